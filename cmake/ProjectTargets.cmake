@@ -1,0 +1,20 @@
+# Settings shared by every target of the project.
+add_library(project_options INTERFACE)
+target_compile_definitions(project_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+  _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+  -Wno-missing-field-initializers -Wno-cast-function-type)
+# Everything but system DLLs linked in: the executable runs on a bare Windows.
+target_link_options(project_options INTERFACE -static)
+
+# A GoogleTest executable run by ctest through Wine, all of its cases in one process (a process
+# start under Wine costs most of a second).
+function(dapplin_add_test_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE project_options gtest_main gmock ${ARG_LIBRARIES})
+  target_link_options(${name} PRIVATE -mconsole)
+  target_precompile_headers(${name} PRIVATE <windows.h> <gtest/gtest.h> <string> <vector>)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a command where only loopback exists: its own network namespace, its own X display
+# (unless DAPPLIN_USE_DISPLAY=1 keeps the caller's) and its own Wine prefix, copied from a
+# template booted once, whose wineserver is started inside the namespace.
+# Usage: scripts/isolated.sh COMMAND [ARGS...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${DAPPLIN_BUILD:-$root/build}
+[ -n "${DAPPLIN_ISOLATED:-}" ] || exec unshare --net -- env DAPPLIN_ISOLATED=1 "$0" "$@"
+ip link set lo up
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
+run=$(mktemp -d "$build/isolated.XXXXXX")
+cleanup() {
+  WINEPREFIX=$run/prefix wineserver -k 2>/dev/null || true
+  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$run"
+}
+trap cleanup EXIT
+
+if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>/dev/null & xvfb=$!
+  for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$run/display")
+fi
+
+# The template: Windows 10, no Mono or Gecko, user folders inside the prefix instead of links
+# to $HOME, so that nothing a test writes reaches a real user's files.
+template=$build/wine/template-$(wine --version | tr -c "A-Za-z0-9.\n" _)
+mkdir -p "$build/wine"
+(
+  flock 9
+  if [ ! -f "$template/.booted" ]; then
+    echo "booting the Wine prefix template (once)" >&2
+    rm -rf "$template"
+    WINEPREFIX=$template HOME=$run wineboot -i >/dev/null 2>&1
+    WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+    # no window manager here: Wine draws the frames and captions itself
+    WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+    WINEPREFIX=$template wineserver -w
+    find "$template/drive_c/users" -maxdepth 2 -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
+    touch "$template/.booted"
+  fi
+) 9>"$build/wine/template.lock"
+
+cp -a "$template" "$run/prefix"
+export WINEPREFIX=$run/prefix HOME=$run/home
+mkdir -p "$HOME"
+wineserver -p
+# Wine's own services start with the first program and keep its output pipes open (a test
+# runner waiting for them would hang): start them here, detached from our output.
+wineboot </dev/null >/dev/null 2>&1
+"$@"
