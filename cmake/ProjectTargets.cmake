@@ -1,5 +1,7 @@
 # Settings shared by every target of the project.
 add_library(project_options INTERFACE)
+# includes name their folder from the top: "app/services/...", "platform/mfc/..."
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(project_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-parameter
