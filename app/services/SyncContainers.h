@@ -1,0 +1,138 @@
+// Containers that carry their own recursive lock: every shared value that crosses threads on
+// the verification side moves through one of these. Elements are copied in and out, so no
+// caller keeps a reference into a container once the lock is released.
+#pragma once
+
+#include <list>
+#include <map>
+#include <mutex>
+#include <utility>
+
+template <typename K, typename V>
+class CSyncMap {
+public:
+    CSyncMap() = default;
+    CSyncMap(const CSyncMap&) = delete;
+    CSyncMap& operator=(const CSyncMap&) = delete;
+    virtual ~CSyncMap() = default;
+
+    // For compound steps; the single operations may be called while the lock is held.
+    void Lock() { m_lock.lock(); }
+    void Unlock() { m_lock.unlock(); }
+
+    // The first value for a key wins: an existing entry stays unchanged.
+    bool Insert(const K& key, const V& value)
+    {
+        std::lock_guard guard(m_lock);
+        return m_items.try_emplace(key, value).second;
+    }
+
+    bool Find(const K& key, V& value) const
+    {
+        std::lock_guard guard(m_lock);
+        const auto it = m_items.find(key);
+        if (it == m_items.end())
+            return false;
+        value = it->second;
+        return true;
+    }
+
+    bool Erase(const K& key)
+    {
+        std::lock_guard guard(m_lock);
+        return m_items.erase(key) != 0;
+    }
+
+    // Removes the entry with the smallest key.
+    bool PopFirst(K& key, V& value)
+    {
+        std::lock_guard guard(m_lock);
+        if (m_items.empty())
+            return false;
+        auto node = m_items.extract(m_items.begin());
+        key = std::move(node.key());
+        value = std::move(node.mapped());
+        return true;
+    }
+
+    void Clear()
+    {
+        std::lock_guard guard(m_lock);
+        m_items.clear();
+    }
+
+    size_t Size() const
+    {
+        std::lock_guard guard(m_lock);
+        return m_items.size();
+    }
+
+    // In-place access for callers inside a Lock/Unlock bracket; the pointer is valid only
+    // while the lock is held and the entry is not erased.
+    V* FindLocked(const K& key)
+    {
+        const auto it = m_items.find(key);
+        return it == m_items.end() ? nullptr : &it->second;
+    }
+
+private:
+    mutable std::recursive_mutex m_lock;
+    std::map<K, V> m_items;
+};
+
+template <typename T>
+class CSyncList {
+public:
+    CSyncList() = default;
+    CSyncList(const CSyncList&) = delete;
+    CSyncList& operator=(const CSyncList&) = delete;
+    virtual ~CSyncList() = default;
+
+    void Lock() { m_lock.lock(); }
+    void Unlock() { m_lock.unlock(); }
+
+    void Push(const T& item, bool atBack = true)
+    {
+        std::lock_guard guard(m_lock);
+        if (atBack)
+            m_items.push_back(item);
+        else
+            m_items.push_front(item);
+    }
+
+    bool PopFront(T& item)
+    {
+        std::lock_guard guard(m_lock);
+        if (m_items.empty())
+            return false;
+        item = std::move(m_items.front());
+        m_items.pop_front();
+        return true;
+    }
+
+    bool PopBack(T& item)
+    {
+        std::lock_guard guard(m_lock);
+        if (m_items.empty())
+            return false;
+        item = std::move(m_items.back());
+        m_items.pop_back();
+        return true;
+    }
+
+    void Clear()
+    {
+        std::lock_guard guard(m_lock);
+        m_items.clear();
+    }
+
+    size_t Size() const
+    {
+        std::lock_guard guard(m_lock);
+        return m_items.size();
+    }
+
+private:
+    mutable std::recursive_mutex m_lock;
+    std::list<T> m_items;
+};
