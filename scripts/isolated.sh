@@ -24,8 +24,8 @@ if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
   export DISPLAY=:$(cat "$run/display")
 fi
 
-# The template: Windows 10, no Mono or Gecko, user folders inside the prefix instead of links
-# to $HOME, so that nothing a test writes reaches a real user's files.
+# The template: Windows 10, Wine's fonts installed, no Mono or Gecko, user folders inside the
+# prefix instead of links to $HOME, so that nothing a test writes reaches a real user's files.
 template=$build/wine/template-$(wine --version | tr -c "A-Za-z0-9.\n" _)
 mkdir -p "$build/wine"
 (
@@ -38,6 +38,8 @@ mkdir -p "$build/wine"
     # no window manager here: Wine draws the frames and captions itself
     WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
     WINEPREFIX=$template wineserver -w
+    # Wine's own fonts (Tahoma, Marlett for caption buttons) where programs look for fonts
+    cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/"
     find "$template/drive_c/users" -maxdepth 2 -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
     touch "$template/.booted"
   fi
