@@ -1,0 +1,10 @@
+#pragma once
+// The framework layer in one include: every header of platform/mfc.
+
+// objects, strings, values, collections, files and archives
+#include "platform/mfc/MfcObject.h"
+#include "platform/mfc/MfcString.h"
+#include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/MfcResources.h"
+
+// command targets, application, windows, drawing, controls, documents and views, OLE data transfer
