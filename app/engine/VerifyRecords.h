@@ -1,0 +1,65 @@
+// The records that carry one address between the grid, the workers and the DNS threads, with
+// the verification status codes and the final messages of a verification.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Verification status of an address.
+enum VerifyStatus : int {
+    kStatusUnchecked = 0,
+    kStatusValid = 1,
+    kStatusInvalidAddress = 2, // bad syntax, a refused recipient, no reply in time
+    kStatusInvalidDomain = 3,  // no DNS answer, no exchange, no connection, greeting or sender refused
+    kStatusVerifying = 4,      // held by a worker; also the status of every transcript line
+};
+
+// A worker's progress through one address; only kStateFinished is final.
+enum WorkerState : int {
+    kStateTaken = 1,
+    kStateQuerying = 2,
+    kStateExchangeKnown = 3,
+    kStateProbing = 4,
+    kStateFinished = 5,
+};
+
+inline bool IsValidStatus(int status) { return status == kStatusValid; }
+inline bool IsInvalidStatus(int status) { return status == kStatusInvalidAddress || status == kStatusInvalidDomain; }
+
+// One address with its current status: the email table's value and the add list's element.
+struct STRUCT_MAIL_ADD {
+    int status = kStatusUnchecked;
+    std::string address;
+};
+
+// One request for a worker; the row also keys the address's grid updates.
+struct STRUCT_MAIL_VERIFY {
+    int row = -1;
+    std::string address;
+};
+
+// One pending grid update, keyed by row.
+struct STRUCT_EMAIL_UPDATE_UI {
+    int status = kStatusUnchecked;
+    std::string message;
+};
+
+// One DNS query waiting to be sent: a fixed block, copied whole.
+struct STRUCT_SEND_DNS {
+    int32_t len = 0;
+    uint8_t packet[1024] = {};
+    char server[16] = {}; // dotted IPv4 text, NUL-padded
+};
+static_assert(sizeof(STRUCT_SEND_DNS) == 1044);
+
+// One progress line of an export.
+struct STRUCT_TEXT {
+    char text[20480] = {};
+};
+
+// Final messages of a verification.
+inline constexpr char kMsgBadFormat[] = "Incorrect email address format";
+inline constexpr char kMsgDnsFailed[] = "Connect dns server fail!";
+inline constexpr char kMsgNoExchange[] = "Get smtp server error!";
+inline constexpr char kMsgConnectFailed[] = "Connect to smtp server fail <{0}>";
+inline constexpr char kMsgRecvTimeout[] = "Recv time out";
