@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/services/SyncContainers.h"
+#include "platform/mfc/MfcString.h"
 
 #include <string>
 
@@ -12,3 +13,5 @@ extern CSyncList<std::string> g_NetTestLog;
 extern CSyncList<std::string> g_ErrorLogQueue;
 // Server parameters by index, as fetched from the web service; the DNS query builder reads 0 to 3.
 extern CSyncMap<int, int> g_ServerParams;
+// UTF-16 texts from the sibling hand-off writer to the sibling export dialog.
+extern CSyncList<CString> g_HandoffList;

@@ -1,0 +1,54 @@
+// What the application knows about where things are: folders, web-service addresses, the cipher
+// keys and run-time choices. One process-wide instance, g_AppConfig; its fields are read
+// directly. Folders are filled by the start-up paths, the keys come from the settings file
+// beside the program and are never logged or shown.
+#pragma once
+
+#include "platform/mfc/MfcString.h"
+
+#include <array>
+#include <string>
+
+class CAppConfig {
+public:
+    CAppConfig();
+
+    // Points every web-service address at scheme + host ("https://", "example.invalid");
+    // the product identity's usage address follows through CProductInfo::BuildUsageUrl.
+    void SetServiceAddress(const std::string& newScheme, const std::string& newHost);
+    // Reads the cipher keys from a "name=value" settings file; false when it cannot be read.
+    bool LoadServiceKeys(const CString& path);
+
+    CString exeDir;
+    CString dataDir;
+    CString documentsDir;
+    CString updateFilePath;
+    CString updateFileName = L"/update.utmp";
+    std::string version;
+    int debugFlag = 0;
+    std::string timeKey;
+    std::string dbPath;
+    std::string scheme;
+    std::string updateUrl;
+    std::string paramsUrl;
+    std::string host;
+    std::string apiBase;
+    std::string faqPage;
+    std::string netTestHost;
+    std::string errorLogUrl;
+    std::string payloadKey;
+    std::string updateFileKey;
+    std::string spareKey;
+    std::string osText;
+    std::array<CString, 8> siblingPages;
+    CString aboutLine;
+    int uiStyle = 0;
+    // A certificate authority file that HTTPS peers are verified against in place of the
+    // system's store; empty for the system's store.
+    std::string caFile;
+};
+
+extern CAppConfig g_AppConfig;
+
+// The settings file installed beside the program, holding the four cipher keys.
+inline constexpr wchar_t kServiceKeysFileName[] = L"service-keys.ini";
