@@ -1,0 +1,72 @@
+// A stand-in DNS server on UDP port 53 of one loopback address, scriptable per domain.
+#pragma once
+
+#include "tests/engine/peers/PeerSocket.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+struct DnsScript {
+    std::vector<std::pair<uint16_t, std::string>> mx; // preference, exchange
+    bool cnameFirst = false;                          // a CNAME record before the MX records
+    std::optional<uint16_t> answerCount;              // in place of the true count
+    std::optional<std::vector<uint8_t>> raw;          // sent as it stands after the query's id
+    size_t truncateTo = 0;                            // cut the answer to this many bytes
+    bool silent = false;                              // never answers
+    int ignoreFirst = 0;                              // queries left unanswered before answering
+    int delayMs = 0;
+    // Before the answer, the same answer with another exchange from a wrong port and from
+    // a wrong address.
+    bool forgedFirst = false;
+};
+
+class CDnsPeer {
+public:
+    // forgerAddress: where the forged answers come from (port 53 there, and a free port here).
+    CDnsPeer(std::string address, std::string forgerAddress = "127.0.0.254");
+    ~CDnsPeer();
+    CDnsPeer(const CDnsPeer&) = delete;
+    CDnsPeer& operator=(const CDnsPeer&) = delete;
+
+    bool Listening() const { return m_socket != INVALID_SOCKET; }
+    const std::string& Address() const { return m_address; }
+    void SetScript(const std::string& domain, DnsScript script);
+    void SetDefaultScript(DnsScript script);
+    int Queries(const std::string& domain) const;
+    int Queries() const { return m_totalQueries; }
+
+private:
+    struct Outgoing {
+        std::chrono::steady_clock::time_point due;
+        SOCKET from;
+        sockaddr_in to;
+        std::vector<uint8_t> bytes;
+    };
+    void Loop();
+    void Answer(const uint8_t* query, size_t length, const sockaddr_in& client);
+    std::vector<uint8_t> BuildAnswer(const uint8_t* query, const std::string& domain, const DnsScript& script,
+                                     const std::string* exchangeOverride) const;
+    void SendDue();
+
+    WinsockUser m_winsock;
+    std::string m_address;
+    SOCKET m_socket = INVALID_SOCKET;
+    SOCKET m_wrongPort = INVALID_SOCKET;
+    SOCKET m_wrongAddress = INVALID_SOCKET;
+    mutable std::mutex m_lock;
+    std::map<std::string, DnsScript> m_scripts;
+    DnsScript m_default;
+    std::map<std::string, int> m_queries;
+    std::atomic<int> m_totalQueries{0};
+    std::vector<Outgoing> m_outgoing;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
