@@ -70,7 +70,9 @@ struct HeaderListDeleter {
 void SetTransferOptions(const CurlApi& curl, CURL* handle, const std::string& url)
 {
     curl.easy_setopt(handle, CURLOPT_USERAGENT, kUserAgent);
-    curl.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    // Offer only the encodings this libcurl can decode: an offered one it cannot would fail
+    // the transfer.
+    curl.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     curl.easy_setopt(handle, CURLOPT_MAXREDIRS, 30L);
     curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 5L);
@@ -107,7 +109,8 @@ curl_slist* BuildHeaderList(const CurlApi& curl, const std::string& referer, boo
     curl_slist* list = nullptr;
     if (hasBody)
         list = curl.slist_append(list, ("Content-Type: " + contentType).c_str());
-    list = curl.slist_append(list, ("Referer: " + referer).c_str());
+    // libcurl drops a "Name:" line without a value; "Name;" sends it empty.
+    list = curl.slist_append(list, referer.empty() ? "Referer;" : ("Referer: " + referer).c_str());
     list = curl.slist_append(list, "Accept-Language: en-US,en;q=0.5");
     return curl.slist_append(list, "Accept-Charset: utf-8;q=0.7,*;q=0.3");
 }

@@ -1,0 +1,141 @@
+#include "app/services/AppConfig.h"
+#include "app/services/HttpClient.h"
+#include "tests/services/StandInService.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class HttpClient : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_STAND_IN();
+        StandIn::Reset();
+    }
+    void TearDown() override { g_AppConfig.caFile.clear(); }
+
+    Json::Value Echo(const std::string& postData)
+    {
+        int status;
+        std::string head, body;
+        EXPECT_EQ(StandIn::Fetch("/echo", status, head, body, postData), 0);
+        EXPECT_EQ(status, 200);
+        Json::Value echo;
+        Json::Reader().parse(body, echo);
+        return echo;
+    }
+
+    static std::string Header(const Json::Value& echo, const std::string& name)
+    {
+        for (const Json::Value& pair : echo["headers"])
+            if (pair[0].asString() == name)
+                return pair[1].asString();
+        return "<absent>";
+    }
+};
+
+} // namespace
+
+TEST_F(HttpClient, PostSendsTheFormWithItsHeaderLines)
+{
+    const Json::Value echo = Echo("code=ABCDEF");
+    EXPECT_EQ(echo["method"].asString(), "POST");
+    EXPECT_EQ(echo["body"].asString(), "code=ABCDEF");
+    EXPECT_EQ(Header(echo, "Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(Header(echo, "Referer"), "");
+    EXPECT_EQ(Header(echo, "Accept-Language"), "en-US,en;q=0.5");
+    EXPECT_EQ(Header(echo, "Accept-Charset"), "utf-8;q=0.7,*;q=0.3");
+    EXPECT_NE(Header(echo, "User-Agent").find("Firefox/69.0"), std::string::npos);
+}
+
+TEST_F(HttpClient, EmptyPostDataSendsAGetWithoutContentType)
+{
+    const Json::Value echo = Echo("");
+    EXPECT_EQ(echo["method"].asString(), "GET");
+    EXPECT_EQ(echo["body"].asString(), "");
+    EXPECT_EQ(Header(echo, "Content-Type"), "<absent>");
+    EXPECT_EQ(Header(echo, "Referer"), "");
+}
+
+TEST_F(HttpClient, RedirectsLeaveOnlyTheFinalHeaderBlock)
+{
+    int status;
+    std::string head, body;
+    ASSERT_EQ(StandIn::Fetch("/redirect/2", status, head, body), 0);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(head.rfind("HTTP/1.1 200", 0), 0u) << head;
+    EXPECT_EQ(head.find("X-Hop"), std::string::npos);
+    EXPECT_NE(head.substr(head.size() - 2), "\r\n");
+    EXPECT_NE(body.find("\"method\""), std::string::npos);
+}
+
+TEST_F(HttpClient, EmptyBodiesErrorStatusesAndCompressedBodies)
+{
+    int status;
+    std::string head, body;
+    ASSERT_EQ(StandIn::Fetch("/empty", status, head, body), 0);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(body.empty());
+    ASSERT_EQ(StandIn::Fetch("/no-such-page", status, head, body), 0);
+    EXPECT_EQ(status, 404);
+    EXPECT_EQ(body, "404 Not Found");
+    ASSERT_EQ(StandIn::Fetch("/gzip", status, head, body), 0);
+    EXPECT_EQ(body, "compressed text");
+}
+
+TEST_F(HttpClient, ConnectionFailuresReturnLibcurlsCodeAndNoStatus)
+{
+    int status = 0;
+    std::string head, body = "stale";
+    // Port 1 on loopback: nothing listens there.
+    EXPECT_EQ(HttpRequest(status, head, body, "http://127.0.0.1:1/", "", "", "", "", ""), 7); // couldn't connect
+    EXPECT_EQ(status, -1);
+    EXPECT_TRUE(body.empty());
+    EXPECT_EQ(HttpRequest(status, head, body, "https://www.dapplin.invalid/", "", "x", "", "", ""), 6);
+}
+
+TEST_F(HttpClient, ConcurrentRequestsAreServedOneAfterTheOther)
+{
+    std::string answers[2];
+    std::thread threads[2];
+    for (int i = 0; i < 2; ++i)
+        threads[i] = std::thread([&, i] {
+            int status;
+            std::string head;
+            StandIn::Fetch("/slow?s=0.4", status, head, answers[i]);
+        });
+    for (auto& thread : threads)
+        thread.join();
+    Json::Value first, second;
+    ASSERT_TRUE(Json::Reader().parse(answers[0], first));
+    ASSERT_TRUE(Json::Reader().parse(answers[1], second));
+    const bool firstEarlier = first["start"].asDouble() < second["start"].asDouble();
+    const Json::Value& earlier = firstEarlier ? first : second;
+    const Json::Value& later = firstEarlier ? second : first;
+    EXPECT_GE(later["start"].asDouble(), earlier["end"].asDouble());
+}
+
+TEST_F(HttpClient, HttpsVerifiesTheChainAndTheHostName)
+{
+    const std::string port = StandIn::TlsAddress().substr(StandIn::TlsAddress().find(':'));
+    int status;
+    std::string head, body;
+    g_AppConfig.caFile = StandIn::AuthorityFile();
+    ASSERT_EQ(HttpRequest(status, head, body, "https://" + StandIn::TlsAddress() + "/echo", "", "", "", "", ""), 0);
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(body.find("\"GET\""), std::string::npos);
+
+    // The certificate names localhost, not the address.
+    EXPECT_NE(HttpRequest(status, head, body, "https://127.0.0.1" + port + "/echo", "", "", "", "", ""), 0);
+    EXPECT_EQ(status, -1);
+
+    g_AppConfig.caFile = StandIn::OtherAuthorityFile();
+    EXPECT_EQ(HttpRequest(status, head, body, "https://" + StandIn::TlsAddress() + "/echo", "", "", "", "", ""),
+              60); // peer certificate cannot be authenticated
+    EXPECT_EQ(status, -1);
+}
