@@ -1,0 +1,270 @@
+// Tag text: the reader's grammar, typed values, the writer's layout and the reader's behaviour on
+// text that is malformed, truncated or large.
+#include "uilib/core/ZUVITagManager.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace
+{
+TEST(TagManager, CutTagTakesTheWholeNestedElementAndLeavesTheRest)
+{
+    CZUVITagManager tags(L"<A> <A>x</A> </A><B>b</B><A>y</A>");
+    CString value;
+    ASSERT_TRUE(tags.CutTag(L"A", value));
+    EXPECT_STREQ(value, L"<A>x</A>");
+    EXPECT_STREQ(tags.GetBuffer(), L"<B>b</B><A>y</A>");
+    ASSERT_TRUE(tags.CutTag(L"A", value));
+    EXPECT_STREQ(value, L"y");
+    EXPECT_FALSE(tags.CutTag(L"A", value));
+    EXPECT_FALSE(tags.CutTag(L"", value));
+    EXPECT_FALSE(tags.CutTag(nullptr, value));
+    EXPECT_STREQ(tags.GetBuffer(), L"<B>b</B>");
+}
+
+TEST(TagManager, UnclosedElementsAreRefusedAndLeaveTheBuffer)
+{
+    for (LPCTSTR text : {L"<A>abc", L"<A>abc</A", L"<A><A>x</A>", L"<A>abc</a>", L"</A><A>"})
+    {
+        SCOPED_TRACE(text);
+        CZUVITagManager tags(text);
+        CString value = L"unchanged";
+        EXPECT_FALSE(tags.CutTag(L"A", value));
+        EXPECT_STREQ(value, L"unchanged");
+        EXPECT_STREQ(tags.GetBuffer(), text);
+    }
+}
+
+// Every truncation of a real document is read to the end without a crash or a loop, whatever
+// each reader then answers.
+TEST(TagManager, EveryTruncationOfADocumentIsReadSafely)
+{
+    const CString document = L"<STYLE><NAME>Dark &amp; &lt;grey&gt;</NAME><COLOR><R>1</R><G>2</G><B>3</B></COLOR>"
+                             L"<RECT><OFFSET>1, 2</OFFSET><SIZE><WIDTH>3</WIDTH><HEIGHT>4</HEIGHT></SIZE></RECT>"
+                             L"<ITEM>1</ITEM><ITEM><ITEM>2</ITEM></ITEM><FLAG>true</FLAG></STYLE>";
+    for (int length = 0; length <= document.GetLength(); ++length)
+    {
+        CZUVITagManager outer(document.Left(length));
+        CString style;
+        outer.CutTag(L"STYLE", style);
+        CZUVITagManager tags(style.IsEmpty() ? document.Left(length) : style);
+        CString name;
+        COLORREF color = 0;
+        CRect rect;
+        BOOL flag = FALSE;
+        int item = 0;
+        tags.ReadString(L"NAME", name);
+        tags.ReadColor(L"COLOR", color);
+        tags.ReadRect(L"RECT", rect);
+        while (tags.ReadInt(L"ITEM", item))
+        {
+        }
+        tags.ReadBool(L"FLAG", flag);
+    }
+}
+
+TEST(TagManager, WalkingManySiblingsIsLinear)
+{
+    const int count = 50000;
+    CString document;
+    document.Preallocate(count * 24);
+    for (int i = 0; i < count; ++i)
+        document.AppendFormat(L"<ITEM>%d</ITEM><OTHER>x</OTHER>", i);
+
+    const auto start = std::chrono::steady_clock::now();
+    CZUVITagManager tags(document);
+    int value = -1, read = 0;
+    long long sum = 0;
+    while (tags.ReadInt(L"ITEM", value))
+    {
+        sum += value;
+        ++read;
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(read, count);
+    EXPECT_EQ(sum, 1LL * count * (count - 1) / 2);
+    // Erasing each element from a 1.5 MB buffer would move gigabytes; this is milliseconds.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 3000);
+}
+
+TEST(TagManager, ScalarsParseAsTheRuntimeDoes)
+{
+    CZUVITagManager tags(L"<I> -42x </I><E></E><U>4294967297</U><L>-9000000000</L><D>2.5</D>"
+                         L"<T>True</T><F>yes</F><Z></Z>");
+    int i = 0;
+    UINT u = 0;
+    LONGLONG l = 0;
+    double d = 0;
+    BOOL t = FALSE, f = TRUE, z = TRUE;
+    EXPECT_TRUE(tags.ReadInt(L"I", i));
+    EXPECT_EQ(i, -42);
+    i = 7;
+    EXPECT_FALSE(tags.ReadInt(L"E", i));
+    EXPECT_EQ(i, 7);
+    EXPECT_TRUE(tags.ReadUInt(L"U", u));
+    EXPECT_EQ(u, 1u);  // 2^32 + 1 truncated to 32 bits
+    EXPECT_TRUE(tags.ReadInt64(L"L", l));
+    EXPECT_EQ(l, -9000000000LL);
+    EXPECT_TRUE(tags.ReadDouble(L"D", d));
+    EXPECT_DOUBLE_EQ(d, 2.5);
+    EXPECT_TRUE(tags.ReadBool(L"T", t));
+    EXPECT_TRUE(t);
+    EXPECT_TRUE(tags.ReadBool(L"F", f));
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(tags.ReadBool(L"Z", z));
+    EXPECT_TRUE(z);
+}
+
+struct ColorCase
+{
+    LPCTSTR text;
+    BOOL ok;
+    COLORREF color;
+};
+
+TEST(TagManager, ColorsReadFromListsChannelsOrOneValue)
+{
+    const ColorCase cases[] = {
+        {L"255, 0, 0", TRUE, RGB(255, 0, 0)},
+        {L"<R>1</R> <G>2</G> <B>3</B>", TRUE, RGB(1, 2, 3)},
+        {L"<B>3</B><A>4</A><G>2</G><R>1</R>", TRUE, RGB(1, 2, 3) | 0x04000000},
+        {L"1, 2, 3, 128", TRUE, RGB(1, 2, 3) | 0x80000000},
+        {L"300, 0, 0", TRUE, RGB(44, 0, 0)},
+        {L"255", TRUE, RGB(255, 0, 0)},
+        {L"0xFF", TRUE, 0},
+        {L"1,,2,", FALSE, 0},
+        {L"1, 2, 3, 4, 5", FALSE, 0},
+        {L"<R>1</R><G>2</G>", TRUE, 0},  // without all three channels: one item, read as a number
+        {L"", FALSE, 0},
+    };
+    for (const ColorCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CZUVITagManager tags(CString(L"<C>") + c.text + L"</C>");
+        COLORREF color = 0x12345678;
+        EXPECT_EQ(tags.ReadColor(L"C", color), c.ok);
+        EXPECT_EQ(color, c.ok ? c.color : 0x12345678);
+    }
+}
+
+// Theme colour variants: colours near the base hue move to the target; others and colours with
+// alpha stay.
+TEST(TagManager, ColorShiftMovesOnlyColorsNearTheBaseHue)
+{
+    CZUVITagManager::SetColorShift(RGB(0, 0, 255), RGB(0, 255, 0));
+    CZUVITagManager tags(L"<NEAR>0, 0, 255</NEAR><FAR>255, 0, 0</FAR><ALPHA>0, 0, 255, 255</ALPHA>");
+    COLORREF nearBase = 0, farFromBase = 0, withAlpha = 0;
+    tags.ReadColor(L"NEAR", nearBase);
+    tags.ReadColor(L"FAR", farFromBase);
+    tags.ReadColor(L"ALPHA", withAlpha);
+    CZUVITagManager::SetColorShift(COLORREF(-1), COLORREF(-1));
+    EXPECT_LE(GetRValue(nearBase), 1);
+    EXPECT_GE(GetGValue(nearBase), 254);
+    EXPECT_LE(GetBValue(nearBase), 1);
+    EXPECT_EQ(farFromBase, RGB(255, 0, 0));
+    EXPECT_EQ(withAlpha, RGB(0, 0, 255) | 0xFF000000);
+}
+
+TEST(TagManager, PointsSizesAndRectanglesInEveryForm)
+{
+    CZUVITagManager tags(L"<P><X>1</X><Y>-2</Y></P><P2>3, 4</P2><P3>3</P3>"
+                         L"<S><WIDTH>5</WIDTH><HEIGHT>6</HEIGHT></S><S2>7,8</S2>"
+                         L"<R1><OFFSET>1, 2</OFFSET><SIZE>10, 20</SIZE></R1>"
+                         L"<R2><LEFTTOP><X>1</X><Y>2</Y></LEFTTOP><RIGHTBOTTOM>3, 4</RIGHTBOTTOM></R2>"
+                         L"<R3><LEFT>1</LEFT><TOP>2</TOP><RIGHT>3</RIGHT><BOTTOM>4</BOTTOM></R3>"
+                         L"<R4>1, 2, 3, 4</R4><R5>1, 2, 3</R5>");
+    CPoint p;
+    CSize s;
+    CRect r;
+    EXPECT_TRUE(tags.ReadPoint(L"P", p) && p == CPoint(1, -2));
+    EXPECT_TRUE(tags.ReadPoint(L"P2", p) && p == CPoint(3, 4));
+    EXPECT_FALSE(tags.ReadPoint(L"P3", p));
+    EXPECT_TRUE(tags.ReadSize(L"S", s) && s == CSize(5, 6));
+    EXPECT_TRUE(tags.ReadSize(L"S2", s) && s == CSize(7, 8));
+    EXPECT_TRUE(tags.ReadRect(L"R1", r) && r == CRect(1, 2, 11, 22));
+    EXPECT_TRUE(tags.ReadRect(L"R2", r) && r == CRect(1, 2, 3, 4));
+    EXPECT_TRUE(tags.ReadRect(L"R3", r) && r == CRect(1, 2, 3, 4));
+    r = CRect(9, 9, 9, 9);
+    EXPECT_TRUE(tags.ReadRect(L"R4", r) && r == CRect(1, 2, 3, 4));
+    EXPECT_FALSE(tags.ReadRect(L"R5", r));
+    EXPECT_EQ(r, CRect(1, 2, 3, 4));
+}
+
+TEST(TagManager, TextRoundTripsThroughTheEscapeTable)
+{
+    const CString text = L"a & b < c > \"d\" 'e' ^f~ \tg\rh\ni &lt; &amp;";
+    const CString element = CZUVITagManager::FormatStringTag(L"T", text);
+    EXPECT_NE(element.Find(L"&#10;"), -1);  // a carriage return is written as "&#10;"
+    EXPECT_EQ(element.Find(L'\r'), -1);
+    CZUVITagManager tags(element);
+    CString read;
+    ASSERT_TRUE(tags.ReadString(L"T", read));
+    EXPECT_STREQ(read, text);
+    EXPECT_STREQ(CZUVITagManager::Unescape(L"&#xA;&#0D;&#x9;&bogus;&"), L"\r\n\t&bogus;&");
+}
+
+TEST(TagManager, WritersSkipDefaults)
+{
+    EXPECT_TRUE(CZUVITagManager::FormatInt(L"N", 5, 5).IsEmpty());
+    EXPECT_STREQ(CZUVITagManager::FormatInt(L"N", -5, 5), L"<N>-5</N>");
+    EXPECT_STREQ(CZUVITagManager::FormatUInt(L"N", 4000000000u, 0), L"<N>4000000000</N>");
+    EXPECT_STREQ(CZUVITagManager::FormatDouble(L"D", 0.5, 1), L"<D>0.500000</D>");
+    EXPECT_STREQ(CZUVITagManager::FormatBool(L"B", TRUE, FALSE), L"<B>TRUE</B>");
+    EXPECT_TRUE(CZUVITagManager::FormatBool(L"B", 2, TRUE).IsEmpty());
+    EXPECT_STREQ(CZUVITagManager::WriteColor(L"C", RGB(1, 2, 3), COLORREF(-1)), L"<C>1, 2, 3</C>");
+    EXPECT_STREQ(CZUVITagManager::WriteSize(L"S", CSize(1, 2), CSize()), L"<S>1, 2</S>");
+    EXPECT_STREQ(CZUVITagManager::FormatRect(L"R", CRect(1, 2, 3, 4), CRect()), L"<R>1, 2, 3, 4</R>");
+    EXPECT_TRUE(CZUVITagManager::FormatTag(L"T", L"").IsEmpty());
+    EXPECT_STREQ(CZUVITagManager::FormatTag(L"T", L"", nullptr, TRUE), L"<T></T>");
+    EXPECT_STREQ(CZUVITagManager::FormatTag(L"T", L"x", L"x"), L"<T>x</T>");
+}
+
+TEST(TagManager, FormattedDocumentsIndentNestedElementsAndReadBack)
+{
+    CString grandchild, child, parent;
+    CZUVITagManager::AppendTag(grandchild, CZUVITagManager::FormatInt(L"G", 1, 0));
+    CZUVITagManager::AppendNestedTag(child, L"C1", grandchild);
+    CZUVITagManager::AppendTag(child, CZUVITagManager::FormatInt(L"C2", 2, 0));
+    CZUVITagManager::AppendNestedTag(parent, L"P", child);
+    CZUVITagManager::AppendNestedTag(parent, L"EMPTY", CString());
+    CZUVITagManager::AppendNestedTag(parent, L"FORCED", CString(), TRUE);
+    EXPECT_STREQ(parent, L"<P>\r\n\t<C1>\r\n\t\t<G>1</G>\r\n\t</C1>\r\n\t<C2>2</C2>\r\n</P>\r\n<FORCED></FORCED>");
+
+    CZUVITagManager document(parent);
+    CString content;
+    ASSERT_TRUE(document.CutTag(L"P", content));
+    CZUVITagManager inner(content);
+    int g = 0, c2 = 0;
+    ASSERT_TRUE(inner.CutTag(L"C1", content));
+    EXPECT_TRUE(CZUVITagManager(content).ReadInt(L"G", g));
+    EXPECT_TRUE(inner.ReadInt(L"C2", c2));
+    EXPECT_EQ(g, 1);
+    EXPECT_EQ(c2, 2);
+
+    CZUVITagManager::SetFormattedOutput(FALSE);
+    CString flat;
+    CZUVITagManager::AppendNestedTag(flat, L"P", L"<A>1</A>");
+    CZUVITagManager::AppendTag(flat, L"<B>2</B>");
+    CZUVITagManager::SetFormattedOutput(TRUE);
+    EXPECT_STREQ(flat, L"<P><A>1</A></P><B>2</B>");
+}
+
+TEST(TagManager, LoadsStyleDocumentsFromResources)
+{
+    CZUVITagManager tags;
+    EXPECT_FALSE(tags.LoadFromResource(L"NO_SUCH_DOCUMENT", L"STYLE_XML"));
+    ASSERT_TRUE(tags.LoadFromResource(L"TAG_SAMPLE", L"STYLE_XML"));
+    EXPECT_EQ(tags.GetBuffer().Find(L"ignored"), -1);
+    CString style, name;
+    COLORREF color = 0;
+    ASSERT_TRUE(tags.CutTag(L"STYLE", style));
+    CZUVITagManager inner(style);
+    EXPECT_TRUE(inner.ReadString(L"NAME", name));
+    EXPECT_STREQ(name, L"Blue");
+    EXPECT_TRUE(inner.ReadColor(L"COLOR", color));
+    EXPECT_EQ(color, RGB(0, 0, 255));
+}
+}  // namespace

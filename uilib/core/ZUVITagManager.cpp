@@ -1,0 +1,472 @@
+#include "uilib/core/ZUVITagManager.h"
+
+#include "platform/mfc/MfcResources.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+BOOL CZUVITagManager::s_formattedOutput = TRUE;
+COLORREF CZUVITagManager::s_baseColor = COLORREF(-1);
+COLORREF CZUVITagManager::s_targetColor = COLORREF(-1);
+
+namespace
+{
+constexpr wchar_t kCutMark = L'\0';
+constexpr LPCTSTR kLineBreak = L"\r\n";
+constexpr LPCTSTR kNestedLineBreak = L"\r\n\t";
+
+struct EscapePair
+{
+    LPCTSTR escaped;
+    wchar_t character;
+};
+
+// Carriage return and line feed are swapped against their numeric forms; stored documents rely on it.
+const EscapePair kEscapes[] = {{L"&amp;", L'&'}, {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'},
+    {L"&apos;", L'\''}, {L"&circ;", L'^'}, {L"&tilde;", L'~'}, {L"&#09;", L'\t'}, {L"&#x9;", L'\t'},
+    {L"&#10;", L'\r'}, {L"&#xA;", L'\r'}, {L"&#0A;", L'\r'}, {L"&#13;", L'\n'}, {L"&#xD;", L'\n'},
+    {L"&#0D;", L'\n'}};
+
+bool HasAt(const std::wstring& text, std::size_t pos, const std::wstring& part)
+{
+    return text.compare(pos, part.size(), part) == 0;
+}
+
+// A comma list with its items trimmed and empty items dropped; text without a comma is one item.
+std::vector<CString> SplitList(const CString& value)
+{
+    std::vector<CString> items;
+    if (value.Find(L',') < 0)
+    {
+        items.push_back(value);
+        return items;
+    }
+    int start = 0;
+    for (CString item = value.Tokenize(L",", start); start >= 0; item = value.Tokenize(L",", start))
+        if (!item.Trim().IsEmpty())
+            items.push_back(item);
+    return items;
+}
+
+bool ParseInts(const CString& value, std::size_t count, int* out)
+{
+    const std::vector<CString> items = SplitList(value);
+    if (items.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = int(std::wcstol(items[i], nullptr, 10));
+    return true;
+}
+
+template <typename T>
+CString FormatValue(LPCTSTR lpszName, const T& value, const T& defaultValue, LPCTSTR format)
+{
+    if (value == defaultValue)
+        return CString();
+    CString text;
+    text.Format(format, value);
+    return CZUVITagManager::FormatTag(lpszName, text);
+}
+}  // namespace
+
+CZUVITagManager::CZUVITagManager(LPCTSTR lpszBuffer)
+{
+    SetBuffer(lpszBuffer);
+}
+
+void CZUVITagManager::SetBuffer(LPCTSTR lpszBuffer)
+{
+    m_buffer = lpszBuffer != nullptr ? lpszBuffer : L"";
+    m_searchFrom.clear();
+}
+
+CString CZUVITagManager::GetBuffer() const
+{
+    std::wstring left;
+    left.reserve(m_buffer.size());
+    std::copy_if(m_buffer.begin(), m_buffer.end(), std::back_inserter(left), [](wchar_t c) { return c != kCutMark; });
+    return CString(left);
+}
+
+BOOL CZUVITagManager::LoadFromResource(LPCTSTR lpszResourceName, LPCTSTR lpszResourceType)
+{
+    HINSTANCE module = AfxFindResourceHandle(lpszResourceName, lpszResourceType);
+    HRSRC resource = ::FindResourceW(module, lpszResourceName, lpszResourceType);
+    HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
+    auto text = static_cast<const char*>(loaded != nullptr ? ::LockResource(loaded) : nullptr);
+    if (text == nullptr)
+        return FALSE;
+    const std::size_t length = strnlen(text, ::SizeofResource(module, resource));
+    SetBuffer(CString(text, int(length)));
+    return TRUE;
+}
+
+BOOL CZUVITagManager::CutTag(LPCTSTR lpszName, CString& strValue)
+{
+    if (lpszName == nullptr || *lpszName == 0)
+        return FALSE;
+    const std::wstring name(lpszName);
+    const std::wstring open = L"<" + name + L">";
+    const std::wstring close = L"</" + name + L">";
+
+    const auto hint = m_searchFrom.find(name);
+    const std::size_t start = m_buffer.find(open, hint != m_searchFrom.end() ? hint->second : 0);
+    if (start == std::wstring::npos)
+        return FALSE;
+
+    const std::size_t valueStart = start + open.size();
+    std::size_t pos = valueStart;
+    for (int depth = 1;;)
+    {
+        pos = m_buffer.find(L'<', pos);
+        if (pos == std::wstring::npos)
+            return FALSE;
+        if (HasAt(m_buffer, pos, close))
+        {
+            if (--depth == 0)
+                break;
+            pos += close.size();
+        }
+        else if (HasAt(m_buffer, pos, open))
+        {
+            ++depth;
+            pos += open.size();
+        }
+        else
+            ++pos;
+    }
+
+    std::wstring value;
+    value.reserve(pos - valueStart);
+    std::copy_if(m_buffer.begin() + valueStart, m_buffer.begin() + pos, std::back_inserter(value),
+                 [](wchar_t c) { return c != kCutMark; });
+    strValue = CString(value);
+    strValue.Trim();
+
+    const std::size_t end = pos + close.size();
+    std::fill(m_buffer.begin() + start, m_buffer.begin() + end, kCutMark);
+    m_searchFrom[name] = end;
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadBool(LPCTSTR lpszName, BOOL& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text) || text.IsEmpty())
+        return FALSE;
+    value = text.CompareNoCase(L"TRUE") == 0;
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadInt(LPCTSTR lpszName, int& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text) || text.IsEmpty())
+        return FALSE;
+    value = int(std::wcstol(text, nullptr, 10));
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadUInt(LPCTSTR lpszName, UINT& value)
+{
+    LONGLONG wide = 0;
+    if (!ReadInt64(lpszName, wide))
+        return FALSE;
+    value = UINT(wide);
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadInt64(LPCTSTR lpszName, LONGLONG& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text) || text.IsEmpty())
+        return FALSE;
+    value = std::wcstoll(text, nullptr, 10);
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadDouble(LPCTSTR lpszName, double& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text) || text.IsEmpty())
+        return FALSE;
+    value = std::atof(CStringA(text));
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadRawString(LPCTSTR lpszName, CString& value)
+{
+    return CutTag(lpszName, value);
+}
+
+BOOL CZUVITagManager::ReadString(LPCTSTR lpszName, CString& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text))
+        return FALSE;
+    value = Unescape(text);
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadColor(LPCTSTR lpszName, COLORREF& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text) || text.IsEmpty())
+        return FALSE;
+
+    std::vector<CString> items;
+    CZUVITagManager channels(text);
+    CString red, green, blue, alpha;
+    const bool hasRed = channels.CutTag(L"R", red);
+    const bool hasGreen = channels.CutTag(L"G", green);
+    const bool hasBlue = channels.CutTag(L"B", blue);
+    if (hasRed && hasGreen && hasBlue)
+    {
+        items = {red, green, blue};
+        if (channels.CutTag(L"A", alpha))
+            items.push_back(alpha);
+    }
+    else
+        items = SplitList(text);
+
+    auto channel = [&items](std::size_t i) { return BYTE(std::wcstol(items[i], nullptr, 10)); };
+    switch (items.size())
+    {
+    case 1:
+        value = COLORREF(std::wcstol(items[0], nullptr, 10));
+        return TRUE;
+    case 3:
+        value = ShiftHue(RGB(channel(0), channel(1), channel(2)));
+        return TRUE;
+    case 4:
+        value = RGB(channel(0), channel(1), channel(2)) | (COLORREF(channel(3)) << 24);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CZUVITagManager::ReadPoint(LPCTSTR lpszName, CPoint& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text))
+        return FALSE;
+    CZUVITagManager parts(text);
+    int xy[2] = {};
+    if (!(parts.ReadInt(L"X", xy[0]) && parts.ReadInt(L"Y", xy[1])) && !ParseInts(text, 2, xy))
+        return FALSE;
+    value = CPoint(xy[0], xy[1]);
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadSize(LPCTSTR lpszName, CSize& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text))
+        return FALSE;
+    CZUVITagManager parts(text);
+    int size[2] = {};
+    if (!(parts.ReadInt(L"WIDTH", size[0]) && parts.ReadInt(L"HEIGHT", size[1])) && !ParseInts(text, 2, size))
+        return FALSE;
+    value = CSize(size[0], size[1]);
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadRect(LPCTSTR lpszName, CRect& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text))
+        return FALSE;
+
+    CPoint offset, leftTop, rightBottom;
+    CSize size;
+    CZUVITagManager offsetForm(text);
+    if (offsetForm.ReadPoint(L"OFFSET", offset) && offsetForm.ReadSize(L"SIZE", size))
+    {
+        value = CRect(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
+        return TRUE;
+    }
+    CZUVITagManager cornerForm(text);
+    if (cornerForm.ReadPoint(L"LEFTTOP", leftTop) && cornerForm.ReadPoint(L"RIGHTBOTTOM", rightBottom))
+    {
+        value = CRect(leftTop.x, leftTop.y, rightBottom.x, rightBottom.y);
+        return TRUE;
+    }
+    CZUVITagManager sideForm(text);
+    int sides[4] = {};
+    if ((sideForm.ReadInt(L"LEFT", sides[0]) && sideForm.ReadInt(L"TOP", sides[1]) &&
+            sideForm.ReadInt(L"RIGHT", sides[2]) && sideForm.ReadInt(L"BOTTOM", sides[3])) ||
+        ParseInts(text, 4, sides))
+    {
+        value = CRect(sides[0], sides[1], sides[2], sides[3]);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVITagManager::SetColorShift(COLORREF baseColor, COLORREF targetColor)
+{
+    s_baseColor = baseColor;
+    s_targetColor = targetColor;
+}
+
+COLORREF CZUVITagManager::ShiftHue(COLORREF color)
+{
+    if (s_baseColor == COLORREF(-1) || s_targetColor == COLORREF(-1) || color == COLORREF(-1))
+        return color;
+    double baseHue, baseSaturation, baseLightness;
+    double targetHue, targetSaturation, targetLightness;
+    double hue, saturation, lightness;
+    CZUVIDrawManager::RGBToHSL(s_baseColor, &baseHue, &baseSaturation, &baseLightness);
+    CZUVIDrawManager::RGBToHSL(s_targetColor, &targetHue, &targetSaturation, &targetLightness);
+    CZUVIDrawManager::RGBToHSL(color, &hue, &saturation, &lightness);
+    if (std::fabs(hue - baseHue) >= 0.2)
+        return color;
+    hue = std::clamp(hue + targetHue - baseHue, 0.0, 1.0);
+    saturation = std::clamp(saturation + targetSaturation - baseSaturation, 0.0, 1.0);
+    if (targetHue <= 0.5)
+        lightness = std::clamp(lightness + targetLightness - baseLightness, 0.0, 1.0);
+    return CZUVIDrawManager::HSLToRGB(hue, lightness, saturation);
+}
+
+CString CZUVITagManager::Escape(const CString& text)
+{
+    CString escaped;
+    escaped.Preallocate(text.GetLength());
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const wchar_t c = text[i];
+        const auto pair = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                       [c](const EscapePair& p) { return p.character == c; });
+        if (pair != std::end(kEscapes))
+            escaped += pair->escaped;
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// One pass from left to right, so that text an escape produced is never decoded a second time
+// ("&amp;lt;" is the text "&lt;", not "<").
+CString CZUVITagManager::Unescape(const CString& text)
+{
+    const std::wstring& source = text.str();
+    std::wstring plain;
+    plain.reserve(source.size());
+    for (std::size_t i = 0; i < source.size();)
+    {
+        const EscapePair* pair = nullptr;
+        if (source[i] == L'&')
+            pair = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                [&](const EscapePair& p) { return HasAt(source, i, p.escaped); });
+        if (pair != nullptr && pair != std::end(kEscapes))
+        {
+            plain += pair->character;
+            i += wcslen(pair->escaped);
+        }
+        else
+            plain += source[i++];
+    }
+    return CString(plain);
+}
+
+// An empty text is written only when forced or when it differs from a non-empty default.
+CString CZUVITagManager::FormatTag(LPCTSTR lpszName, LPCTSTR lpszText, LPCTSTR lpszDefault, BOOL bForce)
+{
+    const bool emptyText = lpszText == nullptr || *lpszText == 0;
+    const bool emptyDefault = lpszDefault == nullptr || *lpszDefault == 0;
+    if (emptyText && emptyDefault && !bForce)
+        return CString();
+    CString element;
+    element.Format(L"<%s>%s</%s>", lpszName, emptyText ? L"" : lpszText, lpszName);
+    return element;
+}
+
+CString CZUVITagManager::FormatStringTag(LPCTSTR lpszName, LPCTSTR lpszText, LPCTSTR lpszDefault)
+{
+    return FormatTag(lpszName, Escape(lpszText != nullptr ? lpszText : L""),
+                     Escape(lpszDefault != nullptr ? lpszDefault : L""));
+}
+
+CString CZUVITagManager::FormatBool(LPCTSTR lpszName, BOOL value, BOOL defaultValue)
+{
+    if (!value == !defaultValue)
+        return CString();
+    return FormatTag(lpszName, value ? L"TRUE" : L"FALSE");
+}
+
+CString CZUVITagManager::FormatInt(LPCTSTR lpszName, int value, int defaultValue)
+{
+    return FormatValue(lpszName, value, defaultValue, L"%d");
+}
+
+CString CZUVITagManager::FormatUInt(LPCTSTR lpszName, UINT value, UINT defaultValue)
+{
+    return FormatValue(lpszName, value, defaultValue, L"%u");
+}
+
+CString CZUVITagManager::WriteUInt(LPCTSTR lpszName, UINT value, UINT defaultValue)
+{
+    return FormatUInt(lpszName, value, defaultValue);
+}
+
+CString CZUVITagManager::FormatDouble(LPCTSTR lpszName, double value, double defaultValue)
+{
+    return FormatValue(lpszName, value, defaultValue, L"%f");
+}
+
+CString CZUVITagManager::WriteColor(LPCTSTR lpszName, COLORREF value, COLORREF defaultValue)
+{
+    if (value == defaultValue)
+        return CString();
+    CString text;
+    text.Format(L"%d, %d, %d", GetRValue(value), GetGValue(value), GetBValue(value));
+    return FormatTag(lpszName, text);
+}
+
+CString CZUVITagManager::WriteSize(LPCTSTR lpszName, const CSize& value, const CSize& defaultValue)
+{
+    if (value == defaultValue)
+        return CString();
+    CString text;
+    text.Format(L"%d, %d", value.cx, value.cy);
+    return FormatTag(lpszName, text);
+}
+
+CString CZUVITagManager::FormatRect(LPCTSTR lpszName, const CRect& value, const CRect& defaultValue)
+{
+    if (value == defaultValue)
+        return CString();
+    CString text;
+    text.Format(L"%d, %d, %d, %d", value.left, value.top, value.right, value.bottom);
+    return FormatTag(lpszName, text);
+}
+
+void CZUVITagManager::AppendTag(CString& strOutput, const CString& strElement)
+{
+    if (strElement.IsEmpty())
+        return;
+    if (s_formattedOutput && !strOutput.IsEmpty())
+        strOutput += kLineBreak;
+    strOutput += strElement;
+}
+
+void CZUVITagManager::AppendNestedTag(CString& strOutput, LPCTSTR lpszName, const CString& strContent, BOOL bForce)
+{
+    if (strContent.IsEmpty() && !bForce)
+        return;
+    CString content = strContent;
+    if (s_formattedOutput && !content.IsEmpty())
+    {
+        content = kLineBreak + content;
+        content.Replace(kLineBreak, kNestedLineBreak);
+        content += kLineBreak;
+    }
+    if (s_formattedOutput && !strOutput.IsEmpty())
+        strOutput += kLineBreak;
+    strOutput += FormatTag(lpszName, content, nullptr, TRUE);
+}
