@@ -19,11 +19,10 @@ SOCKET BoundUdp(const std::string& address, unsigned short port)
 
 } // namespace
 
-CDnsPeer::CDnsPeer(std::string address, std::string forgerAddress) : m_address(std::move(address))
+CDnsPeer::CDnsPeer()
 {
-    m_socket = BoundUdp(m_address, 53);
-    m_wrongPort = BoundUdp(m_address, 0);
-    m_wrongAddress = BoundUdp(forgerAddress, 53);
+    m_socket = BoundUdp("0.0.0.0", 53);
+    m_wrongPort = BoundUdp("0.0.0.0", 0);
     if (m_socket != INVALID_SOCKET)
         m_thread = std::thread([this] { Loop(); });
 }
@@ -33,7 +32,7 @@ CDnsPeer::~CDnsPeer()
     m_stopping = true;
     if (m_thread.joinable())
         m_thread.join();
-    for (SOCKET s : {m_socket, m_wrongPort, m_wrongAddress})
+    for (SOCKET s : {m_socket, m_wrongPort})
         if (s != INVALID_SOCKET)
             closesocket(s);
 }
@@ -86,8 +85,7 @@ void CDnsPeer::Answer(const uint8_t* query, size_t length, const sockaddr_in& cl
     const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(script.delayMs);
     if (script.forgedFirst) {
         const std::string forged = "127.0.0.66";
-        for (SOCKET from : {m_wrongPort, m_wrongAddress})
-            m_outgoing.push_back({due, from, client, BuildAnswer(query, domain, script, &forged)});
+        m_outgoing.push_back({due, m_wrongPort, client, BuildAnswer(query, domain, script, &forged)});
     }
     m_outgoing.push_back({due + std::chrono::milliseconds(script.forgedFirst ? 30 : 0), m_socket, client,
                           BuildAnswer(query, domain, script, nullptr)});

@@ -1,4 +1,6 @@
-// A stand-in DNS server on UDP port 53 of one loopback address, scriptable per domain.
+// A stand-in DNS server on UDP port 53, scriptable per domain. It listens on every local
+// address (Wine binds UDP sockets that way whatever address is asked for), so its answers to
+// a loopback client come from 127.0.0.1, port 53, whichever loopback address was queried.
 #pragma once
 
 #include "tests/engine/peers/PeerSocket.h"
@@ -23,21 +25,18 @@ struct DnsScript {
     bool silent = false;                              // never answers
     int ignoreFirst = 0;                              // queries left unanswered before answering
     int delayMs = 0;
-    // Before the answer, the same answer with another exchange from a wrong port and from
-    // a wrong address.
+    // Before the answer, the same answer with another exchange from another port.
     bool forgedFirst = false;
 };
 
 class CDnsPeer {
 public:
-    // forgerAddress: where the forged answers come from (port 53 there, and a free port here).
-    CDnsPeer(std::string address, std::string forgerAddress = "127.0.0.254");
+    CDnsPeer();
     ~CDnsPeer();
     CDnsPeer(const CDnsPeer&) = delete;
     CDnsPeer& operator=(const CDnsPeer&) = delete;
 
     bool Listening() const { return m_socket != INVALID_SOCKET; }
-    const std::string& Address() const { return m_address; }
     void SetScript(const std::string& domain, DnsScript script);
     void SetDefaultScript(DnsScript script);
     int Queries(const std::string& domain) const;
@@ -57,10 +56,8 @@ private:
     void SendDue();
 
     WinsockUser m_winsock;
-    std::string m_address;
     SOCKET m_socket = INVALID_SOCKET;
     SOCKET m_wrongPort = INVALID_SOCKET;
-    SOCKET m_wrongAddress = INVALID_SOCKET;
     mutable std::mutex m_lock;
     std::map<std::string, DnsScript> m_scripts;
     DnsScript m_default;
