@@ -1,6 +1,7 @@
 #include "app/services/AppConfig.h"
 
 #include "app/services/TextConversions.h"
+#include "app/services/Utilities.h"
 
 #include <fmt/format.h>
 
@@ -20,20 +21,11 @@ constexpr const wchar_t* kSiblingPagePatterns[8] = {
     L"%s%s/product/wendlow.html",  L"%s%s/product/threnody.html",       L"%s%s/product/site-extractor.html",
     L"%s%s/product/recommend.html", L"%s%s/product/pimbrel.html"};
 
-CString ExecutableFolder()
-{
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    CString folder(path);
-    const int slash = folder.ReverseFind(L'\\');
-    return slash > 0 ? folder.Left(slash) : folder;
-}
-
 } // namespace
 
 CAppConfig::CAppConfig()
 {
-    LoadServiceKeys(ExecutableFolder() + L"\\" + kServiceKeysFileName);
+    LoadServiceKeys(GetProgramFolder() + L"\\" + kServiceKeysFileName);
     SetServiceAddress(kDefaultScheme, kDefaultHost);
     netTestHost = kNetTestHost;
     aboutLine = L"Checks in bulk whether e-mail addresses can receive mail, without sending any.";

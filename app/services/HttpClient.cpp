@@ -7,7 +7,7 @@
 
 #include <memory>
 
-std::mutex g_HttpLock;
+std::recursive_mutex g_HttpLock;
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <mutex>
 #include <string>
 
-// Held by HttpRequest for the whole of a request.
-extern std::mutex g_HttpLock;
+// Held by HttpRequest for the whole of a request; recursive, so that a caller may hold it
+// around a step and its request (the error-log upload drains its queue under it).
+extern std::recursive_mutex g_HttpLock;
 
 // libcurl's process-wide set-up and clean-up, once at application start and end; false when the
 // module cannot be loaded or refuses to start.

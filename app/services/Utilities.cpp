@@ -241,6 +241,31 @@ bool FileExists(const CString& path)
     return true;
 }
 
+CString GetProgramFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    CString folder(path);
+    const int slash = folder.ReverseFind(L'\\');
+    return slash > 0 ? folder.Left(slash) : folder;
+}
+
+void SplitText(const std::string& separator, const std::string& text, std::vector<std::string>& pieces)
+{
+    pieces.clear();
+    if (text.empty())
+        return;
+    if (separator.empty()) {
+        pieces.push_back(text);
+        return;
+    }
+    size_t start = 0;
+    for (size_t found; (found = text.find(separator, start)) != std::string::npos; start = found + separator.size())
+        if (found > start)
+            pieces.push_back(text.substr(start, found - start));
+    pieces.push_back(text.substr(start));
+}
+
 void MoveChildControl(HWND dialog, int id, int left, int top, int right, int bottom, int& resultRight,
                       int& resultBottom)
 {

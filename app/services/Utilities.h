@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 CString IntToWide(int value);
 std::string IntToText(int value);
@@ -31,6 +32,13 @@ bool ChooseSaveFile(const CString& extension, CString& path, CString& name);
 bool ChooseOpenFile(const CString& filter, CString& path);
 
 bool FileExists(const CString& path);
+
+// The folder of the running program, with "\\" separators and none at the end.
+CString GetProgramFolder();
+
+// Pieces of text between separators; empty pieces are skipped except the last one. An empty
+// separator gives the whole text.
+void SplitText(const std::string& separator, const std::string& text, std::vector<std::string>& pieces);
 
 // Moves and sizes a dialog's child; right or bottom below 1 keeps the current width or height.
 void MoveChildControl(HWND dialog, int id, int left, int top, int right, int bottom, int& resultRight,

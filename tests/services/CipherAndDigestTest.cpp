@@ -1,9 +1,11 @@
+#include "app/services/Base64.h"
 #include "app/services/DesCipher.h"
 #include "app/services/Md5.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,4 +89,38 @@ TEST(Md5, Rfc1321TestSuiteInUpperCase)
         EXPECT_EQ(Md5Hex(text), digest) << text;
     }
     EXPECT_EQ(Md5Hex("abc\0def"), Md5Hex("abc"));
+}
+
+TEST(Base64, EncodesRfc4648VectorsWithPadding)
+{
+    const std::pair<std::string, const wchar_t*> cases[] = {
+        {"", L""}, {"f", L"Zg=="}, {"fo", L"Zm8="}, {"foo", L"Zm9v"}, {"foob", L"Zm9vYg=="},
+        {"fooba", L"Zm9vYmE="}, {"foobar", L"Zm9vYmFy"}, {"\xFF\xFE\xFD", L"//79"},
+    };
+    CBase64 codec;
+    for (const auto& [bytes, text] : cases) {
+        std::vector<unsigned short> units(bytes.begin(), bytes.end());
+        for (auto& unit : units)
+            unit &= 0xFF;
+        CString encoded;
+        EXPECT_EQ(codec.Encode(encoded, units.data(), static_cast<int>(units.size())), CString(text)) << bytes;
+        std::vector<unsigned short> decoded(16, 0xAAAA);
+        ASSERT_EQ(codec.Decode(text, decoded.data(), decoded.size()), static_cast<int>(units.size())) << bytes;
+        EXPECT_EQ(std::vector<unsigned short>(decoded.begin(), decoded.begin() + units.size()), units);
+    }
+    CString encoded = L"stale";
+    EXPECT_TRUE(codec.Encode(encoded, nullptr, 3).IsEmpty());
+}
+
+TEST(Base64, DecodingStaysWithinTheOutputAndRefusesForeignCharacters)
+{
+    CBase64 codec;
+    unsigned short output[4] = {};
+    EXPECT_EQ(codec.Decode(L"Zm9vYmFy", output, 2), 2); // room for two units only
+    EXPECT_EQ(output[0], 'f');
+    EXPECT_EQ(output[1], 'o');
+    EXPECT_EQ(codec.Decode(L"Zm9v\r\nYg==", output, 4), 4);
+    EXPECT_EQ(codec.Decode(L"Zm9v!", output, 4), 0);
+    EXPECT_EQ(codec.Decode(L"", output, 4), 0);
+    EXPECT_EQ(codec.Decode(nullptr, output, 4), 0);
 }

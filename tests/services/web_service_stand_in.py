@@ -12,6 +12,7 @@ read what arrived with GET /requests and clear both with POST /reset. A few plai
 """
 import argparse
 import gzip
+import hashlib
 import json
 import os
 import ssl
@@ -92,7 +93,6 @@ class State:
         with self.lock:
             self.settings = dict(DEFAULT_SETTINGS)
             self.requests = []
-            self.previous_token = ""
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -182,15 +182,13 @@ class Handler(BaseHTTPRequestHandler):
         with state.lock:
             settings = dict(state.settings)
             state.requests.append(record)
-            previous = state.previous_token
-            state.previous_token = document.get("time", "")
         if settings["delay"]:
             time.sleep(settings["delay"])
         if call in ("usage", "errorlog"):
             return self.send_body(200, encipher_hex(keys["payload_key"], compact_json({"result": "ok"})))
-        self.answer(call, document.get("time", ""), previous, settings)
+        self.answer(call, document.get("time", ""), settings)
 
-    def answer(self, call, token, previous_token, settings):
+    def answer(self, call, token, settings):
         keys = self.state.keys
         fault = settings["fault"]
         if fault == "http_404":
@@ -202,7 +200,9 @@ class Handler(BaseHTTPRequestHandler):
         if fault == "reset":
             self.close_connection = True
             return self.connection.shutdown(2)
-        time_value = encipher_hex(keys["time_key"], previous_token if fault == "wrong_time" else token)
+        if fault == "wrong_time":
+            token = hashlib.md5(b"another request").hexdigest().upper()
+        time_value = encipher_hex(keys["time_key"], token)
         if call == "update":
             answer = {"status": settings["status"], "updateurl": settings["updateurl"],
                       "version": settings["version"], "time": time_value}

@@ -1,0 +1,70 @@
+#include "app/services/UpdateCheck.h"
+
+#include "app/services/AppConfig.h"
+#include "app/services/DesCipher.h"
+#include "app/services/Utilities.h"
+#include "app/services/WebService.h"
+
+#include <shellapi.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr wchar_t kUpdaterFileName[] = L"Quorvel Update.exe";
+
+bool WriteHandoffFile(const std::string& content)
+{
+    const std::filesystem::path path(g_AppConfig.updateFilePath.GetString());
+    DeleteFileW(path.c_str());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file << content;
+    file.close();
+    return !file.fail();
+}
+
+} // namespace
+
+bool CheckForUpdate()
+{
+    Json::Value request;
+    std::string timeToken;
+    BuildApiEnvelope(request, timeToken);
+    request["debug"] = g_AppConfig.debugFlag;
+    std::string body;
+    const int result = PostApiDocument(g_AppConfig.updateUrl, request, body);
+
+    Json::Value answer;
+    std::string answerText, status, updateUrl;
+    if (!CheckApiAnswer(result, body, "status", NotFoundRule::Prefix, timeToken, answer, answerText))
+        return false;
+    if (!ReadMemberAsText(answer, "status", status) || status == "0")
+        return false;
+    if (answerText.find("updateurl") == std::string::npos || answerText.find("version") == std::string::npos ||
+        !ReadMemberAsText(answer, "updateurl", updateUrl))
+        return false;
+
+    Json::Value handoff(Json::objectValue);
+    handoff["u"] = updateUrl;
+    handoff["v"] = answer["version"];
+    return WriteHandoffFile(EncipherToHex(g_AppConfig.updateFileKey, WriteCompactJson(handoff)));
+}
+
+bool RunUpdater()
+{
+    if (!std::ifstream(std::filesystem::path(g_AppConfig.updateFilePath.GetString())))
+        return false;
+    // By its full path: a bare name would be looked up in the current folder first.
+    const CString updater = GetProgramFolder() + L"\\" + kUpdaterFileName;
+    SHELLEXECUTEINFOW launch{sizeof(launch)};
+    launch.lpFile = updater;
+    launch.lpParameters = L"";
+    launch.nShow = SW_SHOW;
+    if (!ShellExecuteExW(&launch))
+        return false;
+    PostQuitMessage(0);
+    return true;
+}

@@ -1,0 +1,10 @@
+// The update check at start-up: when the web service offers a newer version, the offer is
+// written enciphered into the hand-off file for the maker's updater, which is then started.
+#pragma once
+
+// True when the service offered a newer version and the hand-off file has been written.
+bool CheckForUpdate();
+
+// Starts "Quorvel Update.exe" from the program's own folder and asks the program to quit.
+// False (the program goes on) when the hand-off file is missing or the updater cannot be started.
+bool RunUpdater();
