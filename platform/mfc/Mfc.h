@@ -6,5 +6,9 @@
 #include "platform/mfc/MfcString.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcResources.h"
+#include "platform/mfc/MfcGeometry.h"
+#include "platform/mfc/MfcFile.h"
+#include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcCollections.h"
 
 // command targets, application, windows, drawing, controls, documents and views, OLE data transfer

@@ -40,6 +40,13 @@ struct AFX_CLASSINIT
     explicit AFX_CLASSINIT(CRuntimeClass* pNewClass);
 };
 
+// An opaque place in a list or map, walked with GetNext/GetNextAssoc; null past the end.
+struct __POSITION
+{
+};
+using POSITION = __POSITION*;
+#define BEFORE_START_POSITION (reinterpret_cast<POSITION>(-1L))
+
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
 class CObject
@@ -107,7 +114,7 @@ public: \
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema) \
     CObject* class_name::CreateObject() { return new class_name; } \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject) \
-    CArchive& operator>>(CArchive& ar, class_name*& pOb) \
+    [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& pOb) \
     { \
         pOb = static_cast<class_name*>(AfxReadObjectOfClass(ar, RUNTIME_CLASS(class_name))); \
         return ar; \

@@ -1,0 +1,513 @@
+#include "platform/mfc/MfcFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+IMPLEMENT_DYNAMIC(CFile, CObject)
+IMPLEMENT_DYNAMIC(CStdioFile, CFile)
+IMPLEMENT_DYNAMIC(CMemFile, CFile)
+IMPLEMENT_DYNAMIC(CSharedFile, CMemFile)
+
+const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
+
+namespace
+{
+DWORD DesiredAccess(UINT nOpenFlags)
+{
+    switch (nOpenFlags & 3)
+    {
+    case CFile::modeWrite: return GENERIC_WRITE;
+    case CFile::modeReadWrite: return GENERIC_READ | GENERIC_WRITE;
+    default: return GENERIC_READ;
+    }
+}
+
+DWORD ShareMode(UINT nOpenFlags)
+{
+    switch (nOpenFlags & 0x70)
+    {
+    case CFile::shareDenyWrite: return FILE_SHARE_READ;
+    case CFile::shareDenyRead: return FILE_SHARE_WRITE;
+    case CFile::shareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default: return 0;
+    }
+}
+
+DWORD CreationDisposition(UINT nOpenFlags)
+{
+    if (!(nOpenFlags & CFile::modeCreate))
+        return OPEN_EXISTING;
+    return (nOpenFlags & CFile::modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+}
+
+DWORD FlagsAndAttributes(UINT nOpenFlags)
+{
+    DWORD dwFlags = FILE_ATTRIBUTE_NORMAL;
+    if (nOpenFlags & CFile::osNoBuffer)
+        dwFlags |= FILE_FLAG_NO_BUFFERING;
+    if (nOpenFlags & CFile::osWriteThrough)
+        dwFlags |= FILE_FLAG_WRITE_THROUGH;
+    if (nOpenFlags & CFile::osRandomAccess)
+        dwFlags |= FILE_FLAG_RANDOM_ACCESS;
+    if (nOpenFlags & CFile::osSequentialScan)
+        dwFlags |= FILE_FLAG_SEQUENTIAL_SCAN;
+    return dwFlags;
+}
+}  // namespace
+
+// --- CFile ---------------------------------------------------------------------------------------
+
+CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
+{
+    CFileException error;
+    if (!Open(lpszFileName, nOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+}
+
+CFile::~CFile()
+{
+    if (m_hFile != INVALID_HANDLE_VALUE && m_bCloseOnDelete)
+        Abort();
+}
+
+BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    if (m_hFile != INVALID_HANDLE_VALUE)
+        Abort();
+    m_strFileName = lpszFileName;
+    SECURITY_ATTRIBUTES security{sizeof(security), nullptr, !(nOpenFlags & modeNoInherit)};
+    const HANDLE hFile = CreateFile(lpszFileName, DesiredAccess(nOpenFlags), ShareMode(nOpenFlags), &security,
+        CreationDisposition(nOpenFlags), FlagsAndAttributes(nOpenFlags), nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+    {
+        if (pError != nullptr)
+        {
+            pError->m_lOsError = LONG(GetLastError());
+            pError->m_cause = CFileException::OsErrorToException(pError->m_lOsError);
+            pError->m_strFileName = lpszFileName;
+        }
+        return FALSE;
+    }
+    m_hFile = hFile;
+    m_bCloseOnDelete = TRUE;
+    return TRUE;
+}
+
+void CFile::Close()
+{
+    const HANDLE hFile = m_hFile;
+    m_hFile = INVALID_HANDLE_VALUE;
+    m_bCloseOnDelete = FALSE;
+    if (hFile != INVALID_HANDLE_VALUE && !CloseHandle(hFile))
+        CFileException::ThrowOsError(LONG(GetLastError()), m_strFileName);
+}
+
+void CFile::Abort()
+{
+    if (m_hFile != INVALID_HANDLE_VALUE)
+        CloseHandle(m_hFile);
+    m_hFile = INVALID_HANDLE_VALUE;
+    m_bCloseOnDelete = FALSE;
+}
+
+void CFile::ThrowLastError() const
+{
+    CFileException::ThrowOsError(LONG(GetLastError()), m_strFileName);
+}
+
+UINT CFile::Read(void* lpBuf, UINT nCount)
+{
+    if (nCount == 0)
+        return 0;
+    DWORD nRead = 0;
+    if (!ReadFile(m_hFile, lpBuf, nCount, &nRead, nullptr))
+        ThrowLastError();
+    return nRead;
+}
+
+void CFile::Write(const void* lpBuf, UINT nCount)
+{
+    if (nCount == 0)
+        return;
+    DWORD nWritten = 0;
+    if (!WriteFile(m_hFile, lpBuf, nCount, &nWritten, nullptr))
+        ThrowLastError();
+    if (nWritten != nCount)
+        AfxThrowFileException(CFileException::diskFull, -1, m_strFileName);
+}
+
+void CFile::Flush()
+{
+    if (m_hFile != INVALID_HANDLE_VALUE && !FlushFileBuffers(m_hFile))
+        ThrowLastError();
+}
+
+ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
+{
+    LARGE_INTEGER distance;
+    distance.QuadPart = lOff;
+    LARGE_INTEGER position{};
+    if (!SetFilePointerEx(m_hFile, distance, &position, nFrom))
+        ThrowLastError();
+    return ULONGLONG(position.QuadPart);
+}
+
+ULONGLONG CFile::GetPosition() const
+{
+    LARGE_INTEGER position{};
+    if (!SetFilePointerEx(m_hFile, LARGE_INTEGER{}, &position, FILE_CURRENT))
+        ThrowLastError();
+    return ULONGLONG(position.QuadPart);
+}
+
+ULONGLONG CFile::GetLength() const
+{
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(m_hFile, &size))
+        ThrowLastError();
+    return ULONGLONG(size.QuadPart);
+}
+
+void CFile::SetLength(ULONGLONG dwNewLen)
+{
+    Seek(LONGLONG(dwNewLen), begin);
+    if (!SetEndOfFile(m_hFile))
+        ThrowLastError();
+}
+
+CString CFile::GetFileName() const
+{
+    const int nSlash = std::max(m_strFileName.ReverseFind(_T('\\')), m_strFileName.ReverseFind(_T('/')));
+    return m_strFileName.Mid(nSlash + 1);
+}
+
+void PASCAL CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+    if (!MoveFile(lpszOldName, lpszNewName))
+        CFileException::ThrowOsError(LONG(GetLastError()), lpszOldName);
+}
+
+void PASCAL CFile::Remove(LPCTSTR lpszFileName)
+{
+    if (!DeleteFile(lpszFileName))
+        CFileException::ThrowOsError(LONG(GetLastError()), lpszFileName);
+}
+
+// --- CStdioFile ----------------------------------------------------------------------------------
+
+CStdioFile::CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags)
+{
+    CFileException error;
+    if (!Open(lpszFileName, nOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+}
+
+BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    DropReadAhead();
+    m_bTextMode = !(nOpenFlags & typeBinary);
+    return CFile::Open(lpszFileName, nOpenFlags & ~(typeText | typeBinary), pError);
+}
+
+void CStdioFile::DropReadAhead()
+{
+    m_readAhead.clear();
+    m_nReadPos = 0;
+}
+
+bool CStdioFile::ReadLineBytes(std::string& line)
+{
+    line.clear();
+    for (;;)
+    {
+        if (m_nReadPos == m_readAhead.size())
+        {
+            char chunk[4096];
+            const UINT nRead = CFile::Read(chunk, sizeof(chunk));
+            if (nRead == 0)
+                return !line.empty();
+            m_readAhead.assign(chunk, nRead);
+            m_nReadPos = 0;
+        }
+        const std::size_t nEnd = m_readAhead.find('\n', m_nReadPos);
+        const std::size_t nTake = (nEnd == std::string::npos ? m_readAhead.size() : nEnd + 1) - m_nReadPos;
+        line.append(m_readAhead, m_nReadPos, nTake);
+        m_nReadPos += nTake;
+        if (nEnd != std::string::npos)
+            return true;
+    }
+}
+
+BOOL CStdioFile::ReadString(CString& rString)
+{
+    std::string line;
+    if (!ReadLineBytes(line))
+    {
+        rString.Empty();
+        return FALSE;
+    }
+    if (!line.empty() && line.back() == '\n')
+    {
+        line.pop_back();
+        if (m_bTextMode && !line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+    rString = CString(line.c_str(), int(line.size()));
+    return TRUE;
+}
+
+LPTSTR CStdioFile::ReadString(LPTSTR lpsz, UINT nMax)
+{
+    if (lpsz == nullptr || nMax == 0)
+        AfxThrowInvalidArgException();
+    std::string line;
+    if (!ReadLineBytes(line))
+        return nullptr;
+    if (m_bTextMode && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
+        line.erase(line.size() - 2, 1);
+    const CString text(line.c_str(), int(line.size()));
+    const UINT nCopy = std::min<UINT>(UINT(text.GetLength()), nMax - 1);
+    std::wmemcpy(lpsz, text.GetString(), nCopy);
+    lpsz[nCopy] = 0;
+    return lpsz;
+}
+
+void CStdioFile::WriteString(LPCTSTR lpsz)
+{
+    if (lpsz == nullptr)
+        AfxThrowInvalidArgException();
+    CStringA bytes(lpsz);
+    if (m_bTextMode)
+    {
+        bytes.Replace("\r\n", "\n");
+        bytes.Replace("\n", "\r\n");
+    }
+    Write(bytes.GetString(), UINT(bytes.GetLength()));
+}
+
+UINT CStdioFile::Read(void* lpBuf, UINT nCount)
+{
+    const UINT nBuffered = std::min<UINT>(nCount, UINT(m_readAhead.size() - m_nReadPos));
+    std::memcpy(lpBuf, m_readAhead.data() + m_nReadPos, nBuffered);
+    m_nReadPos += nBuffered;
+    return nBuffered + CFile::Read(static_cast<BYTE*>(lpBuf) + nBuffered, nCount - nBuffered);
+}
+
+void CStdioFile::Write(const void* lpBuf, UINT nCount)
+{
+    if (!m_readAhead.empty())
+        Seek(0, current);
+    CFile::Write(lpBuf, nCount);
+}
+
+ULONGLONG CStdioFile::Seek(LONGLONG lOff, UINT nFrom)
+{
+    // The file's own pointer is ahead of the reader by what is still buffered.
+    if (nFrom == current)
+        lOff -= LONGLONG(m_readAhead.size() - m_nReadPos);
+    DropReadAhead();
+    return CFile::Seek(lOff, nFrom);
+}
+
+ULONGLONG CStdioFile::GetPosition() const
+{
+    return CFile::GetPosition() - (m_readAhead.size() - m_nReadPos);
+}
+
+// --- CMemFile ------------------------------------------------------------------------------------
+
+CMemFile::CMemFile(UINT nGrowBytes) : m_nGrowBytes(nGrowBytes) {}
+
+CMemFile::CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes)
+{
+    Attach(lpBuffer, nBufferSize, nGrowBytes);
+}
+
+CMemFile::~CMemFile()
+{
+    if (m_lpBuffer != nullptr && m_bAutoDelete)
+        Free(m_lpBuffer);
+}
+
+void CMemFile::Attach(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes)
+{
+    if (lpBuffer == nullptr && nBufferSize != 0)
+        AfxThrowInvalidArgException();
+    Close();
+    m_lpBuffer = lpBuffer;
+    m_nBufferSize = nBufferSize;
+    m_nGrowBytes = nGrowBytes;
+    m_nFileSize = nGrowBytes == 0 ? nBufferSize : 0;
+    m_nPosition = 0;
+    m_bAutoDelete = FALSE;
+}
+
+BYTE* CMemFile::Detach()
+{
+    BYTE* lpBuffer = m_lpBuffer;
+    m_lpBuffer = nullptr;
+    m_nBufferSize = m_nFileSize = m_nPosition = 0;
+    m_bAutoDelete = TRUE;
+    return lpBuffer;
+}
+
+void CMemFile::Close()
+{
+    if (m_lpBuffer != nullptr && m_bAutoDelete)
+        Free(m_lpBuffer);
+    m_lpBuffer = nullptr;
+    m_nBufferSize = m_nFileSize = m_nPosition = 0;
+    m_bAutoDelete = TRUE;
+}
+
+BYTE* CMemFile::Alloc(SIZE_T nBytes) { return static_cast<BYTE*>(std::malloc(nBytes)); }
+BYTE* CMemFile::Realloc(BYTE* lpMem, SIZE_T nBytes) { return static_cast<BYTE*>(std::realloc(lpMem, nBytes)); }
+void CMemFile::Free(BYTE* lpMem) { std::free(lpMem); }
+
+void CMemFile::GrowFile(SIZE_T dwNewLen)
+{
+    if (dwNewLen <= m_nBufferSize)
+        return;
+    if (m_nGrowBytes == 0)
+        AfxThrowMemoryException();
+    // Whole steps of the grow size, as far as is needed.
+    const SIZE_T nSteps = (dwNewLen - m_nBufferSize + m_nGrowBytes - 1) / m_nGrowBytes;
+    if (nSteps > (std::numeric_limits<SIZE_T>::max() - m_nBufferSize) / m_nGrowBytes)
+        AfxThrowMemoryException();
+    const SIZE_T nNewSize = m_nBufferSize + nSteps * m_nGrowBytes;
+    BYTE* lpNew;
+    if (m_lpBuffer == nullptr)
+        lpNew = Alloc(nNewSize);
+    else if (m_bAutoDelete)
+        lpNew = Realloc(m_lpBuffer, nNewSize);
+    else
+    {
+        // The caller's buffer is not ours to reallocate: move to a block of our own.
+        lpNew = Alloc(nNewSize);
+        if (lpNew != nullptr)
+            std::memcpy(lpNew, m_lpBuffer, m_nFileSize);
+    }
+    if (lpNew == nullptr)
+        AfxThrowMemoryException();
+    m_lpBuffer = lpNew;
+    m_nBufferSize = nNewSize;
+    m_bAutoDelete = TRUE;
+}
+
+UINT CMemFile::Read(void* lpBuf, UINT nCount)
+{
+    if (m_nPosition >= m_nFileSize || nCount == 0)
+        return 0;
+    const UINT nRead = UINT(std::min<SIZE_T>(nCount, m_nFileSize - m_nPosition));
+    std::memcpy(lpBuf, m_lpBuffer + m_nPosition, nRead);
+    m_nPosition += nRead;
+    return nRead;
+}
+
+void CMemFile::Write(const void* lpBuf, UINT nCount)
+{
+    if (nCount == 0)
+        return;
+    if (nCount > std::numeric_limits<SIZE_T>::max() - m_nPosition)
+        AfxThrowMemoryException();
+    const SIZE_T nEnd = m_nPosition + nCount;
+    GrowFile(nEnd);
+    if (m_nPosition > m_nFileSize)
+        std::memset(m_lpBuffer + m_nFileSize, 0, m_nPosition - m_nFileSize);
+    std::memcpy(m_lpBuffer + m_nPosition, lpBuf, nCount);
+    m_nPosition = nEnd;
+    m_nFileSize = std::max(m_nFileSize, nEnd);
+}
+
+ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
+{
+    LONGLONG nBase = 0;
+    if (nFrom == current)
+        nBase = LONGLONG(m_nPosition);
+    else if (nFrom == end)
+        nBase = LONGLONG(m_nFileSize);
+    else if (nFrom != begin)
+        AfxThrowInvalidArgException();
+    const LONGLONG nNew = nBase + lOff;
+    if (nNew < 0 || ULONGLONG(nNew) > std::numeric_limits<SIZE_T>::max())
+        AfxThrowFileException(CFileException::badSeek, -1, m_strFileName);
+    m_nPosition = SIZE_T(nNew);
+    return ULONGLONG(nNew);
+}
+
+void CMemFile::SetLength(ULONGLONG dwNewLen)
+{
+    if (dwNewLen > std::numeric_limits<SIZE_T>::max())
+        AfxThrowMemoryException();
+    GrowFile(SIZE_T(dwNewLen));
+    if (dwNewLen > m_nFileSize)
+        std::memset(m_lpBuffer + m_nFileSize, 0, SIZE_T(dwNewLen) - m_nFileSize);
+    m_nFileSize = SIZE_T(dwNewLen);
+    m_nPosition = std::min(m_nPosition, m_nFileSize);
+}
+
+// --- CSharedFile ---------------------------------------------------------------------------------
+
+CSharedFile::CSharedFile(UINT nAllocFlags, UINT nGrowBytes) : CMemFile(nGrowBytes), m_nAllocFlags(nAllocFlags) {}
+
+CSharedFile::~CSharedFile()
+{
+    if (m_lpBuffer != nullptr && m_bAutoDelete)
+        Free(m_lpBuffer);
+    m_lpBuffer = nullptr;
+}
+
+BYTE* CSharedFile::Alloc(SIZE_T nBytes)
+{
+    const HGLOBAL hMemory = GlobalAlloc(m_nAllocFlags, nBytes);
+    if (hMemory == nullptr)
+        return nullptr;
+    m_hGlobalMemory = hMemory;
+    return static_cast<BYTE*>(GlobalLock(hMemory));
+}
+
+BYTE* CSharedFile::Realloc(BYTE* lpMem, SIZE_T nBytes)
+{
+    if (!m_bAllowGrow)
+        return nullptr;
+    GlobalUnlock(m_hGlobalMemory);
+    const HGLOBAL hMemory = GlobalReAlloc(m_hGlobalMemory, nBytes, m_nAllocFlags);
+    if (hMemory == nullptr)
+    {
+        GlobalLock(m_hGlobalMemory);
+        return nullptr;
+    }
+    m_hGlobalMemory = hMemory;
+    return static_cast<BYTE*>(GlobalLock(hMemory));
+}
+
+void CSharedFile::Free(BYTE* lpMem)
+{
+    GlobalUnlock(m_hGlobalMemory);
+    GlobalFree(m_hGlobalMemory);
+    m_hGlobalMemory = nullptr;
+}
+
+void CSharedFile::SetHandle(HGLOBAL hGlobalMemory, BOOL bAllowGrow)
+{
+    Close();
+    m_hGlobalMemory = hGlobalMemory;
+    m_lpBuffer = static_cast<BYTE*>(GlobalLock(hGlobalMemory));
+    m_nBufferSize = m_nFileSize = GlobalSize(hGlobalMemory);
+    m_bAllowGrow = bAllowGrow;
+    m_bAutoDelete = TRUE;
+}
+
+HGLOBAL CSharedFile::Detach()
+{
+    const HGLOBAL hMemory = m_hGlobalMemory;
+    if (m_lpBuffer != nullptr)
+        GlobalUnlock(hMemory);
+    m_hGlobalMemory = nullptr;
+    m_lpBuffer = nullptr;
+    m_nBufferSize = m_nFileSize = m_nPosition = 0;
+    m_bAutoDelete = TRUE;
+    return hMemory;
+}

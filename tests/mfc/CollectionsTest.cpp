@@ -1,0 +1,278 @@
+#include "platform/mfc/MfcCollections.h"
+#include "tests/mfc/ArchiveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+template <class List>
+std::vector<typename std::remove_cvref_t<decltype(std::declval<List&>().GetHead())>> Items(const List& list)
+{
+    std::vector<std::remove_cvref_t<decltype(std::declval<List&>().GetHead())>> items;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        items.push_back(list.GetNext(pos));
+    return items;
+}
+
+template <class Map, class Key, class Value>
+std::vector<Key> KeysInWalkingOrder(const Map& map)
+{
+    std::vector<Key> keys;
+    Key key{};
+    Value value{};
+    for (POSITION pos = map.GetStartPosition(); pos != nullptr;)
+    {
+        map.GetNextAssoc(pos, key, value);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void ExpectInvalidArgument(const std::function<void()>& action)
+{
+    try
+    {
+        action();
+        ADD_FAILURE() << "expected CInvalidArgException";
+    }
+    catch (CInvalidArgException* pEx)
+    {
+        pEx->Delete();
+    }
+}
+}  // namespace
+
+TEST(Collections, ArrayGrowsInsertsAndRemoves)
+{
+    CArray<int> array;
+    EXPECT_EQ(array.Add(1), 0);
+    EXPECT_EQ(array.Add(2), 1);
+    array.SetAtGrow(4, 5);  // the gap is zero-filled
+    EXPECT_EQ(array.GetSize(), 5);
+    EXPECT_EQ(array[2], 0);
+    array.InsertAt(1, 9, 2);
+    array.RemoveAt(0);
+    EXPECT_EQ(std::vector<int>(array.GetData(), array.GetData() + array.GetSize()), (std::vector<int>{9, 9, 2, 0, 0, 5}));
+    EXPECT_EQ(array.GetUpperBound(), 5);
+    array.InsertAt(8, 7);  // past the end: grows first
+    EXPECT_EQ(array.GetSize(), 9);
+    EXPECT_EQ(array[8], 7);
+
+    CArray<int> more;
+    more.Add(100);
+    EXPECT_EQ(array.Append(more), 9);
+    array.InsertAt(0, &more);
+    EXPECT_EQ(array[0], 100);
+    EXPECT_EQ(array[10], 100);
+    array.SetSize(2);
+    EXPECT_EQ(array.GetSize(), 2);
+
+    ExpectInvalidArgument([&] { array.GetAt(2); });
+    ExpectInvalidArgument([&] { array[-1] = 0; });
+    ExpectInvalidArgument([&] { array.RemoveAt(1, 2); });
+    ExpectInvalidArgument([&] { array.SetSize(-1); });
+}
+
+TEST(Collections, ListWalksInsertsAndFindsByPosition)
+{
+    CList<int> list;
+    list.AddTail(2);
+    list.AddHead(1);
+    const POSITION posThree = list.AddTail(3);
+    list.InsertBefore(posThree, 25);
+    list.InsertAfter(list.GetHeadPosition(), 15);
+    EXPECT_EQ(Items(list), (std::vector<int>{1, 15, 2, 25, 3}));
+
+    EXPECT_EQ(list.Find(25), list.FindIndex(3));
+    EXPECT_EQ(list.Find(1, list.GetHeadPosition()), nullptr);
+    EXPECT_EQ(list.FindIndex(5), nullptr);
+    POSITION pos = list.GetTailPosition();
+    EXPECT_EQ(list.GetPrev(pos), 3);
+    EXPECT_EQ(list.GetAt(pos), 25);
+    list.RemoveAt(pos);
+    EXPECT_EQ(list.RemoveHead(), 1);
+    EXPECT_EQ(list.RemoveTail(), 3);
+    EXPECT_EQ(Items(list), (std::vector<int>{15, 2}));
+
+    list.AddTail(&list);  // a list appended to itself doubles
+    EXPECT_EQ(Items(list), (std::vector<int>{15, 2, 15, 2}));
+    list.RemoveAll();
+    EXPECT_TRUE(list.IsEmpty());
+    ExpectInvalidArgument([&] { list.GetHead(); });
+
+    // more elements than one block of nodes, removed and re-added
+    CList<CString> strings(3);
+    for (int i = 0; i < 10; ++i)
+        strings.AddTail(CString(_T('a'), i));
+    while (strings.GetCount() > 1)
+        strings.RemoveHead();
+    strings.AddHead(_T("x"));
+    EXPECT_EQ(Items(strings), (std::vector<CString>{_T("x"), CString(_T('a'), 9)}));
+}
+
+TEST(Collections, MapWalksBucketByBucketInTheFrameworksOrder)
+{
+    CMap<int, int, CString, LPCTSTR> map;
+    EXPECT_EQ(map.GetStartPosition(), nullptr);
+    for (int key = 1; key <= 5; ++key)
+        map[key] = CString(_T('v'), key);
+    EXPECT_EQ(map.GetHashTableSize(), 17u);
+    // buckets of 1..5 under the framework's integer hash: 11, 5, 16, 10, 4
+    EXPECT_EQ((KeysInWalkingOrder<decltype(map), int, CString>(map)), (std::vector<int>{5, 2, 4, 1, 3}));
+
+    CString value;
+    EXPECT_TRUE(map.Lookup(3, value));
+    EXPECT_EQ(value, _T("vvv"));
+    EXPECT_FALSE(map.Lookup(6, value));
+    EXPECT_TRUE(map.RemoveKey(3));
+    EXPECT_FALSE(map.RemoveKey(3));
+    EXPECT_EQ(map.GetCount(), 4);
+    map.SetAt(2, _T("two"));
+    EXPECT_EQ(map.PLookup(2)->value, _T("two"));
+
+    // a chain lists the newest key first: "a" and "r" share bucket 12 of 17
+    CMapStringToPtr strings;
+    int a = 0, r = 0;
+    strings[_T("a")] = &a;
+    strings[_T("r")] = &r;
+    EXPECT_EQ((KeysInWalkingOrder<CMapStringToPtr, CString, void*>(strings)), (std::vector<CString>{_T("r"), _T("a")}));
+
+    // the pointer maps hash the address shifted by four bits
+    CMapPtrToPtr pointers;
+    auto* p1 = reinterpret_cast<void*>(0x10);
+    auto* p18 = reinterpret_cast<void*>(0x10 + 17 * 16);
+    auto* p2 = reinterpret_cast<void*>(0x20);
+    pointers[p2] = nullptr;
+    pointers[p1] = nullptr;
+    pointers[p18] = nullptr;
+    EXPECT_EQ((KeysInWalkingOrder<CMapPtrToPtr, void*, void*>(pointers)), (std::vector<void*>{p18, p1, p2}));
+
+    CMapWordToPtr words;
+    words.InitHashTable(7);
+    words[WORD(0x70)] = nullptr;
+    EXPECT_EQ(words.GetHashTableSize(), 7u);
+    ExpectInvalidArgument([&] { words.InitHashTable(11); });  // not while it holds elements
+}
+
+TEST(Collections, TypedCollectionsArchiveInTheFrameworksFormat)
+{
+    CByteArray bytes;
+    bytes.Add(1);
+    bytes.Add(2);
+    CWordArray words;
+    words.Add(0x0102);
+    CDWordArray dwords;
+    dwords.Add(0x01020304);
+    CStringArray stringArray;
+    stringArray.Add(_T("a"));
+    CStringList stringList;
+    stringList.AddTail(_T("b"));
+    CMapStringToString map;
+    map[_T("k")] = _T("v");
+    const auto stored = StoreBytes([&](CArchive& ar) {
+        bytes.Serialize(ar);
+        words.Serialize(ar);
+        dwords.Serialize(ar);
+        stringArray.Serialize(ar);
+        stringList.Serialize(ar);
+        map.Serialize(ar);
+    });
+    const std::vector<BYTE> expected = {
+        0x02, 0x00, 0x01, 0x02,                                     // bytes
+        0x01, 0x00, 0x02, 0x01,                                     // words
+        0x01, 0x00, 0x04, 0x03, 0x02, 0x01,                         // double words
+        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'a', 0,                 // string array
+        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'b', 0,                 // string list
+        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'k', 0, 0xFF, 0xFE, 0xFF, 0x01, 'v', 0,  // map
+    };
+    EXPECT_EQ(stored, expected);
+
+    CByteArray bytesBack;
+    CWordArray wordsBack;
+    CDWordArray dwordsBack;
+    CStringArray stringArrayBack;
+    CStringList stringListBack;
+    CMapStringToString mapBack;
+    stringArrayBack.Add(_T("replaced"));
+    LoadBytes(stored, [&](CArchive& ar) {
+        bytesBack.Serialize(ar);
+        wordsBack.Serialize(ar);
+        dwordsBack.Serialize(ar);
+        stringArrayBack.Serialize(ar);
+        stringListBack.Serialize(ar);
+        mapBack.Serialize(ar);
+    });
+    EXPECT_EQ(bytesBack.GetSize(), 2);
+    EXPECT_EQ(bytesBack[1], 2);
+    EXPECT_EQ(wordsBack[0], 0x0102);
+    EXPECT_EQ(dwordsBack[0], 0x01020304u);
+    EXPECT_EQ(stringArrayBack.GetSize(), 1);
+    EXPECT_EQ(stringArrayBack[0], _T("a"));
+    EXPECT_EQ(stringListBack.GetHead(), _T("b"));
+    CString value;
+    EXPECT_TRUE(mapBack.Lookup(_T("k"), value));
+    EXPECT_EQ(value, _T("v"));
+}
+
+TEST(Collections, TemplateCollectionsRoundTripTheirElements)
+{
+    CArray<CPoint> points;
+    points.Add(CPoint(1, -2));
+    CList<double> doubles;
+    doubles.AddTail(0.25);
+    CMap<CString, LPCTSTR, int, int> counts;
+    counts[_T("x")] = 3;
+    CMapStringToOb objects;
+    CStringArray element;
+    element.Add(_T("inside"));
+    objects[_T("o")] = &element;
+    const auto stored = StoreBytes([&](CArchive& ar) {
+        points.Serialize(ar);
+        doubles.Serialize(ar);
+        counts.Serialize(ar);
+        objects.Serialize(ar);
+    });
+
+    CArray<CPoint> pointsBack;
+    CList<double> doublesBack;
+    CMap<CString, LPCTSTR, int, int> countsBack;
+    CMapStringToOb objectsBack;
+    LoadBytes(stored, [&](CArchive& ar) {
+        pointsBack.Serialize(ar);
+        doublesBack.Serialize(ar);
+        countsBack.Serialize(ar);
+        objectsBack.Serialize(ar);
+    });
+    EXPECT_TRUE(pointsBack[0] == CPoint(1, -2));
+    EXPECT_EQ(doublesBack.GetHead(), 0.25);
+    EXPECT_EQ(countsBack[_T("x")], 3);
+    CObject* pObject = nullptr;
+    ASSERT_TRUE(objectsBack.Lookup(_T("o"), pObject));
+    std::unique_ptr<CObject> owner(pObject);
+    ASSERT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CStringArray)));
+    EXPECT_EQ(static_cast<CStringArray*>(pObject)->GetAt(0), _T("inside"));
+}
+
+TEST(Collections, ACorruptCountCannotClaimMemoryTheStreamDoesNotHold)
+{
+    const std::vector<BYTE> bytes = {0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 1, 2, 3};
+    CDWordArray array;
+    EXPECT_EQ(LoadFailure(bytes, [&](CArchive& ar) { array.Serialize(ar); }), CArchiveException::endOfFile);
+    CStringList list;
+    EXPECT_EQ(LoadFailure(bytes, [&](CArchive& ar) { list.Serialize(ar); }), CArchiveException::endOfFile);
+}
+
+TEST(Collections, PointerCollectionsRefuseToArchive)
+{
+    CPtrList list;
+    list.AddTail(static_cast<void*>(nullptr));
+    try
+    {
+        StoreBytes([&](CArchive& ar) { list.Serialize(ar); });
+        FAIL() << "expected CNotSupportedException";
+    }
+    catch (CNotSupportedException* pEx)
+    {
+        pEx->Delete();
+    }
+}

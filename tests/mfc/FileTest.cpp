@@ -1,0 +1,156 @@
+#include "platform/mfc/MfcFile.h"
+
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CString TempPath(LPCTSTR lpszName)
+{
+    TCHAR folder[MAX_PATH];
+    GetTempPath(MAX_PATH, folder);
+    return CString(folder) + lpszName;
+}
+}  // namespace
+
+TEST(File, WritesReadsSeeksAndReportsMissingFiles)
+{
+    const CString path = TempPath(_T("mfc-file-test.bin"));
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write("hello world", 11);
+        EXPECT_EQ(file.GetLength(), 11u);
+    }
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeRead | CFile::shareDenyNone));
+    EXPECT_EQ(file.GetFileName(), _T("mfc-file-test.bin"));
+    char buffer[16] = {};
+    file.Seek(6, CFile::begin);
+    EXPECT_EQ(file.Read(buffer, sizeof(buffer)), 5u);
+    EXPECT_STREQ(buffer, "world");
+    EXPECT_EQ(file.Read(buffer, sizeof(buffer)), 0u);
+    file.Close();
+    CFile::Remove(path);
+
+    CFileException error;
+    EXPECT_FALSE(file.Open(path, CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    try
+    {
+        CFile missing(path, CFile::modeRead);
+        FAIL() << "opening a missing file must throw";
+    }
+    catch (CFileException* pEx)
+    {
+        EXPECT_EQ(pEx->m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(pEx->m_strFileName, path);
+        pEx->Delete();
+    }
+}
+
+TEST(File, StdioFileReadsAndWritesLines)
+{
+    const CString path = TempPath(_T("mfc-stdio-test.txt"));
+    {
+        CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+        file.WriteString(_T("first\nsecond caf\u00E9\n"));
+        file.WriteString(_T("last"));
+    }
+    {
+        CFile raw(path, CFile::modeRead);
+        EXPECT_EQ(raw.GetLength(), 24u);  // "\n" became "\r\n", the accent one byte
+    }
+    CStdioFile file(path, CFile::modeRead | CFile::typeText);
+    CString line;
+    std::vector<CString> lines;
+    while (file.ReadString(line))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<CString>{_T("first"), _T("second caf\u00E9"), _T("last")}));
+    file.SeekToBegin();
+    TCHAR buffer[4];
+    EXPECT_STREQ(file.ReadString(buffer, 4), L"fir");
+    file.Close();
+    CFile::Remove(path);
+}
+
+TEST(File, MemFileGrowsInStepsAndDetachesItsBlock)
+{
+    CMemFile file(16);
+    const BYTE data[20] = {1, 2, 3};
+    file.Write(data, 20);
+    EXPECT_EQ(file.GetLength(), 20u);
+    file.Seek(30, CFile::begin);  // writing past the end fills the gap with zeros
+    file.Write(data, 1);
+    EXPECT_EQ(file.GetLength(), 31u);
+    file.SeekToBegin();
+    BYTE back[31];
+    EXPECT_EQ(file.Read(back, 31), 31u);
+    EXPECT_EQ(back[2], 3);
+    EXPECT_EQ(back[25], 0);
+    EXPECT_EQ(back[30], 1);
+
+    BYTE* pBlock = file.Detach();
+    ASSERT_NE(pBlock, nullptr);
+    EXPECT_EQ(pBlock[1], 2);
+    std::free(pBlock);
+    EXPECT_EQ(file.GetLength(), 0u);
+
+    try
+    {
+        file.Seek(-1, CFile::begin);
+        FAIL() << "a negative position must throw";
+    }
+    catch (CFileException* pEx)
+    {
+        EXPECT_EQ(pEx->m_cause, CFileException::badSeek);
+        pEx->Delete();
+    }
+}
+
+TEST(File, AttachedBuffersKeepTheirSizeOrGrowIntoOwnMemory)
+{
+    BYTE fixed[4] = {9, 8, 7, 6};
+    CMemFile reader(fixed, 4);  // no grow step: the whole buffer is the content
+    EXPECT_EQ(reader.GetLength(), 4u);
+    reader.Seek(0, CFile::end);
+    try
+    {
+        reader.Write(fixed, 1);
+        FAIL() << "a fixed buffer cannot grow";
+    }
+    catch (CMemoryException* pEx)
+    {
+        pEx->Delete();
+    }
+
+    BYTE initial[4] = {};
+    CMemFile growing;
+    growing.Attach(initial, 4, 8);  // with a grow step the file starts empty
+    EXPECT_EQ(growing.GetLength(), 0u);
+    growing.Write("abcdef", 6);  // outgrows the caller's buffer: the data moves to the file's own block
+    EXPECT_EQ(std::memcmp(initial, "\0\0\0\0", 4), 0);
+    std::unique_ptr<BYTE, decltype(&std::free)> pBlock(growing.Detach(), &std::free);
+    EXPECT_EQ(std::memcmp(pBlock.get(), "abcdef", 6), 0);
+}
+
+TEST(File, SharedFileHandsOverGlobalMemory)
+{
+    CSharedFile shared;
+    shared.Write("clip", 4);
+    HGLOBAL hMemory = shared.Detach();
+    ASSERT_NE(hMemory, nullptr);
+    EXPECT_GE(GlobalSize(hMemory), 4u);
+    const void* pData = GlobalLock(hMemory);
+    EXPECT_EQ(std::memcmp(pData, "clip", 4), 0);
+    GlobalUnlock(hMemory);
+
+    CSharedFile reader;
+    reader.SetHandle(hMemory, FALSE);
+    char buffer[4];
+    EXPECT_EQ(reader.Read(buffer, 4), 4u);
+    EXPECT_EQ(std::memcmp(buffer, "clip", 4), 0);
+    EXPECT_EQ(reader.Detach(), hMemory);
+    GlobalFree(hMemory);
+}
