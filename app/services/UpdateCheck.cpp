@@ -60,6 +60,7 @@ bool RunUpdater()
     // By its full path: a bare name would be looked up in the current folder first.
     const CString updater = GetProgramFolder() + L"\\" + kUpdaterFileName;
     SHELLEXECUTEINFOW launch{sizeof(launch)};
+    launch.fMask = SEE_MASK_FLAG_NO_UI; // a missing updater must not stop start-up behind a box
     launch.lpFile = updater;
     launch.lpParameters = L"";
     launch.nShow = SW_SHOW;

@@ -14,6 +14,6 @@ void ReportUsage(const UsageCounters* counters, std::string type)
     request["count_total"] = counters->total;
     request["count_valid"] = counters->valid;
     request["count_invalid"] = counters->invalid;
-    request["timeused"] = static_cast<int32_t>(static_cast<int64_t>(std::time(nullptr)) - counters->runStart);
+    request["timeused"] = static_cast<int32_t>(static_cast<int64_t>(std::time(nullptr)) - counters->startTime);
     PostApiDocument(g_ProductInfo.usageUrl, request, body);
 }

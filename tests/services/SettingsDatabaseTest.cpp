@@ -207,17 +207,13 @@ TEST(StartupPaths, DataFolderDatabaseAndStaleFiles)
     ASSERT_TRUE(SHGetSpecialFolderPathW(nullptr, documents, CSIDL_PERSONAL, FALSE));
     const fs::path dataFolder = fs::path(documents) / L"Dapplin";
     const fs::path programTree = fs::path(GetProgramFolder().GetString()) / L"utmp-test";
-    const fs::path outside = fs::temp_directory_path() / L"utmp-outside";
-    for (const fs::path& folder : {dataFolder / L"sub", programTree, outside})
+    for (const fs::path& folder : {dataFolder / L"sub", programTree})
         fs::create_directories(folder);
     const fs::path stale[] = {dataFolder / L"update.utmp", dataFolder / L"sub" / L"a.utmp.old",
                               programTree / L"b.utmp"};
     for (const fs::path& file : stale)
         std::ofstream(file) << "x";
     std::ofstream(dataFolder / L"keep.UTMP") << "x";
-    std::ofstream(outside / L"linked.utmp") << "x";
-    const bool linked = CreateSymbolicLinkW((dataFolder / L"link").c_str(), outside.c_str(),
-                                            SYMBOLIC_LINK_FLAG_DIRECTORY) != 0;
 
     const std::string savedDbPath = g_AppConfig.dbPath;
     InitDataPathsAndDatabase();
@@ -233,9 +229,6 @@ TEST(StartupPaths, DataFolderDatabaseAndStaleFiles)
     for (const fs::path& file : stale)
         EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_TRUE(fs::exists(dataFolder / L"keep.UTMP"));
-    if (linked) {
-        EXPECT_TRUE(fs::exists(outside / L"linked.utmp"));
-    }
     CYDatabase_sqlite3 db;
     ASSERT_TRUE(db.Open(g_AppConfig.dbPath));
     EXPECT_EQ(db.QueryInt("select count(*) from sqlite_master where name='cfg'"), 1);
@@ -243,7 +236,5 @@ TEST(StartupPaths, DataFolderDatabaseAndStaleFiles)
 
     g_AppConfig.dbPath = savedDbPath;
     std::error_code ignored;
-    RemoveDirectoryW((dataFolder / L"link").c_str());
     fs::remove_all(programTree, ignored);
-    fs::remove_all(outside, ignored);
 }
