@@ -120,7 +120,7 @@ private:
 
 } // namespace
 
-TEST(SaveFileChooser, AddsTheExtensionInTheDialogAndAsksBeforeOverwriting)
+TEST(FileChoosers, SaveAddsTheExtensionAndAsksBeforeOverwritingOpenReturnsTheFile)
 {
     const fs::path folder = fs::temp_directory_path() / L"services-save";
     fs::remove_all(folder);
@@ -141,5 +141,12 @@ TEST(SaveFileChooser, AddsTheExtensionInTheDialogAndAsksBeforeOverwriting)
         EXPECT_TRUE(user.AnsweredQuestion());
     }
     EXPECT_EQ(fs::path(path.GetString()), folder / L"export.csv");
+
+    CString chosen;
+    {
+        DialogUser user((folder / L"export.csv").wstring());
+        ASSERT_TRUE(ChooseOpenFile(L"CSV files (*.csv)|*.csv|", chosen));
+    }
+    EXPECT_EQ(fs::path(chosen.GetString()), folder / L"export.csv");
     fs::remove_all(folder);
 }

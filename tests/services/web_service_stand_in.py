@@ -270,7 +270,10 @@ def main():
     with open(temporary, "w") as file:
         file.write("%d %d\n" % (plain.server_address[1], secure.server_address[1]))
     os.replace(temporary, options.ports)
-    threading.Event().wait()
+    # Ends with the script that started it, even when that one was killed outright.
+    parent = os.getppid()
+    while os.getppid() == parent:
+        time.sleep(0.5)
 
 
 if __name__ == "__main__":
