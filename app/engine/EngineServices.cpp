@@ -2,6 +2,7 @@
 
 #include "app/engine/DnsClient.h"
 #include "app/engine/EngineGlobals.h"
+#include "app/services/ProductInfo.h"
 
 using namespace std::chrono_literals;
 
@@ -113,6 +114,8 @@ void CEngineServices::Port25ProbeThread()
     m_probeClient.SetAbortCheck([this] { return !m_running; });
     const bool open = m_probeClient.Connect(settings.port25ProbeHost);
     m_probeClient.Close();
+    if (open)
+        g_ProductInfo.port25Open = true;
     m_port25 = open ? Port25Probe::Open : Port25Probe::Closed;
 }
 

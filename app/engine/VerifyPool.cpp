@@ -51,7 +51,9 @@ bool CVerifyPool::Arm(CUpdateMap* updates, std::atomic<int>* currentRow)
         std::lock_guard lock(m_finishLock);
         m_finishPending = true;
     }
-    ++m_run;
+    // Arming a run that is already armed keeps the addresses the workers hold.
+    if (!m_armed)
+        ++m_run;
     m_armed = true;
     for (auto& worker : m_workers)
         worker->Wake();

@@ -60,9 +60,14 @@ void CRunHarness::DrainOnce()
 
 bool CRunHarness::Run(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod)
 {
-    const int finishedBefore = m_finishMessages;
     Feed();
     m_pool->Arm(&m_updates, &m_currentRow);
+    return Wait(timeout, feedPeriod);
+}
+
+bool CRunHarness::Wait(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod)
+{
+    const int finishedBefore = m_finishMessages;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     auto nextFeed = std::chrono::steady_clock::now() + feedPeriod;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -34,6 +34,8 @@ public:
     // Arms the pool and feeds at most 100 waiting requests every feed period, draining the
     // updates as the grid timer does; true when the run-finished message arrived in time.
     bool Run(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod = std::chrono::milliseconds(50));
+    // The same without arming again: waits on for the run-finished message.
+    bool Wait(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod = std::chrono::milliseconds(50));
     // Keeps draining for a while, for tests that expect nothing more to happen.
     void Drain(std::chrono::milliseconds duration);
     void Stop() { m_pool->Stop(); }

@@ -25,6 +25,12 @@ CSmtpPeer::~CSmtpPeer()
         closesocket(m_listener);
 }
 
+int CSmtpPeer::ActiveSessions() const
+{
+    std::lock_guard lock(m_lock);
+    return m_activeSessions;
+}
+
 std::vector<std::string> CSmtpPeer::Lines() const
 {
     std::lock_guard lock(m_lock);

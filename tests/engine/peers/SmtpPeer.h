@@ -37,6 +37,7 @@ public:
     const std::string& Address() const { return m_address; }
     bool Listening() const { return m_listener != INVALID_SOCKET; }
     int Connections() const { return m_connections; }
+    int ActiveSessions() const;
     // Every line received, in order, across all sessions.
     std::vector<std::string> Lines() const;
 
