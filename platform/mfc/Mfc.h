@@ -7,6 +7,8 @@
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcResources.h"
 #include "platform/mfc/MfcGeometry.h"
+#include "platform/mfc/MfcTime.h"
+#include "platform/mfc/MfcVariant.h"
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcCollections.h"
