@@ -3,6 +3,8 @@
 #include "app/engine/DnsClient.h"
 #include "app/engine/EngineGlobals.h"
 #include "app/services/ProductInfo.h"
+#include "app/services/ServerParams.h"
+#include "app/services/SmallServices.h"
 
 using namespace std::chrono_literals;
 
@@ -25,6 +27,8 @@ struct CEngineServices::ParamLoop {
 
 CEngineServices::CEngineServices()
 {
+    settings.fetchServerParams = FetchServerParams;
+    settings.startupRefresh = RefreshStartupUi;
     WSADATA data;
     m_socketsStarted = WSAStartup(MAKEWORD(2, 2), &data) == 0;
 }

@@ -26,9 +26,9 @@ struct EngineSettings {
     std::chrono::milliseconds ioTimeout{10000};
     // Whole seconds for the DNS resend timing; a steady clock unless a test speeds it up.
     std::function<int64_t()> secondsClock;
-    // The server parameter fetch; true when a new list was stored.
+    // The server parameter fetch from the web service; true when a new list was stored.
     std::function<bool()> fetchServerParams;
-    // The main window's start-up refresh, when there is a main window.
+    // The main window's start-up refresh.
     std::function<void()> startupRefresh;
 };
 

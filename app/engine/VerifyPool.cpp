@@ -11,7 +11,9 @@ namespace {
 int64_t WallSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
 } // namespace
 
-CVerifyPool::CVerifyPool(CEngineServices& engine) : m_engine(engine), m_startTime(WallSeconds())
+CVerifyPool::CVerifyPool(CEngineServices& engine)
+    : m_engine(engine), m_startTime(WallSeconds()),
+      m_usageReport([](const UsageCounters& counters) { ReportUsage(&counters, "Local"); })
 {
     GetSystemDnsServers(m_primaryDns, m_secondaryDns);
     for (auto& worker : m_workers)

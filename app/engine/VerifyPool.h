@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/engine/EngineGlobals.h"
+#include "app/services/UsageReport.h"
 
 #include <windows.h>
 
@@ -20,13 +21,6 @@ class CLogic_Verify_Email;
 // The application's private message that tells the main window a run has finished.
 inline constexpr UINT kVerifyFinishedMessage = 2026;
 
-struct UsageCounters {
-    int total = 0;
-    int valid = 0;
-    int invalid = 0;
-    int64_t startTime = 0;
-};
-
 class CVerifyPool {
 public:
     static constexpr int kWorkerCount = 20;
@@ -36,7 +30,8 @@ public:
     CVerifyPool(const CVerifyPool&) = delete;
     CVerifyPool& operator=(const CVerifyPool&) = delete;
 
-    // Where the run-finished message goes, and who reports a stopped run's figures.
+    // Where the run-finished message goes, and who reports a stopped run's figures (the web
+    // service's usage report unless a test says otherwise).
     void SetFinishWindow(HWND window) { m_finishWindow = window; }
     void SetUsageReport(std::function<void(const UsageCounters&)> report) { m_usageReport = std::move(report); }
     void SetDnsServers(const std::string& primary, const std::string& secondary);

@@ -34,6 +34,10 @@ protected:
         engine.settings.connectTimeout = std::chrono::milliseconds(1500);
         engine.settings.ioTimeout = std::chrono::milliseconds(1500);
         engine.settings.secondsClock = FastClock(20);
+        engine.settings.fetchServerParams = [this] {
+            ++paramFetches;
+            return false;
+        };
     }
 
     void StartEngine()
@@ -44,6 +48,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    std::atomic<int> paramFetches{0};
     CSmtpPeer publicSmtp{"127.0.0.25", {}};
     CDnsPeer dns;
     CEngineServices engine;

@@ -267,3 +267,30 @@ TEST_F(EngineLifecycle, RealTimeTenQueriesWithoutAnswerTakeAboutAMinute)
     EXPECT_GE(seconds.count(), 50);
     EXPECT_LE(seconds.count(), 70);
 }
+
+TEST_F(EngineLifecycle, EveryStopReportsTheRunsFigures)
+{
+    StartEngine();
+    CRunHarness run(engine, kDns, kDns);
+    run.Pool().SetTotal(7);
+    run.Pool().SetCounters(2, 3);
+    run.Stop(); // with no run armed
+    ASSERT_TRUE(Eventually([&] { return run.UsageReports().size() == 1; }, 2s));
+    const UsageCounters report = run.UsageReports()[0];
+    EXPECT_EQ(report.total, 7);
+    EXPECT_EQ(report.valid, 2);
+    EXPECT_EQ(report.invalid, 3);
+    EXPECT_EQ(report.startTime, run.Pool().StartTime());
+}
+
+TEST_F(EngineLifecycle, TheParameterFetchRetriesEveryTwoSecondsUntilShutdown)
+{
+    StartEngine();
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(paramFetches, 2);
+    const auto stopping = std::chrono::steady_clock::now();
+    engine.ShutdownEngine();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(paramFetches, 2);
+}

@@ -12,6 +12,16 @@ CRunHarness::CRunHarness(CEngineServices& engine, const std::string& primaryDns,
     m_window = CreateWindowExW(0, L"STATIC", L"run finished", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     m_pool->SetDnsServers(primaryDns, secondaryDns);
     m_pool->SetFinishWindow(m_window);
+    m_pool->SetUsageReport([this](const UsageCounters& counters) {
+        std::lock_guard lock(m_reportLock);
+        m_reports.push_back(counters);
+    });
+}
+
+std::vector<UsageCounters> CRunHarness::UsageReports() const
+{
+    std::lock_guard lock(m_reportLock);
+    return m_reports;
 }
 
 CRunHarness::~CRunHarness()

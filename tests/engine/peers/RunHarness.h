@@ -12,6 +12,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
     AddressOutcome Outcome(const std::string& address) const;
     int FinishMessages() const { return m_finishMessages; }
+    // The figures the pool handed to its usage report at each stop.
+    std::vector<UsageCounters> UsageReports() const;
     int CurrentRow() const { return m_currentRow; }
     size_t Rows() const { return m_rows.size(); }
     // When set, transcripts are not kept (long runs).
@@ -59,4 +62,6 @@ private:
     size_t m_nextRowToFeed = 0;
     std::map<int, AddressOutcome> m_outcomes;
     int m_finishMessages = 0;
+    mutable std::mutex m_reportLock;
+    std::vector<UsageCounters> m_reports;
 };
