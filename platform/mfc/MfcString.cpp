@@ -3,6 +3,8 @@
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcResources.h"
 
+#include <oleauto.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
@@ -227,6 +229,22 @@ void CStringT<CharT>::AppendFormatRaw(PCXSTR pszFormat, ...)
     va_start(args, pszFormat);
     AppendFormatV(pszFormat, args);
     va_end(args);
+}
+
+template <typename CharT>
+BSTR CStringT<CharT>::AllocSysString() const
+{
+    BSTR bstr;
+    if constexpr (std::is_same_v<CharT, char>)
+    {
+        const std::wstring wide = MfcStringDetail::Widen(m_str.c_str(), GetLength());
+        bstr = SysAllocStringLen(wide.c_str(), UINT(wide.size()));
+    }
+    else
+        bstr = SysAllocStringLen(m_str.c_str(), UINT(m_str.size()));
+    if (bstr == nullptr)
+        AfxThrowMemoryException();
+    return bstr;
 }
 
 template <typename CharT>

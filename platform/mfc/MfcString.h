@@ -7,6 +7,7 @@
 
 #include <windows.h>
 #include <tchar.h>
+#include <wtypes.h>
 
 #include <string>
 #include <type_traits>
@@ -146,6 +147,10 @@ public:
     }
     void FormatV(PCXSTR pszFormat, va_list args);
     void AppendFormatV(PCXSTR pszFormat, va_list args);
+
+    // A new BSTR holding the text (as UTF-16); the caller frees it with SysFreeString.
+    // Throws CMemoryException when it cannot be made.
+    BSTR AllocSysString() const;
 
     // --- resources ---
     BOOL LoadString(UINT nID);

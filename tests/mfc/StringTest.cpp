@@ -1,6 +1,8 @@
 #include "platform/mfc/MfcString.h"
 #include "platform/mfc/MfcExceptions.h"
 
+#include <oleauto.h>
+
 #include <gtest/gtest.h>
 
 TEST(String, FormatUsesTheFrameworkConventions)
@@ -162,6 +164,11 @@ TEST(String, NarrowAndWideConvertThroughTheCodePage)
     CString assigned;
     assigned = "plain";
     EXPECT_EQ(assigned, _T("plain"));
+
+    BSTR bstr = narrow.AllocSysString();
+    EXPECT_EQ(SysStringLen(bstr), 4u);
+    EXPECT_EQ(CString(bstr), wide);
+    SysFreeString(bstr);
 }
 
 TEST(String, InvalidArgumentsThrowTheFrameworkException)
