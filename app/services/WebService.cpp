@@ -30,21 +30,27 @@ bool IsNotFoundPage(const std::string& body, NotFoundRule rule)
     return rule == NotFoundRule::Prefix ? body.compare(0, 3, "404") == 0 : body == "404";
 }
 
-} // namespace
-
+// The peers speak what JsonCpp's classic reader and compact writer read and write.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-std::string WriteCompactJson(const Json::Value& document)
-{
-    return Json::FastWriter().write(document);
-}
-
-static void ParseLeniently(const std::string& text, Json::Value& document)
+void ParseLeniently(const std::string& text, Json::Value& document)
 {
     // A text that does not parse simply leaves members missing.
     Json::Reader().parse(text, document);
 }
+
+std::string FastWrite(const Json::Value& document)
+{
+    return Json::FastWriter().write(document);
+}
 #pragma GCC diagnostic pop
+
+} // namespace
+
+std::string WriteCompactJson(const Json::Value& document)
+{
+    return FastWrite(document);
+}
 
 void BuildApiEnvelope(Json::Value& document, std::string& timeToken)
 {

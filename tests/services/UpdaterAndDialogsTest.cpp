@@ -125,6 +125,7 @@ TEST(FileChoosers, SaveAddsTheExtensionAndAsksBeforeOverwritingOpenReturnsTheFil
     const fs::path folder = fs::temp_directory_path() / L"services-save";
     fs::remove_all(folder);
     fs::create_directories(folder);
+    const fs::path currentFolder = fs::current_path();
     CString path, name;
     {
         DialogUser user((folder / L"export").wstring());
@@ -148,5 +149,6 @@ TEST(FileChoosers, SaveAddsTheExtensionAndAsksBeforeOverwritingOpenReturnsTheFil
         ASSERT_TRUE(ChooseOpenFile(L"CSV files (*.csv)|*.csv|", chosen));
     }
     EXPECT_EQ(fs::path(chosen.GetString()), folder / L"export.csv");
+    EXPECT_EQ(fs::current_path(), currentFolder);
     fs::remove_all(folder);
 }
