@@ -217,43 +217,52 @@ void CStdioFile::DropReadAhead()
     m_nReadPos = 0;
 }
 
-bool CStdioFile::ReadLineBytes(std::string& line)
+bool CStdioFile::PeekLine(std::size_t& nLineEnd)
 {
-    line.clear();
+    std::size_t nSearch = m_nReadPos;
     for (;;)
     {
-        if (m_nReadPos == m_readAhead.size())
+        const std::size_t nNewLine = m_readAhead.find('\n', nSearch);
+        if (nNewLine != std::string::npos)
         {
-            char chunk[4096];
-            const UINT nRead = CFile::Read(chunk, sizeof(chunk));
-            if (nRead == 0)
-                return !line.empty();
-            m_readAhead.assign(chunk, nRead);
-            m_nReadPos = 0;
-        }
-        const std::size_t nEnd = m_readAhead.find('\n', m_nReadPos);
-        const std::size_t nTake = (nEnd == std::string::npos ? m_readAhead.size() : nEnd + 1) - m_nReadPos;
-        line.append(m_readAhead, m_nReadPos, nTake);
-        m_nReadPos += nTake;
-        if (nEnd != std::string::npos)
+            nLineEnd = nNewLine + 1;
             return true;
+        }
+        char chunk[4096];
+        const UINT nRead = CFile::Read(chunk, sizeof(chunk));
+        if (nRead == 0)
+        {
+            nLineEnd = m_readAhead.size();
+            return nLineEnd > m_nReadPos;
+        }
+        // Keep the unread part together, so that a line is always one run of bytes.
+        m_readAhead.erase(0, m_nReadPos);
+        m_nReadPos = 0;
+        nSearch = m_readAhead.size();
+        m_readAhead.append(chunk, nRead);
     }
+}
+
+std::string CStdioFile::TextOfLine(std::size_t nLineEnd) const
+{
+    std::string line = m_readAhead.substr(m_nReadPos, nLineEnd - m_nReadPos);
+    if (m_bTextMode && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
+        line.erase(line.size() - 2, 1);
+    return line;
 }
 
 BOOL CStdioFile::ReadString(CString& rString)
 {
-    std::string line;
-    if (!ReadLineBytes(line))
+    std::size_t nLineEnd = 0;
+    if (!PeekLine(nLineEnd))
     {
         rString.Empty();
         return FALSE;
     }
+    std::string line = TextOfLine(nLineEnd);
+    m_nReadPos = nLineEnd;
     if (!line.empty() && line.back() == '\n')
-    {
         line.pop_back();
-        if (m_bTextMode && !line.empty() && line.back() == '\r')
-            line.pop_back();
-    }
     rString = CString(line.c_str(), int(line.size()));
     return TRUE;
 }
@@ -262,15 +271,21 @@ LPTSTR CStdioFile::ReadString(LPTSTR lpsz, UINT nMax)
 {
     if (lpsz == nullptr || nMax == 0)
         AfxThrowInvalidArgException();
-    std::string line;
-    if (!ReadLineBytes(line))
+    std::size_t nLineEnd = 0;
+    if (!PeekLine(nLineEnd))
         return nullptr;
-    if (m_bTextMode && line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
-        line.erase(line.size() - 2, 1);
+    const std::string line = TextOfLine(nLineEnd);
     const CString text(line.c_str(), int(line.size()));
-    const UINT nCopy = std::min<UINT>(UINT(text.GetLength()), nMax - 1);
-    std::wmemcpy(lpsz, text.GetString(), nCopy);
-    lpsz[nCopy] = 0;
+    if (UINT(text.GetLength()) < nMax)
+    {
+        m_nReadPos = nLineEnd;
+        std::wmemcpy(lpsz, text.GetString(), std::size_t(text.GetLength()) + 1);
+        return lpsz;
+    }
+    // Only the start of the line fits: the rest is left for the next read.
+    const CString part = text.Left(int(nMax - 1));
+    m_nReadPos += std::size_t(CStringA(part).GetLength());
+    std::wmemcpy(lpsz, part.GetString(), std::size_t(part.GetLength()) + 1);
     return lpsz;
 }
 

@@ -102,8 +102,11 @@ public:
     ULONGLONG GetPosition() const override;
 
 private:
-    // Reads up to and including the next "\n" (or the end); false when nothing was left.
-    bool ReadLineBytes(std::string& line);
+    // Reads ahead until the next line is complete; nLineEnd is its end (after its "\n"), in the
+    // read-ahead bytes. False when nothing is left.
+    bool PeekLine(std::size_t& nLineEnd);
+    // The line's bytes up to nLineEnd, "\r\n" made "\n" in text mode.
+    std::string TextOfLine(std::size_t nLineEnd) const;
     void DropReadAhead();
 
     BOOL m_bTextMode = TRUE;

@@ -68,9 +68,14 @@ TEST(File, StdioFileReadsAndWritesLines)
     while (file.ReadString(line))
         lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<CString>{_T("first"), _T("second caf\u00E9"), _T("last")}));
+    // a line longer than the buffer comes in pieces, the last with its "\n"
     file.SeekToBegin();
     TCHAR buffer[4];
     EXPECT_STREQ(file.ReadString(buffer, 4), L"fir");
+    EXPECT_STREQ(file.ReadString(buffer, 4), L"st\n");
+    EXPECT_STREQ(file.ReadString(buffer, 4), L"sec");
+    EXPECT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, _T("ond caf\u00E9"));
     file.Close();
     CFile::Remove(path);
 }
