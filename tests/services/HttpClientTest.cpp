@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(HttpClient, EmptyPostDataSendsAGetWithoutContentType)
     EXPECT_EQ(echo["body"].asString(), "");
     EXPECT_EQ(Header(echo, "Content-Type"), "<absent>");
     EXPECT_EQ(Header(echo, "Referer"), "");
+}
+
+TEST_F(HttpClient, CookiesGoOutOnlyWithACookieFileAndAreSavedToIt)
+{
+    const std::filesystem::path jar = std::filesystem::temp_directory_path() / "services-cookies.txt";
+    std::filesystem::remove(jar);
+    const std::string url = "http://" + StandIn::Address() + "/echo";
+    const std::string cookies = "127.0.0.1\tFALSE\t/\tFALSE\t0\tflavour\toat\n\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsize\tbig";
+    int status;
+    std::string head, body;
+    ASSERT_EQ(HttpRequest(status, head, body, url, "", "", "", cookies, ""), 0);
+    EXPECT_EQ(body.find("Cookie"), std::string::npos);
+    ASSERT_EQ(HttpRequest(status, head, body, url, "", "", jar.string(), cookies, ""), 0);
+    EXPECT_NE(body.find("flavour=oat; size=big"), std::string::npos) << body;
+    EXPECT_TRUE(std::filesystem::exists(jar));
+    std::filesystem::remove(jar);
 }
 
 TEST_F(HttpClient, RedirectsLeaveOnlyTheFinalHeaderBlock)

@@ -39,8 +39,17 @@ TEST(Utilities, OsDescriptionHasProductServicePackAndLanguage)
     EXPECT_EQ(description.Right(language.GetLength() + 2), L"(" + language + L")");
     EXPECT_NE(description.Find(L"Windows"), -1);
 
+    const CString savedExeDir = g_AppConfig.exeDir;
+    g_AppConfig.exeDir = GetProgramFolder();
+    g_AppConfig.exeDir.Replace(L'\\', L'/');
+    const CString testFile = g_AppConfig.exeDir + L"/emails-test.txt";
+    std::ofstream(fs::path(testFile.GetString())) << "someone@example.invalid\r\n";
     InitOsTextAndTestFile();
     EXPECT_EQ(CString(g_AppConfig.osText.c_str()), description);
+    EXPECT_EQ(g_ProductInfo.testFilePath, testFile);
+    DeleteFileW(testFile);
+    g_ProductInfo.testFilePath.Empty();
+    g_AppConfig.exeDir = savedExeDir;
 }
 
 TEST(Utilities, DeletingByPatternKeepsFoldersAndWithoutPatternRemovesThem)
