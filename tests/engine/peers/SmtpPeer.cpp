@@ -81,7 +81,13 @@ bool CSmtpPeer::SendReply(SOCKET peer, const SmtpReply& reply)
     return true;
 }
 
-const SmtpReply& CSmtpPeer::ReplyTo(const std::string& line) const
+void CSmtpPeer::SetRecipientReply(const std::string& recipient, SmtpReply reply)
+{
+    std::lock_guard lock(m_lock);
+    m_script.recipientReplies[recipient] = std::move(reply);
+}
+
+SmtpReply CSmtpPeer::ReplyTo(const std::string& line) const
 {
     if (line.rfind("HELO", 0) == 0)
         return m_script.heloReply;
@@ -91,6 +97,7 @@ const SmtpReply& CSmtpPeer::ReplyTo(const std::string& line) const
     if (line.rfind("RCPT TO:<", 0) != 0)
         return kUnknown;
     const std::string recipient = line.substr(9, line.find('>') == std::string::npos ? std::string::npos : line.find('>') - 9);
+    std::lock_guard lock(m_lock);
     const auto found = m_script.recipientReplies.find(recipient);
     return found != m_script.recipientReplies.end() ? found->second : m_script.defaultRecipientReply;
 }

@@ -35,6 +35,7 @@ public:
     CSmtpPeer& operator=(const CSmtpPeer&) = delete;
 
     const std::string& Address() const { return m_address; }
+    void SetRecipientReply(const std::string& recipient, SmtpReply reply);
     bool Listening() const { return m_listener != INVALID_SOCKET; }
     int Connections() const { return m_connections; }
     int ActiveSessions() const;
@@ -46,7 +47,7 @@ private:
     void Session(SOCKET peer);
     bool SendReply(SOCKET peer, const SmtpReply& reply);
     bool Pause(int ms);
-    const SmtpReply& ReplyTo(const std::string& line) const;
+    SmtpReply ReplyTo(const std::string& line) const;
 
     WinsockUser m_winsock;
     std::string m_address;
