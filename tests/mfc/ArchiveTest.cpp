@@ -470,3 +470,40 @@ TEST(Archive, ClosingALoadingArchiveLeavesTheFileAfterItsData)
     }
     EXPECT_EQ(file.GetPosition(), 4u);
 }
+
+TEST(Archive, IndexesFrom0x7FFFOnAreWrittenAsBigTags)
+{
+    // 0x8000 objects of one class: the class is index 1, the objects 2 to 0x8001
+    std::vector<std::unique_ptr<COtherRecord>> objects;
+    CObList list;
+    for (int i = 0; i < 0x8000; ++i)
+    {
+        objects.push_back(std::make_unique<COtherRecord>());
+        list.AddTail(objects.back().get());
+    }
+    CVersionedRecord first, second;
+    const auto bytes = StoreBytes([&](CArchive& ar) {
+        list.Serialize(ar);
+        ar << objects.back().get();  // object 0x8001
+        ar << &first;                // class 0x8002, object 0x8003
+        ar << &second;               // the class by reference: 0x80000000 | 0x8002
+    });
+    const std::vector<BYTE> objectReference = {0xFF, 0x7F, 0x01, 0x80, 0x00, 0x00};
+    const std::vector<BYTE> secondRecord = {0xFF, 0x7F, 0x02, 0x80, 0x00, 0x80, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::size_t nListBytes = 2 + 6 + 12 + (0x8000 - 1) * 2;  // count, class record, then class references
+    ASSERT_GT(bytes.size(), nListBytes + objectReference.size());
+    EXPECT_TRUE(std::equal(objectReference.begin(), objectReference.end(), bytes.begin() + std::ptrdiff_t(nListBytes)));
+    EXPECT_TRUE(std::equal(secondRecord.rbegin(), secondRecord.rend(), bytes.rbegin()));
+
+    CObList loaded;
+    LoadBytes(bytes, [&](CArchive& ar) {
+        loaded.Serialize(ar);
+        EXPECT_EQ(ar.ReadObject(nullptr), loaded.GetTail());
+        std::unique_ptr<CObject> pFirst(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
+        std::unique_ptr<CObject> pSecond(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
+        EXPECT_NE(pSecond, nullptr);
+        EXPECT_NE(pFirst, pSecond);
+    });
+    EXPECT_EQ(loaded.GetCount(), 0x8000);
+    DeleteAll(loaded);
+}
