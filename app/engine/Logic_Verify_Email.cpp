@@ -130,11 +130,9 @@ int CLogic_Verify_Email::Step()
     case kStateTaken:
         ParseAddress();
         return 0;
-    case kStateQuerying: {
-        std::lock_guard lock(m_lock);
-        if (m_pool.Engine().NowSeconds() - m_lastSend <= kResendAfterSeconds)
+    case kStateQuerying:
+        if (!ResendDue())
             return kBusySleepMs;
-    }
         QueryMx();
         return 0;
     case kStateExchangeKnown:
@@ -192,6 +190,12 @@ void CLogic_Verify_Email::ParseAddress()
     } else {
         QueryMx();
     }
+}
+
+bool CLogic_Verify_Email::ResendDue() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pool.Engine().NowSeconds() - m_lastSend > kResendAfterSeconds;
 }
 
 void CLogic_Verify_Email::ForgetMappedIds()
@@ -265,14 +269,19 @@ bool CLogic_Verify_Email::AwaitPort25Probe()
     return true;
 }
 
+bool CLogic_Verify_Email::ReadReply(std::string& reply)
+{
+    if (m_client.Receive(reply))
+        return true;
+    OnRecvTimeout();
+    return false;
+}
+
+// A failed send shows up as a failed read of the reply.
 bool CLogic_Verify_Email::Exchange(const std::string& command, std::string& reply)
 {
     m_client.Send(command);
-    if (!m_client.Receive(reply)) {
-        OnRecvTimeout();
-        return false;
-    }
-    return true;
+    return ReadReply(reply);
 }
 
 void CLogic_Verify_Email::CheckSmtp()
@@ -299,7 +308,7 @@ void CLogic_Verify_Email::CheckSmtp()
         return;
     }
     std::string reply;
-    if (!Exchange("", reply))
+    if (!ReadReply(reply))
         return;
     Log("<< " + reply);
     if (!StartsWith(reply, "220")) {

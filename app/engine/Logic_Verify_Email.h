@@ -43,8 +43,10 @@ private:
     bool TakeNext();
     void ParseAddress();
     void QueryMx();
+    bool ResendDue() const;
     void CheckSmtp();
     bool AwaitPort25Probe();
+    bool ReadReply(std::string& reply);
     bool Exchange(const std::string& command, std::string& reply);
     void ClassifyReply(const std::string& reply, bool toRecipient);
     void OnRecvTimeout();
