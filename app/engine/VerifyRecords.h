@@ -23,6 +23,37 @@ enum WorkerState : int {
     kStateFinished = 5,
 };
 
+// The grid's text for a status; codes outside 1 to 4 read as not verified.
+inline const char* StatusTextUtf8(int status)
+{
+    switch (status) {
+    case kStatusValid:
+        return "Valid";
+    case kStatusInvalidAddress:
+    case kStatusInvalidDomain:
+        return "Invalid";
+    case kStatusVerifying:
+        return "Verifying";
+    default:
+        return "Unchecked";
+    }
+}
+
+inline const wchar_t* StatusText(int status)
+{
+    switch (status) {
+    case kStatusValid:
+        return L"Valid";
+    case kStatusInvalidAddress:
+    case kStatusInvalidDomain:
+        return L"Invalid";
+    case kStatusVerifying:
+        return L"Verifying";
+    default:
+        return L"Unchecked";
+    }
+}
+
 inline bool IsValidStatus(int status) { return status == kStatusValid; }
 inline bool IsInvalidStatus(int status) { return status == kStatusInvalidAddress || status == kStatusInvalidDomain; }
 
