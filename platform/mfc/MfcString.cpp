@@ -127,6 +127,14 @@ bool LoadStringResource(HINSTANCE hInstance, UINT nID, std::wstring& text)
 }  // namespace MfcStringDetail
 
 template <typename CharT>
+std::size_t CStringT<CharT>::CheckedIndex(int nIndex, int nLast)
+{
+    if (nIndex < 0 || nIndex > nLast)
+        AfxThrowInvalidArgException();
+    return std::size_t(nIndex);
+}
+
+template <typename CharT>
 void CStringT<CharT>::AssignPointer(PCXSTR psz)
 {
     if (psz == nullptr)

@@ -99,9 +99,10 @@ public:
     int GetLength() const { return int(m_str.size()); }
     BOOL IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
-    XCHAR GetAt(int nIndex) const { return m_str.at(std::size_t(nIndex)); }
-    void SetAt(int nIndex, XCHAR ch) { m_str.at(std::size_t(nIndex)) = ch; }
-    XCHAR operator[](int nIndex) const { return GetAt(nIndex); }
+    // Indexes outside the text throw CInvalidArgException; [] also reads the terminator.
+    XCHAR GetAt(int nIndex) const { return m_str[CheckedIndex(nIndex, GetLength() - 1)]; }
+    void SetAt(int nIndex, XCHAR ch) { m_str[CheckedIndex(nIndex, GetLength() - 1)] = ch; }
+    XCHAR operator[](int nIndex) const { return m_str.c_str()[CheckedIndex(nIndex, GetLength())]; }
     PCXSTR GetString() const { return m_str.c_str(); }
     operator PCXSTR() const { return m_str.c_str(); }
     const std::basic_string<XCHAR>& str() const { return m_str; }
@@ -221,6 +222,7 @@ public:
     friend CStringT operator+(XCHAR a, const CStringT& b) { CStringT r(a, 1); r.Append(b); return r; }
 
 private:
+    static std::size_t CheckedIndex(int nIndex, int nLast);
     void AssignPointer(PCXSTR psz);
     void AssignOther(PCYSTR psz, int nLength);
     void FormatRaw(PCXSTR pszFormat, ...);

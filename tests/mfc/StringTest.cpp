@@ -3,6 +3,8 @@
 
 #include <oleauto.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 TEST(String, FormatUsesTheFrameworkConventions)
@@ -174,14 +176,30 @@ TEST(String, NarrowAndWideConvertThroughTheCodePage)
 TEST(String, InvalidArgumentsThrowTheFrameworkException)
 {
     CString text(_T("abc"));
-    int nPos = -2;
-    try
+    EXPECT_EQ(text.GetAt(2), _T('c'));
+    EXPECT_EQ(text[3], 0);  // the terminator may be read
+    text.SetAt(0, _T('A'));
+    EXPECT_EQ(text, _T("Abc"));
+    const std::function<void()> invalid[] = {
+        [&] { text.GetAt(3); },
+        [&] { text.SetAt(-1, _T('x')); },
+        [&] { static_cast<void>(text[4]); },
+        [&] {
+            int nPos = -2;
+            text.Tokenize(_T(","), nPos);
+        },
+        [&] { text.GetBuffer(-1); },
+    };
+    for (const auto& action : invalid)
     {
-        text.Tokenize(_T(","), nPos);
-        FAIL() << "expected an exception";
-    }
-    catch (CInvalidArgException* pEx)
-    {
-        pEx->Delete();
+        try
+        {
+            action();
+            ADD_FAILURE() << "expected an exception";
+        }
+        catch (CInvalidArgException* pEx)
+        {
+            pEx->Delete();
+        }
     }
 }
