@@ -99,9 +99,6 @@ std::string Narrow(const wchar_t* psz, int nLength)
     return text;
 }
 
-std::string FormatV(const char* pszFormat, va_list args) { return FormatText(pszFormat, args); }
-std::wstring FormatV(const wchar_t* pszFormat, va_list args) { return FormatText(pszFormat, args); }
-
 bool LoadStringResource(HINSTANCE hInstance, UINT nID, std::wstring& text)
 {
     // Strings live in blocks of 16, each a length-prefixed run of UTF-16 characters.

@@ -29,10 +29,6 @@ using OtherChar = std::conditional_t<std::is_same_v<CharT, char>, wchar_t, char>
 std::wstring Widen(const char* psz, int nLength);
 std::string Narrow(const wchar_t* psz, int nLength);
 
-// Formats a printf-style argument list (the framework's convention for %s/%S).
-std::string FormatV(const char* pszFormat, va_list args);
-std::wstring FormatV(const wchar_t* pszFormat, va_list args);
-
 // The text of string resource nID, from the module that holds it; false when there is none.
 bool LoadStringResource(HINSTANCE hInstance, UINT nID, std::wstring& text);
 
@@ -105,6 +101,7 @@ public:
     XCHAR operator[](int nIndex) const { return m_str.c_str()[CheckedIndex(nIndex, GetLength())]; }
     PCXSTR GetString() const { return m_str.c_str(); }
     operator PCXSTR() const { return m_str.c_str(); }
+    // The text as a standard string, for code that hands it to the standard library.
     const std::basic_string<XCHAR>& str() const { return m_str; }
 
     // --- buffers: write into the returned pointer, then call ReleaseBuffer ---
