@@ -121,7 +121,8 @@ void CVerifyPool::PostFinishOnce()
     if (!m_finishPending)
         return;
     m_finishPending = false;
-    PostMessageW(m_finishWindow, kVerifyFinishedMessage, 0, 0);
+    if (m_finishWindow != nullptr)
+        PostMessageW(m_finishWindow, kVerifyFinishedMessage, 0, 0);
 }
 
 void CVerifyPool::SetTotal(int total)
