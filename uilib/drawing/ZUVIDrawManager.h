@@ -105,6 +105,9 @@ protected:
     CDC& m_dc;
 };
 
+// The handle form of CZUVIDrawManager::DrawAlpha.
+BOOL ZUVIAlphaBlendOrCopy(HDC destination, const RECT& destinationRect, HDC source, const RECT& sourceRect,
+                          BYTE opacity);
 // Sets the alpha byte of every pixel of a rectangle of a 32-bit bitmap.
 void SetAlphaInBits(const RECT& rect, HBITMAP bitmap, BYTE alpha);
 // Clears every pixel of a rectangle of a 32-bit bitmap whose colour is the given one.

@@ -79,3 +79,27 @@ private:
 
 // A pixel word from its four channels.
 constexpr DWORD Argb(BYTE a, BYTE r, BYTE g, BYTE b) { return DWORD(a) << 24 | DWORD(r) << 16 | DWORD(g) << 8 | b; }
+
+#include "platform/mfc/Mfc.h"
+
+// A framework device context over a TestDib, for the draw manager.
+class DibDC : public TestDib
+{
+public:
+    using TestDib::TestDib;
+    ~DibDC()
+    {
+        if (m_attached)
+            m_cdc.Detach();
+    }
+    CDC& Cdc()
+    {
+        if (!m_attached)
+            m_attached = m_cdc.Attach(Dc());
+        return m_cdc;
+    }
+
+private:
+    CDC m_cdc;
+    bool m_attached = false;
+};

@@ -1,0 +1,118 @@
+#include "TestDib.h"
+
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr DWORD kMarker = Argb(0, 1, 2, 3);
+
+DWORD Opaque(COLORREF color) { return Argb(0, GetRValue(color), GetGValue(color), GetBValue(color)); }
+} // namespace
+
+TEST(DrawManagerGradients, HorizontalRunsFromStartAtTheBottom)
+{
+    DibDC dib(4, 64);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.FillGradient(RECT{0, 0, 4, 64}, kRed, kBlue, TRUE);
+    EXPECT_EQ(dib.Pixel(0, 63), Opaque(kRed));
+    EXPECT_EQ(dib.Pixel(3, 0), Opaque(RGB(255 >> 6, 0, (63 * 255) >> 6)));
+    EXPECT_EQ(dib.Pixel(0, 31), Opaque(RGB((32 * 255) >> 6, 0, (32 * 255) >> 6)));
+
+    // Four pixels wide: of the 64 bands only every 16th has a width, the last one of each pixel.
+    dm.FillGradient(RECT{0, 0, 4, 64}, kRed, kBlue, FALSE);
+    EXPECT_EQ(dib.Pixel(0, 10), Opaque(RGB((49 * 255) >> 6, 0, (15 * 255) >> 6)));
+    EXPECT_EQ(dib.Pixel(3, 10), Opaque(RGB(255 >> 6, 0, (63 * 255) >> 6)));
+}
+
+TEST(DrawManagerGradients, FlatPartsThatMeetLeaveOutTheBands)
+{
+    DibDC dib(2, 100);
+    dib.Fill(kMarker);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.FillGradient(RECT{0, 0, 2, 100}, kRed, kBlue, TRUE, 60, 50);
+    EXPECT_EQ(dib.Pixel(0, 0), Opaque(kBlue));   // top 60 %: the finish colour
+    EXPECT_EQ(dib.Pixel(0, 59), Opaque(kBlue));
+    EXPECT_EQ(dib.Pixel(0, 70), kMarker);        // between them nothing is drawn
+    EXPECT_EQ(dib.Pixel(0, 99), Opaque(kRed));   // bottom half of the rest: the start colour
+    EXPECT_EQ(dib.Pixel(0, 80), Opaque(kRed));
+}
+
+TEST(DrawManagerGradients, AnglesOfHalfTurnsAreBandFills)
+{
+    DibDC angled(64, 8);
+    DibDC vertical(64, 8);
+    CZUVIDrawManager(angled.Cdc()).FillGradientAngle(RECT{0, 0, 64, 8}, kRed, kBlue, 180);
+    CZUVIDrawManager(vertical.Cdc()).FillGradient(RECT{0, 0, 64, 8}, kBlue, kRed, FALSE);
+    for (int x = 0; x < 64; x += 7)
+        EXPECT_EQ(angled.Pixel(x, 4), vertical.Pixel(x, 4)) << x;
+
+    // a slanted fill covers the whole rectangle and runs from start to finish along x
+    DibDC slanted(64, 16);
+    slanted.Fill(kMarker);
+    CZUVIDrawManager(slanted.Cdc()).FillGradientAngle(RECT{0, 0, 64, 16}, kRed, kBlue, 45);
+    for (int y = 0; y < 16; y += 5)
+        for (int x = 0; x < 64; x += 9)
+            EXPECT_NE(slanted.Pixel(x, y), kMarker) << x << "," << y;
+    EXPECT_GT(slanted.At(0, 8)[2], slanted.At(63, 8)[2]); // more red on the left
+}
+
+TEST(DrawManagerGradients, OnGlassTheFillIsOpaque)
+{
+    DibDC dib(8, 8);
+    CZUVIToolBarImages::SetDrawOnGlass(TRUE);
+    CZUVIDrawManager(dib.Cdc()).FillGradient(RECT{2, 2, 6, 6}, kRed, kBlue, TRUE);
+    CZUVIToolBarImages::SetDrawOnGlass(FALSE);
+    EXPECT_EQ(dib.Pixel(2, 5), Argb(255, (49 * 255) >> 6, 0, (15 * 255) >> 6));
+    EXPECT_EQ(dib.Pixel(1, 1), 0u);
+}
+
+TEST(DrawManagerGradients, TwoPhaseRowsAndFrame)
+{
+    DibDC dib(5, 4);
+    dib.Fill(kMarker);
+    const COLORREF c1 = RGB(0, 0, 0), c2 = RGB(200, 0, 0), c3 = RGB(0, 100, 0), c4 = RGB(0, 200, 0);
+    CZUVIDrawManager::FillTwoPhaseGradient(dib.Cdc(), 0, 0, 5, 4, c1, c2, c3, c4);
+    EXPECT_EQ(dib.Pixel(2, 0), Opaque(c1));
+    EXPECT_EQ(dib.Pixel(2, 1), Opaque(RGB(100, 0, 0))); // (1 - 0) * 2 / 4 of the way
+    EXPECT_EQ(dib.Pixel(2, 2), Opaque(c3));
+    EXPECT_EQ(dib.Pixel(2, 3), Opaque(RGB(0, 150, 0)));
+
+    dib.Fill(kMarker);
+    CZUVIDrawManager::DrawTwoPhaseGradientFrame(dib.Cdc(), 0, 0, 5, 4, c1, c2, c3, c4);
+    EXPECT_EQ(dib.Pixel(2, 0), Opaque(c1));
+    EXPECT_EQ(dib.Pixel(2, 3), Opaque(c4));
+    EXPECT_EQ(dib.Pixel(0, 1), Opaque(RGB(100, 0, 0)));
+    EXPECT_EQ(dib.Pixel(4, 2), Opaque(c3));
+    EXPECT_EQ(dib.Pixel(2, 1), kMarker);
+}
+
+TEST(DrawManagerGradients, ShadowDarkensRightAndBelowAndRestores)
+{
+    DibDC dib(40, 40);
+    dib.Fill(Argb(0, 200, 200, 200));
+    CZUVIDrawManager dm(dib.Cdc());
+    const RECT object{5, 5, 25, 25};
+    EXPECT_TRUE(dm.DrawShadow(RECT{5, 5, 9, 25}, 4)); // depth equal to the width: nothing
+    EXPECT_EQ(dib.Pixel(10, 10), Argb(0, 200, 200, 200));
+
+    CBitmap right;
+    CBitmap bottom;
+    ASSERT_TRUE(dm.DrawShadow(object, 4, 100, 50, &right, &bottom));
+    EXPECT_NE(right.GetSafeHandle(), nullptr);
+    EXPECT_NE(bottom.GetSafeHandle(), nullptr);
+    const BYTE rightBand = dib.At(25, 15)[0];
+    EXPECT_LT(rightBand, 200);
+    EXPECT_LT(dib.At(15, 25)[0], 200);
+    EXPECT_EQ(dib.Pixel(15, 15), Argb(0, 200, 200, 200)); // the object itself
+    EXPECT_EQ(dib.Pixel(35, 35), Argb(0, 200, 200, 200)); // beyond the shadow
+
+    // The object moves away; a second call with both strips saved only draws them back.
+    dib.Fill(Argb(0, 10, 20, 30));
+    ASSERT_TRUE(dm.DrawShadow(object, 4, 100, 50, &right, &bottom));
+    EXPECT_EQ(dib.At(25, 15)[0], rightBand);
+    EXPECT_EQ(dib.Pixel(15, 15), Argb(0, 10, 20, 30));
+}

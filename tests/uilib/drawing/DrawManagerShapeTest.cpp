@@ -1,0 +1,231 @@
+#include "TestDib.h"
+
+#include "uilib/drawing/ZUVIAlphaDC.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/ZUVITrackMouse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr DWORD kBackground = Argb(0, 10, 20, 30);
+constexpr COLORREF kInk = RGB(200, 40, 0);
+constexpr DWORD kInkPixel = Argb(255, 200, 40, 0);
+
+// Per-pixel alpha is what the library runs with: msimg32 bound as the first image strip does.
+class DrawManagerShapes : public ::testing::Test
+{
+protected:
+    void SetUp() override { CZUVIToolBarImages::BindBlendFunctions(); }
+};
+
+// Draws on a background of kBackground; AlphaBlend leaves the destination's alpha as it blends it.
+bool IsInk(DWORD pixel) { return (pixel & 0xFFFFFF) == (kInkPixel & 0xFFFFFF); }
+
+} // namespace
+
+TEST_F(DrawManagerShapes, RectangleOutlineKeepsTheInteriorAndFillIsOpaque)
+{
+    DibDC dib(6, 5);
+    dib.Fill(kBackground);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.DrawRect(RECT{1, 1, 5, 4}, kNoColor, kInk);
+    EXPECT_TRUE(IsInk(dib.Pixel(1, 1)));
+    EXPECT_TRUE(IsInk(dib.Pixel(4, 3)));
+    EXPECT_EQ(dib.Pixel(2, 2), kBackground);
+    EXPECT_EQ(dib.Pixel(0, 0), kBackground);
+
+    dm.DrawRect(RECT{1, 1, 5, 4}, RGB(0, 0, 255), kNoColor);
+    EXPECT_EQ(dib.Pixel(2, 2), Argb(255, 0, 0, 255));
+    EXPECT_EQ(dib.Pixel(5, 4), kBackground);
+    dm.DrawRect(RECT{0, 0, 6, 5}, kNoColor, kNoColor);
+    EXPECT_EQ(dib.Pixel(0, 0), kBackground);
+}
+
+TEST_F(DrawManagerShapes, LinesFollowTheirDashPattern)
+{
+    DibDC dib(12, 3);
+    dib.Fill(kBackground);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.DrawLine(4, 1, 4, 1, kInk);
+    EXPECT_EQ(dib.Pixel(4, 1), kBackground);
+
+    dm.DrawLine(0, 1, 9, 1, kInk, 2);
+    const bool expected[10] = {true, true, false, false, false, true, true, false, false, false};
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(IsInk(dib.Pixel(x, 1)), expected[x]) << x;
+
+    dm.DrawLine(11, 2, 9, 0, kInk); // a diagonal, both ends included
+    EXPECT_TRUE(IsInk(dib.Pixel(11, 2)));
+    EXPECT_TRUE(IsInk(dib.Pixel(10, 1)));
+    EXPECT_TRUE(IsInk(dib.Pixel(9, 0)));
+
+    dm.DrawLineA(0.0, 0.0, 8.0, 0.0, kInk); // on the pixel row: full coverage inside
+    EXPECT_EQ(dib.At(4, 0)[2], 200);
+}
+
+TEST_F(DrawManagerShapes, EllipsesAndArcs)
+{
+    DibDC dib(21, 21);
+    dib.Fill(kBackground);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.DrawEllipse(RECT{0, 0, 2, 21}, kInk, kInk);
+    EXPECT_EQ(dib.Pixel(1, 10), kBackground);
+
+    dm.DrawEllipse(RECT{0, 0, 21, 21}, RGB(0, 0, 255), kInk);
+    EXPECT_EQ(dib.Pixel(10, 10), Argb(255, 0, 0, 255));
+    EXPECT_TRUE(IsInk(dib.Pixel(0, 10)));  // the leftmost point of the outline
+    EXPECT_EQ(dib.Pixel(0, 0), kBackground); // the corner is outside
+
+    // One point of the outline in each quarter, away from the quarters' ends.
+    const auto touched = [&](int x, int y) { return dib.Pixel(x, y) != kBackground; };
+    dib.Fill(kBackground);
+    dm.DrawArc(RECT{0, 0, 21, 21}, 0, 90, FALSE, kInk);
+    EXPECT_TRUE(touched(17, 3));
+    EXPECT_FALSE(touched(3, 3));
+    EXPECT_FALSE(touched(3, 17));
+    EXPECT_FALSE(touched(17, 17));
+
+    dib.Fill(kBackground);
+    dm.DrawArc(RECT{0, 0, 21, 21}, 0, 90, TRUE, kInk);
+    EXPECT_FALSE(touched(17, 3));
+    EXPECT_TRUE(touched(3, 3));
+    EXPECT_TRUE(touched(3, 17));
+    EXPECT_TRUE(touched(17, 17));
+}
+
+TEST_F(DrawManagerShapes, CheckMarkAndRotatedCopy)
+{
+    DibDC dib(12, 12);
+    dib.Fill(kBackground);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.DrawCheckMark(RECT{1, 1, 11, 11}, kInk, 2);
+    int inked = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            inked += (dib.Pixel(x, y) & 0xFFFFFF) == RGB(0, 40, 200);
+    EXPECT_GT(inked, 10);
+
+    DibDC source(3, 2);
+    source.SetPixel(2, 0, Argb(0, 9, 9, 9));
+    DibDC target(4, 4);
+    target.Fill(kBackground);
+    CZUVIDrawManager(target.Cdc()).DrawRotated(0, 0, 1, 2, source.Cdc(), FALSE);
+    EXPECT_EQ(target.Pixel(0, 2) & 0xFFFFFF, Argb(0, 9, 9, 9)); // source (2, 0) lands at (0, 2)
+}
+
+TEST_F(DrawManagerShapes, AlphaDcCompositesWhatWasDrawn)
+{
+    DibDC dib(10, 4);
+    dib.Fill(kBackground);
+    {
+        CZUVIAlphaDC alpha(dib.Cdc(), RECT{2, 0, 8, 4}, 0.0);
+        HBRUSH brush = CreateSolidBrush(kInk);
+        RECT drawn{2, 0, 8, 4};
+        FillRect(alpha.GetSafeHdc(), &drawn, brush);
+        DeleteObject(brush);
+    }
+    EXPECT_EQ(dib.Pixel(4, 1), kBackground);
+    {
+        CZUVIAlphaDC alpha(dib.Cdc(), RECT{2, 0, 8, 4}, 1.0);
+        HBRUSH brush = CreateSolidBrush(kInk);
+        RECT drawn{3, 1, 5, 3}; // logical coordinates of the target
+        FillRect(alpha.GetSafeHdc(), &drawn, brush);
+        DeleteObject(brush);
+    }
+    EXPECT_TRUE(IsInk(dib.Pixel(3, 1)));
+    EXPECT_TRUE(IsInk(dib.Pixel(4, 2)));
+    EXPECT_EQ(dib.Pixel(6, 1), kBackground); // inside the rectangle but not drawn
+    EXPECT_EQ(dib.Pixel(1, 1), kBackground);
+}
+
+TEST_F(DrawManagerShapes, SelectorsPutBackWhatTheyReplaced)
+{
+    DibDC dib(2, 2);
+    CDC& dc = dib.Cdc();
+    SetTextColor(dc.GetSafeHdc(), RGB(1, 2, 3));
+    {
+        CZUVITextColorSelector keep(dc, 0xFF000000);
+        EXPECT_EQ(GetTextColor(dc.GetSafeHdc()), RGB(1, 2, 3));
+        CZUVITextColorSelector change(dc, RGB(9, 9, 9));
+        EXPECT_EQ(GetTextColor(dc.GetSafeHdc()), RGB(9, 9, 9));
+    }
+    EXPECT_EQ(GetTextColor(dc.GetSafeHdc()), RGB(1, 2, 3));
+
+    HGDIOBJ pen = GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN);
+    HGDIOBJ brush = GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH);
+    const int mode = GetBkMode(dc.GetSafeHdc());
+    {
+        CZUVIPenSelector penSelector(dc, RGB(255, 0, 0), 2);
+        CZUVIBrushSelector brushSelector(dc, RGB(0, 255, 0));
+        CZUVIFontSelector fontSelector(dc, nullptr, RGB(4, 5, 6), TRUE);
+        EXPECT_NE(GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen);
+        EXPECT_NE(GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH), brush);
+        EXPECT_EQ(GetBkMode(dc.GetSafeHdc()), TRANSPARENT);
+        EXPECT_EQ(GetTextColor(dc.GetSafeHdc()), RGB(4, 5, 6));
+    }
+    EXPECT_EQ(GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen);
+    EXPECT_EQ(GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH), brush);
+    EXPECT_EQ(GetBkMode(dc.GetSafeHdc()), mode);
+    EXPECT_EQ(GetTextColor(dc.GetSafeHdc()), RGB(1, 2, 3));
+}
+
+namespace {
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSELEAVE)
+        SetPropW(hwnd, L"left", HANDLE(1));
+    if (message == WM_TIMER && wParam == 2)
+        SetPropW(hwnd, L"own timer", HANDLE(1));
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST(TrackMouse, PostsMouseLeaveAndLeavesTheControlsTimersAlone)
+{
+    TRACKMOUSEEVENT request{15, TME_LEAVE, nullptr, 0};
+    EXPECT_FALSE(ZUVITrackMouse(&request));
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TrackMouseTestWindow";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 100, 100, 50, 50, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    request = {sizeof(request), TME_HOVER, hwnd, 0};
+    EXPECT_FALSE(ZUVITrackMouse(&request));
+
+    // The control runs its own timer 2 (the value of TME_LEAVE) beside the emulation.
+    SetTimer(hwnd, 2, 30, nullptr);
+    SetCursorPos(120, 120);
+    request = {sizeof(request), TME_LEAVE, hwnd, 0};
+    ASSERT_TRUE(ZUVITrackMouse(&request));
+    SetCursorPos(400, 400);
+
+    const DWORD deadline = GetTickCount() + 2000;
+    MSG message;
+    while (GetPropW(hwnd, L"left") == nullptr && GetTickCount() < deadline) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    }
+    EXPECT_NE(GetPropW(hwnd, L"left"), nullptr);
+    SetPropW(hwnd, L"own timer", nullptr);
+    const DWORD later = GetTickCount() + 300;
+    while (GetTickCount() < later) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    }
+    EXPECT_NE(GetPropW(hwnd, L"own timer"), nullptr); // still ticking after the leave
+    RemovePropW(hwnd, L"left");
+    RemovePropW(hwnd, L"own timer");
+    DestroyWindow(hwnd);
+    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+}

@@ -1,0 +1,125 @@
+#include "TestDib.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BITMAP Describe(HBITMAP bitmap)
+{
+    BITMAP description{};
+    GetObjectW(bitmap, sizeof(description), &description);
+    return description;
+}
+
+// Pixel (x, y) from the top of a bottom-up 32-bit strip.
+DWORD StripPixel(HBITMAP strip, int x, int y)
+{
+    const BITMAP d = Describe(strip);
+    return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(d.bmBits) + (d.bmHeight - 1 - y) * d.bmWidthBytes +
+                                           x * 4);
+}
+
+} // namespace
+
+TEST(ToolBarImages, LoadsAPngResourceOnceAndPremultipliesIt)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{16, 12});
+    ASSERT_TRUE(images.Load(1, GetModuleHandle(nullptr), TRUE));
+    ASSERT_TRUE(images.Load(1, GetModuleHandle(nullptr), TRUE));
+    EXPECT_EQ(images.GetCount(), 1);
+    EXPECT_EQ(images.GetBitsPerPixel(), 32);
+    // every pixel is premultiplied: no channel above its alpha
+    const BITMAP d = Describe(images.GetImageWell());
+    const auto* pixel = static_cast<const BYTE*>(d.bmBits);
+    for (int i = 0; i < d.bmWidth * d.bmHeight; ++i, pixel += 4)
+        ASSERT_LE(pixel[2], pixel[3]) << i;
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 8, 6), 0xFFFF0000u);
+
+    EXPECT_FALSE(images.Load(77, GetModuleHandle(nullptr), FALSE)); // nothing of that id: cleared
+    EXPECT_EQ(images.GetCount(), 0);
+}
+
+TEST(ToolBarImages, PremultiplyChecksFirstOnlyWhenAsked)
+{
+    TestDib dib(1, 1);
+    dib.SetPixel(0, 0, Argb(128, 100, 50, 128));
+    ASSERT_TRUE(CZUVIToolBarImages::PremultiplyBitmap(dib.Handle(), TRUE));
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 100, 50, 128)); // looks premultiplied already
+    ASSERT_TRUE(CZUVIToolBarImages::PremultiplyBitmap(dib.Handle(), FALSE));
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 50, 25, 64));
+    ASSERT_TRUE(CZUVIToolBarImages::UnpremultiplyBitmap(dib.Handle()));
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 100, 50, 128));
+    TestDib rgb(1, 1, 24);
+    EXPECT_FALSE(CZUVIToolBarImages::PremultiplyBitmap(rgb.Handle()));
+}
+
+TEST(ToolBarImages, CentredImageSitsOnAButtonFaceCell)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{16, 16});
+    TestDib small(10, 10, 24);
+    small.Fill(Argb(0, 200, 0, 0));
+    ASSERT_EQ(images.AddImage(small.Handle(), TRUE, TRUE), 0);
+    ASSERT_EQ(images.AddImage(small.Handle(), TRUE, TRUE), 1);
+    EXPECT_EQ(images.GetCount(), 2);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, images.GetImageWell());
+    EXPECT_EQ(GetPixel(dc, 16 + 2, 2), ZUVIGlobalData.buttonFaceColor);
+    EXPECT_EQ(GetPixel(dc, 16 + 3, 3), RGB(200, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 16 + 12, 12), RGB(200, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 16 + 13, 13), ZUVIGlobalData.buttonFaceColor);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+}
+
+TEST(ToolBarImages, SmoothResizeScalesEveryCell)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{16, 15});
+    TestDib strip(32, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 32; ++x)
+            strip.SetPixel(x, y, x < 16 ? Argb(255, 255, 0, 0) : Argb(255, 0, 0, 255));
+    ASSERT_EQ(images.AddImage(strip.Handle(), TRUE), 1);
+    images.SetTransparentColor(RGB(255, 0, 255));
+    ASSERT_TRUE(images.SmoothResize(1.5));
+    EXPECT_EQ(images.GetImageSize().cx, 24);
+    EXPECT_EQ(images.GetImageSize().cy, 23);
+    EXPECT_EQ(images.GetCount(), 2);
+    EXPECT_EQ(images.GetTransparentColor(), COLORREF(-1));
+    EXPECT_DOUBLE_EQ(images.GetScale(), 1.5);
+    // cells are resampled apart: no red bleeds into the blue cell
+    // (weights summed in doubles may truncate 255 to 254)
+    for (int x : {0, 10, 23}) {
+        const DWORD red = StripPixel(images.GetImageWell(), x, 10);
+        EXPECT_GE(red >> 24, 254u) << x;
+        EXPECT_GE((red >> 16) & 0xFF, 254u) << x;
+        EXPECT_EQ(red & 0xFF, 0u) << x;
+    }
+    for (int x : {24, 36, 47}) {
+        const DWORD blue = StripPixel(images.GetImageWell(), x, 10);
+        EXPECT_GE(blue & 0xFF, 254u) << x;
+        EXPECT_EQ((blue >> 16) & 0xFF, 0u) << x;
+    }
+    EXPECT_TRUE(images.SmoothResize(1.0));
+    images.Clear();
+    EXPECT_EQ(images.GetImageSize().cx, 16); // back to the unscaled size
+}
+
+TEST(ToolBarImages, MirrorReversesEachCell)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{3, 1});
+    TestDib strip(6, 1);
+    for (int x = 0; x < 6; ++x)
+        strip.SetPixel(x, 0, Argb(255, BYTE(x), 0, 0));
+    ASSERT_EQ(images.AddImage(strip.Handle(), TRUE), 1);
+    images.Mirror();
+    const BYTE expected[6] = {2, 1, 0, 5, 4, 3};
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(BYTE(StripPixel(images.GetImageWell(), x, 0) >> 16), expected[x]) << x;
+}

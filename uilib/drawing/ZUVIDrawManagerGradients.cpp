@@ -1,0 +1,315 @@
+// Gradient fills and drop shadows of the draw manager.
+#include "uilib/drawing/ZUVIDrawManager.h"
+
+#include "platform/mfc/Mfc.h"
+#include "uilib/drawing/ZUVIPixelCanvas.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF color)
+{
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
+// One of 64 steps from start to finish.
+COLORREF BandColor(COLORREF start, COLORREF finish, int step)
+{
+    const auto channel = [step](int a, int b) { return BYTE(((64 - step) * a + step * b) >> 6); };
+    return RGB(channel(GetRValue(start), GetRValue(finish)), channel(GetGValue(start), GetGValue(finish)),
+               channel(GetBValue(start), GetBValue(finish)));
+}
+
+// Horizontal gradients run from the start colour at the bottom to the finish colour at the top,
+// vertical ones from the start colour at the left.
+void FillBands(HDC dc, RECT rect, COLORREF start, COLORREF finish, BOOL horizontal, int startFlat, int endFlat)
+{
+    if (start == finish) {
+        FillSolid(dc, rect, start);
+        return;
+    }
+    if (startFlat > 0) {
+        startFlat = std::min(startFlat, 100);
+        if (horizontal) {
+            const int size = (rect.bottom - rect.top) * startFlat / 100;
+            FillSolid(dc, RECT{rect.left, rect.top, rect.right, rect.top + size}, finish);
+            rect.top += size;
+        } else {
+            const int size = (rect.right - rect.left) * startFlat / 100;
+            FillSolid(dc, RECT{rect.left, rect.top, rect.left + size, rect.bottom}, start);
+            rect.left += size;
+        }
+    }
+    if (endFlat > 0) {
+        endFlat = std::min(endFlat, 100);
+        if (horizontal) {
+            const int size = (rect.bottom - rect.top) * endFlat / 100;
+            FillSolid(dc, RECT{rect.left, rect.bottom - size, rect.right, rect.bottom}, start);
+            rect.bottom -= size;
+        } else {
+            const int size = (rect.right - rect.left) * endFlat / 100;
+            FillSolid(dc, RECT{rect.right - size, rect.top, rect.right, rect.bottom}, finish);
+            rect.right -= size;
+        }
+    }
+    if (startFlat + endFlat > 100)
+        return;
+
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    for (int r = 0; r < 64; ++r) {
+        RECT band = rect;
+        if (horizontal) {
+            band.bottom = rect.bottom - ((r * height) >> 6);
+            band.top = rect.bottom - (((r + 1) * height) >> 6);
+        } else {
+            band.left = rect.left + ((width * r) >> 6);
+            band.right = rect.left + ((width * (r + 1)) >> 6);
+        }
+        if (band.left != band.right && band.top != band.bottom)
+            FillSolid(dc, band, BandColor(start, finish, r));
+    }
+}
+
+} // namespace
+
+void CZUVIDrawManager::FillGradientBands(const RECT& rect, COLORREF start, COLORREF finish, BOOL horizontal,
+                                         int startFlatPercentage, int endFlatPercentage)
+{
+    FillBands(m_dc.GetSafeHdc(), rect, start, finish, horizontal, startFlatPercentage, endFlatPercentage);
+}
+
+void CZUVIDrawManager::FillGradient(const RECT& rect, COLORREF start, COLORREF finish, BOOL horizontal,
+                                    int startFlatPercentage, int endFlatPercentage)
+{
+    if (!CZUVIToolBarImages::IsDrawOnGlass()) {
+        FillGradientBands(rect, start, finish, horizontal, startFlatPercentage, endFlatPercentage);
+        return;
+    }
+    // GDI leaves alpha 0, which glass shows as transparent: fill a copy and make it opaque.
+    const RECT box{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                   std::max(rect.top, rect.bottom)};
+    CZUVIPixelCanvas canvas(m_dc.GetSafeHdc(), box);
+    if (!canvas.IsValid())
+        return;
+    FillBands(canvas.Dc(), RECT{0, 0, canvas.Width(), canvas.Height()}, start, finish, horizontal,
+              startFlatPercentage, endFlatPercentage);
+    for (DWORD& pixel : canvas.Pixels())
+        pixel |= 0xFF000000;
+    canvas.WriteBack();
+}
+
+void CZUVIDrawManager::FillGradient2(const RECT& rect, COLORREF firstStart, COLORREF firstFinish,
+                                     COLORREF secondStart, COLORREF secondFinish, BOOL horizontal,
+                                     int splitPercentage)
+{
+    const int percentage = std::clamp(splitPercentage, 0, 100);
+    RECT first = rect;
+    RECT second = rect;
+    if (horizontal) {
+        first.bottom = rect.top + (rect.bottom - rect.top) * percentage / 100;
+        second.top = first.bottom;
+    } else {
+        first.right = rect.left + (rect.right - rect.left) * percentage / 100;
+        second.left = first.right;
+    }
+    FillGradient(first, firstStart, firstFinish, horizontal);
+    FillGradient(second, secondStart, secondFinish, horizontal);
+}
+
+void CZUVIDrawManager::FillGradientAngle(const RECT& rect, COLORREF start, COLORREF finish, int angle)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width < 1 || height < 1)
+        return;
+    if (start == finish) {
+        FillSolid(m_dc.GetSafeHdc(), rect, start);
+        return;
+    }
+    switch (angle) {
+    case 0:
+    case 360: FillGradient(rect, start, finish, FALSE); return;
+    case 90: FillGradient(rect, start, finish, TRUE); return;
+    case 180: FillGradient(rect, finish, start, FALSE); return;
+    case 270: FillGradient(rect, finish, start, TRUE); return;
+    default: break;
+    }
+
+    HDC target = m_dc.GetSafeHdc();
+    HDC dc = CreateCompatibleDC(target);
+    HBITMAP bitmap = dc != nullptr ? CreateCompatibleBitmap(target, width, height) : nullptr;
+    if (bitmap == nullptr) {
+        if (dc != nullptr)
+            DeleteDC(dc);
+        return;
+    }
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+
+    // Slanted bands: each is shifted by dx between the top and the bottom edge.
+    const int dx = int(std::cos((angle + 180) * std::numbers::pi / 180) * height);
+    const int span = std::abs(dx) + width;
+    const int shift = dx >= 1 ? -dx : 0;
+    for (int c = 0; c < 64; ++c) {
+        const int x0 = ((c * span) >> 6) + shift;
+        const int x1 = (((c + 1) * span) >> 6) + shift;
+        if (x0 == x1)
+            continue;
+        SetDCBrushColor(dc, BandColor(start, finish, c));
+        const POINT band[4] = {{x0, 0}, {x1, 0}, {x1 + dx, height}, {x0 + dx, height}};
+        Polygon(dc, band, 4);
+    }
+    BitBlt(target, rect.left, rect.top, width, height, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+namespace {
+
+COLORREF TwoPhaseColor(int y, int top, int bottom, COLORREF color1, COLORREF color2, COLORREF color3,
+                       COLORREF color4)
+{
+    const int rows = bottom - top;
+    const int middle = (top + bottom) / 2;
+    if (y < middle)
+        return CZUVIDrawManager::InterpolateColor(color1, color2, double(y - top) * 2 / rows);
+    return CZUVIDrawManager::InterpolateColor(color3, color4, double(y - middle) * 2 / rows);
+}
+
+} // namespace
+
+void CZUVIDrawManager::FillTwoPhaseGradient(CDC& dc, int left, int top, int right, int bottom, COLORREF color1,
+                                            COLORREF color2, COLORREF color3, COLORREF color4)
+{
+    if (bottom - top <= 0)
+        return;
+    for (int y = top; y < bottom; ++y)
+        FillSolid(dc.GetSafeHdc(), RECT{left, y, right, y + 1},
+                  TwoPhaseColor(y, top, bottom, color1, color2, color3, color4));
+}
+
+void CZUVIDrawManager::DrawTwoPhaseGradientFrame(CDC& dc, int left, int top, int right, int bottom,
+                                                 COLORREF color1, COLORREF color2, COLORREF color3,
+                                                 COLORREF color4)
+{
+    if (bottom - top < 1)
+        return;
+    HDC hdc = dc.GetSafeHdc();
+    FillSolid(hdc, RECT{left, top, right, top + 1}, color1);
+    FillSolid(hdc, RECT{left, bottom - 1, right, bottom}, color4);
+    for (int y = top + 1; y < bottom - 1; ++y) {
+        const COLORREF color = TwoPhaseColor(y, top, bottom, color1, color2, color3, color4);
+        FillSolid(hdc, RECT{left, y, left + 1, y + 1}, color);
+        FillSolid(hdc, RECT{right - 1, y, right, y + 1}, color);
+    }
+}
+
+void CZUVIDrawManager::SetShadowPixel(BYTE* bits, const RECT& rect, int x, int y, int percentage, int depth,
+                                      COLORREF baseColor, BOOL leftSide)
+{
+    const int width = rect.right - rect.left + depth;
+    const int rowFromBottom = (rect.bottom - rect.top) + depth - y;
+    const int column = leftSide ? width - x : x;
+    BYTE* pixel = bits + (size_t(rowFromBottom) * width + column) * 4;
+    const COLORREF scaled = ScaleColor(RGB(pixel[2], pixel[1], pixel[0]), percentage);
+    const auto mix = [baseColor](int c, int b) { return baseColor == kNoColor ? BYTE(c) : BYTE(std::min(255, (3 * c + b) / 4)); };
+    pixel[0] = mix(GetBValue(scaled), GetBValue(baseColor));
+    pixel[1] = mix(GetGValue(scaled), GetGValue(baseColor));
+    pixel[2] = mix(GetRValue(scaled), GetRValue(baseColor));
+}
+
+namespace {
+
+void DrawSavedStrip(HDC dc, CBitmap* saved, int x, int y, int width, int height)
+{
+    DrawStateW(dc, nullptr, nullptr, LPARAM(saved->GetSafeHandle()), 0, x, y, width, height, DST_BITMAP);
+}
+
+// Keeps what the screen shows under a shadow strip, for drawing it back later.
+void SaveStrip(HDC dc, CBitmap* save, int x, int y, int width, int height, int bitmapWidth, int bitmapHeight)
+{
+    save->DeleteObject();
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, bitmapWidth, bitmapHeight);
+    if (bitmap == nullptr)
+        return;
+    save->Attach(bitmap);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, dc, x, y, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
+} // namespace
+
+BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage, int nearPercentage,
+                                  CBitmap* saveRight, CBitmap* saveBottom, COLORREF baseColor, BOOL rightSide)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (depth <= 0 || width <= 0 || height <= 0 || depth >= width || depth >= height)
+        return TRUE;
+    if (baseColor == kNoColor)
+        baseColor = RGB(0xC0, 0xC0, 0xC0);
+
+    HDC dc = m_dc.GetSafeHdc();
+    const int x0 = rightSide ? rect.left : rect.left - depth;
+    const int stripX = rightSide ? rect.right : rect.left - depth;
+    if (saveRight != nullptr && saveBottom != nullptr && saveRight->GetSafeHandle() != nullptr &&
+        saveBottom->GetSafeHandle() != nullptr) {
+        DrawSavedStrip(dc, saveRight, stripX, rect.top, depth, height + depth);
+        DrawSavedStrip(dc, saveBottom, x0, rect.bottom, width + depth, depth);
+        return TRUE;
+    }
+
+    // The canvas is bottom-up for the shadow pixel arithmetic below.
+    HDC memory = CreateCompatibleDC(dc);
+    void* bits = nullptr;
+    HBITMAP bitmap = memory != nullptr ? CreateBitmap32(SIZE{width + depth, height + depth}, &bits) : nullptr;
+    if (bitmap == nullptr || bits == nullptr) {
+        if (bitmap != nullptr)
+            DeleteObject(bitmap);
+        if (memory != nullptr)
+            DeleteDC(memory);
+        return FALSE;
+    }
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width + depth, height + depth, dc, x0, rect.top, SRCCOPY);
+    GdiFlush();
+
+    auto* pixels = static_cast<BYTE*>(bits);
+    const int step = (nearPercentage - farPercentage) / depth;
+    for (int c = 0; c < depth; ++c) {
+        const int nearSide = nearPercentage - c * step;
+        const int corner = nearPercentage - (depth - c) * step;
+        for (int x = 2 * depth - c; x < width + c; ++x)
+            SetShadowPixel(pixels, rect, x, height + c, nearSide, depth, baseColor, !rightSide);
+        for (int y = height; y < height + depth - c; ++y)
+            SetShadowPixel(pixels, rect, depth + c, y, corner, depth, baseColor, !rightSide);
+        for (int y = 2 * depth - c; y <= height + c; ++y)
+            SetShadowPixel(pixels, rect, width + c, y, nearSide, depth, baseColor, !rightSide);
+        for (int x = width; x < width + depth - c; ++x)
+            SetShadowPixel(pixels, rect, x, depth + c, corner, depth, baseColor, !rightSide);
+    }
+    BitBlt(dc, x0, rect.top, width + depth, height + depth, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+
+    if (saveRight != nullptr)
+        SaveStrip(dc, saveRight, stripX, rect.top, depth, height + depth, depth + 1, height + depth);
+    if (saveBottom != nullptr)
+        SaveStrip(dc, saveBottom, x0, rect.bottom, width + depth, depth, width + depth, depth + 1);
+    return TRUE;
+}

@@ -1,0 +1,556 @@
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIBitmapPixels.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIPngImage.h"
+#include "uilib/drawing/ZUVIRowWalker.h"
+#include "uilib/drawing/ZUVIZoomKernel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct BitmapInfo
+{
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+};
+
+bool Describe(HBITMAP bitmap, BitmapInfo& info)
+{
+    BITMAP plain{};
+    if (bitmap == nullptr || GetObjectW(bitmap, sizeof(plain), &plain) == 0)
+        return false;
+    info = {plain.bmWidth, std::abs(plain.bmHeight), plain.bmBitsPixel};
+    return true;
+}
+
+// Visits every pixel of a 32-bit DIB section as blue, green, red, alpha bytes.
+template <class Visit>
+BOOL ForEach32BitPixel(HBITMAP bitmap, Visit visit)
+{
+    DIBSECTION section{};
+    if (bitmap == nullptr || GetObjectW(bitmap, sizeof(section), &section) != sizeof(section) ||
+        section.dsBm.bmBitsPixel != 32 || section.dsBm.bmBits == nullptr)
+        return FALSE;
+    auto* pixel = static_cast<BYTE*>(section.dsBm.bmBits);
+    const size_t count = size_t(section.dsBm.bmWidth) * size_t(std::abs(section.dsBm.bmHeight));
+    for (size_t i = 0; i < count; ++i, pixel += 4)
+        visit(pixel);
+    return TRUE;
+}
+
+// A memory device context with a bitmap selected for the lifetime of the object.
+class SelectedBitmap
+{
+public:
+    explicit SelectedBitmap(HBITMAP bitmap) : m_dc(CreateCompatibleDC(nullptr))
+    {
+        if (m_dc != nullptr && bitmap != nullptr)
+            m_previous = SelectObject(m_dc, bitmap);
+    }
+    ~SelectedBitmap()
+    {
+        if (m_previous != nullptr)
+            SelectObject(m_dc, m_previous);
+        if (m_dc != nullptr)
+            DeleteDC(m_dc);
+    }
+    SelectedBitmap(const SelectedBitmap&) = delete;
+    SelectedBitmap& operator=(const SelectedBitmap&) = delete;
+
+    bool IsValid() const { return m_previous != nullptr; }
+    HDC Dc() const { return m_dc; }
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_previous = nullptr;
+};
+
+} // namespace
+
+CZUVIToolBarImages::CZUVIToolBarImages()
+{
+    InitializeSharedState();
+    m_shadowColor = ZUVIGlobalData.buttonShadowColor;
+}
+
+CZUVIToolBarImages::~CZUVIToolBarImages()
+{
+    Clear();
+}
+
+void CZUVIToolBarImages::InitializeSharedState()
+{
+    if (s_initialized)
+        return;
+    HDC screen = GetDC(nullptr);
+    s_imageDc = CreateCompatibleDC(screen);
+    s_maskDc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    if (s_imageDc == nullptr || s_maskDc == nullptr)
+        AfxThrowResourceException();
+    BindBlendFunctions();
+    s_initialized = TRUE;
+}
+
+void CZUVIToolBarImages::BindBlendFunctions()
+{
+    if (s_msimg32 != nullptr)
+        return;
+    s_msimg32 = LoadLibraryW(L"msimg32.dll");
+    if (s_msimg32 == nullptr)
+        return;
+    s_alphaBlend = reinterpret_cast<AlphaBlendFunction>(GetProcAddress(s_msimg32, "AlphaBlend"));
+    if (!ZUVIGlobalData.isWin9x)
+        s_transparentBlt = reinterpret_cast<TransparentBltFunction>(GetProcAddress(s_msimg32, "TransparentBlt"));
+}
+
+void CZUVIToolBarImages::CleanUp()
+{
+    for (HDC* dc : {&s_imageDc, &s_maskDc}) {
+        if (*dc != nullptr)
+            DeleteDC(*dc);
+        *dc = nullptr;
+    }
+    if (s_msimg32 != nullptr)
+        FreeLibrary(s_msimg32);
+    s_msimg32 = nullptr;
+    s_alphaBlend = nullptr;
+    s_transparentBlt = nullptr;
+    s_initialized = FALSE;
+}
+
+BOOL CZUVIToolBarImages::HasAlphaBlend() { return s_alphaBlend != nullptr; }
+
+BOOL CZUVIToolBarImages::AlphaBlend(HDC destination, const RECT& destinationRect, HDC source, const RECT& sourceRect,
+                                    BLENDFUNCTION blend)
+{
+    if (s_alphaBlend == nullptr)
+        return FALSE;
+    return s_alphaBlend(destination, destinationRect.left, destinationRect.top,
+                        destinationRect.right - destinationRect.left, destinationRect.bottom - destinationRect.top,
+                        source, sourceRect.left, sourceRect.top, sourceRect.right - sourceRect.left,
+                        sourceRect.bottom - sourceRect.top, blend);
+}
+
+void CZUVIToolBarImages::FillDitheredRect(CDC* dc, const RECT& rect)
+{
+    if (IsDrawOnGlass()) {
+        LOGBRUSH brush{};
+        GetObjectW(ZUVIGlobalData.lightBrush.GetSafeHandle(), sizeof(brush), &brush);
+        CZUVIDrawManager(*dc).DrawRect(rect, brush.lbColor, kNoColor);
+        return;
+    }
+    FillRect(dc->GetSafeHdc(), &rect, static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
+}
+
+// --- strip bookkeeping ----------------------------------------------------------------------------
+
+void CZUVIToolBarImages::UpdateCount()
+{
+    BitmapInfo info;
+    m_count = (m_imageSize.cx > 0 && Describe(m_strip, info)) ? info.width / m_imageSize.cx : 0;
+}
+
+void CZUVIToolBarImages::ResetDerivedImages()
+{
+    for (HBITMAP* strip : {&m_fadedStrip, &m_shadowStrip, &m_disabledStrip}) {
+        if (*strip != nullptr)
+            DeleteObject(*strip);
+        *strip = nullptr;
+    }
+}
+
+void CZUVIToolBarImages::DeleteStrip()
+{
+    if (m_strip != nullptr)
+        DeleteObject(m_strip);
+    m_strip = nullptr;
+}
+
+void CZUVIToolBarImages::ReplaceStrip(HBITMAP strip)
+{
+    if (strip != m_strip)
+        DeleteStrip();
+    m_strip = strip;
+    UpdateCount();
+    ResetDerivedImages();
+}
+
+void CZUVIToolBarImages::Clear()
+{
+    DeleteStrip();
+    ResetDerivedImages();
+    m_resourceIds.clear();
+    m_resourceInstances.clear();
+    m_firstIndexById.RemoveAll();
+    m_filePath.Empty();
+    m_count = 0;
+    m_bitsPerPixel = 0;
+    m_modified = FALSE;
+    m_loadedFromFile = FALSE;
+    if (m_scale != 1.0) {
+        m_imageSize = m_unscaledSize;
+        m_unscaledSize = SIZE{0, 0};
+        m_scale = 1.0;
+    }
+}
+
+// --- loading --------------------------------------------------------------------------------------
+
+BOOL CZUVIToolBarImages::Load(UINT resourceId, HINSTANCE instance, BOOL add)
+{
+    return LoadEx(MAKEINTRESOURCE(resourceId), instance, add);
+}
+
+BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL add)
+{
+    if (resourceName == nullptr)
+        return FALSE;
+    const bool numeric = IS_INTRESOURCE(resourceName);
+    const UINT id = numeric ? UINT(reinterpret_cast<ULONG_PTR>(resourceName)) : 0;
+    if (!add) {
+        Clear();
+    } else if (numeric && std::find(m_resourceIds.begin(), m_resourceIds.end(), id) != m_resourceIds.end()) {
+        return TRUE;
+    }
+
+    HBITMAP loaded = nullptr;
+    CZUVIPngImage png;
+    if (png.LoadFromResource(resourceName, instance)) {
+        loaded = static_cast<HBITMAP>(png.Detach());
+    } else {
+        HINSTANCE module = instance != nullptr ? instance : AfxFindResourceHandle(resourceName, RT_BITMAP);
+        const UINT flags = LR_CREATEDIBSECTION |
+                           (m_mapTo3DColors && !ZUVIGlobalData.isHighContrastBlack ? LR_LOADMAP3DCOLORS : 0);
+        loaded = static_cast<HBITMAP>(LoadImageW(module, resourceName, IMAGE_BITMAP, 0, 0, flags));
+    }
+    BitmapInfo info;
+    if (!Describe(loaded, info)) {
+        if (loaded != nullptr)
+            DeleteObject(loaded);
+        return FALSE;
+    }
+    if (info.bitsPerPixel > 31)
+        PremultiplyBitmap(loaded);
+    if (m_strip != nullptr && info.bitsPerPixel == 32 && m_bitsPerPixel < 32)
+        ConvertTo32Bits();
+    m_bitsPerPixel = std::max(m_bitsPerPixel, info.bitsPerPixel);
+
+    const int firstIndex = add ? m_count : 0;
+    if (add) {
+        const int last = AddImage(loaded, FALSE, FALSE, FALSE);
+        DeleteObject(loaded);
+        if (last < 0)
+            return FALSE;
+    } else {
+        ReplaceStrip(loaded);
+    }
+    if (numeric) {
+        m_firstIndexById.SetAt(id, firstIndex);
+        m_resourceIds.push_back(id);
+        m_resourceInstances.push_back(instance);
+    }
+    return TRUE;
+}
+
+BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
+{
+    Clear();
+    if (path == nullptr)
+        return FALSE;
+    CString fullPath(path);
+    if (fullPath.FindOneOf(_T("\\/:")) < 0) {
+        TCHAR module[MAX_PATH] = {};
+        GetModuleFileName(nullptr, module, MAX_PATH);
+        CString folder(module);
+        fullPath = folder.Left(folder.ReverseFind(_T('\\')) + 1) + fullPath;
+    }
+
+    HBITMAP loaded = nullptr;
+    if (fullPath.Right(4).CompareNoCase(_T(".png")) == 0) {
+        CZUVIPngImage png;
+        if (png.LoadFromFile(fullPath))
+            loaded = static_cast<HBITMAP>(png.Detach());
+    } else {
+        const UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION | (m_mapTo3DColors ? LR_LOADMAP3DCOLORS : 0);
+        loaded = static_cast<HBITMAP>(LoadImageW(nullptr, fullPath, IMAGE_BITMAP, 0, 0, flags));
+    }
+    BitmapInfo info;
+    if (!Describe(loaded, info)) {
+        if (loaded != nullptr)
+            DeleteObject(loaded);
+        return FALSE;
+    }
+    m_loadedFromFile = TRUE;
+    m_filePath = fullPath;
+    m_bitsPerPixel = info.bitsPerPixel;
+    if (info.bitsPerPixel == 32)
+        PremultiplyBitmap(loaded);
+    ReplaceStrip(loaded);
+    return TRUE;
+}
+
+int CZUVIToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth, BOOL centre, BOOL premultiply)
+{
+    BitmapInfo info;
+    if (!Describe(bitmap, info))
+        return -1;
+    HBITMAP source = bitmap;
+    if (s_mirrorOnLoad) {
+        source = CopyBitmap(bitmap);
+        if (source == nullptr)
+            return -1;
+        MirrorBitmap(source, m_imageSize.cx);
+    }
+    if (takeDepth) {
+        m_bitsPerPixel = info.bitsPerPixel;
+        if (info.bitsPerPixel >= 32 && premultiply)
+            PremultiplyBitmap(source);
+    }
+    const BOOL appended = AppendBitmap(source, centre);
+    if (source != bitmap)
+        DeleteObject(source);
+    if (!appended)
+        return -1;
+    m_modified = TRUE;
+    return m_count - 1;
+}
+
+BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
+{
+    BitmapInfo added;
+    BitmapInfo old;
+    Describe(bitmap, added);
+    const bool hasStrip = Describe(m_strip, old);
+    const int addedWidth = centre ? m_imageSize.cx : added.width;
+    const int height = hasStrip ? old.height : (centre ? m_imageSize.cy : added.height);
+
+    // The new strip has the format of the old one (or of the first image): a DIB section selected
+    // into a memory context gives a compatible DIB section.
+    // A bitmap can be selected into one context at a time: the first image is its own model.
+    SelectedBitmap incoming(bitmap);
+    SelectedBitmap model(hasStrip ? m_strip : nullptr);
+    HDC modelDc = hasStrip ? model.Dc() : incoming.Dc();
+    if (!incoming.IsValid() || (hasStrip && !model.IsValid()))
+        return FALSE;
+    HBITMAP strip = CreateCompatibleBitmap(modelDc, (hasStrip ? old.width : 0) + addedWidth, height);
+    if (strip == nullptr)
+        return FALSE;
+    {
+        SelectedBitmap target(strip);
+        if (!target.IsValid()) {
+            DeleteObject(strip);
+            return FALSE;
+        }
+        if (hasStrip)
+            BitBlt(target.Dc(), 0, 0, old.width, old.height, model.Dc(), 0, 0, SRCCOPY);
+        const int left = hasStrip ? old.width : 0;
+        int x = left;
+        int y = 0;
+        if (centre && (added.width < m_imageSize.cx || added.height < m_imageSize.cy)) {
+            const RECT cell{left, 0, left + m_imageSize.cx, m_imageSize.cy};
+            if (m_bitsPerPixel < 32)
+                FillRect(target.Dc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
+            else
+                PatBlt(target.Dc(), cell.left, cell.top, m_imageSize.cx, m_imageSize.cy, BLACKNESS);
+            x += (m_imageSize.cx - added.width) / 2;
+            y = (m_imageSize.cy - added.height) / 2;
+        }
+        BitBlt(target.Dc(), x, y, added.width, added.height, incoming.Dc(), 0, 0, SRCCOPY);
+    }
+    ReplaceStrip(strip);
+    return TRUE;
+}
+
+// --- conversions ----------------------------------------------------------------------------------
+
+BOOL CZUVIToolBarImages::PremultiplyBitmap(HBITMAP bitmap, BOOL checkFirst)
+{
+    if (checkFirst) {
+        bool premultiplied = true;
+        if (!ForEach32BitPixel(bitmap, [&](BYTE* p) {
+                premultiplied = premultiplied && p[3] >= p[0] && p[3] >= p[1] && p[3] >= p[2];
+            }))
+            return FALSE;
+        if (premultiplied)
+            return TRUE;
+    }
+    return ForEach32BitPixel(bitmap, [](BYTE* p) {
+        for (int c = 0; c < 3; ++c)
+            p[c] = BYTE(std::min<int>(p[3], (p[c] * p[3] + 127) / 255));
+    });
+}
+
+BOOL CZUVIToolBarImages::UnpremultiplyBitmap(HBITMAP bitmap)
+{
+    return ForEach32BitPixel(bitmap, [](BYTE* p) {
+        if (p[3] == 0 || p[3] == 255)
+            return;
+        for (int c = 0; c < 3; ++c)
+            p[c] = BYTE(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
+    });
+}
+
+BOOL CZUVIToolBarImages::ConvertTo32Bits(COLORREF transparentColor)
+{
+    if (m_bitsPerPixel == 32)
+        return TRUE;
+    HBITMAP converted = CZUVIDrawManager::CreateBitmap32FromBitmap(
+        m_strip, transparentColor == kNoColor ? m_transparentColor : transparentColor);
+    if (converted == nullptr)
+        return FALSE;
+    ReplaceStrip(converted);
+    m_transparentColor = kNoColor;
+    m_bitsPerPixel = 32;
+    return TRUE;
+}
+
+HBITMAP CZUVIToolBarImages::CopyBitmap(HBITMAP bitmap)
+{
+    DIBSECTION section{};
+    if (bitmap == nullptr || GetObjectW(bitmap, sizeof(section), &section) != sizeof(section) ||
+        section.dsBm.bmBits == nullptr)
+        return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
+    BITMAPINFO info{};
+    info.bmiHeader = section.dsBmih;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (copy == nullptr || bits == nullptr || section.dsBm.bmBitsPixel < 16) {
+        if (copy != nullptr)
+            DeleteObject(copy);
+        return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
+    }
+    std::memcpy(bits, section.dsBm.bmBits, size_t(section.dsBm.bmWidthBytes) * std::abs(section.dsBm.bmHeight));
+    return copy;
+}
+
+BOOL CZUVIToolBarImages::SmoothResize(double factor)
+{
+    if (m_strip == nullptr || m_bitsPerPixel < 24 || factor == 0)
+        return FALSE;
+    const SIZE newSize{int(m_imageSize.cx * factor + 0.5), int(m_imageSize.cy * factor + 0.5)};
+    if (factor == 1 || (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy) || newSize.cx < 1 ||
+        newSize.cy < 1 || m_count == 0)
+        return TRUE;
+
+    BitmapInfo info;
+    Describe(m_strip, info);
+    // A single image stored as a column is a vertical strip of cells.
+    const bool column = m_count == 1 && info.height > m_imageSize.cy;
+    const int cells = column ? info.height / m_imageSize.cy : m_count;
+
+    HBITMAP source = CZUVIDrawManager::CreateBitmap32FromBitmap(m_strip, m_transparentColor);
+    const SIZE total = column ? SIZE{newSize.cx, newSize.cy * cells} : SIZE{newSize.cx * cells, newSize.cy};
+    HBITMAP resized = CZUVIDrawManager::CreateBitmap32(total, nullptr);
+    CZUVIRowWalker from;
+    CZUVIRowWalker to;
+    if (source == nullptr || resized == nullptr || !from.AttachBitmap(source) || !to.AttachBitmap(resized)) {
+        for (HBITMAP bitmap : {source, resized})
+            if (bitmap != nullptr)
+                DeleteObject(bitmap);
+        return FALSE;
+    }
+    const int filter = factor < 1 ? CZUVIZoomKernel::Lanczos3 : CZUVIZoomKernel::Mitchell;
+    CZUVIZoomKernel widthKernel;
+    CZUVIZoomKernel heightKernel;
+    widthKernel.Create(m_imageSize.cx, newSize.cx, 0, m_imageSize.cx, filter);
+    heightKernel.Create(m_imageSize.cy, newSize.cy, 0, m_imageSize.cy, filter);
+    for (int cell = 0; cell < cells; ++cell) {
+        const POINT sourceOffset = column ? POINT{0, cell * m_imageSize.cy} : POINT{cell * m_imageSize.cx, 0};
+        const POINT targetOffset = column ? POINT{0, cell * newSize.cy} : POINT{cell * newSize.cx, 0};
+        ZUVIResampleBlock(from, sourceOffset, to, targetOffset, widthKernel, heightKernel);
+    }
+    DeleteObject(source);
+
+    m_scale *= factor;
+    if (m_unscaledSize.cx == 0)
+        m_unscaledSize = m_imageSize;
+    m_imageSize = newSize;
+    m_savedTransparentColor = m_transparentColor;
+    m_transparentColor = kNoColor;
+    m_bitsPerPixel = 32;
+    ReplaceStrip(resized);
+    return TRUE;
+}
+
+BOOL CZUVIToolBarImages::GrayBitmap(HBITMAP bitmap, COLORREF transparentColor, double factor)
+{
+    return GrayBitmapPixels(bitmap, transparentColor == kNoColor ? ZUVIGlobalData.buttonFaceColor : transparentColor,
+                            FALSE, factor);
+}
+
+void CZUVIToolBarImages::GrayImages(double factor, int mode)
+{
+    GrayBitmap(m_strip, m_transparentColor, factor);
+    ResetDerivedImages();
+    m_grayMode = mode;
+    m_grayFactor = factor;
+}
+
+void CZUVIToolBarImages::InvertImages()
+{
+    InvertBitmapColors(m_strip, m_transparentColor);
+    ResetDerivedImages();
+}
+
+void CZUVIToolBarImages::AdjustLightness(double factor)
+{
+    AdjustBitmapLightness(m_strip, m_transparentColor, factor);
+    ResetDerivedImages();
+}
+
+void CZUVIToolBarImages::MapColor(COLORREF baseColor, COLORREF toneColor, BOOL keepLightness)
+{
+    if (m_strip == nullptr)
+        return;
+    CZUVIDrawManager::RetintBitmap(m_strip, baseColor, toneColor, keepLightness, m_transparentColor, m_bitsPerPixel);
+    ResetDerivedImages();
+}
+
+BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
+{
+    if (cellWidth <= 0)
+        return FALSE;
+    CZUVIRowWalker walker;
+    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel >= 3) {
+        const int bytes = walker.bytesPerPixel;
+        const int width = walker.rowBytes / bytes;
+        for (int y = 0; y < walker.rows; ++y, walker.NextRow()) {
+            for (int cell = 0; cell + cellWidth <= width; cell += cellWidth) {
+                for (int i = 0; i < cellWidth / 2; ++i)
+                    std::swap_ranges(walker.currentRow + (cell + i) * bytes, walker.currentRow + (cell + i + 1) * bytes,
+                                     walker.currentRow + (cell + cellWidth - 1 - i) * bytes);
+            }
+        }
+        return TRUE;
+    }
+    BitmapInfo info;
+    SelectedBitmap selected(bitmap);
+    if (!Describe(bitmap, info) || !selected.IsValid())
+        return FALSE;
+    for (int y = 0; y < info.height; ++y) {
+        for (int cell = 0; cell + cellWidth <= info.width; cell += cellWidth) {
+            for (int i = 0; i < cellWidth / 2; ++i) {
+                const COLORREF left = GetPixel(selected.Dc(), cell + i, y);
+                const COLORREF right = GetPixel(selected.Dc(), cell + cellWidth - 1 - i, y);
+                SetPixel(selected.Dc(), cell + i, y, right);
+                SetPixel(selected.Dc(), cell + cellWidth - 1 - i, y, left);
+            }
+        }
+    }
+    return TRUE;
+}
+
+void CZUVIToolBarImages::Mirror()
+{
+    for (HBITMAP strip : {m_strip, m_fadedStrip, m_shadowStrip})
+        if (strip != nullptr)
+            MirrorBitmap(strip, m_imageSize.cx);
+}

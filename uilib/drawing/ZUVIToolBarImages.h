@@ -1,0 +1,119 @@
+#pragma once
+// Image strips: a row of equally sized images in one bitmap (toolbar and menu images, the themes'
+// images). Strips are converted to 32-bit premultiplied alpha where they carry alpha, scaled for
+// the screen and recoloured for the theme.
+//
+// The class also holds the process-wide state that every strip and the draw manager share: the
+// blend functions bound from msimg32, the shared memory device contexts, the draw-on-glass and
+// right-to-left switches, and the dithered fill.
+
+#include "platform/mfc/Mfc.h"
+
+#include <vector>
+
+class CZUVIToolBarImages : public CObject
+{
+public:
+    CZUVIToolBarImages();
+    ~CZUVIToolBarImages() override;
+
+    // --- loading and adding ---
+    BOOL Load(UINT resourceId, HINSTANCE instance = nullptr, BOOL add = FALSE);
+    // A "PNG" resource, else a bitmap resource. With add, an id already loaded is not added again.
+    BOOL LoadEx(LPCTSTR resourceName, HINSTANCE instance = nullptr, BOOL add = FALSE);
+    // ".png" files through the PNG reader, anything else as a bitmap file. A bare file name is
+    // taken from the executable's folder.
+    BOOL LoadFromFile(LPCTSTR path);
+    // Appends the bitmap's images; the index of the last image, or -1.
+    int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE, BOOL centre = FALSE, BOOL premultiply = TRUE);
+    void Clear();
+    void ResetDerivedImages();
+
+    // --- conversions ---
+    BOOL ConvertTo32Bits(COLORREF transparentColor = COLORREF(-1));
+    static BOOL PremultiplyBitmap(HBITMAP bitmap, BOOL checkFirst = FALSE);
+    static BOOL UnpremultiplyBitmap(HBITMAP bitmap);
+    BOOL SmoothResize(double factor);
+    void GrayImages(double factor = 1.0, int mode = 0);
+    static BOOL GrayBitmap(HBITMAP bitmap, COLORREF transparentColor, double factor);
+    void InvertImages();
+    void AdjustLightness(double factor);
+    void MakeLighter(double ratio = .1) { AdjustLightness(ratio + 1); }
+    void MapColor(COLORREF baseColor, COLORREF toneColor, BOOL keepLightness = FALSE);
+    void Mirror();
+    static BOOL MirrorBitmap(HBITMAP bitmap, int cellWidth);
+    static HBITMAP CopyBitmap(HBITMAP bitmap);
+
+    // --- state ---
+    int GetCount() const { return m_count; }
+    SIZE GetImageSize() const { return m_imageSize; }
+    void SetImageSize(SIZE size) { m_imageSize = size; }
+    HBITMAP GetImageWell() const { return m_strip; }
+    int GetBitsPerPixel() const { return m_bitsPerPixel; }
+    COLORREF GetTransparentColor() const { return m_transparentColor; }
+    void SetTransparentColor(COLORREF color) { m_transparentColor = color; }
+    double GetScale() const { return m_scale; }
+    BOOL IsModified() const { return m_modified; }
+
+    // --- process-wide state ---
+    // Binds AlphaBlend (and, but on Windows 9x, TransparentBlt) from msimg32 once per process;
+    // the first strip made does it.
+    static void BindBlendFunctions();
+    // Deletes the shared device contexts, frees msimg32 and forgets both functions.
+    static void CleanUp();
+    static BOOL HasAlphaBlend();
+    // FALSE when AlphaBlend is not bound or fails.
+    static BOOL AlphaBlend(HDC destination, const RECT& destinationRect, HDC source, const RECT& sourceRect,
+                           BLENDFUNCTION blend);
+
+    // Set for the duration of a paint on glass: drawing goes through 32-bit bitmaps with alpha 255.
+    static BOOL IsDrawOnGlass() { return s_drawOnGlass; }
+    static void SetDrawOnGlass(BOOL onGlass) { s_drawOnGlass = onGlass; }
+    static BOOL IsRTL() { return s_mirrorOnLoad; }
+    static void SetMirrorOnLoad(BOOL mirror) { s_mirrorOnLoad = mirror; }
+
+    // Fills with the light (checked-button) brush, a dither pattern on displays of 8 bits or fewer.
+    static void FillDitheredRect(CDC* dc, const RECT& rect);
+
+private:
+    void UpdateCount();
+    void ReplaceStrip(HBITMAP strip);
+    void DeleteStrip();
+    BOOL AppendBitmap(HBITMAP bitmap, BOOL centre);
+    static void InitializeSharedState();
+
+    SIZE m_imageSize{16, 15};
+    SIZE m_unscaledSize{0, 0};
+    HBITMAP m_strip = nullptr;
+    HBITMAP m_fadedStrip = nullptr;
+    HBITMAP m_shadowStrip = nullptr;
+    HBITMAP m_disabledStrip = nullptr;
+    BOOL m_loadedFromFile = FALSE;
+    CString m_filePath;
+    BOOL m_modified = FALSE;
+    int m_count = 0;
+    std::vector<UINT> m_resourceIds;
+    std::vector<HINSTANCE> m_resourceInstances;
+    CMap<UINT, UINT, int, int> m_firstIndexById;
+    COLORREF m_transparentColor = COLORREF(-1);
+    COLORREF m_savedTransparentColor = COLORREF(-1);
+    COLORREF m_shadowColor = 0;
+    int m_bitsPerPixel = 0;
+    BOOL m_mapTo3DColors = TRUE;
+    BOOL m_keepColors = FALSE;
+    double m_scale = 1.0;
+    int m_grayMode = 0;
+    double m_grayFactor = 1.0;
+
+    using AlphaBlendFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
+    using TransparentBltFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
+
+    static inline HMODULE s_msimg32 = nullptr;
+    static inline AlphaBlendFunction s_alphaBlend = nullptr;
+    static inline TransparentBltFunction s_transparentBlt = nullptr;
+    static inline HDC s_imageDc = nullptr;
+    static inline HDC s_maskDc = nullptr;
+    static inline BOOL s_initialized = FALSE;
+    static inline BOOL s_drawOnGlass = FALSE;
+    static inline BOOL s_mirrorOnLoad = FALSE;
+};
