@@ -238,6 +238,8 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
     }
     if (info.bitsPerPixel > 31)
         PremultiplyBitmap(loaded);
+    else if (!m_keepColors && ((info.bitsPerPixel > 8 && m_mapTo3DColors) || ZUVIGlobalData.isHighContrastBlack))
+        MapTo3DColors(loaded);
     if (m_strip != nullptr && info.bitsPerPixel == 32 && m_bitsPerPixel < 32)
         ConvertTo32Bits();
     m_bitsPerPixel = std::max(m_bitsPerPixel, info.bitsPerPixel);
@@ -292,6 +294,8 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
     m_bitsPerPixel = info.bitsPerPixel;
     if (info.bitsPerPixel == 32)
         PremultiplyBitmap(loaded);
+    else if (info.bitsPerPixel > 8 && m_mapTo3DColors)
+        MapTo3DColors(loaded);
     ReplaceStrip(loaded);
     return TRUE;
 }
@@ -490,6 +494,7 @@ void CZUVIToolBarImages::GrayImages(double factor, int mode)
 {
     GrayBitmap(m_strip, m_transparentColor, factor);
     ResetDerivedImages();
+    m_grayRequested = TRUE;
     m_grayMode = mode;
     m_grayFactor = factor;
 }
@@ -553,4 +558,181 @@ void CZUVIToolBarImages::Mirror()
     for (HBITMAP strip : {m_strip, m_fadedStrip, m_shadowStrip})
         if (strip != nullptr)
             MirrorBitmap(strip, m_imageSize.cx);
+}
+
+namespace {
+
+// The standard 3-D colours of bitmap resources and the system colours they stand for.
+COLORREF SystemColorFor(COLORREF color)
+{
+    switch (color) {
+    case RGB(0, 0, 0): return ZUVIGlobalData.buttonTextColor;
+    case RGB(0x80, 0x80, 0x80): return ZUVIGlobalData.buttonShadowColor;
+    case RGB(0xC0, 0xC0, 0xC0): return ZUVIGlobalData.buttonFaceColor;
+    case RGB(0xFF, 0xFF, 0xFF): return ZUVIGlobalData.buttonHighlightColor;
+    default: return color;
+    }
+}
+
+} // namespace
+
+BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, COLORREF targetColor)
+{
+    if (sourceColor != kNoColor && targetColor == kNoColor)
+        return TRUE;
+    const auto mapped = [&](COLORREF color, bool throughTable) {
+        if (sourceColor != kNoColor && color == sourceColor)
+            return targetColor;
+        return throughTable ? SystemColorFor(color) : color;
+    };
+
+    CZUVIRowWalker walker;
+    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel == 3) {
+        const int width = walker.rowBytes / 3;
+        for (int y = 0; y < walker.rows; ++y, walker.NextRow()) {
+            for (BYTE* p = walker.currentRow; p != walker.currentRow + width * 3; p += 3) {
+                const COLORREF color = mapped(RGB(p[2], p[1], p[0]), true);
+                p[0] = GetBValue(color);
+                p[1] = GetGValue(color);
+                p[2] = GetRValue(color);
+            }
+        }
+        return TRUE;
+    }
+
+    HBITMAP copy = CopyBitmap(bitmap);
+    BitmapInfo info;
+    if (copy == nullptr || !Describe(copy, info))
+        return FALSE;
+    {
+        SelectedBitmap selected(copy);
+        if (!selected.IsValid()) {
+            DeleteObject(copy);
+            return FALSE;
+        }
+        for (int y = 0; y < info.height; ++y) {
+            for (int x = 0; x < info.width; ++x) {
+                const COLORREF color = GetPixel(selected.Dc(), x, y);
+                const COLORREF changed = mapped(color, sourceColor == kNoColor);
+                if (changed != color)
+                    SetPixel(selected.Dc(), x, y, changed);
+            }
+        }
+    }
+    DeleteObject(bitmap);
+    bitmap = copy;
+    return TRUE;
+}
+
+void CZUVIToolBarImages::ReloadImages()
+{
+    if (m_scale != 1.0) {
+        m_imageSize = m_unscaledSize;
+        m_unscaledSize = SIZE{0, 0};
+        m_scale = 1.0;
+        m_transparentColor = m_savedTransparentColor;
+    }
+    if (m_loadedFromFile) {
+        const CString path = m_filePath;
+        LoadFromFile(path);
+    } else if (!m_resourceIds.empty()) {
+        const std::vector<UINT> ids = m_resourceIds;
+        const std::vector<HINSTANCE> instances = m_resourceInstances;
+        const SIZE size = m_imageSize;
+        Clear();
+        m_imageSize = size;
+        for (size_t i = 0; i < ids.size(); ++i)
+            LoadEx(MAKEINTRESOURCE(ids[i]), instances[i], TRUE);
+    }
+    if (m_grayRequested)
+        GrayImages(m_grayFactor, m_grayMode);
+    UpdateCount();
+    if (s_mirrorOnLoad)
+        Mirror();
+    ResetDerivedImages();
+    m_shadowColor = ZUVIGlobalData.buttonShadowColor;
+}
+
+HGLOBAL CZUVIToolBarImages::BitmapToDIB(HBITMAP bitmap)
+{
+    BitmapInfo info;
+    if (!Describe(bitmap, info))
+        return nullptr;
+    const int bits = info.bitsPerPixel <= 8 ? info.bitsPerPixel : (info.bitsPerPixel == 32 ? 32 : 24);
+    const int paletteEntries = bits <= 8 ? (1 << bits) : 0;
+    const size_t stride = (size_t(info.width) * bits + 31) / 32 * 4;
+    const size_t headerSize = sizeof(BITMAPINFOHEADER) + paletteEntries * sizeof(RGBQUAD);
+    const size_t total = headerSize + stride * info.height;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, total);
+    if (memory == nullptr)
+        return nullptr;
+    auto* header = static_cast<BITMAPINFO*>(GlobalLock(memory));
+    header->bmiHeader = {sizeof(BITMAPINFOHEADER), info.width, info.height, 1, WORD(bits), BI_RGB,
+                         DWORD(stride * info.height)};
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, UINT(info.height), reinterpret_cast<BYTE*>(header) + headerSize,
+                               header, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    GlobalUnlock(memory);
+    if (rows == 0) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    return memory;
+}
+
+BOOL CZUVIToolBarImages::WriteDIBFile(LPCTSTR path, HGLOBAL dib)
+{
+    if (path == nullptr || dib == nullptr)
+        return FALSE;
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+    if (header == nullptr)
+        return FALSE;
+    const DWORD dibSize = DWORD(GlobalSize(dib));
+    const DWORD paletteEntries = header->biBitCount <= 8 ? (header->biClrUsed != 0 ? header->biClrUsed : 1u << header->biBitCount) : 0;
+    BITMAPFILEHEADER fileHeader{};
+    fileHeader.bfType = 0x4D42;
+    fileHeader.bfSize = dibSize + sizeof(BITMAPFILEHEADER);
+    fileHeader.bfOffBits = sizeof(BITMAPFILEHEADER) + header->biSize + paletteEntries * sizeof(RGBQUAD);
+    BOOL written = FALSE;
+    try {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone);
+        file.Write(&fileHeader, sizeof(fileHeader));
+        file.Write(header, dibSize);
+        written = TRUE;
+    } catch (CException* pEx) {
+        pEx->Delete();
+    }
+    GlobalUnlock(dib);
+    return written;
+}
+
+BOOL CZUVIToolBarImages::Save(LPCTSTR path)
+{
+    const CString target = path != nullptr ? CString(path) : m_filePath;
+    if (!m_modified && target == m_filePath)
+        return TRUE;
+    if (m_strip == nullptr || target.IsEmpty())
+        return FALSE;
+    BOOL saved = FALSE;
+    if (target.Right(4).CompareNoCase(_T(".png")) == 0 && m_bitsPerPixel >= 24) {
+        CZUVIPngImage png;
+        png.Attach(m_strip);
+        saved = png.SaveToFile(target);
+        png.Detach();
+    } else {
+        // The file keeps straight alpha, as loading premultiplies it again.
+        HBITMAP straight = m_bitsPerPixel == 32 ? CopyBitmap(m_strip) : nullptr;
+        if (straight != nullptr)
+            UnpremultiplyBitmap(straight);
+        HGLOBAL dib = BitmapToDIB(straight != nullptr ? straight : m_strip);
+        saved = WriteDIBFile(target, dib);
+        if (dib != nullptr)
+            GlobalFree(dib);
+        if (straight != nullptr)
+            DeleteObject(straight);
+    }
+    if (saved)
+        m_modified = FALSE;
+    return saved;
 }

@@ -28,6 +28,9 @@ public:
     int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE, BOOL centre = FALSE, BOOL premultiply = TRUE);
     void Clear();
     void ResetDerivedImages();
+    // After a change of system colours or DPI: back to scale 1, the images loaded again from their
+    // file or resources, and the remembered grey request applied again.
+    void ReloadImages();
 
     // --- conversions ---
     BOOL ConvertTo32Bits(COLORREF transparentColor = COLORREF(-1));
@@ -43,6 +46,18 @@ public:
     void Mirror();
     static BOOL MirrorBitmap(HBITMAP bitmap, int cellWidth);
     static HBITMAP CopyBitmap(HBITMAP bitmap);
+    // Black, grey, silver and white pixels take the system's 3-D colours; with a source colour,
+    // pixels of that colour take the target colour instead. Bitmaps without reachable 24-bit bits
+    // are replaced by a rewritten copy (the handle is updated).
+    static BOOL MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor = COLORREF(-1),
+                              COLORREF targetColor = COLORREF(-1));
+
+    // --- export ---
+    // ".png" (24 bits and more) through the PNG writer, anything else as a BMP file; null saves to
+    // the file the strip came from.
+    BOOL Save(LPCTSTR path = nullptr);
+    static HGLOBAL BitmapToDIB(HBITMAP bitmap);
+    static BOOL WriteDIBFile(LPCTSTR path, HGLOBAL dib);
 
     // --- state ---
     int GetCount() const { return m_count; }
@@ -102,6 +117,7 @@ private:
     BOOL m_mapTo3DColors = TRUE;
     BOOL m_keepColors = FALSE;
     double m_scale = 1.0;
+    BOOL m_grayRequested = FALSE;
     int m_grayMode = 0;
     double m_grayFactor = 1.0;
 

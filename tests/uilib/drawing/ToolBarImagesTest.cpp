@@ -123,3 +123,58 @@ TEST(ToolBarImages, MirrorReversesEachCell)
     for (int x = 0; x < 6; ++x)
         EXPECT_EQ(BYTE(StripPixel(images.GetImageWell(), x, 0) >> 16), expected[x]) << x;
 }
+
+TEST(ToolBarImages, StandardColoursTakeTheSystemsThreeDColours)
+{
+    TestDib dib(3, 1, 24);
+    dib.SetPixel(0, 0, Argb(0, 0xC0, 0xC0, 0xC0));
+    dib.SetPixel(1, 0, Argb(0, 0x80, 0x80, 0x80));
+    dib.SetPixel(2, 0, Argb(0, 12, 34, 56));
+    HBITMAP bitmap = dib.Handle();
+    ASSERT_TRUE(CZUVIToolBarImages::MapTo3DColors(bitmap));
+    const auto colorAt = [&](int x) { return RGB(dib.At(x, 0)[2], dib.At(x, 0)[1], dib.At(x, 0)[0]); };
+    EXPECT_EQ(colorAt(0), ZUVIGlobalData.buttonFaceColor);
+    EXPECT_EQ(colorAt(1), ZUVIGlobalData.buttonShadowColor);
+    EXPECT_EQ(colorAt(2), RGB(12, 34, 56));
+    ASSERT_TRUE(CZUVIToolBarImages::MapTo3DColors(bitmap, RGB(12, 34, 56), RGB(1, 2, 3)));
+    EXPECT_EQ(colorAt(2), RGB(1, 2, 3));
+}
+
+TEST(ToolBarImages, SavesAndLoadsFilesAndReloadsUnscaled)
+{
+    TCHAR folder[MAX_PATH];
+    GetTempPath(MAX_PATH, folder);
+    for (LPCTSTR name : {_T("strip-test.png"), _T("strip-test.bmp")}) {
+        const CString path = CString(folder) + name;
+        CZUVIToolBarImages images;
+        images.SetImageSize(SIZE{2, 2});
+        TestDib strip(4, 2);
+        strip.Fill(Argb(255, 10, 200, 30));
+        strip.SetPixel(3, 1, Argb(128, 64, 0, 0));
+        ASSERT_EQ(images.AddImage(strip.Handle(), TRUE), 1);
+        EXPECT_TRUE(images.IsModified());
+        ASSERT_TRUE(images.Save(path)) << name;
+        EXPECT_FALSE(images.IsModified());
+
+        CZUVIToolBarImages loaded;
+        loaded.SetImageSize(SIZE{2, 2});
+        ASSERT_TRUE(loaded.LoadFromFile(path)) << name;
+        EXPECT_EQ(loaded.GetCount(), 2);
+        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 0, 0), Argb(255, 10, 200, 30)) << name;
+        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 1), Argb(128, 32, 0, 0)) << name; // premultiplied once
+
+        loaded.SetTransparentColor(RGB(1, 2, 3));
+        ASSERT_TRUE(loaded.SmoothResize(2.0));
+        EXPECT_EQ(loaded.GetImageSize().cx, 4);
+        loaded.ReloadImages();
+        EXPECT_EQ(loaded.GetImageSize().cx, 2);
+        EXPECT_EQ(loaded.GetCount(), 2);
+        EXPECT_EQ(loaded.GetTransparentColor(), RGB(1, 2, 3));
+        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 1), Argb(128, 32, 0, 0)) << name; // premultiplied once
+
+        // unchanged and to its own file: nothing is written
+        DeleteFile(path);
+        EXPECT_TRUE(loaded.Save());
+        EXPECT_EQ(GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
+    }
+}
