@@ -372,6 +372,42 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
     return TRUE;
 }
 
+int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
+{
+    if (icon == nullptr)
+        return -1;
+    const SIZE size = m_scale != 1.0 ? m_unscaledSize : m_imageSize;
+    HBITMAP bitmap = nullptr;
+    if (alpha) {
+        bitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+    } else {
+        HDC screen = GetDC(nullptr);
+        bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+        ReleaseDC(nullptr, screen);
+    }
+    if (bitmap == nullptr)
+        return -1;
+    {
+        SelectedBitmap cell(bitmap);
+        if (!cell.IsValid()) {
+            DeleteObject(bitmap);
+            return -1;
+        }
+        if (!alpha) {
+            const RECT all{0, 0, size.cx, size.cy};
+            FillRect(cell.Dc(), &all, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
+        }
+        DrawStateW(cell.Dc(), nullptr, nullptr, LPARAM(icon), 0, 0, 0, size.cx, size.cy, DST_ICON);
+    }
+    if (alpha) {
+        m_bitsPerPixel = 32;
+        PremultiplyBitmap(bitmap, TRUE);
+    }
+    const int index = AddImage(bitmap, FALSE, FALSE, FALSE);
+    DeleteObject(bitmap);
+    return index;
+}
+
 // --- conversions ----------------------------------------------------------------------------------
 
 BOOL CZUVIToolBarImages::PremultiplyBitmap(HBITMAP bitmap, BOOL checkFirst)

@@ -26,6 +26,9 @@ public:
     BOOL LoadFromFile(LPCTSTR path);
     // Appends the bitmap's images; the index of the last image, or -1.
     int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE, BOOL centre = FALSE, BOOL premultiply = TRUE);
+    // The icon drawn at the image size: with alpha into a 32-bit premultiplied cell, else on the
+    // button face. The new index, or -1.
+    int AddIcon(HICON icon, BOOL alpha = FALSE);
     void Clear();
     void ResetDerivedImages();
     // After a change of system colours or DPI: back to scale 1, the images loaded again from their

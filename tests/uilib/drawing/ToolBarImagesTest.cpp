@@ -178,3 +178,41 @@ TEST(ToolBarImages, SavesAndLoadsFilesAndReloadsUnscaled)
         EXPECT_EQ(GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
     }
 }
+
+TEST(ToolBarImages, IconsJoinTheStripWithOrWithoutAlpha)
+{
+    // A 16 x 16 icon: a red square in the middle of a transparent field.
+    TestDib colour(16, 16);
+    TestDib mask(16, 16, 24);
+    mask.Fill(Argb(0, 255, 255, 255));
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) {
+            colour.SetPixel(x, y, Argb(255, 255, 0, 0));
+            mask.SetPixel(x, y, 0);
+        }
+    HBITMAP monochrome = CreateBitmap(16, 16, 1, 1, nullptr);
+    {
+        HDC from = CreateCompatibleDC(nullptr);
+        HDC to = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldFrom = SelectObject(from, mask.Handle());
+        HGDIOBJ oldTo = SelectObject(to, monochrome);
+        BitBlt(to, 0, 0, 16, 16, from, 0, 0, SRCCOPY);
+        SelectObject(to, oldTo);
+        SelectObject(from, oldFrom);
+        DeleteDC(to);
+        DeleteDC(from);
+    }
+    ICONINFO info{TRUE, 0, 0, monochrome, colour.Handle()};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(monochrome);
+    ASSERT_NE(icon, nullptr);
+
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{16, 16});
+    ASSERT_EQ(images.AddIcon(icon, TRUE), 0);
+    EXPECT_EQ(images.GetBitsPerPixel(), 32);
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 8, 8), 0xFFFF0000u);
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 1, 1) >> 24, 0u);
+    EXPECT_EQ(images.AddIcon(nullptr), -1);
+    DestroyIcon(icon);
+}
