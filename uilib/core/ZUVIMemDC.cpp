@@ -1,0 +1,96 @@
+#include "uilib/core/ZUVIMemDC.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+
+BOOL CZUVIMemDC::useMemoryDC = TRUE;
+BOOL CZUVIMemDC::useBufferedPaint = TRUE;
+
+namespace
+{
+CRect ScrolledClientRect(CWnd* pWnd)
+{
+    CRect rect;
+    ::GetClientRect(pWnd->GetSafeHwnd(), &rect);
+    rect.right += ::GetScrollPos(pWnd->GetSafeHwnd(), SB_HORZ);
+    rect.bottom += ::GetScrollPos(pWnd->GetSafeHwnd(), SB_VERT);
+    return rect;
+}
+}  // namespace
+
+CZUVIMemDC::CZUVIMemDC(CDC& dc, const CRect& rect, BYTE alpha, double scale)
+    : m_dc(dc), m_rect(rect), m_alpha(alpha), m_scale(scale > 0 ? scale : 1.0)
+{
+    CreateBuffer();
+}
+
+CZUVIMemDC::CZUVIMemDC(CDC& dc, CWnd* pWnd, BYTE alpha, double scale)
+    : CZUVIMemDC(dc, ScrolledClientRect(pWnd), alpha, scale)
+{
+}
+
+void CZUVIMemDC::CreateBuffer()
+{
+    if (useBufferedPaint && m_scale == 1.0 && ZUVIGlobalData.IsBufferedPaintAvailable() && !m_dc.IsPrinting())
+    {
+        HDC hBufferDC = nullptr;
+        m_hBufferedPaint =
+            ZUVIGlobalData.pfnBeginBufferedPaint(m_dc.GetSafeHdc(), &m_rect, BPBF_TOPDOWNDIB, nullptr, &hBufferDC);
+        if (m_hBufferedPaint != nullptr && hBufferDC != nullptr)
+        {
+            m_memDC.Attach(hBufferDC);
+            isValid = 1;
+            return;
+        }
+    }
+    if (useMemoryDC && m_memDC.CreateCompatibleDC(&m_dc) &&
+        m_bitmap.CreateCompatibleBitmap(&m_dc, m_rect.Width(), m_rect.Height()))
+    {
+        isValid = 1;
+        m_pOldBitmap = m_memDC.SelectObject(&m_bitmap);
+    }
+}
+
+CZUVIMemDC::~CZUVIMemDC()
+{
+    if (m_hBufferedPaint != nullptr)
+    {
+        m_memDC.Detach();
+        if (m_alpha != 0 && ZUVIGlobalData.pfnBufferedPaintSetAlpha != nullptr)
+            ZUVIGlobalData.pfnBufferedPaintSetAlpha(m_hBufferedPaint, nullptr, m_alpha);
+        ZUVIGlobalData.pfnEndBufferedPaint(m_hBufferedPaint, TRUE);
+    }
+    else if (isValid)
+    {
+        CopyToTarget();
+        m_memDC.SelectObject(m_pOldBitmap);
+    }
+}
+
+// The buffer is drawn in the target's coordinates. At scale 1 only the target's clip box is
+// copied, so that a small invalid area copies little.
+void CZUVIMemDC::CopyToTarget()
+{
+    if (m_scale == 1.0)
+    {
+        CRect clip;
+        const int region = m_dc.GetClipBox(&clip);
+        if (region == NULLREGION)
+            return;
+        if (region != SIMPLEREGION)
+            clip = m_rect;
+        m_dc.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &m_memDC, clip.left, clip.top, SRCCOPY);
+        return;
+    }
+    const int width = int(m_rect.Width() * m_scale + 0.5);
+    const int height = int(m_rect.Height() * m_scale + 0.5);
+    m_dc.SetStretchBltMode(HALFTONE);
+    if (m_scale < 1.0)
+    {
+        const CRect right(m_rect.left + width, m_rect.top, m_rect.right, m_rect.bottom);
+        const CRect below(m_rect.left, m_rect.top + height, m_rect.left + width, m_rect.bottom);
+        m_dc.FillRect(right, &ZUVIGlobalData.windowBrush);
+        m_dc.FillRect(below, &ZUVIGlobalData.windowBrush);
+    }
+    m_dc.StretchBlt(m_rect.left, m_rect.top, width, height, &m_memDC, m_rect.left, m_rect.top, m_rect.Width(),
+                    m_rect.Height(), SRCCOPY);
+}

@@ -1,0 +1,238 @@
+#include "uilib/core/ZUVIWorkspace.h"
+
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcWnd.h"
+#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/ZUVIRegistrySectionPath.h"
+
+namespace
+{
+CZUVIWorkspace* g_pWorkspace = nullptr;
+
+constexpr int kVersionMajor = 30;
+constexpr int kVersionMinor = 51;
+
+// The caller's section in place of the base section for the length of one load or save.
+class SectionOverride
+{
+public:
+    SectionOverride(CZUVIWorkspace& workspace, LPCTSTR lpszSection)
+        : m_workspace(workspace), m_saved(workspace.GetBaseSection())
+    {
+        if (lpszSection != nullptr)
+            m_workspace.SetBaseSection(lpszSection);
+    }
+    ~SectionOverride() { m_workspace.SetBaseSection(m_saved); }
+
+private:
+    CZUVIWorkspace& m_workspace;
+    CString m_saved;
+};
+
+int IndexOfPath(const CStringArray& paths, LPCTSTR lpszPath)
+{
+    for (INT_PTR i = 0; i < paths.GetSize(); ++i)
+        if (paths[i].CompareNoCase(lpszPath) == 0)
+            return int(i);
+    return -1;
+}
+}  // namespace
+
+CZUVIWorkspace* ZUVIGetWorkspace()
+{
+    return g_pWorkspace;
+}
+
+CZUVIWorkspace::CZUVIWorkspace(BOOL bResourceUpdateMode) : m_bResourceUpdateMode(bResourceUpdateMode)
+{
+    g_pWorkspace = this;
+}
+
+CZUVIWorkspace::~CZUVIWorkspace()
+{
+    if (g_pWorkspace == this)
+        g_pWorkspace = nullptr;
+}
+
+CString CZUVIWorkspace::GetRegSectionPath(LPCTSTR lpszSubSection)
+{
+    CString path = BuildRegistrySectionPath(m_strBaseSection);
+    if (lpszSubSection != nullptr && *lpszSubSection != 0)
+        path += CString(lpszSubSection) + L"\\";
+    return path;
+}
+
+int CZUVIWorkspace::GetDataVersion() const
+{
+    if (m_nSavedVersionMajor == -1 || m_nSavedVersionMinor == -1)
+        return -1;
+    const int minor = m_nSavedVersionMinor >= 10 ? ((m_nSavedVersionMinor / 10) << 8) + ((m_nSavedVersionMinor % 10) << 4)
+                                                 : m_nSavedVersionMinor << 8;
+    return (m_nSavedVersionMajor << 16) + minor;
+}
+
+BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
+{
+    const SectionOverride section(*this, lpszSection);
+    const CString base = GetRegSectionPath();
+    BeforeLoadStateHook();
+
+    CZUVIRegistryProvider versionProvider;
+    CZUVIRegistry& versionRegistry = versionProvider.GetRegistry(FALSE, TRUE);
+    if (versionRegistry.OpenKey(base + ZUVIVersionSection))
+    {
+        versionRegistry.ReadInt(ZUVIVersionMajorValue, m_nSavedVersionMajor);
+        versionRegistry.ReadInt(ZUVIVersionMinorValue, m_nSavedVersionMinor);
+    }
+
+    // Through the version key's object the pinned section is looked up below that key, so data of
+    // version 29.10 or older keeps its pinned lists unread, as those versions stored them elsewhere.
+    const bool newerThan29_10 =
+        m_nSavedVersionMajor > 29 || (m_nSavedVersionMajor == 29 && m_nSavedVersionMinor > 10);
+    CZUVIRegistryProvider pinnedProvider;
+    CZUVIRegistry& pinnedRegistry = newerThan29_10 ? pinnedProvider.GetRegistry(FALSE, TRUE) : versionRegistry;
+    if (pinnedRegistry.OpenKey(base + ZUVIPinnedSection))
+    {
+        pinnedRegistry.ReadStringArray(ZUVIPinnedFilesValue, m_pinnedFiles);
+        pinnedRegistry.ReadStringArray(ZUVIPinnedFoldersValue, m_pinnedFolders);
+    }
+
+    CZUVIRegistryProvider dialogProvider;
+    CZUVIRegistry& dialogRegistry = dialogProvider.GetRegistry(FALSE, TRUE);
+    if (dialogRegistry.OpenKey(base + ZUVIFileDialogSection))
+    {
+        dialogRegistry.ReadString(ZUVIRecentFolderValue, m_strRecentFolder);
+        dialogRegistry.ReadInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
+    }
+
+    AfterLoadStateHook();
+    m_nSavedVersionMajor = kVersionMajor;
+    m_nSavedVersionMinor = kVersionMinor;
+    return TRUE;
+}
+
+BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
+{
+    if (!m_bSaveState)
+        return FALSE;
+    const SectionOverride section(*this, lpszSection);
+    const CString base = GetRegSectionPath();
+    BeforeSaveStateHook();
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+        if (registry.CreateKey(base + ZUVIVersionSection))
+        {
+            registry.WriteInt(ZUVIVersionMajorValue, kVersionMajor);
+            registry.WriteInt(ZUVIVersionMinorValue, kVersionMinor);
+        }
+    }
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+        if (registry.CreateKey(base + ZUVIPinnedSection))
+        {
+            registry.WriteStringArray(ZUVIPinnedFilesValue, m_pinnedFiles);
+            registry.WriteStringArray(ZUVIPinnedFoldersValue, m_pinnedFolders);
+        }
+    }
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+        if (registry.CreateKey(base + ZUVIFileDialogSection))
+        {
+            registry.WriteString(ZUVIRecentFolderValue, m_strRecentFolder);
+            registry.WriteInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
+        }
+    }
+    AfterSaveStateHook();
+    return TRUE;
+}
+
+BOOL CZUVIWorkspace::CleanState(LPCTSTR lpszSection)
+{
+    const SectionOverride section(*this, lpszSection);
+    CZUVIRegistryProvider provider;
+    return provider.GetRegistry(FALSE, FALSE).DeleteKeyTree(GetRegSectionPath());
+}
+
+int CZUVIWorkspace::GetInt(LPCTSTR lpszValueName, int nDefault)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+    int value = nDefault;
+    if (!registry.OpenKey(GetRegSectionPath()) || !registry.ReadInt(lpszValueName, value))
+        return nDefault;
+    return value;
+}
+
+BOOL CZUVIWorkspace::WriteInt(LPCTSTR lpszValueName, int nValue)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    return registry.CreateKey(GetRegSectionPath()) && registry.WriteInt(lpszValueName, nValue);
+}
+
+BOOL CZUVIWorkspace::LoadWindowPlacement(CRect& rectNormal, int& nFlags, int& nShowCmd)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+    return registry.OpenKey(GetRegSectionPath(ZUVIWindowPlacementSection)) &&
+           registry.ReadRect(ZUVIMainWindowRectValue, rectNormal) && registry.ReadInt(ZUVIPlacementFlagsValue, nFlags) &&
+           registry.ReadInt(ZUVIShowCmdValue, nShowCmd);
+}
+
+BOOL CZUVIWorkspace::StoreWindowPlacement(const CRect& rectNormal, int nFlags, int nShowCmd)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    return registry.CreateKey(GetRegSectionPath(ZUVIWindowPlacementSection)) &&
+           registry.WriteRect(ZUVIMainWindowRectValue, rectNormal) && registry.WriteInt(ZUVIPlacementFlagsValue, nFlags) &&
+           registry.WriteInt(ZUVIShowCmdValue, nShowCmd);
+}
+
+BOOL CZUVIWorkspace::RestoreWindowPlacement(CWnd* pFrame)
+{
+    if (CWinApp* pApp = AfxGetApp())
+    {
+        CCommandLineInfo commandLine;
+        pApp->ParseCommandLine(commandLine);
+        if (commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated)
+            return FALSE;
+    }
+    CRect stored;
+    int flags = 0, showCmd = SW_SHOWNORMAL;
+    if (pFrame == nullptr || pFrame->GetSafeHwnd() == nullptr || !LoadWindowPlacement(stored, flags, showCmd))
+        return FALSE;
+
+    WINDOWPLACEMENT placement{sizeof placement};
+    ::GetWindowPlacement(pFrame->GetSafeHwnd(), &placement);
+    placement.showCmd = UINT(showCmd);
+
+    CRect workArea, visible;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    if (!visible.IntersectRect(workArea, stored))
+        return FALSE;
+    // Placement coordinates are relative to the work area.
+    const CPoint topLeft(visible.left - workArea.left, visible.top - workArea.top);
+    placement.rcNormalPosition = CRect(topLeft, stored.Size());
+    return ::SetWindowPlacement(pFrame->GetSafeHwnd(), &placement);
+}
+
+BOOL CZUVIWorkspace::IsPinned(BOOL bFiles, LPCTSTR lpszPath) const
+{
+    return IndexOfPath(GetPinnedPaths(bFiles), lpszPath) >= 0;
+}
+
+void CZUVIWorkspace::PinPath(BOOL bFiles, LPCTSTR lpszPath, BOOL bPin)
+{
+    if (lpszPath == nullptr || *lpszPath == 0)
+        return;
+    CStringArray& paths = bFiles ? m_pinnedFiles : m_pinnedFolders;
+    const int index = IndexOfPath(paths, lpszPath);
+    if (bPin && index < 0)
+        paths.Add(lpszPath);
+    else if (!bPin && index >= 0)
+        paths.RemoveAt(index);
+}
