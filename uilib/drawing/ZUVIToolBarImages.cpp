@@ -194,6 +194,8 @@ void CZUVIToolBarImages::Clear()
     m_bitsPerPixel = 0;
     m_modified = FALSE;
     m_loadedFromFile = FALSE;
+    m_lightGray = FALSE;
+    m_lightGrayPercentage = 0;
     if (m_scale != 1.0) {
         m_imageSize = m_unscaledSize;
         m_unscaledSize = SIZE{0, 0};
@@ -686,6 +688,8 @@ void CZUVIToolBarImages::ReloadImages()
     if (s_mirrorOnLoad)
         Mirror();
     ResetDerivedImages();
+    if (m_lightGray)
+        ConvertToLightGray(m_lightGrayPercentage);
     m_shadowColor = ZUVIGlobalData.buttonShadowColor;
 }
 
@@ -771,4 +775,99 @@ BOOL CZUVIToolBarImages::Save(LPCTSTR path)
     if (saved)
         m_modified = FALSE;
     return saved;
+}
+
+void CZUVIToolBarImages::ConvertToLightGray(int percentage)
+{
+    if (percentage < 1)
+        percentage = 130;
+    m_lightGray = TRUE;
+    m_lightGrayPercentage = percentage;
+    BitmapInfo info;
+    if (ZUVIGlobalData.bitsPerPixel <= 8 || !ZUVIGlobalData.isWin2000OrLater || !Describe(m_strip, info))
+        return;
+
+    void* bits = nullptr;
+    HBITMAP copy = CZUVIDrawManager::CreateBitmap32(SIZE{info.width, info.height}, &bits);
+    if (copy == nullptr || bits == nullptr) {
+        if (copy != nullptr)
+            DeleteObject(copy);
+        return;
+    }
+    {
+        SelectedBitmap from(m_strip);
+        SelectedBitmap to(copy);
+        BitBlt(to.Dc(), 0, 0, info.width, info.height, from.Dc(), 0, 0, SRCCOPY);
+        if (m_bitsPerPixel == 32 && HasAlphaBlend()) {
+            GdiFlush();
+            const double scale = percentage / 100.0;
+            ForEach32BitPixel(copy, [scale](BYTE* p) {
+                double hue, saturation, lightness;
+                CZUVIDrawManager::RGBToHSL(RGB(p[2], p[1], p[0]), &hue, &saturation, &lightness);
+                const COLORREF grey =
+                    CZUVIDrawManager::ScaleColorChannels(CZUVIDrawManager::HSLToRGB(0, lightness, 0), scale, scale, scale);
+                p[0] = BYTE(GetBValue(grey) * p[3] / 255);
+                p[1] = BYTE(GetGValue(grey) * p[3] / 255);
+                p[2] = BYTE(GetRValue(grey) * p[3] / 255);
+            });
+        } else {
+            CDC dc;
+            dc.Attach(to.Dc());
+            CZUVIDrawManager(dc).GrayRect(RECT{0, 0, info.width, info.height}, percentage, m_transparentColor);
+            dc.Detach();
+        }
+    }
+    ReplaceStrip(copy);
+}
+
+void CZUVIToolBarImages::MakeWhiteSilhouette()
+{
+    if (m_bitsPerPixel != 32 || ZUVIGlobalData.bitsPerPixel <= 8 || !ZUVIGlobalData.isWin2000OrLater)
+        return;
+    ForEach32BitPixel(m_strip, [](BYTE* p) {
+        double hue, saturation, lightness;
+        CZUVIDrawManager::RGBToHSL(RGB(p[2], p[1], p[0]), &hue, &saturation, &lightness);
+        if (lightness >= 0.87)
+            p[0] = p[1] = p[2] = p[3] = 0;
+        else
+            p[0] = p[1] = p[2] = p[3];
+    });
+    ResetDerivedImages();
+}
+
+BOOL CZUVIToolBarImages::MirrorBitmapVert(HBITMAP bitmap, int cellHeight)
+{
+    if (cellHeight <= 0)
+        return FALSE;
+    CZUVIRowWalker walker;
+    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel >= 2) {
+        for (int cell = 0; cell + cellHeight <= walker.rows; cell += cellHeight) {
+            for (int i = 0; i < cellHeight / 2; ++i)
+                std::swap_ranges(walker.Row(cell + i), walker.Row(cell + i) + walker.rowBytes,
+                                 walker.Row(cell + cellHeight - 1 - i));
+        }
+        return TRUE;
+    }
+    BitmapInfo info;
+    SelectedBitmap selected(bitmap);
+    if (!Describe(bitmap, info) || !selected.IsValid())
+        return FALSE;
+    for (int x = 0; x < info.width; ++x) {
+        for (int cell = 0; cell + cellHeight <= info.height; cell += cellHeight) {
+            for (int i = 0; i < cellHeight / 2; ++i) {
+                const COLORREF upper = GetPixel(selected.Dc(), x, cell + i);
+                const COLORREF lower = GetPixel(selected.Dc(), x, cell + cellHeight - 1 - i);
+                SetPixel(selected.Dc(), x, cell + i, lower);
+                SetPixel(selected.Dc(), x, cell + cellHeight - 1 - i, upper);
+            }
+        }
+    }
+    return TRUE;
+}
+
+void CZUVIToolBarImages::MirrorVert()
+{
+    for (HBITMAP strip : {m_strip, m_fadedStrip, m_shadowStrip})
+        if (strip != nullptr)
+            MirrorBitmapVert(strip, m_imageSize.cy);
 }

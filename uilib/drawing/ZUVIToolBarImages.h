@@ -46,8 +46,14 @@ public:
     void AdjustLightness(double factor);
     void MakeLighter(double ratio = .1) { AdjustLightness(ratio + 1); }
     void MapColor(COLORREF baseColor, COLORREF toneColor, BOOL keepLightness = FALSE);
+    // Every image grey by its lightness at the percentage (below 1: 130).
+    void ConvertToLightGray(int percentage = 130);
+    // Light pixels vanish, the others become white at their own opacity (32-bit strips).
+    void MakeWhiteSilhouette();
     void Mirror();
+    void MirrorVert();
     static BOOL MirrorBitmap(HBITMAP bitmap, int cellWidth);
+    static BOOL MirrorBitmapVert(HBITMAP bitmap, int cellHeight);
     static HBITMAP CopyBitmap(HBITMAP bitmap);
     // Black, grey, silver and white pixels take the system's 3-D colours; with a source colour,
     // pixels of that colour take the target colour instead. Bitmaps without reachable 24-bit bits
@@ -120,6 +126,8 @@ private:
     BOOL m_mapTo3DColors = TRUE;
     BOOL m_keepColors = FALSE;
     double m_scale = 1.0;
+    BOOL m_lightGray = FALSE;
+    int m_lightGrayPercentage = 0;
     BOOL m_grayRequested = FALSE;
     int m_grayMode = 0;
     double m_grayFactor = 1.0;

@@ -216,3 +216,36 @@ TEST(ToolBarImages, IconsJoinTheStripWithOrWithoutAlpha)
     EXPECT_EQ(images.AddIcon(nullptr), -1);
     DestroyIcon(icon);
 }
+
+TEST(ToolBarImages, LightGreySilhouetteAndVerticalFlip)
+{
+    CZUVIToolBarImages::BindBlendFunctions();
+    const auto makeStore = [](CZUVIToolBarImages& images) {
+        images.SetImageSize(SIZE{2, 2});
+        TestDib strip(2, 2);
+        strip.SetPixel(0, 0, Argb(255, 255, 0, 0));
+        strip.SetPixel(1, 0, Argb(255, 250, 250, 250));
+        strip.SetPixel(0, 1, Argb(128, 0, 0, 128));
+        strip.SetPixel(1, 1, 0);
+        ASSERT_EQ(images.AddImage(strip.Handle(), TRUE, FALSE, FALSE), 0);
+    };
+
+    CZUVIToolBarImages grey;
+    makeStore(grey);
+    grey.ConvertToLightGray(100);
+    EXPECT_EQ(StripPixel(grey.GetImageWell(), 0, 0), Argb(255, 127, 127, 127)); // lightness 0.5
+    EXPECT_EQ(StripPixel(grey.GetImageWell(), 1, 1), 0u);
+
+    CZUVIToolBarImages silhouette;
+    makeStore(silhouette);
+    silhouette.MakeWhiteSilhouette();
+    EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 1, 0), 0u); // light: gone
+    EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 0, 1), Argb(128, 128, 128, 128));
+
+    CZUVIToolBarImages flipped;
+    makeStore(flipped);
+    flipped.MirrorVert();
+    EXPECT_EQ(StripPixel(flipped.GetImageWell(), 0, 1), Argb(255, 255, 0, 0));
+    EXPECT_EQ(StripPixel(flipped.GetImageWell(), 0, 0), Argb(128, 0, 0, 128));
+}
