@@ -81,7 +81,8 @@ CZUVIToolBarImages::CZUVIToolBarImages()
 
 CZUVIToolBarImages::~CZUVIToolBarImages()
 {
-    Clear();
+    if (!m_readOnly)
+        Clear();
 }
 
 void CZUVIToolBarImages::InitializeSharedState()
@@ -175,7 +176,8 @@ void CZUVIToolBarImages::DeleteStrip()
 
 void CZUVIToolBarImages::ReplaceStrip(HBITMAP strip)
 {
-    if (strip != m_strip)
+    // A shared strip belongs to the store that shared it.
+    if (strip != m_strip && !m_readOnly)
         DeleteStrip();
     m_strip = strip;
     UpdateCount();
@@ -184,6 +186,8 @@ void CZUVIToolBarImages::ReplaceStrip(HBITMAP strip)
 
 void CZUVIToolBarImages::Clear()
 {
+    if (m_readOnly)
+        return;
     DeleteStrip();
     ResetDerivedImages();
     m_resourceIds.clear();
@@ -212,7 +216,7 @@ BOOL CZUVIToolBarImages::Load(UINT resourceId, HINSTANCE instance, BOOL add)
 
 BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL add)
 {
-    if (resourceName == nullptr)
+    if (resourceName == nullptr || m_readOnly)
         return FALSE;
     const bool numeric = IS_INTRESOURCE(resourceName);
     const UINT id = numeric ? UINT(reinterpret_cast<ULONG_PTR>(resourceName)) : 0;
@@ -265,6 +269,8 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
 
 BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
 {
+    if (m_readOnly)
+        return FALSE;
     Clear();
     if (path == nullptr)
         return FALSE;
@@ -305,7 +311,7 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
 int CZUVIToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth, BOOL centre, BOOL premultiply)
 {
     BitmapInfo info;
-    if (!Describe(bitmap, info))
+    if (m_readOnly || !Describe(bitmap, info))
         return -1;
     HBITMAP source = bitmap;
     if (s_mirrorOnLoad) {
@@ -376,7 +382,7 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
 
 int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
 {
-    if (icon == nullptr)
+    if (icon == nullptr || m_readOnly)
         return -1;
     const SIZE size = m_scale != 1.0 ? m_unscaledSize : m_imageSize;
     HBITMAP bitmap = nullptr;
@@ -530,6 +536,8 @@ BOOL CZUVIToolBarImages::GrayBitmap(HBITMAP bitmap, COLORREF transparentColor, d
 
 void CZUVIToolBarImages::GrayImages(double factor, int mode)
 {
+    if (m_readOnly)
+        return;
     GrayBitmap(m_strip, m_transparentColor, factor);
     ResetDerivedImages();
     m_grayRequested = TRUE;
@@ -539,19 +547,23 @@ void CZUVIToolBarImages::GrayImages(double factor, int mode)
 
 void CZUVIToolBarImages::InvertImages()
 {
+    if (m_readOnly)
+        return;
     InvertBitmapColors(m_strip, m_transparentColor);
     ResetDerivedImages();
 }
 
 void CZUVIToolBarImages::AdjustLightness(double factor)
 {
+    if (m_readOnly)
+        return;
     AdjustBitmapLightness(m_strip, m_transparentColor, factor);
     ResetDerivedImages();
 }
 
 void CZUVIToolBarImages::MapColor(COLORREF baseColor, COLORREF toneColor, BOOL keepLightness)
 {
-    if (m_strip == nullptr)
+    if (m_strip == nullptr || m_readOnly)
         return;
     CZUVIDrawManager::RetintBitmap(m_strip, baseColor, toneColor, keepLightness, m_transparentColor, m_bitsPerPixel);
     ResetDerivedImages();
@@ -593,6 +605,8 @@ BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
 
 void CZUVIToolBarImages::Mirror()
 {
+    if (m_readOnly)
+        return;
     for (HBITMAP strip : {m_strip, m_fadedStrip, m_shadowStrip})
         if (strip != nullptr)
             MirrorBitmap(strip, m_imageSize.cx);
@@ -822,7 +836,7 @@ void CZUVIToolBarImages::ConvertToLightGray(int percentage)
 
 void CZUVIToolBarImages::MakeWhiteSilhouette()
 {
-    if (m_bitsPerPixel != 32 || ZUVIGlobalData.bitsPerPixel <= 8 || !ZUVIGlobalData.isWin2000OrLater)
+    if (m_readOnly || m_bitsPerPixel != 32 || ZUVIGlobalData.bitsPerPixel <= 8 || !ZUVIGlobalData.isWin2000OrLater)
         return;
     ForEach32BitPixel(m_strip, [](BYTE* p) {
         double hue, saturation, lightness;
@@ -867,7 +881,85 @@ BOOL CZUVIToolBarImages::MirrorBitmapVert(HBITMAP bitmap, int cellHeight)
 
 void CZUVIToolBarImages::MirrorVert()
 {
+    if (m_readOnly)
+        return;
     for (HBITMAP strip : {m_strip, m_fadedStrip, m_shadowStrip})
         if (strip != nullptr)
             MirrorBitmapVert(strip, m_imageSize.cy);
+}
+
+BOOL CZUVIToolBarImages::CopyTo(CZUVIToolBarImages& target)
+{
+    if (target.m_readOnly || &target == this)
+        return FALSE;
+    target.Clear();
+    if (m_strip != nullptr) {
+        target.m_strip = CopyBitmap(m_strip);
+        if (target.m_strip == nullptr)
+            return FALSE;
+    }
+    target.m_imageSize = m_imageSize;
+    target.m_unscaledSize = m_unscaledSize;
+    target.m_loadedFromFile = m_loadedFromFile;
+    target.m_filePath = m_filePath;
+    target.m_modified = m_modified;
+    target.m_count = m_count;
+    target.m_resourceIds = m_resourceIds;
+    target.m_resourceInstances = m_resourceInstances;
+    for (POSITION position = m_firstIndexById.GetStartPosition(); position != nullptr;) {
+        UINT id = 0;
+        int index = 0;
+        m_firstIndexById.GetNextAssoc(position, id, index);
+        target.m_firstIndexById.SetAt(id, index);
+    }
+    target.m_transparentColor = m_transparentColor;
+    target.m_savedTransparentColor = m_savedTransparentColor;
+    target.m_shadowColor = m_shadowColor;
+    target.m_bitsPerPixel = m_bitsPerPixel;
+    target.m_mapTo3DColors = m_mapTo3DColors;
+    target.m_keepColors = m_keepColors;
+    target.m_scale = m_scale;
+    target.m_lightGray = m_lightGray;
+    target.m_lightGrayPercentage = m_lightGrayPercentage;
+    target.m_grayRequested = m_grayRequested;
+    target.m_grayMode = m_grayMode;
+    target.m_grayFactor = m_grayFactor;
+    return TRUE;
+}
+
+void CZUVIToolBarImages::ShareInto(CZUVIToolBarImages& target)
+{
+    if (&target == this)
+        return;
+    target.Clear();
+    target.m_readOnly = TRUE;
+    target.m_strip = m_strip;
+    target.m_imageSize = m_imageSize;
+    target.m_unscaledSize = m_unscaledSize;
+    target.m_count = m_count;
+    target.m_bitsPerPixel = m_bitsPerPixel;
+}
+
+HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
+{
+    BitmapInfo info;
+    SelectedBitmap selected(bitmap);
+    if (!Describe(bitmap, info) || !selected.IsValid())
+        return nullptr;
+    HRGN region = CreateRectRgn(0, 0, info.width, info.height);
+    for (int y = 0; y < info.height; ++y) {
+        for (int x = 0; x < info.width;) {
+            if (GetPixel(selected.Dc(), x, y) != color) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < info.width && GetPixel(selected.Dc(), x, y) == color)
+                ++x;
+            HRGN hole = CreateRectRgn(start, y, x, y + 1);
+            CombineRgn(region, region, hole, RGN_DIFF);
+            DeleteObject(hole);
+        }
+    }
+    return region;
 }

@@ -31,6 +31,11 @@ public:
     int AddIcon(HICON icon, BOOL alpha = FALSE);
     void Clear();
     void ResetDerivedImages();
+    // A full copy into another store (refused for a read-only one).
+    BOOL CopyTo(CZUVIToolBarImages& target);
+    // The other store shows this store's strip without owning it, and becomes read-only.
+    void ShareInto(CZUVIToolBarImages& target);
+    BOOL IsReadOnly() const { return m_readOnly; }
     // After a change of system colours or DPI: back to scale 1, the images loaded again from their
     // file or resources, and the remembered grey request applied again.
     void ReloadImages();
@@ -67,6 +72,8 @@ public:
     BOOL Save(LPCTSTR path = nullptr);
     static HGLOBAL BitmapToDIB(HBITMAP bitmap);
     static BOOL WriteDIBFile(LPCTSTR path, HGLOBAL dib);
+    // The whole bitmap minus every pixel of the colour.
+    static HRGN CreateRegionFromImage(HBITMAP bitmap, COLORREF color);
 
     // --- state ---
     int GetCount() const { return m_count; }
@@ -126,6 +133,7 @@ private:
     BOOL m_mapTo3DColors = TRUE;
     BOOL m_keepColors = FALSE;
     double m_scale = 1.0;
+    BOOL m_readOnly = FALSE;
     BOOL m_lightGray = FALSE;
     int m_lightGrayPercentage = 0;
     BOOL m_grayRequested = FALSE;

@@ -249,3 +249,41 @@ TEST(ToolBarImages, LightGreySilhouetteAndVerticalFlip)
     EXPECT_EQ(StripPixel(flipped.GetImageWell(), 0, 1), Argb(255, 255, 0, 0));
     EXPECT_EQ(StripPixel(flipped.GetImageWell(), 0, 0), Argb(128, 0, 0, 128));
 }
+
+TEST(ToolBarImages, CopiesOwnTheirStripAndSharedStoresAreReadOnly)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{2, 1});
+    TestDib strip(4, 1);
+    strip.Fill(Argb(255, 0, 0, 200));
+    ASSERT_EQ(images.AddImage(strip.Handle(), TRUE, FALSE, FALSE), 1);
+
+    CZUVIToolBarImages copy;
+    ASSERT_TRUE(images.CopyTo(copy));
+    EXPECT_EQ(copy.GetCount(), 2);
+    EXPECT_NE(copy.GetImageWell(), images.GetImageWell());
+    copy.InvertImages();
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 0, 0), Argb(255, 0, 0, 200));
+
+    {
+        CZUVIToolBarImages shared;
+        images.ShareInto(shared);
+        EXPECT_TRUE(shared.IsReadOnly());
+        EXPECT_EQ(shared.GetImageWell(), images.GetImageWell());
+        EXPECT_EQ(shared.AddImage(strip.Handle()), -1);
+        EXPECT_FALSE(images.CopyTo(shared));
+        shared.InvertImages();
+        EXPECT_EQ(StripPixel(images.GetImageWell(), 0, 0), Argb(255, 0, 0, 200));
+    }
+    // the shared store's end left the strip alive
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 3, 0), Argb(255, 0, 0, 200));
+
+    TestDib spots(3, 1, 24);
+    spots.SetPixel(1, 0, Argb(0, 255, 0, 255));
+    HRGN region = CZUVIToolBarImages::CreateRegionFromImage(spots.Handle(), RGB(255, 0, 255));
+    ASSERT_NE(region, nullptr);
+    EXPECT_TRUE(PtInRegion(region, 0, 0));
+    EXPECT_FALSE(PtInRegion(region, 1, 0));
+    EXPECT_TRUE(PtInRegion(region, 2, 0));
+    DeleteObject(region);
+}
