@@ -1,0 +1,157 @@
+// The base window answers an accessibility client in this process through WM_GETOBJECT, and keeps
+// the state that dialogs push into their children.
+#include "uilib/core/ZUVIWnd.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+
+#include <windows.h>
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Two windowless buttons: child 1 "Start", child 2 "Stop" (with a shortcut); the hit test finds
+// child 2 on the right half.
+class CButtonsWnd : public CZUVIWnd
+{
+public:
+    BOOL PrepareAccChildData(int nChildId) override
+    {
+        m_AccData.ClearAccessibilityData();
+        if (nChildId == 1 || nChildId == 2)
+        {
+            m_AccData.name = nChildId == 1 ? L"Start" : L"Stop";
+            m_AccData.keyboardShortcut = nChildId == 2 ? L"Ctrl+S" : L"";
+            m_AccData.role = ROLE_SYSTEM_PUSHBUTTON;
+            m_AccData.filled = 1;
+        }
+        else if (LOWORD(nChildId) > rightHalfFrom)
+            m_AccData.filled = 1;
+        return TRUE;
+    }
+    void OnLayoutRTLChanged(BOOL bRTL) override { rtlChanges.push_back(bRTL); }
+
+    int rightHalfFrom = 0;
+    std::vector<BOOL> rtlChanges;
+};
+
+class ZUVIWndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const CString windowClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar");
+        ASSERT_TRUE(m_wnd.CreateEx(0, windowClass, L"Run bar", WS_POPUP | WS_VISIBLE, 100, 100, 200, 30, nullptr, 0));
+        m_wnd.rightHalfFrom = 200;
+    }
+    void TearDown() override { m_wnd.DestroyWindow(); }
+
+    IAccessible* Client()
+    {
+        IAccessible* accessible = nullptr;
+        ::AccessibleObjectFromWindow(m_wnd.GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IAccessible,
+                                     reinterpret_cast<void**>(&accessible));
+        return accessible;
+    }
+    static VARIANT Child(LONG id)
+    {
+        VARIANT child;
+        ::VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        return child;
+    }
+    static CString Take(BSTR text)
+    {
+        CString copy(text != nullptr ? text : L"");
+        ::SysFreeString(text);
+        return copy;
+    }
+
+    CButtonsWnd m_wnd;
+};
+
+TEST_F(ZUVIWndTest, AClientInThisProcessSeesTheWindowAndItsParts)
+{
+    IAccessible* accessible = Client();
+    ASSERT_NE(accessible, nullptr);
+    BSTR text = nullptr;
+    VARIANT result;
+    long count = -1;
+    EXPECT_EQ(accessible->get_accName(Child(0), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"Run bar");
+    EXPECT_EQ(accessible->get_accRole(Child(0), &result), S_OK);
+    EXPECT_EQ(result.lVal, ROLE_SYSTEM_TOOLBAR);
+    EXPECT_EQ(accessible->get_accState(Child(0), &result), S_OK);
+    EXPECT_EQ(result.lVal, STATE_SYSTEM_DEFAULT);
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accHelp(Child(0), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"ControlPane");
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accKeyboardShortcut(Child(0), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"");
+    EXPECT_EQ(accessible->get_accValue(Child(0), &text), S_FALSE);
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 0);
+    long x, y, width, height;
+    EXPECT_EQ(accessible->accLocation(&x, &y, &width, &height, Child(0)), S_OK);
+    EXPECT_EQ(CRect(x, y, x + width, y + height), CRect(100, 100, 300, 130));
+
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accName(Child(2), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"Stop");
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accKeyboardShortcut(Child(1), &text), S_FALSE);  // an empty shortcut
+    EXPECT_EQ(accessible->get_accRole(Child(2), &result), S_OK);
+    EXPECT_EQ(result.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(accessible->get_accName(Child(7), &text), S_FALSE);
+    EXPECT_EQ(accessible->get_accRole(Child(-1), &result), S_OK);
+    EXPECT_EQ(result.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(accessible->get_accFocus(&result), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(1)), E_FAIL);
+    EXPECT_EQ(accessible->get_accName(Child(0), nullptr), E_INVALIDARG);
+
+    EXPECT_EQ(accessible->accHitTest(150, 110, &result), S_OK);
+    EXPECT_EQ(result.lVal, CHILDID_SELF);
+    m_wnd.rightHalfFrom = 120;
+    EXPECT_EQ(accessible->accHitTest(150, 110, &result), S_OK);
+    EXPECT_EQ(result.lVal, LONG(MAKELONG(150, 110)));
+    accessible->Release();
+}
+
+TEST_F(ZUVIWndTest, WithAccessibilityOffTheSystemAnswers)
+{
+    ZUVIGlobalData.accessibilityEnabled = 0;
+    IAccessible* accessible = Client();
+    ZUVIGlobalData.accessibilityEnabled = 1;
+    ASSERT_NE(accessible, nullptr);
+    VARIANT role;
+    EXPECT_EQ(accessible->get_accRole(Child(0), &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
+    accessible->Release();
+}
+
+TEST_F(ZUVIWndTest, RightToLeftChangesAreReportedOnce)
+{
+    const LONG style = ::GetWindowLongW(m_wnd.GetSafeHwnd(), GWL_EXSTYLE);
+    ::SetWindowLongW(m_wnd.GetSafeHwnd(), GWL_EXSTYLE, style | WS_EX_LAYOUTRTL);
+    ::SetWindowLongW(m_wnd.GetSafeHwnd(), GWL_EXSTYLE, style | WS_EX_LAYOUTRTL | WS_EX_TOOLWINDOW);
+    ::SetWindowLongW(m_wnd.GetSafeHwnd(), GWL_STYLE, ::GetWindowLongW(m_wnd.GetSafeHwnd(), GWL_STYLE) | WS_BORDER);
+    ::SetWindowLongW(m_wnd.GetSafeHwnd(), GWL_EXSTYLE, style);
+    EXPECT_EQ(m_wnd.rtlChanges, (std::vector<BOOL>{TRUE, FALSE}));
+}
+
+TEST_F(ZUVIWndTest, DialogsPushThemeGlassAndFont)
+{
+    EXPECT_FALSE(m_wnd.IsVisualManagerStyle());
+    m_wnd.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    m_wnd.SendMessage(RUVO_ONSETCONTROLAERO, TRUE);
+    EXPECT_TRUE(m_wnd.IsVisualManagerStyle());
+    EXPECT_TRUE(m_wnd.IsOnGlass());
+    const HFONT font = HFONT(ZUVIGlobalData.boldFont.GetSafeHandle());
+    m_wnd.SendMessage(WM_SETFONT, WPARAM(font), 0);
+    EXPECT_EQ(HFONT(m_wnd.SendMessage(WM_GETFONT)), font);
+}
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// The base window of the library's controls and bars. It answers accessibility clients for itself
+// and, through PrepareAccChildData, for the windowless parts it draws (buttons, tabs, cells), and
+// keeps the state the library's dialogs push into their children: the theme-look flag, the glass
+// flag and the font.
+
+#include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcWnd.h"
+
+// What an accessibility client may ask about one element.
+struct CZUVIAccessibilityRecord
+{
+    CString name;
+    CString value;
+    int filled = 0;
+    CString description;
+    int role = 0;
+    UINT state = 0;
+    CString keyboardShortcut;
+    CString help;
+    CString defaultAction;
+    CRect location;
+
+    // Empties the record before a filler writes another element's data.
+    void ClearAccessibilityData() { *this = CZUVIAccessibilityRecord(); }
+};
+
+class CZUVIWnd : public CWnd
+{
+    DECLARE_DYNCREATE(CZUVIWnd)
+public:
+    CZUVIWnd();
+
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp) override;
+    HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic) override;
+    HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
+    HRESULT get_accFocus(VARIANT* pvarChild) override;
+    HRESULT get_accSelection(VARIANT* pvarChildren) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    HRESULT put_accName(VARIANT varChild, BSTR szName) override;
+    HRESULT put_accValue(VARIANT varChild, BSTR szValue) override;
+
+    // Fills the record for a child (or, from the hit test, for the point packed x low, y high).
+    virtual BOOL PrepareAccChildData(int nChildId) { return TRUE; }
+    virtual BOOL WantsAccessibility() { return TRUE; }
+    virtual void NotifyAccFocus(int nIndex) {}
+    virtual void OnLayoutRTLChanged(BOOL bRTL) {}
+
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    BOOL IsOnGlass() const { return m_bOnGlass; }
+
+protected:
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIAccessibilityRecord m_AccData;
+    BOOL m_bVisualManagerStyle = FALSE;
+    BOOL m_bOnGlass = FALSE;
+    HFONT m_hFont = nullptr;
+
+private:
+    // Prepares the record for a numeric child above 0; FALSE for anything else.
+    BOOL PrepareChild(const VARIANT& varChild);
+};
