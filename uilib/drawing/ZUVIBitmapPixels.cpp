@@ -1,6 +1,8 @@
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMemoryDC.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 
 #include <algorithm>
@@ -314,4 +316,44 @@ void ColorizeColorTable(BYTE* colorTable, COLORREF color, int percentage)
         colorTable[256 + i] = GetGValue(tinted);
         colorTable[i] = GetBValue(tinted);
     }
+}
+
+namespace {
+
+DWORD* MemoryDCPixels(CMemoryDC& memory)
+{
+    DIBSECTION section{};
+    if (GetObjectW(memory.GetBitmap().GetSafeHandle(), sizeof(section), &section) != sizeof(section))
+        return nullptr;
+    GdiFlush();
+    return static_cast<DWORD*>(section.dsBm.bmBits);
+}
+
+} // namespace
+
+HBITMAP IconToBitmap32(HICON icon)
+{
+    if (icon == nullptr)
+        return nullptr;
+    const CSize size = ZUVIGlobalUtils.MeasureIcon(icon);
+    CMemoryDC image;
+    image.SetSize(size);
+    DrawIconEx(image.GetDC().GetSafeHdc(), 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    DWORD* pixels = MemoryDCPixels(image);
+    if (pixels == nullptr)
+        return nullptr;
+    const size_t count = size_t(size.cx) * size_t(size.cy);
+    const bool hasAlpha = std::any_of(pixels, pixels + count, [](DWORD pixel) { return (pixel >> 24) != 0; });
+    if (!hasAlpha) {
+        // The mask's white is transparent, its black opaque.
+        CMemoryDC mask;
+        mask.SetSize(size);
+        DrawIconEx(mask.GetDC().GetSafeHdc(), 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_MASK);
+        const DWORD* maskPixels = MemoryDCPixels(mask);
+        if (maskPixels == nullptr)
+            return nullptr;
+        for (size_t i = 0; i < count; ++i)
+            pixels[i] = (pixels[i] & 0xFFFFFF) | DWORD(255 - BYTE(maskPixels[i] >> 16)) << 24;
+    }
+    return CZUVIDrawManager::CreateBitmap32FromBitmap(static_cast<HBITMAP>(image.GetBitmap().GetSafeHandle()));
 }

@@ -18,6 +18,9 @@ BOOL GrayBitmapPixels(HBITMAP bitmap, COLORREF transparentColor, BOOL ignoreAlph
 BOOL InvertBitmapColors(HBITMAP bitmap, COLORREF transparentColor);
 BOOL AdjustBitmapLightness(HBITMAP bitmap, COLORREF transparentColor, double factor);
 
+// The icon as a new 32-bit bitmap with alpha (the caller owns it), or null. Icons without alpha
+// take it from their mask.
+HBITMAP IconToBitmap32(HICON icon);
 // A new 32-bit bitmap (the caller owns it) of the bitmap turned by 90 degrees, or null.
 HBITMAP RotateBitmap90(HBITMAP bitmap, BOOL clockwise);
 

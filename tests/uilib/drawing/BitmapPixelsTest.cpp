@@ -201,3 +201,44 @@ TEST(TransferFunction, SamplesStraightLinesAndFlatEnds)
     EXPECT_EQ(table.GetColorTable()[200].rgbGreen, 10);
     EXPECT_EQ(table.GetColorTable()[200].rgbBlue, 55);
 }
+
+TEST(BitmapPixels, IconsBecome32BitBitmapsWithAlpha)
+{
+    EXPECT_EQ(IconToBitmap32(nullptr), nullptr);
+    // An icon without alpha: a 4 x 4 colour image, its mask white (transparent) on the left half.
+    TestDib colour(4, 4, 24);
+    colour.Fill(Argb(0, 0, 0, 200));
+    BYTE maskBits[4 * 2] = {};
+    for (int row = 0; row < 4; ++row)
+        maskBits[row * 2] = 0xC0; // the two leftmost pixels of each row
+    HBITMAP mask = CreateBitmap(4, 4, 1, 1, maskBits);
+    ICONINFO info{TRUE, 0, 0, mask, colour.Handle()};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    ASSERT_NE(icon, nullptr);
+    HBITMAP bitmap = IconToBitmap32(icon);
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP d{};
+    GetObjectW(bitmap, sizeof(d), &d);
+    ASSERT_EQ(d.bmBitsPixel, 32);
+    const auto* pixels = static_cast<const DWORD*>(d.bmBits);
+    EXPECT_EQ(pixels[0] >> 24, 0u);   // mask white
+    EXPECT_EQ(pixels[3] >> 24, 255u); // mask black
+    EXPECT_EQ(pixels[3] & 0xFF, 200u);
+    DeleteObject(bitmap);
+    DestroyIcon(icon);
+
+    // An icon that carries alpha keeps it.
+    TestDib argb(4, 4);
+    argb.Fill(Argb(100, 0, 0, 100));
+    HBITMAP emptyMask = CreateBitmap(4, 4, 1, 1, nullptr);
+    ICONINFO withAlpha{TRUE, 0, 0, emptyMask, argb.Handle()};
+    icon = CreateIconIndirect(&withAlpha);
+    DeleteObject(emptyMask);
+    bitmap = IconToBitmap32(icon);
+    ASSERT_NE(bitmap, nullptr);
+    GetObjectW(bitmap, sizeof(d), &d);
+    EXPECT_EQ(static_cast<const DWORD*>(d.bmBits)[5] >> 24, 100u);
+    DeleteObject(bitmap);
+    DestroyIcon(icon);
+}
