@@ -416,6 +416,67 @@ int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
     return index;
 }
 
+int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int index)
+{
+    if (m_readOnly || index < 0 || index >= source.m_count || source.m_strip == nullptr)
+        return -1;
+    if (m_scale == 1.0) {
+        m_imageSize = source.m_imageSize;
+        m_transparentColor = source.m_transparentColor;
+        m_shadowColor = source.m_shadowColor;
+        m_bitsPerPixel = source.m_bitsPerPixel;
+    }
+    const SIZE cell = source.m_imageSize;
+    HBITMAP copy = nullptr;
+    {
+        SelectedBitmap from(source.m_strip);
+        if (!from.IsValid())
+            return -1;
+        copy = source.m_bitsPerPixel >= 24
+                   ? (source.m_bitsPerPixel == 32 ? CZUVIDrawManager::CreateBitmap32(cell, nullptr)
+                                                  : CZUVIDrawManager::CreateBitmap24(cell, nullptr))
+                   : CreateCompatibleBitmap(from.Dc(), cell.cx, cell.cy);
+        if (copy == nullptr)
+            return -1;
+        SelectedBitmap to(copy);
+        BitBlt(to.Dc(), 0, 0, cell.cx, cell.cy, from.Dc(), index * cell.cx, 0, SRCCOPY);
+    }
+    const int added = AddImage(copy, FALSE, FALSE, FALSE);
+    DeleteObject(copy);
+    return added;
+}
+
+BOOL CZUVIToolBarImages::AttachBitmap(HBITMAP bitmap, SIZE imageSize)
+{
+    BitmapInfo info;
+    if (m_readOnly || m_strip != nullptr || !Describe(bitmap, info))
+        return FALSE;
+    m_bitsPerPixel = info.bitsPerPixel;
+    if (imageSize.cx > 0 && imageSize.cy > 0)
+        m_imageSize = imageSize;
+    ReplaceStrip(bitmap);
+    return TRUE;
+}
+
+HBITMAP CZUVIToolBarImages::DetachBitmap()
+{
+    HBITMAP strip = m_strip;
+    m_strip = nullptr;
+    m_count = 0;
+    ResetDerivedImages();
+    return strip;
+}
+
+void CZUVIToolBarImages::SetSingleImage()
+{
+    BitmapInfo info;
+    if (!Describe(m_strip, info))
+        return;
+    m_imageSize = SIZE{info.width, info.height};
+    m_count = 1;
+    ResetDerivedImages();
+}
+
 // --- conversions ----------------------------------------------------------------------------------
 
 BOOL CZUVIToolBarImages::PremultiplyBitmap(HBITMAP bitmap, BOOL checkFirst)

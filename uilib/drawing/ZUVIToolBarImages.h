@@ -26,6 +26,15 @@ public:
     BOOL LoadFromFile(LPCTSTR path);
     // Appends the bitmap's images; the index of the last image, or -1.
     int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE, BOOL centre = FALSE, BOOL premultiply = TRUE);
+    // Copies one image of another store; an unscaled store first takes that store's image size,
+    // colours and depth.
+    int AddImageFromStrip(const CZUVIToolBarImages& source, int index);
+    // Adopts a strip into an empty store (a size of 0 keeps the image size).
+    BOOL AttachBitmap(HBITMAP bitmap, SIZE imageSize = SIZE{0, 0});
+    // Hands the strip to the caller, who owns it; the store is empty afterwards.
+    HBITMAP DetachBitmap();
+    // The whole strip becomes one image.
+    void SetSingleImage();
     // The icon drawn at the image size: with alpha into a 32-bit premultiplied cell, else on the
     // button face. The new index, or -1.
     int AddIcon(HICON icon, BOOL alpha = FALSE);

@@ -287,3 +287,30 @@ TEST(ToolBarImages, CopiesOwnTheirStripAndSharedStoresAreReadOnly)
     EXPECT_TRUE(PtInRegion(region, 2, 0));
     DeleteObject(region);
 }
+
+TEST(ToolBarImages, ImagesMoveBetweenStores)
+{
+    CZUVIToolBarImages source;
+    source.SetImageSize(SIZE{2, 2});
+    TestDib strip(4, 2);
+    strip.Fill(Argb(255, 1, 1, 1));
+    strip.SetPixel(2, 0, Argb(255, 90, 80, 70));
+    ASSERT_EQ(source.AddImage(strip.Handle(), TRUE, FALSE, FALSE), 1);
+
+    CZUVIToolBarImages target;
+    EXPECT_EQ(target.AddImageFromStrip(source, 2), -1);
+    ASSERT_EQ(target.AddImageFromStrip(source, 1), 0);
+    EXPECT_EQ(target.GetImageSize().cx, 2);
+    EXPECT_EQ(target.GetBitsPerPixel(), 32);
+    EXPECT_EQ(StripPixel(target.GetImageWell(), 0, 0), Argb(255, 90, 80, 70));
+
+    HBITMAP taken = target.DetachBitmap();
+    EXPECT_EQ(target.GetCount(), 0);
+    CZUVIToolBarImages adopted;
+    ASSERT_TRUE(adopted.AttachBitmap(taken, SIZE{1, 2}));
+    EXPECT_FALSE(adopted.AttachBitmap(strip.Handle()));
+    EXPECT_EQ(adopted.GetCount(), 2);
+    adopted.SetSingleImage();
+    EXPECT_EQ(adopted.GetCount(), 1);
+    EXPECT_EQ(adopted.GetImageSize().cx, 2);
+}
