@@ -1,5 +1,6 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -13,6 +14,7 @@
 // Built in this order before the global data: its constructor rebuilds the fonts, which uses the
 // face names and may send the scale message.
 CZUVIGlobalUtils ZUVIGlobalUtils;
+CZUVIGestureManager ZUVIGestureManager;
 UINT RUVO_ONSETRIBBONIMAGESCALE = ::RegisterWindowMessageW(L"RUVO_ONSETRIBBONIMAGESCALE");
 UINT RUVO_ONERASECHILDCONTROLBACKGROUND = ::RegisterWindowMessageW(L"RUVO_ONERASECHILDCONTROLBACKGROUND");
 const CString ZUVIFaceTahoma(L"Tahoma");

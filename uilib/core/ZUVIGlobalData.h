@@ -207,6 +207,7 @@ public:
     int menuAnimation = 0;
     int menuFade = 0;
     int isRtlLayout = 0;
+    int disableTabletPressAndHold = 1;  // library windows ask the pen not to turn press-and-hold into a right click
     int accessibilityEnabled = 0;
     int refreshingMetrics = 0;
     int showKeyboardCues = 0;

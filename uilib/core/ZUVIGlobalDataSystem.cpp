@@ -2,6 +2,7 @@
 // list, COM, the reload after a resume and the clean-up at exit.
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
@@ -438,6 +439,8 @@ BOOL CZUVIGlobalData::ReloadSystemBindings()
         pfnNotifyWinEvent = nullptr;
         EnableAccessibilitySupport(TRUE);
     }
+    ZUVIGestureManager.BindGestureFunctions();
+    ZUVIGestureManager.BindPanningFeedbackFunctions();
     return TRUE;
 }
 

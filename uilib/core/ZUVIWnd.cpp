@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <oleacc.h>
+#include <tpcshrd.h>
 
 IMPLEMENT_DYNCREATE(CZUVIWnd, CWnd)
 
@@ -14,6 +15,8 @@ BEGIN_MESSAGE_MAP(CZUVIWnd, CWnd)
     ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIWnd::OnSetControlAero)
     ON_MESSAGE(WM_SETFONT, &CZUVIWnd::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CZUVIWnd::OnGetFont)
+    ON_MESSAGE(WM_GESTURE, &CZUVIWnd::OnGesture)
+    ON_MESSAGE(WM_TABLET_QUERYSYSTEMGESTURESTATUS, &CZUVIWnd::OnTabletQuerySystemGestureStatus)
 END_MESSAGE_MAP()
 
 namespace
@@ -108,6 +111,16 @@ LRESULT CZUVIWnd::OnSetFont(WPARAM wParam, LPARAM lParam)
 LRESULT CZUVIWnd::OnGetFont(WPARAM, LPARAM)
 {
     return reinterpret_cast<LRESULT>(m_hFont);
+}
+
+LRESULT CZUVIWnd::OnGesture(WPARAM wParam, LPARAM lParam)
+{
+    return ProcessGestureMessage(GetSafeHwnd(), wParam, lParam) ? Default() : 0;
+}
+
+LRESULT CZUVIWnd::OnTabletQuerySystemGestureStatus(WPARAM, LPARAM)
+{
+    return ZUVIGlobalData.disableTabletPressAndHold ? TABLET_DISABLE_PRESSANDHOLD : 0;
 }
 
 // --- accessibility ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcWnd.h"
+#include "uilib/core/ZUVIGestures.h"
 
 // What an accessibility client may ask about one element.
 struct CZUVIAccessibilityRecord
@@ -25,7 +26,7 @@ struct CZUVIAccessibilityRecord
     void ClearAccessibilityData() { *this = CZUVIAccessibilityRecord(); }
 };
 
-class CZUVIWnd : public CWnd
+class CZUVIWnd : public CWnd, public CZUVIGestureBase
 {
     DECLARE_DYNCREATE(CZUVIWnd)
 public:
@@ -69,6 +70,8 @@ protected:
     afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGesture(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabletQuerySystemGestureStatus(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CZUVIAccessibilityRecord m_AccData;
