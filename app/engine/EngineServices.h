@@ -3,10 +3,10 @@
 // parameter fetch, with start-up and shut-down.
 #pragma once
 
+#include "app/engine/TcpClient.h"
 #include "app/engine/UdpSocket.h"
 #include "app/engine/VerifyRecords.h"
 #include "app/services/SyncContainers.h"
-#include "app/engine/TcpClient.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +18,8 @@
 #include <string>
 #include <thread>
 
-// Where the engine reaches out, and its clock; settable before the service threads start.
+// Where the engine reaches out, and its clock; set before the service threads start and the
+// pool is built.
 struct EngineSettings {
     // A public mail exchanger that answers on port 25.
     std::string port25ProbeHost = "gmail-smtp-in.l.google.com";

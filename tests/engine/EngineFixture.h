@@ -1,5 +1,6 @@
-// A running engine with its peers on loopback: a DNS server answering from 127.0.0.1, a public SMTP server on 127.0.0.25 for the port-25 probe, short time-outs and a
-// clock that runs twenty times as fast as real time for the DNS resends.
+// A running engine with its peers on loopback: a DNS server answering from 127.0.0.1, a public
+// SMTP server on 127.0.0.125 for the port-25 probe, short time-outs, a clock that runs twenty
+// times as fast as real time for the DNS resends, and no web service.
 #pragma once
 
 #include "app/engine/EngineServices.h"
@@ -30,7 +31,7 @@ protected:
     {
         g_MxCache.Clear();
         g_DnsIdMap.Clear();
-        engine.settings.port25ProbeHost = "127.0.0.25";
+        engine.settings.port25ProbeHost = "127.0.0.125";
         engine.settings.connectTimeout = std::chrono::milliseconds(1500);
         engine.settings.ioTimeout = std::chrono::milliseconds(1500);
         engine.settings.secondsClock = FastClock(20);
@@ -49,7 +50,7 @@ protected:
     }
 
     std::atomic<int> paramFetches{0};
-    CSmtpPeer publicSmtp{"127.0.0.25", {}};
+    CSmtpPeer publicSmtp{"127.0.0.125", {}};
     CDnsPeer dns;
     CEngineServices engine;
 };
