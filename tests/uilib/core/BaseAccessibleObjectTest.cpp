@@ -1,0 +1,117 @@
+// A windowless part answers accessibility clients through its IAccessible: from its host's fill
+// for itself, from its prepared record for its children.
+#include "uilib/core/ZUVIBaseAccessibleObject.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIWnd.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CTestElement : public CZUVIBaseAccessibleObject
+{
+public:
+    CWnd* GetAccHostWnd() override { return host; }
+    BOOL FillAccData(CWnd*, CZUVIAccessibilityRecord& data) override
+    {
+        data.ClearAccessibilityData();
+        data.name = L"Verify";
+        data.role = ROLE_SYSTEM_PUSHBUTTON;
+        data.state = STATE_SYSTEM_FOCUSABLE;
+        return TRUE;
+    }
+    BOOL PrepareAccChildData(int nChildId) override
+    {
+        m_AccData.ClearAccessibilityData();
+        if (nChildId == 2)
+        {
+            m_AccData.name = L"Second row";
+            m_AccData.defaultAction = L"Select";
+        }
+        return TRUE;
+    }
+    CWnd* host = nullptr;
+};
+
+VARIANT Child(LONG id, VARTYPE type = VT_I4)
+{
+    VARIANT child;
+    ::VariantInit(&child);
+    child.vt = type;
+    child.lVal = id;
+    return child;
+}
+
+CString Take(BSTR text)
+{
+    CString copy(text != nullptr ? text : L"");
+    ::SysFreeString(text);
+    return copy;
+}
+
+TEST(BaseAccessibleObject, AnswersFromTheHostAndItsChildren)
+{
+    CZUVIWnd host;
+    ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10,
+                              10, nullptr, 0));
+    CTestElement element;
+    IAccessible* accessible = element.GetAccessible();
+    BSTR text = nullptr;
+    VARIANT result;
+
+    EXPECT_EQ(accessible->get_accName(Child(0), &text), S_FALSE);  // no host yet
+    EXPECT_EQ(accessible->get_accState(Child(0), &result), E_INVALIDARG);
+    element.host = &host;
+    EXPECT_EQ(accessible->get_accName(Child(0), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"Verify");
+    EXPECT_EQ(accessible->get_accRole(Child(0), &result), S_OK);
+    EXPECT_EQ(result.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(accessible->get_accState(Child(0), &result), S_OK);
+    EXPECT_EQ(result.lVal, STATE_SYSTEM_FOCUSABLE);
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accKeyboardShortcut(Child(0), &text), S_OK);  // empty, yet answered
+    EXPECT_STREQ(Take(text), L"");
+
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accName(Child(2), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"Second row");
+    EXPECT_EQ(accessible->get_accName(Child(3), &text), S_FALSE);
+    text = nullptr;
+    EXPECT_EQ(accessible->get_accDefaultAction(Child(2), &text), S_OK);
+    EXPECT_STREQ(Take(text), L"Select");
+    EXPECT_EQ(accessible->get_accHelp(Child(0), &text), S_FALSE);
+    EXPECT_EQ(accessible->get_accRole(Child(-1), &result), S_FALSE);
+    EXPECT_EQ(accessible->get_accRole(Child(5, VT_BSTR), &result), E_INVALIDARG);
+
+    IDispatch* child = reinterpret_cast<IDispatch*>(1);
+    EXPECT_EQ(accessible->get_accChild(Child(1), &child), S_FALSE);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_EQ(accessible->get_accFocus(&result), E_NOTIMPL);
+    long x, y, w, h;
+    EXPECT_EQ(accessible->accLocation(&x, &y, &w, &h, Child(0)), S_FALSE);
+    host.DestroyWindow();
+}
+
+TEST(BaseAccessibleObject, IsAComObjectWithDispatchWhenAccessibilityIsOn)
+{
+    CTestElement element;
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(element.GetAccessible()->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible)), S_OK);
+    EXPECT_EQ(accessible, element.GetAccessible());
+    accessible->Release();
+    UINT count = 5;
+    EXPECT_NE(element.GetIDispatch(FALSE), nullptr);
+    EXPECT_NE(element.GetAccessible()->GetTypeInfoCount(&count), E_NOTIMPL);
+
+    ZUVIGlobalData.accessibilityEnabled = 0;
+    {
+        CTestElement quiet;
+        EXPECT_EQ(quiet.GetIDispatch(FALSE), nullptr);
+        EXPECT_EQ(quiet.GetAccessible()->GetTypeInfoCount(&count), E_NOTIMPL);
+    }
+    ZUVIGlobalData.accessibilityEnabled = 1;
+}
+}  // namespace

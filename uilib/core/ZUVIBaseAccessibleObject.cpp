@@ -1,0 +1,284 @@
+#include "uilib/core/ZUVIBaseAccessibleObject.h"
+
+#include "platform/mfc/MfcWnd.h"
+#include "uilib/core/ZUVIGlobalData.h"
+
+IMPLEMENT_DYNAMIC(CZUVIBaseAccessibleObject, CCmdTarget)
+
+BEGIN_INTERFACE_MAP(CZUVIBaseAccessibleObject, CCmdTarget)
+    INTERFACE_PART(CZUVIBaseAccessibleObject, IID_IAccessible, Accessible)
+END_INTERFACE_MAP()
+
+namespace
+{
+bool IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == 0; }
+bool IsChild(const VARIANT& v) { return v.vt == VT_I4 && v.lVal > 0; }
+bool IsNegative(const VARIANT& v) { return v.vt == VT_I4 && v.lVal < 0; }
+bool IsOtherZero(const VARIANT& v) { return v.vt != VT_I4 && v.lVal == 0; }
+
+HRESULT Text(const CString& text, BSTR* pszText, bool emptyIsFalse)
+{
+    if (emptyIsFalse && text.IsEmpty())
+        return S_FALSE;
+    *pszText = ::SysAllocStringLen(text.GetString(), UINT(text.GetLength()));
+    return S_OK;
+}
+
+HRESULT Number(LONG value, VARIANT* pvarResult)
+{
+    ::VariantInit(pvarResult);
+    pvarResult->vt = VT_I4;
+    pvarResult->lVal = value;
+    return S_OK;
+}
+
+}  // namespace
+
+CZUVIBaseAccessibleObject::CZUVIBaseAccessibleObject()
+{
+    if (ZUVIGlobalData.accessibilityEnabled)
+        EnableAutomation();
+}
+
+// Clients may still hold the object's interfaces; they are cut off before it goes.
+CZUVIBaseAccessibleObject::~CZUVIBaseAccessibleObject()
+{
+    if (ZUVIGlobalData.accessibilityEnabled)
+        ::CoDisconnectObject(GetControllingUnknown(), 0);
+}
+
+BOOL CZUVIBaseAccessibleObject::FillFromHost()
+{
+    CWnd* pHost = GetAccHostWnd();
+    if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
+        return FALSE;
+    FillAccData(pHost, m_AccData);
+    return TRUE;
+}
+
+// Name, value and description share one rule: the host's fill for the object itself (any text),
+// the prepared record for a child (S_FALSE when empty), nothing for other ids.
+HRESULT CZUVIBaseAccessibleObject::RecordText(CString CZUVIAccessibilityRecord::*field, const VARIANT& varChild,
+                                              BSTR* pszText)
+{
+    if (pszText == nullptr)
+        return E_INVALIDARG;
+    if (IsSelf(varChild))
+        return FillFromHost() ? Text(m_AccData.*field, pszText, false) : S_FALSE;
+    if (!IsChild(varChild))
+        return S_FALSE;
+    PrepareAccChildData(varChild.lVal);
+    return Text(m_AccData.*field, pszText, true);
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    return RecordText(&CZUVIAccessibilityRecord::name, varChild, pszName);
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accValue(VARIANT varChild, BSTR* pszValue)
+{
+    return RecordText(&CZUVIAccessibilityRecord::value, varChild, pszValue);
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+{
+    return RecordText(&CZUVIAccessibilityRecord::description, varChild, pszDescription);
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accParent(IDispatch** ppdispParent)
+{
+    if (ppdispParent == nullptr)
+        return E_INVALIDARG;
+    *ppdispParent = nullptr;
+    return S_OK;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accChildCount(long* pcountChildren)
+{
+    if (pcountChildren == nullptr)
+        return E_INVALIDARG;
+    *pcountChildren = 0;
+    return S_OK;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
+{
+    if (ppdispChild == nullptr)
+        return E_INVALIDARG;
+    *ppdispChild = nullptr;
+    return varChild.vt == VT_I4 ? S_FALSE : E_INVALIDARG;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (pvarRole == nullptr)
+        return E_INVALIDARG;
+    if (IsSelf(varChild))
+        return FillFromHost() ? Number(m_AccData.role, pvarRole) : S_FALSE;
+    if (IsChild(varChild))
+    {
+        PrepareAccChildData(varChild.lVal);
+        return Number(m_AccData.role, pvarRole);
+    }
+    return IsNegative(varChild) || IsOtherZero(varChild) ? S_FALSE : E_INVALIDARG;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    if (pvarState == nullptr)
+        return E_INVALIDARG;
+    if (IsSelf(varChild))
+        return FillFromHost() ? Number(LONG(m_AccData.state), pvarState) : E_INVALIDARG;
+    if (IsChild(varChild))
+    {
+        PrepareAccChildData(varChild.lVal);
+        return Number(LONG(m_AccData.state), pvarState);
+    }
+    return E_INVALIDARG;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accHelp(VARIANT varChild, BSTR* pszHelp)
+{
+    if (pszHelp == nullptr)
+        return E_INVALIDARG;
+    if (IsSelf(varChild))
+        return S_FALSE;
+    if (IsChild(varChild))
+    {
+        PrepareAccChildData(varChild.lVal);
+        return Text(m_AccData.help, pszHelp, false);
+    }
+    return E_INVALIDARG;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accHelpTopic(BSTR*, VARIANT, long*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
+{
+    if (pszKeyboardShortcut == nullptr)
+        return E_INVALIDARG;
+    if (IsSelf(varChild))
+        return FillFromHost() ? Text(m_AccData.keyboardShortcut, pszKeyboardShortcut, false) : S_FALSE;
+    if (IsChild(varChild))
+    {
+        PrepareAccChildData(varChild.lVal);
+        return Text(m_AccData.keyboardShortcut, pszKeyboardShortcut, false);
+    }
+    return IsNegative(varChild) || IsOtherZero(varChild) ? S_FALSE : E_INVALIDARG;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accFocus(VARIANT*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accSelection(VARIANT*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CZUVIBaseAccessibleObject::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
+{
+    if (pszDefaultAction == nullptr)
+        return E_INVALIDARG;
+    if (IsSelf(varChild) && FillFromHost())
+        return Text(m_AccData.defaultAction, pszDefaultAction, false);
+    if (IsSelf(varChild) || IsOtherZero(varChild))
+        PrepareAccChildData(0);
+    else if (IsChild(varChild) || IsNegative(varChild))
+        PrepareAccChildData(varChild.lVal);
+    else
+        return E_INVALIDARG;
+    return Text(m_AccData.defaultAction, pszDefaultAction, true);
+}
+
+HRESULT CZUVIBaseAccessibleObject::accSelect(long, VARIANT) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::accLocation(long*, long*, long*, long*, VARIANT) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::accNavigate(long, VARIANT, VARIANT*) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::accHitTest(long, long, VARIANT*) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::accDoDefaultAction(VARIANT) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::put_accName(VARIANT, BSTR) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::put_accValue(VARIANT, BSTR) { return S_FALSE; }
+
+// --- the nested IAccessible: IUnknown and IDispatch from the command target, the rest from the
+// object's virtual operations ---
+
+IMPLEMENT_NESTED_IUNKNOWN(CZUVIBaseAccessibleObject, Accessible)
+
+#define ZUVI_FORWARD_DISPATCH(call) \
+    METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
+    IDispatch* pDispatch = pThis->GetIDispatch(FALSE); \
+    return pDispatch != nullptr ? pDispatch->call : E_NOTIMPL;
+
+#define ZUVI_FORWARD(call) \
+    METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
+    return pThis->call;
+
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::GetTypeInfoCount(UINT* pctinfo)
+{
+    ZUVI_FORWARD_DISPATCH(GetTypeInfoCount(pctinfo))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo)
+{
+    ZUVI_FORWARD_DISPATCH(GetTypeInfo(iTInfo, lcid, ppTInfo))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
+                                                                  LCID lcid, DISPID* rgDispId)
+{
+    ZUVI_FORWARD_DISPATCH(GetIDsOfNames(riid, rgszNames, cNames, lcid, rgDispId))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
+                                                           DISPPARAMS* pDispParams, VARIANT* pVarResult,
+                                                           EXCEPINFO* pExcepInfo, UINT* puArgErr)
+{
+    ZUVI_FORWARD_DISPATCH(Invoke(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accParent(IDispatch** p) { ZUVI_FORWARD(get_accParent(p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accChildCount(long* p) { ZUVI_FORWARD(get_accChildCount(p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accChild(VARIANT v, IDispatch** p)
+{
+    ZUVI_FORWARD(get_accChild(v, p))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accName(VARIANT v, BSTR* p) { ZUVI_FORWARD(get_accName(v, p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accValue(VARIANT v, BSTR* p) { ZUVI_FORWARD(get_accValue(v, p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accDescription(VARIANT v, BSTR* p)
+{
+    ZUVI_FORWARD(get_accDescription(v, p))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accRole(VARIANT v, VARIANT* p) { ZUVI_FORWARD(get_accRole(v, p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accState(VARIANT v, VARIANT* p) { ZUVI_FORWARD(get_accState(v, p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accHelp(VARIANT v, BSTR* p) { ZUVI_FORWARD(get_accHelp(v, p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accHelpTopic(BSTR* f, VARIANT v, long* t)
+{
+    ZUVI_FORWARD(get_accHelpTopic(f, v, t))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accKeyboardShortcut(VARIANT v, BSTR* p)
+{
+    ZUVI_FORWARD(get_accKeyboardShortcut(v, p))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accFocus(VARIANT* p) { ZUVI_FORWARD(get_accFocus(p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accSelection(VARIANT* p) { ZUVI_FORWARD(get_accSelection(p)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accDefaultAction(VARIANT v, BSTR* p)
+{
+    ZUVI_FORWARD(get_accDefaultAction(v, p))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accSelect(long f, VARIANT v) { ZUVI_FORWARD(accSelect(f, v)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accLocation(long* x, long* y, long* w, long* h, VARIANT v)
+{
+    ZUVI_FORWARD(accLocation(x, y, w, h, v))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accNavigate(long d, VARIANT v, VARIANT* p)
+{
+    ZUVI_FORWARD(accNavigate(d, v, p))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accHitTest(long x, long y, VARIANT* p)
+{
+    ZUVI_FORWARD(accHitTest(x, y, p))
+}
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accDoDefaultAction(VARIANT v) { ZUVI_FORWARD(accDoDefaultAction(v)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::put_accName(VARIANT v, BSTR s) { ZUVI_FORWARD(put_accName(v, s)) }
+STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::put_accValue(VARIANT v, BSTR s) { ZUVI_FORWARD(put_accValue(v, s)) }
