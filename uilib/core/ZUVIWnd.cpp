@@ -327,3 +327,34 @@ HRESULT CZUVIWnd::put_accValue(VARIANT, BSTR)
 {
     return S_FALSE;
 }
+
+// --- placeholders ----------------------------------------------------------------------------------------
+
+BOOL CZUVICtrlPlaceHolderHelper::ReplacePlaceHolder(CWnd* pDialog, UINT nPlaceHolderID, UINT nNewID, DWORD dwStyle,
+                                                    BOOL bDestroy, LPVOID lpParam)
+{
+    const HWND dialog = pDialog != nullptr ? pDialog->GetSafeHwnd() : nullptr;
+    const HWND placeholder = dialog != nullptr ? ::GetDlgItem(dialog, int(nPlaceHolderID)) : nullptr;
+    if (placeholder == nullptr)
+        return FALSE;
+    if (nNewID == 0)
+        nNewID = UINT(::GetDlgCtrlID(placeholder));
+    CRect rect;
+    ::GetWindowRect(placeholder, &rect);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+
+    CWnd* pControl = DoCreateControl(pDialog, nNewID, dwStyle, rect, lpParam);
+    if (pControl == nullptr || pControl->GetSafeHwnd() == nullptr)
+        return FALSE;
+    // Right behind the placeholder in the Z order, so in its place in the tab order too.
+    if (::GetWindowLongW(pControl->GetSafeHwnd(), GWL_STYLE) & WS_TABSTOP)
+        ::SetWindowPos(pControl->GetSafeHwnd(), placeholder, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    if (bDestroy)
+        ::DestroyWindow(placeholder);
+    else
+    {
+        ::ShowWindow(placeholder, SW_HIDE);
+        ::EnableWindow(placeholder, FALSE);
+    }
+    return TRUE;
+}

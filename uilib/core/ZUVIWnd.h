@@ -66,3 +66,19 @@ private:
     // Prepares the record for a numeric child above 0; FALSE for anything else.
     BOOL PrepareChild(const VARIANT& varChild);
 };
+
+// Mixed into controls that can take the place of a placeholder control of a dialog template.
+class CZUVICtrlPlaceHolderHelper
+{
+public:
+    virtual ~CZUVICtrlPlaceHolderHelper() = default;
+
+    // Creates the control in the placeholder's rectangle and Z-order place (a new id of 0 keeps the
+    // placeholder's id); the placeholder is then destroyed, or hidden and disabled.
+    BOOL ReplacePlaceHolder(CWnd* pDialog, UINT nPlaceHolderID, UINT nNewID, DWORD dwStyle, BOOL bDestroy,
+                            LPVOID lpParam = nullptr);
+
+protected:
+    // Creates the control as a child of the parent; the created window, or null on failure.
+    virtual CWnd* DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID lpParam) = 0;
+};

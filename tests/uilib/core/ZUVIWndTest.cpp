@@ -155,3 +155,71 @@ TEST_F(ZUVIWndTest, DialogsPushThemeGlassAndFont)
     EXPECT_EQ(HFONT(m_wnd.SendMessage(WM_GETFONT)), font);
 }
 }  // namespace
+
+namespace
+{
+// A library control that takes a placeholder's place: a CZUVIWnd created on request.
+class CPlacedControl : public CZUVIWnd, public CZUVICtrlPlaceHolderHelper
+{
+protected:
+    CWnd* DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID) override
+    {
+        return CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", dwStyle, rect.left,
+                        rect.top, rect.Width(), rect.Height(), pParent->GetSafeHwnd(), HMENU(UINT_PTR(nID)))
+                   ? this
+                   : nullptr;
+    }
+};
+
+class PlaceHolderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dialog = ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        m_first = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, m_dialog, HMENU(101), nullptr,
+                                  nullptr);
+        m_placeholder = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 40, 120, 60, m_dialog, HMENU(102),
+                                        nullptr, nullptr);
+        m_last = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 150, 50, 20, m_dialog, HMENU(103), nullptr,
+                                 nullptr);
+    }
+    void TearDown() override
+    {
+        m_control.DestroyWindow();
+        ::DestroyWindow(m_dialog);
+    }
+
+    HWND m_dialog = nullptr, m_first = nullptr, m_placeholder = nullptr, m_last = nullptr;
+    CPlacedControl m_control;
+};
+
+TEST_F(PlaceHolderTest, TheControlTakesThePlaceholdersPlace)
+{
+    CWnd* dialog = CWnd::FromHandle(m_dialog);
+    ASSERT_TRUE(m_control.ReplacePlaceHolder(dialog, 102, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP, FALSE));
+    EXPECT_EQ(::GetDlgCtrlID(m_control.GetSafeHwnd()), 102);
+    CRect rect;
+    ::GetWindowRect(m_control.GetSafeHwnd(), &rect);
+    ::MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect, CRect(20, 40, 140, 100));
+    EXPECT_EQ(::GetWindow(m_placeholder, GW_HWNDNEXT), m_control.GetSafeHwnd());
+    EXPECT_FALSE(::IsWindowVisible(m_placeholder));
+    EXPECT_FALSE(::IsWindowEnabled(m_placeholder));
+}
+
+TEST_F(PlaceHolderTest, AMissingPlaceholderCreatesNothing)
+{
+    EXPECT_FALSE(m_control.ReplacePlaceHolder(CWnd::FromHandle(m_dialog), 999, 5, WS_CHILD, TRUE));
+    EXPECT_EQ(m_control.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(m_control.ReplacePlaceHolder(nullptr, 102, 5, WS_CHILD, TRUE));
+}
+
+TEST_F(PlaceHolderTest, WithoutTabStopTheZOrderStaysAndTheDestroyFlagDestroys)
+{
+    ASSERT_TRUE(m_control.ReplacePlaceHolder(CWnd::FromHandle(m_dialog), 102, 7, WS_CHILD | WS_VISIBLE, TRUE));
+    EXPECT_EQ(::GetDlgCtrlID(m_control.GetSafeHwnd()), 7);
+    EXPECT_FALSE(::IsWindow(m_placeholder));
+    EXPECT_EQ(::GetWindow(m_last, GW_HWNDNEXT), m_control.GetSafeHwnd());  // created last, stays last
+}
+}  // namespace
