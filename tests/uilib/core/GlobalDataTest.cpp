@@ -315,3 +315,20 @@ TEST_F(AccentColorTest, WithoutAccentOnTitleBarsThereIsNoAccent)
     EXPECT_TRUE(Data().accentLoaded);
 }
 }  // namespace
+
+namespace
+{
+// An application's own static object, built after the library's: the application object of the
+// program reads the global data from its constructor.
+struct ApplicationStatic
+{
+    ApplicationStatic() : sawFonts(ZUVIGlobalData.regularFont.GetSafeHandle() != nullptr) {}
+    bool sawFonts;
+};
+const ApplicationStatic g_applicationStatic;
+
+TEST(GlobalData, IsBuiltBeforeTheApplicationsStatics)
+{
+    EXPECT_TRUE(g_applicationStatic.sawFonts);
+}
+}  // namespace
