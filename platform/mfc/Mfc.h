@@ -14,3 +14,14 @@
 #include "platform/mfc/MfcCollections.h"
 
 // command targets, application, windows, drawing, controls, documents and views, OLE data transfer
+#include "platform/mfc/MfcResourceIds.h"
+#include "platform/mfc/MfcCmdTarget.h"
+#include "platform/mfc/MfcSync.h"
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcWnd.h"
+#include "platform/mfc/MfcGdi.h"
+#include "platform/mfc/MfcMenu.h"
+#include "platform/mfc/MfcDialog.h"
+#include "platform/mfc/MfcFileDialog.h"
+#include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/MfcDocView.h"

@@ -330,10 +330,10 @@ struct AFX_INTERFACEMAP
     const AFX_INTERFACEMAP_ENTRY* pEntry;
 };
 
-// Offsets of nested interface members; the classes are not standard-layout, which GCC supports.
+// Offset of a nested interface member. offsetof is only defined for standard-layout classes, which
+// command targets are not; the member's address in an object placed at a dummy address serves.
 #define AFX_MEMBER_OFFSET(theClass, member) \
-    (_Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
-        offsetof(theClass, member) _Pragma("GCC diagnostic pop"))
+    (reinterpret_cast<size_t>(&reinterpret_cast<theClass*>(size_t(0x1000))->member) - size_t(0x1000))
 
 #define DECLARE_INTERFACE_MAP() \
 protected: \
@@ -344,7 +344,6 @@ protected: \
     const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return GetThisInterfaceMap(); } \
     const AFX_INTERFACEMAP* theClass::GetThisInterfaceMap() \
     { \
-        using ThisClass = theClass; \
         using TheBaseClass = baseClass; \
         static const AFX_INTERFACEMAP_ENTRY _interfaceEntries[] = {
 

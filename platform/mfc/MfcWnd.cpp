@@ -1,0 +1,1863 @@
+#include "platform/mfc/MfcWnd.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/mfc/MfcAccessibility.h"
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcDialog.h"
+#include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/MfcGdi.h"
+#include "platform/mfc/MfcHandleMap.h"
+#include "platform/mfc/MfcMenu.h"
+#include "platform/mfc/MfcResources.h"
+
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+const CWnd CWnd::wndTop(HWND_TOP);
+const CWnd CWnd::wndBottom(HWND_BOTTOM);
+const CWnd CWnd::wndTopMost(HWND_TOPMOST);
+const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
+
+const TCHAR afxWnd[] = _T("AfxWnd");
+const TCHAR afxWndFrameOrView[] = _T("AfxFrameOrView");
+
+namespace
+{
+// What the creation hook and Default() need to know on this thread.
+struct WindowThreadState
+{
+    CWnd* pWndInit = nullptr;  // the object waiting for its window
+    HHOOK hCbtHook = nullptr;
+    MSG lastSentMsg{};  // the message being handled, for Default()
+    HWND hLockoutNotifyWindow = nullptr;  // control notifications to it are ignored (UpdateData)
+    HWND hToolTip = nullptr;  // the thread's tooltip control
+    HWND hToolOwner = nullptr;
+    INT_PTR nLastHit = -1;
+    UINT_PTR uLastToolId = 0;
+    CHandleMap<CWnd, HWND> windows{
+        [](HWND h) { return new CWnd(h); },
+        [](CWnd* p) {
+            p->m_hWnd = nullptr;
+            delete p;
+        }};
+};
+
+WindowThreadState& ThreadState()
+{
+    return AfxThreadObject<WindowThreadState>([] { return new WindowThreadState; });
+}
+
+// A command-UI probe that only records whether the command is enabled.
+class CTestCmdUI : public CCmdUI
+{
+public:
+    BOOL m_bEnabled = TRUE;
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+};
+
+bool IsImeWindow(HWND hWnd)
+{
+    TCHAR name[32] = {};
+    ::GetClassName(hWnd, name, 32);
+    return lstrcmpi(name, _T("IME")) == 0 || lstrcmpi(name, _T("MSCTFIME UI")) == 0;
+}
+
+LRESULT ResultAfterException(UINT nMsg)
+{
+    return nMsg == WM_CREATE || nMsg == WM_NCCREATE ? (nMsg == WM_CREATE ? -1 : FALSE) : 0;
+}
+}  // namespace
+
+// --- creation hook and window procedure -----------------------------------------------------------
+
+LRESULT CALLBACK AfxCbtHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    WindowThreadState& state = ThreadState();
+    if (code == HCBT_CREATEWND && state.pWndInit != nullptr && !IsImeWindow(HWND(wParam)))
+    {
+        HWND hWnd = HWND(wParam);
+        CWnd* pWnd = state.pWndInit;
+        state.pWndInit = nullptr;
+        pWnd->Attach(hWnd);
+        pWnd->PreSubclassWindow();
+        auto oldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
+        if (oldProc != AfxWndProc)
+        {
+            ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc));
+            *pWnd->GetSuperWndProcAddr() = oldProc;
+        }
+    }
+    return ::CallNextHookEx(state.hCbtHook, code, wParam, lParam);
+}
+
+void AfxHookWindowCreate(CWnd* pWnd)
+{
+    WindowThreadState& state = ThreadState();
+    if (state.hCbtHook == nullptr)
+        state.hCbtHook = ::SetWindowsHookEx(WH_CBT, AfxCbtHook, nullptr, ::GetCurrentThreadId());
+    state.pWndInit = pWnd;
+}
+
+BOOL AfxUnhookWindowCreate()
+{
+    // still waiting: the hook never saw the window (windows created meanwhile by the window's own
+    // creation handlers took and released their own requests)
+    WindowThreadState& state = ThreadState();
+    if (state.pWndInit == nullptr)
+        return TRUE;
+    state.pWndInit = nullptr;
+    return FALSE;
+}
+
+WNDPROC AfxGetAfxWndProc()
+{
+    return AfxWndProc;
+}
+
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg == WM_QUERYAFXWNDPROC)
+        return 1;
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr || pWnd->m_hWnd != hWnd)
+        return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+    return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+}
+
+LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    WindowThreadState& state = ThreadState();
+    const MSG previous = state.lastSentMsg;
+    state.lastSentMsg = MSG{hWnd, nMsg, wParam, lParam, 0, {}};
+    LRESULT result = 0;
+    // No exception may unwind through the system's window procedure frames.
+    try
+    {
+        result = pWnd->WindowProc(nMsg, wParam, lParam);
+    }
+    catch (CException* pException)
+    {
+        TCHAR text[256] = {};
+        pException->GetErrorMessage(text, 256);
+        ::OutputDebugString(text);
+        pException->Delete();
+        result = ResultAfterException(nMsg);
+    }
+    catch (...)
+    {
+        ::OutputDebugString(_T("unexpected exception in a window procedure\n"));
+        result = ResultAfterException(nMsg);
+    }
+    if (nMsg == WM_PAINT && result == ResultAfterException(nMsg))
+        ::ValidateRect(hWnd, nullptr);
+    state.lastSentMsg = previous;
+    return result;
+}
+
+// --- window classes ---------------------------------------------------------------------------------
+
+BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
+{
+    WNDCLASS existing{};
+    if (::GetClassInfo(lpWndClass->hInstance, lpWndClass->lpszClassName, &existing))
+        return TRUE;
+    return ::RegisterClass(lpWndClass) != 0;
+}
+
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+{
+    static std::mutex lock;
+    static std::set<std::wstring> names;  // keeps the returned names alive
+    HINSTANCE hInstance = AfxGetInstanceHandle();
+    TCHAR name[96];
+    if (hCursor == nullptr && hbrBackground == nullptr && hIcon == nullptr)
+        wsprintf(name, _T("Afx:%p:%x"), hInstance, nClassStyle);
+    else
+        wsprintf(name, _T("Afx:%p:%x:%p:%p:%p"), hInstance, nClassStyle, hCursor, hbrBackground, hIcon);
+    std::lock_guard guard(lock);
+    const std::wstring& stored = *names.insert(name).first;
+    WNDCLASS wc{};
+    wc.style = nClassStyle;
+    wc.lpfnWndProc = ::DefWindowProc;
+    wc.hInstance = hInstance;
+    wc.hIcon = hIcon;
+    wc.hCursor = hCursor;
+    wc.hbrBackground = hbrBackground;
+    wc.lpszClassName = stored.c_str();
+    return AfxRegisterClass(&wc) ? stored.c_str() : nullptr;
+}
+
+static void RegisterFrameworkClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        wc.style = CS_DBLCLKS;
+        wc.lpszClassName = afxWnd;
+        AfxRegisterClass(&wc);
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+        wc.lpszClassName = afxWndFrameOrView;
+        AfxRegisterClass(&wc);
+    });
+}
+
+// --- construction, handle maps ---------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+    ON_WM_NCDESTROY()
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_WM_MEASUREITEM()
+    ON_WM_COMPAREITEM()
+    ON_WM_DELETEITEM()
+    ON_WM_CHARTOITEM()
+    ON_WM_VKEYTOITEM()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_PARENTNOTIFY()
+    ON_MESSAGE(WM_GETOBJECT, &CWnd::OnGetObject)
+END_MESSAGE_MAP()
+
+CWnd::CWnd() = default;
+
+CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd) {}
+
+CWnd::~CWnd()
+{
+    // an object going away with its window still alive takes the window with it
+    if (::IsWindow(m_hWnd) && ThreadState().windows.LookupPermanent(m_hWnd) == this)
+        CWnd::DestroyWindow();
+    ReleaseAccessibility();
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    return ThreadState().windows.FromHandle(hWnd);
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd)
+{
+    return hWnd == nullptr ? nullptr : ThreadState().windows.LookupPermanent(hWnd);
+}
+
+void CWnd::DeleteTempMap()
+{
+    ThreadState().windows.DeleteTemp();
+}
+
+BOOL CWnd::Attach(HWND hWndNew)
+{
+    if (hWndNew == nullptr)
+        return FALSE;
+    m_hWnd = hWndNew;
+    ThreadState().windows.SetPermanent(hWndNew, this);
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    HWND hWnd = m_hWnd;
+    if (hWnd != nullptr && ThreadState().windows.LookupPermanent(hWnd) == this)
+        ThreadState().windows.RemoveHandle(hWnd);
+    m_hWnd = nullptr;
+    return hWnd;
+}
+
+// --- subclassing -----------------------------------------------------------------------------------
+
+void CWnd::PreSubclassWindow() {}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    if (!::IsWindow(hWnd) || FromHandlePermanent(hWnd) != nullptr || !Attach(hWnd))
+        return FALSE;
+    PreSubclassWindow();
+    auto oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+    if (oldProc != AfxWndProc)
+        *GetSuperWndProcAddr() = oldProc;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), int(nID));
+    return hWndControl != nullptr && SubclassWindow(hWndControl);
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    WNDPROC* superProc = GetSuperWndProcAddr();
+    if (*superProc != nullptr)
+        ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*superProc));
+    *superProc = nullptr;
+    return Detach();
+}
+
+// --- creation and destruction ----------------------------------------------------------------------
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+    CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+{
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+        rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+{
+    CREATESTRUCT cs{};
+    cs.dwExStyle = dwExStyle;
+    cs.lpszClass = lpszClassName;
+    cs.lpszName = lpszWindowName;
+    cs.style = LONG(dwStyle);
+    cs.x = x;
+    cs.y = y;
+    cs.cx = nWidth;
+    cs.cy = nHeight;
+    cs.hwndParent = hWndParent;
+    cs.hMenu = nIDorHMenu;
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = lpParam;
+    if (!PreCreateWindow(cs))
+    {
+        PostNcDestroy();
+        return FALSE;
+    }
+    AfxHookWindowCreate(this);
+    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx,
+        cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    // A window that failed before the hook saw it never reaches WM_NCDESTROY: clean up here. One
+    // that failed later was destroyed through WM_NCDESTROY, and the object may be gone already.
+    if (!AfxUnhookWindowCreate())
+        PostNcDestroy();
+    return hWnd != nullptr;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    RegisterFrameworkClasses();
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = afxWnd;
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    return ::DestroyWindow(m_hWnd);
+}
+
+void CWnd::PostNcDestroy() {}
+
+void CWnd::OnFinalRelease()
+{
+    // a window with a live handle is owned by its window, not by COM references
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+    else
+        PostNcDestroy();
+}
+
+void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
+{
+    DWORD exStyle = GetExStyle();
+    if (nAdjustType == 0)
+        exStyle &= ~WS_EX_CLIENTEDGE;
+    ::AdjustWindowRectEx(lpClientRect, GetStyle(), FALSE, exStyle);
+}
+
+void CWnd::OnNcDestroy()
+{
+    if (CWinThread* pThread = AfxGetThread())
+    {
+        if (pThread->m_pMainWnd == this)
+        {
+            // the main window of a thread going away ends that thread's message loop
+            ::PostQuitMessage(0);
+            pThread->m_pMainWnd = nullptr;
+        }
+        if (pThread->m_pActiveWnd == this)
+            pThread->m_pActiveWnd = nullptr;
+    }
+    ReleaseAccessibility();
+    Default();
+    auto currentProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC));
+    WNDPROC* superProc = GetSuperWndProcAddr();
+    if (currentProc == AfxWndProc && *superProc != nullptr)
+        ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*superProc));
+    Detach();
+    PostNcDestroy();
+}
+
+// --- message processing ----------------------------------------------------------------------------
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WNDPROC* superProc = GetSuperWndProcAddr();
+    if (*superProc != nullptr)
+        return ::CallWindowProc(*superProc, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    LRESULT result = 0;
+    if (message == WM_COMMAND)
+    {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        result = 1;
+    }
+    else if (message == WM_NOTIFY)
+    {
+        if (lParam == 0 || !OnNotify(wParam, lParam, &result))
+            return FALSE;
+    }
+    else
+    {
+        // every WM_CTLCOLORxxx goes to the one WM_CTLCOLOR handler with its control type
+        UINT lookup = message;
+        LPARAM lookupParam = lParam;
+        AFX_CTLCOLOR ctlColor{};
+        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+        {
+            ctlColor = AFX_CTLCOLOR{HWND(lParam), HDC(wParam), message - WM_CTLCOLORMSGBOX};
+            lookup = WM_CTLCOLOR;
+            lookupParam = reinterpret_cast<LPARAM>(&ctlColor);
+        }
+        const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), lookup, 0, 0);
+        if (entry == nullptr)
+            return FALSE;
+        AFX_MSGCALL call;
+        call.message = message;
+        call.wParam = wParam;
+        call.lParam = lookupParam;
+        call.pResult = &result;
+        // the handler may delete this object (WM_NCDESTROY): touch nothing of it afterwards
+        if (!entry->pfn(this, call))
+            return FALSE;
+    }
+    if (pResult != nullptr)
+        *pResult = result;
+    return TRUE;
+}
+
+static BOOL ReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    CWnd* pChild = CWnd::FromHandlePermanent(hWndChild);
+    return pChild != nullptr && pChild->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nID = LOWORD(wParam);
+    HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
+    int nCode = HIWORD(wParam);
+    if (hWndCtrl == nullptr)
+    {
+        if (nID == 0)
+            return FALSE;
+        // a menu item or accelerator whose command is disabled does nothing
+        CTestCmdUI state;
+        state.m_nID = nID;
+        OnCmdMsg(nID, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+        if (!state.m_bEnabled)
+            return TRUE;
+        nCode = CN_COMMAND;
+    }
+    else
+    {
+        // controls changed by a data exchange do not notify the window doing it
+        if (ThreadState().hLockoutNotifyWindow == m_hWnd)
+            return TRUE;
+        LRESULT result = 0;
+        if (ReflectToChild(hWndCtrl, WM_COMMAND, wParam, lParam, &result))
+            return TRUE;
+        if (nID == 0)
+            return FALSE;
+    }
+    return OnCmdMsg(nID, nCode, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+    if (pNMHDR->hwndFrom != nullptr && ReflectToChild(pNMHDR->hwndFrom, WM_NOTIFY, wParam, lParam, pResult))
+        return TRUE;
+    AFX_NOTIFY notify{pResult, pNMHDR};
+    return OnCmdMsg(UINT(pNMHDR->idFrom), int(MAKELONG(pNMHDR->code, WM_NOTIFY)), &notify, nullptr);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    return ReflectChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message)
+    {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_PARENTNOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+        return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_COMMAND:
+        if (!OnCmdMsg(0, int(MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND)), nullptr, nullptr))
+            return FALSE;
+        if (pResult != nullptr)
+            *pResult = 1;
+        return TRUE;
+    case WM_NOTIFY:
+    {
+        auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+        LRESULT ignored = 0;
+        AFX_NOTIFY notify{pResult != nullptr ? pResult : &ignored, pNMHDR};
+        return OnCmdMsg(0, int(MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify, nullptr);
+    }
+    default:
+        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+        {
+            AFX_CTLCOLOR ctlColor{m_hWnd, HDC(wParam), message - WM_CTLCOLORMSGBOX};
+            return OnWndMsg(WM_REFLECT_BASE + WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctlColor), pResult);
+        }
+        return FALSE;
+    }
+}
+
+BOOL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult)
+{
+    CWnd* pChild = FromHandlePermanent(hWndChild);
+    return pChild != nullptr && pChild->SendChildNotifyLastMsg(pResult);
+}
+
+BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult)
+{
+    const MSG& last = ThreadState().lastSentMsg;
+    return OnChildNotify(last.message, last.wParam, last.lParam, pResult);
+}
+
+const MSG* CWnd::GetCurrentMessage()
+{
+    return &ThreadState().lastSentMsg;
+}
+
+LRESULT CWnd::Default()
+{
+    const MSG last = ThreadState().lastSentMsg;
+    return DefWindowProc(last.message, last.wParam, last.lParam);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_bToolTipsEnabled)
+        FilterToolTipMessage(pMsg);
+    return FALSE;
+}
+
+BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
+{
+    for (HWND hWnd = pMsg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd))
+    {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (hWnd == hWndStop)
+            break;
+    }
+    return FALSE;
+}
+
+// The base handlers of reflected messages: the control first, then default processing.
+void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
+{
+    if (pScrollBar == nullptr || !reinterpret_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg())
+        Default();
+}
+
+void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
+{
+    if (pScrollBar == nullptr || !reinterpret_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg())
+        Default();
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
+{
+    LRESULT result = 0;
+    if (pWnd != nullptr && pWnd->m_hWnd != m_hWnd && pWnd->SendChildNotifyLastMsg(&result))
+        return reinterpret_cast<HBRUSH>(result);
+    return reinterpret_cast<HBRUSH>(Default());
+}
+
+void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (lpDrawItemStruct->CtlType == ODT_MENU)
+    {
+        if (CMenu* pMenu = CMenu::FromHandlePermanent(reinterpret_cast<HMENU>(lpDrawItemStruct->hwndItem)))
+        {
+            pMenu->DrawItem(lpDrawItemStruct);
+            return;
+        }
+    }
+    else if (nIDCtl != 0 && ReflectLastMsg(lpDrawItemStruct->hwndItem))
+        return;
+    Default();
+}
+
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (lpMeasureItemStruct->CtlType != ODT_MENU && nIDCtl != 0)
+    {
+        HWND hWndChild = ::GetDlgItem(m_hWnd, nIDCtl);
+        if (hWndChild != nullptr && ReflectLastMsg(hWndChild))
+            return;
+    }
+    Default();
+}
+
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT lpCompareItemStruct)
+{
+    LRESULT result = 0;
+    if (ReflectLastMsg(lpCompareItemStruct->hwndItem, &result))
+        return int(result);
+    return int(Default());
+}
+
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDeleteItemStruct)
+{
+    if (!ReflectLastMsg(lpDeleteItemStruct->hwndItem))
+        Default();
+}
+
+int CWnd::OnCharToItem(UINT, CListBox* pListBox, UINT)
+{
+    LRESULT result = 0;
+    if (pListBox != nullptr && reinterpret_cast<CWnd*>(pListBox)->SendChildNotifyLastMsg(&result))
+        return int(result);
+    return int(Default());
+}
+
+int CWnd::OnVKeyToItem(UINT, CListBox* pListBox, UINT)
+{
+    LRESULT result = 0;
+    if (pListBox != nullptr && reinterpret_cast<CWnd*>(pListBox)->SendChildNotifyLastMsg(&result))
+        return int(result);
+    return int(Default());
+}
+
+void CWnd::OnParentNotify(UINT message, LPARAM lParam)
+{
+    const UINT event = LOWORD(message);
+    if ((event == WM_CREATE || event == WM_DESTROY) && ReflectLastMsg(reinterpret_cast<HWND>(lParam)))
+        return;
+    Default();
+}
+
+LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (m_bEnableActiveAccessibility && LONG(lParam) == OBJID_CLIENT)
+        return GetAccessibleObject(wParam);
+    return Default();
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+{
+    SendMessageToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
+}
+
+void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+    BOOL bOnlyPerm)
+{
+    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild != nullptr;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    {
+        if (bOnlyPerm)
+        {
+            // straight to the object: no message queue, no default processing
+            if (CWnd* pWnd = FromHandlePermanent(hWndChild))
+                AfxCallWndProc(pWnd, hWndChild, message, wParam, lParam);
+        }
+        else
+        {
+            ::SendMessage(hWndChild, message, wParam, lParam);
+        }
+        if (bDeep && ::GetTopWindow(hWndChild) != nullptr)
+            SendMessageToDescendants(hWndChild, message, wParam, lParam, bDeep, bOnlyPerm);
+    }
+}
+
+// --- modal loop ------------------------------------------------------------------------------------
+
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+
+int CWnd::RunModalLoop(DWORD dwFlags)
+{
+    m_bContinueModal = TRUE;
+    m_nModalResult = -1;
+    BOOL bIdle = TRUE;
+    LONG idleCount = 0;
+    BOOL bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
+    HWND hWndParent = ::GetParent(m_hWnd);
+    MSG msg;
+    while (ContinueModal())
+    {
+        while (bIdle && !::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
+            if (bShowIdle)
+            {
+                ShowWindow(SW_SHOWNORMAL);
+                UpdateWindow();
+                bShowIdle = FALSE;
+            }
+            if (!(dwFlags & MLF_NOIDLEMSG) && hWndParent != nullptr && idleCount == 0)
+                ::SendMessage(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(m_hWnd));
+            if ((dwFlags & MLF_NOKICKIDLE) || !SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idleCount++))
+                bIdle = FALSE;
+        }
+        if (!ContinueModal())
+            break;
+        if (!AfxPumpMessage())
+        {
+            ::PostQuitMessage(0);
+            return -1;
+        }
+        if (bShowIdle && (msg.message == WM_SYSKEYDOWN || msg.message == WM_KEYDOWN))
+        {
+            ShowWindow(SW_SHOWNORMAL);
+            UpdateWindow();
+            bShowIdle = FALSE;
+        }
+        if (AfxIsIdleMessage(&msg))
+        {
+            bIdle = TRUE;
+            idleCount = 0;
+        }
+    }
+    return m_nModalResult;
+}
+
+BOOL CWnd::ContinueModal()
+{
+    return m_bContinueModal;
+}
+
+void CWnd::EndModalLoop(int nResult)
+{
+    m_nModalResult = nResult;
+    if (m_bContinueModal)
+    {
+        m_bContinueModal = FALSE;
+        PostMessage(WM_NULL);  // wakes the loop
+    }
+}
+
+// --- command UI of child controls and bar layout ---------------------------------------------------
+
+void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    CCmdUI state;
+    CWnd tempWnd;
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    {
+        state.m_nID = UINT(::GetDlgCtrlID(hWndChild));
+        CWnd* pChild = FromHandlePermanent(hWndChild);
+        if (pChild == nullptr)
+        {
+            tempWnd.m_hWnd = hWndChild;
+            pChild = &tempWnd;
+        }
+        state.m_pOther = pChild;
+        // check boxes and radio buttons that toggle themselves work without a handler
+        BOOL bDisable = bDisableIfNoHndler;
+        if (::SendMessage(hWndChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)
+        {
+            const UINT type = UINT(::GetWindowLongPtr(hWndChild, GWL_STYLE)) & BS_TYPEMASK;
+            if (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_GROUPBOX ||
+                type == BS_AUTORADIOBUTTON)
+                bDisable = FALSE;
+        }
+        state.DoUpdate(pTarget, bDisable);
+    }
+    tempWnd.m_hWnd = nullptr;
+}
+
+static void RepositionWindow(AFX_SIZEPARENTPARAMS* pLayout, HWND hWnd, LPCRECT lpRect)
+{
+    HWND hWndParent = ::GetParent(hWnd);
+    CRect rect(lpRect);
+    if (hWndParent != nullptr)
+    {
+        CRect current;
+        ::GetWindowRect(hWnd, &current);
+        ::ScreenToClient(hWndParent, reinterpret_cast<LPPOINT>(&current.left));
+        ::ScreenToClient(hWndParent, reinterpret_cast<LPPOINT>(&current.right));
+        if (current == rect)
+            return;
+    }
+    if (pLayout->hDWP != nullptr)
+        pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, hWnd, nullptr, rect.left, rect.top, rect.Width(),
+            rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag, LPRECT lpRectParam,
+    LPCRECT lpRectClient, BOOL bStretch)
+{
+    AFX_SIZEPARENTPARAMS layout{};
+    layout.bStretch = bStretch;
+    if (lpRectClient != nullptr)
+        layout.rect = *lpRectClient;
+    else
+        ::GetClientRect(m_hWnd, &layout.rect);
+    layout.hDWP = nFlag != AFX_REPOS_QUERY ? ::BeginDeferWindowPos(8) : nullptr;
+    HWND hWndLeftOver = nullptr;
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    {
+        const UINT id = UINT(::GetDlgCtrlID(hWndChild));
+        if (id == nIDLeftOver)
+            hWndLeftOver = hWndChild;
+        else if (id >= nIDFirst && id <= nIDLast && FromHandlePermanent(hWndChild) != nullptr)
+            ::SendMessage(hWndChild, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+    if (nFlag == AFX_REPOS_QUERY)
+    {
+        if (bStretch)
+            *lpRectParam = layout.rect;
+        else
+            *lpRectParam = RECT{0, 0, layout.sizeTotal.cx, layout.sizeTotal.cy};
+        return;
+    }
+    if (nIDLeftOver != 0 && hWndLeftOver != nullptr)
+    {
+        CRect rect(layout.rect);
+        if (nFlag == AFX_REPOS_EXTRA && lpRectParam != nullptr)
+        {
+            rect.left += lpRectParam->left;
+            rect.top += lpRectParam->top;
+            rect.right -= lpRectParam->right;
+            rect.bottom -= lpRectParam->bottom;
+        }
+        if (CWnd* pLeftOver = FromHandlePermanent(hWndLeftOver))
+            pLeftOver->CalcWindowRect(&rect);
+        RepositionWindow(&layout, hWndLeftOver, &rect);
+    }
+    if (layout.hDWP != nullptr)
+        ::EndDeferWindowPos(layout.hDWP);
+}
+
+// --- relations -------------------------------------------------------------------------------------
+
+CWnd* CWnd::GetParent() const
+{
+    return FromHandle(::GetParent(m_hWnd));
+}
+
+CWnd* CWnd::SetParent(CWnd* pWndNewParent)
+{
+    return FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd()));
+}
+
+CWnd* CWnd::GetOwner() const
+{
+    return FromHandle(::GetWindow(m_hWnd, GW_OWNER) != nullptr ? ::GetWindow(m_hWnd, GW_OWNER) : ::GetParent(m_hWnd));
+}
+
+void CWnd::SetOwner(CWnd* pOwnerWnd)
+{
+    ::SetWindowLongPtr(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pOwnerWnd->GetSafeHwnd()));
+}
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    HWND hWnd = m_hWnd;
+    for (HWND hParent = hWnd; hParent != nullptr; hParent = ::GetParent(hParent))
+        hWnd = hParent;
+    return FromHandle(hWnd);
+}
+
+CWnd* CWnd::GetTopLevelOwner() const
+{
+    HWND hWnd = m_hWnd;
+    for (HWND hOwner = ::GetWindow(hWnd, GW_OWNER); hOwner != nullptr; hOwner = ::GetWindow(hWnd, GW_OWNER))
+        hWnd = hOwner;
+    return FromHandle(hWnd);
+}
+
+CWnd* CWnd::GetParentOwner() const
+{
+    HWND hWnd = m_hWnd;
+    while (hWnd != nullptr && (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD))
+        hWnd = ::GetParent(hWnd);
+    return FromHandle(hWnd);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* pParent = GetParent(); pParent != nullptr; pParent = pParent->GetParent())
+    {
+        if (pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(pParent);
+    }
+    return nullptr;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const
+{
+    CFrameWnd* pFrame = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
+                                                           : GetParentFrame();
+    while (pFrame != nullptr)
+    {
+        CFrameWnd* pParentFrame = pFrame->GetParentFrame();
+        if (pParentFrame == nullptr)
+            break;
+        pFrame = pParentFrame;
+    }
+    return pFrame;
+}
+
+CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
+{
+    HWND hWnd = pParent->GetSafeHwnd();
+    if (hWnd == nullptr)
+    {
+        CWnd* pMain = AfxGetMainWnd();
+        hWnd = pMain->GetSafeHwnd();
+    }
+    // the owner of a popup is always a top-level window
+    HWND hWndTop = hWnd;
+    while (hWndTop != nullptr && (::GetWindowLongPtr(hWndTop, GWL_STYLE) & WS_CHILD))
+        hWndTop = ::GetParent(hWndTop);
+    if (pWndTop != nullptr)
+    {
+        // a different, enabled top-level window is disabled while the popup runs
+        if (hWndTop != nullptr && hWndTop != hWnd && ::IsWindowEnabled(hWndTop))
+        {
+            *pWndTop = hWndTop;
+            ::EnableWindow(hWndTop, FALSE);
+        }
+        else
+            *pWndTop = nullptr;
+    }
+    return FromHandle(pParent != nullptr ? hWnd : hWndTop);
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    return FromHandle(::GetDlgItem(m_hWnd, nID));
+}
+
+void CWnd::GetDlgItem(int nID, HWND* phWnd) const
+{
+    *phWnd = ::GetDlgItem(m_hWnd, nID);
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
+{
+    if (HWND hWndChild = ::GetDlgItem(m_hWnd, nID))
+    {
+        if (::GetTopWindow(hWndChild) == nullptr || !bOnlyPerm || FromHandlePermanent(hWndChild) != nullptr)
+        {
+            if (!bOnlyPerm)
+                return FromHandle(hWndChild);
+            if (CWnd* pWnd = FromHandlePermanent(hWndChild))
+                return pWnd;
+        }
+    }
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    {
+        CWnd child(hWndChild);
+        CWnd* pFound = child.GetDescendantWindow(nID, bOnlyPerm);
+        child.m_hWnd = nullptr;
+        if (pFound != nullptr)
+            return pFound;
+    }
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(m_hWnd);
+}
+
+int CWnd::SetDlgCtrlID(int nID)
+{
+    return int(::SetWindowLongPtr(m_hWnd, GWLP_ID, nID));
+}
+
+CWnd* CWnd::GetWindow(UINT nCmd) const
+{
+    return FromHandle(::GetWindow(m_hWnd, nCmd));
+}
+
+CWnd* CWnd::GetNextWindow(UINT nFlag) const
+{
+    return FromHandle(::GetWindow(m_hWnd, nFlag));
+}
+
+CWnd* CWnd::GetTopWindow() const
+{
+    return FromHandle(::GetTopWindow(m_hWnd));
+}
+
+CWnd* CWnd::GetLastActivePopup() const
+{
+    return FromHandle(::GetLastActivePopup(m_hWnd));
+}
+
+CWnd* CWnd::ChildWindowFromPoint(POINT point, UINT nFlags) const
+{
+    return FromHandle(::ChildWindowFromPointEx(m_hWnd, point, nFlags));
+}
+
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    return FromHandle(::WindowFromPoint(point));
+}
+
+CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
+{
+    return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+}
+
+CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const
+{
+    return FromHandle(::GetNextDlgGroupItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+}
+
+BOOL CWnd::IsChild(const CWnd* pWnd) const
+{
+    return ::IsChild(m_hWnd, pWnd->GetSafeHwnd());
+}
+
+CWnd* CWnd::GetActiveWindow()
+{
+    return FromHandle(::GetActiveWindow());
+}
+
+CWnd* CWnd::SetActiveWindow()
+{
+    return FromHandle(::SetActiveWindow(m_hWnd));
+}
+
+CWnd* CWnd::GetForegroundWindow()
+{
+    return FromHandle(::GetForegroundWindow());
+}
+
+BOOL CWnd::SetForegroundWindow()
+{
+    return ::SetForegroundWindow(m_hWnd);
+}
+
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(::GetFocus());
+}
+
+CWnd* CWnd::SetFocus()
+{
+    return FromHandle(::SetFocus(m_hWnd));
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
+}
+
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+
+CWnd* CWnd::GetDesktopWindow()
+{
+    return FromHandle(::GetDesktopWindow());
+}
+
+CWnd* CWnd::FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName)
+{
+    return FromHandle(::FindWindow(lpszClassName, lpszWindowName));
+}
+
+// --- styles and state ------------------------------------------------------------------------------
+
+DWORD CWnd::GetStyle() const
+{
+    return DWORD(::GetWindowLongPtr(m_hWnd, GWL_STYLE));
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return DWORD(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE));
+}
+
+static BOOL ModifyWindowLong(HWND hWnd, int nIndex, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    const DWORD style = DWORD(::GetWindowLongPtr(hWnd, nIndex));
+    const DWORD newStyle = (style & ~dwRemove) | dwAdd;
+    if (style == newStyle)
+        return FALSE;
+    ::SetWindowLongPtr(hWnd, nIndex, LONG_PTR(newStyle));
+    if (nFlags != 0)
+        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    return TRUE;
+}
+
+BOOL CWnd::ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    return ModifyWindowLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+}
+
+BOOL CWnd::ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    return ModifyWindowLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    return ModifyStyle(m_hWnd, dwRemove, dwAdd, nFlags);
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    return ModifyStyleEx(m_hWnd, dwRemove, dwAdd, nFlags);
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return ::IsWindowVisible(m_hWnd);
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    return ::EnableWindow(m_hWnd, bEnable);
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return ::IsIconic(m_hWnd);
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_hWnd);
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    return ::ShowWindow(m_hWnd, nCmdShow);
+}
+
+void CWnd::SetRedraw(BOOL bRedraw)
+{
+    ::SendMessage(m_hWnd, WM_SETREDRAW, bRedraw, 0);
+}
+
+BOOL CWnd::IsTopParentActive() const
+{
+    CWnd* pTop = GetTopLevelParent();
+    return pTop != nullptr && ::GetForegroundWindow() == ::GetLastActivePopup(pTop->m_hWnd);
+}
+
+void CWnd::ActivateTopParent()
+{
+    CWnd* pTop = GetTopLevelParent();
+    if (pTop != nullptr && ::GetActiveWindow() != pTop->m_hWnd)
+        pTop->SetActiveWindow();
+}
+
+// --- text ------------------------------------------------------------------------------------------
+
+void CWnd::SetWindowText(LPCTSTR lpszString)
+{
+    ::SetWindowText(m_hWnd, lpszString);
+}
+
+int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const
+{
+    return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    const int length = ::GetWindowTextLength(m_hWnd);
+    ::GetWindowText(m_hWnd, rString.GetBufferSetLength(length), length + 1);
+    rString.ReleaseBuffer();
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return ::GetWindowTextLength(m_hWnd);
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    ::SendMessage(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(pFont->GetSafeHandle()), bRedraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    return static_cast<CFont*>(
+        CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0))));
+}
+
+// --- geometry --------------------------------------------------------------------------------------
+
+void CWnd::GetWindowRect(LPRECT lpRect) const
+{
+    ::GetWindowRect(m_hWnd, lpRect);
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const
+{
+    ::GetClientRect(m_hWnd, lpRect);
+}
+
+void CWnd::ClientToScreen(LPPOINT lpPoint) const
+{
+    ::ClientToScreen(m_hWnd, lpPoint);
+}
+
+void CWnd::ClientToScreen(LPRECT lpRect) const
+{
+    ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::ScreenToClient(LPPOINT lpPoint) const
+{
+    ::ScreenToClient(m_hWnd, lpPoint);
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const
+{
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const
+{
+    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), lpPoint, nCount);
+}
+
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const
+{
+    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
+{
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+{
+    return ::SetWindowPos(m_hWnd, pWndInsertAfter->GetSafeHwnd(), x, y, cx, cy, nFlags);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner)
+{
+    HWND hWndCenter = pAlternateOwner != nullptr ? pAlternateOwner->m_hWnd
+                      : (GetStyle() & WS_CHILD) ? ::GetParent(m_hWnd)
+                                                : ::GetWindow(m_hWnd, GW_OWNER);
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    CRect rcArea;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfo(::MonitorFromWindow(hWndCenter != nullptr ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST),
+        &monitor);
+    rcArea = monitor.rcWork;
+    CRect rcCenter = rcArea;
+    if (hWndCenter != nullptr && ::IsWindowVisible(hWndCenter) && !::IsIconic(hWndCenter))
+        ::GetWindowRect(hWndCenter, &rcCenter);
+    if (GetStyle() & WS_CHILD)
+    {
+        HWND hWndParent = ::GetParent(m_hWnd);
+        ::GetClientRect(hWndParent, &rcArea);
+        if (hWndCenter != nullptr)
+        {
+            ::GetClientRect(hWndCenter, &rcCenter);
+            ::MapWindowPoints(hWndCenter, hWndParent, reinterpret_cast<LPPOINT>(&rcCenter), 2);
+        }
+    }
+    int left = (rcCenter.left + rcCenter.right) / 2 - rcWindow.Width() / 2;
+    int top = (rcCenter.top + rcCenter.bottom) / 2 - rcWindow.Height() / 2;
+    left = std::max(int(rcArea.left), std::min(left, int(rcArea.right) - rcWindow.Width()));
+    top = std::max(int(rcArea.top), std::min(top, int(rcArea.bottom) - rcWindow.Height()));
+    ::SetWindowPos(m_hWnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
+{
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    return ::GetWindowPlacement(m_hWnd, lpwndpl);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
+{
+    WINDOWPLACEMENT placement = *lpwndpl;
+    placement.length = sizeof(WINDOWPLACEMENT);
+    return ::SetWindowPlacement(m_hWnd, &placement);
+}
+
+void CWnd::BringWindowToTop()
+{
+    ::BringWindowToTop(m_hWnd);
+}
+
+int CWnd::SetWindowRgn(HRGN hRgn, BOOL bRedraw)
+{
+    return ::SetWindowRgn(m_hWnd, hRgn, bRedraw);
+}
+
+int CWnd::GetWindowRgn(HRGN hRgn) const
+{
+    return ::GetWindowRgn(m_hWnd, hRgn);
+}
+
+// --- painting --------------------------------------------------------------------------------------
+
+CDC* CWnd::GetDC()
+{
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+CDC* CWnd::GetWindowDC()
+{
+    return CDC::FromHandle(::GetWindowDC(m_hWnd));
+}
+
+CDC* CWnd::GetDCEx(CRgn* prgnClip, DWORD flags)
+{
+    return CDC::FromHandle(::GetDCEx(m_hWnd, static_cast<HRGN>(prgnClip->GetSafeHandle()), flags));
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc());
+}
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
+{
+    ::InvalidateRect(m_hWnd, lpRect, bErase);
+}
+
+void CWnd::InvalidateRgn(CRgn* pRgn, BOOL bErase)
+{
+    ::InvalidateRgn(m_hWnd, static_cast<HRGN>(pRgn->GetSafeHandle()), bErase);
+}
+
+void CWnd::ValidateRect(LPCRECT lpRect)
+{
+    ::ValidateRect(m_hWnd, lpRect);
+}
+
+void CWnd::UpdateWindow()
+{
+    ::UpdateWindow(m_hWnd);
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags)
+{
+    return ::RedrawWindow(m_hWnd, lpRectUpdate, static_cast<HRGN>(prgnUpdate->GetSafeHandle()), flags);
+}
+
+BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL bErase)
+{
+    return ::GetUpdateRect(m_hWnd, lpRect, bErase);
+}
+
+BOOL CWnd::LockWindowUpdate()
+{
+    return ::LockWindowUpdate(m_hWnd);
+}
+
+void CWnd::UnlockWindowUpdate()
+{
+    ::LockWindowUpdate(nullptr);
+}
+
+BOOL CWnd::FlashWindow(BOOL bInvert)
+{
+    return ::FlashWindow(m_hWnd, bInvert);
+}
+
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect)
+{
+    ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
+}
+
+// --- scroll bars -----------------------------------------------------------------------------------
+
+CScrollBar* CWnd::GetScrollBarCtrl(int) const
+{
+    return nullptr;  // plain windows use their own (non-control) scroll bars
+}
+
+int CWnd::GetScrollPos(int nBar) const
+{
+    return ::GetScrollPos(m_hWnd, nBar);
+}
+
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
+{
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    lpScrollInfo->fMask = nMask;
+    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+}
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    return TRUE;
+}
+
+int CWnd::GetScrollLimit(int nBar)
+{
+    SCROLLINFO info{};
+    if (!GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    return std::max(0, info.nMax - std::max(int(info.nPage) - 1, 0));
+}
+
+void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
+{
+    ::ShowScrollBar(m_hWnd, int(nBar), bShow);
+}
+
+// --- timers, menus, misc ---------------------------------------------------------------------------
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
+{
+    return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    return ::KillTimer(m_hWnd, nIDEvent);
+}
+
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* pMenu)
+{
+    return ::SetMenu(m_hWnd, pMenu->GetSafeHmenu());
+}
+
+void CWnd::DrawMenuBar()
+{
+    ::DrawMenuBar(m_hWnd);
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert));
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
+{
+    return reinterpret_cast<HICON>(
+        ::SendMessage(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+HICON CWnd::GetIcon(BOOL bBigIcon) const
+{
+    return reinterpret_cast<HICON>(::SendMessage(m_hWnd, WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL, 0));
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    ModifyStyleEx(bAccept ? 0 : WS_EX_ACCEPTFILES, bAccept ? WS_EX_ACCEPTFILES : 0);
+}
+
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    if (lpszCaption == nullptr)
+        lpszCaption = AfxGetAppName();
+    return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
+}
+
+// --- dialog items ----------------------------------------------------------------------------------
+
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
+{
+    ::SetDlgItemText(m_hWnd, nID, lpszString);
+}
+
+int CWnd::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const
+{
+    return int(::GetDlgItemText(m_hWnd, nID, lpStr, nMaxCount));
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const
+{
+    rString.Empty();
+    if (HWND hWndItem = ::GetDlgItem(m_hWnd, nID))
+    {
+        const int length = ::GetWindowTextLength(hWndItem);
+        ::GetWindowText(hWndItem, rString.GetBufferSetLength(length), length + 1);
+        rString.ReleaseBuffer();
+    }
+    return rString.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned)
+{
+    ::SetDlgItemInt(m_hWnd, nID, nValue, bSigned);
+}
+
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
+{
+    return ::GetDlgItemInt(m_hWnd, nID, lpTrans, bSigned);
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    ::CheckDlgButton(m_hWnd, nIDButton, nCheck);
+}
+
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const
+{
+    return ::IsDlgButtonChecked(m_hWnd, nIDButton);
+}
+
+void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
+{
+    ::CheckRadioButton(m_hWnd, nIDFirstButton, nIDLastButton, nIDCheckButton);
+}
+
+int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton)
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+    {
+        if (::IsDlgButtonChecked(m_hWnd, id))
+            return id;
+    }
+    return 0;
+}
+
+LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return ::SendDlgItemMessage(m_hWnd, nID, message, wParam, lParam);
+}
+
+// --- dialog data exchange ------------------------------------------------------------------------
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange exchange(this, bSaveAndValidate);
+    WindowThreadState& state = ThreadState();
+    const HWND previousLockout = state.hLockoutNotifyWindow;
+    state.hLockoutNotifyWindow = m_hWnd;
+    BOOL ok = FALSE;
+    try
+    {
+        DoDataExchange(&exchange);
+        ok = TRUE;
+    }
+    catch (CUserException* pException)
+    {
+        pException->Delete();  // the user was told already
+    }
+    catch (CException* pException)
+    {
+        pException->ReportError(MB_ICONEXCLAMATION);
+        pException->Delete();
+    }
+    state.hLockoutNotifyWindow = previousLockout;
+    return ok;
+}
+
+// --- tooltips --------------------------------------------------------------------------------------
+
+BOOL CWnd::EnableToolTips(BOOL bEnable)
+{
+    const BOOL previous = m_bToolTipsEnabled;
+    m_bToolTipsEnabled = bEnable;
+    if (!bEnable)
+        CancelToolTips();
+    return previous;
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    HWND hWndChild = ::ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    if (hWndChild == nullptr || hWndChild == m_hWnd)
+        return -1;
+    const int id = ::GetDlgCtrlID(hWndChild);
+    if (id == 0 || LOWORD(id) == 0xFFFF)
+        return -1;
+    if (pTI != nullptr)
+    {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(hWndChild);
+        pTI->uFlags |= TTF_IDISHWND;
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return id;
+}
+
+void CWnd::CancelToolTips(BOOL)
+{
+    WindowThreadState& state = ThreadState();
+    if (state.hToolTip != nullptr)
+        ::SendMessage(state.hToolTip, TTM_ACTIVATE, FALSE, 0);
+    state.nLastHit = -1;
+}
+
+void CWnd::FilterToolTipMessage(MSG* pMsg)
+{
+    const UINT message = pMsg->message;
+    if (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN && message != WM_LBUTTONUP &&
+        message != WM_RBUTTONDOWN && message != WM_RBUTTONUP && message != WM_MBUTTONDOWN &&
+        message != WM_MBUTTONUP)
+        return;
+    WindowThreadState& state = ThreadState();
+    if (state.hToolTip == nullptr || !::IsWindow(state.hToolTip))
+    {
+        state.hToolTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetTopLevelParent()->GetSafeHwnd(),
+            nullptr, AfxGetInstanceHandle(), nullptr);
+        state.nLastHit = -1;
+        state.hToolOwner = nullptr;
+    }
+    if (state.hToolTip == nullptr)
+        return;
+    CPoint point = pMsg->pt;
+    ScreenToClient(&point);
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    const INT_PTR hit = OnToolHitTest(point, &info);
+    if (hit != state.nLastHit || state.hToolOwner != m_hWnd)
+    {
+        TOOLINFO old{};
+        old.cbSize = sizeof(old);
+        old.hwnd = state.hToolOwner;
+        old.uId = state.uLastToolId;
+        if (state.hToolOwner != nullptr)
+            ::SendMessage(state.hToolTip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&old));
+        state.nLastHit = hit;
+        state.hToolOwner = nullptr;
+        if (hit != -1)
+        {
+            ::SendMessage(state.hToolTip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
+            ::SendMessage(state.hToolTip, TTM_ACTIVATE, TRUE, 0);
+            state.hToolOwner = info.hwnd;
+            state.uLastToolId = info.uId;
+        }
+    }
+    if (hit != -1)
+    {
+        MSG relay = *pMsg;
+        relay.hwnd = m_hWnd;
+        relay.lParam = MAKELPARAM(point.x, point.y);
+        ::SendMessage(state.hToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relay));
+    }
+}
+
+// --- accessibility ---------------------------------------------------------------------------------
+
+void CWnd::EnableActiveAccessibility()
+{
+    m_bEnableActiveAccessibility = TRUE;
+}
+
+IAccessible* CWnd::GetStandardAccessible()
+{
+    if (m_pStdObject == nullptr && m_hWnd != nullptr)
+        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&m_pStdObject));
+    return m_pStdObject;
+}
+
+LRESULT CWnd::GetAccessibleObject(WPARAM wParam)
+{
+    if (m_pProxy == nullptr)
+        m_pProxy = new CWndAccessibleProxy(this);
+    return ::LresultFromObject(IID_IAccessible, wParam, m_pProxy);
+}
+
+void CWnd::ReleaseAccessibility()
+{
+    if (m_pProxy != nullptr)
+    {
+        m_pProxy->Disconnect();
+        m_pProxy->Release();
+        m_pProxy = nullptr;
+    }
+    if (m_pStdObject != nullptr)
+    {
+        m_pStdObject->Release();
+        m_pStdObject = nullptr;
+    }
+}
+
+// Each IAccessible virtual of the base answers through the standard object of the client area.
+#define AFX_STD_ACCESSIBLE(call) \
+    IAccessible* pStd = GetStandardAccessible(); \
+    return pStd != nullptr ? pStd->call : E_NOTIMPL;
+
+HRESULT CWnd::get_accParent(IDispatch** ppdispParent) { AFX_STD_ACCESSIBLE(get_accParent(ppdispParent)) }
+HRESULT CWnd::get_accChildCount(long* pcountChildren) { AFX_STD_ACCESSIBLE(get_accChildCount(pcountChildren)) }
+HRESULT CWnd::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
+{
+    AFX_STD_ACCESSIBLE(get_accChild(varChild, ppdispChild))
+}
+HRESULT CWnd::get_accName(VARIANT varChild, BSTR* pszName) { AFX_STD_ACCESSIBLE(get_accName(varChild, pszName)) }
+HRESULT CWnd::get_accValue(VARIANT varChild, BSTR* pszValue) { AFX_STD_ACCESSIBLE(get_accValue(varChild, pszValue)) }
+HRESULT CWnd::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+{
+    AFX_STD_ACCESSIBLE(get_accDescription(varChild, pszDescription))
+}
+HRESULT CWnd::get_accRole(VARIANT varChild, VARIANT* pvarRole) { AFX_STD_ACCESSIBLE(get_accRole(varChild, pvarRole)) }
+HRESULT CWnd::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    AFX_STD_ACCESSIBLE(get_accState(varChild, pvarState))
+}
+HRESULT CWnd::get_accHelp(VARIANT varChild, BSTR* pszHelp) { AFX_STD_ACCESSIBLE(get_accHelp(varChild, pszHelp)) }
+HRESULT CWnd::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic)
+{
+    AFX_STD_ACCESSIBLE(get_accHelpTopic(pszHelpFile, varChild, pidTopic))
+}
+HRESULT CWnd::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
+{
+    AFX_STD_ACCESSIBLE(get_accKeyboardShortcut(varChild, pszKeyboardShortcut))
+}
+HRESULT CWnd::get_accFocus(VARIANT* pvarChild) { AFX_STD_ACCESSIBLE(get_accFocus(pvarChild)) }
+HRESULT CWnd::get_accSelection(VARIANT* pvarChildren) { AFX_STD_ACCESSIBLE(get_accSelection(pvarChildren)) }
+HRESULT CWnd::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
+{
+    AFX_STD_ACCESSIBLE(get_accDefaultAction(varChild, pszDefaultAction))
+}
+HRESULT CWnd::accSelect(long flagsSelect, VARIANT varChild) { AFX_STD_ACCESSIBLE(accSelect(flagsSelect, varChild)) }
+HRESULT CWnd::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild)
+{
+    AFX_STD_ACCESSIBLE(accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild))
+}
+HRESULT CWnd::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
+{
+    AFX_STD_ACCESSIBLE(accNavigate(navDir, varStart, pvarEndUpAt))
+}
+HRESULT CWnd::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    AFX_STD_ACCESSIBLE(accHitTest(xLeft, yTop, pvarChild))
+}
+HRESULT CWnd::accDoDefaultAction(VARIANT varChild) { AFX_STD_ACCESSIBLE(accDoDefaultAction(varChild)) }
+HRESULT CWnd::put_accName(VARIANT varChild, BSTR szName) { AFX_STD_ACCESSIBLE(put_accName(varChild, szName)) }
+HRESULT CWnd::put_accValue(VARIANT varChild, BSTR szValue) { AFX_STD_ACCESSIBLE(put_accValue(varChild, szValue)) }
+
+// --- temporary maps --------------------------------------------------------------------------------
+
+namespace
+{
+// Plain thread-local storage: nothing to destroy when the thread ends.
+thread_local void (*t_cleanups[16])() = {};
+thread_local int t_cleanupCount = 0;
+}  // namespace
+
+void AfxRegisterThreadCleanup(void (*cleanup)())
+{
+    if (t_cleanupCount < 16)
+        t_cleanups[t_cleanupCount++] = cleanup;
+}
+
+void AfxTermThreadState()
+{
+    AfxDeleteTempMaps();
+    while (t_cleanupCount > 0)
+        t_cleanups[--t_cleanupCount]();
+}
+
+void AfxDeleteTempMaps()
+{
+    CWnd::DeleteTempMap();
+    CDC::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    CMenu::DeleteTempMap();
+}

@@ -1,0 +1,138 @@
+// A dialog from the test resources: modal and modeless, with data exchange in both directions and
+// validation that keeps the dialog open.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/mfc/Mfc.h"
+#include "tests/mfc/WindowTestResources.h"
+#include "tests/mfc/WindowTestSupport.h"
+
+namespace
+{
+class CDataDialog : public CDialog
+{
+public:
+    CDataDialog() : CDialog(IDD_DATA) {}
+
+    CString m_name = _T("initial");
+    int m_count = 7;
+    int m_flag = 1;
+    int m_radio = 2;
+    int m_choice = 1;
+    CWnd m_choiceBox;
+    std::function<void(CDataDialog&)> m_whileOpen;  // runs once the dialog is initialised
+
+    BOOL OnInitDialog() override
+    {
+        for (LPCTSTR item : {_T("red"), _T("green"), _T("blue")})
+            SendDlgItemMessage(IDC_CHOICE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        CDialog::OnInitDialog();
+        if (m_whileOpen)
+            m_whileOpen(*this);
+        return TRUE;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_NAME, m_name);
+        DDV_MaxChars(pDX, m_name, 20);
+        DDX_Text(pDX, IDC_COUNT, m_count);
+        DDV_MinMaxInt(pDX, m_count, 0, 100);
+        DDX_Check(pDX, IDC_FLAG, m_flag);
+        DDX_Radio(pDX, IDC_RADIO1, m_radio);
+        DDX_Control(pDX, IDC_CHOICE, m_choiceBox);
+        DDX_CBIndex(pDX, IDC_CHOICE, m_choice);
+    }
+};
+
+CString ItemText(CWnd& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text;
+}
+
+TEST(DialogTest, ModalDialogExchangesDataBothWays)
+{
+    CDataDialog dialog;
+    struct Shown
+    {
+        CString name, count;
+        UINT flag = 0, radio3 = 0;
+        LRESULT choice = -1;
+        bool choiceSubclassed = false;
+    } shown;
+    dialog.m_whileOpen = [&](CDataDialog& dlg) {
+        shown = {ItemText(dlg, IDC_NAME), ItemText(dlg, IDC_COUNT), dlg.IsDlgButtonChecked(IDC_FLAG),
+            dlg.IsDlgButtonChecked(IDC_RADIO3), dlg.SendDlgItemMessage(IDC_CHOICE, CB_GETCURSEL),
+            CWnd::FromHandlePermanent(dlg.GetDlgItem(IDC_CHOICE)->m_hWnd) == &dlg.m_choiceBox};
+        // the user's edits, then OK from the message loop
+        dlg.SetDlgItemText(IDC_NAME, _T("changed"));
+        dlg.SetDlgItemText(IDC_COUNT, _T(" 42 "));
+        dlg.CheckDlgButton(IDC_FLAG, BST_UNCHECKED);
+        dlg.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO1);
+        dlg.SendDlgItemMessage(IDC_CHOICE, CB_SETCURSEL, 2);
+        dlg.PostMessage(WM_COMMAND, IDOK);
+    };
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(shown.name, CString(_T("initial")));
+    EXPECT_EQ(shown.count, CString(_T("7")));
+    EXPECT_EQ(shown.flag, UINT(BST_CHECKED));
+    EXPECT_EQ(shown.radio3, UINT(BST_CHECKED));
+    EXPECT_EQ(shown.choice, 1);
+    EXPECT_TRUE(shown.choiceSubclassed) << "DDX_Control attached the control";
+    EXPECT_EQ(dialog.m_name, CString(_T("changed")));
+    EXPECT_EQ(dialog.m_count, 42);
+    EXPECT_EQ(dialog.m_flag, 0);
+    EXPECT_EQ(dialog.m_radio, 0);
+    EXPECT_EQ(dialog.m_choice, 2);
+    EXPECT_EQ(dialog.m_hWnd, nullptr) << "the window is gone after DoModal";
+    EXPECT_EQ(dialog.m_choiceBox.m_hWnd, nullptr);
+}
+
+TEST(DialogTest, InvalidEntryIsReportedAndKeepsTheDialogOpen)
+{
+    struct Case
+    {
+        const TCHAR* count;
+        const TCHAR* message;
+        int countAfter;  // a value that parsed is stored before its range is checked, as the framework does
+    };
+    for (const Case& c : {Case{_T("abc"), _T("Please enter an integer."), 7},
+             Case{_T("12x"), _T("Please enter an integer."), 7},
+             Case{_T("101"), _T("Please enter an integer between 0 and 100."), 101}})
+    {
+        TestApp().m_messages.clear();
+        CDataDialog dialog;
+        dialog.m_whileOpen = [&](CDataDialog& dlg) {
+            dlg.SetDlgItemText(IDC_COUNT, c.count);
+            dlg.PostMessage(WM_COMMAND, IDOK);
+            dlg.PostMessage(WM_COMMAND, IDCANCEL);
+        };
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.count;
+        EXPECT_EQ(dialog.m_count, c.countAfter) << c.count;
+        ASSERT_EQ(TestApp().m_messages.size(), 1u) << c.count;
+        EXPECT_EQ(TestApp().m_messages[0], CString(c.message));
+    }
+}
+
+TEST(DialogTest, ModelessDialogUpdatesOnRequest)
+{
+    CDataDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_DATA));
+    EXPECT_EQ(ItemText(dialog, IDC_NAME), CString(_T("initial")));
+    dialog.SetDlgItemText(IDC_NAME, _T("typed"));
+    EXPECT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_name, CString(_T("typed")));
+    dialog.m_count = 99;
+    EXPECT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(ItemText(dialog, IDC_COUNT), CString(_T("99")));
+    dialog.DestroyWindow();
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+}  // namespace
