@@ -225,8 +225,9 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     if (nCmdShow != -1)
     {
         ShowWindow(nCmdShow);
-        if (!(GetStyle() & WS_CHILD))
-            ::SetForegroundWindow(m_hWnd);
+        if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE &&
+            nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE)
+            BringWindowToTop();
     }
 }
 
