@@ -14,6 +14,7 @@
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcHandleMap.h"
+#include "platform/mfc/MfcImageList.h"
 #include "platform/mfc/MfcMenu.h"
 #include "platform/mfc/MfcResources.h"
 
@@ -1860,4 +1861,5 @@ void AfxDeleteTempMaps()
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
     CMenu::DeleteTempMap();
+    CImageList::DeleteTempMap();
 }
