@@ -28,3 +28,4 @@
 #include "platform/mfc/MfcFileDialog.h"
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcDocView.h"
+#include "platform/mfc/MfcOleData.h"
