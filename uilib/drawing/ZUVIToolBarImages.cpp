@@ -320,6 +320,18 @@ int CZUVIToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth, BOOL centre, BO
             return -1;
         MirrorBitmap(source, m_imageSize.cx);
     }
+    if (m_scale != 1.0 && info.height != m_imageSize.cy) {
+        // Images of the unscaled size are brought to the strip's scale first.
+        CZUVIToolBarImages scaler;
+        scaler.SetImageSize(m_unscaledSize);
+        HBITMAP copy = source != bitmap ? source : CopyBitmap(bitmap);
+        if (copy == nullptr || !scaler.AttachBitmap(copy) || !scaler.SmoothResize(m_scale)) {
+            if (copy != nullptr && scaler.GetImageWell() != copy)
+                DeleteObject(copy);
+            return -1;
+        }
+        source = scaler.DetachBitmap();
+    }
     if (takeDepth) {
         m_bitsPerPixel = info.bitsPerPixel;
         if (info.bitsPerPixel >= 32 && premultiply)

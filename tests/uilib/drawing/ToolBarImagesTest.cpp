@@ -314,3 +314,20 @@ TEST(ToolBarImages, ImagesMoveBetweenStores)
     EXPECT_EQ(adopted.GetCount(), 1);
     EXPECT_EQ(adopted.GetImageSize().cx, 2);
 }
+
+TEST(ToolBarImages, ImagesAddedToAScaledStripAreScaledToo)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{4, 4});
+    TestDib first(4, 4);
+    first.Fill(Argb(255, 0, 200, 0));
+    ASSERT_EQ(images.AddImage(first.Handle(), TRUE, FALSE, FALSE), 0);
+    ASSERT_TRUE(images.SmoothResize(2.0));
+    ASSERT_EQ(images.AddImage(first.Handle(), TRUE, FALSE, FALSE), 1);
+    EXPECT_EQ(images.GetCount(), 2);
+    BITMAP d{};
+    GetObjectW(images.GetImageWell(), sizeof(d), &d);
+    EXPECT_EQ(d.bmWidth, 16);
+    EXPECT_EQ(d.bmHeight, 8);
+    EXPECT_GE((StripPixel(images.GetImageWell(), 12, 4) >> 8) & 0xFF, 199u);
+}
