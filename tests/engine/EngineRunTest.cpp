@@ -178,3 +178,27 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
     EXPECT_EQ(splitReplies.Lines(), (std::vector<std::string>{"HELO 127.0.0.15", "MAIL FROM:<>",
                                                                "RCPT TO:<u@split.test>", "QUIT"}));
 }
+
+// With a pause before every reply, each line that waits on the network stays pending long
+// enough for the grid timer to show it.
+TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
+{
+    SmtpScript slow;
+    slow.delayMs = 150;
+    CSmtpPeer mx("127.0.0.10", slow);
+    dns.SetDefaultScript(Mx("127.0.0.10"));
+    StartEngine();
+    CRunHarness run(engine, kDns, kDns);
+    run.Add({"who@talk.test"});
+    ASSERT_TRUE(run.Run(10s));
+    run.Drain(100ms);
+    std::vector<std::string> shown;
+    for (const std::string& line : run.Outcome("who@talk.test").transcript)
+        if (!line.empty() && (shown.empty() || shown.back() != line))
+            shown.push_back(line.rfind("Get mx, seq=", 0) == 0 ? "Get mx, seq=*" + line.substr(line.find(' ', 12)) : line);
+    const std::vector<std::string> expected = {
+        "Begin lookup for: <who@talk.test>", "Get mx, seq=* dns=127.0.0.1 url=talk.test", "Check address <who@talk.test> Connect to <127.0.0.10>",
+        ">> HELO", ">> MAIL FROM:<who@talk.test>", ">> TO:<who@talk.test>", "127.0.0.10"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(run.Outcome("who@talk.test").transcript.front(), "Begin lookup for: <who@talk.test>");
+}
