@@ -8,7 +8,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
-constexpr int kSocketBufferSize = 1 << 20;
+constexpr int kStreamBufferSize = 1 << 20;
 
 bool ResolveIPv4(const std::string& host, in_addr& address)
 {
@@ -104,8 +104,8 @@ bool CTcpClient::Connect(const std::string& host)
     const int ioTimeout = static_cast<int>(m_ioTimeout.count());
     SetIntOption(m_socket, SO_SNDTIMEO, ioTimeout);
     SetIntOption(m_socket, SO_RCVTIMEO, ioTimeout);
-    SetIntOption(m_socket, SO_RCVBUF, kSocketBufferSize);
-    SetIntOption(m_socket, SO_SNDBUF, kSocketBufferSize);
+    SetIntOption(m_socket, SO_RCVBUF, kStreamBufferSize);
+    SetIntOption(m_socket, SO_SNDBUF, kStreamBufferSize);
     m_connected = true;
     return true;
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 
 namespace {
-constexpr int kSocketBufferSize = 1 << 20;
+constexpr int kDatagramBufferSize = 1 << 20;
 constexpr int kDatagramSize = 1024;
 } // namespace
 
@@ -32,7 +32,7 @@ bool CYUdpSocket::Start(Callback callback)
         return false;
     }
     for (int option : {SO_RCVBUF, SO_SNDBUF})
-        setsockopt(m_socket, SOL_SOCKET, option, reinterpret_cast<const char*>(&kSocketBufferSize), sizeof(int));
+        setsockopt(m_socket, SOL_SOCKET, option, reinterpret_cast<const char*>(&kDatagramBufferSize), sizeof(int));
     return true;
 }
 

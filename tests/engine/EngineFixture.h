@@ -21,6 +21,15 @@ inline std::function<int64_t()> FastClock(int factor)
     };
 }
 
+// A domain whose one exchange is the given host, answered after the given delay.
+inline DnsScript Mx(const std::string& exchange, int delayMs = 0)
+{
+    DnsScript script;
+    script.mx = {{10, exchange}};
+    script.delayMs = delayMs;
+    return script;
+}
+
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr char kDns[] = "127.0.0.1";

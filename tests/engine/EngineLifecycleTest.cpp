@@ -8,14 +8,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-DnsScript Mx(const std::string& exchange, int delayMs = 0)
-{
-    DnsScript script;
-    script.mx = {{10, exchange}};
-    script.delayMs = delayMs;
-    return script;
-}
-
 SmtpScript Silent()
 {
     SmtpScript script;

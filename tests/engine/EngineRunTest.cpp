@@ -14,13 +14,6 @@ struct Expected {
     std::string message;
 };
 
-DnsScript Mx(const std::string& exchange)
-{
-    DnsScript script;
-    script.mx = {{10, exchange}};
-    return script;
-}
-
 SmtpScript WithGreeting(SmtpReply greeting)
 {
     SmtpScript script;

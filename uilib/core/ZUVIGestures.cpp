@@ -1,14 +1,9 @@
 #include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/ZUVIProcBinding.h"
 
 namespace
 {
 const wchar_t kLegacyProperty[] = L"BCBPGestureLegacy";
-
-template <typename Pointer>
-void Bind(HMODULE module, Pointer& pointer, const char* name)
-{
-    pointer = module != nullptr ? reinterpret_cast<Pointer>(::GetProcAddress(module, name)) : nullptr;
-}
 }  // namespace
 
 // --- configuration -----------------------------------------------------------------------------------
@@ -63,18 +58,18 @@ CZUVIGestureManager::CZUVIGestureManager()
 void CZUVIGestureManager::BindGestureFunctions()
 {
     user32Module = ::LoadLibraryW(L"USER32.DLL");
-    Bind(user32Module, pfnGetGestureInfo, "GetGestureInfo");
-    Bind(user32Module, pfnCloseGestureInfoHandle, "CloseGestureInfoHandle");
-    Bind(user32Module, pfnSetGestureConfig, "SetGestureConfig");
-    Bind(user32Module, pfnGetGestureConfig, "GetGestureConfig");
+    ZUVIBindProc(user32Module, pfnGetGestureInfo, "GetGestureInfo");
+    ZUVIBindProc(user32Module, pfnCloseGestureInfoHandle, "CloseGestureInfoHandle");
+    ZUVIBindProc(user32Module, pfnSetGestureConfig, "SetGestureConfig");
+    ZUVIBindProc(user32Module, pfnGetGestureConfig, "GetGestureConfig");
 }
 
 void CZUVIGestureManager::BindPanningFeedbackFunctions()
 {
     uxThemeModule = ::LoadLibraryW(L"UxTheme.dll");
-    Bind(uxThemeModule, pfnBeginPanningFeedback, "BeginPanningFeedback");
-    Bind(uxThemeModule, pfnEndPanningFeedback, "EndPanningFeedback");
-    Bind(uxThemeModule, pfnUpdatePanningFeedback, "UpdatePanningFeedback");
+    ZUVIBindProc(uxThemeModule, pfnBeginPanningFeedback, "BeginPanningFeedback");
+    ZUVIBindProc(uxThemeModule, pfnEndPanningFeedback, "EndPanningFeedback");
+    ZUVIBindProc(uxThemeModule, pfnUpdatePanningFeedback, "UpdatePanningFeedback");
 }
 
 BOOL CZUVIGestureManager::GetGestureInfo(HGESTUREINFO hGestureInfo, GESTUREINFO* pGestureInfo)

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 #include <dwmapi.h>
+#include <shlwapi.h> // its PathMatchSpec macro must rename the member the same way everywhere
 #include <shobjidl.h>
 #include <uxtheme.h>
 

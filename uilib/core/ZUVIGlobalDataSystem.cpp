@@ -1,6 +1,7 @@
 // The global data's run-time bound system functions, composition and accent colour, the taskbar
 // list, COM, the reload after a resume and the clean-up at exit.
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIProcBinding.h"
 
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegistry.h"
@@ -12,11 +13,6 @@
 
 namespace
 {
-template <typename Pointer>
-void Bind(HMODULE module, Pointer& pointer, const char* name)
-{
-    pointer = module != nullptr ? reinterpret_cast<Pointer>(::GetProcAddress(module, name)) : nullptr;
-}
 
 // A module bound again after a resume replaces the handle held before, so each stays loaded once.
 HMODULE Reload(HMODULE& module, LPCWSTR name)
@@ -44,14 +40,14 @@ const IID kTaskbarList4 = {0xC43DC798, 0x95D1, 0x4BEA, {0x90, 0x30, 0xBB, 0x99, 
 void CZUVIGlobalData::BindUxTheme()
 {
     HMODULE module = Reload(uxThemeModule, L"UxTheme.dll");
-    Bind(module, pfnDrawThemeParentBackground, "DrawThemeParentBackground");
-    Bind(module, pfnDrawThemeTextEx, "DrawThemeTextEx");
-    Bind(module, pfnDrawThemeIcon, "DrawThemeIcon");
-    Bind(module, pfnBeginBufferedPaint, "BeginBufferedPaint");
-    Bind(module, pfnBufferedPaintSetAlpha, "BufferedPaintSetAlpha");
-    Bind(module, pfnEndBufferedPaint, "EndBufferedPaint");
-    Bind(module, pfnSetWindowTheme, "SetWindowTheme");
-    Bind(module, pfnGetThemeBitmap, "GetThemeBitmap");
+    ZUVIBindProc(module, pfnDrawThemeParentBackground, "DrawThemeParentBackground");
+    ZUVIBindProc(module, pfnDrawThemeTextEx, "DrawThemeTextEx");
+    ZUVIBindProc(module, pfnDrawThemeIcon, "DrawThemeIcon");
+    ZUVIBindProc(module, pfnBeginBufferedPaint, "BeginBufferedPaint");
+    ZUVIBindProc(module, pfnBufferedPaintSetAlpha, "BufferedPaintSetAlpha");
+    ZUVIBindProc(module, pfnEndBufferedPaint, "EndBufferedPaint");
+    ZUVIBindProc(module, pfnSetWindowTheme, "SetWindowTheme");
+    ZUVIBindProc(module, pfnGetThemeBitmap, "GetThemeBitmap");
 }
 
 void CZUVIGlobalData::BindUser32()
@@ -59,36 +55,36 @@ void CZUVIGlobalData::BindUser32()
     pfnSetLayeredWindowAttributes = nullptr;
     pfnUpdateLayeredWindow = nullptr;
     HMODULE module = Reload(user32Module, L"USER32.DLL");
-    Bind(module, pfnChangeWindowMessageFilter, "ChangeWindowMessageFilter");
+    ZUVIBindProc(module, pfnChangeWindowMessageFilter, "ChangeWindowMessageFilter");
     if (hasLayeredWindows)
     {
-        Bind(module, pfnSetLayeredWindowAttributes, "SetLayeredWindowAttributes");
-        Bind(module, pfnUpdateLayeredWindow, "UpdateLayeredWindow");
+        ZUVIBindProc(module, pfnSetLayeredWindowAttributes, "SetLayeredWindowAttributes");
+        ZUVIBindProc(module, pfnUpdateLayeredWindow, "UpdateLayeredWindow");
     }
-    Bind(module, pfnGetComboBoxInfo, "GetComboBoxInfo");
-    Bind(module, pfnPrintWindow, "PrintWindow");
+    ZUVIBindProc(module, pfnGetComboBoxInfo, "GetComboBoxInfo");
+    ZUVIBindProc(module, pfnPrintWindow, "PrintWindow");
 }
 
 void CZUVIGlobalData::BindDwmApi()
 {
     HMODULE module = Reload(dwmApiModule, L"dwmapi.dll");
-    Bind(module, pfnDwmExtendFrameIntoClientArea, "DwmExtendFrameIntoClientArea");
-    Bind(module, pfnDwmDefWindowProc, "DwmDefWindowProc");
-    Bind(module, pfnDwmIsCompositionEnabled, "DwmIsCompositionEnabled");
-    Bind(module, pfnDwmSetIconicThumbnail, "DwmSetIconicThumbnail");
-    Bind(module, pfnDwmGetWindowAttribute, "DwmGetWindowAttribute");
-    Bind(module, pfnDwmSetWindowAttribute, "DwmSetWindowAttribute");
-    Bind(module, pfnDwmSetIconicLivePreviewBitmap, "DwmSetIconicLivePreviewBitmap");
-    Bind(module, pfnDwmInvalidateIconicBitmaps, "DwmInvalidateIconicBitmaps");
-    Bind(module, pfnDwmGetColorizationColor, "DwmGetColorizationColor");
+    ZUVIBindProc(module, pfnDwmExtendFrameIntoClientArea, "DwmExtendFrameIntoClientArea");
+    ZUVIBindProc(module, pfnDwmDefWindowProc, "DwmDefWindowProc");
+    ZUVIBindProc(module, pfnDwmIsCompositionEnabled, "DwmIsCompositionEnabled");
+    ZUVIBindProc(module, pfnDwmSetIconicThumbnail, "DwmSetIconicThumbnail");
+    ZUVIBindProc(module, pfnDwmGetWindowAttribute, "DwmGetWindowAttribute");
+    ZUVIBindProc(module, pfnDwmSetWindowAttribute, "DwmSetWindowAttribute");
+    ZUVIBindProc(module, pfnDwmSetIconicLivePreviewBitmap, "DwmSetIconicLivePreviewBitmap");
+    ZUVIBindProc(module, pfnDwmInvalidateIconicBitmaps, "DwmInvalidateIconicBitmaps");
+    ZUVIBindProc(module, pfnDwmGetColorizationColor, "DwmGetColorizationColor");
 }
 
 void CZUVIGlobalData::BindShlwapi()
 {
     HMODULE module = Reload(shlwapiModule, L"shlwapi.dll");
-    Bind(module, pfnSHCreateMemStream, "SHCreateMemStream");
-    Bind(module, pfnPathMatchSpecA, "PathMatchSpecA");
-    Bind(module, pfnPathMatchSpecW, "PathMatchSpecW");
+    ZUVIBindProc(module, pfnSHCreateMemStream, "SHCreateMemStream");
+    ZUVIBindProc(module, pfnPathMatchSpecA, "PathMatchSpecA");
+    ZUVIBindProc(module, pfnPathMatchSpecW, "PathMatchSpecW");
 }
 
 void CZUVIGlobalData::EnableAccessibilitySupport(BOOL bEnable)
@@ -105,7 +101,7 @@ void CZUVIGlobalData::EnableAccessibilitySupport(BOOL bEnable)
         pfnNotifyWinEvent = nullptr;
         return;
     }
-    Bind(user32Module, pfnNotifyWinEvent, "NotifyWinEvent");
+    ZUVIBindProc(user32Module, pfnNotifyWinEvent, "NotifyWinEvent");
     accessibilityEnabled = 1;
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kNone = COLORREF(-1);
-
 COLORREF PixelColor(const BYTE* pixel) { return RGB(pixel[2], pixel[1], pixel[0]); }
 
 void StorePixelColor(BYTE* pixel, COLORREF color)
@@ -106,7 +104,7 @@ BOOL ChangeSectionPixels(const DIBSECTION& section, COLORREF transparentColor, c
         return TRUE;
     }
     for (int i = 0; i < plain.bmWidth * height; ++i)
-        ChangeDibPixel(bits + i * 4, 4, kNone, true, change);
+        ChangeDibPixel(bits + i * 4, 4, kNoColor, true, change);
     return TRUE;
 }
 

@@ -1,10 +1,10 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 
 namespace {
-constexpr COLORREF kNone = COLORREF(-1);
-constexpr COLORREF kDefault = 0xFF000000;
+constexpr COLORREF kDefaultTextColor = 0xFF000000;
 } // namespace
 
 CZUVIPenSelector::CZUVIPenSelector(CDC& dc, COLORREF color, int width, int penStyle) : m_dc(dc)
@@ -53,7 +53,7 @@ void CZUVIFontSelector::SelectFont(CFont* font, COLORREF textColor, BOOL transpa
     HDC dc = m_dc.GetSafeHdc();
     if (font != nullptr && font->GetSafeHandle() != nullptr)
         m_previousFont = ::SelectObject(dc, font->GetSafeHandle());
-    if (textColor != kNone)
+    if (textColor != kNoColor)
         m_previousTextColor = ::SetTextColor(dc, textColor);
     if (transparent)
         m_previousBkMode = ::SetBkMode(dc, TRANSPARENT);
@@ -64,7 +64,7 @@ CZUVIFontSelector::~CZUVIFontSelector()
     HDC dc = m_dc.GetSafeHdc();
     if (m_previousFont != nullptr)
         ::SelectObject(dc, m_previousFont);
-    if (m_previousTextColor != kNone)
+    if (m_previousTextColor != kNoColor)
         ::SetTextColor(dc, m_previousTextColor);
     if (m_previousBkMode != 0)
         ::SetBkMode(dc, m_previousBkMode);
@@ -72,12 +72,12 @@ CZUVIFontSelector::~CZUVIFontSelector()
 
 CZUVITextColorSelector::CZUVITextColorSelector(CDC& dc, COLORREF color) : m_dc(dc)
 {
-    if (color != kNone && color != kDefault)
+    if (color != kNoColor && color != kDefaultTextColor)
         m_previous = ::SetTextColor(dc.GetSafeHdc(), color);
 }
 
 CZUVITextColorSelector::~CZUVITextColorSelector()
 {
-    if (m_previous != kNone)
+    if (m_previous != kNoColor)
         ::SetTextColor(m_dc.GetSafeHdc(), m_previous);
 }

@@ -4,31 +4,20 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-BITMAP Describe(HBITMAP bitmap)
-{
-    BITMAP description{};
-    GetObjectW(bitmap, sizeof(description), &description);
-    return description;
-}
-
-} // namespace
-
 TEST(DrawManagerBitmaps, FactoriesMakeSectionsOfTheAskedDepth)
 {
     void* bits = nullptr;
     HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{5, -3}, &bits);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_NE(bits, nullptr);
-    EXPECT_EQ(Describe(bitmap).bmBitsPixel, 32);
-    EXPECT_EQ(Describe(bitmap).bmHeight, 3);
+    EXPECT_EQ(DescribeBitmap(bitmap).bmBitsPixel, 32);
+    EXPECT_EQ(DescribeBitmap(bitmap).bmHeight, 3);
     DeleteObject(bitmap);
 
     bitmap = CZUVIDrawManager::CreateBitmap24(SIZE{3, 2}, &bits);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(Describe(bitmap).bmBitsPixel, 24);
-    EXPECT_EQ(Describe(bitmap).bmWidthBytes, 12);
+    EXPECT_EQ(DescribeBitmap(bitmap).bmBitsPixel, 24);
+    EXPECT_EQ(DescribeBitmap(bitmap).bmWidthBytes, 12);
     DeleteObject(bitmap);
 
     bits = nullptr;
@@ -44,7 +33,7 @@ TEST(DrawManagerBitmaps, CopiesTo32BitsWithAlpha)
     rgb.SetPixel(1, 1, Argb(0, 10, 20, 30));
     HBITMAP copy = CZUVIDrawManager::CreateBitmap32FromBitmap(rgb.Handle(), RGB(255, 0, 255));
     ASSERT_NE(copy, nullptr);
-    BITMAP description = Describe(copy);
+    BITMAP description = DescribeBitmap(copy);
     ASSERT_EQ(description.bmBitsPixel, 32);
     const auto* pixels = static_cast<const DWORD*>(description.bmBits);
     EXPECT_EQ(pixels[0], 0u); // bottom-left: transparent colour cleared
@@ -52,13 +41,13 @@ TEST(DrawManagerBitmaps, CopiesTo32BitsWithAlpha)
     DeleteObject(copy);
 
     copy = CZUVIDrawManager::CreateBitmap32FromBitmap(rgb.Handle());
-    EXPECT_EQ(static_cast<const DWORD*>(Describe(copy).bmBits)[0], Argb(255, 255, 0, 255));
+    EXPECT_EQ(static_cast<const DWORD*>(DescribeBitmap(copy).bmBits)[0], Argb(255, 255, 0, 255));
     DeleteObject(copy);
 
     TestDib argb(1, 1);
     argb.SetPixel(0, 0, Argb(77, 70, 60, 50));
     copy = CZUVIDrawManager::CreateBitmap32FromBitmap(argb.Handle(), RGB(70, 60, 50));
-    EXPECT_EQ(static_cast<const DWORD*>(Describe(copy).bmBits)[0], Argb(77, 70, 60, 50)); // alpha kept
+    EXPECT_EQ(static_cast<const DWORD*>(DescribeBitmap(copy).bmBits)[0], Argb(77, 70, 60, 50)); // alpha kept
     DeleteObject(copy);
     EXPECT_EQ(CZUVIDrawManager::CreateBitmap32FromBitmap(nullptr), nullptr);
 }
@@ -86,7 +75,7 @@ TEST(DrawManagerBitmaps, ShadowSpotIsARoundGlow)
     EXPECT_EQ(CZUVIDrawManager::PrepareShadowBitmap(0, kNoColor, 0, 100, 1, 1), nullptr);
     HBITMAP spot = CZUVIDrawManager::PrepareShadowBitmap(1, RGB(0, 0, 0), 0, 100, 1, 1);
     ASSERT_NE(spot, nullptr);
-    BITMAP description = Describe(spot);
+    BITMAP description = DescribeBitmap(spot);
     EXPECT_EQ(description.bmWidth, 7);
     EXPECT_EQ(description.bmHeight, 7);
     const auto* pixels = static_cast<const DWORD*>(description.bmBits);

@@ -34,13 +34,6 @@ std::vector<BYTE> Encode(HBITMAP bitmap)
     return bytes;
 }
 
-DIBSECTION Describe(HBITMAP bitmap)
-{
-    DIBSECTION section{};
-    GetObjectW(bitmap, sizeof(section), &section);
-    return section;
-}
-
 // Pixel (x, y) from the top of a bottom-up DIB section.
 const BYTE* PixelOf(const DIBSECTION& section, int x, int y)
 {
@@ -61,7 +54,7 @@ TEST(PngCodec, RoundTripOf24BitPixelsKeepsThemAndTheirOrder)
     ASSERT_GT(png.size(), 8u);
     HBITMAP decoded = Decode(png.data(), png.size());
     ASSERT_NE(decoded, nullptr);
-    const DIBSECTION section = Describe(decoded);
+    const DIBSECTION section = DescribeBitmap<DIBSECTION>(decoded);
     EXPECT_EQ(section.dsBm.bmBitsPixel, 24);
     EXPECT_EQ(section.dsBm.bmWidth, 3);
     for (int y = 0; y < 2; ++y)
@@ -78,7 +71,7 @@ TEST(PngCodec, PremultipliedPixelsAreWrittenStraight)
     const std::vector<BYTE> png = Encode(dib.Handle());
     HBITMAP decoded = Decode(png.data(), png.size());
     ASSERT_NE(decoded, nullptr);
-    const DIBSECTION section = Describe(decoded);
+    const DIBSECTION section = DescribeBitmap<DIBSECTION>(decoded);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
     const BYTE* pixel = PixelOf(section, 0, 0);
     EXPECT_EQ(pixel[0], 128); // blue 64 at alpha 128
@@ -97,7 +90,7 @@ TEST(PngCodec, ExpandsGreyPaletteAndSixteenBitImages)
 {
     HBITMAP grey = Decode(kGreyWithTransparentColor, sizeof(kGreyWithTransparentColor));
     ASSERT_NE(grey, nullptr);
-    DIBSECTION section = Describe(grey);
+    DIBSECTION section = DescribeBitmap<DIBSECTION>(grey);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
     EXPECT_EQ(PixelOf(section, 0, 0)[3], 0); // the transparent grey
     EXPECT_EQ(PixelOf(section, 1, 0)[3], 255);
@@ -107,7 +100,7 @@ TEST(PngCodec, ExpandsGreyPaletteAndSixteenBitImages)
 
     HBITMAP deep = Decode(kSixteenBitRgb, sizeof(kSixteenBitRgb));
     ASSERT_NE(deep, nullptr);
-    section = Describe(deep);
+    section = DescribeBitmap<DIBSECTION>(deep);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 24);
     const BYTE* top = PixelOf(section, 0, 0);
     EXPECT_EQ(top[2], 0xFF);
@@ -118,7 +111,7 @@ TEST(PngCodec, ExpandsGreyPaletteAndSixteenBitImages)
 
     HBITMAP palette = Decode(kPalette, sizeof(kPalette));
     ASSERT_NE(palette, nullptr);
-    section = Describe(palette);
+    section = DescribeBitmap<DIBSECTION>(palette);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 24);
     EXPECT_EQ(PixelOf(section, 0, 0)[2], 255);
     EXPECT_EQ(PixelOf(section, 1, 0)[1], 255);

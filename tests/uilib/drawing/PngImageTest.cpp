@@ -10,13 +10,6 @@
 
 namespace {
 
-DIBSECTION Describe(CBitmap& bitmap)
-{
-    DIBSECTION section{};
-    GetObjectW(bitmap.GetSafeHandle(), sizeof(section), &section);
-    return section;
-}
-
 CString TempPath(LPCTSTR name)
 {
     TCHAR folder[MAX_PATH];
@@ -30,7 +23,7 @@ TEST(PngImage, LoadsTheLibrarysPngResources)
 {
     CZUVIPngImage image;
     ASSERT_TRUE(image.LoadFromResource(1, GetModuleHandle(nullptr)));
-    const DIBSECTION section = Describe(image);
+    const DIBSECTION section = DescribeBitmap<DIBSECTION>(HBITMAP(image.GetSafeHandle()));
     EXPECT_EQ(section.dsBm.bmWidth, 16);
     EXPECT_EQ(section.dsBm.bmHeight, 12);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
@@ -54,7 +47,7 @@ TEST(PngImage, FileRoundTripAndRefusals)
 
     CZUVIPngImage reloaded;
     ASSERT_TRUE(reloaded.LoadFromFile(path));
-    const DIBSECTION section = Describe(reloaded);
+    const DIBSECTION section = DescribeBitmap<DIBSECTION>(HBITMAP(reloaded.GetSafeHandle()));
     EXPECT_EQ(section.dsBm.bmWidth, 3);
     EXPECT_EQ(static_cast<const BYTE*>(section.dsBm.bmBits)[2], 255); // red first
     DeleteFile(path);

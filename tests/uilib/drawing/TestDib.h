@@ -5,6 +5,15 @@
 
 #include <cstring>
 
+// What GDI reports of a bitmap: BITMAP, or DIBSECTION for a DIB section's header and bits.
+template <typename Description = BITMAP>
+Description DescribeBitmap(HBITMAP bitmap)
+{
+    Description description{};
+    GetObjectW(bitmap, sizeof(description), &description);
+    return description;
+}
+
 class TestDib
 {
 public:

@@ -7,17 +7,10 @@
 
 namespace {
 
-BITMAP Describe(HBITMAP bitmap)
-{
-    BITMAP description{};
-    GetObjectW(bitmap, sizeof(description), &description);
-    return description;
-}
-
 // Pixel (x, y) from the top of a bottom-up 32-bit strip.
 DWORD StripPixel(HBITMAP strip, int x, int y)
 {
-    const BITMAP d = Describe(strip);
+    const BITMAP d = DescribeBitmap(strip);
     return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(d.bmBits) + (d.bmHeight - 1 - y) * d.bmWidthBytes +
                                            x * 4);
 }
@@ -33,7 +26,7 @@ TEST(ToolBarImages, LoadsAPngResourceOnceAndPremultipliesIt)
     EXPECT_EQ(images.GetCount(), 1);
     EXPECT_EQ(images.GetBitsPerPixel(), 32);
     // every pixel is premultiplied: no channel above its alpha
-    const BITMAP d = Describe(images.GetImageWell());
+    const BITMAP d = DescribeBitmap(images.GetImageWell());
     const auto* pixel = static_cast<const BYTE*>(d.bmBits);
     for (int i = 0; i < d.bmWidth * d.bmHeight; ++i, pixel += 4)
         ASSERT_LE(pixel[2], pixel[3]) << i;
