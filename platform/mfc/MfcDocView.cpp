@@ -834,18 +834,26 @@ void CScrollView::OnPrepareDC(CDC* pDC, void* pInfo)
 
 void CScrollView::UpdateBars()
 {
+    // a bar that appears or goes changes the client area and so the other bar's page: repeat until
+    // the pages match the client area
     CRect client;
-    GetClientRect(&client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_PAGE | SIF_RANGE;
-    info.nMin = 0;
-    info.nMax = m_totalDev.cx - 1;
-    info.nPage = UINT(std::max(0, client.Width()));
-    ::SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
-    info.nMax = m_totalDev.cy - 1;
-    info.nPage = UINT(std::max(0, client.Height()));
-    ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    CRect previous;
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        GetClientRect(&client);
+        if (pass > 0 && client == previous)
+            break;
+        previous = client;
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_PAGE | SIF_RANGE;
+        info.nMax = m_totalDev.cx - 1;
+        info.nPage = UINT(std::max(0, client.Width()));
+        ::SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
+        info.nMax = m_totalDev.cy - 1;
+        info.nPage = UINT(std::max(0, client.Height()));
+        ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    }
 }
 
 void CScrollView::OnSize(UINT nType, int cx, int cy)

@@ -819,6 +819,8 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     if (dwStyle & WS_VISIBLE)
     {
         ::ShowWindow(hWnd, (dwStyle & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        // created hidden, it is activated only now that it shows
+        ::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hWnd), 0);
         ::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
     }
     return TRUE;
@@ -872,9 +874,7 @@ void CMDIChildWnd::MDIRestore()
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WNDPROC* superProc = GetSuperWndProcAddr();
-    if (*superProc != nullptr && *superProc != ::DefMDIChildProc)
-        return ::CallWindowProc(*superProc, m_hWnd, message, wParam, lParam);
+    // the child's class is a plain one: MDI behaviour (activation, menus, sizing) comes from here
     return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
 }
 

@@ -21,3 +21,4 @@
 
 #define IDD_PAGE_NAME 202
 #define IDD_PAGE_FLAG 203
+#define IDD_FORM 204

@@ -1,0 +1,100 @@
+// Views made by a frame from a creation context (a form view from a dialog template, a scroll
+// view), and the MDI frame with its client area and children.
+
+#include <gtest/gtest.h>
+
+#include "platform/mfc/Mfc.h"
+#include "tests/mfc/WindowTestResources.h"
+#include "tests/mfc/WindowTestSupport.h"
+
+namespace
+{
+class CNameForm : public CFormView
+{
+    DECLARE_DYNCREATE(CNameForm)
+public:
+    CNameForm() : CFormView(IDD_FORM) {}
+    CString m_name = _T("shown by the form");
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_NAME, m_name); }
+};
+IMPLEMENT_DYNCREATE(CNameForm, CFormView)
+
+class CCanvasView : public CScrollView
+{
+    DECLARE_DYNCREATE(CCanvasView)
+public:
+    void OnInitialUpdate() override
+    {
+        SetScrollSizes(MM_TEXT, CSize(2000, 3000), CSize(100, 100), CSize(10, 20));
+        CScrollView::OnInitialUpdate();
+    }
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CCanvasView, CScrollView)
+
+// A frame on the heap (it deletes itself with its window) holding one view of the given class.
+CFrameWnd* FrameWithView(CRuntimeClass* pViewClass)
+{
+    auto* pFrame = new CFrameWnd;
+    CCreateContext context;
+    context.m_pNewViewClass = pViewClass;
+    if (!pFrame->Create(nullptr, _T("views"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0, &context))
+        return nullptr;
+    pFrame->InitialUpdateFrame(nullptr, FALSE);
+    pFrame->SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+    return pFrame;
+}
+
+TEST(FrameViewTest, FormViewShowsItsTemplateWithItsData)
+{
+    CFrameWnd* pFrame = FrameWithView(RUNTIME_CLASS(CNameForm));
+    ASSERT_NE(pFrame, nullptr);
+    auto* pForm = dynamic_cast<CNameForm*>(pFrame->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+    CString text;
+    pForm->GetDlgItemText(IDC_NAME, text);
+    EXPECT_EQ(text, CString(_T("shown by the form")));
+    pForm->SetDlgItemText(IDC_NAME, _T("typed"));
+    EXPECT_TRUE(pForm->UpdateData(TRUE));
+    EXPECT_EQ(pForm->m_name, CString(_T("typed")));
+    EXPECT_GT(pForm->GetTotalSize().cx, 0) << "scrolls over the template's size";
+    pFrame->DestroyWindow();
+}
+
+TEST(FrameViewTest, ScrollViewScrollsWithinItsArea)
+{
+    CFrameWnd* pFrame = FrameWithView(RUNTIME_CLASS(CCanvasView));
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CCanvasView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetScrollPosition(), CPoint(0, 0));
+    EXPECT_TRUE(pView->OnScrollBy(CSize(0, 50)));
+    EXPECT_EQ(pView->GetScrollPosition(), CPoint(0, 50));
+    pView->OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0);
+    EXPECT_EQ(pView->GetScrollPosition(), CPoint(0, 70)) << "one line is 20";
+    pView->ScrollToPosition(CPoint(0, 100000));
+    CRect client;
+    pView->GetClientRect(&client);
+    EXPECT_EQ(pView->GetScrollPosition().y, 3000 - client.Height()) << "no further than the end";
+    EXPECT_FALSE(pView->OnScrollBy(CSize(0, 10))) << "at the end";
+    pFrame->DestroyWindow();
+}
+
+TEST(FrameViewTest, MdiFrameHostsChildrenInItsClientArea)
+{
+    auto* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TESTFRAME, WS_OVERLAPPEDWINDOW));
+    ASSERT_NE(pFrame->m_hWndMDIClient, nullptr);
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(nullptr, _T("child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+        CFrameWnd::rectDefault, pFrame));
+    EXPECT_EQ(::GetParent(pChild->m_hWnd), pFrame->m_hWndMDIClient);
+    EXPECT_EQ(pFrame->MDIGetActive(), pChild);
+    EXPECT_EQ(pChild->GetMDIFrame(), pFrame);
+    EXPECT_EQ(pFrame->GetActiveFrame(), pChild);
+    pFrame->DestroyWindow();
+}
+}  // namespace
