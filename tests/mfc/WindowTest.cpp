@@ -322,6 +322,22 @@ TEST(WindowTest, SendMessageToDescendantsReachesEveryLevel)
     EXPECT_NE(top.m_log.back(), CString(_T("base ping"))) << "only descendants";
 }
 
+TEST(WindowTest, ToolHitTestFindsTheChildUnderThePoint)
+{
+    CWnd parent;
+    ASSERT_TRUE(CreateTopLevel(parent));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, nullptr, WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 77));
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(20, 20), &info), 77);
+    EXPECT_EQ(info.hwnd, parent.m_hWnd);
+    EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(child.m_hWnd));
+    EXPECT_TRUE(info.uFlags & TTF_IDISHWND);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK) << "the text is asked for when shown";
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(100, 100), nullptr), -1) << "no child there";
+}
+
 class CNamedAccessibleWnd : public CWnd
 {
 public:
