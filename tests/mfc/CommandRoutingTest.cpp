@@ -85,7 +85,8 @@ protected:
         }
         g_handled.clear();
         TestApp().m_commands.clear();
-        TestApp().m_nCmdShow = SW_SHOWNORMAL;
+        // hidden: under the test display, hiding a shown top-level window costs seconds
+        TestApp().m_nCmdShow = SW_HIDE;
         TestApp().OnFileNew();
         m_pFrame = dynamic_cast<CRouteFrame*>(TestApp().m_pMainWnd);
         ASSERT_NE(m_pFrame, nullptr);
@@ -123,7 +124,8 @@ TEST_F(CommandRoutingTest, TemplateBuildsDocumentFrameAndActiveView)
     POSITION pos = pDoc->GetFirstViewPosition();
     EXPECT_EQ(pDoc->GetNextView(pos), pView);
     EXPECT_EQ(pos, nullptr);
-    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+    EXPECT_FALSE(m_pFrame->IsWindowVisible()) << "the application's show command applies to its first frame";
+    EXPECT_EQ(TestApp().m_nCmdShow, -1) << "and only to that one";
     EXPECT_NE(m_pFrame->GetMenu(), nullptr) << "menu of the template's resource id";
     CString title;
     m_pFrame->GetWindowText(title);
@@ -180,6 +182,7 @@ TEST_F(CommandRoutingTest, IdleUpdateDisablesButtonsThroughTheirCommandUi)
     HWND unhandled = addButton(ID_TEST_UNHANDLED, 50);
     HWND handled = addButton(ID_TEST_APP, 100);
     ASSERT_TRUE(::IsWindowEnabled(disabled));
+    m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);  // idle updates go to a visible main window only
 
     TestApp().OnIdle(0);
 

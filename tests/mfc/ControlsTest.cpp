@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/mfc/Mfc.h"
-#include "tests/mfc/WindowTestSupport.h"
 
 namespace
 {
@@ -22,18 +21,13 @@ public:
 class ControlsTest : public ::testing::Test
 {
 protected:
+    // hidden where it can be: under the test display, hiding a shown top-level window costs seconds
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("controls"), WS_POPUP | WS_VISIBLE, 0, 0,
+        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("controls"), WS_POPUP, 0, 0,
             400, 300, nullptr, nullptr));
     }
-    void TearDown() override
-    {
-        // a shown window hides quicker once the system's pending messages are handled
-        PumpMessages();
-        m_parent.DestroyWindow();
-        PumpMessages();
-    }
+
     CWnd m_parent;
 };
 
@@ -41,6 +35,7 @@ TEST_F(ControlsTest, OwnerDrawnButtonDrawsItselfThroughReflection)
 {
     COwnerDrawButton button;
     ASSERT_TRUE(button.Create(_T("owner"), WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 40), &m_parent, 10));
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);  // painting needs a shown window
     button.UpdateWindow();
     EXPECT_GT(button.m_draws, 0);
     CClientDC dc(&button);
