@@ -158,6 +158,20 @@ TEST_F(CommandRoutingTest, CommandGoesToViewThenDocumentThenFrameThenApplication
     }
 }
 
+TEST_F(CommandRoutingTest, AcceleratorOfTheFrameReachesTheDocumentFromTheView)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    MSG msg{m_pFrame->GetActiveView()->m_hWnd, WM_KEYDOWN, 'D', 1, 0, {}};
+    const BOOL translated = TestApp().PreTranslateMessage(&msg);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_TRUE(translated) << "the frame's accelerator table took the key from its view";
+    EXPECT_EQ(Handled(), std::vector<CString>{CString(_T("doc"))});
+}
+
 TEST_F(CommandRoutingTest, MenuItemsAreUpdatedWhenTheirPopupOpens)
 {
     CMenu* pPopup = m_pFrame->GetMenu()->GetSubMenu(0);
