@@ -354,6 +354,7 @@ public:
     afx_msg void OnStyleChanged(int, LPSTYLESTRUCT) { Default(); }
     afx_msg void OnSettingChange(UINT, LPCTSTR) { Default(); }
     afx_msg void OnSysColorChange() { Default(); }
+    afx_msg void OnWinIniChange(LPCTSTR) { Default(); }
     afx_msg void OnFontChange() { Default(); }
     afx_msg void OnTimeChange() { Default(); }
     afx_msg void OnSysCommand(UINT, LPARAM) { Default(); }
@@ -381,6 +382,8 @@ public:
     afx_msg void OnChar(UINT, UINT, UINT) { Default(); }
     afx_msg void OnSysChar(UINT, UINT, UINT) { Default(); }
     afx_msg void OnDeadChar(UINT, UINT, UINT) { Default(); }
+    afx_msg void OnSysDeadChar(UINT, UINT, UINT) { Default(); }
+    afx_msg void OnUniChar(UINT, UINT, UINT) { Default(); }
     afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonUp(UINT, CPoint) { Default(); }

@@ -66,6 +66,7 @@
 #define ON_WM_SETTINGCHANGE() \
     AFX_WM_VOID(WM_SETTINGCHANGE, OnSettingChange((UINT)AFX_WP, reinterpret_cast<LPCTSTR>(AFX_LP)))
 #define ON_WM_SYSCOLORCHANGE() AFX_WM_VOID(WM_SYSCOLORCHANGE, OnSysColorChange())
+#define ON_WM_WININICHANGE() AFX_WM_VOID(WM_WININICHANGE, OnWinIniChange(reinterpret_cast<LPCTSTR>(AFX_LP)))
 #define ON_WM_FONTCHANGE() AFX_WM_VOID(WM_FONTCHANGE, OnFontChange())
 #define ON_WM_TIMECHANGE() AFX_WM_VOID(WM_TIMECHANGE, OnTimeChange())
 #define ON_WM_SYSCOMMAND() AFX_WM_VOID(WM_SYSCOMMAND, OnSysCommand((UINT)AFX_WP, AFX_LP))
@@ -97,6 +98,8 @@
 #define ON_WM_CHAR() AFX_WM_KEY(WM_CHAR, OnChar)
 #define ON_WM_SYSCHAR() AFX_WM_KEY(WM_SYSCHAR, OnSysChar)
 #define ON_WM_DEADCHAR() AFX_WM_KEY(WM_DEADCHAR, OnDeadChar)
+#define ON_WM_SYSDEADCHAR() AFX_WM_KEY(WM_SYSDEADCHAR, OnSysDeadChar)
+#define ON_WM_UNICHAR() AFX_WM_KEY(WM_UNICHAR, OnUniChar)
 
 // Mouse in the client area: Handler(UINT nFlags, CPoint point)
 #define AFX_WM_MOUSE(msg, fn) AFX_WM_VOID(msg, fn((UINT)AFX_WP, AFX_POINT_LP))
