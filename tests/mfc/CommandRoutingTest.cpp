@@ -172,6 +172,27 @@ TEST_F(CommandRoutingTest, AcceleratorOfTheFrameReachesTheDocumentFromTheView)
     EXPECT_EQ(Handled(), std::vector<CString>{CString(_T("doc"))});
 }
 
+TEST_F(CommandRoutingTest, CommandStringsGiveTheMessageLineAndTheTooltip)
+{
+    CWnd messageBar;
+    ASSERT_TRUE(messageBar.Create(_T("STATIC"), _T(""), WS_VISIBLE, CRect(0, 0, 200, 20), m_pFrame, AFX_IDW_STATUS_BAR));
+    m_pFrame->SetMessageText(ID_TEST_VIEW);
+    CString text;
+    messageBar.GetWindowText(text);
+    EXPECT_EQ(text, CString(_T("Runs the view command"))) << "the prompt: before the newline";
+    m_pFrame->SetMessageText(_T("free text"));
+    messageBar.GetWindowText(text);
+    EXPECT_EQ(text, CString(_T("free text")));
+
+    NMTTDISPINFOW tip{};
+    tip.hdr.hwndFrom = messageBar.m_hWnd;
+    tip.hdr.idFrom = ID_TEST_VIEW;
+    tip.hdr.code = TTN_NEEDTEXTW;
+    m_pFrame->SendMessage(WM_NOTIFY, ID_TEST_VIEW, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_STREQ(tip.szText, L"View command") << "the tip: after the newline";
+    messageBar.DestroyWindow();
+}
+
 TEST_F(CommandRoutingTest, MenuItemsAreUpdatedWhenTheirPopupOpens)
 {
     CMenu* pPopup = m_pFrame->GetMenu()->GetSubMenu(0);
