@@ -204,6 +204,17 @@ public:
     virtual BOOL IsSelected(const CObject* pDocItem) const { return FALSE; }
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) { return FALSE; }
 
+    // Drag and drop onto a view registered with a COleDropTarget; the base accepts nothing.
+    virtual DWORD OnDragEnter(class COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) { return 0; }
+    virtual DWORD OnDragOver(class COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) { return 0; }
+    virtual void OnDragLeave() {}
+    virtual BOOL OnDrop(class COleDataObject* pDataObject, DWORD dropEffect, CPoint point) { return FALSE; }
+    virtual DWORD OnDropEx(class COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList, CPoint point)
+    {
+        return DWORD(-1);
+    }
+    virtual DWORD OnDragScroll(DWORD dwKeyState, CPoint point) { return 0; }
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 

@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CLOSE()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_WM_ACTIVATE()
     ON_WM_ERASEBKGND()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
@@ -441,6 +442,18 @@ void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
         reinterpret_cast<CWnd*>(m_pViewActive)->SetFocus();
     else
         CWnd::OnSetFocus(pOldWnd);
+}
+
+void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CWnd::OnActivate(nState, pWndOther, bMinimized);
+    CView* pView = GetActiveView();
+    if (pView == nullptr)
+        return;
+    // the view takes the focus with its frame, and hears of every activation of the frame
+    if (nState != WA_INACTIVE && !bMinimized)
+        pView->OnActivateView(TRUE, pView, pView);
+    pView->OnActivateFrame(nState, this);
 }
 
 BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)

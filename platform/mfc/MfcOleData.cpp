@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcWnd.h"
 
@@ -489,31 +490,43 @@ void COleDropTarget::Revoke()
     m_dataObject.Release();
 }
 
-DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint)
+// The defaults hand the drag to the window when it is a view, which decides; other windows take nothing.
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
-    return DROPEFFECT_NONE;
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != nullptr ? pView->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
 
-DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint)
+DROPEFFECT COleDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
-    return DROPEFFECT_NONE;
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != nullptr ? pView->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
 
-BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint)
+BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
 {
-    return FALSE;
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != nullptr && pView->OnDrop(pDataObject, dropEffect, point);
 }
 
-DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint)
+DROPEFFECT COleDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
+    DROPEFFECT dropList, CPoint point)
 {
-    return DROPEFFECT(-1);  // not handled: OnDrop decides
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    // -1: not handled here, OnDrop decides
+    return pView != nullptr ? pView->OnDropEx(pDataObject, dropDefault, dropList, point) : DROPEFFECT(-1);
 }
 
-void COleDropTarget::OnDragLeave(CWnd*) {}
-
-DROPEFFECT COleDropTarget::OnDragScroll(CWnd*, DWORD, CPoint)
+void COleDropTarget::OnDragLeave(CWnd* pWnd)
 {
-    return DROPEFFECT_NONE;
+    if (CView* pView = DYNAMIC_DOWNCAST(CView, pWnd))
+        pView->OnDragLeave();
+}
+
+DROPEFFECT COleDropTarget::OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point)
+{
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != nullptr ? pView->OnDragScroll(dwKeyState, point) : DROPEFFECT_NONE;
 }
 
 CPoint COleDropTarget::ToClient(POINTL pt) const

@@ -83,6 +83,52 @@ TEST(FrameViewTest, ScrollViewScrollsWithinItsArea)
     pFrame->DestroyWindow();
 }
 
+class CDropView : public CView
+{
+    DECLARE_DYNCREATE(CDropView)
+public:
+    void OnDraw(CDC*) override {}
+    DWORD OnDragOver(COleDataObject* pDataObject, DWORD, CPoint) override
+    {
+        return pDataObject->IsDataAvailable(CF_UNICODETEXT) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
+    DWORD OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
+    {
+        return OnDragOver(pDataObject, dwKeyState, point);
+    }
+    BOOL OnDrop(COleDataObject*, DWORD dropEffect, CPoint) override
+    {
+        m_dropEffect = dropEffect;
+        return TRUE;
+    }
+    DWORD m_dropEffect = 0;
+};
+IMPLEMENT_DYNCREATE(CDropView, CView)
+
+TEST(FrameViewTest, DropTargetHandsTheDragToItsView)
+{
+    ASSERT_TRUE(AfxOleInit());
+    CFrameWnd* pFrame = FrameWithView(RUNTIME_CLASS(CDropView));
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CDropView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    COleDropTarget target;
+    ASSERT_TRUE(target.Register(pView));
+    COleDataSource source;
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
+    source.CacheGlobalData(CF_UNICODETEXT, hText);
+    auto* pData = static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject));
+    auto* pDropTarget = static_cast<IDropTarget*>(target.GetInterface(&IID_IDropTarget));
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(pDropTarget->DragEnter(pData, 0, POINTL{5, 5}, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(pDropTarget->Drop(pData, 0, POINTL{5, 5}, &effect), S_OK);
+    EXPECT_EQ(pView->m_dropEffect, DWORD(DROPEFFECT_COPY)) << "the view's OnDrop decided";
+    target.Revoke();
+    pFrame->DestroyWindow();
+}
+
 TEST(FrameViewTest, MdiFrameHostsChildrenInItsClientArea)
 {
     auto* pFrame = new CMDIFrameWnd;
