@@ -35,8 +35,11 @@ mkdir -p "$build/wine"
     rm -rf "$template"
     WINEPREFIX=$template HOME=$run wineboot -i >/dev/null 2>&1
     WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
-    # no window manager here: Wine draws the frames and captions itself
-    WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+    # No window manager here: Wine draws frames and captions itself and, with windows it
+    # manages alone, never waits for a manager when one is hidden or destroyed (2 s each).
+    for value in Decorated Managed; do
+      WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\X11 Driver' /v $value /d N /f >/dev/null 2>&1
+    done
     WINEPREFIX=$template wineserver -w
     # Wine's own fonts (Tahoma, Marlett for caption buttons) where programs look for fonts
     cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/"
