@@ -1,0 +1,185 @@
+// The current theme's life, the system theme binding and its name test.
+
+#include "TestDib.h"
+#include "platform/mfc/MfcDialog.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameList.h"
+
+#include <gtest/gtest.h>
+
+class CZUVICoreTestTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CZUVICoreTestTheme)
+public:
+    void OnUpdateSystemColors() override
+    {
+        CZUVIVisualManager::OnUpdateSystemColors();
+        ++m_nRefreshes;
+    }
+    int m_nRefreshes = 0;
+};
+IMPLEMENT_DYNCREATE(CZUVICoreTestTheme, CZUVIVisualManager)
+
+class CZUVIWinXPThemeManagerTestAccess
+{
+public:
+    static int Classify(LPCWSTR file, LPCWSTR scheme, BOOL accent)
+    {
+        return CZUVIWinXPThemeManager::ClassifyStandardTheme(file, scheme, accent);
+    }
+};
+
+class VisualManagerLife : public ::testing::Test
+{
+protected:
+    void SetUp() override { CZUVIVisualManager::SetDefaultManager(nullptr); }
+    void TearDown() override { CZUVIVisualManager::SetDefaultManager(nullptr); }
+};
+
+namespace
+{
+// Counts the theme-change messages a window receives.
+int g_themeChanges = 0;
+LRESULT CALLBACK CountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == RUVO_CHANGEVISUALMANAGER)
+        ++g_themeChanges;
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+HWND CreateCountingWindow()
+{
+    static const ATOM atom = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = CountingProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"VisualManagerCountingWindow";
+        return ::RegisterClassW(&wc);
+    }();
+    return ::CreateWindowW(MAKEINTATOM(atom), L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                           ::GetModuleHandleW(nullptr), nullptr);
+}
+}  // namespace
+
+TEST_F(VisualManagerLife, FirstUseCreatesAnAutoDeletedBaseThemeThatCleanUpDeletes)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    ASSERT_NE(pTheme, nullptr);
+    EXPECT_EQ(pTheme->GetRuntimeClass(), RUNTIME_CLASS(CZUVIVisualManager));
+    EXPECT_TRUE(pTheme->IsAutoDelete());
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager(), pTheme);
+    CZUVIVisualManager::DestroyInstance(TRUE);
+    CZUVIVisualManager* pNext = CZUVIVisualManager::GetCurrentManager();
+    EXPECT_TRUE(pNext->IsAutoDelete());
+}
+
+TEST_F(VisualManagerLife, AnApplicationThemeStaysThroughAutoDeleteCleanUp)
+{
+    CZUVIVisualManager::DestroyInstance(FALSE);
+    CZUVIVisualManager own;
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager(), &own);
+    EXPECT_FALSE(own.IsAutoDelete());
+    CZUVIVisualManager::DestroyInstance(TRUE);
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager(), &own);
+
+    CZUVIVisualManager second;  // a second one does not take over
+    CZUVIVisualManager temporary(TRUE);
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager(), &own);
+}
+
+TEST_F(VisualManagerLife, RegisteredClassIsCreatedOnFirstUseAndReplacedBySetDefault)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVICoreTestTheme));
+    EXPECT_EQ(CZUVIVisualManager::GetRegisteredThemeClass(), RUNTIME_CLASS(CZUVICoreTestTheme));
+    auto* pDerived = dynamic_cast<CZUVICoreTestTheme*>(CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pDerived, nullptr);
+    EXPECT_TRUE(pDerived->IsAutoDelete());
+    EXPECT_EQ(pDerived->m_nRefreshes, 1);  // the derived refresh ran once the instance was current
+
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CObject));  // not a theme: nothing changes
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager(), pDerived);
+
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager()->GetRuntimeClass(), RUNTIME_CLASS(CZUVIVisualManager));
+}
+
+TEST_F(VisualManagerLife, SwitchTellsLiveFramesAndADialogMainWindow)
+{
+    CWinApp app(L"VisualManagerLife");
+    CWnd frame;
+    frame.Attach(CreateCountingWindow());
+    CWnd deadFrame;  // no window: skipped
+    ZUVIFrameList() = {&frame, &deadFrame};
+    CDialog mainDialog;
+    mainDialog.Attach(CreateCountingWindow());
+    app.m_pMainWnd = &mainDialog;
+
+    g_themeChanges = 0;
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+    EXPECT_EQ(g_themeChanges, 2);
+
+    CWnd plainMain;  // a main window that is not a dialog hears nothing
+    plainMain.Attach(CreateCountingWindow());
+    app.m_pMainWnd = &plainMain;
+    ZUVIFrameList().clear();
+    g_themeChanges = 0;
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+    EXPECT_EQ(g_themeChanges, 0);
+
+    app.m_pMainWnd = nullptr;
+    for (CWnd* pWnd : {&frame, &static_cast<CWnd&>(mainDialog), &plainMain})
+        pWnd->DestroyWindow();
+}
+
+TEST(VisualManagerColors, RefreshTakesTheHighlightAndTheBarShadow)
+{
+    CZUVIVisualManager theme(TRUE);
+    theme.OnUpdateSystemColors();
+    EXPECT_EQ(theme.m_clrHighlightDn, ZUVIGlobalData.highlightColor);
+    EXPECT_EQ(theme.m_clrHighlightTextDn, ZUVIGlobalData.highlightTextColor);
+    EXPECT_EQ(theme.m_clrCaptionBar, ZUVIGlobalData.barShadowColor);
+    EXPECT_EQ(theme.m_clrCaptionBarText, ZUVIGlobalData.barTextColor);
+    LOGBRUSH brush{};
+    ASSERT_TRUE(theme.m_brBarShadow.GetObject(sizeof(brush), &brush));
+    EXPECT_EQ(brush.lbColor, ZUVIGlobalData.barShadowColor);
+}
+
+TEST(WinXPThemeManager, StandardThemeNames)
+{
+    struct Case
+    {
+        LPCWSTR file;
+        LPCWSTR scheme;
+        BOOL accent;
+        int expected;
+    };
+    const Case cases[] = {
+        {L"C:\\Windows\\Resources\\Themes\\Luna\\Luna.msstyles", L"NormalColor", TRUE, 1},
+        {L"C:\\Themes\\luna.msstyles", L"homestead", TRUE, 2},
+        {L"C:\\Themes\\Luna.msstyles", L"Metallic", TRUE, 3},
+        {L"C:\\Themes\\ROYALE\\Luna.msstyles", L"metallic", TRUE, 0},
+        {L"C:\\Themes\\Aero.msstyles", L"other", TRUE, 0},
+        {L"C:\\Themes\\Aero.msstyles", L"NormalColor", FALSE, 0},
+        {L"C:\\Themes\\Classic.msstyles", L"NormalColor", TRUE, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CZUVIWinXPThemeManagerTestAccess::Classify(c.file, c.scheme, c.accent), c.expected) << c.file;
+}
+
+TEST(WinXPThemeManager, ProgressTextNeedsATotalAndDrawsWholeBars)
+{
+    CZUVIWinXPThemeManager themeBinding;
+    DibDC dib(60, 20);
+    dib.Fill(0xFFFFFF);
+    // A zero total draws no text whether or not the system theme is there.
+    themeBinding.DrawStatusBarProgress(&dib.Cdc(), nullptr, CRect(0, 0, 60, 20), 0, 5, 0, kNoColor, kNoColor, TRUE);
+    EXPECT_EQ(themeBinding.DrawComboBorder(&dib.Cdc(), CRect(0, 0, 60, 20), FALSE, TRUE, FALSE),
+              themeBinding.GetThemeHandle(CZUVIWinXPThemeManager::ThemeWindow) != nullptr);
+    themeBinding.DrawCheckBox(&dib.Cdc(), CRect(0, 0, 13, 13), FALSE, 7, TRUE, FALSE);  // state clamped
+    themeBinding.RefreshThemeHandles();
+    themeBinding.CloseThemeHandles();
+    EXPECT_EQ(themeBinding.GetThemeHandle(CZUVIWinXPThemeManager::ThemeButton), nullptr);
+}

@@ -1,0 +1,260 @@
+// The base look of ribbon context captions, status-bar panes, sliders, progress, key tips, check marks, metrics, backstage colours and caption MDI tabs.
+
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+
+COLORREF CZUVIVisualManager::GetRibbonContextColor(COLORREF)
+{
+    return ZUVIGlobalData.barFaceColor;
+}
+
+COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC*, CZUVIRibbonContextCaption*)
+{
+    return ZUVIGlobalData.barFaceColor;
+}
+
+int CZUVIVisualManager::OnDrawRibbonContextCaptionText(CDC*, CZUVIRibbonContextCaption*, const CString&, CRect, BOOL, BOOL)
+{
+    return 0;
+}
+
+COLORREF CZUVIVisualManager::OnDrawRibbonStatusBarPane(CDC*, CZUVIStatusBar*, CZUVIStatusBarPaneInfo*)
+{
+    return kNoColor;
+}
+
+void CZUVIVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL, BOOL, BOOL, COLORREF&, COLORREF&)
+{
+}
+
+void CZUVIVisualManager::OnDrawSliderZoomButton(CDC*, CZUVISliderCtrl*, CRect, BOOL, BOOL, BOOL, BOOL)
+{
+}
+
+void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC*, CZUVIRibbonSlider*, CRect)
+{
+}
+
+void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC*, CZUVIRibbonSlider*, CRect, BOOL, BOOL, BOOL)
+{
+}
+
+void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC*, CZUVIProgressCtrl*, CRect, CRect, BOOL)
+{
+}
+
+void CZUVIVisualManager::OnFillRibbonBarExtra()
+{
+}
+
+void CZUVIVisualManager::OnFillRibbonPanelMenuBar(CDC*, CZUVIPopupMenuBar*, CRect)
+{
+}
+
+void CZUVIVisualManager::OnFillRibbonPanelMenuBarContent(CDC*, CZUVIPopupMenuBar*, CRect)
+{
+}
+
+int CZUVIVisualManager::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar*)
+{
+    return 0;
+}
+
+void CZUVIVisualManager::OnDrawRibbonSeparator(CDC*, int, CRect, BOOL)
+{
+}
+
+BOOL CZUVIVisualManager::IsRibbonKeyTipLayered()
+{
+    return FALSE;
+}
+
+void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC*, CZUVIBaseRibbonElement*, CRect, const CString&)
+{
+}
+
+void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC*, CZUVIButton*, CRect)
+{
+}
+
+void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC*, CZUVIButton*, CRect)
+{
+}
+
+COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink*)
+{
+    return ZUVIGlobalData.hotLightColor;
+}
+
+COLORREF CZUVIVisualManager::GetRibbonEditLabelColor(CZUVIBaseRibbonElement*)
+{
+    return ZUVIGlobalData.barTextColor;
+}
+
+int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC*, CZUVIRibbonPaletteButton*, CWnd*, COLORREF, CRect, BOOL, BOOL, BOOL, BOOL)
+{
+    return 0;
+}
+
+void CZUVIVisualManager::OnDrawColorBox(CDC*, CWnd*, CZUVIBaseRibbonElement*, CRect, BOOL, BOOL)
+{
+}
+
+int CZUVIVisualManager::GetRibbonPanelMarginTop(CWnd*)
+{
+    return 2;
+}
+
+int CZUVIVisualManager::GetRibbonTabsSpacing()
+{
+    return 3;
+}
+
+BOOL CZUVIVisualManager::IsBarEmptyAreaCaption()
+{
+    return FALSE;
+}
+
+BOOL CZUVIVisualManager::IsDarkBackgroundStyle()
+{
+    return FALSE;
+}
+
+BOOL CZUVIVisualManager::IsDarkColorScheme()
+{
+    return FALSE;
+}
+
+BOOL CZUVIVisualManager::IsRibbonCaptionSupported()
+{
+    return TRUE;
+}
+
+int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC*, CZUVIRibbonMinimizeButton*, BOOL)
+{
+    return 0;
+}
+
+CSize CZUVIVisualManager::GetRibbonMinimizeButtonImageSize(CSize&)
+{
+    return CSize(0, 0);
+}
+
+int CZUVIVisualManager::GetRibbonButtonsGroupHorzMargin()
+{
+    return 0;
+}
+
+BOOL CZUVIVisualManager::IsRibbonElementGroupDrawn()
+{
+    return FALSE;
+}
+
+void CZUVIVisualManager::OnDrawRibbonElementGroupFrame()
+{
+}
+
+int CZUVIVisualManager::GetRibbonTabsExtraHeight()
+{
+    return 1;
+}
+
+void CZUVIVisualManager::OnDrawRibbonBarBottomLine(CDC*, CRect)
+{
+}
+
+BOOL CZUVIVisualManager::IsRibbonOwnCaptionBand()
+{
+    return FALSE;
+}
+
+BOOL CZUVIVisualManager::IsRibbonButtonExtraHeight()
+{
+    return FALSE;
+}
+
+COLORREF CZUVIVisualManager::GetBackstageTextColor()
+{
+    return ZUVIGlobalData.windowTextColor;
+}
+
+COLORREF CZUVIVisualManager::GetBackstagePageTextColor()
+{
+    return ZUVIGlobalData.windowTextColor;
+}
+
+BOOL CZUVIVisualManager::IsDialogBackgroundWhite()
+{
+    return TRUE;
+}
+
+HBITMAP CZUVIVisualManager::GetRibbonButtonImageBitmap()
+{
+    return nullptr;
+}
+
+void CZUVIVisualManager::SetThemeOption(int)
+{
+}
+
+void CZUVIVisualManager::OnFillRibbonBarFrameBackground()
+{
+}
+
+int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC*, CZUVIBaseRibbonElement*, int, CRect)
+{
+    return 0;
+}
+
+void CZUVIVisualManager::OnFillRibbonBarArea()
+{
+}
+
+int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC*, CRect, BOOL, COLORREF, COLORREF)
+{
+    return 0;
+}
+
+void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC*, CZUVIRibbonCaptionTab*)
+{
+}
+
+COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC*, CZUVIRibbonCaptionTab*)
+{
+    return ZUVIGlobalData.windowTextColor;
+}
+
+void CZUVIVisualManager::OnDrawRibbonCaptionMDINewTabImage(CDC*, CZUVIToolbarButton*, CRect, COLORREF)
+{
+}
+
+void CZUVIVisualManager::OnDrawRibbonCaptionMDIDocumentsImage(CDC*, CZUVIToolbarButton*, CRect, int, COLORREF)
+{
+}
+
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionTab*)
+{
+    return ZUVIGlobalData.barShadowColor;
+}
+
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab*)
+{
+    return ZUVIGlobalData.barFaceColor;
+}
+
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab*)
+{
+    return ZUVIGlobalData.windowTextColor;
+}
+
+BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab*)
+{
+    return TRUE;
+}
+
+BOOL CZUVIVisualManager::IsRibbonCaptionMDITabsColored()
+{
+    return TRUE;
+}
