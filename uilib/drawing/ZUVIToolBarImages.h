@@ -9,7 +9,18 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <mutex>
 #include <vector>
+
+// What a drawing sequence of a strip displaces from the shared device contexts; owned by the caller
+// between PrepareDrawImage and EndDrawImage.
+struct CZUVIImageDrawState
+{
+    HBITMAP maskBitmap = nullptr;
+    HGDIOBJ previousMaskBitmap = nullptr;
+    HGDIOBJ previousImageBitmap = nullptr;
+    BOOL createDisabledImage = FALSE;
+};
 
 class CZUVIToolBarImages : public CObject
 {
@@ -75,6 +86,31 @@ public:
     static BOOL MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor = COLORREF(-1),
                               COLORREF targetColor = COLORREF(-1));
 
+    // Recolours the strip as a 3-D bitmap; with a source colour only that colour changes.
+    BOOL MapStripTo3DColors(COLORREF sourceColor = COLORREF(-1), COLORREF targetColor = COLORREF(-1));
+
+    // --- drawing (ZUVIToolBarImagesDraw.cpp) ---
+    // A sequence: PrepareDrawImage, any number of DrawInternal, EndDrawImage. A destination size
+    // below 1 means the image size.
+    BOOL PrepareDrawImage(CZUVIImageDrawState& state, SIZE destinationSize = SIZE{0, 0}, BOOL fadeInactive = FALSE);
+    BOOL DrawInternal(CDC* dc, int x, int y, int index, BOOL hot = FALSE, BOOL disabled = FALSE,
+                      BOOL indeterminate = FALSE, BOOL shadow = FALSE, BOOL inactive = FALSE, BYTE alpha = 255,
+                      BOOL ignoreAlpha = FALSE);
+    void EndDrawImage(CZUVIImageDrawState& state);
+    // One image into a rectangle: alignments 0 near, 1 centre, 2 far, others stretch; an empty
+    // source rectangle means the whole cell.
+    BOOL Draw(CDC* dc, RECT rect, int index, int horizontalAlign = 0, int verticalAlign = 0,
+              RECT sourceRect = RECT{0, 0, 0, 0}, BYTE alpha = 255, BOOL ignoreAlpha = FALSE);
+    // kind 0 faded, 1 shadow, 2 disabled.
+    BOOL CreateDerivedImages(int kind);
+    void CreateMask(int index, BOOL highlight, BOOL shadow);
+    static void DrawTransparent(CDC* dc, int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                                COLORREF transparentColor, int destinationWidth = -1, int destinationHeight = -1);
+    void SetFadeEveryDepth(BOOL fade) { m_fadeEveryDepth = fade; }
+    void SetBuildMask(BOOL build) { m_buildMask = build; }
+    // Drawing sequences of other threads wait for each other while this is on.
+    static void SetMultiThreaded(BOOL multiThreaded) { s_multiThreaded = multiThreaded; }
+
     // --- export ---
     // ".png" (24 bits and more) through the PNG writer, anything else as a BMP file; null saves to
     // the file the strip came from.
@@ -121,6 +157,14 @@ private:
     void DeleteStrip();
     BOOL AppendBitmap(HBITMAP bitmap, BOOL centre);
     static void InitializeSharedState();
+    BOOL BlendCell(HDC target, const RECT& targetRect, const RECT& sourceRect, BYTE alpha, BOOL ignoreAlpha);
+    BOOL BlendOpaqueCell(HDC target, const RECT& targetRect, const RECT& sourceRect, BLENDFUNCTION blend);
+    void PaintThroughMask(CDC& target, POINT at, int index, BOOL indeterminate, BOOL shadow, BOOL hot,
+                          BOOL maskDisabled);
+    HBITMAP CopyTo32BitSection() const;
+    void DeleteWorkContext();
+    static void LockDrawing();
+    static void UnlockDrawing();
 
     SIZE m_imageSize{16, 15};
     SIZE m_unscaledSize{0, 0};
@@ -148,6 +192,18 @@ private:
     BOOL m_grayRequested = FALSE;
     int m_grayMode = 0;
     double m_grayFactor = 1.0;
+    SIZE m_destinationSize{0, 0};
+    BOOL m_stretch = FALSE;
+    HDC m_workDc = nullptr;
+    HBITMAP m_workBitmap = nullptr;
+    HGDIOBJ m_workPreviousBitmap = nullptr;
+    HBITMAP m_sequenceStrip = nullptr;
+    BOOL m_fadeInSequence = FALSE;
+    int m_fadedBrightness = 130;
+    BOOL m_fadeEveryDepth = FALSE;
+    RECT m_drawnRect{};
+    RECT m_sourceRect{};
+    BOOL m_buildMask = TRUE;
 
     using AlphaBlendFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
     using TransparentBltFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
@@ -160,4 +216,6 @@ private:
     static inline BOOL s_initialized = FALSE;
     static inline BOOL s_drawOnGlass = FALSE;
     static inline BOOL s_mirrorOnLoad = FALSE;
+    static inline BOOL s_multiThreaded = FALSE;
+    static inline std::recursive_mutex s_drawLock;
 };
