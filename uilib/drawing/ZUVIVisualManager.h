@@ -58,7 +58,7 @@ public:
     virtual CSize GetNcFrameInset(CWnd* pWnd);
     virtual void OnDrawTextGlow(CDC* pDC, CRect rect);
     virtual void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect, BOOL bNonClient);
-    virtual BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, CRect clipRect, BOOL bNonClient);
+    virtual BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect = nullptr, BOOL bNonClient = FALSE);
     virtual void OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect);
     virtual void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect);
     virtual void OnDrawMenuShadow(CDC* pDC, CRect clientRect, CRect excludedRect, int nDepth, int nDarkestPercent, int nLightestPercent, CBitmap& bmpSaveBottom, CBitmap& bmpSaveRight, BOOL bRightLeft);
@@ -71,7 +71,7 @@ public:
     virtual BOOL IsMiniFrameDefaultCaptionFont(CZUVIMiniFrameWnd* pMiniFrame);
     virtual CSize GetNcFrameOffset(CWnd* pWnd);
     virtual void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximised, BOOL bDisabled, int nGlyphId);
-    virtual BOOL OnDrawMenuSystemButton(CDC* pDC, CRect rect, int nSystemCommand, CZUVIToolbarButton* pButton, BOOL bHighlight);
+    virtual BOOL OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSystemCommand, UINT nStyle, BOOL bHighlight);
     virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId, UINT nPaneStyle);
     virtual COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane);
     virtual void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition, COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText);
@@ -94,7 +94,7 @@ public:
     virtual void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState);
     virtual void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState);
     virtual void OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState);
-    virtual void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF clrText);
+    virtual void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText);
     virtual COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton);
     virtual BOOL IsShadowHighlightedImage();
     virtual COLORREF GetMenuItemTextColor(CZUVIToolbarButton* pButton, BOOL bHighlighted, BOOL bDisabled);

@@ -34,7 +34,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.GetNcFrameInset(nullptr);
     theme.OnDrawTextGlow(pDC, rect);
     theme.OnFillBarBackground(pDC, nullptr, rect, rect, 0);
-    theme.OnFillParentBarBackground(nullptr, pDC, rect, 0);
+    theme.OnFillParentBarBackground(nullptr, pDC, &rect, 0);
     theme.OnDrawBarBorder(pDC, nullptr, inOutRect);
     theme.OnDrawMenuBorder(pDC, nullptr, rect);
     theme.OnDrawMenuShadow(pDC, rect, rect, 0, 0, 0, bitmap, bitmap, 0);
@@ -47,7 +47,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.IsMiniFrameDefaultCaptionFont(nullptr);
     theme.GetNcFrameOffset(nullptr);
     theme.OnDrawCaptionButton(pDC, nullptr, 0, 0, 0, 0, 0);
-    theme.OnDrawMenuSystemButton(pDC, rect, 0, nullptr, 0);
+    theme.OnDrawMenuSystemButton(pDC, rect, SC_CLOSE, 0, 0);
     theme.OnDrawStatusBarPaneBorder(pDC, nullptr, rect, 0, 0);
     theme.GetStatusBarPaneTextColor(nullptr, nullptr);
     theme.OnDrawStatusBarProgress(pDC, nullptr, rect, 0, 0, kNoColor, kNoColor, kNoColor, 0);
@@ -70,7 +70,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnFillButtonInterior(pDC, nullptr, rect, 0);
     theme.OnDrawButtonBorder(pDC, nullptr, rect, 0);
     theme.OnDrawMenuButtonBorder(pDC, nullptr, rect, 0);
-    theme.OnHighlightMenuItem(pDC, nullptr, rect, kNoColor);
+    theme.OnHighlightMenuItem(pDC, nullptr, rect, color);
     theme.GetHighlightedMenuItemTextColor(nullptr);
     theme.IsShadowHighlightedImage();
     theme.GetMenuItemTextColor(nullptr, 0, 0);
