@@ -1,6 +1,7 @@
 // Every operation of the base theme runs on a real 32-bit device context with no control behind it.
 
 #include "TestDib.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -117,18 +118,18 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnDrawOutlookBarButton(pDC, rect, nullptr, 0);
     theme.OnEraseTabsArea(pDC, rect, nullptr);
     theme.OnDrawTab(pDC, rect, 0, 0, nullptr);
-    theme.OnFillTab(pDC, rect, pBrush, 0, 0, nullptr);
+    theme.OnFillTab(pDC, rect, &ZUVIGlobalData.barFaceBrush, 0, 0, nullptr);
     theme.OnDrawTabContent(pDC, rect, 0, 0, nullptr, kNoColor);
     theme.OnDrawTabButtonGlyph(pDC, rect, 0, 0, 0);
-    theme.OnDrawTabCloseButton();
-    theme.OnDrawTabPinButton(0);
+    theme.OnDrawTabCloseButton(pDC, rect, TRUE, FALSE);
+    theme.OnDrawTabPinButton(pDC, rect, TRUE, TRUE, TRUE);
     theme.OnFillTabButton(pDC, rect, nullptr);
     theme.OnDrawTabButtonBorder(pDC, inOutRect, nullptr, 0);
-    theme.OnDrawTabsFrame(pDC, nullptr, 0, rect, pBrush, nullptr);
+    theme.OnDrawTabsFrame(pDC, nullptr, 0, rect, &ZUVIGlobalData.barFaceBrush, &ZUVIGlobalData.barShadowPen);
     theme.OnDrawTabsNotchedLine(pDC, nullptr, rect, 0, rect);
     theme.GetTabsNotchedLineColor(nullptr);
     theme.OnDrawTabIndicator(pDC, nullptr, 0, rect, 0, 0, 0);
-    theme.GetTabFrameColors(nullptr, kNoColor, kNoColor, kNoColor, 0, kNoColor, color, pBrush, pBrush);
+    theme.GetTabFrameColors(nullptr, color, color, color, color, color, color, pBrush, pBrush);
     theme.OnDrawTabWndBorder(pDC, nullptr, rect, kNoColor, nullptr);
     theme.OnFillTabStripWithTabColor(pDC, rect, nullptr);
     theme.IsHotTabRedrawOnLeave();
