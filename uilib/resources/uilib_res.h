@@ -18,6 +18,13 @@
 
 // SVG image sheets: information, error, shield, OK, warning, second information, question, lamp
 #define IDR_ZUVI_ICON_LIST 17321
+// the menu glyphs, then their fallback strips by cell size (PNG) and for low colour depths (bitmap)
+#define IDR_ZUVI_MENU_GLYPHS 17322
+#define IDB_ZUVI_MENU_GLYPHS_9 17080
+#define IDB_ZUVI_MENU_GLYPHS_11 17304
+#define IDB_ZUVI_MENU_GLYPHS_13 17305
+#define IDB_ZUVI_MENU_GLYPHS_18 17308
+#define IDB_ZUVI_MENU_GLYPHS_LOWCOLOR 16129
 
 // names of the visual themes, by theme id: description "\n" menu label
 #define IDS_ZUVI_THEME_FIRST 17348

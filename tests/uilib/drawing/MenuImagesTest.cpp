@@ -1,0 +1,177 @@
+#include "TestDib.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/resources/uilib_res.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr DWORD kGlyphPaper = 0x00336699;
+
+bool NearColor(DWORD pixel, COLORREF color)
+{
+    return std::abs(int(BYTE(pixel >> 16)) - GetRValue(color)) <= 2 &&
+           std::abs(int(BYTE(pixel >> 8)) - GetGValue(color)) <= 2 && std::abs(int(BYTE(pixel)) - GetBValue(color)) <= 2;
+}
+
+// The radio dot's centre and the cell's corner after drawing it at (4, 4).
+std::pair<DWORD, DWORD> DrawDot(int variant)
+{
+    DibDC target(20, 20);
+    target.Fill(kGlyphPaper);
+    EXPECT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), CZUVIMenuGlyphSet::Radio, CPoint(4, 4), variant));
+    return {target.Pixel(8, 8) & 0xFFFFFF, target.Pixel(4, 4) & 0xFFFFFF};
+}
+
+// Settings of the global data changed for one test and put back after it.
+class GlyphSettings
+{
+public:
+    GlyphSettings() : m_bits(ZUVIGlobalData.bitsPerPixel), m_scale(ZUVIGlobalData.dpiScale) {}
+    ~GlyphSettings()
+    {
+        ZUVIGlobalData.bitsPerPixel = m_bits;
+        ZUVIGlobalData.dpiScale = m_scale;
+        ZUVIGlobalData.allowAlphaImageSets = 1;
+        CZUVIMenuGlyphSet::CleanUp(FALSE);
+    }
+
+private:
+    int m_bits;
+    double m_scale;
+};
+
+} // namespace
+
+TEST(MenuGlyphSet, EveryColourVariant)
+{
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    const struct
+    {
+        int variant;
+        COLORREF color;
+    } cases[] = {{CZUVIMenuGlyphSet::Plain, RGB(0, 0, 0)},          {CZUVIMenuGlyphSet::Gray, RGB(0x80, 0x80, 0x80)},
+                 {CZUVIMenuGlyphSet::Silver, RGB(0xC0, 0xC0, 0xC0)}, {CZUVIMenuGlyphSet::White, RGB(255, 255, 255)},
+                 {CZUVIMenuGlyphSet::DarkGray, RGB(0x48, 0x48, 0x48)}, {CZUVIMenuGlyphSet::Black, RGB(0, 0, 0)},
+                 {42, RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const auto [dot, corner] = DrawDot(c.variant);
+        EXPECT_TRUE(NearColor(dot, c.color)) << std::hex << dot;
+        EXPECT_EQ(corner, kGlyphPaper);
+    }
+    CSize size;
+    EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(9, 9));
+    DibDC target(20, 20);
+    EXPECT_FALSE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), CZUVIMenuGlyphSet::GlyphCount, CPoint(0, 0)));
+}
+
+TEST(MenuGlyphSet, RecolouredVariant)
+{
+    GlyphSettings restore;
+    CZUVIMenuGlyphSet::Recolor(CZUVIMenuGlyphSet::Gray, RGB(200, 0, 0));
+    EXPECT_TRUE(NearColor(DrawDot(CZUVIMenuGlyphSet::Gray).first, RGB(200, 0, 0)));
+    EXPECT_TRUE(NearColor(DrawDot(CZUVIMenuGlyphSet::Plain).first, RGB(0, 0, 0)));
+}
+
+TEST(MenuGlyphSet, SizeForDpi)
+{
+    GlyphSettings restore;
+    const struct
+    {
+        int allowAlpha, bits;
+        double dpiScale;
+        int cell;
+        UINT fallback;
+        double scale;
+    } cases[] = {
+        {1, 32, 1.0, 9, IDB_ZUVI_MENU_GLYPHS_9, 1.0},    {1, 32, 1.25, 11, IDB_ZUVI_MENU_GLYPHS_11, 1.0},
+        {1, 32, 1.5, 13, IDB_ZUVI_MENU_GLYPHS_13, 1.0},  {1, 32, 2.0, 18, IDB_ZUVI_MENU_GLYPHS_18, 1.0},
+        {1, 32, 3.0, 18, IDB_ZUVI_MENU_GLYPHS_18, 1.5},  {1, 8, 2.0, 9, IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, 2.0},
+        {0, 32, 1.0, 9, IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowAlpha << " " << c.bits << " " << c.dpiScale);
+        ZUVIGlobalData.allowAlphaImageSets = c.allowAlpha;
+        ZUVIGlobalData.bitsPerPixel = c.bits;
+        ZUVIGlobalData.dpiScale = c.dpiScale;
+        CSize size;
+        UINT fallback = 0;
+        double scale = 0;
+        CZUVIMenuGlyphSet::GetSizeForDpi(&size, &fallback, &scale);
+        EXPECT_EQ(size, CSize(c.cell, c.cell));
+        EXPECT_EQ(fallback, c.fallback);
+        EXPECT_DOUBLE_EQ(scale, c.scale);
+    }
+}
+
+TEST(MenuGlyphSet, LoadsTheFallbackForTheScreen)
+{
+    GlyphSettings restore;
+    ZUVIGlobalData.dpiScale = 1.5;
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    CSize size;
+    EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(13, 13));
+    DibDC target(20, 20);
+    target.Fill(kGlyphPaper);
+    ASSERT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), CZUVIMenuGlyphSet::Radio, CPoint(0, 0)));
+    EXPECT_TRUE(NearColor(target.Pixel(6, 6), RGB(0, 0, 0)));
+    EXPECT_EQ(target.Pixel(0, 0) & 0xFFFFFF, kGlyphPaper);
+
+    // a low colour depth takes the palette bitmap with magenta around the glyphs
+    ZUVIGlobalData.bitsPerPixel = 8;
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(9, 9));
+    target.Fill(kGlyphPaper);
+    ASSERT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), CZUVIMenuGlyphSet::Radio, CPoint(0, 0)));
+    EXPECT_TRUE(NearColor(target.Pixel(4, 4), ZUVIGlobalData.buttonTextColor)) << std::hex << target.Pixel(4, 4);
+    EXPECT_EQ(target.Pixel(0, 0) & 0xFFFFFF, kGlyphPaper);
+}
+
+TEST(MenuGlyphSet, CentresWithTheOddPixelOnTheLeft)
+{
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    DibDC target(30, 30);
+    target.Fill(kGlyphPaper);
+    // the maximise frame's left edge is column 1 of its cell: cell at 11 in a 10-pixel rectangle from 10
+    ASSERT_TRUE(CZUVIMenuGlyphSet::Draw(&target.Cdc(), CZUVIMenuGlyphSet::Maximize, CRect(10, 10, 20, 20)));
+    EXPECT_EQ(target.Pixel(11, 15) & 0xFFFFFF, kGlyphPaper);
+    EXPECT_TRUE(NearColor(target.Pixel(12, 15), RGB(0, 0, 0)));
+    EXPECT_TRUE(NearColor(target.Pixel(15, 12), RGB(0, 0, 0)));
+    EXPECT_EQ(target.Pixel(15, 11) & 0xFFFFFF, kGlyphPaper);
+}
+
+TEST(MenuGlyphSet, DisabledForGoodAfterCleanUp)
+{
+    GlyphSettings restore;
+    CZUVIMenuGlyphSet::CleanUp(TRUE);
+    CSize size(5, 5);
+    EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(0, 0));
+    EXPECT_FALSE(CZUVIMenuGlyphSet::Load());
+    DibDC target(20, 20);
+    EXPECT_FALSE(CZUVIMenuGlyphSet::Draw(&target.Cdc(), CZUVIMenuGlyphSet::Close, CRect(0, 0, 16, 16)));
+    CZUVIToolBarImages strip;
+    EXPECT_FALSE(CZUVIMenuGlyphSet::MakeVariant(&strip, RGB(1, 2, 3)));
+}
+
+TEST(MenuGlyphSet, VariantForColour)
+{
+    const struct
+    {
+        COLORREF color;
+        BOOL background;
+        int variant;
+    } cases[] = {{COLORREF(-1), FALSE, 0}, {COLORREF(-1), TRUE, 0}, {RGB(0, 0, 0), FALSE, 0},
+                 {RGB(255, 255, 255), FALSE, 3}, {RGB(0, 0, 0), TRUE, 3}, {RGB(255, 255, 255), TRUE, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CZUVIMenuGlyphSet::GetVariantForColor(c.color, c.background), c.variant)
+            << std::hex << c.color << " " << c.background;
+    CZUVIToolBarImages::SetDrawOnGlass(TRUE);
+    EXPECT_EQ(CZUVIMenuGlyphSet::GetVariantForColor(RGB(0, 0, 0), TRUE), 0);
+    CZUVIToolBarImages::SetDrawOnGlass(FALSE);
+}
