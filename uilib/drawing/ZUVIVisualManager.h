@@ -209,7 +209,7 @@ public:
     virtual BOOL OnDrawOptionalElement(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect);
     virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted, const CString& text, BOOL bCollapsible);
-    virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHorizontalOffset, BOOL bHighlighted);
+    virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, int nIconHorzOffset, BOOL bHighlighted);
     virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITask* pTask, CRect rect);
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle);
     virtual void OnDrawTask(CDC* pDC, CZUVITask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL bSelected);

@@ -4,9 +4,22 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 
-COLORREF CZUVIVisualManager::OnFillCommandsListBackground(CDC*, CRect, BOOL)
+COLORREF CZUVIVisualManager::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected)
 {
-    return ZUVIGlobalData.barFaceColor;
+    if (!bSelected)
+    {
+        pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+        return ZUVIGlobalData.barTextColor;
+    }
+    pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+    rect.DeflateRect(1, 1);
+    rect.right -= 1;
+    rect.bottom -= 1;
+    pDC->PatBlt(rect.left, rect.top + 1, 1, rect.Height() - 1, PATINVERT);
+    pDC->PatBlt(rect.left, rect.top, rect.Width(), 1, PATINVERT);
+    pDC->PatBlt(rect.right, rect.top, 1, rect.Height(), PATINVERT);
+    pDC->PatBlt(rect.left + 1, rect.bottom, rect.Width() - 1, 1, PATINVERT);
+    return ZUVIGlobalData.highlightTextColor;
 }
 
 void CZUVIVisualManager::OnDrawMenuArrow(CDC*, CRect, BOOL)
@@ -23,30 +36,55 @@ CSize CZUVIVisualManager::GetCaptionButtonExtraSize()
     return CSize(0, 0);
 }
 
-COLORREF CZUVIVisualManager::OnFillMiniFrameCaption(CDC*, CRect, CZUVIMiniFrameWnd*, BOOL)
+COLORREF CZUVIVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd*, BOOL bActive)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillSolidRect(rect, bActive ? ZUVIGlobalData.activeCaptionColor : ZUVIGlobalData.inactiveCaptionColor);
+    return bActive ? ZUVIGlobalData.captionTextColor : ZUVIGlobalData.inactiveCaptionTextColor;
 }
 
-void CZUVIVisualManager::OnDrawMiniFrameBorder(CDC*, CZUVIMiniFrameWnd*, CRect, CSize)
+void CZUVIVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd*, CRect borderRect, CSize borderSize)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    pDC->Draw3dRect(borderRect, g.barFaceColor, g.barDarkShadowColor);
+    borderRect.DeflateRect(1, 1);
+    pDC->Draw3dRect(borderRect, g.barHighlightColor, g.barShadowColor);
+    borderRect.InflateRect(2 - borderSize.cx, 2 - borderSize.cy);
+    pDC->Draw3dRect(borderRect, g.barFaceColor, g.barFaceColor);
+    borderRect.InflateRect(1, 1);
+    pDC->Draw3dRect(borderRect, g.barFaceColor, g.barFaceColor);
 }
 
-void CZUVIVisualManager::OnDrawFloatingToolbarBorder(CDC*, CZUVIBaseControlBar*, CRect, CSize)
+void CZUVIVisualManager::OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar*, CRect borderRect, CSize)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    pDC->Draw3dRect(borderRect, g.barFaceColor, g.barDarkShadowColor);
+    borderRect.DeflateRect(1, 1);
+    pDC->Draw3dRect(borderRect, g.barHighlightColor, g.barShadowColor);
+    borderRect.DeflateRect(1, 1);
+    pDC->Draw3dRect(borderRect, g.barFaceColor, g.barFaceColor);
 }
 
-COLORREF CZUVIVisualManager::GetHeaderCtrlTextColor(CZUVIHeaderCtrl*, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetHeaderCtrlTextColor(CZUVIHeaderCtrl*, BOOL bPressed, BOOL bHighlighted)
 {
-    return kNoColor;
+    return ZUVIGlobalData.IsHighContrastMode() && (bPressed || bHighlighted) ? ZUVIGlobalData.highlightTextColor
+                                                                             : kNoColor;
 }
 
-void CZUVIVisualManager::OnFillHeaderCtrlBackground(CZUVIHeaderCtrl*, CDC*, CRect)
+void CZUVIVisualManager::OnFillHeaderCtrlBackground(CZUVIHeaderCtrl*, CDC* pDC, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl*, CDC*, CRect&, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl*, CDC* pDC, CRect& rect, BOOL bPressed, BOOL)
 {
+    if (bPressed)
+    {
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
+        rect.left++;
+        rect.top++;
+    }
+    else
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
 }
 
 void CZUVIVisualManager::OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect, BOOL bAscending)
@@ -81,14 +119,24 @@ COLORREF CZUVIVisualManager::GetListBoxItemTextColor(CZUVIListBox*, CZUVIGridIte
     return kNoColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillListBox(CDC*, CZUVIListBox*, CRect)
+COLORREF CZUVIVisualManager::OnFillListBox(CDC* pDC, CZUVIListBox*, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+    return ZUVIGlobalData.windowTextColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillListBoxItem(CDC*, CZUVIListBox*, CZUVIGridItem*, CRect, BOOL, BOOL)
+COLORREF CZUVIVisualManager::OnFillListBoxItem(CDC* pDC, CZUVIListBox*, CZUVIGridItem*, CRect rect, BOOL bFocused,
+                                               BOOL bSelected)
 {
-    return ZUVIGlobalData.barFaceColor;
+    COLORREF text = kNoColor;
+    if (bSelected)
+    {
+        pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+        text = ZUVIGlobalData.highlightTextColor;
+    }
+    if (bFocused)
+        pDC->DrawFocusRect(rect);
+    return text;
 }
 
 COLORREF CZUVIVisualManager::OnDrawEditListCaption(CDC*, CZUVIEdit*, CRect)
@@ -96,9 +144,13 @@ COLORREF CZUVIVisualManager::OnDrawEditListCaption(CDC*, CZUVIEdit*, CRect)
     return ZUVIGlobalData.barFaceColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillComboBoxItem(CDC*, CZUVIComboBox*, CZUVIGridItem*, CRect, BOOL, BOOL)
+COLORREF CZUVIVisualManager::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox*, CZUVIGridItem*, CRect rect, BOOL bFocused,
+                                                BOOL bSelected)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillRect(rect, bSelected ? &ZUVIGlobalData.highlightBrush : &ZUVIGlobalData.windowBrush);
+    if (bFocused)
+        pDC->DrawFocusRect(rect);
+    return bSelected ? ZUVIGlobalData.highlightTextColor : ZUVIGlobalData.windowTextColor;
 }
 
 BOOL CZUVIVisualManager::OnDrawComboBoxText(CDC*, CZUVIComboBox*)
@@ -108,7 +160,7 @@ BOOL CZUVIVisualManager::OnDrawComboBoxText(CDC*, CZUVIComboBox*)
 
 HBRUSH CZUVIVisualManager::GetListControlBkBrush(CZUVIListCtrl*)
 {
-    return nullptr;
+    return static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle());
 }
 
 COLORREF CZUVIVisualManager::GetListControlTextColor(CZUVIListCtrl*)
@@ -116,9 +168,11 @@ COLORREF CZUVIVisualManager::GetListControlTextColor(CZUVIListCtrl*)
     return ZUVIGlobalData.windowTextColor;
 }
 
-COLORREF CZUVIVisualManager::GetListControlBkColor(CZUVIListCtrl*)
+COLORREF CZUVIVisualManager::GetListControlBkColor(CZUVIListCtrl* pListCtrl)
 {
-    return ZUVIGlobalData.barFaceColor;
+    LOGBRUSH brush{};
+    ::GetObjectW(GetListControlBkBrush(pListCtrl), sizeof(brush), &brush);
+    return CZUVIDrawManager::ScaleColorChannels(brush.lbColor, .97, .97, .97);
 }
 
 COLORREF CZUVIVisualManager::GetListControlItemBkColor(CZUVIListCtrl*, BOOL, BOOL)
@@ -138,7 +192,7 @@ COLORREF CZUVIVisualManager::GetTreeControlBkColor(CZUVITreeCtrl*)
 
 COLORREF CZUVIVisualManager::GetTreeControlLineColor(CZUVITreeCtrl*)
 {
-    return COLORREF(0xFF000000);
+    return 0xFF000000;
 }
 
 COLORREF CZUVIVisualManager::GetTreeControlTextColor(CZUVITreeCtrl*)
@@ -146,14 +200,14 @@ COLORREF CZUVIVisualManager::GetTreeControlTextColor(CZUVITreeCtrl*)
     return kNoColor;
 }
 
-COLORREF CZUVIVisualManager::GetSelectionBkColor(CWnd*, BOOL)
+COLORREF CZUVIVisualManager::GetSelectionBkColor(CWnd*, BOOL bSelected)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
 }
 
-COLORREF CZUVIVisualManager::GetSelectionTextColor(CWnd*, BOOL)
+COLORREF CZUVIVisualManager::GetSelectionTextColor(CWnd*, BOOL bSelected)
 {
-    return ZUVIGlobalData.windowTextColor;
+    return ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
 }
 
 BOOL CZUVIVisualManager::OnDrawOptionalElement(CDC*, CZUVIBaseRibbonElement*)
@@ -161,15 +215,16 @@ BOOL CZUVIVisualManager::OnDrawOptionalElement(CDC*, CZUVIBaseRibbonElement*)
     return FALSE;
 }
 
-void CZUVIVisualManager::OnFillTasksPaneBackground(CDC*, CRect)
+void CZUVIVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
 }
 
 void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC*, CZUVITasksGroup*, BOOL, const CString&, BOOL)
 {
 }
 
-void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC*, CZUVITasksGroup*, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC*, CZUVITasksGroup*, int, BOOL)
 {
 }
 
@@ -177,28 +232,47 @@ void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITask*, CRect)
 {
 }
 
-void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC*, CRect, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
 {
+    CPen* pOldPen = pDC->SelectObject(bSpecial ? &ZUVIGlobalData.highlightPen : &ZUVIGlobalData.barFacePen);
+    pDC->MoveTo(rect.left, rect.top);
+    pDC->LineTo(rect.left, rect.bottom - 1);
+    pDC->LineTo(rect.right - 1, rect.bottom - 1);
+    pDC->LineTo(rect.right - 1, rect.top);
+    if (bNoTitle)
+        pDC->LineTo(rect.left, rect.top);
+    else
+        pDC->LineTo(rect.right - 1, rect.top - 1);
+    pDC->SelectObject(pOldPen);
 }
 
 void CZUVIVisualManager::OnDrawTask(CDC*, CZUVITask*, CImageList*, BOOL, BOOL)
 {
 }
 
-void CZUVIVisualManager::OnDrawTasksScrollButton(CDC*, CRect, BOOL, int, BOOL)
+void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int, BOOL bHighlighted)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    if (!bHighlighted)
+        return;
+    CZUVIDrawManager dm(*pDC);
+    dm.HighlightRect(rect);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barDarkShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawTasksPaneFrame(CDC*, CRect)
+void CZUVIVisualManager::OnDrawTasksPaneFrame(CDC* pDC, CRect rect)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barFaceColor, ZUVIGlobalData.barFaceColor);
 }
 
-void CZUVIVisualManager::OnDrawFocusRect(CDC*, CRect)
+void CZUVIVisualManager::OnDrawFocusRect(CDC* pDC, CRect rect)
 {
+    pDC->DrawFocusRect(rect);
 }
 
-void CZUVIVisualManager::OnFillPropSheetHeaderArea(CDC*, CZUVIPropertySheet*, CRect)
+void CZUVIVisualManager::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
 BOOL CZUVIVisualManager::IsPropSheetHeaderFlat(CZUVIPropertySheet*)
@@ -211,10 +285,25 @@ BOOL CZUVIVisualManager::IsPropSheetNavigationThemed()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawSlider(CDC*, CZUVISliderCtrl*, CRect, BOOL)
+void CZUVIVisualManager::OnDrawSlider(CDC* pDC, CZUVISliderCtrl*, CRect rect, BOOL)
 {
+    OnFillBarBackground(pDC, nullptr, rect, rect, FALSE);
 }
 
-void CZUVIVisualManager::OnDrawExpandingBox(CDC*, CRect, BOOL, COLORREF)
+void CZUVIVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue)
 {
+    pDC->Draw3dRect(rect, clrValue, clrValue);
+    rect.DeflateRect(2, 2);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, clrValue);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    const CPoint middle = rect.CenterPoint();
+    pDC->MoveTo(rect.left, middle.y);
+    pDC->LineTo(rect.right, middle.y);
+    if (!bOpened)
+    {
+        pDC->MoveTo(middle.x, rect.top);
+        pDC->LineTo(middle.x, rect.bottom);
+    }
+    pDC->SelectObject(pOldPen);
 }
