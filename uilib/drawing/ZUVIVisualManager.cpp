@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIControlBarList.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIFrameList.h"
 
 #include <algorithm>
@@ -167,6 +168,12 @@ COLORREF CZUVIVisualManager::GetAccentCaptionColor(BOOL bActive, BOOL bPressed, 
     if (!bPressed)
         return emphasis;
     return dark ? CZUVIDrawManager::ColorMakeLighter(emphasis, .1) : CZUVIDrawManager::ColorMakeDarker(emphasis, .1);
+}
+
+void CZUVIVisualManager::DrawMenuGlyphForBackground(CDC* pDC, int nGlyph, CRect rect, COLORREF clrBackground,
+                                                    BOOL bFlag, CSize size)
+{
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::GetVariantForColor(clrBackground, bFlag), size);
 }
 
 void CZUVIVisualManager::SetLook2000(BOOL bLook2000)

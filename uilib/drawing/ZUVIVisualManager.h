@@ -39,6 +39,8 @@ public:
     static void RedrawMDIChildren(CMDIFrameWnd* pFrame);
 
     static COLORREF GetAccentCaptionColor(BOOL bActive, BOOL bPressed, BOOL bHot);
+    static void DrawMenuGlyphForBackground(CDC* pDC, int nGlyph, CRect rect, COLORREF clrBackground, BOOL bFlag = FALSE,
+                                           CSize size = CSize(0, 0));
     void SetLook2000(BOOL bLook2000);
     BOOL IsLook2000() const { return m_bLook2000; }
     void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bUp);

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 #include <algorithm>
 
@@ -326,7 +327,7 @@ COLORREF CZUVIVisualManager::GetProgressBarFillColor(CZUVIProgressCtrl*)
     return RGB(0, 128, 0);
 }
 
-void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL, BOOL bDropped, BOOL bHighlighted,
+void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                                CZUVIToolbarButton*)
 {
     const COLORREF clrOld = pDC->GetTextColor();
@@ -339,6 +340,8 @@ void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL, BOOL 
     }
     else if (bHighlighted || ZUVIGlobalData.IsHighContrastMode())
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
+                            bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
     pDC->SetTextColor(clrOld);
 }
 
@@ -418,11 +421,12 @@ void CZUVIVisualManager::OnDrawMenuResizeGripper(CDC* pDC, CRect rect, UINT nRes
         dm.DrawRect(CRect(x + 1, rect.top + 2, x + h - 2, rect.bottom - 1), clrValue, kNoColor);
 }
 
-void CZUVIVisualManager::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL, BOOL bHighlighted, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL, BOOL)
 {
     CRect fill = rect;
     fill.top -= 2;
     pDC->FillRect(fill, &ZUVIGlobalData.barFaceBrush);
+    CZUVIMenuGlyphSet::Draw(pDC, bScrollDown ? CZUVIMenuGlyphSet::ArrowDown : CZUVIMenuGlyphSet::ArrowUp, rect);
     if (bHighlighted)
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
 }
@@ -513,8 +517,12 @@ void CZUVIVisualManager::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton*
     OnDrawButtonBorder(pDC, pButton, rect, nState);
 }
 
-void CZUVIVisualManager::OnDrawMenuCheck(CDC*, CZUVIToolbarButton*, CRect, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton*, CRect rect, BOOL bHighlighted, BOOL bRadio)
 {
+    int variant = CZUVIMenuGlyphSet::Plain;
+    if (ZUVIGlobalData.IsHighContrastMode() && bHighlighted && IsShadowHighlightedImage())
+        variant = CZUVIMenuGlyphSet::GetVariantForColor(ZUVIGlobalData.highlightColor, TRUE);
+    CZUVIMenuGlyphSet::Draw(pDC, bRadio ? CZUVIMenuGlyphSet::Radio : CZUVIMenuGlyphSet::Check, rect, variant);
 }
 
 void CZUVIVisualManager::OnDrawMenuItemSplitLine(CDC* pDC, CZUVIToolbarButton*, CRect rect, BOOL bHighlighted)

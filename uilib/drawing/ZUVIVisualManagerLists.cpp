@@ -22,8 +22,16 @@ COLORREF CZUVIVisualManager::OnFillCommandsListBackground(CDC* pDC, CRect rect, 
     return ZUVIGlobalData.highlightTextColor;
 }
 
-void CZUVIVisualManager::OnDrawMenuArrow(CDC*, CRect, BOOL)
+void CZUVIVisualManager::OnDrawMenuArrow(CDC* pDC, CRect rect, BOOL bFlag)
 {
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    CRect arrow = rect;
+    arrow.left = arrow.right - glyph.cx;
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowRightLarge, arrow,
+                            bFlag ? CZUVIMenuGlyphSet::White : CZUVIMenuGlyphSet::Plain);
+    const CRect line(arrow.left - 3, rect.top + 2, arrow.left - 1, rect.bottom - 2);
+    pDC->Draw3dRect(line, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
 CSize CZUVIVisualManager::GetButtonExtraSize()
@@ -96,7 +104,10 @@ void CZUVIVisualManager::DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bUp)
 {
     const HTHEME hHeader = GetThemeHandle(ThemeHeader);
     if (hHeader == nullptr || !ZUVIGlobalData.isWin7OrLater)
+    {
+        CZUVIMenuGlyphSet::Draw(pDC, bUp ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowDownLarge, rect);
         return;
+    }
     // The themed arrow is wider than high; a square cell would squeeze it.
     const int minWidth = rect.Height() * 3 / 2;
     if (rect.Width() < minWidth)
@@ -250,14 +261,16 @@ void CZUVIVisualManager::OnDrawTask(CDC*, CZUVITask*, CImageList*, BOOL, BOOL)
 {
 }
 
-void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int, BOOL bHighlighted)
+void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int nGlyph, BOOL bHighlighted)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
-    if (!bHighlighted)
-        return;
-    CZUVIDrawManager dm(*pDC);
-    dm.HighlightRect(rect);
-    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barDarkShadowColor);
+    if (bHighlighted)
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.HighlightRect(rect);
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barDarkShadowColor);
+    }
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect);
 }
 
 void CZUVIVisualManager::OnDrawTasksPaneFrame(CDC* pDC, CRect rect)

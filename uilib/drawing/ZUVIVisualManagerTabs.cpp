@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC*, CZUVIScrollButton*)
 {
@@ -54,8 +55,9 @@ void CZUVIVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar*
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barDarkShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawCaptionBarCloseGlyph(CDC*, CZUVICaptionBar*, CRect, COLORREF)
+void CZUVIVisualManager::OnDrawCaptionBarCloseGlyph(CDC* pDC, CZUVICaptionBar*, CRect rect, COLORREF clrGlyph)
 {
+    DrawMenuGlyphForBackground(pDC, CZUVIMenuGlyphSet::Close, rect, clrGlyph);
 }
 
 BOOL CZUVIVisualManager::IsModernCaptionStyle()
@@ -163,11 +165,13 @@ void CZUVIVisualManager::OnDrawTabContent(CDC*, CRect, int, BOOL, CZUVIBaseTabWn
 {
 }
 
-void CZUVIVisualManager::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int, BOOL bFramed, BOOL bPressed)
+void CZUVIVisualManager::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bFramed, BOOL bPressed)
 {
+    if (bFramed)
+        pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect);
     if (!bFramed)
         return;
-    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     if (bPressed)
         pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barHighlightColor);
     else

@@ -162,3 +162,17 @@ TEST_F(VisualManagerBars, CheckBoxImageListTakesOneImagePerState)
     EXPECT_TRUE(theme.PrepareCheckBoxImageList(&images, kNoColor, states, TRUE));
     EXPECT_EQ(images.GetImageCount(), 3);  // the old strip is replaced, not extended
 }
+
+TEST_F(VisualManagerBars, MenuMarksAndDropArrowsComeFromTheGlyphSet)
+{
+    theme.OnDrawMenuCheck(&dc, nullptr, CRect(0, 0, 20, 24), FALSE, FALSE);
+    EXPECT_FALSE(BarsUntouched(dib));
+
+    dib.Fill(kPaper);
+    theme.OnDrawComboDropButton(&dc, CRect(0, 0, 20, 24), FALSE, FALSE, FALSE, nullptr);
+    int ink = 0;  // the arrow, darker than the bar face it sits on
+    for (int y = 2; y < 22; ++y)
+        for (int x = 2; x < 18; ++x)
+            ink += BarsSample(dib, x, y) != g.barFaceColor;
+    EXPECT_GT(ink, 0);
+}
