@@ -10,6 +10,7 @@ class CZUVIBaseTabWnd;
 class CZUVIBreadcrumb;
 class CZUVIButton;
 class CZUVICalendar;
+class CZUVICalendarColors;
 class CZUVICaptionBar;
 class CZUVICaptionButton;
 class CZUVIChartColors;

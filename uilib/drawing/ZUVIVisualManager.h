@@ -237,7 +237,7 @@ public:
     virtual void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled);
     virtual COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
     virtual COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
-    virtual void OnFillPropListExpandBoxAreaAlt(BOOL bSame);
+    virtual COLORREF OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
     virtual void OnDrawPropListExpandBox(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
     virtual void OnDrawSplitterBorder(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect rect);
     virtual void OnDrawSplitterBox(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect rect);
@@ -245,13 +245,13 @@ public:
     virtual void OnFillSplitterBackground(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect rect);
     virtual COLORREF OnFillInactiveCaptionArea(CDC* pDC, CRect rect);
     virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted, CWnd* pControl);
-    virtual void GetCalendarColors(CZUVICalendar* pCalendar, CZUVIGridColors& colors);
+    virtual void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors);
     virtual void GetChartColors(CZUVIChartColors& colors);
     virtual void GetCircularGaugeColors(CZUVICircularGaugeColors& colors);
     virtual void GetLinearGaugeColors(CZUVILinearGaugeColors& colors);
     virtual void GetSwitchColors(CZUVISwitchColors& colors);
     virtual void GetWinUITilesColors(CZUVIWinUITilesColors& colors);
-    virtual void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF clrBackground, const CString& text, int nBorder, COLORREF clrLinkColours);
+    virtual void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrBorder, COLORREF& clrLink);
     virtual void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted, BOOL bPressed);
 
     // --- check boxes, radio buttons, switches, badges, borders, pins, auto-hide buttons, edits, spin buttons, application bars, smart docking ---

@@ -206,7 +206,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnDrawPropListComboButton(pDC, rect, nullptr, 0);
     theme.OnDrawPropListBrowseButton(pDC, rect, nullptr, 0, 0, 0, 0);
     theme.OnFillPropListExpandBoxArea(pDC, nullptr, rect);
-    theme.OnFillPropListExpandBoxAreaAlt(0);
+    theme.OnFillPropListExpandBoxAreaAlt(pDC, nullptr, rect);
     theme.OnDrawPropListExpandBox(pDC, nullptr, rect);
     theme.OnDrawSplitterBorder(pDC, nullptr, rect);
     theme.OnDrawSplitterBox(pDC, nullptr, rect);
@@ -214,7 +214,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnFillSplitterBackground(pDC, nullptr, rect);
     theme.OnFillInactiveCaptionArea(pDC, rect);
     theme.OnDrawDateTimeDropButton(pDC, rect, 0, 0, 0, nullptr);
-    theme.GetInfoBoxColors(nullptr, kNoColor, text, 0, kNoColor);
+    theme.GetInfoBoxColors(nullptr, color, color, color, color);
     theme.OnDrawLightBoxCloseButton(pDC, nullptr, rect, 0, 0);
     theme.GetCheckRadioDefaultSize();
     theme.OnDrawCheckBox(pDC, rect, 0, 0, 0);
