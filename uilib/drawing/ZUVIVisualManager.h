@@ -271,10 +271,11 @@ public:
     virtual void OnDrawBoxBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass);
     virtual void OnDrawBoxBorderWnd(CWnd* pWnd);
     virtual CSize GetPinSize(BOOL bPinned);
-    virtual BOOL OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHighlighted, COLORREF clrAlternate);
+    virtual BOOL OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHighlighted, BOOL bThirdFlag, BOOL bFourthFlag,
+                           BOOL bAlternateColor);
     virtual int GetAutoHideButtonStyle();
     virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton);
-    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CSize borderSizes, CZUVIToolbarButton* pButton);
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes, CZUVIToolbarButton* pButton);
     virtual COLORREF GetAutoHideButtonTextColor(CZUVIToolbarButton* pButton);
     virtual COLORREF GetAutoHideButtonBorderColor(CZUVIToolbarButton* pButton);
     virtual int GetAutoHideButtonTextMargin();
@@ -288,9 +289,9 @@ public:
     virtual COLORREF GetEditTextColor(CZUVIEdit* pEdit);
     virtual void GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit* pEdit);
     virtual BOOL OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CZUVISpinButtonCtrl* pSpin);
-    virtual void OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd* pAppBar, CRect borderRect, CSize borderSizes);
+    virtual void OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd* pAppBar, CRect borderRect, CRect borderSizes);
     virtual void OnDrawAppBarCaption(CDC* pDC, CZUVIAppBarWnd* pAppBar, CRect captionRect, const CString& text);
-    virtual BOOL DrawPushButtonThemed();
+    virtual BOOL DrawPushButtonThemed(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT uiState);
     virtual BOOL DrawComboDropButtonThemed(CDC* pDC, CRect rect);
     virtual BOOL DrawComboBorderThemed(CDC* pDC, CRect rect);
     virtual BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton);

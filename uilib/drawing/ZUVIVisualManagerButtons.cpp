@@ -3,37 +3,108 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+
+#include <algorithm>
+
+namespace
+{
+// The longer side shrinks to the shorter one, keeping the centre.
+CRect ButtonsSquareIn(CRect rect)
+{
+    const int side = std::min(rect.Width(), rect.Height());
+    const CPoint centre = rect.CenterPoint();
+    return CRect(centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side, centre.y - side / 2 + side);
+}
+}  // namespace
 
 CSize CZUVIVisualManager::GetCheckRadioDefaultSize()
 {
-    return CSize(0, 0);
+    SIZE size{};
+    if (GetThemeHandle(ThemeButton) != nullptr && m_pfnGetThemePartSize != nullptr &&
+        SUCCEEDED(m_pfnGetThemePartSize(GetThemeHandle(ThemeButton), nullptr, 3, 1, nullptr, TS_TRUE, &size)) &&
+        (size.cx != 0 || size.cy != 0))
+        return CSize(size);
+    return CSize(::GetSystemMetrics(SM_CXMENUCHECK) + 1, ::GetSystemMetrics(SM_CYMENUCHECK) + 1);
 }
 
-void CZUVIVisualManager::OnDrawCheckBox(CDC*, CRect, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled)
 {
+    OnDrawCheckBoxEx(pDC, rect, bChecked ? 1 : 0, bHighlighted, FALSE, bEnabled);
 }
 
-void CZUVIVisualManager::OnDrawCheckBoxEx(CDC*, CRect, int, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL, BOOL bEnabled)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    rect = ButtonsSquareIn(rect);
+    const COLORREF fill = bEnabled ? g.barWindowColor : g.barFaceColor;
+    if (m_nVectorCheckMark)
+    {
+        rect.DeflateRect(1, 1);
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, fill, g.barDarkShadowColor);
+        if (nState == 1)
+        {
+            rect.DeflateRect(rect.Width() / 4, rect.Height() / 4);
+            dm.DrawCheckMark(rect, g.barDarkShadowColor, int(m_dblCheckMarkLineWidth + 0.5));
+        }
+    }
+    else
+    {
+        if (bHighlighted)
+            pDC->DrawFocusRect(rect);
+        rect.DeflateRect(1, 1);
+        pDC->FillSolidRect(rect, fill);
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barHighlightColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barLightColor);
+        if (nState == 1)
+            CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Check, rect);
+    }
+    if (nState != 2)
+        return;
+    rect.DeflateRect(1, 1);
+    const WORD rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    CBitmap pattern;
+    pattern.CreateBitmap(8, 8, 1, 1, rows);
+    CBrush checker;
+    checker.CreatePatternBrush(&pattern);
+    pDC->FillRect(rect, &checker);
 }
 
-void CZUVIVisualManager::OnDrawRadioButton(CDC*, CRect, BOOL, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL, BOOL bEnabled)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    rect.DeflateRect(1, 1);
+    rect = ButtonsSquareIn(rect);
+    const BOOL strong = (bEnabled && bHighlighted) || g.IsHighContrastMode();
+    const COLORREF outline = strong ? g.barDarkShadowColor : g.barShadowColor;
+    const COLORREF fill = !bEnabled || g.IsHighContrastMode() ? g.barFaceColor : g.barHighlightColor;
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawEllipse(rect, fill, outline);
+    if (!bOn)
+        return;
+    rect.DeflateRect(rect.Width() / 3, rect.Height() / 3);
+    dm.DrawEllipse(rect, outline, kNoColor);
 }
 
 CSize CZUVIVisualManager::GetSwitchSize()
 {
-    return CSize(0, 0);
+    return ZUVIGlobalUtils.ScaleForDpi(CSize(34, 14));
 }
 
 void CZUVIVisualManager::OnDrawSwitch(CDC*, CRect, BOOL, BOOL, BOOL)
 {
 }
 
-CSize CZUVIVisualManager::GetStdGlyphSizeForRect(CSize)
+CSize CZUVIVisualManager::GetStdGlyphSizeForRect(CSize size)
 {
-    return CSize(0, 0);
+    const CSize large = ZUVIGlobalUtils.ScaleForDpi(s_sizeLargeGlyph);
+    if (large.cx < size.cx * 2 / 3 && large.cy < size.cy * 2 / 3)
+        return large;
+    return ZUVIGlobalUtils.ScaleForDpi(s_sizeSmallGlyph);
 }
 
 void CZUVIVisualManager::OnDrawNumericBadge(CDC*, CRect, int, COLORREF)
@@ -42,7 +113,15 @@ void CZUVIVisualManager::OnDrawNumericBadge(CDC*, CRect, int, COLORREF)
 
 CSize CZUVIVisualManager::GetExpandButtonSize()
 {
-    return CSize(0, 0);
+    SIZE size{};
+    const HTHEME hTheme = GetThemeHandle(ThemeTaskDialog);
+    if (hTheme != nullptr && m_pfnGetThemePartSize != nullptr && !ZUVIGlobalData.IsHighContrastMode() &&
+        SUCCEEDED(m_pfnGetThemePartSize(hTheme, nullptr, 13, 4, nullptr, TS_TRUE, &size)) &&
+        (size.cx != 0 || size.cy != 0))
+        return CSize(size);
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    return CSize(glyph.cx * 2, glyph.cy * 2);
 }
 
 BOOL CZUVIVisualManager::OnDrawExpandButton(CDC*, CRect, BOOL, BOOL, BOOL, BOOL)
@@ -50,12 +129,27 @@ BOOL CZUVIVisualManager::OnDrawExpandButton(CDC*, CRect, BOOL, BOOL, BOOL, BOOL)
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawControlBorder(CDC*, CRect, CWnd*, BOOL)
+void CZUVIVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL popup = pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()) && (pWnd->GetStyle() & WS_POPUP);
+    if (popup)
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
+    else
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barLightColor);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, g.barWindowColor, g.barWindowColor);
 }
 
-void CZUVIVisualManager::OnDrawControlBorderWnd(CWnd*)
+void CZUVIVisualManager::OnDrawControlBorderWnd(CWnd* pWnd)
 {
+    if (pWnd == nullptr || !::IsWindow(pWnd->GetSafeHwnd()))
+        return;
+    CWindowDC dc(pWnd);
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    rect.OffsetRect(-rect.TopLeft());
+    OnDrawControlBorder(&dc, rect, pWnd, FALSE);
 }
 
 BOOL CZUVIVisualManager::OnDrawThemedControlBorder(CWnd*, COLORREF, COLORREF)
@@ -63,22 +157,45 @@ BOOL CZUVIVisualManager::OnDrawThemedControlBorder(CWnd*, COLORREF, COLORREF)
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawBoxBorder(CDC*, CRect, CWnd*, BOOL)
+void CZUVIVisualManager::OnDrawBoxBorder(CDC* pDC, CRect rect, CWnd*, BOOL)
 {
+    COLORREF border = ZUVIGlobalData.buttonShadowColor;
+    if (GetThemeHandle(ThemeComboBox) != nullptr && m_pfnGetThemeColor != nullptr)
+    {
+        COLORREF themed = 0;
+        if (SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeComboBox), 5, 0, 3801, &themed)))
+            border = themed;
+    }
+    pDC->Draw3dRect(rect, border, border);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barWindowColor, ZUVIGlobalData.barWindowColor);
 }
 
-void CZUVIVisualManager::OnDrawBoxBorderWnd(CWnd*)
+void CZUVIVisualManager::OnDrawBoxBorderWnd(CWnd* pWnd)
 {
+    if (pWnd == nullptr || !::IsWindow(pWnd->GetSafeHwnd()))
+        return;
+    CWindowDC dc(pWnd);
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    rect.OffsetRect(-rect.TopLeft());
+    OnDrawBoxBorder(&dc, rect, pWnd, FALSE);
 }
 
 CSize CZUVIVisualManager::GetPinSize(BOOL)
 {
-    return CSize(0, 0);
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    return ZUVIGlobalUtils.ScaleForDpi(glyph);
 }
 
-BOOL CZUVIVisualManager::OnDrawPin(CDC*, CRect, BOOL, BOOL, COLORREF)
+BOOL CZUVIVisualManager::OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHighlighted, BOOL, BOOL,
+                                   BOOL bAlternateColor)
 {
-    return FALSE;
+    int variant = bHighlighted ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::White;
+    if (bAlternateColor)
+        variant = IsDarkTheme() ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Silver;
+    return CZUVIMenuGlyphSet::Draw(pDC, bPinned ? CZUVIMenuGlyphSet::Pinned : CZUVIMenuGlyphSet::Pin, rect, variant);
 }
 
 int CZUVIVisualManager::GetAutoHideButtonStyle()
@@ -86,12 +203,26 @@ int CZUVIVisualManager::GetAutoHideButtonStyle()
     return 0;
 }
 
-void CZUVIVisualManager::OnFillAutoHideButtonBackground(CDC*, CRect, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIToolbarButton*)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnDrawAutoHideButtonBorder(CDC*, CRect, CSize, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
+                                                    CZUVIToolbarButton* pButton)
 {
+    const COLORREF color = GetAutoHideButtonBorderColor(pButton);
+    const COLORREF clrOldText = pDC->GetTextColor();
+    const CRect& b = boundsRect;
+    if (borderSizes.left > 0)
+        pDC->FillSolidRect(b.left, b.top, borderSizes.left, b.Height(), color);
+    if (borderSizes.top > 0)
+        pDC->FillSolidRect(b.left, b.top, b.Width(), borderSizes.top, color);
+    if (borderSizes.right > 0)
+        pDC->FillSolidRect(b.right - borderSizes.right, b.top, borderSizes.right, b.Height(), color);
+    if (borderSizes.bottom > 0)
+        pDC->FillSolidRect(b.left, b.bottom - borderSizes.bottom, b.Width(), borderSizes.bottom, color);
+    pDC->SetTextColor(clrOldText);
 }
 
 COLORREF CZUVIVisualManager::GetAutoHideButtonTextColor(CZUVIToolbarButton*)
@@ -109,19 +240,37 @@ int CZUVIVisualManager::GetAutoHideButtonTextMargin()
     return 0;
 }
 
-BOOL CZUVIVisualManager::OnDrawCalculatorButton(CDC*, CRect, CZUVIToolbarButton*, int, int)
+BOOL CZUVIVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton*, int nState, int nCommandId)
 {
-    return FALSE;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (nState == 1 || nState == 2)
+        pDC->FillRect(rect, const_cast<CBrush*>(&g.lightBrush));
+    if (nState == 1)
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
+    else
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
+    if (nCommandId == 14)
+    {
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.highlightColor, g.highlightColor);
+    }
+    return TRUE;
 }
 
-BOOL CZUVIVisualManager::OnDrawCalculatorDisplay(CDC*, CRect)
+BOOL CZUVIVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect)
 {
-    return FALSE;
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+    return TRUE;
 }
 
-COLORREF CZUVIVisualManager::GetCalculatorButtonTextColor(BOOL, int)
+COLORREF CZUVIVisualManager::GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId)
 {
-    return ZUVIGlobalData.windowTextColor;
+    if (ZUVIGlobalData.IsHighContrastMode())
+        return ZUVIGlobalData.barTextColor;
+    if (bUserCommand)
+        return RGB(255, 0, 255);
+    return nCommandId == 0 || nCommandId == 11 ? RGB(0, 0, 255) : RGB(255, 0, 0);
 }
 
 COLORREF CZUVIVisualManager::GetCalculatorDisplayTextColor()
@@ -129,18 +278,30 @@ COLORREF CZUVIVisualManager::GetCalculatorDisplayTextColor()
     return kNoColor;
 }
 
-BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC*, CRect, CZUVIEdit*, int)
+BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit*, int nState)
 {
-    return FALSE;
+    const BOOL pressed = nState == 1;
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    CRect frame = rect;
+    frame.top--;
+    frame.right++;
+    frame.bottom++;
+    pDC->Draw3dRect(frame, ZUVIGlobalData.buttonDarkShadowColor, ZUVIGlobalData.buttonDarkShadowColor);
+    rect.DeflateRect(1, 1);
+    pDC->DrawEdge(rect, pressed ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
+    return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawEditClearButton(CDC*, CZUVIEdit*, CRect)
+void CZUVIVisualManager::OnDrawEditClearButton(CDC* pDC, CZUVIEdit*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    rect.DeflateRect(1, 1);
+    pDC->DrawEdge(rect, BDR_RAISEDINNER, BF_RECT);
 }
 
 HBRUSH CZUVIVisualManager::GetEditBackgroundBrush(CZUVIEdit*)
 {
-    return nullptr;
+    return static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle());
 }
 
 COLORREF CZUVIVisualManager::GetEditTextColor(CZUVIEdit*)
@@ -148,8 +309,10 @@ COLORREF CZUVIVisualManager::GetEditTextColor(CZUVIEdit*)
     return ZUVIGlobalData.windowTextColor;
 }
 
-void CZUVIVisualManager::GetEditPromptColors(COLORREF&, COLORREF&, CZUVIEdit*)
+void CZUVIVisualManager::GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit*)
 {
+    clrPrompt = GetCurrentManager()->GetLightGrayTextColor();
+    clrLink = ZUVIGlobalData.hotLightColor;
 }
 
 BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC*, CRect, int, BOOL, CZUVISpinButtonCtrl*)
@@ -157,17 +320,26 @@ BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC*, CRect, int, BOOL, CZUVISpinButt
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawAppBarBorder(CDC*, CZUVIAppBarWnd*, CRect, CSize)
+void CZUVIVisualManager::OnDrawAppBarBorder(CDC*, CZUVIAppBarWnd*, CRect, CRect)
 {
 }
 
-void CZUVIVisualManager::OnDrawAppBarCaption(CDC*, CZUVIAppBarWnd*, CRect, const CString&)
+void CZUVIVisualManager::OnDrawAppBarCaption(CDC* pDC, CZUVIAppBarWnd*, CRect captionRect, const CString& text)
 {
+    pDC->FillRect(captionRect, &ZUVIGlobalData.barFaceBrush);
+    CFont* pOldFont = pDC->SelectObject(IsModernCaptionStyle() ? &ZUVIGlobalData.largeFont : &ZUVIGlobalData.boldFont);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = pDC->SetTextColor(ZUVIGlobalData.barTextColor);
+    captionRect.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(4), 0);
+    pDC->DrawText(text, captionRect, DT_SINGLELINE | DT_VCENTER);
+    pDC->SetTextColor(clrOld);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
 }
 
-BOOL CZUVIVisualManager::DrawPushButtonThemed()
+BOOL CZUVIVisualManager::DrawPushButtonThemed(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT uiState)
 {
-    return FALSE;
+    return DrawPushButton(pDC, rect, pButton, uiState);
 }
 
 BOOL CZUVIVisualManager::DrawComboDropButtonThemed(CDC*, CRect)
@@ -185,9 +357,9 @@ BOOL CZUVIVisualManager::OnFillStateButton(CDC*, CRect, CZUVIToolbarButton*)
     return FALSE;
 }
 
-BOOL CZUVIVisualManager::OnDrawStateButtonBorder(CDC*, CRect, CZUVIToolbarButton*)
+BOOL CZUVIVisualManager::OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIToolbarButton*)
 {
-    return FALSE;
+    return TRUE;
 }
 
 COLORREF CZUVIVisualManager::GetStateButtonTextColor(CZUVIToolbarButton*)
@@ -195,13 +367,15 @@ COLORREF CZUVIVisualManager::GetStateButtonTextColor(CZUVIToolbarButton*)
     return ZUVIGlobalData.windowTextColor;
 }
 
-void CZUVIVisualManager::GetSmartDockingBaseColors(COLORREF&, COLORREF&)
+void CZUVIVisualManager::GetSmartDockingBaseColors(COLORREF& clrBase, COLORREF& clrBorder)
 {
+    clrBase = ZUVIGlobalData.barFaceColor;
+    clrBorder = ZUVIGlobalData.barShadowColor;
 }
 
 COLORREF CZUVIVisualManager::GetSmartDockingHighlightColor()
 {
-    return ZUVIGlobalData.barFaceColor;
+    return ZUVIGlobalData.activeCaptionColor;
 }
 
 int CZUVIVisualManager::GetSmartDockingStyle()
@@ -209,10 +383,14 @@ int CZUVIVisualManager::GetSmartDockingStyle()
     return 1;
 }
 
-void CZUVIVisualManager::OnFillPopupWindowBackground(CDC*, CRect)
+void CZUVIVisualManager::OnFillPopupWindowBackground(CDC* pDC, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnDrawPopupWindowBorder(CDC*, CRect)
+void CZUVIVisualManager::OnDrawPopupWindowBorder(CDC* pDC, CRect rect)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barDarkShadowColor);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
 }

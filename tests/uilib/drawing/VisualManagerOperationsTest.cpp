@@ -218,8 +218,9 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnDrawLightBoxCloseButton(pDC, nullptr, rect, 0, 0);
     theme.GetCheckRadioDefaultSize();
     theme.OnDrawCheckBox(pDC, rect, 0, 0, 0);
-    theme.OnDrawCheckBoxEx(pDC, rect, 0, 0, 0, 0);
-    theme.OnDrawRadioButton(pDC, rect, 0, 0, 0, 0);
+    for (int state = 0; state < 3; ++state)
+        theme.OnDrawCheckBoxEx(pDC, rect, state, TRUE, FALSE, TRUE);
+    theme.OnDrawRadioButton(pDC, rect, TRUE, TRUE, FALSE, TRUE);
     theme.GetSwitchSize();
     theme.OnDrawSwitch(pDC, rect, 0, 0, 0);
     theme.GetStdGlyphSizeForRect(size);
@@ -232,10 +233,10 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnDrawBoxBorder(pDC, rect, nullptr, 0);
     theme.OnDrawBoxBorderWnd(nullptr);
     theme.GetPinSize(0);
-    theme.OnDrawPin(pDC, rect, 0, 0, kNoColor);
+    theme.OnDrawPin(pDC, rect, TRUE, FALSE, FALSE, FALSE, TRUE);
     theme.GetAutoHideButtonStyle();
     theme.OnFillAutoHideButtonBackground(pDC, rect, nullptr);
-    theme.OnDrawAutoHideButtonBorder(pDC, rect, size, nullptr);
+    theme.OnDrawAutoHideButtonBorder(pDC, rect, CRect(1, 1, 1, 1), nullptr);
     theme.GetAutoHideButtonTextColor(nullptr);
     theme.GetAutoHideButtonBorderColor(nullptr);
     theme.GetAutoHideButtonTextMargin();
@@ -249,9 +250,9 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.GetEditTextColor(nullptr);
     theme.GetEditPromptColors(color, color, nullptr);
     theme.OnDrawSpinButtons(pDC, rect, 0, 0, nullptr);
-    theme.OnDrawAppBarBorder(pDC, nullptr, rect, size);
+    theme.OnDrawAppBarBorder(pDC, nullptr, rect, CRect(2, 2, 2, 2));
     theme.OnDrawAppBarCaption(pDC, nullptr, rect, text);
-    theme.DrawPushButtonThemed();
+    theme.DrawPushButtonThemed(pDC, rect, nullptr, 0);
     theme.DrawComboDropButtonThemed(pDC, rect);
     theme.DrawComboBorderThemed(pDC, rect);
     theme.OnFillStateButton(pDC, rect, nullptr);
