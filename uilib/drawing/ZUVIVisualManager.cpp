@@ -204,17 +204,17 @@ void CZUVIVisualManager::OnUpdateSystemColors()
 
 void CZUVIVisualManager::UpdateBaseColors()
 {
-    m_clrReserved = 0xFFFF;
-    m_clrFrameShadow = 0x808080;
-    m_clrHighlight = m_clrHighlightDn = m_clrHighlightChecked = m_clrHighlightBorder = ZUVIGlobalData.highlightColor;
-    m_clrHighlightText = m_clrHighlightTextDn = ZUVIGlobalData.highlightTextColor;
+    m_clrPlannerWork = 0xFFFF;
+    m_clrPlannerCell = 0x808080;
+    m_clrEditorSelectionBk = m_clrEditorSelectionFocusedBk = m_clrHighlightChecked = m_clrHighlightBorder = ZUVIGlobalData.highlightColor;
+    m_clrEditorSelectionText = m_clrEditorSelectionFocusedText = ZUVIGlobalData.highlightTextColor;
     if (ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode())
     {
         double hue = 0, saturation = 0, lightness = 0;
         CZUVIDrawManager::RGBToHSL(ZUVIGlobalData.highlightColor, &hue, &saturation, &lightness);
-        m_clrHighlight = CZUVIDrawManager::HSLToRGB(hue, std::min(1.0, lightness * 1.1),
+        m_clrEditorSelectionBk = CZUVIDrawManager::HSLToRGB(hue, std::min(1.0, lightness * 1.1),
                                                     std::min(1.0, saturation * 1.1));
-        m_clrHighlightText = CZUVIDrawManager::ScaleColor(ZUVIGlobalData.highlightTextColor, 110);
+        m_clrEditorSelectionText = CZUVIDrawManager::ScaleColor(ZUVIGlobalData.highlightTextColor, 110);
     }
     m_brBarShadow.DeleteObject();
     m_brBarShadow.CreateSolidBrush(ZUVIGlobalData.barShadowColor);

@@ -345,7 +345,7 @@ public:
     virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected);
     virtual COLORREF GetPlannerSelectionColor(CZUVIPlannerView* pView);
     virtual COLORREF GetPlannerHourLineColor(CZUVIPlannerView* pView);
-    virtual void SetPlannerViewDrawContext();
+    virtual void SetPlannerViewDrawContext(int nFirst, int nSecond);
     virtual void SetPlannerDrawingHeader(BOOL bValue);
 
     // --- grid, its colours, solid, paired and framed boxes, item text, colour bar ---
@@ -637,14 +637,14 @@ public:
     int m_bActiveCaptions = 1;
 
     // --- colours refreshed with the system colours ---
-    COLORREF m_clrReserved = 0xFFFF;
-    COLORREF m_clrFrameShadow = 0x808080;
-    COLORREF m_clrHighlight = 0;
-    COLORREF m_clrHighlightDn = 0;
+    COLORREF m_clrPlannerWork = 0xFFFF;
+    COLORREF m_clrPlannerCell = 0x808080;
+    COLORREF m_clrEditorSelectionBk = 0;
+    COLORREF m_clrEditorSelectionFocusedBk = 0;
     COLORREF m_clrHighlightChecked = 0;
     COLORREF m_clrHighlightBorder = 0;
-    COLORREF m_clrHighlightText = 0;
-    COLORREF m_clrHighlightTextDn = 0;
+    COLORREF m_clrEditorSelectionText = 0;
+    COLORREF m_clrEditorSelectionFocusedText = 0;
     CBrush m_brBarShadow;
     COLORREF m_clrCaptionBar = 0;
     COLORREF m_clrCaptionBarText = 0;
@@ -673,6 +673,12 @@ public:
 
     // frame window -> recorded active state
     CMap<HWND, HWND, int, int> m_mapActiveFrames;
+
+    // --- planner drawing state ---
+    CBrush m_brPlannerPattern;
+    int m_nPlannerDrawContext = 0;
+    int m_nPlannerDrawContext2 = 0;
+    int m_bPlannerDrawingHeader = 0;
 
     int m_bAutoDelete = 0;
 

@@ -4,19 +4,36 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include <algorithm>
 
 COLORREF CZUVIVisualManager::GetPopupWindowBorderColor()
 {
     return ZUVIGlobalData.barDarkShadowColor;
 }
 
-void CZUVIVisualManager::OnDrawPopupWindowRoundedBorder(CDC*, CRect, CZUVIPopupWindow*, int)
+void CZUVIVisualManager::OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, CZUVIPopupWindow*, int nCornerSize)
 {
+    CPen outer;
+    outer.CreatePen(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
+    CPen inner;
+    inner.CreatePen(PS_SOLID, 1, ZUVIGlobalData.barLightColor);
+    CPen* pOldPen = pDC->SelectObject(&outer);
+    HGDIOBJ hOldBrush = ::SelectObject(pDC->GetSafeHdc(), ::GetStockObject(NULL_BRUSH));
+    ::RoundRect(pDC->GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom, nCornerSize + 1, nCornerSize + 1);
+    rect.DeflateRect(1, 1);
+    pDC->SelectObject(&inner);
+    ::RoundRect(pDC->GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom, nCornerSize, nCornerSize);
+    ::SelectObject(pDC->GetSafeHdc(), hOldBrush);
+    pDC->SelectObject(pOldPen);
 }
 
-COLORREF CZUVIVisualManager::OnDrawPopupWindowCaption(CDC*, CRect, CZUVIPopupWindow*)
+COLORREF CZUVIVisualManager::OnDrawPopupWindowCaption(CDC* pDC, CRect rect, CZUVIPopupWindow*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    // Both caption flags of a popup window are set unless it asks otherwise: the full caption.
+    pDC->FillRect(rect, &ZUVIGlobalData.activeCaptionBrush);
+    return ZUVIGlobalData.captionTextColor;
 }
 
 COLORREF CZUVIVisualManager::GetPopupWindowCaptionTextColor(CZUVIPopupWindow*, BOOL)
@@ -29,9 +46,9 @@ COLORREF CZUVIVisualManager::GetPopupWindowTextColor(CZUVIPopupWindow*)
     return ZUVIGlobalData.barTextColor;
 }
 
-COLORREF CZUVIVisualManager::GetPopupWindowLinkTextColor(CZUVIPopupWindow*, BOOL)
+COLORREF CZUVIVisualManager::GetPopupWindowLinkTextColor(CZUVIPopupWindow*, BOOL bHover)
 {
-    return ZUVIGlobalData.hotLightColor;
+    return bHover ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
 BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC*, CRect, CZUVIPopupWindowButton*)
@@ -39,8 +56,11 @@ BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC*, CRect, CZUVIPopupWindowB
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC*, CRect, CZUVIPopupWindowButton*)
+void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWindowButton*)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barLightColor, ZUVIGlobalData.barDarkShadowColor);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
 }
 
 BOOL CZUVIVisualManager::IsPopupWindowButtonThemed(CZUVIPopupWindowButton*)
@@ -48,14 +68,14 @@ BOOL CZUVIVisualManager::IsPopupWindowButtonThemed(CZUVIPopupWindowButton*)
     return FALSE;
 }
 
-COLORREF CZUVIVisualManager::GetTextEditorSelectionBkColor(CZUVITextEditCtrl*, BOOL)
+COLORREF CZUVIVisualManager::GetTextEditorSelectionBkColor(CZUVITextEditCtrl*, BOOL bFocused)
 {
-    return ZUVIGlobalData.windowTextColor;
+    return bFocused ? m_clrEditorSelectionFocusedBk : m_clrEditorSelectionBk;
 }
 
-COLORREF CZUVIVisualManager::GetTextEditorSelectionTextColor(CZUVITextEditCtrl*, BOOL)
+COLORREF CZUVIVisualManager::GetTextEditorSelectionTextColor(CZUVITextEditCtrl*, BOOL bFocused)
 {
-    return ZUVIGlobalData.windowTextColor;
+    return bFocused ? m_clrEditorSelectionFocusedText : m_clrEditorSelectionText;
 }
 
 COLORREF CZUVIVisualManager::GetTextEditorBkColor(CZUVITextEditCtrl*)
@@ -65,12 +85,12 @@ COLORREF CZUVIVisualManager::GetTextEditorBkColor(CZUVITextEditCtrl*)
 
 HBRUSH CZUVIVisualManager::GetTextEditorBkBrush(CZUVITextEditCtrl*)
 {
-    return nullptr;
+    return ::GetSysColorBrush(COLOR_WINDOW);
 }
 
 COLORREF CZUVIVisualManager::GetTextEditorTextColor(CZUVITextEditCtrl*)
 {
-    return ZUVIGlobalData.windowTextColor;
+    return ::GetSysColor(COLOR_WINDOWTEXT);
 }
 
 COLORREF CZUVIVisualManager::GetTextEditorAltBkColor(CZUVITextEditCtrl*)
@@ -85,7 +105,7 @@ COLORREF CZUVIVisualManager::GetTextEditorAltTextColor(CZUVITextEditCtrl*)
 
 COLORREF CZUVIVisualManager::GetTextEditorLineColor(CZUVITextEditCtrl*)
 {
-    return COLORREF(0x808080);
+    return RGB(128, 128, 128);
 }
 
 BOOL CZUVIVisualManager::IsTextEditorDefaultLook()
@@ -93,8 +113,11 @@ BOOL CZUVIVisualManager::IsTextEditorDefaultLook()
     return TRUE;
 }
 
-void CZUVIVisualManager::OnFillTextEditorOutlineMargin(CDC*, CZUVITextEditCtrl*, CRect)
+void CZUVIVisualManager::OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl*, CRect rect)
 {
+    CBrush margin;
+    margin.CreateSolidBrush(ZUVIGlobalData.barLightColor);
+    pDC->FillRect(rect, &margin);
 }
 
 void CZUVIVisualManager::OnDrawTextEditorOutlineButton(CDC*, CRect, CZUVIGridRow*)
@@ -111,9 +134,29 @@ COLORREF CZUVIVisualManager::OnFillPlannerCaption(CDC*, CZUVIPlannerView*, CRect
     return ZUVIGlobalData.barFaceColor;
 }
 
-int CZUVIVisualManager::OnDrawPlannerCaptionText(CDC*, CZUVIPlannerView*, CRect, const CString&, COLORREF, UINT, BOOL)
+int CZUVIVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView*, CRect rect, const CString& text,
+                                                 COLORREF clrText, UINT nAlignment, BOOL bHighlight)
 {
-    return 0;
+    if (bHighlight)
+    {
+        CSize extent;
+        ::GetTextExtentPoint32W(pDC->GetSafeHdc(), text, text.GetLength(), &extent);
+        const int width = std::min(int(extent.cx) + 4, rect.Width());
+        CRect box = rect;
+        box.DeflateRect(1, 1);
+        if (nAlignment == DT_CENTER)
+            box.left = (box.left + box.right) / 2 - width / 2;
+        else if (nAlignment == DT_RIGHT)
+            box.left = box.right - width;
+        box.right = box.left + width;
+        pDC->FillRect(box, &ZUVIGlobalData.highlightBrush);
+        clrText = ZUVIGlobalData.highlightTextColor;
+    }
+    rect.DeflateRect(2, 0);
+    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    pDC->DrawText(text, rect, nAlignment | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetTextColor(clrOld);
+    return int(clrOld);
 }
 
 void CZUVIVisualManager::OnFillPlannerBackground(CDC*, CZUVIPlannerView*, CRect, BOOL)
@@ -132,30 +175,33 @@ COLORREF CZUVIVisualManager::GetPlannerAppointmentBackColor(CZUVIAppointment*)
 
 COLORREF CZUVIVisualManager::GetPlannerAppointmentDurationColor(CZUVIPlannerView*, CZUVIAppointment*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return 0xFF000000;
 }
 
 COLORREF CZUVIVisualManager::GetPlannerCellColor(CZUVIPlannerView*, BOOL, BOOL)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return m_clrPlannerCell;
 }
 
-COLORREF CZUVIVisualManager::OnFillPlannerTimeBar(CDC*, CZUVIPlannerView*, CRect, BOOL, COLORREF&)
+COLORREF CZUVIVisualManager::OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView*, CRect rect, BOOL, COLORREF& clrLine)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    clrLine = ZUVIGlobalData.buttonShadowColor;
+    return ZUVIGlobalData.buttonTextColor;
 }
 
 void CZUVIVisualManager::OnDrawPlannerTimeLine(CDC*, CZUVIPlannerView*, CRect)
 {
 }
 
-void CZUVIVisualManager::OnFillPlannerNcArea(CDC*, CZUVIPlannerView*, CRect)
+void CZUVIVisualManager::OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
 }
 
 COLORREF CZUVIVisualManager::GetPlannerControlColor()
 {
-    return ZUVIGlobalData.barFaceColor;
+    return 0;
 }
 
 int CZUVIVisualManager::GetPlannerMonthViewDefaultOption()
@@ -170,23 +216,31 @@ int CZUVIVisualManager::GetPlannerCaptionExtraHeight()
 
 COLORREF CZUVIVisualManager::GetPlannerWorkColor()
 {
-    return ZUVIGlobalData.barFaceColor;
+    return m_clrPlannerWork;
 }
 
-void CZUVIVisualManager::OnDrawPlannerHeader(CDC*, CZUVIPlannerView*, CRect)
+void CZUVIVisualManager::OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawPlannerHeaderPane(CDC*, CZUVIPlannerView*, CRect)
+void CZUVIVisualManager::OnDrawPlannerHeaderPane(CDC* pDC, CZUVIPlannerView*, CRect rect)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
-void CZUVIVisualManager::OnFillPlannerHeaderAllDay(CDC*, CZUVIPlannerView*, CRect)
+void CZUVIVisualManager::OnFillPlannerHeaderAllDay(CDC* pDC, CZUVIPlannerView*, CRect rect)
 {
+    CBrush shadow;
+    shadow.CreateSolidBrush(ZUVIGlobalData.buttonShadowColor);
+    pDC->FillRect(rect, &shadow);
 }
 
-void CZUVIVisualManager::OnDrawPlannerHeaderAllDayItem(CDC*, CZUVIPlannerView*, CRect, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView*, CRect rect, BOOL, BOOL bSelected)
 {
+    if (bSelected)
+        pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
 }
 
 COLORREF CZUVIVisualManager::GetPlannerSelectionColor(CZUVIPlannerView*)
@@ -196,13 +250,16 @@ COLORREF CZUVIVisualManager::GetPlannerSelectionColor(CZUVIPlannerView*)
 
 COLORREF CZUVIVisualManager::GetPlannerHourLineColor(CZUVIPlannerView*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return ZUVIGlobalData.windowFrameColor;
 }
 
-void CZUVIVisualManager::SetPlannerViewDrawContext()
+void CZUVIVisualManager::SetPlannerViewDrawContext(int, int)
 {
+    m_nPlannerDrawContext = 0;
+    m_nPlannerDrawContext2 = 0;
 }
 
-void CZUVIVisualManager::SetPlannerDrawingHeader(BOOL)
+void CZUVIVisualManager::SetPlannerDrawingHeader(BOOL bValue)
 {
+    m_bPlannerDrawingHeader = bValue;
 }

@@ -138,8 +138,8 @@ TEST(VisualManagerColors, RefreshTakesTheHighlightAndTheBarShadow)
 {
     CZUVIVisualManager theme(TRUE);
     theme.OnUpdateSystemColors();
-    EXPECT_EQ(theme.m_clrHighlightDn, ZUVIGlobalData.highlightColor);
-    EXPECT_EQ(theme.m_clrHighlightTextDn, ZUVIGlobalData.highlightTextColor);
+    EXPECT_EQ(theme.m_clrEditorSelectionFocusedBk, ZUVIGlobalData.highlightColor);
+    EXPECT_EQ(theme.m_clrEditorSelectionFocusedText, ZUVIGlobalData.highlightTextColor);
     EXPECT_EQ(theme.m_clrCaptionBar, ZUVIGlobalData.barShadowColor);
     EXPECT_EQ(theme.m_clrCaptionBarText, ZUVIGlobalData.barTextColor);
     LOGBRUSH brush{};

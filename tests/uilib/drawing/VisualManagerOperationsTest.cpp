@@ -304,7 +304,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnDrawPlannerHeaderAllDayItem(pDC, nullptr, rect, 0, 0);
     theme.GetPlannerSelectionColor(nullptr);
     theme.GetPlannerHourLineColor(nullptr);
-    theme.SetPlannerViewDrawContext();
+    theme.SetPlannerViewDrawContext(1, 2);
     theme.SetPlannerDrawingHeader(0);
     theme.OnFillGridBackground(pDC, rect);
     theme.OnDrawGridExpandingBox(pDC, rect, nullptr, 0, kNoColor);

@@ -1,0 +1,53 @@
+// The base look of popup windows, text editors and the planner.
+
+#include "TestDib.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+COLORREF PopupsSample(const DibDC& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+}  // namespace
+
+TEST(VisualManagerPopups, EditorSelectionUsesTheLighterPairWithoutFocus)
+{
+    CZUVIVisualManager theme(TRUE);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    EXPECT_EQ(theme.GetTextEditorSelectionBkColor(nullptr, TRUE), g.highlightColor);
+    EXPECT_EQ(theme.GetTextEditorSelectionTextColor(nullptr, TRUE), g.highlightTextColor);
+    EXPECT_EQ(theme.GetTextEditorSelectionBkColor(nullptr, FALSE), theme.m_clrEditorSelectionBk);
+    EXPECT_EQ(theme.GetPlannerWorkColor(), RGB(255, 255, 0));
+    EXPECT_EQ(theme.GetPlannerCellColor(nullptr, TRUE, FALSE), RGB(128, 128, 128));
+    EXPECT_EQ(theme.GetTextEditorLineColor(nullptr), RGB(128, 128, 128));
+}
+
+TEST(VisualManagerPopups, HighlightedPlannerCaptionTextSitsOnAHighlightBox)
+{
+    DibDC dib(60, 20);
+    dib.Fill(0x00FE00FE);
+    CZUVIVisualManager theme(TRUE);
+    CDC& dc = dib.Cdc();
+    dc.SetTextColor(RGB(1, 2, 3));
+    EXPECT_EQ(COLORREF(theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 60, 20), L"12", RGB(9, 9, 9), DT_LEFT,
+                                                      TRUE)),
+              RGB(1, 2, 3));
+    EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));  // restored
+    EXPECT_EQ(PopupsSample(dib, 1, 1), ZUVIGlobalData.highlightColor);
+    EXPECT_EQ(PopupsSample(dib, 50, 10), RGB(0xFE, 0, 0xFE));  // the box is only as wide as the text
+}
+
+TEST(VisualManagerPopups, PopupButtonBorderIsRaised)
+{
+    DibDC dib(20, 20);
+    CZUVIVisualManager theme(TRUE);
+    theme.OnDrawPopupWindowButtonBorder(&dib.Cdc(), CRect(0, 0, 20, 20), nullptr);
+    EXPECT_EQ(PopupsSample(dib, 0, 0), ZUVIGlobalData.barLightColor);
+    EXPECT_EQ(PopupsSample(dib, 19, 19), ZUVIGlobalData.barDarkShadowColor);
+    EXPECT_EQ(PopupsSample(dib, 1, 1), ZUVIGlobalData.barHighlightColor);
+}
