@@ -5,23 +5,27 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
-BOOL CZUVIVisualManager::OnFillGridBackground(CDC*, CRect)
+BOOL CZUVIVisualManager::OnFillGridBackground(CDC* pDC, CRect rect)
 {
-    return FALSE;
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+    return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawGridExpandingBox(CDC*, CRect, CZUVIGridCtrl*, BOOL, COLORREF)
+void CZUVIVisualManager::OnDrawGridExpandingBox(CDC* pDC, CRect rect, CZUVIGridCtrl*, BOOL bOpen, COLORREF clrValue)
 {
+    OnDrawExpandingBox(pDC, rect, bOpen, clrValue);
 }
 
-BOOL CZUVIVisualManager::OnFillGridHeaderItem(CZUVIGridCtrl*, CDC*, CRect)
+BOOL CZUVIVisualManager::OnFillGridHeaderItem(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
-    return FALSE;
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    return TRUE;
 }
 
-BOOL CZUVIVisualManager::OnDrawGridHeaderItemBorder(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+BOOL CZUVIVisualManager::OnDrawGridHeaderItemBorder(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL)
 {
-    return FALSE;
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonDarkShadowColor);
+    return TRUE;
 }
 
 COLORREF CZUVIVisualManager::GetGridHeaderTextColor(CZUVIGridCtrl*, BOOL, CZUVIGridItem*)
@@ -29,32 +33,37 @@ COLORREF CZUVIVisualManager::GetGridHeaderTextColor(CZUVIGridCtrl*, BOOL, CZUVIG
     return kNoColor;
 }
 
-BOOL CZUVIVisualManager::OnFillGridRowHeaderBackground(CZUVIGridCtrl*, CDC*, CRect)
+BOOL CZUVIVisualManager::OnFillGridRowHeaderBackground(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
-    return FALSE;
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    return TRUE;
 }
 
-BOOL CZUVIVisualManager::OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+BOOL CZUVIVisualManager::OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL)
 {
-    return FALSE;
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonDarkShadowColor);
+    return TRUE;
 }
 
-BOOL CZUVIVisualManager::OnFillGridSelectAllAreaBackground(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+BOOL CZUVIVisualManager::OnFillGridSelectAllAreaBackground(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL)
 {
-    return FALSE;
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    return TRUE;
 }
 
 void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC*, CRect, COLORREF)
 {
 }
 
-void CZUVIVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl*, CDC*, CRect)
+void CZUVIVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
+    OnDrawGridSelectAllMarker(pGrid, pDC, rect, ZUVIGlobalData.buttonShadowColor);
 }
 
-BOOL CZUVIVisualManager::OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+BOOL CZUVIVisualManager::OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL)
 {
-    return FALSE;
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonDarkShadowColor);
+    return TRUE;
 }
 
 void CZUVIVisualManager::OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending)
@@ -62,14 +71,18 @@ void CZUVIVisualManager::OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRe
     DrawHeaderSortArrow(pDC, rect, bAscending);
 }
 
-COLORREF CZUVIVisualManager::OnFillGridGroupByBoxBackground(CDC*, CRect)
+COLORREF CZUVIVisualManager::OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CBrush shadow;
+    shadow.CreateSolidBrush(ZUVIGlobalData.buttonShadowColor);
+    pDC->FillRect(rect, &shadow);
+    return ZUVIGlobalData.barTextColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillGridGroupByBoxTitleBackground(CDC*, CRect)
+COLORREF CZUVIVisualManager::OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    return ZUVIGlobalData.buttonShadowColor;
 }
 
 COLORREF CZUVIVisualManager::GetGridGroupByBoxLineColor()
@@ -83,17 +96,20 @@ void CZUVIVisualManager::OnDrawGridColumnHeaderItem(CZUVIGridCtrl*, CDC*, CRect)
 
 COLORREF CZUVIVisualManager::GetGridHeaderBackgroundColor(CZUVIGridCtrl*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColor(ZUVIGlobalData.buttonFaceColor, 94)
+                                           : ZUVIGlobalData.buttonShadowColor;
 }
 
 COLORREF CZUVIVisualManager::GetGridAlternateRowColor(CZUVIGridCtrl*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    const COLORREF base = ZUVIGlobalData.windowColor;
+    return ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColorChannels(base, .97, .97, .97) : base;
 }
 
-BOOL CZUVIVisualManager::OnFillGridRowBackground(CZUVIGridCtrl*, CDC*, CRect)
+BOOL CZUVIVisualManager::OnFillGridRowBackground(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
-    return FALSE;
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+    return TRUE;
 }
 
 COLORREF CZUVIVisualManager::GetGridItemTextColor(CZUVIGridCtrl*, BOOL)
@@ -106,8 +122,11 @@ BOOL CZUVIVisualManager::IsGridSelectionFocusFrameShown()
     return TRUE;
 }
 
-void CZUVIVisualManager::OnFillGridRowLeftOffset(CZUVIGridCtrl*, CDC*, CRect)
+void CZUVIVisualManager::OnFillGridRowLeftOffset(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
+    const COLORREF clrOld = pDC->GetBkColor();
+    pDC->FillSolidRect(rect, ZUVIGlobalData.buttonShadowColor);
+    pDC->SetBkColor(clrOld);
 }
 
 COLORREF CZUVIVisualManager::GetGridExpandBoxColor(CZUVIGridRow*, BOOL)
@@ -125,12 +144,18 @@ COLORREF CZUVIVisualManager::OnFillGridItem(CZUVIGridCtrl*, CDC*, CRect, BOOL)
     return ZUVIGlobalData.barFaceColor;
 }
 
-void CZUVIVisualManager::OnDrawGridHeaderImageFrame(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+void CZUVIVisualManager::OnDrawGridHeaderImageFrame(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL bPressed)
 {
+    rect.DeflateRect(1, 1);
+    if (bPressed)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonDarkShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawGridSelectionBorder(CZUVIGridCtrl*, CDC*, CRect)
+void CZUVIVisualManager::OnDrawGridSelectionBorder(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonDarkShadowColor, ZUVIGlobalData.buttonDarkShadowColor);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonDarkShadowColor, ZUVIGlobalData.buttonDarkShadowColor);
 }
 
 COLORREF CZUVIVisualManager::OnFillGridCaptionRow(CZUVIGridCtrl*, CDC*, CRect)
@@ -140,15 +165,19 @@ COLORREF CZUVIVisualManager::OnFillGridCaptionRow(CZUVIGridCtrl*, CDC*, CRect)
 
 HBRUSH CZUVIVisualManager::GetGridCaptionBrush(CZUVIGridCtrl*)
 {
-    return nullptr;
+    return static_cast<HBRUSH>(ZUVIGlobalData.barFaceBrush.GetSafeHandle());
 }
 
 void CZUVIVisualManager::OnDrawGridDataBar(CZUVIGridCtrl*, CDC*, CRect)
 {
 }
 
-void CZUVIVisualManager::GetGridColorScaleColors(CZUVIGridCtrl*, COLORREF&, COLORREF&, COLORREF&)
+void CZUVIVisualManager::GetGridColorScaleColors(CZUVIGridCtrl*, COLORREF& clrLow, COLORREF& clrMiddle,
+                                                 COLORREF& clrHigh)
 {
+    clrLow = RGB(250, 149, 150);
+    clrMiddle = RGB(255, 235, 132);
+    clrHigh = RGB(99, 190, 123);
 }
 
 COLORREF CZUVIVisualManager::GetGridSelectionBorderColor(CZUVIGridCtrl*)
@@ -163,7 +192,7 @@ COLORREF CZUVIVisualManager::GetGridPopupBorderColor(CWnd*)
 
 COLORREF CZUVIVisualManager::GetGridHorzLineColor(CZUVIGridCtrl*)
 {
-    return ZUVIGlobalData.barShadowColor;
+    return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.windowTextColor : ZUVIGlobalData.barShadowColor;
 }
 
 BOOL CZUVIVisualManager::OnSetGridColorTheme(CWnd*, CZUVIGridColors&)
@@ -171,9 +200,14 @@ BOOL CZUVIVisualManager::OnSetGridColorTheme(CWnd*, CZUVIGridColors&)
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::OnDrawGridColumnChooserItem(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+COLORREF CZUVIVisualManager::OnDrawGridColumnChooserItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected)
 {
-    return kNoColor;
+    OnDrawGridColumnHeaderItem(pGrid, pDC, rect);
+    if (!bSelected)
+        return kNoColor;
+    rect.DeflateRect(1, 1);
+    pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+    return ZUVIGlobalData.highlightTextColor;
 }
 
 BOOL CZUVIVisualManager::IsGridScrollBarThemed()
@@ -183,7 +217,7 @@ BOOL CZUVIVisualManager::IsGridScrollBarThemed()
 
 COLORREF CZUVIVisualManager::GetGridExtraColor()
 {
-    return ZUVIGlobalData.barFaceColor;
+    return ::GetSysColor(COLOR_3DLIGHT);
 }
 
 COLORREF CZUVIVisualManager::OnFillGridSelectionBackground(CZUVIGridCtrl*, CDC*, CRect, BOOL, BOOL)
@@ -195,27 +229,31 @@ void CZUVIVisualManager::OnFillGridColorSet(CZUVIGridCtrl*, CZUVIGridColors&, CO
 {
 }
 
-void CZUVIVisualManager::OnFillSolidColorRect(CWnd*, CDC*, CRect, COLORREF)
+void CZUVIVisualManager::OnFillSolidColorRect(CWnd*, CDC* pDC, CRect rect, COLORREF clrValue)
 {
+    pDC->FillSolidRect(rect, clrValue);
 }
 
 void CZUVIVisualManager::OnFillColorPairRect(CWnd*, CDC*, CRect, CZUVIGridColors&, BOOL)
 {
 }
 
-void CZUVIVisualManager::OnDrawFramedBox(CWnd*, CDC*, CRect)
+void CZUVIVisualManager::OnDrawFramedBox(CWnd*, CDC* pDC, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonDarkShadowColor);
 }
 
 void CZUVIVisualManager::OnDrawItemTextInWindowFont(CWnd*, CDC*, CZUVIGridItem*, const CString&, BOOL)
 {
 }
 
-COLORREF CZUVIVisualManager::GetItemTextColorByState(BOOL)
+COLORREF CZUVIVisualManager::GetItemTextColorByState(BOOL bState)
 {
-    return ZUVIGlobalData.barTextColor;
+    return bState ? ZUVIGlobalData.hotLightColor : ZUVIGlobalData.barTextColor;
 }
 
-void CZUVIVisualManager::OnFillColorBar(CWnd*, CDC*, CRect, COLORREF)
+void CZUVIVisualManager::OnFillColorBar(CWnd*, CDC* pDC, CRect rect, COLORREF clrValue)
 {
+    pDC->FillSolidRect(rect, clrValue);
 }

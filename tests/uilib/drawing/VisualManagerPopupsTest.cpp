@@ -51,3 +51,23 @@ TEST(VisualManagerPopups, PopupButtonBorderIsRaised)
     EXPECT_EQ(PopupsSample(dib, 19, 19), ZUVIGlobalData.barDarkShadowColor);
     EXPECT_EQ(PopupsSample(dib, 1, 1), ZUVIGlobalData.barHighlightColor);
 }
+
+TEST(VisualManagerGrid, PlainAnswersAndFrames)
+{
+    CZUVIVisualManager theme(TRUE);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    COLORREF low = 0, middle = 0, high = 0;
+    theme.GetGridColorScaleColors(nullptr, low, middle, high);
+    EXPECT_EQ(low, 0x9695FAu);
+    EXPECT_EQ(middle, 0x84EBFFu);
+    EXPECT_EQ(high, 0x7BBE63u);
+    EXPECT_EQ(theme.GetItemTextColorByState(TRUE), g.hotLightColor);
+    EXPECT_EQ(theme.GetItemTextColorByState(FALSE), g.barTextColor);
+
+    DibDC dib(20, 20);
+    dib.Fill(0x00FE00FE);
+    EXPECT_EQ(theme.OnDrawGridColumnChooserItem(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20), FALSE), kNoColor);
+    theme.OnDrawGridSelectionBorder(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
+    EXPECT_EQ(PopupsSample(dib, 0, 0), g.buttonDarkShadowColor);
+    EXPECT_EQ(PopupsSample(dib, 1, 1), g.buttonDarkShadowColor);
+}
