@@ -107,6 +107,8 @@ public:
     static void DrawTransparent(CDC* dc, int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                                 COLORREF transparentColor, int destinationWidth = -1, int destinationHeight = -1);
     void SetFadeEveryDepth(BOOL fade) { m_fadeEveryDepth = fade; }
+    // Whether bitmaps loaded later map the standard 3-D colours to the system's.
+    void SetMapTo3DColors(BOOL map) { m_mapTo3DColors = map; }
     void SetBuildMask(BOOL build) { m_buildMask = build; }
     // Drawing sequences of other threads wait for each other while this is on.
     static void SetMultiThreaded(BOOL multiThreaded) { s_multiThreaded = multiThreaded; }
