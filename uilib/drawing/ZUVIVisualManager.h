@@ -8,6 +8,7 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcMap.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIThemedControls.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIWinXPThemeManager.h"
@@ -420,7 +421,7 @@ public:
     virtual void OnDrawDialogSizeGrip(CDC* pDC, CDialog* pDialog, CRect rect);
     virtual BOOL OnFillPanelBackground(CDC* pDC, CWnd* pWnd, CRect rect);
     virtual void OnDrawDialogHeader(CDC* pDC, CDialog* pDialog, CRect rect);
-    virtual HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF clrLine);
+    virtual HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine);
     virtual COLORREF GetDialogHighlightColor(CWnd* pWnd);
     virtual void OnDrawDialogFooter(CDC* pDC, CDialog* pDialog, CRect rect);
     virtual CFont* GetCaptionFont();
@@ -590,7 +591,7 @@ public:
     virtual int GetMenuImageMargin();
     virtual int GetPopupShadowValue();
     virtual COLORREF GetFrameShadowColor(BOOL bActive);
-    virtual int GetMenuItemPadding(CZUVIGridColors& colors);
+    virtual CRect GetMenuItemPadding(CRect& padding);
     virtual int GetSubMenuOffset();
     virtual BOOL IsCustomizeDialogOptionShown();
     virtual int GetCustomizeButtonMenuSize();
@@ -673,6 +674,13 @@ public:
 
     // frame window -> recorded active state
     CMap<HWND, HWND, int, int> m_mapActiveFrames;
+
+    // --- menu and shadow values the concrete themes set ---
+    int m_nPopupShadowValue = -1;
+    COLORREF m_clrActiveFrameShadow = kNoColor;
+    COLORREF m_clrInactiveFrameShadow = kNoColor;
+    int m_bPopupMenuParentRedrawn = 0;
+    int m_nPopupMenuBorderSize = 2;
 
     // --- planner drawing state ---
     CBrush m_brPlannerPattern;

@@ -3,16 +3,20 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 int CZUVIVisualManager::OnDrawTextOnGlass(CDC*, const CString&, CRect, UINT, int, COLORREF)
 {
     return 0;
 }
 
-BOOL CZUVIVisualManager::OnDrawIconOnGlass(CDC*, HICON, CRect)
+BOOL CZUVIVisualManager::OnDrawIconOnGlass(CDC* pDC, HICON hIcon, CRect rect)
 {
-    return FALSE;
+    if (hIcon == nullptr)
+        return FALSE;
+    return ZUVIGlobalData.DrawIconOnGlass(GetThemeHandle(ThemeWindow), pDC, hIcon, rect);
 }
 
 BOOL CZUVIVisualManager::OnEraseMDIClientArea(CDC*, CRect)
@@ -30,9 +34,9 @@ BOOL CZUVIVisualManager::IsPrintPreviewPageShadow()
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::GetPrintPreviewFrameColor(BOOL)
+COLORREF CZUVIVisualManager::GetPrintPreviewFrameColor(BOOL bCurrentPage)
 {
-    return ZUVIGlobalData.barDarkShadowColor;
+    return bCurrentPage ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barDarkShadowColor;
 }
 
 BOOL CZUVIVisualManager::GetToolTipParams(CZUVIToolTipParams&, CZUVIToolTipCtrl*)
@@ -44,9 +48,10 @@ void CZUVIVisualManager::OnFillToolTip(CDC*, CZUVIToolTipCtrl*, CRect, COLORREF&
 {
 }
 
-CSize CZUVIVisualManager::GetToolTipExtraMargins(CSize&, CZUVIToolTipCtrl*)
+CSize CZUVIVisualManager::GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl*)
 {
-    return CSize(3, 3);
+    size = CSize(0, 0);
+    return size;
 }
 
 void CZUVIVisualManager::OnDrawControlInfoTip(CDC*, CRect, CWnd*)
@@ -90,9 +95,9 @@ COLORREF CZUVIVisualManager::GetButtonTextColorDefault(CZUVIToolbarButton*, BOOL
     return ZUVIGlobalData.windowTextColor;
 }
 
-int CZUVIVisualManager::GetOutlookScrollButtonImageState(BOOL)
+int CZUVIVisualManager::GetOutlookScrollButtonImageState(BOOL bDisabled)
 {
-    return 1;
+    return bDisabled ? 1 : 0;
 }
 
 int CZUVIVisualManager::OnDrawGroup(CDC*, CZUVIGroupBox*, CRect, const CString&)
@@ -135,24 +140,28 @@ COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl*, BOOL,
     return ZUVIGlobalData.highlightColor;
 }
 
-COLORREF CZUVIVisualManager::GetSliderCtrlBorderColor(CZUVISliderCtrl*, BOOL, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetSliderCtrlBorderColor(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    return ZUVIGlobalData.barDarkShadowColor;
+    if (bDisabled)
+        return ZUVIGlobalData.barShadowColor;
+    return bHighlighted || bPressed ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barDarkShadowColor;
 }
 
-UINT CZUVIVisualManager::GetNavigationButtonsImageId(BOOL)
+UINT CZUVIVisualManager::GetNavigationButtonsImageId(BOOL bLarge)
 {
-    return 17114;
+    return bLarge ? 17114 : 17110;
 }
 
-UINT CZUVIVisualManager::GetNavigationFrameImageId(BOOL)
+UINT CZUVIVisualManager::GetNavigationFrameImageId(BOOL bLarge)
 {
-    return 17115;
+    return bLarge ? 17115 : 17111;
 }
 
-int CZUVIVisualManager::GetNavigationButtonImageIndex(BOOL, BOOL)
+int CZUVIVisualManager::GetNavigationButtonImageIndex(BOOL bFirst, BOOL bSecond)
 {
-    return 0;
+    if (!bSecond)
+        return bFirst ? 5 : 0;
+    return IsDarkTheme() ? 4 : 1;
 }
 
 BOOL CZUVIVisualManager::OnLoadNavigationImages(CZUVIToolBarImages&, CZUVIToolBarImages&)
@@ -162,7 +171,7 @@ BOOL CZUVIVisualManager::OnLoadNavigationImages(CZUVIToolBarImages&, CZUVIToolBa
 
 COLORREF CZUVIVisualManager::GetSpinButtonBorderColor(CZUVISpinButtonCtrl*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return GetSeparatorColor();
 }
 
 COLORREF CZUVIVisualManager::GetTabCtrlBackgroundColor(CZUVITabCtrl*)
@@ -179,8 +188,10 @@ void CZUVIVisualManager::OnDrawTabCtrlTab(CDC*, CZUVITabCtrl*, CRect, BOOL, BOOL
 {
 }
 
-void CZUVIVisualManager::OnFillTabCtrlBackground(CDC*, CZUVITabCtrl*, CRect, BOOL)
+void CZUVIVisualManager::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill)
 {
+    if (bFill)
+        pDC->FillSolidRect(rect, GetTabCtrlBackgroundColor(pTabCtrl));
 }
 
 void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC*, CZUVITabCtrl*, CRect)
@@ -199,17 +210,18 @@ int CZUVIVisualManager::GetMenuImageMargin()
 
 int CZUVIVisualManager::GetPopupShadowValue()
 {
-    return 0;
+    return m_nPopupShadowValue;
 }
 
-COLORREF CZUVIVisualManager::GetFrameShadowColor(BOOL)
+COLORREF CZUVIVisualManager::GetFrameShadowColor(BOOL bActive)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return bActive ? m_clrActiveFrameShadow : m_clrInactiveFrameShadow;
 }
 
-int CZUVIVisualManager::GetMenuItemPadding(CZUVIGridColors&)
+CRect CZUVIVisualManager::GetMenuItemPadding(CRect& padding)
 {
-    return 0;
+    padding = CRect(2, 1, 0, 2);
+    return padding;
 }
 
 int CZUVIVisualManager::GetSubMenuOffset()
@@ -224,7 +236,7 @@ BOOL CZUVIVisualManager::IsCustomizeDialogOptionShown()
 
 int CZUVIVisualManager::GetCustomizeButtonMenuSize()
 {
-    return 0;
+    return ZUVIGlobalUtils.ScaleForDpi(2);
 }
 
 BOOL CZUVIVisualManager::IsPressedButtonContentShifted()
@@ -234,22 +246,25 @@ BOOL CZUVIVisualManager::IsPressedButtonContentShifted()
 
 BOOL CZUVIVisualManager::IsPopupMenuParentRedrawn()
 {
-    return FALSE;
+    return m_bPopupMenuParentRedrawn;
 }
 
 int CZUVIVisualManager::GetPopupMenuBorderSize()
 {
-    return 0;
+    return m_nPopupMenuBorderSize;
 }
 
 int CZUVIVisualManager::GetShowAllMenuItemsHeight(CDC*, CSize)
 {
-    return 2;
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    return 2 * ZUVIGlobalUtils.ScaleForDpi(3) + glyph.cy;
 }
 
-int CZUVIVisualManager::OnDrawShowAllMenuItems(CDC*, CRect)
+int CZUVIVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
 {
-    return 0;
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::PageDown, rect);
+    return rect.Height();
 }
 
 BOOL CZUVIVisualManager::IsButtonFocusRectShown()
@@ -262,6 +277,11 @@ BOOL CZUVIVisualManager::IsRibbonInFrameCaption(CWnd*)
     return TRUE;
 }
 
-void CZUVIVisualManager::SetFrameActiveState(CWnd*, BOOL)
+void CZUVIVisualManager::SetFrameActiveState(CWnd* pWnd, BOOL bActive)
 {
+    if (pWnd == nullptr)
+        return;
+    m_mapActiveFrames.SetAt(pWnd->GetSafeHwnd(), bActive);
+    if (::IsWindow(pWnd->GetSafeHwnd()))
+        pWnd->SendMessage(WM_NCPAINT, 0, 0);
 }

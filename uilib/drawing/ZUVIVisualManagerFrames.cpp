@@ -2,6 +2,8 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "platform/mfc/MfcDialog.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
@@ -14,8 +16,13 @@ void CZUVIVisualManager::OnDrawBreadcrumbProgress(CDC*, CZUVIBreadcrumb*, CRect,
 {
 }
 
-void CZUVIVisualManager::OnFillBreadcrumbItem(CDC*, CZUVIBreadcrumb*, CZUVIGridItem*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnFillBreadcrumbItem(CDC* pDC, CZUVIBreadcrumb*, CZUVIGridItem*, CRect rect, int nState,
+                                              COLORREF clrValue)
 {
+    if (nState == 0)
+        return;
+    rect.right--;
+    pDC->FillSolidRect(rect, clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue);
 }
 
 int CZUVIVisualManager::OnDrawBreadcrumbItemText(CDC*, CZUVIBreadcrumb*, CZUVIGridItem*, CRect, int, COLORREF)
@@ -23,16 +30,27 @@ int CZUVIVisualManager::OnDrawBreadcrumbItemText(CDC*, CZUVIBreadcrumb*, CZUVIGr
     return 0;
 }
 
-void CZUVIVisualManager::OnFillBreadcrumbArrow(CDC*, CZUVIBreadcrumb*, CZUVIGridItem*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb*, CZUVIGridItem*, CRect rect, int nState,
+                                               COLORREF clrValue)
 {
+    if (nState == 0)
+        return;
+    rect.left++;
+    pDC->FillSolidRect(rect, clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue);
 }
 
 void CZUVIVisualManager::OnDrawBreadcrumbArrow(CDC*, CZUVIBreadcrumb*, CZUVIGridItem*, CRect, int, COLORREF)
 {
 }
 
-void CZUVIVisualManager::OnFillBreadcrumbLeftArrow(CDC*, CZUVIBreadcrumb*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb*, CRect rect, int nState,
+                                                   COLORREF clrValue)
 {
+    constexpr int kPressed = 1;
+    constexpr int kHot = 64;
+    if (nState != kPressed && nState != kHot)
+        return;
+    pDC->FillSolidRect(rect, clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue);
 }
 
 void CZUVIVisualManager::OnDrawBreadcrumbLeftArrow(CDC*, CZUVIBreadcrumb*, CRect, int, COLORREF)
@@ -64,12 +82,17 @@ BOOL CZUVIVisualManager::OnNcActivate(CWnd*, BOOL)
     return FALSE;
 }
 
-void CZUVIVisualManager::ResetFrameActiveState(CWnd*)
+void CZUVIVisualManager::ResetFrameActiveState(CWnd* pWnd)
 {
+    int state = 0;
+    if (pWnd != nullptr && m_mapActiveFrames.Lookup(pWnd->GetSafeHwnd(), state) && state != 0)
+        m_mapActiveFrames.SetAt(pWnd->GetSafeHwnd(), 0);
 }
 
-void CZUVIVisualManager::RemoveFrameActiveState(CWnd*)
+void CZUVIVisualManager::RemoveFrameActiveState(CWnd* pWnd)
 {
+    if (pWnd != nullptr)
+        m_mapActiveFrames.RemoveKey(pWnd->GetSafeHwnd());
 }
 
 CSize CZUVIVisualManager::GetNcSysButtonSize(CSize&)
@@ -82,14 +105,15 @@ BOOL CZUVIVisualManager::OnLayoutNcSysButtons()
     return FALSE;
 }
 
-BOOL CZUVIVisualManager::OnFillDialog(CDC*, CDialog*, CRect)
+BOOL CZUVIVisualManager::OnFillDialog(CDC* pDC, CDialog* pDialog, CRect rect)
 {
-    return FALSE;
+    ::FillRect(pDC->GetSafeHdc(), rect, GetDialogBackgroundBrush(pDialog));
+    return TRUE;
 }
 
 HBRUSH CZUVIVisualManager::GetDialogBackgroundBrush(CDialog*)
 {
-    return nullptr;
+    return static_cast<HBRUSH>(ZUVIGlobalData.barFaceBrush.GetSafeHandle());
 }
 
 COLORREF CZUVIVisualManager::GetDialogTextColor(CDialog*)
@@ -97,27 +121,42 @@ COLORREF CZUVIVisualManager::GetDialogTextColor(CDialog*)
     return ZUVIGlobalData.barTextColor;
 }
 
-void CZUVIVisualManager::OnDrawDialogSizeGrip(CDC*, CDialog*, CRect)
+void CZUVIVisualManager::OnDrawDialogSizeGrip(CDC* pDC, CDialog*, CRect rect)
 {
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    OnDrawStatusBarSizeBox(pDC, nullptr, rect);
+    pDC->SetBkMode(nOldMode);
 }
 
-BOOL CZUVIVisualManager::OnFillPanelBackground(CDC*, CWnd*, CRect)
+BOOL CZUVIVisualManager::OnFillPanelBackground(CDC* pDC, CWnd*, CRect rect)
 {
-    return FALSE;
+    HBRUSH brush = static_cast<HBRUSH>(ZUVIGlobalData.barFaceBrush.GetSafeHandle());
+    if (ZUVIGlobalData.IsHighContrastMode())
+        brush = static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle());
+    else if (IsDialogBackgroundWhite())
+        brush = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    ::FillRect(pDC->GetSafeHdc(), rect, brush);
+    return TRUE;
 }
 
 void CZUVIVisualManager::OnDrawDialogHeader(CDC*, CDialog*, CRect)
 {
 }
 
-HBRUSH CZUVIVisualManager::GetDialogHeaderBrush(CDialog*, COLORREF)
+HBRUSH CZUVIVisualManager::GetDialogHeaderBrush(CDialog*, COLORREF* pclrLine)
 {
-    return nullptr;
+    if (pclrLine != nullptr)
+        *pclrLine = ZUVIGlobalData.barDarkShadowColor;
+    return static_cast<HBRUSH>(m_brBarShadow.GetSafeHandle());
 }
 
 COLORREF CZUVIVisualManager::GetDialogHighlightColor(CWnd*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    COLORREF color = kNoColor;
+    if (GetThemeHandle(ThemeTextStyle) != nullptr && m_pfnGetThemeColor != nullptr &&
+        SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeTextStyle), 1, 1, 3803, &color)) && color != kNoColor)
+        return color;
+    return ::GetSysColor(COLOR_HIGHLIGHT);
 }
 
 void CZUVIVisualManager::OnDrawDialogFooter(CDC*, CDialog*, CRect)
@@ -126,7 +165,7 @@ void CZUVIVisualManager::OnDrawDialogFooter(CDC*, CDialog*, CRect)
 
 CFont* CZUVIVisualManager::GetCaptionFont()
 {
-    return nullptr;
+    return &ZUVIGlobalData.boldFont;
 }
 
 COLORREF CZUVIVisualManager::GetCaptionTextColor(CWnd*, BOOL)

@@ -372,7 +372,8 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.OnDrawDialogSizeGrip(pDC, nullptr, rect);
     theme.OnFillPanelBackground(pDC, nullptr, rect);
     theme.OnDrawDialogHeader(pDC, nullptr, rect);
-    theme.GetDialogHeaderBrush(nullptr, kNoColor);
+    theme.GetDialogHeaderBrush(nullptr, &color);
+    theme.GetDialogHeaderBrush(nullptr, nullptr);
     theme.GetDialogHighlightColor(nullptr);
     theme.OnDrawDialogFooter(pDC, nullptr, rect);
     theme.GetCaptionFont();
@@ -543,6 +544,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.GetPopupMenuBorderSize();
     theme.GetShowAllMenuItemsHeight(pDC, size);
     theme.OnDrawShowAllMenuItems(pDC, rect);
+    theme.GetMenuItemPadding(inOutRect);
     theme.IsButtonFocusRectShown();
     theme.IsRibbonInFrameCaption(nullptr);
     theme.SetFrameActiveState(nullptr, 0);

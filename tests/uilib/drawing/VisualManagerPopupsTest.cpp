@@ -71,3 +71,28 @@ TEST(VisualManagerGrid, PlainAnswersAndFrames)
     EXPECT_EQ(PopupsSample(dib, 0, 0), g.buttonDarkShadowColor);
     EXPECT_EQ(PopupsSample(dib, 1, 1), g.buttonDarkShadowColor);
 }
+
+TEST(VisualManagerControls, MenuMetricsAndFrameActiveState)
+{
+    CZUVIVisualManager theme(TRUE);
+    CRect padding;
+    EXPECT_EQ(theme.GetMenuItemPadding(padding), CRect(2, 1, 0, 2));
+    EXPECT_EQ(theme.GetPopupMenuBorderSize(), 2);
+    EXPECT_EQ(theme.GetFrameShadowColor(TRUE), kNoColor);
+    EXPECT_TRUE(theme.IsCustomizeDialogOptionShown());
+    EXPECT_EQ(theme.GetNavigationButtonImageIndex(TRUE, FALSE), 5);
+    EXPECT_EQ(theme.GetNavigationButtonImageIndex(FALSE, TRUE), 1);
+
+    CWnd frame;
+    frame.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr));
+    theme.SetFrameActiveState(&frame, TRUE);
+    int state = 0;
+    EXPECT_TRUE(theme.m_mapActiveFrames.Lookup(frame.GetSafeHwnd(), state));
+    EXPECT_EQ(state, TRUE);
+    theme.ResetFrameActiveState(&frame);
+    EXPECT_TRUE(theme.m_mapActiveFrames.Lookup(frame.GetSafeHwnd(), state));
+    EXPECT_EQ(state, 0);
+    theme.RemoveFrameActiveState(&frame);
+    EXPECT_FALSE(theme.m_mapActiveFrames.Lookup(frame.GetSafeHwnd(), state));
+    frame.DestroyWindow();
+}
