@@ -39,8 +39,8 @@ constexpr BYTE kDisabledOpacity = 127;
 constexpr BYTE kInactiveOpacity = 150;
 
 bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
-int Width(const RECT& rect) { return rect.right - rect.left; }
-int Height(const RECT& rect) { return rect.bottom - rect.top; }
+int RectWidth(const RECT& rect) { return rect.right - rect.left; }
+int RectHeight(const RECT& rect) { return rect.bottom - rect.top; }
 
 // A memory device context holding a bitmap until it goes out of scope.
 class ScopedMemoryDC
@@ -218,7 +218,7 @@ BOOL CZUVIToolBarImages::BlendOpaqueCell(HDC target, const RECT& targetRect, con
                                          BLENDFUNCTION blend)
 {
     // Below 32 bits the cell gets alpha: none where it shows the transparent colour, full elsewhere.
-    const SIZE size{Width(sourceRect), Height(sourceRect)};
+    const SIZE size{RectWidth(sourceRect), RectHeight(sourceRect)};
     void* bits = nullptr;
     HBITMAP cell = CZUVIDrawManager::CreateBitmap32(size, &bits);
     if (cell == nullptr)
@@ -331,7 +331,7 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
     if (!IsEmptyRect(m_sourceRect))
         source = RECT{index * m_imageSize.cx + m_sourceRect.left, m_sourceRect.top,
                       index * m_imageSize.cx + m_sourceRect.right, m_sourceRect.bottom};
-    const SIZE cell{Width(source), Height(source)};
+    const SIZE cell{RectWidth(source), RectHeight(source)};
 
     if (throughWork) {
         const RECT area{0, 0, cell.cx, cell.cy};
@@ -498,8 +498,8 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
             const BYTE perPixel = !ignoreAlpha && m_bitsPerPixel == 32 ? AC_SRC_ALPHA : 0;
             done = AlphaBlend(dc->GetSafeHdc(), rect, s_imageDc, cellSource, BLENDFUNCTION{AC_SRC_OVER, 0, alpha, perPixel});
         } else if (m_transparentColor == kNoColor) {
-            done = StretchBlt(dc->GetSafeHdc(), rect.left, rect.top, Width(rect), Height(rect), s_imageDc,
-                              cellSource.left, cellSource.top, Width(cellSource), Height(cellSource), SRCCOPY);
+            done = StretchBlt(dc->GetSafeHdc(), rect.left, rect.top, RectWidth(rect), RectHeight(rect), s_imageDc,
+                              cellSource.left, cellSource.top, RectWidth(cellSource), RectHeight(cellSource), SRCCOPY);
         }
         SelectObject(s_imageDc, previous);
         UnlockDrawing();
@@ -510,7 +510,7 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
     CZUVIImageDrawState state;
     const BOOL buildMask = m_buildMask;
     m_buildMask = FALSE;
-    const BOOL prepared = PrepareDrawImage(state, SIZE{Width(rect), Height(rect)});
+    const BOOL prepared = PrepareDrawImage(state, SIZE{RectWidth(rect), RectHeight(rect)});
     m_buildMask = buildMask;
     if (!prepared)
         return FALSE;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -320,4 +321,32 @@ TEST(ToolBarImagesDraw, ShadowAndFadedStripsFollowTheTheme)
     }
     theme->m_bShadowHighlightedImage = 0;
     theme->m_bFadeInactiveImage = 0;
+}
+
+TEST(ToolBarImagesDraw, SequencesOfTwoThreadsTakeTurnsWhenMultiThreaded)
+{
+    // Both threads share the image context; each must see its own strip for its whole sequence.
+    CZUVIToolBarImages::SetMultiThreaded(TRUE);
+    const auto drawMany = [](DWORD color, int* wrong) {
+        Strip strip(24, color);
+        DibDC target(20, 20);
+        for (int i = 0; i < 300; ++i) {
+            target.Fill(kPaperColor);
+            CZUVIImageDrawState state;
+            if (!strip.images.PrepareDrawImage(state, SIZE{12, 12}))
+                ++*wrong;
+            strip.images.DrawInternal(&target.Cdc(), 2, 2, 0);
+            strip.images.EndDrawImage(state);
+            if ((target.Pixel(8, 8) & 0xFFFFFF) != color)
+                ++*wrong;
+        }
+    };
+    int wrongRed = 0;
+    int wrongBlue = 0;
+    std::thread other(drawMany, 0x000000FFu, &wrongBlue);
+    drawMany(kSquareRed, &wrongRed);
+    other.join();
+    CZUVIToolBarImages::SetMultiThreaded(FALSE);
+    EXPECT_EQ(wrongRed, 0);
+    EXPECT_EQ(wrongBlue, 0);
 }
