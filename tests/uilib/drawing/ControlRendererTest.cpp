@@ -127,3 +127,23 @@ TEST(ShadowRenderer, BuildsItsImageAndDrawsRightAndBottom)
     ASSERT_TRUE(shadow.CopyTo(copy));
     EXPECT_EQ(copy.GetDepth(), 4);
 }
+
+TEST(ShadowRenderer, FallsOnTheOtherSideRightToLeft)
+{
+    CZUVIToolBarImages::SetMirrorOnLoad(TRUE);
+    CZUVIShadowRenderer shadow;
+    const BOOL created = shadow.Create(4, RGB(0, 0, 0), 0, 100, FALSE);
+    DibDC target(60, 60);
+    target.Fill(0);
+    const BOOL drawn = shadow.Draw(&target.Cdc(), CRect(10, 10, 50, 50));
+    CZUVIToolBarImages::SetMirrorOnLoad(FALSE);
+    ASSERT_TRUE(created && drawn);
+    EXPECT_FALSE(shadow.IsMirror());
+    const auto alphaAt = [&](int x, int y) { return target.Pixel(x, y) >> 24; };
+    EXPECT_GT(alphaAt(11, 30), 0u);  // left side
+    EXPECT_EQ(alphaAt(48, 30), 0u);  // no right side
+    EXPECT_GT(alphaAt(11, 48), 0u);  // bottom-left corner
+    EXPECT_EQ(alphaAt(48, 11), 0u);  // no top-right corner
+    EXPECT_GT(alphaAt(16, 44), 0u);  // the filled square moved to the left
+    EXPECT_GT(alphaAt(30, 48), 0u);  // bottom side
+}
