@@ -681,6 +681,7 @@ public:
     COLORREF m_clrInactiveFrameShadow = kNoColor;
     int m_bPopupMenuParentRedrawn = 0;
     int m_nPopupMenuBorderSize = 2;
+    int m_nThemeOption = 0;
 
     // --- planner drawing state ---
     CBrush m_brPlannerPattern;

@@ -3,6 +3,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
 void CZUVIVisualManager::AdjustRibbonBarDrawRect(CZUVIRibbonBar*, CRect&)
@@ -13,9 +14,15 @@ void CZUVIVisualManager::OnRecolorRibbonImages(CZUVIRibbonBar*, CZUVIToolBarImag
 {
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC*, CZUVIRibbonBar*, CRect)
+COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar*, CRect rect)
 {
-    return kNoColor;
+    CPen line;
+    line.CreatePen(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
+    CPen* pOldPen = pDC->SelectObject(&line);
+    pDC->MoveTo(rect.left, rect.top);
+    pDC->LineTo(rect.right, rect.top);
+    pDC->SelectObject(pOldPen);
+    return ZUVIGlobalData.isHighContrastBlack ? ZUVIGlobalData.buttonTextColor : kNoColor;
 }
 
 void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC*, CZUVIRibbonMainButton*)
@@ -48,9 +55,10 @@ BOOL CZUVIVisualManager::IsRibbonTabDrawnByTheme(CZUVIRibbonTab*, BOOL)
     return FALSE;
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonArea(CDC*, CRect)
+COLORREF CZUVIVisualManager::OnFillRibbonArea(CDC* pDC, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    return GetRibbonAreaTextColor();
 }
 
 COLORREF CZUVIVisualManager::GetRibbonAreaTextColor()
@@ -72,9 +80,12 @@ void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC*, CZUVIRibbonPanel*, CRect
 {
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC*, CZUVIRibbonPanel*, CRect)
+COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel*, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CBrush caption;
+    caption.CreateSolidBrush(ZUVIGlobalData.inactiveCaptionColor);
+    pDC->FillRect(rect, &caption);
+    return ZUVIGlobalData.inactiveCaptionTextColor;
 }
 
 void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC*, CZUVIRibbonLaunchButton*, CZUVIRibbonPanel*)
@@ -112,14 +123,14 @@ COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit*, BOOL, BOOL
     return ZUVIGlobalData.windowColor;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonEditTextColor(CZUVIEdit*, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetRibbonEditTextColor(CZUVIEdit*, BOOL, BOOL bDisabled)
 {
-    return kNoColor;
+    return bDisabled ? ZUVIGlobalData.grayTextColor : kNoColor;
 }
 
 COLORREF CZUVIVisualManager::GetRibbonEditBorderColor(CZUVIEdit*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return GetLightGrayTextColor();
 }
 
 void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC*, CZUVIBaseRibbonElement*)
@@ -130,8 +141,10 @@ void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC*, CZUVIRibbonRec
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonCheckedImageFrame(CDC*, CZUVIBaseRibbonElement*, CRect)
+void CZUVIVisualManager::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
 COLORREF CZUVIVisualManager::OnFillRibbonMainPanelButton(CDC*, CZUVIToolbarButton*)
@@ -147,14 +160,19 @@ void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC*, CZUVIComboBox*, CRect
 {
 }
 
-COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL bDisabled, BOOL bHighlighted)
 {
-    return kNoColor;
+    if (bDisabled)
+        return ZUVIGlobalData.grayTextColor;
+    return bHighlighted ? GetLightGrayTextColor() : ZUVIGlobalData.windowTextColor;
 }
 
-CSize CZUVIVisualManager::GetRibbonCaptionQuickAccessOffset(CSize&, CZUVIRibbonBar*)
+CSize CZUVIVisualManager::GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar*)
 {
-    return CSize(0, 0);
+    CSize group;
+    const int h = ZUVIGlobalUtils.ScaleForDpi(int(GetRibbonButtonsGroupSize(group).cy));
+    size = CSize(0, -h / 2);
+    return size;
 }
 
 void CZUVIVisualManager::OnDrawRibbonCaption(CDC*, CZUVIRibbonBar*, CRect, CRect)
@@ -176,9 +194,10 @@ int CZUVIVisualManager::GetRibbonQuickAccessToolBarOffset()
     return 0;
 }
 
-CSize CZUVIVisualManager::GetRibbonButtonsGroupSize(CSize&)
+CSize CZUVIVisualManager::GetRibbonButtonsGroupSize(CSize& size)
 {
-    return CSize(0, 0);
+    size = CSize(0, 0);
+    return size;
 }
 
 int CZUVIVisualManager::GetRibbonQuickAccessToolBarRightMargin()
@@ -186,19 +205,20 @@ int CZUVIVisualManager::GetRibbonQuickAccessToolBarRightMargin()
     return 0;
 }
 
-int CZUVIVisualManager::GetRibbonQuickAccessToolBarSpacing(BOOL)
+int CZUVIVisualManager::GetRibbonQuickAccessToolBarSpacing(BOOL bFlag)
 {
-    return 1;
+    return bFlag ? 1 : 3;
 }
 
-CSize CZUVIVisualManager::GetRibbonContextCaptionMargins(CSize&)
+CSize CZUVIVisualManager::GetRibbonContextCaptionMargins(CSize& size)
 {
-    return CSize(14, 5);
+    size = ZUVIGlobalUtils.ScaleForDpi(CSize(14, 5));
+    return size;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonButtonTextColor(BOOL)
+COLORREF CZUVIVisualManager::GetRibbonButtonTextColor(BOOL bFlag)
 {
-    return kNoColor;
+    return bFlag ? GetDisabledTextColor() : kNoColor;
 }
 
 BOOL CZUVIVisualManager::IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonElement*)
@@ -226,9 +246,9 @@ BOOL CZUVIVisualManager::IsRibbonBackstageOnDark(CZUVIBaseRibbonElement*)
     return FALSE;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonGalleryTextColor(BOOL)
+COLORREF CZUVIVisualManager::GetRibbonGalleryTextColor(BOOL bFlag)
 {
-    return ZUVIGlobalData.windowTextColor;
+    return GetRibbonButtonTextColor(bFlag);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCaptionButton(CDC*, CZUVICaptionButton*)
@@ -237,23 +257,30 @@ void CZUVIVisualManager::OnDrawRibbonCaptionButton(CDC*, CZUVICaptionButton*)
 
 COLORREF CZUVIVisualManager::OnDrawRibbonButtonsGroup(CDC*, CZUVIRibbonButtonsGroup*, CRect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return kNoColor;
 }
 
 void CZUVIVisualManager::OnDrawDefaultImage(CDC*, CRect, BOOL)
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonMainPanelBorder(CDC*, CZUVIRibbonMainPanel*, CRect)
+void CZUVIVisualManager::OnDrawRibbonMainPanelBorder(CDC* pDC, CZUVIRibbonMainPanel*, CRect rect)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
+    rect.InflateRect(1, 1);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barHighlightColor);
 }
 
-void CZUVIVisualManager::OnFillRibbonMainPanelCommands(CDC*, CZUVIRibbonMainPanel*, CRect)
+void CZUVIVisualManager::OnFillRibbonMainPanelCommands(CDC* pDC, CZUVIRibbonMainPanel*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
 }
 
-void CZUVIVisualManager::OnFillRibbonMainPanelBottom(CDC*, CZUVIRibbonMainPanel*, CRect)
+void CZUVIVisualManager::OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPanel*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    const CRect strip(rect.left, rect.top, rect.left + 2, rect.bottom);
+    pDC->Draw3dRect(strip, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
 void CZUVIVisualManager::OnDrawRibbonLabel(CDC*, CZUVIRibbonLabel*)
@@ -268,6 +295,7 @@ void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC*, CZUVIToolbarButton*, int,
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC*, CZUVIRibbonPaletteButton*, CRect)
+void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton*, CRect rect)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
 }

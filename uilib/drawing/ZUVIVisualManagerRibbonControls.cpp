@@ -4,6 +4,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 COLORREF CZUVIVisualManager::GetRibbonContextColor(COLORREF)
 {
@@ -49,21 +50,24 @@ void CZUVIVisualManager::OnFillRibbonBarExtra()
 {
 }
 
-void CZUVIVisualManager::OnFillRibbonPanelMenuBar(CDC*, CZUVIPopupMenuBar*, CRect)
+void CZUVIVisualManager::OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnFillRibbonPanelMenuBarContent(CDC*, CZUVIPopupMenuBar*, CRect)
+void CZUVIVisualManager::OnFillRibbonPanelMenuBarContent(CDC* pDC, CZUVIPopupMenuBar*, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
 }
 
 int CZUVIVisualManager::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar*)
 {
-    return 0;
+    return m_nPopupMenuBorderSize;
 }
 
-void CZUVIVisualManager::OnDrawRibbonSeparator(CDC*, int, CRect, BOOL)
+void CZUVIVisualManager::OnDrawRibbonSeparator(CDC* pDC, int, CRect rect, BOOL)
 {
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
 BOOL CZUVIVisualManager::IsRibbonKeyTipLayered()
@@ -75,12 +79,14 @@ void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC*, CZUVIBaseRibbonElement*, CRect
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC*, CZUVIButton*, CRect)
+void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Check, rect);
 }
 
-void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC*, CZUVIButton*, CRect)
+void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Radio, rect);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink*)
@@ -90,7 +96,7 @@ COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink*)
 
 COLORREF CZUVIVisualManager::GetRibbonEditLabelColor(CZUVIBaseRibbonElement*)
 {
-    return ZUVIGlobalData.barTextColor;
+    return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.windowTextColor : ZUVIGlobalData.barTextColor;
 }
 
 int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC*, CZUVIRibbonPaletteButton*, CWnd*, COLORREF, CRect, BOOL, BOOL, BOOL, BOOL)
@@ -98,8 +104,13 @@ int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC*, CZUVIRibbonPaletteButt
     return 0;
 }
 
-void CZUVIVisualManager::OnDrawColorBox(CDC*, CWnd*, CZUVIBaseRibbonElement*, CRect, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawColorBox(CDC* pDC, CWnd*, CZUVIBaseRibbonElement*, CRect rect, BOOL bHighlighted,
+                                        BOOL bChecked)
 {
+    if (bHighlighted)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+    else if (bChecked)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
 int CZUVIVisualManager::GetRibbonPanelMarginTop(CWnd*)
@@ -137,9 +148,10 @@ int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC*, CZUVIRibbonMinimiz
     return 0;
 }
 
-CSize CZUVIVisualManager::GetRibbonMinimizeButtonImageSize(CSize&)
+CSize CZUVIVisualManager::GetRibbonMinimizeButtonImageSize(CSize& size)
 {
-    return CSize(0, 0);
+    CZUVIMenuGlyphSet::GetSize(&size);
+    return size;
 }
 
 int CZUVIVisualManager::GetRibbonButtonsGroupHorzMargin()
@@ -161,8 +173,10 @@ int CZUVIVisualManager::GetRibbonTabsExtraHeight()
     return 1;
 }
 
-void CZUVIVisualManager::OnDrawRibbonBarBottomLine(CDC*, CRect)
+void CZUVIVisualManager::OnDrawRibbonBarBottomLine(CDC* pDC, CRect rect)
 {
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawRect(rect, ZUVIGlobalData.barShadowColor, kNoColor);
 }
 
 BOOL CZUVIVisualManager::IsRibbonOwnCaptionBand()
@@ -177,12 +191,12 @@ BOOL CZUVIVisualManager::IsRibbonButtonExtraHeight()
 
 COLORREF CZUVIVisualManager::GetBackstageTextColor()
 {
-    return ZUVIGlobalData.windowTextColor;
+    return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.barTextColor : RGB(0, 0, 0);
 }
 
 COLORREF CZUVIVisualManager::GetBackstagePageTextColor()
 {
-    return ZUVIGlobalData.windowTextColor;
+    return GetBackstageTextColor();
 }
 
 BOOL CZUVIVisualManager::IsDialogBackgroundWhite()
@@ -195,8 +209,9 @@ HBITMAP CZUVIVisualManager::GetRibbonButtonImageBitmap()
     return nullptr;
 }
 
-void CZUVIVisualManager::SetThemeOption(int)
+void CZUVIVisualManager::SetThemeOption(int nValue)
 {
+    m_nThemeOption = nValue;
 }
 
 void CZUVIVisualManager::OnFillRibbonBarFrameBackground()
@@ -256,5 +271,5 @@ BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab*
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabsColored()
 {
-    return TRUE;
+    return !ZUVIGlobalData.isWin10OrLater;
 }

@@ -2,6 +2,7 @@
 
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +96,31 @@ TEST(VisualManagerControls, MenuMetricsAndFrameActiveState)
     theme.RemoveFrameActiveState(&frame);
     EXPECT_FALSE(theme.m_mapActiveFrames.Lookup(frame.GetSafeHwnd(), state));
     frame.DestroyWindow();
+}
+
+TEST(VisualManagerRibbon, PlainAnswersAndFills)
+{
+    CZUVIVisualManager theme(TRUE);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    CSize size(5, 5);
+    EXPECT_EQ(theme.GetRibbonCaptionQuickAccessOffset(size, nullptr), CSize(0, 0));
+    EXPECT_EQ(theme.GetRibbonContextCaptionMargins(size), ZUVIGlobalUtils.ScaleForDpi(CSize(14, 5)));
+    EXPECT_EQ(theme.GetRibbonQuickAccessToolBarSpacing(TRUE), 1);
+    EXPECT_EQ(theme.GetRibbonQuickAccessToolBarSpacing(FALSE), 3);
+    EXPECT_EQ(theme.GetRibbonButtonTextColor(TRUE), g.grayTextColor);
+    EXPECT_EQ(theme.GetRibbonButtonTextColor(FALSE), kNoColor);
+    EXPECT_TRUE(theme.IsDialogBackgroundWhite());
+
+    DibDC dib(20, 20);
+    dib.Fill(0x00FE00FE);
+    EXPECT_EQ(theme.OnFillRibbonArea(&dib.Cdc(), CRect(0, 0, 20, 20)), g.barTextColor);
+    EXPECT_EQ(PopupsSample(dib, 10, 10), g.barFaceColor);
+    theme.OnDrawColorBox(&dib.Cdc(), nullptr, nullptr, CRect(0, 0, 20, 20), FALSE, TRUE);
+    EXPECT_EQ(PopupsSample(dib, 0, 0), g.barShadowColor);
+    // A panel background under a white-dialog theme is white.
+    if (!g.IsHighContrastMode())
+    {
+        theme.OnFillPanelBackground(&dib.Cdc(), nullptr, CRect(0, 0, 20, 20));
+        EXPECT_EQ(PopupsSample(dib, 10, 10), RGB(255, 255, 255));
+    }
 }
