@@ -491,7 +491,7 @@ public:
     virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect);
 
     // --- ribbon context captions, status-bar panes, sliders, progress, key tips, check marks, metrics, backstage colours and caption MDI tabs ---
-    virtual COLORREF GetRibbonContextColor(COLORREF clrContextNumber);
+    virtual COLORREF GetRibbonContextColor(int nContextColour);
     virtual COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption);
     virtual int OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption, const CString& text, CRect rect, BOOL bGlass, BOOL bGlow);
     virtual COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane);
@@ -681,7 +681,7 @@ public:
     COLORREF m_clrInactiveFrameShadow = kNoColor;
     int m_bPopupMenuParentRedrawn = 0;
     int m_nPopupMenuBorderSize = 2;
-    int m_nThemeOption = 0;
+    int m_nThemeOption = -1;
 
     // --- planner drawing state ---
     CBrush m_brPlannerPattern;

@@ -7,9 +7,14 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
-int CZUVIVisualManager::OnDrawTextOnGlass(CDC*, const CString&, CRect, UINT, int, COLORREF)
+int CZUVIVisualManager::OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT nFormat, int nGlowSize,
+                                          COLORREF clrText)
 {
-    return 0;
+    const COLORREF clrOld = pDC->SetTextColor(RGB(0, 0, 0));
+    const BOOL drawn = ZUVIGlobalData.DrawTextOnGlass(GetThemeHandle(ThemeButton), pDC, 0, 0, text, rect, nFormat,
+                                                      nGlowSize, clrText);
+    pDC->SetTextColor(clrOld);
+    return drawn;
 }
 
 BOOL CZUVIVisualManager::OnDrawIconOnGlass(CDC* pDC, HICON hIcon, CRect rect)

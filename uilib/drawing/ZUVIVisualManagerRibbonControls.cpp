@@ -6,9 +6,25 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
-COLORREF CZUVIVisualManager::GetRibbonContextColor(COLORREF)
+#include <iterator>
+
+COLORREF CZUVIVisualManager::GetRibbonContextColor(int nContextColour)
 {
-    return ZUVIGlobalData.barFaceColor;
+    struct ContextColour
+    {
+        COLORREF soft;
+        COLORREF plain;
+    };
+    static const ContextColour colours[] = {
+        {RGB(255, 160, 160), RGB(255, 0, 0)},   {RGB(239, 189, 55), RGB(255, 128, 0)},
+        {RGB(253, 229, 27), RGB(255, 255, 0)},  {RGB(113, 190, 89), RGB(0, 255, 0)},
+        {RGB(128, 181, 196), RGB(0, 0, 255)},   {RGB(114, 163, 224), RGB(0, 0, 128)},
+        {RGB(214, 178, 209), RGB(255, 0, 255)},
+    };
+    if (nContextColour < 1 || nContextColour > int(std::size(colours)))
+        return kNoColor;
+    const ContextColour& c = colours[nContextColour - 1];
+    return ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode() ? c.soft : c.plain;
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC*, CZUVIRibbonContextCaption*)

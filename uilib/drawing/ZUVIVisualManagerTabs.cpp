@@ -7,8 +7,9 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
-void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC*, CZUVIScrollButton*)
+void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButton*)
 {
+    OnDrawCaptionButton(pDC, nullptr, FALSE, FALSE, FALSE, FALSE, -1);
 }
 
 COLORREF CZUVIVisualManager::GetCaptionBarTextColor(CZUVICaptionBar*)

@@ -124,3 +124,13 @@ TEST(VisualManagerRibbon, PlainAnswersAndFills)
         EXPECT_EQ(PopupsSample(dib, 10, 10), RGB(255, 255, 255));
     }
 }
+
+TEST(VisualManagerRibbon, ContextColoursByNumber)
+{
+    CZUVIVisualManager theme(TRUE);
+    const BOOL soft = ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode();
+    EXPECT_EQ(theme.GetRibbonContextColor(1), soft ? 0xA0A0FFu : 0x0000FFu);
+    EXPECT_EQ(theme.GetRibbonContextColor(7), soft ? 0xD1B2D6u : 0xFF00FFu);
+    EXPECT_EQ(theme.GetRibbonContextColor(0), kNoColor);
+    EXPECT_EQ(theme.GetRibbonContextColor(8), kNoColor);
+}
