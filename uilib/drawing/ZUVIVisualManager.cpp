@@ -25,10 +25,10 @@ const CSize CZUVIVisualManager::s_sizeLargeGlyph(18, 18);
 
 namespace
 {
-constexpr UINT kRedrawFrame = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
-constexpr UINT kRedrawBar = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+constexpr UINT kThemeRedrawFrame = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
+constexpr UINT kThemeRedrawBar = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
 
-BOOL IsLiveWindow(CWnd* pWnd)
+BOOL ThemeIsLiveWindow(CWnd* pWnd)
 {
     return pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd());
 }
@@ -89,7 +89,7 @@ void CZUVIVisualManager::SetDefaultManager(CRuntimeClass* pThemeClass)
     AdjustFrames();
     AdjustToolbars();
     CWnd* pMainWnd = AfxGetMainWnd();
-    if (IsLiveWindow(pMainWnd) &&
+    if (ThemeIsLiveWindow(pMainWnd) &&
         (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet))))
         pMainWnd->SendMessage(RUVO_CHANGEVISUALMANAGER, 0, 0);
     RedrawAll();
@@ -109,7 +109,7 @@ void CZUVIVisualManager::AdjustFrames()
     const std::vector<CWnd*> frames = ZUVIFrameList();
     for (CWnd* pFrame : frames)
     {
-        if (IsLiveWindow(pFrame))
+        if (ThemeIsLiveWindow(pFrame))
             pFrame->SendMessage(RUVO_CHANGEVISUALMANAGER, 0, 0);
     }
 }
@@ -124,17 +124,17 @@ void CZUVIVisualManager::RedrawAll()
     BOOL mainRedrawn = FALSE;
     for (CWnd* pFrame : ZUVIFrameList())
     {
-        if (!IsLiveWindow(pFrame))
+        if (!ThemeIsLiveWindow(pFrame))
             continue;
-        pFrame->RedrawWindow(nullptr, nullptr, kRedrawFrame);
+        pFrame->RedrawWindow(nullptr, nullptr, kThemeRedrawFrame);
         mainRedrawn = mainRedrawn || pFrame == pMainWnd;
     }
-    if (!mainRedrawn && IsLiveWindow(pMainWnd))
-        pMainWnd->RedrawWindow(nullptr, nullptr, kRedrawFrame);
+    if (!mainRedrawn && ThemeIsLiveWindow(pMainWnd))
+        pMainWnd->RedrawWindow(nullptr, nullptr, kThemeRedrawFrame);
     for (CWnd* pBar : ZUVIControlBarList())
     {
-        if (IsLiveWindow(pBar))
-            pBar->RedrawWindow(nullptr, nullptr, kRedrawBar);
+        if (ThemeIsLiveWindow(pBar))
+            pBar->RedrawWindow(nullptr, nullptr, kThemeRedrawBar);
     }
 }
 
@@ -186,7 +186,7 @@ void CZUVIVisualManager::SetLook2000(BOOL bLook2000)
     if (m_bLook2000 == bLook2000)
         return;
     m_bLook2000 = bLook2000;
-    if (CWnd* pMainWnd = AfxGetMainWnd(); IsLiveWindow(pMainWnd))
+    if (CWnd* pMainWnd = AfxGetMainWnd(); ThemeIsLiveWindow(pMainWnd))
         pMainWnd->RedrawWindow(nullptr, nullptr,
                                RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME);
     RedrawAll();

@@ -13,10 +13,10 @@
 
 namespace
 {
-constexpr int kButtonPressed = 1;
-constexpr int kButtonHighlighted = 2;
-constexpr UINT kPaneNoBorders = 0x100;
-constexpr UINT kPanePopOut = 0x200;
+constexpr int kBarsButtonPressed = 1;
+constexpr int kBarsButtonHighlighted = 2;
+constexpr UINT kBarsPaneNoBorders = 0x100;
+constexpr UINT kBarsPanePopOut = 0x200;
 
 void FillBarsRect(CDC* pDC, const CRect& rect, COLORREF color)
 {
@@ -240,9 +240,9 @@ BOOL CZUVIVisualManager::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSyst
 
 void CZUVIVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar*, CRect rect, int, UINT nPaneStyle)
 {
-    if (nPaneStyle & kPaneNoBorders)
+    if (nPaneStyle & kBarsPaneNoBorders)
         return;
-    if (nPaneStyle & kPanePopOut)
+    if (nPaneStyle & kBarsPanePopOut)
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
@@ -449,7 +449,7 @@ void CZUVIVisualManager::OnFillButtonInterior(CDC*, CZUVIToolbarButton*, CRect, 
 
 void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect rect, int nState)
 {
-    if (nState != kButtonPressed && nState != kButtonHighlighted)
+    if (nState != kBarsButtonPressed && nState != kBarsButtonHighlighted)
         return;
     if (ZUVIGlobalData.IsHighContrastMode())
     {
@@ -457,7 +457,7 @@ void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect
         return;
     }
     const COLORREF sh = ZUVIGlobalData.barShadowColor;
-    if (nState == kButtonPressed)
+    if (nState == kBarsButtonPressed)
         pDC->Draw3dRect(rect, sh, ZUVIGlobalData.barHighlightColor);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, sh);

@@ -19,18 +19,18 @@ const wchar_t* const kThemeClassNames[CZUVIWinXPThemeManager::ThemeClassCount] =
     L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND", L"TASKBAR", L"TASKDIALOG",
     L"TEXTSTYLE", L"SPIN", L"TAB", L"TOOLTIP", L"TRACKBAR", L"MENU", L"NAVIGATION"};
 
-using TC = CZUVIWinXPThemeManager::ThemeClass;
+using ThemeClassId = CZUVIWinXPThemeManager::ThemeClass;
 // Button and status handles open before the rebar one; the rest follow the field order.
-const TC kOpenOrder[] = {TC::ThemeWindow, TC::ThemeToolBar, TC::ThemeButton, TC::ThemeStatus, TC::ThemeRebar,
-                         TC::ThemeComboBox, TC::ThemeProgress, TC::ThemeHeader, TC::ThemeScrollBar,
-                         TC::ThemeExplorerBar, TC::ThemeTreeView, TC::ThemeStartPanel, TC::ThemeTaskBand,
-                         TC::ThemeTaskBar, TC::ThemeTaskDialog, TC::ThemeTextStyle, TC::ThemeSpin, TC::ThemeTab,
-                         TC::ThemeToolTip, TC::ThemeTrackBar, TC::ThemeMenu, TC::ThemeNavigation};
+const ThemeClassId kThemeOpenOrder[] = {ThemeClassId::ThemeWindow, ThemeClassId::ThemeToolBar, ThemeClassId::ThemeButton, ThemeClassId::ThemeStatus, ThemeClassId::ThemeRebar,
+                         ThemeClassId::ThemeComboBox, ThemeClassId::ThemeProgress, ThemeClassId::ThemeHeader, ThemeClassId::ThemeScrollBar,
+                         ThemeClassId::ThemeExplorerBar, ThemeClassId::ThemeTreeView, ThemeClassId::ThemeStartPanel, ThemeClassId::ThemeTaskBand,
+                         ThemeClassId::ThemeTaskBar, ThemeClassId::ThemeTaskDialog, ThemeClassId::ThemeTextStyle, ThemeClassId::ThemeSpin, ThemeClassId::ThemeTab,
+                         ThemeClassId::ThemeToolTip, ThemeClassId::ThemeTrackBar, ThemeClassId::ThemeMenu, ThemeClassId::ThemeNavigation};
 
-constexpr int kProgressChunkFillColor = 3821;  // TMT_FILLCOLORHINT
-constexpr int kAccentColorHint = 3823;         // TMT_ACCENTCOLORHINT
+constexpr int kThemeProgressChunkFillColor = 3821;  // TMT_FILLCOLORHINT
+constexpr int kThemeAccentColorHint = 3823;         // TMT_ACCENTCOLORHINT
 
-void DrawPercentText(CDC* pDC, const CRect& rect, const CRect& filled, int nTotal, int nPos, COLORREF clrFirst,
+void DrawProgressPercentText(CDC* pDC, const CRect& rect, const CRect& filled, int nTotal, int nPos, COLORREF clrFirst,
                      COLORREF clrFilled)
 {
     CString text;
@@ -81,7 +81,7 @@ void CZUVIWinXPThemeManager::RefreshThemeHandles()
         return;
     CWnd* pMainWnd = AfxGetMainWnd();
     const HWND hWnd = pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr;
-    for (TC themeClass : kOpenOrder)
+    for (ThemeClassId themeClass : kThemeOpenOrder)
         m_hThemes[themeClass] = m_pfnOpenThemeData(hWnd, kThemeClassNames[themeClass]);
 }
 
@@ -138,9 +138,9 @@ BOOL CZUVIWinXPThemeManager::DrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pSt
     {
         COLORREF hint = 0;
         const BOOL hasHint = m_pfnGetThemeColor != nullptr &&
-            SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeProgress], PP_CHUNK, 0, kProgressChunkFillColor, &hint));
+            SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeProgress], PP_CHUNK, 0, kThemeProgressChunkFillColor, &hint));
         const COLORREF clrFilled = hasHint ? CZUVIDrawManager::GetContrastColor(hint) : ZUVIGlobalData.buttonTextColor;
-        DrawPercentText(pDC, rectProgress, filled, nTotal, nPos, ZUVIGlobalData.buttonTextColor, clrFilled);
+        DrawProgressPercentText(pDC, rectProgress, filled, nTotal, nPos, ZUVIGlobalData.buttonTextColor, clrFilled);
     }
     return TRUE;
 }
@@ -272,6 +272,6 @@ int CZUVIWinXPThemeManager::GetStandardWindowsTheme()
         return -1;
     COLORREF accent = 0;
     const BOOL readable = m_pfnGetThemeColor != nullptr && m_hThemes[ThemeButton] != nullptr &&
-        SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeButton], 1, 0, kAccentColorHint, &accent)) && accent != 1;
+        SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeButton], 1, 0, kThemeAccentColorHint, &accent)) && accent != 1;
     return ClassifyStandardTheme(file, scheme, readable);
 }

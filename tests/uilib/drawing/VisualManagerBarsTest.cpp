@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr DWORD kPaper = 0x00FE00FE;  // a colour no theme paints
+constexpr DWORD kBarsPaper = 0x00FE00FE;  // a colour no theme paints
 
 COLORREF BarsSample(const DibDC& dib, int x, int y)
 {
@@ -22,7 +22,7 @@ BOOL BarsUntouched(const DibDC& dib)
 {
     for (int y = 0; y < dib.Height(); ++y)
         for (int x = 0; x < dib.Width(); ++x)
-            if ((dib.Pixel(x, y) & 0xFFFFFF) != kPaper)
+            if ((dib.Pixel(x, y) & 0xFFFFFF) != kBarsPaper)
                 return FALSE;
     return TRUE;
 }
@@ -31,7 +31,7 @@ BOOL BarsUntouched(const DibDC& dib)
 class VisualManagerBars : public ::testing::Test
 {
 protected:
-    VisualManagerBars() { dib.Fill(kPaper); }
+    VisualManagerBars() { dib.Fill(kBarsPaper); }
     DibDC dib{40, 24};
     CDC& dc = dib.Cdc();
     CZUVIVisualManager theme{TRUE};
@@ -45,7 +45,7 @@ TEST_F(VisualManagerBars, MenuBorderIsTwoThreeDFrames)
     EXPECT_EQ(BarsSample(dib, 39, 23), g.barDarkShadowColor);
     EXPECT_EQ(BarsSample(dib, 1, 1), g.barHighlightColor);
     EXPECT_EQ(BarsSample(dib, 38, 22), g.barShadowColor);
-    EXPECT_EQ(dib.Pixel(2, 2) & 0xFFFFFF, kPaper);
+    EXPECT_EQ(dib.Pixel(2, 2) & 0xFFFFFF, kBarsPaper);
 }
 
 TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
@@ -56,7 +56,7 @@ TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 4, 1, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
     EXPECT_EQ(BarsSample(dib, 0, 12), RGB(255, 0, 0));
     EXPECT_EQ(BarsSample(dib, 9, 12), RGB(255, 0, 0));
-    EXPECT_EQ(dib.Pixel(10, 12) & 0xFFFFFF, kPaper);
+    EXPECT_EQ(dib.Pixel(10, 12) & 0xFFFFFF, kBarsPaper);
 }
 
 TEST_F(VisualManagerBars, StatusBarProgressTextIsDrawnOverTheWholeBar)
@@ -75,8 +75,8 @@ TEST_F(VisualManagerBars, SeparatorIsAnEtchedPairAtTheCentre)
     theme.OnDrawSeparator(&dc, nullptr, CRect(10, 0, 20, 24), TRUE);
     EXPECT_EQ(BarsSample(dib, 14, 5), g.barShadowColor);
     EXPECT_EQ(BarsSample(dib, 15, 5), g.barHighlightColor);
-    EXPECT_EQ(dib.Pixel(13, 5) & 0xFFFFFF, kPaper);
-    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kPaper);
+    EXPECT_EQ(dib.Pixel(13, 5) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kBarsPaper);
 }
 
 TEST_F(VisualManagerBars, StatusBarPaneBordersFollowThePaneStyle)
@@ -168,7 +168,7 @@ TEST_F(VisualManagerBars, MenuMarksAndDropArrowsComeFromTheGlyphSet)
     theme.OnDrawMenuCheck(&dc, nullptr, CRect(0, 0, 20, 24), FALSE, FALSE);
     EXPECT_FALSE(BarsUntouched(dib));
 
-    dib.Fill(kPaper);
+    dib.Fill(kBarsPaper);
     theme.OnDrawComboDropButton(&dc, CRect(0, 0, 20, 24), FALSE, FALSE, FALSE, nullptr);
     int ink = 0;  // the arrow, darker than the bar face it sits on
     for (int y = 2; y < 22; ++y)

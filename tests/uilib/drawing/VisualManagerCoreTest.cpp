@@ -43,18 +43,18 @@ namespace
 {
 // Counts the theme-change messages a window receives.
 int g_themeChanges = 0;
-LRESULT CALLBACK CountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ThemeChangeCountingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == RUVO_CHANGEVISUALMANAGER)
         ++g_themeChanges;
     return ::DefWindowProcW(hWnd, message, wParam, lParam);
 }
 
-HWND CreateCountingWindow()
+HWND CreateThemeChangeCountingWindow()
 {
     static const ATOM atom = [] {
         WNDCLASSW wc{};
-        wc.lpfnWndProc = CountingProc;
+        wc.lpfnWndProc = ThemeChangeCountingProc;
         wc.hInstance = ::GetModuleHandleW(nullptr);
         wc.lpszClassName = L"VisualManagerCountingWindow";
         return ::RegisterClassW(&wc);
@@ -110,11 +110,11 @@ TEST_F(VisualManagerLife, SwitchTellsLiveFramesAndADialogMainWindow)
 {
     CWinApp app(L"VisualManagerLife");
     CWnd frame;
-    frame.Attach(CreateCountingWindow());
+    frame.Attach(CreateThemeChangeCountingWindow());
     CWnd deadFrame;  // no window: skipped
     ZUVIFrameList() = {&frame, &deadFrame};
     CDialog mainDialog;
-    mainDialog.Attach(CreateCountingWindow());
+    mainDialog.Attach(CreateThemeChangeCountingWindow());
     app.m_pMainWnd = &mainDialog;
 
     g_themeChanges = 0;
@@ -122,7 +122,7 @@ TEST_F(VisualManagerLife, SwitchTellsLiveFramesAndADialogMainWindow)
     EXPECT_EQ(g_themeChanges, 2);
 
     CWnd plainMain;  // a main window that is not a dialog hears nothing
-    plainMain.Attach(CreateCountingWindow());
+    plainMain.Attach(CreateThemeChangeCountingWindow());
     app.m_pMainWnd = &plainMain;
     ZUVIFrameList().clear();
     g_themeChanges = 0;
