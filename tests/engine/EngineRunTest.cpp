@@ -172,14 +172,14 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
                                                                "RCPT TO:<u@split.test>", "QUIT"}));
 }
 
-// With a pause before every reply, each line that waits on the network stays pending long
-// enough for the grid timer to show it.
+// With a pause before every DNS and SMTP reply, each line that waits on the network stays
+// pending long enough for the grid timer to show it.
 TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
 {
     SmtpScript slow;
     slow.delayMs = 150;
     CSmtpPeer mx("127.0.0.10", slow);
-    dns.SetDefaultScript(Mx("127.0.0.10"));
+    dns.SetDefaultScript(Mx("127.0.0.10", slow.delayMs));
     StartEngine();
     CRunHarness run(engine, kDns, kDns);
     run.Add({"who@talk.test"});
