@@ -25,6 +25,11 @@
 #define IDB_ZUVI_MENU_GLYPHS_13 17305
 #define IDB_ZUVI_MENU_GLYPHS_18 17308
 #define IDB_ZUVI_MENU_GLYPHS_LOWCOLOR 16129
+// the switch on and off, the numeric badges (a plain disc, 1 to 9, more than nine) and the text glow
+#define IDB_ZUVI_SWITCH_ON 17325
+#define IDB_ZUVI_SWITCH_OFF 17326
+#define IDB_ZUVI_BADGES 17327
+#define IDB_ZUVI_TEXT_GLOW 17329
 
 // names of the visual themes, by theme id: description "\n" menu label
 #define IDS_ZUVI_THEME_FIRST 17348
