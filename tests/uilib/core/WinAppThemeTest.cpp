@@ -1,0 +1,162 @@
+// Theme switching by theme id: every id of the table installs a theme and is remembered in the
+// real registry under the test application's key; options, names and theme commands.
+#include "uilib/core/ZUVIWinApp.h"
+
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const wchar_t kThemeAppKey[] = L"SOFTWARE\\DapplinTests\\WinAppThemeTest";
+
+class CTestTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CTestTheme)
+};
+IMPLEMENT_DYNCREATE(CTestTheme, CZUVIVisualManager)
+
+class CThemeTestApp : public CZUVIWinApp
+{
+public:
+    CThemeTestApp() : CZUVIWinApp(L"WinAppThemeTest") { SetRegistryKey(L"DapplinTests"); }
+    void OnBeforeThemeChange(CZUVIThemeOptions& options, CWnd*) override { lastOptions = options; }
+    CZUVIThemeOptions lastOptions;
+};
+
+class WinAppThemeTest : public testing::Test
+{
+protected:
+    void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kThemeAppKey); }
+    void TearDown() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, kThemeAppKey);
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+    }
+};
+
+TEST_F(WinAppThemeTest, EveryThemeIdIsInstalledAndRemembered)
+{
+    for (int nTheme = 0; nTheme <= CZUVIWinApp::LastVisualTheme; ++nTheme)
+    {
+        SCOPED_TRACE(nTheme);
+        {
+            CThemeTestApp app;
+            app.AddVisualTheme(nTheme, 1000);
+            app.AddVisualTheme(nTheme == 0 ? 1 : 0, 1001);
+            app.SetVisualTheme(nTheme);
+            ASSERT_NE(CZUVIVisualManager::GetCurrentManager(), nullptr);
+            EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIVisualManager)));
+            ASSERT_TRUE(app.SaveState());
+        }
+        CThemeTestApp restored;
+        restored.AddVisualTheme(0, 1000);
+        restored.AddVisualTheme(1, 1001);
+        ASSERT_TRUE(restored.LoadState());
+        EXPECT_EQ(restored.GetVisualTheme(), nTheme);
+    }
+}
+
+TEST_F(WinAppThemeTest, ASingleThemeCommandNeitherWritesNorAppliesTheTheme)
+{
+    {
+        CThemeTestApp app;
+        app.AddVisualTheme(5, 1000, nullptr, TRUE);
+        ASSERT_TRUE(app.SaveState());
+    }
+    DWORD value = 0, size = sizeof value;
+    EXPECT_NE(::RegGetValueW(HKEY_CURRENT_USER, CString(kThemeAppKey) + L"\\RUZWorkspace", L"RecentVisualTheme",
+                             RRF_RT_REG_DWORD, nullptr, &value, &size),
+              ERROR_SUCCESS);
+
+    CThemeTestApp writer;
+    writer.WriteInt(L"RecentVisualTheme", 7);
+    CThemeTestApp app;
+    app.AddVisualTheme(3, 1000);
+    ASSERT_TRUE(app.LoadState());
+    EXPECT_EQ(app.GetVisualTheme(), 0);
+}
+
+TEST_F(WinAppThemeTest, RegisteredThemeClassIsInstalledAndANonThemeClassFallsBack)
+{
+    CThemeTestApp app;
+    app.AddVisualTheme(25, 1000, RUNTIME_CLASS(CTestTheme), TRUE);
+    EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CTestTheme)));
+
+    app.AddVisualTheme(26, 1001, RUNTIME_CLASS(CObject), TRUE);
+    EXPECT_FALSE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CTestTheme)));
+    EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIVisualManager)));
+    EXPECT_EQ(app.GetVisualThemeByCommand(1001), 26);
+    EXPECT_EQ(app.GetVisualThemeByCommand(1002), -1);
+}
+
+TEST_F(WinAppThemeTest, IdAboveTheTableInstallsNothingAndKeepsStartOptions)
+{
+    CThemeTestApp app;
+    app.AddVisualTheme(1, 1000, RUNTIME_CLASS(CTestTheme), TRUE);
+    app.SetVisualTheme(40);
+    EXPECT_EQ(app.GetVisualTheme(), 40);
+    EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CTestTheme)));
+    EXPECT_EQ(app.lastOptions.nMDITabStyle, 3);
+    EXPECT_FALSE(app.lastOptions.bScenicRibbon);
+}
+
+TEST_F(WinAppThemeTest, EachSwitchRebuildsTheOptionsOfItsTheme)
+{
+    struct Case
+    {
+        int nTheme, nStyle, nSetting2, nSetting3, nSetting4, nSetting5;
+        BOOL bScenic;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {0, 3, 0, 0, 0, TRUE, FALSE, L""},    {3, 4, 1, TRUE, 0, TRUE, FALSE, L""},
+        {4, 5, 0, 0, 0, TRUE, FALSE, L""},    {11, 3, 3, 0, 0, FALSE, FALSE, L""},
+        {13, 4, 1, TRUE, 0, TRUE, TRUE, L"File"}, {14, 3, 1, 0, 0, TRUE, TRUE, L"File"},
+        {17, 3, 3, 0, 0, FALSE, TRUE, L"File"},   {25, 3, 1, 0, TRUE, FALSE, TRUE, L"File"},
+        {35, 3, 1, 0, TRUE, FALSE, TRUE, L"File"},
+    };
+    CThemeTestApp app;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nTheme);
+        app.SetVisualTheme(c.nTheme);
+        const CZUVIThemeOptions& options = app.lastOptions;
+        EXPECT_EQ(options.nMDITabStyle, c.nStyle);
+        EXPECT_EQ(options.nMDITabSetting2, c.nSetting2);
+        EXPECT_EQ(options.nMDITabSetting3, c.nSetting3);
+        EXPECT_EQ(options.nMDITabSetting4, c.nSetting4);
+        EXPECT_EQ(options.nMDITabSetting5, c.nSetting5);
+        EXPECT_EQ(options.bScenicRibbon, c.bScenic);
+        EXPECT_EQ(options.bRibbonMinimizeButton, c.bScenic);
+        EXPECT_STREQ(options.strAppButtonText, c.text);
+    }
+}
+
+TEST_F(WinAppThemeTest, DefaultNamesSplitIntoDescriptionAndLabel)
+{
+    CThemeTestApp app;
+    app.SetVisualThemeName(3, L"Own name");
+    app.LoadDefaultVisualThemeNames();
+    EXPECT_STREQ(app.GetVisualThemeDescription(7), L"Activate Office 2007 application look (Silver)");
+    EXPECT_STREQ(app.GetVisualThemeLabel(7), L"Off&ice 2007 &Silver");
+    EXPECT_STREQ(app.GetVisualThemeLabel(35), L"Office 201&9 &Black");
+    EXPECT_STREQ(app.GetVisualThemeName(17), L"");
+    EXPECT_STREQ(app.GetVisualThemeDescription(3), L"");
+    EXPECT_STREQ(app.GetVisualThemeLabel(3), L"Own name");
+}
+
+TEST_F(WinAppThemeTest, ThemeCommandUpdatesItsRadioAndSwitches)
+{
+    CThemeTestApp app;
+    app.AddVisualTheme(5, 1000);
+    app.AddVisualTheme(6, 1001, nullptr, TRUE);
+    CCmdUI cmdUI;
+    cmdUI.m_nID = 1000;
+    ASSERT_TRUE(app.OnCmdMsg(1000, int(CN_UPDATE_COMMAND_UI), &cmdUI, nullptr));
+    EXPECT_TRUE(app.OnCmdMsg(1000, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(app.GetVisualTheme(), 5);
+}
+}  // namespace

@@ -1,0 +1,298 @@
+#include "uilib/core/ZUVIWinApp.h"
+
+#include "platform/mfc/MfcWnd.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
+
+namespace
+{
+constexpr UINT kFirstThemeNameID = 17348;       // ids 0 to 15
+constexpr UINT kOffice2013ThemeNameID = 17364;  // ids 19 to 35; 16 to 18 have no name
+constexpr int kDefaultThemeNameCount = 33;
+
+// The ribbon gets a "File" application button, a minimize button and the scenic look.
+void UseFileButton(CZUVIThemeOptions& options, int nTabSetting2)
+{
+    options.nMDITabSetting2 = nTabSetting2;
+    options.strAppButtonText = L"File";
+    options.bRibbonMinimizeButton = TRUE;
+    options.bScenicRibbon = TRUE;
+}
+
+void UseOffice2003Tabs(CZUVIThemeOptions& options)
+{
+    options.nMDITabStyle = 4;
+    options.nMDITabSetting2 = 1;
+    options.nMDITabSetting3 = TRUE;
+}
+
+void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
+{
+    switch (nTheme)
+    {
+    case 3: case 5: case 6: case 7: case 8:
+        UseOffice2003Tabs(options);
+        break;
+    case 4: case 10:
+        options.nMDITabStyle = 5;
+        break;
+    case 11:
+        options.nMDITabSetting2 = 3;
+        options.nMDITabSetting5 = FALSE;
+        break;
+    case 12:
+        UseOffice2003Tabs(options);
+        if (ZUVIGlobalData.isWin8OrLater)
+        {
+            options.strAppButtonText = L"File";
+            options.bRibbonMinimizeButton = TRUE;
+        }
+        options.bScenicRibbon = TRUE;
+        break;
+    case 13: case 15:
+        options.nMDITabSetting3 = TRUE;
+        options.nMDITabStyle = 4;
+        UseFileButton(options, 1);
+        break;
+    case 14:
+        UseFileButton(options, 1);
+        break;
+    case 16: case 17: case 18: case 22: case 23: case 24: case 29: case 30: case 31:
+        options.nMDITabSetting5 = FALSE;
+        UseFileButton(options, 3);
+        break;
+    case 19: case 20: case 21: case 25: case 26: case 27: case 28: case 32: case 33: case 34: case 35:
+        options.nMDITabSetting5 = FALSE;
+        options.nMDITabSetting4 = TRUE;
+        UseFileButton(options, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+// The theme classes of the table come with the theme subsystems; until one is there its ids take
+// the plain look of the base theme.
+CRuntimeClass* TableThemeClass(int)
+{
+    return RUNTIME_CLASS(CZUVIVisualManager);
+}
+
+int DescriptionEnd(const CString& strName)
+{
+    return strName.Find(L'\n');
+}
+}  // namespace
+
+CZUVIWinApp* ZUVIGetWinApp()
+{
+    return DYNAMIC_DOWNCAST(CZUVIWinApp, AfxGetApp());
+}
+
+CZUVIWinApp::CZUVIWinApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
+{
+    SetVisualTheme(0);
+}
+
+CZUVIWinApp::~CZUVIWinApp() = default;
+
+CWnd* CZUVIWinApp::GetThemeTargetWindow() const
+{
+    if (m_pMainFrameBeingLoaded != nullptr && m_pMainFrameBeingLoaded->GetSafeHwnd() != nullptr)
+        return m_pMainFrameBeingLoaded;
+    return m_pMainWnd;
+}
+
+void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass)
+{
+    if (nTheme < 0 || nTheme > LastVisualTheme)
+        return;
+    if (pThemeClass == nullptr)
+        m_themeClasses.Lookup(nTheme, pThemeClass);
+    CZUVIVisualManager::SetDefaultManager(pThemeClass != nullptr ? pThemeClass : TableThemeClass(nTheme));
+    ChangeThemeOptions(nTheme, m_themeOptions);
+}
+
+void CZUVIWinApp::SetVisualTheme(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass)
+{
+    m_nCurrentTheme = nTheme;
+    m_themeOptions = CZUVIThemeOptions();
+    CWnd* pMainWnd = GetThemeTargetWindow();
+    const BOOL bHasWindow = pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr;
+    if (bHasWindow)
+        pMainWnd->SetRedraw(FALSE);
+
+    ApplyThemeClass(nTheme, pThemeClass);
+    OnBeforeThemeChange(m_themeOptions, pMainWnd);
+    OnAfterThemeChange(pMainWnd);
+    if (bHasWindow)
+    {
+        pMainWnd->SetRedraw(TRUE);
+        pMainWnd->RedrawWindow(nullptr, nullptr,
+                               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+}
+
+void CZUVIWinApp::AddVisualTheme(ZUVI_VISUAL_THEME nTheme, UINT nCommandID, CRuntimeClass* pThemeClass, BOOL bApply)
+{
+    m_themeCommands.SetAt(nCommandID, nTheme);
+    const BOOL bIsTheme = pThemeClass != nullptr && pThemeClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIVisualManager));
+    m_themeClasses.SetAt(nTheme, bIsTheme ? pThemeClass : nullptr);
+    if (bApply)
+        SetVisualTheme(nTheme);
+}
+
+int CZUVIWinApp::GetVisualThemeByCommand(UINT nCommandID) const
+{
+    int nTheme = -1;
+    return m_themeCommands.Lookup(nCommandID, nTheme) ? nTheme : -1;
+}
+
+BOOL CZUVIWinApp::IsVisualThemeCommand(UINT nCommandID) const
+{
+    return m_nThemeMenuCommand != 0 && nCommandID == m_nThemeMenuCommand;
+}
+
+void CZUVIWinApp::SetVisualThemeName(ZUVI_VISUAL_THEME nTheme, LPCTSTR lpszName)
+{
+    CString strExisting;
+    if (m_bLoadingDefaultNames && m_themeNames.Lookup(nTheme, strExisting))
+        return;
+    m_themeNames.SetAt(nTheme, lpszName);
+}
+
+void CZUVIWinApp::SetVisualThemeName(ZUVI_VISUAL_THEME nTheme, UINT nStringID)
+{
+    CString strName;
+    {
+        CZUVILocalResource libraryResources;
+        strName.LoadString(nStringID);
+    }
+    SetVisualThemeName(nTheme, strName);
+}
+
+void CZUVIWinApp::LoadDefaultVisualThemeNames()
+{
+    if (m_themeNames.GetCount() == kDefaultThemeNameCount)
+        return;
+    m_bLoadingDefaultNames = TRUE;
+    for (int nTheme = 0; nTheme <= 15; ++nTheme)
+        SetVisualThemeName(nTheme, kFirstThemeNameID + UINT(nTheme));
+    for (int nTheme = 19; nTheme <= LastVisualTheme; ++nTheme)
+        SetVisualThemeName(nTheme, kOffice2013ThemeNameID + UINT(nTheme - 19));
+    m_bLoadingDefaultNames = FALSE;
+}
+
+CString CZUVIWinApp::GetVisualThemeName(ZUVI_VISUAL_THEME nTheme) const
+{
+    CString strName;
+    m_themeNames.Lookup(nTheme, strName);
+    return strName;
+}
+
+CString CZUVIWinApp::GetVisualThemeDescription(ZUVI_VISUAL_THEME nTheme) const
+{
+    const CString strName = GetVisualThemeName(nTheme);
+    const int nEnd = DescriptionEnd(strName);
+    return nEnd < 0 ? CString() : strName.Left(nEnd);
+}
+
+CString CZUVIWinApp::GetVisualThemeLabel(ZUVI_VISUAL_THEME nTheme) const
+{
+    const CString strName = GetVisualThemeName(nTheme);
+    const int nEnd = DescriptionEnd(strName);
+    return nEnd < 0 ? strName : strName.Mid(nEnd + 1);
+}
+
+int CZUVIWinApp::GetRecentFileCount()
+{
+    return m_pRecentFileList != nullptr ? m_pRecentFileList->GetSize() : 0;
+}
+
+CString CZUVIWinApp::GetRecentFileName(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetRecentFileCount())
+        return CString();
+    return (*m_pRecentFileList)[nIndex];
+}
+
+BOOL CZUVIWinApp::GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
+                                           BOOL bAtLeastName)
+{
+    if (m_pRecentFileList == nullptr)
+        return FALSE;
+    return m_pRecentFileList->GetDisplayName(strName, nIndex, lpszCurDir, nCurDir, bAtLeastName);
+}
+
+void CZUVIWinApp::OnBeforeThemeChange(CZUVIThemeOptions&, CWnd*)
+{
+}
+
+void CZUVIWinApp::OnAfterThemeChange(CWnd*)
+{
+}
+
+BOOL CZUVIWinApp::InitInstance()
+{
+    if (!CWinApp::InitInstance())
+        return FALSE;
+    if (m_bDpiAware)
+        ZUVIGlobalData.SetDpiAware();
+    if (m_bAccessibility)
+        ZUVIGlobalData.EnableAccessibilitySupport();
+    return TRUE;
+}
+
+void CZUVIWinApp::SaveCurrentTheme()
+{
+    if (m_bRememberTheme && HasThemeChoice())
+        WriteInt(m_strThemeValueName, m_nCurrentTheme);
+}
+
+int CZUVIWinApp::ExitInstance()
+{
+    SaveCurrentTheme();
+    m_themeCommands.RemoveAll();
+    ZUVICleanUpLibrary();
+    return CWinApp::ExitInstance();
+}
+
+BOOL CZUVIWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    const int nTheme = GetVisualThemeByCommand(nID);
+    if (nTheme < 0)
+        return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode == int(CN_UPDATE_COMMAND_UI))
+    {
+        auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->Enable();
+        pCmdUI->SetRadio(nTheme == m_nCurrentTheme);
+        return TRUE;
+    }
+    if (nCode == CN_COMMAND)
+    {
+        if (pHandlerInfo == nullptr)
+        {
+            CWaitCursor wait;
+            SetVisualTheme(nTheme);
+        }
+        return TRUE;
+    }
+    return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CZUVIWinApp::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
+{
+    if (!m_bKeepTheme && m_bRememberTheme && HasThemeChoice())
+        SetVisualTheme(GetInt(m_strThemeValueName, m_nCurrentTheme));
+    m_pMainFrameBeingLoaded = nullptr;
+    return CZUVIWorkspace::LoadState(lpszSection, pFrameImpl);
+}
+
+void CZUVIWinApp::BeforeSaveStateHook()
+{
+    SaveCurrentTheme();
+}

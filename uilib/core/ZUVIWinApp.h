@@ -1,0 +1,91 @@
+#pragma once
+// The base of the application object: the library's start-up and clean-up, and the visual theme
+// chosen by theme id, remembered in the workspace's registry section.
+
+#include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcMap.h"
+#include "uilib/core/ZUVIWorkspace.h"
+
+// What a theme switch hands to the main frame's ribbon and MDI tabs.
+struct CZUVIThemeOptions
+{
+    BOOL bScenicRibbon = FALSE;
+    BOOL bRibbonMinimizeButton = FALSE;
+    BOOL bSetAppButtonText = TRUE;
+    CString strAppButtonText;
+    int nMDITabStyle = 3;
+    int nMDITabSetting2 = 0;
+    int nMDITabSetting3 = 0;
+    int nMDITabSetting4 = 0;
+    int nMDITabSetting5 = TRUE;
+    int nMDITabSetting6 = TRUE;
+};
+
+class CZUVIWinApp : public CWinApp, public CZUVIWorkspace
+{
+    DECLARE_DYNAMIC(CZUVIWinApp)
+
+public:
+    typedef int ZUVI_VISUAL_THEME;
+    static constexpr int LastVisualTheme = 35;
+
+    explicit CZUVIWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CZUVIWinApp() override;
+
+    // --- visual themes ---
+    void SetVisualTheme(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass = nullptr);
+    void AddVisualTheme(ZUVI_VISUAL_THEME nTheme, UINT nCommandID, CRuntimeClass* pThemeClass = nullptr,
+                        BOOL bApply = FALSE);
+    ZUVI_VISUAL_THEME GetVisualTheme() const { return m_nCurrentTheme; }
+    int GetVisualThemeByCommand(UINT nCommandID) const;
+    BOOL IsVisualThemeCommand(UINT nCommandID) const;
+    void SetVisualThemeName(ZUVI_VISUAL_THEME nTheme, LPCTSTR lpszName);
+    void SetVisualThemeName(ZUVI_VISUAL_THEME nTheme, UINT nStringID);
+    void LoadDefaultVisualThemeNames();
+    CString GetVisualThemeName(ZUVI_VISUAL_THEME nTheme) const;
+    CString GetVisualThemeDescription(ZUVI_VISUAL_THEME nTheme) const;
+    CString GetVisualThemeLabel(ZUVI_VISUAL_THEME nTheme) const;
+    const CZUVIThemeOptions& GetThemeOptions() const { return m_themeOptions; }
+    void SetThemeMenuCommand(UINT nCommandID) { m_nThemeMenuCommand = nCommandID; }
+
+    // --- recent files ---
+    virtual int GetRecentFileCount();
+    virtual CString GetRecentFileName(int nIndex);
+    virtual BOOL GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
+                                          BOOL bAtLeastName);
+    virtual void OnBeforeThemeChange(CZUVIThemeOptions& options, CWnd* pMainWnd);
+    virtual void OnAfterThemeChange(CWnd* pMainWnd);
+
+    // --- platform and workspace overrides ---
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL LoadState(LPCTSTR lpszSection = nullptr, CZUVIFrameImpl* pFrameImpl = nullptr) override;
+    void BeforeSaveStateHook() override;
+
+    BOOL m_bDpiAware = TRUE;
+    BOOL m_bAccessibility = TRUE;
+    BOOL m_bThemedMessageBoxes = TRUE;
+    BOOL m_bTooltipManager = TRUE;
+    BOOL m_bRememberTheme = TRUE;
+    CString m_strThemeValueName = L"RecentVisualTheme";
+
+protected:
+    CWnd* GetThemeTargetWindow() const;
+    void ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass);
+    void SaveCurrentTheme();
+    BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }
+
+    ZUVI_VISUAL_THEME m_nCurrentTheme = 0;
+    CWnd* m_pMainFrameBeingLoaded = nullptr;
+    CMap<UINT, UINT, int, int> m_themeCommands;
+    CMap<int, int, CRuntimeClass*, CRuntimeClass*> m_themeClasses;
+    CMap<int, int, CString, LPCTSTR> m_themeNames;
+    CZUVIThemeOptions m_themeOptions;
+    UINT m_nThemeMenuCommand = 0;
+    BOOL m_bLoadingDefaultNames = FALSE;
+};
+
+// The application object as a library application, or null.
+CZUVIWinApp* ZUVIGetWinApp();
