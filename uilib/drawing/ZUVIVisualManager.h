@@ -8,6 +8,7 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcMap.h"
+#include "uilib/drawing/ZUVIControlRenderer.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIThemedControls.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -669,6 +670,7 @@ public:
     std::unique_ptr<CZUVIToolBarImages> m_pBadge;
     std::unique_ptr<CZUVIToolBarImages> m_pColoredBadge;
     int m_nColoredBadgeColor = -1;
+    CZUVIControlRenderer m_ctrlTextGlow;
     std::unique_ptr<CObject> m_pAuxiliary2;
     std::unique_ptr<CObject> m_pAuxiliary3;
 
@@ -692,6 +694,8 @@ public:
     int m_bAutoDelete = 0;
 
 private:
+    // The default badge strip, or one in the colour, made when first asked for.
+    CZUVIToolBarImages& BadgeImages(COLORREF clrValue);
     static CZUVIVisualManager* s_pCurrent;
     static CRuntimeClass* s_pRegisteredClass;
 

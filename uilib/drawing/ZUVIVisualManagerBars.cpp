@@ -5,9 +5,11 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/resources/uilib_res.h"
 
 #include <algorithm>
 
@@ -99,8 +101,17 @@ CSize CZUVIVisualManager::GetNcFrameInset(CWnd*)
     return CSize(0, 0);
 }
 
-void CZUVIVisualManager::OnDrawTextGlow(CDC*, CRect)
+void CZUVIVisualManager::OnDrawTextGlow(CDC* pDC, CRect rect)
 {
+    // Windows 8 dropped glass, and text there needs no glow to stay legible.
+    if (ZUVIGlobalData.isWin8OrLater)
+        return;
+    if (!m_ctrlTextGlow.GetParams().HasImage())
+    {
+        CZUVILocalResource resources;
+        m_ctrlTextGlow.Create(CZUVIControlRendererParams(IDB_ZUVI_TEXT_GLOW, CRect(0, 0, 15, 15), CRect(7, 7, 7, 7)));
+    }
+    m_ctrlTextGlow.Draw(pDC, rect, 0, 255);
 }
 
 void CZUVIVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar*, CRect clientRect, CRect clipRect,

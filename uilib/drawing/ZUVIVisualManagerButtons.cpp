@@ -4,8 +4,10 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/resources/uilib_res.h"
 
 #include <algorithm>
 
@@ -17,6 +19,42 @@ CRect ButtonsSquareIn(CRect rect)
     const int side = std::min(rect.Width(), rect.Height());
     const CPoint centre = rect.CenterPoint();
     return CRect(centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side, centre.y - side / 2 + side);
+}
+
+// The switch colours of the system look: the accent, the off track and the off outline and knob.
+struct ButtonsSwitchLook
+{
+    COLORREF accent;
+    COLORREF offTrack;
+    COLORREF offLine;
+};
+
+ButtonsSwitchLook ButtonsSystemSwitchLook()
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const bool highContrast = g.IsHighContrastMode();
+    if (!highContrast && g.isWin8OrLater && !g.isWin10OrLater)
+        return {RGB(66, 172, 255), RGB(255, 255, 255), RGB(151, 179, 203)};
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF accent = CZUVIDrawManager::IsDarkColor(highlight) ? CZUVIDrawManager::ColorMakeLighter(highlight, .5)
+                                                                     : CZUVIDrawManager::ColorMakeDarker(highlight, .5);
+    return {accent, highContrast ? g.barWindowColor : g.barHighlightColor,
+            highContrast ? ::GetSysColor(COLOR_WINDOWTEXT) : g.barDarkShadowColor};
+}
+
+// A strip of the library's images, loaded and scaled for the screen's DPI, black recoloured.
+std::unique_ptr<CZUVIToolBarImages> ButtonsLoadImages(UINT id, CSize imageSize, COLORREF black)
+{
+    CZUVILocalResource resources;
+    auto images = std::make_unique<CZUVIToolBarImages>();
+    images->SetImageSize(imageSize);
+    if (!images->Load(id))
+        return images;
+    if (black != kNoColor)
+        images->MapColor(RGB(0, 0, 0), black);
+    if (const double scale = ZUVIGlobalUtils.GetDpiScale(); scale != 1.0)
+        images->SmoothResize(scale);
+    return images;
 }
 }  // namespace
 
@@ -95,8 +133,23 @@ CSize CZUVIVisualManager::GetSwitchSize()
     return ZUVIGlobalUtils.ScaleForDpi(CSize(34, 14));
 }
 
-void CZUVIVisualManager::OnDrawSwitch(CDC*, CRect, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawSwitch(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bEnabled)
 {
+    const CSize size(34, 14);
+    const ButtonsSwitchLook look = ButtonsSystemSwitchLook();
+    if (bOn && m_pSwitchOn == nullptr)
+        m_pSwitchOn = ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, look.accent);
+    if (!bOn && m_pSwitchOff == nullptr)
+    {
+        m_pSwitchOff = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, kNoColor);
+        if (!ZUVIGlobalData.IsHighContrastMode())
+        {
+            m_pSwitchOff->MapStripTo3DColors(RGB(255, 255, 255), look.offTrack);
+            m_pSwitchOff->MapStripTo3DColors(RGB(0, 0, 0), look.offLine);
+        }
+    }
+    const BYTE alpha = !bEnabled ? 150 : bHighlighted ? 220 : 255;
+    (bOn ? m_pSwitchOn : m_pSwitchOff)->Draw(pDC, rect, 0, 3, 3, RECT{0, 0, 0, 0}, alpha);
 }
 
 CSize CZUVIVisualManager::GetStdGlyphSizeForRect(CSize size)
@@ -107,8 +160,61 @@ CSize CZUVIVisualManager::GetStdGlyphSizeForRect(CSize size)
     return ZUVIGlobalUtils.ScaleForDpi(s_sizeSmallGlyph);
 }
 
-void CZUVIVisualManager::OnDrawNumericBadge(CDC*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnDrawNumericBadge(CDC* pDC, CRect rect, int nNumber, COLORREF clrValue)
 {
+    if (nNumber < 1)
+        return;
+    CZUVIToolBarImages& images = BadgeImages(clrValue);
+    const CSize large = ZUVIGlobalUtils.ScaleForDpi(s_sizeLargeGlyph);
+    const int one = ZUVIGlobalUtils.ScaleForDpi(1);
+    if (rect.Width() < large.cx || rect.Height() < large.cy)
+    {
+        rect.DeflateRect(one, one);
+        const SIZE image = images.GetImageSize();
+        const int align = rect.Width() < image.cx || rect.Height() < image.cy ? 3 : 1;
+        images.Draw(pDC, rect, std::min(nNumber, 10), align, align, RECT{0, 0, 0, 0}, 255);
+        return;
+    }
+    constexpr int kCentred = 6;
+    CRect badge;
+    ZUVIGlobalUtils.AlignSizeInRect(badge, rect, large, kCentred, kCentred);
+    badge.DeflateRect(one, one);
+    images.Draw(pDC, badge, 0, 3, 3, RECT{0, 0, 0, 0}, 255);
+    CString text;
+    if (nNumber < 100)
+        text.Format(_T("%d"), nNumber);
+    else
+        text = _T("...");
+    CFont* oldFont = pDC->SelectObject(&ZUVIGlobalData.regularFont);
+    const COLORREF oldColor = pDC->SetTextColor(RGB(255, 255, 255));
+    const int oldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(text, badge, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkMode(oldMode);
+    pDC->SetTextColor(oldColor);
+    pDC->SelectObject(oldFont);
+}
+
+CZUVIToolBarImages& CZUVIVisualManager::BadgeImages(COLORREF clrValue)
+{
+    constexpr COLORREF kDefaultBadge = 0xFF000000;
+    if (clrValue == kDefaultBadge)
+    {
+        if (m_pBadge == nullptr)
+        {
+            m_pBadge = ButtonsLoadImages(IDB_ZUVI_BADGES, s_sizeSmallGlyph, s_clrDefaultBadge);
+            if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd != nullptr && (pMainWnd->GetExStyle() & WS_EX_LAYOUTRTL))
+                m_pBadge->Mirror();
+        }
+        return *m_pBadge;
+    }
+    if (m_pColoredBadge == nullptr || m_nColoredBadgeColor != int(clrValue))
+    {
+        const COLORREF badge =
+            CZUVIDrawManager::IsVeryLightColor(clrValue) ? CZUVIDrawManager::ColorMakeDarker(clrValue, .5) : clrValue;
+        m_pColoredBadge = ButtonsLoadImages(IDB_ZUVI_BADGES, s_sizeSmallGlyph, badge);
+        m_nColoredBadgeColor = int(clrValue);
+    }
+    return *m_pColoredBadge;
 }
 
 CSize CZUVIVisualManager::GetExpandButtonSize()

@@ -176,3 +176,18 @@ TEST_F(VisualManagerBars, MenuMarksAndDropArrowsComeFromTheGlyphSet)
             ink += BarsSample(dib, x, y) != g.barFaceColor;
     EXPECT_GT(ink, 0);
 }
+
+// Systems from Windows 8 on have no glass, so no glow; older ones get a light glow in the middle
+// that fades out toward the edges.
+TEST_F(VisualManagerBars, TextGlowOnlyBeforeWindows8)
+{
+    dib.Fill(0);
+    theme.OnDrawTextGlow(&dc, CRect(0, 0, 40, 24));
+    if (g.isWin8OrLater) {
+        EXPECT_EQ(dib.Pixel(20, 12) & 0xFFFFFF, 0u);
+        return;
+    }
+    const COLORREF middle = BarsSample(dib, 20, 12);
+    EXPECT_GT(GetRValue(middle), 128);
+    EXPECT_LT(GetRValue(BarsSample(dib, 0, 0)), GetRValue(middle));
+}

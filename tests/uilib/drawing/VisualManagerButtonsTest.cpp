@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 constexpr DWORD kButtonsPaper = 0x00FE00FE;
@@ -16,6 +18,13 @@ COLORREF ButtonsSample(const DibDC& dib, int x, int y)
 {
     const DWORD p = dib.Pixel(x, y);
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+// Anti-aliased and premultiplied images land within a few steps of their colour.
+BOOL ButtonsNear(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 4;
 }
 
 BOOL ButtonsPaperAt(const DibDC& dib, int x, int y)
@@ -104,4 +113,71 @@ TEST_F(VisualManagerButtons, GlyphSizes)
     const CSize check = theme.GetCheckRadioDefaultSize();
     EXPECT_GT(check.cx, 0);
     EXPECT_GT(check.cy, 0);
+}
+
+TEST_F(VisualManagerButtons, SwitchOnShowsTheAccentTrackAndOffTheLightTrack)
+{
+    DibDC wide(48, 20);
+    wide.Fill(kButtonsPaper);
+    theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), TRUE, FALSE, TRUE);
+    EXPECT_FALSE(ButtonsPaperAt(wide, 8, 7));  // the track
+    EXPECT_TRUE(ButtonsPaperAt(wide, 40, 7));  // nothing outside the rect
+    const COLORREF onTrack = ButtonsSample(wide, 8, 7);
+    theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, TRUE);
+    EXPECT_NE(ButtonsSample(wide, 17, 7), onTrack);
+    EXPECT_EQ(ButtonsSample(wide, 17, 7), ZUVIGlobalData.barHighlightColor);
+}
+
+TEST_F(VisualManagerButtons, DisabledSwitchLetsThePaperThrough)
+{
+    DibDC wide(48, 20);
+    wide.Fill(0);
+    theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, TRUE);
+    const COLORREF enabled = ButtonsSample(wide, 17, 7);
+    wide.Fill(0);
+    theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, FALSE);
+    EXPECT_LT(GetRValue(ButtonsSample(wide, 17, 7)), GetRValue(enabled));
+}
+
+TEST_F(VisualManagerButtons, NumericBadges)
+{
+    DibDC large(40, 40);
+    large.Fill(kButtonsPaper);
+    theme.OnDrawNumericBadge(&large.Cdc(), CRect(0, 0, 40, 40), 0, 0xFF000000);
+    EXPECT_TRUE(ButtonsPaperAt(large, 20, 20));  // nothing below one
+
+    theme.OnDrawNumericBadge(&large.Cdc(), CRect(0, 0, 40, 40), 150, 0xFF000000);
+    int red = 0, white = 0;
+    for (int y = 11; y < 29; ++y)
+        for (int x = 11; x < 29; ++x) {
+            const COLORREF c = ButtonsSample(large, x, y);
+            red += ButtonsNear(c, CZUVIVisualManager::s_clrDefaultBadge);
+            white += c == RGB(255, 255, 255);
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(white, 0);  // the "..." over the disc
+    EXPECT_TRUE(ButtonsPaperAt(large, 2, 2));
+
+    // A small rect shows a ready-made image; more than nine is image 10, not image 9.
+    DibDC more(14, 14), nine(14, 14);
+    more.Fill(kButtonsPaper);
+    nine.Fill(kButtonsPaper);
+    theme.OnDrawNumericBadge(&more.Cdc(), CRect(0, 0, 14, 14), 12, 0xFF000000);
+    theme.OnDrawNumericBadge(&nine.Cdc(), CRect(0, 0, 14, 14), 9, 0xFF000000);
+    EXPECT_TRUE(ButtonsNear(ButtonsSample(more, 7, 2), CZUVIVisualManager::s_clrDefaultBadge));  // above the figures
+    int differ = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x)
+            differ += more.Pixel(x, y) != nine.Pixel(x, y);
+    EXPECT_GT(differ, 0);
+}
+
+TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
+{
+    DibDC small(14, 14);
+    for (const COLORREF colour : {RGB(0, 128, 0), RGB(0, 0, 200)}) {
+        small.Fill(kButtonsPaper);
+        theme.OnDrawNumericBadge(&small.Cdc(), CRect(0, 0, 14, 14), 3, colour);
+        EXPECT_TRUE(ButtonsNear(ButtonsSample(small, 7, 2), colour));
+    }
 }
