@@ -3,6 +3,8 @@
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
@@ -243,7 +245,18 @@ BOOL CZUVIWinApp::InitInstance()
         ZUVIGlobalData.SetDpiAware();
     if (m_bAccessibility)
         ZUVIGlobalData.EnableAccessibilitySupport();
+    if (m_bTooltipManager)
+        InitTooltipManager();
     return TRUE;
+}
+
+void CZUVIWinApp::InitTooltipManager()
+{
+    if (m_pTooltipManager == nullptr)
+        m_pTooltipManager = std::make_unique<CZUVITooltipManager>();
+    CZUVIToolTipParams params;
+    params.m_bVislManagerTheme = TRUE;
+    m_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
 }
 
 void CZUVIWinApp::SaveCurrentTheme()

@@ -7,6 +7,10 @@
 #include "platform/mfc/MfcMap.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
+#include <memory>
+
+class CZUVITooltipManager;
+
 // What a theme switch hands to the main frame's ribbon and MDI tabs.
 struct CZUVIThemeOptions
 {
@@ -75,6 +79,7 @@ protected:
     CWnd* GetThemeTargetWindow() const;
     void ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass);
     void SaveCurrentTheme();
+    void InitTooltipManager();
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }
 
     ZUVI_VISUAL_THEME m_nCurrentTheme = 0;
@@ -85,6 +90,7 @@ protected:
     CZUVIThemeOptions m_themeOptions;
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bLoadingDefaultNames = FALSE;
+    std::unique_ptr<CZUVITooltipManager> m_pTooltipManager;
 };
 
 // The application object as a library application, or null.

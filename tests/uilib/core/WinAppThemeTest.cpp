@@ -2,7 +2,12 @@
 // real registry under the test application's key; options, names and theme commands.
 #include "uilib/core/ZUVIWinApp.h"
 
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+
+#include "platform/mfc/MfcCommonControls.h"
+#include "platform/mfc/MfcWnd.h"
 
 #include <windows.h>
 
@@ -158,5 +163,21 @@ TEST_F(WinAppThemeTest, ThemeCommandUpdatesItsRadioAndSwitches)
     ASSERT_TRUE(app.OnCmdMsg(1000, int(CN_UPDATE_COMMAND_UI), &cmdUI, nullptr));
     EXPECT_TRUE(app.OnCmdMsg(1000, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(app.GetVisualTheme(), 5);
+}
+
+TEST_F(WinAppThemeTest, StartUpRegistersThemedTooltipsForEveryType)
+{
+    CThemeTestApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(g_pTooltipManager, nullptr);
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CToolTipCtrl* pTip = nullptr;
+    ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(pTip, &owner, 0x2000));
+    auto* pThemed = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, pTip);
+    ASSERT_NE(pThemed, nullptr);
+    EXPECT_TRUE(pThemed->GetParams().m_bVislManagerTheme);
+    CZUVITooltipManager::DeleteToolTip(pTip);
+    owner.DestroyWindow();
 }
 }  // namespace
