@@ -141,12 +141,11 @@ void CZUVIVisualManager::OnDrawSwitch(CDC* pDC, CRect rect, BOOL bOn, BOOL bHigh
         m_pSwitchOn = ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, look.accent);
     if (!bOn && m_pSwitchOff == nullptr)
     {
-        m_pSwitchOff = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, kNoColor);
-        if (!ZUVIGlobalData.IsHighContrastMode())
-        {
+        // Black goes through the alpha-aware recolouring: the transparent corners are black too.
+        const BOOL highContrast = ZUVIGlobalData.IsHighContrastMode();
+        m_pSwitchOff = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, highContrast ? kNoColor : look.offLine);
+        if (!highContrast)
             m_pSwitchOff->MapStripTo3DColors(RGB(255, 255, 255), look.offTrack);
-            m_pSwitchOff->MapStripTo3DColors(RGB(0, 0, 0), look.offLine);
-        }
     }
     const BYTE alpha = !bEnabled ? 150 : bHighlighted ? 220 : 255;
     (bOn ? m_pSwitchOn : m_pSwitchOff)->Draw(pDC, rect, 0, 3, 3, RECT{0, 0, 0, 0}, alpha);

@@ -126,6 +126,7 @@ TEST_F(VisualManagerButtons, SwitchOnShowsTheAccentTrackAndOffTheLightTrack)
     theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, TRUE);
     EXPECT_NE(ButtonsSample(wide, 17, 7), onTrack);
     EXPECT_EQ(ButtonsSample(wide, 17, 7), ZUVIGlobalData.barHighlightColor);
+    EXPECT_TRUE(ButtonsPaperAt(wide, 0, 0));  // the rounded corner stays clear
 }
 
 TEST_F(VisualManagerButtons, DisabledSwitchLetsThePaperThrough)

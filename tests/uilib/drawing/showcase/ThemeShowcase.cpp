@@ -1,0 +1,157 @@
+// A window for a person to look at: the base theme paints a bar with its gripper and separator,
+// toolbar button states, check boxes, radio buttons, switches and badges, the menu glyphs, a
+// nine-part skin and a shadow, each with its label. Run it with scripts/screenshot.sh.
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/ZUVIWnd.h"
+#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/resources/uilib_res.h"
+
+#include <commctrl.h>
+
+namespace
+{
+class CThemeShowcaseWnd : public CZUVIWnd
+{
+protected:
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static void Label(CDC& dc, int x, int y, LPCTSTR text);
+    void DrawBars(CDC& dc, int y);
+    void DrawButtons(CDC& dc, int y);
+    void DrawSwitchesAndBadges(CDC& dc, int y);
+    void DrawGlyphs(CDC& dc, int y);
+    void DrawSkinAndShadow(CDC& dc, int y);
+
+    CZUVIVisualManager* Theme() { return CZUVIVisualManager::GetCurrentManager(); }
+    CZUVIControlRenderer m_skin;
+};
+
+BEGIN_MESSAGE_MAP(CThemeShowcaseWnd, CZUVIWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+void CThemeShowcaseWnd::OnPaint()
+{
+    CPaintDC paint(this);
+    CZUVIMemDC buffer(paint, this);
+    CDC& dc = buffer.GetDC();
+    CRect client;
+    ::GetClientRect(GetSafeHwnd(), &client);
+    dc.FillSolidRect(client, ZUVIGlobalData.windowColor);
+    dc.SetBkMode(TRANSPARENT);
+    CFont* previous = dc.SelectObject(&ZUVIGlobalData.regularFont);
+    DrawBars(dc, 12);
+    DrawButtons(dc, 84);
+    DrawSwitchesAndBadges(dc, 156);
+    DrawGlyphs(dc, 228);
+    DrawSkinAndShadow(dc, 300);
+    dc.SelectObject(previous);
+}
+
+void CThemeShowcaseWnd::Label(CDC& dc, int x, int y, LPCTSTR text)
+{
+    dc.SetTextColor(ZUVIGlobalData.windowTextColor);
+    dc.TextOut(x, y, text);
+}
+
+void CThemeShowcaseWnd::DrawBars(CDC& dc, int y)
+{
+    Label(dc, 16, y, L"Bar background, gripper and separator");
+    const CRect bar(16, y + 22, 400, y + 56);
+    Theme()->OnFillBarBackground(&dc, nullptr, bar, CRect(0, 0, 0, 0), FALSE);
+    Theme()->OnDrawBarGripper(&dc, CRect(bar.left + 2, bar.top + 2, bar.left + 10, bar.bottom - 2), TRUE, nullptr);
+    Theme()->OnDrawSeparator(&dc, nullptr, CRect(bar.left + 120, bar.top + 4, bar.left + 128, bar.bottom - 4), TRUE);
+}
+
+void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
+{
+    Label(dc, 16, y, L"Toolbar button: normal, pressed, highlighted; check boxes; radio buttons");
+    const CRect bar(16, y + 22, 284, y + 56);
+    Theme()->OnFillBarBackground(&dc, nullptr, bar, CRect(0, 0, 0, 0), FALSE);
+    const LPCTSTR names[] = {L"Normal", L"Pressed", L"Highlighted"};
+    for (int state = 0; state < 3; ++state)
+    {
+        const CRect button(bar.left + 6 + state * 86, bar.top + 4, bar.left + 86 + state * 86, bar.bottom - 4);
+        Theme()->OnFillButtonInterior(&dc, nullptr, button, state);
+        Theme()->OnDrawButtonBorder(&dc, nullptr, button, state);
+        dc.SetTextColor(ZUVIGlobalData.barTextColor);
+        dc.DrawText(names[state], -1, const_cast<CRect*>(&button), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    for (int i = 0; i < 3; ++i)
+        Theme()->OnDrawCheckBoxEx(&dc, CRect(300 + i * 24, y + 30, 316 + i * 24, y + 46), i, FALSE, FALSE, TRUE);
+    for (int i = 0; i < 2; ++i)
+        Theme()->OnDrawRadioButton(&dc, CRect(380 + i * 24, y + 30, 396 + i * 24, y + 46), i, FALSE, FALSE, TRUE);
+}
+
+void CThemeShowcaseWnd::DrawSwitchesAndBadges(CDC& dc, int y)
+{
+    Label(dc, 16, y, L"Switches: on, off, highlighted, disabled; badges 3, 12, 42, 150");
+    const CSize size = Theme()->GetSwitchSize();
+    const std::tuple<BOOL, BOOL, BOOL> switches[] = {{TRUE, FALSE, TRUE}, {FALSE, FALSE, TRUE}, {TRUE, TRUE, TRUE},
+                                                     {FALSE, FALSE, FALSE}};
+    int x = 16;
+    for (const auto& [on, hot, enabled] : switches)
+    {
+        Theme()->OnDrawSwitch(&dc, CRect(CPoint(x, y + 30), size), on, hot, enabled);
+        x += size.cx + 12;
+    }
+    Theme()->OnDrawNumericBadge(&dc, CRect(x, y + 28, x + 16, y + 44), 3, 0xFF000000);
+    Theme()->OnDrawNumericBadge(&dc, CRect(x + 24, y + 28, x + 40, y + 44), 12, RGB(0, 120, 0));
+    Theme()->OnDrawNumericBadge(&dc, CRect(x + 48, y + 22, x + 78, y + 52), 42, 0xFF000000);
+    Theme()->OnDrawNumericBadge(&dc, CRect(x + 86, y + 22, x + 116, y + 52), 150, RGB(0, 0, 200));
+}
+
+void CThemeShowcaseWnd::DrawGlyphs(CDC& dc, int y)
+{
+    Label(dc, 16, y, L"Menu glyphs");
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    for (int id = 0; id < CZUVIMenuGlyphSet::GlyphCount; ++id)
+    {
+        const CRect cell(16 + id * (glyph.cx + 6), y + 26, 16 + id * (glyph.cx + 6) + glyph.cx, y + 26 + glyph.cy);
+        CZUVIMenuGlyphSet::Draw(&dc, id, cell);
+    }
+}
+
+void CThemeShowcaseWnd::DrawSkinAndShadow(CDC& dc, int y)
+{
+    Label(dc, 16, y, L"Nine-part skin (the badge disc stretched)");
+    if (!m_skin.GetParams().HasImage())
+    {
+        CZUVIControlRendererParams params(IDB_ZUVI_BADGES, CRect(0, 0, 12, 12), CRect(5, 5, 5, 5), CRect(5, 5, 5, 5),
+                                          CRect(5, 5, 7, 7));
+        params.SetMapColors(RGB(0, 0, 0), ZUVIGlobalData.highlightColor);
+        m_skin.Create(params);
+    }
+    m_skin.Draw(&dc, CRect(16, y + 24, 216, y + 64));
+
+    Label(dc, 260, y, L"Shadow");
+    const CRect box(260, y + 24, 380, y + 64);
+    CZUVIDrawManager(dc).DrawShadow(box, 6);
+    dc.FillSolidRect(box, ZUVIGlobalData.barFaceColor);
+    dc.Draw3dRect(box, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
+}
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    CThemeShowcaseWnd window;
+    const CString windowClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIThemeShowcase");
+    if (!window.CreateEx(0, windowClass, L"Base theme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 720, 420, nullptr, 0))
+        return 1;
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0)
+    {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return 0;
+}
