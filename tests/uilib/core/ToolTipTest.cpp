@@ -191,6 +191,28 @@ TEST_F(ToolTipTest, ThemedTipAppearsSizedForItsLabelAndPaintsTheFill)
     ::ReleaseDC(nullptr, screen);
 }
 
+TEST_F(ToolTipTest, DescriptionWrapsUnderTheLabel)
+{
+    CZUVITooltipManager manager;
+    manager.SetTooltipParams(0x2, RUNTIME_CLASS(CZUVIToolTipCtrl));
+    ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(m_pTip, &m_owner, 0x2));
+    TOOLINFOW info{};
+    CZUVITooltipManager::SetTooltipText(&info, m_pTip, 0x2, L"Start", L"Verifies every address of the list against the mail exchanger of its domain");
+    ShowTrackedTip(info.lpszText, CPoint(200, 200));
+    ::free(info.lpszText);
+    ASSERT_TRUE(m_pTip->IsWindowVisible());
+
+    CClientDC dc(m_pTip);
+    CFont* pOldFont = dc.SelectObject(&ZUVIGlobalData.tooltipFont);
+    const CSize line = dc.GetTextExtent(CString(L"Start"));
+    dc.SelectObject(pOldFont);
+    CRect rect;
+    m_pTip->GetWindowRect(rect);
+    // Wrapped at the maximum description width: at most that wide, and two lines or more under the label.
+    EXPECT_LE(rect.Width(), 200 + 2 * 6);
+    EXPECT_GE(rect.Height(), 3 * line.cy + 4 * 4);
+}
+
 TEST_F(ToolTipTest, TipThatWouldLeaveTheWorkAreaGoesAboveTheCursor)
 {
     CRect work;
