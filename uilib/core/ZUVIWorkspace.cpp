@@ -119,33 +119,24 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
     const SectionOverride section(*this, lpszSection);
     const CString base = GetRegSectionPath();
     BeforeSaveStateHook();
-    {
+    const auto writeSection = [&base](LPCTSTR section, auto write) {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-        if (registry.CreateKey(base + ZUVIVersionSection))
-        {
-            registry.WriteInt(ZUVIVersionMajorValue, kVersionMajor);
-            registry.WriteInt(ZUVIVersionMinorValue, kVersionMinor);
-        }
-    }
-    {
-        CZUVIRegistryProvider provider;
-        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-        if (registry.CreateKey(base + ZUVIPinnedSection))
-        {
-            registry.WriteStringArray(ZUVIPinnedFilesValue, m_pinnedFiles);
-            registry.WriteStringArray(ZUVIPinnedFoldersValue, m_pinnedFolders);
-        }
-    }
-    {
-        CZUVIRegistryProvider provider;
-        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-        if (registry.CreateKey(base + ZUVIFileDialogSection))
-        {
-            registry.WriteString(ZUVIRecentFolderValue, m_strRecentFolder);
-            registry.WriteInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
-        }
-    }
+        if (registry.CreateKey(base + section))
+            write(registry);
+    };
+    writeSection(ZUVIVersionSection, [](CZUVIRegistry& registry) {
+        registry.WriteInt(ZUVIVersionMajorValue, kVersionMajor);
+        registry.WriteInt(ZUVIVersionMinorValue, kVersionMinor);
+    });
+    writeSection(ZUVIPinnedSection, [this](CZUVIRegistry& registry) {
+        registry.WriteStringArray(ZUVIPinnedFilesValue, m_pinnedFiles);
+        registry.WriteStringArray(ZUVIPinnedFoldersValue, m_pinnedFolders);
+    });
+    writeSection(ZUVIFileDialogSection, [this](CZUVIRegistry& registry) {
+        registry.WriteString(ZUVIRecentFolderValue, m_strRecentFolder);
+        registry.WriteInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
+    });
     AfterSaveStateHook();
     return TRUE;
 }

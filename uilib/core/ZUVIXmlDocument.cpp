@@ -82,32 +82,20 @@ void CZUVIXmlNode::Release()
     m_pNode = nullptr;
 }
 
-BOOL CZUVIXmlNode::GetName(CString& name)
+BOOL CZUVIXmlNode::GetTextProperty(HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*getter)(BSTR*), CString& value)
 {
     BSTR text = nullptr;
-    if (!Check(m_pNode != nullptr ? m_pNode->get_nodeName(&text) : E_POINTER))
-        return FALSE;
-    name = TakeBstr(text);
-    return TRUE;
-}
-
-BOOL CZUVIXmlNode::GetText(CString& value)
-{
-    BSTR text = nullptr;
-    if (!Check(m_pNode != nullptr ? m_pNode->get_text(&text) : E_POINTER))
+    if (!Check(m_pNode != nullptr ? (m_pNode->*getter)(&text) : E_POINTER))
         return FALSE;
     value = TakeBstr(text);
     return TRUE;
 }
 
-BOOL CZUVIXmlNode::GetXml(CString& xml)
-{
-    BSTR text = nullptr;
-    if (!Check(m_pNode != nullptr ? m_pNode->get_xml(&text) : E_POINTER))
-        return FALSE;
-    xml = TakeBstr(text);
-    return TRUE;
-}
+BOOL CZUVIXmlNode::GetName(CString& name) { return GetTextProperty(&IXMLDOMNode::get_nodeName, name); }
+
+BOOL CZUVIXmlNode::GetText(CString& value) { return GetTextProperty(&IXMLDOMNode::get_text, value); }
+
+BOOL CZUVIXmlNode::GetXml(CString& xml) { return GetTextProperty(&IXMLDOMNode::get_xml, xml); }
 
 BOOL CZUVIXmlNode::GetChildNodes(CZUVIXmlNodeList& children)
 {

@@ -49,6 +49,9 @@ public:
 
 protected:
     IXMLDOMNode* m_pNode = nullptr;
+
+private:
+    BOOL GetTextProperty(HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*getter)(BSTR*), CString& value);
 };
 
 class CZUVIXmlElement : public CZUVIXmlNode
