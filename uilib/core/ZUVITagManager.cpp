@@ -250,14 +250,19 @@ BOOL CZUVITagManager::ReadColor(LPCTSTR lpszName, COLORREF& value)
     }
 }
 
-BOOL CZUVITagManager::ReadPoint(LPCTSTR lpszName, CPoint& value)
+BOOL CZUVITagManager::ReadIntPair(LPCTSTR lpszName, LPCTSTR lpszFirst, LPCTSTR lpszSecond, int (&pair)[2])
 {
     CString text;
     if (!CutTag(lpszName, text))
         return FALSE;
     CZUVITagManager parts(text);
+    return (parts.ReadInt(lpszFirst, pair[0]) && parts.ReadInt(lpszSecond, pair[1])) || ParseInts(text, 2, pair);
+}
+
+BOOL CZUVITagManager::ReadPoint(LPCTSTR lpszName, CPoint& value)
+{
     int xy[2] = {};
-    if (!(parts.ReadInt(L"X", xy[0]) && parts.ReadInt(L"Y", xy[1])) && !ParseInts(text, 2, xy))
+    if (!ReadIntPair(lpszName, L"X", L"Y", xy))
         return FALSE;
     value = CPoint(xy[0], xy[1]);
     return TRUE;
@@ -265,12 +270,8 @@ BOOL CZUVITagManager::ReadPoint(LPCTSTR lpszName, CPoint& value)
 
 BOOL CZUVITagManager::ReadSize(LPCTSTR lpszName, CSize& value)
 {
-    CString text;
-    if (!CutTag(lpszName, text))
-        return FALSE;
-    CZUVITagManager parts(text);
     int size[2] = {};
-    if (!(parts.ReadInt(L"WIDTH", size[0]) && parts.ReadInt(L"HEIGHT", size[1])) && !ParseInts(text, 2, size))
+    if (!ReadIntPair(lpszName, L"WIDTH", L"HEIGHT", size))
         return FALSE;
     value = CSize(size[0], size[1]);
     return TRUE;

@@ -68,6 +68,8 @@ public:
 
 private:
     static COLORREF ShiftHue(COLORREF color);
+    // Two integers written as named elements or as "a,b".
+    BOOL ReadIntPair(LPCTSTR lpszName, LPCTSTR lpszFirst, LPCTSTR lpszSecond, int (&pair)[2]);
 
     // Cut elements are blanked out with NUL characters rather than erased, and m_searchFrom keeps,
     // per name, where the next search may start: walking a long list of siblings stays linear.
