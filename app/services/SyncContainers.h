@@ -8,18 +8,42 @@
 #include <mutex>
 #include <utility>
 
-template <typename K, typename V>
-class CSyncMap {
+// The lock and the operations both containers share.
+template <typename Items>
+class CSyncContainer {
 public:
-    CSyncMap() = default;
-    CSyncMap(const CSyncMap&) = delete;
-    CSyncMap& operator=(const CSyncMap&) = delete;
-    virtual ~CSyncMap() = default;
+    CSyncContainer() = default;
+    CSyncContainer(const CSyncContainer&) = delete;
+    CSyncContainer& operator=(const CSyncContainer&) = delete;
+    virtual ~CSyncContainer() = default;
 
     // For compound steps; the single operations may be called while the lock is held.
     void Lock() { m_lock.lock(); }
     void Unlock() { m_lock.unlock(); }
 
+    void Clear()
+    {
+        std::lock_guard guard(m_lock);
+        m_items.clear();
+    }
+
+    size_t Size() const
+    {
+        std::lock_guard guard(m_lock);
+        return m_items.size();
+    }
+
+protected:
+    mutable std::recursive_mutex m_lock;
+    Items m_items;
+};
+
+template <typename K, typename V>
+class CSyncMap : public CSyncContainer<std::map<K, V>> {
+    using CSyncContainer<std::map<K, V>>::m_lock;
+    using CSyncContainer<std::map<K, V>>::m_items;
+
+public:
     // The first value for a key wins: an existing entry stays unchanged.
     bool Insert(const K& key, const V& value)
     {
@@ -55,18 +79,6 @@ public:
         return true;
     }
 
-    void Clear()
-    {
-        std::lock_guard guard(m_lock);
-        m_items.clear();
-    }
-
-    size_t Size() const
-    {
-        std::lock_guard guard(m_lock);
-        return m_items.size();
-    }
-
     // In-place access for callers inside a Lock/Unlock bracket; the pointer is valid only
     // while the lock is held and the entry is not erased.
     V* FindLocked(const K& key)
@@ -74,23 +86,14 @@ public:
         const auto it = m_items.find(key);
         return it == m_items.end() ? nullptr : &it->second;
     }
-
-private:
-    mutable std::recursive_mutex m_lock;
-    std::map<K, V> m_items;
 };
 
 template <typename T>
-class CSyncList {
+class CSyncList : public CSyncContainer<std::list<T>> {
+    using CSyncContainer<std::list<T>>::m_lock;
+    using CSyncContainer<std::list<T>>::m_items;
+
 public:
-    CSyncList() = default;
-    CSyncList(const CSyncList&) = delete;
-    CSyncList& operator=(const CSyncList&) = delete;
-    virtual ~CSyncList() = default;
-
-    void Lock() { m_lock.lock(); }
-    void Unlock() { m_lock.unlock(); }
-
     void Push(const T& item, bool atBack = true)
     {
         std::lock_guard guard(m_lock);
@@ -119,20 +122,4 @@ public:
         m_items.pop_back();
         return true;
     }
-
-    void Clear()
-    {
-        std::lock_guard guard(m_lock);
-        m_items.clear();
-    }
-
-    size_t Size() const
-    {
-        std::lock_guard guard(m_lock);
-        return m_items.size();
-    }
-
-private:
-    mutable std::recursive_mutex m_lock;
-    std::list<T> m_items;
 };

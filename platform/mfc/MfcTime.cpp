@@ -385,46 +385,28 @@ bool COleDateTime::GetAsSystemTime(SYSTEMTIME& st) const noexcept
     return GetParts(st);
 }
 
-int COleDateTime::GetYear() const noexcept
+int COleDateTime::GetPart(WORD SYSTEMTIME::*field) const noexcept
 {
     SYSTEMTIME st;
-    return GetParts(st) ? st.wYear : -1;
+    return GetParts(st) ? st.*field : -1;
 }
 
-int COleDateTime::GetMonth() const noexcept
-{
-    SYSTEMTIME st;
-    return GetParts(st) ? st.wMonth : -1;
-}
+int COleDateTime::GetYear() const noexcept { return GetPart(&SYSTEMTIME::wYear); }
 
-int COleDateTime::GetDay() const noexcept
-{
-    SYSTEMTIME st;
-    return GetParts(st) ? st.wDay : -1;
-}
+int COleDateTime::GetMonth() const noexcept { return GetPart(&SYSTEMTIME::wMonth); }
 
-int COleDateTime::GetHour() const noexcept
-{
-    SYSTEMTIME st;
-    return GetParts(st) ? st.wHour : -1;
-}
+int COleDateTime::GetDay() const noexcept { return GetPart(&SYSTEMTIME::wDay); }
 
-int COleDateTime::GetMinute() const noexcept
-{
-    SYSTEMTIME st;
-    return GetParts(st) ? st.wMinute : -1;
-}
+int COleDateTime::GetHour() const noexcept { return GetPart(&SYSTEMTIME::wHour); }
 
-int COleDateTime::GetSecond() const noexcept
-{
-    SYSTEMTIME st;
-    return GetParts(st) ? st.wSecond : -1;
-}
+int COleDateTime::GetMinute() const noexcept { return GetPart(&SYSTEMTIME::wMinute); }
+
+int COleDateTime::GetSecond() const noexcept { return GetPart(&SYSTEMTIME::wSecond); }
 
 int COleDateTime::GetDayOfWeek() const noexcept
 {
-    SYSTEMTIME st;
-    return GetParts(st) ? st.wDayOfWeek + 1 : -1;
+    const int day = GetPart(&SYSTEMTIME::wDayOfWeek);
+    return day < 0 ? -1 : day + 1;
 }
 
 int COleDateTime::GetDayOfYear() const noexcept

@@ -216,6 +216,8 @@ public:
 
 private:
     bool GetParts(SYSTEMTIME& st) const noexcept;
+    // One field of the broken-down date, or -1 for an invalid value.
+    int GetPart(WORD SYSTEMTIME::*field) const noexcept;
     bool GetTm(struct tm& tmOut) const noexcept;
 };
 
