@@ -185,10 +185,18 @@ TEST_F(ToolTipTest, ThemedTipAppearsSizedForItsLabelAndPaintsTheFill)
     EXPECT_EQ(rect.Height(), label.cy + 2 * 4);
     EXPECT_TRUE(m_pTip->GetExStyle() & WS_EX_TOPMOST);
 
-    m_pTip->UpdateWindow();
+    // The tip may still be fading in or painting: give the screen up to a second to show the fill.
     HDC screen = ::GetDC(nullptr);
-    EXPECT_EQ(::GetPixel(screen, rect.left + 2, rect.bottom - 2), RGB(255, 255, 0));
+    COLORREF pixel = CLR_INVALID;
+    for (int attempt = 0; attempt < 50 && pixel != RGB(255, 255, 0); ++attempt) {
+        m_pTip->UpdateWindow();
+        PumpMessages();
+        pixel = ::GetPixel(screen, rect.left + 2, rect.bottom - 2);
+        if (pixel != RGB(255, 255, 0))
+            ::Sleep(20);
+    }
     ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(pixel, RGB(255, 255, 0));
 }
 
 TEST_F(ToolTipTest, DescriptionWrapsUnderTheLabel)
