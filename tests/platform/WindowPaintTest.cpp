@@ -1,4 +1,5 @@
 #include <windows.h>
+#include "tests/support/ScreenPixels.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,11 +47,9 @@ TEST(WindowPaint, PaintedPixelReadsBackFromTheDisplay)
     UpdateWindow(hwnd);
     PumpMessages();
 
-    HDC screen = GetDC(nullptr);
     POINT centre{100, 75};
     ClientToScreen(hwnd, &centre);
-    EXPECT_EQ(GetPixel(screen, centre.x, centre.y), kPaintColour);
-    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(WaitForScreenPixel(centre, kPaintColour), kPaintColour);
 
     DestroyWindow(hwnd);
     UnregisterClassW(wc.lpszClassName, wc.hInstance);

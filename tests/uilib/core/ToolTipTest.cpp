@@ -1,6 +1,7 @@
 // Library tooltips on real windows under Xvfb: creation through the manager by type, delays, and a
 // tracked tip that the library sizes, places and paints.
 #include "uilib/core/ZUVITooltipManager.h"
+#include "tests/support/ScreenPixels.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWnd.h"
@@ -185,18 +186,9 @@ TEST_F(ToolTipTest, ThemedTipAppearsSizedForItsLabelAndPaintsTheFill)
     EXPECT_EQ(rect.Height(), label.cy + 2 * 4);
     EXPECT_TRUE(m_pTip->GetExStyle() & WS_EX_TOPMOST);
 
-    // The tip may still be fading in or painting: give the screen up to a second to show the fill.
-    HDC screen = ::GetDC(nullptr);
-    COLORREF pixel = CLR_INVALID;
-    for (int attempt = 0; attempt < 50 && pixel != RGB(255, 255, 0); ++attempt) {
-        m_pTip->UpdateWindow();
-        PumpMessages();
-        pixel = ::GetPixel(screen, rect.left + 2, rect.bottom - 2);
-        if (pixel != RGB(255, 255, 0))
-            ::Sleep(20);
-    }
-    ::ReleaseDC(nullptr, screen);
-    EXPECT_EQ(pixel, RGB(255, 255, 0));
+    m_pTip->UpdateWindow();
+    const POINT corner{rect.left + 2, rect.bottom - 2};
+    EXPECT_EQ(WaitForScreenPixel(corner, RGB(255, 255, 0)), RGB(255, 255, 0));
 }
 
 TEST_F(ToolTipTest, DescriptionWrapsUnderTheLabel)

@@ -1,4 +1,5 @@
 #include "uilib/core/ZUVIGlobalData.h"
+#include "tests/support/ScreenPixels.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 
@@ -80,10 +81,11 @@ TEST_F(ShadowSides, FollowTheOwnerAndPassPressesOn)
     }
 
     // the right shadow shows on the screen beside the owner, and nothing beyond it
-    HDC screen = GetDC(nullptr);
-    const COLORREF inShadow = GetPixel(screen, owner.right + 1, owner.CenterPoint().y);
-    const COLORREF beyond = GetPixel(screen, owner.right + 30, owner.CenterPoint().y);
-    ReleaseDC(nullptr, screen);
+    COLORREF beyond = CLR_INVALID;
+    const COLORREF inShadow = WaitForScreenPixel(POINT{owner.right + 1, owner.CenterPoint().y}, [&](COLORREF pixel) {
+        beyond = ReadScreenPixel(POINT{owner.right + 30, owner.CenterPoint().y});
+        return pixel != beyond;
+    });
     EXPECT_NE(inShadow, beyond);
 
     // a press in the bottom-right zone of the right shadow resizes from that corner
