@@ -1,0 +1,3 @@
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+
+IMPLEMENT_DYNCREATE(CZUVIMDIChildWnd, CMDIChildWnd)
