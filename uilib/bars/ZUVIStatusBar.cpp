@@ -1,0 +1,3 @@
+#include "uilib/bars/ZUVIStatusBar.h"
+
+IMPLEMENT_DYNCREATE(CZUVIStatusBar, CZUVIBaseControlBar)

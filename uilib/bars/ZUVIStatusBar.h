@@ -1,0 +1,20 @@
+#pragma once
+// The frame's status bar: a row of panes, each with its own style and optional text colours.
+
+#include "uilib/docking/ZUVIBaseControlBar.h"
+
+struct CZUVIStatusBarPaneInfo
+{
+    static constexpr UINT StyleDisabled = 0x4000000;
+
+    UINT nStyle = 0;
+    COLORREF clrText = COLORREF(-1);  // -1: the theme's
+    COLORREF clrTextDisabled = COLORREF(-1);
+};
+
+class CZUVIStatusBar : public CZUVIBaseControlBar
+{
+    DECLARE_DYNCREATE(CZUVIStatusBar)
+public:
+    CZUVIStatusBar() = default;
+};

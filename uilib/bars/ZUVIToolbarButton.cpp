@@ -1,0 +1,3 @@
+#include "uilib/bars/ZUVIToolbarButton.h"
+
+IMPLEMENT_DYNCREATE(CZUVIToolbarButton, CObject)

@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIEdit.h"
+
+IMPLEMENT_DYNCREATE(CZUVIEdit, CEdit)

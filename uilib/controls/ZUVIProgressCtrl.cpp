@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIProgressCtrl.h"
+
+IMPLEMENT_DYNCREATE(CZUVIProgressCtrl, CProgressCtrl)

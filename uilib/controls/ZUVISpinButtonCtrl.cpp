@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVISpinButtonCtrl.h"
+
+IMPLEMENT_DYNCREATE(CZUVISpinButtonCtrl, CSpinButtonCtrl)
