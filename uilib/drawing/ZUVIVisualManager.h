@@ -46,6 +46,8 @@ public:
     void SetLook2000(BOOL bLook2000);
     BOOL IsLook2000() const { return m_bLook2000; }
     void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bUp);
+    // The active state recorded for a frame window; TRUE when none was recorded, FALSE without a window.
+    BOOL GetFrameActiveState(CWnd* pWnd);
 
     // --- theme queries ---
     virtual BOOL IsWinXPThemeAvailable();
@@ -375,7 +377,7 @@ public:
     virtual void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF GetGridExpandBoxColor(CZUVIGridRow* pRow, BOOL bSelected);
     virtual COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
-    virtual COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
+    virtual COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE, BOOL bAlternate = FALSE);
     virtual void OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
     virtual void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);

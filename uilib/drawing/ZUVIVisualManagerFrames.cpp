@@ -82,6 +82,15 @@ BOOL CZUVIVisualManager::OnNcActivate(CWnd*, BOOL)
     return FALSE;
 }
 
+BOOL CZUVIVisualManager::GetFrameActiveState(CWnd* pWnd)
+{
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+        return FALSE;
+    int state = TRUE;
+    m_mapActiveFrames.Lookup(pWnd->GetSafeHwnd(), state);
+    return state;
+}
+
 void CZUVIVisualManager::ResetFrameActiveState(CWnd* pWnd)
 {
     int state = 0;

@@ -4,6 +4,46 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <vssym32.h>
+
+namespace
+{
+// A grid without a window object is drawn as a fresh grid: unfocused, on a dialog, plain texts.
+BOOL GridIsFocused(const CZUVIGridCtrl* pGrid)
+{
+    return pGrid != nullptr && pGrid->IsFocused();
+}
+
+BOOL GridUsesBarColors(const CZUVIGridCtrl* pGrid)
+{
+    return pGrid != nullptr && pGrid->IsControlBarColors();
+}
+
+BOOL GridIsLowColorOrHighContrast()
+{
+    return ZUVIGlobalData.bitsPerPixel <= 8 || ZUVIGlobalData.IsHighContrastMode();
+}
+
+CBrush& GridFaceBrush(const CZUVIGridCtrl* pGrid)
+{
+    return GridUsesBarColors(pGrid) ? ZUVIGlobalData.barFaceBrush : ZUVIGlobalData.buttonFaceBrush;
+}
+
+COLORREF GridShadowColor(const CZUVIGridCtrl* pGrid)
+{
+    return GridUsesBarColors(pGrid) ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.buttonShadowColor;
+}
+
+void GridDrawLine(CDC* pDC, COLORREF clrLine, CPoint from, CPoint to)
+{
+    CZUVIPenSelector pen(*pDC, clrLine);
+    pDC->MoveTo(from);
+    pDC->LineTo(to);
+}
+}  // namespace
 
 BOOL CZUVIVisualManager::OnFillGridBackground(CDC* pDC, CRect rect)
 {
@@ -51,8 +91,14 @@ BOOL CZUVIVisualManager::OnFillGridSelectAllAreaBackground(CZUVIGridCtrl*, CDC* 
     return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC*, CRect, COLORREF)
+void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC* pDC, CRect rect, COLORREF clrValue)
 {
+    const POINT corners[] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+    CRgn triangle;
+    triangle.CreatePolygonRgn(corners, 3, WINDING);
+    pDC->SelectClipRgn(&triangle, RGN_COPY);
+    pDC->FillSolidRect(rect, clrValue);
+    pDC->SelectClipRgn(nullptr);
 }
 
 void CZUVIVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
@@ -66,7 +112,7 @@ BOOL CZUVIVisualManager::OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl*, CDC* pDC,
     return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending)
+void CZUVIVisualManager::OnDrawGridSortArrow(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL bAscending)
 {
     DrawHeaderSortArrow(pDC, rect, bAscending);
 }
@@ -90,19 +136,31 @@ COLORREF CZUVIVisualManager::GetGridGroupByBoxLineColor()
     return ZUVIGlobalData.barTextColor;
 }
 
-void CZUVIVisualManager::OnDrawGridColumnHeaderItem(CZUVIGridCtrl*, CDC*, CRect)
+void CZUVIVisualManager::OnDrawGridColumnHeaderItem(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
+    if (GetThemeHandle(ThemeButton) != nullptr && m_pfnDrawThemeBackground != nullptr) {
+        DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, PBS_NORMAL, rect);
+        return;
+    }
+    pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.windowColor, ZUVIGlobalData.buttonTextColor);
+    rect.right--;
+    rect.bottom--;
+    pDC->Draw3dRect(rect, ZUVIGlobalData.windowColor, ZUVIGlobalData.buttonShadowColor);
 }
 
-COLORREF CZUVIVisualManager::GetGridHeaderBackgroundColor(CZUVIGridCtrl*)
+COLORREF CZUVIVisualManager::GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid)
 {
-    return ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColor(ZUVIGlobalData.buttonFaceColor, 94)
-                                           : ZUVIGlobalData.buttonShadowColor;
+    if (ZUVIGlobalData.bitsPerPixel <= 8)
+        return GridShadowColor(pGrid);
+    const BOOL bBar = GridUsesBarColors(pGrid);
+    return CZUVIDrawManager::ScaleColor(bBar ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.buttonFaceColor, 94);
 }
 
-COLORREF CZUVIVisualManager::GetGridAlternateRowColor(CZUVIGridCtrl*)
+COLORREF CZUVIVisualManager::GetGridAlternateRowColor(CZUVIGridCtrl* pGrid)
 {
-    const COLORREF base = ZUVIGlobalData.windowColor;
+    const COLORREF own = pGrid != nullptr ? pGrid->GetCustomAlternateColor() : kNoColor;
+    const COLORREF base = own != kNoColor ? own : ZUVIGlobalData.windowColor;
     return ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColorChannels(base, .97, .97, .97) : base;
 }
 
@@ -112,9 +170,13 @@ BOOL CZUVIVisualManager::OnFillGridRowBackground(CZUVIGridCtrl*, CDC* pDC, CRect
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::GetGridItemTextColor(CZUVIGridCtrl*, BOOL)
+COLORREF CZUVIVisualManager::GetGridItemTextColor(CZUVIGridCtrl* pGrid, BOOL bSelected)
 {
-    return ZUVIGlobalData.windowTextColor;
+    if (pGrid != nullptr && pGrid->IsGrayText())
+        return GridShadowColor(pGrid);
+    if (!bSelected)
+        return ZUVIGlobalData.windowTextColor;
+    return GridIsFocused(pGrid) ? ZUVIGlobalData.highlightTextColor : ZUVIGlobalData.hotLightColor;
 }
 
 BOOL CZUVIVisualManager::IsGridSelectionFocusFrameShown()
@@ -122,26 +184,49 @@ BOOL CZUVIVisualManager::IsGridSelectionFocusFrameShown()
     return TRUE;
 }
 
-void CZUVIVisualManager::OnFillGridRowLeftOffset(CZUVIGridCtrl*, CDC* pDC, CRect rect)
+void CZUVIVisualManager::OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
     const COLORREF clrOld = pDC->GetBkColor();
-    pDC->FillSolidRect(rect, ZUVIGlobalData.buttonShadowColor);
+    pDC->FillSolidRect(rect, GridShadowColor(pGrid));
     pDC->SetBkColor(clrOld);
 }
 
-COLORREF CZUVIVisualManager::GetGridExpandBoxColor(CZUVIGridRow*, BOOL)
+COLORREF CZUVIVisualManager::GetGridExpandBoxColor(CZUVIGridRow* pRow, BOOL bSelected)
 {
+    const BOOL bRowSelected = pRow != nullptr && pRow->IsSelected();
+    if (GridIsLowColorOrHighContrast() && bRowSelected && bSelected)
+        return ZUVIGlobalData.highlightTextColor;
     return ZUVIGlobalData.buttonTextColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillGridGroupRowBackground(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+COLORREF CZUVIVisualManager::OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected)
 {
-    return ZUVIGlobalData.barFaceColor;
+    pDC->FillRect(rect, GridIsFocused(pGrid) ? &ZUVIGlobalData.highlightBrush : &GridFaceBrush(pGrid));
+    return GetGridItemTextColor(pGrid, bSelected);
 }
 
-COLORREF CZUVIVisualManager::OnFillGridItem(CZUVIGridCtrl*, CDC*, CRect, BOOL)
+COLORREF CZUVIVisualManager::OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                            BOOL bActiveItem, BOOL bAlternate)
 {
-    return ZUVIGlobalData.barFaceColor;
+    if (bActiveItem) {
+        pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+        return kNoColor;
+    }
+    if (!bSelected) {
+        const COLORREF clrAlternate = pGrid != nullptr ? pGrid->GetAlternateRowColor() : kNoColor;
+        if (bAlternate && !ZUVIGlobalData.IsHighContrastMode() && clrAlternate != kNoColor) {
+            CBrush alternate;
+            alternate.CreateSolidBrush(clrAlternate);
+            pDC->FillRect(rect, &alternate);
+        }
+        return kNoColor;
+    }
+    if (GridIsFocused(pGrid) || GridIsLowColorOrHighContrast()) {
+        pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+        return ZUVIGlobalData.highlightTextColor;
+    }
+    pDC->FillRect(rect, &GridFaceBrush(pGrid));
+    return GridUsesBarColors(pGrid) ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.buttonTextColor;
 }
 
 void CZUVIVisualManager::OnDrawGridHeaderImageFrame(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL bPressed)
@@ -158,9 +243,24 @@ void CZUVIVisualManager::OnDrawGridSelectionBorder(CZUVIGridCtrl*, CDC* pDC, CRe
     pDC->Draw3dRect(rect, ZUVIGlobalData.buttonDarkShadowColor, ZUVIGlobalData.buttonDarkShadowColor);
 }
 
-COLORREF CZUVIVisualManager::OnFillGridCaptionRow(CZUVIGridCtrl*, CDC*, CRect)
+COLORREF CZUVIVisualManager::OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    ::FillRect(pDC->GetSafeHdc(), rect, GetGridCaptionBrush(pGrid));
+
+    const COLORREF clrDefault =
+        ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.buttonFaceColor;
+    COLORREF clrVert = clrDefault;
+    COLORREF clrHorz = clrDefault;
+    if (pGrid != nullptr) {
+        if (pGrid->GetCaptionRowVertLineColor() != kNoColor)
+            clrVert = pGrid->GetCaptionRowVertLineColor();
+        if (pGrid->GetCaptionRowHorzLineColor() != kNoColor)
+            clrHorz = pGrid->GetCaptionRowHorzLineColor();
+    }
+    GridDrawLine(pDC, clrVert, CPoint(rect.right, rect.top), CPoint(rect.right, rect.bottom));
+    GridDrawLine(pDC, clrHorz, CPoint(rect.left, rect.top), CPoint(rect.right, rect.top));
+    GridDrawLine(pDC, clrHorz, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1));
+    return ZUVIGlobalData.barTextColor;
 }
 
 HBRUSH CZUVIVisualManager::GetGridCaptionBrush(CZUVIGridCtrl*)
@@ -168,8 +268,14 @@ HBRUSH CZUVIVisualManager::GetGridCaptionBrush(CZUVIGridCtrl*)
     return static_cast<HBRUSH>(ZUVIGlobalData.barFaceBrush.GetSafeHandle());
 }
 
-void CZUVIVisualManager::OnDrawGridDataBar(CZUVIGridCtrl*, CDC*, CRect)
+void CZUVIVisualManager::OnDrawGridDataBar(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
+    const BOOL bDark = CZUVIDrawManager::IsDarkColor(ZUVIGlobalData.windowColor) ||
+                       (!ZUVIGlobalData.IsHighContrastMode() && IsDarkTheme());
+    const COLORREF clrFill = bDark ? RGB(20, 75, 175) : RGB(205, 221, 249);
+    const COLORREF clrFrame = bDark ? RGB(76, 131, 233) : RGB(156, 187, 243);
+    pDC->FillSolidRect(rect, clrFill);
+    pDC->Draw3dRect(rect, clrFrame, clrFrame);
 }
 
 void CZUVIVisualManager::GetGridColorScaleColors(CZUVIGridCtrl*, COLORREF& clrLow, COLORREF& clrMiddle,
@@ -220,13 +326,29 @@ COLORREF CZUVIVisualManager::GetGridExtraColor()
     return ::GetSysColor(COLOR_3DLIGHT);
 }
 
-COLORREF CZUVIVisualManager::OnFillGridSelectionBackground(CZUVIGridCtrl*, CDC*, CRect, BOOL, BOOL)
+COLORREF CZUVIVisualManager::OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect,
+                                                           BOOL bSelected, BOOL bSecond)
 {
-    return ZUVIGlobalData.barFaceColor;
+    if (!bSelected)
+        return bSecond ? m_clrHighlightBorder : kNoColor;
+    if (GridIsLowColorOrHighContrast() || GridIsFocused(pGrid)) {
+        pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+        return ZUVIGlobalData.highlightTextColor;
+    }
+    pDC->FillRect(rect, &GridFaceBrush(pGrid));
+    return m_clrHighlightBorder;
 }
 
-void CZUVIVisualManager::OnFillGridColorSet(CZUVIGridCtrl*, CZUVIGridColors&, COLORREF)
+void CZUVIVisualManager::OnFillGridColorSet(CZUVIGridCtrl*, CZUVIGridColors& colors, COLORREF clrBase)
 {
+    CZUVIGridCtrl::BuildColorSet(colors, clrBase == kNoColor ? ZUVIGlobalData.windowColor : clrBase);
+    colors.m_clrBackground = colors.m_clrBackground2 = ZUVIGlobalData.windowColor;
+    colors.m_clrLine = ZUVIGlobalData.barShadowColor;
+    colors.m_clrLineLight = ZUVIGlobalData.barLightColor;
+    colors.m_clrSelection = colors.m_clrSelection2 = ZUVIGlobalData.highlightColor;
+    colors.m_clrShadow = COLORREF(GetPopupShadowValue());
+    colors.m_clrMarker1 = RGB(0, 0, 255);
+    colors.m_clrMarker2 = RGB(0, 255, 0);
 }
 
 void CZUVIVisualManager::OnFillSolidColorRect(CWnd*, CDC* pDC, CRect rect, COLORREF clrValue)
@@ -234,8 +356,9 @@ void CZUVIVisualManager::OnFillSolidColorRect(CWnd*, CDC* pDC, CRect rect, COLOR
     pDC->FillSolidRect(rect, clrValue);
 }
 
-void CZUVIVisualManager::OnFillColorPairRect(CWnd*, CDC*, CRect, CZUVIGridColors&, BOOL)
+void CZUVIVisualManager::OnFillColorPairRect(CWnd*, CDC* pDC, CRect rect, CZUVIGridColors& colors, BOOL bValue)
 {
+    pDC->FillSolidRect(rect, bValue ? colors.m_clrLine : colors.m_clrLineLight);
 }
 
 void CZUVIVisualManager::OnDrawFramedBox(CWnd*, CDC* pDC, CRect rect)
@@ -244,8 +367,29 @@ void CZUVIVisualManager::OnDrawFramedBox(CWnd*, CDC* pDC, CRect rect)
     pDC->Draw3dRect(rect, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonDarkShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawItemTextInWindowFont(CWnd*, CDC*, CZUVIGridItem*, const CString&, BOOL)
+void CZUVIVisualManager::OnDrawItemTextInWindowFont(CWnd* pWnd, CDC* pDC, CZUVIGridItem* pItem, const CString& text,
+                                                    BOOL bState)
 {
+    if (pItem == nullptr)
+        return;  // no cell to draw in
+    CRect textRect = pItem->GetRect();
+    textRect.left += 1;
+    textRect.top += 2;
+    textRect.right -= 2;
+    textRect.bottom -= 2;
+    CRect visible;
+    if (!visible.IntersectRect(textRect, pItem->GetClipRect()))
+        return;
+
+    CFont* pFont = nullptr;
+    if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
+        pFont = CFont::FromHandle(HFONT(pWnd->SendMessage(WM_GETFONT)));
+    if (pFont == nullptr || pFont->GetSafeHandle() == nullptr)
+        pFont = &ZUVIGlobalData.regularFont;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(GetItemTextColorByState(bState));
+    CZUVIFontSelector font(*pDC, pFont);
+    pDC->DrawText(text, textRect, UINT(pItem->GetColumnAlign()) | DT_NOPREFIX | DT_VCENTER);
 }
 
 COLORREF CZUVIVisualManager::GetItemTextColorByState(BOOL bState)
