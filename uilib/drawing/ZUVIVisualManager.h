@@ -687,6 +687,12 @@ public:
     int m_nPopupMenuBorderSize = 2;
     int m_nThemeOption = -1;
 
+    // --- ribbon look ---
+    COLORREF m_clrRibbonAppButton = kNoColor;  // the application button's own fill; none by default
+    int m_bRibbonFlatLook = 0;                 // square tabs, no category shadow
+    int m_bRibbonContextColorFill = 1;         // context colours fill active tabs instead of framing categories
+    int m_nRibbonShadowColor = -1;             // base colour of the category shadow; -1 the default
+
     // --- planner drawing state ---
     CBrush m_brPlannerPattern;
     int m_nPlannerDrawContext = 0;

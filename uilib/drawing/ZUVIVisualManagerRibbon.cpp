@@ -5,6 +5,129 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr UINT kRibbonCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kRibbonCaptionText = kRibbonCentredLine | DT_NOPREFIX | DT_END_ELLIPSIS;
+
+// A missing element draws as one in its default state.
+template <class T>
+T& RibbonStateOf(T* pElement)
+{
+    static T fallback;
+    return pElement != nullptr ? *pElement : fallback;
+}
+
+BOOL RibbonOnGlass()
+{
+    return CZUVIToolBarImages::IsDrawOnGlass();
+}
+
+// Old displays and high contrast get plain GDI shapes instead of blended ones.
+BOOL RibbonPlainShapes()
+{
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    return g.bitsPerPixel <= 8 || g.IsHighContrastMode() || g.isWin9x;
+}
+
+// The glyph over a white copy one pixel lower, so that it reads on any face.
+void RibbonDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
+{
+    CRect shadow = rect;
+    shadow.OffsetRect(0, 1);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, shadow, CZUVIMenuGlyphSet::White);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
+}
+
+void RibbonLine(CDC* pDC, CPoint from, CPoint to)
+{
+    pDC->MoveTo(from);
+    pDC->LineTo(to);
+}
+
+// A one-pixel line in the bar-shadow colour, through the draw manager on glass.
+void RibbonShadowLine(CDC* pDC, CPoint from, CPoint to)
+{
+    if (RibbonOnGlass()) {
+        CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, ZUVIGlobalData.barShadowColor);
+        return;
+    }
+    CPen* pOldPen = pDC->SelectObject(&ZUVIGlobalData.barShadowPen);
+    RibbonLine(pDC, from, to);
+    pDC->SelectObject(pOldPen);
+}
+
+// The active tab's face, clipped to its rounded outline unless the look is flat.
+void RibbonFillActiveTab(CDC* pDC, const CRect& rect, const POINT (&outline)[8], BOOL bClip, COLORREF clrFill, BOOL bHot)
+{
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    CRgn clip;
+    if (bClip) {
+        clip.CreatePolygonRgn(outline, 8, WINDING);
+        pDC->SelectClipRgn(&clip);
+    }
+    if (clrFill != kNoColor)
+        pDC->FillSolidRect(rect, clrFill);
+    else
+        pDC->FillRect(rect, bHot ? &g.windowBrush : &g.barFaceBrush);
+    if (bClip)
+        pDC->SelectClipRgn(nullptr);
+}
+
+// An element of the application menu: highlighted, or sunken when it is the checked holder of a default item.
+COLORREF RibbonFillMainPanelElement(CDC* pDC, const CZUVIBaseRibbonElement& element)
+{
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CRect rect = element.GetRect();
+    if (element.IsHighlighted()) {
+        pDC->FillRect(rect, &g.highlightBrush);
+        return g.highlightTextColor;
+    }
+    if (element.IsDisabled())
+        return g.grayTextColor;
+    if (element.GetDefaultSubItem() == nullptr || !element.IsChecked())
+        return g.barTextColor;
+    pDC->FillRect(rect, &g.lightBrush);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
+    return kNoColor;
+}
+
+// The edit's box: window-coloured while in use, shaded otherwise.
+COLORREF RibbonFillEditBox(CDC* pDC, const CZUVIRibbonEdit& edit)
+{
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CRect rect = edit.GetEditRect();
+    CZUVIDrawManager dm(*pDC);
+    if (RibbonOnGlass()) {
+        dm.DrawRect(rect, g.windowColor, g.barShadowColor);
+        return kNoColor;
+    }
+    if ((!edit.IsDroppedDown() && !edit.IsHighlighted()) || edit.IsDisabled())
+        dm.HighlightRect(rect);
+    else
+        pDC->FillRect(rect, &g.windowBrush);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
+    return kNoColor;
+}
+
+void RibbonDrawIcon(CDC* pDC, HICON hIcon, CPoint topLeft, CSize size)
+{
+    if (hIcon != nullptr)
+        ::DrawIconEx(pDC->GetSafeHdc(), topLeft.x, topLeft.y, hIcon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+}
+}  // namespace
 
 void CZUVIVisualManager::AdjustRibbonBarDrawRect(CZUVIRibbonBar*, CRect&)
 {
@@ -25,16 +148,96 @@ COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar*, CRe
     return ZUVIGlobalData.isHighContrastBlack ? ZUVIGlobalData.buttonTextColor : kNoColor;
 }
 
-void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC*, CZUVIRibbonMainButton*)
+void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonMainButton& button = RibbonStateOf(pAppButton);
+    const BOOL bHot = button.IsHighlighted() || button.IsFocused();
+    const BOOL bDown = button.IsPressed() || button.IsDroppedDown();
+    COLORREF clrFill = !bDown || g.IsHighContrastMode() ? g.barFaceColor : g.barLightColor;
+    const COLORREF clrLine = bHot ? g.barDarkShadowColor : g.barShadowColor;
+
+    const CZUVIRibbonBar* pBar = button.GetParentRibbonBar();
+    const BOOL bSquare = pBar != nullptr && pBar->IsScenicLook();
+    CRect rect = button.GetRect();
+    if (!bSquare)
+        rect.DeflateRect(2, 2);
+
+    if (RibbonPlainShapes()) {
+        CBrush brush;
+        brush.CreateSolidBrush(clrFill);
+        CPen pen;
+        pen.CreatePen(PS_SOLID, 1, clrLine);
+        CBrush* pOldBrush = pDC->SelectObject(&brush);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        if (bSquare)
+            pDC->Rectangle(rect);
+        else
+            pDC->Ellipse(rect);
+        pDC->SelectObject(pOldPen);
+        pDC->SelectObject(pOldBrush);
+        return;
+    }
+    if (m_clrRibbonAppButton != kNoColor)
+        clrFill = bHot || bDown ? CZUVIDrawManager::ColorMakeLighter(m_clrRibbonAppButton, .1) : m_clrRibbonAppButton;
+    CZUVIDrawManager dm(*pDC);
+    if (bSquare)
+        dm.DrawRect(rect, clrFill, clrLine);
+    else
+        dm.DrawEllipse(rect, clrFill, clrLine);
 }
 
-void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC*, CZUVIRibbonMainButton*, CRect, CZUVIRibbonLabel*)
+void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                                       CZUVIRibbonLabel* pLabel)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonMainButton& button = RibbonStateOf(pAppButton);
+    CString text = RibbonStateOf(pLabel).GetText();
+    if (IsRibbonButtonFlat())
+        text.MakeUpper();
+
+    const COLORREF clrOld = pDC->GetTextColor();
+    if (g.IsHighContrastMode()) {
+        pDC->SetTextColor(button.IsDisabled() ? g.grayTextColor : g.windowTextColor);
+        button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
+    } else {
+        // An engraved label: a dark copy one pixel down and right under the white one.
+        CRect shadow = rect;
+        shadow.OffsetRect(1, 1);
+        pDC->SetTextColor(button.IsDisabled() ? RGB(128, 128, 128) : RGB(100, 100, 100));
+        button.DrawMenuItemText(pDC, shadow, text, kRibbonCentredLine);
+        pDC->SetTextColor(RGB(255, 255, 255));
+        button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
+    }
+    pDC->SetTextColor(clrOld);
 }
 
-void CZUVIVisualManager::OnDrawRibbonCategory(CDC*, CZUVIRibbonCategory*, CRect)
+void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIRibbonCategory& category = RibbonStateOf(pCategory);
+    rect.right -= 2;
+    rect.bottom -= 2;
+    pDC->FillRect(rect, &g.barFaceBrush);
+
+    const COLORREF clrContext = m_bRibbonContextColorFill ? kNoColor : GetRibbonContextColor(category.GetContextColor());
+    CPen contextPen;
+    if (clrContext != kNoColor)
+        contextPen.CreatePen(PS_SOLID, 1, clrContext);
+    CPen* pOldPen = pDC->SelectObject(clrContext != kNoColor ? &contextPen : &g.barShadowPen);
+
+    // The top edge stays open under the category's tab.
+    const CRect tab = category.GetTabRect();
+    RibbonLine(pDC, rect.TopLeft(), CPoint(tab.left + 1, rect.top));
+    RibbonLine(pDC, CPoint(tab.right - 2, rect.top), CPoint(rect.right, rect.top));
+    pDC->SelectObject(&g.barShadowPen);
+    pDC->LineTo(rect.right, rect.bottom);
+    pDC->LineTo(rect.left, rect.bottom);
+    pDC->LineTo(rect.left, rect.top);
+    pDC->SelectObject(pOldPen);
+
+    if (!m_bRibbonFlatLook)
+        CZUVIDrawManager(*pDC).DrawShadow(rect, 2, 100, 75, nullptr, nullptr, COLORREF(m_nRibbonShadowColor), TRUE);
 }
 
 void CZUVIVisualManager::OnDrawRibbonPanelMenuCategory(CDC*, CZUVIRibbonPanelMenuBar*, CRect)
@@ -45,10 +248,78 @@ void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC*, CZUVIScrollButton*)
 {
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC*, CZUVIRibbonTab*, BOOL)
+COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonTab& tab = RibbonStateOf(pTab);
+    const CZUVIRibbonCategory* pCategory = tab.GetParentCategory();
+    const CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
+    const COLORREF clrContext = GetRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
+    const BOOL bMinimized = pBar != nullptr && pBar->IsMinimized();
+    // While the ribbon is minimised only the tab whose panels are dropped down shows as active.
+    const BOOL bIsActive = bActive && !(bMinimized && !tab.IsDroppedDown());
+    const BOOL bFocusedMinimized = tab.IsFocused() && bMinimized;
+    const BOOL bHot = (tab.IsHighlighted() || bFocusedMinimized) && !tab.IsDroppedDown();
+    CRect rect = tab.GetRect();
+
+    if (g.IsHighContrastMode()) {
+        COLORREF clrText = g.barTextColor;
+        if (bIsActive || bHot || bFocusedMinimized) {
+            pDC->FillRect(rect, &g.highlightBrush);
+            clrText = g.highlightTextColor;
+        }
+        if (clrContext != kNoColor) {
+            pDC->Draw3dRect(rect, clrContext, clrContext);
+            rect.DeflateRect(1, 1);
+            pDC->Draw3dRect(rect, clrContext, clrContext);
+        }
+        return clrText;
+    }
+
+    rect.top += 3;
+    if (const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0; nSeparator > 0) {
+        const int nPercentage = nSeparator / 2 > 90 ? 10 : 100 - nSeparator / 2;
+        CPen pen;
+        pen.CreatePen(PS_SOLID, 1, CZUVIDrawManager::ScaleColor(g.barFaceColor, nPercentage));
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        RibbonLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 2));
+        pDC->SelectObject(pOldPen);
+    }
+    if (!bIsActive && !bHot)
+        return g.barTextColor;
+
+    const int r = rect.right - 2;
+    const POINT outline[] = {{rect.left, rect.bottom},  {rect.left + 1, rect.bottom - 1}, {rect.left + 1, rect.top + 2},
+                             {rect.left + 3, rect.top}, {r - 3, rect.top},                {r - 1, rect.top + 2},
+                             {r - 1, rect.bottom - 1},  {r, rect.bottom}};
+    CPen contextPen;
+    CPen* pOutlinePen = &g.barShadowPen;
+    if (bIsActive) {
+        COLORREF clrFill = kNoColor;
+        if (tab.IsFocused())
+            clrFill = g.barHighlightColor;
+        else if (m_bRibbonContextColorFill)
+            clrFill = clrContext;
+        RibbonFillActiveTab(pDC, rect, outline, !m_bRibbonFlatLook, clrFill, bHot);
+        if (!m_bRibbonContextColorFill && clrContext != kNoColor) {
+            contextPen.CreatePen(PS_SOLID, 2, clrContext);
+            pOutlinePen = &contextPen;
+        }
+    }
+
+    CPen* pOldPen = pDC->SelectObject(pOutlinePen);
+    if (m_bRibbonFlatLook) {
+        pDC->MoveTo(rect.left, rect.bottom);
+        pDC->LineTo(rect.left, rect.top - 1);
+        pDC->LineTo(r, rect.top - 1);
+        pDC->LineTo(r, rect.bottom);
+    } else {
+        pDC->Polyline(outline, int(std::size(outline)));
+    }
+    pDC->SelectObject(pOldPen);
+    return g.barTextColor;
 }
+
 
 BOOL CZUVIVisualManager::IsRibbonTabDrawnByTheme(CZUVIRibbonTab*, BOOL)
 {
@@ -71,56 +342,163 @@ BOOL CZUVIVisualManager::IsRibbonPanelLaunchButtonShown()
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC*, CZUVIRibbonPanel*, CRect, CRect)
+COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIRibbonPanel& panel = RibbonStateOf(pPanel);
+    if (panel.IsMenuMode()) {
+        if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, &panel))
+            return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
+    }
+
+    COLORREF clrText = g.barTextColor;
+    if (panel.IsCollapsed() && panel.GetDefaultButton().IsHighlighted()) {
+        pDC->FillRect(rect, &g.highlightBrush);
+        clrText = g.highlightTextColor;
+    } else if (panel.IsHighlighted() && !g.IsHighContrastMode()) {
+        CZUVIDrawManager(*pDC).HighlightRect(rect);
+    }
+    pDC->Draw3dRect(rect, g.barHighlightColor, g.barHighlightColor);
+    rect.OffsetRect(-1, -1);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
+    return clrText;
 }
 
-void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC*, CZUVIRibbonPanel*, CRect)
+void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect captionRect)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIRibbonPanel& panel = RibbonStateOf(pPanel);
+    CRect rect = captionRect;
+    rect.DeflateRect(1, 1);
+    rect.right -= 2;
+    const COLORREF clrText =
+        g.IsHighContrastMode() ? g.barTextColor : OnFillRibbonPanelCaptionBackground(pDC, pPanel, rect);
+
+    const CRect launch = panel.GetLaunchButton().GetRect();
+    if (!launch.IsRectEmpty())
+        rect.right = launch.left;
+    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    pDC->DrawText(panel.GetName(), rect, kRibbonCaptionText);
+    pDC->SetTextColor(clrOld);
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel*, CRect rect)
+COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL bActive = RibbonStateOf(pPanel).IsHighlighted();
     CBrush caption;
-    caption.CreateSolidBrush(ZUVIGlobalData.inactiveCaptionColor);
+    caption.CreateSolidBrush(bActive ? g.activeCaptionColor : g.inactiveCaptionColor);
     pDC->FillRect(rect, &caption);
-    return ZUVIGlobalData.inactiveCaptionTextColor;
+    return bActive ? g.captionTextColor : g.inactiveCaptionTextColor;
 }
 
-void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC*, CZUVIRibbonLaunchButton*, CZUVIRibbonPanel*)
+void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton,
+                                                  CZUVIRibbonPanel* pPanel)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonLaunchButton& button = RibbonStateOf(pLaunchButton);
+    OnFillRibbonButton(pDC, pLaunchButton);
+
+    const BOOL bHighContrast = g.IsHighContrastMode();
+    COLORREF clrText = RibbonStateOf(pPanel).IsHighlighted() ? g.captionTextColor : g.inactiveCaptionTextColor;
+    if (bHighContrast)
+        clrText = button.IsHighlighted() ? g.highlightTextColor : g.barTextColor;
+    int nVariant = CZUVIMenuGlyphSet::Plain;
+    if (button.IsDisabled())
+        nVariant = CZUVIMenuGlyphSet::Gray;
+    else if (!button.IsHighlighted() || bHighContrast)
+        nVariant = CZUVIMenuGlyphSet::GetVariantForColor(clrText, FALSE);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::LaunchArrow, button.GetRect(), nVariant);
+    OnDrawRibbonButtonBorder(pDC, pLaunchButton);
 }
 
-void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC*, CZUVIRibbonButton*)
+void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
+    const CZUVIRibbonButton& button = RibbonStateOf(pPanelButton);
+    if (!button.IsTextRightOfImage() && !button.IsIntermediateMode()) {
+        OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
+        return;
+    }
+    OnFillRibbonButton(pDC, pPanelButton);
+    OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
+    OnDrawRibbonButtonBorder(pDC, pPanelButton);
 }
 
-void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC*, CZUVIRibbonButton*)
+void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
+    const CZUVIRibbonButton& button = RibbonStateOf(pPanelButton);
+    CRect rect = button.GetRect();
+    const CSize image = ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16));
+    const HICON hIcon = button.GetIcon();
+    if (button.IsIntermediateMode()) {
+        const int nImageLeft = rect.left + 3;
+        RibbonDrawIcon(pDC, hIcon, CPoint(nImageLeft, rect.CenterPoint().y - image.cy / 2), image);
+        rect.left = nImageLeft + (hIcon != nullptr ? image.cx + 3 : 0);
+        pDC->DrawText(button.GetText(), rect, DT_VCENTER | DT_SINGLELINE);
+    } else if (button.IsTextRightOfImage()) {
+        RibbonDrawIcon(pDC, hIcon, rect.CenterPoint() - CSize(image.cx / 2, image.cy / 2), image);
+    } else {
+        const int nImageTop = rect.top + 10;
+        RibbonDrawIcon(pDC, hIcon, CPoint(rect.CenterPoint().x - image.cx / 2, nImageTop), image);
+        rect.top = nImageTop + image.cy;
+        pDC->DrawText(button.GetText(), rect, DT_CENTER | DT_SINGLELINE);
+    }
 }
 
-void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(CDC*, CZUVIToolbarButton*, CRect)
+void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIToolbarButton*, CRect rect)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    rect.left = rect.right - rect.Height();
+    rect.DeflateRect(1, 1);
+    pDC->FillRect(rect, &g.barFaceBrush);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
+    RibbonDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Plain);
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC*, CZUVIBaseRibbonElement*)
+COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIBaseRibbonElement& element = RibbonStateOf(pElement);
+    const CRect rect = element.GetRect();
+    if (element.IsInMainPanel() && !element.IsTextRightOfImage())
+        return RibbonFillMainPanelElement(pDC, element);
+    if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element))
+        return RibbonFillEditBox(pDC, *pEdit);
+
+    if (!element.IsInMenuModePanel() || element.IsPaletteIcon()) {
+        if (element.IsChecked() && !element.IsHighlighted()) {
+            if (RibbonOnGlass())
+                CZUVIDrawManager(*pDC).DrawRect(rect, g.windowColor, kNoColor);
+            else
+                CZUVIToolBarImages::FillDitheredRect(pDC, rect);
+        }
+    } else if (element.IsHighlighted()) {
+        pDC->FillRect(rect, &g.highlightBrush);
+        return g.highlightTextColor;
+    }
+    return g.IsHighContrastMode() && element.HasOwnTextColor() ? g.windowTextColor : kNoColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC*, CZUVIRibbonRecentFilesItem*, BOOL)
+COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem, BOOL)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonRecentFilesItem& item = RibbonStateOf(pRecentItem);
+    if (item.IsCommandPartHighlighted() || item.IsFocused()) {
+        pDC->FillRect(item.GetRect(), &g.highlightBrush);
+        return g.highlightTextColor;
+    }
+    if (item.IsMenuPartHighlighted())
+        pDC->FillRect(item.GetMenuRect(), &g.highlightBrush);
+    return kNoColor;
 }
 
 void CZUVIVisualManager::OnDrawRibbonElementExtra()
 {
 }
 
-COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit*, BOOL, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit*, BOOL bHighlighted, BOOL, BOOL bFocusedOrReadOnly)
 {
-    return ZUVIGlobalData.windowColor;
+    return !bHighlighted || bFocusedOrReadOnly ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.windowColor;
 }
 
 COLORREF CZUVIVisualManager::GetRibbonEditTextColor(CZUVIEdit*, BOOL, BOOL bDisabled)
@@ -133,12 +511,48 @@ COLORREF CZUVIVisualManager::GetRibbonEditBorderColor(CZUVIEdit*)
     return GetLightGrayTextColor();
 }
 
-void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC*, CZUVIBaseRibbonElement*)
+void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIBaseRibbonElement& element = RibbonStateOf(pElement);
+    if (const auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element)) {
+        if (g.IsHighContrastMode())
+            pDC->Draw3dRect(pEdit->GetEditRect(), g.windowTextColor, g.windowTextColor);
+        return;
+    }
+    const BOOL bHighlighted = element.IsHighlighted();
+    if (element.IsInMenuModePanel() && element.IsChecked() && !bHighlighted)
+        return;
+    if (!bHighlighted && !element.IsChecked() && !element.IsDroppedDown() && !element.IsFocused())
+        return;
+
+    const CRect rect = element.GetRect();
+    if (RibbonOnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
+    else if (element.IsPressed() || element.IsChecked() || element.IsDroppedDown())
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
+    else
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
+
+    const auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, &element);
+    const CRect menu = pButton != nullptr ? pButton->GetMenuRect() : CRect();
+    if (menu.IsRectEmpty())
+        return;
+    // A menu part below the command part splits the button across, otherwise down.
+    if (menu.top > rect.top)
+        RibbonShadowLine(pDC, menu.TopLeft(), CPoint(menu.right, menu.top));
+    else
+        RibbonShadowLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom));
 }
 
-void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC*, CZUVIRibbonRecentFilesItem*)
+void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonRecentFilesItem& item = RibbonStateOf(pRecentItem);
+    if (item.IsCommandPartHighlighted() || item.IsFocused())
+        pDC->Draw3dRect(item.GetRect(), g.barHighlightColor, g.barShadowColor);
+    else if (item.IsMenuPartHighlighted())
+        pDC->Draw3dRect(item.GetMenuRect(), g.barHighlightColor, g.barShadowColor);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement*, CRect rect)
@@ -147,24 +561,29 @@ void CZUVIVisualManager::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbon
     pDC->Draw3dRect(rect, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonMainPanelButton(CDC*, CZUVIToolbarButton*)
+COLORREF CZUVIVisualManager::OnFillRibbonMainPanelButton(CDC* pDC, CZUVIToolbarButton*)
 {
-    return ZUVIGlobalData.barFaceColor;
+    return OnFillRibbonButton(pDC, nullptr);
 }
 
-void CZUVIVisualManager::OnDrawRibbonMainPanelButtonBorder(CDC*, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIToolbarButton*)
 {
+    OnDrawRibbonButtonBorder(pDC, nullptr);
 }
 
-void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC*, CZUVIComboBox*, CRect, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox*, CRect rect, BOOL bDisabled,
+                                                     BOOL bDropped, BOOL bHighlighted)
 {
+    OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, nullptr);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL bDisabled, BOOL bHighlighted)
 {
     if (bDisabled)
         return ZUVIGlobalData.grayTextColor;
-    return bHighlighted ? GetLightGrayTextColor() : ZUVIGlobalData.windowTextColor;
+    if (bHighlighted)
+        return GetLightGrayTextColor();
+    return RibbonOnGlass() ? kNoColor : ZUVIGlobalData.windowTextColor;
 }
 
 CSize CZUVIVisualManager::GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar*)
@@ -260,8 +679,24 @@ COLORREF CZUVIVisualManager::OnDrawRibbonButtonsGroup(CDC*, CZUVIRibbonButtonsGr
     return kNoColor;
 }
 
-void CZUVIVisualManager::OnDrawDefaultImage(CDC*, CRect, BOOL)
+void CZUVIVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const int nRadius = ZUVIGlobalUtils.ScaleForDpi(5);
+    const CPoint centre = rect.CenterPoint();
+    const CRect ball(centre.x - nRadius, centre.y - nRadius, centre.x + nRadius + 1, centre.y + nRadius + 1);
+    if (RibbonPlainShapes()) {
+        CBrush brush;
+        brush.CreateSolidBrush(bDisabled ? g.grayTextColor : RGB(0, 127, 0));
+        CBrush* pOldBrush = pDC->SelectObject(&brush);
+        CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+        pDC->Ellipse(ball);
+        pDC->SelectObject(pOldPen);
+        pDC->SelectObject(pOldBrush);
+        return;
+    }
+    CZUVIDrawManager(*pDC).DrawEllipse(ball, bDisabled ? g.grayTextColor : RGB(160, 208, 128),
+                                       bDisabled ? g.buttonShadowColor : RGB(71, 117, 44));
 }
 
 void CZUVIVisualManager::OnDrawRibbonMainPanelBorder(CDC* pDC, CZUVIRibbonMainPanel*, CRect rect)
@@ -287,12 +722,15 @@ void CZUVIVisualManager::OnDrawRibbonLabel(CDC*, CZUVIRibbonLabel*)
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC*, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIToolbarButton*)
 {
+    OnFillRibbonButton(pDC, nullptr);
+    OnDrawRibbonButtonBorder(pDC, nullptr);
 }
 
-void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC*, CZUVIToolbarButton*, int, CRect)
+void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIToolbarButton*, int nGlyphId, CRect rect)
 {
+    RibbonDrawGlyphWithShadow(pDC, nGlyphId, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton*, CRect rect)

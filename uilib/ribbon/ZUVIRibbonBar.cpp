@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonBar, CZUVIBaseControlBar)

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonButton, CZUVIBaseRibbonElement)

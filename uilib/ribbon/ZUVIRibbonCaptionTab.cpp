@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonCaptionTab, CZUVIRibbonButton)

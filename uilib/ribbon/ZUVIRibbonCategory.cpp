@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonCategory, CZUVIBaseAccessibleObject)

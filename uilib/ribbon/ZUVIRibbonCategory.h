@@ -1,0 +1,23 @@
+#pragma once
+// One page of the ribbon: its tab on the tab row and the panels shown while it is active. A context
+// category carries the colour number of its context group.
+
+#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/ribbon/ZUVIRibbonTab.h"
+
+class CZUVIRibbonCategory : public CZUVIBaseAccessibleObject
+{
+    DECLARE_DYNAMIC(CZUVIRibbonCategory)
+public:
+    CZUVIRibbonCategory() { m_tab.SetParentCategory(this); }
+
+    CZUVIRibbonTab& GetTab() { return m_tab; }
+    CRect GetTabRect() const { return m_tab.GetRect(); }
+    // 0 for a plain category; 1 to 7 name the colour of a context category.
+    int GetContextColor() const { return m_nContextColor; }
+    void SetContextColor(int nColor) { m_nContextColor = nColor; }
+
+private:
+    CZUVIRibbonTab m_tab;
+    int m_nContextColor = 0;
+};

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonContextCaption, CZUVIRibbonButton)

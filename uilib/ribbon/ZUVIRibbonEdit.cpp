@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonEdit, CZUVIRibbonButton)

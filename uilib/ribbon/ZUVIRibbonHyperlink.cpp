@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonHyperlink, CZUVIRibbonButton)

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonLabel.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonLabel, CZUVIRibbonButton)

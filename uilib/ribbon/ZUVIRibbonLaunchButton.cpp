@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonLaunchButton, CZUVIRibbonButton)

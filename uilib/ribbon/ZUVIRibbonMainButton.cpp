@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonMainButton, CZUVIRibbonButton)

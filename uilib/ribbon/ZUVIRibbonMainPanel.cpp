@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonMainPanel, CZUVIRibbonPanel)

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonMinimizeButton, CZUVIRibbonButton)

@@ -1,0 +1,11 @@
+#pragma once
+// The button at the right end of the tab row that minimises and restores the ribbon.
+
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+
+class CZUVIRibbonMinimizeButton : public CZUVIRibbonButton
+{
+    DECLARE_DYNAMIC(CZUVIRibbonMinimizeButton)
+public:
+    CZUVIRibbonMinimizeButton() = default;
+};

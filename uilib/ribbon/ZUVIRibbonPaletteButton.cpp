@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonPaletteButton, CZUVIRibbonButton)

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonPanel, CZUVIBaseAccessibleObject)

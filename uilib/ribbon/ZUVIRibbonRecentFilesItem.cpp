@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonRecentFilesItem, CZUVIRibbonButton)

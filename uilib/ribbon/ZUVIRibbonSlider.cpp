@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonSlider.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonSlider, CZUVIBaseRibbonElement)

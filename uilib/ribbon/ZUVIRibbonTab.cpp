@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonTab.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonTab, CZUVIBaseRibbonElement)
