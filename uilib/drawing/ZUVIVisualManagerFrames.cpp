@@ -4,57 +4,155 @@
 
 #include "platform/mfc/MfcDialog.h"
 
+#include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
-COLORREF CZUVIVisualManager::OnFillBreadcrumbArea(CDC*, CZUVIBreadcrumb*, CRect)
+#include <vssym32.h>
+
+namespace
 {
-    return ZUVIGlobalData.grayTextColor;
+constexpr int kBreadcrumbPressed = 1;
+constexpr int kBreadcrumbHot = 64;
+constexpr int kBreadcrumbSelected = 2048;
+
+BOOL BreadcrumbStateIsActive(int nState)
+{
+    return nState == kBreadcrumbPressed || nState == kBreadcrumbHot || nState == kBreadcrumbSelected;
 }
 
-void CZUVIVisualManager::OnDrawBreadcrumbProgress(CDC*, CZUVIBreadcrumb*, CRect, CRect, int)
+// A breadcrumb without a window is painted as an enabled one.
+BOOL BreadcrumbIsEnabled(CZUVIBreadcrumb* pBreadcrumb)
 {
+    return pBreadcrumb == nullptr || pBreadcrumb->GetSafeHwnd() == nullptr || pBreadcrumb->IsWindowEnabled();
+}
+
+COLORREF BreadcrumbFillColor(COLORREF clrValue)
+{
+    return clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue;
+}
+
+// Text and glyphs of active parts sit on the highlight, the others on the window.
+COLORREF BreadcrumbInkColor(int nState, COLORREF clrValue)
+{
+    if (clrValue != kNoColor)
+        return clrValue;
+    return ::GetSysColor(BreadcrumbStateIsActive(nState) ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+}
+
+CPoint BreadcrumbCenter(const CRect& rect)
+{
+    return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+void FramesDrawLine(CDC* pDC, COLORREF clrLine, CPoint from, CPoint to)
+{
+    CZUVIPenSelector pen(*pDC, clrLine);
+    pDC->MoveTo(from);
+    pDC->LineTo(to);
+}
+}  // namespace
+
+COLORREF CZUVIVisualManager::OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect)
+{
+    const COLORREF clrBackground = pBreadcrumb != nullptr ? pBreadcrumb->GetBackgroundColor() : kNoColor;
+    if (clrBackground == kNoColor) {
+        pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+    } else {
+        CBrush background;
+        background.CreateSolidBrush(clrBackground);
+        pDC->FillRect(rect, &background);
+    }
+    return BreadcrumbIsEnabled(pBreadcrumb) ? ZUVIGlobalData.windowTextColor : ZUVIGlobalData.grayTextColor;
+}
+
+void CZUVIVisualManager::OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb*, CRect rect, CRect progressRect, int)
+{
+    const HTHEME hProgress = GetThemeHandle(ThemeProgress);
+    if (hProgress == nullptr || m_pfnDrawThemeBackground == nullptr) {
+        pDC->FillRect(progressRect, &ZUVIGlobalData.highlightBrush);
+        return;
+    }
+    int nState = 1;
+    if (!ZUVIGlobalData.isVistaOrLater) {
+        progressRect.DeflateRect(0, 1);
+        nState = 0;
+    }
+    m_pfnDrawThemeBackground(hProgress, pDC->GetSafeHdc(), PP_CHUNK, nState, &progressRect, &rect);
 }
 
 void CZUVIVisualManager::OnFillBreadcrumbItem(CDC* pDC, CZUVIBreadcrumb*, CZUVIGridItem*, CRect rect, int nState,
                                               COLORREF clrValue)
 {
-    if (nState == 0)
+    if (!BreadcrumbStateIsActive(nState))
         return;
     rect.right--;
-    pDC->FillSolidRect(rect, clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue);
+    pDC->FillSolidRect(rect, BreadcrumbFillColor(clrValue));
 }
 
-int CZUVIVisualManager::OnDrawBreadcrumbItemText(CDC*, CZUVIBreadcrumb*, CZUVIGridItem*, CRect, int, COLORREF)
+int CZUVIVisualManager::OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem,
+                                                 CRect rect, int nState, COLORREF clrValue)
 {
-    return 0;
+    rect.DeflateRect(2, 0);
+    const COLORREF clrText = BreadcrumbIsEnabled(pBreadcrumb) ? clrValue : ZUVIGlobalData.grayTextColor;
+    pDC->SetTextColor(BreadcrumbInkColor(nState, clrText));
+    const CString label = pBreadcrumb != nullptr ? pBreadcrumb->GetItemText(pItem) : CString();
+    return pDC->DrawText(label, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 void CZUVIVisualManager::OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb*, CZUVIGridItem*, CRect rect, int nState,
                                                COLORREF clrValue)
 {
-    if (nState == 0)
+    if (!BreadcrumbStateIsActive(nState))
         return;
     rect.left++;
-    pDC->FillSolidRect(rect, clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue);
+    pDC->FillSolidRect(rect, BreadcrumbFillColor(clrValue));
 }
 
-void CZUVIVisualManager::OnDrawBreadcrumbArrow(CDC*, CZUVIBreadcrumb*, CZUVIGridItem*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb*, CZUVIGridItem*, CRect rect, int nState,
+                                               COLORREF clrValue)
 {
+    const int g = ZUVIGlobalUtils.ScaleForDpi(3);
+    const CPoint c = BreadcrumbCenter(rect);
+    POINT triangle[3];
+    if (nState == kBreadcrumbPressed) {
+        triangle[0] = {c.x - g, c.y - 1};
+        triangle[1] = {c.x + g, c.y - 1};
+        triangle[2] = {c.x, c.y + g - 1};
+    } else {
+        triangle[0] = {c.x - g + 2, c.y - g};
+        triangle[1] = {c.x - g + 2, c.y + g};
+        triangle[2] = {c.x + 2, c.y};
+    }
+    const COLORREF clrArrow = BreadcrumbInkColor(nState, clrValue);
+    CZUVIPenSelector pen(*pDC, clrArrow);
+    CZUVIBrushSelector brush(*pDC, clrArrow);
+    pDC->Polygon(triangle, 3);
 }
 
 void CZUVIVisualManager::OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb*, CRect rect, int nState,
                                                    COLORREF clrValue)
 {
-    constexpr int kPressed = 1;
-    constexpr int kHot = 64;
-    if (nState != kPressed && nState != kHot)
+    if (nState != kBreadcrumbPressed && nState != kBreadcrumbHot)
         return;
-    pDC->FillSolidRect(rect, clrValue == kNoColor ? ::GetSysColor(COLOR_HIGHLIGHT) : clrValue);
+    pDC->FillSolidRect(rect, BreadcrumbFillColor(clrValue));
 }
 
-void CZUVIVisualManager::OnDrawBreadcrumbLeftArrow(CDC*, CZUVIBreadcrumb*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb*, CRect rect, int nState,
+                                                   COLORREF clrValue)
 {
+    const int s1 = ZUVIGlobalUtils.ScaleForDpi(1);
+    const int s2 = ZUVIGlobalUtils.ScaleForDpi(2);
+    const int s3 = ZUVIGlobalUtils.ScaleForDpi(3);
+    const CPoint c = BreadcrumbCenter(rect);
+    CZUVIPenSelector pen(*pDC, BreadcrumbInkColor(nState, clrValue));
+    for (const int x : {c.x - 2, c.x - 1, c.x + 2, c.x + 3}) {
+        pDC->MoveTo(x, c.y - s2);
+        pDC->LineTo(x - s2, c.y);
+        pDC->LineTo(x + s1, c.y + s3);
+    }
 }
 
 BOOL CZUVIVisualManager::IsFrameSkinned()
@@ -148,8 +246,12 @@ BOOL CZUVIVisualManager::OnFillPanelBackground(CDC* pDC, CWnd*, CRect rect)
     return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawDialogHeader(CDC*, CDialog*, CRect)
+void CZUVIVisualManager::OnDrawDialogHeader(CDC* pDC, CDialog* pDialog, CRect rect)
 {
+    COLORREF clrLine = kNoColor;
+    ::FillRect(pDC->GetSafeHdc(), rect, GetDialogHeaderBrush(pDialog, &clrLine));
+    if (clrLine != kNoColor)
+        FramesDrawLine(pDC, clrLine, rect.TopLeft(), CPoint(rect.right, rect.top));
 }
 
 HBRUSH CZUVIVisualManager::GetDialogHeaderBrush(CDialog*, COLORREF* pclrLine)
@@ -168,8 +270,20 @@ COLORREF CZUVIVisualManager::GetDialogHighlightColor(CWnd*)
     return ::GetSysColor(COLOR_HIGHLIGHT);
 }
 
-void CZUVIVisualManager::OnDrawDialogFooter(CDC*, CDialog*, CRect)
+void CZUVIVisualManager::OnDrawDialogFooter(CDC* pDC, CDialog* pDialog, CRect rect)
 {
+    if (ZUVIGlobalData.bitsPerPixel <= 8 || ZUVIGlobalData.IsHighContrastMode())
+        return;
+    LOGBRUSH background{};
+    ::GetObject(GetDialogBackgroundBrush(pDialog), sizeof(background), &background);
+    const COLORREF c = background.lbColor;
+    const BOOL bDark = IsDarkTheme();
+    const COLORREF clrFill =
+        bDark ? CZUVIDrawManager::ColorMakeLighter(c, .1) : CZUVIDrawManager::ColorMakeDarker(c, .05);
+    const COLORREF clrLine =
+        bDark ? CZUVIDrawManager::ColorMakeLighter(c, .05) : CZUVIDrawManager::ColorMakeDarker(c, .1);
+    pDC->FillSolidRect(rect, clrFill);
+    FramesDrawLine(pDC, clrLine, rect.TopLeft(), CPoint(rect.right, rect.top));
 }
 
 CFont* CZUVIVisualManager::GetCaptionFont()

@@ -3,5 +3,263 @@
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+constexpr COLORREF kGridPaper = RGB(0xFE, 0, 0xFE);
+
+COLORREF GridSample(const DibDC& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+// Keeps the display settings a test changes and puts them back.
+class VisualManagerGridTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ZUVIGlobalData.bitsPerPixel = m_bits;
+        ZUVIGlobalData.windowColor = m_window;
+    }
+
+    CZUVIVisualManager m_theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+
+private:
+    int m_bits = ZUVIGlobalData.bitsPerPixel;
+    COLORREF m_window = ZUVIGlobalData.windowColor;
+};
+
+struct GridLook
+{
+    BOOL bFocused;
+    BOOL bBarColors;
+};
+}  // namespace
+
+TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
+{
+    ZUVIGlobalData.bitsPerPixel = 32;
+    const COLORREF clrAlternate = RGB(10, 200, 30);
+    struct Case
+    {
+        GridLook look;
+        BOOL bSelected, bActive, bAlternate;
+        COLORREF fill;  // kGridPaper: nothing drawn
+        COLORREF answer;
+    };
+    const Case cases[] = {
+        {{TRUE, FALSE}, TRUE, FALSE, FALSE, g.highlightColor, g.highlightTextColor},
+        {{FALSE, FALSE}, TRUE, FALSE, FALSE, g.buttonFaceColor, g.buttonTextColor},
+        {{FALSE, TRUE}, TRUE, FALSE, FALSE, g.barFaceColor, g.barTextColor},
+        {{TRUE, FALSE}, FALSE, FALSE, FALSE, kGridPaper, kNoColor},
+        {{TRUE, FALSE}, FALSE, FALSE, TRUE, clrAlternate, kNoColor},
+        {{TRUE, FALSE}, TRUE, TRUE, FALSE, g.windowColor, kNoColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "selected " << c.bSelected << " active " << c.bActive << " alternate "
+                                        << c.bAlternate << " focused " << c.look.bFocused);
+        CZUVIGridCtrl grid;
+        grid.SetFocused(c.look.bFocused);
+        grid.SetControlBarColors(c.look.bBarColors);
+        grid.SetAlternateRowColor(clrAlternate);
+        DibDC dib(10, 10);
+        dib.Fill(kGridPaper);
+        EXPECT_EQ(m_theme.OnFillGridItem(&grid, &dib.Cdc(), CRect(0, 0, 10, 10), c.bSelected, c.bActive,
+                                         c.bAlternate),
+                  c.answer);
+        EXPECT_EQ(GridSample(dib, 5, 5), c.fill);
+    }
+
+    // An unfocused selected item is drawn on the face, yet its text colour is the hot-light colour.
+    CZUVIGridCtrl unfocused;
+    EXPECT_EQ(m_theme.GetGridItemTextColor(&unfocused, TRUE), g.hotLightColor);
+    EXPECT_EQ(m_theme.GetGridItemTextColor(&unfocused, FALSE), g.windowTextColor);
+    CZUVIGridCtrl grey;
+    grey.SetGrayText(TRUE);
+    grey.SetControlBarColors(TRUE);
+    EXPECT_EQ(m_theme.GetGridItemTextColor(&grey, TRUE), g.barShadowColor);
+}
+
+TEST_F(VisualManagerGridTest, SelectionAndGroupRowsFollowFocus)
+{
+    ZUVIGlobalData.bitsPerPixel = 32;
+    CZUVIGridCtrl focused;
+    focused.SetFocused(TRUE);
+    CZUVIGridCtrl unfocused;
+    DibDC dib(10, 10);
+    const CRect rect(0, 0, 10, 10);
+
+    EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&focused, &dib.Cdc(), rect, TRUE, FALSE), g.highlightTextColor);
+    EXPECT_EQ(GridSample(dib, 5, 5), g.highlightColor);
+    EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&unfocused, &dib.Cdc(), rect, TRUE, FALSE), g.highlightColor);
+    EXPECT_EQ(GridSample(dib, 5, 5), g.buttonFaceColor);
+    dib.Fill(kGridPaper);
+    EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&unfocused, &dib.Cdc(), rect, FALSE, FALSE), kNoColor);
+    EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&unfocused, &dib.Cdc(), rect, FALSE, TRUE), g.highlightColor);
+    EXPECT_EQ(GridSample(dib, 5, 5), kGridPaper);
+
+    EXPECT_EQ(m_theme.OnFillGridGroupRowBackground(&focused, &dib.Cdc(), rect, TRUE), g.highlightTextColor);
+    EXPECT_EQ(GridSample(dib, 5, 5), g.highlightColor);
+    EXPECT_EQ(m_theme.OnFillGridGroupRowBackground(&unfocused, &dib.Cdc(), rect, FALSE), g.windowTextColor);
+    EXPECT_EQ(GridSample(dib, 5, 5), g.buttonFaceColor);
+
+    // On few colours a selected row's expand box turns to the highlight text.
+    CZUVIGridRow row;
+    row.Select(TRUE);
+    EXPECT_EQ(m_theme.GetGridExpandBoxColor(&row, TRUE), g.buttonTextColor);
+    ZUVIGlobalData.bitsPerPixel = 8;
+    EXPECT_EQ(m_theme.GetGridExpandBoxColor(&row, TRUE), g.highlightTextColor);
+    EXPECT_EQ(m_theme.GetGridExpandBoxColor(nullptr, TRUE), g.buttonTextColor);
+}
+
+TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
+{
+    CZUVIGridCtrl onDialog;
+    CZUVIGridCtrl onBar;
+    onBar.SetControlBarColors(TRUE);
+    onBar.SetCustomAlternateColor(RGB(200, 100, 0));
+
+    ZUVIGlobalData.bitsPerPixel = 32;
+    EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onDialog), CZUVIDrawManager::ScaleColor(g.buttonFaceColor, 94));
+    EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onBar), CZUVIDrawManager::ScaleColor(g.barFaceColor, 94));
+    ZUVIGlobalData.windowColor = RGB(255, 255, 255);
+    EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onDialog), RGB(247, 247, 247));
+    EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onBar), RGB(194, 97, 0));
+
+    ZUVIGlobalData.bitsPerPixel = 8;
+    EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onDialog), g.buttonShadowColor);
+    EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onBar), g.barShadowColor);
+    EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onBar), RGB(200, 100, 0));
+}
+
+TEST_F(VisualManagerGridTest, SelectAllMarkerIsTheLowerRightTriangle)
+{
+    DibDC dib(20, 20);
+    dib.Fill(kGridPaper);
+    m_theme.OnDrawGridSelectAllMarkerEx(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
+    EXPECT_EQ(GridSample(dib, 17, 17), g.buttonShadowColor);
+    EXPECT_EQ(GridSample(dib, 2, 2), kGridPaper);
+    // The clip is gone afterwards.
+    dib.Cdc().FillSolidRect(CRect(0, 0, 20, 20), RGB(1, 2, 3));
+    EXPECT_EQ(GridSample(dib, 2, 2), RGB(1, 2, 3));
+}
+
+TEST_F(VisualManagerGridTest, CaptionRowLinesTakeTheGridsColoursWhenSet)
+{
+    CZUVIGridCtrl grid;
+    const COLORREF clrDefault = g.IsHighContrastMode() ? g.barShadowColor : g.buttonFaceColor;
+    struct Case
+    {
+        COLORREF vert, horz;
+        COLORREF expectVert, expectHorz;
+    };
+    const Case cases[] = {
+        {kNoColor, kNoColor, clrDefault, clrDefault},
+        {RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 0), RGB(0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        grid.SetCaptionRowLineColors(c.vert, c.horz);
+        DibDC dib(30, 20);
+        dib.Fill(kGridPaper);
+        EXPECT_EQ(m_theme.OnFillGridCaptionRow(&grid, &dib.Cdc(), CRect(0, 0, 20, 10)), g.barTextColor);
+        EXPECT_EQ(GridSample(dib, 5, 5), g.barFaceColor);
+        EXPECT_EQ(GridSample(dib, 20, 5), c.expectVert);
+        EXPECT_EQ(GridSample(dib, 5, 0), c.expectHorz);
+        EXPECT_EQ(GridSample(dib, 5, 9), c.expectHorz);
+        EXPECT_EQ(GridSample(dib, 5, 12), kGridPaper);
+    }
+}
+
+TEST_F(VisualManagerGridTest, DataBarLookFollowsTheWindowColour)
+{
+    struct Case
+    {
+        COLORREF window, fill, frame;
+    };
+    const Case cases[] = {
+        {RGB(255, 255, 255), RGB(205, 221, 249), RGB(156, 187, 243)},
+        {RGB(20, 20, 20), RGB(20, 75, 175), RGB(76, 131, 233)},
+    };
+    for (const Case& c : cases) {
+        ZUVIGlobalData.windowColor = c.window;
+        DibDC dib(20, 10);
+        m_theme.OnDrawGridDataBar(nullptr, &dib.Cdc(), CRect(0, 0, 20, 10));
+        EXPECT_EQ(GridSample(dib, 10, 5), c.fill);
+        EXPECT_EQ(GridSample(dib, 0, 0), c.frame);
+        EXPECT_EQ(GridSample(dib, 19, 9), c.frame);
+    }
+}
+
+TEST_F(VisualManagerGridTest, ClassicColumnHeaderItemIsADoubleRaisedFrame)
+{
+    m_theme.CloseThemeHandles();
+    DibDC dib(20, 20);
+    m_theme.OnDrawGridColumnHeaderItem(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
+    EXPECT_EQ(GridSample(dib, 10, 10), g.buttonFaceColor);
+    EXPECT_EQ(GridSample(dib, 0, 0), g.windowColor);
+    EXPECT_EQ(GridSample(dib, 19, 19), g.buttonTextColor);
+    EXPECT_EQ(GridSample(dib, 18, 18), g.buttonShadowColor);
+
+    // A selected chooser item is highlighted inside that frame.
+    EXPECT_EQ(m_theme.OnDrawGridColumnChooserItem(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20), TRUE),
+              g.highlightTextColor);
+    EXPECT_EQ(GridSample(dib, 10, 10), g.highlightColor);
+    EXPECT_EQ(GridSample(dib, 0, 0), g.windowColor);
+}
+
+TEST_F(VisualManagerGridTest, ColourSetAndColourPair)
+{
+    CZUVIGridColors colors;
+    m_theme.m_nPopupShadowValue = 40;
+    m_theme.OnFillGridColorSet(nullptr, colors, RGB(9, 9, 9));
+    EXPECT_EQ(colors.m_clrBackground, g.windowColor);
+    EXPECT_EQ(colors.m_clrBackground2, g.windowColor);
+    EXPECT_EQ(colors.m_clrLine, g.barShadowColor);
+    EXPECT_EQ(colors.m_clrLineLight, g.barLightColor);
+    EXPECT_EQ(colors.m_clrSelection, g.highlightColor);
+    EXPECT_EQ(colors.m_clrSelection2, g.highlightColor);
+    EXPECT_EQ(colors.m_clrShadow, 40u);
+    EXPECT_EQ(colors.m_clrMarker1, 0xFF0000u);
+    EXPECT_EQ(colors.m_clrMarker2, 0x00FF00u);
+
+    colors.m_clrLine = RGB(1, 2, 3);
+    colors.m_clrLineLight = RGB(4, 5, 6);
+    DibDC dib(4, 4);
+    m_theme.OnFillColorPairRect(nullptr, &dib.Cdc(), CRect(0, 0, 4, 4), colors, TRUE);
+    EXPECT_EQ(GridSample(dib, 1, 1), RGB(1, 2, 3));
+    m_theme.OnFillColorPairRect(nullptr, &dib.Cdc(), CRect(0, 0, 4, 4), colors, FALSE);
+    EXPECT_EQ(GridSample(dib, 1, 1), RGB(4, 5, 6));
+}
+
+TEST_F(VisualManagerGridTest, ItemTextIsDrawnOnlyWhereTheItemMayPaint)
+{
+    auto inkedPixels = [](const DibDC& dib, COLORREF ink) {
+        int count = 0;
+        for (int y = 0; y < dib.Height(); ++y)
+            for (int x = 0; x < dib.Width(); ++x)
+                count += GridSample(dib, x, y) == ink;
+        return count;
+    };
+    struct Case
+    {
+        CRect clip;
+        bool drawn;
+    };
+    const Case cases[] = {{CRect(0, 0, 60, 20), true}, {CRect(0, 0, 1, 20), false}};
+    for (const Case& c : cases) {
+        CZUVIGridItem item;
+        item.SetRects(CRect(0, 0, 60, 20), c.clip);
+        DibDC dib(60, 20);
+        dib.Fill(kGridPaper);
+        dib.Cdc().SetBkMode(OPAQUE);
+        m_theme.OnDrawItemTextInWindowFont(nullptr, &dib.Cdc(), &item, L"WWW", TRUE);
+        EXPECT_EQ(inkedPixels(dib, g.hotLightColor) > 0, c.drawn);
+        EXPECT_EQ(dib.Cdc().GetTextColor(), c.drawn ? g.hotLightColor : COLORREF(0));
+    }
+}
