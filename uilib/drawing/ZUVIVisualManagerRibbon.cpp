@@ -2,6 +2,8 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -496,9 +498,11 @@ void CZUVIVisualManager::OnDrawRibbonElementExtra()
 {
 }
 
-COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit*, BOOL bHighlighted, BOOL, BOOL bFocusedOrReadOnly)
+COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL,
+                                                          BOOL bFocusedOrReadOnly)
 {
-    return !bHighlighted || bFocusedOrReadOnly ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.windowColor;
+    const BOOL bReadOnly = pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
+    return !bHighlighted || bFocusedOrReadOnly || bReadOnly ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.windowColor;
 }
 
 COLORREF CZUVIVisualManager::GetRibbonEditTextColor(CZUVIEdit*, BOOL, BOOL bDisabled)
@@ -598,14 +602,17 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC*, CZUVIRibbonBar*, CRect, CRect
 {
 }
 
-BOOL CZUVIVisualManager::IsRibbonCaptionPlain(CZUVIRibbonBar*)
+BOOL CZUVIVisualManager::IsRibbonCaptionPlain(CZUVIRibbonBar* pRibbonBar)
 {
-    return TRUE;
+    return pRibbonBar == nullptr || !pRibbonBar->IsCaptionOnGlass();
 }
 
-COLORREF CZUVIVisualManager::GetRibbonMDIButtonsMetric(CZUVIRibbonBar*, BOOL)
+COLORREF CZUVIVisualManager::GetRibbonMDIButtonsMetric(CZUVIRibbonBar* pRibbonBar, BOOL bActive)
 {
-    return ZUVIGlobalData.barFaceColor;
+    if (pRibbonBar == nullptr || !pRibbonBar->IsCaptionOnGlass())
+        return GetCaptionTextColor(pRibbonBar, bActive);
+    const CWnd* pFrame = pRibbonBar->GetParentFrame();
+    return ZUVIGlobalData.GetCaptionTextColor(bActive, pFrame != nullptr && pFrame->IsZoomed());
 }
 
 int CZUVIVisualManager::GetRibbonQuickAccessToolBarOffset()
@@ -728,9 +735,10 @@ void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIToolbarBut
     OnDrawRibbonButtonBorder(pDC, nullptr);
 }
 
-void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIToolbarButton*, int nGlyphId, CRect rect)
+void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIToolbarButton* pButton, int nGlyphId, CRect rect)
 {
-    RibbonDrawGlyphWithShadow(pDC, nGlyphId, rect, CZUVIMenuGlyphSet::Plain);
+    const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
+    RibbonDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton*, CRect rect)

@@ -20,9 +20,17 @@ public:
     // How strongly the tab row separates its tabs; 0 draws no separators.
     int GetTabSeparatorValue() const { return m_nTabSeparator; }
     void SetTabSeparatorValue(int nValue) { m_nTabSeparator = nValue; }
+    // The caption is drawn by the bar on the frame's glass.
+    BOOL IsCaptionOnGlass() const { return m_bCaptionOnGlass; }
+    void SetCaptionOnGlass(BOOL bSet) { m_bCaptionOnGlass = bSet; }
+    // Where the active category's panels are shown.
+    CRect GetActiveCategoryRect() const { return m_rectActiveCategory; }
+    void SetActiveCategoryRect(const CRect& rect) { m_rectActiveCategory = rect; }
 
 private:
     BOOL m_bScenicLook = FALSE;
     DWORD m_dwState = 0;
     int m_nTabSeparator = 0;
+    BOOL m_bCaptionOnGlass = FALSE;
+    CRect m_rectActiveCategory;
 };
