@@ -1,13 +1,18 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIPngImage.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 #include "uilib/drawing/ZUVIZoomKernel.h"
+#include "uilib/resources/uilib_res.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -70,6 +75,23 @@ private:
     HDC m_dc;
     HGDIOBJ m_previous = nullptr;
 };
+
+// A palette bitmap shows the standard 3-D colours through its colour table alone.
+void MapColorTableToSysColors(HBITMAP bitmap)
+{
+    SelectedBitmap selected(bitmap);
+    if (!selected.IsValid())
+        return;
+    RGBQUAD table[256];
+    const UINT count = GetDIBColorTable(selected.Dc(), 0, 256, table);
+    for (UINT i = 0; i < count; ++i) {
+        COLORREF entry = 0;
+        std::memcpy(&entry, &table[i], sizeof(RGBQUAD));
+        entry = CZUVIToolBarImages::MapToSysColor(entry & 0xFFFFFF, TRUE);
+        std::memcpy(&table[i], &entry, sizeof(RGBQUAD));
+    }
+    SetDIBColorTable(selected.Dc(), 0, count, table);
+}
 
 } // namespace
 
@@ -232,22 +254,20 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
         loaded = static_cast<HBITMAP>(png.Detach());
     } else {
         HINSTANCE module = instance != nullptr ? instance : AfxFindResourceHandle(resourceName, RT_BITMAP);
-        const UINT flags = LR_CREATEDIBSECTION |
-                           (m_mapTo3DColors && !ZUVIGlobalData.isHighContrastBlack ? LR_LOADMAP3DCOLORS : 0);
-        loaded = static_cast<HBITMAP>(LoadImageW(module, resourceName, IMAGE_BITMAP, 0, 0, flags));
+        loaded = static_cast<HBITMAP>(LoadImageW(module, resourceName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        if (m_mapTo3DColors && !ZUVIGlobalData.isHighContrastBlack)
+            MapColorTableToSysColors(loaded);
     }
     BitmapInfo info;
-    if (!Describe(loaded, info)) {
+    if (!Describe(loaded, info) || (m_strip != nullptr && !UpgradeColorDepth(loaded))) {
         if (loaded != nullptr)
             DeleteObject(loaded);
         return FALSE;
     }
     if (info.bitsPerPixel > 31)
-        PremultiplyBitmap(loaded);
+        Premultiply(loaded);
     else if (!m_keepColors && ((info.bitsPerPixel > 8 && m_mapTo3DColors) || ZUVIGlobalData.isHighContrastBlack))
         MapTo3DColors(loaded);
-    if (m_strip != nullptr && info.bitsPerPixel == 32 && m_bitsPerPixel < 32)
-        ConvertTo32Bits();
     m_bitsPerPixel = std::max(m_bitsPerPixel, info.bitsPerPixel);
 
     const int firstIndex = add ? m_count : 0;
@@ -288,8 +308,10 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
         if (png.LoadFromFile(fullPath))
             loaded = static_cast<HBITMAP>(png.Detach());
     } else {
-        const UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION | (m_mapTo3DColors ? LR_LOADMAP3DCOLORS : 0);
-        loaded = static_cast<HBITMAP>(LoadImageW(nullptr, fullPath, IMAGE_BITMAP, 0, 0, flags));
+        loaded = static_cast<HBITMAP>(
+            LoadImageW(nullptr, fullPath, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        if (m_mapTo3DColors)
+            MapColorTableToSysColors(loaded);
     }
     BitmapInfo info;
     if (!Describe(loaded, info)) {
@@ -301,7 +323,7 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
     m_filePath = fullPath;
     m_bitsPerPixel = info.bitsPerPixel;
     if (info.bitsPerPixel == 32)
-        PremultiplyBitmap(loaded);
+        Premultiply(loaded);
     else if (info.bitsPerPixel > 8 && m_mapTo3DColors)
         MapTo3DColors(loaded);
     ReplaceStrip(loaded);
@@ -374,21 +396,71 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
         }
         if (hasStrip)
             BitBlt(target.Dc(), 0, 0, old.width, old.height, model.Dc(), 0, 0, SRCCOPY);
-        const int left = hasStrip ? old.width : 0;
-        int x = left;
-        int y = 0;
-        if (centre && (added.width < m_imageSize.cx || added.height < m_imageSize.cy)) {
-            const RECT cell{left, 0, left + m_imageSize.cx, m_imageSize.cy};
-            if (m_bitsPerPixel < 32)
-                FillRect(target.Dc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
-            else
-                PatBlt(target.Dc(), cell.left, cell.top, m_imageSize.cx, m_imageSize.cy, BLACKNESS);
-            x += (m_imageSize.cx - added.width) / 2;
-            y = (m_imageSize.cy - added.height) / 2;
-        }
-        BitBlt(target.Dc(), x, y, added.width, added.height, incoming.Dc(), 0, 0, SRCCOPY);
+        PlaceInCell(target.Dc(), hasStrip ? old.width : 0, incoming.Dc(), SIZE{added.width, added.height}, centre);
     }
     ReplaceStrip(strip);
+    return TRUE;
+}
+
+void CZUVIToolBarImages::PlaceInCell(HDC strip, int left, HDC image, SIZE imageSize, BOOL centre) const
+{
+    int x = left;
+    int y = 0;
+    if (centre && (imageSize.cx < m_imageSize.cx || imageSize.cy < m_imageSize.cy)) {
+        const RECT cell{left, 0, left + m_imageSize.cx, m_imageSize.cy};
+        if (m_bitsPerPixel < 32)
+            FillRect(strip, &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
+        else
+            PatBlt(strip, cell.left, cell.top, m_imageSize.cx, m_imageSize.cy, BLACKNESS);
+        x += (m_imageSize.cx - imageSize.cx) / 2;
+        y = (m_imageSize.cy - imageSize.cy) / 2;
+    }
+    BitBlt(strip, x, y, imageSize.cx, imageSize.cy, image, 0, 0, SRCCOPY);
+}
+
+BOOL CZUVIToolBarImages::UpdateImage(int index, HBITMAP bitmap, BOOL centre, BOOL premultiply)
+{
+    BitmapInfo info;
+    if (!m_loadedFromFile || m_readOnly || index < 0 || index >= m_count || !Describe(bitmap, info))
+        return FALSE;
+    if (premultiply && info.bitsPerPixel >= 32)
+        PremultiplyBitmap(bitmap);
+    {
+        SelectedBitmap image(bitmap);
+        SelectedBitmap strip(m_strip);
+        if (!image.IsValid() || !strip.IsValid())
+            return FALSE;
+        // The cell keeps its size: a larger image is cut at its right and bottom.
+        const SIZE copied{std::min<LONG>(info.width, m_imageSize.cx), std::min<LONG>(info.height, m_imageSize.cy)};
+        PlaceInCell(strip.Dc(), index * m_imageSize.cx, image.Dc(), copied, centre);
+    }
+    m_modified = TRUE;
+    ResetDerivedImages();
+    return TRUE;
+}
+
+BOOL CZUVIToolBarImages::CreateFromImageList(const CImageList& imageList)
+{
+    if (m_readOnly)
+        return FALSE;
+    Clear();
+    HIMAGELIST list = imageList.GetSafeHandle();
+    IMAGEINFO first{};
+    if (list == nullptr || ImageList_GetImageCount(list) <= 0 || !ImageList_GetImageInfo(list, 0, &first))
+        return FALSE;
+    m_imageSize = SIZE{first.rcImage.right - first.rcImage.left, first.rcImage.bottom - first.rcImage.top};
+    BitmapInfo listBitmap;
+    Describe(first.hbmImage, listBitmap);
+    m_bitsPerPixel = listBitmap.bitsPerPixel;
+    const int count = ImageList_GetImageCount(list);
+    for (int i = 0; i < count; ++i) {
+        HICON icon = ImageList_GetIcon(list, i, ILD_NORMAL);
+        const int added = AddIcon(icon, listBitmap.bitsPerPixel == 32);
+        if (icon != nullptr)
+            DestroyIcon(icon);
+        if (added < 0)
+            return FALSE;
+    }
     return TRUE;
 }
 
@@ -479,14 +551,20 @@ HBITMAP CZUVIToolBarImages::DetachBitmap()
     return strip;
 }
 
-void CZUVIToolBarImages::SetSingleImage()
+void CZUVIToolBarImages::SetSingleImage(BOOL rebuildDerived)
 {
     BitmapInfo info;
     if (!Describe(m_strip, info))
         return;
     m_imageSize = SIZE{info.width, info.height};
     m_count = 1;
-    ResetDerivedImages();
+    if (!rebuildDerived)
+        return;
+    CreateDerivedImages(0);
+    CreateDerivedImages(1);
+    if (m_disabledStrip != nullptr)
+        DeleteObject(m_disabledStrip);
+    m_disabledStrip = nullptr;
 }
 
 // --- conversions ----------------------------------------------------------------------------------
@@ -529,6 +607,34 @@ BOOL CZUVIToolBarImages::ConvertTo32Bits(COLORREF transparentColor)
     ReplaceStrip(converted);
     m_transparentColor = kNoColor;
     m_bitsPerPixel = 32;
+    return TRUE;
+}
+
+BOOL CZUVIToolBarImages::UpgradeColorDepth(HBITMAP bitmap)
+{
+    BitmapInfo added;
+    BitmapInfo strip;
+    if (!Describe(bitmap, added) || !Describe(m_strip, strip))
+        return FALSE;
+    if (added.bitsPerPixel <= m_bitsPerPixel)
+        return TRUE;
+    if (added.bitsPerPixel == 32)
+        return ConvertTo32Bits();
+    // Anything between the strip's depth and 32 bits fits a 24-bit strip.
+    HBITMAP upgraded = CZUVIDrawManager::CreateBitmap24(SIZE{strip.width, strip.height}, nullptr);
+    if (upgraded == nullptr)
+        return FALSE;
+    {
+        SelectedBitmap from(m_strip);
+        SelectedBitmap to(upgraded);
+        if (!from.IsValid() || !to.IsValid()) {
+            DeleteObject(upgraded);
+            return FALSE;
+        }
+        BitBlt(to.Dc(), 0, 0, strip.width, strip.height, from.Dc(), 0, 0, SRCCOPY);
+    }
+    ReplaceStrip(upgraded);
+    m_bitsPerPixel = 24;
     return TRUE;
 }
 
@@ -687,19 +793,49 @@ void CZUVIToolBarImages::Mirror()
 
 namespace {
 
-// The standard 3-D colours of bitmap resources and the system colours they stand for.
-COLORREF SystemColorFor(COLORREF color)
+struct ThreeDColor
 {
-    switch (color) {
-    case RGB(0, 0, 0): return ZUVIGlobalData.buttonTextColor;
-    case RGB(0x80, 0x80, 0x80): return ZUVIGlobalData.buttonShadowColor;
-    case RGB(0xC0, 0xC0, 0xC0): return ZUVIGlobalData.buttonFaceColor;
-    case RGB(0xFF, 0xFF, 0xFF): return ZUVIGlobalData.buttonHighlightColor;
-    default: return color;
+    COLORREF standard;
+    COLORREF system;
+};
+
+// The standard 3-D colours of bitmap resources and the system colours they stand for.
+std::array<ThreeDColor, 4> ThreeDColorTable()
+{
+    return {{{RGB(0, 0, 0), ZUVIGlobalData.buttonTextColor},
+             {RGB(0x80, 0x80, 0x80), ZUVIGlobalData.buttonShadowColor},
+             {RGB(0xC0, 0xC0, 0xC0), ZUVIGlobalData.buttonFaceColor},
+             {RGB(0xFF, 0xFF, 0xFF), ZUVIGlobalData.buttonHighlightColor}}};
+}
+
+COLORREF SwapRedAndBlue(COLORREF color) { return RGB(GetBValue(color), GetGValue(color), GetRValue(color)); }
+
+template <class From, class To>
+COLORREF LookUpThreeDColor(COLORREF color, BOOL rgbQuadOrder, From from, To to)
+{
+    const COLORREF plain = rgbQuadOrder ? SwapRedAndBlue(color) : color;
+    for (const ThreeDColor& entry : ThreeDColorTable()) {
+        if (from(entry) == plain)
+            return rgbQuadOrder ? SwapRedAndBlue(to(entry)) : to(entry);
     }
+    return color;
 }
 
 } // namespace
+
+COLORREF CZUVIToolBarImages::MapToSysColor(COLORREF color, BOOL rgbQuadOrder)
+{
+    return LookUpThreeDColor(
+        color, rgbQuadOrder, [](const ThreeDColor& c) { return c.standard; },
+        [](const ThreeDColor& c) { return c.system; });
+}
+
+COLORREF CZUVIToolBarImages::MapFromSysColor(COLORREF color, BOOL rgbQuadOrder)
+{
+    return LookUpThreeDColor(
+        color, rgbQuadOrder, [](const ThreeDColor& c) { return c.system; },
+        [](const ThreeDColor& c) { return c.standard; });
+}
 
 BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, COLORREF targetColor)
 {
@@ -708,7 +844,7 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
     const auto mapped = [&](COLORREF color, bool throughTable) {
         if (sourceColor != kNoColor && color == sourceColor)
             return targetColor;
-        return throughTable ? SystemColorFor(color) : color;
+        return throughTable ? MapToSysColor(color) : color;
     };
 
     CZUVIRowWalker walker;
@@ -780,31 +916,43 @@ void CZUVIToolBarImages::ReloadImages()
     m_shadowColor = ZUVIGlobalData.buttonShadowColor;
 }
 
-HGLOBAL CZUVIToolBarImages::BitmapToDIB(HBITMAP bitmap)
+HGLOBAL CZUVIToolBarImages::BitmapToDIB(HBITMAP bitmap, DWORD compression)
 {
     BitmapInfo info;
     if (!Describe(bitmap, info))
         return nullptr;
     const int bits = info.bitsPerPixel <= 8 ? info.bitsPerPixel : (info.bitsPerPixel == 32 ? 32 : 24);
     const int paletteEntries = bits <= 8 ? (1 << bits) : 0;
-    const size_t stride = (size_t(info.width) * bits + 31) / 32 * 4;
     const size_t headerSize = sizeof(BITMAPINFOHEADER) + paletteEntries * sizeof(RGBQUAD);
-    const size_t total = headerSize + stride * info.height;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, total);
-    if (memory == nullptr)
-        return nullptr;
-    auto* header = static_cast<BITMAPINFO*>(GlobalLock(memory));
-    header->bmiHeader = {sizeof(BITMAPINFOHEADER), info.width, info.height, 1, WORD(bits), BI_RGB,
-                         DWORD(stride * info.height)};
+    // A first pass without bits tells the size of the (possibly compressed) image.
+    std::vector<BYTE> header(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    auto* probe = reinterpret_cast<BITMAPINFO*>(header.data());
+    probe->bmiHeader = {sizeof(BITMAPINFOHEADER), info.width, info.height, 1, WORD(bits), compression};
     HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, UINT(info.height), reinterpret_cast<BYTE*>(header) + headerSize,
-                               header, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    GlobalUnlock(memory);
-    if (rows == 0) {
-        GlobalFree(memory);
-        return nullptr;
+    HGLOBAL memory = nullptr;
+    if (GetDIBits(screen, bitmap, 0, UINT(info.height), nullptr, probe, DIB_RGB_COLORS) != 0) {
+        if (probe->bmiHeader.biSizeImage == 0)
+            probe->bmiHeader.biSizeImage = DWORD((size_t(info.width) * bits + 31) / 32 * 4 * info.height);
+        memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, headerSize + probe->bmiHeader.biSizeImage);
     }
+    if (memory != nullptr) {
+        auto* dib = static_cast<BITMAPINFO*>(GlobalLock(memory));
+        dib->bmiHeader = probe->bmiHeader;
+        const int rows = GetDIBits(screen, bitmap, 0, UINT(info.height), reinterpret_cast<BYTE*>(dib) + headerSize,
+                                   dib, DIB_RGB_COLORS);
+        for (int i = 0; i < paletteEntries; ++i) {
+            COLORREF entry = 0;
+            std::memcpy(&entry, &dib->bmiColors[i], sizeof(RGBQUAD));
+            entry = MapFromSysColor(entry & 0xFFFFFF, TRUE);
+            std::memcpy(&dib->bmiColors[i], &entry, sizeof(RGBQUAD));
+        }
+        GlobalUnlock(memory);
+        if (rows == 0) {
+            GlobalFree(memory);
+            memory = nullptr;
+        }
+    }
+    ReleaseDC(nullptr, screen);
     return memory;
 }
 
@@ -997,6 +1145,7 @@ BOOL CZUVIToolBarImages::CopyTo(CZUVIToolBarImages& target)
     target.m_grayRequested = m_grayRequested;
     target.m_grayMode = m_grayMode;
     target.m_grayFactor = m_grayFactor;
+    target.m_checkBeforePremultiply = m_checkBeforePremultiply;
     return TRUE;
 }
 
@@ -1036,3 +1185,119 @@ HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
     }
     return region;
 }
+
+// --- image lists, icons and the clipboard ---------------------------------------------------------
+
+namespace {
+
+UINT ImageListColorFlag(int bitsPerPixel)
+{
+    if (bitsPerPixel <= 4)
+        return ILC_COLOR4;
+    if (bitsPerPixel <= 8)
+        return ILC_COLOR8;
+    if (bitsPerPixel <= 16)
+        return ILC_COLOR16;
+    return bitsPerPixel <= 24 ? ILC_COLOR24 : ILC_COLOR32;
+}
+
+} // namespace
+
+BOOL CZUVIToolBarImages::ExportToImageList(CImageList& imageList) const
+{
+    if (m_strip == nullptr)
+        return FALSE;
+    const bool alpha = m_bitsPerPixel == 32;
+    imageList.DeleteImageList();
+    if (!imageList.Create(m_imageSize.cx, m_imageSize.cy, ImageListColorFlag(m_bitsPerPixel) | (alpha ? 0 : ILC_MASK),
+                          0, 0))
+        return FALSE;
+    HBITMAP copy = CopyBitmap(m_strip);
+    if (copy == nullptr)
+        return FALSE;
+    int added = -1;
+    if (alpha) {
+        // Image lists blend straight alpha.
+        UnpremultiplyBitmap(copy);
+        added = ImageList_Add(imageList.GetSafeHandle(), copy, nullptr);
+    } else {
+        const COLORREF mask = m_transparentColor != kNoColor ? m_transparentColor : ZUVIGlobalData.buttonFaceColor;
+        added = ImageList_AddMasked(imageList.GetSafeHandle(), copy, mask);
+    }
+    DeleteObject(copy);
+    return added >= 0;
+}
+
+HICON CZUVIToolBarImages::ExtractIcon(int index) const
+{
+    if (index < 0 || index >= m_count)
+        return nullptr;
+    CImageList list;
+    if (!ExportToImageList(list))
+        return nullptr;
+    return ImageList_GetIcon(list.GetSafeHandle(), index, ILD_NORMAL);
+}
+
+HICON CZUVIToolBarImages::ExtractWhiteIcon(int index) const
+{
+    if (m_bitsPerPixel < 32)
+        return nullptr;
+    HICON icon = ExtractIcon(index);
+    if (icon == nullptr)
+        return nullptr;
+    HICON white = CreateWhiteIcon(icon);
+    DestroyIcon(icon);
+    return white;
+}
+
+HICON CZUVIToolBarImages::CreateWhiteIcon(HICON icon, BOOL scaled16)
+{
+    if (icon == nullptr)
+        return nullptr;
+    CZUVIToolBarImages silhouette;
+    silhouette.SetImageSize(scaled16 ? ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16)) : ZUVIGlobalUtils.MeasureIcon(icon));
+    if (silhouette.AddIcon(icon, TRUE) < 0)
+        return nullptr;
+    silhouette.MakeWhiteSilhouette();
+    return silhouette.ExtractIcon(0);
+}
+
+BOOL CZUVIToolBarImages::PutImageOnClipboard(int index)
+{
+    if (index < 0 || index >= m_count)
+        return FALSE;
+    CClientDC screen(nullptr);
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy))
+        return FALSE;
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    const RECT cell{0, 0, m_imageSize.cx, m_imageSize.cy};
+    FillRect(memory.GetSafeHdc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
+    Draw(&memory, cell, index);
+    memory.SelectObject(previous);
+
+    if (!OpenClipboard(AfxGetMainWnd()->GetSafeHwnd()))
+        return FALSE;
+    EmptyClipboard();
+    const bool placed = SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
+    CloseClipboard();
+    if (placed)
+        bitmap.Detach(); // the clipboard owns it now
+    return placed;
+}
+
+BOOL CZUVIToolBarImages::CopyImageToClipboard(int index)
+{
+    try {
+        if (PutImageOnClipboard(index))
+            return TRUE;
+        AfxMessageBox(IDS_ZUVI_CANT_COPY_BITMAP);
+    } catch (CException* pEx) {
+        pEx->Delete();
+        AfxMessageBox(IDS_ZUVI_INTERNAL_ERROR);
+    }
+    return FALSE;
+}
+
+BOOL CZUVIToolBarImages::IsAlphaSupported() { return ZUVIGlobalData.isModernWindows; }

@@ -44,8 +44,14 @@ public:
     BOOL AttachBitmap(HBITMAP bitmap, SIZE imageSize = SIZE{0, 0});
     // Hands the strip to the caller, who owns it; the store is empty afterwards.
     HBITMAP DetachBitmap();
-    // The whole strip becomes one image.
-    void SetSingleImage();
+    // The whole strip becomes one image; with rebuildDerived the faded and shadow strips are built
+    // again and the disabled one dropped.
+    void SetSingleImage(BOOL rebuildDerived = TRUE);
+    // Replaces one image of a writable store loaded from a file (optionally centred in its cell).
+    BOOL UpdateImage(int index, HBITMAP bitmap, BOOL centre = FALSE, BOOL premultiply = TRUE);
+    // Clears the store and adds every image of the list as an icon (with alpha for 32-bit lists).
+    BOOL CreateFromImageList(const CImageList& imageList);
+    void UpdateCount();
     // The icon drawn at the image size: with alpha into a 32-bit premultiplied cell, else on the
     // button face. The new index, or -1.
     int AddIcon(HICON icon, BOOL alpha = FALSE);
@@ -62,6 +68,12 @@ public:
 
     // --- conversions ---
     BOOL ConvertTo32Bits(COLORREF transparentColor = COLORREF(-1));
+    // Brings the strip up to the bitmap's depth before the bitmap joins it.
+    BOOL UpgradeColorDepth(HBITMAP bitmap);
+    // Premultiplies a 32-bit bitmap, leaving it alone when it already looks premultiplied and the
+    // store was told to check first.
+    BOOL Premultiply(HBITMAP bitmap) const { return PremultiplyBitmap(bitmap, m_checkBeforePremultiply); }
+    void SetCheckBeforePremultiply(BOOL check) { m_checkBeforePremultiply = check; }
     static BOOL PremultiplyBitmap(HBITMAP bitmap, BOOL checkFirst = FALSE);
     static BOOL UnpremultiplyBitmap(HBITMAP bitmap);
     BOOL SmoothResize(double factor);
@@ -85,6 +97,11 @@ public:
     // are replaced by a rewritten copy (the handle is updated).
     static BOOL MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor = COLORREF(-1),
                               COLORREF targetColor = COLORREF(-1));
+
+    // The standard 3-D colour's system colour and back; other colours stay. rgbQuadOrder: the colour
+    // is a colour-table entry (blue in the low byte).
+    static COLORREF MapToSysColor(COLORREF color, BOOL rgbQuadOrder = FALSE);
+    static COLORREF MapFromSysColor(COLORREF color, BOOL rgbQuadOrder = FALSE);
 
     // Recolours the strip as a 3-D bitmap; with a source colour only that colour changes.
     BOOL MapStripTo3DColors(COLORREF sourceColor = COLORREF(-1), COLORREF targetColor = COLORREF(-1));
@@ -117,10 +134,23 @@ public:
     // ".png" (24 bits and more) through the PNG writer, anything else as a BMP file; null saves to
     // the file the strip came from.
     BOOL Save(LPCTSTR path = nullptr);
-    static HGLOBAL BitmapToDIB(HBITMAP bitmap);
+    // A palette bitmap's colour table takes the standard 3-D colours back in place of the system's.
+    static HGLOBAL BitmapToDIB(HBITMAP bitmap, DWORD compression = BI_RGB);
     static BOOL WriteDIBFile(LPCTSTR path, HGLOBAL dib);
     // The whole bitmap minus every pixel of the colour.
     static HRGN CreateRegionFromImage(HBITMAP bitmap, COLORREF color);
+    // Recreates the list with the strip's images: straight alpha at 32 bits, else masked by the
+    // transparent colour.
+    BOOL ExportToImageList(CImageList& imageList) const;
+    // Icons the caller destroys; null for an invalid index.
+    HICON ExtractIcon(int index) const;
+    // Null below 32 bits.
+    HICON ExtractWhiteIcon(int index) const;
+    // The icon's dark pixels turned white, at 16 x 16 scaled for the DPI or at the icon's own size.
+    static HICON CreateWhiteIcon(HICON icon, BOOL scaled16 = FALSE);
+    // The image over the button face, as a bitmap on the clipboard; failures are told to the user.
+    BOOL CopyImageToClipboard(int index);
+    static BOOL IsAlphaSupported();
 
     // --- state ---
     int GetCount() const { return m_count; }
@@ -154,10 +184,13 @@ public:
     static void FillDitheredRect(CDC* dc, const RECT& rect);
 
 private:
-    void UpdateCount();
     void ReplaceStrip(HBITMAP strip);
     void DeleteStrip();
     BOOL AppendBitmap(HBITMAP bitmap, BOOL centre);
+    // Copies an image into the cell that starts at left; centred, a smaller image sits on a cleared
+    // cell (button face below 32 bits, transparent black at 32).
+    void PlaceInCell(HDC strip, int left, HDC image, SIZE imageSize, BOOL centre) const;
+    BOOL PutImageOnClipboard(int index);
     static void InitializeSharedState();
     BOOL BlendCell(HDC target, const RECT& targetRect, const RECT& sourceRect, BYTE alpha, BOOL ignoreAlpha);
     BOOL BlendOpaqueCell(HDC target, const RECT& targetRect, const RECT& sourceRect, BLENDFUNCTION blend);
@@ -206,6 +239,7 @@ private:
     RECT m_drawnRect{};
     RECT m_sourceRect{};
     BOOL m_buildMask = TRUE;
+    BOOL m_checkBeforePremultiply = FALSE;
 
     using AlphaBlendFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
     using TransparentBltFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);

@@ -30,6 +30,24 @@
 #define IDB_ZUVI_SWITCH_OFF 17326
 #define IDB_ZUVI_BADGES 17327
 #define IDB_ZUVI_TEXT_GLOW 17329
+// the ribbon caption's document glyphs: plus, down chevron, three dots, three lines
+#define IDB_ZUVI_CAPTION_GLYPHS 17330
+// navigation and command-link glyphs: back, forward, house, up, refresh, cross (PNG and SVG)
+#define IDB_ZUVI_NAVIGATION_GLYPHS 17328
+// navigation bars: the back buttons (six states) and their frame, small and large; then the flat
+// forms of the Visual Studio themes
+#define IDB_ZUVI_NAVIGATION_BUTTONS 17110
+#define IDB_ZUVI_NAVIGATION_FRAME 17111
+#define IDB_ZUVI_NAVIGATION_BUTTONS_LARGE 17114
+#define IDB_ZUVI_NAVIGATION_FRAME_LARGE 17115
+#define IDB_ZUVI_NAVIGATION_BUTTONS_FLAT 17284
+#define IDB_ZUVI_NAVIGATION_FRAME_FLAT 17285
+#define IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE 17286
+#define IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE 17287
+
+// messages of the image strips
+#define IDS_ZUVI_INTERNAL_ERROR 16008
+#define IDS_ZUVI_CANT_COPY_BITMAP 16010
 
 // names of the visual themes, by theme id: description "\n" menu label
 #define IDS_ZUVI_THEME_FIRST 17348

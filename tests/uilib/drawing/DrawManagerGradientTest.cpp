@@ -1,5 +1,6 @@
 #include "TestDib.h"
 
+#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
@@ -63,9 +64,10 @@ TEST(DrawManagerGradients, AnglesOfHalfTurnsAreBandFills)
 TEST(DrawManagerGradients, OnGlassTheFillIsOpaque)
 {
     DibDC dib(8, 8);
-    CZUVIToolBarImages::SetDrawOnGlass(TRUE);
-    CZUVIDrawManager(dib.Cdc()).FillGradient(RECT{2, 2, 6, 6}, kRed, kBlue, TRUE);
-    CZUVIToolBarImages::SetDrawOnGlass(FALSE);
+    {
+        CZUVIDrawOnGlass glass;
+        CZUVIDrawManager(dib.Cdc()).FillGradient(RECT{2, 2, 6, 6}, kRed, kBlue, TRUE);
+    }
     EXPECT_EQ(dib.Pixel(2, 5), Argb(255, (49 * 255) >> 6, 0, (15 * 255) >> 6));
     EXPECT_EQ(dib.Pixel(1, 1), 0u);
 }

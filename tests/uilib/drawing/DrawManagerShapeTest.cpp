@@ -1,5 +1,6 @@
 #include "TestDib.h"
 
+#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/drawing/ZUVIAlphaDC.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -114,6 +115,24 @@ TEST_F(DrawManagerShapes, CheckMarkAndRotatedCopy)
     target.Fill(kBackground);
     CZUVIDrawManager(target.Cdc()).DrawRotated(0, 0, 1, 2, source.Cdc(), FALSE);
     EXPECT_EQ(target.Pixel(0, 2) & 0xFFFFFF, Argb(0, 9, 9, 9)); // source (2, 0) lands at (0, 2)
+}
+
+TEST_F(DrawManagerShapes, CheckMarkOnGlassIsDrawnOpaqueLineByLine)
+{
+    const auto opaqueInk = [](BOOL onGlass) {
+        DibDC dib(12, 12);
+        CZUVIDrawOnGlass glass(onGlass);
+        CZUVIDrawManager(dib.Cdc()).DrawCheckMark(RECT{1, 1, 11, 11}, kInk, 2);
+        int count = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                count += dib.Pixel(x, y) == kInkPixel;
+        EXPECT_EQ(dib.Pixel(1, 6) == kInkPixel, bool(onGlass)); // where the first stroke starts
+        EXPECT_EQ(dib.Pixel(3, 6) == kInkPixel, bool(onGlass)); // where the second pass starts
+        return count;
+    };
+    EXPECT_EQ(opaqueInk(FALSE), 0); // GDI's pen leaves alpha 0
+    EXPECT_GT(opaqueInk(TRUE), 20);
 }
 
 TEST_F(DrawManagerShapes, AlphaDcCompositesWhatWasDrawn)

@@ -1,5 +1,6 @@
 #include "TestDib.h"
 
+#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -349,4 +350,46 @@ TEST(ToolBarImagesDraw, SequencesOfTwoThreadsTakeTurnsWhenMultiThreaded)
     CZUVIToolBarImages::SetMultiThreaded(FALSE);
     EXPECT_EQ(wrongRed, 0);
     EXPECT_EQ(wrongBlue, 0);
+}
+
+TEST(ToolBarImagesDraw, OnGlassOpaqueStripsAreBlendedWithFullAlpha)
+{
+    CZUVIToolBarImages::BindBlendFunctions();
+    const auto drawSquare = [](int bits) {
+        Strip strip(bits);
+        DibDC target(12, 12); // all zero: glass shows through wherever alpha stays 0
+        CZUVIImageDrawState state;
+        EXPECT_TRUE(strip.images.PrepareDrawImage(state));
+        EXPECT_TRUE(strip.images.DrawInternal(&target.Cdc(), 2, 2, 0));
+        strip.images.EndDrawImage(state);
+        EXPECT_EQ(target.Pixel(2, 2), 0u) << bits; // the transparent colour is never drawn
+        return target.Pixel(5, 5);
+    };
+    EXPECT_EQ(drawSquare(24), kSquareRed); // plain GDI leaves alpha 0
+    {
+        CZUVIDrawOnGlass glass;
+        EXPECT_EQ(drawSquare(24), kSquareRed | 0xFF000000);
+        EXPECT_EQ(drawSquare(8), kSquareRed | 0xFF000000);
+    }
+    EXPECT_FALSE(CZUVIToolBarImages::IsDrawOnGlass());
+}
+
+TEST(ToolBarImagesDraw, DitheredFillOnGlassIsOpaque)
+{
+    LOGBRUSH light{};
+    GetObjectW(ZUVIGlobalData.lightBrush.GetSafeHandle(), sizeof(light), &light);
+    DibDC target(6, 6);
+    {
+        CZUVIDrawOnGlass glass;
+        CZUVIToolBarImages::FillDitheredRect(&target.Cdc(), RECT{1, 1, 5, 5});
+    }
+    EXPECT_EQ(target.Pixel(2, 3), PixelOf(light.lbColor) | 0xFF000000);
+    EXPECT_EQ(target.Pixel(0, 0), 0u);
+    {
+        CZUVIDrawOnGlass glass;
+        CZUVIDrawOnGlass notHere(FALSE); // a nested step off glass
+        EXPECT_FALSE(CZUVIToolBarImages::IsDrawOnGlass());
+        CZUVIToolBarImages::FillDitheredRect(&target.Cdc(), RECT{1, 1, 5, 5});
+    }
+    EXPECT_EQ(target.Pixel(2, 3) >> 24, 0u);
 }

@@ -2,8 +2,14 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/resources/uilib_res.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -13,6 +19,61 @@ DWORD StripPixel(HBITMAP strip, int x, int y)
     const BITMAP d = DescribeBitmap(strip);
     return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(d.bmBits) + (d.bmHeight - 1 - y) * d.bmWidthBytes +
                                            x * 4);
+}
+
+CString TempFile(LPCTSTR name)
+{
+    TCHAR folder[MAX_PATH];
+    GetTempPath(MAX_PATH, folder);
+    return CString(folder) + name;
+}
+
+// An 8-bit palette bitmap of one row, one pixel per colour-table entry.
+HBITMAP PaletteRow(const std::vector<COLORREF>& colours)
+{
+    struct
+    {
+        BITMAPINFOHEADER header;
+        RGBQUAD table[256];
+    } info{};
+    info.header = {sizeof(BITMAPINFOHEADER), LONG(colours.size()), 1, 1, 8, BI_RGB};
+    info.header.biClrUsed = DWORD(colours.size());
+    for (size_t i = 0; i < colours.size(); ++i)
+        info.table[i] = RGBQUAD{GetBValue(colours[i]), GetGValue(colours[i]), GetRValue(colours[i]), 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    for (size_t i = 0; i < colours.size(); ++i)
+        static_cast<BYTE*>(bits)[i] = BYTE(i);
+    return bitmap;
+}
+
+// The colour-table entry of a packed DIB, as a colour.
+COLORREF DibTableColor(HGLOBAL dib, int entry)
+{
+    const auto* info = static_cast<const BITMAPINFO*>(GlobalLock(dib));
+    const RGBQUAD quad = info->bmiColors[entry];
+    GlobalUnlock(dib);
+    return RGB(quad.rgbRed, quad.rgbGreen, quad.rgbBlue);
+}
+
+// Two 32-bit 8 x 8 cells: a red square with a half-transparent corner on transparent black, and
+// opaque blue.
+HBITMAP TwoAlphaCells()
+{
+    TestDib cells(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            cells.SetPixel(x, y, x >= 8 ? Argb(255, 0, 0, 255) : (x >= 2 && x < 6 && y >= 2 && y < 6 ? Argb(255, 255, 0, 0) : 0));
+    cells.SetPixel(2, 2, Argb(128, 255, 0, 0)); // straight alpha, as files hold it
+    return cells.Release();
+}
+
+bool Near(DWORD actual, DWORD expected)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -323,4 +384,268 @@ TEST(ToolBarImages, ImagesAddedToAScaledStripAreScaledToo)
     EXPECT_EQ(d.bmWidth, 16);
     EXPECT_EQ(d.bmHeight, 8);
     EXPECT_GE((StripPixel(images.GetImageWell(), 12, 4) >> 8) & 0xFF, 199u);
+}
+
+TEST(ToolBarImages, ThreeDColoursMapBothWaysInEitherByteOrder)
+{
+    const auto quad = [](COLORREF c) { return RGB(GetBValue(c), GetGValue(c), GetRValue(c)); };
+    struct Case
+    {
+        COLORREF standard;
+        COLORREF system;
+    } cases[] = {{RGB(0, 0, 0), ZUVIGlobalData.buttonTextColor},
+                 {RGB(0x80, 0x80, 0x80), ZUVIGlobalData.buttonShadowColor},
+                 {RGB(0xC0, 0xC0, 0xC0), ZUVIGlobalData.buttonFaceColor},
+                 {RGB(0xFF, 0xFF, 0xFF), ZUVIGlobalData.buttonHighlightColor}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CZUVIToolBarImages::MapToSysColor(c.standard), c.system);
+        EXPECT_EQ(CZUVIToolBarImages::MapToSysColor(quad(c.standard), TRUE), quad(c.system));
+    }
+    EXPECT_EQ(CZUVIToolBarImages::MapFromSysColor(ZUVIGlobalData.buttonShadowColor), RGB(0x80, 0x80, 0x80));
+    EXPECT_EQ(CZUVIToolBarImages::MapToSysColor(RGB(1, 2, 3), TRUE), RGB(1, 2, 3));
+    EXPECT_EQ(CZUVIToolBarImages::MapFromSysColor(RGB(1, 2, 3)), RGB(1, 2, 3));
+}
+
+TEST(ToolBarImages, PaletteBitmapsTakeSystemColoursOnLoadAndGiveThemBackOnSave)
+{
+    const CString path = TempFile(_T("strip-palette.bmp"));
+    HBITMAP row = PaletteRow({RGB(0xC0, 0xC0, 0xC0), RGB(0x80, 0x80, 0x80), RGB(1, 2, 3)});
+    HGLOBAL written = CZUVIToolBarImages::BitmapToDIB(row);
+    ASSERT_TRUE(CZUVIToolBarImages::WriteDIBFile(path, written));
+    GlobalFree(written);
+    DeleteObject(row);
+
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{1, 1});
+    ASSERT_TRUE(images.LoadFromFile(path));
+    ASSERT_EQ(images.GetCount(), 3);
+    EXPECT_LE(images.GetBitsPerPixel(), 8);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, images.GetImageWell());
+    EXPECT_EQ(GetPixel(dc, 0, 0), ZUVIGlobalData.buttonFaceColor);
+    EXPECT_EQ(GetPixel(dc, 1, 0), ZUVIGlobalData.buttonShadowColor);
+    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(1, 2, 3));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+
+    HGLOBAL saved = CZUVIToolBarImages::BitmapToDIB(images.GetImageWell());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(DibTableColor(saved, 0), RGB(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(DibTableColor(saved, 1), RGB(0x80, 0x80, 0x80));
+    EXPECT_EQ(DibTableColor(saved, 2), RGB(1, 2, 3));
+    GlobalFree(saved);
+    DeleteFile(path);
+}
+
+TEST(ToolBarImages, UpdateImageRewritesOneCellOfAFileStrip)
+{
+    const CString path = TempFile(_T("strip-update.bmp"));
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{4, 4});
+    TestDib strip(8, 4);
+    strip.Fill(Argb(255, 10, 20, 30));
+    TestDib dot(2, 2);
+    dot.Fill(Argb(255, 200, 0, 0));
+    ASSERT_EQ(images.AddImage(strip.Handle(), TRUE), 1);
+    EXPECT_FALSE(images.UpdateImage(0, dot.Handle())); // not from a file
+    ASSERT_TRUE(images.Save(path));
+
+    CZUVIToolBarImages loaded;
+    loaded.SetImageSize(SIZE{4, 4});
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_FALSE(loaded.UpdateImage(2, dot.Handle()));
+    ASSERT_TRUE(loaded.UpdateImage(1, dot.Handle(), TRUE));
+    EXPECT_TRUE(loaded.IsModified());
+    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 4, 0), 0u);                      // the cell was cleared
+    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 5, 1), Argb(255, 200, 0, 0));    // the image centred
+    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 3), Argb(255, 10, 20, 30));  // its neighbour untouched
+    DeleteFile(path);
+}
+
+TEST(ToolBarImages, ImagesTravelThroughImageListsAndIcons)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{8, 8});
+    HBITMAP cells = TwoAlphaCells();
+    ASSERT_EQ(images.AddImage(cells, TRUE), 1);
+    DeleteObject(cells);
+
+    CImageList list;
+    ASSERT_TRUE(images.ExportToImageList(list));
+    EXPECT_EQ(list.GetImageCount(), 2);
+    CZUVIToolBarImages back;
+    ASSERT_TRUE(back.CreateFromImageList(list));
+    EXPECT_EQ(back.GetCount(), 2);
+    EXPECT_EQ(back.GetImageSize().cx, 8);
+    EXPECT_EQ(back.GetBitsPerPixel(), 32);
+    EXPECT_EQ(StripPixel(back.GetImageWell(), 4, 4), Argb(255, 255, 0, 0));
+    EXPECT_TRUE(Near(StripPixel(back.GetImageWell(), 2, 2), Argb(128, 128, 0, 0)));
+    EXPECT_EQ(StripPixel(back.GetImageWell(), 0, 0) >> 24, 0u);
+    EXPECT_EQ(StripPixel(back.GetImageWell(), 12, 4), Argb(255, 0, 0, 255));
+
+    EXPECT_EQ(images.ExtractIcon(2), nullptr);
+    EXPECT_EQ(images.ExtractIcon(-1), nullptr);
+    HICON icon = images.ExtractIcon(1);
+    ASSERT_NE(icon, nullptr);
+    CZUVIToolBarImages single;
+    single.SetImageSize(SIZE{8, 8});
+    ASSERT_EQ(single.AddIcon(icon, TRUE), 0);
+    EXPECT_EQ(StripPixel(single.GetImageWell(), 3, 3), Argb(255, 0, 0, 255));
+    DestroyIcon(icon);
+
+    CImageList empty;
+    ASSERT_TRUE(empty.Create(8, 8, ILC_COLOR32, 0, 0));
+    EXPECT_FALSE(back.CreateFromImageList(empty));
+    EXPECT_EQ(back.GetCount(), 0);
+}
+
+TEST(ToolBarImages, TransparentColourBecomesTheImageListMask)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{4, 4});
+    TestDib cell(4, 4, 24);
+    cell.Fill(Argb(0, 255, 0, 255));
+    cell.SetPixel(1, 1, Argb(0, 0, 128, 0));
+    ASSERT_EQ(images.AddImage(cell.Handle(), TRUE), 0);
+    images.SetTransparentColor(RGB(255, 0, 255));
+
+    CImageList list;
+    ASSERT_TRUE(images.ExportToImageList(list));
+    CZUVIToolBarImages back;
+    ASSERT_TRUE(back.CreateFromImageList(list));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, back.GetImageWell());
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 128, 0));
+    EXPECT_EQ(GetPixel(dc, 3, 3), ZUVIGlobalData.buttonFaceColor); // masked out, drawn on the face
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+}
+
+TEST(ToolBarImages, WhiteIconsKeepOnlyTheDarkShapes)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{4, 4});
+    TestDib cell(4, 4);
+    cell.SetPixel(0, 0, Argb(255, 20, 20, 20));
+    cell.SetPixel(1, 0, Argb(255, 250, 250, 250));
+    cell.SetPixel(2, 0, Argb(128, 10, 10, 10));
+    ASSERT_EQ(images.AddImage(cell.Handle(), TRUE), 0);
+    HICON white = images.ExtractWhiteIcon(0);
+    ASSERT_NE(white, nullptr);
+    CZUVIToolBarImages check;
+    check.SetImageSize(SIZE{4, 4});
+    ASSERT_EQ(check.AddIcon(white, TRUE), 0);
+    DestroyIcon(white);
+    EXPECT_EQ(StripPixel(check.GetImageWell(), 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(StripPixel(check.GetImageWell(), 1, 0), 0u);
+    EXPECT_TRUE(Near(StripPixel(check.GetImageWell(), 2, 0), Argb(128, 128, 128, 128)));
+
+    CZUVIToolBarImages opaque;
+    opaque.SetImageSize(SIZE{4, 4});
+    TestDib rgb(4, 4, 24);
+    ASSERT_EQ(opaque.AddImage(rgb.Handle(), TRUE), 0);
+    EXPECT_EQ(opaque.ExtractWhiteIcon(0), nullptr);
+    EXPECT_EQ(CZUVIToolBarImages::CreateWhiteIcon(nullptr), nullptr);
+}
+
+namespace {
+
+// Records the messages the library would show.
+class MessageRecorder : public CWinApp
+{
+public:
+    MessageRecorder() : CWinApp(_T("StripClipboard")) {}
+    int DoMessageBox(LPCTSTR prompt, UINT, UINT) override
+    {
+        messages.emplace_back(prompt);
+        return IDOK;
+    }
+    std::vector<CString> messages;
+};
+
+} // namespace
+
+TEST(ToolBarImages, CopiesAnImageToTheClipboardOverTheButtonFace)
+{
+    MessageRecorder app;
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, _T("STATIC"), _T("owner"), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    app.m_pMainWnd = &owner;
+
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{8, 8});
+    HBITMAP cells = TwoAlphaCells();
+    ASSERT_EQ(images.AddImage(cells, TRUE), 1);
+    DeleteObject(cells);
+    ASSERT_TRUE(images.CopyImageToClipboard(0));
+    EXPECT_TRUE(app.messages.empty());
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    ASSERT_NE(bitmap, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 4, 4), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 0, 0), ZUVIGlobalData.buttonFaceColor);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    CloseClipboard();
+
+    // held open by another thread: the copy fails and says so
+    HANDLE opened = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([&] {
+        OpenClipboard(nullptr);
+        SetEvent(opened);
+        WaitForSingleObject(release, 10000);
+        CloseClipboard();
+    });
+    WaitForSingleObject(opened, 10000);
+    EXPECT_FALSE(images.CopyImageToClipboard(1));
+    SetEvent(release);
+    holder.join();
+    CloseHandle(opened);
+    CloseHandle(release);
+    CString expected;
+    expected.LoadString(IDS_ZUVI_CANT_COPY_BITMAP);
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.messages[0], expected);
+    EXPECT_EQ(expected, CString(_T("Can't copy bitmap image into the clipboard!")));
+    EXPECT_FALSE(images.CopyImageToClipboard(5));
+    owner.DestroyWindow();
+}
+
+TEST(ToolBarImages, LibraryGlyphStripsLoadWithTheirCells)
+{
+    const struct
+    {
+        UINT id;
+        SIZE cell;
+        int count;
+    } strips[] = {{IDB_ZUVI_CAPTION_GLYPHS, {16, 16}, 4},
+                  {IDB_ZUVI_NAVIGATION_GLYPHS, {16, 16}, 6},
+                  {IDB_ZUVI_NAVIGATION_BUTTONS, {25, 25}, 6},
+                  {IDB_ZUVI_NAVIGATION_BUTTONS_LARGE, {32, 32}, 6},
+                  {IDB_ZUVI_NAVIGATION_FRAME, {76, 29}, 1},
+                  {IDB_ZUVI_NAVIGATION_FRAME_LARGE, {87, 36}, 1},
+                  {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT, {25, 25}, 6},
+                  {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE, {32, 32}, 6},
+                  {IDB_ZUVI_NAVIGATION_FRAME_FLAT, {76, 29}, 1},
+                  {IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE, {87, 36}, 1}};
+    for (const auto& strip : strips) {
+        CZUVIToolBarImages images;
+        images.SetImageSize(strip.cell);
+        ASSERT_TRUE(images.Load(strip.id)) << strip.id;
+        EXPECT_EQ(images.GetCount(), strip.count) << strip.id;
+        EXPECT_EQ(images.GetBitsPerPixel(), 32) << strip.id;
+        const BITMAP d = DescribeBitmap(images.GetImageWell());
+        EXPECT_EQ(d.bmHeight, strip.cell.cy) << strip.id;
+        // every cell shows something: its centre row is not all transparent
+        for (int cell = 0; cell < strip.count; ++cell) {
+            DWORD alpha = 0;
+            for (int x = 0; x < strip.cell.cx; ++x)
+                alpha |= StripPixel(images.GetImageWell(), cell * strip.cell.cx + x, strip.cell.cy / 2) >> 24;
+            EXPECT_NE(alpha, 0u) << strip.id << " cell " << cell;
+        }
+    }
 }
