@@ -1,7 +1,206 @@
 // The base look of the breadcrumb, the owner-drawn frame and dialogs.
 
 #include "TestDib.h"
+#include "platform/mfc/MfcDialog.h"
+#include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+constexpr COLORREF kFramesPaper = RGB(0xFE, 0, 0xFE);
+
+COLORREF FramesSample(const DibDC& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+int FramesCountInk(const DibDC& dib, COLORREF ink)
+{
+    int count = 0;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+            count += FramesSample(dib, x, y) == ink;
+    return count;
+}
+
+// A real breadcrumb window, hidden, so that its enabled state is the window's.
+class LiveBreadcrumb : public CZUVIBreadcrumb
+{
+public:
+    LiveBreadcrumb() { Create(WS_POPUP, CRect(0, 0, 100, 20), nullptr, 0); }
+    ~LiveBreadcrumb() override { DestroyWindow(); }
+};
+
+class WhiteDialogTheme : public CZUVIVisualManager
+{
+public:
+    WhiteDialogTheme() : CZUVIVisualManager(TRUE) {}
+    HBRUSH GetDialogBackgroundBrush(CDialog*) override { return HBRUSH(::GetStockObject(WHITE_BRUSH)); }
+};
+}  // namespace
+
+TEST(VisualManagerFrames, BreadcrumbFillsOnlyActiveParts)
+{
+    CZUVIVisualManager theme(TRUE);
+    const COLORREF clrOwn = RGB(10, 120, 30);
+    struct Case
+    {
+        int nState;
+        bool itemAndArrow, leftArrow;
+    };
+    const Case cases[] = {{1, true, true}, {64, true, true}, {2048, true, false}, {32, false, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nState);
+        DibDC dib(30, 10);
+        dib.Fill(kFramesPaper);
+        theme.OnFillBreadcrumbItem(&dib.Cdc(), nullptr, nullptr, CRect(0, 0, 10, 10), c.nState, clrOwn);
+        theme.OnFillBreadcrumbArrow(&dib.Cdc(), nullptr, nullptr, CRect(10, 0, 20, 10), c.nState, kNoColor);
+        theme.OnFillBreadcrumbLeftArrow(&dib.Cdc(), nullptr, CRect(20, 0, 30, 10), c.nState, clrOwn);
+        EXPECT_EQ(FramesSample(dib, 5, 5), c.itemAndArrow ? clrOwn : kFramesPaper);
+        EXPECT_EQ(FramesSample(dib, 9, 5), kFramesPaper);  // the item's right edge stays free
+        EXPECT_EQ(FramesSample(dib, 10, 5), kFramesPaper);  // and so does the arrow's left edge
+        EXPECT_EQ(FramesSample(dib, 15, 5), c.itemAndArrow ? ::GetSysColor(COLOR_HIGHLIGHT) : kFramesPaper);
+        EXPECT_EQ(FramesSample(dib, 25, 5), c.leftArrow ? clrOwn : kFramesPaper);
+    }
+}
+
+TEST(VisualManagerFrames, BreadcrumbAreaTakesItsOwnBackgroundAndEnabledState)
+{
+    CZUVIVisualManager theme(TRUE);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    LiveBreadcrumb breadcrumb;
+    ASSERT_NE(breadcrumb.GetSafeHwnd(), nullptr);
+    DibDC dib(10, 10);
+
+    EXPECT_EQ(theme.OnFillBreadcrumbArea(&dib.Cdc(), &breadcrumb, CRect(0, 0, 10, 10)), g.windowTextColor);
+    EXPECT_EQ(FramesSample(dib, 5, 5), g.windowColor);
+
+    breadcrumb.SetBackgroundColor(RGB(1, 200, 3));
+    breadcrumb.EnableWindow(FALSE);
+    EXPECT_EQ(theme.OnFillBreadcrumbArea(&dib.Cdc(), &breadcrumb, CRect(0, 0, 10, 10)), g.grayTextColor);
+    EXPECT_EQ(FramesSample(dib, 5, 5), RGB(1, 200, 3));
+}
+
+TEST(VisualManagerFrames, BreadcrumbProgressWithoutVisualStylesIsAHighlightBar)
+{
+    CZUVIVisualManager theme(TRUE);
+    theme.CloseThemeHandles();
+    DibDC dib(40, 10);
+    dib.Fill(kFramesPaper);
+    theme.OnDrawBreadcrumbProgress(&dib.Cdc(), nullptr, CRect(0, 0, 40, 10), CRect(0, 0, 10, 10), 25);
+    EXPECT_EQ(FramesSample(dib, 5, 5), ZUVIGlobalData.highlightColor);
+    EXPECT_EQ(FramesSample(dib, 20, 5), kFramesPaper);
+}
+
+TEST(VisualManagerFrames, BreadcrumbItemTextTakesTheLabelAndStateColour)
+{
+    CZUVIVisualManager theme(TRUE);
+    LiveBreadcrumb breadcrumb;
+    CZUVIGridItem item;
+    breadcrumb.SetItemText(&item, L"WWWW");
+    struct Case
+    {
+        BOOL bEnabled;
+        int nState;
+        COLORREF clrGiven, ink;
+    };
+    const Case cases[] = {
+        {TRUE, 64, kNoColor, ::GetSysColor(COLOR_HIGHLIGHTTEXT)},
+        {TRUE, 32, kNoColor, ::GetSysColor(COLOR_WINDOWTEXT)},
+        {TRUE, 32, RGB(200, 10, 10), RGB(200, 10, 10)},
+        {FALSE, 32, RGB(200, 10, 10), ZUVIGlobalData.grayTextColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.nState << " enabled " << c.bEnabled);
+        breadcrumb.EnableWindow(c.bEnabled);
+        DibDC dib(80, 20);
+        dib.Fill(kFramesPaper);
+        dib.Cdc().SetBkMode(TRANSPARENT);
+        EXPECT_GT(theme.OnDrawBreadcrumbItemText(&dib.Cdc(), &breadcrumb, &item, CRect(0, 0, 80, 20), c.nState,
+                                                 c.clrGiven),
+                  0);
+        EXPECT_GT(FramesCountInk(dib, c.ink), 0);
+        // The label keeps 2 pixels free at each side.
+        for (int y = 0; y < 20; ++y) {
+            EXPECT_EQ(FramesSample(dib, 0, y), kFramesPaper);
+            EXPECT_EQ(FramesSample(dib, 79, y), kFramesPaper);
+        }
+    }
+}
+
+TEST(VisualManagerFrames, BreadcrumbArrowPointsDownOnlyWhenPressed)
+{
+    CZUVIVisualManager theme(TRUE);
+    const int g = ZUVIGlobalUtils.ScaleForDpi(3);
+    const COLORREF ink = RGB(0, 0, 200);
+    const CRect rect(0, 0, 30, 30);
+    const CPoint c(15, 15);
+
+    // The downward triangle's left corner and the rightward one's top corner belong to one shape each.
+    const CPoint downCorner(c.x - g, c.y - 1);
+    const CPoint rightCorner(c.x - g + 2, c.y - g);
+    DibDC down(30, 30);
+    down.Fill(kFramesPaper);
+    theme.OnDrawBreadcrumbArrow(&down.Cdc(), nullptr, nullptr, rect, 1, ink);
+    EXPECT_EQ(FramesSample(down, downCorner.x, downCorner.y), ink);
+    EXPECT_EQ(FramesSample(down, rightCorner.x, rightCorner.y), kFramesPaper);
+
+    DibDC right(30, 30);
+    right.Fill(kFramesPaper);
+    theme.OnDrawBreadcrumbArrow(&right.Cdc(), nullptr, nullptr, rect, 32, ink);
+    EXPECT_EQ(FramesSample(right, rightCorner.x, rightCorner.y), ink);
+    EXPECT_EQ(FramesSample(right, downCorner.x, downCorner.y), kFramesPaper);
+
+    DibDC chevrons(30, 30);
+    chevrons.Fill(kFramesPaper);
+    theme.OnDrawBreadcrumbLeftArrow(&chevrons.Cdc(), nullptr, rect, 32, kNoColor);
+    const int s2 = ZUVIGlobalUtils.ScaleForDpi(2);
+    for (const int x : {c.x - 2, c.x + 2})
+        EXPECT_EQ(FramesSample(chevrons, x - s2, c.y), ::GetSysColor(COLOR_WINDOWTEXT)) << x;
+}
+
+TEST(VisualManagerFrames, DialogHeaderAndFooter)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIVisualManager theme(TRUE);
+    DibDC header(20, 10);
+    theme.OnDrawDialogHeader(&header.Cdc(), nullptr, CRect(0, 0, 20, 10));
+    EXPECT_EQ(FramesSample(header, 5, 0), g.barDarkShadowColor);
+    EXPECT_EQ(FramesSample(header, 5, 5), g.barShadowColor);
+
+    const int bits = ZUVIGlobalData.bitsPerPixel;
+    ZUVIGlobalData.bitsPerPixel = 32;
+    WhiteDialogTheme white;
+    DibDC footer(20, 10);
+    white.OnDrawDialogFooter(&footer.Cdc(), nullptr, CRect(0, 0, 20, 10));
+    EXPECT_EQ(FramesSample(footer, 5, 5), RGB(242, 242, 242));
+    EXPECT_EQ(FramesSample(footer, 5, 0), RGB(229, 229, 229));
+
+    // Few colours: no footer at all.
+    ZUVIGlobalData.bitsPerPixel = 8;
+    footer.Fill(kFramesPaper);
+    white.OnDrawDialogFooter(&footer.Cdc(), nullptr, CRect(0, 0, 20, 10));
+    EXPECT_EQ(FramesSample(footer, 5, 5), kFramesPaper);
+    ZUVIGlobalData.bitsPerPixel = bits;
+}
+
+TEST(VisualManagerFrames, FrameActiveStateDefaultsToActive)
+{
+    CZUVIVisualManager theme(TRUE);
+    CWnd frame;
+    frame.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(theme.GetFrameActiveState(&frame));
+    theme.SetFrameActiveState(&frame, TRUE);
+    theme.ResetFrameActiveState(&frame);
+    EXPECT_FALSE(theme.GetFrameActiveState(&frame));
+    theme.RemoveFrameActiveState(&frame);
+    EXPECT_TRUE(theme.GetFrameActiveState(&frame));
+    EXPECT_FALSE(theme.GetFrameActiveState(nullptr));
+    frame.DestroyWindow();
+}
