@@ -6,6 +6,11 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/controls/ZUVIProgressCtrl.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -20,10 +25,60 @@ constexpr int kBarsButtonHighlighted = 2;
 constexpr UINT kBarsPaneNoBorders = 0x100;
 constexpr UINT kBarsPanePopOut = 0x200;
 
-void FillBarsRect(CDC* pDC, const CRect& rect, COLORREF color)
+BOOL BarsOnGlass()
 {
-    if (!rect.IsRectEmpty())
-        pDC->FillSolidRect(rect, color);
+    return CZUVIToolBarImages::IsDrawOnGlass();
+}
+
+// Bars inside dialogs that do not take the theme's colours use the plain button colours.
+BOOL BarsUnthemed(const CZUVIBaseControlBar* pBar)
+{
+    return pBar != nullptr && pBar->IsUnthemedDialogBar();
+}
+
+COLORREF BarsHighlight(const CZUVIBaseControlBar* pBar)
+{
+    return BarsUnthemed(pBar) ? ZUVIGlobalData.buttonHighlightColor : ZUVIGlobalData.barHighlightColor;
+}
+
+COLORREF BarsShadow(const CZUVIBaseControlBar* pBar)
+{
+    return BarsUnthemed(pBar) ? ZUVIGlobalData.buttonShadowColor : ZUVIGlobalData.barShadowColor;
+}
+
+BOOL BarsIsRebarWindow(HWND hWnd)
+{
+    wchar_t name[32] = {};
+    return hWnd != nullptr && ::GetClassNameW(hWnd, name, 32) > 0 && ::lstrcmpiW(name, REBARCLASSNAMEW) == 0;
+}
+
+BOOL BarsIsInRebar(const CZUVIBaseControlBar* pBar)
+{
+    const HWND hBar = pBar != nullptr ? pBar->GetSafeHwnd() : nullptr;
+    return hBar != nullptr && (BarsIsRebarWindow(hBar) || BarsIsRebarWindow(::GetParent(hBar)));
+}
+
+UINT BarsButtonStyle(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr ? pButton->m_nStyle : 0;
+}
+
+BOOL BarsButtonDisabled(const CZUVIToolbarButton* pButton)
+{
+    return (BarsButtonStyle(pButton) & CZUVIToolbarButton::StateDisabled) != 0;
+}
+
+void BarsDrawComboDropFrame(CDC* pDC, CRect& rect, BOOL bDropped, BOOL bHighlighted)
+{
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barHighlightColor);
+    if (bDropped)
+    {
+        rect.OffsetRect(1, 1);
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+    }
+    else if (bHighlighted || ZUVIGlobalData.IsHighContrastMode())
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
 }
 }  // namespace
 
@@ -114,19 +169,89 @@ void CZUVIVisualManager::OnDrawTextGlow(CDC* pDC, CRect rect)
     m_ctrlTextGlow.Draw(pDC, rect, 0, 255);
 }
 
-void CZUVIVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar*, CRect clientRect, CRect clipRect,
+void CZUVIVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
                                              BOOL)
 {
-    pDC->FillRect(clipRect.IsRectEmpty() ? clientRect : clipRect, &ZUVIGlobalData.barFaceBrush);
+    // Black is what the glass shows through.
+    if (pBar != nullptr && pBar->IsOnGlass())
+    {
+        pDC->FillSolidRect(clientRect, RGB(0, 0, 0));
+        return;
+    }
+    if (BarsIsInRebar(pBar))
+    {
+        FillRebarPane(pDC, pBar, clientRect);
+        return;
+    }
+    CBrush* pBrush = BarsUnthemed(pBar) ? &ZUVIGlobalData.buttonFaceBrush : &ZUVIGlobalData.barFaceBrush;
+    pDC->FillRect(clipRect.IsRectEmpty() ? clientRect : clipRect, pBrush);
 }
 
-BOOL CZUVIVisualManager::OnFillParentBarBackground(CWnd*, CDC*, LPCRECT, BOOL)
+BOOL CZUVIVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect, BOOL bNonClient)
 {
-    return FALSE;
+    if (pWnd == nullptr || !::IsWindow(pWnd->GetSafeHwnd()))
+        return FALSE;
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pWnd->GetParent());
+    if (pBar == nullptr)
+        return FALSE;
+    CRgn clip;
+    if (lpClipRect != nullptr)
+    {
+        clip.CreateRectRgnIndirect(lpClipRect);
+        pDC->SelectClipRgn(&clip);
+    }
+    CPoint offset(0, 0);
+    if (bNonClient)
+    {
+        CRect windowRect;
+        pWnd->GetWindowRect(windowRect);
+        pWnd->ScreenToClient(windowRect);
+        offset = windowRect.TopLeft();
+    }
+    pWnd->MapWindowPoints(pBar, &offset, 1);
+    CRect barClient;
+    pBar->GetClientRect(barClient);
+    const CPoint oldOrigin = pDC->SetWindowOrg(offset);
+    OnFillBarBackground(pDC, pBar, barClient, barClient, FALSE);
+    pDC->SetWindowOrg(oldOrigin);
+    if (lpClipRect != nullptr)
+        pDC->SelectClipRgn(nullptr);
+    return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawBarBorder(CDC*, CZUVIBaseControlBar*, CRect&)
+void CZUVIVisualManager::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect)
 {
+    using Bar = CZUVIBaseControlBar;
+    if (pBar == nullptr || pBar->IsFloating() || (pBar->GetBarStyle() & Bar::BorderAny) == 0)
+        return;
+    const DWORD style = pBar->GetBarStyle();
+    const COLORREF hil = BarsOnGlass() ? RGB(0, 0, 0) : BarsHighlight(pBar);
+    const COLORREF sh = BarsOnGlass() ? RGB(0, 0, 0) : BarsShadow(pBar);
+    const COLORREF clrOldBk = pDC->GetBkColor();
+    const int w = rect.Width();
+    const int h = rect.Height();
+    if (style & Bar::BorderLeft)
+        pDC->FillSolidRect(rect.left, rect.top, 1, h - 1, hil);
+    if (style & Bar::BorderTop)
+        pDC->FillSolidRect(rect.left, rect.top, w - 1, 1, hil);
+    if (style & Bar::BorderRight)
+        pDC->FillSolidRect(rect.right - 1, rect.top, 1, h, sh);
+    if (style & Bar::BorderBottom)
+        pDC->FillSolidRect(rect.left, rect.bottom - 1, w - 1, 1, sh);
+    if (!pBar->CanFloat())
+    {
+        pDC->FillSolidRect(rect.left, rect.top, w, 1, sh);
+        pDC->FillSolidRect(rect.left, rect.top + 1, w, 1, hil);
+    }
+    if (style & Bar::BorderLeft)
+        rect.left++;
+    if (style & Bar::BorderTop)
+        rect.top++;
+    if (style & Bar::BorderRight)
+        rect.right--;
+    if (style & Bar::BorderBottom)
+        rect.bottom--;
+    pDC->SetBkColor(clrOldBk);
 }
 
 void CZUVIVisualManager::OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu*, CRect rect)
@@ -145,10 +270,10 @@ void CZUVIVisualManager::OnDrawMenuShadow(CDC* pDC, CRect clientRect, CRect, int
                   !bRightLeft);
 }
 
-void CZUVIVisualManager::OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar*)
+void CZUVIVisualManager::OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar)
 {
-    const COLORREF hil = ZUVIGlobalData.barHighlightColor;
-    const COLORREF sh = ZUVIGlobalData.barShadowColor;
+    const COLORREF hil = BarsHighlight(pBar);
+    const COLORREF sh = BarsShadow(pBar);
     const BOOL classic = !m_bLook2000;
     const int ridges = classic ? 2 : 1;
     if (bHorizontal)
@@ -177,7 +302,7 @@ void CZUVIVisualManager::OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal
     }
 }
 
-void CZUVIVisualManager::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar*, CRect rect, BOOL bHorizontal)
+void CZUVIVisualManager::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
 {
     if (bHorizontal)
     {
@@ -189,7 +314,23 @@ void CZUVIVisualManager::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar*, CRect r
         rect.top += rect.Height() / 2 - 1;
         rect.bottom = rect.top + 2;
     }
-    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+    if (!BarsOnGlass())
+    {
+        pDC->Draw3dRect(rect, BarsShadow(pBar), BarsHighlight(pBar));
+        return;
+    }
+    // An etched pair would lose its light half on glass.
+    CZUVIDrawManager dm(*pDC);
+    if (bHorizontal)
+    {
+        const int x = (rect.left + rect.right) / 2;
+        dm.DrawLine(x, rect.top, x, rect.bottom - 1, BarsShadow(pBar));
+    }
+    else
+    {
+        const int y = (rect.top + rect.bottom) / 2;
+        dm.DrawLine(rect.left, y, rect.right, y, BarsShadow(pBar));
+    }
 }
 
 COLORREF CZUVIVisualManager::GetSeparatorColor()
@@ -227,8 +368,44 @@ CSize CZUVIVisualManager::GetNcFrameOffset(CWnd*)
     return CSize(0, 0);
 }
 
-void CZUVIVisualManager::OnDrawCaptionButton(CDC*, CZUVICaptionButton*, BOOL, BOOL, BOOL, BOOL, int)
+void CZUVIVisualManager::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive,
+                                             BOOL bHorizontal, BOOL, BOOL bDisabled, int nGlyphId)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVICaptionButton defaultButton;
+    const CZUVICaptionButton& button = pCaptionButton != nullptr ? *pCaptionButton : defaultButton;
+    CRect rect = button.GetRect();
+    CRect inner = rect;
+    inner.DeflateRect(1, 1);
+    pDC->FillRect(inner, &ZUVIGlobalData.barFaceBrush);
+
+    const BOOL pushed = button.m_bPushed && (button.m_bFocused || button.m_bDroppedDown);
+    const int glyph = nGlyphId == -1 ? button.GetGlyphIndex(bActive, bHorizontal) : nGlyphId;
+    if (glyph != -1)
+    {
+        CRect glyphRect = rect;
+        if (pushed)
+            glyphRect.OffsetRect(1, 1);
+        const int variant =
+            bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::GetVariantForColor(g.barFaceColor, TRUE);
+        CZUVIMenuGlyphSet::Draw(pDC, glyph, glyphRect, variant);
+    }
+    if (bDisabled)
+        return;
+    if (pushed)
+    {
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barLightColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barHighlightColor);
+    }
+    else if (!m_bLook2000)
+    {
+        pDC->Draw3dRect(rect, g.barLightColor, g.barDarkShadowColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
+    }
+    else if (button.m_bPushed || button.m_bFocused || button.m_bDroppedDown)
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
 }
 
 BOOL CZUVIVisualManager::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSystemCommand, UINT nStyle, BOOL)
@@ -259,9 +436,13 @@ void CZUVIVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar*, CR
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
-COLORREF CZUVIVisualManager::GetStatusBarPaneTextColor(CZUVIStatusBar*, CZUVIStatusBarPaneInfo*)
+COLORREF CZUVIVisualManager::GetStatusBarPaneTextColor(CZUVIStatusBar*, CZUVIStatusBarPaneInfo* pPane)
 {
-    return ZUVIGlobalData.buttonTextColor;
+    const CZUVIStatusBarPaneInfo defaultPane;
+    const CZUVIStatusBarPaneInfo& pane = pPane != nullptr ? *pPane : defaultPane;
+    if (pane.nStyle & CZUVIStatusBarPaneInfo::StyleDisabled)
+        return pane.clrTextDisabled != kNoColor ? pane.clrTextDisabled : ZUVIGlobalData.grayTextColor;
+    return pane.clrText != kNoColor ? pane.clrText : ZUVIGlobalData.buttonTextColor;
 }
 
 void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRect rect, int nTotal, int nPosition,
@@ -323,14 +504,33 @@ BOOL CZUVIVisualManager::IsRibbonCaptionOnGlass()
 void CZUVIVisualManager::OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect innerRect, BOOL)
 {
     innerRect.DeflateRect(1, 1);
+    if (BarsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        if (!innerRect.IsRectEmpty())
+            dm.DrawRect(innerRect, ZUVIGlobalData.highlightColor, kNoColor);
+        dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barShadowColor);
+        return;
+    }
     if (!innerRect.IsRectEmpty())
         pDC->FillRect(innerRect, &ZUVIGlobalData.highlightBrush);
     pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
-void CZUVIVisualManager::OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect)
+void CZUVIVisualManager::OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect)
 {
-    FillBarsRect(pDC, rect, ZUVIGlobalData.highlightColor);
+    const CZUVIProgressCtrl defaultProgress;
+    const CZUVIProgressCtrl& progress = pProgress != nullptr ? *pProgress : defaultProgress;
+    COLORREF color = progress.GetBarColor();
+    if (color == kNoColor)
+        color = progress.IsVisualManagerStyle() ? ZUVIGlobalData.highlightColor : ::GetSysColor(COLOR_HIGHLIGHT);
+    if (progress.IsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, color, kNoColor);
+    }
+    else
+        pDC->FillSolidRect(rect, color);
 }
 
 COLORREF CZUVIVisualManager::GetProgressBarFillColor(CZUVIProgressCtrl*)
@@ -342,36 +542,55 @@ void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
                                                CZUVIToolbarButton*)
 {
     const COLORREF clrOld = pDC->GetTextColor();
-    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
-    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barHighlightColor);
-    if (bDropped)
+    if (BarsOnGlass())
     {
-        rect.OffsetRect(1, 1);
-        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, ZUVIGlobalData.barFaceColor, ZUVIGlobalData.barHighlightColor);
+        if (bDropped)
+        {
+            rect.OffsetRect(1, 1);
+            dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barShadowColor);
+        }
+        else if (bHighlighted)
+            dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barShadowColor);
     }
-    else if (bHighlighted || ZUVIGlobalData.IsHighContrastMode())
-        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+    else
+        BarsDrawComboDropFrame(pDC, rect, bDropped, bHighlighted);
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
                             bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
     pDC->SetTextColor(clrOld);
 }
 
+
 void CZUVIVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDropped, BOOL bHighlighted,
                                            CZUVIToolbarButton*)
 {
-    if (!bDropped && !bHighlighted && !ZUVIGlobalData.IsHighContrastMode())
+    if (!bDropped && !bHighlighted && !ZUVIGlobalData.IsHighContrastMode() && !BarsOnGlass())
         return;
     if (m_bMenuFlatLook)
-    {
         rect.DeflateRect(1, 1);
-        pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barDarkShadowColor);
+    if (BarsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barDarkShadowColor);
     }
+    else if (m_bMenuFlatLook)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barDarkShadowColor);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
 void CZUVIVisualManager::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted)
 {
+    if (BarsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        if (bHighlighted)
+            dm.DrawRect(rect, ZUVIGlobalData.buttonFaceColor, ZUVIGlobalData.barHighlightColor);
+        else
+            dm.DrawRect(rect, ZUVIGlobalData.barWindowColor, kNoColor);
+        return;
+    }
     if (!bHighlighted)
     {
         pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
@@ -454,8 +673,14 @@ BOOL CZUVIVisualManager::IsToolbarCtlColorThemed()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnFillButtonInterior(CDC*, CZUVIToolbarButton*, CRect, int)
+void CZUVIVisualManager::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
+    if (!m_bFillToolbarButtons || nState == kBarsButtonHighlighted)
+        return;
+    if ((BarsButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateIndeterminate)) == 0)
+        return;
+    rect.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+    CZUVIToolBarImages::FillDitheredRect(pDC, rect);
 }
 
 void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect rect, int nState)
@@ -468,6 +693,12 @@ void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect
         return;
     }
     const COLORREF sh = ZUVIGlobalData.barShadowColor;
+    if (BarsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, kNoColor, sh);
+        return;
+    }
     if (nState == kBarsButtonPressed)
         pDC->Draw3dRect(rect, sh, ZUVIGlobalData.barHighlightColor);
     else
@@ -484,9 +715,9 @@ void CZUVIVisualManager::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton*, CRec
     pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
 }
 
-COLORREF CZUVIVisualManager::GetHighlightedMenuItemTextColor(CZUVIToolbarButton*)
+COLORREF CZUVIVisualManager::GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton)
 {
-    return ZUVIGlobalData.highlightTextColor;
+    return BarsButtonDisabled(pButton) ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.highlightTextColor;
 }
 
 BOOL CZUVIVisualManager::IsShadowHighlightedImage()
@@ -528,10 +759,13 @@ void CZUVIVisualManager::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton*
     OnDrawButtonBorder(pDC, pButton, rect, nState);
 }
 
-void CZUVIVisualManager::OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton*, CRect rect, BOOL bHighlighted, BOOL bRadio)
+void CZUVIVisualManager::OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, BOOL bHighlighted,
+                                         BOOL bRadio)
 {
     int variant = CZUVIMenuGlyphSet::Plain;
-    if (ZUVIGlobalData.IsHighContrastMode() && bHighlighted && IsShadowHighlightedImage())
+    if (BarsButtonDisabled(pButton))
+        variant = CZUVIMenuGlyphSet::Gray;
+    else if (ZUVIGlobalData.IsHighContrastMode() && bHighlighted && IsShadowHighlightedImage())
         variant = CZUVIMenuGlyphSet::GetVariantForColor(ZUVIGlobalData.highlightColor, TRUE);
     CZUVIMenuGlyphSet::Draw(pDC, bRadio ? CZUVIMenuGlyphSet::Radio : CZUVIMenuGlyphSet::Check, rect, variant);
 }
@@ -548,14 +782,16 @@ BOOL CZUVIVisualManager::IsCheckedMenuImageRaised()
     return FALSE;
 }
 
-COLORREF CZUVIVisualManager::GetToolbarButtonTextColor(CZUVIToolbarButton*, int nState)
+COLORREF CZUVIVisualManager::GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState)
 {
-    return ZUVIGlobalData.barTextColor;
+    if (BarsButtonDisabled(pButton))
+        return ZUVIGlobalData.grayTextColor;
+    return nState == kBarsButtonHighlighted ? ZUVIGlobalData.buttonTextColor : ZUVIGlobalData.barTextColor;
 }
 
-BOOL CZUVIVisualManager::CanHighlightButtonImage(CZUVIToolbarButton*)
+BOOL CZUVIVisualManager::CanHighlightButtonImage(CZUVIToolbarButton* pButton)
 {
-    return TRUE;
+    return (BarsButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateIndeterminate)) == 0;
 }
 
 COLORREF CZUVIVisualManager::GetToolbarDisabledImageColor()

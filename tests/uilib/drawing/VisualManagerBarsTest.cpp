@@ -2,11 +2,19 @@
 
 #include "TestDib.h"
 #include "platform/mfc/MfcImageList.h"
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/controls/ZUVIDrawOnGlass.h"
+#include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -25,6 +33,33 @@ BOOL BarsUntouched(const DibDC& dib)
             if ((dib.Pixel(x, y) & 0xFFFFFF) != kBarsPaper)
                 return FALSE;
     return TRUE;
+}
+
+// A bar that floats alone in its own frame.
+class BarsFloatingBar : public CZUVIBaseControlBar
+{
+public:
+    BOOL IsDocked() const override { return FALSE; }
+};
+
+// Where a sample must be: a colour, or the paper when nothing may be drawn there.
+struct BarsSpot
+{
+    int x;
+    int y;
+    COLORREF color;
+};
+constexpr COLORREF kBarsNothing = 0xFF000000;
+
+void ExpectBarsSpots(const DibDC& dib, const std::vector<BarsSpot>& spots, const char* name)
+{
+    for (const BarsSpot& spot : spots)
+    {
+        if (spot.color == kBarsNothing)
+            EXPECT_EQ(dib.Pixel(spot.x, spot.y) & 0xFFFFFF, kBarsPaper) << name << " at " << spot.x << "," << spot.y;
+        else
+            EXPECT_EQ(BarsSample(dib, spot.x, spot.y), spot.color) << name << " at " << spot.x << "," << spot.y;
+    }
 }
 }  // namespace
 
@@ -190,4 +225,213 @@ TEST_F(VisualManagerBars, TextGlowOnlyBeforeWindows8)
     const COLORREF middle = BarsSample(dib, 20, 12);
     EXPECT_GT(GetRValue(middle), 128);
     EXPECT_LT(GetRValue(BarsSample(dib, 0, 0)), GetRValue(middle));
+}
+
+TEST_F(VisualManagerBars, BarBorderDrawsAndTrimsOnlyTheSidesInItsStyle)
+{
+    using Bar = CZUVIBaseControlBar;
+    const COLORREF hil = g.barHighlightColor;
+    const COLORREF sh = g.barShadowColor;
+    struct Case
+    {
+        const char* name;
+        DWORD style;
+        BOOL canFloat;
+        BOOL floating;
+        CRect trimmed;
+        std::vector<BarsSpot> spots;
+    };
+    const Case cases[] = {
+        {"left and bottom", Bar::BorderLeft | Bar::BorderBottom, TRUE, FALSE, CRect(1, 0, 40, 23),
+         {{0, 5, hil}, {5, 23, sh}, {39, 5, kBarsNothing}, {5, 0, kBarsNothing}}},
+        {"all sides", Bar::BorderAny, TRUE, FALSE, CRect(1, 1, 39, 23), {{5, 0, hil}, {0, 5, hil}, {39, 5, sh}, {5, 23, sh}}},
+        {"no border bits", 0, TRUE, FALSE, CRect(0, 0, 40, 24), {{0, 0, kBarsNothing}, {39, 23, kBarsNothing}}},
+        {"floating", Bar::BorderAny, TRUE, TRUE, CRect(0, 0, 40, 24), {{0, 5, kBarsNothing}, {5, 0, kBarsNothing}}},
+        {"cannot float", Bar::BorderTop, FALSE, FALSE, CRect(0, 1, 40, 24), {{5, 0, sh}, {5, 1, hil}, {5, 2, kBarsNothing}}},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kBarsPaper);
+        CZUVIBaseControlBar docked;
+        BarsFloatingBar floating;
+        CZUVIBaseControlBar& bar = c.floating ? floating : docked;
+        bar.SetBarStyle(c.style | Bar::AlignTop);
+        bar.SetControlBarStyle(c.canFloat ? Bar::CanFloatBit : 0);
+        CRect rect(0, 0, 40, 24);
+        theme.OnDrawBarBorder(&dc, &bar, rect);
+        EXPECT_EQ(rect, c.trimmed) << c.name;
+        ExpectBarsSpots(dib, c.spots, c.name);
+    }
+}
+
+TEST_F(VisualManagerBars, BarBorderOnGlassIsBlack)
+{
+    CZUVIBaseControlBar bar;
+    bar.SetBarStyle(CZUVIBaseControlBar::BorderLeft | CZUVIBaseControlBar::BorderRight);
+    bar.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    CZUVIDrawOnGlass glass;
+    CRect rect(0, 0, 40, 24);
+    theme.OnDrawBarBorder(&dc, &bar, rect);
+    EXPECT_EQ(BarsSample(dib, 0, 5), RGB(0, 0, 0));
+    EXPECT_EQ(BarsSample(dib, 39, 5), RGB(0, 0, 0));
+}
+
+TEST_F(VisualManagerBars, BarBackgroundIsBlackOnGlassAndTheBarFaceElsewhere)
+{
+    CZUVIBaseControlBar bar;
+    theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
+    EXPECT_EQ(BarsSample(dib, 5, 5), g.barFaceColor);
+    EXPECT_EQ(dib.Pixel(30, 5) & 0xFFFFFF, kBarsPaper);  // only the clip rect
+
+    bar.SetOnGlass(TRUE);
+    theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
+    EXPECT_EQ(BarsSample(dib, 30, 5), RGB(0, 0, 0));  // glass covers the whole client area
+}
+
+TEST_F(VisualManagerBars, ChildOfABarIsFilledLikeTheBar)
+{
+    CZUVIBaseControlBar bar;
+    ASSERT_TRUE(bar.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 60, 40), nullptr, 0));
+    CWnd onBar;
+    ASSERT_TRUE(onBar.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(10, 10, 30, 30), &bar, 1));
+    CWnd plainParent;
+    ASSERT_TRUE(plainParent.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 60, 40), nullptr, 0));
+    CWnd onPlain;
+    ASSERT_TRUE(onPlain.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(10, 10, 30, 30), &plainParent, 1));
+
+    EXPECT_FALSE(theme.OnFillParentBarBackground(&onPlain, &dc));
+    EXPECT_TRUE(BarsUntouched(dib));
+    EXPECT_TRUE(theme.OnFillParentBarBackground(&onBar, &dc));
+    EXPECT_EQ(BarsSample(dib, 5, 5), g.barFaceColor);
+    onPlain.DestroyWindow();
+    plainParent.DestroyWindow();
+    onBar.DestroyWindow();
+    bar.DestroyWindow();
+}
+
+TEST_F(VisualManagerBars, SeparatorOnGlassIsOneShadowLine)
+{
+    CZUVIDrawOnGlass glass;
+    theme.OnDrawSeparator(&dc, nullptr, CRect(10, 0, 20, 24), TRUE);
+    EXPECT_EQ(BarsSample(dib, 15, 5), g.barShadowColor);
+    EXPECT_EQ(dib.Pixel(14, 5) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kBarsPaper);
+}
+
+TEST_F(VisualManagerBars, CaptionButtonFrameFollowsItsState)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL look2000;
+        BOOL pushed;
+        BOOL hot;
+        BOOL disabled;
+        COLORREF outer;  // top-left corner
+        COLORREF inner;  // one pixel in
+    };
+    const Case cases[] = {
+        {"normal", FALSE, FALSE, FALSE, FALSE, g.barLightColor, g.barHighlightColor},
+        {"pushed under the mouse", FALSE, TRUE, TRUE, FALSE, g.barDarkShadowColor, g.barDarkShadowColor},
+        {"pushed, mouse elsewhere", FALSE, TRUE, FALSE, FALSE, g.barLightColor, g.barHighlightColor},
+        {"disabled", FALSE, FALSE, FALSE, TRUE, kBarsNothing, g.barFaceColor},
+        {"flat, at rest", TRUE, FALSE, FALSE, FALSE, kBarsNothing, g.barFaceColor},
+        {"flat, hot", TRUE, FALSE, TRUE, FALSE, g.barHighlightColor, g.barFaceColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kBarsPaper);
+        theme.m_bLook2000 = c.look2000;
+        CZUVICaptionButton button(19, 0);
+        button.m_bPushed = c.pushed;
+        button.m_bFocused = c.hot;
+        theme.OnDrawCaptionButton(&dc, &button, TRUE, FALSE, FALSE, c.disabled, -1);
+        ExpectBarsSpots(dib, {{0, 0, c.outer}, {1, 1, c.inner}}, c.name);
+    }
+}
+
+TEST_F(VisualManagerBars, StatusBarPaneTextColours)
+{
+    CZUVIStatusBarPaneInfo plain;
+    CZUVIStatusBarPaneInfo own;
+    own.clrText = RGB(1, 2, 3);
+    CZUVIStatusBarPaneInfo disabled;
+    disabled.nStyle = CZUVIStatusBarPaneInfo::StyleDisabled;
+    disabled.clrText = RGB(1, 2, 3);
+    CZUVIStatusBarPaneInfo disabledOwn = disabled;
+    disabledOwn.clrTextDisabled = RGB(4, 5, 6);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, nullptr), g.buttonTextColor);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &plain), g.buttonTextColor);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &own), RGB(1, 2, 3));
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &disabled), g.grayTextColor);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &disabledOwn), RGB(4, 5, 6));
+}
+
+TEST_F(VisualManagerBars, ProgressFillTakesTheControlsColour)
+{
+    struct Case
+    {
+        const char* name;
+        COLORREF own;
+        BOOL libraryColours;
+        BOOL onGlass;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"system", kNoColor, FALSE, FALSE, ::GetSysColor(COLOR_HIGHLIGHT)},
+        {"library", kNoColor, TRUE, FALSE, g.highlightColor},
+        {"own", RGB(200, 10, 10), TRUE, FALSE, RGB(200, 10, 10)},
+        {"own on glass", RGB(200, 10, 10), FALSE, TRUE, RGB(200, 10, 10)},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kBarsPaper);
+        CZUVIProgressCtrl progress;
+        progress.SetBarColor(c.own);
+        progress.SetVisualManagerStyle(c.libraryColours);
+        progress.SetOnGlass(c.onGlass);
+        theme.OnFillProgressBar(&dc, &progress, CRect(0, 0, 20, 24));
+        EXPECT_EQ(BarsSample(dib, 10, 10), c.expected) << c.name;
+        EXPECT_EQ(dib.Pixel(30, 10) & 0xFFFFFF, kBarsPaper) << c.name;
+    }
+}
+
+TEST_F(VisualManagerBars, ToolbarButtonStateBitsDecideColoursAndHighlight)
+{
+    using B = CZUVIToolbarButton;
+    struct Case
+    {
+        const char* name;
+        UINT style;
+        BOOL canHighlightImage;
+        COLORREF text;
+        COLORREF highlightedMenuText;
+    };
+    const Case cases[] = {
+        {"normal", 0, TRUE, g.barTextColor, g.highlightTextColor},
+        {"checked", B::StateChecked, FALSE, g.barTextColor, g.highlightTextColor},
+        {"indeterminate", B::StateIndeterminate, FALSE, g.barTextColor, g.highlightTextColor},
+        {"disabled", B::StateDisabled, TRUE, g.grayTextColor, g.grayTextColor},
+    };
+    for (const Case& c : cases)
+    {
+        B button(1, c.style);
+        EXPECT_EQ(theme.CanHighlightButtonImage(&button), c.canHighlightImage) << c.name;
+        EXPECT_EQ(theme.GetToolbarButtonTextColor(&button, 0), c.text) << c.name;
+        EXPECT_EQ(theme.GetHighlightedMenuItemTextColor(&button), c.highlightedMenuText) << c.name;
+    }
+}
+
+TEST_F(VisualManagerBars, CheckedButtonInteriorIsDitheredUnlessHighlighted)
+{
+    CZUVIToolbarButton normal(1, 0);
+    theme.OnFillButtonInterior(&dc, &normal, CRect(0, 0, 20, 24), 0);
+    EXPECT_TRUE(BarsUntouched(dib));
+    CZUVIToolbarButton checked(1, CZUVIToolbarButton::StateChecked);
+    theme.OnFillButtonInterior(&dc, &checked, CRect(0, 0, 20, 24), 2);
+    EXPECT_TRUE(BarsUntouched(dib));
+
+    theme.OnFillButtonInterior(&dc, &checked, CRect(0, 0, 20, 24), 1);
+    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kBarsPaper);  // the border stays clear
+    EXPECT_NE(dib.Pixel(10, 10) & 0xFFFFFF, kBarsPaper);
 }
