@@ -21,7 +21,8 @@ BOOL AdjustBitmapLightness(HBITMAP bitmap, COLORREF transparentColor, double fac
 // The icon as a new 32-bit bitmap with alpha (the caller owns it), or null. Icons without alpha
 // take it from their mask.
 HBITMAP IconToBitmap32(HICON icon);
-// A new 32-bit bitmap (the caller owns it) of the bitmap turned by 90 degrees, or null.
+// A new bitmap (the caller owns it) of the bitmap turned by 90 degrees, or null: 24- and 32-bit
+// sections keep their depth, other bitmaps come back compatible with the screen.
 HBITMAP RotateBitmap90(HBITMAP bitmap, BOOL clockwise);
 
 void InitIdentityColorTable(BYTE* colorTable);

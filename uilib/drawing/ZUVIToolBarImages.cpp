@@ -321,6 +321,8 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
     }
     m_loadedFromFile = TRUE;
     m_filePath = fullPath;
+    const DWORD attributes = GetFileAttributes(fullPath);
+    m_readOnlyFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     m_bitsPerPixel = info.bitsPerPixel;
     if (info.bitsPerPixel == 32)
         Premultiply(loaded);
@@ -421,7 +423,7 @@ void CZUVIToolBarImages::PlaceInCell(HDC strip, int left, HDC image, SIZE imageS
 BOOL CZUVIToolBarImages::UpdateImage(int index, HBITMAP bitmap, BOOL centre, BOOL premultiply)
 {
     BitmapInfo info;
-    if (!m_loadedFromFile || m_readOnly || index < 0 || index >= m_count || !Describe(bitmap, info))
+    if (!m_loadedFromFile || m_readOnlyFile || m_readOnly || index < 0 || index >= m_count || !Describe(bitmap, info))
         return FALSE;
     if (premultiply && info.bitsPerPixel >= 32)
         PremultiplyBitmap(bitmap);
@@ -1123,6 +1125,7 @@ BOOL CZUVIToolBarImages::CopyTo(CZUVIToolBarImages& target)
     target.m_unscaledSize = m_unscaledSize;
     target.m_loadedFromFile = m_loadedFromFile;
     target.m_filePath = m_filePath;
+    target.m_readOnlyFile = m_readOnlyFile;
     target.m_modified = m_modified;
     target.m_count = m_count;
     target.m_resourceIds = m_resourceIds;

@@ -47,7 +47,8 @@ public:
     // The whole strip becomes one image; with rebuildDerived the faded and shadow strips are built
     // again and the disabled one dropped.
     void SetSingleImage(BOOL rebuildDerived = TRUE);
-    // Replaces one image of a writable store loaded from a file (optionally centred in its cell).
+    // Replaces one image of a store loaded from a file that may be written (optionally centred in
+    // its cell).
     BOOL UpdateImage(int index, HBITMAP bitmap, BOOL centre = FALSE, BOOL premultiply = TRUE);
     // Clears the store and adds every image of the list as an icon (with alpha for 32-bit lists).
     BOOL CreateFromImageList(const CImageList& imageList);
@@ -209,6 +210,7 @@ private:
     HBITMAP m_disabledStrip = nullptr;
     BOOL m_loadedFromFile = FALSE;
     CString m_filePath;
+    BOOL m_readOnlyFile = FALSE;
     BOOL m_modified = FALSE;
     int m_count = 0;
     std::vector<UINT> m_resourceIds;

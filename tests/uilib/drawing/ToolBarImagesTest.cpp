@@ -459,6 +459,13 @@ TEST(ToolBarImages, UpdateImageRewritesOneCellOfAFileStrip)
     EXPECT_EQ(StripPixel(loaded.GetImageWell(), 4, 0), 0u);                      // the cell was cleared
     EXPECT_EQ(StripPixel(loaded.GetImageWell(), 5, 1), Argb(255, 200, 0, 0));    // the image centred
     EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 3), Argb(255, 10, 20, 30));  // its neighbour untouched
+
+    SetFileAttributes(path, FILE_ATTRIBUTE_READONLY);
+    CZUVIToolBarImages locked;
+    locked.SetImageSize(SIZE{4, 4});
+    ASSERT_TRUE(locked.LoadFromFile(path));
+    EXPECT_FALSE(locked.UpdateImage(0, dot.Handle()));
+    SetFileAttributes(path, FILE_ATTRIBUTE_NORMAL);
     DeleteFile(path);
 }
 
