@@ -18,6 +18,8 @@
 
 class CImageList;
 class CMDIFrameWnd;
+class CZUVIRibbonCaptionButton;
+class CZUVIRibbonCategoryScroll;
 
 class CZUVIVisualManager : public CZUVIWinXPThemeManager
 {
@@ -440,7 +442,7 @@ public:
     virtual void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect, CZUVIRibbonLabel* pLabel);
     virtual void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect);
     virtual void OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect);
-    virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIScrollButton* pScrollButton);
+    virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton);
     virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive);
     virtual BOOL IsRibbonTabDrawnByTheme(CZUVIRibbonTab* pTab, BOOL bActive);
     virtual COLORREF OnFillRibbonArea(CDC* pDC, CRect rect);
@@ -462,8 +464,8 @@ public:
     virtual void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem);
     virtual void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect);
-    virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIToolbarButton* pButton);
-    virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton);
+    virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton);
+    virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton);
     virtual void OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox* pComboBox, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted);
     virtual COLORREF GetRibbonComboDropButtonColor(CZUVIComboBox* pComboBox, BOOL bDisabled, BOOL bHighlighted);
     virtual CSize GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar);
@@ -482,15 +484,15 @@ public:
     virtual BOOL IsRibbonPanelOnDark(CZUVIBaseRibbonElement* pElement);
     virtual BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement);
     virtual COLORREF GetRibbonGalleryTextColor(BOOL bValue);
-    virtual void OnDrawRibbonCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton);
+    virtual void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton);
     virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect);
     virtual void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled);
     virtual void OnDrawRibbonMainPanelBorder(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect);
     virtual void OnFillRibbonMainPanelCommands(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect);
     virtual void OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect);
     virtual void OnDrawRibbonLabel(CDC* pDC, CZUVIRibbonLabel* pLabel);
-    virtual void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIToolbarButton* pButton);
-    virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIToolbarButton* pButton, int nGlyphId, CRect rect);
+    virtual void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton);
+    virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton* pButton, int nGlyphId, CRect rect);
     virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect);
 
     // --- ribbon context captions, status-bar panes, sliders, progress, key tips, check marks, metrics, backstage colours and caption MDI tabs ---
@@ -692,6 +694,8 @@ public:
     int m_bRibbonFlatLook = 0;                 // square tabs, no category shadow
     int m_bRibbonContextColorFill = 1;         // context colours fill active tabs instead of framing categories
     int m_nRibbonShadowColor = -1;             // base colour of the category shadow; -1 the default
+    std::unique_ptr<CZUVIToolBarImages> m_pRibbonCaptionGlyphs;          // caption-tab glyphs for light faces
+    std::unique_ptr<CZUVIToolBarImages> m_pRibbonCaptionGlyphsInverted;  // and for dark ones
 
     // --- planner drawing state ---
     CBrush m_brPlannerPattern;

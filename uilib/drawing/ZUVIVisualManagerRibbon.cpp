@@ -2,7 +2,6 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -10,6 +9,8 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/ZUVIRibbonLabel.h"
@@ -122,6 +123,42 @@ COLORREF RibbonFillEditBox(CDC* pDC, const CZUVIRibbonEdit& edit)
         pDC->FillRect(rect, &g.windowBrush);
     pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
     return kNoColor;
+}
+
+// The glyph of a caption button's system command; -1 for any other command.
+int RibbonCaptionGlyph(UINT nCommand)
+{
+    switch (nCommand) {
+    case SC_MINIMIZE:
+        return CZUVIMenuGlyphSet::Minimize;
+    case SC_MAXIMIZE:
+        return CZUVIMenuGlyphSet::Maximize;
+    case SC_CLOSE:
+        return CZUVIMenuGlyphSet::Close;
+    case SC_RESTORE:
+        return CZUVIMenuGlyphSet::Restore;
+    default:
+        return -1;
+    }
+}
+
+// Dark glyphs on light faces and silver or white ones on dark faces; the fill is the button's face.
+int RibbonCaptionGlyphVariant(const CZUVIRibbonCaptionButton& button, COLORREF clrFill)
+{
+    if (button.IsDisabled())
+        return CZUVIMenuGlyphSet::Gray;
+    const BOOL bLight = button.IsLightBackground() || ZUVIGlobalData.IsHighContrastMode();
+    const BOOL bHighlighted = button.IsHighlighted();
+    if (clrFill == kNoColor) {
+        if (bHighlighted)
+            return CZUVIMenuGlyphSet::Black;
+        return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
+    }
+    if (GetRValue(clrFill) > 128 && GetGValue(clrFill) > 128 && GetBValue(clrFill) > 128)
+        return bLight ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::White;
+    if (bHighlighted)
+        return CZUVIMenuGlyphSet::Black;
+    return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
 }
 
 void RibbonDrawIcon(CDC* pDC, HICON hIcon, CPoint topLeft, CSize size)
@@ -246,8 +283,23 @@ void CZUVIVisualManager::OnDrawRibbonPanelMenuCategory(CDC*, CZUVIRibbonPanelMen
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC*, CZUVIScrollButton*)
+void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonCategoryScroll& button = RibbonStateOf(pScrollButton);
+    CRect rect = button.GetRect();
+    rect.bottom--;
+    pDC->FillRect(rect, &g.barFaceBrush);
+    if (button.IsHighlighted())
+        CZUVIDrawManager(*pDC).HighlightRect(rect);
+
+    // Right-to-left main windows mirror the scroll direction.
+    const BOOL bLeft = g.isRtlLayout ? !button.IsLeftScroll() : button.IsLeftScroll();
+    int nGlyph = button.IsVertical() ? CZUVIMenuGlyphSet::ArrowDownLarge : CZUVIMenuGlyphSet::ArrowRightLarge;
+    if (bLeft)
+        nGlyph = button.IsVertical() ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowLeftLarge;
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::Plain);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive)
@@ -565,14 +617,14 @@ void CZUVIVisualManager::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbon
     pDC->Draw3dRect(rect, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonMainPanelButton(CDC* pDC, CZUVIToolbarButton*)
+COLORREF CZUVIVisualManager::OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton)
 {
-    return OnFillRibbonButton(pDC, nullptr);
+    return OnFillRibbonButton(pDC, pButton);
 }
 
-void CZUVIVisualManager::OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton)
 {
-    OnDrawRibbonButtonBorder(pDC, nullptr);
+    OnDrawRibbonButtonBorder(pDC, pButton);
 }
 
 void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox*, CRect rect, BOOL bDisabled,
@@ -677,8 +729,13 @@ COLORREF CZUVIVisualManager::GetRibbonGalleryTextColor(BOOL bFlag)
     return GetRibbonButtonTextColor(bFlag);
 }
 
-void CZUVIVisualManager::OnDrawRibbonCaptionButton(CDC*, CZUVICaptionButton*)
+void CZUVIVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton)
 {
+    const CZUVIRibbonCaptionButton& button = RibbonStateOf(pCaptionButton);
+    const COLORREF clrFill = OnFillRibbonButton(pDC, pCaptionButton);
+    if (const int nGlyph = RibbonCaptionGlyph(button.GetID()); nGlyph >= 0)
+        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), RibbonCaptionGlyphVariant(button, clrFill));
+    OnDrawRibbonButtonBorder(pDC, pCaptionButton);
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonButtonsGroup(CDC*, CZUVIRibbonButtonsGroup*, CRect)
@@ -729,15 +786,15 @@ void CZUVIVisualManager::OnDrawRibbonLabel(CDC*, CZUVIRibbonLabel*)
 {
 }
 
-void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton)
 {
-    OnFillRibbonButton(pDC, nullptr);
-    OnDrawRibbonButtonBorder(pDC, nullptr);
+    OnFillRibbonButton(pDC, pButton);
+    OnDrawRibbonButtonBorder(pDC, pButton);
 }
 
-void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIToolbarButton* pButton, int nGlyphId, CRect rect)
+void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton* pButton, int nGlyphId, CRect rect)
 {
-    const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
+    const BOOL bDisabled = pButton != nullptr && pButton->IsDisabled();
     RibbonDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
 }
 

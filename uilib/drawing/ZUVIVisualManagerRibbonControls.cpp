@@ -2,11 +2,118 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/resources/uilib_res.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
+#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/ZUVIRibbonSlider.h"
 
 #include <iterator>
+#include <vssym32.h>
+
+namespace
+{
+constexpr UINT kControlsCaptionText = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+constexpr DWORD kControlsSliderVertical = 0x2;
+constexpr DWORD kControlsSliderTicksLeft = 0x4;
+constexpr DWORD kControlsSliderTicksBoth = 0x8;
+
+// A missing control draws as one in its default state.
+template <class T>
+T& ControlsStateOf(T* pControl)
+{
+    static T fallback;
+    return pControl != nullptr ? *pControl : fallback;
+}
+
+BOOL ControlsOnGlass()
+{
+    return CZUVIToolBarImages::IsDrawOnGlass();
+}
+
+BOOL ControlsIsDisabled(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
+}
+
+// The glyph over a white copy one pixel lower, so that it reads on any face.
+void ControlsDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
+{
+    CRect shadow = rect;
+    shadow.OffsetRect(0, 1);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, shadow, CZUVIMenuGlyphSet::White);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
+}
+
+// A one-pixel line, through the draw manager on glass.
+void ControlsLine(CDC* pDC, CPoint from, CPoint to, COLORREF color)
+{
+    if (ControlsOnGlass()) {
+        CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, color);
+        return;
+    }
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, color);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(from);
+    pDC->LineTo(to);
+    pDC->SelectObject(pOldPen);
+}
+
+void ControlsFill(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    if (ControlsOnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, color, kNoColor);
+    else
+        pDC->FillSolidRect(rect, color);
+}
+
+BOOL ControlsSliderVertical(const CZUVIRibbonSlider& slider)
+{
+    return (slider.GetStyle() & kControlsSliderVertical) != 0 && !slider.IsTextRightOfImage();
+}
+
+// The caption-tab glyphs (plus, chevron, dots, lines), scaled for the screen: in the bar text colour
+// for light faces, and an inverted copy for dark ones.
+void ControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
+{
+    CZUVILocalResource resources;
+    theme.m_pRibbonCaptionGlyphs = std::make_unique<CZUVIToolBarImages>();
+    theme.m_pRibbonCaptionGlyphsInverted = std::make_unique<CZUVIToolBarImages>();
+    CZUVIToolBarImages& glyphs = *theme.m_pRibbonCaptionGlyphs;
+    glyphs.SetImageSize(CSize(16, 16));
+    if (!glyphs.Load(IDB_ZUVI_CAPTION_GLYPHS))
+        return;
+    ZUVIGlobalUtils.ScaleToolBarImagesForDpi(glyphs);
+    glyphs.CopyTo(*theme.m_pRibbonCaptionGlyphsInverted);
+    theme.m_pRibbonCaptionGlyphsInverted->InvertImages();
+    if (!CZUVIDrawManager::IsLightColor(ZUVIGlobalData.barTextColor))
+        glyphs.MapColor(RGB(0, 0, 0), ZUVIGlobalData.barTextColor);
+}
+
+void ControlsDrawCaptionGlyph(CZUVIVisualManager& theme, CDC* pDC, CRect rect, int nIndex, BOOL bDisabled,
+                              COLORREF clrText)
+{
+    if (theme.m_pRibbonCaptionGlyphs == nullptr)
+        ControlsLoadCaptionGlyphs(theme);
+    const BOOL bLightText = ZUVIGlobalData.isHighContrastBlack || CZUVIDrawManager::IsLightColor(clrText);
+    CZUVIToolBarImages& glyphs = bLightText ? *theme.m_pRibbonCaptionGlyphsInverted : *theme.m_pRibbonCaptionGlyphs;
+    if (ControlsOnGlass())
+        theme.OnDrawTextGlow(pDC, rect);
+    glyphs.Draw(pDC, rect, nIndex, 1, 1, RECT{0, 0, 0, 0}, bDisabled ? 127 : 255);
+}
+}  // namespace
 
 COLORREF CZUVIVisualManager::GetRibbonContextColor(int nContextColour)
 {
@@ -27,39 +134,134 @@ COLORREF CZUVIVisualManager::GetRibbonContextColor(int nContextColour)
     return ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode() ? c.soft : c.plain;
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC*, CZUVIRibbonContextCaption*)
+COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonContextCaption& caption = ControlsStateOf(pContextCaption);
+    const COLORREF clrContext = GetRibbonContextColor(caption.GetContextColor());
+    if (clrContext == kNoColor)
+        return g.barTextColor;
+    CRect rect = caption.GetRect();
+    if (g.IsHighContrastMode()) {
+        pDC->Draw3dRect(rect, clrContext, clrContext);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, clrContext, clrContext);
+        return g.barTextColor;
+    }
+    if (ControlsOnGlass())
+        rect.DeflateRect(0, 1);
+    ControlsFill(pDC, rect, clrContext);
+
+    const int nRightBorder = caption.GetRightBorderPosition();
+    const CZUVIRibbonBar* pBar = caption.GetParentRibbonBar();
+    if (nRightBorder > 0 && pBar != nullptr) {
+        // Fading lines mark the context group's ends on the category below.
+        const CRect area = pBar->GetActiveCategoryRect();
+        const int nBottom = area.top + area.Height() * 2 / 3;
+        CZUVIDrawManager dm(*pDC);
+        for (const int x : {int(area.left), nRightBorder - 1})
+            dm.FillGradient(CRect(x, area.top, x + 1, nBottom), g.barFaceColor, g.barShadowColor, FALSE);
+    }
+    return g.barTextColor;
 }
 
-int CZUVIVisualManager::OnDrawRibbonContextCaptionText(CDC*, CZUVIRibbonContextCaption*, const CString&, CRect, BOOL, BOOL)
+int CZUVIVisualManager::OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonContextCaption*, const CString& text,
+                                                       CRect rect, BOOL bGlass, BOOL bGlow)
 {
-    return 0;
+    CString caption = text;
+    if (IsRibbonButtonFlat())
+        caption.MakeUpper();
+    if (!bGlass)
+        return pDC->DrawText(caption, rect, kControlsCaptionText);
+    const BOOL bSystemGlow = !bGlow || ZUVIGlobalData.isWin7OrLater;
+    return OnDrawTextOnGlass(pDC, caption, rect, kControlsCaptionText, bSystemGlow ? 10 : 0,
+                             bSystemGlow ? kNoColor : RGB(255, 255, 255));
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonStatusBarPane(CDC*, CZUVIStatusBar*, CZUVIStatusBarPaneInfo*)
 {
-    return kNoColor;
+    return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.windowTextColor : kNoColor;
 }
 
-void CZUVIVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL, BOOL, BOOL, COLORREF&, COLORREF&)
+void CZUVIVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
+                                               COLORREF& clrPen, COLORREF& clrBrush)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!g.IsHighContrastMode() || bDisabled) {
+        clrPen = bDisabled ? g.barShadowColor : g.barDarkShadowColor;
+        if (bHighlighted && bPressed)
+            clrBrush = g.barShadowColor;
+        else
+            clrBrush = bHighlighted ? g.barHighlightColor : g.barFaceColor;
+        return;
+    }
+    clrBrush = bHighlighted || bPressed ? g.highlightColor : g.windowColor;
+    clrPen = CZUVIDrawManager::GetContrastColor(clrBrush, kNoColor);
 }
 
-void CZUVIVisualManager::OnDrawSliderZoomButton(CDC*, CZUVISliderCtrl*, CRect, BOOL, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus,
+                                                BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
+    const int g = ZUVIGlobalUtils.ScaleForDpi(7);
+    const CPoint c = rect.CenterPoint();
+    const CRect circle(c.x - g, c.y - g, c.x + g + 1, c.y + g + 1);
+    COLORREF clrPen = kNoColor;
+    COLORREF clrBrush = kNoColor;
+    GetRibbonSliderColors(pSlider, bHighlighted, bPressed, bDisabled, clrPen, clrBrush);
+
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawEllipse(circle, clrBrush, clrPen);
+    const CPoint minusFrom(c.x - g / 2 - 1, c.y + 1);
+    const CPoint minusTo(c.x - g / 2 + g, c.y + 1);
+    const CPoint plusFrom(c.x + 1, c.y - g / 2);
+    const CPoint plusTo(c.x + 1, c.y - g / 2 + g);
+    if (ControlsOnGlass()) {
+        dm.DrawLine(minusFrom.x, minusFrom.y, minusTo.x, minusTo.y, clrPen);
+        if (!bMinus)
+            dm.DrawLine(plusFrom.x, plusFrom.y, plusTo.x, plusTo.y, clrPen);
+        return;
+    }
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 2, clrPen);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(minusFrom);
+    pDC->LineTo(minusTo);
+    if (!bMinus) {
+        pDC->MoveTo(plusFrom);
+        pDC->LineTo(plusTo);
+    }
+    pDC->SelectObject(pOldPen);
 }
 
-void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC*, CZUVIRibbonSlider*, CRect)
+void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
 {
+    OnDrawSliderTrack(pDC, nullptr, ControlsSliderVertical(ControlsStateOf(pSlider)), rect, ControlsOnGlass());
 }
 
-void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC*, CZUVIRibbonSlider*, CRect, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect,
+                                                 BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
+    const CZUVIRibbonSlider& slider = ControlsStateOf(pSlider);
+    const DWORD dwStyle = slider.GetStyle();
+    const BOOL bBoth = (dwStyle & kControlsSliderTicksBoth) != 0;
+    const BOOL bLeft = (dwStyle & kControlsSliderTicksLeft) != 0;
+    // Bit 0x1: ticks on the first side, bit 0x2: on the second.
+    const UINT nTickSides = (bBoth || bLeft ? 0x1 : 0) | (bBoth || !bLeft ? 0x2 : 0);
+    OnDrawSliderThumb(pDC, nullptr, thumbRect, bHighlighted, bPressed, bDisabled, ControlsSliderVertical(slider),
+                      nTickSides, ControlsOnGlass());
 }
 
-void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC*, CZUVIProgressCtrl*, CRect, CRect, BOOL)
+void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect filledRect, BOOL)
 {
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!filledRect.IsRectEmpty()) {
+        filledRect.DeflateRect(1, 1);
+        ControlsFill(pDC, filledRect, g.highlightColor);
+    }
+    if (ControlsOnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
+    else
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
 }
 
 void CZUVIVisualManager::OnFillRibbonBarExtra()
@@ -83,7 +285,10 @@ int CZUVIVisualManager::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar*)
 
 void CZUVIVisualManager::OnDrawRibbonSeparator(CDC* pDC, int, CRect rect, BOOL)
 {
-    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+    if (ControlsOnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, ZUVIGlobalData.buttonShadowColor);
+    else
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
 BOOL CZUVIVisualManager::IsRibbonKeyTipLayered()
@@ -91,23 +296,51 @@ BOOL CZUVIVisualManager::IsRibbonKeyTipLayered()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC*, CZUVIBaseRibbonElement*, CRect, const CString&)
+void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect,
+                                            const CString& text)
 {
+    COLORREF clrText = ::GetSysColor(COLOR_INFOTEXT);
+    COLORREF clrDisabledText = ZUVIGlobalData.buttonShadowColor;
+    COLORREF clrFrame = ::GetSysColor(COLOR_INFOTEXT);
+    const HTHEME hTheme = GetThemeHandle(ThemeToolTip);
+    if (hTheme != nullptr && m_pfnDrawThemeBackground != nullptr) {
+        CRect back = rect;
+        back.InflateRect(2, 2);
+        m_pfnDrawThemeBackground(hTheme, pDC->GetSafeHdc(), 1, 0, &back, nullptr);
+        if (m_pfnGetThemeColor != nullptr) {
+            m_pfnGetThemeColor(hTheme, 1, 0, TMT_TEXTCOLOR, &clrText);
+            m_pfnGetThemeColor(hTheme, 1, 0, TMT_TEXTSHADOWCOLOR, &clrDisabledText);
+            m_pfnGetThemeColor(hTheme, 1, 0, TMT_EDGELIGHTCOLOR, &clrFrame);
+        }
+    } else {
+        ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+    }
+
+    CString keys = text;
+    keys.MakeUpper();
+    const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
+    const COLORREF clrOld = pDC->SetTextColor(bDisabled ? clrDisabledText : clrText);
+    pDC->DrawText(keys, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetTextColor(clrOld);
+    pDC->Draw3dRect(rect, clrFrame, clrFrame);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Check, rect);
+    ControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Radio, rect);
+    ControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
 }
 
-COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink*)
+COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink)
 {
-    return ZUVIGlobalData.hotLightColor;
+    const CZUVIRibbonHyperlink& link = ControlsStateOf(pLink);
+    if (link.IsDisabled())
+        return GetDisabledTextColor();
+    return link.IsHighlighted() ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
 COLORREF CZUVIVisualManager::GetRibbonEditLabelColor(CZUVIBaseRibbonElement*)
@@ -115,8 +348,32 @@ COLORREF CZUVIVisualManager::GetRibbonEditLabelColor(CZUVIBaseRibbonElement*)
     return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.windowTextColor : ZUVIGlobalData.barTextColor;
 }
 
-int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC*, CZUVIRibbonPaletteButton*, CWnd*, COLORREF, CRect, BOOL, BOOL, BOOL, BOOL)
+int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPaletteButton* pPaletteButton, CWnd* pWnd,
+                                                    COLORREF clrValue, CRect rect, BOOL bTopEdge, BOOL bBottomEdge,
+                                                    BOOL bHighlighted, BOOL bChecked)
 {
+    const COLORREF clrLine = ZUVIGlobalData.buttonShadowColor;
+    CRect colorRect = rect;
+    colorRect.DeflateRect(1, 0);
+    if (bHighlighted || bChecked) {
+        CZUVIToolBarImages::FillDitheredRect(pDC, rect);
+        colorRect.DeflateRect(1, 2);
+    }
+    if (clrValue != kNoColor)
+        pDC->FillSolidRect(colorRect, clrValue);
+
+    if (bTopEdge && bBottomEdge) {
+        pDC->Draw3dRect(rect, clrLine, clrLine);
+    } else {
+        // Boxes of one column share their top and bottom edges with their neighbours.
+        ControlsLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
+        ControlsLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
+        if (bTopEdge)
+            ControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
+        if (bBottomEdge)
+            ControlsLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
+    }
+    OnDrawColorBox(pDC, pWnd, pPaletteButton, rect, bHighlighted, bChecked);
     return 0;
 }
 
@@ -159,9 +416,18 @@ BOOL CZUVIVisualManager::IsRibbonCaptionSupported()
     return TRUE;
 }
 
-int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC*, CZUVIRibbonMinimizeButton*, BOOL)
+int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton,
+                                                        BOOL bMinimised)
 {
-    return 0;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonMinimizeButton& button = ControlsStateOf(pMinimizeButton);
+    int nVariant = CZUVIMenuGlyphSet::Plain;
+    if (button.IsDisabled())
+        nVariant = CZUVIMenuGlyphSet::Silver;
+    else if (!button.IsHighlighted() && IsDarkColorScheme() && !g.isHighContrastWhite && !g.isHighContrastBlack)
+        nVariant = CZUVIMenuGlyphSet::White;
+    return CZUVIMenuGlyphSet::Draw(pDC, bMinimised ? CZUVIMenuGlyphSet::ChevronDown : CZUVIMenuGlyphSet::ChevronUp,
+                                   button.GetRect(), nVariant);
 }
 
 CSize CZUVIVisualManager::GetRibbonMinimizeButtonImageSize(CSize& size)
@@ -234,35 +500,99 @@ void CZUVIVisualManager::OnFillRibbonBarFrameBackground()
 {
 }
 
-int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC*, CZUVIBaseRibbonElement*, int, CRect)
+int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect)
 {
-    return 0;
+    const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
+    ControlsDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+    return TRUE;
 }
 
 void CZUVIVisualManager::OnFillRibbonBarArea()
 {
 }
 
-int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC*, CRect, BOOL, COLORREF, COLORREF)
+int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
+                                                   COLORREF clrText)
 {
-    return 0;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    if (bHighlighted) {
+        if (g.IsHighContrastMode()) {
+            pDC->FillRect(rect, &g.highlightBrush);
+            clrText = g.highlightTextColor;
+        } else {
+            const COLORREF clrFill = clrValue != kNoColor ? clrValue : GetActiveCaptionGradientColor(nullptr);
+            CBrush brush;
+            brush.CreateSolidBrush(clrFill);
+            pDC->FillRect(rect, &brush);
+            if (clrText == kNoColor)
+                clrText = CZUVIDrawManager::GetContrastColor(clrFill, kNoColor);
+        }
+    }
+    if (clrText == kNoColor)
+        clrText = g.barTextColor;
+
+    // Three dots from the right end, one dot's width apart.
+    const int nScaled = ZUVIGlobalUtils.ScaleForDpi(3);
+    const int d = rect.Height() < nScaled ? rect.Height() : nScaled;
+    const int nTop = rect.CenterPoint().y - d / 2;
+    CZUVIDrawManager dm(*pDC);
+    int x = rect.right - 3 * d;
+    for (int nDot = 0; nDot < 3; ++nDot, x -= 2 * d)
+        dm.DrawEllipse(CRect(x, nTop, x + d, nTop + d), clrText, kNoColor);
+    return x;
 }
 
-void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC*, CZUVIRibbonCaptionTab*)
+void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
 {
+    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    const BOOL bHighlighted = IsRibbonCaptionMDITabHighlighted(pCaptionTab);
+    if (!bHighlighted && !tab.IsBorderWanted())
+        return;
+    const COLORREF clrBorder = GetRibbonCaptionMDITabBorderColor(pCaptionTab);
+    if (clrBorder == kNoColor)
+        return;
+
+    CRect rect = tab.GetRect();
+    rect.right--;
+    rect.bottom--;
+    if (!bHighlighted)
+        rect.top += ZUVIGlobalUtils.ScaleForDpi(1);
+    if (tab.IsWholeRectDrawn()) {
+        if (ControlsOnGlass())
+            CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
+        else
+            pDC->Draw3dRect(rect, clrBorder, clrBorder);
+        return;
+    }
+    ControlsLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
+    if (bHighlighted)
+        ControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
+    if (bHighlighted || tab.IsSeparatorWanted())
+        ControlsLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC*, CZUVIRibbonCaptionTab*)
+COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    return ZUVIGlobalData.windowTextColor;
+    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor) {
+        CRect rect = tab.GetRect();
+        if (!tab.IsChecked())
+            rect.bottom--;
+        ControlsFill(pDC, rect, clrFill);
+    }
+    return GetRibbonCaptionMDITabTextColor(pCaptionTab);
 }
 
-void CZUVIVisualManager::OnDrawRibbonCaptionMDINewTabImage(CDC*, CZUVIToolbarButton*, CRect, COLORREF)
+void CZUVIVisualManager::OnDrawRibbonCaptionMDINewTabImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
+                                                           COLORREF clrValue)
 {
+    ControlsDrawCaptionGlyph(*this, pDC, rect, 0, ControlsIsDisabled(pButton), clrValue);
 }
 
-void CZUVIVisualManager::OnDrawRibbonCaptionMDIDocumentsImage(CDC*, CZUVIToolbarButton*, CRect, int, COLORREF)
+void CZUVIVisualManager::OnDrawRibbonCaptionMDIDocumentsImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
+                                                              int nImageIndex, COLORREF clrValue)
 {
+    ControlsDrawCaptionGlyph(*this, pDC, rect, nImageIndex + 1, ControlsIsDisabled(pButton), clrValue);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionTab*)
@@ -270,19 +600,47 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptio
     return ZUVIGlobalData.barShadowColor;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab*)
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    if (tab.IsChecked())
+        return g.barFaceColor;
+    CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
+    if (!tab.IsHighlighted() || !g.isWin10OrLater || !ControlsOnGlass() || pBar == nullptr)
+        return kNoColor;
+
+    // A hot tab on a Windows 10 glass caption takes a shade of the caption's accent colour.
+    COLORREF clrAccent = g.GetCaptionAccentColor(GetFrameActiveState(pBar->GetParentFrame()), FALSE);
+    if (clrAccent == kNoColor)
+        clrAccent = RGB(255, 255, 255);
+    const BOOL bDark = CZUVIDrawManager::IsDarkColor(clrAccent);
+    COLORREF clrTab = clrAccent == 0 ? RGB(26, 26, 26) : CZUVIDrawManager::ScaleColor(clrAccent, bDark ? 124 : 90);
+    if (tab.IsPressed())
+        clrTab = bDark ? CZUVIDrawManager::ColorMakeLighter(clrTab, .1) : CZUVIDrawManager::ColorMakeDarker(clrTab, .1);
+    return clrTab;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab*)
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    return ZUVIGlobalData.windowTextColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    if (tab.IsChecked())
+        return g.barTextColor;
+    CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
+    if (!ControlsOnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
+        return kNoColor;
+    CWnd* pFrame = pBar->GetParentFrame();
+    const BOOL bActive = pFrame != nullptr ? GetFrameActiveState(pFrame) : TRUE;
+    return g.GetCaptionTextColor(bActive, pFrame != nullptr && pFrame->IsZoomed());
 }
 
-BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab*)
+BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    return TRUE;
+    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    if (tab.IsChecked())
+        return TRUE;
+    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && ControlsOnGlass());
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabsColored()

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonCaptionButton, CZUVIRibbonButton)

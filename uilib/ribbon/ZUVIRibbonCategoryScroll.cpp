@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonCategoryScroll, CZUVIRibbonButton)
