@@ -95,7 +95,8 @@ void ControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
     glyphs.SetImageSize(CSize(16, 16));
     if (!glyphs.Load(IDB_ZUVI_CAPTION_GLYPHS))
         return;
-    ZUVIGlobalUtils.ScaleToolBarImagesForDpi(glyphs);
+    if (const double scale = ZUVIGlobalUtils.GetDpiScale(); scale != 1.0)
+        glyphs.SmoothResize(scale);
     glyphs.CopyTo(*theme.m_pRibbonCaptionGlyphsInverted);
     theme.m_pRibbonCaptionGlyphsInverted->InvertImages();
     if (!CZUVIDrawManager::IsLightColor(ZUVIGlobalData.barTextColor))
