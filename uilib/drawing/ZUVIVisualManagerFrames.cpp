@@ -165,9 +165,12 @@ BOOL CZUVIVisualManager::OnSetWindowRegion(CWnd*, int, int)
     return FALSE;
 }
 
-BOOL CZUVIVisualManager::OnNcActivateFrame(CWnd*, BOOL)
+BOOL CZUVIVisualManager::OnNcActivateFrame(CWnd* pWnd, BOOL bActive)
 {
-    return FALSE;
+    if (pWnd == nullptr || !IsRibbonInFrameCaption(pWnd))
+        return FALSE;
+    SetFrameActiveState(pWnd, bActive && pWnd->IsWindowEnabled());
+    return TRUE;
 }
 
 BOOL CZUVIVisualManager::OnNcPaint(CWnd*, CZUVICaptionButton*, CRect)

@@ -37,6 +37,17 @@ public:
     ~LiveBreadcrumb() override { DestroyWindow(); }
 };
 
+// A theme that says whether a ribbon draws the window's caption.
+class RibbonCaptionTheme : public CZUVIVisualManager
+{
+public:
+    explicit RibbonCaptionTheme(BOOL bRibbonCaption) : CZUVIVisualManager(TRUE), m_bRibbonCaption(bRibbonCaption) {}
+    BOOL IsRibbonInFrameCaption(CWnd*) override { return m_bRibbonCaption; }
+
+private:
+    BOOL m_bRibbonCaption;
+};
+
 class WhiteDialogTheme : public CZUVIVisualManager
 {
 public:
@@ -202,5 +213,24 @@ TEST(VisualManagerFrames, FrameActiveStateDefaultsToActive)
     theme.RemoveFrameActiveState(&frame);
     EXPECT_TRUE(theme.GetFrameActiveState(&frame));
     EXPECT_FALSE(theme.GetFrameActiveState(nullptr));
+    frame.DestroyWindow();
+}
+
+TEST(VisualManagerFrames, NcActivationIsRecordedOnlyUnderARibbonCaption)
+{
+    CWnd frame;
+    frame.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr));
+    int state = 0;
+
+    RibbonCaptionTheme plain(FALSE);
+    EXPECT_FALSE(plain.OnNcActivateFrame(&frame, TRUE));
+    EXPECT_FALSE(plain.m_mapActiveFrames.Lookup(frame.GetSafeHwnd(), state));
+
+    RibbonCaptionTheme ribbon(TRUE);
+    EXPECT_TRUE(ribbon.OnNcActivateFrame(&frame, TRUE));
+    EXPECT_TRUE(ribbon.GetFrameActiveState(&frame));
+    frame.EnableWindow(FALSE);  // a disabled frame always looks inactive
+    EXPECT_TRUE(ribbon.OnNcActivateFrame(&frame, TRUE));
+    EXPECT_FALSE(ribbon.GetFrameActiveState(&frame));
     frame.DestroyWindow();
 }
