@@ -5,7 +5,12 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
@@ -83,6 +88,24 @@ CRuntimeClass* TableThemeClass(int)
     return RUNTIME_CLASS(CZUVIVisualManager);
 }
 
+// Smart docking for every theme but the three classic ones.
+int DockingModeForTheme(int nTheme)
+{
+    return nTheme >= 1 && nTheme <= 3 ? CZUVIDockManager::DockingModeOutline : CZUVIDockManager::DockingModeSmart;
+}
+
+CZUVIMDITabParameters MDITabParametersFrom(const CZUVIThemeOptions& options)
+{
+    CZUVIMDITabParameters params;
+    params.m_nTabStyle = options.nMDITabStyle;
+    params.m_nSetting2 = options.nMDITabSetting2;
+    params.m_nSetting3 = options.nMDITabSetting3;
+    params.m_nSetting4 = options.nMDITabSetting4;
+    params.m_nSetting5 = options.nMDITabSetting5;
+    params.m_nSetting6 = options.nMDITabSetting6;
+    return params;
+}
+
 int DescriptionEnd(const CString& strName)
 {
     return strName.Find(L'\n');
@@ -129,13 +152,44 @@ void CZUVIWinApp::SetVisualTheme(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pTheme
 
     ApplyThemeClass(nTheme, pThemeClass);
     OnBeforeThemeChange(m_themeOptions, pMainWnd);
+    if (CZUVIDockManager* pDockManager = ApplyThemeToFrame(pMainWnd))
+        pDockManager->RefreshBarFrames();
+    CZUVITabbedControlBar::ResetTabs();
+    CZUVIDockManager::SetDockingMode(DockingModeForTheme(nTheme), 0);
+
     OnAfterThemeChange(pMainWnd);
     if (bHasWindow)
     {
         pMainWnd->SetRedraw(TRUE);
+        if (auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pMainWnd))
+            pFrame->RecalcLayout();
         pMainWnd->RedrawWindow(nullptr, nullptr,
                                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
+    CZUVITabbedControlBar::OnVisualThemeChanged(nTheme);
+}
+
+CZUVIDockManager* CZUVIWinApp::ApplyThemeToFrame(CWnd* pMainWnd)
+{
+    if (pMainWnd == nullptr || pMainWnd->GetSafeHwnd() == nullptr)
+        return nullptr;
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pMainWnd))
+    {
+        ApplyThemeToMDITabs(*pMDIFrame);
+        return pMDIFrame->GetDockManager();
+    }
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pMainWnd))
+        return pFrame->GetDockManager();
+    return nullptr;
+}
+
+void CZUVIWinApp::ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame)
+{
+    const CZUVIMDITabParameters params = MDITabParametersFrom(m_themeOptions);
+    if (frame.IsMDITabbedGroup())
+        frame.EnableMDITabbedGroups(TRUE, params);
+    else if (frame.AreMDITabs())
+        frame.EnableMDITabs(TRUE, params);
 }
 
 void CZUVIWinApp::AddVisualTheme(ZUVI_VISUAL_THEME nTheme, UINT nCommandID, CRuntimeClass* pThemeClass, BOOL bApply)
@@ -245,8 +299,14 @@ BOOL CZUVIWinApp::InitInstance()
         ZUVIGlobalData.SetDpiAware();
     if (m_bAccessibility)
         ZUVIGlobalData.EnableAccessibilitySupport();
+    if (m_bContextMenuManager)
+        InitContextMenuManager();
+    if (m_bKeyboardManager)
+        InitKeyboardManager();
     if (m_bTooltipManager)
         InitTooltipManager();
+    if (m_customizationOptions.bToolbarDrawing)
+        CZUVIToolBar::SetDrawingMode(TRUE);
     return TRUE;
 }
 
@@ -299,10 +359,18 @@ BOOL CZUVIWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
 
 BOOL CZUVIWinApp::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 {
+    const CSize sizeImage = m_customizationOptions.sizeImage;
+    if (pFrameImpl != nullptr && sizeImage.cx != 0 && sizeImage.cy != 0)
+        pFrameImpl->SetImageSize(sizeImage);
+    m_pMainFrameBeingLoaded = pFrameImpl != nullptr ? pFrameImpl->GetFrame() : nullptr;
     if (!m_bKeepTheme && m_bRememberTheme && HasThemeChoice())
         SetVisualTheme(GetInt(m_strThemeValueName, m_nCurrentTheme));
     m_pMainFrameBeingLoaded = nullptr;
-    return CZUVIWorkspace::LoadState(lpszSection, pFrameImpl);
+    if (!CZUVIWorkspace::LoadState(lpszSection, pFrameImpl))
+        return FALSE;
+    if (pFrameImpl != nullptr)
+        pFrameImpl->SetThemeMenuCommand(m_nThemeMenuCommand);
+    return TRUE;
 }
 
 void CZUVIWinApp::BeforeSaveStateHook()

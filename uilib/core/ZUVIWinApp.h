@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class CZUVIDockManager;
+class CZUVIMDIFrameWnd;
 class CZUVITooltipManager;
 
 // What a theme switch hands to the main frame's ribbon and MDI tabs.
@@ -24,6 +26,19 @@ struct CZUVIThemeOptions
     int nMDITabSetting4 = 0;
     int nMDITabSetting5 = TRUE;
     int nMDITabSetting6 = TRUE;
+};
+
+// How the application customizes its toolbars; handed to the main frame after its state loads.
+struct CZUVICustomizationOptions
+{
+    BOOL bApplyToFrame = FALSE;
+    UINT nCustomizeCommand = 0;
+    CString strCustomizeLabel = L"Customize...";
+    // Lets the theme draw the toolbars.
+    BOOL bToolbarDrawing = FALSE;
+    CSize sizeImage;
+    CString strUserImagesPath;
+    DWORD dwCustomizeFlags = 10;
 };
 
 class CZUVIWinApp : public CWinApp, public CZUVIWorkspace
@@ -72,12 +87,18 @@ public:
     BOOL m_bAccessibility = TRUE;
     BOOL m_bThemedMessageBoxes = TRUE;
     BOOL m_bTooltipManager = TRUE;
+    BOOL m_bKeyboardManager = TRUE;
+    BOOL m_bContextMenuManager = TRUE;
+    CZUVICustomizationOptions m_customizationOptions;
     BOOL m_bRememberTheme = TRUE;
     CString m_strThemeValueName = L"RecentVisualTheme";
 
 protected:
     CWnd* GetThemeTargetWindow() const;
     void ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass);
+    // The frame's ribbon and MDI tabs take the new options; the frame's dock manager, or null.
+    CZUVIDockManager* ApplyThemeToFrame(CWnd* pMainWnd);
+    void ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame);
     void SaveCurrentTheme();
     void InitTooltipManager();
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }

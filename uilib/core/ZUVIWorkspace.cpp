@@ -1,10 +1,23 @@
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcWnd.h"
+#include "uilib/bars/ZUVICommandManager.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIMouseManager.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+
+#include <vector>
 
 namespace
 {
@@ -30,6 +43,25 @@ private:
     CString m_saved;
 };
 
+constexpr LPCTSTR kInputModeValue = L"InputMode";
+
+// Sets a process-wide switch for one step and restores it afterwards.
+class WorkspaceSwitchScope
+{
+public:
+    WorkspaceSwitchScope(BOOL& bSwitch, BOOL bValue) : m_bSwitch(bSwitch), m_bSaved(bSwitch) { m_bSwitch = bValue; }
+    ~WorkspaceSwitchScope() { m_bSwitch = m_bSaved; }
+
+private:
+    BOOL& m_bSwitch;
+    BOOL m_bSaved;
+};
+
+BOOL WorkspaceHasWindow(CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr;
+}
+
 int IndexOfPath(const CStringArray& paths, LPCTSTR lpszPath)
 {
     for (INT_PTR i = 0; i < paths.GetSize(); ++i)
@@ -51,6 +83,8 @@ CZUVIWorkspace::CZUVIWorkspace(BOOL bResourceUpdateMode) : m_bResourceUpdateMode
 
 CZUVIWorkspace::~CZUVIWorkspace()
 {
+    m_pOwnedContextMenuManager.reset();
+    m_pOwnedKeyboardManager.reset();
     if (g_pWorkspace == this)
         g_pWorkspace = nullptr;
 }
@@ -77,6 +111,9 @@ BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
     const SectionOverride section(*this, lpszSection);
     const CString base = GetRegSectionPath();
     BeforeLoadStateHook();
+    CFrameWnd* pFrame = pFrameImpl != nullptr ? pFrameImpl->GetFrame() : nullptr;
+    if (m_bPlacementBeforeLoad && pFrame != nullptr)
+        RestoreWindowPlacement(pFrame);
 
     CZUVIRegistryProvider versionProvider;
     CZUVIRegistry& versionRegistry = versionProvider.GetRegistry(FALSE, TRUE);
@@ -106,10 +143,79 @@ BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
         dialogRegistry.ReadInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
     }
 
+    CZUVIToolBar::LoadParameters(base);
+    GetCommandManager()->LoadState(base);
+    BOOL bButtonsReset = FALSE;
+    {
+        // Buttons re-created from stored state must not overwrite the images of updated resources.
+        const BOOL bRegister = !m_bResourceUpdateMode && CZUVIToolBar::s_bImageRegistration;
+        const WorkspaceSwitchScope registration(CZUVIToolBar::s_bImageRegistration, bRegister);
+        if (pFrameImpl != nullptr)
+        {
+            LoadFrameBars(*pFrameImpl, base, bButtonsReset);
+            LoadFrameDocking(*pFrameImpl, base);
+        }
+        LoadManagers(base, pFrameImpl);
+    }
+    RelayoutAfterLoad(pFrameImpl, bButtonsReset);
+
     AfterLoadStateHook();
     m_nSavedVersionMajor = kVersionMajor;
     m_nSavedVersionMinor = kVersionMinor;
+    if (WorkspaceHasWindow(pFrame) && pFrame->IsZoomed())
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     return TRUE;
+}
+
+void CZUVIWorkspace::LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset)
+{
+    frameImpl.SetInputMode(GetInt(kInputModeValue, 0));
+    const WorkspaceSwitchScope restoring(CZUVIDockManager::s_bRestoringDockState, TRUE);
+    // A copy: loading a bar may create or destroy others.
+    const std::vector<CZUVIToolBar*> toolbars = CZUVIToolBar::GetToolbarList();
+    for (CZUVIToolBar* pToolBar : toolbars)
+    {
+        if (!WorkspaceHasWindow(pToolBar) || pToolBar->IsExcludedFromStateLoading() ||
+            (m_bThisFrameToolbarsOnly && pToolBar->GetTopLevelFrame() != frameImpl.GetFrame()))
+            continue;
+        pToolBar->LoadState(base);
+        bButtonsReset = bButtonsReset || pToolBar->GetStateFlag();
+    }
+    frameImpl.LoadUserToolbars();
+}
+
+void CZUVIWorkspace::LoadFrameDocking(CZUVIFrameImpl& frameImpl, const CString& base)
+{
+    const BOOL bVersionRead = m_nSavedVersionMajor != -1 && m_nSavedVersionMinor != -1;
+    if (bVersionRead && frameImpl.LoadDockState(base))
+        frameImpl.SetDockState();
+    if (m_bPlacementAfterLoad)
+        RestoreWindowPlacement(frameImpl.GetFrame());
+}
+
+void CZUVIWorkspace::LoadManagers(const CString& base, CZUVIFrameImpl* pFrameImpl)
+{
+    if (g_pMouseManager != nullptr)
+        g_pMouseManager->LoadState(base);
+    if (g_pContextMenuManager != nullptr)
+        g_pContextMenuManager->LoadState(base);
+    if (g_pKeyboardManager != nullptr)
+        g_pKeyboardManager->LoadState(base, pFrameImpl != nullptr ? pFrameImpl->GetFrame() : nullptr);
+    if (g_pUserToolsManager != nullptr)
+        g_pUserToolsManager->LoadState(base);
+}
+
+void CZUVIWorkspace::RelayoutAfterLoad(CZUVIFrameImpl* pFrameImpl, BOOL bButtonsReset)
+{
+    if (!m_bForceRelayout && !(m_bResourceUpdateMode && bButtonsReset))
+        return;
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        if (WorkspaceHasWindow(pToolBar))
+            pToolBar->AdjustLayout();
+    }
+    if (pFrameImpl != nullptr && WorkspaceHasWindow(pFrameImpl->GetFrame()))
+        pFrameImpl->GetFrame()->RecalcLayout();
 }
 
 BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
@@ -137,7 +243,92 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
         registry.WriteString(ZUVIRecentFolderValue, m_strRecentFolder);
         registry.WriteInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
     });
+    CZUVIToolBar::SaveParameters(base);
+    GetCommandManager()->SaveState(base);
+    if (pFrameImpl != nullptr)
+        SaveFrameBars(*pFrameImpl, base);
+    SaveManagers(base, pFrameImpl);
     AfterSaveStateHook();
+    return TRUE;
+}
+
+void CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base)
+{
+    WriteInt(kInputModeValue, frameImpl.GetInputMode());
+    frameImpl.SaveDockState(base);
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        if (WorkspaceHasWindow(pToolBar) &&
+            (!m_bThisFrameToolbarsOnly || pToolBar->GetTopLevelFrame() == frameImpl.GetFrame()))
+            pToolBar->SaveState(base);
+    }
+    frameImpl.SaveUserToolbars(m_bThisFrameToolbarsOnly);
+    frameImpl.StoreWindowPlacement();
+}
+
+void CZUVIWorkspace::SaveManagers(const CString& base, CZUVIFrameImpl* pFrameImpl)
+{
+    if (g_pMouseManager != nullptr)
+        g_pMouseManager->SaveState(base);
+    if (g_pContextMenuManager != nullptr)
+        g_pContextMenuManager->SaveState(base);
+    if (g_pKeyboardManager != nullptr)
+        g_pKeyboardManager->SaveState(base, pFrameImpl != nullptr ? pFrameImpl->GetFrame() : nullptr);
+    if (g_pUserToolsManager != nullptr)
+        g_pUserToolsManager->SaveState(base);
+}
+
+BOOL CZUVIWorkspace::LoadStateOfFrame(CZUVIFrameWnd* pFrame, LPCTSTR lpszSection)
+{
+    return LoadState(lpszSection, pFrame != nullptr ? &pFrame->GetFrameImpl() : nullptr);
+}
+
+BOOL CZUVIWorkspace::SaveStateOfFrame(CZUVIFrameWnd* pFrame, LPCTSTR lpszSection)
+{
+    return SaveState(lpszSection, pFrame != nullptr ? &pFrame->GetFrameImpl() : nullptr);
+}
+
+BOOL CZUVIWorkspace::LoadStateOfMDIFrame(CZUVIMDIFrameWnd* pFrame, LPCTSTR lpszSection)
+{
+    return LoadState(lpszSection, pFrame != nullptr ? &pFrame->GetFrameImpl() : nullptr);
+}
+
+BOOL CZUVIWorkspace::SaveStateOfMDIFrame(CZUVIMDIFrameWnd* pFrame, LPCTSTR lpszSection)
+{
+    return SaveState(lpszSection, pFrame != nullptr ? &pFrame->GetFrameImpl() : nullptr);
+}
+
+BOOL CZUVIWorkspace::InitContextMenuManager()
+{
+    if (g_pContextMenuManager != nullptr)
+        return FALSE;
+    m_pOwnedContextMenuManager = std::make_unique<CZUVIContextMenuManager>();
+    return TRUE;
+}
+
+BOOL CZUVIWorkspace::InitKeyboardManager()
+{
+    if (g_pKeyboardManager != nullptr)
+        return FALSE;
+    m_pOwnedKeyboardManager = std::make_unique<CZUVIKeyboardManager>();
+    return TRUE;
+}
+
+BOOL CZUVIWorkspace::OnViewDoubleClick(CWnd* pView, int nViewID)
+{
+    if (g_pMouseManager == nullptr)
+        return FALSE;
+    const UINT nCommand = g_pMouseManager->GetViewDblClickCommand(nViewID);
+    if (nCommand == 0 || nCommand == UINT(-1))
+    {
+        ::MessageBeep(UINT(-1));
+        return FALSE;
+    }
+    if (g_pUserToolsManager != nullptr && g_pUserToolsManager->InvokeTool(nCommand))
+        return TRUE;
+    CWnd* pTarget = pView != nullptr ? pView->GetTopLevelFrame() : AfxGetMainWnd();
+    if (WorkspaceHasWindow(pTarget))
+        pTarget->SendMessage(WM_COMMAND, nCommand);
     return TRUE;
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 // The application-wide UI state of the library, saved to and restored from the registry: the data
 // version, the pinned files and folders of the file lists, the file dialog's recent folder and
-// splitter and the main window's placement. One per process (the second base of the application
-// base class); ZUVIGetWorkspace returns it.
+// splitter, the main window's placement, and, in a fixed order, the toolbars, the docking layout
+// and the command, mouse, context-menu, keyboard and user-tools managers. One per process (the
+// second base of the application base class); ZUVIGetWorkspace returns it.
 
 #include "platform/mfc/Mfc.h"
 
+#include <memory>
+
 class CWnd;
+class CZUVIContextMenuManager;
 class CZUVIFrameImpl;
+class CZUVIFrameWnd;
+class CZUVIKeyboardManager;
+class CZUVIMDIFrameWnd;
 
 class CZUVIWorkspace
 {
@@ -31,6 +38,19 @@ public:
     virtual BOOL StoreWindowPlacement(const CRect& rectNormal, int nFlags, int nShowCmd);
     // Applies the stored placement when its rectangle meets the primary monitor's work area.
     virtual BOOL RestoreWindowPlacement(CWnd* pFrame);
+    // Runs the command the mouse manager binds to a double click in the view.
+    virtual BOOL OnViewDoubleClick(CWnd* pView, int nViewID);
+    virtual BOOL SaveFrameState(CZUVIFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }
+
+    BOOL LoadStateOfFrame(CZUVIFrameWnd* pFrame, LPCTSTR lpszSection = nullptr);
+    BOOL SaveStateOfFrame(CZUVIFrameWnd* pFrame, LPCTSTR lpszSection = nullptr);
+    BOOL LoadStateOfMDIFrame(CZUVIMDIFrameWnd* pFrame, LPCTSTR lpszSection = nullptr);
+    BOOL SaveStateOfMDIFrame(CZUVIMDIFrameWnd* pFrame, LPCTSTR lpszSection = nullptr);
+
+    // Each creates the process-wide manager of its kind unless one exists (then FALSE); the
+    // workspace owns what it created.
+    BOOL InitContextMenuManager();
+    BOOL InitKeyboardManager();
 
     int GetInt(LPCTSTR lpszValueName, int nDefault = 0);
     BOOL WriteInt(LPCTSTR lpszValueName, int nValue);
@@ -60,9 +80,18 @@ public:
     CString m_strRecentFolder;
 
 protected:
+    void LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset);
+    void LoadFrameDocking(CZUVIFrameImpl& frameImpl, const CString& base);
+    void SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base);
+    void RelayoutAfterLoad(CZUVIFrameImpl* pFrameImpl, BOOL bButtonsReset);
+    void LoadManagers(const CString& base, CZUVIFrameImpl* pFrameImpl);
+    void SaveManagers(const CString& base, CZUVIFrameImpl* pFrameImpl);
+
     CString m_strBaseSection = L"RUZWorkspace";
     CStringArray m_pinnedFiles;
     CStringArray m_pinnedFolders;
+    std::unique_ptr<CZUVIContextMenuManager> m_pOwnedContextMenuManager;
+    std::unique_ptr<CZUVIKeyboardManager> m_pOwnedKeyboardManager;
 };
 
 // The process-wide workspace, or null.

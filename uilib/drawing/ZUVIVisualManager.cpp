@@ -6,10 +6,14 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIControlBarList.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIFrameList.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
 
 #include <algorithm>
 
@@ -86,6 +90,8 @@ void CZUVIVisualManager::SetDefaultManager(CRuntimeClass* pThemeClass)
     delete s_pCurrent;
     s_pCurrent = nullptr;
     ZUVIGlobalData.RefreshSystemColors();
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeOutline, 0);
+    CZUVITabbedControlBar::ResetTabs();
     AdjustFrames();
     AdjustToolbars();
     CWnd* pMainWnd = AfxGetMainWnd();
@@ -93,6 +99,8 @@ void CZUVIVisualManager::SetDefaultManager(CRuntimeClass* pThemeClass)
         (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet))))
         pMainWnd->SendMessage(RUVO_CHANGEVISUALMANAGER, 0, 0);
     RedrawAll();
+    if (g_pTooltipManager != nullptr)
+        g_pTooltipManager->UpdateTooltips(0xFFFF);
 }
 
 void CZUVIVisualManager::DestroyInstance(BOOL bAutoDeleteOnly)
@@ -106,8 +114,8 @@ void CZUVIVisualManager::DestroyInstance(BOOL bAutoDeleteOnly)
 void CZUVIVisualManager::AdjustFrames()
 {
     // A copy: a frame may close itself while it takes the new theme.
-    const std::vector<CWnd*> frames = ZUVIFrameList();
-    for (CWnd* pFrame : frames)
+    const std::vector<CFrameWnd*> frames = CZUVIFrameImpl::GetFrameList();
+    for (CFrameWnd* pFrame : frames)
     {
         if (ThemeIsLiveWindow(pFrame))
             pFrame->SendMessage(RUVO_CHANGEVISUALMANAGER, 0, 0);
@@ -116,13 +124,20 @@ void CZUVIVisualManager::AdjustFrames()
 
 void CZUVIVisualManager::AdjustToolbars()
 {
+    // A copy: a toolbar may re-create itself while it takes the new theme.
+    const std::vector<CZUVIToolBar*> toolbars = CZUVIToolBar::GetToolbarList();
+    for (CZUVIToolBar* pToolBar : toolbars)
+    {
+        if (ThemeIsLiveWindow(pToolBar))
+            pToolBar->UpdateThemeHelper();
+    }
 }
 
 void CZUVIVisualManager::RedrawAll()
 {
     CWnd* pMainWnd = AfxGetMainWnd();
     BOOL mainRedrawn = FALSE;
-    for (CWnd* pFrame : ZUVIFrameList())
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
     {
         if (!ThemeIsLiveWindow(pFrame))
             continue;
@@ -131,7 +146,7 @@ void CZUVIVisualManager::RedrawAll()
     }
     if (!mainRedrawn && ThemeIsLiveWindow(pMainWnd))
         pMainWnd->RedrawWindow(nullptr, nullptr, kThemeRedrawFrame);
-    for (CWnd* pBar : ZUVIControlBarList())
+    for (CZUVIControlBar* pBar : CZUVIControlBar::GetAllBars())
     {
         if (ThemeIsLiveWindow(pBar))
             pBar->RedrawWindow(nullptr, nullptr, kThemeRedrawBar);

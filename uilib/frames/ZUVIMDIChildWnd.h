@@ -3,11 +3,25 @@
 // its own dock manager for bars docked inside the child.
 
 #include "platform/mfc/MfcFrame.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
 
 class CZUVIMDIChildWnd : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CZUVIMDIChildWnd)
 
 public:
-    CZUVIMDIChildWnd() = default;
+    CZUVIMDIChildWnd();
+
+    CZUVIFrameImpl& GetFrameImpl() { return m_Impl; }
+    CZUVIDockManager* GetDockManager() { return &m_dockManager; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIFrameImpl m_Impl;
+    CZUVIDockManager m_dockManager;
 };

@@ -6,7 +6,10 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameList.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,16 @@ public:
     int m_nRefreshes = 0;
 };
 IMPLEMENT_DYNCREATE(CZUVICoreTestTheme, CZUVIVisualManager)
+
+// A theme with rounded toolbars and wide docking-tab borders, to see bars take the switch.
+class CZUVIRoundBarsTestTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CZUVIRoundBarsTestTheme)
+public:
+    BOOL IsToolbarShapeRounded(CZUVIBaseControlBar*) override { return TRUE; }
+    int GetDockingTabsBordersSize() override { return 7; }
+};
+IMPLEMENT_DYNCREATE(CZUVIRoundBarsTestTheme, CZUVIVisualManager)
 
 class CZUVIWinXPThemeManagerTestAccess
 {
@@ -106,13 +119,26 @@ TEST_F(VisualManagerLife, RegisteredClassIsCreatedOnFirstUseAndReplacedBySetDefa
     EXPECT_EQ(CZUVIVisualManager::GetCurrentManager()->GetRuntimeClass(), RUNTIME_CLASS(CZUVIVisualManager));
 }
 
+namespace
+{
+// A library frame that counts the theme-change messages it receives.
+class ThemeCountingFrame : public CZUVIFrameWnd
+{
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RUVO_CHANGEVISUALMANAGER)
+            ++g_themeChanges;
+        return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
 TEST_F(VisualManagerLife, SwitchTellsLiveFramesAndADialogMainWindow)
 {
     CWinApp app(L"VisualManagerLife");
-    CWnd frame;
-    frame.Attach(CreateThemeChangeCountingWindow());
-    CWnd deadFrame;  // no window: skipped
-    ZUVIFrameList() = {&frame, &deadFrame};
+    auto* pFrame = new ThemeCountingFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW));
     CDialog mainDialog;
     mainDialog.Attach(CreateThemeChangeCountingWindow());
     app.m_pMainWnd = &mainDialog;
@@ -121,17 +147,47 @@ TEST_F(VisualManagerLife, SwitchTellsLiveFramesAndADialogMainWindow)
     CZUVIVisualManager::SetDefaultManager(nullptr);
     EXPECT_EQ(g_themeChanges, 2);
 
-    CWnd plainMain;  // a main window that is not a dialog hears nothing
+    CWnd plainMain;  // a main window that is not a dialog hears nothing, nor does a closed frame
     plainMain.Attach(CreateThemeChangeCountingWindow());
     app.m_pMainWnd = &plainMain;
-    ZUVIFrameList().clear();
+    pFrame->DestroyWindow();
     g_themeChanges = 0;
     CZUVIVisualManager::SetDefaultManager(nullptr);
     EXPECT_EQ(g_themeChanges, 0);
 
     app.m_pMainWnd = nullptr;
-    for (CWnd* pWnd : {&frame, &static_cast<CWnd&>(mainDialog), &plainMain})
+    for (CWnd* pWnd : {&static_cast<CWnd&>(mainDialog), &plainMain})
         pWnd->DestroyWindow();
+}
+
+TEST_F(VisualManagerLife, SwitchResetsDockingAndReachesLiveBars)
+{
+    CWinApp app(L"VisualManagerBars");
+    auto* pFrame = new CZUVIFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW));
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(pFrame));
+    toolBar.SetWindowPos(nullptr, 0, 0, 100, 24, SWP_NOZORDER);
+    CZUVITabbedControlBar tabbedBar;
+    ASSERT_TRUE(tabbedBar.Create(nullptr, L"Tabs", WS_CHILD, CRect(0, 0, 50, 50), pFrame, 1234));
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeSmart, 1);
+
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIRoundBarsTestTheme));
+    EXPECT_EQ(CZUVIDockManager::GetDockingMode(), CZUVIDockManager::DockingModeOutline);
+    EXPECT_TRUE(toolBar.IsRoundShape());
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(::GetWindowRgn(toolBar.GetSafeHwnd(), hRegion), ERROR);
+    EXPECT_EQ(tabbedBar.GetTabsBorderSize(), 7);
+
+    CZUVIVisualManager::SetDefaultManager(nullptr);  // the plain theme takes the region away again
+    EXPECT_FALSE(toolBar.IsRoundShape());
+    EXPECT_EQ(::GetWindowRgn(toolBar.GetSafeHwnd(), hRegion), ERROR);
+    EXPECT_EQ(tabbedBar.GetTabsBorderSize(), CZUVIVisualManager::GetCurrentManager()->GetDockingTabsBordersSize());
+    ::DeleteObject(hRegion);
+
+    tabbedBar.DestroyWindow();
+    toolBar.DestroyWindow();
+    pFrame->DestroyWindow();
 }
 
 TEST(VisualManagerColors, RefreshTakesTheHighlightAndTheBarShadow)

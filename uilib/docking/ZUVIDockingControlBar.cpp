@@ -1,0 +1,3 @@
+#include "uilib/docking/ZUVIDockingControlBar.h"
+
+IMPLEMENT_DYNCREATE(CZUVIDockingControlBar, CZUVIControlBar)

@@ -1,0 +1,198 @@
+#include "uilib/frames/ZUVIFrameImpl.h"
+
+#include "platform/mfc/MfcFrame.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockManager.h"
+
+#include <algorithm>
+
+std::vector<CFrameWnd*> CZUVIFrameImpl::s_frames;
+
+namespace
+{
+constexpr DWORD kUserToolbarBarStyle = 0x34;
+}
+
+CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame)
+{
+}
+
+CZUVIFrameImpl::~CZUVIFrameImpl()
+{
+    UnregisterFrame();
+    DeleteUserToolbars();
+}
+
+void CZUVIFrameImpl::RegisterFrame()
+{
+    if (std::find(s_frames.begin(), s_frames.end(), m_pFrame) == s_frames.end())
+        s_frames.push_back(m_pFrame);
+}
+
+void CZUVIFrameImpl::UnregisterFrame()
+{
+    s_frames.erase(std::remove(s_frames.begin(), s_frames.end(), m_pFrame), s_frames.end());
+}
+
+void CZUVIFrameImpl::DeleteUserToolbars()
+{
+    while (!m_listUserDefinedToolbars.IsEmpty())
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listUserDefinedToolbars.RemoveHead());
+        if (m_pDockManager != nullptr)
+            m_pDockManager->RemoveControlBar(pToolBar);
+        if (pToolBar->GetSafeHwnd() != nullptr)
+            pToolBar->DestroyWindow();
+        delete pToolBar;
+    }
+}
+
+BOOL CZUVIFrameImpl::InitUserToolbars(LPCTSTR lpszRegEntry, UINT uiUserToolbarFirst, UINT uiUserToolbarLast)
+{
+    if (int(uiUserToolbarFirst) == -1 || int(uiUserToolbarLast) == -1)
+        return FALSE;
+    m_uiUserToolbarFirst = int(uiUserToolbarFirst);
+    m_uiUserToolbarLast = int(uiUserToolbarLast);
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    if (lpszRegEntry != nullptr)
+        m_strControlBarRegEntry = lpszRegEntry;
+    else if (pWorkspace != nullptr)
+        m_strControlBarRegEntry = pWorkspace->GetRegSectionPath();
+    else
+        m_strControlBarRegEntry.Empty();
+    return TRUE;
+}
+
+BOOL CZUVIFrameImpl::IsUserToolbar(const CZUVIToolBar* pToolBar) const
+{
+    if (pToolBar == nullptr || pToolBar->GetSafeHwnd() == nullptr)
+        return FALSE;
+    const int nID = pToolBar->GetDlgCtrlID();
+    return nID >= m_uiUserToolbarFirst && nID <= m_uiUserToolbarLast;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::CreateUserToolbar(LPCTSTR lpszName)
+{
+    for (int nID = m_uiUserToolbarFirst; nID >= 0 && nID <= m_uiUserToolbarLast; ++nID)
+    {
+        const bool bUsed = [this, nID] {
+            for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr;)
+                if (static_cast<CZUVIToolBar*>(m_listUserDefinedToolbars.GetNext(pos))->GetDlgCtrlID() == nID)
+                    return true;
+            return false;
+        }();
+        if (bUsed)
+            continue;
+        auto* pToolBar = new CZUVIToolBar;
+        if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(nID)))
+        {
+            delete pToolBar;
+            return nullptr;
+        }
+        pToolBar->SetWindowText(lpszName);
+        pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kUserToolbarBarStyle);
+        pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+        if (m_pDockManager != nullptr)
+            m_pDockManager->AddControlBar(pToolBar);
+        m_listUserDefinedToolbars.AddTail(pToolBar);
+        return pToolBar;
+    }
+    return nullptr;
+}
+
+BOOL CZUVIFrameImpl::LoadUserToolbars()
+{
+    if (m_uiUserToolbarFirst == -1 || m_uiUserToolbarLast == -1)
+        return FALSE;
+    for (int nID = m_uiUserToolbarFirst; nID <= m_uiUserToolbarLast; ++nID)
+    {
+        auto* pToolBar = new CZUVIToolBar;
+        if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(nID)))
+        {
+            delete pToolBar;
+            return FALSE;
+        }
+        // Only ids with a saved state come back.
+        if (!pToolBar->LoadState(m_strControlBarRegEntry))
+        {
+            pToolBar->DestroyWindow();
+            delete pToolBar;
+            continue;
+        }
+        pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kUserToolbarBarStyle);
+        pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+        if (m_pDockManager != nullptr)
+            m_pDockManager->AddControlBar(pToolBar);
+        m_listUserDefinedToolbars.AddTail(pToolBar);
+    }
+    return TRUE;
+}
+
+BOOL CZUVIFrameImpl::SaveUserToolbars(BOOL bFrameBarsOnly)
+{
+    BOOL bSaved = FALSE;
+    for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listUserDefinedToolbars.GetNext(pos));
+        if (bFrameBarsOnly && pToolBar->GetTopLevelFrame() != m_pFrame)
+            continue;
+        bSaved = pToolBar->SaveState(m_strControlBarRegEntry) || bSaved;
+    }
+    return bSaved;
+}
+
+BOOL CZUVIFrameImpl::LoadDockState(LPCTSTR lpszSectionName)
+{
+    return m_bLoadDockState && m_pDockManager != nullptr &&
+           m_pDockManager->LoadState(lpszSectionName, m_nIDDefaultResource);
+}
+
+void CZUVIFrameImpl::SetDockState()
+{
+    if (m_pDockManager != nullptr)
+        m_pDockManager->SetDockState();
+}
+
+BOOL CZUVIFrameImpl::SaveDockState(LPCTSTR lpszSectionName)
+{
+    return m_pDockManager != nullptr && m_pDockManager->SaveState(lpszSectionName, m_nIDDefaultResource);
+}
+
+void CZUVIFrameImpl::OnBeforeLoadFrame(UINT nIDResource)
+{
+    m_nIDDefaultResource = nIDResource;
+    if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace())
+        CZUVIToolBar::LoadLargeIconsParameter(pWorkspace->GetRegSectionPath());
+}
+
+void CZUVIFrameImpl::OnLoadFrame()
+{
+    if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace(); pWorkspace != nullptr && CanSaveState())
+        pWorkspace->LoadState(nullptr, this);
+}
+
+void CZUVIFrameImpl::OnCloseFrame()
+{
+    if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace(); pWorkspace != nullptr && CanSaveState())
+    {
+        pWorkspace->SaveState(nullptr, this);
+        StoreWindowPlacement();
+    }
+}
+
+BOOL CZUVIFrameImpl::StoreWindowPlacement()
+{
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    if (pWorkspace == nullptr || m_pFrame->GetSafeHwnd() == nullptr)
+        return FALSE;
+    WINDOWPLACEMENT placement{sizeof placement};
+    if (!::GetWindowPlacement(m_pFrame->GetSafeHwnd(), &placement))
+        return FALSE;
+    // Placement coordinates are relative to the work area; the stored rectangle is in screen ones.
+    CRect workArea;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    CRect rectNormal(placement.rcNormalPosition);
+    rectNormal.OffsetRect(workArea.left, workArea.top);
+    return pWorkspace->StoreWindowPlacement(rectNormal, int(placement.flags), int(placement.showCmd));
+}

@@ -1,0 +1,49 @@
+#include "uilib/frames/ZUVIFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CZUVIFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CZUVIFrameWnd, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CZUVIFrameWnd::CZUVIFrameWnd() : m_Impl(this)
+{
+}
+
+BOOL CZUVIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    m_dockManager.Create(this);
+    m_Impl.SetDockManager(&m_dockManager);
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CZUVIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_Impl.OnBeforeLoadFrame(nIDResource);
+    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    m_Impl.OnLoadFrame();
+    return TRUE;
+}
+
+int CZUVIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_Impl.RegisterFrame();
+    return 0;
+}
+
+void CZUVIFrameWnd::OnDestroy()
+{
+    m_Impl.UnregisterFrame();
+    CFrameWnd::OnDestroy();
+}
+
+void CZUVIFrameWnd::OnClose()
+{
+    m_Impl.OnCloseFrame();
+    CFrameWnd::OnClose();
+}

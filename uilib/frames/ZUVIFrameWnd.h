@@ -1,0 +1,34 @@
+#pragma once
+// The library's single-document frame: the platform's frame with the library's frame
+// implementation and a dock manager for the bars docked at it.
+
+#include "platform/mfc/MfcFrame.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
+
+class CZUVIFrameWnd : public CFrameWnd
+{
+    DECLARE_DYNCREATE(CZUVIFrameWnd)
+
+public:
+    CZUVIFrameWnd();
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+
+    CZUVIFrameImpl& GetFrameImpl() { return m_Impl; }
+    CZUVIDockManager* GetDockManager() { return &m_dockManager; }
+    // Null while the frame has no ribbon.
+    CZUVIRibbonBar* GetRibbonBar() const { return m_Impl.GetRibbonBar(); }
+    virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIFrameImpl m_Impl;
+    CZUVIDockManager m_dockManager;
+};

@@ -1,0 +1,71 @@
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CZUVIMDIFrameWnd, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CZUVIMDIFrameWnd, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CZUVIMDIFrameWnd::CZUVIMDIFrameWnd() : m_Impl(this)
+{
+}
+
+BOOL CZUVIMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    m_dockManager.Create(this);
+    m_Impl.SetDockManager(&m_dockManager);
+    return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CZUVIMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_Impl.OnBeforeLoadFrame(nIDResource);
+    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    m_Impl.OnLoadFrame();
+    return TRUE;
+}
+
+int CZUVIMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_Impl.RegisterFrame();
+    return 0;
+}
+
+void CZUVIMDIFrameWnd::OnDestroy()
+{
+    m_Impl.UnregisterFrame();
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CZUVIMDIFrameWnd::OnClose()
+{
+    m_Impl.OnCloseFrame();
+    CMDIFrameWnd::OnClose();
+}
+
+void CZUVIMDIFrameWnd::EnableMDITabs(BOOL bEnable, const CZUVIMDITabParameters& params)
+{
+    m_bMDITabs = bEnable;
+    if (bEnable)
+    {
+        m_bMDITabbedGroups = FALSE;
+        m_mdiTabParams = params;
+    }
+    RecalcLayout();
+}
+
+void CZUVIMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const CZUVIMDITabParameters& params)
+{
+    m_bMDITabbedGroups = bEnable;
+    if (bEnable)
+    {
+        m_bMDITabs = FALSE;
+        m_mdiTabParams = params;
+    }
+    RecalcLayout();
+}

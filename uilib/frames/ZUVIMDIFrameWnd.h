@@ -1,0 +1,55 @@
+#pragma once
+// The library's MDI frame: the platform's MDI frame with the library's frame implementation, a
+// dock manager, and the MDI tabs or tabbed groups its children show in.
+
+#include "platform/mfc/MfcFrame.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
+
+// How the MDI tabs look: the tab style and the further tab settings a theme chooses.
+struct CZUVIMDITabParameters
+{
+    int m_nTabStyle = 3;
+    int m_nSetting2 = 0;
+    int m_nSetting3 = 0;
+    int m_nSetting4 = 0;
+    int m_nSetting5 = TRUE;
+    int m_nSetting6 = TRUE;
+};
+
+class CZUVIMDIFrameWnd : public CMDIFrameWnd
+{
+    DECLARE_DYNCREATE(CZUVIMDIFrameWnd)
+
+public:
+    CZUVIMDIFrameWnd();
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+
+    CZUVIFrameImpl& GetFrameImpl() { return m_Impl; }
+    CZUVIDockManager* GetDockManager() { return &m_dockManager; }
+    // Null while the frame has no ribbon.
+    CZUVIRibbonBar* GetRibbonBar() const { return m_Impl.GetRibbonBar(); }
+    virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
+
+    // The children show as tabs (one tab row) or in tabbed groups; the two exclude each other.
+    void EnableMDITabs(BOOL bEnable, const CZUVIMDITabParameters& params);
+    void EnableMDITabbedGroups(BOOL bEnable, const CZUVIMDITabParameters& params);
+    BOOL AreMDITabs() const { return m_bMDITabs; }
+    BOOL IsMDITabbedGroup() const { return m_bMDITabbedGroups; }
+    const CZUVIMDITabParameters& GetMDITabParameters() const { return m_mdiTabParams; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIFrameImpl m_Impl;
+    CZUVIDockManager m_dockManager;
+    BOOL m_bMDITabs = FALSE;
+    BOOL m_bMDITabbedGroups = FALSE;
+    CZUVIMDITabParameters m_mdiTabParams;
+};
