@@ -889,6 +889,8 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
 
 void CZUVIToolBarImages::ReloadImages()
 {
+    if (m_readOnly)
+        return; // the sharing store reloads what it shares
     if (m_scale != 1.0) {
         m_imageSize = m_unscaledSize;
         m_unscaledSize = SIZE{0, 0};

@@ -656,3 +656,35 @@ TEST(ToolBarImages, LibraryGlyphStripsLoadWithTheirCells)
         }
     }
 }
+
+TEST(ToolBarImages, AddingAnAlphaImageLiftsAnOpaqueStripToAlpha)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(SIZE{16, 12});
+    TestDib first(16, 12, 24);
+    first.Fill(Argb(0, 255, 0, 255));
+    first.SetPixel(5, 5, Argb(0, 0, 90, 0));
+    ASSERT_EQ(images.AddImage(first.Handle(), TRUE), 0);
+    images.SetTransparentColor(RGB(255, 0, 255));
+    ASSERT_TRUE(images.Load(1, GetModuleHandle(nullptr), TRUE));
+    EXPECT_EQ(images.GetCount(), 2);
+    EXPECT_EQ(images.GetBitsPerPixel(), 32);
+    EXPECT_EQ(images.GetTransparentColor(), COLORREF(-1));
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 0, 0), 0u); // the transparent colour became alpha 0
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 5, 5), Argb(255, 0, 90, 0));
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 24, 6), 0xFFFF0000u); // the added image, premultiplied once
+
+    // a palette strip takes a deeper colour image at 24 bits, keeping its own colours
+    CZUVIToolBarImages palette;
+    palette.SetImageSize(SIZE{1, 1});
+    ASSERT_TRUE(palette.AttachBitmap(PaletteRow({RGB(1, 2, 3), RGB(200, 100, 50)})));
+    TestDib deeper(1, 1, 24);
+    ASSERT_TRUE(palette.UpgradeColorDepth(deeper.Handle()));
+    EXPECT_EQ(palette.GetBitsPerPixel(), 24);
+    EXPECT_EQ(DescribeBitmap(palette.GetImageWell()).bmBitsPixel, 24);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, palette.GetImageWell());
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(200, 100, 50));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+}
