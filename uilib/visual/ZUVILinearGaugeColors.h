@@ -1,0 +1,21 @@
+#pragma once
+// The colours of a linear gauge: pointer, scale, text, frame, face and tick marks.
+
+#include "uilib/graphics/ZUVIBrush.h"
+
+class CZUVILinearGaugeColors
+{
+public:
+    CZUVIBrush m_brPointer;
+    CZUVIBrush m_brPointerOutline;
+    CZUVIBrush m_brScale;
+    CZUVIBrush m_brScaleOutline;
+    CZUVIBrush m_brText;
+    CZUVIBrush m_brFrame;
+    CZUVIBrush m_brFrameOutline;
+    CZUVIBrush m_brFill;
+    CZUVIBrush m_brTickMark;
+    CZUVIBrush m_brTickMarkOutline;
+    // The set came from the current theme and follows its changes.
+    BOOL m_bIsVisualManagerTheme = FALSE;
+};
