@@ -1,0 +1,3 @@
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+
+IMPLEMENT_DYNCREATE(CZUVIToolbarComboBoxButton, CZUVIToolbarButton)

@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIAppointment.h"
+
+IMPLEMENT_DYNCREATE(CZUVIAppointment, CObject)

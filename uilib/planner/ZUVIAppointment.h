@@ -1,0 +1,21 @@
+#pragma once
+// One entry of the planner. So far it holds the colour of its duration strip that the theme reads.
+
+#include "platform/mfc/Mfc.h"
+
+class CZUVIAppointment : public CObject
+{
+    DECLARE_DYNCREATE(CZUVIAppointment)
+
+public:
+    // The colour that means "none": the theme then chooses.
+    static constexpr COLORREF kNoDurationColor = 0xFF000000;
+
+    CZUVIAppointment() = default;
+
+    COLORREF GetDurationColor() const { return m_clrDuration; }
+    void SetDurationColor(COLORREF clr) { m_clrDuration = clr; }
+
+protected:
+    COLORREF m_clrDuration = kNoDurationColor;
+};

@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+
+IMPLEMENT_DYNCREATE(CZUVIPlannerManagerCtrl, CZUVIWnd)

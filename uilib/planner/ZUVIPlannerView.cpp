@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIPlannerView.h"
+
+IMPLEMENT_DYNAMIC(CZUVIPlannerView, CObject)

@@ -1,0 +1,22 @@
+#pragma once
+// The base of the planner's views. So far it holds the control it is bound to, which the theme
+// asks for its colours.
+
+#include "platform/mfc/Mfc.h"
+
+class CZUVIPlannerManagerCtrl;
+
+class CZUVIPlannerView : public CObject
+{
+    DECLARE_DYNAMIC(CZUVIPlannerView)
+
+public:
+    CZUVIPlannerView() = default;
+
+    // Null while the view is not active.
+    CZUVIPlannerManagerCtrl* GetPlanner() const { return m_pPlanner; }
+    void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
+
+protected:
+    CZUVIPlannerManagerCtrl* m_pPlanner = nullptr;
+};

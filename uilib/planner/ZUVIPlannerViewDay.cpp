@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIPlannerViewDay.h"
+
+IMPLEMENT_DYNCREATE(CZUVIPlannerViewDay, CZUVIPlannerView)

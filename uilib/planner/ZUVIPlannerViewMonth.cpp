@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIPlannerViewMonth.h"
+
+IMPLEMENT_DYNCREATE(CZUVIPlannerViewMonth, CZUVIPlannerView)

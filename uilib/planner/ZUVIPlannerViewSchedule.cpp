@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+
+IMPLEMENT_DYNCREATE(CZUVIPlannerViewSchedule, CZUVIPlannerViewDay)
