@@ -2,7 +2,54 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+
+#include <algorithm>
+
+namespace
+{
+// The pane's own offsets; -1 takes the theme's.
+int ListsPaneOr(int nPaneValue, int nThemeValue)
+{
+    return nPaneValue == -1 ? nThemeValue : nPaneValue;
+}
+
+const CZUVITasksPane* ListsPaneOf(const CZUVITasksGroup* pGroup)
+{
+    return pGroup != nullptr ? pGroup->m_pPane : nullptr;
+}
+
+// Where the collapse glyph goes: at the caption's right, vertically centred; empty when it does not fit.
+CRect ListsCollapseGlyphRect(const CRect& caption)
+{
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    if (glyph.cx > caption.Width() || glyph.cy > caption.Height())
+        return CRect();
+    const int top = caption.top + (caption.Height() - glyph.cy) / 2;
+    return CRect(caption.right - glyph.cx, top, caption.right, top + glyph.cy);
+}
+
+// The group's caption text colour; -1 means the default for its kind.
+COLORREF ListsGroupTextColor(const CZUVITasksGroup& group, BOOL bHot)
+{
+    const COLORREF own = bHot ? group.m_clrTextHot : group.m_clrText;
+    if (own != kNoColor)
+        return own;
+    return group.m_bIsSpecial ? ZUVIGlobalData.barWindowColor : ZUVIGlobalData.windowTextColor;
+}
+
+BOOL ListsWrapsText(const CZUVITask& task)
+{
+    const CZUVITasksPane* pPane = ListsPaneOf(task.m_pGroup);
+    if (pPane == nullptr)
+        return FALSE;
+    return task.IsLabel() ? pPane->IsWrapLabelsEnabled() : pPane->IsWrapTasksEnabled();
+}
+}  // namespace
 
 COLORREF CZUVIVisualManager::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected)
 {
@@ -150,9 +197,14 @@ COLORREF CZUVIVisualManager::OnFillListBoxItem(CDC* pDC, CZUVIListBox*, CZUVIGri
     return text;
 }
 
-COLORREF CZUVIVisualManager::OnDrawEditListCaption(CDC*, CZUVIEdit*, CRect)
+COLORREF CZUVIVisualManager::OnDrawEditListCaption(CDC* pDC, CZUVIEdit* pEdit, CRect rect)
 {
-    return ZUVIGlobalData.barFaceColor;
+    CDialog* pDialog = nullptr;
+    if (pEdit != nullptr && ::IsWindow(pEdit->GetSafeHwnd()))
+        pDialog = DYNAMIC_DOWNCAST(CDialog, pEdit->GetParent());
+    ::FillRect(pDC->GetSafeHdc(), rect, GetDialogBackgroundBrush(pDialog));
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+    return ZUVIGlobalData.barTextColor;
 }
 
 COLORREF CZUVIVisualManager::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox*, CZUVIGridItem*, CRect rect, BOOL bFocused,
@@ -231,12 +283,63 @@ void CZUVIVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
     pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
 }
 
-void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC*, CZUVITasksGroup*, BOOL, const CString&, BOOL)
+void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted,
+                                                 const CString&, BOOL bCollapsible)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVITasksGroup defaultGroup(nullptr, CString());
+    const CZUVITasksGroup& group = pGroup != nullptr ? *pGroup : defaultGroup;
+    const CZUVITasksPane* pPane = group.m_pPane;
+    const CRect caption = group.m_rect;
+
+    const COLORREF clrOldBk = pDC->GetBkColor();
+    pDC->FillSolidRect(caption, group.m_bIsSpecial ? g.highlightColor : g.barFaceColor);
+    pDC->SetBkColor(clrOldBk);
+
+    constexpr int kIconOffset = 5;
+    CRect textRect = caption;
+    if (group.m_hIcon != nullptr && group.m_sizeIcon.cx < caption.Width())
+    {
+        OnDrawTasksGroupIcon(pDC, pGroup, kIconOffset, bHighlighted);
+        textRect.left += kIconOffset + group.m_sizeIcon.cx + kIconOffset;
+    }
+    else
+        textRect.left += ListsPaneOr(pPane != nullptr ? pPane->GetGroupCaptionHorzOffset() : -1, m_nGroupCaptionHorzOffset);
+    textRect.top += ListsPaneOr(pPane != nullptr ? pPane->GetGroupCaptionVertOffset() : -1, m_nGroupCaptionVertOffset);
+    const CRect glyphRect = ListsCollapseGlyphRect(caption);
+    if (bCollapsible && !glyphRect.IsRectEmpty())
+        textRect.right = glyphRect.left;
+
+    CFont* pOldFont = pDC->SelectObject(&ZUVIGlobalData.boldFont);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrOldText = pDC->SetTextColor(ListsGroupTextColor(group, bCollapsible && bHighlighted));
+    pDC->DrawText(group.m_strName, textRect, DT_SINGLELINE | DT_VCENTER);
+    pDC->SetTextColor(clrOldText);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
+
+    if (!bCollapsible || group.m_strName.IsEmpty() || glyphRect.IsRectEmpty())
+        return;
+    if (bHighlighted)
+    {
+        pDC->FillRect(glyphRect, &ZUVIGlobalData.barFaceBrush);
+        pDC->Draw3dRect(glyphRect, g.barWindowColor, g.barShadowColor);
+    }
+    CZUVIMenuGlyphSet::Draw(pDC, group.m_bIsCollapsed ? CZUVIMenuGlyphSet::ArrowDown : CZUVIMenuGlyphSet::ArrowUp,
+                            glyphRect);
 }
 
-void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC*, CZUVITasksGroup*, int, BOOL)
+void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, int nIconHorzOffset, BOOL)
 {
+    if (pGroup == nullptr || pGroup->m_hIcon == nullptr)
+        return;
+    const CZUVITasksPane* pPane = pGroup->m_pPane;
+    const int v = ListsPaneOr(pPane != nullptr ? pPane->GetGroupCaptionVertOffset() : -1, m_nGroupCaptionVertOffset);
+    const CRect& caption = pGroup->m_rect;
+    const CSize icon = pGroup->m_sizeIcon;
+    const int d = std::max(0, int(caption.Height() - icon.cy - v) / 2);
+    ::DrawIconEx(pDC->GetSafeHdc(), caption.left + nIconHorzOffset, caption.bottom - icon.cy - d, pGroup->m_hIcon,
+                 icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
 }
 
 void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITask*, CRect)
@@ -257,8 +360,57 @@ void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL b
     pDC->SelectObject(pOldPen);
 }
 
-void CZUVIVisualManager::OnDrawTask(CDC*, CZUVITask*, CImageList*, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVITask defaultTask(nullptr, CString(), -1, 0);
+    const CZUVITask& task = pTask != nullptr ? *pTask : defaultTask;
+    const CRect& rect = task.m_rect;
+    if (task.m_bIsSeparator)
+    {
+        CPen* pOldPen = pDC->SelectObject(&ZUVIGlobalData.barFacePen);
+        const int y = rect.CenterPoint().y;
+        pDC->MoveTo(rect.left, y);
+        pDC->LineTo(rect.right, y);
+        pDC->SelectObject(pOldPen);
+        return;
+    }
+
+    const BOOL wrap = ListsWrapsText(task);
+    CRect textRect = rect;
+    int cx = 0, cy = 0;
+    if (pImageList != nullptr && task.m_nIcon >= 0 && pImageList->GetIconSize(&cx, &cy) && cx > 0)
+    {
+        const int y = wrap ? rect.top : rect.top + (rect.Height() - cy) / 2;
+        pImageList->Draw(pDC, task.m_nIcon, CPoint(rect.left, y), ILD_TRANSPARENT);
+        const CZUVITasksPane* pPane = ListsPaneOf(task.m_pGroup);
+        textRect.left += cx + ListsPaneOr(pPane != nullptr ? pPane->GetTasksIconHorzOffset() : -1, m_nTaskIconHorzOffset);
+    }
+
+    CFont* pFont = &ZUVIGlobalData.regularFont;
+    COLORREF color = g.grayTextColor;
+    if (task.m_bEnabled)
+    {
+        pFont = bHighlighted ? &ZUVIGlobalData.underlineFont
+                             : task.m_bIsBold ? &ZUVIGlobalData.boldFont : &ZUVIGlobalData.regularFont;
+        const COLORREF own = bHighlighted ? task.m_clrTextHot : task.m_clrText;
+        color = own != kNoColor ? own : g.windowTextColor;
+    }
+    CFont* pOldFont = pDC->SelectObject(pFont);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrOldText = pDC->SetTextColor(color);
+    if (wrap)
+        pDC->DrawText(task.m_strName, textRect, DT_WORDBREAK);
+    else
+    {
+        CString text = task.m_strName;
+        text.Remove(L'\r');
+        text.Remove(L'\n');
+        pDC->DrawText(text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    }
+    pDC->SetTextColor(clrOldText);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
 }
 
 void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int nGlyph, BOOL bHighlighted)
