@@ -2,6 +2,8 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
@@ -13,6 +15,11 @@
 
 namespace
 {
+BOOL ButtonsOnGlass()
+{
+    return CZUVIToolBarImages::IsDrawOnGlass();
+}
+
 // The longer side shrinks to the shorter one, keeping the centre.
 CRect ButtonsSquareIn(CRect rect)
 {
@@ -56,6 +63,17 @@ std::unique_ptr<CZUVIToolBarImages> ButtonsLoadImages(UINT id, CSize imageSize, 
         images->SmoothResize(scale);
     return images;
 }
+// Four strips of the border sizes along the rect's sides in the selected brush; the top and bottom
+// strips and the side strips each stop short of the corners by the inset.
+void ButtonsPaintBorderStrips(CDC* pDC, const CRect& rect, const CRect& sizes, int inset)
+{
+    const int height = rect.Height() - 2 * inset;
+    const int width = rect.Width() - 2 * inset;
+    pDC->PatBlt(rect.left, rect.top + inset, sizes.left, height, PATCOPY);
+    pDC->PatBlt(rect.right - sizes.right, rect.top + inset, sizes.right, height, PATCOPY);
+    pDC->PatBlt(rect.left + inset, rect.top, width, sizes.top, PATCOPY);
+    pDC->PatBlt(rect.left + inset, rect.bottom - sizes.bottom, width, sizes.bottom, PATCOPY);
+}
 }  // namespace
 
 CSize CZUVIVisualManager::GetCheckRadioDefaultSize()
@@ -78,29 +96,34 @@ void CZUVIVisualManager::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL
     const CZUVIGlobalData& g = ZUVIGlobalData;
     rect = ButtonsSquareIn(rect);
     const COLORREF fill = bEnabled ? g.barWindowColor : g.barFaceColor;
-    if (m_nVectorCheckMark)
+    if (m_nVectorCheckMark || ButtonsOnGlass())
     {
         rect.DeflateRect(1, 1);
         CZUVIDrawManager dm(*pDC);
         dm.DrawRect(rect, fill, g.barDarkShadowColor);
-        if (nState == 1)
+        if (nState == 1 && m_nVectorCheckMark)
         {
             rect.DeflateRect(rect.Width() / 4, rect.Height() / 4);
             dm.DrawCheckMark(rect, g.barDarkShadowColor, int(m_dblCheckMarkLineWidth + 0.5));
         }
-    }
-    else
-    {
-        if (bHighlighted)
-            pDC->DrawFocusRect(rect);
-        rect.DeflateRect(1, 1);
-        pDC->FillSolidRect(rect, fill);
-        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barHighlightColor);
-        rect.DeflateRect(1, 1);
-        pDC->Draw3dRect(rect, g.barShadowColor, g.barLightColor);
-        if (nState == 1)
+        else if (nState == 1)
             CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Check, rect);
+        else if (nState == 2)
+        {
+            rect.DeflateRect(1, 1);
+            dm.DrawRect(rect, g.barShadowColor, kNoColor);
+        }
+        return;
     }
+    if (bHighlighted)
+        pDC->DrawFocusRect(rect);
+    rect.DeflateRect(1, 1);
+    pDC->FillSolidRect(rect, fill);
+    pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barHighlightColor);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barLightColor);
+    if (nState == 1)
+        CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Check, rect);
     if (nState != 2)
         return;
     rect.DeflateRect(1, 1);
@@ -229,14 +252,42 @@ CSize CZUVIVisualManager::GetExpandButtonSize()
     return CSize(glyph.cx * 2, glyph.cy * 2);
 }
 
-BOOL CZUVIVisualManager::OnDrawExpandButton(CDC*, CRect, BOOL, BOOL, BOOL, BOOL)
-{
-    return FALSE;
-}
-
-void CZUVIVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL)
+BOOL CZUVIVisualManager::OnDrawExpandButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed,
+                                            BOOL bEnabled)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (GetThemeHandle(ThemeTaskDialog) != nullptr && !g.IsHighContrastMode())
+    {
+        const int state = (bPressed ? 3 : bHighlighted ? 2 : 1) + (bExpanded ? 3 : 0);
+        DrawThemePart(ThemeTaskDialog, pDC, 13, state, rect);
+        return TRUE;
+    }
+    const BOOL hot = bEnabled && bHighlighted;
+    COLORREF fill = !bEnabled ? g.barFaceColor : bHighlighted ? g.barLightColor : g.barHighlightColor;
+    COLORREF line = hot ? g.barDarkShadowColor : g.barShadowColor;
+    if (g.IsHighContrastMode())
+    {
+        fill = hot ? g.highlightColor : g.barWindowColor;
+        line = bEnabled ? g.barDarkShadowColor : g.barShadowColor;
+    }
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawEllipse(rect, fill, line);
+    CZUVIMenuGlyphSet::Draw(pDC, bExpanded ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowDownLarge, rect,
+                            CZUVIMenuGlyphSet::GetVariantForColor(fill, TRUE));
+    return TRUE;
+}
+
+void CZUVIVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (bGlass)
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, kNoColor, g.barShadowColor);
+        rect.DeflateRect(1, 1);
+        dm.DrawRect(rect, kNoColor, g.barWindowColor);
+        return;
+    }
     const BOOL popup = pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()) && (pWnd->GetStyle() & WS_POPUP);
     if (popup)
         pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
@@ -254,15 +305,32 @@ void CZUVIVisualManager::OnDrawControlBorderWnd(CWnd* pWnd)
     CRect rect;
     pWnd->GetWindowRect(rect);
     rect.OffsetRect(-rect.TopLeft());
-    OnDrawControlBorder(&dc, rect, pWnd, FALSE);
+    OnDrawControlBorder(&dc, rect, pWnd, ButtonsOnGlass());
 }
 
-BOOL CZUVIVisualManager::OnDrawThemedControlBorder(CWnd*, COLORREF, COLORREF)
+BOOL CZUVIVisualManager::OnDrawThemedControlBorder(CWnd* pWnd, COLORREF clrOuter, COLORREF clrInner)
 {
-    return FALSE;
+    constexpr COLORREF kDefault = 0xFF000000;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!g.isVistaOrLater || g.IsHighContrastMode() || !IsOwnerDrawnScrollBar())
+        return FALSE;
+    if (pWnd == nullptr || !::IsWindow(pWnd->GetSafeHwnd()))
+        return FALSE;
+    if ((pWnd->GetStyle() & WS_BORDER) == 0 && (pWnd->GetExStyle() & WS_EX_CLIENTEDGE) == 0)
+        return FALSE;
+    const COLORREF outer = clrOuter == kDefault ? g.barFaceColor : clrOuter;
+    const COLORREF inner = clrInner == kDefault ? outer : clrInner;
+    CWindowDC dc(pWnd);
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    rect.OffsetRect(-rect.TopLeft());
+    dc.Draw3dRect(rect, outer, outer);
+    rect.DeflateRect(1, 1);
+    dc.Draw3dRect(rect, inner, inner);
+    return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawBoxBorder(CDC* pDC, CRect rect, CWnd*, BOOL)
+void CZUVIVisualManager::OnDrawBoxBorder(CDC* pDC, CRect rect, CWnd*, BOOL bGlass)
 {
     COLORREF border = ZUVIGlobalData.buttonShadowColor;
     if (GetThemeHandle(ThemeComboBox) != nullptr && m_pfnGetThemeColor != nullptr)
@@ -270,6 +338,14 @@ void CZUVIVisualManager::OnDrawBoxBorder(CDC* pDC, CRect rect, CWnd*, BOOL)
         COLORREF themed = 0;
         if (SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeComboBox), 5, 0, 3801, &themed)))
             border = themed;
+    }
+    if (bGlass)
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, kNoColor, border);
+        rect.DeflateRect(1, 1);
+        dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barWindowColor);
+        return;
     }
     pDC->Draw3dRect(rect, border, border);
     rect.DeflateRect(1, 1);
@@ -284,7 +360,7 @@ void CZUVIVisualManager::OnDrawBoxBorderWnd(CWnd* pWnd)
     CRect rect;
     pWnd->GetWindowRect(rect);
     rect.OffsetRect(-rect.TopLeft());
-    OnDrawBoxBorder(&dc, rect, pWnd, FALSE);
+    OnDrawBoxBorder(&dc, rect, pWnd, ButtonsOnGlass());
 }
 
 CSize CZUVIVisualManager::GetPinSize(BOOL)
@@ -300,7 +376,9 @@ BOOL CZUVIVisualManager::OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHig
     int variant = bHighlighted ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::White;
     if (bAlternateColor)
         variant = IsDarkTheme() ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Silver;
-    return CZUVIMenuGlyphSet::Draw(pDC, bPinned ? CZUVIMenuGlyphSet::Pinned : CZUVIMenuGlyphSet::Pin, rect, variant);
+    const BOOL scaled = ZUVIGlobalData.dpiScalingEnabled && ZUVIGlobalUtils.GetDpiScale() != 1.0;
+    return CZUVIMenuGlyphSet::Draw(pDC, bPinned ? CZUVIMenuGlyphSet::Pinned : CZUVIMenuGlyphSet::Pin, rect, variant,
+                                   scaled ? GetPinSize(bPinned) : CSize(0, 0));
 }
 
 int CZUVIVisualManager::GetAutoHideButtonStyle()
@@ -383,9 +461,16 @@ COLORREF CZUVIVisualManager::GetCalculatorDisplayTextColor()
     return kNoColor;
 }
 
-BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit*, int nState)
+BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState)
 {
     const BOOL pressed = nState == 1;
+    if (pEdit != nullptr && pEdit->IsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, pressed ? ZUVIGlobalData.buttonShadowColor : ZUVIGlobalData.buttonFaceColor,
+                    ZUVIGlobalData.buttonTextColor);
+        return TRUE;
+    }
     pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
     CRect frame = rect;
     frame.top--;
@@ -397,16 +482,28 @@ BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit*, in
     return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawEditClearButton(CDC* pDC, CZUVIEdit*, CRect rect)
+void CZUVIVisualManager::OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect)
 {
+    const BOOL pressed = pEdit != nullptr && pEdit->IsButtonPressed() && pEdit->IsButtonHighlighted();
+    if (ButtonsOnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, ZUVIGlobalData.barFaceColor,
+                    pressed ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor);
+        return;
+    }
     pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
     rect.DeflateRect(1, 1);
-    pDC->DrawEdge(rect, BDR_RAISEDINNER, BF_RECT);
+    pDC->DrawEdge(rect, pressed ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
 }
 
-HBRUSH CZUVIVisualManager::GetEditBackgroundBrush(CZUVIEdit*)
+HBRUSH CZUVIVisualManager::GetEditBackgroundBrush(CZUVIEdit* pEdit)
 {
-    return static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle());
+    if (pEdit == nullptr || !::IsWindow(pEdit->GetSafeHwnd()) ||
+        (pEdit->IsWindowEnabled() && (pEdit->GetStyle() & ES_READONLY) == 0))
+        return static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle());
+    // A read-only or disabled edit shows the dialog behind it, like the system's.
+    return GetDialogBackgroundBrush(DYNAMIC_DOWNCAST(CDialog, pEdit->GetParent()));
 }
 
 COLORREF CZUVIVisualManager::GetEditTextColor(CZUVIEdit*)
@@ -420,13 +517,61 @@ void CZUVIVisualManager::GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrL
     clrLink = ZUVIGlobalData.hotLightColor;
 }
 
-BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC*, CRect, int, BOOL, CZUVISpinButtonCtrl*)
+BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                           CZUVISpinButtonCtrl* pSpin)
 {
-    return FALSE;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    rect.DeflateRect(1, 1);
+    CRect buttons[2] = {rect, rect};
+    int glyphs[2] = {CZUVIMenuGlyphSet::ArrowUp, CZUVIMenuGlyphSet::ArrowDown};
+    if (bHorizontal)
+    {
+        buttons[1].right = rect.left + rect.Width() / 2;
+        buttons[0].left = buttons[1].right;
+        const BOOL rtl = pSpin != nullptr && ::IsWindow(pSpin->GetSafeHwnd()) &&
+            (pSpin->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        glyphs[0] = rtl ? CZUVIMenuGlyphSet::ArrowLeft : CZUVIMenuGlyphSet::ArrowRight;
+        glyphs[1] = rtl ? CZUVIMenuGlyphSet::ArrowRight : CZUVIMenuGlyphSet::ArrowLeft;
+    }
+    else
+    {
+        buttons[0].bottom = rect.top + rect.Height() / 2;
+        buttons[1].top = buttons[0].bottom + 1;
+    }
+    const int pressed = (nState & 3) - 1;
+    const int variant = (nState & 0x10) ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain;
+    CZUVIDrawManager dm(*pDC);
+    for (int i = 0; i < 2; ++i)
+    {
+        const CRect& button = buttons[i];
+        if (ButtonsOnGlass())
+        {
+            dm.DrawRect(button, g.barFaceColor, g.barHighlightColor);
+            dm.DrawRect(button, kNoColor, i == pressed ? g.barShadowColor : g.barHighlightColor);
+        }
+        else
+        {
+            pDC->FillRect(button, &ZUVIGlobalData.barFaceBrush);
+            pDC->Draw3dRect(button, g.barHighlightColor, g.barHighlightColor);
+            if (i == pressed)
+                pDC->Draw3dRect(button, g.barShadowColor, g.barHighlightColor);
+            else
+                pDC->Draw3dRect(button, g.barHighlightColor, g.barShadowColor);
+        }
+        CZUVIMenuGlyphSet::Draw(pDC, glyphs[i], button, variant);
+    }
+    return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawAppBarBorder(CDC*, CZUVIAppBarWnd*, CRect, CRect)
+void CZUVIVisualManager::OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd*, CRect borderRect, CRect borderSizes)
 {
+    CBrush* pOldBrush = pDC->SelectObject(&ZUVIGlobalData.buttonFaceBrush);
+    ButtonsPaintBorderStrips(pDC, borderRect, borderSizes, 0);
+    borderRect.DeflateRect(2, 2);
+    borderSizes.DeflateRect(2, 2);
+    pDC->SelectObject(&ZUVIGlobalData.lightBrush);
+    ButtonsPaintBorderStrips(pDC, borderRect, borderSizes, 1);
+    pDC->SelectObject(pOldBrush);
 }
 
 void CZUVIVisualManager::OnDrawAppBarCaption(CDC* pDC, CZUVIAppBarWnd*, CRect captionRect, const CString& text)

@@ -1,6 +1,8 @@
 // The base look of check boxes, radio buttons, borders, auto-hide buttons and the calculator.
 
 #include "TestDib.h"
+#include "uilib/controls/ZUVIDrawOnGlass.h"
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -181,4 +183,146 @@ TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
         theme.OnDrawNumericBadge(&small.Cdc(), CRect(0, 0, 14, 14), 3, colour);
         EXPECT_TRUE(ButtonsNear(ButtonsSample(small, 7, 2), colour));
     }
+}
+
+TEST_F(VisualManagerButtons, SpinButtonsSinkTheOneTheStateNames)
+{
+    const COLORREF hil = g.barHighlightColor;
+    const COLORREF sh = g.barShadowColor;
+    struct Case
+    {
+        const char* name;
+        int state;
+        BOOL horizontal;
+        CPoint first;  // top-left corner of the first button
+        CPoint second;
+        COLORREF firstCorner;
+        COLORREF secondCorner;
+    };
+    const Case cases[] = {
+        {"none pressed", 0, FALSE, {1, 1}, {1, 13}, hil, hil},
+        {"up pressed", 1, FALSE, {1, 1}, {1, 13}, sh, hil},
+        {"down pressed", 2, FALSE, {1, 1}, {1, 13}, hil, sh},
+        {"right pressed", 1, TRUE, {12, 1}, {1, 1}, sh, hil},
+        {"disabled, down pressed", 0x12, FALSE, {1, 1}, {1, 13}, hil, sh},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kButtonsPaper);
+        EXPECT_TRUE(theme.OnDrawSpinButtons(&dc, CRect(0, 0, 24, 24), c.state, c.horizontal, nullptr)) << c.name;
+        EXPECT_EQ(ButtonsSample(dib, c.first.x, c.first.y), c.firstCorner) << c.name;
+        EXPECT_EQ(ButtonsSample(dib, c.second.x, c.second.y), c.secondCorner) << c.name;
+        EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0)) << c.name;
+    }
+    dib.Fill(kButtonsPaper);
+    CZUVIDrawOnGlass glass;
+    theme.OnDrawSpinButtons(&dc, CRect(0, 0, 24, 24), 1, FALSE, nullptr);
+    EXPECT_EQ(ButtonsSample(dib, 1, 1), sh);
+    EXPECT_EQ(ButtonsSample(dib, 2, 2), g.barFaceColor);
+    EXPECT_EQ(ButtonsSample(dib, 1, 13), hil);
+}
+
+TEST_F(VisualManagerButtons, AppBarBorderIsFaceOutsideAndLightInside)
+{
+    DibDC light(24, 24);
+    light.Cdc().FillRect(CRect(0, 0, 24, 24), &ZUVIGlobalData.lightBrush);
+    theme.OnDrawAppBarBorder(&dc, nullptr, CRect(0, 0, 24, 24), CRect(4, 4, 4, 4));
+    EXPECT_EQ(ButtonsSample(dib, 0, 10), g.buttonFaceColor);
+    EXPECT_EQ(ButtonsSample(dib, 10, 0), g.buttonFaceColor);
+    EXPECT_EQ(dib.Pixel(5, 10), light.Pixel(5, 10));   // left strip, two in and six wide
+    EXPECT_EQ(dib.Pixel(21, 10), light.Pixel(21, 10));  // right strip, two wide
+    EXPECT_EQ(ButtonsSample(dib, 22, 10), g.buttonFaceColor);
+    EXPECT_EQ(ButtonsSample(dib, 2, 2), g.buttonFaceColor);  // the light strips stop short of the corner
+    EXPECT_TRUE(ButtonsPaperAt(dib, 12, 12));
+}
+
+TEST_F(VisualManagerButtons, EditClearButtonSinksOnlyWhenPressedUnderTheMouse)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL pressed;
+        BOOL hot;
+        BOOL glass;
+        COLORREF corner;  // (0, 0) on glass, (1, 1) off it
+    };
+    const Case cases[] = {
+        {"at rest", FALSE, FALSE, FALSE, g.buttonHighlightColor},
+        {"pressed, mouse away", TRUE, FALSE, FALSE, g.buttonHighlightColor},
+        {"pressed", TRUE, TRUE, FALSE, g.buttonDarkShadowColor},
+        {"glass at rest", FALSE, TRUE, TRUE, g.barShadowColor},
+        {"glass pressed", TRUE, TRUE, TRUE, g.barDarkShadowColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kButtonsPaper);
+        CZUVIEdit edit;
+        edit.SetButtonState(c.pressed, c.hot);
+        CZUVIDrawOnGlass glass(c.glass);
+        theme.OnDrawEditClearButton(&dc, &edit, CRect(0, 0, 24, 24));
+        const int at = c.glass ? 0 : 1;
+        EXPECT_EQ(ButtonsSample(dib, at, at), c.corner) << c.name;
+    }
+}
+
+TEST_F(VisualManagerButtons, BrowseButtonOfAGlassEditIsAnOutlinedRectangle)
+{
+    CZUVIEdit edit;
+    edit.SetOnGlass(TRUE);
+    EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 1));
+    EXPECT_EQ(ButtonsSample(dib, 0, 0), g.buttonTextColor);
+    EXPECT_EQ(ButtonsSample(dib, 10, 10), g.buttonShadowColor);
+    EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 0));
+    EXPECT_EQ(ButtonsSample(dib, 10, 10), g.buttonFaceColor);
+}
+
+TEST_F(VisualManagerButtons, ReadOnlyAndDisabledEditsShowTheDialogBackground)
+{
+    const HBRUSH window = static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle());
+    const HBRUSH dialog = theme.GetDialogBackgroundBrush(nullptr);
+    EXPECT_EQ(theme.GetEditBackgroundBrush(nullptr), window);
+    struct Case
+    {
+        const char* name;
+        DWORD style;
+        BOOL enabled;
+        HBRUSH expected;
+    };
+    const Case cases[] = {
+        {"writable", 0, TRUE, window},
+        {"read-only", ES_READONLY, TRUE, dialog},
+        {"disabled", 0, FALSE, dialog},
+    };
+    for (const Case& c : cases)
+    {
+        CZUVIEdit edit;
+        ASSERT_TRUE(edit.CreateEx(0, L"EDIT", L"", WS_POPUP | c.style, CRect(0, 0, 60, 20), nullptr, 0)) << c.name;
+        edit.EnableWindow(c.enabled);
+        EXPECT_EQ(theme.GetEditBackgroundBrush(&edit), c.expected) << c.name;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(VisualManagerButtons, CheckBoxOnGlassIsADrawManagerBox)
+{
+    CZUVIDrawOnGlass glass;
+    theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 24, 24), 0, FALSE, FALSE, TRUE);
+    EXPECT_EQ(ButtonsSample(dib, 1, 1), g.barDarkShadowColor);
+    EXPECT_EQ(ButtonsSample(dib, 12, 12), g.barWindowColor);
+    theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 24, 24), 2, FALSE, FALSE, TRUE);
+    EXPECT_EQ(ButtonsSample(dib, 2, 2), g.barShadowColor);  // indeterminate: filled, not checkered
+    EXPECT_EQ(ButtonsSample(dib, 12, 12), g.barShadowColor);
+    EXPECT_EQ(ButtonsSample(dib, 13, 12), g.barShadowColor);
+}
+
+TEST_F(VisualManagerButtons, ExpandButtonIsARoundFaceWithAChevron)
+{
+    EXPECT_TRUE(theme.OnDrawExpandButton(&dc, CRect(0, 0, 24, 24), FALSE, FALSE, FALSE, TRUE));
+    EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0));  // outside the circle
+    if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTaskDialog) != nullptr || g.IsHighContrastMode())
+        return;
+    EXPECT_EQ(ButtonsSample(dib, 12, 3), g.barHighlightColor);
+    dib.Fill(kButtonsPaper);
+    theme.OnDrawExpandButton(&dc, CRect(0, 0, 24, 24), TRUE, TRUE, FALSE, FALSE);
+    EXPECT_EQ(ButtonsSample(dib, 12, 3), g.barFaceColor);  // disabled
 }
