@@ -50,6 +50,8 @@ public:
     void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bUp);
     // The active state recorded for a frame window; TRUE when none was recorded, FALSE without a window.
     BOOL GetFrameActiveState(CWnd* pWnd);
+    // The ribbon of a library frame window (the main window when none is given); null for other windows.
+    CZUVIRibbonBar* GetFrameRibbonBar(CWnd* pWnd);
 
     // --- theme queries ---
     virtual BOOL IsWinXPThemeAvailable();

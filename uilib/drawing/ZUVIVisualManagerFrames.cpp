@@ -9,6 +9,8 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <vssym32.h>
 
@@ -45,6 +47,23 @@ COLORREF BreadcrumbInkColor(int nState, COLORREF clrValue)
 CPoint BreadcrumbCenter(const CRect& rect)
 {
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+// What the owner-drawn frame reads of a library frame window; nothing for any other window.
+struct FramesLibraryFrame
+{
+    BOOL bFrame = FALSE;
+    BOOL bSystemFrameDrawing = FALSE;
+    CZUVIRibbonBar* pRibbonBar = nullptr;
+};
+
+FramesLibraryFrame FramesDescribe(CWnd* pWnd)
+{
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
+        return {TRUE, pFrame->IsSystemFrameDrawing(), pFrame->GetRibbonBar()};
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
+        return {TRUE, pFrame->IsSystemFrameDrawing(), pFrame->GetRibbonBar()};
+    return {};
 }
 
 void FramesDrawLine(CDC* pDC, COLORREF clrLine, CPoint from, CPoint to)
@@ -160,8 +179,17 @@ BOOL CZUVIVisualManager::IsFrameSkinned()
     return FALSE;
 }
 
-BOOL CZUVIVisualManager::OnSetWindowRegion(CWnd*, int, int)
+BOOL CZUVIVisualManager::OnSetWindowRegion(CWnd* pWnd, int, int)
 {
+    if (ZUVIGlobalData.DwmIsCompositionEnabled() && IsDwmCompositionUsed())
+        return FALSE;
+    const FramesLibraryFrame frame = FramesDescribe(pWnd);
+    if (!frame.bFrame)
+        return FALSE;
+    // The frame keeps the theme's skinned answer of the moment it was built; the live answer stands in.
+    const BOOL bPoorDisplay = ZUVIGlobalData.bitsPerPixel <= 8 || ZUVIGlobalData.IsHighContrastMode();
+    if (IsFrameSkinned() || (frame.bSystemFrameDrawing && bPoorDisplay))
+        pWnd->SetWindowRgn(nullptr, FALSE);
     return FALSE;
 }
 
@@ -181,6 +209,15 @@ BOOL CZUVIVisualManager::OnNcPaint(CWnd*, CZUVICaptionButton*, CRect)
 BOOL CZUVIVisualManager::OnNcActivate(CWnd*, BOOL)
 {
     return FALSE;
+}
+
+CZUVIRibbonBar* CZUVIVisualManager::GetFrameRibbonBar(CWnd* pWnd)
+{
+    if (pWnd == nullptr)
+        pWnd = AfxGetMainWnd();
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+        return nullptr;
+    return FramesDescribe(pWnd).pRibbonBar;
 }
 
 BOOL CZUVIVisualManager::GetFrameActiveState(CWnd* pWnd)

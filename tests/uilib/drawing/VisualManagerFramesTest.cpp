@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,36 @@ public:
 
 private:
     BOOL m_bRibbonCaption;
+};
+
+// A library frame that lets the system draw its frame.
+class SystemDrawnFrame : public CZUVIFrameWnd
+{
+public:
+    BOOL IsSystemFrameDrawing() const override { return TRUE; }
+};
+
+BOOL FramesHasRegion(CWnd& wnd)
+{
+    CRgn region;
+    region.CreateRectRgn(0, 0, 0, 0);
+    return wnd.GetWindowRgn(HRGN(region.GetSafeHandle())) != ERROR;
+}
+
+void FramesSetRegion(CWnd& wnd)
+{
+    wnd.SetWindowRgn(::CreateRectRgn(0, 0, 50, 50), FALSE);  // the window owns the region
+}
+
+// A theme that says whether it uses the desktop's composition, whatever the desktop does.
+class CompositionTheme : public CZUVIVisualManager
+{
+public:
+    explicit CompositionTheme(BOOL bUsed) : CZUVIVisualManager(TRUE), m_bUsed(bUsed) {}
+    BOOL IsDwmCompositionUsed() override { return m_bUsed; }
+
+private:
+    BOOL m_bUsed;
 };
 
 class WhiteDialogTheme : public CZUVIVisualManager
@@ -233,4 +264,50 @@ TEST(VisualManagerFrames, NcActivationIsRecordedOnlyUnderARibbonCaption)
     EXPECT_TRUE(ribbon.OnNcActivateFrame(&frame, TRUE));
     EXPECT_FALSE(ribbon.GetFrameActiveState(&frame));
     frame.DestroyWindow();
+}
+
+TEST(VisualManagerFrames, PoorDisplaysTakeTheRegionOffSystemDrawnFramesOnly)
+{
+    CWinApp app(L"VisualManagerFramesRegion");
+    CompositionTheme plain(FALSE);
+    CompositionTheme composed(TRUE);
+    const int bits = ZUVIGlobalData.bitsPerPixel;
+    auto* pFrame = new SystemDrawnFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW));
+    CDialog dialog;
+    dialog.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+
+    struct Case
+    {
+        CZUVIVisualManager* pTheme;
+        CWnd* pWnd;
+        int nBits;
+        BOOL bRegionKept;
+    };
+    const Case cases[] = {
+        {&plain, &dialog, 8, TRUE},
+        {&plain, pFrame, 32, TRUE},
+        {&plain, pFrame, 8, FALSE},
+    };
+    const BOOL bComposed = ZUVIGlobalData.DwmIsCompositionEnabled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pWnd->GetRuntimeClass()->m_lpszClassName << " " << c.nBits);
+        ZUVIGlobalData.bitsPerPixel = c.nBits;
+        FramesSetRegion(*c.pWnd);
+        EXPECT_FALSE(c.pTheme->OnSetWindowRegion(c.pWnd, 100, 100));
+        EXPECT_EQ(FramesHasRegion(*c.pWnd), c.bRegionKept);
+    }
+    // On a composed desktop a theme that uses the composition leaves frames alone.
+    if (bComposed) {
+        FramesSetRegion(*pFrame);
+        EXPECT_FALSE(composed.OnSetWindowRegion(pFrame, 100, 100));
+        EXPECT_TRUE(FramesHasRegion(*pFrame));
+    }
+    ZUVIGlobalData.bitsPerPixel = bits;
+
+    EXPECT_EQ(plain.GetFrameRibbonBar(pFrame), nullptr);  // a frame without a ribbon
+    CZUVIFrameWnd unborn;
+    EXPECT_EQ(plain.GetFrameRibbonBar(&unborn), nullptr);
+    pFrame->DestroyWindow();
+    dialog.DestroyWindow();
 }
