@@ -18,6 +18,7 @@
 
 class CImageList;
 class CMDIFrameWnd;
+class CZUVIGroup;
 class CZUVIRibbonCaptionButton;
 class CZUVIRibbonCategoryScroll;
 
@@ -158,8 +159,8 @@ public:
     virtual void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bFramed, BOOL bPressed);
     virtual void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed);
     virtual void OnDrawTabPinButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed, BOOL bPinned);
-    virtual void OnFillTabButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton);
-    virtual void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIToolbarButton* pButton, int nState);
+    virtual void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton);
+    virtual void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState);
     virtual void OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, BOOL bVertical, CRect edgeRect, CBrush* pFaceBrush, CPen* pPen);
     virtual void OnDrawTabsNotchedLine(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect, int nNotchSize, CRect notchRect);
     virtual COLORREF GetTabsNotchedLineColor(CZUVIBaseTabWnd* pTabWnd);
@@ -569,12 +570,12 @@ public:
     virtual void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bDisabled);
     virtual void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bFirst, BOOL bDisabled);
     virtual void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bFirstPart, BOOL bDisabled);
-    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, COLORREF& clrText);
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText);
     virtual BOOL IsButtonTransparentBackground();
-    virtual COLORREF GetButtonTextColor(CZUVIToolbarButton* pButton, BOOL bValue);
-    virtual COLORREF GetButtonTextColorDefault(CZUVIToolbarButton* pButton, BOOL bValue);
+    virtual COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE);
+    virtual COLORREF GetButtonTextColorDefault(CZUVIButton* pButton, BOOL bHot);
     virtual int GetOutlookScrollButtonImageState(BOOL bDisabled);
-    virtual int OnDrawGroup(CDC* pDC, CZUVIGroupBox* pGroupBox, CRect rect, const CString& text);
+    virtual int OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, const CString& text);
     virtual BOOL IsControlSeparatorDrawnByTheme();
     virtual void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal);
     virtual void OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass);
@@ -666,6 +667,8 @@ public:
     int m_nRibbonButtonValue2 = 0;
     int m_nBackstageValue = -1;
     int m_nCurrDrawedTab = -1;
+    // 3-D tabs get their full outline with an inner line; off, one mid-tone line
+    int m_b3DTabsInnerLine = 1;
     int m_nReservedValue = -1;
     double m_dblGrayImageLuminance = 1.0;
 

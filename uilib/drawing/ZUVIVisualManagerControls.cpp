@@ -6,6 +6,52 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "platform/mfc/MfcDialog.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIGroup.h"
+#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/ZUVITabCtrl.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVIToolTipParams.h"
+
+#include <commctrl.h>
+#include <vssym32.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kControlsThemeTextColor = 3803;      // TMT_TEXTCOLOR
+constexpr int kControlsThemeBorderColor = 3807;    // TMT_BORDERCOLOR
+constexpr int kControlsThemeFillColorHint = 3821;  // TMT_FILLCOLORHINT
+
+// Bits of the slider thumb's tick-side argument.
+constexpr UINT kControlsTicksFirstSide = 0x1;
+constexpr UINT kControlsTicksSecondSide = 0x2;
+
+// A control without a window, or none at all, counts as enabled.
+BOOL ControlsIsDisabled(const CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && !pWnd->IsWindowEnabled();
+}
+
+DWORD ControlsStyleOf(const CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr ? pWnd->GetStyle() : 0;
+}
+
+// Thumbs and tracks: disabled, pressed, hot, normal.
+int ControlsPartState(BOOL bHot, BOOL bPressed, BOOL bDisabled)
+{
+    return bDisabled ? 4 : bPressed ? 3 : bHot ? 2 : 1;
+}
+
+BOOL ControlsRichColors()
+{
+    return ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode();
+}
+}  // namespace
 
 int CZUVIVisualManager::OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT nFormat, int nGlowSize,
                                           COLORREF clrText)
@@ -44,23 +90,57 @@ COLORREF CZUVIVisualManager::GetPrintPreviewFrameColor(BOOL bCurrentPage)
     return bCurrentPage ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barDarkShadowColor;
 }
 
-BOOL CZUVIVisualManager::GetToolTipParams(CZUVIToolTipParams&, CZUVIToolTipCtrl*)
+BOOL CZUVIVisualManager::GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl*)
 {
-    return FALSE;
+    params = CZUVIToolTipParams();
+    return TRUE;
 }
 
-void CZUVIVisualManager::OnFillToolTip(CDC*, CZUVIToolTipCtrl*, CRect, COLORREF&, COLORREF&)
+void CZUVIVisualManager::OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl*, CRect rect, COLORREF& clrText,
+                                       COLORREF& clrBorder)
 {
+    if (GetThemeHandle(ThemeToolTip) == nullptr)
+    {
+        ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+        return;
+    }
+    DrawThemePart(ThemeToolTip, pDC, TTP_STANDARD, 0, rect);
+    if (m_pfnGetThemeColor == nullptr)
+        return;
+    COLORREF color = 0;
+    if (SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeToolTip), TTP_STANDARD, 0, kControlsThemeTextColor, &color)))
+        clrText = color;
+    if (SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeToolTip), TTP_STANDARD, 0, kControlsThemeBorderColor, &color)))
+        clrBorder = color;
 }
 
-CSize CZUVIVisualManager::GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl*)
+CSize CZUVIVisualManager::GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl* pToolTip)
 {
-    size = CSize(0, 0);
+    const BOOL themed = m_pfnGetWindowTheme != nullptr && pToolTip != nullptr &&
+        m_pfnGetWindowTheme(pToolTip->GetSafeHwnd()) != nullptr;
+    size = themed ? CSize(3, 3) : CSize(0, 0);
     return size;
 }
 
-void CZUVIVisualManager::OnDrawControlInfoTip(CDC*, CRect, CWnd*)
+void CZUVIVisualManager::OnDrawControlInfoTip(CDC* pDC, CRect rect, CWnd* pWnd)
 {
+    COLORREF outline = GetDialogHighlightColor(pWnd != nullptr ? pWnd->GetParent() : nullptr);
+    COLORREF mark = outline;
+    COLORREF fill = ZUVIGlobalData.buttonHighlightColor;
+    if (ControlsRichColors())
+    {
+        fill = RGB(255, 255, 255);
+        outline = RGB(147, 175, 215);
+        mark = RGB(90, 127, 173);
+    }
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawEllipse(rect, fill, outline);
+    // An "i": its dot, and its stem when there is room for one.
+    const int x = rect.CenterPoint().x;
+    const int y0 = rect.top + ZUVIGlobalUtils.ScaleForDpi(1);
+    dm.DrawLine(x, y0 + ZUVIGlobalUtils.ScaleForDpi(2), x, y0 + ZUVIGlobalUtils.ScaleForDpi(3), mark);
+    if (rect.Height() > ZUVIGlobalUtils.ScaleForDpi(10))
+        dm.DrawLine(x, y0 + ZUVIGlobalUtils.ScaleForDpi(5), x, rect.bottom - ZUVIGlobalUtils.ScaleForDpi(2), mark);
 }
 
 BOOL CZUVIVisualManager::IsOwnerDrawnScrollBar()
@@ -68,21 +148,97 @@ BOOL CZUVIVisualManager::IsOwnerDrawnScrollBar()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnScrollBarDrawThumb(CDC*, CZUVIScrollBar*, CRect, BOOL, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                              BOOL bPressed, BOOL bDisabled)
 {
+    if (GetThemeHandle(ThemeScrollBar) != nullptr)
+    {
+        DrawThemePart(ThemeScrollBar, pDC, bHorizontal ? SBP_THUMBBTNHORZ : SBP_THUMBBTNVERT,
+                      ControlsPartState(bHot, bPressed, bDisabled), rect);
+        return;
+    }
+    if (bDisabled)
+        return;
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawRect(rect, bPressed ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.barFaceColor,
+                bPressed || bHot ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor);
 }
 
-void CZUVIVisualManager::OnScrollBarDrawButton(CDC*, CZUVIScrollBar*, CRect, BOOL, BOOL, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
+                                               BOOL bHot, BOOL bPressed, BOOL bFirst, BOOL bDisabled)
 {
+    // Mirrored bars keep their first button at the right.
+    if (bHorizontal && pScrollBar != nullptr && pScrollBar->GetSafeHwnd() != nullptr &&
+        (pScrollBar->GetExStyle() & WS_EX_LAYOUTRTL))
+        bFirst = !bFirst;
+    if (GetThemeHandle(ThemeScrollBar) != nullptr)
+    {
+        const int state = ControlsPartState(bHot, bPressed, bDisabled) + (bFirst ? 0 : 4) + (bHorizontal ? 8 : 0);
+        DrawThemePart(ThemeScrollBar, pDC, SBP_ARROWBTN, state, rect);
+        return;
+    }
+    const COLORREF fill = bPressed ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.barFaceColor;
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawRect(rect, fill, bPressed || bHot ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor);
+    if (!ZUVIGlobalData.allowAlphaImageSets || ZUVIGlobalData.bitsPerPixel <= 15)
+    {
+        dm.DrawLine(rect.left, rect.top, rect.right, rect.bottom, ZUVIGlobalData.barTextColor);
+        return;
+    }
+    const int glyph = bHorizontal ? (bFirst ? CZUVIMenuGlyphSet::ArrowLeftTall : CZUVIMenuGlyphSet::ArrowRightTall)
+                                  : (bFirst ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowDownLarge);
+    const int variant = bDisabled ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::GetVariantForColor(fill, TRUE);
+    CZUVIMenuGlyphSet::Draw(pDC, glyph, rect, variant);
 }
 
-void CZUVIVisualManager::OnScrollBarFillBackground(CDC*, CZUVIScrollBar*, CRect, BOOL, BOOL, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                                   BOOL bPressed, BOOL bFirstPart, BOOL bDisabled)
 {
+    if (GetThemeHandle(ThemeScrollBar) != nullptr)
+    {
+        const int part = bHorizontal ? (bFirstPart ? SBP_LOWERTRACKHORZ : SBP_UPPERTRACKHORZ)
+                                     : (bFirstPart ? SBP_LOWERTRACKVERT : SBP_UPPERTRACKVERT);
+        DrawThemePart(ThemeScrollBar, pDC, part, ControlsPartState(bHot, bPressed, bDisabled), rect);
+        return;
+    }
+    const COLORREF face = ZUVIGlobalData.barFaceColor;
+    const COLORREF fill = CZUVIDrawManager::IsVeryLightColor(face) ? CZUVIDrawManager::ColorMakeDarker(face, .1)
+                                                                   : CZUVIDrawManager::ColorMakeLighter(face, .1);
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawRect(rect, fill, kNoColor);
 }
 
-BOOL CZUVIVisualManager::OnDrawPushButton(CDC*, CRect, CZUVIToolbarButton*, COLORREF&)
+BOOL CZUVIVisualManager::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText)
 {
-    return FALSE;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL down = pButton != nullptr && pButton->IsPressed();
+    const BOOL checked = pButton != nullptr && pButton->IsChecked();
+    const BOOL isDefault = pButton != nullptr && pButton->IsDefaultButton(TRUE);
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    if (checked)
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.HighlightRect(rect);
+    }
+    if (isDefault)
+    {
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barDarkShadowColor);
+        rect.DeflateRect(1, 1);
+    }
+    if (down || checked)
+    {
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barHighlightColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barLightColor);
+    }
+    else
+    {
+        pDC->Draw3dRect(rect, g.barLightColor, g.barDarkShadowColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
+    }
+    clrText = ControlsIsDisabled(pButton) ? g.grayTextColor : g.barTextColor;
+    return TRUE;
 }
 
 BOOL CZUVIVisualManager::IsButtonTransparentBackground()
@@ -90,14 +246,16 @@ BOOL CZUVIVisualManager::IsButtonTransparentBackground()
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::GetButtonTextColor(CZUVIToolbarButton*, BOOL)
+COLORREF CZUVIVisualManager::GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL)
 {
-    return ZUVIGlobalData.windowTextColor;
+    if (ControlsIsDisabled(pButton))
+        return ZUVIGlobalData.grayTextColor;
+    return bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
-COLORREF CZUVIVisualManager::GetButtonTextColorDefault(CZUVIToolbarButton*, BOOL)
+COLORREF CZUVIVisualManager::GetButtonTextColorDefault(CZUVIButton* pButton, BOOL bHot)
 {
-    return ZUVIGlobalData.windowTextColor;
+    return GetButtonTextColor(pButton, bHot, FALSE);
 }
 
 int CZUVIVisualManager::GetOutlookScrollButtonImageState(BOOL bDisabled)
@@ -105,9 +263,37 @@ int CZUVIVisualManager::GetOutlookScrollButtonImageState(BOOL bDisabled)
     return bDisabled ? 1 : 0;
 }
 
-int CZUVIVisualManager::OnDrawGroup(CDC*, CZUVIGroupBox*, CRect, const CString&)
+int CZUVIVisualManager::OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, const CString& text)
 {
-    return 0;
+    CString caption = text;
+    ZUVIGlobalUtils.StripMnemonicMarks(caption);
+    const CSize sizeText = pGroup != nullptr ? pGroup->GetCaptionTextSize(pDC, text) : pDC->GetTextExtent(caption);
+    // Without a caption the frame still sits where a line of text would put it.
+    const int h = sizeText == CSize(0, 0) ? pDC->GetTextExtent(CString(L"A")).cy : sizeText.cy;
+    CRect frame = rect;
+    frame.top += h / 2;
+    const int captionWidth = std::max(0, std::min(int(sizeText.cx), rect.Width() - 3 * (h / 2)));
+    const CSize sizeCheck = pGroup != nullptr ? pGroup->GetCheckSize(this) : CSize(0, 0);
+    CRect captionRect(rect.left + h / 2, rect.top, rect.left + captionWidth + h,
+                      rect.top + std::max(int(sizeText.cy), int(sizeCheck.cy)));
+    if (sizeCheck.cx > 0)
+        captionRect.right += h / 4 + sizeCheck.cx;
+    if (!text.IsEmpty())
+        pDC->ExcludeClipRect(captionRect);
+
+    // Groups that keep the system's look get the system's frame when there is one.
+    const BOOL systemLook = pGroup == nullptr || !pGroup->IsVisualManagerStyle();
+    if (systemLook && GetThemeHandle(ThemeButton) != nullptr)
+        DrawThemePart(ThemeButton, pDC, BP_GROUPBOX, ControlsIsDisabled(pGroup) ? GBS_DISABLED : GBS_NORMAL, frame);
+    else
+    {
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(frame, kNoColor, ZUVIGlobalData.barDarkShadowColor);
+    }
+    if (text.IsEmpty())
+        return 0;
+    pDC->SelectClipRgn(nullptr);
+    return pGroup != nullptr ? pGroup->OnDrawCaption(pDC, captionRect, sizeCheck, h / 2) : 0;
 }
 
 BOOL CZUVIVisualManager::IsControlSeparatorDrawnByTheme()
@@ -119,29 +305,164 @@ void CZUVIVisualManager::OnDrawControlSeparator(CDC*, CRect, BOOL)
 {
 }
 
-void CZUVIVisualManager::OnDrawSliderTrack(CDC*, CZUVISliderCtrl*, BOOL, CRect, BOOL)
+void CZUVIVisualManager::OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass)
 {
+    if (bVertical && rect.Width() < 3)
+        rect.right++;
+    else if (!bVertical && rect.Height() < 3)
+        rect.bottom++;
+    CZUVIDrawManager dm(*pDC);
+    if (GetThemeHandle(ThemeTrackBar) != nullptr && ControlsRichColors())
+        DrawThemePart(ThemeTrackBar, pDC, bVertical ? TKP_TRACKVERT : TKP_TRACK, TRS_NORMAL, rect);
+    else if (bGlass)
+        dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barShadowColor);
+    else
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+
+    if (pSlider == nullptr || !pSlider->HasSelection())
+        return;
+    CRect selection;
+    pSlider->GetSelectionRect(selection);
+    if (selection.IsRectEmpty())
+        return;
+    if (!pSlider->IsRoundThumb())
+    {
+        if (bVertical)
+        {
+            selection.DeflateRect(1, 0);
+            selection.top = std::max(selection.top, rect.top + 1);
+            selection.bottom = std::min(selection.bottom, rect.bottom - 1);
+        }
+        else
+        {
+            selection.DeflateRect(0, 1);
+            selection.left = std::max(selection.left, rect.left + 1);
+            selection.right = std::min(selection.right, rect.right - 1);
+        }
+    }
+    dm.DrawRect(selection, GetSliderCtrlSelectionColor(pSlider, ControlsIsDisabled(pSlider)), kNoColor);
 }
 
-void CZUVIVisualManager::OnDrawSliderThumb(CDC*, CZUVISliderCtrl*, CRect, BOOL, BOOL, BOOL, BOOL, UINT, BOOL)
+void CZUVIVisualManager::OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted,
+                                           BOOL bPressed, BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide,
+                                           BOOL)
 {
+    const COLORREF fill = GetSliderCtrlThumbFillColor(pSlider, bHighlighted, bPressed, bDisabled);
+    const COLORREF outline = GetSliderCtrlBorderColor(pSlider, bHighlighted, bPressed, bDisabled);
+    CZUVIDrawManager dm(*pDC);
+    if (pSlider != nullptr && pSlider->IsRoundThumb())
+    {
+        const int d = bVertical ? rect.Height() : rect.Width();
+        if (int(d * 0.5 + 0.5) < 6)
+        {
+            dm.DrawRect(rect, bDisabled ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.highlightColor, kNoColor);
+            return;
+        }
+        const CPoint centre = rect.CenterPoint();
+        CRect circle = rect;
+        if (bVertical)
+            circle.left = centre.x - d / 2;
+        else
+            circle.top = centre.y - d / 2;
+        circle.right = circle.left + d;
+        circle.bottom = circle.top + d;
+        dm.DrawEllipse(circle, fill, outline);
+        return;
+    }
+    if (GetThemeHandle(ThemeTrackBar) != nullptr && ControlsRichColors())
+    {
+        const BOOL first = (nFirstSecondTickSide & kControlsTicksFirstSide) != 0;
+        const BOOL second = (nFirstSecondTickSide & kControlsTicksSecondSide) != 0;
+        const int part = first && second ? (bVertical ? TKP_THUMBVERT : TKP_THUMB)
+                         : first         ? (bVertical ? TKP_THUMBLEFT : TKP_THUMBTOP)
+                                         : (bVertical ? TKP_THUMBRIGHT : TKP_THUMBBOTTOM);
+        const int state = bDisabled ? 5 : bPressed ? 3 : bHighlighted ? 2 : 1;
+        DrawThemePart(ThemeTrackBar, pDC, part, state, rect);
+        return;
+    }
+    // The classic thumb: a box twice as long across the track as it is wide.
+    const CPoint centre = rect.CenterPoint();
+    if (bVertical)
+    {
+        rect.DeflateRect(2, 1);
+        rect.left = centre.x + rect.top - rect.bottom;
+        rect.right = centre.x + rect.bottom - rect.top;
+    }
+    else
+    {
+        rect.DeflateRect(1, 2);
+        rect.top = centre.y + rect.left - rect.right;
+        rect.bottom = centre.y + rect.right - rect.left;
+    }
+    dm.DrawRect(rect, fill, outline);
 }
 
-void CZUVIVisualManager::OnDrawSliderCtrlTic(CDC*, CZUVISliderCtrl*, CRect, BOOL)
+void CZUVIVisualManager::OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong)
 {
+    const BOOL disabled = ControlsIsDisabled(pSlider);
+    COLORREF color = disabled ? ZUVIGlobalData.grayTextColor : m_clrCaptionBar;
+    if (bStrong)
+        color = disabled ? ZUVIGlobalData.buttonShadowColor : ZUVIGlobalData.buttonDarkShadowColor;
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawRect(rect, kNoColor, color);
 }
 
-void CZUVIVisualManager::OnDrawSliderCtrlTics(CDC*, CZUVISliderCtrl*, CRect, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawSliderCtrlTics(CDC* pDC, CZUVISliderCtrl*, CRect rect, BOOL bSide, BOOL bVertical,
+                                              BOOL bPlain)
 {
+    if (bPlain)
+    {
+        pDC->FillSolidRect(rect, m_clrCaptionBarText);
+        return;
+    }
+    // A small triangle pointing at the side named: the left (or top) one when bSide is set.
+    const CPoint centre = rect.CenterPoint();
+    POINT points[3];
+    if (bVertical)
+    {
+        const int tip = bSide ? rect.left : rect.right;
+        const int base = bSide ? rect.right : rect.left;
+        points[0] = {base, rect.top};
+        points[1] = {base, rect.bottom};
+        points[2] = {tip, centre.y};
+    }
+    else
+    {
+        const int tip = bSide ? rect.top : rect.bottom;
+        const int base = bSide ? rect.bottom : rect.top;
+        points[0] = {rect.left, base};
+        points[1] = {rect.right, base};
+        points[2] = {centre.x, tip};
+    }
+    CBrush brush;
+    brush.CreateSolidBrush(m_clrCaptionBarText);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+    pDC->Polygon(points, 3);
+    pDC->SelectObject(pOldPen);
+    pDC->SelectObject(pOldBrush);
 }
 
-COLORREF CZUVIVisualManager::GetSliderCtrlSelectionColor(CZUVISliderCtrl*, BOOL)
+COLORREF CZUVIVisualManager::GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlider, BOOL bDisabled)
 {
+    if (bDisabled)
+        return ZUVIGlobalData.barShadowColor;
+    if (pSlider != nullptr && pSlider->GetSelectionColor() != kNoColor)
+        return pSlider->GetSelectionColor();
+    COLORREF color = 0;
+    if (m_pfnGetThemeColor != nullptr && GetThemeHandle(ThemeProgress) != nullptr &&
+        SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeProgress), PP_CHUNK, 0, kControlsThemeFillColorHint, &color)))
+        return color;
     return ZUVIGlobalData.highlightColor;
 }
 
-COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl*, BOOL, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed,
+                                                         BOOL bDisabled)
 {
+    if (bDisabled)
+        return ZUVIGlobalData.barShadowColor;
+    if (bHighlighted || bPressed)
+        return GetActiveCaptionGradientColor(nullptr);
     return ZUVIGlobalData.highlightColor;
 }
 
@@ -184,13 +505,43 @@ COLORREF CZUVIVisualManager::GetTabCtrlBackgroundColor(CZUVITabCtrl*)
     return ZUVIGlobalData.windowColor;
 }
 
-COLORREF CZUVIVisualManager::GetTabCtrlTextColor(CZUVITabCtrl*, BOOL, BOOL)
+COLORREF CZUVIVisualManager::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
 {
-    return ZUVIGlobalData.barTextColor;
+    const BOOL marked = bActive || bHighlighted;
+    if (ControlsStyleOf(pTabCtrl) & TCS_BUTTONS)
+        return marked && ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.highlightTextColor
+                                                             : ZUVIGlobalData.barTextColor;
+    if (marked)
+        return ZUVIGlobalData.barTextColor;
+    CWnd* pParent = pTabCtrl != nullptr && pTabCtrl->GetSafeHwnd() != nullptr ? pTabCtrl->GetParent() : nullptr;
+    return GetDialogTextColor(DYNAMIC_DOWNCAST(CDialog, pParent));
 }
 
-void CZUVIVisualManager::OnDrawTabCtrlTab(CDC*, CZUVITabCtrl*, CRect, BOOL, BOOL, BOOL)
+void CZUVIVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl*, CRect rect, BOOL bActive, BOOL bHighlighted,
+                                          BOOL bSeparator)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (bActive || bHighlighted)
+    {
+        if (g.IsHighContrastMode())
+            pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+        else
+            pDC->FillSolidRect(rect, g.barHighlightColor);
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barLightColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barLightColor);
+        return;
+    }
+    if (bSeparator)
+    {
+        pDC->Draw3dRect(CRect(rect.right - 2, rect.top + 1, rect.right, rect.bottom - 1), g.barShadowColor,
+                        g.barHighlightColor);
+        return;
+    }
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barDarkShadowColor);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
 }
 
 void CZUVIVisualManager::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill)
@@ -199,8 +550,27 @@ void CZUVIVisualManager::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtr
         pDC->FillSolidRect(rect, GetTabCtrlBackgroundColor(pTabCtrl));
 }
 
-void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC*, CZUVITabCtrl*, CRect)
+void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect)
 {
+    const DWORD style = ControlsStyleOf(pTabCtrl);
+    // TCS_RIGHT and TCS_BOTTOM are the same bit.
+    const BOOL farSide = (style & TCS_BOTTOM) != 0;
+    if (style & TCS_VERTICAL)
+    {
+        const int x0 = farSide ? rect.left : rect.right - 1;
+        const int xFar = farSide ? rect.right : rect.left;
+        pDC->MoveTo(x0, rect.top);
+        pDC->LineTo(xFar, rect.top);
+        pDC->LineTo(xFar, rect.bottom);
+        pDC->LineTo(x0, rect.bottom);
+        return;
+    }
+    const int y0 = farSide ? rect.top : rect.bottom - 1;
+    const int yFar = farSide ? rect.bottom : rect.top;
+    pDC->MoveTo(rect.left, y0);
+    pDC->LineTo(rect.left, yFar);
+    pDC->LineTo(rect.right, yFar);
+    pDC->LineTo(rect.right, y0);
 }
 
 int CZUVIVisualManager::GetPopupMenuImageMargin(CWnd*)

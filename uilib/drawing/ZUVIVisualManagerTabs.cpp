@@ -6,6 +6,136 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/frames/ZUVITabWnd.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace
+{
+// A missing tab window is drawn as a tab window in its default state.
+CZUVIBaseTabWnd& TabsWindowOrDefault(CZUVIBaseTabWnd* pTabWnd, std::optional<CZUVITabWnd>& fallback)
+{
+    return pTabWnd != nullptr ? *pTabWnd : fallback.emplace();
+}
+
+BOOL TabsAtTop(const CZUVIBaseTabWnd& tabs)
+{
+    return tabs.GetLocation() == CZUVIBaseTabWnd::LOCATION_TOP;
+}
+
+// Keeps the device context's text colour for the length of a drawing step.
+class TabsTextColorScope
+{
+public:
+    explicit TabsTextColorScope(CDC* pDC) : m_pDC(pDC), m_clrOld(pDC->GetTextColor()) {}
+    ~TabsTextColorScope() { m_pDC->SetTextColor(m_clrOld); }
+    TabsTextColorScope(const TabsTextColorScope&) = delete;
+    TabsTextColorScope& operator=(const TabsTextColorScope&) = delete;
+
+private:
+    CDC* m_pDC;
+    COLORREF m_clrOld;
+};
+
+void TabsMoveTo(CDC* pDC, CPen& pen, int x, int y)
+{
+    pDC->SelectObject(&pen);
+    pDC->MoveTo(x, y);
+}
+
+void TabsLineTo(CDC* pDC, CPen& pen, std::initializer_list<CPoint> points)
+{
+    pDC->SelectObject(&pen);
+    for (const CPoint& point : points)
+        pDC->LineTo(point);
+}
+
+// The light, mid and dark outline pens of a 3-D tab.
+struct TabsOutlinePens
+{
+    CPen light, mid, dark;
+};
+
+void TabsCreateOutlinePens(TabsOutlinePens& pens, BOOL bDarkTheme, COLORREF clrOwnInactive)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    COLORREF light = g.barHighlightColor, mid = g.barShadowColor, dark = g.barDarkShadowColor;
+    if (bDarkTheme)
+    {
+        light = g.barDarkShadowColor;
+        mid = g.barLightColor;
+        dark = g.barHighlightColor;
+    }
+    if (clrOwnInactive != kNoColor && g.bitsPerPixel > 8 && !g.IsHighContrastMode())
+    {
+        light = CZUVIDrawManager::ScaleColor(clrOwnInactive, 120);
+        mid = clrOwnInactive;
+        dark = CZUVIDrawManager::ScaleColor(clrOwnInactive, 95);
+    }
+    pens.light.CreatePen(PS_SOLID, 1, light);
+    pens.mid.CreatePen(PS_SOLID, 1, mid);
+    pens.dark.CreatePen(PS_SOLID, 1, dark);
+}
+
+void TabsDraw3dOutlineTop(CDC* pDC, const CRect& r, BOOL bActive, BOOL bInnerLine, TabsOutlinePens& pens)
+{
+    const int bottom = bActive ? r.bottom : r.bottom - 1;
+    CPen& first = bInnerLine ? pens.dark : pens.mid;
+    TabsMoveTo(pDC, first, r.right, bottom);
+    TabsLineTo(pDC, first, {CPoint(r.right, r.top + 2), CPoint(r.right - 2, r.top)});
+    TabsLineTo(pDC, bInnerLine ? pens.light : first,
+               {CPoint(r.left + 2, r.top), CPoint(r.left, r.top + 2), CPoint(r.left, r.bottom)});
+    if (!bInnerLine)
+        return;
+    TabsMoveTo(pDC, pens.mid, r.right - 1, bottom);
+    TabsLineTo(pDC, pens.mid, {CPoint(r.right - 1, r.top + 1)});
+}
+
+void TabsDraw3dOutlineBottom(CDC* pDC, const CRect& r, BOOL bInnerLine, TabsOutlinePens& pens)
+{
+    CPen& first = bInnerLine ? pens.light : pens.mid;
+    TabsMoveTo(pDC, first, r.left, r.top);
+    TabsLineTo(pDC, first, {CPoint(r.left, r.bottom - 2)});
+    TabsLineTo(pDC, bInnerLine ? pens.dark : first,
+               {CPoint(r.left + 2, r.bottom), CPoint(r.right - 2, r.bottom), CPoint(r.right, r.bottom - 2),
+                CPoint(r.right, r.top - 1)});
+    if (!bInnerLine)
+        return;
+    TabsMoveTo(pDC, pens.mid, r.left + 3, r.bottom - 1);
+    TabsLineTo(pDC, pens.mid,
+               {CPoint(r.right - 2, r.bottom - 1), CPoint(r.right - 1, r.bottom - 2), CPoint(r.right - 1, r.top - 1)});
+}
+
+// The outline of a rounded tab hanging from the page edge; mirrored for tabs at the top.
+std::vector<CPoint> TabsRoundedOutline(const CRect& r, BOOL bTop)
+{
+    std::vector<CPoint> points = {
+        CPoint(r.left, r.top), CPoint(r.left + 1, r.bottom - 6), CPoint(r.left + 2, r.bottom - 3),
+        CPoint(r.left + 4, r.bottom - 1), CPoint(r.right - 5, r.bottom - 1), CPoint(r.right - 3, r.bottom - 3),
+        CPoint(r.right - 2, r.bottom - 6), CPoint(r.right - 1, r.top)};
+    if (bTop)
+    {
+        for (CPoint& point : points)
+            point.y = r.top + r.bottom - 1 - point.y;
+    }
+    return points;
+}
+
+// The rect of the tab's side that touches the page, grown towards it by nGrow pixels.
+CRect TabsTowardsPage(CRect rect, BOOL bTop, int nGrow)
+{
+    if (bTop)
+        rect.bottom += nGrow;
+    else
+        rect.top -= nGrow;
+    return rect;
+}
+}  // namespace
 
 void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButton*)
 {
@@ -152,18 +282,250 @@ void CZUVIVisualManager::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd*)
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnDrawTab(CDC*, CRect, int, BOOL, CZUVIBaseTabWnd*)
+namespace
 {
+void TabsDrawFlatShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
+                                          CZUVIBaseTabWnd& tabs)
+{
+    const int run = tabRect.Height() / 2;
+    const BOOL top = TabsAtTop(tabs);
+    const int pageEdge = top ? tabRect.bottom : tabRect.top;
+    const int farEdge = top ? tabRect.top + 1 : tabRect.bottom - 1;
+    const POINT points[] = {{tabRect.left, pageEdge}, {tabRect.left + run, farEdge}, {tabRect.right - run, farEdge},
+                            {tabRect.right, pageEdge}};
+    COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    if (bActive && clrTab == kNoColor)
+        clrTab = theme.GetActiveTabBkColor(&tabs);
+    CBrush brush;
+    CBrush* pOldBrush = nullptr;
+    if (clrTab != kNoColor && brush.CreateSolidBrush(clrTab))
+        pOldBrush = pDC->SelectObject(&brush);
+    pDC->Polygon(points, 4);
+    if (pOldBrush != nullptr)
+        pDC->SelectObject(pOldBrush);
+    tabRect.OffsetRect(2, 0);
 }
 
-void CZUVIVisualManager::OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int, BOOL, CZUVIBaseTabWnd*)
+void TabsDrawRoundedShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
+                                             CZUVIBaseTabWnd& tabs)
 {
+    const BOOL top = TabsAtTop(tabs);
+    const CRect shape = TabsTowardsPage(tabRect, top, bActive ? 2 : 0);
+    const std::vector<CPoint> points = TabsRoundedOutline(shape, top);
+    CRgn region;
+    region.CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+    const int saved = pDC->SaveDC();
+    pDC->SelectClipRgn(&region);
+    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    CBrush fill;
+    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
+    theme.OnFillTab(pDC, shape, &fill, nTabIndex, bActive, &tabs);
+    pDC->RestoreDC(saved);
+
+    CPen outline(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
+    CPen* pOldPen = pDC->SelectObject(&outline);
+    pDC->Polyline(points.data(), int(points.size()));
+    pDC->SelectObject(pOldPen);
+    tabRect.DeflateRect(3, 0);
+}
+
+void TabsFill3d(CZUVIVisualManager& theme, CDC* pDC, const CRect& tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd& tabs,
+                                   COLORREF clrTab)
+{
+    CBrush fill;
+    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
+    CRect inside = tabRect;
+    inside.DeflateRect(1, 0);
+    if (TabsAtTop(tabs))
+        inside.top += 1;
+    else
+        inside.bottom -= 1;
+    const int saved = pDC->SaveDC();
+    if (tabs.IsStyle5() && bActive)
+    {
+        // The wedge: the slanted side runs over three quarters of the tab height.
+        const int slant = tabRect.Height() * 3 / 4;
+        const BOOL top = TabsAtTop(tabs);
+        const int pageEdge = top ? tabRect.bottom : tabRect.top;
+        const int farEdge = top ? tabRect.top : tabRect.bottom;
+        const POINT wedge[] = {{tabRect.left, pageEdge}, {tabRect.left + slant, farEdge}, {tabRect.right, farEdge},
+                               {tabRect.right, pageEdge}};
+        CRgn region;
+        region.CreatePolygonRgn(wedge, 4, WINDING);
+        pDC->SelectClipRgn(&region);
+    }
+    theme.OnFillTab(pDC, inside, &fill, nTabIndex, bActive, &tabs);
+    pDC->RestoreDC(saved);
+}
+
+BOOL TabsDraw3dShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd& tabs)
+{
+    CRect strip;
+    tabs.GetTabWndRect(strip);
+    if (!strip.IsRectEmpty())
+    {
+        // A tab must reach well into the strip to be worth drawing.
+        constexpr int kMinVisible = 10;
+        if (tabRect.left > strip.right - kMinVisible || tabRect.right < strip.left + kMinVisible)
+            return FALSE;
+        tabRect.right = std::min(tabRect.right, strip.right);
+    }
+    const BOOL top = TabsAtTop(tabs);
+    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    if (bActive || clrTab != kNoColor)
+        TabsFill3d(theme, pDC, tabRect, nTabIndex, bActive, tabs, clrTab);
+
+    TabsOutlinePens pens;
+    TabsCreateOutlinePens(pens, theme.IsDarkTheme(), bActive ? kNoColor : clrTab);
+    CPen* pOldPen = pDC->SelectObject(&pens.mid);
+    if (top)
+        TabsDraw3dOutlineTop(pDC, tabRect, bActive, theme.m_b3DTabsInnerLine, pens);
+    else
+        TabsDraw3dOutlineBottom(pDC, tabRect, theme.m_b3DTabsInnerLine, pens);
+    pDC->SelectObject(pOldPen);
+
+    if (bActive)
+    {
+        // The page side of the active tab joins the page.
+        CRect band(tabRect.left + 1, 0, tabRect.right - 1, 0);
+        band.top = top ? tabRect.bottom - 1 : tabRect.top - 1;
+        band.bottom = band.top + 2;
+        if (clrTab != kNoColor)
+            pDC->FillSolidRect(band, clrTab);
+        else
+            pDC->FillRect(band, &ZUVIGlobalData.barFaceBrush);
+    }
+    return TRUE;
+}
+
+void TabsDrawColorBand(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
+{
+    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    if (!tabs.IsStyle8() || clrTab == kNoColor)
+        return;
+    const int height = std::max(3, tabRect.Height() / 6);
+    CRect band(tabRect.left + 2, tabRect.top, tabRect.right - 2, tabRect.top + height);
+    if (!TabsAtTop(tabs))
+        band.SetRect(tabRect.left + 2, tabRect.bottom - height, tabRect.right - 2, tabRect.bottom);
+    pDC->FillSolidRect(band, clrTab);
+}
+
+void TabsDrawCloseButton(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
+{
+    if (!tabs.HasTabCloseButtons())
+        return;
+    CRect closeRect;
+    BOOL bHot = FALSE, bPressed = FALSE;
+    if (!tabs.GetTabCloseButton(nTabIndex, closeRect, bHot, bPressed) || closeRect.IsRectEmpty())
+        return;
+    theme.OnDrawTabCloseButton(pDC, closeRect, bHot, bPressed);
+    tabRect.right = closeRect.left;
+}
+
+int TabsDrawImage(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
+{
+    HICON hIcon = tabs.GetTabHicon(nTabIndex);
+    HICON hExtracted = nullptr;
+    const int image = int(tabs.GetTabIcon(nTabIndex));
+    if (hIcon == nullptr && image >= 0 && tabs.GetImageList() != nullptr)
+        hIcon = hExtracted = ::ImageList_GetIcon(tabs.GetImageList()->GetSafeHandle(), image, ILD_NORMAL);
+    if (hIcon == nullptr)
+        return 0;
+    CSize size = tabs.GetImageSize();
+    if (size.cx <= 0 || size.cy <= 0)
+        size = CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    const int left = tabRect.left + ZUVIGlobalUtils.ScaleForDpi(4);
+    const int padding = ZUVIGlobalUtils.ScaleForDpi(tabs.GetImagePadding());
+    int width = size.cx;
+    if (tabRect.Width() < size.cx + 2 * padding)
+        width = std::min(size.cx, tabRect.right - ZUVIGlobalUtils.ScaleForDpi(4) - left);
+    if (width > 0)
+    {
+        const int top = tabRect.top + (tabRect.Height() - size.cy) / 2;
+        ::DrawIconEx(pDC->GetSafeHdc(), left, top, hIcon, width, size.cy, 0, nullptr, DI_NORMAL);
+    }
+    if (hExtracted != nullptr)
+        ::DestroyIcon(hExtracted);
+    return std::max(width, 0);
+}
+}  // namespace
+
+void CZUVIVisualManager::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd)
+{
+    std::optional<CZUVITabWnd> fallback;
+    CZUVIBaseTabWnd& tabs = TabsWindowOrDefault(pTabWnd, fallback);
+    if (!tabs.HasSpecialTabShape())
+    {
+        if (tabs.IsStyleFlat())
+            TabsDrawFlatShape(*this, pDC, tabRect, nTabIndex, bActive, tabs);
+        else if (tabs.IsStyle6or7())
+            TabsDrawRoundedShape(*this, pDC, tabRect, nTabIndex, bActive, tabs);
+        else if (!TabsDraw3dShape(*this, pDC, tabRect, nTabIndex, bActive, tabs))
+            return;
+    }
+    TabsTextColorScope keepTextColor(pDC);
+    COLORREF clrText = GetTabTextColor(&tabs, nTabIndex, bActive);
+    if (bActive && clrText == kNoColor)
+        clrText = tabs.GetActiveTabTextColor();
+    if (clrText != kNoColor)
+        pDC->SetTextColor(clrText);
+    OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, &tabs, clrText);
+}
+
+void CZUVIVisualManager::OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
+                                   CZUVIBaseTabWnd* pTabWnd)
+{
+    if (pTabWnd != nullptr && pTabWnd->HasSpecialTabShape())
+        return;
+    const BOOL overlapping =
+        pTabWnd != nullptr && (pTabWnd->IsStyle4() || pTabWnd->IsStyle5() || pTabWnd->IsStyle6or7());
+    if (bActive && overlapping && pTabWnd->GetTabBkColor(nTabIndex) == kNoColor &&
+        !ZUVIGlobalData.IsHighContrastMode())
+    {
+        pDC->FillRect(fillRect, &ZUVIGlobalData.windowBrush);
+        return;
+    }
     if (pBrush != nullptr)
         pDC->FillRect(fillRect, pBrush);
 }
 
-void CZUVIVisualManager::OnDrawTabContent(CDC*, CRect, int, BOOL, CZUVIBaseTabWnd*, COLORREF)
+void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive,
+                                          CZUVIBaseTabWnd* pTabWnd, COLORREF clrText)
 {
+    std::optional<CZUVITabWnd> fallback;
+    CZUVIBaseTabWnd& tabs = TabsWindowOrDefault(pTabWnd, fallback);
+    m_nCurrDrawedTab = nTabIndex;
+    TabsTextColorScope keepTextColor(pDC);
+    if (bActive && tabs.GetActiveTabTextColor() != ZUVIGlobalData.windowTextColor)
+        clrText = tabs.GetActiveTabTextColor();
+    if (clrText != kNoColor)
+        pDC->SetTextColor(clrText);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+
+    TabsDrawColorBand(pDC, tabRect, nTabIndex, tabs);
+    TabsDrawCloseButton(*this, pDC, tabRect, nTabIndex, tabs);
+    CString label;
+    tabs.GetTabLabel(nTabIndex, label);
+    if (tabs.IsLabelsUpperCase())
+        label.MakeUpper();
+    const UINT noPrefix = tabs.IsDrawNoPrefix() ? DT_NOPREFIX : 0;
+    if (tabs.IsStyleFlat())
+        pDC->DrawText(label, tabRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | noPrefix);
+    else
+    {
+        const int imageWidth = TabsDrawImage(pDC, tabRect, nTabIndex, tabs);
+        CRect textRect = tabRect;
+        if (imageWidth > 0)
+        {
+            textRect.left += ZUVIGlobalUtils.ScaleForDpi(4) + imageWidth + 2 * ZUVIGlobalUtils.ScaleForDpi(3);
+            if (textRect.Width() < 2 * imageWidth && !tabs.IsStyle6or7())
+                textRect.right -= ZUVIGlobalUtils.ScaleForDpi(3);
+        }
+        const UINT centre = tabs.IsStyle4() || tabs.IsStyle5() ? DT_CENTER : 0;
+        pDC->DrawText(label, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | noPrefix | centre);
+    }
+    pDC->SetBkMode(nOldMode);
+    m_nCurrDrawedTab = -1;
 }
 
 void CZUVIVisualManager::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bFramed, BOOL bPressed)
@@ -189,14 +551,14 @@ void CZUVIVisualManager::OnDrawTabPinButton(CDC* pDC, CRect rect, BOOL bFramed, 
     OnDrawTabButtonGlyph(pDC, rect, bPinned ? 16 : 15, bFramed, bPressed);
 }
 
-void CZUVIVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton*)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIToolbarButton*, int nState)
+void CZUVIVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState)
 {
-    if (nState & 1)
+    if ((pButton != nullptr && pButton->IsPressed()) || (nState & 1))
     {
         pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barHighlightColor);
         rect.left += 2;
@@ -226,8 +588,8 @@ void CZUVIVisualManager::OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd*, BOOL bVerti
 void CZUVIVisualManager::OnDrawTabsNotchedLine(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect, int nNotchSize,
                                                CRect notchRect)
 {
-    // Without the tab window the tabs are taken to be at the top.
-    const int y = rect.bottom - nNotchSize / 2;
+    const BOOL top = pTabWnd != nullptr && TabsAtTop(*pTabWnd);
+    const int y = top ? rect.bottom - nNotchSize / 2 : rect.top + nNotchSize / 2;
     CZUVIDrawManager dm(*pDC);
     const COLORREF color = GetTabsNotchedLineColor(pTabWnd);
     if (notchRect.IsRectEmpty())
@@ -235,11 +597,15 @@ void CZUVIVisualManager::OnDrawTabsNotchedLine(CDC* pDC, CZUVIBaseTabWnd* pTabWn
         dm.DrawLine(rect.left, y, rect.right, y, color);
         return;
     }
-    const int h = notchRect.CenterPoint().x;
+    int h = notchRect.CenterPoint().x;
+    if (pTabWnd != nullptr && (pTabWnd->GetExStyle() & WS_EX_LAYOUTRTL))
+        h = rect.left + rect.right - h;
     const int l = (nNotchSize - nNotchSize / 5) / 2;
+    // The notch points towards the tabs.
+    const int tip = top ? y - (l + 1) : y + (l + 1);
     dm.DrawLine(rect.left, y, h - l, y, color);
-    dm.DrawLine(h - l, y, h, y - (l + 1), color);
-    dm.DrawLine(h, y - (l + 1), h + l, y, color);
+    dm.DrawLine(h - l, y, h, tip, color);
+    dm.DrawLine(h, tip, h + l, y, color);
     dm.DrawLine(h + l, y, rect.right, y, color);
 }
 
@@ -248,43 +614,86 @@ COLORREF CZUVIVisualManager::GetTabsNotchedLineColor(CZUVIBaseTabWnd*)
     return ZUVIGlobalData.barShadowColor;
 }
 
-int CZUVIVisualManager::OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd*, int nShape, CRect rect, int, BOOL bActive,
-                                           BOOL bHighlighted)
+int CZUVIVisualManager::OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex,
+                                           BOOL bActive, BOOL bHighlighted)
 {
+    if (nShape != 0 && nShape != 1)
+        return nShape - 1;
+    const BOOL dialog = pTabWnd != nullptr && pTabWnd->IsDialogControl();
     const BOOL marked = bActive || bHighlighted;
-    const COLORREF line = marked ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barShadowColor;
-    CZUVIDrawManager dm(*pDC);
-    switch (nShape)
+    const COLORREF highlight = dialog ? ::GetSysColor(COLOR_HIGHLIGHT) : ZUVIGlobalData.highlightColor;
+    const COLORREF normal = dialog ? ZUVIGlobalData.buttonShadowColor : ZUVIGlobalData.barShadowColor;
+    const COLORREF line = marked ? highlight : normal;
+    COLORREF fill = line;
+    const COLORREF clrTab = pTabWnd != nullptr ? pTabWnd->GetTabBkColor(nTabIndex) : kNoColor;
+    if (rect.Width() > 7 && clrTab != kNoColor)
     {
-    case 0: dm.DrawEllipse(rect, line, line); return nShape;
-    case 1: dm.DrawRect(rect, line, line); return nShape;
-    default: return nShape - 1;
+        fill = clrTab;
+        if (!marked)
+            rect.DeflateRect(2, 2);
     }
+    CZUVIDrawManager dm(*pDC);
+    if (nShape == 0)
+        dm.DrawEllipse(rect, fill, line);
+    else
+        dm.DrawRect(rect, fill, line);
+    return nShape;
 }
 
-void CZUVIVisualManager::GetTabFrameColors(CZUVIBaseTabWnd*, COLORREF& clrDark, COLORREF& clrBlack,
+void CZUVIVisualManager::GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                                            COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                            COLORREF& clrLight, CBrush*& pFaceBrush, CBrush*& pBlackBrush)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    clrFace = g.barFaceColor;
-    clrDark = g.barShadowColor;
-    clrBlack = g.barTextColor;
-    clrHighlight = g.barHighlightColor;
-    clrDarkShadow = g.barDarkShadowColor;
-    clrLight = g.barLightColor;
-    pFaceBrush = &g.barFaceBrush;
+    const BOOL dialog = pTabWnd != nullptr && pTabWnd->IsDialogControl();
+    const BOOL ownFace = pTabWnd != nullptr && (pTabWnd->IsStyle5() || pTabWnd->IsStyle6or7());
+    clrFace = ownFace ? pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab()) : kNoColor;
+    if (clrFace == kNoColor)
+        clrFace = dialog ? g.buttonFaceColor : g.barFaceColor;
+    if (dialog)
+    {
+        clrDark = g.buttonShadowColor;
+        clrBlack = g.buttonTextColor;
+        clrHighlight = ownFace ? g.buttonShadowColor : g.buttonHighlightColor;
+        clrDarkShadow = g.buttonDarkShadowColor;
+        clrLight = g.buttonLightColor;
+        pFaceBrush = &g.buttonFaceBrush;
+    }
+    else
+    {
+        clrDark = g.barShadowColor;
+        clrBlack = g.barTextColor;
+        clrHighlight = ownFace ? g.barShadowColor : g.barHighlightColor;
+        clrDarkShadow = g.barDarkShadowColor;
+        clrLight = g.barLightColor;
+        pFaceBrush = &g.barFaceBrush;
+    }
     pBlackBrush = &g.darkShadowBrush;
 }
 
-void CZUVIVisualManager::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd*, CRect borderRect, COLORREF clrBorder, CPen*)
+void CZUVIVisualManager::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                                            CPen* pPen)
 {
     pDC->Draw3dRect(borderRect, clrBorder, clrBorder);
+    if (pTabWnd != nullptr && pTabWnd->IsStyle4())
+        return;
+    const BOOL top = pTabWnd != nullptr && TabsAtTop(*pTabWnd);
+    const int y = top ? borderRect.top : borderRect.bottom - 1;
+    const int reserved = pTabWnd != nullptr ? pTabWnd->GetTabsReservedWidth() : 0;
+    CPen* pOldPen = pPen != nullptr ? pDC->SelectObject(pPen) : nullptr;
+    pDC->MoveTo(borderRect.left, y);
+    pDC->LineTo(borderRect.right - 1 - reserved, y);
+    if (pOldPen != nullptr)
+        pDC->SelectObject(pOldPen);
 }
 
-BOOL CZUVIVisualManager::OnFillTabStripWithTabColor(CDC*, CRect, CZUVIBaseTabWnd*)
+BOOL CZUVIVisualManager::OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
 {
-    return FALSE;
+    const COLORREF clrTab = pTabWnd != nullptr ? pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab()) : kNoColor;
+    if (clrTab == kNoColor)
+        return FALSE;
+    pDC->FillSolidRect(rect, clrTab);
+    return TRUE;
 }
 
 BOOL CZUVIVisualManager::IsHotTabRedrawOnLeave()
@@ -317,9 +726,11 @@ COLORREF CZUVIVisualManager::GetActiveTabBkColor(CZUVIBaseTabWnd*)
     return kNoColor;
 }
 
-void CZUVIVisualManager::OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd*, CRect rect)
+void CZUVIVisualManager::OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect)
 {
-    pDC->FillSolidRect(rect, ZUVIGlobalData.highlightColor);
+    const BOOL inactiveGroup = pTabWnd != nullptr && pTabWnd->GetMDIClientArea() != nullptr &&
+        (!pTabWnd->GetActiveGroupFlag() || pTabWnd->GetActiveWnd() == nullptr);
+    pDC->FillSolidRect(rect, inactiveGroup ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.highlightColor);
 }
 
 void CZUVIVisualManager::OnDrawTabScrollArea(CDC* pDC, CZUVIBaseTabWnd*, CRect rect)
@@ -375,7 +786,7 @@ int CZUVIVisualManager::GetTabCloseButtonMargin(CZUVIBaseTabWnd*, int)
     return -1;
 }
 
-BOOL CZUVIVisualManager::HasTabOwnColor(CZUVIBaseTabWnd*, int)
+BOOL CZUVIVisualManager::HasTabOwnColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex)
 {
-    return FALSE;
+    return pTabWnd != nullptr && pTabWnd->IsStyle8() && pTabWnd->GetTabBkColor(nTabIndex) != kNoColor;
 }

@@ -1,5 +1,6 @@
 #include "uilib/drawing/ZUVIWinXPThemeManager.h"
 
+#include "uilib/controls/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -117,11 +118,25 @@ BOOL CZUVIWinXPThemeManager::DrawWindowThemeImage(CDC* pDC, CRect rect, BOOL bDi
     return TRUE;
 }
 
-BOOL CZUVIWinXPThemeManager::DrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT uiState)
+BOOL CZUVIWinXPThemeManager::DrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT)
 {
     if (m_hThemes[ThemeButton] == nullptr)
         return FALSE;
-    DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, PBS_NORMAL, rect);
+    int state = PBS_NORMAL;
+    if (pButton != nullptr && pButton->GetSafeHwnd() != nullptr)
+    {
+        if (!pButton->IsWindowEnabled())
+            state = PBS_DISABLED;
+        else if (pButton->IsPressed() || pButton->GetCheck() == BST_CHECKED)
+            state = PBS_PRESSED;
+        else if (pButton->IsHighlighted())
+            state = PBS_HOT;
+        else if (pButton->IsDefaultButton(TRUE))
+            state = PBS_DEFAULTED;
+    }
+    if (pButton != nullptr)
+        pButton->OnFillBackground(pDC, rect);
+    DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, state, rect);
     return TRUE;
 }
 

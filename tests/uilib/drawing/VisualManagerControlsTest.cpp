@@ -1,7 +1,394 @@
 // The base look of tooltips, scroll bars, push buttons, group boxes, sliders and tab controls.
 
 #include "TestDib.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIGroup.h"
+#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+constexpr DWORD kControlsPaper = 0x00FE00FE;
+const COLORREF kControlsPaperColor = RGB(0xFE, 0, 0xFE);
+
+COLORREF ControlsSample(const DibDC& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+// Edges of shapes the draw manager smooths are only close to their colour.
+bool ControlsNear(COLORREF actual, COLORREF expected)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= 12 &&
+        std::abs(GetGValue(actual) - GetGValue(expected)) <= 12 &&
+        std::abs(GetBValue(actual) - GetBValue(expected)) <= 12;
+}
+
+int ControlsCountOf(const DibDC& dib, COLORREF color)
+{
+    int n = 0;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+            n += ControlsSample(dib, x, y) == color;
+    return n;
+}
+
+// A slider whose layout placed a selection.
+class ControlsTestSlider : public CZUVISliderCtrl
+{
+public:
+    explicit ControlsTestSlider(const CRect& selection)
+    {
+        m_rectSelection = selection;
+        SetFillToPosition(TRUE);
+    }
+};
+
+// A real window of a system control class, destroyed with the test.
+template <typename Control>
+class ControlsWindow : public Control
+{
+public:
+    ControlsWindow(LPCTSTR lpszClass, DWORD dwStyle, DWORD dwExStyle = 0)
+    {
+        this->CWnd::CreateEx(dwExStyle, lpszClass, nullptr, WS_POPUP | dwStyle, CRect(0, 0, 60, 20), nullptr, 0);
+    }
+    ~ControlsWindow() { this->DestroyWindow(); }
+};
+}  // namespace
+
+class VisualManagerControlParts : public ::testing::Test
+{
+protected:
+    // The classic look whether or not the system's visual styles are on.
+    VisualManagerControlParts()
+    {
+        dib.Fill(kControlsPaper);
+        theme.CloseThemeHandles();
+    }
+    DibDC dib{40, 24};
+    CDC& dc = dib.Cdc();
+    CZUVIVisualManager theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+};
+
+TEST_F(VisualManagerControlParts, TooltipDefaults)
+{
+    CZUVIToolTipParams params;
+    params.m_bBalloonTooltip = TRUE;
+    params.m_nMaxDescrWidth = 7;
+    EXPECT_TRUE(theme.GetToolTipParams(params, nullptr));
+    EXPECT_FALSE(params.m_bBalloonTooltip);
+    EXPECT_EQ(params.m_nMaxDescrWidth, 200);
+
+    COLORREF text = 1, border = 2;
+    theme.OnFillToolTip(&dc, nullptr, CRect(0, 0, 40, 24), text, border);
+    EXPECT_EQ(ControlsSample(dib, 20, 12), ::GetSysColor(COLOR_INFOBK));
+    EXPECT_EQ(text, 1u);
+    CSize margins(9, 9);
+    EXPECT_EQ(theme.GetToolTipExtraMargins(margins, nullptr), CSize(0, 0));
+}
+
+TEST_F(VisualManagerControlParts, InfoTipIsAnIInAnOutlinedCircle)
+{
+    ASSERT_GT(g.bitsPerPixel, 8);
+    theme.OnDrawControlInfoTip(&dc, CRect(0, 0, 16, 16), nullptr);
+    EXPECT_PRED2(ControlsNear, ControlsSample(dib, 8, 0), RGB(147, 175, 215));
+    EXPECT_EQ(ControlsSample(dib, 8, 3), RGB(90, 127, 173));   // the dot
+    EXPECT_EQ(ControlsSample(dib, 8, 10), RGB(90, 127, 173));  // the stem
+    EXPECT_EQ(ControlsSample(dib, 4, 8), RGB(255, 255, 255));
+
+    dib.Fill(kControlsPaper);
+    theme.OnDrawControlInfoTip(&dc, CRect(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(ControlsSample(dib, 5, 3), RGB(90, 127, 173));
+    EXPECT_NE(ControlsSample(dib, 5, 7), RGB(90, 127, 173));  // too small for a stem
+}
+
+TEST_F(VisualManagerControlParts, ScrollBarThumbByState)
+{
+    struct Case
+    {
+        BOOL hot, pressed, disabled;
+        COLORREF fill, outline;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, g.barFaceColor, g.barShadowColor},
+        {TRUE, FALSE, FALSE, g.barFaceColor, g.barDarkShadowColor},
+        {FALSE, TRUE, FALSE, g.barShadowColor, g.barDarkShadowColor},
+        {FALSE, FALSE, TRUE, kControlsPaperColor, kControlsPaperColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kControlsPaper);
+        theme.OnScrollBarDrawThumb(&dc, nullptr, CRect(0, 0, 20, 10), TRUE, c.hot, c.pressed, c.disabled);
+        EXPECT_EQ(ControlsSample(dib, 10, 5), c.fill) << c.hot << c.pressed << c.disabled;
+        EXPECT_EQ(ControlsSample(dib, 0, 0), c.outline) << c.hot << c.pressed << c.disabled;
+    }
+}
+
+TEST_F(VisualManagerControlParts, ScrollBarTrackIsTheFaceShiftedInLightness)
+{
+    theme.OnScrollBarFillBackground(&dc, nullptr, CRect(0, 0, 40, 24), TRUE, FALSE, FALSE, TRUE, FALSE);
+    const COLORREF face = g.barFaceColor;
+    const COLORREF expected = CZUVIDrawManager::IsVeryLightColor(face) ? CZUVIDrawManager::ColorMakeDarker(face, .1)
+                                                                       : CZUVIDrawManager::ColorMakeLighter(face, .1);
+    EXPECT_EQ(ControlsSample(dib, 0, 0), expected);
+    EXPECT_EQ(ControlsSample(dib, 39, 23), expected);
+}
+
+TEST_F(VisualManagerControlParts, ScrollBarButtonGlyphOrLine)
+{
+    DibDC left(16, 16), right(16, 16), mirrored(16, 16);
+    for (DibDC* pDib : {&left, &right, &mirrored})
+        pDib->Fill(kControlsPaper);
+    theme.OnScrollBarDrawButton(&left.Cdc(), nullptr, CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, TRUE, FALSE);
+    theme.OnScrollBarDrawButton(&right.Cdc(), nullptr, CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, FALSE, FALSE);
+    // A mirrored bar draws its first button pointing right.
+    ControlsWindow<CZUVIScrollBar> bar(L"SCROLLBAR", SBS_HORZ, WS_EX_LAYOUTRTL);
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    theme.OnScrollBarDrawButton(&mirrored.Cdc(), &bar, CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, TRUE, FALSE);
+    int differentFromLeft = 0, differentFromRight = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+        {
+            differentFromLeft += mirrored.Pixel(x, y) != left.Pixel(x, y);
+            differentFromRight += mirrored.Pixel(x, y) != right.Pixel(x, y);
+        }
+    EXPECT_GT(differentFromLeft, 0);
+    EXPECT_EQ(differentFromRight, 0);
+    EXPECT_EQ(ControlsSample(left, 0, 0), g.barShadowColor);
+    EXPECT_EQ(ControlsSample(left, 2, 2), g.barFaceColor);
+
+    // Without the alpha image sets the glyph is a plain diagonal.
+    const int saved = ZUVIGlobalData.allowAlphaImageSets;
+    ZUVIGlobalData.allowAlphaImageSets = 0;
+    theme.OnScrollBarDrawButton(&dc, nullptr, CRect(0, 0, 16, 16), FALSE, FALSE, TRUE, TRUE, FALSE);
+    ZUVIGlobalData.allowAlphaImageSets = saved;
+    EXPECT_EQ(ControlsSample(dib, 5, 5), g.barTextColor);
+    EXPECT_EQ(ControlsSample(dib, 10, 4), g.barShadowColor);
+}
+
+TEST_F(VisualManagerControlParts, PushButtonFrames)
+{
+    struct Case
+    {
+        BOOL isDefault, pressed;
+        COLORREF at0, at1, at2;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, g.barLightColor, g.barHighlightColor, g.barFaceColor},
+        {FALSE, TRUE, g.barDarkShadowColor, g.barShadowColor, g.barFaceColor},
+        {TRUE, FALSE, g.barDarkShadowColor, g.barLightColor, g.barHighlightColor},
+        // Default and pressed: three frames, two pixels lost on each side.
+        {TRUE, TRUE, g.barDarkShadowColor, g.barDarkShadowColor, g.barShadowColor},
+    };
+    for (const Case& c : cases)
+    {
+        CZUVIButton button;
+        button.SetDefaultButton(c.isDefault);
+        button.SetPushed(c.pressed);
+        button.SetHighlighted(c.pressed);
+        COLORREF text = 0;
+        EXPECT_TRUE(theme.OnDrawPushButton(&dc, CRect(0, 0, 40, 24), &button, text));
+        EXPECT_EQ(text, g.barTextColor);
+        EXPECT_EQ(ControlsSample(dib, 0, 0), c.at0) << c.isDefault << c.pressed;
+        EXPECT_EQ(ControlsSample(dib, 1, 1), c.at1) << c.isDefault << c.pressed;
+        EXPECT_EQ(ControlsSample(dib, 2, 2), c.at2) << c.isDefault << c.pressed;
+    }
+}
+
+TEST_F(VisualManagerControlParts, DisabledButtonTextIsGrey)
+{
+    ControlsWindow<CZUVIButton> button(L"BUTTON", BS_PUSHBUTTON);
+    ASSERT_NE(button.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(theme.GetButtonTextColor(&button, TRUE), g.hotLightHoverColor);
+    EXPECT_EQ(theme.GetButtonTextColorDefault(&button, FALSE), g.hotLightColor);
+    button.EnableWindow(FALSE);
+    COLORREF text = 0;
+    theme.OnDrawPushButton(&dc, CRect(0, 0, 40, 24), &button, text);
+    EXPECT_EQ(text, g.grayTextColor);
+    EXPECT_EQ(theme.GetButtonTextColor(&button, TRUE), g.grayTextColor);
+}
+
+TEST_F(VisualManagerControlParts, GroupFrameLeavesAGapForTheCaption)
+{
+    DibDC wide(120, 40);
+    wide.Fill(kControlsPaper);
+    CDC& wideDC = wide.Cdc();
+    CZUVIGroup group;
+    group.SetVisualManagerStyle(TRUE);
+    const CString caption = L"&Options";
+    const CSize text = group.GetCaptionTextSize(&wideDC, caption);
+    EXPECT_EQ(text, wideDC.GetTextExtent(CString(L"Options")));
+    EXPECT_EQ(theme.OnDrawGroup(&wideDC, &group, CRect(0, 0, 120, 40), caption), 0);
+    const int h = text.cy;
+    const int lineY = h / 2;
+    EXPECT_EQ(ControlsSample(wide, 0, 30), g.barDarkShadowColor);
+    EXPECT_EQ(ControlsSample(wide, h / 2 + 2, lineY), kControlsPaperColor);  // under the caption
+    EXPECT_EQ(ControlsSample(wide, text.cx + h + 2, lineY), g.barDarkShadowColor);
+    EXPECT_EQ(group.GetCaptionRect(), CRect(h / 2, 0, text.cx + h, h));
+
+    // No caption: no gap, and the frame sits half a line down all the same.
+    wide.Fill(kControlsPaper);
+    theme.OnDrawGroup(&wideDC, &group, CRect(0, 0, 120, 40), CString());
+    const int emptyLineY = wideDC.GetTextExtent(CString(L"A")).cy / 2;
+    EXPECT_EQ(ControlsSample(wide, h / 2 + 2, emptyLineY), g.barDarkShadowColor);
+}
+
+TEST_F(VisualManagerControlParts, SliderTrackOnGlassAndItsSelection)
+{
+    theme.OnDrawSliderTrack(&dc, nullptr, FALSE, CRect(0, 10, 40, 14), FALSE);
+    EXPECT_EQ(ControlsSample(dib, 5, 10), g.barShadowColor);
+    EXPECT_EQ(ControlsSample(dib, 5, 13), g.barHighlightColor);
+
+    dib.Fill(kControlsPaper);
+    theme.OnDrawSliderTrack(&dc, nullptr, FALSE, CRect(0, 10, 40, 14), TRUE);
+    EXPECT_EQ(ControlsSample(dib, 5, 13), g.barShadowColor);
+
+    // The selection stays inside the track and one pixel off its long sides.
+    dib.Fill(kControlsPaper);
+    ControlsTestSlider slider(CRect(-5, 10, 20, 14));
+    slider.SetSelectionColor(RGB(0, 200, 0));
+    theme.OnDrawSliderTrack(&dc, &slider, FALSE, CRect(0, 10, 40, 14), FALSE);
+    EXPECT_EQ(ControlsSample(dib, 0, 12), g.barShadowColor);
+    EXPECT_EQ(ControlsSample(dib, 1, 11), RGB(0, 200, 0));
+    EXPECT_EQ(ControlsSample(dib, 19, 12), RGB(0, 200, 0));
+    EXPECT_EQ(ControlsSample(dib, 20, 12), kControlsPaperColor);
+    EXPECT_EQ(ControlsCountOf(dib, RGB(0, 200, 0)), 19 * 2);
+
+    // A thin track grows to three pixels.
+    dib.Fill(kControlsPaper);
+    theme.OnDrawSliderTrack(&dc, nullptr, TRUE, CRect(10, 0, 12, 20), FALSE);
+    EXPECT_EQ(ControlsSample(dib, 12, 5), g.barHighlightColor);
+}
+
+TEST_F(VisualManagerControlParts, RoundThumbNeedsElevenPixels)
+{
+    ControlsTestSlider slider{CRect()};
+    slider.SetRoundThumb(TRUE);
+    theme.OnDrawSliderThumb(&dc, &slider, CRect(0, 0, 10, 20), FALSE, FALSE, FALSE, FALSE, 0, FALSE);
+    EXPECT_EQ(ControlsSample(dib, 0, 0), g.highlightColor);
+    EXPECT_EQ(ControlsSample(dib, 9, 19), g.highlightColor);
+
+    dib.Fill(kControlsPaper);
+    theme.OnDrawSliderThumb(&dc, &slider, CRect(0, 0, 11, 20), FALSE, FALSE, FALSE, FALSE, 0, FALSE);
+    EXPECT_EQ(ControlsSample(dib, 0, 0), kControlsPaperColor);
+    EXPECT_EQ(ControlsSample(dib, 0, 5), kControlsPaperColor);  // the circle is centred across the track
+    EXPECT_EQ(ControlsSample(dib, 5, 10), theme.GetSliderCtrlThumbFillColor(&slider, FALSE, FALSE, FALSE));
+    EXPECT_PRED2(ControlsNear, ControlsSample(dib, 5, 5), theme.GetSliderCtrlBorderColor(&slider, FALSE, FALSE, FALSE));
+    EXPECT_EQ(ControlsSample(dib, 5, 4), kControlsPaperColor);
+}
+
+TEST_F(VisualManagerControlParts, ClassicThumbIsTwiceAsLongAcrossTheTrack)
+{
+    theme.OnDrawSliderThumb(&dc, nullptr, CRect(10, 0, 18, 24), TRUE, FALSE, FALSE, FALSE, 0, FALSE);
+    // Shrunk to (11, 2, 17, 22), then 12 high around the vertical centre 12.
+    EXPECT_EQ(ControlsSample(dib, 11, 6), g.highlightColor);
+    EXPECT_EQ(ControlsSample(dib, 14, 12), theme.GetSliderCtrlThumbFillColor(nullptr, TRUE, FALSE, FALSE));
+    EXPECT_EQ(ControlsSample(dib, 14, 5), kControlsPaperColor);
+    EXPECT_EQ(ControlsSample(dib, 14, 18), kControlsPaperColor);
+    EXPECT_EQ(ControlsSample(dib, 10, 12), kControlsPaperColor);
+}
+
+TEST_F(VisualManagerControlParts, SliderColoursByState)
+{
+    EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, FALSE, TRUE), g.barShadowColor);
+    EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, TRUE, FALSE), theme.GetActiveCaptionGradientColor(nullptr));
+    EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, FALSE, FALSE), g.highlightColor);
+    CZUVISliderCtrl slider;
+    EXPECT_EQ(theme.GetSliderCtrlSelectionColor(&slider, FALSE), g.highlightColor);
+    slider.SetSelectionColor(RGB(1, 2, 3));
+    EXPECT_EQ(theme.GetSliderCtrlSelectionColor(&slider, FALSE), RGB(1, 2, 3));
+    EXPECT_EQ(theme.GetSliderCtrlSelectionColor(&slider, TRUE), g.barShadowColor);
+}
+
+TEST_F(VisualManagerControlParts, SliderTicsAndTickMarks)
+{
+    theme.OnDrawSliderCtrlTic(&dc, nullptr, CRect(0, 0, 4, 4), FALSE);
+    EXPECT_EQ(ControlsSample(dib, 0, 0), g.barShadowColor);
+    theme.OnDrawSliderCtrlTic(&dc, nullptr, CRect(10, 0, 14, 4), TRUE);
+    EXPECT_EQ(ControlsSample(dib, 10, 0), g.buttonDarkShadowColor);
+    EXPECT_EQ(ControlsSample(dib, 11, 1), kControlsPaperColor);
+
+    theme.OnDrawSliderCtrlTics(&dc, nullptr, CRect(20, 0, 24, 4), FALSE, FALSE, TRUE);
+    EXPECT_EQ(ControlsSample(dib, 22, 2), g.barTextColor);
+
+    // Pointing up: the wide end at the bottom.
+    dib.Fill(kControlsPaper);
+    theme.OnDrawSliderCtrlTics(&dc, nullptr, CRect(0, 10, 12, 22), TRUE, FALSE, FALSE);
+    EXPECT_EQ(ControlsSample(dib, 1, 20), g.barTextColor);
+    EXPECT_EQ(ControlsSample(dib, 1, 11), kControlsPaperColor);
+    EXPECT_EQ(ControlsSample(dib, 6, 12), g.barTextColor);
+}
+
+TEST_F(VisualManagerControlParts, TabControlTabsByState)
+{
+    struct Case
+    {
+        BOOL active, highlighted, separator;
+        COLORREF outer, inner, middle, left;
+    };
+    const Case cases[] = {
+        {TRUE, FALSE, FALSE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
+        {FALSE, TRUE, TRUE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
+        {FALSE, FALSE, FALSE, g.barShadowColor, g.barHighlightColor, g.barFaceColor, g.barShadowColor},
+        {FALSE, FALSE, TRUE, kControlsPaperColor, kControlsPaperColor, kControlsPaperColor, kControlsPaperColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kControlsPaper);
+        theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(0, 0, 40, 24), c.active, c.highlighted, c.separator);
+        EXPECT_EQ(ControlsSample(dib, 0, 0), c.outer) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(ControlsSample(dib, 1, 1), c.inner) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(ControlsSample(dib, 20, 12), c.middle) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(ControlsSample(dib, 0, 12), c.left) << c.active << c.highlighted << c.separator;
+    }
+    EXPECT_EQ(ControlsSample(dib, 38, 12), g.barShadowColor);  // the separator strip
+    EXPECT_EQ(ControlsSample(dib, 39, 12), g.barHighlightColor);
+}
+
+TEST_F(VisualManagerControlParts, TabControlBorderIsOpenOnOneSide)
+{
+    struct Case
+    {
+        DWORD style;
+        CPoint drawn, open;
+    };
+    const Case cases[] = {
+        {0, CPoint(5, 2), CPoint(20, 21)},
+        {TCS_BOTTOM, CPoint(5, 21), CPoint(20, 2)},
+        {TCS_VERTICAL, CPoint(5, 2), CPoint(31, 10)},
+        {TCS_VERTICAL | TCS_RIGHT, CPoint(32, 10), CPoint(5, 10)},
+    };
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+    for (const Case& c : cases)
+    {
+        dib.Fill(kControlsPaper);
+        ControlsWindow<CZUVITabCtrl> tabs(WC_TABCONTROL, c.style);
+        ASSERT_NE(tabs.GetSafeHwnd(), nullptr);
+        CPen* pOld = dc.SelectObject(&pen);
+        theme.OnDrawTabCtrlBorder(&dc, &tabs, CRect(5, 2, 32, 22));
+        dc.SelectObject(pOld);
+        EXPECT_EQ(ControlsSample(dib, c.drawn.x, c.drawn.y), RGB(0, 0, 255)) << c.style;
+        EXPECT_EQ(ControlsSample(dib, c.open.x, c.open.y), kControlsPaperColor) << c.style;
+    }
+}
+
+TEST_F(VisualManagerControlParts, TabControlTextColours)
+{
+    ControlsWindow<CZUVITabCtrl> buttons(WC_TABCONTROL, TCS_BUTTONS);
+    EXPECT_EQ(theme.GetTabCtrlTextColor(&buttons, FALSE, FALSE), g.barTextColor);
+    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, TRUE, FALSE), g.barTextColor);
+    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, FALSE, FALSE), theme.GetDialogTextColor(nullptr));
+}

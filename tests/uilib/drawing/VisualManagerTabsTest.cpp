@@ -3,8 +3,11 @@
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/controls/ZUVIButton.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVITabWnd.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -25,6 +28,45 @@ int TabsCountOf(const DibDC& dib, COLORREF color)
             n += TabsSample(dib, x, y) == color;
     return n;
 }
+
+// A tab window with the layout results a test needs, set by hand.
+class TabsTestWnd : public CZUVITabWnd
+{
+public:
+    explicit TabsTestWnd(int nStyle = STYLE_3D, int location = LOCATION_TOP)
+    {
+        ModifyTabStyle(nStyle);
+        SetLocation(location);
+    }
+    void SetStrip(const CRect& rect) { m_rectTabsArea = rect; }
+    void SetCloseRect(int nTab, const CRect& rect) { m_arTabs[size_t(nTab)]->m_rectClose = rect; }
+    void SetMDIClient(CWnd* pClient) { m_pMDIClient = pClient; }
+    void SetReservedWidth(int nWidth) { m_nReserved = nWidth; }
+    CWnd* GetMDIClientArea() const override { return m_pMDIClient; }
+    int GetTabsReservedWidth() const override { return m_nReserved; }
+
+private:
+    CWnd* m_pMDIClient = nullptr;
+    int m_nReserved = 0;
+};
+
+// A one-colour 16 x 16 image list.
+class TabsImageList
+{
+public:
+    explicit TabsImageList(COLORREF color)
+    {
+        m_hList = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+        TestDib image(16, 16);
+        image.Fill(Argb(0xFF, GetRValue(color), GetGValue(color), GetBValue(color)));
+        ImageList_Add(m_hList, image.Handle(), nullptr);
+    }
+    ~TabsImageList() { ImageList_Destroy(m_hList); }
+    HIMAGELIST Handle() const { return m_hList; }
+
+private:
+    HIMAGELIST m_hList;
+};
 }  // namespace
 
 class VisualManagerTabs : public ::testing::Test
@@ -45,7 +87,8 @@ TEST_F(VisualManagerTabs, CaptionBarButtonOutsideMessageModeDrawsNothing)
 
 TEST_F(VisualManagerTabs, NotchedLineWithoutANotchIsOneStraightLine)
 {
-    theme.OnDrawTabsNotchedLine(&dc, nullptr, CRect(0, 0, 40, 20), 6, CRect());
+    TabsTestWnd tabs;
+    theme.OnDrawTabsNotchedLine(&dc, &tabs, CRect(0, 0, 40, 20), 6, CRect());
     const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
     for (int x = 0; x < 40; ++x)
         EXPECT_EQ(TabsSample(dib, x, 17), line) << x;
@@ -54,11 +97,22 @@ TEST_F(VisualManagerTabs, NotchedLineWithoutANotchIsOneStraightLine)
 
 TEST_F(VisualManagerTabs, NotchedLineRisesUnderTheActiveTab)
 {
-    theme.OnDrawTabsNotchedLine(&dc, nullptr, CRect(0, 0, 40, 20), 10, CRect(15, 0, 25, 20));
+    TabsTestWnd tabs;
+    theme.OnDrawTabsNotchedLine(&dc, &tabs, CRect(0, 0, 40, 20), 10, CRect(15, 0, 25, 20));
     const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
     EXPECT_EQ(TabsSample(dib, 20, 15 - 5), line);  // the notch's tip, l + 1 above the line
     EXPECT_NE(TabsSample(dib, 20, 15), line);
     EXPECT_EQ(TabsSample(dib, 2, 15), line);
+}
+
+TEST_F(VisualManagerTabs, NotchedLineUnderBottomTabsDipsTowardsThem)
+{
+    // A missing tab window is one in its default state: tabs at the bottom.
+    theme.OnDrawTabsNotchedLine(&dc, nullptr, CRect(0, 2, 40, 22), 10, CRect(15, 0, 25, 20));
+    const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
+    EXPECT_EQ(TabsSample(dib, 2, 7), line);
+    EXPECT_EQ(TabsSample(dib, 20, 7 + 5), line);
+    EXPECT_NE(TabsSample(dib, 20, 7), line);
 }
 
 TEST_F(VisualManagerTabs, IndicatorShapes)
@@ -121,4 +175,271 @@ TEST_F(VisualManagerTabs, PlainAnswers)
     EXPECT_EQ(face, g.barFaceColor);
     EXPECT_EQ(black, g.barTextColor);
     EXPECT_EQ(pBlack, &g.darkShadowBrush);
+}
+
+TEST_F(VisualManagerTabs, ThreeDimensionalTabOutlineAndFill)
+{
+    struct Case
+    {
+        int location;
+        BOOL active;
+        COLORREF own;
+        COLORREF inside, left, right;
+    };
+    const COLORREF own = RGB(40, 120, 200);
+    const Case cases[] = {
+        {CZUVIBaseTabWnd::LOCATION_TOP, TRUE, kNoColor, g.buttonFaceColor, g.barHighlightColor, g.barDarkShadowColor},
+        {CZUVIBaseTabWnd::LOCATION_BOTTOM, TRUE, kNoColor, g.buttonFaceColor, g.barHighlightColor,
+         g.barDarkShadowColor},
+        {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, own, own, CZUVIDrawManager::ScaleColor(own, 120),
+         CZUVIDrawManager::ScaleColor(own, 95)},
+        {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, kNoColor, RGB(0xFE, 0, 0xFE), g.barHighlightColor,
+         g.barDarkShadowColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kTabsPaper);
+        TabsTestWnd tabs(CZUVITabWnd::STYLE_3D, c.location);
+        tabs.AddTab(nullptr, L"");
+        tabs.SetTabBkColor(0, c.own);
+        theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, c.active, &tabs);
+        EXPECT_EQ(TabsSample(dib, 16, 12), c.inside) << c.location << c.active;
+        EXPECT_EQ(TabsSample(dib, 4, 10), c.left) << c.location << c.active;
+        EXPECT_EQ(TabsSample(dib, 30, 10), c.right) << c.location << c.active;
+    }
+}
+
+TEST_F(VisualManagerTabs, ActiveTabJoinsThePageAndOffStripTabsAreSkipped)
+{
+    TabsTestWnd tabs;
+    tabs.AddTab(nullptr, L"");
+    theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
+    EXPECT_EQ(TabsSample(dib, 16, 20), g.barFaceColor);  // below the tab, on the page side
+
+    dib.Fill(kTabsPaper);
+    tabs.SetStrip(CRect(0, 0, 12, 24));
+    theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
+    EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24);
+}
+
+TEST_F(VisualManagerTabs, WithoutTheInnerLineTheOutlineIsMidTone)
+{
+    TabsTestWnd tabs;
+    tabs.AddTab(nullptr, L"");
+    theme.m_b3DTabsInnerLine = 0;
+    theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
+    EXPECT_EQ(TabsSample(dib, 30, 10), g.barShadowColor);
+    EXPECT_EQ(TabsSample(dib, 4, 10), g.barShadowColor);
+    EXPECT_NE(TabsSample(dib, 29, 10), g.barShadowColor);
+}
+
+TEST_F(VisualManagerTabs, FlatTabIsATrapezoidInItsColour)
+{
+    const COLORREF own = RGB(200, 60, 20);
+    TabsTestWnd tabs(CZUVITabWnd::STYLE_FLAT, CZUVIBaseTabWnd::LOCATION_BOTTOM);
+    tabs.AddTab(nullptr, L"");
+    tabs.SetTabBkColor(0, own);
+    theme.OnDrawTab(&dc, CRect(0, 0, 40, 20), 0, FALSE, &tabs);
+    EXPECT_EQ(TabsSample(dib, 20, 10), own);
+    EXPECT_EQ(TabsSample(dib, 1, 17), RGB(0xFE, 0, 0xFE));  // outside the slanted side near the far edge
+    EXPECT_EQ(TabsSample(dib, 3, 2), own);                  // inside it near the page
+}
+
+TEST_F(VisualManagerTabs, SpecialShapesDrawNoOutline)
+{
+    for (int style : {CZUVITabWnd::STYLE_INDICATOR_BAND, CZUVITabWnd::STYLE_UNDERLINE})
+    {
+        TabsTestWnd tabs(style);
+        tabs.AddTab(nullptr, L"");
+        theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
+        EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24) << style;
+    }
+}
+
+TEST_F(VisualManagerTabs, ContentTakesTheActiveTextColourAndForgetsTheTab)
+{
+    DibDC wide(80, 24);
+    wide.Fill(kTabsPaper);
+    TabsTestWnd tabs;
+    tabs.AddTab(nullptr, L"WWWW");
+    const COLORREF red = RGB(255, 0, 0);
+    tabs.SetActiveTabTextColor(red);
+    theme.OnDrawTabContent(&wide.Cdc(), CRect(0, 0, 80, 24), 0, TRUE, &tabs, kNoColor);
+    EXPECT_GT(TabsCountOf(wide, red), 0);
+    EXPECT_EQ(theme.m_nCurrDrawedTab, -1);
+
+    wide.Fill(kTabsPaper);
+    theme.OnDrawTabContent(&wide.Cdc(), CRect(0, 0, 80, 24), 0, FALSE, &tabs, RGB(0, 0, 255));
+    EXPECT_EQ(TabsCountOf(wide, red), 0);
+    EXPECT_GT(TabsCountOf(wide, RGB(0, 0, 255)), 0);
+}
+
+TEST_F(VisualManagerTabs, ContentDrawsTheImageAndTheCloseButtonBeforeTheLabel)
+{
+    const COLORREF green = RGB(0, 160, 0);
+    TabsImageList images(green);
+    TabsTestWnd tabs;
+    tabs.SetImageList(images.Handle());
+    tabs.AddTab(nullptr, L"", 0);
+    theme.OnDrawTabContent(&dc, CRect(0, 0, 40, 24), 0, FALSE, &tabs, kNoColor);
+    EXPECT_EQ(TabsSample(dib, 4, 4), green);  // left + 4, centred: 16 high in 24
+    EXPECT_EQ(TabsSample(dib, 19, 19), green);
+    EXPECT_EQ(TabsSample(dib, 3, 12), RGB(0xFE, 0, 0xFE));
+
+    dib.Fill(kTabsPaper);
+    TabsTestWnd closable;
+    closable.SetTabCloseButtonMode(1);
+    closable.AddTab(nullptr, L"");
+    closable.SetCloseRect(0, CRect(24, 4, 40, 20));
+    theme.OnDrawTabContent(&dc, CRect(0, 0, 40, 24), 0, TRUE, &closable, kNoColor);
+    EXPECT_GT(40 * 24 - TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 0);
+    EXPECT_EQ(TabsSample(dib, 30, 22), RGB(0xFE, 0, 0xFE));
+}
+
+TEST_F(VisualManagerTabs, IndicatorBandTakesTheTabColourOnItsStripSide)
+{
+    const COLORREF own = RGB(10, 200, 90);
+    for (int location : {CZUVIBaseTabWnd::LOCATION_TOP, CZUVIBaseTabWnd::LOCATION_BOTTOM})
+    {
+        dib.Fill(kTabsPaper);
+        TabsTestWnd tabs(CZUVITabWnd::STYLE_INDICATOR_BAND, location);
+        tabs.AddTab(nullptr, L"");
+        tabs.SetTabBkColor(0, own);
+        theme.OnDrawTabContent(&dc, CRect(0, 0, 40, 24), 0, FALSE, &tabs, kNoColor);
+        const int bandY = location == CZUVIBaseTabWnd::LOCATION_TOP ? 1 : 22;  // 4 high: max(3, 24 / 6)
+        EXPECT_EQ(TabsSample(dib, 20, bandY), own) << location;
+        EXPECT_EQ(TabsSample(dib, 1, bandY), RGB(0xFE, 0, 0xFE)) << location;
+        EXPECT_EQ(TabsCountOf(dib, own), 36 * 4) << location;
+    }
+}
+
+TEST_F(VisualManagerTabs, FillTabByStyle)
+{
+    CBrush given;
+    given.CreateSolidBrush(RGB(1, 2, 3));
+    struct Case
+    {
+        int style;
+        BOOL active;
+        COLORREF own, expected;
+    };
+    const Case cases[] = {
+        {CZUVITabWnd::STYLE_INDICATOR_BAND, TRUE, kNoColor, RGB(0xFE, 0, 0xFE)},
+        {CZUVITabWnd::STYLE_UNDERLINE, FALSE, kNoColor, RGB(0xFE, 0, 0xFE)},
+        {CZUVITabWnd::STYLE_OVERLAPPED_HOT, TRUE, kNoColor, g.windowColor},
+        {CZUVITabWnd::STYLE_ROUNDED, TRUE, RGB(9, 9, 9), RGB(1, 2, 3)},
+        {CZUVITabWnd::STYLE_OVERLAPPED, FALSE, kNoColor, RGB(1, 2, 3)},
+        {CZUVITabWnd::STYLE_3D, TRUE, kNoColor, RGB(1, 2, 3)},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kTabsPaper);
+        TabsTestWnd tabs(c.style);
+        tabs.AddTab(nullptr, L"");
+        tabs.SetTabBkColor(0, c.own);
+        theme.OnFillTab(&dc, CRect(0, 0, 10, 10), &given, 0, c.active, &tabs);
+        EXPECT_EQ(TabsSample(dib, 5, 5), c.expected) << c.style;
+    }
+}
+
+TEST_F(VisualManagerTabs, IndicatorUsesDialogColoursAndTheTabsOwnFill)
+{
+    TabsTestWnd tabs;
+    tabs.AddTab(nullptr, L"");
+    tabs.SetDialogControl(TRUE);
+    EXPECT_EQ(theme.OnDrawTabIndicator(&dc, &tabs, 1, CRect(0, 0, 6, 6), 0, FALSE, FALSE), 1);
+    EXPECT_EQ(TabsSample(dib, 3, 3), g.buttonShadowColor);
+
+    const COLORREF own = RGB(200, 100, 0);
+    tabs.SetTabBkColor(0, own);
+    theme.OnDrawTabIndicator(&dc, &tabs, 1, CRect(10, 0, 22, 12), 0, FALSE, FALSE);
+    EXPECT_EQ(TabsSample(dib, 10, 0), RGB(0xFE, 0, 0xFE));  // a normal tab's cell shrinks by 2
+    EXPECT_EQ(TabsSample(dib, 12, 2), g.buttonShadowColor);
+    EXPECT_EQ(TabsSample(dib, 16, 6), own);
+    theme.OnDrawTabIndicator(&dc, &tabs, 1, CRect(24, 0, 36, 12), 0, TRUE, FALSE);
+    EXPECT_EQ(TabsSample(dib, 24, 0), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(TabsSample(dib, 30, 6), own);
+}
+
+TEST_F(VisualManagerTabs, FrameColoursInADialogAndFromTheActiveTab)
+{
+    COLORREF dark = 0, black = 0, highlight = 0, face = 0, darkShadow = 0, light = 0;
+    CBrush* pFace = nullptr;
+    CBrush* pBlack = nullptr;
+    TabsTestWnd dialogTabs;
+    dialogTabs.SetDialogControl(TRUE);
+    theme.GetTabFrameColors(&dialogTabs, dark, black, highlight, face, darkShadow, light, pFace, pBlack);
+    EXPECT_EQ(face, g.buttonFaceColor);
+    EXPECT_EQ(dark, g.buttonShadowColor);
+    EXPECT_EQ(black, g.buttonTextColor);
+    EXPECT_EQ(highlight, g.buttonHighlightColor);
+    EXPECT_EQ(pFace, &g.buttonFaceBrush);
+    EXPECT_EQ(pBlack, &g.darkShadowBrush);
+
+    TabsTestWnd wedges(CZUVITabWnd::STYLE_OVERLAPPED);
+    wedges.AddTab(nullptr, L"");
+    wedges.SetTabBkColor(0, RGB(7, 8, 9));
+    theme.GetTabFrameColors(&wedges, dark, black, highlight, face, darkShadow, light, pFace, pBlack);
+    EXPECT_EQ(face, RGB(7, 8, 9));
+    EXPECT_EQ(highlight, g.barShadowColor);
+    EXPECT_EQ(pFace, &g.barFaceBrush);
+}
+
+TEST_F(VisualManagerTabs, BorderLineOnTheTabSideStopsBeforeReservedRoom)
+{
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+    TabsTestWnd tabs;
+    tabs.SetReservedWidth(10);
+    theme.OnDrawTabWndBorder(&dc, &tabs, CRect(0, 2, 40, 20), RGB(255, 0, 0), &pen);
+    EXPECT_EQ(TabsSample(dib, 5, 2), RGB(0, 0, 255));
+    EXPECT_EQ(TabsSample(dib, 28, 2), RGB(0, 0, 255));
+    EXPECT_EQ(TabsSample(dib, 30, 2), RGB(255, 0, 0));
+
+    dib.Fill(kTabsPaper);
+    theme.OnDrawTabWndBorder(&dc, nullptr, CRect(0, 2, 40, 20), RGB(255, 0, 0), &pen);
+    EXPECT_EQ(TabsSample(dib, 5, 19), RGB(0, 0, 255));
+
+    dib.Fill(kTabsPaper);
+    TabsTestWnd overlapping(CZUVITabWnd::STYLE_OVERLAPPED_HOT);
+    theme.OnDrawTabWndBorder(&dc, &overlapping, CRect(0, 2, 40, 20), RGB(255, 0, 0), &pen);
+    EXPECT_EQ(TabsCountOf(dib, RGB(0, 0, 255)), 0);
+}
+
+TEST_F(VisualManagerTabs, StripAndAreaFills)
+{
+    TabsTestWnd tabs(CZUVITabWnd::STYLE_INDICATOR_BAND);
+    tabs.AddTab(nullptr, L"");
+    EXPECT_FALSE(theme.OnFillTabStripWithTabColor(&dc, CRect(0, 0, 4, 4), &tabs));
+    EXPECT_FALSE(theme.HasTabOwnColor(&tabs, 0));
+    tabs.SetTabBkColor(0, RGB(3, 4, 5));
+    EXPECT_TRUE(theme.OnFillTabStripWithTabColor(&dc, CRect(0, 0, 4, 4), &tabs));
+    EXPECT_EQ(TabsSample(dib, 1, 1), RGB(3, 4, 5));
+    EXPECT_TRUE(theme.HasTabOwnColor(&tabs, 0));
+    TabsTestWnd plain(CZUVITabWnd::STYLE_OVERLAPPED);
+    plain.AddTab(nullptr, L"");
+    plain.SetTabBkColor(0, RGB(3, 4, 5));
+    EXPECT_FALSE(theme.HasTabOwnColor(&plain, 0));
+
+    // An MDI tab group that is not the active one is filled in the shadow colour.
+    CWnd client;
+    TabsTestWnd group;
+    group.SetMDIClient(&client);
+    CWnd page;
+    group.AddTab(&page, L"");
+    theme.OnFillTabArea(&dc, &group, CRect(0, 0, 10, 10));
+    EXPECT_EQ(TabsSample(dib, 5, 5), g.barShadowColor);
+    group.MarkActiveMDIGroup(TRUE);
+    theme.OnFillTabArea(&dc, &group, CRect(0, 0, 10, 10));
+    EXPECT_EQ(TabsSample(dib, 5, 5), g.highlightColor);
+}
+
+TEST_F(VisualManagerTabs, PressedTabButtonIsSunken)
+{
+    CZUVIButton button;
+    button.SetPushed(TRUE);
+    button.SetHighlighted(TRUE);
+    CRect rect(0, 0, 20, 20);
+    theme.OnDrawTabButtonBorder(&dc, rect, &button, 0);
+    EXPECT_EQ(rect, CRect(4, 4, 18, 18));
+    EXPECT_EQ(TabsSample(dib, 0, 0), g.barDarkShadowColor);
 }

@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIInfoBoxCtrl.h"
+
+IMPLEMENT_DYNCREATE(CZUVIInfoBoxCtrl, CStatic)

@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIScrollBar.h"
+
+IMPLEMENT_DYNAMIC(CZUVIScrollBar, CScrollBar)

@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVITabCtrl.h"
+
+IMPLEMENT_DYNAMIC(CZUVITabCtrl, CTabCtrl)
