@@ -1,5 +1,7 @@
 #include "uilib/docking/ZUVIBaseControlBar.h"
 
+#include "uilib/frames/ZUVIBaseTabWnd.h"
+
 IMPLEMENT_DYNCREATE(CZUVIBaseControlBar, CZUVIWnd)
 
 BOOL CZUVIBaseControlBar::IsDocked() const
@@ -9,7 +11,7 @@ BOOL CZUVIBaseControlBar::IsDocked() const
 
 BOOL CZUVIBaseControlBar::IsTabbed() const
 {
-    return FALSE;
+    return DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, GetParent()) != nullptr;
 }
 
 BOOL CZUVIBaseControlBar::CanFloat() const

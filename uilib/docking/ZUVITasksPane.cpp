@@ -2,7 +2,7 @@
 
 IMPLEMENT_DYNAMIC(CZUVITask, CZUVIBaseAccessibleObject)
 IMPLEMENT_DYNAMIC(CZUVITasksGroup, CZUVIBaseAccessibleObject)
-IMPLEMENT_DYNCREATE(CZUVITasksPane, CZUVIBaseControlBar)
+IMPLEMENT_DYNCREATE(CZUVITasksPane, CZUVIDockingControlBar)
 
 CZUVITask::CZUVITask(CZUVITasksGroup* pGroup, const CString& strName, int nIcon, UINT uiCommandID)
     : m_pGroup(pGroup), m_strName(strName), m_nIcon(nIcon), m_uiCommandID(uiCommandID)

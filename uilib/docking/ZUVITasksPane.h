@@ -4,7 +4,7 @@
 // (-1 takes the theme's) and owns its groups and tasks.
 
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
 
 #include <memory>
 #include <vector>
@@ -53,7 +53,7 @@ public:
     COLORREF m_clrTextHot = COLORREF(-1);
 };
 
-class CZUVITasksPane : public CZUVIBaseControlBar
+class CZUVITasksPane : public CZUVIDockingControlBar
 {
     DECLARE_DYNCREATE(CZUVITasksPane)
 public:

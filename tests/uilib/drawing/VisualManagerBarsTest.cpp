@@ -435,3 +435,17 @@ TEST_F(VisualManagerBars, CheckedButtonInteriorIsDitheredUnlessHighlighted)
     EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kBarsPaper);  // the border stays clear
     EXPECT_NE(dib.Pixel(10, 10) & 0xFFFFFF, kBarsPaper);
 }
+
+TEST_F(VisualManagerBars, MovingABarToAnotherSideKeepsItsBorders)
+{
+    using Bar = CZUVIBaseControlBar;
+    Bar bar;
+    bar.SetBarStyle(Bar::AlignTop | Bar::BorderBottom | Bar::StyleGripper);
+    bar.EnableDocking(Bar::AlignAny);
+    EXPECT_TRUE(bar.IsHorizontal());
+    EXPECT_EQ(bar.GetCurrentAlignment(), Bar::AlignTop);
+    bar.SetCurrentAlignment(Bar::AlignLeft);
+    EXPECT_FALSE(bar.IsHorizontal());
+    EXPECT_EQ(bar.GetBarStyle(), Bar::AlignLeft | Bar::BorderBottom | Bar::StyleGripper);
+    EXPECT_EQ(bar.GetEnabledAlignment(), Bar::AlignAny);
+}
