@@ -1,7 +1,397 @@
-// The base look of the ribbon.
+// The base look of the ribbon, drawn over real ribbon elements into a DIB and sampled.
 
 #include "TestDib.h"
+#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+constexpr DWORD kRibbonPaper = 0x00FE00FE;
+constexpr COLORREF kRibbonPaperColor = RGB(0xFE, 0, 0xFE);
+
+COLORREF RibbonSample(const DibDC& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+int RibbonCountOf(const DibDC& dib, COLORREF color, const CRect& area)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += RibbonSample(dib, x, y) == color;
+    return n;
+}
+}  // namespace
+
+class VisualManagerRibbonLook : public ::testing::Test
+{
+protected:
+    VisualManagerRibbonLook() { dib.Fill(kRibbonPaper); }
+    COLORREF At(int x, int y) const { return RibbonSample(dib, x, y); }
+
+    DibDC dib{48, 40};
+    CDC& dc = dib.Cdc();
+    CZUVIVisualManager theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+};
+
+TEST_F(VisualManagerRibbonLook, CategoryFrameIsOpenUnderItsTabAndTakesTheContextColourOnlyWhenTabsAreNotFilled)
+{
+    for (const BOOL bContextFill : {TRUE, FALSE}) {
+        SCOPED_TRACE(bContextFill);
+        dib.Fill(kRibbonPaper);
+        theme.m_bRibbonContextColorFill = bContextFill;
+        theme.m_bRibbonFlatLook = TRUE;
+        CZUVIRibbonCategory category;
+        category.SetContextColor(6);
+        category.GetTab().SetRect(CRect(10, 0, 24, 4));
+        theme.OnDrawRibbonCategory(&dc, &category, CRect(2, 4, 42, 34));
+
+        const COLORREF clrTop = bContextFill ? g.barShadowColor : theme.GetRibbonContextColor(6);
+        EXPECT_EQ(clrTop, At(5, 4));
+        EXPECT_EQ(g.barFaceColor, At(15, 4)) << "open under the tab";
+        EXPECT_EQ(clrTop, At(30, 4));
+        EXPECT_EQ(g.barShadowColor, At(40, 20)) << "right edge";
+        EXPECT_EQ(g.barShadowColor, At(20, 32)) << "bottom edge";
+        EXPECT_EQ(g.barFaceColor, At(20, 20));
+    }
+}
+
+TEST_F(VisualManagerRibbonLook, CategoryTabFillFollowsActiveHotAndFocusedStates)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bActive, bHot, bFocused;
+        int nContext;
+        COLORREF (*fill)(const CZUVIGlobalData&, CZUVIVisualManager&);
+    };
+    const Case cases[] = {
+        {"idle tab draws nothing", FALSE, FALSE, FALSE, 0, [](auto&, auto&) { return kRibbonPaperColor; }},
+        {"hot tab is only outlined", FALSE, TRUE, FALSE, 0, [](auto&, auto&) { return kRibbonPaperColor; }},
+        {"active tab", TRUE, FALSE, FALSE, 0, [](auto& g, auto&) { return g.barFaceColor; }},
+        {"active hot tab", TRUE, TRUE, FALSE, 0, [](auto& g, auto&) { return g.windowColor; }},
+        {"active focused tab", TRUE, FALSE, TRUE, 2, [](auto& g, auto&) { return g.barHighlightColor; }},
+        {"active context tab", TRUE, FALSE, FALSE, 2, [](auto&, auto& t) { return t.GetRibbonContextColor(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dib.Fill(kRibbonPaper);
+        CZUVIRibbonCategory category;
+        category.SetContextColor(c.nContext);
+        CZUVIRibbonTab& tab = category.GetTab();
+        tab.SetRect(CRect(4, 4, 40, 30));
+        tab.SetHighlighted(c.bHot);
+        tab.SetFocused(c.bFocused);
+        EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonCategoryTab(&dc, &tab, c.bActive));
+        EXPECT_EQ(c.fill(g, theme), At(20, 18));
+        EXPECT_EQ(c.bActive || c.bHot ? g.barShadowColor : kRibbonPaperColor, At(5, 18)) << "left outline";
+    }
+}
+
+TEST_F(VisualManagerRibbonLook, CategoryTabSeparatorAndMinimisedRibbon)
+{
+    CZUVIRibbonBar bar;
+    bar.SetTabSeparatorValue(40);
+    bar.SetRibbonState(CZUVIRibbonBar::StateMinimized);
+    CZUVIRibbonCategory category;
+    CZUVIRibbonTab& tab = category.GetTab();
+    tab.SetParentRibbonBar(&bar);
+    tab.SetRect(CRect(4, 4, 40, 30));
+
+    // A minimised ribbon shows no tab as active until its panels drop down.
+    theme.OnDrawRibbonCategoryTab(&dc, &tab, TRUE);
+    EXPECT_EQ(CZUVIDrawManager::ScaleColor(g.barFaceColor, 80), At(39, 10)) << "separator";
+    EXPECT_EQ(kRibbonPaperColor, At(20, 18));
+
+    tab.SetDroppedDown(TRUE);
+    theme.OnDrawRibbonCategoryTab(&dc, &tab, TRUE);
+    EXPECT_EQ(g.barFaceColor, At(20, 18));
+}
+
+TEST_F(VisualManagerRibbonLook, PanelHighlightsItsCollapsedButtonAndAMenuPanelFillsItsCommandColumn)
+{
+    CZUVIRibbonPanel panel;
+    panel.SetCollapsed(TRUE);
+    panel.GetDefaultButton().SetHighlighted(TRUE);
+    EXPECT_EQ(g.highlightTextColor, theme.OnDrawRibbonPanel(&dc, &panel, CRect(4, 4, 40, 36), CRect()));
+    EXPECT_EQ(g.highlightColor, At(20, 20));
+    EXPECT_EQ(g.barHighlightColor, At(39, 20)) << "outer frame";
+    EXPECT_EQ(g.barShadowColor, At(3, 20)) << "inner frame, one pixel up and left";
+
+    dib.Fill(kRibbonPaper);
+    CZUVIRibbonMainPanel menu;
+    menu.SetCommandsFrame(CRect(0, 0, 10, 10));
+    EXPECT_EQ(theme.GetRibbonAreaTextColor(), theme.OnDrawRibbonPanel(&dc, &menu, CRect(4, 4, 40, 36), CRect()));
+    EXPECT_EQ(g.barFaceColor, At(5, 5));
+    EXPECT_EQ(kRibbonPaperColor, At(20, 20));
+}
+
+TEST_F(VisualManagerRibbonLook, PanelCaptionTakesTheActiveCaptionColourWhenThePanelIsHighlighted)
+{
+    CZUVIRibbonPanel panel;
+    panel.SetName(L"Panel");
+    theme.OnDrawRibbonPanelCaption(&dc, &panel, CRect(0, 20, 48, 36));
+    EXPECT_EQ(g.inactiveCaptionColor, At(2, 22));
+    EXPECT_EQ(kRibbonPaperColor, At(46, 22)) << "right end left free";
+
+    panel.SetHighlighted(TRUE);
+    EXPECT_EQ(g.captionTextColor, theme.OnFillRibbonPanelCaptionBackground(&dc, &panel, CRect(0, 0, 10, 10)));
+    EXPECT_EQ(g.activeCaptionColor, At(5, 5));
+}
+
+TEST_F(VisualManagerRibbonLook, ButtonFillByPlaceAndState)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bMainPanel, bMenuMode, bHighlighted, bChecked, bDisabled;
+        COLORREF (*answer)(const CZUVIGlobalData&);
+        COLORREF (*fill)(const CZUVIGlobalData&);
+    };
+    const Case cases[] = {
+        {"application menu, highlighted", TRUE, FALSE, TRUE, FALSE, FALSE, [](auto& g) { return g.highlightTextColor; },
+         [](auto& g) { return g.highlightColor; }},
+        {"application menu, disabled", TRUE, FALSE, FALSE, FALSE, TRUE, [](auto& g) { return g.grayTextColor; },
+         [](auto&) { return kRibbonPaperColor; }},
+        {"application menu, idle", TRUE, FALSE, FALSE, TRUE, FALSE, [](auto& g) { return g.barTextColor; },
+         [](auto&) { return kRibbonPaperColor; }},
+        {"menu panel, highlighted", FALSE, TRUE, TRUE, FALSE, FALSE, [](auto& g) { return g.highlightTextColor; },
+         [](auto& g) { return g.highlightColor; }},
+        {"panel, highlighted", FALSE, FALSE, TRUE, FALSE, FALSE, [](auto&) { return kNoColor; },
+         [](auto&) { return kRibbonPaperColor; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dib.Fill(kRibbonPaper);
+        CZUVIRibbonButton button;
+        button.SetRect(CRect(4, 4, 40, 30));
+        button.SetInMainPanel(c.bMainPanel);
+        button.SetInMenuModePanel(c.bMenuMode);
+        button.SetHighlighted(c.bHighlighted);
+        button.SetChecked(c.bChecked);
+        button.SetDisabled(c.bDisabled);
+        EXPECT_EQ(c.answer(g), theme.OnFillRibbonButton(&dc, &button));
+        EXPECT_EQ(c.fill(g), At(20, 16));
+    }
+}
+
+TEST_F(VisualManagerRibbonLook, CheckedButtonIsDitheredAndOnGlassFilledOpaque)
+{
+    CZUVIRibbonButton button;
+    button.SetRect(CRect(4, 4, 40, 30));
+    button.SetChecked(TRUE);
+    theme.OnFillRibbonButton(&dc, &button);
+    EXPECT_NE(kRibbonPaperColor, At(20, 16));
+    EXPECT_EQ(kRibbonPaperColor, At(2, 2));
+
+    dib.Fill(0);
+    {
+        CZUVIDrawOnGlass glass;
+        theme.OnFillRibbonButton(&dc, &button);
+    }
+    EXPECT_EQ(Argb(0xFF, GetRValue(g.windowColor), GetGValue(g.windowColor), GetBValue(g.windowColor)),
+              dib.Pixel(20, 16));
+}
+
+TEST_F(VisualManagerRibbonLook, EditFillsOnlyItsBoxWindowColouredWhileInUse)
+{
+    CZUVIRibbonEdit edit;
+    edit.SetRect(CRect(0, 0, 48, 30));
+    edit.SetEditRect(CRect(20, 4, 44, 26));
+    edit.SetHighlighted(TRUE);
+    EXPECT_EQ(kNoColor, theme.OnFillRibbonButton(&dc, &edit));
+    EXPECT_EQ(g.windowColor, At(30, 15));
+    EXPECT_EQ(g.barShadowColor, At(20, 15));
+    EXPECT_EQ(kRibbonPaperColor, At(10, 15)) << "the label stays";
+}
+
+TEST_F(VisualManagerRibbonLook, ButtonBorderFollowsStateAndSplitsAroundTheMenuPart)
+{
+    CZUVIRibbonButton button;
+    button.SetRect(CRect(4, 4, 40, 30));
+    theme.OnDrawRibbonButtonBorder(&dc, &button);
+    EXPECT_EQ(0, RibbonCountOf(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle: no border";
+
+    button.SetHighlighted(TRUE);
+    button.SetMenuRect(CRect(4, 20, 40, 30));
+    theme.OnDrawRibbonButtonBorder(&dc, &button);
+    EXPECT_EQ(g.barHighlightColor, At(4, 10));
+    EXPECT_EQ(g.barShadowColor, At(39, 10));
+    EXPECT_EQ(g.barShadowColor, At(20, 20)) << "line between the parts";
+
+    button.SetPressed(TRUE);
+    theme.OnDrawRibbonButtonBorder(&dc, &button);
+    EXPECT_EQ(g.barShadowColor, At(4, 10));
+    EXPECT_EQ(g.barHighlightColor, At(39, 10));
+}
+
+TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)
+{
+    CZUVIRibbonRecentFilesItem item;
+    item.SetRect(CRect(0, 0, 48, 20));
+    item.SetMenuRect(CRect(36, 0, 48, 20));
+    item.SetMenuPartHighlighted(TRUE);
+    EXPECT_EQ(kNoColor, theme.OnFillRibbonRecentFileButton(&dc, &item, TRUE));
+    EXPECT_EQ(g.highlightColor, At(40, 10));
+    EXPECT_EQ(kRibbonPaperColor, At(10, 10));
+
+    item.SetCommandPartHighlighted(TRUE);
+    EXPECT_EQ(g.highlightTextColor, theme.OnFillRibbonRecentFileButton(&dc, &item, TRUE));
+    EXPECT_EQ(g.highlightColor, At(10, 10));
+}
+
+TEST_F(VisualManagerRibbonLook, CaptionButtonDrawsAGlyphOnlyForSystemCommands)
+{
+    for (const UINT nCommand : {UINT(SC_CLOSE), UINT(SC_MINIMIZE), 1234u}) {
+        SCOPED_TRACE(nCommand);
+        dib.Fill(kRibbonPaper);
+        CZUVIRibbonCaptionButton button;
+        button.SetID(nCommand);
+        button.SetRect(CRect(8, 8, 40, 32));
+        button.SetLightBackground(TRUE);
+        theme.OnDrawRibbonCaptionButton(&dc, &button);
+        const CRect face(8, 8, 40, 32);
+        const int nInk = face.Width() * face.Height() - RibbonCountOf(dib, kRibbonPaperColor, face);
+        if (nCommand == 1234u)
+            EXPECT_EQ(0, nInk);
+        else
+            EXPECT_GT(nInk, 0);
+    }
+}
+
+TEST_F(VisualManagerRibbonLook, MissingImageBallIsGreenOrGrey)
+{
+    theme.OnDrawDefaultImage(&dc, CRect(0, 0, 48, 40), FALSE);
+    EXPECT_EQ(RGB(160, 208, 128), At(24, 20));
+    EXPECT_EQ(kRibbonPaperColor, At(4, 4));
+    theme.OnDrawDefaultImage(&dc, CRect(0, 0, 48, 40), TRUE);
+    EXPECT_EQ(g.grayTextColor, At(24, 20));
+}
+
+TEST_F(VisualManagerRibbonLook, ContextCaptionFillsWithItsContextColour)
+{
+    CZUVIRibbonContextCaption caption;
+    caption.SetRect(CRect(4, 4, 40, 20));
+    EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonContextCaption(&dc, &caption));
+    EXPECT_EQ(kRibbonPaperColor, At(20, 10)) << "no context: nothing drawn";
+
+    caption.SetContextColor(4);
+    EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonContextCaption(&dc, &caption));
+    EXPECT_EQ(theme.GetRibbonContextColor(4), At(20, 10));
+}
+
+TEST_F(VisualManagerRibbonLook, SliderColoursAndZoomButton)
+{
+    struct Case
+    {
+        BOOL bHighlighted, bPressed, bDisabled;
+        COLORREF (*pen)(const CZUVIGlobalData&);
+        COLORREF (*brush)(const CZUVIGlobalData&);
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, [](auto& g) { return g.barDarkShadowColor; }, [](auto& g) { return g.barFaceColor; }},
+        {TRUE, FALSE, FALSE, [](auto& g) { return g.barDarkShadowColor; }, [](auto& g) { return g.barHighlightColor; }},
+        {TRUE, TRUE, FALSE, [](auto& g) { return g.barDarkShadowColor; }, [](auto& g) { return g.barShadowColor; }},
+        {FALSE, FALSE, TRUE, [](auto& g) { return g.barShadowColor; }, [](auto& g) { return g.barFaceColor; }},
+    };
+    for (const Case& c : cases) {
+        COLORREF clrPen = 0;
+        COLORREF clrBrush = 0;
+        theme.GetRibbonSliderColors(nullptr, c.bHighlighted, c.bPressed, c.bDisabled, clrPen, clrBrush);
+        EXPECT_EQ(c.pen(g), clrPen);
+        EXPECT_EQ(c.brush(g), clrBrush);
+    }
+
+    // A plus button: the bar and the stroke cross near the centre; a minus button has no stroke.
+    theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, FALSE, FALSE, FALSE);
+    EXPECT_EQ(g.barDarkShadowColor, At(21, 18));
+    EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
+    dib.Fill(kRibbonPaper);
+    theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, FALSE);
+    EXPECT_EQ(g.barFaceColor, At(21, 18));
+    EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
+}
+
+TEST_F(VisualManagerRibbonLook, ProgressBarFillsInsideItsFilledPartAndStaysOpaqueOnGlass)
+{
+    theme.OnDrawRibbonProgressBar(&dc, nullptr, CRect(2, 2, 46, 20), CRect(2, 2, 20, 20), FALSE);
+    EXPECT_EQ(g.highlightColor, At(10, 10));
+    EXPECT_EQ(g.barShadowColor, At(10, 2));
+    EXPECT_EQ(kRibbonPaperColor, At(30, 10));
+
+    dib.Fill(0);
+    {
+        CZUVIDrawOnGlass glass;
+        theme.OnDrawRibbonProgressBar(&dc, nullptr, CRect(2, 2, 46, 20), CRect(2, 2, 20, 20), FALSE);
+    }
+    EXPECT_EQ(0xFFu, dib.Pixel(10, 10) >> 24);
+    EXPECT_EQ(0xFFu, dib.Pixel(30, 2) >> 24) << "outline";
+}
+
+TEST_F(VisualManagerRibbonLook, CaptionDocumentTabBorderAndColours)
+{
+    CZUVIRibbonCaptionTab tab;
+    tab.SetRect(CRect(4, 4, 40, 30));
+    theme.OnDrawRibbonCaptionMDITab(&dc, &tab);
+    EXPECT_EQ(0, RibbonCountOf(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle tab: no border";
+    EXPECT_EQ(kNoColor, theme.GetRibbonCaptionMDITabColor(&tab));
+
+    tab.SetChecked(TRUE);
+    theme.OnDrawRibbonCaptionMDITab(&dc, &tab);
+    EXPECT_EQ(g.barShadowColor, At(4, 20));
+    EXPECT_EQ(g.barShadowColor, At(20, 4));
+    EXPECT_EQ(g.barShadowColor, At(39, 20));
+    EXPECT_EQ(kRibbonPaperColor, At(20, 28)) << "open at the bottom";
+    EXPECT_EQ(g.barFaceColor, theme.GetRibbonCaptionMDITabColor(&tab));
+    EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonCaptionMDIButtonText(&dc, &tab));
+    EXPECT_EQ(g.barFaceColor, At(20, 28));
+}
+
+TEST_F(VisualManagerRibbonLook, AutoHideButtonDrawsThreeDotsFromTheRight)
+{
+    const int nEnd = theme.OnDrawRibbonAutoHideButton(&dc, CRect(0, 0, 48, 12), FALSE, kNoColor, kNoColor);
+    const int d = ZUVIGlobalUtils.ScaleForDpi(3);
+    EXPECT_EQ(48 - 9 * d, nEnd);
+    EXPECT_GT(RibbonCountOf(dib, g.barTextColor, CRect(48 - 3 * d, 0, 48 - 2 * d, 12)), 0);
+    EXPECT_EQ(0, RibbonCountOf(dib, g.barTextColor, CRect(0, 0, nEnd, 12)));
+}
+
+TEST_F(VisualManagerRibbonLook, KeyTipOfADisabledElementUsesTheDisabledColour)
+{
+    // Without visual styles for tooltips the tip takes the system's info colours.
+    struct UnstyledTheme : CZUVIVisualManager
+    {
+        UnstyledTheme() : CZUVIVisualManager(TRUE) { m_pfnDrawThemeBackground = nullptr; }
+    } unstyled;
+    CZUVIRibbonButton element;
+    element.SetDisabled(TRUE);
+    dc.SetBkMode(TRANSPARENT);
+    unstyled.OnDrawRibbonKeyTip(&dc, &element, CRect(4, 4, 44, 36), L"w");
+    EXPECT_GT(RibbonCountOf(dib, g.buttonShadowColor, CRect(5, 5, 43, 35)), 0);
+    EXPECT_EQ(::GetSysColor(COLOR_INFOTEXT), At(4, 20)) << "frame";
+}
+
+TEST_F(VisualManagerRibbonLook, LinkColoursFollowTheLinkState)
+{
+    CZUVIRibbonHyperlink link;
+    EXPECT_EQ(g.hotLightColor, theme.GetRibbonHyperlinkTextColor(&link));
+    link.SetHighlighted(TRUE);
+    EXPECT_EQ(g.hotLightHoverColor, theme.GetRibbonHyperlinkTextColor(&link));
+    link.SetDisabled(TRUE);
+    EXPECT_EQ(theme.GetDisabledTextColor(), theme.GetRibbonHyperlinkTextColor(&link));
+}
