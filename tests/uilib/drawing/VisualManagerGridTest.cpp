@@ -17,22 +17,36 @@ COLORREF GridSample(const DibDC& dib, int x, int y)
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
-// Keeps the display settings a test changes and puts them back.
+// Keeps the display settings a test changes and puts them back. The bar colours differ from the
+// button colours here (the system gives both the same), so that answers show which set was taken;
+// the brushes keep the system's colours.
 class VisualManagerGridTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        ZUVIGlobalData.barFaceColor = RGB(201, 202, 203);
+        ZUVIGlobalData.barShadowColor = RGB(101, 102, 103);
+        ZUVIGlobalData.barTextColor = RGB(1, 2, 3);
+    }
     void TearDown() override
     {
         ZUVIGlobalData.bitsPerPixel = m_bits;
         ZUVIGlobalData.windowColor = m_window;
+        ZUVIGlobalData.barFaceColor = m_barFace;
+        ZUVIGlobalData.barShadowColor = m_barShadow;
+        ZUVIGlobalData.barTextColor = m_barText;
     }
 
     CZUVIVisualManager m_theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
+    const COLORREF m_barFace = ZUVIGlobalData.barFaceColor;  // the bar-face brush's colour
 
 private:
     int m_bits = ZUVIGlobalData.bitsPerPixel;
     COLORREF m_window = ZUVIGlobalData.windowColor;
+    COLORREF m_barShadow = ZUVIGlobalData.barShadowColor;
+    COLORREF m_barText = ZUVIGlobalData.barTextColor;
 };
 
 struct GridLook
@@ -56,7 +70,7 @@ TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
     const Case cases[] = {
         {{TRUE, FALSE}, TRUE, FALSE, FALSE, g.highlightColor, g.highlightTextColor},
         {{FALSE, FALSE}, TRUE, FALSE, FALSE, g.buttonFaceColor, g.buttonTextColor},
-        {{FALSE, TRUE}, TRUE, FALSE, FALSE, g.barFaceColor, g.barTextColor},
+        {{FALSE, TRUE}, TRUE, FALSE, FALSE, m_barFace, g.barTextColor},
         {{TRUE, FALSE}, FALSE, FALSE, FALSE, kGridPaper, kNoColor},
         {{TRUE, FALSE}, FALSE, FALSE, TRUE, clrAlternate, kNoColor},
         {{TRUE, FALSE}, TRUE, TRUE, FALSE, g.windowColor, kNoColor},
@@ -131,6 +145,11 @@ TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
     ZUVIGlobalData.windowColor = RGB(255, 255, 255);
     EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onDialog), RGB(247, 247, 247));
     EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onBar), RGB(194, 97, 0));
+    DibDC indent(4, 4);
+    m_theme.OnFillGridRowLeftOffset(&onBar, &indent.Cdc(), CRect(0, 0, 4, 4));
+    EXPECT_EQ(GridSample(indent, 1, 1), g.barShadowColor);
+    m_theme.OnFillGridRowLeftOffset(&onDialog, &indent.Cdc(), CRect(0, 0, 4, 4));
+    EXPECT_EQ(GridSample(indent, 1, 1), g.buttonShadowColor);
 
     ZUVIGlobalData.bitsPerPixel = 8;
     EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onDialog), g.buttonShadowColor);
@@ -168,7 +187,7 @@ TEST_F(VisualManagerGridTest, CaptionRowLinesTakeTheGridsColoursWhenSet)
         DibDC dib(30, 20);
         dib.Fill(kGridPaper);
         EXPECT_EQ(m_theme.OnFillGridCaptionRow(&grid, &dib.Cdc(), CRect(0, 0, 20, 10)), g.barTextColor);
-        EXPECT_EQ(GridSample(dib, 5, 5), g.barFaceColor);
+        EXPECT_EQ(GridSample(dib, 5, 5), m_barFace);
         EXPECT_EQ(GridSample(dib, 20, 5), c.expectVert);
         EXPECT_EQ(GridSample(dib, 5, 0), c.expectHorz);
         EXPECT_EQ(GridSample(dib, 5, 9), c.expectHorz);
