@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVICalendar.h"
+
+IMPLEMENT_DYNCREATE(CZUVICalendar, CZUVIWnd)
