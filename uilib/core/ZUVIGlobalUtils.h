@@ -3,8 +3,17 @@
 // instance, built before the global data; UI thread only.
 
 #include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcTime.h"
+
+#include <commdlg.h>
+
+#include <map>
 
 class CWnd;
+class CDC;
+class CBitmap;
+class CDocTemplate;
+class CZUVIToolBarImages;
 
 class CZUVIGlobalUtils
 {
@@ -24,6 +33,14 @@ public:
                              BOOL bMarquee);
     BOOL IsBeyondDragThreshold(CPoint first, CPoint second);
     CSize CalcFrameBorderSize(DWORD dwStyle);
+    // As the style-based size, with the caption a library dialog or sheet started with still
+    // counted, and an MDI child measured as a top-level frame.
+    CSize CalcFrameBorderSize(CWnd* pWnd);
+    // The size of the caption button for SC_MINIMIZE, SC_MAXIMIZE or (any other) close.
+    CSize MeasureCaptionButton(CWnd* pFrame, UINT nSysCommand);
+    void SetWindowDropShadow(CWnd* pFrame, BOOL bOn);
+    // Whether an ancestor of the window (not the window itself) is the open library popup menu.
+    BOOL IsInActivePopupMenu(CWnd* pWnd);
 
     // --- DPI scaling ---
     double GetDpiScale() const;
@@ -33,34 +50,68 @@ public:
     float ScaleForDpi(float value) const;
     double ScaleForDpi(double value) const;
     HCURSOR LoadSplitterCursor(BOOL bHorizontal);
+    // Resizes a strip that is still at its own scale 1 by the library scale; the image size.
+    SIZE ScaleToolBarImagesForDpi(CZUVIToolBarImages& images);
 
     // --- icons ---
     CSize MeasureIcon(HICON hIcon);
     // WM_GETICON small, then big shrunk to the small size (bDestroy is then set: the caller
     // destroys it), the class icons, and unless bNoDefault or for dialogs the application icon.
     HICON GetWindowIconHandle(CWnd* pWnd, BOOL& bDestroy, BOOL bNoDefault = FALSE);
+    // A grey copy of the icon that the caller destroys, or null.
+    HICON CreateGrayIcon(HICON hIcon);
+    // The window's image (null: the main window) as an opaque 32-bit top-down bitmap.
+    BOOL CreateWindowSnapshot(CBitmap& bitmap, CWnd* pWnd = nullptr);
 
     // --- text ---
     // "&&" stays one ampersand (or two), every other "&" goes.
     void StripMnemonicMarks(CString& label, BOOL bSingleAmpersand = TRUE);
+    // The colour's name, unless the main window answers RUVO_GETCOLORTOOLTIP with its own text;
+    // unnamed colours as "Hex={RR,GG,BB}".
     CString ColorToText(COLORREF color);
+    // Draws the text and, for single-line formats, draws the part from nStart again over a
+    // highlight; the height of the text.
+    int DrawTextWithHighlight(CDC* pDC, const CString& text, CRect rect, UINT nFormat, int nStart, int nLength,
+                              COLORREF clrHighlightBack, COLORREF clrHighlightText = COLORREF(-1));
     void AppendQuotedItem(CString& list, LPCTSTR lpszItem, BOOL bAtFront, TCHAR separator, TCHAR quote);
     CString GetNextQuotedItem(const CString& source, LPCTSTR lpszSeparators, int& nPosition, TCHAR quote);
     BOOL TextToCurrency(CY& value, LPCTSTR lpszText);
     BOOL TextToDecimal(DECIMAL& value, LPCTSTR lpszText);
     BOOL CurrencyToText(const CY& value, CString& text);
     BOOL DecimalToText(const DECIMAL& value, CString& text);
+    // File dialog filters: null-separated name and pattern pairs.
+    void AppendAllFilesFilter(CString& filter);
+    void AppendFilterSuffix(CString& filter, OPENFILENAME& ofn, CDocTemplate* pTemplate, CString* pDefaultExt);
 
     // --- input ---
     int ClampWheelDelta(int nDelta, BOOL bInNotches);
     float ClampWheelDelta(float delta, BOOL bInNotches);
     void NotifyReleasedCapture(CWnd* pControl);
+    // Sends WM_MOUSEWHEEL to a focused open combo list or calendar, else to the window under the
+    // cursor; FALSE when it went nowhere.
+    BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+    // The clipboard, selection, navigation and undo keys of an edit; TRUE when the key was
+    // handled or must go no further. bChanged tells that the text may have changed.
+    BOOL HandleEditShortcutKey(CWnd* pEdit, UINT nVirtKey, BOOL bEditable, BOOL& bChanged);
+    // File (or folder) name suggestions for an edit, relative to the folder when one is given.
+    BOOL SetupEditAutoComplete(CWnd* pEdit, BOOL bFoldersOnly, LPCTSTR lpszCurrentFolder = nullptr);
+    // Takes the font of the nearest library dialog parent (or of the two nearest parents) when
+    // the font is not valid yet; TRUE when the font changed.
+    BOOL TakeParentDialogFont(CWnd* pWnd, HFONT& hFont, BOOL bTwoLevels = FALSE);
 
     BOOL isDialogMainWindow = FALSE;
     BOOL placeAtCursor = FALSE;
     BOOL ownerFallback = FALSE;
     BOOL stripMnemonics = TRUE;
     BOOL relayoutMaximized = FALSE;
+    // What the calendars report when nothing is selected.
+    COleDateTime calendarDefaultDate = [] {
+        COleDateTime date;
+        date.SetStatus(COleDateTime::null);
+        return date;
+    }();
+    // Colour names by value; the graphics layer fills it from its named colours.
+    std::map<COLORREF, CString> colorNames;
 };
 
 extern CZUVIGlobalUtils ZUVIGlobalUtils;

@@ -1,7 +1,11 @@
 // The library's stateless helpers: geometry, DPI scaling, cursors and icons, text and input.
 #include "uilib/core/ZUVIGlobalUtils.h"
 
+#include "platform/mfc/MfcDocView.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMemoryDC.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include <windows.h>
 
@@ -138,6 +142,15 @@ TEST(GlobalUtils, MnemonicMarksAndColorNames)
     Utils().StripMnemonicMarks(label, FALSE);
     EXPECT_STREQ(label, L"Save && Exit");
     EXPECT_STREQ(Utils().ColorToText(RGB(255, 0, 128)), L"Hex={FF,00,80}");
+    Utils().colorNames[RGB(255, 0, 128)] = L"Rose";
+    EXPECT_STREQ(Utils().ColorToText(RGB(255, 0, 128)), L"Rose");
+    Utils().colorNames.clear();
+}
+
+TEST(GlobalUtils, CalendarsReportANullDateByDefault)
+{
+    EXPECT_EQ(Utils().calendarDefaultDate.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(DATE(Utils().calendarDefaultDate), 0.0);
 }
 
 TEST(GlobalUtils, QuotedItemsRoundTrip)
@@ -162,6 +175,12 @@ TEST(GlobalUtils, QuotedItemsRoundTrip)
     position = 3;
     EXPECT_STREQ(Utils().GetNextQuotedItem(list, L"", position, L'"'), list.Mid(3));
     EXPECT_EQ(position, 3);
+
+    // A stray quote inside a quoted item is kept with the character after it.
+    const CString stray = L"\"a\"b\",x";
+    position = 0;
+    EXPECT_STREQ(Utils().GetNextQuotedItem(stray, L",", position, L'"'), L"a\"b");
+    EXPECT_STREQ(Utils().GetNextQuotedItem(stray, L",", position, L'"'), L"x");
 }
 
 TEST(GlobalUtils, CurrencyAndDecimalText)
@@ -188,5 +207,149 @@ TEST(GlobalUtils, WheelDeltasAreAtLeastOneNotch)
     EXPECT_EQ(Utils().ClampWheelDelta(240, FALSE), 240);
     EXPECT_EQ(Utils().ClampWheelDelta(360, TRUE), 3);
     EXPECT_FLOAT_EQ(Utils().ClampWheelDelta(180.0f, TRUE), 1.5f);
+}
+
+// A white single-line strip with "Hello world" drawn in black and its highlight in red.
+class HighlightFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_canvas.SetSize(CSize(300, 20));
+        Dc().FillSolidRect(CRect(0, 0, 300, 20), RGB(255, 255, 255));
+        Dc().SetBkMode(TRANSPARENT);
+        Dc().SetTextColor(RGB(0, 0, 0));
+    }
+    CDC& Dc() { return m_canvas.GetDC(); }
+    bool IsHighlight(int x) { return Dc().GetPixel(x, 19) == RGB(255, 0, 0); }  // below the glyphs
+    int Extent(LPCTSTR text) { return Dc().GetTextExtent(CString(text)).cx; }
+
+    CMemoryDC m_canvas;
+    const CString m_text = L"Hello world";
+    const CRect m_rect = CRect(10, 0, 290, 20);
+};
+
+TEST_F(HighlightFixture, HighlightFollowsTheAlignment)
+{
+    struct Case
+    {
+        UINT format;
+        int start;
+        int length;
+        LPCTSTR before;  // the text left of the highlight
+        LPCTSTR part;
+    };
+    const int full = Extent(m_text);
+    for (const Case& c : {Case{DT_LEFT, 6, 5, L"Hello ", L"world"}, Case{DT_RIGHT, 0, 5, L"", L"Hello"},
+                          Case{DT_CENTER, 6, 5, L"Hello ", L"world"}, Case{DT_LEFT, 40, 9, L"Hello worl", L"d"}})
+    {
+        SetUp();
+        const int height = Utils().DrawTextWithHighlight(&Dc(), m_text, m_rect, c.format | DT_SINGLELINE, c.start,
+                                                         c.length, RGB(255, 0, 0), RGB(255, 255, 255));
+        EXPECT_GT(height, 0);
+        int left = m_rect.left;
+        if (c.format == DT_RIGHT)
+            left = m_rect.right - full;
+        else if (c.format == DT_CENTER)
+            left = m_rect.left + (m_rect.Width() - full) / 2;
+        left += Extent(c.before);
+        const int right = left + Extent(c.part);
+        EXPECT_TRUE(IsHighlight(left + 1)) << c.format << " " << c.start;
+        EXPECT_TRUE(IsHighlight(right - 1)) << c.format << " " << c.start;
+        EXPECT_FALSE(IsHighlight(left - 1)) << c.format << " " << c.start;
+        EXPECT_FALSE(IsHighlight(right + 1)) << c.format << " " << c.start;
+        EXPECT_EQ(Dc().GetTextColor(), RGB(0, 0, 0));
+    }
+}
+
+TEST_F(HighlightFixture, OnlySingleLineTextWithAColourIsHighlighted)
+{
+    const int start = m_rect.left + Extent(L"Hello ") + 1;
+    Utils().DrawTextWithHighlight(&Dc(), m_text, m_rect, DT_LEFT, 6, 5, RGB(255, 0, 0));
+    EXPECT_FALSE(IsHighlight(start));
+    Utils().DrawTextWithHighlight(&Dc(), m_text, m_rect, DT_SINGLELINE, 6, 5, COLORREF(-1));
+    EXPECT_FALSE(IsHighlight(start));
+    Utils().DrawTextWithHighlight(&Dc(), m_text, m_rect, DT_SINGLELINE, 6, 0, RGB(255, 0, 0));
+    EXPECT_FALSE(IsHighlight(start));
+}
+
+TEST(GlobalUtils, FileDialogFilters)
+{
+    CString filter;
+    Utils().AppendAllFilesFilter(filter);
+    EXPECT_EQ(std::wstring(filter, filter.GetLength()), std::wstring(L"All Files (*.*)\0*.*\0", 20));
+
+    CSingleDocTemplate text(0, nullptr, nullptr, nullptr);
+    text.m_strDocStrings = L"\nText\nText\nText files\n.txt;.log";
+    CSingleDocTemplate data(0, nullptr, nullptr, nullptr);
+    data.m_strDocStrings = L"\nData\nData\nData files\n.dat";
+    CSingleDocTemplate unnamed(0, nullptr, nullptr, nullptr);
+    unnamed.m_strDocStrings = L"\nNone\nNone\n\n.none";
+
+    OPENFILENAME ofn{};
+    CString defaultExt;
+    filter.Empty();
+    Utils().AppendFilterSuffix(filter, ofn, &text, &defaultExt);
+    Utils().AppendFilterSuffix(filter, ofn, &unnamed, &defaultExt);
+    Utils().AppendFilterSuffix(filter, ofn, &data, &defaultExt);
+    EXPECT_EQ(std::wstring(filter, filter.GetLength()),
+              std::wstring(L"Text files\0*.txt;*.log\0Data files\0*.dat\0", 40));
+    EXPECT_STREQ(defaultExt, L"txt");
+    EXPECT_EQ(ofn.nFilterIndex, 1u);
+    EXPECT_EQ(ofn.nMaxCustFilter, 2u);
+}
+
+// A 16 x 16 icon: opaque red inside, transparent at the border.
+HICON MakeRedIcon()
+{
+    void* bits = nullptr;
+    HBITMAP color = CZUVIDrawManager::CreateBitmap32(CSize(16, -16), &bits);
+    auto* pixels = static_cast<DWORD*>(bits);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels[y * 16 + x] = x >= 2 && x < 14 && y >= 2 && y < 14 ? 0xFFFF0000 : 0;
+    HBITMAP mask = ::CreateBitmap(16, 16, 1, 1, nullptr);
+    ICONINFO info{TRUE, 0, 0, mask, color};
+    HICON icon = ::CreateIconIndirect(&info);
+    ::DeleteObject(color);
+    ::DeleteObject(mask);
+    return icon;
+}
+
+TEST(GlobalUtils, GrayIconsKeepShapeAndLoseColour)
+{
+    EXPECT_EQ(Utils().CreateGrayIcon(nullptr), nullptr);
+    HICON red = MakeRedIcon();
+    HICON gray = Utils().CreateGrayIcon(red);
+    ASSERT_NE(gray, nullptr);
+    EXPECT_NE(gray, red);
+    EXPECT_EQ(Utils().MeasureIcon(gray), CSize(16, 16));
+
+    CMemoryDC canvas;
+    canvas.SetSize(CSize(16, 16));
+    canvas.GetDC().FillSolidRect(CRect(0, 0, 16, 16), RGB(0, 0, 255));
+    ::DrawIconEx(canvas.GetDC().GetSafeHdc(), 0, 0, gray, 16, 16, 0, nullptr, DI_NORMAL);
+    const COLORREF inside = canvas.GetDC().GetPixel(8, 8);
+    EXPECT_EQ(GetRValue(inside), GetGValue(inside));
+    EXPECT_EQ(GetGValue(inside), GetBValue(inside));
+    EXPECT_GT(GetRValue(inside), 0);
+    EXPECT_EQ(canvas.GetDC().GetPixel(0, 0), RGB(0, 0, 255));
+    ::DestroyIcon(gray);
+    ::DestroyIcon(red);
+}
+
+TEST(GlobalUtils, ImageStripsAreScaledOnceForDpi)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(CSize(16, 16));
+    void* bits = nullptr;
+    HBITMAP image = CZUVIDrawManager::CreateBitmap32(CSize(16, 16), &bits);
+    ASSERT_GE(images.AddImage(image, TRUE), 0);
+    ::DeleteObject(image);
+    EXPECT_EQ(CSize(Utils().ScaleToolBarImagesForDpi(images)), CSize(16, 16));
+    ScaleOverride scale(1.5);
+    EXPECT_EQ(CSize(Utils().ScaleToolBarImagesForDpi(images)), CSize(24, 24));
+    EXPECT_EQ(CSize(Utils().ScaleToolBarImagesForDpi(images)), CSize(24, 24));
+    EXPECT_DOUBLE_EQ(images.GetScale(), 1.5);
 }
 }  // namespace
