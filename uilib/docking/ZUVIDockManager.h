@@ -35,8 +35,9 @@ public:
     const CObList& GetBars() const { return m_bars; }
 
     // Each docking pane and non-toolbar control bar saves its own state; then the layout.
-    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, UINT uiID = UINT(-1));
-    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, UINT uiID = UINT(-1));
+    // The layout's key carries the frame's id (its default resource id).
+    BOOL SaveState(LPCTSTR lpszProfileName, UINT uiID);
+    BOOL LoadState(LPCTSTR lpszProfileName, UINT uiID);
     // Applies what LoadState read; nothing after a failed load.
     void SetDockState();
     // Repositions every bar in place so that its non-client area follows the new theme.

@@ -2,7 +2,7 @@
 // The library's single-document frame: the platform's frame with the library's frame
 // implementation and a dock manager for the bars docked at it.
 
-#include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/Mfc.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 

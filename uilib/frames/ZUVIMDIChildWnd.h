@@ -2,7 +2,7 @@
 // The library's MDI child frame: the platform's MDI child with its own frame implementation and
 // its own dock manager for bars docked inside the child.
 
-#include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/Mfc.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 

@@ -2,7 +2,7 @@
 // The library's MDI frame: the platform's MDI frame with the library's frame implementation, a
 // dock manager, and the MDI tabs or tabbed groups its children show in.
 
-#include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/Mfc.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 

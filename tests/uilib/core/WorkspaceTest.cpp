@@ -1,9 +1,20 @@
 // Workspace state in the real registry under the test application's key: first start, a save and
-// a restore, the version gate of the pinned lists, and the main window's placement.
+// a restore, the version gate of the pinned lists, the main window's placement, and a frame whose
+// toolbars, docking panes and managers go through a save and a load.
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcWnd.h"
+#include "uilib/bars/ZUVICommandManager.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIMouseManager.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+
+#include <memory>
 
 #include <windows.h>
 
@@ -166,5 +177,139 @@ TEST_F(WorkspaceTest, WindowPlacementIsRestoredOnlyOnScreen)
     ASSERT_TRUE(workspace.StoreWindowPlacement(CRect(-5000, -5000, -4000, -4000), 0, SW_SHOWNORMAL));
     EXPECT_FALSE(workspace.RestoreWindowPlacement(frame));
     ::DestroyWindow(window);
+}
+
+// The bars and tables a main frame carries, in the state a user left them.
+struct WorkspaceTestFrame
+{
+    static constexpr UINT kToolBarID = 0xE801;
+    static constexpr UINT kPaneID = 0xE900;
+
+    WorkspaceTestFrame(ACCEL shortcut)
+    {
+        pFrame = new CZUVIFrameWnd;  // deletes itself with its window
+        pFrame->Create(nullptr, L"Main", WS_OVERLAPPEDWINDOW);
+        pFrame->m_hAccelTable = ::CreateAcceleratorTableW(&shortcut, 1);
+        toolBar.Create(pFrame, CZUVIToolBar::DefaultBarStyle, kToolBarID);
+        pane.Create(nullptr, L"Pane", WS_CHILD, CRect(0, 0, 80, 80), pFrame, kPaneID);
+        pane.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+        pFrame->GetDockManager()->AddControlBar(&pane);
+        pFrame->GetDockManager()->AddControlBar(&toolBar);
+        pFrame->GetFrameImpl().InitUserToolbars(nullptr, 500, 503);
+    }
+    ~WorkspaceTestFrame()
+    {
+        if (::IsWindow(pFrame->GetSafeHwnd()))
+            pFrame->DestroyWindow();
+    }
+    // The command of the frame's first shortcut, or 0.
+    WORD FirstShortcutCommand() const
+    {
+        ACCEL entry{};
+        return ::CopyAcceleratorTableW(pFrame->m_hAccelTable, &entry, 1) == 1 ? entry.cmd : 0;
+    }
+
+    CZUVIFrameWnd* pFrame;
+    CZUVIToolBar toolBar;
+    CZUVIDockingControlBar pane;
+};
+
+BOOL WorkspaceValueExists(LPCTSTR lpszSubKey, LPCTSTR lpszValue)
+{
+    return ::RegGetValueW(HKEY_CURRENT_USER, CString(kBase) + lpszSubKey, lpszValue, RRF_RT_ANY, nullptr, nullptr,
+                          nullptr) == ERROR_SUCCESS;
+}
+
+TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
+{
+    CZUVIWorkspace workspace;
+    ASSERT_TRUE(workspace.InitKeyboardManager());
+    EXPECT_FALSE(workspace.InitKeyboardManager());  // one per process
+    CZUVIMouseManager mouse;
+    CZUVIUserToolsManager tools(100, 200, 210);
+    {
+        WorkspaceTestFrame saved(ACCEL{FVIRTKEY | FCONTROL, 'S', 40002});
+        saved.toolBar.SetWindowText(L"Standard");
+        saved.toolBar.EnableTextLabels(TRUE);
+        saved.toolBar.SetMRUWidth(120);
+        saved.pane.m_nPinState = 1;
+        saved.pFrame->GetFrameImpl().SetInputMode(2);
+        ASSERT_NE(saved.pFrame->GetFrameImpl().CreateUserToolbar(L"Mine"), nullptr);
+        mouse.SetCommandForDblClick(5, 40001);
+        CZUVIUserTool* pTool = tools.CreateNewTool();
+        pTool->m_strLabel = L"Notepad";
+        pTool->m_strCommand = L"notepad.exe";
+        GetCommandManager()->SetMenuItemImage(300, FALSE);
+        CZUVIToolBar::s_bShowTooltips = FALSE;
+        ASSERT_TRUE(workspace.SaveStateOfFrame(saved.pFrame));
+    }
+    // Each part in its own section below the workspace's.
+    EXPECT_TRUE(WorkspaceValueExists(L"\\RUZToolBar-59393", L"Buttons"));
+    EXPECT_TRUE(WorkspaceValueExists(L"\\RUZToolBar-500", L"Name"));
+    EXPECT_TRUE(WorkspaceValueExists(L"\\RUZToolbarParameters", L"CommandsUsage"));
+    EXPECT_TRUE(WorkspaceValueExists(L"\\RUZCommandManager", L"MenuUserImages"));
+    EXPECT_TRUE(WorkspaceValueExists(L"\\RUZKeyboard-0", L"Accelerators"));
+    EXPECT_TRUE(WorkspaceValueExists(L"\\ZUVIDockManager-0", L"DockingCBAndSliders"));
+    EXPECT_TRUE(WorkspaceValueExists(L"\\ZUVIControlBar-59648", L"PinState"));
+    EXPECT_TRUE(WorkspaceValueExists(L"", L"Mouse"));
+    EXPECT_TRUE(WorkspaceValueExists(L"", L"Tools"));
+
+    mouse.SetCommandForDblClick(5, 0);
+    CZUVIToolBar::s_bShowTooltips = TRUE;
+    GetCommandManager()->SetMenuItemImage(300, TRUE);
+    WorkspaceTestFrame restored(ACCEL{FVIRTKEY | FCONTROL, 'O', 40003});
+    ASSERT_TRUE(workspace.LoadStateOfFrame(restored.pFrame));
+
+    CString name;
+    restored.toolBar.GetWindowText(name);
+    EXPECT_STREQ(name, L"Standard");
+    EXPECT_TRUE(restored.toolBar.IsTextLabels());
+    EXPECT_EQ(restored.toolBar.GetMRUWidth(), 120);
+    EXPECT_EQ(restored.pane.m_nPinState, 1);
+    EXPECT_EQ(restored.pFrame->GetFrameImpl().GetInputMode(), 2);
+    const CObList& userToolbars = restored.pFrame->GetFrameImpl().GetUserToolbars();
+    ASSERT_EQ(userToolbars.GetCount(), 1);
+    static_cast<CZUVIToolBar*>(userToolbars.GetHead())->GetWindowText(name);
+    EXPECT_STREQ(name, L"Mine");
+    EXPECT_EQ(restored.FirstShortcutCommand(), 40002);
+    EXPECT_EQ(mouse.GetViewDblClickCommand(5), 40001u);
+    ASSERT_NE(tools.FindTool(200), nullptr);
+    EXPECT_STREQ(tools.FindTool(200)->m_strLabel, L"Notepad");
+    EXPECT_TRUE(GetCommandManager()->IsMenuItemWithoutImage(300));
+    EXPECT_FALSE(CZUVIToolBar::s_bShowTooltips);
+    CZUVIToolBar::s_bShowTooltips = TRUE;
+    GetCommandManager()->SetMenuItemImage(300, TRUE);
+}
+
+// The docking layout is read only from data that has a version; a damaged one is not applied.
+TEST_F(WorkspaceTest, DockingLayoutNeedsAVersionAndAValidArchive)
+{
+    CZUVIWorkspace workspace;
+    WorkspaceTestFrame frame(ACCEL{FVIRTKEY, VK_F5, 40004});
+    CZUVIDockManager& dockManager = *frame.pFrame->GetDockManager();
+    ASSERT_TRUE(dockManager.SaveState(CString(kBase) + L"\\", 0));
+    ASSERT_TRUE(dockManager.LoadState(CString(kBase) + L"\\", 0));
+    ASSERT_EQ(dockManager.GetLoadedBars().GetCount(), 1);
+    EXPECT_EQ(dockManager.GetLoadedBars().GetHead(), &frame.pane);
+
+    const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};  // a slider entry this frame cannot rebuild
+    ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, CString(kBase) + L"\\ZUVIDockManager-0", L"DockingCBAndSliders",
+                                REG_BINARY, damaged, sizeof damaged),
+              ERROR_SUCCESS);
+    EXPECT_FALSE(dockManager.LoadState(CString(kBase) + L"\\", 0));
+    EXPECT_EQ(dockManager.GetLoadedBars().GetCount(), 0);
+
+    // First start: without a version section the workspace leaves the docking layout, and with it
+    // the panes' own states, alone; once it saved its version it loads them.
+    frame.pane.m_nPinState = 1;
+    ASSERT_TRUE(dockManager.SaveState(CString(kBase) + L"\\", 0));
+    frame.pane.m_nPinState = 0;
+    ASSERT_TRUE(workspace.LoadStateOfFrame(frame.pFrame));
+    EXPECT_EQ(frame.pane.m_nPinState, 0);
+    frame.pane.m_nPinState = 1;
+    ASSERT_TRUE(workspace.SaveStateOfFrame(frame.pFrame));
+    frame.pane.m_nPinState = 0;
+    ASSERT_TRUE(workspace.LoadStateOfFrame(frame.pFrame));
+    EXPECT_EQ(frame.pane.m_nPinState, 1);
 }
 }  // namespace
