@@ -18,6 +18,8 @@
 
 class CImageList;
 class CMDIFrameWnd;
+class CZUVIRibbonCaptionButton;
+class CZUVIRibbonCategoryScroll;
 class CZUVIGroup;
 class CZUVIRibbonCaptionButton;
 class CZUVIRibbonCategoryScroll;
@@ -459,7 +461,7 @@ public:
     virtual void OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRibbonButton* pPanelButton);
     virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect);
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement);
-    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem, BOOL bDarkText);
+    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem, BOOL* pDarkText);
     virtual void OnDrawRibbonElementExtra();
     virtual COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL bFocusedOrReadOnly);
     virtual COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled);

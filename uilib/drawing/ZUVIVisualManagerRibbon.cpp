@@ -18,6 +18,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -159,6 +160,18 @@ int RibbonCaptionGlyphVariant(const CZUVIRibbonCaptionButton& button, COLORREF c
     if (bHighlighted)
         return CZUVIMenuGlyphSet::Black;
     return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
+}
+
+// The system's caption font, made once into the theme's font member.
+CFont& RibbonCaptionFont(CFont& font)
+{
+    if (font.GetSafeHandle() == nullptr) {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof(metrics);
+        if (ZUVIGlobalData.QueryNonClientMetrics(metrics))
+            font.CreateFontIndirect(&metrics.lfCaptionFont);
+    }
+    return font;
 }
 
 void RibbonDrawIcon(CDC* pDC, HICON hIcon, CPoint topLeft, CSize size)
@@ -533,10 +546,16 @@ COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement
     return g.IsHighContrastMode() && element.HasOwnTextColor() ? g.windowTextColor : kNoColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem, BOOL)
+COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem,
+                                                          BOOL* pDarkText)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CZUVIRibbonRecentFilesItem& item = RibbonStateOf(pRecentItem);
+    if (pDarkText != nullptr) {
+        // Light highlight text asks for light text on the item too.
+        const COLORREF h = g.highlightTextColor;
+        *pDarkText = !(GetRValue(h) > 192 && GetGValue(h) > 192 && GetBValue(h) > 192);
+    }
     if (item.IsCommandPartHighlighted() || item.IsFocused()) {
         pDC->FillRect(item.GetRect(), &g.highlightBrush);
         return g.highlightTextColor;
@@ -650,8 +669,47 @@ CSize CZUVIVisualManager::GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRi
     return size;
 }
 
-void CZUVIVisualManager::OnDrawRibbonCaption(CDC*, CZUVIRibbonBar*, CRect, CRect)
+void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect, CRect textRect)
 {
+    if (pRibbonBar == nullptr)
+        return;
+    if (pRibbonBar->IsCaptionMDITabsShown() || pRibbonBar->IsCaptionOnGlass()) {
+        const CRect icon = pRibbonBar->GetCaptionIconRect();
+        RibbonDrawIcon(pDC, pRibbonBar->GetCaptionIcon(), icon.TopLeft(), icon.Size());
+        textRect.left = std::max(textRect.left, icon.right + 4);
+    }
+    if (pRibbonBar->IsCaptionHidden())
+        return;
+
+    CFont* pOldFont = nullptr;
+    if (pRibbonBar->UsesSystemCaptionFont())
+        pOldFont = pDC->SelectObject(&RibbonCaptionFont(m_fontTheme));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+
+    CWnd* pFrame = pRibbonBar->GetParentFrame();
+    CString text;
+    if (pFrame != nullptr)
+        pFrame->GetWindowText(text);
+    const BOOL bRtl = pFrame != nullptr && (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const UINT nFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | (bRtl ? DT_RIGHT | DT_RTLREADING : 0);
+    const BOOL bActive = GetFrameActiveState(pFrame);
+    const COLORREF clrOld = pDC->SetTextColor(GetRibbonMDIButtonsMetric(pRibbonBar, bActive));
+
+    const int nTextWidth = pDC->GetTextExtent(text).cx;
+    if (pRibbonBar->IsCaptionCentered() && nTextWidth < textRect.Width())
+        textRect.left += (textRect.Width() - nTextWidth) / 2;
+    if (pRibbonBar->IsCaptionOnGlass()) {
+        int nGlowSize = 10;
+        ZUVIGlobalData.GetCaptionTextColor(bActive, pFrame != nullptr && pFrame->IsZoomed(), &nGlowSize);
+        OnDrawTextOnGlass(pDC, text, textRect, nFormat, nGlowSize, pDC->GetTextColor());
+    } else {
+        pDC->DrawText(text, textRect, nFormat);
+    }
+
+    pDC->SetTextColor(clrOld);
+    pDC->SetBkMode(nOldMode);
+    if (pOldFont != nullptr)
+        pDC->SelectObject(pOldFont);
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionPlain(CZUVIRibbonBar* pRibbonBar)

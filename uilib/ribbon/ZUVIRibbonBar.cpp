@@ -1,3 +1,3 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
-IMPLEMENT_DYNAMIC(CZUVIRibbonBar, CZUVIBaseControlBar)
+IMPLEMENT_DYNAMIC(CZUVIRibbonBar, CZUVIControlBar)

@@ -2,9 +2,9 @@
 // The ribbon: a bar docked at the top of a frame with the application button, the tab row and the
 // panels of the active category; it can draw the frame's caption too.
 
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVIControlBar.h"
 
-class CZUVIRibbonBar : public CZUVIBaseControlBar
+class CZUVIRibbonBar : public CZUVIControlBar
 {
     DECLARE_DYNAMIC(CZUVIRibbonBar)
 public:
@@ -23,6 +23,23 @@ public:
     // The caption is drawn by the bar on the frame's glass.
     BOOL IsCaptionOnGlass() const { return m_bCaptionOnGlass; }
     void SetCaptionOnGlass(BOOL bSet) { m_bCaptionOnGlass = bSet; }
+    // The frame caption the bar draws: its icon, MDI document tabs, text placement and font.
+    HICON GetCaptionIcon() const { return m_hCaptionIcon; }
+    CRect GetCaptionIconRect() const { return m_rectCaptionIcon; }
+    void SetCaptionIcon(HICON hIcon, const CRect& rect)
+    {
+        m_hCaptionIcon = hIcon;
+        m_rectCaptionIcon = rect;
+    }
+    BOOL IsCaptionMDITabsShown() const { return m_bCaptionMDITabs; }
+    void SetCaptionMDITabsShown(BOOL bSet) { m_bCaptionMDITabs = bSet; }
+    // The bar's own caption drawing leaves no room for the caption text.
+    BOOL IsCaptionHidden() const { return m_bCaptionHidden; }
+    void SetCaptionHidden(BOOL bSet) { m_bCaptionHidden = bSet; }
+    BOOL IsCaptionCentered() const { return m_bCaptionCentered; }
+    void SetCaptionCentered(BOOL bSet) { m_bCaptionCentered = bSet; }
+    BOOL UsesSystemCaptionFont() const { return m_bSystemCaptionFont; }
+    void SetSystemCaptionFont(BOOL bSet) { m_bSystemCaptionFont = bSet; }
     // Where the active category's panels are shown.
     CRect GetActiveCategoryRect() const { return m_rectActiveCategory; }
     void SetActiveCategoryRect(const CRect& rect) { m_rectActiveCategory = rect; }
@@ -33,4 +50,10 @@ private:
     int m_nTabSeparator = 0;
     BOOL m_bCaptionOnGlass = FALSE;
     CRect m_rectActiveCategory;
+    HICON m_hCaptionIcon = nullptr;  // not owned
+    CRect m_rectCaptionIcon;
+    BOOL m_bCaptionMDITabs = FALSE;
+    BOOL m_bCaptionHidden = FALSE;
+    BOOL m_bCaptionCentered = FALSE;
+    BOOL m_bSystemCaptionFont = TRUE;
 };

@@ -15,6 +15,7 @@
 #include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -246,13 +247,29 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)
     item.SetRect(CRect(0, 0, 48, 20));
     item.SetMenuRect(CRect(36, 0, 48, 20));
     item.SetMenuPartHighlighted(TRUE);
-    EXPECT_EQ(kNoColor, theme.OnFillRibbonRecentFileButton(&dc, &item, TRUE));
+    EXPECT_EQ(kNoColor, theme.OnFillRibbonRecentFileButton(&dc, &item, nullptr));
     EXPECT_EQ(g.highlightColor, At(40, 10));
     EXPECT_EQ(kRibbonPaperColor, At(10, 10));
 
     item.SetCommandPartHighlighted(TRUE);
-    EXPECT_EQ(g.highlightTextColor, theme.OnFillRibbonRecentFileButton(&dc, &item, TRUE));
+    EXPECT_EQ(g.highlightTextColor, theme.OnFillRibbonRecentFileButton(&dc, &item, nullptr));
     EXPECT_EQ(g.highlightColor, At(10, 10));
+}
+
+TEST_F(VisualManagerRibbonLook, RecentFileItemAsksForLightTextUnderALightHighlightText)
+{
+    CZUVIGlobalData& data = ZUVIGlobalData;
+    const COLORREF clrSaved = data.highlightTextColor;
+    CZUVIRibbonRecentFilesItem item;
+    for (const auto& [clrHighlightText, bDark] :
+         {std::pair{RGB(255, 255, 255), FALSE}, std::pair{RGB(193, 193, 193), FALSE}, std::pair{RGB(255, 255, 192), TRUE},
+          std::pair{RGB(0, 0, 0), TRUE}}) {
+        data.highlightTextColor = clrHighlightText;
+        BOOL bDarkText = -1;
+        theme.OnFillRibbonRecentFileButton(&dc, &item, &bDarkText);
+        EXPECT_EQ(bDark, bDarkText) << std::hex << clrHighlightText;
+    }
+    data.highlightTextColor = clrSaved;
 }
 
 TEST_F(VisualManagerRibbonLook, CaptionButtonDrawsAGlyphOnlyForSystemCommands)
