@@ -18,8 +18,6 @@
 
 class CImageList;
 class CMDIFrameWnd;
-class CZUVIRibbonCaptionButton;
-class CZUVIRibbonCategoryScroll;
 class CZUVIGroup;
 class CZUVIRibbonCaptionButton;
 class CZUVIRibbonCategoryScroll;
