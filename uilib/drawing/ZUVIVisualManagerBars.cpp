@@ -68,6 +68,7 @@ BOOL BarsButtonDisabled(const CZUVIToolbarButton* pButton)
     return (BarsButtonStyle(pButton) & CZUVIToolbarButton::StateDisabled) != 0;
 }
 
+// A dropped button's rect moves down and right by a pixel, so that its arrow follows.
 void BarsDrawComboDropFrame(CDC* pDC, CRect& rect, BOOL bDropped, BOOL bHighlighted)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
@@ -452,7 +453,7 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
     if (nTotal == 0)
         return;
     CRect filled = rect;
-    filled.right = rect.left + MulDiv(rect.Width(), nPosition, nTotal);
+    filled.right = rect.left + rect.Width() * nPosition / nTotal;
     if (clrGradientEnd == kNoColor)
     {
         CBrush bar;
@@ -467,7 +468,7 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
     if (!bShowText)
         return;
     CString text;
-    text.Format(L"%d%%", MulDiv(nPosition, 100, nTotal));
+    text.Format(L"%d%%", nPosition * 100 / nTotal);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF clrOld = pDC->SetTextColor(ZUVIGlobalData.barTextColor);
     CRect whole = rect;

@@ -449,3 +449,10 @@ TEST_F(VisualManagerBars, MovingABarToAnotherSideKeepsItsBorders)
     EXPECT_EQ(bar.GetBarStyle(), Bar::AlignLeft | Bar::BorderBottom | Bar::StyleGripper);
     EXPECT_EQ(bar.GetEnabledAlignment(), Bar::AlignAny);
 }
+
+TEST_F(VisualManagerBars, StatusBarProgressShareIsCutDownNotRounded)
+{
+    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 3, 2, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
+    EXPECT_EQ(BarsSample(dib, 25, 12), RGB(255, 0, 0));  // 40 x 2 / 3 = 26.7 pixels
+    EXPECT_EQ(dib.Pixel(26, 12) & 0xFFFFFF, kBarsPaper);
+}
