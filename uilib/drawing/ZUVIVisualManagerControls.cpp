@@ -2,18 +2,20 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "platform/mfc/MfcDialog.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/controls/ZUVITabCtrl.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <commctrl.h>
 #include <vssym32.h>
@@ -573,9 +575,12 @@ void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, C
     pDC->LineTo(rect.right, y0);
 }
 
-int CZUVIVisualManager::GetPopupMenuImageMargin(CWnd*)
+int CZUVIVisualManager::GetPopupMenuImageMargin(CWnd* pWnd)
 {
-    return 0;
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pWnd);
+    if (pMenu == nullptr && pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
+        pMenu = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pWnd->GetParent());
+    return pMenu != nullptr ? pMenu->GetImageMargin() : 0;
 }
 
 int CZUVIVisualManager::GetMenuImageMargin()
@@ -647,9 +652,14 @@ BOOL CZUVIVisualManager::IsButtonFocusRectShown()
     return TRUE;
 }
 
-BOOL CZUVIVisualManager::IsRibbonInFrameCaption(CWnd*)
+BOOL CZUVIVisualManager::IsRibbonInFrameCaption(CWnd* pWnd)
 {
-    return TRUE;
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+        return FALSE;
+    CZUVIRibbonBar* pRibbon = GetFrameRibbonBar(pWnd);
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr || !pRibbon->IsWindowVisible())
+        return FALSE;
+    return !(ZUVIGlobalData.DwmIsCompositionEnabled() && IsDwmCompositionUsed() && !ZUVIGlobalData.isWin10OrLater);
 }
 
 void CZUVIVisualManager::SetFrameActiveState(CWnd* pWnd, BOOL bActive)

@@ -2,11 +2,12 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/controls/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include <commctrl.h>
@@ -21,6 +22,11 @@ namespace
 CZUVIBaseTabWnd& TabsWindowOrDefault(CZUVIBaseTabWnd* pTabWnd, std::optional<CZUVITabWnd>& fallback)
 {
     return pTabWnd != nullptr ? *pTabWnd : fallback.emplace();
+}
+
+BOOL TabsIsMessageBar(const CZUVICaptionBar* pCaptionBar)
+{
+    return pCaptionBar != nullptr && pCaptionBar->IsMessageBarMode();
 }
 
 BOOL TabsAtTop(const CZUVIBaseTabWnd& tabs)
@@ -142,13 +148,23 @@ void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButto
     OnDrawCaptionButton(pDC, nullptr, FALSE, FALSE, FALSE, FALSE, -1);
 }
 
-COLORREF CZUVIVisualManager::GetCaptionBarTextColor(CZUVICaptionBar*)
+COLORREF CZUVIVisualManager::GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar)
 {
-    return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.barWindowColor;
+    if (ZUVIGlobalData.IsHighContrastMode())
+        return ZUVIGlobalData.barTextColor;
+    return TabsIsMessageBar(pCaptionBar) ? ::GetSysColor(COLOR_INFOTEXT) : ZUVIGlobalData.barWindowColor;
 }
 
-void CZUVIVisualManager::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar*, CRect rect)
+void CZUVIVisualManager::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect)
 {
+    const COLORREF clrMessage = pCaptionBar != nullptr ? pCaptionBar->GetMessageAreaColor() : kNoColor;
+    if (clrMessage != kNoColor)
+    {
+        pDC->FillSolidRect(rect, clrMessage);
+        const COLORREF clrFrame = CZUVIDrawManager::ScaleColor(clrMessage, 80);
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+        return;
+    }
     if (ZUVIGlobalData.IsHighContrastMode())
         pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
     else
@@ -172,17 +188,21 @@ void CZUVIVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar*, CRec
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
 }
 
-COLORREF CZUVIVisualManager::OnFillCaptionBarButton(CDC*, CZUVICaptionBar*, CRect, BOOL, BOOL, BOOL)
+COLORREF CZUVIVisualManager::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL, BOOL,
+                                                    BOOL bDisabled)
 {
-    return kNoColor;
+    if (!TabsIsMessageBar(pCaptionBar))
+        return kNoColor;
+    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    return bDisabled ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.barTextColor;
 }
 
-void CZUVIVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar*, CRect rect, BOOL bPressed,
-                                                      BOOL bHighlighted)
+void CZUVIVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                      BOOL bPressed, BOOL bHighlighted)
 {
     if (bPressed)
         pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barHighlightColor);
-    else if (bHighlighted)
+    else if (bHighlighted || TabsIsMessageBar(pCaptionBar))
         pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barDarkShadowColor);
 }
 

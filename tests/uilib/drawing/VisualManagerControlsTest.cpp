@@ -1,6 +1,7 @@
 // The base look of tooltips, scroll bars, push buttons, group boxes, sliders and tab controls.
 
 #include "TestDib.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVIScrollBar.h"
@@ -391,4 +392,20 @@ TEST_F(VisualManagerControlParts, TabControlTextColours)
     EXPECT_EQ(theme.GetTabCtrlTextColor(&buttons, FALSE, FALSE), g.barTextColor);
     EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, TRUE, FALSE), g.barTextColor);
     EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, FALSE, FALSE), theme.GetDialogTextColor(nullptr));
+}
+
+TEST_F(VisualManagerControlParts, PopupMenuMarginAndRibbonCaption)
+{
+    CZUVIPopupMenu menu;
+    menu.SetImageMargin(5);
+    EXPECT_EQ(theme.GetPopupMenuImageMargin(&menu), 5);
+    CWnd other;
+    EXPECT_EQ(theme.GetPopupMenuImageMargin(&other), 0);
+    EXPECT_EQ(theme.GetPopupMenuImageMargin(nullptr), 0);
+
+    // No handle, or a window without a ribbon: the system draws the caption.
+    EXPECT_FALSE(theme.IsRibbonInFrameCaption(&other));
+    ControlsWindow<CWnd> plain(L"STATIC", 0);
+    ASSERT_NE(plain.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(theme.IsRibbonInFrameCaption(&plain));
 }

@@ -5,6 +5,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include <commctrl.h>
@@ -83,6 +84,35 @@ TEST_F(VisualManagerTabs, CaptionBarButtonOutsideMessageModeDrawsNothing)
 {
     EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, CRect(0, 0, 40, 24), FALSE, TRUE, FALSE), kNoColor);
     EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24);
+}
+
+TEST_F(VisualManagerTabs, MessageBarButtonsAndText)
+{
+    CZUVICaptionBar bar;
+    bar.SetMessageBarMode(TRUE);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, TRUE), g.grayTextColor);
+    EXPECT_EQ(TabsSample(dib, 20, 12), g.barFaceColor);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, FALSE), g.barTextColor);
+    theme.OnDrawCaptionBarButtonBorder(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE);
+    EXPECT_EQ(TabsSample(dib, 0, 0), g.barHighlightColor);  // a message bar's buttons stay raised
+    if (!g.IsHighContrastMode())
+    {
+        EXPECT_EQ(theme.GetCaptionBarTextColor(&bar), ::GetSysColor(COLOR_INFOTEXT));
+        EXPECT_EQ(theme.GetCaptionBarTextColor(nullptr), g.barWindowColor);
+    }
+}
+
+TEST_F(VisualManagerTabs, MessageAreaInItsOwnColour)
+{
+    CZUVICaptionBar bar;
+    const COLORREF own = RGB(250, 200, 100);
+    bar.SetMessageAreaColor(own);
+    theme.OnDrawCaptionBarInfoArea(&dc, &bar, CRect(0, 0, 40, 24));
+    EXPECT_EQ(TabsSample(dib, 20, 12), own);
+    EXPECT_EQ(TabsSample(dib, 0, 0), CZUVIDrawManager::ScaleColor(own, 80));
+    EXPECT_EQ(TabsSample(dib, 39, 23), CZUVIDrawManager::ScaleColor(own, 80));
+    theme.OnDrawCaptionBarInfoArea(&dc, nullptr, CRect(0, 0, 40, 24));
+    EXPECT_EQ(TabsSample(dib, 20, 12), ::GetSysColor(g.IsHighContrastMode() ? COLOR_WINDOW : COLOR_INFOBK));
 }
 
 TEST_F(VisualManagerTabs, NotchedLineWithoutANotchIsOneStraightLine)

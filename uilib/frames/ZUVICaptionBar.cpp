@@ -1,0 +1,3 @@
+#include "uilib/frames/ZUVICaptionBar.h"
+
+IMPLEMENT_DYNCREATE(CZUVICaptionBar, CZUVIControlBar)
