@@ -11,10 +11,11 @@
 
 namespace
 {
-// The pane's own offsets; -1 takes the theme's.
-int ListsPaneOr(int nPaneValue, int nThemeValue)
+// The pane's own offset; without a pane, or with -1, the theme's.
+int ListsPaneMetric(const CZUVITasksPane* pPane, int (CZUVITasksPane::*getter)() const, int nThemeValue)
 {
-    return nPaneValue == -1 ? nThemeValue : nPaneValue;
+    const int value = pPane != nullptr ? (pPane->*getter)() : -1;
+    return value == -1 ? nThemeValue : value;
 }
 
 const CZUVITasksPane* ListsPaneOf(const CZUVITasksGroup* pGroup)
@@ -286,9 +287,11 @@ void CZUVIVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
 void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted,
                                                  const CString&, BOOL bCollapsible)
 {
+    // A group that has not been laid out has no caption to paint.
+    if (pGroup == nullptr)
+        return;
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVITasksGroup defaultGroup(nullptr, CString());
-    const CZUVITasksGroup& group = pGroup != nullptr ? *pGroup : defaultGroup;
+    const CZUVITasksGroup& group = *pGroup;
     const CZUVITasksPane* pPane = group.m_pPane;
     const CRect caption = group.m_rect;
 
@@ -304,8 +307,8 @@ void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGro
         textRect.left += kIconOffset + group.m_sizeIcon.cx + kIconOffset;
     }
     else
-        textRect.left += ListsPaneOr(pPane != nullptr ? pPane->GetGroupCaptionHorzOffset() : -1, m_nGroupCaptionHorzOffset);
-    textRect.top += ListsPaneOr(pPane != nullptr ? pPane->GetGroupCaptionVertOffset() : -1, m_nGroupCaptionVertOffset);
+        textRect.left += ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
+    textRect.top += ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
     const CRect glyphRect = ListsCollapseGlyphRect(caption);
     if (bCollapsible && !glyphRect.IsRectEmpty())
         textRect.right = glyphRect.left;
@@ -334,7 +337,7 @@ void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup,
     if (pGroup == nullptr || pGroup->m_hIcon == nullptr)
         return;
     const CZUVITasksPane* pPane = pGroup->m_pPane;
-    const int v = ListsPaneOr(pPane != nullptr ? pPane->GetGroupCaptionVertOffset() : -1, m_nGroupCaptionVertOffset);
+    const int v = ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
     const CRect& caption = pGroup->m_rect;
     const CSize icon = pGroup->m_sizeIcon;
     const int d = std::max(0, int(caption.Height() - icon.cy - v) / 2);
@@ -362,9 +365,10 @@ void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL b
 
 void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL)
 {
+    if (pTask == nullptr)
+        return;
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVITask defaultTask(nullptr, CString(), -1, 0);
-    const CZUVITask& task = pTask != nullptr ? *pTask : defaultTask;
+    const CZUVITask& task = *pTask;
     const CRect& rect = task.m_rect;
     if (task.m_bIsSeparator)
     {
@@ -384,7 +388,7 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITask* pTask, CImageList* pIma
         const int y = wrap ? rect.top : rect.top + (rect.Height() - cy) / 2;
         pImageList->Draw(pDC, task.m_nIcon, CPoint(rect.left, y), ILD_TRANSPARENT);
         const CZUVITasksPane* pPane = ListsPaneOf(task.m_pGroup);
-        textRect.left += cx + ListsPaneOr(pPane != nullptr ? pPane->GetTasksIconHorzOffset() : -1, m_nTaskIconHorzOffset);
+        textRect.left += cx + ListsPaneMetric(pPane, &CZUVITasksPane::GetTasksIconHorzOffset, m_nTaskIconHorzOffset);
     }
 
     CFont* pFont = &ZUVIGlobalData.regularFont;
