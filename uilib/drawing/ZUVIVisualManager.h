@@ -521,7 +521,7 @@ public:
     virtual COLORREF GetRibbonEditLabelColor(CZUVIBaseRibbonElement* pElement);
     virtual int OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPaletteButton* pPaletteButton, CWnd* pWnd, COLORREF clrValue, CRect rect, BOOL bTopEdge, BOOL bBottomEdge, BOOL bHighlighted, BOOL bChecked);
     virtual void OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted, BOOL bChecked);
-    virtual int GetRibbonPanelMarginTop(CWnd* pWnd);
+    virtual int GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory);
     virtual int GetRibbonTabsSpacing();
     virtual BOOL IsBarEmptyAreaCaption();
     virtual BOOL IsDarkBackgroundStyle();

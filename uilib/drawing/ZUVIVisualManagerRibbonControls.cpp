@@ -13,8 +13,10 @@
 #include "uilib/resources/uilib_res.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
@@ -387,9 +389,17 @@ void CZUVIVisualManager::OnDrawColorBox(CDC* pDC, CWnd*, CZUVIBaseRibbonElement*
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
-int CZUVIVisualManager::GetRibbonPanelMarginTop(CWnd*)
+int CZUVIVisualManager::GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory)
 {
-    return 2;
+    // Only the application menu's category, holding its one panel, sets the panel apart.
+    const CZUVIRibbonMainPanel* pMainPanel = nullptr;
+    if (pCategory != nullptr && pCategory->GetPanels().size() == 1)
+        pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, pCategory->GetPanels().front());
+    if (pMainPanel == nullptr)
+        return 2;
+    if (pMainPanel->IsBackstage())
+        return 0;
+    return pMainPanel->IsScenicLook() ? 2 : 4;
 }
 
 int CZUVIVisualManager::GetRibbonTabsSpacing()

@@ -5,6 +5,10 @@
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
+#include <vector>
+
+class CZUVIRibbonPanel;
+
 class CZUVIRibbonCategory : public CZUVIBaseAccessibleObject
 {
     DECLARE_DYNAMIC(CZUVIRibbonCategory)
@@ -16,8 +20,12 @@ public:
     // 0 for a plain category; 1 to 7 name the colour of a context category.
     int GetContextColor() const { return m_nContextColor; }
     void SetContextColor(int nColor) { m_nContextColor = nColor; }
+    // The category's panels, in order; the category does not own them here.
+    const std::vector<CZUVIRibbonPanel*>& GetPanels() const { return m_panels; }
+    void AddPanel(CZUVIRibbonPanel* pPanel) { m_panels.push_back(pPanel); }
 
 private:
     CZUVIRibbonTab m_tab;
     int m_nContextColor = 0;
+    std::vector<CZUVIRibbonPanel*> m_panels;
 };

@@ -24,7 +24,9 @@ public:
     // Shown as a menu (the application menu's panel).
     BOOL IsMenuMode() const { return m_bMenuMode; }
     void SetMenuMode(BOOL bSet) { m_bMenuMode = bSet; }
-    virtual BOOL IsBackstage() const { return FALSE; }
+    // The application menu shown as a backstage view.
+    BOOL IsBackstage() const { return m_bBackstage; }
+    void SetBackstage(BOOL bSet) { m_bBackstage = bSet; }
     BOOL IsScenicLook() const { return m_bScenicLook; }
     void SetScenicLook(BOOL bSet) { m_bScenicLook = bSet; }
 
@@ -39,6 +41,7 @@ private:
     BOOL m_bCollapsed = FALSE;
     BOOL m_bMenuMode = FALSE;
     BOOL m_bScenicLook = FALSE;
+    BOOL m_bBackstage = FALSE;
     CZUVIRibbonButton m_defaultButton;
     CZUVIRibbonLaunchButton m_launchButton;
 };

@@ -412,3 +412,26 @@ TEST_F(VisualManagerRibbonLook, LinkColoursFollowTheLinkState)
     link.SetDisabled(TRUE);
     EXPECT_EQ(theme.GetDisabledTextColor(), theme.GetRibbonHyperlinkTextColor(&link));
 }
+
+TEST_F(VisualManagerRibbonLook, PanelMarginSetsTheApplicationMenuApart)
+{
+    EXPECT_EQ(2, theme.GetRibbonPanelMarginTop(nullptr));
+    CZUVIRibbonPanel panel;
+    CZUVIRibbonCategory plain;
+    plain.AddPanel(&panel);
+    EXPECT_EQ(2, theme.GetRibbonPanelMarginTop(&plain));
+
+    struct Case
+    {
+        BOOL bBackstage, bScenic;
+        int nMargin;
+    };
+    for (const Case& c : {Case{FALSE, FALSE, 4}, Case{FALSE, TRUE, 2}, Case{TRUE, FALSE, 0}}) {
+        CZUVIRibbonMainPanel menu;
+        menu.SetBackstage(c.bBackstage);
+        menu.SetScenicLook(c.bScenic);
+        CZUVIRibbonCategory category;
+        category.AddPanel(&menu);
+        EXPECT_EQ(c.nMargin, theme.GetRibbonPanelMarginTop(&category)) << c.bBackstage << c.bScenic;
+    }
+}
