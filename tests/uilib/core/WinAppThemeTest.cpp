@@ -2,14 +2,22 @@
 // real registry under the test application's key; options, names and theme commands.
 #include "uilib/core/ZUVIWinApp.h"
 
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWnd.h"
 
 #include <windows.h>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +30,14 @@ class CTestTheme : public CZUVIVisualManager
     DECLARE_DYNCREATE(CTestTheme)
 };
 IMPLEMENT_DYNCREATE(CTestTheme, CZUVIVisualManager)
+
+class CRoundToolbarsTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CRoundToolbarsTheme)
+public:
+    BOOL IsToolbarShapeRounded(CZUVIBaseControlBar*) override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(CRoundToolbarsTheme, CZUVIVisualManager)
 
 class CThemeTestApp : public CZUVIWinApp
 {
@@ -165,8 +181,68 @@ TEST_F(WinAppThemeTest, ThemeCommandUpdatesItsRadioAndSwitches)
     EXPECT_EQ(app.GetVisualTheme(), 5);
 }
 
+TEST_F(WinAppThemeTest, TheClassicThemesDragOutlinesAndTheOthersDockSmartly)
+{
+    const std::pair<int, int> cases[] = {{0, 0x81}, {1, 2}, {2, 2}, {3, 2}, {4, 0x81}, {25, 0x81}, {40, 0x81}};
+    CThemeTestApp app;
+    for (const auto& [nTheme, nMode] : cases)
+    {
+        SCOPED_TRACE(nTheme);
+        app.SetVisualTheme(nTheme);
+        EXPECT_EQ(CZUVIDockManager::GetDockingMode(), nMode);
+    }
+    CZUVIVisualManager::SetDefaultManager(nullptr);  // installing a theme alone goes back to outlines
+    EXPECT_EQ(CZUVIDockManager::GetDockingMode(), 2);
+}
+
+TEST_F(WinAppThemeTest, SwitchReachesTheMainFramesTabsToolbarsAndTabbedPanes)
+{
+    CThemeTestApp app;
+    auto* pFrame = new CZUVIMDIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Main", WS_OVERLAPPEDWINDOW));
+    app.m_pMainWnd = pFrame;
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(pFrame));
+    toolBar.SetWindowPos(nullptr, 0, 0, 100, 24, SWP_NOZORDER);
+    CZUVITabbedControlBar tabbedPane;
+    ASSERT_TRUE(tabbedPane.Create(nullptr, L"Tabs", WS_CHILD, CRect(0, 0, 50, 50), pFrame, 1234));
+    app.AddVisualTheme(25, 1000, RUNTIME_CLASS(CRoundToolbarsTheme));
+
+    pFrame->EnableMDITabs(TRUE, CZUVIMDITabParameters());
+    app.SetVisualTheme(4);
+    EXPECT_EQ(pFrame->GetMDITabParameters().m_nTabStyle, 5);
+    EXPECT_TRUE(pFrame->AreMDITabs());
+    EXPECT_FALSE(toolBar.IsRoundShape());
+    EXPECT_EQ(tabbedPane.GetVisualTheme(), 4);
+
+    pFrame->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
+    app.SetVisualTheme(25);
+    const CZUVIMDITabParameters& params = pFrame->GetMDITabParameters();
+    EXPECT_TRUE(pFrame->IsMDITabbedGroup());
+    EXPECT_EQ(params.m_nTabStyle, 3);
+    EXPECT_EQ(params.m_nSetting2, 1);
+    EXPECT_EQ(params.m_nSetting4, TRUE);
+    EXPECT_EQ(params.m_nSetting5, FALSE);
+    EXPECT_TRUE(toolBar.IsRoundShape());
+    EXPECT_EQ(tabbedPane.GetVisualTheme(), 25);
+
+    app.m_pMainWnd = nullptr;
+    tabbedPane.DestroyWindow();
+    toolBar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
 TEST_F(WinAppThemeTest, StartUpRegistersThemedTooltipsForEveryType)
 {
+    {
+        CThemeTestApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_NE(g_pContextMenuManager, nullptr);
+        EXPECT_NE(g_pKeyboardManager, nullptr);
+    }
+    EXPECT_EQ(g_pContextMenuManager, nullptr);  // the workspace deletes the managers it made
+    EXPECT_EQ(g_pKeyboardManager, nullptr);
+
     CThemeTestApp app;
     ASSERT_TRUE(app.InitInstance());
     ASSERT_NE(g_pTooltipManager, nullptr);
