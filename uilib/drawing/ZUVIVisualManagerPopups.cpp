@@ -2,11 +2,72 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/controls/ZUVIOutlineNode.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/planner/ZUVIAppointment.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
 #include <algorithm>
+
+namespace
+{
+constexpr COLORREF kPopupsUnsetColor = 0xFF000000;
+
+// The caption fill reaches over the tail's strip to the window edge.
+void PopupsExtendCaptionOverTail(CRect& rect, const CZUVIPopupWindow* pPopupWnd)
+{
+    if (pPopupWnd == nullptr)
+        return;
+    switch (pPopupWnd->GetTailPosition())
+    {
+    case CZUVIPopupWindow::TailLeft:
+        rect.left -= pPopupWnd->GetTailSize();
+        break;
+    case CZUVIPopupWindow::TailTopLeft:
+    case CZUVIPopupWindow::TailTopCenter:
+    case CZUVIPopupWindow::TailTopRight:
+        rect.top -= pPopupWnd->GetTailSize();
+        break;
+    default:
+        break;
+    }
+}
+
+CZUVIPlannerManagerCtrl* PopupsPlannerOf(const CZUVIPlannerView* pView)
+{
+    return pView == nullptr ? nullptr : pView->GetPlanner();
+}
+
+// The planner's own background colour; none under high contrast.
+COLORREF PopupsPlannerBackground(const CZUVIPlannerView* pView)
+{
+    const CZUVIPlannerManagerCtrl* pPlanner = PopupsPlannerOf(pView);
+    if (pPlanner == nullptr || ZUVIGlobalData.IsHighContrastMode())
+        return kPopupsUnsetColor;
+    return pPlanner->GetBackgroundColor();
+}
+
+bool PopupsIsKindOf(const CZUVIPlannerView* pView, CRuntimeClass* pClass)
+{
+    return pView != nullptr && pView->IsKindOf(pClass);
+}
+
+// Day, work week, multi-resource and schedule views lay time out in hour rows.
+bool PopupsPlannerShowsHourRows(const CZUVIPlannerView* pView)
+{
+    const CZUVIPlannerManagerCtrl* pPlanner = PopupsPlannerOf(pView);
+    const int type = pPlanner == nullptr ? ZUVI_PLANNER_TYPE_DAY : pPlanner->GetType();
+    return type == ZUVI_PLANNER_TYPE_DAY || type == ZUVI_PLANNER_TYPE_WORK_WEEK || type == ZUVI_PLANNER_TYPE_MULTI ||
+        type == ZUVI_PLANNER_TYPE_SCHEDULE;
+}
+}  // namespace
 
 COLORREF CZUVIVisualManager::GetPopupWindowBorderColor()
 {
@@ -29,11 +90,16 @@ void CZUVIVisualManager::OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, CZ
     pDC->SelectObject(pOldPen);
 }
 
-COLORREF CZUVIVisualManager::OnDrawPopupWindowCaption(CDC* pDC, CRect rect, CZUVIPopupWindow*)
+COLORREF CZUVIVisualManager::OnDrawPopupWindowCaption(CDC* pDC, CRect rect, CZUVIPopupWindow* pPopupWnd)
 {
-    // Both caption flags of a popup window are set unless it asks otherwise: the full caption.
-    pDC->FillRect(rect, &ZUVIGlobalData.activeCaptionBrush);
-    return ZUVIGlobalData.captionTextColor;
+    PopupsExtendCaptionOverTail(rect, pPopupWnd);
+    if (pPopupWnd == nullptr || !pPopupWnd->HasSmallCaption() || pPopupWnd->HasSmallCaptionGripper())
+    {
+        pDC->FillRect(rect, &ZUVIGlobalData.activeCaptionBrush);
+        return ZUVIGlobalData.captionTextColor;
+    }
+    OnFillPopupWindowBackground(pDC, rect);
+    return ZUVIGlobalData.barTextColor;
 }
 
 COLORREF CZUVIVisualManager::GetPopupWindowCaptionTextColor(CZUVIPopupWindow*, BOOL)
@@ -51,16 +117,29 @@ COLORREF CZUVIVisualManager::GetPopupWindowLinkTextColor(CZUVIPopupWindow*, BOOL
     return bHover ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
-BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC*, CRect, CZUVIPopupWindowButton*)
+BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect, CZUVIPopupWindowButton* pPopupButton)
 {
-    return FALSE;
+    return ZUVIGlobalData.PaintParentBackground(pPopupButton, pDC);
 }
 
-void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWindowButton*)
+void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWindowButton* pPopupButton)
 {
-    pDC->Draw3dRect(rect, ZUVIGlobalData.barLightColor, ZUVIGlobalData.barDarkShadowColor);
-    rect.DeflateRect(1, 1);
-    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const bool sunken = pPopupButton != nullptr && pPopupButton->IsHighlighted() && pPopupButton->IsPushed();
+    if (!sunken)
+    {
+        pDC->Draw3dRect(rect, g.barLightColor, g.barDarkShadowColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
+    }
+    else if (g.IsHighContrastMode())
+        pDC->Draw3dRect(rect, g.highlightColor, g.highlightColor);
+    else
+    {
+        pDC->Draw3dRect(rect, g.barDarkShadowColor, g.barLightColor);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
+    }
 }
 
 BOOL CZUVIVisualManager::IsPopupWindowButtonThemed(CZUVIPopupWindowButton*)
@@ -120,8 +199,9 @@ void CZUVIVisualManager::OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCt
     pDC->FillRect(rect, &margin);
 }
 
-void CZUVIVisualManager::OnDrawTextEditorOutlineButton(CDC*, CRect, CZUVIGridRow*)
+void CZUVIVisualManager::OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow*)
 {
+    CZUVIOutlineBaseNode::DrawOutlineButton(pDC, rect);
 }
 
 BOOL CZUVIVisualManager::IsPlannerModernLook()
@@ -129,9 +209,33 @@ BOOL CZUVIVisualManager::IsPlannerModernLook()
     return FALSE;
 }
 
-COLORREF CZUVIVisualManager::OnFillPlannerCaption(CDC*, CZUVIPlannerView*, CRect, BOOL, BOOL, BOOL, BOOL)
+COLORREF CZUVIVisualManager::OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
+                                                  BOOL bSelected, BOOL bNoLine, BOOL)
 {
-    return ZUVIGlobalData.barFaceColor;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    COLORREF clrText = g.buttonTextColor;
+    // A month view gives its plain days no caption of their own.
+    if (PopupsIsKindOf(pView, RUNTIME_CLASS(CZUVIPlannerViewMonth)) && !bToday && !bSelected)
+        return clrText;
+    rect.DeflateRect(1, 1);
+    if (bToday)
+        CZUVIToolBarImages::FillDitheredRect(pDC, rect);
+    else
+    {
+        if (bSelected)
+        {
+            pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+            clrText = g.highlightTextColor;
+        }
+        else
+            pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+        if (bNoLine)
+            return clrText;
+    }
+    CZUVIPenSelector pen(*pDC, bToday ? g.barShadowColor : g.buttonShadowColor);
+    pDC->MoveTo(rect.left, rect.bottom);
+    pDC->LineTo(rect.right, rect.bottom);
+    return clrText;
 }
 
 int CZUVIVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView*, CRect rect, const CString& text,
@@ -159,18 +263,95 @@ int CZUVIVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView*, CR
     return int(clrOld);
 }
 
-void CZUVIVisualManager::OnFillPlannerBackground(CDC*, CZUVIPlannerView*, CRect, BOOL)
+void CZUVIVisualManager::OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (m_brPlannerPattern.GetSafeHandle() == nullptr)
+    {
+        static constexpr WORD checkerboard[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+        CBitmap pattern;
+        pattern.CreateBitmap(8, 8, 1, 1, checkerboard);
+        m_brPlannerPattern.CreatePatternBrush(&pattern);
+    }
+    const COLORREF clrOwn = PopupsPlannerBackground(pView);
+    const COLORREF clrFill = clrOwn == kPopupsUnsetColor ? m_clrPlannerWork : clrOwn;
+    if (PopupsPlannerShowsHourRows(pView))
+    {
+        const COLORREF clrOldText = pDC->SetTextColor(clrFill);
+        const COLORREF clrOldBk = pDC->SetBkColor(bWorkingTime ? RGB(255, 255, 255) : RGB(128, 128, 128));
+        pDC->FillRect(rect, &m_brPlannerPattern);
+        pDC->SetTextColor(clrOldText);
+        pDC->SetBkColor(clrOldBk);
+    }
+    else if (clrOwn != kPopupsUnsetColor && bWorkingTime)
+    {
+        CBrush own;
+        own.CreateSolidBrush(clrFill);
+        pDC->FillRect(rect, &own);
+    }
+    else
+        pDC->FillRect(rect, bWorkingTime ? &ZUVIGlobalData.windowBrush : &ZUVIGlobalData.buttonFaceBrush);
 }
 
-COLORREF CZUVIVisualManager::GetPlannerAppointmentColors(CZUVIPlannerView*, BOOL, BOOL, UINT, COLORREF&, COLORREF&, COLORREF&, COLORREF&, COLORREF&)
+COLORREF CZUVIVisualManager::GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond,
+                                                         UINT nAppointment, COLORREF& clrBack,
+                                                         COLORREF& clrSecondBack, COLORREF& clrFrame,
+                                                         COLORREF& clrSelectedFrame, COLORREF& clrText)
 {
-    return ZUVIGlobalData.barFaceColor;
+    constexpr UINT kColoredDrawing = 0x1;
+    constexpr UINT kSelectionHidden = 0x4;
+    constexpr UINT kControlColor = 0x20000;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const bool colored = (nAppointment & kColoredDrawing) != 0 && g.bitsPerPixel > 8 && !g.IsHighContrastMode();
+    const bool selected = bSelected && (nAppointment & kSelectionHidden) == 0;
+    const bool dayView = PopupsIsKindOf(pView, RUNTIME_CLASS(CZUVIPlannerViewDay));
+
+    if (selected && !dayView)
+    {
+        clrBack = g.highlightColor;
+        clrText = g.highlightTextColor;
+    }
+    else if (selected && !bSecond)
+    {
+        clrBack = g.buttonFaceColor;
+        clrText = g.buttonTextColor;
+    }
+
+    bool defaultColored = false;
+    if (clrBack == kPopupsUnsetColor && (colored || (nAppointment & kControlColor) != 0))
+    {
+        const CZUVIPlannerManagerCtrl* pPlanner = PopupsPlannerOf(pView);
+        clrBack = pPlanner == nullptr ? kPopupsUnsetColor : pPlanner->GetBackgroundColor();
+        defaultColored = clrBack == kPopupsUnsetColor;
+        if (defaultColored)
+            clrBack = m_clrPlannerWork;
+    }
+    else if (clrBack == kPopupsUnsetColor)
+        clrBack = dayView || !bSecond ? g.windowColor : kPopupsUnsetColor;
+
+    clrSecondBack = clrBack;
+    if (clrText == kPopupsUnsetColor)
+        clrText = defaultColored && !colored ? g.barTextColor : g.windowTextColor;
+
+    clrFrame = g.windowFrameColor;
+    clrSelectedFrame = g.windowFrameColor;
+    if (!colored || clrBack == kPopupsUnsetColor)
+        return g.windowFrameColor;
+
+    if (!selected)
+        clrSecondBack = defaultColored ? RGB(255, 255, 255) : CZUVIDrawManager::BlendColors(clrBack, RGB(255, 255, 255), 25);
+    clrFrame = CZUVIDrawManager::BlendColors(clrBack, RGB(0, 0, 0), 75);
+    // A selected appointment keeps the window frame for its selection.
+    if (!bSelected)
+        clrSelectedFrame = clrFrame;
+    return clrFrame;
 }
 
-COLORREF CZUVIVisualManager::GetPlannerAppointmentBackColor(CZUVIAppointment*)
+COLORREF CZUVIVisualManager::GetPlannerAppointmentBackColor(CZUVIAppointment* pAppointment)
 {
-    return ZUVIGlobalData.barFaceColor;
+    if (pAppointment == nullptr || pAppointment->GetDurationColor() == CZUVIAppointment::kNoDurationColor)
+        return ZUVIGlobalData.windowColor;
+    return pAppointment->GetDurationColor();
 }
 
 COLORREF CZUVIVisualManager::GetPlannerAppointmentDurationColor(CZUVIPlannerView*, CZUVIAppointment*)
@@ -190,8 +371,21 @@ COLORREF CZUVIVisualManager::OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView*, C
     return ZUVIGlobalData.buttonTextColor;
 }
 
-void CZUVIVisualManager::OnDrawPlannerTimeLine(CDC*, CZUVIPlannerView*, CRect)
+void CZUVIVisualManager::OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect)
 {
+    pDC->FillRect(rect, &ZUVIGlobalData.activeCaptionBrush);
+    CZUVIPenSelector pen(*pDC, &ZUVIGlobalData.barShadowPen);
+    // A schedule view runs time from left to right, so its time line stands upright.
+    if (PopupsIsKindOf(pView, RUNTIME_CLASS(CZUVIPlannerViewSchedule)))
+    {
+        pDC->MoveTo(rect.right, rect.top);
+        pDC->LineTo(rect.right, rect.bottom);
+    }
+    else
+    {
+        pDC->MoveTo(rect.left, rect.bottom);
+        pDC->LineTo(rect.right, rect.bottom);
+    }
 }
 
 void CZUVIVisualManager::OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView*, CRect rect)

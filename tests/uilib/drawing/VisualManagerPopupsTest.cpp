@@ -4,6 +4,11 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/planner/ZUVIAppointment.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,252 @@ TEST(VisualManagerPopups, PopupButtonBorderIsRaised)
     EXPECT_EQ(PopupsSample(dib, 0, 0), ZUVIGlobalData.barLightColor);
     EXPECT_EQ(PopupsSample(dib, 19, 19), ZUVIGlobalData.barDarkShadowColor);
     EXPECT_EQ(PopupsSample(dib, 1, 1), ZUVIGlobalData.barHighlightColor);
+}
+
+class VisualManagerPopupsDraw : public ::testing::Test
+{
+protected:
+    VisualManagerPopupsDraw() { dib.Fill(kPaper); }
+    COLORREF At(int x, int y) const { return PopupsSample(dib, x, y); }
+
+    static constexpr DWORD kPaper = 0x00FE00FE;
+    static constexpr COLORREF kPaperColor = RGB(0xFE, 0, 0xFE);
+    static constexpr COLORREF kUnset = 0xFF000000;
+    DibDC dib{40, 30};
+    CDC& dc = dib.Cdc();
+    CZUVIVisualManager theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+};
+
+TEST_F(VisualManagerPopupsDraw, CaptionReachesOverTheTailAndSmallCaptionsWithoutGripperUseTheBackground)
+{
+    CZUVIPopupWindow popup;
+    popup.SetTail(CZUVIPopupWindow::TailLeft, 6);
+    EXPECT_EQ(theme.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 30, 20), &popup), g.captionTextColor);
+    EXPECT_EQ(At(4, 15), g.activeCaptionColor);
+    EXPECT_EQ(At(3, 15), kPaperColor);
+    EXPECT_EQ(At(10, 9), kPaperColor);
+
+    dib.Fill(kPaper);
+    popup.SetTail(CZUVIPopupWindow::TailTopCenter, 6);
+    theme.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 30, 20), &popup);
+    EXPECT_EQ(At(15, 4), g.activeCaptionColor);
+    EXPECT_EQ(At(9, 15), kPaperColor);
+
+    dib.Fill(kPaper);
+    popup.SetSmallCaption(TRUE, FALSE);
+    EXPECT_EQ(theme.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 30, 20), &popup), g.barTextColor);
+    EXPECT_EQ(At(15, 15), g.barFaceColor);
+}
+
+TEST_F(VisualManagerPopupsDraw, ButtonBorderSinksOnlyWhenHighlightedAndPushed)
+{
+    CZUVIPopupWindowButton button;
+    struct Case
+    {
+        BOOL highlighted, pushed;
+        bool sunken;
+    };
+    for (const Case& c : {Case{TRUE, FALSE, false}, Case{FALSE, TRUE, false}, Case{TRUE, TRUE, true}})
+    {
+        button.SetHighlighted(c.highlighted);
+        button.SetPushed(c.pushed);
+        theme.OnDrawPopupWindowButtonBorder(&dc, CRect(0, 0, 20, 20), &button);
+        if (g.IsHighContrastMode() && c.sunken)
+            EXPECT_EQ(At(0, 0), g.highlightColor);
+        else
+        {
+            EXPECT_EQ(At(0, 0), c.sunken ? g.barDarkShadowColor : g.barLightColor);
+            EXPECT_EQ(At(19, 19), c.sunken ? g.barLightColor : g.barDarkShadowColor);
+            EXPECT_EQ(At(1, 1), c.sunken ? g.barShadowColor : g.barHighlightColor);
+        }
+    }
+}
+
+TEST_F(VisualManagerPopupsDraw, ButtonEraseAsksTheParentWindow)
+{
+    // A parent that erases in white through its class brush.
+    WNDCLASSW parentClass{};
+    parentClass.lpfnWndProc = ::DefWindowProcW;
+    parentClass.hInstance = ::GetModuleHandleW(nullptr);
+    parentClass.hbrBackground = HBRUSH(::GetStockObject(WHITE_BRUSH));
+    parentClass.lpszClassName = L"PopupsEraseParent";
+    ::RegisterClassW(&parentClass);
+    CWnd parent;
+    parent.Attach(::CreateWindowW(L"PopupsEraseParent", L"", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr,
+                                  parentClass.hInstance, nullptr));
+    CZUVIPopupWindowButton button;
+    button.Attach(::CreateWindowW(L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, parent.GetSafeHwnd(), nullptr,
+                                  nullptr, nullptr));
+    EXPECT_TRUE(theme.OnErasePopupWindowButton(&dc, CRect(0, 0, 20, 20), &button));
+    EXPECT_EQ(At(5, 5), RGB(255, 255, 255));
+    EXPECT_FALSE(theme.OnErasePopupWindowButton(&dc, CRect(0, 0, 20, 20), nullptr));
+    button.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST_F(VisualManagerPopupsDraw, PlannerCaptions)
+{
+    CZUVIPlannerViewMonth month;
+    CZUVIPlannerViewDay day;
+    // A month view's plain day has no caption.
+    EXPECT_EQ(theme.OnFillPlannerCaption(&dc, &month, CRect(0, 0, 40, 20), FALSE, FALSE, FALSE, TRUE),
+              g.buttonTextColor);
+    EXPECT_EQ(At(5, 5), kPaperColor);
+
+    EXPECT_EQ(theme.OnFillPlannerCaption(&dc, &day, CRect(0, 0, 40, 20), FALSE, TRUE, FALSE, TRUE),
+              g.highlightTextColor);
+    EXPECT_EQ(At(5, 18), g.highlightColor);
+    EXPECT_EQ(At(0, 0), kPaperColor);
+    EXPECT_EQ(At(5, 19), g.buttonShadowColor);
+
+    dib.Fill(kPaper);
+    theme.OnFillPlannerCaption(&dc, &month, CRect(0, 0, 40, 20), FALSE, TRUE, TRUE, TRUE);
+    EXPECT_EQ(At(5, 18), g.highlightColor);
+    EXPECT_EQ(At(5, 19), kPaperColor);  // no line
+
+    theme.OnFillPlannerCaption(&dc, nullptr, CRect(0, 0, 40, 20), TRUE, FALSE, TRUE, TRUE);
+    EXPECT_EQ(At(5, 19), g.barShadowColor);  // today keeps its line
+}
+
+TEST_F(VisualManagerPopupsDraw, CaptionTextBoxNeverOutgrowsTheRect)
+{
+    theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 12, 20), L"a rather long caption", RGB(0, 0, 0),
+                                   DT_LEFT, TRUE);
+    // The box starts inside the rect's 1-pixel margin and is as wide as the rect.
+    EXPECT_EQ(At(0, 1), kPaperColor);
+    EXPECT_EQ(At(12, 1), g.highlightColor);
+    EXPECT_EQ(At(13, 1), kPaperColor);
+}
+
+TEST_F(VisualManagerPopupsDraw, PlannerBackgroundByViewKindAndWorkingTime)
+{
+    CZUVIPlannerManagerCtrl planner;
+    CZUVIPlannerViewDay view;
+    view.SetPlanner(&planner);
+    const bool highContrast = g.IsHighContrastMode();
+    struct Case
+    {
+        int type;
+        COLORREF own;
+        BOOL working;
+        COLORREF first, second;  // the checkerboard's two colours; equal for a plain fill
+    };
+    const COLORREF work = RGB(255, 255, 0);
+    const Case cases[] = {
+        {ZUVI_PLANNER_TYPE_DAY, kUnset, TRUE, work, RGB(255, 255, 255)},
+        {ZUVI_PLANNER_TYPE_SCHEDULE, kUnset, FALSE, work, RGB(128, 128, 128)},
+        {ZUVI_PLANNER_TYPE_MONTH, kUnset, TRUE, g.windowColor, g.windowColor},
+        {ZUVI_PLANNER_TYPE_WEEK, kUnset, FALSE, g.buttonFaceColor, g.buttonFaceColor},
+        {ZUVI_PLANNER_TYPE_MONTH, RGB(10, 200, 30), TRUE, highContrast ? g.windowColor : RGB(10, 200, 30),
+         highContrast ? g.windowColor : RGB(10, 200, 30)},
+        {ZUVI_PLANNER_TYPE_FULL_WEEK, RGB(10, 200, 30), FALSE, g.buttonFaceColor, g.buttonFaceColor},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        planner.SetType(c.type);
+        planner.SetBackgroundColor(c.own);
+        theme.OnFillPlannerBackground(&dc, &view, CRect(0, 0, 8, 8), c.working);
+        const COLORREF a = At(2, 2), b = At(3, 2);
+        EXPECT_TRUE((a == c.first && b == c.second) || (a == c.second && b == c.first));
+        EXPECT_EQ(At(2, 3), b);
+    }
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+}
+
+TEST_F(VisualManagerPopupsDraw, TimeLineLiesAlongTheTimeAxis)
+{
+    CZUVIPlannerViewSchedule schedule;
+    theme.OnDrawPlannerTimeLine(&dc, &schedule, CRect(5, 5, 15, 25));
+    EXPECT_EQ(At(10, 10), g.activeCaptionColor);
+    EXPECT_EQ(At(15, 10), g.barShadowColor);
+    EXPECT_EQ(At(10, 25), kPaperColor);
+
+    theme.OnDrawPlannerTimeLine(&dc, nullptr, CRect(20, 5, 30, 25));
+    EXPECT_EQ(At(25, 25), g.barShadowColor);
+    EXPECT_EQ(At(30, 10), kPaperColor);
+}
+
+TEST_F(VisualManagerPopupsDraw, OutlineButtonIsCyan)
+{
+    theme.OnDrawTextEditorOutlineButton(&dc, CRect(0, 0, 12, 12), nullptr);
+    EXPECT_EQ(At(6, 6), RGB(0, 255, 255));
+}
+
+TEST(VisualManagerPopups, AppointmentColours)
+{
+    CZUVIVisualManager theme(TRUE);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    constexpr COLORREF kUnset = 0xFF000000;
+    const bool colours = g.bitsPerPixel > 8 && !g.IsHighContrastMode();
+    CZUVIPlannerManagerCtrl planner;
+    CZUVIPlannerViewDay day;
+    CZUVIPlannerViewMonth month;
+    day.SetPlanner(&planner);
+    month.SetPlanner(&planner);
+
+    struct Answer
+    {
+        COLORREF back, second, frame, selectedFrame, text, result;
+    };
+    const auto ask = [&](CZUVIPlannerView* view, BOOL selected, BOOL second, UINT flags) {
+        Answer a{kUnset, 0, 0, 0, kUnset, 0};
+        a.result = theme.GetPlannerAppointmentColors(view, selected, second, flags, a.back, a.second, a.frame,
+                                                     a.selectedFrame, a.text);
+        return a;
+    };
+
+    // Plain drawing: window colours and the window frame.
+    Answer a = ask(&month, FALSE, FALSE, 0);
+    EXPECT_EQ(a.back, g.windowColor);
+    EXPECT_EQ(a.text, g.windowTextColor);
+    EXPECT_EQ(a.result, g.windowFrameColor);
+    EXPECT_EQ(ask(&month, FALSE, TRUE, 0).back, kUnset);
+    EXPECT_EQ(ask(&day, FALSE, TRUE, 0).back, g.windowColor);
+
+    // Selection: highlight outside a day view, face in a day view's first pass, hidden by flag 0x4.
+    a = ask(&month, TRUE, FALSE, 0);
+    EXPECT_EQ(a.back, g.highlightColor);
+    EXPECT_EQ(a.text, g.highlightTextColor);
+    a = ask(&day, TRUE, FALSE, 0);
+    EXPECT_EQ(a.back, g.buttonFaceColor);
+    EXPECT_EQ(a.text, g.buttonTextColor);
+    EXPECT_EQ(ask(&month, TRUE, FALSE, 0x4).back, g.windowColor);
+
+    // The control's colour through flag 0x20000 without coloured drawing: the work colour, bar text.
+    a = ask(&month, FALSE, FALSE, 0x20000);
+    EXPECT_EQ(a.back, RGB(255, 255, 0));
+    EXPECT_EQ(a.text, g.barTextColor);
+
+    if (!colours)
+        return;
+    // Coloured drawing in the work colour: a white second colour and a darker frame.
+    a = ask(&month, FALSE, FALSE, 0x1);
+    EXPECT_EQ(a.back, RGB(255, 255, 0));
+    EXPECT_EQ(a.second, RGB(255, 255, 255));
+    EXPECT_EQ(a.text, g.windowTextColor);
+    EXPECT_EQ(a.frame, CZUVIDrawManager::BlendColors(RGB(255, 255, 0), RGB(0, 0, 0), 75));
+    EXPECT_EQ(a.selectedFrame, a.frame);
+    EXPECT_EQ(a.result, a.frame);
+    // In the control's own colour the second colour is a paler blend; a selected one keeps the window frame.
+    planner.SetBackgroundColor(RGB(0, 0, 200));
+    a = ask(&day, TRUE, TRUE, 0x1);
+    EXPECT_EQ(a.back, RGB(0, 0, 200));
+    EXPECT_EQ(a.second, RGB(0, 0, 200));
+    EXPECT_EQ(a.selectedFrame, g.windowFrameColor);
+    a = ask(&day, FALSE, FALSE, 0x1);
+    EXPECT_EQ(a.second, CZUVIDrawManager::BlendColors(RGB(0, 0, 200), RGB(255, 255, 255), 25));
+}
+
+TEST(VisualManagerPopups, AppointmentBackColourFallsBackToTheWindow)
+{
+    CZUVIVisualManager theme(TRUE);
+    CZUVIAppointment appointment;
+    EXPECT_EQ(theme.GetPlannerAppointmentBackColor(&appointment), ZUVIGlobalData.windowColor);
+    EXPECT_EQ(theme.GetPlannerAppointmentBackColor(nullptr), ZUVIGlobalData.windowColor);
+    appointment.SetDurationColor(RGB(1, 2, 3));
+    EXPECT_EQ(theme.GetPlannerAppointmentBackColor(&appointment), RGB(1, 2, 3));
 }
 
 TEST(VisualManagerGrid, PlainAnswersAndFrames)

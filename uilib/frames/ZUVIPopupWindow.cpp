@@ -1,0 +1,10 @@
+#include "uilib/frames/ZUVIPopupWindow.h"
+
+#include "uilib/core/ZUVIGlobalUtils.h"
+
+IMPLEMENT_DYNAMIC(CZUVIPopupWindow, CWnd)
+IMPLEMENT_DYNAMIC(CZUVIPopupWindowButton, CZUVIButton)
+
+CZUVIPopupWindow::CZUVIPopupWindow() : m_nTailSize(ZUVIGlobalUtils.ScaleForDpi(15))
+{
+}
