@@ -149,15 +149,11 @@ int RibbonCaptionGlyphVariant(const CZUVIRibbonCaptionButton& button, COLORREF c
     if (button.IsDisabled())
         return CZUVIMenuGlyphSet::Gray;
     const BOOL bLight = button.IsLightBackground() || ZUVIGlobalData.IsHighContrastMode();
-    const BOOL bHighlighted = button.IsHighlighted();
-    if (clrFill == kNoColor) {
-        if (bHighlighted)
-            return CZUVIMenuGlyphSet::Black;
-        return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
-    }
-    if (GetRValue(clrFill) > 128 && GetGValue(clrFill) > 128 && GetBValue(clrFill) > 128)
+    const BOOL bPaleFill =
+        clrFill != kNoColor && GetRValue(clrFill) > 128 && GetGValue(clrFill) > 128 && GetBValue(clrFill) > 128;
+    if (bPaleFill)
         return bLight ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::White;
-    if (bHighlighted)
+    if (button.IsHighlighted())
         return CZUVIMenuGlyphSet::Black;
     return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
 }
