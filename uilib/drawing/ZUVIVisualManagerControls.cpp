@@ -24,32 +24,32 @@
 
 namespace
 {
-constexpr int kControlsThemeTextColor = 3803;      // TMT_TEXTCOLOR
-constexpr int kControlsThemeBorderColor = 3807;    // TMT_BORDERCOLOR
-constexpr int kControlsThemeFillColorHint = 3821;  // TMT_FILLCOLORHINT
+constexpr int kPlainControlsThemeTextColor = 3803;      // TMT_TEXTCOLOR
+constexpr int kPlainControlsThemeBorderColor = 3807;    // TMT_BORDERCOLOR
+constexpr int kPlainControlsFillColorHint = 3821;  // TMT_FILLCOLORHINT
 
 // Bits of the slider thumb's tick-side argument.
-constexpr UINT kControlsTicksFirstSide = 0x1;
-constexpr UINT kControlsTicksSecondSide = 0x2;
+constexpr UINT kPlainControlsTicksFirstSide = 0x1;
+constexpr UINT kPlainControlsTicksSecondSide = 0x2;
 
 // A control without a window, or none at all, counts as enabled.
-BOOL ControlsIsDisabled(const CWnd* pWnd)
+BOOL PlainControlIsDisabled(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && !pWnd->IsWindowEnabled();
 }
 
-DWORD ControlsStyleOf(const CWnd* pWnd)
+DWORD PlainControlStyle(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr ? pWnd->GetStyle() : 0;
 }
 
 // Thumbs and tracks: disabled, pressed, hot, normal.
-int ControlsPartState(BOOL bHot, BOOL bPressed, BOOL bDisabled)
+int PlainControlPartState(BOOL bHot, BOOL bPressed, BOOL bDisabled)
 {
     return bDisabled ? 4 : bPressed ? 3 : bHot ? 2 : 1;
 }
 
-BOOL ControlsRichColors()
+BOOL PlainControlsRichColors()
 {
     return ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode();
 }
@@ -109,10 +109,11 @@ void CZUVIVisualManager::OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl*, CRect rect, 
     DrawThemePart(ThemeToolTip, pDC, TTP_STANDARD, 0, rect);
     if (m_pfnGetThemeColor == nullptr)
         return;
+    const HTHEME hTheme = GetThemeHandle(ThemeToolTip);
     COLORREF color = 0;
-    if (SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeToolTip), TTP_STANDARD, 0, kControlsThemeTextColor, &color)))
+    if (SUCCEEDED(m_pfnGetThemeColor(hTheme, TTP_STANDARD, 0, kPlainControlsThemeTextColor, &color)))
         clrText = color;
-    if (SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeToolTip), TTP_STANDARD, 0, kControlsThemeBorderColor, &color)))
+    if (SUCCEEDED(m_pfnGetThemeColor(hTheme, TTP_STANDARD, 0, kPlainControlsThemeBorderColor, &color)))
         clrBorder = color;
 }
 
@@ -129,7 +130,7 @@ void CZUVIVisualManager::OnDrawControlInfoTip(CDC* pDC, CRect rect, CWnd* pWnd)
     COLORREF outline = GetDialogHighlightColor(pWnd != nullptr ? pWnd->GetParent() : nullptr);
     COLORREF mark = outline;
     COLORREF fill = ZUVIGlobalData.buttonHighlightColor;
-    if (ControlsRichColors())
+    if (PlainControlsRichColors())
     {
         fill = RGB(255, 255, 255);
         outline = RGB(147, 175, 215);
@@ -156,7 +157,7 @@ void CZUVIVisualManager::OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect r
     if (GetThemeHandle(ThemeScrollBar) != nullptr)
     {
         DrawThemePart(ThemeScrollBar, pDC, bHorizontal ? SBP_THUMBBTNHORZ : SBP_THUMBBTNVERT,
-                      ControlsPartState(bHot, bPressed, bDisabled), rect);
+                      PlainControlPartState(bHot, bPressed, bDisabled), rect);
         return;
     }
     if (bDisabled)
@@ -175,7 +176,7 @@ void CZUVIVisualManager::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScroll
         bFirst = !bFirst;
     if (GetThemeHandle(ThemeScrollBar) != nullptr)
     {
-        const int state = ControlsPartState(bHot, bPressed, bDisabled) + (bFirst ? 0 : 4) + (bHorizontal ? 8 : 0);
+        const int state = PlainControlPartState(bHot, bPressed, bDisabled) + (bFirst ? 0 : 4) + (bHorizontal ? 8 : 0);
         DrawThemePart(ThemeScrollBar, pDC, SBP_ARROWBTN, state, rect);
         return;
     }
@@ -200,7 +201,7 @@ void CZUVIVisualManager::OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar*, CR
     {
         const int part = bHorizontal ? (bFirstPart ? SBP_LOWERTRACKHORZ : SBP_UPPERTRACKHORZ)
                                      : (bFirstPart ? SBP_LOWERTRACKVERT : SBP_UPPERTRACKVERT);
-        DrawThemePart(ThemeScrollBar, pDC, part, ControlsPartState(bHot, bPressed, bDisabled), rect);
+        DrawThemePart(ThemeScrollBar, pDC, part, PlainControlPartState(bHot, bPressed, bDisabled), rect);
         return;
     }
     const COLORREF face = ZUVIGlobalData.barFaceColor;
@@ -239,7 +240,7 @@ BOOL CZUVIVisualManager::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pBu
         rect.DeflateRect(1, 1);
         pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
     }
-    clrText = ControlsIsDisabled(pButton) ? g.grayTextColor : g.barTextColor;
+    clrText = PlainControlIsDisabled(pButton) ? g.grayTextColor : g.barTextColor;
     return TRUE;
 }
 
@@ -250,7 +251,7 @@ BOOL CZUVIVisualManager::IsButtonTransparentBackground()
 
 COLORREF CZUVIVisualManager::GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL)
 {
-    if (ControlsIsDisabled(pButton))
+    if (PlainControlIsDisabled(pButton))
         return ZUVIGlobalData.grayTextColor;
     return bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
@@ -286,7 +287,7 @@ int CZUVIVisualManager::OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, co
     // Groups that keep the system's look get the system's frame when there is one.
     const BOOL systemLook = pGroup == nullptr || !pGroup->IsVisualManagerStyle();
     if (systemLook && GetThemeHandle(ThemeButton) != nullptr)
-        DrawThemePart(ThemeButton, pDC, BP_GROUPBOX, ControlsIsDisabled(pGroup) ? GBS_DISABLED : GBS_NORMAL, frame);
+        DrawThemePart(ThemeButton, pDC, BP_GROUPBOX, PlainControlIsDisabled(pGroup) ? GBS_DISABLED : GBS_NORMAL, frame);
     else
     {
         CZUVIDrawManager dm(*pDC);
@@ -314,7 +315,7 @@ void CZUVIVisualManager::OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, B
     else if (!bVertical && rect.Height() < 3)
         rect.bottom++;
     CZUVIDrawManager dm(*pDC);
-    if (GetThemeHandle(ThemeTrackBar) != nullptr && ControlsRichColors())
+    if (GetThemeHandle(ThemeTrackBar) != nullptr && PlainControlsRichColors())
         DrawThemePart(ThemeTrackBar, pDC, bVertical ? TKP_TRACKVERT : TKP_TRACK, TRS_NORMAL, rect);
     else if (bGlass)
         dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barShadowColor);
@@ -342,7 +343,7 @@ void CZUVIVisualManager::OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, B
             selection.right = std::min(selection.right, rect.right - 1);
         }
     }
-    dm.DrawRect(selection, GetSliderCtrlSelectionColor(pSlider, ControlsIsDisabled(pSlider)), kNoColor);
+    dm.DrawRect(selection, GetSliderCtrlSelectionColor(pSlider, PlainControlIsDisabled(pSlider)), kNoColor);
 }
 
 void CZUVIVisualManager::OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted,
@@ -371,10 +372,10 @@ void CZUVIVisualManager::OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, C
         dm.DrawEllipse(circle, fill, outline);
         return;
     }
-    if (GetThemeHandle(ThemeTrackBar) != nullptr && ControlsRichColors())
+    if (GetThemeHandle(ThemeTrackBar) != nullptr && PlainControlsRichColors())
     {
-        const BOOL first = (nFirstSecondTickSide & kControlsTicksFirstSide) != 0;
-        const BOOL second = (nFirstSecondTickSide & kControlsTicksSecondSide) != 0;
+        const BOOL first = (nFirstSecondTickSide & kPlainControlsTicksFirstSide) != 0;
+        const BOOL second = (nFirstSecondTickSide & kPlainControlsTicksSecondSide) != 0;
         const int part = first && second ? (bVertical ? TKP_THUMBVERT : TKP_THUMB)
                          : first         ? (bVertical ? TKP_THUMBLEFT : TKP_THUMBTOP)
                                          : (bVertical ? TKP_THUMBRIGHT : TKP_THUMBBOTTOM);
@@ -401,7 +402,7 @@ void CZUVIVisualManager::OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, C
 
 void CZUVIVisualManager::OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong)
 {
-    const BOOL disabled = ControlsIsDisabled(pSlider);
+    const BOOL disabled = PlainControlIsDisabled(pSlider);
     COLORREF color = disabled ? ZUVIGlobalData.grayTextColor : m_clrCaptionBar;
     if (bStrong)
         color = disabled ? ZUVIGlobalData.buttonShadowColor : ZUVIGlobalData.buttonDarkShadowColor;
@@ -453,7 +454,7 @@ COLORREF CZUVIVisualManager::GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlide
         return pSlider->GetSelectionColor();
     COLORREF color = 0;
     if (m_pfnGetThemeColor != nullptr && GetThemeHandle(ThemeProgress) != nullptr &&
-        SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeProgress), PP_CHUNK, 0, kControlsThemeFillColorHint, &color)))
+        SUCCEEDED(m_pfnGetThemeColor(GetThemeHandle(ThemeProgress), PP_CHUNK, 0, kPlainControlsFillColorHint, &color)))
         return color;
     return ZUVIGlobalData.highlightColor;
 }
@@ -510,7 +511,7 @@ COLORREF CZUVIVisualManager::GetTabCtrlBackgroundColor(CZUVITabCtrl*)
 COLORREF CZUVIVisualManager::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
 {
     const BOOL marked = bActive || bHighlighted;
-    if (ControlsStyleOf(pTabCtrl) & TCS_BUTTONS)
+    if (PlainControlStyle(pTabCtrl) & TCS_BUTTONS)
         return marked && ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.highlightTextColor
                                                              : ZUVIGlobalData.barTextColor;
     if (marked)
@@ -554,7 +555,7 @@ void CZUVIVisualManager::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtr
 
 void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect)
 {
-    const DWORD style = ControlsStyleOf(pTabCtrl);
+    const DWORD style = PlainControlStyle(pTabCtrl);
     // TCS_RIGHT and TCS_BOTTOM are the same bit.
     const BOOL farSide = (style & TCS_BOTTOM) != 0;
     if (style & TCS_VERTICAL)

@@ -141,6 +141,172 @@ CRect TabsTowardsPage(CRect rect, BOOL bTop, int nGrow)
         rect.top -= nGrow;
     return rect;
 }
+
+void TabsDrawFlatShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
+                       CZUVIBaseTabWnd& tabs)
+{
+    const int run = tabRect.Height() / 2;
+    const BOOL top = TabsAtTop(tabs);
+    const int pageEdge = top ? tabRect.bottom : tabRect.top;
+    const int farEdge = top ? tabRect.top + 1 : tabRect.bottom - 1;
+    const POINT points[] = {{tabRect.left, pageEdge}, {tabRect.left + run, farEdge}, {tabRect.right - run, farEdge},
+                            {tabRect.right, pageEdge}};
+    COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    if (bActive && clrTab == kNoColor)
+        clrTab = theme.GetActiveTabBkColor(&tabs);
+    CBrush brush;
+    CBrush* pOldBrush = nullptr;
+    if (clrTab != kNoColor && brush.CreateSolidBrush(clrTab))
+        pOldBrush = pDC->SelectObject(&brush);
+    pDC->Polygon(points, 4);
+    if (pOldBrush != nullptr)
+        pDC->SelectObject(pOldBrush);
+    tabRect.OffsetRect(2, 0);
+}
+
+void TabsDrawRoundedShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
+                          CZUVIBaseTabWnd& tabs)
+{
+    const BOOL top = TabsAtTop(tabs);
+    const CRect shape = TabsTowardsPage(tabRect, top, bActive ? 2 : 0);
+    const std::vector<CPoint> points = TabsRoundedOutline(shape, top);
+    CRgn region;
+    region.CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+    const int saved = pDC->SaveDC();
+    pDC->SelectClipRgn(&region);
+    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    CBrush fill;
+    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
+    theme.OnFillTab(pDC, shape, &fill, nTabIndex, bActive, &tabs);
+    pDC->RestoreDC(saved);
+
+    CPen outline(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
+    CPen* pOldPen = pDC->SelectObject(&outline);
+    pDC->Polyline(points.data(), int(points.size()));
+    pDC->SelectObject(pOldPen);
+    tabRect.DeflateRect(3, 0);
+}
+
+void TabsFill3d(CZUVIVisualManager& theme, CDC* pDC, const CRect& tabRect, int nTabIndex, BOOL bActive,
+                CZUVIBaseTabWnd& tabs, COLORREF clrTab)
+{
+    CBrush fill;
+    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
+    CRect inside = tabRect;
+    inside.DeflateRect(1, 0);
+    if (TabsAtTop(tabs))
+        inside.top += 1;
+    else
+        inside.bottom -= 1;
+    const int saved = pDC->SaveDC();
+    if (tabs.IsStyle5() && bActive)
+    {
+        // The wedge: the slanted side runs over three quarters of the tab height.
+        const int slant = tabRect.Height() * 3 / 4;
+        const BOOL top = TabsAtTop(tabs);
+        const int pageEdge = top ? tabRect.bottom : tabRect.top;
+        const int farEdge = top ? tabRect.top : tabRect.bottom;
+        const POINT wedge[] = {{tabRect.left, pageEdge}, {tabRect.left + slant, farEdge}, {tabRect.right, farEdge},
+                               {tabRect.right, pageEdge}};
+        CRgn region;
+        region.CreatePolygonRgn(wedge, 4, WINDING);
+        pDC->SelectClipRgn(&region);
+    }
+    theme.OnFillTab(pDC, inside, &fill, nTabIndex, bActive, &tabs);
+    pDC->RestoreDC(saved);
+}
+
+BOOL TabsDraw3dShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
+                     CZUVIBaseTabWnd& tabs)
+{
+    CRect strip;
+    tabs.GetTabWndRect(strip);
+    if (!strip.IsRectEmpty())
+    {
+        // A tab must reach well into the strip to be worth drawing.
+        constexpr int kMinVisible = 10;
+        if (tabRect.left > strip.right - kMinVisible || tabRect.right < strip.left + kMinVisible)
+            return FALSE;
+        tabRect.right = std::min(tabRect.right, strip.right);
+    }
+    const BOOL top = TabsAtTop(tabs);
+    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    if (bActive || clrTab != kNoColor)
+        TabsFill3d(theme, pDC, tabRect, nTabIndex, bActive, tabs, clrTab);
+
+    TabsOutlinePens pens;
+    TabsCreateOutlinePens(pens, theme.IsDarkTheme(), bActive ? kNoColor : clrTab);
+    CPen* pOldPen = pDC->SelectObject(&pens.mid);
+    if (top)
+        TabsDraw3dOutlineTop(pDC, tabRect, bActive, theme.m_b3DTabsInnerLine, pens);
+    else
+        TabsDraw3dOutlineBottom(pDC, tabRect, theme.m_b3DTabsInnerLine, pens);
+    pDC->SelectObject(pOldPen);
+
+    if (bActive)
+    {
+        // The page side of the active tab joins the page.
+        CRect band(tabRect.left + 1, 0, tabRect.right - 1, 0);
+        band.top = top ? tabRect.bottom - 1 : tabRect.top - 1;
+        band.bottom = band.top + 2;
+        if (clrTab != kNoColor)
+            pDC->FillSolidRect(band, clrTab);
+        else
+            pDC->FillRect(band, &ZUVIGlobalData.barFaceBrush);
+    }
+    return TRUE;
+}
+
+void TabsDrawColorBand(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
+{
+    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+    if (!tabs.IsStyle8() || clrTab == kNoColor)
+        return;
+    const int height = std::max(3, tabRect.Height() / 6);
+    CRect band(tabRect.left + 2, tabRect.top, tabRect.right - 2, tabRect.top + height);
+    if (!TabsAtTop(tabs))
+        band.SetRect(tabRect.left + 2, tabRect.bottom - height, tabRect.right - 2, tabRect.bottom);
+    pDC->FillSolidRect(band, clrTab);
+}
+
+void TabsDrawCloseButton(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
+{
+    if (!tabs.HasTabCloseButtons())
+        return;
+    CRect closeRect;
+    BOOL bHot = FALSE, bPressed = FALSE;
+    if (!tabs.GetTabCloseButton(nTabIndex, closeRect, bHot, bPressed) || closeRect.IsRectEmpty())
+        return;
+    theme.OnDrawTabCloseButton(pDC, closeRect, bHot, bPressed);
+    tabRect.right = closeRect.left;
+}
+
+int TabsDrawImage(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
+{
+    HICON hIcon = tabs.GetTabHicon(nTabIndex);
+    HICON hExtracted = nullptr;
+    const int image = int(tabs.GetTabIcon(nTabIndex));
+    if (hIcon == nullptr && image >= 0 && tabs.GetImageList() != nullptr)
+        hIcon = hExtracted = ::ImageList_GetIcon(tabs.GetImageList()->GetSafeHandle(), image, ILD_NORMAL);
+    if (hIcon == nullptr)
+        return 0;
+    CSize size = tabs.GetImageSize();
+    if (size.cx <= 0 || size.cy <= 0)
+        size = CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    const int left = tabRect.left + ZUVIGlobalUtils.ScaleForDpi(4);
+    const int padding = ZUVIGlobalUtils.ScaleForDpi(tabs.GetImagePadding());
+    int width = size.cx;
+    if (tabRect.Width() < size.cx + 2 * padding)
+        width = std::min(size.cx, tabRect.right - ZUVIGlobalUtils.ScaleForDpi(4) - left);
+    if (width > 0)
+    {
+        const int top = tabRect.top + (tabRect.Height() - size.cy) / 2;
+        ::DrawIconEx(pDC->GetSafeHdc(), left, top, hIcon, width, size.cy, 0, nullptr, DI_NORMAL);
+    }
+    if (hExtracted != nullptr)
+        ::DestroyIcon(hExtracted);
+    return std::max(width, 0);
+}
 }  // namespace
 
 void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButton*)
@@ -301,174 +467,6 @@ void CZUVIVisualManager::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd*)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
-
-namespace
-{
-void TabsDrawFlatShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
-                                          CZUVIBaseTabWnd& tabs)
-{
-    const int run = tabRect.Height() / 2;
-    const BOOL top = TabsAtTop(tabs);
-    const int pageEdge = top ? tabRect.bottom : tabRect.top;
-    const int farEdge = top ? tabRect.top + 1 : tabRect.bottom - 1;
-    const POINT points[] = {{tabRect.left, pageEdge}, {tabRect.left + run, farEdge}, {tabRect.right - run, farEdge},
-                            {tabRect.right, pageEdge}};
-    COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
-    if (bActive && clrTab == kNoColor)
-        clrTab = theme.GetActiveTabBkColor(&tabs);
-    CBrush brush;
-    CBrush* pOldBrush = nullptr;
-    if (clrTab != kNoColor && brush.CreateSolidBrush(clrTab))
-        pOldBrush = pDC->SelectObject(&brush);
-    pDC->Polygon(points, 4);
-    if (pOldBrush != nullptr)
-        pDC->SelectObject(pOldBrush);
-    tabRect.OffsetRect(2, 0);
-}
-
-void TabsDrawRoundedShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
-                                             CZUVIBaseTabWnd& tabs)
-{
-    const BOOL top = TabsAtTop(tabs);
-    const CRect shape = TabsTowardsPage(tabRect, top, bActive ? 2 : 0);
-    const std::vector<CPoint> points = TabsRoundedOutline(shape, top);
-    CRgn region;
-    region.CreatePolygonRgn(points.data(), int(points.size()), WINDING);
-    const int saved = pDC->SaveDC();
-    pDC->SelectClipRgn(&region);
-    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
-    CBrush fill;
-    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
-    theme.OnFillTab(pDC, shape, &fill, nTabIndex, bActive, &tabs);
-    pDC->RestoreDC(saved);
-
-    CPen outline(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
-    CPen* pOldPen = pDC->SelectObject(&outline);
-    pDC->Polyline(points.data(), int(points.size()));
-    pDC->SelectObject(pOldPen);
-    tabRect.DeflateRect(3, 0);
-}
-
-void TabsFill3d(CZUVIVisualManager& theme, CDC* pDC, const CRect& tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd& tabs,
-                                   COLORREF clrTab)
-{
-    CBrush fill;
-    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
-    CRect inside = tabRect;
-    inside.DeflateRect(1, 0);
-    if (TabsAtTop(tabs))
-        inside.top += 1;
-    else
-        inside.bottom -= 1;
-    const int saved = pDC->SaveDC();
-    if (tabs.IsStyle5() && bActive)
-    {
-        // The wedge: the slanted side runs over three quarters of the tab height.
-        const int slant = tabRect.Height() * 3 / 4;
-        const BOOL top = TabsAtTop(tabs);
-        const int pageEdge = top ? tabRect.bottom : tabRect.top;
-        const int farEdge = top ? tabRect.top : tabRect.bottom;
-        const POINT wedge[] = {{tabRect.left, pageEdge}, {tabRect.left + slant, farEdge}, {tabRect.right, farEdge},
-                               {tabRect.right, pageEdge}};
-        CRgn region;
-        region.CreatePolygonRgn(wedge, 4, WINDING);
-        pDC->SelectClipRgn(&region);
-    }
-    theme.OnFillTab(pDC, inside, &fill, nTabIndex, bActive, &tabs);
-    pDC->RestoreDC(saved);
-}
-
-BOOL TabsDraw3dShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd& tabs)
-{
-    CRect strip;
-    tabs.GetTabWndRect(strip);
-    if (!strip.IsRectEmpty())
-    {
-        // A tab must reach well into the strip to be worth drawing.
-        constexpr int kMinVisible = 10;
-        if (tabRect.left > strip.right - kMinVisible || tabRect.right < strip.left + kMinVisible)
-            return FALSE;
-        tabRect.right = std::min(tabRect.right, strip.right);
-    }
-    const BOOL top = TabsAtTop(tabs);
-    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
-    if (bActive || clrTab != kNoColor)
-        TabsFill3d(theme, pDC, tabRect, nTabIndex, bActive, tabs, clrTab);
-
-    TabsOutlinePens pens;
-    TabsCreateOutlinePens(pens, theme.IsDarkTheme(), bActive ? kNoColor : clrTab);
-    CPen* pOldPen = pDC->SelectObject(&pens.mid);
-    if (top)
-        TabsDraw3dOutlineTop(pDC, tabRect, bActive, theme.m_b3DTabsInnerLine, pens);
-    else
-        TabsDraw3dOutlineBottom(pDC, tabRect, theme.m_b3DTabsInnerLine, pens);
-    pDC->SelectObject(pOldPen);
-
-    if (bActive)
-    {
-        // The page side of the active tab joins the page.
-        CRect band(tabRect.left + 1, 0, tabRect.right - 1, 0);
-        band.top = top ? tabRect.bottom - 1 : tabRect.top - 1;
-        band.bottom = band.top + 2;
-        if (clrTab != kNoColor)
-            pDC->FillSolidRect(band, clrTab);
-        else
-            pDC->FillRect(band, &ZUVIGlobalData.barFaceBrush);
-    }
-    return TRUE;
-}
-
-void TabsDrawColorBand(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
-{
-    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
-    if (!tabs.IsStyle8() || clrTab == kNoColor)
-        return;
-    const int height = std::max(3, tabRect.Height() / 6);
-    CRect band(tabRect.left + 2, tabRect.top, tabRect.right - 2, tabRect.top + height);
-    if (!TabsAtTop(tabs))
-        band.SetRect(tabRect.left + 2, tabRect.bottom - height, tabRect.right - 2, tabRect.bottom);
-    pDC->FillSolidRect(band, clrTab);
-}
-
-void TabsDrawCloseButton(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
-{
-    if (!tabs.HasTabCloseButtons())
-        return;
-    CRect closeRect;
-    BOOL bHot = FALSE, bPressed = FALSE;
-    if (!tabs.GetTabCloseButton(nTabIndex, closeRect, bHot, bPressed) || closeRect.IsRectEmpty())
-        return;
-    theme.OnDrawTabCloseButton(pDC, closeRect, bHot, bPressed);
-    tabRect.right = closeRect.left;
-}
-
-int TabsDrawImage(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
-{
-    HICON hIcon = tabs.GetTabHicon(nTabIndex);
-    HICON hExtracted = nullptr;
-    const int image = int(tabs.GetTabIcon(nTabIndex));
-    if (hIcon == nullptr && image >= 0 && tabs.GetImageList() != nullptr)
-        hIcon = hExtracted = ::ImageList_GetIcon(tabs.GetImageList()->GetSafeHandle(), image, ILD_NORMAL);
-    if (hIcon == nullptr)
-        return 0;
-    CSize size = tabs.GetImageSize();
-    if (size.cx <= 0 || size.cy <= 0)
-        size = CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-    const int left = tabRect.left + ZUVIGlobalUtils.ScaleForDpi(4);
-    const int padding = ZUVIGlobalUtils.ScaleForDpi(tabs.GetImagePadding());
-    int width = size.cx;
-    if (tabRect.Width() < size.cx + 2 * padding)
-        width = std::min(size.cx, tabRect.right - ZUVIGlobalUtils.ScaleForDpi(4) - left);
-    if (width > 0)
-    {
-        const int top = tabRect.top + (tabRect.Height() - size.cy) / 2;
-        ::DrawIconEx(pDC->GetSafeHdc(), left, top, hIcon, width, size.cy, 0, nullptr, DI_NORMAL);
-    }
-    if (hExtracted != nullptr)
-        ::DestroyIcon(hExtracted);
-    return std::max(width, 0);
-}
-}  // namespace
 
 void CZUVIVisualManager::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd)
 {

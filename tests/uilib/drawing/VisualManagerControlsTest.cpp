@@ -305,7 +305,8 @@ TEST_F(VisualManagerControlParts, ClassicThumbIsTwiceAsLongAcrossTheTrack)
 TEST_F(VisualManagerControlParts, SliderColoursByState)
 {
     EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, FALSE, TRUE), g.barShadowColor);
-    EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, TRUE, FALSE), theme.GetActiveCaptionGradientColor(nullptr));
+    EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, TRUE, FALSE),
+              theme.GetActiveCaptionGradientColor(nullptr));
     EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, FALSE, FALSE), g.highlightColor);
     CZUVISliderCtrl slider;
     EXPECT_EQ(theme.GetSliderCtrlSelectionColor(&slider, FALSE), g.highlightColor);
