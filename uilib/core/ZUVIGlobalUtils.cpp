@@ -15,6 +15,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/resources/uilib_res.h"
 
 #include <commctrl.h>
@@ -679,7 +680,16 @@ BOOL CZUVIGlobalUtils::RouteMouseWheel(WPARAM wParam, LPARAM lParam)
     if (underCursor == nullptr)
         return FALSE;
     const HWND focus = ::GetFocus();
-    ::SendMessageW(WheelGoesToFocus(focus) ? focus : underCursor, WM_MOUSEWHEEL, wParam, lParam);
+    if (WheelGoesToFocus(focus))
+    {
+        ::SendMessageW(focus, WM_MOUSEWHEEL, wParam, lParam);
+        return TRUE;
+    }
+    // The ribbon scrolls its tabs with the wheel itself.
+    const CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(underCursor));
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBar)))
+        return FALSE;
+    ::SendMessageW(underCursor, WM_MOUSEWHEEL, wParam, lParam);
     return TRUE;
 }
 

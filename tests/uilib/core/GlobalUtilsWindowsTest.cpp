@@ -8,6 +8,7 @@
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <windows.h>
 
@@ -249,6 +250,18 @@ TEST_F(GlobalUtilsWindows, WheelGoesToAFocusedOpenListOrCalendarElseUnderTheCurs
         EXPECT_EQ(g_wheelMessages[target], ownCreate ? 0 : 1);
         calendar.DestroyWindow();
     }
+
+    // Over a ribbon's child the wheel is left to the ribbon.
+    CZUVIRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateEx(WS_EX_TOPMOST, kProbeClass, L"", WS_POPUP | WS_VISIBLE, CRect(100, 100, 200, 200),
+                                nullptr, 0));
+    HWND ribbonChild = Probe(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), RGB(0, 0, 255), ribbon.GetSafeHwnd());
+    ::SetFocus(host);
+    PumpProbeMessages();
+    ASSERT_EQ(::WindowFromPoint(CPoint(150, 150)), ribbonChild);
+    EXPECT_FALSE(WindowUtils().RouteMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(150, 150)));
+    EXPECT_EQ(g_wheelMessages[ribbonChild], 0);
+    ribbon.DestroyWindow();
 }
 
 WNDPROC g_comboProc = nullptr;
