@@ -11,6 +11,7 @@
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -184,8 +185,19 @@ void CZUVIVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar
         FillRebarPane(pDC, pBar, clientRect);
         return;
     }
+    if (clipRect.IsRectEmpty())
+        clipRect = clientRect;
+    if (DYNAMIC_DOWNCAST(CZUVICaptionBar, pBar) != nullptr)
+    {
+        // A caption bar without a colour of its own stands out from the bars around it.
+        if (ZUVIGlobalData.IsHighContrastMode())
+            pDC->FillRect(clipRect, &ZUVIGlobalData.barFaceBrush);
+        else
+            pDC->FillSolidRect(clipRect, ZUVIGlobalData.barShadowColor);
+        return;
+    }
     CBrush* pBrush = BarsUnthemed(pBar) ? &ZUVIGlobalData.buttonFaceBrush : &ZUVIGlobalData.barFaceBrush;
-    pDC->FillRect(clipRect.IsRectEmpty() ? clientRect : clipRect, pBrush);
+    pDC->FillRect(clipRect, pBrush);
 }
 
 BOOL CZUVIVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect, BOOL bNonClient)

@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -286,6 +287,15 @@ TEST_F(VisualManagerBars, BarBackgroundIsBlackOnGlassAndTheBarFaceElsewhere)
     bar.SetOnGlass(TRUE);
     theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
     EXPECT_EQ(BarsSample(dib, 30, 5), RGB(0, 0, 0));  // glass covers the whole client area
+}
+
+TEST_F(VisualManagerBars, CaptionBarBackgroundIsTheShadowColour)
+{
+    if (g.IsHighContrastMode())
+        return;
+    CZUVICaptionBar bar;
+    theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(), FALSE);
+    EXPECT_EQ(BarsSample(dib, 30, 5), g.barShadowColor);
 }
 
 TEST_F(VisualManagerBars, ChildOfABarIsFilledLikeTheBar)
