@@ -435,3 +435,38 @@ TEST_F(VisualManagerRibbonLook, PanelMarginSetsTheApplicationMenuApart)
         EXPECT_EQ(c.nMargin, theme.GetRibbonPanelMarginTop(&category)) << c.bBackstage << c.bScenic;
     }
 }
+
+TEST_F(VisualManagerRibbonLook, CaptionTextIsTheFrameTitlePlacedAsTheBarAsks)
+{
+    CFrameWnd frame;
+    frame.Attach(::CreateWindowW(L"STATIC", L"W", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr));
+    CZUVIRibbonBar bar;
+    bar.Attach(::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 40, frame.GetSafeHwnd(), nullptr, nullptr, nullptr));
+    const COLORREF clrText = theme.GetRibbonMDIButtonsMetric(&bar, TRUE);
+    ASSERT_NE(kRibbonPaperColor, clrText);
+
+    // The first column that shows text, or -1.
+    auto firstInk = [&] {
+        for (int x = 0; x < dib.Width(); ++x)
+            if (RibbonCountOf(dib, clrText, CRect(x, 0, x + 1, dib.Height())) > 0)
+                return x;
+        return -1;
+    };
+    const CRect textRect(0, 0, 48, 40);
+    bar.SetCaptionHidden(TRUE);
+    theme.OnDrawRibbonCaption(&dc, &bar, textRect, textRect);
+    EXPECT_EQ(-1, firstInk()) << "the bar draws its caption itself";
+
+    bar.SetCaptionHidden(FALSE);
+    theme.OnDrawRibbonCaption(&dc, &bar, textRect, textRect);
+    const int nLeft = firstInk();
+    EXPECT_GE(nLeft, 0);
+
+    dib.Fill(kRibbonPaper);
+    bar.SetCaptionCentered(TRUE);
+    theme.OnDrawRibbonCaption(&dc, &bar, textRect, textRect);
+    EXPECT_GT(firstInk(), nLeft + 10) << "centred";
+
+    bar.Detach();
+    ::DestroyWindow(frame.Detach());
+}
