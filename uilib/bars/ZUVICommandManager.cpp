@@ -8,8 +8,8 @@ IMPLEMENT_SERIAL(CCmdUsageCount, CObject, 1)
 
 namespace
 {
-constexpr LPCTSTR kCommandsWithoutImagesValue = L"CommandsWithoutImages";
-constexpr LPCTSTR kMenuUserImagesValue = L"MenuUserImages";
+constexpr LPCTSTR kCommandManagerNoImagesValue = L"CommandsWithoutImages";
+constexpr LPCTSTR kCommandManagerMenuImagesValue = L"MenuUserImages";
 
 // The registry reads and writes objects; the two collections are archived through these wrappers.
 template <typename Collection>
@@ -67,10 +67,10 @@ BOOL CZUVICommandManager::LoadState(LPCTSTR lpszProfileName)
         return FALSE;
     m_commandsWithoutImages.RemoveAll();
     CommandManagerArchived list(m_commandsWithoutImages);
-    if (!registry.ReadObject(kCommandsWithoutImagesValue, list))
+    if (!registry.ReadObject(kCommandManagerNoImagesValue, list))
         return FALSE;
     CommandManagerArchived map(m_menuUserImages);
-    return registry.ReadObject(kMenuUserImagesValue, map);
+    return registry.ReadObject(kCommandManagerMenuImagesValue, map);
 }
 
 BOOL CZUVICommandManager::SaveState(LPCTSTR lpszProfileName)
@@ -79,8 +79,8 @@ BOOL CZUVICommandManager::SaveState(LPCTSTR lpszProfileName)
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     CommandManagerArchived list(m_commandsWithoutImages);
     CommandManagerArchived map(m_menuUserImages);
-    return registry.CreateKey(KeyPath(lpszProfileName)) && registry.WriteObject(kCommandsWithoutImagesValue, list) &&
-           registry.WriteObject(kMenuUserImagesValue, map);
+    return registry.CreateKey(KeyPath(lpszProfileName)) && registry.WriteObject(kCommandManagerNoImagesValue, list) &&
+           registry.WriteObject(kCommandManagerMenuImagesValue, map);
 }
 
 void CCmdUsageCount::Serialize(CArchive& ar)

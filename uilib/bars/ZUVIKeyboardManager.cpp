@@ -5,14 +5,15 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 
+#include <algorithm>
 #include <vector>
 
 CZUVIKeyboardManager* g_pKeyboardManager = nullptr;
 
 namespace
 {
-constexpr LPCTSTR kAcceleratorsValue = L"Accelerators";
-constexpr UINT kDefaultFrameTableId = 0;
+constexpr LPCTSTR kKeyboardAcceleratorsValue = L"Accelerators";
+constexpr UINT kKeyboardDefaultFrameTableId = 0;
 
 CString KeyboardTableKey(LPCTSTR lpszSectionPath, UINT uiResId)
 {
@@ -53,7 +54,7 @@ BOOL CZUVIKeyboardManager::LoadState(LPCTSTR lpszProfileName, CFrameWnd* pDefaul
     if (pFrame == nullptr || pFrame->m_hAccelTable == nullptr)
         return TRUE;
     HACCEL hAccelTable = nullptr;
-    if (LoadAcceleratorTable(KeyboardSectionPath(lpszProfileName), kDefaultFrameTableId, hAccelTable))
+    if (LoadAcceleratorTable(KeyboardSectionPath(lpszProfileName), kKeyboardDefaultFrameTableId, hAccelTable))
         UpdateAcceleratorTable(hAccelTable, pFrame);
     return TRUE;
 }
@@ -62,7 +63,7 @@ BOOL CZUVIKeyboardManager::SaveState(LPCTSTR lpszProfileName, CFrameWnd* pDefaul
 {
     CFrameWnd* pFrame = KeyboardTargetFrame(pDefaultFrame);
     if (pFrame != nullptr && pFrame->m_hAccelTable != nullptr)
-        SaveAcceleratorTable(KeyboardSectionPath(lpszProfileName), kDefaultFrameTableId, pFrame->m_hAccelTable);
+        SaveAcceleratorTable(KeyboardSectionPath(lpszProfileName), kKeyboardDefaultFrameTableId, pFrame->m_hAccelTable);
     return TRUE;
 }
 
@@ -73,7 +74,7 @@ BOOL CZUVIKeyboardManager::LoadAcceleratorTable(LPCTSTR lpszSectionPath, UINT ui
     BYTE* pData = nullptr;
     UINT nBytes = 0;
     if (!registry.OpenKey(KeyboardTableKey(lpszSectionPath, uiResId)) ||
-        !registry.ReadBinary(kAcceleratorsValue, pData, nBytes))
+        !registry.ReadBinary(kKeyboardAcceleratorsValue, pData, nBytes))
         return FALSE;
     std::vector<ACCEL> entries(nBytes / sizeof(ACCEL));
     std::copy_n(pData, entries.size() * sizeof(ACCEL), reinterpret_cast<BYTE*>(entries.data()));
@@ -93,7 +94,7 @@ BOOL CZUVIKeyboardManager::SaveAcceleratorTable(LPCTSTR lpszSectionPath, UINT ui
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     if (!registry.CreateKey(KeyboardTableKey(lpszSectionPath, uiResId)))
         return FALSE;
-    registry.WriteBinary(kAcceleratorsValue, reinterpret_cast<const BYTE*>(entries.data()),
+    registry.WriteBinary(kKeyboardAcceleratorsValue, reinterpret_cast<const BYTE*>(entries.data()),
                          UINT(entries.size() * sizeof(ACCEL)));
     return TRUE;
 }

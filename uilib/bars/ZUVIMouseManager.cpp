@@ -10,7 +10,7 @@ CZUVIMouseManager* g_pMouseManager = nullptr;
 
 namespace
 {
-constexpr LPCTSTR kMouseValue = L"Mouse";
+constexpr LPCTSTR kMouseManagerValue = L"Mouse";
 }
 
 CZUVIMouseManager::CZUVIMouseManager()
@@ -70,7 +70,7 @@ BOOL CZUVIMouseManager::LoadState(LPCTSTR lpszProfileName)
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
     return registry.OpenKey(BuildRegistrySectionPath(L"RUZMouseManager", lpszProfileName)) &&
-           registry.ReadObject(kMouseValue, *this);
+           registry.ReadObject(kMouseManagerValue, *this);
 }
 
 BOOL CZUVIMouseManager::SaveState(LPCTSTR lpszProfileName)
@@ -78,5 +78,5 @@ BOOL CZUVIMouseManager::SaveState(LPCTSTR lpszProfileName)
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     return registry.CreateKey(BuildRegistrySectionPath(L"RUZMouseManager", lpszProfileName)) &&
-           registry.WriteObject(kMouseValue, *this);
+           registry.WriteObject(kMouseManagerValue, *this);
 }

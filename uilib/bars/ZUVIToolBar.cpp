@@ -32,17 +32,15 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const CSize kDefaultButtonSize(23, 22);
-const CSize kDefaultImageSize(16, 15);
-constexpr double kLargeIconsRatio = 2.0;
-constexpr int kMRUWidthVersion = 0x601FF;
+const CSize kToolBarDefaultButtonSize(23, 22);
+const CSize kToolBarDefaultImageSize(16, 15);
+constexpr double kToolBarLargeIconsRatio = 2.0;
+constexpr int kToolBarMRUWidthVersion = 0x601FF;
 
-constexpr LPCTSTR kButtonsValue = L"Buttons";
-constexpr LPCTSTR kNameValue = L"Name";
-constexpr LPCTSTR kLargeIconsValue = L"LargeIcons";
-constexpr LPCTSTR kMenuAnimationValue = L"MenuAnimation";
-constexpr LPCTSTR kLook2000Value = L"Look2000";
-constexpr LPCTSTR kCommandsUsageValue = L"CommandsUsage";
+constexpr LPCTSTR kToolBarButtonsValue = L"Buttons";
+constexpr LPCTSTR kToolBarNameValue = L"Name";
+constexpr LPCTSTR kToolBarLargeIconsValue = L"LargeIcons";
+constexpr LPCTSTR kToolBarCommandsUsageValue = L"CommandsUsage";
 
 CString ToolBarSectionPath(LPCTSTR lpszProfileName)
 {
@@ -54,20 +52,19 @@ CString ToolbarParametersKey(LPCTSTR lpszProfileName)
     return ToolBarSectionPath(lpszProfileName) + L"RUZToolbarParameters";
 }
 
-CSize ScaledForLargeIcons(CSize size, BOOL bLargeIcons)
+CSize ToolBarScaledForLargeIcons(CSize size, BOOL bLargeIcons)
 {
-    return bLargeIcons ? CSize(int(size.cx * kLargeIconsRatio), int(size.cy * kLargeIconsRatio)) : size;
+    return bLargeIcons ? CSize(int(size.cx * kToolBarLargeIconsRatio), int(size.cy * kToolBarLargeIconsRatio)) : size;
 }
 
-// The DWORD parameters in their stored order, each bound to the setting it holds.
-struct ToolbarParameter
-{
-    LPCTSTR name;
-    int* value;
-};
 }  // namespace
 
 CZUVIToolBar::~CZUVIToolBar()
+{
+    RemoveAllButtons();
+}
+
+void CZUVIToolBar::RemoveAllButtons()
 {
     while (!m_Buttons.IsEmpty())
         delete m_Buttons.RemoveHead();
@@ -75,9 +72,10 @@ CZUVIToolBar::~CZUVIToolBar()
 
 BOOL CZUVIToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    m_dwBarStyle |= dwStyle & (AlignAny | BorderAny | StyleGripper);
-    return CWnd::Create(nullptr, nullptr, dwStyle & ~(AlignAny | BorderAny | StyleGripper) | WS_CHILD, CRect(0, 0, 0, 0),
-                        pParentWnd, nID);
+    // The low word and the gripper bit are the bar's own style; the rest is the window's.
+    constexpr DWORD kBarStyleBits = 0x0040FFFF;
+    m_dwBarStyle |= dwStyle & kBarStyleBits;
+    return CWnd::Create(nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
 }
 
 int CZUVIToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -110,6 +108,8 @@ void CZUVIToolBar::Serialize(CArchive& ar)
     if (m_bLocked)
         return;
 
+    if (!ar.IsStoring())
+        RemoveAllButtons();
     m_Buttons.Serialize(ar);
     CString strName;
     if (ar.IsStoring())
@@ -123,7 +123,7 @@ void CZUVIToolBar::Serialize(CArchive& ar)
     if (GetSafeHwnd() != nullptr)
         SetWindowText(strName);
     const CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
-    if (pWorkspace != nullptr && pWorkspace->GetDataVersion() > kMRUWidthVersion)
+    if (pWorkspace != nullptr && pWorkspace->GetDataVersion() > kToolBarMRUWidthVersion)
         ar >> m_nMRUWidth;
 }
 
@@ -137,10 +137,10 @@ BOOL CZUVIToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-        if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) || !registry.ValueExists(kButtonsValue))
+        if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) || !registry.ValueExists(kToolBarButtonsValue))
             return FALSE;
         // A damaged archive leaves the bar with the buttons it has.
-        registry.ReadObject(kButtonsValue, *this);
+        registry.ReadObject(kToolBarButtonsValue, *this);
     }
     const BOOL bLoaded = CZUVIControlBar::LoadState(lpszProfileName, nIndex, uiID);
     AdjustLayout();
@@ -158,12 +158,24 @@ BOOL CZUVIToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
             if (GetSafeHwnd() != nullptr)
             {
                 GetWindowText(strName);
-                registry.WriteString(kNameValue, strName);
+                registry.WriteString(kToolBarNameValue, strName);
             }
-            registry.WriteObject(kButtonsValue, *this);
+            registry.WriteObject(kToolBarButtonsValue, *this);
         }
     }
     return CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+std::array<CZUVIToolBar::Parameter, 8> CZUVIToolBar::ParameterTable(int& nMenuAnimation, int& nLook2000)
+{
+    return {{{L"Tooltips", &s_bShowTooltips},
+             {L"ShortcutKeys", &s_bShowShortcutKeys},
+             {kToolBarLargeIconsValue, &s_bLargeIcons},
+             {L"MenuAnimation", &nMenuAnimation},
+             {L"RecentlyUsedMenus", &s_bRecentlyUsedMenus},
+             {L"MenuShadows", &s_bMenuShadows},
+             {L"ShowAllMenusAfterDelay", &s_bShowAllMenusAfterDelay},
+             {L"Look2000", &nLook2000}}};
 }
 
 BOOL CZUVIToolBar::LoadParameters(LPCTSTR lpszProfileName)
@@ -173,17 +185,10 @@ BOOL CZUVIToolBar::LoadParameters(LPCTSTR lpszProfileName)
     if (!registry.OpenKey(ToolbarParametersKey(lpszProfileName)))
         return FALSE;
     int nMenuAnimation = 0, nLook2000 = 0;
-    const ToolbarParameter parameters[] = {{L"Tooltips", &s_bShowTooltips},
-                                           {L"ShortcutKeys", &s_bShowShortcutKeys},
-                                           {kLargeIconsValue, &s_bLargeIcons},
-                                           {kMenuAnimationValue, &nMenuAnimation},
-                                           {L"RecentlyUsedMenus", &s_bRecentlyUsedMenus},
-                                           {L"MenuShadows", &s_bMenuShadows},
-                                           {L"ShowAllMenusAfterDelay", &s_bShowAllMenusAfterDelay},
-                                           {kLook2000Value, &nLook2000}};
-    const BOOL bAllRead = std::all_of(std::begin(parameters), std::end(parameters), [&registry](const ToolbarParameter& p) {
-        return registry.ReadInt(p.name, *p.value);
-    }) && registry.ReadObject(kCommandsUsageValue, s_usageCount);
+    const auto parameters = ParameterTable(nMenuAnimation, nLook2000);
+    const BOOL bAllRead = std::all_of(parameters.begin(), parameters.end(),
+                                      [&registry](const Parameter& p) { return registry.ReadInt(p.name, *p.value); }) &&
+                          registry.ReadObject(kToolBarCommandsUsageValue, s_usageCount);
     s_nMenuAnimation = nMenuAnimation;
     SetLargeIcons(s_bLargeIcons);
     CZUVIVisualManager::GetCurrentManager()->SetLook2000(nLook2000);
@@ -196,32 +201,26 @@ BOOL CZUVIToolBar::SaveParameters(LPCTSTR lpszProfileName)
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     if (!registry.CreateKey(ToolbarParametersKey(lpszProfileName)))
         return FALSE;
+    int nMenuAnimation = s_nMenuAnimation;
     int nLook2000 = CZUVIVisualManager::GetCurrentManager()->IsLook2000();
-    const ToolbarParameter parameters[] = {{L"Tooltips", &s_bShowTooltips},
-                                           {L"ShortcutKeys", &s_bShowShortcutKeys},
-                                           {kLargeIconsValue, &s_bLargeIcons},
-                                           {kMenuAnimationValue, &s_nMenuAnimation},
-                                           {L"RecentlyUsedMenus", &s_bRecentlyUsedMenus},
-                                           {L"MenuShadows", &s_bMenuShadows},
-                                           {L"ShowAllMenusAfterDelay", &s_bShowAllMenusAfterDelay},
-                                           {kLook2000Value, &nLook2000}};
-    return std::all_of(std::begin(parameters), std::end(parameters),
-                       [&registry](const ToolbarParameter& p) { return registry.WriteInt(p.name, *p.value); }) &&
-           registry.WriteObject(kCommandsUsageValue, s_usageCount);
+    const auto parameters = ParameterTable(nMenuAnimation, nLook2000);
+    return std::all_of(parameters.begin(), parameters.end(),
+                       [&registry](const Parameter& p) { return registry.WriteInt(p.name, *p.value); }) &&
+           registry.WriteObject(kToolBarCommandsUsageValue, s_usageCount);
 }
 
 BOOL CZUVIToolBar::LoadLargeIconsParameter(LPCTSTR lpszProfileName)
 {
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    return registry.OpenKey(ToolbarParametersKey(lpszProfileName)) && registry.ReadInt(kLargeIconsValue, s_bLargeIcons);
+    return registry.OpenKey(ToolbarParametersKey(lpszProfileName)) && registry.ReadInt(kToolBarLargeIconsValue, s_bLargeIcons);
 }
 
 void CZUVIToolBar::SetLargeIcons(BOOL bLargeIcons)
 {
     s_bLargeIcons = bLargeIcons;
-    s_sizeCurButton = ScaledForLargeIcons(kDefaultButtonSize, bLargeIcons);
-    s_sizeCurImage = ScaledForLargeIcons(kDefaultImageSize, bLargeIcons);
+    s_sizeCurButton = ToolBarScaledForLargeIcons(kToolBarDefaultButtonSize, bLargeIcons);
+    s_sizeCurImage = ToolBarScaledForLargeIcons(kToolBarDefaultImageSize, bLargeIcons);
     for (CZUVIToolBar* pToolBar : s_toolbars)
         pToolBar->AdjustLayout();
 }

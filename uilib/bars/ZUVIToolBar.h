@@ -8,6 +8,7 @@
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/docking/ZUVIControlBar.h"
 
+#include <array>
 #include <vector>
 
 class CZUVIToolBar : public CZUVIControlBar
@@ -74,6 +75,7 @@ public:
 protected:
     CString StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     void RecreateMarkerPen();
+    void RemoveAllButtons();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -88,6 +90,14 @@ protected:
     COLORREF m_clrMarker = 0;
 
 private:
+    // The DWORD parameters in their stored order, each bound to the value it reads or writes.
+    struct Parameter
+    {
+        LPCTSTR name;
+        int* value;
+    };
+    static std::array<Parameter, 8> ParameterTable(int& nMenuAnimation, int& nLook2000);
+
     static std::vector<CZUVIToolBar*> s_toolbars;
     static CCmdUsageCount s_usageCount;
     static BOOL s_bLargeIcons;

@@ -14,7 +14,7 @@ CZUVIUserToolsManager* g_pUserToolsManager = nullptr;
 
 namespace
 {
-constexpr LPCTSTR kToolsValue = L"Tools";
+constexpr LPCTSTR kUserToolsValue = L"Tools";
 }
 
 void CZUVIUserTool::Serialize(CArchive& ar)
@@ -60,7 +60,9 @@ void CZUVIUserToolsManager::DeleteAllTools()
 
 CZUVIUserTool* CZUVIUserToolsManager::CreateNewTool()
 {
-    for (UINT uiCmdId = m_uiCmdFirst; uiCmdId <= m_uiCmdLast && m_uiCmdFirst <= m_uiCmdLast; ++uiCmdId)
+    if (m_uiCmdLast < m_uiCmdFirst)
+        return nullptr;
+    for (UINT uiCmdId = m_uiCmdFirst; uiCmdId - m_uiCmdFirst <= m_uiCmdLast - m_uiCmdFirst; ++uiCmdId)
     {
         if (FindTool(uiCmdId) != nullptr)
             continue;
@@ -103,12 +105,12 @@ BOOL CZUVIUserToolsManager::LoadState(LPCTSTR lpszProfileName)
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
     return registry.OpenKey(SectionPath(lpszProfileName)) &&
-           registry.ReadObList(kToolsValue, m_tools, RUNTIME_CLASS(CZUVIUserTool));
+           registry.ReadObList(kUserToolsValue, m_tools, RUNTIME_CLASS(CZUVIUserTool));
 }
 
 BOOL CZUVIUserToolsManager::SaveState(LPCTSTR lpszProfileName)
 {
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    return registry.CreateKey(SectionPath(lpszProfileName)) && registry.WriteObList(kToolsValue, m_tools);
+    return registry.CreateKey(SectionPath(lpszProfileName)) && registry.WriteObList(kUserToolsValue, m_tools);
 }

@@ -43,7 +43,7 @@ private:
     CString m_saved;
 };
 
-constexpr LPCTSTR kInputModeValue = L"InputMode";
+constexpr LPCTSTR kWorkspaceInputModeValue = L"InputMode";
 
 // Sets a process-wide switch for one step and restores it afterwards.
 class WorkspaceSwitchScope
@@ -169,7 +169,7 @@ BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 
 void CZUVIWorkspace::LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset)
 {
-    frameImpl.SetInputMode(GetInt(kInputModeValue, 0));
+    frameImpl.SetInputMode(GetInt(kWorkspaceInputModeValue, 0));
     const WorkspaceSwitchScope restoring(CZUVIDockManager::s_bRestoringDockState, TRUE);
     // A copy: loading a bar may create or destroy others.
     const std::vector<CZUVIToolBar*> toolbars = CZUVIToolBar::GetToolbarList();
@@ -254,7 +254,7 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 
 void CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base)
 {
-    WriteInt(kInputModeValue, frameImpl.GetInputMode());
+    WriteInt(kWorkspaceInputModeValue, frameImpl.GetInputMode());
     frameImpl.SaveDockState(base);
     for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
     {

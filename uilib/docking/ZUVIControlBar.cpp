@@ -16,7 +16,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr LPCTSTR kControlBarPrefix = L"ZUVIControlBar";
+constexpr LPCTSTR kControlBarStatePrefix = L"ZUVIControlBar";
 }
 
 int CZUVIControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -49,7 +49,7 @@ BOOL CZUVIControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
     const CString section = BuildRegistrySectionPath(L"RUZControlBars", lpszProfileName);
-    if (!registry.OpenKey(BarStateKey(section, kControlBarPrefix, nIndex, uiID)))
+    if (!registry.OpenKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
         return FALSE;
     registry.ReadRect(L"RectRecentFloat", m_rectRecentFloatingRect);
     registry.ReadRect(L"RectRecentDocked", m_rectRecentDocked);
@@ -68,7 +68,7 @@ BOOL CZUVIControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     const CString section = BuildRegistrySectionPath(L"RUZControlBars", lpszProfileName);
-    if (!registry.CreateKey(BarStateKey(section, kControlBarPrefix, nIndex, uiID)))
+    if (!registry.CreateKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
         return FALSE;
     return registry.WriteInt(L"ID", uiID == UINT(-1) ? GetDlgCtrlID() : int(uiID)) &&
            registry.WriteRect(L"RectRecentFloat", m_rectRecentFloatingRect) &&

@@ -17,9 +17,9 @@ BOOL CZUVIDockManager::s_bRestoringDockState = FALSE;
 
 namespace
 {
-constexpr LPCTSTR kLayoutValue = L"DockingCBAndSliders";
-constexpr int kBarEntry = 1;
-constexpr int kMDITabsVersion = 0x90200;
+constexpr LPCTSTR kDockLayoutValue = L"DockingCBAndSliders";
+constexpr int kDockLayoutBarEntry = 1;
+constexpr int kDockLayoutMDITabsVersion = 0x90200;
 
 // The saved layout holds forms this frame cannot rebuild (sliders, tab windows, floating frames).
 void DockLayoutNotSupported()
@@ -79,7 +79,7 @@ BOOL CZUVIDockManager::SaveState(LPCTSTR lpszProfileName, UINT uiID)
     ForEachStatefulBar([lpszProfileName](CZUVIControlBar& bar) { bar.SaveState(lpszProfileName); });
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    return registry.CreateKey(LayoutKey(lpszProfileName, uiID)) && registry.WriteObject(kLayoutValue, *this);
+    return registry.CreateKey(LayoutKey(lpszProfileName, uiID)) && registry.WriteObject(kDockLayoutValue, *this);
 }
 
 BOOL CZUVIDockManager::LoadState(LPCTSTR lpszProfileName, UINT uiID)
@@ -87,9 +87,9 @@ BOOL CZUVIDockManager::LoadState(LPCTSTR lpszProfileName, UINT uiID)
     ForEachStatefulBar([lpszProfileName](CZUVIControlBar& bar) { bar.LoadState(lpszProfileName); });
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    if (!registry.OpenKey(LayoutKey(lpszProfileName, uiID)) || !registry.ValueExists(kLayoutValue))
+    if (!registry.OpenKey(LayoutKey(lpszProfileName, uiID)) || !registry.ValueExists(kDockLayoutValue))
         return FALSE;
-    m_bLoadFailed = !registry.ReadObject(kLayoutValue, *this);
+    m_bLoadFailed = !registry.ReadObject(kDockLayoutValue, *this);
     if (m_bLoadFailed)
         m_loadedBars.RemoveAll();
     return !m_bLoadFailed;
@@ -119,7 +119,7 @@ void CZUVIDockManager::Serialize(CArchive& ar)
         }
         ar << 0 << int(paneIDs.size());
         for (int nID : paneIDs)
-            ar << kBarEntry << nID;
+            ar << kDockLayoutBarEntry << nID;
         ar << 0 << 0 << 0;  // floating frames, auto-hide records, MDI-tab panes
         return;
     }
@@ -132,7 +132,7 @@ void CZUVIDockManager::Serialize(CArchive& ar)
     {
         int nForm = 0, nID = 0;
         ar >> nForm >> nID;
-        if (nForm != kBarEntry || nID == -1)
+        if (nForm != kDockLayoutBarEntry || nID == -1)
             DockLayoutNotSupported();
         if (CZUVIControlBar* pPane = FindPane(nID))
             m_loadedBars.AddHead(pPane);
@@ -142,7 +142,7 @@ void CZUVIDockManager::Serialize(CArchive& ar)
     if (nFloatingFrames != 0 || nAutoHideRecords != 0)
         DockLayoutNotSupported();
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
-    if (pWorkspace != nullptr && pWorkspace->GetDataVersion() >= kMDITabsVersion)
+    if (pWorkspace != nullptr && pWorkspace->GetDataVersion() >= kDockLayoutMDITabsVersion)
     {
         int nMDITabPanes = 0;
         ar >> nMDITabPanes;

@@ -11,7 +11,7 @@ std::vector<CFrameWnd*> CZUVIFrameImpl::s_frames;
 
 namespace
 {
-constexpr DWORD kUserToolbarBarStyle = 0x34;
+constexpr DWORD kFrameUserToolbarBarStyle = 0x34;
 }
 
 CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame)
@@ -52,8 +52,8 @@ BOOL CZUVIFrameImpl::InitUserToolbars(LPCTSTR lpszRegEntry, UINT uiUserToolbarFi
 {
     if (int(uiUserToolbarFirst) == -1 || int(uiUserToolbarLast) == -1)
         return FALSE;
-    m_uiUserToolbarFirst = int(uiUserToolbarFirst);
-    m_uiUserToolbarLast = int(uiUserToolbarLast);
+    m_nUserToolbarFirst = int(uiUserToolbarFirst);
+    m_nUserToolbarLast = int(uiUserToolbarLast);
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     if (lpszRegEntry != nullptr)
         m_strControlBarRegEntry = lpszRegEntry;
@@ -69,33 +69,51 @@ BOOL CZUVIFrameImpl::IsUserToolbar(const CZUVIToolBar* pToolBar) const
     if (pToolBar == nullptr || pToolBar->GetSafeHwnd() == nullptr)
         return FALSE;
     const int nID = pToolBar->GetDlgCtrlID();
-    return nID >= m_uiUserToolbarFirst && nID <= m_uiUserToolbarLast;
+    return nID >= m_nUserToolbarFirst && nID <= m_nUserToolbarLast;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::FindUserToolbar(int nID) const
+{
+    for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listUserDefinedToolbars.GetNext(pos));
+        if (pToolBar->GetDlgCtrlID() == nID)
+            return pToolBar;
+    }
+    return nullptr;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::CreateUserToolbarWindow(int nID)
+{
+    auto* pToolBar = new CZUVIToolBar;
+    if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(nID)))
+    {
+        delete pToolBar;
+        return nullptr;
+    }
+    return pToolBar;
+}
+
+void CZUVIFrameImpl::AdoptUserToolbar(CZUVIToolBar* pToolBar)
+{
+    pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kFrameUserToolbarBarStyle);
+    pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+    if (m_pDockManager != nullptr)
+        m_pDockManager->AddControlBar(pToolBar);
+    m_listUserDefinedToolbars.AddTail(pToolBar);
 }
 
 CZUVIToolBar* CZUVIFrameImpl::CreateUserToolbar(LPCTSTR lpszName)
 {
-    for (int nID = m_uiUserToolbarFirst; nID >= 0 && nID <= m_uiUserToolbarLast; ++nID)
+    for (int nID = m_nUserToolbarFirst; nID >= 0 && nID <= m_nUserToolbarLast; ++nID)
     {
-        const bool bUsed = [this, nID] {
-            for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr;)
-                if (static_cast<CZUVIToolBar*>(m_listUserDefinedToolbars.GetNext(pos))->GetDlgCtrlID() == nID)
-                    return true;
-            return false;
-        }();
-        if (bUsed)
+        if (FindUserToolbar(nID) != nullptr)
             continue;
-        auto* pToolBar = new CZUVIToolBar;
-        if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(nID)))
-        {
-            delete pToolBar;
+        CZUVIToolBar* pToolBar = CreateUserToolbarWindow(nID);
+        if (pToolBar == nullptr)
             return nullptr;
-        }
         pToolBar->SetWindowText(lpszName);
-        pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kUserToolbarBarStyle);
-        pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
-        if (m_pDockManager != nullptr)
-            m_pDockManager->AddControlBar(pToolBar);
-        m_listUserDefinedToolbars.AddTail(pToolBar);
+        AdoptUserToolbar(pToolBar);
         return pToolBar;
     }
     return nullptr;
@@ -103,28 +121,21 @@ CZUVIToolBar* CZUVIFrameImpl::CreateUserToolbar(LPCTSTR lpszName)
 
 BOOL CZUVIFrameImpl::LoadUserToolbars()
 {
-    if (m_uiUserToolbarFirst == -1 || m_uiUserToolbarLast == -1)
+    if (m_nUserToolbarFirst == -1 || m_nUserToolbarLast == -1)
         return FALSE;
-    for (int nID = m_uiUserToolbarFirst; nID <= m_uiUserToolbarLast; ++nID)
+    for (int nID = m_nUserToolbarFirst; nID <= m_nUserToolbarLast; ++nID)
     {
-        auto* pToolBar = new CZUVIToolBar;
-        if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(nID)))
-        {
-            delete pToolBar;
+        CZUVIToolBar* pToolBar = CreateUserToolbarWindow(nID);
+        if (pToolBar == nullptr)
             return FALSE;
-        }
         // Only ids with a saved state come back.
-        if (!pToolBar->LoadState(m_strControlBarRegEntry))
+        if (pToolBar->LoadState(m_strControlBarRegEntry))
+            AdoptUserToolbar(pToolBar);
+        else
         {
             pToolBar->DestroyWindow();
             delete pToolBar;
-            continue;
         }
-        pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kUserToolbarBarStyle);
-        pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
-        if (m_pDockManager != nullptr)
-            m_pDockManager->AddControlBar(pToolBar);
-        m_listUserDefinedToolbars.AddTail(pToolBar);
     }
     return TRUE;
 }

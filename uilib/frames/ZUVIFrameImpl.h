@@ -69,14 +69,18 @@ public:
 
 protected:
     void DeleteUserToolbars();
+    CZUVIToolBar* FindUserToolbar(int nID) const;
+    // A user toolbar window with its style and docking, handed to the dock manager.
+    CZUVIToolBar* CreateUserToolbarWindow(int nID);
+    void AdoptUserToolbar(CZUVIToolBar* pToolBar);
 
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
     UINT m_nIDDefaultResource = 0;
     int m_nInputMode = 0;
-    int m_uiUserToolbarFirst = -1;
-    int m_uiUserToolbarLast = -1;
+    int m_nUserToolbarFirst = -1;
+    int m_nUserToolbarLast = -1;
     CObList m_listUserDefinedToolbars;
     CString m_strControlBarRegEntry;
     CSize m_sizeCustomizeImage;

@@ -312,4 +312,36 @@ TEST_F(WorkspaceTest, DockingLayoutNeedsAVersionAndAValidArchive)
     ASSERT_TRUE(workspace.LoadStateOfFrame(frame.pFrame));
     EXPECT_EQ(frame.pane.m_nPinState, 1);
 }
+
+// A frame that remembers the last command sent to it.
+class CommandRecordingFrame : public CZUVIFrameWnd
+{
+public:
+    UINT lastCommand = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            lastCommand = LOWORD(wParam);
+        return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(WorkspaceTest, ADoubleClickInAViewRunsTheCommandBoundToIt)
+{
+    CZUVIWorkspace workspace;
+    auto* pFrame = new CommandRecordingFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Main", WS_OVERLAPPEDWINDOW));
+    CWnd view;
+    ASSERT_TRUE(view.Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), pFrame, 1));
+    EXPECT_FALSE(workspace.OnViewDoubleClick(&view, 7));  // no mouse manager
+
+    CZUVIMouseManager mouse;
+    EXPECT_FALSE(workspace.OnViewDoubleClick(&view, 7));  // nothing bound
+    mouse.SetCommandForDblClick(7, 40010);
+    EXPECT_TRUE(workspace.OnViewDoubleClick(&view, 7));
+    EXPECT_EQ(pFrame->lastCommand, 40010u);
+    pFrame->DestroyWindow();
+}
 }  // namespace
