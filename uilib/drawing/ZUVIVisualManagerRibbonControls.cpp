@@ -26,31 +26,31 @@
 
 namespace
 {
-constexpr UINT kControlsCaptionText = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-constexpr DWORD kControlsSliderVertical = 0x2;
-constexpr DWORD kControlsSliderTicksLeft = 0x4;
-constexpr DWORD kControlsSliderTicksBoth = 0x8;
+constexpr UINT kRibbonControlsCaptionText = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+constexpr DWORD kRibbonControlsSliderVertical = 0x2;
+constexpr DWORD kRibbonControlsSliderTicksLeft = 0x4;
+constexpr DWORD kRibbonControlsSliderTicksBoth = 0x8;
 
 // A missing control draws as one in its default state.
 template <class T>
-T& ControlsStateOf(T* pControl)
+T& RibbonControlsStateOf(T* pControl)
 {
     static T fallback;
     return pControl != nullptr ? *pControl : fallback;
 }
 
-BOOL ControlsOnGlass()
+BOOL RibbonControlsOnGlass()
 {
     return CZUVIToolBarImages::IsDrawOnGlass();
 }
 
-BOOL ControlsIsDisabled(const CZUVIToolbarButton* pButton)
+BOOL RibbonControlsIsDisabled(const CZUVIToolbarButton* pButton)
 {
     return pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
 }
 
 // The glyph over a white copy one pixel lower, so that it reads on any face.
-void ControlsDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
+void RibbonControlsDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
 {
     CRect shadow = rect;
     shadow.OffsetRect(0, 1);
@@ -59,9 +59,9 @@ void ControlsDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
 }
 
 // A one-pixel line, through the draw manager on glass.
-void ControlsLine(CDC* pDC, CPoint from, CPoint to, COLORREF color)
+void RibbonControlsLine(CDC* pDC, CPoint from, CPoint to, COLORREF color)
 {
-    if (ControlsOnGlass()) {
+    if (RibbonControlsOnGlass()) {
         CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, color);
         return;
     }
@@ -73,22 +73,22 @@ void ControlsLine(CDC* pDC, CPoint from, CPoint to, COLORREF color)
     pDC->SelectObject(pOldPen);
 }
 
-void ControlsFill(CDC* pDC, const CRect& rect, COLORREF color)
+void RibbonControlsFill(CDC* pDC, const CRect& rect, COLORREF color)
 {
-    if (ControlsOnGlass())
+    if (RibbonControlsOnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, color, kNoColor);
     else
         pDC->FillSolidRect(rect, color);
 }
 
-BOOL ControlsSliderVertical(const CZUVIRibbonSlider& slider)
+BOOL RibbonControlsSliderVertical(const CZUVIRibbonSlider& slider)
 {
-    return (slider.GetStyle() & kControlsSliderVertical) != 0 && !slider.IsTextRightOfImage();
+    return (slider.GetStyle() & kRibbonControlsSliderVertical) != 0 && !slider.IsTextRightOfImage();
 }
 
 // The caption-tab glyphs (plus, chevron, dots, lines), scaled for the screen: in the bar text colour
 // for light faces, and an inverted copy for dark ones.
-void ControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
+void RibbonControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
 {
     CZUVILocalResource resources;
     theme.m_pRibbonCaptionGlyphs = std::make_unique<CZUVIToolBarImages>();
@@ -105,14 +105,14 @@ void ControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
         glyphs.MapColor(RGB(0, 0, 0), ZUVIGlobalData.barTextColor);
 }
 
-void ControlsDrawCaptionGlyph(CZUVIVisualManager& theme, CDC* pDC, CRect rect, int nIndex, BOOL bDisabled,
+void RibbonControlsDrawCaptionGlyph(CZUVIVisualManager& theme, CDC* pDC, CRect rect, int nIndex, BOOL bDisabled,
                               COLORREF clrText)
 {
     if (theme.m_pRibbonCaptionGlyphs == nullptr)
-        ControlsLoadCaptionGlyphs(theme);
+        RibbonControlsLoadCaptionGlyphs(theme);
     const BOOL bLightText = ZUVIGlobalData.isHighContrastBlack || CZUVIDrawManager::IsLightColor(clrText);
     CZUVIToolBarImages& glyphs = bLightText ? *theme.m_pRibbonCaptionGlyphsInverted : *theme.m_pRibbonCaptionGlyphs;
-    if (ControlsOnGlass())
+    if (RibbonControlsOnGlass())
         theme.OnDrawTextGlow(pDC, rect);
     glyphs.Draw(pDC, rect, nIndex, 1, 1, RECT{0, 0, 0, 0}, bDisabled ? 127 : 255);
 }
@@ -140,7 +140,7 @@ COLORREF CZUVIVisualManager::GetRibbonContextColor(int nContextColour)
 COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonContextCaption& caption = ControlsStateOf(pContextCaption);
+    const CZUVIRibbonContextCaption& caption = RibbonControlsStateOf(pContextCaption);
     const COLORREF clrContext = GetRibbonContextColor(caption.GetContextColor());
     if (clrContext == kNoColor)
         return g.barTextColor;
@@ -151,9 +151,9 @@ COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonCon
         pDC->Draw3dRect(rect, clrContext, clrContext);
         return g.barTextColor;
     }
-    if (ControlsOnGlass())
+    if (RibbonControlsOnGlass())
         rect.DeflateRect(0, 1);
-    ControlsFill(pDC, rect, clrContext);
+    RibbonControlsFill(pDC, rect, clrContext);
 
     const int nRightBorder = caption.GetRightBorderPosition();
     const CZUVIRibbonBar* pBar = caption.GetParentRibbonBar();
@@ -175,9 +175,9 @@ int CZUVIVisualManager::OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonCont
     if (IsRibbonButtonFlat())
         caption.MakeUpper();
     if (!bGlass)
-        return pDC->DrawText(caption, rect, kControlsCaptionText);
+        return pDC->DrawText(caption, rect, kRibbonControlsCaptionText);
     const BOOL bSystemGlow = !bGlow || ZUVIGlobalData.isWin7OrLater;
-    return OnDrawTextOnGlass(pDC, caption, rect, kControlsCaptionText, bSystemGlow ? 10 : 0,
+    return OnDrawTextOnGlass(pDC, caption, rect, kRibbonControlsCaptionText, bSystemGlow ? 10 : 0,
                              bSystemGlow ? kNoColor : RGB(255, 255, 255));
 }
 
@@ -218,7 +218,7 @@ void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlid
     const CPoint minusTo(c.x - g / 2 + g, c.y + 1);
     const CPoint plusFrom(c.x + 1, c.y - g / 2);
     const CPoint plusTo(c.x + 1, c.y - g / 2 + g);
-    if (ControlsOnGlass()) {
+    if (RibbonControlsOnGlass()) {
         dm.DrawLine(minusFrom.x, minusFrom.y, minusTo.x, minusTo.y, clrPen);
         if (!bMinus)
             dm.DrawLine(plusFrom.x, plusFrom.y, plusTo.x, plusTo.y, clrPen);
@@ -238,20 +238,20 @@ void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlid
 
 void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
 {
-    OnDrawSliderTrack(pDC, nullptr, ControlsSliderVertical(ControlsStateOf(pSlider)), rect, ControlsOnGlass());
+    OnDrawSliderTrack(pDC, nullptr, RibbonControlsSliderVertical(RibbonControlsStateOf(pSlider)), rect, RibbonControlsOnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect,
                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    const CZUVIRibbonSlider& slider = ControlsStateOf(pSlider);
+    const CZUVIRibbonSlider& slider = RibbonControlsStateOf(pSlider);
     const DWORD dwStyle = slider.GetStyle();
-    const BOOL bBoth = (dwStyle & kControlsSliderTicksBoth) != 0;
-    const BOOL bLeft = (dwStyle & kControlsSliderTicksLeft) != 0;
+    const BOOL bBoth = (dwStyle & kRibbonControlsSliderTicksBoth) != 0;
+    const BOOL bLeft = (dwStyle & kRibbonControlsSliderTicksLeft) != 0;
     // Bit 0x1: ticks on the first side, bit 0x2: on the second.
     const UINT nTickSides = (bBoth || bLeft ? 0x1 : 0) | (bBoth || !bLeft ? 0x2 : 0);
-    OnDrawSliderThumb(pDC, nullptr, thumbRect, bHighlighted, bPressed, bDisabled, ControlsSliderVertical(slider),
-                      nTickSides, ControlsOnGlass());
+    OnDrawSliderThumb(pDC, nullptr, thumbRect, bHighlighted, bPressed, bDisabled, RibbonControlsSliderVertical(slider),
+                      nTickSides, RibbonControlsOnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect filledRect, BOOL)
@@ -259,9 +259,9 @@ void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, C
     CZUVIGlobalData& g = ZUVIGlobalData;
     if (!filledRect.IsRectEmpty()) {
         filledRect.DeflateRect(1, 1);
-        ControlsFill(pDC, filledRect, g.highlightColor);
+        RibbonControlsFill(pDC, filledRect, g.highlightColor);
     }
-    if (ControlsOnGlass())
+    if (RibbonControlsOnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
     else
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
@@ -288,7 +288,7 @@ int CZUVIVisualManager::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar*)
 
 void CZUVIVisualManager::OnDrawRibbonSeparator(CDC* pDC, int, CRect rect, BOOL)
 {
-    if (ControlsOnGlass())
+    if (RibbonControlsOnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, ZUVIGlobalData.buttonShadowColor);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
@@ -330,17 +330,17 @@ void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pE
 
 void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    ControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
+    RibbonControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    ControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
+    RibbonControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink)
 {
-    const CZUVIRibbonHyperlink& link = ControlsStateOf(pLink);
+    const CZUVIRibbonHyperlink& link = RibbonControlsStateOf(pLink);
     if (link.IsDisabled())
         return GetDisabledTextColor();
     return link.IsHighlighted() ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
@@ -369,12 +369,12 @@ int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPalette
         pDC->Draw3dRect(rect, clrLine, clrLine);
     } else {
         // Boxes of one column share their top and bottom edges with their neighbours.
-        ControlsLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
-        ControlsLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
+        RibbonControlsLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
+        RibbonControlsLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
         if (bTopEdge)
-            ControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
+            RibbonControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
         if (bBottomEdge)
-            ControlsLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
+            RibbonControlsLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
     }
     OnDrawColorBox(pDC, pWnd, pPaletteButton, rect, bHighlighted, bChecked);
     return 0;
@@ -431,7 +431,7 @@ int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMin
                                                         BOOL bMinimised)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMinimizeButton& button = ControlsStateOf(pMinimizeButton);
+    const CZUVIRibbonMinimizeButton& button = RibbonControlsStateOf(pMinimizeButton);
     int nVariant = CZUVIMenuGlyphSet::Plain;
     if (button.IsDisabled())
         nVariant = CZUVIMenuGlyphSet::Silver;
@@ -514,7 +514,7 @@ void CZUVIVisualManager::OnFillRibbonBarFrameBackground()
 int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect)
 {
     const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
-    ControlsDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+    RibbonControlsDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
     return TRUE;
 }
 
@@ -555,7 +555,7 @@ int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bH
 
 void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
     const BOOL bHighlighted = IsRibbonCaptionMDITabHighlighted(pCaptionTab);
     if (!bHighlighted && !tab.IsBorderWanted())
         return;
@@ -569,27 +569,27 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionT
     if (!bHighlighted)
         rect.top += ZUVIGlobalUtils.ScaleForDpi(1);
     if (tab.IsWholeRectDrawn()) {
-        if (ControlsOnGlass())
+        if (RibbonControlsOnGlass())
             CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
         else
             pDC->Draw3dRect(rect, clrBorder, clrBorder);
         return;
     }
-    ControlsLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
+    RibbonControlsLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
     if (bHighlighted)
-        ControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
+        RibbonControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
     if (bHighlighted || tab.IsSeparatorWanted())
-        ControlsLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
+        RibbonControlsLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
     if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor) {
         CRect rect = tab.GetRect();
         if (!tab.IsChecked())
             rect.bottom--;
-        ControlsFill(pDC, rect, clrFill);
+        RibbonControlsFill(pDC, rect, clrFill);
     }
     return GetRibbonCaptionMDITabTextColor(pCaptionTab);
 }
@@ -597,13 +597,13 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRib
 void CZUVIVisualManager::OnDrawRibbonCaptionMDINewTabImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
                                                            COLORREF clrValue)
 {
-    ControlsDrawCaptionGlyph(*this, pDC, rect, 0, ControlsIsDisabled(pButton), clrValue);
+    RibbonControlsDrawCaptionGlyph(*this, pDC, rect, 0, RibbonControlsIsDisabled(pButton), clrValue);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCaptionMDIDocumentsImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
                                                               int nImageIndex, COLORREF clrValue)
 {
-    ControlsDrawCaptionGlyph(*this, pDC, rect, nImageIndex + 1, ControlsIsDisabled(pButton), clrValue);
+    RibbonControlsDrawCaptionGlyph(*this, pDC, rect, nImageIndex + 1, RibbonControlsIsDisabled(pButton), clrValue);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionTab*)
@@ -614,11 +614,11 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptio
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barFaceColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
-    if (!tab.IsHighlighted() || !g.isWin10OrLater || !ControlsOnGlass() || pBar == nullptr)
+    if (!tab.IsHighlighted() || !g.isWin10OrLater || !RibbonControlsOnGlass() || pBar == nullptr)
         return kNoColor;
 
     // A hot tab on a Windows 10 glass caption takes a shade of the caption's accent colour.
@@ -635,11 +635,11 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* 
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barTextColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
-    if (!ControlsOnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
+    if (!RibbonControlsOnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
         return kNoColor;
     CWnd* pFrame = pBar->GetParentFrame();
     const BOOL bActive = pFrame != nullptr ? GetFrameActiveState(pFrame) : TRUE;
@@ -648,10 +648,10 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionT
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = ControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
     if (tab.IsChecked())
         return TRUE;
-    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && ControlsOnGlass());
+    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && RibbonControlsOnGlass());
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabsColored()
