@@ -88,7 +88,7 @@ public:
     float ClampWheelDelta(float delta, BOOL bInNotches);
     void NotifyReleasedCapture(CWnd* pControl);
     // Sends WM_MOUSEWHEEL to a focused open combo list or calendar, else to the window under the
-    // cursor; FALSE when it went nowhere.
+    // cursor; FALSE when no window is there or the ribbon under it scrolls by itself.
     BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
     // The clipboard, selection, navigation and undo keys of an edit; TRUE when the key was
     // handled or must go no further. bChanged tells that the text may have changed.

@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -122,7 +123,7 @@ std::vector<WORD> DialogTemplate(DWORD style)
     return words;
 }
 
-TEST_F(GlobalUtilsWindows, FrameBordersCountTheCaptionADialogStartedWith)
+TEST_F(GlobalUtilsWindows, FrameBordersCountTheCaptionADialogOrSheetStartedWith)
 {
     EXPECT_EQ(WindowUtils().CalcFrameBorderSize(static_cast<CWnd*>(nullptr)), CSize(0, 0));
     const CSize dialogFrame(::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME));
@@ -135,6 +136,17 @@ TEST_F(GlobalUtilsWindows, FrameBordersCountTheCaptionADialogStartedWith)
         EXPECT_EQ(WindowUtils().CalcFrameBorderSize(&dialog), caption != 0 ? dialogFrame : CSize(0, 0));
         dialog.DestroyWindow();
     }
+
+    // A sheet counts the caption the system gave it, after the caller's style replaced it.
+    const std::vector<WORD> pageTemplate = DialogTemplate(WS_CHILD);
+    CPropertyPage page(UINT(1));
+    page.m_psp.dwFlags |= PSP_DLGINDIRECT;
+    page.m_psp.pResource = reinterpret_cast<LPCDLGTEMPLATE>(pageTemplate.data());
+    CZUVIPropertySheet sheet(L"Sheet");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP));
+    EXPECT_EQ(WindowUtils().CalcFrameBorderSize(&sheet), dialogFrame);
+    sheet.DestroyWindow();
 
     // An MDI child frame is measured as a top-level frame.
     const DWORD childStyle = WS_CHILD | WS_THICKFRAME | WS_CAPTION;
