@@ -46,9 +46,7 @@ public:
     UINT m_uiIcon;
     HICON m_hIcon = nullptr;  // a copy, destroyed with the record
     BOOL m_bVisible = TRUE;
-    COLORREF m_clrText = COLORREF(-1);
     COLORREF m_clrBack = COLORREF(-1);
-    CRect m_rect;
     CRect m_rectClose;
 };
 
