@@ -74,7 +74,8 @@ void RibbonShadowLine(CDC* pDC, CPoint from, CPoint to)
 }
 
 // The active tab's face, clipped to its rounded outline unless the look is flat.
-void RibbonFillActiveTab(CDC* pDC, const CRect& rect, const POINT (&outline)[8], BOOL bClip, COLORREF clrFill, BOOL bHot)
+void RibbonFillActiveTab(CDC* pDC, const CRect& rect, const POINT (&outline)[8], BOOL bClip, COLORREF clrFill,
+                         BOOL bHot)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     CRgn clip;
@@ -268,7 +269,8 @@ void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCa
     rect.bottom -= 2;
     pDC->FillRect(rect, &g.barFaceBrush);
 
-    const COLORREF clrContext = m_bRibbonContextColorFill ? kNoColor : GetRibbonContextColor(category.GetContextColor());
+    const COLORREF clrContext =
+        m_bRibbonContextColorFill ? kNoColor : GetRibbonContextColor(category.GetContextColor());
     CPen contextPen;
     if (clrContext != kNoColor)
         contextPen.CreatePen(PS_SOLID, 1, clrContext);
@@ -568,7 +570,8 @@ void CZUVIVisualManager::OnDrawRibbonElementExtra()
 COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL,
                                                           BOOL bFocusedOrReadOnly)
 {
-    const BOOL bReadOnly = pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
+    const BOOL bReadOnly =
+        pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
     return !bHighlighted || bFocusedOrReadOnly || bReadOnly ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.windowColor;
 }
 
@@ -687,7 +690,8 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
     if (pFrame != nullptr)
         pFrame->GetWindowText(text);
     const BOOL bRtl = pFrame != nullptr && (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    const UINT nFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | (bRtl ? DT_RIGHT | DT_RTLREADING : 0);
+    const UINT nFormat =
+        DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | (bRtl ? DT_RIGHT | DT_RTLREADING : 0);
     const BOOL bActive = GetFrameActiveState(pFrame);
     const COLORREF clrOld = pDC->SetTextColor(GetRibbonMDIButtonsMetric(pRibbonBar, bActive));
 

@@ -106,7 +106,7 @@ void RibbonControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
 }
 
 void RibbonControlsDrawCaptionGlyph(CZUVIVisualManager& theme, CDC* pDC, CRect rect, int nIndex, BOOL bDisabled,
-                              COLORREF clrText)
+                                    COLORREF clrText)
 {
     if (theme.m_pRibbonCaptionGlyphs == nullptr)
         RibbonControlsLoadCaptionGlyphs(theme);
@@ -238,7 +238,8 @@ void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlid
 
 void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
 {
-    OnDrawSliderTrack(pDC, nullptr, RibbonControlsSliderVertical(RibbonControlsStateOf(pSlider)), rect, RibbonControlsOnGlass());
+    const BOOL bVertical = RibbonControlsSliderVertical(RibbonControlsStateOf(pSlider));
+    OnDrawSliderTrack(pDC, nullptr, bVertical, rect, RibbonControlsOnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect,
@@ -514,7 +515,8 @@ void CZUVIVisualManager::OnFillRibbonBarFrameBackground()
 int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect)
 {
     const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
-    RibbonControlsDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+    const int nVariant = bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain;
+    RibbonControlsDrawGlyphWithShadow(pDC, nGlyphId, rect, nVariant);
     return TRUE;
 }
 

@@ -262,8 +262,8 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemAsksForLightTextUnderALightHighlig
     const COLORREF clrSaved = data.highlightTextColor;
     CZUVIRibbonRecentFilesItem item;
     for (const auto& [clrHighlightText, bDark] :
-         {std::pair{RGB(255, 255, 255), FALSE}, std::pair{RGB(193, 193, 193), FALSE}, std::pair{RGB(255, 255, 192), TRUE},
-          std::pair{RGB(0, 0, 0), TRUE}}) {
+         {std::pair{RGB(255, 255, 255), FALSE}, std::pair{RGB(193, 193, 193), FALSE},
+          std::pair{RGB(255, 255, 192), TRUE}, std::pair{RGB(0, 0, 0), TRUE}}) {
         data.highlightTextColor = clrHighlightText;
         BOOL bDarkText = -1;
         theme.OnFillRibbonRecentFileButton(&dc, &item, &bDarkText);
@@ -441,7 +441,8 @@ TEST_F(VisualManagerRibbonLook, CaptionTextIsTheFrameTitlePlacedAsTheBarAsks)
     CFrameWnd frame;
     frame.Attach(::CreateWindowW(L"STATIC", L"W", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr));
     CZUVIRibbonBar bar;
-    bar.Attach(::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 40, frame.GetSafeHwnd(), nullptr, nullptr, nullptr));
+    bar.Attach(
+        ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 40, frame.GetSafeHwnd(), nullptr, nullptr, nullptr));
     const COLORREF clrText = theme.GetRibbonMDIButtonsMetric(&bar, TRUE);
     ASSERT_NE(kRibbonPaperColor, clrText);
 
