@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ BOOL CZUVIToolBar::s_bLargeIcons = FALSE;
 CSize CZUVIToolBar::s_sizeCurButton(23, 22);
 CSize CZUVIToolBar::s_sizeCurImage(16, 15);
 BOOL CZUVIToolBar::s_bDrawingMode = FALSE;
+CZUVIToolBarImages* CZUVIToolBar::s_pUserImages = nullptr;
+int CZUVIToolBar::s_nUserImagesSavedCount = 0;
 BOOL CZUVIToolBar::s_bImageRegistration = TRUE;
 
 BEGIN_MESSAGE_MAP(CZUVIToolBar, CZUVIControlBar)
@@ -223,6 +226,32 @@ void CZUVIToolBar::SetLargeIcons(BOOL bLargeIcons)
     s_sizeCurImage = ToolBarScaledForLargeIcons(kToolBarDefaultImageSize, bLargeIcons);
     for (CZUVIToolBar* pToolBar : s_toolbars)
         pToolBar->AdjustLayout();
+}
+
+BOOL CZUVIToolBar::SetUserImageSet(CZUVIToolBarImages* pUserImages, BOOL bAdjustSize)
+{
+    if (pUserImages == nullptr || pUserImages->GetImageWell() == nullptr)
+        return FALSE;
+    if (CSize(pUserImages->GetImageSize()) != kToolBarDefaultImageSize)
+    {
+        if (!bAdjustSize)
+            return FALSE;
+        pUserImages->SetImageSize(kToolBarDefaultImageSize);
+    }
+    s_pUserImages = pUserImages;
+    s_nUserImagesSavedCount = pUserImages->GetCount();
+    return TRUE;
+}
+
+BOOL CZUVIToolBar::SaveChangedUserImages()
+{
+    if (s_pUserImages == nullptr || s_pUserImages->GetCount() == 0 ||
+        s_pUserImages->GetCount() == s_nUserImagesSavedCount)
+        return FALSE;
+    if (!s_pUserImages->Save())
+        return FALSE;
+    s_nUserImagesSavedCount = s_pUserImages->GetCount();
+    return TRUE;
 }
 
 void CZUVIToolBar::AdjustLayout()

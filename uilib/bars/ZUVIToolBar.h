@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+class CZUVIToolBarImages;
+
 class CZUVIToolBar : public CZUVIControlBar
 {
     DECLARE_SERIAL(CZUVIToolBar)
@@ -59,6 +61,14 @@ public:
     static BOOL IsLargeIcons() { return s_bLargeIcons; }
     static CSize GetButtonSize() { return s_sizeCurButton; }
     static CSize GetImageSize() { return s_sizeCurImage; }
+    // The images the user drew or imported; refused (FALSE) without a bitmap, or with another image
+    // size unless the size may be adjusted to the default one.
+    static BOOL SetUserImageSet(CZUVIToolBarImages* pUserImages, BOOL bAdjustSize = FALSE);
+    static CZUVIToolBarImages* GetUserImageSet() { return s_pUserImages; }
+    // The owner of the set lets it go before it deletes it.
+    static void ReleaseUserImageSet() { s_pUserImages = nullptr; }
+    // Writes the user images back to their file when their count changed since the last time.
+    static BOOL SaveChangedUserImages();
     // The application's customization option that lets the theme draw the toolbars.
     static void SetDrawingMode(BOOL bDrawing) { s_bDrawingMode = bDrawing; }
     static BOOL IsDrawingMode() { return s_bDrawingMode; }
@@ -104,4 +114,6 @@ private:
     static CSize s_sizeCurButton;
     static CSize s_sizeCurImage;
     static BOOL s_bDrawingMode;
+    static CZUVIToolBarImages* s_pUserImages;
+    static int s_nUserImagesSavedCount;
 };

@@ -122,7 +122,11 @@ CZUVIWinApp::CZUVIWinApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
     SetVisualTheme(0);
 }
 
-CZUVIWinApp::~CZUVIWinApp() = default;
+CZUVIWinApp::~CZUVIWinApp()
+{
+    if (CZUVIToolBar::GetUserImageSet() == &m_userImages)
+        CZUVIToolBar::ReleaseUserImageSet();
+}
 
 CWnd* CZUVIWinApp::GetThemeTargetWindow() const
 {
@@ -362,6 +366,9 @@ BOOL CZUVIWinApp::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
     const CSize sizeImage = m_customizationOptions.sizeImage;
     if (pFrameImpl != nullptr && sizeImage.cx != 0 && sizeImage.cy != 0)
         pFrameImpl->SetImageSize(sizeImage);
+    const CString& strUserImages = m_customizationOptions.strUserImagesPath;
+    if (!strUserImages.IsEmpty() && m_userImages.LoadFromFile(strUserImages))
+        CZUVIToolBar::SetUserImageSet(&m_userImages);
     m_pMainFrameBeingLoaded = pFrameImpl != nullptr ? pFrameImpl->GetFrame() : nullptr;
     if (!m_bKeepTheme && m_bRememberTheme && HasThemeChoice())
         SetVisualTheme(GetInt(m_strThemeValueName, m_nCurrentTheme));

@@ -6,6 +6,7 @@
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcMap.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include <memory>
 
@@ -112,6 +113,7 @@ protected:
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bLoadingDefaultNames = FALSE;
     std::unique_ptr<CZUVITooltipManager> m_pTooltipManager;
+    CZUVIToolBarImages m_userImages;
 };
 
 // The application object as a library application, or null.

@@ -247,6 +247,7 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
     GetCommandManager()->SaveState(base);
     if (pFrameImpl != nullptr)
         SaveFrameBars(*pFrameImpl, base);
+    CZUVIToolBar::SaveChangedUserImages();
     SaveManagers(base, pFrameImpl);
     AfterSaveStateHook();
     return TRUE;

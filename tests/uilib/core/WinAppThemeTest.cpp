@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -255,5 +256,40 @@ TEST_F(WinAppThemeTest, StartUpRegistersThemedTooltipsForEveryType)
     EXPECT_TRUE(pThemed->GetParams().m_bVislManagerTheme);
     CZUVITooltipManager::DeleteToolTip(pTip);
     owner.DestroyWindow();
+}
+
+// The application's user images come from their file while the main frame's state loads, and a
+// save writes them back once the user added images.
+TEST_F(WinAppThemeTest, UserImagesLoadWithTheStateAndAreSavedWhenTheyGrew)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"WinAppThemeTestUserImages.bmp";
+    {
+        const HDC screen = ::GetDC(nullptr);
+        CZUVIToolBarImages images;
+        images.AttachBitmap(::CreateCompatibleBitmap(screen, 32, 15), SIZE{16, 15});
+        ::ReleaseDC(nullptr, screen);
+        ASSERT_TRUE(images.Save(path));
+    }
+    {
+        CThemeTestApp app;
+        app.m_customizationOptions.strUserImagesPath = path;
+        ASSERT_TRUE(app.LoadState());
+        CZUVIToolBarImages* pUserImages = CZUVIToolBar::GetUserImageSet();
+        ASSERT_NE(pUserImages, nullptr);
+        EXPECT_EQ(pUserImages->GetCount(), 2);
+        const HDC screen = ::GetDC(nullptr);
+        const HBITMAP drawn = ::CreateCompatibleBitmap(screen, 16, 15);
+        ::ReleaseDC(nullptr, screen);
+        pUserImages->AddImage(drawn);
+        ::DeleteObject(drawn);
+        ASSERT_TRUE(app.SaveState());
+    }
+    EXPECT_EQ(CZUVIToolBar::GetUserImageSet(), nullptr);  // gone with the application
+    CZUVIToolBarImages reloaded;
+    ASSERT_TRUE(reloaded.LoadFromFile(path));
+    EXPECT_EQ(reloaded.GetCount(), 3);
+    ::DeleteFileW(path);
 }
 }  // namespace
