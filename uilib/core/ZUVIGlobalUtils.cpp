@@ -31,13 +31,13 @@
 
 namespace
 {
-int DragExtent(int metric)
+int UtilsDragExtent(int metric)
 {
     return std::max(::GetSystemMetrics(metric), 2);
 }
 
 // An empty text counts as "0".
-bool ConvertText(LPCTSTR lpszText, VARTYPE type, VARIANT& result)
+bool UtilsConvertText(LPCTSTR lpszText, VARTYPE type, VARIANT& result)
 {
     VARIANT text;
     ::VariantInit(&text);
@@ -49,7 +49,7 @@ bool ConvertText(LPCTSTR lpszText, VARTYPE type, VARIANT& result)
     return SUCCEEDED(converted);
 }
 
-BOOL VariantToText(VARIANT& variant, CString& text)
+BOOL UtilsVariantToText(VARIANT& variant, CString& text)
 {
     if (FAILED(::VariantChangeType(&variant, &variant, 0, VT_BSTR)))
         return FALSE;
@@ -150,7 +150,8 @@ void CZUVIGlobalUtils::CalcProgressBarRect(CRect& rect, const CRect& bounds, int
 
 BOOL CZUVIGlobalUtils::IsBeyondDragThreshold(CPoint first, CPoint second)
 {
-    return std::abs(second.x - first.x) > DragExtent(SM_CXDRAG) || std::abs(second.y - first.y) > DragExtent(SM_CYDRAG);
+    return std::abs(second.x - first.x) > UtilsDragExtent(SM_CXDRAG) ||
+           std::abs(second.y - first.y) > UtilsDragExtent(SM_CYDRAG);
 }
 
 CSize CZUVIGlobalUtils::CalcFrameBorderSize(DWORD dwStyle)
@@ -491,7 +492,8 @@ int CZUVIGlobalUtils::DrawTextWithHighlight(CDC* pDC, const CString& text, CRect
     CRect highlight(left, rect.top, std::min<LONG>(rect.right, left + pDC->GetTextExtent(part).cx), rect.bottom);
 
     pDC->FillSolidRect(highlight, clrHighlightBack);
-    const COLORREF oldColor = clrHighlightText != COLORREF(-1) ? pDC->SetTextColor(clrHighlightText) : pDC->GetTextColor();
+    const COLORREF oldColor =
+        clrHighlightText != COLORREF(-1) ? pDC->SetTextColor(clrHighlightText) : pDC->GetTextColor();
     pDC->DrawText(part, highlight, nFormat);
     pDC->SetTextColor(oldColor);
     return height;
@@ -556,7 +558,7 @@ CString CZUVIGlobalUtils::GetNextQuotedItem(const CString& source, LPCTSTR lpszS
 BOOL CZUVIGlobalUtils::TextToCurrency(CY& value, LPCTSTR lpszText)
 {
     VARIANT result;
-    if (!ConvertText(lpszText, VT_CY, result))
+    if (!UtilsConvertText(lpszText, VT_CY, result))
         return FALSE;
     value = result.cyVal;
     return TRUE;
@@ -565,7 +567,7 @@ BOOL CZUVIGlobalUtils::TextToCurrency(CY& value, LPCTSTR lpszText)
 BOOL CZUVIGlobalUtils::TextToDecimal(DECIMAL& value, LPCTSTR lpszText)
 {
     VARIANT result;
-    if (!ConvertText(lpszText, VT_DECIMAL, result))
+    if (!UtilsConvertText(lpszText, VT_DECIMAL, result))
         return FALSE;
     value = result.decVal;
     value.wReserved = 0;  // the variant's type shares these bytes
@@ -578,7 +580,7 @@ BOOL CZUVIGlobalUtils::CurrencyToText(const CY& value, CString& text)
     ::VariantInit(&variant);
     variant.vt = VT_CY;
     variant.cyVal = value;
-    return VariantToText(variant, text);
+    return UtilsVariantToText(variant, text);
 }
 
 BOOL CZUVIGlobalUtils::DecimalToText(const DECIMAL& value, CString& text)
@@ -587,7 +589,7 @@ BOOL CZUVIGlobalUtils::DecimalToText(const DECIMAL& value, CString& text)
     ::VariantInit(&variant);
     variant.decVal = value;
     variant.vt = VT_DECIMAL;
-    return VariantToText(variant, text);
+    return UtilsVariantToText(variant, text);
 }
 
 void CZUVIGlobalUtils::AppendAllFilesFilter(CString& filter)
@@ -666,7 +668,7 @@ bool WheelGoesToFocus(HWND focus)
     return pCalendar != nullptr && pCalendar->IsCreatedByOwnCreate();
 }
 
-bool KeyIsDown(int virtualKey)
+bool UtilsKeyIsDown(int virtualKey)
 {
     return (::GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
@@ -698,8 +700,8 @@ BOOL CZUVIGlobalUtils::HandleEditShortcutKey(CWnd* pEdit, UINT nVirtKey, BOOL bE
     bChanged = FALSE;
     if (pEdit == nullptr || pEdit->GetSafeHwnd() == nullptr)
         return FALSE;
-    const bool ctrl = KeyIsDown(VK_CONTROL) && !KeyIsDown(VK_RMENU);  // AltGr reports Ctrl too
-    const bool shift = KeyIsDown(VK_SHIFT);
+    const bool ctrl = UtilsKeyIsDown(VK_CONTROL) && !UtilsKeyIsDown(VK_RMENU);  // AltGr reports Ctrl too
+    const bool shift = UtilsKeyIsDown(VK_SHIFT);
     auto* pRichEdit = DYNAMIC_DOWNCAST(CRichEditCtrl, pEdit);
     const LRESULT dialogCode = pEdit->SendMessage(WM_GETDLGCODE);
 
@@ -754,26 +756,26 @@ BOOL CZUVIGlobalUtils::HandleEditShortcutKey(CWnd* pEdit, UINT nVirtKey, BOOL bE
 
 namespace
 {
-struct ComRelease
+struct UtilsComRelease
 {
     void operator()(IUnknown* pUnknown) const { pUnknown->Release(); }
 };
 template <class Interface>
-using ComOwner = std::unique_ptr<Interface, ComRelease>;
+using UtilsComOwner = std::unique_ptr<Interface, UtilsComRelease>;
 
 template <class Interface>
-ComOwner<Interface> CreateShellObject(REFCLSID clsid, REFIID iid)
+UtilsComOwner<Interface> UtilsCreateShellObject(REFCLSID clsid, REFIID iid)
 {
     Interface* pObject = nullptr;
     ::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&pObject));
-    return ComOwner<Interface>(pObject);
+    return UtilsComOwner<Interface>(pObject);
 }
 
 // The shell's auto-complete object over its file-system list, rooted at the folder.
 bool AttachShellAutoComplete(HWND edit, bool foldersOnly, LPCWSTR folder)
 {
-    auto autoComplete = CreateShellObject<IAutoComplete2>(CLSID_AutoComplete, IID_IAutoComplete2);
-    auto list = CreateShellObject<IACList2>(CLSID_ACListISF, IID_IACList2);
+    auto autoComplete = UtilsCreateShellObject<IAutoComplete2>(CLSID_AutoComplete, IID_IAutoComplete2);
+    auto list = UtilsCreateShellObject<IACList2>(CLSID_ACListISF, IID_IACList2);
     if (!autoComplete || !list)
         return false;
     if (FAILED(list->SetOptions(ACLO_CURRENTDIR | (foldersOnly ? ACLO_FILESYSDIRS : 0))))
@@ -781,7 +783,7 @@ bool AttachShellAutoComplete(HWND edit, bool foldersOnly, LPCWSTR folder)
     ICurrentWorkingDirectory* pDirectory = nullptr;
     if (FAILED(list->QueryInterface(IID_ICurrentWorkingDirectory, reinterpret_cast<void**>(&pDirectory))))
         return false;
-    const ComOwner<ICurrentWorkingDirectory> directory(pDirectory);
+    const UtilsComOwner<ICurrentWorkingDirectory> directory(pDirectory);
     return SUCCEEDED(directory->SetDirectory(folder)) &&
            SUCCEEDED(autoComplete->Init(edit, list.get(), nullptr, nullptr)) &&
            SUCCEEDED(autoComplete->SetOptions(ACO_AUTOSUGGEST | ACO_USETAB));
@@ -794,7 +796,8 @@ bool CallShAutoComplete(HWND edit, bool foldersOnly)
         return false;
     using AutoCompleteProc = HRESULT(WINAPI*)(HWND, DWORD);
     const auto proc = reinterpret_cast<AutoCompleteProc>(::GetProcAddress(shlwapi, "SHAutoComplete"));
-    const DWORD flags = SHACF_AUTOSUGGEST_FORCE_ON | SHACF_USETAB | (foldersOnly ? SHACF_FILESYS_DIRS : SHACF_FILESYS_ONLY);
+    const DWORD flags =
+        SHACF_AUTOSUGGEST_FORCE_ON | SHACF_USETAB | (foldersOnly ? SHACF_FILESYS_DIRS : SHACF_FILESYS_ONLY);
     const bool done = proc != nullptr && SUCCEEDED(proc(edit, flags));
     ::FreeLibrary(shlwapi);
     return done;

@@ -167,7 +167,8 @@ TEST_F(GlobalUtilsWindows, CaptionButtonsComeFromTheTitleBar)
 
     NONCLIENTMETRICSW metrics{};
     ZUVIGlobalData.QueryNonClientMetrics(metrics);
-    EXPECT_EQ(WindowUtils().MeasureCaptionButton(nullptr, SC_CLOSE), CSize(metrics.iCaptionWidth, metrics.iCaptionHeight));
+    EXPECT_EQ(WindowUtils().MeasureCaptionButton(nullptr, SC_CLOSE),
+              CSize(metrics.iCaptionWidth, metrics.iCaptionHeight));
 }
 
 TEST_F(GlobalUtilsWindows, DropShadowSwitchKeepsTheWindowState)
@@ -361,7 +362,10 @@ protected:
         m_edit.GetWindowText(text);
         return text;
     }
-    BOOL Key(UINT key, BOOL editable = TRUE) { return WindowUtils().HandleEditShortcutKey(&m_edit, key, editable, m_changed); }
+    BOOL Key(UINT key, BOOL editable = TRUE)
+    {
+        return WindowUtils().HandleEditShortcutKey(&m_edit, key, editable, m_changed);
+    }
 
     HWND m_host = nullptr;
     CWnd m_edit;
