@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vssym32.h>
 
 namespace
 {
@@ -66,6 +68,75 @@ public:
         this->CWnd::CreateEx(dwExStyle, lpszClass, nullptr, WS_POPUP | dwStyle, CRect(0, 0, 60, 20), nullptr, 0);
     }
     ~ControlsWindow() { this->DestroyWindow(); }
+};
+// The system's visual styles, reached directly, to draw the part a theme operation should have drawn.
+class ControlsSystemStyles
+{
+public:
+    ControlsSystemStyles() : m_hModule(::LoadLibraryW(L"UxTheme.dll"))
+    {
+        if (m_hModule == nullptr)
+            return;
+        m_pfnOpen = reinterpret_cast<decltype(m_pfnOpen)>(::GetProcAddress(m_hModule, "OpenThemeData"));
+        m_pfnClose = reinterpret_cast<decltype(m_pfnClose)>(::GetProcAddress(m_hModule, "CloseThemeData"));
+        m_pfnDraw = reinterpret_cast<decltype(m_pfnDraw)>(::GetProcAddress(m_hModule, "DrawThemeBackground"));
+    }
+    ~ControlsSystemStyles()
+    {
+        if (m_hModule != nullptr)
+            ::FreeLibrary(m_hModule);
+    }
+    ControlsSystemStyles(const ControlsSystemStyles&) = delete;
+    ControlsSystemStyles& operator=(const ControlsSystemStyles&) = delete;
+
+    bool Draw(LPCWSTR lpszClass, int nPart, int nState, DibDC& dib, const CRect& rect) const
+    {
+        if (m_pfnOpen == nullptr || m_pfnClose == nullptr || m_pfnDraw == nullptr)
+            return false;
+        HTHEME hTheme = m_pfnOpen(nullptr, lpszClass);
+        if (hTheme == nullptr)
+            return false;
+        m_pfnDraw(hTheme, dib.Dc(), nPart, nState, &rect, nullptr);
+        m_pfnClose(hTheme);
+        return true;
+    }
+
+private:
+    HMODULE m_hModule;
+    HTHEME(WINAPI* m_pfnOpen)(HWND, LPCWSTR) = nullptr;
+    HRESULT(WINAPI* m_pfnClose)(HTHEME) = nullptr;
+    HRESULT(WINAPI* m_pfnDraw)(HTHEME, HDC, int, int, const RECT*, const RECT*) = nullptr;
+};
+
+bool ControlsSamePixels(const DibDC& first, const DibDC& second)
+{
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+            if (first.Pixel(x, y) != second.Pixel(x, y))
+                return false;
+    return true;
+}
+
+// Draws with a theme that keeps the system's visual styles, and the reference part with the styles
+// directly, each on fresh paper; skips where the system has no visual styles.
+class ControlsStyledCase
+{
+public:
+    explicit ControlsStyledCase(CRect rect = CRect(0, 0, 40, 24)) : m_rect(rect)
+    {
+        drawn.Fill(kControlsPaper);
+        expected.Fill(kControlsPaper);
+    }
+    bool Reference(LPCWSTR lpszClass, int nPart, int nState)
+    {
+        return m_styles.Draw(lpszClass, nPart, nState, expected, m_rect);
+    }
+    DibDC drawn{40, 24};
+    DibDC expected{40, 24};
+
+private:
+    CRect m_rect;
+    ControlsSystemStyles m_styles;
 };
 }  // namespace
 
@@ -409,4 +480,74 @@ TEST_F(VisualManagerControlParts, PopupMenuMarginAndRibbonCaption)
     ControlsWindow<CWnd> plain(L"STATIC", 0);
     ASSERT_NE(plain.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(theme.IsRibbonInFrameCaption(&plain));
+}
+
+TEST(VisualManagerControlStyles, PushButtonStateFromTheButton)
+{
+    CZUVIVisualManager theme(TRUE);
+    if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeButton) == nullptr)
+        GTEST_SKIP() << "no visual styles";
+    enum Setup { Normal, Disabled, Pressed, Checked, Hot, Default };
+    struct Case
+    {
+        Setup setup;
+        int state;
+    };
+    const Case cases[] = {{Normal, 1}, {Disabled, 4}, {Pressed, 3}, {Checked, 3}, {Hot, 2}, {Default, 5}};
+    for (const Case& c : cases)
+    {
+        ControlsWindow<CZUVIButton> button(L"BUTTON", BS_AUTOCHECKBOX | BS_PUSHLIKE);
+        ASSERT_NE(button.GetSafeHwnd(), nullptr);
+        button.SetFaceColor(RGB(10, 20, 30));
+        button.EnableWindow(c.setup != Disabled);
+        button.SetPushed(c.setup == Pressed);
+        button.SetHighlighted(c.setup == Pressed || c.setup == Hot);
+        button.SetCheck(c.setup == Checked ? BST_CHECKED : BST_UNCHECKED);
+        button.SetDefaultButton(c.setup == Default);
+        ControlsStyledCase styled;
+        // The button fills its own face first, then the system part goes over it.
+        styled.expected.Cdc().FillSolidRect(CRect(0, 0, 40, 24), RGB(10, 20, 30));
+        ASSERT_TRUE(styled.Reference(L"BUTTON", BP_PUSHBUTTON, c.state));
+        EXPECT_TRUE(theme.DrawPushButton(&styled.drawn.Cdc(), CRect(0, 0, 40, 24), &button, 0));
+        EXPECT_TRUE(ControlsSamePixels(styled.drawn, styled.expected)) << c.setup;
+    }
+}
+
+TEST(VisualManagerControlStyles, ScrollBarAndSliderParts)
+{
+    CZUVIVisualManager theme(TRUE);
+    if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeScrollBar) == nullptr ||
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTrackBar) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8)
+        GTEST_SKIP() << "no visual styles";
+    const CRect rect(0, 0, 40, 24);
+    struct Case
+    {
+        const wchar_t* name;
+        LPCWSTR lpszClass;
+        int part, state;
+        std::function<void(CDC*)> draw;
+    };
+    const Case cases[] = {
+        {L"second right button, hot", L"SCROLLBAR", SBP_ARROWBTN, 14,
+         [&](CDC* pDC) { theme.OnScrollBarDrawButton(pDC, nullptr, rect, TRUE, TRUE, FALSE, FALSE, FALSE); }},
+        {L"first up button, disabled", L"SCROLLBAR", SBP_ARROWBTN, 4,
+         [&](CDC* pDC) { theme.OnScrollBarDrawButton(pDC, nullptr, rect, FALSE, TRUE, TRUE, TRUE, TRUE); }},
+        {L"vertical thumb, pressed", L"SCROLLBAR", SBP_THUMBBTNVERT, 3,
+         [&](CDC* pDC) { theme.OnScrollBarDrawThumb(pDC, nullptr, rect, FALSE, TRUE, TRUE, FALSE); }},
+        {L"second horizontal track", L"SCROLLBAR", SBP_UPPERTRACKHORZ, 1,
+         [&](CDC* pDC) { theme.OnScrollBarFillBackground(pDC, nullptr, rect, TRUE, FALSE, FALSE, FALSE, FALSE); }},
+        {L"thumb with ticks on both sides", L"TRACKBAR", TKP_THUMB, 2,
+         [&](CDC* pDC) { theme.OnDrawSliderThumb(pDC, nullptr, rect, TRUE, FALSE, FALSE, FALSE, 3, FALSE); }},
+        {L"thumb pointing up", L"TRACKBAR", TKP_THUMBTOP, 5,
+         [&](CDC* pDC) { theme.OnDrawSliderThumb(pDC, nullptr, rect, FALSE, FALSE, TRUE, FALSE, 1, FALSE); }},
+        {L"vertical thumb pointing right", L"TRACKBAR", TKP_THUMBRIGHT, 3,
+         [&](CDC* pDC) { theme.OnDrawSliderThumb(pDC, nullptr, rect, FALSE, TRUE, FALSE, TRUE, 2, FALSE); }},
+    };
+    for (const Case& c : cases)
+    {
+        ControlsStyledCase styled;
+        ASSERT_TRUE(styled.Reference(c.lpszClass, c.part, c.state));
+        c.draw(&styled.drawn.Cdc());
+        EXPECT_TRUE(ControlsSamePixels(styled.drawn, styled.expected)) << c.name;
+    }
 }
