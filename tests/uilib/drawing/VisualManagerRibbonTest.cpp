@@ -11,6 +11,7 @@
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
 
@@ -49,6 +50,24 @@ protected:
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };
+
+TEST_F(VisualManagerRibbonLook, ApplicationButtonOnItsMenuIsRoundUnlessTheRibbonIsScenic)
+{
+    CZUVIRibbonBar bar;
+    CZUVIRibbonMainButton button;
+    button.SetParentRibbonBar(&bar);
+    button.SetRect(CRect(4, 4, 44, 36));
+    theme.OnDrawRibbonMainButtonOnPanel(&dc, &button);
+    EXPECT_EQ(g.barFaceColor, At(24, 20));
+    EXPECT_EQ(kRibbonPaperColor, At(7, 7)) << "outside the ellipse";
+
+    bar.SetScenicLook(TRUE);
+    button.SetHighlighted(TRUE);
+    theme.m_clrRibbonAppButton = RGB(40, 80, 160);
+    theme.OnDrawRibbonMainButtonOnPanel(&dc, &button);
+    EXPECT_EQ(g.barDarkShadowColor, At(4, 4)) << "a hot square outline";
+    EXPECT_EQ(CZUVIDrawManager::ColorMakeLighter(RGB(40, 80, 160), .1), At(24, 20));
+}
 
 TEST_F(VisualManagerRibbonLook, CategoryFrameIsOpenUnderItsTabAndTakesTheContextColourOnlyWhenTabsAreNotFilled)
 {
