@@ -513,13 +513,16 @@ TEST(VisualManagerControlStyles, PushButtonStateFromTheButton)
     }
 }
 
-TEST(VisualManagerControlStyles, ScrollBarAndSliderParts)
+TEST(VisualManagerControlStyles, ScrollBarSliderAndTooltipParts)
 {
     CZUVIVisualManager theme(TRUE);
     if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeScrollBar) == nullptr ||
-        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTrackBar) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8)
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTrackBar) == nullptr ||
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeToolTip) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8 ||
+        ZUVIGlobalData.IsHighContrastMode())
         GTEST_SKIP() << "no visual styles";
     const CRect rect(0, 0, 40, 24);
+    COLORREF text = kNoColor, border = kNoColor;
     struct Case
     {
         const wchar_t* name;
@@ -542,6 +545,10 @@ TEST(VisualManagerControlStyles, ScrollBarAndSliderParts)
          [&](CDC* pDC) { theme.OnDrawSliderThumb(pDC, nullptr, rect, FALSE, FALSE, TRUE, FALSE, 1, FALSE); }},
         {L"vertical thumb pointing right", L"TRACKBAR", TKP_THUMBRIGHT, 3,
          [&](CDC* pDC) { theme.OnDrawSliderThumb(pDC, nullptr, rect, FALSE, TRUE, FALSE, TRUE, 2, FALSE); }},
+        {L"vertical track", L"TRACKBAR", TKP_TRACKVERT, TRS_NORMAL,
+         [&](CDC* pDC) { theme.OnDrawSliderTrack(pDC, nullptr, TRUE, rect, FALSE); }},
+        {L"tooltip", L"TOOLTIP", TTP_STANDARD, 0,
+         [&](CDC* pDC) { theme.OnFillToolTip(pDC, nullptr, rect, text, border); }},
     };
     for (const Case& c : cases)
     {
