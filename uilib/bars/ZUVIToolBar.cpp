@@ -142,7 +142,7 @@ BOOL CZUVIToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
         if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) || !registry.ValueExists(kToolBarButtonsValue))
             return FALSE;
-        // A damaged archive leaves the bar with the buttons it has.
+        // A damaged archive still lets the bar's docked and floating places load.
         registry.ReadObject(kToolBarButtonsValue, *this);
     }
     const BOOL bLoaded = CZUVIControlBar::LoadState(lpszProfileName, nIndex, uiID);
