@@ -24,9 +24,9 @@
 
 namespace
 {
-constexpr int kPlainControlsThemeTextColor = 3803;      // TMT_TEXTCOLOR
-constexpr int kPlainControlsThemeBorderColor = 3807;    // TMT_BORDERCOLOR
-constexpr int kPlainControlsFillColorHint = 3821;  // TMT_FILLCOLORHINT
+constexpr int kPlainControlsThemeTextColor = 3803;    // TMT_TEXTCOLOR
+constexpr int kPlainControlsThemeBorderColor = 3807;  // TMT_BORDERCOLOR
+constexpr int kPlainControlsFillColorHint = 3821;     // TMT_FILLCOLORHINT
 
 // Bits of the slider thumb's tick-side argument.
 constexpr UINT kPlainControlsTicksFirstSide = 0x1;
