@@ -135,6 +135,17 @@ TEST_F(VisualManagerTabs, NotchedLineRisesUnderTheActiveTab)
     EXPECT_EQ(TabsSample(dib, 2, 15), line);
 }
 
+TEST_F(VisualManagerTabs, NotchedLineOfAMirroredWindowIsMirrored)
+{
+    TabsTestWnd tabs;
+    ASSERT_TRUE(tabs.CreateEx(WS_EX_LAYOUTRTL, L"STATIC", nullptr, WS_POPUP, CRect(0, 0, 40, 20), nullptr, 0));
+    theme.OnDrawTabsNotchedLine(&dc, &tabs, CRect(0, 0, 40, 20), 10, CRect(5, 0, 15, 20));
+    tabs.DestroyWindow();
+    const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
+    EXPECT_EQ(TabsSample(dib, 30, 15 - 5), line);
+    EXPECT_NE(TabsSample(dib, 10, 15 - 5), line);
+}
+
 TEST_F(VisualManagerTabs, NotchedLineUnderBottomTabsDipsTowardsThem)
 {
     // A missing tab window is one in its default state: tabs at the bottom.
