@@ -1,5 +1,6 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -430,6 +431,11 @@ void CZUVIGlobalData::RebuildFonts()
     }
 
     UpdateTextMetrics();
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        if (pToolBar->GetSafeHwnd() != nullptr)
+            pToolBar->UpdateButtonFonts();
+    }
 }
 
 void CZUVIGlobalData::UpdateTextMetrics()

@@ -18,9 +18,6 @@
 
 class CImageList;
 class CMDIFrameWnd;
-class CZUVIGroup;
-class CZUVIRibbonCaptionButton;
-class CZUVIRibbonCategoryScroll;
 
 class CZUVIVisualManager : public CZUVIWinXPThemeManager
 {

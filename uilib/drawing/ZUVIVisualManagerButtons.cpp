@@ -10,6 +10,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/resources/uilib_res.h"
+#include "uilib/visual/ZUVISwitchColors.h"
 
 #include <algorithm>
 
@@ -26,27 +27,6 @@ CRect ButtonsSquareIn(CRect rect)
     const int side = std::min(rect.Width(), rect.Height());
     const CPoint centre = rect.CenterPoint();
     return CRect(centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side, centre.y - side / 2 + side);
-}
-
-// The switch colours of the system look: the accent, the off track and the off outline and knob.
-struct ButtonsSwitchLook
-{
-    COLORREF accent;
-    COLORREF offTrack;
-    COLORREF offLine;
-};
-
-ButtonsSwitchLook ButtonsSystemSwitchLook()
-{
-    const CZUVIGlobalData& g = ZUVIGlobalData;
-    const bool highContrast = g.IsHighContrastMode();
-    if (!highContrast && g.isWin8OrLater && !g.isWin10OrLater)
-        return {RGB(66, 172, 255), RGB(255, 255, 255), RGB(151, 179, 203)};
-    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
-    const COLORREF accent = CZUVIDrawManager::IsDarkColor(highlight) ? CZUVIDrawManager::ColorMakeLighter(highlight, .5)
-                                                                     : CZUVIDrawManager::ColorMakeDarker(highlight, .5);
-    return {accent, highContrast ? g.barWindowColor : g.barHighlightColor,
-            highContrast ? ::GetSysColor(COLOR_WINDOWTEXT) : g.barDarkShadowColor};
 }
 
 // A strip of the library's images, loaded and scaled for the screen's DPI, black recoloured.
@@ -159,16 +139,18 @@ CSize CZUVIVisualManager::GetSwitchSize()
 void CZUVIVisualManager::OnDrawSwitch(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bEnabled)
 {
     const CSize size(34, 14);
-    const ButtonsSwitchLook look = ButtonsSystemSwitchLook();
+    CZUVISwitchColors colors(FALSE, TRUE);
+    GetSwitchColors(colors);
     if (bOn && m_pSwitchOn == nullptr)
-        m_pSwitchOn = ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, look.accent);
+        m_pSwitchOn = ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, colors.m_brFillOn.GetColor());
     if (!bOn && m_pSwitchOff == nullptr)
     {
         // Black goes through the alpha-aware recolouring: the transparent corners are black too.
         const BOOL highContrast = ZUVIGlobalData.IsHighContrastMode();
-        m_pSwitchOff = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, highContrast ? kNoColor : look.offLine);
+        const COLORREF outline = highContrast ? kNoColor : COLORREF(colors.m_brFillOutline.GetColor());
+        m_pSwitchOff = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, outline);
         if (!highContrast)
-            m_pSwitchOff->MapStripTo3DColors(RGB(255, 255, 255), look.offTrack);
+            m_pSwitchOff->MapStripTo3DColors(RGB(255, 255, 255), colors.m_brFillOff.GetColor());
     }
     const BYTE alpha = !bEnabled ? 150 : bHighlighted ? 220 : 255;
     (bOn ? m_pSwitchOn : m_pSwitchOff)->Draw(pDC, rect, 0, 3, 3, RECT{0, 0, 0, 0}, alpha);

@@ -265,7 +265,6 @@ int CZUVIVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView*, CR
 
 void CZUVIVisualManager::OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime)
 {
-    const CZUVIGlobalData& g = ZUVIGlobalData;
     if (m_brPlannerPattern.GetSafeHandle() == nullptr)
     {
         static constexpr WORD checkerboard[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};

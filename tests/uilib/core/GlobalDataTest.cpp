@@ -3,6 +3,7 @@
 // stubs), the accent colour from the registry, and a clean-up that may run twice.
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "platform/mfc/MfcApp.h"
@@ -332,3 +333,26 @@ TEST(GlobalData, IsBuiltBeforeTheApplicationsStatics)
     EXPECT_TRUE(g_applicationStatic.sawFonts);
 }
 }  // namespace
+
+// New fonts reach every toolbar whose window still exists, and no other.
+TEST(GlobalData, RebuiltFontsReachLiveToolbars)
+{
+    struct CountingToolBar : CZUVIToolBar
+    {
+        int fontUpdates = 0;
+        void UpdateButtonFonts() override { ++fontUpdates; }
+    };
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"Parent", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    CountingToolBar live;
+    ASSERT_TRUE(live.Create(&parent));
+    CountingToolBar closed;
+    ASSERT_TRUE(closed.Create(&parent));
+    closed.DestroyWindow();
+
+    Data().RebuildFonts();
+    EXPECT_EQ(live.fontUpdates, 1);
+    EXPECT_EQ(closed.fontUpdates, 0);
+    live.DestroyWindow();
+    parent.DestroyWindow();
+}
