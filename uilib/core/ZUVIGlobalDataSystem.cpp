@@ -6,6 +6,8 @@
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <commctrl.h>
 
@@ -490,4 +492,6 @@ void CZUVIGlobalData::CleanUp()
 void ZUVICleanUpLibrary()
 {
     ZUVIGlobalData.CleanUp();
+    CZUVIMenuGlyphSet::CleanUp(TRUE);
+    CZUVIVisualManager::DestroyInstance(TRUE);
 }

@@ -5,6 +5,8 @@
 
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "platform/mfc/MfcApp.h"
 
@@ -355,4 +357,46 @@ TEST(GlobalData, RebuiltFontsReachLiveToolbars)
     EXPECT_EQ(closed.fontUpdates, 0);
     live.DestroyWindow();
     parent.DestroyWindow();
+}
+
+// A theme that counts its deletions, to see which themes the library's clean-up deletes.
+class CZUVICountedTestTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CZUVICountedTestTheme)
+public:
+    ~CZUVICountedTestTheme() override { ++s_deletions; }
+    static inline int s_deletions = 0;
+};
+IMPLEMENT_DYNCREATE(CZUVICountedTestTheme, CZUVIVisualManager)
+
+// The library's clean-up at exit also stops the menu glyphs and deletes the theme it created, but
+// never a theme the application made itself.
+TEST(GlobalData, LibraryCleanUpEndsGlyphsAndTheLibrarysTheme)
+{
+    auto restore = [] {
+        CZUVIMenuGlyphSet::CleanUp(FALSE);
+        Data().ReloadSystemBindings();
+        Data().RebuildFonts();
+        Data().RefreshSystemColors();
+    };
+    CZUVIVisualManager::DestroyInstance();
+    CZUVICountedTestTheme::s_deletions = 0;
+
+    auto* pOwnTheme = new CZUVICountedTestTheme;  // made by the application: it stays current
+    ASSERT_EQ(CZUVIVisualManager::GetCurrentManager(), pOwnTheme);
+    ZUVICleanUpLibrary();
+    EXPECT_EQ(CZUVICountedTestTheme::s_deletions, 0);
+    EXPECT_EQ(CZUVIVisualManager::GetCurrentManager(), pOwnTheme);
+    CSize glyphSize;
+    EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&glyphSize), CSize(0, 0));
+    CZUVIVisualManager::DestroyInstance();
+    restore();
+
+    CZUVICountedTestTheme::s_deletions = 0;
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVICountedTestTheme));
+    CZUVIVisualManager::GetCurrentManager();  // made by the library on first use
+    ZUVICleanUpLibrary();
+    EXPECT_EQ(CZUVICountedTestTheme::s_deletions, 1);
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+    restore();
 }
