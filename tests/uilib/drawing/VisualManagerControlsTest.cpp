@@ -1,6 +1,6 @@
 // The base look of tooltips, scroll bars, push buttons, group boxes, sliders and tab controls.
 
-#include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIGroup.h"
@@ -15,37 +15,13 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <vssym32.h>
 
 namespace
 {
-constexpr DWORD kControlsPaper = 0x00FE00FE;
-const COLORREF kControlsPaperColor = RGB(0xFE, 0, 0xFE);
-
-COLORREF ControlsSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-// Edges of shapes the draw manager smooths are only close to their colour.
-bool ControlsNear(COLORREF actual, COLORREF expected)
-{
-    return std::abs(GetRValue(actual) - GetRValue(expected)) <= 12 &&
-        std::abs(GetGValue(actual) - GetGValue(expected)) <= 12 &&
-        std::abs(GetBValue(actual) - GetBValue(expected)) <= 12;
-}
-
-int ControlsCountOf(const DibDC& dib, COLORREF color)
-{
-    int n = 0;
-    for (int y = 0; y < dib.Height(); ++y)
-        for (int x = 0; x < dib.Width(); ++x)
-            n += ControlsSample(dib, x, y) == color;
-    return n;
-}
+// How far the edges of shapes the draw manager smooths may stray from their colour.
+constexpr int kControlsSmoothing = 12;
 
 // A slider whose layout placed a selection.
 class ControlsTestSlider : public CZUVISliderCtrl
@@ -124,8 +100,8 @@ class ControlsStyledCase
 public:
     explicit ControlsStyledCase(CRect rect = CRect(0, 0, 40, 24)) : m_rect(rect)
     {
-        drawn.Fill(kControlsPaper);
-        expected.Fill(kControlsPaper);
+        drawn.Fill(kThemePaper);
+        expected.Fill(kThemePaper);
     }
     bool Reference(LPCWSTR lpszClass, int nPart, int nState)
     {
@@ -140,19 +116,11 @@ private:
 };
 }  // namespace
 
-class VisualManagerControlParts : public ::testing::Test
+class VisualManagerControlParts : public ThemePaperTest<40, 24>
 {
 protected:
     // The classic look whether or not the system's visual styles are on.
-    VisualManagerControlParts()
-    {
-        dib.Fill(kControlsPaper);
-        theme.CloseThemeHandles();
-    }
-    DibDC dib{40, 24};
-    CDC& dc = dib.Cdc();
-    CZUVIVisualManager theme{TRUE};
-    const CZUVIGlobalData& g = ZUVIGlobalData;
+    VisualManagerControlParts() { theme.CloseThemeHandles(); }
 };
 
 TEST_F(VisualManagerControlParts, TooltipDefaults)
@@ -166,7 +134,7 @@ TEST_F(VisualManagerControlParts, TooltipDefaults)
 
     COLORREF text = 1, border = 2;
     theme.OnFillToolTip(&dc, nullptr, CRect(0, 0, 40, 24), text, border);
-    EXPECT_EQ(ControlsSample(dib, 20, 12), ::GetSysColor(COLOR_INFOBK));
+    EXPECT_EQ(SampleColor(dib, 20, 12), ::GetSysColor(COLOR_INFOBK));
     EXPECT_EQ(text, 1u);
     CSize margins(9, 9);
     EXPECT_EQ(theme.GetToolTipExtraMargins(margins, nullptr), CSize(0, 0));
@@ -176,15 +144,15 @@ TEST_F(VisualManagerControlParts, InfoTipIsAnIInAnOutlinedCircle)
 {
     ASSERT_GT(g.bitsPerPixel, 8);
     theme.OnDrawControlInfoTip(&dc, CRect(0, 0, 16, 16), nullptr);
-    EXPECT_PRED2(ControlsNear, ControlsSample(dib, 8, 0), RGB(147, 175, 215));
-    EXPECT_EQ(ControlsSample(dib, 8, 3), RGB(90, 127, 173));   // the dot
-    EXPECT_EQ(ControlsSample(dib, 8, 10), RGB(90, 127, 173));  // the stem
-    EXPECT_EQ(ControlsSample(dib, 4, 8), RGB(255, 255, 255));
+    EXPECT_PRED3(ColorNear, SampleColor(dib, 8, 0), RGB(147, 175, 215), kControlsSmoothing);
+    EXPECT_EQ(SampleColor(dib, 8, 3), RGB(90, 127, 173));   // the dot
+    EXPECT_EQ(SampleColor(dib, 8, 10), RGB(90, 127, 173));  // the stem
+    EXPECT_EQ(SampleColor(dib, 4, 8), RGB(255, 255, 255));
 
-    dib.Fill(kControlsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawControlInfoTip(&dc, CRect(0, 0, 10, 10), nullptr);
-    EXPECT_EQ(ControlsSample(dib, 5, 3), RGB(90, 127, 173));
-    EXPECT_NE(ControlsSample(dib, 5, 7), RGB(90, 127, 173));  // too small for a stem
+    EXPECT_EQ(SampleColor(dib, 5, 3), RGB(90, 127, 173));
+    EXPECT_NE(SampleColor(dib, 5, 7), RGB(90, 127, 173));  // too small for a stem
 }
 
 TEST_F(VisualManagerControlParts, ScrollBarThumbByState)
@@ -198,14 +166,14 @@ TEST_F(VisualManagerControlParts, ScrollBarThumbByState)
         {FALSE, FALSE, FALSE, g.barFaceColor, g.barShadowColor},
         {TRUE, FALSE, FALSE, g.barFaceColor, g.barDarkShadowColor},
         {FALSE, TRUE, FALSE, g.barShadowColor, g.barDarkShadowColor},
-        {FALSE, FALSE, TRUE, kControlsPaperColor, kControlsPaperColor},
+        {FALSE, FALSE, TRUE, kThemePaperColor, kThemePaperColor},
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kControlsPaper);
+        dib.Fill(kThemePaper);
         theme.OnScrollBarDrawThumb(&dc, nullptr, CRect(0, 0, 20, 10), TRUE, c.hot, c.pressed, c.disabled);
-        EXPECT_EQ(ControlsSample(dib, 10, 5), c.fill) << c.hot << c.pressed << c.disabled;
-        EXPECT_EQ(ControlsSample(dib, 0, 0), c.outline) << c.hot << c.pressed << c.disabled;
+        EXPECT_EQ(SampleColor(dib, 10, 5), c.fill) << c.hot << c.pressed << c.disabled;
+        EXPECT_EQ(SampleColor(dib, 0, 0), c.outline) << c.hot << c.pressed << c.disabled;
     }
 }
 
@@ -215,15 +183,15 @@ TEST_F(VisualManagerControlParts, ScrollBarTrackIsTheFaceShiftedInLightness)
     const COLORREF face = g.barFaceColor;
     const COLORREF expected = CZUVIDrawManager::IsVeryLightColor(face) ? CZUVIDrawManager::ColorMakeDarker(face, .1)
                                                                        : CZUVIDrawManager::ColorMakeLighter(face, .1);
-    EXPECT_EQ(ControlsSample(dib, 0, 0), expected);
-    EXPECT_EQ(ControlsSample(dib, 39, 23), expected);
+    EXPECT_EQ(SampleColor(dib, 0, 0), expected);
+    EXPECT_EQ(SampleColor(dib, 39, 23), expected);
 }
 
 TEST_F(VisualManagerControlParts, ScrollBarButtonGlyphOrLine)
 {
     DibDC left(16, 16), right(16, 16), mirrored(16, 16);
     for (DibDC* pDib : {&left, &right, &mirrored})
-        pDib->Fill(kControlsPaper);
+        pDib->Fill(kThemePaper);
     theme.OnScrollBarDrawButton(&left.Cdc(), nullptr, CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, TRUE, FALSE);
     theme.OnScrollBarDrawButton(&right.Cdc(), nullptr, CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, FALSE, FALSE);
     // A mirrored bar draws its first button pointing right.
@@ -239,16 +207,16 @@ TEST_F(VisualManagerControlParts, ScrollBarButtonGlyphOrLine)
         }
     EXPECT_GT(differentFromLeft, 0);
     EXPECT_EQ(differentFromRight, 0);
-    EXPECT_EQ(ControlsSample(left, 0, 0), g.barShadowColor);
-    EXPECT_EQ(ControlsSample(left, 2, 2), g.barFaceColor);
+    EXPECT_EQ(SampleColor(left, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(left, 2, 2), g.barFaceColor);
 
     // Without the alpha image sets the glyph is a plain diagonal.
     const int saved = ZUVIGlobalData.allowAlphaImageSets;
     ZUVIGlobalData.allowAlphaImageSets = 0;
     theme.OnScrollBarDrawButton(&dc, nullptr, CRect(0, 0, 16, 16), FALSE, FALSE, TRUE, TRUE, FALSE);
     ZUVIGlobalData.allowAlphaImageSets = saved;
-    EXPECT_EQ(ControlsSample(dib, 5, 5), g.barTextColor);
-    EXPECT_EQ(ControlsSample(dib, 10, 4), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.barTextColor);
+    EXPECT_EQ(SampleColor(dib, 10, 4), g.barShadowColor);
 }
 
 TEST_F(VisualManagerControlParts, PushButtonFrames)
@@ -274,9 +242,9 @@ TEST_F(VisualManagerControlParts, PushButtonFrames)
         COLORREF text = 0;
         EXPECT_TRUE(theme.OnDrawPushButton(&dc, CRect(0, 0, 40, 24), &button, text));
         EXPECT_EQ(text, g.barTextColor);
-        EXPECT_EQ(ControlsSample(dib, 0, 0), c.at0) << c.isDefault << c.pressed;
-        EXPECT_EQ(ControlsSample(dib, 1, 1), c.at1) << c.isDefault << c.pressed;
-        EXPECT_EQ(ControlsSample(dib, 2, 2), c.at2) << c.isDefault << c.pressed;
+        EXPECT_EQ(SampleColor(dib, 0, 0), c.at0) << c.isDefault << c.pressed;
+        EXPECT_EQ(SampleColor(dib, 1, 1), c.at1) << c.isDefault << c.pressed;
+        EXPECT_EQ(SampleColor(dib, 2, 2), c.at2) << c.isDefault << c.pressed;
     }
 }
 
@@ -296,7 +264,7 @@ TEST_F(VisualManagerControlParts, DisabledButtonTextIsGrey)
 TEST_F(VisualManagerControlParts, GroupFrameLeavesAGapForTheCaption)
 {
     DibDC wide(120, 40);
-    wide.Fill(kControlsPaper);
+    wide.Fill(kThemePaper);
     CDC& wideDC = wide.Cdc();
     CZUVIGroup group;
     group.SetVisualManagerStyle(TRUE);
@@ -306,43 +274,43 @@ TEST_F(VisualManagerControlParts, GroupFrameLeavesAGapForTheCaption)
     EXPECT_EQ(theme.OnDrawGroup(&wideDC, &group, CRect(0, 0, 120, 40), caption), 0);
     const int h = text.cy;
     const int lineY = h / 2;
-    EXPECT_EQ(ControlsSample(wide, 0, 30), g.barDarkShadowColor);
-    EXPECT_EQ(ControlsSample(wide, h / 2 + 2, lineY), kControlsPaperColor);  // under the caption
-    EXPECT_EQ(ControlsSample(wide, text.cx + h + 2, lineY), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(wide, 0, 30), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(wide, h / 2 + 2, lineY), kThemePaperColor);  // under the caption
+    EXPECT_EQ(SampleColor(wide, text.cx + h + 2, lineY), g.barDarkShadowColor);
     EXPECT_EQ(group.GetCaptionRect(), CRect(h / 2, 0, text.cx + h, h));
 
     // No caption: no gap, and the frame sits half a line down all the same.
-    wide.Fill(kControlsPaper);
+    wide.Fill(kThemePaper);
     theme.OnDrawGroup(&wideDC, &group, CRect(0, 0, 120, 40), CString());
     const int emptyLineY = wideDC.GetTextExtent(CString(L"A")).cy / 2;
-    EXPECT_EQ(ControlsSample(wide, h / 2 + 2, emptyLineY), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(wide, h / 2 + 2, emptyLineY), g.barDarkShadowColor);
 }
 
 TEST_F(VisualManagerControlParts, SliderTrackOnGlassAndItsSelection)
 {
     theme.OnDrawSliderTrack(&dc, nullptr, FALSE, CRect(0, 10, 40, 14), FALSE);
-    EXPECT_EQ(ControlsSample(dib, 5, 10), g.barShadowColor);
-    EXPECT_EQ(ControlsSample(dib, 5, 13), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 10), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 5, 13), g.barHighlightColor);
 
-    dib.Fill(kControlsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawSliderTrack(&dc, nullptr, FALSE, CRect(0, 10, 40, 14), TRUE);
-    EXPECT_EQ(ControlsSample(dib, 5, 13), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 5, 13), g.barShadowColor);
 
     // The selection stays inside the track and one pixel off its long sides.
-    dib.Fill(kControlsPaper);
+    dib.Fill(kThemePaper);
     ControlsTestSlider slider(CRect(-5, 10, 20, 14));
     slider.SetSelectionColor(RGB(0, 200, 0));
     theme.OnDrawSliderTrack(&dc, &slider, FALSE, CRect(0, 10, 40, 14), FALSE);
-    EXPECT_EQ(ControlsSample(dib, 0, 12), g.barShadowColor);
-    EXPECT_EQ(ControlsSample(dib, 1, 11), RGB(0, 200, 0));
-    EXPECT_EQ(ControlsSample(dib, 19, 12), RGB(0, 200, 0));
-    EXPECT_EQ(ControlsSample(dib, 20, 12), kControlsPaperColor);
-    EXPECT_EQ(ControlsCountOf(dib, RGB(0, 200, 0)), 19 * 2);
+    EXPECT_EQ(SampleColor(dib, 0, 12), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 1, 11), RGB(0, 200, 0));
+    EXPECT_EQ(SampleColor(dib, 19, 12), RGB(0, 200, 0));
+    EXPECT_EQ(SampleColor(dib, 20, 12), kThemePaperColor);
+    EXPECT_EQ(CountColor(dib, RGB(0, 200, 0)), 19 * 2);
 
     // A thin track grows to three pixels.
-    dib.Fill(kControlsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawSliderTrack(&dc, nullptr, TRUE, CRect(10, 0, 12, 20), FALSE);
-    EXPECT_EQ(ControlsSample(dib, 12, 5), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 12, 5), g.barHighlightColor);
 }
 
 TEST_F(VisualManagerControlParts, RoundThumbNeedsElevenPixels)
@@ -350,27 +318,28 @@ TEST_F(VisualManagerControlParts, RoundThumbNeedsElevenPixels)
     ControlsTestSlider slider{CRect()};
     slider.SetRoundThumb(TRUE);
     theme.OnDrawSliderThumb(&dc, &slider, CRect(0, 0, 10, 20), FALSE, FALSE, FALSE, FALSE, 0, FALSE);
-    EXPECT_EQ(ControlsSample(dib, 0, 0), g.highlightColor);
-    EXPECT_EQ(ControlsSample(dib, 9, 19), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 9, 19), g.highlightColor);
 
-    dib.Fill(kControlsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawSliderThumb(&dc, &slider, CRect(0, 0, 11, 20), FALSE, FALSE, FALSE, FALSE, 0, FALSE);
-    EXPECT_EQ(ControlsSample(dib, 0, 0), kControlsPaperColor);
-    EXPECT_EQ(ControlsSample(dib, 0, 5), kControlsPaperColor);  // the circle is centred across the track
-    EXPECT_EQ(ControlsSample(dib, 5, 10), theme.GetSliderCtrlThumbFillColor(&slider, FALSE, FALSE, FALSE));
-    EXPECT_PRED2(ControlsNear, ControlsSample(dib, 5, 5), theme.GetSliderCtrlBorderColor(&slider, FALSE, FALSE, FALSE));
-    EXPECT_EQ(ControlsSample(dib, 5, 4), kControlsPaperColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), kThemePaperColor);
+    EXPECT_EQ(SampleColor(dib, 0, 5), kThemePaperColor);  // the circle is centred across the track
+    EXPECT_EQ(SampleColor(dib, 5, 10), theme.GetSliderCtrlThumbFillColor(&slider, FALSE, FALSE, FALSE));
+    EXPECT_PRED3(ColorNear, SampleColor(dib, 5, 5), theme.GetSliderCtrlBorderColor(&slider, FALSE, FALSE, FALSE),
+                 kControlsSmoothing);
+    EXPECT_EQ(SampleColor(dib, 5, 4), kThemePaperColor);
 }
 
 TEST_F(VisualManagerControlParts, ClassicThumbIsTwiceAsLongAcrossTheTrack)
 {
     theme.OnDrawSliderThumb(&dc, nullptr, CRect(10, 0, 18, 24), TRUE, FALSE, FALSE, FALSE, 0, FALSE);
     // Shrunk to (11, 2, 17, 22), then 12 high around the vertical centre 12.
-    EXPECT_EQ(ControlsSample(dib, 11, 6), g.highlightColor);
-    EXPECT_EQ(ControlsSample(dib, 14, 12), theme.GetSliderCtrlThumbFillColor(nullptr, TRUE, FALSE, FALSE));
-    EXPECT_EQ(ControlsSample(dib, 14, 5), kControlsPaperColor);
-    EXPECT_EQ(ControlsSample(dib, 14, 18), kControlsPaperColor);
-    EXPECT_EQ(ControlsSample(dib, 10, 12), kControlsPaperColor);
+    EXPECT_EQ(SampleColor(dib, 11, 6), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 14, 12), theme.GetSliderCtrlThumbFillColor(nullptr, TRUE, FALSE, FALSE));
+    EXPECT_EQ(SampleColor(dib, 14, 5), kThemePaperColor);
+    EXPECT_EQ(SampleColor(dib, 14, 18), kThemePaperColor);
+    EXPECT_EQ(SampleColor(dib, 10, 12), kThemePaperColor);
 }
 
 TEST_F(VisualManagerControlParts, SliderColoursByState)
@@ -389,20 +358,20 @@ TEST_F(VisualManagerControlParts, SliderColoursByState)
 TEST_F(VisualManagerControlParts, SliderTicsAndTickMarks)
 {
     theme.OnDrawSliderCtrlTic(&dc, nullptr, CRect(0, 0, 4, 4), FALSE);
-    EXPECT_EQ(ControlsSample(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
     theme.OnDrawSliderCtrlTic(&dc, nullptr, CRect(10, 0, 14, 4), TRUE);
-    EXPECT_EQ(ControlsSample(dib, 10, 0), g.buttonDarkShadowColor);
-    EXPECT_EQ(ControlsSample(dib, 11, 1), kControlsPaperColor);
+    EXPECT_EQ(SampleColor(dib, 10, 0), g.buttonDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 11, 1), kThemePaperColor);
 
     theme.OnDrawSliderCtrlTics(&dc, nullptr, CRect(20, 0, 24, 4), FALSE, FALSE, TRUE);
-    EXPECT_EQ(ControlsSample(dib, 22, 2), g.barTextColor);
+    EXPECT_EQ(SampleColor(dib, 22, 2), g.barTextColor);
 
     // Pointing up: the wide end at the bottom.
-    dib.Fill(kControlsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawSliderCtrlTics(&dc, nullptr, CRect(0, 10, 12, 22), TRUE, FALSE, FALSE);
-    EXPECT_EQ(ControlsSample(dib, 1, 20), g.barTextColor);
-    EXPECT_EQ(ControlsSample(dib, 1, 11), kControlsPaperColor);
-    EXPECT_EQ(ControlsSample(dib, 6, 12), g.barTextColor);
+    EXPECT_EQ(SampleColor(dib, 1, 20), g.barTextColor);
+    EXPECT_EQ(SampleColor(dib, 1, 11), kThemePaperColor);
+    EXPECT_EQ(SampleColor(dib, 6, 12), g.barTextColor);
 }
 
 TEST_F(VisualManagerControlParts, TabControlTabsByState)
@@ -416,19 +385,19 @@ TEST_F(VisualManagerControlParts, TabControlTabsByState)
         {TRUE, FALSE, FALSE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
         {FALSE, TRUE, TRUE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
         {FALSE, FALSE, FALSE, g.barShadowColor, g.barHighlightColor, g.barFaceColor, g.barShadowColor},
-        {FALSE, FALSE, TRUE, kControlsPaperColor, kControlsPaperColor, kControlsPaperColor, kControlsPaperColor},
+        {FALSE, FALSE, TRUE, kThemePaperColor, kThemePaperColor, kThemePaperColor, kThemePaperColor},
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kControlsPaper);
+        dib.Fill(kThemePaper);
         theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(0, 0, 40, 24), c.active, c.highlighted, c.separator);
-        EXPECT_EQ(ControlsSample(dib, 0, 0), c.outer) << c.active << c.highlighted << c.separator;
-        EXPECT_EQ(ControlsSample(dib, 1, 1), c.inner) << c.active << c.highlighted << c.separator;
-        EXPECT_EQ(ControlsSample(dib, 20, 12), c.middle) << c.active << c.highlighted << c.separator;
-        EXPECT_EQ(ControlsSample(dib, 0, 12), c.left) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(SampleColor(dib, 0, 0), c.outer) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(SampleColor(dib, 1, 1), c.inner) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(SampleColor(dib, 20, 12), c.middle) << c.active << c.highlighted << c.separator;
+        EXPECT_EQ(SampleColor(dib, 0, 12), c.left) << c.active << c.highlighted << c.separator;
     }
-    EXPECT_EQ(ControlsSample(dib, 38, 12), g.barShadowColor);  // the separator strip
-    EXPECT_EQ(ControlsSample(dib, 39, 12), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 38, 12), g.barShadowColor);  // the separator strip
+    EXPECT_EQ(SampleColor(dib, 39, 12), g.barHighlightColor);
 }
 
 TEST_F(VisualManagerControlParts, TabControlBorderIsOpenOnOneSide)
@@ -447,14 +416,14 @@ TEST_F(VisualManagerControlParts, TabControlBorderIsOpenOnOneSide)
     CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
     for (const Case& c : cases)
     {
-        dib.Fill(kControlsPaper);
+        dib.Fill(kThemePaper);
         ControlsWindow<CZUVITabCtrl> tabs(WC_TABCONTROL, c.style);
         ASSERT_NE(tabs.GetSafeHwnd(), nullptr);
         CPen* pOld = dc.SelectObject(&pen);
         theme.OnDrawTabCtrlBorder(&dc, &tabs, CRect(5, 2, 32, 22));
         dc.SelectObject(pOld);
-        EXPECT_EQ(ControlsSample(dib, c.drawn.x, c.drawn.y), RGB(0, 0, 255)) << c.style;
-        EXPECT_EQ(ControlsSample(dib, c.open.x, c.open.y), kControlsPaperColor) << c.style;
+        EXPECT_EQ(SampleColor(dib, c.drawn.x, c.drawn.y), RGB(0, 0, 255)) << c.style;
+        EXPECT_EQ(SampleColor(dib, c.open.x, c.open.y), kThemePaperColor) << c.style;
     }
 }
 

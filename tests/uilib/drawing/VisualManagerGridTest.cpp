@@ -1,6 +1,6 @@
 // The base look of the grid and framed boxes.
 
-#include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -9,14 +9,6 @@
 
 namespace
 {
-constexpr COLORREF kGridPaper = RGB(0xFE, 0, 0xFE);
-
-COLORREF GridSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
 // Keeps the display settings a test changes and puts them back. The bar colours differ from the
 // button colours here (the system gives both the same), so that answers show which set was taken;
 // the brushes keep the system's colours.
@@ -64,14 +56,14 @@ TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
     {
         GridLook look;
         BOOL bSelected, bActive, bAlternate;
-        COLORREF fill;  // kGridPaper: nothing drawn
+        COLORREF fill;  // kThemePaperColor: nothing drawn
         COLORREF answer;
     };
     const Case cases[] = {
         {{TRUE, FALSE}, TRUE, FALSE, FALSE, g.highlightColor, g.highlightTextColor},
         {{FALSE, FALSE}, TRUE, FALSE, FALSE, g.buttonFaceColor, g.buttonTextColor},
         {{FALSE, TRUE}, TRUE, FALSE, FALSE, m_barFace, g.barTextColor},
-        {{TRUE, FALSE}, FALSE, FALSE, FALSE, kGridPaper, kNoColor},
+        {{TRUE, FALSE}, FALSE, FALSE, FALSE, kThemePaperColor, kNoColor},
         {{TRUE, FALSE}, FALSE, FALSE, TRUE, clrAlternate, kNoColor},
         {{TRUE, FALSE}, TRUE, TRUE, FALSE, g.windowColor, kNoColor},
     };
@@ -83,11 +75,11 @@ TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
         grid.SetControlBarColors(c.look.bBarColors);
         grid.SetAlternateRowColor(clrAlternate);
         DibDC dib(10, 10);
-        dib.Fill(kGridPaper);
+        dib.Fill(kThemePaper);
         EXPECT_EQ(m_theme.OnFillGridItem(&grid, &dib.Cdc(), CRect(0, 0, 10, 10), c.bSelected, c.bActive,
                                          c.bAlternate),
                   c.answer);
-        EXPECT_EQ(GridSample(dib, 5, 5), c.fill);
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.fill);
     }
 
     // An unfocused selected item is drawn on the face, yet its text colour is the hot-light colour.
@@ -110,18 +102,18 @@ TEST_F(VisualManagerGridTest, SelectionAndGroupRowsFollowFocus)
     const CRect rect(0, 0, 10, 10);
 
     EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&focused, &dib.Cdc(), rect, TRUE, FALSE), g.highlightTextColor);
-    EXPECT_EQ(GridSample(dib, 5, 5), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.highlightColor);
     EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&unfocused, &dib.Cdc(), rect, TRUE, FALSE), g.highlightColor);
-    EXPECT_EQ(GridSample(dib, 5, 5), g.buttonFaceColor);
-    dib.Fill(kGridPaper);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.buttonFaceColor);
+    dib.Fill(kThemePaper);
     EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&unfocused, &dib.Cdc(), rect, FALSE, FALSE), kNoColor);
     EXPECT_EQ(m_theme.OnFillGridSelectionBackground(&unfocused, &dib.Cdc(), rect, FALSE, TRUE), g.highlightColor);
-    EXPECT_EQ(GridSample(dib, 5, 5), kGridPaper);
+    EXPECT_EQ(SampleColor(dib, 5, 5), kThemePaperColor);
 
     EXPECT_EQ(m_theme.OnFillGridGroupRowBackground(&focused, &dib.Cdc(), rect, TRUE), g.highlightTextColor);
-    EXPECT_EQ(GridSample(dib, 5, 5), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.highlightColor);
     EXPECT_EQ(m_theme.OnFillGridGroupRowBackground(&unfocused, &dib.Cdc(), rect, FALSE), g.windowTextColor);
-    EXPECT_EQ(GridSample(dib, 5, 5), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.buttonFaceColor);
 
     // On few colours a selected row's expand box turns to the highlight text.
     CZUVIGridRow row;
@@ -147,9 +139,9 @@ TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
     EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onBar), RGB(194, 97, 0));
     DibDC indent(4, 4);
     m_theme.OnFillGridRowLeftOffset(&onBar, &indent.Cdc(), CRect(0, 0, 4, 4));
-    EXPECT_EQ(GridSample(indent, 1, 1), g.barShadowColor);
+    EXPECT_EQ(SampleColor(indent, 1, 1), g.barShadowColor);
     m_theme.OnFillGridRowLeftOffset(&onDialog, &indent.Cdc(), CRect(0, 0, 4, 4));
-    EXPECT_EQ(GridSample(indent, 1, 1), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(indent, 1, 1), g.buttonShadowColor);
 
     ZUVIGlobalData.bitsPerPixel = 8;
     EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onDialog), g.buttonShadowColor);
@@ -160,13 +152,13 @@ TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
 TEST_F(VisualManagerGridTest, SelectAllMarkerIsTheLowerRightTriangle)
 {
     DibDC dib(20, 20);
-    dib.Fill(kGridPaper);
+    dib.Fill(kThemePaper);
     m_theme.OnDrawGridSelectAllMarkerEx(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
-    EXPECT_EQ(GridSample(dib, 17, 17), g.buttonShadowColor);
-    EXPECT_EQ(GridSample(dib, 2, 2), kGridPaper);
+    EXPECT_EQ(SampleColor(dib, 17, 17), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 2, 2), kThemePaperColor);
     // The clip is gone afterwards.
     dib.Cdc().FillSolidRect(CRect(0, 0, 20, 20), RGB(1, 2, 3));
-    EXPECT_EQ(GridSample(dib, 2, 2), RGB(1, 2, 3));
+    EXPECT_EQ(SampleColor(dib, 2, 2), RGB(1, 2, 3));
 }
 
 TEST_F(VisualManagerGridTest, CaptionRowLinesTakeTheGridsColoursWhenSet)
@@ -185,13 +177,13 @@ TEST_F(VisualManagerGridTest, CaptionRowLinesTakeTheGridsColoursWhenSet)
     for (const Case& c : cases) {
         grid.SetCaptionRowLineColors(c.vert, c.horz);
         DibDC dib(30, 20);
-        dib.Fill(kGridPaper);
+        dib.Fill(kThemePaper);
         EXPECT_EQ(m_theme.OnFillGridCaptionRow(&grid, &dib.Cdc(), CRect(0, 0, 20, 10)), g.barTextColor);
-        EXPECT_EQ(GridSample(dib, 5, 5), m_barFace);
-        EXPECT_EQ(GridSample(dib, 20, 5), c.expectVert);
-        EXPECT_EQ(GridSample(dib, 5, 0), c.expectHorz);
-        EXPECT_EQ(GridSample(dib, 5, 9), c.expectHorz);
-        EXPECT_EQ(GridSample(dib, 5, 12), kGridPaper);
+        EXPECT_EQ(SampleColor(dib, 5, 5), m_barFace);
+        EXPECT_EQ(SampleColor(dib, 20, 5), c.expectVert);
+        EXPECT_EQ(SampleColor(dib, 5, 0), c.expectHorz);
+        EXPECT_EQ(SampleColor(dib, 5, 9), c.expectHorz);
+        EXPECT_EQ(SampleColor(dib, 5, 12), kThemePaperColor);
     }
 }
 
@@ -209,9 +201,9 @@ TEST_F(VisualManagerGridTest, DataBarLookFollowsTheWindowColour)
         ZUVIGlobalData.windowColor = c.window;
         DibDC dib(20, 10);
         m_theme.OnDrawGridDataBar(nullptr, &dib.Cdc(), CRect(0, 0, 20, 10));
-        EXPECT_EQ(GridSample(dib, 10, 5), c.fill);
-        EXPECT_EQ(GridSample(dib, 0, 0), c.frame);
-        EXPECT_EQ(GridSample(dib, 19, 9), c.frame);
+        EXPECT_EQ(SampleColor(dib, 10, 5), c.fill);
+        EXPECT_EQ(SampleColor(dib, 0, 0), c.frame);
+        EXPECT_EQ(SampleColor(dib, 19, 9), c.frame);
     }
 }
 
@@ -220,16 +212,16 @@ TEST_F(VisualManagerGridTest, ClassicColumnHeaderItemIsADoubleRaisedFrame)
     m_theme.CloseThemeHandles();
     DibDC dib(20, 20);
     m_theme.OnDrawGridColumnHeaderItem(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
-    EXPECT_EQ(GridSample(dib, 10, 10), g.buttonFaceColor);
-    EXPECT_EQ(GridSample(dib, 0, 0), g.windowColor);
-    EXPECT_EQ(GridSample(dib, 19, 19), g.buttonTextColor);
-    EXPECT_EQ(GridSample(dib, 18, 18), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.windowColor);
+    EXPECT_EQ(SampleColor(dib, 19, 19), g.buttonTextColor);
+    EXPECT_EQ(SampleColor(dib, 18, 18), g.buttonShadowColor);
 
     // A selected chooser item is highlighted inside that frame.
     EXPECT_EQ(m_theme.OnDrawGridColumnChooserItem(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20), TRUE),
               g.highlightTextColor);
-    EXPECT_EQ(GridSample(dib, 10, 10), g.highlightColor);
-    EXPECT_EQ(GridSample(dib, 0, 0), g.windowColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.windowColor);
 }
 
 TEST_F(VisualManagerGridTest, ColourSetAndColourPair)
@@ -251,20 +243,13 @@ TEST_F(VisualManagerGridTest, ColourSetAndColourPair)
     colors.m_clrLineLight = RGB(4, 5, 6);
     DibDC dib(4, 4);
     m_theme.OnFillColorPairRect(nullptr, &dib.Cdc(), CRect(0, 0, 4, 4), colors, TRUE);
-    EXPECT_EQ(GridSample(dib, 1, 1), RGB(1, 2, 3));
+    EXPECT_EQ(SampleColor(dib, 1, 1), RGB(1, 2, 3));
     m_theme.OnFillColorPairRect(nullptr, &dib.Cdc(), CRect(0, 0, 4, 4), colors, FALSE);
-    EXPECT_EQ(GridSample(dib, 1, 1), RGB(4, 5, 6));
+    EXPECT_EQ(SampleColor(dib, 1, 1), RGB(4, 5, 6));
 }
 
 TEST_F(VisualManagerGridTest, ItemTextIsDrawnOnlyWhereTheItemMayPaint)
 {
-    auto inkedPixels = [](const DibDC& dib, COLORREF ink) {
-        int count = 0;
-        for (int y = 0; y < dib.Height(); ++y)
-            for (int x = 0; x < dib.Width(); ++x)
-                count += GridSample(dib, x, y) == ink;
-        return count;
-    };
     struct Case
     {
         CRect clip;
@@ -275,10 +260,10 @@ TEST_F(VisualManagerGridTest, ItemTextIsDrawnOnlyWhereTheItemMayPaint)
         CZUVIGridItem item;
         item.SetRects(CRect(0, 0, 60, 20), c.clip);
         DibDC dib(60, 20);
-        dib.Fill(kGridPaper);
+        dib.Fill(kThemePaper);
         dib.Cdc().SetBkMode(OPAQUE);
         m_theme.OnDrawItemTextInWindowFont(nullptr, &dib.Cdc(), &item, L"WWW", TRUE);
-        EXPECT_EQ(inkedPixels(dib, g.hotLightColor) > 0, c.drawn);
+        EXPECT_EQ(CountColor(dib, g.hotLightColor) > 0, c.drawn);
         EXPECT_EQ(dib.Cdc().GetTextColor(), c.drawn ? g.hotLightColor : COLORREF(0));
     }
 }

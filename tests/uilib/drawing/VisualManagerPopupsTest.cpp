@@ -1,6 +1,6 @@
 // The base look of popup windows, text editors and the planner.
 
-#include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -11,15 +11,6 @@
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-COLORREF PopupsSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-}  // namespace
 
 TEST(VisualManagerPopups, EditorSelectionUsesTheLighterPairWithoutFocus)
 {
@@ -36,7 +27,7 @@ TEST(VisualManagerPopups, EditorSelectionUsesTheLighterPairWithoutFocus)
 TEST(VisualManagerPopups, HighlightedPlannerCaptionTextSitsOnAHighlightBox)
 {
     DibDC dib(60, 20);
-    dib.Fill(0x00FE00FE);
+    dib.Fill(kThemePaper);
     CZUVIVisualManager theme(TRUE);
     CDC& dc = dib.Cdc();
     dc.SetTextColor(RGB(1, 2, 3));
@@ -44,8 +35,8 @@ TEST(VisualManagerPopups, HighlightedPlannerCaptionTextSitsOnAHighlightBox)
                                                       TRUE)),
               RGB(1, 2, 3));
     EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));  // restored
-    EXPECT_EQ(PopupsSample(dib, 1, 1), ZUVIGlobalData.highlightColor);
-    EXPECT_EQ(PopupsSample(dib, 50, 10), RGB(0xFE, 0, 0xFE));  // the box is only as wide as the text
+    EXPECT_EQ(SampleColor(dib, 1, 1), ZUVIGlobalData.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 50, 10), kThemePaperColor);  // the box is only as wide as the text
 }
 
 TEST(VisualManagerPopups, PopupButtonBorderIsRaised)
@@ -53,24 +44,15 @@ TEST(VisualManagerPopups, PopupButtonBorderIsRaised)
     DibDC dib(20, 20);
     CZUVIVisualManager theme(TRUE);
     theme.OnDrawPopupWindowButtonBorder(&dib.Cdc(), CRect(0, 0, 20, 20), nullptr);
-    EXPECT_EQ(PopupsSample(dib, 0, 0), ZUVIGlobalData.barLightColor);
-    EXPECT_EQ(PopupsSample(dib, 19, 19), ZUVIGlobalData.barDarkShadowColor);
-    EXPECT_EQ(PopupsSample(dib, 1, 1), ZUVIGlobalData.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), ZUVIGlobalData.barLightColor);
+    EXPECT_EQ(SampleColor(dib, 19, 19), ZUVIGlobalData.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 1, 1), ZUVIGlobalData.barHighlightColor);
 }
 
-class VisualManagerPopupsDraw : public ::testing::Test
+class VisualManagerPopupsDraw : public ThemePaperTest<40, 30>
 {
 protected:
-    VisualManagerPopupsDraw() { dib.Fill(kPaper); }
-    COLORREF At(int x, int y) const { return PopupsSample(dib, x, y); }
-
-    static constexpr DWORD kPaper = 0x00FE00FE;
-    static constexpr COLORREF kPaperColor = RGB(0xFE, 0, 0xFE);
     static constexpr COLORREF kUnset = 0xFF000000;
-    DibDC dib{40, 30};
-    CDC& dc = dib.Cdc();
-    CZUVIVisualManager theme{TRUE};
-    const CZUVIGlobalData& g = ZUVIGlobalData;
 };
 
 TEST_F(VisualManagerPopupsDraw, CaptionReachesOverTheTailAndSmallCaptionsWithoutGripperUseTheBackground)
@@ -79,16 +61,16 @@ TEST_F(VisualManagerPopupsDraw, CaptionReachesOverTheTailAndSmallCaptionsWithout
     popup.SetTail(CZUVIPopupWindow::TailLeft, 6);
     EXPECT_EQ(theme.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 30, 20), &popup), g.captionTextColor);
     EXPECT_EQ(At(4, 15), g.activeCaptionColor);
-    EXPECT_EQ(At(3, 15), kPaperColor);
-    EXPECT_EQ(At(10, 9), kPaperColor);
+    EXPECT_EQ(At(3, 15), kThemePaperColor);
+    EXPECT_EQ(At(10, 9), kThemePaperColor);
 
-    dib.Fill(kPaper);
+    dib.Fill(kThemePaper);
     popup.SetTail(CZUVIPopupWindow::TailTopCenter, 6);
     theme.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 30, 20), &popup);
     EXPECT_EQ(At(15, 4), g.activeCaptionColor);
-    EXPECT_EQ(At(9, 15), kPaperColor);
+    EXPECT_EQ(At(9, 15), kThemePaperColor);
 
-    dib.Fill(kPaper);
+    dib.Fill(kThemePaper);
     popup.SetSmallCaption(TRUE, FALSE);
     EXPECT_EQ(theme.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 30, 20), &popup), g.barTextColor);
     EXPECT_EQ(At(15, 15), g.barFaceColor);
@@ -147,18 +129,18 @@ TEST_F(VisualManagerPopupsDraw, PlannerCaptions)
     // A month view's plain day has no caption.
     EXPECT_EQ(theme.OnFillPlannerCaption(&dc, &month, CRect(0, 0, 40, 20), FALSE, FALSE, FALSE, TRUE),
               g.buttonTextColor);
-    EXPECT_EQ(At(5, 5), kPaperColor);
+    EXPECT_EQ(At(5, 5), kThemePaperColor);
 
     EXPECT_EQ(theme.OnFillPlannerCaption(&dc, &day, CRect(0, 0, 40, 20), FALSE, TRUE, FALSE, TRUE),
               g.highlightTextColor);
     EXPECT_EQ(At(5, 18), g.highlightColor);
-    EXPECT_EQ(At(0, 0), kPaperColor);
+    EXPECT_EQ(At(0, 0), kThemePaperColor);
     EXPECT_EQ(At(5, 19), g.buttonShadowColor);
 
-    dib.Fill(kPaper);
+    dib.Fill(kThemePaper);
     theme.OnFillPlannerCaption(&dc, &month, CRect(0, 0, 40, 20), FALSE, TRUE, TRUE, TRUE);
     EXPECT_EQ(At(5, 18), g.highlightColor);
-    EXPECT_EQ(At(5, 19), kPaperColor);  // no line
+    EXPECT_EQ(At(5, 19), kThemePaperColor);  // no line
 
     theme.OnFillPlannerCaption(&dc, nullptr, CRect(0, 0, 40, 20), TRUE, FALSE, TRUE, TRUE);
     EXPECT_EQ(At(5, 19), g.barShadowColor);  // today keeps its line
@@ -169,9 +151,9 @@ TEST_F(VisualManagerPopupsDraw, CaptionTextBoxNeverOutgrowsTheRect)
     theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 12, 20), L"a rather long caption", RGB(0, 0, 0),
                                    DT_LEFT, TRUE);
     // The box starts inside the rect's 1-pixel margin and is as wide as the rect.
-    EXPECT_EQ(At(0, 1), kPaperColor);
+    EXPECT_EQ(At(0, 1), kThemePaperColor);
     EXPECT_EQ(At(12, 1), g.highlightColor);
-    EXPECT_EQ(At(13, 1), kPaperColor);
+    EXPECT_EQ(At(13, 1), kThemePaperColor);
 }
 
 TEST_F(VisualManagerPopupsDraw, PlannerBackgroundByViewKindAndWorkingTime)
@@ -216,11 +198,11 @@ TEST_F(VisualManagerPopupsDraw, TimeLineLiesAlongTheTimeAxis)
     theme.OnDrawPlannerTimeLine(&dc, &schedule, CRect(5, 5, 15, 25));
     EXPECT_EQ(At(10, 10), g.activeCaptionColor);
     EXPECT_EQ(At(15, 10), g.barShadowColor);
-    EXPECT_EQ(At(10, 25), kPaperColor);
+    EXPECT_EQ(At(10, 25), kThemePaperColor);
 
     theme.OnDrawPlannerTimeLine(&dc, nullptr, CRect(20, 5, 30, 25));
     EXPECT_EQ(At(25, 25), g.barShadowColor);
-    EXPECT_EQ(At(30, 10), kPaperColor);
+    EXPECT_EQ(At(30, 10), kThemePaperColor);
 }
 
 TEST_F(VisualManagerPopupsDraw, OutlineButtonIsCyan)
@@ -317,11 +299,11 @@ TEST(VisualManagerGrid, PlainAnswersAndFrames)
     EXPECT_EQ(theme.GetItemTextColorByState(FALSE), g.barTextColor);
 
     DibDC dib(20, 20);
-    dib.Fill(0x00FE00FE);
+    dib.Fill(kThemePaper);
     EXPECT_EQ(theme.OnDrawGridColumnChooserItem(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20), FALSE), kNoColor);
     theme.OnDrawGridSelectionBorder(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
-    EXPECT_EQ(PopupsSample(dib, 0, 0), g.buttonDarkShadowColor);
-    EXPECT_EQ(PopupsSample(dib, 1, 1), g.buttonDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.buttonDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 1, 1), g.buttonDarkShadowColor);
 }
 
 TEST(VisualManagerControls, MenuMetricsAndFrameActiveState)
@@ -363,16 +345,16 @@ TEST(VisualManagerRibbon, PlainAnswersAndFills)
     EXPECT_TRUE(theme.IsDialogBackgroundWhite());
 
     DibDC dib(20, 20);
-    dib.Fill(0x00FE00FE);
+    dib.Fill(kThemePaper);
     EXPECT_EQ(theme.OnFillRibbonArea(&dib.Cdc(), CRect(0, 0, 20, 20)), g.barTextColor);
-    EXPECT_EQ(PopupsSample(dib, 10, 10), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.barFaceColor);
     theme.OnDrawColorBox(&dib.Cdc(), nullptr, nullptr, CRect(0, 0, 20, 20), FALSE, TRUE);
-    EXPECT_EQ(PopupsSample(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
     // A panel background under a white-dialog theme is white.
     if (!g.IsHighContrastMode())
     {
         theme.OnFillPanelBackground(&dib.Cdc(), nullptr, CRect(0, 0, 20, 20));
-        EXPECT_EQ(PopupsSample(dib, 10, 10), RGB(255, 255, 255));
+        EXPECT_EQ(SampleColor(dib, 10, 10), RGB(255, 255, 255));
     }
 }
 

@@ -1,6 +1,6 @@
 // The base look of property lists, splitters, the date-time button and the info box colours.
 
-#include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/chart/ZUVIChartColors.h"
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/controls/ZUVICalendarColors.h"
@@ -17,25 +17,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
+class VisualManagerPropLists : public ThemePaperTest<24, 24>
 {
-constexpr DWORD kPropPaper = 0x00FE00FE;
-
-COLORREF PropSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-}  // namespace
-
-class VisualManagerPropLists : public ::testing::Test
-{
-protected:
-    VisualManagerPropLists() { dib.Fill(kPropPaper); }
-    DibDC dib{24, 24};
-    CDC& dc = dib.Cdc();
-    CZUVIVisualManager theme{TRUE};
-    const CZUVIGlobalData& g = ZUVIGlobalData;
 };
 
 TEST_F(VisualManagerPropLists, InfoBoxFillsOnlyUnsetColours)
@@ -55,16 +38,16 @@ TEST_F(VisualManagerPropLists, InfoBoxFillsOnlyUnsetColours)
 TEST_F(VisualManagerPropLists, SplitterBorderAndBar)
 {
     theme.OnDrawSplitterBorder(&dc, nullptr, CRect(0, 0, 24, 24));
-    EXPECT_EQ(PropSample(dib, 0, 0), g.barShadowColor);
-    EXPECT_EQ(PropSample(dib, 23, 23), g.barHighlightColor);
-    EXPECT_EQ(PropSample(dib, 1, 1), g.barFaceColor);
-    EXPECT_EQ(dib.Pixel(2, 2) & 0xFFFFFF, kPropPaper);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 23, 23), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 1, 1), g.barFaceColor);
+    EXPECT_EQ(dib.Pixel(2, 2) & 0xFFFFFF, kThemePaper);
 
     CRect bar(4, 4, 10, 20);
     theme.OnDrawSplitterBar(&dc, nullptr, bar);
     EXPECT_EQ(bar, CRect(3, 4, 11, 20));
-    EXPECT_EQ(PropSample(dib, 6, 10), g.barFaceColor);
-    EXPECT_EQ(PropSample(dib, 3, 10), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 6, 10), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 3, 10), g.barHighlightColor);
 }
 
 TEST_F(VisualManagerPropLists, SplitterBorderFollowsTheSplittersBorderWidth)
@@ -72,30 +55,30 @@ TEST_F(VisualManagerPropLists, SplitterBorderFollowsTheSplittersBorderWidth)
     CZUVISplitterWnd splitter;
     splitter.SetBorderStyle(1);
     theme.OnDrawSplitterBorder(&dc, &splitter, CRect(0, 0, 24, 24));
-    EXPECT_EQ(PropSample(dib, 0, 0), g.barShadowColor);
-    EXPECT_EQ(dib.Pixel(1, 1) & 0xFFFFFF, kPropPaper);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(dib.Pixel(1, 1) & 0xFFFFFF, kThemePaper);
 
-    dib.Fill(kPropPaper);
+    dib.Fill(kThemePaper);
     splitter.SetBorderStyle(0);
     theme.OnDrawSplitterBorder(&dc, &splitter, CRect(0, 0, 24, 24));
-    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kPropPaper);
+    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerPropLists, ExpandBoxStrokeOnlyWhenTallEnough)
 {
     theme.OnDrawPropListExpandBox(&dc, nullptr, CRect(0, 0, 14, 14));  // 10 high once shrunk: the dot only
     const COLORREF ink = g.grayTextColor;
-    EXPECT_EQ(PropSample(dib, 7, 5), ink);
-    EXPECT_NE(PropSample(dib, 7, 9), ink);
+    EXPECT_EQ(SampleColor(dib, 7, 5), ink);
+    EXPECT_NE(SampleColor(dib, 7, 9), ink);
     theme.OnDrawPropListExpandBox(&dc, nullptr, CRect(0, 0, 20, 20));
-    EXPECT_EQ(PropSample(dib, 10, 10), ink);
+    EXPECT_EQ(SampleColor(dib, 10, 10), ink);
 }
 
 TEST_F(VisualManagerPropLists, InactiveCaptionAreaAnswersItsTextColour)
 {
     EXPECT_EQ(theme.OnFillInactiveCaptionArea(&dc, CRect(0, 0, 24, 24)), g.inactiveCaptionTextColor);
-    EXPECT_EQ(PropSample(dib, 10, 10), g.inactiveCaptionColor);
-    EXPECT_EQ(PropSample(dib, 0, 0), g.inactiveBorderColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.inactiveCaptionColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.inactiveBorderColor);
 }
 
 TEST_F(VisualManagerPropLists, EitherLookFlagTurnsTheListToBarColours)
@@ -115,12 +98,12 @@ TEST_F(VisualManagerPropLists, EitherLookFlagTurnsTheListToBarColours)
         EXPECT_EQ(theme.GetPropListLineColor(c.list), c.barColours ? g.barDarkShadowColor : g.buttonDarkShadowColor);
         EXPECT_EQ(theme.OnFillPropListExpandBoxArea(&dc, c.list, CRect(0, 0, 24, 24)),
                   c.barColours ? g.barShadowColor : g.buttonShadowColor);
-        EXPECT_EQ(PropSample(dib, 5, 5), c.barColours ? g.barFaceColor : g.buttonFaceColor);
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.barColours ? g.barFaceColor : g.buttonFaceColor);
         EXPECT_EQ(theme.OnFillPropListSelectedItem(&dc, nullptr, c.list, CRect(0, 0, 24, 24), FALSE),
                   c.barColours ? g.barTextColor : g.buttonTextColor);
         theme.OnFillPropListCommandsArea(&dc, c.list, CRect(0, 0, 24, 24));
         // Without a list the commands area is part of a bar.
-        EXPECT_EQ(PropSample(dib, 5, 5), c.barColours || c.list == nullptr ? g.barFaceColor : g.buttonFaceColor);
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.barColours || c.list == nullptr ? g.barFaceColor : g.buttonFaceColor);
     }
 }
 
@@ -129,7 +112,7 @@ TEST_F(VisualManagerPropLists, DisabledPropertyTextIsGreyFocusedOrNot)
     CZUVIProp prop;
     prop.Enable(FALSE);
     EXPECT_EQ(theme.OnFillPropListSelectedItem(&dc, &prop, nullptr, CRect(0, 0, 24, 24), TRUE), g.grayTextColor);
-    EXPECT_EQ(PropSample(dib, 5, 5), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.highlightColor);
     EXPECT_EQ(theme.OnFillPropListSelectedItem(&dc, &prop, nullptr, CRect(0, 0, 24, 24), FALSE), g.grayTextColor);
     prop.Enable(TRUE);
     EXPECT_EQ(theme.OnFillPropListSelectedItem(&dc, &prop, nullptr, CRect(0, 0, 24, 24), TRUE), g.highlightTextColor);
@@ -140,17 +123,17 @@ TEST_F(VisualManagerPropLists, ExpandBoxOfABarLookListIsFilledInBarHighlight)
     CZUVIPropList bar;
     bar.SetControlBarColors(TRUE);
     theme.OnDrawPropListExpandBox(&dc, &bar, CRect(0, 0, 20, 20));
-    EXPECT_EQ(PropSample(dib, 6, 10), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 6, 10), g.barHighlightColor);
     // The stroke stops 4 pixels above the shrunk box's bottom.
-    EXPECT_EQ(PropSample(dib, 10, 14), g.grayTextColor);
-    EXPECT_NE(PropSample(dib, 10, 15), g.grayTextColor);
+    EXPECT_EQ(SampleColor(dib, 10, 14), g.grayTextColor);
+    EXPECT_NE(SampleColor(dib, 10, 15), g.grayTextColor);
 }
 
 TEST_F(VisualManagerPropLists, UnthemedButtonsDrawFromTheirState)
 {
     theme.CloseThemeHandles();
     theme.OnDrawPropListComboButton(&dc, CRect(0, 0, 24, 24), nullptr, TRUE);
-    EXPECT_EQ(PropSample(dib, 2, 2), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 2, 2), g.barFaceColor);
 
     struct Case
     {
@@ -163,7 +146,7 @@ TEST_F(VisualManagerPropLists, UnthemedButtonsDrawFromTheirState)
         EXPECT_EQ(theme.OnDrawPropListBrowseButton(&dc, CRect(0, 0, 24, 24), nullptr, c.barLook, c.enabled, FALSE,
                                                    FALSE),
                   c.text);
-        EXPECT_EQ(PropSample(dib, 12, 12), c.face);
+        EXPECT_EQ(SampleColor(dib, 12, 12), c.face);
     }
 }
 
@@ -176,13 +159,13 @@ TEST_F(VisualManagerPropLists, DateTimeButtonOnGlassIsOpaqueAndFramedByState)
         theme.OnDrawDateTimeDropButton(&dc, CRect(0, 0, 24, 24), FALSE, TRUE, FALSE, nullptr);
     }
     EXPECT_EQ(dib.Pixel(0, 0) >> 24, 0xFFu);
-    EXPECT_EQ(PropSample(dib, 0, 0), g.buttonShadowColor);
-    EXPECT_EQ(PropSample(dib, 3, 3), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 3, 3), g.buttonFaceColor);
     {
         CZUVIDrawOnGlass glass;
         theme.OnDrawDateTimeDropButton(&dc, CRect(0, 0, 24, 24), FALSE, FALSE, FALSE, nullptr);
     }
-    EXPECT_EQ(PropSample(dib, 0, 0), g.buttonHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.buttonHighlightColor);
 }
 
 TEST(VisualManagerColourSets, CalendarColoursFollowTheWindowState)

@@ -1,6 +1,6 @@
 // The base look of the caption bar, the Outlook-style bar and tabs, sampled in a DIB.
 
-#include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/controls/ZUVIButton.h"
@@ -13,23 +13,6 @@
 
 namespace
 {
-constexpr DWORD kTabsPaper = 0x00FE00FE;
-
-COLORREF TabsSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-int TabsCountOf(const DibDC& dib, COLORREF color)
-{
-    int n = 0;
-    for (int y = 0; y < dib.Height(); ++y)
-        for (int x = 0; x < dib.Width(); ++x)
-            n += TabsSample(dib, x, y) == color;
-    return n;
-}
-
 // A tab window with the layout results a test needs, set by hand.
 class TabsTestWnd : public CZUVITabWnd
 {
@@ -70,20 +53,14 @@ private:
 };
 }  // namespace
 
-class VisualManagerTabs : public ::testing::Test
+class VisualManagerTabs : public ThemePaperTest<40, 24>
 {
-protected:
-    VisualManagerTabs() { dib.Fill(kTabsPaper); }
-    DibDC dib{40, 24};
-    CDC& dc = dib.Cdc();
-    CZUVIVisualManager theme{TRUE};
-    const CZUVIGlobalData& g = ZUVIGlobalData;
 };
 
 TEST_F(VisualManagerTabs, CaptionBarButtonOutsideMessageModeDrawsNothing)
 {
     EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, CRect(0, 0, 40, 24), FALSE, TRUE, FALSE), kNoColor);
-    EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24);
+    EXPECT_EQ(CountColor(dib, kThemePaperColor), 40 * 24);
 }
 
 TEST_F(VisualManagerTabs, MessageBarButtonsAndText)
@@ -91,10 +68,10 @@ TEST_F(VisualManagerTabs, MessageBarButtonsAndText)
     CZUVICaptionBar bar;
     bar.SetMessageBarMode(TRUE);
     EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, TRUE), g.grayTextColor);
-    EXPECT_EQ(TabsSample(dib, 20, 12), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 20, 12), g.barFaceColor);
     EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, FALSE), g.barTextColor);
     theme.OnDrawCaptionBarButtonBorder(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE);
-    EXPECT_EQ(TabsSample(dib, 0, 0), g.barHighlightColor);  // a message bar's buttons stay raised
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barHighlightColor);  // a message bar's buttons stay raised
     if (!g.IsHighContrastMode())
     {
         EXPECT_EQ(theme.GetCaptionBarTextColor(&bar), ::GetSysColor(COLOR_INFOTEXT));
@@ -108,11 +85,11 @@ TEST_F(VisualManagerTabs, MessageAreaInItsOwnColour)
     const COLORREF own = RGB(250, 200, 100);
     bar.SetMessageAreaColor(own);
     theme.OnDrawCaptionBarInfoArea(&dc, &bar, CRect(0, 0, 40, 24));
-    EXPECT_EQ(TabsSample(dib, 20, 12), own);
-    EXPECT_EQ(TabsSample(dib, 0, 0), CZUVIDrawManager::ScaleColor(own, 80));
-    EXPECT_EQ(TabsSample(dib, 39, 23), CZUVIDrawManager::ScaleColor(own, 80));
+    EXPECT_EQ(SampleColor(dib, 20, 12), own);
+    EXPECT_EQ(SampleColor(dib, 0, 0), CZUVIDrawManager::ScaleColor(own, 80));
+    EXPECT_EQ(SampleColor(dib, 39, 23), CZUVIDrawManager::ScaleColor(own, 80));
     theme.OnDrawCaptionBarInfoArea(&dc, nullptr, CRect(0, 0, 40, 24));
-    EXPECT_EQ(TabsSample(dib, 20, 12), ::GetSysColor(g.IsHighContrastMode() ? COLOR_WINDOW : COLOR_INFOBK));
+    EXPECT_EQ(SampleColor(dib, 20, 12), ::GetSysColor(g.IsHighContrastMode() ? COLOR_WINDOW : COLOR_INFOBK));
 }
 
 TEST_F(VisualManagerTabs, NotchedLineWithoutANotchIsOneStraightLine)
@@ -121,8 +98,8 @@ TEST_F(VisualManagerTabs, NotchedLineWithoutANotchIsOneStraightLine)
     theme.OnDrawTabsNotchedLine(&dc, &tabs, CRect(0, 0, 40, 20), 6, CRect());
     const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
     for (int x = 0; x < 40; ++x)
-        EXPECT_EQ(TabsSample(dib, x, 17), line) << x;
-    EXPECT_EQ(TabsCountOf(dib, line), 40);
+        EXPECT_EQ(SampleColor(dib, x, 17), line) << x;
+    EXPECT_EQ(CountColor(dib, line), 40);
 }
 
 TEST_F(VisualManagerTabs, NotchedLineRisesUnderTheActiveTab)
@@ -130,9 +107,9 @@ TEST_F(VisualManagerTabs, NotchedLineRisesUnderTheActiveTab)
     TabsTestWnd tabs;
     theme.OnDrawTabsNotchedLine(&dc, &tabs, CRect(0, 0, 40, 20), 10, CRect(15, 0, 25, 20));
     const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
-    EXPECT_EQ(TabsSample(dib, 20, 15 - 5), line);  // the notch's tip, l + 1 above the line
-    EXPECT_NE(TabsSample(dib, 20, 15), line);
-    EXPECT_EQ(TabsSample(dib, 2, 15), line);
+    EXPECT_EQ(SampleColor(dib, 20, 15 - 5), line);  // the notch's tip, l + 1 above the line
+    EXPECT_NE(SampleColor(dib, 20, 15), line);
+    EXPECT_EQ(SampleColor(dib, 2, 15), line);
 }
 
 TEST_F(VisualManagerTabs, NotchedLineOfAMirroredWindowIsMirrored)
@@ -142,8 +119,8 @@ TEST_F(VisualManagerTabs, NotchedLineOfAMirroredWindowIsMirrored)
     theme.OnDrawTabsNotchedLine(&dc, &tabs, CRect(0, 0, 40, 20), 10, CRect(5, 0, 15, 20));
     tabs.DestroyWindow();
     const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
-    EXPECT_EQ(TabsSample(dib, 30, 15 - 5), line);
-    EXPECT_NE(TabsSample(dib, 10, 15 - 5), line);
+    EXPECT_EQ(SampleColor(dib, 30, 15 - 5), line);
+    EXPECT_NE(SampleColor(dib, 10, 15 - 5), line);
 }
 
 TEST_F(VisualManagerTabs, NotchedLineUnderBottomTabsDipsTowardsThem)
@@ -151,19 +128,19 @@ TEST_F(VisualManagerTabs, NotchedLineUnderBottomTabsDipsTowardsThem)
     // A missing tab window is one in its default state: tabs at the bottom.
     theme.OnDrawTabsNotchedLine(&dc, nullptr, CRect(0, 2, 40, 22), 10, CRect(15, 0, 25, 20));
     const COLORREF line = theme.GetTabsNotchedLineColor(nullptr);
-    EXPECT_EQ(TabsSample(dib, 2, 7), line);
-    EXPECT_EQ(TabsSample(dib, 20, 7 + 5), line);
-    EXPECT_NE(TabsSample(dib, 20, 7), line);
+    EXPECT_EQ(SampleColor(dib, 2, 7), line);
+    EXPECT_EQ(SampleColor(dib, 20, 7 + 5), line);
+    EXPECT_NE(SampleColor(dib, 20, 7), line);
 }
 
 TEST_F(VisualManagerTabs, IndicatorShapes)
 {
     EXPECT_EQ(theme.OnDrawTabIndicator(&dc, nullptr, 5, CRect(0, 0, 8, 8), 0, FALSE, FALSE), 4);
-    EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24);
+    EXPECT_EQ(CountColor(dib, kThemePaperColor), 40 * 24);
     EXPECT_EQ(theme.OnDrawTabIndicator(&dc, nullptr, 1, CRect(0, 0, 8, 8), 0, TRUE, FALSE), 1);
-    EXPECT_EQ(TabsSample(dib, 4, 4), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 4, 4), g.highlightColor);
     EXPECT_EQ(theme.OnDrawTabIndicator(&dc, nullptr, 0, CRect(10, 0, 18, 8), 0, FALSE, FALSE), 0);
-    EXPECT_EQ(TabsSample(dib, 14, 4), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 14, 4), g.barShadowColor);
 }
 
 TEST_F(VisualManagerTabs, OutlookPageButtonBorderShrinksByItsFrames)
@@ -185,7 +162,7 @@ TEST_F(VisualManagerTabs, OutlookPageButtonBorderShrinksByItsFrames)
         CRect rect(0, 0, 40, 24);
         theme.OnDrawOutlookPageButtonBorder(&dc, rect, c.highlighted, c.pressed);
         EXPECT_EQ(rect, CRect(c.shrink, c.shrink, 40 - c.shrink, 24 - c.shrink));
-        EXPECT_EQ(TabsSample(dib, 0, 0), c.outerTopLeft);
+        EXPECT_EQ(SampleColor(dib, 0, 0), c.outerTopLeft);
     }
 }
 
@@ -194,11 +171,11 @@ TEST_F(VisualManagerTabs, TabButtonBorderMovesInWhenPushed)
     CRect rect(0, 0, 20, 20);
     theme.OnDrawTabButtonBorder(&dc, rect, nullptr, 1);
     EXPECT_EQ(rect, CRect(4, 4, 18, 18));
-    EXPECT_EQ(TabsSample(dib, 0, 0), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barDarkShadowColor);
     rect = CRect(0, 0, 20, 20);
     theme.OnDrawTabButtonBorder(&dc, rect, nullptr, 0);
     EXPECT_EQ(rect, CRect(2, 2, 18, 18));
-    EXPECT_EQ(TabsSample(dib, 0, 0), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barHighlightColor);
 }
 
 TEST_F(VisualManagerTabs, PlainAnswers)
@@ -234,19 +211,19 @@ TEST_F(VisualManagerTabs, ThreeDimensionalTabOutlineAndFill)
          g.barDarkShadowColor},
         {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, own, own, CZUVIDrawManager::ScaleColor(own, 120),
          CZUVIDrawManager::ScaleColor(own, 95)},
-        {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, kNoColor, RGB(0xFE, 0, 0xFE), g.barHighlightColor,
+        {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, kNoColor, kThemePaperColor, g.barHighlightColor,
          g.barDarkShadowColor},
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kTabsPaper);
+        dib.Fill(kThemePaper);
         TabsTestWnd tabs(CZUVITabWnd::STYLE_3D, c.location);
         tabs.AddTab(nullptr, L"");
         tabs.SetTabBkColor(0, c.own);
         theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, c.active, &tabs);
-        EXPECT_EQ(TabsSample(dib, 16, 12), c.inside) << c.location << c.active;
-        EXPECT_EQ(TabsSample(dib, 4, 10), c.left) << c.location << c.active;
-        EXPECT_EQ(TabsSample(dib, 30, 10), c.right) << c.location << c.active;
+        EXPECT_EQ(SampleColor(dib, 16, 12), c.inside) << c.location << c.active;
+        EXPECT_EQ(SampleColor(dib, 4, 10), c.left) << c.location << c.active;
+        EXPECT_EQ(SampleColor(dib, 30, 10), c.right) << c.location << c.active;
     }
 }
 
@@ -255,12 +232,12 @@ TEST_F(VisualManagerTabs, ActiveTabJoinsThePageAndOffStripTabsAreSkipped)
     TabsTestWnd tabs;
     tabs.AddTab(nullptr, L"");
     theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
-    EXPECT_EQ(TabsSample(dib, 16, 20), g.barFaceColor);  // below the tab, on the page side
+    EXPECT_EQ(SampleColor(dib, 16, 20), g.barFaceColor);  // below the tab, on the page side
 
-    dib.Fill(kTabsPaper);
+    dib.Fill(kThemePaper);
     tabs.SetStrip(CRect(0, 0, 12, 24));
     theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
-    EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24);
+    EXPECT_EQ(CountColor(dib, kThemePaperColor), 40 * 24);
 }
 
 TEST_F(VisualManagerTabs, WithoutTheInnerLineTheOutlineIsMidTone)
@@ -269,9 +246,9 @@ TEST_F(VisualManagerTabs, WithoutTheInnerLineTheOutlineIsMidTone)
     tabs.AddTab(nullptr, L"");
     theme.m_b3DTabsInnerLine = 0;
     theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
-    EXPECT_EQ(TabsSample(dib, 30, 10), g.barShadowColor);
-    EXPECT_EQ(TabsSample(dib, 4, 10), g.barShadowColor);
-    EXPECT_NE(TabsSample(dib, 29, 10), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 30, 10), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 4, 10), g.barShadowColor);
+    EXPECT_NE(SampleColor(dib, 29, 10), g.barShadowColor);
 }
 
 TEST_F(VisualManagerTabs, FlatTabIsATrapezoidInItsColour)
@@ -281,9 +258,9 @@ TEST_F(VisualManagerTabs, FlatTabIsATrapezoidInItsColour)
     tabs.AddTab(nullptr, L"");
     tabs.SetTabBkColor(0, own);
     theme.OnDrawTab(&dc, CRect(0, 0, 40, 20), 0, FALSE, &tabs);
-    EXPECT_EQ(TabsSample(dib, 20, 10), own);
-    EXPECT_EQ(TabsSample(dib, 1, 17), RGB(0xFE, 0, 0xFE));  // outside the slanted side near the far edge
-    EXPECT_EQ(TabsSample(dib, 3, 2), own);                  // inside it near the page
+    EXPECT_EQ(SampleColor(dib, 20, 10), own);
+    EXPECT_EQ(SampleColor(dib, 1, 17), kThemePaperColor);  // outside the slanted side near the far edge
+    EXPECT_EQ(SampleColor(dib, 3, 2), own);                  // inside it near the page
 }
 
 TEST_F(VisualManagerTabs, SpecialShapesDrawNoOutline)
@@ -293,26 +270,26 @@ TEST_F(VisualManagerTabs, SpecialShapesDrawNoOutline)
         TabsTestWnd tabs(style);
         tabs.AddTab(nullptr, L"");
         theme.OnDrawTab(&dc, CRect(4, 4, 30, 20), 0, TRUE, &tabs);
-        EXPECT_EQ(TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 40 * 24) << style;
+        EXPECT_EQ(CountColor(dib, kThemePaperColor), 40 * 24) << style;
     }
 }
 
 TEST_F(VisualManagerTabs, ContentTakesTheActiveTextColourAndForgetsTheTab)
 {
     DibDC wide(80, 24);
-    wide.Fill(kTabsPaper);
+    wide.Fill(kThemePaper);
     TabsTestWnd tabs;
     tabs.AddTab(nullptr, L"WWWW");
     const COLORREF red = RGB(255, 0, 0);
     tabs.SetActiveTabTextColor(red);
     theme.OnDrawTabContent(&wide.Cdc(), CRect(0, 0, 80, 24), 0, TRUE, &tabs, kNoColor);
-    EXPECT_GT(TabsCountOf(wide, red), 0);
+    EXPECT_GT(CountColor(wide, red), 0);
     EXPECT_EQ(theme.m_nCurrDrawedTab, -1);
 
-    wide.Fill(kTabsPaper);
+    wide.Fill(kThemePaper);
     theme.OnDrawTabContent(&wide.Cdc(), CRect(0, 0, 80, 24), 0, FALSE, &tabs, RGB(0, 0, 255));
-    EXPECT_EQ(TabsCountOf(wide, red), 0);
-    EXPECT_GT(TabsCountOf(wide, RGB(0, 0, 255)), 0);
+    EXPECT_EQ(CountColor(wide, red), 0);
+    EXPECT_GT(CountColor(wide, RGB(0, 0, 255)), 0);
 }
 
 TEST_F(VisualManagerTabs, ContentDrawsTheImageAndTheCloseButtonBeforeTheLabel)
@@ -323,18 +300,18 @@ TEST_F(VisualManagerTabs, ContentDrawsTheImageAndTheCloseButtonBeforeTheLabel)
     tabs.SetImageList(images.Handle());
     tabs.AddTab(nullptr, L"", 0);
     theme.OnDrawTabContent(&dc, CRect(0, 0, 40, 24), 0, FALSE, &tabs, kNoColor);
-    EXPECT_EQ(TabsSample(dib, 4, 4), green);  // left + 4, centred: 16 high in 24
-    EXPECT_EQ(TabsSample(dib, 19, 19), green);
-    EXPECT_EQ(TabsSample(dib, 3, 12), RGB(0xFE, 0, 0xFE));
+    EXPECT_EQ(SampleColor(dib, 4, 4), green);  // left + 4, centred: 16 high in 24
+    EXPECT_EQ(SampleColor(dib, 19, 19), green);
+    EXPECT_EQ(SampleColor(dib, 3, 12), kThemePaperColor);
 
-    dib.Fill(kTabsPaper);
+    dib.Fill(kThemePaper);
     TabsTestWnd closable;
     closable.SetTabCloseButtonMode(1);
     closable.AddTab(nullptr, L"");
     closable.SetCloseRect(0, CRect(24, 4, 40, 20));
     theme.OnDrawTabContent(&dc, CRect(0, 0, 40, 24), 0, TRUE, &closable, kNoColor);
-    EXPECT_GT(40 * 24 - TabsCountOf(dib, RGB(0xFE, 0, 0xFE)), 0);
-    EXPECT_EQ(TabsSample(dib, 30, 22), RGB(0xFE, 0, 0xFE));
+    EXPECT_GT(40 * 24 - CountColor(dib, kThemePaperColor), 0);
+    EXPECT_EQ(SampleColor(dib, 30, 22), kThemePaperColor);
 }
 
 TEST_F(VisualManagerTabs, IndicatorBandTakesTheTabColourOnItsStripSide)
@@ -342,15 +319,15 @@ TEST_F(VisualManagerTabs, IndicatorBandTakesTheTabColourOnItsStripSide)
     const COLORREF own = RGB(10, 200, 90);
     for (int location : {CZUVIBaseTabWnd::LOCATION_TOP, CZUVIBaseTabWnd::LOCATION_BOTTOM})
     {
-        dib.Fill(kTabsPaper);
+        dib.Fill(kThemePaper);
         TabsTestWnd tabs(CZUVITabWnd::STYLE_INDICATOR_BAND, location);
         tabs.AddTab(nullptr, L"");
         tabs.SetTabBkColor(0, own);
         theme.OnDrawTabContent(&dc, CRect(0, 0, 40, 24), 0, FALSE, &tabs, kNoColor);
         const int bandY = location == CZUVIBaseTabWnd::LOCATION_TOP ? 1 : 22;  // 4 high: max(3, 24 / 6)
-        EXPECT_EQ(TabsSample(dib, 20, bandY), own) << location;
-        EXPECT_EQ(TabsSample(dib, 1, bandY), RGB(0xFE, 0, 0xFE)) << location;
-        EXPECT_EQ(TabsCountOf(dib, own), 36 * 4) << location;
+        EXPECT_EQ(SampleColor(dib, 20, bandY), own) << location;
+        EXPECT_EQ(SampleColor(dib, 1, bandY), kThemePaperColor) << location;
+        EXPECT_EQ(CountColor(dib, own), 36 * 4) << location;
     }
 }
 
@@ -365,8 +342,8 @@ TEST_F(VisualManagerTabs, FillTabByStyle)
         COLORREF own, expected;
     };
     const Case cases[] = {
-        {CZUVITabWnd::STYLE_INDICATOR_BAND, TRUE, kNoColor, RGB(0xFE, 0, 0xFE)},
-        {CZUVITabWnd::STYLE_UNDERLINE, FALSE, kNoColor, RGB(0xFE, 0, 0xFE)},
+        {CZUVITabWnd::STYLE_INDICATOR_BAND, TRUE, kNoColor, kThemePaperColor},
+        {CZUVITabWnd::STYLE_UNDERLINE, FALSE, kNoColor, kThemePaperColor},
         {CZUVITabWnd::STYLE_OVERLAPPED_HOT, TRUE, kNoColor, g.windowColor},
         {CZUVITabWnd::STYLE_ROUNDED, TRUE, RGB(9, 9, 9), RGB(1, 2, 3)},
         {CZUVITabWnd::STYLE_OVERLAPPED, FALSE, kNoColor, RGB(1, 2, 3)},
@@ -374,12 +351,12 @@ TEST_F(VisualManagerTabs, FillTabByStyle)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kTabsPaper);
+        dib.Fill(kThemePaper);
         TabsTestWnd tabs(c.style);
         tabs.AddTab(nullptr, L"");
         tabs.SetTabBkColor(0, c.own);
         theme.OnFillTab(&dc, CRect(0, 0, 10, 10), &given, 0, c.active, &tabs);
-        EXPECT_EQ(TabsSample(dib, 5, 5), c.expected) << c.style;
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.expected) << c.style;
     }
 }
 
@@ -389,17 +366,17 @@ TEST_F(VisualManagerTabs, IndicatorUsesDialogColoursAndTheTabsOwnFill)
     tabs.AddTab(nullptr, L"");
     tabs.SetDialogControl(TRUE);
     EXPECT_EQ(theme.OnDrawTabIndicator(&dc, &tabs, 1, CRect(0, 0, 6, 6), 0, FALSE, FALSE), 1);
-    EXPECT_EQ(TabsSample(dib, 3, 3), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 3, 3), g.buttonShadowColor);
 
     const COLORREF own = RGB(200, 100, 0);
     tabs.SetTabBkColor(0, own);
     theme.OnDrawTabIndicator(&dc, &tabs, 1, CRect(10, 0, 22, 12), 0, FALSE, FALSE);
-    EXPECT_EQ(TabsSample(dib, 10, 0), RGB(0xFE, 0, 0xFE));  // a normal tab's cell shrinks by 2
-    EXPECT_EQ(TabsSample(dib, 12, 2), g.buttonShadowColor);
-    EXPECT_EQ(TabsSample(dib, 16, 6), own);
+    EXPECT_EQ(SampleColor(dib, 10, 0), kThemePaperColor);  // a normal tab's cell shrinks by 2
+    EXPECT_EQ(SampleColor(dib, 12, 2), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 16, 6), own);
     theme.OnDrawTabIndicator(&dc, &tabs, 1, CRect(24, 0, 36, 12), 0, TRUE, FALSE);
-    EXPECT_EQ(TabsSample(dib, 24, 0), ::GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(TabsSample(dib, 30, 6), own);
+    EXPECT_EQ(SampleColor(dib, 24, 0), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(SampleColor(dib, 30, 6), own);
 }
 
 TEST_F(VisualManagerTabs, FrameColoursInADialogAndFromTheActiveTab)
@@ -432,18 +409,18 @@ TEST_F(VisualManagerTabs, BorderLineOnTheTabSideStopsBeforeReservedRoom)
     TabsTestWnd tabs;
     tabs.SetReservedWidth(10);
     theme.OnDrawTabWndBorder(&dc, &tabs, CRect(0, 2, 40, 20), RGB(255, 0, 0), &pen);
-    EXPECT_EQ(TabsSample(dib, 5, 2), RGB(0, 0, 255));
-    EXPECT_EQ(TabsSample(dib, 28, 2), RGB(0, 0, 255));
-    EXPECT_EQ(TabsSample(dib, 30, 2), RGB(255, 0, 0));
+    EXPECT_EQ(SampleColor(dib, 5, 2), RGB(0, 0, 255));
+    EXPECT_EQ(SampleColor(dib, 28, 2), RGB(0, 0, 255));
+    EXPECT_EQ(SampleColor(dib, 30, 2), RGB(255, 0, 0));
 
-    dib.Fill(kTabsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawTabWndBorder(&dc, nullptr, CRect(0, 2, 40, 20), RGB(255, 0, 0), &pen);
-    EXPECT_EQ(TabsSample(dib, 5, 19), RGB(0, 0, 255));
+    EXPECT_EQ(SampleColor(dib, 5, 19), RGB(0, 0, 255));
 
-    dib.Fill(kTabsPaper);
+    dib.Fill(kThemePaper);
     TabsTestWnd overlapping(CZUVITabWnd::STYLE_OVERLAPPED_HOT);
     theme.OnDrawTabWndBorder(&dc, &overlapping, CRect(0, 2, 40, 20), RGB(255, 0, 0), &pen);
-    EXPECT_EQ(TabsCountOf(dib, RGB(0, 0, 255)), 0);
+    EXPECT_EQ(CountColor(dib, RGB(0, 0, 255)), 0);
 }
 
 TEST_F(VisualManagerTabs, StripAndAreaFills)
@@ -454,7 +431,7 @@ TEST_F(VisualManagerTabs, StripAndAreaFills)
     EXPECT_FALSE(theme.HasTabOwnColor(&tabs, 0));
     tabs.SetTabBkColor(0, RGB(3, 4, 5));
     EXPECT_TRUE(theme.OnFillTabStripWithTabColor(&dc, CRect(0, 0, 4, 4), &tabs));
-    EXPECT_EQ(TabsSample(dib, 1, 1), RGB(3, 4, 5));
+    EXPECT_EQ(SampleColor(dib, 1, 1), RGB(3, 4, 5));
     EXPECT_TRUE(theme.HasTabOwnColor(&tabs, 0));
     TabsTestWnd plain(CZUVITabWnd::STYLE_OVERLAPPED);
     plain.AddTab(nullptr, L"");
@@ -468,10 +445,10 @@ TEST_F(VisualManagerTabs, StripAndAreaFills)
     CWnd page;
     group.AddTab(&page, L"");
     theme.OnFillTabArea(&dc, &group, CRect(0, 0, 10, 10));
-    EXPECT_EQ(TabsSample(dib, 5, 5), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.barShadowColor);
     group.MarkActiveMDIGroup(TRUE);
     theme.OnFillTabArea(&dc, &group, CRect(0, 0, 10, 10));
-    EXPECT_EQ(TabsSample(dib, 5, 5), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.highlightColor);
 }
 
 TEST_F(VisualManagerTabs, PressedTabButtonIsSunken)
@@ -482,5 +459,5 @@ TEST_F(VisualManagerTabs, PressedTabButtonIsSunken)
     CRect rect(0, 0, 20, 20);
     theme.OnDrawTabButtonBorder(&dc, rect, &button, 0);
     EXPECT_EQ(rect, CRect(4, 4, 18, 18));
-    EXPECT_EQ(TabsSample(dib, 0, 0), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barDarkShadowColor);
 }

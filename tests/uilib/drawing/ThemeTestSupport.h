@@ -1,0 +1,59 @@
+#pragma once
+// What the theme tests share: a paper colour no theme paints, colours read back from a DibDC, and a
+// fixture that gives a test the base theme and a sheet of that paper.
+
+#include "TestDib.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The paper as a pixel word and as a colour.
+constexpr DWORD kThemePaper = 0x00FE00FE;
+constexpr COLORREF kThemePaperColor = RGB(0xFE, 0, 0xFE);
+
+// The colour of a pixel, alpha dropped.
+inline COLORREF SampleColor(const TestDib& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+// How many pixels of an area have exactly the colour.
+inline int CountColor(const TestDib& dib, COLORREF color, const CRect& area)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += SampleColor(dib, x, y) == color;
+    return n;
+}
+
+inline int CountColor(const TestDib& dib, COLORREF color)
+{
+    return CountColor(dib, color, CRect(0, 0, dib.Width(), dib.Height()));
+}
+
+// Smoothed edges and blended images land only near their colour: each channel within the tolerance.
+inline bool ColorNear(COLORREF actual, COLORREF expected, int tolerance)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+
+// A test that draws with the base theme on a fresh Width x Height sheet of paper.
+template <int Width, int Height>
+class ThemePaperTest : public ::testing::Test
+{
+protected:
+    ThemePaperTest() { dib.Fill(kThemePaper); }
+    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
+
+    DibDC dib{Width, Height};
+    CDC& dc = dib.Cdc();
+    CZUVIVisualManager theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+};
