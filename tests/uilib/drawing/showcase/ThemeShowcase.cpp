@@ -1,6 +1,8 @@
 // A window for a person to look at: the base theme paints a bar with its gripper and separator,
 // toolbar button states, check boxes, radio buttons, switches and badges, the menu glyphs, a
-// nine-part skin and a shadow, each with its label. Run it with scripts/screenshot.sh.
+// nine-part skin and a shadow, then the parts of tabs, a ribbon, a grid, scroll bar and slider, a tasks
+// pane, a tooltip and a progress bar, each with its label. Run it with scripts/screenshot.sh.
+#include "ControlPartSamples.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIWnd.h"
@@ -14,6 +16,8 @@
 
 namespace
 {
+using showcase::Label;
+
 class CThemeShowcaseWnd : public CZUVIWnd
 {
 protected:
@@ -21,7 +25,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static void Label(CDC& dc, int x, int y, LPCTSTR text);
     void DrawBars(CDC& dc, int y);
     void DrawButtons(CDC& dc, int y);
     void DrawSwitchesAndBadges(CDC& dc, int y);
@@ -51,13 +54,8 @@ void CThemeShowcaseWnd::OnPaint()
     DrawSwitchesAndBadges(dc, 156);
     DrawGlyphs(dc, 228);
     DrawSkinAndShadow(dc, 300);
+    showcase::DrawControlParts(dc, 380);
     dc.SelectObject(previous);
-}
-
-void CThemeShowcaseWnd::Label(CDC& dc, int x, int y, LPCTSTR text)
-{
-    dc.SetTextColor(ZUVIGlobalData.windowTextColor);
-    dc.TextOut(x, y, text);
 }
 
 void CThemeShowcaseWnd::DrawBars(CDC& dc, int y)
@@ -145,7 +143,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     ::InitCommonControlsEx(&controls);
     CThemeShowcaseWnd window;
     const CString windowClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIThemeShowcase");
-    if (!window.CreateEx(0, windowClass, L"Base theme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 720, 420, nullptr, 0))
+    if (!window.CreateEx(0, windowClass, L"Base theme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 1000, 740, nullptr,
+                         0))
         return 1;
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
