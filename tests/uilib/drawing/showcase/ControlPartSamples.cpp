@@ -1,7 +1,6 @@
 #include "ControlPartSamples.h"
 
 #include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVITasksPane.h"
@@ -87,7 +86,7 @@ void DrawRibbonPanel(CDC& dc, CZUVIRibbonPanel& panel)
     Theme().OnDrawRibbonPanelCaption(&dc, &panel, caption);
 }
 
-// A large button shows its text under its image, a small one at the right of it.
+// A large button keeps its text at the bottom, under the room for its image; a small one is one line.
 void DrawRibbonButtons(CDC& dc, const CRect& panel, BOOL bLarge)
 {
     const std::array<LPCTSTR, 2> names = bLarge ? std::array<LPCTSTR, 2>{L"Paste", L"Format"}
