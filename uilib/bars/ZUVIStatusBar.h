@@ -10,6 +10,9 @@ struct CZUVIStatusBarPaneInfo
     UINT nStyle = 0;
     COLORREF clrText = COLORREF(-1);  // -1: the theme's
     COLORREF clrTextDisabled = COLORREF(-1);
+    CRect rect;  // in the bar's client area
+    BOOL bHighlighted = FALSE;
+    BOOL bPressed = FALSE;
 };
 
 class CZUVIStatusBar : public CZUVIBaseControlBar

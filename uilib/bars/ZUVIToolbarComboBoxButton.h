@@ -1,5 +1,5 @@
 #pragma once
-// A command bar item that holds a combo box. So far only its kind: themes draw its drop button.
+// A command bar item that holds a combo box. So far only what themes read to draw its drop button.
 
 #include "uilib/bars/ZUVIToolbarButton.h"
 
@@ -8,4 +8,15 @@ class CZUVIToolbarComboBoxButton : public CZUVIToolbarButton
     DECLARE_DYNCREATE(CZUVIToolbarComboBoxButton)
 public:
     CZUVIToolbarComboBoxButton() = default;
+
+    // The combo's list is open.
+    BOOL IsDroppedDown() const { return m_bDroppedDown; }
+    void SetDroppedDown(BOOL bSet) { m_bDroppedDown = bSet; }
+    // The button stands for a ribbon combo box, whose drop button some themes draw in the ribbon's look.
+    BOOL IsRibbonCombo() const { return m_bRibbonCombo; }
+    void SetRibbonCombo(BOOL bSet) { m_bRibbonCombo = bSet; }
+
+private:
+    BOOL m_bDroppedDown = FALSE;
+    BOOL m_bRibbonCombo = FALSE;
 };

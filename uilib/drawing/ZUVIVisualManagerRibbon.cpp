@@ -2,11 +2,13 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIRibbonDrawing.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
@@ -16,6 +18,7 @@
 #include "uilib/ribbon/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
 
 #include <algorithm>
@@ -26,19 +29,6 @@ namespace
 constexpr UINT kRibbonCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kRibbonCaptionText = kRibbonCentredLine | DT_NOPREFIX | DT_END_ELLIPSIS;
 
-// A missing element draws as one in its default state.
-template <class T>
-T& RibbonStateOf(T* pElement)
-{
-    static T fallback;
-    return pElement != nullptr ? *pElement : fallback;
-}
-
-BOOL RibbonOnGlass()
-{
-    return CZUVIToolBarImages::IsDrawOnGlass();
-}
-
 // Old displays and high contrast get plain GDI shapes instead of blended ones.
 BOOL RibbonPlainShapes()
 {
@@ -46,31 +36,10 @@ BOOL RibbonPlainShapes()
     return g.bitsPerPixel <= 8 || g.IsHighContrastMode() || g.isWin9x;
 }
 
-// The glyph over a white copy one pixel lower, so that it reads on any face.
-void RibbonDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
-{
-    CRect shadow = rect;
-    shadow.OffsetRect(0, 1);
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, shadow, CZUVIMenuGlyphSet::White);
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
-}
-
 void RibbonLine(CDC* pDC, CPoint from, CPoint to)
 {
     pDC->MoveTo(from);
     pDC->LineTo(to);
-}
-
-// A one-pixel line in the bar-shadow colour, through the draw manager on glass.
-void RibbonShadowLine(CDC* pDC, CPoint from, CPoint to)
-{
-    if (RibbonOnGlass()) {
-        CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, ZUVIGlobalData.barShadowColor);
-        return;
-    }
-    CPen* pOldPen = pDC->SelectObject(&ZUVIGlobalData.barShadowPen);
-    RibbonLine(pDC, from, to);
-    pDC->SelectObject(pOldPen);
 }
 
 // The active tab's face, clipped to its rounded outline unless the look is flat.
@@ -115,7 +84,7 @@ COLORREF RibbonFillEditBox(CDC* pDC, const CZUVIRibbonEdit& edit)
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CRect rect = edit.GetEditRect();
     CZUVIDrawManager dm(*pDC);
-    if (RibbonOnGlass()) {
+    if (RibbonDraw::OnGlass()) {
         dm.DrawRect(rect, g.windowColor, g.barShadowColor);
         return kNoColor;
     }
@@ -200,7 +169,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar*, CRe
 void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMainButton& button = RibbonStateOf(pAppButton);
+    const CZUVIRibbonMainButton& button = RibbonDraw::StateOf(pAppButton);
     const BOOL bHot = button.IsHighlighted() || button.IsFocused();
     const BOOL bDown = button.IsPressed() || button.IsDroppedDown();
     COLORREF clrFill = !bDown || g.IsHighContrastMode() ? g.barFaceColor : g.barLightColor;
@@ -240,8 +209,8 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
                                                        CZUVIRibbonLabel* pLabel)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMainButton& button = RibbonStateOf(pAppButton);
-    CString text = RibbonStateOf(pLabel).GetText();
+    const CZUVIRibbonMainButton& button = RibbonDraw::StateOf(pAppButton);
+    CString text = RibbonDraw::StateOf(pLabel).GetText();
     if (IsRibbonButtonFlat())
         text.MakeUpper();
 
@@ -264,7 +233,7 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
 void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIRibbonCategory& category = RibbonStateOf(pCategory);
+    CZUVIRibbonCategory& category = RibbonDraw::StateOf(pCategory);
     rect.right -= 2;
     rect.bottom -= 2;
     pDC->FillRect(rect, &g.barFaceBrush);
@@ -290,14 +259,23 @@ void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCa
         CZUVIDrawManager(*pDC).DrawShadow(rect, 2, 100, 75, nullptr, nullptr, COLORREF(m_nRibbonShadowColor), TRUE);
 }
 
-void CZUVIVisualManager::OnDrawRibbonPanelMenuCategory(CDC*, CZUVIRibbonPanelMenuBar*, CRect)
+void CZUVIVisualManager::OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect)
 {
+    CZUVIRibbonPanel* pPanel = pMenuBar != nullptr ? pMenuBar->GetPanel() : nullptr;
+    CZUVIRibbonCategory* pCategory = pPanel != nullptr ? pPanel->GetParentCategory() : nullptr;
+    if (pCategory == nullptr)
+        return;
+    // Themes draw a category inside a popup in their popup look; only for this drawing it counts as the popup's.
+    CZUVIRibbonPanelMenuBar* pOwnMenuBar = pCategory->GetParentMenuBar();
+    pCategory->SetParentMenuBar(pMenuBar);
+    OnDrawRibbonCategory(pDC, pCategory, rect);
+    pCategory->SetParentMenuBar(pOwnMenuBar);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCategoryScroll& button = RibbonStateOf(pScrollButton);
+    const CZUVIRibbonCategoryScroll& button = RibbonDraw::StateOf(pScrollButton);
     CRect rect = button.GetRect();
     rect.bottom--;
     pDC->FillRect(rect, &g.barFaceBrush);
@@ -316,7 +294,7 @@ void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategor
 COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonTab& tab = RibbonStateOf(pTab);
+    const CZUVIRibbonTab& tab = RibbonDraw::StateOf(pTab);
     const CZUVIRibbonCategory* pCategory = tab.GetParentCategory();
     const CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
     const COLORREF clrContext = GetRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
@@ -344,11 +322,8 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
     rect.top += 3;
     if (const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0; nSeparator > 0) {
         const int nPercentage = nSeparator / 2 > 90 ? 10 : 100 - nSeparator / 2;
-        CPen pen;
-        pen.CreatePen(PS_SOLID, 1, CZUVIDrawManager::ScaleColor(g.barFaceColor, nPercentage));
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        RibbonLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 2));
-        pDC->SelectObject(pOldPen);
+        RibbonDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 2),
+                             CZUVIDrawManager::ScaleColor(g.barFaceColor, nPercentage));
     }
     if (!bIsActive && !bHot)
         return g.barTextColor;
@@ -385,7 +360,6 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
     return g.barTextColor;
 }
 
-
 BOOL CZUVIVisualManager::IsRibbonTabDrawnByTheme(CZUVIRibbonTab*, BOOL)
 {
     return FALSE;
@@ -410,7 +384,7 @@ BOOL CZUVIVisualManager::IsRibbonPanelLaunchButtonShown()
 COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIRibbonPanel& panel = RibbonStateOf(pPanel);
+    CZUVIRibbonPanel& panel = RibbonDraw::StateOf(pPanel);
     if (panel.IsMenuMode()) {
         if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, &panel))
             return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
@@ -432,7 +406,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPane
 void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect captionRect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIRibbonPanel& panel = RibbonStateOf(pPanel);
+    CZUVIRibbonPanel& panel = RibbonDraw::StateOf(pPanel);
     CRect rect = captionRect;
     rect.DeflateRect(1, 1);
     rect.right -= 2;
@@ -450,7 +424,7 @@ void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pP
 COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const BOOL bActive = RibbonStateOf(pPanel).IsHighlighted();
+    const BOOL bActive = RibbonDraw::StateOf(pPanel).IsHighlighted();
     CBrush caption;
     caption.CreateSolidBrush(bActive ? g.activeCaptionColor : g.inactiveCaptionColor);
     pDC->FillRect(rect, &caption);
@@ -461,11 +435,11 @@ void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchBut
                                                   CZUVIRibbonPanel* pPanel)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonLaunchButton& button = RibbonStateOf(pLaunchButton);
+    const CZUVIRibbonLaunchButton& button = RibbonDraw::StateOf(pLaunchButton);
     OnFillRibbonButton(pDC, pLaunchButton);
 
     const BOOL bHighContrast = g.IsHighContrastMode();
-    COLORREF clrText = RibbonStateOf(pPanel).IsHighlighted() ? g.captionTextColor : g.inactiveCaptionTextColor;
+    COLORREF clrText = RibbonDraw::StateOf(pPanel).IsHighlighted() ? g.captionTextColor : g.inactiveCaptionTextColor;
     if (bHighContrast)
         clrText = button.IsHighlighted() ? g.highlightTextColor : g.barTextColor;
     int nVariant = CZUVIMenuGlyphSet::Plain;
@@ -479,7 +453,7 @@ void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchBut
 
 void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
-    const CZUVIRibbonButton& button = RibbonStateOf(pPanelButton);
+    const CZUVIRibbonButton& button = RibbonDraw::StateOf(pPanelButton);
     if (!button.IsTextRightOfImage() && !button.IsIntermediateMode()) {
         OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
         return;
@@ -491,7 +465,7 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButt
 
 void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
-    const CZUVIRibbonButton& button = RibbonStateOf(pPanelButton);
+    const CZUVIRibbonButton& button = RibbonDraw::StateOf(pPanelButton);
     CRect rect = button.GetRect();
     const CSize image = ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16));
     const HICON hIcon = button.GetIcon();
@@ -517,13 +491,13 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIT
     rect.DeflateRect(1, 1);
     pDC->FillRect(rect, &g.barFaceBrush);
     pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
-    RibbonDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Plain);
+    RibbonDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIBaseRibbonElement& element = RibbonStateOf(pElement);
+    CZUVIBaseRibbonElement& element = RibbonDraw::StateOf(pElement);
     const CRect rect = element.GetRect();
     if (element.IsInMainPanel() && !element.IsTextRightOfImage())
         return RibbonFillMainPanelElement(pDC, element);
@@ -532,7 +506,7 @@ COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement
 
     if (!element.IsInMenuModePanel() || element.IsPaletteIcon()) {
         if (element.IsChecked() && !element.IsHighlighted()) {
-            if (RibbonOnGlass())
+            if (RibbonDraw::OnGlass())
                 CZUVIDrawManager(*pDC).DrawRect(rect, g.windowColor, kNoColor);
             else
                 CZUVIToolBarImages::FillDitheredRect(pDC, rect);
@@ -548,7 +522,7 @@ COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonR
                                                           BOOL* pDarkText)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesItem& item = RibbonStateOf(pRecentItem);
+    const CZUVIRibbonRecentFilesItem& item = RibbonDraw::StateOf(pRecentItem);
     if (pDarkText != nullptr) {
         // Light highlight text asks for light text on the item too.
         const COLORREF h = g.highlightTextColor;
@@ -588,7 +562,7 @@ COLORREF CZUVIVisualManager::GetRibbonEditBorderColor(CZUVIEdit*)
 void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIBaseRibbonElement& element = RibbonStateOf(pElement);
+    CZUVIBaseRibbonElement& element = RibbonDraw::StateOf(pElement);
     if (const auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element)) {
         if (g.IsHighContrastMode())
             pDC->Draw3dRect(pEdit->GetEditRect(), g.windowTextColor, g.windowTextColor);
@@ -601,7 +575,7 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
         return;
 
     const CRect rect = element.GetRect();
-    if (RibbonOnGlass())
+    if (RibbonDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
     else if (element.IsPressed() || element.IsChecked() || element.IsDroppedDown())
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
@@ -614,15 +588,15 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
         return;
     // A menu part below the command part splits the button across, otherwise down.
     if (menu.top > rect.top)
-        RibbonShadowLine(pDC, menu.TopLeft(), CPoint(menu.right, menu.top));
+        RibbonDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.right, menu.top), g.barShadowColor);
     else
-        RibbonShadowLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom));
+        RibbonDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom), g.barShadowColor);
 }
 
 void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesItem& item = RibbonStateOf(pRecentItem);
+    const CZUVIRibbonRecentFilesItem& item = RibbonDraw::StateOf(pRecentItem);
     if (item.IsCommandPartHighlighted() || item.IsFocused())
         pDC->Draw3dRect(item.GetRect(), g.barHighlightColor, g.barShadowColor);
     else if (item.IsMenuPartHighlighted())
@@ -648,7 +622,10 @@ void CZUVIVisualManager::OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbon
 void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox*, CRect rect, BOOL bDisabled,
                                                      BOOL bDropped, BOOL bHighlighted)
 {
-    OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, nullptr);
+    CZUVIToolbarComboBoxButton button;
+    button.SetDroppedDown(bDropped);
+    button.SetRibbonCombo(TRUE);
+    OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, &button);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL bDisabled, BOOL bHighlighted)
@@ -657,7 +634,7 @@ COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL 
         return ZUVIGlobalData.grayTextColor;
     if (bHighlighted)
         return GetLightGrayTextColor();
-    return RibbonOnGlass() ? kNoColor : ZUVIGlobalData.windowTextColor;
+    return RibbonDraw::OnGlass() ? kNoColor : ZUVIGlobalData.windowTextColor;
 }
 
 CSize CZUVIVisualManager::GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar*)
@@ -789,7 +766,7 @@ COLORREF CZUVIVisualManager::GetRibbonGalleryTextColor(BOOL bFlag)
 
 void CZUVIVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton)
 {
-    const CZUVIRibbonCaptionButton& button = RibbonStateOf(pCaptionButton);
+    const CZUVIRibbonCaptionButton& button = RibbonDraw::StateOf(pCaptionButton);
     const COLORREF clrFill = OnFillRibbonButton(pDC, pCaptionButton);
     if (const int nGlyph = RibbonCaptionGlyph(button.GetID()); nGlyph >= 0)
         CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), RibbonCaptionGlyphVariant(button, clrFill));
@@ -853,7 +830,7 @@ void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButt
 void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton* pButton, int nGlyphId, CRect rect)
 {
     const BOOL bDisabled = pButton != nullptr && pButton->IsDisabled();
-    RibbonDrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+    RibbonDraw::DrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton*, CRect rect)

@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIRibbonDrawing.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/resources/uilib_res.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -31,51 +32,14 @@ constexpr DWORD kRibbonControlsSliderVertical = 0x2;
 constexpr DWORD kRibbonControlsSliderTicksLeft = 0x4;
 constexpr DWORD kRibbonControlsSliderTicksBoth = 0x8;
 
-// A missing control draws as one in its default state.
-template <class T>
-T& RibbonControlsStateOf(T* pControl)
-{
-    static T fallback;
-    return pControl != nullptr ? *pControl : fallback;
-}
-
-BOOL RibbonControlsOnGlass()
-{
-    return CZUVIToolBarImages::IsDrawOnGlass();
-}
-
 BOOL RibbonControlsIsDisabled(const CZUVIToolbarButton* pButton)
 {
     return pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
 }
 
-// The glyph over a white copy one pixel lower, so that it reads on any face.
-void RibbonControlsDrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
-{
-    CRect shadow = rect;
-    shadow.OffsetRect(0, 1);
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, shadow, CZUVIMenuGlyphSet::White);
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
-}
-
-// A one-pixel line, through the draw manager on glass.
-void RibbonControlsLine(CDC* pDC, CPoint from, CPoint to, COLORREF color)
-{
-    if (RibbonControlsOnGlass()) {
-        CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, color);
-        return;
-    }
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 1, color);
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    pDC->MoveTo(from);
-    pDC->LineTo(to);
-    pDC->SelectObject(pOldPen);
-}
-
 void RibbonControlsFill(CDC* pDC, const CRect& rect, COLORREF color)
 {
-    if (RibbonControlsOnGlass())
+    if (RibbonDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, color, kNoColor);
     else
         pDC->FillSolidRect(rect, color);
@@ -97,8 +61,7 @@ void RibbonControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
     glyphs.SetImageSize(CSize(16, 16));
     if (!glyphs.Load(IDB_ZUVI_CAPTION_GLYPHS))
         return;
-    if (const double scale = ZUVIGlobalUtils.GetDpiScale(); scale != 1.0)
-        glyphs.SmoothResize(scale);
+    ZUVIGlobalUtils.ScaleToolBarImagesForDpi(glyphs);
     glyphs.CopyTo(*theme.m_pRibbonCaptionGlyphsInverted);
     theme.m_pRibbonCaptionGlyphsInverted->InvertImages();
     if (!CZUVIDrawManager::IsLightColor(ZUVIGlobalData.barTextColor))
@@ -112,7 +75,7 @@ void RibbonControlsDrawCaptionGlyph(CZUVIVisualManager& theme, CDC* pDC, CRect r
         RibbonControlsLoadCaptionGlyphs(theme);
     const BOOL bLightText = ZUVIGlobalData.isHighContrastBlack || CZUVIDrawManager::IsLightColor(clrText);
     CZUVIToolBarImages& glyphs = bLightText ? *theme.m_pRibbonCaptionGlyphsInverted : *theme.m_pRibbonCaptionGlyphs;
-    if (RibbonControlsOnGlass())
+    if (RibbonDraw::OnGlass())
         theme.OnDrawTextGlow(pDC, rect);
     glyphs.Draw(pDC, rect, nIndex, 1, 1, RECT{0, 0, 0, 0}, bDisabled ? 127 : 255);
 }
@@ -140,7 +103,7 @@ COLORREF CZUVIVisualManager::GetRibbonContextColor(int nContextColour)
 COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonContextCaption& caption = RibbonControlsStateOf(pContextCaption);
+    const CZUVIRibbonContextCaption& caption = RibbonDraw::StateOf(pContextCaption);
     const COLORREF clrContext = GetRibbonContextColor(caption.GetContextColor());
     if (clrContext == kNoColor)
         return g.barTextColor;
@@ -151,7 +114,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonCon
         pDC->Draw3dRect(rect, clrContext, clrContext);
         return g.barTextColor;
     }
-    if (RibbonControlsOnGlass())
+    if (RibbonDraw::OnGlass())
         rect.DeflateRect(0, 1);
     RibbonControlsFill(pDC, rect, clrContext);
 
@@ -181,9 +144,19 @@ int CZUVIVisualManager::OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonCont
                              bSystemGlow ? kNoColor : RGB(255, 255, 255));
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonStatusBarPane(CDC*, CZUVIStatusBar*, CZUVIStatusBarPaneInfo*)
+COLORREF CZUVIVisualManager::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar*, CZUVIStatusBarPaneInfo* pPane)
 {
-    return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.windowTextColor : kNoColor;
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIStatusBarPaneInfo& pane = RibbonDraw::StateOf(pPane);
+    if (pane.bHighlighted) {
+        CRect rect = pane.rect;
+        rect.DeflateRect(1, 1);
+        if (pane.bPressed)
+            pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
+        else
+            pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
+    }
+    return g.IsHighContrastMode() ? g.windowTextColor : kNoColor;
 }
 
 void CZUVIVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
@@ -212,47 +185,33 @@ void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlid
     COLORREF clrBrush = kNoColor;
     GetRibbonSliderColors(pSlider, bHighlighted, bPressed, bDisabled, clrPen, clrBrush);
 
-    CZUVIDrawManager dm(*pDC);
-    dm.DrawEllipse(circle, clrBrush, clrPen);
+    CZUVIDrawManager(*pDC).DrawEllipse(circle, clrBrush, clrPen);
     const CPoint minusFrom(c.x - g / 2 - 1, c.y + 1);
     const CPoint minusTo(c.x - g / 2 + g, c.y + 1);
     const CPoint plusFrom(c.x + 1, c.y - g / 2);
     const CPoint plusTo(c.x + 1, c.y - g / 2 + g);
-    if (RibbonControlsOnGlass()) {
-        dm.DrawLine(minusFrom.x, minusFrom.y, minusTo.x, minusTo.y, clrPen);
-        if (!bMinus)
-            dm.DrawLine(plusFrom.x, plusFrom.y, plusTo.x, plusTo.y, clrPen);
-        return;
-    }
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 2, clrPen);
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    pDC->MoveTo(minusFrom);
-    pDC->LineTo(minusTo);
-    if (!bMinus) {
-        pDC->MoveTo(plusFrom);
-        pDC->LineTo(plusTo);
-    }
-    pDC->SelectObject(pOldPen);
+    RibbonDraw::DrawLine(pDC, minusFrom, minusTo, clrPen, 2);
+    if (!bMinus)
+        RibbonDraw::DrawLine(pDC, plusFrom, plusTo, clrPen, 2);
 }
 
 void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
 {
-    const BOOL bVertical = RibbonControlsSliderVertical(RibbonControlsStateOf(pSlider));
-    OnDrawSliderTrack(pDC, nullptr, bVertical, rect, RibbonControlsOnGlass());
+    const BOOL bVertical = RibbonControlsSliderVertical(RibbonDraw::StateOf(pSlider));
+    OnDrawSliderTrack(pDC, nullptr, bVertical, rect, RibbonDraw::OnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect,
                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    const CZUVIRibbonSlider& slider = RibbonControlsStateOf(pSlider);
+    const CZUVIRibbonSlider& slider = RibbonDraw::StateOf(pSlider);
     const DWORD dwStyle = slider.GetStyle();
     const BOOL bBoth = (dwStyle & kRibbonControlsSliderTicksBoth) != 0;
     const BOOL bLeft = (dwStyle & kRibbonControlsSliderTicksLeft) != 0;
     // Bit 0x1: ticks on the first side, bit 0x2: on the second.
     const UINT nTickSides = (bBoth || bLeft ? 0x1 : 0) | (bBoth || !bLeft ? 0x2 : 0);
     OnDrawSliderThumb(pDC, nullptr, thumbRect, bHighlighted, bPressed, bDisabled, RibbonControlsSliderVertical(slider),
-                      nTickSides, RibbonControlsOnGlass());
+                      nTickSides, RibbonDraw::OnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect filledRect, BOOL)
@@ -262,7 +221,7 @@ void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, C
         filledRect.DeflateRect(1, 1);
         RibbonControlsFill(pDC, filledRect, g.highlightColor);
     }
-    if (RibbonControlsOnGlass())
+    if (RibbonDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
     else
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
@@ -289,7 +248,7 @@ int CZUVIVisualManager::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar*)
 
 void CZUVIVisualManager::OnDrawRibbonSeparator(CDC* pDC, int, CRect rect, BOOL)
 {
-    if (RibbonControlsOnGlass())
+    if (RibbonDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, ZUVIGlobalData.buttonShadowColor);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
@@ -331,17 +290,17 @@ void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pE
 
 void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    RibbonControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
+    RibbonDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    RibbonControlsDrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
+    RibbonDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink)
 {
-    const CZUVIRibbonHyperlink& link = RibbonControlsStateOf(pLink);
+    const CZUVIRibbonHyperlink& link = RibbonDraw::StateOf(pLink);
     if (link.IsDisabled())
         return GetDisabledTextColor();
     return link.IsHighlighted() ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
@@ -370,12 +329,12 @@ int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPalette
         pDC->Draw3dRect(rect, clrLine, clrLine);
     } else {
         // Boxes of one column share their top and bottom edges with their neighbours.
-        RibbonControlsLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
-        RibbonControlsLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
+        RibbonDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
+        RibbonDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
         if (bTopEdge)
-            RibbonControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
+            RibbonDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
         if (bBottomEdge)
-            RibbonControlsLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
+            RibbonDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
     }
     OnDrawColorBox(pDC, pWnd, pPaletteButton, rect, bHighlighted, bChecked);
     return 0;
@@ -432,7 +391,7 @@ int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMin
                                                         BOOL bMinimised)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMinimizeButton& button = RibbonControlsStateOf(pMinimizeButton);
+    const CZUVIRibbonMinimizeButton& button = RibbonDraw::StateOf(pMinimizeButton);
     int nVariant = CZUVIMenuGlyphSet::Plain;
     if (button.IsDisabled())
         nVariant = CZUVIMenuGlyphSet::Silver;
@@ -516,7 +475,7 @@ int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonEleme
 {
     const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
     const int nVariant = bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain;
-    RibbonControlsDrawGlyphWithShadow(pDC, nGlyphId, rect, nVariant);
+    RibbonDraw::DrawGlyphWithShadow(pDC, nGlyphId, rect, nVariant);
     return TRUE;
 }
 
@@ -557,7 +516,7 @@ int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bH
 
 void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
     const BOOL bHighlighted = IsRibbonCaptionMDITabHighlighted(pCaptionTab);
     if (!bHighlighted && !tab.IsBorderWanted())
         return;
@@ -571,22 +530,22 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionT
     if (!bHighlighted)
         rect.top += ZUVIGlobalUtils.ScaleForDpi(1);
     if (tab.IsWholeRectDrawn()) {
-        if (RibbonControlsOnGlass())
+        if (RibbonDraw::OnGlass())
             CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
         else
             pDC->Draw3dRect(rect, clrBorder, clrBorder);
         return;
     }
-    RibbonControlsLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
+    RibbonDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
     if (bHighlighted)
-        RibbonControlsLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
+        RibbonDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
     if (bHighlighted || tab.IsSeparatorWanted())
-        RibbonControlsLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
+        RibbonDraw::DrawLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor) {
         CRect rect = tab.GetRect();
         if (!tab.IsChecked())
@@ -616,11 +575,11 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptio
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barFaceColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
-    if (!tab.IsHighlighted() || !g.isWin10OrLater || !RibbonControlsOnGlass() || pBar == nullptr)
+    if (!tab.IsHighlighted() || !g.isWin10OrLater || !RibbonDraw::OnGlass() || pBar == nullptr)
         return kNoColor;
 
     // A hot tab on a Windows 10 glass caption takes a shade of the caption's accent colour.
@@ -637,11 +596,11 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* 
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barTextColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
-    if (!RibbonControlsOnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
+    if (!RibbonDraw::OnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
         return kNoColor;
     CWnd* pFrame = pBar->GetParentFrame();
     const BOOL bActive = pFrame != nullptr ? GetFrameActiveState(pFrame) : TRUE;
@@ -650,10 +609,10 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionT
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = RibbonControlsStateOf(pCaptionTab);
+    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return TRUE;
-    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && RibbonControlsOnGlass());
+    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && RibbonDraw::OnGlass());
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabsColored()

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CZUVIRibbonPanel;
+class CZUVIRibbonPanelMenuBar;
 
 class CZUVIRibbonCategory : public CZUVIBaseAccessibleObject
 {
@@ -23,9 +24,13 @@ public:
     // The category's panels, in order; the category does not own them here.
     const std::vector<CZUVIRibbonPanel*>& GetPanels() const { return m_panels; }
     void AddPanel(CZUVIRibbonPanel* pPanel) { m_panels.push_back(pPanel); }
+    // The popup that shows the category, or one of its panels, while the ribbon is minimised; else null.
+    CZUVIRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
+    void SetParentMenuBar(CZUVIRibbonPanelMenuBar* pMenuBar) { m_pParentMenuBar = pMenuBar; }
 
 private:
     CZUVIRibbonTab m_tab;
     int m_nContextColor = 0;
     std::vector<CZUVIRibbonPanel*> m_panels;
+    CZUVIRibbonPanelMenuBar* m_pParentMenuBar = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
 
+class CZUVIRibbonCategory;
+
 class CZUVIRibbonPanel : public CZUVIBaseAccessibleObject
 {
     DECLARE_DYNAMIC(CZUVIRibbonPanel)
@@ -16,6 +18,8 @@ public:
     void SetName(const CString& name) { m_strName = name; }
     CRect GetRect() const { return m_rect; }
     void SetRect(const CRect& rect) { m_rect = rect; }
+    CZUVIRibbonCategory* GetParentCategory() const { return m_pParentCategory; }
+    void SetParentCategory(CZUVIRibbonCategory* pCategory) { m_pParentCategory = pCategory; }
 
     BOOL IsHighlighted() const { return m_bHighlighted; }
     void SetHighlighted(BOOL bSet) { m_bHighlighted = bSet; }
@@ -37,6 +41,7 @@ public:
 private:
     CString m_strName;
     CRect m_rect;
+    CZUVIRibbonCategory* m_pParentCategory = nullptr;
     BOOL m_bHighlighted = FALSE;
     BOOL m_bCollapsed = FALSE;
     BOOL m_bMenuMode = FALSE;

@@ -1,6 +1,8 @@
 // The base look of the ribbon, drawn over real ribbon elements into a DIB and sampled.
 
 #include "TestDib.h"
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -13,10 +15,12 @@
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
 
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -44,6 +48,8 @@ class VisualManagerRibbonLook : public ::testing::Test
 protected:
     VisualManagerRibbonLook() { dib.Fill(kRibbonPaper); }
     COLORREF At(int x, int y) const { return RibbonSample(dib, x, y); }
+    // What a colour drawn on glass leaves in the DIB: the colour, fully opaque.
+    static DWORD Opaque(COLORREF color) { return Argb(0xFF, GetRValue(color), GetGValue(color), GetBValue(color)); }
 
     DibDC dib{48, 40};
     CDC& dc = dib.Cdc();
@@ -89,6 +95,37 @@ TEST_F(VisualManagerRibbonLook, CategoryFrameIsOpenUnderItsTabAndTakesTheContext
         EXPECT_EQ(g.barShadowColor, At(20, 32)) << "bottom edge";
         EXPECT_EQ(g.barFaceColor, At(20, 20));
     }
+}
+
+TEST_F(VisualManagerRibbonLook, PanelMenuCategoryIsDrawnAsThePopupsWhileItIsDrawn)
+{
+    // Records which popup the category belonged to while the theme drew it.
+    struct RecordingTheme : CZUVIVisualManager
+    {
+        RecordingTheme() : CZUVIVisualManager(TRUE) {}
+        void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override
+        {
+            seen.push_back(pCategory->GetParentMenuBar());
+            CZUVIVisualManager::OnDrawRibbonCategory(pDC, pCategory, rect);
+        }
+        std::vector<CZUVIRibbonPanelMenuBar*> seen;
+    } recorder;
+
+    CZUVIRibbonPanelMenuBar minimisedPopup;
+    CZUVIRibbonCategory category;
+    category.SetParentMenuBar(&minimisedPopup);
+    CZUVIRibbonPanel panel;
+    CZUVIRibbonPanelMenuBar menuBar;
+    recorder.OnDrawRibbonPanelMenuCategory(&dc, &menuBar, CRect(2, 2, 46, 38));
+    EXPECT_TRUE(recorder.seen.empty()) << "a popup without a panel has no category to draw";
+
+    panel.SetParentCategory(&category);
+    menuBar.SetPanel(&panel);
+    recorder.OnDrawRibbonPanelMenuCategory(&dc, &menuBar, CRect(2, 2, 46, 38));
+    ASSERT_EQ(1u, recorder.seen.size());
+    EXPECT_EQ(&menuBar, recorder.seen.front());
+    EXPECT_EQ(&minimisedPopup, category.GetParentMenuBar()) << "the category's own popup is given back";
+    EXPECT_EQ(g.barFaceColor, At(20, 20));
 }
 
 TEST_F(VisualManagerRibbonLook, CategoryTabFillFollowsActiveHotAndFocusedStates)
@@ -224,8 +261,7 @@ TEST_F(VisualManagerRibbonLook, CheckedButtonIsDitheredAndOnGlassFilledOpaque)
         CZUVIDrawOnGlass glass;
         theme.OnFillRibbonButton(&dc, &button);
     }
-    EXPECT_EQ(Argb(0xFF, GetRValue(g.windowColor), GetGValue(g.windowColor), GetBValue(g.windowColor)),
-              dib.Pixel(20, 16));
+    EXPECT_EQ(Opaque(g.windowColor), dib.Pixel(20, 16));
 }
 
 TEST_F(VisualManagerRibbonLook, EditFillsOnlyItsBoxWindowColouredWhileInUse)
@@ -258,6 +294,82 @@ TEST_F(VisualManagerRibbonLook, ButtonBorderFollowsStateAndSplitsAroundTheMenuPa
     theme.OnDrawRibbonButtonBorder(&dc, &button);
     EXPECT_EQ(g.barShadowColor, At(4, 10));
     EXPECT_EQ(g.barHighlightColor, At(39, 10));
+}
+
+TEST_F(VisualManagerRibbonLook, SplitLineStaysOpaqueOnGlass)
+{
+    CZUVIRibbonButton button;
+    button.SetRect(CRect(4, 4, 40, 30));
+    button.SetMenuRect(CRect(28, 4, 40, 30));
+    button.SetHighlighted(TRUE);
+    dib.Fill(0);
+    {
+        CZUVIDrawOnGlass glass;
+        theme.OnDrawRibbonButtonBorder(&dc, &button);
+    }
+    EXPECT_EQ(Opaque(g.barShadowColor), dib.Pixel(28, 16));
+}
+
+TEST_F(VisualManagerRibbonLook, ComboDropButtonCarriesTheDropDownStateAndTheRibbonMark)
+{
+    // Records the combo button that reaches the toolbar's drop-button drawing.
+    struct RecordingTheme : CZUVIVisualManager
+    {
+        RecordingTheme() : CZUVIVisualManager(TRUE) {}
+        void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                                   CZUVIToolbarButton* pButton) override
+        {
+            pCombo = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, pButton);
+            if (pCombo != nullptr) {
+                bButtonDropped = pCombo->IsDroppedDown();
+                bButtonRibbon = pCombo->IsRibbonCombo();
+            }
+            CZUVIVisualManager::OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, pButton);
+        }
+        CZUVIToolbarComboBoxButton* pCombo = nullptr;
+        BOOL bButtonDropped = -1;
+        BOOL bButtonRibbon = -1;
+    } recorder;
+
+    for (const BOOL bDropped : {FALSE, TRUE}) {
+        SCOPED_TRACE(bDropped);
+        dib.Fill(kRibbonPaper);
+        recorder.OnDrawRibbonComboDropButton(&dc, nullptr, CRect(24, 4, 40, 30), FALSE, bDropped, FALSE);
+        ASSERT_NE(nullptr, recorder.pCombo);
+        EXPECT_EQ(bDropped, recorder.bButtonDropped);
+        EXPECT_TRUE(recorder.bButtonRibbon);
+        EXPECT_EQ(kRibbonPaperColor, At(10, 16)) << "only the drop button is drawn";
+        EXPECT_NE(kRibbonPaperColor, At(32, 16));
+    }
+}
+
+TEST_F(VisualManagerRibbonLook, StatusBarPaneIsFramedOnlyWhileHighlighted)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bHighlighted, bPressed;
+        COLORREF (*topLeft)(const CZUVIGlobalData&);
+        COLORREF (*bottomRight)(const CZUVIGlobalData&);
+    };
+    const Case cases[] = {
+        {"idle", FALSE, TRUE, [](auto&) { return kRibbonPaperColor; }, [](auto&) { return kRibbonPaperColor; }},
+        {"hot", TRUE, FALSE, [](auto& g) { return g.barHighlightColor; }, [](auto& g) { return g.barShadowColor; }},
+        {"pressed", TRUE, TRUE, [](auto& g) { return g.barShadowColor; }, [](auto& g) { return g.barHighlightColor; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dib.Fill(kRibbonPaper);
+        CZUVIStatusBarPaneInfo pane;
+        pane.rect = CRect(4, 4, 40, 30);
+        pane.bHighlighted = c.bHighlighted;
+        pane.bPressed = c.bPressed;
+        EXPECT_EQ(kNoColor, theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane));
+        EXPECT_EQ(kRibbonPaperColor, At(4, 16)) << "the frame sits one pixel inside";
+        EXPECT_EQ(c.topLeft(g), At(5, 16));
+        EXPECT_EQ(c.bottomRight(g), At(38, 16));
+        EXPECT_EQ(kRibbonPaperColor, At(20, 16));
+    }
 }
 
 TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)

@@ -1,0 +1,44 @@
+#pragma once
+// Small drawing steps that the base theme's ribbon operations share. Internal to the theme.
+
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+namespace RibbonDraw
+{
+// A missing element draws as one in its default state.
+template <class T>
+T& StateOf(T* pElement)
+{
+    static T fallback;
+    return pElement != nullptr ? *pElement : fallback;
+}
+
+inline BOOL OnGlass()
+{
+    return CZUVIToolBarImages::IsDrawOnGlass();
+}
+
+// The glyph over a white copy one pixel lower, so that it reads on any face.
+inline void DrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
+{
+    CRect shadow = rect;
+    shadow.OffsetRect(0, 1);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, shadow, CZUVIMenuGlyphSet::White);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
+}
+
+// A solid line; on glass the draw manager's one-pixel line, which keeps the alpha GDI would clear.
+inline void DrawLine(CDC* pDC, CPoint from, CPoint to, COLORREF color, int nWidth = 1)
+{
+    if (OnGlass()) {
+        CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, color);
+        return;
+    }
+    CZUVIPenSelector pen(*pDC, color, nWidth);
+    pDC->MoveTo(from);
+    pDC->LineTo(to);
+}
+}  // namespace RibbonDraw

@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonPanelMenuBar, CZUVIPopupMenuBar)
