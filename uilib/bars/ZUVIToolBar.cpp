@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_SERIAL(CZUVIToolBar, CZUVIControlBar, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CZUVIToolBar, CZUVIBaseToolBar, VERSIONABLE_SCHEMA | 1)
 
 std::vector<CZUVIToolBar*> CZUVIToolBar::s_toolbars;
 CCmdUsageCount CZUVIToolBar::s_usageCount;
@@ -24,11 +24,13 @@ BOOL CZUVIToolBar::s_bLargeIcons = FALSE;
 CSize CZUVIToolBar::s_sizeCurButton(23, 22);
 CSize CZUVIToolBar::s_sizeCurImage(16, 15);
 BOOL CZUVIToolBar::s_bDrawingMode = FALSE;
+BOOL CZUVIToolBar::s_bCustomizeMode = FALSE;
+COLORREF CZUVIToolBar::s_clrTextHot = COLORREF(-1);
 CZUVIToolBarImages* CZUVIToolBar::s_pUserImages = nullptr;
 int CZUVIToolBar::s_nUserImagesSavedCount = 0;
 BOOL CZUVIToolBar::s_bImageRegistration = TRUE;
 
-BEGIN_MESSAGE_MAP(CZUVIToolBar, CZUVIControlBar)
+BEGIN_MESSAGE_MAP(CZUVIToolBar, CZUVIBaseToolBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -98,16 +100,7 @@ void CZUVIToolBar::OnDestroy()
 
 void CZUVIToolBar::Serialize(CArchive& ar)
 {
-    // The side bits and the visibility come first, as every bar archives them.
-    if (ar.IsStoring())
-        ar << DWORD(m_dwBarStyle & AlignAny) << BOOL(GetSafeHwnd() != nullptr && IsWindowVisible());
-    else
-    {
-        DWORD dwAlignment = 0;
-        BOOL bVisible = FALSE;
-        ar >> dwAlignment >> bVisible;
-        m_dwBarStyle |= dwAlignment & AlignAny;
-    }
+    CZUVIBaseToolBar::Serialize(ar);
     if (m_bLocked)
         return;
 

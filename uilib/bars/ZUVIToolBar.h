@@ -6,14 +6,14 @@
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcList.h"
 #include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
 
 #include <array>
 #include <vector>
 
 class CZUVIToolBarImages;
 
-class CZUVIToolBar : public CZUVIControlBar
+class CZUVIToolBar : public CZUVIBaseToolBar
 {
     DECLARE_SERIAL(CZUVIToolBar)
 
@@ -72,6 +72,12 @@ public:
     // The application's customization option that lets the theme draw the toolbars.
     static void SetDrawingMode(BOOL bDrawing) { s_bDrawingMode = bDrawing; }
     static BOOL IsDrawingMode() { return s_bDrawingMode; }
+    // Set while the user customizes the bars: buttons are then selected instead of run.
+    static BOOL IsCustomizeMode() { return s_bCustomizeMode; }
+    static void SetCustomizeMode(BOOL bCustomize) { s_bCustomizeMode = bCustomize; }
+    // The text colour of hot buttons; -1 takes the button text colour.
+    static COLORREF GetHotTextColor() { return s_clrTextHot; }
+    static void SetHotTextColor(COLORREF clrText) { s_clrTextHot = clrText; }
     // When off, buttons do not register their images with the command manager.
     static BOOL s_bImageRegistration;
     static BOOL s_bShowTooltips;
@@ -114,6 +120,8 @@ private:
     static CSize s_sizeCurButton;
     static CSize s_sizeCurImage;
     static BOOL s_bDrawingMode;
+    static BOOL s_bCustomizeMode;
+    static COLORREF s_clrTextHot;
     static CZUVIToolBarImages* s_pUserImages;
     static int s_nUserImagesSavedCount;
 };

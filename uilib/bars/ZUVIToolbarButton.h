@@ -19,7 +19,18 @@ public:
     CZUVIToolbarButton(UINT nID, UINT nStyle) : m_nID(nID), m_nStyle(nStyle) {}
 
     virtual void SetStyle(UINT nStyle) { m_nStyle = nStyle; }
+    // The bar that now holds the button.
+    virtual void OnChangeParent(CWnd* pWndParent) { m_pWndParent = pWndParent; }
+    // Reserved framework commands and temporary buttons stay out of saved bars and cannot be
+    // edited while the user customizes the bars.
+    virtual BOOL CanBeStored() const;
+
+    CWnd* GetParentWnd() const { return m_pWndParent; }
 
     UINT m_nID = 0;
     UINT m_nStyle = 0;
+    BOOL m_bTemporary = FALSE;
+
+protected:
+    CWnd* m_pWndParent = nullptr;
 };

@@ -36,7 +36,7 @@ public:
     CZUVIBaseControlBar() = default;
 
     virtual BOOL IsHorizontal() const { return (GetCurrentAlignment() & AlignHorizontal) != 0; }
-    // A bar is docked unless it floats alone in a floating frame.
+    // A bar is docked unless it sits in a floating frame that holds a bar.
     virtual BOOL IsDocked() const;
     virtual BOOL IsTabbed() const;
     virtual BOOL IsFloating() const { return !IsDocked(); }
@@ -55,7 +55,18 @@ public:
     virtual void SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle; }
     virtual void SetControlBarStyle(DWORD dwStyle) { m_dwControlBarStyle = dwStyle; }
     virtual void EnableDocking(DWORD dwAlignment) { m_dwEnabledAlignment = dwAlignment; }
+    // The nearest ancestor window that is a floating frame; null while docked.
     virtual CZUVIMiniFrameWnd* GetParentMiniFrame() const;
+    // While the dock manager applies a restored layout, the visibility read from the saved state.
+    virtual BOOL IsBarVisible() const;
+    BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
+
+    // --- state ---
+    // The archived base record: the side bits and the visibility.
+    void Serialize(CArchive& ar) override;
+    // "IsVisible" under "%sZUVIBaseControlBar-%d"; a control id of -1 stands for the window's own.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1));
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1));
 
     // Themes paint a bar that lives in a dialog without the theme's colours like the dialog itself.
     BOOL IsUnthemedDialogBar() const { return m_bInDialog && !IsVisualManagerStyle(); }
@@ -64,8 +75,14 @@ public:
     void SetOnGlass(BOOL bOnGlass) { m_bOnGlass = bOnGlass; }
 
 protected:
+    // The registry key of a bar state in a section, as "%s<prefix>-%d" with the index appended.
+    CString BarStateKey(LPCTSTR lpszSectionPath, LPCTSTR lpszPrefix, int nIndex, UINT uiID) const;
+
     DWORD m_dwEnabledAlignment = 0;
     DWORD m_dwBarStyle = 0;
     DWORD m_dwControlBarStyle = 0;
     BOOL m_bInDialog = FALSE;
+    BOOL m_bRecentVisibleState = FALSE;
+    // Set when LoadState found the bar's key; the dock manager reads and clears it.
+    BOOL m_bVisibilityRestored = FALSE;
 };

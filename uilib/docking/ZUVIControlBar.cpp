@@ -33,43 +33,42 @@ void CZUVIControlBar::OnDestroy()
     CZUVIBaseControlBar::OnDestroy();
 }
 
-CString CZUVIControlBar::BarStateKey(LPCTSTR lpszSectionPath, LPCTSTR lpszPrefix, int nIndex, UINT uiID) const
-{
-    const int nID = uiID == UINT(-1) ? GetDlgCtrlID() : int(uiID);
-    CString key;
-    if (nIndex == -1)
-        key.Format(L"%s%s-%d", lpszSectionPath, lpszPrefix, nID);
-    else
-        key.Format(L"%s%s-%d%x", lpszSectionPath, lpszPrefix, nID, nIndex);
-    return key;
-}
-
 BOOL CZUVIControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    const CString section = BuildRegistrySectionPath(L"RUZControlBars", lpszProfileName);
-    if (!registry.OpenKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
-        return FALSE;
-    registry.ReadRect(L"RectRecentFloat", m_rectRecentFloatingRect);
-    registry.ReadRect(L"RectRecentDocked", m_rectRecentDocked);
-    registry.ReadDWord(L"RecentFrameAlignment", m_dwRecentAlignmentToFrame);
-    registry.ReadInt(L"RecentRowIndex", m_nRecentRowIndex);
-    registry.ReadInt(L"IsFloating", m_bRecentFloatingState);
-    registry.ReadInt(L"MRUWidth", m_nMRUWidth);
-    registry.ReadInt(L"PinState", m_nPinState);
-    registry.ReadInt(L"IsMaximized", m_bMaximized);
-    return TRUE;
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+        const CString section = BuildRegistrySectionPath(L"RUZControlBars", lpszProfileName);
+        if (!registry.OpenKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
+            return FALSE;
+        registry.ReadRect(L"RectRecentFloat", m_rectRecentFloatingRect);
+        registry.ReadRect(L"RectRecentDocked", m_rectRecentDocked);
+        registry.ReadDWord(L"RecentFrameAlignment", m_dwRecentAlignmentToFrame);
+        registry.ReadInt(L"RecentRowIndex", m_nRecentRowIndex);
+        registry.ReadInt(L"IsFloating", m_bRecentFloatingState);
+        registry.ReadInt(L"MRUWidth", m_nMRUWidth);
+        registry.ReadInt(L"PinState", m_nPinState);
+        registry.ReadInt(L"IsMaximized", m_bMaximized);
+    }
+    return CZUVIBaseControlBar::LoadState(lpszProfileName, nIndex, uiID);
 }
 
 BOOL CZUVIControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
     m_bRecentFloatingState = IsFloating();
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    const CString section = BuildRegistrySectionPath(L"RUZControlBars", lpszProfileName);
-    if (!registry.CreateKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
-        return FALSE;
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+        const CString section = BuildRegistrySectionPath(L"RUZControlBars", lpszProfileName);
+        // A failed write stops the writes that follow; the base state is saved all the same.
+        if (registry.CreateKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
+            WritePlaces(registry, uiID);
+    }
+    return CZUVIBaseControlBar::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+BOOL CZUVIControlBar::WritePlaces(CZUVIRegistry& registry, UINT uiID) const
+{
     return registry.WriteInt(L"ID", uiID == UINT(-1) ? GetDlgCtrlID() : int(uiID)) &&
            registry.WriteRect(L"RectRecentFloat", m_rectRecentFloatingRect) &&
            registry.WriteRect(L"RectRecentDocked", m_rectRecentDocked) &&

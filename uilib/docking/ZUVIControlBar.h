@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CZUVIRegistry;
+
 class CZUVIControlBar : public CZUVIBaseControlBar
 {
     DECLARE_DYNCREATE(CZUVIControlBar)
@@ -18,9 +20,9 @@ public:
     // Every control bar window, in creation order. UI thread only.
     static const std::vector<CZUVIControlBar*>& GetAllBars() { return s_allBars; }
 
-    // A control id of -1 stands for the window's own id; an index other than -1 is appended in hex.
-    virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1));
-    virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1));
+    // The docked and floating places, then the base bar's state; a missing key reads nothing more.
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
 
     int GetMRUWidth() const { return m_nMRUWidth; }
     void SetMRUWidth(int nWidth) { m_nMRUWidth = nWidth; }
@@ -34,8 +36,8 @@ public:
     BOOL m_bMaximized = FALSE;
 
 protected:
-    // The registry key of a bar state in a section, as "%s<prefix>-%d" with the index appended.
-    CString BarStateKey(LPCTSTR lpszSectionPath, LPCTSTR lpszPrefix, int nIndex, UINT uiID) const;
+    // Writes the places in order, stopping at the first failure.
+    BOOL WritePlaces(CZUVIRegistry& registry, UINT uiID) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -4,6 +4,8 @@
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
@@ -279,6 +281,46 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
     EXPECT_FALSE(CZUVIToolBar::s_bShowTooltips);
     CZUVIToolBar::s_bShowTooltips = TRUE;
     GetCommandManager()->SetMenuItemImage(300, TRUE);
+}
+
+DWORD WorkspaceDWord(LPCTSTR lpszSubKey, LPCTSTR lpszValue)
+{
+    DWORD value = 0xFFFFFFFF, size = sizeof value;
+    ::RegGetValueW(HKEY_CURRENT_USER, CString(kBase) + lpszSubKey, lpszValue, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return value;
+}
+
+// Every bar keeps whether it was shown under its own key; the toolbar's archive starts with the same
+// base record: the side bits, then the visibility.
+TEST_F(WorkspaceTest, BarsKeepTheirVisibilityInTheBaseBarState)
+{
+    const CString profile = CString(kBase) + L"\\";
+    CMemFile archived;
+    {
+        WorkspaceTestFrame saved(ACCEL{FVIRTKEY, VK_F6, 40005});
+        ASSERT_TRUE(saved.pane.SaveState(profile));
+        ASSERT_TRUE(saved.toolBar.SaveState(profile, 5));
+        CArchive store(&archived, CArchive::store);
+        saved.toolBar.Serialize(store);
+        store.Close();
+    }
+    EXPECT_EQ(WorkspaceDWord(L"\\ZUVIBaseControlBar-59648", L"IsVisible"), 0u);  // a pane not shown
+    EXPECT_EQ(WorkspaceDWord(L"\\ZUVIBaseControlBar-593935", L"IsVisible"), 1u);  // id 59393, index 5 in hex
+
+    WorkspaceTestFrame restored(ACCEL{FVIRTKEY, VK_F6, 40005});
+    ASSERT_TRUE(restored.pane.LoadState(profile));
+    EXPECT_FALSE(restored.pane.GetRecentVisibleState());
+    ASSERT_TRUE(restored.toolBar.LoadState(profile, 5));
+    EXPECT_TRUE(restored.toolBar.GetRecentVisibleState());
+    EXPECT_FALSE(restored.pane.LoadState(profile, 7));  // nothing saved under that index
+
+    archived.SeekToBegin();
+    CArchive load(&archived, CArchive::load);
+    CZUVIBaseControlBar bar;
+    bar.SetBarStyle(CZUVIBaseControlBar::BorderBottom);
+    bar.Serialize(load);
+    EXPECT_EQ(bar.GetBarStyle(), CZUVIBaseControlBar::BorderBottom | CZUVIBaseControlBar::AlignTop);
+    EXPECT_TRUE(bar.GetRecentVisibleState());
 }
 
 // The docking layout is read only from data that has a version; a damaged one is not applied.

@@ -1,0 +1,3 @@
+#include "uilib/bars/ZUVIOutlookButton.h"
+
+IMPLEMENT_DYNCREATE(CZUVIOutlookButton, CZUVIToolbarButton)

@@ -1,0 +1,3 @@
+#include "uilib/bars/ZUVIShowAllButton.h"
+
+IMPLEMENT_DYNCREATE(CZUVIShowAllButton, CZUVIToolbarMenuButton)

@@ -1,0 +1,3 @@
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+
+IMPLEMENT_DYNCREATE(CZUVIToolbarMenuButton, CZUVIToolbarButton)

@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIHeaderCtrl.h"
+
+IMPLEMENT_DYNAMIC(CZUVIHeaderCtrl, CHeaderCtrl)

@@ -1,0 +1,8 @@
+#include "uilib/controls/ZUVIToolBoxEx.h"
+
+IMPLEMENT_DYNCREATE(CZUVIToolBoxEx, CZUVITasksPane)
+
+BOOL CZUVIToolBoxEx::HasFocus() const
+{
+    return GetSafeHwnd() != nullptr && ::GetFocus() == GetSafeHwnd();
+}

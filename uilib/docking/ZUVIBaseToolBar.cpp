@@ -1,0 +1,3 @@
+#include "uilib/docking/ZUVIBaseToolBar.h"
+
+IMPLEMENT_DYNCREATE(CZUVIBaseToolBar, CZUVIControlBar)

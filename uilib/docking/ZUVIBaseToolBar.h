@@ -1,0 +1,12 @@
+#pragma once
+// The toolbar kind of control bar: floating frames and themes tell toolbars from other bars by it.
+
+#include "uilib/docking/ZUVIControlBar.h"
+
+class CZUVIBaseToolBar : public CZUVIControlBar
+{
+    DECLARE_DYNCREATE(CZUVIBaseToolBar)
+
+public:
+    CZUVIBaseToolBar() = default;
+};

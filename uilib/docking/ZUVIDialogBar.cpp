@@ -1,0 +1,3 @@
+#include "uilib/docking/ZUVIDialogBar.h"
+
+IMPLEMENT_SERIAL(CZUVIDialogBar, CZUVIDockingControlBar, VERSIONABLE_SCHEMA | 1)

@@ -1,0 +1,20 @@
+#pragma once
+// A docking pane whose window is a dialog made from a template.
+
+#include "uilib/docking/ZUVIDockingControlBar.h"
+
+class CZUVIDialogBar : public CZUVIDockingControlBar
+{
+    DECLARE_SERIAL(CZUVIDialogBar)
+
+public:
+    CZUVIDialogBar() = default;
+
+    // Set when the bar erases its own background, so that its controls must not fill theirs with
+    // the bar's.
+    BOOL PaintsOwnBackground() const { return m_bOwnBackground; }
+    void SetPaintsOwnBackground(BOOL bOwn) { m_bOwnBackground = bOwn; }
+
+protected:
+    BOOL m_bOwnBackground = FALSE;
+};

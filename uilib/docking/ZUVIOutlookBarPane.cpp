@@ -1,0 +1,3 @@
+#include "uilib/docking/ZUVIOutlookBarPane.h"
+
+IMPLEMENT_SERIAL(CZUVIOutlookBarPane, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)

@@ -1,0 +1,3 @@
+#include "uilib/docking/ZUVISlider.h"
+
+IMPLEMENT_DYNCREATE(CZUVISlider, CZUVIBaseControlBar)
