@@ -49,6 +49,9 @@ struct CCreateContext;
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
+// Framework state bits of a window object (CWnd::m_nFlags).
+#define WF_STAYACTIVE 0x0020  // keeps the active look while a window it owns has the focus
+
 // RepositionBars modes
 #define AFX_REPOS_NOTIFY 0
 #define AFX_REPOS_QUERY 1
@@ -72,6 +75,7 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
+    UINT m_nFlags = 0;  // WF_ bits
 
     static const CWnd wndTop;
     static const CWnd wndBottom;
