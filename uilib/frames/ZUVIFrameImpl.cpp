@@ -4,6 +4,8 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <algorithm>
 
@@ -33,6 +35,17 @@ void CZUVIFrameImpl::RegisterFrame()
 void CZUVIFrameImpl::UnregisterFrame()
 {
     s_frames.erase(std::remove(s_frames.begin(), s_frames.end(), m_pFrame), s_frames.end());
+}
+
+BOOL CZUVIFrameImpl::IsRibbonCaption() const
+{
+    return m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr && m_pRibbonBar->IsWindowVisible() &&
+           m_pRibbonBar->IsReplaceFrameCaption();
+}
+
+void CZUVIFrameImpl::TakeThemeSkinning()
+{
+    m_bSkinnedNcArea = CZUVIVisualManager::GetCurrentManager()->IsFrameSkinned();
 }
 
 void CZUVIFrameImpl::DeleteUserToolbars()

@@ -30,6 +30,13 @@ public:
     void SetDockManager(CZUVIDockManager* pDockManager) { m_pDockManager = pDockManager; }
     CZUVIDockManager* GetDockManager() const { return m_pDockManager; }
     CZUVIRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
+    void SetRibbonBar(CZUVIRibbonBar* pRibbonBar) { m_pRibbonBar = pRibbonBar; }
+    // The ribbon has a visible window and draws the frame's caption.
+    BOOL IsRibbonCaption() const;
+    // Whether the theme skins this frame's non-client area, taken when the frame is built; the
+    // theme's later answers do not change a frame already made.
+    void TakeThemeSkinning();
+    BOOL IsSkinnedNcArea() const { return m_bSkinnedNcArea; }
     UINT GetDefaultResourceID() const { return m_nIDDefaultResource; }
 
     // --- input mode (the ribbon's wide spacing) ---
@@ -86,6 +93,7 @@ protected:
     CSize m_sizeCustomizeImage;
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bCanSaveState = TRUE;
+    BOOL m_bSkinnedNcArea = FALSE;
 
 private:
     static std::vector<CFrameWnd*> s_frames;

@@ -1,5 +1,7 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
 IMPLEMENT_DYNCREATE(CZUVIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIFrameWnd, CFrameWnd)
@@ -33,7 +35,15 @@ int CZUVIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_Impl.RegisterFrame();
+    m_Impl.TakeThemeSkinning();
     return 0;
+}
+
+BOOL CZUVIFrameWnd::AddControlBar(CZUVIBaseControlBar* pBar)
+{
+    if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pBar); pRibbonBar != nullptr && pRibbonBar->IsMainRibbon())
+        m_Impl.SetRibbonBar(pRibbonBar);
+    return m_dockManager.AddControlBar(pBar);
 }
 
 void CZUVIFrameWnd::OnDestroy()

@@ -20,6 +20,8 @@ public:
     CZUVIDockManager* GetDockManager() { return &m_dockManager; }
     // Null while the frame has no ribbon.
     CZUVIRibbonBar* GetRibbonBar() const { return m_Impl.GetRibbonBar(); }
+    // A main ribbon becomes the frame's ribbon; every bar is listed with the dock manager.
+    BOOL AddControlBar(CZUVIBaseControlBar* pBar);
     virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
 IMPLEMENT_DYNCREATE(CZUVIMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIMDIFrameWnd, CMDIFrameWnd)
@@ -33,7 +35,15 @@ int CZUVIMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_Impl.RegisterFrame();
+    m_Impl.TakeThemeSkinning();
     return 0;
+}
+
+BOOL CZUVIMDIFrameWnd::AddControlBar(CZUVIBaseControlBar* pBar)
+{
+    if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pBar); pRibbonBar != nullptr && pRibbonBar->IsMainRibbon())
+        m_Impl.SetRibbonBar(pRibbonBar);
+    return m_dockManager.AddControlBar(pBar);
 }
 
 void CZUVIMDIFrameWnd::OnDestroy()

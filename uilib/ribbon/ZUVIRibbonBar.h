@@ -10,7 +10,12 @@ class CZUVIRibbonBar : public CZUVIControlBar
 public:
     static constexpr DWORD StateMinimized = 0x1;
 
-    CZUVIRibbonBar() = default;
+    // A bar that replaces the caption draws the frame's title, icon and caption buttons itself.
+    explicit CZUVIRibbonBar(BOOL bReplaceFrameCaption = TRUE) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
+
+    BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
+    // A frame takes a bar that answers TRUE as its ribbon.
+    virtual BOOL IsMainRibbon() const { return TRUE; }
 
     BOOL IsScenicLook() const { return m_bScenicLook; }
     void SetScenicLook(BOOL bSet) { m_bScenicLook = bSet; }
@@ -45,6 +50,7 @@ public:
     void SetActiveCategoryRect(const CRect& rect) { m_rectActiveCategory = rect; }
 
 private:
+    BOOL m_bReplaceFrameCaption;
     BOOL m_bScenicLook = FALSE;
     DWORD m_dwState = 0;
     int m_nTabSeparator = 0;
