@@ -658,7 +658,8 @@ BOOL CZUVIVisualManager::IsRibbonInFrameCaption(CWnd* pWnd)
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
         return FALSE;
     CZUVIRibbonBar* pRibbon = GetFrameRibbonBar(pWnd);
-    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr || !pRibbon->IsWindowVisible())
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr || !pRibbon->IsWindowVisible() ||
+        !pRibbon->IsReplaceFrameCaption())
         return FALSE;
     return !(ZUVIGlobalData.DwmIsCompositionEnabled() && IsDwmCompositionUsed() && !ZUVIGlobalData.isWin10OrLater);
 }

@@ -7,6 +7,7 @@
 #include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -53,17 +54,52 @@ CPoint BreadcrumbCenter(const CRect& rect)
 struct FramesLibraryFrame
 {
     BOOL bFrame = FALSE;
+    BOOL bSkinned = FALSE;
     BOOL bSystemFrameDrawing = FALSE;
+    BOOL bRibbonCaption = FALSE;
     CZUVIRibbonBar* pRibbonBar = nullptr;
 };
+
+template <class Frame>
+FramesLibraryFrame FramesDescribeFrame(Frame& frame)
+{
+    const CZUVIFrameImpl& impl = frame.GetFrameImpl();
+    return {TRUE, impl.IsSkinnedNcArea(), frame.IsSystemFrameDrawing(), impl.IsRibbonCaption(), impl.GetRibbonBar()};
+}
 
 FramesLibraryFrame FramesDescribe(CWnd* pWnd)
 {
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
-        return {TRUE, pFrame->IsSystemFrameDrawing(), pFrame->GetRibbonBar()};
+        return FramesDescribeFrame(*pFrame);
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
-        return {TRUE, pFrame->IsSystemFrameDrawing(), pFrame->GetRibbonBar()};
+        return FramesDescribeFrame(*pFrame);
     return {};
+}
+
+// Two rounded top corners; the bottom ones stay square.
+void FramesSetRoundedTopRegion(CWnd* pWnd, int nWidth, int nHeight)
+{
+    CRgn region;
+    region.CreateRectRgn(0, 0, nWidth, nHeight);
+    const auto roundCorner = [&region](const CRect& square, const CRect& ellipse) {
+        CRgn corner;
+        corner.CreateRectRgnIndirect(square);
+        region.CombineRgn(&region, &corner, RGN_DIFF);
+        CRgn round;
+        round.CreateEllipticRgnIndirect(ellipse);
+        region.CombineRgn(&region, &round, RGN_OR);
+    };
+    roundCorner(CRect(0, 0, 5, 5), CRect(0, 0, 11, 11));
+    roundCorner(CRect(nWidth - 5, 0, nWidth, 5), CRect(nWidth - 10, 0, nWidth + 1, 11));
+    pWnd->SetWindowRgn(static_cast<HRGN>(region.Detach()), TRUE);  // the window owns the region now
+}
+
+// The whole non-client area in the caption colour with a one-pixel outline.
+void FramesPaintSystemFrame(CDC& dc, const CRect& rectWindow, BOOL bActive)
+{
+    ::FillRect(dc.GetSafeHdc(), rectWindow, ::GetSysColorBrush(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    const COLORREF clrBorder = ::GetSysColor(bActive ? COLOR_CAPTIONTEXT : COLOR_WINDOWFRAME);
+    dc.Draw3dRect(rectWindow, clrBorder, clrBorder);
 }
 
 void FramesDrawLine(CDC* pDC, COLORREF clrLine, CPoint from, CPoint to)
@@ -179,18 +215,24 @@ BOOL CZUVIVisualManager::IsFrameSkinned()
     return FALSE;
 }
 
-BOOL CZUVIVisualManager::OnSetWindowRegion(CWnd* pWnd, int, int)
+BOOL CZUVIVisualManager::OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight)
 {
     if (ZUVIGlobalData.DwmIsCompositionEnabled() && IsDwmCompositionUsed())
         return FALSE;
     const FramesLibraryFrame frame = FramesDescribe(pWnd);
     if (!frame.bFrame)
         return FALSE;
-    // The frame keeps the theme's skinned answer of the moment it was built; the live answer stands in.
     const BOOL bPoorDisplay = ZUVIGlobalData.bitsPerPixel <= 8 || ZUVIGlobalData.IsHighContrastMode();
-    if (IsFrameSkinned() || (frame.bSystemFrameDrawing && bPoorDisplay))
+    if (frame.bSkinned || (frame.bSystemFrameDrawing && bPoorDisplay)) {
         pWnd->SetWindowRgn(nullptr, FALSE);
-    return FALSE;
+        return FALSE;
+    }
+    if (!frame.bRibbonCaption)
+        return FALSE;
+    if (pWnd->IsZoomed())
+        return TRUE;
+    FramesSetRoundedTopRegion(pWnd, nWidth, nHeight);
+    return TRUE;
 }
 
 BOOL CZUVIVisualManager::OnNcActivateFrame(CWnd* pWnd, BOOL bActive)
@@ -201,14 +243,47 @@ BOOL CZUVIVisualManager::OnNcActivateFrame(CWnd* pWnd, BOOL bActive)
     return TRUE;
 }
 
-BOOL CZUVIVisualManager::OnNcPaint(CWnd*, CZUVICaptionButton*, CRect)
+BOOL CZUVIVisualManager::OnNcPaint(CWnd* pWnd, CZUVICaptionButton*, CRect rectRedraw)
 {
-    return FALSE;
+    const FramesLibraryFrame frame = FramesDescribe(pWnd);
+    if (!frame.bRibbonCaption || frame.bSkinned || !frame.bSystemFrameDrawing)
+        return FALSE;
+
+    CWindowDC dc(pWnd);
+    CRect rectWindow;
+    pWnd->GetWindowRect(rectWindow);
+    const CPoint origin = rectWindow.TopLeft();
+    rectWindow.OffsetRect(-origin);
+    CRect rectClient;
+    pWnd->GetClientRect(rectClient);
+    pWnd->ClientToScreen(rectClient);
+    rectClient.OffsetRect(-origin);
+    dc.ExcludeClipRect(rectClient);
+
+    const DWORD dwStyle = pWnd->GetStyle();
+    if ((dwStyle & (WS_VSCROLL | WS_HSCROLL)) != 0)
+        pWnd->SendMessage(RUVO_REDRAW_SCROLLBAR, WPARAM(-1), LPARAM(dc.GetSafeHdc()));
+
+    if ((dwStyle & WS_MAXIMIZE) == 0) {
+        if (!rectRedraw.IsRectEmpty() && !ZUVIGlobalData.isRemoteSession)
+            dc.IntersectClipRect(rectRedraw);
+        FramesPaintSystemFrame(dc, rectWindow, GetFrameActiveState(pWnd));
+        dc.SelectClipRgn(nullptr);
+    }
+    return TRUE;
 }
 
-BOOL CZUVIVisualManager::OnNcActivate(CWnd*, BOOL)
+BOOL CZUVIVisualManager::OnNcActivate(CWnd* pWnd, BOOL bActive)
 {
-    return FALSE;
+    if (pWnd == nullptr || !IsRibbonInFrameCaption(pWnd))
+        return FALSE;
+    BOOL bState = bActive;
+    if (!pWnd->IsWindowEnabled())
+        bState = FALSE;
+    else if ((pWnd->m_nFlags & WF_STAYACTIVE) != 0)
+        bState = TRUE;
+    SetFrameActiveState(pWnd, bState);
+    return TRUE;
 }
 
 CZUVIRibbonBar* CZUVIVisualManager::GetFrameRibbonBar(CWnd* pWnd)

@@ -2,14 +2,18 @@
 
 #include "TestDib.h"
 #include "platform/mfc/MfcDialog.h"
+#include "tests/support/ScreenPixels.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -78,6 +82,66 @@ public:
 private:
     BOOL m_bUsed;
 };
+
+// The theme current while a frame is built; its skinning answer is the frame's from then on.
+class SkinningTheme : public CZUVIVisualManager
+{
+public:
+    explicit SkinningTheme(BOOL bTemporary) : CZUVIVisualManager(bTemporary) {}
+    BOOL IsFrameSkinned() override { return TRUE; }
+    BOOL IsDwmCompositionUsed() override { return FALSE; }
+};
+
+// A shown, system-drawn library frame at a known place, optionally with a ribbon that is its main bar;
+// while a theme is set, the frame paints its non-client area through it.
+class RibbonFrame
+{
+public:
+    explicit RibbonFrame(BOOL bReplaceCaption = TRUE, BOOL bWithRibbon = TRUE) : m_ribbon(bReplaceCaption)
+    {
+        m_pFrame = new PaintedFrame;  // deletes itself with its window
+        m_pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 240, 200));
+        if (bWithRibbon) {
+            m_ribbon.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), m_pFrame, 1);
+            m_pFrame->AddControlBar(&m_ribbon);
+        }
+        m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+        m_pFrame->UpdateWindow();
+    }
+    ~RibbonFrame()
+    {
+        if (::IsWindow(m_pFrame->GetSafeHwnd()))
+            m_pFrame->DestroyWindow();
+    }
+    CZUVIFrameWnd* Frame() const { return m_pFrame; }
+    CZUVIRibbonBar& Ribbon() { return m_ribbon; }
+    void PaintThrough(CZUVIVisualManager* pTheme) { m_pFrame->m_pTheme = pTheme; }
+
+private:
+    class PaintedFrame : public SystemDrawnFrame
+    {
+    public:
+        CZUVIVisualManager* m_pTheme = nullptr;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_NCPAINT && m_pTheme != nullptr && m_pTheme->OnNcPaint(this, nullptr, CRect()))
+                return 0;
+            return SystemDrawnFrame::WindowProc(message, wParam, lParam);
+        }
+    };
+
+    CZUVIRibbonBar m_ribbon;
+    PaintedFrame* m_pFrame;
+};
+
+BOOL FramesRegionHolds(CWnd& wnd, CPoint point)
+{
+    CRgn region;
+    region.CreateRectRgn(0, 0, 0, 0);
+    return wnd.GetWindowRgn(HRGN(region.GetSafeHandle())) != ERROR && region.PtInRegion(point);
+}
 
 class WhiteDialogTheme : public CZUVIVisualManager
 {
@@ -310,4 +374,170 @@ TEST(VisualManagerFrames, PoorDisplaysTakeTheRegionOffSystemDrawnFramesOnly)
     EXPECT_EQ(plain.GetFrameRibbonBar(&unborn), nullptr);
     pFrame->DestroyWindow();
     dialog.DestroyWindow();
+}
+
+TEST(VisualManagerFrames, RibbonCaptionRoundsTheFramesTopCorners)
+{
+    CWinApp app(L"VisualManagerFramesRounded");
+    CompositionTheme theme(FALSE);
+    const int bits = ZUVIGlobalData.bitsPerPixel;
+    ZUVIGlobalData.bitsPerPixel = 32;
+    RibbonFrame framed;
+    CZUVIFrameWnd& frame = *framed.Frame();
+    ASSERT_TRUE(frame.GetFrameImpl().IsRibbonCaption());
+    const int w = 200, h = 160;
+
+    ASSERT_TRUE(theme.OnSetWindowRegion(&frame, w, h));
+    struct Point
+    {
+        CPoint point;
+        BOOL bInside;
+    };
+    const Point points[] = {{{0, 0}, FALSE},     {{1, 1}, FALSE},          {{5, 5}, TRUE},
+                            {{w - 1, 0}, FALSE}, {{w - 2, 1}, FALSE},      {{w - 6, 5}, TRUE},
+                            {{w / 2, 0}, TRUE},  {{0, h - 1}, TRUE},       {{w - 1, h - 1}, TRUE},
+                            {{0, 12}, TRUE},     {{w - 1, 12}, TRUE},      {{w, h / 2}, FALSE}};
+    for (const Point& p : points)
+        EXPECT_EQ(FramesRegionHolds(frame, p.point), p.bInside) << p.point.x << "," << p.point.y;
+
+    // A poor display takes the region off again.
+    ZUVIGlobalData.bitsPerPixel = 8;
+    EXPECT_FALSE(theme.OnSetWindowRegion(&frame, w, h));
+    EXPECT_FALSE(FramesHasRegion(frame));
+    ZUVIGlobalData.bitsPerPixel = 32;
+
+    // A maximised frame keeps whatever region it has and still counts as handled.
+    FramesSetRegion(frame);
+    frame.ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(theme.OnSetWindowRegion(&frame, w, h));
+    EXPECT_TRUE(FramesRegionHolds(frame, CPoint(0, 0)));
+
+    // A ribbon that leaves the caption to the frame, or a hidden one, gets no corners.
+    RibbonFrame plainRibbon(FALSE);
+    RibbonFrame hiddenRibbon;
+    hiddenRibbon.Ribbon().ShowWindow(SW_HIDE);
+    for (RibbonFrame* pFramed : {&plainRibbon, &hiddenRibbon}) {
+        FramesSetRegion(*pFramed->Frame());
+        EXPECT_FALSE(theme.OnSetWindowRegion(pFramed->Frame(), w, h));
+        EXPECT_TRUE(FramesRegionHolds(*pFramed->Frame(), CPoint(0, 0)));
+    }
+    ZUVIGlobalData.bitsPerPixel = bits;
+}
+
+TEST(VisualManagerFrames, SkinningIsTheThemesAnswerWhenTheFrameWasBuilt)
+{
+    CWinApp app(L"VisualManagerFramesSkinning");
+    CompositionTheme asked(FALSE);
+    const int bits = ZUVIGlobalData.bitsPerPixel;
+    ZUVIGlobalData.bitsPerPixel = 32;
+    CZUVIVisualManager::DestroyInstance(FALSE);
+    auto skinning = std::make_unique<SkinningTheme>(FALSE);
+    ASSERT_EQ(CZUVIVisualManager::GetCurrentManager(), skinning.get());
+    RibbonFrame skinned;
+    skinning.reset();
+    RibbonFrame plain;
+    EXPECT_TRUE(skinned.Frame()->GetFrameImpl().IsSkinnedNcArea());
+    EXPECT_FALSE(plain.Frame()->GetFrameImpl().IsSkinnedNcArea());
+
+    // The skinned frame loses its region, whatever the asking theme says of skinning now.
+    FramesSetRegion(*skinned.Frame());
+    EXPECT_FALSE(asked.OnSetWindowRegion(skinned.Frame(), 200, 160));
+    EXPECT_FALSE(FramesHasRegion(*skinned.Frame()));
+    EXPECT_FALSE(asked.OnNcPaint(skinned.Frame(), nullptr, CRect()));
+
+    SkinningTheme skinningNow(TRUE);
+    EXPECT_TRUE(skinningNow.OnSetWindowRegion(plain.Frame(), 200, 160));
+    EXPECT_FALSE(FramesRegionHolds(*plain.Frame(), CPoint(0, 0)));
+    ZUVIGlobalData.bitsPerPixel = bits;
+}
+
+TEST(VisualManagerFrames, RibbonInFrameCaptionNeedsAVisibleCaptionDrawingRibbon)
+{
+    CWinApp app(L"VisualManagerFramesRibbonCaption");
+    CompositionTheme theme(FALSE);
+    RibbonFrame drawing;
+    RibbonFrame leaving(FALSE);
+    RibbonFrame hidden;
+    hidden.Ribbon().ShowWindow(SW_HIDE);
+    RibbonFrame none(TRUE, FALSE);
+    CDialog dialog;
+    dialog.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+
+    EXPECT_TRUE(theme.IsRibbonInFrameCaption(drawing.Frame()));
+    EXPECT_FALSE(theme.IsRibbonInFrameCaption(leaving.Frame()));
+    EXPECT_FALSE(theme.IsRibbonInFrameCaption(hidden.Frame()));
+    EXPECT_FALSE(theme.IsRibbonInFrameCaption(none.Frame()));
+    EXPECT_FALSE(theme.IsRibbonInFrameCaption(&dialog));
+    EXPECT_EQ(theme.GetFrameRibbonBar(drawing.Frame()), &drawing.Ribbon());
+    dialog.DestroyWindow();
+}
+
+TEST(VisualManagerFrames, NcActivateKeepsTheActiveLookForStayActiveWindows)
+{
+    CWnd frame;
+    frame.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr));
+    RibbonCaptionTheme plain(FALSE);
+    int state = 0;
+    EXPECT_FALSE(plain.OnNcActivate(&frame, TRUE));
+    EXPECT_FALSE(plain.m_mapActiveFrames.Lookup(frame.GetSafeHwnd(), state));
+
+    RibbonCaptionTheme ribbon(TRUE);
+    struct Case
+    {
+        BOOL bActive, bEnabled, bStayActive, bState;
+    };
+    const Case cases[] = {
+        {TRUE, TRUE, FALSE, TRUE},
+        {FALSE, TRUE, FALSE, FALSE},
+        {FALSE, TRUE, TRUE, TRUE},
+        {TRUE, FALSE, TRUE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bActive << c.bEnabled << c.bStayActive);
+        frame.EnableWindow(c.bEnabled);
+        frame.m_nFlags = c.bStayActive ? WF_STAYACTIVE : 0;
+        EXPECT_TRUE(ribbon.OnNcActivate(&frame, c.bActive));
+        EXPECT_EQ(ribbon.GetFrameActiveState(&frame), c.bState);
+    }
+    frame.DestroyWindow();
+}
+
+TEST(VisualManagerFrames, NcPaintFillsASystemDrawnRibbonFrameInCaptionColours)
+{
+    CWinApp app(L"VisualManagerFramesNcPaint");
+    CompositionTheme theme(FALSE);
+    RibbonFrame framed;
+    CZUVIFrameWnd& frame = *framed.Frame();
+    framed.PaintThrough(&theme);
+    CRect window;
+    frame.GetWindowRect(window);
+    const CPoint edge(window.left, window.top + 10);
+    const CPoint inside(window.left + 4, window.top + 4);
+
+    struct Case
+    {
+        BOOL bActive;
+        int nFill, nBorder;
+    };
+    for (const Case& c : {Case{TRUE, COLOR_ACTIVECAPTION, COLOR_CAPTIONTEXT},
+                          Case{FALSE, COLOR_INACTIVECAPTION, COLOR_WINDOWFRAME}}) {
+        SCOPED_TRACE(c.bActive);
+        theme.SetFrameActiveState(&frame, c.bActive);  // repaints the non-client area
+        EXPECT_EQ(WaitForScreenPixel(inside, ::GetSysColor(c.nFill)), ::GetSysColor(c.nFill));
+        EXPECT_EQ(WaitForScreenPixel(edge, ::GetSysColor(c.nBorder)), ::GetSysColor(c.nBorder));
+    }
+    framed.PaintThrough(nullptr);
+
+    // Only a system-drawn library frame whose ribbon draws the caption is painted here.
+    RibbonFrame leaving(FALSE);
+    CZUVIRibbonBar ownRibbon;
+    auto* pOwnDrawn = new CZUVIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pOwnDrawn->Create(nullptr, L"Own", WS_OVERLAPPEDWINDOW));
+    ownRibbon.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), pOwnDrawn, 1);
+    pOwnDrawn->AddControlBar(&ownRibbon);
+    pOwnDrawn->ShowWindow(SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(pOwnDrawn->GetFrameImpl().IsRibbonCaption());
+    for (CWnd* pWnd : {static_cast<CWnd*>(leaving.Frame()), static_cast<CWnd*>(pOwnDrawn), static_cast<CWnd*>(nullptr)})
+        EXPECT_FALSE(theme.OnNcPaint(pWnd, nullptr, CRect()));
+    pOwnDrawn->DestroyWindow();
 }
