@@ -216,7 +216,7 @@ public:
     virtual COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected);
     virtual BOOL OnDrawOptionalElement(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect);
-    virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted, const CString& text, BOOL bCollapsible);
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption, BOOL bCollapsible);
     virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, int nIconHorzOffset, BOOL bHighlighted);
     virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITask* pTask, CRect rect);
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle);
@@ -227,7 +227,7 @@ public:
     virtual void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect);
     virtual BOOL IsPropSheetHeaderFlat(CZUVIPropertySheet* pSheet);
     virtual BOOL IsPropSheetNavigationThemed();
-    virtual void OnDrawSlider(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bAutoHide);
+    virtual void OnDrawSlider(CDC* pDC, class CZUVISlider* pSlider, CRect rect, BOOL bAutoHide);
     virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue);
 
     // --- property lists, splitters, inactive caption area, date-time button, colour sets, light-box button ---
@@ -300,9 +300,9 @@ public:
     virtual BOOL DrawPushButtonThemed(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT uiState);
     virtual BOOL DrawComboDropButtonThemed(CDC* pDC, CRect rect);
     virtual BOOL DrawComboBorderThemed(CDC* pDC, CRect rect);
-    virtual BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton);
-    virtual BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton);
-    virtual COLORREF GetStateButtonTextColor(CZUVIToolbarButton* pButton);
+    virtual BOOL OnFillStateButton(CDC* pDC, CRect rect, struct CZUVIStateButton* pButton);
+    virtual BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton);
+    virtual COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton);
     virtual void GetSmartDockingBaseColors(COLORREF& clrBase, COLORREF& clrBorder);
     virtual COLORREF GetSmartDockingHighlightColor();
     virtual int GetSmartDockingStyle();

@@ -6,11 +6,17 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/docking/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -67,6 +73,35 @@ UINT BarsButtonStyle(const CZUVIToolbarButton* pButton)
 BOOL BarsButtonDisabled(const CZUVIToolbarButton* pButton)
 {
     return (BarsButtonStyle(pButton) & CZUVIToolbarButton::StateDisabled) != 0;
+}
+
+BOOL BarsIsOutlookButton(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton));
+}
+
+BOOL BarsIsOnPopupMenu(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr && DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pButton->GetParentWnd()) != nullptr;
+}
+
+BOOL BarsIsPopupMenuItem(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton)) && BarsIsOnPopupMenu(pButton);
+}
+
+// While the user customizes the bars, only buttons that would be saved with their bar are enabled.
+BOOL BarsButtonLooksDisabled(const CZUVIToolbarButton* pButton)
+{
+    if (CZUVIToolBar::IsCustomizeMode())
+        return pButton != nullptr && !pButton->CanBeStored();
+    return BarsButtonDisabled(pButton);
+}
+
+BOOL BarsPaintsWindowBackground(const CZUVIBaseControlBar* pBar)
+{
+    return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenuBar)) &&
+           static_cast<const CZUVIPopupMenuBar*>(pBar)->IsPaintWindowBackground();
 }
 
 // A dropped button's rect moves down and right by a pixel, so that its arrow follows.
@@ -185,6 +220,13 @@ void CZUVIVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar
         FillRebarPane(pDC, pBar, clientRect);
         return;
     }
+    if (DYNAMIC_DOWNCAST(CZUVIOutlookBarPane, pBar) != nullptr && !ZUVIGlobalData.IsHighContrastMode())
+    {
+        CBrush shadow;
+        shadow.CreateSolidBrush(ZUVIGlobalData.buttonShadowColor);
+        pDC->FillRect(clientRect, &shadow);
+        return;
+    }
     if (clipRect.IsRectEmpty())
         clipRect = clientRect;
     if (DYNAMIC_DOWNCAST(CZUVICaptionBar, pBar) != nullptr)
@@ -194,6 +236,11 @@ void CZUVIVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar
             pDC->FillRect(clipRect, &ZUVIGlobalData.barFaceBrush);
         else
             pDC->FillSolidRect(clipRect, ZUVIGlobalData.barShadowColor);
+        return;
+    }
+    if (BarsPaintsWindowBackground(pBar))
+    {
+        pDC->FillRect(clipRect, &ZUVIGlobalData.windowBrush);
         return;
     }
     CBrush* pBrush = BarsUnthemed(pBar) ? &ZUVIGlobalData.buttonFaceBrush : &ZUVIGlobalData.barFaceBrush;
@@ -206,6 +253,9 @@ BOOL CZUVIVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT
         return FALSE;
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pWnd->GetParent());
     if (pBar == nullptr)
+        return FALSE;
+    const auto* pDialogBar = DYNAMIC_DOWNCAST(CZUVIDialogBar, pBar);
+    if (pDialogBar != nullptr && pDialogBar->PaintsOwnBackground())
         return FALSE;
     CRgn clip;
     if (lpClipRect != nullptr)
@@ -688,7 +738,19 @@ BOOL CZUVIVisualManager::IsToolbarCtlColorThemed()
 
 void CZUVIVisualManager::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
-    if (!m_bFillToolbarButtons || nState == kBarsButtonHighlighted)
+    if (pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIShowAllButton)))
+    {
+        if (nState == kBarsButtonHighlighted)
+        {
+            CZUVIDrawManager dm(*pDC);
+            dm.HighlightRect(rect);
+        }
+        return;
+    }
+    // Menu items keep their checked look even where the theme leaves toolbar buttons flat.
+    if (!m_bFillToolbarButtons && !BarsIsPopupMenuItem(pButton))
+        return;
+    if (BarsIsOutlookButton(pButton) || CZUVIToolBar::IsCustomizeMode() || nState == kBarsButtonHighlighted)
         return;
     if ((BarsButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateIndeterminate)) == 0)
         return;
@@ -696,7 +758,7 @@ void CZUVIVisualManager::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pBut
     CZUVIToolBarImages::FillDitheredRect(pDC, rect);
 }
 
-void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect rect, int nState)
+void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
     if (nState != kBarsButtonPressed && nState != kBarsButtonHighlighted)
         return;
@@ -705,7 +767,8 @@ void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect
         pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barDarkShadowColor);
         return;
     }
-    const COLORREF sh = ZUVIGlobalData.barShadowColor;
+    // The Outlook bar's shadow-coloured background needs a darker edge.
+    const COLORREF sh = BarsIsOutlookButton(pButton) ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor;
     if (BarsOnGlass())
     {
         CZUVIDrawManager dm(*pDC);
@@ -720,6 +783,8 @@ void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect
 
 void CZUVIVisualManager::OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
+    if (m_bMenuFlatLook && BarsIsOnPopupMenu(pButton))
+        return;
     OnDrawButtonBorder(pDC, pButton, rect, nState);
 }
 
@@ -797,9 +862,21 @@ BOOL CZUVIVisualManager::IsCheckedMenuImageRaised()
 
 COLORREF CZUVIVisualManager::GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState)
 {
-    if (BarsButtonDisabled(pButton))
-        return ZUVIGlobalData.grayTextColor;
-    return nState == kBarsButtonHighlighted ? ZUVIGlobalData.buttonTextColor : ZUVIGlobalData.barTextColor;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL bDisabled = BarsButtonLooksDisabled(pButton);
+    if (BarsIsOutlookButton(pButton))
+    {
+        // Outlook buttons stand on a shadow-coloured background.
+        if (g.IsHighContrastMode())
+            return bDisabled ? g.grayTextColor : g.windowTextColor;
+        return bDisabled ? g.buttonFaceColor : g.barWindowColor;
+    }
+    if (bDisabled)
+        return g.grayTextColor;
+    if (nState != kBarsButtonHighlighted)
+        return g.barTextColor;
+    const COLORREF clrHot = CZUVIToolBar::GetHotTextColor();
+    return clrHot == kNoColor ? g.buttonTextColor : clrHot;
 }
 
 BOOL CZUVIVisualManager::CanHighlightButtonImage(CZUVIToolbarButton* pButton)

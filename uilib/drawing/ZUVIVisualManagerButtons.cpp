@@ -4,6 +4,7 @@
 
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
@@ -584,19 +585,41 @@ BOOL CZUVIVisualManager::DrawComboBorderThemed(CDC*, CRect)
     return FALSE;
 }
 
-BOOL CZUVIVisualManager::OnFillStateButton(CDC*, CRect, CZUVIToolbarButton*)
+BOOL CZUVIVisualManager::OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton)
 {
-    return FALSE;
-}
-
-BOOL CZUVIVisualManager::OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIToolbarButton*)
-{
+    if (pButton == nullptr || !pButton->m_bPressed || !pButton->m_bSelected)
+        return TRUE;
+    if (ZUVIGlobalData.IsHighContrastMode())
+    {
+        pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+        return TRUE;
+    }
+    rect.DeflateRect(1, 1);
+    CZUVIToolBarImages::FillDitheredRect(pDC, rect);
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::GetStateButtonTextColor(CZUVIToolbarButton*)
+BOOL CZUVIVisualManager::OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton)
 {
-    return ZUVIGlobalData.windowTextColor;
+    if (pButton == nullptr)
+        return TRUE;
+    if (pButton->m_bPressed)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
+    else if (pButton->m_bHighlighted)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+    return TRUE;
+}
+
+COLORREF CZUVIVisualManager::GetStateButtonTextColor(CZUVIStateButton* pButton)
+{
+    if (ZUVIGlobalData.IsHighContrastMode())
+    {
+        if (pButton == nullptr)
+            return ZUVIGlobalData.windowTextColor;
+        if (pButton->m_bPressed && pButton->m_bSelected)
+            return ZUVIGlobalData.highlightTextColor;
+    }
+    return pButton != nullptr && pButton->m_bDisabled ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.windowTextColor;
 }
 
 void CZUVIVisualManager::GetSmartDockingBaseColors(COLORREF& clrBase, COLORREF& clrBorder)

@@ -3,7 +3,13 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIHeaderCtrl.h"
+#include "uilib/controls/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
@@ -43,12 +49,105 @@ COLORREF ListsGroupTextColor(const CZUVITasksGroup& group, BOOL bHot)
     return group.m_bIsSpecial ? ZUVIGlobalData.barWindowColor : ZUVIGlobalData.windowTextColor;
 }
 
+const CZUVIToolBoxEx* ListsToolBoxOf(const CZUVITasksGroup& group)
+{
+    return DYNAMIC_DOWNCAST(CZUVIToolBoxEx, group.m_pPane);
+}
+
+// Mini-frames of kinds 1 and 2 are edged in dark red and dark blue; others in the bar shadow.
+COLORREF ListsMiniFrameEdgeColor(const CZUVIMiniFrameWnd* pMiniFrame)
+{
+    switch (pMiniFrame != nullptr ? pMiniFrame->GetFrameKind() : 0)
+    {
+    case 1: return RGB(0x7F, 0, 0);
+    case 2: return RGB(0, 0, 0x7F);
+    default: return kNoColor;
+    }
+}
+
+BOOL ListsHeaderDialogLook(const CZUVIHeaderCtrl* pHeader)
+{
+    return pHeader != nullptr && pHeader->IsDialogControl();
+}
+
+// Filter bars and check boxes are drawn by the common control over what the theme fills.
+BOOL ListsHeaderHasOwnParts(const CZUVIHeaderCtrl* pHeader)
+{
+    return pHeader != nullptr && pHeader->GetSafeHwnd() != nullptr && (pHeader->GetStyle() & (0x100 | 0x400)) != 0;
+}
+
 BOOL ListsWrapsText(const CZUVITask& task)
 {
     const CZUVITasksPane* pPane = ListsPaneOf(task.m_pGroup);
     if (pPane == nullptr)
         return FALSE;
     return task.IsLabel() ? pPane->IsWrapLabelsEnabled() : pPane->IsWrapTasksEnabled();
+}
+
+// A toolbox caption: a band in the highlight colour while the toolbox has the focus, with an expanding
+// box in front of the name of a collapsible group. Answers the box; empty without one.
+CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITasksGroup& group, BOOL bWindowCaption,
+                              BOOL bCollapsible)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const CZUVIToolBoxEx* pToolBox = ListsToolBoxOf(group);
+    CRect caption = group.m_rect;
+    caption.DeflateRect(1, 0, 1, 1);
+    const BOOL bFocused = bWindowCaption && pToolBox != nullptr && pToolBox->HasFocus();
+    pDC->FillSolidRect(caption, bFocused ? g.highlightColor : g.barShadowColor);
+    if (!bCollapsible)
+        return CRect();
+    const int side = ZUVIGlobalUtils.ScaleForDpi(9);
+    const int top = caption.top + (caption.Height() - side) / 2;
+    const CRect box(caption.left + 6, top, caption.left + 6 + side, top + side);
+    pDC->FillRect(box, &ZUVIGlobalData.barFaceBrush);
+    theme.OnDrawExpandingBox(pDC, box, !group.m_bIsCollapsed, g.barTextColor);
+    return box;
+}
+
+void ListsFillTasksCaption(CDC* pDC, const CZUVITasksGroup& group)
+{
+    const COLORREF clrOldBk = pDC->GetBkColor();
+    pDC->FillSolidRect(group.m_rect, group.m_bIsSpecial ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barFaceColor);
+    pDC->SetBkColor(clrOldBk);
+}
+
+// Where the name goes: after the group's icon, or at the caption offset; room is left for the glyph.
+CRect ListsCaptionTextRect(CZUVIVisualManager& theme, CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted,
+                           BOOL bGlyphRoom)
+{
+    const CZUVITasksGroup& group = *pGroup;
+    const CZUVITasksPane* pPane = group.m_pPane;
+    const CRect& caption = group.m_rect;
+    constexpr int kIconOffset = 5;
+    CRect textRect = caption;
+    if (group.m_hIcon != nullptr && group.m_sizeIcon.cx < caption.Width())
+    {
+        theme.OnDrawTasksGroupIcon(pDC, pGroup, kIconOffset, bHighlighted);
+        textRect.left += kIconOffset + group.m_sizeIcon.cx + kIconOffset;
+    }
+    else
+        textRect.left +=
+            ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, theme.m_nGroupCaptionHorzOffset);
+    textRect.top += ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, theme.m_nGroupCaptionVertOffset);
+    const CRect glyphRect = ListsCollapseGlyphRect(caption);
+    if (bGlyphRoom && !glyphRect.IsRectEmpty())
+        textRect.right = glyphRect.left;
+    return textRect;
+}
+
+void ListsDrawCollapseGlyph(CDC* pDC, const CZUVITasksGroup& group, BOOL bHighlighted, BOOL bCollapsible)
+{
+    const CRect glyphRect = ListsCollapseGlyphRect(group.m_rect);
+    if (!bCollapsible || group.m_strName.IsEmpty() || glyphRect.IsRectEmpty())
+        return;
+    if (bHighlighted)
+    {
+        pDC->FillRect(glyphRect, &ZUVIGlobalData.barFaceBrush);
+        pDC->Draw3dRect(glyphRect, ZUVIGlobalData.barWindowColor, ZUVIGlobalData.barShadowColor);
+    }
+    CZUVIMenuGlyphSet::Draw(pDC, group.m_bIsCollapsed ? CZUVIMenuGlyphSet::ArrowDown : CZUVIMenuGlyphSet::ArrowUp,
+                            glyphRect);
 }
 }  // namespace
 
@@ -92,18 +191,25 @@ CSize CZUVIVisualManager::GetCaptionButtonExtraSize()
     return CSize(0, 0);
 }
 
-COLORREF CZUVIVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd*, BOOL bActive)
+COLORREF CZUVIVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive)
 {
-    pDC->FillSolidRect(rect, bActive ? ZUVIGlobalData.activeCaptionColor : ZUVIGlobalData.inactiveCaptionColor);
-    return bActive ? ZUVIGlobalData.captionTextColor : ZUVIGlobalData.inactiveCaptionTextColor;
+    const BOOL bHoldsToolBar =
+        pMiniFrame != nullptr && DYNAMIC_DOWNCAST(CZUVIBaseToolBar, pMiniFrame->GetBar()) != nullptr;
+    const BOOL bActiveLook = bActive || bHoldsToolBar;
+    pDC->FillSolidRect(rect, bActiveLook ? ZUVIGlobalData.activeCaptionColor : ZUVIGlobalData.inactiveCaptionColor);
+    return bActiveLook ? ZUVIGlobalData.captionTextColor : ZUVIGlobalData.inactiveCaptionTextColor;
 }
 
-void CZUVIVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd*, CRect borderRect, CSize borderSize)
+void CZUVIVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect,
+                                               CSize borderSize)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    pDC->Draw3dRect(borderRect, g.barFaceColor, g.barDarkShadowColor);
+    const COLORREF clrEdge = ListsMiniFrameEdgeColor(pMiniFrame);
+    const COLORREF clrOuter = clrEdge != kNoColor ? clrEdge : g.barFaceColor;
+    const COLORREF clrInner = clrEdge != kNoColor ? clrEdge : g.barShadowColor;
+    pDC->Draw3dRect(borderRect, clrOuter, g.barDarkShadowColor);
     borderRect.DeflateRect(1, 1);
-    pDC->Draw3dRect(borderRect, g.barHighlightColor, g.barShadowColor);
+    pDC->Draw3dRect(borderRect, g.barHighlightColor, clrInner);
     borderRect.InflateRect(2 - borderSize.cx, 2 - borderSize.cy);
     pDC->Draw3dRect(borderRect, g.barFaceColor, g.barFaceColor);
     borderRect.InflateRect(1, 1);
@@ -126,21 +232,29 @@ COLORREF CZUVIVisualManager::GetHeaderCtrlTextColor(CZUVIHeaderCtrl*, BOOL bPres
                                                                              : kNoColor;
 }
 
-void CZUVIVisualManager::OnFillHeaderCtrlBackground(CZUVIHeaderCtrl*, CDC* pDC, CRect rect)
+void CZUVIVisualManager::OnFillHeaderCtrlBackground(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect)
 {
-    pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    const BOOL bButtonFace = pHeader != nullptr && (pHeader->IsDialogControl() || !pHeader->IsVisualManagerStyle());
+    pDC->FillRect(rect, bButtonFace ? &ZUVIGlobalData.buttonFaceBrush : &ZUVIGlobalData.barFaceBrush);
 }
 
-void CZUVIVisualManager::OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl*, CDC* pDC, CRect& rect, BOOL bPressed, BOOL)
+void CZUVIVisualManager::OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed, BOOL)
 {
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (ListsHeaderHasOwnParts(pHeader))
+        pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    const BOOL bDialogLook = ListsHeaderDialogLook(pHeader);
     if (bPressed)
     {
-        pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
+        const COLORREF c = bDialogLook ? g.buttonShadowColor : g.barShadowColor;
+        pDC->Draw3dRect(rect, c, c);
         rect.left++;
         rect.top++;
     }
+    else if (bDialogLook)
+        pDC->Draw3dRect(rect, g.buttonHighlightColor, g.buttonShadowColor);
     else
-        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+        pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
 }
 
 void CZUVIVisualManager::OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect, BOOL bAscending)
@@ -285,51 +399,35 @@ void CZUVIVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
 }
 
 void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted,
-                                                 const CString&, BOOL bCollapsible)
+                                                 BOOL bWindowCaption, BOOL bCollapsible)
 {
     // A group that has not been laid out has no caption to paint.
     if (pGroup == nullptr)
         return;
-    const CZUVIGlobalData& g = ZUVIGlobalData;
     const CZUVITasksGroup& group = *pGroup;
-    const CZUVITasksPane* pPane = group.m_pPane;
-    const CRect caption = group.m_rect;
-
-    const COLORREF clrOldBk = pDC->GetBkColor();
-    pDC->FillSolidRect(caption, group.m_bIsSpecial ? g.highlightColor : g.barFaceColor);
-    pDC->SetBkColor(clrOldBk);
-
-    constexpr int kIconOffset = 5;
-    CRect textRect = caption;
-    if (group.m_hIcon != nullptr && group.m_sizeIcon.cx < caption.Width())
-    {
-        OnDrawTasksGroupIcon(pDC, pGroup, kIconOffset, bHighlighted);
-        textRect.left += kIconOffset + group.m_sizeIcon.cx + kIconOffset;
-    }
+    const BOOL bToolBox = ListsToolBoxOf(group) != nullptr;
+    CRect expandBox;
+    if (bToolBox)
+        expandBox = ListsFillToolBoxCaption(*this, pDC, group, bWindowCaption, bCollapsible);
     else
-        textRect.left += ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
-    textRect.top += ListsPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
-    const CRect glyphRect = ListsCollapseGlyphRect(caption);
-    if (bCollapsible && !glyphRect.IsRectEmpty())
-        textRect.right = glyphRect.left;
+        ListsFillTasksCaption(pDC, group);
+    CRect textRect = ListsCaptionTextRect(*this, pDC, pGroup, bHighlighted, bCollapsible && !bToolBox);
+    if (!expandBox.IsRectEmpty())
+        textRect.left = expandBox.right + 6;
 
+    const COLORREF clrText =
+        bToolBox ? ZUVIGlobalData.barWindowColor : ListsGroupTextColor(group, bCollapsible && bHighlighted);
     CFont* pOldFont = pDC->SelectObject(&ZUVIGlobalData.boldFont);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOldText = pDC->SetTextColor(ListsGroupTextColor(group, bCollapsible && bHighlighted));
+    const COLORREF clrOldText = pDC->SetTextColor(clrText);
     pDC->DrawText(group.m_strName, textRect, DT_SINGLELINE | DT_VCENTER);
     pDC->SetTextColor(clrOldText);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
 
-    if (!bCollapsible || group.m_strName.IsEmpty() || glyphRect.IsRectEmpty())
-        return;
-    if (bHighlighted)
-    {
-        pDC->FillRect(glyphRect, &ZUVIGlobalData.barFaceBrush);
-        pDC->Draw3dRect(glyphRect, g.barWindowColor, g.barShadowColor);
-    }
-    CZUVIMenuGlyphSet::Draw(pDC, group.m_bIsCollapsed ? CZUVIMenuGlyphSet::ArrowDown : CZUVIMenuGlyphSet::ArrowUp,
-                            glyphRect);
+    // The toolbox shows its expanding box instead.
+    if (!bToolBox)
+        ListsDrawCollapseGlyph(pDC, group, bHighlighted, bCollapsible);
 }
 
 void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, int nIconHorzOffset, BOOL)
@@ -454,9 +552,38 @@ BOOL CZUVIVisualManager::IsPropSheetNavigationThemed()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawSlider(CDC* pDC, CZUVISliderCtrl*, CRect rect, BOOL)
+void CZUVIVisualManager::OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide)
 {
-    OnFillBarBackground(pDC, nullptr, rect, rect, FALSE);
+    OnFillBarBackground(pDC, pSlider, rect, rect, FALSE);
+    const DWORD alignment = pSlider != nullptr ? pSlider->GetCurrentAlignment() : 0;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const COLORREF clrOldBk = pDC->GetBkColor();
+    if (bAutoHide)
+    {
+        // The edge that faces the frame's side darkens, the one that faces the document lightens.
+        if (alignment & CZUVIBaseControlBar::AlignLeft)
+            pDC->FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), g.barDarkShadowColor);
+        else if (alignment & CZUVIBaseControlBar::AlignTop)
+            pDC->FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, g.barDarkShadowColor);
+        else if (alignment & CZUVIBaseControlBar::AlignRight)
+            pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), g.barHighlightColor);
+        else if (alignment & CZUVIBaseControlBar::AlignBottom)
+            pDC->FillSolidRect(rect.left, rect.top, rect.Width(), 1, g.barHighlightColor);
+    }
+    else if (g.IsHighContrastMode())
+    {
+        if (pSlider != nullptr && pSlider->IsHorizontal())
+        {
+            const int y = (alignment & CZUVIBaseControlBar::AlignTop) ? rect.bottom - 1 : rect.top;
+            pDC->FillSolidRect(rect.left, y, rect.Width(), 1, g.barDarkShadowColor);
+        }
+        else
+        {
+            const int x = (alignment & CZUVIBaseControlBar::AlignLeft) ? rect.right - 1 : rect.left;
+            pDC->FillSolidRect(x, rect.top, 1, rect.Height(), g.barDarkShadowColor);
+        }
+    }
+    pDC->SetBkColor(clrOldBk);
 }
 
 void CZUVIVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue)

@@ -2,19 +2,28 @@
 
 #include "TestDib.h"
 #include "platform/mfc/MfcImageList.h"
+#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -63,6 +72,16 @@ void ExpectBarsSpots(const DibDC& dib, const std::vector<BarsSpot>& spots, const
     }
 }
 }  // namespace
+
+// Puts the bars in customize mode for one scope.
+class BarsCustomizeMode
+{
+public:
+    BarsCustomizeMode() { CZUVIToolBar::SetCustomizeMode(TRUE); }
+    ~BarsCustomizeMode() { CZUVIToolBar::SetCustomizeMode(FALSE); }
+    BarsCustomizeMode(const BarsCustomizeMode&) = delete;
+    BarsCustomizeMode& operator=(const BarsCustomizeMode&) = delete;
+};
 
 class VisualManagerBars : public ::testing::Test
 {
@@ -465,4 +484,176 @@ TEST_F(VisualManagerBars, StatusBarProgressShareIsCutDownNotRounded)
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 3, 2, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
     EXPECT_EQ(BarsSample(dib, 25, 12), RGB(255, 0, 0));  // 40 x 2 / 3 = 26.7 pixels
     EXPECT_EQ(dib.Pixel(26, 12) & 0xFFFFFF, kBarsPaper);
+}
+
+TEST_F(VisualManagerBars, BarBackgroundFollowsTheKindOfBar)
+{
+    if (g.IsHighContrastMode())
+        return;
+    CZUVIOutlookBarPane outlookPane;
+    CZUVIPopupMenuBar windowMenuBar;
+    windowMenuBar.SetPaintWindowBackground(TRUE);
+    CZUVIPopupMenuBar plainMenuBar;
+    struct Case
+    {
+        const char* name;
+        CZUVIBaseControlBar* pBar;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"Outlook pane", &outlookPane, g.buttonShadowColor},
+        {"popup menu bar on the window colour", &windowMenuBar, g.windowColor},
+        {"plain popup menu bar", &plainMenuBar, g.barFaceColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kBarsPaper);
+        theme.OnFillBarBackground(&dc, c.pBar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
+        EXPECT_EQ(BarsSample(dib, 5, 5), c.expected) << c.name;
+    }
+    // The Outlook pane fills its whole client area, whatever the clip.
+    EXPECT_EQ(dib.Pixel(30, 5) & 0xFFFFFF, kBarsPaper);
+    theme.OnFillBarBackground(&dc, &outlookPane, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
+    EXPECT_EQ(BarsSample(dib, 30, 5), g.buttonShadowColor);
+}
+
+TEST_F(VisualManagerBars, DialogBarThatPaintsItselfIsNotFilledForItsChildren)
+{
+    CZUVIDialogBar bar;
+    ASSERT_TRUE(bar.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 60, 40), nullptr, 0));
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(10, 10, 30, 30), &bar, 1));
+    bar.SetPaintsOwnBackground(TRUE);
+    EXPECT_FALSE(theme.OnFillParentBarBackground(&child, &dc));
+    EXPECT_TRUE(BarsUntouched(dib));
+    bar.SetPaintsOwnBackground(FALSE);
+    EXPECT_TRUE(theme.OnFillParentBarBackground(&child, &dc));
+    EXPECT_EQ(BarsSample(dib, 5, 5), g.barFaceColor);
+    child.DestroyWindow();
+    bar.DestroyWindow();
+}
+
+TEST_F(VisualManagerBars, BarInAFloatingFrameThatHoldsItHasNoBorder)
+{
+    CZUVIMiniFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 60, 40), nullptr, 0));
+    CZUVIBaseControlBar bar;
+    ASSERT_TRUE(bar.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 40, 24), &frame, 1));
+    bar.SetBarStyle(CZUVIBaseControlBar::BorderAny | CZUVIBaseControlBar::AlignTop);
+    bar.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    EXPECT_EQ(bar.GetParentMiniFrame(), &frame);
+    EXPECT_TRUE(bar.IsDocked());  // the frame does not hold a bar yet
+
+    frame.SetBarWindow(bar.GetSafeHwnd());
+    EXPECT_TRUE(bar.IsFloating());
+    CRect rect(0, 0, 40, 24);
+    theme.OnDrawBarBorder(&dc, &bar, rect);
+    EXPECT_TRUE(BarsUntouched(dib));
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+TEST_F(VisualManagerBars, ButtonInteriorFollowsTheKindOfButton)
+{
+    using B = CZUVIToolbarButton;
+    CZUVIPopupMenuBar menuBar;
+    CZUVIToolBar toolBar;
+    struct Case
+    {
+        const char* name;
+        B* pButton;
+        CWnd* pParent;
+        int state;
+        BOOL fillToolbarButtons;
+        BOOL customizing;
+        BOOL painted;
+    };
+    CZUVIShowAllButton showAll;
+    CZUVIShowAllButton showAllChecked;
+    showAllChecked.m_nStyle = B::StateChecked;
+    CZUVIOutlookButton outlook(1, B::StateChecked);
+    CZUVIToolbarMenuButton menuItem(1, B::StateChecked);
+    CZUVIToolbarMenuButton toolbarMenuButton(1, B::StateChecked);
+    B checked(1, B::StateChecked);
+    const Case cases[] = {
+        {"show-all, hot", &showAll, &menuBar, 2, TRUE, FALSE, TRUE},
+        {"show-all, checked", &showAllChecked, &menuBar, 1, TRUE, FALSE, FALSE},
+        {"Outlook button, checked", &outlook, nullptr, 1, TRUE, FALSE, FALSE},
+        {"checked, customizing", &checked, &toolBar, 1, TRUE, TRUE, FALSE},
+        {"checked, toolbar fill off", &checked, &toolBar, 1, FALSE, FALSE, FALSE},
+        {"checked menu button on a toolbar, fill off", &toolbarMenuButton, &toolBar, 1, FALSE, FALSE, FALSE},
+        {"checked menu item, fill off", &menuItem, &menuBar, 1, FALSE, FALSE, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kBarsPaper);
+        c.pButton->OnChangeParent(c.pParent);
+        theme.m_bFillToolbarButtons = c.fillToolbarButtons;
+        {
+            std::unique_ptr<BarsCustomizeMode> customize;
+            if (c.customizing)
+                customize = std::make_unique<BarsCustomizeMode>();
+            theme.OnFillButtonInterior(&dc, c.pButton, CRect(0, 0, 20, 24), c.state);
+        }
+        EXPECT_EQ(!BarsUntouched(dib), c.painted) << c.name;
+    }
+}
+
+TEST_F(VisualManagerBars, OutlookButtonBorderAndMenuItemBorderInTheFlatLook)
+{
+    if (g.IsHighContrastMode())
+        return;
+    CZUVIOutlookButton outlook(1, 0);
+    theme.OnDrawButtonBorder(&dc, &outlook, CRect(0, 0, 20, 24), 2);
+    EXPECT_EQ(BarsSample(dib, 19, 23), g.barDarkShadowColor);
+
+    CZUVIPopupMenuBar menuBar;
+    CZUVIToolbarMenuButton item(1, 0);
+    item.OnChangeParent(&menuBar);
+    theme.m_bMenuFlatLook = TRUE;
+    dib.Fill(kBarsPaper);
+    theme.OnDrawMenuButtonBorder(&dc, &item, CRect(0, 0, 20, 24), 2);
+    EXPECT_TRUE(BarsUntouched(dib));
+    item.OnChangeParent(nullptr);
+    theme.OnDrawMenuButtonBorder(&dc, &item, CRect(0, 0, 20, 24), 2);
+    EXPECT_EQ(BarsSample(dib, 19, 23), g.barShadowColor);
+}
+
+TEST_F(VisualManagerBars, ToolbarButtonTextColourFollowsKindHotColourAndCustomizeMode)
+{
+    using B = CZUVIToolbarButton;
+    const COLORREF hot = RGB(1, 2, 3);
+    const BOOL hc = g.IsHighContrastMode();
+    struct Case
+    {
+        const char* name;
+        B* pButton;
+        int state;
+        COLORREF hotColor;
+        BOOL customizing;
+        COLORREF expected;
+    };
+    B plain(100, 0);
+    B disabled(100, B::StateDisabled);
+    B reserved(0xF060, 0);  // a framework command: the window menu's Close
+    CZUVIOutlookButton outlook(100, 0);
+    CZUVIOutlookButton outlookDisabled(100, B::StateDisabled);
+    const Case cases[] = {
+        {"hot, default colour", &plain, 2, kNoColor, FALSE, g.buttonTextColor},
+        {"hot, own colour", &plain, 2, hot, FALSE, hot},
+        {"normal", &plain, 0, hot, FALSE, g.barTextColor},
+        {"customizing a disabled button", &disabled, 0, kNoColor, TRUE, g.barTextColor},
+        {"customizing a framework command", &reserved, 0, kNoColor, TRUE, g.grayTextColor},
+        {"Outlook button", &outlook, 0, kNoColor, FALSE, hc ? g.windowTextColor : g.barWindowColor},
+        {"disabled Outlook button", &outlookDisabled, 0, kNoColor, FALSE, hc ? g.grayTextColor : g.buttonFaceColor},
+    };
+    for (const Case& c : cases)
+    {
+        CZUVIToolBar::SetHotTextColor(c.hotColor);
+        std::unique_ptr<BarsCustomizeMode> customize;
+        if (c.customizing)
+            customize = std::make_unique<BarsCustomizeMode>();
+        EXPECT_EQ(theme.GetToolbarButtonTextColor(c.pButton, c.state), c.expected) << c.name;
+    }
+    CZUVIToolBar::SetHotTextColor(kNoColor);
 }

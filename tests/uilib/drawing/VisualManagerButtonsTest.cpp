@@ -3,10 +3,12 @@
 #include "TestDib.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIAppBarWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -325,4 +327,57 @@ TEST_F(VisualManagerButtons, ExpandButtonIsARoundFaceWithAChevron)
     dib.Fill(kButtonsPaper);
     theme.OnDrawExpandButton(&dc, CRect(0, 0, 24, 24), TRUE, TRUE, FALSE, FALSE);
     EXPECT_EQ(ButtonsSample(dib, 12, 3), g.barFaceColor);  // disabled
+}
+
+TEST_F(VisualManagerButtons, DockedAppBarHasABorderOnlyOnItsInnerEdge)
+{
+    CZUVIAppBarWnd appBar;
+    appBar.SetSideValue(CZUVIAppBarWnd::SideLeft);
+    CRect sizes;
+    appBar.GetBorderSize(sizes);
+    EXPECT_EQ(sizes, CRect(0, 0, ::GetSystemMetrics(SM_CXFRAME), 0));
+    theme.OnDrawAppBarBorder(&dc, &appBar, CRect(0, 0, 24, 24), sizes);
+    EXPECT_TRUE(ButtonsPaperAt(dib, 0, 10));
+    EXPECT_TRUE(ButtonsPaperAt(dib, 10, 0));
+    EXPECT_FALSE(ButtonsPaperAt(dib, 23, 10));
+
+    appBar.SetSideValue(CZUVIAppBarWnd::SideFloating);
+    appBar.GetBorderSize(sizes);
+    EXPECT_EQ(sizes.left, ::GetSystemMetrics(SM_CXFRAME));
+    EXPECT_EQ(sizes.bottom, ::GetSystemMetrics(SM_CYFRAME));
+}
+
+TEST_F(VisualManagerButtons, StateButtonLooksFollowItsFlags)
+{
+    const BOOL hc = g.IsHighContrastMode();
+    struct Case
+    {
+        const char* name;
+        CZUVIStateButton state;
+        BOOL filled;
+        COLORREF frameTopLeft;  // kNoColor: no frame
+        COLORREF text;
+    };
+    const Case cases[] = {
+        {"normal", {}, FALSE, kNoColor, g.windowTextColor},
+        {"hot", {TRUE, FALSE, FALSE, FALSE}, FALSE, g.barHighlightColor, g.windowTextColor},
+        {"pressed", {TRUE, TRUE, FALSE, FALSE}, FALSE, g.barShadowColor, g.windowTextColor},
+        {"pressed and selected", {FALSE, TRUE, TRUE, FALSE}, TRUE, g.barShadowColor,
+         hc ? g.highlightTextColor : g.windowTextColor},
+        {"disabled", {FALSE, FALSE, FALSE, TRUE}, FALSE, kNoColor, g.grayTextColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kButtonsPaper);
+        CZUVIStateButton state = c.state;
+        EXPECT_TRUE(theme.OnFillStateButton(&dc, CRect(0, 0, 24, 24), &state)) << c.name;
+        EXPECT_NE(ButtonsPaperAt(dib, 12, 12), c.filled) << c.name;
+        EXPECT_TRUE(theme.OnDrawStateButtonBorder(&dc, CRect(0, 0, 24, 24), &state)) << c.name;
+        if (c.frameTopLeft == kNoColor)
+            EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0)) << c.name;
+        else
+            EXPECT_EQ(ButtonsSample(dib, 0, 0), c.frameTopLeft) << c.name;
+        EXPECT_EQ(theme.GetStateButtonTextColor(&state), c.text) << c.name;
+    }
+    EXPECT_EQ(theme.GetStateButtonTextColor(nullptr), g.windowTextColor);
 }

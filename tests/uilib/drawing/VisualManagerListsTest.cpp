@@ -3,7 +3,12 @@
 #include "TestDib.h"
 #include "platform/mfc/MfcImageList.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIHeaderCtrl.h"
+#include "uilib/controls/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -129,7 +134,7 @@ TEST_F(VisualManagerLists, GroupCaptionTextStartsAtThePanesOffsetOrTheThemes)
         CZUVITasksGroup* pGroup = pane.AddGroup(L"Wide");
         pGroup->m_rect = CRect(0, 0, 200, 30);
         pGroup->m_clrText = ink;
-        theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, CString(), FALSE);
+        theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, FALSE, FALSE);
         EXPECT_EQ(ListsSample(wide, 1, 1), g.barFaceColor) << c.name;
         const ListsInk text = ListsFindInk(wide, CRect(0, 0, 200, 30), ink);
         EXPECT_GE(text.left, c.expected) << c.name;
@@ -144,7 +149,7 @@ TEST_F(VisualManagerLists, SpecialGroupCaptionAndCollapseGlyph)
     CZUVITasksPane pane;
     CZUVITasksGroup* pGroup = pane.AddGroup(L"Special", TRUE);
     pGroup->m_rect = CRect(0, 0, 200, 30);
-    theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, CString(), TRUE);
+    theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, FALSE, TRUE);
     EXPECT_EQ(ListsSample(wide, 1, 1), g.highlightColor);
     EXPECT_GT(ListsFindInk(wide, CRect(0, 0, 200, 30), g.barWindowColor).count, 0);  // the special text colour
     CSize glyph;
@@ -217,4 +222,175 @@ TEST_F(VisualManagerLists, EditListCaptionFramesTheDialogBackground)
     EXPECT_EQ(ListsSample(dib, 0, 0), g.barShadowColor);
     EXPECT_EQ(ListsSample(dib, 23, 23), g.barHighlightColor);
     EXPECT_EQ(ListsSample(dib, 10, 10), g.barFaceColor);
+}
+
+TEST_F(VisualManagerLists, MiniFrameCaptionIsActiveWhenActiveOrHoldingAToolbar)
+{
+    CZUVIBaseToolBar toolBar;
+    ASSERT_TRUE(toolBar.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    CZUVIBaseControlBar pane;
+    ASSERT_TRUE(pane.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    CZUVIMiniFrameWnd toolBarFrame;
+    toolBarFrame.SetBarWindow(toolBar.GetSafeHwnd());
+    CZUVIMiniFrameWnd paneFrame;
+    paneFrame.SetBarWindow(pane.GetSafeHwnd());
+    struct Case
+    {
+        const char* name;
+        CZUVIMiniFrameWnd* pFrame;
+        BOOL active;
+        COLORREF fill;
+        COLORREF text;
+    };
+    const Case cases[] = {
+        {"active pane", &paneFrame, TRUE, g.activeCaptionColor, g.captionTextColor},
+        {"inactive pane", &paneFrame, FALSE, g.inactiveCaptionColor, g.inactiveCaptionTextColor},
+        {"inactive toolbar", &toolBarFrame, FALSE, g.activeCaptionColor, g.captionTextColor},
+        {"no frame", nullptr, FALSE, g.inactiveCaptionColor, g.inactiveCaptionTextColor},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(theme.OnFillMiniFrameCaption(&dc, CRect(0, 0, 24, 10), c.pFrame, c.active), c.text) << c.name;
+        EXPECT_EQ(ListsSample(dib, 5, 5), c.fill) << c.name;
+    }
+    pane.DestroyWindow();
+    toolBar.DestroyWindow();
+}
+
+TEST_F(VisualManagerLists, MiniFrameBorderColoursFollowTheFrameKind)
+{
+    struct Case
+    {
+        int kind;
+        COLORREF outer;
+        COLORREF inner;
+    };
+    const Case cases[] = {
+        {0, g.barFaceColor, g.barShadowColor},
+        {1, RGB(0x7F, 0, 0), RGB(0x7F, 0, 0)},
+        {2, RGB(0, 0, 0x7F), RGB(0, 0, 0x7F)},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kListsPaper);
+        CZUVIMiniFrameWnd frame;
+        frame.SetFrameKind(c.kind);
+        theme.OnDrawMiniFrameBorder(&dc, &frame, CRect(0, 0, 24, 24), CSize(4, 4));
+        EXPECT_EQ(ListsSample(dib, 0, 10), c.outer) << c.kind;
+        EXPECT_EQ(ListsSample(dib, 23, 10), g.barDarkShadowColor) << c.kind;
+        EXPECT_EQ(ListsSample(dib, 1, 10), g.barHighlightColor) << c.kind;
+        EXPECT_EQ(ListsSample(dib, 22, 10), c.inner) << c.kind;
+    }
+}
+
+TEST_F(VisualManagerLists, HeaderTakesTheDialogOrTheBarLook)
+{
+    CZUVIHeaderCtrl dialogHeader;
+    dialogHeader.SetDialogControl(TRUE);
+    dialogHeader.SetVisualManagerStyle(TRUE);
+    CZUVIHeaderCtrl systemHeader;
+    CZUVIHeaderCtrl barHeader;
+    barHeader.SetVisualManagerStyle(TRUE);
+    struct Case
+    {
+        const char* name;
+        CZUVIHeaderCtrl* pHeader;
+        COLORREF background;
+        COLORREF pressedFrame;
+        COLORREF frameTopLeft;
+    };
+    const Case cases[] = {
+        {"in a dialog", &dialogHeader, g.buttonFaceColor, g.buttonShadowColor, g.buttonHighlightColor},
+        {"system colours", &systemHeader, g.buttonFaceColor, g.barShadowColor, g.barHighlightColor},
+        {"bar look", &barHeader, g.barFaceColor, g.barShadowColor, g.barHighlightColor},
+        {"no header", nullptr, g.barFaceColor, g.barShadowColor, g.barHighlightColor},
+    };
+    for (const Case& c : cases)
+    {
+        theme.OnFillHeaderCtrlBackground(c.pHeader, &dc, CRect(0, 0, 24, 24));
+        EXPECT_EQ(ListsSample(dib, 12, 12), c.background) << c.name;
+        CRect pressed(0, 0, 12, 12);
+        theme.OnDrawHeaderCtrlBorder(c.pHeader, &dc, pressed, TRUE, FALSE);
+        EXPECT_EQ(ListsSample(dib, 11, 11), c.pressedFrame) << c.name;
+        EXPECT_EQ(pressed, CRect(1, 1, 12, 12)) << c.name;
+        CRect normal(12, 12, 24, 24);
+        theme.OnDrawHeaderCtrlBorder(c.pHeader, &dc, normal, FALSE, FALSE);
+        EXPECT_EQ(ListsSample(dib, 12, 12), c.frameTopLeft) << c.name;
+    }
+}
+
+TEST_F(VisualManagerLists, HeaderWithFilterBarIsFilledBeforeItsFrame)
+{
+    CWnd list;
+    ASSERT_TRUE(list.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 60, 40), nullptr, 0));
+    CZUVIHeaderCtrl header;
+    ASSERT_TRUE(header.Create(WS_CHILD | HDS_FILTERBAR, CRect(0, 0, 40, 20), &list, 1));
+    CRect rect(0, 0, 24, 24);
+    theme.OnDrawHeaderCtrlBorder(&header, &dc, rect, FALSE, FALSE);
+    EXPECT_EQ(ListsSample(dib, 12, 12), g.buttonFaceColor);
+    header.DestroyWindow();
+    list.DestroyWindow();
+    CZUVIHeaderCtrl plain;
+    dib.Fill(kListsPaper);
+    theme.OnDrawHeaderCtrlBorder(&plain, &dc, rect, FALSE, FALSE);
+    EXPECT_EQ(dib.Pixel(12, 12) & 0xFFFFFF, kListsPaper);
+}
+
+TEST_F(VisualManagerLists, ToolBoxCaptionIsShadowWithAnExpandingBox)
+{
+    DibDC wide(200, 30);
+    wide.Fill(kListsPaper);
+    CZUVIToolBoxEx toolBox;
+    CZUVITasksGroup* pGroup = toolBox.AddGroup(L"Tools");
+    pGroup->m_rect = CRect(0, 0, 200, 30);
+    theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, TRUE, TRUE);
+    EXPECT_EQ(wide.Pixel(0, 10) & 0xFFFFFF, kListsPaper);  // one pixel stays at the left
+    EXPECT_EQ(ListsSample(wide, 1, 10), g.barShadowColor);  // no focus
+    EXPECT_EQ(wide.Pixel(150, 29) & 0xFFFFFF, kListsPaper);  // nor the bottom row
+    const int side = 9;
+    const int top = (29 - side) / 2;
+    EXPECT_EQ(ListsSample(wide, 7, top), g.barTextColor);  // the expanding box's frame
+    const ListsInk text = ListsFindInk(wide, CRect(0, 0, 200, 30), g.barWindowColor);
+    EXPECT_GT(text.count, 0);
+    EXPECT_GE(text.left, 7 + side + 6);
+    // No collapse glyph at the right: the band stays plain there.
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    EXPECT_EQ(ListsFindInk(wide, CRect(200 - glyph.cx, 0, 199, 29), g.barShadowColor).count,
+              (glyph.cx - 1) * 29);
+}
+
+TEST_F(VisualManagerLists, SliderEdgeFollowsItsSideInTheAutoHideLook)
+{
+    using Bar = CZUVIBaseControlBar;
+    struct Case
+    {
+        const char* name;
+        DWORD alignment;
+        int x;
+        int y;
+        COLORREF color;
+    };
+    const Case cases[] = {
+        {"left", Bar::AlignLeft, 23, 10, g.barDarkShadowColor},
+        {"top", Bar::AlignTop, 10, 23, g.barDarkShadowColor},
+        {"right", Bar::AlignRight, 0, 10, g.barHighlightColor},
+        {"bottom", Bar::AlignBottom, 10, 0, g.barHighlightColor},
+    };
+    for (const Case& c : cases)
+    {
+        dib.Fill(kListsPaper);
+        CZUVISlider slider;
+        slider.SetBarStyle(c.alignment);
+        theme.OnDrawSlider(&dc, &slider, CRect(0, 0, 24, 24), TRUE);
+        EXPECT_EQ(ListsSample(dib, c.x, c.y), c.color) << c.name;
+        EXPECT_EQ(ListsSample(dib, 12, 12), g.barFaceColor) << c.name;
+    }
+    if (g.IsHighContrastMode())
+        return;
+    CZUVISlider slider;
+    slider.SetBarStyle(Bar::AlignLeft);
+    dib.Fill(kListsPaper);
+    theme.OnDrawSlider(&dc, &slider, CRect(0, 0, 24, 24), FALSE);
+    EXPECT_EQ(ListsSample(dib, 23, 10), g.barFaceColor);  // no edge outside the auto-hide look
 }

@@ -181,7 +181,7 @@ TEST(VisualManagerOperations, EveryOperationRunsOnADib)
     theme.GetSelectionTextColor(nullptr, 0);
     theme.OnDrawOptionalElement(pDC, nullptr);
     theme.OnFillTasksPaneBackground(pDC, rect);
-    theme.OnDrawTasksGroupCaption(pDC, nullptr, 0, text, 0);
+    theme.OnDrawTasksGroupCaption(pDC, nullptr, 0, 0, 0);
     theme.OnDrawTasksGroupIcon(pDC, nullptr, 0, 0);
     theme.OnDrawTasksSeparator(pDC, nullptr, rect);
     theme.OnDrawTasksGroupAreaBorder(pDC, rect, 0, 0);
