@@ -50,6 +50,17 @@ BOOL RibbonControlsSliderVertical(const CZUVIRibbonSlider& slider)
     return (slider.GetStyle() & kRibbonControlsSliderVertical) != 0 && !slider.IsTextRightOfImage();
 }
 
+// Lighter than a dark accent and darker than a light one; a pressed tab one step further.
+COLORREF RibbonControlsAccentTabShade(COLORREF clrAccent, BOOL bPressed)
+{
+    const BOOL bDark = CZUVIDrawManager::IsDarkColor(clrAccent);
+    const COLORREF clrTab =
+        clrAccent == 0 ? RGB(26, 26, 26) : CZUVIDrawManager::ScaleColor(clrAccent, bDark ? 124 : 90);
+    if (!bPressed)
+        return clrTab;
+    return bDark ? CZUVIDrawManager::ColorMakeLighter(clrTab, .1) : CZUVIDrawManager::ColorMakeDarker(clrTab, .1);
+}
+
 // The caption-tab glyphs (plus, chevron, dots, lines), scaled for the screen: in the bar text colour
 // for light faces, and an inverted copy for dark ones.
 void RibbonControlsLoadCaptionGlyphs(CZUVIVisualManager& theme)
@@ -583,14 +594,8 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* 
         return kNoColor;
 
     // A hot tab on a Windows 10 glass caption takes a shade of the caption's accent colour.
-    COLORREF clrAccent = g.GetCaptionAccentColor(GetFrameActiveState(pBar->GetParentFrame()), FALSE);
-    if (clrAccent == kNoColor)
-        clrAccent = RGB(255, 255, 255);
-    const BOOL bDark = CZUVIDrawManager::IsDarkColor(clrAccent);
-    COLORREF clrTab = clrAccent == 0 ? RGB(26, 26, 26) : CZUVIDrawManager::ScaleColor(clrAccent, bDark ? 124 : 90);
-    if (tab.IsPressed())
-        clrTab = bDark ? CZUVIDrawManager::ColorMakeLighter(clrTab, .1) : CZUVIDrawManager::ColorMakeDarker(clrTab, .1);
-    return clrTab;
+    const COLORREF clrAccent = g.GetCaptionAccentColor(GetFrameActiveState(pBar->GetParentFrame()), FALSE);
+    return RibbonControlsAccentTabShade(clrAccent != kNoColor ? clrAccent : RGB(255, 255, 255), tab.IsPressed());
 }
 
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab* pCaptionTab)
