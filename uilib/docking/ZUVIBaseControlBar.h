@@ -60,6 +60,9 @@ public:
     // While the dock manager applies a restored layout, the visibility read from the saved state.
     virtual BOOL IsBarVisible() const;
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
+    // Whether LoadState found the bar's saved visibility; the dock manager reads and clears it.
+    virtual BOOL GetRecentDockState() const { return m_bVisibilityRestored; }
+    virtual void SetRecentDockState(BOOL bRestored) { m_bVisibilityRestored = bRestored; }
 
     // --- state ---
     // The archived base record: the side bits and the visibility.
@@ -83,6 +86,5 @@ protected:
     DWORD m_dwControlBarStyle = 0;
     BOOL m_bInDialog = FALSE;
     BOOL m_bRecentVisibleState = FALSE;
-    // Set when LoadState found the bar's key; the dock manager reads and clears it.
     BOOL m_bVisibilityRestored = FALSE;
 };

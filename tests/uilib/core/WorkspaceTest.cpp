@@ -308,8 +308,10 @@ TEST_F(WorkspaceTest, BarsKeepTheirVisibilityInTheBaseBarState)
     EXPECT_EQ(WorkspaceDWord(L"\\ZUVIBaseControlBar-593935", L"IsVisible"), 1u);  // id 59393, index 5 in hex
 
     WorkspaceTestFrame restored(ACCEL{FVIRTKEY, VK_F6, 40005});
+    EXPECT_FALSE(restored.pane.GetRecentDockState());
     ASSERT_TRUE(restored.pane.LoadState(profile));
     EXPECT_FALSE(restored.pane.GetRecentVisibleState());
+    EXPECT_TRUE(restored.pane.GetRecentDockState());
     ASSERT_TRUE(restored.toolBar.LoadState(profile, 5));
     EXPECT_TRUE(restored.toolBar.GetRecentVisibleState());
     EXPECT_FALSE(restored.pane.LoadState(profile, 7));  // nothing saved under that index
