@@ -73,7 +73,8 @@ BOOL ListsHeaderDialogLook(const CZUVIHeaderCtrl* pHeader)
 // Filter bars and check boxes are drawn by the common control over what the theme fills.
 BOOL ListsHeaderHasOwnParts(const CZUVIHeaderCtrl* pHeader)
 {
-    return pHeader != nullptr && pHeader->GetSafeHwnd() != nullptr && (pHeader->GetStyle() & (0x100 | 0x400)) != 0;
+    return pHeader != nullptr && pHeader->GetSafeHwnd() != nullptr &&
+           (pHeader->GetStyle() & (HDS_FILTERBAR | HDS_CHECKBOXES)) != 0;
 }
 
 BOOL ListsWrapsText(const CZUVITask& task)
