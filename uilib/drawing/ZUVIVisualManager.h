@@ -227,7 +227,7 @@ public:
     virtual void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect);
     virtual BOOL IsPropSheetHeaderFlat(CZUVIPropertySheet* pSheet);
     virtual BOOL IsPropSheetNavigationThemed();
-    virtual void OnDrawSlider(CDC* pDC, class CZUVISlider* pSlider, CRect rect, BOOL bAutoHide);
+    virtual void OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide);
     virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue);
 
     // --- property lists, splitters, inactive caption area, date-time button, colour sets, light-box button ---
@@ -300,7 +300,7 @@ public:
     virtual BOOL DrawPushButtonThemed(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT uiState);
     virtual BOOL DrawComboDropButtonThemed(CDC* pDC, CRect rect);
     virtual BOOL DrawComboBorderThemed(CDC* pDC, CRect rect);
-    virtual BOOL OnFillStateButton(CDC* pDC, CRect rect, struct CZUVIStateButton* pButton);
+    virtual BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton);
     virtual BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton);
     virtual COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton);
     virtual void GetSmartDockingBaseColors(COLORREF& clrBase, COLORREF& clrBorder);

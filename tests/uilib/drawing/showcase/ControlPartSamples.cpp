@@ -237,7 +237,7 @@ void DrawTasksPane(CDC& dc, int x, int y)
     CZUVITasksPane tasksPane;
     CZUVITasksGroup* pGroup = tasksPane.AddGroup(L"File tasks");
     pGroup->m_rect = CRect(pane.left + 8, pane.top + 6, pane.right - 8, pane.top + 28);
-    Theme().OnDrawTasksGroupCaption(&dc, pGroup, FALSE, {}, TRUE);
+    Theme().OnDrawTasksGroupCaption(&dc, pGroup, FALSE, FALSE, TRUE);
     const CRect area(pGroup->m_rect.left, pGroup->m_rect.bottom, pGroup->m_rect.right, pane.bottom - 6);
     Theme().OnDrawTasksGroupAreaBorder(&dc, area, FALSE, FALSE);
     const std::array<LPCTSTR, 2> names{L"Rename this file", L"Move this file"};
