@@ -236,6 +236,12 @@ BOOL CZUVIToolBar::SetUserImageSet(CZUVIToolBarImages* pUserImages, BOOL bAdjust
     return TRUE;
 }
 
+void CZUVIToolBar::CleanUpImages()
+{
+    s_usageCount.Reset();
+    CZUVIToolBarImages::CleanUp();
+}
+
 BOOL CZUVIToolBar::SaveChangedUserImages()
 {
     if (s_pUserImages == nullptr || s_pUserImages->GetCount() == 0 ||

@@ -43,6 +43,8 @@ public:
     static BOOL SaveParameters(LPCTSTR lpszProfileName = nullptr);
     static BOOL LoadLargeIconsParameter(LPCTSTR lpszProfileName = nullptr);
     static CCmdUsageCount& GetCommandsUsage() { return s_usageCount; }
+    // At exit: the usage counters and the image strips' shared drawing resources go.
+    static void CleanUpImages();
 
     // --- layout and theme ---
     virtual void AdjustLayout();

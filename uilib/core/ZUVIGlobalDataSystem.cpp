@@ -1,6 +1,7 @@
 // The global data's run-time bound system functions, composition and accent colour, the taskbar
 // list, COM, the reload after a resume and the clean-up at exit.
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIProcBinding.h"
 
 #include "uilib/core/ZUVIGestures.h"
@@ -492,6 +493,7 @@ void CZUVIGlobalData::CleanUp()
 void ZUVICleanUpLibrary()
 {
     ZUVIGlobalData.CleanUp();
+    CZUVIToolBar::CleanUpImages();
     CZUVIMenuGlyphSet::CleanUp(TRUE);
     CZUVIVisualManager::DestroyInstance(TRUE);
 }
