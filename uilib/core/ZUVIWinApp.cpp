@@ -11,6 +11,8 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
@@ -180,11 +182,26 @@ CZUVIDockManager* CZUVIWinApp::ApplyThemeToFrame(CWnd* pMainWnd)
     if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pMainWnd))
     {
         ApplyThemeToMDITabs(*pMDIFrame);
+        ApplyThemeToRibbon(pMDIFrame->GetRibbonBar());
         return pMDIFrame->GetDockManager();
     }
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pMainWnd))
+    {
+        ApplyThemeToRibbon(pFrame->GetRibbonBar());
         return pFrame->GetDockManager();
+    }
     return nullptr;
+}
+
+void CZUVIWinApp::ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon)
+{
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr)
+        return;
+    pRibbon->SetScenicLook(m_themeOptions.bScenicRibbon, FALSE);
+    pRibbon->EnableMinimizeButton(m_themeOptions.bRibbonMinimizeButton, FALSE);
+    if (m_themeOptions.bSetAppButtonText && pRibbon->GetMainButton() != nullptr)
+        pRibbon->GetMainButton()->SetScenicText(m_themeOptions.strAppButtonText);
+    pRibbon->RecalcLayout();
 }
 
 void CZUVIWinApp::ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame)

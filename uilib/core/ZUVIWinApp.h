@@ -12,6 +12,7 @@
 
 class CZUVIDockManager;
 class CZUVIMDIFrameWnd;
+class CZUVIRibbonBar;
 class CZUVITooltipManager;
 
 // What a theme switch hands to the main frame's ribbon and MDI tabs.
@@ -100,6 +101,7 @@ protected:
     // The frame's ribbon and MDI tabs take the new options; the frame's dock manager, or null.
     CZUVIDockManager* ApplyThemeToFrame(CWnd* pMainWnd);
     void ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame);
+    void ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon);
     void SaveCurrentTheme();
     void InitTooltipManager();
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }

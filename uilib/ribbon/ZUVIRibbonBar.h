@@ -4,6 +4,11 @@
 
 #include "uilib/docking/ZUVIControlBar.h"
 
+#include <memory>
+
+class CZUVIRibbonMainButton;
+class CZUVIRibbonMinimizeButton;
+
 class CZUVIRibbonBar : public CZUVIControlBar
 {
     DECLARE_DYNAMIC(CZUVIRibbonBar)
@@ -11,14 +16,26 @@ public:
     static constexpr DWORD StateMinimized = 0x1;
 
     // A bar that replaces the caption draws the frame's title, icon and caption buttons itself.
-    explicit CZUVIRibbonBar(BOOL bReplaceFrameCaption = TRUE) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
+    explicit CZUVIRibbonBar(BOOL bReplaceFrameCaption = TRUE);
+    ~CZUVIRibbonBar() override;
 
     BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
     // A frame takes a bar that answers TRUE as its ribbon.
     virtual BOOL IsMainRibbon() const { return TRUE; }
 
     BOOL IsScenicLook() const { return m_bScenicLook; }
-    void SetScenicLook(BOOL bSet) { m_bScenicLook = bSet; }
+    // Marks the look as chosen explicitly; a change lays the bar out again when asked.
+    void SetScenicLook(BOOL bSet, BOOL bRecalc = TRUE);
+    BOOL IsScenicLookSet() const { return m_bScenicLookSet; }
+    // The tab row's minimize button; nothing changes outside a frame (a ribbon in a dialog).
+    void EnableMinimizeButton(BOOL bEnable, BOOL bRecalc = TRUE);
+    BOOL HasMinimizeButton() const { return m_pMinimizeButton != nullptr; }
+    BOOL IsInFrame() const;
+    // The application button; not owned.
+    CZUVIRibbonMainButton* GetMainButton() const { return m_pMainButton; }
+    void SetMainButton(CZUVIRibbonMainButton* pButton) { m_pMainButton = pButton; }
+    // Lays out the frame that holds the bar, or the bar alone.
+    void RecalcLayout();
     DWORD GetRibbonState() const { return m_dwState; }
     void SetRibbonState(DWORD dwState) { m_dwState = dwState; }
     BOOL IsMinimized() const { return (m_dwState & StateMinimized) != 0; }
@@ -52,6 +69,9 @@ public:
 private:
     BOOL m_bReplaceFrameCaption;
     BOOL m_bScenicLook = FALSE;
+    BOOL m_bScenicLookSet = FALSE;
+    std::unique_ptr<CZUVIRibbonMinimizeButton> m_pMinimizeButton;
+    CZUVIRibbonMainButton* m_pMainButton = nullptr;
     DWORD m_dwState = 0;
     int m_nTabSeparator = 0;
     BOOL m_bCaptionOnGlass = FALSE;

@@ -8,4 +8,11 @@ class CZUVIRibbonMainButton : public CZUVIRibbonButton
     DECLARE_DYNAMIC(CZUVIRibbonMainButton)
 public:
     CZUVIRibbonMainButton() = default;
+
+    // The button's text in the scenic look ("File").
+    const CString& GetScenicText() const { return m_strScenicText; }
+    void SetScenicText(LPCTSTR lpszText) { m_strScenicText = lpszText != nullptr ? lpszText : L""; }
+
+private:
+    CString m_strScenicText;
 };

@@ -11,7 +11,10 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWnd.h"
@@ -230,6 +233,45 @@ TEST_F(WinAppThemeTest, SwitchReachesTheMainFramesTabsToolbarsAndTabbedPanes)
     app.m_pMainWnd = nullptr;
     tabbedPane.DestroyWindow();
     toolBar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+// The themes with a "File" button give the frame's ribbon the scenic look, the minimize button and
+// the application button's text; the classic ones take all three away again.
+TEST_F(WinAppThemeTest, SwitchReachesTheFramesRibbon)
+{
+    CThemeTestApp app;
+    auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Main", WS_OVERLAPPEDWINDOW));
+    app.m_pMainWnd = pFrame;
+    CZUVIRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), pFrame, 1));
+    pFrame->AddControlBar(&ribbon);
+    CZUVIRibbonMainButton mainButton;
+    ribbon.SetMainButton(&mainButton);
+
+    app.SetVisualTheme(14);
+    EXPECT_TRUE(ribbon.IsScenicLook());
+    EXPECT_TRUE(ribbon.IsScenicLookSet());
+    EXPECT_TRUE(ribbon.HasMinimizeButton());
+    EXPECT_EQ(mainButton.GetScenicText(), CString(L"File"));
+
+    app.SetVisualTheme(1);
+    EXPECT_FALSE(ribbon.IsScenicLook());
+    EXPECT_FALSE(ribbon.HasMinimizeButton());
+    EXPECT_TRUE(mainButton.GetScenicText().IsEmpty());
+
+    CZUVIRibbonBar dialogRibbon;  // a ribbon outside a frame never gets a minimize button
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"Host", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(dialogRibbon.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 200, 100), &host, 1));
+    dialogRibbon.EnableMinimizeButton(TRUE);
+    EXPECT_FALSE(dialogRibbon.HasMinimizeButton());
+
+    app.m_pMainWnd = nullptr;
+    dialogRibbon.DestroyWindow();
+    host.DestroyWindow();
+    ribbon.DestroyWindow();
     pFrame->DestroyWindow();
 }
 
