@@ -16,6 +16,7 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <vector>
 
@@ -202,7 +203,12 @@ void CZUVIWorkspace::LoadManagers(const CString& base, CZUVIFrameImpl* pFrameImp
     if (g_pKeyboardManager != nullptr)
         g_pKeyboardManager->LoadState(base, pFrameImpl != nullptr ? pFrameImpl->GetFrame() : nullptr);
     if (g_pUserToolsManager != nullptr)
+    {
         g_pUserToolsManager->LoadState(base);
+        // The user tools may have changed the ribbon's commands.
+        if (CZUVIRibbonBar* pRibbon = pFrameImpl != nullptr ? pFrameImpl->GetRibbonBar() : nullptr)
+            pRibbon->RecalcLayout();
+    }
 }
 
 void CZUVIWorkspace::RelayoutAfterLoad(CZUVIFrameImpl* pFrameImpl, BOOL bButtonsReset)
