@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
@@ -27,6 +28,7 @@ BOOL CZUVIToolBar::s_bDrawingMode = FALSE;
 BOOL CZUVIToolBar::s_bCustomizeMode = FALSE;
 COLORREF CZUVIToolBar::s_clrTextHot = COLORREF(-1);
 CZUVIToolBarImages* CZUVIToolBar::s_pUserImages = nullptr;
+CZUVIToolbarButton* CZUVIToolBar::s_pHotButton = nullptr;
 int CZUVIToolBar::s_nUserImagesSavedCount = 0;
 BOOL CZUVIToolBar::s_bImageRegistration = TRUE;
 
@@ -73,6 +75,60 @@ void CZUVIToolBar::RemoveAllButtons()
 {
     while (!m_Buttons.IsEmpty())
         delete m_Buttons.RemoveHead();
+}
+
+int CZUVIToolBar::InsertButton(CZUVIToolbarButton* pButton, int nPos)
+{
+    const int nCount = GetButtonCount();
+    if (pButton == nullptr || nPos < -1 || nPos > nCount)
+        return -1;
+    if (nPos == -1 || nPos == nCount)
+    {
+        m_Buttons.AddTail(pButton);
+        nPos = nCount;
+    }
+    else
+    {
+        m_Buttons.InsertBefore(m_Buttons.FindIndex(nPos), pButton);
+    }
+    pButton->OnChangeParent(this);
+    return nPos;
+}
+
+CZUVIToolbarButton* CZUVIToolBar::GetButton(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetButtonCount())
+        return nullptr;
+    return static_cast<CZUVIToolbarButton*>(m_Buttons.GetAt(m_Buttons.FindIndex(nIndex)));
+}
+
+int CZUVIToolBar::HitTestButton(CPoint point)
+{
+    int nIndex = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr; ++nIndex)
+    {
+        const auto* pButton = static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (pButton->Rect().PtInRect(point) && !pButton->IsHiddenByLayout())
+            return pButton->IsSeparator() ? -1 : nIndex;
+    }
+    return -1;
+}
+
+// Made on first use: a strip reads the library's colours when it is built.
+CZUVIToolBarImages& CZUVIToolBar::GetImages()
+{
+    static CZUVIToolBarImages images;
+    return images;
+}
+
+CZUVIToolBarImages& CZUVIToolBar::GetLargeImages()
+{
+    static CZUVIToolBarImages images;
+    return images;
+}
+
+void CZUVIToolBar::OnSelectButtonImages(CZUVIToolbarButton*, CZUVIToolBarImages*&)
+{
 }
 
 BOOL CZUVIToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -238,6 +294,8 @@ BOOL CZUVIToolBar::SetUserImageSet(CZUVIToolBarImages* pUserImages, BOOL bAdjust
 
 void CZUVIToolBar::CleanUpImages()
 {
+    GetImages().Clear();
+    GetLargeImages().Clear();
     s_usageCount.Reset();
     CZUVIToolBarImages::CleanUp();
 }

@@ -7,11 +7,12 @@
 #include "platform/mfc/MfcList.h"
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include <array>
 #include <vector>
 
-class CZUVIToolBarImages;
+class CZUVIToolbarButton;
 
 class CZUVIToolBar : public CZUVIBaseToolBar
 {
@@ -45,6 +46,27 @@ public:
     static CCmdUsageCount& GetCommandsUsage() { return s_usageCount; }
     // At exit: the usage counters and the image strips' shared drawing resources go.
     static void CleanUpImages();
+
+    // --- buttons ---
+    // Takes ownership of the button on success; -1 (the caller keeps it) for a position outside
+    // 0..count. -1 appends.
+    virtual int InsertButton(CZUVIToolbarButton* pButton, int nPos = -1);
+    int GetButtonCount() const { return int(m_Buttons.GetCount()); }
+    CZUVIToolbarButton* GetButton(int nIndex) const;
+    // The button under a client point that the layout shows; -1 for none or a separator.
+    virtual int HitTestButton(CPoint point);
+    // Lets a bar draw a button from another strip, or from none (null).
+    virtual void OnSelectButtonImages(CZUVIToolbarButton* pButton, CZUVIToolBarImages*& pImages);
+    // The button drawn highlighted on any bar; null when none.
+    static CZUVIToolbarButton* s_pHotButton;
+
+    // --- images ---
+    // A locked bar draws its buttons from its own strips, the large one when it holds images.
+    CZUVIToolBarImages& GetLockedImages() { return m_ImagesLocked; }
+    CZUVIToolBarImages& GetLockedLargeImages() { return m_LargeImagesLocked; }
+    // The strips every other bar shares; the large one is taken when it holds images.
+    static CZUVIToolBarImages& GetImages();
+    static CZUVIToolBarImages& GetLargeImages();
 
     // --- layout and theme ---
     virtual void AdjustLayout();
@@ -100,6 +122,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CObList m_Buttons;
+    CZUVIToolBarImages m_ImagesLocked;
+    CZUVIToolBarImages m_LargeImagesLocked;
     BOOL m_bLocked = FALSE;
     BOOL m_bTextLabels = FALSE;
     BOOL m_bResourceWasChanged = FALSE;

@@ -4,6 +4,8 @@
 
 #include "platform/mfc/Mfc.h"
 
+class CZUVIToolBarImages;
+
 class CZUVIToolbarButton : public CObject
 {
     DECLARE_DYNCREATE(CZUVIToolbarButton)
@@ -24,13 +26,33 @@ public:
     // Reserved framework commands and temporary buttons stay out of saved bars and cannot be
     // edited while the user customizes the bars.
     virtual BOOL CanBeStored() const;
+    // Paints the button's image from the strip (prepared for drawing by the caller) in the button's
+    // state, centred in the rectangle.
+    virtual void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
+                        BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                        BOOL bGrayDisabledButtons = TRUE);
 
     CWnd* GetParentWnd() const { return m_pWndParent; }
+    CRect Rect() const { return m_rect; }
+    void SetRect(const CRect& rect) { m_rect = rect; }
+    BOOL IsSeparator() const { return (m_nStyle & StyleSeparator) != 0; }
+    BOOL IsHiddenByLayout() const { return m_bHiddenByLayout; }
+    void SetHiddenByLayout(BOOL bHidden) { m_bHiddenByLayout = bHidden; }
+    // The index into the user image set for a user-image button, else into the standard set.
+    int GetActiveImage() const { return m_bUserButton ? m_iUserImage : m_iImage; }
 
+    BOOL m_bUserButton = FALSE;
     UINT m_nID = 0;
     UINT m_nStyle = 0;
+    BOOL m_bText = FALSE;
+    BOOL m_bImage = TRUE;
     BOOL m_bTemporary = FALSE;
+    int m_iImage = -1;
+    int m_iUserImage = -1;
 
 protected:
     CWnd* m_pWndParent = nullptr;
+    CRect m_rect;
+    BOOL m_bHiddenByLayout = FALSE;
+    BOOL m_bHorz = TRUE;
 };

@@ -1,11 +1,16 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVIOutlookBarPane.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolTipCtrl, CToolTipCtrl)
 
@@ -37,6 +42,23 @@ void UnescapeMnemonics(CString& strText)
 COLORREF InfoTextUnless(COLORREF clr)
 {
     return clr == kTipNoColor ? ::GetSysColor(COLOR_INFOTEXT) : clr;
+}
+
+CZUVIToolBarImages* TipStripWithImages(CZUVIToolBarImages* pFirst, CZUVIToolBarImages* pSecond)
+{
+    for (CZUVIToolBarImages* pImages : {pFirst, pSecond})
+        if (pImages != nullptr && pImages->GetCount() > 0)
+            return pImages;
+    return nullptr;
+}
+
+// Outlook-style panes paint their own buttons; their tips show no button image.
+CZUVIToolBar* TipOwnerToolBar(HWND hwndParent)
+{
+    CWnd* pParent = CWnd::FromHandlePermanent(hwndParent);
+    if (pParent == nullptr || pParent->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBarPane)))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIToolBar, pParent);
 }
 
 CRect TipWorkArea(CPoint point)
@@ -98,8 +120,40 @@ int CZUVIToolTipCtrl::GetFixedWidth() const
     return m_sizeImage.cx > ZUVIGlobalUtils.ScaleForDpi(32) ? m_nFixedWidthWithImage : m_nFixedWidthRegular;
 }
 
+void CZUVIToolTipCtrl::SetRibbonElement(CZUVIBaseRibbonElement* pElement, const CString& strHelpLine)
+{
+    m_pRibbonElement = pElement;
+    m_strHelpLine.Empty();
+    if (pElement != nullptr && pElement->GetID() != 0 && pElement->GetID() != UINT(-1))
+        m_strHelpLine = strHelpLine;
+}
+
+void CZUVIToolTipCtrl::FindHotToolbarButton()
+{
+    m_pHotButton = nullptr;
+    m_pToolBarImages = nullptr;
+    if (m_pRibbonElement != nullptr || m_pToolBar == nullptr || m_pToolBar->GetSafeHwnd() == nullptr)
+        return;
+    CPoint point;
+    ::GetCursorPos(&point);
+    m_pToolBar->ScreenToClient(&point);
+    m_pHotButton = m_pToolBar->GetButton(m_pToolBar->HitTestButton(point));
+    if (m_pHotButton != nullptr)
+        m_pToolBarImages = FindHotButtonImages();
+}
+
+CZUVIToolBarImages* CZUVIToolTipCtrl::FindHotButtonImages() const
+{
+    if (m_pToolBar->IsLocked())
+        return TipStripWithImages(&m_pToolBar->GetLockedLargeImages(), &m_pToolBar->GetLockedImages());
+    if (m_pHotButton->m_bUserButton)
+        return TipStripWithImages(CZUVIToolBar::GetUserImageSet(), nullptr);
+    return TipStripWithImages(&CZUVIToolBar::GetLargeImages(), &CZUVIToolBar::GetImages());
+}
+
 void CZUVIToolTipCtrl::SetDescriptionText(const CString& strDescription)
 {
+    FindHotToolbarButton();
     m_strDescription = ExpandTipTabs(strDescription);
 }
 
@@ -112,7 +166,12 @@ CSize CZUVIToolTipCtrl::MeasureImage()
         m_bParentDrawsImage = TRUE;
         return size;
     }
-    return CSize(0, 0);
+    if (m_pRibbonElement != nullptr)
+        return m_pRibbonElement->GetImageSize(m_nRibbonImageType);
+    if (m_pHotButton == nullptr || m_pToolBarImages == nullptr || m_pToolBarImages->GetCount() == 0 ||
+        m_pHotButton->GetActiveImage() < 0)
+        return CSize(0, 0);
+    return ZUVIGlobalUtils.ScaleForDpi(CSize(m_pToolBarImages->GetImageSize()));
 }
 
 CString CZUVIToolTipCtrl::GetLabelText()
@@ -126,6 +185,7 @@ int CZUVIToolTipCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CToolTipCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_pToolBar = TipOwnerToolBar(lpCreateStruct->hwndParent);
     ModifyStyle(WS_BORDER, m_params.m_bBalloonTooltip ? TTS_BALLOON : 0);
     ApplyDelayTimes();
     return 0;
@@ -196,7 +256,7 @@ BOOL CZUVIToolTipCtrl::PlaceTip(CSize sizeWindow, CPoint ptCursor)
                                       ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR) + sizeWindow.cy);
     if (nBottom > rectWork.bottom)
     {
-        ptTopLeft.y = ptCursor.y - sizeWindow.cy - 1;
+        ptTopLeft.y = TopAboveCursorOrElement(sizeWindow.cy, ptCursor);
         bPlaced = TRUE;
     }
     if (rectWork.right < ptTopLeft.x + sizeWindow.cx + 2)
@@ -209,6 +269,18 @@ BOOL CZUVIToolTipCtrl::PlaceTip(CSize sizeWindow, CPoint ptCursor)
     return bPlaced;
 }
 
+// A ribbon element's tip that was given a place goes right above the ribbon instead of the cursor.
+int CZUVIToolTipCtrl::TopAboveCursorOrElement(int nHeight, CPoint ptCursor) const
+{
+    CWnd* pElementWnd =
+        m_pRibbonElement != nullptr && m_ptLocation != CPoint(-1, -1) ? m_pRibbonElement->GetParentWnd() : nullptr;
+    if (pElementWnd == nullptr || pElementWnd->GetSafeHwnd() == nullptr)
+        return ptCursor.y - nHeight - 1;
+    CRect rectElementWnd;
+    pElementWnd->GetWindowRect(rectElementWnd);
+    return rectElementWnd.top - nHeight;
+}
+
 void CZUVIToolTipCtrl::OnShowTip(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
@@ -218,6 +290,7 @@ void CZUVIToolTipCtrl::OnShowTip(NMHDR*, LRESULT* pResult)
         return;
     CPoint ptCursor;
     ::GetCursorPos(&ptCursor);
+    FindHotToolbarButton();
     m_sizeImage = m_params.m_bDrawIcon ? MeasureImage() : CSize(0, 0);
     m_nHorzMargin = ZUVIGlobalUtils.ScaleForDpi(6) + m_params.m_nPaddingX;
     m_nVertMargin = ZUVIGlobalUtils.ScaleForDpi(4) + m_params.m_nPaddingY;
@@ -236,8 +309,15 @@ void CZUVIToolTipCtrl::OnShowTip(NMHDR*, LRESULT* pResult)
 
 void CZUVIToolTipCtrl::OnPopTip(NMHDR*, LRESULT* pResult)
 {
+    if (m_pRibbonElement != nullptr)
+        if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, m_pRibbonElement->GetParentWnd()))
+            pRibbonBar->UpdateToolTipHelpLineCommand(nullptr);
     m_strHelpLine.Empty();
     m_strDescription.Empty();
+    m_pHotButton = nullptr;
+    m_pToolBarImages = nullptr;
+    m_pRibbonElement = nullptr;
+    m_nRibbonImageType = CZUVIBaseRibbonElement::RibbonImageLarge;
     m_ptLocation = CPoint(-1, -1);
     *pResult = 0;
 }
@@ -331,9 +411,48 @@ void CZUVIToolTipCtrl::PaintBorder(CDC* pDC, CRect rect, COLORREF clrBorder)
 
 BOOL CZUVIToolTipCtrl::PaintImage(CDC* pDC, CRect rect)
 {
-    if (!m_bParentDrawsImage)
+    if (m_bParentDrawsImage)
+        return BOOL(GetParent()->SendMessage(RUVO_ON_DRAW_TOOLTIP_IMAGE, WPARAM(pDC->GetSafeHdc()), LPARAM(&rect)));
+    if (m_pRibbonElement != nullptr)
+    {
+        m_pRibbonElement->DrawImage(pDC, m_nRibbonImageType, rect);
+        return TRUE;
+    }
+    if (m_pHotButton == nullptr)
         return FALSE;
-    return BOOL(GetParent()->SendMessage(RUVO_ON_DRAW_TOOLTIP_IMAGE, WPARAM(pDC->GetSafeHdc()), LPARAM(&rect)));
+    CZUVIToolBarImages* pImages = m_pToolBarImages;
+    if (m_pToolBar != nullptr)
+        m_pToolBar->OnSelectButtonImages(m_pHotButton, pImages);
+    if (pImages == nullptr)
+        return FALSE;
+    PaintHotButtonImage(pDC, rect, *pImages);
+    return TRUE;
+}
+
+// The button draws itself as a plain, unhighlighted image only: no pressed or checked look, no text.
+void CZUVIToolTipCtrl::PaintHotButtonImage(CDC* pDC, const CRect& rect, CZUVIToolBarImages& images)
+{
+    CZUVIImageDrawState state;
+    state.createDisabledImage = CZUVIVisualManager::GetCurrentManager()->IsImageAutoRecolor();
+    if (!images.PrepareDrawImage(state, m_sizeImage))
+        return;
+    CZUVIToolbarButton& button = *m_pHotButton;
+    const UINT nStyle = button.m_nStyle;
+    const BOOL bText = button.m_bText;
+    const BOOL bImage = button.m_bImage;
+    CZUVIToolbarButton* pHotButton = CZUVIToolBar::s_pHotButton;
+    button.m_nStyle = 0;
+    button.m_bText = FALSE;
+    button.m_bImage = TRUE;
+    CZUVIToolBar::s_pHotButton = nullptr;
+
+    button.OnDraw(pDC, rect, &images, TRUE, FALSE, FALSE, FALSE, FALSE);
+
+    button.m_nStyle = nStyle;
+    button.m_bText = bText;
+    button.m_bImage = bImage;
+    CZUVIToolBar::s_pHotButton = pHotButton;
+    images.EndDrawImage(state);
 }
 
 CSize CZUVIToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bMeasureOnly)
@@ -356,7 +475,9 @@ CSize CZUVIToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bMeasureOnly)
     else
     {
         const BOOL bCentre = !bDescription && m_strHelpLine.IsEmpty();
-        const int nHeight = pDC->DrawText(strLabel, rect, DT_SINGLELINE | DT_NOCLIP | (bCentre ? DT_VCENTER : 0));
+        const UINT nFormat = DT_SINGLELINE | DT_NOCLIP | (bCentre ? DT_VCENTER : 0) |
+                             (m_pRibbonElement != nullptr ? DT_NOPREFIX : 0);
+        const int nHeight = pDC->DrawText(strLabel, rect, nFormat);
         size = CSize(rect.Width(), nHeight);
     }
     pDC->SelectObject(pOldFont);

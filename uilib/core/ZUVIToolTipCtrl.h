@@ -6,6 +6,11 @@
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcGdi.h"
 #include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+
+class CZUVIToolBar;
+class CZUVIToolBarImages;
+class CZUVIToolbarButton;
 
 class CZUVIToolTipCtrl : public CToolTipCtrl
 {
@@ -31,6 +36,11 @@ public:
     const CZUVIToolTipParams& GetParams() const { return m_params; }
     void ApplyDelayTimes();
     void SetLocation(CPoint point) { m_ptLocation = point; }
+    // The ribbon element the next tip is shown for, with the help line under it; the line is kept
+    // only for an element with a command.
+    void SetRibbonElement(CZUVIBaseRibbonElement* pElement, const CString& strHelpLine);
+    // Remembers the owner toolbar's button under the mouse and the strip it is drawn from.
+    void FindHotToolbarButton();
     int GetFixedWidth() const;
     const CString& GetDescription() const { return m_strDescription; }
 
@@ -51,8 +61,17 @@ private:
     BOOL PlaceTip(CSize sizeWindow, CPoint ptCursor);
     void ApplyThemeParams();
     void PaintHelpLine(CDC& dc, const CRect& rectClient, int y, COLORREF clrBorder);
+    CZUVIToolBarImages* FindHotButtonImages() const;
+    void PaintHotButtonImage(CDC* pDC, const CRect& rect, CZUVIToolBarImages& images);
+    int TopAboveCursorOrElement(int nHeight, CPoint ptCursor) const;
+
+    CZUVIToolBar* m_pToolBar = nullptr;
+    CZUVIToolBarImages* m_pToolBarImages = nullptr;
+    CZUVIToolbarButton* m_pHotButton = nullptr;
+    CZUVIBaseRibbonElement* m_pRibbonElement = nullptr;
 
     CString m_strHelpLine;
+    CZUVIBaseRibbonElement::RibbonImageType m_nRibbonImageType = CZUVIBaseRibbonElement::RibbonImageLarge;
     CString m_strDescription;
     CSize m_sizeImage;
     CSize m_sizeCornerRadius;

@@ -11,6 +11,13 @@ class CZUVIBaseRibbonElement : public CZUVIBaseAccessibleObject
 {
     DECLARE_DYNAMIC(CZUVIBaseRibbonElement)
 public:
+    // Which of an element's images is meant.
+    enum RibbonImageType
+    {
+        RibbonImageLarge = 0,
+        RibbonImageSmall = 1,
+    };
+
     CZUVIBaseRibbonElement() = default;
 
     CRect GetRect() const { return m_rect; }
@@ -19,6 +26,16 @@ public:
     void SetText(const CString& text) { m_strText = text; }
     UINT GetID() const { return m_nID; }
     void SetID(UINT nID) { m_nID = nID; }
+    // The window that hosts the element; null when none.
+    CWnd* GetParentWnd() const;
+
+    // An element without images measures (0, 0) and draws nothing.
+    virtual CSize GetImageSize(RibbonImageType type) const;
+    virtual BOOL DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage);
+
+    // The tip's title; none while the element's popup is open.
+    virtual CString GetToolTipText() const;
+    void SetToolTipText(const CString& text) { m_strToolTip = text; }
 
     // A large image with its text at the right instead of below (popup and application-menu layouts).
     BOOL IsTextRightOfImage() const { return m_bTextRightOfImage; }
@@ -67,6 +84,7 @@ public:
 private:
     CRect m_rect;
     CString m_strText;
+    CString m_strToolTip;
     UINT m_nID = 0;
     BOOL m_bTextRightOfImage = FALSE;
     BOOL m_bIntermediateMode = FALSE;

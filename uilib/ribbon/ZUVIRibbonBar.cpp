@@ -1,6 +1,9 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
+#include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonBar, CZUVIControlBar)
 
@@ -49,4 +52,27 @@ void CZUVIRibbonBar::RecalcLayout()
         pFrame->RecalcLayout();
     else
         Invalidate();
+}
+
+void CZUVIRibbonBar::EnableToolTipHelpLine(BOOL bEnable, const CString& strText, const std::vector<UINT>& commands)
+{
+    m_bToolTipHelpLineEnabled = bEnable;
+    m_strToolTipHelpLine = strText;
+    m_toolTipHelpLineCommands = commands;
+}
+
+BOOL CZUVIRibbonBar::HasToolTipHelpLine(UINT nCommand) const
+{
+    if (!m_bToolTipHelpLineEnabled || nCommand == 0 || nCommand == UINT(-1))
+        return FALSE;
+    return m_toolTipHelpLineCommands.empty() ||
+           std::find(m_toolTipHelpLineCommands.begin(), m_toolTipHelpLineCommands.end(), nCommand) !=
+               m_toolTipHelpLineCommands.end();
+}
+
+void CZUVIRibbonBar::UpdateToolTipHelpLineCommand(const CZUVIBaseRibbonElement* pElement)
+{
+    const BOOL bQualifies = pElement != nullptr && pElement->IsKindOf(RUNTIME_CLASS(CZUVIRibbonButton)) &&
+                            HasToolTipHelpLine(pElement->GetID()) && !pElement->GetToolTipText().IsEmpty();
+    m_nToolTipHelpLineCommand = bQualifies ? pElement->GetID() : 0;
 }

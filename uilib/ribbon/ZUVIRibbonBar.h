@@ -5,7 +5,9 @@
 #include "uilib/docking/ZUVIControlBar.h"
 
 #include <memory>
+#include <vector>
 
+class CZUVIBaseRibbonElement;
 class CZUVIRibbonMainButton;
 class CZUVIRibbonMinimizeButton;
 
@@ -66,8 +68,21 @@ public:
     CRect GetActiveCategoryRect() const { return m_rectActiveCategory; }
     void SetActiveCategoryRect(const CRect& rect) { m_rectActiveCategory = rect; }
 
+    // A help line under the tips of buttons, for the listed commands (none listed: every command).
+    void EnableToolTipHelpLine(BOOL bEnable, const CString& strText, const std::vector<UINT>& commands = {});
+    const CString& GetToolTipHelpLine() const { return m_strToolTipHelpLine; }
+    // Remembers the command whose tip shows the help line; null (no element shows a tip) forgets it.
+    void UpdateToolTipHelpLineCommand(const CZUVIBaseRibbonElement* pElement);
+    UINT GetToolTipHelpLineCommand() const { return m_nToolTipHelpLineCommand; }
+
 private:
+    BOOL HasToolTipHelpLine(UINT nCommand) const;
+
     BOOL m_bReplaceFrameCaption;
+    BOOL m_bToolTipHelpLineEnabled = FALSE;
+    CString m_strToolTipHelpLine;
+    std::vector<UINT> m_toolTipHelpLineCommands;
+    UINT m_nToolTipHelpLineCommand = 0;
     BOOL m_bScenicLook = FALSE;
     BOOL m_bScenicLookSet = FALSE;
     std::unique_ptr<CZUVIRibbonMinimizeButton> m_pMinimizeButton;

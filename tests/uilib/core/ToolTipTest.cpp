@@ -1,13 +1,22 @@
-// Library tooltips on real windows under Xvfb: creation through the manager by type, delays, and a
-// tracked tip that the library sizes, places and paints.
+// Library tooltips on real windows under Xvfb: creation through the manager by type, delays, a
+// tracked tip that the library sizes, places and paints, and the images of toolbar buttons and
+// ribbon elements that a tip shows.
 #include "uilib/core/ZUVITooltipManager.h"
 #include "tests/support/ScreenPixels.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWnd.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+
+#include <functional>
+#include <vector>
 
 #include <windows.h>
 
@@ -43,6 +52,17 @@ protected:
         ASSERT_TRUE(m_pTip->SendMessage(TTM_ADDTOOLW, 0, LPARAM(&info)));
         m_pTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(point.x, point.y));
         m_pTip->SendMessage(TTM_TRACKACTIVATE, TRUE, LPARAM(&info));
+        PumpMessages();
+    }
+
+    void HideTrackedTip()
+    {
+        TOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = m_owner.GetSafeHwnd();
+        info.uId = kToolId;
+        m_pTip->SendMessage(TTM_TRACKACTIVATE, FALSE, LPARAM(&info));
+        m_pTip->SendMessage(TTM_DELTOOLW, 0, LPARAM(&info));
         PumpMessages();
     }
 
@@ -226,5 +246,275 @@ TEST_F(ToolTipTest, TipThatWouldLeaveTheWorkAreaGoesAboveTheCursor)
     CRect rect;
     m_pTip->GetWindowRect(rect);
     EXPECT_EQ(rect.bottom, work.bottom - 5 - 1);
+}
+
+// A strip of solid images, one colour each.
+void FillStrip(CZUVIToolBarImages& images, CSize sizeImage, const std::vector<COLORREF>& colors)
+{
+    images.Clear();
+    images.SetImageSize(sizeImage);
+    HDC screen = ::GetDC(nullptr);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, sizeImage.cx * int(colors.size()), sizeImage.cy);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HGDIOBJ previous = ::SelectObject(memory, bitmap);
+    CDC dc;
+    dc.Attach(memory);
+    for (size_t i = 0; i < colors.size(); ++i)
+        dc.FillSolidRect(CRect(CPoint(int(i) * sizeImage.cx, 0), sizeImage), colors[i]);
+    dc.Detach();
+    ::SelectObject(memory, previous);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    images.AddImage(bitmap);
+    ::DeleteObject(bitmap);
+}
+
+class ToolbarToolTipTest : public ToolTipTest
+{
+protected:
+    static constexpr COLORREF kRed = RGB(255, 0, 0);
+    static constexpr COLORREF kBlue = RGB(0, 0, 255);
+    static constexpr COLORREF kGreen = RGB(0, 255, 0);
+    static constexpr COLORREF kYellow = RGB(255, 255, 0);
+    static constexpr COLORREF kFill = RGB(255, 255, 255);
+    static constexpr UINT kCheckedDisabled = CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateDisabled;
+
+    void SetUp() override
+    {
+        ToolTipTest::SetUp();
+        ASSERT_TRUE(m_toolBar.Create(&m_owner));
+        m_toolBar.SetWindowPos(nullptr, 0, 0, 100, 24, SWP_NOZORDER);
+        AddButton(1, 0, CRect(0, 0, 23, 22));
+        AddButton(0, 0, CRect(23, 0, 31, 22), CZUVIToolbarButton::StyleSeparator);
+        AddButton(2, 1, CRect(31, 0, 54, 22), kCheckedDisabled);
+        m_manager.SetTooltipParams(0x2, RUNTIME_CLASS(CZUVIToolTipCtrl), &m_params);
+        ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(m_pTip, &m_toolBar, 0x2));
+        FillStrip(CZUVIToolBar::GetImages(), CSize(16, 15), {kRed, kBlue});
+    }
+    void TearDown() override
+    {
+        CZUVITooltipManager::DeleteToolTip(m_pTip);
+        m_toolBar.DestroyWindow();
+        CZUVIToolBar::GetImages().Clear();
+        CZUVIToolBar::GetLargeImages().Clear();
+        ToolTipTest::TearDown();
+    }
+
+    CZUVIToolbarButton* AddButton(UINT nID, int nImage, const CRect& rect, UINT nStyle = 0)
+    {
+        auto* pButton = new CZUVIToolbarButton(nID, nStyle);
+        pButton->m_iImage = nImage;
+        pButton->SetRect(rect);
+        EXPECT_GE(m_toolBar.InsertButton(pButton), 0);
+        return pButton;
+    }
+
+    // Shows the tip with the mouse over a client point of the bar; the tip's window rectangle.
+    CRect ShowOver(CPoint pointClient)
+    {
+        m_toolBar.ClientToScreen(&pointClient);
+        ::SetCursorPos(pointClient.x, pointClient.y);
+        ShowTrackedTip(L"Open", CPoint(200, 300));
+        CRect rect;
+        m_pTip->GetWindowRect(rect);
+        return rect;
+    }
+
+    // The middle of the image cell at the tip's top-left margins.
+    static POINT ImagePixel(const CRect& rectTip, CSize sizeImage)
+    {
+        return POINT{rectTip.left + 6 + sizeImage.cx / 2, rectTip.top + 4 + sizeImage.cy / 2};
+    }
+
+    CZUVITooltipManager m_manager;
+    CZUVIToolTipParams m_params = [] {
+        CZUVIToolTipParams params;
+        params.m_clrFill = kFill;
+        return params;
+    }();
+    CZUVIToolBar m_toolBar;
+};
+
+TEST_F(ToolbarToolTipTest, TipShowsTheImageOfTheHoveredButtonOnly)
+{
+    CClientDC dc(&m_toolBar);
+    CFont* pOldFont = dc.SelectObject(&ZUVIGlobalData.tooltipFont);
+    const int labelWidth = dc.GetTextExtent(CString(L"Open")).cx;
+    dc.SelectObject(pOldFont);
+
+    struct Case
+    {
+        CPoint point;
+        COLORREF image;  // kFill: no image
+    } cases[] = {{{10, 10}, kRed}, {{40, 10}, kBlue}, {{26, 10}, kFill}, {{80, 10}, kFill}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.point.x);
+        const CRect rect = ShowOver(c.point);
+        ASSERT_TRUE(m_pTip->IsWindowVisible());
+        const int imagePart = c.image == kFill ? 0 : 16 + 6;
+        EXPECT_EQ(rect.Width(), labelWidth + imagePart + 2 * 6);
+        m_pTip->RedrawWindow();
+        if (c.image != kFill)
+            EXPECT_EQ(WaitForScreenPixel(ImagePixel(rect, CSize(16, 15)), c.image), c.image);
+        HideTrackedTip();
+    }
+    EXPECT_EQ(m_toolBar.GetButton(2)->m_nStyle, kCheckedDisabled) << "the button's own look comes back";
+}
+
+// Which strip a button's image comes from: a locked bar's own (large first), the user images for a
+// user-image button, else the shared strips (large first).
+TEST_F(ToolbarToolTipTest, ImageComesFromTheStripTheBarDrawsTheButtonFrom)
+{
+    CZUVIToolBarImages userImages;
+    FillStrip(userImages, CSize(16, 15), {kGreen});
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        COLORREF image;
+        CSize size;
+    } cases[] = {
+        {"locked, large and small", [&] {
+             m_toolBar.SetLocked(TRUE);
+             FillStrip(m_toolBar.GetLockedImages(), CSize(16, 15), {kGreen});
+             FillStrip(m_toolBar.GetLockedLargeImages(), CSize(32, 30), {kYellow});
+         }, kYellow, CSize(32, 30)},
+        {"locked, small only", [&] { m_toolBar.GetLockedLargeImages().Clear(); }, kGreen, CSize(16, 15)},
+        {"shared large", [&] {
+             m_toolBar.SetLocked(FALSE);
+             FillStrip(CZUVIToolBar::GetLargeImages(), CSize(32, 30), {kYellow});
+         }, kYellow, CSize(32, 30)},
+        {"user image", [&] {
+             CZUVIToolbarButton* pButton = m_toolBar.GetButton(0);
+             pButton->m_bUserButton = TRUE;
+             pButton->m_iUserImage = 0;
+             ASSERT_TRUE(CZUVIToolBar::SetUserImageSet(&userImages));
+         }, kGreen, CSize(16, 15)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const CRect rect = ShowOver(CPoint(10, 10));
+        ASSERT_TRUE(m_pTip->IsWindowVisible());
+        EXPECT_GE(rect.Height(), c.size.cy + 2 * 4);
+        m_pTip->RedrawWindow();
+        EXPECT_EQ(WaitForScreenPixel(ImagePixel(rect, c.size), c.image), c.image);
+        const POINT belowSmall{rect.left + 6 + 8, rect.top + 4 + 15 + 2};
+        if (c.size.cy > 15)
+            EXPECT_EQ(ReadScreenPixel(belowSmall), c.image) << "drawn at the strip's size";
+        HideTrackedTip();
+    }
+    CZUVIToolBar::ReleaseUserImageSet();
+}
+
+// A ribbon button with a 32 x 32 large and 16 x 16 small image, painted green.
+class CGreenRibbonButton : public CZUVIRibbonButton
+{
+public:
+    CSize GetImageSize(RibbonImageType type) const override
+    {
+        return type == RibbonImageLarge ? CSize(32, 32) : CSize(16, 16);
+    }
+    BOOL DrawImage(CDC* pDC, RibbonImageType, CRect rectImage) override
+    {
+        pDC->FillSolidRect(rectImage, RGB(0, 255, 0));
+        return TRUE;
+    }
+};
+
+class RibbonToolTipTest : public ToolTipTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolTipTest::SetUp();
+        ASSERT_TRUE(m_bar.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 20, 300, 120), &m_owner, 1));
+        CZUVIToolTipParams params;
+        params.m_clrFill = RGB(255, 255, 255);
+        m_manager.SetTooltipParams(0x200, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
+        ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(m_pTip, &m_bar, 0x200));
+        m_pThemed = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pTip);
+        m_button.SetID(100);
+        m_button.SetToolTipText(L"Paste");
+        m_button.SetParentRibbonBar(&m_bar);
+        m_bar.EnableToolTipHelpLine(TRUE, L"Press F1 for more help");
+        ::SetCursorPos(200, 200);
+    }
+    void TearDown() override
+    {
+        CZUVITooltipManager::DeleteToolTip(m_pTip);
+        m_bar.DestroyWindow();
+        ToolTipTest::TearDown();
+    }
+
+    CRect ShowForButton(CPoint point)
+    {
+        ShowTrackedTip(L"Paste", point);
+        CRect rect;
+        m_pTip->GetWindowRect(rect);
+        return rect;
+    }
+
+    CZUVITooltipManager m_manager;
+    CZUVIRibbonBar m_bar;
+    CGreenRibbonButton m_button;
+    CZUVIToolTipCtrl* m_pThemed = nullptr;
+};
+
+TEST_F(RibbonToolTipTest, ElementTipShowsItsLargeImageAndAHelpLineOnlyForACommand)
+{
+    CClientDC dc(&m_bar);
+    CFont* pOldFont = dc.SelectObject(&ZUVIGlobalData.tooltipFont);
+    const CSize help = dc.GetTextExtent(CString(L"Press F1 for more help"));
+    dc.SelectObject(pOldFont);
+
+    for (UINT nID : {100u, UINT(-1)})
+    {
+        SCOPED_TRACE(nID);
+        m_button.SetID(nID);
+        m_pThemed->SetRibbonElement(&m_button, m_bar.GetToolTipHelpLine());
+        const CRect rect = ShowForButton(CPoint(200, 200));
+        ASSERT_TRUE(m_pTip->IsWindowVisible());
+        // The help line's measured height is at least its text's (it is centred in the measuring box).
+        if (nID == 100)
+            EXPECT_GE(rect.Height(), 32 + help.cy + 4 + 2 * 4);
+        else
+            EXPECT_EQ(rect.Height(), 32 + 2 * 4);
+        EXPECT_GE(rect.Width(), (nID == 100 ? help.cx : 0) + 32 + 6 + 2 * 6);
+        m_pTip->RedrawWindow();
+        const POINT image{rect.left + 6 + 16, rect.top + 4 + 16};
+        EXPECT_EQ(WaitForScreenPixel(image, RGB(0, 255, 0)), RGB(0, 255, 0));
+        HideTrackedTip();
+    }
+}
+
+TEST_F(RibbonToolTipTest, PoppingTheTipTellsTheRibbonAndForgetsTheElement)
+{
+    m_pThemed->SetRibbonElement(&m_button, m_bar.GetToolTipHelpLine());
+    m_bar.UpdateToolTipHelpLineCommand(&m_button);
+    ASSERT_EQ(m_bar.GetToolTipHelpLineCommand(), 100u);
+    ShowForButton(CPoint(200, 200));
+    ASSERT_TRUE(m_pTip->IsWindowVisible());
+
+    HideTrackedTip();
+    EXPECT_EQ(m_bar.GetToolTipHelpLineCommand(), 0u);
+    const CRect rect = ShowForButton(CPoint(200, 200));
+    EXPECT_LT(rect.Height(), 32) << "no image and no help line once the tip popped";
+}
+
+TEST_F(RibbonToolTipTest, PlacedTipThatWouldLeaveTheWorkAreaGoesRightAboveTheRibbon)
+{
+    CRect work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ::SetCursorPos(150, work.bottom - 5);
+    m_pThemed->SetRibbonElement(&m_button, CString());
+    m_pThemed->SetLocation(CPoint(150, work.bottom - 5));
+    const CRect rect = ShowForButton(CPoint(150, work.bottom - 5));
+    ASSERT_TRUE(m_pTip->IsWindowVisible());
+    CRect bar;
+    m_bar.GetWindowRect(bar);
+    EXPECT_EQ(rect.bottom, bar.top);
 }
 }  // namespace
