@@ -287,6 +287,7 @@ protected:
         AddButton(1, 0, CRect(0, 0, 23, 22));
         AddButton(0, 0, CRect(23, 0, 31, 22), CZUVIToolbarButton::StyleSeparator);
         AddButton(2, 1, CRect(31, 0, 54, 22), kCheckedDisabled);
+        AddButton(3, 0, CRect(54, 0, 77, 22))->SetHiddenByLayout(TRUE);
         m_manager.SetTooltipParams(0x2, RUNTIME_CLASS(CZUVIToolTipCtrl), &m_params);
         ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(m_pTip, &m_toolBar, 0x2));
         FillStrip(CZUVIToolBar::GetImages(), CSize(16, 15), {kRed, kBlue});
@@ -345,8 +346,8 @@ TEST_F(ToolbarToolTipTest, TipShowsTheImageOfTheHoveredButtonOnly)
     struct Case
     {
         CPoint point;
-        COLORREF image;  // kFill: no image
-    } cases[] = {{{10, 10}, kRed}, {{40, 10}, kBlue}, {{26, 10}, kFill}, {{80, 10}, kFill}};
+        COLORREF image;  // kFill: no image (a separator, a button the layout hid, no button)
+    } cases[] = {{{10, 10}, kRed}, {{40, 10}, kBlue}, {{26, 10}, kFill}, {{60, 10}, kFill}, {{90, 10}, kFill}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.point.x);
