@@ -1,6 +1,6 @@
 #pragma once
-// The library's process-wide helpers: screen geometry, DPI scaling, icons, text and input. One
-// instance, built before the global data; UI thread only.
+// The library's process-wide helpers: screen geometry, DPI scaling, docking, icons, text and
+// input. One instance, built before the global data; UI thread only.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcTime.h"
@@ -14,6 +14,11 @@ class CDC;
 class CBitmap;
 class CDocTemplate;
 class CZUVIToolBarImages;
+class CObList;
+class CZUVIBaseControlBar;
+class CZUVIBarContainerManager;
+class CZUVIDockingControlBar;
+class CZUVIDockManager;
 
 class CZUVIGlobalUtils
 {
@@ -39,6 +44,10 @@ public:
     // The size of the caption button for SC_MINIMIZE, SC_MAXIMIZE or (any other) close.
     CSize MeasureCaptionButton(CWnd* pFrame, UINT nSysCommand);
     void SetWindowDropShadow(CWnd* pFrame, BOOL bOn);
+    // Lays the dock manager's frame out again by a one-pixel size change with redrawing off;
+    // only when forced or while the tabbed panes switch their layout.
+    void ForceFrameRelayout(CZUVIDockManager* pDockManager, BOOL bForce = FALSE, BOOL bEvenWhenHidden = FALSE,
+                            BOOL bSendFrameChange = FALSE);
     // Whether an ancestor of the window (not the window itself) is the open library popup menu.
     BOOL IsInActivePopupMenu(CWnd* pWnd);
 
@@ -52,6 +61,31 @@ public:
     HCURSOR LoadSplitterCursor(BOOL bHorizontal);
     // Resizes a strip that is still at its own scale 1 by the library scale; the image size.
     SIZE ScaleToolBarImagesForDpi(CZUVIToolBarImages& images);
+
+    // --- docking ---
+    // The dock manager of a library frame or MDI child; a floating frame leads to its own, else
+    // on to its parent (or, with the owner fallback, to the frame it was floated from).
+    CZUVIDockManager* FindDockManager(CWnd* pWnd);
+    // The side of the pane (or of the rectangle) whose band of the sensitivity's width holds the
+    // screen point: outside the edges, or straddling them with the caption and bottom tab area
+    // added; while smart docking runs, the side of the highlighted marker.
+    BOOL DockSideHitTest(CPoint ptScreen, CZUVIBaseControlBar* pBar, int nSensitivity, CZUVIDockManager* pDockManager,
+                         BOOL bOutside, DWORD& dwAlignment, DWORD dwAllowedAlignments = 0xF000,
+                         const CRect* pRect = nullptr);
+    // The pane of the container that a point would dock to, and the side or the tab area or
+    // caption it lies on; the target is null when there is none.
+    BOOL FindDockTarget(const CZUVIBarContainerManager& containerManager, CPoint ptScreen,
+                        CZUVIDockingControlBar*& pTarget, DWORD& dwAlignment, BOOL& bOnTabArea, BOOL& bOnCaption);
+    // Where a dragged pane or floating frame would land in the container at the point, and
+    // whether it would join the target as a tab; an empty rectangle while Ctrl is down or where
+    // it cannot dock.
+    void CalcDockingPlacement(const CZUVIBarContainerManager& containerManager, CWnd* pDragged, CPoint ptScreen,
+                              CRect& rectPlacement, BOOL& bAttachAsTab, CZUVIDockingControlBar*& pTarget);
+    BOOL IsPaneKindWindow(CWnd* pWnd);
+    // A floating frame stands for its bar.
+    BOOL CanFloatInMultiFrame(CWnd* pWnd);
+    // Moves the bars (and their sliders) to the new parent, parked out of sight at their size.
+    void ReparentBars(const CObList& bars, CWnd* pNewParent, BOOL bVisibleOnly);
 
     // --- icons ---
     CSize MeasureIcon(HICON hIcon);

@@ -14,6 +14,9 @@
 int CZUVIDockManager::s_nDockingMode = CZUVIDockManager::DockingModeOutline;
 int CZUVIDockManager::s_nSmartDockingStyle = 0;
 BOOL CZUVIDockManager::s_bRestoringDockState = FALSE;
+int CZUVIDockManager::s_nDockSensitivity = 15;
+BOOL CZUVIDockManager::s_bDockAtAnySide = FALSE;
+BOOL CZUVIDockManager::s_bTabbedPaneLayout = FALSE;
 
 namespace
 {
@@ -37,6 +40,16 @@ void CZUVIDockManager::SetDockingMode(int nMode, int nSmartDockingStyle)
         return;
     }
     s_nDockingMode = nMode;
+}
+
+CZUVISmartDockingManager* CZUVIDockManager::GetSmartDockingManager()
+{
+    if (m_pSmartDockingManager == nullptr)
+    {
+        m_pSmartDockingManager = std::make_unique<CZUVISmartDockingManager>();
+        m_pSmartDockingManager->Create(m_pFrame);
+    }
+    return m_pSmartDockingManager.get();
 }
 
 BOOL CZUVIDockManager::AddControlBar(CZUVIBaseControlBar* pBar)

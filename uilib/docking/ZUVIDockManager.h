@@ -4,6 +4,9 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
+#include "uilib/docking/ZUVISmartDockingManager.h"
+
+#include <memory>
 
 class CFrameWnd;
 class CZUVIBaseControlBar;
@@ -26,6 +29,12 @@ public:
     static int GetSmartDockingStyle() { return s_nSmartDockingStyle; }
     // Set while the workspace loads the toolbars' states.
     static BOOL s_bRestoringDockState;
+    // How near (pixels) a dragged point must come to an edge or a bar to dock there.
+    static int s_nDockSensitivity;
+    // Lets a pane dock at sides it did not enable.
+    static BOOL s_bDockAtAnySide;
+    // Set by the tabbed panes while they switch their layout; frames then lay themselves out again.
+    static BOOL s_bTabbedPaneLayout;
 
     void Create(CFrameWnd* pFrame) { m_pFrame = pFrame; }
     CFrameWnd* GetDockSiteFrameWnd() const { return m_pFrame; }
@@ -33,6 +42,11 @@ public:
     BOOL AddControlBar(CZUVIBaseControlBar* pBar);
     void RemoveControlBar(CZUVIBaseControlBar* pBar);
     const CObList& GetBars() const { return m_bars; }
+
+    // Made on first use, bound to the dock site.
+    CZUVISmartDockingManager* GetSmartDockingManager();
+    // Null until a smart-docking drag made it.
+    CZUVISmartDockingManager* GetSmartDockingManagerPermanent() const { return m_pSmartDockingManager.get(); }
 
     // Each docking pane and non-toolbar control bar saves its own state; then the layout.
     // The layout's key carries the frame's id (its default resource id).
@@ -58,6 +72,7 @@ protected:
     CObList m_bars;
     CObList m_loadedBars;
     BOOL m_bLoadFailed = FALSE;
+    std::unique_ptr<CZUVISmartDockingManager> m_pSmartDockingManager;
 
 private:
     static int s_nDockingMode;

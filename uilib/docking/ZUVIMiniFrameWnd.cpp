@@ -1,8 +1,71 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/docking/ZUVICaptionButton.h"
+
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CZUVIMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
+
+BEGIN_MESSAGE_MAP(CZUVIMiniFrameWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kToolbarFrameBorder = 3;
+constexpr int kPaneFrameBorder = 4;
+}  // namespace
+
+int CZUVIMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    UpdateCaptionMetrics();
+    return 0;
+}
 
 CWnd* CZUVIMiniFrameWnd::GetBar() const
 {
     return m_hBar != nullptr ? CWnd::FromHandlePermanent(m_hBar) : nullptr;
+}
+
+int CZUVIMiniFrameWnd::HasBar() const
+{
+    return ::IsWindow(m_hBar) ? 1 : 0;
+}
+
+CWnd* CZUVIMiniFrameWnd::GetSingleBar() const
+{
+    return HasBar() == 1 ? GetBar() : nullptr;
+}
+
+BOOL CZUVIMiniFrameWnd::HoldsPaneKind() const
+{
+    const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    return pBar != nullptr && pBar->IsPaneKind();
+}
+
+void CZUVIMiniFrameWnd::UpdateCaptionMetrics()
+{
+    m_nCaptionHeight = std::max<int>(::GetSystemMetrics(SM_CYSMCAPTION), CZUVICaptionButton::GetSize().cy);
+}
+
+void CZUVIMiniFrameWnd::GetCaptionRect(CRect& rectCaption) const
+{
+    CRect rectBorder;
+    CalcBorderSize(rectBorder);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    rectCaption.SetRect(rectBorder.left, rectBorder.top, rectWindow.Width() - rectBorder.right,
+                        rectBorder.top + GetCaptionHeight());
+}
+
+void CZUVIMiniFrameWnd::CalcBorderSize(CRect& rectBorder) const
+{
+    const CWnd* pBar = GetBar();
+    const BOOL bToolbar =
+        pBar != nullptr ? pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) : m_bHoldsToolbar;
+    const int nBorder = bToolbar ? kToolbarFrameBorder : kPaneFrameBorder;
+    rectBorder.SetRect(nBorder, nBorder, nBorder, nBorder);
 }
