@@ -26,6 +26,13 @@ CZUVIFrameImpl::~CZUVIFrameImpl()
     DeleteUserToolbars();
 }
 
+BOOL CZUVIFrameImpl::AddControlBar(CZUVIBaseControlBar* pBar)
+{
+    if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pBar); pRibbonBar != nullptr && pRibbonBar->IsMainRibbon())
+        m_pRibbonBar = pRibbonBar;
+    return m_pDockManager != nullptr && m_pDockManager->AddControlBar(pBar);
+}
+
 void CZUVIFrameImpl::RegisterFrame()
 {
     if (std::find(s_frames.begin(), s_frames.end(), m_pFrame) == s_frames.end())

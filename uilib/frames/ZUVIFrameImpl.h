@@ -9,6 +9,7 @@
 #include <vector>
 
 class CFrameWnd;
+class CZUVIBaseControlBar;
 class CZUVIDockManager;
 class CZUVIRibbonBar;
 class CZUVIToolBar;
@@ -31,6 +32,8 @@ public:
     CZUVIDockManager* GetDockManager() const { return m_pDockManager; }
     CZUVIRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
     void SetRibbonBar(CZUVIRibbonBar* pRibbonBar) { m_pRibbonBar = pRibbonBar; }
+    // Lists the bar with the frame's dock manager; a main ribbon becomes the frame's ribbon.
+    BOOL AddControlBar(CZUVIBaseControlBar* pBar);
     // The ribbon has a visible window and draws the frame's caption.
     BOOL IsRibbonCaption() const;
     // Whether the theme skins this frame's non-client area, taken when the frame is built; the

@@ -1,7 +1,5 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-
 IMPLEMENT_DYNCREATE(CZUVIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIFrameWnd, CFrameWnd)
@@ -41,9 +39,7 @@ int CZUVIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIFrameWnd::AddControlBar(CZUVIBaseControlBar* pBar)
 {
-    if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pBar); pRibbonBar != nullptr && pRibbonBar->IsMainRibbon())
-        m_Impl.SetRibbonBar(pRibbonBar);
-    return m_dockManager.AddControlBar(pBar);
+    return m_Impl.AddControlBar(pBar);
 }
 
 void CZUVIFrameWnd::OnDestroy()

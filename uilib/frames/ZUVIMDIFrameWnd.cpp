@@ -1,7 +1,5 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-
 IMPLEMENT_DYNCREATE(CZUVIMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIMDIFrameWnd, CMDIFrameWnd)
@@ -41,9 +39,7 @@ int CZUVIMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIMDIFrameWnd::AddControlBar(CZUVIBaseControlBar* pBar)
 {
-    if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pBar); pRibbonBar != nullptr && pRibbonBar->IsMainRibbon())
-        m_Impl.SetRibbonBar(pRibbonBar);
-    return m_dockManager.AddControlBar(pBar);
+    return m_Impl.AddControlBar(pBar);
 }
 
 void CZUVIMDIFrameWnd::OnDestroy()
