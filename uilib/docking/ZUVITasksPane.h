@@ -10,17 +10,17 @@
 #include <vector>
 
 class CZUVITasksPane;
-class CZUVITasksGroup;
+class CZUVITasksPaneGroup;
 
-class CZUVITask : public CZUVIBaseAccessibleObject
+class CZUVITasksPaneTask : public CZUVIBaseAccessibleObject
 {
-    DECLARE_DYNAMIC(CZUVITask)
+    DECLARE_DYNAMIC(CZUVITasksPaneTask)
 public:
-    CZUVITask(CZUVITasksGroup* pGroup, const CString& strName, int nIcon, UINT uiCommandID);
+    CZUVITasksPaneTask(CZUVITasksPaneGroup* pGroup, const CString& strName, int nIcon, UINT uiCommandID);
 
     BOOL IsLabel() const { return m_uiCommandID == 0; }
 
-    CZUVITasksGroup* m_pGroup;
+    CZUVITasksPaneGroup* m_pGroup;
     CString m_strName;
     int m_nIcon;
     UINT m_uiCommandID;  // 0 makes the task a static label
@@ -32,18 +32,18 @@ public:
     BOOL m_bIsBold = FALSE;
 };
 
-class CZUVITasksGroup : public CZUVIBaseAccessibleObject
+class CZUVITasksPaneGroup : public CZUVIBaseAccessibleObject
 {
-    DECLARE_DYNAMIC(CZUVITasksGroup)
+    DECLARE_DYNAMIC(CZUVITasksPaneGroup)
 public:
-    CZUVITasksGroup(CZUVITasksPane* pPane, const CString& strName, BOOL bIsSpecial = FALSE);
+    CZUVITasksPaneGroup(CZUVITasksPane* pPane, const CString& strName, BOOL bIsSpecial = FALSE);
 
-    CZUVITask* AddTask(const CString& strName, int nIcon = -1, UINT uiCommandID = 0);
-    CZUVITask* AddSeparator();
+    CZUVITasksPaneTask* AddTask(const CString& strName, int nIcon = -1, UINT uiCommandID = 0);
+    CZUVITasksPaneTask* AddSeparator();
 
     CZUVITasksPane* m_pPane;
     CString m_strName;
-    std::vector<std::unique_ptr<CZUVITask>> m_lstTasks;
+    std::vector<std::unique_ptr<CZUVITasksPaneTask>> m_lstTasks;
     BOOL m_bIsSpecial;
     CRect m_rect;  // the caption
     BOOL m_bIsCollapsed = FALSE;
@@ -59,7 +59,7 @@ class CZUVITasksPane : public CZUVIDockingControlBar
 public:
     CZUVITasksPane() = default;
 
-    CZUVITasksGroup* AddGroup(const CString& strName, BOOL bIsSpecial = FALSE);
+    CZUVITasksPaneGroup* AddGroup(const CString& strName, BOOL bIsSpecial = FALSE);
 
     // Wrapping of long texts, for command tasks and for labels.
     void SetWrapTasks(BOOL bWrap) { m_bWrapTasks = bWrap; }
@@ -75,7 +75,7 @@ public:
     int GetTasksIconHorzOffset() const { return m_nTasksIconHorzOffset; }
 
 private:
-    std::vector<std::unique_ptr<CZUVITasksGroup>> m_lstTaskGroups;
+    std::vector<std::unique_ptr<CZUVITasksPaneGroup>> m_lstTaskGroups;
     int m_nGroupCaptionHorzOffset = -1;
     int m_nGroupCaptionVertOffset = -1;
     int m_nTasksIconHorzOffset = -1;

@@ -216,11 +216,11 @@ public:
     virtual COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected);
     virtual BOOL OnDrawOptionalElement(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect);
-    virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption, BOOL bCollapsible);
-    virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, int nIconHorzOffset, BOOL bHighlighted);
-    virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITask* pTask, CRect rect);
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption, BOOL bCollapsible);
+    virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksPaneGroup* pGroup, int nIconHorzOffset, BOOL bHighlighted);
+    virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect);
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle);
-    virtual void OnDrawTask(CDC* pDC, CZUVITask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL bSelected);
+    virtual void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL bSelected);
     virtual void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted);
     virtual void OnDrawTasksPaneFrame(CDC* pDC, CRect rect);
     virtual void OnDrawFocusRect(CDC* pDC, CRect rect);
@@ -316,9 +316,9 @@ public:
     virtual COLORREF GetPopupWindowCaptionTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bActive);
     virtual COLORREF GetPopupWindowTextColor(CZUVIPopupWindow* pPopupWnd);
     virtual COLORREF GetPopupWindowLinkTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bHover);
-    virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUVIPopupWindowButton* pPopupButton);
-    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWindowButton* pPopupButton);
-    virtual BOOL IsPopupWindowButtonThemed(CZUVIPopupWindowButton* pPopupButton);
+    virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton);
+    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton);
+    virtual BOOL IsPopupWindowButtonThemed(CZUVIPopupWndButton* pPopupButton);
     virtual COLORREF GetTextEditorSelectionBkColor(CZUVITextEditCtrl* pEditor, BOOL bFocused);
     virtual COLORREF GetTextEditorSelectionTextColor(CZUVITextEditCtrl* pEditor, BOOL bFocused);
     virtual COLORREF GetTextEditorBkColor(CZUVITextEditCtrl* pEditor);
@@ -456,13 +456,13 @@ public:
     virtual void OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRibbonButton* pPanelButton);
     virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect);
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement);
-    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem, BOOL* pDarkText);
+    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem, BOOL* pDarkText);
     virtual void OnDrawRibbonElementExtra();
     virtual COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL bFocusedOrReadOnly);
     virtual COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled);
     virtual COLORREF GetRibbonEditBorderColor(CZUVIEdit* pEdit);
     virtual void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement);
-    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem);
+    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem);
     virtual void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect);
     virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton);
     virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton);
@@ -542,14 +542,14 @@ public:
     virtual int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect);
     virtual void OnFillRibbonBarArea();
     virtual int OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue, COLORREF clrText);
-    virtual void OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab);
-    virtual COLORREF OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab);
+    virtual void OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab);
+    virtual COLORREF OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual void OnDrawRibbonCaptionMDINewTabImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF clrValue);
     virtual void OnDrawRibbonCaptionMDIDocumentsImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nImageIndex, COLORREF clrValue);
-    virtual COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionTab* pCaptionTab);
-    virtual COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* pCaptionTab);
-    virtual COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab* pCaptionTab);
-    virtual BOOL IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab* pCaptionTab);
+    virtual COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
+    virtual COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
+    virtual COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
+    virtual BOOL IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual BOOL IsRibbonCaptionMDITabsColored();
 
     // --- text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state ---

@@ -24,7 +24,7 @@ int ListsPaneMetric(const CZUVITasksPane* pPane, int (CZUVITasksPane::*getter)()
     return value == -1 ? nThemeValue : value;
 }
 
-const CZUVITasksPane* ListsPaneOf(const CZUVITasksGroup* pGroup)
+const CZUVITasksPane* ListsPaneOf(const CZUVITasksPaneGroup* pGroup)
 {
     return pGroup != nullptr ? pGroup->m_pPane : nullptr;
 }
@@ -41,7 +41,7 @@ CRect ListsCollapseGlyphRect(const CRect& caption)
 }
 
 // The group's caption text colour; -1 means the default for its kind.
-COLORREF ListsGroupTextColor(const CZUVITasksGroup& group, BOOL bHot)
+COLORREF ListsGroupTextColor(const CZUVITasksPaneGroup& group, BOOL bHot)
 {
     const COLORREF own = bHot ? group.m_clrTextHot : group.m_clrText;
     if (own != kNoColor)
@@ -49,7 +49,7 @@ COLORREF ListsGroupTextColor(const CZUVITasksGroup& group, BOOL bHot)
     return group.m_bIsSpecial ? ZUVIGlobalData.barWindowColor : ZUVIGlobalData.windowTextColor;
 }
 
-const CZUVIToolBoxEx* ListsToolBoxOf(const CZUVITasksGroup& group)
+const CZUVIToolBoxEx* ListsToolBoxOf(const CZUVITasksPaneGroup& group)
 {
     return DYNAMIC_DOWNCAST(CZUVIToolBoxEx, group.m_pPane);
 }
@@ -77,7 +77,7 @@ BOOL ListsHeaderHasOwnParts(const CZUVIHeaderCtrl* pHeader)
            (pHeader->GetStyle() & (HDS_FILTERBAR | HDS_CHECKBOXES)) != 0;
 }
 
-BOOL ListsWrapsText(const CZUVITask& task)
+BOOL ListsWrapsText(const CZUVITasksPaneTask& task)
 {
     const CZUVITasksPane* pPane = ListsPaneOf(task.m_pGroup);
     if (pPane == nullptr)
@@ -87,7 +87,7 @@ BOOL ListsWrapsText(const CZUVITask& task)
 
 // A toolbox caption: a band in the highlight colour while the toolbox has the focus, with an expanding
 // box in front of the name of a collapsible group. Answers the box; empty without one.
-CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITasksGroup& group, BOOL bWindowCaption,
+CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bWindowCaption,
                               BOOL bCollapsible)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
@@ -106,7 +106,7 @@ CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITa
     return box;
 }
 
-void ListsFillTasksCaption(CDC* pDC, const CZUVITasksGroup& group)
+void ListsFillTasksCaption(CDC* pDC, const CZUVITasksPaneGroup& group)
 {
     const COLORREF clrOldBk = pDC->GetBkColor();
     pDC->FillSolidRect(group.m_rect, group.m_bIsSpecial ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barFaceColor);
@@ -114,10 +114,10 @@ void ListsFillTasksCaption(CDC* pDC, const CZUVITasksGroup& group)
 }
 
 // Where the name goes: after the group's icon, or at the caption offset; room is left for the glyph.
-CRect ListsCaptionTextRect(CZUVIVisualManager& theme, CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted,
+CRect ListsCaptionTextRect(CZUVIVisualManager& theme, CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
                            BOOL bGlyphRoom)
 {
-    const CZUVITasksGroup& group = *pGroup;
+    const CZUVITasksPaneGroup& group = *pGroup;
     const CZUVITasksPane* pPane = group.m_pPane;
     const CRect& caption = group.m_rect;
     constexpr int kIconOffset = 5;
@@ -137,7 +137,7 @@ CRect ListsCaptionTextRect(CZUVIVisualManager& theme, CDC* pDC, CZUVITasksGroup*
     return textRect;
 }
 
-void ListsDrawCollapseGlyph(CDC* pDC, const CZUVITasksGroup& group, BOOL bHighlighted, BOOL bCollapsible)
+void ListsDrawCollapseGlyph(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bHighlighted, BOOL bCollapsible)
 {
     const CRect glyphRect = ListsCollapseGlyphRect(group.m_rect);
     if (!bCollapsible || group.m_strName.IsEmpty() || glyphRect.IsRectEmpty())
@@ -399,13 +399,13 @@ void CZUVIVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
     pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
 }
 
-void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGroup, BOOL bHighlighted,
+void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
                                                  BOOL bWindowCaption, BOOL bCollapsible)
 {
     // A group that has not been laid out has no caption to paint.
     if (pGroup == nullptr)
         return;
-    const CZUVITasksGroup& group = *pGroup;
+    const CZUVITasksPaneGroup& group = *pGroup;
     const BOOL bToolBox = ListsToolBoxOf(group) != nullptr;
     CRect expandBox;
     if (bToolBox)
@@ -431,7 +431,7 @@ void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksGroup* pGro
         ListsDrawCollapseGlyph(pDC, group, bHighlighted, bCollapsible);
 }
 
-void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup, int nIconHorzOffset, BOOL)
+void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksPaneGroup* pGroup, int nIconHorzOffset, BOOL)
 {
     if (pGroup == nullptr || pGroup->m_hIcon == nullptr)
         return;
@@ -444,7 +444,7 @@ void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksGroup* pGroup,
                  icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
 }
 
-void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITask*, CRect)
+void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITasksPaneTask*, CRect)
 {
 }
 
@@ -462,12 +462,12 @@ void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL b
     pDC->SelectObject(pOldPen);
 }
 
-void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL)
+void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL)
 {
     if (pTask == nullptr)
         return;
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVITask& task = *pTask;
+    const CZUVITasksPaneTask& task = *pTask;
     const CRect& rect = task.m_rect;
     if (task.m_bIsSeparator)
     {

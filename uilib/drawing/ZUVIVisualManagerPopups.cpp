@@ -117,12 +117,12 @@ COLORREF CZUVIVisualManager::GetPopupWindowLinkTextColor(CZUVIPopupWindow*, BOOL
     return bHover ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
-BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect, CZUVIPopupWindowButton* pPopupButton)
+BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect, CZUVIPopupWndButton* pPopupButton)
 {
     return ZUVIGlobalData.PaintParentBackground(pPopupButton, pDC);
 }
 
-void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWindowButton* pPopupButton)
+void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const bool sunken = pPopupButton != nullptr && pPopupButton->IsHighlighted() && pPopupButton->IsPushed();
@@ -142,7 +142,7 @@ void CZUVIVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZU
     }
 }
 
-BOOL CZUVIVisualManager::IsPopupWindowButtonThemed(CZUVIPopupWindowButton*)
+BOOL CZUVIVisualManager::IsPopupWindowButtonThemed(CZUVIPopupWndButton*)
 {
     return FALSE;
 }

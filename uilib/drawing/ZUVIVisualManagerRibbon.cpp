@@ -19,7 +19,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
+#include "uilib/ribbon/ZUVIRibbonRecentFilesButton.h"
 
 #include <algorithm>
 #include <iterator>
@@ -518,11 +518,11 @@ COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement
     return g.IsHighContrastMode() && element.HasOwnTextColor() ? g.windowTextColor : kNoColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem,
+COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem,
                                                           BOOL* pDarkText)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesItem& item = RibbonDraw::StateOf(pRecentItem);
+    const CZUVIRibbonRecentFilesButton& item = RibbonDraw::StateOf(pRecentItem);
     if (pDarkText != nullptr) {
         // Light highlight text asks for light text on the item too.
         const COLORREF h = g.highlightTextColor;
@@ -593,10 +593,10 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
         RibbonDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom), g.barShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesItem* pRecentItem)
+void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesItem& item = RibbonDraw::StateOf(pRecentItem);
+    const CZUVIRibbonRecentFilesButton& item = RibbonDraw::StateOf(pRecentItem);
     if (item.IsCommandPartHighlighted() || item.IsFocused())
         pDC->Draw3dRect(item.GetRect(), g.barHighlightColor, g.barShadowColor);
     else if (item.IsMenuPartHighlighted())

@@ -13,7 +13,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/resources/uilib_res.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
@@ -525,9 +525,9 @@ int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bH
     return x;
 }
 
-void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
+void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
     const BOOL bHighlighted = IsRibbonCaptionMDITabHighlighted(pCaptionTab);
     if (!bHighlighted && !tab.IsBorderWanted())
         return;
@@ -554,9 +554,9 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionT
         RibbonDraw::DrawLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
 }
 
-COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionTab* pCaptionTab)
+COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor) {
         CRect rect = tab.GetRect();
         if (!tab.IsChecked())
@@ -578,15 +578,15 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDIDocumentsImage(CDC* pDC, CZUVIToo
     RibbonControlsDrawCaptionGlyph(*this, pDC, rect, nImageIndex + 1, RibbonControlsIsDisabled(pButton), clrValue);
 }
 
-COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionTab*)
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab*)
 {
     return ZUVIGlobalData.barShadowColor;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* pCaptionTab)
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barFaceColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
@@ -598,10 +598,10 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionTab* 
     return RibbonControlsAccentTabShade(clrAccent != kNoColor ? clrAccent : RGB(255, 255, 255), tab.IsPressed());
 }
 
-COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionTab* pCaptionTab)
+COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barTextColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
@@ -612,9 +612,9 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionT
     return g.GetCaptionTextColor(bActive, pFrame != nullptr && pFrame->IsZoomed());
 }
 
-BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionTab* pCaptionTab)
+BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionTab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return TRUE;
     return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && RibbonDraw::OnGlass());

@@ -3,7 +3,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 IMPLEMENT_DYNAMIC(CZUVIPopupWindow, CWnd)
-IMPLEMENT_DYNAMIC(CZUVIPopupWindowButton, CZUVIButton)
+IMPLEMENT_DYNAMIC(CZUVIPopupWndButton, CZUVIButton)
 
 CZUVIPopupWindow::CZUVIPopupWindow() : m_nTailSize(ZUVIGlobalUtils.ScaleForDpi(15))
 {

@@ -53,10 +53,10 @@ protected:
 };
 
 // A button of the popup window's caption; the theme reads its mouse state.
-class CZUVIPopupWindowButton : public CZUVIButton
+class CZUVIPopupWndButton : public CZUVIButton
 {
-    DECLARE_DYNAMIC(CZUVIPopupWindowButton)
+    DECLARE_DYNAMIC(CZUVIPopupWndButton)
 
 public:
-    CZUVIPopupWindowButton() = default;
+    CZUVIPopupWndButton() = default;
 };

@@ -131,7 +131,7 @@ TEST_F(VisualManagerLists, GroupCaptionTextStartsAtThePanesOffsetOrTheThemes)
         CZUVITasksPane pane;
         pane.SetGroupCaptionHorzOffset(c.paneOffset);
         pane.SetGroupCaptionVertOffset(0);
-        CZUVITasksGroup* pGroup = pane.AddGroup(L"Wide");
+        CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"Wide");
         pGroup->m_rect = CRect(0, 0, 200, 30);
         pGroup->m_clrText = ink;
         theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, FALSE, FALSE);
@@ -147,7 +147,7 @@ TEST_F(VisualManagerLists, SpecialGroupCaptionAndCollapseGlyph)
     DibDC wide(200, 30);
     wide.Fill(kListsPaper);
     CZUVITasksPane pane;
-    CZUVITasksGroup* pGroup = pane.AddGroup(L"Special", TRUE);
+    CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"Special", TRUE);
     pGroup->m_rect = CRect(0, 0, 200, 30);
     theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, FALSE, TRUE);
     EXPECT_EQ(ListsSample(wide, 1, 1), g.highlightColor);
@@ -183,7 +183,7 @@ TEST_F(VisualManagerLists, TaskTextColourFollowsItsState)
     {
         wide.Fill(kListsPaper);
         CZUVITasksPane pane;
-        CZUVITask* pTask = pane.AddGroup(L"Group")->AddTask(L"Open the file", -1, 100);
+        CZUVITasksPaneTask* pTask = pane.AddGroup(L"Group")->AddTask(L"Open the file", -1, 100);
         pTask->m_rect = CRect(0, 0, 120, 20);
         pTask->m_bEnabled = c.enabled;
         pTask->m_clrText = own;
@@ -196,8 +196,8 @@ TEST_F(VisualManagerLists, TaskTextColourFollowsItsState)
 TEST_F(VisualManagerLists, TaskSeparatorAndImage)
 {
     CZUVITasksPane pane;
-    CZUVITasksGroup* pGroup = pane.AddGroup(L"Group");
-    CZUVITask* pSeparator = pGroup->AddSeparator();
+    CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"Group");
+    CZUVITasksPaneTask* pSeparator = pGroup->AddSeparator();
     pSeparator->m_rect = CRect(0, 0, 24, 10);
     theme.OnDrawTask(&dc, pSeparator, nullptr, FALSE, FALSE);
     EXPECT_EQ(ListsSample(dib, 10, 5), g.barFaceColor);
@@ -208,7 +208,7 @@ TEST_F(VisualManagerLists, TaskSeparatorAndImage)
     TestDib red(8, 8, 24);
     red.Fill(0xFF0000);
     ASSERT_EQ(ImageList_Add(images.GetSafeHandle(), red.Handle(), nullptr), 0);
-    CZUVITask* pTask = pGroup->AddTask(CString(), 0, 100);
+    CZUVITasksPaneTask* pTask = pGroup->AddTask(CString(), 0, 100);
     pTask->m_rect = CRect(0, 12, 24, 24);
     theme.OnDrawTask(&dc, pTask, &images, FALSE, FALSE);
     EXPECT_EQ(ListsSample(dib, 3, 18), RGB(255, 0, 0));  // centred on the row: rows 14 to 21
@@ -341,7 +341,7 @@ TEST_F(VisualManagerLists, ToolBoxCaptionIsShadowWithAnExpandingBox)
     DibDC wide(200, 30);
     wide.Fill(kListsPaper);
     CZUVIToolBoxEx toolBox;
-    CZUVITasksGroup* pGroup = toolBox.AddGroup(L"Tools");
+    CZUVITasksPaneGroup* pGroup = toolBox.AddGroup(L"Tools");
     pGroup->m_rect = CRect(0, 0, 200, 30);
     theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, TRUE, TRUE);
     EXPECT_EQ(wide.Pixel(0, 10) & 0xFFFFFF, kListsPaper);  // one pixel stays at the left

@@ -78,7 +78,7 @@ TEST_F(VisualManagerPopupsDraw, CaptionReachesOverTheTailAndSmallCaptionsWithout
 
 TEST_F(VisualManagerPopupsDraw, ButtonBorderSinksOnlyWhenHighlightedAndPushed)
 {
-    CZUVIPopupWindowButton button;
+    CZUVIPopupWndButton button;
     struct Case
     {
         BOOL highlighted, pushed;
@@ -112,7 +112,7 @@ TEST_F(VisualManagerPopupsDraw, ButtonEraseAsksTheParentWindow)
     CWnd parent;
     parent.Attach(::CreateWindowW(L"PopupsEraseParent", L"", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr,
                                   parentClass.hInstance, nullptr));
-    CZUVIPopupWindowButton button;
+    CZUVIPopupWndButton button;
     button.Attach(::CreateWindowW(L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, parent.GetSafeHwnd(), nullptr,
                                   nullptr, nullptr));
     EXPECT_TRUE(theme.OnErasePopupWindowButton(&dc, CRect(0, 0, 20, 20), &button));

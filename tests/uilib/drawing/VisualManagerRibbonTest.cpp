@@ -8,7 +8,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
@@ -16,7 +16,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
+#include "uilib/ribbon/ZUVIRibbonRecentFilesButton.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -374,7 +374,7 @@ TEST_F(VisualManagerRibbonLook, StatusBarPaneIsFramedOnlyWhileHighlighted)
 
 TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)
 {
-    CZUVIRibbonRecentFilesItem item;
+    CZUVIRibbonRecentFilesButton item;
     item.SetRect(CRect(0, 0, 48, 20));
     item.SetMenuRect(CRect(36, 0, 48, 20));
     item.SetMenuPartHighlighted(TRUE);
@@ -391,7 +391,7 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemAsksForLightTextUnderALightHighlig
 {
     CZUVIGlobalData& data = ZUVIGlobalData;
     const COLORREF clrSaved = data.highlightTextColor;
-    CZUVIRibbonRecentFilesItem item;
+    CZUVIRibbonRecentFilesButton item;
     for (const auto& [clrHighlightText, bDark] :
          {std::pair{RGB(255, 255, 255), FALSE}, std::pair{RGB(193, 193, 193), FALSE},
           std::pair{RGB(255, 255, 192), TRUE}, std::pair{RGB(0, 0, 0), TRUE}}) {
@@ -493,7 +493,7 @@ TEST_F(VisualManagerRibbonLook, ProgressBarFillsInsideItsFilledPartAndStaysOpaqu
 
 TEST_F(VisualManagerRibbonLook, CaptionDocumentTabBorderAndColours)
 {
-    CZUVIRibbonCaptionTab tab;
+    CZUVIRibbonCaptionMDITab tab;
     tab.SetRect(CRect(4, 4, 40, 30));
     theme.OnDrawRibbonCaptionMDITab(&dc, &tab);
     EXPECT_EQ(0, RibbonCountOf(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle tab: no border";

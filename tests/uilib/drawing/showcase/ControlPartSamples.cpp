@@ -235,7 +235,7 @@ void DrawTasksPane(CDC& dc, int x, int y)
     const CRect pane(x, y + 22, x + 300, y + 110);
     Theme().OnFillTasksPaneBackground(&dc, pane);
     CZUVITasksPane tasksPane;
-    CZUVITasksGroup* pGroup = tasksPane.AddGroup(L"File tasks");
+    CZUVITasksPaneGroup* pGroup = tasksPane.AddGroup(L"File tasks");
     pGroup->m_rect = CRect(pane.left + 8, pane.top + 6, pane.right - 8, pane.top + 28);
     Theme().OnDrawTasksGroupCaption(&dc, pGroup, FALSE, FALSE, TRUE);
     const CRect area(pGroup->m_rect.left, pGroup->m_rect.bottom, pGroup->m_rect.right, pane.bottom - 6);
@@ -243,7 +243,7 @@ void DrawTasksPane(CDC& dc, int x, int y)
     const std::array<LPCTSTR, 2> names{L"Rename this file", L"Move this file"};
     for (size_t i = 0; i < names.size(); ++i)
     {
-        CZUVITask* pTask = pGroup->AddTask(names[i], -1, UINT(i + 1));
+        CZUVITasksPaneTask* pTask = pGroup->AddTask(names[i], -1, UINT(i + 1));
         const int top = area.top + 6 + int(i) * 22;
         pTask->m_rect = CRect(area.left + 12, top, area.right - 12, top + 20);
         Theme().OnDrawTask(&dc, pTask, nullptr, i == 1, FALSE);

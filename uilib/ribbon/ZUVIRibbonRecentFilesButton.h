@@ -3,9 +3,9 @@
 
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 
-class CZUVIRibbonRecentFilesItem : public CZUVIRibbonButton
+class CZUVIRibbonRecentFilesButton : public CZUVIRibbonButton
 {
-    DECLARE_DYNAMIC(CZUVIRibbonRecentFilesItem)
+    DECLARE_DYNAMIC(CZUVIRibbonRecentFilesButton)
 public:
-    CZUVIRibbonRecentFilesItem() = default;
+    CZUVIRibbonRecentFilesButton() = default;
 };

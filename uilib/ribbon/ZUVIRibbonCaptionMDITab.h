@@ -3,11 +3,11 @@
 
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 
-class CZUVIRibbonCaptionTab : public CZUVIRibbonButton
+class CZUVIRibbonCaptionMDITab : public CZUVIRibbonButton
 {
-    DECLARE_DYNAMIC(CZUVIRibbonCaptionTab)
+    DECLARE_DYNAMIC(CZUVIRibbonCaptionMDITab)
 public:
-    CZUVIRibbonCaptionTab() = default;
+    CZUVIRibbonCaptionMDITab() = default;
 
     // The border is drawn round the whole rectangle rather than as open tab edges.
     BOOL IsWholeRectDrawn() const { return m_bWholeRect; }

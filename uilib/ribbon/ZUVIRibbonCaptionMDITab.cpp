@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonCaptionMDITab, CZUVIRibbonButton)

@@ -1,3 +1,0 @@
-#include "uilib/ribbon/ZUVIRibbonCaptionTab.h"
-
-IMPLEMENT_DYNAMIC(CZUVIRibbonCaptionTab, CZUVIRibbonButton)

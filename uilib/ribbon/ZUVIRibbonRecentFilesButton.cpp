@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonRecentFilesButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonRecentFilesButton, CZUVIRibbonButton)

@@ -1,3 +1,0 @@
-#include "uilib/ribbon/ZUVIRibbonRecentFilesItem.h"
-
-IMPLEMENT_DYNAMIC(CZUVIRibbonRecentFilesItem, CZUVIRibbonButton)
