@@ -161,17 +161,17 @@ BOOL CZUVIGlobalUtils::FindDockTarget(const CZUVIBarContainerManager& containerM
                                       CZUVIDockingControlBar*& pTarget, DWORD& dwAlignment, BOOL& bOnTabArea,
                                       BOOL& bOnCaption)
 {
-    if (containerManager.FindCaptionBarAtPoint(ptScreen, pTarget))
+    if (containerManager.SingleBarFromCaption(ptScreen, pTarget))
     {
         bOnCaption = TRUE;
         return TRUE;
     }
     const int nSensitivity = CZUVIDockManager::s_nDockSensitivity;
     CZUVIDockingControlBar* pFound =
-        containerManager.FindBarAtPoint(ptScreen, nSensitivity, TRUE, bOnTabArea, bOnCaption);
+        containerManager.BarFromPointForDocking(ptScreen, nSensitivity, TRUE, bOnTabArea, bOnCaption);
     if (pFound == nullptr)
     {
-        pTarget = containerManager.FindBarAtPoint(ptScreen, nSensitivity, FALSE, bOnTabArea, bOnCaption);
+        pTarget = containerManager.BarFromPointForDocking(ptScreen, nSensitivity, FALSE, bOnTabArea, bOnCaption);
         return TRUE;
     }
     const BOOL bOnSide = bOnTabArea || bOnCaption ||

@@ -81,7 +81,7 @@ BOOL CZUVIBarContainerManager::AllBarsArePaneKind() const
     return bAll;
 }
 
-CZUVIDockingControlBar* CZUVIBarContainerManager::FindBarAtPoint(CPoint ptScreen, int nSensitivity, BOOL bExact,
+CZUVIDockingControlBar* CZUVIBarContainerManager::BarFromPointForDocking(CPoint ptScreen, int nSensitivity, BOOL bExact,
                                                                  BOOL& bOnTabArea, BOOL& bOnCaption) const
 {
     bOnTabArea = FALSE;
@@ -153,7 +153,7 @@ CZUVIDockingControlBar* CZUVIBarContainerManager::VisibleBarNearEdge(CPoint ptSc
     return pFound;
 }
 
-BOOL CZUVIBarContainerManager::FindCaptionBarAtPoint(CPoint ptScreen, CZUVIDockingControlBar*& pBar) const
+BOOL CZUVIBarContainerManager::SingleBarFromCaption(CPoint ptScreen, CZUVIDockingControlBar*& pBar) const
 {
     pBar = nullptr;
     auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, m_pParentWnd);

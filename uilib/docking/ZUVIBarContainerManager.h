@@ -32,10 +32,10 @@ public:
     // The visible pane under a screen point: on its tab area or caption (the flags tell which),
     // near its edges within the sensitivity (anywhere inside when it is 0), or, without bExact,
     // within the sensitivity around it. Null when none.
-    CZUVIDockingControlBar* FindBarAtPoint(CPoint ptScreen, int nSensitivity, BOOL bExact, BOOL& bOnTabArea,
+    CZUVIDockingControlBar* BarFromPointForDocking(CPoint ptScreen, int nSensitivity, BOOL bExact, BOOL& bOnTabArea,
                                            BOOL& bOnCaption) const;
     // The only visible pane of a multi-pane floating frame whose caption is under the point.
-    BOOL FindCaptionBarAtPoint(CPoint ptScreen, CZUVIDockingControlBar*& pBar) const;
+    BOOL SingleBarFromCaption(CPoint ptScreen, CZUVIDockingControlBar*& pBar) const;
     // Splits the existing rectangle for a new one docked at the alignment's side: the new
     // rectangle (at least the minimum size, at most half the existing one), the shrunk existing
     // one and the slider between them.

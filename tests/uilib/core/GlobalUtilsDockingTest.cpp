@@ -319,7 +319,7 @@ TEST_F(GlobalUtilsDocking, CaptionOfAOnePaneFloatingFrameTargetsItsPane)
     // With two panes shown the caption belongs to the frame.
     second.ShowWindow(SW_SHOWNA);
     CZUVIDockingControlBar* pCaptionPane = &first;
-    EXPECT_FALSE(container.FindCaptionBarAtPoint(onCaption, pCaptionPane));
+    EXPECT_FALSE(container.SingleBarFromCaption(onCaption, pCaptionPane));
     EXPECT_EQ(pCaptionPane, nullptr);
 
     first.DestroyWindow();
