@@ -3,9 +3,6 @@
 
 #include "uilib/drawing/ZUVIVisualManager.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIShowAllButton.h"
@@ -13,14 +10,18 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/docking/ZUVIOutlookBarPane.h"
-#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/resources/uilib_res.h"
 
 #include <algorithm>
@@ -31,11 +32,6 @@ constexpr int kBarsButtonPressed = 1;
 constexpr int kBarsButtonHighlighted = 2;
 constexpr UINT kBarsPaneNoBorders = 0x100;
 constexpr UINT kBarsPanePopOut = 0x200;
-
-BOOL BarsOnGlass()
-{
-    return CZUVIToolBarImages::IsDrawOnGlass();
-}
 
 // Bars inside dialogs that do not take the theme's colours use the plain button colours.
 BOOL BarsUnthemed(const CZUVIBaseControlBar* pBar)
@@ -288,8 +284,8 @@ void CZUVIVisualManager::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CR
     if (pBar == nullptr || pBar->IsFloating() || (pBar->GetBarStyle() & Bar::BorderAny) == 0)
         return;
     const DWORD style = pBar->GetBarStyle();
-    const COLORREF hil = BarsOnGlass() ? RGB(0, 0, 0) : BarsHighlight(pBar);
-    const COLORREF sh = BarsOnGlass() ? RGB(0, 0, 0) : BarsShadow(pBar);
+    const COLORREF hil = ThemeDraw::OnGlass() ? RGB(0, 0, 0) : BarsHighlight(pBar);
+    const COLORREF sh = ThemeDraw::OnGlass() ? RGB(0, 0, 0) : BarsShadow(pBar);
     const COLORREF clrOldBk = pDC->GetBkColor();
     const int w = rect.Width();
     const int h = rect.Height();
@@ -377,7 +373,7 @@ void CZUVIVisualManager::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CR
         rect.top += rect.Height() / 2 - 1;
         rect.bottom = rect.top + 2;
     }
-    if (!BarsOnGlass())
+    if (!ThemeDraw::OnGlass())
     {
         pDC->Draw3dRect(rect, BarsShadow(pBar), BarsHighlight(pBar));
         return;
@@ -567,7 +563,7 @@ BOOL CZUVIVisualManager::IsRibbonCaptionOnGlass()
 void CZUVIVisualManager::OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect innerRect, BOOL)
 {
     innerRect.DeflateRect(1, 1);
-    if (BarsOnGlass())
+    if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
         if (!innerRect.IsRectEmpty())
@@ -605,7 +601,7 @@ void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
                                                CZUVIToolbarButton*)
 {
     const COLORREF clrOld = pDC->GetTextColor();
-    if (BarsOnGlass())
+    if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
         dm.DrawRect(rect, ZUVIGlobalData.barFaceColor, ZUVIGlobalData.barHighlightColor);
@@ -628,11 +624,11 @@ void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
 void CZUVIVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDropped, BOOL bHighlighted,
                                            CZUVIToolbarButton*)
 {
-    if (!bDropped && !bHighlighted && !ZUVIGlobalData.IsHighContrastMode() && !BarsOnGlass())
+    if (!bDropped && !bHighlighted && !ZUVIGlobalData.IsHighContrastMode() && !ThemeDraw::OnGlass())
         return;
     if (m_bMenuFlatLook)
         rect.DeflateRect(1, 1);
-    if (BarsOnGlass())
+    if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
         dm.DrawRect(rect, kNoColor, ZUVIGlobalData.barDarkShadowColor);
@@ -645,7 +641,7 @@ void CZUVIVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDro
 
 void CZUVIVisualManager::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted)
 {
-    if (BarsOnGlass())
+    if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
         if (bHighlighted)
@@ -769,7 +765,7 @@ void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButto
     }
     // The Outlook bar's shadow-coloured background needs a darker edge.
     const COLORREF sh = BarsIsOutlookButton(pButton) ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor;
-    if (BarsOnGlass())
+    if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
         dm.DrawRect(rect, kNoColor, sh);

@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/resources/uilib_res.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 
@@ -17,11 +18,6 @@
 
 namespace
 {
-BOOL ButtonsOnGlass()
-{
-    return CZUVIToolBarImages::IsDrawOnGlass();
-}
-
 // The longer side shrinks to the shorter one, keeping the centre.
 CRect ButtonsSquareIn(CRect rect)
 {
@@ -77,7 +73,7 @@ void CZUVIVisualManager::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL
     const CZUVIGlobalData& g = ZUVIGlobalData;
     rect = ButtonsSquareIn(rect);
     const COLORREF fill = bEnabled ? g.barWindowColor : g.barFaceColor;
-    if (m_nVectorCheckMark || ButtonsOnGlass())
+    if (m_nVectorCheckMark || ThemeDraw::OnGlass())
     {
         rect.DeflateRect(1, 1);
         CZUVIDrawManager dm(*pDC);
@@ -288,7 +284,7 @@ void CZUVIVisualManager::OnDrawControlBorderWnd(CWnd* pWnd)
     CRect rect;
     pWnd->GetWindowRect(rect);
     rect.OffsetRect(-rect.TopLeft());
-    OnDrawControlBorder(&dc, rect, pWnd, ButtonsOnGlass());
+    OnDrawControlBorder(&dc, rect, pWnd, ThemeDraw::OnGlass());
 }
 
 BOOL CZUVIVisualManager::OnDrawThemedControlBorder(CWnd* pWnd, COLORREF clrOuter, COLORREF clrInner)
@@ -343,7 +339,7 @@ void CZUVIVisualManager::OnDrawBoxBorderWnd(CWnd* pWnd)
     CRect rect;
     pWnd->GetWindowRect(rect);
     rect.OffsetRect(-rect.TopLeft());
-    OnDrawBoxBorder(&dc, rect, pWnd, ButtonsOnGlass());
+    OnDrawBoxBorder(&dc, rect, pWnd, ThemeDraw::OnGlass());
 }
 
 CSize CZUVIVisualManager::GetPinSize(BOOL)
@@ -468,7 +464,7 @@ BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEd
 void CZUVIVisualManager::OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect)
 {
     const BOOL pressed = pEdit != nullptr && pEdit->IsButtonPressed() && pEdit->IsButtonHighlighted();
-    if (ButtonsOnGlass())
+    if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
         dm.DrawRect(rect, ZUVIGlobalData.barFaceColor,
@@ -527,7 +523,7 @@ BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOO
     for (int i = 0; i < 2; ++i)
     {
         const CRect& button = buttons[i];
-        if (ButtonsOnGlass())
+        if (ThemeDraw::OnGlass())
         {
             dm.DrawRect(button, g.barFaceColor, g.barHighlightColor);
             dm.DrawRect(button, kNoColor, i == pressed ? g.barShadowColor : g.barHighlightColor);

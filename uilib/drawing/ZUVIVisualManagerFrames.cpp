@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
@@ -102,12 +103,6 @@ void FramesPaintSystemFrame(CDC& dc, const CRect& rectWindow, BOOL bActive)
     dc.Draw3dRect(rectWindow, clrBorder, clrBorder);
 }
 
-void FramesDrawLine(CDC* pDC, COLORREF clrLine, CPoint from, CPoint to)
-{
-    CZUVIPenSelector pen(*pDC, clrLine);
-    pDC->MoveTo(from);
-    pDC->LineTo(to);
-}
 }  // namespace
 
 COLORREF CZUVIVisualManager::OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect)
@@ -366,7 +361,7 @@ void CZUVIVisualManager::OnDrawDialogHeader(CDC* pDC, CDialog* pDialog, CRect re
     COLORREF clrLine = kNoColor;
     ::FillRect(pDC->GetSafeHdc(), rect, GetDialogHeaderBrush(pDialog, &clrLine));
     if (clrLine != kNoColor)
-        FramesDrawLine(pDC, clrLine, rect.TopLeft(), CPoint(rect.right, rect.top));
+        ThemeDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
 }
 
 HBRUSH CZUVIVisualManager::GetDialogHeaderBrush(CDialog*, COLORREF* pclrLine)
@@ -398,7 +393,7 @@ void CZUVIVisualManager::OnDrawDialogFooter(CDC* pDC, CDialog* pDialog, CRect re
     const COLORREF clrLine =
         bDark ? CZUVIDrawManager::ColorMakeLighter(c, .05) : CZUVIDrawManager::ColorMakeDarker(c, .1);
     pDC->FillSolidRect(rect, clrFill);
-    FramesDrawLine(pDC, clrLine, rect.TopLeft(), CPoint(rect.right, rect.top));
+    ThemeDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
 }
 
 CFont* CZUVIVisualManager::GetCaptionFont()

@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <vssym32.h>
@@ -37,12 +38,6 @@ COLORREF GridShadowColor(const CZUVIGridCtrl* pGrid)
     return GridUsesBarColors(pGrid) ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.buttonShadowColor;
 }
 
-void GridDrawLine(CDC* pDC, COLORREF clrLine, CPoint from, CPoint to)
-{
-    CZUVIPenSelector pen(*pDC, clrLine);
-    pDC->MoveTo(from);
-    pDC->LineTo(to);
-}
 }  // namespace
 
 BOOL CZUVIVisualManager::OnFillGridBackground(CDC* pDC, CRect rect)
@@ -257,9 +252,9 @@ COLORREF CZUVIVisualManager::OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC
         if (pGrid->GetCaptionRowHorzLineColor() != kNoColor)
             clrHorz = pGrid->GetCaptionRowHorzLineColor();
     }
-    GridDrawLine(pDC, clrVert, CPoint(rect.right, rect.top), CPoint(rect.right, rect.bottom));
-    GridDrawLine(pDC, clrHorz, CPoint(rect.left, rect.top), CPoint(rect.right, rect.top));
-    GridDrawLine(pDC, clrHorz, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1));
+    ThemeDraw::DrawLine(pDC, CPoint(rect.right, rect.top), CPoint(rect.right, rect.bottom), clrVert);
+    ThemeDraw::DrawLine(pDC, CPoint(rect.left, rect.top), CPoint(rect.right, rect.top), clrHorz);
+    ThemeDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrHorz);
     return ZUVIGlobalData.barTextColor;
 }
 

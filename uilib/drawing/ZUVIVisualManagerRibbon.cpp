@@ -8,7 +8,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIRibbonDrawing.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
@@ -84,7 +84,7 @@ COLORREF RibbonFillEditBox(CDC* pDC, const CZUVIRibbonEdit& edit)
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CRect rect = edit.GetEditRect();
     CZUVIDrawManager dm(*pDC);
-    if (RibbonDraw::OnGlass()) {
+    if (ThemeDraw::OnGlass()) {
         dm.DrawRect(rect, g.windowColor, g.barShadowColor);
         return kNoColor;
     }
@@ -169,7 +169,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar*, CRe
 void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMainButton& button = RibbonDraw::StateOf(pAppButton);
+    const CZUVIRibbonMainButton& button = ThemeDraw::StateOf(pAppButton);
     const BOOL bHot = button.IsHighlighted() || button.IsFocused();
     const BOOL bDown = button.IsPressed() || button.IsDroppedDown();
     COLORREF clrFill = !bDown || g.IsHighContrastMode() ? g.barFaceColor : g.barLightColor;
@@ -209,8 +209,8 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
                                                        CZUVIRibbonLabel* pLabel)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMainButton& button = RibbonDraw::StateOf(pAppButton);
-    CString text = RibbonDraw::StateOf(pLabel).GetText();
+    const CZUVIRibbonMainButton& button = ThemeDraw::StateOf(pAppButton);
+    CString text = ThemeDraw::StateOf(pLabel).GetText();
     if (IsRibbonButtonFlat())
         text.MakeUpper();
 
@@ -233,7 +233,7 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
 void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIRibbonCategory& category = RibbonDraw::StateOf(pCategory);
+    CZUVIRibbonCategory& category = ThemeDraw::StateOf(pCategory);
     rect.right -= 2;
     rect.bottom -= 2;
     pDC->FillRect(rect, &g.barFaceBrush);
@@ -275,7 +275,7 @@ void CZUVIVisualManager::OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPane
 void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCategoryScroll& button = RibbonDraw::StateOf(pScrollButton);
+    const CZUVIRibbonCategoryScroll& button = ThemeDraw::StateOf(pScrollButton);
     CRect rect = button.GetRect();
     rect.bottom--;
     pDC->FillRect(rect, &g.barFaceBrush);
@@ -294,7 +294,7 @@ void CZUVIVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategor
 COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonTab& tab = RibbonDraw::StateOf(pTab);
+    const CZUVIRibbonTab& tab = ThemeDraw::StateOf(pTab);
     const CZUVIRibbonCategory* pCategory = tab.GetParentCategory();
     const CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
     const COLORREF clrContext = GetRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
@@ -322,7 +322,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
     rect.top += 3;
     if (const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0; nSeparator > 0) {
         const int nPercentage = nSeparator / 2 > 90 ? 10 : 100 - nSeparator / 2;
-        RibbonDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 2),
+        ThemeDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 2),
                              CZUVIDrawManager::ScaleColor(g.barFaceColor, nPercentage));
     }
     if (!bIsActive && !bHot)
@@ -384,7 +384,7 @@ BOOL CZUVIVisualManager::IsRibbonPanelLaunchButtonShown()
 COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIRibbonPanel& panel = RibbonDraw::StateOf(pPanel);
+    CZUVIRibbonPanel& panel = ThemeDraw::StateOf(pPanel);
     if (panel.IsMenuMode()) {
         if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, &panel))
             return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
@@ -406,7 +406,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPane
 void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect captionRect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIRibbonPanel& panel = RibbonDraw::StateOf(pPanel);
+    CZUVIRibbonPanel& panel = ThemeDraw::StateOf(pPanel);
     CRect rect = captionRect;
     rect.DeflateRect(1, 1);
     rect.right -= 2;
@@ -424,7 +424,7 @@ void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pP
 COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const BOOL bActive = RibbonDraw::StateOf(pPanel).IsHighlighted();
+    const BOOL bActive = ThemeDraw::StateOf(pPanel).IsHighlighted();
     CBrush caption;
     caption.CreateSolidBrush(bActive ? g.activeCaptionColor : g.inactiveCaptionColor);
     pDC->FillRect(rect, &caption);
@@ -435,11 +435,11 @@ void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchBut
                                                   CZUVIRibbonPanel* pPanel)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonLaunchButton& button = RibbonDraw::StateOf(pLaunchButton);
+    const CZUVIRibbonLaunchButton& button = ThemeDraw::StateOf(pLaunchButton);
     OnFillRibbonButton(pDC, pLaunchButton);
 
     const BOOL bHighContrast = g.IsHighContrastMode();
-    COLORREF clrText = RibbonDraw::StateOf(pPanel).IsHighlighted() ? g.captionTextColor : g.inactiveCaptionTextColor;
+    COLORREF clrText = ThemeDraw::StateOf(pPanel).IsHighlighted() ? g.captionTextColor : g.inactiveCaptionTextColor;
     if (bHighContrast)
         clrText = button.IsHighlighted() ? g.highlightTextColor : g.barTextColor;
     int nVariant = CZUVIMenuGlyphSet::Plain;
@@ -453,7 +453,7 @@ void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchBut
 
 void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
-    const CZUVIRibbonButton& button = RibbonDraw::StateOf(pPanelButton);
+    const CZUVIRibbonButton& button = ThemeDraw::StateOf(pPanelButton);
     if (!button.IsTextRightOfImage() && !button.IsIntermediateMode()) {
         OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
         return;
@@ -465,7 +465,7 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButt
 
 void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
-    const CZUVIRibbonButton& button = RibbonDraw::StateOf(pPanelButton);
+    const CZUVIRibbonButton& button = ThemeDraw::StateOf(pPanelButton);
     CRect rect = button.GetRect();
     const CSize image = ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16));
     const HICON hIcon = button.GetIcon();
@@ -491,13 +491,13 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIT
     rect.DeflateRect(1, 1);
     pDC->FillRect(rect, &g.barFaceBrush);
     pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
-    RibbonDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Plain);
+    ThemeDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIBaseRibbonElement& element = RibbonDraw::StateOf(pElement);
+    CZUVIBaseRibbonElement& element = ThemeDraw::StateOf(pElement);
     const CRect rect = element.GetRect();
     if (element.IsInMainPanel() && !element.IsTextRightOfImage())
         return RibbonFillMainPanelElement(pDC, element);
@@ -506,7 +506,7 @@ COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement
 
     if (!element.IsInMenuModePanel() || element.IsPaletteIcon()) {
         if (element.IsChecked() && !element.IsHighlighted()) {
-            if (RibbonDraw::OnGlass())
+            if (ThemeDraw::OnGlass())
                 CZUVIDrawManager(*pDC).DrawRect(rect, g.windowColor, kNoColor);
             else
                 CZUVIToolBarImages::FillDitheredRect(pDC, rect);
@@ -522,7 +522,7 @@ COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonR
                                                           BOOL* pDarkText)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesButton& item = RibbonDraw::StateOf(pRecentItem);
+    const CZUVIRibbonRecentFilesButton& item = ThemeDraw::StateOf(pRecentItem);
     if (pDarkText != nullptr) {
         // Light highlight text asks for light text on the item too.
         const COLORREF h = g.highlightTextColor;
@@ -562,7 +562,7 @@ COLORREF CZUVIVisualManager::GetRibbonEditBorderColor(CZUVIEdit*)
 void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CZUVIBaseRibbonElement& element = RibbonDraw::StateOf(pElement);
+    CZUVIBaseRibbonElement& element = ThemeDraw::StateOf(pElement);
     if (const auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element)) {
         if (g.IsHighContrastMode())
             pDC->Draw3dRect(pEdit->GetEditRect(), g.windowTextColor, g.windowTextColor);
@@ -575,7 +575,7 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
         return;
 
     const CRect rect = element.GetRect();
-    if (RibbonDraw::OnGlass())
+    if (ThemeDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
     else if (element.IsPressed() || element.IsChecked() || element.IsDroppedDown())
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
@@ -588,15 +588,15 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
         return;
     // A menu part below the command part splits the button across, otherwise down.
     if (menu.top > rect.top)
-        RibbonDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.right, menu.top), g.barShadowColor);
+        ThemeDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.right, menu.top), g.barShadowColor);
     else
-        RibbonDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom), g.barShadowColor);
+        ThemeDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom), g.barShadowColor);
 }
 
 void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesButton& item = RibbonDraw::StateOf(pRecentItem);
+    const CZUVIRibbonRecentFilesButton& item = ThemeDraw::StateOf(pRecentItem);
     if (item.IsCommandPartHighlighted() || item.IsFocused())
         pDC->Draw3dRect(item.GetRect(), g.barHighlightColor, g.barShadowColor);
     else if (item.IsMenuPartHighlighted())
@@ -634,7 +634,7 @@ COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL 
         return ZUVIGlobalData.grayTextColor;
     if (bHighlighted)
         return GetLightGrayTextColor();
-    return RibbonDraw::OnGlass() ? kNoColor : ZUVIGlobalData.windowTextColor;
+    return ThemeDraw::OnGlass() ? kNoColor : ZUVIGlobalData.windowTextColor;
 }
 
 CSize CZUVIVisualManager::GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar*)
@@ -766,7 +766,7 @@ COLORREF CZUVIVisualManager::GetRibbonGalleryTextColor(BOOL bFlag)
 
 void CZUVIVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton)
 {
-    const CZUVIRibbonCaptionButton& button = RibbonDraw::StateOf(pCaptionButton);
+    const CZUVIRibbonCaptionButton& button = ThemeDraw::StateOf(pCaptionButton);
     const COLORREF clrFill = OnFillRibbonButton(pDC, pCaptionButton);
     if (const int nGlyph = RibbonCaptionGlyph(button.GetID()); nGlyph >= 0)
         CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), RibbonCaptionGlyphVariant(button, clrFill));
@@ -830,7 +830,7 @@ void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButt
 void CZUVIVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton* pButton, int nGlyphId, CRect rect)
 {
     const BOOL bDisabled = pButton != nullptr && pButton->IsDisabled();
-    RibbonDraw::DrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+    ThemeDraw::DrawGlyphWithShadow(pDC, nGlyphId, rect, bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton*, CRect rect)

@@ -9,7 +9,7 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIRibbonDrawing.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/resources/uilib_res.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -35,14 +35,6 @@ constexpr DWORD kRibbonControlsSliderTicksBoth = 0x8;
 BOOL RibbonControlsIsDisabled(const CZUVIToolbarButton* pButton)
 {
     return pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
-}
-
-void RibbonControlsFill(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    if (RibbonDraw::OnGlass())
-        CZUVIDrawManager(*pDC).DrawRect(rect, color, kNoColor);
-    else
-        pDC->FillSolidRect(rect, color);
 }
 
 BOOL RibbonControlsSliderVertical(const CZUVIRibbonSlider& slider)
@@ -86,7 +78,7 @@ void RibbonControlsDrawCaptionGlyph(CZUVIVisualManager& theme, CDC* pDC, CRect r
         RibbonControlsLoadCaptionGlyphs(theme);
     const BOOL bLightText = ZUVIGlobalData.isHighContrastBlack || CZUVIDrawManager::IsLightColor(clrText);
     CZUVIToolBarImages& glyphs = bLightText ? *theme.m_pRibbonCaptionGlyphsInverted : *theme.m_pRibbonCaptionGlyphs;
-    if (RibbonDraw::OnGlass())
+    if (ThemeDraw::OnGlass())
         theme.OnDrawTextGlow(pDC, rect);
     glyphs.Draw(pDC, rect, nIndex, 1, 1, RECT{0, 0, 0, 0}, bDisabled ? 127 : 255);
 }
@@ -114,7 +106,7 @@ COLORREF CZUVIVisualManager::GetRibbonContextColor(int nContextColour)
 COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonContextCaption& caption = RibbonDraw::StateOf(pContextCaption);
+    const CZUVIRibbonContextCaption& caption = ThemeDraw::StateOf(pContextCaption);
     const COLORREF clrContext = GetRibbonContextColor(caption.GetContextColor());
     if (clrContext == kNoColor)
         return g.barTextColor;
@@ -125,9 +117,9 @@ COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonCon
         pDC->Draw3dRect(rect, clrContext, clrContext);
         return g.barTextColor;
     }
-    if (RibbonDraw::OnGlass())
+    if (ThemeDraw::OnGlass())
         rect.DeflateRect(0, 1);
-    RibbonControlsFill(pDC, rect, clrContext);
+    ThemeDraw::FillRect(pDC, rect, clrContext);
 
     const int nRightBorder = caption.GetRightBorderPosition();
     const CZUVIRibbonBar* pBar = caption.GetParentRibbonBar();
@@ -158,7 +150,7 @@ int CZUVIVisualManager::OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonCont
 COLORREF CZUVIVisualManager::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar*, CZUVIStatusBarPaneInfo* pPane)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIStatusBarPaneInfo& pane = RibbonDraw::StateOf(pPane);
+    const CZUVIStatusBarPaneInfo& pane = ThemeDraw::StateOf(pPane);
     if (pane.bHighlighted) {
         CRect rect = pane.rect;
         rect.DeflateRect(1, 1);
@@ -201,28 +193,28 @@ void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlid
     const CPoint minusTo(c.x - g / 2 + g, c.y + 1);
     const CPoint plusFrom(c.x + 1, c.y - g / 2);
     const CPoint plusTo(c.x + 1, c.y - g / 2 + g);
-    RibbonDraw::DrawLine(pDC, minusFrom, minusTo, clrPen, 2);
+    ThemeDraw::DrawLine(pDC, minusFrom, minusTo, clrPen, 2);
     if (!bMinus)
-        RibbonDraw::DrawLine(pDC, plusFrom, plusTo, clrPen, 2);
+        ThemeDraw::DrawLine(pDC, plusFrom, plusTo, clrPen, 2);
 }
 
 void CZUVIVisualManager::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
 {
-    const BOOL bVertical = RibbonControlsSliderVertical(RibbonDraw::StateOf(pSlider));
-    OnDrawSliderTrack(pDC, nullptr, bVertical, rect, RibbonDraw::OnGlass());
+    const BOOL bVertical = RibbonControlsSliderVertical(ThemeDraw::StateOf(pSlider));
+    OnDrawSliderTrack(pDC, nullptr, bVertical, rect, ThemeDraw::OnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect,
                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    const CZUVIRibbonSlider& slider = RibbonDraw::StateOf(pSlider);
+    const CZUVIRibbonSlider& slider = ThemeDraw::StateOf(pSlider);
     const DWORD dwStyle = slider.GetStyle();
     const BOOL bBoth = (dwStyle & kRibbonControlsSliderTicksBoth) != 0;
     const BOOL bLeft = (dwStyle & kRibbonControlsSliderTicksLeft) != 0;
     // Bit 0x1: ticks on the first side, bit 0x2: on the second.
     const UINT nTickSides = (bBoth || bLeft ? 0x1 : 0) | (bBoth || !bLeft ? 0x2 : 0);
     OnDrawSliderThumb(pDC, nullptr, thumbRect, bHighlighted, bPressed, bDisabled, RibbonControlsSliderVertical(slider),
-                      nTickSides, RibbonDraw::OnGlass());
+                      nTickSides, ThemeDraw::OnGlass());
 }
 
 void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect filledRect, BOOL)
@@ -230,9 +222,9 @@ void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, C
     CZUVIGlobalData& g = ZUVIGlobalData;
     if (!filledRect.IsRectEmpty()) {
         filledRect.DeflateRect(1, 1);
-        RibbonControlsFill(pDC, filledRect, g.highlightColor);
+        ThemeDraw::FillRect(pDC, filledRect, g.highlightColor);
     }
-    if (RibbonDraw::OnGlass())
+    if (ThemeDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, g.barShadowColor);
     else
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
@@ -259,7 +251,7 @@ int CZUVIVisualManager::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar*)
 
 void CZUVIVisualManager::OnDrawRibbonSeparator(CDC* pDC, int, CRect rect, BOOL)
 {
-    if (RibbonDraw::OnGlass())
+    if (ThemeDraw::OnGlass())
         CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, ZUVIGlobalData.buttonShadowColor);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
@@ -301,17 +293,17 @@ void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pE
 
 void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    RibbonDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
+    ThemeDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Check, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager::OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton*, CRect rect)
 {
-    RibbonDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
+    ThemeDraw::DrawGlyphWithShadow(pDC, CZUVIMenuGlyphSet::Radio, rect, CZUVIMenuGlyphSet::Plain);
 }
 
 COLORREF CZUVIVisualManager::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink)
 {
-    const CZUVIRibbonHyperlink& link = RibbonDraw::StateOf(pLink);
+    const CZUVIRibbonHyperlink& link = ThemeDraw::StateOf(pLink);
     if (link.IsDisabled())
         return GetDisabledTextColor();
     return link.IsHighlighted() ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
@@ -340,12 +332,12 @@ int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPalette
         pDC->Draw3dRect(rect, clrLine, clrLine);
     } else {
         // Boxes of one column share their top and bottom edges with their neighbours.
-        RibbonDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
-        RibbonDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
+        ThemeDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
+        ThemeDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
         if (bTopEdge)
-            RibbonDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
+            ThemeDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
         if (bBottomEdge)
-            RibbonDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
+            ThemeDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), clrLine);
     }
     OnDrawColorBox(pDC, pWnd, pPaletteButton, rect, bHighlighted, bChecked);
     return 0;
@@ -402,7 +394,7 @@ int CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMin
                                                         BOOL bMinimised)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonMinimizeButton& button = RibbonDraw::StateOf(pMinimizeButton);
+    const CZUVIRibbonMinimizeButton& button = ThemeDraw::StateOf(pMinimizeButton);
     int nVariant = CZUVIMenuGlyphSet::Plain;
     if (button.IsDisabled())
         nVariant = CZUVIMenuGlyphSet::Silver;
@@ -486,7 +478,7 @@ int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonEleme
 {
     const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
     const int nVariant = bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain;
-    RibbonDraw::DrawGlyphWithShadow(pDC, nGlyphId, rect, nVariant);
+    ThemeDraw::DrawGlyphWithShadow(pDC, nGlyphId, rect, nVariant);
     return TRUE;
 }
 
@@ -527,7 +519,7 @@ int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bH
 
 void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = ThemeDraw::StateOf(pCaptionTab);
     const BOOL bHighlighted = IsRibbonCaptionMDITabHighlighted(pCaptionTab);
     if (!bHighlighted && !tab.IsBorderWanted())
         return;
@@ -541,27 +533,27 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionM
     if (!bHighlighted)
         rect.top += ZUVIGlobalUtils.ScaleForDpi(1);
     if (tab.IsWholeRectDrawn()) {
-        if (RibbonDraw::OnGlass())
+        if (ThemeDraw::OnGlass())
             CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
         else
             pDC->Draw3dRect(rect, clrBorder, clrBorder);
         return;
     }
-    RibbonDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
+    ThemeDraw::DrawLine(pDC, CPoint(rect.left, rect.bottom), rect.TopLeft(), clrBorder);
     if (bHighlighted)
-        RibbonDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
+        ThemeDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrBorder);
     if (bHighlighted || tab.IsSeparatorWanted())
-        RibbonDraw::DrawLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
+        ThemeDraw::DrawLine(pDC, CPoint(rect.right, rect.top), rect.BottomRight(), clrBorder);
 }
 
 COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = ThemeDraw::StateOf(pCaptionTab);
     if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor) {
         CRect rect = tab.GetRect();
         if (!tab.IsChecked())
             rect.bottom--;
-        RibbonControlsFill(pDC, rect, clrFill);
+        ThemeDraw::FillRect(pDC, rect, clrFill);
     }
     return GetRibbonCaptionMDITabTextColor(pCaptionTab);
 }
@@ -586,11 +578,11 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptio
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = ThemeDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barFaceColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
-    if (!tab.IsHighlighted() || !g.isWin10OrLater || !RibbonDraw::OnGlass() || pBar == nullptr)
+    if (!tab.IsHighlighted() || !g.isWin10OrLater || !ThemeDraw::OnGlass() || pBar == nullptr)
         return kNoColor;
 
     // A hot tab on a Windows 10 glass caption takes a shade of the caption's accent colour.
@@ -601,11 +593,11 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITa
 COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = ThemeDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return g.barTextColor;
     CZUVIRibbonBar* pBar = tab.GetParentRibbonBar();
-    if (!RibbonDraw::OnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
+    if (!ThemeDraw::OnGlass() || pBar == nullptr || !pBar->IsCaptionOnGlass())
         return kNoColor;
     CWnd* pFrame = pBar->GetParentFrame();
     const BOOL bActive = pFrame != nullptr ? GetFrameActiveState(pFrame) : TRUE;
@@ -614,10 +606,10 @@ COLORREF CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionM
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
-    const CZUVIRibbonCaptionMDITab& tab = RibbonDraw::StateOf(pCaptionTab);
+    const CZUVIRibbonCaptionMDITab& tab = ThemeDraw::StateOf(pCaptionTab);
     if (tab.IsChecked())
         return TRUE;
-    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && RibbonDraw::OnGlass());
+    return tab.IsHighlighted() && !(ZUVIGlobalData.isWin10OrLater && ThemeDraw::OnGlass());
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionMDITabsColored()

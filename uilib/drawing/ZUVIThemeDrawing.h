@@ -1,14 +1,14 @@
 #pragma once
-// Small drawing steps that the base theme's ribbon operations share. Internal to the theme.
+// Small drawing steps that the base theme's operations share. Internal to the theme.
 
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
-namespace RibbonDraw
+namespace ThemeDraw
 {
-// A missing element draws as one in its default state.
+// A missing control draws as one in its default state.
 template <class T>
 T& StateOf(T* pElement)
 {
@@ -41,4 +41,13 @@ inline void DrawLine(CDC* pDC, CPoint from, CPoint to, COLORREF color, int nWidt
     pDC->MoveTo(from);
     pDC->LineTo(to);
 }
-}  // namespace RibbonDraw
+
+// A solid fill; on glass through the draw manager, which keeps the alpha GDI would clear.
+inline void FillRect(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    if (OnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, color, kNoColor);
+    else
+        pDC->FillSolidRect(rect, color);
+}
+}  // namespace ThemeDraw
