@@ -1,6 +1,7 @@
 // The base look of bars, menus, the status bar, combo boxes and toolbar buttons, sampled in a DIB.
 
 #include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "platform/mfc/MfcImageList.h"
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
@@ -28,19 +29,11 @@
 
 namespace
 {
-constexpr DWORD kBarsPaper = 0x00FE00FE;  // a colour no theme paints
-
-COLORREF BarsSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
 BOOL BarsUntouched(const DibDC& dib)
 {
     for (int y = 0; y < dib.Height(); ++y)
         for (int x = 0; x < dib.Width(); ++x)
-            if ((dib.Pixel(x, y) & 0xFFFFFF) != kBarsPaper)
+            if ((dib.Pixel(x, y) & 0xFFFFFF) != kThemePaper)
                 return FALSE;
     return TRUE;
 }
@@ -66,9 +59,9 @@ void ExpectBarsSpots(const DibDC& dib, const std::vector<BarsSpot>& spots, const
     for (const BarsSpot& spot : spots)
     {
         if (spot.color == kBarsNothing)
-            EXPECT_EQ(dib.Pixel(spot.x, spot.y) & 0xFFFFFF, kBarsPaper) << name << " at " << spot.x << "," << spot.y;
+            EXPECT_EQ(dib.Pixel(spot.x, spot.y) & 0xFFFFFF, kThemePaper) << name << " at " << spot.x << "," << spot.y;
         else
-            EXPECT_EQ(BarsSample(dib, spot.x, spot.y), spot.color) << name << " at " << spot.x << "," << spot.y;
+            EXPECT_EQ(SampleColor(dib, spot.x, spot.y), spot.color) << name << " at " << spot.x << "," << spot.y;
     }
 }
 }  // namespace
@@ -86,7 +79,7 @@ public:
 class VisualManagerBars : public ::testing::Test
 {
 protected:
-    VisualManagerBars() { dib.Fill(kBarsPaper); }
+    VisualManagerBars() { dib.Fill(kThemePaper); }
     DibDC dib{40, 24};
     CDC& dc = dib.Cdc();
     CZUVIVisualManager theme{TRUE};
@@ -96,11 +89,11 @@ protected:
 TEST_F(VisualManagerBars, MenuBorderIsTwoThreeDFrames)
 {
     theme.OnDrawMenuBorder(&dc, nullptr, CRect(0, 0, 40, 24));
-    EXPECT_EQ(BarsSample(dib, 0, 0), g.barLightColor);
-    EXPECT_EQ(BarsSample(dib, 39, 23), g.barDarkShadowColor);
-    EXPECT_EQ(BarsSample(dib, 1, 1), g.barHighlightColor);
-    EXPECT_EQ(BarsSample(dib, 38, 22), g.barShadowColor);
-    EXPECT_EQ(dib.Pixel(2, 2) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barLightColor);
+    EXPECT_EQ(SampleColor(dib, 39, 23), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 1, 1), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 38, 22), g.barShadowColor);
+    EXPECT_EQ(dib.Pixel(2, 2) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
@@ -109,9 +102,9 @@ TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
     EXPECT_TRUE(BarsUntouched(dib));
 
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 4, 1, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
-    EXPECT_EQ(BarsSample(dib, 0, 12), RGB(255, 0, 0));
-    EXPECT_EQ(BarsSample(dib, 9, 12), RGB(255, 0, 0));
-    EXPECT_EQ(dib.Pixel(10, 12) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(SampleColor(dib, 0, 12), RGB(255, 0, 0));
+    EXPECT_EQ(SampleColor(dib, 9, 12), RGB(255, 0, 0));
+    EXPECT_EQ(dib.Pixel(10, 12) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerBars, StatusBarProgressTextIsDrawnOverTheWholeBar)
@@ -121,17 +114,17 @@ TEST_F(VisualManagerBars, StatusBarProgressTextIsDrawnOverTheWholeBar)
     int textPixels = 0;
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 40; ++x)
-            textPixels += BarsSample(dib, x, y) != RGB(0, 0, 255);
+            textPixels += SampleColor(dib, x, y) != RGB(0, 0, 255);
     EXPECT_GT(textPixels, 0);  // "100%" in the filled part
 }
 
 TEST_F(VisualManagerBars, SeparatorIsAnEtchedPairAtTheCentre)
 {
     theme.OnDrawSeparator(&dc, nullptr, CRect(10, 0, 20, 24), TRUE);
-    EXPECT_EQ(BarsSample(dib, 14, 5), g.barShadowColor);
-    EXPECT_EQ(BarsSample(dib, 15, 5), g.barHighlightColor);
-    EXPECT_EQ(dib.Pixel(13, 5) & 0xFFFFFF, kBarsPaper);
-    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(SampleColor(dib, 14, 5), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 15, 5), g.barHighlightColor);
+    EXPECT_EQ(dib.Pixel(13, 5) & 0xFFFFFF, kThemePaper);
+    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerBars, StatusBarPaneBordersFollowThePaneStyle)
@@ -139,11 +132,11 @@ TEST_F(VisualManagerBars, StatusBarPaneBordersFollowThePaneStyle)
     theme.OnDrawStatusBarPaneBorder(&dc, nullptr, CRect(0, 0, 40, 24), 0, 0x100);
     EXPECT_TRUE(BarsUntouched(dib));
     theme.OnDrawStatusBarPaneBorder(&dc, nullptr, CRect(0, 0, 40, 24), 0, 0x200);
-    EXPECT_EQ(BarsSample(dib, 0, 0), g.barHighlightColor);
-    EXPECT_EQ(BarsSample(dib, 39, 23), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 39, 23), g.barShadowColor);
     theme.OnDrawStatusBarPaneBorder(&dc, nullptr, CRect(0, 0, 40, 24), 0, 0);
-    EXPECT_EQ(BarsSample(dib, 0, 0), g.barShadowColor);
-    EXPECT_EQ(BarsSample(dib, 39, 23), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 39, 23), g.barHighlightColor);
 }
 
 TEST_F(VisualManagerBars, MenuSystemButtonsKnowOnlyTheirThreeCommands)
@@ -161,10 +154,10 @@ TEST_F(VisualManagerBars, ButtonBordersOnlyWhenPressedOrHighlighted)
     if (g.IsHighContrastMode())
         return;
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 1);
-    EXPECT_EQ(BarsSample(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 2);
-    EXPECT_EQ(BarsSample(dib, 0, 0), g.barHighlightColor);
-    EXPECT_EQ(BarsSample(dib, 39, 23), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 39, 23), g.barShadowColor);
 }
 
 TEST_F(VisualManagerBars, ResizeGripperBarHasSevenCells)
@@ -172,7 +165,7 @@ TEST_F(VisualManagerBars, ResizeGripperBarHasSevenCells)
     theme.OnDrawMenuResizeGripper(&dc, CRect(0, 0, 40, 8), 0, RGB(1, 2, 3));
     int cells = 0;
     for (int x = 0; x < 40; ++x)
-        cells += BarsSample(dib, x, 4) == RGB(1, 2, 3) && (x == 0 || BarsSample(dib, x - 1, 4) != RGB(1, 2, 3));
+        cells += SampleColor(dib, x, 4) == RGB(1, 2, 3) && (x == 0 || SampleColor(dib, x - 1, 4) != RGB(1, 2, 3));
     EXPECT_EQ(cells, 7);
 }
 
@@ -223,12 +216,12 @@ TEST_F(VisualManagerBars, MenuMarksAndDropArrowsComeFromTheGlyphSet)
     theme.OnDrawMenuCheck(&dc, nullptr, CRect(0, 0, 20, 24), FALSE, FALSE);
     EXPECT_FALSE(BarsUntouched(dib));
 
-    dib.Fill(kBarsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawComboDropButton(&dc, CRect(0, 0, 20, 24), FALSE, FALSE, FALSE, nullptr);
     int ink = 0;  // the arrow, darker than the bar face it sits on
     for (int y = 2; y < 22; ++y)
         for (int x = 2; x < 18; ++x)
-            ink += BarsSample(dib, x, y) != g.barFaceColor;
+            ink += SampleColor(dib, x, y) != g.barFaceColor;
     EXPECT_GT(ink, 0);
 }
 
@@ -242,9 +235,9 @@ TEST_F(VisualManagerBars, TextGlowOnlyBeforeWindows8)
         EXPECT_EQ(dib.Pixel(20, 12) & 0xFFFFFF, 0u);
         return;
     }
-    const COLORREF middle = BarsSample(dib, 20, 12);
+    const COLORREF middle = SampleColor(dib, 20, 12);
     EXPECT_GT(GetRValue(middle), 128);
-    EXPECT_LT(GetRValue(BarsSample(dib, 0, 0)), GetRValue(middle));
+    EXPECT_LT(GetRValue(SampleColor(dib, 0, 0)), GetRValue(middle));
 }
 
 TEST_F(VisualManagerBars, BarBorderDrawsAndTrimsOnlyTheSidesInItsStyle)
@@ -271,7 +264,7 @@ TEST_F(VisualManagerBars, BarBorderDrawsAndTrimsOnlyTheSidesInItsStyle)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kBarsPaper);
+        dib.Fill(kThemePaper);
         CZUVIBaseControlBar docked;
         BarsFloatingBar floating;
         CZUVIBaseControlBar& bar = c.floating ? floating : docked;
@@ -292,20 +285,20 @@ TEST_F(VisualManagerBars, BarBorderOnGlassIsBlack)
     CZUVIDrawOnGlass glass;
     CRect rect(0, 0, 40, 24);
     theme.OnDrawBarBorder(&dc, &bar, rect);
-    EXPECT_EQ(BarsSample(dib, 0, 5), RGB(0, 0, 0));
-    EXPECT_EQ(BarsSample(dib, 39, 5), RGB(0, 0, 0));
+    EXPECT_EQ(SampleColor(dib, 0, 5), RGB(0, 0, 0));
+    EXPECT_EQ(SampleColor(dib, 39, 5), RGB(0, 0, 0));
 }
 
 TEST_F(VisualManagerBars, BarBackgroundIsBlackOnGlassAndTheBarFaceElsewhere)
 {
     CZUVIBaseControlBar bar;
     theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
-    EXPECT_EQ(BarsSample(dib, 5, 5), g.barFaceColor);
-    EXPECT_EQ(dib.Pixel(30, 5) & 0xFFFFFF, kBarsPaper);  // only the clip rect
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.barFaceColor);
+    EXPECT_EQ(dib.Pixel(30, 5) & 0xFFFFFF, kThemePaper);  // only the clip rect
 
     bar.SetOnGlass(TRUE);
     theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
-    EXPECT_EQ(BarsSample(dib, 30, 5), RGB(0, 0, 0));  // glass covers the whole client area
+    EXPECT_EQ(SampleColor(dib, 30, 5), RGB(0, 0, 0));  // glass covers the whole client area
 }
 
 TEST_F(VisualManagerBars, CaptionBarBackgroundIsTheShadowColour)
@@ -314,7 +307,7 @@ TEST_F(VisualManagerBars, CaptionBarBackgroundIsTheShadowColour)
         return;
     CZUVICaptionBar bar;
     theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(), FALSE);
-    EXPECT_EQ(BarsSample(dib, 30, 5), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 30, 5), g.barShadowColor);
 }
 
 TEST_F(VisualManagerBars, ChildOfABarIsFilledLikeTheBar)
@@ -331,7 +324,7 @@ TEST_F(VisualManagerBars, ChildOfABarIsFilledLikeTheBar)
     EXPECT_FALSE(theme.OnFillParentBarBackground(&onPlain, &dc));
     EXPECT_TRUE(BarsUntouched(dib));
     EXPECT_TRUE(theme.OnFillParentBarBackground(&onBar, &dc));
-    EXPECT_EQ(BarsSample(dib, 5, 5), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.barFaceColor);
     onPlain.DestroyWindow();
     plainParent.DestroyWindow();
     onBar.DestroyWindow();
@@ -342,9 +335,9 @@ TEST_F(VisualManagerBars, SeparatorOnGlassIsOneShadowLine)
 {
     CZUVIDrawOnGlass glass;
     theme.OnDrawSeparator(&dc, nullptr, CRect(10, 0, 20, 24), TRUE);
-    EXPECT_EQ(BarsSample(dib, 15, 5), g.barShadowColor);
-    EXPECT_EQ(dib.Pixel(14, 5) & 0xFFFFFF, kBarsPaper);
-    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(SampleColor(dib, 15, 5), g.barShadowColor);
+    EXPECT_EQ(dib.Pixel(14, 5) & 0xFFFFFF, kThemePaper);
+    EXPECT_EQ(dib.Pixel(16, 5) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerBars, CaptionButtonFrameFollowsItsState)
@@ -369,7 +362,7 @@ TEST_F(VisualManagerBars, CaptionButtonFrameFollowsItsState)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kBarsPaper);
+        dib.Fill(kThemePaper);
         theme.m_bLook2000 = c.look2000;
         CZUVICaptionButton button(19, 0);
         button.m_bPushed = c.pushed;
@@ -414,14 +407,14 @@ TEST_F(VisualManagerBars, ProgressFillTakesTheControlsColour)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kBarsPaper);
+        dib.Fill(kThemePaper);
         CZUVIProgressCtrl progress;
         progress.SetBarColor(c.own);
         progress.SetVisualManagerStyle(c.libraryColours);
         progress.SetOnGlass(c.onGlass);
         theme.OnFillProgressBar(&dc, &progress, CRect(0, 0, 20, 24));
-        EXPECT_EQ(BarsSample(dib, 10, 10), c.expected) << c.name;
-        EXPECT_EQ(dib.Pixel(30, 10) & 0xFFFFFF, kBarsPaper) << c.name;
+        EXPECT_EQ(SampleColor(dib, 10, 10), c.expected) << c.name;
+        EXPECT_EQ(dib.Pixel(30, 10) & 0xFFFFFF, kThemePaper) << c.name;
     }
 }
 
@@ -461,8 +454,8 @@ TEST_F(VisualManagerBars, CheckedButtonInteriorIsDitheredUnlessHighlighted)
     EXPECT_TRUE(BarsUntouched(dib));
 
     theme.OnFillButtonInterior(&dc, &checked, CRect(0, 0, 20, 24), 1);
-    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kBarsPaper);  // the border stays clear
-    EXPECT_NE(dib.Pixel(10, 10) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kThemePaper);  // the border stays clear
+    EXPECT_NE(dib.Pixel(10, 10) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerBars, MovingABarToAnotherSideKeepsItsBorders)
@@ -482,8 +475,8 @@ TEST_F(VisualManagerBars, MovingABarToAnotherSideKeepsItsBorders)
 TEST_F(VisualManagerBars, StatusBarProgressShareIsCutDownNotRounded)
 {
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 3, 2, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
-    EXPECT_EQ(BarsSample(dib, 25, 12), RGB(255, 0, 0));  // 40 x 2 / 3 = 26.7 pixels
-    EXPECT_EQ(dib.Pixel(26, 12) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(SampleColor(dib, 25, 12), RGB(255, 0, 0));  // 40 x 2 / 3 = 26.7 pixels
+    EXPECT_EQ(dib.Pixel(26, 12) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerBars, BarBackgroundFollowsTheKindOfBar)
@@ -507,14 +500,14 @@ TEST_F(VisualManagerBars, BarBackgroundFollowsTheKindOfBar)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kBarsPaper);
+        dib.Fill(kThemePaper);
         theme.OnFillBarBackground(&dc, c.pBar, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
-        EXPECT_EQ(BarsSample(dib, 5, 5), c.expected) << c.name;
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.expected) << c.name;
     }
     // The Outlook pane fills its whole client area, whatever the clip.
-    EXPECT_EQ(dib.Pixel(30, 5) & 0xFFFFFF, kBarsPaper);
+    EXPECT_EQ(dib.Pixel(30, 5) & 0xFFFFFF, kThemePaper);
     theme.OnFillBarBackground(&dc, &outlookPane, CRect(0, 0, 40, 24), CRect(0, 0, 20, 24), FALSE);
-    EXPECT_EQ(BarsSample(dib, 30, 5), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 30, 5), g.buttonShadowColor);
 }
 
 TEST_F(VisualManagerBars, DialogBarThatPaintsItselfIsNotFilledForItsChildren)
@@ -528,7 +521,7 @@ TEST_F(VisualManagerBars, DialogBarThatPaintsItselfIsNotFilledForItsChildren)
     EXPECT_TRUE(BarsUntouched(dib));
     bar.SetPaintsOwnBackground(FALSE);
     EXPECT_TRUE(theme.OnFillParentBarBackground(&child, &dc));
-    EXPECT_EQ(BarsSample(dib, 5, 5), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.barFaceColor);
     child.DestroyWindow();
     bar.DestroyWindow();
 }
@@ -586,7 +579,7 @@ TEST_F(VisualManagerBars, ButtonInteriorFollowsTheKindOfButton)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kBarsPaper);
+        dib.Fill(kThemePaper);
         c.pButton->OnChangeParent(c.pParent);
         theme.m_bFillToolbarButtons = c.fillToolbarButtons;
         {
@@ -605,18 +598,18 @@ TEST_F(VisualManagerBars, OutlookButtonBorderAndMenuItemBorderInTheFlatLook)
         return;
     CZUVIOutlookButton outlook(1, 0);
     theme.OnDrawButtonBorder(&dc, &outlook, CRect(0, 0, 20, 24), 2);
-    EXPECT_EQ(BarsSample(dib, 19, 23), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 19, 23), g.barDarkShadowColor);
 
     CZUVIPopupMenuBar menuBar;
     CZUVIToolbarMenuButton item(1, 0);
     item.OnChangeParent(&menuBar);
     theme.m_bMenuFlatLook = TRUE;
-    dib.Fill(kBarsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawMenuButtonBorder(&dc, &item, CRect(0, 0, 20, 24), 2);
     EXPECT_TRUE(BarsUntouched(dib));
     item.OnChangeParent(nullptr);
     theme.OnDrawMenuButtonBorder(&dc, &item, CRect(0, 0, 20, 24), 2);
-    EXPECT_EQ(BarsSample(dib, 19, 23), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 19, 23), g.barShadowColor);
 }
 
 TEST_F(VisualManagerBars, ToolbarButtonTextColourFollowsKindHotColourAndCustomizeMode)

@@ -1,6 +1,7 @@
 // The base look of check boxes, radio buttons, borders, auto-hide buttons and the calculator.
 
 #include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIStateButton.h"
@@ -16,31 +17,16 @@
 
 namespace
 {
-constexpr DWORD kButtonsPaper = 0x00FE00FE;
-
-COLORREF ButtonsSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-// Anti-aliased and premultiplied images land within a few steps of their colour.
-BOOL ButtonsNear(COLORREF a, COLORREF b)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= 4;
-}
-
 BOOL ButtonsPaperAt(const DibDC& dib, int x, int y)
 {
-    return (dib.Pixel(x, y) & 0xFFFFFF) == kButtonsPaper;
+    return (dib.Pixel(x, y) & 0xFFFFFF) == kThemePaper;
 }
 }  // namespace
 
 class VisualManagerButtons : public ::testing::Test
 {
 protected:
-    VisualManagerButtons() { dib.Fill(kButtonsPaper); }
+    VisualManagerButtons() { dib.Fill(kThemePaper); }
     DibDC dib{24, 24};
     CDC& dc = dib.Cdc();
     CZUVIVisualManager theme{TRUE};
@@ -52,14 +38,14 @@ TEST_F(VisualManagerButtons, CheckBoxOnAWideRectIsASquareInTheMiddle)
     theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 20, 12), 0, FALSE, FALSE, TRUE);
     EXPECT_TRUE(ButtonsPaperAt(dib, 3, 6));    // left of the 12 x 12 box at x 4..15
     EXPECT_TRUE(ButtonsPaperAt(dib, 16, 6));
-    EXPECT_EQ(ButtonsSample(dib, 5, 6), g.barDarkShadowColor);  // the outer frame, one pixel in
-    EXPECT_EQ(ButtonsSample(dib, 10, 6), g.barWindowColor);
+    EXPECT_EQ(SampleColor(dib, 5, 6), g.barDarkShadowColor);  // the outer frame, one pixel in
+    EXPECT_EQ(SampleColor(dib, 10, 6), g.barWindowColor);
 }
 
 TEST_F(VisualManagerButtons, IndeterminateCheckBoxIsCheckered)
 {
     theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 16, 16), 2, FALSE, FALSE, TRUE);
-    EXPECT_NE(ButtonsSample(dib, 7, 7), ButtonsSample(dib, 8, 7));
+    EXPECT_NE(SampleColor(dib, 7, 7), SampleColor(dib, 8, 7));
 }
 
 TEST_F(VisualManagerButtons, VectorCheckMarkDrawsInTheDarkShadow)
@@ -69,23 +55,23 @@ TEST_F(VisualManagerButtons, VectorCheckMarkDrawsInTheDarkShadow)
     int mark = 0;
     for (int y = 5; y < 11; ++y)
         for (int x = 5; x < 11; ++x)
-            mark += ButtonsSample(dib, x, y) != g.barWindowColor;
+            mark += SampleColor(dib, x, y) != g.barWindowColor;
     EXPECT_GT(mark, 0);
 }
 
 TEST_F(VisualManagerButtons, RadioButtonDotOnlyWhenOn)
 {
     theme.OnDrawRadioButton(&dc, CRect(0, 0, 14, 14), FALSE, FALSE, FALSE, TRUE);
-    EXPECT_EQ(ButtonsSample(dib, 6, 6), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 6, 6), g.barHighlightColor);
     theme.OnDrawRadioButton(&dc, CRect(0, 0, 14, 14), TRUE, FALSE, FALSE, TRUE);
-    EXPECT_EQ(ButtonsSample(dib, 6, 6), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 6, 6), g.barShadowColor);
 }
 
 TEST_F(VisualManagerButtons, AutoHideBorderOnlyOnSidesWithASize)
 {
     theme.OnDrawAutoHideButtonBorder(&dc, CRect(0, 0, 24, 24), CRect(0, 0, 0, 2), nullptr);
-    EXPECT_EQ(ButtonsSample(dib, 10, 22), g.barShadowColor);
-    EXPECT_EQ(ButtonsSample(dib, 10, 23), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 10, 22), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 10, 23), g.barShadowColor);
     EXPECT_TRUE(ButtonsPaperAt(dib, 10, 21));
     EXPECT_TRUE(ButtonsPaperAt(dib, 0, 10));
     EXPECT_TRUE(ButtonsPaperAt(dib, 10, 0));
@@ -122,14 +108,14 @@ TEST_F(VisualManagerButtons, GlyphSizes)
 TEST_F(VisualManagerButtons, SwitchOnShowsTheAccentTrackAndOffTheLightTrack)
 {
     DibDC wide(48, 20);
-    wide.Fill(kButtonsPaper);
+    wide.Fill(kThemePaper);
     theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), TRUE, FALSE, TRUE);
     EXPECT_FALSE(ButtonsPaperAt(wide, 8, 7));  // the track
     EXPECT_TRUE(ButtonsPaperAt(wide, 40, 7));  // nothing outside the rect
-    const COLORREF onTrack = ButtonsSample(wide, 8, 7);
+    const COLORREF onTrack = SampleColor(wide, 8, 7);
     theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, TRUE);
-    EXPECT_NE(ButtonsSample(wide, 17, 7), onTrack);
-    EXPECT_EQ(ButtonsSample(wide, 17, 7), ZUVIGlobalData.barHighlightColor);
+    EXPECT_NE(SampleColor(wide, 17, 7), onTrack);
+    EXPECT_EQ(SampleColor(wide, 17, 7), ZUVIGlobalData.barHighlightColor);
     EXPECT_TRUE(ButtonsPaperAt(wide, 0, 0));  // the rounded corner stays clear
 }
 
@@ -138,16 +124,16 @@ TEST_F(VisualManagerButtons, DisabledSwitchLetsThePaperThrough)
     DibDC wide(48, 20);
     wide.Fill(0);
     theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, TRUE);
-    const COLORREF enabled = ButtonsSample(wide, 17, 7);
+    const COLORREF enabled = SampleColor(wide, 17, 7);
     wide.Fill(0);
     theme.OnDrawSwitch(&wide.Cdc(), CRect(0, 0, 34, 14), FALSE, FALSE, FALSE);
-    EXPECT_LT(GetRValue(ButtonsSample(wide, 17, 7)), GetRValue(enabled));
+    EXPECT_LT(GetRValue(SampleColor(wide, 17, 7)), GetRValue(enabled));
 }
 
 TEST_F(VisualManagerButtons, NumericBadges)
 {
     DibDC large(40, 40);
-    large.Fill(kButtonsPaper);
+    large.Fill(kThemePaper);
     theme.OnDrawNumericBadge(&large.Cdc(), CRect(0, 0, 40, 40), 0, 0xFF000000);
     EXPECT_TRUE(ButtonsPaperAt(large, 20, 20));  // nothing below one
 
@@ -155,8 +141,8 @@ TEST_F(VisualManagerButtons, NumericBadges)
     int red = 0, white = 0;
     for (int y = 11; y < 29; ++y)
         for (int x = 11; x < 29; ++x) {
-            const COLORREF c = ButtonsSample(large, x, y);
-            red += ButtonsNear(c, CZUVIVisualManager::s_clrDefaultBadge);
+            const COLORREF c = SampleColor(large, x, y);
+            red += ColorNear(c, CZUVIVisualManager::s_clrDefaultBadge, 4);
             white += c == RGB(255, 255, 255);
         }
     EXPECT_GT(red, 50);
@@ -165,11 +151,11 @@ TEST_F(VisualManagerButtons, NumericBadges)
 
     // A small rect shows a ready-made image; more than nine is image 10, not image 9.
     DibDC more(14, 14), nine(14, 14);
-    more.Fill(kButtonsPaper);
-    nine.Fill(kButtonsPaper);
+    more.Fill(kThemePaper);
+    nine.Fill(kThemePaper);
     theme.OnDrawNumericBadge(&more.Cdc(), CRect(0, 0, 14, 14), 12, 0xFF000000);
     theme.OnDrawNumericBadge(&nine.Cdc(), CRect(0, 0, 14, 14), 9, 0xFF000000);
-    EXPECT_TRUE(ButtonsNear(ButtonsSample(more, 7, 2), CZUVIVisualManager::s_clrDefaultBadge));  // above the figures
+    EXPECT_TRUE(ColorNear(SampleColor(more, 7, 2), CZUVIVisualManager::s_clrDefaultBadge, 4));  // above the figures
     int differ = 0;
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 14; ++x)
@@ -181,9 +167,9 @@ TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
 {
     DibDC small(14, 14);
     for (const COLORREF colour : {RGB(0, 128, 0), RGB(0, 0, 200)}) {
-        small.Fill(kButtonsPaper);
+        small.Fill(kThemePaper);
         theme.OnDrawNumericBadge(&small.Cdc(), CRect(0, 0, 14, 14), 3, colour);
-        EXPECT_TRUE(ButtonsNear(ButtonsSample(small, 7, 2), colour));
+        EXPECT_TRUE(ColorNear(SampleColor(small, 7, 2), colour, 4));
     }
 }
 
@@ -210,18 +196,18 @@ TEST_F(VisualManagerButtons, SpinButtonsSinkTheOneTheStateNames)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kButtonsPaper);
+        dib.Fill(kThemePaper);
         EXPECT_TRUE(theme.OnDrawSpinButtons(&dc, CRect(0, 0, 24, 24), c.state, c.horizontal, nullptr)) << c.name;
-        EXPECT_EQ(ButtonsSample(dib, c.first.x, c.first.y), c.firstCorner) << c.name;
-        EXPECT_EQ(ButtonsSample(dib, c.second.x, c.second.y), c.secondCorner) << c.name;
+        EXPECT_EQ(SampleColor(dib, c.first.x, c.first.y), c.firstCorner) << c.name;
+        EXPECT_EQ(SampleColor(dib, c.second.x, c.second.y), c.secondCorner) << c.name;
         EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0)) << c.name;
     }
-    dib.Fill(kButtonsPaper);
+    dib.Fill(kThemePaper);
     CZUVIDrawOnGlass glass;
     theme.OnDrawSpinButtons(&dc, CRect(0, 0, 24, 24), 1, FALSE, nullptr);
-    EXPECT_EQ(ButtonsSample(dib, 1, 1), sh);
-    EXPECT_EQ(ButtonsSample(dib, 2, 2), g.barFaceColor);
-    EXPECT_EQ(ButtonsSample(dib, 1, 13), hil);
+    EXPECT_EQ(SampleColor(dib, 1, 1), sh);
+    EXPECT_EQ(SampleColor(dib, 2, 2), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 1, 13), hil);
 }
 
 TEST_F(VisualManagerButtons, AppBarBorderIsFaceOutsideAndLightInside)
@@ -229,12 +215,12 @@ TEST_F(VisualManagerButtons, AppBarBorderIsFaceOutsideAndLightInside)
     DibDC light(24, 24);
     light.Cdc().FillRect(CRect(0, 0, 24, 24), &ZUVIGlobalData.lightBrush);
     theme.OnDrawAppBarBorder(&dc, nullptr, CRect(0, 0, 24, 24), CRect(4, 4, 4, 4));
-    EXPECT_EQ(ButtonsSample(dib, 0, 10), g.buttonFaceColor);
-    EXPECT_EQ(ButtonsSample(dib, 10, 0), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 0, 10), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 10, 0), g.buttonFaceColor);
     EXPECT_EQ(dib.Pixel(5, 10), light.Pixel(5, 10));   // left strip, two in and six wide
     EXPECT_EQ(dib.Pixel(21, 10), light.Pixel(21, 10));  // right strip, two wide
-    EXPECT_EQ(ButtonsSample(dib, 22, 10), g.buttonFaceColor);
-    EXPECT_EQ(ButtonsSample(dib, 2, 2), g.buttonFaceColor);  // the light strips stop short of the corner
+    EXPECT_EQ(SampleColor(dib, 22, 10), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 2, 2), g.buttonFaceColor);  // the light strips stop short of the corner
     EXPECT_TRUE(ButtonsPaperAt(dib, 12, 12));
 }
 
@@ -257,13 +243,13 @@ TEST_F(VisualManagerButtons, EditClearButtonSinksOnlyWhenPressedUnderTheMouse)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kButtonsPaper);
+        dib.Fill(kThemePaper);
         CZUVIEdit edit;
         edit.SetButtonState(c.pressed, c.hot);
         CZUVIDrawOnGlass glass(c.glass);
         theme.OnDrawEditClearButton(&dc, &edit, CRect(0, 0, 24, 24));
         const int at = c.glass ? 0 : 1;
-        EXPECT_EQ(ButtonsSample(dib, at, at), c.corner) << c.name;
+        EXPECT_EQ(SampleColor(dib, at, at), c.corner) << c.name;
     }
 }
 
@@ -272,10 +258,10 @@ TEST_F(VisualManagerButtons, BrowseButtonOfAGlassEditIsAnOutlinedRectangle)
     CZUVIEdit edit;
     edit.SetOnGlass(TRUE);
     EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 1));
-    EXPECT_EQ(ButtonsSample(dib, 0, 0), g.buttonTextColor);
-    EXPECT_EQ(ButtonsSample(dib, 10, 10), g.buttonShadowColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.buttonTextColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.buttonShadowColor);
     EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 0));
-    EXPECT_EQ(ButtonsSample(dib, 10, 10), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.buttonFaceColor);
 }
 
 TEST_F(VisualManagerButtons, ReadOnlyAndDisabledEditsShowTheDialogBackground)
@@ -309,12 +295,12 @@ TEST_F(VisualManagerButtons, CheckBoxOnGlassIsADrawManagerBox)
 {
     CZUVIDrawOnGlass glass;
     theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 24, 24), 0, FALSE, FALSE, TRUE);
-    EXPECT_EQ(ButtonsSample(dib, 1, 1), g.barDarkShadowColor);
-    EXPECT_EQ(ButtonsSample(dib, 12, 12), g.barWindowColor);
+    EXPECT_EQ(SampleColor(dib, 1, 1), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(dib, 12, 12), g.barWindowColor);
     theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 24, 24), 2, FALSE, FALSE, TRUE);
-    EXPECT_EQ(ButtonsSample(dib, 2, 2), g.barShadowColor);  // indeterminate: filled, not checkered
-    EXPECT_EQ(ButtonsSample(dib, 12, 12), g.barShadowColor);
-    EXPECT_EQ(ButtonsSample(dib, 13, 12), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 2, 2), g.barShadowColor);  // indeterminate: filled, not checkered
+    EXPECT_EQ(SampleColor(dib, 12, 12), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 13, 12), g.barShadowColor);
 }
 
 TEST_F(VisualManagerButtons, ExpandButtonIsARoundFaceWithAChevron)
@@ -323,10 +309,10 @@ TEST_F(VisualManagerButtons, ExpandButtonIsARoundFaceWithAChevron)
     EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0));  // outside the circle
     if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTaskDialog) != nullptr || g.IsHighContrastMode())
         return;
-    EXPECT_EQ(ButtonsSample(dib, 12, 3), g.barHighlightColor);
-    dib.Fill(kButtonsPaper);
+    EXPECT_EQ(SampleColor(dib, 12, 3), g.barHighlightColor);
+    dib.Fill(kThemePaper);
     theme.OnDrawExpandButton(&dc, CRect(0, 0, 24, 24), TRUE, TRUE, FALSE, FALSE);
-    EXPECT_EQ(ButtonsSample(dib, 12, 3), g.barFaceColor);  // disabled
+    EXPECT_EQ(SampleColor(dib, 12, 3), g.barFaceColor);  // disabled
 }
 
 TEST_F(VisualManagerButtons, DockedAppBarHasABorderOnlyOnItsInnerEdge)
@@ -368,7 +354,7 @@ TEST_F(VisualManagerButtons, StateButtonLooksFollowItsFlags)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kButtonsPaper);
+        dib.Fill(kThemePaper);
         CZUVIStateButton state = c.state;
         EXPECT_TRUE(theme.OnFillStateButton(&dc, CRect(0, 0, 24, 24), &state)) << c.name;
         EXPECT_NE(ButtonsPaperAt(dib, 12, 12), c.filled) << c.name;
@@ -376,7 +362,7 @@ TEST_F(VisualManagerButtons, StateButtonLooksFollowItsFlags)
         if (c.frameTopLeft == kNoColor)
             EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0)) << c.name;
         else
-            EXPECT_EQ(ButtonsSample(dib, 0, 0), c.frameTopLeft) << c.name;
+            EXPECT_EQ(SampleColor(dib, 0, 0), c.frameTopLeft) << c.name;
         EXPECT_EQ(theme.GetStateButtonTextColor(&state), c.text) << c.name;
     }
     EXPECT_EQ(theme.GetStateButtonTextColor(nullptr), g.windowTextColor);

@@ -1,6 +1,7 @@
 // The base look of the breadcrumb, the owner-drawn frame and dialogs.
 
 #include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "platform/mfc/MfcDialog.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
@@ -17,23 +18,6 @@
 
 namespace
 {
-constexpr COLORREF kFramesPaper = RGB(0xFE, 0, 0xFE);
-
-COLORREF FramesSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-int FramesCountInk(const DibDC& dib, COLORREF ink)
-{
-    int count = 0;
-    for (int y = 0; y < dib.Height(); ++y)
-        for (int x = 0; x < dib.Width(); ++x)
-            count += FramesSample(dib, x, y) == ink;
-    return count;
-}
-
 // A real breadcrumb window, hidden, so that its enabled state is the window's.
 class LiveBreadcrumb : public CZUVIBreadcrumb
 {
@@ -164,15 +148,15 @@ TEST(VisualManagerFrames, BreadcrumbFillsOnlyActiveParts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nState);
         DibDC dib(30, 10);
-        dib.Fill(kFramesPaper);
+        dib.Fill(kThemePaperColor);
         theme.OnFillBreadcrumbItem(&dib.Cdc(), nullptr, nullptr, CRect(0, 0, 10, 10), c.nState, clrOwn);
         theme.OnFillBreadcrumbArrow(&dib.Cdc(), nullptr, nullptr, CRect(10, 0, 20, 10), c.nState, kNoColor);
         theme.OnFillBreadcrumbLeftArrow(&dib.Cdc(), nullptr, CRect(20, 0, 30, 10), c.nState, clrOwn);
-        EXPECT_EQ(FramesSample(dib, 5, 5), c.itemAndArrow ? clrOwn : kFramesPaper);
-        EXPECT_EQ(FramesSample(dib, 9, 5), kFramesPaper);  // the item's right edge stays free
-        EXPECT_EQ(FramesSample(dib, 10, 5), kFramesPaper);  // and so does the arrow's left edge
-        EXPECT_EQ(FramesSample(dib, 15, 5), c.itemAndArrow ? ::GetSysColor(COLOR_HIGHLIGHT) : kFramesPaper);
-        EXPECT_EQ(FramesSample(dib, 25, 5), c.leftArrow ? clrOwn : kFramesPaper);
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.itemAndArrow ? clrOwn : kThemePaperColor);
+        EXPECT_EQ(SampleColor(dib, 9, 5), kThemePaperColor);  // the item's right edge stays free
+        EXPECT_EQ(SampleColor(dib, 10, 5), kThemePaperColor);  // and so does the arrow's left edge
+        EXPECT_EQ(SampleColor(dib, 15, 5), c.itemAndArrow ? ::GetSysColor(COLOR_HIGHLIGHT) : kThemePaperColor);
+        EXPECT_EQ(SampleColor(dib, 25, 5), c.leftArrow ? clrOwn : kThemePaperColor);
     }
 }
 
@@ -185,12 +169,12 @@ TEST(VisualManagerFrames, BreadcrumbAreaTakesItsOwnBackgroundAndEnabledState)
     DibDC dib(10, 10);
 
     EXPECT_EQ(theme.OnFillBreadcrumbArea(&dib.Cdc(), &breadcrumb, CRect(0, 0, 10, 10)), g.windowTextColor);
-    EXPECT_EQ(FramesSample(dib, 5, 5), g.windowColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.windowColor);
 
     breadcrumb.SetBackgroundColor(RGB(1, 200, 3));
     breadcrumb.EnableWindow(FALSE);
     EXPECT_EQ(theme.OnFillBreadcrumbArea(&dib.Cdc(), &breadcrumb, CRect(0, 0, 10, 10)), g.grayTextColor);
-    EXPECT_EQ(FramesSample(dib, 5, 5), RGB(1, 200, 3));
+    EXPECT_EQ(SampleColor(dib, 5, 5), RGB(1, 200, 3));
 }
 
 TEST(VisualManagerFrames, BreadcrumbProgressWithoutVisualStylesIsAHighlightBar)
@@ -198,10 +182,10 @@ TEST(VisualManagerFrames, BreadcrumbProgressWithoutVisualStylesIsAHighlightBar)
     CZUVIVisualManager theme(TRUE);
     theme.CloseThemeHandles();
     DibDC dib(40, 10);
-    dib.Fill(kFramesPaper);
+    dib.Fill(kThemePaperColor);
     theme.OnDrawBreadcrumbProgress(&dib.Cdc(), nullptr, CRect(0, 0, 40, 10), CRect(0, 0, 10, 10), 25);
-    EXPECT_EQ(FramesSample(dib, 5, 5), ZUVIGlobalData.highlightColor);
-    EXPECT_EQ(FramesSample(dib, 20, 5), kFramesPaper);
+    EXPECT_EQ(SampleColor(dib, 5, 5), ZUVIGlobalData.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 20, 5), kThemePaperColor);
 }
 
 TEST(VisualManagerFrames, BreadcrumbItemTextTakesTheLabelAndStateColour)
@@ -226,16 +210,16 @@ TEST(VisualManagerFrames, BreadcrumbItemTextTakesTheLabelAndStateColour)
         SCOPED_TRACE(testing::Message() << "state " << c.nState << " enabled " << c.bEnabled);
         breadcrumb.EnableWindow(c.bEnabled);
         DibDC dib(80, 20);
-        dib.Fill(kFramesPaper);
+        dib.Fill(kThemePaperColor);
         dib.Cdc().SetBkMode(TRANSPARENT);
         EXPECT_GT(theme.OnDrawBreadcrumbItemText(&dib.Cdc(), &breadcrumb, &item, CRect(0, 0, 80, 20), c.nState,
                                                  c.clrGiven),
                   0);
-        EXPECT_GT(FramesCountInk(dib, c.ink), 0);
+        EXPECT_GT(CountColor(dib, c.ink), 0);
         // The label keeps 2 pixels free at each side.
         for (int y = 0; y < 20; ++y) {
-            EXPECT_EQ(FramesSample(dib, 0, y), kFramesPaper);
-            EXPECT_EQ(FramesSample(dib, 79, y), kFramesPaper);
+            EXPECT_EQ(SampleColor(dib, 0, y), kThemePaperColor);
+            EXPECT_EQ(SampleColor(dib, 79, y), kThemePaperColor);
         }
     }
 }
@@ -252,23 +236,23 @@ TEST(VisualManagerFrames, BreadcrumbArrowPointsDownOnlyWhenPressed)
     const CPoint downCorner(c.x - g, c.y - 1);
     const CPoint rightCorner(c.x - g + 2, c.y - g);
     DibDC down(30, 30);
-    down.Fill(kFramesPaper);
+    down.Fill(kThemePaperColor);
     theme.OnDrawBreadcrumbArrow(&down.Cdc(), nullptr, nullptr, rect, 1, ink);
-    EXPECT_EQ(FramesSample(down, downCorner.x, downCorner.y), ink);
-    EXPECT_EQ(FramesSample(down, rightCorner.x, rightCorner.y), kFramesPaper);
+    EXPECT_EQ(SampleColor(down, downCorner.x, downCorner.y), ink);
+    EXPECT_EQ(SampleColor(down, rightCorner.x, rightCorner.y), kThemePaperColor);
 
     DibDC right(30, 30);
-    right.Fill(kFramesPaper);
+    right.Fill(kThemePaperColor);
     theme.OnDrawBreadcrumbArrow(&right.Cdc(), nullptr, nullptr, rect, 32, ink);
-    EXPECT_EQ(FramesSample(right, rightCorner.x, rightCorner.y), ink);
-    EXPECT_EQ(FramesSample(right, downCorner.x, downCorner.y), kFramesPaper);
+    EXPECT_EQ(SampleColor(right, rightCorner.x, rightCorner.y), ink);
+    EXPECT_EQ(SampleColor(right, downCorner.x, downCorner.y), kThemePaperColor);
 
     DibDC chevrons(30, 30);
-    chevrons.Fill(kFramesPaper);
+    chevrons.Fill(kThemePaperColor);
     theme.OnDrawBreadcrumbLeftArrow(&chevrons.Cdc(), nullptr, rect, 32, kNoColor);
     const int s2 = ZUVIGlobalUtils.ScaleForDpi(2);
     for (const int x : {c.x - 2, c.x + 2})
-        EXPECT_EQ(FramesSample(chevrons, x - s2, c.y), ::GetSysColor(COLOR_WINDOWTEXT)) << x;
+        EXPECT_EQ(SampleColor(chevrons, x - s2, c.y), ::GetSysColor(COLOR_WINDOWTEXT)) << x;
 }
 
 TEST(VisualManagerFrames, DialogHeaderAndFooter)
@@ -277,22 +261,22 @@ TEST(VisualManagerFrames, DialogHeaderAndFooter)
     CZUVIVisualManager theme(TRUE);
     DibDC header(20, 10);
     theme.OnDrawDialogHeader(&header.Cdc(), nullptr, CRect(0, 0, 20, 10));
-    EXPECT_EQ(FramesSample(header, 5, 0), g.barDarkShadowColor);
-    EXPECT_EQ(FramesSample(header, 5, 5), g.barShadowColor);
+    EXPECT_EQ(SampleColor(header, 5, 0), g.barDarkShadowColor);
+    EXPECT_EQ(SampleColor(header, 5, 5), g.barShadowColor);
 
     const int bits = ZUVIGlobalData.bitsPerPixel;
     ZUVIGlobalData.bitsPerPixel = 32;
     WhiteDialogTheme white;
     DibDC footer(20, 10);
     white.OnDrawDialogFooter(&footer.Cdc(), nullptr, CRect(0, 0, 20, 10));
-    EXPECT_EQ(FramesSample(footer, 5, 5), RGB(242, 242, 242));
-    EXPECT_EQ(FramesSample(footer, 5, 0), RGB(229, 229, 229));
+    EXPECT_EQ(SampleColor(footer, 5, 5), RGB(242, 242, 242));
+    EXPECT_EQ(SampleColor(footer, 5, 0), RGB(229, 229, 229));
 
     // Few colours: no footer at all.
     ZUVIGlobalData.bitsPerPixel = 8;
-    footer.Fill(kFramesPaper);
+    footer.Fill(kThemePaperColor);
     white.OnDrawDialogFooter(&footer.Cdc(), nullptr, CRect(0, 0, 20, 10));
-    EXPECT_EQ(FramesSample(footer, 5, 5), kFramesPaper);
+    EXPECT_EQ(SampleColor(footer, 5, 5), kThemePaperColor);
     ZUVIGlobalData.bitsPerPixel = bits;
 }
 

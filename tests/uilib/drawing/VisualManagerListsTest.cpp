@@ -1,6 +1,7 @@
 // The base look of command lists, mini-frames, headers, lists and the tasks pane, sampled in a DIB.
 
 #include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "platform/mfc/MfcImageList.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIHeaderCtrl.h"
@@ -18,14 +19,6 @@
 
 namespace
 {
-constexpr DWORD kListsPaper = 0x00FE00FE;
-
-COLORREF ListsSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
 // The leftmost column and the number of pixels of a colour inside a rectangle; -1 when none.
 struct ListsInk
 {
@@ -38,7 +31,7 @@ ListsInk ListsFindInk(const DibDC& dib, const CRect& rect, COLORREF color)
     ListsInk ink;
     for (int x = rect.left; x < rect.right; ++x)
         for (int y = rect.top; y < rect.bottom; ++y)
-            if (ListsSample(dib, x, y) == color)
+            if (SampleColor(dib, x, y) == color)
             {
                 if (ink.left < 0)
                     ink.left = x;
@@ -51,7 +44,7 @@ ListsInk ListsFindInk(const DibDC& dib, const CRect& rect, COLORREF color)
 class VisualManagerLists : public ::testing::Test
 {
 protected:
-    VisualManagerLists() { dib.Fill(kListsPaper); }
+    VisualManagerLists() { dib.Fill(kThemePaper); }
     DibDC dib{24, 24};
     CDC& dc = dib.Cdc();
     CZUVIVisualManager theme{TRUE};
@@ -62,48 +55,48 @@ TEST_F(VisualManagerLists, ExpandingBoxIsAMinusWhenOpenAndAPlusWhenClosed)
 {
     const COLORREF ink = RGB(10, 20, 30);
     theme.OnDrawExpandingBox(&dc, CRect(0, 0, 11, 11), TRUE, ink);
-    EXPECT_EQ(ListsSample(dib, 0, 0), ink);
-    EXPECT_EQ(ListsSample(dib, 3, 5), ink);  // the horizontal stroke
-    EXPECT_NE(ListsSample(dib, 5, 3), ink);  // no vertical stroke
+    EXPECT_EQ(SampleColor(dib, 0, 0), ink);
+    EXPECT_EQ(SampleColor(dib, 3, 5), ink);  // the horizontal stroke
+    EXPECT_NE(SampleColor(dib, 5, 3), ink);  // no vertical stroke
     theme.OnDrawExpandingBox(&dc, CRect(0, 0, 11, 11), FALSE, ink);
-    EXPECT_EQ(ListsSample(dib, 5, 3), ink);
+    EXPECT_EQ(SampleColor(dib, 5, 3), ink);
 }
 
 TEST_F(VisualManagerLists, UnselectedFocusedListItemGetsOnlyTheFocusRectangle)
 {
     EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 24, 12), TRUE, FALSE), kNoColor);
-    EXPECT_EQ(dib.Pixel(5, 6) & 0xFFFFFF, kListsPaper);  // the inside stays
+    EXPECT_EQ(dib.Pixel(5, 6) & 0xFFFFFF, kThemePaper);  // the inside stays
     int framePixels = 0;  // the dotted frame along the top
     for (int x = 0; x < 24; ++x)
-        framePixels += (dib.Pixel(x, 0) & 0xFFFFFF) != kListsPaper;
+        framePixels += (dib.Pixel(x, 0) & 0xFFFFFF) != kThemePaper;
     EXPECT_GT(framePixels, 0);
     EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 12, 24, 24), FALSE, TRUE),
               g.highlightTextColor);
-    EXPECT_EQ(ListsSample(dib, 5, 18), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 18), g.highlightColor);
 }
 
 TEST_F(VisualManagerLists, SelectedCommandInvertsItsFrame)
 {
     EXPECT_EQ(theme.OnFillCommandsListBackground(&dc, CRect(0, 0, 24, 24), FALSE), g.barTextColor);
-    EXPECT_EQ(ListsSample(dib, 5, 5), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.barFaceColor);
     EXPECT_EQ(theme.OnFillCommandsListBackground(&dc, CRect(0, 0, 24, 24), TRUE), g.highlightTextColor);
-    EXPECT_EQ(ListsSample(dib, 5, 5), g.highlightColor);
-    EXPECT_NE(ListsSample(dib, 1, 5), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 5, 5), g.highlightColor);
+    EXPECT_NE(SampleColor(dib, 1, 5), g.highlightColor);
 }
 
 TEST_F(VisualManagerLists, TasksGroupBorderStaysOpenUnderATitle)
 {
     theme.OnDrawTasksGroupAreaBorder(&dc, CRect(2, 2, 20, 20), TRUE, FALSE);
-    EXPECT_EQ(ListsSample(dib, 2, 10), g.highlightColor);
-    EXPECT_EQ(dib.Pixel(10, 2) & 0xFFFFFF, kListsPaper);
+    EXPECT_EQ(SampleColor(dib, 2, 10), g.highlightColor);
+    EXPECT_EQ(dib.Pixel(10, 2) & 0xFFFFFF, kThemePaper);
     theme.OnDrawTasksGroupAreaBorder(&dc, CRect(2, 2, 20, 20), TRUE, TRUE);
-    EXPECT_EQ(ListsSample(dib, 10, 2), g.highlightColor);
+    EXPECT_EQ(SampleColor(dib, 10, 2), g.highlightColor);
 }
 
 TEST_F(VisualManagerLists, PlainAnswers)
 {
     EXPECT_FALSE(theme.OnDrawOptionalElement(&dc, nullptr));
-    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kListsPaper);
+    EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kThemePaper);
     EXPECT_EQ(theme.GetTreeControlLineColor(nullptr), 0xFF000000);
     EXPECT_EQ(theme.GetListControlBkColor(nullptr),
               CZUVIDrawManager::ScaleColorChannels(g.windowColor, .97, .97, .97));
@@ -127,7 +120,7 @@ TEST_F(VisualManagerLists, GroupCaptionTextStartsAtThePanesOffsetOrTheThemes)
     };
     for (const Case& c : cases)
     {
-        wide.Fill(kListsPaper);
+        wide.Fill(kThemePaper);
         CZUVITasksPane pane;
         pane.SetGroupCaptionHorzOffset(c.paneOffset);
         pane.SetGroupCaptionVertOffset(0);
@@ -135,7 +128,7 @@ TEST_F(VisualManagerLists, GroupCaptionTextStartsAtThePanesOffsetOrTheThemes)
         pGroup->m_rect = CRect(0, 0, 200, 30);
         pGroup->m_clrText = ink;
         theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, FALSE, FALSE);
-        EXPECT_EQ(ListsSample(wide, 1, 1), g.barFaceColor) << c.name;
+        EXPECT_EQ(SampleColor(wide, 1, 1), g.barFaceColor) << c.name;
         const ListsInk text = ListsFindInk(wide, CRect(0, 0, 200, 30), ink);
         EXPECT_GE(text.left, c.expected) << c.name;
         EXPECT_LE(text.left, c.expected + 3) << c.name;  // the first letter's side bearing
@@ -145,12 +138,12 @@ TEST_F(VisualManagerLists, GroupCaptionTextStartsAtThePanesOffsetOrTheThemes)
 TEST_F(VisualManagerLists, SpecialGroupCaptionAndCollapseGlyph)
 {
     DibDC wide(200, 30);
-    wide.Fill(kListsPaper);
+    wide.Fill(kThemePaper);
     CZUVITasksPane pane;
     CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"Special", TRUE);
     pGroup->m_rect = CRect(0, 0, 200, 30);
     theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, FALSE, TRUE);
-    EXPECT_EQ(ListsSample(wide, 1, 1), g.highlightColor);
+    EXPECT_EQ(SampleColor(wide, 1, 1), g.highlightColor);
     EXPECT_GT(ListsFindInk(wide, CRect(0, 0, 200, 30), g.barWindowColor).count, 0);  // the special text colour
     CSize glyph;
     CZUVIMenuGlyphSet::GetSize(&glyph);
@@ -158,7 +151,7 @@ TEST_F(VisualManagerLists, SpecialGroupCaptionAndCollapseGlyph)
     int glyphInk = 0;
     for (int x = glyphArea.left; x < glyphArea.right; ++x)
         for (int y = glyphArea.top; y < glyphArea.bottom; ++y)
-            glyphInk += ListsSample(wide, x, y) != g.highlightColor;
+            glyphInk += SampleColor(wide, x, y) != g.highlightColor;
     EXPECT_GT(glyphInk, 0);
 }
 
@@ -181,7 +174,7 @@ TEST_F(VisualManagerLists, TaskTextColourFollowsItsState)
     };
     for (const Case& c : cases)
     {
-        wide.Fill(kListsPaper);
+        wide.Fill(kThemePaper);
         CZUVITasksPane pane;
         CZUVITasksPaneTask* pTask = pane.AddGroup(L"Group")->AddTask(L"Open the file", -1, 100);
         pTask->m_rect = CRect(0, 0, 120, 20);
@@ -200,8 +193,8 @@ TEST_F(VisualManagerLists, TaskSeparatorAndImage)
     CZUVITasksPaneTask* pSeparator = pGroup->AddSeparator();
     pSeparator->m_rect = CRect(0, 0, 24, 10);
     theme.OnDrawTask(&dc, pSeparator, nullptr, FALSE, FALSE);
-    EXPECT_EQ(ListsSample(dib, 10, 5), g.barFaceColor);
-    EXPECT_EQ(dib.Pixel(10, 3) & 0xFFFFFF, kListsPaper);
+    EXPECT_EQ(SampleColor(dib, 10, 5), g.barFaceColor);
+    EXPECT_EQ(dib.Pixel(10, 3) & 0xFFFFFF, kThemePaper);
 
     CImageList images;
     ASSERT_TRUE(images.Create(8, 8, ILC_COLOR24, 1, 1));
@@ -211,17 +204,17 @@ TEST_F(VisualManagerLists, TaskSeparatorAndImage)
     CZUVITasksPaneTask* pTask = pGroup->AddTask(CString(), 0, 100);
     pTask->m_rect = CRect(0, 12, 24, 24);
     theme.OnDrawTask(&dc, pTask, &images, FALSE, FALSE);
-    EXPECT_EQ(ListsSample(dib, 3, 18), RGB(255, 0, 0));  // centred on the row: rows 14 to 21
-    EXPECT_EQ(dib.Pixel(3, 13) & 0xFFFFFF, kListsPaper);
+    EXPECT_EQ(SampleColor(dib, 3, 18), RGB(255, 0, 0));  // centred on the row: rows 14 to 21
+    EXPECT_EQ(dib.Pixel(3, 13) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerLists, EditListCaptionFramesTheDialogBackground)
 {
     CZUVIEdit edit;
     EXPECT_EQ(theme.OnDrawEditListCaption(&dc, &edit, CRect(0, 0, 24, 24)), g.barTextColor);
-    EXPECT_EQ(ListsSample(dib, 0, 0), g.barShadowColor);
-    EXPECT_EQ(ListsSample(dib, 23, 23), g.barHighlightColor);
-    EXPECT_EQ(ListsSample(dib, 10, 10), g.barFaceColor);
+    EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
+    EXPECT_EQ(SampleColor(dib, 23, 23), g.barHighlightColor);
+    EXPECT_EQ(SampleColor(dib, 10, 10), g.barFaceColor);
 }
 
 TEST_F(VisualManagerLists, MiniFrameCaptionIsActiveWhenActiveOrHoldingAToolbar)
@@ -251,7 +244,7 @@ TEST_F(VisualManagerLists, MiniFrameCaptionIsActiveWhenActiveOrHoldingAToolbar)
     for (const Case& c : cases)
     {
         EXPECT_EQ(theme.OnFillMiniFrameCaption(&dc, CRect(0, 0, 24, 10), c.pFrame, c.active), c.text) << c.name;
-        EXPECT_EQ(ListsSample(dib, 5, 5), c.fill) << c.name;
+        EXPECT_EQ(SampleColor(dib, 5, 5), c.fill) << c.name;
     }
     pane.DestroyWindow();
     toolBar.DestroyWindow();
@@ -272,14 +265,14 @@ TEST_F(VisualManagerLists, MiniFrameBorderColoursFollowTheFrameKind)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kListsPaper);
+        dib.Fill(kThemePaper);
         CZUVIMiniFrameWnd frame;
         frame.SetFrameKind(c.kind);
         theme.OnDrawMiniFrameBorder(&dc, &frame, CRect(0, 0, 24, 24), CSize(4, 4));
-        EXPECT_EQ(ListsSample(dib, 0, 10), c.outer) << c.kind;
-        EXPECT_EQ(ListsSample(dib, 23, 10), g.barDarkShadowColor) << c.kind;
-        EXPECT_EQ(ListsSample(dib, 1, 10), g.barHighlightColor) << c.kind;
-        EXPECT_EQ(ListsSample(dib, 22, 10), c.inner) << c.kind;
+        EXPECT_EQ(SampleColor(dib, 0, 10), c.outer) << c.kind;
+        EXPECT_EQ(SampleColor(dib, 23, 10), g.barDarkShadowColor) << c.kind;
+        EXPECT_EQ(SampleColor(dib, 1, 10), g.barHighlightColor) << c.kind;
+        EXPECT_EQ(SampleColor(dib, 22, 10), c.inner) << c.kind;
     }
 }
 
@@ -308,14 +301,14 @@ TEST_F(VisualManagerLists, HeaderTakesTheDialogOrTheBarLook)
     for (const Case& c : cases)
     {
         theme.OnFillHeaderCtrlBackground(c.pHeader, &dc, CRect(0, 0, 24, 24));
-        EXPECT_EQ(ListsSample(dib, 12, 12), c.background) << c.name;
+        EXPECT_EQ(SampleColor(dib, 12, 12), c.background) << c.name;
         CRect pressed(0, 0, 12, 12);
         theme.OnDrawHeaderCtrlBorder(c.pHeader, &dc, pressed, TRUE, FALSE);
-        EXPECT_EQ(ListsSample(dib, 11, 11), c.pressedFrame) << c.name;
+        EXPECT_EQ(SampleColor(dib, 11, 11), c.pressedFrame) << c.name;
         EXPECT_EQ(pressed, CRect(1, 1, 12, 12)) << c.name;
         CRect normal(12, 12, 24, 24);
         theme.OnDrawHeaderCtrlBorder(c.pHeader, &dc, normal, FALSE, FALSE);
-        EXPECT_EQ(ListsSample(dib, 12, 12), c.frameTopLeft) << c.name;
+        EXPECT_EQ(SampleColor(dib, 12, 12), c.frameTopLeft) << c.name;
     }
 }
 
@@ -327,29 +320,29 @@ TEST_F(VisualManagerLists, HeaderWithFilterBarIsFilledBeforeItsFrame)
     ASSERT_TRUE(header.Create(WS_CHILD | HDS_FILTERBAR, CRect(0, 0, 40, 20), &list, 1));
     CRect rect(0, 0, 24, 24);
     theme.OnDrawHeaderCtrlBorder(&header, &dc, rect, FALSE, FALSE);
-    EXPECT_EQ(ListsSample(dib, 12, 12), g.buttonFaceColor);
+    EXPECT_EQ(SampleColor(dib, 12, 12), g.buttonFaceColor);
     header.DestroyWindow();
     list.DestroyWindow();
     CZUVIHeaderCtrl plain;
-    dib.Fill(kListsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawHeaderCtrlBorder(&plain, &dc, rect, FALSE, FALSE);
-    EXPECT_EQ(dib.Pixel(12, 12) & 0xFFFFFF, kListsPaper);
+    EXPECT_EQ(dib.Pixel(12, 12) & 0xFFFFFF, kThemePaper);
 }
 
 TEST_F(VisualManagerLists, ToolBoxCaptionIsShadowWithAnExpandingBox)
 {
     DibDC wide(200, 30);
-    wide.Fill(kListsPaper);
+    wide.Fill(kThemePaper);
     CZUVIToolBoxEx toolBox;
     CZUVITasksPaneGroup* pGroup = toolBox.AddGroup(L"Tools");
     pGroup->m_rect = CRect(0, 0, 200, 30);
     theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, TRUE, TRUE);
-    EXPECT_EQ(wide.Pixel(0, 10) & 0xFFFFFF, kListsPaper);  // one pixel stays at the left
-    EXPECT_EQ(ListsSample(wide, 1, 10), g.barShadowColor);  // no focus
-    EXPECT_EQ(wide.Pixel(150, 29) & 0xFFFFFF, kListsPaper);  // nor the bottom row
+    EXPECT_EQ(wide.Pixel(0, 10) & 0xFFFFFF, kThemePaper);  // one pixel stays at the left
+    EXPECT_EQ(SampleColor(wide, 1, 10), g.barShadowColor);  // no focus
+    EXPECT_EQ(wide.Pixel(150, 29) & 0xFFFFFF, kThemePaper);  // nor the bottom row
     const int side = 9;
     const int top = (29 - side) / 2;
-    EXPECT_EQ(ListsSample(wide, 7, top), g.barTextColor);  // the expanding box's frame
+    EXPECT_EQ(SampleColor(wide, 7, top), g.barTextColor);  // the expanding box's frame
     const ListsInk text = ListsFindInk(wide, CRect(0, 0, 200, 30), g.barWindowColor);
     EXPECT_GT(text.count, 0);
     EXPECT_GE(text.left, 7 + side + 6);
@@ -379,18 +372,18 @@ TEST_F(VisualManagerLists, SliderEdgeFollowsItsSideInTheAutoHideLook)
     };
     for (const Case& c : cases)
     {
-        dib.Fill(kListsPaper);
+        dib.Fill(kThemePaper);
         CZUVISlider slider;
         slider.SetBarStyle(c.alignment);
         theme.OnDrawSlider(&dc, &slider, CRect(0, 0, 24, 24), TRUE);
-        EXPECT_EQ(ListsSample(dib, c.x, c.y), c.color) << c.name;
-        EXPECT_EQ(ListsSample(dib, 12, 12), g.barFaceColor) << c.name;
+        EXPECT_EQ(SampleColor(dib, c.x, c.y), c.color) << c.name;
+        EXPECT_EQ(SampleColor(dib, 12, 12), g.barFaceColor) << c.name;
     }
     if (g.IsHighContrastMode())
         return;
     CZUVISlider slider;
     slider.SetBarStyle(Bar::AlignLeft);
-    dib.Fill(kListsPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawSlider(&dc, &slider, CRect(0, 0, 24, 24), FALSE);
-    EXPECT_EQ(ListsSample(dib, 23, 10), g.barFaceColor);  // no edge outside the auto-hide look
+    EXPECT_EQ(SampleColor(dib, 23, 10), g.barFaceColor);  // no edge outside the auto-hide look
 }

@@ -1,6 +1,7 @@
 // The base look of the ribbon, drawn over real ribbon elements into a DIB and sampled.
 
 #include "TestDib.h"
+#include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
@@ -24,30 +25,13 @@
 
 namespace
 {
-constexpr DWORD kRibbonPaper = 0x00FE00FE;
-constexpr COLORREF kRibbonPaperColor = RGB(0xFE, 0, 0xFE);
-
-COLORREF RibbonSample(const DibDC& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-int RibbonCountOf(const DibDC& dib, COLORREF color, const CRect& area)
-{
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            n += RibbonSample(dib, x, y) == color;
-    return n;
-}
 }  // namespace
 
 class VisualManagerRibbonLook : public ::testing::Test
 {
 protected:
-    VisualManagerRibbonLook() { dib.Fill(kRibbonPaper); }
-    COLORREF At(int x, int y) const { return RibbonSample(dib, x, y); }
+    VisualManagerRibbonLook() { dib.Fill(kThemePaper); }
+    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
     // What a colour drawn on glass leaves in the DIB: the colour, fully opaque.
     static DWORD Opaque(COLORREF color) { return Argb(0xFF, GetRValue(color), GetGValue(color), GetBValue(color)); }
 
@@ -65,7 +49,7 @@ TEST_F(VisualManagerRibbonLook, ApplicationButtonOnItsMenuIsRoundUnlessTheRibbon
     button.SetRect(CRect(4, 4, 44, 36));
     theme.OnDrawRibbonMainButtonOnPanel(&dc, &button);
     EXPECT_EQ(g.barFaceColor, At(24, 20));
-    EXPECT_EQ(kRibbonPaperColor, At(7, 7)) << "outside the ellipse";
+    EXPECT_EQ(kThemePaperColor, At(7, 7)) << "outside the ellipse";
 
     bar.SetScenicLook(TRUE);
     button.SetHighlighted(TRUE);
@@ -79,7 +63,7 @@ TEST_F(VisualManagerRibbonLook, CategoryFrameIsOpenUnderItsTabAndTakesTheContext
 {
     for (const BOOL bContextFill : {TRUE, FALSE}) {
         SCOPED_TRACE(bContextFill);
-        dib.Fill(kRibbonPaper);
+        dib.Fill(kThemePaper);
         theme.m_bRibbonContextColorFill = bContextFill;
         theme.m_bRibbonFlatLook = TRUE;
         CZUVIRibbonCategory category;
@@ -138,8 +122,8 @@ TEST_F(VisualManagerRibbonLook, CategoryTabFillFollowsActiveHotAndFocusedStates)
         COLORREF (*fill)(const CZUVIGlobalData&, CZUVIVisualManager&);
     };
     const Case cases[] = {
-        {"idle tab draws nothing", FALSE, FALSE, FALSE, 0, [](auto&, auto&) { return kRibbonPaperColor; }},
-        {"hot tab is only outlined", FALSE, TRUE, FALSE, 0, [](auto&, auto&) { return kRibbonPaperColor; }},
+        {"idle tab draws nothing", FALSE, FALSE, FALSE, 0, [](auto&, auto&) { return kThemePaperColor; }},
+        {"hot tab is only outlined", FALSE, TRUE, FALSE, 0, [](auto&, auto&) { return kThemePaperColor; }},
         {"active tab", TRUE, FALSE, FALSE, 0, [](auto& g, auto&) { return g.barFaceColor; }},
         {"active hot tab", TRUE, TRUE, FALSE, 0, [](auto& g, auto&) { return g.windowColor; }},
         {"active focused tab", TRUE, FALSE, TRUE, 2, [](auto& g, auto&) { return g.barHighlightColor; }},
@@ -147,7 +131,7 @@ TEST_F(VisualManagerRibbonLook, CategoryTabFillFollowsActiveHotAndFocusedStates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dib.Fill(kRibbonPaper);
+        dib.Fill(kThemePaper);
         CZUVIRibbonCategory category;
         category.SetContextColor(c.nContext);
         CZUVIRibbonTab& tab = category.GetTab();
@@ -156,7 +140,7 @@ TEST_F(VisualManagerRibbonLook, CategoryTabFillFollowsActiveHotAndFocusedStates)
         tab.SetFocused(c.bFocused);
         EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonCategoryTab(&dc, &tab, c.bActive));
         EXPECT_EQ(c.fill(g, theme), At(20, 18));
-        EXPECT_EQ(c.bActive || c.bHot ? g.barShadowColor : kRibbonPaperColor, At(5, 18)) << "left outline";
+        EXPECT_EQ(c.bActive || c.bHot ? g.barShadowColor : kThemePaperColor, At(5, 18)) << "left outline";
     }
 }
 
@@ -173,7 +157,7 @@ TEST_F(VisualManagerRibbonLook, CategoryTabSeparatorAndMinimisedRibbon)
     // A minimised ribbon shows no tab as active until its panels drop down.
     theme.OnDrawRibbonCategoryTab(&dc, &tab, TRUE);
     EXPECT_EQ(CZUVIDrawManager::ScaleColor(g.barFaceColor, 80), At(39, 10)) << "separator";
-    EXPECT_EQ(kRibbonPaperColor, At(20, 18));
+    EXPECT_EQ(kThemePaperColor, At(20, 18));
 
     tab.SetDroppedDown(TRUE);
     theme.OnDrawRibbonCategoryTab(&dc, &tab, TRUE);
@@ -190,12 +174,12 @@ TEST_F(VisualManagerRibbonLook, PanelHighlightsItsCollapsedButtonAndAMenuPanelFi
     EXPECT_EQ(g.barHighlightColor, At(39, 20)) << "outer frame";
     EXPECT_EQ(g.barShadowColor, At(3, 20)) << "inner frame, one pixel up and left";
 
-    dib.Fill(kRibbonPaper);
+    dib.Fill(kThemePaper);
     CZUVIRibbonMainPanel menu;
     menu.SetCommandsFrame(CRect(0, 0, 10, 10));
     EXPECT_EQ(theme.GetRibbonAreaTextColor(), theme.OnDrawRibbonPanel(&dc, &menu, CRect(4, 4, 40, 36), CRect()));
     EXPECT_EQ(g.barFaceColor, At(5, 5));
-    EXPECT_EQ(kRibbonPaperColor, At(20, 20));
+    EXPECT_EQ(kThemePaperColor, At(20, 20));
 }
 
 TEST_F(VisualManagerRibbonLook, PanelCaptionTakesTheActiveCaptionColourWhenThePanelIsHighlighted)
@@ -204,7 +188,7 @@ TEST_F(VisualManagerRibbonLook, PanelCaptionTakesTheActiveCaptionColourWhenThePa
     panel.SetName(L"Panel");
     theme.OnDrawRibbonPanelCaption(&dc, &panel, CRect(0, 20, 48, 36));
     EXPECT_EQ(g.inactiveCaptionColor, At(2, 22));
-    EXPECT_EQ(kRibbonPaperColor, At(46, 22)) << "right end left free";
+    EXPECT_EQ(kThemePaperColor, At(46, 22)) << "right end left free";
 
     panel.SetHighlighted(TRUE);
     EXPECT_EQ(g.captionTextColor, theme.OnFillRibbonPanelCaptionBackground(&dc, &panel, CRect(0, 0, 10, 10)));
@@ -224,17 +208,17 @@ TEST_F(VisualManagerRibbonLook, ButtonFillByPlaceAndState)
         {"application menu, highlighted", TRUE, FALSE, TRUE, FALSE, FALSE, [](auto& g) { return g.highlightTextColor; },
          [](auto& g) { return g.highlightColor; }},
         {"application menu, disabled", TRUE, FALSE, FALSE, FALSE, TRUE, [](auto& g) { return g.grayTextColor; },
-         [](auto&) { return kRibbonPaperColor; }},
+         [](auto&) { return kThemePaperColor; }},
         {"application menu, idle", TRUE, FALSE, FALSE, TRUE, FALSE, [](auto& g) { return g.barTextColor; },
-         [](auto&) { return kRibbonPaperColor; }},
+         [](auto&) { return kThemePaperColor; }},
         {"menu panel, highlighted", FALSE, TRUE, TRUE, FALSE, FALSE, [](auto& g) { return g.highlightTextColor; },
          [](auto& g) { return g.highlightColor; }},
         {"panel, highlighted", FALSE, FALSE, TRUE, FALSE, FALSE, [](auto&) { return kNoColor; },
-         [](auto&) { return kRibbonPaperColor; }},
+         [](auto&) { return kThemePaperColor; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dib.Fill(kRibbonPaper);
+        dib.Fill(kThemePaper);
         CZUVIRibbonButton button;
         button.SetRect(CRect(4, 4, 40, 30));
         button.SetInMainPanel(c.bMainPanel);
@@ -253,8 +237,8 @@ TEST_F(VisualManagerRibbonLook, CheckedButtonIsDitheredAndOnGlassFilledOpaque)
     button.SetRect(CRect(4, 4, 40, 30));
     button.SetChecked(TRUE);
     theme.OnFillRibbonButton(&dc, &button);
-    EXPECT_NE(kRibbonPaperColor, At(20, 16));
-    EXPECT_EQ(kRibbonPaperColor, At(2, 2));
+    EXPECT_NE(kThemePaperColor, At(20, 16));
+    EXPECT_EQ(kThemePaperColor, At(2, 2));
 
     dib.Fill(0);
     {
@@ -273,7 +257,7 @@ TEST_F(VisualManagerRibbonLook, EditFillsOnlyItsBoxWindowColouredWhileInUse)
     EXPECT_EQ(kNoColor, theme.OnFillRibbonButton(&dc, &edit));
     EXPECT_EQ(g.windowColor, At(30, 15));
     EXPECT_EQ(g.barShadowColor, At(20, 15));
-    EXPECT_EQ(kRibbonPaperColor, At(10, 15)) << "the label stays";
+    EXPECT_EQ(kThemePaperColor, At(10, 15)) << "the label stays";
 }
 
 TEST_F(VisualManagerRibbonLook, ButtonBorderFollowsStateAndSplitsAroundTheMenuPart)
@@ -281,7 +265,7 @@ TEST_F(VisualManagerRibbonLook, ButtonBorderFollowsStateAndSplitsAroundTheMenuPa
     CZUVIRibbonButton button;
     button.SetRect(CRect(4, 4, 40, 30));
     theme.OnDrawRibbonButtonBorder(&dc, &button);
-    EXPECT_EQ(0, RibbonCountOf(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle: no border";
+    EXPECT_EQ(0, CountColor(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle: no border";
 
     button.SetHighlighted(TRUE);
     button.SetMenuRect(CRect(4, 20, 40, 30));
@@ -333,13 +317,13 @@ TEST_F(VisualManagerRibbonLook, ComboDropButtonCarriesTheDropDownStateAndTheRibb
 
     for (const BOOL bDropped : {FALSE, TRUE}) {
         SCOPED_TRACE(bDropped);
-        dib.Fill(kRibbonPaper);
+        dib.Fill(kThemePaper);
         recorder.OnDrawRibbonComboDropButton(&dc, nullptr, CRect(24, 4, 40, 30), FALSE, bDropped, FALSE);
         ASSERT_NE(nullptr, recorder.pCombo);
         EXPECT_EQ(bDropped, recorder.bButtonDropped);
         EXPECT_TRUE(recorder.bButtonRibbon);
-        EXPECT_EQ(kRibbonPaperColor, At(10, 16)) << "only the drop button is drawn";
-        EXPECT_NE(kRibbonPaperColor, At(32, 16));
+        EXPECT_EQ(kThemePaperColor, At(10, 16)) << "only the drop button is drawn";
+        EXPECT_NE(kThemePaperColor, At(32, 16));
     }
 }
 
@@ -353,22 +337,22 @@ TEST_F(VisualManagerRibbonLook, StatusBarPaneIsFramedOnlyWhileHighlighted)
         COLORREF (*bottomRight)(const CZUVIGlobalData&);
     };
     const Case cases[] = {
-        {"idle", FALSE, TRUE, [](auto&) { return kRibbonPaperColor; }, [](auto&) { return kRibbonPaperColor; }},
+        {"idle", FALSE, TRUE, [](auto&) { return kThemePaperColor; }, [](auto&) { return kThemePaperColor; }},
         {"hot", TRUE, FALSE, [](auto& g) { return g.barHighlightColor; }, [](auto& g) { return g.barShadowColor; }},
         {"pressed", TRUE, TRUE, [](auto& g) { return g.barShadowColor; }, [](auto& g) { return g.barHighlightColor; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dib.Fill(kRibbonPaper);
+        dib.Fill(kThemePaper);
         CZUVIStatusBarPaneInfo pane;
         pane.rect = CRect(4, 4, 40, 30);
         pane.bHighlighted = c.bHighlighted;
         pane.bPressed = c.bPressed;
         EXPECT_EQ(kNoColor, theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane));
-        EXPECT_EQ(kRibbonPaperColor, At(4, 16)) << "the frame sits one pixel inside";
+        EXPECT_EQ(kThemePaperColor, At(4, 16)) << "the frame sits one pixel inside";
         EXPECT_EQ(c.topLeft(g), At(5, 16));
         EXPECT_EQ(c.bottomRight(g), At(38, 16));
-        EXPECT_EQ(kRibbonPaperColor, At(20, 16));
+        EXPECT_EQ(kThemePaperColor, At(20, 16));
     }
 }
 
@@ -380,7 +364,7 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)
     item.SetMenuPartHighlighted(TRUE);
     EXPECT_EQ(kNoColor, theme.OnFillRibbonRecentFileButton(&dc, &item, nullptr));
     EXPECT_EQ(g.highlightColor, At(40, 10));
-    EXPECT_EQ(kRibbonPaperColor, At(10, 10));
+    EXPECT_EQ(kThemePaperColor, At(10, 10));
 
     item.SetCommandPartHighlighted(TRUE);
     EXPECT_EQ(g.highlightTextColor, theme.OnFillRibbonRecentFileButton(&dc, &item, nullptr));
@@ -407,14 +391,14 @@ TEST_F(VisualManagerRibbonLook, CaptionButtonDrawsAGlyphOnlyForSystemCommands)
 {
     for (const UINT nCommand : {UINT(SC_CLOSE), UINT(SC_MINIMIZE), 1234u}) {
         SCOPED_TRACE(nCommand);
-        dib.Fill(kRibbonPaper);
+        dib.Fill(kThemePaper);
         CZUVIRibbonCaptionButton button;
         button.SetID(nCommand);
         button.SetRect(CRect(8, 8, 40, 32));
         button.SetLightBackground(TRUE);
         theme.OnDrawRibbonCaptionButton(&dc, &button);
         const CRect face(8, 8, 40, 32);
-        const int nInk = face.Width() * face.Height() - RibbonCountOf(dib, kRibbonPaperColor, face);
+        const int nInk = face.Width() * face.Height() - CountColor(dib, kThemePaperColor, face);
         if (nCommand == 1234u)
             EXPECT_EQ(0, nInk);
         else
@@ -426,7 +410,7 @@ TEST_F(VisualManagerRibbonLook, MissingImageBallIsGreenOrGrey)
 {
     theme.OnDrawDefaultImage(&dc, CRect(0, 0, 48, 40), FALSE);
     EXPECT_EQ(RGB(160, 208, 128), At(24, 20));
-    EXPECT_EQ(kRibbonPaperColor, At(4, 4));
+    EXPECT_EQ(kThemePaperColor, At(4, 4));
     theme.OnDrawDefaultImage(&dc, CRect(0, 0, 48, 40), TRUE);
     EXPECT_EQ(g.grayTextColor, At(24, 20));
 }
@@ -436,7 +420,7 @@ TEST_F(VisualManagerRibbonLook, ContextCaptionFillsWithItsContextColour)
     CZUVIRibbonContextCaption caption;
     caption.SetRect(CRect(4, 4, 40, 20));
     EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonContextCaption(&dc, &caption));
-    EXPECT_EQ(kRibbonPaperColor, At(20, 10)) << "no context: nothing drawn";
+    EXPECT_EQ(kThemePaperColor, At(20, 10)) << "no context: nothing drawn";
 
     caption.SetContextColor(4);
     EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonContextCaption(&dc, &caption));
@@ -469,7 +453,7 @@ TEST_F(VisualManagerRibbonLook, SliderColoursAndZoomButton)
     theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, FALSE, FALSE, FALSE);
     EXPECT_EQ(g.barDarkShadowColor, At(21, 18));
     EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
-    dib.Fill(kRibbonPaper);
+    dib.Fill(kThemePaper);
     theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, FALSE);
     EXPECT_EQ(g.barFaceColor, At(21, 18));
     EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
@@ -480,7 +464,7 @@ TEST_F(VisualManagerRibbonLook, ProgressBarFillsInsideItsFilledPartAndStaysOpaqu
     theme.OnDrawRibbonProgressBar(&dc, nullptr, CRect(2, 2, 46, 20), CRect(2, 2, 20, 20), FALSE);
     EXPECT_EQ(g.highlightColor, At(10, 10));
     EXPECT_EQ(g.barShadowColor, At(10, 2));
-    EXPECT_EQ(kRibbonPaperColor, At(30, 10));
+    EXPECT_EQ(kThemePaperColor, At(30, 10));
 
     dib.Fill(0);
     {
@@ -496,7 +480,7 @@ TEST_F(VisualManagerRibbonLook, CaptionDocumentTabBorderAndColours)
     CZUVIRibbonCaptionMDITab tab;
     tab.SetRect(CRect(4, 4, 40, 30));
     theme.OnDrawRibbonCaptionMDITab(&dc, &tab);
-    EXPECT_EQ(0, RibbonCountOf(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle tab: no border";
+    EXPECT_EQ(0, CountColor(dib, g.barShadowColor, CRect(0, 0, 48, 40))) << "idle tab: no border";
     EXPECT_EQ(kNoColor, theme.GetRibbonCaptionMDITabColor(&tab));
 
     tab.SetChecked(TRUE);
@@ -504,7 +488,7 @@ TEST_F(VisualManagerRibbonLook, CaptionDocumentTabBorderAndColours)
     EXPECT_EQ(g.barShadowColor, At(4, 20));
     EXPECT_EQ(g.barShadowColor, At(20, 4));
     EXPECT_EQ(g.barShadowColor, At(39, 20));
-    EXPECT_EQ(kRibbonPaperColor, At(20, 28)) << "open at the bottom";
+    EXPECT_EQ(kThemePaperColor, At(20, 28)) << "open at the bottom";
     EXPECT_EQ(g.barFaceColor, theme.GetRibbonCaptionMDITabColor(&tab));
     EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonCaptionMDIButtonText(&dc, &tab));
     EXPECT_EQ(g.barFaceColor, At(20, 28));
@@ -515,8 +499,8 @@ TEST_F(VisualManagerRibbonLook, AutoHideButtonDrawsThreeDotsFromTheRight)
     const int nEnd = theme.OnDrawRibbonAutoHideButton(&dc, CRect(0, 0, 48, 12), FALSE, kNoColor, kNoColor);
     const int d = ZUVIGlobalUtils.ScaleForDpi(3);
     EXPECT_EQ(48 - 9 * d, nEnd);
-    EXPECT_GT(RibbonCountOf(dib, g.barTextColor, CRect(48 - 3 * d, 0, 48 - 2 * d, 12)), 0);
-    EXPECT_EQ(0, RibbonCountOf(dib, g.barTextColor, CRect(0, 0, nEnd, 12)));
+    EXPECT_GT(CountColor(dib, g.barTextColor, CRect(48 - 3 * d, 0, 48 - 2 * d, 12)), 0);
+    EXPECT_EQ(0, CountColor(dib, g.barTextColor, CRect(0, 0, nEnd, 12)));
 }
 
 TEST_F(VisualManagerRibbonLook, KeyTipOfADisabledElementUsesTheDisabledColour)
@@ -530,7 +514,7 @@ TEST_F(VisualManagerRibbonLook, KeyTipOfADisabledElementUsesTheDisabledColour)
     element.SetDisabled(TRUE);
     dc.SetBkMode(TRANSPARENT);
     unstyled.OnDrawRibbonKeyTip(&dc, &element, CRect(4, 4, 44, 36), L"w");
-    EXPECT_GT(RibbonCountOf(dib, g.buttonShadowColor, CRect(5, 5, 43, 35)), 0);
+    EXPECT_GT(CountColor(dib, g.buttonShadowColor, CRect(5, 5, 43, 35)), 0);
     EXPECT_EQ(::GetSysColor(COLOR_INFOTEXT), At(4, 20)) << "frame";
 }
 
@@ -575,12 +559,12 @@ TEST_F(VisualManagerRibbonLook, CaptionTextIsTheFrameTitlePlacedAsTheBarAsks)
     bar.Attach(
         ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 40, frame.GetSafeHwnd(), nullptr, nullptr, nullptr));
     const COLORREF clrText = theme.GetRibbonMDIButtonsMetric(&bar, TRUE);
-    ASSERT_NE(kRibbonPaperColor, clrText);
+    ASSERT_NE(kThemePaperColor, clrText);
 
     // The first column that shows text, or -1.
     auto firstInk = [&] {
         for (int x = 0; x < dib.Width(); ++x)
-            if (RibbonCountOf(dib, clrText, CRect(x, 0, x + 1, dib.Height())) > 0)
+            if (CountColor(dib, clrText, CRect(x, 0, x + 1, dib.Height())) > 0)
                 return x;
         return -1;
     };
@@ -594,7 +578,7 @@ TEST_F(VisualManagerRibbonLook, CaptionTextIsTheFrameTitlePlacedAsTheBarAsks)
     const int nLeft = firstInk();
     EXPECT_GE(nLeft, 0);
 
-    dib.Fill(kRibbonPaper);
+    dib.Fill(kThemePaper);
     bar.SetCaptionCentered(TRUE);
     theme.OnDrawRibbonCaption(&dc, &bar, textRect, textRect);
     EXPECT_GT(firstInk(), nLeft + 10) << "centred";
