@@ -710,6 +710,8 @@ public:
 private:
     // The default badge strip, or one in the colour, made when first asked for.
     CZUVIToolBarImages& BadgeImages(COLORREF clrValue);
+    // The switch image for on or off, coloured from the theme's switch colour set.
+    std::unique_ptr<CZUVIToolBarImages> LoadSwitchImages(BOOL bOn);
     static CZUVIVisualManager* s_pCurrent;
     static CRuntimeClass* s_pRegisteredClass;
 

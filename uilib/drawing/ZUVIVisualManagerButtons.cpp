@@ -135,22 +135,28 @@ CSize CZUVIVisualManager::GetSwitchSize()
 
 void CZUVIVisualManager::OnDrawSwitch(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bEnabled)
 {
+    std::unique_ptr<CZUVIToolBarImages>& pImages = bOn ? m_pSwitchOn : m_pSwitchOff;
+    if (pImages == nullptr)
+        pImages = LoadSwitchImages(bOn);
+    const BYTE alpha = !bEnabled ? 150 : bHighlighted ? 220 : 255;
+    pImages->Draw(pDC, rect, 0, 3, 3, RECT{0, 0, 0, 0}, alpha);
+}
+
+std::unique_ptr<CZUVIToolBarImages> CZUVIVisualManager::LoadSwitchImages(BOOL bOn)
+{
     const CSize size(34, 14);
     CZUVISwitchColors colors(FALSE, TRUE);
     GetSwitchColors(colors);
-    if (bOn && m_pSwitchOn == nullptr)
-        m_pSwitchOn = ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, colors.m_brFillOn.GetColor());
-    if (!bOn && m_pSwitchOff == nullptr)
-    {
-        // Black goes through the alpha-aware recolouring: the transparent corners are black too.
-        const BOOL highContrast = ZUVIGlobalData.IsHighContrastMode();
-        const COLORREF outline = highContrast ? kNoColor : COLORREF(colors.m_brFillOutline.GetColor());
-        m_pSwitchOff = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, outline);
-        if (!highContrast)
-            m_pSwitchOff->MapStripTo3DColors(RGB(255, 255, 255), colors.m_brFillOff.GetColor());
-    }
-    const BYTE alpha = !bEnabled ? 150 : bHighlighted ? 220 : 255;
-    (bOn ? m_pSwitchOn : m_pSwitchOff)->Draw(pDC, rect, 0, 3, 3, RECT{0, 0, 0, 0}, alpha);
+    if (bOn)
+        return ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, colors.m_brFillOn.GetColor());
+
+    // Black goes through the alpha-aware recolouring: the transparent corners are black too.
+    const BOOL highContrast = ZUVIGlobalData.IsHighContrastMode();
+    const COLORREF outline = highContrast ? kNoColor : COLORREF(colors.m_brFillOutline.GetColor());
+    auto pImages = ButtonsLoadImages(IDB_ZUVI_SWITCH_OFF, size, outline);
+    if (!highContrast)
+        pImages->MapStripTo3DColors(RGB(255, 255, 255), colors.m_brFillOff.GetColor());
+    return pImages;
 }
 
 CSize CZUVIVisualManager::GetStdGlyphSizeForRect(CSize size)
