@@ -5,7 +5,7 @@
 
 STDMETHODIMP CWndAccessibleProxy::QueryInterface(REFIID riid, void** ppvObject)
 {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IAccessible))
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, __uuidof(IAccessible)))
     {
         *ppvObject = static_cast<IAccessible*>(this);
         AddRef();

@@ -1023,7 +1023,7 @@ void CWnd::EnableActiveAccessibility()
 IAccessible* CWnd::GetStandardAccessible()
 {
     if (m_pStdObject == nullptr && m_hWnd != nullptr)
-        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&m_pStdObject));
+        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&m_pStdObject));
     return m_pStdObject;
 }
 
@@ -1031,7 +1031,7 @@ LRESULT CWnd::GetAccessibleObject(WPARAM wParam)
 {
     if (m_pProxy == nullptr)
         m_pProxy = new CWndAccessibleProxy(this);
-    return ::LresultFromObject(IID_IAccessible, wParam, m_pProxy);
+    return ::LresultFromObject(__uuidof(IAccessible), wParam, m_pProxy);
 }
 
 void CWnd::ReleaseAccessibility()

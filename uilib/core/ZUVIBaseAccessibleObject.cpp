@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CZUVIBaseAccessibleObject, CCmdTarget)
 
 BEGIN_INTERFACE_MAP(CZUVIBaseAccessibleObject, CCmdTarget)
-    INTERFACE_PART(CZUVIBaseAccessibleObject, IID_IAccessible, Accessible)
+    INTERFACE_PART(CZUVIBaseAccessibleObject, __uuidof(IAccessible), Accessible)
 END_INTERFACE_MAP()
 
 namespace

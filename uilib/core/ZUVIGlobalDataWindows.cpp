@@ -28,8 +28,9 @@ CString CZUVIGlobalData::RegisterLibraryWindowClass(LPCTSTR lpszPrefix)
     const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
     const HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     CString name;
-    name.Format(L"%s:%x:%x:%x:%x", lpszPrefix, UINT(UINT_PTR(instance)), UINT(CS_DBLCLKS), UINT(UINT_PTR(arrow)),
-                UINT(UINT_PTR(background)));
+    // handles in full (pointer-sized "%Ix"): cut to 32 bits, names of two modules could collide
+    name.Format(L"%s:%Ix:%x:%Ix:%Ix", lpszPrefix, UINT_PTR(instance), UINT(CS_DBLCLKS), UINT_PTR(arrow),
+                UINT_PTR(background));
     WNDCLASSW existing{};
     if (!::GetClassInfoW(instance, name, &existing))
     {

@@ -301,7 +301,7 @@ HICON CZUVIGlobalUtils::GetWindowIconHandle(CWnd* pWnd, BOOL& bDestroy, BOOL bNo
         bDestroy = small != nullptr;
         return small;
     }
-    for (int index : {GCL_HICONSM, GCL_HICON})
+    for (int index : {GCLP_HICONSM, GCLP_HICON})
         if (auto icon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, index)))
             return icon;
     wchar_t className[8] = {};

@@ -133,7 +133,7 @@ HRESULT CZUVIWnd::get_accParent(IDispatch** ppdispParent)
     if (parent == nullptr)
         return E_INVALIDARG;
     *ppdispParent = nullptr;
-    ::AccessibleObjectFromWindow(parent, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(ppdispParent));
+    ::AccessibleObjectFromWindow(parent, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(ppdispParent));
     return *ppdispParent != nullptr ? S_OK : S_FALSE;
 }
 

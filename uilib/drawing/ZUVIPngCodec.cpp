@@ -296,7 +296,9 @@ DWORD ZUVIEncodePng(HBITMAP bitmap, BYTE*& buffer)
     png_destroy_write_struct(&png, &info);
     if (!encoded)
         throw new CZUVIPngException(io.message);
-    const DWORD size = DWORD(memory.GetLength());
+    const ULONGLONG length = memory.GetLength();
+    if (length > MAXDWORD)  // the caller's size is 32-bit
+        throw new CZUVIPngException("Vovudo REZ: image too large");
     buffer = memory.Detach();
-    return size;
+    return DWORD(length);
 }

@@ -967,7 +967,14 @@ BOOL CZUVIToolBarImages::WriteDIBFile(LPCTSTR path, HGLOBAL dib)
     const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
     if (header == nullptr)
         return FALSE;
-    const DWORD dibSize = DWORD(GlobalSize(dib));
+    const SIZE_T blockSize = GlobalSize(dib);
+    // a bitmap file states its size in 32 bits
+    if (blockSize > MAXDWORD - sizeof(BITMAPFILEHEADER))
+    {
+        GlobalUnlock(dib);
+        return FALSE;
+    }
+    const DWORD dibSize = DWORD(blockSize);
     const DWORD paletteEntries = header->biBitCount <= 8 ? (header->biClrUsed != 0 ? header->biClrUsed : 1u << header->biBitCount) : 0;
     BITMAPFILEHEADER fileHeader{};
     fileHeader.bfType = 0x4D42;

@@ -99,7 +99,7 @@ TEST(BaseAccessibleObject, IsAComObjectWithDispatchWhenAccessibilityIsOn)
 {
     CTestElement element;
     IAccessible* accessible = nullptr;
-    ASSERT_EQ(element.GetAccessible()->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible)), S_OK);
+    ASSERT_EQ(element.GetAccessible()->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&accessible)), S_OK);
     EXPECT_EQ(accessible, element.GetAccessible());
     accessible->Release();
     UINT count = 5;

@@ -25,6 +25,14 @@ TEST(LibraryWindows, OneClassPerPrefixRegisteredOnce)
     EXPECT_STRNE(ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIToolBar"), first);
 }
 
+TEST(LibraryWindows, ClassNamesHoldWholeHandles)
+{
+    wchar_t expected[128];
+    swprintf(expected, 128, L"ZUVIGridCtrl:%llx:8:%llx:10", static_cast<unsigned long long>(UINT_PTR(AfxGetInstanceHandle())),
+        static_cast<unsigned long long>(UINT_PTR(::LoadCursorW(nullptr, IDC_ARROW))));
+    EXPECT_STREQ(ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridCtrl"), expected);
+}
+
 TEST(LibraryWindows, CursorAndIconsLoadOnceFromTheirSources)
 {
     EXPECT_EQ(ZUVIGlobalData.LoadHandCursor(), ::LoadCursorW(nullptr, IDC_HAND));

@@ -51,7 +51,7 @@ protected:
     IAccessible* Client()
     {
         IAccessible* accessible = nullptr;
-        ::AccessibleObjectFromWindow(m_wnd.GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IAccessible,
+        ::AccessibleObjectFromWindow(m_wnd.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                      reinterpret_cast<void**>(&accessible));
         return accessible;
     }
