@@ -1,5 +1,6 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "platform/border/CallBorder.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -65,25 +66,29 @@ struct FaceSearch
 
 int CALLBACK FindFace(const LOGFONTW* logFont, const TEXTMETRICW*, DWORD, LPARAM lParam)
 {
-    auto search = reinterpret_cast<FaceSearch*>(lParam);
-    if (::lstrcmpiW(logFont->lfFaceName, search->face) != 0)
-        return 1;
-    search->found = TRUE;
-    return 0;
+    return CallBorder(0, [&] {
+        auto search = reinterpret_cast<FaceSearch*>(lParam);
+        if (::lstrcmpiW(logFont->lfFaceName, search->face) != 0)
+            return 1;
+        search->found = TRUE;
+        return 0;
+    });
 }
 
 BOOL CALLBACK WidenWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
-    MONITORINFO info{sizeof info};
-    if (::GetMonitorInfoW(monitor, &info))
-    {
-        auto area = reinterpret_cast<RECT*>(data);
-        area->left = std::min(area->left, info.rcWork.left);
-        area->top = std::min(area->top, info.rcWork.top);
-        area->right = std::max(area->right, info.rcWork.right);
-        area->bottom = std::max(area->bottom, info.rcWork.bottom);
-    }
-    return TRUE;
+    return CallBorder(FALSE, [&] {
+        MONITORINFO info{sizeof info};
+        if (::GetMonitorInfoW(monitor, &info))
+        {
+            auto area = reinterpret_cast<RECT*>(data);
+            area->left = std::min(area->left, info.rcWork.left);
+            area->top = std::min(area->top, info.rcWork.top);
+            area->right = std::max(area->right, info.rcWork.right);
+            area->bottom = std::max(area->bottom, info.rcWork.bottom);
+        }
+        return TRUE;
+    });
 }
 }  // namespace
 
