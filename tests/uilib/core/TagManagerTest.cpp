@@ -2,6 +2,9 @@
 // text that is malformed, truncated or large.
 #include "uilib/core/ZUVITagManager.h"
 
+#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/ZUVISize.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -166,6 +169,66 @@ TEST(TagManager, ColorShiftMovesOnlyColorsNearTheBaseHue)
     EXPECT_LE(GetBValue(nearBase), 1);
     EXPECT_EQ(farFromBase, RGB(255, 0, 0));
     EXPECT_EQ(withAlpha, RGB(0, 0, 255) | 0xFF000000);
+}
+
+struct DrawColorCase
+{
+    LPCTSTR text;
+    BOOL ok;
+    CZUVIColor color;
+};
+
+TEST(TagManager, DrawingColorsNeedThreeItemsAndTakeAlphaOnlyFromAFourth)
+{
+    const DrawColorCase cases[] = {
+        {L"255, 0, 0", TRUE, CZUVIColor(RGB(255, 0, 0))},
+        {L"1, 2, 3, 128", TRUE, CZUVIColor(RGB(1, 2, 3), 128 / 255.)},
+        {L"1, 2, 3, 128, 5", TRUE, CZUVIColor(RGB(1, 2, 3))},
+        {L"<R>300</R><G>-4</G><B>0</B>", TRUE, CZUVIColor(RGB(255, 0, 0))},
+        {L"<B>3</B><A>0</A><G>2</G><R>1</R>", TRUE, CZUVIColor(RGB(1, 2, 3), 0.)},
+        {L"0, 0, 255", TRUE, CZUVIColor(RGB(0, 0, 255))},  // no hue shift, although one is set
+        {L"1, 2", FALSE, {}},
+        {L"7", FALSE, {}},
+        {L",,1,,2,", FALSE, {}},
+        {L"", FALSE, {}},
+    };
+    CZUVITagManager::SetColorShift(RGB(0, 0, 255), RGB(0, 255, 0));
+    for (const DrawColorCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CZUVITagManager tags(CString(L"<C>") + c.text + L"</C>");
+        CZUVIColor color(.1, .2, .3, .4);
+        EXPECT_EQ(tags.ReadDrawColor(L"C", color), c.ok);
+        EXPECT_TRUE(color == (c.ok ? c.color : CZUVIColor(.1, .2, .3, .4)));
+    }
+    CZUVITagManager::SetColorShift(COLORREF(-1), COLORREF(-1));
+}
+
+TEST(TagManager, DrawingColorsAndDoublePairsRoundTrip)
+{
+    EXPECT_STREQ(CZUVITagManager::FormatDrawColor(L"C", CZUVIColor(RGB(1, 2, 3)), CZUVIColor()), L"<C>1, 2, 3</C>");
+    EXPECT_STREQ(CZUVITagManager::FormatDrawColor(L"C", CZUVIColor(RGB(1, 2, 3), .5), CZUVIColor()), L"<C>1, 2, 3, 128</C>");
+    EXPECT_TRUE(CZUVITagManager::FormatDrawColor(L"C", CZUVIColor(RGB(1, 2, 3)), CZUVIColor(RGB(1, 2, 3))).IsEmpty());
+    for (int v = 0; v < 256; ++v)
+    {
+        const CZUVIColor color(RGB(v, 255 - v, v / 2), v / 255.);
+        CZUVITagManager tags(CZUVITagManager::FormatDrawColor(L"C", color, CZUVIColor()));
+        CZUVIColor back;
+        ASSERT_TRUE(tags.ReadDrawColor(L"C", back)) << v;
+        EXPECT_TRUE(back == color) << v;
+    }
+
+    EXPECT_STREQ(CZUVITagManager::FormatDoublePair(L"P", CZUVISize(1.5, -2), CZUVISize()), L"<P>1.500000, -2.000000</P>");
+    EXPECT_TRUE(CZUVITagManager::FormatDoublePair(L"P", CZUVISize(1, 2), CZUVISize(1, 2)).IsEmpty());
+    CZUVITagManager tags(CZUVITagManager::FormatDoublePair(L"P", CZUVISize(0.125, 1e6), CZUVISize()) +
+                         L"<S><WIDTH>1.5</WIDTH><HEIGHT>2.25</HEIGHT></S><S2>3.5,-4</S2><S3>1</S3><S4><WIDTH>1</WIDTH></S4>");
+    CZUVISize size;
+    EXPECT_TRUE(tags.ReadDoubleSize(L"P", size) && size == CZUVISize(0.125, 1e6));
+    EXPECT_TRUE(tags.ReadDoubleSize(L"S", size) && size == CZUVISize(1.5, 2.25));
+    EXPECT_TRUE(tags.ReadDoubleSize(L"S2", size) && size == CZUVISize(3.5, -4));
+    EXPECT_FALSE(tags.ReadDoubleSize(L"S3", size));
+    EXPECT_FALSE(tags.ReadDoubleSize(L"S4", size));
+    EXPECT_TRUE(size == CZUVISize(3.5, -4));
 }
 
 TEST(TagManager, PointsSizesAndRectanglesInEveryForm)
