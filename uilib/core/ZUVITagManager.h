@@ -93,7 +93,8 @@ public:
     // children that differ from the type's defaults, nested in the element.
     static CString FormatBrush(LPCTSTR lpszName, const CZUVIBrush& value, const CZUVIBrush& defaultValue);
     static CString FormatImage(LPCTSTR lpszName, const CZUVIImage& value, const CZUVIImage& defaultValue);
-    static CString FormatTextFormat(LPCTSTR lpszName, const CZUVITextFormat& value, const CZUVITextFormat& defaultValue);
+    static CString FormatTextFormat(LPCTSTR lpszName, const CZUVITextFormat& value,
+                                    const CZUVITextFormat& defaultValue);
     static CString FormatStrokeStyle(LPCTSTR lpszName, const CZUVIStrokeStyle& value,
                                      const CZUVIStrokeStyle& defaultValue);
 

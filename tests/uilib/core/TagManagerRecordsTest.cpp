@@ -87,7 +87,8 @@ TEST(TagManagerRecords, CompoundValuesRoundTripThroughTheirWriters)
     CZUVIImage darker = ResourceImage(IDB_ZUVI_CAPTION_GLYPHS, L"PNG");
     darker.SetMapTo3DColors(TRUE);
     darker.MakeDarker(.25);
-    CZUVIImage lighter = FileImage(L"C:\\skins\\a&b <c>.svg", CZUVIColor(RGB(10, 20, 30), 128 / 255.), CZUVISize(12.5, 7));
+    CZUVIImage lighter =
+        FileImage(L"C:\\skins\\a&b <c>.svg", CZUVIColor(RGB(10, 20, 30), 128 / 255.), CZUVISize(12.5, 7));
     lighter.MakeLighter(.5);
     CZUVIImage pale = FileImage(L"pale.png", CZUVIColor(), CZUVISize());
     pale.MakePale(.75);
@@ -106,12 +107,13 @@ TEST(TagManagerRecords, CompoundValuesRoundTripThroughTheirWriters)
         },
         &CZUVITagManager::FormatBrush, &CZUVITagManager::ReadBrush);
 
-    ExpectRoundTrip<CZUVITextFormat>({CZUVITextFormat(L"Tahoma", 9.f), FullTextFormat(),
-                                      CZUVITextFormat(L"A <b> & c", -12.f, 100, 1, L"x&y")},
-                                     &CZUVITagManager::FormatTextFormat, &CZUVITagManager::ReadTextFormat);
+    ExpectRoundTrip<CZUVITextFormat>(
+        {CZUVITextFormat(L"Tahoma", 9.f), FullTextFormat(), CZUVITextFormat(L"A <b> & c", -12.f, 100, 1, L"x&y")},
+        &CZUVITagManager::FormatTextFormat, &CZUVITagManager::ReadTextFormat);
 
-    ExpectRoundTrip<CZUVIStrokeStyle>({CZUVIStrokeStyle(2, 1, 0, 2, 4.f, 3, 1.5f), CZUVIStrokeStyle(0, 0, 0, 0, 10.f, 2),
-                                       CZUVIStrokeStyle(3), CZUVIStrokeStyle(0, 0, 0, 0, 2.25f)},
+    ExpectRoundTrip<CZUVIStrokeStyle>({CZUVIStrokeStyle(2, 1, 0, 2, 4.f, 3, 1.5f),
+                                       CZUVIStrokeStyle(0, 0, 0, 0, 10.f, 2), CZUVIStrokeStyle(3),
+                                       CZUVIStrokeStyle(0, 0, 0, 0, 2.25f)},
                                       &CZUVITagManager::FormatStrokeStyle, &CZUVITagManager::ReadStrokeStyle);
 }
 
@@ -124,28 +126,32 @@ TEST(TagManagerRecords, WritersNestTheChildrenThatDifferFromTheDefaults)
                  L"<I>\r\n\t<PATH>a.svg</PATH>\r\n\t<MAPTO3D>TRUE</MAPTO3D>\r\n\t<LIGHT_RATIO>1.500000</LIGHT_RATIO>"
                  L"\r\n\t<COLOR_THEME>1, 2, 3</COLOR_THEME>\r\n\t<SIZE_DEST>16.000000, 8.000000</SIZE_DEST>\r\n</I>");
 
-    EXPECT_STREQ(CZUVITagManager::FormatBrush(L"B", TexturedBrush(ResourceImage(17330, L"PNG"), CZUVIColor(RGB(255, 255, 255)), 1),
-                                              CZUVIBrush()),
-                 L"<B>\r\n\t<COLOR>255, 255, 255</COLOR>\r\n\t<TEXTURE>\r\n\t\t<RESOURCE_ID>17330</RESOURCE_ID>"
-                 L"\r\n\t\t<RESOURCE_TYPE>PNG</RESOURCE_TYPE>\r\n\t</TEXTURE>\r\n\t<WATERMARK>TRUE</WATERMARK>\r\n</B>");
-    EXPECT_STREQ(CZUVITagManager::FormatBrush(
-                     L"B", CZUVIBrush(CZUVIColor(RGB(255, 0, 0)), CZUVIColor(RGB(0, 0, 255), 128 / 255.), 1, .5),
-                     CZUVIBrush()),
-                 L"<B>\r\n\t<TYPE>1</TYPE>\r\n\t<OPACITY>0.500000</OPACITY>\r\n\t<COLORS>\r\n\t\t<COLOR>255, 0, 0</COLOR>"
-                 L"\r\n\t\t<COLOR>0, 0, 255, 128</COLOR>\r\n\t</COLORS>\r\n</B>");
+    EXPECT_STREQ(
+        CZUVITagManager::FormatBrush(
+            L"B", TexturedBrush(ResourceImage(17330, L"PNG"), CZUVIColor(RGB(255, 255, 255)), 1), CZUVIBrush()),
+        L"<B>\r\n\t<COLOR>255, 255, 255</COLOR>\r\n\t<TEXTURE>\r\n\t\t<RESOURCE_ID>17330</RESOURCE_ID>"
+        L"\r\n\t\t<RESOURCE_TYPE>PNG</RESOURCE_TYPE>\r\n\t</TEXTURE>\r\n\t<WATERMARK>TRUE</WATERMARK>\r\n</B>");
+    EXPECT_STREQ(
+        CZUVITagManager::FormatBrush(
+            L"B", CZUVIBrush(CZUVIColor(RGB(255, 0, 0)), CZUVIColor(RGB(0, 0, 255), 128 / 255.), 1, .5), CZUVIBrush()),
+        L"<B>\r\n\t<TYPE>1</TYPE>\r\n\t<OPACITY>0.500000</OPACITY>\r\n\t<COLORS>\r\n\t\t<COLOR>255, 0, 0</COLOR>"
+        L"\r\n\t\t<COLOR>0, 0, 255, 128</COLOR>\r\n\t</COLORS>\r\n</B>");
 
     CZUVITextFormat format(L"Tahoma", 11.f, 700, 2, L"de-DE");
     format.SetTextAlignment(2);
     format.SetUnderline(TRUE);
     format.SetDrawingAngle(90.);
-    EXPECT_STREQ(CZUVITagManager::FormatTextFormat(L"F", format, CZUVITextFormat()),
-                 L"<F>\r\n\t<FAMILY>Tahoma</FAMILY>\r\n\t<SIZE>11.000000</SIZE>\r\n\t<WEIGHT>700</WEIGHT>\r\n\t<STYLE>2</STYLE>"
-                 L"\r\n\t<LOCALE>de-DE</LOCALE>\r\n\t<ALIGN_HORZ>2</ALIGN_HORZ>\r\n\t<UNDERLINE>TRUE</UNDERLINE>"
-                 L"\r\n\t<ANGLE>90.000000</ANGLE>\r\n</F>");
+    EXPECT_STREQ(
+        CZUVITagManager::FormatTextFormat(L"F", format, CZUVITextFormat()),
+        L"<F>\r\n\t<FAMILY>Tahoma</FAMILY>\r\n\t<SIZE>11.000000</SIZE>\r\n\t<WEIGHT>700</WEIGHT>\r\n\t<STYLE>2</STYLE>"
+        L"\r\n\t<LOCALE>de-DE</LOCALE>\r\n\t<ALIGN_HORZ>2</ALIGN_HORZ>\r\n\t<UNDERLINE>TRUE</UNDERLINE>"
+        L"\r\n\t<ANGLE>90.000000</ANGLE>\r\n</F>");
 
-    EXPECT_STREQ(CZUVITagManager::FormatStrokeStyle(L"S", CZUVIStrokeStyle(2, 2, 0, 1, 4.f, 1, .5f), CZUVIStrokeStyle()),
-                 L"<S>\r\n\t<STARTCAP>2</STARTCAP>\r\n\t<ENDCAP>2</ENDCAP>\r\n\t<LINEJOIN>1</LINEJOIN>"
-                 L"\r\n\t<MITERLIMIT>4.000000</MITERLIMIT>\r\n\t<DASHSTYLE>1</DASHSTYLE>\r\n\t<DASHOFFSET>0.500000</DASHOFFSET>\r\n</S>");
+    EXPECT_STREQ(
+        CZUVITagManager::FormatStrokeStyle(L"S", CZUVIStrokeStyle(2, 2, 0, 1, 4.f, 1, .5f), CZUVIStrokeStyle()),
+        L"<S>\r\n\t<STARTCAP>2</STARTCAP>\r\n\t<ENDCAP>2</ENDCAP>\r\n\t<LINEJOIN>1</LINEJOIN>"
+        L"\r\n\t<MITERLIMIT>4.000000</MITERLIMIT>\r\n\t<DASHSTYLE>1</DASHSTYLE>"
+        L"\r\n\t<DASHOFFSET>0.500000</DASHOFFSET>\r\n</S>");
 }
 
 TEST(TagManagerRecords, EmptyOrDefaultCompoundValuesWriteNothing)
@@ -171,7 +177,8 @@ TEST(TagManagerRecords, BrushesAndImagesFromDocuments)
         L"<NO_TEXTURE><COLOR>1, 2, 3</COLOR><TEXTURE><MAPTO3D>TRUE</MAPTO3D></TEXTURE></NO_TEXTURE>"
         L"<DARK><LIGHT_RATIO>0.5</LIGHT_RATIO><RESOURCE_ID>5</RESOURCE_ID><COLOR_THEME>1, 2</COLOR_THEME></DARK>"
         L"<NEGATIVE><PATH>x.png</PATH><LIGHT_RATIO>-3</LIGHT_RATIO></NEGATIVE>"
-        L"<HUGE><PATH>x.png</PATH><LIGHT_RATIO>7</LIGHT_RATIO><SIZE_DEST><WIDTH>1.5</WIDTH><HEIGHT>2</HEIGHT></SIZE_DEST></HUGE>"
+        L"<HUGE><PATH>x.png</PATH><LIGHT_RATIO>7</LIGHT_RATIO>"
+        L"<SIZE_DEST><WIDTH>1.5</WIDTH><HEIGHT>2</HEIGHT></SIZE_DEST></HUGE>"
         L"<NAMELESS><RESOURCE_TYPE>PNG</RESOURCE_TYPE></NAMELESS>");
 
     CZUVIBrush brush(CZUVIColor(RGB(7, 7, 7)));
@@ -245,19 +252,21 @@ TEST(TagManagerRecords, TextFormatsAndStrokeStylesFromDocuments)
 
 TEST(TagManagerRecords, GridColorsAndColorSetsStartFromUnsetColors)
 {
-    CZUVITagManager tags(
-        L"<GRID><COLOR_BACKGROUND>1, 2, 3</COLOR_BACKGROUND><COLOR_TEXT>4, 5, 6</COLOR_TEXT><COLOR_HEADER>7</COLOR_HEADER>"
-        L"<EVEN_COLORS><COLOR_FILL>10, 0, 0</COLOR_FILL><COLOR_TEXT>11, 0, 0</COLOR_TEXT>"
-        L"<COLOR_FILLGRADIENT>12, 0, 0</COLOR_FILLGRADIENT><GRADIENT_ANGLE>0</GRADIENT_ANGLE>"
-        L"<COLOR_BORDER>13, 0, 0</COLOR_BORDER></EVEN_COLORS>"
-        L"<ODD_COLORS><COLOR_FILL>20, 0, 0</COLOR_FILL></ODD_COLORS><GROUP_COLORS><COLOR_BORDER>30, 0, 0</COLOR_BORDER></GROUP_COLORS>"
-        L"<GROUP_SEL_COLORS><COLOR_TEXT>40, 0, 0</COLOR_TEXT></GROUP_SEL_COLORS><SEL_COLORS><GRADIENT_ANGLE>45</GRADIENT_ANGLE></SEL_COLORS>"
-        L"<HEADER_COLORS><COLOR_FILL>60, 0, 0</COLOR_FILL></HEADER_COLORS>"
-        L"<HEADER_SEL_COLORS><COLOR_FILL>70, 0, 0</COLOR_FILL></HEADER_SEL_COLORS>"
-        L"<OFFSET_COLORS><COLOR_FILL>80, 0, 0</COLOR_FILL></OFFSET_COLORS>"
-        L"<COLOR_H_LINE>0, 1, 0</COLOR_H_LINE><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE>"
-        L"<COLOR_PREVIEW_TEXT>0, 3, 0</COLOR_PREVIEW_TEXT></GRID>"
-        L"<SPARSE><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE></SPARSE>");
+    CZUVITagManager tags(L"<GRID><COLOR_BACKGROUND>1, 2, 3</COLOR_BACKGROUND><COLOR_TEXT>4, 5, 6</COLOR_TEXT>"
+                         L"<COLOR_HEADER>7</COLOR_HEADER>"
+                         L"<EVEN_COLORS><COLOR_FILL>10, 0, 0</COLOR_FILL><COLOR_TEXT>11, 0, 0</COLOR_TEXT>"
+                         L"<COLOR_FILLGRADIENT>12, 0, 0</COLOR_FILLGRADIENT><GRADIENT_ANGLE>0</GRADIENT_ANGLE>"
+                         L"<COLOR_BORDER>13, 0, 0</COLOR_BORDER></EVEN_COLORS>"
+                         L"<ODD_COLORS><COLOR_FILL>20, 0, 0</COLOR_FILL></ODD_COLORS>"
+                         L"<GROUP_COLORS><COLOR_BORDER>30, 0, 0</COLOR_BORDER></GROUP_COLORS>"
+                         L"<GROUP_SEL_COLORS><COLOR_TEXT>40, 0, 0</COLOR_TEXT></GROUP_SEL_COLORS>"
+                         L"<SEL_COLORS><GRADIENT_ANGLE>45</GRADIENT_ANGLE></SEL_COLORS>"
+                         L"<HEADER_COLORS><COLOR_FILL>60, 0, 0</COLOR_FILL></HEADER_COLORS>"
+                         L"<HEADER_SEL_COLORS><COLOR_FILL>70, 0, 0</COLOR_FILL></HEADER_SEL_COLORS>"
+                         L"<OFFSET_COLORS><COLOR_FILL>80, 0, 0</COLOR_FILL></OFFSET_COLORS>"
+                         L"<COLOR_H_LINE>0, 1, 0</COLOR_H_LINE><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE>"
+                         L"<COLOR_PREVIEW_TEXT>0, 3, 0</COLOR_PREVIEW_TEXT></GRID>"
+                         L"<SPARSE><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE></SPARSE>");
 
     ZUVI_GRID_COLOR_DATA colors;
     colors.m_OddColors.m_clrText = 2;  // values the document does not give go back to their defaults
@@ -270,12 +279,13 @@ TEST(TagManagerRecords, GridColorsAndColorSetsStartFromUnsetColors)
     EXPECT_TRUE(SameBytes(colors.m_EvenColors, even));
     const COLORREF none = COLORREF(-1);
     const ZUVI_GRID_COLOR_DATA::ColorData rest[] = {
-        {RGB(20, 0, 0), none, none, 90, none}, {none, none, none, 90, RGB(30, 0, 0)}, {none, RGB(40, 0, 0), none, 90, none},
-        {none, none, none, 45, none},          {RGB(60, 0, 0), none, none, 90, none}, {RGB(70, 0, 0), none, none, 90, none},
+        {RGB(20, 0, 0), none, none, 90, none}, {none, none, none, 90, RGB(30, 0, 0)},
+        {none, RGB(40, 0, 0), none, 90, none}, {none, none, none, 45, none},
+        {RGB(60, 0, 0), none, none, 90, none}, {RGB(70, 0, 0), none, none, 90, none},
         {RGB(80, 0, 0), none, none, 90, none}};
-    const ZUVI_GRID_COLOR_DATA::ColorData* read[] = {&colors.m_OddColors,  &colors.m_GroupColors,     &colors.m_GroupSelColors,
-                                                     &colors.m_SelColors,  &colors.m_HeaderColors,    &colors.m_HeaderSelColors,
-                                                     &colors.m_LeftOffsetColors};
+    const ZUVI_GRID_COLOR_DATA::ColorData* read[] = {
+        &colors.m_OddColors,    &colors.m_GroupColors,     &colors.m_GroupSelColors,  &colors.m_SelColors,
+        &colors.m_HeaderColors, &colors.m_HeaderSelColors, &colors.m_LeftOffsetColors};
     for (std::size_t i = 0; i < std::size(rest); ++i)
         EXPECT_TRUE(SameBytes(*read[i], rest[i])) << i;
     EXPECT_EQ(colors.m_clrHorzLine, RGB(0, 1, 0));
@@ -336,8 +346,9 @@ TEST(TagManagerRecords, ToolTipLooksReplaceTheWholeRecord)
 TEST(TagManagerRecords, ImageStripsTakeTheDocumentsSizeAndTheCallersImage)
 {
     const LPCTSTR glyphs = MAKEINTRESOURCE(IDB_ZUVI_CAPTION_GLYPHS);  // 64 x 16, 32 bits
-    CZUVITagManager tags(L"<CELLS><SIZE>16, 16</SIZE></CELLS><WHOLE><SIZE>0, 0</SIZE><TRANSPARENT>255, 0, 255</TRANSPARENT>"
-                         L"</WHOLE><KEPT><PREMLTCHECK>FALSE</PREMLTCHECK></KEPT><BROKEN><SIZE>16, 16</SIZE></BROKEN>");
+    CZUVITagManager tags(
+        L"<CELLS><SIZE>16, 16</SIZE></CELLS><WHOLE><SIZE>0, 0</SIZE><TRANSPARENT>255, 0, 255</TRANSPARENT>"
+        L"</WHOLE><KEPT><PREMLTCHECK>FALSE</PREMLTCHECK></KEPT><BROKEN><SIZE>16, 16</SIZE></BROKEN>");
     CZUVIToolBarImages images;
     ASSERT_TRUE(tags.ReadToolBarImages(L"CELLS", images, glyphs));
     EXPECT_EQ(images.GetCount(), 4);
@@ -406,8 +417,9 @@ TEST(TagManagerRecords, SkinParametersKeepTheirImageAndTakeTheRest)
 TEST(TagManagerRecords, SkinsAreCreatedFromTheDocument)
 {
     const LPCTSTR frame = MAKEINTRESOURCE(IDB_ZUVI_NAVIGATION_FRAME);  // 76 x 29
-    CZUVITagManager tags(L"<SKIN><RECT>0, 0, 76, 29</RECT><CORNERS>5, 6, 7, 8</CORNERS></SKIN><FLAT><SIZE>0, 0</SIZE></FLAT>"
-                         L"<LOST><SIZE>76, 29</SIZE></LOST>");
+    CZUVITagManager tags(
+        L"<SKIN><RECT>0, 0, 76, 29</RECT><CORNERS>5, 6, 7, 8</CORNERS></SKIN><FLAT><SIZE>0, 0</SIZE></FLAT>"
+        L"<LOST><SIZE>76, 29</SIZE></LOST>");
     CZUVIControlRenderer renderer;
     ASSERT_TRUE(tags.ReadControlRenderer(L"SKIN", renderer, frame));
     EXPECT_EQ(renderer.GetImages().GetCount(), 1);
