@@ -94,7 +94,7 @@ TEST(ExceptionBorderTest, AThrowingAccessibleOperationAnswersFailToTheClient)
     wnd.EnableActiveAccessibility();
     ASSERT_TRUE(CreateRaisingWindow(wnd));
     IAccessible* pAccessible = nullptr;
-    ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), IID_IAccessible,
+    ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                   reinterpret_cast<void**>(&pAccessible)),
         S_OK);
     VARIANT self;

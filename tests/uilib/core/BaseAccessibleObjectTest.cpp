@@ -170,13 +170,13 @@ TEST(BaseAccessibleObject, ThrowingOperationsAnswerFailThroughTheHostWindowsObje
     ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10,
                               10, nullptr, 0));
     IAccessible* window = nullptr;
-    ASSERT_EQ(::AccessibleObjectFromWindow(host.GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IAccessible,
+    ASSERT_EQ(::AccessibleObjectFromWindow(host.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                            reinterpret_cast<void**>(&window)),
               S_OK);
     IDispatch* child = nullptr;
     ASSERT_EQ(window->get_accChild(Child(1), &child), S_OK);
     IAccessible* part = nullptr;
-    ASSERT_EQ(child->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&part)), S_OK);
+    ASSERT_EQ(child->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&part)), S_OK);
     ExpectFailuresFromThrowingParts(part);
     part->Release();
     child->Release();
