@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -80,6 +81,18 @@ template <typename T>
 bool SameBytes(const T& a, const T& b)
 {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Field by field: on 64-bit the record has padding before its icon handle, which copies need not keep.
+bool SameToolTip(const CZUVIToolTipParams& a, const CZUVIToolTipParams& b)
+{
+    const auto fields = [](const CZUVIToolTipParams& p) {
+        return std::tie(p.m_bBalloonTooltip, p.m_bDrawIcon, p.m_bDrawDescription, p.m_nMaxDescrWidth,
+            p.m_bRoundedCorners, p.m_bBoldLabel, p.m_clrFill, p.m_clrFillGradient, p.m_nGradientAngle, p.m_clrText,
+            p.m_clrBorder, p.m_bDrawSeparator, p.m_bVislManagerTheme, p.m_nPaddingX, p.m_nPaddingY,
+            p.m_nDelayAutoPop, p.m_nDelayInitial, p.m_nDelayReshow, p.m_nDelayAutomatic, p.m_hIconHelp);
+    };
+    return fields(a) == fields(b);
 }
 
 TEST(TagManagerRecords, CompoundValuesRoundTripThroughTheirWriters)
@@ -331,16 +344,16 @@ TEST(TagManagerRecords, ToolTipLooksReplaceTheWholeRecord)
     expected.m_clrText = RGB(3, 0, 0);
     expected.m_clrBorder = RGB(4, 0, 0);
     expected.m_bDrawSeparator = TRUE;
-    EXPECT_TRUE(SameBytes(params, expected));
+    EXPECT_TRUE(SameToolTip(params, expected));
 
     params.m_bVislManagerTheme = TRUE;
     params.m_nPaddingX = 9;
     ASSERT_TRUE(tags.ReadToolTipParams(L"ONE", params));
     CZUVIToolTipParams balloon;
     balloon.m_bBalloonTooltip = TRUE;
-    EXPECT_TRUE(SameBytes(params, balloon));
+    EXPECT_TRUE(SameToolTip(params, balloon));
     EXPECT_FALSE(tags.ReadToolTipParams(L"FULL", params));
-    EXPECT_TRUE(SameBytes(params, balloon));
+    EXPECT_TRUE(SameToolTip(params, balloon));
 }
 
 TEST(TagManagerRecords, ImageStripsTakeTheDocumentsSizeAndTheCallersImage)
