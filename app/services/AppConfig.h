@@ -61,6 +61,7 @@ extern CAppConfig g_AppConfig;
 // The settings file installed beside the program, holding the four cipher keys.
 inline constexpr wchar_t kServiceKeysFileName[] = L"service-keys.ini";
 
-// Start-up: tells the user once when the keys file is missing or damaged (naming the file and
-// the keys, never their values); false then, and the web-service calls stay off.
+// Tells the user when the keys file is missing or damaged (naming the file and the keys, never
+// their values); false then, and the web-service calls stay off. The start-up's update check
+// calls it.
 bool CheckServiceKeys();

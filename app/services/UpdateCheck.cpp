@@ -45,6 +45,9 @@ void ReportUpdaterNotStarted(const CString& updater, DWORD error)
 
 bool CheckForUpdate()
 {
+    // The update check is the first web call and runs once, at start-up: the place to report.
+    if (!CheckServiceKeys())
+        return false;
     Json::Value request;
     std::string timeToken;
     BuildApiEnvelope(request, timeToken);

@@ -8,6 +8,7 @@
 #include "app/services/SmallServices.h"
 #include "app/services/UpdateCheck.h"
 #include "app/services/UsageReport.h"
+#include "app/services/UserMessages.h"
 #include "app/services/Utilities.h"
 #include "app/services/WebService.h"
 #include "tests/services/StandInService.h"
@@ -408,9 +409,11 @@ TEST_F(WebServiceCalls, ShutDownEndsCallsCaughtInASlowAnswerBeforeTheLibraryGoes
     g_ErrorLogQueue.Clear();
 }
 
-TEST_F(WebServiceCalls, DamagedKeysStopEveryCallBeforeAnythingIsSent)
+TEST_F(WebServiceCalls, DamagedKeysStopEveryCallBeforeAnythingIsSentAndTheStartUpCheckSaysSo)
 {
     const CAppConfig saved = g_AppConfig;
+    std::vector<CString> shown;
+    SetUserMessageSink([&](const CString& text, bool) { shown.push_back(text); });
     const std::string damaged[] = {"", "Rb7!xN2", "Rb7!xN2pq"};
     for (const std::string& key : damaged) {
         g_AppConfig.payloadKey = key;
@@ -429,5 +432,10 @@ TEST_F(WebServiceCalls, DamagedKeysStopEveryCallBeforeAnythingIsSent)
         EXPECT_TRUE(HandoffFile().empty());
     }
     g_AppConfig = saved;
+    SetUserMessageSink(nullptr);
     EXPECT_TRUE(StandIn::Requests().empty());
+    // One report per update check, the call that runs at start-up.
+    ASSERT_EQ(shown.size(), 9u);
+    for (const CString& text : shown)
+        EXPECT_NE(std::wstring(text.GetString()).find(kServiceKeysFileName), std::wstring::npos) << text.GetString();
 }
