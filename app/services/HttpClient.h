@@ -31,11 +31,13 @@ private:
     bool m_granted;
 };
 
-// Returns 0 when the transfer completed whatever the HTTP status, libcurl's error code when it
-// failed (23 for a body or head past kMaxCollectedBytes), -1 when libcurl is unavailable or closed. status is the final response's HTTP status (-1 when
-// none) and head its header block without the closing blank line. An empty postData sends a GET;
-// cookieList ("\n"-separated) is used only with a cookieFile; contentType only with postData.
+// The most a request collects of a body or a head, decompressed; answers are a few kilobytes.
 inline constexpr size_t kMaxCollectedBytes = 8 * 1024 * 1024;
 
+// Returns 0 when the transfer completed whatever the HTTP status, libcurl's error code when it
+// failed (23 for a body or head past kMaxCollectedBytes), -1 when libcurl is unavailable or
+// closed. status is the final response's HTTP status (-1 when none) and head its header block
+// without the closing blank line. An empty postData sends a GET; cookieList ("\n"-separated) is
+// used only with a cookieFile; contentType only with postData.
 int HttpRequest(int& status, std::string& head, std::string& body, std::string url, std::string referer,
                 std::string postData, std::string cookieFile, std::string cookieList, std::string contentType);
