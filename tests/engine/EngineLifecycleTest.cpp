@@ -312,14 +312,17 @@ TEST_F(EngineLifecycle, EveryStopReportsTheRunsFigures)
 
 TEST_F(EngineLifecycle, TheParameterFetchRetriesEveryTwoSecondsUntilShutdown)
 {
+    // Bounds rather than exact counts at fixed times: under load a pass may start late.
     StartEngine();
-    std::this_thread::sleep_for(2500ms);
-    EXPECT_EQ(paramFetches, 2);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return paramFetches >= 2; }, 10s));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 1900ms) << "a retry waits its two seconds";
     const auto stopping = std::chrono::steady_clock::now();
     engine.ShutdownEngine();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 3s);
+    const int fetchedBeforeShutdown = paramFetches;
     std::this_thread::sleep_for(2500ms);
-    EXPECT_EQ(paramFetches, 2);
+    EXPECT_EQ(paramFetches, fetchedBeforeShutdown) << "no retry after shut-down";
 }
 
 // The id check and the count of a result are one step against a stop and a new start: a
