@@ -127,7 +127,7 @@ int RibbonCaptionGlyphVariant(const CZUVIRibbonCaptionButton& button, COLORREF c
     return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
 }
 
-// The system's caption font, made once into the theme's font member.
+// The system's caption font, made once into the theme's ribbon caption font.
 CFont& RibbonCaptionFont(CFont& font)
 {
     if (font.GetSafeHandle() == nullptr) {
@@ -644,7 +644,7 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
         return;
 
     CZUVIObjectSelector font(
-        *pDC, pRibbonBar->UsesSystemCaptionFont() ? RibbonCaptionFont(m_fontTheme).GetSafeHandle() : nullptr);
+        *pDC, pRibbonBar->UsesSystemCaptionFont() ? RibbonCaptionFont(m_fontRibbonCaption).GetSafeHandle() : nullptr);
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
 
     CWnd* pFrame = pRibbonBar->GetParentFrame();
