@@ -72,7 +72,8 @@ TEST_F(WinAppThemeTest, EveryThemeIdIsInstalledAndRemembered)
         {
             CThemeTestApp app;
             app.AddVisualTheme(nTheme, 1000);
-            app.AddVisualTheme(nTheme == App::ThemeWindowsNative ? App::ThemeOffice2000 : App::ThemeWindowsNative, 1001);
+            const int nOther = nTheme == App::ThemeWindowsNative ? App::ThemeOffice2000 : App::ThemeWindowsNative;
+            app.AddVisualTheme(nOther, 1001);
             app.SetVisualTheme(nTheme);
             ASSERT_NE(CZUVIVisualManager::GetCurrentManager(), nullptr);
             EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIVisualManager)));
@@ -171,7 +172,8 @@ TEST_F(WinAppThemeTest, DefaultNamesSplitIntoDescriptionAndLabel)
     CThemeTestApp app;
     app.SetVisualThemeName(App::ThemeOffice2003, L"Own name");
     app.LoadDefaultVisualThemeNames();
-    EXPECT_STREQ(app.GetVisualThemeDescription(App::ThemeOffice2007Silver), L"Activate Office 2007 application look (Silver)");
+    EXPECT_STREQ(app.GetVisualThemeDescription(App::ThemeOffice2007Silver),
+                 L"Activate Office 2007 application look (Silver)");
     EXPECT_STREQ(app.GetVisualThemeLabel(App::ThemeOffice2007Silver), L"Off&ice 2007 &Silver");
     EXPECT_STREQ(app.GetVisualThemeLabel(App::ThemeOffice2019Black), L"Office 201&9 &Black");
     EXPECT_STREQ(app.GetVisualThemeName(App::ThemeVS2012Dark), L"");
