@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <shellapi.h>
 #include <shlwapi.h>
@@ -446,12 +447,12 @@ void CZUVIGlobalData::RebuildFonts()
 void CZUVIGlobalData::UpdateTextMetrics()
 {
     ScreenDC screen;
-    const HGDIOBJ previous = ::GetCurrentObject(screen, OBJ_FONT);
-    auto measure = [&screen](CFont& font) {
+    CZUVIObjectSelector selected(*CDC::FromHandle(screen));
+    auto measure = [&screen, &selected](CFont& font) {
         TEXTMETRICW metrics{};
         if (font.GetSafeHandle() != nullptr)
         {
-            ::SelectObject(screen, font.GetSafeHandle());
+            selected.Select(&font);
             ::GetTextMetricsW(screen, &metrics);
         }
         return metrics;
@@ -469,7 +470,6 @@ void CZUVIGlobalData::UpdateTextMetrics()
     const TEXTMETRICW large = measure(largeFont);
     largeTextHeight = large.tmHeight + textMargin;
     largeTextWidth = large.tmMaxCharWidth + textMargin;
-    ::SelectObject(screen, previous);
 }
 
 BOOL CZUVIGlobalData::RefreshSystemMetrics()

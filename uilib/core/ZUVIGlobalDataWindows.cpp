@@ -3,6 +3,7 @@
 
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/resources/uilib_res.h"
 
 namespace
@@ -72,12 +73,9 @@ BOOL CZUVIGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClip
         return FALSE;
     const HWND child = pWnd->GetSafeHwnd();
     const HWND parent = ::GetParent(child);
-    CRgn clip;
+    CZUVIClipSelector clip(*pDC);
     if (lpClipRect != nullptr)
-    {
-        clip.CreateRectRgnIndirect(lpClipRect);
-        pDC->SelectClipRgn(&clip);
-    }
+        clip.SelectRect(*lpClipRect);
 
     BOOL painted = ::SendMessageW(parent, RUVO_ONERASECHILDCONTROLBACKGROUND, WPARAM(pDC->GetSafeHdc()),
                                   LPARAM(child)) != 0;
@@ -88,13 +86,9 @@ BOOL CZUVIGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClip
         // The parent paints in its own client coordinates: move the origin to where the child sits.
         POINT offset{0, 0};
         ::MapWindowPoints(child, parent, &offset, 1);
-        POINT previous{};
-        ::OffsetWindowOrgEx(pDC->GetSafeHdc(), offset.x, offset.y, &previous);
+        CZUVIWindowOrgSelector origin(*pDC, pDC->GetWindowOrg() + CSize(offset.x, offset.y));
         painted = ::SendMessageW(parent, WM_ERASEBKGND, WPARAM(pDC->GetSafeHdc()), 0) != 0;
-        ::SetWindowOrgEx(pDC->GetSafeHdc(), previous.x, previous.y, nullptr);
     }
-    if (lpClipRect != nullptr)
-        pDC->SelectClipRgn(nullptr);
     return painted;
 }
 

@@ -18,14 +18,14 @@ IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
 namespace
 {
-constexpr UINT kFirstThemeNameID = 17348;       // ids 0 to 15
-constexpr UINT kOffice2013ThemeNameID = 17364;  // ids 19 to 35; 16 to 18 have no name
+constexpr UINT kFirstThemeNameID = 17348;       // Windows native to Office 2010 silver
+constexpr UINT kOffice2013ThemeNameID = 17364;  // Office 2013 white to the last; the VS2012 palettes have none
 constexpr int kDefaultThemeNameCount = 33;
 
 // The ribbon gets a "File" application button, a minimize button and the scenic look.
-void UseFileButton(CZUVIThemeOptions& options, int nTabSetting2)
+void UseFileButton(CZUVIThemeOptions& options, int nCloseButtonMode)
 {
-    options.nMDITabSetting2 = nTabSetting2;
+    options.nMDITabCloseButtonMode = nCloseButtonMode;
     options.strAppButtonText = L"File";
     options.bRibbonMinimizeButton = TRUE;
     options.bScenicRibbon = TRUE;
@@ -34,25 +34,28 @@ void UseFileButton(CZUVIThemeOptions& options, int nTabSetting2)
 void UseOffice2003Tabs(CZUVIThemeOptions& options)
 {
     options.nMDITabStyle = 4;
-    options.nMDITabSetting2 = 1;
-    options.nMDITabSetting3 = TRUE;
+    options.nMDITabCloseButtonMode = 1;
+    options.bMDITabAutoColor = TRUE;
 }
 
 void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 {
+    using App = CZUVIWinApp;
     switch (nTheme)
     {
-    case 3: case 5: case 6: case 7: case 8:
+    case App::ThemeOffice2003:
+    case App::ThemeOffice2007Blue: case App::ThemeOffice2007Black: case App::ThemeOffice2007Silver:
+    case App::ThemeOffice2007Aqua:
         UseOffice2003Tabs(options);
         break;
-    case 4: case 10:
+    case App::ThemeVS2005: case App::ThemeVS2008:
         options.nMDITabStyle = 5;
         break;
-    case 11:
-        options.nMDITabSetting2 = 3;
+    case App::ThemeVS2010:
+        options.nMDITabCloseButtonMode = 3;
         options.nMDITabSetting5 = FALSE;
         break;
-    case 12:
+    case App::ThemeScenic:
         UseOffice2003Tabs(options);
         if (ZUVIGlobalData.isWin8OrLater)
         {
@@ -61,19 +64,25 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
         }
         options.bScenicRibbon = TRUE;
         break;
-    case 13: case 15:
-        options.nMDITabSetting3 = TRUE;
+    case App::ThemeOffice2010Blue: case App::ThemeOffice2010Silver:
+        options.bMDITabAutoColor = TRUE;
         options.nMDITabStyle = 4;
         UseFileButton(options, 1);
         break;
-    case 14:
+    case App::ThemeOffice2010Black:
         UseFileButton(options, 1);
         break;
-    case 16: case 17: case 18: case 22: case 23: case 24: case 29: case 30: case 31:
+    case App::ThemeVS2012Light: case App::ThemeVS2012Dark: case App::ThemeVS2012Blue:
+    case App::ThemeVS2013Light: case App::ThemeVS2013Dark: case App::ThemeVS2013Blue:
+    case App::ThemeVS2019Light: case App::ThemeVS2019Dark: case App::ThemeVS2019Blue:
         options.nMDITabSetting5 = FALSE;
         UseFileButton(options, 3);
         break;
-    case 19: case 20: case 21: case 25: case 26: case 27: case 28: case 32: case 33: case 34: case 35:
+    case App::ThemeOffice2013White: case App::ThemeOffice2013LightGray: case App::ThemeOffice2013DarkGray:
+    case App::ThemeOffice2016Colorful: case App::ThemeOffice2016DarkGray: case App::ThemeOffice2016White:
+    case App::ThemeOffice2016Black:
+    case App::ThemeOffice2019Colorful: case App::ThemeOffice2019DarkGray: case App::ThemeOffice2019White:
+    case App::ThemeOffice2019Black:
         options.nMDITabSetting5 = FALSE;
         options.nMDITabSetting4 = TRUE;
         UseFileButton(options, 1);
@@ -93,15 +102,17 @@ CRuntimeClass* TableThemeClass(int)
 // Smart docking for every theme but the three classic ones.
 int DockingModeForTheme(int nTheme)
 {
-    return nTheme >= 1 && nTheme <= 3 ? CZUVIDockManager::DockingModeOutline : CZUVIDockManager::DockingModeSmart;
+    return nTheme >= CZUVIWinApp::ThemeOffice2000 && nTheme <= CZUVIWinApp::ThemeOffice2003
+               ? CZUVIDockManager::DockingModeOutline
+               : CZUVIDockManager::DockingModeSmart;
 }
 
 CZUVIMDITabParameters MDITabParametersFrom(const CZUVIThemeOptions& options)
 {
     CZUVIMDITabParameters params;
     params.m_nTabStyle = options.nMDITabStyle;
-    params.m_nSetting2 = options.nMDITabSetting2;
-    params.m_nSetting3 = options.nMDITabSetting3;
+    params.m_nCloseButtonMode = options.nMDITabCloseButtonMode;
+    params.m_bAutoColor = options.bMDITabAutoColor;
     params.m_nSetting4 = options.nMDITabSetting4;
     params.m_nSetting5 = options.nMDITabSetting5;
     params.m_nSetting6 = options.nMDITabSetting6;
@@ -121,7 +132,7 @@ CZUVIWinApp* ZUVIGetWinApp()
 
 CZUVIWinApp::CZUVIWinApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
 {
-    SetVisualTheme(0);
+    SetVisualTheme(ThemeWindowsNative);
 }
 
 CZUVIWinApp::~CZUVIWinApp()
@@ -139,7 +150,7 @@ CWnd* CZUVIWinApp::GetThemeTargetWindow() const
 
 void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass)
 {
-    if (nTheme < 0 || nTheme > LastVisualTheme)
+    if (nTheme < ThemeWindowsNative || nTheme > LastVisualTheme)
         return;
     if (pThemeClass == nullptr)
         m_themeClasses.Lookup(nTheme, pThemeClass);
@@ -256,10 +267,10 @@ void CZUVIWinApp::LoadDefaultVisualThemeNames()
     if (m_themeNames.GetCount() == kDefaultThemeNameCount)
         return;
     m_bLoadingDefaultNames = TRUE;
-    for (int nTheme = 0; nTheme <= 15; ++nTheme)
-        SetVisualThemeName(nTheme, kFirstThemeNameID + UINT(nTheme));
-    for (int nTheme = 19; nTheme <= LastVisualTheme; ++nTheme)
-        SetVisualThemeName(nTheme, kOffice2013ThemeNameID + UINT(nTheme - 19));
+    for (int nTheme = ThemeWindowsNative; nTheme <= ThemeOffice2010Silver; ++nTheme)
+        SetVisualThemeName(nTheme, kFirstThemeNameID + UINT(nTheme - ThemeWindowsNative));
+    for (int nTheme = ThemeOffice2013White; nTheme <= LastVisualTheme; ++nTheme)
+        SetVisualThemeName(nTheme, kOffice2013ThemeNameID + UINT(nTheme - ThemeOffice2013White));
     m_bLoadingDefaultNames = FALSE;
 }
 

@@ -23,8 +23,8 @@ struct CZUVIThemeOptions
     BOOL bSetAppButtonText = TRUE;
     CString strAppButtonText;
     int nMDITabStyle = 3;
-    int nMDITabSetting2 = 0;
-    int nMDITabSetting3 = 0;
+    int nMDITabCloseButtonMode = 0;
+    BOOL bMDITabAutoColor = FALSE;
     int nMDITabSetting4 = 0;
     int nMDITabSetting5 = TRUE;
     int nMDITabSetting6 = TRUE;
@@ -49,7 +49,47 @@ class CZUVIWinApp : public CWinApp, public CZUVIWorkspace
 
 public:
     typedef int ZUVI_VISUAL_THEME;
-    static constexpr int LastVisualTheme = 35;
+    // The theme ids: the theme class each installs, and its colour scheme where it has several.
+    enum : ZUVI_VISUAL_THEME
+    {
+        ThemeWindowsNative,
+        ThemeOffice2000,
+        ThemeOfficeXP,
+        ThemeOffice2003,
+        ThemeVS2005,
+        ThemeOffice2007Blue,
+        ThemeOffice2007Black,
+        ThemeOffice2007Silver,
+        ThemeOffice2007Aqua,
+        ThemeCarbon,
+        ThemeVS2008,
+        ThemeVS2010,
+        ThemeScenic,
+        ThemeOffice2010Blue,
+        ThemeOffice2010Black,
+        ThemeOffice2010Silver,
+        ThemeVS2012Light,
+        ThemeVS2012Dark,
+        ThemeVS2012Blue,
+        ThemeOffice2013White,
+        ThemeOffice2013LightGray,
+        ThemeOffice2013DarkGray,
+        ThemeVS2013Light,
+        ThemeVS2013Dark,
+        ThemeVS2013Blue,
+        ThemeOffice2016Colorful,
+        ThemeOffice2016DarkGray,
+        ThemeOffice2016White,
+        ThemeOffice2016Black,
+        ThemeVS2019Light,
+        ThemeVS2019Dark,
+        ThemeVS2019Blue,
+        ThemeOffice2019Colorful,
+        ThemeOffice2019DarkGray,
+        ThemeOffice2019White,
+        ThemeOffice2019Black,
+    };
+    static constexpr int LastVisualTheme = ThemeOffice2019Black;
 
     explicit CZUVIWinApp(LPCTSTR lpszAppName = nullptr);
     ~CZUVIWinApp() override;

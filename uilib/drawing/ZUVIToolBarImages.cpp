@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIPngImage.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 #include "uilib/drawing/ZUVIZoomKernel.h"
@@ -49,37 +50,10 @@ BOOL ForEach32BitPixel(HBITMAP bitmap, Visit visit)
     return TRUE;
 }
 
-// A memory device context with a bitmap selected for the lifetime of the object.
-class SelectedBitmap
-{
-public:
-    explicit SelectedBitmap(HBITMAP bitmap) : m_dc(CreateCompatibleDC(nullptr))
-    {
-        if (m_dc != nullptr && bitmap != nullptr)
-            m_previous = SelectObject(m_dc, bitmap);
-    }
-    ~SelectedBitmap()
-    {
-        if (m_previous != nullptr)
-            SelectObject(m_dc, m_previous);
-        if (m_dc != nullptr)
-            DeleteDC(m_dc);
-    }
-    SelectedBitmap(const SelectedBitmap&) = delete;
-    SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-
-    bool IsValid() const { return m_previous != nullptr; }
-    HDC Dc() const { return m_dc; }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous = nullptr;
-};
-
 // A palette bitmap shows the standard 3-D colours through its colour table alone.
 void MapColorTableToSysColors(HBITMAP bitmap)
 {
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!selected.IsValid())
         return;
     RGBQUAD table[256];
@@ -382,8 +356,8 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
     // The new strip has the format of the old one (or of the first image): a DIB section selected
     // into a memory context gives a compatible DIB section.
     // A bitmap can be selected into one context at a time: the first image is its own model.
-    SelectedBitmap incoming(bitmap);
-    SelectedBitmap model(hasStrip ? m_strip : nullptr);
+    CZUVIBitmapDC incoming(bitmap);
+    CZUVIBitmapDC model(hasStrip ? m_strip : nullptr);
     HDC modelDc = hasStrip ? model.Dc() : incoming.Dc();
     if (!incoming.IsValid() || (hasStrip && !model.IsValid()))
         return FALSE;
@@ -391,7 +365,7 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
     if (strip == nullptr)
         return FALSE;
     {
-        SelectedBitmap target(strip);
+        CZUVIBitmapDC target(strip);
         if (!target.IsValid()) {
             DeleteObject(strip);
             return FALSE;
@@ -428,8 +402,8 @@ BOOL CZUVIToolBarImages::UpdateImage(int index, HBITMAP bitmap, BOOL centre, BOO
     if (premultiply && info.bitsPerPixel >= 32)
         PremultiplyBitmap(bitmap);
     {
-        SelectedBitmap image(bitmap);
-        SelectedBitmap strip(m_strip);
+        CZUVIBitmapDC image(bitmap);
+        CZUVIBitmapDC strip(m_strip);
         if (!image.IsValid() || !strip.IsValid())
             return FALSE;
         // The cell keeps its size: a larger image is cut at its right and bottom.
@@ -482,7 +456,7 @@ int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
     if (bitmap == nullptr)
         return -1;
     {
-        SelectedBitmap cell(bitmap);
+        CZUVIBitmapDC cell(bitmap);
         if (!cell.IsValid()) {
             DeleteObject(bitmap);
             return -1;
@@ -515,7 +489,7 @@ int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int 
     const SIZE cell = source.m_imageSize;
     HBITMAP copy = nullptr;
     {
-        SelectedBitmap from(source.m_strip);
+        CZUVIBitmapDC from(source.m_strip);
         if (!from.IsValid())
             return -1;
         copy = source.m_bitsPerPixel >= 24
@@ -524,7 +498,7 @@ int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int 
                    : CreateCompatibleBitmap(from.Dc(), cell.cx, cell.cy);
         if (copy == nullptr)
             return -1;
-        SelectedBitmap to(copy);
+        CZUVIBitmapDC to(copy);
         BitBlt(to.Dc(), 0, 0, cell.cx, cell.cy, from.Dc(), index * cell.cx, 0, SRCCOPY);
     }
     const int added = AddImage(copy, FALSE, FALSE, FALSE);
@@ -627,8 +601,8 @@ BOOL CZUVIToolBarImages::UpgradeColorDepth(HBITMAP bitmap)
     if (upgraded == nullptr)
         return FALSE;
     {
-        SelectedBitmap from(m_strip);
-        SelectedBitmap to(upgraded);
+        CZUVIBitmapDC from(m_strip);
+        CZUVIBitmapDC to(upgraded);
         if (!from.IsValid() || !to.IsValid()) {
             DeleteObject(upgraded);
             return FALSE;
@@ -768,7 +742,7 @@ BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
         return TRUE;
     }
     BitmapInfo info;
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return FALSE;
     for (int y = 0; y < info.height; ++y) {
@@ -868,7 +842,7 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
     if (copy == nullptr || !Describe(copy, info))
         return FALSE;
     {
-        SelectedBitmap selected(copy);
+        CZUVIBitmapDC selected(copy);
         if (!selected.IsValid()) {
             DeleteObject(copy);
             return FALSE;
@@ -1041,8 +1015,8 @@ void CZUVIToolBarImages::ConvertToLightGray(int percentage)
         return;
     }
     {
-        SelectedBitmap from(m_strip);
-        SelectedBitmap to(copy);
+        CZUVIBitmapDC from(m_strip);
+        CZUVIBitmapDC to(copy);
         BitBlt(to.Dc(), 0, 0, info.width, info.height, from.Dc(), 0, 0, SRCCOPY);
         if (m_bitsPerPixel == 32 && HasAlphaBlend()) {
             GdiFlush();
@@ -1095,7 +1069,7 @@ BOOL CZUVIToolBarImages::MirrorBitmapVert(HBITMAP bitmap, int cellHeight)
         return TRUE;
     }
     BitmapInfo info;
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return FALSE;
     for (int x = 0; x < info.width; ++x) {
@@ -1177,7 +1151,7 @@ void CZUVIToolBarImages::ShareInto(CZUVIToolBarImages& target)
 HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
 {
     BitmapInfo info;
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return nullptr;
     HRGN region = CreateRectRgn(0, 0, info.width, info.height);
@@ -1279,15 +1253,17 @@ BOOL CZUVIToolBarImages::PutImageOnClipboard(int index)
     if (index < 0 || index >= m_count)
         return FALSE;
     CClientDC screen(nullptr);
-    CDC memory;
     CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy))
+    if (!bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy))
         return FALSE;
-    CBitmap* previous = memory.SelectObject(&bitmap);
-    const RECT cell{0, 0, m_imageSize.cx, m_imageSize.cy};
-    FillRect(memory.GetSafeHdc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
-    Draw(&memory, cell, index);
-    memory.SelectObject(previous);
+    {
+        CZUVIBitmapDC memory(static_cast<HBITMAP>(bitmap.GetSafeHandle()), screen.GetSafeHdc());
+        if (!memory.IsValid())
+            return FALSE;
+        const RECT cell{0, 0, m_imageSize.cx, m_imageSize.cy};
+        FillRect(memory.Dc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
+        Draw(&memory.Cdc(), cell, index);
+    }
 
     if (!OpenClipboard(AfxGetMainWnd()->GetSafeHwnd()))
         return FALSE;

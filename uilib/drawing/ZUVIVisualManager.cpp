@@ -235,9 +235,8 @@ void CZUVIVisualManager::UpdateBaseColors()
     m_brBarShadow.CreateSolidBrush(ZUVIGlobalData.barShadowColor);
     m_clrCaptionBar = ZUVIGlobalData.barShadowColor;
     m_clrCaptionBarText = ZUVIGlobalData.barTextColor;
-    m_pAuxiliary.reset();
     m_mapActiveFrames.RemoveAll();
     m_pSwitchOn.reset();
     m_pSwitchOff.reset();
-    m_fontTheme.DeleteObject();
+    m_fontRibbonCaption.DeleteObject();
 }

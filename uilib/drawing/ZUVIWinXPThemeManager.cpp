@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <vssym32.h>
@@ -36,18 +37,15 @@ void DrawProgressPercentText(CDC* pDC, const CRect& rect, const CRect& filled, i
 {
     CString text;
     text.Format(L"%d%%", MulDiv(nPos, 100, nTotal));
-    const COLORREF clrOld = pDC->SetTextColor(clrFirst);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CZUVITextColorSelector textColor(*pDC, clrFirst);
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     CRect whole = rect;
     pDC->DrawText(text, whole, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    const int nSaved = pDC->SaveDC();
-    pDC->IntersectClipRect(filled);
-    pDC->SetTextColor(clrFilled);
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(filled);
+    textColor.Set(clrFilled);
     whole = rect;
     pDC->DrawText(text, whole, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->RestoreDC(nSaved);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextColor(clrOld);
 }
 }  // namespace
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the theme tests share: a paper colour no theme paints, colours read back from a DibDC, and a
-// fixture that gives a test the base theme and a sheet of that paper.
+// fixture that gives a test the base theme and a sheet of that paper, and checks at the end that the
+// theme left the sheet's device context as it found it.
 
+#include "DcStateCheck.h"
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -54,6 +56,7 @@ protected:
 
     DibDC dib{Width, Height};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };

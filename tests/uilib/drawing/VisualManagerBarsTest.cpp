@@ -82,6 +82,7 @@ protected:
     VisualManagerBars() { dib.Fill(kThemePaper); }
     DibDC dib{40, 24};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };

@@ -29,6 +29,7 @@ protected:
     VisualManagerButtons() { dib.Fill(kThemePaper); }
     DibDC dib{24, 24};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };

@@ -47,6 +47,7 @@ protected:
     VisualManagerLists() { dib.Fill(kThemePaper); }
     DibDC dib{24, 24};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };
