@@ -65,5 +65,7 @@ done
 # Boost.Regex is header-only: an include folder holding only the boost headers, not /usr/include.
 mkdir -p "$cache/boost-include" && ln -sfn /usr/include/boost "$cache/boost-include/boost"
 
-printf 'set(CMAKE_PREFIX_PATH "%s" CACHE STRING "" FORCE)\nset(DAPPLIN_BOOST_INCLUDE "%s" CACHE PATH "" FORCE)\n' \
-  "$(IFS=';'; echo "${prefixes[*]}")" "$cache/boost-include" > "$cache/deps.cmake"
+# rewritten only when it changes: a newer file makes scripts/build.sh configure again
+settings=$(printf 'set(CMAKE_PREFIX_PATH "%s" CACHE STRING "" FORCE)\nset(DAPPLIN_BOOST_INCLUDE "%s" CACHE PATH "" FORCE)' \
+  "$(IFS=';'; echo "${prefixes[*]}")" "$cache/boost-include")
+[ "$(cat "$cache/deps.cmake" 2>/dev/null)" = "$settings" ] || echo "$settings" > "$cache/deps.cmake"

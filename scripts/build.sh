@@ -12,6 +12,11 @@ fi
 # precompiled headers and ccache go together only with these
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+# Configured once, and anew when the dependencies were rebuilt since (their paths are cached
+# find results, which a second configure would keep).
+if [ -f "$build/CMakeCache.txt" ] && [ "$deps/deps.cmake" -nt "$build/CMakeCache.txt" ]; then
+  rm "$build/CMakeCache.txt"
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -C "$deps/deps.cmake" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \

@@ -88,7 +88,8 @@ inline DWORD GdiObjectCount()
     };
 #pragma pack(pop)
     static_assert(sizeof(WineGdiHandleEntry) == 24);
-    constexpr size_t kHandleTableOffset = 0x94;  // of the 32-bit process environment block
+    // where the process environment block keeps the table's address
+    constexpr size_t kHandleTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
     const auto* peb = reinterpret_cast<const BYTE*>(NtCurrentTeb()->ProcessEnvironmentBlock);
     const auto* table = *reinterpret_cast<const WineGdiHandleEntry* const*>(peb + kHandleTableOffset);
     if (table == nullptr)
