@@ -64,6 +64,8 @@ public:
     void SetBaseSection(LPCTSTR lpszSection) { m_strBaseSection = lpszSection; }
 
     BOOL m_bLoadMenuBarState = TRUE;
+    // A command id the application keeps for the library; ribbon and menu builders treat it apart.
+    UINT m_nAppReservedCommandId = 0;
     BOOL m_bKeepTheme = FALSE;
     int m_nSavedVersionMajor = -1;
     int m_nSavedVersionMinor = -1;
