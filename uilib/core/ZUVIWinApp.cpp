@@ -324,20 +324,22 @@ BOOL CZUVIWinApp::InitInstance()
         InitContextMenuManager();
     if (m_bKeyboardManager)
         InitKeyboardManager();
+    if (m_bShellManager)
+        InitShellManager();
     if (m_bTooltipManager)
         InitTooltipManager();
+    if (g_pTooltipManager != nullptr)
+        RegisterTooltipClass();
     if (m_customizationOptions.bToolbarDrawing)
         CZUVIToolBar::SetDrawingMode(TRUE);
     return TRUE;
 }
 
-void CZUVIWinApp::InitTooltipManager()
+void CZUVIWinApp::RegisterTooltipClass()
 {
-    if (m_pTooltipManager == nullptr)
-        m_pTooltipManager = std::make_unique<CZUVITooltipManager>();
     CZUVIToolTipParams params;
     params.m_bVislManagerTheme = TRUE;
-    m_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
+    g_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
 }
 
 void CZUVIWinApp::SaveCurrentTheme()

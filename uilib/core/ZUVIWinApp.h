@@ -91,6 +91,7 @@ public:
     BOOL m_bTooltipManager = TRUE;
     BOOL m_bKeyboardManager = TRUE;
     BOOL m_bContextMenuManager = TRUE;
+    BOOL m_bShellManager = TRUE;
     CZUVICustomizationOptions m_customizationOptions;
     BOOL m_bRememberTheme = TRUE;
     CString m_strThemeValueName = L"RecentVisualTheme";
@@ -103,7 +104,7 @@ protected:
     void ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame);
     void ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon);
     void SaveCurrentTheme();
-    void InitTooltipManager();
+    void RegisterTooltipClass();
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }
 
     ZUVI_VISUAL_THEME m_nCurrentTheme = 0;
@@ -114,7 +115,6 @@ protected:
     CZUVIThemeOptions m_themeOptions;
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bLoadingDefaultNames = FALSE;
-    std::unique_ptr<CZUVITooltipManager> m_pTooltipManager;
     CZUVIToolBarImages m_userImages;
 };
 
