@@ -11,6 +11,7 @@
 #include <memory>
 
 class CZUVIDockManager;
+class CZUVIFileDialogEx;
 class CZUVIMDIFrameWnd;
 class CZUVIRibbonBar;
 class CZUVITooltipManager;
@@ -77,10 +78,16 @@ public:
                                           BOOL bAtLeastName);
     virtual void OnBeforeThemeChange(CZUVIThemeOptions& options, CWnd* pMainWnd);
     virtual void OnAfterThemeChange(CWnd* pMainWnd);
+    // The library's file dialog for the document manager's prompts.
+    virtual std::unique_ptr<CZUVIFileDialogEx> CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd);
 
     // --- platform and workspace overrides ---
+    // Installs the library's document manager when the library file dialog is wanted.
+    BOOL InitApplication() override;
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The library's message box, with the platform's owner, help context and default icons.
+    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL LoadState(LPCTSTR lpszSection = nullptr, CZUVIFrameImpl* pFrameImpl = nullptr) override;
     void BeforeSaveStateHook() override;
@@ -88,6 +95,7 @@ public:
     BOOL m_bDpiAware = TRUE;
     BOOL m_bAccessibility = TRUE;
     BOOL m_bThemedMessageBoxes = TRUE;
+    BOOL m_bLibraryFileDialog = FALSE;
     BOOL m_bTooltipManager = TRUE;
     BOOL m_bKeyboardManager = TRUE;
     BOOL m_bContextMenuManager = TRUE;
@@ -105,6 +113,7 @@ protected:
     void ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon);
     void SaveCurrentTheme();
     void RegisterTooltipClass();
+    DWORD* HelpContextSlot(HWND hOwner);
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }
 
     ZUVI_VISUAL_THEME m_nCurrentTheme = 0;
