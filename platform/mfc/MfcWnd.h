@@ -161,6 +161,8 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CFrameWnd* GetParentFrame() const;
+    // The framework's frame test: TRUE for frame windows only.
+    virtual BOOL IsFrameWnd() const { return FALSE; }
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetParentOwner() const;
     static CWnd* GetSafeOwner(CWnd* pParent = nullptr, HWND* pWndTop = nullptr);

@@ -1,6 +1,9 @@
 #include "uilib/core/ZUVIWinApp.h"
 
 #include "platform/mfc/MfcWnd.h"
+#include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/core/ZUVIDocManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
@@ -117,6 +120,28 @@ CZUVIMDITabParameters MDITabParametersFrom(const CZUVIThemeOptions& options)
     params.m_nSetting5 = options.nMDITabSetting5;
     params.m_nSetting6 = options.nMDITabSetting6;
     return params;
+}
+
+// Help ids of prompts are offset into the framework's prompt range.
+constexpr DWORD kHelpPromptContextBase = 0x30000;
+
+// A box without an icon gets the exclamation mark for OK and OK/Cancel, the question mark for
+// Yes/No and Yes/No/Cancel.
+UINT WithDefaultIcon(UINT nType)
+{
+    if ((nType & MB_ICONMASK) != 0)
+        return nType;
+    switch (nType & MB_TYPEMASK)
+    {
+    case MB_OK:
+    case MB_OKCANCEL:
+        return nType | MB_ICONEXCLAMATION;
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return nType | MB_ICONQUESTION;
+    default:
+        return nType;
+    }
 }
 
 int DescriptionEnd(const CString& strName)
@@ -335,20 +360,64 @@ BOOL CZUVIWinApp::InitInstance()
         InitContextMenuManager();
     if (m_bKeyboardManager)
         InitKeyboardManager();
+    if (m_bShellManager)
+        InitShellManager();
     if (m_bTooltipManager)
         InitTooltipManager();
+    if (g_pTooltipManager != nullptr)
+        RegisterTooltipClass();
     if (m_customizationOptions.bToolbarDrawing)
         CZUVIToolBar::SetDrawingMode(TRUE);
     return TRUE;
 }
 
-void CZUVIWinApp::InitTooltipManager()
+void CZUVIWinApp::RegisterTooltipClass()
 {
-    if (m_pTooltipManager == nullptr)
-        m_pTooltipManager = std::make_unique<CZUVITooltipManager>();
     CZUVIToolTipParams params;
     params.m_bVislManagerTheme = TRUE;
-    m_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
+    g_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
+}
+
+BOOL CZUVIWinApp::InitApplication()
+{
+    if (m_bLibraryFileDialog && m_pDocManager == nullptr)
+        m_pDocManager = new CZUVIDocManager;
+    return CWinApp::InitApplication();
+}
+
+std::unique_ptr<CZUVIFileDialogEx> CZUVIWinApp::CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd)
+{
+    return std::make_unique<CZUVIFileDialogEx>(bOpenFileDialog, dwFlags, pParentWnd);
+}
+
+int CZUVIWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
+{
+    if (!m_bThemedMessageBoxes)
+        return CWinApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
+    HWND hWndTop = nullptr;
+    CWnd* pOwner = CWnd::GetSafeOwner(nullptr, &hWndTop);
+    DWORD* pHelpContext = HelpContextSlot(pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr);
+    const DWORD savedHelpContext = *pHelpContext;
+    *pHelpContext = nIDPrompt + kHelpPromptContextBase;
+    const int result = ZUVIMessageBox(lpszPrompt, WithDefaultIcon(nType));
+    *pHelpContext = savedHelpContext;
+    if (hWndTop != nullptr)
+        ::EnableWindow(hWndTop, TRUE);
+    return result;
+}
+
+// The help context that F1 reads while the box is up: the owner's when it keeps one, else the
+// application's.
+DWORD* CZUVIWinApp::HelpContextSlot(HWND hOwner)
+{
+    DWORD processId = 0;
+    if (hOwner != nullptr && ::GetWindowThreadProcessId(hOwner, &processId) != 0 &&
+        processId == ::GetCurrentProcessId())
+    {
+        if (auto* pSlot = reinterpret_cast<DWORD*>(::SendMessageW(hOwner, WM_HELPPROMPTADDR, 0, 0)))
+            return pSlot;
+    }
+    return &m_dwPromptContext;
 }
 
 void CZUVIWinApp::SaveCurrentTheme()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CZUVIDockManager;
+class CZUVIFileDialogEx;
 class CZUVIMDIFrameWnd;
 class CZUVIRibbonBar;
 class CZUVITooltipManager;
@@ -117,10 +118,16 @@ public:
                                           BOOL bAtLeastName);
     virtual void OnBeforeThemeChange(CZUVIThemeOptions& options, CWnd* pMainWnd);
     virtual void OnAfterThemeChange(CWnd* pMainWnd);
+    // The library's file dialog for the document manager's prompts.
+    virtual std::unique_ptr<CZUVIFileDialogEx> CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd);
 
     // --- platform and workspace overrides ---
+    // Installs the library's document manager when the library file dialog is wanted.
+    BOOL InitApplication() override;
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The library's message box, with the platform's owner, help context and default icons.
+    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL LoadState(LPCTSTR lpszSection = nullptr, CZUVIFrameImpl* pFrameImpl = nullptr) override;
     void BeforeSaveStateHook() override;
@@ -128,9 +135,11 @@ public:
     BOOL m_bDpiAware = TRUE;
     BOOL m_bAccessibility = TRUE;
     BOOL m_bThemedMessageBoxes = TRUE;
+    BOOL m_bLibraryFileDialog = FALSE;
     BOOL m_bTooltipManager = TRUE;
     BOOL m_bKeyboardManager = TRUE;
     BOOL m_bContextMenuManager = TRUE;
+    BOOL m_bShellManager = TRUE;
     CZUVICustomizationOptions m_customizationOptions;
     BOOL m_bRememberTheme = TRUE;
     CString m_strThemeValueName = L"RecentVisualTheme";
@@ -143,7 +152,8 @@ protected:
     void ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame);
     void ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon);
     void SaveCurrentTheme();
-    void InitTooltipManager();
+    void RegisterTooltipClass();
+    DWORD* HelpContextSlot(HWND hOwner);
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }
 
     ZUVI_VISUAL_THEME m_nCurrentTheme = 0;
@@ -154,7 +164,6 @@ protected:
     CZUVIThemeOptions m_themeOptions;
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bLoadingDefaultNames = FALSE;
-    std::unique_ptr<CZUVITooltipManager> m_pTooltipManager;
     CZUVIToolBarImages m_userImages;
 };
 

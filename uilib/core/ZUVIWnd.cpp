@@ -1,6 +1,9 @@
 #include "uilib/core/ZUVIWnd.h"
 
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <oleacc.h>
@@ -86,6 +89,18 @@ LRESULT CZUVIWnd::OnGetObject(WPARAM wParam, LPARAM lParam)
     if (ZUVIGlobalData.accessibilityEnabled && WantsAccessibility())
         return CWnd::OnGetObject(wParam, lParam);
     return Default();
+}
+
+void CZUVIWnd::InheritDialogOption(CWnd* pDialog)
+{
+    if (pDialog == nullptr || pDialog->GetSafeHwnd() == nullptr)
+        return;
+    if (const auto* pLibraryDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pDialog))
+        m_bVisualManagerStyle = pLibraryDialog->IsVisualManagerStyle();
+    else if (const auto* pPage = DYNAMIC_DOWNCAST(CZUVIPropertyPage, pDialog))
+        m_bVisualManagerStyle = pPage->IsVisualManagerStyle();
+    else if (const auto* pDialogBar = DYNAMIC_DOWNCAST(CZUVIDialogBar, pDialog))
+        m_bVisualManagerStyle = pDialogBar->IsVisualManagerStyle();
 }
 
 LRESULT CZUVIWnd::OnSetControlVMMode(WPARAM wParam, LPARAM)

@@ -24,6 +24,9 @@ public:
     virtual void OnLayoutRTLChanged(BOOL bRTL) {}
 
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    // Takes the theme-look flag of the library dialog, property page or dialog bar that hosts this
+    // window; any other window leaves the flag as it is.
+    void InheritDialogOption(CWnd* pDialog);
     BOOL IsOnGlass() const { return m_bOnGlass; }
 
 protected:

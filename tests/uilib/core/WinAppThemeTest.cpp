@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIShellManager.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
@@ -293,9 +294,13 @@ TEST_F(WinAppThemeTest, StartUpRegistersThemedTooltipsForEveryType)
         ASSERT_TRUE(app.InitInstance());
         EXPECT_NE(g_pContextMenuManager, nullptr);
         EXPECT_NE(g_pKeyboardManager, nullptr);
+        EXPECT_NE(g_pShellManager, nullptr);
+        EXPECT_NE(g_pTooltipManager, nullptr);
     }
     EXPECT_EQ(g_pContextMenuManager, nullptr);  // the workspace deletes the managers it made
     EXPECT_EQ(g_pKeyboardManager, nullptr);
+    EXPECT_EQ(g_pShellManager, nullptr);
+    EXPECT_EQ(g_pTooltipManager, nullptr);
 
     CThemeTestApp app;
     ASSERT_TRUE(app.InitInstance());
