@@ -508,10 +508,10 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
                                                  COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText,
                                                  BOOL bShowText)
 {
-    if (nTotal == 0)
+    if (nTotal <= 0)
         return;
     CRect filled = rect;
-    filled.right = rect.left + rect.Width() * nPosition / nTotal;
+    filled.right = rect.left + ThemeDraw::ProgressShare(rect.Width(), nPosition, nTotal);
     if (clrGradientEnd == kNoColor)
     {
         CBrush bar;
@@ -526,7 +526,7 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
     if (!bShowText)
         return;
     CString text;
-    text.Format(L"%d%%", nPosition * 100 / nTotal);
+    text.Format(L"%d%%", ThemeDraw::ProgressShare(100, nPosition, nTotal));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF clrOld = pDC->SetTextColor(ZUVIGlobalData.barTextColor);
     CRect whole = rect;

@@ -100,6 +100,9 @@ TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
 {
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 0, 3, RGB(255, 0, 0), kNoColor, kNoColor, TRUE);
     EXPECT_TRUE(BarsUntouched(dib));
+    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), -4, -2, RGB(255, 0, 0), kNoColor, kNoColor,
+                                  TRUE);
+    EXPECT_TRUE(BarsUntouched(dib)) << "a negative range is no progress either";
 
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 4, 1, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
     EXPECT_EQ(SampleColor(dib, 0, 12), RGB(255, 0, 0));
@@ -477,6 +480,28 @@ TEST_F(VisualManagerBars, StatusBarProgressShareIsCutDownNotRounded)
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 3, 2, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
     EXPECT_EQ(SampleColor(dib, 25, 12), RGB(255, 0, 0));  // 40 x 2 / 3 = 26.7 pixels
     EXPECT_EQ(dib.Pixel(26, 12) & 0xFFFFFF, kThemePaper);
+}
+
+TEST_F(VisualManagerBars, StatusBarProgressOfHugeOrStrayPositionsDrawsAsItsFraction)
+{
+    const CRect rect(0, 0, 100, 24);
+    for (const ProgressFractionCase& c : kProgressFractionCases)
+    {
+        DibDC huge(100, 24);
+        DibDC small(100, 24);
+        for (DibDC* pDib : {&huge, &small})
+            pDib->Fill(kThemePaper);
+        theme.OnDrawStatusBarProgress(&huge.Cdc(), nullptr, rect, c.total, c.position, RGB(255, 0, 0), kNoColor,
+                                      kNoColor, TRUE);
+        theme.OnDrawStatusBarProgress(&small.Cdc(), nullptr, rect, c.smallTotal, c.smallPosition, RGB(255, 0, 0),
+                                      kNoColor, kNoColor, TRUE);
+        EXPECT_TRUE(SamePixels(huge, small)) << c.name;
+        if (c.smallTotal == 2)
+        {
+            EXPECT_EQ(SampleColor(huge, 49, 1), RGB(255, 0, 0)) << "above the text";
+            EXPECT_EQ(SampleColor(huge, 50, 1), kThemePaperColor);
+        }
+    }
 }
 
 TEST_F(VisualManagerBars, BarBackgroundFollowsTheKindOfBar)
