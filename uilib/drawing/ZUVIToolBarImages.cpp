@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -91,6 +92,17 @@ void MapColorTableToSysColors(HBITMAP bitmap)
         std::memcpy(&table[i], &entry, sizeof(RGBQUAD));
     }
     SetDIBColorTable(selected.Dc(), 0, count, table);
+}
+
+// The bitmap that holds every resized cell, or 0 x 0 when its sides would pass an int or its bytes
+// an int offset (the row walker addresses rows with int offsets).
+SIZE ResizedStripSize(SIZE cell, int cells, bool column)
+{
+    const long long width = column ? cell.cx : static_cast<long long>(cell.cx) * cells;
+    const long long height = column ? static_cast<long long>(cell.cy) * cells : cell.cy;
+    if (width > INT_MAX || height > INT_MAX || width * height > INT_MAX / 4)
+        return SIZE{0, 0};
+    return SIZE{LONG(width), LONG(height)};
 }
 
 } // namespace
@@ -664,9 +676,15 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
 {
     if (m_strip == nullptr || m_bitsPerPixel < 24 || factor == 0)
         return FALSE;
-    const SIZE newSize{int(m_imageSize.cx * factor + 0.5), int(m_imageSize.cy * factor + 0.5)};
-    if (factor == 1 || (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy) || newSize.cx < 1 ||
-        newSize.cy < 1 || m_count == 0)
+    const double width = m_imageSize.cx * factor + 0.5;
+    const double height = m_imageSize.cy * factor + 0.5;
+    // A side past an int is refused before it is converted (NaN with it).
+    if (!(width <= INT_MAX && height <= INT_MAX))
+        return FALSE;
+    if (factor == 1 || width < 1 || height < 1 || m_count == 0)
+        return TRUE;
+    const SIZE newSize{int(width), int(height)};
+    if (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy)
         return TRUE;
 
     BitmapInfo info;
@@ -674,9 +692,11 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
     // A single image stored as a column is a vertical strip of cells.
     const bool column = m_count == 1 && info.height > m_imageSize.cy;
     const int cells = column ? info.height / m_imageSize.cy : m_count;
+    const SIZE total = ResizedStripSize(newSize, cells, column);
+    if (total.cx == 0)
+        return FALSE;
 
     HBITMAP source = CZUVIDrawManager::CreateBitmap32FromBitmap(m_strip, m_transparentColor);
-    const SIZE total = column ? SIZE{newSize.cx, newSize.cy * cells} : SIZE{newSize.cx * cells, newSize.cy};
     HBITMAP resized = CZUVIDrawManager::CreateBitmap32(total, nullptr);
     CZUVIRowWalker from;
     CZUVIRowWalker to;
