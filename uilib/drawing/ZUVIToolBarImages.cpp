@@ -77,6 +77,36 @@ private:
     HGDIOBJ m_previous = nullptr;
 };
 
+// The one colour a brush stands for. A pattern brush (the light brush is a dither pattern on 256
+// colours and fewer) has no colour of its own: one tile of it is painted, at whatever depth its
+// bitmap has, and its pixels are averaged.
+COLORREF BrushColor(HBRUSH brush)
+{
+    LOGBRUSH logBrush{};
+    if (GetObjectW(brush, sizeof(logBrush), &logBrush) == 0 || logBrush.lbStyle == BS_SOLID)
+        return logBrush.lbColor;
+    constexpr int kTile = 8;
+    void* bits = nullptr;
+    HBITMAP tile = CZUVIDrawManager::CreateBitmap32(SIZE{kTile, kTile}, &bits);
+    if (tile == nullptr || bits == nullptr)
+        return logBrush.lbColor;
+    {
+        SelectedBitmap selected(tile);
+        const RECT whole{0, 0, kTile, kTile};
+        if (selected.IsValid())
+            FillRect(selected.Dc(), &whole, brush);
+        GdiFlush();
+    }
+    int sums[3] = {};
+    const auto* pixel = static_cast<const BYTE*>(bits);
+    for (int i = 0; i < kTile * kTile; ++i, pixel += 4)
+        for (int channel = 0; channel < 3; ++channel)
+            sums[channel] += pixel[channel];
+    DeleteObject(tile);
+    const auto mean = [](int sum) { return BYTE((sum + kTile * kTile / 2) / (kTile * kTile)); };
+    return RGB(mean(sums[2]), mean(sums[1]), mean(sums[0]));
+}
+
 // A palette bitmap shows the standard 3-D colours through its colour table alone.
 void MapColorTableToSysColors(HBITMAP bitmap)
 {
@@ -176,9 +206,8 @@ BOOL CZUVIToolBarImages::AlphaBlend(HDC destination, const RECT& destinationRect
 void CZUVIToolBarImages::FillDitheredRect(CDC* dc, const RECT& rect)
 {
     if (IsDrawOnGlass()) {
-        LOGBRUSH brush{};
-        GetObjectW(ZUVIGlobalData.lightBrush.GetSafeHandle(), sizeof(brush), &brush);
-        CZUVIDrawManager(*dc).DrawRect(rect, brush.lbColor, kNoColor);
+        const COLORREF color = BrushColor(static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
+        CZUVIDrawManager(*dc).DrawRect(rect, color, kNoColor);
         return;
     }
     FillRect(dc->GetSafeHdc(), &rect, static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
