@@ -155,7 +155,7 @@ TEST_F(VisualManagerBars, ButtonBordersOnlyWhenPressedOrHighlighted)
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 0);
     EXPECT_TRUE(BarsUntouched(dib));
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 1);
     EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 2);
@@ -307,7 +307,7 @@ TEST_F(VisualManagerBars, BarBackgroundIsBlackOnGlassAndTheBarFaceElsewhere)
 TEST_F(VisualManagerBars, CaptionBarBackgroundIsTheShadowColour)
 {
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVICaptionBar bar;
     theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(), FALSE);
     EXPECT_EQ(SampleColor(dib, 30, 5), g.barShadowColor);
@@ -507,7 +507,7 @@ TEST_F(VisualManagerBars, StatusBarProgressOfHugeOrStrayPositionsDrawsAsItsFract
 TEST_F(VisualManagerBars, BarBackgroundFollowsTheKindOfBar)
 {
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVIOutlookBarPane outlookPane;
     CZUVIPopupMenuBar windowMenuBar;
     windowMenuBar.SetPaintWindowBackground(TRUE);
@@ -620,7 +620,7 @@ TEST_F(VisualManagerBars, ButtonInteriorFollowsTheKindOfButton)
 TEST_F(VisualManagerBars, OutlookButtonBorderAndMenuItemBorderInTheFlatLook)
 {
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVIOutlookButton outlook(1, 0);
     theme.OnDrawButtonBorder(&dc, &outlook, CRect(0, 0, 20, 24), 2);
     EXPECT_EQ(SampleColor(dib, 19, 23), g.barDarkShadowColor);

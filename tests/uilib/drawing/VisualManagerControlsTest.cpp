@@ -493,12 +493,13 @@ TEST(VisualManagerControlStyles, StatusBarProgressOfHugeOrStrayPositionsDrawsAsI
     }
 }
 
-TEST(VisualManagerControlStyles, ScrollBarSliderAndTooltipParts)
+TEST(VisualManagerControlStyles, ScrollBarSliderTooltipAndExpandButtonParts)
 {
     CZUVIVisualManager theme(TRUE);
     if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeScrollBar) == nullptr ||
         theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTrackBar) == nullptr ||
-        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeToolTip) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8 ||
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeToolTip) == nullptr ||
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTaskDialog) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8 ||
         ZUVIGlobalData.IsHighContrastMode())
         GTEST_SKIP() << "no visual styles";
     const CRect rect(0, 0, 40, 24);
@@ -529,6 +530,10 @@ TEST(VisualManagerControlStyles, ScrollBarSliderAndTooltipParts)
          [&](CDC* pDC) { theme.OnDrawSliderTrack(pDC, nullptr, TRUE, rect, FALSE); }},
         {L"tooltip", L"TOOLTIP", TTP_STANDARD, 0,
          [&](CDC* pDC) { theme.OnFillToolTip(pDC, nullptr, rect, text, border); }},
+        {L"expanded expand button, pressed", L"TASKDIALOG", TDLG_EXPANDOBUTTON, 6,
+         [&](CDC* pDC) { theme.OnDrawExpandButton(pDC, rect, TRUE, TRUE, TRUE, TRUE); }},
+        {L"collapsed expand button, hot", L"TASKDIALOG", TDLG_EXPANDOBUTTON, 2,
+         [&](CDC* pDC) { theme.OnDrawExpandButton(pDC, rect, FALSE, TRUE, FALSE, TRUE); }},
     };
     for (const Case& c : cases)
     {
