@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace
 {
