@@ -300,12 +300,20 @@ void CZUVIToolTipCtrl::OnShowTip(NMHDR*, LRESULT* pResult)
     CRect rectWindow;
     GetWindowRect(rectWindow);
     // A region a pixel larger than the window keeps the system from clipping the new size.
-    SetWindowRgn(::CreateRectRgn(0, 0, std::max<int>(rectWindow.Width(), sizeWindow.cx) + 1,
-                                 std::max<int>(rectWindow.Height(), sizeWindow.cy) + 1), FALSE);
+    SetPlacementRegion(::CreateRectRgn(0, 0, std::max<int>(rectWindow.Width(), sizeWindow.cx) + 1,
+                                       std::max<int>(rectWindow.Height(), sizeWindow.cy) + 1));
     *pResult = PlaceTip(sizeWindow, ptCursor);
     CZUVIVisualManager::GetCurrentManager()->GetToolTipExtraMargins(m_sizeCornerRadius, this);
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SetWindowRgn(nullptr, FALSE);
+}
+
+BOOL CZUVIToolTipCtrl::SetPlacementRegion(HRGN hRgn)
+{
+    if (SetWindowRgn(hRgn, FALSE))
+        return TRUE;
+    ::DeleteObject(hRgn);
+    return FALSE;
 }
 
 void CZUVIToolTipCtrl::OnPopTip(NMHDR*, LRESULT* pResult)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -50,6 +51,36 @@ BOOL ForEach32BitPixel(HBITMAP bitmap, Visit visit)
     return TRUE;
 }
 
+// The one colour a brush stands for. A pattern brush (the light brush is a dither pattern on 256
+// colours and fewer) has no colour of its own: one tile of it is painted, at whatever depth its
+// bitmap has, and its pixels are averaged.
+COLORREF BrushColor(HBRUSH brush)
+{
+    LOGBRUSH logBrush{};
+    if (GetObjectW(brush, sizeof(logBrush), &logBrush) == 0 || logBrush.lbStyle == BS_SOLID)
+        return logBrush.lbColor;
+    constexpr int kTile = 8;
+    void* bits = nullptr;
+    HBITMAP tile = CZUVIDrawManager::CreateBitmap32(SIZE{kTile, kTile}, &bits);
+    if (tile == nullptr || bits == nullptr)
+        return logBrush.lbColor;
+    {
+        CZUVIBitmapDC selected(tile);
+        const RECT whole{0, 0, kTile, kTile};
+        if (selected.IsValid())
+            FillRect(selected.Dc(), &whole, brush);
+        GdiFlush();
+    }
+    int sums[3] = {};
+    const auto* pixel = static_cast<const BYTE*>(bits);
+    for (int i = 0; i < kTile * kTile; ++i, pixel += 4)
+        for (int channel = 0; channel < 3; ++channel)
+            sums[channel] += pixel[channel];
+    DeleteObject(tile);
+    const auto mean = [](int sum) { return BYTE((sum + kTile * kTile / 2) / (kTile * kTile)); };
+    return RGB(mean(sums[2]), mean(sums[1]), mean(sums[0]));
+}
+
 // A palette bitmap shows the standard 3-D colours through its colour table alone.
 void MapColorTableToSysColors(HBITMAP bitmap)
 {
@@ -65,6 +96,17 @@ void MapColorTableToSysColors(HBITMAP bitmap)
         std::memcpy(&table[i], &entry, sizeof(RGBQUAD));
     }
     SetDIBColorTable(selected.Dc(), 0, count, table);
+}
+
+// The bitmap that holds every resized cell, or 0 x 0 when its sides would pass an int or its bytes
+// an int offset (the row walker addresses rows with int offsets).
+SIZE ResizedStripSize(SIZE cell, int cells, bool column)
+{
+    const long long width = column ? cell.cx : static_cast<long long>(cell.cx) * cells;
+    const long long height = column ? static_cast<long long>(cell.cy) * cells : cell.cy;
+    if (width > INT_MAX || height > INT_MAX || width * height > INT_MAX / 4)
+        return SIZE{0, 0};
+    return SIZE{LONG(width), LONG(height)};
 }
 
 } // namespace
@@ -138,9 +180,8 @@ BOOL CZUVIToolBarImages::AlphaBlend(HDC destination, const RECT& destinationRect
 void CZUVIToolBarImages::FillDitheredRect(CDC* dc, const RECT& rect)
 {
     if (IsDrawOnGlass()) {
-        LOGBRUSH brush{};
-        GetObjectW(ZUVIGlobalData.lightBrush.GetSafeHandle(), sizeof(brush), &brush);
-        CZUVIDrawManager(*dc).DrawRect(rect, brush.lbColor, kNoColor);
+        const COLORREF color = BrushColor(static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
+        CZUVIDrawManager(*dc).DrawRect(rect, color, kNoColor);
         return;
     }
     FillRect(dc->GetSafeHdc(), &rect, static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
@@ -638,9 +679,15 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
 {
     if (m_strip == nullptr || m_bitsPerPixel < 24 || factor == 0)
         return FALSE;
-    const SIZE newSize{int(m_imageSize.cx * factor + 0.5), int(m_imageSize.cy * factor + 0.5)};
-    if (factor == 1 || (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy) || newSize.cx < 1 ||
-        newSize.cy < 1 || m_count == 0)
+    const double width = m_imageSize.cx * factor + 0.5;
+    const double height = m_imageSize.cy * factor + 0.5;
+    // A side past an int is refused before it is converted (NaN with it).
+    if (!(width <= INT_MAX && height <= INT_MAX))
+        return FALSE;
+    if (factor == 1 || width < 1 || height < 1 || m_count == 0)
+        return TRUE;
+    const SIZE newSize{int(width), int(height)};
+    if (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy)
         return TRUE;
 
     BitmapInfo info;
@@ -648,9 +695,11 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
     // A single image stored as a column is a vertical strip of cells.
     const bool column = m_count == 1 && info.height > m_imageSize.cy;
     const int cells = column ? info.height / m_imageSize.cy : m_count;
+    const SIZE total = ResizedStripSize(newSize, cells, column);
+    if (total.cx == 0)
+        return FALSE;
 
     HBITMAP source = CZUVIDrawManager::CreateBitmap32FromBitmap(m_strip, m_transparentColor);
-    const SIZE total = column ? SIZE{newSize.cx, newSize.cy * cells} : SIZE{newSize.cx * cells, newSize.cy};
     HBITMAP resized = CZUVIDrawManager::CreateBitmap32(total, nullptr);
     CZUVIRowWalker from;
     CZUVIRowWalker to;

@@ -498,10 +498,10 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
                                                  COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText,
                                                  BOOL bShowText)
 {
-    if (nTotal == 0)
+    if (nTotal <= 0)
         return;
     CRect filled = rect;
-    filled.right = rect.left + rect.Width() * nPosition / nTotal;
+    filled.right = rect.left + ThemeDraw::ProgressShare(rect.Width(), nPosition, nTotal);
     if (clrGradientEnd == kNoColor)
     {
         CBrush bar;
@@ -516,7 +516,7 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
     if (!bShowText)
         return;
     CString text;
-    text.Format(L"%d%%", nPosition * 100 / nTotal);
+    text.Format(L"%d%%", ThemeDraw::ProgressShare(100, nPosition, nTotal));
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     CZUVITextColorSelector textColor(*pDC, ZUVIGlobalData.barTextColor);
     CRect whole = rect;

@@ -381,7 +381,7 @@ TEST_F(VisualManagerLists, SliderEdgeFollowsItsSideInTheAutoHideLook)
         EXPECT_EQ(SampleColor(dib, 12, 12), g.barFaceColor) << c.name;
     }
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVISlider slider;
     slider.SetBarStyle(Bar::AlignLeft);
     dib.Fill(kThemePaper);
