@@ -10,13 +10,14 @@ target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-param
 target_link_options(project_options INTERFACE -static)
 
 # A GoogleTest executable run by ctest through Wine, all of its cases in one process (a process
-# start under Wine costs most of a second).
+# start under Wine costs most of a second). PRECOMPILE names the headers of its layer that most of
+# its sources include, compiled once into its precompiled header.
 function(dapplin_add_test_executable name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE project_options gtest_main gmock ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE -mconsole)
-  target_precompile_headers(${name} PRIVATE <windows.h> <gtest/gtest.h> <string> <vector>)
+  target_precompile_headers(${name} PRIVATE <windows.h> <gtest/gtest.h> <string> <vector> ${ARG_PRECOMPILE})
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
