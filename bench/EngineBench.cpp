@@ -118,6 +118,9 @@ private:
             {"127.0.0.16", [&] { auto s = Script(o.delayMs); s.heloReply = {"502 no\r\n"}; return s; }()},
             {"127.0.0.17", [&] { auto s = Script(o.delayMs); s.defaultRecipientReply = {"550 " + std::string(1018, 'x') + "\r\n"}; return s; }()},
             {"127.0.0.18", [&] { auto s = Script(o.delayMs); s.defaultRecipientReply = {"550 \xFF\xFE bad\r\n"}; return s; }()},
+            // a byte every few seconds, each well inside the read time-out
+            {"127.0.0.19", [&] { auto s = Script(o.delayMs); s.trickleMs = std::max(1, o.ioTimeoutMs / 4); return s; }()},
+            {"127.0.0.20", [&] { auto s = Script(o.delayMs); s.endlessContinuation = true; return s; }()},
         };
         for (const auto& [address, script] : exchanges) {
             Add(address, script);

@@ -34,5 +34,7 @@ function(dapplin_add_test_executable name)
   target_link_options(${name} PRIVATE -mconsole)
   dapplin_precompile_headers(${name} <windows.h> <gtest/gtest.h> <string> <vector> ${ARG_PRECOMPILE})
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  # Test programs drive real windows with the keyboard, the mouse and the focus on one shared
+  # display: they take turns, so that one's input or activation never lands in another's windows.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK desktop)
 endfunction()

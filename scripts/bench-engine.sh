@@ -4,6 +4,6 @@
 #                                [--misbehave] [--clock-scale K] [--io-timeout-ms MS] [--timeout-s S]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DAPPLIN_BUILD:-$root/build}
+source "$root/scripts/arch.sh"
 "$root/scripts/build.sh" --target EngineBench
 exec "$root/scripts/isolated.sh" wine "$build/bin/EngineBench.exe" "$@"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds the third-party libraries that Debian has no MinGW build of, from Debian's own source
-# packages, into a cache outside the checkout (one folder per package and version), and writes
-# deps.cmake there for the project's configure step. A second run reuses what is cached.
+# packages, into a cache outside the checkout (one folder per architecture, package, version and
+# recipe), and writes deps.cmake there for the project's configure step. A second run reuses what is
+# cached; a changed recipe builds anew.
+# Usage: build-deps.sh [ARCH]   (i686 or x86_64; the tested architecture by default)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${DAPPLIN_DEPS:-/var/cache/dapplin-deps}
-toolchain=$root/cmake/mingw-i686.cmake
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/arch.sh"
+if [ -n "${1:-}" ]; then arch_settings "$1"; fi
+cache=$deps
+triplet=$(sed -n 's/^set(MINGW_TRIPLET \(.*\))$/\1/p' "$toolchain")
 mkdir -p "$cache"
 prefixes=()
 
@@ -27,13 +31,16 @@ cmake_build() { # source-dir prefix cmake-args...
 build_sqlite3() { # the amalgamation, compiled into sqlite3.dll
   (cd "$src" && ./configure -q >/dev/null && make -s sqlite3.c >/dev/null)
   mkdir -p "$1/bin" "$1/include" "$1/lib"
-  i686-w64-mingw32-gcc-posix -O2 -shared -static-libgcc '-DSQLITE_API=__declspec(dllexport)' \
+  "$triplet-gcc-posix" -O2 -shared -static-libgcc '-DSQLITE_API=__declspec(dllexport)' \
     -DSQLITE_THREADSAFE=1 "$src/sqlite3.c" -o "$1/bin/sqlite3.dll" -Wl,--out-implib,"$1/lib/libsqlite3.dll.a"
   cp "$src/sqlite3.h" "$src/sqlite3ext.h" "$1/include/"
 }
-build_curl() {
+build_curl() { # zlib for "gzip, deflate" answers, linked in from the toolchain's own MinGW root
+  local zlib=/usr/$(sed -n 's/^set(MINGW_TRIPLET \(.*\))$/\1/p;s/^set(CMAKE_C_COMPILER \(.*\)-gcc-posix)$/\1/p' \
+    "$toolchain")
   cmake_build "$src" "$1" -DCURL_USE_SCHANNEL=ON -DBUILD_SHARED_LIBS=ON -DBUILD_CURL_EXE=OFF \
-    -DCURL_USE_LIBSSH2=OFF -DUSE_LIBIDN2=OFF -DCURL_ZLIB=OFF -DCURL_USE_LIBPSL=OFF -DBUILD_TESTING=OFF \
+    -DCURL_USE_LIBSSH2=OFF -DUSE_LIBIDN2=OFF -DCURL_ZLIB=ON -DZLIB_INCLUDE_DIR="$zlib/include" \
+    -DZLIB_LIBRARY="$zlib/lib/libz.a" -DCURL_USE_LIBPSL=OFF -DBUILD_TESTING=OFF \
     -DCMAKE_SHARED_LINKER_FLAGS="-static-libgcc"
 }
 build_libjsoncpp() {
@@ -44,7 +51,8 @@ build_fmtlib() { cmake_build "$src" "$1" -DFMT_TEST=OFF -DFMT_DOC=OFF; }
 build_libpng1.6() { cmake_build "$src" "$1" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF; }
 
 for pkg in sqlite3 curl libjsoncpp fmtlib libpng1.6; do
-  prefix=$cache/$pkg-$(source_version "$pkg")
+  recipe=$(declare -f "build_$pkg" | md5sum | cut -c1-8)
+  prefix=$cache/$pkg-$(source_version "$pkg")-$recipe
   if [ ! -f "$prefix/.done" ]; then
     echo "building $pkg into $prefix"
     work=$(mktemp -d)
@@ -57,5 +65,7 @@ done
 # Boost.Regex is header-only: an include folder holding only the boost headers, not /usr/include.
 mkdir -p "$cache/boost-include" && ln -sfn /usr/include/boost "$cache/boost-include/boost"
 
-printf 'set(CMAKE_PREFIX_PATH "%s" CACHE STRING "" FORCE)\nset(DAPPLIN_BOOST_INCLUDE "%s" CACHE PATH "" FORCE)\n' \
-  "$(IFS=';'; echo "${prefixes[*]}")" "$cache/boost-include" > "$cache/deps.cmake"
+# rewritten only when it changes: a newer file makes scripts/build.sh configure again
+settings=$(printf 'set(CMAKE_PREFIX_PATH "%s" CACHE STRING "" FORCE)\nset(DAPPLIN_BOOST_INCLUDE "%s" CACHE PATH "" FORCE)' \
+  "$(IFS=';'; echo "${prefixes[*]}")" "$cache/boost-include")
+[ "$(cat "$cache/deps.cmake" 2>/dev/null)" = "$settings" ] || echo "$settings" > "$cache/deps.cmake"

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project into build/ (or $DAPPLIN_BUILD).
+# Configures (once) and builds the project for one architecture into build/ARCH (or $DAPPLIN_BUILD).
+# Usage: build.sh [--arch ARCH] [cmake --build arguments...]   (the tested architecture by default)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DAPPLIN_BUILD:-$root/build}
-deps=${DAPPLIN_DEPS:-/var/cache/dapplin-deps}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+source "$here/arch.sh"
+if [ "${1:-}" = --arch ]; then
+  arch_settings "$2"
+  shift 2
+fi
 # precompiled headers and ccache go together only with these
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+# Configured once, and anew when the dependencies were rebuilt since (their paths are cached
+# find results, which a second configure would keep).
+if [ -f "$build/CMakeCache.txt" ] && [ "$deps/deps.cmake" -nt "$build/CMakeCache.txt" ]; then
+  rm "$build/CMakeCache.txt"
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -C "$deps/deps.cmake" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_UNITY_BUILD=${DAPPLIN_UNITY:-ON} -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 fi
 cmake --build "$build" "$@"

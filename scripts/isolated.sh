@@ -1,32 +1,46 @@
 #!/usr/bin/env bash
 # Runs a command where only loopback exists: its own network namespace, its own X display
-# (unless DAPPLIN_USE_DISPLAY=1 keeps the caller's) and its own Wine prefix, copied from a
-# template booted once, whose wineserver is started inside the namespace.
+# (unless DAPPLIN_USE_DISPLAY=1 keeps the caller's), its own PDF printer and its own Wine prefix,
+# copied from a template booted once, whose wineserver is started inside the namespace. `wine` and
+# `wineserver` in the command are those of the tested architecture (scripts/arch.sh).
 # Usage: scripts/isolated.sh COMMAND [ARGS...]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DAPPLIN_BUILD:-$root/build}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/arch.sh"
+source "$here/printer.sh"
 [ -n "${DAPPLIN_ISOLATED:-}" ] || exec unshare --net -- env DAPPLIN_ISOLATED=1 "$0" "$@"
 ip link set lo up
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
+export WINEARCH=$wine_arch WINELOADER=$wine_loader WINESERVER=$wine_server
+mkdir -p "$build"
 run=$(mktemp -d "$build/isolated.XXXXXX")
 cleanup() {
-  WINEPREFIX=$run/prefix wineserver -k 2>/dev/null || true
+  WINEPREFIX=$run/prefix "$wine_server" -k 2>/dev/null || true
+  stop_printer "$run"
   [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$run"
 }
 trap cleanup EXIT
+
+# Debian's wine wrapper takes the 32-bit loader whenever it is installed: name ours first in PATH.
+mkdir -p "$run/bin"
+printf '#!/bin/sh\nexec %s "$@"\n' "$wine_loader" >"$run/bin/wine"
+printf '#!/bin/sh\nexec %s "$@"\n' "$wine_server" >"$run/bin/wineserver"
+printf '#!/bin/sh\nexec %s wineboot "$@"\n' "$wine_loader" >"$run/bin/wineboot"
+chmod +x "$run/bin/"*
+export PATH=$run/bin:$PATH
 
 if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>/dev/null & xvfb=$!
   for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(cat "$run/display")
 fi
+start_printer "$run"
 
 # The template: Windows 10, Wine's fonts installed, no Mono or Gecko, user folders inside the
 # prefix instead of links to $HOME, so that nothing a test writes reaches a real user's files.
-template=$build/wine/template-$(wine --version | tr -c "A-Za-z0-9.\n" _)
+template=$build/wine/template-$wine_arch-$(wine --version | tr -c "A-Za-z0-9.\n" _)
 mkdir -p "$build/wine"
 (
   flock 9

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and starts the program with loopback as its only network.
 # With a display ($DISPLAY) the window appears there; without one the program runs on a
-# virtual display and a screenshot of it is saved to build/screenshots/Dapplin.png.
+# virtual display and a screenshot of it is saved to build/ARCH/screenshots/Dapplin.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DAPPLIN_BUILD:-$root/build}
+source "$root/scripts/arch.sh"
 "$root/scripts/setup-machine.sh"
 "$root/scripts/build.sh"
 if [ -n "${DISPLAY:-}" ]; then

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs everything the build and the tests need on a fresh Debian machine (run as root).
-# Idempotent: a second run only checks what is there.
+# Installs everything the build and the tests need on a fresh Debian machine (run as root), for both
+# Windows architectures: the tested one runs, the other is compiled. Idempotent: a second run only
+# checks what is there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/arch.sh"
 
 packages=(
-  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
-  cmake ninja-build ccache pkg-config dpkg-dev tcl
-  wine wine32:i386 fonts-wine xvfb x11-utils imagemagick librsvg2-bin
+  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev cmake ninja-build ccache pkg-config dpkg-dev tcl clang-format
+  wine wine64 fonts-wine xvfb x11-utils imagemagick librsvg2-bin
+  cups cups-bsd printer-driver-cups-pdf poppler-utils
   googletest libboost1.81-dev
   python3 python3-cryptography openssl socat iproute2 util-linux procps
 )
+# 32-bit Wine only where the machine runs 32-bit code: elsewhere Debian's wine wrapper would pick it
+# and fail. Its printing goes through the 32-bit CUPS library.
+if [ "$DAPPLIN_ARCH" = i686 ]; then packages+=(wine32:i386 libcups2:i386); fi
 
 missing() {
   for p in "${packages[@]}"; do
@@ -21,7 +27,9 @@ missing() {
 
 if missing; then
   export DEBIAN_FRONTEND=noninteractive
-  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  if [ "$DAPPLIN_ARCH" = i686 ]; then
+    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  fi
   # deb-src entries for the same suites, so that dependency sources come from Debian itself
   src=/etc/apt/sources.list.d/debian-src.sources
   if [ ! -f "$src" ]; then
@@ -31,4 +39,5 @@ if missing; then
   apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
 fi
 
-"$here/build-deps.sh"
+"$here/build-deps.sh" "$DAPPLIN_ARCH"
+"$here/build-deps.sh" "$DAPPLIN_OTHER_ARCH"

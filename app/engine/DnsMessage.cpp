@@ -2,6 +2,7 @@
 
 #include "app/services/AppGlobals.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,6 +12,7 @@ constexpr size_t kQuestionTail = 4; // type and class
 constexpr uint16_t kTypeMx = 15;
 constexpr int kMaxAnswerCount = 100;
 constexpr int kMaxDepthBeforeRead = 6;
+constexpr size_t kMaxLabelLength = 63;
 
 // Header bytes come from the server parameter list; until the web service has supplied it,
 // the standard values of an MX query with recursion desired go out.
@@ -49,11 +51,25 @@ bool SkipOwnerName(std::span<const uint8_t> data, size_t& pos)
     return false;
 }
 
+// A length byte holds 1 to 63: from 64 on it would read as a reserved or a pointer byte, and
+// from 256 on it would wrap.
+bool LabelsFitTheirLengthBytes(std::string_view domain)
+{
+    for (;;) {
+        const size_t dot = domain.find('.');
+        if (std::min(dot, domain.size()) > kMaxLabelLength)
+            return false;
+        if (dot == std::string_view::npos)
+            return true;
+        domain.remove_prefix(dot + 1);
+    }
+}
+
 } // namespace
 
 bool FitsMxQuery(std::string_view domain)
 {
-    return kHeaderSize + EncodedNameLength(domain) + kQuestionTail <= kDnsPacketSize;
+    return kHeaderSize + EncodedNameLength(domain) + kQuestionTail <= kDnsPacketSize && LabelsFitTheirLengthBytes(domain);
 }
 
 bool BuildMxQuery(uint16_t id, uint8_t (&packet)[kDnsPacketSize], int32_t& length, std::string_view domain)

@@ -13,7 +13,7 @@
 inline constexpr size_t kDnsPacketSize = 1024;
 inline constexpr size_t kDnsMaxNameLength = 1023;
 
-// True when the question for this domain fits one query packet.
+// True when the question for this domain fits one query packet and every label its length byte.
 bool FitsMxQuery(std::string_view domain);
 
 // Writes the MX query for the domain; false (and nothing written) when it would not fit.

@@ -5,6 +5,7 @@
 #include "app/services/ProductInfo.h"
 #include "app/services/ServerParams.h"
 #include "app/services/SmallServices.h"
+#include "platform/border/CallBorder.h"
 
 using namespace std::chrono_literals;
 
@@ -57,13 +58,13 @@ void CEngineServices::StartServiceThreads()
     if (settings.startupRefresh)
         settings.startupRefresh();
     m_udp.Start(OnDnsPacket);
-    m_sender = std::thread([this] { DnsSenderThread(); });
+    m_sender = std::thread([this] { CallBorder([this] { DnsSenderThread(); }); });
     m_port25 = Port25Probe::Running;
-    m_probe = std::thread([this] { Port25ProbeThread(); });
+    m_probe = std::thread([this] { CallBorder([this] { Port25ProbeThread(); }); });
     if (settings.fetchServerParams) {
         m_params = std::make_shared<ParamLoop>();
         m_params->fetch = settings.fetchServerParams;
-        m_params->thread = std::thread(ServerParamsThread, m_params);
+        m_params->thread = std::thread([loop = m_params] { CallBorder([&] { ServerParamsThread(loop); }); });
     }
 }
 
@@ -115,6 +116,7 @@ void CEngineServices::DnsSenderThread()
 void CEngineServices::Port25ProbeThread()
 {
     m_probeClient.SetTimeouts(settings.connectTimeout, settings.ioTimeout);
+    m_probeClient.SetResolver(settings.resolveHost);
     m_probeClient.SetAbortCheck([this] { return !m_running; });
     const bool open = m_probeClient.Connect(settings.port25ProbeHost);
     m_probeClient.Close();

@@ -25,6 +25,8 @@ struct EngineSettings {
     std::string port25ProbeHost = "gmail-smtp-in.l.google.com";
     std::chrono::milliseconds connectTimeout{10000};
     std::chrono::milliseconds ioTimeout{10000};
+    // Exchange names are looked up here; empty means the platform's resolver.
+    HostResolver resolveHost;
     // Whole seconds for the DNS resend timing; a steady clock unless a test speeds it up.
     std::function<int64_t()> secondsClock;
     // The server parameter fetch from the web service; true when a new list was stored.

@@ -5,6 +5,7 @@
 #include "app/engine/EngineGlobals.h"
 #include "app/engine/EngineServices.h"
 #include "app/engine/VerifyPool.h"
+#include "platform/border/CallBorder.h"
 
 #include <fmt/format.h>
 #include <ws2tcpip.h>
@@ -68,8 +69,9 @@ CLogic_Verify_Email::CLogic_Verify_Email(CVerifyPool& pool) : m_pool(pool)
 {
     const EngineSettings& settings = m_pool.Engine().settings;
     m_client.SetTimeouts(settings.connectTimeout, settings.ioTimeout);
+    m_client.SetResolver(settings.resolveHost);
     m_client.SetAbortCheck([this] { return !IsCurrent(); });
-    m_thread = std::thread([this] { ThreadProc(); });
+    m_thread = std::thread([this] { CallBorder([this] { ThreadProc(); }); });
 }
 
 CLogic_Verify_Email::~CLogic_Verify_Email()
@@ -143,9 +145,13 @@ int CLogic_Verify_Email::Step()
     }
 }
 
+// Under the run's hold, so that a request is never taken for a run that has just stopped.
 bool CLogic_Verify_Email::TakeNext()
 {
     std::lock_guard lock(m_lock);
+    const auto run = m_pool.HoldRun();
+    if (!m_pool.IsArmed())
+        return false;
     CContainerLock table(g_EmailTable);
     STRUCT_MAIL_VERIFY request;
     for (;;) {
@@ -365,6 +371,7 @@ void CLogic_Verify_Email::OnRecvTimeout()
 void CLogic_Verify_Email::SetResult(int state, int status, const std::string& message)
 {
     std::lock_guard lock(m_lock);
+    const auto run = m_pool.HoldRun();
     if (!IsCurrent() || m_row == -1)
         return;
     m_state = state;
@@ -386,6 +393,7 @@ void CLogic_Verify_Email::SetResult(int state, int status, const std::string& me
 
 void CLogic_Verify_Email::Log(std::string_view line)
 {
+    const auto run = m_pool.HoldRun();
     if (!IsCurrent())
         return;
     PostUpdate(m_row, kStatusVerifying, std::string(line.substr(0, kMaxLogLine)));

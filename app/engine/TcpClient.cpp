@@ -1,19 +1,26 @@
 #include "app/engine/TcpClient.h"
 
+#include "platform/border/CallBorder.h"
+
 #include <ws2tcpip.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
 constexpr int kStreamBufferSize = 1 << 20;
+// Beyond these a reply is taken for one that would never end; a real one is a few lines.
+constexpr size_t kMaxReplyBytes = 64 * 1024;
+constexpr size_t kMaxReplyLines = 100;
 
-bool ResolveIPv4(const std::string& host, in_addr& address)
+bool ResolveWithPlatform(const std::string& host, in_addr& address)
 {
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return true;
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -24,6 +31,40 @@ bool ResolveIPv4(const std::string& host, in_addr& address)
     freeaddrinfo(found);
     return true;
 }
+
+// One look-up on a thread of its own, shared with it: the platform's resolver has no time-out
+// and cannot be cancelled, so a caller that stops waiting leaves the thread to finish alone.
+class HostLookup {
+public:
+    void Finish(bool found, in_addr address)
+    {
+        std::lock_guard lock(m_lock);
+        m_found = found;
+        m_address = address;
+        m_finished = true;
+        m_done.notify_all();
+    }
+    // Waits one slice; true once the look-up has finished.
+    bool WaitSlice(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(m_lock);
+        return m_done.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + kWaitSlice),
+                                 [this] { return m_finished; });
+    }
+    bool Result(in_addr& address)
+    {
+        std::lock_guard lock(m_lock);
+        address = m_address;
+        return m_found;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_found = false;
+    in_addr m_address{};
+};
 
 void SetBlocking(SOCKET s, bool blocking)
 {
@@ -42,8 +83,10 @@ class ReplyScanner {
 public:
     void Feed(const char* bytes, size_t count)
     {
+        m_bytes += count;
         for (size_t i = 0; i < count && !m_complete; ++i) {
             if (bytes[i] == '\n') {
+                ++m_lines;
                 m_complete = !IsContinuation();
                 m_lineStart.clear();
             } else if (m_lineStart.size() < 4) {
@@ -52,6 +95,7 @@ public:
         }
     }
     bool Complete() const { return m_complete; }
+    bool Overlong() const { return m_bytes > kMaxReplyBytes || m_lines > kMaxReplyLines; }
 
 private:
     bool IsContinuation() const
@@ -61,6 +105,8 @@ private:
     }
     std::string m_lineStart;
     bool m_complete = false;
+    size_t m_bytes = 0;
+    size_t m_lines = 0;
 };
 
 } // namespace
@@ -73,7 +119,11 @@ bool IsHostName(std::string_view host)
     });
 }
 
+CTcpClient::CTcpClient() : m_resolve(ResolveWithPlatform) {}
+
 CTcpClient::~CTcpClient() { Close(); }
+
+void CTcpClient::SetResolver(HostResolver resolver) { m_resolve = resolver ? std::move(resolver) : ResolveWithPlatform; }
 
 void CTcpClient::SetTimeouts(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds ioTimeout)
 {
@@ -85,9 +135,11 @@ bool CTcpClient::Connect(const std::string& host)
 {
     if (m_connected)
         Close();
+    // The look-up and the connection share the connect time-out.
+    const Clock::time_point deadline = Clock::now() + m_connectTimeout;
     // An empty name would reach the local machine.
     in_addr address{};
-    if (!IsHostName(host) || !ResolveIPv4(host, address))
+    if (!IsHostName(host) || !Resolve(host, address, deadline))
         return false;
     m_peer = {};
     m_peer.sin_family = AF_INET;
@@ -96,7 +148,7 @@ bool CTcpClient::Connect(const std::string& host)
     m_socket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (m_socket == INVALID_SOCKET)
         return false;
-    if (!ConnectSocket(m_peer)) {
+    if (!ConnectSocket(m_peer, deadline)) {
         closesocket(m_socket);
         m_socket = INVALID_SOCKET;
         return false;
@@ -107,15 +159,40 @@ bool CTcpClient::Connect(const std::string& host)
     SetIntOption(m_socket, SO_RCVBUF, kStreamBufferSize);
     SetIntOption(m_socket, SO_SNDBUF, kStreamBufferSize);
     m_connected = true;
+    m_replyDeadline = Clock::now() + m_ioTimeout; // for the greeting
     return true;
 }
 
+bool CTcpClient::ShouldAbort() const { return m_shouldAbort && m_shouldAbort(); }
+
+bool CTcpClient::Resolve(const std::string& host, in_addr& address, Clock::time_point deadline) const
+{
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return true;
+    auto lookup = std::make_shared<HostLookup>();
+    try {
+        std::thread([lookup, resolve = m_resolve, host] {
+            CallBorder([&] {
+                in_addr found{};
+                const bool ok = resolve(host, found);
+                lookup->Finish(ok, found);
+            });
+        }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    while (!lookup->WaitSlice(deadline))
+        if (ShouldAbort() || Clock::now() >= deadline)
+            return false;
+    return lookup->Result(address);
+}
+
 // Connects without blocking so that the time-out is ours, not the platform's (minutes).
-bool CTcpClient::ConnectSocket(const sockaddr_in& address)
+bool CTcpClient::ConnectSocket(const sockaddr_in& address, Clock::time_point deadline)
 {
     SetBlocking(m_socket, false);
     if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        if (WSAGetLastError() != WSAEWOULDBLOCK || WaitUntilReady(true, m_connectTimeout) != Wait::Ready)
+        if (WSAGetLastError() != WSAEWOULDBLOCK || WaitUntilReady(true, deadline) != Wait::Ready)
             return false;
         int error = 0;
         int length = sizeof(error);
@@ -126,11 +203,10 @@ bool CTcpClient::ConnectSocket(const sockaddr_in& address)
     return true;
 }
 
-CTcpClient::Wait CTcpClient::WaitUntilReady(bool forWrite, std::chrono::milliseconds timeout) const
+CTcpClient::Wait CTcpClient::WaitUntilReady(bool forWrite, Clock::time_point deadline) const
 {
-    const auto deadline = Clock::now() + timeout;
     for (;;) {
-        if (m_shouldAbort && m_shouldAbort())
+        if (ShouldAbort())
             return Wait::Failed;
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
         if (left.count() <= 0)
@@ -151,8 +227,10 @@ CTcpClient::Wait CTcpClient::WaitUntilReady(bool forWrite, std::chrono::millisec
     }
 }
 
+// The reply to what is sent is due within the read time-out from now.
 bool CTcpClient::Send(std::string_view bytes)
 {
+    m_replyDeadline = Clock::now() + m_ioTimeout;
     if (m_socket == INVALID_SOCKET)
         return false;
     while (!bytes.empty()) {
@@ -164,6 +242,8 @@ bool CTcpClient::Send(std::string_view bytes)
     return true;
 }
 
+// The reply's one deadline was set by its command: a peer that trickles its bytes cannot
+// stretch the wait, and one that never ends its reply is cut off by the caps.
 bool CTcpClient::Receive(std::string& reply)
 {
     reply.clear();
@@ -173,16 +253,18 @@ bool CTcpClient::Receive(std::string& reply)
     size_t keptCount = 0;
     ReplyScanner scanner;
     char chunk[kSmtpReplyBufferSize];
-    while (!scanner.Complete() && WaitUntilReady(false, m_ioTimeout) == Wait::Ready) {
+    while (!scanner.Complete() && !scanner.Overlong()) {
+        if (WaitUntilReady(false, m_replyDeadline) != Wait::Ready)
+            return false;
         const int received = recv(m_socket, chunk, sizeof(chunk), 0);
         if (received <= 0)
-            break;
+            break; // closed: what came before is the reply
         const size_t room = std::min(sizeof(kept) - keptCount, static_cast<size_t>(received));
         std::copy_n(chunk, room, kept + keptCount);
         keptCount += room;
         scanner.Feed(chunk, static_cast<size_t>(received));
     }
-    if (keptCount == 0)
+    if (keptCount == 0 || scanner.Overlong())
         return false;
     reply.assign(kept, std::find(kept, kept + keptCount, '\0'));
     return true;

@@ -5,8 +5,10 @@
 #include <winsock2.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -28,10 +30,16 @@ public:
 
 private:
     void ReceiveLoop();
+    int ReceiveOne();
+    void Reopen(int lastError);
 
+    // Replaced only by the receive thread, under the lock that sends take.
     SOCKET m_socket = INVALID_SOCKET;
+    std::mutex m_socketLock;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stopping{false};
+    std::mutex m_stopLock;
+    std::condition_variable m_stopped;
     int m_addressLength = sizeof(sockaddr_in);
     Callback m_callback;
     std::thread m_thread;

@@ -3,6 +3,7 @@
 #include "app/engine/DnsClient.h"
 #include "app/engine/Logic_Verify_Email.h"
 #include "app/services/ProductInfo.h"
+#include "platform/border/CallBorder.h"
 
 #include <ctime>
 #include <thread>
@@ -22,8 +23,11 @@ CVerifyPool::CVerifyPool(CEngineServices& engine)
 
 CVerifyPool::~CVerifyPool()
 {
-    m_armed = false;
-    ++m_run;
+    {
+        const auto run = HoldRun();
+        m_armed = false;
+        ++m_run;
+    }
     for (auto& worker : m_workers)
         worker->Wake();
     for (auto& worker : m_workers)
@@ -45,18 +49,21 @@ std::string CVerifyPool::DnsServer(int attempt) const
 
 bool CVerifyPool::Arm(CUpdateMap* updates, std::atomic<int>* currentRow)
 {
-    g_ProductInfo.runStart = WallSeconds();
-    m_updates = updates;
-    m_currentRow = currentRow;
-    m_startTime = WallSeconds();
     {
-        std::lock_guard lock(m_finishLock);
-        m_finishPending = true;
+        const auto run = HoldRun();
+        g_ProductInfo.runStart = WallSeconds();
+        m_updates = updates;
+        m_currentRow = currentRow;
+        m_startTime = WallSeconds();
+        {
+            std::lock_guard lock(m_finishLock);
+            m_finishPending = true;
+        }
+        // Arming a run that is already armed keeps the addresses the workers hold.
+        if (!m_armed)
+            ++m_run;
+        m_armed = true;
     }
-    // Arming a run that is already armed keeps the addresses the workers hold.
-    if (!m_armed)
-        ++m_run;
-    m_armed = true;
     for (auto& worker : m_workers)
         worker->Wake();
     return true;
@@ -66,9 +73,10 @@ bool CVerifyPool::Arm(CUpdateMap* updates, std::atomic<int>* currentRow)
 // own connection: nothing is closed or cleared under a thread that still uses it.
 void CVerifyPool::Stop()
 {
-    m_armed = false;
-    ++m_run;
     {
+        const auto run = HoldRun();
+        m_armed = false;
+        ++m_run;
         std::lock_guard lock(m_finishLock);
         m_finishPending = false;
     }
@@ -76,13 +84,7 @@ void CVerifyPool::Stop()
         worker->Wake();
     if (m_usageReport) {
         // The figures go by value: the report may outlive the pool.
-        std::thread([report = m_usageReport, counters = Counters()] {
-            try {
-                report(counters);
-            } catch (...) {
-                // a failed report is silent
-            }
-        }).detach();
+        std::thread([report = m_usageReport, counters = Counters()] { CallBorder([&] { report(counters); }); }).detach();
     }
 }
 

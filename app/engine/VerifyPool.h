@@ -36,6 +36,8 @@ public:
     void SetUsageReport(std::function<void(const UsageCounters&)> report) { m_usageReport = std::move(report); }
     void SetDnsServers(const std::string& primary, const std::string& secondary);
 
+    // Both wait for a worker's step in progress to end, and that step may wait for the email
+    // table or the update map: neither is called while holding one of those.
     bool Arm(CUpdateMap* updates, std::atomic<int>* currentRow);
     void Stop();
     void CountResult(int status);
@@ -49,6 +51,9 @@ public:
     int Done() const;
 
     // For the workers.
+    // Held across a worker's run check and the take, post or count that follows it, and by Arm
+    // and Stop while they change the run: a step belongs wholly to one run, or to none.
+    std::unique_lock<std::recursive_mutex> HoldRun() const { return std::unique_lock(m_runLock); }
     CEngineServices& Engine() const { return m_engine; }
     bool IsArmed() const { return m_armed; }
     unsigned Run() const { return m_run; }
@@ -61,6 +66,7 @@ private:
     void PostFinishOnce();
 
     CEngineServices& m_engine;
+    mutable std::recursive_mutex m_runLock;
     std::atomic<bool> m_armed{false};
     std::atomic<unsigned> m_run{0}; // changes at every start and stop
     std::atomic<CUpdateMap*> m_updates{nullptr};

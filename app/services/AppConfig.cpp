@@ -1,6 +1,7 @@
 #include "app/services/AppConfig.h"
 
 #include "app/services/TextConversions.h"
+#include "app/services/UserMessages.h"
 #include "app/services/Utilities.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,14 @@ constexpr const wchar_t* kSiblingPagePatterns[8] = {
     L"%s%s/product/halvoss.html",  L"%s%s/product/dapplin.html",        L"%s%s/product/corbish.html",
     L"%s%s/product/wendlow.html",  L"%s%s/product/threnody.html",       L"%s%s/product/site-extractor.html",
     L"%s%s/product/recommend.html", L"%s%s/product/pimbrel.html"};
+
+// Every key is 8 characters: DES takes 8 bytes, and a shorter one would be padded with zeros.
+constexpr size_t kKeyLength = 8;
+constexpr std::pair<const char*, std::string CAppConfig::*> kKeySettings[] = {
+    {"time_key", &CAppConfig::timeKey},
+    {"payload_key", &CAppConfig::payloadKey},
+    {"update_file_key", &CAppConfig::updateFileKey},
+    {"spare_key", &CAppConfig::spareKey}};
 
 } // namespace
 
@@ -48,12 +57,15 @@ void CAppConfig::SetServiceAddress(const std::string& newScheme, const std::stri
 
 bool CAppConfig::LoadServiceKeys(const CString& path)
 {
+    keysFile = path;
+    std::map<std::string, std::string*> fields = {{"ca_file", &caFile}};
+    for (const auto& [name, key] : kKeySettings)
+        fields[name] = &(this->*key);
+    for (const auto& field : fields)
+        field.second->clear();
     std::ifstream file(std::filesystem::path(path.GetString()));
     if (!file)
         return false;
-    const std::map<std::string, std::string*> fields = {
-        {"time_key", &timeKey}, {"payload_key", &payloadKey}, {"update_file_key", &updateFileKey},
-        {"spare_key", &spareKey}};
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -65,5 +77,32 @@ bool CAppConfig::LoadServiceKeys(const CString& path)
         if (field != fields.end())
             *field->second = line.substr(equals + 1);
     }
-    return true;
+    if (!caFile.empty() && std::filesystem::path(caFile).is_relative())
+        caFile = WideToUtf8Copy(GetProgramFolder() + L"\\" + Utf8ToWideCopy(caFile.c_str())).GetString();
+    return HasSoundKeys();
+}
+
+std::string CAppConfig::DamagedKeyNames() const
+{
+    std::string names;
+    for (const auto& [name, key] : kKeySettings)
+        if ((this->*key).size() != kKeyLength)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+bool CheckServiceKeys()
+{
+    if (g_AppConfig.HasSoundKeys())
+        return true;
+    CString text;
+    if (FileExists(g_AppConfig.keysFile))
+        text.Format(L"The settings file \"%s\" is damaged: %s must each be %d characters long.",
+                    g_AppConfig.keysFile.GetString(), Utf8ToWideCopy(g_AppConfig.DamagedKeyNames().c_str()).GetString(),
+                    static_cast<int>(kKeyLength));
+    else
+        text.Format(L"The settings file \"%s\" is missing.", g_AppConfig.keysFile.GetString());
+    ShowPlainMessage(text + L"\nUpdates, server parameters and reports stay off until the file is restored "
+                            L"(reinstall the program).");
+    return false;
 }

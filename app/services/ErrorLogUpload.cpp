@@ -4,18 +4,19 @@
 #include "app/services/AppGlobals.h"
 #include "app/services/HttpClient.h"
 #include "app/services/WebService.h"
+#include "platform/border/CallBorder.h"
 
 #include <windows.h>
 
+#include <memory>
+
 namespace {
 
-// A thread procedure: nothing may be thrown through it.
-DWORD WINAPI ErrorLogUploadThread(void*) noexcept
+// Takes over the pass its starter took, so that clean-up waits for this thread too.
+DWORD WINAPI ErrorLogUploadThread(void* pass) noexcept
 {
-    try {
-        UploadErrorLog();
-    } catch (...) {
-    }
+    const std::unique_ptr<HttpCallPass> held(static_cast<HttpCallPass*>(pass));
+    CallBorder([] { UploadErrorLog(); });
     return 0;
 }
 
@@ -24,12 +25,20 @@ DWORD WINAPI ErrorLogUploadThread(void*) noexcept
 void QueueErrorText(std::string text)
 {
     g_ErrorLogQueue.Push(text, true);
-    if (HANDLE thread = CreateThread(nullptr, 0, ErrorLogUploadThread, &g_AppConfig, 0, nullptr))
+    auto pass = std::make_unique<HttpCallPass>();
+    if (!*pass)
+        return; // shutting down: nothing goes out any more
+    if (HANDLE thread = CreateThread(nullptr, 0, ErrorLogUploadThread, pass.get(), 0, nullptr)) {
+        pass.release();
         CloseHandle(thread);
+    }
 }
 
 void UploadErrorLog()
 {
+    const HttpCallPass pass;
+    if (!pass)
+        return;
     // Draining under the HTTP lock sends the texts in the order they were queued.
     std::lock_guard guard(g_HttpLock);
     std::string memo, text;

@@ -2,14 +2,25 @@
 
 #include "app/services/AppConfig.h"
 #include "app/services/ModuleLoader.h"
+#include "platform/border/CallBorder.h"
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 
 std::recursive_mutex g_HttpLock;
 
 namespace {
+
+// Plain Windows objects, never destroyed: a detached thread may still ask for a pass while
+// static destruction runs.
+SRWLOCK g_passLock = SRWLOCK_INIT;
+CONDITION_VARIABLE g_passesBack = CONDITION_VARIABLE_INIT;
+bool g_clientOpen = false;
+int g_passesOut = 0;
+// Read by the progress callback of the transfer in progress.
+std::atomic<bool> g_cancelTransfers{false};
 
 constexpr char kUserAgent[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:69.0) Gecko/20100101 Firefox/69.0";
 
@@ -47,17 +58,23 @@ const CurlApi* Curl()
     return api.get();
 }
 
-// libcurl's write and header callback: a C frame, so nothing may be thrown through it.
+// libcurl's write and header callback; a short count makes libcurl abort the transfer.
 size_t AppendToText(char* data, size_t size, size_t count, void* text) noexcept
 {
-    if (text == nullptr)
-        return 0;
-    try {
-        static_cast<std::string*>(text)->append(data, size * count);
-        return size * count;
-    } catch (...) {
-        return 0;
-    }
+    return CallBorder(size_t{0}, [&]() -> size_t {
+        auto* collected = static_cast<std::string*>(text);
+        const size_t length = size * count;
+        if (collected == nullptr || length > kMaxCollectedBytes - collected->size())
+            return 0;
+        collected->append(data, length);
+        return length;
+    });
+}
+
+// libcurl's progress callback: non-zero aborts the transfer, which clean-up asks for.
+int CancelWhenClosing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept
+{
+    return CallBorder(1, [] { return g_cancelTransfers.load() ? 1 : 0; });
 }
 
 struct EasyHandleDeleter {
@@ -70,9 +87,7 @@ struct HeaderListDeleter {
 void SetTransferOptions(const CurlApi& curl, CURL* handle, const std::string& url)
 {
     curl.easy_setopt(handle, CURLOPT_USERAGENT, kUserAgent);
-    // Offer only the encodings this libcurl can decode: an offered one it cannot would fail
-    // the transfer.
-    curl.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     curl.easy_setopt(handle, CURLOPT_MAXREDIRS, 30L);
     curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 5L);
@@ -85,6 +100,8 @@ void SetTransferOptions(const CurlApi& curl, CURL* handle, const std::string& ur
     curl.easy_setopt(handle, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
     if (!g_AppConfig.caFile.empty())
         curl.easy_setopt(handle, CURLOPT_CAINFO, g_AppConfig.caFile.c_str());
+    curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CancelWhenClosing);
+    curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 }
 
 void SetCookies(const CurlApi& curl, CURL* handle, const std::string& cookieFile, const std::string& cookieList)
@@ -126,14 +143,46 @@ void KeepFinalHeaderBlock(std::string& head)
 
 } // namespace
 
+HttpCallPass::HttpCallPass() noexcept
+{
+    AcquireSRWLockExclusive(&g_passLock);
+    m_granted = g_clientOpen;
+    if (m_granted)
+        ++g_passesOut;
+    ReleaseSRWLockExclusive(&g_passLock);
+}
+
+HttpCallPass::~HttpCallPass()
+{
+    if (!m_granted)
+        return;
+    AcquireSRWLockExclusive(&g_passLock);
+    if (--g_passesOut == 0)
+        WakeAllConditionVariable(&g_passesBack);
+    ReleaseSRWLockExclusive(&g_passLock);
+}
+
 bool HttpGlobalInit()
 {
     const CurlApi* curl = Curl();
-    return curl != nullptr && curl->global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    if (curl == nullptr || curl->global_init(CURL_GLOBAL_ALL) != CURLE_OK)
+        return false;
+    AcquireSRWLockExclusive(&g_passLock);
+    g_cancelTransfers = false;
+    g_clientOpen = true;
+    ReleaseSRWLockExclusive(&g_passLock);
+    return true;
 }
 
 void HttpGlobalCleanup()
 {
+    AcquireSRWLockExclusive(&g_passLock);
+    g_clientOpen = false;
+    g_cancelTransfers = true;
+    // Every request has a deadline and the cancelled one ends at its next progress call.
+    while (g_passesOut > 0)
+        SleepConditionVariableSRW(&g_passesBack, &g_passLock, INFINITE, 0);
+    ReleaseSRWLockExclusive(&g_passLock);
     if (const CurlApi* curl = Curl())
         curl->global_cleanup();
 }
@@ -141,12 +190,13 @@ void HttpGlobalCleanup()
 int HttpRequest(int& status, std::string& head, std::string& body, std::string url, std::string referer,
                 std::string postData, std::string cookieFile, std::string cookieList, std::string contentType)
 {
+    const HttpCallPass pass;
     std::lock_guard guard(g_HttpLock);
     status = -1;
     head.clear();
     body.clear();
     const CurlApi* curl = Curl();
-    if (curl == nullptr)
+    if (!pass || g_cancelTransfers || curl == nullptr)
         return -1;
     const std::unique_ptr<CURL, EasyHandleDeleter> handle(curl->easy_init());
     if (!handle)

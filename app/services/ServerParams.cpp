@@ -2,6 +2,7 @@
 
 #include "app/services/AppConfig.h"
 #include "app/services/AppGlobals.h"
+#include "app/services/HttpClient.h"
 #include "app/services/Utilities.h"
 #include "app/services/WebService.h"
 
@@ -21,6 +22,9 @@ int ReadDecimal(const std::string& text)
 
 bool FetchServerParams()
 {
+    const HttpCallPass pass;
+    if (!pass)
+        return false;
     Json::Value request;
     std::string timeToken, body;
     BuildApiEnvelope(request, timeToken);

@@ -2,6 +2,7 @@
 
 #include "app/services/AppConfig.h"
 #include "app/services/DesCipher.h"
+#include "app/services/UserMessages.h"
 #include "app/services/Utilities.h"
 #include "app/services/WebService.h"
 
@@ -26,10 +27,27 @@ bool WriteHandoffFile(const std::string& content)
     return !file.fail();
 }
 
+// The program quits all the same, so the user learns why nothing follows.
+void ReportUpdaterNotStarted(const CString& updater, DWORD error)
+{
+    wchar_t* reason = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+    CString text;
+    text.Format(L"A new version is ready, but the updater \"%s\" could not be started (error %lu: %s).\n"
+                L"The program will now close; start the updater yourself or reinstall the program.",
+                updater.GetString(), error, reason != nullptr ? reason : L"");
+    LocalFree(reason);
+    ShowPlainMessage(text);
+}
+
 } // namespace
 
 bool CheckForUpdate()
 {
+    // The update check is the first web call and runs once, at start-up: the place to report.
+    if (!CheckServiceKeys())
+        return false;
     Json::Value request;
     std::string timeToken;
     BuildApiEnvelope(request, timeToken);
@@ -65,7 +83,7 @@ bool RunUpdater()
     launch.lpParameters = L"";
     launch.nShow = SW_SHOW;
     if (!ShellExecuteExW(&launch))
-        return false;
+        ReportUpdaterNotStarted(updater, GetLastError());
     PostQuitMessage(0);
     return true;
 }

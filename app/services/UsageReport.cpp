@@ -1,5 +1,6 @@
 #include "app/services/UsageReport.h"
 
+#include "app/services/HttpClient.h"
 #include "app/services/ProductInfo.h"
 #include "app/services/WebService.h"
 
@@ -7,6 +8,9 @@
 
 void ReportUsage(const UsageCounters* counters, std::string type)
 {
+    const HttpCallPass pass;
+    if (!pass)
+        return;
     Json::Value request;
     std::string timeToken, body;
     BuildApiEnvelope(request, timeToken);

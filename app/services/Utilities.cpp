@@ -190,28 +190,57 @@ void InitOsTextAndTestFile()
         g_ProductInfo.testFilePath = testFile;
 }
 
+namespace {
+
+// Compared without regard to case, as Windows compares file names.
+bool EndsWithExtension(const CString& path, const CString& extension)
+{
+    const CString tail = L"." + extension;
+    return path.GetLength() >= tail.GetLength() &&
+           _wcsicmp(path.GetString() + path.GetLength() - tail.GetLength(), tail) == 0;
+}
+
+// The dialog asked only about the name it was given; a file under the appended name is not
+// replaced without asking as well.
+bool MayReplace(const CString& path)
+{
+    if (!FileExists(path))
+        return true;
+    CString question;
+    question.Format(L"%s already exists.\nDo you want to replace it?", path.GetString());
+    return MessageBoxW(GetActiveWindow(), question, g_ProductInfo.productName, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+} // namespace
+
 bool ChooseSaveFile(const CString& extension, CString& path, CString& name)
 {
     CurrentFolderKeeper keeper;
     CString filter;
     filter.Format(L"%s files (*.%s)|*.%s|", extension, extension, extension);
     const std::wstring filterList = DialogFilter(filter);
-    wchar_t file[MAX_PATH] = {};
-    wchar_t title[MAX_PATH] = {};
-    OPENFILENAMEW dialog{sizeof(dialog)};
-    dialog.hwndOwner = GetActiveWindow();
-    dialog.lpstrFilter = filterList.c_str();
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrFileTitle = title;
-    dialog.nMaxFileTitle = MAX_PATH;
-    dialog.lpstrDefExt = extension;
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameW(&dialog))
-        return false;
-    path = file;
-    name = title;
-    return true;
+    for (;;) {
+        wchar_t file[MAX_PATH] = {};
+        wchar_t title[MAX_PATH] = {};
+        OPENFILENAMEW dialog{sizeof(dialog)};
+        dialog.hwndOwner = GetActiveWindow();
+        dialog.lpstrFilter = filterList.c_str();
+        dialog.lpstrFile = file;
+        dialog.nMaxFile = MAX_PATH;
+        dialog.lpstrFileTitle = title;
+        dialog.nMaxFileTitle = MAX_PATH;
+        dialog.lpstrDefExt = extension;
+        dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+        if (!GetSaveFileNameW(&dialog))
+            return false;
+        path = file;
+        name = title;
+        if (EndsWithExtension(path, extension))
+            return true;
+        path += L"." + extension;
+        if (MayReplace(path))
+            return true;
+    }
 }
 
 bool ChooseOpenFile(const CString& filter, CString& path)

@@ -25,8 +25,9 @@ void GetOsDescription(CString& description);
 // Start-up: the operating-system text for web requests and the optional test-address file.
 void InitOsTextAndTestFile();
 
-// The save-file dialog with one filter entry for the extension; it asks before overwriting and
-// adds the extension when the user typed none, so the path returned is the file confirmed.
+// The save-file dialog with one filter entry for the extension. The path returned always ends
+// with the extension (a typed "x.txt" becomes "x.txt.csv"), and a file under it is replaced only
+// after the user said so; name is the name as chosen.
 bool ChooseSaveFile(const CString& extension, CString& path, CString& name);
 // filter in the "description|*.ext|" form.
 bool ChooseOpenFile(const CString& filter, CString& path);

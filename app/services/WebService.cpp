@@ -33,10 +33,16 @@ bool IsNotFoundPage(const std::string& body, NotFoundRule rule)
 // The peers speak what JsonCpp's classic reader and compact writer read and write.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-void ParseLeniently(const std::string& text, Json::Value& document)
+// A text that does not parse simply leaves members missing; false when the reader gave up by
+// throwing (nesting past its limit, no memory), which makes the answer a bad one.
+bool ParseLeniently(const std::string& text, Json::Value& document)
 {
-    // A text that does not parse simply leaves members missing.
-    Json::Reader().parse(text, document);
+    try {
+        Json::Reader().parse(text, document);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string FastWrite(const Json::Value& document)
@@ -64,6 +70,10 @@ void BuildApiEnvelope(Json::Value& document, std::string& timeToken)
 
 int PostApiDocument(const std::string& url, const Json::Value& document, std::string& body)
 {
+    body.clear();
+    // Never under a missing or cut key: that would send what any reader can decipher.
+    if (!g_AppConfig.HasSoundKeys())
+        return -1;
     const std::string form = fmt::format("code={0}", EncipherToHex(g_AppConfig.payloadKey, WriteCompactJson(document)));
     int status;
     std::string head;
@@ -79,8 +89,7 @@ bool CheckApiAnswer(int result, const std::string& body, const std::string& main
     if (answerText.find(mainMember) == std::string::npos || answerText.find("\"time\"") == std::string::npos)
         return false;
     answer = Json::Value();
-    ParseLeniently(answerText, answer);
-    if (!answer.isObject())
+    if (!ParseLeniently(answerText, answer) || !answer.isObject())
         return false;
     std::string answerTime;
     return ReadMemberAsText(answer, "time", answerTime) &&

@@ -11,7 +11,8 @@
 // value, which the answer must echo.
 void BuildApiEnvelope(Json::Value& document, std::string& timeToken);
 
-// Writes the document compactly, enciphers it and posts it to url; returns HttpRequest's result.
+// Writes the document compactly, enciphers it and posts it to url; returns HttpRequest's result,
+// or -1 without sending anything when the keys file was missing or damaged.
 int PostApiDocument(const std::string& url, const Json::Value& document, std::string& body);
 
 // How a "404" page is recognised: by its first three characters, or only as the whole body.

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include "platform/mfc/MfcAccessibleMethods.h"
+
 class CWnd;
 
 class CWndAccessibleProxy : public IAccessible
@@ -21,34 +23,8 @@ public:
     STDMETHOD(QueryInterface)(REFIID riid, void** ppvObject) override;
     STDMETHOD_(ULONG, AddRef)() override;
     STDMETHOD_(ULONG, Release)() override;
-
-    STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override;
-    STDMETHOD(GetTypeInfo)(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-    STDMETHOD(GetIDsOfNames)(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override;
-    STDMETHOD(Invoke)(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
-        VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
-
-    STDMETHOD(get_accParent)(IDispatch** ppdispParent) override;
-    STDMETHOD(get_accChildCount)(long* pcountChildren) override;
-    STDMETHOD(get_accChild)(VARIANT varChild, IDispatch** ppdispChild) override;
-    STDMETHOD(get_accName)(VARIANT varChild, BSTR* pszName) override;
-    STDMETHOD(get_accValue)(VARIANT varChild, BSTR* pszValue) override;
-    STDMETHOD(get_accDescription)(VARIANT varChild, BSTR* pszDescription) override;
-    STDMETHOD(get_accRole)(VARIANT varChild, VARIANT* pvarRole) override;
-    STDMETHOD(get_accState)(VARIANT varChild, VARIANT* pvarState) override;
-    STDMETHOD(get_accHelp)(VARIANT varChild, BSTR* pszHelp) override;
-    STDMETHOD(get_accHelpTopic)(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic) override;
-    STDMETHOD(get_accKeyboardShortcut)(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
-    STDMETHOD(get_accFocus)(VARIANT* pvarChild) override;
-    STDMETHOD(get_accSelection)(VARIANT* pvarChildren) override;
-    STDMETHOD(get_accDefaultAction)(VARIANT varChild, BSTR* pszDefaultAction) override;
-    STDMETHOD(accSelect)(long flagsSelect, VARIANT varChild) override;
-    STDMETHOD(accLocation)(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
-    STDMETHOD(accNavigate)(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
-    STDMETHOD(accHitTest)(long xLeft, long yTop, VARIANT* pvarChild) override;
-    STDMETHOD(accDoDefaultAction)(VARIANT varChild) override;
-    STDMETHOD(put_accName)(VARIANT varChild, BSTR szName) override;
-    STDMETHOD(put_accValue)(VARIANT varChild, BSTR szValue) override;
+    AFX_IDISPATCH_METHODS(AFX_DECLARE_COM_METHOD)
+    AFX_IACCESSIBLE_METHODS(AFX_DECLARE_COM_METHOD)
 
 private:
     virtual ~CWndAccessibleProxy() = default;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcHandleMap.h"
@@ -23,14 +24,6 @@ thread_local CWinThread* t_pThread = nullptr;
 // The wait cursor is shown while the count is above zero.
 int g_waitCount = 0;
 HCURSOR g_hCursorBeforeWait = nullptr;
-
-void ReportException(CException* pException)
-{
-    TCHAR text[256] = {};
-    pException->GetErrorMessage(text, 256);
-    ::OutputDebugString(text);
-    pException->Delete();
-}
 }  // namespace
 
 // --- application functions -------------------------------------------------------------------------
@@ -160,30 +153,16 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, i
 {
     CWinThread* pThread = AfxGetThread();
     CWinApp* pApp = AfxGetApp();
-    int exitCode = -1;
-    try
-    {
-        if (pThread != nullptr && AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) &&
-            (pApp == nullptr || pApp->InitApplication()))
-        {
-            if (pThread->InitInstance())
-                exitCode = pThread->Run();
-            else
-            {
-                if (pThread->m_pMainWnd != nullptr)
-                    pThread->m_pMainWnd->DestroyWindow();
-                exitCode = pThread->ExitInstance();
-            }
-        }
-    }
-    catch (CException* pException)
-    {
-        ReportException(pException);
-    }
-    catch (...)
-    {
-        ::OutputDebugString(_T("unexpected exception ended the application\n"));
-    }
+    const int exitCode = CallBorder(-1, [&] {
+        if (pThread == nullptr || !AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) ||
+            (pApp != nullptr && !pApp->InitApplication()))
+            return -1;
+        if (pThread->InitInstance())
+            return pThread->Run();
+        if (pThread->m_pMainWnd != nullptr)
+            pThread->m_pMainWnd->DestroyWindow();
+        return pThread->ExitInstance();
+    });
     AfxWinTerm();
     return exitCode;
 }
@@ -214,25 +193,13 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID pParam)
 {
     auto* pThread = static_cast<CWinThread*>(pParam);
     t_pThread = pThread;
-    UINT exitCode = 0;
-    try
-    {
+    const UINT exitCode = CallBorder(UINT(-1), [&] {
         if (pThread->m_pfnThreadProc != nullptr)
-            exitCode = pThread->m_pfnThreadProc(pThread->m_pThreadParams);
-        else if (pThread->InitInstance())
-            exitCode = UINT(pThread->Run());
-        else
-            exitCode = UINT(pThread->ExitInstance());
-    }
-    catch (CException* pException)
-    {
-        ReportException(pException);
-        exitCode = UINT(-1);
-    }
-    catch (...)
-    {
-        exitCode = UINT(-1);
-    }
+            return pThread->m_pfnThreadProc(pThread->m_pThreadParams);
+        if (pThread->InitInstance())
+            return UINT(pThread->Run());
+        return UINT(pThread->ExitInstance());
+    });
     AfxEndThread(exitCode, TRUE);
     return exitCode;
 }

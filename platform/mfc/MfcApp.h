@@ -142,6 +142,7 @@ public:
     int m_nCmdShow = SW_SHOWNORMAL;
     CRecentFileList* m_pRecentFileList = nullptr;
     CDocManager* m_pDocManager = nullptr;
+    DWORD m_dwPromptContext = 0;  // help context of the prompt on screen, for F1
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;

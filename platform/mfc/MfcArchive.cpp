@@ -220,6 +220,9 @@ DWORD_PTR CArchive::ReadCount()
 
 void CArchive::WriteCount(DWORD_PTR dwCount)
 {
+    // the stored form holds at most a 32-bit count: a larger one is refused, never cut
+    if (dwCount > 0xFFFFFFFEu)
+        AfxThrowArchiveException(CArchiveException::badIndex);
     if (dwCount < 0xFFFF)
         *this << WORD(dwCount);
     else

@@ -186,11 +186,13 @@ DWORD CCmdTarget::InternalRelease()
 
 DWORD CCmdTarget::InternalQueryInterface(const void* iid, LPVOID* ppvObj)
 {
+    // the pointer is handed out only once it holds its reference
+    *ppvObj = nullptr;
     LPUNKNOWN unknown = GetInterface(iid);
-    *ppvObj = unknown;
     if (unknown == nullptr)
         return DWORD(E_NOINTERFACE);
     unknown->AddRef();
+    *ppvObj = unknown;
     return S_OK;
 }
 
@@ -202,19 +204,19 @@ void CCmdTarget::OnFinalRelease()
 STDMETHODIMP_(ULONG) CCmdTarget::XDispatch::AddRef()
 {
     METHOD_PROLOGUE(CCmdTarget, Dispatch)
-    return pThis->ExternalAddRef();
+    return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalAddRef()); });
 }
 
 STDMETHODIMP_(ULONG) CCmdTarget::XDispatch::Release()
 {
     METHOD_PROLOGUE(CCmdTarget, Dispatch)
-    return pThis->ExternalRelease();
+    return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalRelease()); });
 }
 
 STDMETHODIMP CCmdTarget::XDispatch::QueryInterface(REFIID iid, LPVOID* ppvObj)
 {
     METHOD_PROLOGUE(CCmdTarget, Dispatch)
-    return HRESULT(pThis->ExternalQueryInterface(&iid, ppvObj));
+    return CallBorder(E_UNEXPECTED, [&] { return HRESULT(pThis->ExternalQueryInterface(&iid, ppvObj)); });
 }
 
 STDMETHODIMP CCmdTarget::XDispatch::GetTypeInfoCount(UINT* pctinfo)

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
 
@@ -376,22 +377,23 @@ protected: \
 #define METHOD_PROLOGUE_EX(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)
 #define METHOD_PROLOGUE_EX_(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)
 
-// IUnknown of a nested interface, delegating to its command target's reference count.
+// IUnknown of a nested interface, delegating to its command target's reference count; COM calls
+// it, so it runs inside the exception border.
 #define IMPLEMENT_NESTED_IUNKNOWN(theClass, localClass) \
     STDMETHODIMP_(ULONG) theClass::X##localClass::AddRef() \
     { \
         METHOD_PROLOGUE(theClass, localClass) \
-        return pThis->ExternalAddRef(); \
+        return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalAddRef()); }); \
     } \
     STDMETHODIMP_(ULONG) theClass::X##localClass::Release() \
     { \
         METHOD_PROLOGUE(theClass, localClass) \
-        return pThis->ExternalRelease(); \
+        return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalRelease()); }); \
     } \
     STDMETHODIMP theClass::X##localClass::QueryInterface(REFIID iid, LPVOID* ppvObj) \
     { \
         METHOD_PROLOGUE(theClass, localClass) \
-        return pThis->ExternalQueryInterface(&iid, ppvObj); \
+        return CallBorder(E_UNEXPECTED, [&] { return HRESULT(pThis->ExternalQueryInterface(&iid, ppvObj)); }); \
     }
 
 // --- CCmdTarget ------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <limits>
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcResources.h"
 
@@ -23,20 +24,10 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 {
     if (message != WM_INITDIALOG)
         return FALSE;
-    CDialog* pDialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
-    // no exception may leave through the system's dialog manager
-    try
-    {
+    return CallBorder(INT_PTR(TRUE), [&]() -> INT_PTR {
+        CDialog* pDialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
         return pDialog != nullptr ? pDialog->OnInitDialog() : TRUE;
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-    }
-    catch (...)
-    {
-    }
-    return TRUE;
+    });
 }
 
 static LPCDLGTEMPLATE LoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE& hInst)

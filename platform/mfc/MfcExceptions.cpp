@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <exception>
+
+#include "platform/border/CallBorder.h"
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CSimpleException, CException)
@@ -12,6 +15,37 @@ IMPLEMENT_DYNAMIC(CResourceException, CSimpleException)
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
 IMPLEMENT_DYNAMIC(COleException, CException)
+
+namespace
+{
+// The border's handler for the whole process: the framework's exceptions are heap objects that the
+// catcher frees, so one caught at a C entry point is reported and deleted there.
+void ReleaseExceptionAtBorder() noexcept
+{
+    try
+    {
+        throw;
+    }
+    catch (CException* pException)
+    {
+        TCHAR text[256] = {};
+        pException->GetErrorMessage(text, UINT(std::size(text)));
+        ::OutputDebugString(text);
+        pException->Delete();
+    }
+    catch (const std::exception& exception)
+    {
+        ::OutputDebugStringA(exception.what());
+    }
+    catch (...)
+    {
+        border::ReportUnknownException();
+    }
+}
+
+// Installed with the exception classes, so any program that can throw them releases them.
+const bool g_borderHandlerInstalled = (border::SetExceptionHandler(&ReleaseExceptionAtBorder), true);
+}  // namespace
 
 void CException::Delete()
 {

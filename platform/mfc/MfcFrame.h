@@ -58,7 +58,7 @@ public:
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
     virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
-    virtual BOOL IsFrameWnd() const { return TRUE; }
+    BOOL IsFrameWnd() const override { return TRUE; }
 
     // --- layout ---
     virtual void RecalcLayout(BOOL bNotify = TRUE);

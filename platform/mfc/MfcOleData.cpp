@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcWnd.h"
@@ -11,21 +12,6 @@
 IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
 IMPLEMENT_DYNAMIC(COleDataSource, CCmdTarget)
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
-
-// No exception may leave through a COM method: it becomes an error code.
-#define AFX_COM_GUARD(...) \
-    try \
-    { \
-        __VA_ARGS__ \
-    } \
-    catch (CException * pException) \
-    { \
-        pException->Delete(); \
-    } \
-    catch (...) \
-    { \
-    } \
-    return E_UNEXPECTED;
 
 namespace
 {
@@ -109,13 +95,13 @@ SCODE COleDropSource::GiveFeedback(DROPEFFECT)
 STDMETHODIMP COleDropSource::XDropSource::QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState)
 {
     METHOD_PROLOGUE(COleDropSource, DropSource)
-    AFX_COM_GUARD(return pThis->QueryContinueDrag(fEscapePressed, grfKeyState);)
+    return CallBorder(E_UNEXPECTED, [&] { return pThis->QueryContinueDrag(fEscapePressed, grfKeyState); });
 }
 
 STDMETHODIMP COleDropSource::XDropSource::GiveFeedback(DWORD dwEffect)
 {
     METHOD_PROLOGUE(COleDropSource, DropSource)
-    AFX_COM_GUARD(return pThis->GiveFeedback(dwEffect);)
+    return CallBorder(E_UNEXPECTED, [&] { return pThis->GiveFeedback(dwEffect); });
 }
 
 // --- data source -----------------------------------------------------------------------------------
@@ -265,17 +251,18 @@ HRESULT COleDataSource::Render(CacheEntry& entry, LPFORMATETC lpFormatEtc, LPSTG
 STDMETHODIMP COleDataSource::XDataObject::GetData(LPFORMATETC pformatetcIn, LPSTGMEDIUM pmedium)
 {
     METHOD_PROLOGUE(COleDataSource, DataObject)
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         CacheEntry* entry = pThis->Lookup(*pformatetcIn);
         if (entry == nullptr)
             return DV_E_FORMATETC;
-        return pThis->Render(*entry, pformatetcIn, pmedium);)
+        return pThis->Render(*entry, pformatetcIn, pmedium);
+    });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::GetDataHere(LPFORMATETC pformatetc, LPSTGMEDIUM pmedium)
 {
     METHOD_PROLOGUE(COleDataSource, DataObject)
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         if (pmedium->tymed != TYMED_HGLOBAL)
             return DV_E_TYMED;
         CacheEntry* entry = pThis->Lookup(*pformatetc);
@@ -298,13 +285,14 @@ STDMETHODIMP COleDataSource::XDataObject::GetDataHere(LPFORMATETC pformatetc, LP
             result = S_OK;
         }
         ::ReleaseStgMedium(&rendered);
-        return result;)
+        return result;
+    });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::QueryGetData(LPFORMATETC pformatetc)
 {
     METHOD_PROLOGUE(COleDataSource, DataObject)
-    return pThis->Lookup(*pformatetc) != nullptr ? S_OK : DV_E_FORMATETC;
+    return CallBorder(E_UNEXPECTED, [&] { return pThis->Lookup(*pformatetc) != nullptr ? S_OK : DV_E_FORMATETC; });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::GetCanonicalFormatEtc(LPFORMATETC, LPFORMATETC pformatetcOut)
@@ -324,11 +312,12 @@ STDMETHODIMP COleDataSource::XDataObject::EnumFormatEtc(DWORD dwDirection, LPENU
     *ppenumFormatEtc = nullptr;
     if (dwDirection != DATADIR_GET)
         return E_NOTIMPL;
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         std::vector<FORMATETC> formats;
         for (const CacheEntry& entry : pThis->m_cache)
             formats.push_back(entry.format);
-        return ::SHCreateStdEnumFmtEtc(UINT(formats.size()), formats.data(), ppenumFormatEtc);)
+        return ::SHCreateStdEnumFmtEtc(UINT(formats.size()), formats.data(), ppenumFormatEtc);
+    });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::DAdvise(FORMATETC*, DWORD, LPADVISESINK, DWORD*)
@@ -554,41 +543,44 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragEnter(LPDATAOBJECT lpDataObject, D
     LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         lpDataObject->AddRef();
         pThis->m_dataObject.Attach(lpDataObject, TRUE);
         const DROPEFFECT wanted = pThis->OnDragEnter(
             CWnd::FromHandle(pThis->m_hWnd), &pThis->m_dataObject, grfKeyState, pThis->ToClient(pt));
         *pdwEffect = FilterEffect(wanted, *pdwEffect, grfKeyState);
-        return S_OK;)
+        return S_OK;
+    });
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::DragOver(DWORD grfKeyState, POINTL pt, LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
         DROPEFFECT wanted = pThis->OnDragScroll(pWnd, grfKeyState, pThis->ToClient(pt));
         if (!(wanted & DROPEFFECT_SCROLL))
             wanted = pThis->OnDragOver(pWnd, &pThis->m_dataObject, grfKeyState, pThis->ToClient(pt));
         *pdwEffect = FilterEffect(wanted, *pdwEffect, grfKeyState) | (wanted & DROPEFFECT_SCROLL);
-        return S_OK;)
+        return S_OK;
+    });
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::DragLeave()
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
         pThis->m_dataObject.Release();
-        return S_OK;)
+        return S_OK;
+    });
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::Drop(LPDATAOBJECT lpDataObject, DWORD grfKeyState, POINTL pt,
     LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    AFX_COM_GUARD(
+    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
         lpDataObject->AddRef();
         pThis->m_dataObject.Attach(lpDataObject, TRUE);
         CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
@@ -602,5 +594,6 @@ STDMETHODIMP COleDropTarget::XDropTarget::Drop(LPDATAOBJECT lpDataObject, DWORD 
                          : DROPEFFECT_NONE;
         *pdwEffect = effect;
         pThis->m_dataObject.Release();
-        return S_OK;)
+        return S_OK;
+    });
 }

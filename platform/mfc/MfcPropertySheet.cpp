@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcResources.h"
 
@@ -43,10 +44,13 @@ void CPropertyPage::Construct(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD d
 
 UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT message, LPPROPSHEETPAGE ppsp)
 {
-    // the sheet is about to create the page's window: attach it to its object as it is made
-    if (message == PSPCB_CREATE)
-        AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
-    return TRUE;
+    // the sheet is about to create the page's window: attach it to its object as it is made; a page
+    // that cannot be attached is not created
+    return CallBorder(UINT(FALSE), [&] {
+        if (message == PSPCB_CREATE)
+            AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
+        return UINT(TRUE);
+    });
 }
 
 CPropertySheet* CPropertyPage::GetParentSheet() const
@@ -224,20 +228,10 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
 {
     if (message == PSCB_INITIALIZED)
     {
-        if (auto* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(hWnd)))
-        {
-            try
-            {
+        CallBorder([&] {
+            if (auto* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(hWnd)))
                 pSheet->OnInitDialog();
-            }
-            catch (CException* pException)
-            {
-                pException->Delete();
-            }
-            catch (...)
-            {
-            }
-        }
+        });
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcAccessibility.h"
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcDialog.h"
@@ -86,22 +87,24 @@ LRESULT ResultAfterException(UINT nMsg)
 
 LRESULT CALLBACK AfxCbtHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    WindowThreadState& state = ThreadState();
-    if (code == HCBT_CREATEWND && state.pWndInit != nullptr && !IsImeWindow(HWND(wParam)))
-    {
-        HWND hWnd = HWND(wParam);
-        CWnd* pWnd = state.pWndInit;
-        state.pWndInit = nullptr;
-        pWnd->Attach(hWnd);
-        pWnd->PreSubclassWindow();
-        auto oldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
-        if (oldProc != AfxWndProc)
+    CallBorder([&] {
+        WindowThreadState& state = ThreadState();
+        if (code == HCBT_CREATEWND && state.pWndInit != nullptr && !IsImeWindow(HWND(wParam)))
         {
-            ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc));
-            *pWnd->GetSuperWndProcAddr() = oldProc;
+            HWND hWnd = HWND(wParam);
+            CWnd* pWnd = state.pWndInit;
+            state.pWndInit = nullptr;
+            pWnd->Attach(hWnd);
+            pWnd->PreSubclassWindow();
+            auto oldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
+            if (oldProc != AfxWndProc)
+            {
+                ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc));
+                *pWnd->GetSuperWndProcAddr() = oldProc;
+            }
         }
-    }
-    return ::CallNextHookEx(state.hCbtHook, code, wParam, lParam);
+    });
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);  // the hook handle is ignored
 }
 
 void AfxHookWindowCreate(CWnd* pWnd)
@@ -143,25 +146,8 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     WindowThreadState& state = ThreadState();
     const MSG previous = state.lastSentMsg;
     state.lastSentMsg = MSG{hWnd, nMsg, wParam, lParam, 0, {}};
-    LRESULT result = 0;
-    // No exception may unwind through the system's window procedure frames.
-    try
-    {
-        result = pWnd->WindowProc(nMsg, wParam, lParam);
-    }
-    catch (CException* pException)
-    {
-        TCHAR text[256] = {};
-        pException->GetErrorMessage(text, 256);
-        ::OutputDebugString(text);
-        pException->Delete();
-        result = ResultAfterException(nMsg);
-    }
-    catch (...)
-    {
-        ::OutputDebugString(_T("unexpected exception in a window procedure\n"));
-        result = ResultAfterException(nMsg);
-    }
+    const LRESULT result =
+        CallBorder(ResultAfterException(nMsg), [&] { return pWnd->WindowProc(nMsg, wParam, lParam); });
     if (nMsg == WM_PAINT && result == ResultAfterException(nMsg))
         ::ValidateRect(hWnd, nullptr);
     state.lastSentMsg = previous;
@@ -1023,7 +1009,7 @@ void CWnd::EnableActiveAccessibility()
 IAccessible* CWnd::GetStandardAccessible()
 {
     if (m_pStdObject == nullptr && m_hWnd != nullptr)
-        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&m_pStdObject));
+        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&m_pStdObject));
     return m_pStdObject;
 }
 
@@ -1031,7 +1017,7 @@ LRESULT CWnd::GetAccessibleObject(WPARAM wParam)
 {
     if (m_pProxy == nullptr)
         m_pProxy = new CWndAccessibleProxy(this);
-    return ::LresultFromObject(IID_IAccessible, wParam, m_pProxy);
+    return ::LresultFromObject(__uuidof(IAccessible), wParam, m_pProxy);
 }
 
 void CWnd::ReleaseAccessibility()
@@ -1050,58 +1036,14 @@ void CWnd::ReleaseAccessibility()
 }
 
 // Each IAccessible virtual of the base answers through the standard object of the client area.
-#define AFX_STD_ACCESSIBLE(call) \
-    IAccessible* pStd = GetStandardAccessible(); \
-    return pStd != nullptr ? pStd->call : E_NOTIMPL;
-
-HRESULT CWnd::get_accParent(IDispatch** ppdispParent) { AFX_STD_ACCESSIBLE(get_accParent(ppdispParent)) }
-HRESULT CWnd::get_accChildCount(long* pcountChildren) { AFX_STD_ACCESSIBLE(get_accChildCount(pcountChildren)) }
-HRESULT CWnd::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
-{
-    AFX_STD_ACCESSIBLE(get_accChild(varChild, ppdispChild))
-}
-HRESULT CWnd::get_accName(VARIANT varChild, BSTR* pszName) { AFX_STD_ACCESSIBLE(get_accName(varChild, pszName)) }
-HRESULT CWnd::get_accValue(VARIANT varChild, BSTR* pszValue) { AFX_STD_ACCESSIBLE(get_accValue(varChild, pszValue)) }
-HRESULT CWnd::get_accDescription(VARIANT varChild, BSTR* pszDescription)
-{
-    AFX_STD_ACCESSIBLE(get_accDescription(varChild, pszDescription))
-}
-HRESULT CWnd::get_accRole(VARIANT varChild, VARIANT* pvarRole) { AFX_STD_ACCESSIBLE(get_accRole(varChild, pvarRole)) }
-HRESULT CWnd::get_accState(VARIANT varChild, VARIANT* pvarState)
-{
-    AFX_STD_ACCESSIBLE(get_accState(varChild, pvarState))
-}
-HRESULT CWnd::get_accHelp(VARIANT varChild, BSTR* pszHelp) { AFX_STD_ACCESSIBLE(get_accHelp(varChild, pszHelp)) }
-HRESULT CWnd::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic)
-{
-    AFX_STD_ACCESSIBLE(get_accHelpTopic(pszHelpFile, varChild, pidTopic))
-}
-HRESULT CWnd::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
-{
-    AFX_STD_ACCESSIBLE(get_accKeyboardShortcut(varChild, pszKeyboardShortcut))
-}
-HRESULT CWnd::get_accFocus(VARIANT* pvarChild) { AFX_STD_ACCESSIBLE(get_accFocus(pvarChild)) }
-HRESULT CWnd::get_accSelection(VARIANT* pvarChildren) { AFX_STD_ACCESSIBLE(get_accSelection(pvarChildren)) }
-HRESULT CWnd::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
-{
-    AFX_STD_ACCESSIBLE(get_accDefaultAction(varChild, pszDefaultAction))
-}
-HRESULT CWnd::accSelect(long flagsSelect, VARIANT varChild) { AFX_STD_ACCESSIBLE(accSelect(flagsSelect, varChild)) }
-HRESULT CWnd::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild)
-{
-    AFX_STD_ACCESSIBLE(accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild))
-}
-HRESULT CWnd::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
-{
-    AFX_STD_ACCESSIBLE(accNavigate(navDir, varStart, pvarEndUpAt))
-}
-HRESULT CWnd::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
-{
-    AFX_STD_ACCESSIBLE(accHitTest(xLeft, yTop, pvarChild))
-}
-HRESULT CWnd::accDoDefaultAction(VARIANT varChild) { AFX_STD_ACCESSIBLE(accDoDefaultAction(varChild)) }
-HRESULT CWnd::put_accName(VARIANT varChild, BSTR szName) { AFX_STD_ACCESSIBLE(put_accName(varChild, szName)) }
-HRESULT CWnd::put_accValue(VARIANT varChild, BSTR szValue) { AFX_STD_ACCESSIBLE(put_accValue(varChild, szValue)) }
+#define AFX_STD_ACCESSIBLE(name, parameters, arguments) \
+    HRESULT CWnd::name parameters \
+    { \
+        IAccessible* pStd = GetStandardAccessible(); \
+        return pStd != nullptr ? pStd->name arguments : E_NOTIMPL; \
+    }
+AFX_IACCESSIBLE_METHODS(AFX_STD_ACCESSIBLE)
+#undef AFX_STD_ACCESSIBLE
 
 // --- temporary maps --------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 // The system header makes this name a macro; here it is a member function.
 #undef GetNextWindow
 
+#include "platform/mfc/MfcAccessibleMethods.h"
 #include "platform/mfc/MfcCmdTarget.h"
 #include "platform/mfc/MfcGeometry.h"
 #include "platform/mfc/MfcString.h"
@@ -160,6 +161,8 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CFrameWnd* GetParentFrame() const;
+    // The framework's frame test: TRUE for frame windows only.
+    virtual BOOL IsFrameWnd() const { return FALSE; }
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetParentOwner() const;
     static CWnd* GetSafeOwner(CWnd* pParent = nullptr, HWND* pWndTop = nullptr);
@@ -300,27 +303,8 @@ public:
     // --- accessibility ---
     void EnableActiveAccessibility();
     BOOL IsActiveAccessibilityEnabled() const { return m_bEnableActiveAccessibility; }
-    virtual HRESULT get_accParent(IDispatch** ppdispParent);
-    virtual HRESULT get_accChildCount(long* pcountChildren);
-    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
-    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName);
-    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue);
-    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription);
-    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole);
-    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState);
-    virtual HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp);
-    virtual HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic);
-    virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut);
-    virtual HRESULT get_accFocus(VARIANT* pvarChild);
-    virtual HRESULT get_accSelection(VARIANT* pvarChildren);
-    virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction);
-    virtual HRESULT accSelect(long flagsSelect, VARIANT varChild);
-    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild);
-    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt);
-    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild);
-    virtual HRESULT accDoDefaultAction(VARIANT varChild);
-    virtual HRESULT put_accName(VARIANT varChild, BSTR szName);
-    virtual HRESULT put_accValue(VARIANT varChild, BSTR szValue);
+    // Each answers through the standard object of the client area; derived windows override them.
+    AFX_IACCESSIBLE_METHODS(AFX_DECLARE_ACCESSIBLE_VIRTUAL)
     // The system's own accessible object for the client area, made on first use.
     IAccessible* GetStandardAccessible();
 

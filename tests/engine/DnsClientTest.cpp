@@ -42,6 +42,22 @@ private:
     std::vector<Received> m_received;
 };
 
+std::vector<uint8_t> QueryBytes(const std::string& domain, uint16_t id)
+{
+    uint8_t packet[kDnsPacketSize];
+    int32_t length = 0;
+    BuildMxQuery(id, packet, length, domain);
+    return {packet, packet + length};
+}
+
+double ProcessCpuSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto seconds = [](const FILETIME& t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
+    return seconds(kernel) + seconds(user);
+}
+
 void SendQuery(CYUdpSocket& udp, const char* server, const std::string& domain, uint16_t id)
 {
     uint8_t packet[kDnsPacketSize];
@@ -91,6 +107,37 @@ TEST(DnsClient, ADatagramLongerThanTheBufferIsNotDelivered)
     const auto received = receiver.WaitFor(2, 1s);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].bytes.size(), 1024u);
+}
+
+// With Winsock ended under it, every wait of the receiver fails at once: it pauses between
+// them instead of spinning, and once sockets can be made again it receives on a new one.
+TEST(DnsClient, TheReceiverPausesWhileItsWaitsFailAndRecovers)
+{
+    Receiver receiver;
+    CYUdpSocket udp;
+    ASSERT_TRUE(udp.Start(receiver.Callback()));
+    int startups = 0;
+    while (WSACleanup() == 0)
+        ++startups;
+    const double cpuBefore = ProcessCpuSeconds();
+    std::this_thread::sleep_for(1s);
+    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+    WSADATA data;
+    for (int i = 0; i < startups; ++i)
+        WSAStartup(MAKEWORD(2, 2), &data);
+    EXPECT_LT(cpuSeconds, 0.25);
+
+    CDnsPeer dns;
+    DnsScript script;
+    script.mx = {{10, "mx.example.com"}};
+    dns.SetDefaultScript(script);
+    std::vector<Received> received;
+    for (uint16_t id = 1; id <= 30 && received.empty(); ++id) {
+        const std::vector<uint8_t> query = QueryBytes("back.test", id);
+        udp.SendTo("127.0.0.1", kDnsPort, query.data(), static_cast<int>(query.size()));
+        received = receiver.WaitFor(1, 100ms);
+    }
+    EXPECT_EQ(received.size(), 1u);
 }
 
 TEST(DnsClient, QueryIdsCountUpAndWrap)

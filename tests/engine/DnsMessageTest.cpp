@@ -62,7 +62,10 @@ TEST(MxQuery, EmptyLabelsEndTheNameWhereTheyStand)
 
 TEST(MxQuery, ADomainThatDoesNotFitThePacketIsRefused)
 {
-    const std::string longest(1006, 'a');
+    std::string longest;
+    while (longest.size() + 63 < 1006)
+        longest += std::string(62, 'a') + '.';
+    longest += std::string(1006 - longest.size(), 'a');
     EXPECT_TRUE(FitsMxQuery(longest));
     EXPECT_EQ(Query(longest).size(), 1024u);
     uint8_t packet[kDnsPacketSize];
@@ -70,6 +73,23 @@ TEST(MxQuery, ADomainThatDoesNotFitThePacketIsRefused)
     EXPECT_FALSE(FitsMxQuery(longest + "a"));
     EXPECT_FALSE(BuildMxQuery(1, packet, length, longest + "a"));
     EXPECT_EQ(length, -1);
+}
+
+// A label's length byte holds 1 to 63; from 64 on it would read as a reserved or pointer byte.
+TEST(MxQuery, ALabelLongerThan63BytesIsRefused)
+{
+    std::string longest(63, 'l');
+    longest += ".test";
+    EXPECT_TRUE(FitsMxQuery(longest));
+    EXPECT_EQ(Query(longest)[12], 63);
+    for (size_t length : {64u, 127u, 192u, 256u, 300u}) {
+        const std::string domain = "mx." + std::string(length, 'l') + ".test";
+        uint8_t packet[kDnsPacketSize];
+        int32_t written = -1;
+        EXPECT_FALSE(FitsMxQuery(domain)) << length;
+        EXPECT_FALSE(BuildMxQuery(1, packet, written, domain)) << length;
+        EXPECT_EQ(written, -1) << length;
+    }
 }
 
 TEST(MxAnswer, LowestPreferenceWinsAndTheFirstAmongEquals)

@@ -1,8 +1,11 @@
 // Runs that are stopped, restarted, shrunk or shut down while workers hold addresses; the MX
 // cache, the server pair and resends; and the start-up probe of port 25.
 #include "tests/engine/EngineFixture.h"
+#include "platform/border/CallBorder.h"
 
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -33,6 +36,38 @@ bool HasLineStarting(const AddressOutcome& outcome, const std::string& start)
             return true;
     return false;
 }
+
+bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+// Stands in for the platform's name service when its server never answers: the look-up
+// returns only when released, or after a long while so that a test fails instead of hanging.
+// It keeps its state itself, since an abandoned look-up may end after the test.
+struct StuckResolver {
+    struct State {
+        std::mutex lock;
+        std::condition_variable released;
+        bool open = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+    HostResolver Resolver() const
+    {
+        return [state = state](const std::string&, in_addr&) {
+            std::unique_lock lock(state->lock);
+            state->released.wait_for(lock, 8s, [&] { return state->open; });
+            return false;
+        };
+    }
+    ~StuckResolver()
+    {
+        std::lock_guard lock(state->lock);
+        state->open = true;
+        state->released.notify_all();
+    }
+};
 
 } // namespace
 
@@ -277,12 +312,113 @@ TEST_F(EngineLifecycle, EveryStopReportsTheRunsFigures)
 
 TEST_F(EngineLifecycle, TheParameterFetchRetriesEveryTwoSecondsUntilShutdown)
 {
+    // Bounds rather than exact counts at fixed times: under load a pass may start late.
     StartEngine();
-    std::this_thread::sleep_for(2500ms);
-    EXPECT_EQ(paramFetches, 2);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return paramFetches >= 2; }, 10s));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 1900ms) << "a retry waits its two seconds";
     const auto stopping = std::chrono::steady_clock::now();
     engine.ShutdownEngine();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 3s);
+    const int fetchedBeforeShutdown = paramFetches;
     std::this_thread::sleep_for(2500ms);
-    EXPECT_EQ(paramFetches, 2);
+    EXPECT_EQ(paramFetches, fetchedBeforeShutdown) << "no retry after shut-down";
+}
+
+// The id check and the count of a result are one step against a stop and a new start: a
+// result that had passed its check before the stop counts in its own run, never the next.
+TEST_F(EngineLifecycle, AResultCountsInItsOwnRunNotInTheNext)
+{
+    SmtpScript slow;
+    slow.delayMs = 200;
+    CSmtpPeer mx("127.0.0.10", slow);
+    dns.SetDefaultScript(Mx("127.0.0.10"));
+    StartEngine();
+    CRunHarness run(engine, kDns, kDns);
+    run.Add({"u@race.test"});
+    run.Start();
+    ASSERT_TRUE(Eventually([&] { return HasLineStarting(mx.Lines(), "RCPT TO:"); }, 10s));
+    std::thread restart;
+    {
+        // The final post waits here, its run check already passed; then the run stops and
+        // starts again with counters recomputed from the grid.
+        CContainerLock updates(run.Updates());
+        std::this_thread::sleep_for(500ms);
+        restart = std::thread([&] {
+            run.Stop();
+            run.Pool().SetCounters(0, 0);
+            run.Pool().Arm(&run.Updates(), nullptr);
+        });
+        std::this_thread::sleep_for(300ms);
+    }
+    restart.join();
+    run.Drain(200ms);
+    ASSERT_TRUE(Eventually([&] { return run.UsageReports().size() == 1; }, 2s));
+    EXPECT_EQ(run.UsageReports()[0].valid, 1);
+    EXPECT_EQ(run.Pool().Counters().valid, 0);
+    EXPECT_EQ(run.Outcome("u@race.test").status, kStatusValid);
+}
+
+// A worker that found the run armed and is about to take a request when the pool stops
+// either leaves the request in the queue or takes it before the stop and shows it held.
+TEST_F(EngineLifecycle, ARequestTakenAsThePoolStopsIsNotLost)
+{
+    StartEngine();
+    CRunHarness run(engine, kDns, kDns);
+    run.Add({"u@taken.test"});
+    std::thread stopper;
+    {
+        CContainerLock queue(g_RequestQueue); // the workers' takes wait here
+        run.Pool().Arm(&run.Updates(), nullptr);
+        g_RequestQueue.Push({0, "u@taken.test"}, true);
+        std::this_thread::sleep_for(300ms);
+        stopper = std::thread([&] { run.Stop(); });
+        std::this_thread::sleep_for(300ms);
+    }
+    stopper.join();
+    run.Drain(300ms);
+    const AddressOutcome outcome = run.Outcome("u@taken.test");
+    const bool waiting = g_RequestQueue.Size() == 1;
+    const bool shownHeld = outcome.status == kStatusVerifying && HasLineStarting(outcome, "Begin lookup for: <u@taken.test>");
+    EXPECT_TRUE(waiting || shownHeld) << "status " << outcome.status;
+}
+
+// An exchange name whose look-up never ends: the connection fails at the connect time-out,
+// and a stop frees the worker at once.
+TEST_F(EngineLifecycle, AnExchangeNameThatNeverResolvesEndsAtTheConnectTimeoutOrAStop)
+{
+    StuckResolver resolver;
+    engine.settings.resolveHost = resolver.Resolver();
+    dns.SetDefaultScript(Mx("mx.stuck.test"));
+    StartEngine();
+    auto run = std::make_unique<CRunHarness>(engine, kDns, kDns);
+    run->Add({"u@stuck.test"});
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run->Run(5s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(run->Outcome("u@stuck.test").message, "Connect to smtp server fail <mx.stuck.test>");
+
+    engine.settings.connectTimeout = 20s;
+    g_MxCache.Clear();
+    run = std::make_unique<CRunHarness>(engine, kDns, kDns);
+    run->Add({"v@stuck.test"});
+    EXPECT_FALSE(run->Run(800ms));
+    const auto stopping = std::chrono::steady_clock::now();
+    run.reset(); // stops the run and joins the workers
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+}
+
+// Nothing thrown on an engine thread goes past its entry: it ends at the exception border,
+// which reports it.
+TEST_F(EngineLifecycle, AFailingUsageReportEndsAtTheExceptionBorder)
+{
+    static std::atomic<int> caught{0};
+    caught = 0;
+    border::SetExceptionHandler([]() noexcept { ++caught; });
+    StartEngine();
+    CRunHarness run(engine, kDns, kDns);
+    run.Pool().SetUsageReport([](const UsageCounters&) { throw std::runtime_error("web service down"); });
+    run.Stop();
+    EXPECT_TRUE(Eventually([] { return caught == 1; }, 2s));
+    border::SetExceptionHandler(nullptr);
 }

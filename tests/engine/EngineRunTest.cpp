@@ -114,6 +114,8 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
         {"ctl\r\nRSET@ok.test", kStatusInvalidAddress, kMsgBadFormat},
         {"tab\t@ok.test", kStatusInvalidAddress, kMsgBadFormat},
         {longDomain, kStatusInvalidAddress, kMsgBadFormat},
+        {"u@" + std::string(64, 'l') + ".test", kStatusInvalidAddress, kMsgBadFormat},
+        {"u@" + std::string(63, 'l') + ".test", kStatusValid, "127.0.0.10"},
         {"a@b@ok.test", kStatusValid, "127.0.0.10"},
         {"nobody@ok.test", kStatusInvalidAddress, kUnknownUser},
         {"spamtrap@ok.test", kStatusValid, "127.0.0.10"},
@@ -194,4 +196,43 @@ TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
         ">> HELO", ">> MAIL FROM:<who@talk.test>", ">> TO:<who@talk.test>", "127.0.0.10"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(run.Outcome("who@talk.test").transcript.front(), "Begin lookup for: <who@talk.test>");
+}
+
+// Exchanges that trickle their replies a byte at a time, or greet with continuation lines
+// without end, among good ones: every address still ends, each within the reply time-out.
+TEST_F(EngineRun, TricklingAndEndlessExchangesEndWithinTheReplyTimeout)
+{
+    SmtpScript trickling;
+    trickling.trickleMs = 300; // each byte well inside the 1.5 s time-out
+    SmtpScript endless;
+    endless.endlessContinuation = true;
+    CSmtpPeer good("127.0.0.10", {});
+    CSmtpPeer trickle("127.0.0.20", trickling);
+    CSmtpPeer chatty("127.0.0.21", endless);
+    dns.SetScript("trickle.test", Mx("127.0.0.20"));
+    dns.SetScript("endless.test", Mx("127.0.0.21"));
+    dns.SetDefaultScript(Mx("127.0.0.10"));
+    StartEngine();
+    std::vector<Expected> cases;
+    for (int i = 0; i < 10; ++i) {
+        cases.push_back({fmt::format("g{}@ok.test", i), kStatusValid, "127.0.0.10"});
+        cases.push_back({fmt::format("t{}@trickle.test", i), kStatusInvalidAddress, kMsgRecvTimeout});
+        cases.push_back({fmt::format("h{}@ok.test", i), kStatusValid, "127.0.0.10"});
+        cases.push_back({fmt::format("e{}@endless.test", i), kStatusInvalidAddress, kMsgRecvTimeout});
+    }
+    CRunHarness run(engine, kDns, kDns);
+    std::vector<std::string> addresses;
+    for (const Expected& c : cases)
+        addresses.push_back(c.address);
+    run.Add(addresses);
+    // Twenty slow addresses over twenty workers: one reply time-out each, with room to spare.
+    ASSERT_TRUE(run.Run(6s));
+    run.Drain(100ms);
+    for (const Expected& c : cases) {
+        const AddressOutcome outcome = run.Outcome(c.address);
+        EXPECT_EQ(outcome.status, c.status) << c.address;
+        EXPECT_EQ(outcome.message, c.message) << c.address;
+    }
+    EXPECT_EQ(trickle.Connections(), 10);
+    EXPECT_EQ(chatty.Connections(), 10);
 }

@@ -91,6 +91,37 @@ TEST(TcpClient, AServerThatClosesOrStaysSilentFailsTheRead)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
+// One deadline per reply, from its command (here the connection), however slowly its bytes
+// come; and a reply may not go on without end. Either ends the read as a failure. The stop
+// request only bounds this test's own wait.
+TEST(TcpClient, ATricklingOrEndlessReplyFailsWithinItsDeadline)
+{
+    SmtpScript trickling;
+    trickling.trickleMs = 150; // well inside the time-out, byte after byte
+    SmtpScript endless;
+    endless.endlessContinuation = true;
+    const struct {
+        const char* name;
+        SmtpScript script;
+        std::chrono::milliseconds ioTimeout;
+        std::chrono::milliseconds bound;
+    } cases[] = {
+        {"trickling", trickling, 600ms, 1500ms},
+        {"endless", endless, 10s, 3s}, // long before the deadline: too many lines
+    };
+    for (const auto& c : cases) {
+        CSmtpPeer peer("127.0.0.30", c.script);
+        CTcpClient client;
+        client.SetTimeouts(2s, c.ioTimeout);
+        const auto start = std::chrono::steady_clock::now();
+        client.SetAbortCheck([start] { return std::chrono::steady_clock::now() - start > 15s; });
+        ASSERT_TRUE(client.Connect("127.0.0.30")) << c.name;
+        std::string reply;
+        EXPECT_FALSE(client.Receive(reply)) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.bound) << c.name;
+    }
+}
+
 TEST(TcpClient, AStopRequestEndsAWaitingRead)
 {
     SmtpScript silent;

@@ -208,6 +208,28 @@ TEST(Archive, CountsEscapeAbove0xFFFE)
     }
 }
 
+TEST(Archive, CountsBeyondThe32BitFormAreRefusedNotCut)
+{
+    const DWORD_PTR tooMany = sizeof(DWORD_PTR) > 4 ? DWORD_PTR(~0ull >> 31) : DWORD_PTR(0xFFFFFFFFu);
+    int cause = -1;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        try
+        {
+            ar.WriteCount(tooMany);
+        }
+        catch (CArchiveException* pEx)
+        {
+            cause = pEx->m_cause;
+            pEx->Delete();
+        }
+        ar.Close();
+    }
+    EXPECT_EQ(cause, CArchiveException::badIndex);
+    EXPECT_EQ(file.GetLength(), 0u) << "nothing of the count is written";
+}
+
 TEST(Archive, StringLengthPrefixesAndTheUnicodeMarker)
 {
     struct Case

@@ -359,7 +359,7 @@ TEST(WindowTest, AccessibilityAnswersFromTheWindowsVirtualsAndFallsBackToTheStan
     wnd.EnableActiveAccessibility();
     ASSERT_TRUE(CreateTopLevel(wnd));
     IAccessible* pAccessible = nullptr;
-    ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), IID_IAccessible,
+    ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                   reinterpret_cast<void**>(&pAccessible)),
         S_OK);
     VARIANT self;
@@ -376,6 +376,28 @@ TEST(WindowTest, AccessibilityAnswersFromTheWindowsVirtualsAndFallsBackToTheStan
     wnd.DestroyWindow();
     EXPECT_EQ(pAccessible->get_accName(self, &name), RPC_E_DISCONNECTED) << "a client outliving the window";
     pAccessible->Release();
+    ::CoUninitialize();
+}
+
+// One platform import library defines a code stub under the interface id's usual name: whatever the
+// link order, the layer must answer queries for the interface's real GUID.
+TEST(WindowTest, AccessibilityAnswersTheInterfacesRealGuid)
+{
+    static constexpr GUID accessibleGuid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    EXPECT_TRUE(IsEqualGUID(__uuidof(IAccessible), accessibleGuid));
+    ::CoInitialize(nullptr);
+    CNamedAccessibleWnd wnd;
+    wnd.EnableActiveAccessibility();
+    ASSERT_TRUE(CreateTopLevel(wnd));
+    IAccessible* pAccessible = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), accessibleGuid,
+                  reinterpret_cast<void**>(&pAccessible)),
+        S_OK);
+    IUnknown* pAgain = nullptr;
+    ASSERT_EQ(pAccessible->QueryInterface(accessibleGuid, reinterpret_cast<void**>(&pAgain)), S_OK);
+    pAgain->Release();
+    pAccessible->Release();
+    wnd.DestroyWindow();
     ::CoUninitialize();
 }
 

@@ -51,6 +51,7 @@ TEST_F(HttpClient, PostSendsTheFormWithItsHeaderLines)
     EXPECT_EQ(Header(echo, "Referer"), "");
     EXPECT_EQ(Header(echo, "Accept-Language"), "en-US,en;q=0.5");
     EXPECT_EQ(Header(echo, "Accept-Charset"), "utf-8;q=0.7,*;q=0.3");
+    EXPECT_EQ(Header(echo, "Accept-Encoding"), "gzip, deflate");
     EXPECT_NE(Header(echo, "User-Agent").find("Firefox/69.0"), std::string::npos);
 }
 
@@ -91,7 +92,7 @@ TEST_F(HttpClient, RedirectsLeaveOnlyTheFinalHeaderBlock)
     EXPECT_NE(body.find("\"method\""), std::string::npos);
 }
 
-TEST_F(HttpClient, EmptyBodiesErrorStatusesAndCompressedBodies)
+TEST_F(HttpClient, EmptyBodiesAndErrorStatuses)
 {
     int status;
     std::string head, body;
@@ -101,8 +102,39 @@ TEST_F(HttpClient, EmptyBodiesErrorStatusesAndCompressedBodies)
     ASSERT_EQ(StandIn::Fetch("/no-such-page", status, head, body), 0);
     EXPECT_EQ(status, 404);
     EXPECT_EQ(body, "404 Not Found");
-    ASSERT_EQ(StandIn::Fetch("/gzip", status, head, body), 0);
-    EXPECT_EQ(body, "compressed text");
+}
+
+TEST_F(HttpClient, CompressedBodiesArriveDecoded)
+{
+    for (const char* encoding : {"gzip", "deflate"}) {
+        int status;
+        std::string head, body;
+        ASSERT_EQ(StandIn::Fetch(std::string("/gzip?encoding=") + encoding, status, head, body), 0) << encoding;
+        EXPECT_NE(head.find(std::string("Content-Encoding: ") + encoding), std::string::npos) << head;
+        EXPECT_EQ(body, "compressed text") << encoding;
+    }
+}
+
+TEST_F(HttpClient, BodiesPastTheCapAreRefused)
+{
+    constexpr size_t kMiB = 1024 * 1024;
+    struct Case {
+        const char* path;
+        int result;
+    };
+    const Case cases[] = {
+        {"/large?mb=1", 0},
+        {"/large?mb=9", 23},                // write error: the client stopped collecting
+        {"/large?mb=64&encoding=gzip", 23}, // small on the wire, huge once decoded
+    };
+    for (const Case& c : cases) {
+        int status;
+        std::string head, body;
+        EXPECT_EQ(StandIn::Fetch(c.path, status, head, body), c.result) << c.path;
+        EXPECT_LE(body.size(), 8 * kMiB) << c.path;
+        if (c.result == 0)
+            EXPECT_EQ(body.size(), kMiB) << c.path;
+    }
 }
 
 TEST_F(HttpClient, ConnectionFailuresReturnLibcurlsCodeAndNoStatus)

@@ -103,10 +103,12 @@ TEST(SyncContainers, ConcurrentProducersAndConsumersLoseNothing)
             for (int i = 1; i <= perThread; ++i)
                 list.Push(i, t % 2 == 0);
         });
+    // A lost element must fail the test, not keep the consumers waiting for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             int value;
-            while (count < 4 * perThread)
+            while (count < 4 * perThread && std::chrono::steady_clock::now() < deadline)
                 if (list.PopFront(value)) {
                     consumed += value;
                     ++count;
@@ -114,6 +116,7 @@ TEST(SyncContainers, ConcurrentProducersAndConsumersLoseNothing)
         });
     for (auto& thread : threads)
         thread.join();
+    EXPECT_EQ(count, 4 * perThread);
     EXPECT_EQ(consumed, 4LL * perThread * (perThread + 1) / 2);
     EXPECT_EQ(list.Size(), 0u);
 }

@@ -1,5 +1,6 @@
 #include "app/services/AppConfig.h"
 #include "app/services/UpdateCheck.h"
+#include "app/services/UserMessages.h"
 #include "app/services/Utilities.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,7 +31,7 @@ bool WaitForFile(const fs::path& path)
 
 } // namespace
 
-TEST(Updater, StartsFromTheProgramsFolderOrLetsStartUpGoOn)
+TEST(Updater, StartsFromTheProgramsFolderAndTheProgramQuitsEvenWhenItCannot)
 {
     const fs::path updater = fs::path(GetProgramFolder().GetString()) / L"Quorvel Update.exe";
     const fs::path mark = updater.wstring() + L".ran";
@@ -52,8 +54,14 @@ TEST(Updater, StartsFromTheProgramsFolderOrLetsStartUpGoOn)
 
     const fs::path away = updater.wstring() + L".away";
     fs::rename(updater, away);
-    EXPECT_FALSE(RunUpdater());
-    EXPECT_FALSE(QuitPosted());
+    std::vector<CString> shown;
+    SetUserMessageSink([&](const CString& text, bool) { shown.push_back(text); });
+    EXPECT_TRUE(RunUpdater());
+    SetUserMessageSink(nullptr);
+    EXPECT_TRUE(QuitPosted());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(std::wstring(shown[0].GetString()).find(L"Quorvel Update.exe"), std::wstring::npos)
+        << shown[0].GetString();
     fs::rename(away, updater);
 
     SetCurrentDirectoryW(savedFolder);
@@ -142,6 +150,25 @@ TEST(FileChoosers, SaveAddsTheExtensionAndAsksBeforeOverwritingOpenReturnsTheFil
         EXPECT_TRUE(user.AnsweredQuestion());
     }
     EXPECT_EQ(fs::path(path.GetString()), folder / L"export.csv");
+
+    // The extension goes on whenever the name does not end with it, in any case.
+    const std::pair<const wchar_t*, const wchar_t*> typed[] = {
+        {L"report.CSV", L"report.CSV"}, {L"x.txt", L"x.txt.csv"}, {L"x.csv.txt", L"x.csv.txt.csv"}};
+    for (const auto& [typedName, expected] : typed) {
+        DialogUser user((folder / typedName).wstring());
+        ASSERT_TRUE(ChooseSaveFile(L"csv", path, name));
+        EXPECT_EQ(fs::path(path.GetString()), folder / expected);
+        EXPECT_FALSE(user.AnsweredQuestion());
+    }
+    // A file of the appended name is not replaced without asking.
+    std::ofstream(folder / L"x.txt.csv") << "earlier";
+    {
+        DialogUser user((folder / L"x.txt").wstring());
+        ASSERT_TRUE(ChooseSaveFile(L"csv", path, name));
+        EXPECT_TRUE(user.AnsweredQuestion());
+    }
+    EXPECT_EQ(fs::path(path.GetString()), folder / L"x.txt.csv");
+    EXPECT_EQ(name, CString(L"x.txt"));
 
     CString chosen;
     {

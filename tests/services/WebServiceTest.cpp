@@ -1,12 +1,14 @@
 #include "app/services/AppConfig.h"
 #include "app/services/AppGlobals.h"
 #include "app/services/DesCipher.h"
+#include "app/services/HttpClient.h"
 #include "app/services/ErrorLogUpload.h"
 #include "app/services/Md5.h"
 #include "app/services/ServerParams.h"
 #include "app/services/SmallServices.h"
 #include "app/services/UpdateCheck.h"
 #include "app/services/UsageReport.h"
+#include "app/services/UserMessages.h"
 #include "app/services/Utilities.h"
 #include "app/services/WebService.h"
 #include "tests/services/StandInService.h"
@@ -17,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -39,6 +42,26 @@ std::string TimeFor(const std::string& token)
     return EncipherToHex(g_AppConfig.timeKey, token);
 }
 
+// A request holds the HTTP lock from its first to its last step.
+bool RequestInProgress()
+{
+    if (!g_HttpLock.try_lock())
+        return true;
+    g_HttpLock.unlock();
+    return false;
+}
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(WebServiceProtocol, EnvelopeCarriesTheTimeTokenAndWritesMembersByName)
@@ -58,6 +81,8 @@ TEST(WebServiceProtocol, AnswerCheckCases)
 {
     const std::string token = LocalTimeToken();
     const std::string good = "{\"status\":\"1\",\"time\":\"" + TimeFor(token) + "\"}";
+    const std::string deep = "{\"status\":\"1\",\"time\":\"" + TimeFor(token) + "\",\"x\":" + std::string(5000, '[') +
+                             std::string(5000, ']') + "}";
     struct Case {
         const char* what;
         int result;
@@ -79,6 +104,7 @@ TEST(WebServiceProtocol, AnswerCheckCases)
         {"a number for time", 0, Answer("{\"status\":\"1\",\"time\":7,\"x\":\"\\\"time\\\"\"}"), NotFoundRule::Prefix,
          false},
         {"an array at the top", 0, Answer("[\"status\",\"time\"]"), NotFoundRule::Prefix, false},
+        {"nesting past the reader's limit", 0, Answer(deep), NotFoundRule::Prefix, false},
         {"the name only inside a value", 0,
          Answer("{\"note\":\"status\",\"time\":\"" + TimeFor(token) + "\"}"), NotFoundRule::Prefix, true},
     };
@@ -236,7 +262,7 @@ TEST_F(WebServiceCalls, AnOfferWritesTheEncipheredHandoffFile)
 TEST_F(WebServiceCalls, TheUpdateCheckFailsOnEveryFaultAndKeepsTheFile)
 {
     const char* faults[] = {"wrong_time", "missing_updateurl", "status_number", "updateurl_number", "http_404",
-                            "not_json", "top_level_array", "wrong_key", "empty", "reset"};
+                            "not_json", "top_level_array", "wrong_key", "empty", "reset", "deep_nesting"};
     for (const char* fault : faults) {
         WriteHandoffFile("earlier");
         StandIn::Control(std::string(R"({"status":"1","fault":")") + fault + "\"}");
@@ -251,14 +277,23 @@ TEST_F(WebServiceCalls, OnlyTheBodyCountsNotTheHttpStatusOrItsPace)
     EXPECT_TRUE(CheckForUpdate());
 }
 
-TEST_F(WebServiceCalls, TheUpdateCheckWorksOverVerifiedHttps)
+TEST_F(WebServiceCalls, TheUpdateCheckWorksOverHttpsVerifiedAgainstTheConfiguredAuthority)
 {
+    const CString programKeys = GetProgramFolder() + L"\\" + kServiceKeysFileName;
+    const std::filesystem::path keys = std::filesystem::temp_directory_path() / "services-https-keys.ini";
+    const auto configure = [&](const std::string& authority) {
+        std::filesystem::copy_file(programKeys.GetString(), keys, std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(keys, std::ios::app) << "ca_file=" << authority << "\n";
+        return g_AppConfig.LoadServiceKeys(keys.c_str());
+    };
     g_AppConfig.SetServiceAddress("https://", StandIn::TlsAddress());
-    g_AppConfig.caFile = StandIn::AuthorityFile();
     StandIn::Control(R"({"status":"1"})");
+    ASSERT_TRUE(configure(StandIn::AuthorityFile()));
     EXPECT_TRUE(CheckForUpdate());
-    g_AppConfig.caFile = StandIn::OtherAuthorityFile();
+    ASSERT_TRUE(configure(StandIn::OtherAuthorityFile()));
     EXPECT_FALSE(CheckForUpdate());
+    EXPECT_TRUE(g_AppConfig.LoadServiceKeys(programKeys));
+    std::filesystem::remove(keys);
 }
 
 TEST_F(WebServiceCalls, ParameterListsAreStoredByIndex)
@@ -304,7 +339,7 @@ TEST_F(WebServiceCalls, ALaterShorterListKeepsTheEarlierTail)
 TEST_F(WebServiceCalls, AFailedParameterFetchChangesNothing)
 {
     SetServerParam(0, 42);
-    for (const char* fault : {"bare_404", "http_404", "wrong_time", "params_array", "not_json"}) {
+    for (const char* fault : {"bare_404", "http_404", "wrong_time", "params_array", "not_json", "deep_nesting"}) {
         StandIn::Control(std::string(R"({"fault":")") + fault + "\"}");
         EXPECT_FALSE(FetchServerParams()) << fault;
         int value;
@@ -342,4 +377,65 @@ TEST_F(WebServiceCalls, QueuedErrorsReachTheServiceInOrderAcrossOneThreadEach)
         memos += upload["document"]["memo"].asString();
     EXPECT_EQ(memos, "[SQLITE_ERROR][a][SQLITE_BUSY][b][SQLITE_MISUSE][c]");
     ExpectSoundEnvelopes();
+}
+
+TEST_F(WebServiceCalls, ShutDownEndsCallsCaughtInASlowAnswerBeforeTheLibraryGoesAway)
+{
+    struct Call {
+        const char* what;
+        std::function<void()> start; // as the program starts it: on a thread nobody joins
+    };
+    const UsageCounters counters{1, 1, 0, static_cast<int64_t>(std::time(nullptr))};
+    const Call calls[] = {
+        {"parameter fetch", [] { std::thread(FetchServerParams).detach(); }},
+        {"usage report", [&] { std::thread([counters] { ReportUsage(&counters, "Local"); }).detach(); }},
+        {"error-log upload", [] { QueueErrorText("[SQLITE_FULL][slow]"); }},
+    };
+    for (const Call& call : calls) {
+        StandIn::Control(R"({"delay":20})");
+        call.start();
+        ASSERT_TRUE(Eventually(RequestInProgress)) << call.what;
+        const auto start = std::chrono::steady_clock::now();
+        HttpGlobalCleanup();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(RequestInProgress()) << call.what << ": a request outlived the clean-up";
+        EXPECT_LT(took, std::chrono::seconds(5)) << call.what;
+        // Closed for good until the next start: later calls send nothing.
+        EXPECT_FALSE(FetchServerParams()) << call.what;
+        ASSERT_TRUE(HttpGlobalInit());
+        StandIn::Reset();
+        EXPECT_TRUE(StandIn::Requests().empty()) << call.what;
+    }
+    g_ErrorLogQueue.Clear();
+}
+
+TEST_F(WebServiceCalls, DamagedKeysStopEveryCallBeforeAnythingIsSentAndTheStartUpCheckSaysSo)
+{
+    const CAppConfig saved = g_AppConfig;
+    std::vector<CString> shown;
+    SetUserMessageSink([&](const CString& text, bool) { shown.push_back(text); });
+    const std::string damaged[] = {"", "Rb7!xN2", "Rb7!xN2pq"};
+    for (const std::string& key : damaged) {
+        g_AppConfig.payloadKey = key;
+        StandIn::Control(R"({"status":"1"})");
+        EXPECT_FALSE(CheckForUpdate()) << key.size();
+        EXPECT_FALSE(FetchServerParams()) << key.size();
+        const UsageCounters counters{};
+        ReportUsage(&counters, "Local");
+        g_AppConfig.payloadKey = saved.payloadKey;
+        g_AppConfig.timeKey = key;
+        EXPECT_FALSE(CheckForUpdate()) << key.size();
+        g_AppConfig.timeKey = saved.timeKey;
+        g_AppConfig.updateFileKey = key;
+        EXPECT_FALSE(CheckForUpdate()) << key.size();
+        g_AppConfig.updateFileKey = saved.updateFileKey;
+        EXPECT_TRUE(HandoffFile().empty());
+    }
+    g_AppConfig = saved;
+    SetUserMessageSink(nullptr);
+    EXPECT_TRUE(StandIn::Requests().empty());
+    // One report per update check, the call that runs at start-up.
+    ASSERT_EQ(shown.size(), 9u);
+    for (const CString& text : shown)
+        EXPECT_NE(std::wstring(text.GetString()).find(kServiceKeysFileName), std::wstring::npos) << text.GetString();
 }

@@ -8,10 +8,11 @@ Its cipher is written here from the standard, apart from the program's own code.
 
 Tests steer it with POST /control (a JSON object of answer settings and a "fault" to stage),
 read what arrived with GET /requests and clear both with POST /reset. A few plain endpoints
-(/echo, /redirect/N, /empty, /slow) serve the HTTP client's tests.
+(/echo, /redirect/N, /empty, /slow, /gzip, /large) serve the HTTP client's tests.
 """
 import argparse
 import gzip
+import zlib
 import hashlib
 import json
 import os
@@ -124,6 +125,7 @@ class Handler(BaseHTTPRequestHandler):
 
     def route(self, body):
         path = urlparse(self.path).path
+        query = parse_qs(urlparse(self.path).query)
         state = self.state
         if path == "/control":
             with state.lock:
@@ -145,16 +147,25 @@ class Handler(BaseHTTPRequestHandler):
             return self.send_body(200, "", extra_headers=[("X-Empty", "yes")])
         if path == "/slow":
             start = time.time()
-            time.sleep(float(parse_qs(urlparse(self.path).query).get("s", ["0.5"])[0]))
+            time.sleep(float(query.get("s", ["0.5"])[0]))
             return self.send_body(200, json.dumps({"start": start, "end": time.time()}))
         if path == "/gzip":
-            if "gzip" not in self.headers.get("Accept-Encoding", ""):
-                return self.send_body(200, "compressed text")
-            return self.send_body(200, gzip.compress(b"compressed text"),
-                                  extra_headers=[("Content-Encoding", "gzip")])
+            return self.compressed(b"compressed text", query.get("encoding", ["gzip"])[0])
+        if path == "/large":
+            data = b"x" * int(float(query.get("mb", ["1"])[0]) * 1024 * 1024)
+            if "encoding" in query:
+                return self.compressed(data, query["encoding"][0])
+            return self.send_body(200, data)
         if path in CALLS:
             return self.service_call(CALLS[path], body)
         self.send_body(404, "404 Not Found")
+
+    def compressed(self, data, encoding):
+        """Compressed only when the client offered the encoding."""
+        if encoding not in self.headers.get("Accept-Encoding", ""):
+            return self.send_body(200, data)
+        packed = gzip.compress(data) if encoding == "gzip" else zlib.compress(data)
+        self.send_body(200, packed, extra_headers=[("Content-Encoding", encoding)])
 
     def echo(self, body):
         answer = {
@@ -217,6 +228,8 @@ class Handler(BaseHTTPRequestHandler):
         if fault == "params_array":
             answer["params"] = [1, 2]
         text = compact_json(answer)
+        if fault == "deep_nesting":  # past any reader's nesting limit
+            text = text[:-2] + ',"x":' + "[" * 5000 + "]" * 5000 + "}\n"
         if fault == "not_json":
             text = '"status" "params" "time" "updateurl" "version" not a document'
         if fault == "top_level_array":
@@ -245,6 +258,15 @@ def envelope_problems(document, call):
     return problems
 
 
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # The client's own abort (a refused body, a cancelled request) is no fault of the stand-in.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def serve(server):
     threading.Thread(target=server.serve_forever, daemon=True).start()
 
@@ -258,13 +280,12 @@ def main():
     options = parser.parse_args()
 
     Handler.state = State(load_keys(options.keys))
-    plain = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    secure = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    plain = Server(("127.0.0.1", 0), Handler)
+    secure = Server(("127.0.0.1", 0), Handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(options.cert, options.key)
     secure.socket = context.wrap_socket(secure.socket, server_side=True)
     for server in (plain, secure):
-        server.daemon_threads = True
         serve(server)
     temporary = options.ports + ".part"
     with open(temporary, "w") as file:

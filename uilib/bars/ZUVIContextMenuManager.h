@@ -16,6 +16,10 @@ public:
     // customized there is nothing to read or write, and both answer TRUE.
     virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr);
     virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr);
+
+    // Tracks the first popup of the menu resource at a screen point, its commands going to the
+    // owner, unless the workspace intercepts the menu; FALSE when the menu cannot be shown.
+    BOOL ShowPopupMenu(UINT nMenuResId, int x, int y, CWnd* pWndOwner);
 };
 
 // The application's context menu manager, or null.

@@ -38,9 +38,9 @@ BOOL CZUVIUserTool::Invoke()
     return result > 32;
 }
 
-CZUVIUserToolsManager::CZUVIUserToolsManager(UINT uiCmdToolsDummy, UINT uiCmdFirst, UINT uiCmdLast,
+CZUVIUserToolsManager::CZUVIUserToolsManager(UINT uiToolsEntryCmd, UINT uiCmdFirst, UINT uiCmdLast,
                                              CRuntimeClass* pToolClass)
-    : m_uiCmdToolsDummy(uiCmdToolsDummy), m_uiCmdFirst(uiCmdFirst), m_uiCmdLast(uiCmdLast), m_pToolClass(pToolClass)
+    : m_uiToolsEntryCmd(uiToolsEntryCmd), m_uiCmdFirst(uiCmdFirst), m_uiCmdLast(uiCmdLast), m_pToolClass(pToolClass)
 {
     g_pUserToolsManager = this;
 }

@@ -26,7 +26,7 @@ public:
 class CZUVIUserToolsManager : public CObject
 {
 public:
-    CZUVIUserToolsManager(UINT uiCmdToolsDummy, UINT uiCmdFirst, UINT uiCmdLast,
+    CZUVIUserToolsManager(UINT uiToolsEntryCmd, UINT uiCmdFirst, UINT uiCmdLast,
                           CRuntimeClass* pToolClass = nullptr);
     ~CZUVIUserToolsManager() override;
     CZUVIUserToolsManager(const CZUVIUserToolsManager&) = delete;
@@ -38,7 +38,7 @@ public:
     // TRUE when the command is a tool and it was launched.
     BOOL InvokeTool(UINT uiCmdId);
     const CObList& GetUserTools() const { return m_tools; }
-    UINT GetToolsEntryCmd() const { return m_uiCmdToolsDummy; }
+    UINT GetToolsEntryCmd() const { return m_uiToolsEntryCmd; }
 
     BOOL LoadState(LPCTSTR lpszProfileName);
     BOOL SaveState(LPCTSTR lpszProfileName);
@@ -48,7 +48,7 @@ protected:
     static CString SectionPath(LPCTSTR lpszProfileName);
 
     CObList m_tools;
-    UINT m_uiCmdToolsDummy = 0;
+    UINT m_uiToolsEntryCmd = 0;
     UINT m_uiCmdFirst = 0;
     UINT m_uiCmdLast = 0;
     CRuntimeClass* m_pToolClass = nullptr;

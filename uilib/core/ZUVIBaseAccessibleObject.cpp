@@ -1,12 +1,13 @@
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CZUVIBaseAccessibleObject, CCmdTarget)
 
 BEGIN_INTERFACE_MAP(CZUVIBaseAccessibleObject, CCmdTarget)
-    INTERFACE_PART(CZUVIBaseAccessibleObject, IID_IAccessible, Accessible)
+    INTERFACE_PART(CZUVIBaseAccessibleObject, __uuidof(IAccessible), Accessible)
 END_INTERFACE_MAP()
 
 namespace
@@ -205,80 +206,27 @@ HRESULT CZUVIBaseAccessibleObject::put_accName(VARIANT, BSTR) { return S_FALSE; 
 HRESULT CZUVIBaseAccessibleObject::put_accValue(VARIANT, BSTR) { return S_FALSE; }
 
 // --- the nested IAccessible: IUnknown and IDispatch from the command target, the rest from the
-// object's virtual operations ---
+// object's virtual operations; each inside the exception border, as COM clients call them ---
 
 IMPLEMENT_NESTED_IUNKNOWN(CZUVIBaseAccessibleObject, Accessible)
 
-#define ZUVI_FORWARD_DISPATCH(call) \
-    METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
-    IDispatch* pDispatch = pThis->GetIDispatch(FALSE); \
-    return pDispatch != nullptr ? pDispatch->call : E_NOTIMPL;
+#define ZUVI_FORWARD_DISPATCH(name, parameters, arguments) \
+    STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters \
+    { \
+        METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
+        return CallBorder(E_FAIL, [&] { \
+            IDispatch* pDispatch = pThis->GetIDispatch(FALSE); \
+            return pDispatch != nullptr ? pDispatch->name arguments : E_NOTIMPL; \
+        }); \
+    }
+AFX_IDISPATCH_METHODS(ZUVI_FORWARD_DISPATCH)
+#undef ZUVI_FORWARD_DISPATCH
 
-#define ZUVI_FORWARD(call) \
-    METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
-    return pThis->call;
-
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::GetTypeInfoCount(UINT* pctinfo)
-{
-    ZUVI_FORWARD_DISPATCH(GetTypeInfoCount(pctinfo))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo)
-{
-    ZUVI_FORWARD_DISPATCH(GetTypeInfo(iTInfo, lcid, ppTInfo))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
-                                                                  LCID lcid, DISPID* rgDispId)
-{
-    ZUVI_FORWARD_DISPATCH(GetIDsOfNames(riid, rgszNames, cNames, lcid, rgDispId))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                                           DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                                                           EXCEPINFO* pExcepInfo, UINT* puArgErr)
-{
-    ZUVI_FORWARD_DISPATCH(Invoke(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accParent(IDispatch** p) { ZUVI_FORWARD(get_accParent(p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accChildCount(long* p) { ZUVI_FORWARD(get_accChildCount(p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accChild(VARIANT v, IDispatch** p)
-{
-    ZUVI_FORWARD(get_accChild(v, p))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accName(VARIANT v, BSTR* p) { ZUVI_FORWARD(get_accName(v, p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accValue(VARIANT v, BSTR* p) { ZUVI_FORWARD(get_accValue(v, p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accDescription(VARIANT v, BSTR* p)
-{
-    ZUVI_FORWARD(get_accDescription(v, p))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accRole(VARIANT v, VARIANT* p) { ZUVI_FORWARD(get_accRole(v, p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accState(VARIANT v, VARIANT* p) { ZUVI_FORWARD(get_accState(v, p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accHelp(VARIANT v, BSTR* p) { ZUVI_FORWARD(get_accHelp(v, p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accHelpTopic(BSTR* f, VARIANT v, long* t)
-{
-    ZUVI_FORWARD(get_accHelpTopic(f, v, t))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accKeyboardShortcut(VARIANT v, BSTR* p)
-{
-    ZUVI_FORWARD(get_accKeyboardShortcut(v, p))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accFocus(VARIANT* p) { ZUVI_FORWARD(get_accFocus(p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accSelection(VARIANT* p) { ZUVI_FORWARD(get_accSelection(p)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::get_accDefaultAction(VARIANT v, BSTR* p)
-{
-    ZUVI_FORWARD(get_accDefaultAction(v, p))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accSelect(long f, VARIANT v) { ZUVI_FORWARD(accSelect(f, v)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accLocation(long* x, long* y, long* w, long* h, VARIANT v)
-{
-    ZUVI_FORWARD(accLocation(x, y, w, h, v))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accNavigate(long d, VARIANT v, VARIANT* p)
-{
-    ZUVI_FORWARD(accNavigate(d, v, p))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accHitTest(long x, long y, VARIANT* p)
-{
-    ZUVI_FORWARD(accHitTest(x, y, p))
-}
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::accDoDefaultAction(VARIANT v) { ZUVI_FORWARD(accDoDefaultAction(v)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::put_accName(VARIANT v, BSTR s) { ZUVI_FORWARD(put_accName(v, s)) }
-STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::put_accValue(VARIANT v, BSTR s) { ZUVI_FORWARD(put_accValue(v, s)) }
+#define ZUVI_FORWARD_ACCESSIBLE(name, parameters, arguments) \
+    STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters \
+    { \
+        METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
+        return CallBorder(E_FAIL, [&] { return pThis->name arguments; }); \
+    }
+AFX_IACCESSIBLE_METHODS(ZUVI_FORWARD_ACCESSIBLE)
+#undef ZUVI_FORWARD_ACCESSIBLE

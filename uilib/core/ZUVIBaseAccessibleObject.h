@@ -1,9 +1,10 @@
 #pragma once
 // The base of windowless parts that are accessibility objects of their own (grid rows and items,
 // ribbon elements, visual objects): a command target exposing IAccessible, each method of which
-// calls a plain virtual operation of the object.
+// calls a plain virtual operation of the object inside the exception border (E_FAIL when it throws).
 
 #include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcAccessibleMethods.h"
 #include "platform/mfc/MfcCmdTarget.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
 
@@ -21,27 +22,7 @@ public:
     // The object's IAccessible (no reference added).
     IAccessible* GetAccessible() { return &m_xAccessible; }
 
-    virtual HRESULT get_accParent(IDispatch** ppdispParent);
-    virtual HRESULT get_accChildCount(long* pcountChildren);
-    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
-    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName);
-    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue);
-    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription);
-    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole);
-    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState);
-    virtual HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp);
-    virtual HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic);
-    virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut);
-    virtual HRESULT get_accFocus(VARIANT* pvarChild);
-    virtual HRESULT get_accSelection(VARIANT* pvarChildren);
-    virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction);
-    virtual HRESULT accSelect(long flagsSelect, VARIANT varChild);
-    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild);
-    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt);
-    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild);
-    virtual HRESULT accDoDefaultAction(VARIANT varChild);
-    virtual HRESULT put_accName(VARIANT varChild, BSTR szName);
-    virtual HRESULT put_accValue(VARIANT varChild, BSTR szValue);
+    AFX_IACCESSIBLE_METHODS(AFX_DECLARE_ACCESSIBLE_VIRTUAL)
 
     // The window that hosts the object; none in the base.
     virtual CWnd* GetAccHostWnd() { return nullptr; }
@@ -53,32 +34,8 @@ protected:
     CZUVIAccessibilityRecord m_AccData;
 
     BEGIN_INTERFACE_PART(Accessible, IAccessible)
-        STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override;
-        STDMETHOD(GetTypeInfo)(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-        STDMETHOD(GetIDsOfNames)(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override;
-        STDMETHOD(Invoke)(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
-                          VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
-        STDMETHOD(get_accParent)(IDispatch** ppdispParent) override;
-        STDMETHOD(get_accChildCount)(long* pcountChildren) override;
-        STDMETHOD(get_accChild)(VARIANT varChild, IDispatch** ppdispChild) override;
-        STDMETHOD(get_accName)(VARIANT varChild, BSTR* pszName) override;
-        STDMETHOD(get_accValue)(VARIANT varChild, BSTR* pszValue) override;
-        STDMETHOD(get_accDescription)(VARIANT varChild, BSTR* pszDescription) override;
-        STDMETHOD(get_accRole)(VARIANT varChild, VARIANT* pvarRole) override;
-        STDMETHOD(get_accState)(VARIANT varChild, VARIANT* pvarState) override;
-        STDMETHOD(get_accHelp)(VARIANT varChild, BSTR* pszHelp) override;
-        STDMETHOD(get_accHelpTopic)(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic) override;
-        STDMETHOD(get_accKeyboardShortcut)(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
-        STDMETHOD(get_accFocus)(VARIANT* pvarChild) override;
-        STDMETHOD(get_accSelection)(VARIANT* pvarChildren) override;
-        STDMETHOD(get_accDefaultAction)(VARIANT varChild, BSTR* pszDefaultAction) override;
-        STDMETHOD(accSelect)(long flagsSelect, VARIANT varChild) override;
-        STDMETHOD(accLocation)(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
-        STDMETHOD(accNavigate)(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
-        STDMETHOD(accHitTest)(long xLeft, long yTop, VARIANT* pvarChild) override;
-        STDMETHOD(accDoDefaultAction)(VARIANT varChild) override;
-        STDMETHOD(put_accName)(VARIANT varChild, BSTR szName) override;
-        STDMETHOD(put_accValue)(VARIANT varChild, BSTR szValue) override;
+        AFX_IDISPATCH_METHODS(AFX_DECLARE_COM_METHOD)
+        AFX_IACCESSIBLE_METHODS(AFX_DECLARE_COM_METHOD)
     END_INTERFACE_PART(Accessible)
 
     DECLARE_INTERFACE_MAP()

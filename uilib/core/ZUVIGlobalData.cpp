@@ -1,10 +1,12 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "platform/border/CallBorder.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <shellapi.h>
 #include <shlwapi.h>
@@ -65,25 +67,29 @@ struct FaceSearch
 
 int CALLBACK FindFace(const LOGFONTW* logFont, const TEXTMETRICW*, DWORD, LPARAM lParam)
 {
-    auto search = reinterpret_cast<FaceSearch*>(lParam);
-    if (::lstrcmpiW(logFont->lfFaceName, search->face) != 0)
-        return 1;
-    search->found = TRUE;
-    return 0;
+    return CallBorder(0, [&] {
+        auto search = reinterpret_cast<FaceSearch*>(lParam);
+        if (::lstrcmpiW(logFont->lfFaceName, search->face) != 0)
+            return 1;
+        search->found = TRUE;
+        return 0;
+    });
 }
 
 BOOL CALLBACK WidenWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
-    MONITORINFO info{sizeof info};
-    if (::GetMonitorInfoW(monitor, &info))
-    {
-        auto area = reinterpret_cast<RECT*>(data);
-        area->left = std::min(area->left, info.rcWork.left);
-        area->top = std::min(area->top, info.rcWork.top);
-        area->right = std::max(area->right, info.rcWork.right);
-        area->bottom = std::max(area->bottom, info.rcWork.bottom);
-    }
-    return TRUE;
+    return CallBorder(FALSE, [&] {
+        MONITORINFO info{sizeof info};
+        if (::GetMonitorInfoW(monitor, &info))
+        {
+            auto area = reinterpret_cast<RECT*>(data);
+            area->left = std::min(area->left, info.rcWork.left);
+            area->top = std::min(area->top, info.rcWork.top);
+            area->right = std::max(area->right, info.rcWork.right);
+            area->bottom = std::max(area->bottom, info.rcWork.bottom);
+        }
+        return TRUE;
+    });
 }
 }  // namespace
 
@@ -441,12 +447,12 @@ void CZUVIGlobalData::RebuildFonts()
 void CZUVIGlobalData::UpdateTextMetrics()
 {
     ScreenDC screen;
-    const HGDIOBJ previous = ::GetCurrentObject(screen, OBJ_FONT);
-    auto measure = [&screen](CFont& font) {
+    CZUVIObjectSelector selected(*CDC::FromHandle(screen));
+    auto measure = [&screen, &selected](CFont& font) {
         TEXTMETRICW metrics{};
         if (font.GetSafeHandle() != nullptr)
         {
-            ::SelectObject(screen, font.GetSafeHandle());
+            selected.Select(&font);
             ::GetTextMetricsW(screen, &metrics);
         }
         return metrics;
@@ -464,7 +470,6 @@ void CZUVIGlobalData::UpdateTextMetrics()
     const TEXTMETRICW large = measure(largeFont);
     largeTextHeight = large.tmHeight + textMargin;
     largeTextWidth = large.tmMaxCharWidth + textMargin;
-    ::SelectObject(screen, previous);
 }
 
 BOOL CZUVIGlobalData::RefreshSystemMetrics()

@@ -32,6 +32,8 @@ public:
 
     // --- fonts, DPI scale and metrics ---
     void RebuildFonts();
+    // The library's scale factor: the DPI scale while DPI scaling is on, else 1.0.
+    double GetUiScale() const { return dpiScalingEnabled ? dpiScale : 1.0; }
     void UpdateTextMetrics();
     BOOL RefreshSystemMetrics();
     void DetectAutoHideTaskbars();
@@ -47,6 +49,9 @@ public:
     HCURSOR LoadHandCursor();
     HICON GetFallbackIcon(BOOL bLarge);
     HICON GetAlternateFallbackIcon(BOOL bLarge);
+    // The cross, wait, I-beam or up-arrow cursor drawn at icon size from the library's SVG images;
+    // null for any other id and while those images cannot be loaded.
+    HCURSOR LoadScaledCursor(LPCTSTR lpszCursorId);
     // Asks the parent to paint the background under a child control; TRUE when something did.
     BOOL PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect = nullptr);
 
@@ -278,6 +283,7 @@ private:
     void RebuildLightBrush();
     void ReadIsChineseUiLocale();
     void FreeBoundModules();
+    void LoadScaledCursorImages();
 };
 
 // The library's one global data object.
@@ -295,5 +301,10 @@ extern const CString ZUVIFaceArial;
 BOOL ZUVIExtendFrameIntoClientArea(HWND hWnd, const MARGINS* pMargins);
 // Command ids of the framework's own ranges (recent files, windows, system commands, reserved).
 BOOL ZUVIIsStandardCommandId(UINT nID);
+// The nearest frame window above a window (a floating mini frame leads to its owner); with
+// bStopAtTopLevel a top-level window on the way ends the search with null.
+CFrameWnd* ZUVIFindParentFrameWnd(const CWnd* pWnd, BOOL bStopAtTopLevel = FALSE);
+// The command id the library application keeps for the library; 0 in any other application.
+UINT ZUVIGetAppReservedCommandId();
 BOOL ZUVIFontFaceMatches(LPCTSTR lpszFace);
 void ZUVICleanUpLibrary();

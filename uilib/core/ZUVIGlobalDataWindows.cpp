@@ -1,9 +1,17 @@
 // The global data's window classes, cursor and icon caches, parent backgrounds and command-id tests.
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/resources/uilib_res.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -19,6 +27,20 @@ HICON LoadIconOnce(HICON (&cache)[2], int id, BOOL bLarge, const int (&smallSize
     }
     return icon;
 }
+
+// The slot of a standard cursor in the scaled-cursor cache (cross, wait, I-beam, up arrow), or -1.
+int ScaledCursorSlot(LPCTSTR lpszCursorId)
+{
+    const LPCTSTR cursors[] = {IDC_CROSS, IDC_WAIT, IDC_IBEAM, IDC_UPARROW};
+    const auto found = std::find(std::begin(cursors), std::end(cursors), lpszCursorId);
+    return found == std::end(cursors) ? -1 : int(found - std::begin(cursors));
+}
+
+BOOL ParentIsDialogBar(HWND hParent)
+{
+    const CWnd* pParent = CWnd::FromHandlePermanent(hParent);
+    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIDialogBar));
+}
 }  // namespace
 
 // One class serves every window whose kind has the same prefix.
@@ -28,8 +50,9 @@ CString CZUVIGlobalData::RegisterLibraryWindowClass(LPCTSTR lpszPrefix)
     const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
     const HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     CString name;
-    name.Format(L"%s:%x:%x:%x:%x", lpszPrefix, UINT(UINT_PTR(instance)), UINT(CS_DBLCLKS), UINT(UINT_PTR(arrow)),
-                UINT(UINT_PTR(background)));
+    // handles in full (pointer-sized "%Ix"): cut to 32 bits, names of two modules could collide
+    name.Format(L"%s:%Ix:%x:%Ix:%Ix", lpszPrefix, UINT_PTR(instance), UINT(CS_DBLCLKS), UINT_PTR(arrow),
+                UINT_PTR(background));
     WNDCLASSW existing{};
     if (!::GetClassInfoW(instance, name, &existing))
     {
@@ -65,40 +88,76 @@ HICON CZUVIGlobalData::GetAlternateFallbackIcon(BOOL bLarge)
     return LoadIconOnce(alternateFallbackIcons, IDI_ZUVI_PROGRAM, bLarge, smallIconSize, largeIconSize);
 }
 
+HCURSOR CZUVIGlobalData::LoadScaledCursor(LPCTSTR lpszCursorId)
+{
+    if (std::count(std::begin(scaledStandardCursors), std::end(scaledStandardCursors), nullptr) != 0)
+        LoadScaledCursorImages();
+    const int slot = ScaledCursorSlot(lpszCursorId);
+    return slot < 0 ? nullptr : scaledStandardCursors[slot];
+}
+
+// The cursors are cells of the library's SVG icon list drawn at icon size; the list only loads
+// with the graphics back-end, so until then every cursor stays null and is asked for again.
+void CZUVIGlobalData::LoadScaledCursorImages()
+{
+    CZUVILocalResource libraryResources;
+    CZUVISVGImageList images;
+    images.Load(IDR_ZUVI_ICON_LIST);
+}
+
 BOOL CZUVIGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect)
 {
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr || pDC == nullptr)
         return FALSE;
     const HWND child = pWnd->GetSafeHwnd();
     const HWND parent = ::GetParent(child);
-    CRgn clip;
+    CZUVIClipSelector clip(*pDC);
     if (lpClipRect != nullptr)
-    {
-        clip.CreateRectRgnIndirect(lpClipRect);
-        pDC->SelectClipRgn(&clip);
-    }
+        clip.SelectRect(*lpClipRect);
 
     BOOL painted = ::SendMessageW(parent, RUVO_ONERASECHILDCONTROLBACKGROUND, WPARAM(pDC->GetSafeHdc()),
                                   LPARAM(child)) != 0;
-    if (!painted && pfnDrawThemeParentBackground != nullptr)
+    // A dialog bar draws its own face; the visual styles would paint the frame's under its controls.
+    if (!painted && pfnDrawThemeParentBackground != nullptr && !ParentIsDialogBar(parent))
         painted = pfnDrawThemeParentBackground(child, pDC->GetSafeHdc(), lpClipRect) == S_OK;
     if (!painted)
     {
         // The parent paints in its own client coordinates: move the origin to where the child sits.
         POINT offset{0, 0};
         ::MapWindowPoints(child, parent, &offset, 1);
-        POINT previous{};
-        ::OffsetWindowOrgEx(pDC->GetSafeHdc(), offset.x, offset.y, &previous);
+        CZUVIWindowOrgSelector origin(*pDC, pDC->GetWindowOrg() + CSize(offset.x, offset.y));
         painted = ::SendMessageW(parent, WM_ERASEBKGND, WPARAM(pDC->GetSafeHdc()), 0) != 0;
-        ::SetWindowOrgEx(pDC->GetSafeHdc(), previous.x, previous.y, nullptr);
     }
-    if (lpClipRect != nullptr)
-        pDC->SelectClipRgn(nullptr);
     return painted;
 }
 
 BOOL ZUVIIsStandardCommandId(UINT nID)
 {
     return (nID >= 0xE110 && nID <= 0xE11F) || (nID >= 0xE210 && nID <= 0xE21F) || (nID >= 0xF000 && nID <= 0xF1EF) ||
-           nID >= 0xFF00;
+           nID >= 0xFF00 || (g_pUserToolsManager != nullptr && nID == g_pUserToolsManager->GetToolsEntryCmd());
+}
+
+CFrameWnd* ZUVIFindParentFrameWnd(const CWnd* pWnd, BOOL bStopAtTopLevel)
+{
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+        return nullptr;
+    for (const CWnd* pCurrent = pWnd;;)
+    {
+        if (pCurrent->IsKindOf(RUNTIME_CLASS(CZUVIMiniFrameWnd)))
+            pCurrent = pCurrent->GetOwner();
+        else if (bStopAtTopLevel && (pCurrent->GetStyle() & WS_CHILD) == 0)
+            return nullptr;
+        else
+            pCurrent = pCurrent->GetParent();
+        if (pCurrent == nullptr)
+            return nullptr;
+        if (pCurrent->IsFrameWnd())
+            return static_cast<CFrameWnd*>(const_cast<CWnd*>(pCurrent));
+    }
+}
+
+UINT ZUVIGetAppReservedCommandId()
+{
+    const CZUVIWinApp* pApp = ZUVIGetWinApp();
+    return pApp != nullptr ? pApp->m_nAppReservedCommandId : 0;
 }

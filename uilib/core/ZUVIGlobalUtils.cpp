@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/resources/uilib_res.h"
@@ -301,7 +302,7 @@ HICON CZUVIGlobalUtils::GetWindowIconHandle(CWnd* pWnd, BOOL& bDestroy, BOOL bNo
         bDestroy = small != nullptr;
         return small;
     }
-    for (int index : {GCL_HICONSM, GCL_HICON})
+    for (int index : {GCLP_HICONSM, GCLP_HICON})
         if (auto icon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, index)))
             return icon;
     wchar_t className[8] = {};
@@ -365,6 +366,28 @@ CRect SnapshotClientInWindow(HWND hWnd)
     client.OffsetRect(-window.left, -window.top);
     return client;
 }
+
+// The window, printed with its children into the 32-bit top-down DIB over the window colour.
+bool SnapshotPrint(HWND hWnd, HBITMAP dib, DWORD* bits, CSize size)
+{
+    CZUVIBitmapDC memory(dib);
+    if (!memory.IsValid())
+        return false;
+    const RECT all{0, 0, size.cx, size.cy};
+    ::FillRect(memory.Dc(), &all, static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle()));
+
+    const UINT printFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN;
+    bool printed = false;
+    if (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)
+        ::SendMessageW(hWnd, WM_PRINT, WPARAM(memory.Dc()), printFlags);
+    else if (ZUVIGlobalData.PrintWindow(hWnd, memory.Dc(), PW_RENDERFULLCONTENT))
+        printed = true;
+    else
+        ::SendMessageW(hWnd, WM_PRINT, WPARAM(memory.Dc()), printFlags);
+    ::GdiFlush();
+    SnapshotMakeOpaque(bits, size, SnapshotClientInWindow(hWnd), printed && ZUVIGlobalData.isWin8OrLater);
+    return true;
+}
 }  // namespace
 
 BOOL CZUVIGlobalUtils::CreateWindowSnapshot(CBitmap& bitmap, CWnd* pWnd)
@@ -380,33 +403,12 @@ BOOL CZUVIGlobalUtils::CreateWindowSnapshot(CBitmap& bitmap, CWnd* pWnd)
     const CSize size = window.Size();
     void* bits = nullptr;
     HBITMAP dib = CZUVIDrawManager::CreateBitmap32(CSize(size.cx, -size.cy), &bits);
-    HDC memory = ::CreateCompatibleDC(nullptr);
-    if (dib == nullptr || bits == nullptr || memory == nullptr)
+    if (dib == nullptr || bits == nullptr || !SnapshotPrint(hWnd, dib, static_cast<DWORD*>(bits), size))
     {
         if (dib != nullptr)
             ::DeleteObject(dib);
-        if (memory != nullptr)
-            ::DeleteDC(memory);
         return FALSE;
     }
-    const HGDIOBJ old = ::SelectObject(memory, dib);
-    const RECT all{0, 0, size.cx, size.cy};
-    ::FillRect(memory, &all, static_cast<HBRUSH>(ZUVIGlobalData.windowBrush.GetSafeHandle()));
-
-    const UINT printFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN;
-    bool printed = false;
-    if (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)
-        ::SendMessageW(hWnd, WM_PRINT, WPARAM(memory), printFlags);
-    else if (ZUVIGlobalData.PrintWindow(hWnd, memory, PW_RENDERFULLCONTENT))
-        printed = true;
-    else
-        ::SendMessageW(hWnd, WM_PRINT, WPARAM(memory), printFlags);
-    ::GdiFlush();
-    SnapshotMakeOpaque(static_cast<DWORD*>(bits), size, SnapshotClientInWindow(hWnd),
-                       printed && ZUVIGlobalData.isWin8OrLater);
-
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
     bitmap.Attach(dib);
     return TRUE;
 }

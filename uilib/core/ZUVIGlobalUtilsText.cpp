@@ -7,6 +7,7 @@
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <oleauto.h>
 
@@ -83,10 +84,8 @@ int CZUVIGlobalUtils::DrawTextWithHighlight(CDC* pDC, const CString& text, CRect
     CRect highlight(left, rect.top, std::min<LONG>(rect.right, left + pDC->GetTextExtent(part).cx), rect.bottom);
 
     pDC->FillSolidRect(highlight, clrHighlightBack);
-    const COLORREF oldColor =
-        clrHighlightText != COLORREF(-1) ? pDC->SetTextColor(clrHighlightText) : pDC->GetTextColor();
+    CZUVITextColorSelector textColor(*pDC, clrHighlightText);
     pDC->DrawText(part, highlight, nFormat);
-    pDC->SetTextColor(oldColor);
     return height;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/mfc/MfcGdi.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 
@@ -97,7 +98,7 @@ BOOL CZUVIInplaceToolTipCtrl::Track(const CRect& rectItem, const CString& strTex
     BOOL bFits = FALSE;
     {
         CClientDC dc(this);
-        HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), GetTipFont());
+        CZUVIFontSelector font(dc, CFont::FromHandle(GetTipFont()));
         if (IsMultiLineText())
         {
             CRect rectText = m_bCentered ? rectItem : rectWork;
@@ -114,7 +115,6 @@ BOOL CZUVIInplaceToolTipCtrl::Track(const CRect& rectItem, const CString& strTex
             const int nRoom = m_pOwner != nullptr ? std::min(rectItem.Width(), rectOwner.Width()) : rectItem.Width();
             bFits = nRoom >= size.cx;
         }
-        ::SelectObject(dc.GetSafeHdc(), hOldFont);
     }
     if (bHideIfFits && bFits)
     {
@@ -194,9 +194,7 @@ void CZUVIInplaceToolTipCtrl::OnPaint()
     }
     dc.Draw3dRect(rectClient, clrBorder, clrBorder);
 
-    HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), GetTipFont());
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(clrText);
+    CZUVIFontSelector font(dc, CFont::FromHandle(GetTipFont()), clrText, TRUE);
     CRect rectText = rectClient;
     if (IsMultiLineText())
     {
@@ -209,7 +207,6 @@ void CZUVIInplaceToolTipCtrl::OnPaint()
         rectText.DeflateRect(m_nTextMargin, 0);
     }
     dc.DrawText(m_strText, rectText, GetDrawFormat(FALSE));
-    ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 
 LRESULT CZUVIInplaceToolTipCtrl::OnMouseWheelMessage(WPARAM wParam, LPARAM lParam)

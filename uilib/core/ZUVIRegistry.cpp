@@ -315,7 +315,10 @@ BOOL CZUVIRegistry::WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, Writer writ
             write(archive);
             archive.Close();
         }
-        const UINT nBytes = UINT(file.GetLength());
+        const ULONGLONG nLength = file.GetLength();
+        if (nLength > MAXDWORD)  // a registry value's size is 32-bit
+            return FALSE;
+        const UINT nBytes = UINT(nLength);
         std::unique_ptr<BYTE, FreeBlock> block(file.Detach());
         if (block == nullptr)
             return FALSE;

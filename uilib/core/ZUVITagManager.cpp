@@ -2,6 +2,8 @@
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/ZUVISize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,14 +54,60 @@ std::vector<CString> SplitList(const CString& value)
     return items;
 }
 
-bool ParseInts(const CString& value, std::size_t count, int* out)
+void ParseNumber(const CString& text, int& value)
+{
+    value = int(std::wcstol(text, nullptr, 10));
+}
+
+// Through the ANSI code page, so that the decimal separator is a point whatever the locale.
+void ParseNumber(const CString& text, double& value)
+{
+    value = std::atof(CStringA(text));
+}
+
+BOOL ReadNumber(CZUVITagManager& tags, LPCTSTR lpszName, int& value)
+{
+    return tags.ReadInt(lpszName, value);
+}
+
+BOOL ReadNumber(CZUVITagManager& tags, LPCTSTR lpszName, double& value)
+{
+    return tags.ReadDouble(lpszName, value);
+}
+
+template <typename T>
+bool ParseNumbers(const CString& value, std::size_t count, T* out)
 {
     const std::vector<CString> items = SplitList(value);
     if (items.size() != count)
         return false;
     for (std::size_t i = 0; i < count; ++i)
-        out[i] = int(std::wcstol(items[i], nullptr, 10));
+        ParseNumber(items[i], out[i]);
     return true;
+}
+
+// A colour's items: its "R", "G" and "B" children (then "A" when present) when all three are
+// there, else its comma list.
+std::vector<CString> ColorItems(const CString& value)
+{
+    CZUVITagManager channels(value);
+    CString red, green, blue, alpha;
+    if (!channels.CutTag(L"R", red) || !channels.CutTag(L"G", green) || !channels.CutTag(L"B", blue))
+        return SplitList(value);
+    std::vector<CString> items{red, green, blue};
+    if (channels.CutTag(L"A", alpha))
+        items.push_back(alpha);
+    return items;
+}
+
+BYTE ColorItemByte(const CString& item)
+{
+    return BYTE(std::clamp(std::wcstol(item, nullptr, 10), 0L, 255L));
+}
+
+int ColorComponentText(double component)
+{
+    return int(std::clamp(std::floor(component * 255. + .5), 0., 255.));
 }
 
 template <typename T>
@@ -194,7 +242,7 @@ BOOL CZUVITagManager::ReadDouble(LPCTSTR lpszName, double& value)
     CString text;
     if (!CutTag(lpszName, text) || text.IsEmpty())
         return FALSE;
-    value = std::atof(CStringA(text));
+    ParseNumber(text, value);
     return TRUE;
 }
 
@@ -218,21 +266,7 @@ BOOL CZUVITagManager::ReadColor(LPCTSTR lpszName, COLORREF& value)
     if (!CutTag(lpszName, text) || text.IsEmpty())
         return FALSE;
 
-    std::vector<CString> items;
-    CZUVITagManager channels(text);
-    CString red, green, blue, alpha;
-    const bool hasRed = channels.CutTag(L"R", red);
-    const bool hasGreen = channels.CutTag(L"G", green);
-    const bool hasBlue = channels.CutTag(L"B", blue);
-    if (hasRed && hasGreen && hasBlue)
-    {
-        items = {red, green, blue};
-        if (channels.CutTag(L"A", alpha))
-            items.push_back(alpha);
-    }
-    else
-        items = SplitList(text);
-
+    const std::vector<CString> items = ColorItems(text);
     auto channel = [&items](std::size_t i) { return BYTE(std::wcstol(items[i], nullptr, 10)); };
     switch (items.size())
     {
@@ -250,19 +284,35 @@ BOOL CZUVITagManager::ReadColor(LPCTSTR lpszName, COLORREF& value)
     }
 }
 
-BOOL CZUVITagManager::ReadIntPair(LPCTSTR lpszName, LPCTSTR lpszFirst, LPCTSTR lpszSecond, int (&pair)[2])
+// No colour shift: drawing colours carry their own alpha and are not theme variants.
+BOOL CZUVITagManager::ReadDrawColor(LPCTSTR lpszName, CZUVIColor& value)
+{
+    CString text;
+    if (!CutTag(lpszName, text))
+        return FALSE;
+    const std::vector<CString> items = ColorItems(text);
+    if (items.size() < 3)
+        return FALSE;
+    const double alpha = items.size() == 4 ? ColorItemByte(items[3]) / 255. : 1.;
+    value = CZUVIColor(RGB(ColorItemByte(items[0]), ColorItemByte(items[1]), ColorItemByte(items[2])), alpha);
+    return TRUE;
+}
+
+template <typename T>
+BOOL CZUVITagManager::ReadPair(LPCTSTR lpszName, LPCTSTR lpszFirst, LPCTSTR lpszSecond, T (&pair)[2])
 {
     CString text;
     if (!CutTag(lpszName, text))
         return FALSE;
     CZUVITagManager parts(text);
-    return (parts.ReadInt(lpszFirst, pair[0]) && parts.ReadInt(lpszSecond, pair[1])) || ParseInts(text, 2, pair);
+    return (ReadNumber(parts, lpszFirst, pair[0]) && ReadNumber(parts, lpszSecond, pair[1])) ||
+           ParseNumbers(text, 2, pair);
 }
 
 BOOL CZUVITagManager::ReadPoint(LPCTSTR lpszName, CPoint& value)
 {
     int xy[2] = {};
-    if (!ReadIntPair(lpszName, L"X", L"Y", xy))
+    if (!ReadPair(lpszName, L"X", L"Y", xy))
         return FALSE;
     value = CPoint(xy[0], xy[1]);
     return TRUE;
@@ -271,9 +321,18 @@ BOOL CZUVITagManager::ReadPoint(LPCTSTR lpszName, CPoint& value)
 BOOL CZUVITagManager::ReadSize(LPCTSTR lpszName, CSize& value)
 {
     int size[2] = {};
-    if (!ReadIntPair(lpszName, L"WIDTH", L"HEIGHT", size))
+    if (!ReadPair(lpszName, L"WIDTH", L"HEIGHT", size))
         return FALSE;
     value = CSize(size[0], size[1]);
+    return TRUE;
+}
+
+BOOL CZUVITagManager::ReadDoubleSize(LPCTSTR lpszName, CZUVISize& value)
+{
+    double size[2] = {};
+    if (!ReadPair(lpszName, L"WIDTH", L"HEIGHT", size))
+        return FALSE;
+    value = CZUVISize(size[0], size[1]);
     return TRUE;
 }
 
@@ -301,7 +360,7 @@ BOOL CZUVITagManager::ReadRect(LPCTSTR lpszName, CRect& value)
     int sides[4] = {};
     if ((sideForm.ReadInt(L"LEFT", sides[0]) && sideForm.ReadInt(L"TOP", sides[1]) &&
             sideForm.ReadInt(L"RIGHT", sides[2]) && sideForm.ReadInt(L"BOTTOM", sides[3])) ||
-        ParseInts(text, 4, sides))
+        ParseNumbers(text, 4, sides))
     {
         value = CRect(sides[0], sides[1], sides[2], sides[3]);
         return TRUE;
@@ -429,6 +488,20 @@ CString CZUVITagManager::WriteColor(LPCTSTR lpszName, COLORREF value, COLORREF d
     return FormatTag(lpszName, text);
 }
 
+CString CZUVITagManager::DrawColorText(const CZUVIColor& color)
+{
+    CString text;
+    text.Format(L"%d, %d, %d", ColorComponentText(color.r), ColorComponentText(color.g), ColorComponentText(color.b));
+    if (color.a != 1.)
+        text.AppendFormat(L", %d", ColorComponentText(color.a));
+    return text;
+}
+
+CString CZUVITagManager::FormatDrawColor(LPCTSTR lpszName, const CZUVIColor& value, const CZUVIColor& defaultValue)
+{
+    return value == defaultValue ? CString() : FormatTag(lpszName, DrawColorText(value));
+}
+
 CString CZUVITagManager::WriteSize(LPCTSTR lpszName, const CSize& value, const CSize& defaultValue)
 {
     if (value == defaultValue)
@@ -444,6 +517,15 @@ CString CZUVITagManager::FormatRect(LPCTSTR lpszName, const CRect& value, const 
         return CString();
     CString text;
     text.Format(L"%d, %d, %d, %d", value.left, value.top, value.right, value.bottom);
+    return FormatTag(lpszName, text);
+}
+
+CString CZUVITagManager::FormatDoublePair(LPCTSTR lpszName, const CZUVISize& value, const CZUVISize& defaultValue)
+{
+    if (value == defaultValue)
+        return CString();
+    CString text;
+    text.Format(L"%f, %f", value.cx, value.cy);
     return FormatTag(lpszName, text);
 }
 

@@ -8,9 +8,21 @@
 
 #include "platform/mfc/MfcGeometry.h"
 #include "platform/mfc/MfcString.h"
+#include "uilib/grid/ZUVIGridColorData.h"
 
 #include <map>
 #include <string>
+
+class CZUVIBrush;
+class CZUVIColor;
+class CZUVIControlRenderer;
+class CZUVIControlRendererParams;
+class CZUVIImage;
+class CZUVISize;
+class CZUVIStrokeStyle;
+class CZUVITextFormat;
+class CZUVIToolBarImages;
+class CZUVIToolTipParams;
 
 class CZUVITagManager
 {
@@ -36,9 +48,33 @@ public:
     BOOL ReadString(LPCTSTR lpszName, CString& value);
     BOOL ReadRawString(LPCTSTR lpszName, CString& value);
     BOOL ReadColor(LPCTSTR lpszName, COLORREF& value);
+    BOOL ReadDrawColor(LPCTSTR lpszName, CZUVIColor& value);
     BOOL ReadPoint(LPCTSTR lpszName, CPoint& value);
     BOOL ReadSize(LPCTSTR lpszName, CSize& value);
+    BOOL ReadDoubleSize(LPCTSTR lpszName, CZUVISize& value);
     BOOL ReadRect(LPCTSTR lpszName, CRect& value);
+
+    // Compound readers build the whole value from the element's children, a missing child giving
+    // the type's default, and replace the output only when the element parses.
+    BOOL ReadBrush(LPCTSTR lpszName, CZUVIBrush& value);
+    // Needs a family and a size other than 0.
+    BOOL ReadTextFormat(LPCTSTR lpszName, CZUVITextFormat& value);
+    BOOL ReadStrokeStyle(LPCTSTR lpszName, CZUVIStrokeStyle& value);
+    // Needs a resource id or a path.
+    BOOL ReadImage(LPCTSTR lpszName, CZUVIImage& value);
+    BOOL ReadColorSet(LPCTSTR lpszName, ZUVI_GRID_COLOR_DATA::ColorData& value);
+    BOOL ReadGridColors(LPCTSTR lpszName, ZUVI_GRID_COLOR_DATA& value);
+    BOOL ReadToolTipParams(LPCTSTR lpszName, CZUVIToolTipParams& value);
+
+    // Skins and image strips: the document gives the geometry and the flags, the caller the image.
+    // The strip is loaded from the named resource; FALSE, with the strip unchanged, when it cannot be.
+    BOOL ReadToolBarImages(LPCTSTR lpszName, CZUVIToolBarImages& value, LPCTSTR lpszResourceName);
+    // Keeps the image the parameters name; needs a non-empty image rectangle ("RECT", or "SIZE"
+    // from the origin). The current colour shift goes into the parameters' colour mapping.
+    BOOL ReadControlRendererParams(LPCTSTR lpszName, CZUVIControlRendererParams& value);
+    // Re-creates the renderer from the parameters with the named resource; the renderer's own
+    // creation result, which leaves it cleaned up when the image cannot be loaded.
+    BOOL ReadControlRenderer(LPCTSTR lpszName, CZUVIControlRenderer& value, LPCTSTR lpszResourceName);
 
     // Writers.
     static CString FormatTag(LPCTSTR lpszName, LPCTSTR lpszText, LPCTSTR lpszDefault = nullptr, BOOL bForce = FALSE);
@@ -49,8 +85,18 @@ public:
     static CString WriteUInt(LPCTSTR lpszName, UINT value, UINT defaultValue);
     static CString FormatDouble(LPCTSTR lpszName, double value, double defaultValue);
     static CString WriteColor(LPCTSTR lpszName, COLORREF value, COLORREF defaultValue);
+    static CString FormatDrawColor(LPCTSTR lpszName, const CZUVIColor& value, const CZUVIColor& defaultValue);
     static CString WriteSize(LPCTSTR lpszName, const CSize& value, const CSize& defaultValue);
     static CString FormatRect(LPCTSTR lpszName, const CRect& value, const CRect& defaultValue);
+    static CString FormatDoublePair(LPCTSTR lpszName, const CZUVISize& value, const CZUVISize& defaultValue);
+    // Compound writers: nothing for an empty value or one equal to the default; otherwise the
+    // children that differ from the type's defaults, nested in the element.
+    static CString FormatBrush(LPCTSTR lpszName, const CZUVIBrush& value, const CZUVIBrush& defaultValue);
+    static CString FormatImage(LPCTSTR lpszName, const CZUVIImage& value, const CZUVIImage& defaultValue);
+    static CString FormatTextFormat(LPCTSTR lpszName, const CZUVITextFormat& value,
+                                    const CZUVITextFormat& defaultValue);
+    static CString FormatStrokeStyle(LPCTSTR lpszName, const CZUVIStrokeStyle& value,
+                                     const CZUVIStrokeStyle& defaultValue);
 
     // Document building: elements go one per line in formatted output, nested content indented.
     static void AppendTag(CString& strOutput, const CString& strElement);
@@ -68,8 +114,14 @@ public:
 
 private:
     static COLORREF ShiftHue(COLORREF color);
-    // Two integers written as named elements or as "a,b".
-    BOOL ReadIntPair(LPCTSTR lpszName, LPCTSTR lpszFirst, LPCTSTR lpszSecond, int (&pair)[2]);
+    // Two numbers (int or double) written as named elements or as "a,b".
+    template <typename T>
+    BOOL ReadPair(LPCTSTR lpszName, LPCTSTR lpszFirst, LPCTSTR lpszSecond, T (&pair)[2]);
+    // Cuts the element and makes a reader over its content.
+    BOOL CutChildren(LPCTSTR lpszName, CZUVITagManager& children);
+    BOOL ParseControlRendererParams(CZUVIControlRendererParams& params);
+    // "r, g, b" or "r, g, b, a", each component times 255.
+    static CString DrawColorText(const CZUVIColor& color);
 
     // Cut elements are blanked out with NUL characters rather than erased, and m_searchFrom keeps,
     // per name, where the next search may start: walking a long list of siblings stays linear.

@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIOutlookBarPane.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -299,12 +300,20 @@ void CZUVIToolTipCtrl::OnShowTip(NMHDR*, LRESULT* pResult)
     CRect rectWindow;
     GetWindowRect(rectWindow);
     // A region a pixel larger than the window keeps the system from clipping the new size.
-    SetWindowRgn(::CreateRectRgn(0, 0, std::max<int>(rectWindow.Width(), sizeWindow.cx) + 1,
-                                 std::max<int>(rectWindow.Height(), sizeWindow.cy) + 1), FALSE);
+    SetPlacementRegion(::CreateRectRgn(0, 0, std::max<int>(rectWindow.Width(), sizeWindow.cx) + 1,
+                                       std::max<int>(rectWindow.Height(), sizeWindow.cy) + 1));
     *pResult = PlaceTip(sizeWindow, ptCursor);
     CZUVIVisualManager::GetCurrentManager()->GetToolTipExtraMargins(m_sizeCornerRadius, this);
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SetWindowRgn(nullptr, FALSE);
+}
+
+BOOL CZUVIToolTipCtrl::SetPlacementRegion(HRGN hRgn)
+{
+    if (SetWindowRgn(hRgn, FALSE))
+        return TRUE;
+    ::DeleteObject(hRgn);
+    return FALSE;
 }
 
 void CZUVIToolTipCtrl::OnPopTip(NMHDR*, LRESULT* pResult)
@@ -344,8 +353,7 @@ void CZUVIToolTipCtrl::OnPaint()
     COLORREF clrText = InfoTextUnless(m_params.m_clrText);
     COLORREF clrBorder = InfoTextUnless(m_params.m_clrBorder);
     PaintBackground(&dc, rectClient, clrText, clrBorder);
-    CPen pen(PS_SOLID, 1, clrBorder);
-    CPen* pOldPen = dc.SelectObject(&pen);
+    CZUVIPenSelector pen(dc, clrBorder);
     PaintBorder(&dc, rectClient, clrBorder);
 
     int nImageBottom = rectText.top;
@@ -355,8 +363,8 @@ void CZUVIToolTipCtrl::OnPaint()
         nImageBottom = rectText.top + m_sizeImage.cy;
         rectText.left += m_sizeImage.cx + m_nHorzMargin;
     }
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(clrText);
+    CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
+    CZUVITextColorSelector textColor(dc, clrText);
     const CSize sizeLabel = PaintLabel(&dc, rectText, FALSE);
     int y = rectText.top + sizeLabel.cy + m_nVertMargin * 3 / 2;
     if (ShowsDescription())
@@ -368,7 +376,6 @@ void CZUVIToolTipCtrl::OnPaint()
     }
     if (!m_strHelpLine.IsEmpty())
         PaintHelpLine(dc, rectClient, std::max(y, nImageBottom + m_nVertMargin), m_params.m_clrBorder);
-    dc.SelectObject(pOldPen);
 }
 
 void CZUVIToolTipCtrl::PaintHelpLine(CDC& dc, const CRect& rectClient, int y, COLORREF clrBorder)
@@ -460,8 +467,8 @@ CSize CZUVIToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bMeasureOnly)
     CString strLabel = ExpandTipTabs(GetLabelText());
     UnescapeMnemonics(strLabel);
     const BOOL bDescription = ShowsDescription();
-    CFont* pOldFont = pDC->SelectObject(m_params.m_bBoldLabel && bDescription ? &ZUVIGlobalData.boldFont
-                                                                               : &ZUVIGlobalData.tooltipFont);
+    CZUVIFontSelector font(*pDC, m_params.m_bBoldLabel && bDescription ? &ZUVIGlobalData.boldFont
+                                                                        : &ZUVIGlobalData.tooltipFont);
     CSize size;
     if (strLabel.Find(L'\n') >= 0)
     {
@@ -480,7 +487,6 @@ CSize CZUVIToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bMeasureOnly)
         const int nHeight = pDC->DrawText(strLabel, rect, nFormat);
         size = CSize(rect.Width(), nHeight);
     }
-    pDC->SelectObject(pOldFont);
     return size;
 }
 
@@ -495,19 +501,16 @@ CSize CZUVIToolTipCtrl::PaintDescription(CDC* pDC, CRect rect, BOOL bMeasureOnly
 
     CString strText = m_strDescription;
     UnescapeMnemonics(strText);
-    CFont* pOldFont = pDC->SelectObject(&ZUVIGlobalData.tooltipFont);
-    COLORREF clrOldText = COLORREF(-1);
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.tooltipFont);
+    CZUVITextColorSelector textColor(*pDC);
     if (m_params.m_bVislManagerTheme)
     {
         const COLORREF clrText = CZUVIVisualManager::GetCurrentManager()->GetControlTextColor(this);
         if (clrText != kTipThemeDefaultColor)
-            clrOldText = pDC->SetTextColor(clrText);
+            textColor.Set(clrText);
     }
     const int nHeight =
         pDC->DrawText(strText, rect, DT_WORDBREAK | DT_NOCLIP | DT_NOPREFIX | (bMeasureOnly ? DT_CALCRECT : 0));
-    if (clrOldText != COLORREF(-1))
-        pDC->SetTextColor(clrOldText);
-    pDC->SelectObject(pOldFont);
     return CSize(rect.Width(), nHeight);
 }
 
@@ -534,8 +537,7 @@ CSize CZUVIToolTipCtrl::PaintTitleLine(CDC* pDC, CRect rect, BOOL bMeasureOnly)
         }
         rect.left += nIconPart;
     }
-    CFont* pOldFont = pDC->SelectObject(&ZUVIGlobalData.tooltipFont);
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.tooltipFont);
     const int nHeight = pDC->DrawText(m_strHelpLine, rect, DT_SINGLELINE | DT_VCENTER | (bMeasureOnly ? DT_CALCRECT : 0));
-    pDC->SelectObject(pOldFont);
     return CSize(rect.Width() + nIconPart, nHeight);
 }

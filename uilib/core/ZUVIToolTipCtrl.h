@@ -55,6 +55,10 @@ protected:
     afx_msg void OnPopTip(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
+    // Gives the window the region it keeps while it is placed; a region the window refuses is
+    // deleted, since only an accepted one becomes the system's.
+    BOOL SetPlacementRegion(HRGN hRgn);
+
 private:
     BOOL ShowsDescription() const { return m_params.m_bDrawDescription && !m_strDescription.IsEmpty(); }
     CSize MeasureTip(CSize sizeImage);

@@ -2,6 +2,8 @@
 // How a library tooltip is drawn; copied whole by assignment and filled from the theme's style
 // documents, so the field order and the 32-bit fields are fixed.
 
+#include <cstddef>
+
 #include <windows.h>
 
 class CZUVIToolTipParams
@@ -34,4 +36,7 @@ public:
     }
 };
 
-static_assert(sizeof(CZUVIToolTipParams) == 80);
+// nineteen 32-bit fields, then the icon handle at its own alignment (4 bytes on 32-bit, 8 on 64-bit)
+static_assert(offsetof(CZUVIToolTipParams, m_nDelayAutomatic) == 18 * 4);
+static_assert(offsetof(CZUVIToolTipParams, m_hIconHelp) == (19 * 4 + alignof(HICON) - 1) / alignof(HICON) * alignof(HICON));
+static_assert(sizeof(CZUVIToolTipParams) == offsetof(CZUVIToolTipParams, m_hIconHelp) + sizeof(HICON));

@@ -1,6 +1,9 @@
 #include "uilib/core/ZUVIWinApp.h"
 
 #include "platform/mfc/MfcWnd.h"
+#include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/core/ZUVIDocManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
@@ -18,14 +21,14 @@ IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
 namespace
 {
-constexpr UINT kFirstThemeNameID = 17348;       // ids 0 to 15
-constexpr UINT kOffice2013ThemeNameID = 17364;  // ids 19 to 35; 16 to 18 have no name
+constexpr UINT kFirstThemeNameID = 17348;       // Windows native to Office 2010 silver
+constexpr UINT kOffice2013ThemeNameID = 17364;  // Office 2013 white to the last; the VS2012 palettes have none
 constexpr int kDefaultThemeNameCount = 33;
 
 // The ribbon gets a "File" application button, a minimize button and the scenic look.
-void UseFileButton(CZUVIThemeOptions& options, int nTabSetting2)
+void UseFileButton(CZUVIThemeOptions& options, int nCloseButtonMode)
 {
-    options.nMDITabSetting2 = nTabSetting2;
+    options.nMDITabCloseButtonMode = nCloseButtonMode;
     options.strAppButtonText = L"File";
     options.bRibbonMinimizeButton = TRUE;
     options.bScenicRibbon = TRUE;
@@ -34,25 +37,28 @@ void UseFileButton(CZUVIThemeOptions& options, int nTabSetting2)
 void UseOffice2003Tabs(CZUVIThemeOptions& options)
 {
     options.nMDITabStyle = 4;
-    options.nMDITabSetting2 = 1;
-    options.nMDITabSetting3 = TRUE;
+    options.nMDITabCloseButtonMode = 1;
+    options.bMDITabAutoColor = TRUE;
 }
 
 void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 {
+    using App = CZUVIWinApp;
     switch (nTheme)
     {
-    case 3: case 5: case 6: case 7: case 8:
+    case App::ThemeOffice2003:
+    case App::ThemeOffice2007Blue: case App::ThemeOffice2007Black: case App::ThemeOffice2007Silver:
+    case App::ThemeOffice2007Aqua:
         UseOffice2003Tabs(options);
         break;
-    case 4: case 10:
+    case App::ThemeVS2005: case App::ThemeVS2008:
         options.nMDITabStyle = 5;
         break;
-    case 11:
-        options.nMDITabSetting2 = 3;
+    case App::ThemeVS2010:
+        options.nMDITabCloseButtonMode = 3;
         options.nMDITabSetting5 = FALSE;
         break;
-    case 12:
+    case App::ThemeScenic:
         UseOffice2003Tabs(options);
         if (ZUVIGlobalData.isWin8OrLater)
         {
@@ -61,19 +67,25 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
         }
         options.bScenicRibbon = TRUE;
         break;
-    case 13: case 15:
-        options.nMDITabSetting3 = TRUE;
+    case App::ThemeOffice2010Blue: case App::ThemeOffice2010Silver:
+        options.bMDITabAutoColor = TRUE;
         options.nMDITabStyle = 4;
         UseFileButton(options, 1);
         break;
-    case 14:
+    case App::ThemeOffice2010Black:
         UseFileButton(options, 1);
         break;
-    case 16: case 17: case 18: case 22: case 23: case 24: case 29: case 30: case 31:
+    case App::ThemeVS2012Light: case App::ThemeVS2012Dark: case App::ThemeVS2012Blue:
+    case App::ThemeVS2013Light: case App::ThemeVS2013Dark: case App::ThemeVS2013Blue:
+    case App::ThemeVS2019Light: case App::ThemeVS2019Dark: case App::ThemeVS2019Blue:
         options.nMDITabSetting5 = FALSE;
         UseFileButton(options, 3);
         break;
-    case 19: case 20: case 21: case 25: case 26: case 27: case 28: case 32: case 33: case 34: case 35:
+    case App::ThemeOffice2013White: case App::ThemeOffice2013LightGray: case App::ThemeOffice2013DarkGray:
+    case App::ThemeOffice2016Colorful: case App::ThemeOffice2016DarkGray: case App::ThemeOffice2016White:
+    case App::ThemeOffice2016Black:
+    case App::ThemeOffice2019Colorful: case App::ThemeOffice2019DarkGray: case App::ThemeOffice2019White:
+    case App::ThemeOffice2019Black:
         options.nMDITabSetting5 = FALSE;
         options.nMDITabSetting4 = TRUE;
         UseFileButton(options, 1);
@@ -93,19 +105,43 @@ CRuntimeClass* TableThemeClass(int)
 // Smart docking for every theme but the three classic ones.
 int DockingModeForTheme(int nTheme)
 {
-    return nTheme >= 1 && nTheme <= 3 ? CZUVIDockManager::DockingModeOutline : CZUVIDockManager::DockingModeSmart;
+    return nTheme >= CZUVIWinApp::ThemeOffice2000 && nTheme <= CZUVIWinApp::ThemeOffice2003
+               ? CZUVIDockManager::DockingModeOutline
+               : CZUVIDockManager::DockingModeSmart;
 }
 
 CZUVIMDITabParameters MDITabParametersFrom(const CZUVIThemeOptions& options)
 {
     CZUVIMDITabParameters params;
     params.m_nTabStyle = options.nMDITabStyle;
-    params.m_nSetting2 = options.nMDITabSetting2;
-    params.m_nSetting3 = options.nMDITabSetting3;
+    params.m_nCloseButtonMode = options.nMDITabCloseButtonMode;
+    params.m_bAutoColor = options.bMDITabAutoColor;
     params.m_nSetting4 = options.nMDITabSetting4;
     params.m_nSetting5 = options.nMDITabSetting5;
     params.m_nSetting6 = options.nMDITabSetting6;
     return params;
+}
+
+// Help ids of prompts are offset into the framework's prompt range.
+constexpr DWORD kHelpPromptContextBase = 0x30000;
+
+// A box without an icon gets the exclamation mark for OK and OK/Cancel, the question mark for
+// Yes/No and Yes/No/Cancel.
+UINT WithDefaultIcon(UINT nType)
+{
+    if ((nType & MB_ICONMASK) != 0)
+        return nType;
+    switch (nType & MB_TYPEMASK)
+    {
+    case MB_OK:
+    case MB_OKCANCEL:
+        return nType | MB_ICONEXCLAMATION;
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return nType | MB_ICONQUESTION;
+    default:
+        return nType;
+    }
 }
 
 int DescriptionEnd(const CString& strName)
@@ -121,7 +157,7 @@ CZUVIWinApp* ZUVIGetWinApp()
 
 CZUVIWinApp::CZUVIWinApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
 {
-    SetVisualTheme(0);
+    SetVisualTheme(ThemeWindowsNative);
 }
 
 CZUVIWinApp::~CZUVIWinApp()
@@ -139,7 +175,7 @@ CWnd* CZUVIWinApp::GetThemeTargetWindow() const
 
 void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass)
 {
-    if (nTheme < 0 || nTheme > LastVisualTheme)
+    if (nTheme < ThemeWindowsNative || nTheme > LastVisualTheme)
         return;
     if (pThemeClass == nullptr)
         m_themeClasses.Lookup(nTheme, pThemeClass);
@@ -256,10 +292,10 @@ void CZUVIWinApp::LoadDefaultVisualThemeNames()
     if (m_themeNames.GetCount() == kDefaultThemeNameCount)
         return;
     m_bLoadingDefaultNames = TRUE;
-    for (int nTheme = 0; nTheme <= 15; ++nTheme)
-        SetVisualThemeName(nTheme, kFirstThemeNameID + UINT(nTheme));
-    for (int nTheme = 19; nTheme <= LastVisualTheme; ++nTheme)
-        SetVisualThemeName(nTheme, kOffice2013ThemeNameID + UINT(nTheme - 19));
+    for (int nTheme = ThemeWindowsNative; nTheme <= ThemeOffice2010Silver; ++nTheme)
+        SetVisualThemeName(nTheme, kFirstThemeNameID + UINT(nTheme - ThemeWindowsNative));
+    for (int nTheme = ThemeOffice2013White; nTheme <= LastVisualTheme; ++nTheme)
+        SetVisualThemeName(nTheme, kOffice2013ThemeNameID + UINT(nTheme - ThemeOffice2013White));
     m_bLoadingDefaultNames = FALSE;
 }
 
@@ -324,20 +360,64 @@ BOOL CZUVIWinApp::InitInstance()
         InitContextMenuManager();
     if (m_bKeyboardManager)
         InitKeyboardManager();
+    if (m_bShellManager)
+        InitShellManager();
     if (m_bTooltipManager)
         InitTooltipManager();
+    if (g_pTooltipManager != nullptr)
+        RegisterTooltipClass();
     if (m_customizationOptions.bToolbarDrawing)
         CZUVIToolBar::SetDrawingMode(TRUE);
     return TRUE;
 }
 
-void CZUVIWinApp::InitTooltipManager()
+void CZUVIWinApp::RegisterTooltipClass()
 {
-    if (m_pTooltipManager == nullptr)
-        m_pTooltipManager = std::make_unique<CZUVITooltipManager>();
     CZUVIToolTipParams params;
     params.m_bVislManagerTheme = TRUE;
-    m_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
+    g_pTooltipManager->SetTooltipParams(0xFFFF, RUNTIME_CLASS(CZUVIToolTipCtrl), &params);
+}
+
+BOOL CZUVIWinApp::InitApplication()
+{
+    if (m_bLibraryFileDialog && m_pDocManager == nullptr)
+        m_pDocManager = new CZUVIDocManager;
+    return CWinApp::InitApplication();
+}
+
+std::unique_ptr<CZUVIFileDialogEx> CZUVIWinApp::CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd)
+{
+    return std::make_unique<CZUVIFileDialogEx>(bOpenFileDialog, dwFlags, pParentWnd);
+}
+
+int CZUVIWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
+{
+    if (!m_bThemedMessageBoxes)
+        return CWinApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
+    HWND hWndTop = nullptr;
+    CWnd* pOwner = CWnd::GetSafeOwner(nullptr, &hWndTop);
+    DWORD* pHelpContext = HelpContextSlot(pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr);
+    const DWORD savedHelpContext = *pHelpContext;
+    *pHelpContext = nIDPrompt + kHelpPromptContextBase;
+    const int result = ZUVIMessageBox(lpszPrompt, WithDefaultIcon(nType));
+    *pHelpContext = savedHelpContext;
+    if (hWndTop != nullptr)
+        ::EnableWindow(hWndTop, TRUE);
+    return result;
+}
+
+// The help context that F1 reads while the box is up: the owner's when it keeps one, else the
+// application's.
+DWORD* CZUVIWinApp::HelpContextSlot(HWND hOwner)
+{
+    DWORD processId = 0;
+    if (hOwner != nullptr && ::GetWindowThreadProcessId(hOwner, &processId) != 0 &&
+        processId == ::GetCurrentProcessId())
+    {
+        if (auto* pSlot = reinterpret_cast<DWORD*>(::SendMessageW(hOwner, WM_HELPPROMPTADDR, 0, 0)))
+            return pSlot;
+    }
+    return &m_dwPromptContext;
 }
 
 void CZUVIWinApp::SaveCurrentTheme()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CZUVIDockManager;
+class CZUVIFileDialogEx;
 class CZUVIMDIFrameWnd;
 class CZUVIRibbonBar;
 class CZUVITooltipManager;
@@ -23,8 +24,8 @@ struct CZUVIThemeOptions
     BOOL bSetAppButtonText = TRUE;
     CString strAppButtonText;
     int nMDITabStyle = 3;
-    int nMDITabSetting2 = 0;
-    int nMDITabSetting3 = 0;
+    int nMDITabCloseButtonMode = 0;
+    BOOL bMDITabAutoColor = FALSE;
     int nMDITabSetting4 = 0;
     int nMDITabSetting5 = TRUE;
     int nMDITabSetting6 = TRUE;
@@ -49,7 +50,47 @@ class CZUVIWinApp : public CWinApp, public CZUVIWorkspace
 
 public:
     typedef int ZUVI_VISUAL_THEME;
-    static constexpr int LastVisualTheme = 35;
+    // The theme ids: the theme class each installs, and its colour scheme where it has several.
+    enum : ZUVI_VISUAL_THEME
+    {
+        ThemeWindowsNative,
+        ThemeOffice2000,
+        ThemeOfficeXP,
+        ThemeOffice2003,
+        ThemeVS2005,
+        ThemeOffice2007Blue,
+        ThemeOffice2007Black,
+        ThemeOffice2007Silver,
+        ThemeOffice2007Aqua,
+        ThemeCarbon,
+        ThemeVS2008,
+        ThemeVS2010,
+        ThemeScenic,
+        ThemeOffice2010Blue,
+        ThemeOffice2010Black,
+        ThemeOffice2010Silver,
+        ThemeVS2012Light,
+        ThemeVS2012Dark,
+        ThemeVS2012Blue,
+        ThemeOffice2013White,
+        ThemeOffice2013LightGray,
+        ThemeOffice2013DarkGray,
+        ThemeVS2013Light,
+        ThemeVS2013Dark,
+        ThemeVS2013Blue,
+        ThemeOffice2016Colorful,
+        ThemeOffice2016DarkGray,
+        ThemeOffice2016White,
+        ThemeOffice2016Black,
+        ThemeVS2019Light,
+        ThemeVS2019Dark,
+        ThemeVS2019Blue,
+        ThemeOffice2019Colorful,
+        ThemeOffice2019DarkGray,
+        ThemeOffice2019White,
+        ThemeOffice2019Black,
+    };
+    static constexpr int LastVisualTheme = ThemeOffice2019Black;
 
     explicit CZUVIWinApp(LPCTSTR lpszAppName = nullptr);
     ~CZUVIWinApp() override;
@@ -77,10 +118,16 @@ public:
                                           BOOL bAtLeastName);
     virtual void OnBeforeThemeChange(CZUVIThemeOptions& options, CWnd* pMainWnd);
     virtual void OnAfterThemeChange(CWnd* pMainWnd);
+    // The library's file dialog for the document manager's prompts.
+    virtual std::unique_ptr<CZUVIFileDialogEx> CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd);
 
     // --- platform and workspace overrides ---
+    // Installs the library's document manager when the library file dialog is wanted.
+    BOOL InitApplication() override;
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The library's message box, with the platform's owner, help context and default icons.
+    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL LoadState(LPCTSTR lpszSection = nullptr, CZUVIFrameImpl* pFrameImpl = nullptr) override;
     void BeforeSaveStateHook() override;
@@ -88,9 +135,11 @@ public:
     BOOL m_bDpiAware = TRUE;
     BOOL m_bAccessibility = TRUE;
     BOOL m_bThemedMessageBoxes = TRUE;
+    BOOL m_bLibraryFileDialog = FALSE;
     BOOL m_bTooltipManager = TRUE;
     BOOL m_bKeyboardManager = TRUE;
     BOOL m_bContextMenuManager = TRUE;
+    BOOL m_bShellManager = TRUE;
     CZUVICustomizationOptions m_customizationOptions;
     BOOL m_bRememberTheme = TRUE;
     CString m_strThemeValueName = L"RecentVisualTheme";
@@ -103,7 +152,8 @@ protected:
     void ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame);
     void ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon);
     void SaveCurrentTheme();
-    void InitTooltipManager();
+    void RegisterTooltipClass();
+    DWORD* HelpContextSlot(HWND hOwner);
     BOOL HasThemeChoice() const { return m_themeCommands.GetCount() > 1; }
 
     ZUVI_VISUAL_THEME m_nCurrentTheme = 0;
@@ -114,7 +164,6 @@ protected:
     CZUVIThemeOptions m_themeOptions;
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bLoadingDefaultNames = FALSE;
-    std::unique_ptr<CZUVITooltipManager> m_pTooltipManager;
     CZUVIToolBarImages m_userImages;
 };
 

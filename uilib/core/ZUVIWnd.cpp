@@ -1,6 +1,9 @@
 #include "uilib/core/ZUVIWnd.h"
 
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <oleacc.h>
@@ -88,6 +91,18 @@ LRESULT CZUVIWnd::OnGetObject(WPARAM wParam, LPARAM lParam)
     return Default();
 }
 
+void CZUVIWnd::InheritDialogOption(CWnd* pDialog)
+{
+    if (pDialog == nullptr || pDialog->GetSafeHwnd() == nullptr)
+        return;
+    if (const auto* pLibraryDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pDialog))
+        m_bVisualManagerStyle = pLibraryDialog->IsVisualManagerStyle();
+    else if (const auto* pPage = DYNAMIC_DOWNCAST(CZUVIPropertyPage, pDialog))
+        m_bVisualManagerStyle = pPage->IsVisualManagerStyle();
+    else if (const auto* pDialogBar = DYNAMIC_DOWNCAST(CZUVIDialogBar, pDialog))
+        m_bVisualManagerStyle = pDialogBar->IsVisualManagerStyle();
+}
+
 LRESULT CZUVIWnd::OnSetControlVMMode(WPARAM wParam, LPARAM)
 {
     m_bVisualManagerStyle = BOOL(wParam);
@@ -133,7 +148,7 @@ HRESULT CZUVIWnd::get_accParent(IDispatch** ppdispParent)
     if (parent == nullptr)
         return E_INVALIDARG;
     *ppdispParent = nullptr;
-    ::AccessibleObjectFromWindow(parent, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(ppdispParent));
+    ::AccessibleObjectFromWindow(parent, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(ppdispParent));
     return *ppdispParent != nullptr ? S_OK : S_FALSE;
 }
 

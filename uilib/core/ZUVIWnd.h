@@ -15,27 +15,7 @@ class CZUVIWnd : public CWnd, public CZUVIGestureBase
 public:
     CZUVIWnd();
 
-    HRESULT get_accParent(IDispatch** ppdispParent) override;
-    HRESULT get_accChildCount(long* pcountChildren) override;
-    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
-    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
-    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
-    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
-    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
-    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
-    HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp) override;
-    HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic) override;
-    HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
-    HRESULT get_accFocus(VARIANT* pvarChild) override;
-    HRESULT get_accSelection(VARIANT* pvarChildren) override;
-    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
-    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
-    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
-    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
-    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
-    HRESULT accDoDefaultAction(VARIANT varChild) override;
-    HRESULT put_accName(VARIANT varChild, BSTR szName) override;
-    HRESULT put_accValue(VARIANT varChild, BSTR szValue) override;
+    AFX_IACCESSIBLE_METHODS(AFX_DECLARE_ACCESSIBLE_OVERRIDE)
 
     // Fills the record for a child (or, from the hit test, for the point packed x low, y high).
     virtual BOOL PrepareAccChildData(int nChildId) { return TRUE; }
@@ -44,6 +24,9 @@ public:
     virtual void OnLayoutRTLChanged(BOOL bRTL) {}
 
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    // Takes the theme-look flag of the library dialog, property page or dialog bar that hosts this
+    // window; any other window leaves the flag as it is.
+    void InheritDialogOption(CWnd* pDialog);
     BOOL IsOnGlass() const { return m_bOnGlass; }
 
 protected:

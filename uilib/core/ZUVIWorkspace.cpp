@@ -12,6 +12,8 @@
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/controls/ZUVIShellManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -86,6 +88,8 @@ CZUVIWorkspace::~CZUVIWorkspace()
 {
     m_pOwnedContextMenuManager.reset();
     m_pOwnedKeyboardManager.reset();
+    m_pOwnedShellManager.reset();
+    m_pOwnedTooltipManager.reset();
     if (g_pWorkspace == this)
         g_pWorkspace = nullptr;
 }
@@ -319,6 +323,43 @@ BOOL CZUVIWorkspace::InitKeyboardManager()
         return FALSE;
     m_pOwnedKeyboardManager = std::make_unique<CZUVIKeyboardManager>();
     return TRUE;
+}
+
+BOOL CZUVIWorkspace::InitShellManager()
+{
+    if (g_pShellManager != nullptr)
+        return FALSE;
+    m_pOwnedShellManager = std::make_unique<CZUVIShellManager>();
+    return TRUE;
+}
+
+BOOL CZUVIWorkspace::InitTooltipManager()
+{
+    if (g_pTooltipManager != nullptr)
+        return FALSE;
+    m_pOwnedTooltipManager = std::make_unique<CZUVITooltipManager>();
+    return TRUE;
+}
+
+CZUVIContextMenuManager* CZUVIWorkspace::GetContextMenuManager()
+{
+    if (g_pContextMenuManager == nullptr)
+        InitContextMenuManager();
+    return g_pContextMenuManager;
+}
+
+BOOL CZUVIWorkspace::ShowPopupMenu(UINT nMenuResId, const CPoint& point, CWnd* pWnd)
+{
+    if (g_pContextMenuManager == nullptr)
+        return FALSE;
+    return g_pContextMenuManager->ShowPopupMenu(nMenuResId, point.x, point.y, pWnd);
+}
+
+void CZUVIWorkspace::ShowContextHelp(CWnd* pWnd, DWORD_PTR dwData)
+{
+    const CWinApp* pApp = AfxGetApp();
+    ::WinHelpW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, pApp != nullptr ? pApp->m_pszHelpFilePath : nullptr,
+               HELP_CONTEXTMENU, dwData);
 }
 
 BOOL CZUVIWorkspace::OnViewDoubleClick(CWnd* pView, int nViewID)

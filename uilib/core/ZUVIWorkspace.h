@@ -15,6 +15,8 @@ class CZUVIFrameImpl;
 class CZUVIFrameWnd;
 class CZUVIKeyboardManager;
 class CZUVIMDIFrameWnd;
+class CZUVIShellManager;
+class CZUVITooltipManager;
 
 class CZUVIWorkspace
 {
@@ -24,12 +26,26 @@ public:
     CZUVIWorkspace(const CZUVIWorkspace&) = delete;
     CZUVIWorkspace& operator=(const CZUVIWorkspace&) = delete;
 
+    // Does nothing; keeps the slot for a later hook.
+    virtual void ReservedHookAfterDestructor(LPARAM) {}
     virtual BOOL LoadState(LPCTSTR lpszSection = nullptr, CZUVIFrameImpl* pFrameImpl = nullptr);
     // Deletes everything saved below the base section.
     virtual BOOL CleanState(LPCTSTR lpszSection = nullptr);
     virtual BOOL SaveState(LPCTSTR lpszSection = nullptr, CZUVIFrameImpl* pFrameImpl = nullptr);
+    // Runs the command the mouse manager binds to a double click in the view.
+    virtual BOOL OnViewDoubleClick(CWnd* pView, int nViewID);
+    // Shows the menu resource's popup at a screen point through the context menu manager; FALSE
+    // without one.
+    virtual BOOL ShowPopupMenu(UINT nMenuResId, const CPoint& point, CWnd* pWnd);
+    // Does nothing; keeps the slot for a later hook.
+    virtual LRESULT ReservedHookAfterShowPopupMenu(WPARAM, LPARAM) { return 0; }
     // The base section's path with a trailing backslash, followed by the sub-section and "\".
     virtual CString GetRegSectionPath(LPCTSTR lpszSubSection = L"");
+    // Opens the context-menu help of the application's help file for the data.
+    virtual void ShowContextHelp(CWnd* pWnd, DWORD_PTR dwData);
+    // Asked by the context menu manager before it shows a menu; TRUE when the application did.
+    virtual BOOL InterceptPopupMenu() { return FALSE; }
+    virtual BOOL SaveFrameState(CZUVIFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }
     virtual void BeforeLoadStateHook() {}
     virtual void AfterLoadStateHook() {}
     virtual void BeforeSaveStateHook() {}
@@ -38,9 +54,6 @@ public:
     virtual BOOL StoreWindowPlacement(const CRect& rectNormal, int nFlags, int nShowCmd);
     // Applies the stored placement when its rectangle meets the primary monitor's work area.
     virtual BOOL RestoreWindowPlacement(CWnd* pFrame);
-    // Runs the command the mouse manager binds to a double click in the view.
-    virtual BOOL OnViewDoubleClick(CWnd* pView, int nViewID);
-    virtual BOOL SaveFrameState(CZUVIFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }
 
     BOOL LoadStateOfFrame(CZUVIFrameWnd* pFrame, LPCTSTR lpszSection = nullptr);
     BOOL SaveStateOfFrame(CZUVIFrameWnd* pFrame, LPCTSTR lpszSection = nullptr);
@@ -51,6 +64,10 @@ public:
     // workspace owns what it created.
     BOOL InitContextMenuManager();
     BOOL InitKeyboardManager();
+    BOOL InitShellManager();
+    BOOL InitTooltipManager();
+    // The context menu manager, created on first use.
+    CZUVIContextMenuManager* GetContextMenuManager();
 
     int GetInt(LPCTSTR lpszValueName, int nDefault = 0);
     BOOL WriteInt(LPCTSTR lpszValueName, int nValue);
@@ -64,6 +81,8 @@ public:
     void SetBaseSection(LPCTSTR lpszSection) { m_strBaseSection = lpszSection; }
 
     BOOL m_bLoadMenuBarState = TRUE;
+    // A command id the application keeps for the library; ribbon and menu builders treat it apart.
+    UINT m_nAppReservedCommandId = 0;
     BOOL m_bKeepTheme = FALSE;
     int m_nSavedVersionMajor = -1;
     int m_nSavedVersionMinor = -1;
@@ -92,6 +111,8 @@ protected:
     CStringArray m_pinnedFolders;
     std::unique_ptr<CZUVIContextMenuManager> m_pOwnedContextMenuManager;
     std::unique_ptr<CZUVIKeyboardManager> m_pOwnedKeyboardManager;
+    std::unique_ptr<CZUVIShellManager> m_pOwnedShellManager;
+    std::unique_ptr<CZUVITooltipManager> m_pOwnedTooltipManager;
 };
 
 // The process-wide workspace, or null.

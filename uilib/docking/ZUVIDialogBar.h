@@ -14,7 +14,11 @@ public:
     // the bar's.
     BOOL PaintsOwnBackground() const { return m_bOwnBackground; }
     void SetPaintsOwnBackground(BOOL bOwn) { m_bOwnBackground = bOwn; }
+    // Whether the bar's controls take the theme's look.
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    void EnableVisualManagerStyle(BOOL bEnable) { m_bVisualManagerStyle = bEnable; }
 
 protected:
     BOOL m_bOwnBackground = FALSE;
+    BOOL m_bVisualManagerStyle = FALSE;
 };

@@ -9,6 +9,7 @@ IMPLEMENT_SERIAL(CZUVIMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
 
 BEGIN_MESSAGE_MAP(CZUVIMiniFrameWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -17,12 +18,27 @@ constexpr int kToolbarFrameBorder = 3;
 constexpr int kPaneFrameBorder = 4;
 }  // namespace
 
+std::vector<CZUVIMiniFrameWnd*> CZUVIMiniFrameWnd::s_liveFrames;
+
 int CZUVIMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     UpdateCaptionMetrics();
+    s_liveFrames.push_back(this);
     return 0;
+}
+
+void CZUVIMiniFrameWnd::OnDestroy()
+{
+    std::erase(s_liveFrames, this);
+    CWnd::OnDestroy();
+}
+
+void CZUVIMiniFrameWnd::RedrawAll()
+{
+    for (CZUVIMiniFrameWnd* pFrame : s_liveFrames)
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 
 CWnd* CZUVIMiniFrameWnd::GetBar() const

@@ -5,6 +5,8 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <vector>
+
 class CZUVIDockManager;
 
 class CZUVIMiniFrameWnd : public CWnd
@@ -43,8 +45,12 @@ public:
     // The small-caption height, or the caption button height when that is taller.
     void UpdateCaptionMetrics();
 
+    // Redraws every live floating frame, its frame and children included.
+    static void RedrawAll();
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
     HWND m_hBar = nullptr;
@@ -53,4 +59,7 @@ protected:
     BOOL m_bHoldsToolbar = TRUE;
     CZUVIDockManager* m_pDockManager = nullptr;
     HWND m_hDockSite = nullptr;
+
+private:
+    static std::vector<CZUVIMiniFrameWnd*> s_liveFrames;
 };

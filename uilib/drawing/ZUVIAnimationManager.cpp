@@ -1,5 +1,6 @@
 #include "uilib/drawing/ZUVIAnimationManager.h"
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
@@ -88,41 +89,33 @@ double Velocity(const TransitionParameters& given, double from, double to, doubl
 
 void CALLBACK AnimationTimerProc(HWND, UINT, UINT_PTR id, DWORD)
 {
-    CZUVIAnimationManager* owner = Timers().Find(id);
-    if (owner == nullptr)
-        return;
-    try {
-        owner->OnTimerTick(id);
-    } catch (CException* pEx) {
-        pEx->Delete();
-    } catch (...) {
-    }
+    CallBorder([&] {
+        if (CZUVIAnimationManager* owner = Timers().Find(id))
+            owner->OnTimerTick(id);
+    });
 }
 
 HRESULT STDMETHODCALLTYPE IZUVIAnimationTimerEventHandler::QueryInterface(REFIID riid, void** object)
 {
     if (object == nullptr)
         return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, kIidTimerEventHandler)) {
+    *object = nullptr;
+    return CallBorder(E_NOINTERFACE, [&] {
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, kIidTimerEventHandler))
+            return E_NOINTERFACE;
         *object = static_cast<IUIAnimationTimerEventHandler*>(this);
         AddRef();
         return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    });
 }
 
 HRESULT STDMETHODCALLTYPE IZUVIAnimationTimerEventHandler::OnPreUpdate()
 {
-    if (m_owner == nullptr)
+    return CallBorder(E_FAIL, [&] {
+        if (m_owner != nullptr)
+            m_owner->OnAnimationUpdate();
         return S_OK;
-    try {
-        m_owner->OnAnimationUpdate();
-    } catch (CException* pEx) {
-        pEx->Delete();
-    } catch (...) {
-    }
-    return S_OK;
+    });
 }
 
 CZUVIAnimationManager::~CZUVIAnimationManager()

@@ -2,6 +2,7 @@
 
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMemoryDC.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 
@@ -42,14 +43,10 @@ void ChangeDibPixel(BYTE* pixel, BYTE bytesPerPixel, COLORREF transparentColor, 
 BOOL ChangeDevicePixels(HBITMAP bitmap, const BITMAP& description, COLORREF transparentColor,
                         const PixelChange& change)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (dc == nullptr)
+    CZUVIBitmapDC memory(bitmap);
+    if (!memory.IsValid())
         return FALSE;
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    if (old == nullptr) {
-        DeleteDC(dc);
-        return FALSE;
-    }
+    HDC dc = memory.Dc();
     for (int y = 0; y < description.bmHeight; ++y) {
         for (int x = 0; x < description.bmWidth; ++x) {
             const COLORREF color = GetPixel(dc, x, y);
@@ -60,8 +57,6 @@ BOOL ChangeDevicePixels(HBITMAP bitmap, const BITMAP& description, COLORREF tran
                 SetPixel(dc, x, y, changed);
         }
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
     return TRUE;
 }
 
@@ -243,33 +238,24 @@ HBITMAP RotateDevicePixels(HBITMAP bitmap, const BITMAP& plain, BOOL clockwise)
     const int width = plain.bmWidth;
     const int height = plain.bmHeight;
     HDC screen = GetDC(nullptr);
-    HDC sourceDc = CreateCompatibleDC(screen);
-    HDC targetDc = CreateCompatibleDC(screen);
     HBITMAP rotated = CreateCompatibleBitmap(screen, height, width);
-    ReleaseDC(nullptr, screen);
-
-    HGDIOBJ oldSource = sourceDc != nullptr ? SelectObject(sourceDc, bitmap) : nullptr;
-    HGDIOBJ oldTarget = (targetDc != nullptr && rotated != nullptr) ? SelectObject(targetDc, rotated) : nullptr;
-    if (oldSource != nullptr && oldTarget != nullptr) {
-        for (int y = 0; y < height; ++y) {
+    bool copied = false;
+    {
+        CZUVIBitmapDC source(bitmap, screen);
+        CZUVIBitmapDC target(rotated, screen);
+        copied = source.IsValid() && target.IsValid();
+        for (int y = 0; copied && y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const COLORREF color = GetPixel(sourceDc, x, y);
+                const COLORREF color = GetPixel(source.Dc(), x, y);
                 if (clockwise)
-                    SetPixel(targetDc, height - 1 - y, x, color);
+                    SetPixel(target.Dc(), height - 1 - y, x, color);
                 else
-                    SetPixel(targetDc, y, width - 1 - x, color);
+                    SetPixel(target.Dc(), y, width - 1 - x, color);
             }
         }
     }
-    if (oldSource != nullptr)
-        SelectObject(sourceDc, oldSource);
-    if (oldTarget != nullptr)
-        SelectObject(targetDc, oldTarget);
-    if (sourceDc != nullptr)
-        DeleteDC(sourceDc);
-    if (targetDc != nullptr)
-        DeleteDC(targetDc);
-    if ((oldSource == nullptr || oldTarget == nullptr) && rotated != nullptr) {
+    ReleaseDC(nullptr, screen);
+    if (!copied && rotated != nullptr) {
         DeleteObject(rotated);
         rotated = nullptr;
     }

@@ -2,6 +2,7 @@
 // device context of the caller.
 #include "uilib/drawing/ZUVIDrawManager.h"
 
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 
 #include <algorithm>
@@ -90,15 +91,11 @@ HBITMAP CZUVIDrawManager::CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF tran
         return copy;
     }
 
-    HDC sourceDc = CreateCompatibleDC(nullptr);
-    HDC targetDc = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldSource = SelectObject(sourceDc, bitmap);
-    HGDIOBJ oldTarget = SelectObject(targetDc, copy);
-    BitBlt(targetDc, 0, 0, size.cx, std::abs(size.cy), sourceDc, 0, 0, SRCCOPY);
-    SelectObject(targetDc, oldTarget);
-    SelectObject(sourceDc, oldSource);
-    DeleteDC(targetDc);
-    DeleteDC(sourceDc);
+    {
+        CZUVIBitmapDC source(bitmap);
+        CZUVIBitmapDC target(copy);
+        BitBlt(target.Dc(), 0, 0, size.cx, std::abs(size.cy), source.Dc(), 0, 0, SRCCOPY);
+    }
     GdiFlush();
 
     auto* pixels = static_cast<DWORD*>(bits);

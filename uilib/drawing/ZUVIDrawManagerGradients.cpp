@@ -2,6 +2,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 
 #include "platform/mfc/Mfc.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIPixelCanvas.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
@@ -143,16 +144,15 @@ void CZUVIDrawManager::FillGradientAngle(const RECT& rect, COLORREF start, COLOR
     }
 
     HDC target = m_dc.GetSafeHdc();
-    HDC dc = CreateCompatibleDC(target);
-    HBITMAP bitmap = dc != nullptr ? CreateCompatibleBitmap(target, width, height) : nullptr;
-    if (bitmap == nullptr) {
-        if (dc != nullptr)
-            DeleteDC(dc);
+    CBitmap bitmap;
+    if (!bitmap.Attach(CreateCompatibleBitmap(target, width, height)))
         return;
-    }
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+    CZUVIBitmapDC bands(static_cast<HBITMAP>(bitmap.GetSafeHandle()), target);
+    if (!bands.IsValid())
+        return;
+    HDC dc = bands.Dc();
+    CZUVIPenSelector pen(bands.Cdc(), GetStockObject(NULL_PEN));
+    CZUVIBrushSelector brush(bands.Cdc(), GetStockObject(DC_BRUSH));
 
     // Slanted bands: each is shifted by dx between the top and the bottom edge.
     const int dx = int(std::cos((angle + 180) * std::numbers::pi / 180) * height);
@@ -168,11 +168,6 @@ void CZUVIDrawManager::FillGradientAngle(const RECT& rect, COLORREF start, COLOR
         Polygon(dc, band, 4);
     }
     BitBlt(target, rect.left, rect.top, width, height, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
 }
 
 namespace {
@@ -244,11 +239,8 @@ void SaveStrip(HDC dc, CBitmap* save, int x, int y, int width, int height, int b
     if (bitmap == nullptr)
         return;
     save->Attach(bitmap);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, dc, x, y, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    CZUVIBitmapDC memory(bitmap, dc);
+    BitBlt(memory.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
 }
 
 } // namespace
@@ -274,18 +266,13 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
     }
 
     // The canvas is bottom-up for the shadow pixel arithmetic below.
-    HDC memory = CreateCompatibleDC(dc);
     void* bits = nullptr;
-    HBITMAP bitmap = memory != nullptr ? CreateBitmap32(SIZE{width + depth, height + depth}, &bits) : nullptr;
-    if (bitmap == nullptr || bits == nullptr) {
-        if (bitmap != nullptr)
-            DeleteObject(bitmap);
-        if (memory != nullptr)
-            DeleteDC(memory);
+    CBitmap canvas;
+    canvas.Attach(CreateBitmap32(SIZE{width + depth, height + depth}, &bits));
+    CZUVIBitmapDC memory(static_cast<HBITMAP>(canvas.GetSafeHandle()), dc);
+    if (!memory.IsValid() || bits == nullptr)
         return FALSE;
-    }
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width + depth, height + depth, dc, x0, rect.top, SRCCOPY);
+    BitBlt(memory.Dc(), 0, 0, width + depth, height + depth, dc, x0, rect.top, SRCCOPY);
     GdiFlush();
 
     auto* pixels = static_cast<BYTE*>(bits);
@@ -302,10 +289,7 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
         for (int x = width; x < width + depth - c; ++x)
             SetShadowPixel(pixels, rect, x, depth + c, corner, depth, baseColor, !rightSide);
     }
-    BitBlt(dc, x0, rect.top, width + depth, height + depth, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    BitBlt(dc, x0, rect.top, width + depth, height + depth, memory.Dc(), 0, 0, SRCCOPY);
 
     if (saveRight != nullptr)
         SaveStrip(dc, saveRight, stripX, rect.top, depth, height + depth, depth + 1, height + depth);

@@ -2,6 +2,7 @@
 // the re-tinting of bitmaps.
 #include "uilib/drawing/ZUVIDrawManager.h"
 
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIPixelCanvas.h"
@@ -200,33 +201,28 @@ void RetintSection(const DIBSECTION& section, int bitsPerPixel, COLORREF transpa
 bool RetintDevicePixels(HBITMAP& bitmap, const BITMAP& plain, COLORREF transparentColor, const HslShift& shift)
 {
     HDC screen = GetDC(nullptr);
-    HDC sourceDc = CreateCompatibleDC(screen);
-    HDC targetDc = CreateCompatibleDC(screen);
     HBITMAP copy = CreateCompatibleBitmap(screen, plain.bmWidth, plain.bmHeight);
-    ReleaseDC(nullptr, screen);
     bool done = false;
-    if (sourceDc != nullptr && targetDc != nullptr && copy != nullptr) {
-        HGDIOBJ oldSource = SelectObject(sourceDc, bitmap);
-        HGDIOBJ oldTarget = SelectObject(targetDc, copy);
-        BitBlt(targetDc, 0, 0, plain.bmWidth, plain.bmHeight, sourceDc, 0, 0, SRCCOPY);
-        for (int y = 0; y < plain.bmHeight; ++y) {
-            for (int x = 0; x < plain.bmWidth; ++x) {
-                const COLORREF color = GetPixel(targetDc, x, y);
-                if (color == transparentColor)
-                    continue;
-                const COLORREF changed = ShiftColor(color, shift);
-                if (changed != color)
-                    SetPixel(targetDc, x, y, changed);
+    {
+        CZUVIBitmapDC source(bitmap, screen);
+        CZUVIBitmapDC target(copy, screen);
+        HDC targetDc = target.Dc();
+        if (source.Dc() != nullptr && targetDc != nullptr && copy != nullptr) {
+            BitBlt(targetDc, 0, 0, plain.bmWidth, plain.bmHeight, source.Dc(), 0, 0, SRCCOPY);
+            for (int y = 0; y < plain.bmHeight; ++y) {
+                for (int x = 0; x < plain.bmWidth; ++x) {
+                    const COLORREF color = GetPixel(targetDc, x, y);
+                    if (color == transparentColor)
+                        continue;
+                    const COLORREF changed = ShiftColor(color, shift);
+                    if (changed != color)
+                        SetPixel(targetDc, x, y, changed);
+                }
             }
+            done = true;
         }
-        SelectObject(targetDc, oldTarget);
-        SelectObject(sourceDc, oldSource);
-        done = true;
     }
-    if (sourceDc != nullptr)
-        DeleteDC(sourceDc);
-    if (targetDc != nullptr)
-        DeleteDC(targetDc);
+    ReleaseDC(nullptr, screen);
     if (!done) {
         if (copy != nullptr)
             DeleteObject(copy);

@@ -3,6 +3,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 
 #include "platform/mfc/Mfc.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIPixelCanvas.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -359,21 +360,16 @@ void CZUVIDrawManager::DrawCheckMark(const RECT& rect, COLORREF color, int lineW
         }
         return;
     }
-    HDC dc = m_dc.GetSafeHdc();
     const LOGBRUSH penBrush{BS_SOLID, color, 0};
-    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_ROUND, DWORD(lineWidth), &penBrush, 0,
-                            nullptr);
-    HBRUSH brush = CreateSolidBrush(color);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    CPen pen;
+    pen.Attach(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_ROUND, DWORD(lineWidth), &penBrush, 0,
+                            nullptr));
+    CZUVIPenSelector selectedPen(m_dc, &pen);
+    CZUVIBrushSelector brush(m_dc, color);
     const POINT points[3] = {{rect.left, (rect.top + rect.bottom) / 2},
                              {(rect.left + rect.right) / 2, rect.bottom},
                              {rect.right, rect.top}};
-    Polyline(dc, points, 3);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
+    Polyline(m_dc.GetSafeHdc(), points, 3);
 }
 
 void CZUVIDrawManager::DrawRotated(int left, int top, int right, int bottom, CDC& source, BOOL flip)

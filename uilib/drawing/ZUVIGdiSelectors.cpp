@@ -7,77 +7,146 @@ namespace {
 constexpr COLORREF kDefaultTextColor = 0xFF000000;
 } // namespace
 
-CZUVIPenSelector::CZUVIPenSelector(CDC& dc, COLORREF color, int width, int penStyle) : m_dc(dc)
-{
-    m_pen.CreatePen(penStyle, width, color);
-    m_previous = ::SelectObject(dc.GetSafeHdc(), m_pen.GetSafeHandle());
-}
-
-void CZUVIPenSelector::SelectPen(CDC& dc, CPen* pen)
-{
-    if (pen != nullptr && pen->GetSafeHandle() != nullptr)
-        m_previous = ::SelectObject(dc.GetSafeHdc(), pen->GetSafeHandle());
-}
-
-CZUVIPenSelector::~CZUVIPenSelector()
+CZUVIObjectSelector::~CZUVIObjectSelector()
 {
     if (m_previous != nullptr)
-        ::SelectObject(m_dc.GetSafeHdc(), m_previous);
+        m_dc.SelectObject(m_previous);
+    if (m_owned != nullptr)
+        ::DeleteObject(m_owned);
 }
 
-CZUVIBrushSelector::CZUVIBrushSelector(CDC& dc, COLORREF color) : m_dc(dc)
+void CZUVIObjectSelector::Select(HGDIOBJ object)
 {
-    m_brush.CreateSolidBrush(color);
-    m_previous = ::SelectObject(dc.GetSafeHdc(), m_brush.GetSafeHandle());
+    if (object == nullptr)
+        return;
+    HGDIOBJ previous = m_dc.SelectObject(object);
+    if (m_previous == nullptr)
+        m_previous = previous;
 }
 
-void CZUVIBrushSelector::SelectBrush(CDC& dc, CBrush* brush)
+void CZUVIObjectSelector::SelectOwned(HGDIOBJ object)
 {
-    if (brush != nullptr && brush->GetSafeHandle() != nullptr)
-        m_previous = ::SelectObject(dc.GetSafeHdc(), brush->GetSafeHandle());
+    m_owned = object;
+    Select(object);
 }
 
-CZUVIBrushSelector::~CZUVIBrushSelector()
+CZUVIPenSelector::CZUVIPenSelector(CDC& dc, COLORREF color, int width, int penStyle) : CZUVIObjectSelector(dc)
 {
-    if (m_previous != nullptr)
-        ::SelectObject(m_dc.GetSafeHdc(), m_previous);
+    SelectOwned(::CreatePen(penStyle, width, color));
 }
 
-CZUVIFontSelector::CZUVIFontSelector(CDC& dc, CFont* font, COLORREF textColor, BOOL transparent) : m_dc(dc)
+CZUVIBrushSelector::CZUVIBrushSelector(CDC& dc, COLORREF color) : CZUVIObjectSelector(dc)
 {
-    SelectFont(font != nullptr ? font : &ZUVIGlobalData.regularFont, textColor, transparent);
+    SelectOwned(::CreateSolidBrush(color));
 }
 
-void CZUVIFontSelector::SelectFont(CFont* font, COLORREF textColor, BOOL transparent)
+CZUVITextColorSelector::CZUVITextColorSelector(CDC& dc) : m_dc(dc), m_previous(dc.GetTextColor()), m_changed(true)
 {
-    HDC dc = m_dc.GetSafeHdc();
-    if (font != nullptr && font->GetSafeHandle() != nullptr)
-        m_previousFont = ::SelectObject(dc, font->GetSafeHandle());
-    if (textColor != kNoColor)
-        m_previousTextColor = ::SetTextColor(dc, textColor);
-    if (transparent)
-        m_previousBkMode = ::SetBkMode(dc, TRANSPARENT);
 }
 
-CZUVIFontSelector::~CZUVIFontSelector()
+void CZUVITextColorSelector::Set(COLORREF color)
 {
-    HDC dc = m_dc.GetSafeHdc();
-    if (m_previousFont != nullptr)
-        ::SelectObject(dc, m_previousFont);
-    if (m_previousTextColor != kNoColor)
-        ::SetTextColor(dc, m_previousTextColor);
-    if (m_previousBkMode != 0)
-        ::SetBkMode(dc, m_previousBkMode);
-}
-
-CZUVITextColorSelector::CZUVITextColorSelector(CDC& dc, COLORREF color) : m_dc(dc)
-{
-    if (color != kNoColor && color != kDefaultTextColor)
-        m_previous = ::SetTextColor(dc.GetSafeHdc(), color);
+    if (color == kNoColor || color == kDefaultTextColor)
+        return;
+    const COLORREF previous = m_dc.SetTextColor(color);
+    if (!m_changed)
+        m_previous = previous;
+    m_changed = true;
 }
 
 CZUVITextColorSelector::~CZUVITextColorSelector()
 {
-    if (m_previous != kNoColor)
-        ::SetTextColor(m_dc.GetSafeHdc(), m_previous);
+    if (m_changed)
+        m_dc.SetTextColor(m_previous);
+}
+
+void CZUVIBkColorSelector::Set(COLORREF color)
+{
+    if (color == kNoColor)
+        return;
+    const COLORREF previous = m_dc.SetBkColor(color);
+    if (!m_changed)
+        m_previous = previous;
+    m_changed = true;
+}
+
+CZUVIBkColorSelector::~CZUVIBkColorSelector()
+{
+    if (m_changed)
+        m_dc.SetBkColor(m_previous);
+}
+
+CZUVIBkModeSelector::CZUVIBkModeSelector(CDC& dc, int mode) : m_dc(dc)
+{
+    if (mode != 0)
+        m_previous = dc.SetBkMode(mode);
+}
+
+CZUVIBkModeSelector::~CZUVIBkModeSelector()
+{
+    if (m_previous != 0)
+        m_dc.SetBkMode(m_previous);
+}
+
+CZUVIClipSelector::CZUVIClipSelector(CDC& dc) : m_dc(dc)
+{
+    m_found.CreateRectRgn(0, 0, 0, 0);
+    m_hadRegion = ::GetClipRgn(dc.GetSafeHdc(), static_cast<HRGN>(m_found.GetSafeHandle())) == 1;
+}
+
+CZUVIClipSelector::~CZUVIClipSelector()
+{
+    m_dc.SelectClipRgn(m_hadRegion ? &m_found : nullptr);
+}
+
+void CZUVIClipSelector::Select(CRgn* region, int mode)
+{
+    if (mode == RGN_COPY)
+        m_dc.SelectClipRgn(region);
+    else
+        m_dc.SelectClipRgn(region, mode);
+}
+
+void CZUVIClipSelector::SelectRect(const RECT& rect)
+{
+    CRgn region;
+    region.CreateRectRgnIndirect(&rect);
+    Select(&region);
+}
+
+void CZUVIClipSelector::Intersect(const RECT& rect)
+{
+    m_dc.IntersectClipRect(&rect);
+}
+
+void CZUVIClipSelector::Exclude(const RECT& rect)
+{
+    m_dc.ExcludeClipRect(&rect);
+}
+
+CZUVIFontSelector::CZUVIFontSelector(CDC& dc, CFont* font, COLORREF textColor, BOOL transparent)
+    : m_font(dc, (font != nullptr ? font : &ZUVIGlobalData.regularFont)->GetSafeHandle()), m_textColor(dc, textColor),
+      m_bkMode(dc, transparent ? TRANSPARENT : 0)
+{
+}
+
+CZUVIBitmapDC::CZUVIBitmapDC(HBITMAP bitmap, HDC compatibleWith)
+{
+    if (m_dc.Attach(::CreateCompatibleDC(compatibleWith)))
+        SelectBitmap(bitmap);
+}
+
+CZUVIBitmapDC::~CZUVIBitmapDC()
+{
+    if (m_previous != nullptr)
+        m_dc.SelectObject(m_previous);
+}
+
+void CZUVIBitmapDC::SelectBitmap(HBITMAP bitmap)
+{
+    if (m_dc.GetSafeHdc() == nullptr || bitmap == nullptr)
+        return;
+    HGDIOBJ previous = m_dc.SelectObject(bitmap);
+    if (m_previous == nullptr)
+        m_previous = previous;
 }

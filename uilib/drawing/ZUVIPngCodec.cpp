@@ -1,5 +1,6 @@
 #include "uilib/drawing/ZUVIPngCodec.h"
 
+#include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcFile.h"
 
 #include <png.h>
@@ -39,46 +40,33 @@ PngIo& IoOf(png_structp png) { return *static_cast<PngIo*>(png_get_io_ptr(png));
     png_longjmp(png, 1);
 }
 
-// The file's exceptions stop here; libpng hears of them as its own error.
+// The file's exceptions stop at the border; libpng hears of them as its own error, raised outside
+// the border since it leaves by longjmp.
 void OnPngRead(png_structp png, png_bytep data, size_t length)
 {
-    bool complete = false;
-    try {
-        complete = IoOf(png).file->Read(data, UINT(length)) == length;
-    } catch (CException* pEx) {
-        pEx->Delete();
-    } catch (...) {
-    }
+    const bool complete = CallBorder(false, [&] { return IoOf(png).file->Read(data, UINT(length)) == length; });
     if (!complete)
         png_error(png, "Read Error");
 }
 
 void OnPngWrite(png_structp png, png_bytep data, size_t length)
 {
-    bool complete = false;
-    try {
+    const bool complete = CallBorder(false, [&] {
         CFile& file = *IoOf(png).file;
         const ULONGLONG before = file.GetPosition();
         file.Write(data, UINT(length));
-        complete = file.GetPosition() - before == length;
-    } catch (CException* pEx) {
-        pEx->Delete();
-    } catch (...) {
-    }
+        return file.GetPosition() - before == length;
+    });
     if (!complete)
         png_error(png, "Write Error");
 }
 
 void OnPngFlush(png_structp png)
 {
-    bool flushed = false;
-    try {
+    const bool flushed = CallBorder(false, [&] {
         IoOf(png).file->Flush();
-        flushed = true;
-    } catch (CException* pEx) {
-        pEx->Delete();
-    } catch (...) {
-    }
+        return true;
+    });
     if (!flushed)
         png_error(png, "Write Error");
 }
@@ -296,7 +284,9 @@ DWORD ZUVIEncodePng(HBITMAP bitmap, BYTE*& buffer)
     png_destroy_write_struct(&png, &info);
     if (!encoded)
         throw new CZUVIPngException(io.message);
-    const DWORD size = DWORD(memory.GetLength());
+    const ULONGLONG length = memory.GetLength();
+    if (length > MAXDWORD)  // the caller's size is 32-bit
+        throw new CZUVIPngException("Vovudo REZ: image too large");
     buffer = memory.Detach();
-    return size;
+    return DWORD(length);
 }

@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -88,9 +89,8 @@ void CZUVIShadowSideWnd::RenderPicture()
         if (m_picture == nullptr)
             return;
     }
-    CDC dc;
-    dc.Attach(CreateCompatibleDC(nullptr));
-    HGDIOBJ previous = SelectObject(dc.GetSafeHdc(), m_picture);
+    CZUVIBitmapDC picture(m_picture);
+    CDC& dc = picture.Cdc();
     PatBlt(dc.GetSafeHdc(), 0, 0, m_pictureSize.cx, m_pictureSize.cy, BLACKNESS);
 
     // Only this side's part of a shadow drawn around the owner falls inside the window.
@@ -109,8 +109,6 @@ void CZUVIShadowSideWnd::RenderPicture()
     default: frame.top -= 2 * border.cy + 1; break;
     }
     m_manager.GetRenderer().DrawFrame(&dc, frame, 0, 255);
-    SelectObject(dc.GetSafeHdc(), previous);
-    DeleteDC(dc.Detach());
 }
 
 void CZUVIShadowSideWnd::UpdateShadow()
@@ -133,15 +131,12 @@ void CZUVIShadowSideWnd::UpdateTransparency(BOOL bForce)
     }
     if (m_picture == nullptr)
         return;
-    HDC source = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(source, m_picture);
+    CZUVIBitmapDC source(m_picture);
     POINT origin{0, 0};
     SIZE layerSize = m_size;
     BLENDFUNCTION blend{AC_SRC_OVER, 0, m_manager.GetAlpha(), AC_SRC_ALPHA};
-    ZUVIGlobalData.UpdateLayeredWindow(GetSafeHwnd(), nullptr, nullptr, &layerSize, source, &origin, 0, &blend,
-                                       ULW_ALPHA);
-    SelectObject(source, previous);
-    DeleteDC(source);
+    ZUVIGlobalData.UpdateLayeredWindow(GetSafeHwnd(), nullptr, nullptr, &layerSize, source.Dc(), &origin, 0,
+                                       &blend, ULW_ALPHA);
 }
 
 UINT CZUVIShadowSideWnd::HitTest(CPoint point) const

@@ -2,6 +2,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 
@@ -19,16 +20,10 @@ HBITMAP CentreSquare(HBITMAP bitmap, int side)
         return bitmap;
     HBITMAP square = CZUVIDrawManager::CreateBitmap32(SIZE{side, side}, nullptr);
     if (square != nullptr) {
-        HDC from = CreateCompatibleDC(nullptr);
-        HDC to = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldFrom = SelectObject(from, bitmap);
-        HGDIOBJ oldTo = SelectObject(to, square);
+        CZUVIBitmapDC from(bitmap);
+        CZUVIBitmapDC to(square);
         const int offset = (info.bmWidth - side) / 2;
-        BitBlt(to, 0, 0, side, side, from, offset, offset, SRCCOPY);
-        SelectObject(from, oldFrom);
-        SelectObject(to, oldTo);
-        DeleteDC(from);
-        DeleteDC(to);
+        BitBlt(to.Dc(), 0, 0, side, side, from.Dc(), offset, offset, SRCCOPY);
     }
     DeleteObject(bitmap);
     return square;

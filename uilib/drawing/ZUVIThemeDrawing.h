@@ -6,6 +6,8 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
+#include <algorithm>
+
 namespace ThemeDraw
 {
 // A missing control draws as one in its default state.
@@ -40,6 +42,15 @@ inline void DrawLine(CDC* pDC, CPoint from, CPoint to, COLORREF color, int nWidt
     CZUVIPenSelector pen(*pDC, color, nWidth);
     pDC->MoveTo(from);
     pDC->LineTo(to);
+}
+
+// The part of nExtent that a progress of nPosition out of nTotal (above 0) has reached, cut down. The
+// position is held inside 0..nTotal, so that one behind or past the range never draws outside the bar,
+// and the product is 64-bit, since totals in the millions would overflow an int.
+inline int ProgressShare(int nExtent, int nPosition, int nTotal)
+{
+    const long long position = std::clamp(nPosition, 0, nTotal);
+    return int(nExtent * position / nTotal);
 }
 
 // A solid fill; on glass through the draw manager, which keeps the alpha GDI would clear.

@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIPngImage.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 #include "uilib/drawing/ZUVIZoomKernel.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -49,37 +51,40 @@ BOOL ForEach32BitPixel(HBITMAP bitmap, Visit visit)
     return TRUE;
 }
 
-// A memory device context with a bitmap selected for the lifetime of the object.
-class SelectedBitmap
+// The one colour a brush stands for. A pattern brush (the light brush is a dither pattern on 256
+// colours and fewer) has no colour of its own: one tile of it is painted, at whatever depth its
+// bitmap has, and its pixels are averaged.
+COLORREF BrushColor(HBRUSH brush)
 {
-public:
-    explicit SelectedBitmap(HBITMAP bitmap) : m_dc(CreateCompatibleDC(nullptr))
+    LOGBRUSH logBrush{};
+    if (GetObjectW(brush, sizeof(logBrush), &logBrush) == 0 || logBrush.lbStyle == BS_SOLID)
+        return logBrush.lbColor;
+    constexpr int kTile = 8;
+    void* bits = nullptr;
+    HBITMAP tile = CZUVIDrawManager::CreateBitmap32(SIZE{kTile, kTile}, &bits);
+    if (tile == nullptr || bits == nullptr)
+        return logBrush.lbColor;
     {
-        if (m_dc != nullptr && bitmap != nullptr)
-            m_previous = SelectObject(m_dc, bitmap);
+        CZUVIBitmapDC selected(tile);
+        const RECT whole{0, 0, kTile, kTile};
+        if (selected.IsValid())
+            FillRect(selected.Dc(), &whole, brush);
+        GdiFlush();
     }
-    ~SelectedBitmap()
-    {
-        if (m_previous != nullptr)
-            SelectObject(m_dc, m_previous);
-        if (m_dc != nullptr)
-            DeleteDC(m_dc);
-    }
-    SelectedBitmap(const SelectedBitmap&) = delete;
-    SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-
-    bool IsValid() const { return m_previous != nullptr; }
-    HDC Dc() const { return m_dc; }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous = nullptr;
-};
+    int sums[3] = {};
+    const auto* pixel = static_cast<const BYTE*>(bits);
+    for (int i = 0; i < kTile * kTile; ++i, pixel += 4)
+        for (int channel = 0; channel < 3; ++channel)
+            sums[channel] += pixel[channel];
+    DeleteObject(tile);
+    const auto mean = [](int sum) { return BYTE((sum + kTile * kTile / 2) / (kTile * kTile)); };
+    return RGB(mean(sums[2]), mean(sums[1]), mean(sums[0]));
+}
 
 // A palette bitmap shows the standard 3-D colours through its colour table alone.
 void MapColorTableToSysColors(HBITMAP bitmap)
 {
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!selected.IsValid())
         return;
     RGBQUAD table[256];
@@ -91,6 +96,17 @@ void MapColorTableToSysColors(HBITMAP bitmap)
         std::memcpy(&table[i], &entry, sizeof(RGBQUAD));
     }
     SetDIBColorTable(selected.Dc(), 0, count, table);
+}
+
+// The bitmap that holds every resized cell, or 0 x 0 when its sides would pass an int or its bytes
+// an int offset (the row walker addresses rows with int offsets).
+SIZE ResizedStripSize(SIZE cell, int cells, bool column)
+{
+    const long long width = column ? cell.cx : static_cast<long long>(cell.cx) * cells;
+    const long long height = column ? static_cast<long long>(cell.cy) * cells : cell.cy;
+    if (width > INT_MAX || height > INT_MAX || width * height > INT_MAX / 4)
+        return SIZE{0, 0};
+    return SIZE{LONG(width), LONG(height)};
 }
 
 } // namespace
@@ -164,9 +180,8 @@ BOOL CZUVIToolBarImages::AlphaBlend(HDC destination, const RECT& destinationRect
 void CZUVIToolBarImages::FillDitheredRect(CDC* dc, const RECT& rect)
 {
     if (IsDrawOnGlass()) {
-        LOGBRUSH brush{};
-        GetObjectW(ZUVIGlobalData.lightBrush.GetSafeHandle(), sizeof(brush), &brush);
-        CZUVIDrawManager(*dc).DrawRect(rect, brush.lbColor, kNoColor);
+        const COLORREF color = BrushColor(static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
+        CZUVIDrawManager(*dc).DrawRect(rect, color, kNoColor);
         return;
     }
     FillRect(dc->GetSafeHdc(), &rect, static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
@@ -382,8 +397,8 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
     // The new strip has the format of the old one (or of the first image): a DIB section selected
     // into a memory context gives a compatible DIB section.
     // A bitmap can be selected into one context at a time: the first image is its own model.
-    SelectedBitmap incoming(bitmap);
-    SelectedBitmap model(hasStrip ? m_strip : nullptr);
+    CZUVIBitmapDC incoming(bitmap);
+    CZUVIBitmapDC model(hasStrip ? m_strip : nullptr);
     HDC modelDc = hasStrip ? model.Dc() : incoming.Dc();
     if (!incoming.IsValid() || (hasStrip && !model.IsValid()))
         return FALSE;
@@ -391,7 +406,7 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
     if (strip == nullptr)
         return FALSE;
     {
-        SelectedBitmap target(strip);
+        CZUVIBitmapDC target(strip);
         if (!target.IsValid()) {
             DeleteObject(strip);
             return FALSE;
@@ -428,8 +443,8 @@ BOOL CZUVIToolBarImages::UpdateImage(int index, HBITMAP bitmap, BOOL centre, BOO
     if (premultiply && info.bitsPerPixel >= 32)
         PremultiplyBitmap(bitmap);
     {
-        SelectedBitmap image(bitmap);
-        SelectedBitmap strip(m_strip);
+        CZUVIBitmapDC image(bitmap);
+        CZUVIBitmapDC strip(m_strip);
         if (!image.IsValid() || !strip.IsValid())
             return FALSE;
         // The cell keeps its size: a larger image is cut at its right and bottom.
@@ -482,7 +497,7 @@ int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
     if (bitmap == nullptr)
         return -1;
     {
-        SelectedBitmap cell(bitmap);
+        CZUVIBitmapDC cell(bitmap);
         if (!cell.IsValid()) {
             DeleteObject(bitmap);
             return -1;
@@ -515,7 +530,7 @@ int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int 
     const SIZE cell = source.m_imageSize;
     HBITMAP copy = nullptr;
     {
-        SelectedBitmap from(source.m_strip);
+        CZUVIBitmapDC from(source.m_strip);
         if (!from.IsValid())
             return -1;
         copy = source.m_bitsPerPixel >= 24
@@ -524,7 +539,7 @@ int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int 
                    : CreateCompatibleBitmap(from.Dc(), cell.cx, cell.cy);
         if (copy == nullptr)
             return -1;
-        SelectedBitmap to(copy);
+        CZUVIBitmapDC to(copy);
         BitBlt(to.Dc(), 0, 0, cell.cx, cell.cy, from.Dc(), index * cell.cx, 0, SRCCOPY);
     }
     const int added = AddImage(copy, FALSE, FALSE, FALSE);
@@ -627,8 +642,8 @@ BOOL CZUVIToolBarImages::UpgradeColorDepth(HBITMAP bitmap)
     if (upgraded == nullptr)
         return FALSE;
     {
-        SelectedBitmap from(m_strip);
-        SelectedBitmap to(upgraded);
+        CZUVIBitmapDC from(m_strip);
+        CZUVIBitmapDC to(upgraded);
         if (!from.IsValid() || !to.IsValid()) {
             DeleteObject(upgraded);
             return FALSE;
@@ -664,9 +679,15 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
 {
     if (m_strip == nullptr || m_bitsPerPixel < 24 || factor == 0)
         return FALSE;
-    const SIZE newSize{int(m_imageSize.cx * factor + 0.5), int(m_imageSize.cy * factor + 0.5)};
-    if (factor == 1 || (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy) || newSize.cx < 1 ||
-        newSize.cy < 1 || m_count == 0)
+    const double width = m_imageSize.cx * factor + 0.5;
+    const double height = m_imageSize.cy * factor + 0.5;
+    // A side past an int is refused before it is converted (NaN with it).
+    if (!(width <= INT_MAX && height <= INT_MAX))
+        return FALSE;
+    if (factor == 1 || width < 1 || height < 1 || m_count == 0)
+        return TRUE;
+    const SIZE newSize{int(width), int(height)};
+    if (newSize.cx == m_imageSize.cx && newSize.cy == m_imageSize.cy)
         return TRUE;
 
     BitmapInfo info;
@@ -674,9 +695,11 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
     // A single image stored as a column is a vertical strip of cells.
     const bool column = m_count == 1 && info.height > m_imageSize.cy;
     const int cells = column ? info.height / m_imageSize.cy : m_count;
+    const SIZE total = ResizedStripSize(newSize, cells, column);
+    if (total.cx == 0)
+        return FALSE;
 
     HBITMAP source = CZUVIDrawManager::CreateBitmap32FromBitmap(m_strip, m_transparentColor);
-    const SIZE total = column ? SIZE{newSize.cx, newSize.cy * cells} : SIZE{newSize.cx * cells, newSize.cy};
     HBITMAP resized = CZUVIDrawManager::CreateBitmap32(total, nullptr);
     CZUVIRowWalker from;
     CZUVIRowWalker to;
@@ -768,7 +791,7 @@ BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
         return TRUE;
     }
     BitmapInfo info;
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return FALSE;
     for (int y = 0; y < info.height; ++y) {
@@ -868,7 +891,7 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
     if (copy == nullptr || !Describe(copy, info))
         return FALSE;
     {
-        SelectedBitmap selected(copy);
+        CZUVIBitmapDC selected(copy);
         if (!selected.IsValid()) {
             DeleteObject(copy);
             return FALSE;
@@ -967,7 +990,14 @@ BOOL CZUVIToolBarImages::WriteDIBFile(LPCTSTR path, HGLOBAL dib)
     const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
     if (header == nullptr)
         return FALSE;
-    const DWORD dibSize = DWORD(GlobalSize(dib));
+    const SIZE_T blockSize = GlobalSize(dib);
+    // a bitmap file states its size in 32 bits
+    if (blockSize > MAXDWORD - sizeof(BITMAPFILEHEADER))
+    {
+        GlobalUnlock(dib);
+        return FALSE;
+    }
+    const DWORD dibSize = DWORD(blockSize);
     const DWORD paletteEntries = header->biBitCount <= 8 ? (header->biClrUsed != 0 ? header->biClrUsed : 1u << header->biBitCount) : 0;
     BITMAPFILEHEADER fileHeader{};
     fileHeader.bfType = 0x4D42;
@@ -1034,8 +1064,8 @@ void CZUVIToolBarImages::ConvertToLightGray(int percentage)
         return;
     }
     {
-        SelectedBitmap from(m_strip);
-        SelectedBitmap to(copy);
+        CZUVIBitmapDC from(m_strip);
+        CZUVIBitmapDC to(copy);
         BitBlt(to.Dc(), 0, 0, info.width, info.height, from.Dc(), 0, 0, SRCCOPY);
         if (m_bitsPerPixel == 32 && HasAlphaBlend()) {
             GdiFlush();
@@ -1088,7 +1118,7 @@ BOOL CZUVIToolBarImages::MirrorBitmapVert(HBITMAP bitmap, int cellHeight)
         return TRUE;
     }
     BitmapInfo info;
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return FALSE;
     for (int x = 0; x < info.width; ++x) {
@@ -1170,7 +1200,7 @@ void CZUVIToolBarImages::ShareInto(CZUVIToolBarImages& target)
 HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
 {
     BitmapInfo info;
-    SelectedBitmap selected(bitmap);
+    CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return nullptr;
     HRGN region = CreateRectRgn(0, 0, info.width, info.height);
@@ -1272,15 +1302,17 @@ BOOL CZUVIToolBarImages::PutImageOnClipboard(int index)
     if (index < 0 || index >= m_count)
         return FALSE;
     CClientDC screen(nullptr);
-    CDC memory;
     CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy))
+    if (!bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy))
         return FALSE;
-    CBitmap* previous = memory.SelectObject(&bitmap);
-    const RECT cell{0, 0, m_imageSize.cx, m_imageSize.cy};
-    FillRect(memory.GetSafeHdc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
-    Draw(&memory, cell, index);
-    memory.SelectObject(previous);
+    {
+        CZUVIBitmapDC memory(static_cast<HBITMAP>(bitmap.GetSafeHandle()), screen.GetSafeHdc());
+        if (!memory.IsValid())
+            return FALSE;
+        const RECT cell{0, 0, m_imageSize.cx, m_imageSize.cy};
+        FillRect(memory.Dc(), &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
+        Draw(&memory.Cdc(), cell, index);
+    }
 
     if (!OpenClipboard(AfxGetMainWnd()->GetSafeHwnd()))
         return FALSE;

@@ -5,6 +5,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -41,54 +42,6 @@ constexpr BYTE kInactiveOpacity = 150;
 bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 int RectWidth(const RECT& rect) { return rect.right - rect.left; }
 int RectHeight(const RECT& rect) { return rect.bottom - rect.top; }
-
-// A memory device context holding a bitmap until it goes out of scope.
-class ScopedMemoryDC
-{
-public:
-    explicit ScopedMemoryDC(HBITMAP bitmap) : m_dc(CreateCompatibleDC(nullptr))
-    {
-        if (m_dc != nullptr && bitmap != nullptr)
-            m_previous = SelectObject(m_dc, bitmap);
-    }
-    ~ScopedMemoryDC()
-    {
-        if (m_previous != nullptr)
-            SelectObject(m_dc, m_previous);
-        if (m_dc != nullptr)
-            DeleteDC(m_dc);
-    }
-    ScopedMemoryDC(const ScopedMemoryDC&) = delete;
-    ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
-    bool IsValid() const { return m_previous != nullptr; }
-    HDC Get() const { return m_dc; }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous = nullptr;
-};
-
-// Restores a device context's text and background colours.
-class DcColors
-{
-public:
-    DcColors(HDC dc, COLORREF text, COLORREF background)
-        : m_dc(dc), m_text(SetTextColor(dc, text)), m_background(SetBkColor(dc, background))
-    {
-    }
-    ~DcColors()
-    {
-        SetTextColor(m_dc, m_text);
-        SetBkColor(m_dc, m_background);
-    }
-    DcColors(const DcColors&) = delete;
-    DcColors& operator=(const DcColors&) = delete;
-
-private:
-    HDC m_dc;
-    COLORREF m_text;
-    COLORREF m_background;
-};
 
 void FillWithColor(HDC dc, const RECT& rect, COLORREF color)
 {
@@ -225,9 +178,9 @@ BOOL CZUVIToolBarImages::BlendOpaqueCell(HDC target, const RECT& targetRect, con
         return FALSE;
     BOOL blended = FALSE;
     {
-        ScopedMemoryDC cellDc(cell);
+        CZUVIBitmapDC cellDc(cell);
         if (cellDc.IsValid() && bits != nullptr) {
-            BitBlt(cellDc.Get(), 0, 0, size.cx, size.cy, s_imageDc, sourceRect.left, sourceRect.top, SRCCOPY);
+            BitBlt(cellDc.Dc(), 0, 0, size.cx, size.cy, s_imageDc, sourceRect.left, sourceRect.top, SRCCOPY);
             GdiFlush();
             auto* pixel = static_cast<BYTE*>(bits);
             for (int i = 0; i < size.cx * size.cy; ++i, pixel += 4) {
@@ -238,7 +191,7 @@ BOOL CZUVIToolBarImages::BlendOpaqueCell(HDC target, const RECT& targetRect, con
                 else
                     pixel[3] = 255;
             }
-            blended = AlphaBlend(target, targetRect, cellDc.Get(), RECT{0, 0, size.cx, size.cy}, blend);
+            blended = AlphaBlend(target, targetRect, cellDc.Dc(), RECT{0, 0, size.cx, size.cy}, blend);
         }
     }
     DeleteObject(cell);
@@ -271,11 +224,11 @@ void CZUVIToolBarImages::PaintThroughMask(CDC& target, POINT at, int index, BOOL
     if (maskDisabled || indeterminate || shadow) {
         CreateMask(index, TRUE, FALSE);
         // Black where the mask is black, so that the raster operation paints the brush's own colour.
-        DcColors colors(dc, RGB(0, 0, 0), RGB(255, 255, 255));
+        CZUVITextColorSelector textColor(target, RGB(0, 0, 0));
+        CZUVIBkColorSelector bkColor(target, RGB(255, 255, 255));
         const auto paintShape = [&](HBRUSH brush, int offset) {
-            HGDIOBJ previous = SelectObject(dc, brush);
+            CZUVIBrushSelector selected(target, brush);
             BitBlt(dc, at.x + offset, at.y + offset, width + 2, height + 2, s_maskDc, 0, 0, kBrushWhereMaskBlack);
-            SelectObject(dc, previous);
         };
         if (maskDisabled && CurrentImageLook().embossedDisabledImages)
             paintShape(ZUVIGlobalData.buttonHighlightSysBrush, 1);
@@ -289,10 +242,10 @@ void CZUVIToolBarImages::PaintThroughMask(CDC& target, POINT at, int index, BOOL
     }
     if (hot || indeterminate) {
         CreateMask(index, !indeterminate, maskDisabled);
-        DcColors colors(dc, RGB(0, 0, 0), RGB(255, 255, 255));
-        HGDIOBJ previous = SelectObject(dc, ZUVIGlobalData.lightBrush.GetSafeHandle());
+        CZUVITextColorSelector textColor(target, RGB(0, 0, 0));
+        CZUVIBkColorSelector bkColor(target, RGB(255, 255, 255));
+        CZUVIBrushSelector brush(target, &ZUVIGlobalData.lightBrush);
         BitBlt(dc, at.x, at.y, width, height, s_maskDc, 0, 0, kBrushWhereMaskWhite);
-        SelectObject(dc, previous);
     }
 }
 
@@ -390,13 +343,14 @@ void CZUVIToolBarImages::CreateMask(int index, BOOL highlight, BOOL shadow)
     COLORREF background = ZUVIGlobalData.buttonFaceColor;
     if (!(m_bitsPerPixel == 32 && HasAlphaBlend()) && m_transparentColor != kNoColor)
         background = m_transparentColor;
-    const COLORREF previous = SetBkColor(s_imageDc, background);
-    BitBlt(s_maskDc, 0, 0, width, height, s_imageDc, index * width, 0, SRCCOPY);
-    if (highlight) {
-        SetBkColor(s_imageDc, ZUVIGlobalData.buttonHighlightColor);
-        BitBlt(s_maskDc, 0, 0, width, height, s_imageDc, index * width, 0, SRCPAINT);
+    {
+        CZUVIBkColorSelector imageBackground(*CDC::FromHandle(s_imageDc), background);
+        BitBlt(s_maskDc, 0, 0, width, height, s_imageDc, index * width, 0, SRCCOPY);
+        if (highlight) {
+            imageBackground.Set(ZUVIGlobalData.buttonHighlightColor);
+            BitBlt(s_maskDc, 0, 0, width, height, s_imageDc, index * width, 0, SRCPAINT);
+        }
     }
-    SetBkColor(s_imageDc, previous);
     if (shadow)
         BitBlt(s_maskDc, 1, 1, width + 1, height + 1, s_maskDc, 0, 0, SRCAND);
 }
@@ -419,23 +373,26 @@ void CZUVIToolBarImages::DrawTransparent(CDC* dc, int x, int y, int width, int h
     HBITMAP color = CreateCompatibleBitmap(target, targetWidth, targetHeight);
     HBITMAP mask = CreateBitmap(targetWidth, targetHeight, 1, 1, nullptr);
     {
-        ScopedMemoryDC colorDc(color);
-        ScopedMemoryDC maskDc(mask);
+        CZUVIBitmapDC colorDc(color);
+        CZUVIBitmapDC maskDc(mask);
         if (colorDc.IsValid() && maskDc.IsValid()) {
-            SetStretchBltMode(colorDc.Get(), COLORONCOLOR);
-            StretchBlt(colorDc.Get(), 0, 0, targetWidth, targetHeight, from, sourceX, sourceY, width, height, SRCCOPY);
+            SetStretchBltMode(colorDc.Dc(), COLORONCOLOR);
+            StretchBlt(colorDc.Dc(), 0, 0, targetWidth, targetHeight, from, sourceX, sourceY, width, height, SRCCOPY);
             {
-                DcColors maskColors(colorDc.Get(), RGB(0, 0, 0), transparentColor);
-                BitBlt(maskDc.Get(), 0, 0, targetWidth, targetHeight, colorDc.Get(), 0, 0, SRCCOPY);
+                CZUVITextColorSelector textColor(colorDc.Cdc(), RGB(0, 0, 0));
+                CZUVIBkColorSelector bkColor(colorDc.Cdc(), transparentColor);
+                BitBlt(maskDc.Dc(), 0, 0, targetWidth, targetHeight, colorDc.Dc(), 0, 0, SRCCOPY);
             }
             {
                 // transparent pixels go black in the colour copy
-                DcColors keep(colorDc.Get(), RGB(255, 255, 255), RGB(0, 0, 0));
-                BitBlt(colorDc.Get(), 0, 0, targetWidth, targetHeight, maskDc.Get(), 0, 0, SRCAND);
+                CZUVITextColorSelector textColor(colorDc.Cdc(), RGB(255, 255, 255));
+                CZUVIBkColorSelector bkColor(colorDc.Cdc(), RGB(0, 0, 0));
+                BitBlt(colorDc.Dc(), 0, 0, targetWidth, targetHeight, maskDc.Dc(), 0, 0, SRCAND);
             }
-            DcColors hole(target, RGB(0, 0, 0), RGB(255, 255, 255));
-            BitBlt(target, x, y, targetWidth, targetHeight, maskDc.Get(), 0, 0, SRCAND);
-            BitBlt(target, x, y, targetWidth, targetHeight, colorDc.Get(), 0, 0, SRCPAINT);
+            CZUVITextColorSelector textColor(*dc, RGB(0, 0, 0));
+            CZUVIBkColorSelector bkColor(*dc, RGB(255, 255, 255));
+            BitBlt(target, x, y, targetWidth, targetHeight, maskDc.Dc(), 0, 0, SRCAND);
+            BitBlt(target, x, y, targetWidth, targetHeight, colorDc.Dc(), 0, 0, SRCPAINT);
         }
     }
     for (HBITMAP bitmap : {color, mask})
@@ -489,7 +446,7 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
 
     if (!ZUVIGlobalData.isWin9x) {
         LockDrawing();
-        HGDIOBJ previous = SelectObject(s_imageDc, m_strip);
+        CZUVIObjectSelector strip(*CDC::FromHandle(s_imageDc), m_strip);
         RECT cellSource = sourceRect;
         OffsetRect(&cellSource, index * m_imageSize.cx, 0);
         BOOL done = FALSE;
@@ -501,7 +458,6 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
             done = StretchBlt(dc->GetSafeHdc(), rect.left, rect.top, RectWidth(rect), RectHeight(rect), s_imageDc,
                               cellSource.left, cellSource.top, RectWidth(cellSource), RectHeight(cellSource), SRCCOPY);
         }
-        SelectObject(s_imageDc, previous);
         UnlockDrawing();
         if (done)
             return TRUE;
@@ -533,13 +489,13 @@ HBITMAP CZUVIToolBarImages::CopyTo32BitSection() const
     HBITMAP copy = CZUVIDrawManager::CreateBitmap32(SIZE{strip.bmWidth, std::abs(strip.bmHeight)}, nullptr);
     if (copy == nullptr)
         return nullptr;
-    ScopedMemoryDC from(m_strip);
-    ScopedMemoryDC to(copy);
+    CZUVIBitmapDC from(m_strip);
+    CZUVIBitmapDC to(copy);
     if (!from.IsValid() || !to.IsValid()) {
         DeleteObject(copy);
         return nullptr;
     }
-    BitBlt(to.Get(), 0, 0, strip.bmWidth, std::abs(strip.bmHeight), from.Get(), 0, 0, SRCCOPY);
+    BitBlt(to.Dc(), 0, 0, strip.bmWidth, std::abs(strip.bmHeight), from.Dc(), 0, 0, SRCCOPY);
     return copy;
 }
 
@@ -581,11 +537,8 @@ BOOL CZUVIToolBarImages::CreateDerivedImages(int kind)
     const int height = std::abs(section.dsBm.bmHeight);
 
     if (kind == 0) {
-        ScopedMemoryDC copyDc(copy);
-        CDC dc;
-        dc.Attach(copyDc.Get());
-        CZUVIDrawManager(dc).HighlightRect(RECT{0, 0, width, height}, m_fadedBrightness, transparent);
-        dc.Detach();
+        CZUVIBitmapDC copyDc(copy);
+        CZUVIDrawManager(copyDc.Cdc()).HighlightRect(RECT{0, 0, width, height}, m_fadedBrightness, transparent);
     } else {
         const COLORREF shadow = ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColor(look.barFaceColor, 67)
                                                                 : ZUVIGlobalData.buttonShadowColor;

@@ -1,5 +1,7 @@
 #include "uilib/drawing/ZUVITrackMouse.h"
 
+#include "platform/border/CallBorder.h"
+
 BOOL ZUVITrackMouse(LPTRACKMOUSEEVENT request)
 {
     if (request == nullptr || request->cbSize < 16)
@@ -13,12 +15,14 @@ BOOL ZUVITrackMouse(LPTRACKMOUSEEVENT request)
 
 void CALLBACK ZUVITrackMouseTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
-    RECT rect{};
-    POINT cursor{};
-    GetWindowRect(hwnd, &rect);
-    GetCursorPos(&cursor);
-    if (PtInRect(&rect, cursor) && WindowFromPoint(cursor) == hwnd)
-        return;
-    KillTimer(hwnd, id);
-    PostMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
+    CallBorder([&] {
+        RECT rect{};
+        POINT cursor{};
+        GetWindowRect(hwnd, &rect);
+        GetCursorPos(&cursor);
+        if (PtInRect(&rect, cursor) && WindowFromPoint(cursor) == hwnd)
+            return;
+        KillTimer(hwnd, id);
+        PostMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
+    });
 }

@@ -10,9 +10,11 @@
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/ZUVIAppBarWnd.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 
 #include <algorithm>
@@ -96,7 +98,8 @@ void CZUVIVisualManager::SetDefaultManager(CRuntimeClass* pThemeClass)
     AdjustToolbars();
     CWnd* pMainWnd = AfxGetMainWnd();
     if (ThemeIsLiveWindow(pMainWnd) &&
-        (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet))))
+        (pMainWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet)) ||
+         pMainWnd->IsKindOf(RUNTIME_CLASS(CZUVIAppBarWnd))))
         pMainWnd->SendMessage(RUVO_CHANGEVISUALMANAGER, 0, 0);
     RedrawAll();
     if (g_pTooltipManager != nullptr)
@@ -151,6 +154,7 @@ void CZUVIVisualManager::RedrawAll()
         if (ThemeIsLiveWindow(pBar))
             pBar->RedrawWindow(nullptr, nullptr, kThemeRedrawBar);
     }
+    CZUVIMiniFrameWnd::RedrawAll();
 }
 
 void CZUVIVisualManager::RedrawMDIChildren(CMDIFrameWnd* pFrame)
@@ -235,9 +239,8 @@ void CZUVIVisualManager::UpdateBaseColors()
     m_brBarShadow.CreateSolidBrush(ZUVIGlobalData.barShadowColor);
     m_clrCaptionBar = ZUVIGlobalData.barShadowColor;
     m_clrCaptionBarText = ZUVIGlobalData.barTextColor;
-    m_pAuxiliary.reset();
     m_mapActiveFrames.RemoveAll();
     m_pSwitchOn.reset();
     m_pSwitchOff.reset();
-    m_fontTheme.DeleteObject();
+    m_fontRibbonCaption.DeleteObject();
 }

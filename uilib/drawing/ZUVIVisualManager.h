@@ -656,29 +656,19 @@ public:
     COLORREF m_clrCaptionBarText = 0;
 
     // --- values the concrete themes use ---
-    CBrush m_brReserved1;
-    CBrush m_brReserved2;
-    CFont m_fontTheme;
-    int m_nCalculatorDisplay = 0;
-    int m_nRibbonButtonValue = 1;
-    int m_nRibbonButtonValue2 = 0;
-    int m_nBackstageValue = -1;
+    CFont m_fontRibbonCaption;  // the system's caption font, made when a ribbon caption first asks
     int m_nCurrDrawedTab = -1;
     // 3-D tabs get their full outline with an inner line; off, one mid-tone line
     int m_b3DTabsInnerLine = 1;
-    int m_nReservedValue = -1;
     double m_dblGrayImageLuminance = 1.0;
 
     // --- images made on first use ---
-    std::unique_ptr<CObject> m_pAuxiliary;
     std::unique_ptr<CZUVIToolBarImages> m_pSwitchOn;
     std::unique_ptr<CZUVIToolBarImages> m_pSwitchOff;
     std::unique_ptr<CZUVIToolBarImages> m_pBadge;
     std::unique_ptr<CZUVIToolBarImages> m_pColoredBadge;
     int m_nColoredBadgeColor = -1;
     CZUVIControlRenderer m_ctrlTextGlow;
-    std::unique_ptr<CObject> m_pAuxiliary2;
-    std::unique_ptr<CObject> m_pAuxiliary3;
 
     // frame window -> recorded active state
     CMap<HWND, HWND, int, int> m_mapActiveFrames;

@@ -129,9 +129,8 @@ BOOL CZUVIVisualManager::PrepareCheckBoxImageList(CImageList* pImageList, COLORR
     if (hStrip == nullptr)
         return FALSE;
     {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hStrip);
+        CZUVIBitmapDC strip(hStrip);
+        CDC& dc = strip.Cdc();
         const COLORREF fill = clrBackground == 0xFF000000 ? ZUVIGlobalData.barWindowColor : clrBackground;
         for (int i = 0; i < count; ++i)
         {
@@ -141,7 +140,6 @@ BOOL CZUVIVisualManager::PrepareCheckBoxImageList(CImageList* pImageList, COLORR
             OnDrawCheckBoxEx(&dc, cell, states[i], FALSE, FALSE, !bDisabled);
         }
         ::GdiFlush();
-        ::SelectObject(dc.GetSafeHdc(), hOld);
     }
     auto* pPixel = static_cast<RGBQUAD*>(pBits);
     for (int i = 0; i < cx * count * cy; ++i)
@@ -253,12 +251,9 @@ BOOL CZUVIVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT
     const auto* pDialogBar = DYNAMIC_DOWNCAST(CZUVIDialogBar, pBar);
     if (pDialogBar != nullptr && pDialogBar->PaintsOwnBackground())
         return FALSE;
-    CRgn clip;
+    CZUVIClipSelector clip(*pDC);
     if (lpClipRect != nullptr)
-    {
-        clip.CreateRectRgnIndirect(lpClipRect);
-        pDC->SelectClipRgn(&clip);
-    }
+        clip.SelectRect(*lpClipRect);
     CPoint offset(0, 0);
     if (bNonClient)
     {
@@ -270,11 +265,8 @@ BOOL CZUVIVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT
     pWnd->MapWindowPoints(pBar, &offset, 1);
     CRect barClient;
     pBar->GetClientRect(barClient);
-    const CPoint oldOrigin = pDC->SetWindowOrg(offset);
+    CZUVIWindowOrgSelector origin(*pDC, offset);
     OnFillBarBackground(pDC, pBar, barClient, barClient, FALSE);
-    pDC->SetWindowOrg(oldOrigin);
-    if (lpClipRect != nullptr)
-        pDC->SelectClipRgn(nullptr);
     return TRUE;
 }
 
@@ -286,7 +278,6 @@ void CZUVIVisualManager::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CR
     const DWORD style = pBar->GetBarStyle();
     const COLORREF hil = ThemeDraw::OnGlass() ? RGB(0, 0, 0) : BarsHighlight(pBar);
     const COLORREF sh = ThemeDraw::OnGlass() ? RGB(0, 0, 0) : BarsShadow(pBar);
-    const COLORREF clrOldBk = pDC->GetBkColor();
     const int w = rect.Width();
     const int h = rect.Height();
     if (style & Bar::BorderLeft)
@@ -310,7 +301,6 @@ void CZUVIVisualManager::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CR
         rect.right--;
     if (style & Bar::BorderBottom)
         rect.bottom--;
-    pDC->SetBkColor(clrOldBk);
 }
 
 void CZUVIVisualManager::OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu*, CRect rect)
@@ -508,10 +498,10 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
                                                  COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText,
                                                  BOOL bShowText)
 {
-    if (nTotal == 0)
+    if (nTotal <= 0)
         return;
     CRect filled = rect;
-    filled.right = rect.left + rect.Width() * nPosition / nTotal;
+    filled.right = rect.left + ThemeDraw::ProgressShare(rect.Width(), nPosition, nTotal);
     if (clrGradientEnd == kNoColor)
     {
         CBrush bar;
@@ -526,33 +516,24 @@ void CZUVIVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar*, CRec
     if (!bShowText)
         return;
     CString text;
-    text.Format(L"%d%%", nPosition * 100 / nTotal);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = pDC->SetTextColor(ZUVIGlobalData.barTextColor);
+    text.Format(L"%d%%", ThemeDraw::ProgressShare(100, nPosition, nTotal));
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
+    CZUVITextColorSelector textColor(*pDC, ZUVIGlobalData.barTextColor);
     CRect whole = rect;
     pDC->DrawText(text, whole, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    const int nSaved = pDC->SaveDC();
-    pDC->IntersectClipRect(filled);
-    pDC->SetTextColor(clrText == kNoColor ? ZUVIGlobalData.highlightTextColor : clrText);
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(filled);
+    textColor.Set(clrText == kNoColor ? ZUVIGlobalData.highlightTextColor : clrText);
     whole = rect;
     pDC->DrawText(text, whole, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->RestoreDC(nSaved);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
 }
 
 void CZUVIVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CZUVIStatusBar*, CRect rect)
 {
-    CFont* pOldFont = pDC->SelectObject(&ZUVIGlobalData.symbolFont);
-    const COLORREF clrOld = pDC->SetTextColor(ZUVIGlobalData.barShadowColor);
-    const UINT oldAlign = pDC->SetTextAlign(TA_RIGHT | TA_BOTTOM);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.symbolFont, ZUVIGlobalData.barShadowColor, TRUE);
+    CZUVITextAlignSelector align(*pDC, TA_RIGHT | TA_BOTTOM);
     const wchar_t glyph = ZUVIGlobalData.isRtlLayout ? L'x' : L'o';
     pDC->ExtTextOut(rect.right, rect.bottom, ETO_CLIPPED, rect, CString(glyph), nullptr);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextAlign(oldAlign);
-    pDC->SetTextColor(clrOld);
-    pDC->SelectObject(pOldFont);
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionOnGlass()
@@ -600,7 +581,6 @@ COLORREF CZUVIVisualManager::GetProgressBarFillColor(CZUVIProgressCtrl*)
 void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                                CZUVIToolbarButton*)
 {
-    const COLORREF clrOld = pDC->GetTextColor();
     if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
@@ -617,7 +597,6 @@ void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
         BarsDrawComboDropFrame(pDC, rect, bDropped, bHighlighted);
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
                             bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
-    pDC->SetTextColor(clrOld);
 }
 
 

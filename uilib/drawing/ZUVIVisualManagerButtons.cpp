@@ -192,13 +192,8 @@ void CZUVIVisualManager::OnDrawNumericBadge(CDC* pDC, CRect rect, int nNumber, C
         text.Format(_T("%d"), nNumber);
     else
         text = _T("...");
-    CFont* oldFont = pDC->SelectObject(&ZUVIGlobalData.regularFont);
-    const COLORREF oldColor = pDC->SetTextColor(RGB(255, 255, 255));
-    const int oldMode = pDC->SetBkMode(TRANSPARENT);
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont, RGB(255, 255, 255), TRUE);
     pDC->DrawText(text, badge, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetBkMode(oldMode);
-    pDC->SetTextColor(oldColor);
-    pDC->SelectObject(oldFont);
 }
 
 CZUVIToolBarImages& CZUVIVisualManager::BadgeImages(COLORREF clrValue)
@@ -380,7 +375,6 @@ void CZUVIVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, 
                                                     CZUVIToolbarButton* pButton)
 {
     const COLORREF color = GetAutoHideButtonBorderColor(pButton);
-    const COLORREF clrOldText = pDC->GetTextColor();
     const CRect& b = boundsRect;
     if (borderSizes.left > 0)
         pDC->FillSolidRect(b.left, b.top, borderSizes.left, b.Height(), color);
@@ -390,7 +384,6 @@ void CZUVIVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, 
         pDC->FillSolidRect(b.right - borderSizes.right, b.top, borderSizes.right, b.Height(), color);
     if (borderSizes.bottom > 0)
         pDC->FillSolidRect(b.left, b.bottom - borderSizes.bottom, b.Width(), borderSizes.bottom, color);
-    pDC->SetTextColor(clrOldText);
 }
 
 COLORREF CZUVIVisualManager::GetAutoHideButtonTextColor(CZUVIToolbarButton*)
@@ -550,26 +543,21 @@ BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOO
 
 void CZUVIVisualManager::OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd*, CRect borderRect, CRect borderSizes)
 {
-    CBrush* pOldBrush = pDC->SelectObject(&ZUVIGlobalData.buttonFaceBrush);
+    CZUVIBrushSelector brush(*pDC, &ZUVIGlobalData.buttonFaceBrush);
     ButtonsPaintBorderStrips(pDC, borderRect, borderSizes, 0);
     borderRect.DeflateRect(2, 2);
     borderSizes.DeflateRect(2, 2);
-    pDC->SelectObject(&ZUVIGlobalData.lightBrush);
+    brush.Select(&ZUVIGlobalData.lightBrush);
     ButtonsPaintBorderStrips(pDC, borderRect, borderSizes, 1);
-    pDC->SelectObject(pOldBrush);
 }
 
 void CZUVIVisualManager::OnDrawAppBarCaption(CDC* pDC, CZUVIAppBarWnd*, CRect captionRect, const CString& text)
 {
     pDC->FillRect(captionRect, &ZUVIGlobalData.barFaceBrush);
-    CFont* pOldFont = pDC->SelectObject(IsModernCaptionStyle() ? &ZUVIGlobalData.largeFont : &ZUVIGlobalData.boldFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = pDC->SetTextColor(ZUVIGlobalData.barTextColor);
+    CZUVIFontSelector font(*pDC, IsModernCaptionStyle() ? &ZUVIGlobalData.largeFont : &ZUVIGlobalData.boldFont,
+                           ZUVIGlobalData.barTextColor, TRUE);
     captionRect.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(4), 0);
     pDC->DrawText(text, captionRect, DT_SINGLELINE | DT_VCENTER);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
 }
 
 BOOL CZUVIVisualManager::DrawPushButtonThemed(CDC* pDC, CRect rect, CZUVIButton* pButton, UINT uiState)

@@ -14,6 +14,7 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVIToolTipParams.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -58,11 +59,9 @@ BOOL PlainControlsRichColors()
 int CZUVIVisualManager::OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT nFormat, int nGlowSize,
                                           COLORREF clrText)
 {
-    const COLORREF clrOld = pDC->SetTextColor(RGB(0, 0, 0));
-    const BOOL drawn = ZUVIGlobalData.DrawTextOnGlass(GetThemeHandle(ThemeButton), pDC, 0, 0, text, rect, nFormat,
-                                                      nGlowSize, clrText);
-    pDC->SetTextColor(clrOld);
-    return drawn;
+    CZUVITextColorSelector textColor(*pDC, RGB(0, 0, 0));
+    return ZUVIGlobalData.DrawTextOnGlass(GetThemeHandle(ThemeButton), pDC, 0, 0, text, rect, nFormat, nGlowSize,
+                                          clrText);
 }
 
 BOOL CZUVIVisualManager::OnDrawIconOnGlass(CDC* pDC, HICON hIcon, CRect rect)
@@ -281,21 +280,24 @@ int CZUVIVisualManager::OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, co
                       rect.top + std::max(int(sizeText.cy), int(sizeCheck.cy)));
     if (sizeCheck.cx > 0)
         captionRect.right += h / 4 + sizeCheck.cx;
-    if (!text.IsEmpty())
-        pDC->ExcludeClipRect(captionRect);
-
-    // Groups that keep the system's look get the system's frame when there is one.
-    const BOOL systemLook = pGroup == nullptr || !pGroup->IsVisualManagerStyle();
-    if (systemLook && GetThemeHandle(ThemeButton) != nullptr)
-        DrawThemePart(ThemeButton, pDC, BP_GROUPBOX, PlainControlIsDisabled(pGroup) ? GBS_DISABLED : GBS_NORMAL, frame);
-    else
     {
-        CZUVIDrawManager dm(*pDC);
-        dm.DrawRect(frame, kNoColor, ZUVIGlobalData.barDarkShadowColor);
+        CZUVIClipSelector clip(*pDC);
+        if (!text.IsEmpty())
+            clip.Exclude(captionRect);
+
+        // Groups that keep the system's look get the system's frame when there is one.
+        const BOOL systemLook = pGroup == nullptr || !pGroup->IsVisualManagerStyle();
+        if (systemLook && GetThemeHandle(ThemeButton) != nullptr)
+            DrawThemePart(ThemeButton, pDC, BP_GROUPBOX, PlainControlIsDisabled(pGroup) ? GBS_DISABLED : GBS_NORMAL,
+                          frame);
+        else
+        {
+            CZUVIDrawManager dm(*pDC);
+            dm.DrawRect(frame, kNoColor, ZUVIGlobalData.barDarkShadowColor);
+        }
     }
     if (text.IsEmpty())
         return 0;
-    pDC->SelectClipRgn(nullptr);
     return pGroup != nullptr ? pGroup->OnDrawCaption(pDC, captionRect, sizeCheck, h / 2) : 0;
 }
 
@@ -437,13 +439,9 @@ void CZUVIVisualManager::OnDrawSliderCtrlTics(CDC* pDC, CZUVISliderCtrl*, CRect 
         points[1] = {rect.right, base};
         points[2] = {centre.x, tip};
     }
-    CBrush brush;
-    brush.CreateSolidBrush(m_clrCaptionBarText);
-    CBrush* pOldBrush = pDC->SelectObject(&brush);
-    CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+    CZUVIBrushSelector brush(*pDC, m_clrCaptionBarText);
+    CZUVIPenSelector pen(*pDC, ::GetStockObject(NULL_PEN));
     pDC->Polygon(points, 3);
-    pDC->SelectObject(pOldPen);
-    pDC->SelectObject(pOldBrush);
 }
 
 COLORREF CZUVIVisualManager::GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlider, BOOL bDisabled)

@@ -147,7 +147,7 @@ int CZUVIVisualManager::OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBre
 {
     rect.DeflateRect(2, 0);
     const COLORREF clrText = BreadcrumbIsEnabled(pBreadcrumb) ? clrValue : ZUVIGlobalData.grayTextColor;
-    pDC->SetTextColor(BreadcrumbInkColor(nState, clrText));
+    CZUVITextColorSelector textColor(*pDC, BreadcrumbInkColor(nState, clrText));
     const CString label = pBreadcrumb != nullptr ? pBreadcrumb->GetItemText(pItem) : CString();
     return pDC->DrawText(label, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
@@ -260,10 +260,10 @@ BOOL CZUVIVisualManager::OnNcPaint(CWnd* pWnd, CZUVICaptionButton*, CRect rectRe
         pWnd->SendMessage(RUVO_REDRAW_SCROLLBAR, WPARAM(-1), LPARAM(dc.GetSafeHdc()));
 
     if ((dwStyle & WS_MAXIMIZE) == 0) {
+        CZUVIClipSelector clip(dc);
         if (!rectRedraw.IsRectEmpty() && !ZUVIGlobalData.isRemoteSession)
-            dc.IntersectClipRect(rectRedraw);
+            clip.Intersect(rectRedraw);
         FramesPaintSystemFrame(dc, rectWindow, GetFrameActiveState(pWnd));
-        dc.SelectClipRgn(nullptr);
     }
     return TRUE;
 }
@@ -340,9 +340,8 @@ COLORREF CZUVIVisualManager::GetDialogTextColor(CDialog*)
 
 void CZUVIVisualManager::OnDrawDialogSizeGrip(CDC* pDC, CDialog*, CRect rect)
 {
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     OnDrawStatusBarSizeBox(pDC, nullptr, rect);
-    pDC->SetBkMode(nOldMode);
 }
 
 BOOL CZUVIVisualManager::OnFillPanelBackground(CDC* pDC, CWnd*, CRect rect)

@@ -91,9 +91,8 @@ void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC* pDC, CRe
     const POINT corners[] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
     CRgn triangle;
     triangle.CreatePolygonRgn(corners, 3, WINDING);
-    pDC->SelectClipRgn(&triangle, RGN_COPY);
+    CZUVIClipSelector clip(*pDC, &triangle);
     pDC->FillSolidRect(rect, clrValue);
-    pDC->SelectClipRgn(nullptr);
 }
 
 void CZUVIVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
@@ -181,9 +180,7 @@ BOOL CZUVIVisualManager::IsGridSelectionFocusFrameShown()
 
 void CZUVIVisualManager::OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
-    const COLORREF clrOld = pDC->GetBkColor();
     pDC->FillSolidRect(rect, GridShadowColor(pGrid));
-    pDC->SetBkColor(clrOld);
 }
 
 COLORREF CZUVIVisualManager::GetGridExpandBoxColor(CZUVIGridRow* pRow, BOOL bSelected)
@@ -381,9 +378,7 @@ void CZUVIVisualManager::OnDrawItemTextInWindowFont(CWnd* pWnd, CDC* pDC, CZUVIG
         pFont = CFont::FromHandle(HFONT(pWnd->SendMessage(WM_GETFONT)));
     if (pFont == nullptr || pFont->GetSafeHandle() == nullptr)
         pFont = &ZUVIGlobalData.regularFont;
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(GetItemTextColorByState(bState));
-    CZUVIFontSelector font(*pDC, pFont);
+    CZUVIFontSelector font(*pDC, pFont, GetItemTextColorByState(bState), TRUE);
     pDC->DrawText(text, textRect, UINT(pItem->GetColumnAlign()) | DT_NOPREFIX | DT_VCENTER);
 }
 

@@ -11,6 +11,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 #include <algorithm>
@@ -108,9 +109,7 @@ CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITa
 
 void ListsFillTasksCaption(CDC* pDC, const CZUVITasksPaneGroup& group)
 {
-    const COLORREF clrOldBk = pDC->GetBkColor();
     pDC->FillSolidRect(group.m_rect, group.m_bIsSpecial ? ZUVIGlobalData.highlightColor : ZUVIGlobalData.barFaceColor);
-    pDC->SetBkColor(clrOldBk);
 }
 
 // Where the name goes: after the group's icon, or at the caption offset; room is left for the glyph.
@@ -418,13 +417,10 @@ void CZUVIVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* 
 
     const COLORREF clrText =
         bToolBox ? ZUVIGlobalData.barWindowColor : ListsGroupTextColor(group, bCollapsible && bHighlighted);
-    CFont* pOldFont = pDC->SelectObject(&ZUVIGlobalData.boldFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOldText = pDC->SetTextColor(clrText);
-    pDC->DrawText(group.m_strName, textRect, DT_SINGLELINE | DT_VCENTER);
-    pDC->SetTextColor(clrOldText);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
+    {
+        CZUVIFontSelector font(*pDC, &ZUVIGlobalData.boldFont, clrText, TRUE);
+        pDC->DrawText(group.m_strName, textRect, DT_SINGLELINE | DT_VCENTER);
+    }
 
     // The toolbox shows its expanding box instead.
     if (!bToolBox)
@@ -450,7 +446,7 @@ void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITasksPaneTask*, CRect)
 
 void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
 {
-    CPen* pOldPen = pDC->SelectObject(bSpecial ? &ZUVIGlobalData.highlightPen : &ZUVIGlobalData.barFacePen);
+    CZUVIPenSelector pen(*pDC, bSpecial ? &ZUVIGlobalData.highlightPen : &ZUVIGlobalData.barFacePen);
     pDC->MoveTo(rect.left, rect.top);
     pDC->LineTo(rect.left, rect.bottom - 1);
     pDC->LineTo(rect.right - 1, rect.bottom - 1);
@@ -459,7 +455,6 @@ void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL b
         pDC->LineTo(rect.left, rect.top);
     else
         pDC->LineTo(rect.right - 1, rect.top - 1);
-    pDC->SelectObject(pOldPen);
 }
 
 void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL)
@@ -471,11 +466,10 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageL
     const CRect& rect = task.m_rect;
     if (task.m_bIsSeparator)
     {
-        CPen* pOldPen = pDC->SelectObject(&ZUVIGlobalData.barFacePen);
+        CZUVIPenSelector pen(*pDC, &ZUVIGlobalData.barFacePen);
         const int y = rect.CenterPoint().y;
         pDC->MoveTo(rect.left, y);
         pDC->LineTo(rect.right, y);
-        pDC->SelectObject(pOldPen);
         return;
     }
 
@@ -499,9 +493,7 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageL
         const COLORREF own = bHighlighted ? task.m_clrTextHot : task.m_clrText;
         color = own != kNoColor ? own : g.windowTextColor;
     }
-    CFont* pOldFont = pDC->SelectObject(pFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOldText = pDC->SetTextColor(color);
+    CZUVIFontSelector font(*pDC, pFont, color, TRUE);
     if (wrap)
         pDC->DrawText(task.m_strName, textRect, DT_WORDBREAK);
     else
@@ -511,9 +503,6 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageL
         text.Remove(L'\n');
         pDC->DrawText(text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }
-    pDC->SetTextColor(clrOldText);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
 }
 
 void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int nGlyph, BOOL bHighlighted)
@@ -558,7 +547,6 @@ void CZUVIVisualManager::OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect
     OnFillBarBackground(pDC, pSlider, rect, rect, FALSE);
     const DWORD alignment = pSlider != nullptr ? pSlider->GetCurrentAlignment() : 0;
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const COLORREF clrOldBk = pDC->GetBkColor();
     if (bAutoHide)
     {
         // The edge that faces the frame's side darkens, the one that faces the document lightens.
@@ -584,16 +572,13 @@ void CZUVIVisualManager::OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect
             pDC->FillSolidRect(x, rect.top, 1, rect.Height(), g.barDarkShadowColor);
         }
     }
-    pDC->SetBkColor(clrOldBk);
 }
 
 void CZUVIVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue)
 {
     pDC->Draw3dRect(rect, clrValue, clrValue);
     rect.DeflateRect(2, 2);
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 1, clrValue);
-    CPen* pOldPen = pDC->SelectObject(&pen);
+    CZUVIPenSelector pen(*pDC, clrValue);
     const CPoint middle = rect.CenterPoint();
     pDC->MoveTo(rect.left, middle.y);
     pDC->LineTo(rect.right, middle.y);
@@ -602,5 +587,4 @@ void CZUVIVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, 
         pDC->MoveTo(middle.x, rect.top);
         pDC->LineTo(middle.x, rect.bottom);
     }
-    pDC->SelectObject(pOldPen);
 }

@@ -76,18 +76,14 @@ COLORREF CZUVIVisualManager::GetPopupWindowBorderColor()
 
 void CZUVIVisualManager::OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, CZUVIPopupWindow*, int nCornerSize)
 {
-    CPen outer;
-    outer.CreatePen(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
     CPen inner;
     inner.CreatePen(PS_SOLID, 1, ZUVIGlobalData.barLightColor);
-    CPen* pOldPen = pDC->SelectObject(&outer);
-    HGDIOBJ hOldBrush = ::SelectObject(pDC->GetSafeHdc(), ::GetStockObject(NULL_BRUSH));
+    CZUVIPenSelector pen(*pDC, ZUVIGlobalData.barShadowColor);
+    CZUVIBrushSelector brush(*pDC, ::GetStockObject(NULL_BRUSH));
     ::RoundRect(pDC->GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom, nCornerSize + 1, nCornerSize + 1);
     rect.DeflateRect(1, 1);
-    pDC->SelectObject(&inner);
+    pen.Select(&inner);
     ::RoundRect(pDC->GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom, nCornerSize, nCornerSize);
-    ::SelectObject(pDC->GetSafeHdc(), hOldBrush);
-    pDC->SelectObject(pOldPen);
 }
 
 COLORREF CZUVIVisualManager::OnDrawPopupWindowCaption(CDC* pDC, CRect rect, CZUVIPopupWindow* pPopupWnd)
@@ -257,9 +253,9 @@ int CZUVIVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView*, CR
         clrText = ZUVIGlobalData.highlightTextColor;
     }
     rect.DeflateRect(2, 0);
-    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    const COLORREF clrOld = pDC->GetTextColor();
+    CZUVITextColorSelector textColor(*pDC, clrText);
     pDC->DrawText(text, rect, nAlignment | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetTextColor(clrOld);
     return int(clrOld);
 }
 
@@ -276,11 +272,9 @@ void CZUVIVisualManager::OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pVi
     const COLORREF clrFill = clrOwn == kPopupsUnsetColor ? m_clrPlannerWork : clrOwn;
     if (PopupsPlannerShowsHourRows(pView))
     {
-        const COLORREF clrOldText = pDC->SetTextColor(clrFill);
-        const COLORREF clrOldBk = pDC->SetBkColor(bWorkingTime ? RGB(255, 255, 255) : RGB(128, 128, 128));
+        CZUVITextColorSelector textColor(*pDC, clrFill);
+        CZUVIBkColorSelector bkColor(*pDC, bWorkingTime ? RGB(255, 255, 255) : RGB(128, 128, 128));
         pDC->FillRect(rect, &m_brPlannerPattern);
-        pDC->SetTextColor(clrOldText);
-        pDC->SetBkColor(clrOldBk);
     }
     else if (clrOwn != kPopupsUnsetColor && bWorkingTime)
     {

@@ -47,17 +47,16 @@ void RibbonFillActiveTab(CDC* pDC, const CRect& rect, const POINT (&outline)[8],
                          BOOL bHot)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    CRgn clip;
+    CZUVIClipSelector clip(*pDC);
+    CRgn tabOutline;
     if (bClip) {
-        clip.CreatePolygonRgn(outline, 8, WINDING);
-        pDC->SelectClipRgn(&clip);
+        tabOutline.CreatePolygonRgn(outline, 8, WINDING);
+        clip.Select(&tabOutline);
     }
     if (clrFill != kNoColor)
         pDC->FillSolidRect(rect, clrFill);
     else
         pDC->FillRect(rect, bHot ? &g.windowBrush : &g.barFaceBrush);
-    if (bClip)
-        pDC->SelectClipRgn(nullptr);
 }
 
 // An element of the application menu: highlighted, or sunken when it is the checked holder of a default item.
@@ -128,7 +127,7 @@ int RibbonCaptionGlyphVariant(const CZUVIRibbonCaptionButton& button, COLORREF c
     return bLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Silver;
 }
 
-// The system's caption font, made once into the theme's font member.
+// The system's caption font, made once into the theme's ribbon caption font.
 CFont& RibbonCaptionFont(CFont& font)
 {
     if (font.GetSafeHandle() == nullptr) {
@@ -157,12 +156,9 @@ void CZUVIVisualManager::OnRecolorRibbonImages(CZUVIRibbonBar*, CZUVIToolBarImag
 
 COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar*, CRect rect)
 {
-    CPen line;
-    line.CreatePen(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
-    CPen* pOldPen = pDC->SelectObject(&line);
+    CZUVIPenSelector line(*pDC, ZUVIGlobalData.barShadowColor);
     pDC->MoveTo(rect.left, rect.top);
     pDC->LineTo(rect.right, rect.top);
-    pDC->SelectObject(pOldPen);
     return ZUVIGlobalData.isHighContrastBlack ? ZUVIGlobalData.buttonTextColor : kNoColor;
 }
 
@@ -182,18 +178,12 @@ void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMain
         rect.DeflateRect(2, 2);
 
     if (RibbonPlainShapes()) {
-        CBrush brush;
-        brush.CreateSolidBrush(clrFill);
-        CPen pen;
-        pen.CreatePen(PS_SOLID, 1, clrLine);
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        CPen* pOldPen = pDC->SelectObject(&pen);
+        CZUVIBrushSelector brush(*pDC, clrFill);
+        CZUVIPenSelector pen(*pDC, clrLine);
         if (bSquare)
             pDC->Rectangle(rect);
         else
             pDC->Ellipse(rect);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
         return;
     }
     if (m_clrRibbonAppButton != kNoColor)
@@ -214,20 +204,19 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
     if (IsRibbonButtonFlat())
         text.MakeUpper();
 
-    const COLORREF clrOld = pDC->GetTextColor();
+    CZUVITextColorSelector textColor(*pDC);
     if (g.IsHighContrastMode()) {
-        pDC->SetTextColor(button.IsDisabled() ? g.grayTextColor : g.windowTextColor);
+        textColor.Set(button.IsDisabled() ? g.grayTextColor : g.windowTextColor);
         button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
     } else {
         // An engraved label: a dark copy one pixel down and right under the white one.
         CRect shadow = rect;
         shadow.OffsetRect(1, 1);
-        pDC->SetTextColor(button.IsDisabled() ? RGB(128, 128, 128) : RGB(100, 100, 100));
+        textColor.Set(button.IsDisabled() ? RGB(128, 128, 128) : RGB(100, 100, 100));
         button.DrawMenuItemText(pDC, shadow, text, kRibbonCentredLine);
-        pDC->SetTextColor(RGB(255, 255, 255));
+        textColor.Set(RGB(255, 255, 255));
         button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
     }
-    pDC->SetTextColor(clrOld);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect)
@@ -243,17 +232,16 @@ void CZUVIVisualManager::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCa
     CPen contextPen;
     if (clrContext != kNoColor)
         contextPen.CreatePen(PS_SOLID, 1, clrContext);
-    CPen* pOldPen = pDC->SelectObject(clrContext != kNoColor ? &contextPen : &g.barShadowPen);
+    CZUVIPenSelector pen(*pDC, clrContext != kNoColor ? &contextPen : &g.barShadowPen);
 
     // The top edge stays open under the category's tab.
     const CRect tab = category.GetTabRect();
     RibbonLine(pDC, rect.TopLeft(), CPoint(tab.left + 1, rect.top));
     RibbonLine(pDC, CPoint(tab.right - 2, rect.top), CPoint(rect.right, rect.top));
-    pDC->SelectObject(&g.barShadowPen);
+    pen.Select(&g.barShadowPen);
     pDC->LineTo(rect.right, rect.bottom);
     pDC->LineTo(rect.left, rect.bottom);
     pDC->LineTo(rect.left, rect.top);
-    pDC->SelectObject(pOldPen);
 
     if (!m_bRibbonFlatLook)
         CZUVIDrawManager(*pDC).DrawShadow(rect, 2, 100, 75, nullptr, nullptr, COLORREF(m_nRibbonShadowColor), TRUE);
@@ -347,7 +335,7 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
         }
     }
 
-    CPen* pOldPen = pDC->SelectObject(pOutlinePen);
+    CZUVIPenSelector pen(*pDC, pOutlinePen);
     if (m_bRibbonFlatLook) {
         pDC->MoveTo(rect.left, rect.bottom);
         pDC->LineTo(rect.left, rect.top - 1);
@@ -356,7 +344,6 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
     } else {
         pDC->Polyline(outline, int(std::size(outline)));
     }
-    pDC->SelectObject(pOldPen);
     return g.barTextColor;
 }
 
@@ -416,9 +403,8 @@ void CZUVIVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pP
     const CRect launch = panel.GetLaunchButton().GetRect();
     if (!launch.IsRectEmpty())
         rect.right = launch.left;
-    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    CZUVITextColorSelector textColor(*pDC, clrText);
     pDC->DrawText(panel.GetName(), rect, kRibbonCaptionText);
-    pDC->SetTextColor(clrOld);
 }
 
 COLORREF CZUVIVisualManager::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect)
@@ -657,10 +643,9 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
     if (pRibbonBar->IsCaptionHidden())
         return;
 
-    CFont* pOldFont = nullptr;
-    if (pRibbonBar->UsesSystemCaptionFont())
-        pOldFont = pDC->SelectObject(&RibbonCaptionFont(m_fontTheme));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CZUVIObjectSelector font(
+        *pDC, pRibbonBar->UsesSystemCaptionFont() ? RibbonCaptionFont(m_fontRibbonCaption).GetSafeHandle() : nullptr);
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
 
     CWnd* pFrame = pRibbonBar->GetParentFrame();
     CString text;
@@ -670,7 +655,7 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
     const UINT nFormat =
         DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | (bRtl ? DT_RIGHT | DT_RTLREADING : 0);
     const BOOL bActive = GetFrameActiveState(pFrame);
-    const COLORREF clrOld = pDC->SetTextColor(GetRibbonMDIButtonsMetric(pRibbonBar, bActive));
+    CZUVITextColorSelector textColor(*pDC, GetRibbonMDIButtonsMetric(pRibbonBar, bActive));
 
     const int nTextWidth = pDC->GetTextExtent(text).cx;
     if (pRibbonBar->IsCaptionCentered() && nTextWidth < textRect.Width())
@@ -682,11 +667,6 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
     } else {
         pDC->DrawText(text, textRect, nFormat);
     }
-
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
-    if (pOldFont != nullptr)
-        pDC->SelectObject(pOldFont);
 }
 
 BOOL CZUVIVisualManager::IsRibbonCaptionPlain(CZUVIRibbonBar* pRibbonBar)
@@ -785,13 +765,9 @@ void CZUVIVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled
     const CPoint centre = rect.CenterPoint();
     const CRect ball(centre.x - nRadius, centre.y - nRadius, centre.x + nRadius + 1, centre.y + nRadius + 1);
     if (RibbonPlainShapes()) {
-        CBrush brush;
-        brush.CreateSolidBrush(bDisabled ? g.grayTextColor : RGB(0, 127, 0));
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+        CZUVIBrushSelector brush(*pDC, bDisabled ? g.grayTextColor : RGB(0, 127, 0));
+        CZUVIPenSelector pen(*pDC, ::GetStockObject(NULL_PEN));
         pDC->Ellipse(ball);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
         return;
     }
     CZUVIDrawManager(*pDC).DrawEllipse(ball, bDisabled ? g.grayTextColor : RGB(160, 208, 128),

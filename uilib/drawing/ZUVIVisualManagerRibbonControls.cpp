@@ -285,9 +285,8 @@ void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pE
     CString keys = text;
     keys.MakeUpper();
     const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
-    const COLORREF clrOld = pDC->SetTextColor(bDisabled ? clrDisabledText : clrText);
+    CZUVITextColorSelector textColor(*pDC, bDisabled ? clrDisabledText : clrText);
     pDC->DrawText(keys, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetTextColor(clrOld);
     pDC->Draw3dRect(rect, clrFrame, clrFrame);
 }
 

@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
@@ -34,29 +35,15 @@ BOOL TabsAtTop(const CZUVIBaseTabWnd& tabs)
     return tabs.GetLocation() == CZUVIBaseTabWnd::LOCATION_TOP;
 }
 
-// Keeps the device context's text colour for the length of a drawing step.
-class TabsTextColorScope
+void TabsMoveTo(CDC* pDC, CZUVIPenSelector& selector, CPen& pen, int x, int y)
 {
-public:
-    explicit TabsTextColorScope(CDC* pDC) : m_pDC(pDC), m_clrOld(pDC->GetTextColor()) {}
-    ~TabsTextColorScope() { m_pDC->SetTextColor(m_clrOld); }
-    TabsTextColorScope(const TabsTextColorScope&) = delete;
-    TabsTextColorScope& operator=(const TabsTextColorScope&) = delete;
-
-private:
-    CDC* m_pDC;
-    COLORREF m_clrOld;
-};
-
-void TabsMoveTo(CDC* pDC, CPen& pen, int x, int y)
-{
-    pDC->SelectObject(&pen);
+    selector.Select(&pen);
     pDC->MoveTo(x, y);
 }
 
-void TabsLineTo(CDC* pDC, CPen& pen, std::initializer_list<CPoint> points)
+void TabsLineTo(CDC* pDC, CZUVIPenSelector& selector, CPen& pen, std::initializer_list<CPoint> points)
 {
-    pDC->SelectObject(&pen);
+    selector.Select(&pen);
     for (const CPoint& point : points)
         pDC->LineTo(point);
 }
@@ -92,28 +79,30 @@ void TabsDraw3dOutlineTop(CDC* pDC, const CRect& r, BOOL bActive, BOOL bInnerLin
 {
     const int bottom = bActive ? r.bottom : r.bottom - 1;
     CPen& first = bInnerLine ? pens.dark : pens.mid;
-    TabsMoveTo(pDC, first, r.right, bottom);
-    TabsLineTo(pDC, first, {CPoint(r.right, r.top + 2), CPoint(r.right - 2, r.top)});
-    TabsLineTo(pDC, bInnerLine ? pens.light : first,
+    CZUVIPenSelector pen(*pDC, &first);
+    TabsMoveTo(pDC, pen, first, r.right, bottom);
+    TabsLineTo(pDC, pen, first, {CPoint(r.right, r.top + 2), CPoint(r.right - 2, r.top)});
+    TabsLineTo(pDC, pen, bInnerLine ? pens.light : first,
                {CPoint(r.left + 2, r.top), CPoint(r.left, r.top + 2), CPoint(r.left, r.bottom)});
     if (!bInnerLine)
         return;
-    TabsMoveTo(pDC, pens.mid, r.right - 1, bottom);
-    TabsLineTo(pDC, pens.mid, {CPoint(r.right - 1, r.top + 1)});
+    TabsMoveTo(pDC, pen, pens.mid, r.right - 1, bottom);
+    TabsLineTo(pDC, pen, pens.mid, {CPoint(r.right - 1, r.top + 1)});
 }
 
 void TabsDraw3dOutlineBottom(CDC* pDC, const CRect& r, BOOL bInnerLine, TabsOutlinePens& pens)
 {
     CPen& first = bInnerLine ? pens.light : pens.mid;
-    TabsMoveTo(pDC, first, r.left, r.top);
-    TabsLineTo(pDC, first, {CPoint(r.left, r.bottom - 2)});
-    TabsLineTo(pDC, bInnerLine ? pens.dark : first,
+    CZUVIPenSelector pen(*pDC, &first);
+    TabsMoveTo(pDC, pen, first, r.left, r.top);
+    TabsLineTo(pDC, pen, first, {CPoint(r.left, r.bottom - 2)});
+    TabsLineTo(pDC, pen, bInnerLine ? pens.dark : first,
                {CPoint(r.left + 2, r.bottom), CPoint(r.right - 2, r.bottom), CPoint(r.right, r.bottom - 2),
                 CPoint(r.right, r.top - 1)});
     if (!bInnerLine)
         return;
-    TabsMoveTo(pDC, pens.mid, r.left + 3, r.bottom - 1);
-    TabsLineTo(pDC, pens.mid,
+    TabsMoveTo(pDC, pen, pens.mid, r.left + 3, r.bottom - 1);
+    TabsLineTo(pDC, pen, pens.mid,
                {CPoint(r.right - 2, r.bottom - 1), CPoint(r.right - 1, r.bottom - 2), CPoint(r.right - 1, r.top - 1)});
 }
 
@@ -155,12 +144,12 @@ void TabsDrawFlatShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int 
     if (bActive && clrTab == kNoColor)
         clrTab = theme.GetActiveTabBkColor(&tabs);
     CBrush brush;
-    CBrush* pOldBrush = nullptr;
-    if (clrTab != kNoColor && brush.CreateSolidBrush(clrTab))
-        pOldBrush = pDC->SelectObject(&brush);
-    pDC->Polygon(points, 4);
-    if (pOldBrush != nullptr)
-        pDC->SelectObject(pOldBrush);
+    if (clrTab != kNoColor)
+        brush.CreateSolidBrush(clrTab);
+    {
+        CZUVIBrushSelector fill(*pDC, &brush);
+        pDC->Polygon(points, 4);
+    }
     tabRect.OffsetRect(2, 0);
 }
 
@@ -172,18 +161,17 @@ void TabsDrawRoundedShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, i
     const std::vector<CPoint> points = TabsRoundedOutline(shape, top);
     CRgn region;
     region.CreatePolygonRgn(points.data(), int(points.size()), WINDING);
-    const int saved = pDC->SaveDC();
-    pDC->SelectClipRgn(&region);
-    const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
-    CBrush fill;
-    fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
-    theme.OnFillTab(pDC, shape, &fill, nTabIndex, bActive, &tabs);
-    pDC->RestoreDC(saved);
-
-    CPen outline(PS_SOLID, 1, ZUVIGlobalData.barShadowColor);
-    CPen* pOldPen = pDC->SelectObject(&outline);
-    pDC->Polyline(points.data(), int(points.size()));
-    pDC->SelectObject(pOldPen);
+    {
+        CZUVIClipSelector clip(*pDC, &region);
+        const COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
+        CBrush fill;
+        fill.CreateSolidBrush(clrTab != kNoColor ? clrTab : ZUVIGlobalData.buttonFaceColor);
+        theme.OnFillTab(pDC, shape, &fill, nTabIndex, bActive, &tabs);
+    }
+    {
+        CZUVIPenSelector outline(*pDC, ZUVIGlobalData.barShadowColor);
+        pDC->Polyline(points.data(), int(points.size()));
+    }
     tabRect.DeflateRect(3, 0);
 }
 
@@ -198,7 +186,8 @@ void TabsFill3d(CZUVIVisualManager& theme, CDC* pDC, const CRect& tabRect, int n
         inside.top += 1;
     else
         inside.bottom -= 1;
-    const int saved = pDC->SaveDC();
+    CZUVIClipSelector clip(*pDC);
+    CRgn region;
     if (tabs.IsStyle5() && bActive)
     {
         // The wedge: the slanted side runs over three quarters of the tab height.
@@ -208,12 +197,10 @@ void TabsFill3d(CZUVIVisualManager& theme, CDC* pDC, const CRect& tabRect, int n
         const int farEdge = top ? tabRect.top : tabRect.bottom;
         const POINT wedge[] = {{tabRect.left, pageEdge}, {tabRect.left + slant, farEdge}, {tabRect.right, farEdge},
                                {tabRect.right, pageEdge}};
-        CRgn region;
         region.CreatePolygonRgn(wedge, 4, WINDING);
-        pDC->SelectClipRgn(&region);
+        clip.Select(&region);
     }
     theme.OnFillTab(pDC, inside, &fill, nTabIndex, bActive, &tabs);
-    pDC->RestoreDC(saved);
 }
 
 BOOL TabsDraw3dShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
@@ -236,12 +223,10 @@ BOOL TabsDraw3dShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nT
 
     TabsOutlinePens pens;
     TabsCreateOutlinePens(pens, theme.IsDarkTheme(), bActive ? kNoColor : clrTab);
-    CPen* pOldPen = pDC->SelectObject(&pens.mid);
     if (top)
         TabsDraw3dOutlineTop(pDC, tabRect, bActive, theme.m_b3DTabsInnerLine, pens);
     else
         TabsDraw3dOutlineBottom(pDC, tabRect, theme.m_b3DTabsInnerLine, pens);
-    pDC->SelectObject(pOldPen);
 
     if (bActive)
     {
@@ -481,12 +466,11 @@ void CZUVIVisualManager::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL 
         else if (!TabsDraw3dShape(*this, pDC, tabRect, nTabIndex, bActive, tabs))
             return;
     }
-    TabsTextColorScope keepTextColor(pDC);
     COLORREF clrText = GetTabTextColor(&tabs, nTabIndex, bActive);
     if (bActive && clrText == kNoColor)
         clrText = tabs.GetActiveTabTextColor();
-    if (clrText != kNoColor)
-        pDC->SetTextColor(clrText);
+    CZUVITextColorSelector textColor(*pDC);
+    textColor.Set(clrText);
     OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, &tabs, clrText);
 }
 
@@ -513,12 +497,11 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
     std::optional<CZUVITabWnd> fallback;
     CZUVIBaseTabWnd& tabs = TabsWindowOrDefault(pTabWnd, fallback);
     m_nCurrDrawedTab = nTabIndex;
-    TabsTextColorScope keepTextColor(pDC);
     if (bActive && tabs.GetActiveTabTextColor() != ZUVIGlobalData.windowTextColor)
         clrText = tabs.GetActiveTabTextColor();
-    if (clrText != kNoColor)
-        pDC->SetTextColor(clrText);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CZUVITextColorSelector textColor(*pDC);
+    textColor.Set(clrText);
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
 
     TabsDrawColorBand(pDC, tabRect, nTabIndex, tabs);
     TabsDrawCloseButton(*this, pDC, tabRect, nTabIndex, tabs);
@@ -542,7 +525,6 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
         const UINT centre = tabs.IsStyle4() || tabs.IsStyle5() ? DT_CENTER : 0;
         pDC->DrawText(label, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | noPrefix | centre);
     }
-    pDC->SetBkMode(nOldMode);
     m_nCurrDrawedTab = -1;
 }
 
@@ -594,13 +576,12 @@ void CZUVIVisualManager::OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd*, BOOL bVerti
         pDC->FillRect(edgeRect, pFaceBrush);
     if (pPen == nullptr)
         return;
-    CPen* pOldPen = pDC->SelectObject(pPen);
+    CZUVIPenSelector pen(*pDC, pPen);
     pDC->MoveTo(edgeRect.left, edgeRect.top);
     if (bVertical)
         pDC->LineTo(edgeRect.left, edgeRect.bottom);
     else
         pDC->LineTo(edgeRect.right, edgeRect.top);
-    pDC->SelectObject(pOldPen);
 }
 
 void CZUVIVisualManager::OnDrawTabsNotchedLine(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect, int nNotchSize,
@@ -698,11 +679,9 @@ void CZUVIVisualManager::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, 
     const BOOL top = pTabWnd != nullptr && TabsAtTop(*pTabWnd);
     const int y = top ? borderRect.top : borderRect.bottom - 1;
     const int reserved = pTabWnd != nullptr ? pTabWnd->GetTabsReservedWidth() : 0;
-    CPen* pOldPen = pPen != nullptr ? pDC->SelectObject(pPen) : nullptr;
+    CZUVIPenSelector pen(*pDC, pPen);
     pDC->MoveTo(borderRect.left, y);
     pDC->LineTo(borderRect.right - 1 - reserved, y);
-    if (pOldPen != nullptr)
-        pDC->SelectObject(pOldPen);
 }
 
 BOOL CZUVIVisualManager::OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)

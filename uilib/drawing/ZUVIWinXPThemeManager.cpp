@@ -4,6 +4,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <vssym32.h>
@@ -35,19 +37,16 @@ void DrawProgressPercentText(CDC* pDC, const CRect& rect, const CRect& filled, i
                      COLORREF clrFilled)
 {
     CString text;
-    text.Format(L"%d%%", MulDiv(nPos, 100, nTotal));
-    const COLORREF clrOld = pDC->SetTextColor(clrFirst);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    text.Format(L"%d%%", ThemeDraw::ProgressShare(100, nPos, nTotal));
+    CZUVITextColorSelector textColor(*pDC, clrFirst);
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     CRect whole = rect;
     pDC->DrawText(text, whole, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    const int nSaved = pDC->SaveDC();
-    pDC->IntersectClipRect(filled);
-    pDC->SetTextColor(clrFilled);
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(filled);
+    textColor.Set(clrFilled);
     whole = rect;
     pDC->DrawText(text, whole, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->RestoreDC(nSaved);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextColor(clrOld);
 }
 }  // namespace
 
@@ -146,10 +145,10 @@ BOOL CZUVIWinXPThemeManager::DrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pSt
                                                    BOOL bShowText)
 {
     CRect filled = rectProgress;
-    filled.right = nTotal == 0 ? filled.left : filled.left + MulDiv(rectProgress.Width(), nPos, nTotal);
+    filled.right = filled.left + (nTotal > 0 ? ThemeDraw::ProgressShare(rectProgress.Width(), nPos, nTotal) : 0);
     if (!DrawProgressBar(pDC, rectProgress, filled, FALSE, FALSE))
         return FALSE;
-    if (bShowText && nTotal != 0)
+    if (bShowText && nTotal > 0)
     {
         COLORREF hint = 0;
         const BOOL hasHint = m_pfnGetThemeColor != nullptr &&

@@ -10,8 +10,13 @@
 struct CZUVIMDITabParameters
 {
     int m_nTabStyle = 3;
-    int m_nSetting2 = 0;
-    int m_nSetting3 = 0;
+    // 0 none, 1 on the active tab, 2 on the active and the hot tab, 3 as 2 with room kept on every
+    // tab, 4 on every tab.
+    int m_nCloseButtonMode = 0;
+    // Tabs without a colour of their own take one from the automatic colours.
+    BOOL m_bAutoColor = FALSE;
+    // The further settings the themes choose, numbered as the theme table numbers them; the MDI tab
+    // area gives them their meaning.
     int m_nSetting4 = 0;
     int m_nSetting5 = TRUE;
     int m_nSetting6 = TRUE;

@@ -1,6 +1,7 @@
 #include "tests/engine/peers/DnsPeer.h"
 
 #include "tests/engine/peers/DnsWire.h"
+#include "platform/border/CallBorder.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ CDnsPeer::CDnsPeer()
     m_socket = BoundUdp("0.0.0.0", 53);
     m_wrongPort = BoundUdp("0.0.0.0", 0);
     if (m_socket != INVALID_SOCKET)
-        m_thread = std::thread([this] { Loop(); });
+        m_thread = std::thread([this] { CallBorder([this] { Loop(); }); });
 }
 
 CDnsPeer::~CDnsPeer()

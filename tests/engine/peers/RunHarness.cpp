@@ -12,16 +12,16 @@ CRunHarness::CRunHarness(CEngineServices& engine, const std::string& primaryDns,
     m_window = CreateWindowExW(0, L"STATIC", L"run finished", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     m_pool->SetDnsServers(primaryDns, secondaryDns);
     m_pool->SetFinishWindow(m_window);
-    m_pool->SetUsageReport([this](const UsageCounters& counters) {
-        std::lock_guard lock(m_reportLock);
-        m_reports.push_back(counters);
+    m_pool->SetUsageReport([log = m_reportLog](const UsageCounters& counters) {
+        std::lock_guard lock(log->lock);
+        log->reports.push_back(counters);
     });
 }
 
 std::vector<UsageCounters> CRunHarness::UsageReports() const
 {
-    std::lock_guard lock(m_reportLock);
-    return m_reports;
+    std::lock_guard lock(m_reportLog->lock);
+    return m_reportLog->reports;
 }
 
 CRunHarness::~CRunHarness()
@@ -68,10 +68,15 @@ void CRunHarness::DrainOnce()
         ++m_finishMessages;
 }
 
-bool CRunHarness::Run(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod)
+void CRunHarness::Start()
 {
     Feed();
     m_pool->Arm(&m_updates, &m_currentRow);
+}
+
+bool CRunHarness::Run(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod)
+{
+    Start();
     return Wait(timeout, feedPeriod);
 }
 

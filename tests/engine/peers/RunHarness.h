@@ -30,10 +30,13 @@ public:
     CRunHarness& operator=(const CRunHarness&) = delete;
 
     CVerifyPool& Pool() { return *m_pool; }
+    CUpdateMap& Updates() { return m_updates; }
     // Adds addresses as new grid rows (the email table keeps the first of duplicates).
     void Add(const std::vector<std::string>& addresses);
-    // Arms the pool and feeds at most 100 waiting requests every feed period, draining the
-    // updates as the grid timer does; true when the run-finished message arrived in time.
+    // Feeds the first requests and arms the pool, without waiting.
+    void Start();
+    // Start, then feeds at most 100 waiting requests every feed period, draining the updates
+    // as the grid timer does; true when the run-finished message arrived in time.
     bool Run(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod = std::chrono::milliseconds(50));
     // The same without arming again: waits on for the run-finished message.
     bool Wait(std::chrono::milliseconds timeout, std::chrono::milliseconds feedPeriod = std::chrono::milliseconds(50));
@@ -62,6 +65,11 @@ private:
     size_t m_nextRowToFeed = 0;
     std::map<int, AddressOutcome> m_outcomes;
     int m_finishMessages = 0;
-    mutable std::mutex m_reportLock;
-    std::vector<UsageCounters> m_reports;
+    // Shared with the pool's usage reports, which run on threads of their own and may end
+    // after the harness.
+    struct ReportLog {
+        std::mutex lock;
+        std::vector<UsageCounters> reports;
+    };
+    std::shared_ptr<ReportLog> m_reportLog = std::make_shared<ReportLog>();
 };

@@ -1,5 +1,7 @@
 #include "tests/engine/peers/SmtpPeer.h"
 
+#include "platform/border/CallBorder.h"
+
 #include <chrono>
 
 CSmtpPeer::CSmtpPeer(std::string address, SmtpScript script) : m_address(std::move(address)), m_script(std::move(script))
@@ -11,7 +13,7 @@ CSmtpPeer::CSmtpPeer(std::string address, SmtpScript script) : m_address(std::mo
         return;
     }
     m_listener = listener;
-    m_acceptThread = std::thread([this] { AcceptLoop(); });
+    m_acceptThread = std::thread([this] { CallBorder([this] { AcceptLoop(); }); });
 }
 
 CSmtpPeer::~CSmtpPeer()
@@ -51,7 +53,7 @@ void CSmtpPeer::AcceptLoop()
             ++m_activeSessions;
         }
         std::thread([this, peer] {
-            Session(peer);
+            CallBorder([&] { Session(peer); });
             closesocket(peer);
             std::lock_guard lock(m_lock);
             --m_activeSessions;
@@ -68,6 +70,16 @@ bool CSmtpPeer::Pause(int ms)
     return !m_stopping;
 }
 
+bool CSmtpPeer::SendChunk(SOCKET peer, const std::string& chunk)
+{
+    if (m_script.trickleMs == 0)
+        return send(peer, chunk.data(), static_cast<int>(chunk.size()), 0) == static_cast<int>(chunk.size());
+    for (char byte : chunk)
+        if (!Pause(m_script.trickleMs) || send(peer, &byte, 1, 0) != 1)
+            return false;
+    return true;
+}
+
 bool CSmtpPeer::SendReply(SOCKET peer, const SmtpReply& reply)
 {
     if (!Pause(m_script.delayMs))
@@ -75,10 +87,18 @@ bool CSmtpPeer::SendReply(SOCKET peer, const SmtpReply& reply)
     for (size_t i = 0; i < reply.size(); ++i) {
         if (i > 0 && !Pause(60))
             return false;
-        if (send(peer, reply[i].data(), static_cast<int>(reply[i].size()), 0) != static_cast<int>(reply[i].size()))
+        if (!SendChunk(peer, reply[i]))
             return false;
     }
     return true;
+}
+
+// Ends only when the client goes away (or stops reading long enough for a send to time out).
+void CSmtpPeer::SendEndlessContinuation(SOCKET peer)
+{
+    const std::string line = "220-mx.test and there is more to say\r\n";
+    while (Pause(2) && SendChunk(peer, line)) {
+    }
 }
 
 void CSmtpPeer::SetRecipientReply(const std::string& recipient, SmtpReply reply)
@@ -104,6 +124,13 @@ SmtpReply CSmtpPeer::ReplyTo(const std::string& line) const
 
 void CSmtpPeer::Session(SOCKET peer)
 {
+    // A client that stops reading must not hold a send, and with it the peer's shut-down.
+    const DWORD sendTimeoutMs = 1000;
+    setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendTimeoutMs), sizeof(sendTimeoutMs));
+    if (m_script.endlessContinuation) {
+        SendEndlessContinuation(peer);
+        return;
+    }
     if (m_script.silent) {
         char drain[256];
         while (!m_stopping)

@@ -24,6 +24,8 @@ struct SmtpScript {
     bool closeAfterGreeting = false;
     bool silent = false;   // accepts and never sends a byte
     int delayMs = 0;       // before every reply, the greeting included
+    int trickleMs = 0;     // when set, every reply goes out one byte at a time, this long apart
+    bool endlessContinuation = false; // greets with continuation lines ("220-") that never end
     bool recordLines = true;
 };
 
@@ -46,6 +48,8 @@ private:
     void AcceptLoop();
     void Session(SOCKET peer);
     bool SendReply(SOCKET peer, const SmtpReply& reply);
+    bool SendChunk(SOCKET peer, const std::string& chunk);
+    void SendEndlessContinuation(SOCKET peer);
     bool Pause(int ms);
     SmtpReply ReplyTo(const std::string& line) const;
 

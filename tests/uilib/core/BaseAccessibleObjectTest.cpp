@@ -4,8 +4,12 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWnd.h"
+#include "tests/support/CountedException.h"
 
 #include <windows.h>
+#include <oleacc.h>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -99,7 +103,7 @@ TEST(BaseAccessibleObject, IsAComObjectWithDispatchWhenAccessibilityIsOn)
 {
     CTestElement element;
     IAccessible* accessible = nullptr;
-    ASSERT_EQ(element.GetAccessible()->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible)), S_OK);
+    ASSERT_EQ(element.GetAccessible()->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&accessible)), S_OK);
     EXPECT_EQ(accessible, element.GetAccessible());
     accessible->Release();
     UINT count = 5;
@@ -113,5 +117,71 @@ TEST(BaseAccessibleObject, IsAComObjectWithDispatchWhenAccessibilityIsOn)
         EXPECT_EQ(quiet.GetAccessible()->GetTypeInfoCount(&count), E_NOTIMPL);
     }
     ZUVIGlobalData.accessibilityEnabled = 1;
+}
+
+// A part whose operations throw, each in its own way; its host window hands it out as child 1.
+class CThrowingElement : public CZUVIBaseAccessibleObject
+{
+public:
+    CWnd* GetAccHostWnd() override { throw 7; }
+    BOOL PrepareAccChildData(int) override { throw new CCountedException; }
+    HRESULT get_accRole(VARIANT, VARIANT*) override { throw std::runtime_error("no role"); }
+};
+
+class CElementHostWnd : public CZUVIWnd
+{
+public:
+    HRESULT get_accChild(VARIANT, IDispatch** ppdispChild) override
+    {
+        *ppdispChild = element.GetAccessible();
+        (*ppdispChild)->AddRef();
+        return S_OK;
+    }
+    CThrowingElement element;
+};
+
+// What a client gets from a part whose operation throws: E_FAIL, the framework's exception freed,
+// and a part that still answers what does not throw.
+void ExpectFailuresFromThrowingParts(IAccessible* accessible)
+{
+    BSTR text = nullptr;
+    VARIANT role;
+    ::VariantInit(&role);
+    EXPECT_EQ(accessible->get_accName(Child(0), &text), E_FAIL) << "the host lookup throws";
+    EXPECT_EQ(accessible->get_accName(Child(2), &text), E_FAIL) << "the preparation throws";
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(CCountedException::Live(), 0);
+    EXPECT_EQ(accessible->get_accRole(Child(2), &role), E_FAIL) << "the operation itself throws";
+    long count = -1;
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(BaseAccessibleObject, ThrowingOperationsAnswerFailToTheClient)
+{
+    CThrowingElement element;
+    ExpectFailuresFromThrowingParts(element.GetAccessible());
+}
+
+TEST(BaseAccessibleObject, ThrowingOperationsAnswerFailThroughTheHostWindowsObject)
+{
+    ::CoInitialize(nullptr);
+    CElementHostWnd host;
+    ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10,
+                              10, nullptr, 0));
+    IAccessible* window = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(host.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&window)),
+              S_OK);
+    IDispatch* child = nullptr;
+    ASSERT_EQ(window->get_accChild(Child(1), &child), S_OK);
+    IAccessible* part = nullptr;
+    ASSERT_EQ(child->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&part)), S_OK);
+    ExpectFailuresFromThrowingParts(part);
+    part->Release();
+    child->Release();
+    window->Release();
+    host.DestroyWindow();
+    ::CoUninitialize();
 }
 }  // namespace

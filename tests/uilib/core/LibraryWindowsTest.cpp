@@ -2,7 +2,11 @@
 // windows on the test run's display.
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <windows.h>
 
@@ -23,6 +27,14 @@ TEST(LibraryWindows, OneClassPerPrefixRegisteredOnce)
     ASSERT_TRUE(::GetClassInfoW(::GetModuleHandleW(nullptr), first, &info));
     EXPECT_EQ(info.style, UINT(CS_DBLCLKS));
     EXPECT_STRNE(ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIToolBar"), first);
+}
+
+TEST(LibraryWindows, ClassNamesHoldWholeHandles)
+{
+    wchar_t expected[128];
+    swprintf(expected, 128, L"ZUVIGridCtrl:%llx:8:%llx:10", static_cast<unsigned long long>(UINT_PTR(AfxGetInstanceHandle())),
+        static_cast<unsigned long long>(UINT_PTR(::LoadCursorW(nullptr, IDC_ARROW))));
+    EXPECT_STREQ(ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridCtrl"), expected);
 }
 
 TEST(LibraryWindows, CursorAndIconsLoadOnceFromTheirSources)
@@ -52,6 +64,116 @@ TEST(LibraryWindows, StandardCommandIdRanges)
         {0xFF00, TRUE}, {100, FALSE}};
     for (const auto& [id, standard] : cases)
         EXPECT_EQ(ZUVIIsStandardCommandId(id), standard) << std::hex << id;
+}
+
+TEST(LibraryWindows, TheUserToolsEntryCommandIsStandardWhileItsManagerLives)
+{
+    constexpr UINT kToolsEntry = 0x8100;
+    EXPECT_FALSE(ZUVIIsStandardCommandId(kToolsEntry));
+    {
+        CZUVIUserToolsManager tools(kToolsEntry, 0x8110, 0x8120);
+        EXPECT_TRUE(ZUVIIsStandardCommandId(kToolsEntry));
+        EXPECT_FALSE(ZUVIIsStandardCommandId(0x8110));  // the tools themselves are the application's
+    }
+    EXPECT_FALSE(ZUVIIsStandardCommandId(kToolsEntry));
+}
+
+TEST(LibraryWindows, ScaledCursorsStayEmptyWithoutTheSvgImages)
+{
+    // The SVG icon list only loads with the graphics back-end; until then no cursor is made and
+    // every call asks again.
+    for (LPCTSTR id : {IDC_CROSS, IDC_WAIT, IDC_IBEAM, IDC_UPARROW, IDC_ARROW, IDC_HAND})
+        EXPECT_EQ(ZUVIGlobalData.LoadScaledCursor(id), nullptr);
+    for (HCURSOR cursor : ZUVIGlobalData.scaledStandardCursors)
+        EXPECT_EQ(cursor, nullptr);
+}
+
+TEST(LibraryWindows, UiScaleFollowsTheDpiScaleOnlyWhileScalingIsOn)
+{
+    const double savedScale = ZUVIGlobalData.dpiScale;
+    const int savedEnabled = ZUVIGlobalData.dpiScalingEnabled;
+    const struct
+    {
+        double scale;
+        int enabled;
+        double expected;
+    } cases[] = {{1.5, 1, 1.5}, {1.5, 0, 1.0}, {2.0, 1, 2.0}, {1.0, 1, 1.0}};
+    for (const auto& c : cases)
+    {
+        ZUVIGlobalData.dpiScale = c.scale;
+        ZUVIGlobalData.dpiScalingEnabled = c.enabled;
+        EXPECT_EQ(ZUVIGlobalData.GetUiScale(), c.expected) << c.scale << " " << c.enabled;
+    }
+    ZUVIGlobalData.dpiScale = savedScale;
+    ZUVIGlobalData.dpiScalingEnabled = savedEnabled;
+}
+
+TEST(LibraryWindows, ReservedCommandIdComesFromALibraryApplication)
+{
+    {
+        CWinApp plainApp(L"PlainApp");
+        EXPECT_EQ(ZUVIGetAppReservedCommandId(), 0u);
+    }
+    CZUVIWinApp app(L"LibraryApp");
+    EXPECT_EQ(ZUVIGetAppReservedCommandId(), 0u);
+    app.m_nAppReservedCommandId = 0x9000;
+    EXPECT_EQ(ZUVIGetAppReservedCommandId(), 0x9000u);
+}
+
+// A frame with a child and a grandchild, a floating mini frame it owns holding a child, and a
+// plain popup it owns holding a child.
+class ParentFrameTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW));
+        CreateChild(m_child, m_frame);
+        CreateChild(m_grandchild, m_child);
+        ASSERT_TRUE(m_miniFrame.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Floating", WS_POPUP | WS_CAPTION,
+                                         CRect(0, 0, 100, 100), &m_frame, 0));
+        CreateChild(m_floatingChild, m_miniFrame);
+        ASSERT_TRUE(m_popup.CreateEx(0, AfxRegisterWndClass(0), L"Popup", WS_POPUP, CRect(0, 0, 50, 50), &m_frame, 0));
+        CreateChild(m_popupChild, m_popup);
+    }
+    void TearDown() override
+    {
+        m_popup.DestroyWindow();
+        m_miniFrame.DestroyWindow();
+        m_frame.DestroyWindow();
+    }
+
+    static void CreateChild(CWnd& child, CWnd& parent)
+    {
+        ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 10, 10), &parent, 1));
+    }
+
+    CFrameWnd& m_frame = *new CFrameWnd;  // deletes itself with its window
+    CWnd m_child, m_grandchild, m_floatingChild, m_popupChild, m_popup;
+    CZUVIMiniFrameWnd m_miniFrame;
+};
+
+TEST_F(ParentFrameTest, TheNearestFrameAboveAWindow)
+{
+    CWnd noWindow;
+    const struct
+    {
+        const CWnd* window;
+        BOOL stopAtTopLevel;
+        const CFrameWnd* expected;
+    } cases[] = {
+        {nullptr, FALSE, nullptr},
+        {&noWindow, FALSE, nullptr},
+        {&m_grandchild, FALSE, &m_frame},
+        {&m_grandchild, TRUE, &m_frame},
+        {&m_floatingChild, FALSE, &m_frame},  // the mini frame leads to its owner
+        {&m_floatingChild, TRUE, &m_frame},
+        {&m_popupChild, FALSE, &m_frame},
+        {&m_popupChild, TRUE, nullptr},  // the popup is a top-level window on the way
+        {&m_frame, FALSE, nullptr},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ZUVIFindParentFrameWnd(cases[i].window, cases[i].stopAtTopLevel), cases[i].expected) << i;
 }
 
 // A parent that records the messages its child's background painting sends it.
@@ -115,6 +237,62 @@ TEST_F(ParentBackgroundTest, OtherwiseTheParentErasesUnderTheChild)
     ASSERT_GE(m_log.messages.size(), 2u);
     EXPECT_EQ(m_log.messages.front(), RUVO_ONERASECHILDCONTROLBACKGROUND);
     EXPECT_EQ(m_log.messages.back(), UINT(WM_ERASEBKGND));
+}
+
+// Stands in for the visual styles' parent painting and counts the calls; fails so that the parent
+// is asked to erase next.
+int g_themeParentPaints = 0;
+HRESULT WINAPI CountThemeParentPaint(HWND, HDC, const RECT*)
+{
+    ++g_themeParentPaints;
+    return E_FAIL;
+}
+
+// A dialog bar that records the messages its child's background painting sends it.
+class CLoggingDialogBar : public CZUVIDialogBar
+{
+public:
+    std::vector<UINT> messages;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RUVO_ONERASECHILDCONTROLBACKGROUND || message == WM_ERASEBKGND)
+            messages.push_back(message);
+        return CZUVIDialogBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(LibraryWindows, VisualStylesNeverPaintUnderTheControlsOfADialogBar)
+{
+    const auto savedThemeParentPaint = ZUVIGlobalData.pfnDrawThemeParentBackground;
+    ZUVIGlobalData.pfnDrawThemeParentBackground = CountThemeParentPaint;
+    CLoggingDialogBar dialogBar;
+    ASSERT_TRUE(dialogBar.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    CWnd plainParent;
+    ASSERT_TRUE(plainParent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+
+    const struct
+    {
+        CWnd* parent;
+        int themeParentPaints;
+    } cases[] = {{&plainParent, 1}, {&dialogBar, 0}};
+    for (const auto& c : cases)
+    {
+        CWnd child;
+        ASSERT_TRUE(child.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(10, 20, 60, 40), c.parent, 1));
+        g_themeParentPaints = 0;
+        CClientDC dc(&child);
+        ZUVIGlobalData.PaintParentBackground(&child, &dc);
+        EXPECT_EQ(g_themeParentPaints, c.themeParentPaints);
+        child.DestroyWindow();
+    }
+    // The dialog bar was asked to paint, then to erase under the child.
+    EXPECT_EQ(dialogBar.messages, (std::vector<UINT>{RUVO_ONERASECHILDCONTROLBACKGROUND, WM_ERASEBKGND}));
+
+    ZUVIGlobalData.pfnDrawThemeParentBackground = savedThemeParentPaint;
+    plainParent.DestroyWindow();
+    dialogBar.DestroyWindow();
 }
 
 TEST(LibraryWindows, AChildWithoutAWindowPaintsNothing)

@@ -2,11 +2,20 @@
 // text that is malformed, truncated or large.
 #include "uilib/core/ZUVITagManager.h"
 
+#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -38,31 +47,130 @@ TEST(TagManager, UnclosedElementsAreRefusedAndLeaveTheBuffer)
     }
 }
 
-// Every truncation of a real document is read to the end without a crash or a loop, whatever
-// each reader then answers.
-TEST(TagManager, EveryTruncationOfADocumentIsReadSafely)
+struct TruncationCase
 {
-    const CString document = L"<STYLE><NAME>Dark &amp; &lt;grey&gt;</NAME><COLOR><R>1</R><G>2</G><B>3</B></COLOR>"
-                             L"<RECT><OFFSET>1, 2</OFFSET><SIZE><WIDTH>3</WIDTH><HEIGHT>4</HEIGHT></SIZE></RECT>"
-                             L"<ITEM>1</ITEM><ITEM><ITEM>2</ITEM></ITEM><FLAG>true</FLAG></STYLE>";
+    CString element;
+    // Reads the element once; complete says whether the truncated document still holds all of it.
+    std::function<void(CZUVITagManager&, bool complete)> check;
+};
+
+// A reader of a truncated document either finds the whole element and gives what the complete
+// document gives, or fails and leaves its output as it was: a cut element never yields a value.
+template <typename T, typename Equal = std::equal_to<>>
+TruncationCase ReadsWhole(LPCTSTR name, const CString& element, BOOL (CZUVITagManager::*read)(LPCTSTR, T&),
+                          const T& expected, const T& untouched, Equal equal = {})
+{
+    return {element, [=](CZUVITagManager& tags, bool complete) {
+                T value = untouched;
+                EXPECT_EQ((tags.*read)(name, value), BOOL(complete)) << CStringA(name).GetString();
+                EXPECT_TRUE(equal(value, complete ? expected : untouched)) << CStringA(name).GetString();
+            }};
+}
+
+CString Tag(LPCTSTR name, LPCTSTR content)
+{
+    return CZUVITagManager::FormatTag(name, content);
+}
+
+// Records of 32-bit fields only, so without padding.
+template <typename T>
+bool SameRecord(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameSkin(const CZUVIControlRendererParams& a, const CZUVIControlRendererParams& b)
+{
+    return a.m_strResourceName == b.m_strResourceName && EqualRect(&a.m_rectImage, &b.m_rectImage) &&
+           EqualRect(&a.m_rectCorners, &b.m_rectCorners) && a.m_clrTransparent == b.m_clrTransparent &&
+           a.m_bPreMultiplyCheck == b.m_bPreMultiplyCheck;
+}
+
+std::vector<TruncationCase> TruncationCases()
+{
+    CZUVIImage texture;
+    texture.SetResource(17330, L"PNG");
+    texture.MakeDarker(.5);
+    CZUVIBrush brush;
+    brush.SetTexture(texture, CZUVIColor(RGB(1, 2, 3)), 1);
+    CZUVITextFormat format(L"Tahoma", 9.5f, 700, 2, L"en-US");
+    format.SetWordWrap(TRUE);
+    const CZUVIStrokeStyle stroke(1, 2, 0, 1, 4.f, 3, .5f);
+    const ZUVI_GRID_COLOR_DATA::ColorData set{RGB(1, 0, 0), COLORREF(-1), RGB(2, 0, 0), 45, COLORREF(-1)};
+    ZUVI_GRID_COLOR_DATA grid;
+    grid.m_clrVertLine = RGB(0, 2, 0);
+    grid.m_SelColors.m_clrText = RGB(3, 0, 0);
+    CZUVIToolTipParams tip;
+    tip.m_bBalloonTooltip = TRUE;
+    tip.m_clrBorder = RGB(4, 0, 0);
+    ZUVI_GRID_COLOR_DATA untouchedGrid;
+    untouchedGrid.m_clrText = 5;
+    CZUVIToolTipParams untouchedTip;
+    untouchedTip.m_nMaxDescrWidth = 7;
+    const CZUVIControlRendererParams skin(L"SKIN", CRect(0, 0, 10, 20), CRect(1, 2, 3, 4));
+    const CZUVIControlRendererParams untouchedSkin(L"SKIN", CRect(5, 5, 6, 6), CRect(7, 7, 7, 7));
+
+    return {
+        ReadsWhole(L"NAME", Tag(L"NAME", L"Dark &amp; &lt;grey&gt;"), &CZUVITagManager::ReadString,
+                   CString(L"Dark & <grey>"), CString(L"-")),
+        ReadsWhole(L"COLOR", Tag(L"COLOR", L"<R>1</R><G>2</G><B>3</B>"), &CZUVITagManager::ReadColor, RGB(1, 2, 3),
+                   COLORREF(7)),
+        ReadsWhole(L"DRAW", Tag(L"DRAW", L"1, 2, 3, 128"), &CZUVITagManager::ReadDrawColor,
+                   CZUVIColor(RGB(1, 2, 3), 128 / 255.), CZUVIColor()),
+        ReadsWhole(L"RECT", Tag(L"RECT", L"<OFFSET>1, 2</OFFSET><SIZE><WIDTH>3</WIDTH><HEIGHT>4</HEIGHT></SIZE>"),
+                   &CZUVITagManager::ReadRect, CRect(1, 2, 4, 6), CRect(9, 9, 9, 9),
+                   [](const CRect& a, const CRect& b) { return EqualRect(&a, &b) != FALSE; }),
+        ReadsWhole(L"POINT", Tag(L"POINT", L"-1, 22"), &CZUVITagManager::ReadPoint, CPoint(-1, 22), CPoint(5, 5)),
+        ReadsWhole(L"DSIZE", Tag(L"DSIZE", L"<WIDTH>1.5</WIDTH><HEIGHT>2</HEIGHT>"), &CZUVITagManager::ReadDoubleSize,
+                   CZUVISize(1.5, 2), CZUVISize(9, 9)),
+        ReadsWhole(L"ITEM", Tag(L"ITEM", L"-42"), &CZUVITagManager::ReadInt, -42, 7),
+        ReadsWhole(L"ITEM", Tag(L"ITEM", L"<ITEM>2</ITEM>"), &CZUVITagManager::ReadInt, 0, 7),
+        ReadsWhole(L"BIG", Tag(L"BIG", L"-9000000000"), &CZUVITagManager::ReadInt64, -9000000000LL, 7LL),
+        ReadsWhole(L"RATIO", Tag(L"RATIO", L"0.25"), &CZUVITagManager::ReadDouble, .25, 7.),
+        ReadsWhole(L"FLAG", Tag(L"FLAG", L"true"), &CZUVITagManager::ReadBool, BOOL(TRUE), BOOL(FALSE)),
+        ReadsWhole(L"BRUSH", CZUVITagManager::FormatBrush(L"BRUSH", brush, CZUVIBrush()), &CZUVITagManager::ReadBrush,
+                   brush, CZUVIBrush(CZUVIColor(RGB(7, 7, 7)))),
+        ReadsWhole(L"FONT", CZUVITagManager::FormatTextFormat(L"FONT", format, CZUVITextFormat()),
+                   &CZUVITagManager::ReadTextFormat, format, CZUVITextFormat(L"Sentinel", 1.f)),
+        ReadsWhole(L"STROKE", CZUVITagManager::FormatStrokeStyle(L"STROKE", stroke, CZUVIStrokeStyle()),
+                   &CZUVITagManager::ReadStrokeStyle, stroke, CZUVIStrokeStyle(3, 3, 3, 3)),
+        ReadsWhole(L"IMAGE", CZUVITagManager::FormatImage(L"IMAGE", texture, CZUVIImage()), &CZUVITagManager::ReadImage,
+                   texture, CZUVIImage()),
+        ReadsWhole(L"SET",
+                   Tag(L"SET", L"<COLOR_FILL>1, 0, 0</COLOR_FILL><COLOR_FILLGRADIENT>2, 0, 0</COLOR_FILLGRADIENT>"
+                               L"<GRADIENT_ANGLE>45</GRADIENT_ANGLE>"),
+                   &CZUVITagManager::ReadColorSet, set, ZUVI_GRID_COLOR_DATA::ColorData{1, 2, 3, 4, 5},
+                   SameRecord<ZUVI_GRID_COLOR_DATA::ColorData>),
+        ReadsWhole(
+            L"GRID",
+            Tag(L"GRID",
+                L"<SEL_COLORS><COLOR_TEXT>3, 0, 0</COLOR_TEXT></SEL_COLORS><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE>"),
+            &CZUVITagManager::ReadGridColors, grid, untouchedGrid, SameRecord<ZUVI_GRID_COLOR_DATA>),
+        ReadsWhole(L"TIP", Tag(L"TIP", L"<BALLON>TRUE</BALLON><COLOR_BORDER>4, 0, 0</COLOR_BORDER>"),
+                   &CZUVITagManager::ReadToolTipParams, tip, untouchedTip, SameRecord<CZUVIToolTipParams>),
+        ReadsWhole(L"SKIN", Tag(L"SKIN", L"<SIZE>10, 20</SIZE><CORNERS>1, 2, 3, 4</CORNERS>"),
+                   &CZUVITagManager::ReadControlRendererParams, skin, untouchedSkin, SameSkin),
+    };
+}
+
+TEST(TagManager, TruncatedDocumentsYieldWholeElementsOrNothing)
+{
+    const std::vector<TruncationCase> cases = TruncationCases();
+    CString document;
+    std::vector<int> ends;
+    for (const TruncationCase& c : cases)
+    {
+        CZUVITagManager::AppendTag(document, c.element);
+        ends.push_back(document.GetLength());
+    }
     for (int length = 0; length <= document.GetLength(); ++length)
     {
-        CZUVITagManager outer(document.Left(length));
-        CString style;
-        outer.CutTag(L"STYLE", style);
-        CZUVITagManager tags(style.IsEmpty() ? document.Left(length) : style);
-        CString name;
-        COLORREF color = 0;
-        CRect rect;
-        BOOL flag = FALSE;
-        int item = 0;
-        tags.ReadString(L"NAME", name);
-        tags.ReadColor(L"COLOR", color);
-        tags.ReadRect(L"RECT", rect);
-        while (tags.ReadInt(L"ITEM", item))
-        {
-        }
-        tags.ReadBool(L"FLAG", flag);
+        SCOPED_TRACE(length);
+        CZUVITagManager tags(document.Left(length));
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            cases[i].check(tags, length >= ends[i]);
+        if (HasFailure())
+            break;
     }
 }
 
@@ -166,6 +274,69 @@ TEST(TagManager, ColorShiftMovesOnlyColorsNearTheBaseHue)
     EXPECT_LE(GetBValue(nearBase), 1);
     EXPECT_EQ(farFromBase, RGB(255, 0, 0));
     EXPECT_EQ(withAlpha, RGB(0, 0, 255) | 0xFF000000);
+}
+
+struct DrawColorCase
+{
+    LPCTSTR text;
+    BOOL ok;
+    CZUVIColor color;
+};
+
+TEST(TagManager, DrawingColorsNeedThreeItemsAndTakeAlphaOnlyFromAFourth)
+{
+    const DrawColorCase cases[] = {
+        {L"255, 0, 0", TRUE, CZUVIColor(RGB(255, 0, 0))},
+        {L"1, 2, 3, 128", TRUE, CZUVIColor(RGB(1, 2, 3), 128 / 255.)},
+        {L"1, 2, 3, 128, 5", TRUE, CZUVIColor(RGB(1, 2, 3))},
+        {L"<R>300</R><G>-4</G><B>0</B>", TRUE, CZUVIColor(RGB(255, 0, 0))},
+        {L"<B>3</B><A>0</A><G>2</G><R>1</R>", TRUE, CZUVIColor(RGB(1, 2, 3), 0.)},
+        {L"0, 0, 255", TRUE, CZUVIColor(RGB(0, 0, 255))},  // no hue shift, although one is set
+        {L"1, 2", FALSE, {}},
+        {L"7", FALSE, {}},
+        {L",,1,,2,", FALSE, {}},
+        {L"", FALSE, {}},
+    };
+    CZUVITagManager::SetColorShift(RGB(0, 0, 255), RGB(0, 255, 0));
+    for (const DrawColorCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CZUVITagManager tags(CString(L"<C>") + c.text + L"</C>");
+        CZUVIColor color(.1, .2, .3, .4);
+        EXPECT_EQ(tags.ReadDrawColor(L"C", color), c.ok);
+        EXPECT_TRUE(color == (c.ok ? c.color : CZUVIColor(.1, .2, .3, .4)));
+    }
+    CZUVITagManager::SetColorShift(COLORREF(-1), COLORREF(-1));
+}
+
+TEST(TagManager, DrawingColorsAndDoublePairsRoundTrip)
+{
+    EXPECT_STREQ(CZUVITagManager::FormatDrawColor(L"C", CZUVIColor(RGB(1, 2, 3)), CZUVIColor()), L"<C>1, 2, 3</C>");
+    EXPECT_STREQ(CZUVITagManager::FormatDrawColor(L"C", CZUVIColor(RGB(1, 2, 3), .5), CZUVIColor()),
+                 L"<C>1, 2, 3, 128</C>");
+    EXPECT_TRUE(CZUVITagManager::FormatDrawColor(L"C", CZUVIColor(RGB(1, 2, 3)), CZUVIColor(RGB(1, 2, 3))).IsEmpty());
+    for (int v = 0; v < 256; ++v)
+    {
+        const CZUVIColor color(RGB(v, 255 - v, v / 2), v / 255.);
+        CZUVITagManager tags(CZUVITagManager::FormatDrawColor(L"C", color, CZUVIColor()));
+        CZUVIColor back;
+        ASSERT_TRUE(tags.ReadDrawColor(L"C", back)) << v;
+        EXPECT_TRUE(back == color) << v;
+    }
+
+    EXPECT_STREQ(CZUVITagManager::FormatDoublePair(L"P", CZUVISize(1.5, -2), CZUVISize()),
+                 L"<P>1.500000, -2.000000</P>");
+    EXPECT_TRUE(CZUVITagManager::FormatDoublePair(L"P", CZUVISize(1, 2), CZUVISize(1, 2)).IsEmpty());
+    CZUVITagManager tags(
+        CZUVITagManager::FormatDoublePair(L"P", CZUVISize(0.125, 1e6), CZUVISize()) +
+        L"<S><WIDTH>1.5</WIDTH><HEIGHT>2.25</HEIGHT></S><S2>3.5,-4</S2><S3>1</S3><S4><WIDTH>1</WIDTH></S4>");
+    CZUVISize size;
+    EXPECT_TRUE(tags.ReadDoubleSize(L"P", size) && size == CZUVISize(0.125, 1e6));
+    EXPECT_TRUE(tags.ReadDoubleSize(L"S", size) && size == CZUVISize(1.5, 2.25));
+    EXPECT_TRUE(tags.ReadDoubleSize(L"S2", size) && size == CZUVISize(3.5, -4));
+    EXPECT_FALSE(tags.ReadDoubleSize(L"S3", size));
+    EXPECT_FALSE(tags.ReadDoubleSize(L"S4", size));
+    EXPECT_TRUE(size == CZUVISize(3.5, -4));
 }
 
 TEST(TagManager, PointsSizesAndRectanglesInEveryForm)

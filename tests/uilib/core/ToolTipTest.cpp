@@ -183,6 +183,33 @@ TEST_F(ToolTipTest, TextWithABalloonTypeSplitsLabelAndDescription)
     EXPECT_EQ(info.lpszText, nullptr);
 }
 
+// Reaches the placement-region step, whose refusal a live tip cannot be brought to.
+class CPlacementRegionTip : public CZUVIToolTipCtrl
+{
+public:
+    using CZUVIToolTipCtrl::SetPlacementRegion;
+};
+
+TEST_F(ToolTipTest, PlacementRegionBecomesTheWindowsOrIsDeleted)
+{
+    CPlacementRegionTip withoutWindow;
+    HRGN refused = ::CreateRectRgn(0, 0, 10, 10);
+    EXPECT_FALSE(withoutWindow.SetPlacementRegion(refused));
+    EXPECT_EQ(::GetObjectType(refused), 0u) << "a refused region is not left behind";
+
+    CPlacementRegionTip tip;
+    ASSERT_TRUE(tip.Create(&m_owner, TTS_ALWAYSTIP));
+    HRGN accepted = ::CreateRectRgn(0, 0, 10, 10);
+    EXPECT_TRUE(tip.SetPlacementRegion(accepted));
+    CRgn current;
+    current.CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(tip.GetWindowRgn(current), SIMPLEREGION);
+    CRect box;
+    current.GetRgnBox(box);
+    EXPECT_EQ(box, CRect(0, 0, 10, 10));
+    tip.DestroyWindow();
+}
+
 TEST_F(ToolTipTest, ThemedTipAppearsSizedForItsLabelAndPaintsTheFill)
 {
     CZUVITooltipManager manager;

@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIShellManager.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
@@ -27,6 +28,8 @@
 
 namespace
 {
+using App = CZUVIWinApp;
+
 const wchar_t kThemeAppKey[] = L"SOFTWARE\\DapplinTests\\WinAppThemeTest";
 
 class CTestTheme : public CZUVIVisualManager
@@ -64,21 +67,22 @@ protected:
 
 TEST_F(WinAppThemeTest, EveryThemeIdIsInstalledAndRemembered)
 {
-    for (int nTheme = 0; nTheme <= CZUVIWinApp::LastVisualTheme; ++nTheme)
+    for (int nTheme = App::ThemeWindowsNative; nTheme <= App::LastVisualTheme; ++nTheme)
     {
         SCOPED_TRACE(nTheme);
         {
             CThemeTestApp app;
             app.AddVisualTheme(nTheme, 1000);
-            app.AddVisualTheme(nTheme == 0 ? 1 : 0, 1001);
+            const int nOther = nTheme == App::ThemeWindowsNative ? App::ThemeOffice2000 : App::ThemeWindowsNative;
+            app.AddVisualTheme(nOther, 1001);
             app.SetVisualTheme(nTheme);
             ASSERT_NE(CZUVIVisualManager::GetCurrentManager(), nullptr);
             EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIVisualManager)));
             ASSERT_TRUE(app.SaveState());
         }
         CThemeTestApp restored;
-        restored.AddVisualTheme(0, 1000);
-        restored.AddVisualTheme(1, 1001);
+        restored.AddVisualTheme(App::ThemeWindowsNative, 1000);
+        restored.AddVisualTheme(App::ThemeOffice2000, 1001);
         ASSERT_TRUE(restored.LoadState());
         EXPECT_EQ(restored.GetVisualTheme(), nTheme);
     }
@@ -88,7 +92,7 @@ TEST_F(WinAppThemeTest, ASingleThemeCommandNeitherWritesNorAppliesTheTheme)
 {
     {
         CThemeTestApp app;
-        app.AddVisualTheme(5, 1000, nullptr, TRUE);
+        app.AddVisualTheme(App::ThemeOffice2007Blue, 1000, nullptr, TRUE);
         ASSERT_TRUE(app.SaveState());
     }
     DWORD value = 0, size = sizeof value;
@@ -97,32 +101,32 @@ TEST_F(WinAppThemeTest, ASingleThemeCommandNeitherWritesNorAppliesTheTheme)
               ERROR_SUCCESS);
 
     CThemeTestApp writer;
-    writer.WriteInt(L"RecentVisualTheme", 7);
+    writer.WriteInt(L"RecentVisualTheme", App::ThemeOffice2007Silver);
     CThemeTestApp app;
-    app.AddVisualTheme(3, 1000);
+    app.AddVisualTheme(App::ThemeOffice2003, 1000);
     ASSERT_TRUE(app.LoadState());
-    EXPECT_EQ(app.GetVisualTheme(), 0);
+    EXPECT_EQ(app.GetVisualTheme(), App::ThemeWindowsNative);
 }
 
 TEST_F(WinAppThemeTest, RegisteredThemeClassIsInstalledAndANonThemeClassFallsBack)
 {
     CThemeTestApp app;
-    app.AddVisualTheme(25, 1000, RUNTIME_CLASS(CTestTheme), TRUE);
+    app.AddVisualTheme(App::ThemeOffice2016Colorful, 1000, RUNTIME_CLASS(CTestTheme), TRUE);
     EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CTestTheme)));
 
-    app.AddVisualTheme(26, 1001, RUNTIME_CLASS(CObject), TRUE);
+    app.AddVisualTheme(App::ThemeOffice2016DarkGray, 1001, RUNTIME_CLASS(CObject), TRUE);
     EXPECT_FALSE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CTestTheme)));
     EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIVisualManager)));
-    EXPECT_EQ(app.GetVisualThemeByCommand(1001), 26);
+    EXPECT_EQ(app.GetVisualThemeByCommand(1001), App::ThemeOffice2016DarkGray);
     EXPECT_EQ(app.GetVisualThemeByCommand(1002), -1);
 }
 
 TEST_F(WinAppThemeTest, IdAboveTheTableInstallsNothingAndKeepsStartOptions)
 {
     CThemeTestApp app;
-    app.AddVisualTheme(1, 1000, RUNTIME_CLASS(CTestTheme), TRUE);
-    app.SetVisualTheme(40);
-    EXPECT_EQ(app.GetVisualTheme(), 40);
+    app.AddVisualTheme(App::ThemeOffice2000, 1000, RUNTIME_CLASS(CTestTheme), TRUE);
+    app.SetVisualTheme(App::LastVisualTheme + 5);
+    EXPECT_EQ(app.GetVisualTheme(), App::LastVisualTheme + 5);
     EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CTestTheme)));
     EXPECT_EQ(app.lastOptions.nMDITabStyle, 3);
     EXPECT_FALSE(app.lastOptions.bScenicRibbon);
@@ -132,16 +136,20 @@ TEST_F(WinAppThemeTest, EachSwitchRebuildsTheOptionsOfItsTheme)
 {
     struct Case
     {
-        int nTheme, nStyle, nSetting2, nSetting3, nSetting4, nSetting5;
+        int nTheme, nStyle, nCloseButtonMode, bAutoColor, nSetting4, nSetting5;
         BOOL bScenic;
         const wchar_t* text;
     };
     const Case cases[] = {
-        {0, 3, 0, 0, 0, TRUE, FALSE, L""},    {3, 4, 1, TRUE, 0, TRUE, FALSE, L""},
-        {4, 5, 0, 0, 0, TRUE, FALSE, L""},    {11, 3, 3, 0, 0, FALSE, FALSE, L""},
-        {13, 4, 1, TRUE, 0, TRUE, TRUE, L"File"}, {14, 3, 1, 0, 0, TRUE, TRUE, L"File"},
-        {17, 3, 3, 0, 0, FALSE, TRUE, L"File"},   {25, 3, 1, 0, TRUE, FALSE, TRUE, L"File"},
-        {35, 3, 1, 0, TRUE, FALSE, TRUE, L"File"},
+        {App::ThemeWindowsNative, 3, 0, 0, 0, TRUE, FALSE, L""},
+        {App::ThemeOffice2003, 4, 1, TRUE, 0, TRUE, FALSE, L""},
+        {App::ThemeVS2005, 5, 0, 0, 0, TRUE, FALSE, L""},
+        {App::ThemeVS2010, 3, 3, 0, 0, FALSE, FALSE, L""},
+        {App::ThemeOffice2010Blue, 4, 1, TRUE, 0, TRUE, TRUE, L"File"},
+        {App::ThemeOffice2010Black, 3, 1, 0, 0, TRUE, TRUE, L"File"},
+        {App::ThemeVS2012Dark, 3, 3, 0, 0, FALSE, TRUE, L"File"},
+        {App::ThemeOffice2016Colorful, 3, 1, 0, TRUE, FALSE, TRUE, L"File"},
+        {App::ThemeOffice2019Black, 3, 1, 0, TRUE, FALSE, TRUE, L"File"},
     };
     CThemeTestApp app;
     for (const Case& c : cases)
@@ -150,8 +158,8 @@ TEST_F(WinAppThemeTest, EachSwitchRebuildsTheOptionsOfItsTheme)
         app.SetVisualTheme(c.nTheme);
         const CZUVIThemeOptions& options = app.lastOptions;
         EXPECT_EQ(options.nMDITabStyle, c.nStyle);
-        EXPECT_EQ(options.nMDITabSetting2, c.nSetting2);
-        EXPECT_EQ(options.nMDITabSetting3, c.nSetting3);
+        EXPECT_EQ(options.nMDITabCloseButtonMode, c.nCloseButtonMode);
+        EXPECT_EQ(options.bMDITabAutoColor, c.bAutoColor);
         EXPECT_EQ(options.nMDITabSetting4, c.nSetting4);
         EXPECT_EQ(options.nMDITabSetting5, c.nSetting5);
         EXPECT_EQ(options.bScenicRibbon, c.bScenic);
@@ -163,31 +171,35 @@ TEST_F(WinAppThemeTest, EachSwitchRebuildsTheOptionsOfItsTheme)
 TEST_F(WinAppThemeTest, DefaultNamesSplitIntoDescriptionAndLabel)
 {
     CThemeTestApp app;
-    app.SetVisualThemeName(3, L"Own name");
+    app.SetVisualThemeName(App::ThemeOffice2003, L"Own name");
     app.LoadDefaultVisualThemeNames();
-    EXPECT_STREQ(app.GetVisualThemeDescription(7), L"Activate Office 2007 application look (Silver)");
-    EXPECT_STREQ(app.GetVisualThemeLabel(7), L"Off&ice 2007 &Silver");
-    EXPECT_STREQ(app.GetVisualThemeLabel(35), L"Office 201&9 &Black");
-    EXPECT_STREQ(app.GetVisualThemeName(17), L"");
-    EXPECT_STREQ(app.GetVisualThemeDescription(3), L"");
-    EXPECT_STREQ(app.GetVisualThemeLabel(3), L"Own name");
+    EXPECT_STREQ(app.GetVisualThemeDescription(App::ThemeOffice2007Silver),
+                 L"Activate Office 2007 application look (Silver)");
+    EXPECT_STREQ(app.GetVisualThemeLabel(App::ThemeOffice2007Silver), L"Off&ice 2007 &Silver");
+    EXPECT_STREQ(app.GetVisualThemeLabel(App::ThemeOffice2019Black), L"Office 201&9 &Black");
+    EXPECT_STREQ(app.GetVisualThemeName(App::ThemeVS2012Dark), L"");
+    EXPECT_STREQ(app.GetVisualThemeDescription(App::ThemeOffice2003), L"");
+    EXPECT_STREQ(app.GetVisualThemeLabel(App::ThemeOffice2003), L"Own name");
 }
 
 TEST_F(WinAppThemeTest, ThemeCommandUpdatesItsRadioAndSwitches)
 {
     CThemeTestApp app;
-    app.AddVisualTheme(5, 1000);
-    app.AddVisualTheme(6, 1001, nullptr, TRUE);
+    app.AddVisualTheme(App::ThemeOffice2007Blue, 1000);
+    app.AddVisualTheme(App::ThemeOffice2007Black, 1001, nullptr, TRUE);
     CCmdUI cmdUI;
     cmdUI.m_nID = 1000;
     ASSERT_TRUE(app.OnCmdMsg(1000, int(CN_UPDATE_COMMAND_UI), &cmdUI, nullptr));
     EXPECT_TRUE(app.OnCmdMsg(1000, CN_COMMAND, nullptr, nullptr));
-    EXPECT_EQ(app.GetVisualTheme(), 5);
+    EXPECT_EQ(app.GetVisualTheme(), App::ThemeOffice2007Blue);
 }
 
 TEST_F(WinAppThemeTest, TheClassicThemesDragOutlinesAndTheOthersDockSmartly)
 {
-    const std::pair<int, int> cases[] = {{0, 0x81}, {1, 2}, {2, 2}, {3, 2}, {4, 0x81}, {25, 0x81}, {40, 0x81}};
+    const std::pair<int, int> cases[] = {{App::ThemeWindowsNative, 0x81}, {App::ThemeOffice2000, 2},
+                                         {App::ThemeOfficeXP, 2},         {App::ThemeOffice2003, 2},
+                                         {App::ThemeVS2005, 0x81},        {App::ThemeOffice2016Colorful, 0x81},
+                                         {App::LastVisualTheme + 5, 0x81}};
     CThemeTestApp app;
     for (const auto& [nTheme, nMode] : cases)
     {
@@ -210,25 +222,25 @@ TEST_F(WinAppThemeTest, SwitchReachesTheMainFramesTabsToolbarsAndTabbedPanes)
     toolBar.SetWindowPos(nullptr, 0, 0, 100, 24, SWP_NOZORDER);
     CZUVITabbedControlBar tabbedPane;
     ASSERT_TRUE(tabbedPane.Create(nullptr, L"Tabs", WS_CHILD, CRect(0, 0, 50, 50), pFrame, 1234));
-    app.AddVisualTheme(25, 1000, RUNTIME_CLASS(CRoundToolbarsTheme));
+    app.AddVisualTheme(App::ThemeOffice2016Colorful, 1000, RUNTIME_CLASS(CRoundToolbarsTheme));
 
     pFrame->EnableMDITabs(TRUE, CZUVIMDITabParameters());
-    app.SetVisualTheme(4);
+    app.SetVisualTheme(App::ThemeVS2005);
     EXPECT_EQ(pFrame->GetMDITabParameters().m_nTabStyle, 5);
     EXPECT_TRUE(pFrame->AreMDITabs());
     EXPECT_FALSE(toolBar.IsRoundShape());
-    EXPECT_EQ(tabbedPane.GetVisualTheme(), 4);
+    EXPECT_EQ(tabbedPane.GetVisualTheme(), App::ThemeVS2005);
 
     pFrame->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
-    app.SetVisualTheme(25);
+    app.SetVisualTheme(App::ThemeOffice2016Colorful);
     const CZUVIMDITabParameters& params = pFrame->GetMDITabParameters();
     EXPECT_TRUE(pFrame->IsMDITabbedGroup());
     EXPECT_EQ(params.m_nTabStyle, 3);
-    EXPECT_EQ(params.m_nSetting2, 1);
+    EXPECT_EQ(params.m_nCloseButtonMode, 1);
     EXPECT_EQ(params.m_nSetting4, TRUE);
     EXPECT_EQ(params.m_nSetting5, FALSE);
     EXPECT_TRUE(toolBar.IsRoundShape());
-    EXPECT_EQ(tabbedPane.GetVisualTheme(), 25);
+    EXPECT_EQ(tabbedPane.GetVisualTheme(), App::ThemeOffice2016Colorful);
 
     app.m_pMainWnd = nullptr;
     tabbedPane.DestroyWindow();
@@ -250,13 +262,13 @@ TEST_F(WinAppThemeTest, SwitchReachesTheFramesRibbon)
     CZUVIRibbonMainButton mainButton;
     ribbon.SetMainButton(&mainButton);
 
-    app.SetVisualTheme(14);
+    app.SetVisualTheme(App::ThemeOffice2010Black);
     EXPECT_TRUE(ribbon.IsScenicLook());
     EXPECT_TRUE(ribbon.IsScenicLookSet());
     EXPECT_TRUE(ribbon.HasMinimizeButton());
     EXPECT_EQ(mainButton.GetScenicText(), CString(L"File"));
 
-    app.SetVisualTheme(1);
+    app.SetVisualTheme(App::ThemeOffice2000);
     EXPECT_FALSE(ribbon.IsScenicLook());
     EXPECT_FALSE(ribbon.HasMinimizeButton());
     EXPECT_TRUE(mainButton.GetScenicText().IsEmpty());
@@ -282,9 +294,13 @@ TEST_F(WinAppThemeTest, StartUpRegistersThemedTooltipsForEveryType)
         ASSERT_TRUE(app.InitInstance());
         EXPECT_NE(g_pContextMenuManager, nullptr);
         EXPECT_NE(g_pKeyboardManager, nullptr);
+        EXPECT_NE(g_pShellManager, nullptr);
+        EXPECT_NE(g_pTooltipManager, nullptr);
     }
     EXPECT_EQ(g_pContextMenuManager, nullptr);  // the workspace deletes the managers it made
     EXPECT_EQ(g_pKeyboardManager, nullptr);
+    EXPECT_EQ(g_pShellManager, nullptr);
+    EXPECT_EQ(g_pTooltipManager, nullptr);
 
     CThemeTestApp app;
     ASSERT_TRUE(app.InitInstance());

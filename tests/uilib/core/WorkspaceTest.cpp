@@ -7,11 +7,15 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcWnd.h"
+#include "AppTestResources.h"
 #include "uilib/bars/ZUVICommandManager.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIMouseManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -387,5 +391,89 @@ TEST_F(WorkspaceTest, ADoubleClickInAViewRunsTheCommandBoundToIt)
     EXPECT_TRUE(workspace.OnViewDoubleClick(&view, 7));
     EXPECT_EQ(pFrame->lastCommand, 40010u);
     pFrame->DestroyWindow();
+}
+
+TEST_F(WorkspaceTest, ManagersItCreatesAreItsOwnAndOthersAreLeftAlone)
+{
+    ASSERT_EQ(g_pTooltipManager, nullptr);
+    ASSERT_EQ(g_pContextMenuManager, nullptr);
+    ASSERT_EQ(g_pShellManager, nullptr);
+    CZUVIShellManager applicationShell;
+    {
+        CZUVIWorkspace workspace;
+        EXPECT_FALSE(workspace.InitShellManager());
+        EXPECT_TRUE(workspace.InitTooltipManager());
+        CZUVITooltipManager* pTooltips = g_pTooltipManager;
+        ASSERT_NE(pTooltips, nullptr);
+        EXPECT_FALSE(workspace.InitTooltipManager());
+        EXPECT_EQ(g_pTooltipManager, pTooltips);
+
+        CZUVIContextMenuManager* pMenus = workspace.GetContextMenuManager();
+        ASSERT_NE(pMenus, nullptr);
+        EXPECT_EQ(workspace.GetContextMenuManager(), pMenus);
+        EXPECT_FALSE(workspace.InitContextMenuManager());
+    }
+    EXPECT_EQ(g_pTooltipManager, nullptr);
+    EXPECT_EQ(g_pContextMenuManager, nullptr);
+    EXPECT_EQ(g_pShellManager, &applicationShell);
+}
+
+// While a popup menu tracks, picks its first item from the keyboard; counts the menus it met.
+int g_menusMet = 0;
+void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND hMenu = ::FindWindowW(L"#32768", nullptr);
+    if (hMenu == nullptr || !::IsWindowVisible(hMenu))
+        return;
+    ++g_menusMet;
+    ::PostMessageW(hMenu, WM_KEYDOWN, VK_DOWN, 0);
+    ::PostMessageW(hMenu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+class CInterceptingWorkspace : public CZUVIWorkspace
+{
+public:
+    BOOL InterceptPopupMenu() override
+    {
+        ++intercepted;
+        return TRUE;
+    }
+    int intercepted = 0;
+};
+
+void PumpPendingMessages()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&msg);
+}
+
+TEST_F(WorkspaceTest, APopupMenuShowsThroughTheContextMenuManagerUnlessIntercepted)
+{
+    auto* pOwner = new CommandRecordingFrame;  // deletes itself with its window
+    ASSERT_TRUE(pOwner->Create(nullptr, L"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    pOwner->m_bAutoMenuEnable = FALSE;  // the test's commands have no handlers
+    {
+        CZUVIWorkspace workspace;
+        EXPECT_FALSE(workspace.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));  // no manager
+
+        workspace.InitContextMenuManager();
+        EXPECT_FALSE(workspace.ShowPopupMenu(4999, CPoint(60, 60), pOwner));  // no such menu
+        g_menusMet = 0;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, ChooseFirstMenuItem);
+        EXPECT_TRUE(workspace.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));
+        ::KillTimer(nullptr, timer);
+        PumpPendingMessages();
+        EXPECT_EQ(g_menusMet, 1);
+        EXPECT_EQ(pOwner->lastCommand, UINT(ID_TEST_CONTEXT_FIRST));
+    }
+    pOwner->lastCommand = 0;
+    CInterceptingWorkspace intercepting;
+    intercepting.InitContextMenuManager();
+    EXPECT_TRUE(intercepting.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));
+    EXPECT_EQ(intercepting.intercepted, 1);
+    PumpPendingMessages();
+    EXPECT_EQ(pOwner->lastCommand, 0u);
+    pOwner->DestroyWindow();
 }
 }  // namespace

@@ -2,11 +2,16 @@
 // the state that dialogs push into their children.
 #include "uilib/core/ZUVIWnd.h"
 
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVIDialogBar.h"
 
 #include <windows.h>
 #include <oleacc.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +56,7 @@ protected:
     IAccessible* Client()
     {
         IAccessible* accessible = nullptr;
-        ::AccessibleObjectFromWindow(m_wnd.GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IAccessible,
+        ::AccessibleObjectFromWindow(m_wnd.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                      reinterpret_cast<void**>(&accessible));
         return accessible;
     }
@@ -153,6 +158,40 @@ TEST_F(ZUVIWndTest, DialogsPushThemeGlassAndFont)
     const HFONT font = HFONT(ZUVIGlobalData.boldFont.GetSafeHandle());
     m_wnd.SendMessage(WM_SETFONT, WPARAM(font), 0);
     EXPECT_EQ(HFONT(m_wnd.SendMessage(WM_GETFONT)), font);
+}
+
+TEST_F(ZUVIWndTest, AHostedControlTakesTheThemeLookOfItsLibraryHost)
+{
+    CZUVIDialog dialog;
+    CZUVIPropertyPage page(1);
+    CZUVIDialogBar dialogBar;
+    const std::function<void(BOOL)> setMode[] = {
+        [&](BOOL b) { dialog.EnableVisualManagerStyle(b); },
+        [&](BOOL b) { page.EnableVisualManagerStyle(b); },
+        [&](BOOL b) { dialogBar.EnableVisualManagerStyle(b); },
+    };
+    CWnd* hosts[] = {&dialog, &page, &dialogBar};
+    for (size_t i = 0; i < std::size(hosts); ++i)
+    {
+        setMode[i](TRUE);
+        m_wnd.InheritDialogOption(hosts[i]);  // no window yet: nothing to take
+        EXPECT_FALSE(m_wnd.IsVisualManagerStyle()) << i;
+        hosts[i]->Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+        m_wnd.InheritDialogOption(hosts[i]);
+        EXPECT_TRUE(m_wnd.IsVisualManagerStyle()) << i;
+        setMode[i](FALSE);
+        m_wnd.InheritDialogOption(hosts[i]);
+        EXPECT_FALSE(m_wnd.IsVisualManagerStyle()) << i;
+        ::DestroyWindow(hosts[i]->Detach());
+    }
+
+    CWnd plainHost;  // any other host leaves the flag as it is
+    plainHost.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    m_wnd.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    m_wnd.InheritDialogOption(&plainHost);
+    m_wnd.InheritDialogOption(nullptr);
+    EXPECT_TRUE(m_wnd.IsVisualManagerStyle());
+    ::DestroyWindow(plainHost.Detach());
 }
 }  // namespace
 

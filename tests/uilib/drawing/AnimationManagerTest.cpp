@@ -1,5 +1,7 @@
 #include "uilib/drawing/ZUVIAnimationManager.h"
 
+#include "tests/support/CountedException.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,4 +112,25 @@ TEST(AnimationManager, ShapedAnimationsArriveWhetherOrNotThePlatformManagerRuns)
         ASSERT_FALSE(animation.values.empty());
         EXPECT_EQ(animation.values.back(), 10) << type;
     }
+}
+
+TEST(AnimationManager, ThrowingNotificationsLeaveTheTimerRunning)
+{
+    class ThrowingToggle : public CZUVIAnimationManager
+    {
+    public:
+        int changes = 0;
+
+    protected:
+        void OnAnimationValueChanged(double, double) override
+        {
+            ++changes;
+            throw new CCountedException;
+        }
+    };
+    ThrowingToggle animation;
+    ASSERT_TRUE(animation.StartTimerAnimation(0.02));
+    EXPECT_TRUE(PumpUntil([&] { return animation.changes >= 3; }, 3000)) << "the timer goes on after a throw";
+    animation.StopAnimation(FALSE);
+    EXPECT_EQ(CCountedException::Live(), 0);
 }

@@ -46,14 +46,16 @@ TEST(BitmapPixels, GreyTruncatesAndKeepsWithinAlpha)
 {
     TestDib dib(3, 1);
     dib.SetPixel(0, 0, Argb(255, 255, 0, 0));
-    dib.SetPixel(1, 0, Argb(100, 100, 100, 100));
+    dib.SetPixel(1, 0, Argb(100, 0, 100, 0));
     dib.SetPixel(2, 0, Argb(0, 0, 0, 0));
     ASSERT_TRUE(GrayBitmapPixels(dib.Handle(), kNoColor, FALSE, 1.0));
     EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 76, 76, 76));
-    EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 99, 99, 99)); // 99.99... truncated
+    // 58.7 truncated; a level whose exact sum is whole (such as 100 of each) lands either side of it
+    // depending on the floating-point unit, so none is used here
+    EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 58, 58, 58));
     EXPECT_EQ(dib.Pixel(2, 0), 0u);
     ASSERT_TRUE(GrayBitmapPixels(dib.Handle(), kNoColor, FALSE, 2.0));
-    EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 100, 100, 100)); // 198 limited to the alpha
+    EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 100, 100, 100)); // 117.4 limited to the alpha
 
     // 24 bits: the transparent colour is left alone
     TestDib rgb(2, 1, 24);

@@ -1,6 +1,8 @@
+#include "DcStateCheck.h"
 #include "TestDib.h"
 
 #include "uilib/controls/ZUVIDrawOnGlass.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIAlphaDC.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -189,6 +191,64 @@ TEST_F(DrawManagerShapes, SelectorsPutBackWhatTheyReplaced)
     EXPECT_EQ(GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH), brush);
     EXPECT_EQ(GetBkMode(dc.GetSafeHdc()), mode);
     EXPECT_EQ(GetTextColor(dc.GetSafeHdc()), RGB(1, 2, 3));
+}
+
+// Changing the state several times through the same selectors still ends in the state found before
+// the first change, with or without a clip region, and leaves none of the selectors' own objects.
+TEST_F(DrawManagerShapes, SelectorsUsedSeveralTimesPutBackTheFirstState)
+{
+    DibDC dib(8, 8);
+    CDC& dc = dib.Cdc();
+    CRgn found;
+    found.CreateRectRgn(1, 1, 7, 7);
+    for (CRgn* clipFound : {&found, static_cast<CRgn*>(nullptr)})
+    {
+        dc.SelectClipRgn(clipFound);
+        const DcState before(dib.Dc());
+        const DWORD objects = GdiObjectCount();
+        {
+            CPen other;
+            other.CreatePen(PS_DOT, 1, RGB(1, 1, 1));
+            CZUVIPenSelector pen(dc, RGB(255, 0, 0));
+            pen.Select(&other);
+            CZUVIBrushSelector brush(dc, RGB(0, 255, 0));
+            brush.Select(::GetStockObject(NULL_BRUSH));
+            CZUVITextColorSelector text(dc);
+            text.Set(RGB(1, 2, 3));
+            text.Set(RGB(4, 5, 6));
+            CZUVIBkColorSelector background(dc, RGB(7, 8, 9));
+            background.Set(RGB(10, 11, 12));
+            CZUVIBkModeSelector mode(dc, TRANSPARENT);
+            CZUVIFontSelector font(dc, nullptr);
+            font.SelectFont(&ZUVIGlobalData.boldFont);
+            CRgn corner;
+            corner.CreateRectRgn(0, 0, 3, 3);
+            CZUVIClipSelector clip(dc, &corner);
+            clip.Intersect(CRect(1, 1, 5, 5));
+            clip.Exclude(CRect(1, 1, 2, 2));
+            EXPECT_EQ(DcState(dib.Dc()).ChangesSince(before),
+                      "pen, brush, font, text colour, background colour, background mode, clip region");
+        }
+        EXPECT_EQ(DcState(dib.Dc()).ChangesSince(before), "");
+        EXPECT_LE(GdiObjectCount(), objects);
+    }
+}
+
+// The bitmap is drawn on while the helper lives and is free for another context afterwards.
+TEST_F(DrawManagerShapes, BitmapDCHoldsItsBitmapForItsLifetimeOnly)
+{
+    TestDib bitmap(4, 4);
+    bitmap.Fill(0);
+    {
+        CZUVIBitmapDC memory(bitmap.Handle());
+        ASSERT_TRUE(memory.IsValid());
+        PatBlt(memory.Dc(), 0, 0, 4, 4, WHITENESS);
+        CZUVIBitmapDC elsewhere(bitmap.Handle());
+        EXPECT_FALSE(elsewhere.IsValid());
+    }
+    EXPECT_EQ(bitmap.Pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+    CZUVIBitmapDC next(bitmap.Handle());
+    EXPECT_TRUE(next.IsValid());
 }
 
 namespace {

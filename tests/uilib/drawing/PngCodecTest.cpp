@@ -2,11 +2,14 @@
 #include "TestDib.h"
 
 #include "platform/mfc/MfcFile.h"
+#include "tests/support/CountedException.h"
 #include "uilib/drawing/ZUVIPngCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -150,5 +153,47 @@ TEST(PngCodec, RefusesMalformedData)
         HBITMAP result = Decode(copy.data(), copy.size());
         if (result != nullptr)
             DeleteObject(result);
+    }
+}
+
+// A file of valid PNG bytes whose reads past the signature throw.
+class CThrowingFile : public CMemFile
+{
+public:
+    CThrowingFile(const BYTE* data, size_t size, std::function<void()> raise)
+        : CMemFile(const_cast<BYTE*>(data), UINT(size)), m_raise(std::move(raise))
+    {
+    }
+    UINT Read(void* buffer, UINT count) override
+    {
+        if (GetPosition() >= 8)
+            m_raise();
+        return CMemFile::Read(buffer, count);
+    }
+
+private:
+    std::function<void()> m_raise;
+};
+
+TEST(PngCodec, AFileThatThrowsWhileReadingFailsTheDecodeCleanly)
+{
+    const struct {
+        std::function<void()> raise;
+        const char* what;
+    } cases[] = {
+        {[] { throw new CCountedException; }, "framework exception"},
+        {[] { throw std::runtime_error("disk gone"); }, "standard exception"},
+    };
+    for (const auto& c : cases) {
+        CThrowingFile file(kPalette, sizeof(kPalette), c.raise);
+        CStringA error;
+        try {
+            ZUVIDecodePng(file);
+        } catch (CZUVIPngException* pEx) {
+            error = pEx->GetMessage();
+            pEx->Delete();
+        }
+        EXPECT_EQ(error, "Read Error") << c.what << ": libpng heard of it as a read error";
+        EXPECT_EQ(CCountedException::Live(), 0) << c.what << ": the file's exception was freed";
     }
 }

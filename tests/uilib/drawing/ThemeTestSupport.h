@@ -1,13 +1,16 @@
 #pragma once
 // What the theme tests share: a paper colour no theme paints, colours read back from a DibDC, and a
-// fixture that gives a test the base theme and a sheet of that paper.
+// fixture that gives a test the base theme and a sheet of that paper, and checks at the end that the
+// theme left the sheet's device context as it found it.
 
+#include "DcStateCheck.h"
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 // The paper as a pixel word and as a colour.
@@ -36,6 +39,16 @@ inline int CountColor(const TestDib& dib, COLORREF color)
     return CountColor(dib, color, CRect(0, 0, dib.Width(), dib.Height()));
 }
 
+// Two drawings of the same size are the same, pixel for pixel.
+inline bool SamePixels(const TestDib& first, const TestDib& second)
+{
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+            if (first.Pixel(x, y) != second.Pixel(x, y))
+                return false;
+    return true;
+}
+
 // Smoothed edges and blended images land only near their colour: each channel within the tolerance.
 inline bool ColorNear(COLORREF actual, COLORREF expected, int tolerance)
 {
@@ -43,6 +56,20 @@ inline bool ColorNear(COLORREF actual, COLORREF expected, int tolerance)
            std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
            std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
 }
+
+// A progress of huge numbers, or with a position outside its range, must draw exactly what the same
+// fraction of small numbers draws.
+struct ProgressFractionCase
+{
+    const char* name;
+    int total, position, smallTotal, smallPosition;
+};
+inline const ProgressFractionCase kProgressFractionCases[] = {
+    {"half of 50 million", 50'000'000, 25'000'000, 2, 1},
+    {"all of the largest total", INT_MAX, INT_MAX, 1, 1},
+    {"past the end", 100, 150, 1, 1},
+    {"before the start", 100, -20, 1, 0},
+};
 
 // A test that draws with the base theme on a fresh Width x Height sheet of paper.
 template <int Width, int Height>
@@ -54,6 +81,7 @@ protected:
 
     DibDC dib{Width, Height};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };

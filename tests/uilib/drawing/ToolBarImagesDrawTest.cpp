@@ -374,6 +374,65 @@ TEST(ToolBarImagesDraw, OnGlassOpaqueStripsAreBlendedWithFullAlpha)
     EXPECT_FALSE(CZUVIToolBarImages::IsDrawOnGlass());
 }
 
+// The global light brush is, for the life of the object, a checkerboard of two colours stored at
+// the given depth, as the global data makes it on 256 colours and fewer.
+class ScopedCheckerLightBrush
+{
+public:
+    ScopedCheckerLightBrush(WORD bitsPerPixel, COLORREF first, COLORREF second)
+    {
+        struct
+        {
+            BITMAPINFOHEADER header;
+            RGBQUAD colors[2];
+            BYTE rows[8 * 8];
+        } pattern{};
+        pattern.header = {sizeof(BITMAPINFOHEADER), 8, 8, 1, bitsPerPixel, BI_RGB, 0, 0, 0, 2, 0};
+        pattern.colors[0] = {GetBValue(first), GetGValue(first), GetRValue(first), 0};
+        pattern.colors[1] = {GetBValue(second), GetGValue(second), GetRValue(second), 0};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if ((x + y) % 2 == 1) {
+                    if (bitsPerPixel == 1)
+                        pattern.rows[y * 4] |= BYTE(0x80 >> x); // rows of 1 bit are 4 bytes apart
+                    else
+                        pattern.rows[y * 8 + x] = 1;
+                }
+        m_saved = ZUVIGlobalData.lightBrush.Detach();
+        ZUVIGlobalData.lightBrush.Attach(CreateDIBPatternBrushPt(&pattern, DIB_RGB_COLORS));
+    }
+    ~ScopedCheckerLightBrush()
+    {
+        DeleteObject(ZUVIGlobalData.lightBrush.Detach());
+        ZUVIGlobalData.lightBrush.Attach(m_saved);
+    }
+    ScopedCheckerLightBrush(const ScopedCheckerLightBrush&) = delete;
+    ScopedCheckerLightBrush& operator=(const ScopedCheckerLightBrush&) = delete;
+
+private:
+    HGDIOBJ m_saved;
+};
+
+TEST(ToolBarImagesDraw, DitheredFillOnGlassTakesTheMeanOfAPatternBrush)
+{
+    // On glass a dither pattern cannot keep its alpha, so its two colours are mixed.
+    for (WORD bits : {WORD(1), WORD(8)}) {
+        ScopedCheckerLightBrush checker(bits, RGB(200, 100, 0), RGB(100, 50, 250));
+        DibDC target(6, 6);
+        {
+            CZUVIDrawOnGlass glass;
+            CZUVIToolBarImages::FillDitheredRect(&target.Cdc(), RECT{1, 1, 5, 5});
+        }
+        for (const POINT& at : {POINT{2, 2}, POINT{3, 2}}) {
+            const DWORD pixel = target.Pixel(at.x, at.y);
+            EXPECT_EQ(pixel >> 24, 0xFFu) << bits;
+            EXPECT_NEAR(RedOf(pixel), 150, 1) << bits;
+            EXPECT_NEAR(GreenOf(pixel), 75, 1) << bits;
+            EXPECT_NEAR(BlueOf(pixel), 125, 1) << bits;
+        }
+    }
+}
+
 TEST(ToolBarImagesDraw, DitheredFillOnGlassIsOpaque)
 {
     LOGBRUSH light{};

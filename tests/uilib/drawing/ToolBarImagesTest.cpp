@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -162,6 +163,38 @@ TEST(ToolBarImages, SmoothResizeScalesEveryCell)
     EXPECT_TRUE(images.SmoothResize(1.0));
     images.Clear();
     EXPECT_EQ(images.GetImageSize().cx, 16); // back to the unscaled size
+}
+
+TEST(ToolBarImages, SmoothResizeRefusesSizesPastAnIntAndLeavesTheStoreAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        double factor;
+        BOOL result;
+    };
+    const Case cases[] = {
+        {"cell wider than an int", 1e9, FALSE},
+        {"strip wider than an int", 1e8, FALSE},
+        {"strip past 2 GB", 1e3, FALSE},
+        {"not a number", std::nan(""), FALSE},
+        {"infinite", HUGE_VAL, FALSE},
+        {"below one pixel", -1e9, TRUE},
+    };
+    for (const Case& c : cases) {
+        CZUVIToolBarImages images;
+        images.SetImageSize(SIZE{16, 15});
+        TestDib strip(48, 15);
+        ASSERT_GE(images.AddImage(strip.Handle(), TRUE), 0);
+        ASSERT_EQ(images.GetCount(), 3);
+        const HBITMAP before = images.GetImageWell();
+        EXPECT_EQ(images.SmoothResize(c.factor), c.result) << c.name;
+        EXPECT_EQ(images.GetImageWell(), before) << c.name;
+        EXPECT_EQ(images.GetImageSize().cx, 16) << c.name;
+        EXPECT_EQ(images.GetImageSize().cy, 15) << c.name;
+        EXPECT_EQ(images.GetCount(), 3) << c.name;
+        EXPECT_DOUBLE_EQ(images.GetScale(), 1.0) << c.name;
+    }
 }
 
 TEST(ToolBarImages, MirrorReversesEachCell)

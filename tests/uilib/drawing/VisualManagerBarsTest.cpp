@@ -82,6 +82,7 @@ protected:
     VisualManagerBars() { dib.Fill(kThemePaper); }
     DibDC dib{40, 24};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };
@@ -100,6 +101,9 @@ TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
 {
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 0, 3, RGB(255, 0, 0), kNoColor, kNoColor, TRUE);
     EXPECT_TRUE(BarsUntouched(dib));
+    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), -4, -2, RGB(255, 0, 0), kNoColor, kNoColor,
+                                  TRUE);
+    EXPECT_TRUE(BarsUntouched(dib)) << "a negative range is no progress either";
 
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 4, 1, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
     EXPECT_EQ(SampleColor(dib, 0, 12), RGB(255, 0, 0));
@@ -152,7 +156,7 @@ TEST_F(VisualManagerBars, ButtonBordersOnlyWhenPressedOrHighlighted)
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 0);
     EXPECT_TRUE(BarsUntouched(dib));
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 1);
     EXPECT_EQ(SampleColor(dib, 0, 0), g.barShadowColor);
     theme.OnDrawButtonBorder(&dc, nullptr, CRect(0, 0, 40, 24), 2);
@@ -304,7 +308,7 @@ TEST_F(VisualManagerBars, BarBackgroundIsBlackOnGlassAndTheBarFaceElsewhere)
 TEST_F(VisualManagerBars, CaptionBarBackgroundIsTheShadowColour)
 {
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVICaptionBar bar;
     theme.OnFillBarBackground(&dc, &bar, CRect(0, 0, 40, 24), CRect(), FALSE);
     EXPECT_EQ(SampleColor(dib, 30, 5), g.barShadowColor);
@@ -479,10 +483,32 @@ TEST_F(VisualManagerBars, StatusBarProgressShareIsCutDownNotRounded)
     EXPECT_EQ(dib.Pixel(26, 12) & 0xFFFFFF, kThemePaper);
 }
 
+TEST_F(VisualManagerBars, StatusBarProgressOfHugeOrStrayPositionsDrawsAsItsFraction)
+{
+    const CRect rect(0, 0, 100, 24);
+    for (const ProgressFractionCase& c : kProgressFractionCases)
+    {
+        DibDC huge(100, 24);
+        DibDC small(100, 24);
+        for (DibDC* pDib : {&huge, &small})
+            pDib->Fill(kThemePaper);
+        theme.OnDrawStatusBarProgress(&huge.Cdc(), nullptr, rect, c.total, c.position, RGB(255, 0, 0), kNoColor,
+                                      kNoColor, TRUE);
+        theme.OnDrawStatusBarProgress(&small.Cdc(), nullptr, rect, c.smallTotal, c.smallPosition, RGB(255, 0, 0),
+                                      kNoColor, kNoColor, TRUE);
+        EXPECT_TRUE(SamePixels(huge, small)) << c.name;
+        if (c.smallTotal == 2)
+        {
+            EXPECT_EQ(SampleColor(huge, 49, 1), RGB(255, 0, 0)) << "above the text";
+            EXPECT_EQ(SampleColor(huge, 50, 1), kThemePaperColor);
+        }
+    }
+}
+
 TEST_F(VisualManagerBars, BarBackgroundFollowsTheKindOfBar)
 {
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVIOutlookBarPane outlookPane;
     CZUVIPopupMenuBar windowMenuBar;
     windowMenuBar.SetPaintWindowBackground(TRUE);
@@ -595,7 +621,7 @@ TEST_F(VisualManagerBars, ButtonInteriorFollowsTheKindOfButton)
 TEST_F(VisualManagerBars, OutlookButtonBorderAndMenuItemBorderInTheFlatLook)
 {
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVIOutlookButton outlook(1, 0);
     theme.OnDrawButtonBorder(&dc, &outlook, CRect(0, 0, 20, 24), 2);
     EXPECT_EQ(SampleColor(dib, 19, 23), g.barDarkShadowColor);

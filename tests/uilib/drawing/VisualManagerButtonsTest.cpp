@@ -29,6 +29,7 @@ protected:
     VisualManagerButtons() { dib.Fill(kThemePaper); }
     DibDC dib{24, 24};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };
@@ -305,10 +306,11 @@ TEST_F(VisualManagerButtons, CheckBoxOnGlassIsADrawManagerBox)
 
 TEST_F(VisualManagerButtons, ExpandButtonIsARoundFaceWithAChevron)
 {
+    theme.CloseThemeHandles();  // the classic look whether or not the system's visual styles are on
     EXPECT_TRUE(theme.OnDrawExpandButton(&dc, CRect(0, 0, 24, 24), FALSE, FALSE, FALSE, TRUE));
     EXPECT_TRUE(ButtonsPaperAt(dib, 0, 0));  // outside the circle
-    if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTaskDialog) != nullptr || g.IsHighContrastMode())
-        return;
+    if (g.IsHighContrastMode())
+        GTEST_SKIP() << "high contrast";
     EXPECT_EQ(SampleColor(dib, 12, 3), g.barHighlightColor);
     dib.Fill(kThemePaper);
     theme.OnDrawExpandButton(&dc, CRect(0, 0, 24, 24), TRUE, TRUE, FALSE, FALSE);

@@ -84,15 +84,6 @@ private:
     HRESULT(WINAPI* m_pfnDraw)(HTHEME, HDC, int, int, const RECT*, const RECT*) = nullptr;
 };
 
-bool ControlsSamePixels(const DibDC& first, const DibDC& second)
-{
-    for (int y = 0; y < first.Height(); ++y)
-        for (int x = 0; x < first.Width(); ++x)
-            if (first.Pixel(x, y) != second.Pixel(x, y))
-                return false;
-    return true;
-}
-
 // Draws with a theme that keeps the system's visual styles, and the reference part with the styles
 // directly, each on fresh paper; skips where the system has no visual styles.
 class ControlsStyledCase
@@ -478,16 +469,37 @@ TEST(VisualManagerControlStyles, PushButtonStateFromTheButton)
         styled.expected.Cdc().FillSolidRect(CRect(0, 0, 40, 24), RGB(10, 20, 30));
         ASSERT_TRUE(styled.Reference(L"BUTTON", BP_PUSHBUTTON, c.state));
         EXPECT_TRUE(theme.DrawPushButton(&styled.drawn.Cdc(), CRect(0, 0, 40, 24), &button, 0));
-        EXPECT_TRUE(ControlsSamePixels(styled.drawn, styled.expected)) << c.setup;
+        EXPECT_TRUE(SamePixels(styled.drawn, styled.expected)) << c.setup;
     }
 }
 
-TEST(VisualManagerControlStyles, ScrollBarSliderAndTooltipParts)
+TEST(VisualManagerControlStyles, StatusBarProgressOfHugeOrStrayPositionsDrawsAsItsFraction)
+{
+    CZUVIVisualManager theme(TRUE);
+    if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeProgress) == nullptr)
+        GTEST_SKIP() << "no visual styles";
+    const CRect rect(0, 0, 60, 20);  // on wider sheets, so that a chunk past the bar's end would show
+    for (const ProgressFractionCase& c : kProgressFractionCases)
+    {
+        DibDC huge(90, 20);
+        DibDC small(90, 20);
+        for (DibDC* pDib : {&huge, &small})
+            pDib->Fill(kThemePaper);
+        EXPECT_TRUE(theme.DrawStatusBarProgress(&huge.Cdc(), nullptr, rect, c.total, c.position, 0, kNoColor,
+                                                kNoColor, TRUE));
+        EXPECT_TRUE(theme.DrawStatusBarProgress(&small.Cdc(), nullptr, rect, c.smallTotal, c.smallPosition, 0,
+                                                kNoColor, kNoColor, TRUE));
+        EXPECT_TRUE(SamePixels(huge, small)) << c.name;
+    }
+}
+
+TEST(VisualManagerControlStyles, ScrollBarSliderTooltipAndExpandButtonParts)
 {
     CZUVIVisualManager theme(TRUE);
     if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeScrollBar) == nullptr ||
         theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTrackBar) == nullptr ||
-        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeToolTip) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8 ||
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeToolTip) == nullptr ||
+        theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeTaskDialog) == nullptr || ZUVIGlobalData.bitsPerPixel <= 8 ||
         ZUVIGlobalData.IsHighContrastMode())
         GTEST_SKIP() << "no visual styles";
     const CRect rect(0, 0, 40, 24);
@@ -518,12 +530,16 @@ TEST(VisualManagerControlStyles, ScrollBarSliderAndTooltipParts)
          [&](CDC* pDC) { theme.OnDrawSliderTrack(pDC, nullptr, TRUE, rect, FALSE); }},
         {L"tooltip", L"TOOLTIP", TTP_STANDARD, 0,
          [&](CDC* pDC) { theme.OnFillToolTip(pDC, nullptr, rect, text, border); }},
+        {L"expanded expand button, pressed", L"TASKDIALOG", TDLG_EXPANDOBUTTON, 6,
+         [&](CDC* pDC) { theme.OnDrawExpandButton(pDC, rect, TRUE, TRUE, TRUE, TRUE); }},
+        {L"collapsed expand button, hot", L"TASKDIALOG", TDLG_EXPANDOBUTTON, 2,
+         [&](CDC* pDC) { theme.OnDrawExpandButton(pDC, rect, FALSE, TRUE, FALSE, TRUE); }},
     };
     for (const Case& c : cases)
     {
         ControlsStyledCase styled;
         ASSERT_TRUE(styled.Reference(c.lpszClass, c.part, c.state));
         c.draw(&styled.drawn.Cdc());
-        EXPECT_TRUE(ControlsSamePixels(styled.drawn, styled.expected)) << c.name;
+        EXPECT_TRUE(SamePixels(styled.drawn, styled.expected)) << c.name;
     }
 }

@@ -8,7 +8,9 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/frames/ZUVIAppBarWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,55 @@ TEST_F(VisualManagerLife, SwitchTellsLiveFramesAndADialogMainWindow)
     app.m_pMainWnd = nullptr;
     for (CWnd* pWnd : {&static_cast<CWnd&>(mainDialog), &plainMain})
         pWnd->DestroyWindow();
+}
+
+TEST_F(VisualManagerLife, SwitchTellsAnApplicationBarMainWindow)
+{
+    CWinApp app(L"VisualManagerAppBar");
+    CZUVIAppBarWnd appBar;
+    appBar.Attach(CreateThemeChangeCountingWindow());
+    app.m_pMainWnd = &appBar;
+    g_themeChanges = 0;
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+    EXPECT_EQ(g_themeChanges, 1);
+    app.m_pMainWnd = nullptr;
+    appBar.DestroyWindow();
+}
+
+namespace
+{
+// A floating frame that counts how often it is painted, client and frame.
+class PaintCountingMiniFrame : public CZUVIMiniFrameWnd
+{
+public:
+    int paints = 0;
+    int framePaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        paints += message == WM_PAINT;
+        framePaints += message == WM_NCPAINT;
+        return CZUVIMiniFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+TEST_F(VisualManagerLife, RedrawingAllReachesFloatingFrames)
+{
+    PaintCountingMiniFrame floating;
+    ASSERT_TRUE(floating.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Floating",
+                                  WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(20, 20, 150, 120), nullptr, 0));
+    floating.UpdateWindow();
+    floating.paints = floating.framePaints = 0;
+    CZUVIVisualManager::RedrawAll();
+    EXPECT_GE(floating.paints, 1);
+    EXPECT_GE(floating.framePaints, 1);
+
+    floating.DestroyWindow();  // a closed frame is left out
+    floating.paints = floating.framePaints = 0;
+    CZUVIVisualManager::RedrawAll();
+    EXPECT_EQ(floating.paints + floating.framePaints, 0);
 }
 
 TEST_F(VisualManagerLife, SwitchResetsDockingAndReachesLiveBars)

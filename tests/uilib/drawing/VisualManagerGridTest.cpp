@@ -264,6 +264,8 @@ TEST_F(VisualManagerGridTest, ItemTextIsDrawnOnlyWhereTheItemMayPaint)
         dib.Cdc().SetBkMode(OPAQUE);
         m_theme.OnDrawItemTextInWindowFont(nullptr, &dib.Cdc(), &item, L"WWW", TRUE);
         EXPECT_EQ(CountColor(dib, g.hotLightColor) > 0, c.drawn);
-        EXPECT_EQ(dib.Cdc().GetTextColor(), c.drawn ? g.hotLightColor : COLORREF(0));
+        // The hot-light text colour and the transparent mode last only for the drawing.
+        EXPECT_EQ(dib.Cdc().GetTextColor(), COLORREF(0));
+        EXPECT_EQ(dib.Cdc().GetBkMode(), OPAQUE);
     }
 }

@@ -47,6 +47,7 @@ protected:
     VisualManagerLists() { dib.Fill(kThemePaper); }
     DibDC dib{24, 24};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };
@@ -380,7 +381,7 @@ TEST_F(VisualManagerLists, SliderEdgeFollowsItsSideInTheAutoHideLook)
         EXPECT_EQ(SampleColor(dib, 12, 12), g.barFaceColor) << c.name;
     }
     if (g.IsHighContrastMode())
-        return;
+        GTEST_SKIP() << "high contrast";
     CZUVISlider slider;
     slider.SetBarStyle(Bar::AlignLeft);
     dib.Fill(kThemePaper);

@@ -1,5 +1,7 @@
-// Every operation of the base theme runs on a real 32-bit device context with no control behind it.
+// Every operation of the base theme runs on a real 32-bit device context with no control behind it, and
+// leaves that context as it found it without leaving GDI objects behind.
 
+#include "DcStateCheck.h"
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -7,546 +9,631 @@
 
 #include <gtest/gtest.h>
 
-TEST(VisualManagerOperations, EveryOperationRunsOnADib)
+#include <functional>
+#include <vector>
+
+namespace
 {
-    DibDC dib(48, 40);
+struct ThemeOperation
+{
+    const char* name;
+    std::function<void()> run;
+};
+
+}  // namespace
+
+#define OPERATION(call) ThemeOperation{#call, [&] { call; }}
+
+// The base theme, the arguments its operations take, and the table of every operation.
+class VisualManagerOperations : public ::testing::Test
+{
+protected:
+    VisualManagerOperations()
+    {
+        pen.CreatePen(PS_DOT, 1, RGB(1, 2, 3));
+        brush.CreateSolidBrush(RGB(4, 5, 6));
+        font.CreatePointFont(70, L"Tahoma");
+        clip.CreateRectRgn(1, 1, 47, 39);
+    }
+    ~VisualManagerOperations() override
+    {
+        HDC dc = dib.Dc();
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        SelectClipRgn(dc, nullptr);
+    }
+
+    // Objects and attributes no operation would choose, so that one which puts back a default
+    // instead of what it found is caught, and a clip region, so that one which drops it is. Given
+    // before each operation, so that one operation's fault does not hide the next one's.
+    void GiveTheContextItsOwnState()
+    {
+        HDC dc = dib.Dc();
+        SelectObject(dc, pen.GetSafeHandle());
+        SelectObject(dc, brush.GetSafeHandle());
+        SelectObject(dc, font.GetSafeHandle());
+        SetTextColor(dc, RGB(7, 8, 9));
+        SetBkColor(dc, RGB(10, 11, 12));
+        SetBkMode(dc, OPAQUE);
+        SelectClipRgn(dc, static_cast<HRGN>(clip.GetSafeHandle()));
+    }
+
+    std::vector<ThemeOperation> EveryOperation()
+    {
+        return {
+        OPERATION(theme.IsWinXPThemeAvailable()),
+        OPERATION(theme.OnUpdateSystemColors()),
+        OPERATION(theme.PrepareCheckBoxImageList(nullptr, kNoColor, states, 0)),
+        OPERATION(theme.IsDarkTheme()),
+        OPERATION(theme.IsDefaultColorScheme()),
+        OPERATION(theme.IsDwmCompositionUsed()),
+        OPERATION(theme.IsOwnerDrawCaption()),
+        OPERATION(theme.GetNcFrameBorderSize()),
+        OPERATION(theme.IsOwnerDrawCaptionActive()),
+        OPERATION(theme.GetNcFrameInset(nullptr)),
+        OPERATION(theme.OnDrawTextGlow(pDC, rect)),
+        OPERATION(theme.OnFillBarBackground(pDC, nullptr, rect, rect, 0)),
+        OPERATION(theme.OnFillParentBarBackground(nullptr, pDC, &rect, 0)),
+        OPERATION(theme.OnDrawBarBorder(pDC, nullptr, inOutRect)),
+        OPERATION(theme.OnDrawMenuBorder(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawMenuShadow(pDC, rect, rect, 0, 0, 0, bitmap, bitmap, 0)),
+        OPERATION(theme.OnDrawBarGripper(pDC, rect, 0, nullptr)),
+        OPERATION(theme.OnDrawSeparator(pDC, nullptr, rect, 0)),
+        OPERATION(theme.GetSeparatorColor()),
+        OPERATION(theme.OnDrawMenuLabel(pDC, rect)),
+        OPERATION(theme.OnFillPaneCaption(pDC, nullptr, 0, rect)),
+        OPERATION(theme.OnDrawPaneCaptionText(pDC, nullptr, 0, text, rect)),
+        OPERATION(theme.IsMiniFrameDefaultCaptionFont(nullptr)),
+        OPERATION(theme.GetNcFrameOffset(nullptr)),
+        OPERATION(theme.OnDrawCaptionButton(pDC, nullptr, 0, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawMenuSystemButton(pDC, rect, SC_CLOSE, 0, 0)),
+        OPERATION(theme.OnDrawStatusBarPaneBorder(pDC, nullptr, rect, 0, 0)),
+        OPERATION(theme.GetStatusBarPaneTextColor(nullptr, nullptr)),
+        OPERATION(theme.OnDrawStatusBarProgress(pDC, nullptr, rect, 0, 0, kNoColor, kNoColor, kNoColor, 0)),
+        OPERATION(theme.OnDrawStatusBarSizeBox(pDC, nullptr, rect)),
+        OPERATION(theme.IsRibbonCaptionOnGlass()),
+        OPERATION(theme.OnDrawProgressBarBorder(pDC, nullptr, rect, rect, 0)),
+        OPERATION(theme.OnFillProgressBar(pDC, nullptr, rect)),
+        OPERATION(theme.GetProgressBarFillColor(nullptr)),
+        OPERATION(theme.OnDrawComboDropButton(pDC, rect, 0, 0, 0, nullptr)),
+        OPERATION(theme.OnDrawComboBorder(pDC, rect, 0, 0, 0, nullptr)),
+        OPERATION(theme.OnFillComboBoxItemArea(pDC, rect, 0)),
+        OPERATION(theme.GetComboBoxTextColor(nullptr, 0)),
+        OPERATION(theme.OnDrawEditBorder(pDC, rect, 0, 0, nullptr)),
+        OPERATION(theme.OnDrawTearOffCaption(pDC, rect, 0)),
+        OPERATION(theme.OnDrawMenuResizeBar(pDC, rect, 0)),
+        OPERATION(theme.OnDrawMenuResizeGripper(pDC, rect, 0, kNoColor)),
+        OPERATION(theme.OnDrawMenuScrollButton(pDC, rect, 0, 0, 0, 0)),
+        OPERATION(theme.GetToolbarEditColors(nullptr, color, color)),
+        OPERATION(theme.IsToolbarCtlColorThemed()),
+        OPERATION(theme.OnFillButtonInterior(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawButtonBorder(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawMenuButtonBorder(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnHighlightMenuItem(pDC, nullptr, rect, color)),
+        OPERATION(theme.GetHighlightedMenuItemTextColor(nullptr)),
+        OPERATION(theme.IsShadowHighlightedImage()),
+        OPERATION(theme.GetMenuItemTextColor(nullptr, 0, 0)),
+        OPERATION(theme.GetMenuBkColor()),
+        OPERATION(theme.IsMenuItemDrawnHighlighted(nullptr, rect, nullptr, 0)),
+        OPERATION(theme.OnFillMenuImageMargin(pDC, rect)),
+        OPERATION(theme.OnFillMenuImageRect(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawMenuImageRectBorder(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawMenuCheck(pDC, nullptr, rect, 0, 0)),
+        OPERATION(theme.OnDrawMenuItemSplitLine(pDC, nullptr, rect, 0)),
+        OPERATION(theme.IsCheckedMenuImageRaised()),
+        OPERATION(theme.GetToolbarButtonTextColor(nullptr, 0)),
+        OPERATION(theme.CanHighlightButtonImage(nullptr)),
+        OPERATION(theme.GetToolbarDisabledImageColor()),
+        OPERATION(theme.GetControlTextColor(nullptr)),
+        OPERATION(theme.IsToolbarShapeRounded(nullptr)),
+        OPERATION(theme.IsImageAutoRecolor()),
+        OPERATION(theme.GetGrayImageLuminance()),
+        OPERATION(theme.GetBarFaceColor()),
+        OPERATION(theme.GetDisabledTextColor()),
+        OPERATION(theme.GetLightGrayTextColor()),
+        OPERATION(theme.GetDockingPaneCaptionExtraHeight()),
+        OPERATION(theme.GetActiveCaptionGradientColor(nullptr)),
+        OPERATION(theme.GetWindowBkColor()),
+        OPERATION(theme.GetWindowTextColor()),
+        OPERATION(theme.OnDrawDockingBarScrollButton(pDC, nullptr)),
+        OPERATION(theme.GetCaptionBarTextColor(nullptr)),
+        OPERATION(theme.OnDrawCaptionBarInfoArea(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawCaptionBarBorder(pDC, nullptr, rect, kNoColor, 0)),
+        OPERATION(theme.OnFillCaptionBarButton(pDC, nullptr, rect, 0, 0, 0)),
+        OPERATION(theme.OnDrawCaptionBarButtonBorder(pDC, nullptr, rect, 0, 0)),
+        OPERATION(theme.OnDrawCaptionBarCloseGlyph(pDC, nullptr, rect, kNoColor)),
+        OPERATION(theme.IsModernCaptionStyle()),
+        OPERATION(theme.GetMessageBarMargin()),
+        OPERATION(theme.IsCaptionBarDefaultStyle()),
+        OPERATION(theme.IsCaptionBarCloseButtonSeparated()),
+        OPERATION(theme.GetOutlookBarSplitterHeight()),
+        OPERATION(theme.OnFillOutlookPageButton(pDC, rect, 0, 0, color)),
+        OPERATION(theme.OnDrawOutlookPageButtonBorder(pDC, inOutRect, 0, 0)),
+        OPERATION(theme.OnDrawOutlookBarSplitter(pDC, rect)),
+        OPERATION(theme.OnFillOutlookBarCaption(pDC, rect, color)),
+        OPERATION(theme.IsOutlookBarClassicLayout(nullptr)),
+        OPERATION(theme.OnDrawOutlookBarFrame(pDC, rect)),
+        OPERATION(theme.OnDrawOutlookBarButton(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnEraseTabsArea(pDC, rect, nullptr)),
+        OPERATION(theme.OnDrawTab(pDC, rect, 0, 0, nullptr)),
+        OPERATION(theme.OnFillTab(pDC, rect, &ZUVIGlobalData.barFaceBrush, 0, 0, nullptr)),
+        OPERATION(theme.OnDrawTabContent(pDC, rect, 0, 0, nullptr, kNoColor)),
+        OPERATION(theme.OnDrawTabButtonGlyph(pDC, rect, 0, 0, 0)),
+        OPERATION(theme.OnDrawTabCloseButton(pDC, rect, TRUE, FALSE)),
+        OPERATION(theme.OnDrawTabPinButton(pDC, rect, TRUE, TRUE, TRUE)),
+        OPERATION(theme.OnFillTabButton(pDC, rect, nullptr)),
+        OPERATION(theme.OnDrawTabButtonBorder(pDC, inOutRect, nullptr, 0)),
+        OPERATION(theme.OnDrawTabsFrame(pDC, nullptr, 0, rect, &ZUVIGlobalData.barFaceBrush,
+                                        &ZUVIGlobalData.barShadowPen)),
+        OPERATION(theme.OnDrawTabsNotchedLine(pDC, nullptr, rect, 0, rect)),
+        OPERATION(theme.GetTabsNotchedLineColor(nullptr)),
+        OPERATION(theme.OnDrawTabIndicator(pDC, nullptr, 0, rect, 0, 0, 0)),
+        OPERATION(theme.GetTabFrameColors(nullptr, color, color, color, color, color, color, pBrush, pBrush)),
+        OPERATION(theme.OnDrawTabWndBorder(pDC, nullptr, rect, kNoColor, nullptr)),
+        OPERATION(theme.OnFillTabStripWithTabColor(pDC, rect, nullptr)),
+        OPERATION(theme.IsHotTabRedrawOnLeave()),
+        OPERATION(theme.IsHighlightHotTabs()),
+        OPERATION(theme.GetTabTextColor(nullptr, 0, 0)),
+        OPERATION(theme.GetTabExtraWidth(nullptr)),
+        OPERATION(theme.GetTabHorzPadding(nullptr)),
+        OPERATION(theme.GetActiveTabBkColor(nullptr)),
+        OPERATION(theme.OnFillTabArea(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawTabScrollArea(pDC, nullptr, rect)),
+        OPERATION(theme.GetMDITabsBordersSize()),
+        OPERATION(theme.IsTabSeparatorDrawn()),
+        OPERATION(theme.GetDockingTabsBordersSize()),
+        OPERATION(theme.IsDockingTabsFlat()),
+        OPERATION(theme.IsUpperCaseCaptions()),
+        OPERATION(theme.IsActiveDockingTabHighlighted()),
+        OPERATION(theme.IsRibbonButtonFlat()),
+        OPERATION(theme.GetTabActiveExtraHeight(nullptr)),
+        OPERATION(theme.GetTabCloseButtonMargin(nullptr, 0)),
+        OPERATION(theme.HasTabOwnColor(nullptr, 0)),
+        OPERATION(theme.OnFillCommandsListBackground(pDC, rect, 0)),
+        OPERATION(theme.OnDrawMenuArrow(pDC, rect, 0)),
+        OPERATION(theme.GetButtonExtraSize()),
+        OPERATION(theme.GetCaptionButtonExtraSize()),
+        OPERATION(theme.OnFillMiniFrameCaption(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnDrawMiniFrameBorder(pDC, nullptr, rect, size)),
+        OPERATION(theme.OnDrawFloatingToolbarBorder(pDC, nullptr, rect, size)),
+        OPERATION(theme.GetHeaderCtrlTextColor(nullptr, 0, 0)),
+        OPERATION(theme.OnFillHeaderCtrlBackground(nullptr, pDC, rect)),
+        OPERATION(theme.OnDrawHeaderCtrlBorder(nullptr, pDC, inOutRect, 0, 0)),
+        OPERATION(theme.OnDrawHeaderCtrlSortArrow(nullptr, pDC, rect, 0)),
+        OPERATION(theme.GetListBoxItemExtraHeight(nullptr)),
+        OPERATION(theme.IsListBoxSeparatorLine(nullptr)),
+        OPERATION(theme.GetListBoxItemTextColor(nullptr, nullptr)),
+        OPERATION(theme.OnFillListBox(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillListBoxItem(pDC, nullptr, nullptr, rect, 0, 0)),
+        OPERATION(theme.OnDrawEditListCaption(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillComboBoxItem(pDC, nullptr, nullptr, rect, 0, 0)),
+        OPERATION(theme.OnDrawComboBoxText(pDC, nullptr)),
+        OPERATION(theme.GetListControlBkBrush(nullptr)),
+        OPERATION(theme.GetListControlTextColor(nullptr)),
+        OPERATION(theme.GetListControlBkColor(nullptr)),
+        OPERATION(theme.GetListControlItemBkColor(nullptr, 0, 0)),
+        OPERATION(theme.GetListControlItemTextColor(nullptr, 0, 0)),
+        OPERATION(theme.GetTreeControlBkColor(nullptr)),
+        OPERATION(theme.GetTreeControlLineColor(nullptr)),
+        OPERATION(theme.GetTreeControlTextColor(nullptr)),
+        OPERATION(theme.GetSelectionBkColor(nullptr, 0)),
+        OPERATION(theme.GetSelectionTextColor(nullptr, 0)),
+        OPERATION(theme.OnDrawOptionalElement(pDC, nullptr)),
+        OPERATION(theme.OnFillTasksPaneBackground(pDC, rect)),
+        OPERATION(theme.OnDrawTasksGroupCaption(pDC, nullptr, 0, 0, 0)),
+        OPERATION(theme.OnDrawTasksGroupIcon(pDC, nullptr, 0, 0)),
+        OPERATION(theme.OnDrawTasksSeparator(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawTasksGroupAreaBorder(pDC, rect, 0, 0)),
+        OPERATION(theme.OnDrawTask(pDC, nullptr, nullptr, 0, 0)),
+        OPERATION(theme.OnDrawTasksScrollButton(pDC, rect, 0, 0, 0)),
+        OPERATION(theme.OnDrawTasksPaneFrame(pDC, rect)),
+        OPERATION(theme.OnDrawFocusRect(pDC, rect)),
+        OPERATION(theme.OnFillPropSheetHeaderArea(pDC, nullptr, rect)),
+        OPERATION(theme.IsPropSheetHeaderFlat(nullptr)),
+        OPERATION(theme.IsPropSheetNavigationThemed()),
+        OPERATION(theme.OnDrawSlider(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawExpandingBox(pDC, rect, 0, kNoColor)),
+        OPERATION(theme.GetOptionalMetric()),
+        OPERATION(theme.OnFillPropListDescriptionArea(pDC, nullptr, rect, color)),
+        OPERATION(theme.OnFillPropListCommandsArea(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillPropListSelectedItem(pDC, nullptr, nullptr, rect, 0)),
+        OPERATION(theme.GetPropListGroupColor(nullptr)),
+        OPERATION(theme.GetPropListLineColor(nullptr)),
+        OPERATION(theme.GetPropListDisabledTextColor(nullptr)),
+        OPERATION(theme.GetPropListGroupTextColor(nullptr)),
+        OPERATION(theme.GetPropListCommandTextColor(nullptr)),
+        OPERATION(theme.OnDrawPropListComboButton(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnDrawPropListBrowseButton(pDC, rect, nullptr, 0, 0, 0, 0)),
+        OPERATION(theme.OnFillPropListExpandBoxArea(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillPropListExpandBoxAreaAlt(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawPropListExpandBox(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawSplitterBorder(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawSplitterBox(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawSplitterBar(pDC, nullptr, inOutRect)),
+        OPERATION(theme.OnFillSplitterBackground(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillInactiveCaptionArea(pDC, rect)),
+        OPERATION(theme.OnDrawDateTimeDropButton(pDC, rect, 0, 0, 0, nullptr)),
+        OPERATION(theme.GetInfoBoxColors(nullptr, color, color, color, color)),
+        OPERATION(theme.OnDrawLightBoxCloseButton(pDC, nullptr, rect, 0, 0)),
+        OPERATION(theme.GetCheckRadioDefaultSize()),
+        OPERATION(theme.OnDrawCheckBox(pDC, rect, 0, 0, 0)),
+        OPERATION(theme.OnDrawCheckBoxEx(pDC, rect, 0, TRUE, FALSE, TRUE)),
+        OPERATION(theme.OnDrawCheckBoxEx(pDC, rect, 1, TRUE, FALSE, TRUE)),
+        OPERATION(theme.OnDrawCheckBoxEx(pDC, rect, 2, TRUE, FALSE, TRUE)),
+        OPERATION(theme.OnDrawRadioButton(pDC, rect, TRUE, TRUE, FALSE, TRUE)),
+        OPERATION(theme.GetSwitchSize()),
+        OPERATION(theme.OnDrawSwitch(pDC, rect, 0, 0, 0)),
+        OPERATION(theme.GetStdGlyphSizeForRect(size)),
+        OPERATION(theme.OnDrawNumericBadge(pDC, rect, 0, kNoColor)),
+        OPERATION(theme.GetExpandButtonSize()),
+        OPERATION(theme.OnDrawExpandButton(pDC, rect, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawControlBorder(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnDrawControlBorderWnd(nullptr)),
+        OPERATION(theme.OnDrawThemedControlBorder(nullptr, kNoColor, kNoColor)),
+        OPERATION(theme.OnDrawBoxBorder(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnDrawBoxBorderWnd(nullptr)),
+        OPERATION(theme.GetPinSize(0)),
+        OPERATION(theme.OnDrawPin(pDC, rect, TRUE, FALSE, FALSE, FALSE, TRUE)),
+        OPERATION(theme.GetAutoHideButtonStyle()),
+        OPERATION(theme.OnFillAutoHideButtonBackground(pDC, rect, nullptr)),
+        OPERATION(theme.OnDrawAutoHideButtonBorder(pDC, rect, CRect(1, 1, 1, 1), nullptr)),
+        OPERATION(theme.GetAutoHideButtonTextColor(nullptr)),
+        OPERATION(theme.GetAutoHideButtonBorderColor(nullptr)),
+        OPERATION(theme.GetAutoHideButtonTextMargin()),
+        OPERATION(theme.OnDrawCalculatorButton(pDC, rect, nullptr, 0, 0)),
+        OPERATION(theme.OnDrawCalculatorDisplay(pDC, rect)),
+        OPERATION(theme.GetCalculatorButtonTextColor(0, 0)),
+        OPERATION(theme.GetCalculatorDisplayTextColor()),
+        OPERATION(theme.OnDrawBrowseButton(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnDrawEditClearButton(pDC, nullptr, rect)),
+        OPERATION(theme.GetEditBackgroundBrush(nullptr)),
+        OPERATION(theme.GetEditTextColor(nullptr)),
+        OPERATION(theme.GetEditPromptColors(color, color, nullptr)),
+        OPERATION(theme.OnDrawSpinButtons(pDC, rect, 0, 0, nullptr)),
+        OPERATION(theme.OnDrawAppBarBorder(pDC, nullptr, rect, CRect(2, 2, 2, 2))),
+        OPERATION(theme.OnDrawAppBarCaption(pDC, nullptr, rect, text)),
+        OPERATION(theme.DrawPushButtonThemed(pDC, rect, nullptr, 0)),
+        OPERATION(theme.DrawComboDropButtonThemed(pDC, rect)),
+        OPERATION(theme.DrawComboBorderThemed(pDC, rect)),
+        OPERATION(theme.OnFillStateButton(pDC, rect, nullptr)),
+        OPERATION(theme.OnDrawStateButtonBorder(pDC, rect, nullptr)),
+        OPERATION(theme.GetStateButtonTextColor(nullptr)),
+        OPERATION(theme.GetSmartDockingBaseColors(color, color)),
+        OPERATION(theme.GetSmartDockingHighlightColor()),
+        OPERATION(theme.GetSmartDockingStyle()),
+        OPERATION(theme.OnFillPopupWindowBackground(pDC, rect)),
+        OPERATION(theme.OnDrawPopupWindowBorder(pDC, rect)),
+        OPERATION(theme.GetPopupWindowBorderColor()),
+        OPERATION(theme.OnDrawPopupWindowRoundedBorder(pDC, rect, nullptr, 0)),
+        OPERATION(theme.OnDrawPopupWindowCaption(pDC, rect, nullptr)),
+        OPERATION(theme.GetPopupWindowCaptionTextColor(nullptr, 0)),
+        OPERATION(theme.GetPopupWindowTextColor(nullptr)),
+        OPERATION(theme.GetPopupWindowLinkTextColor(nullptr, 0)),
+        OPERATION(theme.OnErasePopupWindowButton(pDC, rect, nullptr)),
+        OPERATION(theme.OnDrawPopupWindowButtonBorder(pDC, rect, nullptr)),
+        OPERATION(theme.IsPopupWindowButtonThemed(nullptr)),
+        OPERATION(theme.GetTextEditorSelectionBkColor(nullptr, 0)),
+        OPERATION(theme.GetTextEditorSelectionTextColor(nullptr, 0)),
+        OPERATION(theme.GetTextEditorBkColor(nullptr)),
+        OPERATION(theme.GetTextEditorBkBrush(nullptr)),
+        OPERATION(theme.GetTextEditorTextColor(nullptr)),
+        OPERATION(theme.GetTextEditorAltBkColor(nullptr)),
+        OPERATION(theme.GetTextEditorAltTextColor(nullptr)),
+        OPERATION(theme.GetTextEditorLineColor(nullptr)),
+        OPERATION(theme.IsTextEditorDefaultLook()),
+        OPERATION(theme.OnFillTextEditorOutlineMargin(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawTextEditorOutlineButton(pDC, rect, nullptr)),
+        OPERATION(theme.IsPlannerModernLook()),
+        OPERATION(theme.OnFillPlannerCaption(pDC, nullptr, rect, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawPlannerCaptionText(pDC, nullptr, rect, text, kNoColor, 0, 0)),
+        OPERATION(theme.OnFillPlannerBackground(pDC, nullptr, rect, 0)),
+        OPERATION(theme.GetPlannerAppointmentColors(nullptr, 0, 0, 0, color, color, color, color, color)),
+        OPERATION(theme.GetPlannerAppointmentBackColor(nullptr)),
+        OPERATION(theme.GetPlannerAppointmentDurationColor(nullptr, nullptr)),
+        OPERATION(theme.GetPlannerCellColor(nullptr, 0, 0)),
+        OPERATION(theme.OnFillPlannerTimeBar(pDC, nullptr, rect, 0, color)),
+        OPERATION(theme.OnDrawPlannerTimeLine(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillPlannerNcArea(pDC, nullptr, rect)),
+        OPERATION(theme.GetPlannerControlColor()),
+        OPERATION(theme.GetPlannerMonthViewDefaultOption()),
+        OPERATION(theme.GetPlannerCaptionExtraHeight()),
+        OPERATION(theme.GetPlannerWorkColor()),
+        OPERATION(theme.OnDrawPlannerHeader(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawPlannerHeaderPane(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillPlannerHeaderAllDay(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawPlannerHeaderAllDayItem(pDC, nullptr, rect, 0, 0)),
+        OPERATION(theme.GetPlannerSelectionColor(nullptr)),
+        OPERATION(theme.GetPlannerHourLineColor(nullptr)),
+        OPERATION(theme.SetPlannerViewDrawContext(1, 2)),
+        OPERATION(theme.SetPlannerDrawingHeader(0)),
+        OPERATION(theme.OnFillGridBackground(pDC, rect)),
+        OPERATION(theme.OnDrawGridExpandingBox(pDC, rect, nullptr, 0, kNoColor)),
+        OPERATION(theme.OnFillGridHeaderItem(nullptr, pDC, rect)),
+        OPERATION(theme.OnDrawGridHeaderItemBorder(nullptr, pDC, rect, 0)),
+        OPERATION(theme.GetGridHeaderTextColor(nullptr, 0, nullptr)),
+        OPERATION(theme.OnFillGridRowHeaderBackground(nullptr, pDC, rect)),
+        OPERATION(theme.OnDrawGridRowHeaderItemBorder(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnFillGridSelectAllAreaBackground(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnDrawGridSelectAllMarker(nullptr, pDC, rect, kNoColor)),
+        OPERATION(theme.OnDrawGridSelectAllMarkerEx(nullptr, pDC, rect)),
+        OPERATION(theme.OnDrawGridSelectAllAreaBorder(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnDrawGridSortArrow(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnFillGridGroupByBoxBackground(pDC, rect)),
+        OPERATION(theme.OnFillGridGroupByBoxTitleBackground(pDC, rect)),
+        OPERATION(theme.GetGridGroupByBoxLineColor()),
+        OPERATION(theme.OnDrawGridColumnHeaderItem(nullptr, pDC, rect)),
+        OPERATION(theme.GetGridHeaderBackgroundColor(nullptr)),
+        OPERATION(theme.GetGridAlternateRowColor(nullptr)),
+        OPERATION(theme.OnFillGridRowBackground(nullptr, pDC, rect)),
+        OPERATION(theme.GetGridItemTextColor(nullptr, 0)),
+        OPERATION(theme.IsGridSelectionFocusFrameShown()),
+        OPERATION(theme.OnFillGridRowLeftOffset(nullptr, pDC, rect)),
+        OPERATION(theme.GetGridExpandBoxColor(nullptr, 0)),
+        OPERATION(theme.OnFillGridGroupRowBackground(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnFillGridItem(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnDrawGridHeaderImageFrame(nullptr, pDC, rect, 0)),
+        OPERATION(theme.OnDrawGridSelectionBorder(nullptr, pDC, rect)),
+        OPERATION(theme.OnFillGridCaptionRow(nullptr, pDC, rect)),
+        OPERATION(theme.GetGridCaptionBrush(nullptr)),
+        OPERATION(theme.OnDrawGridDataBar(nullptr, pDC, rect)),
+        OPERATION(theme.GetGridColorScaleColors(nullptr, color, color, color)),
+        OPERATION(theme.GetGridSelectionBorderColor(nullptr)),
+        OPERATION(theme.GetGridPopupBorderColor(nullptr)),
+        OPERATION(theme.GetGridHorzLineColor(nullptr)),
+        OPERATION(theme.OnDrawGridColumnChooserItem(nullptr, pDC, rect, 0)),
+        OPERATION(theme.IsGridScrollBarThemed()),
+        OPERATION(theme.GetGridExtraColor()),
+        OPERATION(theme.OnFillGridSelectionBackground(nullptr, pDC, rect, 0, 0)),
+        OPERATION(theme.OnFillSolidColorRect(nullptr, pDC, rect, kNoColor)),
+        OPERATION(theme.OnDrawFramedBox(nullptr, pDC, rect)),
+        OPERATION(theme.OnDrawItemTextInWindowFont(nullptr, pDC, nullptr, text, 0)),
+        OPERATION(theme.GetItemTextColorByState(0)),
+        OPERATION(theme.OnFillColorBar(nullptr, pDC, rect, kNoColor)),
+        OPERATION(theme.OnFillBreadcrumbArea(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawBreadcrumbProgress(pDC, nullptr, rect, rect, 0)),
+        OPERATION(theme.OnFillBreadcrumbItem(pDC, nullptr, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.OnDrawBreadcrumbItemText(pDC, nullptr, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.OnFillBreadcrumbArrow(pDC, nullptr, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.OnDrawBreadcrumbArrow(pDC, nullptr, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.OnFillBreadcrumbLeftArrow(pDC, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.OnDrawBreadcrumbLeftArrow(pDC, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.IsFrameSkinned()),
+        OPERATION(theme.OnSetWindowRegion(nullptr, 0, 0)),
+        OPERATION(theme.OnNcActivateFrame(nullptr, 0)),
+        OPERATION(theme.OnNcPaint(nullptr, nullptr, rect)),
+        OPERATION(theme.OnNcActivate(nullptr, 0)),
+        OPERATION(theme.ResetFrameActiveState(nullptr)),
+        OPERATION(theme.RemoveFrameActiveState(nullptr)),
+        OPERATION(theme.GetNcSysButtonSize(outSize)),
+        OPERATION(theme.OnLayoutNcSysButtons()),
+        OPERATION(theme.OnFillDialog(pDC, nullptr, rect)),
+        OPERATION(theme.GetDialogBackgroundBrush(nullptr)),
+        OPERATION(theme.GetDialogTextColor(nullptr)),
+        OPERATION(theme.OnDrawDialogSizeGrip(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillPanelBackground(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawDialogHeader(pDC, nullptr, rect)),
+        OPERATION(theme.GetDialogHeaderBrush(nullptr, &color)),
+        OPERATION(theme.GetDialogHeaderBrush(nullptr, nullptr)),
+        OPERATION(theme.GetDialogHighlightColor(nullptr)),
+        OPERATION(theme.OnDrawDialogFooter(pDC, nullptr, rect)),
+        OPERATION(theme.GetCaptionFont()),
+        OPERATION(theme.GetCaptionTextColor(nullptr, 0)),
+        OPERATION(theme.GetRibbonDefaultCaptionOption()),
+        OPERATION(theme.IsDialogHeaderImageShown()),
+        OPERATION(theme.AdjustRibbonBarDrawRect(nullptr, inOutRect)),
+        OPERATION(theme.OnRecolorRibbonImages(nullptr, nullptr)),
+        OPERATION(theme.OnDrawRibbonTabsArea(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonMainButtonOnPanel(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonApplicationButton(pDC, nullptr, rect, nullptr)),
+        OPERATION(theme.OnDrawRibbonCategory(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonPanelMenuCategory(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonCategoryScroll(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonCategoryTab(pDC, nullptr, 0)),
+        OPERATION(theme.IsRibbonTabDrawnByTheme(nullptr, 0)),
+        OPERATION(theme.OnFillRibbonArea(pDC, rect)),
+        OPERATION(theme.GetRibbonAreaTextColor()),
+        OPERATION(theme.IsRibbonPanelLaunchButtonShown()),
+        OPERATION(theme.OnDrawRibbonPanel(pDC, nullptr, rect, rect)),
+        OPERATION(theme.OnDrawRibbonPanelCaption(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillRibbonPanelCaptionBackground(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonLaunchButton(pDC, nullptr, nullptr)),
+        OPERATION(theme.OnDrawRibbonDefaultPaneButton(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonDefaultPaneButtonContext(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonDefaultPaneButtonIndicator(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillRibbonButton(pDC, nullptr)),
+        OPERATION(theme.OnFillRibbonRecentFileButton(pDC, nullptr, 0)),
+        OPERATION(theme.OnDrawRibbonElementExtra()),
+        OPERATION(theme.GetRibbonEditBackgroundColor(nullptr, 0, 0, 0)),
+        OPERATION(theme.GetRibbonEditTextColor(nullptr, 0, 0)),
+        OPERATION(theme.GetRibbonEditBorderColor(nullptr)),
+        OPERATION(theme.OnDrawRibbonButtonBorder(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonRecentFileButtonBorder(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonCheckedImageFrame(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillRibbonMainPanelButton(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonMainPanelButtonBorder(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonComboDropButton(pDC, nullptr, rect, 0, 0, 0)),
+        OPERATION(theme.GetRibbonComboDropButtonColor(nullptr, 0, 0)),
+        OPERATION(theme.GetRibbonCaptionQuickAccessOffset(outSize, nullptr)),
+        OPERATION(theme.OnDrawRibbonCaption(pDC, nullptr, rect, rect)),
+        OPERATION(theme.IsRibbonCaptionPlain(nullptr)),
+        OPERATION(theme.GetRibbonMDIButtonsMetric(nullptr, 0)),
+        OPERATION(theme.GetRibbonQuickAccessToolBarOffset()),
+        OPERATION(theme.GetRibbonButtonsGroupSize(outSize)),
+        OPERATION(theme.GetRibbonQuickAccessToolBarRightMargin()),
+        OPERATION(theme.GetRibbonQuickAccessToolBarSpacing(0)),
+        OPERATION(theme.GetRibbonContextCaptionMargins(outSize)),
+        OPERATION(theme.GetRibbonButtonTextColor(0)),
+        OPERATION(theme.IsRibbonQuickAccessToolBarOnDark(nullptr)),
+        OPERATION(theme.IsRibbonStatusBarOnDark(nullptr)),
+        OPERATION(theme.IsRibbonTabsAreaOnDark(nullptr)),
+        OPERATION(theme.IsRibbonPanelOnDark(nullptr)),
+        OPERATION(theme.IsRibbonBackstageOnDark(nullptr)),
+        OPERATION(theme.GetRibbonGalleryTextColor(0)),
+        OPERATION(theme.OnDrawRibbonCaptionButton(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonButtonsGroup(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawDefaultImage(pDC, rect, 0)),
+        OPERATION(theme.OnDrawRibbonMainPanelBorder(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillRibbonMainPanelCommands(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillRibbonMainPanelBottom(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonLabel(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonPaletteIconButton(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonPaletteIcon(pDC, nullptr, 0, rect)),
+        OPERATION(theme.OnDrawRibbonPaletteBorder(pDC, nullptr, rect)),
+        OPERATION(theme.GetRibbonContextColor(kNoColor)),
+        OPERATION(theme.OnDrawRibbonContextCaption(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonContextCaptionText(pDC, nullptr, text, rect, 0, 0)),
+        OPERATION(theme.OnDrawRibbonStatusBarPane(pDC, nullptr, nullptr)),
+        OPERATION(theme.GetRibbonSliderColors(nullptr, 0, 0, 0, color, color)),
+        OPERATION(theme.OnDrawSliderZoomButton(pDC, nullptr, rect, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawRibbonSliderTrack(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonSliderThumb(pDC, nullptr, rect, 0, 0, 0)),
+        OPERATION(theme.OnDrawRibbonProgressBar(pDC, nullptr, rect, rect, 0)),
+        OPERATION(theme.OnFillRibbonBarExtra()),
+        OPERATION(theme.OnFillRibbonPanelMenuBar(pDC, nullptr, rect)),
+        OPERATION(theme.OnFillRibbonPanelMenuBarContent(pDC, nullptr, rect)),
+        OPERATION(theme.GetRibbonPanelMenuBorderSize(nullptr)),
+        OPERATION(theme.OnDrawRibbonSeparator(pDC, 0, rect, 0)),
+        OPERATION(theme.IsRibbonKeyTipLayered()),
+        OPERATION(theme.OnDrawRibbonKeyTip(pDC, nullptr, rect, text)),
+        OPERATION(theme.OnDrawRibbonCheckBoxOnList(pDC, nullptr, rect)),
+        OPERATION(theme.OnDrawRibbonRadioButtonOnList(pDC, nullptr, rect)),
+        OPERATION(theme.GetRibbonHyperlinkTextColor(nullptr)),
+        OPERATION(theme.GetRibbonEditLabelColor(nullptr)),
+        OPERATION(theme.OnDrawRibbonColorPaletteBox(pDC, nullptr, nullptr, kNoColor, rect, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawColorBox(pDC, nullptr, nullptr, rect, 0, 0)),
+        OPERATION(theme.GetRibbonPanelMarginTop(nullptr)),
+        OPERATION(theme.GetRibbonTabsSpacing()),
+        OPERATION(theme.IsBarEmptyAreaCaption()),
+        OPERATION(theme.IsDarkBackgroundStyle()),
+        OPERATION(theme.IsDarkColorScheme()),
+        OPERATION(theme.IsRibbonCaptionSupported()),
+        OPERATION(theme.OnDrawRibbonMinimizeButtonImage(pDC, nullptr, 0)),
+        OPERATION(theme.GetRibbonMinimizeButtonImageSize(outSize)),
+        OPERATION(theme.GetRibbonButtonsGroupHorzMargin()),
+        OPERATION(theme.IsRibbonElementGroupDrawn()),
+        OPERATION(theme.OnDrawRibbonElementGroupFrame()),
+        OPERATION(theme.GetRibbonTabsExtraHeight()),
+        OPERATION(theme.OnDrawRibbonBarBottomLine(pDC, rect)),
+        OPERATION(theme.IsRibbonOwnCaptionBand()),
+        OPERATION(theme.IsRibbonButtonExtraHeight()),
+        OPERATION(theme.GetBackstageTextColor()),
+        OPERATION(theme.GetBackstagePageTextColor()),
+        OPERATION(theme.IsDialogBackgroundWhite()),
+        OPERATION(theme.GetRibbonButtonImageBitmap()),
+        OPERATION(theme.SetThemeOption(0)),
+        OPERATION(theme.OnFillRibbonBarFrameBackground()),
+        OPERATION(theme.OnDrawRibbonDropDownArrow(pDC, nullptr, 0, rect)),
+        OPERATION(theme.OnFillRibbonBarArea()),
+        OPERATION(theme.OnDrawRibbonAutoHideButton(pDC, rect, 0, kNoColor, kNoColor)),
+        OPERATION(theme.OnDrawRibbonCaptionMDITab(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonCaptionMDIButtonText(pDC, nullptr)),
+        OPERATION(theme.OnDrawRibbonCaptionMDINewTabImage(pDC, nullptr, rect, kNoColor)),
+        OPERATION(theme.OnDrawRibbonCaptionMDIDocumentsImage(pDC, nullptr, rect, 0, kNoColor)),
+        OPERATION(theme.GetRibbonCaptionMDITabBorderColor(nullptr)),
+        OPERATION(theme.GetRibbonCaptionMDITabColor(nullptr)),
+        OPERATION(theme.GetRibbonCaptionMDITabTextColor(nullptr)),
+        OPERATION(theme.IsRibbonCaptionMDITabHighlighted(nullptr)),
+        OPERATION(theme.IsRibbonCaptionMDITabsColored()),
+        OPERATION(theme.OnDrawTextOnGlass(pDC, text, rect, 0, 0, kNoColor)),
+        OPERATION(theme.OnDrawIconOnGlass(pDC, nullptr, rect)),
+        OPERATION(theme.OnEraseMDIClientArea(pDC, rect)),
+        OPERATION(theme.GetMDIClientBackgroundColor(nullptr)),
+        OPERATION(theme.IsPrintPreviewPageShadow()),
+        OPERATION(theme.GetPrintPreviewFrameColor(0)),
+        OPERATION(theme.OnFillToolTip(pDC, nullptr, rect, color, color)),
+        OPERATION(theme.GetToolTipExtraMargins(outSize, nullptr)),
+        OPERATION(theme.OnDrawControlInfoTip(pDC, rect, nullptr)),
+        OPERATION(theme.IsOwnerDrawnScrollBar()),
+        OPERATION(theme.OnScrollBarDrawThumb(pDC, nullptr, rect, 0, 0, 0, 0)),
+        OPERATION(theme.OnScrollBarDrawButton(pDC, nullptr, rect, 0, 0, 0, 0, 0)),
+        OPERATION(theme.OnScrollBarFillBackground(pDC, nullptr, rect, 0, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawPushButton(pDC, rect, nullptr, color)),
+        OPERATION(theme.IsButtonTransparentBackground()),
+        OPERATION(theme.GetButtonTextColor(nullptr, 0)),
+        OPERATION(theme.GetButtonTextColorDefault(nullptr, 0)),
+        OPERATION(theme.GetOutlookScrollButtonImageState(0)),
+        OPERATION(theme.OnDrawGroup(pDC, nullptr, rect, text)),
+        OPERATION(theme.IsControlSeparatorDrawnByTheme()),
+        OPERATION(theme.OnDrawControlSeparator(pDC, rect, 0)),
+        OPERATION(theme.OnDrawSliderTrack(pDC, nullptr, 0, rect, 0)),
+        OPERATION(theme.OnDrawSliderThumb(pDC, nullptr, rect, 0, 0, 0, 0, 0, 0)),
+        OPERATION(theme.OnDrawSliderCtrlTic(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawSliderCtrlTics(pDC, nullptr, rect, 0, 0, 0)),
+        OPERATION(theme.GetSliderCtrlSelectionColor(nullptr, 0)),
+        OPERATION(theme.GetSliderCtrlThumbFillColor(nullptr, 0, 0, 0)),
+        OPERATION(theme.GetSliderCtrlBorderColor(nullptr, 0, 0, 0)),
+        OPERATION(theme.GetNavigationButtonsImageId(0)),
+        OPERATION(theme.GetNavigationFrameImageId(0)),
+        OPERATION(theme.GetNavigationButtonImageIndex(0, 0)),
+        OPERATION(theme.OnLoadNavigationImages(images, images)),
+        OPERATION(theme.GetSpinButtonBorderColor(nullptr)),
+        OPERATION(theme.GetTabCtrlBackgroundColor(nullptr)),
+        OPERATION(theme.GetTabCtrlTextColor(nullptr, 0, 0)),
+        OPERATION(theme.OnDrawTabCtrlTab(pDC, nullptr, rect, 0, 0, 0)),
+        OPERATION(theme.OnFillTabCtrlBackground(pDC, nullptr, rect, 0)),
+        OPERATION(theme.OnDrawTabCtrlBorder(pDC, nullptr, rect)),
+        OPERATION(theme.GetPopupMenuImageMargin(nullptr)),
+        OPERATION(theme.GetMenuImageMargin()),
+        OPERATION(theme.GetPopupShadowValue()),
+        OPERATION(theme.GetFrameShadowColor(0)),
+        OPERATION(theme.GetSubMenuOffset()),
+        OPERATION(theme.IsCustomizeDialogOptionShown()),
+        OPERATION(theme.GetCustomizeButtonMenuSize()),
+        OPERATION(theme.IsPressedButtonContentShifted()),
+        OPERATION(theme.IsPopupMenuParentRedrawn()),
+        OPERATION(theme.GetPopupMenuBorderSize()),
+        OPERATION(theme.GetShowAllMenuItemsHeight(pDC, size)),
+        OPERATION(theme.OnDrawShowAllMenuItems(pDC, rect)),
+        OPERATION(theme.GetMenuItemPadding(inOutRect)),
+        OPERATION(theme.IsButtonFocusRectShown()),
+        OPERATION(theme.IsRibbonInFrameCaption(nullptr)),
+        OPERATION(theme.SetFrameActiveState(nullptr, 0)),
+        };
+    }
+
+    DibDC dib{48, 40};
     CDC* pDC = &dib.Cdc();
-    CZUVIVisualManager theme(TRUE);
-    CRect rect(2, 2, 40, 34);
+    CPen pen;
+    CBrush brush;
+    CFont font;
+    CRgn clip;
+    CZUVIVisualManager theme{TRUE};
+    CRect rect{2, 2, 40, 34};
     CRect inOutRect = rect;
     COLORREF color = 0;
-    CSize size(16, 16);
+    CSize size{16, 16};
     CSize outSize;
     const CString text = L"Text";
     CBrush* pBrush = nullptr;
     CBitmap bitmap;
     CArray<int, int> states;
     CZUVIToolBarImages images;
+};
 
-    theme.IsWinXPThemeAvailable();
-    theme.OnUpdateSystemColors();
-    theme.PrepareCheckBoxImageList(nullptr, kNoColor, states, 0);
-    theme.IsDarkTheme();
-    theme.IsDefaultColorScheme();
-    theme.IsDwmCompositionUsed();
-    theme.IsOwnerDrawCaption();
-    theme.GetNcFrameBorderSize();
-    theme.IsOwnerDrawCaptionActive();
-    theme.GetNcFrameInset(nullptr);
-    theme.OnDrawTextGlow(pDC, rect);
-    theme.OnFillBarBackground(pDC, nullptr, rect, rect, 0);
-    theme.OnFillParentBarBackground(nullptr, pDC, &rect, 0);
-    theme.OnDrawBarBorder(pDC, nullptr, inOutRect);
-    theme.OnDrawMenuBorder(pDC, nullptr, rect);
-    theme.OnDrawMenuShadow(pDC, rect, rect, 0, 0, 0, bitmap, bitmap, 0);
-    theme.OnDrawBarGripper(pDC, rect, 0, nullptr);
-    theme.OnDrawSeparator(pDC, nullptr, rect, 0);
-    theme.GetSeparatorColor();
-    theme.OnDrawMenuLabel(pDC, rect);
-    theme.OnFillPaneCaption(pDC, nullptr, 0, rect);
-    theme.OnDrawPaneCaptionText(pDC, nullptr, 0, text, rect);
-    theme.IsMiniFrameDefaultCaptionFont(nullptr);
-    theme.GetNcFrameOffset(nullptr);
-    theme.OnDrawCaptionButton(pDC, nullptr, 0, 0, 0, 0, 0);
-    theme.OnDrawMenuSystemButton(pDC, rect, SC_CLOSE, 0, 0);
-    theme.OnDrawStatusBarPaneBorder(pDC, nullptr, rect, 0, 0);
-    theme.GetStatusBarPaneTextColor(nullptr, nullptr);
-    theme.OnDrawStatusBarProgress(pDC, nullptr, rect, 0, 0, kNoColor, kNoColor, kNoColor, 0);
-    theme.OnDrawStatusBarSizeBox(pDC, nullptr, rect);
-    theme.IsRibbonCaptionOnGlass();
-    theme.OnDrawProgressBarBorder(pDC, nullptr, rect, rect, 0);
-    theme.OnFillProgressBar(pDC, nullptr, rect);
-    theme.GetProgressBarFillColor(nullptr);
-    theme.OnDrawComboDropButton(pDC, rect, 0, 0, 0, nullptr);
-    theme.OnDrawComboBorder(pDC, rect, 0, 0, 0, nullptr);
-    theme.OnFillComboBoxItemArea(pDC, rect, 0);
-    theme.GetComboBoxTextColor(nullptr, 0);
-    theme.OnDrawEditBorder(pDC, rect, 0, 0, nullptr);
-    theme.OnDrawTearOffCaption(pDC, rect, 0);
-    theme.OnDrawMenuResizeBar(pDC, rect, 0);
-    theme.OnDrawMenuResizeGripper(pDC, rect, 0, kNoColor);
-    theme.OnDrawMenuScrollButton(pDC, rect, 0, 0, 0, 0);
-    theme.GetToolbarEditColors(nullptr, color, color);
-    theme.IsToolbarCtlColorThemed();
-    theme.OnFillButtonInterior(pDC, nullptr, rect, 0);
-    theme.OnDrawButtonBorder(pDC, nullptr, rect, 0);
-    theme.OnDrawMenuButtonBorder(pDC, nullptr, rect, 0);
-    theme.OnHighlightMenuItem(pDC, nullptr, rect, color);
-    theme.GetHighlightedMenuItemTextColor(nullptr);
-    theme.IsShadowHighlightedImage();
-    theme.GetMenuItemTextColor(nullptr, 0, 0);
-    theme.GetMenuBkColor();
-    theme.IsMenuItemDrawnHighlighted(nullptr, rect, nullptr, 0);
-    theme.OnFillMenuImageMargin(pDC, rect);
-    theme.OnFillMenuImageRect(pDC, nullptr, rect, 0);
-    theme.OnDrawMenuImageRectBorder(pDC, nullptr, rect, 0);
-    theme.OnDrawMenuCheck(pDC, nullptr, rect, 0, 0);
-    theme.OnDrawMenuItemSplitLine(pDC, nullptr, rect, 0);
-    theme.IsCheckedMenuImageRaised();
-    theme.GetToolbarButtonTextColor(nullptr, 0);
-    theme.CanHighlightButtonImage(nullptr);
-    theme.GetToolbarDisabledImageColor();
-    theme.GetControlTextColor(nullptr);
-    theme.IsToolbarShapeRounded(nullptr);
-    theme.IsImageAutoRecolor();
-    theme.GetGrayImageLuminance();
-    theme.GetBarFaceColor();
-    theme.GetDisabledTextColor();
-    theme.GetLightGrayTextColor();
-    theme.GetDockingPaneCaptionExtraHeight();
-    theme.GetActiveCaptionGradientColor(nullptr);
-    theme.GetWindowBkColor();
-    theme.GetWindowTextColor();
-    theme.OnDrawDockingBarScrollButton(pDC, nullptr);
-    theme.GetCaptionBarTextColor(nullptr);
-    theme.OnDrawCaptionBarInfoArea(pDC, nullptr, rect);
-    theme.OnDrawCaptionBarBorder(pDC, nullptr, rect, kNoColor, 0);
-    theme.OnFillCaptionBarButton(pDC, nullptr, rect, 0, 0, 0);
-    theme.OnDrawCaptionBarButtonBorder(pDC, nullptr, rect, 0, 0);
-    theme.OnDrawCaptionBarCloseGlyph(pDC, nullptr, rect, kNoColor);
-    theme.IsModernCaptionStyle();
-    theme.GetMessageBarMargin();
-    theme.IsCaptionBarDefaultStyle();
-    theme.IsCaptionBarCloseButtonSeparated();
-    theme.GetOutlookBarSplitterHeight();
-    theme.OnFillOutlookPageButton(pDC, rect, 0, 0, color);
-    theme.OnDrawOutlookPageButtonBorder(pDC, inOutRect, 0, 0);
-    theme.OnDrawOutlookBarSplitter(pDC, rect);
-    theme.OnFillOutlookBarCaption(pDC, rect, color);
-    theme.IsOutlookBarClassicLayout(nullptr);
-    theme.OnDrawOutlookBarFrame(pDC, rect);
-    theme.OnDrawOutlookBarButton(pDC, rect, nullptr, 0);
-    theme.OnEraseTabsArea(pDC, rect, nullptr);
-    theme.OnDrawTab(pDC, rect, 0, 0, nullptr);
-    theme.OnFillTab(pDC, rect, &ZUVIGlobalData.barFaceBrush, 0, 0, nullptr);
-    theme.OnDrawTabContent(pDC, rect, 0, 0, nullptr, kNoColor);
-    theme.OnDrawTabButtonGlyph(pDC, rect, 0, 0, 0);
-    theme.OnDrawTabCloseButton(pDC, rect, TRUE, FALSE);
-    theme.OnDrawTabPinButton(pDC, rect, TRUE, TRUE, TRUE);
-    theme.OnFillTabButton(pDC, rect, nullptr);
-    theme.OnDrawTabButtonBorder(pDC, inOutRect, nullptr, 0);
-    theme.OnDrawTabsFrame(pDC, nullptr, 0, rect, &ZUVIGlobalData.barFaceBrush, &ZUVIGlobalData.barShadowPen);
-    theme.OnDrawTabsNotchedLine(pDC, nullptr, rect, 0, rect);
-    theme.GetTabsNotchedLineColor(nullptr);
-    theme.OnDrawTabIndicator(pDC, nullptr, 0, rect, 0, 0, 0);
-    theme.GetTabFrameColors(nullptr, color, color, color, color, color, color, pBrush, pBrush);
-    theme.OnDrawTabWndBorder(pDC, nullptr, rect, kNoColor, nullptr);
-    theme.OnFillTabStripWithTabColor(pDC, rect, nullptr);
-    theme.IsHotTabRedrawOnLeave();
-    theme.IsHighlightHotTabs();
-    theme.GetTabTextColor(nullptr, 0, 0);
-    theme.GetTabExtraWidth(nullptr);
-    theme.GetTabHorzPadding(nullptr);
-    theme.GetActiveTabBkColor(nullptr);
-    theme.OnFillTabArea(pDC, nullptr, rect);
-    theme.OnDrawTabScrollArea(pDC, nullptr, rect);
-    theme.GetMDITabsBordersSize();
-    theme.IsTabSeparatorDrawn();
-    theme.GetDockingTabsBordersSize();
-    theme.IsDockingTabsFlat();
-    theme.IsUpperCaseCaptions();
-    theme.IsActiveDockingTabHighlighted();
-    theme.IsRibbonButtonFlat();
-    theme.GetTabActiveExtraHeight(nullptr);
-    theme.GetTabCloseButtonMargin(nullptr, 0);
-    theme.HasTabOwnColor(nullptr, 0);
-    theme.OnFillCommandsListBackground(pDC, rect, 0);
-    theme.OnDrawMenuArrow(pDC, rect, 0);
-    theme.GetButtonExtraSize();
-    theme.GetCaptionButtonExtraSize();
-    theme.OnFillMiniFrameCaption(pDC, rect, nullptr, 0);
-    theme.OnDrawMiniFrameBorder(pDC, nullptr, rect, size);
-    theme.OnDrawFloatingToolbarBorder(pDC, nullptr, rect, size);
-    theme.GetHeaderCtrlTextColor(nullptr, 0, 0);
-    theme.OnFillHeaderCtrlBackground(nullptr, pDC, rect);
-    theme.OnDrawHeaderCtrlBorder(nullptr, pDC, inOutRect, 0, 0);
-    theme.OnDrawHeaderCtrlSortArrow(nullptr, pDC, rect, 0);
-    theme.GetListBoxItemExtraHeight(nullptr);
-    theme.IsListBoxSeparatorLine(nullptr);
-    theme.GetListBoxItemTextColor(nullptr, nullptr);
-    theme.OnFillListBox(pDC, nullptr, rect);
-    theme.OnFillListBoxItem(pDC, nullptr, nullptr, rect, 0, 0);
-    theme.OnDrawEditListCaption(pDC, nullptr, rect);
-    theme.OnFillComboBoxItem(pDC, nullptr, nullptr, rect, 0, 0);
-    theme.OnDrawComboBoxText(pDC, nullptr);
-    theme.GetListControlBkBrush(nullptr);
-    theme.GetListControlTextColor(nullptr);
-    theme.GetListControlBkColor(nullptr);
-    theme.GetListControlItemBkColor(nullptr, 0, 0);
-    theme.GetListControlItemTextColor(nullptr, 0, 0);
-    theme.GetTreeControlBkColor(nullptr);
-    theme.GetTreeControlLineColor(nullptr);
-    theme.GetTreeControlTextColor(nullptr);
-    theme.GetSelectionBkColor(nullptr, 0);
-    theme.GetSelectionTextColor(nullptr, 0);
-    theme.OnDrawOptionalElement(pDC, nullptr);
-    theme.OnFillTasksPaneBackground(pDC, rect);
-    theme.OnDrawTasksGroupCaption(pDC, nullptr, 0, 0, 0);
-    theme.OnDrawTasksGroupIcon(pDC, nullptr, 0, 0);
-    theme.OnDrawTasksSeparator(pDC, nullptr, rect);
-    theme.OnDrawTasksGroupAreaBorder(pDC, rect, 0, 0);
-    theme.OnDrawTask(pDC, nullptr, nullptr, 0, 0);
-    theme.OnDrawTasksScrollButton(pDC, rect, 0, 0, 0);
-    theme.OnDrawTasksPaneFrame(pDC, rect);
-    theme.OnDrawFocusRect(pDC, rect);
-    theme.OnFillPropSheetHeaderArea(pDC, nullptr, rect);
-    theme.IsPropSheetHeaderFlat(nullptr);
-    theme.IsPropSheetNavigationThemed();
-    theme.OnDrawSlider(pDC, nullptr, rect, 0);
-    theme.OnDrawExpandingBox(pDC, rect, 0, kNoColor);
-    theme.GetOptionalMetric();
-    theme.OnFillPropListDescriptionArea(pDC, nullptr, rect, color);
-    theme.OnFillPropListCommandsArea(pDC, nullptr, rect);
-    theme.OnFillPropListSelectedItem(pDC, nullptr, nullptr, rect, 0);
-    theme.GetPropListGroupColor(nullptr);
-    theme.GetPropListLineColor(nullptr);
-    theme.GetPropListDisabledTextColor(nullptr);
-    theme.GetPropListGroupTextColor(nullptr);
-    theme.GetPropListCommandTextColor(nullptr);
-    theme.OnDrawPropListComboButton(pDC, rect, nullptr, 0);
-    theme.OnDrawPropListBrowseButton(pDC, rect, nullptr, 0, 0, 0, 0);
-    theme.OnFillPropListExpandBoxArea(pDC, nullptr, rect);
-    theme.OnFillPropListExpandBoxAreaAlt(pDC, nullptr, rect);
-    theme.OnDrawPropListExpandBox(pDC, nullptr, rect);
-    theme.OnDrawSplitterBorder(pDC, nullptr, rect);
-    theme.OnDrawSplitterBox(pDC, nullptr, rect);
-    theme.OnDrawSplitterBar(pDC, nullptr, inOutRect);
-    theme.OnFillSplitterBackground(pDC, nullptr, rect);
-    theme.OnFillInactiveCaptionArea(pDC, rect);
-    theme.OnDrawDateTimeDropButton(pDC, rect, 0, 0, 0, nullptr);
-    theme.GetInfoBoxColors(nullptr, color, color, color, color);
-    theme.OnDrawLightBoxCloseButton(pDC, nullptr, rect, 0, 0);
-    theme.GetCheckRadioDefaultSize();
-    theme.OnDrawCheckBox(pDC, rect, 0, 0, 0);
-    for (int state = 0; state < 3; ++state)
-        theme.OnDrawCheckBoxEx(pDC, rect, state, TRUE, FALSE, TRUE);
-    theme.OnDrawRadioButton(pDC, rect, TRUE, TRUE, FALSE, TRUE);
-    theme.GetSwitchSize();
-    theme.OnDrawSwitch(pDC, rect, 0, 0, 0);
-    theme.GetStdGlyphSizeForRect(size);
-    theme.OnDrawNumericBadge(pDC, rect, 0, kNoColor);
-    theme.GetExpandButtonSize();
-    theme.OnDrawExpandButton(pDC, rect, 0, 0, 0, 0);
-    theme.OnDrawControlBorder(pDC, rect, nullptr, 0);
-    theme.OnDrawControlBorderWnd(nullptr);
-    theme.OnDrawThemedControlBorder(nullptr, kNoColor, kNoColor);
-    theme.OnDrawBoxBorder(pDC, rect, nullptr, 0);
-    theme.OnDrawBoxBorderWnd(nullptr);
-    theme.GetPinSize(0);
-    theme.OnDrawPin(pDC, rect, TRUE, FALSE, FALSE, FALSE, TRUE);
-    theme.GetAutoHideButtonStyle();
-    theme.OnFillAutoHideButtonBackground(pDC, rect, nullptr);
-    theme.OnDrawAutoHideButtonBorder(pDC, rect, CRect(1, 1, 1, 1), nullptr);
-    theme.GetAutoHideButtonTextColor(nullptr);
-    theme.GetAutoHideButtonBorderColor(nullptr);
-    theme.GetAutoHideButtonTextMargin();
-    theme.OnDrawCalculatorButton(pDC, rect, nullptr, 0, 0);
-    theme.OnDrawCalculatorDisplay(pDC, rect);
-    theme.GetCalculatorButtonTextColor(0, 0);
-    theme.GetCalculatorDisplayTextColor();
-    theme.OnDrawBrowseButton(pDC, rect, nullptr, 0);
-    theme.OnDrawEditClearButton(pDC, nullptr, rect);
-    theme.GetEditBackgroundBrush(nullptr);
-    theme.GetEditTextColor(nullptr);
-    theme.GetEditPromptColors(color, color, nullptr);
-    theme.OnDrawSpinButtons(pDC, rect, 0, 0, nullptr);
-    theme.OnDrawAppBarBorder(pDC, nullptr, rect, CRect(2, 2, 2, 2));
-    theme.OnDrawAppBarCaption(pDC, nullptr, rect, text);
-    theme.DrawPushButtonThemed(pDC, rect, nullptr, 0);
-    theme.DrawComboDropButtonThemed(pDC, rect);
-    theme.DrawComboBorderThemed(pDC, rect);
-    theme.OnFillStateButton(pDC, rect, nullptr);
-    theme.OnDrawStateButtonBorder(pDC, rect, nullptr);
-    theme.GetStateButtonTextColor(nullptr);
-    theme.GetSmartDockingBaseColors(color, color);
-    theme.GetSmartDockingHighlightColor();
-    theme.GetSmartDockingStyle();
-    theme.OnFillPopupWindowBackground(pDC, rect);
-    theme.OnDrawPopupWindowBorder(pDC, rect);
-    theme.GetPopupWindowBorderColor();
-    theme.OnDrawPopupWindowRoundedBorder(pDC, rect, nullptr, 0);
-    theme.OnDrawPopupWindowCaption(pDC, rect, nullptr);
-    theme.GetPopupWindowCaptionTextColor(nullptr, 0);
-    theme.GetPopupWindowTextColor(nullptr);
-    theme.GetPopupWindowLinkTextColor(nullptr, 0);
-    theme.OnErasePopupWindowButton(pDC, rect, nullptr);
-    theme.OnDrawPopupWindowButtonBorder(pDC, rect, nullptr);
-    theme.IsPopupWindowButtonThemed(nullptr);
-    theme.GetTextEditorSelectionBkColor(nullptr, 0);
-    theme.GetTextEditorSelectionTextColor(nullptr, 0);
-    theme.GetTextEditorBkColor(nullptr);
-    theme.GetTextEditorBkBrush(nullptr);
-    theme.GetTextEditorTextColor(nullptr);
-    theme.GetTextEditorAltBkColor(nullptr);
-    theme.GetTextEditorAltTextColor(nullptr);
-    theme.GetTextEditorLineColor(nullptr);
-    theme.IsTextEditorDefaultLook();
-    theme.OnFillTextEditorOutlineMargin(pDC, nullptr, rect);
-    theme.OnDrawTextEditorOutlineButton(pDC, rect, nullptr);
-    theme.IsPlannerModernLook();
-    theme.OnFillPlannerCaption(pDC, nullptr, rect, 0, 0, 0, 0);
-    theme.OnDrawPlannerCaptionText(pDC, nullptr, rect, text, kNoColor, 0, 0);
-    theme.OnFillPlannerBackground(pDC, nullptr, rect, 0);
-    theme.GetPlannerAppointmentColors(nullptr, 0, 0, 0, color, color, color, color, color);
-    theme.GetPlannerAppointmentBackColor(nullptr);
-    theme.GetPlannerAppointmentDurationColor(nullptr, nullptr);
-    theme.GetPlannerCellColor(nullptr, 0, 0);
-    theme.OnFillPlannerTimeBar(pDC, nullptr, rect, 0, color);
-    theme.OnDrawPlannerTimeLine(pDC, nullptr, rect);
-    theme.OnFillPlannerNcArea(pDC, nullptr, rect);
-    theme.GetPlannerControlColor();
-    theme.GetPlannerMonthViewDefaultOption();
-    theme.GetPlannerCaptionExtraHeight();
-    theme.GetPlannerWorkColor();
-    theme.OnDrawPlannerHeader(pDC, nullptr, rect);
-    theme.OnDrawPlannerHeaderPane(pDC, nullptr, rect);
-    theme.OnFillPlannerHeaderAllDay(pDC, nullptr, rect);
-    theme.OnDrawPlannerHeaderAllDayItem(pDC, nullptr, rect, 0, 0);
-    theme.GetPlannerSelectionColor(nullptr);
-    theme.GetPlannerHourLineColor(nullptr);
-    theme.SetPlannerViewDrawContext(1, 2);
-    theme.SetPlannerDrawingHeader(0);
-    theme.OnFillGridBackground(pDC, rect);
-    theme.OnDrawGridExpandingBox(pDC, rect, nullptr, 0, kNoColor);
-    theme.OnFillGridHeaderItem(nullptr, pDC, rect);
-    theme.OnDrawGridHeaderItemBorder(nullptr, pDC, rect, 0);
-    theme.GetGridHeaderTextColor(nullptr, 0, nullptr);
-    theme.OnFillGridRowHeaderBackground(nullptr, pDC, rect);
-    theme.OnDrawGridRowHeaderItemBorder(nullptr, pDC, rect, 0);
-    theme.OnFillGridSelectAllAreaBackground(nullptr, pDC, rect, 0);
-    theme.OnDrawGridSelectAllMarker(nullptr, pDC, rect, kNoColor);
-    theme.OnDrawGridSelectAllMarkerEx(nullptr, pDC, rect);
-    theme.OnDrawGridSelectAllAreaBorder(nullptr, pDC, rect, 0);
-    theme.OnDrawGridSortArrow(nullptr, pDC, rect, 0);
-    theme.OnFillGridGroupByBoxBackground(pDC, rect);
-    theme.OnFillGridGroupByBoxTitleBackground(pDC, rect);
-    theme.GetGridGroupByBoxLineColor();
-    theme.OnDrawGridColumnHeaderItem(nullptr, pDC, rect);
-    theme.GetGridHeaderBackgroundColor(nullptr);
-    theme.GetGridAlternateRowColor(nullptr);
-    theme.OnFillGridRowBackground(nullptr, pDC, rect);
-    theme.GetGridItemTextColor(nullptr, 0);
-    theme.IsGridSelectionFocusFrameShown();
-    theme.OnFillGridRowLeftOffset(nullptr, pDC, rect);
-    theme.GetGridExpandBoxColor(nullptr, 0);
-    theme.OnFillGridGroupRowBackground(nullptr, pDC, rect, 0);
-    theme.OnFillGridItem(nullptr, pDC, rect, 0);
-    theme.OnDrawGridHeaderImageFrame(nullptr, pDC, rect, 0);
-    theme.OnDrawGridSelectionBorder(nullptr, pDC, rect);
-    theme.OnFillGridCaptionRow(nullptr, pDC, rect);
-    theme.GetGridCaptionBrush(nullptr);
-    theme.OnDrawGridDataBar(nullptr, pDC, rect);
-    theme.GetGridColorScaleColors(nullptr, color, color, color);
-    theme.GetGridSelectionBorderColor(nullptr);
-    theme.GetGridPopupBorderColor(nullptr);
-    theme.GetGridHorzLineColor(nullptr);
-    theme.OnDrawGridColumnChooserItem(nullptr, pDC, rect, 0);
-    theme.IsGridScrollBarThemed();
-    theme.GetGridExtraColor();
-    theme.OnFillGridSelectionBackground(nullptr, pDC, rect, 0, 0);
-    theme.OnFillSolidColorRect(nullptr, pDC, rect, kNoColor);
-    theme.OnDrawFramedBox(nullptr, pDC, rect);
-    theme.OnDrawItemTextInWindowFont(nullptr, pDC, nullptr, text, 0);
-    theme.GetItemTextColorByState(0);
-    theme.OnFillColorBar(nullptr, pDC, rect, kNoColor);
-    theme.OnFillBreadcrumbArea(pDC, nullptr, rect);
-    theme.OnDrawBreadcrumbProgress(pDC, nullptr, rect, rect, 0);
-    theme.OnFillBreadcrumbItem(pDC, nullptr, nullptr, rect, 0, kNoColor);
-    theme.OnDrawBreadcrumbItemText(pDC, nullptr, nullptr, rect, 0, kNoColor);
-    theme.OnFillBreadcrumbArrow(pDC, nullptr, nullptr, rect, 0, kNoColor);
-    theme.OnDrawBreadcrumbArrow(pDC, nullptr, nullptr, rect, 0, kNoColor);
-    theme.OnFillBreadcrumbLeftArrow(pDC, nullptr, rect, 0, kNoColor);
-    theme.OnDrawBreadcrumbLeftArrow(pDC, nullptr, rect, 0, kNoColor);
-    theme.IsFrameSkinned();
-    theme.OnSetWindowRegion(nullptr, 0, 0);
-    theme.OnNcActivateFrame(nullptr, 0);
-    theme.OnNcPaint(nullptr, nullptr, rect);
-    theme.OnNcActivate(nullptr, 0);
-    theme.ResetFrameActiveState(nullptr);
-    theme.RemoveFrameActiveState(nullptr);
-    theme.GetNcSysButtonSize(outSize);
-    theme.OnLayoutNcSysButtons();
-    theme.OnFillDialog(pDC, nullptr, rect);
-    theme.GetDialogBackgroundBrush(nullptr);
-    theme.GetDialogTextColor(nullptr);
-    theme.OnDrawDialogSizeGrip(pDC, nullptr, rect);
-    theme.OnFillPanelBackground(pDC, nullptr, rect);
-    theme.OnDrawDialogHeader(pDC, nullptr, rect);
-    theme.GetDialogHeaderBrush(nullptr, &color);
-    theme.GetDialogHeaderBrush(nullptr, nullptr);
-    theme.GetDialogHighlightColor(nullptr);
-    theme.OnDrawDialogFooter(pDC, nullptr, rect);
-    theme.GetCaptionFont();
-    theme.GetCaptionTextColor(nullptr, 0);
-    theme.GetRibbonDefaultCaptionOption();
-    theme.IsDialogHeaderImageShown();
-    theme.AdjustRibbonBarDrawRect(nullptr, inOutRect);
-    theme.OnRecolorRibbonImages(nullptr, nullptr);
-    theme.OnDrawRibbonTabsArea(pDC, nullptr, rect);
-    theme.OnDrawRibbonMainButtonOnPanel(pDC, nullptr);
-    theme.OnDrawRibbonApplicationButton(pDC, nullptr, rect, nullptr);
-    theme.OnDrawRibbonCategory(pDC, nullptr, rect);
-    theme.OnDrawRibbonPanelMenuCategory(pDC, nullptr, rect);
-    theme.OnDrawRibbonCategoryScroll(pDC, nullptr);
-    theme.OnDrawRibbonCategoryTab(pDC, nullptr, 0);
-    theme.IsRibbonTabDrawnByTheme(nullptr, 0);
-    theme.OnFillRibbonArea(pDC, rect);
-    theme.GetRibbonAreaTextColor();
-    theme.IsRibbonPanelLaunchButtonShown();
-    theme.OnDrawRibbonPanel(pDC, nullptr, rect, rect);
-    theme.OnDrawRibbonPanelCaption(pDC, nullptr, rect);
-    theme.OnFillRibbonPanelCaptionBackground(pDC, nullptr, rect);
-    theme.OnDrawRibbonLaunchButton(pDC, nullptr, nullptr);
-    theme.OnDrawRibbonDefaultPaneButton(pDC, nullptr);
-    theme.OnDrawRibbonDefaultPaneButtonContext(pDC, nullptr);
-    theme.OnDrawRibbonDefaultPaneButtonIndicator(pDC, nullptr, rect);
-    theme.OnFillRibbonButton(pDC, nullptr);
-    theme.OnFillRibbonRecentFileButton(pDC, nullptr, 0);
-    theme.OnDrawRibbonElementExtra();
-    theme.GetRibbonEditBackgroundColor(nullptr, 0, 0, 0);
-    theme.GetRibbonEditTextColor(nullptr, 0, 0);
-    theme.GetRibbonEditBorderColor(nullptr);
-    theme.OnDrawRibbonButtonBorder(pDC, nullptr);
-    theme.OnDrawRibbonRecentFileButtonBorder(pDC, nullptr);
-    theme.OnDrawRibbonCheckedImageFrame(pDC, nullptr, rect);
-    theme.OnFillRibbonMainPanelButton(pDC, nullptr);
-    theme.OnDrawRibbonMainPanelButtonBorder(pDC, nullptr);
-    theme.OnDrawRibbonComboDropButton(pDC, nullptr, rect, 0, 0, 0);
-    theme.GetRibbonComboDropButtonColor(nullptr, 0, 0);
-    theme.GetRibbonCaptionQuickAccessOffset(outSize, nullptr);
-    theme.OnDrawRibbonCaption(pDC, nullptr, rect, rect);
-    theme.IsRibbonCaptionPlain(nullptr);
-    theme.GetRibbonMDIButtonsMetric(nullptr, 0);
-    theme.GetRibbonQuickAccessToolBarOffset();
-    theme.GetRibbonButtonsGroupSize(outSize);
-    theme.GetRibbonQuickAccessToolBarRightMargin();
-    theme.GetRibbonQuickAccessToolBarSpacing(0);
-    theme.GetRibbonContextCaptionMargins(outSize);
-    theme.GetRibbonButtonTextColor(0);
-    theme.IsRibbonQuickAccessToolBarOnDark(nullptr);
-    theme.IsRibbonStatusBarOnDark(nullptr);
-    theme.IsRibbonTabsAreaOnDark(nullptr);
-    theme.IsRibbonPanelOnDark(nullptr);
-    theme.IsRibbonBackstageOnDark(nullptr);
-    theme.GetRibbonGalleryTextColor(0);
-    theme.OnDrawRibbonCaptionButton(pDC, nullptr);
-    theme.OnDrawRibbonButtonsGroup(pDC, nullptr, rect);
-    theme.OnDrawDefaultImage(pDC, rect, 0);
-    theme.OnDrawRibbonMainPanelBorder(pDC, nullptr, rect);
-    theme.OnFillRibbonMainPanelCommands(pDC, nullptr, rect);
-    theme.OnFillRibbonMainPanelBottom(pDC, nullptr, rect);
-    theme.OnDrawRibbonLabel(pDC, nullptr);
-    theme.OnDrawRibbonPaletteIconButton(pDC, nullptr);
-    theme.OnDrawRibbonPaletteIcon(pDC, nullptr, 0, rect);
-    theme.OnDrawRibbonPaletteBorder(pDC, nullptr, rect);
-    theme.GetRibbonContextColor(kNoColor);
-    theme.OnDrawRibbonContextCaption(pDC, nullptr);
-    theme.OnDrawRibbonContextCaptionText(pDC, nullptr, text, rect, 0, 0);
-    theme.OnDrawRibbonStatusBarPane(pDC, nullptr, nullptr);
-    theme.GetRibbonSliderColors(nullptr, 0, 0, 0, color, color);
-    theme.OnDrawSliderZoomButton(pDC, nullptr, rect, 0, 0, 0, 0);
-    theme.OnDrawRibbonSliderTrack(pDC, nullptr, rect);
-    theme.OnDrawRibbonSliderThumb(pDC, nullptr, rect, 0, 0, 0);
-    theme.OnDrawRibbonProgressBar(pDC, nullptr, rect, rect, 0);
-    theme.OnFillRibbonBarExtra();
-    theme.OnFillRibbonPanelMenuBar(pDC, nullptr, rect);
-    theme.OnFillRibbonPanelMenuBarContent(pDC, nullptr, rect);
-    theme.GetRibbonPanelMenuBorderSize(nullptr);
-    theme.OnDrawRibbonSeparator(pDC, 0, rect, 0);
-    theme.IsRibbonKeyTipLayered();
-    theme.OnDrawRibbonKeyTip(pDC, nullptr, rect, text);
-    theme.OnDrawRibbonCheckBoxOnList(pDC, nullptr, rect);
-    theme.OnDrawRibbonRadioButtonOnList(pDC, nullptr, rect);
-    theme.GetRibbonHyperlinkTextColor(nullptr);
-    theme.GetRibbonEditLabelColor(nullptr);
-    theme.OnDrawRibbonColorPaletteBox(pDC, nullptr, nullptr, kNoColor, rect, 0, 0, 0, 0);
-    theme.OnDrawColorBox(pDC, nullptr, nullptr, rect, 0, 0);
-    theme.GetRibbonPanelMarginTop(nullptr);
-    theme.GetRibbonTabsSpacing();
-    theme.IsBarEmptyAreaCaption();
-    theme.IsDarkBackgroundStyle();
-    theme.IsDarkColorScheme();
-    theme.IsRibbonCaptionSupported();
-    theme.OnDrawRibbonMinimizeButtonImage(pDC, nullptr, 0);
-    theme.GetRibbonMinimizeButtonImageSize(outSize);
-    theme.GetRibbonButtonsGroupHorzMargin();
-    theme.IsRibbonElementGroupDrawn();
-    theme.OnDrawRibbonElementGroupFrame();
-    theme.GetRibbonTabsExtraHeight();
-    theme.OnDrawRibbonBarBottomLine(pDC, rect);
-    theme.IsRibbonOwnCaptionBand();
-    theme.IsRibbonButtonExtraHeight();
-    theme.GetBackstageTextColor();
-    theme.GetBackstagePageTextColor();
-    theme.IsDialogBackgroundWhite();
-    theme.GetRibbonButtonImageBitmap();
-    theme.SetThemeOption(0);
-    theme.OnFillRibbonBarFrameBackground();
-    theme.OnDrawRibbonDropDownArrow(pDC, nullptr, 0, rect);
-    theme.OnFillRibbonBarArea();
-    theme.OnDrawRibbonAutoHideButton(pDC, rect, 0, kNoColor, kNoColor);
-    theme.OnDrawRibbonCaptionMDITab(pDC, nullptr);
-    theme.OnDrawRibbonCaptionMDIButtonText(pDC, nullptr);
-    theme.OnDrawRibbonCaptionMDINewTabImage(pDC, nullptr, rect, kNoColor);
-    theme.OnDrawRibbonCaptionMDIDocumentsImage(pDC, nullptr, rect, 0, kNoColor);
-    theme.GetRibbonCaptionMDITabBorderColor(nullptr);
-    theme.GetRibbonCaptionMDITabColor(nullptr);
-    theme.GetRibbonCaptionMDITabTextColor(nullptr);
-    theme.IsRibbonCaptionMDITabHighlighted(nullptr);
-    theme.IsRibbonCaptionMDITabsColored();
-    theme.OnDrawTextOnGlass(pDC, text, rect, 0, 0, kNoColor);
-    theme.OnDrawIconOnGlass(pDC, nullptr, rect);
-    theme.OnEraseMDIClientArea(pDC, rect);
-    theme.GetMDIClientBackgroundColor(nullptr);
-    theme.IsPrintPreviewPageShadow();
-    theme.GetPrintPreviewFrameColor(0);
-    theme.OnFillToolTip(pDC, nullptr, rect, color, color);
-    theme.GetToolTipExtraMargins(outSize, nullptr);
-    theme.OnDrawControlInfoTip(pDC, rect, nullptr);
-    theme.IsOwnerDrawnScrollBar();
-    theme.OnScrollBarDrawThumb(pDC, nullptr, rect, 0, 0, 0, 0);
-    theme.OnScrollBarDrawButton(pDC, nullptr, rect, 0, 0, 0, 0, 0);
-    theme.OnScrollBarFillBackground(pDC, nullptr, rect, 0, 0, 0, 0, 0);
-    theme.OnDrawPushButton(pDC, rect, nullptr, color);
-    theme.IsButtonTransparentBackground();
-    theme.GetButtonTextColor(nullptr, 0);
-    theme.GetButtonTextColorDefault(nullptr, 0);
-    theme.GetOutlookScrollButtonImageState(0);
-    theme.OnDrawGroup(pDC, nullptr, rect, text);
-    theme.IsControlSeparatorDrawnByTheme();
-    theme.OnDrawControlSeparator(pDC, rect, 0);
-    theme.OnDrawSliderTrack(pDC, nullptr, 0, rect, 0);
-    theme.OnDrawSliderThumb(pDC, nullptr, rect, 0, 0, 0, 0, 0, 0);
-    theme.OnDrawSliderCtrlTic(pDC, nullptr, rect, 0);
-    theme.OnDrawSliderCtrlTics(pDC, nullptr, rect, 0, 0, 0);
-    theme.GetSliderCtrlSelectionColor(nullptr, 0);
-    theme.GetSliderCtrlThumbFillColor(nullptr, 0, 0, 0);
-    theme.GetSliderCtrlBorderColor(nullptr, 0, 0, 0);
-    theme.GetNavigationButtonsImageId(0);
-    theme.GetNavigationFrameImageId(0);
-    theme.GetNavigationButtonImageIndex(0, 0);
-    theme.OnLoadNavigationImages(images, images);
-    theme.GetSpinButtonBorderColor(nullptr);
-    theme.GetTabCtrlBackgroundColor(nullptr);
-    theme.GetTabCtrlTextColor(nullptr, 0, 0);
-    theme.OnDrawTabCtrlTab(pDC, nullptr, rect, 0, 0, 0);
-    theme.OnFillTabCtrlBackground(pDC, nullptr, rect, 0);
-    theme.OnDrawTabCtrlBorder(pDC, nullptr, rect);
-    theme.GetPopupMenuImageMargin(nullptr);
-    theme.GetMenuImageMargin();
-    theme.GetPopupShadowValue();
-    theme.GetFrameShadowColor(0);
-    theme.GetSubMenuOffset();
-    theme.IsCustomizeDialogOptionShown();
-    theme.GetCustomizeButtonMenuSize();
-    theme.IsPressedButtonContentShifted();
-    theme.IsPopupMenuParentRedrawn();
-    theme.GetPopupMenuBorderSize();
-    theme.GetShowAllMenuItemsHeight(pDC, size);
-    theme.OnDrawShowAllMenuItems(pDC, rect);
-    theme.GetMenuItemPadding(inOutRect);
-    theme.IsButtonFocusRectShown();
-    theme.IsRibbonInFrameCaption(nullptr);
-    theme.SetFrameActiveState(nullptr, 0);
-    SUCCEED();
+TEST_F(VisualManagerOperations, EveryOperationLeavesTheDeviceContextAsItFoundIt)
+{
+    for (const ThemeOperation& operation : EveryOperation())
+    {
+        GiveTheContextItsOwnState();
+        const DcState before(dib.Dc());
+        operation.run();
+        inOutRect = rect;
+        EXPECT_EQ(DcState(dib.Dc()).ChangesSince(before), "") << operation.name;
+    }
+}
+
+// The first call may make what the theme keeps for later (images, brushes); further calls add nothing.
+TEST_F(VisualManagerOperations, RepeatedCallsLeaveNoGdiObjects)
+{
+    ASSERT_NE(GdiObjectCount(), 0u);
+    for (const ThemeOperation& operation : EveryOperation())
+    {
+        operation.run();
+        const DWORD afterFirstCall = GdiObjectCount();
+        for (int call = 0; call < 3; ++call)
+            operation.run();
+        inOutRect = rect;
+        EXPECT_LE(GdiObjectCount(), afterFirstCall) << operation.name;
+    }
 }

@@ -257,7 +257,7 @@ TEST(VisualManagerPopups, AppointmentColours)
     EXPECT_EQ(a.text, g.barTextColor);
 
     if (!colours)
-        return;
+        GTEST_SKIP() << "high contrast or 256 colours";
     // Coloured drawing in the work colour: a white second colour and a darker frame.
     a = ask(&month, FALSE, FALSE, 0x1);
     EXPECT_EQ(a.back, RGB(255, 255, 0));

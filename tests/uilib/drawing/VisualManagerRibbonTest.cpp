@@ -7,6 +7,7 @@
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
@@ -38,6 +39,7 @@ protected:
 
     DibDC dib{48, 40};
     CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
     CZUVIVisualManager theme{TRUE};
     const CZUVIGlobalData& g = ZUVIGlobalData;
 };
@@ -513,8 +515,10 @@ TEST_F(VisualManagerRibbonLook, KeyTipOfADisabledElementUsesTheDisabledColour)
     } unstyled;
     CZUVIRibbonButton element;
     element.SetDisabled(TRUE);
-    dc.SetBkMode(TRANSPARENT);
-    unstyled.OnDrawRibbonKeyTip(&dc, &element, CRect(4, 4, 44, 36), L"w");
+    {
+        CZUVIBkModeSelector transparent(dc, TRANSPARENT);
+        unstyled.OnDrawRibbonKeyTip(&dc, &element, CRect(4, 4, 44, 36), L"w");
+    }
     EXPECT_GT(CountColor(dib, g.buttonShadowColor, CRect(5, 5, 43, 35)), 0);
     EXPECT_EQ(::GetSysColor(COLOR_INFOTEXT), At(4, 20)) << "frame";
 }

@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIFileDialogEx.h"
+
+IMPLEMENT_DYNAMIC(CZUVIFileDialogEx, CFileDialog)

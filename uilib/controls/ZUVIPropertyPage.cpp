@@ -1,0 +1,3 @@
+#include "uilib/controls/ZUVIPropertyPage.h"
+
+IMPLEMENT_DYNAMIC(CZUVIPropertyPage, CPropertyPage)

@@ -1,0 +1,6 @@
+#include "uilib/graphics/ZUVISVGImageList.h"
+
+BOOL CZUVISVGImageList::Load(UINT, HINSTANCE)
+{
+    return FALSE;
+}
