@@ -23,11 +23,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
-struct Options {
+struct Options
+{
     int addresses = 10000;
     int domains = 500;
     int delayMs = 0;
@@ -41,18 +43,28 @@ struct Options {
 Options Parse(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         const std::string arg = argv[i];
         auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
-        if (arg == "--addresses") o.addresses = next();
-        else if (arg == "--domains") o.domains = next();
-        else if (arg == "--delay-ms") o.delayMs = next();
-        else if (arg == "--feed-ms") o.feedMs = next();
-        else if (arg == "--misbehave") o.misbehave = true;
-        else if (arg == "--clock-scale") o.clockScale = next();
-        else if (arg == "--io-timeout-ms") o.ioTimeoutMs = next();
-        else if (arg == "--timeout-s") o.timeoutS = next();
-        else {
+        if (arg == "--addresses")
+            o.addresses = next();
+        else if (arg == "--domains")
+            o.domains = next();
+        else if (arg == "--delay-ms")
+            o.delayMs = next();
+        else if (arg == "--feed-ms")
+            o.feedMs = next();
+        else if (arg == "--misbehave")
+            o.misbehave = true;
+        else if (arg == "--clock-scale")
+            o.clockScale = next();
+        else if (arg == "--io-timeout-ms")
+            o.ioTimeoutMs = next();
+        else if (arg == "--timeout-s")
+            o.timeoutS = next();
+        else
+        {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             std::exit(2);
         }
@@ -72,7 +84,8 @@ SmtpScript Script(int delayMs)
 
 // One stand-in world: the DNS server and the mail exchangers, with one way of answering per
 // domain kind. Well-behaved domains all point at 127.0.0.10.
-class Peers {
+class Peers
+{
 public:
     explicit Peers(const Options& o)
     {
@@ -110,19 +123,80 @@ private:
     void AddMisbehaviour(const Options& o)
     {
         const std::pair<std::string, SmtpScript> exchanges[] = {
-            {"127.0.0.11", [&] { auto s = Script(o.delayMs); s.greeting = {"554 mx.bench blocked\r\n"}; return s; }()},
-            {"127.0.0.12", [&] { auto s = Script(o.delayMs); s.greeting = {"421 mx.bench busy\r\n"}; return s; }()},
-            {"127.0.0.13", [&] { auto s = Script(o.delayMs); s.closeAfterGreeting = true; return s; }()},
-            {"127.0.0.14", [&] { auto s = Script(o.delayMs); s.silent = true; return s; }()},
-            {"127.0.0.15", [&] { auto s = Script(o.delayMs); s.greeting = {"220-a\r\n220-", "b\r\n", "220 c\r\n"}; return s; }()},
-            {"127.0.0.16", [&] { auto s = Script(o.delayMs); s.heloReply = {"502 no\r\n"}; return s; }()},
-            {"127.0.0.17", [&] { auto s = Script(o.delayMs); s.defaultRecipientReply = {"550 " + std::string(1018, 'x') + "\r\n"}; return s; }()},
-            {"127.0.0.18", [&] { auto s = Script(o.delayMs); s.defaultRecipientReply = {"550 \xFF\xFE bad\r\n"}; return s; }()},
+            {"127.0.0.11",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.greeting = {"554 mx.bench blocked\r\n"};
+                 return s;
+             }()},
+            {"127.0.0.12",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.greeting = {"421 mx.bench busy\r\n"};
+                 return s;
+             }()},
+            {"127.0.0.13",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.closeAfterGreeting = true;
+                 return s;
+             }()},
+            {"127.0.0.14",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.silent = true;
+                 return s;
+             }()},
+            {"127.0.0.15",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.greeting = {"220-a\r\n220-", "b\r\n", "220 c\r\n"};
+                 return s;
+             }()},
+            {"127.0.0.16",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.heloReply = {"502 no\r\n"};
+                 return s;
+             }()},
+            {"127.0.0.17",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.defaultRecipientReply = {"550 " + std::string(1018, 'x') + "\r\n"};
+                 return s;
+             }()},
+            {"127.0.0.18",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.defaultRecipientReply = {"550 \xFF\xFE bad\r\n"};
+                 return s;
+             }()},
             // a byte every few seconds, each well inside the read time-out
-            {"127.0.0.19", [&] { auto s = Script(o.delayMs); s.trickleMs = std::max(1, o.ioTimeoutMs / 4); return s; }()},
-            {"127.0.0.20", [&] { auto s = Script(o.delayMs); s.endlessContinuation = true; return s; }()},
+            {"127.0.0.19",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.trickleMs = std::max(1, o.ioTimeoutMs / 4);
+                 return s;
+             }()},
+            {"127.0.0.20",
+             [&]
+             {
+                 auto s = Script(o.delayMs);
+                 s.endlessContinuation = true;
+                 return s;
+             }()},
         };
-        for (const auto& [address, script] : exchanges) {
+        for (const auto& [address, script] : exchanges)
+        {
             Add(address, script);
             Kind("smtp" + address.substr(address.rfind('.') + 1), Mx(address));
         }
@@ -159,7 +233,8 @@ public:
     std::vector<std::string> Domains(int count)
     {
         std::vector<std::string> domains;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
+        {
             const size_t kind = static_cast<size_t>(i) % kinds.size();
             const std::string domain = fmt::format("d{}.{}.bench", i, kinds[kind]);
             if (kind > 0)
@@ -174,7 +249,8 @@ private:
     std::vector<std::pair<std::string, DnsScript>> m_scripts;
 };
 
-struct ProcessFigures {
+struct ProcessFigures
+{
     double cpuSeconds = 0;
     size_t privateBytes = 0;
     size_t peakWorkingSet = 0;
@@ -185,9 +261,8 @@ ProcessFigures Measure()
     ProcessFigures f;
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) {
-        return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7;
-    };
+    auto seconds = [](const FILETIME& t)
+    { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
     f.cpuSeconds = seconds(kernel) + seconds(user);
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof(counters);
@@ -197,7 +272,7 @@ ProcessFigures Measure()
     return f;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -205,12 +280,14 @@ int main(int argc, char** argv)
     Peers peers(o);
     CEngineServices engine;
     engine.settings.port25ProbeHost = "127.0.0.10";
-    engine.settings.fetchServerParams = [] { return false; }; // no web service here
+    engine.settings.fetchServerParams = [] { return false; };  // no web service here
     engine.settings.startupRefresh = nullptr;
     engine.settings.ioTimeout = std::chrono::milliseconds(o.ioTimeoutMs);
     engine.settings.connectTimeout = std::chrono::milliseconds(o.ioTimeoutMs);
-    if (o.clockScale > 1) {
-        engine.settings.secondsClock = [scale = o.clockScale] {
+    if (o.clockScale > 1)
+    {
+        engine.settings.secondsClock = [scale = o.clockScale]
+        {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now().time_since_epoch());
             return static_cast<int64_t>(ms.count() * scale / 1000);
@@ -223,11 +300,13 @@ int main(int argc, char** argv)
     const std::vector<std::string> domains = peers.Domains(o.domains);
     std::vector<std::string> addresses;
     addresses.reserve(o.addresses);
-    for (int i = 0; i < o.addresses; ++i) {
+    for (int i = 0; i < o.addresses; ++i)
+    {
         // every seventh mailbox does not exist
         addresses.push_back(fmt::format("{}{}@{}", i % 7 == 3 ? "unknown" : "user", i, domains[i % domains.size()]));
         if (i % 7 == 3)
-            peers.MainExchange().SetRecipientReply(addresses.back(), {"550 5.1.1 Recipient address rejected: User unknown\r\n"});
+            peers.MainExchange().SetRecipientReply(addresses.back(),
+                                                   {"550 5.1.1 Recipient address rejected: User unknown\r\n"});
     }
 
     CRunHarness run(engine, "127.0.0.1", "127.0.0.1");
@@ -242,8 +321,10 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     bool finished = false;
     bool first = true;
-    while (!finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(o.timeoutS)) {
-        finished = first ? run.Run(10s, std::chrono::milliseconds(o.feedMs)) : run.Wait(10s, std::chrono::milliseconds(o.feedMs));
+    while (!finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(o.timeoutS))
+    {
+        finished = first ? run.Run(10s, std::chrono::milliseconds(o.feedMs))
+                         : run.Wait(10s, std::chrono::milliseconds(o.feedMs));
         first = false;
         const ProcessFigures now = Measure();
         std::printf("  %6.0f s: %6d done, private bytes %.1f MB\n",
@@ -255,12 +336,13 @@ int main(int argc, char** argv)
     const ProcessFigures after = Measure();
 
     int ended = 0;
-    for (const std::string& address : addresses) {
+    for (const std::string& address : addresses)
+    {
         STRUCT_MAIL_ADD stored;
         ended += g_EmailTable.Find(address, stored) && (IsValidStatus(stored.status) || IsInvalidStatus(stored.status));
     }
     const UsageCounters counters = run.Pool().Counters();
-    const double perAddressSeconds = 0.1 + 4 * o.delayMs / 1000.0; // sleep after a take, four replies
+    const double perAddressSeconds = 0.1 + 4 * o.delayMs / 1000.0;  // sleep after a take, four replies
     const double workerBound = CVerifyPool::kWorkerCount / perAddressSeconds;
     const double feederBound = 101.0 / (o.feedMs / 1000.0);
 

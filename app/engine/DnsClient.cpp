@@ -17,9 +17,11 @@ void GetSystemDnsServers(std::string& primary, std::string& secondary)
     secondary = kDefaultSecondaryDns;
     ULONG size = sizeof(FIXED_INFO);
     std::vector<uint8_t> buffer(size);
-    if (GetNetworkParams(reinterpret_cast<FIXED_INFO*>(buffer.data()), &size) != ERROR_SUCCESS) {
+    if (GetNetworkParams(reinterpret_cast<FIXED_INFO*>(buffer.data()), &size) != ERROR_SUCCESS)
+    {
         buffer.assign(size, 0);
-        if (GetNetworkParams(reinterpret_cast<FIXED_INFO*>(buffer.data()), &size) != ERROR_SUCCESS) {
+        if (GetNetworkParams(reinterpret_cast<FIXED_INFO*>(buffer.data()), &size) != ERROR_SUCCESS)
+        {
             std::puts("Get Dns server failed");
             return;
         }
@@ -52,6 +54,12 @@ void OnDnsPacket(const std::string& fromAddress, unsigned short fromPort, const 
         g_DnsIdMap.Erase(*id);
 }
 
-void CacheMxHost(const std::string& domain, const std::string& host) { g_MxCache.Insert(domain, host); }
+void CacheMxHost(const std::string& domain, const std::string& host)
+{
+    g_MxCache.Insert(domain, host);
+}
 
-bool LookupMxHost(const std::string& domain, std::string& host) { return g_MxCache.Find(domain, host); }
+bool LookupMxHost(const std::string& domain, std::string& host)
+{
+    return g_MxCache.Find(domain, host);
+}

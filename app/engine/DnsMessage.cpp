@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr size_t kHeaderSize = 12;
-constexpr size_t kQuestionTail = 4; // type and class
+constexpr size_t kQuestionTail = 4;  // type and class
 constexpr uint16_t kTypeMx = 15;
 constexpr int kMaxAnswerCount = 100;
 constexpr int kMaxDepthBeforeRead = 6;
@@ -24,7 +25,10 @@ uint8_t ServerParamByte(int index)
     return static_cast<uint8_t>(value & 0xFF);
 }
 
-size_t EncodedNameLength(std::string_view domain) { return domain.size() + 2; }
+size_t EncodedNameLength(std::string_view domain)
+{
+    return domain.size() + 2;
+}
 
 uint16_t ReadBigEndian16(std::span<const uint8_t> data, size_t pos)
 {
@@ -34,13 +38,16 @@ uint16_t ReadBigEndian16(std::span<const uint8_t> data, size_t pos)
 // Steps over the owner name of a resource record without reading it.
 bool SkipOwnerName(std::span<const uint8_t> data, size_t& pos)
 {
-    while (pos < data.size()) {
+    while (pos < data.size())
+    {
         const uint8_t length = data[pos];
-        if (length == 0) {
+        if (length == 0)
+        {
             ++pos;
             return true;
         }
-        if (length == 0xC0) {
+        if (length == 0xC0)
+        {
             pos += 2;
             return pos <= data.size();
         }
@@ -55,7 +62,8 @@ bool SkipOwnerName(std::span<const uint8_t> data, size_t& pos)
 // from 256 on it would wrap.
 bool LabelsFitTheirLengthBytes(std::string_view domain)
 {
-    for (;;) {
+    for (;;)
+    {
         const size_t dot = domain.find('.');
         if (std::min(dot, domain.size()) > kMaxLabelLength)
             return false;
@@ -65,11 +73,12 @@ bool LabelsFitTheirLengthBytes(std::string_view domain)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool FitsMxQuery(std::string_view domain)
 {
-    return kHeaderSize + EncodedNameLength(domain) + kQuestionTail <= kDnsPacketSize && LabelsFitTheirLengthBytes(domain);
+    return kHeaderSize + EncodedNameLength(domain) + kQuestionTail <= kDnsPacketSize &&
+           LabelsFitTheirLengthBytes(domain);
 }
 
 bool BuildMxQuery(uint16_t id, uint8_t (&packet)[kDnsPacketSize], int32_t& length, std::string_view domain)
@@ -85,7 +94,8 @@ bool BuildMxQuery(uint16_t id, uint8_t (&packet)[kDnsPacketSize], int32_t& lengt
     size_t pos = kHeaderSize;
     size_t labelStart = 0;
     const std::string dotted = std::string(domain) + '.';
-    for (size_t i = 0; i < dotted.size(); ++i) {
+    for (size_t i = 0; i < dotted.size(); ++i)
+    {
         if (dotted[i] != '.')
             continue;
         packet[pos++] = static_cast<uint8_t>(i - labelStart);
@@ -93,7 +103,7 @@ bool BuildMxQuery(uint16_t id, uint8_t (&packet)[kDnsPacketSize], int32_t& lengt
         pos += i - labelStart;
         labelStart = i + 1;
     }
-    packet[pos++] = 0; // end of the name
+    packet[pos++] = 0;  // end of the name
     packet[pos++] = 0;
     packet[pos++] = ServerParamByte(2);
     packet[pos++] = 0;
@@ -107,7 +117,8 @@ bool ReadDnsName(std::span<const uint8_t> data, size_t& pos, std::string& name, 
     if (depth++ > kMaxDepthBeforeRead || data.empty())
         return false;
     name.clear();
-    for (;;) {
+    for (;;)
+    {
         // A name that runs off the end of the datagram is a truncated one, not a short one.
         if (pos >= data.size())
             return false;
@@ -115,7 +126,8 @@ bool ReadDnsName(std::span<const uint8_t> data, size_t& pos, std::string& name, 
         if (length == 0)
             break;
         ++pos;
-        if (length == 0xC0) {
+        if (length == 0xC0)
+        {
             if (pos >= data.size())
                 return false;
             size_t target = data[pos];
@@ -156,7 +168,8 @@ bool ParseMxAnswer(std::span<const uint8_t> data, std::vector<std::string>& exch
     pos += kQuestionTail;
 
     std::optional<uint16_t> chosenPreference;
-    for (int record = 0; record < answerCount; ++record) {
+    for (int record = 0; record < answerCount; ++record)
+    {
         // Owner name, then type, class, time to live and data length; only MX data is read,
         // and every record is left by its stated length, so other types are skipped whole.
         if (!SkipOwnerName(data, pos) || pos + 10 > data.size())
@@ -166,7 +179,8 @@ bool ParseMxAnswer(std::span<const uint8_t> data, std::vector<std::string>& exch
         const size_t dataEnd = dataStart + ReadBigEndian16(data, pos + 8);
         if (dataEnd > data.size())
             return false;
-        if (type == kTypeMx) {
+        if (type == kTypeMx)
+        {
             if (dataStart + 2 > dataEnd)
                 return false;
             const uint16_t preference = ReadBigEndian16(data, dataStart);
@@ -174,7 +188,8 @@ bool ParseMxAnswer(std::span<const uint8_t> data, std::vector<std::string>& exch
             depth = 1;
             if (!ReadDnsName(data, namePos, name, depth) || namePos > dataEnd)
                 return false;
-            if (!chosenPreference || preference < *chosenPreference) {
+            if (!chosenPreference || preference < *chosenPreference)
+            {
                 chosenPreference = preference;
                 exchanges.assign(1, name);
             }

@@ -23,8 +23,7 @@ bool BuildMxQuery(uint16_t id, uint8_t (&packet)[kDnsPacketSize], int32_t& lengt
 // Reads the query id (whenever the datagram holds two bytes) and the exchange of lowest
 // preference, if any; true when the whole answer was read. An exchange chosen before a later
 // record failed stays in the list.
-bool ParseMxAnswer(std::span<const uint8_t> datagram, std::vector<std::string>& exchanges,
-                   std::optional<uint16_t>& id);
+bool ParseMxAnswer(std::span<const uint8_t> datagram, std::vector<std::string>& exchanges, std::optional<uint16_t>& id);
 
 // Reads one possibly compressed name at pos (advanced past its bytes there) as dotted text
 // without a trailing dot. depth is set to 1 by the caller before each name; a name may be

@@ -10,7 +10,8 @@ class CLogic_Verify_Email;
 
 // Holds a container's own lock for a scope.
 template <typename Container>
-class CContainerLock {
+class CContainerLock
+{
 public:
     explicit CContainerLock(Container& container) : m_container(container) { m_container.Lock(); }
     ~CContainerLock() { m_container.Unlock(); }

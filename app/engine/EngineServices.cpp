@@ -9,15 +9,17 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 constexpr auto kSenderIdleSleep = 100ms;
 constexpr auto kParamsRefresh = 8h;
 constexpr auto kParamsRetry = 2s;
 // A parameter fetch caught in a web request is not waited for longer than this at shut-down.
 constexpr auto kParamsShutdownWait = 2s;
-} // namespace
+}  // namespace
 
-struct CEngineServices::ParamLoop {
+struct CEngineServices::ParamLoop
+{
     std::mutex lock;
     std::condition_variable wake;
     bool running = true;
@@ -45,10 +47,14 @@ int64_t CEngineServices::NowSeconds() const
 {
     if (settings.secondsClock)
         return settings.secondsClock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void CEngineServices::PushDnsSendRecord(const STRUCT_SEND_DNS& record) { m_sendQueue.Push(record, true); }
+void CEngineServices::PushDnsSendRecord(const STRUCT_SEND_DNS& record)
+{
+    m_sendQueue.Push(record, true);
+}
 
 void CEngineServices::StartServiceThreads()
 {
@@ -61,7 +67,8 @@ void CEngineServices::StartServiceThreads()
     m_sender = std::thread([this] { CallBorder([this] { DnsSenderThread(); }); });
     m_port25 = Port25Probe::Running;
     m_probe = std::thread([this] { CallBorder([this] { Port25ProbeThread(); }); });
-    if (settings.fetchServerParams) {
+    if (settings.fetchServerParams)
+    {
         m_params = std::make_shared<ParamLoop>();
         m_params->fetch = settings.fetchServerParams;
         m_params->thread = std::thread([loop = m_params] { CallBorder([&] { ServerParamsThread(loop); }); });
@@ -83,7 +90,8 @@ void CEngineServices::StopThreads()
         m_sender.join();
     if (m_probe.joinable())
         m_probe.join();
-    if (m_params) {
+    if (m_params)
+    {
         std::unique_lock lock(m_params->lock);
         m_params->running = false;
         m_params->wake.notify_all();
@@ -101,9 +109,11 @@ void CEngineServices::StopThreads()
 
 void CEngineServices::DnsSenderThread()
 {
-    while (m_running) {
+    while (m_running)
+    {
         STRUCT_SEND_DNS record;
-        if (m_sendQueue.PopFront(record)) {
+        if (m_sendQueue.PopFront(record))
+        {
             record.server[sizeof(record.server) - 1] = '\0';
             m_udp.SendTo(record.server, kDnsPort, record.packet, record.len);
             continue;
@@ -128,17 +138,22 @@ void CEngineServices::Port25ProbeThread()
 void CEngineServices::ServerParamsThread(std::shared_ptr<ParamLoop> loop)
 {
     std::unique_lock lock(loop->lock);
-    while (loop->running) {
+    while (loop->running)
+    {
         lock.unlock();
         bool fetched = false;
-        try {
+        try
+        {
             fetched = loop->fetch();
-        } catch (...) {
+        }
+        catch (...)
+        {
             // a failed fetch is retried like any other
         }
         lock.lock();
-        loop->wake.wait_for(lock, fetched ? std::chrono::duration_cast<std::chrono::milliseconds>(kParamsRefresh)
-                                          : std::chrono::duration_cast<std::chrono::milliseconds>(kParamsRetry),
+        loop->wake.wait_for(lock,
+                            fetched ? std::chrono::duration_cast<std::chrono::milliseconds>(kParamsRefresh)
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(kParamsRetry),
                             [&] { return !loop->running; });
     }
     loop->finished = true;
@@ -151,8 +166,17 @@ CEngineServices& Engine()
     return engine;
 }
 
-void InitNetworkGlobals() { Engine(); }
+void InitNetworkGlobals()
+{
+    Engine();
+}
 
-void StartServiceThreads() { Engine().StartServiceThreads(); }
+void StartServiceThreads()
+{
+    Engine().StartServiceThreads();
+}
 
-void ShutdownEngine() { Engine().ShutdownEngine(); }
+void ShutdownEngine()
+{
+    Engine().ShutdownEngine();
+}

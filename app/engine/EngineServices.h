@@ -20,7 +20,8 @@
 
 // Where the engine reaches out, and its clock; set before the service threads start and the
 // pool is built.
-struct EngineSettings {
+struct EngineSettings
+{
     // A public mail exchanger that answers on port 25.
     std::string port25ProbeHost = "gmail-smtp-in.l.google.com";
     std::chrono::milliseconds connectTimeout{10000};
@@ -35,9 +36,16 @@ struct EngineSettings {
     std::function<void()> startupRefresh;
 };
 
-enum class Port25Probe { NotRun, Running, Open, Closed };
+enum class Port25Probe
+{
+    NotRun,
+    Running,
+    Open,
+    Closed
+};
 
-class CEngineServices {
+class CEngineServices
+{
 public:
     // Sets the running flag and starts the socket library.
     CEngineServices();

@@ -14,7 +14,8 @@
 #include <array>
 #include <chrono>
 
-namespace {
+namespace
+{
 
 constexpr int kMaxQueries = 10;
 constexpr int64_t kResendAfterSeconds = 5;
@@ -24,25 +25,31 @@ constexpr int kIdleSleepMs = 1000;
 
 // Refusals that name anti-spam measures: the mailbox may well exist.
 constexpr std::array<std::string_view, 8> kAntiSpamPhrases = {
-    "blocked", "blacklisted", "rejected", "too much mail", "many connection", "bounce verification",
-    "banned sending IP", "IP address"};
+    "blocked",         "blacklisted",         "rejected",          "too much mail",
+    "many connection", "bounce verification", "banned sending IP", "IP address"};
 
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& text, std::string_view prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // Control characters in an address could smuggle extra commands into the SMTP dialogue.
 bool HasControlCharacters(const std::string& text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c)
+                       {
+                           const auto byte = static_cast<unsigned char>(c);
+                           return byte < 0x20 || byte == 0x7F;
+                       });
 }
 
 // "550 5.1.1 ..." or "550-5.1.1 ..." on any line: the mailbox does not exist.
 bool HasUnknownMailboxCode(const std::string& reply)
 {
     size_t start = 0;
-    while (start < reply.size()) {
+    while (start < reply.size())
+    {
         size_t end = reply.find('\n', start);
         if (end == std::string::npos)
             end = reply.size();
@@ -63,7 +70,7 @@ bool SameIPv4(const std::string& a, const std::string& b)
            first.s_addr == second.s_addr;
 }
 
-} // namespace
+}  // namespace
 
 CLogic_Verify_Email::CLogic_Verify_Email(CVerifyPool& pool) : m_pool(pool)
 {
@@ -102,11 +109,15 @@ bool CLogic_Verify_Email::IsCurrent() const
 
 void CLogic_Verify_Email::ThreadProc()
 {
-    while (!m_quit && m_pool.Engine().IsRunning()) {
+    while (!m_quit && m_pool.Engine().IsRunning())
+    {
         int sleep = kIdleSleepMs;
-        try {
+        try
+        {
             sleep = Step();
-        } catch (...) {
+        }
+        catch (...)
+        {
             // nothing may leave the thread; the address is dropped and the run goes on
             Abandon();
         }
@@ -118,17 +129,20 @@ void CLogic_Verify_Email::ThreadProc()
 
 int CLogic_Verify_Email::Step()
 {
-    if (!m_pool.IsArmed()) {
+    if (!m_pool.IsArmed())
+    {
         Abandon();
         return kIdleSleepMs;
     }
     if (m_row == -1)
         return TakeNext() ? kBusySleepMs : kIdleSleepMs;
-    if (!IsCurrent()) {
+    if (!IsCurrent())
+    {
         Abandon();
         return 0;
     }
-    switch (m_state) {
+    switch (m_state)
+    {
     case kStateTaken:
         ParseAddress();
         return 0;
@@ -154,7 +168,8 @@ bool CLogic_Verify_Email::TakeNext()
         return false;
     CContainerLock table(g_EmailTable);
     STRUCT_MAIL_VERIFY request;
-    for (;;) {
+    for (;;)
+    {
         if (!g_RequestQueue.PopFront(request))
             return false;
         if (g_EmailTable.FindLocked(request.address))
@@ -179,7 +194,8 @@ void CLogic_Verify_Email::ParseAddress()
         m_sentQueries.clear();
         const size_t at = m_address.find('@');
         if (at == std::string::npos || at == 0 || at + 1 == m_address.size() || HasControlCharacters(m_address) ||
-            !FitsMxQuery(std::string_view(m_address).substr(at + 1))) {
+            !FitsMxQuery(std::string_view(m_address).substr(at + 1)))
+        {
             SetResult(kStateFinished, kStatusInvalidAddress, kMsgBadFormat);
             return;
         }
@@ -187,13 +203,16 @@ void CLogic_Verify_Email::ParseAddress()
         m_domain = domain = m_address.substr(at + 1);
     }
     std::string host;
-    if (LookupMxHost(domain, host)) {
+    if (LookupMxHost(domain, host))
+    {
         {
             std::lock_guard lock(m_lock);
             m_exchange = host;
         }
         CheckSmtp();
-    } else {
+    }
+    else
+    {
         QueryMx();
     }
 }
@@ -206,7 +225,8 @@ bool CLogic_Verify_Email::ResendDue() const
 
 void CLogic_Verify_Email::ForgetMappedIds()
 {
-    for (uint16_t id : m_mappedIds) {
+    for (uint16_t id : m_mappedIds)
+    {
         CLogic_Verify_Email* owner = nullptr;
         if (g_DnsIdMap.Find(id, owner) && owner == this)
             g_DnsIdMap.Erase(id);
@@ -227,7 +247,8 @@ void CLogic_Verify_Email::QueryMx()
     STRUCT_SEND_DNS record;
     const std::string server = m_pool.DnsServer(m_attempts);
     server.copy(record.server, sizeof(record.server) - 1);
-    if (++m_attempts > kMaxQueries) {
+    if (++m_attempts > kMaxQueries)
+    {
         SetResult(kStateFinished, kStatusInvalidDomain, kMsgDnsFailed);
         return;
     }
@@ -246,15 +267,17 @@ bool CLogic_Verify_Email::OnMxAnswer(const std::vector<std::string>& exchanges, 
                                      const std::string& fromAddress, unsigned short fromPort)
 {
     std::lock_guard lock(m_lock);
-    const auto sent = std::find_if(m_sentQueries.begin(), m_sentQueries.end(), [id](const SentQuery& q) { return q.id == id; });
+    const auto sent =
+        std::find_if(m_sentQueries.begin(), m_sentQueries.end(), [id](const SentQuery& q) { return q.id == id; });
     if (sent == m_sentQueries.end())
-        return true; // an earlier address's
+        return true;  // an earlier address's
     if (fromPort != kDnsPort || !SameIPv4(fromAddress, sent->server))
         return false;
     if (!IsCurrent() || m_row == -1 || m_state != kStateQuerying)
         return true;
     // A null MX or a name with control characters is no exchange to connect to.
-    if (exchanges.empty() || !IsHostName(exchanges.front())) {
+    if (exchanges.empty() || !IsHostName(exchanges.front()))
+    {
         SetResult(kStateFinished, kStatusInvalidDomain, kMsgNoExchange);
         return true;
     }
@@ -267,7 +290,8 @@ bool CLogic_Verify_Email::OnMxAnswer(const std::vector<std::string>& exchanges, 
 // Until the start-up probe has an outcome, "not known yet" is not taken for "closed".
 bool CLogic_Verify_Email::AwaitPort25Probe()
 {
-    while (m_pool.Engine().Port25() == Port25Probe::Running) {
+    while (m_pool.Engine().Port25() == Port25Probe::Running)
+    {
         if (!IsCurrent())
             return false;
         Sleep(50);
@@ -305,11 +329,13 @@ void CLogic_Verify_Email::CheckSmtp()
     Log(fmt::format("Check address <{0}> Connect to <{1}>", address, exchange));
     if (!AwaitPort25Probe())
         return;
-    if (m_pool.Engine().Port25() != Port25Probe::Open) {
+    if (m_pool.Engine().Port25() != Port25Probe::Open)
+    {
         SetResult(kStateFinished, kStatusValid, exchange);
         return;
     }
-    if (!m_client.Connect(exchange)) {
+    if (!m_client.Connect(exchange))
+    {
         SetResult(kStateFinished, kStatusInvalidDomain, fmt::format(kMsgConnectFailed, exchange));
         return;
     }
@@ -317,7 +343,8 @@ void CLogic_Verify_Email::CheckSmtp()
     if (!ReadReply(reply))
         return;
     Log("<< " + reply);
-    if (!StartsWith(reply, "220")) {
+    if (!StartsWith(reply, "220"))
+    {
         ClassifyReply(reply, false);
         m_client.Close();
         return;
@@ -326,12 +353,14 @@ void CLogic_Verify_Email::CheckSmtp()
         {">> HELO", fmt::format("HELO {0}\r\n", exchange)},
         {fmt::format(">> MAIL FROM:<{0}>", address), "MAIL FROM:<>\r\n"},
     };
-    for (const auto& [line, command] : steps) {
+    for (const auto& [line, command] : steps)
+    {
         Log(line);
         if (!Exchange(command, reply))
             return;
         Log("<< " + reply);
-        if (!StartsWith(reply, "250")) {
+        if (!StartsWith(reply, "250"))
+        {
             SetResult(kStateFinished, kStatusInvalidDomain, reply);
             m_client.Close();
             return;
@@ -377,7 +406,8 @@ void CLogic_Verify_Email::SetResult(int state, int status, const std::string& me
     m_state = state;
     CContainerLock table(g_EmailTable);
     STRUCT_MAIL_ADD* stored = g_EmailTable.FindLocked(m_address);
-    if (stored != nullptr) {
+    if (stored != nullptr)
+    {
         PostUpdate(m_row, status, message);
         stored->status = status;
     }

@@ -15,7 +15,8 @@
 
 class CVerifyPool;
 
-class CLogic_Verify_Email {
+class CLogic_Verify_Email
+{
 public:
     explicit CLogic_Verify_Email(CVerifyPool& pool);
     // Ends and joins the thread and takes the worker's ids out of the DNS id map.
@@ -33,7 +34,8 @@ public:
     void Wake();
 
 private:
-    struct SentQuery {
+    struct SentQuery
+    {
         uint16_t id;
         std::string server;
     };
@@ -72,11 +74,11 @@ private:
     std::string m_exchange;
     int64_t m_lastSend = 0;
     int m_attempts = 0;
-    std::vector<SentQuery> m_sentQueries; // this address's queries, with where each went
-    std::vector<uint16_t> m_mappedIds;    // every id this worker may still own in the id map
+    std::vector<SentQuery> m_sentQueries;  // this address's queries, with where each went
+    std::vector<uint16_t> m_mappedIds;     // every id this worker may still own in the id map
     CTcpClient m_client;
     std::atomic<bool> m_quit{false};
     std::mutex m_sleepLock;
     std::condition_variable m_wake;
-    std::thread m_thread; // last: starts once everything above is built
+    std::thread m_thread;  // last: starts once everything above is built
 };

@@ -11,7 +11,8 @@
 #include <system_error>
 #include <thread>
 
-namespace {
+namespace
+{
 
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
 constexpr int kStreamBufferSize = 1 << 20;
@@ -34,7 +35,8 @@ bool ResolveWithPlatform(const std::string& host, in_addr& address)
 
 // One look-up on a thread of its own, shared with it: the platform's resolver has no time-out
 // and cannot be cancelled, so a caller that stops waiting leaves the thread to finish alone.
-class HostLookup {
+class HostLookup
+{
 public:
     void Finish(bool found, in_addr address)
     {
@@ -79,17 +81,22 @@ void SetIntOption(SOCKET s, int option, int value)
 
 // Follows the lines of a reply as its bytes arrive; complete once a line ends that is not a
 // continuation line ("ddd-").
-class ReplyScanner {
+class ReplyScanner
+{
 public:
     void Feed(const char* bytes, size_t count)
     {
         m_bytes += count;
-        for (size_t i = 0; i < count && !m_complete; ++i) {
-            if (bytes[i] == '\n') {
+        for (size_t i = 0; i < count && !m_complete; ++i)
+        {
+            if (bytes[i] == '\n')
+            {
                 ++m_lines;
                 m_complete = !IsContinuation();
                 m_lineStart.clear();
-            } else if (m_lineStart.size() < 4) {
+            }
+            else if (m_lineStart.size() < 4)
+            {
                 m_lineStart += bytes[i];
             }
         }
@@ -109,21 +116,29 @@ private:
     size_t m_lines = 0;
 };
 
-} // namespace
+}  // namespace
 
 bool IsHostName(std::string_view host)
 {
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte > 0x20 && byte != 0x7F;
-    });
+    return !host.empty() && std::all_of(host.begin(), host.end(),
+                                        [](char c)
+                                        {
+                                            const auto byte = static_cast<unsigned char>(c);
+                                            return byte > 0x20 && byte != 0x7F;
+                                        });
 }
 
 CTcpClient::CTcpClient() : m_resolve(ResolveWithPlatform) {}
 
-CTcpClient::~CTcpClient() { Close(); }
+CTcpClient::~CTcpClient()
+{
+    Close();
+}
 
-void CTcpClient::SetResolver(HostResolver resolver) { m_resolve = resolver ? std::move(resolver) : ResolveWithPlatform; }
+void CTcpClient::SetResolver(HostResolver resolver)
+{
+    m_resolve = resolver ? std::move(resolver) : ResolveWithPlatform;
+}
 
 void CTcpClient::SetTimeouts(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds ioTimeout)
 {
@@ -148,7 +163,8 @@ bool CTcpClient::Connect(const std::string& host)
     m_socket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (m_socket == INVALID_SOCKET)
         return false;
-    if (!ConnectSocket(m_peer, deadline)) {
+    if (!ConnectSocket(m_peer, deadline))
+    {
         closesocket(m_socket);
         m_socket = INVALID_SOCKET;
         return false;
@@ -159,26 +175,37 @@ bool CTcpClient::Connect(const std::string& host)
     SetIntOption(m_socket, SO_RCVBUF, kStreamBufferSize);
     SetIntOption(m_socket, SO_SNDBUF, kStreamBufferSize);
     m_connected = true;
-    m_replyDeadline = Clock::now() + m_ioTimeout; // for the greeting
+    m_replyDeadline = Clock::now() + m_ioTimeout;  // for the greeting
     return true;
 }
 
-bool CTcpClient::ShouldAbort() const { return m_shouldAbort && m_shouldAbort(); }
+bool CTcpClient::ShouldAbort() const
+{
+    return m_shouldAbort && m_shouldAbort();
+}
 
 bool CTcpClient::Resolve(const std::string& host, in_addr& address, Clock::time_point deadline) const
 {
     if (inet_pton(AF_INET, host.c_str(), &address) == 1)
         return true;
     auto lookup = std::make_shared<HostLookup>();
-    try {
-        std::thread([lookup, resolve = m_resolve, host] {
-            CallBorder([&] {
-                in_addr found{};
-                const bool ok = resolve(host, found);
-                lookup->Finish(ok, found);
-            });
-        }).detach();
-    } catch (const std::system_error&) {
+    try
+    {
+        std::thread(
+            [lookup, resolve = m_resolve, host]
+            {
+                CallBorder(
+                    [&]
+                    {
+                        in_addr found{};
+                        const bool ok = resolve(host, found);
+                        lookup->Finish(ok, found);
+                    });
+            })
+            .detach();
+    }
+    catch (const std::system_error&)
+    {
         return false;
     }
     while (!lookup->WaitSlice(deadline))
@@ -191,7 +218,8 @@ bool CTcpClient::Resolve(const std::string& host, in_addr& address, Clock::time_
 bool CTcpClient::ConnectSocket(const sockaddr_in& address, Clock::time_point deadline)
 {
     SetBlocking(m_socket, false);
-    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+    {
         if (WSAGetLastError() != WSAEWOULDBLOCK || WaitUntilReady(true, deadline) != Wait::Ready)
             return false;
         int error = 0;
@@ -205,7 +233,8 @@ bool CTcpClient::ConnectSocket(const sockaddr_in& address, Clock::time_point dea
 
 CTcpClient::Wait CTcpClient::WaitUntilReady(bool forWrite, Clock::time_point deadline) const
 {
-    for (;;) {
+    for (;;)
+    {
         if (ShouldAbort())
             return Wait::Failed;
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
@@ -233,7 +262,8 @@ bool CTcpClient::Send(std::string_view bytes)
     m_replyDeadline = Clock::now() + m_ioTimeout;
     if (m_socket == INVALID_SOCKET)
         return false;
-    while (!bytes.empty()) {
+    while (!bytes.empty())
+    {
         const int sent = send(m_socket, bytes.data(), static_cast<int>(bytes.size()), 0);
         if (sent <= 0)
             return false;
@@ -253,12 +283,13 @@ bool CTcpClient::Receive(std::string& reply)
     size_t keptCount = 0;
     ReplyScanner scanner;
     char chunk[kSmtpReplyBufferSize];
-    while (!scanner.Complete() && !scanner.Overlong()) {
+    while (!scanner.Complete() && !scanner.Overlong())
+    {
         if (WaitUntilReady(false, m_replyDeadline) != Wait::Ready)
             return false;
         const int received = recv(m_socket, chunk, sizeof(chunk), 0);
         if (received <= 0)
-            break; // closed: what came before is the reply
+            break;  // closed: what came before is the reply
         const size_t room = std::min(sizeof(kept) - keptCount, static_cast<size_t>(received));
         std::copy_n(chunk, room, kept + keptCount);
         keptCount += room;

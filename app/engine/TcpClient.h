@@ -15,7 +15,8 @@ using HostResolver = std::function<bool(const std::string& host, in_addr& addres
 inline constexpr unsigned short kSmtpPort = 25;
 inline constexpr size_t kSmtpReplyBufferSize = 1024;
 
-class CTcpClient {
+class CTcpClient
+{
 public:
     CTcpClient();
     CTcpClient(const CTcpClient&) = delete;
@@ -42,7 +43,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Wait { Ready, TimedOut, Failed };
+    enum class Wait
+    {
+        Ready,
+        TimedOut,
+        Failed
+    };
     bool ShouldAbort() const;
     Wait WaitUntilReady(bool forWrite, Clock::time_point deadline) const;
     bool Resolve(const std::string& host, in_addr& address, Clock::time_point deadline) const;

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <system_error>
 
-namespace {
+namespace
+{
 constexpr int kDatagramBufferSize = 1 << 20;
 constexpr int kDatagramSize = 1024;
 constexpr auto kFailurePause = std::chrono::milliseconds(100);
@@ -21,7 +22,8 @@ SOCKET OpenBound()
         return INVALID_SOCKET;
     sockaddr_in local{};
     local.sin_family = AF_INET;
-    if (bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0) {
+    if (bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0)
+    {
         closesocket(s);
         return INVALID_SOCKET;
     }
@@ -32,11 +34,17 @@ SOCKET OpenBound()
 
 // Failures that belong to one datagram, not to the socket: an ICMP "port unreachable" for an
 // earlier send, or a datagram longer than the buffer (not delivered).
-bool IsDatagramError(int error) { return error == WSAECONNRESET || error == WSAEMSGSIZE; }
+bool IsDatagramError(int error)
+{
+    return error == WSAECONNRESET || error == WSAEMSGSIZE;
+}
 
-} // namespace
+}  // namespace
 
-CYUdpSocket::~CYUdpSocket() { Stop(); }
+CYUdpSocket::~CYUdpSocket()
+{
+    Stop();
+}
 
 bool CYUdpSocket::Start(Callback callback)
 {
@@ -46,9 +54,12 @@ bool CYUdpSocket::Start(Callback callback)
     m_socket = OpenBound();
     if (m_socket == INVALID_SOCKET)
         return false;
-    try {
+    try
+    {
         m_thread = std::thread([this] { CallBorder([this] { ReceiveLoop(); }); });
-    } catch (const std::system_error&) {
+    }
+    catch (const std::system_error&)
+    {
         return false;
     }
     return true;
@@ -76,7 +87,8 @@ void CYUdpSocket::Stop()
     if (m_thread.joinable())
         m_thread.join();
     std::lock_guard lock(m_socketLock);
-    if (m_socket != INVALID_SOCKET) {
+    if (m_socket != INVALID_SOCKET)
+    {
         closesocket(m_socket);
         m_socket = INVALID_SOCKET;
     }
@@ -88,9 +100,11 @@ void CYUdpSocket::Stop()
 void CYUdpSocket::ReceiveLoop()
 {
     int failures = 0;
-    while (!m_stopping) {
+    while (!m_stopping)
+    {
         const int error = ReceiveOne();
-        if (error == 0) {
+        if (error == 0)
+        {
             failures = 0;
             continue;
         }
@@ -119,7 +133,8 @@ int CYUdpSocket::ReceiveOne()
     int fromLength = sizeof(from);
     const int received = recvfrom(m_socket, reinterpret_cast<char*>(buffer), sizeof(buffer), 0,
                                   reinterpret_cast<sockaddr*>(&from), &fromLength);
-    if (received < 0) {
+    if (received < 0)
+    {
         const int error = WSAGetLastError();
         return IsDatagramError(error) ? 0 : error;
     }

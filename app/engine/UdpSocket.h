@@ -12,10 +12,11 @@
 #include <string>
 #include <thread>
 
-class CYUdpSocket {
+class CYUdpSocket
+{
 public:
-    using Callback = std::function<void(const std::string& fromAddress, unsigned short fromPort, const uint8_t* bytes,
-                                        int length)>;
+    using Callback =
+        std::function<void(const std::string& fromAddress, unsigned short fromPort, const uint8_t* bytes, int length)>;
 
     CYUdpSocket() = default;
     CYUdpSocket(const CYUdpSocket&) = delete;

@@ -8,9 +8,13 @@
 #include <ctime>
 #include <thread>
 
-namespace {
-int64_t WallSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
-} // namespace
+namespace
+{
+int64_t WallSeconds()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
+}  // namespace
 
 CVerifyPool::CVerifyPool(CEngineServices& engine)
     : m_engine(engine), m_startTime(WallSeconds()),
@@ -82,9 +86,11 @@ void CVerifyPool::Stop()
     }
     for (auto& worker : m_workers)
         worker->Wake();
-    if (m_usageReport) {
+    if (m_usageReport)
+    {
         // The figures go by value: the report may outlive the pool.
-        std::thread([report = m_usageReport, counters = Counters()] { CallBorder([&] { report(counters); }); }).detach();
+        std::thread([report = m_usageReport, counters = Counters()] { CallBorder([&] { report(counters); }); })
+            .detach();
     }
 }
 

@@ -21,7 +21,8 @@ class CLogic_Verify_Email;
 // The application's private message that tells the main window a run has finished.
 inline constexpr UINT kVerifyFinishedMessage = 2026;
 
-class CVerifyPool {
+class CVerifyPool
+{
 public:
     static constexpr int kWorkerCount = 20;
 
@@ -68,7 +69,7 @@ private:
     CEngineServices& m_engine;
     mutable std::recursive_mutex m_runLock;
     std::atomic<bool> m_armed{false};
-    std::atomic<unsigned> m_run{0}; // changes at every start and stop
+    std::atomic<unsigned> m_run{0};  // changes at every start and stop
     std::atomic<CUpdateMap*> m_updates{nullptr};
     std::atomic<std::atomic<int>*> m_currentRow{nullptr};
     std::atomic<int64_t> m_startTime{0};

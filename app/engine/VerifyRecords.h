@@ -6,16 +6,18 @@
 #include <string>
 
 // Verification status of an address.
-enum VerifyStatus : int {
+enum VerifyStatus : int
+{
     kStatusUnchecked = 0,
     kStatusValid = 1,
-    kStatusInvalidAddress = 2, // bad syntax, a refused recipient, no reply in time
-    kStatusInvalidDomain = 3,  // no DNS answer, no exchange, no connection, greeting or sender refused
-    kStatusVerifying = 4,      // held by a worker; also the status of every transcript line
+    kStatusInvalidAddress = 2,  // bad syntax, a refused recipient, no reply in time
+    kStatusInvalidDomain = 3,   // no DNS answer, no exchange, no connection, greeting or sender refused
+    kStatusVerifying = 4,       // held by a worker; also the status of every transcript line
 };
 
 // A worker's progress through one address; only kStateFinished is final.
-enum WorkerState : int {
+enum WorkerState : int
+{
     kStateTaken = 1,
     kStateQuerying = 2,
     kStateExchangeKnown = 3,
@@ -26,7 +28,8 @@ enum WorkerState : int {
 // The grid's text for a status; codes outside 1 to 4 read as not verified.
 inline const char* StatusTextUtf8(int status)
 {
-    switch (status) {
+    switch (status)
+    {
     case kStatusValid:
         return "Valid";
     case kStatusInvalidAddress:
@@ -41,7 +44,8 @@ inline const char* StatusTextUtf8(int status)
 
 inline const wchar_t* StatusText(int status)
 {
-    switch (status) {
+    switch (status)
+    {
     case kStatusValid:
         return L"Valid";
     case kStatusInvalidAddress:
@@ -54,37 +58,48 @@ inline const wchar_t* StatusText(int status)
     }
 }
 
-inline bool IsValidStatus(int status) { return status == kStatusValid; }
-inline bool IsInvalidStatus(int status) { return status == kStatusInvalidAddress || status == kStatusInvalidDomain; }
+inline bool IsValidStatus(int status)
+{
+    return status == kStatusValid;
+}
+inline bool IsInvalidStatus(int status)
+{
+    return status == kStatusInvalidAddress || status == kStatusInvalidDomain;
+}
 
 // One address with its current status: the email table's value and the add list's element.
-struct STRUCT_MAIL_ADD {
+struct STRUCT_MAIL_ADD
+{
     int status = kStatusUnchecked;
     std::string address;
 };
 
 // One request for a worker; the row also keys the address's grid updates.
-struct STRUCT_MAIL_VERIFY {
+struct STRUCT_MAIL_VERIFY
+{
     int row = -1;
     std::string address;
 };
 
 // One pending grid update, keyed by row.
-struct STRUCT_EMAIL_UPDATE_UI {
+struct STRUCT_EMAIL_UPDATE_UI
+{
     int status = kStatusUnchecked;
     std::string message;
 };
 
 // One DNS query waiting to be sent: a fixed block, copied whole.
-struct STRUCT_SEND_DNS {
+struct STRUCT_SEND_DNS
+{
     int32_t len = 0;
     uint8_t packet[1024] = {};
-    char server[16] = {}; // dotted IPv4 text, NUL-padded
+    char server[16] = {};  // dotted IPv4 text, NUL-padded
 };
 static_assert(sizeof(STRUCT_SEND_DNS) == 1044);
 
 // One progress line of an export.
-struct STRUCT_TEXT {
+struct STRUCT_TEXT
+{
     char text[20480] = {};
 };
 

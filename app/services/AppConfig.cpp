@@ -10,17 +10,18 @@
 #include <fstream>
 #include <map>
 
-namespace {
+namespace
+{
 
 // The maker's service lives under a name reserved never to resolve, until a real one is configured.
 constexpr char kDefaultScheme[] = "https://";
 constexpr char kDefaultHost[] = "www.dapplin.invalid";
 constexpr char kNetTestHost[] = "nettest.dapplin.invalid";
 
-constexpr const wchar_t* kSiblingPagePatterns[8] = {
-    L"%s%s/product/halvoss.html",  L"%s%s/product/dapplin.html",        L"%s%s/product/corbish.html",
-    L"%s%s/product/wendlow.html",  L"%s%s/product/threnody.html",       L"%s%s/product/site-extractor.html",
-    L"%s%s/product/recommend.html", L"%s%s/product/pimbrel.html"};
+constexpr const wchar_t* kSiblingPagePatterns[8] = {L"%s%s/product/halvoss.html",   L"%s%s/product/dapplin.html",
+                                                    L"%s%s/product/corbish.html",   L"%s%s/product/wendlow.html",
+                                                    L"%s%s/product/threnody.html",  L"%s%s/product/site-extractor.html",
+                                                    L"%s%s/product/recommend.html", L"%s%s/product/pimbrel.html"};
 
 // Every key is 8 characters: DES takes 8 bytes, and a shorter one would be padded with zeros.
 constexpr size_t kKeyLength = 8;
@@ -30,7 +31,7 @@ constexpr std::pair<const char*, std::string CAppConfig::*> kKeySettings[] = {
     {"update_file_key", &CAppConfig::updateFileKey},
     {"spare_key", &CAppConfig::spareKey}};
 
-} // namespace
+}  // namespace
 
 CAppConfig::CAppConfig()
 {
@@ -67,7 +68,8 @@ bool CAppConfig::LoadServiceKeys(const CString& path)
     if (!file)
         return false;
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(file, line))
+    {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const size_t equals = line.find('=');

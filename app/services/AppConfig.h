@@ -10,7 +10,8 @@
 #include <array>
 #include <string>
 
-class CAppConfig {
+class CAppConfig
+{
 public:
     CAppConfig();
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 const wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -12,7 +13,8 @@ constexpr signed char kSkipped = -2;
 
 const std::array<signed char, 256>& DecodingTable()
 {
-    static const std::array<signed char, 256> table = [] {
+    static const std::array<signed char, 256> table = []
+    {
         std::array<signed char, 256> values;
         values.fill(kInvalid);
         for (int i = 0; i < 64; ++i)
@@ -24,7 +26,7 @@ const std::array<signed char, 256>& DecodingTable()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 int CBase64::Decode(const wchar_t* text, unsigned short* output, size_t capacity)
 {
@@ -35,7 +37,8 @@ int CBase64::Decode(const wchar_t* text, unsigned short* output, size_t capacity
     unsigned bits = 0;
     int pending = 0;
     size_t count = 0;
-    for (const wchar_t* c = text; *c; ++c) {
+    for (const wchar_t* c = text; *c; ++c)
+    {
         const signed char value = table[*c % 128];
         if (value == kSkipped)
             continue;
@@ -43,7 +46,8 @@ int CBase64::Decode(const wchar_t* text, unsigned short* output, size_t capacity
             return 0;
         bits = (bits << 6 | static_cast<unsigned>(value)) & 0xFFFF;
         pending += 6;
-        if (pending >= 8) {
+        if (pending >= 8)
+        {
             pending -= 8;
             if (count == capacity)
                 break;
@@ -60,10 +64,12 @@ CString& CBase64::Encode(CString& output, const unsigned short* input, int count
         return output;
     unsigned bits = 0;
     int pending = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         bits = (bits << 8 | (input[i] & 0xFF)) & 0xFFFF;
         pending += 8;
-        while (pending >= 6) {
+        while (pending >= 6)
+        {
             pending -= 6;
             output.AppendChar(kAlphabet[(bits >> pending) & 0x3F]);
         }

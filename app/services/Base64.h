@@ -5,7 +5,8 @@
 
 #include <cstddef>
 
-class CBase64 {
+class CBase64
+{
 public:
     virtual ~CBase64() = default;
 

@@ -10,7 +10,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Takes over the pass its starter took, so that clean-up waits for this thread too.
 DWORD WINAPI ErrorLogUploadThread(void* pass) noexcept
@@ -20,15 +21,16 @@ DWORD WINAPI ErrorLogUploadThread(void* pass) noexcept
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 void QueueErrorText(std::string text)
 {
     g_ErrorLogQueue.Push(text, true);
     auto pass = std::make_unique<HttpCallPass>();
     if (!*pass)
-        return; // shutting down: nothing goes out any more
-    if (HANDLE thread = CreateThread(nullptr, 0, ErrorLogUploadThread, pass.get(), 0, nullptr)) {
+        return;  // shutting down: nothing goes out any more
+    if (HANDLE thread = CreateThread(nullptr, 0, ErrorLogUploadThread, pass.get(), 0, nullptr))
+    {
         pass.release();
         CloseHandle(thread);
     }

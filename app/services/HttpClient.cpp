@@ -11,7 +11,8 @@
 
 std::recursive_mutex g_HttpLock;
 
-namespace {
+namespace
+{
 
 // Plain Windows objects, never destroyed: a detached thread may still ask for a pass while
 // static destruction runs.
@@ -24,7 +25,8 @@ std::atomic<bool> g_cancelTransfers{false};
 
 constexpr char kUserAgent[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:69.0) Gecko/20100101 Firefox/69.0";
 
-struct CurlApi {
+struct CurlApi
+{
     CURLcode (*global_init)(long);
     void (*global_cleanup)();
     CURL* (*easy_init)();
@@ -39,7 +41,8 @@ struct CurlApi {
 // Null when libcurl.dll or one of its entry points is missing.
 const CurlApi* Curl()
 {
-    static const std::unique_ptr<CurlApi> api = []() -> std::unique_ptr<CurlApi> {
+    static const std::unique_ptr<CurlApi> api = []() -> std::unique_ptr<CurlApi>
+    {
         HMODULE module = LoadModuleBesideProgram(L"libcurl.dll");
         if (module == nullptr)
             return nullptr;
@@ -61,14 +64,16 @@ const CurlApi* Curl()
 // libcurl's write and header callback; a short count makes libcurl abort the transfer.
 size_t AppendToText(char* data, size_t size, size_t count, void* text) noexcept
 {
-    return CallBorder(size_t{0}, [&]() -> size_t {
-        auto* collected = static_cast<std::string*>(text);
-        const size_t length = size * count;
-        if (collected == nullptr || length > kMaxCollectedBytes - collected->size())
-            return 0;
-        collected->append(data, length);
-        return length;
-    });
+    return CallBorder(size_t{0},
+                      [&]() -> size_t
+                      {
+                          auto* collected = static_cast<std::string*>(text);
+                          const size_t length = size * count;
+                          if (collected == nullptr || length > kMaxCollectedBytes - collected->size())
+                              return 0;
+                          collected->append(data, length);
+                          return length;
+                      });
 }
 
 // libcurl's progress callback: non-zero aborts the transfer, which clean-up asks for.
@@ -77,10 +82,12 @@ int CancelWhenClosing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noe
     return CallBorder(1, [] { return g_cancelTransfers.load() ? 1 : 0; });
 }
 
-struct EasyHandleDeleter {
+struct EasyHandleDeleter
+{
     void operator()(CURL* handle) const { Curl()->easy_cleanup(handle); }
 };
-struct HeaderListDeleter {
+struct HeaderListDeleter
+{
     void operator()(curl_slist* list) const { Curl()->slist_free_all(list); }
 };
 
@@ -108,7 +115,8 @@ void SetCookies(const CurlApi& curl, CURL* handle, const std::string& cookieFile
 {
     curl.easy_setopt(handle, CURLOPT_COOKIEFILE, cookieFile.c_str());
     size_t start = 0;
-    while (start <= cookieList.size()) {
+    while (start <= cookieList.size())
+    {
         size_t end = cookieList.find('\n', start);
         if (end == std::string::npos)
             end = cookieList.size();
@@ -141,7 +149,7 @@ void KeepFinalHeaderBlock(std::string& head)
         head.erase(0, separator + 4);
 }
 
-} // namespace
+}  // namespace
 
 HttpCallPass::HttpCallPass() noexcept
 {
@@ -208,7 +216,8 @@ int HttpRequest(int& status, std::string& head, std::string& body, std::string u
     const std::unique_ptr<curl_slist, HeaderListDeleter> headers(
         BuildHeaderList(*curl, referer, !postData.empty(), contentType));
     curl->easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
-    if (!postData.empty()) {
+    if (!postData.empty())
+    {
         curl->easy_setopt(handle.get(), CURLOPT_POSTFIELDS, postData.c_str());
         curl->easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(postData.size()));
     }
@@ -218,7 +227,8 @@ int HttpRequest(int& status, std::string& head, std::string& body, std::string u
     curl->easy_setopt(handle.get(), CURLOPT_HEADERDATA, &head);
 
     const CURLcode result = curl->easy_perform(handle.get());
-    if (result == CURLE_OK) {
+    if (result == CURLE_OK)
+    {
         KeepFinalHeaderBlock(head);
         long code = -1;
         curl->easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &code);

@@ -19,7 +19,8 @@ void HttpGlobalCleanup();
 
 // Held by a web call for its whole duration (the request and what it reads and writes around
 // it); false when the client is closed, and the call must then do nothing.
-class HttpCallPass {
+class HttpCallPass
+{
 public:
     HttpCallPass() noexcept;
     ~HttpCallPass();

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-class CProductInfo {
+class CProductInfo
+{
 public:
     CProductInfo();
 

@@ -9,7 +9,8 @@
 #include <climits>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 // Leading blanks, an optional sign, then digits up to the first other character; 0 without any.
 int ReadDecimal(const std::string& text)
@@ -18,7 +19,7 @@ int ReadDecimal(const std::string& text)
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
-} // namespace
+}  // namespace
 
 bool FetchServerParams()
 {
@@ -37,7 +38,8 @@ bool FetchServerParams()
         return false;
     std::vector<std::string> pieces;
     SplitText(",", params, pieces);
-    for (size_t index = 0; index < pieces.size(); ++index) {
+    for (size_t index = 0; index < pieces.size(); ++index)
+    {
         RemoveServerParam(static_cast<int>(index));
         SetServerParam(static_cast<int>(index), ReadDecimal(pieces[index]));
     }

@@ -5,6 +5,6 @@
 // True when a new list arrived and was stored; entries beyond it keep their earlier values.
 bool FetchServerParams();
 
-void SetServerParam(int index, int value); // keeps an existing entry
+void SetServerParam(int index, int value);  // keeps an existing entry
 bool RemoveServerParam(int index);
 bool GetServerParam(int index, int& value);

@@ -14,7 +14,8 @@
 
 const std::string kSchemaScript = "CREATE TABLE [cfg] (\t  [id] INTEGER NOT NULL PRIMARY KEY,\t  [val] VARCHAR(255));";
 
-namespace {
+namespace
+{
 
 constexpr char kDebugMarkerFile[] = "c://x.txt";
 
@@ -60,7 +61,8 @@ std::string UsableStatements(const std::string& script)
 
 void ExecuteSchemaStatement(CYDatabase_sqlite3& database, const std::string& statement)
 {
-    if (!database.Exec(statement.c_str(), true)) {
+    if (!database.Exec(statement.c_str(), true))
+    {
         CString message;
         message.Format(L"exec sql error [%s]", Utf8ToWideCopy(statement.c_str()));
         ShowThemedMessage(message);
@@ -72,12 +74,13 @@ void AddMissingColumns(CYDatabase_sqlite3& database, const std::string& table, c
 {
     std::vector<std::string> columns;
     SplitText(",", TextBetween(statement + ";", "CREATE TABLE [" + table + "] (", ");"), columns);
-    for (const std::string& piece : columns) {
+    for (const std::string& piece : columns)
+    {
         const std::string definition = Trimmed(piece);
         const std::string column = TextBetween(definition, "[", "]");
-        const int present = database.QueryInt(
-            "select count(*) from sqlite_master where tbl_name=? and type='table' and sql like ?",
-            {table, "%[" + column + "]%"});
+        const int present =
+            database.QueryInt("select count(*) from sqlite_master where tbl_name=? and type='table' and sql like ?",
+                              {table, "%[" + column + "]%"});
         if (present == 0)
             database.Exec(("ALTER TABLE [" + table + "] ADD " + definition).c_str(), true);
     }
@@ -85,17 +88,22 @@ void AddMissingColumns(CYDatabase_sqlite3& database, const std::string& table, c
 
 void UpgradeStatement(CYDatabase_sqlite3& database, const std::string& statement)
 {
-    if (Contains(statement, "CREATE TABLE")) {
+    if (Contains(statement, "CREATE TABLE"))
+    {
         const std::string table = TextBetween(statement, "CREATE TABLE [", "]");
         if (database.QueryInt("select count(*) from sqlite_master where tbl_name=? and type='table'", {table}) == 0)
             ExecuteSchemaStatement(database, statement);
         else
             AddMissingColumns(database, table, statement);
-    } else if (Contains(statement, "CREATE ") && Contains(statement, " INDEX ")) {
+    }
+    else if (Contains(statement, "CREATE ") && Contains(statement, " INDEX "))
+    {
         const std::string index = TextBetween(statement, "INDEX [", "]");
         if (database.QueryInt("select count(*) from sqlite_master where name=? and type='index'", {index}) == 0)
             ExecuteSchemaStatement(database, statement);
-    } else {
+    }
+    else
+    {
         ExecuteSchemaStatement(database, statement);
     }
 }
@@ -117,7 +125,7 @@ bool OpenSettingsConnection()
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void InitDataPathsAndDatabase()
 {

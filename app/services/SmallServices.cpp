@@ -9,11 +9,12 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 StartupUiRefresh g_startupUiRefresh;
 
-} // namespace
+}  // namespace
 
 void AddNetTestLine(const char* format, ...)
 {

@@ -12,7 +12,8 @@ bool OpenFaqPage();
 
 // What the application shell refreshes when the services start: its ribbon's layout and, once
 // it exists, the monitor pane's product information.
-struct StartupUiRefresh {
+struct StartupUiRefresh
+{
     std::function<void()> refreshRibbon;
     std::function<void()> refillMonitorPane;
 };

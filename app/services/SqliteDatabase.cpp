@@ -14,11 +14,13 @@
 
 CYDatabase_sqlite3 g_SettingsDb;
 
-namespace {
+namespace
+{
 
 using Collation = int (*)(void*, int, const void*, int, const void*);
 
-struct SqliteApi {
+struct SqliteApi
+{
     int (*open)(const char*, sqlite3**);
     int (*prepare_v2)(sqlite3*, const char*, int, sqlite3_stmt**, const char**);
     int (*step)(sqlite3_stmt*);
@@ -34,7 +36,8 @@ struct SqliteApi {
 
 const SqliteApi* Sqlite()
 {
-    static const std::unique_ptr<SqliteApi> api = []() -> std::unique_ptr<SqliteApi> {
+    static const std::unique_ptr<SqliteApi> api = []() -> std::unique_ptr<SqliteApi>
+    {
         HMODULE module = LoadModuleBesideProgram(L"sqlite3.dll");
         if (module == nullptr)
             return nullptr;
@@ -57,11 +60,16 @@ const SqliteApi* Sqlite()
 
 const char* ReportedCodeName(int code)
 {
-    switch (code) {
-    case SQLITE_BUSY: return "SQLITE_BUSY";
-    case SQLITE_ERROR: return "SQLITE_ERROR";
-    case SQLITE_MISUSE: return "SQLITE_MISUSE";
-    default: return nullptr;
+    switch (code)
+    {
+    case SQLITE_BUSY:
+        return "SQLITE_BUSY";
+    case SQLITE_ERROR:
+        return "SQLITE_ERROR";
+    case SQLITE_MISUSE:
+        return "SQLITE_MISUSE";
+    default:
+        return nullptr;
     }
 }
 
@@ -101,7 +109,7 @@ bool IsReadableDatabase(sqlite3* connection)
     return readable;
 }
 
-} // namespace
+}  // namespace
 
 bool SqliteAvailable()
 {
@@ -114,19 +122,22 @@ CSqlStatement::CSqlStatement(const char* sql, sqlite3* connection, const SqlValu
     if (sql == nullptr || api == nullptr)
         return;
     m_sql = sql;
-    if (api->prepare_v2(connection, sql, -1, &m_handle, nullptr) != SQLITE_OK || m_handle == nullptr) {
+    if (api->prepare_v2(connection, sql, -1, &m_handle, nullptr) != SQLITE_OK || m_handle == nullptr)
+    {
         if (m_handle)
             api->finalize(m_handle);
         m_handle = nullptr;
         return;
     }
-    for (size_t i = 0; i < values.size(); ++i) {
+    for (size_t i = 0; i < values.size(); ++i)
+    {
         const int index = static_cast<int>(i) + 1;
-        const int bound = std::holds_alternative<int>(values[i])
-                              ? api->bind_int(m_handle, index, std::get<int>(values[i]))
-                              : api->bind_text(m_handle, index, std::get<std::string>(values[i]).c_str(), -1,
-                                               SQLITE_TRANSIENT);
-        if (bound != SQLITE_OK) {
+        const int bound =
+            std::holds_alternative<int>(values[i])
+                ? api->bind_int(m_handle, index, std::get<int>(values[i]))
+                : api->bind_text(m_handle, index, std::get<std::string>(values[i]).c_str(), -1, SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK)
+        {
             api->finalize(m_handle);
             m_handle = nullptr;
             return;
@@ -143,7 +154,8 @@ CSqlStatement::~CSqlStatement()
 bool CSqlStatement::Execute()
 {
     const int code = m_handle ? Sqlite()->step(m_handle) : SQLITE_MISUSE;
-    if (code == SQLITE_DONE) {
+    if (code == SQLITE_DONE)
+    {
         Sqlite()->reset(m_handle);
         return true;
     }
@@ -157,7 +169,8 @@ bool CSqlStatement::NextRow()
     const int code = m_handle ? Sqlite()->step(m_handle) : SQLITE_MISUSE;
     if (code == SQLITE_ROW)
         return true;
-    if (code == SQLITE_DONE) {
+    if (code == SQLITE_DONE)
+    {
         Sqlite()->reset(m_handle);
         return false;
     }
@@ -203,7 +216,8 @@ bool CYDatabase_sqlite3::Open(const std::string& utf8Path, bool readableCheck)
         return false;
     fileName = utf8Path;
     const int opened = api->open(utf8Path.c_str(), &lite.handle);
-    if (lite.handle) {
+    if (lite.handle)
+    {
         api->create_collation(lite.handle, "sort_double", SQLITE_UTF8, nullptr, CompareAsNumbers);
         api->create_collation(lite.handle, "sort_pinyin", SQLITE_UTF8, nullptr, CompareBytes);
     }
@@ -233,7 +247,8 @@ bool CYDatabase_sqlite3::Exec(const char* sql, bool showError, const SqlValues& 
         std::lock_guard guard(m_lock);
         done = lite.Exec(sql, values);
     }
-    if (!done && showError) {
+    if (!done && showError)
+    {
         CString message;
         message.Format(L"SQL ERROR2: %s", Utf8ToWideCopy(sql));
         ShowThemedMessage(message);

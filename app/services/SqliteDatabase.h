@@ -16,7 +16,8 @@ struct sqlite3_stmt;
 using SqlValue = std::variant<int, std::string>;
 using SqlValues = std::vector<SqlValue>;
 
-class CSqlStatement {
+class CSqlStatement
+{
 public:
     // Prepares the text up to its terminator and binds the values; any failure leaves the
     // statement unprepared.
@@ -39,7 +40,8 @@ private:
     std::string m_sql;
 };
 
-class CDbSQLite {
+class CDbSQLite
+{
 public:
     CDbSQLite() = default;
     CDbSQLite(const CDbSQLite&) = delete;
@@ -51,7 +53,8 @@ public:
     sqlite3* handle = nullptr;
 };
 
-class CYDatabase_sqlite3 {
+class CYDatabase_sqlite3
+{
 public:
     CYDatabase_sqlite3() = default;
     CYDatabase_sqlite3(const CYDatabase_sqlite3&) = delete;

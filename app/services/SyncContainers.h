@@ -10,7 +10,8 @@
 
 // The lock and the operations both containers share.
 template <typename Items>
-class CSyncContainer {
+class CSyncContainer
+{
 public:
     CSyncContainer() = default;
     CSyncContainer(const CSyncContainer&) = delete;
@@ -39,7 +40,8 @@ protected:
 };
 
 template <typename K, typename V>
-class CSyncMap : public CSyncContainer<std::map<K, V>> {
+class CSyncMap : public CSyncContainer<std::map<K, V>>
+{
     using CSyncContainer<std::map<K, V>>::m_lock;
     using CSyncContainer<std::map<K, V>>::m_items;
 
@@ -89,7 +91,8 @@ public:
 };
 
 template <typename T>
-class CSyncList : public CSyncContainer<std::list<T>> {
+class CSyncList : public CSyncContainer<std::list<T>>
+{
     using CSyncContainer<std::list<T>>::m_lock;
     using CSyncContainer<std::list<T>>::m_items;
 

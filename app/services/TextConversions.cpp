@@ -10,7 +10,8 @@
 #include <iterator>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr size_t kTooLong = 2147483646;
 
@@ -60,7 +61,8 @@ bool IsEmpty(const wchar_t* text)
 
 void AppendCodePoint(std::string& utf8, unsigned long codePoint)
 {
-    if (codePoint < 0x80) {
+    if (codePoint < 0x80)
+    {
         utf8 += static_cast<char>(codePoint);
         return;
     }
@@ -75,21 +77,25 @@ std::string Utf16ToUtf8(const unsigned char* bytes, size_t count, bool bigEndian
     for (size_t i = 0; i + 1 < count; i += 2)
         units.push_back(bigEndian ? bytes[i] << 8 | bytes[i + 1] : bytes[i + 1] << 8 | bytes[i]);
     std::string utf8;
-    for (size_t i = 0; i < units.size(); ++i) {
+    for (size_t i = 0; i < units.size(); ++i)
+    {
         const unsigned unit = units[i];
         const bool high = unit >= 0xD800 && unit <= 0xDBFF;
         const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+        {
             AppendCodePoint(utf8, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
-        } else {
+        }
+        else
+        {
             AppendCodePoint(utf8, high || low ? 0xFFFD : unit);
         }
     }
     return utf8;
 }
 
-} // namespace
+}  // namespace
 
 void Utf8ToWide(const char* utf8, CString& wide)
 {
@@ -181,7 +187,8 @@ bool ReadTextFile(const CString& path, std::string& utf8, bool showError)
 {
     utf8.clear();
     std::ifstream file(std::filesystem::path(path.GetString()), std::ios::binary);
-    if (!file) {
+    if (!file)
+    {
         if (showError)
             ShowPlainMessage(L"Can't open selected file!");
         return false;
@@ -190,14 +197,16 @@ bool ReadTextFile(const CString& path, std::string& utf8, bool showError)
     if (bytes.size() <= 3)
         return true;
     const unsigned mark = bytes[0] << 8 | bytes[1];
-    if (mark == 0xFEFF || mark == 0xFFFE) {
+    if (mark == 0xFEFF || mark == 0xFFFE)
+    {
         utf8 = Utf16ToUtf8(bytes.data() + 2, bytes.size() - 2, mark == 0xFEFF);
         return true;
     }
     const size_t fileSize = bytes.size();
     bytes.push_back(0);
     const char* text = reinterpret_cast<const char*>(bytes.data());
-    if (mark == 0xEFBB) { // the third byte of the mark is not looked at
+    if (mark == 0xEFBB)
+    {  // the third byte of the mark is not looked at
         utf8 = text + 3;
         return true;
     }

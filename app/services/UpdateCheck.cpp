@@ -11,7 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace
+{
 
 constexpr wchar_t kUpdaterFileName[] = L"Quorvel Update.exe";
 
@@ -31,8 +32,8 @@ bool WriteHandoffFile(const std::string& content)
 void ReportUpdaterNotStarted(const CString& updater, DWORD error)
 {
     wchar_t* reason = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
     CString text;
     text.Format(L"A new version is ready, but the updater \"%s\" could not be started (error %lu: %s).\n"
                 L"The program will now close; start the updater yourself or reinstall the program.",
@@ -41,7 +42,7 @@ void ReportUpdaterNotStarted(const CString& updater, DWORD error)
     ShowPlainMessage(text);
 }
 
-} // namespace
+}  // namespace
 
 bool CheckForUpdate()
 {
@@ -78,7 +79,7 @@ bool RunUpdater()
     // By its full path: a bare name would be looked up in the current folder first.
     const CString updater = GetProgramFolder() + L"\\" + kUpdaterFileName;
     SHELLEXECUTEINFOW launch{sizeof(launch)};
-    launch.fMask = SEE_MASK_FLAG_NO_UI; // a missing updater must not stop start-up behind a box
+    launch.fMask = SEE_MASK_FLAG_NO_UI;  // a missing updater must not stop start-up behind a box
     launch.lpFile = updater;
     launch.lpParameters = L"";
     launch.nShow = SW_SHOW;

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-struct UsageCounters {
+struct UsageCounters
+{
     int total = 0;
     int valid = 0;
     int invalid = 0;
-    int64_t startTime = 0; // seconds
+    int64_t startTime = 0;  // seconds
 };
 
 void ReportUsage(const UsageCounters* counters, std::string type);

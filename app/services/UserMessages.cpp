@@ -4,7 +4,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 
 std::mutex g_sinkLock;
 UserMessageSink g_sink;
@@ -24,7 +25,7 @@ void Show(const CString& text, bool themed)
         MessageBoxW(nullptr, text, nullptr, MB_OK);
 }
 
-} // namespace
+}  // namespace
 
 void ShowPlainMessage(const CString& text)
 {

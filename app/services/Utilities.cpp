@@ -11,10 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Keeps the process's current folder across a file dialog, which may change it.
-class CurrentFolderKeeper {
+class CurrentFolderKeeper
+{
 public:
     CurrentFolderKeeper()
     {
@@ -46,48 +48,143 @@ bool IsDotEntry(const wchar_t* name)
 
 const std::unordered_map<LCID, const wchar_t*>& LanguageNames()
 {
-    static const std::unordered_map<LCID, const wchar_t*> names = {
-        {1025, L"Arabic-Saudi Arabia"}, {1026, L"Bulgarian"}, {1027, L"Catalan"}, {1028, L"Chinese-Taiwan"},
-        {1029, L"Czech"}, {1030, L"Danish"}, {1031, L"German-Germany"}, {1032, L"Greek"},
-        {1033, L"English-United States"}, {1035, L"Finnish"}, {1036, L"French-France"}, {1037, L"Hebrew"},
-        {1038, L"Hungarian"}, {1039, L"Icelandic"}, {1040, L"Italian-Italy"}, {1041, L"Japanese"},
-        {1042, L"Korean"}, {1043, L"Dutch-The Netherlands"}, {1044, L"Norwegian-Bokm\u00e5l"}, {1045, L"Polish"},
-        {1046, L"Portuguese-Brazil"}, {1047, L"Raeto-Romance"}, {1048, L"Romanian-Romania"}, {1049, L"Russian"},
-        {1050, L"Croatian"}, {1051, L"Slovak"}, {1052, L"Albanian"}, {1053, L"Swedish-Sweden"}, {1054, L"Thai"},
-        {1055, L"Turkish"}, {1056, L"Urdu"}, {1057, L"Indonesian"}, {1058, L"Ukrainian"}, {1059, L"Belarusian"},
-        {1060, L"Slovenian"}, {1061, L"Estonian"}, {1062, L"Latvian"}, {1063, L"Lithuanian"}, {1065, L"Fars"},
-        {1066, L"Vietnamese"}, {1067, L"Armenian"}, {1068, L"Azeri-Latin"}, {1069, L"Basque"}, {1070, L"Sorbian"},
-        {1071, L"FYRO Macedonian"}, {1072, L"Sutu"}, {1073, L"Tsonga"}, {1074, L"Setsuana"}, {1076, L"Xhosa"},
-        {1077, L"Zulu"}, {1078, L"Afrikaans"}, {1080, L"Faroese"}, {1081, L"Hindi"}, {1082, L"Maltese"},
-        {1084, L"Gaelic-Scotland"}, {1085, L"Yiddish"}, {1086, L"Malay-Malaysia"}, {1089, L"Swahili"},
-        {1091, L"Uzbek\u2013Latin"}, {1092, L"Tatar"}, {1097, L"Tamil"}, {1102, L"Marathi"}, {1103, L"Sanskrit"},
-        {2049, L"Arabic-Iraq"}, {2052, L"Chinese-China"}, {2055, L"German-Switzerland"},
-        {2057, L"English-United Kingdom"}, {2058, L"Spanish-Mexico"}, {2060, L"French-Belgium"},
-        {2064, L"Italian-Switzerland"}, {2067, L"Dutch-Belgium"}, {2068, L"Norwegian-Nynorsk"},
-        {2070, L"Portuguese-Portugal"}, {2072, L"Romanian-Moldova"}, {2073, L"Russian-Moldova"},
-        {2074, L"Serbian-Latin"}, {2077, L"Swedish-Finland"}, {2092, L"Azeri-Cyrillic"}, {2108, L"Gaelic-Ireland"},
-        {2110, L"Malay\u2013Brunei"}, {2115, L"Uzbek-Cyrillic"}, {3073, L"Arabic-Egypt"},
-        {3076, L"Chinese-Hong Kong SAR"}, {3079, L"German-Austria"}, {3081, L"English-Australia"},
-        {3082, L"Spanish-Spain"}, {3084, L"French-Canada"}, {3098, L"Serbian-Cyrillic"}, {4097, L"Arabic-Libya"},
-        {4100, L"Chinese-Singapore"}, {4103, L"German-Luxembourg"}, {4105, L"English-Canada"},
-        {4106, L"Spanish-Guatemala"}, {4108, L"French-Switzerland"}, {5121, L"Arabic-Algeria"},
-        {5124, L"Chinese-Macau SAR"}, {5127, L"German-Liechtenstein"}, {5129, L"English-New Zealand"},
-        {5130, L"Spanish-Costa Rica"}, {5132, L"French-Luxembourg"}, {6145, L"Arabic-Morocco"},
-        {6153, L"English-Ireland"}, {6154, L"Spanish-Panama"}, {7169, L"Arabic-Tunisia"},
-        {7177, L"English-South Africa"}, {7178, L"Spanish-Dominican Republic"}, {8193, L"Arabic-Oman"},
-        {8201, L"English-Jamaica"}, {8202, L"Spanish-Venezuela"}, {9217, L"Arabic-Yemen"},
-        {9225, L"English-Caribbean"}, {9226, L"Spanish-Colombia"}, {10241, L"Arabic-Syria"},
-        {10249, L"English-Belize"}, {10250, L"Spanish-Peru"}, {11265, L"Arabic-Jordan"},
-        {11273, L"English-Trinidad"}, {11274, L"Spanish-Argentina"}, {12289, L"Arabic-Lebanon"},
-        {12298, L"Spanish-Ecuador"}, {13313, L"Arabic-Kuwait"}, {13321, L"English-Phillippines"},
-        {13322, L"Spanish-Chile"}, {14337, L"Arabic-United Arab Emirates"}, {14346, L"Spanish-Uruguay"},
-        {15361, L"Arabic-Bahrain"}, {15370, L"Spanish-Paraguay"}, {16385, L"Arabic-Qata"},
-        {16394, L"Spanish-Bolivia"}, {17418, L"Spanish-El Salvador"}, {18442, L"Spanish-Honduras"},
-        {19466, L"Spanish-Nicaragua"}, {20490, L"Spanish-Puerto Rico"}};
+    static const std::unordered_map<LCID, const wchar_t*> names = {{1025, L"Arabic-Saudi Arabia"},
+                                                                   {1026, L"Bulgarian"},
+                                                                   {1027, L"Catalan"},
+                                                                   {1028, L"Chinese-Taiwan"},
+                                                                   {1029, L"Czech"},
+                                                                   {1030, L"Danish"},
+                                                                   {1031, L"German-Germany"},
+                                                                   {1032, L"Greek"},
+                                                                   {1033, L"English-United States"},
+                                                                   {1035, L"Finnish"},
+                                                                   {1036, L"French-France"},
+                                                                   {1037, L"Hebrew"},
+                                                                   {1038, L"Hungarian"},
+                                                                   {1039, L"Icelandic"},
+                                                                   {1040, L"Italian-Italy"},
+                                                                   {1041, L"Japanese"},
+                                                                   {1042, L"Korean"},
+                                                                   {1043, L"Dutch-The Netherlands"},
+                                                                   {1044, L"Norwegian-Bokm\u00e5l"},
+                                                                   {1045, L"Polish"},
+                                                                   {1046, L"Portuguese-Brazil"},
+                                                                   {1047, L"Raeto-Romance"},
+                                                                   {1048, L"Romanian-Romania"},
+                                                                   {1049, L"Russian"},
+                                                                   {1050, L"Croatian"},
+                                                                   {1051, L"Slovak"},
+                                                                   {1052, L"Albanian"},
+                                                                   {1053, L"Swedish-Sweden"},
+                                                                   {1054, L"Thai"},
+                                                                   {1055, L"Turkish"},
+                                                                   {1056, L"Urdu"},
+                                                                   {1057, L"Indonesian"},
+                                                                   {1058, L"Ukrainian"},
+                                                                   {1059, L"Belarusian"},
+                                                                   {1060, L"Slovenian"},
+                                                                   {1061, L"Estonian"},
+                                                                   {1062, L"Latvian"},
+                                                                   {1063, L"Lithuanian"},
+                                                                   {1065, L"Fars"},
+                                                                   {1066, L"Vietnamese"},
+                                                                   {1067, L"Armenian"},
+                                                                   {1068, L"Azeri-Latin"},
+                                                                   {1069, L"Basque"},
+                                                                   {1070, L"Sorbian"},
+                                                                   {1071, L"FYRO Macedonian"},
+                                                                   {1072, L"Sutu"},
+                                                                   {1073, L"Tsonga"},
+                                                                   {1074, L"Setsuana"},
+                                                                   {1076, L"Xhosa"},
+                                                                   {1077, L"Zulu"},
+                                                                   {1078, L"Afrikaans"},
+                                                                   {1080, L"Faroese"},
+                                                                   {1081, L"Hindi"},
+                                                                   {1082, L"Maltese"},
+                                                                   {1084, L"Gaelic-Scotland"},
+                                                                   {1085, L"Yiddish"},
+                                                                   {1086, L"Malay-Malaysia"},
+                                                                   {1089, L"Swahili"},
+                                                                   {1091, L"Uzbek\u2013Latin"},
+                                                                   {1092, L"Tatar"},
+                                                                   {1097, L"Tamil"},
+                                                                   {1102, L"Marathi"},
+                                                                   {1103, L"Sanskrit"},
+                                                                   {2049, L"Arabic-Iraq"},
+                                                                   {2052, L"Chinese-China"},
+                                                                   {2055, L"German-Switzerland"},
+                                                                   {2057, L"English-United Kingdom"},
+                                                                   {2058, L"Spanish-Mexico"},
+                                                                   {2060, L"French-Belgium"},
+                                                                   {2064, L"Italian-Switzerland"},
+                                                                   {2067, L"Dutch-Belgium"},
+                                                                   {2068, L"Norwegian-Nynorsk"},
+                                                                   {2070, L"Portuguese-Portugal"},
+                                                                   {2072, L"Romanian-Moldova"},
+                                                                   {2073, L"Russian-Moldova"},
+                                                                   {2074, L"Serbian-Latin"},
+                                                                   {2077, L"Swedish-Finland"},
+                                                                   {2092, L"Azeri-Cyrillic"},
+                                                                   {2108, L"Gaelic-Ireland"},
+                                                                   {2110, L"Malay\u2013Brunei"},
+                                                                   {2115, L"Uzbek-Cyrillic"},
+                                                                   {3073, L"Arabic-Egypt"},
+                                                                   {3076, L"Chinese-Hong Kong SAR"},
+                                                                   {3079, L"German-Austria"},
+                                                                   {3081, L"English-Australia"},
+                                                                   {3082, L"Spanish-Spain"},
+                                                                   {3084, L"French-Canada"},
+                                                                   {3098, L"Serbian-Cyrillic"},
+                                                                   {4097, L"Arabic-Libya"},
+                                                                   {4100, L"Chinese-Singapore"},
+                                                                   {4103, L"German-Luxembourg"},
+                                                                   {4105, L"English-Canada"},
+                                                                   {4106, L"Spanish-Guatemala"},
+                                                                   {4108, L"French-Switzerland"},
+                                                                   {5121, L"Arabic-Algeria"},
+                                                                   {5124, L"Chinese-Macau SAR"},
+                                                                   {5127, L"German-Liechtenstein"},
+                                                                   {5129, L"English-New Zealand"},
+                                                                   {5130, L"Spanish-Costa Rica"},
+                                                                   {5132, L"French-Luxembourg"},
+                                                                   {6145, L"Arabic-Morocco"},
+                                                                   {6153, L"English-Ireland"},
+                                                                   {6154, L"Spanish-Panama"},
+                                                                   {7169, L"Arabic-Tunisia"},
+                                                                   {7177, L"English-South Africa"},
+                                                                   {7178, L"Spanish-Dominican Republic"},
+                                                                   {8193, L"Arabic-Oman"},
+                                                                   {8201, L"English-Jamaica"},
+                                                                   {8202, L"Spanish-Venezuela"},
+                                                                   {9217, L"Arabic-Yemen"},
+                                                                   {9225, L"English-Caribbean"},
+                                                                   {9226, L"Spanish-Colombia"},
+                                                                   {10241, L"Arabic-Syria"},
+                                                                   {10249, L"English-Belize"},
+                                                                   {10250, L"Spanish-Peru"},
+                                                                   {11265, L"Arabic-Jordan"},
+                                                                   {11273, L"English-Trinidad"},
+                                                                   {11274, L"Spanish-Argentina"},
+                                                                   {12289, L"Arabic-Lebanon"},
+                                                                   {12298, L"Spanish-Ecuador"},
+                                                                   {13313, L"Arabic-Kuwait"},
+                                                                   {13321, L"English-Phillippines"},
+                                                                   {13322, L"Spanish-Chile"},
+                                                                   {14337, L"Arabic-United Arab Emirates"},
+                                                                   {14346, L"Spanish-Uruguay"},
+                                                                   {15361, L"Arabic-Bahrain"},
+                                                                   {15370, L"Spanish-Paraguay"},
+                                                                   {16385, L"Arabic-Qata"},
+                                                                   {16394, L"Spanish-Bolivia"},
+                                                                   {17418, L"Spanish-El Salvador"},
+                                                                   {18442, L"Spanish-Honduras"},
+                                                                   {19466, L"Spanish-Nicaragua"},
+                                                                   {20490, L"Spanish-Puerto Rico"}};
     return names;
 }
 
-} // namespace
+}  // namespace
 
 CString IntToWide(int value)
 {
@@ -129,16 +226,21 @@ bool DeleteFolderFiles(const CString& folder, const CString& pattern)
 {
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW(folder + L"\\*.*", &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
+    if (find != INVALID_HANDLE_VALUE)
+    {
+        do
+        {
             if (IsDotEntry(entry.cFileName))
                 continue;
             const CString path = folder + L"\\" + entry.cFileName;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            {
                 // A link or junction leads out of the tree: never clean behind it.
                 if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
                     DeleteFolderFiles(path, pattern);
-            } else if (pattern.IsEmpty() || CString(entry.cFileName).Find(pattern) >= 0) {
+            }
+            else if (pattern.IsEmpty() || CString(entry.cFileName).Find(pattern) >= 0)
+            {
                 DeleteFileW(path);
             }
         } while (FindNextFileW(find, &entry));
@@ -190,7 +292,8 @@ void InitOsTextAndTestFile()
         g_ProductInfo.testFilePath = testFile;
 }
 
-namespace {
+namespace
+{
 
 // Compared without regard to case, as Windows compares file names.
 bool EndsWithExtension(const CString& path, const CString& extension)
@@ -211,7 +314,7 @@ bool MayReplace(const CString& path)
     return MessageBoxW(GetActiveWindow(), question, g_ProductInfo.productName, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
-} // namespace
+}  // namespace
 
 bool ChooseSaveFile(const CString& extension, CString& path, CString& name)
 {
@@ -219,7 +322,8 @@ bool ChooseSaveFile(const CString& extension, CString& path, CString& name)
     CString filter;
     filter.Format(L"%s files (*.%s)|*.%s|", extension, extension, extension);
     const std::wstring filterList = DialogFilter(filter);
-    for (;;) {
+    for (;;)
+    {
         wchar_t file[MAX_PATH] = {};
         wchar_t title[MAX_PATH] = {};
         OPENFILENAMEW dialog{sizeof(dialog)};
@@ -284,7 +388,8 @@ void SplitText(const std::string& separator, const std::string& text, std::vecto
     pieces.clear();
     if (text.empty())
         return;
-    if (separator.empty()) {
+    if (separator.empty())
+    {
         pieces.push_back(text);
         return;
     }

@@ -12,7 +12,8 @@
 
 #include <ctime>
 
-namespace {
+namespace
+{
 
 constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
 
@@ -37,10 +38,13 @@ bool IsNotFoundPage(const std::string& body, NotFoundRule rule)
 // throwing (nesting past its limit, no memory), which makes the answer a bad one.
 bool ParseLeniently(const std::string& text, Json::Value& document)
 {
-    try {
+    try
+    {
         Json::Reader().parse(text, document);
         return true;
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return false;
     }
 }
@@ -51,7 +55,7 @@ std::string FastWrite(const Json::Value& document)
 }
 #pragma GCC diagnostic pop
 
-} // namespace
+}  // namespace
 
 std::string WriteCompactJson(const Json::Value& document)
 {

@@ -16,7 +16,11 @@ void BuildApiEnvelope(Json::Value& document, std::string& timeToken);
 int PostApiDocument(const std::string& url, const Json::Value& document, std::string& body);
 
 // How a "404" page is recognised: by its first three characters, or only as the whole body.
-enum class NotFoundRule { Prefix, WholeBody };
+enum class NotFoundRule
+{
+    Prefix,
+    WholeBody
+};
 
 // True with the parsed answer (and its deciphered text) when the request succeeded and the
 // answer is a document of this call that echoes timeToken.

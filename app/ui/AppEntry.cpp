@@ -1,13 +1,15 @@
 // Start-up of the program: for now an empty main window, centred at 85% of the screen.
 #include <windows.h>
 
-namespace {
+namespace
+{
 
 const wchar_t kMainClass[] = L"DapplinMainWindow";
 
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DESTROY) {
+    if (message == WM_DESTROY)
+    {
         PostQuitMessage(0);
         return 0;
     }
@@ -29,12 +31,11 @@ HWND CreateMainWindow(HINSTANCE instance)
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const int width = screenWidth * 85 / 100;
     const int height = screenHeight * 85 / 100;
-    return CreateWindowExW(0, kMainClass, L"Dapplin 6.0.1.1", WS_OVERLAPPEDWINDOW,
-                           (screenWidth - width) / 2, (screenHeight - height) / 2, width, height,
-                           nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(0, kMainClass, L"Dapplin 6.0.1.1", WS_OVERLAPPEDWINDOW, (screenWidth - width) / 2,
+                           (screenHeight - height) / 2, width, height, nullptr, nullptr, instance, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
@@ -45,7 +46,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     UpdateWindow(mainWindow);
 
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+    {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

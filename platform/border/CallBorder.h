@@ -8,7 +8,8 @@
 
 #include <windows.h>
 
-namespace border {
+namespace border
+{
 
 // Releases and reports the exception in flight. A layer whose exceptions need releasing (the
 // framework's heap exception objects) installs its own; it may rethrow with `throw;` and catch.
@@ -30,15 +31,18 @@ inline void SetExceptionHandler(ExceptionHandler handler) noexcept
     CurrentHandler().store(handler != nullptr ? handler : &ReportUnknownException);
 }
 
-} // namespace border
+}  // namespace border
 
 // Runs body() and returns what it returns; returns failure when it throws.
 template <class Result, class Body>
 Result CallBorder(Result failure, Body&& body) noexcept
 {
-    try {
+    try
+    {
         return std::forward<Body>(body)();
-    } catch (...) {
+    }
+    catch (...)
+    {
         border::CurrentHandler().load()();
         return failure;
     }
@@ -48,9 +52,12 @@ Result CallBorder(Result failure, Body&& body) noexcept
 template <class Body>
 void CallBorder(Body&& body) noexcept
 {
-    try {
+    try
+    {
         std::forward<Body>(body)();
-    } catch (...) {
+    }
+    catch (...)
+    {
         border::CurrentHandler().load()();
     }
 }

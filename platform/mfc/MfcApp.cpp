@@ -153,16 +153,19 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, i
 {
     CWinThread* pThread = AfxGetThread();
     CWinApp* pApp = AfxGetApp();
-    const int exitCode = CallBorder(-1, [&] {
-        if (pThread == nullptr || !AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) ||
-            (pApp != nullptr && !pApp->InitApplication()))
-            return -1;
-        if (pThread->InitInstance())
-            return pThread->Run();
-        if (pThread->m_pMainWnd != nullptr)
-            pThread->m_pMainWnd->DestroyWindow();
-        return pThread->ExitInstance();
-    });
+    const int exitCode =
+        CallBorder(-1,
+                   [&]
+                   {
+                       if (pThread == nullptr || !AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) ||
+                           (pApp != nullptr && !pApp->InitApplication()))
+                           return -1;
+                       if (pThread->InitInstance())
+                           return pThread->Run();
+                       if (pThread->m_pMainWnd != nullptr)
+                           pThread->m_pMainWnd->DestroyWindow();
+                       return pThread->ExitInstance();
+                   });
     AfxWinTerm();
     return exitCode;
 }
@@ -193,21 +196,23 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID pParam)
 {
     auto* pThread = static_cast<CWinThread*>(pParam);
     t_pThread = pThread;
-    const UINT exitCode = CallBorder(UINT(-1), [&] {
-        if (pThread->m_pfnThreadProc != nullptr)
-            return pThread->m_pfnThreadProc(pThread->m_pThreadParams);
-        if (pThread->InitInstance())
-            return UINT(pThread->Run());
-        return UINT(pThread->ExitInstance());
-    });
+    const UINT exitCode = CallBorder(UINT(-1),
+                                     [&]
+                                     {
+                                         if (pThread->m_pfnThreadProc != nullptr)
+                                             return pThread->m_pfnThreadProc(pThread->m_pThreadParams);
+                                         if (pThread->InitInstance())
+                                             return UINT(pThread->Run());
+                                         return UINT(pThread->ExitInstance());
+                                     });
     AfxEndThread(exitCode, TRUE);
     return exitCode;
 }
 
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
 {
-    m_hThread = ::CreateThread(lpSecurityAttrs, nStackSize, ThreadEntry, this, dwCreateFlags | CREATE_SUSPENDED,
-        &m_nThreadID);
+    m_hThread =
+        ::CreateThread(lpSecurityAttrs, nStackSize, ThreadEntry, this, dwCreateFlags | CREATE_SUSPENDED, &m_nThreadID);
     if (m_hThread == nullptr)
         return FALSE;
     if (!(dwCreateFlags & CREATE_SUSPENDED))
@@ -231,7 +236,7 @@ void CWinThread::Delete()
 }
 
 CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
-    DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+                           DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
 {
     auto* pThread = new CWinThread(pfnThreadProc, pParam);
     if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs))
@@ -246,7 +251,7 @@ CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPri
 }
 
 CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
-    LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+                           LPSECURITY_ATTRIBUTES lpSecurityAttrs)
 {
     auto* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
     if (pThread == nullptr)
@@ -382,9 +387,9 @@ int CWinThread::ExitInstance()
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
-    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile)
-    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
-    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
@@ -492,8 +497,8 @@ HKEY CWinApp::GetAppRegistryKey()
     CString path;
     path.Format(_T("Software\\%s\\%s"), m_pszRegistryKey, m_pszProfileName);
     HKEY hKey = nullptr;
-    if (::RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-            nullptr, &hKey, nullptr) != ERROR_SUCCESS)
+    if (::RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
+                         &hKey, nullptr) != ERROR_SUCCESS)
         return nullptr;
     return hKey;
 }
@@ -505,7 +510,7 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
         return nullptr;
     HKEY hSectionKey = nullptr;
     ::RegCreateKeyEx(hAppKey, lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
-        &hSectionKey, nullptr);
+                     &hSectionKey, nullptr);
     ::RegCloseKey(hAppKey);
     return hSectionKey;
 }
@@ -549,8 +554,8 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
     if (hSection == nullptr)
         return FALSE;
     const DWORD value = DWORD(nValue);
-    const LONG result = ::RegSetValueEx(hSection, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-        sizeof(value));
+    const LONG result =
+        ::RegSetValueEx(hSection, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
     ::RegCloseKey(hSection);
     return result == ERROR_SUCCESS;
 }
@@ -564,7 +569,7 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
         for (;;)
         {
             const DWORD length = ::GetPrivateProfileString(lpszSection, lpszEntry, fallback, buffer.data(),
-                DWORD(buffer.size()), m_pszProfileName);
+                                                           DWORD(buffer.size()), m_pszProfileName);
             if (length < buffer.size() - 1)
                 return CString(buffer.data());
             buffer.resize(buffer.size() * 2);
@@ -607,7 +612,7 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
         result = ::RegDeleteValue(hSection, lpszEntry);
     else
         result = ::RegSetValueEx(hSection, lpszEntry, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
-            DWORD((lstrlen(lpszValue) + 1) * sizeof(TCHAR)));
+                                 DWORD((lstrlen(lpszValue) + 1) * sizeof(TCHAR)));
     ::RegCloseKey(hSection);
     return result == ERROR_SUCCESS;
 }
@@ -880,8 +885,7 @@ HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
 
 // --- recent-file list ------------------------------------------------------------------------------
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
-    int nMaxDispLen)
+CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_nStart(nStart), m_nMaxDisplayLength(nMaxDispLen), m_strSectionName(lpszSection),
       m_strEntryFormat(lpszEntryFormat), m_arrNames(size_t(std::max(nSize, 1)))
 {
@@ -892,8 +896,9 @@ void CRecentFileList::Add(LPCTSTR lpszPathName)
     TCHAR fullPath[MAX_PATH] = {};
     if (::GetFullPathName(lpszPathName, MAX_PATH, fullPath, nullptr) == 0)
         lstrcpyn(fullPath, lpszPathName, MAX_PATH);
-    auto found = std::find_if(m_arrNames.begin(), m_arrNames.end(),
-        [&](const CString& name) { return !name.IsEmpty() && name.CompareNoCase(fullPath) == 0; });
+    auto found =
+        std::find_if(m_arrNames.begin(), m_arrNames.end(),
+                     [&](const CString& name) { return !name.IsEmpty() && name.CompareNoCase(fullPath) == 0; });
     if (found == m_arrNames.end())
         found = m_arrNames.end() - 1;  // the oldest drops out
     std::rotate(m_arrNames.begin(), found, found + 1);
@@ -951,8 +956,7 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
         name.Replace(_T("&"), _T("&&"));
         CString text;
         text.Format(_T("&%d %s"), (i + 1 + int(m_nStart)) % 10, name.GetString());
-        pMenu->InsertMenu(pCmdUI->m_nIndex + UINT(inserted), MF_STRING | MF_BYPOSITION,
-            pCmdUI->m_nID + UINT(i), text);
+        pMenu->InsertMenu(pCmdUI->m_nIndex + UINT(inserted), MF_STRING | MF_BYPOSITION, pCmdUI->m_nID + UINT(i), text);
         ++inserted;
     }
     // the items just inserted are updated now: the update pass skips them

@@ -82,7 +82,7 @@ public:
     virtual void Add(LPCTSTR lpszPathName);
     virtual void Remove(int nIndex);
     virtual BOOL GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
-        BOOL bAtLeastName = TRUE) const;
+                                BOOL bAtLeastName = TRUE) const;
     virtual void UpdateMenu(CCmdUI* pCmdUI);
     virtual void ReadList();
     virtual void WriteList();
@@ -232,7 +232,8 @@ void AfxEnableControlContainer();
 BOOL AfxInitRichEdit2();
 
 CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority = THREAD_PRIORITY_NORMAL,
-    UINT nStackSize = 0, DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
-CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
-    UINT nStackSize = 0, DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+                           UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                           LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                           DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 void AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);

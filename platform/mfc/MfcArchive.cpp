@@ -488,14 +488,42 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
 
 // --- free operators ------------------------------------------------------------------------------
 
-CArchive& operator<<(CArchive& ar, const CStringW& str) { ar.WritePrefixedString(str); return ar; }
-CArchive& operator<<(CArchive& ar, const CStringA& str) { ar.WritePrefixedString(str); return ar; }
-CArchive& operator>>(CArchive& ar, CStringW& str) { ar.ReadPrefixedString(str); return ar; }
-CArchive& operator>>(CArchive& ar, CStringA& str) { ar.ReadPrefixedString(str); return ar; }
+CArchive& operator<<(CArchive& ar, const CStringW& str)
+{
+    ar.WritePrefixedString(str);
+    return ar;
+}
+CArchive& operator<<(CArchive& ar, const CStringA& str)
+{
+    ar.WritePrefixedString(str);
+    return ar;
+}
+CArchive& operator>>(CArchive& ar, CStringW& str)
+{
+    ar.ReadPrefixedString(str);
+    return ar;
+}
+CArchive& operator>>(CArchive& ar, CStringA& str)
+{
+    ar.ReadPrefixedString(str);
+    return ar;
+}
 
-CArchive& operator<<(CArchive& ar, const POINT& point) { ar.Write(&point, sizeof(point)); return ar; }
-CArchive& operator<<(CArchive& ar, const SIZE& size) { ar.Write(&size, sizeof(size)); return ar; }
-CArchive& operator<<(CArchive& ar, const RECT& rect) { ar.Write(&rect, sizeof(rect)); return ar; }
+CArchive& operator<<(CArchive& ar, const POINT& point)
+{
+    ar.Write(&point, sizeof(point));
+    return ar;
+}
+CArchive& operator<<(CArchive& ar, const SIZE& size)
+{
+    ar.Write(&size, sizeof(size));
+    return ar;
+}
+CArchive& operator<<(CArchive& ar, const RECT& rect)
+{
+    ar.Write(&rect, sizeof(rect));
+    return ar;
+}
 
 namespace
 {
@@ -508,6 +536,15 @@ CArchive& ReadStruct(CArchive& ar, T& value)
 }
 }  // namespace
 
-CArchive& operator>>(CArchive& ar, POINT& point) { return ReadStruct(ar, point); }
-CArchive& operator>>(CArchive& ar, SIZE& size) { return ReadStruct(ar, size); }
-CArchive& operator>>(CArchive& ar, RECT& rect) { return ReadStruct(ar, rect); }
+CArchive& operator>>(CArchive& ar, POINT& point)
+{
+    return ReadStruct(ar, point);
+}
+CArchive& operator>>(CArchive& ar, SIZE& size)
+{
+    return ReadStruct(ar, size);
+}
+CArchive& operator>>(CArchive& ar, RECT& rect)
+{
+    return ReadStruct(ar, rect);
+}

@@ -73,7 +73,7 @@ public:
     // Without pSchema the stored schema becomes the object schema; without pObTag a stored object
     // reference where a class was expected is an error.
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
-        DWORD* pObTag = nullptr);
+                             DWORD* pObTag = nullptr);
     void WriteClass(const CRuntimeClass* pClassRef);
     void SerializeClass(const CRuntimeClass* pClassRef);
     // Numbers an object as if it had been written or read, so that later references find it.
@@ -93,9 +93,21 @@ public:
     CArchive& operator<<(double d) { return WriteValue(d); }
     CArchive& operator<<(LONGLONG n) { return WriteValue(n); }
     CArchive& operator<<(ULONGLONG n) { return WriteValue(n); }
-    CArchive& operator<<(const CObject* pOb) { WriteObject(pOb); return *this; }
-    CArchive& operator<<(LPCWSTR lpsz) { WritePrefixedString(CStringW(lpsz)); return *this; }
-    CArchive& operator<<(LPCSTR lpsz) { WritePrefixedString(CStringA(lpsz)); return *this; }
+    CArchive& operator<<(const CObject* pOb)
+    {
+        WriteObject(pOb);
+        return *this;
+    }
+    CArchive& operator<<(LPCWSTR lpsz)
+    {
+        WritePrefixedString(CStringW(lpsz));
+        return *this;
+    }
+    CArchive& operator<<(LPCSTR lpsz)
+    {
+        WritePrefixedString(CStringA(lpsz));
+        return *this;
+    }
 
     CArchive& operator>>(BYTE& by) { return ReadValue(by); }
     CArchive& operator>>(WORD& w) { return ReadValue(w); }
@@ -111,8 +123,16 @@ public:
     CArchive& operator>>(double& d) { return ReadValue(d); }
     CArchive& operator>>(LONGLONG& n) { return ReadValue(n); }
     CArchive& operator>>(ULONGLONG& n) { return ReadValue(n); }
-    CArchive& operator>>(CObject*& pOb) { pOb = ReadObject(nullptr); return *this; }
-    CArchive& operator>>(const CObject*& pOb) { pOb = ReadObject(nullptr); return *this; }
+    CArchive& operator>>(CObject*& pOb)
+    {
+        pOb = ReadObject(nullptr);
+        return *this;
+    }
+    CArchive& operator>>(const CObject*& pOb)
+    {
+        pOb = ReadObject(nullptr);
+        return *this;
+    }
 
     CDocument* m_pDocument = nullptr;
 
@@ -172,7 +192,7 @@ private:
     UINT m_nObjectSchema = UINT(-1);
     DWORD m_nMapCount = 1;
     std::unordered_map<const void*, DWORD> m_storeMap;  // class records and objects written
-    std::vector<LoadEntry> m_loadArray;                  // classes and objects read, by index
+    std::vector<LoadEntry> m_loadArray;                 // classes and objects read, by index
 };
 
 CArchive& operator<<(CArchive& ar, const CStringW& str);
@@ -191,11 +211,12 @@ CArchive& operator>>(CArchive& ar, RECT& rect);
 namespace MfcArchiveDetail
 {
 template <class T>
-concept Streamable = requires(CArchive& ar, T& value, const T& constValue) {
+concept Streamable = requires(CArchive& ar, T& value, const T& constValue)
+{
     ar << constValue;
     ar >> value;
 };
-}
+}  // namespace MfcArchiveDetail
 
 // How the collections archive their elements: objects by reference (CObject*), anything with the
 // archive's operators through them, other plain data as raw bytes (as the framework does, pointers

@@ -27,8 +27,8 @@ static bool EntryMatches(const AFX_MSGMAP_ENTRY& entry, UINT nMessage, UINT nCod
     return entry.nMessage == nMessage && entry.nCode == nCode && nID >= entry.nID && nID <= entry.nLastID;
 }
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(
-    const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID, const AFX_MSGMAP** ppFoundIn)
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
+                                                     const AFX_MSGMAP** ppFoundIn)
 {
     for (; pMap != nullptr; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr)
     {
@@ -46,7 +46,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(
 }
 
 BOOL AfxDispatchCmdMsg(CCmdTarget* pTarget, const AFX_MSGMAP* pMap, UINT nID, int nCode, void* pExtra,
-    AFX_CMDHANDLERINFO* pHandlerInfo)
+                       AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     // The code's high word names the message (0: WM_COMMAND); the update request is a code of its own.
     UINT nMessage = WM_COMMAND;
@@ -165,10 +165,11 @@ CCmdTarget* CCmdTarget::FromIDispatch(LPDISPATCH lpDispatch)
 {
     // Only our own IDispatch leads back to a command target: compare its table of methods.
     static CCmdTarget sample;
-    if (lpDispatch == nullptr || *reinterpret_cast<void**>(lpDispatch) != *reinterpret_cast<void**>(&sample.m_xDispatch))
+    if (lpDispatch == nullptr ||
+        *reinterpret_cast<void**>(lpDispatch) != *reinterpret_cast<void**>(&sample.m_xDispatch))
         return nullptr;
-    return reinterpret_cast<CCmdTarget*>(
-        reinterpret_cast<BYTE*>(lpDispatch) - AFX_MEMBER_OFFSET(CCmdTarget, m_xDispatch));
+    return reinterpret_cast<CCmdTarget*>(reinterpret_cast<BYTE*>(lpDispatch) -
+                                         AFX_MEMBER_OFFSET(CCmdTarget, m_xDispatch));
 }
 
 DWORD CCmdTarget::InternalAddRef()

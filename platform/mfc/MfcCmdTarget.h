@@ -84,11 +84,11 @@ using AFX_PMSG = BOOL (*)(CCmdTarget* pTarget, AFX_MSGCALL& call);
 struct AFX_MSGMAP_ENTRY
 {
     UINT nMessage;  // window message, WM_COMMAND, WM_NOTIFY (reflected ones offset by WM_REFLECT_BASE)
-    UINT nCode;  // control or notification code (16 bits), CN_UPDATE_COMMAND_UI
-    UINT nID;  // first control or command id
-    UINT nLastID;  // last id of a range (nID for a single id)
+    UINT nCode;     // control or notification code (16 bits), CN_UPDATE_COMMAND_UI
+    UINT nID;       // first control or command id
+    UINT nLastID;   // last id of a range (nID for a single id)
     const UINT* pnRegisteredMessage;  // the variable holding a registered message, else null
-    AFX_PMSG pfn;  // null ends the map
+    AFX_PMSG pfn;                     // null ends the map
 };
 
 struct AFX_MSGMAP
@@ -121,41 +121,52 @@ struct AFX_CTLCOLOR
 
 #define afx_msg
 
-#define DECLARE_MESSAGE_MAP() \
-protected: \
-    static const AFX_MSGMAP* GetThisMessageMap(); \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+protected:                                                                                                             \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define AFX_BEGIN_MESSAGE_MAP_BODY(theClass, baseClass) \
-    { \
-        using ThisClass [[maybe_unused]] = theClass; \
-        using TheBaseClass = baseClass; \
+#define AFX_BEGIN_MESSAGE_MAP_BODY(theClass, baseClass)                                                                \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        using TheBaseClass = baseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const AFX_MSGMAP* theClass::GetMessageMap() const                                                                  \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
     const AFX_MSGMAP* theClass::GetThisMessageMap() AFX_BEGIN_MESSAGE_MAP_BODY(theClass, baseClass)
 
-#define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, type_name, baseClass) \
-    template <typename type_name> \
-    const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const { return GetThisMessageMap(); } \
-    template <typename type_name> \
-    const AFX_MSGMAP* theClass<type_name>::GetThisMessageMap() \
+#define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, type_name, baseClass)                                                     \
+    template <typename type_name>                                                                                      \
+    const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const                                                       \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
+    template <typename type_name>                                                                                      \
+    const AFX_MSGMAP* theClass<type_name>::GetThisMessageMap()                                                         \
         AFX_BEGIN_MESSAGE_MAP_BODY(theClass<type_name>, baseClass)
 
-#define END_MESSAGE_MAP() \
-    {0, 0, 0, 0, nullptr, nullptr}}; \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-    return &messageMap; \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, 0, 0, nullptr, nullptr                                                                                   \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};                      \
+    return &messageMap;                                                                                                \
     }
 
 // An adapter lambda: `afxThis` is the target as the map's class, `afxCall` the call record.
-#define AFX_ADAPTER(...) \
-    [](CCmdTarget* afxTarget, AFX_MSGCALL& afxCall) -> BOOL { \
-        ThisClass* afxThis = static_cast<ThisClass*>(afxTarget); \
-        (void)afxThis; \
-        (void)afxCall; \
-        __VA_ARGS__ \
+#define AFX_ADAPTER(...)                                                                                               \
+    [](CCmdTarget* afxTarget, AFX_MSGCALL& afxCall) -> BOOL                                                            \
+    {                                                                                                                  \
+        ThisClass* afxThis = static_cast<ThisClass*>(afxTarget);                                                       \
+        (void)afxThis;                                                                                                 \
+        (void)afxCall;                                                                                                 \
+        __VA_ARGS__                                                                                                    \
     }
 
 // An entry for window message `msg` whose adapter runs the statements given.
@@ -164,96 +175,103 @@ protected: \
 // --- message and command entries -------------------------------------------------------------------
 
 // LRESULT Handler(WPARAM, LPARAM)
-#define ON_MESSAGE(message, memberFxn) \
-    AFX_WM_ENTRY(message, *afxCall.pResult = (afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); \
-                 return TRUE;)
+#define ON_MESSAGE(message, memberFxn)                                                                                 \
+    AFX_WM_ENTRY(message, *afxCall.pResult = (afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)
 
 // LRESULT Handler(WPARAM, LPARAM), for a message registered with RegisterWindowMessage
-#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
-    {0xC000, 0, 0, 0, &(nMessageVariable), \
-        AFX_ADAPTER(*afxCall.pResult = (afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); \
-                    return TRUE;)},
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                             \
+    {                                                                                                                  \
+        0xC000, 0, 0, 0, &(nMessageVariable),                                                                          \
+            AFX_ADAPTER(*afxCall.pResult = (afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)      \
+    }                                                                                                                  \
+    ,
 
 // LRESULT Handler(WPARAM, LPARAM), for a message posted to the thread (no window)
-#define ON_THREAD_MESSAGE(message, memberFxn) \
+#define ON_THREAD_MESSAGE(message, memberFxn)                                                                          \
     AFX_WM_ENTRY(message, (afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)
-#define ON_REGISTERED_THREAD_MESSAGE(nMessageVariable, memberFxn) \
-    {0xC000, 0, 0, 0, &(nMessageVariable), \
-        AFX_ADAPTER((afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)},
+#define ON_REGISTERED_THREAD_MESSAGE(nMessageVariable, memberFxn)                                                      \
+    {                                                                                                                  \
+        0xC000, 0, 0, 0, &(nMessageVariable),                                                                          \
+            AFX_ADAPTER((afxThis->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)                         \
+    }                                                                                                                  \
+    ,
 
-#define AFX_CMD_ENTRY(msg, code, first, last, ...) \
+#define AFX_CMD_ENTRY(msg, code, first, last, ...)                                                                     \
     {msg, (UINT)(WORD)(code), (UINT)(first), (UINT)(last), nullptr, AFX_ADAPTER(__VA_ARGS__)},
 
 // void Handler()
-#define ON_COMMAND(id, memberFxn) \
-    AFX_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (afxThis->*(memberFxn))(); return TRUE;)
+#define ON_COMMAND(id, memberFxn) AFX_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (afxThis->*(memberFxn))(); return TRUE;)
 // BOOL Handler(UINT id): FALSE lets the command go on to the next target
-#define ON_COMMAND_EX(id, memberFxn) \
+#define ON_COMMAND_EX(id, memberFxn)                                                                                   \
     AFX_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, id, return (afxThis->*(memberFxn))(afxCall.nID);)
 // void Handler(UINT id)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn) \
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                                        \
     AFX_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, (afxThis->*(memberFxn))(afxCall.nID); return TRUE;)
 // BOOL Handler(UINT id)
-#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                                     \
     AFX_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, return (afxThis->*(memberFxn))(afxCall.nID);)
 
-#define AFX_UPDATE_UI_ADAPTER(call) \
-    CCmdUI* afxCmdUI = static_cast<CCmdUI*>(afxCall.pExtra); \
-    afxCmdUI->m_bContinueRouting = FALSE; \
-    call; \
-    BOOL afxHandled = !afxCmdUI->m_bContinueRouting; \
-    afxCmdUI->m_bContinueRouting = FALSE; \
+#define AFX_UPDATE_UI_ADAPTER(call)                                                                                    \
+    CCmdUI* afxCmdUI = static_cast<CCmdUI*>(afxCall.pExtra);                                                           \
+    afxCmdUI->m_bContinueRouting = FALSE;                                                                              \
+    call;                                                                                                              \
+    BOOL afxHandled = !afxCmdUI->m_bContinueRouting;                                                                   \
+    afxCmdUI->m_bContinueRouting = FALSE;                                                                              \
     return afxHandled;
 
 // void Handler(CCmdUI*)
-#define ON_UPDATE_COMMAND_UI(id, memberFxn) \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), nullptr, \
-        AFX_ADAPTER(AFX_UPDATE_UI_ADAPTER((afxThis->*(memberFxn))(afxCmdUI)))},
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), nullptr, \
-        AFX_ADAPTER(AFX_UPDATE_UI_ADAPTER((afxThis->*(memberFxn))(afxCmdUI)))},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI,                                                                                 \
+     (UINT)(id), (UINT)(id),                                                                                           \
+     nullptr,    AFX_ADAPTER(AFX_UPDATE_UI_ADAPTER((afxThis->*(memberFxn))(afxCmdUI)))},
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                              \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI,                                                                                 \
+     (UINT)(id), (UINT)(idLast),                                                                                       \
+     nullptr,    AFX_ADAPTER(AFX_UPDATE_UI_ADAPTER((afxThis->*(memberFxn))(afxCmdUI)))},
 
 // void Handler() for a control notification code sent through WM_COMMAND
-#define ON_CONTROL(wNotifyCode, id, memberFxn) \
+#define ON_CONTROL(wNotifyCode, id, memberFxn)                                                                         \
     AFX_CMD_ENTRY(WM_COMMAND, wNotifyCode, id, id, (afxThis->*(memberFxn))(); return TRUE;)
 // void Handler(UINT id)
-#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
+#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                                           \
     AFX_CMD_ENTRY(WM_COMMAND, wNotifyCode, id, idLast, (afxThis->*(memberFxn))(afxCall.nID); return TRUE;)
 
-#define AFX_NOTIFY_ARGS \
-    AFX_NOTIFY* afxNotify = static_cast<AFX_NOTIFY*>(afxCall.pExtra);
+#define AFX_NOTIFY_ARGS AFX_NOTIFY* afxNotify = static_cast<AFX_NOTIFY*>(afxCall.pExtra);
 
 // void Handler(NMHDR*, LRESULT*)
-#define ON_NOTIFY(wNotifyCode, id, memberFxn) \
-    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, id, AFX_NOTIFY_ARGS \
-        (afxThis->*(memberFxn))(afxNotify->pNMHDR, afxNotify->pResult); return TRUE;)
+#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                          \
+    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, id,                                                                      \
+                  AFX_NOTIFY_ARGS(afxThis->*(memberFxn))(afxNotify->pNMHDR, afxNotify->pResult);                       \
+                  return TRUE;)
 // BOOL Handler(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY_EX(wNotifyCode, id, memberFxn) \
-    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, id, AFX_NOTIFY_ARGS \
-        return (afxThis->*(memberFxn))(afxCall.nID, afxNotify->pNMHDR, afxNotify->pResult);)
+#define ON_NOTIFY_EX(wNotifyCode, id, memberFxn)                                                                       \
+    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, id,                                                                      \
+                  AFX_NOTIFY_ARGS return (afxThis->*(memberFxn))(afxCall.nID, afxNotify->pNMHDR, afxNotify->pResult);)
 // void Handler(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn) \
-    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, idLast, AFX_NOTIFY_ARGS \
-        (afxThis->*(memberFxn))(afxCall.nID, afxNotify->pNMHDR, afxNotify->pResult); return TRUE;)
+#define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                                            \
+    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, idLast,                                                                  \
+                  AFX_NOTIFY_ARGS(afxThis->*(memberFxn))(afxCall.nID, afxNotify->pNMHDR, afxNotify->pResult);          \
+                  return TRUE;)
 // BOOL Handler(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn) \
-    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, idLast, AFX_NOTIFY_ARGS \
-        return (afxThis->*(memberFxn))(afxCall.nID, afxNotify->pNMHDR, afxNotify->pResult);)
+#define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn)                                                         \
+    AFX_CMD_ENTRY(WM_NOTIFY, wNotifyCode, id, idLast,                                                                  \
+                  AFX_NOTIFY_ARGS return (afxThis->*(memberFxn))(afxCall.nID, afxNotify->pNMHDR, afxNotify->pResult);)
 
 // Reflected notifications, handled by the control that sent them.
 // void Handler(NMHDR*, LRESULT*)
-#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn) \
-    AFX_CMD_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, wNotifyCode, 0, 0, AFX_NOTIFY_ARGS \
-        (afxThis->*(memberFxn))(afxNotify->pNMHDR, afxNotify->pResult); return TRUE;)
+#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                                      \
+    AFX_CMD_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, wNotifyCode, 0, 0,                                                      \
+                  AFX_NOTIFY_ARGS(afxThis->*(memberFxn))(afxNotify->pNMHDR, afxNotify->pResult);                       \
+                  return TRUE;)
 // BOOL Handler(NMHDR*, LRESULT*): FALSE lets the parent handle it too
-#define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn) \
-    AFX_CMD_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, wNotifyCode, 0, 0, AFX_NOTIFY_ARGS \
-        return (afxThis->*(memberFxn))(afxNotify->pNMHDR, afxNotify->pResult);)
+#define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                                   \
+    AFX_CMD_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, wNotifyCode, 0, 0,                                                      \
+                  AFX_NOTIFY_ARGS return (afxThis->*(memberFxn))(afxNotify->pNMHDR, afxNotify->pResult);)
 // void Handler()
-#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) \
+#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                                     \
     AFX_CMD_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, (afxThis->*(memberFxn))(); return TRUE;)
 // BOOL Handler()
-#define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn) \
+#define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                                  \
     AFX_CMD_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, return (afxThis->*(memberFxn))();)
 
 // Button, edit, list box, combo box and static notifications.
@@ -297,7 +315,7 @@ public:
 
     UINT m_nID = 0;
     UINT m_nIndex = 0;
-    CMenu* m_pMenu = nullptr;  // the menu being updated, or null
+    CMenu* m_pMenu = nullptr;     // the menu being updated, or null
     CMenu* m_pSubMenu = nullptr;  // the popup of the item, or null
     CMenu* m_pParentMenu = nullptr;
     CWnd* m_pOther = nullptr;  // the window being updated when it is not a menu
@@ -322,7 +340,7 @@ public:
 struct AFX_INTERFACEMAP_ENTRY
 {
     const IID* piid;  // null ends the map
-    size_t nOffset;  // of the nested interface object inside the command target
+    size_t nOffset;   // of the nested interface object inside the command target
 };
 
 struct AFX_INTERFACEMAP
@@ -333,67 +351,74 @@ struct AFX_INTERFACEMAP
 
 // Offset of a nested interface member. offsetof is only defined for standard-layout classes, which
 // command targets are not; the member's address in an object placed at a dummy address serves.
-#define AFX_MEMBER_OFFSET(theClass, member) \
+#define AFX_MEMBER_OFFSET(theClass, member)                                                                            \
     (reinterpret_cast<size_t>(&reinterpret_cast<theClass*>(size_t(0x1000))->member) - size_t(0x1000))
 
-#define DECLARE_INTERFACE_MAP() \
-protected: \
-    static const AFX_INTERFACEMAP* GetThisInterfaceMap(); \
+#define DECLARE_INTERFACE_MAP()                                                                                        \
+protected:                                                                                                             \
+    static const AFX_INTERFACEMAP* GetThisInterfaceMap();                                                              \
     const AFX_INTERFACEMAP* GetInterfaceMap() const override;
 
-#define BEGIN_INTERFACE_MAP(theClass, baseClass) \
-    const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return GetThisInterfaceMap(); } \
-    const AFX_INTERFACEMAP* theClass::GetThisInterfaceMap() \
-    { \
-        using TheBaseClass = baseClass; \
+#define BEGIN_INTERFACE_MAP(theClass, baseClass)                                                                       \
+    const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const                                                          \
+    {                                                                                                                  \
+        return GetThisInterfaceMap();                                                                                  \
+    }                                                                                                                  \
+    const AFX_INTERFACEMAP* theClass::GetThisInterfaceMap()                                                            \
+    {                                                                                                                  \
+        using TheBaseClass = baseClass;                                                                                \
         static const AFX_INTERFACEMAP_ENTRY _interfaceEntries[] = {
 
 #define INTERFACE_PART(theClass, iid, localClass) {&(iid), AFX_MEMBER_OFFSET(theClass, m_x##localClass)},
 
-#define END_INTERFACE_MAP() \
-    {nullptr, 0}}; \
-    static const AFX_INTERFACEMAP interfaceMap = {&TheBaseClass::GetThisInterfaceMap, &_interfaceEntries[0]}; \
-    return &interfaceMap; \
+#define END_INTERFACE_MAP()                                                                                            \
+    {                                                                                                                  \
+        nullptr, 0                                                                                                     \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_INTERFACEMAP interfaceMap = {&TheBaseClass::GetThisInterfaceMap, &_interfaceEntries[0]};          \
+    return &interfaceMap;                                                                                              \
     }
 
 // A nested interface implementation; its IUnknown methods are usually the delegating ones below.
-#define BEGIN_INTERFACE_PART(localClass, baseClass) \
-    class X##localClass : public baseClass \
-    { \
-    public: \
-        STDMETHOD_(ULONG, AddRef)() override; \
-        STDMETHOD_(ULONG, Release)() override; \
-        STDMETHOD(QueryInterface)(REFIID iid, LPVOID * ppvObj) override;
+#define BEGIN_INTERFACE_PART(localClass, baseClass)                                                                    \
+    class X##localClass : public baseClass                                                                             \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        STDMETHOD_(ULONG, AddRef)() override;                                                                          \
+        STDMETHOD_(ULONG, Release)() override;                                                                         \
+        STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
 
-#define END_INTERFACE_PART(localClass) \
-    } \
-    m_x##localClass; \
+#define END_INTERFACE_PART(localClass)                                                                                 \
+    }                                                                                                                  \
+    m_x##localClass;                                                                                                   \
     friend class X##localClass;
 
-#define METHOD_PROLOGUE(theClass, localClass) \
-    theClass* pThis = reinterpret_cast<theClass*>( \
-        reinterpret_cast<BYTE*>(this) - AFX_MEMBER_OFFSET(theClass, m_x##localClass)); \
+#define METHOD_PROLOGUE(theClass, localClass)                                                                          \
+    theClass* pThis =                                                                                                  \
+        reinterpret_cast<theClass*>(reinterpret_cast<BYTE*>(this) - AFX_MEMBER_OFFSET(theClass, m_x##localClass));     \
     (void)pThis;
 #define METHOD_PROLOGUE_EX(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)
 #define METHOD_PROLOGUE_EX_(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)
 
 // IUnknown of a nested interface, delegating to its command target's reference count; COM calls
 // it, so it runs inside the exception border.
-#define IMPLEMENT_NESTED_IUNKNOWN(theClass, localClass) \
-    STDMETHODIMP_(ULONG) theClass::X##localClass::AddRef() \
-    { \
-        METHOD_PROLOGUE(theClass, localClass) \
-        return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalAddRef()); }); \
-    } \
-    STDMETHODIMP_(ULONG) theClass::X##localClass::Release() \
-    { \
-        METHOD_PROLOGUE(theClass, localClass) \
-        return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalRelease()); }); \
-    } \
-    STDMETHODIMP theClass::X##localClass::QueryInterface(REFIID iid, LPVOID* ppvObj) \
-    { \
-        METHOD_PROLOGUE(theClass, localClass) \
-        return CallBorder(E_UNEXPECTED, [&] { return HRESULT(pThis->ExternalQueryInterface(&iid, ppvObj)); }); \
+#define IMPLEMENT_NESTED_IUNKNOWN(theClass, localClass)                                                                \
+    STDMETHODIMP_(ULONG) theClass::X##localClass::AddRef()                                                             \
+    {                                                                                                                  \
+        METHOD_PROLOGUE(theClass, localClass)                                                                          \
+        return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalAddRef()); });                                   \
+    }                                                                                                                  \
+    STDMETHODIMP_(ULONG) theClass::X##localClass::Release()                                                            \
+    {                                                                                                                  \
+        METHOD_PROLOGUE(theClass, localClass)                                                                          \
+        return CallBorder(ULONG(0), [&] { return ULONG(pThis->ExternalRelease()); });                                  \
+    }                                                                                                                  \
+    STDMETHODIMP theClass::X##localClass::QueryInterface(REFIID iid, LPVOID* ppvObj)                                   \
+    {                                                                                                                  \
+        METHOD_PROLOGUE(theClass, localClass)                                                                          \
+        return CallBorder(E_UNEXPECTED, [&] { return HRESULT(pThis->ExternalQueryInterface(&iid, ppvObj)); });         \
     }
 
 // --- CCmdTarget ------------------------------------------------------------------------------------
@@ -433,8 +458,8 @@ public:
     LONG m_dwRef = 1;
 
     // Looks up the entry for a message (or command code and id) in a map chain; null when none.
-    static const AFX_MSGMAP_ENTRY* FindMessageEntry(
-        const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID, const AFX_MSGMAP** ppFoundIn = nullptr);
+    static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
+                                                    const AFX_MSGMAP** ppFoundIn = nullptr);
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
@@ -452,8 +477,9 @@ protected:
         STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override;
         STDMETHOD(GetTypeInfo)(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
         STDMETHOD(GetIDsOfNames)(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override;
-        STDMETHOD(Invoke)(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
-            VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
+        STDMETHOD(Invoke)
+        (DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
+         EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
     } m_xDispatch;
     friend class XDispatch;
 
@@ -463,7 +489,7 @@ private:
 
 // Finds the handler of a command in one target's own maps and calls it (or fills pHandlerInfo).
 BOOL AfxDispatchCmdMsg(CCmdTarget* pTarget, const AFX_MSGMAP* pMap, UINT nID, int nCode, void* pExtra,
-    AFX_CMDHANDLERINFO* pHandlerInfo);
+                       AFX_CMDHANDLERINFO* pHandlerInfo);
 
 // Shows the wait cursor for the lifetime of the object.
 class CWaitCursor

@@ -18,10 +18,31 @@ IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
 IMPLEMENT_DYNAMIC(CMapWordToPtr, CObject)
 IMPLEMENT_DYNAMIC(CMapPtrToWord, CObject)
 
-void CPtrArray::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
-void CUIntArray::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
-void CPtrList::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
-void CMapStringToPtr::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
-void CMapPtrToPtr::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
-void CMapWordToPtr::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
-void CMapPtrToWord::Serialize(CArchive&) { AfxThrowNotSupportedException(); }
+void CPtrArray::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}
+void CUIntArray::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}
+void CPtrList::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}
+void CMapStringToPtr::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}
+void CMapPtrToPtr::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}
+void CMapWordToPtr::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}
+void CMapPtrToWord::Serialize(CArchive&)
+{
+    AfxThrowNotSupportedException();
+}

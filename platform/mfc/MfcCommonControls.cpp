@@ -71,13 +71,15 @@ static CString FetchText(Fetch fetch)
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 {
-    return FetchText([&](LPTSTR buffer, int size) {
-        LVITEM item{};
-        item.iSubItem = nSubItem;
-        item.pszText = buffer;
-        item.cchTextMax = size;
-        return int(SendMessage(LVM_GETITEMTEXT, WPARAM(nItem), LPARAM(&item)));
-    });
+    return FetchText(
+        [&](LPTSTR buffer, int size)
+        {
+            LVITEM item{};
+            item.iSubItem = nSubItem;
+            item.pszText = buffer;
+            item.cchTextMax = size;
+            return int(SendMessage(LVM_GETITEMTEXT, WPARAM(nItem), LPARAM(&item)));
+        });
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText)
@@ -155,7 +157,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM h
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
-    HTREEITEM hInsertAfter)
+                                HTREEITEM hInsertAfter)
 {
     TVINSERTSTRUCT insert{};
     insert.hParent = hParent;
@@ -177,16 +179,18 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
 {
-    return FetchText([&](LPTSTR buffer, int size) {
-        TVITEM item{};
-        item.mask = TVIF_TEXT | TVIF_HANDLE;
-        item.hItem = hItem;
-        item.pszText = buffer;
-        item.cchTextMax = size;
-        buffer[0] = 0;
-        SendMessage(TVM_GETITEM, 0, LPARAM(&item));
-        return lstrlen(buffer);
-    });
+    return FetchText(
+        [&](LPTSTR buffer, int size)
+        {
+            TVITEM item{};
+            item.mask = TVIF_TEXT | TVIF_HANDLE;
+            item.hItem = hItem;
+            item.pszText = buffer;
+            item.cchTextMax = size;
+            buffer[0] = 0;
+            SendMessage(TVM_GETITEM, 0, LPARAM(&item));
+            return lstrlen(buffer);
+        });
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
@@ -255,8 +259,9 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
 
 BOOL CToolTipCtrl::CreateEx(CWnd* pParentWnd, DWORD dwStyle, DWORD dwStyleEx)
 {
-    const BOOL created = CWnd::CreateEx(dwStyleEx, TOOLTIPS_CLASS, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, pParentWnd->GetSafeHwnd(), nullptr);
+    const BOOL created =
+        CWnd::CreateEx(dwStyleEx, TOOLTIPS_CLASS, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                       CW_USEDEFAULT, CW_USEDEFAULT, pParentWnd->GetSafeHwnd(), nullptr);
     if (created)
         SetOwner(pParentWnd);
     return created;

@@ -12,14 +12,14 @@
 class CEdit;
 
 // Shared creation of a common control of the given window class.
-#define AFX_COMMON_CONTROL_CREATE(className) \
-    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) \
-    { \
-        return CWnd::Create(className, nullptr, dwStyle, rect, pParentWnd, nID); \
-    } \
-    virtual BOOL CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) \
-    { \
-        return CWnd::CreateEx(dwExStyle, className, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID); \
+#define AFX_COMMON_CONTROL_CREATE(className)                                                                           \
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)                                   \
+    {                                                                                                                  \
+        return CWnd::Create(className, nullptr, dwStyle, rect, pParentWnd, nID);                                       \
+    }                                                                                                                  \
+    virtual BOOL CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)                \
+    {                                                                                                                  \
+        return CWnd::CreateEx(dwExStyle, className, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);               \
     }
 
 class CSliderCtrl : public CWnd
@@ -61,10 +61,16 @@ public:
     void GetRange(int& lower, int& upper) const { SendMessage(UDM_GETRANGE32, WPARAM(&lower), LPARAM(&upper)); }
     void SetRange(int nLower, int nUpper) { SendMessage(UDM_SETRANGE32, WPARAM(nLower), nUpper); }
     CWnd* GetBuddy() const { return CWnd::FromHandle(HWND(SendMessage(UDM_GETBUDDY))); }
-    CWnd* SetBuddy(CWnd* pWndBuddy) { return CWnd::FromHandle(HWND(SendMessage(UDM_SETBUDDY, WPARAM(pWndBuddy->GetSafeHwnd())))); }
+    CWnd* SetBuddy(CWnd* pWndBuddy)
+    {
+        return CWnd::FromHandle(HWND(SendMessage(UDM_SETBUDDY, WPARAM(pWndBuddy->GetSafeHwnd()))));
+    }
     UINT GetBase() const { return UINT(SendMessage(UDM_GETBASE)); }
     int SetBase(int nBase) { return int(SendMessage(UDM_SETBASE, WPARAM(nBase))); }
-    BOOL SetAccel(int nAccel, UDACCEL* pAccel) { return BOOL(SendMessage(UDM_SETACCEL, WPARAM(nAccel), LPARAM(pAccel))); }
+    BOOL SetAccel(int nAccel, UDACCEL* pAccel)
+    {
+        return BOOL(SendMessage(UDM_SETACCEL, WPARAM(nAccel), LPARAM(pAccel)));
+    }
 };
 
 class CProgressCtrl : public CWnd
@@ -88,7 +94,10 @@ public:
     int StepIt() { return int(SendMessage(PBM_STEPIT)); }
     COLORREF SetBarColor(COLORREF clrBar) { return COLORREF(SendMessage(PBM_SETBARCOLOR, 0, LPARAM(clrBar))); }
     COLORREF SetBkColor(COLORREF clrNew) { return COLORREF(SendMessage(PBM_SETBKCOLOR, 0, LPARAM(clrNew))); }
-    BOOL SetMarquee(BOOL fMarqueeMode, int nInterval) { return BOOL(SendMessage(PBM_SETMARQUEE, fMarqueeMode, nInterval)); }
+    BOOL SetMarquee(BOOL fMarqueeMode, int nInterval)
+    {
+        return BOOL(SendMessage(PBM_SETMARQUEE, fMarqueeMode, nInterval));
+    }
 };
 
 class CHeaderCtrl : public CWnd
@@ -97,18 +106,37 @@ class CHeaderCtrl : public CWnd
 public:
     AFX_COMMON_CONTROL_CREATE(WC_HEADER)
     int GetItemCount() const { return int(SendMessage(HDM_GETITEMCOUNT)); }
-    BOOL GetItem(int nPos, HDITEM* pHeaderItem) const { return BOOL(SendMessage(HDM_GETITEM, WPARAM(nPos), LPARAM(pHeaderItem))); }
-    BOOL SetItem(int nPos, HDITEM* pHeaderItem) { return BOOL(SendMessage(HDM_SETITEM, WPARAM(nPos), LPARAM(pHeaderItem))); }
+    BOOL GetItem(int nPos, HDITEM* pHeaderItem) const
+    {
+        return BOOL(SendMessage(HDM_GETITEM, WPARAM(nPos), LPARAM(pHeaderItem)));
+    }
+    BOOL SetItem(int nPos, HDITEM* pHeaderItem)
+    {
+        return BOOL(SendMessage(HDM_SETITEM, WPARAM(nPos), LPARAM(pHeaderItem)));
+    }
     int InsertItem(int nPos, HDITEM* phdi) { return int(SendMessage(HDM_INSERTITEM, WPARAM(nPos), LPARAM(phdi))); }
     BOOL DeleteItem(int nPos) { return BOOL(SendMessage(HDM_DELETEITEM, WPARAM(nPos))); }
-    BOOL GetItemRect(int nIndex, LPRECT lpRect) const { return BOOL(SendMessage(HDM_GETITEMRECT, WPARAM(nIndex), LPARAM(lpRect))); }
+    BOOL GetItemRect(int nIndex, LPRECT lpRect) const
+    {
+        return BOOL(SendMessage(HDM_GETITEMRECT, WPARAM(nIndex), LPARAM(lpRect)));
+    }
     BOOL Layout(HDLAYOUT* pHeaderLayout) { return BOOL(SendMessage(HDM_LAYOUT, 0, LPARAM(pHeaderLayout))); }
-    int HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) { return int(SendMessage(HDM_HITTEST, 0, LPARAM(pHeaderHitTestInfo))); }
-    BOOL GetOrderArray(LPINT piArray, int iCount) const { return BOOL(SendMessage(HDM_GETORDERARRAY, WPARAM(iCount), LPARAM(piArray))); }
-    BOOL SetOrderArray(int iCount, LPINT piArray) { return BOOL(SendMessage(HDM_SETORDERARRAY, WPARAM(iCount), LPARAM(piArray))); }
+    int HitTest(LPHDHITTESTINFO pHeaderHitTestInfo)
+    {
+        return int(SendMessage(HDM_HITTEST, 0, LPARAM(pHeaderHitTestInfo)));
+    }
+    BOOL GetOrderArray(LPINT piArray, int iCount) const
+    {
+        return BOOL(SendMessage(HDM_GETORDERARRAY, WPARAM(iCount), LPARAM(piArray)));
+    }
+    BOOL SetOrderArray(int iCount, LPINT piArray)
+    {
+        return BOOL(SendMessage(HDM_SETORDERARRAY, WPARAM(iCount), LPARAM(piArray)));
+    }
     CImageList* SetImageList(CImageList* pImageList)
     {
-        return CImageList::FromHandle(HIMAGELIST(SendMessage(HDM_SETIMAGELIST, 0, LPARAM(pImageList->GetSafeHandle()))));
+        return CImageList::FromHandle(
+            HIMAGELIST(SendMessage(HDM_SETIMAGELIST, 0, LPARAM(pImageList->GetSafeHandle()))));
     }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -147,7 +175,10 @@ public:
         ref.left = nArea;
         return BOOL(SendMessage(LVM_GETSUBITEMRECT, WPARAM(iItem), LPARAM(&ref)));
     }
-    int GetNextItem(int nItem, int nFlags) const { return int(SendMessage(LVM_GETNEXTITEM, WPARAM(nItem), MAKELPARAM(nFlags, 0))); }
+    int GetNextItem(int nItem, int nFlags) const
+    {
+        return int(SendMessage(LVM_GETNEXTITEM, WPARAM(nItem), MAKELPARAM(nFlags, 0)));
+    }
     UINT GetSelectedCount() const { return UINT(SendMessage(LVM_GETSELECTEDCOUNT)); }
     POSITION GetFirstSelectedItemPosition() const
     {
@@ -159,38 +190,72 @@ public:
         pos = reinterpret_cast<POSITION>(INT_PTR(GetNextItem(item, LVNI_SELECTED) + 1));
         return item;
     }
-    int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1, int nSubItem = -1);
-    int InsertColumn(int nCol, const LVCOLUMN* pColumn) { return int(SendMessage(LVM_INSERTCOLUMN, WPARAM(nCol), LPARAM(pColumn))); }
+    int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
+    int InsertColumn(int nCol, const LVCOLUMN* pColumn)
+    {
+        return int(SendMessage(LVM_INSERTCOLUMN, WPARAM(nCol), LPARAM(pColumn)));
+    }
     BOOL DeleteColumn(int nCol) { return BOOL(SendMessage(LVM_DELETECOLUMN, WPARAM(nCol))); }
     int GetColumnWidth(int nCol) const { return int(SendMessage(LVM_GETCOLUMNWIDTH, WPARAM(nCol))); }
-    BOOL SetColumnWidth(int nCol, int cx) { return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(nCol), MAKELPARAM(cx, 0))); }
-    BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const { return BOOL(SendMessage(LVM_GETCOLUMN, WPARAM(nCol), LPARAM(pColumn))); }
-    BOOL SetColumn(int nCol, const LVCOLUMN* pColumn) { return BOOL(SendMessage(LVM_SETCOLUMN, WPARAM(nCol), LPARAM(pColumn))); }
-    CHeaderCtrl* GetHeaderCtrl() const { return static_cast<CHeaderCtrl*>(CWnd::FromHandle(HWND(SendMessage(LVM_GETHEADER)))); }
+    BOOL SetColumnWidth(int nCol, int cx)
+    {
+        return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(nCol), MAKELPARAM(cx, 0)));
+    }
+    BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const
+    {
+        return BOOL(SendMessage(LVM_GETCOLUMN, WPARAM(nCol), LPARAM(pColumn)));
+    }
+    BOOL SetColumn(int nCol, const LVCOLUMN* pColumn)
+    {
+        return BOOL(SendMessage(LVM_SETCOLUMN, WPARAM(nCol), LPARAM(pColumn)));
+    }
+    CHeaderCtrl* GetHeaderCtrl() const
+    {
+        return static_cast<CHeaderCtrl*>(CWnd::FromHandle(HWND(SendMessage(LVM_GETHEADER))));
+    }
     DWORD GetExtendedStyle() const { return DWORD(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
-    DWORD SetExtendedStyle(DWORD dwNewStyle) { return DWORD(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LPARAM(dwNewStyle))); }
-    CImageList* GetImageList(int nImageList) const { return CImageList::FromHandle(HIMAGELIST(SendMessage(LVM_GETIMAGELIST, WPARAM(nImageList)))); }
+    DWORD SetExtendedStyle(DWORD dwNewStyle)
+    {
+        return DWORD(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LPARAM(dwNewStyle)));
+    }
+    CImageList* GetImageList(int nImageList) const
+    {
+        return CImageList::FromHandle(HIMAGELIST(SendMessage(LVM_GETIMAGELIST, WPARAM(nImageList))));
+    }
     CImageList* SetImageList(CImageList* pImageList, int nImageListType)
     {
-        return CImageList::FromHandle(HIMAGELIST(
-            SendMessage(LVM_SETIMAGELIST, WPARAM(nImageListType), LPARAM(pImageList->GetSafeHandle()))));
+        return CImageList::FromHandle(
+            HIMAGELIST(SendMessage(LVM_SETIMAGELIST, WPARAM(nImageListType), LPARAM(pImageList->GetSafeHandle()))));
     }
     int HitTest(LVHITTESTINFO* pHitTestInfo) const { return int(SendMessage(LVM_HITTEST, 0, LPARAM(pHitTestInfo))); }
     int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
     int SubItemHitTest(LPLVHITTESTINFO pInfo) { return int(SendMessage(LVM_SUBITEMHITTEST, 0, LPARAM(pInfo))); }
-    BOOL EnsureVisible(int nItem, BOOL bPartialOK) { return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(nItem), bPartialOK)); }
+    BOOL EnsureVisible(int nItem, BOOL bPartialOK)
+    {
+        return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(nItem), bPartialOK));
+    }
     BOOL Scroll(CSize size) { return BOOL(SendMessage(LVM_SCROLL, WPARAM(size.cx), size.cy)); }
     int GetTopIndex() const { return int(SendMessage(LVM_GETTOPINDEX)); }
     int GetCountPerPage() const { return int(SendMessage(LVM_GETCOUNTPERPAGE)); }
     BOOL RedrawItems(int nFirst, int nLast) { return BOOL(SendMessage(LVM_REDRAWITEMS, WPARAM(nFirst), nLast)); }
-    BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) { return BOOL(SendMessage(LVM_SORTITEMS, dwData, LPARAM(pfnCompare))); }
+    BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
+    {
+        return BOOL(SendMessage(LVM_SORTITEMS, dwData, LPARAM(pfnCompare)));
+    }
     COLORREF GetBkColor() const { return COLORREF(SendMessage(LVM_GETBKCOLOR)); }
     BOOL SetBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETBKCOLOR, 0, LPARAM(cr))); }
     COLORREF GetTextColor() const { return COLORREF(SendMessage(LVM_GETTEXTCOLOR)); }
     BOOL SetTextColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEXTCOLOR, 0, LPARAM(cr))); }
     BOOL SetTextBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEXTBKCOLOR, 0, LPARAM(cr))); }
-    CEdit* GetEditControl() const { return reinterpret_cast<CEdit*>(CWnd::FromHandle(HWND(SendMessage(LVM_GETEDITCONTROL)))); }
-    CEdit* EditLabel(int nItem) { return reinterpret_cast<CEdit*>(CWnd::FromHandle(HWND(SendMessage(LVM_EDITLABEL, WPARAM(nItem))))); }
+    CEdit* GetEditControl() const
+    {
+        return reinterpret_cast<CEdit*>(CWnd::FromHandle(HWND(SendMessage(LVM_GETEDITCONTROL))));
+    }
+    CEdit* EditLabel(int nItem)
+    {
+        return reinterpret_cast<CEdit*>(CWnd::FromHandle(HWND(SendMessage(LVM_EDITLABEL, WPARAM(nItem)))));
+    }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
@@ -203,14 +268,20 @@ class CTreeCtrl : public CWnd
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
     AFX_COMMON_CONTROL_CREATE(WC_TREEVIEW)
-    HTREEITEM InsertItem(LPTVINSERTSTRUCT lpInsertStruct) { return HTREEITEM(SendMessage(TVM_INSERTITEM, 0, LPARAM(lpInsertStruct))); }
+    HTREEITEM InsertItem(LPTVINSERTSTRUCT lpInsertStruct)
+    {
+        return HTREEITEM(SendMessage(TVM_INSERTITEM, 0, LPARAM(lpInsertStruct)));
+    }
     HTREEITEM InsertItem(LPCTSTR lpszItem, HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
     HTREEITEM InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
-        HTREEITEM hInsertAfter = TVI_LAST);
+                         HTREEITEM hInsertAfter = TVI_LAST);
     BOOL DeleteItem(HTREEITEM hItem) { return BOOL(SendMessage(TVM_DELETEITEM, 0, LPARAM(hItem))); }
     BOOL DeleteAllItems() { return DeleteItem(TVI_ROOT); }
     BOOL Expand(HTREEITEM hItem, UINT nCode) { return BOOL(SendMessage(TVM_EXPAND, nCode, LPARAM(hItem))); }
-    HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const { return HTREEITEM(SendMessage(TVM_GETNEXTITEM, nCode, LPARAM(hItem))); }
+    HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const
+    {
+        return HTREEITEM(SendMessage(TVM_GETNEXTITEM, nCode, LPARAM(hItem)));
+    }
     HTREEITEM GetChildItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_CHILD); }
     HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXT); }
     HTREEITEM GetPrevSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUS); }
@@ -228,7 +299,10 @@ public:
     BOOL SetItemText(HTREEITEM hItem, LPCTSTR lpszItem);
     DWORD_PTR GetItemData(HTREEITEM hItem) const;
     BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
-    UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const { return UINT(SendMessage(TVM_GETITEMSTATE, WPARAM(hItem), nStateMask)); }
+    UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const
+    {
+        return UINT(SendMessage(TVM_GETITEMSTATE, WPARAM(hItem), nStateMask));
+    }
     BOOL SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask);
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
     {
@@ -237,20 +311,29 @@ public:
     }
     UINT GetCount() const { return UINT(SendMessage(TVM_GETCOUNT)); }
     HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
-    HTREEITEM HitTest(TVHITTESTINFO* pHitTestInfo) const { return HTREEITEM(SendMessage(TVM_HITTEST, 0, LPARAM(pHitTestInfo))); }
+    HTREEITEM HitTest(TVHITTESTINFO* pHitTestInfo) const
+    {
+        return HTREEITEM(SendMessage(TVM_HITTEST, 0, LPARAM(pHitTestInfo)));
+    }
     BOOL EnsureVisible(HTREEITEM hItem) { return BOOL(SendMessage(TVM_ENSUREVISIBLE, 0, LPARAM(hItem))); }
     BOOL SortChildren(HTREEITEM hItem) { return BOOL(SendMessage(TVM_SORTCHILDREN, 0, LPARAM(hItem))); }
-    CImageList* GetImageList(int nImageList) const { return CImageList::FromHandle(HIMAGELIST(SendMessage(TVM_GETIMAGELIST, WPARAM(nImageList)))); }
+    CImageList* GetImageList(int nImageList) const
+    {
+        return CImageList::FromHandle(HIMAGELIST(SendMessage(TVM_GETIMAGELIST, WPARAM(nImageList))));
+    }
     CImageList* SetImageList(CImageList* pImageList, int nImageListType)
     {
-        return CImageList::FromHandle(HIMAGELIST(
-            SendMessage(TVM_SETIMAGELIST, WPARAM(nImageListType), LPARAM(pImageList->GetSafeHandle()))));
+        return CImageList::FromHandle(
+            HIMAGELIST(SendMessage(TVM_SETIMAGELIST, WPARAM(nImageListType), LPARAM(pImageList->GetSafeHandle()))));
     }
     COLORREF SetBkColor(COLORREF clr) { return COLORREF(SendMessage(TVM_SETBKCOLOR, 0, LPARAM(clr))); }
     COLORREF SetTextColor(COLORREF clr) { return COLORREF(SendMessage(TVM_SETTEXTCOLOR, 0, LPARAM(clr))); }
     UINT GetIndent() const { return UINT(SendMessage(TVM_GETINDENT)); }
     void SetIndent(UINT nIndent) { SendMessage(TVM_SETINDENT, nIndent); }
-    CEdit* EditLabel(HTREEITEM hItem) { return reinterpret_cast<CEdit*>(CWnd::FromHandle(HWND(SendMessage(TVM_EDITLABEL, 0, LPARAM(hItem))))); }
+    CEdit* EditLabel(HTREEITEM hItem)
+    {
+        return reinterpret_cast<CEdit*>(CWnd::FromHandle(HWND(SendMessage(TVM_EDITLABEL, 0, LPARAM(hItem)))));
+    }
 };
 
 class CTabCtrl : public CWnd
@@ -259,9 +342,18 @@ class CTabCtrl : public CWnd
 public:
     AFX_COMMON_CONTROL_CREATE(WC_TABCONTROL)
     int GetItemCount() const { return int(SendMessage(TCM_GETITEMCOUNT)); }
-    BOOL GetItem(int nItem, TCITEM* pTabCtrlItem) const { return BOOL(SendMessage(TCM_GETITEM, WPARAM(nItem), LPARAM(pTabCtrlItem))); }
-    BOOL SetItem(int nItem, TCITEM* pTabCtrlItem) { return BOOL(SendMessage(TCM_SETITEM, WPARAM(nItem), LPARAM(pTabCtrlItem))); }
-    LONG InsertItem(int nItem, TCITEM* pTabCtrlItem) { return LONG(SendMessage(TCM_INSERTITEM, WPARAM(nItem), LPARAM(pTabCtrlItem))); }
+    BOOL GetItem(int nItem, TCITEM* pTabCtrlItem) const
+    {
+        return BOOL(SendMessage(TCM_GETITEM, WPARAM(nItem), LPARAM(pTabCtrlItem)));
+    }
+    BOOL SetItem(int nItem, TCITEM* pTabCtrlItem)
+    {
+        return BOOL(SendMessage(TCM_SETITEM, WPARAM(nItem), LPARAM(pTabCtrlItem)));
+    }
+    LONG InsertItem(int nItem, TCITEM* pTabCtrlItem)
+    {
+        return LONG(SendMessage(TCM_INSERTITEM, WPARAM(nItem), LPARAM(pTabCtrlItem)));
+    }
     LONG InsertItem(int nItem, LPCTSTR lpszItem, int nImage = -1);
     BOOL DeleteItem(int nItem) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(nItem))); }
     BOOL DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
@@ -269,13 +361,17 @@ public:
     int SetCurSel(int nItem) { return int(SendMessage(TCM_SETCURSEL, WPARAM(nItem))); }
     int GetCurFocus() const { return int(SendMessage(TCM_GETCURFOCUS)); }
     void SetCurFocus(int nItem) { SendMessage(TCM_SETCURFOCUS, WPARAM(nItem)); }
-    BOOL GetItemRect(int nItem, LPRECT lpRect) const { return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(nItem), LPARAM(lpRect))); }
+    BOOL GetItemRect(int nItem, LPRECT lpRect) const
+    {
+        return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(nItem), LPARAM(lpRect)));
+    }
     void AdjustRect(BOOL bLarger, LPRECT lpRect) { SendMessage(TCM_ADJUSTRECT, bLarger, LPARAM(lpRect)); }
     int HitTest(TCHITTESTINFO* pHitTestInfo) const { return int(SendMessage(TCM_HITTEST, 0, LPARAM(pHitTestInfo))); }
     int GetRowCount() const { return int(SendMessage(TCM_GETROWCOUNT)); }
     CImageList* SetImageList(CImageList* pImageList)
     {
-        return CImageList::FromHandle(HIMAGELIST(SendMessage(TCM_SETIMAGELIST, 0, LPARAM(pImageList->GetSafeHandle()))));
+        return CImageList::FromHandle(
+            HIMAGELIST(SendMessage(TCM_SETIMAGELIST, 0, LPARAM(pImageList->GetSafeHandle()))));
     }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -334,7 +430,10 @@ public:
         CHARRANGE range{nStartChar, nEndChar};
         SendMessage(EM_EXSETSEL, 0, LPARAM(&range));
     }
-    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE) { SendMessage(EM_REPLACESEL, bCanUndo, LPARAM(lpszNewText)); }
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE)
+    {
+        SendMessage(EM_REPLACESEL, bCanUndo, LPARAM(lpszNewText));
+    }
     long GetTextLength() const { return long(SendMessage(WM_GETTEXTLENGTH)); }
     void LimitText(long nChars = 0) { SendMessage(EM_EXLIMITTEXT, 0, nChars); }
     int GetLineCount() const { return int(SendMessage(EM_GETLINECOUNT)); }
@@ -342,7 +441,10 @@ public:
     int LineLength(int nLine = -1) const { return int(SendMessage(EM_LINELENGTH, WPARAM(nLine))); }
     long LineFromChar(long nIndex) const { return long(SendMessage(EM_EXLINEFROMCHAR, 0, nIndex)); }
     void LineScroll(int nLines, int nChars = 0) { SendMessage(EM_LINESCROLL, WPARAM(nChars), nLines); }
-    COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr) { return COLORREF(SendMessage(EM_SETBKGNDCOLOR, bSysColor, LPARAM(cr))); }
+    COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr)
+    {
+        return COLORREF(SendMessage(EM_SETBKGNDCOLOR, bSysColor, LPARAM(cr)));
+    }
     BOOL SetDefaultCharFormat(CHARFORMAT& cf)
     {
         cf.cbSize = sizeof(cf);
@@ -368,7 +470,10 @@ public:
     BOOL SetReadOnly(BOOL bReadOnly = TRUE) { return BOOL(SendMessage(EM_SETREADONLY, bReadOnly)); }
     void SetOptions(WORD wOp, DWORD dwFlags) { SendMessage(EM_SETOPTIONS, wOp, LPARAM(dwFlags)); }
     long StreamIn(int nFormat, EDITSTREAM& es) { return long(SendMessage(EM_STREAMIN, WPARAM(nFormat), LPARAM(&es))); }
-    long StreamOut(int nFormat, EDITSTREAM& es) { return long(SendMessage(EM_STREAMOUT, WPARAM(nFormat), LPARAM(&es))); }
+    long StreamOut(int nFormat, EDITSTREAM& es)
+    {
+        return long(SendMessage(EM_STREAMOUT, WPARAM(nFormat), LPARAM(&es)));
+    }
     BOOL CanUndo() const { return BOOL(SendMessage(EM_CANUNDO)); }
     BOOL Undo() { return BOOL(SendMessage(EM_UNDO)); }
     void Copy() { SendMessage(WM_COPY); }

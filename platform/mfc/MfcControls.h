@@ -57,8 +57,14 @@ public:
         if (!bNoScroll)
             SendMessage(EM_SCROLLCARET);
     }
-    void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE) { SetSel(LOWORD(dwSelection), HIWORD(dwSelection), bNoScroll); }
-    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE) { SendMessage(EM_REPLACESEL, bCanUndo, LPARAM(lpszNewText)); }
+    void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE)
+    {
+        SetSel(LOWORD(dwSelection), HIWORD(dwSelection), bNoScroll);
+    }
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE)
+    {
+        SendMessage(EM_REPLACESEL, bCanUndo, LPARAM(lpszNewText));
+    }
     void SetLimitText(UINT nMax) { SendMessage(EM_SETLIMITTEXT, nMax); }
     UINT GetLimitText() const { return UINT(SendMessage(EM_GETLIMITTEXT)); }
     int LineFromChar(int nIndex = -1) const { return int(SendMessage(EM_LINEFROMCHAR, WPARAM(nIndex))); }
@@ -73,7 +79,10 @@ public:
     void SetReadOnly(BOOL bReadOnly = TRUE) { SendMessage(EM_SETREADONLY, bReadOnly); }
     void SetPasswordChar(TCHAR ch) { SendMessage(EM_SETPASSWORDCHAR, ch); }
     TCHAR GetPasswordChar() const { return TCHAR(SendMessage(EM_GETPASSWORDCHAR)); }
-    void SetMargins(UINT nLeft, UINT nRight) { SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight)); }
+    void SetMargins(UINT nLeft, UINT nRight)
+    {
+        SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight));
+    }
     BOOL SetCueBanner(LPCWSTR lpszText, BOOL fDrawIfFocused = FALSE)
     {
         return BOOL(SendMessage(EM_SETCUEBANNER, fDrawIfFocused, LPARAM(lpszText)));
@@ -120,29 +129,56 @@ public:
     int GetSel(int nIndex) const { return int(SendMessage(LB_GETSEL, WPARAM(nIndex))); }
     int SetSel(int nIndex, BOOL bSelect = TRUE) { return int(SendMessage(LB_SETSEL, bSelect, nIndex)); }
     int GetSelCount() const { return int(SendMessage(LB_GETSELCOUNT)); }
-    int GetSelItems(int nMaxItems, LPINT rgIndex) const { return int(SendMessage(LB_GETSELITEMS, WPARAM(nMaxItems), LPARAM(rgIndex))); }
+    int GetSelItems(int nMaxItems, LPINT rgIndex) const
+    {
+        return int(SendMessage(LB_GETSELITEMS, WPARAM(nMaxItems), LPARAM(rgIndex)));
+    }
     int GetTopIndex() const { return int(SendMessage(LB_GETTOPINDEX)); }
     int SetTopIndex(int nIndex) { return int(SendMessage(LB_SETTOPINDEX, WPARAM(nIndex))); }
     DWORD_PTR GetItemData(int nIndex) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(nIndex))); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return int(SendMessage(LB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData))); }
-    int GetItemRect(int nIndex, LPRECT lpRect) const { return int(SendMessage(LB_GETITEMRECT, WPARAM(nIndex), LPARAM(lpRect))); }
-    int GetText(int nIndex, LPTSTR lpszBuffer) const { return int(SendMessage(LB_GETTEXT, WPARAM(nIndex), LPARAM(lpszBuffer))); }
+    int SetItemData(int nIndex, DWORD_PTR dwItemData)
+    {
+        return int(SendMessage(LB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData)));
+    }
+    int GetItemRect(int nIndex, LPRECT lpRect) const
+    {
+        return int(SendMessage(LB_GETITEMRECT, WPARAM(nIndex), LPARAM(lpRect)));
+    }
+    int GetText(int nIndex, LPTSTR lpszBuffer) const
+    {
+        return int(SendMessage(LB_GETTEXT, WPARAM(nIndex), LPARAM(lpszBuffer)));
+    }
     void GetText(int nIndex, CString& rString) const;
     int GetTextLen(int nIndex) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(nIndex))); }
     int GetItemHeight(int nIndex) const { return int(SendMessage(LB_GETITEMHEIGHT, WPARAM(nIndex))); }
-    int SetItemHeight(int nIndex, UINT cyItemHeight) { return int(SendMessage(LB_SETITEMHEIGHT, WPARAM(nIndex), cyItemHeight)); }
+    int SetItemHeight(int nIndex, UINT cyItemHeight)
+    {
+        return int(SendMessage(LB_SETITEMHEIGHT, WPARAM(nIndex), cyItemHeight));
+    }
     int GetCaretIndex() const { return int(SendMessage(LB_GETCARETINDEX)); }
-    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE) { return int(SendMessage(LB_SETCARETINDEX, WPARAM(nIndex), bScroll)); }
+    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE)
+    {
+        return int(SendMessage(LB_SETCARETINDEX, WPARAM(nIndex), bScroll));
+    }
     int AddString(LPCTSTR lpszItem) { return int(SendMessage(LB_ADDSTRING, 0, LPARAM(lpszItem))); }
     int DeleteString(UINT nIndex) { return int(SendMessage(LB_DELETESTRING, nIndex)); }
-    int InsertString(int nIndex, LPCTSTR lpszItem) { return int(SendMessage(LB_INSERTSTRING, WPARAM(nIndex), LPARAM(lpszItem))); }
+    int InsertString(int nIndex, LPCTSTR lpszItem)
+    {
+        return int(SendMessage(LB_INSERTSTRING, WPARAM(nIndex), LPARAM(lpszItem)));
+    }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
-    int FindString(int nStartAfter, LPCTSTR lpszItem) const { return int(SendMessage(LB_FINDSTRING, WPARAM(nStartAfter), LPARAM(lpszItem))); }
+    int FindString(int nStartAfter, LPCTSTR lpszItem) const
+    {
+        return int(SendMessage(LB_FINDSTRING, WPARAM(nStartAfter), LPARAM(lpszItem)));
+    }
     int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
     {
         return int(SendMessage(LB_FINDSTRINGEXACT, WPARAM(nIndexStart), LPARAM(lpszFind)));
     }
-    int SelectString(int nStartAfter, LPCTSTR lpszItem) { return int(SendMessage(LB_SELECTSTRING, WPARAM(nStartAfter), LPARAM(lpszItem))); }
+    int SelectString(int nStartAfter, LPCTSTR lpszItem)
+    {
+        return int(SendMessage(LB_SELECTSTRING, WPARAM(nStartAfter), LPARAM(lpszItem)));
+    }
     UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const
     {
         const DWORD result = DWORD(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
@@ -174,14 +210,26 @@ public:
     int GetCurSel() const { return int(SendMessage(CB_GETCURSEL)); }
     int SetCurSel(int nSelect) { return int(SendMessage(CB_SETCURSEL, WPARAM(nSelect))); }
     DWORD GetEditSel() const { return DWORD(SendMessage(CB_GETEDITSEL)); }
-    BOOL SetEditSel(int nStartChar, int nEndChar) { return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(nStartChar, nEndChar))); }
+    BOOL SetEditSel(int nStartChar, int nEndChar)
+    {
+        return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(nStartChar, nEndChar)));
+    }
     BOOL LimitText(int nMaxChars) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(nMaxChars))); }
     DWORD_PTR GetItemData(int nIndex) const { return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(nIndex))); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return int(SendMessage(CB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData))); }
-    int GetLBText(int nIndex, LPTSTR lpszText) const { return int(SendMessage(CB_GETLBTEXT, WPARAM(nIndex), LPARAM(lpszText))); }
+    int SetItemData(int nIndex, DWORD_PTR dwItemData)
+    {
+        return int(SendMessage(CB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData)));
+    }
+    int GetLBText(int nIndex, LPTSTR lpszText) const
+    {
+        return int(SendMessage(CB_GETLBTEXT, WPARAM(nIndex), LPARAM(lpszText)));
+    }
     void GetLBText(int nIndex, CString& rString) const;
     int GetLBTextLen(int nIndex) const { return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(nIndex))); }
-    int SetItemHeight(int nIndex, UINT cyItemHeight) { return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(nIndex), cyItemHeight)); }
+    int SetItemHeight(int nIndex, UINT cyItemHeight)
+    {
+        return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(nIndex), cyItemHeight));
+    }
     int GetItemHeight(int nIndex) const { return int(SendMessage(CB_GETITEMHEIGHT, WPARAM(nIndex))); }
     int GetTopIndex() const { return int(SendMessage(CB_GETTOPINDEX)); }
     int SetTopIndex(int nIndex) { return int(SendMessage(CB_SETTOPINDEX, WPARAM(nIndex))); }
@@ -197,14 +245,23 @@ public:
     }
     int AddString(LPCTSTR lpszString) { return int(SendMessage(CB_ADDSTRING, 0, LPARAM(lpszString))); }
     int DeleteString(UINT nIndex) { return int(SendMessage(CB_DELETESTRING, nIndex)); }
-    int InsertString(int nIndex, LPCTSTR lpszString) { return int(SendMessage(CB_INSERTSTRING, WPARAM(nIndex), LPARAM(lpszString))); }
+    int InsertString(int nIndex, LPCTSTR lpszString)
+    {
+        return int(SendMessage(CB_INSERTSTRING, WPARAM(nIndex), LPARAM(lpszString)));
+    }
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
-    int FindString(int nStartAfter, LPCTSTR lpszString) const { return int(SendMessage(CB_FINDSTRING, WPARAM(nStartAfter), LPARAM(lpszString))); }
+    int FindString(int nStartAfter, LPCTSTR lpszString) const
+    {
+        return int(SendMessage(CB_FINDSTRING, WPARAM(nStartAfter), LPARAM(lpszString)));
+    }
     int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
     {
         return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(nIndexStart), LPARAM(lpszFind)));
     }
-    int SelectString(int nStartAfter, LPCTSTR lpszString) { return int(SendMessage(CB_SELECTSTRING, WPARAM(nStartAfter), LPARAM(lpszString))); }
+    int SelectString(int nStartAfter, LPCTSTR lpszString)
+    {
+        return int(SendMessage(CB_SELECTSTRING, WPARAM(nStartAfter), LPARAM(lpszString)));
+    }
     BOOL SetCueBanner(LPCWSTR lpszText) { return BOOL(SendMessage(CB_SETCUEBANNER, 0, LPARAM(lpszText))); }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -227,7 +284,10 @@ public:
     int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
     int SetScrollPos(int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw); }
     void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const { ::GetScrollRange(m_hWnd, SB_CTL, lpMinPos, lpMaxPos); }
-    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) { ::SetScrollRange(m_hWnd, SB_CTL, nMinPos, nMaxPos, bRedraw); }
+    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE)
+    {
+        ::SetScrollRange(m_hWnd, SB_CTL, nMinPos, nMaxPos, bRedraw);
+    }
     void ShowScrollBar(BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, SB_CTL, bShow); }
     BOOL EnableScrollBar(UINT nArrowFlags = ESB_ENABLE_BOTH) { return ::EnableScrollBar(m_hWnd, SB_CTL, nArrowFlags); }
     BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE)

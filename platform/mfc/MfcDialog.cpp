@@ -24,10 +24,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 {
     if (message != WM_INITDIALOG)
         return FALSE;
-    return CallBorder(INT_PTR(TRUE), [&]() -> INT_PTR {
-        CDialog* pDialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
-        return pDialog != nullptr ? pDialog->OnInitDialog() : TRUE;
-    });
+    return CallBorder(INT_PTR(TRUE),
+                      [&]() -> INT_PTR
+                      {
+                          CDialog* pDialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
+                          return pDialog != nullptr ? pDialog->OnInitDialog() : TRUE;
+                      });
 }
 
 static LPCDLGTEMPLATE LoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE& hInst)
@@ -64,9 +66,9 @@ BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
 // --- CDialog -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
@@ -144,8 +146,7 @@ INT_PTR CDialog::DoModal()
         if (m_bContinueModal)
             RunModalLoop(0x0004 | ((GetStyle() & DS_NOIDLEMSG) ? 0x0001 : 0));
         if (m_hWnd != nullptr)
-            SetWindowPos(nullptr, 0, 0, 0, 0,
-                SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+            SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     }
     if (bEnableParent)
         ::EnableWindow(hWndParent, TRUE);
@@ -316,16 +317,28 @@ static void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, bool isSigne
     if (text.IsEmpty() || *end != 0 || errno == ERANGE || !inRange || negativeUnsigned)
     {
         AfxMessageBox(isSigned ? _T("Please enter an integer.") : _T("Please enter a positive integer."),
-            MB_ICONEXCLAMATION);
+                      MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = static_cast<T>(parsed);
 }
 
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeInteger(pDX, nIDC, value, true, _T("%d")); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) { ExchangeInteger(pDX, nIDC, value, false, _T("%u")); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) { ExchangeInteger(pDX, nIDC, value, true, _T("%ld")); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) { ExchangeInteger(pDX, nIDC, value, false, _T("%lu")); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+{
+    ExchangeInteger(pDX, nIDC, value, true, _T("%d"));
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
+{
+    ExchangeInteger(pDX, nIDC, value, false, _T("%u"));
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value)
+{
+    ExchangeInteger(pDX, nIDC, value, true, _T("%ld"));
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value)
+{
+    ExchangeInteger(pDX, nIDC, value, false, _T("%lu"));
+}
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value)
 {
     int wide = value;
@@ -372,7 +385,10 @@ static void ExchangeFloating(CDataExchange* pDX, int nIDC, double& value, int di
     value = parsed;
 }
 
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value) { ExchangeFloating(pDX, nIDC, value, DBL_DIG); }
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value)
+{
+    ExchangeFloating(pDX, nIDC, value, DBL_DIG);
+}
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, float& value)
 {
@@ -455,7 +471,8 @@ static void ExchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UI
             value = WindowText(hWndCtrl);
         return;
     }
-    const int index = int(::SendMessage(hWndCtrl, findMessage, WPARAM(-1), reinterpret_cast<LPARAM>(value.GetString())));
+    const int index =
+        int(::SendMessage(hWndCtrl, findMessage, WPARAM(-1), reinterpret_cast<LPARAM>(value.GetString())));
     if (index != CB_ERR)
         ::SendMessage(hWndCtrl, CB_SETCURSEL, WPARAM(index), 0);
     else if (!dropList)
@@ -493,12 +510,14 @@ void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
         if (index != LB_ERR)
         {
             const int length = int(::SendMessage(hWndCtrl, LB_GETTEXTLEN, WPARAM(index), 0));
-            ::SendMessage(hWndCtrl, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(value.GetBufferSetLength(length)));
+            ::SendMessage(hWndCtrl, LB_GETTEXT, WPARAM(index),
+                          reinterpret_cast<LPARAM>(value.GetBufferSetLength(length)));
             value.ReleaseBuffer();
         }
         return;
     }
-    const int index = int(::SendMessage(hWndCtrl, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(value.GetString())));
+    const int index =
+        int(::SendMessage(hWndCtrl, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(value.GetString())));
     ::SendMessage(hWndCtrl, LB_SETCURSEL, index != LB_ERR ? WPARAM(index) : WPARAM(-1), 0);
 }
 

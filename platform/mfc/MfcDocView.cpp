@@ -19,9 +19,9 @@ IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 // --- document --------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
-    ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
-    ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
-    ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
 
 CDocument::CDocument() = default;
@@ -176,8 +176,8 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
     if (e == nullptr || !e->GetErrorMessage(reason, 256))
         lstrcpyn(reason, _T("Unexpected file format."), 256);
     CString text;
-    text.Format(bSaving ? _T("Failed to save document %s.\n%s") : _T("Failed to open document %s.\n%s"),
-        lpszPathName, reason);
+    text.Format(bSaving ? _T("Failed to save document %s.\n%s") : _T("Failed to open document %s.\n%s"), lpszPathName,
+                reason);
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 
@@ -251,8 +251,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     {
         newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
         if (AfxGetApp() == nullptr || AfxGetApp()->m_pDocManager == nullptr ||
-            !AfxGetApp()->m_pDocManager->DoPromptFileName(newName, 0,
-                OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT, FALSE, m_pDocTemplate))
+            !AfxGetApp()->m_pDocManager->DoPromptFileName(
+                newName, 0, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT, FALSE, m_pDocTemplate))
             return FALSE;
     }
     if (!OnSaveDocument(newName))
@@ -288,7 +288,7 @@ BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 // --- templates -------------------------------------------------------------------------------------
 
 CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-    CRuntimeClass* pViewClass)
+                           CRuntimeClass* pViewClass)
     : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
 {
     LoadTemplate();
@@ -409,7 +409,7 @@ CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocum
 }
 
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-    CRuntimeClass* pViewClass)
+                                       CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
 {
 }
@@ -615,8 +615,7 @@ void CDocManager::OnFileOpen()
         AfxGetApp()->OpenDocumentFile(fileName);
 }
 
-BOOL CDocManager::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL bOpenFileDialog,
-    CDocTemplate* pTemplate)
+BOOL CDocManager::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL bOpenFileDialog, CDocTemplate* pTemplate)
 {
     if (pTemplate == nullptr && !m_templateList.empty())
         pTemplate = m_templateList.front();
@@ -630,8 +629,8 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL b
             filter.Format(_T("%s|*%s|"), filterName.GetString(), defaultExt.GetString());
     }
     filter += _T("All Files (*.*)|*.*||");
-    CFileDialog dialog(bOpenFileDialog, defaultExt.IsEmpty() ? nullptr : defaultExt.GetString() + 1, fileName,
-        lFlags, filter);
+    CFileDialog dialog(bOpenFileDialog, defaultExt.IsEmpty() ? nullptr : defaultExt.GetString() + 1, fileName, lFlags,
+                       filter);
     if (dialog.DoModal() != IDOK)
         return FALSE;
     fileName = dialog.GetPathName();
@@ -641,10 +640,10 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL b
 // --- view ------------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
-    ON_WM_CREATE()
-    ON_WM_PAINT()
-    ON_WM_MOUSEACTIVATE()
-    ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_MOUSEACTIVATE()
+ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -734,10 +733,10 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
 const SIZE CScrollView::sizeDefault = {0, 0};
 
 BEGIN_MESSAGE_MAP(CScrollView, CView)
-    ON_WM_SIZE()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_MOUSEWHEEL()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 CScrollView::CScrollView() = default;
@@ -865,7 +864,8 @@ void CScrollView::OnSize(UINT nType, int cx, int cy)
 BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll)
 {
     // low byte: horizontal code, high byte: vertical code (0xFF: no scrolling that way)
-    auto offsetFor = [&](BYTE code, int nBar, int page, int line) {
+    auto offsetFor = [&](BYTE code, int nBar, int page, int line)
+    {
         const int current = GetScrollPos(nBar);
         switch (code)
         {
@@ -889,7 +889,7 @@ BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll)
         }
     };
     CSize scroll(offsetFor(LOBYTE(nScrollCode), SB_HORZ, m_pageDev.cx, m_lineDev.cx),
-        offsetFor(HIBYTE(nScrollCode), SB_VERT, m_pageDev.cy, m_lineDev.cy));
+                 offsetFor(HIBYTE(nScrollCode), SB_VERT, m_pageDev.cy, m_lineDev.cy));
     return OnScrollBy(scroll, bDoScroll);
 }
 
@@ -956,14 +956,14 @@ void CScrollView::ResizeParentToFit(BOOL bShrinkOnly)
     if (bShrinkOnly && (dx > 0 || dy > 0))
         return;
     pFrame->SetWindowPos(nullptr, 0, 0, frame.Width() + dx, frame.Height() + dy,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- form view -------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)
-    ON_WM_CREATE()
-    ON_WM_SETFOCUS()
+ON_WM_CREATE()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)) {}
@@ -971,7 +971,7 @@ CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDT
 CFormView::CFormView(LPCTSTR lpszTemplateName) : m_lpszTemplateName(lpszTemplateName) {}
 
 BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
-    CCreateContext* pContext)
+                       CCreateContext* pContext)
 {
     CREATESTRUCT cs{};
     cs.style = LONG(dwStyle);
@@ -989,7 +989,7 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     GetWindowRect(&templateRect);
     SetScrollSizes(MM_TEXT, templateRect.Size());
     SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-        SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     if (dwStyle & WS_VISIBLE)
         ShowWindow(SW_NORMAL);
     return TRUE;

@@ -146,7 +146,7 @@ class CSingleDocTemplate : public CDocTemplate
     DECLARE_DYNAMIC(CSingleDocTemplate)
 public:
     CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-        CRuntimeClass* pViewClass);
+                       CRuntimeClass* pViewClass);
     ~CSingleDocTemplate() override;
 
     POSITION GetFirstDocPosition() const override;
@@ -177,7 +177,7 @@ public:
     virtual void OnFileNew();
     virtual void OnFileOpen();
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
-        CDocTemplate* pTemplate);
+                                  CDocTemplate* pTemplate);
     int GetDocumentCount() const;
 
 protected:
@@ -247,7 +247,7 @@ public:
     static const SIZE sizeDefault;
 
     void SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage = sizeDefault,
-        const SIZE& sizeLine = sizeDefault);
+                        const SIZE& sizeLine = sizeDefault);
     CPoint GetScrollPosition() const;
     CPoint GetDeviceScrollPosition() const;
     void ScrollToPosition(POINT pt);
@@ -290,7 +290,7 @@ protected:
 
 public:
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-        UINT nID, CCreateContext* pContext = nullptr) override;
+                UINT nID, CCreateContext* pContext = nullptr) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC*) override {}
     BOOL PreTranslateMessage(MSG* pMsg) override;

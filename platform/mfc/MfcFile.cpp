@@ -18,9 +18,12 @@ DWORD DesiredAccess(UINT nOpenFlags)
 {
     switch (nOpenFlags & 3)
     {
-    case CFile::modeWrite: return GENERIC_WRITE;
-    case CFile::modeReadWrite: return GENERIC_READ | GENERIC_WRITE;
-    default: return GENERIC_READ;
+    case CFile::modeWrite:
+        return GENERIC_WRITE;
+    case CFile::modeReadWrite:
+        return GENERIC_READ | GENERIC_WRITE;
+    default:
+        return GENERIC_READ;
     }
 }
 
@@ -28,10 +31,14 @@ DWORD ShareMode(UINT nOpenFlags)
 {
     switch (nOpenFlags & 0x70)
     {
-    case CFile::shareDenyWrite: return FILE_SHARE_READ;
-    case CFile::shareDenyRead: return FILE_SHARE_WRITE;
-    case CFile::shareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default: return 0;
+    case CFile::shareDenyWrite:
+        return FILE_SHARE_READ;
+    case CFile::shareDenyRead:
+        return FILE_SHARE_WRITE;
+    case CFile::shareDenyNone:
+        return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default:
+        return 0;
     }
 }
 
@@ -79,7 +86,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     m_strFileName = lpszFileName;
     SECURITY_ATTRIBUTES security{sizeof(security), nullptr, !(nOpenFlags & modeNoInherit)};
     const HANDLE hFile = CreateFile(lpszFileName, DesiredAccess(nOpenFlags), ShareMode(nOpenFlags), &security,
-        CreationDisposition(nOpenFlags), FlagsAndAttributes(nOpenFlags), nullptr);
+                                    CreationDisposition(nOpenFlags), FlagsAndAttributes(nOpenFlags), nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
     {
         if (pError != nullptr)
@@ -377,9 +384,18 @@ void CMemFile::Close()
     m_bAutoDelete = TRUE;
 }
 
-BYTE* CMemFile::Alloc(SIZE_T nBytes) { return static_cast<BYTE*>(std::malloc(nBytes)); }
-BYTE* CMemFile::Realloc(BYTE* lpMem, SIZE_T nBytes) { return static_cast<BYTE*>(std::realloc(lpMem, nBytes)); }
-void CMemFile::Free(BYTE* lpMem) { std::free(lpMem); }
+BYTE* CMemFile::Alloc(SIZE_T nBytes)
+{
+    return static_cast<BYTE*>(std::malloc(nBytes));
+}
+BYTE* CMemFile::Realloc(BYTE* lpMem, SIZE_T nBytes)
+{
+    return static_cast<BYTE*>(std::realloc(lpMem, nBytes));
+}
+void CMemFile::Free(BYTE* lpMem)
+{
+    std::free(lpMem);
+}
 
 void CMemFile::GrowFile(SIZE_T dwNewLen)
 {

@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
-    LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
+                         LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
     : m_bOpenFileDialog(bOpenFileDialog), m_szFileName(32768), m_szFileTitle(MAX_PATH)
 {
     m_pParentWnd = pParentWnd;

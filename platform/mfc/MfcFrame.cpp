@@ -16,29 +16,29 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_CLOSE()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_WM_ACTIVATE()
-    ON_WM_ERASEBKGND()
-    ON_WM_INITMENUPOPUP()
-    ON_WM_MENUSELECT()
-    ON_WM_QUERYENDSESSION()
-    ON_WM_ENDSESSION()
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
-    ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
-    ON_MESSAGE(WM_POPMESSAGESTRING, &CFrameWnd::OnPopMessageString)
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CFrameWnd::OnToolTipText)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_ACTIVATE()
+ON_WM_ERASEBKGND()
+ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
+ON_WM_QUERYENDSESSION()
+ON_WM_ENDSESSION()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
+ON_MESSAGE(WM_POPMESSAGESTRING, &CFrameWnd::OnPopMessageString)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CFrameWnd::OnToolTipText)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() = default;
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-    CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext)
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext)
 {
     HMENU hMenu = nullptr;
     if (lpszMenuName != nullptr)
@@ -51,8 +51,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
         }
     }
     m_strTitle = lpszWindowName;
-    if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-            rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), hMenu, pContext))
+    if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), hMenu, pContext))
     {
         if (hMenu != nullptr)
             ::DestroyMenu(hMenu);
@@ -89,7 +89,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (::FindResource(AfxFindResourceHandle(menuName, RT_MENU), menuName, RT_MENU) == nullptr)
         menuName = nullptr;  // a frame without a menu of its id
     if (!Create(GetIconWndClass(dwDefaultStyle, nIDResource), m_strTitle, dwDefaultStyle, rectDefault, pParentWnd,
-            menuName, 0, pContext))
+                menuName, 0, pContext))
         return FALSE;
     m_hMenuDefault = ::GetMenu(m_hWnd);
     LoadAccelTable(MAKEINTRESOURCE(nIDResource));
@@ -226,8 +226,8 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     if (nCmdShow != -1)
     {
         ShowWindow(nCmdShow);
-        if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE &&
-            nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE)
+        if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE && nCmdShow != SW_SHOWNA &&
+            nCmdShow != SW_SHOWNOACTIVATE)
             BringWindowToTop();
     }
 }
@@ -549,25 +549,26 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         }
     }
     *pResult = 0;
-    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
     return TRUE;
 }
 
 // --- mini frame ------------------------------------------------------------------------------------
 
-BOOL CMiniFrameWnd::Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
-    CWnd* pParentWnd, UINT nID)
+BOOL CMiniFrameWnd::Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                           UINT nID)
 {
     return CreateEx(0, lpClassName, lpWindowName, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle,
-    const RECT& rect, CWnd* pParentWnd, UINT nID)
+                             const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     m_strTitle = lpWindowName;
     return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
-        rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
+                          rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
 }
 
 BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
@@ -582,8 +583,8 @@ BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 // --- MDI frame -------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
-    ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnWindowCommand)
-    ON_COMMAND(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew)
+ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnWindowCommand)
+ON_COMMAND(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew)
 END_MESSAGE_MAP()
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
@@ -628,7 +629,8 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMen
         ModifyStyle(WS_HSCROLL | WS_VSCROLL, 0, SWP_NOREDRAW | SWP_FRAMECHANGED);
     }
     m_hWndMDIClient = ::CreateWindowEx(WS_EX_CLIENTEDGE, _T("MDICLIENT"), nullptr, style, 0, 0, 0, 0, m_hWnd,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), AfxGetInstanceHandle(), &ccs);
+                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)),
+                                       AfxGetInstanceHandle(), &ccs);
     if (m_hWndMDIClient == nullptr)
         return FALSE;
     ::BringWindowToTop(m_hWndMDIClient);
@@ -639,8 +641,8 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
 {
     if (m_hWndMDIClient == nullptr)
         return nullptr;
-    HWND hWnd = reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0,
-        reinterpret_cast<LPARAM>(pbMaximized)));
+    HWND hWnd = reinterpret_cast<HWND>(
+        ::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? static_cast<CMDIChildWnd*>(pWnd) : nullptr;
 }
@@ -687,8 +689,9 @@ void CMDIFrameWnd::MDIIconArrange()
 
 CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu)
 {
-    return CMenu::FromHandle(reinterpret_cast<HMENU>(::SendMessage(m_hWndMDIClient, WM_MDISETMENU,
-        reinterpret_cast<WPARAM>(pFrameMenu->GetSafeHmenu()), reinterpret_cast<LPARAM>(pWindowMenu->GetSafeHmenu()))));
+    return CMenu::FromHandle(reinterpret_cast<HMENU>(
+        ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(pFrameMenu->GetSafeHmenu()),
+                      reinterpret_cast<LPARAM>(pWindowMenu->GetSafeHmenu()))));
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()
@@ -786,7 +789,7 @@ BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
 }
 
 BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-    CMDIFrameWnd* pParentWnd, CCreateContext* pContext)
+                          CMDIFrameWnd* pParentWnd, CCreateContext* pContext)
 {
     if (pParentWnd == nullptr)
     {
@@ -851,7 +854,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     auto* pFrame = pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))
                        ? static_cast<CMDIFrameWnd*>(pParentWnd)
                        : nullptr;
-    if (!Create(GetIconWndClass(dwDefaultStyle, nIDResource), m_strTitle, dwDefaultStyle, rectDefault, pFrame, pContext))
+    if (!Create(GetIconWndClass(dwDefaultStyle, nIDResource), m_strTitle, dwDefaultStyle, rectDefault, pFrame,
+                pContext))
         return FALSE;
     LoadAccelTable(MAKEINTRESOURCE(nIDResource));
     return TRUE;
@@ -862,7 +866,7 @@ CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
     CWnd* pClient = GetParent();
     CWnd* pFrame = pClient != nullptr ? pClient->GetParent() : nullptr;
     return pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ? static_cast<CMDIFrameWnd*>(pFrame)
-                                                                            : nullptr;
+                                                                              : nullptr;
 }
 
 void CMDIChildWnd::MDIActivate()

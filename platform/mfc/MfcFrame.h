@@ -44,11 +44,11 @@ public:
     ~CFrameWnd() override;
 
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
-        const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
-        DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+                        const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+                        DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
     // Creates the frame from the resources of one id: title string, menu, accelerators and icon.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-        CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+                           CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
     // --- views and documents ---
     CView* GetActiveView() const { return m_pViewActive; }
@@ -80,7 +80,10 @@ public:
     void SetMessageText(UINT nID);
     // The window that shows the message line (the status bar), or null.
     virtual CWnd* GetMessageBar();
-    BOOL IsTracking() const { return m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_HELPMODEMESSAGE && m_nIDTracking != AFX_IDS_IDLEMESSAGE; }
+    BOOL IsTracking() const
+    {
+        return m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_HELPMODEMESSAGE && m_nIDTracking != AFX_IDS_IDLEMESSAGE;
+    }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -140,10 +143,10 @@ class CMiniFrameWnd : public CFrameWnd
     DECLARE_DYNCREATE(CMiniFrameWnd)
 public:
     CMiniFrameWnd() = default;
-    BOOL Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
-        CWnd* pParentWnd = nullptr, UINT nID = 0);
+    BOOL Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd = nullptr,
+                UINT nID = 0);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
-        CWnd* pParentWnd = nullptr, UINT nID = 0);
+                  CWnd* pParentWnd = nullptr, UINT nID = 0);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -197,10 +200,11 @@ public:
     CMDIChildWnd() = default;
 
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
-        DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
-        CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
-    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-        CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+                        DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
+                        CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    BOOL LoadFrame(UINT nIDResource,
+                   DWORD dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
     void MDIDestroy();

@@ -21,36 +21,44 @@ namespace
 {
 CHandleMap<CGdiObject, HGDIOBJ>& GdiMap()
 {
-    return AfxThreadObject<CHandleMap<CGdiObject, HGDIOBJ>>([] {
-        return new CHandleMap<CGdiObject, HGDIOBJ>(
-        [](HGDIOBJ h) {
-            auto* object = new CGdiObject;
-            object->m_hObject = h;
-            return object;
-        },
-        [](CGdiObject* object) {
-            object->m_hObject = nullptr;
-            delete object;
+    return AfxThreadObject<CHandleMap<CGdiObject, HGDIOBJ>>(
+        []
+        {
+            return new CHandleMap<CGdiObject, HGDIOBJ>(
+                [](HGDIOBJ h)
+                {
+                    auto* object = new CGdiObject;
+                    object->m_hObject = h;
+                    return object;
+                },
+                [](CGdiObject* object)
+                {
+                    object->m_hObject = nullptr;
+                    delete object;
+                });
         });
-    });
 }
 
 CHandleMap<CDC, HDC>& DcMap()
 {
-    return AfxThreadObject<CHandleMap<CDC, HDC>>([] {
-        return new CHandleMap<CDC, HDC>(
-        [](HDC h) {
-            auto* dc = new CDC;
-            dc->m_hDC = h;
-            dc->m_hAttribDC = h;
-            return dc;
-        },
-        [](CDC* dc) {
-            dc->m_hDC = nullptr;
-            dc->m_hAttribDC = nullptr;
-            delete dc;
+    return AfxThreadObject<CHandleMap<CDC, HDC>>(
+        []
+        {
+            return new CHandleMap<CDC, HDC>(
+                [](HDC h)
+                {
+                    auto* dc = new CDC;
+                    dc->m_hDC = h;
+                    dc->m_hAttribDC = h;
+                    return dc;
+                },
+                [](CDC* dc)
+                {
+                    dc->m_hDC = nullptr;
+                    dc->m_hAttribDC = nullptr;
+                    delete dc;
+                });
         });
-    });
 }
 }  // namespace
 
@@ -264,39 +272,53 @@ CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
 }
 
 // Applies a state change to the output DC and the attribute DC, answering from the attribute DC.
-#define AFX_DC_SET(type, call) \
-    type previous{}; \
-    if (m_hDC != m_hAttribDC && m_hDC != nullptr) \
-        previous = ::call(m_hDC, value); \
-    if (m_hAttribDC != nullptr) \
-        previous = ::call(m_hAttribDC, value); \
+#define AFX_DC_SET(type, call)                                                                                         \
+    type previous{};                                                                                                   \
+    if (m_hDC != m_hAttribDC && m_hDC != nullptr)                                                                      \
+        previous = ::call(m_hDC, value);                                                                               \
+    if (m_hAttribDC != nullptr)                                                                                        \
+        previous = ::call(m_hAttribDC, value);                                                                         \
     return previous;
 
-COLORREF CDC::SetBkColor(COLORREF value) { AFX_DC_SET(COLORREF, SetBkColor) }
-int CDC::SetBkMode(int value) { AFX_DC_SET(int, SetBkMode) }
-COLORREF CDC::SetTextColor(COLORREF value) { AFX_DC_SET(COLORREF, SetTextColor) }
-int CDC::SetROP2(int value) { AFX_DC_SET(int, SetROP2) }
-int CDC::SetPolyFillMode(int value) { AFX_DC_SET(int, SetPolyFillMode) }
-int CDC::SetStretchBltMode(int value) { AFX_DC_SET(int, SetStretchBltMode) }
-UINT CDC::SetTextAlign(UINT value) { AFX_DC_SET(UINT, SetTextAlign) }
-int CDC::SetMapMode(int value) { AFX_DC_SET(int, SetMapMode) }
-DWORD CDC::SetLayout(DWORD value) { AFX_DC_SET(DWORD, SetLayout) }
+COLORREF CDC::SetBkColor(COLORREF value)
+{
+    AFX_DC_SET(COLORREF, SetBkColor)
+}
+int CDC::SetBkMode(int value){AFX_DC_SET(int, SetBkMode)} COLORREF CDC::SetTextColor(COLORREF value)
+{
+    AFX_DC_SET(COLORREF, SetTextColor)
+}
+int CDC::SetROP2(int value)
+{
+    AFX_DC_SET(int, SetROP2)
+}
+int CDC::SetPolyFillMode(int value)
+{
+    AFX_DC_SET(int, SetPolyFillMode)
+}
+int CDC::SetStretchBltMode(int value){AFX_DC_SET(int, SetStretchBltMode)} UINT CDC::SetTextAlign(UINT value)
+{
+    AFX_DC_SET(UINT, SetTextAlign)
+}
+int CDC::SetMapMode(int value){AFX_DC_SET(int, SetMapMode)} DWORD CDC::SetLayout(DWORD value){
+    AFX_DC_SET(DWORD, SetLayout)}
 
 // The same for the calls that take two coordinates and report the previous pair.
-#define AFX_DC_SET_PAIR(type, call) \
-    type previous; \
-    if (m_hDC != m_hAttribDC && m_hDC != nullptr) \
-        ::call(m_hDC, x, y, &previous); \
-    if (m_hAttribDC != nullptr) \
-        ::call(m_hAttribDC, x, y, &previous); \
+#define AFX_DC_SET_PAIR(type, call)                                                                                    \
+    type previous;                                                                                                     \
+    if (m_hDC != m_hAttribDC && m_hDC != nullptr)                                                                      \
+        ::call(m_hDC, x, y, &previous);                                                                                \
+    if (m_hAttribDC != nullptr)                                                                                        \
+        ::call(m_hAttribDC, x, y, &previous);                                                                          \
     return previous;
 
-CPoint CDC::SetViewportOrg(int x, int y) { AFX_DC_SET_PAIR(CPoint, SetViewportOrgEx) }
-CPoint CDC::OffsetViewportOrg(int x, int y) { AFX_DC_SET_PAIR(CPoint, OffsetViewportOrgEx) }
-CSize CDC::SetViewportExt(int x, int y) { AFX_DC_SET_PAIR(CSize, SetViewportExtEx) }
-CPoint CDC::SetWindowOrg(int x, int y) { AFX_DC_SET_PAIR(CPoint, SetWindowOrgEx) }
-CPoint CDC::OffsetWindowOrg(int x, int y) { AFX_DC_SET_PAIR(CPoint, OffsetWindowOrgEx) }
-CSize CDC::SetWindowExt(int x, int y) { AFX_DC_SET_PAIR(CSize, SetWindowExtEx) }
+CPoint CDC::SetViewportOrg(int x, int y){
+    AFX_DC_SET_PAIR(CPoint, SetViewportOrgEx)} CPoint CDC::OffsetViewportOrg(int x, int y){
+    AFX_DC_SET_PAIR(CPoint, OffsetViewportOrgEx)} CSize CDC::SetViewportExt(int x, int y){
+    AFX_DC_SET_PAIR(CSize, SetViewportExtEx)} CPoint CDC::SetWindowOrg(int x, int y){
+    AFX_DC_SET_PAIR(CPoint, SetWindowOrgEx)} CPoint CDC::OffsetWindowOrg(int x, int y){
+    AFX_DC_SET_PAIR(CPoint, OffsetWindowOrgEx)} CSize CDC::SetWindowExt(int x,
+                                                                        int y){AFX_DC_SET_PAIR(CSize, SetWindowExtEx)}
 
 CSize CDC::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom)
 {
@@ -452,7 +474,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
     Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, clrTopLeft,
-        clrBottomRight);
+               clrBottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight)
@@ -473,10 +495,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
     return ::ExtTextOut(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
 
-CSize CDC::TabbedTextOut(int x, int y, LPCTSTR lpszString, int nCount, int nTabPositions,
-    LPINT lpnTabStopPositions, int nTabOrigin)
+CSize CDC::TabbedTextOut(int x, int y, LPCTSTR lpszString, int nCount, int nTabPositions, LPINT lpnTabStopPositions,
+                         int nTabOrigin)
 {
-    const LONG extent = ::TabbedTextOut(m_hDC, x, y, lpszString, nCount, nTabPositions, lpnTabStopPositions, nTabOrigin);
+    const LONG extent =
+        ::TabbedTextOut(m_hDC, x, y, lpszString, nCount, nTabPositions, lpnTabStopPositions, nTabOrigin);
     return CSize(LOWORD(extent), HIWORD(extent));
 }
 
@@ -520,8 +543,8 @@ CSize CDC::GetTabbedTextExtent(LPCTSTR lpszString, int nCount, int nTabPositions
     return CSize(LOWORD(extent), HIWORD(extent));
 }
 
-BOOL CDC::GrayString(CBrush* pBrush, BOOL(CALLBACK* lpfnOutput)(HDC, LPARAM, int), LPARAM lpData, int nCount,
-    int x, int y, int nWidth, int nHeight)
+BOOL CDC::GrayString(CBrush* pBrush, BOOL(CALLBACK* lpfnOutput)(HDC, LPARAM, int), LPARAM lpData, int nCount, int x,
+                     int y, int nWidth, int nHeight)
 {
     return ::GrayString(m_hDC, HBRUSH(pBrush->GetSafeHandle()), lpfnOutput, lpData, nCount, x, y, nWidth, nHeight);
 }

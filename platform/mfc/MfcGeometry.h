@@ -20,10 +20,18 @@ public:
     {
     }
 
-    void Offset(int xOffset, int yOffset) noexcept { x += xOffset; y += yOffset; }
+    void Offset(int xOffset, int yOffset) noexcept
+    {
+        x += xOffset;
+        y += yOffset;
+    }
     void Offset(POINT point) noexcept { Offset(point.x, point.y); }
     void Offset(SIZE size) noexcept { Offset(size.cx, size.cy); }
-    void SetPoint(int X, int Y) noexcept { x = X; y = Y; }
+    void SetPoint(int X, int Y) noexcept
+    {
+        x = X;
+        y = Y;
+    }
 
     bool operator==(POINT point) const noexcept { return x == point.x && y == point.y; }
     void operator+=(SIZE size) noexcept { Offset(size); }
@@ -52,11 +60,23 @@ public:
     {
     }
 
-    void SetSize(int CX, int CY) noexcept { cx = CX; cy = CY; }
+    void SetSize(int CX, int CY) noexcept
+    {
+        cx = CX;
+        cy = CY;
+    }
 
     bool operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
-    void operator+=(SIZE size) noexcept { cx += size.cx; cy += size.cy; }
-    void operator-=(SIZE size) noexcept { cx -= size.cx; cy -= size.cy; }
+    void operator+=(SIZE size) noexcept
+    {
+        cx += size.cx;
+        cy += size.cy;
+    }
+    void operator-=(SIZE size) noexcept
+    {
+        cx -= size.cx;
+        cy -= size.cy;
+    }
 
     CSize operator+(SIZE size) const noexcept { return CSize(cx + size.cx, cy + size.cy); }
     CSize operator-(SIZE size) const noexcept { return CSize(cx - size.cx, cy - size.cy); }
@@ -106,7 +126,13 @@ public:
     void InflateRect(int x, int y) noexcept { ::InflateRect(this, x, y); }
     void InflateRect(SIZE size) noexcept { InflateRect(size.cx, size.cy); }
     void InflateRect(LPCRECT lpRect) noexcept { InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
-    void InflateRect(int l, int t, int r, int b) noexcept { left -= l; top -= t; right += r; bottom += b; }
+    void InflateRect(int l, int t, int r, int b) noexcept
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     void DeflateRect(int x, int y) noexcept { InflateRect(-x, -y); }
     void DeflateRect(SIZE size) noexcept { InflateRect(-size.cx, -size.cy); }
     void DeflateRect(LPCRECT lpRect) noexcept { DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
@@ -115,12 +141,29 @@ public:
     void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
     void OffsetRect(POINT point) noexcept { OffsetRect(point.x, point.y); }
     void OffsetRect(SIZE size) noexcept { OffsetRect(size.cx, size.cy); }
-    void MoveToY(int y) noexcept { bottom = Height() + y; top = y; }
-    void MoveToX(int x) noexcept { right = Width() + x; left = x; }
-    void MoveToXY(int x, int y) noexcept { MoveToX(x); MoveToY(y); }
+    void MoveToY(int y) noexcept
+    {
+        bottom = Height() + y;
+        top = y;
+    }
+    void MoveToX(int x) noexcept
+    {
+        right = Width() + x;
+        left = x;
+    }
+    void MoveToXY(int x, int y) noexcept
+    {
+        MoveToX(x);
+        MoveToY(y);
+    }
     void MoveToXY(POINT point) noexcept { MoveToXY(point.x, point.y); }
     void NormalizeRect() noexcept;
-    void SwapLeftRight() noexcept { const LONG temp = left; left = right; right = temp; }
+    void SwapLeftRight() noexcept
+    {
+        const LONG temp = left;
+        left = right;
+        right = temp;
+    }
 
     BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::IntersectRect(this, lpRect1, lpRect2); }
     BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::UnionRect(this, lpRect1, lpRect2); }
@@ -129,7 +172,11 @@ public:
         return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
     }
 
-    CRect& operator=(const RECT& srcRect) noexcept { CopyRect(&srcRect); return *this; }
+    CRect& operator=(const RECT& srcRect) noexcept
+    {
+        CopyRect(&srcRect);
+        return *this;
+    }
     bool operator==(const RECT& rect) const noexcept { return ::EqualRect(this, &rect) != FALSE; }
     void operator+=(POINT point) noexcept { OffsetRect(point); }
     void operator+=(SIZE size) noexcept { OffsetRect(size); }
@@ -140,26 +187,89 @@ public:
     void operator&=(const RECT& rect) noexcept { ::IntersectRect(this, this, &rect); }
     void operator|=(const RECT& rect) noexcept { ::UnionRect(this, this, &rect); }
 
-    CRect operator+(POINT point) const noexcept { CRect r(*this); r.OffsetRect(point); return r; }
-    CRect operator-(POINT point) const noexcept { CRect r(*this); r.OffsetRect(-point.x, -point.y); return r; }
-    CRect operator+(SIZE size) const noexcept { CRect r(*this); r.OffsetRect(size); return r; }
-    CRect operator-(SIZE size) const noexcept { CRect r(*this); r.OffsetRect(-size.cx, -size.cy); return r; }
-    CRect operator+(LPCRECT lpRect) const noexcept { CRect r(*this); r.InflateRect(lpRect); return r; }
-    CRect operator-(LPCRECT lpRect) const noexcept { CRect r(*this); r.DeflateRect(lpRect); return r; }
-    CRect operator&(const RECT& rect) const noexcept { CRect r; ::IntersectRect(&r, this, &rect); return r; }
-    CRect operator|(const RECT& rect) const noexcept { CRect r; ::UnionRect(&r, this, &rect); return r; }
+    CRect operator+(POINT point) const noexcept
+    {
+        CRect r(*this);
+        r.OffsetRect(point);
+        return r;
+    }
+    CRect operator-(POINT point) const noexcept
+    {
+        CRect r(*this);
+        r.OffsetRect(-point.x, -point.y);
+        return r;
+    }
+    CRect operator+(SIZE size) const noexcept
+    {
+        CRect r(*this);
+        r.OffsetRect(size);
+        return r;
+    }
+    CRect operator-(SIZE size) const noexcept
+    {
+        CRect r(*this);
+        r.OffsetRect(-size.cx, -size.cy);
+        return r;
+    }
+    CRect operator+(LPCRECT lpRect) const noexcept
+    {
+        CRect r(*this);
+        r.InflateRect(lpRect);
+        return r;
+    }
+    CRect operator-(LPCRECT lpRect) const noexcept
+    {
+        CRect r(*this);
+        r.DeflateRect(lpRect);
+        return r;
+    }
+    CRect operator&(const RECT& rect) const noexcept
+    {
+        CRect r;
+        ::IntersectRect(&r, this, &rect);
+        return r;
+    }
+    CRect operator|(const RECT& rect) const noexcept
+    {
+        CRect r;
+        ::UnionRect(&r, this, &rect);
+        return r;
+    }
     CRect MulDiv(int nMultiplier, int nDivisor) const noexcept
     {
         return CRect(::MulDiv(left, nMultiplier, nDivisor), ::MulDiv(top, nMultiplier, nDivisor),
-            ::MulDiv(right, nMultiplier, nDivisor), ::MulDiv(bottom, nMultiplier, nDivisor));
+                     ::MulDiv(right, nMultiplier, nDivisor), ::MulDiv(bottom, nMultiplier, nDivisor));
     }
 };
 
-inline CSize CPoint::operator-(POINT point) const noexcept { return CSize(x - point.x, y - point.y); }
-inline CRect CPoint::operator+(const RECT* lpRect) const noexcept { CRect r(lpRect); r.OffsetRect(*this); return r; }
-inline CRect CPoint::operator-(const RECT* lpRect) const noexcept { CRect r(lpRect); r.OffsetRect(-x, -y); return r; }
-inline CRect CSize::operator+(const RECT* lpRect) const noexcept { CRect r(lpRect); r.OffsetRect(*this); return r; }
-inline CRect CSize::operator-(const RECT* lpRect) const noexcept { CRect r(lpRect); r.OffsetRect(-cx, -cy); return r; }
+inline CSize CPoint::operator-(POINT point) const noexcept
+{
+    return CSize(x - point.x, y - point.y);
+}
+inline CRect CPoint::operator+(const RECT* lpRect) const noexcept
+{
+    CRect r(lpRect);
+    r.OffsetRect(*this);
+    return r;
+}
+inline CRect CPoint::operator-(const RECT* lpRect) const noexcept
+{
+    CRect r(lpRect);
+    r.OffsetRect(-x, -y);
+    return r;
+}
+inline CRect CSize::operator+(const RECT* lpRect) const noexcept
+{
+    CRect r(lpRect);
+    r.OffsetRect(*this);
+    return r;
+}
+inline CRect CSize::operator-(const RECT* lpRect) const noexcept
+{
+    CRect r(lpRect);
+    r.OffsetRect(-cx, -cy);
+    return r;
+}
 
 inline void CRect::NormalizeRect() noexcept
 {

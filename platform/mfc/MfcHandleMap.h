@@ -79,10 +79,12 @@ T& AfxThreadObject(T* (*make)())
     if (object == nullptr)
     {
         object = make();
-        AfxRegisterThreadCleanup([] {
-            delete object;
-            object = nullptr;
-        });
+        AfxRegisterThreadCleanup(
+            []
+            {
+                delete object;
+                object = nullptr;
+            });
     }
     return *object;
 }

@@ -8,18 +8,22 @@ IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 static CHandleMap<CImageList, HIMAGELIST>& ImageListMap()
 {
-    return AfxThreadObject<CHandleMap<CImageList, HIMAGELIST>>([] {
-        return new CHandleMap<CImageList, HIMAGELIST>(
-            [](HIMAGELIST h) {
-                auto* list = new CImageList;
-                list->m_hImageList = h;
-                return list;
-            },
-            [](CImageList* list) {
-                list->m_hImageList = nullptr;
-                delete list;
-            });
-    });
+    return AfxThreadObject<CHandleMap<CImageList, HIMAGELIST>>(
+        []
+        {
+            return new CHandleMap<CImageList, HIMAGELIST>(
+                [](HIMAGELIST h)
+                {
+                    auto* list = new CImageList;
+                    list->m_hImageList = h;
+                    return list;
+                },
+                [](CImageList* list)
+                {
+                    list->m_hImageList = nullptr;
+                    delete list;
+                });
+        });
 }
 
 CImageList::~CImageList()
@@ -64,7 +68,7 @@ BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask)
 {
     LPCTSTR name = MAKEINTRESOURCE(nBitmapID);
     return Attach(ImageList_LoadImage(AfxFindResourceHandle(name, RT_BITMAP), name, cx, nGrow, crMask, IMAGE_BITMAP,
-        LR_CREATEDIBSECTION));
+                                      LR_CREATEDIBSECTION));
 }
 
 BOOL CImageList::DeleteImageList()

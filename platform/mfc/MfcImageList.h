@@ -39,7 +39,10 @@ public:
 
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
     BOOL SetImageCount(UINT uNewCount) { return ImageList_SetImageCount(m_hImageList, uNewCount); }
-    BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const { return ImageList_GetImageInfo(m_hImageList, nImage, pImageInfo); }
+    BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const
+    {
+        return ImageList_GetImageInfo(m_hImageList, nImage, pImageInfo);
+    }
     COLORREF SetBkColor(COLORREF cr) { return ImageList_SetBkColor(m_hImageList, cr); }
     COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
     BOOL GetIconSize(int* cx, int* cy) const { return ImageList_GetIconSize(m_hImageList, cx, cy); }
@@ -56,7 +59,8 @@ public:
     BOOL Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); }
     BOOL Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask)
     {
-        return ImageList_Replace(m_hImageList, nImage, HBITMAP(pbmImage->GetSafeHandle()), HBITMAP(pbmMask->GetSafeHandle()));
+        return ImageList_Replace(m_hImageList, nImage, HBITMAP(pbmImage->GetSafeHandle()),
+                                 HBITMAP(pbmMask->GetSafeHandle()));
     }
     int Replace(int nImage, HICON hIcon) { return ImageList_ReplaceIcon(m_hImageList, nImage, hIcon); }
     HICON ExtractIcon(int nImage) { return ImageList_ExtractIcon(nullptr, m_hImageList, nImage); }
@@ -66,7 +70,8 @@ public:
     }
     BOOL DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk, COLORREF clrFg, UINT nStyle)
     {
-        return ImageList_DrawEx(m_hImageList, nImage, pDC->GetSafeHdc(), pt.x, pt.y, sz.cx, sz.cy, clrBk, clrFg, nStyle);
+        return ImageList_DrawEx(m_hImageList, nImage, pDC->GetSafeHdc(), pt.x, pt.y, sz.cx, sz.cy, clrBk, clrFg,
+                                nStyle);
     }
     BOOL DrawIndirect(IMAGELISTDRAWPARAMS* pimldp)
     {
@@ -75,9 +80,15 @@ public:
         return ImageList_DrawIndirect(pimldp);
     }
     BOOL SetOverlayImage(int nImage, int nOverlay) { return ImageList_SetOverlayImage(m_hImageList, nImage, nOverlay); }
-    BOOL Copy(int iDst, int iSrc, UINT uFlags = ILCF_MOVE) { return ImageList_Copy(m_hImageList, iDst, m_hImageList, iSrc, uFlags); }
+    BOOL Copy(int iDst, int iSrc, UINT uFlags = ILCF_MOVE)
+    {
+        return ImageList_Copy(m_hImageList, iDst, m_hImageList, iSrc, uFlags);
+    }
 
-    BOOL BeginDrag(int nImage, CPoint ptHotSpot) { return ImageList_BeginDrag(m_hImageList, nImage, ptHotSpot.x, ptHotSpot.y); }
+    BOOL BeginDrag(int nImage, CPoint ptHotSpot)
+    {
+        return ImageList_BeginDrag(m_hImageList, nImage, ptHotSpot.x, ptHotSpot.y);
+    }
     static void PASCAL EndDrag() { ImageList_EndDrag(); }
     static BOOL PASCAL DragMove(CPoint pt) { return ImageList_DragMove(pt.x, pt.y); }
     static BOOL PASCAL DragShowNolock(BOOL bShow) { return ImageList_DragShowNolock(bShow); }

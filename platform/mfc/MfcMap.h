@@ -277,11 +277,11 @@ auto HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::NextAssoc(const CAssoc* 
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
-void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GetNextAssoc(
-    POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const
+void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GetNextAssoc(POSITION& rNextPosition, KEY& rKey,
+                                                                     VALUE& rValue) const
 {
-    const CAssoc* pAssoc = rNextPosition == BEFORE_START_POSITION ? FirstAssoc()
-                                                                   : reinterpret_cast<const CAssoc*>(rNextPosition);
+    const CAssoc* pAssoc =
+        rNextPosition == BEFORE_START_POSITION ? FirstAssoc() : reinterpret_cast<const CAssoc*>(rNextPosition);
     if (pAssoc == nullptr)
         AfxThrowInvalidArgException();
     rNextPosition = reinterpret_cast<POSITION>(const_cast<CAssoc*>(NextAssoc(pAssoc)));
@@ -314,12 +314,12 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::Serialize(CArchive& ar)
 }  // namespace MfcCollectionsDetail
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap
-    : public MfcCollectionsDetail::HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, MfcCollectionsDetail::TemplateHash<ARG_KEY>>
+class CMap : public MfcCollectionsDetail::HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE,
+                                                    MfcCollectionsDetail::TemplateHash<ARG_KEY>>
 {
 public:
     using MfcCollectionsDetail::HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE,
-        MfcCollectionsDetail::TemplateHash<ARG_KEY>>::HashTable;
+                                          MfcCollectionsDetail::TemplateHash<ARG_KEY>>::HashTable;
 };
 
 // --- the framework's typed maps ------------------------------------------------------------------

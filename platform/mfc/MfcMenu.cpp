@@ -8,18 +8,22 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 
 static CHandleMap<CMenu, HMENU>& MenuMap()
 {
-    return AfxThreadObject<CHandleMap<CMenu, HMENU>>([] {
-        return new CHandleMap<CMenu, HMENU>(
-        [](HMENU h) {
-            auto* menu = new CMenu;
-            menu->m_hMenu = h;
-            return menu;
-        },
-        [](CMenu* menu) {
-            menu->m_hMenu = nullptr;
-            delete menu;
+    return AfxThreadObject<CHandleMap<CMenu, HMENU>>(
+        []
+        {
+            return new CHandleMap<CMenu, HMENU>(
+                [](HMENU h)
+                {
+                    auto* menu = new CMenu;
+                    menu->m_hMenu = h;
+                    return menu;
+                },
+                [](CMenu* menu)
+                {
+                    menu->m_hMenu = nullptr;
+                    delete menu;
+                });
         });
-    });
 }
 
 CMenu::~CMenu()

@@ -7,7 +7,7 @@ namespace
 {
 // Constant-initialised, so registrations from any translation unit's static initialisers find it.
 CRuntimeClass* registeredClasses = nullptr;
-}
+}  // namespace
 
 CRuntimeClass CObject::classCObject = {"CObject", int(sizeof(CObject)), 0xFFFF, nullptr, nullptr, nullptr};
 static const AFX_CLASSINIT _init_CObject(&CObject::classCObject);

@@ -47,7 +47,7 @@ COleDataSource* g_pClipboardOwner = nullptr;
 // --- drop source -----------------------------------------------------------------------------------
 
 BEGIN_INTERFACE_MAP(COleDropSource, CCmdTarget)
-    INTERFACE_PART(COleDropSource, IID_IDropSource, DropSource)
+INTERFACE_PART(COleDropSource, IID_IDropSource, DropSource)
 END_INTERFACE_MAP()
 
 IMPLEMENT_NESTED_IUNKNOWN(COleDropSource, DropSource)
@@ -107,7 +107,7 @@ STDMETHODIMP COleDropSource::XDropSource::GiveFeedback(DWORD dwEffect)
 // --- data source -----------------------------------------------------------------------------------
 
 BEGIN_INTERFACE_MAP(COleDataSource, CCmdTarget)
-    INTERFACE_PART(COleDataSource, IID_IDataObject, DataObject)
+INTERFACE_PART(COleDataSource, IID_IDataObject, DataObject)
 END_INTERFACE_MAP()
 
 IMPLEMENT_NESTED_IUNKNOWN(COleDataSource, DataObject)
@@ -251,42 +251,46 @@ HRESULT COleDataSource::Render(CacheEntry& entry, LPFORMATETC lpFormatEtc, LPSTG
 STDMETHODIMP COleDataSource::XDataObject::GetData(LPFORMATETC pformatetcIn, LPSTGMEDIUM pmedium)
 {
     METHOD_PROLOGUE(COleDataSource, DataObject)
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        CacheEntry* entry = pThis->Lookup(*pformatetcIn);
-        if (entry == nullptr)
-            return DV_E_FORMATETC;
-        return pThis->Render(*entry, pformatetcIn, pmedium);
-    });
+    return CallBorder(E_UNEXPECTED,
+                      [&]() -> HRESULT
+                      {
+                          CacheEntry* entry = pThis->Lookup(*pformatetcIn);
+                          if (entry == nullptr)
+                              return DV_E_FORMATETC;
+                          return pThis->Render(*entry, pformatetcIn, pmedium);
+                      });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::GetDataHere(LPFORMATETC pformatetc, LPSTGMEDIUM pmedium)
 {
     METHOD_PROLOGUE(COleDataSource, DataObject)
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        if (pmedium->tymed != TYMED_HGLOBAL)
-            return DV_E_TYMED;
-        CacheEntry* entry = pThis->Lookup(*pformatetc);
-        if (entry == nullptr)
-            return DV_E_FORMATETC;
-        STGMEDIUM rendered{};
-        const HRESULT hr = pThis->Render(*entry, pformatetc, &rendered);
-        if (FAILED(hr))
-            return hr;
-        // into the caller's memory, which must be large enough
-        const SIZE_T size = ::GlobalSize(rendered.hGlobal);
-        HRESULT result = STG_E_MEDIUMFULL;
-        if (rendered.tymed == TYMED_HGLOBAL && ::GlobalSize(pmedium->hGlobal) >= size)
-        {
-            const void* source = ::GlobalLock(rendered.hGlobal);
-            void* target = ::GlobalLock(pmedium->hGlobal);
-            std::memcpy(target, source, size);
-            ::GlobalUnlock(pmedium->hGlobal);
-            ::GlobalUnlock(rendered.hGlobal);
-            result = S_OK;
-        }
-        ::ReleaseStgMedium(&rendered);
-        return result;
-    });
+    return CallBorder(E_UNEXPECTED,
+                      [&]() -> HRESULT
+                      {
+                          if (pmedium->tymed != TYMED_HGLOBAL)
+                              return DV_E_TYMED;
+                          CacheEntry* entry = pThis->Lookup(*pformatetc);
+                          if (entry == nullptr)
+                              return DV_E_FORMATETC;
+                          STGMEDIUM rendered{};
+                          const HRESULT hr = pThis->Render(*entry, pformatetc, &rendered);
+                          if (FAILED(hr))
+                              return hr;
+                          // into the caller's memory, which must be large enough
+                          const SIZE_T size = ::GlobalSize(rendered.hGlobal);
+                          HRESULT result = STG_E_MEDIUMFULL;
+                          if (rendered.tymed == TYMED_HGLOBAL && ::GlobalSize(pmedium->hGlobal) >= size)
+                          {
+                              const void* source = ::GlobalLock(rendered.hGlobal);
+                              void* target = ::GlobalLock(pmedium->hGlobal);
+                              std::memcpy(target, source, size);
+                              ::GlobalUnlock(pmedium->hGlobal);
+                              ::GlobalUnlock(rendered.hGlobal);
+                              result = S_OK;
+                          }
+                          ::ReleaseStgMedium(&rendered);
+                          return result;
+                      });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::QueryGetData(LPFORMATETC pformatetc)
@@ -312,12 +316,14 @@ STDMETHODIMP COleDataSource::XDataObject::EnumFormatEtc(DWORD dwDirection, LPENU
     *ppenumFormatEtc = nullptr;
     if (dwDirection != DATADIR_GET)
         return E_NOTIMPL;
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        std::vector<FORMATETC> formats;
-        for (const CacheEntry& entry : pThis->m_cache)
-            formats.push_back(entry.format);
-        return ::SHCreateStdEnumFmtEtc(UINT(formats.size()), formats.data(), ppenumFormatEtc);
-    });
+    return CallBorder(E_UNEXPECTED,
+                      [&]() -> HRESULT
+                      {
+                          std::vector<FORMATETC> formats;
+                          for (const CacheEntry& entry : pThis->m_cache)
+                              formats.push_back(entry.format);
+                          return ::SHCreateStdEnumFmtEtc(UINT(formats.size()), formats.data(), ppenumFormatEtc);
+                      });
 }
 
 STDMETHODIMP COleDataSource::XDataObject::DAdvise(FORMATETC*, DWORD, LPADVISESINK, DWORD*)
@@ -384,8 +390,8 @@ BOOL COleDataObject::IsDataAvailable(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEt
 {
     if (m_lpDataObject == nullptr)
         return FALSE;
-    FORMATETC format = MakeFormat(cfFormat, TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_ISTORAGE | TYMED_GDI | TYMED_MFPICT |
-                                                TYMED_ENHMF | TYMED_FILE,
+    FORMATETC format = MakeFormat(
+        cfFormat, TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_ISTORAGE | TYMED_GDI | TYMED_MFPICT | TYMED_ENHMF | TYMED_FILE,
         lpFormatEtc);
     return m_lpDataObject->QueryGetData(&format) == S_OK;
 }
@@ -394,8 +400,8 @@ BOOL COleDataObject::GetData(CLIPFORMAT cfFormat, LPSTGMEDIUM lpStgMedium, LPFOR
 {
     if (m_lpDataObject == nullptr)
         return FALSE;
-    FORMATETC format = MakeFormat(cfFormat, TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_ISTORAGE | TYMED_GDI | TYMED_MFPICT |
-                                                TYMED_ENHMF | TYMED_FILE,
+    FORMATETC format = MakeFormat(
+        cfFormat, TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_ISTORAGE | TYMED_GDI | TYMED_MFPICT | TYMED_ENHMF | TYMED_FILE,
         lpFormatEtc);
     return SUCCEEDED(m_lpDataObject->GetData(&format, lpStgMedium));
 }
@@ -450,7 +456,7 @@ BOOL COleDataObject::GetNextFormat(LPFORMATETC lpFormatEtc)
 // --- drop target -----------------------------------------------------------------------------------
 
 BEGIN_INTERFACE_MAP(COleDropTarget, CCmdTarget)
-    INTERFACE_PART(COleDropTarget, IID_IDropTarget, DropTarget)
+INTERFACE_PART(COleDropTarget, IID_IDropTarget, DropTarget)
 END_INTERFACE_MAP()
 
 IMPLEMENT_NESTED_IUNKNOWN(COleDropTarget, DropTarget)
@@ -499,7 +505,7 @@ BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT 
 }
 
 DROPEFFECT COleDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
-    DROPEFFECT dropList, CPoint point)
+                                    DROPEFFECT dropList, CPoint point)
 {
     CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
     // -1: not handled here, OnDrop decides
@@ -540,60 +546,69 @@ static DROPEFFECT FilterEffect(DROPEFFECT wanted, DWORD allowed, DWORD keyState)
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::DragEnter(LPDATAOBJECT lpDataObject, DWORD grfKeyState, POINTL pt,
-    LPDWORD pdwEffect)
+                                                    LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        lpDataObject->AddRef();
-        pThis->m_dataObject.Attach(lpDataObject, TRUE);
-        const DROPEFFECT wanted = pThis->OnDragEnter(
-            CWnd::FromHandle(pThis->m_hWnd), &pThis->m_dataObject, grfKeyState, pThis->ToClient(pt));
-        *pdwEffect = FilterEffect(wanted, *pdwEffect, grfKeyState);
-        return S_OK;
-    });
+    return CallBorder(E_UNEXPECTED,
+                      [&]() -> HRESULT
+                      {
+                          lpDataObject->AddRef();
+                          pThis->m_dataObject.Attach(lpDataObject, TRUE);
+                          const DROPEFFECT wanted = pThis->OnDragEnter(
+                              CWnd::FromHandle(pThis->m_hWnd), &pThis->m_dataObject, grfKeyState, pThis->ToClient(pt));
+                          *pdwEffect = FilterEffect(wanted, *pdwEffect, grfKeyState);
+                          return S_OK;
+                      });
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::DragOver(DWORD grfKeyState, POINTL pt, LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
-        DROPEFFECT wanted = pThis->OnDragScroll(pWnd, grfKeyState, pThis->ToClient(pt));
-        if (!(wanted & DROPEFFECT_SCROLL))
-            wanted = pThis->OnDragOver(pWnd, &pThis->m_dataObject, grfKeyState, pThis->ToClient(pt));
-        *pdwEffect = FilterEffect(wanted, *pdwEffect, grfKeyState) | (wanted & DROPEFFECT_SCROLL);
-        return S_OK;
-    });
+    return CallBorder(E_UNEXPECTED,
+                      [&]() -> HRESULT
+                      {
+                          CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+                          DROPEFFECT wanted = pThis->OnDragScroll(pWnd, grfKeyState, pThis->ToClient(pt));
+                          if (!(wanted & DROPEFFECT_SCROLL))
+                              wanted = pThis->OnDragOver(pWnd, &pThis->m_dataObject, grfKeyState, pThis->ToClient(pt));
+                          *pdwEffect = FilterEffect(wanted, *pdwEffect, grfKeyState) | (wanted & DROPEFFECT_SCROLL);
+                          return S_OK;
+                      });
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::DragLeave()
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
-        pThis->m_dataObject.Release();
-        return S_OK;
-    });
+    return CallBorder(E_UNEXPECTED,
+                      [&]() -> HRESULT
+                      {
+                          pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
+                          pThis->m_dataObject.Release();
+                          return S_OK;
+                      });
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::Drop(LPDATAOBJECT lpDataObject, DWORD grfKeyState, POINTL pt,
-    LPDWORD pdwEffect)
+                                               LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    return CallBorder(E_UNEXPECTED, [&]() -> HRESULT {
-        lpDataObject->AddRef();
-        pThis->m_dataObject.Attach(lpDataObject, TRUE);
-        CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
-        const CPoint point = pThis->ToClient(pt);
-        const DROPEFFECT dropDefault = FilterEffect(
-            pThis->OnDragOver(pWnd, &pThis->m_dataObject, grfKeyState, point), *pdwEffect, grfKeyState);
-        DROPEFFECT effect = pThis->OnDropEx(pWnd, &pThis->m_dataObject, dropDefault, *pdwEffect, point);
-        if (effect == DROPEFFECT(-1))
-            effect = dropDefault != DROPEFFECT_NONE && pThis->OnDrop(pWnd, &pThis->m_dataObject, dropDefault, point)
-                         ? dropDefault
-                         : DROPEFFECT_NONE;
-        *pdwEffect = effect;
-        pThis->m_dataObject.Release();
-        return S_OK;
-    });
+    return CallBorder(
+        E_UNEXPECTED,
+        [&]() -> HRESULT
+        {
+            lpDataObject->AddRef();
+            pThis->m_dataObject.Attach(lpDataObject, TRUE);
+            CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+            const CPoint point = pThis->ToClient(pt);
+            const DROPEFFECT dropDefault = FilterEffect(
+                pThis->OnDragOver(pWnd, &pThis->m_dataObject, grfKeyState, point), *pdwEffect, grfKeyState);
+            DROPEFFECT effect = pThis->OnDropEx(pWnd, &pThis->m_dataObject, dropDefault, *pdwEffect, point);
+            if (effect == DROPEFFECT(-1))
+                effect = dropDefault != DROPEFFECT_NONE && pThis->OnDrop(pWnd, &pThis->m_dataObject, dropDefault, point)
+                             ? dropDefault
+                             : DROPEFFECT_NONE;
+            *pdwEffect = effect;
+            pThis->m_dataObject.Release();
+            return S_OK;
+        });
 }

@@ -57,7 +57,7 @@ public:
     static COleDataSource* PASCAL GetClipboardOwner();
 
     DROPEFFECT DoDragDrop(DWORD dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
-        LPCRECT lpRectStartDrag = nullptr, COleDropSource* pDropSource = nullptr);
+                          LPCRECT lpRectStartDrag = nullptr, COleDropSource* pDropSource = nullptr);
 
     virtual BOOL OnRenderGlobalData(LPFORMATETC lpFormatEtc, HGLOBAL* phGlobal) { return FALSE; }
     virtual BOOL OnRenderData(LPFORMATETC lpFormatEtc, LPSTGMEDIUM lpStgMedium);
@@ -131,7 +131,7 @@ public:
     virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
     virtual DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
-        CPoint point);
+                                CPoint point);
     virtual void OnDragLeave(CWnd* pWnd);
     virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
 

@@ -46,18 +46,21 @@ UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT message, LPPROPSHEETPAGE pp
 {
     // the sheet is about to create the page's window: attach it to its object as it is made; a page
     // that cannot be attached is not created
-    return CallBorder(UINT(FALSE), [&] {
-        if (message == PSPCB_CREATE)
-            AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
-        return UINT(TRUE);
-    });
+    return CallBorder(UINT(FALSE),
+                      [&]
+                      {
+                          if (message == PSPCB_CREATE)
+                              AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
+                          return UINT(TRUE);
+                      });
 }
 
 CPropertySheet* CPropertyPage::GetParentSheet() const
 {
     CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
-    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CPropertySheet)) ? static_cast<CPropertySheet*>(pParent)
-                                                                                : nullptr;
+    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CPropertySheet))
+               ? static_cast<CPropertySheet*>(pParent)
+               : nullptr;
 }
 
 void CPropertyPage::SetModified(BOOL bChanged)
@@ -228,10 +231,12 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
 {
     if (message == PSCB_INITIALIZED)
     {
-        CallBorder([&] {
-            if (auto* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(hWnd)))
-                pSheet->OnInitDialog();
-        });
+        CallBorder(
+            [&]
+            {
+                if (auto* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(hWnd)))
+                    pSheet->OnInitDialog();
+            });
     }
     return 0;
 }

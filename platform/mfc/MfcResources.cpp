@@ -6,7 +6,7 @@ namespace
 {
 std::atomic<HINSTANCE> instanceHandle{nullptr};
 std::atomic<HINSTANCE> resourceHandle{nullptr};
-}
+}  // namespace
 
 HINSTANCE AfxGetInstanceHandle()
 {

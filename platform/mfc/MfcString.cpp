@@ -16,24 +16,78 @@
 // The per-character-type primitives, named once so that the template reads the same for both.
 namespace
 {
-std::size_t Length(const char* psz) { return std::strlen(psz); }
-std::size_t Length(const wchar_t* psz) { return std::wcslen(psz); }
-bool IsSpace(char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; }
-bool IsSpace(wchar_t ch) { return std::iswspace(ch) != 0; }
-int CompareText(const char* a, const char* b) { return std::strcmp(a, b); }
-int CompareText(const wchar_t* a, const wchar_t* b) { return std::wcscmp(a, b); }
-int CompareTextNoCase(const char* a, const char* b) { return _stricmp(a, b); }
-int CompareTextNoCase(const wchar_t* a, const wchar_t* b) { return _wcsicmp(a, b); }
-int CollateText(const char* a, const char* b) { return std::strcoll(a, b); }
-int CollateText(const wchar_t* a, const wchar_t* b) { return std::wcscoll(a, b); }
-int CollateTextNoCase(const char* a, const char* b) { return _stricoll(a, b); }
-int CollateTextNoCase(const wchar_t* a, const wchar_t* b) { return _wcsicoll(a, b); }
-void ToUpper(char* psz) { _strupr(psz); }
-void ToUpper(wchar_t* psz) { _wcsupr(psz); }
-void ToLower(char* psz) { _strlwr(psz); }
-void ToLower(wchar_t* psz) { _wcslwr(psz); }
-int FormattedLength(const char* pszFormat, va_list args) { return _vscprintf(pszFormat, args); }
-int FormattedLength(const wchar_t* pszFormat, va_list args) { return _vscwprintf(pszFormat, args); }
+std::size_t Length(const char* psz)
+{
+    return std::strlen(psz);
+}
+std::size_t Length(const wchar_t* psz)
+{
+    return std::wcslen(psz);
+}
+bool IsSpace(char ch)
+{
+    return std::isspace(static_cast<unsigned char>(ch)) != 0;
+}
+bool IsSpace(wchar_t ch)
+{
+    return std::iswspace(ch) != 0;
+}
+int CompareText(const char* a, const char* b)
+{
+    return std::strcmp(a, b);
+}
+int CompareText(const wchar_t* a, const wchar_t* b)
+{
+    return std::wcscmp(a, b);
+}
+int CompareTextNoCase(const char* a, const char* b)
+{
+    return _stricmp(a, b);
+}
+int CompareTextNoCase(const wchar_t* a, const wchar_t* b)
+{
+    return _wcsicmp(a, b);
+}
+int CollateText(const char* a, const char* b)
+{
+    return std::strcoll(a, b);
+}
+int CollateText(const wchar_t* a, const wchar_t* b)
+{
+    return std::wcscoll(a, b);
+}
+int CollateTextNoCase(const char* a, const char* b)
+{
+    return _stricoll(a, b);
+}
+int CollateTextNoCase(const wchar_t* a, const wchar_t* b)
+{
+    return _wcsicoll(a, b);
+}
+void ToUpper(char* psz)
+{
+    _strupr(psz);
+}
+void ToUpper(wchar_t* psz)
+{
+    _wcsupr(psz);
+}
+void ToLower(char* psz)
+{
+    _strlwr(psz);
+}
+void ToLower(wchar_t* psz)
+{
+    _wcslwr(psz);
+}
+int FormattedLength(const char* pszFormat, va_list args)
+{
+    return _vscprintf(pszFormat, args);
+}
+int FormattedLength(const wchar_t* pszFormat, va_list args)
+{
+    return _vscwprintf(pszFormat, args);
+}
 int FormatInto(char* buffer, std::size_t size, const char* pszFormat, va_list args)
 {
     return _vsnprintf(buffer, size, pszFormat, args);
@@ -68,7 +122,10 @@ bool Contains(const CharT* pszSet, CharT ch)
     return false;
 }
 
-int Clamp(int nValue, int nLow, int nHigh) { return std::min(std::max(nValue, nLow), nHigh); }
+int Clamp(int nValue, int nLow, int nHigh)
+{
+    return std::min(std::max(nValue, nLow), nHigh);
+}
 }  // namespace
 
 namespace MfcStringDetail

@@ -51,7 +51,7 @@ auto FormatArg(const T& value)
     else
     {
         static_assert(std::is_trivially_copyable_v<Decayed>,
-            "only scalars, pointers and framework strings can be formatted");
+                      "only scalars, pointers and framework strings can be formatted");
         return Decayed(value);
     }
 }
@@ -82,14 +82,26 @@ public:
     explicit CStringT(const CStringT<YCHAR>& other) { AssignOther(other.GetString(), other.GetLength()); }
     explicit CStringT(const std::basic_string<XCHAR>& text) : m_str(text) {}
 
-    CStringT& operator=(PCXSTR psz) { AssignPointer(psz); return *this; }
-    CStringT& operator=(PCYSTR psz) { AssignOther(psz, -1); return *this; }
+    CStringT& operator=(PCXSTR psz)
+    {
+        AssignPointer(psz);
+        return *this;
+    }
+    CStringT& operator=(PCYSTR psz)
+    {
+        AssignOther(psz, -1);
+        return *this;
+    }
     CStringT& operator=(const CStringT<YCHAR>& other)
     {
         AssignOther(other.GetString(), other.GetLength());
         return *this;
     }
-    CStringT& operator=(XCHAR ch) { m_str.assign(1, ch); return *this; }
+    CStringT& operator=(XCHAR ch)
+    {
+        m_str.assign(1, ch);
+        return *this;
+    }
 
     // --- length and characters ---
     int GetLength() const { return int(m_str.size()); }
@@ -120,10 +132,22 @@ public:
     void Append(PCXSTR pch, int nLength);
     void Append(const CStringT& str) { m_str += str.m_str; }
     void AppendChar(XCHAR ch) { m_str += ch; }
-    CStringT& operator+=(const CStringT& str) { m_str += str.m_str; return *this; }
-    CStringT& operator+=(PCXSTR psz) { Append(psz); return *this; }
+    CStringT& operator+=(const CStringT& str)
+    {
+        m_str += str.m_str;
+        return *this;
+    }
+    CStringT& operator+=(PCXSTR psz)
+    {
+        Append(psz);
+        return *this;
+    }
     CStringT& operator+=(PCYSTR psz) { return *this += CStringT(psz); }
-    CStringT& operator+=(XCHAR ch) { m_str += ch; return *this; }
+    CStringT& operator+=(XCHAR ch)
+    {
+        m_str += ch;
+        return *this;
+    }
 
     // --- formatting ---
     template <typename... Args>
@@ -213,10 +237,30 @@ public:
     friend bool operator>=(PCXSTR a, const CStringT& b) { return b.Compare(a) <= 0; }
 
     friend CStringT operator+(const CStringT& a, const CStringT& b) { return CStringT(a.m_str + b.m_str); }
-    friend CStringT operator+(const CStringT& a, PCXSTR b) { CStringT r(a); r.Append(b); return r; }
-    friend CStringT operator+(PCXSTR a, const CStringT& b) { CStringT r(a); r.Append(b); return r; }
-    friend CStringT operator+(const CStringT& a, XCHAR b) { CStringT r(a); r.AppendChar(b); return r; }
-    friend CStringT operator+(XCHAR a, const CStringT& b) { CStringT r(a, 1); r.Append(b); return r; }
+    friend CStringT operator+(const CStringT& a, PCXSTR b)
+    {
+        CStringT r(a);
+        r.Append(b);
+        return r;
+    }
+    friend CStringT operator+(PCXSTR a, const CStringT& b)
+    {
+        CStringT r(a);
+        r.Append(b);
+        return r;
+    }
+    friend CStringT operator+(const CStringT& a, XCHAR b)
+    {
+        CStringT r(a);
+        r.AppendChar(b);
+        return r;
+    }
+    friend CStringT operator+(XCHAR a, const CStringT& b)
+    {
+        CStringT r(a, 1);
+        r.Append(b);
+        return r;
+    }
 
 private:
     static std::size_t CheckedIndex(int nIndex, int nLast);

@@ -167,17 +167,38 @@ BOOL CTime::GetAsSystemTime(SYSTEMTIME& st) const
     if (GetLocalTm(&local) == nullptr)
         return FALSE;
     st = {WORD(local.tm_year + 1900), WORD(local.tm_mon + 1), WORD(local.tm_wday), WORD(local.tm_mday),
-        WORD(local.tm_hour), WORD(local.tm_min), WORD(local.tm_sec), 0};
+          WORD(local.tm_hour),        WORD(local.tm_min),     WORD(local.tm_sec),  0};
     return TRUE;
 }
 
-int CTime::GetYear() const { return LocalTm().tm_year + 1900; }
-int CTime::GetMonth() const { return LocalTm().tm_mon + 1; }
-int CTime::GetDay() const { return LocalTm().tm_mday; }
-int CTime::GetHour() const { return LocalTm().tm_hour; }
-int CTime::GetMinute() const { return LocalTm().tm_min; }
-int CTime::GetSecond() const { return LocalTm().tm_sec; }
-int CTime::GetDayOfWeek() const { return LocalTm().tm_wday + 1; }
+int CTime::GetYear() const
+{
+    return LocalTm().tm_year + 1900;
+}
+int CTime::GetMonth() const
+{
+    return LocalTm().tm_mon + 1;
+}
+int CTime::GetDay() const
+{
+    return LocalTm().tm_mday;
+}
+int CTime::GetHour() const
+{
+    return LocalTm().tm_hour;
+}
+int CTime::GetMinute() const
+{
+    return LocalTm().tm_min;
+}
+int CTime::GetSecond() const
+{
+    return LocalTm().tm_sec;
+}
+int CTime::GetDayOfWeek() const
+{
+    return LocalTm().tm_wday + 1;
+}
 
 CString CTime::Format(LPCTSTR pszFormat) const
 {
@@ -210,10 +231,22 @@ LONGLONG COleDateTimeSpan::RoundedSeconds() const noexcept
     return std::llround(m_span * double(kSecondsPerDay));
 }
 
-LONG COleDateTimeSpan::GetDays() const noexcept { return LONG(RoundedSeconds() / kSecondsPerDay); }
-LONG COleDateTimeSpan::GetHours() const noexcept { return LONG(RoundedSeconds() / 3600 % 24); }
-LONG COleDateTimeSpan::GetMinutes() const noexcept { return LONG(RoundedSeconds() / 60 % 60); }
-LONG COleDateTimeSpan::GetSeconds() const noexcept { return LONG(RoundedSeconds() % 60); }
+LONG COleDateTimeSpan::GetDays() const noexcept
+{
+    return LONG(RoundedSeconds() / kSecondsPerDay);
+}
+LONG COleDateTimeSpan::GetHours() const noexcept
+{
+    return LONG(RoundedSeconds() / 3600 % 24);
+}
+LONG COleDateTimeSpan::GetMinutes() const noexcept
+{
+    return LONG(RoundedSeconds() / 60 % 60);
+}
+LONG COleDateTimeSpan::GetSeconds() const noexcept
+{
+    return LONG(RoundedSeconds() % 60);
+}
 
 CString COleDateTimeSpan::Format(LPCTSTR pFormat) const
 {
@@ -229,11 +262,21 @@ CString COleDateTimeSpan::Format(LPCTSTR pFormat) const
         }
         switch (*++p)
         {
-        case _T('D'): text.AppendFormat(_T("%ld"), GetDays()); break;
-        case _T('H'): text.AppendFormat(_T("%02ld"), GetHours()); break;
-        case _T('M'): text.AppendFormat(_T("%02ld"), GetMinutes()); break;
-        case _T('S'): text.AppendFormat(_T("%02ld"), GetSeconds()); break;
-        default: text.AppendChar(*p); break;
+        case _T('D'):
+            text.AppendFormat(_T("%ld"), GetDays());
+            break;
+        case _T('H'):
+            text.AppendFormat(_T("%02ld"), GetHours());
+            break;
+        case _T('M'):
+            text.AppendFormat(_T("%02ld"), GetMinutes());
+            break;
+        case _T('S'):
+            text.AppendFormat(_T("%02ld"), GetSeconds());
+            break;
+        default:
+            text.AppendChar(*p);
+            break;
         }
     }
     return text;
@@ -241,8 +284,8 @@ CString COleDateTimeSpan::Format(LPCTSTR pFormat) const
 
 namespace
 {
-COleDateTimeSpan::DateTimeSpanStatus CombinedStatus(
-    COleDateTimeSpan::DateTimeSpanStatus a, COleDateTimeSpan::DateTimeSpanStatus b)
+COleDateTimeSpan::DateTimeSpanStatus CombinedStatus(COleDateTimeSpan::DateTimeSpanStatus a,
+                                                    COleDateTimeSpan::DateTimeSpanStatus b)
 {
     if (a == COleDateTimeSpan::null || b == COleDateTimeSpan::null)
         return COleDateTimeSpan::null;
@@ -329,7 +372,7 @@ COleDateTime& COleDateTime::operator=(const __time64_t& timeSrc) noexcept
 COleDateTime& COleDateTime::operator=(const SYSTEMTIME& systimeSrc) noexcept
 {
     SetDateTime(systimeSrc.wYear, systimeSrc.wMonth, systimeSrc.wDay, systimeSrc.wHour, systimeSrc.wMinute,
-        systimeSrc.wSecond);
+                systimeSrc.wSecond);
     return *this;
 }
 
@@ -347,8 +390,8 @@ COleDateTime& COleDateTime::operator=(const FILETIME& filetimeSrc) noexcept
 int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) noexcept
 {
     const bool bValid = nYear >= 100 && nYear <= 9999 && nMonth >= 1 && nMonth <= 12 && nDay >= 1 &&
-        nDay <= DaysInMonth(nYear, nMonth) && nHour >= 0 && nHour <= 23 && nMin >= 0 && nMin <= 59 &&
-        nSec >= 0 && nSec <= 59;
+                        nDay <= DaysInMonth(nYear, nMonth) && nHour >= 0 && nHour <= 23 && nMin >= 0 && nMin <= 59 &&
+                        nSec >= 0 && nSec <= 59;
     if (!bValid)
     {
         m_dt = 0;
@@ -375,8 +418,14 @@ bool COleDateTime::GetParts(SYSTEMTIME& st) const noexcept
         return false;
     // 30 December 1899 was a Saturday.
     const LONGLONG nWeekday = (nDays % 7 + 7 + 6) % 7;
-    st = {WORD(y), WORD(m), WORD(nWeekday), WORD(d), WORD(nSecondOfDay / 3600), WORD(nSecondOfDay / 60 % 60),
-        WORD(nSecondOfDay % 60), 0};
+    st = {WORD(y),
+          WORD(m),
+          WORD(nWeekday),
+          WORD(d),
+          WORD(nSecondOfDay / 3600),
+          WORD(nSecondOfDay / 60 % 60),
+          WORD(nSecondOfDay % 60),
+          0};
     return true;
 }
 
@@ -391,17 +440,35 @@ int COleDateTime::GetPart(WORD SYSTEMTIME::*field) const noexcept
     return GetParts(st) ? st.*field : -1;
 }
 
-int COleDateTime::GetYear() const noexcept { return GetPart(&SYSTEMTIME::wYear); }
+int COleDateTime::GetYear() const noexcept
+{
+    return GetPart(&SYSTEMTIME::wYear);
+}
 
-int COleDateTime::GetMonth() const noexcept { return GetPart(&SYSTEMTIME::wMonth); }
+int COleDateTime::GetMonth() const noexcept
+{
+    return GetPart(&SYSTEMTIME::wMonth);
+}
 
-int COleDateTime::GetDay() const noexcept { return GetPart(&SYSTEMTIME::wDay); }
+int COleDateTime::GetDay() const noexcept
+{
+    return GetPart(&SYSTEMTIME::wDay);
+}
 
-int COleDateTime::GetHour() const noexcept { return GetPart(&SYSTEMTIME::wHour); }
+int COleDateTime::GetHour() const noexcept
+{
+    return GetPart(&SYSTEMTIME::wHour);
+}
 
-int COleDateTime::GetMinute() const noexcept { return GetPart(&SYSTEMTIME::wMinute); }
+int COleDateTime::GetMinute() const noexcept
+{
+    return GetPart(&SYSTEMTIME::wMinute);
+}
 
-int COleDateTime::GetSecond() const noexcept { return GetPart(&SYSTEMTIME::wSecond); }
+int COleDateTime::GetSecond() const noexcept
+{
+    return GetPart(&SYSTEMTIME::wSecond);
+}
 
 int COleDateTime::GetDayOfWeek() const noexcept
 {
@@ -526,7 +593,10 @@ bool COleDateTime::operator>(const COleDateTime& date) const noexcept
 
 // --- archive forms -------------------------------------------------------------------------------
 
-CArchive& operator<<(CArchive& ar, const CTime& time) { return ar << LONGLONG(time.GetTime()); }
+CArchive& operator<<(CArchive& ar, const CTime& time)
+{
+    return ar << LONGLONG(time.GetTime());
+}
 
 CArchive& operator>>(CArchive& ar, CTime& time)
 {
@@ -536,7 +606,10 @@ CArchive& operator>>(CArchive& ar, CTime& time)
     return ar;
 }
 
-CArchive& operator<<(CArchive& ar, const CTimeSpan& span) { return ar << LONGLONG(span.GetTimeSpan()); }
+CArchive& operator<<(CArchive& ar, const CTimeSpan& span)
+{
+    return ar << LONGLONG(span.GetTimeSpan());
+}
 
 CArchive& operator>>(CArchive& ar, CTimeSpan& span)
 {
@@ -546,7 +619,10 @@ CArchive& operator>>(CArchive& ar, CTimeSpan& span)
     return ar;
 }
 
-CArchive& operator<<(CArchive& ar, const COleDateTime& date) { return ar << LONG(date.m_status) << date.m_dt; }
+CArchive& operator<<(CArchive& ar, const COleDateTime& date)
+{
+    return ar << LONG(date.m_status) << date.m_dt;
+}
 
 CArchive& operator>>(CArchive& ar, COleDateTime& date)
 {
@@ -556,7 +632,10 @@ CArchive& operator>>(CArchive& ar, COleDateTime& date)
     return ar;
 }
 
-CArchive& operator<<(CArchive& ar, const COleDateTimeSpan& span) { return ar << LONG(span.m_status) << span.m_span; }
+CArchive& operator<<(CArchive& ar, const COleDateTimeSpan& span)
+{
+    return ar << LONG(span.m_status) << span.m_span;
+}
 
 CArchive& operator>>(CArchive& ar, COleDateTimeSpan& span)
 {

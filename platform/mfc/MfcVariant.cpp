@@ -184,31 +184,41 @@ bool COleVariant::operator==(const VARIANT& varSrc) const noexcept
     switch (vt)
     {
     case VT_EMPTY:
-    case VT_NULL: return true;
-    case VT_BOOL: return boolVal == varSrc.boolVal;
+    case VT_NULL:
+        return true;
+    case VT_BOOL:
+        return boolVal == varSrc.boolVal;
     case VT_I1:
-    case VT_UI1: return bVal == varSrc.bVal;
+    case VT_UI1:
+        return bVal == varSrc.bVal;
     case VT_I2:
-    case VT_UI2: return iVal == varSrc.iVal;
+    case VT_UI2:
+        return iVal == varSrc.iVal;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
-    case VT_ERROR: return lVal == varSrc.lVal;
-    case VT_R4: return fltVal == varSrc.fltVal;
+    case VT_ERROR:
+        return lVal == varSrc.lVal;
+    case VT_R4:
+        return fltVal == varSrc.fltVal;
     case VT_R8:
-    case VT_DATE: return dblVal == varSrc.dblVal;
+    case VT_DATE:
+        return dblVal == varSrc.dblVal;
     case VT_CY:
     case VT_I8:
-    case VT_UI8: return llVal == varSrc.llVal;
+    case VT_UI8:
+        return llVal == varSrc.llVal;
     case VT_BSTR:
     {
         const UINT nBytes = SysStringByteLen(bstrVal);
         return nBytes == SysStringByteLen(varSrc.bstrVal) && std::memcmp(bstrVal, varSrc.bstrVal, nBytes) == 0;
     }
     case VT_DISPATCH:
-    case VT_UNKNOWN: return punkVal == varSrc.punkVal;
-    default: return false;
+    case VT_UNKNOWN:
+        return punkVal == varSrc.punkVal;
+    default:
+        return false;
     }
 }
 
@@ -255,23 +265,31 @@ CArchive& operator<<(CArchive& ar, const COleVariant& varSrc)
     switch (varSrc.vt)
     {
     case VT_EMPTY:
-    case VT_NULL: return ar;
-    case VT_BOOL: return ar << WORD(varSrc.boolVal);
+    case VT_NULL:
+        return ar;
+    case VT_BOOL:
+        return ar << WORD(varSrc.boolVal);
     case VT_I1:
-    case VT_UI1: return ar << varSrc.bVal;
+    case VT_UI1:
+        return ar << varSrc.bVal;
     case VT_I2:
-    case VT_UI2: return ar << WORD(varSrc.iVal);
+    case VT_UI2:
+        return ar << WORD(varSrc.iVal);
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
-    case VT_ERROR: return ar << LONG(varSrc.lVal);
-    case VT_R4: return ar << varSrc.fltVal;
+    case VT_ERROR:
+        return ar << LONG(varSrc.lVal);
+    case VT_R4:
+        return ar << varSrc.fltVal;
     case VT_R8:
-    case VT_DATE: return ar << varSrc.dblVal;
+    case VT_DATE:
+        return ar << varSrc.dblVal;
     case VT_CY:
     case VT_I8:
-    case VT_UI8: return ar << LONGLONG(varSrc.llVal);
+    case VT_UI8:
+        return ar << LONGLONG(varSrc.llVal);
     case VT_BSTR:
     {
         const DWORD nBytes = SysStringByteLen(varSrc.bstrVal);
@@ -279,7 +297,8 @@ CArchive& operator<<(CArchive& ar, const COleVariant& varSrc)
         ar.Write(varSrc.bstrVal, nBytes);
         return ar;
     }
-    default: AfxThrowNotSupportedException();
+    default:
+        AfxThrowNotSupportedException();
     }
 }
 
@@ -291,7 +310,8 @@ CArchive& operator>>(CArchive& ar, COleVariant& varSrc)
     switch (vt)
     {
     case VT_EMPTY:
-    case VT_NULL: break;
+    case VT_NULL:
+        break;
     case VT_BOOL:
     case VT_I2:
     case VT_UI2:
@@ -302,20 +322,33 @@ CArchive& operator>>(CArchive& ar, COleVariant& varSrc)
         break;
     }
     case VT_I1:
-    case VT_UI1: ar >> value.bVal; break;
+    case VT_UI1:
+        ar >> value.bVal;
+        break;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
-    case VT_ERROR: ar >> value.lVal; break;
-    case VT_R4: ar >> value.fltVal; break;
+    case VT_ERROR:
+        ar >> value.lVal;
+        break;
+    case VT_R4:
+        ar >> value.fltVal;
+        break;
     case VT_R8:
-    case VT_DATE: ar >> value.dblVal; break;
+    case VT_DATE:
+        ar >> value.dblVal;
+        break;
     case VT_CY:
     case VT_I8:
-    case VT_UI8: ar >> value.llVal; break;
-    case VT_BSTR: value.bstrVal = ReadBstr(ar); break;
-    default: AfxThrowArchiveException(CArchiveException::genericException);
+    case VT_UI8:
+        ar >> value.llVal;
+        break;
+    case VT_BSTR:
+        value.bstrVal = ReadBstr(ar);
+        break;
+    default:
+        AfxThrowArchiveException(CArchiveException::genericException);
     }
     value.vt = vt;
     varSrc = std::move(value);

@@ -36,18 +36,18 @@ struct WindowThreadState
 {
     CWnd* pWndInit = nullptr;  // the object waiting for its window
     HHOOK hCbtHook = nullptr;
-    MSG lastSentMsg{};  // the message being handled, for Default()
+    MSG lastSentMsg{};                    // the message being handled, for Default()
     HWND hLockoutNotifyWindow = nullptr;  // control notifications to it are ignored (UpdateData)
-    HWND hToolTip = nullptr;  // the thread's tooltip control
+    HWND hToolTip = nullptr;              // the thread's tooltip control
     HWND hToolOwner = nullptr;
     INT_PTR nLastHit = -1;
     UINT_PTR uLastToolId = 0;
-    CHandleMap<CWnd, HWND> windows{
-        [](HWND h) { return new CWnd(h); },
-        [](CWnd* p) {
-            p->m_hWnd = nullptr;
-            delete p;
-        }};
+    CHandleMap<CWnd, HWND> windows{[](HWND h) { return new CWnd(h); },
+                                   [](CWnd* p)
+                                   {
+                                       p->m_hWnd = nullptr;
+                                       delete p;
+                                   }};
 };
 
 WindowThreadState& ThreadState()
@@ -87,23 +87,25 @@ LRESULT ResultAfterException(UINT nMsg)
 
 LRESULT CALLBACK AfxCbtHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    CallBorder([&] {
-        WindowThreadState& state = ThreadState();
-        if (code == HCBT_CREATEWND && state.pWndInit != nullptr && !IsImeWindow(HWND(wParam)))
+    CallBorder(
+        [&]
         {
-            HWND hWnd = HWND(wParam);
-            CWnd* pWnd = state.pWndInit;
-            state.pWndInit = nullptr;
-            pWnd->Attach(hWnd);
-            pWnd->PreSubclassWindow();
-            auto oldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
-            if (oldProc != AfxWndProc)
+            WindowThreadState& state = ThreadState();
+            if (code == HCBT_CREATEWND && state.pWndInit != nullptr && !IsImeWindow(HWND(wParam)))
             {
-                ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc));
-                *pWnd->GetSuperWndProcAddr() = oldProc;
+                HWND hWnd = HWND(wParam);
+                CWnd* pWnd = state.pWndInit;
+                state.pWndInit = nullptr;
+                pWnd->Attach(hWnd);
+                pWnd->PreSubclassWindow();
+                auto oldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
+                if (oldProc != AfxWndProc)
+                {
+                    ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc));
+                    *pWnd->GetSuperWndProcAddr() = oldProc;
+                }
             }
-        }
-    });
+        });
     return ::CallNextHookEx(nullptr, code, wParam, lParam);  // the hook handle is ignored
 }
 
@@ -190,37 +192,39 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
 static void RegisterFrameworkClasses()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = ::DefWindowProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        wc.style = CS_DBLCLKS;
-        wc.lpszClassName = afxWnd;
-        AfxRegisterClass(&wc);
-        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
-        wc.lpszClassName = afxWndFrameOrView;
-        AfxRegisterClass(&wc);
-    });
+    std::call_once(once,
+                   []
+                   {
+                       WNDCLASS wc{};
+                       wc.lpfnWndProc = ::DefWindowProc;
+                       wc.hInstance = AfxGetInstanceHandle();
+                       wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+                       wc.style = CS_DBLCLKS;
+                       wc.lpszClassName = afxWnd;
+                       AfxRegisterClass(&wc);
+                       wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+                       wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+                       wc.hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+                       wc.lpszClassName = afxWndFrameOrView;
+                       AfxRegisterClass(&wc);
+                   });
 }
 
 // --- construction, handle maps ---------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-    ON_WM_NCDESTROY()
-    ON_WM_CTLCOLOR()
-    ON_WM_DRAWITEM()
-    ON_WM_MEASUREITEM()
-    ON_WM_COMPAREITEM()
-    ON_WM_DELETEITEM()
-    ON_WM_CHARTOITEM()
-    ON_WM_VKEYTOITEM()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_PARENTNOTIFY()
-    ON_MESSAGE(WM_GETOBJECT, &CWnd::OnGetObject)
+ON_WM_NCDESTROY()
+ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_WM_COMPAREITEM()
+ON_WM_DELETEITEM()
+ON_WM_CHARTOITEM()
+ON_WM_VKEYTOITEM()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_PARENTNOTIFY()
+ON_MESSAGE(WM_GETOBJECT, &CWnd::OnGetObject)
 END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
@@ -277,8 +281,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     if (!::IsWindow(hWnd) || FromHandlePermanent(hWnd) != nullptr || !Attach(hWnd))
         return FALSE;
     PreSubclassWindow();
-    auto oldProc = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+    auto oldProc =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
     if (oldProc != AfxWndProc)
         *GetSuperWndProcAddr() = oldProc;
     return TRUE;
@@ -301,22 +305,22 @@ HWND CWnd::UnsubclassWindow()
 
 // --- creation and destruction ----------------------------------------------------------------------
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-    CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext* pContext)
 {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                    CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-        rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
-    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
 {
     CREATESTRUCT cs{};
     cs.dwExStyle = dwExStyle;
@@ -337,8 +341,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     }
     AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx,
-        cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
+                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     // A window that failed before the hook saw it never reaches WM_NCDESTROY: clean up here. One
     // that failed later was destroyed through WM_NCDESTROY, and the object may be gone already.
     if (!AfxUnhookWindowCreate())
@@ -702,11 +706,9 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
     SendMessageToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
-void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
-    BOOL bOnlyPerm)
+void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
-    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild != nullptr;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
     {
         if (bOnlyPerm)
         {
@@ -796,8 +798,7 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     CCmdUI state;
     CWnd tempWnd;
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
     {
         state.m_nID = UINT(::GetDlgCtrlID(hWndChild));
         CWnd* pChild = FromHandlePermanent(hWndChild);
@@ -812,8 +813,7 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         if (::SendMessage(hWndChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)
         {
             const UINT type = UINT(::GetWindowLongPtr(hWndChild, GWL_STYLE)) & BS_TYPEMASK;
-            if (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_GROUPBOX ||
-                type == BS_AUTORADIOBUTTON)
+            if (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_GROUPBOX || type == BS_AUTORADIOBUTTON)
                 bDisable = FALSE;
         }
         state.DoUpdate(pTarget, bDisable);
@@ -835,12 +835,12 @@ static void RepositionWindow(AFX_SIZEPARENTPARAMS* pLayout, HWND hWnd, LPCRECT l
             return;
     }
     if (pLayout->hDWP != nullptr)
-        pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, hWnd, nullptr, rect.left, rect.top, rect.Width(),
-            rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+        pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                         SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag, LPRECT lpRectParam,
-    LPCRECT lpRectClient, BOOL bStretch)
+                          LPCRECT lpRectClient, BOOL bStretch)
 {
     AFX_SIZEPARENTPARAMS layout{};
     layout.bStretch = bStretch;
@@ -850,8 +850,7 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
         ::GetClientRect(m_hWnd, &layout.rect);
     layout.hDWP = nFlag != AFX_REPOS_QUERY ? ::BeginDeferWindowPos(8) : nullptr;
     HWND hWndLeftOver = nullptr;
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
     {
         const UINT id = UINT(::GetDlgCtrlID(hWndChild));
         if (id == nIDLeftOver)
@@ -952,16 +951,15 @@ void CWnd::CancelToolTips(BOOL)
 void CWnd::FilterToolTipMessage(MSG* pMsg)
 {
     const UINT message = pMsg->message;
-    if (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN && message != WM_LBUTTONUP &&
-        message != WM_RBUTTONDOWN && message != WM_RBUTTONUP && message != WM_MBUTTONDOWN &&
-        message != WM_MBUTTONUP)
+    if (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN && message != WM_LBUTTONUP && message != WM_RBUTTONDOWN &&
+        message != WM_RBUTTONUP && message != WM_MBUTTONDOWN && message != WM_MBUTTONUP)
         return;
     WindowThreadState& state = ThreadState();
     if (state.hToolTip == nullptr || !::IsWindow(state.hToolTip))
     {
         state.hToolTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetTopLevelParent()->GetSafeHwnd(),
-            nullptr, AfxGetInstanceHandle(), nullptr);
+                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                          GetTopLevelParent()->GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), nullptr);
         state.nLastHit = -1;
         state.hToolOwner = nullptr;
     }
@@ -1009,7 +1007,8 @@ void CWnd::EnableActiveAccessibility()
 IAccessible* CWnd::GetStandardAccessible()
 {
     if (m_pStdObject == nullptr && m_hWnd != nullptr)
-        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&m_pStdObject));
+        ::CreateStdAccessibleObject(m_hWnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                    reinterpret_cast<void**>(&m_pStdObject));
     return m_pStdObject;
 }
 
@@ -1036,11 +1035,11 @@ void CWnd::ReleaseAccessibility()
 }
 
 // Each IAccessible virtual of the base answers through the standard object of the client area.
-#define AFX_STD_ACCESSIBLE(name, parameters, arguments) \
-    HRESULT CWnd::name parameters \
-    { \
-        IAccessible* pStd = GetStandardAccessible(); \
-        return pStd != nullptr ? pStd->name arguments : E_NOTIMPL; \
+#define AFX_STD_ACCESSIBLE(name, parameters, arguments)                                                                \
+    HRESULT CWnd::name parameters                                                                                      \
+    {                                                                                                                  \
+        IAccessible* pStd = GetStandardAccessible();                                                                   \
+        return pStd != nullptr ? pStd->name arguments : E_NOTIMPL;                                                     \
     }
 AFX_IACCESSIBLE_METHODS(AFX_STD_ACCESSIBLE)
 #undef AFX_STD_ACCESSIBLE

@@ -110,11 +110,11 @@ public:
 
     // --- creation and destruction ---
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-        CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-        int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-        const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+                          const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
@@ -144,14 +144,14 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
-        BOOL bOnlyPerm = FALSE);
+                                  BOOL bOnlyPerm = FALSE);
     static void SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
-        BOOL bOnlyPerm);
+                                         BOOL bOnlyPerm);
 
     // Updates the command UI of every child control against pTarget (dialog bars, form views).
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
     void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = AFX_REPOS_NOTIFY,
-        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     // --- relations ---
     CWnd* GetParent() const;
@@ -246,7 +246,7 @@ public:
     void ValidateRect(LPCRECT lpRect);
     void UpdateWindow();
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, CRgn* prgnUpdate = nullptr,
-        UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
     BOOL LockWindowUpdate();
     void UnlockWindowUpdate();
@@ -460,7 +460,7 @@ BOOL AfxUnhookWindowCreate();
 
 // Registers (once) a window class with the framework's naming and returns its name.
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
-    HICON hIcon = nullptr);
+                            HICON hIcon = nullptr);
 BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
 // The framework's window classes for plain windows, frames and views.
 extern const TCHAR afxWnd[];

@@ -67,8 +67,8 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 CFrameWnd* CWnd::GetTopLevelFrame() const
 {
-    CFrameWnd* pFrame = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
-                                                           : GetParentFrame();
+    CFrameWnd* pFrame =
+        IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this)) : GetParentFrame();
     while (pFrame != nullptr)
     {
         CFrameWnd* pParentFrame = pFrame->GetParentFrame();
@@ -127,8 +127,7 @@ CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
                 return pWnd;
         }
     }
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
     {
         CWnd child(hWndChild);
         CWnd* pFound = child.GetDescendantWindow(nID, bOnlyPerm);
@@ -431,15 +430,15 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     HWND hWndCenter = pAlternateOwner != nullptr ? pAlternateOwner->m_hWnd
-                      : (GetStyle() & WS_CHILD) ? ::GetParent(m_hWnd)
-                                                : ::GetWindow(m_hWnd, GW_OWNER);
+                      : (GetStyle() & WS_CHILD)  ? ::GetParent(m_hWnd)
+                                                 : ::GetWindow(m_hWnd, GW_OWNER);
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     CRect rcArea;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfo(::MonitorFromWindow(hWndCenter != nullptr ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST),
-        &monitor);
+                     &monitor);
     rcArea = monitor.rcWork;
     CRect rcCenter = rcArea;
     if (hWndCenter != nullptr && ::IsWindowVisible(hWndCenter) && !::IsIconic(hWndCenter))

@@ -11,19 +11,23 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-struct Received {
+struct Received
+{
     std::string from;
     unsigned short port = 0;
     std::vector<uint8_t> bytes;
 };
 
-class Receiver {
+class Receiver
+{
 public:
     CYUdpSocket::Callback Callback()
     {
-        return [this](const std::string& from, unsigned short port, const uint8_t* bytes, int length) {
+        return [this](const std::string& from, unsigned short port, const uint8_t* bytes, int length)
+        {
             std::lock_guard lock(m_lock);
             m_received.push_back({from, port, {bytes, bytes + length}});
             m_changed.notify_all();
@@ -54,7 +58,8 @@ double ProcessCpuSeconds()
 {
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
+    auto seconds = [](const FILETIME& t)
+    { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
     return seconds(kernel) + seconds(user);
 }
 
@@ -66,7 +71,7 @@ void SendQuery(CYUdpSocket& udp, const char* server, const std::string& domain, 
     ASSERT_TRUE(udp.SendTo(server, kDnsPort, packet, length));
 }
 
-} // namespace
+}  // namespace
 
 TEST(DnsClient, AnswersArriveWithTheServersAddressAndPort)
 {
@@ -77,7 +82,7 @@ TEST(DnsClient, AnswersArriveWithTheServersAddressAndPort)
     Receiver receiver;
     CYUdpSocket udp;
     ASSERT_TRUE(udp.Start(receiver.Callback()));
-    EXPECT_FALSE(udp.Start(receiver.Callback())); // once only
+    EXPECT_FALSE(udp.Start(receiver.Callback()));  // once only
     SendQuery(udp, "127.0.0.1", "example.com", 0xBEEF);
     const auto received = receiver.WaitFor(1, 2s);
     ASSERT_EQ(received.size(), 1u);
@@ -132,7 +137,8 @@ TEST(DnsClient, TheReceiverPausesWhileItsWaitsFailAndRecovers)
     script.mx = {{10, "mx.example.com"}};
     dns.SetDefaultScript(script);
     std::vector<Received> received;
-    for (uint16_t id = 1; id <= 30 && received.empty(); ++id) {
+    for (uint16_t id = 1; id <= 30 && received.empty(); ++id)
+    {
         const std::vector<uint8_t> query = QueryBytes("back.test", id);
         udp.SendTo("127.0.0.1", kDnsPort, query.data(), static_cast<int>(query.size()));
         received = receiver.WaitFor(1, 100ms);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-struct ParseResult {
+struct ParseResult
+{
     bool complete = false;
     std::optional<uint16_t> id;
     std::vector<std::string> exchanges;
@@ -20,7 +22,10 @@ ParseResult Parse(const std::vector<uint8_t>& datagram)
     return result;
 }
 
-DnsWire Answer(uint16_t count) { return std::move(DnsWire().Header(0x34, 0x12, count).Question("example.com")); }
+DnsWire Answer(uint16_t count)
+{
+    return std::move(DnsWire().Header(0x34, 0x12, count).Question("example.com"));
+}
 
 std::vector<uint8_t> Query(std::string_view domain, uint16_t id = 0x1234)
 {
@@ -30,19 +35,19 @@ std::vector<uint8_t> Query(std::string_view domain, uint16_t id = 0x1234)
     return {packet, packet + length};
 }
 
-} // namespace
+}  // namespace
 
 TEST(MxQuery, IsTheStandardMxQuestionWithTheIdLowByteFirst)
 {
-    const std::vector<uint8_t> expected = {0x34, 0x12, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, //
-                                           7, 'e', 'x', 'a', 'm', 'p', 'l', 'e', 3, 'c', 'o', 'm', 0, //
-                                           0, 15, 0, 1};
+    const std::vector<uint8_t> expected = {0x34, 0x12, 1,   0,   0,   1,   0,   0,   0, 0,   0,   0,       //
+                                           7,    'e',  'x', 'a', 'm', 'p', 'l', 'e', 3, 'c', 'o', 'm', 0,  //
+                                           0,    15,   0,   1};
     EXPECT_EQ(Query("example.com"), expected);
 }
 
 TEST(MxQuery, HeaderBytesFollowTheServerParameterList)
 {
-    g_ServerParams.Insert(0, 0x100); // only the low byte goes out
+    g_ServerParams.Insert(0, 0x100);  // only the low byte goes out
     g_ServerParams.Insert(2, 28);
     const auto packet = Query("a.b");
     g_ServerParams.Clear();
@@ -55,7 +60,8 @@ TEST(MxQuery, HeaderBytesFollowTheServerParameterList)
 TEST(MxQuery, EmptyLabelsEndTheNameWhereTheyStand)
 {
     const auto doubled = Query("a..b");
-    EXPECT_EQ(std::vector<uint8_t>(doubled.begin() + 12, doubled.end() - 4), (std::vector<uint8_t>{1, 'a', 0, 1, 'b', 0}));
+    EXPECT_EQ(std::vector<uint8_t>(doubled.begin() + 12, doubled.end() - 4),
+              (std::vector<uint8_t>{1, 'a', 0, 1, 'b', 0}));
     const auto leading = Query(".a");
     EXPECT_EQ(std::vector<uint8_t>(leading.begin() + 12, leading.end() - 4), (std::vector<uint8_t>{0, 1, 'a', 0}));
 }
@@ -82,7 +88,8 @@ TEST(MxQuery, ALabelLongerThan63BytesIsRefused)
     longest += ".test";
     EXPECT_TRUE(FitsMxQuery(longest));
     EXPECT_EQ(Query(longest)[12], 63);
-    for (size_t length : {64u, 127u, 192u, 256u, 300u}) {
+    for (size_t length : {64u, 127u, 192u, 256u, 300u})
+    {
         const std::string domain = "mx." + std::string(length, 'l') + ".test";
         uint8_t packet[kDnsPacketSize];
         int32_t written = -1;
@@ -94,7 +101,8 @@ TEST(MxQuery, ALabelLongerThan63BytesIsRefused)
 
 TEST(MxAnswer, LowestPreferenceWinsAndTheFirstAmongEquals)
 {
-    const auto result = Parse(Answer(3).Mx(20, "mx20.example.com").Mx(10, "first10.example.com").Mx(10, "second10.example.com").bytes);
+    const auto result =
+        Parse(Answer(3).Mx(20, "mx20.example.com").Mx(10, "first10.example.com").Mx(10, "second10.example.com").bytes);
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(result.id, 0x1234);
     EXPECT_EQ(result.exchanges, std::vector<std::string>{"first10.example.com"});
@@ -102,7 +110,8 @@ TEST(MxAnswer, LowestPreferenceWinsAndTheFirstAmongEquals)
 
 TEST(MxAnswer, AnswerCountMustBeFromOneToAHundred)
 {
-    for (uint16_t count : {0, 101, 0xFFFF}) {
+    for (uint16_t count : {0, 101, 0xFFFF})
+    {
         const auto result = Parse(Answer(count).Mx(10, "mx.example.com").bytes);
         EXPECT_FALSE(result.complete) << count;
         EXPECT_TRUE(result.exchanges.empty()) << count;
@@ -118,7 +127,8 @@ TEST(MxAnswer, ShortDatagramsYieldTheIdOnlyFromTwoBytes)
 {
     const auto full = Answer(1).Mx(10, "mx.example.com").bytes;
     EXPECT_FALSE(Parse({full.begin(), full.begin() + 1}).id.has_value());
-    for (size_t length = 2; length < 12; ++length) {
+    for (size_t length = 2; length < 12; ++length)
+    {
         const auto result = Parse({full.begin(), full.begin() + length});
         EXPECT_EQ(result.id, 0x1234) << length;
         EXPECT_TRUE(result.exchanges.empty()) << length;
@@ -128,7 +138,8 @@ TEST(MxAnswer, ShortDatagramsYieldTheIdOnlyFromTwoBytes)
 TEST(MxAnswer, EveryTruncationOfAnAnswerFailsWithoutAnExchange)
 {
     const auto full = Answer(1).Mx(10, "mx.example.com").bytes;
-    for (size_t length = 12; length < full.size(); ++length) {
+    for (size_t length = 12; length < full.size(); ++length)
+    {
         const auto result = Parse({full.begin(), full.begin() + length});
         EXPECT_FALSE(result.complete) << length;
         EXPECT_TRUE(result.exchanges.empty()) << length;
@@ -138,7 +149,7 @@ TEST(MxAnswer, EveryTruncationOfAnAnswerFailsWithoutAnExchange)
 TEST(MxAnswer, ExchangeNamesMayEndInACompressionPointer)
 {
     const auto result = Parse(Answer(1).Mx(5, "").bytes);
-    EXPECT_EQ(result.exchanges, std::vector<std::string>{""}); // the root: an empty host
+    EXPECT_EQ(result.exchanges, std::vector<std::string>{""});  // the root: an empty host
 
     DnsWire wire = Answer(1);
     wire.Pointer(12).U16(15).U16(1).U16(0).U16(300).U16(7).U16(10).Name("mx", false).Pointer(12);
@@ -168,17 +179,20 @@ TEST(DnsName, PointerChainsOfFiveAreFollowedAndSixFail)
     wire.Name("a.b");
     std::vector<size_t> pointerAt;
     uint8_t previous = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
+    {
         pointerAt.push_back(wire.bytes.size());
         wire.Pointer(previous);
         previous = static_cast<uint8_t>(pointerAt.back());
     }
-    for (int pointers = 1; pointers <= 6; ++pointers) {
+    for (int pointers = 1; pointers <= 6; ++pointers)
+    {
         size_t pos = pointerAt[pointers - 1];
         std::string name;
         int depth = 1;
         EXPECT_EQ(ReadDnsName(wire.bytes, pos, name, depth), pointers <= 5) << pointers;
-        if (pointers <= 5) {
+        if (pointers <= 5)
+        {
             EXPECT_EQ(name, "a.b");
             EXPECT_EQ(pos, pointerAt[pointers - 1] + 2);
         }
@@ -187,7 +201,8 @@ TEST(DnsName, PointerChainsOfFiveAreFollowedAndSixFail)
 
 TEST(DnsName, OddButReadableAndUnreadableBytes)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::vector<uint8_t> bytes;
         size_t start;
@@ -212,12 +227,14 @@ TEST(DnsName, OddButReadableAndUnreadableBytes)
         {"name without its zero byte", {1, 'a'}, 0, false, ""},
         {"pointer past the end", {0xC0, 0x40}, 0, false, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         size_t pos = c.start;
         std::string name;
         int depth = 1;
         EXPECT_EQ(ReadDnsName(c.bytes, pos, name, depth), c.ok) << c.what;
-        if (c.ok) {
+        if (c.ok)
+        {
             EXPECT_EQ(name, c.name) << c.what;
         }
     }

@@ -14,9 +14,10 @@
 
 inline std::function<int64_t()> FastClock(int factor)
 {
-    return [factor] {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch());
+    return [factor]
+    {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
         return static_cast<int64_t>(ms.count() * factor / 1000);
     };
 }
@@ -30,7 +31,8 @@ inline DnsScript Mx(const std::string& exchange, int delayMs = 0)
     return script;
 }
 
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public ::testing::Test
+{
 protected:
     static constexpr char kDns[] = "127.0.0.1";
     // The stand-in hears queries to this address too, but answers from kDns.
@@ -44,7 +46,8 @@ protected:
         engine.settings.connectTimeout = std::chrono::milliseconds(1500);
         engine.settings.ioTimeout = std::chrono::milliseconds(1500);
         engine.settings.secondsClock = FastClock(20);
-        engine.settings.fetchServerParams = [this] {
+        engine.settings.fetchServerParams = [this]
+        {
             ++paramFetches;
             return false;
         };

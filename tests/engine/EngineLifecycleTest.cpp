@@ -9,7 +9,8 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 SmtpScript Silent()
 {
@@ -21,7 +22,8 @@ SmtpScript Silent()
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
+    while (!condition())
+    {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(10ms);
@@ -45,8 +47,10 @@ bool HasLineStarting(const std::vector<std::string>& lines, const std::string& s
 // Stands in for the platform's name service when its server never answers: the look-up
 // returns only when released, or after a long while so that a test fails instead of hanging.
 // It keeps its state itself, since an abandoned look-up may end after the test.
-struct StuckResolver {
-    struct State {
+struct StuckResolver
+{
+    struct State
+    {
         std::mutex lock;
         std::condition_variable released;
         bool open = false;
@@ -55,7 +59,8 @@ struct StuckResolver {
 
     HostResolver Resolver() const
     {
-        return [state = state](const std::string&, in_addr&) {
+        return [state = state](const std::string&, in_addr&)
+        {
             std::unique_lock lock(state->lock);
             state->released.wait_for(lock, 8s, [&] { return state->open; });
             return false;
@@ -69,9 +74,11 @@ struct StuckResolver {
     }
 };
 
-} // namespace
+}  // namespace
 
-class EngineLifecycle : public EngineFixture {};
+class EngineLifecycle : public EngineFixture
+{
+};
 
 TEST_F(EngineLifecycle, ASecondAddressOfAResolvedDomainSkipsTheDnsStep)
 {
@@ -108,7 +115,8 @@ TEST_F(EngineLifecycle, QueriesAlternateAndAnswersFromAnotherAddressAreDropped)
     EXPECT_EQ(dns.Queries("silent.test"), 10);
     int primary = 0;
     int secondary = 0;
-    for (const std::string& line : run.Outcome("u@silent.test").transcript) {
+    for (const std::string& line : run.Outcome("u@silent.test").transcript)
+    {
         primary += line.find(" dns=127.0.0.1 ") != std::string::npos;
         secondary += line.find(" dns=127.0.0.2 ") != std::string::npos;
     }
@@ -187,7 +195,7 @@ TEST_F(EngineLifecycle, AddressesRemovedDuringARunLeaveItAndItStillCompletes)
     for (int i = 0; i < 30; ++i)
         addresses.push_back(fmt::format("u{}@shrink.test", i));
     run.Add(addresses);
-    EXPECT_FALSE(run.Run(600ms)); // twenty are held, ten wait in the queue
+    EXPECT_FALSE(run.Run(600ms));           // twenty are held, ten wait in the queue
     g_EmailTable.Erase("u0@shrink.test");   // held by a worker
     g_EmailTable.Erase("u29@shrink.test");  // still queued
     ASSERT_TRUE(run.Wait(15s));
@@ -213,14 +221,14 @@ TEST_F(EngineLifecycle, ShutdownDuringARunStopsEveryPost)
     run->Drain(500ms);
     EXPECT_EQ(run->Outcome("a@down.test").transcript.size(), before);
     const auto destroying = std::chrono::steady_clock::now();
-    run.reset(); // the pool and its workers, some of them in a read a moment ago
+    run.reset();  // the pool and its workers, some of them in a read a moment ago
     EXPECT_LT(std::chrono::steady_clock::now() - destroying, 1500ms);
     EXPECT_TRUE(Eventually([&] { return silent.ActiveSessions() == 0; }, 2s));
 }
 
 TEST_F(EngineLifecycle, WithPort25ClosedAnAddressWithAnExchangeIsValidWithoutAConnection)
 {
-    engine.settings.port25ProbeHost = "127.0.0.26"; // nobody listens
+    engine.settings.port25ProbeHost = "127.0.0.26";  // nobody listens
     CSmtpPeer mx("127.0.0.10", {});
     dns.SetDefaultScript(Mx("127.0.0.10"));
     StartEngine();
@@ -258,7 +266,7 @@ TEST_F(EngineLifecycle, WorkersWaitForTheStartupProbe)
     EXPECT_FALSE(run.Run(700ms));
     EXPECT_EQ(engine.Port25(), Port25Probe::Running);
     EXPECT_EQ(run.Outcome("u@waits.test").status, kStatusVerifying);
-    closesocket(accept(listener, nullptr, nullptr)); // room for the probe's next attempt
+    closesocket(accept(listener, nullptr, nullptr));  // room for the probe's next attempt
     ASSERT_TRUE(run.Wait(10s));
     EXPECT_EQ(engine.Port25(), Port25Probe::Open);
     EXPECT_EQ(run.Outcome("u@waits.test").status, kStatusInvalidAddress);
@@ -271,7 +279,7 @@ TEST_F(EngineLifecycle, ARunAlreadyCompleteAtItsStartPostsNothingByItself)
     StartEngine();
     CRunHarness run(engine, kDns, kDns);
     EXPECT_FALSE(run.Run(300ms));
-    run.Pool().CountResult(kStatusVerifying); // changes no counter, still compares
+    run.Pool().CountResult(kStatusVerifying);  // changes no counter, still compares
     run.Drain(100ms);
     EXPECT_EQ(run.FinishMessages(), 1);
     EXPECT_EQ(run.Pool().Done(), 0);
@@ -301,7 +309,7 @@ TEST_F(EngineLifecycle, EveryStopReportsTheRunsFigures)
     CRunHarness run(engine, kDns, kDns);
     run.Pool().SetTotal(7);
     run.Pool().SetCounters(2, 3);
-    run.Stop(); // with no run armed
+    run.Stop();  // with no run armed
     ASSERT_TRUE(Eventually([&] { return run.UsageReports().size() == 1; }, 2s));
     const UsageCounters report = run.UsageReports()[0];
     EXPECT_EQ(report.total, 7);
@@ -344,11 +352,13 @@ TEST_F(EngineLifecycle, AResultCountsInItsOwnRunNotInTheNext)
         // starts again with counters recomputed from the grid.
         CContainerLock updates(run.Updates());
         std::this_thread::sleep_for(500ms);
-        restart = std::thread([&] {
-            run.Stop();
-            run.Pool().SetCounters(0, 0);
-            run.Pool().Arm(&run.Updates(), nullptr);
-        });
+        restart = std::thread(
+            [&]
+            {
+                run.Stop();
+                run.Pool().SetCounters(0, 0);
+                run.Pool().Arm(&run.Updates(), nullptr);
+            });
         std::this_thread::sleep_for(300ms);
     }
     restart.join();
@@ -368,7 +378,7 @@ TEST_F(EngineLifecycle, ARequestTakenAsThePoolStopsIsNotLost)
     run.Add({"u@taken.test"});
     std::thread stopper;
     {
-        CContainerLock queue(g_RequestQueue); // the workers' takes wait here
+        CContainerLock queue(g_RequestQueue);  // the workers' takes wait here
         run.Pool().Arm(&run.Updates(), nullptr);
         g_RequestQueue.Push({0, "u@taken.test"}, true);
         std::this_thread::sleep_for(300ms);
@@ -379,7 +389,8 @@ TEST_F(EngineLifecycle, ARequestTakenAsThePoolStopsIsNotLost)
     run.Drain(300ms);
     const AddressOutcome outcome = run.Outcome("u@taken.test");
     const bool waiting = g_RequestQueue.Size() == 1;
-    const bool shownHeld = outcome.status == kStatusVerifying && HasLineStarting(outcome, "Begin lookup for: <u@taken.test>");
+    const bool shownHeld =
+        outcome.status == kStatusVerifying && HasLineStarting(outcome, "Begin lookup for: <u@taken.test>");
     EXPECT_TRUE(waiting || shownHeld) << "status " << outcome.status;
 }
 
@@ -404,7 +415,7 @@ TEST_F(EngineLifecycle, AnExchangeNameThatNeverResolvesEndsAtTheConnectTimeoutOr
     run->Add({"v@stuck.test"});
     EXPECT_FALSE(run->Run(800ms));
     const auto stopping = std::chrono::steady_clock::now();
-    run.reset(); // stops the run and joins the workers
+    run.reset();  // stops the run and joins the workers
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
 }
 

@@ -6,9 +6,11 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-struct Expected {
+struct Expected
+{
     std::string address;
     int status;
     std::string message;
@@ -42,9 +44,11 @@ SmtpScript MainExchange()
     return script;
 }
 
-} // namespace
+}  // namespace
 
-class EngineRun : public EngineFixture {};
+class EngineRun : public EngineFixture
+{
+};
 
 TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
 {
@@ -97,10 +101,14 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
     DnsScript second = Mx("127.0.0.10");
     second.ignoreFirst = 1;
     dns.SetScript("second.test", second);
-    for (const auto& [domain, exchange] : std::map<std::string, std::string>{
-             {"spam.test", "127.0.0.11"}, {"busy.test", "127.0.0.12"}, {"closes.test", "127.0.0.13"},
-             {"silentmx.test", "127.0.0.14"}, {"split.test", "127.0.0.15"}, {"nohelo.test", "127.0.0.16"},
-             {"nosender.test", "127.0.0.17"}, {"down.test", "127.0.0.40"}})
+    for (const auto& [domain, exchange] : std::map<std::string, std::string>{{"spam.test", "127.0.0.11"},
+                                                                             {"busy.test", "127.0.0.12"},
+                                                                             {"closes.test", "127.0.0.13"},
+                                                                             {"silentmx.test", "127.0.0.14"},
+                                                                             {"split.test", "127.0.0.15"},
+                                                                             {"nohelo.test", "127.0.0.16"},
+                                                                             {"nosender.test", "127.0.0.17"},
+                                                                             {"down.test", "127.0.0.40"}})
         dns.SetScript(domain, Mx(exchange));
     StartEngine();
     ASSERT_EQ(engine.Port25(), Port25Probe::Open);
@@ -153,7 +161,8 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
     ASSERT_TRUE(run.Run(60s));
     run.Drain(300ms);
 
-    for (const Expected& c : cases) {
+    for (const Expected& c : cases)
+    {
         const AddressOutcome outcome = run.Outcome(c.address);
         EXPECT_EQ(outcome.status, c.status) << c.address;
         EXPECT_EQ(outcome.message, c.message) << c.address;
@@ -170,8 +179,8 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
         EXPECT_TRUE(line.rfind("HELO ", 0) == 0 || line == "MAIL FROM:<>" || line.rfind("RCPT TO:<", 0) == 0 ||
                     line == "QUIT")
             << line;
-    EXPECT_EQ(splitReplies.Lines(), (std::vector<std::string>{"HELO 127.0.0.15", "MAIL FROM:<>",
-                                                               "RCPT TO:<u@split.test>", "QUIT"}));
+    EXPECT_EQ(splitReplies.Lines(),
+              (std::vector<std::string>{"HELO 127.0.0.15", "MAIL FROM:<>", "RCPT TO:<u@split.test>", "QUIT"}));
 }
 
 // With a pause before every DNS and SMTP reply, each line that waits on the network stays
@@ -190,10 +199,15 @@ TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
     std::vector<std::string> shown;
     for (const std::string& line : run.Outcome("who@talk.test").transcript)
         if (!line.empty() && (shown.empty() || shown.back() != line))
-            shown.push_back(line.rfind("Get mx, seq=", 0) == 0 ? "Get mx, seq=*" + line.substr(line.find(' ', 12)) : line);
-    const std::vector<std::string> expected = {
-        "Begin lookup for: <who@talk.test>", "Get mx, seq=* dns=127.0.0.1 url=talk.test", "Check address <who@talk.test> Connect to <127.0.0.10>",
-        ">> HELO", ">> MAIL FROM:<who@talk.test>", ">> TO:<who@talk.test>", "127.0.0.10"};
+            shown.push_back(line.rfind("Get mx, seq=", 0) == 0 ? "Get mx, seq=*" + line.substr(line.find(' ', 12))
+                                                               : line);
+    const std::vector<std::string> expected = {"Begin lookup for: <who@talk.test>",
+                                               "Get mx, seq=* dns=127.0.0.1 url=talk.test",
+                                               "Check address <who@talk.test> Connect to <127.0.0.10>",
+                                               ">> HELO",
+                                               ">> MAIL FROM:<who@talk.test>",
+                                               ">> TO:<who@talk.test>",
+                                               "127.0.0.10"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(run.Outcome("who@talk.test").transcript.front(), "Begin lookup for: <who@talk.test>");
 }
@@ -203,7 +217,7 @@ TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
 TEST_F(EngineRun, TricklingAndEndlessExchangesEndWithinTheReplyTimeout)
 {
     SmtpScript trickling;
-    trickling.trickleMs = 300; // each byte well inside the 1.5 s time-out
+    trickling.trickleMs = 300;  // each byte well inside the 1.5 s time-out
     SmtpScript endless;
     endless.endlessContinuation = true;
     CSmtpPeer good("127.0.0.10", {});
@@ -214,7 +228,8 @@ TEST_F(EngineRun, TricklingAndEndlessExchangesEndWithinTheReplyTimeout)
     dns.SetDefaultScript(Mx("127.0.0.10"));
     StartEngine();
     std::vector<Expected> cases;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         cases.push_back({fmt::format("g{}@ok.test", i), kStatusValid, "127.0.0.10"});
         cases.push_back({fmt::format("t{}@trickle.test", i), kStatusInvalidAddress, kMsgRecvTimeout});
         cases.push_back({fmt::format("h{}@ok.test", i), kStatusValid, "127.0.0.10"});
@@ -228,7 +243,8 @@ TEST_F(EngineRun, TricklingAndEndlessExchangesEndWithinTheReplyTimeout)
     // Twenty slow addresses over twenty workers: one reply time-out each, with room to spare.
     ASSERT_TRUE(run.Run(6s));
     run.Drain(100ms);
-    for (const Expected& c : cases) {
+    for (const Expected& c : cases)
+    {
         const AddressOutcome outcome = run.Outcome(c.address);
         EXPECT_EQ(outcome.status, c.status) << c.address;
         EXPECT_EQ(outcome.message, c.message) << c.address;

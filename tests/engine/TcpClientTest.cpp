@@ -7,9 +7,11 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-struct Dialogue {
+struct Dialogue
+{
     std::string greeting;
     std::string helo;
     bool heloOk = false;
@@ -30,7 +32,7 @@ Dialogue Talk(const SmtpScript& script, std::chrono::milliseconds ioTimeout = 10
     return d;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TcpClient, AMultiLineReplySplitAcrossPacketsIsReadToItsLastLine)
 {
@@ -38,7 +40,7 @@ TEST(TcpClient, AMultiLineReplySplitAcrossPacketsIsReadToItsLastLine)
     script.greeting = {"220-mx.test first line\r\n220-second", " line\r\n", "220 last line\r\n"};
     const Dialogue d = Talk(script);
     EXPECT_EQ(d.greeting, "220-mx.test first line\r\n220-second line\r\n220 last line\r\n");
-    EXPECT_EQ(d.helo, "250 mx.test\r\n"); // not shifted by one
+    EXPECT_EQ(d.helo, "250 mx.test\r\n");  // not shifted by one
 }
 
 TEST(TcpClient, RepliesAreKeptToTheirFirst1024BytesAndTheRestIsDropped)
@@ -97,19 +99,21 @@ TEST(TcpClient, AServerThatClosesOrStaysSilentFailsTheRead)
 TEST(TcpClient, ATricklingOrEndlessReplyFailsWithinItsDeadline)
 {
     SmtpScript trickling;
-    trickling.trickleMs = 150; // well inside the time-out, byte after byte
+    trickling.trickleMs = 150;  // well inside the time-out, byte after byte
     SmtpScript endless;
     endless.endlessContinuation = true;
-    const struct {
+    const struct
+    {
         const char* name;
         SmtpScript script;
         std::chrono::milliseconds ioTimeout;
         std::chrono::milliseconds bound;
     } cases[] = {
         {"trickling", trickling, 600ms, 1500ms},
-        {"endless", endless, 10s, 3s}, // long before the deadline: too many lines
+        {"endless", endless, 10s, 3s},  // long before the deadline: too many lines
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CSmtpPeer peer("127.0.0.30", c.script);
         CTcpClient client;
         client.SetTimeouts(2s, c.ioTimeout);
@@ -131,10 +135,12 @@ TEST(TcpClient, AStopRequestEndsAWaitingRead)
     std::atomic<bool> stop{false};
     client.SetAbortCheck([&] { return stop.load(); });
     ASSERT_TRUE(client.Connect("127.0.0.30"));
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(200ms);
-        stop = true;
-    });
+    std::thread stopper(
+        [&]
+        {
+            std::this_thread::sleep_for(200ms);
+            stop = true;
+        });
     const auto start = std::chrono::steady_clock::now();
     std::string reply;
     EXPECT_FALSE(client.Receive(reply));
@@ -147,7 +153,7 @@ TEST(TcpClient, NamesThatAreNotHostsAreNeverConnected)
     CTcpClient client;
     for (const char* host : {"", "mx\r\nRSET", "a b", "\x7F"})
         EXPECT_FALSE(client.Connect(host)) << host;
-    EXPECT_FALSE(client.Connect("127.0.0.31")); // nobody listens there
+    EXPECT_FALSE(client.Connect("127.0.0.31"));  // nobody listens there
     EXPECT_FALSE(client.IsConnected());
     EXPECT_FALSE(client.Send("QUIT\r\n"));
     client.Close();

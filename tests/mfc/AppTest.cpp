@@ -38,7 +38,7 @@ TEST_F(ProfileTest, ValuesRoundTripThroughTheRegistry)
 
     HKEY hKey = nullptr;
     EXPECT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, _T("Software\\Dapplin Tests\\MfcTests\\Profile"), 0, KEY_READ, &hKey),
-        ERROR_SUCCESS)
+              ERROR_SUCCESS)
         << "HKCU\\Software\\<key>\\<profile>\\<section>";
     ::RegCloseKey(hKey);
 
@@ -101,7 +101,8 @@ TEST(ThreadTest, WorkerThreadRunsAndLocksExclude)
     CSingleLock lock(&section, TRUE);
     EXPECT_TRUE(lock.IsLocked());
     CWinThread* pThread = AfxBeginThread(
-        [](LPVOID) -> UINT {
+        [](LPVOID) -> UINT
+        {
             CSingleLock inner(&section);
             const BOOL gotItAtOnce = inner.Lock(0);
             inner.Lock();

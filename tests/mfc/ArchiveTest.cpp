@@ -28,9 +28,11 @@ public:
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
-            ar << m_nID << m_nStyle << m_iImage << m_strText << m_bUserImage << m_bFromCollection << m_bText << m_bImage;
+            ar << m_nID << m_nStyle << m_iImage << m_strText << m_bUserImage << m_bFromCollection << m_bText
+               << m_bImage;
         else
-            ar >> m_nID >> m_nStyle >> m_iImage >> m_strText >> m_bUserImage >> m_bFromCollection >> m_bText >> m_bImage;
+            ar >> m_nID >> m_nStyle >> m_iImage >> m_strText >> m_bUserImage >> m_bFromCollection >> m_bText >>
+                m_bImage;
     }
 
     UINT m_nID = 0;
@@ -126,17 +128,17 @@ std::vector<BYTE> Ascii(const char* text)
     return std::vector<BYTE>(text, text + std::strlen(text));
 }
 
-const std::vector<BYTE> kButtonClassRecord = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x14, 0x00}, Ascii("CToolbarButtonRecord")});
+const std::vector<BYTE> kButtonClassRecord =
+    Concat({{0xFF, 0xFF, 0x01, 0x00, 0x14, 0x00}, Ascii("CToolbarButtonRecord")});
 const std::vector<BYTE> kOpenButtonFields = {
-    0x21, 0x80, 0x00, 0x00,  // id 32801
-    0x00, 0x00, 0x00, 0x00,  // style
-    0x03, 0x00, 0x00, 0x00,  // image
-    0xFF, 0xFE, 0xFF, 0x04, 'O', 0, 'p', 0, 'e', 0, 'n', 0,  // UTF-16 marker, length 4, text
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,  // user image, from collection, text, image
+    0x21, 0x80, 0x00, 0x00,                                              // id 32801
+    0x00, 0x00, 0x00, 0x00,                                              // style
+    0x03, 0x00, 0x00, 0x00,                                              // image
+    0xFF, 0xFE, 0xFF, 0x04, 'O', 0, 'p', 0, 'e', 0, 'n', 0,              // UTF-16 marker, length 4, text
+    0,    0,    0,    0,    0,   0, 0,   0, 0,   0, 0,   0, 1, 0, 0, 0,  // user image, from collection, text, image
 };
 const std::vector<BYTE> kSeparatorFields = {
-    0, 0, 0, 0, 0x01, 0, 0, 0, 0x08, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0x00,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+    0, 0, 0, 0, 0x01, 0, 0, 0, 0x08, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
 };
 
 void DeleteAll(CObList& list)
@@ -152,40 +154,45 @@ void DeleteAll(CObList& list)
 
 TEST(Archive, ScalarsAreLittleEndianAtTheirWidth)
 {
-    const auto bytes = StoreBytes([](CArchive& ar) {
-        ar << BYTE(0x12) << WORD(0x3456) << LONG(-2) << DWORD(0x89ABCDEF) << int(7) << true << short(-1) << 1.5
-           << LONGLONG(0x0102030405060708) << float(2.0f) << wchar_t(L'Z');
-    });
-    const std::vector<BYTE> expected = {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB, 0x89, 7, 0, 0, 0,
-        1, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0x40, 'Z', 0};
+    const auto bytes = StoreBytes(
+        [](CArchive& ar)
+        {
+            ar << BYTE(0x12) << WORD(0x3456) << LONG(-2) << DWORD(0x89ABCDEF) << int(7) << true << short(-1) << 1.5
+               << LONGLONG(0x0102030405060708) << float(2.0f) << wchar_t(L'Z');
+        });
+    const std::vector<BYTE> expected = {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB, 0x89, 7,    0, 0,
+                                        0,    1,    0xFF, 0xFF, 0,    0,    0,    0,    0,    0,    0xF8, 0x3F, 8, 7,
+                                        6,    5,    4,    3,    2,    1,    0,    0,    0,    0x40, 'Z',  0};
     EXPECT_EQ(bytes, expected);
 
-    LoadBytes(bytes, [](CArchive& ar) {
-        BYTE by;
-        WORD w;
-        LONG l;
-        DWORD dw;
-        int i;
-        bool b;
-        short s;
-        double d;
-        LONGLONG ll;
-        float f;
-        wchar_t ch;
-        ar >> by >> w >> l >> dw >> i >> b >> s >> d >> ll >> f >> ch;
-        EXPECT_EQ(by, 0x12);
-        EXPECT_EQ(w, 0x3456);
-        EXPECT_EQ(l, -2);
-        EXPECT_EQ(dw, 0x89ABCDEFul);
-        EXPECT_EQ(i, 7);
-        EXPECT_TRUE(b);
-        EXPECT_EQ(s, -1);
-        EXPECT_EQ(d, 1.5);
-        EXPECT_EQ(ll, 0x0102030405060708);
-        EXPECT_EQ(f, 2.0f);
-        EXPECT_EQ(ch, L'Z');
-        EXPECT_TRUE(ar.IsBufferEmpty());
-    });
+    LoadBytes(bytes,
+              [](CArchive& ar)
+              {
+                  BYTE by;
+                  WORD w;
+                  LONG l;
+                  DWORD dw;
+                  int i;
+                  bool b;
+                  short s;
+                  double d;
+                  LONGLONG ll;
+                  float f;
+                  wchar_t ch;
+                  ar >> by >> w >> l >> dw >> i >> b >> s >> d >> ll >> f >> ch;
+                  EXPECT_EQ(by, 0x12);
+                  EXPECT_EQ(w, 0x3456);
+                  EXPECT_EQ(l, -2);
+                  EXPECT_EQ(dw, 0x89ABCDEFul);
+                  EXPECT_EQ(i, 7);
+                  EXPECT_TRUE(b);
+                  EXPECT_EQ(s, -1);
+                  EXPECT_EQ(d, 1.5);
+                  EXPECT_EQ(ll, 0x0102030405060708);
+                  EXPECT_EQ(f, 2.0f);
+                  EXPECT_EQ(ch, L'Z');
+                  EXPECT_TRUE(ar.IsBufferEmpty());
+              });
 }
 
 TEST(Archive, CountsEscapeAbove0xFFFE)
@@ -250,26 +257,32 @@ TEST(Archive, StringLengthPrefixesAndTheUnicodeMarker)
         const auto bytes = StoreBytes([&](CArchive& ar) { ar << text; });
         ASSERT_EQ(bytes.size(), c.prefix.size() + std::size_t(c.nLength) * 2) << c.nLength;
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.nLength;
-        LoadBytes(bytes, [&](CArchive& ar) {
-            CString loaded;
-            ar >> loaded;
-            EXPECT_EQ(loaded, text);
-        });
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      CString loaded;
+                      ar >> loaded;
+                      EXPECT_EQ(loaded, text);
+                  });
     }
 
     // 8-bit strings carry no marker; each kind reads into the other through the code page.
     const auto narrow = StoreBytes([](CArchive& ar) { ar << CStringA("abc"); });
     EXPECT_EQ(narrow, (std::vector<BYTE>{0x03, 'a', 'b', 'c'}));
-    LoadBytes(narrow, [](CArchive& ar) {
-        CString wide;
-        ar >> wide;
-        EXPECT_EQ(wide, _T("abc"));
-    });
-    LoadBytes({0xFF, 0xFE, 0xFF, 0x02, 'h', 0, 'i', 0}, [](CArchive& ar) {
-        CStringA bytes;
-        ar >> bytes;
-        EXPECT_EQ(bytes, "hi");
-    });
+    LoadBytes(narrow,
+              [](CArchive& ar)
+              {
+                  CString wide;
+                  ar >> wide;
+                  EXPECT_EQ(wide, _T("abc"));
+              });
+    LoadBytes({0xFF, 0xFE, 0xFF, 0x02, 'h', 0, 'i', 0},
+              [](CArchive& ar)
+              {
+                  CStringA bytes;
+                  ar >> bytes;
+                  EXPECT_EQ(bytes, "hi");
+              });
 }
 
 TEST(Archive, ObjectRecordMatchesTheToolbarButtonFormat)
@@ -278,16 +291,18 @@ TEST(Archive, ObjectRecordMatchesTheToolbarButtonFormat)
     const auto bytes = StoreBytes([&](CArchive& ar) { ar << &open; });
     EXPECT_EQ(bytes, Concat({kButtonClassRecord, kOpenButtonFields}));
 
-    LoadBytes(bytes, [](CArchive& ar) {
-        CToolbarButtonRecord* pLoaded = nullptr;
-        ar >> pLoaded;
-        std::unique_ptr<CToolbarButtonRecord> owner(pLoaded);
-        ASSERT_NE(pLoaded, nullptr);
-        EXPECT_EQ(pLoaded->m_nID, 32801u);
-        EXPECT_EQ(pLoaded->m_iImage, 3);
-        EXPECT_EQ(pLoaded->m_strText, _T("Open"));
-        EXPECT_TRUE(pLoaded->m_bImage);
-    });
+    LoadBytes(bytes,
+              [](CArchive& ar)
+              {
+                  CToolbarButtonRecord* pLoaded = nullptr;
+                  ar >> pLoaded;
+                  std::unique_ptr<CToolbarButtonRecord> owner(pLoaded);
+                  ASSERT_NE(pLoaded, nullptr);
+                  EXPECT_EQ(pLoaded->m_nID, 32801u);
+                  EXPECT_EQ(pLoaded->m_iImage, 3);
+                  EXPECT_EQ(pLoaded->m_strText, _T("Open"));
+                  EXPECT_TRUE(pLoaded->m_bImage);
+              });
     EXPECT_EQ(CToolbarButtonRecord::s_nLive, 1);
 }
 
@@ -302,8 +317,13 @@ TEST(Archive, ObjectListUsesClassAndObjectBackReferences)
     list.AddTail(static_cast<CObject*>(nullptr));
     const auto bytes = StoreBytes([&](CArchive& ar) { list.Serialize(ar); });
     // the class is index 1, the first button 2, the second 3
-    const auto expected = Concat({{0x04, 0x00}, kButtonClassRecord, kOpenButtonFields, {0x01, 0x80}, kSeparatorFields,
-        {0x02, 0x00}, {0x00, 0x00}});
+    const auto expected = Concat({{0x04, 0x00},
+                                  kButtonClassRecord,
+                                  kOpenButtonFields,
+                                  {0x01, 0x80},
+                                  kSeparatorFields,
+                                  {0x02, 0x00},
+                                  {0x00, 0x00}});
     EXPECT_EQ(bytes, expected);
 
     CObList loaded;
@@ -323,31 +343,37 @@ TEST(Archive, ClassRecordAloneThenTheFieldsAsDragDataDoes)
 {
     CMenuButtonRecord menu;
     menu.m_nID = 7;
-    const auto bytes = StoreBytes([&](CArchive& ar) {
-        ar.WriteClass(menu.GetRuntimeClass());
-        menu.Serialize(ar);
-    });
-    LoadBytes(bytes, [](CArchive& ar) {
-        CRuntimeClass* pClass = ar.ReadClass(RUNTIME_CLASS(CToolbarButtonRecord));
-        ASSERT_EQ(pClass, RUNTIME_CLASS(CMenuButtonRecord));
-        EXPECT_EQ(ar.GetObjectSchema(), 1u);
-        EXPECT_EQ(ar.GetObjectSchema(), UINT(-1));
-        std::unique_ptr<CObject> pObject(pClass->CreateObject());
-        pObject->Serialize(ar);
-        EXPECT_EQ(static_cast<CMenuButtonRecord*>(pObject.get())->m_nID, 7u);
-    });
+    const auto bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            ar.WriteClass(menu.GetRuntimeClass());
+            menu.Serialize(ar);
+        });
+    LoadBytes(bytes,
+              [](CArchive& ar)
+              {
+                  CRuntimeClass* pClass = ar.ReadClass(RUNTIME_CLASS(CToolbarButtonRecord));
+                  ASSERT_EQ(pClass, RUNTIME_CLASS(CMenuButtonRecord));
+                  EXPECT_EQ(ar.GetObjectSchema(), 1u);
+                  EXPECT_EQ(ar.GetObjectSchema(), UINT(-1));
+                  std::unique_ptr<CObject> pObject(pClass->CreateObject());
+                  pObject->Serialize(ar);
+                  EXPECT_EQ(static_cast<CMenuButtonRecord*>(pObject.get())->m_nID, 7u);
+              });
 }
 
 TEST(Archive, VersionableSchemaLetsTheReaderSeeTheStoredVersion)
 {
     const auto oldRecord = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00}, Ascii("CVersionedRecord"), {5, 0, 0, 0}});
-    LoadBytes(oldRecord, [](CArchive& ar) {
-        std::unique_ptr<CObject> pObject(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
-        const auto* pRecord = static_cast<CVersionedRecord*>(pObject.get());
-        EXPECT_EQ(pRecord->m_nLoadedSchema, 1u);
-        EXPECT_EQ(pRecord->m_a, 5);
-        EXPECT_EQ(pRecord->m_b, -1);
-    });
+    LoadBytes(oldRecord,
+              [](CArchive& ar)
+              {
+                  std::unique_ptr<CObject> pObject(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
+                  const auto* pRecord = static_cast<CVersionedRecord*>(pObject.get());
+                  EXPECT_EQ(pRecord->m_nLoadedSchema, 1u);
+                  EXPECT_EQ(pRecord->m_a, 5);
+                  EXPECT_EQ(pRecord->m_b, -1);
+              });
 
     CVersionedRecord current;
     current.m_a = 1;
@@ -355,10 +381,12 @@ TEST(Archive, VersionableSchemaLetsTheReaderSeeTheStoredVersion)
     const auto bytes = StoreBytes([&](CArchive& ar) { ar << &current; });
     EXPECT_EQ(bytes[2], 0x02);  // the schema is stored without the versionable flag
     EXPECT_EQ(bytes[3], 0x00);
-    LoadBytes(bytes, [](CArchive& ar) {
-        std::unique_ptr<CObject> pObject(ar.ReadObject(nullptr));
-        EXPECT_EQ(static_cast<CVersionedRecord*>(pObject.get())->m_b, 2);
-    });
+    LoadBytes(bytes,
+              [](CArchive& ar)
+              {
+                  std::unique_ptr<CObject> pObject(ar.ReadObject(nullptr));
+                  EXPECT_EQ(static_cast<CVersionedRecord*>(pObject.get())->m_b, 2);
+              });
 
     // A class without the flag accepts only its own schema.
     const auto fixedOld = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x0C, 0x00}, Ascii("CFixedRecord")});
@@ -372,9 +400,9 @@ TEST(Archive, UnexpectedOrUnknownClassesFailBeforeAnythingIsCreated)
     const int nLiveBefore = CToolbarButtonRecord::s_nLive;
 
     EXPECT_EQ(LoadFailure(bytes, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(COtherRecord)); }),
-        CArchiveException::badClass);
+              CArchiveException::badClass);
     EXPECT_EQ(LoadFailure(bytes, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CMenuButtonRecord)); }),
-        CArchiveException::badClass);
+              CArchiveException::badClass);
 
     auto unknown = bytes;
     unknown[6] = 'X';  // "XToolbarButtonRecord"
@@ -392,18 +420,20 @@ TEST(Archive, UnexpectedOrUnknownClassesFailBeforeAnythingIsCreated)
 TEST(Archive, ReferencesToIndexesNotYetDefinedFail)
 {
     const auto read = [](CArchive& ar) { delete ar.ReadObject(nullptr); };
-    EXPECT_EQ(LoadFailure({0x05, 0x00}, read), CArchiveException::badIndex);       // object 5
-    EXPECT_EQ(LoadFailure({0x01, 0x80}, read), CArchiveException::badIndex);       // class 1
+    EXPECT_EQ(LoadFailure({0x05, 0x00}, read), CArchiveException::badIndex);                          // object 5
+    EXPECT_EQ(LoadFailure({0x01, 0x80}, read), CArchiveException::badIndex);                          // class 1
     EXPECT_EQ(LoadFailure({0x7F, 0xFF, 0x09, 0x00, 0x00, 0x80}, read), CArchiveException::badIndex);  // big class 9
     // index 1 is a class: as an object reference it is corrupt
     CToolbarButtonRecord open(1, 0, 0, _T(""));
     auto bytes = StoreBytes([&](CArchive& ar) { ar << &open; });
     bytes.insert(bytes.end(), {0x01, 0x00});
-    EXPECT_EQ(LoadFailure(bytes, [](CArchive& ar) {
-        std::unique_ptr<CObject> pFirst(ar.ReadObject(nullptr));
-        ar.ReadObject(nullptr);
-    }),
-        CArchiveException::badIndex);
+    EXPECT_EQ(LoadFailure(bytes,
+                          [](CArchive& ar)
+                          {
+                              std::unique_ptr<CObject> pFirst(ar.ReadObject(nullptr));
+                              ar.ReadObject(nullptr);
+                          }),
+              CArchiveException::badIndex);
 }
 
 TEST(Archive, EveryTruncationFailsWithEndOfFileAndLeaksNothing)
@@ -417,10 +447,12 @@ TEST(Archive, EveryTruncationFailsWithEndOfFileAndLeaksNothing)
     CObList list;
     list.AddTail(&open);
     list.AddTail(&open);
-    const auto bytes = StoreBytes([&](CArchive& ar) {
-        ar << pRoot;
-        list.Serialize(ar);
-    });
+    const auto bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            ar << pRoot;
+            list.Serialize(ar);
+        });
     delete pRoot;
     ASSERT_EQ(CNodeRecord::s_nLive, 0);
     const int nButtonsBefore = CToolbarButtonRecord::s_nLive;
@@ -430,10 +462,12 @@ TEST(Archive, EveryTruncationFailsWithEndOfFileAndLeaksNothing)
         const std::vector<BYTE> truncated(bytes.begin(), bytes.begin() + std::ptrdiff_t(nCut));
         CObList loaded;
         std::unique_ptr<CObject> pLoadedRoot;
-        const int cause = LoadFailure(truncated, [&](CArchive& ar) {
-            pLoadedRoot.reset(ar.ReadObject(RUNTIME_CLASS(CNodeRecord)));
-            loaded.Serialize(ar);
-        });
+        const int cause = LoadFailure(truncated,
+                                      [&](CArchive& ar)
+                                      {
+                                          pLoadedRoot.reset(ar.ReadObject(RUNTIME_CLASS(CNodeRecord)));
+                                          loaded.Serialize(ar);
+                                      });
         EXPECT_EQ(cause, CArchiveException::endOfFile) << "cut at " << nCut;
         pLoadedRoot.reset();
         DeleteAll(loaded);
@@ -445,11 +479,13 @@ TEST(Archive, EveryTruncationFailsWithEndOfFileAndLeaksNothing)
 TEST(Archive, AHugeStringLengthIsBoundedByTheBytesPresent)
 {
     const std::vector<BYTE> bytes = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 'a', 0};
-    EXPECT_EQ(LoadFailure(bytes, [](CArchive& ar) {
-        CString text;
-        ar >> text;
-    }),
-        CArchiveException::endOfFile);
+    EXPECT_EQ(LoadFailure(bytes,
+                          [](CArchive& ar)
+                          {
+                              CString text;
+                              ar >> text;
+                          }),
+              CArchiveException::endOfFile);
 }
 
 TEST(Archive, WrongDirectionAndUnserializableObjectsAreRefused)
@@ -504,12 +540,14 @@ TEST(Archive, IndexesFrom0x7FFFOnAreWrittenAsBigTags)
         list.AddTail(objects.back().get());
     }
     CVersionedRecord first, second;
-    const auto bytes = StoreBytes([&](CArchive& ar) {
-        list.Serialize(ar);
-        ar << objects.back().get();  // object 0x8001
-        ar << &first;                // class 0x8002, object 0x8003
-        ar << &second;               // the class by reference: 0x80000000 | 0x8002
-    });
+    const auto bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            list.Serialize(ar);
+            ar << objects.back().get();  // object 0x8001
+            ar << &first;                // class 0x8002, object 0x8003
+            ar << &second;               // the class by reference: 0x80000000 | 0x8002
+        });
     const std::vector<BYTE> objectReference = {0xFF, 0x7F, 0x01, 0x80, 0x00, 0x00};
     const std::vector<BYTE> secondRecord = {0xFF, 0x7F, 0x02, 0x80, 0x00, 0x80, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
     const std::size_t nListBytes = 2 + 6 + 12 + (0x8000 - 1) * 2;  // count, class record, then class references
@@ -518,14 +556,16 @@ TEST(Archive, IndexesFrom0x7FFFOnAreWrittenAsBigTags)
     EXPECT_TRUE(std::equal(secondRecord.rbegin(), secondRecord.rend(), bytes.rbegin()));
 
     CObList loaded;
-    LoadBytes(bytes, [&](CArchive& ar) {
-        loaded.Serialize(ar);
-        EXPECT_EQ(ar.ReadObject(nullptr), loaded.GetTail());
-        std::unique_ptr<CObject> pFirst(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
-        std::unique_ptr<CObject> pSecond(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
-        EXPECT_NE(pSecond, nullptr);
-        EXPECT_NE(pFirst, pSecond);
-    });
+    LoadBytes(bytes,
+              [&](CArchive& ar)
+              {
+                  loaded.Serialize(ar);
+                  EXPECT_EQ(ar.ReadObject(nullptr), loaded.GetTail());
+                  std::unique_ptr<CObject> pFirst(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
+                  std::unique_ptr<CObject> pSecond(ar.ReadObject(RUNTIME_CLASS(CVersionedRecord)));
+                  EXPECT_NE(pSecond, nullptr);
+                  EXPECT_NE(pFirst, pSecond);
+              });
     EXPECT_EQ(loaded.GetCount(), 0x8000);
     DeleteAll(loaded);
 }

@@ -52,7 +52,8 @@ TEST(Collections, ArrayGrowsInsertsAndRemoves)
     EXPECT_EQ(array[2], 0);
     array.InsertAt(1, 9, 2);
     array.RemoveAt(0);
-    EXPECT_EQ(std::vector<int>(array.GetData(), array.GetData() + array.GetSize()), (std::vector<int>{9, 9, 2, 0, 0, 5}));
+    EXPECT_EQ(std::vector<int>(array.GetData(), array.GetData() + array.GetSize()),
+              (std::vector<int>{9, 9, 2, 0, 0, 5}));
     EXPECT_EQ(array.GetUpperBound(), 5);
     array.InsertAt(8, 7);  // past the end: grows first
     EXPECT_EQ(array.GetSize(), 9);
@@ -169,20 +170,22 @@ TEST(Collections, TypedCollectionsArchiveInTheFrameworksFormat)
     stringList.AddTail(_T("b"));
     CMapStringToString map;
     map[_T("k")] = _T("v");
-    const auto stored = StoreBytes([&](CArchive& ar) {
-        bytes.Serialize(ar);
-        words.Serialize(ar);
-        dwords.Serialize(ar);
-        stringArray.Serialize(ar);
-        stringList.Serialize(ar);
-        map.Serialize(ar);
-    });
+    const auto stored = StoreBytes(
+        [&](CArchive& ar)
+        {
+            bytes.Serialize(ar);
+            words.Serialize(ar);
+            dwords.Serialize(ar);
+            stringArray.Serialize(ar);
+            stringList.Serialize(ar);
+            map.Serialize(ar);
+        });
     const std::vector<BYTE> expected = {
-        0x02, 0x00, 0x01, 0x02,                                     // bytes
-        0x01, 0x00, 0x02, 0x01,                                     // words
-        0x01, 0x00, 0x04, 0x03, 0x02, 0x01,                         // double words
-        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'a', 0,                 // string array
-        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'b', 0,                 // string list
+        0x02, 0x00, 0x01, 0x02,                                                      // bytes
+        0x01, 0x00, 0x02, 0x01,                                                      // words
+        0x01, 0x00, 0x04, 0x03, 0x02, 0x01,                                          // double words
+        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'a', 0,                                  // string array
+        0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'b', 0,                                  // string list
         0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'k', 0, 0xFF, 0xFE, 0xFF, 0x01, 'v', 0,  // map
     };
     EXPECT_EQ(stored, expected);
@@ -194,14 +197,16 @@ TEST(Collections, TypedCollectionsArchiveInTheFrameworksFormat)
     CStringList stringListBack;
     CMapStringToString mapBack;
     stringArrayBack.Add(_T("replaced"));
-    LoadBytes(stored, [&](CArchive& ar) {
-        bytesBack.Serialize(ar);
-        wordsBack.Serialize(ar);
-        dwordsBack.Serialize(ar);
-        stringArrayBack.Serialize(ar);
-        stringListBack.Serialize(ar);
-        mapBack.Serialize(ar);
-    });
+    LoadBytes(stored,
+              [&](CArchive& ar)
+              {
+                  bytesBack.Serialize(ar);
+                  wordsBack.Serialize(ar);
+                  dwordsBack.Serialize(ar);
+                  stringArrayBack.Serialize(ar);
+                  stringListBack.Serialize(ar);
+                  mapBack.Serialize(ar);
+              });
     EXPECT_EQ(bytesBack.GetSize(), 2);
     EXPECT_EQ(bytesBack[1], 2);
     EXPECT_EQ(wordsBack[0], 0x0102);
@@ -226,23 +231,27 @@ TEST(Collections, TemplateCollectionsRoundTripTheirElements)
     CStringArray element;
     element.Add(_T("inside"));
     objects[_T("o")] = &element;
-    const auto stored = StoreBytes([&](CArchive& ar) {
-        points.Serialize(ar);
-        doubles.Serialize(ar);
-        counts.Serialize(ar);
-        objects.Serialize(ar);
-    });
+    const auto stored = StoreBytes(
+        [&](CArchive& ar)
+        {
+            points.Serialize(ar);
+            doubles.Serialize(ar);
+            counts.Serialize(ar);
+            objects.Serialize(ar);
+        });
 
     CArray<CPoint> pointsBack;
     CList<double> doublesBack;
     CMap<CString, LPCTSTR, int, int> countsBack;
     CMapStringToOb objectsBack;
-    LoadBytes(stored, [&](CArchive& ar) {
-        pointsBack.Serialize(ar);
-        doublesBack.Serialize(ar);
-        countsBack.Serialize(ar);
-        objectsBack.Serialize(ar);
-    });
+    LoadBytes(stored,
+              [&](CArchive& ar)
+              {
+                  pointsBack.Serialize(ar);
+                  doublesBack.Serialize(ar);
+                  countsBack.Serialize(ar);
+                  objectsBack.Serialize(ar);
+              });
     EXPECT_TRUE(pointsBack[0] == CPoint(1, -2));
     EXPECT_EQ(doublesBack.GetHead(), 0.25);
     EXPECT_EQ(countsBack[_T("x")], 3);

@@ -22,7 +22,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CRouteDoc, CDocument)
 BEGIN_MESSAGE_MAP(CRouteDoc, CDocument)
-    ON_COMMAND(ID_TEST_DOC, &CRouteDoc::OnDocCommand)
+ON_COMMAND(ID_TEST_DOC, &CRouteDoc::OnDocCommand)
 END_MESSAGE_MAP()
 
 class CRouteView : public CView
@@ -37,9 +37,9 @@ public:
 };
 IMPLEMENT_DYNCREATE(CRouteView, CView)
 BEGIN_MESSAGE_MAP(CRouteView, CView)
-    ON_COMMAND(ID_TEST_VIEW, &CRouteView::OnViewCommand)
-    ON_COMMAND(ID_TEST_DISABLED, &CRouteView::OnDisabledCommand)
-    ON_UPDATE_COMMAND_UI(ID_TEST_DISABLED, &CRouteView::OnUpdateDisabled)
+ON_COMMAND(ID_TEST_VIEW, &CRouteView::OnViewCommand)
+ON_COMMAND(ID_TEST_DISABLED, &CRouteView::OnDisabledCommand)
+ON_UPDATE_COMMAND_UI(ID_TEST_DISABLED, &CRouteView::OnUpdateDisabled)
 END_MESSAGE_MAP()
 
 // A bar of buttons that updates them from the frame's routing at idle time.
@@ -54,7 +54,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CButtonBar, CWnd)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CButtonBar::OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CButtonBar::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 class CRouteFrame : public CFrameWnd
@@ -67,8 +67,8 @@ public:
 };
 IMPLEMENT_DYNCREATE(CRouteFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CRouteFrame, CFrameWnd)
-    ON_COMMAND(ID_TEST_FRAME, &CRouteFrame::OnFrameCommand)
-    ON_COMMAND(ID_TEST_VIEW, &CRouteFrame::OnViewCommandAtFrame)
+ON_COMMAND(ID_TEST_FRAME, &CRouteFrame::OnFrameCommand)
+ON_COMMAND(ID_TEST_VIEW, &CRouteFrame::OnViewCommandAtFrame)
 END_MESSAGE_MAP()
 
 class CommandRoutingTest : public ::testing::Test
@@ -79,8 +79,8 @@ protected:
         static bool templateAdded = false;
         if (!templateAdded)
         {
-            TestApp().AddDocTemplate(new CSingleDocTemplate(
-                IDR_TESTFRAME, RUNTIME_CLASS(CRouteDoc), RUNTIME_CLASS(CRouteFrame), RUNTIME_CLASS(CRouteView)));
+            TestApp().AddDocTemplate(new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CRouteDoc),
+                                                            RUNTIME_CLASS(CRouteFrame), RUNTIME_CLASS(CRouteView)));
             templateAdded = true;
         }
         g_handled.clear();
@@ -141,9 +141,8 @@ TEST_F(CommandRoutingTest, CommandGoesToViewThenDocumentThenFrameThenApplication
     };
     const Case cases[] = {
         {ID_TEST_VIEW, _T("view")},  // the frame handles it too, but the view comes first
-        {ID_TEST_DOC, _T("doc")},  // the application handles it too, but the document comes first
-        {ID_TEST_FRAME, _T("frame")},
-        {ID_TEST_APP, _T("app")},
+        {ID_TEST_DOC, _T("doc")},    // the application handles it too, but the document comes first
+        {ID_TEST_FRAME, _T("frame")}, {ID_TEST_APP, _T("app")},
         {ID_TEST_DISABLED, nullptr},  // its update handler disables it: the command is dropped
         {ID_TEST_UNHANDLED, nullptr},
     };
@@ -175,7 +174,8 @@ TEST_F(CommandRoutingTest, AcceleratorOfTheFrameReachesTheDocumentFromTheView)
 TEST_F(CommandRoutingTest, CommandStringsGiveTheMessageLineAndTheTooltip)
 {
     CWnd messageBar;
-    ASSERT_TRUE(messageBar.Create(_T("STATIC"), _T(""), WS_VISIBLE, CRect(0, 0, 200, 20), m_pFrame, AFX_IDW_STATUS_BAR));
+    ASSERT_TRUE(
+        messageBar.Create(_T("STATIC"), _T(""), WS_VISIBLE, CRect(0, 0, 200, 20), m_pFrame, AFX_IDW_STATUS_BAR));
     m_pFrame->SetMessageText(ID_TEST_VIEW);
     CString text;
     messageBar.GetWindowText(text);
@@ -209,9 +209,11 @@ TEST_F(CommandRoutingTest, IdleUpdateDisablesButtonsThroughTheirCommandUi)
 {
     CButtonBar bar;
     ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 300, 30), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 5));
-    auto addButton = [&](UINT id, int x) {
+    auto addButton = [&](UINT id, int x)
+    {
         return ::CreateWindowEx(0, _T("BUTTON"), _T("b"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, 0, 40, 20,
-            bar.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), AfxGetInstanceHandle(), nullptr);
+                                bar.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), AfxGetInstanceHandle(),
+                                nullptr);
     };
     HWND disabled = addButton(ID_TEST_DISABLED, 0);
     HWND unhandled = addButton(ID_TEST_UNHANDLED, 50);

@@ -24,8 +24,8 @@ protected:
     // hidden where it can be: under the test display, hiding a shown top-level window costs seconds
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("controls"), WS_POPUP, 0, 0,
-            400, 300, nullptr, nullptr));
+        ASSERT_TRUE(
+            m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("controls"), WS_POPUP, 0, 0, 400, 300, nullptr, nullptr));
     }
 
     CWnd m_parent;

@@ -65,10 +65,14 @@ TEST(DialogTest, ModalDialogExchangesDataBothWays)
         LRESULT choice = -1;
         bool choiceSubclassed = false;
     } shown;
-    dialog.m_whileOpen = [&](CDataDialog& dlg) {
-        shown = {ItemText(dlg, IDC_NAME), ItemText(dlg, IDC_COUNT), dlg.IsDlgButtonChecked(IDC_FLAG),
-            dlg.IsDlgButtonChecked(IDC_RADIO3), dlg.SendDlgItemMessage(IDC_CHOICE, CB_GETCURSEL),
-            CWnd::FromHandlePermanent(dlg.GetDlgItem(IDC_CHOICE)->m_hWnd) == &dlg.m_choiceBox};
+    dialog.m_whileOpen = [&](CDataDialog& dlg)
+    {
+        shown = {ItemText(dlg, IDC_NAME),
+                 ItemText(dlg, IDC_COUNT),
+                 dlg.IsDlgButtonChecked(IDC_FLAG),
+                 dlg.IsDlgButtonChecked(IDC_RADIO3),
+                 dlg.SendDlgItemMessage(IDC_CHOICE, CB_GETCURSEL),
+                 CWnd::FromHandlePermanent(dlg.GetDlgItem(IDC_CHOICE)->m_hWnd) == &dlg.m_choiceBox};
         // the user's edits, then OK from the message loop
         dlg.SetDlgItemText(IDC_NAME, _T("changed"));
         dlg.SetDlgItemText(IDC_COUNT, _T(" 42 "));
@@ -103,13 +107,14 @@ TEST(DialogTest, InvalidEntryIsReportedAndKeepsTheDialogOpen)
         const TCHAR* message;
         int countAfter;  // a value that parsed is stored before its range is checked, as the framework does
     };
-    for (const Case& c : {Case{_T("abc"), _T("Please enter an integer."), 7},
-             Case{_T("12x"), _T("Please enter an integer."), 7},
-             Case{_T("101"), _T("Please enter an integer between 0 and 100."), 101}})
+    for (const Case& c :
+         {Case{_T("abc"), _T("Please enter an integer."), 7}, Case{_T("12x"), _T("Please enter an integer."), 7},
+          Case{_T("101"), _T("Please enter an integer between 0 and 100."), 101}})
     {
         TestApp().m_messages.clear();
         CDataDialog dialog;
-        dialog.m_whileOpen = [&](CDataDialog& dlg) {
+        dialog.m_whileOpen = [&](CDataDialog& dlg)
+        {
             dlg.SetDlgItemText(IDC_COUNT, c.count);
             dlg.PostMessage(WM_COMMAND, IDOK);
             dlg.PostMessage(WM_COMMAND, IDCANCEL);

@@ -28,10 +28,14 @@ LRESULT Raise(Raised what)
 {
     switch (what)
     {
-    case Raised::frameworkException: throw new CCountedException;
-    case Raised::standardException: throw std::runtime_error("handler failed");
-    case Raised::anythingElse: throw 7;
-    case Raised::nothing: break;
+    case Raised::frameworkException:
+        throw new CCountedException;
+    case Raised::standardException:
+        throw std::runtime_error("handler failed");
+    case Raised::anythingElse:
+        throw 7;
+    case Raised::nothing:
+        break;
     }
     return kAnswered;
 }
@@ -54,13 +58,12 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CRaisingWnd, CWnd)
-    ON_MESSAGE(WM_RAISE, &CRaisingWnd::OnRaise)
+ON_MESSAGE(WM_RAISE, &CRaisingWnd::OnRaise)
 END_MESSAGE_MAP()
 
 BOOL CreateRaisingWindow(CWnd& wnd)
 {
-    return wnd.CreateEx(0, AfxRegisterWndClass(0), _T("border"), WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr,
-        nullptr);
+    return wnd.CreateEx(0, AfxRegisterWndClass(0), _T("border"), WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr);
 }
 
 struct RaiseCase
@@ -95,8 +98,8 @@ TEST(ExceptionBorderTest, AThrowingAccessibleOperationAnswersFailToTheClient)
     ASSERT_TRUE(CreateRaisingWindow(wnd));
     IAccessible* pAccessible = nullptr;
     ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
-                  reinterpret_cast<void**>(&pAccessible)),
-        S_OK);
+                                           reinterpret_cast<void**>(&pAccessible)),
+              S_OK);
     VARIANT self;
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
@@ -142,9 +145,9 @@ TEST(ExceptionBorderTest, AThrowingThreadProcedureEndsTheThreadWithFailure)
 {
     for (const RaiseCase& c : kThrowingCases)
     {
-        CWinThread* pThread = AfxBeginThread(
-            [](LPVOID pParam) -> UINT { return UINT(Raise(*static_cast<const Raised*>(pParam))); },
-            const_cast<Raised*>(&c.raised), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+        CWinThread* pThread =
+            AfxBeginThread([](LPVOID pParam) -> UINT { return UINT(Raise(*static_cast<const Raised*>(pParam))); },
+                           const_cast<Raised*>(&c.raised), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
         ASSERT_NE(pThread, nullptr);
         pThread->m_bAutoDelete = FALSE;
         pThread->ResumeThread();

@@ -39,9 +39,9 @@ TEST(Exceptions, EachThrowFunctionThrowsItsClassWithAMessage)
         {[] { AfxThrowInvalidArgException(); }, RUNTIME_CLASS(CInvalidArgException), _T("invalid argument")},
         {[] { AfxThrowResourceException(); }, RUNTIME_CLASS(CResourceException), _T("resource")},
         {[] { AfxThrowArchiveException(CArchiveException::endOfFile, _T("state.bin")); },
-            RUNTIME_CLASS(CArchiveException), _T("state.bin: Reached the end")},
+         RUNTIME_CLASS(CArchiveException), _T("state.bin: Reached the end")},
         {[] { CFileException::ThrowOsError(ERROR_ACCESS_DENIED, _T("a.txt")); }, RUNTIME_CLASS(CFileException),
-            _T("a.txt: Access")},
+         _T("a.txt: Access")},
         {[] { AfxThrowOleException(E_NOINTERFACE); }, RUNTIME_CLASS(COleException), _T("")},
     };
     for (const Case& c : cases)

@@ -40,7 +40,8 @@ CFrameWnd* FrameWithView(CRuntimeClass* pViewClass)
     auto* pFrame = new CFrameWnd;
     CCreateContext context;
     context.m_pNewViewClass = pViewClass;
-    if (!pFrame->Create(nullptr, _T("views"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0, &context))
+    if (!pFrame->Create(nullptr, _T("views"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0,
+                        &context))
         return nullptr;
     pFrame->InitialUpdateFrame(nullptr, FALSE);
     pFrame->SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
@@ -136,7 +137,7 @@ TEST(FrameViewTest, MdiFrameHostsChildrenInItsClientArea)
     ASSERT_NE(pFrame->m_hWndMDIClient, nullptr);
     auto* pChild = new CMDIChildWnd;
     ASSERT_TRUE(pChild->Create(nullptr, _T("child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-        CFrameWnd::rectDefault, pFrame));
+                               CFrameWnd::rectDefault, pFrame));
     EXPECT_EQ(::GetParent(pChild->m_hWnd), pFrame->m_hWndMDIClient);
     EXPECT_EQ(pFrame->MDIGetActive(), pChild);
     EXPECT_EQ(pChild->GetMDIFrame(), pFrame);

@@ -59,12 +59,14 @@ TEST_F(OleDataTest, CachedAndDelayedDataAreReadThroughTheDataObject)
 {
     auto* pSource = new CCountingSource;
     pSource->CacheGlobalData(CF_TEXT, ::GlobalAlloc(GMEM_MOVEABLE, 4));
-    pSource->CacheGlobalData(CF_TEXT, [] {
-        HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, 6);
-        std::memcpy(::GlobalLock(h), "ascii", 6);
-        ::GlobalUnlock(h);
-        return h;
-    }());  // offered again: replaces the first
+    pSource->CacheGlobalData(CF_TEXT,
+                             []
+                             {
+                                 HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, 6);
+                                 std::memcpy(::GlobalLock(h), "ascii", 6);
+                                 ::GlobalUnlock(h);
+                                 return h;
+                             }());  // offered again: replaces the first
     pSource->DelayRenderData(CF_UNICODETEXT);
 
     COleDataObject data;

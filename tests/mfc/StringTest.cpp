@@ -52,11 +52,20 @@ TEST(String, ExtractionClampsOutOfRangeArguments)
         LPCTSTR expected;
     };
     const Case cases[] = {
-        {text.Left(2), _T("ab")}, {text.Left(-1), _T("")}, {text.Left(99), _T("abcdef")},
-        {text.Right(2), _T("ef")}, {text.Right(99), _T("abcdef")}, {text.Right(-3), _T("")},
-        {text.Mid(2), _T("cdef")}, {text.Mid(2, 2), _T("cd")}, {text.Mid(-4, 2), _T("ab")},
-        {text.Mid(4, 99), _T("ef")}, {text.Mid(99), _T("")}, {text.Mid(1, -1), _T("")},
-        {text.SpanIncluding(_T("cba")), _T("abc")}, {text.SpanExcluding(_T("dx")), _T("abc")},
+        {text.Left(2), _T("ab")},
+        {text.Left(-1), _T("")},
+        {text.Left(99), _T("abcdef")},
+        {text.Right(2), _T("ef")},
+        {text.Right(99), _T("abcdef")},
+        {text.Right(-3), _T("")},
+        {text.Mid(2), _T("cdef")},
+        {text.Mid(2, 2), _T("cd")},
+        {text.Mid(-4, 2), _T("ab")},
+        {text.Mid(4, 99), _T("ef")},
+        {text.Mid(99), _T("")},
+        {text.Mid(1, -1), _T("")},
+        {text.SpanIncluding(_T("cba")), _T("abc")},
+        {text.SpanExcluding(_T("dx")), _T("abc")},
         {text.SpanIncluding(_T("x")), _T("")},
     };
     for (const Case& c : cases)
@@ -184,7 +193,8 @@ TEST(String, InvalidArgumentsThrowTheFrameworkException)
         [&] { text.GetAt(3); },
         [&] { text.SetAt(-1, _T('x')); },
         [&] { static_cast<void>(text[4]); },
-        [&] {
+        [&]
+        {
             int nPos = -2;
             text.Tokenize(_T(","), nPos);
         },

@@ -84,8 +84,8 @@ TEST(OleDateTime, BuildsAndTakesApartDates)
     {
         int y, m, d, h, mi, s;
     };
-    const Invalid invalid[] = {{2025, 2, 29, 0, 0, 0}, {99, 1, 1, 0, 0, 0}, {10000, 1, 1, 0, 0, 0},
-        {2024, 13, 1, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}};
+    const Invalid invalid[] = {{2025, 2, 29, 0, 0, 0}, {99, 1, 1, 0, 0, 0},    {10000, 1, 1, 0, 0, 0},
+                               {2024, 13, 1, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}};
     for (const Invalid& c : invalid)
     {
         COleDateTime value;
@@ -144,7 +144,8 @@ TEST(OleDateTime, ArithmeticAndComparisonsFollowTheFramework)
 TEST(OleDateTime, ParsesAndConvertsFromOtherTimes)
 {
     COleDateTime parsed;
-    EXPECT_TRUE(parsed.ParseDateTime(_T("2024-05-06 07:08:09"), 0, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)));
+    EXPECT_TRUE(parsed.ParseDateTime(_T("2024-05-06 07:08:09"), 0,
+                                     MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)));
     EXPECT_EQ(parsed, COleDateTime(2024, 5, 6, 7, 8, 9));
     EXPECT_FALSE(parsed.ParseDateTime(_T("not a date")));
     EXPECT_EQ(parsed.GetStatus(), COleDateTime::invalid);
@@ -169,32 +170,35 @@ TEST(ValueArchives, DatesAndVariantsInTheFrameworksForm)
     const COleVariant empty;
     const auto bytes = StoreBytes([&](CArchive& ar) { ar << date << span << number << text << flag << empty; });
     const std::vector<BYTE> expected = {
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x40,  // valid, 2.5
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xD0, 0x3F,  // valid, 0.25
-        VT_I4, 0, 0x04, 0x03, 0x02, 0x01,
-        VT_BSTR, 0, 0x04, 0, 0, 0, 'h', 0, 'i', 0,  // byte length, then the UTF-16 bytes
-        VT_BOOL, 0, 0xFF, 0xFF,
-        VT_EMPTY, 0,
+        0,       0, 0,    0,    0,        0,    0,       0, 0,    0, 0x04, 0x40,  // valid, 2.5
+        0,       0, 0,    0,    0,        0,    0,       0, 0,    0, 0xD0, 0x3F,  // valid, 0.25
+        VT_I4,   0, 0x04, 0x03, 0x02,     0x01, VT_BSTR, 0, 0x04, 0, 0,    0,
+        'h',     0, 'i',  0,  // byte length, then the UTF-16 bytes
+        VT_BOOL, 0, 0xFF, 0xFF, VT_EMPTY, 0,
     };
     EXPECT_EQ(bytes, expected);
 
-    LoadBytes(bytes, [&](CArchive& ar) {
-        COleDateTime dateBack;
-        COleDateTimeSpan spanBack;
-        COleVariant numberBack, textBack, flagBack, emptyBack;
-        ar >> dateBack >> spanBack >> numberBack >> textBack >> flagBack >> emptyBack;
-        EXPECT_EQ(dateBack, date);
-        EXPECT_EQ(spanBack, span);
-        EXPECT_TRUE(numberBack == number);
-        EXPECT_TRUE(textBack == text);
-        EXPECT_TRUE(flagBack == flag);
-        EXPECT_EQ(emptyBack.vt, VT_EMPTY);
-    });
-    EXPECT_EQ(LoadFailure({VT_BSTR, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, [](CArchive& ar) {
-        COleVariant value;
-        ar >> value;
-    }),
-        CArchiveException::endOfFile);
+    LoadBytes(bytes,
+              [&](CArchive& ar)
+              {
+                  COleDateTime dateBack;
+                  COleDateTimeSpan spanBack;
+                  COleVariant numberBack, textBack, flagBack, emptyBack;
+                  ar >> dateBack >> spanBack >> numberBack >> textBack >> flagBack >> emptyBack;
+                  EXPECT_EQ(dateBack, date);
+                  EXPECT_EQ(spanBack, span);
+                  EXPECT_TRUE(numberBack == number);
+                  EXPECT_TRUE(textBack == text);
+                  EXPECT_TRUE(flagBack == flag);
+                  EXPECT_EQ(emptyBack.vt, VT_EMPTY);
+              });
+    EXPECT_EQ(LoadFailure({VT_BSTR, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'},
+                          [](CArchive& ar)
+                          {
+                              COleVariant value;
+                              ar >> value;
+                          }),
+              CArchiveException::endOfFile);
 }
 
 TEST(Variant, OwnsConvertsAndHandsOverItsValue)

@@ -36,9 +36,9 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CBaseTestWnd, CWnd)
-    ON_WM_CREATE()
-    ON_MESSAGE(WM_PING, &CBaseTestWnd::OnPing)
-    ON_REGISTERED_MESSAGE(g_registeredPing, &CBaseTestWnd::OnRegisteredPing)
+ON_WM_CREATE()
+ON_MESSAGE(WM_PING, &CBaseTestWnd::OnPing)
+ON_REGISTERED_MESSAGE(g_registeredPing, &CBaseTestWnd::OnRegisteredPing)
 END_MESSAGE_MAP()
 
 class CDerivedTestWnd : public CBaseTestWnd
@@ -61,9 +61,9 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedTestWnd, CBaseTestWnd)
-    ON_WM_NCCREATE()
-    ON_WM_SIZE()
-    ON_MESSAGE(WM_DERIVED_PING, &CDerivedTestWnd::OnDerivedPing)
+ON_WM_NCCREATE()
+ON_WM_SIZE()
+ON_MESSAGE(WM_DERIVED_PING, &CDerivedTestWnd::OnDerivedPing)
 END_MESSAGE_MAP()
 
 BOOL CreateTopLevel(CWnd& wnd, LPCTSTR title = _T("test"))
@@ -101,7 +101,9 @@ TEST(WindowTest, MessagesReachTheirHandlersThroughTheBaseMaps)
 class CSelfDeletingWnd : public CWnd
 {
 public:
-    explicit CSelfDeletingWnd(int* pDeleted, int createResult = 0) : m_pDeleted(pDeleted), m_createResult(createResult) {}
+    explicit CSelfDeletingWnd(int* pDeleted, int createResult = 0) : m_pDeleted(pDeleted), m_createResult(createResult)
+    {
+    }
     ~CSelfDeletingWnd() override { ++*m_pDeleted; }
     afx_msg int OnCreate(LPCREATESTRUCT)
     {
@@ -122,7 +124,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CSelfDeletingWnd, CWnd)
-    ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 TEST(WindowTest, RefusedOrThrowingCreationFailsAndCleansUp)
@@ -155,7 +157,7 @@ TEST(WindowTest, PostNcDestroyDeletesAHeapWindowWithItsWindow)
 TEST(WindowTest, ForeignWindowsGetTemporaryWrappersUntilIdle)
 {
     HWND hWnd = ::CreateWindowEx(0, _T("STATIC"), _T("foreign"), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-        AfxGetInstanceHandle(), nullptr);
+                                 AfxGetInstanceHandle(), nullptr);
     ASSERT_NE(hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
     CWnd* pTemp = CWnd::FromHandle(hWnd);
@@ -189,8 +191,8 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CSpyEdit, CWnd)
-    ON_WM_CHAR()
-    ON_CONTROL_REFLECT(EN_CHANGE, &CSpyEdit::OnChange)
+ON_WM_CHAR()
+ON_CONTROL_REFLECT(EN_CHANGE, &CSpyEdit::OnChange)
 END_MESSAGE_MAP()
 
 class CParentWnd : public CWnd
@@ -212,16 +214,17 @@ const UINT IDC_NOTIFIER = 301;
 const UINT NM_TEST_NOTIFY = 0x1234;
 
 BEGIN_MESSAGE_MAP(CParentWnd, CWnd)
-    ON_EN_CHANGE(IDC_SPY, &CParentWnd::OnEditChange)
-    ON_NOTIFY(NM_TEST_NOTIFY, IDC_NOTIFIER, &CParentWnd::OnCustomNotify)
+ON_EN_CHANGE(IDC_SPY, &CParentWnd::OnEditChange)
+ON_NOTIFY(NM_TEST_NOTIFY, IDC_NOTIFIER, &CParentWnd::OnCustomNotify)
 END_MESSAGE_MAP()
 
 TEST(WindowTest, SubclassedControlSeesItsMessagesFirstAndTakesReflectedNotifications)
 {
     CParentWnd parent;
     ASSERT_TRUE(CreateTopLevel(parent));
-    HWND hEdit = ::CreateWindowEx(0, _T("EDIT"), _T(""), WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent.m_hWnd,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_SPY)), AfxGetInstanceHandle(), nullptr);
+    HWND hEdit =
+        ::CreateWindowEx(0, _T("EDIT"), _T(""), WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent.m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_SPY)), AfxGetInstanceHandle(), nullptr);
     CSpyEdit edit;
     ASSERT_TRUE(edit.SubclassDlgItem(IDC_SPY, &parent));
     EXPECT_EQ(edit.m_hWnd, hEdit);
@@ -257,7 +260,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CNotifier, CWnd)
-    ON_NOTIFY_REFLECT_EX(NM_TEST_NOTIFY, &CNotifier::OnReflectedNotify)
+ON_NOTIFY_REFLECT_EX(NM_TEST_NOTIFY, &CNotifier::OnReflectedNotify)
 END_MESSAGE_MAP()
 
 TEST(WindowTest, NotificationsGoToTheChildFirstThenToTheParent)
@@ -291,7 +294,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CColoredStatic, CWnd)
-    ON_WM_CTLCOLOR_REFLECT()
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 TEST(WindowTest, ControlColoursAreReflectedToTheControl)
@@ -302,7 +305,7 @@ TEST(WindowTest, ControlColoursAreReflectedToTheControl)
     ASSERT_TRUE(label.Create(_T("STATIC"), _T("label"), WS_VISIBLE, CRect(0, 0, 50, 20), &parent, 400));
     CClientDC dc(&label);
     const LRESULT brush = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
-        reinterpret_cast<LPARAM>(label.m_hWnd));
+                                             reinterpret_cast<LPARAM>(label.m_hWnd));
     EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), HBRUSH(label.m_brush));
     EXPECT_EQ(label.m_lastType, UINT(CTLCOLOR_STATIC));
     EXPECT_EQ(dc.GetTextColor(), RGB(200, 0, 0));
@@ -360,8 +363,8 @@ TEST(WindowTest, AccessibilityAnswersFromTheWindowsVirtualsAndFallsBackToTheStan
     ASSERT_TRUE(CreateTopLevel(wnd));
     IAccessible* pAccessible = nullptr;
     ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
-                  reinterpret_cast<void**>(&pAccessible)),
-        S_OK);
+                                           reinterpret_cast<void**>(&pAccessible)),
+              S_OK);
     VARIANT self;
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
@@ -383,7 +386,8 @@ TEST(WindowTest, AccessibilityAnswersFromTheWindowsVirtualsAndFallsBackToTheStan
 // link order, the layer must answer queries for the interface's real GUID.
 TEST(WindowTest, AccessibilityAnswersTheInterfacesRealGuid)
 {
-    static constexpr GUID accessibleGuid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    static constexpr GUID accessibleGuid = {
+        0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
     EXPECT_TRUE(IsEqualGUID(__uuidof(IAccessible), accessibleGuid));
     ::CoInitialize(nullptr);
     CNamedAccessibleWnd wnd;
@@ -391,8 +395,8 @@ TEST(WindowTest, AccessibilityAnswersTheInterfacesRealGuid)
     ASSERT_TRUE(CreateTopLevel(wnd));
     IAccessible* pAccessible = nullptr;
     ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), accessibleGuid,
-                  reinterpret_cast<void**>(&pAccessible)),
-        S_OK);
+                                           reinterpret_cast<void**>(&pAccessible)),
+              S_OK);
     IUnknown* pAgain = nullptr;
     ASSERT_EQ(pAccessible->QueryInterface(accessibleGuid, reinterpret_cast<void**>(&pAgain)), S_OK);
     pAgain->Release();
@@ -421,7 +425,7 @@ private:
 };
 
 BEGIN_INTERFACE_MAP(CPersistTarget, CCmdTarget)
-    INTERFACE_PART(CPersistTarget, IID_IPersist, Persist)
+INTERFACE_PART(CPersistTarget, IID_IPersist, Persist)
 END_INTERFACE_MAP()
 
 IMPLEMENT_NESTED_IUNKNOWN(CPersistTarget, Persist)

@@ -3,8 +3,8 @@
 #include "tests/mfc/WindowTestResources.h"
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_COMMAND(ID_TEST_APP, &CTestApp::OnAppCommand)
-    ON_COMMAND(ID_TEST_DOC, &CTestApp::OnDocCommandAtApp)
+ON_COMMAND(ID_TEST_APP, &CTestApp::OnAppCommand)
+ON_COMMAND(ID_TEST_DOC, &CTestApp::OnDocCommandAtApp)
 END_MESSAGE_MAP()
 
 static CTestApp theApp;

@@ -4,11 +4,15 @@
 #include <string>
 #include <thread>
 
-namespace {
+namespace
+{
 
-sockaddr* AsSockaddr(sockaddr_in& a) { return reinterpret_cast<sockaddr*>(&a); }
+sockaddr* AsSockaddr(sockaddr_in& a)
+{
+    return reinterpret_cast<sockaddr*>(&a);
+}
 
-} // namespace
+}  // namespace
 
 TEST(LoopbackSockets, DatagramOnPort53OfItsOwnLoopbackAddress)
 {
@@ -39,11 +43,13 @@ TEST(LoopbackSockets, LineOfTextOnPort25OfItsOwnLoopbackAddress)
     ASSERT_EQ(bind(listener, AsSockaddr(serverAddress), sizeof(serverAddress)), 0) << WSAGetLastError();
     ASSERT_EQ(listen(listener, 1), 0);
 
-    std::thread server([&] {
-        ScopedSocket peer(accept(listener, nullptr, nullptr));
-        const char greeting[] = "220 loopback ready\r\n";
-        send(peer, greeting, sizeof(greeting) - 1, 0);
-    });
+    std::thread server(
+        [&]
+        {
+            ScopedSocket peer(accept(listener, nullptr, nullptr));
+            const char greeting[] = "220 loopback ready\r\n";
+            send(peer, greeting, sizeof(greeting) - 1, 0);
+        });
     ScopedSocket client(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
     ASSERT_EQ(connect(client, AsSockaddr(serverAddress), sizeof(serverAddress)), 0) << WSAGetLastError();
     std::string line;

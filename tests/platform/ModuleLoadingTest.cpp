@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
-namespace {
+namespace
+{
 
-struct ModuleCase {
+struct ModuleCase
+{
     const wchar_t* module;
     std::vector<const char*> entryPoints;
 };
@@ -18,7 +20,7 @@ void ExpectEntryPoints(const ModuleCase& c)
     FreeLibrary(module);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ModuleLoading, SqliteAndCurlLoadByNameWithTheirEntryPoints)
 {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr wchar_t kPrinter[] = L"PDF";
 constexpr wchar_t kDocumentName[] = L"DapplinPrintedPage";
@@ -39,7 +40,7 @@ std::vector<std::wstring> PdfFiles(const std::wstring& folder)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Printer, ThePdfQueueIsListedWithItsCupsPort)
 {
@@ -51,7 +52,8 @@ TEST(Printer, ThePdfQueueIsListedWithItsCupsPort)
     const auto* printers = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
     bool listed = false;
     for (DWORD i = 0; i < count; ++i)
-        if (lstrcmpW(printers[i].pPrinterName, kPrinter) == 0) {
+        if (lstrcmpW(printers[i].pPrinterName, kPrinter) == 0)
+        {
             listed = true;
             EXPECT_STREQ(printers[i].pPortName, L"CUPS:PDF");
         }
@@ -72,7 +74,7 @@ TEST(Printer, APrintedPageBecomesAPdfInTheOutputFolder)
     const int pageWidth = GetDeviceCaps(dc, PHYSICALWIDTH), pageHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
     const int offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX), offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
     const RECT rect{pageWidth / 4 - offsetX, pageHeight / 4 - offsetY, pageWidth / 2 - offsetX,
-        pageHeight * 3 / 8 - offsetY};
+                    pageHeight * 3 / 8 - offsetY};
 
     DOCINFOW document{sizeof document, kDocumentName, nullptr, nullptr, 0};
     ASSERT_GT(StartDocW(dc, &document), 0);
@@ -84,7 +86,8 @@ TEST(Printer, APrintedPageBecomesAPdfInTheOutputFolder)
 
     // The job is converted after it is spooled: wait for the PDF, named after the document.
     bool arrived = false;
-    for (int tries = 0; tries < 300 && !arrived; ++tries) {
+    for (int tries = 0; tries < 300 && !arrived; ++tries)
+    {
         for (const std::wstring& name : PdfFiles(folder))
             arrived = arrived || name.find(kDocumentName) != std::wstring::npos;
         if (!arrived)

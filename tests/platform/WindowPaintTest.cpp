@@ -2,13 +2,15 @@
 #include "tests/support/ScreenPixels.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kPaintColour = RGB(200, 30, 60);
 
 LRESULT CALLBACK PaintingWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
+    if (message == WM_PAINT)
+    {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         HBRUSH brush = CreateSolidBrush(kPaintColour);
@@ -25,13 +27,14 @@ LRESULT CALLBACK PaintingWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 void PumpMessages()
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(WindowPaint, PaintedPixelReadsBackFromTheDisplay)
 {
@@ -41,8 +44,8 @@ TEST(WindowPaint, PaintedPixelReadsBackFromTheDisplay)
     wc.lpszClassName = L"PaintingTestWindow";
     ASSERT_NE(RegisterClassW(&wc), 0);
 
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"paint test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                40, 40, 200, 150, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"paint test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 150,
+                                nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(hwnd, nullptr);
     UpdateWindow(hwnd);
     PumpMessages();

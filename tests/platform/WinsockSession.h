@@ -2,10 +2,19 @@
 #include <winsock2.h>
 
 // Winsock start-up for the length of a test; start-ups are counted, so scopes may nest.
-class WinsockSession {
+class WinsockSession
+{
 public:
-    WinsockSession() { WSADATA data; ok_ = WSAStartup(MAKEWORD(2, 2), &data) == 0; }
-    ~WinsockSession() { if (ok_) WSACleanup(); }
+    WinsockSession()
+    {
+        WSADATA data;
+        ok_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }
+    ~WinsockSession()
+    {
+        if (ok_)
+            WSACleanup();
+    }
     WinsockSession(const WinsockSession&) = delete;
     WinsockSession& operator=(const WinsockSession&) = delete;
     bool ok() const { return ok_; }
@@ -15,10 +24,15 @@ private:
 };
 
 // A socket closed when the scope ends.
-class ScopedSocket {
+class ScopedSocket
+{
 public:
     explicit ScopedSocket(SOCKET s) : s_(s) {}
-    ~ScopedSocket() { if (s_ != INVALID_SOCKET) closesocket(s_); }
+    ~ScopedSocket()
+    {
+        if (s_ != INVALID_SOCKET)
+            closesocket(s_);
+    }
     ScopedSocket(const ScopedSocket&) = delete;
     ScopedSocket& operator=(const ScopedSocket&) = delete;
     operator SOCKET() const { return s_; }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::string FromHex(const std::string& hex)
 {
@@ -17,28 +18,31 @@ std::string FromHex(const std::string& hex)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DesCipher, KnownAnswersOfFips81AndTheNbsTables)
 {
-    struct Vector {
+    struct Vector
+    {
         const char* key;
         const char* plain;
         const char* cipher;
     };
     const Vector vectors[] = {
-        {"0123456789ABCDEF", "4E6F772069732074", "3FA40E8A984D4815"}, // FIPS 81, "Now is t"
-        {"0101010101010101", "8000000000000000", "95F8A5E5DD31D900"}, // variable plaintext
+        {"0123456789ABCDEF", "4E6F772069732074", "3FA40E8A984D4815"},  // FIPS 81, "Now is t"
+        {"0101010101010101", "8000000000000000", "95F8A5E5DD31D900"},  // variable plaintext
         {"0101010101010101", "4000000000000000", "DD7F121CA5015619"},
-        {"8001010101010101", "0000000000000000", "95A8D72813DAA94D"}, // variable key
+        {"8001010101010101", "0000000000000000", "95A8D72813DAA94D"},  // variable key
         {"4001010101010101", "0000000000000000", "0EEC1487DD8C26D5"},
         {"133457799BBCDFF1", "0123456789ABCDEF", "85E813540F0AB405"},
-        {"7CA110454A1A6E57", "01A1D6D039776742", "690F5B0D9A26939B"}, // NBS substitution table
+        {"7CA110454A1A6E57", "01A1D6D039776742", "690F5B0D9A26939B"},  // NBS substitution table
         {"0131D9619DC1376E", "5CD54CA83DEF57DA", "7A389D10354BD271"},
     };
-    for (const Vector& v : vectors) {
+    for (const Vector& v : vectors)
+    {
         EXPECT_EQ(EncipherToHex(FromHex(v.key), FromHex(v.plain)), v.cipher) << v.key;
-        if (FromHex(v.plain).find('\0') == std::string::npos) {
+        if (FromHex(v.plain).find('\0') == std::string::npos)
+        {
             EXPECT_EQ(DecipherFromHex(FromHex(v.key), v.cipher), FromHex(v.plain)) << v.key;
         }
     }
@@ -50,7 +54,8 @@ TEST(DesCipher, KnownAnswersOfFips81AndTheNbsTables)
 TEST(DesCipher, RoundTripsAndPadsToWholeBlocks)
 {
     const std::string key = "Rb7!xN2p";
-    for (size_t length : {0u, 1u, 7u, 8u, 9u, 16u}) {
+    for (size_t length : {0u, 1u, 7u, 8u, 9u, 16u})
+    {
         std::string text;
         for (size_t i = 0; i < length; ++i)
             text += static_cast<char>('a' + i);
@@ -85,7 +90,8 @@ TEST(Md5, Rfc1321TestSuiteInUpperCase)
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57EDF4A22BE3C955AC49DA2E2107B67A"},
     };
-    for (const auto& [text, digest] : cases) {
+    for (const auto& [text, digest] : cases)
+    {
         EXPECT_EQ(Md5Hex(text), digest) << text;
     }
     EXPECT_EQ(Md5Hex("abc\0def"), Md5Hex("abc"));
@@ -94,11 +100,18 @@ TEST(Md5, Rfc1321TestSuiteInUpperCase)
 TEST(Base64, EncodesRfc4648VectorsWithPadding)
 {
     const std::pair<std::string, const wchar_t*> cases[] = {
-        {"", L""}, {"f", L"Zg=="}, {"fo", L"Zm8="}, {"foo", L"Zm9v"}, {"foob", L"Zm9vYg=="},
-        {"fooba", L"Zm9vYmE="}, {"foobar", L"Zm9vYmFy"}, {"\xFF\xFE\xFD", L"//79"},
+        {"", L""},
+        {"f", L"Zg=="},
+        {"fo", L"Zm8="},
+        {"foo", L"Zm9v"},
+        {"foob", L"Zm9vYg=="},
+        {"fooba", L"Zm9vYmE="},
+        {"foobar", L"Zm9vYmFy"},
+        {"\xFF\xFE\xFD", L"//79"},
     };
     CBase64 codec;
-    for (const auto& [bytes, text] : cases) {
+    for (const auto& [bytes, text] : cases)
+    {
         std::vector<unsigned short> units(bytes.begin(), bytes.end());
         for (auto& unit : units)
             unit &= 0xFF;
@@ -116,7 +129,7 @@ TEST(Base64, DecodingStaysWithinTheOutputAndRefusesForeignCharacters)
 {
     CBase64 codec;
     unsigned short output[4] = {};
-    EXPECT_EQ(codec.Decode(L"Zm9vYmFy", output, 2), 2); // room for two units only
+    EXPECT_EQ(codec.Decode(L"Zm9vYmFy", output, 2), 2);  // room for two units only
     EXPECT_EQ(output[0], 'f');
     EXPECT_EQ(output[1], 'o');
     EXPECT_EQ(codec.Decode(L"Zm9v\r\nYg==", output, 4), 4);

@@ -45,7 +45,8 @@ TEST(Configuration, ProductIdentityFollowsTheConfiguration)
     EXPECT_EQ(g_ProductInfo.usageUrl, g_AppConfig.scheme + g_AppConfig.apiBase + "/logmail/verifier_add");
 }
 
-namespace {
+namespace
+{
 
 const char kSoundKeys[] = "time_key=Tm4$vQ8w\npayload_key=Rb7!xN2p\nupdate_file_key=Gf5&zL9c\nspare_key=Pw3+kD6s\n";
 
@@ -61,25 +62,31 @@ std::filesystem::path KeysFile(const char* content)
     return file;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Configuration, TheKeysFileIsSoundOnlyWithEveryKeyAtItsLength)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         const char* content;
         bool sound;
     };
     const Case cases[] = {
-        {"sound, with comments and CR LF", "# keys\r\ntime_key=Tm4$vQ8w\r\npayload_key=Rb7!xN2p\r\n"
-                                           "update_file_key=Gf5&zL9c\r\nspare_key=Pw3+kD6s\r\n", true},
+        {"sound, with comments and CR LF",
+         "# keys\r\ntime_key=Tm4$vQ8w\r\npayload_key=Rb7!xN2p\r\n"
+         "update_file_key=Gf5&zL9c\r\nspare_key=Pw3+kD6s\r\n",
+         true},
         {"missing", nullptr, false},
         {"empty", "", false},
-        {"a short key", "time_key=Tm4$vQ8w\npayload_key=Rb7!xN2\nupdate_file_key=Gf5&zL9c\nspare_key=Pw3+kD6s\n", false},
-        {"a long key", "time_key=Tm4$vQ8wX\npayload_key=Rb7!xN2p\nupdate_file_key=Gf5&zL9c\nspare_key=Pw3+kD6s\n", false},
+        {"a short key", "time_key=Tm4$vQ8w\npayload_key=Rb7!xN2\nupdate_file_key=Gf5&zL9c\nspare_key=Pw3+kD6s\n",
+         false},
+        {"a long key", "time_key=Tm4$vQ8wX\npayload_key=Rb7!xN2p\nupdate_file_key=Gf5&zL9c\nspare_key=Pw3+kD6s\n",
+         false},
         {"a key left out", "time_key=Tm4$vQ8w\npayload_key=Rb7!xN2p\nupdate_file_key=Gf5&zL9c\n", false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CAppConfig config;
         ASSERT_TRUE(config.HasSoundKeys());
         EXPECT_EQ(config.LoadServiceKeys(KeysFile(c.content).c_str()), c.sound) << c.what;

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <thread>
 
-namespace {
+namespace
+{
 
-class HttpClient : public ::testing::Test {
+class HttpClient : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(HttpClient, PostSendsTheFormWithItsHeaderLines)
 {
@@ -69,7 +71,8 @@ TEST_F(HttpClient, CookiesGoOutOnlyWithACookieFileAndAreSavedToIt)
     const std::filesystem::path jar = std::filesystem::temp_directory_path() / "services-cookies.txt";
     std::filesystem::remove(jar);
     const std::string url = "http://" + StandIn::Address() + "/echo";
-    const std::string cookies = "127.0.0.1\tFALSE\t/\tFALSE\t0\tflavour\toat\n\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsize\tbig";
+    const std::string cookies =
+        "127.0.0.1\tFALSE\t/\tFALSE\t0\tflavour\toat\n\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsize\tbig";
     int status;
     std::string head, body;
     ASSERT_EQ(HttpRequest(status, head, body, url, "", "", "", cookies, ""), 0);
@@ -106,7 +109,8 @@ TEST_F(HttpClient, EmptyBodiesAndErrorStatuses)
 
 TEST_F(HttpClient, CompressedBodiesArriveDecoded)
 {
-    for (const char* encoding : {"gzip", "deflate"}) {
+    for (const char* encoding : {"gzip", "deflate"})
+    {
         int status;
         std::string head, body;
         ASSERT_EQ(StandIn::Fetch(std::string("/gzip?encoding=") + encoding, status, head, body), 0) << encoding;
@@ -118,16 +122,18 @@ TEST_F(HttpClient, CompressedBodiesArriveDecoded)
 TEST_F(HttpClient, BodiesPastTheCapAreRefused)
 {
     constexpr size_t kMiB = 1024 * 1024;
-    struct Case {
+    struct Case
+    {
         const char* path;
         int result;
     };
     const Case cases[] = {
         {"/large?mb=1", 0},
-        {"/large?mb=9", 23},                // write error: the client stopped collecting
-        {"/large?mb=64&encoding=gzip", 23}, // small on the wire, huge once decoded
+        {"/large?mb=9", 23},                 // write error: the client stopped collecting
+        {"/large?mb=64&encoding=gzip", 23},  // small on the wire, huge once decoded
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         int status;
         std::string head, body;
         EXPECT_EQ(StandIn::Fetch(c.path, status, head, body), c.result) << c.path;
@@ -142,7 +148,7 @@ TEST_F(HttpClient, ConnectionFailuresReturnLibcurlsCodeAndNoStatus)
     int status = 0;
     std::string head, body = "stale";
     // Port 1 on loopback: nothing listens there.
-    EXPECT_EQ(HttpRequest(status, head, body, "http://127.0.0.1:1/", "", "", "", "", ""), 7); // couldn't connect
+    EXPECT_EQ(HttpRequest(status, head, body, "http://127.0.0.1:1/", "", "", "", "", ""), 7);  // couldn't connect
     EXPECT_EQ(status, -1);
     EXPECT_TRUE(body.empty());
     EXPECT_EQ(HttpRequest(status, head, body, "https://www.dapplin.invalid/", "", "x", "", "", ""), 6);
@@ -153,11 +159,13 @@ TEST_F(HttpClient, ConcurrentRequestsAreServedOneAfterTheOther)
     std::string answers[2];
     std::thread threads[2];
     for (int i = 0; i < 2; ++i)
-        threads[i] = std::thread([&, i] {
-            int status;
-            std::string head;
-            StandIn::Fetch("/slow?s=0.4", status, head, answers[i]);
-        });
+        threads[i] = std::thread(
+            [&, i]
+            {
+                int status;
+                std::string head;
+                StandIn::Fetch("/slow?s=0.4", status, head, answers[i]);
+            });
     for (auto& thread : threads)
         thread.join();
     Json::Value first, second;
@@ -185,6 +193,6 @@ TEST_F(HttpClient, HttpsVerifiesTheChainAndTheHostName)
 
     g_AppConfig.caFile = StandIn::OtherAuthorityFile();
     EXPECT_EQ(HttpRequest(status, head, body, "https://" + StandIn::TlsAddress() + "/echo", "", "", "", "", ""),
-              60); // peer certificate cannot be authenticated
+              60);  // peer certificate cannot be authenticated
     EXPECT_EQ(status, -1);
 }

@@ -6,7 +6,8 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!HttpGlobalInit()) {
+    if (!HttpGlobalInit())
+    {
         fprintf(stderr, "libcurl.dll could not be loaded beside the test program\n");
         return 1;
     }

@@ -16,11 +16,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 // A temporary data folder, messages captured instead of shown, and the error-log uploads
 // pointed at the stand-in (or at nothing) so that no upload leaves loopback.
-class Database : public ::testing::Test {
+class Database : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -68,7 +70,7 @@ protected:
     CYDatabase_sqlite3 m_scratch;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Database, QueriesReportFailuresAsTheLayerPromises)
 {
@@ -105,9 +107,10 @@ TEST_F(Database, FailedStatementsAreQueuedForUploadOncePerFailure)
     CYDatabase_sqlite3& db = OpenScratch();
     ASSERT_TRUE(db.Exec("create table n(v integer)", false));
     EXPECT_FALSE(db.Exec("insert into n values(abs(-9223372036854775808))", false));
-    EXPECT_FALSE(db.Exec("insert into nowhere values(1)", false)); // preparation failed: misuse
+    EXPECT_FALSE(db.Exec("insert into nowhere values(1)", false));  // preparation failed: misuse
     std::string memos;
-    for (int attempt = 0; attempt < 100 && memos.size() < 2; ++attempt) {
+    for (int attempt = 0; attempt < 100 && memos.size() < 2; ++attempt)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         memos.clear();
         for (const Json::Value& request : StandIn::Requests())

@@ -8,9 +8,11 @@
 
 #include <cstdlib>
 
-namespace StandIn {
+namespace StandIn
+{
 
-namespace {
+namespace
+{
 
 std::string Environment(const char* name)
 {
@@ -22,18 +24,30 @@ std::string Post(const std::string& path, const std::string& body)
 {
     int status;
     std::string head, answer;
-    const int result = HttpRequest(status, head, answer, "http://" + Address() + path, "", body, "", "",
-                                   "application/json");
+    const int result =
+        HttpRequest(status, head, answer, "http://" + Address() + path, "", body, "", "", "application/json");
     EXPECT_EQ(result, 0) << path;
     return answer;
 }
 
-} // namespace
+}  // namespace
 
-std::string Address() { return Environment("DAPPLIN_STAND_IN"); }
-std::string TlsAddress() { return Environment("DAPPLIN_STAND_IN_TLS"); }
-std::string AuthorityFile() { return Environment("DAPPLIN_STAND_IN_CA"); }
-std::string OtherAuthorityFile() { return Environment("DAPPLIN_STAND_IN_OTHER_CA"); }
+std::string Address()
+{
+    return Environment("DAPPLIN_STAND_IN");
+}
+std::string TlsAddress()
+{
+    return Environment("DAPPLIN_STAND_IN_TLS");
+}
+std::string AuthorityFile()
+{
+    return Environment("DAPPLIN_STAND_IN_CA");
+}
+std::string OtherAuthorityFile()
+{
+    return Environment("DAPPLIN_STAND_IN_OTHER_CA");
+}
 
 void Reset()
 {
@@ -64,4 +78,4 @@ int Fetch(const std::string& path, int& status, std::string& head, std::string& 
                        "application/x-www-form-urlencoded");
 }
 
-} // namespace StandIn
+}  // namespace StandIn

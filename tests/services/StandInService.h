@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace StandIn {
+namespace StandIn
+{
 
 // "127.0.0.1:port" of the plain port, "localhost:port" of the TLS port, and the authority files
 // (Windows paths); empty when the test runs without the stand-in.
@@ -15,8 +16,8 @@ std::string AuthorityFile();
 std::string OtherAuthorityFile();
 
 // Skips the calling test when the stand-in is not running.
-#define REQUIRE_STAND_IN()                                                                         \
-    if (StandIn::Address().empty())                                                                \
+#define REQUIRE_STAND_IN()                                                                                             \
+    if (StandIn::Address().empty())                                                                                    \
     GTEST_SKIP() << "runs only beside the web-service stand-in (ctest's with-stand-in.sh)"
 
 // Clears staged faults and recorded requests and points the program's service addresses at the
@@ -28,7 +29,6 @@ void Control(const std::string& settingsJson);
 Json::Value Requests();
 
 // Plain GET or POST of a stand-in test path through the program's own HTTP client.
-int Fetch(const std::string& path, int& status, std::string& head, std::string& body,
-          const std::string& postData = "");
+int Fetch(const std::string& path, int& status, std::string& head, std::string& body, const std::string& postData = "");
 
-} // namespace StandIn
+}  // namespace StandIn

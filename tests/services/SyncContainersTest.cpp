@@ -68,11 +68,13 @@ TEST(SyncContainers, LockHolderCallsEveryOperationWithoutBlockingAndExcludesOthe
     map.Lock();
     list.Lock();
     std::atomic<bool> otherDone{false};
-    std::thread other([&] {
-        map.Insert(1, 100);
-        list.Push(100);
-        otherDone = true;
-    });
+    std::thread other(
+        [&]
+        {
+            map.Insert(1, 100);
+            list.Push(100);
+            otherDone = true;
+        });
     // The holder's own calls nest in its lock.
     EXPECT_TRUE(map.Insert(1, 1));
     int value = 0;
@@ -87,7 +89,7 @@ TEST(SyncContainers, LockHolderCallsEveryOperationWithoutBlockingAndExcludesOthe
     map.Unlock();
     other.join();
     ASSERT_TRUE(map.Find(1, value));
-    EXPECT_EQ(value, 5); // the other thread's insert did not overwrite
+    EXPECT_EQ(value, 5);  // the other thread's insert did not overwrite
     EXPECT_EQ(list.Size(), 2u);
 }
 
@@ -99,21 +101,26 @@ TEST(SyncContainers, ConcurrentProducersAndConsumersLoseNothing)
     std::atomic<int> count{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 1; i <= perThread; ++i)
-                list.Push(i, t % 2 == 0);
-        });
+        threads.emplace_back(
+            [&, t]
+            {
+                for (int i = 1; i <= perThread; ++i)
+                    list.Push(i, t % 2 == 0);
+            });
     // A lost element must fail the test, not keep the consumers waiting for it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&] {
-            int value;
-            while (count < 4 * perThread && std::chrono::steady_clock::now() < deadline)
-                if (list.PopFront(value)) {
-                    consumed += value;
-                    ++count;
-                }
-        });
+        threads.emplace_back(
+            [&]
+            {
+                int value;
+                while (count < 4 * perThread && std::chrono::steady_clock::now() < deadline)
+                    if (list.PopFront(value))
+                    {
+                        consumed += value;
+                        ++count;
+                    }
+            });
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(count, 4 * perThread);

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace
+{
 
-class TextFile : public ::testing::Test {
+class TextFile : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -32,11 +34,11 @@ protected:
     CString m_path;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TextConversions, RoundTripsKeepCharactersOutsideTheBasicPlane)
 {
-    const char* utf8 = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z"; // a é € 😀 z
+    const char* utf8 = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";  // a é € 😀 z
     const CString wide = Utf8ToWideCopy(utf8);
     EXPECT_EQ(wide, CString(L"a\u00e9\u20ac\U0001F600z"));
     EXPECT_EQ(WideToUtf8String(wide), utf8);
@@ -46,10 +48,13 @@ TEST(TextConversions, RoundTripsKeepCharactersOutsideTheBasicPlane)
 
 TEST(TextConversions, InvalidInputConvertsLossilyInsteadOfThrowing)
 {
-    EXPECT_EQ(Utf8ToWideCopy("a\xFF" "b"), CString(L"a\uFFFDb"));
+    EXPECT_EQ(Utf8ToWideCopy("a\xFF"
+                             "b"),
+              CString(L"a\uFFFDb"));
     EXPECT_EQ(Utf8StringToWide("a\xC3"), std::wstring(L"a\uFFFD"));
     const wchar_t loneSurrogate[] = {L'a', 0xD800, L'b', 0};
-    EXPECT_EQ(WideToUtf8String(loneSurrogate), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(WideToUtf8String(loneSurrogate), "a\xEF\xBF\xBD"
+                                               "b");
 }
 
 TEST(TextConversions, EmptyInputLeavesInPlaceOutputsAlone)
@@ -73,7 +78,7 @@ TEST(TextConversions, AnsiToUtf8ReadsTheSystemCodePage)
     EXPECT_FALSE(AnsiToUtf8String(nullptr, 3, utf8));
     EXPECT_FALSE(AnsiToUtf8String("abc", 0, utf8));
     EXPECT_EQ(utf8, "untouched");
-    ASSERT_TRUE(AnsiToUtf8String("abc\0def", 1, utf8)); // the length only gates; the text ends at NUL
+    ASSERT_TRUE(AnsiToUtf8String("abc\0def", 1, utf8));  // the length only gates; the text ends at NUL
     EXPECT_EQ(utf8, "abc");
     CStringA ansi;
     WideToAnsi(L"plain", ansi);
@@ -83,7 +88,8 @@ TEST(TextConversions, AnsiToUtf8ReadsTheSystemCodePage)
 
 TEST(TextConversions, EncodeUtf8UsesTheSixByteForm)
 {
-    struct Case {
+    struct Case
+    {
         unsigned long codePoint;
         std::string bytes;
     };
@@ -100,7 +106,8 @@ TEST(TextConversions, EncodeUtf8UsesTheSixByteForm)
         {0x7FFFFFFF, "\xFD\xBF\xBF\xBF\xBF\xBF"},
         {0x80000000, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         unsigned char buffer[6] = {};
         const int count = EncodeUtf8(c.codePoint, buffer);
         EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), count), c.bytes) << std::hex << c.codePoint;
@@ -109,23 +116,41 @@ TEST(TextConversions, EncodeUtf8UsesTheSixByteForm)
 
 TEST_F(TextFile, ReadsEachByteOrderMark)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string bytes;
         std::string utf8;
     };
     const Case cases[] = {
         {"bare UTF-8 mark", "\xEF\xBB\xBF", ""},
-        {"UTF-8 with any third byte", "\xEF\xBB" "Xabc", "abc"},
-        {"UTF-8 up to a NUL", std::string("\xEF\xBB\xBF" "ab\0cd", 8), "ab"},
-        {"UTF-16 little-endian", std::string("\xFF\xFE" "a\0\xE9\0\xAC\x20", 8), "a\xC3\xA9\xE2\x82\xAC"},
+        {"UTF-8 with any third byte",
+         "\xEF\xBB"
+         "Xabc",
+         "abc"},
+        {"UTF-8 up to a NUL",
+         std::string("\xEF\xBB\xBF"
+                     "ab\0cd",
+                     8),
+         "ab"},
+        {"UTF-16 little-endian",
+         std::string("\xFF\xFE"
+                     "a\0\xE9\0\xAC\x20",
+                     8),
+         "a\xC3\xA9\xE2\x82\xAC"},
         {"UTF-16 big-endian, odd byte dropped", std::string("\xFE\xFF\0a\0bX", 7), "ab"},
         {"UTF-16 pair combined", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
-        {"UTF-16 lone surrogate", std::string("\xFF\xFE\x3D\xD8" "a\0", 6), "\xEF\xBF\xBD" "a"},
+        {"UTF-16 lone surrogate",
+         std::string("\xFF\xFE\x3D\xD8"
+                     "a\0",
+                     6),
+         "\xEF\xBF\xBD"
+         "a"},
         {"code page up to a NUL", std::string("abcd\0ef", 7), "abcd"},
         {"three bytes", "abc", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Write(c.bytes);
         EXPECT_EQ(Read(), c.utf8) << c.what;
     }

@@ -14,7 +14,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 bool QuitPosted()
 {
@@ -29,7 +30,7 @@ bool WaitForFile(const fs::path& path)
     return fs::exists(path);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Updater, StartsFromTheProgramsFolderAndTheProgramQuitsEvenWhenItCannot)
 {
@@ -43,11 +44,11 @@ TEST(Updater, StartsFromTheProgramsFolderAndTheProgramQuitsEvenWhenItCannot)
     wchar_t savedFolder[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, savedFolder);
 
-    EXPECT_FALSE(RunUpdater()); // no hand-off file
+    EXPECT_FALSE(RunUpdater());  // no hand-off file
     EXPECT_FALSE(QuitPosted());
 
     std::ofstream(temp / L"update.utmp") << "ABCD";
-    SetCurrentDirectoryW(temp.c_str()); // found by its full path, not through the current folder
+    SetCurrentDirectoryW(temp.c_str());  // found by its full path, not through the current folder
     EXPECT_TRUE(RunUpdater());
     EXPECT_TRUE(QuitPosted());
     EXPECT_TRUE(WaitForFile(mark));
@@ -70,11 +71,13 @@ TEST(Updater, StartsFromTheProgramsFolderAndTheProgramQuitsEvenWhenItCannot)
     g_AppConfig.updateFilePath = savedPath;
 }
 
-namespace {
+namespace
+{
 
 // Plays the user in front of this thread's dialogs: types a name into the save dialog and
 // confirms it, and answers Yes to a question that follows.
-class DialogUser {
+class DialogUser
+{
 public:
     explicit DialogUser(const std::wstring& fileName) : m_thread(GetCurrentThreadId())
     {
@@ -105,14 +108,19 @@ private:
     void Run(const std::wstring& fileName)
     {
         HWND fileDialog = nullptr;
-        while (!m_done) {
+        while (!m_done)
+        {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            for (HWND dialog : Dialogs()) {
-                if (fileDialog == nullptr && GetDlgItem(dialog, 0x47C)) { // the file name box
+            for (HWND dialog : Dialogs())
+            {
+                if (fileDialog == nullptr && GetDlgItem(dialog, 0x47C))
+                {  // the file name box
                     fileDialog = dialog;
                     SetDlgItemTextW(dialog, 0x47C, fileName.c_str());
                     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-                } else if (dialog != fileDialog && GetDlgItem(dialog, IDYES)) {
+                }
+                else if (dialog != fileDialog && GetDlgItem(dialog, IDYES))
+                {
                     m_answeredQuestion = true;
                     PostMessageW(dialog, WM_COMMAND, IDYES, 0);
                 }
@@ -126,7 +134,7 @@ private:
     std::thread m_worker;
 };
 
-} // namespace
+}  // namespace
 
 TEST(FileChoosers, SaveAddsTheExtensionAndAsksBeforeOverwritingOpenReturnsTheFile)
 {
@@ -154,7 +162,8 @@ TEST(FileChoosers, SaveAddsTheExtensionAndAsksBeforeOverwritingOpenReturnsTheFil
     // The extension goes on whenever the name does not end with it, in any case.
     const std::pair<const wchar_t*, const wchar_t*> typed[] = {
         {L"report.CSV", L"report.CSV"}, {L"x.txt", L"x.txt.csv"}, {L"x.csv.txt", L"x.csv.txt.csv"}};
-    for (const auto& [typedName, expected] : typed) {
+    for (const auto& [typedName, expected] : typed)
+    {
         DialogUser user((folder / typedName).wstring());
         ASSERT_TRUE(ChooseSaveFile(L"csv", path, name));
         EXPECT_EQ(fs::path(path.GetString()), folder / expected);

@@ -25,7 +25,7 @@ TEST(Utilities, TimeSpans)
         EXPECT_EQ(FormatTimeSpan(start, start + span), CString(text)) << span;
     EXPECT_EQ(FormatTimeSpan(0, start), CString(L"00:00"));
     EXPECT_EQ(FormatTimeSpan(start, 0), CString(L"00:00"));
-    EXPECT_EQ(FormatTimeSpan(86400 * 365, 86400 * 366), CString(L"00:00")); // a start in 1971
+    EXPECT_EQ(FormatTimeSpan(86400 * 365, 86400 * 366), CString(L"00:00"));  // a start in 1971
 }
 
 TEST(Utilities, OsDescriptionHasProductServicePackAndLanguage)
@@ -81,8 +81,8 @@ TEST(Utilities, FileExistsForFilesAndFolders)
 TEST(Utilities, MoveChildControlKeepsTheCurrentSizeForUnsetEdges)
 {
     HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
-    HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 20, parent, reinterpret_cast<HMENU>(7),
-                                 nullptr, nullptr);
+    HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 20, parent, reinterpret_cast<HMENU>(7), nullptr,
+                                 nullptr);
     ASSERT_TRUE(parent && child);
     int right = 0, bottom = 0;
     MoveChildControl(parent, 7, 10, 20, 110, 0, right, bottom);

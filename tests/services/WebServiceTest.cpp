@@ -22,7 +22,8 @@
 #include <functional>
 #include <thread>
 
-namespace {
+namespace
+{
 
 std::string LocalTimeToken()
 {
@@ -54,7 +55,8 @@ bool RequestInProgress()
 bool Eventually(const std::function<bool()>& condition)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
+    while (!condition())
+    {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -62,7 +64,7 @@ bool Eventually(const std::function<bool()>& condition)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TEST(WebServiceProtocol, EnvelopeCarriesTheTimeTokenAndWritesMembersByName)
 {
@@ -83,7 +85,8 @@ TEST(WebServiceProtocol, AnswerCheckCases)
     const std::string good = "{\"status\":\"1\",\"time\":\"" + TimeFor(token) + "\"}";
     const std::string deep = "{\"status\":\"1\",\"time\":\"" + TimeFor(token) + "\",\"x\":" + std::string(5000, '[') +
                              std::string(5000, ']') + "}";
-    struct Case {
+    struct Case
+    {
         const char* what;
         int result;
         std::string body;
@@ -105,10 +108,11 @@ TEST(WebServiceProtocol, AnswerCheckCases)
          false},
         {"an array at the top", 0, Answer("[\"status\",\"time\"]"), NotFoundRule::Prefix, false},
         {"nesting past the reader's limit", 0, Answer(deep), NotFoundRule::Prefix, false},
-        {"the name only inside a value", 0,
-         Answer("{\"note\":\"status\",\"time\":\"" + TimeFor(token) + "\"}"), NotFoundRule::Prefix, true},
+        {"the name only inside a value", 0, Answer("{\"note\":\"status\",\"time\":\"" + TimeFor(token) + "\"}"),
+         NotFoundRule::Prefix, true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Json::Value answer;
         std::string text;
         EXPECT_EQ(CheckApiAnswer(c.result, c.body, "status", c.rule, token, answer, text), c.passes) << c.what;
@@ -124,7 +128,8 @@ TEST(WebServiceProtocol, MembersReadAsTextOnlyWhenTheyAreText)
     document["a"] = Json::Value(Json::arrayValue);
     document["z"] = Json::Value();
     const std::pair<const char*, const char*> readable[] = {{"s", "text"}, {"t", "true"}, {"z", ""}, {"missing", ""}};
-    for (const auto& [name, expected] : readable) {
+    for (const auto& [name, expected] : readable)
+    {
         std::string text = "stale";
         EXPECT_TRUE(ReadMemberAsText(document, name, text)) << name;
         EXPECT_EQ(text, expected) << name;
@@ -145,7 +150,8 @@ TEST(SplitText, SkipsEmptyPiecesButTheLast)
         {"", "a,b", {"a,b"}},
         {"ab", "xabyabab", {"x", "y", ""}},
     };
-    for (const auto& [separator, text, expected] : cases) {
+    for (const auto& [separator, text, expected] : cases)
+    {
         std::vector<std::string> pieces = {"stale"};
         SplitText(separator, text, pieces);
         EXPECT_EQ(pieces, expected) << text;
@@ -175,10 +181,12 @@ TEST(StartupUiRefresh, RefreshesWhatTheShellRegistered)
     EXPECT_EQ(calls, (std::vector<std::string>{"ribbon", "ribbon", "monitor"}));
 }
 
-namespace {
+namespace
+{
 
 // The web-service calls end to end against the stand-in.
-class WebServiceCalls : public ::testing::Test {
+class WebServiceCalls : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -211,7 +219,8 @@ protected:
     static Json::Value WaitForRequests(const std::string& call, size_t count)
     {
         Json::Value found(Json::arrayValue);
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
             found = Json::Value(Json::arrayValue);
             for (const Json::Value& request : StandIn::Requests())
                 if (request["call"].asString() == call)
@@ -224,7 +233,8 @@ protected:
     }
     static void ExpectSoundEnvelopes()
     {
-        for (const Json::Value& request : StandIn::Requests()) {
+        for (const Json::Value& request : StandIn::Requests())
+        {
             EXPECT_EQ(request["problems"].size(), 0u) << request.toStyledString();
             EXPECT_EQ(request["content_type"].asString(), "application/x-www-form-urlencoded");
             EXPECT_EQ(request["raw"].asString().rfind("code=", 0), 0u);
@@ -234,7 +244,7 @@ protected:
     CString m_savedUpdatePath;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WebServiceCalls, NoNewerVersionLeavesAnEarlierHandoffFileAlone)
 {
@@ -261,9 +271,14 @@ TEST_F(WebServiceCalls, AnOfferWritesTheEncipheredHandoffFile)
 
 TEST_F(WebServiceCalls, TheUpdateCheckFailsOnEveryFaultAndKeepsTheFile)
 {
-    const char* faults[] = {"wrong_time", "missing_updateurl", "status_number", "updateurl_number", "http_404",
-                            "not_json", "top_level_array", "wrong_key", "empty", "reset", "deep_nesting"};
-    for (const char* fault : faults) {
+    const char* faults[] = {"wrong_time",      "missing_updateurl",
+                            "status_number",   "updateurl_number",
+                            "http_404",        "not_json",
+                            "top_level_array", "wrong_key",
+                            "empty",           "reset",
+                            "deep_nesting"};
+    for (const char* fault : faults)
+    {
         WriteHandoffFile("earlier");
         StandIn::Control(std::string(R"({"status":"1","fault":")") + fault + "\"}");
         EXPECT_FALSE(CheckForUpdate()) << fault;
@@ -281,7 +296,8 @@ TEST_F(WebServiceCalls, TheUpdateCheckWorksOverHttpsVerifiedAgainstTheConfigured
 {
     const CString programKeys = GetProgramFolder() + L"\\" + kServiceKeysFileName;
     const std::filesystem::path keys = std::filesystem::temp_directory_path() / "services-https-keys.ini";
-    const auto configure = [&](const std::string& authority) {
+    const auto configure = [&](const std::string& authority)
+    {
         std::filesystem::copy_file(programKeys.GetString(), keys, std::filesystem::copy_options::overwrite_existing);
         std::ofstream(keys, std::ios::app) << "ca_file=" << authority << "\n";
         return g_AppConfig.LoadServiceKeys(keys.c_str());
@@ -298,7 +314,8 @@ TEST_F(WebServiceCalls, TheUpdateCheckWorksOverHttpsVerifiedAgainstTheConfigured
 
 TEST_F(WebServiceCalls, ParameterListsAreStoredByIndex)
 {
-    struct Case {
+    struct Case
+    {
         const char* params;
         std::vector<std::pair<int, int>> entries;
     };
@@ -309,12 +326,14 @@ TEST_F(WebServiceCalls, ParameterListsAreStoredByIndex)
         {" -3,7x,x", {{0, -3}, {1, 7}, {2, 0}}},
         {"", {}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         g_ServerParams.Clear();
         StandIn::Control(std::string(R"({"params":")") + c.params + "\"}");
         EXPECT_TRUE(FetchServerParams()) << c.params;
         EXPECT_EQ(g_ServerParams.Size(), c.entries.size()) << c.params;
-        for (const auto& [index, expected] : c.entries) {
+        for (const auto& [index, expected] : c.entries)
+        {
             int value = -99;
             EXPECT_TRUE(GetServerParam(index, value)) << c.params;
             EXPECT_EQ(value, expected) << c.params << " #" << index;
@@ -339,7 +358,8 @@ TEST_F(WebServiceCalls, ALaterShorterListKeepsTheEarlierTail)
 TEST_F(WebServiceCalls, AFailedParameterFetchChangesNothing)
 {
     SetServerParam(0, 42);
-    for (const char* fault : {"bare_404", "http_404", "wrong_time", "params_array", "not_json", "deep_nesting"}) {
+    for (const char* fault : {"bare_404", "http_404", "wrong_time", "params_array", "not_json", "deep_nesting"})
+    {
         StandIn::Control(std::string(R"({"fault":")") + fault + "\"}");
         EXPECT_FALSE(FetchServerParams()) << fault;
         int value;
@@ -381,9 +401,10 @@ TEST_F(WebServiceCalls, QueuedErrorsReachTheServiceInOrderAcrossOneThreadEach)
 
 TEST_F(WebServiceCalls, ShutDownEndsCallsCaughtInASlowAnswerBeforeTheLibraryGoesAway)
 {
-    struct Call {
+    struct Call
+    {
         const char* what;
-        std::function<void()> start; // as the program starts it: on a thread nobody joins
+        std::function<void()> start;  // as the program starts it: on a thread nobody joins
     };
     const UsageCounters counters{1, 1, 0, static_cast<int64_t>(std::time(nullptr))};
     const Call calls[] = {
@@ -391,7 +412,8 @@ TEST_F(WebServiceCalls, ShutDownEndsCallsCaughtInASlowAnswerBeforeTheLibraryGoes
         {"usage report", [&] { std::thread([counters] { ReportUsage(&counters, "Local"); }).detach(); }},
         {"error-log upload", [] { QueueErrorText("[SQLITE_FULL][slow]"); }},
     };
-    for (const Call& call : calls) {
+    for (const Call& call : calls)
+    {
         StandIn::Control(R"({"delay":20})");
         call.start();
         ASSERT_TRUE(Eventually(RequestInProgress)) << call.what;
@@ -415,7 +437,8 @@ TEST_F(WebServiceCalls, DamagedKeysStopEveryCallBeforeAnythingIsSentAndTheStartU
     std::vector<CString> shown;
     SetUserMessageSink([&](const CString& text, bool) { shown.push_back(text); });
     const std::string damaged[] = {"", "Rb7!xN2", "Rb7!xN2pq"};
-    for (const std::string& key : damaged) {
+    for (const std::string& key : damaged)
+    {
         g_AppConfig.payloadKey = key;
         StandIn::Control(R"({"status":"1"})");
         EXPECT_FALSE(CheckForUpdate()) << key.size();

@@ -18,9 +18,11 @@ inline COLORREF ReadScreenPixel(POINT point)
 inline COLORREF WaitForScreenPixel(POINT point, const std::function<bool(COLORREF)>& done, DWORD timeoutMs = 1000)
 {
     const DWORD start = GetTickCount();
-    for (;;) {
+    for (;;)
+    {
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -33,5 +35,6 @@ inline COLORREF WaitForScreenPixel(POINT point, const std::function<bool(COLORRE
 
 inline COLORREF WaitForScreenPixel(POINT point, COLORREF expected, DWORD timeoutMs = 1000)
 {
-    return WaitForScreenPixel(point, [expected](COLORREF pixel) { return pixel == expected; }, timeoutMs);
+    return WaitForScreenPixel(
+        point, [expected](COLORREF pixel) { return pixel == expected; }, timeoutMs);
 }

@@ -33,8 +33,8 @@ int CZUVIToolBar::s_nUserImagesSavedCount = 0;
 BOOL CZUVIToolBar::s_bImageRegistration = TRUE;
 
 BEGIN_MESSAGE_MAP(CZUVIToolBar, CZUVIBaseToolBar)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -127,9 +127,7 @@ CZUVIToolBarImages& CZUVIToolBar::GetLargeImages()
     return images;
 }
 
-void CZUVIToolBar::OnSelectButtonImages(CZUVIToolbarButton*, CZUVIToolBarImages*&)
-{
-}
+void CZUVIToolBar::OnSelectButtonImages(CZUVIToolbarButton*, CZUVIToolBarImages*&) {}
 
 BOOL CZUVIToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
@@ -265,7 +263,8 @@ BOOL CZUVIToolBar::LoadLargeIconsParameter(LPCTSTR lpszProfileName)
 {
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    return registry.OpenKey(ToolbarParametersKey(lpszProfileName)) && registry.ReadInt(kToolBarLargeIconsValue, s_bLargeIcons);
+    return registry.OpenKey(ToolbarParametersKey(lpszProfileName)) &&
+           registry.ReadInt(kToolBarLargeIconsValue, s_bLargeIcons);
 }
 
 void CZUVIToolBar::SetLargeIcons(BOOL bLargeIcons)

@@ -32,9 +32,9 @@ BOOL CZUVIUserTool::Invoke()
     if (m_strCommand.IsEmpty())
         return FALSE;
     CWnd* pMainWnd = AfxGetMainWnd();
-    const auto result = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr, nullptr, m_strCommand,
-                        m_strArguments, m_strInitialDirectory, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(::ShellExecuteW(pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr, nullptr,
+                                                  m_strCommand, m_strArguments, m_strInitialDirectory, SW_SHOWNORMAL));
     return result > 32;
 }
 

@@ -26,8 +26,7 @@ public:
 class CZUVIUserToolsManager : public CObject
 {
 public:
-    CZUVIUserToolsManager(UINT uiToolsEntryCmd, UINT uiCmdFirst, UINT uiCmdLast,
-                          CRuntimeClass* pToolClass = nullptr);
+    CZUVIUserToolsManager(UINT uiToolsEntryCmd, UINT uiCmdFirst, UINT uiCmdLast, CRuntimeClass* pToolClass = nullptr);
     ~CZUVIUserToolsManager() override;
     CZUVIUserToolsManager(const CZUVIUserToolsManager&) = delete;
     CZUVIUserToolsManager& operator=(const CZUVIUserToolsManager&) = delete;

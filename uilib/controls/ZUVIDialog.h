@@ -13,8 +13,7 @@ class CZUVIDialog : public CDialog
 public:
     CZUVIDialog() = default;
     explicit CZUVIDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr) : CDialog(nIDTemplate, pParentWnd) {}
-    explicit CZUVIDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr)
-        : CDialog(lpszTemplateName, pParentWnd)
+    explicit CZUVIDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr) : CDialog(lpszTemplateName, pParentWnd)
     {
     }
 

@@ -7,15 +7,27 @@
 IMPLEMENT_DYNAMIC(CZUVIBaseAccessibleObject, CCmdTarget)
 
 BEGIN_INTERFACE_MAP(CZUVIBaseAccessibleObject, CCmdTarget)
-    INTERFACE_PART(CZUVIBaseAccessibleObject, __uuidof(IAccessible), Accessible)
+INTERFACE_PART(CZUVIBaseAccessibleObject, __uuidof(IAccessible), Accessible)
 END_INTERFACE_MAP()
 
 namespace
 {
-bool IsSelf(const VARIANT& v) { return v.vt == VT_I4 && v.lVal == 0; }
-bool IsChild(const VARIANT& v) { return v.vt == VT_I4 && v.lVal > 0; }
-bool IsNegative(const VARIANT& v) { return v.vt == VT_I4 && v.lVal < 0; }
-bool IsOtherZero(const VARIANT& v) { return v.vt != VT_I4 && v.lVal == 0; }
+bool IsSelf(const VARIANT& v)
+{
+    return v.vt == VT_I4 && v.lVal == 0;
+}
+bool IsChild(const VARIANT& v)
+{
+    return v.vt == VT_I4 && v.lVal > 0;
+}
+bool IsNegative(const VARIANT& v)
+{
+    return v.vt == VT_I4 && v.lVal < 0;
+}
+bool IsOtherZero(const VARIANT& v)
+{
+    return v.vt != VT_I4 && v.lVal == 0;
+}
 
 HRESULT Text(const CString& text, BSTR* pszText, bool emptyIsFalse)
 {
@@ -197,36 +209,59 @@ HRESULT CZUVIBaseAccessibleObject::get_accDefaultAction(VARIANT varChild, BSTR* 
     return Text(m_AccData.defaultAction, pszDefaultAction, true);
 }
 
-HRESULT CZUVIBaseAccessibleObject::accSelect(long, VARIANT) { return S_FALSE; }
-HRESULT CZUVIBaseAccessibleObject::accLocation(long*, long*, long*, long*, VARIANT) { return S_FALSE; }
-HRESULT CZUVIBaseAccessibleObject::accNavigate(long, VARIANT, VARIANT*) { return S_FALSE; }
-HRESULT CZUVIBaseAccessibleObject::accHitTest(long, long, VARIANT*) { return S_FALSE; }
-HRESULT CZUVIBaseAccessibleObject::accDoDefaultAction(VARIANT) { return S_FALSE; }
-HRESULT CZUVIBaseAccessibleObject::put_accName(VARIANT, BSTR) { return S_FALSE; }
-HRESULT CZUVIBaseAccessibleObject::put_accValue(VARIANT, BSTR) { return S_FALSE; }
+HRESULT CZUVIBaseAccessibleObject::accSelect(long, VARIANT)
+{
+    return S_FALSE;
+}
+HRESULT CZUVIBaseAccessibleObject::accLocation(long*, long*, long*, long*, VARIANT)
+{
+    return S_FALSE;
+}
+HRESULT CZUVIBaseAccessibleObject::accNavigate(long, VARIANT, VARIANT*)
+{
+    return S_FALSE;
+}
+HRESULT CZUVIBaseAccessibleObject::accHitTest(long, long, VARIANT*)
+{
+    return S_FALSE;
+}
+HRESULT CZUVIBaseAccessibleObject::accDoDefaultAction(VARIANT)
+{
+    return S_FALSE;
+}
+HRESULT CZUVIBaseAccessibleObject::put_accName(VARIANT, BSTR)
+{
+    return S_FALSE;
+}
+HRESULT CZUVIBaseAccessibleObject::put_accValue(VARIANT, BSTR)
+{
+    return S_FALSE;
+}
 
 // --- the nested IAccessible: IUnknown and IDispatch from the command target, the rest from the
 // object's virtual operations; each inside the exception border, as COM clients call them ---
 
 IMPLEMENT_NESTED_IUNKNOWN(CZUVIBaseAccessibleObject, Accessible)
 
-#define ZUVI_FORWARD_DISPATCH(name, parameters, arguments) \
-    STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters \
-    { \
-        METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
-        return CallBorder(E_FAIL, [&] { \
-            IDispatch* pDispatch = pThis->GetIDispatch(FALSE); \
-            return pDispatch != nullptr ? pDispatch->name arguments : E_NOTIMPL; \
-        }); \
+#define ZUVI_FORWARD_DISPATCH(name, parameters, arguments)                                                             \
+    STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters                                               \
+    {                                                                                                                  \
+        METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible)                                                         \
+        return CallBorder(E_FAIL,                                                                                      \
+                          [&]                                                                                          \
+                          {                                                                                            \
+                              IDispatch* pDispatch = pThis->GetIDispatch(FALSE);                                       \
+                              return pDispatch != nullptr ? pDispatch->name arguments : E_NOTIMPL;                     \
+                          });                                                                                          \
     }
 AFX_IDISPATCH_METHODS(ZUVI_FORWARD_DISPATCH)
 #undef ZUVI_FORWARD_DISPATCH
 
-#define ZUVI_FORWARD_ACCESSIBLE(name, parameters, arguments) \
-    STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters \
-    { \
-        METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible) \
-        return CallBorder(E_FAIL, [&] { return pThis->name arguments; }); \
+#define ZUVI_FORWARD_ACCESSIBLE(name, parameters, arguments)                                                           \
+    STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters                                               \
+    {                                                                                                                  \
+        METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible)                                                         \
+        return CallBorder(E_FAIL, [&] { return pThis->name arguments; });                                              \
     }
 AFX_IACCESSIBLE_METHODS(ZUVI_FORWARD_ACCESSIBLE)
 #undef ZUVI_FORWARD_ACCESSIBLE

@@ -174,7 +174,8 @@ BOOL CZUVIGestureBase::DispatchGesture(HWND hWnd, const GESTUREINFO& info, const
         if (m_lastArguments == 0)
             return FALSE;
         return HandleZoomGesture(point, double(LONG(DWORD(info.ullArguments))) / double(LONG(DWORD(m_lastArguments))));
-    case GID_PAN: {
+    case GID_PAN:
+    {
         if (info.dwFlags & GF_BEGIN)
             ZUVIGestureManager.BeginPanningFeedback(hWnd);
         else if (info.dwFlags & GF_END)
@@ -185,7 +186,8 @@ BOOL CZUVIGestureBase::DispatchGesture(HWND hWnd, const GESTUREINFO& info, const
             ZUVIGestureManager.UpdatePanningFeedback(hWnd, overPan.cx, overPan.cy, info.dwFlags & GF_INERTIA);
         return handled;
     }
-    case GID_ROTATE: {
+    case GID_ROTATE:
+    {
         if (info.dwFlags & GF_BEGIN)
             return FALSE;
         const WORD difference = WORD(WORD(m_lastArguments) - WORD(info.ullArguments));

@@ -67,29 +67,33 @@ struct FaceSearch
 
 int CALLBACK FindFace(const LOGFONTW* logFont, const TEXTMETRICW*, DWORD, LPARAM lParam)
 {
-    return CallBorder(0, [&] {
-        auto search = reinterpret_cast<FaceSearch*>(lParam);
-        if (::lstrcmpiW(logFont->lfFaceName, search->face) != 0)
-            return 1;
-        search->found = TRUE;
-        return 0;
-    });
+    return CallBorder(0,
+                      [&]
+                      {
+                          auto search = reinterpret_cast<FaceSearch*>(lParam);
+                          if (::lstrcmpiW(logFont->lfFaceName, search->face) != 0)
+                              return 1;
+                          search->found = TRUE;
+                          return 0;
+                      });
 }
 
 BOOL CALLBACK WidenWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
-    return CallBorder(FALSE, [&] {
-        MONITORINFO info{sizeof info};
-        if (::GetMonitorInfoW(monitor, &info))
-        {
-            auto area = reinterpret_cast<RECT*>(data);
-            area->left = std::min(area->left, info.rcWork.left);
-            area->top = std::min(area->top, info.rcWork.top);
-            area->right = std::max(area->right, info.rcWork.right);
-            area->bottom = std::max(area->bottom, info.rcWork.bottom);
-        }
-        return TRUE;
-    });
+    return CallBorder(FALSE,
+                      [&]
+                      {
+                          MONITORINFO info{sizeof info};
+                          if (::GetMonitorInfoW(monitor, &info))
+                          {
+                              auto area = reinterpret_cast<RECT*>(data);
+                              area->left = std::min(area->left, info.rcWork.left);
+                              area->top = std::min(area->top, info.rcWork.top);
+                              area->right = std::max(area->right, info.rcWork.right);
+                              area->bottom = std::max(area->bottom, info.rcWork.bottom);
+                          }
+                          return TRUE;
+                      });
 }
 }  // namespace
 
@@ -153,8 +157,8 @@ void CZUVIGlobalData::ReadVersion()
 void CZUVIGlobalData::ReadIsChineseUiLocale()
 {
     const LCID locale = ::GetSystemDefaultLCID();
-    isChineseUiLocale = isVistaOrLater &&
-                        (locale == 1028 || locale == 2052 || locale == 3076 || locale == 4100 || locale == 5124);
+    isChineseUiLocale =
+        isVistaOrLater && (locale == 1028 || locale == 2052 || locale == 3076 || locale == 4100 || locale == 5124);
 }
 
 // --- colours ---------------------------------------------------------------------------------------
@@ -245,9 +249,12 @@ void CZUVIGlobalData::ReadSystemColors()
 void CZUVIGlobalData::RebuildBrushesAndPens()
 {
     const std::pair<CBrush*, COLORREF> brushes[] = {{&buttonFaceBrush, buttonFaceColor},
-        {&barFaceBrush, barFaceColor}, {&activeCaptionBrush, activeCaptionColor},
-        {&inactiveCaptionBrush, inactiveCaptionColor}, {&highlightBrush, highlightColor},
-        {&darkShadowBrush, buttonDarkShadowColor}, {&windowBrush, windowColor}};
+                                                    {&barFaceBrush, barFaceColor},
+                                                    {&activeCaptionBrush, activeCaptionColor},
+                                                    {&inactiveCaptionBrush, inactiveCaptionColor},
+                                                    {&highlightBrush, highlightColor},
+                                                    {&darkShadowBrush, buttonDarkShadowColor},
+                                                    {&windowBrush, windowColor}};
     for (const auto& [brush, color] : brushes)
     {
         brush->DeleteObject();
@@ -294,26 +301,46 @@ COLORREF CZUVIGlobalData::GetSysColor(int nIndex) const
 {
     switch (nIndex)
     {
-    case COLOR_ACTIVECAPTION: return activeCaptionColor;
-    case COLOR_INACTIVECAPTION: return inactiveCaptionColor;
-    case COLOR_WINDOW: return windowColor;
-    case COLOR_WINDOWFRAME: return windowFrameColor;
-    case COLOR_MENUTEXT: return menuTextColor;
-    case COLOR_WINDOWTEXT: return windowTextColor;
-    case COLOR_CAPTIONTEXT: return captionTextColor;
-    case COLOR_ACTIVEBORDER: return activeBorderColor;
-    case COLOR_INACTIVEBORDER: return inactiveBorderColor;
-    case COLOR_HIGHLIGHT: return highlightColor;
-    case COLOR_HIGHLIGHTTEXT: return highlightTextColor;
-    case COLOR_BTNFACE: return buttonFaceColor;
-    case COLOR_BTNSHADOW: return buttonShadowColor;
-    case COLOR_GRAYTEXT: return grayTextColor;
-    case COLOR_BTNTEXT: return buttonTextColor;
-    case COLOR_INACTIVECAPTIONTEXT: return inactiveCaptionTextColor;
-    case COLOR_BTNHIGHLIGHT: return buttonHighlightColor;
-    case COLOR_3DDKSHADOW: return buttonDarkShadowColor;
-    case COLOR_3DLIGHT: return buttonLightColor;
-    default: return ::GetSysColor(nIndex);
+    case COLOR_ACTIVECAPTION:
+        return activeCaptionColor;
+    case COLOR_INACTIVECAPTION:
+        return inactiveCaptionColor;
+    case COLOR_WINDOW:
+        return windowColor;
+    case COLOR_WINDOWFRAME:
+        return windowFrameColor;
+    case COLOR_MENUTEXT:
+        return menuTextColor;
+    case COLOR_WINDOWTEXT:
+        return windowTextColor;
+    case COLOR_CAPTIONTEXT:
+        return captionTextColor;
+    case COLOR_ACTIVEBORDER:
+        return activeBorderColor;
+    case COLOR_INACTIVEBORDER:
+        return inactiveBorderColor;
+    case COLOR_HIGHLIGHT:
+        return highlightColor;
+    case COLOR_HIGHLIGHTTEXT:
+        return highlightTextColor;
+    case COLOR_BTNFACE:
+        return buttonFaceColor;
+    case COLOR_BTNSHADOW:
+        return buttonShadowColor;
+    case COLOR_GRAYTEXT:
+        return grayTextColor;
+    case COLOR_BTNTEXT:
+        return buttonTextColor;
+    case COLOR_INACTIVECAPTIONTEXT:
+        return inactiveCaptionTextColor;
+    case COLOR_BTNHIGHLIGHT:
+        return buttonHighlightColor;
+    case COLOR_3DDKSHADOW:
+        return buttonDarkShadowColor;
+    case COLOR_3DLIGHT:
+        return buttonLightColor;
+    default:
+        return ::GetSysColor(nIndex);
     }
 }
 
@@ -337,9 +364,9 @@ void CZUVIGlobalData::RebuildFonts()
     if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr)
         pMainWnd->SendMessage(RUVO_ONSETRIBBONIMAGESCALE, 0, reinterpret_cast<LPARAM>(&dpiScale));
 
-    CFont* fonts[] = {&regularFont, &largeFont, &bigLightFont, &tooltipFont, &boldFont, &guiBoldFont, &underlineFont,
-        &guiUnderlineFont, &verticalFont, &verticalFont90, &smallFont, &mediumLargeFont, &mediumLargeBoldFont,
-        &markerFont, &symbolFont};
+    CFont* fonts[] = {&regularFont, &largeFont,       &bigLightFont,        &tooltipFont,  &boldFont,
+                      &guiBoldFont, &underlineFont,   &guiUnderlineFont,    &verticalFont, &verticalFont90,
+                      &smallFont,   &mediumLargeFont, &mediumLargeBoldFont, &markerFont,   &symbolFont};
     for (CFont* font : fonts)
         font->DeleteObject();
 
@@ -448,7 +475,8 @@ void CZUVIGlobalData::UpdateTextMetrics()
 {
     ScreenDC screen;
     CZUVIObjectSelector selected(*CDC::FromHandle(screen));
-    auto measure = [&screen, &selected](CFont& font) {
+    auto measure = [&screen, &selected](CFont& font)
+    {
         TEXTMETRICW metrics{};
         if (font.GetSafeHandle() != nullptr)
         {
@@ -532,7 +560,8 @@ BOOL CZUVIGlobalData::SetDpiAware()
     using SetContextProc = BOOL(WINAPI*)(HANDLE);
     using IsValidContextProc = BOOL(WINAPI*)(HANDLE);
     auto setContext = reinterpret_cast<SetContextProc>(::GetProcAddress(user32Module, "SetProcessDpiAwarenessContext"));
-    auto isValidContext = reinterpret_cast<IsValidContextProc>(::GetProcAddress(user32Module, "IsValidDpiAwarenessContext"));
+    auto isValidContext =
+        reinterpret_cast<IsValidContextProc>(::GetProcAddress(user32Module, "IsValidDpiAwarenessContext"));
     const HANDLE systemAware = reinterpret_cast<HANDLE>(-2);
 
     BOOL result = FALSE;
@@ -543,7 +572,8 @@ BOOL CZUVIGlobalData::SetDpiAware()
         if (HMODULE shcore = ::LoadLibraryW(L"Shcore.dll"))
         {
             using SetAwarenessProc = HRESULT(WINAPI*)(int);
-            if (auto setAwareness = reinterpret_cast<SetAwarenessProc>(::GetProcAddress(shcore, "SetProcessDpiAwareness")))
+            if (auto setAwareness =
+                    reinterpret_cast<SetAwarenessProc>(::GetProcAddress(shcore, "SetProcessDpiAwareness")))
                 result = SUCCEEDED(setAwareness(1));
             ::FreeLibrary(shcore);
         }

@@ -12,7 +12,7 @@
 #include "platform/mfc/MfcWnd.h"
 
 #include <windows.h>
-#include <shlwapi.h> // its PathMatchSpec macro must rename the member the same way everywhere
+#include <shlwapi.h>  // its PathMatchSpec macro must rename the member the same way everywhere
 #include <shobjidl.h>
 #include <uxtheme.h>
 
@@ -204,10 +204,10 @@ public:
     int tooltipMaxWidth = -1;
     int isHighContrastBlack = 0;
     int isHighContrastWhite = 0;
-    int allowAlphaImageSets = 1;        // with more than 15 bits per pixel: the built-in images with alpha
-    int themeCommandsRegistered = 0;    // set by the application when it registers its theme commands
-    int newWindowOption = 0;            // default of an option of new library windows
-    int useDialogFont = 0;              // the global utilities take the dialog font
+    int allowAlphaImageSets = 1;      // with more than 15 bits per pixel: the built-in images with alpha
+    int themeCommandsRegistered = 0;  // set by the application when it registers its theme commands
+    int newWindowOption = 0;          // default of an option of new library windows
+    int useDialogFont = 0;            // the global utilities take the dialog font
     RECT workArea{};
     int menuAnimation = 0;
     int menuFade = 0;
@@ -217,10 +217,10 @@ public:
     int refreshingMetrics = 0;
     int showKeyboardCues = 0;
     int keyboardCues = 0;
-    int ribbonOptions[2] = {1, 1};      // the second: ribbon elements trim the texts they are given
+    int ribbonOptions[2] = {1, 1};  // the second: ribbon elements trim the texts they are given
     int isModernWindows = 0;
     int themedScrollBarMask = 0;
-    int frameOptions[4] = {1, 0, 0, 1}; // read by frames, dialogs and floating frames
+    int frameOptions[4] = {1, 0, 0, 1};  // read by frames, dialogs and floating frames
     int comInitModel = -1;
 
     int textHeight = 0;
@@ -240,7 +240,8 @@ public:
     HMODULE shlwapiModule = nullptr;
 
     BOOL(WINAPI* pfnSetLayeredWindowAttributes)(HWND, COLORREF, BYTE, DWORD) = nullptr;
-    BOOL(WINAPI* pfnUpdateLayeredWindow)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF, BLENDFUNCTION*, DWORD) = nullptr;
+    BOOL(WINAPI* pfnUpdateLayeredWindow)
+    (HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF, BLENDFUNCTION*, DWORD) = nullptr;
     void(WINAPI* pfnNotifyWinEvent)(DWORD, HWND, LONG, LONG) = nullptr;
     HRESULT(WINAPI* pfnDrawThemeParentBackground)(HWND, HDC, const RECT*) = nullptr;
     HRESULT(WINAPI* pfnDrawThemeTextEx)(HTHEME, HDC, int, int, LPCWSTR, int, DWORD, LPRECT, const DTTOPTS*) = nullptr;

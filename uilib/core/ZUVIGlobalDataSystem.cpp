@@ -138,7 +138,8 @@ BOOL CZUVIGlobalData::DwmIsCompositionEnabled()
 
 BOOL CZUVIGlobalData::DwmSetWindowAttribute(HWND hWnd, DWORD dwAttribute, LPCVOID pvAttribute, DWORD cbAttribute)
 {
-    return pfnDwmSetWindowAttribute != nullptr && pfnDwmSetWindowAttribute(hWnd, dwAttribute, pvAttribute, cbAttribute) == S_OK;
+    return pfnDwmSetWindowAttribute != nullptr &&
+           pfnDwmSetWindowAttribute(hWnd, dwAttribute, pvAttribute, cbAttribute) == S_OK;
 }
 
 BOOL CZUVIGlobalData::SetNcRenderingPolicy(HWND hWnd, BOOL bEnable)
@@ -173,8 +174,8 @@ BOOL CZUVIGlobalData::SetLayeredWindowAttributes(HWND hWnd, COLORREF crKey, BYTE
     return pfnSetLayeredWindowAttributes != nullptr && pfnSetLayeredWindowAttributes(hWnd, crKey, bAlpha, dwFlags);
 }
 
-void CZUVIGlobalData::UpdateLayeredWindow(HWND hWnd, HDC hdcDst, POINT* pptDst, SIZE* psize, HDC hdcSrc,
-                                          POINT* pptSrc, COLORREF crKey, BLENDFUNCTION* pblend, DWORD dwFlags)
+void CZUVIGlobalData::UpdateLayeredWindow(HWND hWnd, HDC hdcDst, POINT* pptDst, SIZE* psize, HDC hdcSrc, POINT* pptSrc,
+                                          COLORREF crKey, BLENDFUNCTION* pblend, DWORD dwFlags)
 {
     if (pfnUpdateLayeredWindow != nullptr)
         pfnUpdateLayeredWindow(hWnd, hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, pblend, dwFlags);
@@ -251,8 +252,8 @@ BOOL CZUVIGlobalData::DrawTextOnGlass(HTHEME hTheme, CDC* pDC, int iPartId, int 
         options.crText = clrText;
     }
     CString copy = text;  // the theme call may write into its text
-    pfnDrawThemeTextEx(hTheme, pDC->GetSafeHdc(), iPartId, iStateId, copy.GetBuffer(text.GetLength() + 1), -1,
-                       dwFormat, &rect, &options);
+    pfnDrawThemeTextEx(hTheme, pDC->GetSafeHdc(), iPartId, iStateId, copy.GetBuffer(text.GetLength() + 1), -1, dwFormat,
+                       &rect, &options);
     copy.ReleaseBuffer();
     return TRUE;
 }
@@ -479,8 +480,8 @@ void CZUVIGlobalData::FreeBoundModules()
 
 void CZUVIGlobalData::CleanUp()
 {
-    for (CGdiObject* object : std::initializer_list<CGdiObject*>{
-             &lightBrush, &regularFont, &boldFont, &underlineFont, &verticalFont, &verticalFont90, &tooltipFont})
+    for (CGdiObject* object : std::initializer_list<CGdiObject*>{&lightBrush, &regularFont, &boldFont, &underlineFont,
+                                                                 &verticalFont, &verticalFont90, &tooltipFont})
         object->DeleteObject();
     FreeBoundModules();
     ReleaseTaskbarList();

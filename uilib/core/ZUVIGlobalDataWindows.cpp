@@ -115,8 +115,8 @@ BOOL CZUVIGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClip
     if (lpClipRect != nullptr)
         clip.SelectRect(*lpClipRect);
 
-    BOOL painted = ::SendMessageW(parent, RUVO_ONERASECHILDCONTROLBACKGROUND, WPARAM(pDC->GetSafeHdc()),
-                                  LPARAM(child)) != 0;
+    BOOL painted =
+        ::SendMessageW(parent, RUVO_ONERASECHILDCONTROLBACKGROUND, WPARAM(pDC->GetSafeHdc()), LPARAM(child)) != 0;
     // A dialog bar draws its own face; the visual styles would paint the frame's under its controls.
     if (!painted && pfnDrawThemeParentBackground != nullptr && !ParentIsDialogBar(parent))
         painted = pfnDrawThemeParentBackground(child, pDC->GetSafeHdc(), lpClipRect) == S_OK;

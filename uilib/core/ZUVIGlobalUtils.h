@@ -139,7 +139,8 @@ public:
     BOOL stripMnemonics = TRUE;
     BOOL relayoutMaximized = FALSE;
     // What the calendars report when nothing is selected.
-    COleDateTime calendarDefaultDate = [] {
+    COleDateTime calendarDefaultDate = []
+    {
         COleDateTime date;
         date.SetStatus(COleDateTime::null);
         return date;

@@ -63,12 +63,11 @@ CString CZUVIGlobalUtils::ColorToText(COLORREF color)
 }
 
 int CZUVIGlobalUtils::DrawTextWithHighlight(CDC* pDC, const CString& text, CRect rect, UINT nFormat, int nStart,
-                                             int nLength, COLORREF clrHighlightBack, COLORREF clrHighlightText)
+                                            int nLength, COLORREF clrHighlightBack, COLORREF clrHighlightText)
 {
     const int height = pDC->DrawText(text, rect, nFormat);
     const int textLength = text.GetLength();
-    if (!(nFormat & DT_SINGLELINE) || nStart < 0 || nLength <= 0 || clrHighlightBack == COLORREF(-1) ||
-        textLength == 0)
+    if (!(nFormat & DT_SINGLELINE) || nStart < 0 || nLength <= 0 || clrHighlightBack == COLORREF(-1) || textLength == 0)
         return height;
     nStart = std::min(nStart, textLength - 1);
     nLength = std::min(nLength, textLength - nStart);

@@ -6,14 +6,13 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
-
 IMPLEMENT_DYNAMIC(CZUVIInplaceToolTipCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIInplaceToolTipCtrl, CWnd)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_MOUSEWHEEL, &CZUVIInplaceToolTipCtrl::OnMouseWheelMessage)
-    ON_MESSAGE(WM_SETFONT, &CZUVIInplaceToolTipCtrl::OnSetFont)
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_MESSAGE(WM_MOUSEWHEEL, &CZUVIInplaceToolTipCtrl::OnMouseWheelMessage)
+ON_MESSAGE(WM_SETFONT, &CZUVIInplaceToolTipCtrl::OnSetFont)
 END_MESSAGE_MAP()
 
 namespace
@@ -66,9 +65,9 @@ BOOL CZUVIInplaceToolTipCtrl::CreateForOwner(CWnd* pOwner)
 
 UINT CZUVIInplaceToolTipCtrl::GetDrawFormat(BOOL bMeasure) const
 {
-    UINT nFormat = IsMultiLineText()
-                       ? DT_EDITCONTROL | DT_NOPREFIX | DT_NOCLIP | DT_WORDBREAK | DT_VCENTER | (m_bCentered ? DT_CENTER : 0)
-                       : DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
+    UINT nFormat = IsMultiLineText() ? DT_EDITCONTROL | DT_NOPREFIX | DT_NOCLIP | DT_WORDBREAK | DT_VCENTER |
+                                           (m_bCentered ? DT_CENTER : 0)
+                                     : DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
     return bMeasure ? nFormat | DT_CALCRECT : nFormat;
 }
 

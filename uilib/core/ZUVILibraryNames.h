@@ -6,9 +6,9 @@
 #include "platform/mfc/MfcString.h"
 
 // grid state and clipboard
-extern const CString ZUVIGridsSection;  // registry section of grid state
+extern const CString ZUVIGridsSection;       // registry section of grid state
 extern const CString ZUVIGridCellSeparator;  // between cells of copied text
-extern const CString ZUVIGridRowSeparator;  // between rows of copied text
+extern const CString ZUVIGridRowSeparator;   // between rows of copied text
 extern const CString ZUVIGridClipboardFormat1;
 extern const CString ZUVIGridClipboardFormat2;
 extern const CString ZUVIGridFormatDouble2;  // item values as text

@@ -43,7 +43,7 @@ extern UINT RUVO_POSTRECALCLAYOUT;
 
 // global data
 extern UINT RUVO_ONERASECHILDCONTROLBACKGROUND;  // defined with the global data, which uses it while it is built
-extern UINT RUVO_ONSETRIBBONIMAGESCALE;  // defined with the global data, which uses it while it is built
+extern UINT RUVO_ONSETRIBBONIMAGESCALE;          // defined with the global data, which uses it while it is built
 
 // dialogs and basic controls
 extern UINT RUVO_CLOSEFINDREPLACEDLG;

@@ -292,8 +292,8 @@ BOOL CZUVIRegistry::ReadString(LPCTSTR lpszName, CString& text)
         return FALSE;
     std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 1, L'\0');
     DWORD read = size;
-    m_lastResult = ::RegQueryValueExW(m_hKey, lpszName, nullptr, &m_lastType, reinterpret_cast<BYTE*>(buffer.data()),
-                                      &read);
+    m_lastResult =
+        ::RegQueryValueExW(m_hKey, lpszName, nullptr, &m_lastType, reinterpret_cast<BYTE*>(buffer.data()), &read);
     if (m_lastResult != ERROR_SUCCESS || read == 0)
         return FALSE;
     text = CString(buffer.data(), int(wcsnlen(buffer.data(), read / sizeof(wchar_t))));
@@ -394,59 +394,70 @@ BOOL CZUVIRegistry::WriteRect(LPCTSTR lpszName, const RECT& rect)
 
 BOOL CZUVIRegistry::WriteWordArray(LPCTSTR lpszName, const CWordArray& array)
 {
-    return WriteArchived(lpszName, 1024, [&array](CArchive& ar) {
-        ar.WriteCount(array.GetSize());
-        for (INT_PTR i = 0; i < array.GetSize(); ++i)
-            ar << array[i];
-    });
+    return WriteArchived(lpszName, 1024,
+                         [&array](CArchive& ar)
+                         {
+                             ar.WriteCount(array.GetSize());
+                             for (INT_PTR i = 0; i < array.GetSize(); ++i)
+                                 ar << array[i];
+                         });
 }
 
 BOOL CZUVIRegistry::WritePairAsArray(LPCTSTR lpszName, const POINT& point)
 {
-    return WriteArchived(lpszName, 32, [&point](CArchive& ar) {
-        CDWordArray pair;
-        pair.Add(DWORD(point.x));
-        pair.Add(DWORD(point.y));
-        pair.Serialize(ar);
-    });
+    return WriteArchived(lpszName, 32,
+                         [&point](CArchive& ar)
+                         {
+                             CDWordArray pair;
+                             pair.Add(DWORD(point.x));
+                             pair.Add(DWORD(point.y));
+                             pair.Serialize(ar);
+                         });
 }
 
 BOOL CZUVIRegistry::ReadObjectPointer(LPCTSTR lpszName, CObject*& pObject, const CRuntimeClass* pExpectedClass)
 {
-    return ReadArchived(lpszName, [&pObject, pExpectedClass](CArchive& ar, UINT) {
-        CObject* pRead = ar.ReadObject(pExpectedClass);
-        if (pRead == nullptr)
-            return FALSE;
-        pObject = pRead;
-        return TRUE;
-    });
+    return ReadArchived(lpszName,
+                        [&pObject, pExpectedClass](CArchive& ar, UINT)
+                        {
+                            CObject* pRead = ar.ReadObject(pExpectedClass);
+                            if (pRead == nullptr)
+                                return FALSE;
+                            pObject = pRead;
+                            return TRUE;
+                        });
 }
 
 BOOL CZUVIRegistry::ReadObject(LPCTSTR lpszName, CObject& object)
 {
-    return ReadArchived(lpszName, [&object](CArchive& ar, UINT) {
-        object.Serialize(ar);
-        return TRUE;
-    });
+    return ReadArchived(lpszName,
+                        [&object](CArchive& ar, UINT)
+                        {
+                            object.Serialize(ar);
+                            return TRUE;
+                        });
 }
 
 // Read as the list serialises itself (a count, then each object), but with the element class checked
 // before each object is created.
 BOOL CZUVIRegistry::ReadObList(LPCTSTR lpszName, CObList& list, const CRuntimeClass* pElementClass)
 {
-    auto clear = [&list] {
+    auto clear = [&list]
+    {
         while (!list.IsEmpty())
             delete list.RemoveHead();
     };
     clear();
-    const BOOL read = ReadArchived(lpszName, [&list, pElementClass](CArchive& ar, UINT nBytes) {
-        const DWORD_PTR count = ar.ReadCount();
-        if (count > nBytes / sizeof(WORD))
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-        for (DWORD_PTR i = 0; i < count; ++i)
-            list.AddTail(ar.ReadObject(pElementClass));
-        return TRUE;
-    });
+    const BOOL read = ReadArchived(lpszName,
+                                   [&list, pElementClass](CArchive& ar, UINT nBytes)
+                                   {
+                                       const DWORD_PTR count = ar.ReadCount();
+                                       if (count > nBytes / sizeof(WORD))
+                                           AfxThrowArchiveException(CArchiveException::endOfFile);
+                                       for (DWORD_PTR i = 0; i < count; ++i)
+                                           list.AddTail(ar.ReadObject(pElementClass));
+                                       return TRUE;
+                                   });
     if (!read)
         clear();
     return read;
@@ -478,28 +489,32 @@ BOOL CZUVIRegistry::ReadStringList(LPCTSTR lpszName, CStringList& list)
 
 BOOL CZUVIRegistry::ReadRect(LPCTSTR lpszName, RECT& rect)
 {
-    return ReadArchived(lpszName, [&rect](CArchive& ar, UINT) {
-        RECT read{};
-        if (ar.Read(&read, sizeof read) != sizeof read)
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-        rect = read;
-        return TRUE;
-    });
+    return ReadArchived(lpszName,
+                        [&rect](CArchive& ar, UINT)
+                        {
+                            RECT read{};
+                            if (ar.Read(&read, sizeof read) != sizeof read)
+                                AfxThrowArchiveException(CArchiveException::endOfFile);
+                            rect = read;
+                            return TRUE;
+                        });
 }
 
 // The stored count cannot ask for more elements than the value holds bytes for.
 BOOL CZUVIRegistry::ReadWordArray(LPCTSTR lpszName, CWordArray& array)
 {
     array.RemoveAll();
-    return ReadArchived(lpszName, [&array](CArchive& ar, UINT nBytes) {
-        const DWORD_PTR count = ar.ReadCount();
-        if (count > nBytes / sizeof(WORD))
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-        array.SetSize(INT_PTR(count));
-        for (DWORD_PTR i = 0; i < count; ++i)
-            ar >> array[INT_PTR(i)];
-        return TRUE;
-    });
+    return ReadArchived(lpszName,
+                        [&array](CArchive& ar, UINT nBytes)
+                        {
+                            const DWORD_PTR count = ar.ReadCount();
+                            if (count > nBytes / sizeof(WORD))
+                                AfxThrowArchiveException(CArchiveException::endOfFile);
+                            array.SetSize(INT_PTR(count));
+                            for (DWORD_PTR i = 0; i < count; ++i)
+                                ar >> array[INT_PTR(i)];
+                            return TRUE;
+                        });
 }
 
 BOOL CZUVIRegistry::ReadPairFromArray(LPCTSTR lpszName, POINT& point)

@@ -28,10 +28,10 @@ struct EscapePair
 };
 
 // Carriage return and line feed are swapped against their numeric forms; stored documents rely on it.
-const EscapePair kEscapes[] = {{L"&amp;", L'&'}, {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'},
-    {L"&apos;", L'\''}, {L"&circ;", L'^'}, {L"&tilde;", L'~'}, {L"&#09;", L'\t'}, {L"&#x9;", L'\t'},
-    {L"&#10;", L'\r'}, {L"&#xA;", L'\r'}, {L"&#0A;", L'\r'}, {L"&#13;", L'\n'}, {L"&#xD;", L'\n'},
-    {L"&#0D;", L'\n'}};
+const EscapePair kEscapes[] = {{L"&amp;", L'&'},   {L"&lt;", L'<'},   {L"&gt;", L'>'},    {L"&quot;", L'"'},
+                               {L"&apos;", L'\''}, {L"&circ;", L'^'}, {L"&tilde;", L'~'}, {L"&#09;", L'\t'},
+                               {L"&#x9;", L'\t'},  {L"&#10;", L'\r'}, {L"&#xA;", L'\r'},  {L"&#0A;", L'\r'},
+                               {L"&#13;", L'\n'},  {L"&#xD;", L'\n'}, {L"&#0D;", L'\n'}};
 
 bool HasAt(const std::wstring& text, std::size_t pos, const std::wstring& part)
 {
@@ -359,7 +359,7 @@ BOOL CZUVITagManager::ReadRect(LPCTSTR lpszName, CRect& value)
     CZUVITagManager sideForm(text);
     int sides[4] = {};
     if ((sideForm.ReadInt(L"LEFT", sides[0]) && sideForm.ReadInt(L"TOP", sides[1]) &&
-            sideForm.ReadInt(L"RIGHT", sides[2]) && sideForm.ReadInt(L"BOTTOM", sides[3])) ||
+         sideForm.ReadInt(L"RIGHT", sides[2]) && sideForm.ReadInt(L"BOTTOM", sides[3])) ||
         ParseNumbers(text, 4, sides))
     {
         value = CRect(sides[0], sides[1], sides[2], sides[3]);

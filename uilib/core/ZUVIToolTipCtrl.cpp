@@ -16,11 +16,11 @@
 IMPLEMENT_DYNCREATE(CZUVIToolTipCtrl, CToolTipCtrl)
 
 BEGIN_MESSAGE_MAP(CZUVIToolTipCtrl, CToolTipCtrl)
-    ON_WM_CREATE()
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_NOTIFY_REFLECT(TTN_SHOW, &CZUVIToolTipCtrl::OnShowTip)
-    ON_NOTIFY_REFLECT(TTN_POP, &CZUVIToolTipCtrl::OnPopTip)
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_NOTIFY_REFLECT(TTN_SHOW, &CZUVIToolTipCtrl::OnShowTip)
+ON_NOTIFY_REFLECT(TTN_POP, &CZUVIToolTipCtrl::OnPopTip)
 END_MESSAGE_MAP()
 
 namespace
@@ -253,8 +253,8 @@ BOOL CZUVIToolTipCtrl::PlaceTip(CSize sizeWindow, CPoint ptCursor)
         bPlaced = TRUE;
     }
     const CRect rectWork = TipWorkArea(ptTopLeft);
-    const int nBottom = std::max<int>(ptTopLeft.y + sizeWindow.cy + 2,
-                                      ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR) + sizeWindow.cy);
+    const int nBottom =
+        std::max<int>(ptTopLeft.y + sizeWindow.cy + 2, ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR) + sizeWindow.cy);
     if (nBottom > rectWork.bottom)
     {
         ptTopLeft.y = TopAboveCursorOrElement(sizeWindow.cy, ptCursor);
@@ -371,7 +371,8 @@ void CZUVIToolTipCtrl::OnPaint()
     {
         if (m_params.m_bDrawSeparator)
             PaintSeparatorLine(&dc, rectText.left, rectText.right, y - m_nVertMargin / 2);
-        const CSize sizeDescription = PaintDescription(&dc, CRect(rectText.left, y, rectText.right, rectText.bottom), FALSE);
+        const CSize sizeDescription =
+            PaintDescription(&dc, CRect(rectText.left, y, rectText.right, rectText.bottom), FALSE);
         y += sizeDescription.cy + m_nVertMargin;
     }
     if (!m_strHelpLine.IsEmpty())
@@ -408,10 +409,14 @@ void CZUVIToolTipCtrl::PaintBorder(CDC* pDC, CRect rect, COLORREF clrBorder)
         pDC->Draw3dRect(rect, clrBorder, clrBorder);
         return;
     }
-    const POINT outline[] = {{rect.left + cx, rect.top},          {rect.right - cx - 1, rect.top},
-                             {rect.right - 1, rect.top + cy},     {rect.right - 1, rect.bottom - cy - 1},
-                             {rect.right - cx - 1, rect.bottom - 1}, {rect.left + cx, rect.bottom - 1},
-                             {rect.left, rect.bottom - cy - 1},   {rect.left, rect.top + cy},
+    const POINT outline[] = {{rect.left + cx, rect.top},
+                             {rect.right - cx - 1, rect.top},
+                             {rect.right - 1, rect.top + cy},
+                             {rect.right - 1, rect.bottom - cy - 1},
+                             {rect.right - cx - 1, rect.bottom - 1},
+                             {rect.left + cx, rect.bottom - 1},
+                             {rect.left, rect.bottom - cy - 1},
+                             {rect.left, rect.top + cy},
                              {rect.left + cx, rect.top}};
     pDC->Polyline(outline, int(std::size(outline)));
 }
@@ -468,7 +473,7 @@ CSize CZUVIToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bMeasureOnly)
     UnescapeMnemonics(strLabel);
     const BOOL bDescription = ShowsDescription();
     CZUVIFontSelector font(*pDC, m_params.m_bBoldLabel && bDescription ? &ZUVIGlobalData.boldFont
-                                                                        : &ZUVIGlobalData.tooltipFont);
+                                                                       : &ZUVIGlobalData.tooltipFont);
     CSize size;
     if (strLabel.Find(L'\n') >= 0)
     {
@@ -482,8 +487,8 @@ CSize CZUVIToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bMeasureOnly)
     else
     {
         const BOOL bCentre = !bDescription && m_strHelpLine.IsEmpty();
-        const UINT nFormat = DT_SINGLELINE | DT_NOCLIP | (bCentre ? DT_VCENTER : 0) |
-                             (m_pRibbonElement != nullptr ? DT_NOPREFIX : 0);
+        const UINT nFormat =
+            DT_SINGLELINE | DT_NOCLIP | (bCentre ? DT_VCENTER : 0) | (m_pRibbonElement != nullptr ? DT_NOPREFIX : 0);
         const int nHeight = pDC->DrawText(strLabel, rect, nFormat);
         size = CSize(rect.Width(), nHeight);
     }
@@ -538,6 +543,7 @@ CSize CZUVIToolTipCtrl::PaintTitleLine(CDC* pDC, CRect rect, BOOL bMeasureOnly)
         rect.left += nIconPart;
     }
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.tooltipFont);
-    const int nHeight = pDC->DrawText(m_strHelpLine, rect, DT_SINGLELINE | DT_VCENTER | (bMeasureOnly ? DT_CALCRECT : 0));
+    const int nHeight =
+        pDC->DrawText(m_strHelpLine, rect, DT_SINGLELINE | DT_VCENTER | (bMeasureOnly ? DT_CALCRECT : 0));
     return CSize(rect.Width() + nIconPart, nHeight);
 }

@@ -38,5 +38,6 @@ public:
 
 // nineteen 32-bit fields, then the icon handle at its own alignment (4 bytes on 32-bit, 8 on 64-bit)
 static_assert(offsetof(CZUVIToolTipParams, m_nDelayAutomatic) == 18 * 4);
-static_assert(offsetof(CZUVIToolTipParams, m_hIconHelp) == (19 * 4 + alignof(HICON) - 1) / alignof(HICON) * alignof(HICON));
+static_assert(offsetof(CZUVIToolTipParams, m_hIconHelp) ==
+              (19 * 4 + alignof(HICON) - 1) / alignof(HICON) * alignof(HICON));
 static_assert(sizeof(CZUVIToolTipParams) == offsetof(CZUVIToolTipParams, m_hIconHelp) + sizeof(HICON));

@@ -47,11 +47,14 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
     switch (nTheme)
     {
     case App::ThemeOffice2003:
-    case App::ThemeOffice2007Blue: case App::ThemeOffice2007Black: case App::ThemeOffice2007Silver:
+    case App::ThemeOffice2007Blue:
+    case App::ThemeOffice2007Black:
+    case App::ThemeOffice2007Silver:
     case App::ThemeOffice2007Aqua:
         UseOffice2003Tabs(options);
         break;
-    case App::ThemeVS2005: case App::ThemeVS2008:
+    case App::ThemeVS2005:
+    case App::ThemeVS2008:
         options.nMDITabStyle = 5;
         break;
     case App::ThemeVS2010:
@@ -67,7 +70,8 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
         }
         options.bScenicRibbon = TRUE;
         break;
-    case App::ThemeOffice2010Blue: case App::ThemeOffice2010Silver:
+    case App::ThemeOffice2010Blue:
+    case App::ThemeOffice2010Silver:
         options.bMDITabAutoColor = TRUE;
         options.nMDITabStyle = 4;
         UseFileButton(options, 1);
@@ -75,16 +79,28 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
     case App::ThemeOffice2010Black:
         UseFileButton(options, 1);
         break;
-    case App::ThemeVS2012Light: case App::ThemeVS2012Dark: case App::ThemeVS2012Blue:
-    case App::ThemeVS2013Light: case App::ThemeVS2013Dark: case App::ThemeVS2013Blue:
-    case App::ThemeVS2019Light: case App::ThemeVS2019Dark: case App::ThemeVS2019Blue:
+    case App::ThemeVS2012Light:
+    case App::ThemeVS2012Dark:
+    case App::ThemeVS2012Blue:
+    case App::ThemeVS2013Light:
+    case App::ThemeVS2013Dark:
+    case App::ThemeVS2013Blue:
+    case App::ThemeVS2019Light:
+    case App::ThemeVS2019Dark:
+    case App::ThemeVS2019Blue:
         options.nMDITabSetting5 = FALSE;
         UseFileButton(options, 3);
         break;
-    case App::ThemeOffice2013White: case App::ThemeOffice2013LightGray: case App::ThemeOffice2013DarkGray:
-    case App::ThemeOffice2016Colorful: case App::ThemeOffice2016DarkGray: case App::ThemeOffice2016White:
+    case App::ThemeOffice2013White:
+    case App::ThemeOffice2013LightGray:
+    case App::ThemeOffice2013DarkGray:
+    case App::ThemeOffice2016Colorful:
+    case App::ThemeOffice2016DarkGray:
+    case App::ThemeOffice2016White:
     case App::ThemeOffice2016Black:
-    case App::ThemeOffice2019Colorful: case App::ThemeOffice2019DarkGray: case App::ThemeOffice2019White:
+    case App::ThemeOffice2019Colorful:
+    case App::ThemeOffice2019DarkGray:
+    case App::ThemeOffice2019White:
     case App::ThemeOffice2019Black:
         options.nMDITabSetting5 = FALSE;
         options.nMDITabSetting4 = TRUE;
@@ -340,13 +356,9 @@ BOOL CZUVIWinApp::GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR
     return m_pRecentFileList->GetDisplayName(strName, nIndex, lpszCurDir, nCurDir, bAtLeastName);
 }
 
-void CZUVIWinApp::OnBeforeThemeChange(CZUVIThemeOptions&, CWnd*)
-{
-}
+void CZUVIWinApp::OnBeforeThemeChange(CZUVIThemeOptions&, CWnd*) {}
 
-void CZUVIWinApp::OnAfterThemeChange(CWnd*)
-{
-}
+void CZUVIWinApp::OnAfterThemeChange(CWnd*) {}
 
 BOOL CZUVIWinApp::InitInstance()
 {

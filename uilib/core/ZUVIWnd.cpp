@@ -12,25 +12,25 @@
 IMPLEMENT_DYNCREATE(CZUVIWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIWnd, CWnd)
-    ON_WM_STYLECHANGED()
-    ON_MESSAGE(WM_GETOBJECT, &CZUVIWnd::OnGetObject)
-    ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIWnd::OnSetControlVMMode)
-    ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIWnd::OnSetControlAero)
-    ON_MESSAGE(WM_SETFONT, &CZUVIWnd::OnSetFont)
-    ON_MESSAGE(WM_GETFONT, &CZUVIWnd::OnGetFont)
-    ON_MESSAGE(WM_GESTURE, &CZUVIWnd::OnGesture)
-    ON_MESSAGE(WM_TABLET_QUERYSYSTEMGESTURESTATUS, &CZUVIWnd::OnTabletQuerySystemGestureStatus)
+ON_WM_STYLECHANGED()
+ON_MESSAGE(WM_GETOBJECT, &CZUVIWnd::OnGetObject)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIWnd::OnSetControlVMMode)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIWnd::OnSetControlAero)
+ON_MESSAGE(WM_SETFONT, &CZUVIWnd::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVIWnd::OnGetFont)
+ON_MESSAGE(WM_GESTURE, &CZUVIWnd::OnGesture)
+ON_MESSAGE(WM_TABLET_QUERYSYSTEMGESTURESTATUS, &CZUVIWnd::OnTabletQuerySystemGestureStatus)
 END_MESSAGE_MAP()
 
 namespace
 {
 enum class ChildKind
 {
-    Self,      // numeric 0
-    Child,     // numeric above 0
-    Negative,  // numeric below 0
-    ZeroOther, // not numeric, value 0
-    Other,     // not numeric
+    Self,       // numeric 0
+    Child,      // numeric above 0
+    Negative,   // numeric below 0
+    ZeroOther,  // not numeric, value 0
+    Other,      // not numeric
 };
 
 ChildKind KindOf(const VARIANT& varChild)
@@ -148,7 +148,8 @@ HRESULT CZUVIWnd::get_accParent(IDispatch** ppdispParent)
     if (parent == nullptr)
         return E_INVALIDARG;
     *ppdispParent = nullptr;
-    ::AccessibleObjectFromWindow(parent, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(ppdispParent));
+    ::AccessibleObjectFromWindow(parent, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(ppdispParent));
     return *ppdispParent != nullptr ? S_OK : S_FALSE;
 }
 
@@ -207,11 +208,16 @@ HRESULT CZUVIWnd::get_accRole(VARIANT varChild, VARIANT* pvarRole)
         return E_INVALIDARG;
     switch (KindOf(varChild))
     {
-    case ChildKind::Self: return AnswerNumber(ROLE_SYSTEM_TOOLBAR, pvarRole);
-    case ChildKind::Child: PrepareChild(varChild); return AnswerNumber(m_AccData.role, pvarRole);
+    case ChildKind::Self:
+        return AnswerNumber(ROLE_SYSTEM_TOOLBAR, pvarRole);
+    case ChildKind::Child:
+        PrepareChild(varChild);
+        return AnswerNumber(m_AccData.role, pvarRole);
     case ChildKind::Negative:
-    case ChildKind::ZeroOther: return AnswerNumber(ROLE_SYSTEM_PUSHBUTTON, pvarRole);
-    default: return E_INVALIDARG;
+    case ChildKind::ZeroOther:
+        return AnswerNumber(ROLE_SYSTEM_PUSHBUTTON, pvarRole);
+    default:
+        return E_INVALIDARG;
     }
 }
 
@@ -221,9 +227,13 @@ HRESULT CZUVIWnd::get_accState(VARIANT varChild, VARIANT* pvarState)
         return E_INVALIDARG;
     switch (KindOf(varChild))
     {
-    case ChildKind::Self: return AnswerNumber(STATE_SYSTEM_DEFAULT, pvarState);
-    case ChildKind::Child: PrepareChild(varChild); return AnswerNumber(LONG(m_AccData.state), pvarState);
-    default: return E_INVALIDARG;
+    case ChildKind::Self:
+        return AnswerNumber(STATE_SYSTEM_DEFAULT, pvarState);
+    case ChildKind::Child:
+        PrepareChild(varChild);
+        return AnswerNumber(LONG(m_AccData.state), pvarState);
+    default:
+        return E_INVALIDARG;
     }
 }
 
@@ -233,13 +243,15 @@ HRESULT CZUVIWnd::get_accHelp(VARIANT varChild, BSTR* pszHelp)
         return E_INVALIDARG;
     switch (KindOf(varChild))
     {
-    case ChildKind::Self: return AnswerText(L"ControlPane", pszHelp);
+    case ChildKind::Self:
+        return AnswerText(L"ControlPane", pszHelp);
     case ChildKind::Child:
     case ChildKind::Negative:
     case ChildKind::ZeroOther:
         PrepareAccChildData(varChild.vt == VT_I4 ? varChild.lVal : 0);
         return AnswerText(m_AccData.help, pszHelp);
-    default: return E_INVALIDARG;
+    default:
+        return E_INVALIDARG;
     }
 }
 
@@ -254,11 +266,16 @@ HRESULT CZUVIWnd::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardSho
         return E_INVALIDARG;
     switch (KindOf(varChild))
     {
-    case ChildKind::Self: return AnswerText(CString(), pszKeyboardShortcut, false);
-    case ChildKind::Child: PrepareChild(varChild); return AnswerText(m_AccData.keyboardShortcut, pszKeyboardShortcut);
+    case ChildKind::Self:
+        return AnswerText(CString(), pszKeyboardShortcut, false);
+    case ChildKind::Child:
+        PrepareChild(varChild);
+        return AnswerText(m_AccData.keyboardShortcut, pszKeyboardShortcut);
     case ChildKind::Negative:
-    case ChildKind::ZeroOther: return S_FALSE;
-    default: return E_INVALIDARG;
+    case ChildKind::ZeroOther:
+        return S_FALSE;
+    default:
+        return E_INVALIDARG;
     }
 }
 
@@ -278,13 +295,15 @@ HRESULT CZUVIWnd::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
         return E_INVALIDARG;
     switch (KindOf(varChild))
     {
-    case ChildKind::Self: return S_FALSE;
+    case ChildKind::Self:
+        return S_FALSE;
     case ChildKind::Child:
     case ChildKind::Negative:
     case ChildKind::ZeroOther:
         PrepareAccChildData(varChild.vt == VT_I4 ? varChild.lVal : 0);
         return AnswerText(m_AccData.defaultAction, pszDefaultAction);
-    default: return E_INVALIDARG;
+    default:
+        return E_INVALIDARG;
     }
 }
 
@@ -300,9 +319,15 @@ HRESULT CZUVIWnd::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* p
     CRect rect;
     switch (KindOf(varChild))
     {
-    case ChildKind::Self: ::GetWindowRect(GetSafeHwnd(), &rect); break;
-    case ChildKind::Child: PrepareChild(varChild); rect = m_AccData.location; break;
-    default: return S_FALSE;
+    case ChildKind::Self:
+        ::GetWindowRect(GetSafeHwnd(), &rect);
+        break;
+    case ChildKind::Child:
+        PrepareChild(varChild);
+        rect = m_AccData.location;
+        break;
+    default:
+        return S_FALSE;
     }
     *pxLeft = rect.left;
     *pyTop = rect.top;

@@ -106,8 +106,9 @@ int CZUVIWorkspace::GetDataVersion() const
 {
     if (m_nSavedVersionMajor == -1 || m_nSavedVersionMinor == -1)
         return -1;
-    const int minor = m_nSavedVersionMinor >= 10 ? ((m_nSavedVersionMinor / 10) << 8) + ((m_nSavedVersionMinor % 10) << 4)
-                                                 : m_nSavedVersionMinor << 8;
+    const int minor = m_nSavedVersionMinor >= 10
+                          ? ((m_nSavedVersionMinor / 10) << 8) + ((m_nSavedVersionMinor % 10) << 4)
+                          : m_nSavedVersionMinor << 8;
     return (m_nSavedVersionMajor << 16) + minor;
 }
 
@@ -130,8 +131,7 @@ BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 
     // Through the version key's object the pinned section is looked up below that key, so data of
     // version 29.10 or older keeps its pinned lists unread, as those versions stored them elsewhere.
-    const bool newerThan29_10 =
-        m_nSavedVersionMajor > 29 || (m_nSavedVersionMajor == 29 && m_nSavedVersionMinor > 10);
+    const bool newerThan29_10 = m_nSavedVersionMajor > 29 || (m_nSavedVersionMajor == 29 && m_nSavedVersionMinor > 10);
     CZUVIRegistryProvider pinnedProvider;
     CZUVIRegistry& pinnedRegistry = newerThan29_10 ? pinnedProvider.GetRegistry(FALSE, TRUE) : versionRegistry;
     if (pinnedRegistry.OpenKey(base + ZUVIPinnedSection))
@@ -235,24 +235,31 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
     const SectionOverride section(*this, lpszSection);
     const CString base = GetRegSectionPath();
     BeforeSaveStateHook();
-    const auto writeSection = [&base](LPCTSTR section, auto write) {
+    const auto writeSection = [&base](LPCTSTR section, auto write)
+    {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
         if (registry.CreateKey(base + section))
             write(registry);
     };
-    writeSection(ZUVIVersionSection, [](CZUVIRegistry& registry) {
-        registry.WriteInt(ZUVIVersionMajorValue, kVersionMajor);
-        registry.WriteInt(ZUVIVersionMinorValue, kVersionMinor);
-    });
-    writeSection(ZUVIPinnedSection, [this](CZUVIRegistry& registry) {
-        registry.WriteStringArray(ZUVIPinnedFilesValue, m_pinnedFiles);
-        registry.WriteStringArray(ZUVIPinnedFoldersValue, m_pinnedFolders);
-    });
-    writeSection(ZUVIFileDialogSection, [this](CZUVIRegistry& registry) {
-        registry.WriteString(ZUVIRecentFolderValue, m_strRecentFolder);
-        registry.WriteInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
-    });
+    writeSection(ZUVIVersionSection,
+                 [](CZUVIRegistry& registry)
+                 {
+                     registry.WriteInt(ZUVIVersionMajorValue, kVersionMajor);
+                     registry.WriteInt(ZUVIVersionMinorValue, kVersionMinor);
+                 });
+    writeSection(ZUVIPinnedSection,
+                 [this](CZUVIRegistry& registry)
+                 {
+                     registry.WriteStringArray(ZUVIPinnedFilesValue, m_pinnedFiles);
+                     registry.WriteStringArray(ZUVIPinnedFoldersValue, m_pinnedFolders);
+                 });
+    writeSection(ZUVIFileDialogSection,
+                 [this](CZUVIRegistry& registry)
+                 {
+                     registry.WriteString(ZUVIRecentFolderValue, m_strRecentFolder);
+                     registry.WriteInt(ZUVISplitterOffsetValue, m_nSplitterOffset);
+                 });
     CZUVIToolBar::SaveParameters(base);
     GetCommandManager()->SaveState(base);
     if (pFrameImpl != nullptr)
@@ -409,8 +416,8 @@ BOOL CZUVIWorkspace::LoadWindowPlacement(CRect& rectNormal, int& nFlags, int& nS
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
     return registry.OpenKey(GetRegSectionPath(ZUVIWindowPlacementSection)) &&
-           registry.ReadRect(ZUVIMainWindowRectValue, rectNormal) && registry.ReadInt(ZUVIPlacementFlagsValue, nFlags) &&
-           registry.ReadInt(ZUVIShowCmdValue, nShowCmd);
+           registry.ReadRect(ZUVIMainWindowRectValue, rectNormal) &&
+           registry.ReadInt(ZUVIPlacementFlagsValue, nFlags) && registry.ReadInt(ZUVIShowCmdValue, nShowCmd);
 }
 
 BOOL CZUVIWorkspace::StoreWindowPlacement(const CRect& rectNormal, int nFlags, int nShowCmd)
@@ -418,8 +425,8 @@ BOOL CZUVIWorkspace::StoreWindowPlacement(const CRect& rectNormal, int nFlags, i
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     return registry.CreateKey(GetRegSectionPath(ZUVIWindowPlacementSection)) &&
-           registry.WriteRect(ZUVIMainWindowRectValue, rectNormal) && registry.WriteInt(ZUVIPlacementFlagsValue, nFlags) &&
-           registry.WriteInt(ZUVIShowCmdValue, nShowCmd);
+           registry.WriteRect(ZUVIMainWindowRectValue, rectNormal) &&
+           registry.WriteInt(ZUVIPlacementFlagsValue, nFlags) && registry.WriteInt(ZUVIShowCmdValue, nShowCmd);
 }
 
 BOOL CZUVIWorkspace::RestoreWindowPlacement(CWnd* pFrame)

@@ -91,11 +91,20 @@ BOOL CZUVIXmlNode::GetTextProperty(HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*gett
     return TRUE;
 }
 
-BOOL CZUVIXmlNode::GetName(CString& name) { return GetTextProperty(&IXMLDOMNode::get_nodeName, name); }
+BOOL CZUVIXmlNode::GetName(CString& name)
+{
+    return GetTextProperty(&IXMLDOMNode::get_nodeName, name);
+}
 
-BOOL CZUVIXmlNode::GetText(CString& value) { return GetTextProperty(&IXMLDOMNode::get_text, value); }
+BOOL CZUVIXmlNode::GetText(CString& value)
+{
+    return GetTextProperty(&IXMLDOMNode::get_text, value);
+}
 
-BOOL CZUVIXmlNode::GetXml(CString& xml) { return GetTextProperty(&IXMLDOMNode::get_xml, xml); }
+BOOL CZUVIXmlNode::GetXml(CString& xml)
+{
+    return GetTextProperty(&IXMLDOMNode::get_xml, xml);
+}
 
 BOOL CZUVIXmlNode::GetChildNodes(CZUVIXmlNodeList& children)
 {

@@ -48,10 +48,12 @@ void CZUVIBarContainerManager::AddBarToList(CZUVIDockingControlBar* pBar)
 int CZUVIBarContainerManager::GetVisibleBarCount() const
 {
     int nCount = 0;
-    ForEachBar([&nCount](const CZUVIDockingControlBar* pBar) {
-        nCount += ContainerBarIsShown(pBar) ? 1 : 0;
-        return true;
-    });
+    ForEachBar(
+        [&nCount](const CZUVIDockingControlBar* pBar)
+        {
+            nCount += ContainerBarIsShown(pBar) ? 1 : 0;
+            return true;
+        });
     return nCount;
 }
 
@@ -63,26 +65,30 @@ CZUVIDockingControlBar* CZUVIBarContainerManager::GetFirstBar() const
 CZUVIDockingControlBar* CZUVIBarContainerManager::GetFirstVisibleBar() const
 {
     CZUVIDockingControlBar* pFound = nullptr;
-    ForEachBar([&pFound](CZUVIDockingControlBar* pBar) {
-        if (ContainerBarIsShown(pBar))
-            pFound = pBar;
-        return pFound == nullptr;
-    });
+    ForEachBar(
+        [&pFound](CZUVIDockingControlBar* pBar)
+        {
+            if (ContainerBarIsShown(pBar))
+                pFound = pBar;
+            return pFound == nullptr;
+        });
     return pFound;
 }
 
 BOOL CZUVIBarContainerManager::AllBarsArePaneKind() const
 {
     BOOL bAll = TRUE;
-    ForEachBar([&bAll](const CZUVIDockingControlBar* pBar) {
-        bAll = pBar->IsPaneKind();
-        return bAll != FALSE;
-    });
+    ForEachBar(
+        [&bAll](const CZUVIDockingControlBar* pBar)
+        {
+            bAll = pBar->IsPaneKind();
+            return bAll != FALSE;
+        });
     return bAll;
 }
 
 CZUVIDockingControlBar* CZUVIBarContainerManager::BarFromPointForDocking(CPoint ptScreen, int nSensitivity, BOOL bExact,
-                                                                 BOOL& bOnTabArea, BOOL& bOnCaption) const
+                                                                         BOOL& bOnTabArea, BOOL& bOnCaption) const
 {
     bOnTabArea = FALSE;
     bOnCaption = FALSE;
@@ -94,14 +100,16 @@ CZUVIDockingControlBar* CZUVIBarContainerManager::BarFromPointForDocking(CPoint 
         return nullptr;
 
     CZUVIDockingControlBar* pFound = nullptr;
-    ForEachBar([&](CZUVIDockingControlBar* pBar) {
-        CRect rectWindow;
-        pBar->GetWindowRect(&rectWindow);
-        rectWindow.InflateRect(nSensitivity, nSensitivity);
-        if (ContainerBarIsShown(pBar) && rectWindow.PtInRect(ptScreen))
-            pFound = pBar;
-        return pFound == nullptr;
-    });
+    ForEachBar(
+        [&](CZUVIDockingControlBar* pBar)
+        {
+            CRect rectWindow;
+            pBar->GetWindowRect(&rectWindow);
+            rectWindow.InflateRect(nSensitivity, nSensitivity);
+            if (ContainerBarIsShown(pBar) && rectWindow.PtInRect(ptScreen))
+                pFound = pBar;
+            return pFound == nullptr;
+        });
     return pFound;
 }
 
@@ -110,21 +118,23 @@ CZUVIDockingControlBar* CZUVIBarContainerManager::VisibleBarOnTabAreaOrCaption(C
                                                                                BOOL& bOnCaption) const
 {
     CZUVIDockingControlBar* pFound = nullptr;
-    ForEachBar([&](CZUVIDockingControlBar* pBar) {
-        if (!ContainerBarIsShown(pBar))
-            return true;
-        CRect rectTop;
-        CRect rectBottom;
-        pBar->GetTabAreas(rectTop, rectBottom);
-        if (rectTop.PtInRect(ptScreen) || rectBottom.PtInRect(ptScreen))
-            bOnTabArea = TRUE;
-        else if (pBar->HitTestForDocking(ptScreen, TRUE) == CZUVIDockingControlBar::HitCaption)
-            bOnCaption = TRUE;
-        else
-            return true;
-        pFound = pBar;
-        return false;
-    });
+    ForEachBar(
+        [&](CZUVIDockingControlBar* pBar)
+        {
+            if (!ContainerBarIsShown(pBar))
+                return true;
+            CRect rectTop;
+            CRect rectBottom;
+            pBar->GetTabAreas(rectTop, rectBottom);
+            if (rectTop.PtInRect(ptScreen) || rectBottom.PtInRect(ptScreen))
+                bOnTabArea = TRUE;
+            else if (pBar->HitTestForDocking(ptScreen, TRUE) == CZUVIDockingControlBar::HitCaption)
+                bOnCaption = TRUE;
+            else
+                return true;
+            pFound = pBar;
+            return false;
+        });
     return pFound;
 }
 
@@ -132,24 +142,26 @@ CZUVIDockingControlBar* CZUVIBarContainerManager::VisibleBarNearEdge(CPoint ptSc
                                                                      BOOL& bOnCaption) const
 {
     CZUVIDockingControlBar* pFound = nullptr;
-    ForEachBar([&](CZUVIDockingControlBar* pBar) {
-        CRect rectWindow;
-        pBar->GetWindowRect(&rectWindow);
-        if (!ContainerBarIsShown(pBar) || !rectWindow.PtInRect(ptScreen))
-            return true;
-        if (const CZUVISmartDockingManager* pSmart = ContainerActiveSmartDocking(pBar))
+    ForEachBar(
+        [&](CZUVIDockingControlBar* pBar)
         {
-            // The centre marker tabs the dragged pane onto this one.
-            bOnCaption = pSmart->GetHighlightedMarker() == CZUVISmartDockingManager::MarkerCentre;
-            pFound = pBar;
-            return false;
-        }
-        CRect rectInner = rectWindow;
-        rectInner.DeflateRect(nSensitivity, nSensitivity);
-        if (nSensitivity == 0 || !rectInner.PtInRect(ptScreen))
-            pFound = pBar;
-        return pFound == nullptr;
-    });
+            CRect rectWindow;
+            pBar->GetWindowRect(&rectWindow);
+            if (!ContainerBarIsShown(pBar) || !rectWindow.PtInRect(ptScreen))
+                return true;
+            if (const CZUVISmartDockingManager* pSmart = ContainerActiveSmartDocking(pBar))
+            {
+                // The centre marker tabs the dragged pane onto this one.
+                bOnCaption = pSmart->GetHighlightedMarker() == CZUVISmartDockingManager::MarkerCentre;
+                pFound = pBar;
+                return false;
+            }
+            CRect rectInner = rectWindow;
+            rectInner.DeflateRect(nSensitivity, nSensitivity);
+            if (nSensitivity == 0 || !rectInner.PtInRect(ptScreen))
+                pFound = pBar;
+            return pFound == nullptr;
+        });
     return pFound;
 }
 

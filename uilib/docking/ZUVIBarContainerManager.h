@@ -33,14 +33,14 @@ public:
     // near its edges within the sensitivity (anywhere inside when it is 0), or, without bExact,
     // within the sensitivity around it. Null when none.
     CZUVIDockingControlBar* BarFromPointForDocking(CPoint ptScreen, int nSensitivity, BOOL bExact, BOOL& bOnTabArea,
-                                           BOOL& bOnCaption) const;
+                                                   BOOL& bOnCaption) const;
     // The only visible pane of a multi-pane floating frame whose caption is under the point.
     BOOL SingleBarFromCaption(CPoint ptScreen, CZUVIDockingControlBar*& pBar) const;
     // Splits the existing rectangle for a new one docked at the alignment's side: the new
     // rectangle (at least the minimum size, at most half the existing one), the shrunk existing
     // one and the slider between them.
-    void CalcSplitRects(CRect& rectExisting, CRect& rectNew, CRect& rectSlider, DWORD& dwSliderStyle,
-                        DWORD dwAlignment, CSize sizeMinNew) const;
+    void CalcSplitRects(CRect& rectExisting, CRect& rectNew, CRect& rectSlider, DWORD& dwSliderStyle, DWORD dwAlignment,
+                        CSize sizeMinNew) const;
 
 protected:
     template <typename Visit>

@@ -54,14 +54,22 @@ int CZUVICaptionButton::GetGlyphIndex(BOOL bFlagA, BOOL bFlagB) const
         if (bFlagA)
             return bFlagB ? G::ArrowLeft : G::ArrowRight;
         return bFlagB ? G::ArrowDownLarge : G::ArrowUp;
-    case HitPin: return bFlagB ? G::Pin : G::Pinned;
+    case HitPin:
+        return bFlagB ? G::Pin : G::Pinned;
     case HitClose:
-    case HitFloatingClose: return G::Close;
-    case HitBack: return G::BlockArrowLeft;
-    case HitForward: return G::BlockArrowRight;
-    case HitMenu: return G::ArrowDownLarge;
-    case HitFrameMaximize: return G::Maximize;
-    case HitFrameMinimize: return G::Restore;  // cell 4 of the sheet
-    default: return -1;
+    case HitFloatingClose:
+        return G::Close;
+    case HitBack:
+        return G::BlockArrowLeft;
+    case HitForward:
+        return G::BlockArrowRight;
+    case HitMenu:
+        return G::ArrowDownLarge;
+    case HitFrameMaximize:
+        return G::Maximize;
+    case HitFrameMinimize:
+        return G::Restore;  // cell 4 of the sheet
+    default:
+        return -1;
     }
 }

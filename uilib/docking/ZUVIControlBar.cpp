@@ -10,8 +10,8 @@ IMPLEMENT_DYNCREATE(CZUVIControlBar, CZUVIBaseControlBar)
 std::vector<CZUVIControlBar*> CZUVIControlBar::s_allBars;
 
 BEGIN_MESSAGE_MAP(CZUVIControlBar, CZUVIBaseControlBar)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace

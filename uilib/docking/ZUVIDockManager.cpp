@@ -82,8 +82,8 @@ void CZUVIDockManager::ForEachStatefulBar(Visit visit) const
 CString CZUVIDockManager::LayoutKey(LPCTSTR lpszProfileName, UINT uiID) const
 {
     CString key;
-    key.Format(L"%sZUVIDockManager-%d", static_cast<LPCTSTR>(BuildRegistrySectionPath(L"ZUVIDockManagers", lpszProfileName)),
-               int(uiID));
+    key.Format(L"%sZUVIDockManager-%d",
+               static_cast<LPCTSTR>(BuildRegistrySectionPath(L"ZUVIDockManagers", lpszProfileName)), int(uiID));
     return key;
 }
 

@@ -8,8 +8,8 @@
 IMPLEMENT_SERIAL(CZUVIMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
 
 BEGIN_MESSAGE_MAP(CZUVIMiniFrameWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -38,7 +38,8 @@ void CZUVIMiniFrameWnd::OnDestroy()
 void CZUVIMiniFrameWnd::RedrawAll()
 {
     for (CZUVIMiniFrameWnd* pFrame : s_liveFrames)
-        pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        pFrame->RedrawWindow(nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 
 CWnd* CZUVIMiniFrameWnd::GetBar() const
@@ -80,8 +81,7 @@ void CZUVIMiniFrameWnd::GetCaptionRect(CRect& rectCaption) const
 void CZUVIMiniFrameWnd::CalcBorderSize(CRect& rectBorder) const
 {
     const CWnd* pBar = GetBar();
-    const BOOL bToolbar =
-        pBar != nullptr ? pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) : m_bHoldsToolbar;
+    const BOOL bToolbar = pBar != nullptr ? pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) : m_bHoldsToolbar;
     const int nBorder = bToolbar ? kToolbarFrameBorder : kPaneFrameBorder;
     rectBorder.SetRect(nBorder, nBorder, nBorder, nBorder);
 }

@@ -10,8 +10,8 @@ int CZUVITabbedControlBar::s_nTabsStyle = 0;
 std::vector<HWND> CZUVITabbedControlBar::s_tabbedBars;
 
 BEGIN_MESSAGE_MAP(CZUVITabbedControlBar, CZUVIDockingControlBar)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)

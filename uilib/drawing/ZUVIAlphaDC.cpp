@@ -33,9 +33,11 @@ CZUVIAlphaDC::CZUVIAlphaDC(CDC& target, const RECT& rect, double opacity)
 CZUVIAlphaDC::~CZUVIAlphaDC()
 {
     const bool hasArea = m_rect.right > m_rect.left && m_rect.bottom > m_rect.top;
-    if (m_pixels != nullptr && hasArea && m_opacity > 0) {
+    if (m_pixels != nullptr && hasArea && m_opacity > 0)
+    {
         GdiFlush();
-        for (DWORD* pixel = m_pixels; pixel != m_pixels + m_pixelCount; ++pixel) {
+        for (DWORD* pixel = m_pixels; pixel != m_pixels + m_pixelCount; ++pixel)
+        {
             const DWORD alpha = m_opaque ? 255 : 255 - (*pixel >> 24);
             *pixel = (*pixel & 0xFFFFFF) | alpha << 24;
         }
@@ -77,8 +79,8 @@ int CZUVIAlphaDC::DrawTextEx(LPTSTR lpszString, int nCount, LPRECT lpRect, UINT 
     return ::DrawTextExW(m_hDC, lpszString, nCount, lpRect, nFormat, lpDTParams);
 }
 
-BOOL CZUVIAlphaDC::GrayString(CBrush* pBrush, BOOL(CALLBACK* lpfnOutput)(HDC, LPARAM, int), LPARAM lpData,
-                              int nCount, int x, int y, int nWidth, int nHeight)
+BOOL CZUVIAlphaDC::GrayString(CBrush* pBrush, BOOL(CALLBACK* lpfnOutput)(HDC, LPARAM, int), LPARAM lpData, int nCount,
+                              int x, int y, int nWidth, int nHeight)
 {
     return ::GrayStringW(m_hDC, pBrush != nullptr ? HBRUSH(pBrush->GetSafeHandle()) : nullptr, lpfnOutput, lpData,
                          nCount, x, y, nWidth, nHeight);

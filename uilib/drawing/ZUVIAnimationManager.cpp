@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr GUID kClsidAnimationManager = {0x4C1FC63A, 0x695C, 0x47E8, {0xA3, 0x39, 0x1A, 0x19, 0x4B, 0xE3, 0xD0, 0xB8}};
 constexpr GUID kIidAnimationManager = {0x9169896C, 0xAC8D, 0x4E7D, {0x94, 0xE5, 0x67, 0xFA, 0x4D, 0xC2, 0xF2, 0xE8}};
@@ -85,14 +86,16 @@ double Velocity(const TransitionParameters& given, double from, double to, doubl
     return to > from ? -velocity : velocity;
 }
 
-} // namespace
+}  // namespace
 
 void CALLBACK AnimationTimerProc(HWND, UINT, UINT_PTR id, DWORD)
 {
-    CallBorder([&] {
-        if (CZUVIAnimationManager* owner = Timers().Find(id))
-            owner->OnTimerTick(id);
-    });
+    CallBorder(
+        [&]
+        {
+            if (CZUVIAnimationManager* owner = Timers().Find(id))
+                owner->OnTimerTick(id);
+        });
 }
 
 HRESULT STDMETHODCALLTYPE IZUVIAnimationTimerEventHandler::QueryInterface(REFIID riid, void** object)
@@ -100,22 +103,26 @@ HRESULT STDMETHODCALLTYPE IZUVIAnimationTimerEventHandler::QueryInterface(REFIID
     if (object == nullptr)
         return E_POINTER;
     *object = nullptr;
-    return CallBorder(E_NOINTERFACE, [&] {
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, kIidTimerEventHandler))
-            return E_NOINTERFACE;
-        *object = static_cast<IUIAnimationTimerEventHandler*>(this);
-        AddRef();
-        return S_OK;
-    });
+    return CallBorder(E_NOINTERFACE,
+                      [&]
+                      {
+                          if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, kIidTimerEventHandler))
+                              return E_NOINTERFACE;
+                          *object = static_cast<IUIAnimationTimerEventHandler*>(this);
+                          AddRef();
+                          return S_OK;
+                      });
 }
 
 HRESULT STDMETHODCALLTYPE IZUVIAnimationTimerEventHandler::OnPreUpdate()
 {
-    return CallBorder(E_FAIL, [&] {
-        if (m_owner != nullptr)
-            m_owner->OnAnimationUpdate();
-        return S_OK;
-    });
+    return CallBorder(E_FAIL,
+                      [&]
+                      {
+                          if (m_owner != nullptr)
+                              m_owner->OnAnimationUpdate();
+                          return S_OK;
+                      });
 }
 
 CZUVIAnimationManager::~CZUVIAnimationManager()
@@ -137,24 +144,27 @@ BOOL CZUVIAnimationManager::CreateAnimationObjects()
 
     g_availability = 0;
     m_objectState = 0;
-    bool created =
-        SUCCEEDED(CoCreateInstance(kClsidAnimationManager, nullptr, CLSCTX_INPROC_SERVER, kIidAnimationManager,
-                                   reinterpret_cast<void**>(&m_manager))) &&
-        SUCCEEDED(CoCreateInstance(kClsidTransitionLibrary, nullptr, CLSCTX_INPROC_SERVER, kIidTransitionLibrary,
-                                   reinterpret_cast<void**>(&m_library))) &&
-        SUCCEEDED(CoCreateInstance(kClsidAnimationTimer, nullptr, CLSCTX_INPROC_SERVER, kIidAnimationTimer,
-                                   reinterpret_cast<void**>(&m_timer)));
-    if (created) {
+    bool created = SUCCEEDED(CoCreateInstance(kClsidAnimationManager, nullptr, CLSCTX_INPROC_SERVER,
+                                              kIidAnimationManager, reinterpret_cast<void**>(&m_manager))) &&
+                   SUCCEEDED(CoCreateInstance(kClsidTransitionLibrary, nullptr, CLSCTX_INPROC_SERVER,
+                                              kIidTransitionLibrary, reinterpret_cast<void**>(&m_library))) &&
+                   SUCCEEDED(CoCreateInstance(kClsidAnimationTimer, nullptr, CLSCTX_INPROC_SERVER, kIidAnimationTimer,
+                                              reinterpret_cast<void**>(&m_timer)));
+    if (created)
+    {
         IUIAnimationTimerUpdateHandler* updateHandler = nullptr;
-        created = SUCCEEDED(m_manager->QueryInterface(kIidTimerUpdateHandler, reinterpret_cast<void**>(&updateHandler))) &&
-                  SUCCEEDED(m_timer->SetTimerUpdateHandler(updateHandler, UI_ANIMATION_IDLE_BEHAVIOR_DISABLE));
+        created =
+            SUCCEEDED(m_manager->QueryInterface(kIidTimerUpdateHandler, reinterpret_cast<void**>(&updateHandler))) &&
+            SUCCEEDED(m_timer->SetTimerUpdateHandler(updateHandler, UI_ANIMATION_IDLE_BEHAVIOR_DISABLE));
         ReleaseAndClear(updateHandler);
     }
-    if (created) {
+    if (created)
+    {
         m_eventHandler = new IZUVIAnimationTimerEventHandler(this);
         created = SUCCEEDED(m_timer->SetTimerEventHandler(m_eventHandler));
     }
-    if (!created) {
+    if (!created)
+    {
         ReleaseAnimationObjects();
         return FALSE;
     }
@@ -202,7 +212,8 @@ IUIAnimationTransition* CZUVIAnimationManager::CreateTransition(double from, dou
     if (params != nullptr)
         given = TransitionParameters{params[0], params[1], params[2], params[3]};
     IUIAnimationTransition* transition = nullptr;
-    switch (m_type) {
+    switch (m_type)
+    {
     case 1:
         m_lastResult = m_library->CreateAccelerateDecelerateTransition(duration, to, given.accelerationRatio,
                                                                        given.decelerationRatio, &transition);
@@ -211,16 +222,21 @@ IUIAnimationTransition* CZUVIAnimationManager::CreateTransition(double from, dou
         m_lastResult =
             m_library->CreateCubicTransition(duration, to, Velocity(given, from, to, duration, 1.44), &transition);
         break;
-    case 3: m_lastResult = m_library->CreateLinearTransition(duration, to, &transition); break;
-    case 4: m_lastResult = m_library->CreateSmoothStopTransition(duration, to, &transition); break;
-    case 5: {
+    case 3:
+        m_lastResult = m_library->CreateLinearTransition(duration, to, &transition);
+        break;
+    case 4:
+        m_lastResult = m_library->CreateSmoothStopTransition(duration, to, &transition);
+        break;
+    case 5:
+    {
         const double velocity = Velocity(given, from, to, duration, 0.7);
-        const double acceleration =
-            given.acceleration != 0 ? given.acceleration : std::fabs(velocity / duration) * 10;
+        const double acceleration = given.acceleration != 0 ? given.acceleration : std::fabs(velocity / duration) * 10;
         m_lastResult = m_library->CreateParabolicTransitionFromAcceleration(to, velocity, acceleration, &transition);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return transition;
 }
@@ -228,7 +244,8 @@ IUIAnimationTransition* CZUVIAnimationManager::CreateTransition(double from, dou
 BOOL CZUVIAnimationManager::StartWindowsAnimation(double from, double to, double duration, const double* params,
                                                   double delay)
 {
-    if (m_variable == nullptr) {
+    if (m_variable == nullptr)
+    {
         m_lastResult = m_manager->CreateAnimationVariable(from, &m_variable);
         if (FAILED(m_lastResult))
             return FALSE;
@@ -239,7 +256,8 @@ BOOL CZUVIAnimationManager::StartWindowsAnimation(double from, double to, double
         return FALSE;
 
     IUIAnimationTransition* transition = CreateTransition(from, to, duration, params);
-    if (transition != nullptr) {
+    if (transition != nullptr)
+    {
         UI_ANIMATION_SECONDS now = 0;
         if (SUCCEEDED(m_lastResult = m_timer->Enable()) &&
             SUCCEEDED(m_lastResult = storyboard->AddTransition(m_variable, transition)) &&
@@ -308,7 +326,8 @@ void CZUVIAnimationManager::StopAnimation(BOOL notify)
     m_toggleCount = 0;
     DisarmTimer(m_timerId);
     DisarmTimer(m_watchdogId);
-    if (m_objectState == 1 && m_manager != nullptr) {
+    if (m_objectState == 1 && m_manager != nullptr)
+    {
         UI_ANIMATION_MANAGER_STATUS status;
         if (SUCCEEDED(m_manager->GetStatus(&status)))
             m_manager->FinishAllStoryboards(1.0);
@@ -324,25 +343,29 @@ void CZUVIAnimationManager::OnTimerTick(UINT_PTR id)
 {
     if (id == 0)
         return;
-    if (id == m_watchdogId) {
+    if (id == m_watchdogId)
+    {
         OnWatchdog();
         return;
     }
     if (id != m_timerId)
         return;
-    if (m_isRunning && !m_inStep) {
+    if (m_isRunning && !m_inStep)
+    {
         m_inStep = TRUE;
         OnAnimationStep();
         m_inStep = FALSE;
     }
-    if (m_isToggling) {
+    if (m_isToggling)
+    {
         ++m_toggleCount;
         const double old = m_currentValue;
         m_currentValue = m_currentValue == 0 ? 1 : 0;
         OnAnimationValueChanged(old, m_currentValue);
         return;
     }
-    if (m_isDelayed) {
+    if (m_isDelayed)
+    {
         m_isDelayed = FALSE;
         DisarmTimer(m_timerId);
         m_timerId = ArmTimer(kStepMilliseconds);
@@ -372,7 +395,8 @@ void CZUVIAnimationManager::OnWatchdog()
     if (m_sawFrame || !m_isRunning)
         return;
     g_availability = 0;
-    if (m_manager != nullptr) {
+    if (m_manager != nullptr)
+    {
         ReleaseAndClear(m_variable);
         m_timer->Disable();
     }
@@ -389,10 +413,13 @@ void CZUVIAnimationManager::OnAnimationUpdate()
     if (m_variable == nullptr)
         return;
     UI_ANIMATION_SECONDS now = 0;
-    if (SUCCEEDED(m_timer->GetTime(&now)) && SUCCEEDED(m_manager->Update(now, nullptr))) {
+    if (SUCCEEDED(m_timer->GetTime(&now)) && SUCCEEDED(m_manager->Update(now, nullptr)))
+    {
         double value = 0;
-        if (SUCCEEDED(m_variable->GetValue(&value))) {
-            if (value != m_currentValue) {
+        if (SUCCEEDED(m_variable->GetValue(&value)))
+        {
+            if (value != m_currentValue)
+            {
                 m_sawFrame = TRUE;
                 const double old = m_currentValue;
                 m_currentValue = value;
@@ -403,7 +430,8 @@ void CZUVIAnimationManager::OnAnimationUpdate()
     UI_ANIMATION_MANAGER_STATUS status;
     if (FAILED(m_manager->GetStatus(&status)))
         return;
-    if (status == UI_ANIMATION_MANAGER_IDLE) {
+    if (status == UI_ANIMATION_MANAGER_IDLE)
+    {
         // Idle before the value ever moved is a manager that does not run storyboards: the
         // watchdog takes over.
         if (!m_sawFrame && m_currentValue != m_targetValue)
@@ -412,7 +440,9 @@ void CZUVIAnimationManager::OnAnimationUpdate()
         DisarmTimer(m_watchdogId);
         m_isRunning = FALSE;
         OnAnimationFinished();
-    } else if (!m_inStep) {
+    }
+    else if (!m_inStep)
+    {
         m_inStep = TRUE;
         OnAnimationStep();
         m_inStep = FALSE;
@@ -421,7 +451,8 @@ void CZUVIAnimationManager::OnAnimationUpdate()
 
 BOOL CZUVIAnimationManager::IsAnimationManagerAvailable()
 {
-    if (g_availability == -1) {
+    if (g_availability == -1)
+    {
         CZUVIAnimationManager probe;
         probe.CreateAnimationObjects();
     }

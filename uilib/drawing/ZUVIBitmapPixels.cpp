@@ -10,9 +10,13 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace
+{
 
-COLORREF PixelColor(const BYTE* pixel) { return RGB(pixel[2], pixel[1], pixel[0]); }
+COLORREF PixelColor(const BYTE* pixel)
+{
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
 
 void StorePixelColor(BYTE* pixel, COLORREF color)
 {
@@ -27,7 +31,8 @@ using PixelChange = std::function<COLORREF(COLORREF)>;
 void ChangeDibPixel(BYTE* pixel, BYTE bytesPerPixel, COLORREF transparentColor, bool honourAlpha,
                     const PixelChange& change)
 {
-    if (honourAlpha) {
+    if (honourAlpha)
+    {
         if (pixel[3] == 0)
             return;
         StorePixelColor(pixel, change(PixelColor(pixel)));
@@ -40,15 +45,16 @@ void ChangeDibPixel(BYTE* pixel, BYTE bytesPerPixel, COLORREF transparentColor, 
 }
 
 // Pixel by pixel through a memory device context, for bitmaps whose bits cannot be reached.
-BOOL ChangeDevicePixels(HBITMAP bitmap, const BITMAP& description, COLORREF transparentColor,
-                        const PixelChange& change)
+BOOL ChangeDevicePixels(HBITMAP bitmap, const BITMAP& description, COLORREF transparentColor, const PixelChange& change)
 {
     CZUVIBitmapDC memory(bitmap);
     if (!memory.IsValid())
         return FALSE;
     HDC dc = memory.Dc();
-    for (int y = 0; y < description.bmHeight; ++y) {
-        for (int x = 0; x < description.bmWidth; ++x) {
+    for (int y = 0; y < description.bmHeight; ++y)
+    {
+        for (int x = 0; x < description.bmWidth; ++x)
+        {
             const COLORREF color = GetPixel(dc, x, y);
             if (color == transparentColor)
                 continue;
@@ -70,10 +76,12 @@ BOOL ChangeBitmapPixels(HBITMAP bitmap, COLORREF transparentColor, BOOL ignoreAl
         return FALSE;
 
     CZUVIRowWalker walker;
-    if (description.bmBitsPixel >= 24 && walker.AttachBitmap(bitmap)) {
+    if (description.bmBitsPixel >= 24 && walker.AttachBitmap(bitmap))
+    {
         const bool honourAlpha = walker.bytesPerPixel == 4 && !ignoreAlpha;
         const int width = walker.rowBytes / walker.bytesPerPixel;
-        for (int y = 0; y < walker.rows; ++y, walker.NextRow()) {
+        for (int y = 0; y < walker.rows; ++y, walker.NextRow())
+        {
             for (int x = 0; x < width; ++x)
                 ChangeDibPixel(walker.currentRow + x * walker.bytesPerPixel, walker.bytesPerPixel, transparentColor,
                                honourAlpha, change);
@@ -90,9 +98,11 @@ BOOL ChangeSectionPixels(const DIBSECTION& section, COLORREF transparentColor, c
     const BITMAP& plain = section.dsBm;
     const int height = std::abs(plain.bmHeight);
     auto* bits = static_cast<BYTE*>(plain.bmBits);
-    if (plain.bmBitsPixel == 24) {
+    if (plain.bmBitsPixel == 24)
+    {
         const int stride = (plain.bmWidth * 24 + 31) / 32 * 4;
-        for (int y = 0; y < height; ++y) {
+        for (int y = 0; y < height; ++y)
+        {
             for (int x = 0; x < plain.bmWidth; ++x)
                 ChangeDibPixel(bits + y * stride + x * 3, 3, transparentColor, false, change);
         }
@@ -103,7 +113,7 @@ BOOL ChangeSectionPixels(const DIBSECTION& section, COLORREF transparentColor, c
     return TRUE;
 }
 
-} // namespace
+}  // namespace
 
 void ClampColorsToAlpha(BYTE* pixel, BYTE alpha)
 {
@@ -118,8 +128,10 @@ void ClampColorsToAlpha(BYTE* pixel, BYTE alpha)
 BOOL MapBitmapColors(HBITMAP bitmap, COLORREF transparentColor, BOOL ignoreAlpha, const BYTE* colorTable,
                      BOOL byLuminance)
 {
-    const PixelChange map = [colorTable, byLuminance](COLORREF color) {
-        if (byLuminance) {
+    const PixelChange map = [colorTable, byLuminance](COLORREF color)
+    {
+        if (byLuminance)
+        {
             const int luminance = CZUVIDrawManager::GetColorLuminance(color);
             return RGB(colorTable[512 + luminance], colorTable[256 + luminance], colorTable[luminance]);
         }
@@ -133,30 +145,32 @@ BOOL BlendBitmapColors(HBITMAP bitmap, COLORREF transparentColor, BOOL ignoreAlp
 {
     factor = std::clamp(factor, 0.0, 2.0);
     COLORREF target = RGB(0, 0, 0);
-    if (factor > 1) {
+    if (factor > 1)
+    {
         target = RGB(255, 255, 255);
         factor -= 1;
     }
     const int percentage = std::clamp(int(std::floor(factor * 100 + 0.5)), 0, 100);
-    const PixelChange blend = [target, percentage](COLORREF color) {
-        return CZUVIDrawManager::BlendColors(target, color, percentage);
-    };
+    const PixelChange blend = [target, percentage](COLORREF color)
+    { return CZUVIDrawManager::BlendColors(target, color, percentage); };
     return ChangeBitmapPixels(bitmap, transparentColor, ignoreAlpha, 16, blend, blend);
 }
 
 BOOL GrayBitmapPixels(HBITMAP bitmap, COLORREF transparentColor, BOOL ignoreAlpha, double factor)
 {
     const double f = std::clamp(factor, 0.0, 2.0);
-    const PixelChange grey = [f](COLORREF color) {
+    const PixelChange grey = [f](COLORREF color)
+    {
         const double value = GetRValue(color) * 0.299 * f + GetGValue(color) * 0.587 * f + GetBValue(color) * 0.114 * f;
         const BYTE level = BYTE(std::clamp(value, 0.0, 255.0));
         return RGB(level, level, level);
     };
     BITMAP description{};
-    const bool paletted = bitmap != nullptr && GetObjectW(bitmap, sizeof(description), &description) != 0 &&
-                          description.bmBitsPixel <= 8;
+    const bool paletted =
+        bitmap != nullptr && GetObjectW(bitmap, sizeof(description), &description) != 0 && description.bmBitsPixel <= 8;
     // With few colours a continuous grey would dither: pick one of four plain greys.
-    const PixelChange fourGreys = [f](COLORREF color) {
+    const PixelChange fourGreys = [f](COLORREF color)
+    {
         double hue, saturation, lightness;
         CZUVIDrawManager::RGBToHSL(color, &hue, &saturation, &lightness);
         const int level = int(std::clamp(lightness * f * 255, 0.0, 255.0));
@@ -191,14 +205,16 @@ BOOL AdjustBitmapLightness(HBITMAP bitmap, COLORREF transparentColor, double fac
     if (bitmap == nullptr || GetObjectW(bitmap, sizeof(section), &section) != sizeof(section) ||
         section.dsBm.bmBits == nullptr || section.dsBm.bmBitsPixel < 24)
         return FALSE;
-    const PixelChange adjust = [factor](COLORREF color) {
+    const PixelChange adjust = [factor](COLORREF color)
+    {
         return factor > 1 ? CZUVIDrawManager::ColorMakeLighter(color, factor - 1, TRUE)
                           : CZUVIDrawManager::ColorMakeDarker(color, factor, TRUE);
     };
     return ChangeSectionPixels(section, transparentColor, adjust);
 }
 
-namespace {
+namespace
+{
 
 HBITMAP RotateSection(const BITMAP& plain, BOOL clockwise)
 {
@@ -209,7 +225,8 @@ HBITMAP RotateSection(const BITMAP& plain, BOOL clockwise)
     const SIZE turned{height, width};
     HBITMAP rotated = bytesPerPixel == 4 ? CZUVIDrawManager::CreateBitmap32(turned, &bits)
                                          : CZUVIDrawManager::CreateBitmap24(turned, &bits);
-    if (rotated == nullptr || bits == nullptr) {
+    if (rotated == nullptr || bits == nullptr)
+    {
         if (rotated != nullptr)
             DeleteObject(rotated);
         return nullptr;
@@ -218,12 +235,15 @@ HBITMAP RotateSection(const BITMAP& plain, BOOL clockwise)
     const int newStride = (height * bytesPerPixel + 3) & ~3;
     const auto* source = static_cast<const BYTE*>(plain.bmBits);
     auto* target = static_cast<BYTE*>(bits);
-    const auto copyPixel = [&](int newRow, int newColumn, int oldRow, int oldColumn) {
+    const auto copyPixel = [&](int newRow, int newColumn, int oldRow, int oldColumn)
+    {
         std::copy_n(source + oldRow * oldStride + oldColumn * bytesPerPixel, bytesPerPixel,
                     target + newRow * newStride + newColumn * bytesPerPixel);
     };
-    for (int i = 0; i < (clockwise ? width : height); ++i) {
-        for (int m = 0; m < (clockwise ? height : width); ++m) {
+    for (int i = 0; i < (clockwise ? width : height); ++i)
+    {
+        for (int m = 0; m < (clockwise ? height : width); ++m)
+        {
             if (clockwise)
                 copyPixel(i, m, m, width - 1 - i);
             else
@@ -244,8 +264,10 @@ HBITMAP RotateDevicePixels(HBITMAP bitmap, const BITMAP& plain, BOOL clockwise)
         CZUVIBitmapDC source(bitmap, screen);
         CZUVIBitmapDC target(rotated, screen);
         copied = source.IsValid() && target.IsValid();
-        for (int y = 0; copied && y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
+        for (int y = 0; copied && y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
                 const COLORREF color = GetPixel(source.Dc(), x, y);
                 if (clockwise)
                     SetPixel(target.Dc(), height - 1 - y, x, color);
@@ -255,14 +277,15 @@ HBITMAP RotateDevicePixels(HBITMAP bitmap, const BITMAP& plain, BOOL clockwise)
         }
     }
     ReleaseDC(nullptr, screen);
-    if (!copied && rotated != nullptr) {
+    if (!copied && rotated != nullptr)
+    {
         DeleteObject(rotated);
         rotated = nullptr;
     }
     return rotated;
 }
 
-} // namespace
+}  // namespace
 
 HBITMAP RotateBitmap90(HBITMAP bitmap, BOOL clockwise)
 {
@@ -276,7 +299,8 @@ HBITMAP RotateBitmap90(HBITMAP bitmap, BOOL clockwise)
 
 void InitIdentityColorTable(BYTE* colorTable)
 {
-    for (int plane = 0; plane < 3; ++plane) {
+    for (int plane = 0; plane < 3; ++plane)
+    {
         for (int i = 0; i < 256; ++i)
             colorTable[plane * 256 + i] = BYTE(i);
     }
@@ -291,8 +315,10 @@ void ColorizeColorTable(BYTE* colorTable, COLORREF color, int percentage)
     saturation *= std::min(percentage, 100) / 100.0;
     const double colorLuminance =
         (0.299 * GetRValue(color) + 0.587 * GetGValue(color) + 0.114 * GetBValue(color)) / 255;
-    for (int i = 0; i < 256; ++i) {
-        const double entry = (0.587 * colorTable[256 + i] + 0.299 * colorTable[512 + i] + 0.114 * colorTable[i]) / 127.5;
+    for (int i = 0; i < 256; ++i)
+    {
+        const double entry =
+            (0.587 * colorTable[256 + i] + 0.299 * colorTable[512 + i] + 0.114 * colorTable[i]) / 127.5;
         const double entryLightness =
             entry <= 1 ? entry * colorLuminance : (entry - 1) * (1 - colorLuminance) + colorLuminance;
         const COLORREF tinted = CZUVIDrawManager::HSLToRGB(hue, entryLightness, saturation);
@@ -302,7 +328,8 @@ void ColorizeColorTable(BYTE* colorTable, COLORREF color, int percentage)
     }
 }
 
-namespace {
+namespace
+{
 
 DWORD* MemoryDCPixels(CMemoryDC& memory)
 {
@@ -313,7 +340,7 @@ DWORD* MemoryDCPixels(CMemoryDC& memory)
     return static_cast<DWORD*>(section.dsBm.bmBits);
 }
 
-} // namespace
+}  // namespace
 
 HBITMAP IconToBitmap32(HICON icon)
 {
@@ -328,7 +355,8 @@ HBITMAP IconToBitmap32(HICON icon)
         return nullptr;
     const size_t count = size_t(size.cx) * size_t(size.cy);
     const bool hasAlpha = std::any_of(pixels, pixels + count, [](DWORD pixel) { return (pixel >> 24) != 0; });
-    if (!hasAlpha) {
+    if (!hasAlpha)
+    {
         // The mask's white is transparent, its black opaque.
         CMemoryDC mask;
         mask.SetSize(size);

@@ -7,7 +7,8 @@
 
 IMPLEMENT_DYNCREATE(CZUVIControlRenderer, CObject)
 
-namespace {
+namespace
+{
 
 constexpr int kNear = 0;
 constexpr int kFar = 2;
@@ -28,15 +29,15 @@ CRect ScaleRect(const CRect& rect, double scale)
                  top + int(std::lround(rect.Height() * scale)));
 }
 
-} // namespace
+}  // namespace
 
 // --- parameters -----------------------------------------------------------------------------------
 
 CZUVIControlRendererParams::CZUVIControlRendererParams(UINT uiResource, const CRect& rectImage,
                                                        const CRect& rectCorners, const CRect& rectSides,
                                                        const CRect& rectInter)
-    : CZUVIControlRendererParams(reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(uiResource)), rectImage,
-                                 rectCorners, rectSides, rectInter)
+    : CZUVIControlRendererParams(reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(uiResource)), rectImage, rectCorners,
+                                 rectSides, rectInter)
 {
 }
 
@@ -48,10 +49,9 @@ CZUVIControlRendererParams::CZUVIControlRendererParams(LPCTSTR lpszResource, con
     SetResource(lpszResource);
 }
 
-CZUVIControlRendererParams::CZUVIControlRendererParams(HBITMAP hBitmap, COLORREF clrTransparent,
-                                                       const CRect& rectImage, const CRect& rectCorners,
-                                                       const CRect& rectSides, const CRect& rectInter,
-                                                       BOOL bPreMultiplyCheck)
+CZUVIControlRendererParams::CZUVIControlRendererParams(HBITMAP hBitmap, COLORREF clrTransparent, const CRect& rectImage,
+                                                       const CRect& rectCorners, const CRect& rectSides,
+                                                       const CRect& rectInter, BOOL bPreMultiplyCheck)
     : m_hBitmap(hBitmap), m_rectImage(rectImage), m_rectCorners(rectCorners), m_rectSides(rectSides),
       m_rectInter(rectInter), m_clrTransparent(clrTransparent), m_bPreMultiplyCheck(bPreMultiplyCheck)
 {
@@ -85,7 +85,8 @@ BOOL CZUVIControlRenderer::Create(const CZUVIControlRendererParams& params, BOOL
 
     m_images.SetImageSize(m_params.m_rectImage.Size());
     m_images.SetMapTo3DColors(m_params.m_bMapTo3DColors);
-    if (m_params.m_hBitmap != nullptr) {
+    if (m_params.m_hBitmap != nullptr)
+    {
         // The caller keeps its bitmap: premultiply a copy.
         HBITMAP copy = CZUVIToolBarImages::CopyBitmap(m_params.m_hBitmap);
         if (copy == nullptr)
@@ -95,13 +96,16 @@ BOOL CZUVIControlRenderer::Create(const CZUVIControlRendererParams& params, BOOL
         DeleteObject(copy);
         if (added < 0)
             return FALSE;
-    } else if (!m_images.LoadEx(m_params.GetResource())) {
+    }
+    else if (!m_images.LoadEx(m_params.GetResource()))
+    {
         return FALSE;
     }
 
     if (bFlipVertically)
         m_images.MirrorVert();
-    if (m_params.m_clrTransparent != 0xFF000000 && m_params.m_clrTransparent != m_images.GetTransparentColor()) {
+    if (m_params.m_clrTransparent != 0xFF000000 && m_params.m_clrTransparent != m_images.GetTransparentColor())
+    {
         m_images.SetTransparentColor(m_params.m_clrTransparent);
         m_images.ResetDerivedImages();
     }
@@ -116,7 +120,8 @@ BOOL CZUVIControlRenderer::Create(const CZUVIControlRendererParams& params, BOOL
         m_params.m_rectInter = CRect(m_params.m_rectCorners.left, m_params.m_rectCorners.top,
                                      m_params.m_rectImage.Width() - m_params.m_rectCorners.right,
                                      m_params.m_rectImage.Height() - m_params.m_rectCorners.bottom);
-    if (bFlipVertically) {
+    if (bFlipVertically)
+    {
         std::swap(m_params.m_rectCorners.top, m_params.m_rectCorners.bottom);
         std::swap(m_params.m_rectSides.top, m_params.m_rectSides.bottom);
         const int height = m_params.m_rectImage.Height();
@@ -131,7 +136,8 @@ BOOL CZUVIControlRenderer::Create(const CZUVIControlRendererParams& params, BOOL
 int CZUVIControlRenderer::ImageOfRow(UINT nRow, CRect& rectImage) const
 {
     rectImage = m_params.m_rectImage;
-    if (m_images.GetCount() == 1) {
+    if (m_images.GetCount() == 1)
+    {
         rectImage.OffsetRect(0, int(nRow) * rectImage.Height());
         return 0;
     }
@@ -160,27 +166,30 @@ BOOL CZUVIControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nRow, BYTE alpha
         return FALSE;
     const int flags = m_nSideFlags;
     const BOOL mirror = m_bMirror;
-    const auto part = [&](const CRect& target, const CRect& source, int horizontal, int vertical) {
-        m_images.Draw(pDC, target, index, horizontal, vertical, source, alpha);
-    };
+    const auto part = [&](const CRect& target, const CRect& source, int horizontal, int vertical)
+    { m_images.Draw(pDC, target, index, horizontal, vertical, source, alpha); };
 
-    if (height > 0) {
+    if (height > 0)
+    {
         const int top = rect.top + corners.top;
         const int bottom = rect.bottom - corners.bottom;
         const int sourceTop = image.top + corners.top;
         const int sourceBottom = image.bottom - corners.bottom;
-        if ((flags & SideLeft) && sides.left > 0) {
+        if ((flags & SideLeft) && sides.left > 0)
+        {
             const int left = mirror ? image.right - sides.left : image.left;
             part(CRect(rect.left, top, rect.left + sides.left, bottom),
                  CRect(left, sourceTop, left + sides.left, sourceBottom), kNear, kStretched);
         }
-        if ((flags & SideRight) && sides.right > 0) {
+        if ((flags & SideRight) && sides.right > 0)
+        {
             const int left = mirror ? image.left : image.right - sides.right;
             part(CRect(rect.right - sides.right, top, rect.right, bottom),
                  CRect(left, sourceTop, left + sides.right, sourceBottom), kFar, kStretched);
         }
     }
-    if (width > 0) {
+    if (width > 0)
+    {
         const int left = rect.left + corners.left;
         const int right = rect.right - corners.right;
         const int sourceLeft = image.left + (mirror ? corners.right : corners.left);
@@ -194,7 +203,8 @@ BOOL CZUVIControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nRow, BYTE alpha
     }
 
     // Each corner comes from the matching corner of the image, or the opposite one when mirrored.
-    const auto corner = [&](int enablingSides, bool atLeft, bool atTop) {
+    const auto corner = [&](int enablingSides, bool atLeft, bool atTop)
+    {
         const int cx = atLeft ? corners.left : corners.right;
         const int cy = atTop ? corners.top : corners.bottom;
         if (!(flags & enablingSides) || cx <= 0 || cy <= 0)
@@ -221,7 +231,8 @@ BOOL CZUVIControlRenderer::FillInteriorEx(CDC* pDC, CRect rect, int nHorzPlaceme
     CRect image;
     const int index = ImageOfRow(nRow, image);
     CRect source = m_params.m_rectInter;
-    if (m_bMirror) {
+    if (m_bMirror)
+    {
         const int width = m_params.m_rectImage.Width();
         source = CRect(width - source.right, source.top, width - source.left, source.bottom);
     }
@@ -269,7 +280,8 @@ void CZUVIControlRenderer::Rotate(BOOL bClockwise)
     m_images.Clear();
     m_images.SetImageSize(m_params.m_rectImage.Size());
     m_images.SetMapTo3DColors(m_params.m_bMapTo3DColors);
-    if (m_images.GetTransparentColor() != transparent) {
+    if (m_images.GetTransparentColor() != transparent)
+    {
         m_images.SetTransparentColor(transparent);
         m_images.ResetDerivedImages();
     }
@@ -280,7 +292,8 @@ void CZUVIControlRenderer::Rotate(BOOL bClockwise)
 void CZUVIControlRenderer::CleanUp()
 {
     m_images.Clear();
-    if (m_images.GetTransparentColor() != COLORREF(-1)) {
+    if (m_images.GetTransparentColor() != COLORREF(-1))
+    {
         m_images.SetTransparentColor(COLORREF(-1));
         m_images.ResetDerivedImages();
     }

@@ -31,10 +31,10 @@ public:
     CString m_strResourceName;
     HBITMAP m_hBitmap = nullptr;
     CRect m_rectImage{0, 0, 0, 0};
-    CRect m_rectCorners{0, 0, 0, 0}; // four widths: left, top, right, bottom
-    CRect m_rectSides{0, 0, 0, 0};   // four widths
-    CRect m_rectInter{0, 0, 0, 0};   // inside the image rectangle
-    COLORREF m_clrTransparent = 0xFF000000; // none
+    CRect m_rectCorners{0, 0, 0, 0};         // four widths: left, top, right, bottom
+    CRect m_rectSides{0, 0, 0, 0};           // four widths
+    CRect m_rectInter{0, 0, 0, 0};           // inside the image rectangle
+    COLORREF m_clrTransparent = 0xFF000000;  // none
     int m_bPreMultiplyCheck = 1;
     int m_bMapTo3DColors = 0;
     COLORREF m_clrMapFrom = COLORREF(-1);

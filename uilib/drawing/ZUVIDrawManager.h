@@ -50,8 +50,8 @@ public:
     static double WrapHue(double hue);
 
     // --- pixel operations -------------------------------------------------------------------------
-    BOOL HighlightRect(const RECT& rect, int percentage = -1, COLORREF transparentColor = kNoColor,
-                       int tolerance = 0, COLORREF blendColor = kNoColor);
+    BOOL HighlightRect(const RECT& rect, int percentage = -1, COLORREF transparentColor = kNoColor, int tolerance = 0,
+                       COLORREF blendColor = kNoColor);
     BOOL GrayRect(const RECT& rect, int percentage = -1, COLORREF transparentColor = kNoColor,
                   COLORREF disabledColor = kNoColor);
     void MirrorRect(const RECT& rect, BOOL horizontal = TRUE);

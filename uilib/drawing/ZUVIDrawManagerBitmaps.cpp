@@ -9,7 +9,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 HBITMAP CreateDib(SIZE size, WORD bitsPerPixel, DWORD imageSize, void** bits)
 {
@@ -31,7 +32,10 @@ HBITMAP CreateDib(SIZE size, WORD bitsPerPixel, DWORD imageSize, void** bits)
 }
 
 // A pixel word (blue in the low byte) holding the colour's three channels.
-DWORD ColorToPixel(COLORREF color) { return RGB(GetBValue(color), GetGValue(color), GetRValue(color)); }
+DWORD ColorToPixel(COLORREF color)
+{
+    return RGB(GetBValue(color), GetGValue(color), GetRValue(color));
+}
 
 // Walks the 32-bit pixels of a rectangle of a DIB section, top row first.
 template <class Visit>
@@ -50,21 +54,25 @@ void ForEachPixelInRect(const RECT& rect, HBITMAP bitmap, Visit visit)
     BYTE* bits = whole.step < 0 ? whole.lastRow : whole.firstRow;
     if (!walker.Attach(bits, clipped, whole.height, whole.stride, 4, whole.step < 0))
         return;
-    for (int y = 0; y < walker.rows; ++y, walker.NextRow()) {
+    for (int y = 0; y < walker.rows; ++y, walker.NextRow())
+    {
         auto* pixels = reinterpret_cast<DWORD*>(walker.currentRow);
         for (int x = 0; x < clipped.right - clipped.left; ++x)
             visit(pixels[x]);
     }
 }
 
-} // namespace
+}  // namespace
 
 HBITMAP CZUVIDrawManager::CreateBitmap32(SIZE size, void** bits)
 {
     return CreateDib(size, 32, DWORD(size.cx) * DWORD(std::abs(size.cy)), bits);
 }
 
-HBITMAP CZUVIDrawManager::CreateBitmap24(SIZE size, void** bits) { return CreateDib(size, 24, 0, bits); }
+HBITMAP CZUVIDrawManager::CreateBitmap24(SIZE size, void** bits)
+{
+    return CreateDib(size, 24, 0, bits);
+}
 
 HBITMAP CZUVIDrawManager::CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF transparentColor)
 {
@@ -80,13 +88,15 @@ HBITMAP CZUVIDrawManager::CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF tran
 
     void* bits = nullptr;
     HBITMAP copy = CreateBitmap32(size, &bits);
-    if (copy == nullptr || bits == nullptr) {
+    if (copy == nullptr || bits == nullptr)
+    {
         if (copy != nullptr)
             DeleteObject(copy);
         return nullptr;
     }
     const size_t pixelCount = size_t(size.cx) * size_t(std::abs(size.cy));
-    if (plain.bmBitsPixel == 32 && plain.bmBits != nullptr) {
+    if (plain.bmBitsPixel == 32 && plain.bmBits != nullptr)
+    {
         std::memcpy(bits, plain.bmBits, pixelCount * 4);
         return copy;
     }
@@ -100,7 +110,8 @@ HBITMAP CZUVIDrawManager::CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF tran
 
     auto* pixels = static_cast<DWORD*>(bits);
     const DWORD transparentPixel = ColorToPixel(transparentColor);
-    for (size_t i = 0; i < pixelCount; ++i) {
+    for (size_t i = 0; i < pixelCount; ++i)
+    {
         if (transparentColor != kNoColor && (pixels[i] & 0xFFFFFF) == transparentPixel)
             pixels[i] = 0;
         else
@@ -117,10 +128,12 @@ void SetAlphaInBits(const RECT& rect, HBITMAP bitmap, BYTE alpha)
 void ClearColorInBits(const RECT& rect, HBITMAP bitmap, COLORREF color)
 {
     const DWORD cleared = ColorToPixel(color);
-    ForEachPixelInRect(rect, bitmap, [cleared](DWORD& pixel) {
-        if ((pixel & 0xFFFFFF) == cleared)
-            pixel = 0;
-    });
+    ForEachPixelInRect(rect, bitmap,
+                       [cleared](DWORD& pixel)
+                       {
+                           if ((pixel & 0xFFFFFF) == cleared)
+                               pixel = 0;
+                       });
 }
 
 HBITMAP CZUVIDrawManager::PrepareShadowBitmap(int radius, COLORREF color, int lowestOpacity, int highestOpacity,
@@ -138,7 +151,8 @@ HBITMAP CZUVIDrawManager::PrepareShadowBitmap(int radius, COLORREF color, int lo
     HBITMAP bitmap = CreateBitmap32(SIZE{side, side}, &bits);
     if (bitmap == nullptr)
         return nullptr;
-    if (bits == nullptr) {
+    if (bits == nullptr)
+    {
         DeleteObject(bitmap);
         return nullptr;
     }
@@ -151,8 +165,10 @@ HBITMAP CZUVIDrawManager::PrepareShadowBitmap(int radius, COLORREF color, int lo
     const double high = highestOpacity / 100.0;
     const auto channel = [](double value) { return BYTE(std::clamp(value, 0.0, 255.0)); };
     auto* pixels = static_cast<DWORD*>(bits);
-    for (int j = -half; j <= half; ++j) {
-        for (int i = -half; i <= half; ++i) {
+    for (int j = -half; j <= half; ++j)
+    {
+        for (int i = -half; i <= half; ++i)
+        {
             const int distance = i * i + j * j;
             if (distance > limit)
                 continue;
@@ -170,11 +186,17 @@ HBITMAP CZUVIDrawManager::PrepareShadowBitmap(int radius, COLORREF color, int lo
 BOOL CZUVIDrawManager::IsDashGap(int lineStyle, int n)
 {
     const int m = n % 24;
-    switch (lineStyle) {
-    case 1: return m > 17;
-    case 2: return n % 5 > 1;
-    case 3: return (m > 9 && m < 15) || m > 17;
-    case 4: return (m > 9 && m < 13) || (m > 15 && m < 19) || m > 20;
-    default: return FALSE;
+    switch (lineStyle)
+    {
+    case 1:
+        return m > 17;
+    case 2:
+        return n % 5 > 1;
+    case 3:
+        return (m > 9 && m < 15) || m > 17;
+    case 4:
+        return (m > 9 && m < 13) || (m > 15 && m < 19) || m > 20;
+    default:
+        return FALSE;
     }
 }

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
-BYTE CapChannel(double value) { return BYTE(std::clamp(value, 0.0, 255.0)); }
+BYTE CapChannel(double value)
+{
+    return BYTE(std::clamp(value, 0.0, 255.0));
+}
 
 COLORREF Grey(int level)
 {
@@ -29,7 +33,10 @@ Hsl ToHsl(COLORREF color)
     return hsl;
 }
 
-COLORREF FromHsl(const Hsl& hsl) { return CZUVIDrawManager::HSLToRGB(hsl.hue, hsl.lightness, hsl.saturation); }
+COLORREF FromHsl(const Hsl& hsl)
+{
+    return CZUVIDrawManager::HSLToRGB(hsl.hue, hsl.lightness, hsl.saturation);
+}
 
 // Scales the lightness (and, unless kept, the saturation) by a factor, capped at 1.
 COLORREF ScaleLightness(COLORREF color, double factor, BOOL keepSaturation)
@@ -41,7 +48,7 @@ COLORREF ScaleLightness(COLORREF color, double factor, BOOL keepSaturation)
     return FromHsl(hsl);
 }
 
-} // namespace
+}  // namespace
 
 void CZUVIDrawManager::RGBToHSL(COLORREF color, double* hue, double* saturation, double* lightness)
 {
@@ -53,7 +60,8 @@ void CZUVIDrawManager::RGBToHSL(COLORREF color, double* hue, double* saturation,
     const double largest = top / 255.0;
     const double smallest = std::min({red, green, blue}) / 255.0;
     *lightness = (largest + smallest) * 0.5;
-    if (top == std::min({red, green, blue})) {
+    if (top == std::min({red, green, blue}))
+    {
         *saturation = 0;
         *hue = 0;
         return;
@@ -90,12 +98,12 @@ double CZUVIDrawManager::HueToRGB(double m1, double m2, double hue)
 
 COLORREF CZUVIDrawManager::HSLToRGB(double hue, double lightness, double saturation)
 {
-    if (saturation == 0) {
+    if (saturation == 0)
+    {
         const BYTE grey = BYTE(int(lightness * 255));
         return RGB(grey, grey, grey);
     }
-    const double m2 =
-        lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+    const double m2 = lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
     const double m1 = 2 * lightness - m2;
     const auto channel = [&](double h) { return BYTE(int(HueToRGB(m1, m2, h) * 255)); };
     return RGB(channel(hue + 1.0 / 3.0), channel(hue), channel(hue - 1.0 / 3.0));
@@ -118,12 +126,12 @@ float CZUVIDrawManager::HueToRGBDegrees(float m1, float m2, float hue)
 
 COLORREF CZUVIDrawManager::HSLToRGBDegrees(float hue, float lightness, float saturation)
 {
-    if (saturation == 0) {
+    if (saturation == 0)
+    {
         const BYTE grey = BYTE(int(lightness * 255));
         return RGB(grey, grey, grey);
     }
-    const float m2 =
-        lightness <= 0.5f ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+    const float m2 = lightness <= 0.5f ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
     const float m1 = 2 * lightness - m2;
     const auto channel = [&](float h) { return BYTE(int(HueToRGBDegrees(m1, m2, h) * 255)); };
     return RGB(channel(hue + 120), channel(hue), channel(hue - 120));
@@ -138,7 +146,8 @@ void CZUVIDrawManager::RGBToHSV(COLORREF color, double* hue, double* saturation,
     const double largest = top / 255.0;
     const double smallest = bottom / 255.0;
     *value = largest;
-    if (top == 0) {
+    if (top == 0)
+    {
         *saturation = 0;
         *hue = -1;
         return;
@@ -172,13 +181,26 @@ COLORREF CZUVIDrawManager::HSVToRGB(double hue, double saturation, double value)
     const double q = value * (1 - f * saturation);
     const double t = value * (1 - (1 - f) * saturation);
     double r, g, b;
-    switch (i) {
-    case 0: r = value, g = t, b = p; break;
-    case 1: r = q, g = value, b = p; break;
-    case 2: r = p, g = value, b = t; break;
-    case 3: r = p, g = q, b = value; break;
-    case 4: r = t, g = p, b = value; break;
-    default: r = value, g = p, b = q; break;
+    switch (i)
+    {
+    case 0:
+        r = value, g = t, b = p;
+        break;
+    case 1:
+        r = q, g = value, b = p;
+        break;
+    case 2:
+        r = p, g = value, b = t;
+        break;
+    case 3:
+        r = p, g = q, b = value;
+        break;
+    case 4:
+        r = t, g = p, b = value;
+        break;
+    default:
+        r = value, g = p, b = q;
+        break;
     }
     return RGB(channel(r), channel(g), channel(b));
 }
@@ -211,11 +233,20 @@ int CZUVIDrawManager::GetColorLuminance(COLORREF color)
     return (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
 }
 
-BOOL CZUVIDrawManager::IsDarkColor(COLORREF color) { return BYTE(GetColorLuminance(color)) < 143; }
+BOOL CZUVIDrawManager::IsDarkColor(COLORREF color)
+{
+    return BYTE(GetColorLuminance(color)) < 143;
+}
 
-BOOL CZUVIDrawManager::IsLightColor(COLORREF color) { return BYTE(GetColorLuminance(color)) > 178; }
+BOOL CZUVIDrawManager::IsLightColor(COLORREF color)
+{
+    return BYTE(GetColorLuminance(color)) > 178;
+}
 
-BOOL CZUVIDrawManager::IsVeryLightColor(COLORREF color) { return BYTE(GetColorLuminance(color)) >= 230; }
+BOOL CZUVIDrawManager::IsVeryLightColor(COLORREF color)
+{
+    return BYTE(GetColorLuminance(color)) >= 230;
+}
 
 COLORREF CZUVIDrawManager::GetContrastColor(COLORREF color, COLORREF secondColor)
 {
@@ -234,9 +265,8 @@ COLORREF CZUVIDrawManager::InterpolateColor(COLORREF from, COLORREF to, double f
 
 COLORREF CZUVIDrawManager::BlendColors(COLORREF first, COLORREF second, int percentage)
 {
-    const auto channel = [percentage](int a, int b) {
-        return CapChannel((a * percentage + b * (100 - percentage)) / 100);
-    };
+    const auto channel = [percentage](int a, int b)
+    { return CapChannel((a * percentage + b * (100 - percentage)) / 100); };
     return RGB(channel(GetRValue(first), GetRValue(second)), channel(GetGValue(first), GetGValue(second)),
                channel(GetBValue(first), GetBValue(second)));
 }
@@ -247,11 +277,11 @@ COLORREF CZUVIDrawManager::ScaleColor(COLORREF color, int percentage)
     return RGB(channel(GetRValue(color)), channel(GetGValue(color)), channel(GetBValue(color)));
 }
 
-COLORREF CZUVIDrawManager::ScaleColorChannels(COLORREF color, double redFactor, double greenFactor,
-                                              double blueFactor)
+COLORREF CZUVIDrawManager::ScaleColorChannels(COLORREF color, double redFactor, double greenFactor, double blueFactor)
 {
     // A black channel scaled up would stay black: lighten it by the excess of the factor instead.
-    const auto channel = [](int c, double factor) {
+    const auto channel = [](int c, double factor)
+    {
         const double value = (c == 0 && factor > 1) ? (factor - 1) * 255 + 0.5 : c * factor + 0.5;
         return CapChannel(std::floor(value));
     };
@@ -259,8 +289,8 @@ COLORREF CZUVIDrawManager::ScaleColorChannels(COLORREF color, double redFactor, 
                channel(GetBValue(color), blueFactor));
 }
 
-COLORREF CZUVIDrawManager::MixColorsWeighted(COLORREF first, COLORREF second, double lightnessFactor,
-                                             int firstWeight, int secondWeight)
+COLORREF CZUVIDrawManager::MixColorsWeighted(COLORREF first, COLORREF second, double lightnessFactor, int firstWeight,
+                                             int secondWeight)
 {
     const int total = firstWeight + secondWeight;
     if (total == 0)

@@ -10,7 +10,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color)
 {
@@ -31,29 +32,38 @@ COLORREF BandColor(COLORREF start, COLORREF finish, int step)
 // vertical ones from the start colour at the left.
 void FillBands(HDC dc, RECT rect, COLORREF start, COLORREF finish, BOOL horizontal, int startFlat, int endFlat)
 {
-    if (start == finish) {
+    if (start == finish)
+    {
         FillSolid(dc, rect, start);
         return;
     }
-    if (startFlat > 0) {
+    if (startFlat > 0)
+    {
         startFlat = std::min(startFlat, 100);
-        if (horizontal) {
+        if (horizontal)
+        {
             const int size = (rect.bottom - rect.top) * startFlat / 100;
             FillSolid(dc, RECT{rect.left, rect.top, rect.right, rect.top + size}, finish);
             rect.top += size;
-        } else {
+        }
+        else
+        {
             const int size = (rect.right - rect.left) * startFlat / 100;
             FillSolid(dc, RECT{rect.left, rect.top, rect.left + size, rect.bottom}, start);
             rect.left += size;
         }
     }
-    if (endFlat > 0) {
+    if (endFlat > 0)
+    {
         endFlat = std::min(endFlat, 100);
-        if (horizontal) {
+        if (horizontal)
+        {
             const int size = (rect.bottom - rect.top) * endFlat / 100;
             FillSolid(dc, RECT{rect.left, rect.bottom - size, rect.right, rect.bottom}, start);
             rect.bottom -= size;
-        } else {
+        }
+        else
+        {
             const int size = (rect.right - rect.left) * endFlat / 100;
             FillSolid(dc, RECT{rect.right - size, rect.top, rect.right, rect.bottom}, finish);
             rect.right -= size;
@@ -64,12 +74,16 @@ void FillBands(HDC dc, RECT rect, COLORREF start, COLORREF finish, BOOL horizont
 
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    for (int r = 0; r < 64; ++r) {
+    for (int r = 0; r < 64; ++r)
+    {
         RECT band = rect;
-        if (horizontal) {
+        if (horizontal)
+        {
             band.bottom = rect.bottom - ((r * height) >> 6);
             band.top = rect.bottom - (((r + 1) * height) >> 6);
-        } else {
+        }
+        else
+        {
             band.left = rect.left + ((width * r) >> 6);
             band.right = rect.left + ((width * (r + 1)) >> 6);
         }
@@ -78,7 +92,7 @@ void FillBands(HDC dc, RECT rect, COLORREF start, COLORREF finish, BOOL horizont
     }
 }
 
-} // namespace
+}  // namespace
 
 void CZUVIDrawManager::FillGradientBands(const RECT& rect, COLORREF start, COLORREF finish, BOOL horizontal,
                                          int startFlatPercentage, int endFlatPercentage)
@@ -89,7 +103,8 @@ void CZUVIDrawManager::FillGradientBands(const RECT& rect, COLORREF start, COLOR
 void CZUVIDrawManager::FillGradient(const RECT& rect, COLORREF start, COLORREF finish, BOOL horizontal,
                                     int startFlatPercentage, int endFlatPercentage)
 {
-    if (!CZUVIToolBarImages::IsDrawOnGlass()) {
+    if (!CZUVIToolBarImages::IsDrawOnGlass())
+    {
         FillGradientBands(rect, start, finish, horizontal, startFlatPercentage, endFlatPercentage);
         return;
     }
@@ -99,24 +114,26 @@ void CZUVIDrawManager::FillGradient(const RECT& rect, COLORREF start, COLORREF f
     CZUVIPixelCanvas canvas(m_dc.GetSafeHdc(), box);
     if (!canvas.IsValid())
         return;
-    FillBands(canvas.Dc(), RECT{0, 0, canvas.Width(), canvas.Height()}, start, finish, horizontal,
-              startFlatPercentage, endFlatPercentage);
+    FillBands(canvas.Dc(), RECT{0, 0, canvas.Width(), canvas.Height()}, start, finish, horizontal, startFlatPercentage,
+              endFlatPercentage);
     for (DWORD& pixel : canvas.Pixels())
         pixel |= 0xFF000000;
     canvas.WriteBack();
 }
 
-void CZUVIDrawManager::FillGradient2(const RECT& rect, COLORREF firstStart, COLORREF firstFinish,
-                                     COLORREF secondStart, COLORREF secondFinish, BOOL horizontal,
-                                     int splitPercentage)
+void CZUVIDrawManager::FillGradient2(const RECT& rect, COLORREF firstStart, COLORREF firstFinish, COLORREF secondStart,
+                                     COLORREF secondFinish, BOOL horizontal, int splitPercentage)
 {
     const int percentage = std::clamp(splitPercentage, 0, 100);
     RECT first = rect;
     RECT second = rect;
-    if (horizontal) {
+    if (horizontal)
+    {
         first.bottom = rect.top + (rect.bottom - rect.top) * percentage / 100;
         second.top = first.bottom;
-    } else {
+    }
+    else
+    {
         first.right = rect.left + (rect.right - rect.left) * percentage / 100;
         second.left = first.right;
     }
@@ -130,17 +147,28 @@ void CZUVIDrawManager::FillGradientAngle(const RECT& rect, COLORREF start, COLOR
     const int height = rect.bottom - rect.top;
     if (width < 1 || height < 1)
         return;
-    if (start == finish) {
+    if (start == finish)
+    {
         FillSolid(m_dc.GetSafeHdc(), rect, start);
         return;
     }
-    switch (angle) {
+    switch (angle)
+    {
     case 0:
-    case 360: FillGradient(rect, start, finish, FALSE); return;
-    case 90: FillGradient(rect, start, finish, TRUE); return;
-    case 180: FillGradient(rect, finish, start, FALSE); return;
-    case 270: FillGradient(rect, finish, start, TRUE); return;
-    default: break;
+    case 360:
+        FillGradient(rect, start, finish, FALSE);
+        return;
+    case 90:
+        FillGradient(rect, start, finish, TRUE);
+        return;
+    case 180:
+        FillGradient(rect, finish, start, FALSE);
+        return;
+    case 270:
+        FillGradient(rect, finish, start, TRUE);
+        return;
+    default:
+        break;
     }
 
     HDC target = m_dc.GetSafeHdc();
@@ -158,7 +186,8 @@ void CZUVIDrawManager::FillGradientAngle(const RECT& rect, COLORREF start, COLOR
     const int dx = int(std::cos((angle + 180) * std::numbers::pi / 180) * height);
     const int span = std::abs(dx) + width;
     const int shift = dx >= 1 ? -dx : 0;
-    for (int c = 0; c < 64; ++c) {
+    for (int c = 0; c < 64; ++c)
+    {
         const int x0 = ((c * span) >> 6) + shift;
         const int x1 = (((c + 1) * span) >> 6) + shift;
         if (x0 == x1)
@@ -170,10 +199,10 @@ void CZUVIDrawManager::FillGradientAngle(const RECT& rect, COLORREF start, COLOR
     BitBlt(target, rect.left, rect.top, width, height, dc, 0, 0, SRCCOPY);
 }
 
-namespace {
+namespace
+{
 
-COLORREF TwoPhaseColor(int y, int top, int bottom, COLORREF color1, COLORREF color2, COLORREF color3,
-                       COLORREF color4)
+COLORREF TwoPhaseColor(int y, int top, int bottom, COLORREF color1, COLORREF color2, COLORREF color3, COLORREF color4)
 {
     const int rows = bottom - top;
     const int middle = (top + bottom) / 2;
@@ -182,7 +211,7 @@ COLORREF TwoPhaseColor(int y, int top, int bottom, COLORREF color1, COLORREF col
     return CZUVIDrawManager::InterpolateColor(color3, color4, double(y - middle) * 2 / rows);
 }
 
-} // namespace
+}  // namespace
 
 void CZUVIDrawManager::FillTwoPhaseGradient(CDC& dc, int left, int top, int right, int bottom, COLORREF color1,
                                             COLORREF color2, COLORREF color3, COLORREF color4)
@@ -194,16 +223,16 @@ void CZUVIDrawManager::FillTwoPhaseGradient(CDC& dc, int left, int top, int righ
                   TwoPhaseColor(y, top, bottom, color1, color2, color3, color4));
 }
 
-void CZUVIDrawManager::DrawTwoPhaseGradientFrame(CDC& dc, int left, int top, int right, int bottom,
-                                                 COLORREF color1, COLORREF color2, COLORREF color3,
-                                                 COLORREF color4)
+void CZUVIDrawManager::DrawTwoPhaseGradientFrame(CDC& dc, int left, int top, int right, int bottom, COLORREF color1,
+                                                 COLORREF color2, COLORREF color3, COLORREF color4)
 {
     if (bottom - top < 1)
         return;
     HDC hdc = dc.GetSafeHdc();
     FillSolid(hdc, RECT{left, top, right, top + 1}, color1);
     FillSolid(hdc, RECT{left, bottom - 1, right, bottom}, color4);
-    for (int y = top + 1; y < bottom - 1; ++y) {
+    for (int y = top + 1; y < bottom - 1; ++y)
+    {
         const COLORREF color = TwoPhaseColor(y, top, bottom, color1, color2, color3, color4);
         FillSolid(hdc, RECT{left, y, left + 1, y + 1}, color);
         FillSolid(hdc, RECT{right - 1, y, right, y + 1}, color);
@@ -218,13 +247,15 @@ void CZUVIDrawManager::SetShadowPixel(BYTE* bits, const RECT& rect, int x, int y
     const int column = leftSide ? width - x : x;
     BYTE* pixel = bits + (size_t(rowFromBottom) * width + column) * 4;
     const COLORREF scaled = ScaleColor(RGB(pixel[2], pixel[1], pixel[0]), percentage);
-    const auto mix = [baseColor](int c, int b) { return baseColor == kNoColor ? BYTE(c) : BYTE(std::min(255, (3 * c + b) / 4)); };
+    const auto mix = [baseColor](int c, int b)
+    { return baseColor == kNoColor ? BYTE(c) : BYTE(std::min(255, (3 * c + b) / 4)); };
     pixel[0] = mix(GetBValue(scaled), GetBValue(baseColor));
     pixel[1] = mix(GetGValue(scaled), GetGValue(baseColor));
     pixel[2] = mix(GetRValue(scaled), GetRValue(baseColor));
 }
 
-namespace {
+namespace
+{
 
 void DrawSavedStrip(HDC dc, CBitmap* saved, int x, int y, int width, int height)
 {
@@ -243,7 +274,7 @@ void SaveStrip(HDC dc, CBitmap* save, int x, int y, int width, int height, int b
     BitBlt(memory.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
 }
 
-} // namespace
+}  // namespace
 
 BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage, int nearPercentage,
                                   CBitmap* saveRight, CBitmap* saveBottom, COLORREF baseColor, BOOL rightSide)
@@ -259,7 +290,8 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
     const int x0 = rightSide ? rect.left : rect.left - depth;
     const int stripX = rightSide ? rect.right : rect.left - depth;
     if (saveRight != nullptr && saveBottom != nullptr && saveRight->GetSafeHandle() != nullptr &&
-        saveBottom->GetSafeHandle() != nullptr) {
+        saveBottom->GetSafeHandle() != nullptr)
+    {
         DrawSavedStrip(dc, saveRight, stripX, rect.top, depth, height + depth);
         DrawSavedStrip(dc, saveBottom, x0, rect.bottom, width + depth, depth);
         return TRUE;
@@ -277,7 +309,8 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
 
     auto* pixels = static_cast<BYTE*>(bits);
     const int step = (nearPercentage - farPercentage) / depth;
-    for (int c = 0; c < depth; ++c) {
+    for (int c = 0; c < depth; ++c)
+    {
         const int nearSide = nearPercentage - c * step;
         const int corner = nearPercentage - (depth - c) * step;
         for (int x = 2 * depth - c; x < width + c; ++x)

@@ -12,16 +12,23 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
-COLORREF PixelColor(DWORD pixel) { return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel)); }
+COLORREF PixelColor(DWORD pixel)
+{
+    return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+}
 
 DWORD OpaquePixel(COLORREF color)
 {
     return 0xFF000000 | DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color);
 }
 
-bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+bool IsEmpty(const RECT& rect)
+{
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
 
 bool DiffersFrom(COLORREF color, COLORREF transparentColor, int tolerance)
 {
@@ -32,14 +39,15 @@ bool DiffersFrom(COLORREF color, COLORREF transparentColor, int tolerance)
            std::abs(GetBValue(color) - GetBValue(transparentColor)) >= tolerance;
 }
 
-} // namespace
+}  // namespace
 
 BOOL CZUVIDrawManager::HighlightRect(const RECT& rect, int percentage, COLORREF transparentColor, int tolerance,
                                      COLORREF blendColor)
 {
     if (percentage == 100 || IsEmpty(rect))
         return TRUE;
-    if (ZUVIGlobalData.bitsPerPixel <= 8) {
+    if (ZUVIGlobalData.bitsPerPixel <= 8)
+    {
         CZUVIToolBarImages::FillDitheredRect(&m_dc, rect);
         return TRUE;
     }
@@ -50,19 +58,23 @@ BOOL CZUVIDrawManager::HighlightRect(const RECT& rect, int percentage, COLORREF 
     if (!copy.CopyFromTarget())
         return FALSE;
     const COLORREF highlight = ZUVIGlobalData.buttonHighlightColor;
-    const auto change = [&](COLORREF color) -> COLORREF {
-        if (percentage == -1) {
+    const auto change = [&](COLORREF color) -> COLORREF
+    {
+        if (percentage == -1)
+        {
             const auto mix = [](int c, int h) { return BYTE((2 * c + h) / 3); };
             return RGB(mix(GetRValue(color), GetRValue(highlight)), mix(GetGValue(color), GetGValue(highlight)),
                        mix(GetBValue(color), GetBValue(highlight)));
         }
         if (blendColor == kNoColor)
             return ScaleColorChannels(color, percentage / 100.0, percentage / 100.0, percentage / 100.0);
-        const auto toward = [percentage](int c, int b) { return BYTE(std::min(255, c + MulDiv(b - c, percentage, 100))); };
+        const auto toward = [percentage](int c, int b)
+        { return BYTE(std::min(255, c + MulDiv(b - c, percentage, 100))); };
         return RGB(toward(GetRValue(color), GetRValue(blendColor)), toward(GetGValue(color), GetGValue(blendColor)),
                    toward(GetBValue(color), GetBValue(blendColor)));
     };
-    for (DWORD& pixel : copy.Pixels()) {
+    for (DWORD& pixel : copy.Pixels())
+    {
         const COLORREF color = PixelColor(pixel);
         if (DiffersFrom(color, transparentColor, tolerance))
             pixel = OpaquePixel(change(color));
@@ -75,7 +87,8 @@ BOOL CZUVIDrawManager::GrayRect(const RECT& rect, int percentage, COLORREF trans
 {
     if (IsEmpty(rect))
         return TRUE;
-    if (ZUVIGlobalData.bitsPerPixel <= 8) {
+    if (ZUVIGlobalData.bitsPerPixel <= 8)
+    {
         CZUVIToolBarImages::FillDitheredRect(&m_dc, rect);
         return TRUE;
     }
@@ -84,7 +97,8 @@ BOOL CZUVIDrawManager::GrayRect(const RECT& rect, int percentage, COLORREF trans
         return FALSE;
     if (disabledColor == kNoColor)
         disabledColor = ZUVIGlobalData.buttonHighlightColor;
-    for (DWORD& pixel : copy.Pixels()) {
+    for (DWORD& pixel : copy.Pixels())
+    {
         const COLORREF color = PixelColor(pixel);
         if (color == transparentColor)
             continue;
@@ -92,12 +106,15 @@ BOOL CZUVIDrawManager::GrayRect(const RECT& rect, int percentage, COLORREF trans
         RGBToHSL(color, &hue, &saturation, &lightness);
         const COLORREF grey = HSLToRGB(0, lightness, 0);
         COLORREF result;
-        if (percentage == -1) {
+        if (percentage == -1)
+        {
             const auto halfway = [](int c, int d) { return BYTE(c + (d - c) / 2); };
             result = RGB(halfway(GetRValue(grey), GetRValue(disabledColor)),
                          halfway(GetGValue(grey), GetGValue(disabledColor)),
                          halfway(GetBValue(grey), GetBValue(disabledColor)));
-        } else {
+        }
+        else
+        {
             result = ScaleColorChannels(grey, percentage / 100.0, percentage / 100.0, percentage / 100.0);
         }
         pixel = OpaquePixel(result);
@@ -117,7 +134,8 @@ void CZUVIDrawManager::MirrorRect(const RECT& rect, BOOL horizontal)
     CZUVIPixelCanvas copy(m_dc.GetSafeHdc(), rect);
     if (!copy.CopyFromTarget())
         return;
-    for (int y = 0; y < copy.Height(); ++y) {
+    for (int y = 0; y < copy.Height(); ++y)
+    {
         DWORD* row = copy.Row(y);
         if (horizontal)
             std::reverse(row, row + copy.Width());
@@ -137,7 +155,8 @@ void CZUVIDrawManager::FillAlpha(const RECT& rect, BYTE alpha)
     copy.WriteBack();
 }
 
-namespace {
+namespace
+{
 
 struct HslShift
 {
@@ -167,10 +186,13 @@ void RetintSection(const DIBSECTION& section, int bitsPerPixel, COLORREF transpa
     const BITMAP& plain = section.dsBm;
     auto* bits = static_cast<BYTE*>(plain.bmBits);
     const int height = std::abs(plain.bmHeight);
-    if (bitsPerPixel == 24) {
+    if (bitsPerPixel == 24)
+    {
         const int stride = (plain.bmWidth * 3 + 3) & ~3;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < plain.bmWidth; ++x) {
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < plain.bmWidth; ++x)
+            {
                 BYTE* pixel = bits + y * stride + x * 3;
                 const COLORREF color = RGB(pixel[2], pixel[1], pixel[0]);
                 if (color == transparentColor)
@@ -184,7 +206,8 @@ void RetintSection(const DIBSECTION& section, int bitsPerPixel, COLORREF transpa
         return;
     }
     // Premultiplied pixels are shifted as straight colours and multiplied back.
-    for (int i = 0; i < plain.bmWidth * height; ++i) {
+    for (int i = 0; i < plain.bmWidth * height; ++i)
+    {
         BYTE* pixel = bits + i * 4;
         const int alpha = pixel[3];
         if (alpha == 0)
@@ -207,10 +230,13 @@ bool RetintDevicePixels(HBITMAP& bitmap, const BITMAP& plain, COLORREF transpare
         CZUVIBitmapDC source(bitmap, screen);
         CZUVIBitmapDC target(copy, screen);
         HDC targetDc = target.Dc();
-        if (source.Dc() != nullptr && targetDc != nullptr && copy != nullptr) {
+        if (source.Dc() != nullptr && targetDc != nullptr && copy != nullptr)
+        {
             BitBlt(targetDc, 0, 0, plain.bmWidth, plain.bmHeight, source.Dc(), 0, 0, SRCCOPY);
-            for (int y = 0; y < plain.bmHeight; ++y) {
-                for (int x = 0; x < plain.bmWidth; ++x) {
+            for (int y = 0; y < plain.bmHeight; ++y)
+            {
+                for (int x = 0; x < plain.bmWidth; ++x)
+                {
                     const COLORREF color = GetPixel(targetDc, x, y);
                     if (color == transparentColor)
                         continue;
@@ -223,7 +249,8 @@ bool RetintDevicePixels(HBITMAP& bitmap, const BITMAP& plain, COLORREF transpare
         }
     }
     ReleaseDC(nullptr, screen);
-    if (!done) {
+    if (!done)
+    {
         if (copy != nullptr)
             DeleteObject(copy);
         return false;
@@ -233,7 +260,7 @@ bool RetintDevicePixels(HBITMAP& bitmap, const BITMAP& plain, COLORREF transpare
     return true;
 }
 
-} // namespace
+}  // namespace
 
 BOOL CZUVIDrawManager::RetintBitmap(HBITMAP& bitmap, COLORREF baseColor, COLORREF toneColor, BOOL keepLightness,
                                     COLORREF transparentColor, int bitsPerPixel)
@@ -253,11 +280,13 @@ BOOL CZUVIDrawManager::RetintBitmap(HBITMAP& bitmap, COLORREF baseColor, COLORRE
 
     if (bitsPerPixel == 0)
         bitsPerPixel = plain.bmBitsPixel;
-    if (bitsPerPixel >= 24) {
+    if (bitsPerPixel >= 24)
+    {
         DIBSECTION section{};
         if (GetObjectW(bitmap, sizeof(section), &section) != sizeof(section))
             return FALSE;
-        if (section.dsBm.bmBits != nullptr) {
+        if (section.dsBm.bmBits != nullptr)
+        {
             if (section.dsBm.bmBitsPixel < 24)
                 return FALSE;
             RetintSection(section, section.dsBm.bmBitsPixel, transparentColor, shift);

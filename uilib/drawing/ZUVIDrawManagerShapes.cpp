@@ -13,9 +13,13 @@
 #include <numbers>
 #include <optional>
 
-namespace {
+namespace
+{
 
-bool HasPerPixelAlpha() { return CZUVIToolBarImages::HasAlphaBlend() && !ZUVIGlobalData.isWin9x; }
+bool HasPerPixelAlpha()
+{
+    return CZUVIToolBarImages::HasAlphaBlend() && !ZUVIGlobalData.isWin9x;
+}
 
 RECT Normalized(const RECT& rect)
 {
@@ -31,7 +35,10 @@ DWORD PremultipliedPixel(COLORREF color, double coverage)
            channel(GetBValue(color));
 }
 
-bool IsSolidStyle(int lineStyle) { return lineStyle < 1 || lineStyle > 4; }
+bool IsSolidStyle(int lineStyle)
+{
+    return lineStyle < 1 || lineStyle > 4;
+}
 
 // The canvas of one shape: where per-pixel alpha is missing it starts as a copy of the target.
 class ShapeCanvas : public CZUVIPixelCanvas
@@ -74,7 +81,8 @@ void WalkEllipseOutline(int width, int height, Visit visit)
     const double r = std::sqrt(cx * cx + cy * cy);
 
     int index = 0;
-    for (int x = int(std::floor(cx - cx * cx / r)); x <= int(std::ceil(cx + cx * cx / r)); ++x, ++index) {
+    for (int x = int(std::floor(cx - cx * cx / r)); x <= int(std::ceil(cx + cx * cx / r)); ++x, ++index)
+    {
         const double t = (x - cx) / cx;
         if (1 - t * t < 0)
             continue;
@@ -87,7 +95,8 @@ void WalkEllipseOutline(int width, int height, Visit visit)
         visit(BoundaryPoint{index, double(x), lower, x, below, x, below - 1, below - lower});
     }
     index = 0;
-    for (int y = int(std::ceil(cy - cy * cy / r)); y <= int(std::floor(cy + cy * cy / r)); ++y, ++index) {
+    for (int y = int(std::ceil(cy - cy * cy / r)); y <= int(std::floor(cy + cy * cy / r)); ++y, ++index)
+    {
         const double t = (y - cy) / cy;
         if (1 - t * t < 0)
             continue;
@@ -117,7 +126,7 @@ void PutBoundaryPoint(ShapeCanvas& canvas, const BoundaryPoint& point, COLORREF 
         canvas.Put(point.innerX, point.innerY, MixOpaque(line, fill, point.fraction));
 }
 
-} // namespace
+}  // namespace
 
 BOOL ZUVIAlphaBlendOrCopy(HDC destination, const RECT& destinationRect, HDC source, const RECT& sourceRect,
                           BYTE opacity)
@@ -132,12 +141,12 @@ BOOL ZUVIAlphaBlendOrCopy(HDC destination, const RECT& destinationRect, HDC sour
     if (width == sourceWidth && height == sourceHeight)
         return BitBlt(destination, destinationRect.left, destinationRect.top, width, height, source, sourceRect.left,
                       sourceRect.top, SRCCOPY);
-    return StretchBlt(destination, destinationRect.left, destinationRect.top, width, height, source,
-                      sourceRect.left, sourceRect.top, sourceWidth, sourceHeight, SRCCOPY);
+    return StretchBlt(destination, destinationRect.left, destinationRect.top, width, height, source, sourceRect.left,
+                      sourceRect.top, sourceWidth, sourceHeight, SRCCOPY);
 }
 
-BOOL CZUVIDrawManager::DrawAlpha(CDC& destination, const RECT& destinationRect, CDC& source,
-                                 const RECT& sourceRect, BYTE opacity)
+BOOL CZUVIDrawManager::DrawAlpha(CDC& destination, const RECT& destinationRect, CDC& source, const RECT& sourceRect,
+                                 BYTE opacity)
 {
     return ZUVIAlphaBlendOrCopy(destination.GetSafeHdc(), destinationRect, source.GetSafeHdc(), sourceRect, opacity);
 }
@@ -151,8 +160,10 @@ void CZUVIDrawManager::DrawRect(const RECT& rect, COLORREF fillColor, COLORREF l
         return;
     const int width = canvas.Width();
     const int height = canvas.Height();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
             const bool onLine = lineColor != kNoColor && (y == 0 || y == height - 1 || x == 0 || x == width - 1);
             if (onLine)
                 canvas.Put(x, y, lineColor);
@@ -175,9 +186,11 @@ void CZUVIDrawManager::DrawFocusRect(const RECT& rect, COLORREF color)
         return;
     const int width = canvas.Width();
     const int height = canvas.Height();
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
+    {
         const bool dottedRow = y == 0 || y == height - 1;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x)
+        {
             if (dottedRow ? x % 2 == 1 : (y % 2 == 1 && (x == 0 || x == width - 1)))
                 canvas.Put(x, y, color);
         }
@@ -200,17 +213,20 @@ void CZUVIDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF color, 
     int x = x1;
     int y = y1;
     int error = dx - dy;
-    for (int n = 0;; ++n) {
+    for (int n = 0;; ++n)
+    {
         if (!IsDashGap(lineStyle, n))
             canvas.Put(x - box.left, y - box.top, color);
         if (x == x2 && y == y2)
             break;
         const int twice = 2 * error;
-        if (twice > -dy) {
+        if (twice > -dy)
+        {
             error -= dy;
             x += stepX;
         }
-        if (twice < dx) {
+        if (twice < dx)
+        {
             error += dx;
             y += stepY;
         }
@@ -230,15 +246,18 @@ void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COL
 
     // Xiaolin Wu: walk the major axis, covering two pixels across the line at each step.
     const bool steep = std::fabs(y2 - y1) >= std::fabs(x2 - x1);
-    if (steep) {
+    if (steep)
+    {
         std::swap(x1, y1);
         std::swap(x2, y2);
     }
-    if (x1 > x2) {
+    if (x1 > x2)
+    {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    const auto plot = [&](int major, int minor, double coverage) {
+    const auto plot = [&](int major, int minor, double coverage)
+    {
         if (steep)
             canvas.Put(minor - box.left, major - box.top, color, coverage);
         else
@@ -251,7 +270,8 @@ void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COL
     const double startY = y1 + gradient * (startX - x1);
     const double endX = std::round(x2);
     const double endY = y2 + gradient * (endX - x2);
-    if (IsSolidStyle(lineStyle)) {
+    if (IsSolidStyle(lineStyle))
+    {
         const double startGap = 1 - fraction(x1 + 0.5);
         plot(int(startX), int(std::floor(startY)), (1 - fraction(startY)) * startGap);
         plot(int(startX), int(std::floor(startY)) + 1, fraction(startY) * startGap);
@@ -260,7 +280,8 @@ void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COL
         plot(int(endX), int(std::floor(endY)) + 1, fraction(endY) * endGap);
     }
     double across = startY + gradient;
-    for (int major = int(startX) + 1, n = 0; major < int(endX); ++major, ++n, across += gradient) {
+    for (int major = int(startX) + 1, n = 0; major < int(endX); ++major, ++n, across += gradient)
+    {
         if (IsDashGap(lineStyle, n))
             continue;
         plot(major, int(std::floor(across)), 1 - fraction(across));
@@ -286,8 +307,10 @@ void CZUVIDrawManager::DrawEllipse(const RECT& rect, COLORREF fillColor, COLORRE
 
     const double cx = (width - 1) / 2.0;
     const double cy = (height - 1) / 2.0;
-    if (fillColor != kNoColor) {
-        for (int y = 0; y <= int(std::floor(2 * cy)); ++y) {
+    if (fillColor != kNoColor)
+    {
+        for (int y = 0; y <= int(std::floor(2 * cy)); ++y)
+        {
             const double t = (y - cy) / cy;
             if (1 - t * t < 0)
                 continue;
@@ -296,10 +319,12 @@ void CZUVIDrawManager::DrawEllipse(const RECT& rect, COLORREF fillColor, COLORRE
                 canvas.Put(x, y, fillColor);
         }
     }
-    WalkEllipseOutline(width, height, [&](const BoundaryPoint& point) {
-        if (!IsDashGap(lineStyle, point.index))
-            PutBoundaryPoint(canvas, point, lineColor, fillColor);
-    });
+    WalkEllipseOutline(width, height,
+                       [&](const BoundaryPoint& point)
+                       {
+                           if (!IsDashGap(lineStyle, point.index))
+                               PutBoundaryPoint(canvas, point, lineColor, fillColor);
+                       });
     canvas.BlendBack();
 }
 
@@ -311,7 +336,8 @@ void CZUVIDrawManager::DrawArc(const RECT& rect, double startAngle, double endAn
     const RECT box = Normalized(rect);
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    if (width <= 2 || height <= 2) {
+    if (width <= 2 || height <= 2)
+    {
         if (width < 1 || height < 1)
             return;
         if (width > 2)
@@ -321,7 +347,8 @@ void CZUVIDrawManager::DrawArc(const RECT& rect, double startAngle, double endAn
         return;
     }
     constexpr double fullTurn = 2 * std::numbers::pi;
-    const auto normalise = [](double degrees) {
+    const auto normalise = [](double degrees)
+    {
         const double radians = std::fmod(degrees * std::numbers::pi / 180, fullTurn);
         return radians < 0 ? radians + fullTurn : radians;
     };
@@ -337,22 +364,27 @@ void CZUVIDrawManager::DrawArc(const RECT& rect, double startAngle, double endAn
         return;
     const double cx = (width - 1) / 2.0;
     const double cy = (height - 1) / 2.0;
-    WalkEllipseOutline(width, height, [&](const BoundaryPoint& point) {
-        double angle = std::atan2(cy - point.angleY, point.angleX - cx);
-        if (angle < 0)
-            angle += fullTurn;
-        const bool inside = (angle >= from && angle <= to) || (angle + fullTurn >= from && angle + fullTurn <= to);
-        if (inside && !IsDashGap(lineStyle, point.index))
-            PutBoundaryPoint(canvas, point, color, kNoColor);
-    });
+    WalkEllipseOutline(width, height,
+                       [&](const BoundaryPoint& point)
+                       {
+                           double angle = std::atan2(cy - point.angleY, point.angleX - cx);
+                           if (angle < 0)
+                               angle += fullTurn;
+                           const bool inside =
+                               (angle >= from && angle <= to) || (angle + fullTurn >= from && angle + fullTurn <= to);
+                           if (inside && !IsDashGap(lineStyle, point.index))
+                               PutBoundaryPoint(canvas, point, color, kNoColor);
+                       });
     canvas.BlendBack();
 }
 
 void CZUVIDrawManager::DrawCheckMark(const RECT& rect, COLORREF color, int lineWidth)
 {
-    if (CZUVIToolBarImages::IsDrawOnGlass()) {
+    if (CZUVIToolBarImages::IsDrawOnGlass())
+    {
         RECT mark = rect;
-        for (int i = 0; i < lineWidth; ++i) {
+        for (int i = 0; i < lineWidth; ++i)
+        {
             const int middleX = (mark.left + mark.right) / 2;
             DrawLine(mark.left + i, (mark.top + mark.bottom) / 2 - i, middleX + i - 1, mark.bottom - i - 1, color);
             DrawLine(middleX, mark.bottom, mark.right, mark.top, color);
@@ -366,9 +398,8 @@ void CZUVIDrawManager::DrawCheckMark(const RECT& rect, COLORREF color, int lineW
                             nullptr));
     CZUVIPenSelector selectedPen(m_dc, &pen);
     CZUVIBrushSelector brush(m_dc, color);
-    const POINT points[3] = {{rect.left, (rect.top + rect.bottom) / 2},
-                             {(rect.left + rect.right) / 2, rect.bottom},
-                             {rect.right, rect.top}};
+    const POINT points[3] = {
+        {rect.left, (rect.top + rect.bottom) / 2}, {(rect.left + rect.right) / 2, rect.bottom}, {rect.right, rect.top}};
     Polyline(m_dc.GetSafeHdc(), points, 3);
 }
 
@@ -380,7 +411,8 @@ void CZUVIDrawManager::DrawRotated(int left, int top, int right, int bottom, CDC
         return;
     HDC target = m_dc.GetSafeHdc();
     HDC from = source.GetSafeHdc();
-    for (int i = 0; i <= height; ++i) {
+    for (int i = 0; i <= height; ++i)
+    {
         for (int j = 0; j <= width; ++j)
             SetPixel(target, left + j, top + i, GetPixel(from, i, flip ? width - j - 1 : j));
     }

@@ -3,9 +3,10 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
-namespace {
+namespace
+{
 constexpr COLORREF kDefaultTextColor = 0xFF000000;
-} // namespace
+}  // namespace
 
 CZUVIObjectSelector::~CZUVIObjectSelector()
 {
@@ -40,9 +41,7 @@ CZUVIBrushSelector::CZUVIBrushSelector(CDC& dc, COLORREF color) : CZUVIObjectSel
     SelectOwned(::CreateSolidBrush(color));
 }
 
-CZUVITextColorSelector::CZUVITextColorSelector(CDC& dc) : m_dc(dc), m_previous(dc.GetTextColor()), m_changed(true)
-{
-}
+CZUVITextColorSelector::CZUVITextColorSelector(CDC& dc) : m_dc(dc), m_previous(dc.GetTextColor()), m_changed(true) {}
 
 void CZUVITextColorSelector::Set(COLORREF color)
 {

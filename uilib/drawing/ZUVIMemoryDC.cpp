@@ -17,7 +17,8 @@ void CMemoryDC::DeselectBitmap()
 
 void CMemoryDC::SetSize(const SIZE& size)
 {
-    if (m_dc.GetSafeHdc() == nullptr) {
+    if (m_dc.GetSafeHdc() == nullptr)
+    {
         HDC screen = ::GetDC(nullptr);
         m_dc.Attach(::CreateCompatibleDC(screen));
         ::ReleaseDC(nullptr, screen);
@@ -25,9 +26,11 @@ void CMemoryDC::SetSize(const SIZE& size)
     if (m_bitmap.GetSafeHandle() != nullptr && (size.cx != m_size.cx || size.cy != m_size.cy))
         DeselectBitmap();
     m_size = size;
-    if (m_bitmap.GetSafeHandle() == nullptr) {
+    if (m_bitmap.GetSafeHandle() == nullptr)
+    {
         HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
-        if (bitmap != nullptr) {
+        if (bitmap != nullptr)
+        {
             m_bitmap.Attach(bitmap);
             m_previous = ::SelectObject(m_dc.GetSafeHdc(), bitmap);
         }

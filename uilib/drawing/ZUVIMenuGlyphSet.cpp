@@ -8,7 +8,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kGlyphTransparentColor = RGB(255, 0, 255);
 
@@ -19,8 +20,8 @@ struct VariantColor
     COLORREF color;
 };
 constexpr VariantColor kVariantColors[] = {
-    {CZUVIMenuGlyphSet::Gray, RGB(0x80, 0x80, 0x80)},     {CZUVIMenuGlyphSet::DarkGray, RGB(0x48, 0x48, 0x48)},
-    {CZUVIMenuGlyphSet::Silver, RGB(0xC0, 0xC0, 0xC0)},   {CZUVIMenuGlyphSet::White, RGB(0xFF, 0xFF, 0xFF)},
+    {CZUVIMenuGlyphSet::Gray, RGB(0x80, 0x80, 0x80)},   {CZUVIMenuGlyphSet::DarkGray, RGB(0x48, 0x48, 0x48)},
+    {CZUVIMenuGlyphSet::Silver, RGB(0xC0, 0xC0, 0xC0)}, {CZUVIMenuGlyphSet::White, RGB(0xFF, 0xFF, 0xFF)},
     {CZUVIMenuGlyphSet::Black, RGB(0, 0, 0)},
 };
 
@@ -29,7 +30,7 @@ CSize ScaledSize(CSize size, double scale)
     return CSize(int(size.cx * scale + 0.5), int(size.cy * scale + 0.5));
 }
 
-} // namespace
+}  // namespace
 
 CZUVIToolBarImages& CZUVIMenuGlyphSet::Strip(int nVariant)
 {
@@ -54,9 +55,12 @@ CSize* CZUVIMenuGlyphSet::GetSizeForDpi(CSize* pSize, UINT* pFallbackId, double*
                                      {1.1, 11, IDB_ZUVI_MENU_GLYPHS_11, 1.25},
                                      {-1, 9, IDB_ZUVI_MENU_GLYPHS_9, 1.0}};
     Step chosen{-1, 9, IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, 1.0};
-    if (ZUVIGlobalData.allowAlphaImageSets && ZUVIGlobalData.bitsPerPixel > 15) {
-        for (const Step& step : steps) {
-            if (x > step.above) {
+    if (ZUVIGlobalData.allowAlphaImageSets && ZUVIGlobalData.bitsPerPixel > 15)
+    {
+        for (const Step& step : steps)
+        {
+            if (x > step.above)
+            {
                 chosen = step;
                 break;
             }
@@ -82,7 +86,8 @@ BOOL CZUVIMenuGlyphSet::LoadSheet(CZUVIToolBarImages& strip, double* pScale)
         strip.MapColor(RGB(0, 0, 0), RGB(255, 255, 255), TRUE);
     if (CZUVIToolBarImages::IsRTL())
         strip.Mirror();
-    if (strip.GetBitsPerPixel() < 32) {
+    if (strip.GetBitsPerPixel() < 32)
+    {
         strip.SetTransparentColor(kGlyphTransparentColor);
         strip.ResetDerivedImages();
     }
@@ -113,7 +118,8 @@ BOOL CZUVIMenuGlyphSet::Load()
     LoadSheet(main, &scale);
     for (const VariantColor& variant : kVariantColors)
         MakeVariant(&Strip(variant.variant), variant.color);
-    if (main.GetCount() > 0 && scale != 1.0) {
+    if (main.GetCount() > 0 && scale != 1.0)
+    {
         for (int variant = Plain; variant <= Black; ++variant)
             Strip(variant).SmoothResize(scale);
     }
@@ -152,7 +158,8 @@ void CZUVIMenuGlyphSet::CleanUp(BOOL bDisable)
 {
     if (s_loading)
         return;
-    if (Strip(Plain).GetCount() > 0) {
+    if (Strip(Plain).GetCount() > 0)
+    {
         for (int variant = Plain; variant <= Black; ++variant)
             Strip(variant).Clear();
     }
@@ -161,13 +168,18 @@ void CZUVIMenuGlyphSet::CleanUp(BOOL bDisable)
 
 CSize* CZUVIMenuGlyphSet::GetSize(CSize* pSize)
 {
-    if (s_disabled) {
+    if (s_disabled)
+    {
         *pSize = CSize(0, 0);
-    } else if (s_loading) {
+    }
+    else if (s_loading)
+    {
         double scale = 1.0;
         GetSizeForDpi(pSize, nullptr, &scale);
         *pSize = ScaledSize(*pSize, scale);
-    } else {
+    }
+    else
+    {
         Load();
         *pSize = Strip(Plain).GetImageSize();
     }

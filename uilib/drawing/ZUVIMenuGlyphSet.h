@@ -14,25 +14,63 @@ public:
     // Glyph ids: cells of the sheet in row order.
     enum Glyph
     {
-        ArrowDown, ArrowRight, Check, Minimize, Restore, Close, Maximize,
-        ArrowUp, PageDown, ArrowLeft, CloseSmall, MoreButtons, Radio,
-        ArrowDownLarge, ArrowRightLarge, Pin, Pinned, ArrowLeftLarge, First,
-        Last, ArrowRightTall, ArrowLeftTall, ArrowRightOutline, ArrowLeftOutline, ArrowUpLarge,
-        ArrowLeftBar, ArrowRightBar, BlockArrowLeft, BlockArrowRight, CustomizeArrowDown, LastPage,
-        ArrowsOutward, ArrowsInward, Customize, CloseBold, LaunchArrow, ChevronUp,
-        ChevronDown, LeftArrow, RightArrow, UpArrow, Menu, More,
-        Home, Help, Edit,
+        ArrowDown,
+        ArrowRight,
+        Check,
+        Minimize,
+        Restore,
+        Close,
+        Maximize,
+        ArrowUp,
+        PageDown,
+        ArrowLeft,
+        CloseSmall,
+        MoreButtons,
+        Radio,
+        ArrowDownLarge,
+        ArrowRightLarge,
+        Pin,
+        Pinned,
+        ArrowLeftLarge,
+        First,
+        Last,
+        ArrowRightTall,
+        ArrowLeftTall,
+        ArrowRightOutline,
+        ArrowLeftOutline,
+        ArrowUpLarge,
+        ArrowLeftBar,
+        ArrowRightBar,
+        BlockArrowLeft,
+        BlockArrowRight,
+        CustomizeArrowDown,
+        LastPage,
+        ArrowsOutward,
+        ArrowsInward,
+        Customize,
+        CloseBold,
+        LaunchArrow,
+        ChevronUp,
+        ChevronDown,
+        LeftArrow,
+        RightArrow,
+        UpArrow,
+        Menu,
+        More,
+        Home,
+        Help,
+        Edit,
         GlyphCount
     };
 
     // Colour variants; any value not listed draws black.
     enum Variant
     {
-        Plain,      // black, white under black high contrast
-        Gray,       // 0x808080, disabled marks
-        Silver,     // 0xC0C0C0
+        Plain,   // black, white under black high contrast
+        Gray,    // 0x808080, disabled marks
+        Silver,  // 0xC0C0C0
         White,
-        DarkGray,   // 0x484848
+        DarkGray,  // 0x484848
         Black
     };
 

@@ -21,7 +21,8 @@ BOOL CZUVIPngException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT)
     return CopyMessage(CString(m_message), lpszError, nMaxError);
 }
 
-namespace {
+namespace
+{
 
 // What the callbacks share with the code that drives libpng. Trivial on purpose: a longjmp may
 // leave the frames that hold it.
@@ -31,7 +32,10 @@ struct PngIo
     char message[160];
 };
 
-PngIo& IoOf(png_structp png) { return *static_cast<PngIo*>(png_get_io_ptr(png)); }
+PngIo& IoOf(png_structp png)
+{
+    return *static_cast<PngIo*>(png_get_io_ptr(png));
+}
 
 [[noreturn]] void OnPngError(png_structp png, png_const_charp message)
 {
@@ -51,22 +55,26 @@ void OnPngRead(png_structp png, png_bytep data, size_t length)
 
 void OnPngWrite(png_structp png, png_bytep data, size_t length)
 {
-    const bool complete = CallBorder(false, [&] {
-        CFile& file = *IoOf(png).file;
-        const ULONGLONG before = file.GetPosition();
-        file.Write(data, UINT(length));
-        return file.GetPosition() - before == length;
-    });
+    const bool complete = CallBorder(false,
+                                     [&]
+                                     {
+                                         CFile& file = *IoOf(png).file;
+                                         const ULONGLONG before = file.GetPosition();
+                                         file.Write(data, UINT(length));
+                                         return file.GetPosition() - before == length;
+                                     });
     if (!complete)
         png_error(png, "Write Error");
 }
 
 void OnPngFlush(png_structp png)
 {
-    const bool flushed = CallBorder(false, [&] {
-        IoOf(png).file->Flush();
-        return true;
-    });
+    const bool flushed = CallBorder(false,
+                                    [&]
+                                    {
+                                        IoOf(png).file->Flush();
+                                        return true;
+                                    });
     if (!flushed)
         png_error(png, "Write Error");
 }
@@ -83,10 +91,13 @@ struct DecodedImage
 
 bool AllocateRows(DecodedImage& image) noexcept
 {
-    try {
+    try
+    {
         image.pixels.resize(size_t(image.height) * image.rowBytes);
         image.rows.resize(image.height);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return false;
     }
     for (png_uint_32 y = 0; y < image.height; ++y)
@@ -159,16 +170,19 @@ HBITMAP CreateDibFromRows(const DecodedImage& image)
     bitmapInfo.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &bitmapInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr || bits == nullptr) {
+    if (bitmap == nullptr || bits == nullptr)
+    {
         if (bitmap != nullptr)
             DeleteObject(bitmap);
         return nullptr;
     }
     const size_t stride = channels == 4 ? size_t(image.width) * 4 : (size_t(image.width) * 3 + 3) & ~size_t(3);
-    for (png_uint_32 y = 0; y < image.height; ++y) {
+    for (png_uint_32 y = 0; y < image.height; ++y)
+    {
         const BYTE* source = image.rows[y];
         BYTE* target = static_cast<BYTE*>(bits) + size_t(image.height - 1 - y) * stride;
-        for (png_uint_32 x = 0; x < image.width; ++x, source += channels, target += channels) {
+        for (png_uint_32 x = 0; x < image.width; ++x, source += channels, target += channels)
+        {
             target[0] = source[2];
             target[1] = source[1];
             target[2] = source[0];
@@ -206,12 +220,15 @@ bool ExtractRows(HBITMAP bitmap, ImageRows& image)
     const auto* bits = static_cast<const BYTE*>(plain.bmBits);
     image.rows.resize(image.height);
     image.pointers.resize(image.height);
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = 0; y < image.height; ++y)
+    {
         const int stored = signedHeight > 0 ? image.height - 1 - y : y;
         std::vector<BYTE>& row = image.rows[y];
         row.assign(bits + stored * stride, bits + stored * stride + rowLength);
-        if (image.bytesPerPixel == 4) {
-            for (size_t i = 0; i < rowLength; i += 4) {
+        if (image.bytesPerPixel == 4)
+        {
+            for (size_t i = 0; i < rowLength; i += 4)
+            {
                 const unsigned alpha = row[i + 3];
                 for (int c = 0; c < 3; ++c)
                     row[i + c] = alpha == 0 ? 0 : BYTE(std::min(255u, (row[i + c] * 255u + alpha / 2) / alpha));
@@ -243,7 +260,7 @@ bool GuardedWrite(png_structp png, png_infop info, const ImageRows& image)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 HBITMAP ZUVIDecodePng(CFile& file)
 {

@@ -33,10 +33,13 @@ BOOL CZUVIPngImage::LoadFromBuffer(const BYTE* data, UINT size)
 {
     if (data == nullptr)
         return FALSE;
-    try {
+    try
+    {
         CMemFile file(const_cast<BYTE*>(data), size);
         return Load(file);
-    } catch (CException* pEx) {
+    }
+    catch (CException* pEx)
+    {
         pEx->Delete();
     }
     return FALSE;
@@ -53,11 +56,16 @@ BOOL CZUVIPngImage::LoadFromFile(LPCTSTR path)
 BOOL CZUVIPngImage::Load(CFile& file)
 {
     HBITMAP bitmap = nullptr;
-    try {
+    try
+    {
         bitmap = ZUVIDecodePng(file);
-    } catch (CException* pEx) {
+    }
+    catch (CException* pEx)
+    {
         pEx->Delete();
-    } catch (...) {
+    }
+    catch (...)
+    {
     }
     if (bitmap == nullptr)
         return FALSE;
@@ -80,10 +88,13 @@ BOOL CZUVIPngImage::Save(CFile& file)
     if (size == 0)
         return FALSE;
     BOOL written = FALSE;
-    try {
+    try
+    {
         file.Write(buffer, size);
         written = TRUE;
-    } catch (CException* pEx) {
+    }
+    catch (CException* pEx)
+    {
         pEx->Delete();
     }
     std::free(buffer);
@@ -93,11 +104,16 @@ BOOL CZUVIPngImage::Save(CFile& file)
 DWORD CZUVIPngImage::EncodeToBuffer(HBITMAP bitmap, BYTE*& buffer)
 {
     buffer = nullptr;
-    try {
+    try
+    {
         return ZUVIEncodePng(bitmap, buffer);
-    } catch (CException* pEx) {
+    }
+    catch (CException* pEx)
+    {
         pEx->Delete();
-    } catch (...) {
+    }
+    catch (...)
+    {
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "uilib/drawing/ZUVIRowWalker.h"
 
-BOOL CZUVIRowWalker::Attach(void* bits, const RECT& rect, int imageHeight, unsigned int rowStride,
-                            BYTE pixelBytes, BOOL bottomUp)
+BOOL CZUVIRowWalker::Attach(void* bits, const RECT& rect, int imageHeight, unsigned int rowStride, BYTE pixelBytes,
+                            BOOL bottomUp)
 {
     Detach();
     if (bits == nullptr)
@@ -53,10 +53,13 @@ BOOL CZUVIRowWalker::AttachBitmap(HBITMAP bitmap)
     int width = 0;
     int signedHeight = 0;
     if (GetObjectW(bitmap, sizeof(section), &section) == sizeof(section) && plain.bmBits != nullptr &&
-        plain.bmBitsPixel >= 8) {
+        plain.bmBitsPixel >= 8)
+    {
         width = section.dsBmih.biWidth;
         signedHeight = section.dsBmih.biHeight;
-    } else {
+    }
+    else
+    {
         if (GetObjectW(bitmap, sizeof(BITMAP), &plain) == 0 || plain.bmBits == nullptr || plain.bmBitsPixel < 8)
             return FALSE;
         width = plain.bmWidth;

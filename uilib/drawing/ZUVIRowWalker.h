@@ -7,13 +7,10 @@
 class CZUVIRowWalker
 {
 public:
-
     // A stride of 0 means the rectangle's width in bytes; an image height of 0 the rectangle's
     // bottom.
-    BOOL Attach(void* bits, const RECT& rect, int imageHeight, unsigned int stride, BYTE bytesPerPixel,
-                BOOL bottomUp);
-    BOOL AttachSize(void* bits, SIZE size, int imageHeight, unsigned int stride, BYTE bytesPerPixel,
-                    BOOL bottomUp);
+    BOOL Attach(void* bits, const RECT& rect, int imageHeight, unsigned int stride, BYTE bytesPerPixel, BOOL bottomUp);
+    BOOL AttachSize(void* bits, SIZE size, int imageHeight, unsigned int stride, BYTE bytesPerPixel, BOOL bottomUp);
     // Bitmaps of at least 8 bits per pixel whose bits are reachable (DIB sections).
     BOOL AttachBitmap(HBITMAP bitmap);
     void Detach() { *this = CZUVIRowWalker{}; }

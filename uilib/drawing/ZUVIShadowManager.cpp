@@ -8,13 +8,15 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr LPCTSTR kShadowSideClass = _T("ZUVIShadowSideWnd");
 constexpr DWORD kShadowSideExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
 constexpr DWORD kShadowSideStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr UINT kPlaceFlags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-constexpr UINT kHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW | SWP_NOOWNERZORDER;
+constexpr UINT kHideFlags =
+    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW | SWP_NOOWNERZORDER;
 
 BOOL RegisterShadowSideClass()
 {
@@ -34,25 +36,32 @@ BOOL RegisterShadowSideClass()
 // Dialogs and property sheets keep the activation when one of their shadows is clicked.
 bool IsDialogOwner(CWnd* owner)
 {
-    return owner != nullptr && (owner->IsKindOf(RUNTIME_CLASS(CDialog)) || owner->IsKindOf(RUNTIME_CLASS(CPropertySheet)));
+    return owner != nullptr &&
+           (owner->IsKindOf(RUNTIME_CLASS(CDialog)) || owner->IsKindOf(RUNTIME_CLASS(CPropertySheet)));
 }
 
 LPCTSTR CursorForHitTest(UINT hit)
 {
-    switch (hit) {
+    switch (hit)
+    {
     case HTLEFT:
-    case HTRIGHT: return IDC_SIZEWE;
+    case HTRIGHT:
+        return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM: return IDC_SIZENS;
+    case HTBOTTOM:
+        return IDC_SIZENS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    case HTBOTTOMRIGHT:
+        return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return nullptr;
+    case HTBOTTOMLEFT:
+        return IDC_SIZENESW;
+    default:
+        return nullptr;
     }
 }
 
-} // namespace
+}  // namespace
 
 // --- side window ----------------------------------------------------------------------------------
 
@@ -81,7 +90,8 @@ void CZUVIShadowSideWnd::RenderPicture()
     rect.OffsetRect(-rect.TopLeft());
     if (rect.IsRectEmpty())
         return;
-    if (m_picture == nullptr || m_pictureSize.cx < rect.Width() || m_pictureSize.cy < rect.Height()) {
+    if (m_picture == nullptr || m_pictureSize.cx < rect.Width() || m_pictureSize.cy < rect.Height())
+    {
         if (m_picture != nullptr)
             DeleteObject(m_picture);
         m_picture = CZUVIDrawManager::CreateBitmap32(SIZE{rect.Width(), rect.Height()}, nullptr);
@@ -96,17 +106,22 @@ void CZUVIShadowSideWnd::RenderPicture()
     // Only this side's part of a shadow drawn around the owner falls inside the window.
     const CSize border = m_manager.GetBorderSize();
     CRect frame = rect;
-    switch (m_nSide) {
+    switch (m_nSide)
+    {
     case Left:
         frame.right += 2 * border.cx + 1;
         frame.InflateRect(0, border.cy);
         break;
-    case Top: frame.bottom += 2 * border.cy + 1; break;
+    case Top:
+        frame.bottom += 2 * border.cy + 1;
+        break;
     case Right:
         frame.left -= 2 * border.cx + 1;
         frame.InflateRect(0, border.cy);
         break;
-    default: frame.top -= 2 * border.cy + 1; break;
+    default:
+        frame.top -= 2 * border.cy + 1;
+        break;
     }
     m_manager.GetRenderer().DrawFrame(&dc, frame, 0, 255);
 }
@@ -123,10 +138,13 @@ void CZUVIShadowSideWnd::UpdateTransparency(BOOL bForce)
     CRect rect;
     GetWindowRect(&rect);
     const CSize size = rect.Size();
-    if (size != m_size && size.cx > 0 && size.cy > 0) {
+    if (size != m_size && size.cx > 0 && size.cy > 0)
+    {
         m_size = size;
         RenderPicture();
-    } else if (!bForce) {
+    }
+    else if (!bForce)
+    {
         return;
     }
     if (m_picture == nullptr)
@@ -135,8 +153,8 @@ void CZUVIShadowSideWnd::UpdateTransparency(BOOL bForce)
     POINT origin{0, 0};
     SIZE layerSize = m_size;
     BLENDFUNCTION blend{AC_SRC_OVER, 0, m_manager.GetAlpha(), AC_SRC_ALPHA};
-    ZUVIGlobalData.UpdateLayeredWindow(GetSafeHwnd(), nullptr, nullptr, &layerSize, source.Dc(), &origin, 0,
-                                       &blend, ULW_ALPHA);
+    ZUVIGlobalData.UpdateLayeredWindow(GetSafeHwnd(), nullptr, nullptr, &layerSize, source.Dc(), &origin, 0, &blend,
+                                       ULW_ALPHA);
 }
 
 UINT CZUVIShadowSideWnd::HitTest(CPoint point) const
@@ -155,11 +173,16 @@ UINT CZUVIShadowSideWnd::HitTest(CPoint point) const
     const bool nearRight = point.x >= rect.right - zoneX;
     const bool nearTop = point.y < rect.top + zoneY;
     const bool nearBottom = point.y >= rect.bottom - zoneY;
-    switch (m_nSide) {
-    case Top: return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
-    case Bottom: return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
-    case Left: return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
-    default: return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
+    switch (m_nSide)
+    {
+    case Top:
+        return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
+    case Bottom:
+        return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
+    case Left:
+        return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
+    default:
+        return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
     }
 }
 
@@ -172,23 +195,28 @@ void CZUVIShadowSideWnd::ActivateOwnerDialog()
 
 LRESULT CZUVIShadowSideWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_WINDOWPOSCHANGED: {
+    switch (message)
+    {
+    case WM_WINDOWPOSCHANGED:
+    {
         const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
         UpdateTransparency((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) != 0);
         return result;
     }
-    case WM_SETCURSOR: {
+    case WM_SETCURSOR:
+    {
         CPoint point;
         GetCursorPos(&point);
-        if (LPCTSTR cursor = CursorForHitTest(HitTest(point))) {
+        if (LPCTSTR cursor = CursorForHitTest(HitTest(point)))
+        {
             ::SetCursor(::LoadCursor(nullptr, cursor));
             return TRUE;
         }
         break;
     }
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
+    {
         CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
         ClientToScreen(&point);
         CWnd* owner = m_manager.GetOwner();
@@ -203,7 +231,8 @@ LRESULT CZUVIShadowSideWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         break;
     case WM_NCACTIVATE:
         return CWnd::WindowProc(message, FALSE, lParam);
-    default: break;
+    default:
+        break;
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -214,7 +243,8 @@ CZUVIShadowManager::CZUVIShadowManager(CWnd* pOwner, BOOL bResizable) : m_pOwner
 
 CZUVIShadowManager::~CZUVIShadowManager()
 {
-    for (CZUVIShadowSideWnd*& side : m_sides) {
+    for (CZUVIShadowSideWnd*& side : m_sides)
+    {
         delete side;
         side = nullptr;
     }
@@ -239,7 +269,8 @@ BOOL CZUVIShadowManager::Create(const CSize& size, int nLightestPercent, int nDa
     m_factor1 = factor1 == 0 ? 2.0 : factor1;
     m_factor2 = factor2 == 0 ? 0.65 : factor2;
     UpdateShadows();
-    for (int side = CZUVIShadowSideWnd::Left; side <= CZUVIShadowSideWnd::Bottom; ++side) {
+    for (int side = CZUVIShadowSideWnd::Left; side <= CZUVIShadowSideWnd::Bottom; ++side)
+    {
         if (m_sides[side] == nullptr)
             m_sides[side] = new CZUVIShadowSideWnd(*this, side);
         if (m_sides[side]->GetSafeHwnd() == nullptr && !m_sides[side]->Create())
@@ -265,12 +296,16 @@ void CZUVIShadowManager::UpdateShadows(COLORREF color)
 
 CRect CZUVIShadowManager::SideRect(int nSide, const CRect& owner, CSize border) const
 {
-    switch (nSide) {
-    case CZUVIShadowSideWnd::Left: return CRect(owner.left - border.cx, owner.top, owner.left, owner.bottom);
+    switch (nSide)
+    {
+    case CZUVIShadowSideWnd::Left:
+        return CRect(owner.left - border.cx, owner.top, owner.left, owner.bottom);
     case CZUVIShadowSideWnd::Top:
         return CRect(owner.left - border.cx, owner.top - border.cy, owner.right + border.cx, owner.top);
-    case CZUVIShadowSideWnd::Right: return CRect(owner.right, owner.top, owner.right + border.cx, owner.bottom);
-    default: return CRect(owner.left - border.cx, owner.bottom, owner.right + border.cx, owner.bottom + border.cy);
+    case CZUVIShadowSideWnd::Right:
+        return CRect(owner.right, owner.top, owner.right + border.cx, owner.bottom);
+    default:
+        return CRect(owner.left - border.cx, owner.bottom, owner.right + border.cx, owner.bottom + border.cy);
     }
 }
 
@@ -285,7 +320,8 @@ void CZUVIShadowManager::RepositionShadows()
 {
     if (!m_bShown || m_pOwner == nullptr || !::IsWindow(m_pOwner->GetSafeHwnd()))
         return;
-    if (m_pOwner->IsZoomed() || m_pOwner->IsIconic() || !m_pOwner->IsWindowVisible()) {
+    if (m_pOwner->IsZoomed() || m_pOwner->IsIconic() || !m_pOwner->IsWindowVisible())
+    {
         HideAll();
         return;
     }
@@ -294,7 +330,8 @@ void CZUVIShadowManager::RepositionShadows()
     const CSize border = GetBorderSize();
     bool wasHidden = false;
     HDWP batch = BeginDeferWindowPos(4);
-    for (int nSide = CZUVIShadowSideWnd::Left; nSide <= CZUVIShadowSideWnd::Bottom; ++nSide) {
+    for (int nSide = CZUVIShadowSideWnd::Left; nSide <= CZUVIShadowSideWnd::Bottom; ++nSide)
+    {
         CZUVIShadowSideWnd* side = m_sides[nSide];
         if (side == nullptr || side->GetSafeHwnd() == nullptr || batch == nullptr)
             continue;
@@ -306,7 +343,8 @@ void CZUVIShadowManager::RepositionShadows()
     }
     if (batch != nullptr)
         EndDeferWindowPos(batch);
-    if (wasHidden && IsDialogOwner(m_pOwner)) {
+    if (wasHidden && IsDialogOwner(m_pOwner))
+    {
         m_pOwner->BringWindowToTop();
         m_pOwner->SetForegroundWindow();
         m_pOwner->SetActiveWindow();

@@ -8,7 +8,8 @@
 
 IMPLEMENT_DYNCREATE(CZUVIShadowRenderer, CZUVIControlRenderer)
 
-namespace {
+namespace
+{
 
 // The centre square of a shadow bitmap; the draw manager makes small shadows larger than the
 // renderer's image, and a corner of that would make the shadow lopsided.
@@ -19,7 +20,8 @@ HBITMAP CentreSquare(HBITMAP bitmap, int side)
     if (info.bmWidth <= side)
         return bitmap;
     HBITMAP square = CZUVIDrawManager::CreateBitmap32(SIZE{side, side}, nullptr);
-    if (square != nullptr) {
+    if (square != nullptr)
+    {
         CZUVIBitmapDC from(bitmap);
         CZUVIBitmapDC to(square);
         const int offset = (info.bmWidth - side) / 2;
@@ -29,7 +31,7 @@ HBITMAP CentreSquare(HBITMAP bitmap, int side)
     return square;
 }
 
-} // namespace
+}  // namespace
 
 BOOL CZUVIShadowRenderer::Create(const CZUVIControlRendererParams&, BOOL)
 {
@@ -52,9 +54,9 @@ BOOL CZUVIShadowRenderer::Create(int nDepth, COLORREF color, int nLightestPercen
     m_nDarkestPercent = nDarkestPercent;
     const int d = std::max(nDepth, 2);
     const int side = 2 * d + 1;
-    HBITMAP bitmap = CZUVIDrawManager::PrepareShadowBitmap(
-        nDepth, color == COLORREF(-1) ? ZUVIGlobalData.barFaceColor : color, nLightestPercent, nDarkestPercent,
-        factor1, factor2);
+    HBITMAP bitmap =
+        CZUVIDrawManager::PrepareShadowBitmap(nDepth, color == COLORREF(-1) ? ZUVIGlobalData.barFaceColor : color,
+                                              nLightestPercent, nDarkestPercent, factor1, factor2);
     if (bitmap == nullptr || (bitmap = CentreSquare(bitmap, side)) == nullptr)
         return FALSE;
 
@@ -74,13 +76,15 @@ BOOL CZUVIShadowRenderer::Create(int nDepth, COLORREF color, int nLightestPercen
 
 BOOL CZUVIShadowRenderer::Draw(CDC* pDC, CRect rect, UINT nRow, BYTE alpha)
 {
-    if (alpha & 0x80) {
+    if (alpha & 0x80)
+    {
         // Under an opaque shadow the square inside each drawn corner is filled, not left to the
         // corner's fading edge.
         const int d = m_params.m_rectCorners.left;
         const bool rtl = CZUVIToolBarImages::IsRTL();
         const int rightLeft = rtl ? rect.left + d : rect.right - 2 * d;
-        const auto fill = [&](int sides, int left, int top) {
+        const auto fill = [&](int sides, int left, int top)
+        {
             if ((m_nSideFlags & sides) == sides)
                 FillInterior(pDC, CRect(left, top, left + d, top + d), nRow, alpha);
         };
@@ -99,8 +103,8 @@ BOOL CZUVIShadowRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nRow, BYTE alpha)
     // Right to left, the shadow falls on the other side while the image stays as it is: the left
     // and right flags trade places.
     const int flags = m_nSideFlags;
-    m_nSideFlags = (flags & ~(SideLeft | SideRight)) | ((flags & SideLeft) ? SideRight : 0) |
-                   ((flags & SideRight) ? SideLeft : 0);
+    m_nSideFlags =
+        (flags & ~(SideLeft | SideRight)) | ((flags & SideLeft) ? SideRight : 0) | ((flags & SideRight) ? SideLeft : 0);
     const BOOL drawn = CZUVIControlRenderer::DrawFrame(pDC, rect, nRow, alpha);
     m_nSideFlags = flags;
     return drawn;

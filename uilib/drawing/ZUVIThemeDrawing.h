@@ -35,7 +35,8 @@ inline void DrawGlyphWithShadow(CDC* pDC, int nGlyph, CRect rect, int nVariant)
 // A solid line; on glass the draw manager's one-pixel line, which keeps the alpha GDI would clear.
 inline void DrawLine(CDC* pDC, CPoint from, CPoint to, COLORREF color, int nWidth = 1)
 {
-    if (OnGlass()) {
+    if (OnGlass())
+    {
         CZUVIDrawManager(*pDC).DrawLine(from.x, from.y, to.x, to.y, color);
         return;
     }

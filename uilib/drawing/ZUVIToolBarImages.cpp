@@ -18,7 +18,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 struct BitmapInfo
 {
@@ -89,7 +90,8 @@ void MapColorTableToSysColors(HBITMAP bitmap)
         return;
     RGBQUAD table[256];
     const UINT count = GetDIBColorTable(selected.Dc(), 0, 256, table);
-    for (UINT i = 0; i < count; ++i) {
+    for (UINT i = 0; i < count; ++i)
+    {
         COLORREF entry = 0;
         std::memcpy(&entry, &table[i], sizeof(RGBQUAD));
         entry = CZUVIToolBarImages::MapToSysColor(entry & 0xFFFFFF, TRUE);
@@ -109,7 +111,7 @@ SIZE ResizedStripSize(SIZE cell, int cells, bool column)
     return SIZE{LONG(width), LONG(height)};
 }
 
-} // namespace
+}  // namespace
 
 CZUVIToolBarImages::CZUVIToolBarImages()
 {
@@ -151,7 +153,8 @@ void CZUVIToolBarImages::BindBlendFunctions()
 
 void CZUVIToolBarImages::CleanUp()
 {
-    for (HDC* dc : {&s_imageDc, &s_maskDc}) {
+    for (HDC* dc : {&s_imageDc, &s_maskDc})
+    {
         if (*dc != nullptr)
             DeleteDC(*dc);
         *dc = nullptr;
@@ -164,7 +167,10 @@ void CZUVIToolBarImages::CleanUp()
     s_initialized = FALSE;
 }
 
-BOOL CZUVIToolBarImages::HasAlphaBlend() { return s_alphaBlend != nullptr; }
+BOOL CZUVIToolBarImages::HasAlphaBlend()
+{
+    return s_alphaBlend != nullptr;
+}
 
 BOOL CZUVIToolBarImages::AlphaBlend(HDC destination, const RECT& destinationRect, HDC source, const RECT& sourceRect,
                                     BLENDFUNCTION blend)
@@ -179,7 +185,8 @@ BOOL CZUVIToolBarImages::AlphaBlend(HDC destination, const RECT& destinationRect
 
 void CZUVIToolBarImages::FillDitheredRect(CDC* dc, const RECT& rect)
 {
-    if (IsDrawOnGlass()) {
+    if (IsDrawOnGlass())
+    {
         const COLORREF color = BrushColor(static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle()));
         CZUVIDrawManager(*dc).DrawRect(rect, color, kNoColor);
         return;
@@ -197,7 +204,8 @@ void CZUVIToolBarImages::UpdateCount()
 
 void CZUVIToolBarImages::ResetDerivedImages()
 {
-    for (HBITMAP* strip : {&m_fadedStrip, &m_shadowStrip, &m_disabledStrip}) {
+    for (HBITMAP* strip : {&m_fadedStrip, &m_shadowStrip, &m_disabledStrip})
+    {
         if (*strip != nullptr)
             DeleteObject(*strip);
         *strip = nullptr;
@@ -237,7 +245,8 @@ void CZUVIToolBarImages::Clear()
     m_loadedFromFile = FALSE;
     m_lightGray = FALSE;
     m_lightGrayPercentage = 0;
-    if (m_scale != 1.0) {
+    if (m_scale != 1.0)
+    {
         m_imageSize = m_unscaledSize;
         m_unscaledSize = SIZE{0, 0};
         m_scale = 1.0;
@@ -257,24 +266,31 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
         return FALSE;
     const bool numeric = IS_INTRESOURCE(resourceName);
     const UINT id = numeric ? UINT(reinterpret_cast<ULONG_PTR>(resourceName)) : 0;
-    if (!add) {
+    if (!add)
+    {
         Clear();
-    } else if (numeric && std::find(m_resourceIds.begin(), m_resourceIds.end(), id) != m_resourceIds.end()) {
+    }
+    else if (numeric && std::find(m_resourceIds.begin(), m_resourceIds.end(), id) != m_resourceIds.end())
+    {
         return TRUE;
     }
 
     HBITMAP loaded = nullptr;
     CZUVIPngImage png;
-    if (png.LoadFromResource(resourceName, instance)) {
+    if (png.LoadFromResource(resourceName, instance))
+    {
         loaded = static_cast<HBITMAP>(png.Detach());
-    } else {
+    }
+    else
+    {
         HINSTANCE module = instance != nullptr ? instance : AfxFindResourceHandle(resourceName, RT_BITMAP);
         loaded = static_cast<HBITMAP>(LoadImageW(module, resourceName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         if (m_mapTo3DColors && !ZUVIGlobalData.isHighContrastBlack)
             MapColorTableToSysColors(loaded);
     }
     BitmapInfo info;
-    if (!Describe(loaded, info) || (m_strip != nullptr && !UpgradeColorDepth(loaded))) {
+    if (!Describe(loaded, info) || (m_strip != nullptr && !UpgradeColorDepth(loaded)))
+    {
         if (loaded != nullptr)
             DeleteObject(loaded);
         return FALSE;
@@ -286,15 +302,19 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
     m_bitsPerPixel = std::max(m_bitsPerPixel, info.bitsPerPixel);
 
     const int firstIndex = add ? m_count : 0;
-    if (add) {
+    if (add)
+    {
         const int last = AddImage(loaded, FALSE, FALSE, FALSE);
         DeleteObject(loaded);
         if (last < 0)
             return FALSE;
-    } else {
+    }
+    else
+    {
         ReplaceStrip(loaded);
     }
-    if (numeric) {
+    if (numeric)
+    {
         m_firstIndexById.SetAt(id, firstIndex);
         m_resourceIds.push_back(id);
         m_resourceInstances.push_back(instance);
@@ -310,7 +330,8 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
     if (path == nullptr)
         return FALSE;
     CString fullPath(path);
-    if (fullPath.FindOneOf(_T("\\/:")) < 0) {
+    if (fullPath.FindOneOf(_T("\\/:")) < 0)
+    {
         TCHAR module[MAX_PATH] = {};
         GetModuleFileName(nullptr, module, MAX_PATH);
         CString folder(module);
@@ -318,18 +339,22 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
     }
 
     HBITMAP loaded = nullptr;
-    if (fullPath.Right(4).CompareNoCase(_T(".png")) == 0) {
+    if (fullPath.Right(4).CompareNoCase(_T(".png")) == 0)
+    {
         CZUVIPngImage png;
         if (png.LoadFromFile(fullPath))
             loaded = static_cast<HBITMAP>(png.Detach());
-    } else {
+    }
+    else
+    {
         loaded = static_cast<HBITMAP>(
             LoadImageW(nullptr, fullPath, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
         if (m_mapTo3DColors)
             MapColorTableToSysColors(loaded);
     }
     BitmapInfo info;
-    if (!Describe(loaded, info)) {
+    if (!Describe(loaded, info))
+    {
         if (loaded != nullptr)
             DeleteObject(loaded);
         return FALSE;
@@ -353,25 +378,29 @@ int CZUVIToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth, BOOL centre, BO
     if (m_readOnly || !Describe(bitmap, info))
         return -1;
     HBITMAP source = bitmap;
-    if (s_mirrorOnLoad) {
+    if (s_mirrorOnLoad)
+    {
         source = CopyBitmap(bitmap);
         if (source == nullptr)
             return -1;
         MirrorBitmap(source, m_imageSize.cx);
     }
-    if (m_scale != 1.0 && info.height != m_imageSize.cy) {
+    if (m_scale != 1.0 && info.height != m_imageSize.cy)
+    {
         // Images of the unscaled size are brought to the strip's scale first.
         CZUVIToolBarImages scaler;
         scaler.SetImageSize(m_unscaledSize);
         HBITMAP copy = source != bitmap ? source : CopyBitmap(bitmap);
-        if (copy == nullptr || !scaler.AttachBitmap(copy) || !scaler.SmoothResize(m_scale)) {
+        if (copy == nullptr || !scaler.AttachBitmap(copy) || !scaler.SmoothResize(m_scale))
+        {
             if (copy != nullptr && scaler.GetImageWell() != copy)
                 DeleteObject(copy);
             return -1;
         }
         source = scaler.DetachBitmap();
     }
-    if (takeDepth) {
+    if (takeDepth)
+    {
         m_bitsPerPixel = info.bitsPerPixel;
         if (info.bitsPerPixel >= 32 && premultiply)
             PremultiplyBitmap(source);
@@ -407,7 +436,8 @@ BOOL CZUVIToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL centre)
         return FALSE;
     {
         CZUVIBitmapDC target(strip);
-        if (!target.IsValid()) {
+        if (!target.IsValid())
+        {
             DeleteObject(strip);
             return FALSE;
         }
@@ -423,7 +453,8 @@ void CZUVIToolBarImages::PlaceInCell(HDC strip, int left, HDC image, SIZE imageS
 {
     int x = left;
     int y = 0;
-    if (centre && (imageSize.cx < m_imageSize.cx || imageSize.cy < m_imageSize.cy)) {
+    if (centre && (imageSize.cx < m_imageSize.cx || imageSize.cy < m_imageSize.cy))
+    {
         const RECT cell{left, 0, left + m_imageSize.cx, m_imageSize.cy};
         if (m_bitsPerPixel < 32)
             FillRect(strip, &cell, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
@@ -470,7 +501,8 @@ BOOL CZUVIToolBarImages::CreateFromImageList(const CImageList& imageList)
     Describe(first.hbmImage, listBitmap);
     m_bitsPerPixel = listBitmap.bitsPerPixel;
     const int count = ImageList_GetImageCount(list);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         HICON icon = ImageList_GetIcon(list, i, ILD_NORMAL);
         const int added = AddIcon(icon, listBitmap.bitsPerPixel == 32);
         if (icon != nullptr)
@@ -487,9 +519,12 @@ int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
         return -1;
     const SIZE size = m_scale != 1.0 ? m_unscaledSize : m_imageSize;
     HBITMAP bitmap = nullptr;
-    if (alpha) {
+    if (alpha)
+    {
         bitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
-    } else {
+    }
+    else
+    {
         HDC screen = GetDC(nullptr);
         bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
         ReleaseDC(nullptr, screen);
@@ -498,17 +533,20 @@ int CZUVIToolBarImages::AddIcon(HICON icon, BOOL alpha)
         return -1;
     {
         CZUVIBitmapDC cell(bitmap);
-        if (!cell.IsValid()) {
+        if (!cell.IsValid())
+        {
             DeleteObject(bitmap);
             return -1;
         }
-        if (!alpha) {
+        if (!alpha)
+        {
             const RECT all{0, 0, size.cx, size.cy};
             FillRect(cell.Dc(), &all, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
         }
         DrawStateW(cell.Dc(), nullptr, nullptr, LPARAM(icon), 0, 0, 0, size.cx, size.cy, DST_ICON);
     }
-    if (alpha) {
+    if (alpha)
+    {
         m_bitsPerPixel = 32;
         PremultiplyBitmap(bitmap, TRUE);
     }
@@ -521,7 +559,8 @@ int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int 
 {
     if (m_readOnly || index < 0 || index >= source.m_count || source.m_strip == nullptr)
         return -1;
-    if (m_scale == 1.0) {
+    if (m_scale == 1.0)
+    {
         m_imageSize = source.m_imageSize;
         m_transparentColor = source.m_transparentColor;
         m_shadowColor = source.m_shadowColor;
@@ -588,29 +627,33 @@ void CZUVIToolBarImages::SetSingleImage(BOOL rebuildDerived)
 
 BOOL CZUVIToolBarImages::PremultiplyBitmap(HBITMAP bitmap, BOOL checkFirst)
 {
-    if (checkFirst) {
+    if (checkFirst)
+    {
         bool premultiplied = true;
-        if (!ForEach32BitPixel(bitmap, [&](BYTE* p) {
-                premultiplied = premultiplied && p[3] >= p[0] && p[3] >= p[1] && p[3] >= p[2];
-            }))
+        if (!ForEach32BitPixel(bitmap, [&](BYTE* p)
+                               { premultiplied = premultiplied && p[3] >= p[0] && p[3] >= p[1] && p[3] >= p[2]; }))
             return FALSE;
         if (premultiplied)
             return TRUE;
     }
-    return ForEach32BitPixel(bitmap, [](BYTE* p) {
-        for (int c = 0; c < 3; ++c)
-            p[c] = BYTE(std::min<int>(p[3], (p[c] * p[3] + 127) / 255));
-    });
+    return ForEach32BitPixel(bitmap,
+                             [](BYTE* p)
+                             {
+                                 for (int c = 0; c < 3; ++c)
+                                     p[c] = BYTE(std::min<int>(p[3], (p[c] * p[3] + 127) / 255));
+                             });
 }
 
 BOOL CZUVIToolBarImages::UnpremultiplyBitmap(HBITMAP bitmap)
 {
-    return ForEach32BitPixel(bitmap, [](BYTE* p) {
-        if (p[3] == 0 || p[3] == 255)
-            return;
-        for (int c = 0; c < 3; ++c)
-            p[c] = BYTE(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
-    });
+    return ForEach32BitPixel(bitmap,
+                             [](BYTE* p)
+                             {
+                                 if (p[3] == 0 || p[3] == 255)
+                                     return;
+                                 for (int c = 0; c < 3; ++c)
+                                     p[c] = BYTE(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
+                             });
 }
 
 BOOL CZUVIToolBarImages::ConvertTo32Bits(COLORREF transparentColor)
@@ -644,7 +687,8 @@ BOOL CZUVIToolBarImages::UpgradeColorDepth(HBITMAP bitmap)
     {
         CZUVIBitmapDC from(m_strip);
         CZUVIBitmapDC to(upgraded);
-        if (!from.IsValid() || !to.IsValid()) {
+        if (!from.IsValid() || !to.IsValid())
+        {
             DeleteObject(upgraded);
             return FALSE;
         }
@@ -666,7 +710,8 @@ HBITMAP CZUVIToolBarImages::CopyBitmap(HBITMAP bitmap)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP copy = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (copy == nullptr || bits == nullptr || section.dsBm.bmBitsPixel < 16) {
+    if (copy == nullptr || bits == nullptr || section.dsBm.bmBitsPixel < 16)
+    {
         if (copy != nullptr)
             DeleteObject(copy);
         return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
@@ -703,7 +748,8 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
     HBITMAP resized = CZUVIDrawManager::CreateBitmap32(total, nullptr);
     CZUVIRowWalker from;
     CZUVIRowWalker to;
-    if (source == nullptr || resized == nullptr || !from.AttachBitmap(source) || !to.AttachBitmap(resized)) {
+    if (source == nullptr || resized == nullptr || !from.AttachBitmap(source) || !to.AttachBitmap(resized))
+    {
         for (HBITMAP bitmap : {source, resized})
             if (bitmap != nullptr)
                 DeleteObject(bitmap);
@@ -714,7 +760,8 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
     CZUVIZoomKernel heightKernel;
     widthKernel.Create(m_imageSize.cx, newSize.cx, 0, m_imageSize.cx, filter);
     heightKernel.Create(m_imageSize.cy, newSize.cy, 0, m_imageSize.cy, filter);
-    for (int cell = 0; cell < cells; ++cell) {
+    for (int cell = 0; cell < cells; ++cell)
+    {
         const POINT sourceOffset = column ? POINT{0, cell * m_imageSize.cy} : POINT{cell * m_imageSize.cx, 0};
         const POINT targetOffset = column ? POINT{0, cell * newSize.cy} : POINT{cell * newSize.cx, 0};
         ZUVIResampleBlock(from, sourceOffset, to, targetOffset, widthKernel, heightKernel);
@@ -778,11 +825,14 @@ BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
     if (cellWidth <= 0)
         return FALSE;
     CZUVIRowWalker walker;
-    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel >= 3) {
+    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel >= 3)
+    {
         const int bytes = walker.bytesPerPixel;
         const int width = walker.rowBytes / bytes;
-        for (int y = 0; y < walker.rows; ++y, walker.NextRow()) {
-            for (int cell = 0; cell + cellWidth <= width; cell += cellWidth) {
+        for (int y = 0; y < walker.rows; ++y, walker.NextRow())
+        {
+            for (int cell = 0; cell + cellWidth <= width; cell += cellWidth)
+            {
                 for (int i = 0; i < cellWidth / 2; ++i)
                     std::swap_ranges(walker.currentRow + (cell + i) * bytes, walker.currentRow + (cell + i + 1) * bytes,
                                      walker.currentRow + (cell + cellWidth - 1 - i) * bytes);
@@ -794,9 +844,12 @@ BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
     CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return FALSE;
-    for (int y = 0; y < info.height; ++y) {
-        for (int cell = 0; cell + cellWidth <= info.width; cell += cellWidth) {
-            for (int i = 0; i < cellWidth / 2; ++i) {
+    for (int y = 0; y < info.height; ++y)
+    {
+        for (int cell = 0; cell + cellWidth <= info.width; cell += cellWidth)
+        {
+            for (int i = 0; i < cellWidth / 2; ++i)
+            {
                 const COLORREF left = GetPixel(selected.Dc(), cell + i, y);
                 const COLORREF right = GetPixel(selected.Dc(), cell + cellWidth - 1 - i, y);
                 SetPixel(selected.Dc(), cell + i, y, right);
@@ -816,7 +869,8 @@ void CZUVIToolBarImages::Mirror()
             MirrorBitmap(strip, m_imageSize.cx);
 }
 
-namespace {
+namespace
+{
 
 struct ThreeDColor
 {
@@ -833,20 +887,24 @@ std::array<ThreeDColor, 4> ThreeDColorTable()
              {RGB(0xFF, 0xFF, 0xFF), ZUVIGlobalData.buttonHighlightColor}}};
 }
 
-COLORREF SwapRedAndBlue(COLORREF color) { return RGB(GetBValue(color), GetGValue(color), GetRValue(color)); }
+COLORREF SwapRedAndBlue(COLORREF color)
+{
+    return RGB(GetBValue(color), GetGValue(color), GetRValue(color));
+}
 
 template <class From, class To>
 COLORREF LookUpThreeDColor(COLORREF color, BOOL rgbQuadOrder, From from, To to)
 {
     const COLORREF plain = rgbQuadOrder ? SwapRedAndBlue(color) : color;
-    for (const ThreeDColor& entry : ThreeDColorTable()) {
+    for (const ThreeDColor& entry : ThreeDColorTable())
+    {
         if (from(entry) == plain)
             return rgbQuadOrder ? SwapRedAndBlue(to(entry)) : to(entry);
     }
     return color;
 }
 
-} // namespace
+}  // namespace
 
 COLORREF CZUVIToolBarImages::MapToSysColor(COLORREF color, BOOL rgbQuadOrder)
 {
@@ -866,17 +924,21 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
 {
     if (sourceColor != kNoColor && targetColor == kNoColor)
         return TRUE;
-    const auto mapped = [&](COLORREF color, bool throughTable) {
+    const auto mapped = [&](COLORREF color, bool throughTable)
+    {
         if (sourceColor != kNoColor && color == sourceColor)
             return targetColor;
         return throughTable ? MapToSysColor(color) : color;
     };
 
     CZUVIRowWalker walker;
-    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel == 3) {
+    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel == 3)
+    {
         const int width = walker.rowBytes / 3;
-        for (int y = 0; y < walker.rows; ++y, walker.NextRow()) {
-            for (BYTE* p = walker.currentRow; p != walker.currentRow + width * 3; p += 3) {
+        for (int y = 0; y < walker.rows; ++y, walker.NextRow())
+        {
+            for (BYTE* p = walker.currentRow; p != walker.currentRow + width * 3; p += 3)
+            {
                 const COLORREF color = mapped(RGB(p[2], p[1], p[0]), true);
                 p[0] = GetBValue(color);
                 p[1] = GetGValue(color);
@@ -892,12 +954,15 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
         return FALSE;
     {
         CZUVIBitmapDC selected(copy);
-        if (!selected.IsValid()) {
+        if (!selected.IsValid())
+        {
             DeleteObject(copy);
             return FALSE;
         }
-        for (int y = 0; y < info.height; ++y) {
-            for (int x = 0; x < info.width; ++x) {
+        for (int y = 0; y < info.height; ++y)
+        {
+            for (int x = 0; x < info.width; ++x)
+            {
                 const COLORREF color = GetPixel(selected.Dc(), x, y);
                 const COLORREF changed = mapped(color, sourceColor == kNoColor);
                 if (changed != color)
@@ -913,17 +978,21 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
 void CZUVIToolBarImages::ReloadImages()
 {
     if (m_readOnly)
-        return; // the sharing store reloads what it shares
-    if (m_scale != 1.0) {
+        return;  // the sharing store reloads what it shares
+    if (m_scale != 1.0)
+    {
         m_imageSize = m_unscaledSize;
         m_unscaledSize = SIZE{0, 0};
         m_scale = 1.0;
         m_transparentColor = m_savedTransparentColor;
     }
-    if (m_loadedFromFile) {
+    if (m_loadedFromFile)
+    {
         const CString path = m_filePath;
         LoadFromFile(path);
-    } else if (!m_resourceIds.empty()) {
+    }
+    else if (!m_resourceIds.empty())
+    {
         const std::vector<UINT> ids = m_resourceIds;
         const std::vector<HINSTANCE> instances = m_resourceInstances;
         const SIZE size = m_imageSize;
@@ -957,24 +1026,28 @@ HGLOBAL CZUVIToolBarImages::BitmapToDIB(HBITMAP bitmap, DWORD compression)
     probe->bmiHeader = {sizeof(BITMAPINFOHEADER), info.width, info.height, 1, WORD(bits), compression};
     HDC screen = GetDC(nullptr);
     HGLOBAL memory = nullptr;
-    if (GetDIBits(screen, bitmap, 0, UINT(info.height), nullptr, probe, DIB_RGB_COLORS) != 0) {
+    if (GetDIBits(screen, bitmap, 0, UINT(info.height), nullptr, probe, DIB_RGB_COLORS) != 0)
+    {
         if (probe->bmiHeader.biSizeImage == 0)
             probe->bmiHeader.biSizeImage = DWORD((size_t(info.width) * bits + 31) / 32 * 4 * info.height);
         memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, headerSize + probe->bmiHeader.biSizeImage);
     }
-    if (memory != nullptr) {
+    if (memory != nullptr)
+    {
         auto* dib = static_cast<BITMAPINFO*>(GlobalLock(memory));
         dib->bmiHeader = probe->bmiHeader;
-        const int rows = GetDIBits(screen, bitmap, 0, UINT(info.height), reinterpret_cast<BYTE*>(dib) + headerSize,
-                                   dib, DIB_RGB_COLORS);
-        for (int i = 0; i < paletteEntries; ++i) {
+        const int rows = GetDIBits(screen, bitmap, 0, UINT(info.height), reinterpret_cast<BYTE*>(dib) + headerSize, dib,
+                                   DIB_RGB_COLORS);
+        for (int i = 0; i < paletteEntries; ++i)
+        {
             COLORREF entry = 0;
             std::memcpy(&entry, &dib->bmiColors[i], sizeof(RGBQUAD));
             entry = MapFromSysColor(entry & 0xFFFFFF, TRUE);
             std::memcpy(&dib->bmiColors[i], &entry, sizeof(RGBQUAD));
         }
         GlobalUnlock(memory);
-        if (rows == 0) {
+        if (rows == 0)
+        {
             GlobalFree(memory);
             memory = nullptr;
         }
@@ -998,18 +1071,22 @@ BOOL CZUVIToolBarImages::WriteDIBFile(LPCTSTR path, HGLOBAL dib)
         return FALSE;
     }
     const DWORD dibSize = DWORD(blockSize);
-    const DWORD paletteEntries = header->biBitCount <= 8 ? (header->biClrUsed != 0 ? header->biClrUsed : 1u << header->biBitCount) : 0;
+    const DWORD paletteEntries =
+        header->biBitCount <= 8 ? (header->biClrUsed != 0 ? header->biClrUsed : 1u << header->biBitCount) : 0;
     BITMAPFILEHEADER fileHeader{};
     fileHeader.bfType = 0x4D42;
     fileHeader.bfSize = dibSize + sizeof(BITMAPFILEHEADER);
     fileHeader.bfOffBits = sizeof(BITMAPFILEHEADER) + header->biSize + paletteEntries * sizeof(RGBQUAD);
     BOOL written = FALSE;
-    try {
+    try
+    {
         CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone);
         file.Write(&fileHeader, sizeof(fileHeader));
         file.Write(header, dibSize);
         written = TRUE;
-    } catch (CException* pEx) {
+    }
+    catch (CException* pEx)
+    {
         pEx->Delete();
     }
     GlobalUnlock(dib);
@@ -1024,12 +1101,15 @@ BOOL CZUVIToolBarImages::Save(LPCTSTR path)
     if (m_strip == nullptr || target.IsEmpty())
         return FALSE;
     BOOL saved = FALSE;
-    if (target.Right(4).CompareNoCase(_T(".png")) == 0 && m_bitsPerPixel >= 24) {
+    if (target.Right(4).CompareNoCase(_T(".png")) == 0 && m_bitsPerPixel >= 24)
+    {
         CZUVIPngImage png;
         png.Attach(m_strip);
         saved = png.SaveToFile(target);
         png.Detach();
-    } else {
+    }
+    else
+    {
         // The file keeps straight alpha, as loading premultiplies it again.
         HBITMAP straight = m_bitsPerPixel == 32 ? CopyBitmap(m_strip) : nullptr;
         if (straight != nullptr)
@@ -1058,7 +1138,8 @@ void CZUVIToolBarImages::ConvertToLightGray(int percentage)
 
     void* bits = nullptr;
     HBITMAP copy = CZUVIDrawManager::CreateBitmap32(SIZE{info.width, info.height}, &bits);
-    if (copy == nullptr || bits == nullptr) {
+    if (copy == nullptr || bits == nullptr)
+    {
         if (copy != nullptr)
             DeleteObject(copy);
         return;
@@ -1067,19 +1148,24 @@ void CZUVIToolBarImages::ConvertToLightGray(int percentage)
         CZUVIBitmapDC from(m_strip);
         CZUVIBitmapDC to(copy);
         BitBlt(to.Dc(), 0, 0, info.width, info.height, from.Dc(), 0, 0, SRCCOPY);
-        if (m_bitsPerPixel == 32 && HasAlphaBlend()) {
+        if (m_bitsPerPixel == 32 && HasAlphaBlend())
+        {
             GdiFlush();
             const double scale = percentage / 100.0;
-            ForEach32BitPixel(copy, [scale](BYTE* p) {
-                double hue, saturation, lightness;
-                CZUVIDrawManager::RGBToHSL(RGB(p[2], p[1], p[0]), &hue, &saturation, &lightness);
-                const COLORREF grey =
-                    CZUVIDrawManager::ScaleColorChannels(CZUVIDrawManager::HSLToRGB(0, lightness, 0), scale, scale, scale);
-                p[0] = BYTE(GetBValue(grey) * p[3] / 255);
-                p[1] = BYTE(GetGValue(grey) * p[3] / 255);
-                p[2] = BYTE(GetRValue(grey) * p[3] / 255);
-            });
-        } else {
+            ForEach32BitPixel(copy,
+                              [scale](BYTE* p)
+                              {
+                                  double hue, saturation, lightness;
+                                  CZUVIDrawManager::RGBToHSL(RGB(p[2], p[1], p[0]), &hue, &saturation, &lightness);
+                                  const COLORREF grey = CZUVIDrawManager::ScaleColorChannels(
+                                      CZUVIDrawManager::HSLToRGB(0, lightness, 0), scale, scale, scale);
+                                  p[0] = BYTE(GetBValue(grey) * p[3] / 255);
+                                  p[1] = BYTE(GetGValue(grey) * p[3] / 255);
+                                  p[2] = BYTE(GetRValue(grey) * p[3] / 255);
+                              });
+        }
+        else
+        {
             CDC dc;
             dc.Attach(to.Dc());
             CZUVIDrawManager(dc).GrayRect(RECT{0, 0, info.width, info.height}, percentage, m_transparentColor);
@@ -1093,14 +1179,16 @@ void CZUVIToolBarImages::MakeWhiteSilhouette()
 {
     if (m_readOnly || m_bitsPerPixel != 32 || ZUVIGlobalData.bitsPerPixel <= 8 || !ZUVIGlobalData.isWin2000OrLater)
         return;
-    ForEach32BitPixel(m_strip, [](BYTE* p) {
-        double hue, saturation, lightness;
-        CZUVIDrawManager::RGBToHSL(RGB(p[2], p[1], p[0]), &hue, &saturation, &lightness);
-        if (lightness >= 0.87)
-            p[0] = p[1] = p[2] = p[3] = 0;
-        else
-            p[0] = p[1] = p[2] = p[3];
-    });
+    ForEach32BitPixel(m_strip,
+                      [](BYTE* p)
+                      {
+                          double hue, saturation, lightness;
+                          CZUVIDrawManager::RGBToHSL(RGB(p[2], p[1], p[0]), &hue, &saturation, &lightness);
+                          if (lightness >= 0.87)
+                              p[0] = p[1] = p[2] = p[3] = 0;
+                          else
+                              p[0] = p[1] = p[2] = p[3];
+                      });
     ResetDerivedImages();
 }
 
@@ -1109,8 +1197,10 @@ BOOL CZUVIToolBarImages::MirrorBitmapVert(HBITMAP bitmap, int cellHeight)
     if (cellHeight <= 0)
         return FALSE;
     CZUVIRowWalker walker;
-    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel >= 2) {
-        for (int cell = 0; cell + cellHeight <= walker.rows; cell += cellHeight) {
+    if (walker.AttachBitmap(bitmap) && walker.bytesPerPixel >= 2)
+    {
+        for (int cell = 0; cell + cellHeight <= walker.rows; cell += cellHeight)
+        {
             for (int i = 0; i < cellHeight / 2; ++i)
                 std::swap_ranges(walker.Row(cell + i), walker.Row(cell + i) + walker.rowBytes,
                                  walker.Row(cell + cellHeight - 1 - i));
@@ -1121,9 +1211,12 @@ BOOL CZUVIToolBarImages::MirrorBitmapVert(HBITMAP bitmap, int cellHeight)
     CZUVIBitmapDC selected(bitmap);
     if (!Describe(bitmap, info) || !selected.IsValid())
         return FALSE;
-    for (int x = 0; x < info.width; ++x) {
-        for (int cell = 0; cell + cellHeight <= info.height; cell += cellHeight) {
-            for (int i = 0; i < cellHeight / 2; ++i) {
+    for (int x = 0; x < info.width; ++x)
+    {
+        for (int cell = 0; cell + cellHeight <= info.height; cell += cellHeight)
+        {
+            for (int i = 0; i < cellHeight / 2; ++i)
+            {
                 const COLORREF upper = GetPixel(selected.Dc(), x, cell + i);
                 const COLORREF lower = GetPixel(selected.Dc(), x, cell + cellHeight - 1 - i);
                 SetPixel(selected.Dc(), x, cell + i, lower);
@@ -1148,7 +1241,8 @@ BOOL CZUVIToolBarImages::CopyTo(CZUVIToolBarImages& target)
     if (target.m_readOnly || &target == this)
         return FALSE;
     target.Clear();
-    if (m_strip != nullptr) {
+    if (m_strip != nullptr)
+    {
         target.m_strip = CopyBitmap(m_strip);
         if (target.m_strip == nullptr)
             return FALSE;
@@ -1162,7 +1256,8 @@ BOOL CZUVIToolBarImages::CopyTo(CZUVIToolBarImages& target)
     target.m_count = m_count;
     target.m_resourceIds = m_resourceIds;
     target.m_resourceInstances = m_resourceInstances;
-    for (POSITION position = m_firstIndexById.GetStartPosition(); position != nullptr;) {
+    for (POSITION position = m_firstIndexById.GetStartPosition(); position != nullptr;)
+    {
         UINT id = 0;
         int index = 0;
         m_firstIndexById.GetNextAssoc(position, id, index);
@@ -1204,9 +1299,12 @@ HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
     if (!Describe(bitmap, info) || !selected.IsValid())
         return nullptr;
     HRGN region = CreateRectRgn(0, 0, info.width, info.height);
-    for (int y = 0; y < info.height; ++y) {
-        for (int x = 0; x < info.width;) {
-            if (GetPixel(selected.Dc(), x, y) != color) {
+    for (int y = 0; y < info.height; ++y)
+    {
+        for (int x = 0; x < info.width;)
+        {
+            if (GetPixel(selected.Dc(), x, y) != color)
+            {
                 ++x;
                 continue;
             }
@@ -1223,7 +1321,8 @@ HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
 
 // --- image lists, icons and the clipboard ---------------------------------------------------------
 
-namespace {
+namespace
+{
 
 UINT ImageListColorFlag(int bitsPerPixel)
 {
@@ -1236,7 +1335,7 @@ UINT ImageListColorFlag(int bitsPerPixel)
     return bitsPerPixel <= 24 ? ILC_COLOR24 : ILC_COLOR32;
 }
 
-} // namespace
+}  // namespace
 
 BOOL CZUVIToolBarImages::ExportToImageList(CImageList& imageList) const
 {
@@ -1251,11 +1350,14 @@ BOOL CZUVIToolBarImages::ExportToImageList(CImageList& imageList) const
     if (copy == nullptr)
         return FALSE;
     int added = -1;
-    if (alpha) {
+    if (alpha)
+    {
         // Image lists blend straight alpha.
         UnpremultiplyBitmap(copy);
         added = ImageList_Add(imageList.GetSafeHandle(), copy, nullptr);
-    } else {
+    }
+    else
+    {
         const COLORREF mask = m_transparentColor != kNoColor ? m_transparentColor : ZUVIGlobalData.buttonFaceColor;
         added = ImageList_AddMasked(imageList.GetSafeHandle(), copy, mask);
     }
@@ -1320,21 +1422,27 @@ BOOL CZUVIToolBarImages::PutImageOnClipboard(int index)
     const bool placed = SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
     CloseClipboard();
     if (placed)
-        bitmap.Detach(); // the clipboard owns it now
+        bitmap.Detach();  // the clipboard owns it now
     return placed;
 }
 
 BOOL CZUVIToolBarImages::CopyImageToClipboard(int index)
 {
-    try {
+    try
+    {
         if (PutImageOnClipboard(index))
             return TRUE;
         AfxMessageBox(IDS_ZUVI_CANT_COPY_BITMAP);
-    } catch (CException* pEx) {
+    }
+    catch (CException* pEx)
+    {
         pEx->Delete();
         AfxMessageBox(IDS_ZUVI_INTERNAL_ERROR);
     }
     return FALSE;
 }
 
-BOOL CZUVIToolBarImages::IsAlphaSupported() { return ZUVIGlobalData.isModernWindows; }
+BOOL CZUVIToolBarImages::IsAlphaSupported()
+{
+    return ZUVIGlobalData.isModernWindows;
+}

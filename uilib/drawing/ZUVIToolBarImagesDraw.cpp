@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // The current theme's say in how images look.
 struct ImageLook
@@ -26,9 +27,8 @@ struct ImageLook
 ImageLook CurrentImageLook()
 {
     CZUVIVisualManager* theme = CZUVIVisualManager::GetCurrentManager();
-    return ImageLook{theme->m_bShadowHighlightedImage,         theme->m_bEmbossDisabledImage,
-                     theme->m_bFadeInactiveImage,              theme->GetToolbarDisabledImageColor(),
-                     theme->GetGrayImageLuminance(),           theme->GetBarFaceColor()};
+    return ImageLook{theme->m_bShadowHighlightedImage,      theme->m_bEmbossDisabledImage,  theme->m_bFadeInactiveImage,
+                     theme->GetToolbarDisabledImageColor(), theme->GetGrayImageLuminance(), theme->GetBarFaceColor()};
 }
 
 // Paints the brush where the monochrome source is black, keeps the destination elsewhere.
@@ -39,13 +39,23 @@ constexpr DWORD kBrushWhereMaskWhite = 0xE20746;
 constexpr BYTE kDisabledOpacity = 127;
 constexpr BYTE kInactiveOpacity = 150;
 
-bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
-int RectWidth(const RECT& rect) { return rect.right - rect.left; }
-int RectHeight(const RECT& rect) { return rect.bottom - rect.top; }
+bool IsEmptyRect(const RECT& rect)
+{
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+int RectWidth(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+int RectHeight(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
 
 void FillWithColor(HDC dc, const RECT& rect, COLORREF color)
 {
-    if (color == ZUVIGlobalData.buttonFaceColor) {
+    if (color == ZUVIGlobalData.buttonFaceColor)
+    {
         FillRect(dc, &rect, static_cast<HBRUSH>(ZUVIGlobalData.buttonFaceBrush.GetSafeHandle()));
         return;
     }
@@ -54,9 +64,12 @@ void FillWithColor(HDC dc, const RECT& rect, COLORREF color)
     DeleteObject(brush);
 }
 
-BYTE ChannelTimesAlpha(BYTE channel, BYTE alpha) { return BYTE(channel * alpha / 255); }
+BYTE ChannelTimesAlpha(BYTE channel, BYTE alpha)
+{
+    return BYTE(channel * alpha / 255);
+}
 
-} // namespace
+}  // namespace
 
 // --- locking --------------------------------------------------------------------------------------
 
@@ -96,16 +109,19 @@ BOOL CZUVIToolBarImages::PrepareDrawImage(CZUVIImageDrawState& state, SIZE desti
     else if (m_fadeInSequence && m_bitsPerPixel < 32 && m_fadedStrip != nullptr)
         strip = m_fadedStrip;
     state.previousImageBitmap = SelectObject(s_imageDc, strip);
-    if (state.previousImageBitmap == nullptr) {
+    if (state.previousImageBitmap == nullptr)
+    {
         UnlockDrawing();
         return FALSE;
     }
     m_sequenceStrip = strip;
 
-    if (m_buildMask) {
+    if (m_buildMask)
+    {
         state.maskBitmap = CreateBitmap(m_imageSize.cx + 2, m_imageSize.cy + 2, 1, 1, nullptr);
         state.previousMaskBitmap = state.maskBitmap != nullptr ? SelectObject(s_maskDc, state.maskBitmap) : nullptr;
-        if (state.previousMaskBitmap == nullptr) {
+        if (state.previousMaskBitmap == nullptr)
+        {
             EndDrawImage(state);
             return FALSE;
         }
@@ -122,8 +138,10 @@ BOOL CZUVIToolBarImages::PrepareDrawImage(CZUVIImageDrawState& state, SIZE desti
     m_workDc = CreateCompatibleDC(screen);
     m_workBitmap = CreateCompatibleBitmap(screen, m_imageSize.cx + 2, m_imageSize.cy + 2);
     ReleaseDC(nullptr, screen);
-    m_workPreviousBitmap = m_workDc != nullptr && m_workBitmap != nullptr ? SelectObject(m_workDc, m_workBitmap) : nullptr;
-    if (m_workPreviousBitmap == nullptr) {
+    m_workPreviousBitmap =
+        m_workDc != nullptr && m_workBitmap != nullptr ? SelectObject(m_workDc, m_workBitmap) : nullptr;
+    if (m_workPreviousBitmap == nullptr)
+    {
         EndDrawImage(state);
         return FALSE;
     }
@@ -132,7 +150,8 @@ BOOL CZUVIToolBarImages::PrepareDrawImage(CZUVIImageDrawState& state, SIZE desti
 
 void CZUVIToolBarImages::DeleteWorkContext()
 {
-    if (m_workDc != nullptr) {
+    if (m_workDc != nullptr)
+    {
         if (m_workPreviousBitmap != nullptr)
             SelectObject(m_workDc, m_workPreviousBitmap);
         DeleteDC(m_workDc);
@@ -146,7 +165,8 @@ void CZUVIToolBarImages::DeleteWorkContext()
 
 void CZUVIToolBarImages::EndDrawImage(CZUVIImageDrawState& state)
 {
-    if (state.maskBitmap != nullptr) {
+    if (state.maskBitmap != nullptr)
+    {
         if (state.previousMaskBitmap != nullptr)
             SelectObject(s_maskDc, state.previousMaskBitmap);
         DeleteObject(state.maskBitmap);
@@ -179,13 +199,15 @@ BOOL CZUVIToolBarImages::BlendOpaqueCell(HDC target, const RECT& targetRect, con
     BOOL blended = FALSE;
     {
         CZUVIBitmapDC cellDc(cell);
-        if (cellDc.IsValid() && bits != nullptr) {
+        if (cellDc.IsValid() && bits != nullptr)
+        {
             BitBlt(cellDc.Dc(), 0, 0, size.cx, size.cy, s_imageDc, sourceRect.left, sourceRect.top, SRCCOPY);
             GdiFlush();
             auto* pixel = static_cast<BYTE*>(bits);
-            for (int i = 0; i < size.cx * size.cy; ++i, pixel += 4) {
-                const bool clear = m_transparentColor != kNoColor &&
-                                   RGB(pixel[2], pixel[1], pixel[0]) == m_transparentColor;
+            for (int i = 0; i < size.cx * size.cy; ++i, pixel += 4)
+            {
+                const bool clear =
+                    m_transparentColor != kNoColor && RGB(pixel[2], pixel[1], pixel[0]) == m_transparentColor;
                 if (clear)
                     pixel[0] = pixel[1] = pixel[2] = pixel[3] = 0;
                 else
@@ -221,26 +243,32 @@ void CZUVIToolBarImages::PaintThroughMask(CDC& target, POINT at, int index, BOOL
     HDC dc = target.GetSafeHdc();
     const int width = m_imageSize.cx;
     const int height = m_imageSize.cy;
-    if (maskDisabled || indeterminate || shadow) {
+    if (maskDisabled || indeterminate || shadow)
+    {
         CreateMask(index, TRUE, FALSE);
         // Black where the mask is black, so that the raster operation paints the brush's own colour.
         CZUVITextColorSelector textColor(target, RGB(0, 0, 0));
         CZUVIBkColorSelector bkColor(target, RGB(255, 255, 255));
-        const auto paintShape = [&](HBRUSH brush, int offset) {
+        const auto paintShape = [&](HBRUSH brush, int offset)
+        {
             CZUVIBrushSelector selected(target, brush);
             BitBlt(dc, at.x + offset, at.y + offset, width + 2, height + 2, s_maskDc, 0, 0, kBrushWhereMaskBlack);
         };
         if (maskDisabled && CurrentImageLook().embossedDisabledImages)
             paintShape(ZUVIGlobalData.buttonHighlightSysBrush, 1);
-        if (shadow) {
+        if (shadow)
+        {
             HBRUSH shadowBrush = CreateSolidBrush(m_shadowColor);
             paintShape(shadowBrush, 0);
             DeleteObject(shadowBrush);
-        } else {
+        }
+        else
+        {
             paintShape(ZUVIGlobalData.buttonShadowSysBrush, 0);
         }
     }
-    if (hot || indeterminate) {
+    if (hot || indeterminate)
+    {
         CreateMask(index, !indeterminate, maskDisabled);
         CZUVITextColorSelector textColor(target, RGB(0, 0, 0));
         CZUVIBkColorSelector bkColor(target, RGB(255, 255, 255));
@@ -257,7 +285,8 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
     if (shadow && ZUVIGlobalData.bitsPerPixel <= 8)
         return TRUE;
     m_drawnRect = RECT{x, y, x + m_destinationSize.cx, y + m_destinationSize.cy};
-    if (m_stretch) {
+    if (m_stretch)
+    {
         hot = FALSE;
         indeterminate = FALSE;
     }
@@ -268,7 +297,7 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
 
     const BOOL savedStretch = m_stretch;
     if (m_bitsPerPixel == 32 && m_stretch && HasAlphaBlend())
-        m_stretch = FALSE; // AlphaBlend scales by itself
+        m_stretch = FALSE;  // AlphaBlend scales by itself
     const bool blendScales = savedStretch && !m_stretch;
     const bool blends = (m_bitsPerPixel == 32 || s_drawOnGlass) && HasAlphaBlend();
     COLORREF transparent = blends ? kNoColor : m_transparentColor;
@@ -286,15 +315,17 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
                       index * m_imageSize.cx + m_sourceRect.right, m_sourceRect.bottom};
     const SIZE cell{RectWidth(source), RectHeight(source)};
 
-    if (throughWork) {
+    if (throughWork)
+    {
         const RECT area{0, 0, cell.cx, cell.cy};
         FillWithColor(targetDc, area, transparent != kNoColor ? transparent : ZUVIGlobalData.buttonFaceColor);
         if (disabled && ZUVIGlobalData.bitsPerPixel == 16)
-            transparent = GetPixel(targetDc, 0, 0); // the display may have rounded the colour
+            transparent = GetPixel(targetDc, 0, 0);  // the display may have rounded the colour
     }
 
     const bool maskDisabled = disabled && m_bitsPerPixel < 24;
-    if (!maskDisabled && !shadow) {
+    if (!maskDisabled && !shadow)
+    {
         BYTE opacity = alpha;
         if (disabled)
             opacity = kDisabledOpacity;
@@ -302,15 +333,18 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
             opacity = kInactiveOpacity;
         const SIZE size = blendScales ? m_destinationSize : cell;
         const RECT targetRect{at.x, at.y, at.x + size.cx, at.y + size.cy};
-        if (!blends || !BlendCell(targetDc, targetRect, source, opacity, ignoreAlpha)) {
+        if (!blends || !BlendCell(targetDc, targetRect, source, opacity, ignoreAlpha))
+        {
             BitBlt(targetDc, at.x, at.y, cell.cx, cell.cy, s_imageDc, source.left, source.top, SRCCOPY);
             if (disabled)
-                CZUVIDrawManager(target).GrayRect(
-                    RECT{at.x, at.y, at.x + cell.cx + 2, at.y + cell.cy + 2}, -1,
-                    transparent != kNoColor ? transparent : ZUVIGlobalData.buttonFaceColor,
-                    CurrentImageLook().disabledImageColor);
+                CZUVIDrawManager(target).GrayRect(RECT{at.x, at.y, at.x + cell.cx + 2, at.y + cell.cy + 2}, -1,
+                                                  transparent != kNoColor ? transparent
+                                                                          : ZUVIGlobalData.buttonFaceColor,
+                                                  CurrentImageLook().disabledImageColor);
         }
-    } else if (shadow && m_shadowStrip != nullptr) {
+    }
+    else if (shadow && m_shadowStrip != nullptr)
+    {
         SelectObject(s_imageDc, m_shadowStrip);
         const RECT targetRect{at.x, at.y, at.x + cell.cx, at.y + cell.cy};
         if (!(m_bitsPerPixel == 32 && HasAlphaBlend() && BlendCell(targetDc, targetRect, source, alpha, ignoreAlpha)))
@@ -318,7 +352,8 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
     }
 
     const bool maskPath = hot || maskDisabled || indeterminate || (shadow && m_shadowStrip == nullptr);
-    if (maskPath && !(shadow && m_shadowStrip != nullptr) && m_buildMask) {
+    if (maskPath && !(shadow && m_shadowStrip != nullptr) && m_buildMask)
+    {
         SelectObject(s_imageDc, m_sequenceStrip);
         PaintThroughMask(target, at, index, indeterminate, shadow, hot, maskDisabled);
     }
@@ -346,7 +381,8 @@ void CZUVIToolBarImages::CreateMask(int index, BOOL highlight, BOOL shadow)
     {
         CZUVIBkColorSelector imageBackground(*CDC::FromHandle(s_imageDc), background);
         BitBlt(s_maskDc, 0, 0, width, height, s_imageDc, index * width, 0, SRCCOPY);
-        if (highlight) {
+        if (highlight)
+        {
             imageBackground.Set(ZUVIGlobalData.buttonHighlightColor);
             BitBlt(s_maskDc, 0, 0, width, height, s_imageDc, index * width, 0, SRCPAINT);
         }
@@ -375,7 +411,8 @@ void CZUVIToolBarImages::DrawTransparent(CDC* dc, int x, int y, int width, int h
     {
         CZUVIBitmapDC colorDc(color);
         CZUVIBitmapDC maskDc(mask);
-        if (colorDc.IsValid() && maskDc.IsValid()) {
+        if (colorDc.IsValid() && maskDc.IsValid())
+        {
             SetStretchBltMode(colorDc.Dc(), COLORONCOLOR);
             StretchBlt(colorDc.Dc(), 0, 0, targetWidth, targetHeight, from, sourceX, sourceY, width, height, SRCCOPY);
             {
@@ -402,25 +439,35 @@ void CZUVIToolBarImages::DrawTransparent(CDC* dc, int x, int y, int width, int h
 
 // --- one-call drawing -----------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // Places the source extent on one axis of the destination and cuts both by what falls outside.
 void AlignAxis(int alignment, LONG& destinationNear, LONG& destinationFar, LONG& sourceNear, LONG& sourceFar)
 {
     const int sourceLength = sourceFar - sourceNear;
     LONG start = destinationNear;
-    switch (alignment) {
-    case 0: break;
-    case 1: start = destinationNear + (destinationFar - destinationNear - sourceLength) / 2; break;
-    case 2: start = destinationFar - sourceLength; break;
-    default: return; // stretched across the destination
+    switch (alignment)
+    {
+    case 0:
+        break;
+    case 1:
+        start = destinationNear + (destinationFar - destinationNear - sourceLength) / 2;
+        break;
+    case 2:
+        start = destinationFar - sourceLength;
+        break;
+    default:
+        return;  // stretched across the destination
     }
     LONG end = start + sourceLength;
-    if (start < destinationNear) {
+    if (start < destinationNear)
+    {
         sourceNear += destinationNear - start;
         start = destinationNear;
     }
-    if (end > destinationFar) {
+    if (end > destinationFar)
+    {
         sourceFar -= end - destinationFar;
         end = destinationFar;
     }
@@ -428,7 +475,7 @@ void AlignAxis(int alignment, LONG& destinationNear, LONG& destinationFar, LONG&
     destinationFar = end;
 }
 
-} // namespace
+}  // namespace
 
 BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign, int verticalAlign, RECT sourceRect,
                               BYTE alpha, BOOL ignoreAlpha)
@@ -444,17 +491,22 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
     if (IsEmptyRect(rect) || IsEmptyRect(sourceRect))
         return FALSE;
 
-    if (!ZUVIGlobalData.isWin9x) {
+    if (!ZUVIGlobalData.isWin9x)
+    {
         LockDrawing();
         CZUVIObjectSelector strip(*CDC::FromHandle(s_imageDc), m_strip);
         RECT cellSource = sourceRect;
         OffsetRect(&cellSource, index * m_imageSize.cx, 0);
         BOOL done = FALSE;
         const bool blend = HasAlphaBlend() && (alpha < 255 || m_bitsPerPixel == 32);
-        if (blend) {
+        if (blend)
+        {
             const BYTE perPixel = !ignoreAlpha && m_bitsPerPixel == 32 ? AC_SRC_ALPHA : 0;
-            done = AlphaBlend(dc->GetSafeHdc(), rect, s_imageDc, cellSource, BLENDFUNCTION{AC_SRC_OVER, 0, alpha, perPixel});
-        } else if (m_transparentColor == kNoColor) {
+            done = AlphaBlend(dc->GetSafeHdc(), rect, s_imageDc, cellSource,
+                              BLENDFUNCTION{AC_SRC_OVER, 0, alpha, perPixel});
+        }
+        else if (m_transparentColor == kNoColor)
+        {
             done = StretchBlt(dc->GetSafeHdc(), rect.left, rect.top, RectWidth(rect), RectHeight(rect), s_imageDc,
                               cellSource.left, cellSource.top, RectWidth(cellSource), RectHeight(cellSource), SRCCOPY);
         }
@@ -471,7 +523,8 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
     if (!prepared)
         return FALSE;
     m_sourceRect = sourceRect;
-    const BOOL drawn = DrawInternal(dc, rect.left, rect.top, index, FALSE, FALSE, FALSE, FALSE, FALSE, alpha, ignoreAlpha);
+    const BOOL drawn =
+        DrawInternal(dc, rect.left, rect.top, index, FALSE, FALSE, FALSE, FALSE, FALSE, alpha, ignoreAlpha);
     m_sourceRect = RECT{};
     EndDrawImage(state);
     return drawn;
@@ -491,7 +544,8 @@ HBITMAP CZUVIToolBarImages::CopyTo32BitSection() const
         return nullptr;
     CZUVIBitmapDC from(m_strip);
     CZUVIBitmapDC to(copy);
-    if (!from.IsValid() || !to.IsValid()) {
+    if (!from.IsValid() || !to.IsValid())
+    {
         DeleteObject(copy);
         return nullptr;
     }
@@ -502,7 +556,8 @@ HBITMAP CZUVIToolBarImages::CopyTo32BitSection() const
 BOOL CZUVIToolBarImages::CreateDerivedImages(int kind)
 {
     const ImageLook look = CurrentImageLook();
-    if (kind == 2) {
+    if (kind == 2)
+    {
         if (m_disabledStrip != nullptr)
             DeleteObject(m_disabledStrip);
         m_disabledStrip = m_strip != nullptr ? CopyBitmap(m_strip) : nullptr;
@@ -525,7 +580,8 @@ BOOL CZUVIToolBarImages::CreateDerivedImages(int kind)
 
     HBITMAP copy = CopyTo32BitSection();
     DIBSECTION section{};
-    if (copy == nullptr || GetObjectW(copy, sizeof(section), &section) != sizeof(section)) {
+    if (copy == nullptr || GetObjectW(copy, sizeof(section), &section) != sizeof(section))
+    {
         if (copy != nullptr)
             DeleteObject(copy);
         return FALSE;
@@ -536,22 +592,29 @@ BOOL CZUVIToolBarImages::CreateDerivedImages(int kind)
     const int width = section.dsBm.bmWidth;
     const int height = std::abs(section.dsBm.bmHeight);
 
-    if (kind == 0) {
+    if (kind == 0)
+    {
         CZUVIBitmapDC copyDc(copy);
         CZUVIDrawManager(copyDc.Cdc()).HighlightRect(RECT{0, 0, width, height}, m_fadedBrightness, transparent);
-    } else {
+    }
+    else
+    {
         const COLORREF shadow = ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColor(look.barFaceColor, 67)
                                                                 : ZUVIGlobalData.buttonShadowColor;
         GdiFlush();
         auto* pixel = static_cast<BYTE*>(section.dsBm.bmBits);
-        for (int i = 0; i < width * height; ++i, pixel += 4) {
-            if (m_bitsPerPixel == 32) {
+        for (int i = 0; i < width * height; ++i, pixel += 4)
+        {
+            if (m_bitsPerPixel == 32)
+            {
                 if (pixel[3] == 0)
                     continue;
                 pixel[0] = ChannelTimesAlpha(GetBValue(shadow), pixel[3]);
                 pixel[1] = ChannelTimesAlpha(GetGValue(shadow), pixel[3]);
                 pixel[2] = ChannelTimesAlpha(GetRValue(shadow), pixel[3]);
-            } else if (RGB(pixel[2], pixel[1], pixel[0]) != transparent) {
+            }
+            else if (RGB(pixel[2], pixel[1], pixel[0]) != transparent)
+            {
                 pixel[0] = GetBValue(shadow);
                 pixel[1] = GetGValue(shadow);
                 pixel[2] = GetRValue(shadow);

@@ -15,14 +15,16 @@ BOOL ZUVITrackMouse(LPTRACKMOUSEEVENT request)
 
 void CALLBACK ZUVITrackMouseTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
-    CallBorder([&] {
-        RECT rect{};
-        POINT cursor{};
-        GetWindowRect(hwnd, &rect);
-        GetCursorPos(&cursor);
-        if (PtInRect(&rect, cursor) && WindowFromPoint(cursor) == hwnd)
-            return;
-        KillTimer(hwnd, id);
-        PostMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
-    });
+    CallBorder(
+        [&]
+        {
+            RECT rect{};
+            POINT cursor{};
+            GetWindowRect(hwnd, &rect);
+            GetCursorPos(&cursor);
+            if (PtInRect(&rect, cursor) && WindowFromPoint(cursor) == hwnd)
+                return;
+            KillTimer(hwnd, id);
+            PostMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
+        });
 }

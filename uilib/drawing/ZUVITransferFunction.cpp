@@ -13,12 +13,15 @@ void CZUVITransferFunction::SetInput(double minimum, double maximum, double step
 
 void CZUVITransferFunction::AddPoint(double x, double y)
 {
-    for (auto it = m_points.begin(); it != m_points.end(); ++it) {
-        if (it->x == x) {
+    for (auto it = m_points.begin(); it != m_points.end(); ++it)
+    {
+        if (it->x == x)
+        {
             it->y = y;
             return;
         }
-        if (it->x > x) {
+        if (it->x > x)
+        {
             m_points.insert(it, XPoint{x, y});
             return;
         }
@@ -26,7 +29,10 @@ void CZUVITransferFunction::AddPoint(double x, double y)
     m_points.push_back(XPoint{x, y});
 }
 
-int CZUVITransferFunction::SampleIndex(double x) const { return int(std::fabs(x - m_inputMinimum) / m_step); }
+int CZUVITransferFunction::SampleIndex(double x) const
+{
+    return int(std::fabs(x - m_inputMinimum) / m_step);
+}
 
 void CZUVITransferFunction::Calculate(std::vector<double>& output) const
 {
@@ -43,12 +49,14 @@ void CZUVITransferFunction::Calculate(std::vector<double>& output) const
     if (m_inputMinimum < first.x)
         std::fill_n(output.begin(), std::min(SampleIndex(first.x), last) + 1, first.y);
     const XPoint& final = m_points.back();
-    if (final.x < m_inputMaximum) {
+    if (final.x < m_inputMaximum)
+    {
         for (int i = std::max(SampleIndex(final.x), 0); i <= last; ++i)
             output[i] = final.y;
     }
 
-    for (size_t p = m_points.size() - 1; p > 0; --p) {
+    for (size_t p = m_points.size() - 1; p > 0; --p)
+    {
         const XPoint& left = m_points[p - 1];
         const XPoint& right = m_points[p];
         const int a = SampleIndex(left.x);
@@ -77,9 +85,8 @@ void CZUVIColorTransferTable::BuildColorTable()
     m_green.Calculate(green);
     m_blue.Calculate(blue);
     // A table of one entry has no samples: its curves stay empty and the entry black.
-    const auto sample = [](const std::vector<double>& curve, int i) {
-        return i < int(curve.size()) ? BYTE(std::clamp(curve[i], 0.0, 255.0)) : BYTE(0);
-    };
+    const auto sample = [](const std::vector<double>& curve, int i)
+    { return i < int(curve.size()) ? BYTE(std::clamp(curve[i], 0.0, 255.0)) : BYTE(0); };
     for (int i = 0; i < m_count; ++i)
         m_colorTable[i] = RGBQUAD{sample(blue, i), sample(green, i), sample(red, i), 0};
 }

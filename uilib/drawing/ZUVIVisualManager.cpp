@@ -41,15 +41,12 @@ BOOL ThemeIsLiveWindow(CWnd* pWnd)
 }  // namespace
 
 CZUVIVisualManager::CZUVIVisualManager(BOOL bTemporary)
-    : m_bTemporary(bTemporary),
-      m_nVertMargin(ZUVIGlobalUtils.ScaleForDpi(12)),
-      m_nHorzMargin(ZUVIGlobalUtils.ScaleForDpi(12)),
-      m_nGroupVertOffset(ZUVIGlobalUtils.ScaleForDpi(15)),
+    : m_bTemporary(bTemporary), m_nVertMargin(ZUVIGlobalUtils.ScaleForDpi(12)),
+      m_nHorzMargin(ZUVIGlobalUtils.ScaleForDpi(12)), m_nGroupVertOffset(ZUVIGlobalUtils.ScaleForDpi(15)),
       m_nGroupCaptionHeight(ZUVIGlobalUtils.ScaleForDpi(25)),
       m_nGroupCaptionHorzOffset(ZUVIGlobalUtils.ScaleForDpi(13)),
       m_nGroupCaptionVertOffset(ZUVIGlobalUtils.ScaleForDpi(7)),
-      m_nTasksIconVertOffset(ZUVIGlobalUtils.ScaleForDpi(12)),
-      m_nTaskIconHorzOffset(ZUVIGlobalUtils.ScaleForDpi(5)),
+      m_nTasksIconVertOffset(ZUVIGlobalUtils.ScaleForDpi(12)), m_nTaskIconHorzOffset(ZUVIGlobalUtils.ScaleForDpi(5)),
       m_nTaskIconVertOffset(ZUVIGlobalUtils.ScaleForDpi(4))
 {
     m_mapActiveFrames.InitHashTable(17);
@@ -225,14 +222,15 @@ void CZUVIVisualManager::UpdateBaseColors()
 {
     m_clrPlannerWork = 0xFFFF;
     m_clrPlannerCell = 0x808080;
-    m_clrEditorSelectionBk = m_clrEditorSelectionFocusedBk = m_clrHighlightChecked = m_clrHighlightBorder = ZUVIGlobalData.highlightColor;
+    m_clrEditorSelectionBk = m_clrEditorSelectionFocusedBk = m_clrHighlightChecked = m_clrHighlightBorder =
+        ZUVIGlobalData.highlightColor;
     m_clrEditorSelectionText = m_clrEditorSelectionFocusedText = ZUVIGlobalData.highlightTextColor;
     if (ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode())
     {
         double hue = 0, saturation = 0, lightness = 0;
         CZUVIDrawManager::RGBToHSL(ZUVIGlobalData.highlightColor, &hue, &saturation, &lightness);
-        m_clrEditorSelectionBk = CZUVIDrawManager::HSLToRGB(hue, std::min(1.0, lightness * 1.1),
-                                                    std::min(1.0, saturation * 1.1));
+        m_clrEditorSelectionBk =
+            CZUVIDrawManager::HSLToRGB(hue, std::min(1.0, lightness * 1.1), std::min(1.0, saturation * 1.1));
         m_clrEditorSelectionText = CZUVIDrawManager::ScaleColor(ZUVIGlobalData.highlightTextColor, 110);
     }
     m_brBarShadow.DeleteObject();

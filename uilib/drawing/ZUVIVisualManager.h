@@ -56,7 +56,8 @@ public:
     virtual void OnUpdateSystemColors();
 
     // --- bars, grippers, separators, menus, status bar, progress, combo boxes and toolbar buttons ---
-    virtual BOOL PrepareCheckBoxImageList(CImageList* pImageList, COLORREF clrBackground, const CArray<int, int>& states, BOOL bDisabled);
+    virtual BOOL PrepareCheckBoxImageList(CImageList* pImageList, COLORREF clrBackground,
+                                          const CArray<int, int>& states, BOOL bDisabled);
     virtual BOOL IsDarkTheme();
     virtual BOOL IsDefaultColorScheme();
     virtual BOOL IsDwmCompositionUsed();
@@ -65,38 +66,49 @@ public:
     virtual BOOL IsOwnerDrawCaptionActive();
     virtual CSize GetNcFrameInset(CWnd* pWnd);
     virtual void OnDrawTextGlow(CDC* pDC, CRect rect);
-    virtual void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect, BOOL bNonClient);
+    virtual void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                                     BOOL bNonClient);
     virtual BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect = nullptr, BOOL bNonClient = FALSE);
     virtual void OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect);
     virtual void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect);
-    virtual void OnDrawMenuShadow(CDC* pDC, CRect clientRect, CRect excludedRect, int nDepth, int nDarkestPercent, int nLightestPercent, CBitmap& bmpSaveBottom, CBitmap& bmpSaveRight, BOOL bRightLeft);
+    virtual void OnDrawMenuShadow(CDC* pDC, CRect clientRect, CRect excludedRect, int nDepth, int nDarkestPercent,
+                                  int nLightestPercent, CBitmap& bmpSaveBottom, CBitmap& bmpSaveRight, BOOL bRightLeft);
     virtual void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar);
     virtual void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal);
     virtual COLORREF GetSeparatorColor();
     virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect);
     virtual COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect);
-    virtual void OnDrawPaneCaptionText(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, const CString& text, CRect rect);
+    virtual void OnDrawPaneCaptionText(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, const CString& text,
+                                       CRect rect);
     virtual BOOL IsMiniFrameDefaultCaptionFont(CZUVIMiniFrameWnd* pMiniFrame);
     virtual CSize GetNcFrameOffset(CWnd* pWnd);
-    virtual void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximised, BOOL bDisabled, int nGlyphId);
+    virtual void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximised, BOOL bDisabled, int nGlyphId);
     virtual BOOL OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSystemCommand, UINT nStyle, BOOL bHighlight);
-    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId, UINT nPaneStyle);
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId,
+                                           UINT nPaneStyle);
     virtual COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane);
-    virtual void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition, COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText);
+    virtual void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition,
+                                         COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText);
     virtual void OnDrawStatusBarSizeBox(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect);
     virtual BOOL IsRibbonCaptionOnGlass();
-    virtual void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect, BOOL bVertical);
+    virtual void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                         BOOL bVertical);
     virtual void OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect);
     virtual COLORREF GetProgressBarFillColor(CZUVIProgressCtrl* pProgress);
-    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted, CZUVIToolbarButton* pButton);
-    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted, CZUVIToolbarButton* pButton);
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                                       CZUVIToolbarButton* pButton);
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                                   CZUVIToolbarButton* pButton);
     virtual void OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted);
     virtual COLORREF GetComboBoxTextColor(CZUVIToolbarButton* pButton, BOOL bDisabled);
-    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder, CZUVIToolbarEditBoxButton* pEditBox);
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
+                                  CZUVIToolbarEditBoxButton* pEditBox);
     virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive);
     virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize);
     virtual void OnDrawMenuResizeGripper(CDC* pDC, CRect rect, UINT nResize, COLORREF clrValue);
-    virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled);
+    virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
+                                        BOOL bDisabled);
     virtual HBRUSH GetToolbarEditColors(CZUVIToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBackground);
     virtual BOOL IsToolbarCtlColorThemed();
     virtual void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState);
@@ -133,9 +145,12 @@ public:
     virtual void OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButton* pScrollButton);
     virtual COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar);
     virtual void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect);
-    virtual void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder, BOOL bFlat);
-    virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed, BOOL bHighlighted, BOOL bDisabled);
-    virtual void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed, BOOL bHighlighted);
+    virtual void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,
+                                        BOOL bFlat);
+    virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                            BOOL bHighlighted, BOOL bDisabled);
+    virtual void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                              BOOL bHighlighted);
     virtual void OnDrawCaptionBarCloseGlyph(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrGlyph);
     virtual BOOL IsModernCaptionStyle();
     virtual int GetMessageBarMargin();
@@ -151,19 +166,26 @@ public:
     virtual COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed);
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd);
     virtual void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
-    virtual void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
-    virtual void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd, COLORREF clrText);
+    virtual void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
+                           CZUVIBaseTabWnd* pTabWnd);
+    virtual void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
+                                  COLORREF clrText);
     virtual void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bFramed, BOOL bPressed);
     virtual void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed);
     virtual void OnDrawTabPinButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed, BOOL bPinned);
     virtual void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton);
     virtual void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState);
-    virtual void OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, BOOL bVertical, CRect edgeRect, CBrush* pFaceBrush, CPen* pPen);
+    virtual void OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, BOOL bVertical, CRect edgeRect, CBrush* pFaceBrush,
+                                 CPen* pPen);
     virtual void OnDrawTabsNotchedLine(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect, int nNotchSize, CRect notchRect);
     virtual COLORREF GetTabsNotchedLineColor(CZUVIBaseTabWnd* pTabWnd);
-    virtual int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex, BOOL bActive, BOOL bHighlighted);
-    virtual void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush, CBrush*& pBlackBrush);
-    virtual void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder, CPen* pPen);
+    virtual int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex,
+                                   BOOL bActive, BOOL bHighlighted);
+    virtual void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pFaceBrush, CBrush*& pBlackBrush);
+    virtual void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                                    CPen* pPen);
     virtual BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd);
     virtual BOOL IsHotTabRedrawOnLeave();
     virtual BOOL IsHighlightHotTabs();
@@ -194,15 +216,18 @@ public:
     virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect borderRect, CSize borderSizes);
     virtual COLORREF GetHeaderCtrlTextColor(CZUVIHeaderCtrl* pHeader, BOOL bPressed, BOOL bHighlighted);
     virtual void OnFillHeaderCtrlBackground(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect);
-    virtual void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed, BOOL bHighlighted);
+    virtual void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                        BOOL bHighlighted);
     virtual void OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect, BOOL bAscending);
     virtual int GetListBoxItemExtraHeight(CZUVIListBox* pListBox);
     virtual BOOL IsListBoxSeparatorLine(CZUVIListBox* pListBox);
     virtual COLORREF GetListBoxItemTextColor(CZUVIListBox* pListBox, CZUVIGridItem* pItem);
     virtual COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect);
-    virtual COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused, BOOL bSelected);
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+                                       BOOL bFocused, BOOL bSelected);
     virtual COLORREF OnDrawEditListCaption(CDC* pDC, CZUVIEdit* pEdit, CRect rect);
-    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused, BOOL bSelected);
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, CZUVIGridItem* pItem, CRect rect,
+                                        BOOL bFocused, BOOL bSelected);
     virtual BOOL OnDrawComboBoxText(CDC* pDC, CZUVIComboBox* pComboBox);
     virtual HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl);
     virtual COLORREF GetListControlTextColor(CZUVIListCtrl* pListCtrl);
@@ -216,11 +241,13 @@ public:
     virtual COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected);
     virtual BOOL OnDrawOptionalElement(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect);
-    virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption, BOOL bCollapsible);
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                         BOOL bCollapsible);
     virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksPaneGroup* pGroup, int nIconHorzOffset, BOOL bHighlighted);
     virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect);
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle);
-    virtual void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL bSelected);
+    virtual void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                            BOOL bSelected);
     virtual void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted);
     virtual void OnDrawTasksPaneFrame(CDC* pDC, CRect rect);
     virtual void OnDrawFocusRect(CDC* pDC, CRect rect);
@@ -232,16 +259,19 @@ public:
 
     // --- property lists, splitters, inactive caption area, date-time button, colour sets, light-box button ---
     virtual int GetOptionalMetric();
-    virtual COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect, COLORREF& clrBackground);
+    virtual COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                                   COLORREF& clrBackground);
     virtual void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
-    virtual COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect, BOOL bFocused);
+    virtual COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                                BOOL bFocused);
     virtual COLORREF GetPropListGroupColor(CZUVIPropList* pPropList);
     virtual COLORREF GetPropListLineColor(CZUVIPropList* pPropList);
     virtual COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList);
     virtual COLORREF GetPropListGroupTextColor(CZUVIPropList* pPropList);
     virtual COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList);
     virtual void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled);
-    virtual COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
+    virtual COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook,
+                                                BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
     virtual COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
     virtual COLORREF OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
     virtual void OnDrawPropListExpandBox(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
@@ -250,15 +280,18 @@ public:
     virtual void OnDrawSplitterBar(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect& rect);
     virtual void OnFillSplitterBackground(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect rect);
     virtual COLORREF OnFillInactiveCaptionArea(CDC* pDC, CRect rect);
-    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted, CWnd* pControl);
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                          CWnd* pControl);
     virtual void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors);
     virtual void GetChartColors(CZUVIChartColors& colors);
     virtual void GetCircularGaugeColors(CZUVICircularGaugeColors& colors);
     virtual void GetLinearGaugeColors(CZUVILinearGaugeColors& colors);
     virtual void GetSwitchColors(CZUVISwitchColors& colors);
     virtual void GetWinUITilesColors(CZUVIWinUITilesColors& colors);
-    virtual void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrBorder, COLORREF& clrLink);
-    virtual void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted, BOOL bPressed);
+    virtual void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText,
+                                  COLORREF& clrBorder, COLORREF& clrLink);
+    virtual void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
+                                           BOOL bPressed);
 
     // --- check boxes, radio buttons, switches, badges, borders, pins, auto-hide buttons, edits, spin buttons, application bars, smart docking ---
     virtual CSize GetCheckRadioDefaultSize();
@@ -270,7 +303,8 @@ public:
     virtual CSize GetStdGlyphSizeForRect(CSize sizeRect);
     virtual void OnDrawNumericBadge(CDC* pDC, CRect rect, int nNumber, COLORREF clrValue);
     virtual CSize GetExpandButtonSize();
-    virtual BOOL OnDrawExpandButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
+    virtual BOOL OnDrawExpandButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bEnabled);
     virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass);
     virtual void OnDrawControlBorderWnd(CWnd* pWnd);
     virtual BOOL OnDrawThemedControlBorder(CWnd* pWnd, COLORREF clrOuter, COLORREF clrInner);
@@ -331,14 +365,19 @@ public:
     virtual void OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl* pEditor, CRect rect);
     virtual void OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode);
     virtual BOOL IsPlannerModernLook();
-    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected, BOOL bNoLine, BOOL bFourth);
-    virtual int OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView* pView, CRect rect, const CString& text, COLORREF clrText, UINT nAlignment, BOOL bHighlight);
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                          BOOL bNoLine, BOOL bFourth);
+    virtual int OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView* pView, CRect rect, const CString& text,
+                                         COLORREF clrText, UINT nAlignment, BOOL bHighlight);
     virtual void OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime);
-    virtual COLORREF GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond, UINT nAppointment, COLORREF& clrBack, COLORREF& clrSecondBack, COLORREF& clrFrame, COLORREF& clrSelectedFrame, COLORREF& clrText);
+    virtual COLORREF GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond,
+                                                 UINT nAppointment, COLORREF& clrBack, COLORREF& clrSecondBack,
+                                                 COLORREF& clrFrame, COLORREF& clrSelectedFrame, COLORREF& clrText);
     virtual COLORREF GetPlannerAppointmentBackColor(CZUVIAppointment* pAppointment);
     virtual COLORREF GetPlannerAppointmentDurationColor(CZUVIPlannerView* pView, CZUVIAppointment* pAppointment);
     virtual COLORREF GetPlannerCellColor(CZUVIPlannerView* pView, BOOL bWorkingTime, BOOL bDarker);
-    virtual COLORREF OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bCurrentTime, COLORREF& clrLine);
+    virtual COLORREF OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bCurrentTime,
+                                          COLORREF& clrLine);
     virtual void OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect);
     virtual void OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView* pView, CRect rect);
     virtual COLORREF GetPlannerControlColor();
@@ -348,7 +387,8 @@ public:
     virtual void OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect);
     virtual void OnDrawPlannerHeaderPane(CDC* pDC, CZUVIPlannerView* pView, CRect rect);
     virtual void OnFillPlannerHeaderAllDay(CDC* pDC, CZUVIPlannerView* pView, CRect rect);
-    virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected);
+    virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
+                                               BOOL bSelected);
     virtual COLORREF GetPlannerSelectionColor(CZUVIPlannerView* pView);
     virtual COLORREF GetPlannerHourLineColor(CZUVIPlannerView* pView);
     virtual void SetPlannerViewDrawContext(int nFirst, int nSecond);
@@ -379,13 +419,15 @@ public:
     virtual void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF GetGridExpandBoxColor(CZUVIGridRow* pRow, BOOL bSelected);
     virtual COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
-    virtual COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE, BOOL bAlternate = FALSE);
+    virtual COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                    BOOL bActiveItem = FALSE, BOOL bAlternate = FALSE);
     virtual void OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
     virtual void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual HBRUSH GetGridCaptionBrush(CZUVIGridCtrl* pGrid);
     virtual void OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
-    virtual void GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh);
+    virtual void GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
+                                         COLORREF& clrHigh);
     virtual COLORREF GetGridSelectionBorderColor(CZUVIGridCtrl* pGrid);
     virtual COLORREF GetGridPopupBorderColor(CWnd* pWnd);
     virtual COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid);
@@ -393,24 +435,33 @@ public:
     virtual COLORREF OnDrawGridColumnChooserItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
     virtual BOOL IsGridScrollBarThemed();
     virtual COLORREF GetGridExtraColor();
-    virtual COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bSecond);
+    virtual COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                                   BOOL bSecond);
     virtual void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors, COLORREF clrBase);
     virtual void OnFillSolidColorRect(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue);
     virtual void OnFillColorPairRect(CWnd* pWnd, CDC* pDC, CRect rect, CZUVIGridColors& colors, BOOL bValue);
     virtual void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect);
-    virtual void OnDrawItemTextInWindowFont(CWnd* pWnd, CDC* pDC, CZUVIGridItem* pItem, const CString& text, BOOL bState);
+    virtual void OnDrawItemTextInWindowFont(CWnd* pWnd, CDC* pDC, CZUVIGridItem* pItem, const CString& text,
+                                            BOOL bState);
     virtual COLORREF GetItemTextColorByState(BOOL bState);
     virtual void OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue);
 
     // --- breadcrumb, owner-drawn frame, caption colours, dialog backgrounds, headers and size grips ---
     virtual COLORREF OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect);
-    virtual void OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, CRect progressRect, int nPercentage);
-    virtual void OnFillBreadcrumbItem(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState, COLORREF clrValue);
-    virtual int OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState, COLORREF clrValue);
-    virtual void OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState, COLORREF clrValue);
-    virtual void OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState, COLORREF clrValue);
-    virtual void OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState, COLORREF clrValue);
-    virtual void OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState, COLORREF clrValue);
+    virtual void OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, CRect progressRect,
+                                          int nPercentage);
+    virtual void OnFillBreadcrumbItem(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect,
+                                      int nState, COLORREF clrValue);
+    virtual int OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect,
+                                         int nState, COLORREF clrValue);
+    virtual void OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect,
+                                       int nState, COLORREF clrValue);
+    virtual void OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect,
+                                       int nState, COLORREF clrValue);
+    virtual void OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                           COLORREF clrValue);
+    virtual void OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                           COLORREF clrValue);
     virtual BOOL IsFrameSkinned();
     virtual BOOL OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight);
     virtual BOOL OnNcActivateFrame(CWnd* pWnd, BOOL bActive);
@@ -439,7 +490,8 @@ public:
     virtual void OnRecolorRibbonImages(CZUVIRibbonBar* pRibbonBar, CZUVIToolBarImages* pImages);
     virtual COLORREF OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect);
     virtual void OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton);
-    virtual void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect, CZUVIRibbonLabel* pLabel);
+    virtual void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                               CZUVIRibbonLabel* pLabel);
     virtual void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect);
     virtual void OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect);
     virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton);
@@ -458,7 +510,8 @@ public:
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem, BOOL* pDarkText);
     virtual void OnDrawRibbonElementExtra();
-    virtual COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL bFocusedOrReadOnly);
+    virtual COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                                  BOOL bFocusedOrReadOnly);
     virtual COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled);
     virtual COLORREF GetRibbonEditBorderColor(CZUVIEdit* pEdit);
     virtual void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement);
@@ -466,7 +519,8 @@ public:
     virtual void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect);
     virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton);
     virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton);
-    virtual void OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox* pComboBox, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted);
+    virtual void OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox* pComboBox, CRect rect, BOOL bDisabled,
+                                             BOOL bDropped, BOOL bHighlighted);
     virtual COLORREF GetRibbonComboDropButtonColor(CZUVIComboBox* pComboBox, BOOL bDisabled, BOOL bHighlighted);
     virtual CSize GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar);
     virtual void OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect captionRect, CRect textRect);
@@ -498,13 +552,18 @@ public:
     // --- ribbon context captions, status-bar panes, sliders, progress, key tips, check marks, metrics, backstage colours and caption MDI tabs ---
     virtual COLORREF GetRibbonContextColor(int nContextColour);
     virtual COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption);
-    virtual int OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption, const CString& text, CRect rect, BOOL bGlass, BOOL bGlow);
+    virtual int OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption,
+                                               const CString& text, CRect rect, BOOL bGlass, BOOL bGlow);
     virtual COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane);
-    virtual void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrPen, COLORREF& clrBrush);
-    virtual void OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled);
+    virtual void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
+                                       COLORREF& clrPen, COLORREF& clrBrush);
+    virtual void OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus, BOOL bHighlighted,
+                                        BOOL bPressed, BOOL bDisabled);
     virtual void OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect);
-    virtual void OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled);
-    virtual void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect, BOOL bInfinite);
+    virtual void OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect, BOOL bHighlighted,
+                                         BOOL bPressed, BOOL bDisabled);
+    virtual void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+                                         BOOL bInfinite);
     virtual void OnFillRibbonBarExtra();
     virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
     virtual void OnFillRibbonPanelMenuBarContent(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
@@ -516,8 +575,11 @@ public:
     virtual void OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton* pRadio, CRect rect);
     virtual COLORREF GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink);
     virtual COLORREF GetRibbonEditLabelColor(CZUVIBaseRibbonElement* pElement);
-    virtual int OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPaletteButton* pPaletteButton, CWnd* pWnd, COLORREF clrValue, CRect rect, BOOL bTopEdge, BOOL bBottomEdge, BOOL bHighlighted, BOOL bChecked);
-    virtual void OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted, BOOL bChecked);
+    virtual int OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPaletteButton* pPaletteButton, CWnd* pWnd,
+                                            COLORREF clrValue, CRect rect, BOOL bTopEdge, BOOL bBottomEdge,
+                                            BOOL bHighlighted, BOOL bChecked);
+    virtual void OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
+                                BOOL bChecked);
     virtual int GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory);
     virtual int GetRibbonTabsSpacing();
     virtual BOOL IsBarEmptyAreaCaption();
@@ -541,11 +603,14 @@ public:
     virtual void OnFillRibbonBarFrameBackground();
     virtual int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect);
     virtual void OnFillRibbonBarArea();
-    virtual int OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue, COLORREF clrText);
+    virtual int OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
+                                           COLORREF clrText);
     virtual void OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual COLORREF OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab);
-    virtual void OnDrawRibbonCaptionMDINewTabImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF clrValue);
-    virtual void OnDrawRibbonCaptionMDIDocumentsImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nImageIndex, COLORREF clrValue);
+    virtual void OnDrawRibbonCaptionMDINewTabImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
+                                                   COLORREF clrValue);
+    virtual void OnDrawRibbonCaptionMDIDocumentsImage(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
+                                                      int nImageIndex, COLORREF clrValue);
     virtual COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
@@ -553,20 +618,25 @@ public:
     virtual BOOL IsRibbonCaptionMDITabsColored();
 
     // --- text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state ---
-    virtual int OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT format, int nGlowSize, COLORREF clrValue);
+    virtual int OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT format, int nGlowSize,
+                                  COLORREF clrValue);
     virtual BOOL OnDrawIconOnGlass(CDC* pDC, HICON hIcon, CRect rect);
     virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect);
     virtual COLORREF GetMDIClientBackgroundColor(CWnd* pMDIClient);
     virtual BOOL IsPrintPreviewPageShadow();
     virtual COLORREF GetPrintPreviewFrameColor(BOOL bCurrentPage);
     virtual BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip);
-    virtual void OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrBorder);
+    virtual void OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText,
+                               COLORREF& clrBorder);
     virtual CSize GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl* pToolTip);
     virtual void OnDrawControlInfoTip(CDC* pDC, CRect rect, CWnd* pWnd);
     virtual BOOL IsOwnerDrawnScrollBar();
-    virtual void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bDisabled);
-    virtual void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bFirst, BOOL bDisabled);
-    virtual void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bFirstPart, BOOL bDisabled);
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                      BOOL bPressed, BOOL bDisabled);
+    virtual void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                       BOOL bPressed, BOOL bFirst, BOOL bDisabled);
+    virtual void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
+                                           BOOL bHot, BOOL bPressed, BOOL bFirstPart, BOOL bDisabled);
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText);
     virtual BOOL IsButtonTransparentBackground();
     virtual COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE);
@@ -576,12 +646,16 @@ public:
     virtual BOOL IsControlSeparatorDrawnByTheme();
     virtual void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal);
     virtual void OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass);
-    virtual void OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide, BOOL bGlass);
+    virtual void OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                   BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide, BOOL bGlass);
     virtual void OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong);
-    virtual void OnDrawSliderCtrlTics(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bSide, BOOL bVertical, BOOL bPlain);
+    virtual void OnDrawSliderCtrlTics(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bSide, BOOL bVertical,
+                                      BOOL bPlain);
     virtual COLORREF GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlider, BOOL bDisabled);
-    virtual COLORREF GetSliderCtrlThumbFillColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled);
-    virtual COLORREF GetSliderCtrlBorderColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled);
+    virtual COLORREF GetSliderCtrlThumbFillColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                                 BOOL bDisabled);
+    virtual COLORREF GetSliderCtrlBorderColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                              BOOL bDisabled);
     virtual UINT GetNavigationButtonsImageId(BOOL bLarge);
     virtual UINT GetNavigationFrameImageId(BOOL bLarge);
     virtual int GetNavigationButtonImageIndex(BOOL bFirst, BOOL bSecond);
@@ -589,7 +663,8 @@ public:
     virtual COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin);
     virtual COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl);
     virtual COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted);
-    virtual void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted, BOOL bSeparator);
+    virtual void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
+                                  BOOL bSeparator);
     virtual void OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill);
     virtual void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect);
     virtual int GetPopupMenuImageMargin(CWnd* pWnd);

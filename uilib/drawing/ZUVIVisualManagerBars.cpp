@@ -179,7 +179,7 @@ CSize CZUVIVisualManager::GetNcFrameBorderSize()
 BOOL CZUVIVisualManager::IsOwnerDrawCaptionActive()
 {
     return s_bOwnerDrawCaption && IsOwnerDrawCaption() && !ZUVIGlobalData.isRemoteSession &&
-        !ZUVIGlobalData.IsHighContrastMode();
+           !ZUVIGlobalData.IsHighContrastMode();
 }
 
 CSize CZUVIVisualManager::GetNcFrameInset(CWnd*)
@@ -462,10 +462,17 @@ BOOL CZUVIVisualManager::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSyst
     UINT kind = 0;
     switch (nSystemCommand)
     {
-    case SC_MINIMIZE: kind = DFCS_CAPTIONMIN; break;
-    case SC_RESTORE: kind = DFCS_CAPTIONRESTORE; break;
-    case SC_CLOSE: kind = DFCS_CAPTIONCLOSE; break;
-    default: return FALSE;
+    case SC_MINIMIZE:
+        kind = DFCS_CAPTIONMIN;
+        break;
+    case SC_RESTORE:
+        kind = DFCS_CAPTIONRESTORE;
+        break;
+    case SC_CLOSE:
+        kind = DFCS_CAPTIONCLOSE;
+        break;
+    default:
+        return FALSE;
     }
     if (nStyle & 0x40000)
         kind |= DFCS_INACTIVE;
@@ -598,7 +605,6 @@ void CZUVIVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
                             bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
 }
-
 
 void CZUVIVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDropped, BOOL bHighlighted,
                                            CZUVIToolbarButton*)
@@ -743,7 +749,8 @@ void CZUVIVisualManager::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButto
         return;
     }
     // The Outlook bar's shadow-coloured background needs a darker edge.
-    const COLORREF sh = BarsIsOutlookButton(pButton) ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor;
+    const COLORREF sh =
+        BarsIsOutlookButton(pButton) ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor;
     if (ThemeDraw::OnGlass())
     {
         CZUVIDrawManager dm(*pDC);
@@ -856,7 +863,8 @@ COLORREF CZUVIVisualManager::GetToolbarButtonTextColor(CZUVIToolbarButton* pButt
 
 BOOL CZUVIVisualManager::CanHighlightButtonImage(CZUVIToolbarButton* pButton)
 {
-    return (BarsButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateIndeterminate)) == 0;
+    return (BarsButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateIndeterminate)) ==
+           0;
 }
 
 COLORREF CZUVIVisualManager::GetToolbarDisabledImageColor()

@@ -506,8 +506,8 @@ BOOL CZUVIVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOO
     {
         buttons[1].right = rect.left + rect.Width() / 2;
         buttons[0].left = buttons[1].right;
-        const BOOL rtl = pSpin != nullptr && ::IsWindow(pSpin->GetSafeHwnd()) &&
-            (pSpin->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        const BOOL rtl =
+            pSpin != nullptr && ::IsWindow(pSpin->GetSafeHwnd()) && (pSpin->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
         glyphs[0] = rtl ? CZUVIMenuGlyphSet::ArrowLeft : CZUVIMenuGlyphSet::ArrowRight;
         glyphs[1] = rtl ? CZUVIMenuGlyphSet::ArrowRight : CZUVIMenuGlyphSet::ArrowLeft;
     }

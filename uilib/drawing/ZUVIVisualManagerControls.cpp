@@ -97,8 +97,7 @@ BOOL CZUVIVisualManager::GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolT
     return TRUE;
 }
 
-void CZUVIVisualManager::OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl*, CRect rect, COLORREF& clrText,
-                                       COLORREF& clrBorder)
+void CZUVIVisualManager::OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl*, CRect rect, COLORREF& clrText, COLORREF& clrBorder)
 {
     if (GetThemeHandle(ThemeToolTip) == nullptr)
     {
@@ -119,7 +118,7 @@ void CZUVIVisualManager::OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl*, CRect rect, 
 CSize CZUVIVisualManager::GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl* pToolTip)
 {
     const BOOL themed = m_pfnGetWindowTheme != nullptr && pToolTip != nullptr &&
-        m_pfnGetWindowTheme(pToolTip->GetSafeHwnd()) != nullptr;
+                        m_pfnGetWindowTheme(pToolTip->GetSafeHwnd()) != nullptr;
     size = themed ? CSize(3, 3) : CSize(0, 0);
     return size;
 }
@@ -306,9 +305,7 @@ BOOL CZUVIVisualManager::IsControlSeparatorDrawnByTheme()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawControlSeparator(CDC*, CRect, BOOL)
-{
-}
+void CZUVIVisualManager::OnDrawControlSeparator(CDC*, CRect, BOOL) {}
 
 void CZUVIVisualManager::OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass)
 {
@@ -467,7 +464,8 @@ COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl*, BOOL 
     return ZUVIGlobalData.highlightColor;
 }
 
-COLORREF CZUVIVisualManager::GetSliderCtrlBorderColor(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
+COLORREF CZUVIVisualManager::GetSliderCtrlBorderColor(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed,
+                                                      BOOL bDisabled)
 {
     if (bDisabled)
         return ZUVIGlobalData.barShadowColor;

@@ -82,7 +82,8 @@ void FramesSetRoundedTopRegion(CWnd* pWnd, int nWidth, int nHeight)
 {
     CRgn region;
     region.CreateRectRgn(0, 0, nWidth, nHeight);
-    const auto roundCorner = [&region](const CRect& square, const CRect& ellipse) {
+    const auto roundCorner = [&region](const CRect& square, const CRect& ellipse)
+    {
         CRgn corner;
         corner.CreateRectRgnIndirect(square);
         region.CombineRgn(&region, &corner, RGN_DIFF);
@@ -108,9 +109,12 @@ void FramesPaintSystemFrame(CDC& dc, const CRect& rectWindow, BOOL bActive)
 COLORREF CZUVIVisualManager::OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect)
 {
     const COLORREF clrBackground = pBreadcrumb != nullptr ? pBreadcrumb->GetBackgroundColor() : kNoColor;
-    if (clrBackground == kNoColor) {
+    if (clrBackground == kNoColor)
+    {
         pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
-    } else {
+    }
+    else
+    {
         CBrush background;
         background.CreateSolidBrush(clrBackground);
         pDC->FillRect(rect, &background);
@@ -121,12 +125,14 @@ COLORREF CZUVIVisualManager::OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBr
 void CZUVIVisualManager::OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb*, CRect rect, CRect progressRect, int)
 {
     const HTHEME hProgress = GetThemeHandle(ThemeProgress);
-    if (hProgress == nullptr || m_pfnDrawThemeBackground == nullptr) {
+    if (hProgress == nullptr || m_pfnDrawThemeBackground == nullptr)
+    {
         pDC->FillRect(progressRect, &ZUVIGlobalData.highlightBrush);
         return;
     }
     int nState = 1;
-    if (!ZUVIGlobalData.isVistaOrLater) {
+    if (!ZUVIGlobalData.isVistaOrLater)
+    {
         progressRect.DeflateRect(0, 1);
         nState = 0;
     }
@@ -167,11 +173,14 @@ void CZUVIVisualManager::OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb*, CZUVI
     const int g = ZUVIGlobalUtils.ScaleForDpi(3);
     const CPoint c = BreadcrumbCenter(rect);
     POINT triangle[3];
-    if (nState == kBreadcrumbPressed) {
+    if (nState == kBreadcrumbPressed)
+    {
         triangle[0] = {c.x - g, c.y - 1};
         triangle[1] = {c.x + g, c.y - 1};
         triangle[2] = {c.x, c.y + g - 1};
-    } else {
+    }
+    else
+    {
         triangle[0] = {c.x - g + 2, c.y - g};
         triangle[1] = {c.x - g + 2, c.y + g};
         triangle[2] = {c.x + 2, c.y};
@@ -198,7 +207,8 @@ void CZUVIVisualManager::OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb*, C
     const int s3 = ZUVIGlobalUtils.ScaleForDpi(3);
     const CPoint c = BreadcrumbCenter(rect);
     CZUVIPenSelector pen(*pDC, BreadcrumbInkColor(nState, clrValue));
-    for (const int x : {c.x - 2, c.x - 1, c.x + 2, c.x + 3}) {
+    for (const int x : {c.x - 2, c.x - 1, c.x + 2, c.x + 3})
+    {
         pDC->MoveTo(x, c.y - s2);
         pDC->LineTo(x - s2, c.y);
         pDC->LineTo(x + s1, c.y + s3);
@@ -218,7 +228,8 @@ BOOL CZUVIVisualManager::OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight)
     if (!frame.bFrame)
         return FALSE;
     const BOOL bPoorDisplay = ZUVIGlobalData.bitsPerPixel <= 8 || ZUVIGlobalData.IsHighContrastMode();
-    if (frame.bSkinned || (frame.bSystemFrameDrawing && bPoorDisplay)) {
+    if (frame.bSkinned || (frame.bSystemFrameDrawing && bPoorDisplay))
+    {
         pWnd->SetWindowRgn(nullptr, FALSE);
         return FALSE;
     }
@@ -259,7 +270,8 @@ BOOL CZUVIVisualManager::OnNcPaint(CWnd* pWnd, CZUVICaptionButton*, CRect rectRe
     if ((dwStyle & (WS_VSCROLL | WS_HSCROLL)) != 0)
         pWnd->SendMessage(RUVO_REDRAW_SCROLLBAR, WPARAM(-1), LPARAM(dc.GetSafeHdc()));
 
-    if ((dwStyle & WS_MAXIMIZE) == 0) {
+    if ((dwStyle & WS_MAXIMIZE) == 0)
+    {
         CZUVIClipSelector clip(dc);
         if (!rectRedraw.IsRectEmpty() && !ZUVIGlobalData.isRemoteSession)
             clip.Intersect(rectRedraw);

@@ -132,7 +132,8 @@ COLORREF CZUVIVisualManager::GetGridGroupByBoxLineColor()
 
 void CZUVIVisualManager::OnDrawGridColumnHeaderItem(CZUVIGridCtrl*, CDC* pDC, CRect rect)
 {
-    if (GetThemeHandle(ThemeButton) != nullptr && m_pfnDrawThemeBackground != nullptr) {
+    if (GetThemeHandle(ThemeButton) != nullptr && m_pfnDrawThemeBackground != nullptr)
+    {
         DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, PBS_NORMAL, rect);
         return;
     }
@@ -200,20 +201,24 @@ COLORREF CZUVIVisualManager::OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, 
 COLORREF CZUVIVisualManager::OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                             BOOL bActiveItem, BOOL bAlternate)
 {
-    if (bActiveItem) {
+    if (bActiveItem)
+    {
         pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
         return kNoColor;
     }
-    if (!bSelected) {
+    if (!bSelected)
+    {
         const COLORREF clrAlternate = pGrid != nullptr ? pGrid->GetAlternateRowColor() : kNoColor;
-        if (bAlternate && !ZUVIGlobalData.IsHighContrastMode() && clrAlternate != kNoColor) {
+        if (bAlternate && !ZUVIGlobalData.IsHighContrastMode() && clrAlternate != kNoColor)
+        {
             CBrush alternate;
             alternate.CreateSolidBrush(clrAlternate);
             pDC->FillRect(rect, &alternate);
         }
         return kNoColor;
     }
-    if (GridIsFocused(pGrid) || GridIsLowColorOrHighContrast()) {
+    if (GridIsFocused(pGrid) || GridIsLowColorOrHighContrast())
+    {
         pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
         return ZUVIGlobalData.highlightTextColor;
     }
@@ -243,7 +248,8 @@ COLORREF CZUVIVisualManager::OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC
         ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.buttonFaceColor;
     COLORREF clrVert = clrDefault;
     COLORREF clrHorz = clrDefault;
-    if (pGrid != nullptr) {
+    if (pGrid != nullptr)
+    {
         if (pGrid->GetCaptionRowVertLineColor() != kNoColor)
             clrVert = pGrid->GetCaptionRowVertLineColor();
         if (pGrid->GetCaptionRowHorzLineColor() != kNoColor)
@@ -318,12 +324,13 @@ COLORREF CZUVIVisualManager::GetGridExtraColor()
     return ::GetSysColor(COLOR_3DLIGHT);
 }
 
-COLORREF CZUVIVisualManager::OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bSelected, BOOL bSecond)
+COLORREF CZUVIVisualManager::OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                                           BOOL bSecond)
 {
     if (!bSelected)
         return bSecond ? m_clrHighlightBorder : kNoColor;
-    if (GridIsLowColorOrHighContrast() || GridIsFocused(pGrid)) {
+    if (GridIsLowColorOrHighContrast() || GridIsFocused(pGrid))
+    {
         pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
         return ZUVIGlobalData.highlightTextColor;
     }

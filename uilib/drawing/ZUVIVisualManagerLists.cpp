@@ -60,9 +60,12 @@ COLORREF ListsMiniFrameEdgeColor(const CZUVIMiniFrameWnd* pMiniFrame)
 {
     switch (pMiniFrame != nullptr ? pMiniFrame->GetFrameKind() : 0)
     {
-    case 1: return RGB(0x7F, 0, 0);
-    case 2: return RGB(0, 0, 0x7F);
-    default: return kNoColor;
+    case 1:
+        return RGB(0x7F, 0, 0);
+    case 2:
+        return RGB(0, 0, 0x7F);
+    default:
+        return kNoColor;
     }
 }
 
@@ -88,8 +91,8 @@ BOOL ListsWrapsText(const CZUVITasksPaneTask& task)
 
 // A toolbox caption: a band in the highlight colour while the toolbox has the focus, with an expanding
 // box in front of the name of a collapsible group. Answers the box; empty without one.
-CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bWindowCaption,
-                              BOOL bCollapsible)
+CRect ListsFillToolBoxCaption(CZUVIVisualManager& theme, CDC* pDC, const CZUVITasksPaneGroup& group,
+                              BOOL bWindowCaption, BOOL bCollapsible)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const CZUVIToolBoxEx* pToolBox = ListsToolBoxOf(group);
@@ -440,9 +443,7 @@ void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksPaneGroup* pGr
                  icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
 }
 
-void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITasksPaneTask*, CRect)
-{
-}
+void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITasksPaneTask*, CRect) {}
 
 void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
 {
@@ -457,7 +458,8 @@ void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL b
         pDC->LineTo(rect.right - 1, rect.top - 1);
 }
 
-void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted, BOOL)
+void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                                    BOOL)
 {
     if (pTask == nullptr)
         return;
@@ -488,8 +490,9 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageL
     COLORREF color = g.grayTextColor;
     if (task.m_bEnabled)
     {
-        pFont = bHighlighted ? &ZUVIGlobalData.underlineFont
-                             : task.m_bIsBold ? &ZUVIGlobalData.boldFont : &ZUVIGlobalData.regularFont;
+        pFont = bHighlighted     ? &ZUVIGlobalData.underlineFont
+                : task.m_bIsBold ? &ZUVIGlobalData.boldFont
+                                 : &ZUVIGlobalData.regularFont;
         const COLORREF own = bHighlighted ? task.m_clrTextHot : task.m_clrText;
         color = own != kNoColor ? own : g.windowTextColor;
     }

@@ -65,7 +65,7 @@ bool PopupsPlannerShowsHourRows(const CZUVIPlannerView* pView)
     const CZUVIPlannerManagerCtrl* pPlanner = PopupsPlannerOf(pView);
     const int type = pPlanner == nullptr ? ZUVI_PLANNER_TYPE_DAY : pPlanner->GetType();
     return type == ZUVI_PLANNER_TYPE_DAY || type == ZUVI_PLANNER_TYPE_WORK_WEEK || type == ZUVI_PLANNER_TYPE_MULTI ||
-        type == ZUVI_PLANNER_TYPE_SCHEDULE;
+           type == ZUVI_PLANNER_TYPE_SCHEDULE;
 }
 }  // namespace
 
@@ -287,9 +287,9 @@ void CZUVIVisualManager::OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pVi
 }
 
 COLORREF CZUVIVisualManager::GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond,
-                                                         UINT nAppointment, COLORREF& clrBack,
-                                                         COLORREF& clrSecondBack, COLORREF& clrFrame,
-                                                         COLORREF& clrSelectedFrame, COLORREF& clrText)
+                                                         UINT nAppointment, COLORREF& clrBack, COLORREF& clrSecondBack,
+                                                         COLORREF& clrFrame, COLORREF& clrSelectedFrame,
+                                                         COLORREF& clrText)
 {
     constexpr UINT kColoredDrawing = 0x1;
     constexpr UINT kSelectionHidden = 0x4;
@@ -332,7 +332,8 @@ COLORREF CZUVIVisualManager::GetPlannerAppointmentColors(CZUVIPlannerView* pView
         return g.windowFrameColor;
 
     if (!selected)
-        clrSecondBack = defaultColored ? RGB(255, 255, 255) : CZUVIDrawManager::BlendColors(clrBack, RGB(255, 255, 255), 25);
+        clrSecondBack =
+            defaultColored ? RGB(255, 255, 255) : CZUVIDrawManager::BlendColors(clrBack, RGB(255, 255, 255), 25);
     clrFrame = CZUVIDrawManager::BlendColors(clrBack, RGB(0, 0, 0), 75);
     // A selected appointment keeps the window frame for its selection.
     if (!bSelected)

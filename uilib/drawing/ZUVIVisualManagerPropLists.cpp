@@ -101,7 +101,8 @@ int CZUVIVisualManager::GetOptionalMetric()
     return 0;
 }
 
-COLORREF CZUVIVisualManager::OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList*, CRect rect, COLORREF& clrBackground)
+COLORREF CZUVIVisualManager::OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList*, CRect rect,
+                                                           COLORREF& clrBackground)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
     clrBackground = ZUVIGlobalData.barWindowColor;
@@ -198,7 +199,8 @@ void CZUVIVisualManager::OnDrawPropListExpandBox(CDC* pDC, CZUVIPropList* pPropL
     OnFillPropListExpandBoxArea(pDC, pPropList, rect);
     rect.DeflateRect(2, 2);
     CZUVIDrawManager dm(*pDC);
-    dm.DrawEllipse(rect, PropListUsesBarColors(pPropList) ? ZUVIGlobalData.barHighlightColor : ZUVIGlobalData.barWindowColor,
+    dm.DrawEllipse(rect,
+                   PropListUsesBarColors(pPropList) ? ZUVIGlobalData.barHighlightColor : ZUVIGlobalData.barWindowColor,
                    ZUVIGlobalData.highlightColor);
     COLORREF ink = GetPropListDisabledTextColor(pPropList);
     if (ink == kNoColor)
@@ -251,15 +253,16 @@ void CZUVIVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDi
     const CZUVIGlobalData& g = ZUVIGlobalData;
     if (GetThemeHandle(ThemeButton) != nullptr)
     {
-        const BOOL windowDisabled = pControl != nullptr && ::IsWindow(pControl->GetSafeHwnd()) &&
-            !pControl->IsWindowEnabled();
+        const BOOL windowDisabled =
+            pControl != nullptr && ::IsWindow(pControl->GetSafeHwnd()) && !pControl->IsWindowEnabled();
         const int state = windowDisabled ? 4 : bPressed ? 3 : bHighlighted ? 2 : 1;
         rect.right--;
         DrawThemePart(ThemeButton, pDC, 1, state, rect);
     }
     else if (CZUVIToolBarImages::IsDrawOnGlass())
     {
-        CZUVIDrawManager(*pDC).DrawRect(rect, g.buttonFaceColor, bPressed ? g.buttonShadowColor : g.buttonHighlightColor);
+        CZUVIDrawManager(*pDC).DrawRect(rect, g.buttonFaceColor,
+                                        bPressed ? g.buttonShadowColor : g.buttonHighlightColor);
     }
     else
     {
@@ -280,8 +283,7 @@ void CZUVIVisualManager::GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalend
     colors.m_clrCaption = g.buttonFaceColor;
     colors.m_clrSelected = highContrast ? g.buttonTextColor : g.buttonFaceColor;
     colors.m_clrTodayBorder = RGB(187, 85, 3);
-    const bool disabled =
-        pCalendar != nullptr && ::IsWindow(pCalendar->GetSafeHwnd()) && !pCalendar->IsWindowEnabled();
+    const bool disabled = pCalendar != nullptr && ::IsWindow(pCalendar->GetSafeHwnd()) && !pCalendar->IsWindowEnabled();
     if (disabled)
     {
         colors.m_clrCaptionText = g.grayTextColor;

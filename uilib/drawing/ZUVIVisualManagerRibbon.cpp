@@ -49,7 +49,8 @@ void RibbonFillActiveTab(CDC* pDC, const CRect& rect, const POINT (&outline)[8],
     CZUVIGlobalData& g = ZUVIGlobalData;
     CZUVIClipSelector clip(*pDC);
     CRgn tabOutline;
-    if (bClip) {
+    if (bClip)
+    {
         tabOutline.CreatePolygonRgn(outline, 8, WINDING);
         clip.Select(&tabOutline);
     }
@@ -64,7 +65,8 @@ COLORREF RibbonFillMainPanelElement(CDC* pDC, const CZUVIBaseRibbonElement& elem
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CRect rect = element.GetRect();
-    if (element.IsHighlighted()) {
+    if (element.IsHighlighted())
+    {
         pDC->FillRect(rect, &g.highlightBrush);
         return g.highlightTextColor;
     }
@@ -83,7 +85,8 @@ COLORREF RibbonFillEditBox(CDC* pDC, const CZUVIRibbonEdit& edit)
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CRect rect = edit.GetEditRect();
     CZUVIDrawManager dm(*pDC);
-    if (ThemeDraw::OnGlass()) {
+    if (ThemeDraw::OnGlass())
+    {
         dm.DrawRect(rect, g.windowColor, g.barShadowColor);
         return kNoColor;
     }
@@ -98,7 +101,8 @@ COLORREF RibbonFillEditBox(CDC* pDC, const CZUVIRibbonEdit& edit)
 // The glyph of a caption button's system command; -1 for any other command.
 int RibbonCaptionGlyph(UINT nCommand)
 {
-    switch (nCommand) {
+    switch (nCommand)
+    {
     case SC_MINIMIZE:
         return CZUVIMenuGlyphSet::Minimize;
     case SC_MAXIMIZE:
@@ -130,7 +134,8 @@ int RibbonCaptionGlyphVariant(const CZUVIRibbonCaptionButton& button, COLORREF c
 // The system's caption font, made once into the theme's ribbon caption font.
 CFont& RibbonCaptionFont(CFont& font)
 {
-    if (font.GetSafeHandle() == nullptr) {
+    if (font.GetSafeHandle() == nullptr)
+    {
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof(metrics);
         if (ZUVIGlobalData.QueryNonClientMetrics(metrics))
@@ -146,13 +151,9 @@ void RibbonDrawIcon(CDC* pDC, HICON hIcon, CPoint topLeft, CSize size)
 }
 }  // namespace
 
-void CZUVIVisualManager::AdjustRibbonBarDrawRect(CZUVIRibbonBar*, CRect&)
-{
-}
+void CZUVIVisualManager::AdjustRibbonBarDrawRect(CZUVIRibbonBar*, CRect&) {}
 
-void CZUVIVisualManager::OnRecolorRibbonImages(CZUVIRibbonBar*, CZUVIToolBarImages*)
-{
-}
+void CZUVIVisualManager::OnRecolorRibbonImages(CZUVIRibbonBar*, CZUVIToolBarImages*) {}
 
 COLORREF CZUVIVisualManager::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar*, CRect rect)
 {
@@ -177,7 +178,8 @@ void CZUVIVisualManager::OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMain
     if (!bSquare)
         rect.DeflateRect(2, 2);
 
-    if (RibbonPlainShapes()) {
+    if (RibbonPlainShapes())
+    {
         CZUVIBrushSelector brush(*pDC, clrFill);
         CZUVIPenSelector pen(*pDC, clrLine);
         if (bSquare)
@@ -205,10 +207,13 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
         text.MakeUpper();
 
     CZUVITextColorSelector textColor(*pDC);
-    if (g.IsHighContrastMode()) {
+    if (g.IsHighContrastMode())
+    {
         textColor.Set(button.IsDisabled() ? g.grayTextColor : g.windowTextColor);
         button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
-    } else {
+    }
+    else
+    {
         // An engraved label: a dark copy one pixel down and right under the white one.
         CRect shadow = rect;
         shadow.OffsetRect(1, 1);
@@ -293,13 +298,16 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
     const BOOL bHot = (tab.IsHighlighted() || bFocusedMinimized) && !tab.IsDroppedDown();
     CRect rect = tab.GetRect();
 
-    if (g.IsHighContrastMode()) {
+    if (g.IsHighContrastMode())
+    {
         COLORREF clrText = g.barTextColor;
-        if (bIsActive || bHot || bFocusedMinimized) {
+        if (bIsActive || bHot || bFocusedMinimized)
+        {
             pDC->FillRect(rect, &g.highlightBrush);
             clrText = g.highlightTextColor;
         }
-        if (clrContext != kNoColor) {
+        if (clrContext != kNoColor)
+        {
             pDC->Draw3dRect(rect, clrContext, clrContext);
             rect.DeflateRect(1, 1);
             pDC->Draw3dRect(rect, clrContext, clrContext);
@@ -308,40 +316,51 @@ COLORREF CZUVIVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* p
     }
 
     rect.top += 3;
-    if (const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0; nSeparator > 0) {
+    if (const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0; nSeparator > 0)
+    {
         const int nPercentage = nSeparator / 2 > 90 ? 10 : 100 - nSeparator / 2;
         ThemeDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom - 2),
-                             CZUVIDrawManager::ScaleColor(g.barFaceColor, nPercentage));
+                            CZUVIDrawManager::ScaleColor(g.barFaceColor, nPercentage));
     }
     if (!bIsActive && !bHot)
         return g.barTextColor;
 
     const int r = rect.right - 2;
-    const POINT outline[] = {{rect.left, rect.bottom},  {rect.left + 1, rect.bottom - 1}, {rect.left + 1, rect.top + 2},
-                             {rect.left + 3, rect.top}, {r - 3, rect.top},                {r - 1, rect.top + 2},
-                             {r - 1, rect.bottom - 1},  {r, rect.bottom}};
+    const POINT outline[] = {{rect.left, rect.bottom},
+                             {rect.left + 1, rect.bottom - 1},
+                             {rect.left + 1, rect.top + 2},
+                             {rect.left + 3, rect.top},
+                             {r - 3, rect.top},
+                             {r - 1, rect.top + 2},
+                             {r - 1, rect.bottom - 1},
+                             {r, rect.bottom}};
     CPen contextPen;
     CPen* pOutlinePen = &g.barShadowPen;
-    if (bIsActive) {
+    if (bIsActive)
+    {
         COLORREF clrFill = kNoColor;
         if (tab.IsFocused())
             clrFill = g.barHighlightColor;
         else if (m_bRibbonContextColorFill)
             clrFill = clrContext;
         RibbonFillActiveTab(pDC, rect, outline, !m_bRibbonFlatLook, clrFill, bHot);
-        if (!m_bRibbonContextColorFill && clrContext != kNoColor) {
+        if (!m_bRibbonContextColorFill && clrContext != kNoColor)
+        {
             contextPen.CreatePen(PS_SOLID, 2, clrContext);
             pOutlinePen = &contextPen;
         }
     }
 
     CZUVIPenSelector pen(*pDC, pOutlinePen);
-    if (m_bRibbonFlatLook) {
+    if (m_bRibbonFlatLook)
+    {
         pDC->MoveTo(rect.left, rect.bottom);
         pDC->LineTo(rect.left, rect.top - 1);
         pDC->LineTo(r, rect.top - 1);
         pDC->LineTo(r, rect.bottom);
-    } else {
+    }
+    else
+    {
         pDC->Polyline(outline, int(std::size(outline)));
     }
     return g.barTextColor;
@@ -372,16 +391,20 @@ COLORREF CZUVIVisualManager::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPane
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     CZUVIRibbonPanel& panel = ThemeDraw::StateOf(pPanel);
-    if (panel.IsMenuMode()) {
+    if (panel.IsMenuMode())
+    {
         if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, &panel))
             return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
     }
 
     COLORREF clrText = g.barTextColor;
-    if (panel.IsCollapsed() && panel.GetDefaultButton().IsHighlighted()) {
+    if (panel.IsCollapsed() && panel.GetDefaultButton().IsHighlighted())
+    {
         pDC->FillRect(rect, &g.highlightBrush);
         clrText = g.highlightTextColor;
-    } else if (panel.IsHighlighted() && !g.IsHighContrastMode()) {
+    }
+    else if (panel.IsHighlighted() && !g.IsHighContrastMode())
+    {
         CZUVIDrawManager(*pDC).HighlightRect(rect);
     }
     pDC->Draw3dRect(rect, g.barHighlightColor, g.barHighlightColor);
@@ -440,7 +463,8 @@ void CZUVIVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchBut
 void CZUVIVisualManager::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton)
 {
     const CZUVIRibbonButton& button = ThemeDraw::StateOf(pPanelButton);
-    if (!button.IsTextRightOfImage() && !button.IsIntermediateMode()) {
+    if (!button.IsTextRightOfImage() && !button.IsIntermediateMode())
+    {
         OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
         return;
     }
@@ -455,14 +479,19 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRib
     CRect rect = button.GetRect();
     const CSize image = ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16));
     const HICON hIcon = button.GetIcon();
-    if (button.IsIntermediateMode()) {
+    if (button.IsIntermediateMode())
+    {
         const int nImageLeft = rect.left + 3;
         RibbonDrawIcon(pDC, hIcon, CPoint(nImageLeft, rect.CenterPoint().y - image.cy / 2), image);
         rect.left = nImageLeft + (hIcon != nullptr ? image.cx + 3 : 0);
         pDC->DrawText(button.GetText(), rect, DT_VCENTER | DT_SINGLELINE);
-    } else if (button.IsTextRightOfImage()) {
+    }
+    else if (button.IsTextRightOfImage())
+    {
         RibbonDrawIcon(pDC, hIcon, rect.CenterPoint() - CSize(image.cx / 2, image.cy / 2), image);
-    } else {
+    }
+    else
+    {
         const int nImageTop = rect.top + 10;
         RibbonDrawIcon(pDC, hIcon, CPoint(rect.CenterPoint().x - image.cx / 2, nImageTop), image);
         rect.top = nImageTop + image.cy;
@@ -490,14 +519,18 @@ COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement
     if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element))
         return RibbonFillEditBox(pDC, *pEdit);
 
-    if (!element.IsInMenuModePanel() || element.IsPaletteIcon()) {
-        if (element.IsChecked() && !element.IsHighlighted()) {
+    if (!element.IsInMenuModePanel() || element.IsPaletteIcon())
+    {
+        if (element.IsChecked() && !element.IsHighlighted())
+        {
             if (ThemeDraw::OnGlass())
                 CZUVIDrawManager(*pDC).DrawRect(rect, g.windowColor, kNoColor);
             else
                 CZUVIToolBarImages::FillDitheredRect(pDC, rect);
         }
-    } else if (element.IsHighlighted()) {
+    }
+    else if (element.IsHighlighted())
+    {
         pDC->FillRect(rect, &g.highlightBrush);
         return g.highlightTextColor;
     }
@@ -509,12 +542,14 @@ COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonR
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CZUVIRibbonRecentFilesButton& item = ThemeDraw::StateOf(pRecentItem);
-    if (pDarkText != nullptr) {
+    if (pDarkText != nullptr)
+    {
         // Light highlight text asks for light text on the item too.
         const COLORREF h = g.highlightTextColor;
         *pDarkText = !(GetRValue(h) > 192 && GetGValue(h) > 192 && GetBValue(h) > 192);
     }
-    if (item.IsCommandPartHighlighted() || item.IsFocused()) {
+    if (item.IsCommandPartHighlighted() || item.IsFocused())
+    {
         pDC->FillRect(item.GetRect(), &g.highlightBrush);
         return g.highlightTextColor;
     }
@@ -523,9 +558,7 @@ COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonR
     return kNoColor;
 }
 
-void CZUVIVisualManager::OnDrawRibbonElementExtra()
-{
-}
+void CZUVIVisualManager::OnDrawRibbonElementExtra() {}
 
 COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL,
                                                           BOOL bFocusedOrReadOnly)
@@ -549,7 +582,8 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     CZUVIBaseRibbonElement& element = ThemeDraw::StateOf(pElement);
-    if (const auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element)) {
+    if (const auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, &element))
+    {
         if (g.IsHighContrastMode())
             pDC->Draw3dRect(pEdit->GetEditRect(), g.windowTextColor, g.windowTextColor);
         return;
@@ -635,7 +669,8 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
 {
     if (pRibbonBar == nullptr)
         return;
-    if (pRibbonBar->IsCaptionMDITabsShown() || pRibbonBar->IsCaptionOnGlass()) {
+    if (pRibbonBar->IsCaptionMDITabsShown() || pRibbonBar->IsCaptionOnGlass())
+    {
         const CRect icon = pRibbonBar->GetCaptionIconRect();
         RibbonDrawIcon(pDC, pRibbonBar->GetCaptionIcon(), icon.TopLeft(), icon.Size());
         textRect.left = std::max(textRect.left, icon.right + 4);
@@ -660,11 +695,14 @@ void CZUVIVisualManager::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBa
     const int nTextWidth = pDC->GetTextExtent(text).cx;
     if (pRibbonBar->IsCaptionCentered() && nTextWidth < textRect.Width())
         textRect.left += (textRect.Width() - nTextWidth) / 2;
-    if (pRibbonBar->IsCaptionOnGlass()) {
+    if (pRibbonBar->IsCaptionOnGlass())
+    {
         int nGlowSize = 10;
         ZUVIGlobalData.GetCaptionTextColor(bActive, pFrame != nullptr && pFrame->IsZoomed(), &nGlowSize);
         OnDrawTextOnGlass(pDC, text, textRect, nFormat, nGlowSize, pDC->GetTextColor());
-    } else {
+    }
+    else
+    {
         pDC->DrawText(text, textRect, nFormat);
     }
 }
@@ -764,7 +802,8 @@ void CZUVIVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled
     const int nRadius = ZUVIGlobalUtils.ScaleForDpi(5);
     const CPoint centre = rect.CenterPoint();
     const CRect ball(centre.x - nRadius, centre.y - nRadius, centre.x + nRadius + 1, centre.y + nRadius + 1);
-    if (RibbonPlainShapes()) {
+    if (RibbonPlainShapes())
+    {
         CZUVIBrushSelector brush(*pDC, bDisabled ? g.grayTextColor : RGB(0, 127, 0));
         CZUVIPenSelector pen(*pDC, ::GetStockObject(NULL_PEN));
         pDC->Ellipse(ball);
@@ -793,9 +832,7 @@ void CZUVIVisualManager::OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPa
     pDC->Draw3dRect(strip, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }
 
-void CZUVIVisualManager::OnDrawRibbonLabel(CDC*, CZUVIRibbonLabel*)
-{
-}
+void CZUVIVisualManager::OnDrawRibbonLabel(CDC*, CZUVIRibbonLabel*) {}
 
 void CZUVIVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton)
 {

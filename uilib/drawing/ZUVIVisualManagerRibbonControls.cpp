@@ -111,7 +111,8 @@ COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonCon
     if (clrContext == kNoColor)
         return g.barTextColor;
     CRect rect = caption.GetRect();
-    if (g.IsHighContrastMode()) {
+    if (g.IsHighContrastMode())
+    {
         pDC->Draw3dRect(rect, clrContext, clrContext);
         rect.DeflateRect(1, 1);
         pDC->Draw3dRect(rect, clrContext, clrContext);
@@ -123,7 +124,8 @@ COLORREF CZUVIVisualManager::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonCon
 
     const int nRightBorder = caption.GetRightBorderPosition();
     const CZUVIRibbonBar* pBar = caption.GetParentRibbonBar();
-    if (nRightBorder > 0 && pBar != nullptr) {
+    if (nRightBorder > 0 && pBar != nullptr)
+    {
         // Fading lines mark the context group's ends on the category below.
         const CRect area = pBar->GetActiveCategoryRect();
         const int nBottom = area.top + area.Height() * 2 / 3;
@@ -151,7 +153,8 @@ COLORREF CZUVIVisualManager::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar*
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     const CZUVIStatusBarPaneInfo& pane = ThemeDraw::StateOf(pPane);
-    if (pane.bHighlighted) {
+    if (pane.bHighlighted)
+    {
         CRect rect = pane.rect;
         rect.DeflateRect(1, 1);
         if (pane.bPressed)
@@ -166,7 +169,8 @@ void CZUVIVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL bHighlight
                                                COLORREF& clrPen, COLORREF& clrBrush)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    if (!g.IsHighContrastMode() || bDisabled) {
+    if (!g.IsHighContrastMode() || bDisabled)
+    {
         clrPen = bDisabled ? g.barShadowColor : g.barDarkShadowColor;
         if (bHighlighted && bPressed)
             clrBrush = g.barShadowColor;
@@ -220,7 +224,8 @@ void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pS
 void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect filledRect, BOOL)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    if (!filledRect.IsRectEmpty()) {
+    if (!filledRect.IsRectEmpty())
+    {
         filledRect.DeflateRect(1, 1);
         ThemeDraw::FillRect(pDC, filledRect, g.highlightColor);
     }
@@ -230,9 +235,7 @@ void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, C
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
 }
 
-void CZUVIVisualManager::OnFillRibbonBarExtra()
-{
-}
+void CZUVIVisualManager::OnFillRibbonBarExtra() {}
 
 void CZUVIVisualManager::OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar*, CRect rect)
 {
@@ -262,23 +265,26 @@ BOOL CZUVIVisualManager::IsRibbonKeyTipLayered()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect,
-                                            const CString& text)
+void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text)
 {
     COLORREF clrText = ::GetSysColor(COLOR_INFOTEXT);
     COLORREF clrDisabledText = ZUVIGlobalData.buttonShadowColor;
     COLORREF clrFrame = ::GetSysColor(COLOR_INFOTEXT);
     const HTHEME hTheme = GetThemeHandle(ThemeToolTip);
-    if (hTheme != nullptr && m_pfnDrawThemeBackground != nullptr) {
+    if (hTheme != nullptr && m_pfnDrawThemeBackground != nullptr)
+    {
         CRect back = rect;
         back.InflateRect(2, 2);
         m_pfnDrawThemeBackground(hTheme, pDC->GetSafeHdc(), 1, 0, &back, nullptr);
-        if (m_pfnGetThemeColor != nullptr) {
+        if (m_pfnGetThemeColor != nullptr)
+        {
             m_pfnGetThemeColor(hTheme, 1, 0, TMT_TEXTCOLOR, &clrText);
             m_pfnGetThemeColor(hTheme, 1, 0, TMT_TEXTSHADOWCOLOR, &clrDisabledText);
             m_pfnGetThemeColor(hTheme, 1, 0, TMT_EDGELIGHTCOLOR, &clrFrame);
         }
-    } else {
+    }
+    else
+    {
         ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
     }
 
@@ -320,16 +326,20 @@ int CZUVIVisualManager::OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPalette
     const COLORREF clrLine = ZUVIGlobalData.buttonShadowColor;
     CRect colorRect = rect;
     colorRect.DeflateRect(1, 0);
-    if (bHighlighted || bChecked) {
+    if (bHighlighted || bChecked)
+    {
         CZUVIToolBarImages::FillDitheredRect(pDC, rect);
         colorRect.DeflateRect(1, 2);
     }
     if (clrValue != kNoColor)
         pDC->FillSolidRect(colorRect, clrValue);
 
-    if (bTopEdge && bBottomEdge) {
+    if (bTopEdge && bBottomEdge)
+    {
         pDC->Draw3dRect(rect, clrLine, clrLine);
-    } else {
+    }
+    else
+    {
         // Boxes of one column share their top and bottom edges with their neighbours.
         ThemeDraw::DrawLine(pDC, rect.TopLeft(), CPoint(rect.left, rect.bottom), clrLine);
         ThemeDraw::DrawLine(pDC, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), clrLine);
@@ -419,9 +429,7 @@ BOOL CZUVIVisualManager::IsRibbonElementGroupDrawn()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawRibbonElementGroupFrame()
-{
-}
+void CZUVIVisualManager::OnDrawRibbonElementGroupFrame() {}
 
 int CZUVIVisualManager::GetRibbonTabsExtraHeight()
 {
@@ -469,9 +477,7 @@ void CZUVIVisualManager::SetThemeOption(int nValue)
     m_nThemeOption = nValue;
 }
 
-void CZUVIVisualManager::OnFillRibbonBarFrameBackground()
-{
-}
+void CZUVIVisualManager::OnFillRibbonBarFrameBackground() {}
 
 int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect)
 {
@@ -481,19 +487,21 @@ int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonEleme
     return TRUE;
 }
 
-void CZUVIVisualManager::OnFillRibbonBarArea()
-{
-}
+void CZUVIVisualManager::OnFillRibbonBarArea() {}
 
 int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
                                                    COLORREF clrText)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    if (bHighlighted) {
-        if (g.IsHighContrastMode()) {
+    if (bHighlighted)
+    {
+        if (g.IsHighContrastMode())
+        {
             pDC->FillRect(rect, &g.highlightBrush);
             clrText = g.highlightTextColor;
-        } else {
+        }
+        else
+        {
             const COLORREF clrFill = clrValue != kNoColor ? clrValue : GetActiveCaptionGradientColor(nullptr);
             CBrush brush;
             brush.CreateSolidBrush(clrFill);
@@ -531,7 +539,8 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionM
     rect.bottom--;
     if (!bHighlighted)
         rect.top += ZUVIGlobalUtils.ScaleForDpi(1);
-    if (tab.IsWholeRectDrawn()) {
+    if (tab.IsWholeRectDrawn())
+    {
         if (ThemeDraw::OnGlass())
             CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
         else
@@ -548,7 +557,8 @@ void CZUVIVisualManager::OnDrawRibbonCaptionMDITab(CDC* pDC, CZUVIRibbonCaptionM
 COLORREF CZUVIVisualManager::OnDrawRibbonCaptionMDIButtonText(CDC* pDC, CZUVIRibbonCaptionMDITab* pCaptionTab)
 {
     const CZUVIRibbonCaptionMDITab& tab = ThemeDraw::StateOf(pCaptionTab);
-    if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor) {
+    if (const COLORREF clrFill = GetRibbonCaptionMDITabColor(pCaptionTab); clrFill != kNoColor)
+    {
         CRect rect = tab.GetRect();
         if (!tab.IsChecked())
             rect.bottom--;

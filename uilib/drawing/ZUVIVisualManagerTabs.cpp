@@ -109,10 +109,14 @@ void TabsDraw3dOutlineBottom(CDC* pDC, const CRect& r, BOOL bInnerLine, TabsOutl
 // The outline of a rounded tab hanging from the page edge; mirrored for tabs at the top.
 std::vector<CPoint> TabsRoundedOutline(const CRect& r, BOOL bTop)
 {
-    std::vector<CPoint> points = {
-        CPoint(r.left, r.top), CPoint(r.left + 1, r.bottom - 6), CPoint(r.left + 2, r.bottom - 3),
-        CPoint(r.left + 4, r.bottom - 1), CPoint(r.right - 5, r.bottom - 1), CPoint(r.right - 3, r.bottom - 3),
-        CPoint(r.right - 2, r.bottom - 6), CPoint(r.right - 1, r.top)};
+    std::vector<CPoint> points = {CPoint(r.left, r.top),
+                                  CPoint(r.left + 1, r.bottom - 6),
+                                  CPoint(r.left + 2, r.bottom - 3),
+                                  CPoint(r.left + 4, r.bottom - 1),
+                                  CPoint(r.right - 5, r.bottom - 1),
+                                  CPoint(r.right - 3, r.bottom - 3),
+                                  CPoint(r.right - 2, r.bottom - 6),
+                                  CPoint(r.right - 1, r.top)};
     if (bTop)
     {
         for (CPoint& point : points)
@@ -138,7 +142,9 @@ void TabsDrawFlatShape(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int 
     const BOOL top = TabsAtTop(tabs);
     const int pageEdge = top ? tabRect.bottom : tabRect.top;
     const int farEdge = top ? tabRect.top + 1 : tabRect.bottom - 1;
-    const POINT points[] = {{tabRect.left, pageEdge}, {tabRect.left + run, farEdge}, {tabRect.right - run, farEdge},
+    const POINT points[] = {{tabRect.left, pageEdge},
+                            {tabRect.left + run, farEdge},
+                            {tabRect.right - run, farEdge},
                             {tabRect.right, pageEdge}};
     COLORREF clrTab = tabs.GetTabBkColor(nTabIndex);
     if (bActive && clrTab == kNoColor)
@@ -195,7 +201,9 @@ void TabsFill3d(CZUVIVisualManager& theme, CDC* pDC, const CRect& tabRect, int n
         const BOOL top = TabsAtTop(tabs);
         const int pageEdge = top ? tabRect.bottom : tabRect.top;
         const int farEdge = top ? tabRect.top : tabRect.bottom;
-        const POINT wedge[] = {{tabRect.left, pageEdge}, {tabRect.left + slant, farEdge}, {tabRect.right, farEdge},
+        const POINT wedge[] = {{tabRect.left, pageEdge},
+                               {tabRect.left + slant, farEdge},
+                               {tabRect.right, farEdge},
                                {tabRect.right, pageEdge}};
         region.CreatePolygonRgn(wedge, 4, WINDING);
         clip.Select(&region);
@@ -348,8 +356,8 @@ COLORREF CZUVIVisualManager::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* p
     return bDisabled ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.barTextColor;
 }
 
-void CZUVIVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
-                                                      BOOL bPressed, BOOL bHighlighted)
+void CZUVIVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                                      BOOL bHighlighted)
 {
     if (bPressed)
         pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barHighlightColor);
@@ -481,8 +489,7 @@ void CZUVIVisualManager::OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int
         return;
     const BOOL overlapping =
         pTabWnd != nullptr && (pTabWnd->IsStyle4() || pTabWnd->IsStyle5() || pTabWnd->IsStyle6or7());
-    if (bActive && overlapping && pTabWnd->GetTabBkColor(nTabIndex) == kNoColor &&
-        !ZUVIGlobalData.IsHighContrastMode())
+    if (bActive && overlapping && pTabWnd->GetTabBkColor(nTabIndex) == kNoColor && !ZUVIGlobalData.IsHighContrastMode())
     {
         pDC->FillRect(fillRect, &ZUVIGlobalData.windowBrush);
         return;
@@ -726,7 +733,7 @@ COLORREF CZUVIVisualManager::GetActiveTabBkColor(CZUVIBaseTabWnd*)
 void CZUVIVisualManager::OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect)
 {
     const BOOL inactiveGroup = pTabWnd != nullptr && pTabWnd->GetMDIClientArea() != nullptr &&
-        (!pTabWnd->GetActiveGroupFlag() || pTabWnd->GetActiveWnd() == nullptr);
+                               (!pTabWnd->GetActiveGroupFlag() || pTabWnd->GetActiveWnd() == nullptr);
     pDC->FillSolidRect(rect, inactiveGroup ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.highlightColor);
 }
 

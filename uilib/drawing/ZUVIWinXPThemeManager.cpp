@@ -18,23 +18,27 @@ IMPLEMENT_DYNAMIC(CZUVIWinXPThemeManager, CObject)
 namespace
 {
 const wchar_t* const kThemeClassNames[CZUVIWinXPThemeManager::ThemeClassCount] = {
-    L"WINDOW", L"TOOLBAR", L"REBAR", L"BUTTON", L"STATUS", L"COMBOBOX", L"PROGRESS", L"HEADER",
-    L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND", L"TASKBAR", L"TASKDIALOG",
-    L"TEXTSTYLE", L"SPIN", L"TAB", L"TOOLTIP", L"TRACKBAR", L"MENU", L"NAVIGATION"};
+    L"WINDOW",    L"TOOLBAR",     L"REBAR",    L"BUTTON",     L"STATUS",   L"COMBOBOX",  L"PROGRESS",   L"HEADER",
+    L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND", L"TASKBAR",   L"TASKDIALOG", L"TEXTSTYLE",
+    L"SPIN",      L"TAB",         L"TOOLTIP",  L"TRACKBAR",   L"MENU",     L"NAVIGATION"};
 
 using ThemeClassId = CZUVIWinXPThemeManager::ThemeClass;
 // Button and status handles open before the rebar one; the rest follow the field order.
-const ThemeClassId kThemeOpenOrder[] = {ThemeClassId::ThemeWindow, ThemeClassId::ThemeToolBar, ThemeClassId::ThemeButton, ThemeClassId::ThemeStatus, ThemeClassId::ThemeRebar,
-                         ThemeClassId::ThemeComboBox, ThemeClassId::ThemeProgress, ThemeClassId::ThemeHeader, ThemeClassId::ThemeScrollBar,
-                         ThemeClassId::ThemeExplorerBar, ThemeClassId::ThemeTreeView, ThemeClassId::ThemeStartPanel, ThemeClassId::ThemeTaskBand,
-                         ThemeClassId::ThemeTaskBar, ThemeClassId::ThemeTaskDialog, ThemeClassId::ThemeTextStyle, ThemeClassId::ThemeSpin, ThemeClassId::ThemeTab,
-                         ThemeClassId::ThemeToolTip, ThemeClassId::ThemeTrackBar, ThemeClassId::ThemeMenu, ThemeClassId::ThemeNavigation};
+const ThemeClassId kThemeOpenOrder[] = {
+    ThemeClassId::ThemeWindow,      ThemeClassId::ThemeToolBar,  ThemeClassId::ThemeButton,
+    ThemeClassId::ThemeStatus,      ThemeClassId::ThemeRebar,    ThemeClassId::ThemeComboBox,
+    ThemeClassId::ThemeProgress,    ThemeClassId::ThemeHeader,   ThemeClassId::ThemeScrollBar,
+    ThemeClassId::ThemeExplorerBar, ThemeClassId::ThemeTreeView, ThemeClassId::ThemeStartPanel,
+    ThemeClassId::ThemeTaskBand,    ThemeClassId::ThemeTaskBar,  ThemeClassId::ThemeTaskDialog,
+    ThemeClassId::ThemeTextStyle,   ThemeClassId::ThemeSpin,     ThemeClassId::ThemeTab,
+    ThemeClassId::ThemeToolTip,     ThemeClassId::ThemeTrackBar, ThemeClassId::ThemeMenu,
+    ThemeClassId::ThemeNavigation};
 
 constexpr int kThemeProgressChunkFillColor = 3821;  // TMT_FILLCOLORHINT
 constexpr int kThemeAccentColorHint = 3823;         // TMT_ACCENTCOLORHINT
 
 void DrawProgressPercentText(CDC* pDC, const CRect& rect, const CRect& filled, int nTotal, int nPos, COLORREF clrFirst,
-                     COLORREF clrFilled)
+                             COLORREF clrFilled)
 {
     CString text;
     text.Format(L"%d%%", ThemeDraw::ProgressShare(100, nPos, nTotal));
@@ -139,10 +143,9 @@ BOOL CZUVIWinXPThemeManager::DrawPushButton(CDC* pDC, CRect rect, CZUVIButton* p
     return TRUE;
 }
 
-BOOL CZUVIWinXPThemeManager::DrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rectProgress,
-                                                   int nTotal, int nPos, COLORREF clrBar,
-                                                   COLORREF clrProgressBarDest, COLORREF clrProgressText,
-                                                   BOOL bShowText)
+BOOL CZUVIWinXPThemeManager::DrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rectProgress, int nTotal,
+                                                   int nPos, COLORREF clrBar, COLORREF clrProgressBarDest,
+                                                   COLORREF clrProgressText, BOOL bShowText)
 {
     CRect filled = rectProgress;
     filled.right = filled.left + (nTotal > 0 ? ThemeDraw::ProgressShare(rectProgress.Width(), nPos, nTotal) : 0);
@@ -151,7 +154,8 @@ BOOL CZUVIWinXPThemeManager::DrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pSt
     if (bShowText && nTotal > 0)
     {
         COLORREF hint = 0;
-        const BOOL hasHint = m_pfnGetThemeColor != nullptr &&
+        const BOOL hasHint =
+            m_pfnGetThemeColor != nullptr &&
             SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeProgress], PP_CHUNK, 0, kThemeProgressChunkFillColor, &hint));
         const COLORREF clrFilled = hasHint ? CZUVIDrawManager::GetContrastColor(hint) : ZUVIGlobalData.buttonTextColor;
         DrawProgressPercentText(pDC, rectProgress, filled, nTotal, nPos, ZUVIGlobalData.buttonTextColor, clrFilled);
@@ -159,8 +163,7 @@ BOOL CZUVIWinXPThemeManager::DrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pSt
     return TRUE;
 }
 
-BOOL CZUVIWinXPThemeManager::DrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped,
-                                                 BOOL bHighlighted)
+BOOL CZUVIWinXPThemeManager::DrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted)
 {
     if (m_hThemes[ThemeComboBox] == nullptr)
         return FALSE;
@@ -252,8 +255,7 @@ BOOL CZUVIWinXPThemeManager::DrawProgressBar(CDC* pDC, CRect rect, CRect rectPro
     return TRUE;
 }
 
-int CZUVIWinXPThemeManager::ClassifyStandardTheme(LPCWSTR lpszThemeFile, LPCWSTR lpszColorScheme,
-                                                  BOOL bAccentReadable)
+int CZUVIWinXPThemeManager::ClassifyStandardTheme(LPCWSTR lpszThemeFile, LPCWSTR lpszColorScheme, BOOL bAccentReadable)
 {
     CString path = lpszThemeFile;
     CString name = path.Mid(path.ReverseFind(L'\\') + 1);
@@ -286,6 +288,7 @@ int CZUVIWinXPThemeManager::GetStandardWindowsTheme()
         return -1;
     COLORREF accent = 0;
     const BOOL readable = m_pfnGetThemeColor != nullptr && m_hThemes[ThemeButton] != nullptr &&
-        SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeButton], 1, 0, kThemeAccentColorHint, &accent)) && accent != 1;
+                          SUCCEEDED(m_pfnGetThemeColor(m_hThemes[ThemeButton], 1, 0, kThemeAccentColorHint, &accent)) &&
+                          accent != 1;
     return ClassifyStandardTheme(file, scheme, readable);
 }

@@ -22,10 +22,29 @@ public:
     // The system theme classes, in the order of the handle fields.
     enum ThemeClass
     {
-        ThemeWindow, ThemeToolBar, ThemeRebar, ThemeButton, ThemeStatus, ThemeComboBox, ThemeProgress,
-        ThemeHeader, ThemeScrollBar, ThemeExplorerBar, ThemeTreeView, ThemeStartPanel, ThemeTaskBand,
-        ThemeTaskBar, ThemeTaskDialog, ThemeTextStyle, ThemeSpin, ThemeTab, ThemeToolTip, ThemeTrackBar,
-        ThemeMenu, ThemeNavigation, ThemeClassCount
+        ThemeWindow,
+        ThemeToolBar,
+        ThemeRebar,
+        ThemeButton,
+        ThemeStatus,
+        ThemeComboBox,
+        ThemeProgress,
+        ThemeHeader,
+        ThemeScrollBar,
+        ThemeExplorerBar,
+        ThemeTreeView,
+        ThemeStartPanel,
+        ThemeTaskBand,
+        ThemeTaskBar,
+        ThemeTaskDialog,
+        ThemeTextStyle,
+        ThemeSpin,
+        ThemeTab,
+        ThemeToolTip,
+        ThemeTrackBar,
+        ThemeMenu,
+        ThemeNavigation,
+        ThemeClassCount
     };
 
     CZUVIWinXPThemeManager();

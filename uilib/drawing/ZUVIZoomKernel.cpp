@@ -7,9 +7,13 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
-double BoxKernel(double x) { return (x > -0.5 && x <= 0.5) ? 1.0 : 0.0; }
+double BoxKernel(double x)
+{
+    return (x > -0.5 && x <= 0.5) ? 1.0 : 0.0;
+}
 
 double TriangleKernel(double x)
 {
@@ -65,8 +69,7 @@ double MitchellKernel(double x)
     if (a < 1.0)
         return ((12 - 9 * b - 6 * c) * a * a * a + (-18 + 12 * b + 6 * c) * a * a + (6 - 2 * b)) / 6.0;
     if (a < 2.0)
-        return ((-b - 6 * c) * a * a * a + (6 * b + 30 * c) * a * a + (-12 * b - 48 * c) * a + (8 * b + 24 * c)) /
-               6.0;
+        return ((-b - 6 * c) * a * a * a + (6 * b + 30 * c) * a * a + (-12 * b - 48 * c) * a + (8 * b + 24 * c)) / 6.0;
     return 0.0;
 }
 
@@ -96,10 +99,12 @@ int MirrorIndex(int position, int extent, bool& mirrored)
 
 void AddWeight(CZUVIZoomKernel::ContributionList& list, int sourceIndex, double weight, bool merge)
 {
-    if (merge) {
+    if (merge)
+    {
         auto existing = std::find_if(list.begin(), list.end(),
                                      [sourceIndex](const auto& entry) { return entry.sourceIndex == sourceIndex; });
-        if (existing != list.end()) {
+        if (existing != list.end())
+        {
             existing->weight += weight;
             return;
         }
@@ -107,7 +112,7 @@ void AddWeight(CZUVIZoomKernel::ContributionList& list, int sourceIndex, double 
     list.push_back({sourceIndex, weight});
 }
 
-} // namespace
+}  // namespace
 
 void CZUVIZoomKernel::Create(int sourceLength, int destinationLength, int sourceOffset, int extent, int filter)
 {
@@ -123,7 +128,8 @@ void CZUVIZoomKernel::Create(int sourceLength, int destinationLength, int source
     const double support = shrinking ? definition.radius / scale : definition.radius;
     const double kernelScale = shrinking ? scale : 1.0;
 
-    for (int i = 0; i < destinationLength; ++i) {
+    for (int i = 0; i < destinationLength; ++i)
+    {
         ContributionList& list = m_lists[i];
         const double centre = (i + 0.5) / scale - 0.5;
         const int first = int(std::floor(centre - support));
@@ -132,9 +138,11 @@ void CZUVIZoomKernel::Create(int sourceLength, int destinationLength, int source
 
         bool merging = false;
         double sum = 0.0;
-        for (int j = first; j <= last; ++j) {
+        for (int j = first; j <= last; ++j)
+        {
             const double weight = definition.kernel((centre - j) * kernelScale);
-            if (weight == 0.0) {
+            if (weight == 0.0)
+            {
                 if (!list.empty())
                     break;
                 continue;
@@ -145,7 +153,8 @@ void CZUVIZoomKernel::Create(int sourceLength, int destinationLength, int source
             AddWeight(list, sourceIndex, weight, merging);
             sum += weight;
         }
-        if (sum != 0.0) {
+        if (sum != 0.0)
+        {
             for (Contribution& entry : list)
                 entry.weight /= sum;
         }
@@ -159,19 +168,22 @@ void CZUVIZoomKernel::Free()
 }
 
 void ZUVIResampleBlock(const CZUVIRowWalker& source, POINT sourceOffset, const CZUVIRowWalker& destination,
-                       POINT destinationOffset, const CZUVIZoomKernel& widthKernel,
-                       const CZUVIZoomKernel& heightKernel)
+                       POINT destinationOffset, const CZUVIZoomKernel& widthKernel, const CZUVIZoomKernel& heightKernel)
 {
     const int channels = source.bytesPerPixel;
-    for (unsigned int y = 0; y < heightKernel.GetCount(); ++y) {
-        BYTE* target = destination.Row(int(y) + destinationOffset.y) +
-                       (destinationOffset.x) * destination.bytesPerPixel;
-        for (unsigned int x = 0; x < widthKernel.GetCount(); ++x, target += destination.bytesPerPixel) {
+    for (unsigned int y = 0; y < heightKernel.GetCount(); ++y)
+    {
+        BYTE* target =
+            destination.Row(int(y) + destinationOffset.y) + (destinationOffset.x) * destination.bytesPerPixel;
+        for (unsigned int x = 0; x < widthKernel.GetCount(); ++x, target += destination.bytesPerPixel)
+        {
             double values[4] = {};
-            for (const auto& vertical : heightKernel[y]) {
+            for (const auto& vertical : heightKernel[y])
+            {
                 const BYTE* row = source.Row(vertical.sourceIndex + sourceOffset.y);
                 double line[4] = {};
-                for (const auto& horizontal : widthKernel[x]) {
+                for (const auto& horizontal : widthKernel[x])
+                {
                     const BYTE* pixel = row + (horizontal.sourceIndex + sourceOffset.x) * channels;
                     for (int c = 0; c < channels; ++c)
                         line[c] += horizontal.weight * pixel[c];

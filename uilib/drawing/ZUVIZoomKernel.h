@@ -11,7 +11,17 @@ class CZUVIRowWalker;
 class CZUVIZoomKernel
 {
 public:
-    enum Filter { Box, Triangle, Hermite, Bell, BSpline, Lanczos3, Mitchell, FilterCount };
+    enum Filter
+    {
+        Box,
+        Triangle,
+        Hermite,
+        Bell,
+        BSpline,
+        Lanczos3,
+        Mitchell,
+        FilterCount
+    };
 
     struct Contribution
     {

@@ -9,11 +9,22 @@ void CZUVIAppBarWnd::GetBorderSize(CRect& rect) const
     rect.SetRectEmpty();
     switch (m_nSide)
     {
-    case SideLeft: rect.right = cx; break;
-    case SideTop: rect.bottom = cy; break;
-    case SideRight: rect.left = cx; break;
-    case SideBottom: rect.top = cy; break;
-    case SideFloating: rect.SetRect(cx, cy, cx, cy); break;
-    default: break;
+    case SideLeft:
+        rect.right = cx;
+        break;
+    case SideTop:
+        rect.bottom = cy;
+        break;
+    case SideRight:
+        rect.left = cx;
+        break;
+    case SideBottom:
+        rect.top = cy;
+        break;
+    case SideFloating:
+        rect.SetRect(cx, cy, cx, cy);
+        break;
+    default:
+        break;
     }
 }

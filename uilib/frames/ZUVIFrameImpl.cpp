@@ -16,9 +16,7 @@ namespace
 constexpr DWORD kFrameUserToolbarBarStyle = 0x34;
 }
 
-CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame)
-{
-}
+CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
 
 CZUVIFrameImpl::~CZUVIFrameImpl()
 {

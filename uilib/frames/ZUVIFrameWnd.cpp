@@ -3,14 +3,12 @@
 IMPLEMENT_DYNCREATE(CZUVIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIFrameWnd, CFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_CLOSE()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CZUVIFrameWnd::CZUVIFrameWnd() : m_Impl(this)
-{
-}
+CZUVIFrameWnd::CZUVIFrameWnd() : m_Impl(this) {}
 
 BOOL CZUVIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {

@@ -3,13 +3,11 @@
 IMPLEMENT_DYNCREATE(CZUVIMDIChildWnd, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIMDIChildWnd, CMDIChildWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CZUVIMDIChildWnd::CZUVIMDIChildWnd() : m_Impl(this)
-{
-}
+CZUVIMDIChildWnd::CZUVIMDIChildWnd() : m_Impl(this) {}
 
 BOOL CZUVIMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
 {

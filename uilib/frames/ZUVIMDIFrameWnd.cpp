@@ -3,14 +3,12 @@
 IMPLEMENT_DYNCREATE(CZUVIMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIMDIFrameWnd, CMDIFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_CLOSE()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CZUVIMDIFrameWnd::CZUVIMDIFrameWnd() : m_Impl(this)
-{
-}
+CZUVIMDIFrameWnd::CZUVIMDIFrameWnd() : m_Impl(this) {}
 
 BOOL CZUVIMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {

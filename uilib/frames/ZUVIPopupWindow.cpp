@@ -5,6 +5,4 @@
 IMPLEMENT_DYNAMIC(CZUVIPopupWindow, CWnd)
 IMPLEMENT_DYNAMIC(CZUVIPopupWndButton, CZUVIButton)
 
-CZUVIPopupWindow::CZUVIPopupWindow() : m_nTailSize(ZUVIGlobalUtils.ScaleForDpi(15))
-{
-}
+CZUVIPopupWindow::CZUVIPopupWindow() : m_nTailSize(ZUVIGlobalUtils.ScaleForDpi(15)) {}

@@ -10,7 +10,8 @@ namespace
 {
 // Single-precision quotients, so that every byte survives a round trip exactly. Made at compile
 // time: at run time the x87 unit would keep the quotient in extended precision.
-constexpr std::array<float, 256> kColorComponents = [] {
+constexpr std::array<float, 256> kColorComponents = []
+{
     std::array<float, 256> components{};
     for (int value = 0; value < 256; ++value)
         components[value] = float(value) / 255.f;

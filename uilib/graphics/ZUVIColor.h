@@ -8,10 +8,7 @@ class CZUVIColor
 {
 public:
     CZUVIColor() = default;
-    CZUVIColor(double red, double green, double blue, double alpha = 1.)
-        : r(red), g(green), b(blue), a(alpha)
-    {
-    }
+    CZUVIColor(double red, double green, double blue, double alpha = 1.) : r(red), g(green), b(blue), a(alpha) {}
     explicit CZUVIColor(COLORREF color, double alpha = 1.);
 
     operator COLORREF() const;

@@ -5,8 +5,8 @@
 bool CZUVIImage::operator==(const CZUVIImage& other) const
 {
     return m_uiResID == other.m_uiResID && m_strResourceType == other.m_strResourceType &&
-           m_strPath == other.m_strPath && m_dblColorEffect == other.m_dblColorEffect &&
-           m_clrTint == other.m_clrTint && m_szRequested == other.m_szRequested;
+           m_strPath == other.m_strPath && m_dblColorEffect == other.m_dblColorEffect && m_clrTint == other.m_clrTint &&
+           m_szRequested == other.m_szRequested;
 }
 
 void CZUVIImage::SetResource(UINT resourceId, LPCTSTR resourceType)

@@ -7,9 +7,7 @@
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonBar, CZUVIControlBar)
 
-CZUVIRibbonBar::CZUVIRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption)
-{
-}
+CZUVIRibbonBar::CZUVIRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
 
 CZUVIRibbonBar::~CZUVIRibbonBar() = default;
 

@@ -5,20 +5,22 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 SOCKET BoundUdp(const std::string& address, unsigned short port)
 {
     SOCKET s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
     const sockaddr_in local = LoopbackAddress(address, port);
-    if (bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0) {
+    if (bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0)
+    {
         closesocket(s);
         return INVALID_SOCKET;
     }
     return s;
 }
 
-} // namespace
+}  // namespace
 
 CDnsPeer::CDnsPeer()
 {
@@ -60,8 +62,10 @@ int CDnsPeer::Queries(const std::string& domain) const
 void CDnsPeer::Loop()
 {
     uint8_t buffer[2048];
-    while (!m_stopping) {
-        if (WaitReadable(m_socket, 10)) {
+    while (!m_stopping)
+    {
+        if (WaitReadable(m_socket, 10))
+        {
             sockaddr_in client{};
             int clientLength = sizeof(client);
             const int received = recvfrom(m_socket, reinterpret_cast<char*>(buffer), sizeof(buffer), 0,
@@ -84,7 +88,8 @@ void CDnsPeer::Answer(const uint8_t* query, size_t length, const sockaddr_in& cl
     if (script.silent || seen < script.ignoreFirst)
         return;
     const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(script.delayMs);
-    if (script.forgedFirst) {
+    if (script.forgedFirst)
+    {
         const std::string forged = "127.0.0.66";
         m_outgoing.push_back({due, m_wrongPort, client, BuildAnswer(query, domain, script, &forged)});
     }
@@ -96,12 +101,15 @@ std::vector<uint8_t> CDnsPeer::BuildAnswer(const uint8_t* query, const std::stri
                                            const std::string* exchangeOverride) const
 {
     std::vector<uint8_t> bytes;
-    if (script.raw) {
+    if (script.raw)
+    {
         bytes.resize(2 + script.raw->size());
         bytes[0] = query[0];
         bytes[1] = query[1];
         std::copy(script.raw->begin(), script.raw->end(), bytes.begin() + 2);
-    } else {
+    }
+    else
+    {
         const size_t records = script.mx.size() + (script.cnameFirst ? 1 : 0);
         DnsWire wire;
         wire.Header(query[0], query[1], script.answerCount.value_or(static_cast<uint16_t>(records))).Question(domain);

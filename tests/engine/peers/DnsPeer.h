@@ -16,20 +16,22 @@
 #include <utility>
 #include <vector>
 
-struct DnsScript {
-    std::vector<std::pair<uint16_t, std::string>> mx; // preference, exchange
-    bool cnameFirst = false;                          // a CNAME record before the MX records
-    std::optional<uint16_t> answerCount;              // in place of the true count
-    std::optional<std::vector<uint8_t>> raw;          // sent as it stands after the query's id
-    size_t truncateTo = 0;                            // cut the answer to this many bytes
-    bool silent = false;                              // never answers
-    int ignoreFirst = 0;                              // queries left unanswered before answering
+struct DnsScript
+{
+    std::vector<std::pair<uint16_t, std::string>> mx;  // preference, exchange
+    bool cnameFirst = false;                           // a CNAME record before the MX records
+    std::optional<uint16_t> answerCount;               // in place of the true count
+    std::optional<std::vector<uint8_t>> raw;           // sent as it stands after the query's id
+    size_t truncateTo = 0;                             // cut the answer to this many bytes
+    bool silent = false;                               // never answers
+    int ignoreFirst = 0;                               // queries left unanswered before answering
     int delayMs = 0;
     // Before the answer, the same answer with another exchange from another port.
     bool forgedFirst = false;
 };
 
-class CDnsPeer {
+class CDnsPeer
+{
 public:
     CDnsPeer();
     ~CDnsPeer();
@@ -43,7 +45,8 @@ public:
     int Queries() const { return m_totalQueries; }
 
 private:
-    struct Outgoing {
+    struct Outgoing
+    {
         std::chrono::steady_clock::time_point due;
         SOCKET from;
         sockaddr_in to;

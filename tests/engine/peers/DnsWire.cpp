@@ -7,12 +7,16 @@ DnsWire& DnsWire::Header(uint8_t idByte0, uint8_t idByte1, uint16_t answerCount)
     return U16(0).U16(0);
 }
 
-DnsWire& DnsWire::Question(std::string_view domain) { return Name(domain).U16(15).U16(1); }
+DnsWire& DnsWire::Question(std::string_view domain)
+{
+    return Name(domain).U16(15).U16(1);
+}
 
 DnsWire& DnsWire::Name(std::string_view dotted, bool terminate)
 {
     size_t start = 0;
-    while (start < dotted.size()) {
+    while (start < dotted.size())
+    {
         size_t end = dotted.find('.', start);
         if (end == std::string_view::npos)
             end = dotted.size();
@@ -22,7 +26,10 @@ DnsWire& DnsWire::Name(std::string_view dotted, bool terminate)
     return terminate ? Byte(0) : *this;
 }
 
-DnsWire& DnsWire::Pointer(uint8_t offset) { return Byte(0xC0).Byte(offset); }
+DnsWire& DnsWire::Pointer(uint8_t offset)
+{
+    return Byte(0xC0).Byte(offset);
+}
 
 DnsWire& DnsWire::Byte(uint8_t value)
 {
@@ -30,7 +37,10 @@ DnsWire& DnsWire::Byte(uint8_t value)
     return *this;
 }
 
-DnsWire& DnsWire::U16(uint16_t value) { return Byte(static_cast<uint8_t>(value >> 8)).Byte(static_cast<uint8_t>(value)); }
+DnsWire& DnsWire::U16(uint16_t value)
+{
+    return Byte(static_cast<uint8_t>(value >> 8)).Byte(static_cast<uint8_t>(value));
+}
 
 DnsWire& DnsWire::Bytes(std::string_view text)
 {
@@ -72,7 +82,8 @@ std::string QuestionDomain(const uint8_t* data, size_t length)
 {
     std::string domain;
     size_t pos = 12;
-    while (pos < length && data[pos] != 0) {
+    while (pos < length && data[pos] != 0)
+    {
         const size_t label = data[pos++];
         if (pos + label > length)
             return {};

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-class DnsWire {
+class DnsWire
+{
 public:
     // Header for an answer: the id's two bytes as the query carried them, then the counts.
     DnsWire& Header(uint8_t idByte0, uint8_t idByte1, uint16_t answerCount);
     DnsWire& Question(std::string_view domain);
-    DnsWire& Name(std::string_view dotted, bool terminate = true); // labels, then a zero byte
+    DnsWire& Name(std::string_view dotted, bool terminate = true);  // labels, then a zero byte
     DnsWire& Pointer(uint8_t offset);                               // 0xC0, offset
     DnsWire& Byte(uint8_t value);
     DnsWire& U16(uint16_t value);

@@ -26,4 +26,7 @@ WinsockUser::WinsockUser()
     WSAStartup(MAKEWORD(2, 2), &data);
 }
 
-WinsockUser::~WinsockUser() { WSACleanup(); }
+WinsockUser::~WinsockUser()
+{
+    WSACleanup();
+}

@@ -10,7 +10,8 @@ sockaddr_in LoopbackAddress(const std::string& dotted, unsigned short port);
 // Waits until the socket is readable; false after the time-out.
 bool WaitReadable(SOCKET s, int timeoutMs);
 
-class WinsockUser {
+class WinsockUser
+{
 public:
     WinsockUser();
     ~WinsockUser();

@@ -12,10 +12,12 @@ CRunHarness::CRunHarness(CEngineServices& engine, const std::string& primaryDns,
     m_window = CreateWindowExW(0, L"STATIC", L"run finished", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     m_pool->SetDnsServers(primaryDns, secondaryDns);
     m_pool->SetFinishWindow(m_window);
-    m_pool->SetUsageReport([log = m_reportLog](const UsageCounters& counters) {
-        std::lock_guard lock(log->lock);
-        log->reports.push_back(counters);
-    });
+    m_pool->SetUsageReport(
+        [log = m_reportLog](const UsageCounters& counters)
+        {
+            std::lock_guard lock(log->lock);
+            log->reports.push_back(counters);
+        });
 }
 
 std::vector<UsageCounters> CRunHarness::UsageReports() const
@@ -35,7 +37,8 @@ CRunHarness::~CRunHarness()
 void CRunHarness::Add(const std::vector<std::string>& addresses)
 {
     CContainerLock table(g_EmailTable);
-    for (const std::string& address : addresses) {
+    for (const std::string& address : addresses)
+    {
         if (!g_EmailTable.Insert(address, {kStatusUnchecked, address}))
             continue;
         m_rows.push_back(address);
@@ -46,7 +49,8 @@ void CRunHarness::Add(const std::vector<std::string>& addresses)
 void CRunHarness::Feed()
 {
     CContainerLock table(g_EmailTable);
-    while (m_nextRowToFeed < m_rows.size() && g_RequestQueue.Size() <= 100) {
+    while (m_nextRowToFeed < m_rows.size() && g_RequestQueue.Size() <= 100)
+    {
         g_RequestQueue.Push({static_cast<int>(m_nextRowToFeed), m_rows[m_nextRowToFeed]}, true);
         ++m_nextRowToFeed;
     }
@@ -56,7 +60,8 @@ void CRunHarness::DrainOnce()
 {
     int row;
     STRUCT_EMAIL_UPDATE_UI update;
-    while (m_updates.PopFirst(row, update)) {
+    while (m_updates.PopFirst(row, update))
+    {
         AddressOutcome& outcome = m_outcomes[row];
         outcome.status = update.status;
         if (keepTranscripts)
@@ -85,11 +90,13 @@ bool CRunHarness::Wait(std::chrono::milliseconds timeout, std::chrono::milliseco
     const int finishedBefore = m_finishMessages;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     auto nextFeed = std::chrono::steady_clock::now() + feedPeriod;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline)
+    {
         DrainOnce();
         if (m_finishMessages > finishedBefore)
             return true;
-        if (std::chrono::steady_clock::now() >= nextFeed) {
+        if (std::chrono::steady_clock::now() >= nextFeed)
+        {
             Feed();
             nextFeed += feedPeriod;
         }
@@ -101,7 +108,8 @@ bool CRunHarness::Wait(std::chrono::milliseconds timeout, std::chrono::milliseco
 void CRunHarness::Drain(std::chrono::milliseconds duration)
 {
     const auto until = std::chrono::steady_clock::now() + duration;
-    while (std::chrono::steady_clock::now() < until) {
+    while (std::chrono::steady_clock::now() < until)
+    {
         DrainOnce();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -111,7 +119,8 @@ void CRunHarness::Drain(std::chrono::milliseconds duration)
 AddressOutcome CRunHarness::Outcome(const std::string& address) const
 {
     AddressOutcome outcome;
-    for (size_t row = 0; row < m_rows.size(); ++row) {
+    for (size_t row = 0; row < m_rows.size(); ++row)
+    {
         if (m_rows[row] != address)
             continue;
         if (const auto found = m_outcomes.find(static_cast<int>(row)); found != m_outcomes.end())

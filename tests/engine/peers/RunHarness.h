@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
-struct AddressOutcome {
+struct AddressOutcome
+{
     int status = kStatusUnchecked;
-    std::string message;                 // the newest message posted for the row
-    std::vector<std::string> transcript; // every message seen while draining
+    std::string message;                  // the newest message posted for the row
+    std::vector<std::string> transcript;  // every message seen while draining
 };
 
-class CRunHarness {
+class CRunHarness
+{
 public:
     CRunHarness(CEngineServices& engine, const std::string& primaryDns, const std::string& secondaryDns);
     ~CRunHarness();
@@ -67,7 +69,8 @@ private:
     int m_finishMessages = 0;
     // Shared with the pool's usage reports, which run on threads of their own and may end
     // after the harness.
-    struct ReportLog {
+    struct ReportLog
+    {
         std::mutex lock;
         std::vector<UsageCounters> reports;
     };

@@ -4,11 +4,14 @@
 
 #include <chrono>
 
-CSmtpPeer::CSmtpPeer(std::string address, SmtpScript script) : m_address(std::move(address)), m_script(std::move(script))
+CSmtpPeer::CSmtpPeer(std::string address, SmtpScript script)
+    : m_address(std::move(address)), m_script(std::move(script))
 {
     SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     const sockaddr_in local = LoopbackAddress(m_address, 25);
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0 || listen(listener, SOMAXCONN) != 0) {
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0 ||
+        listen(listener, SOMAXCONN) != 0)
+    {
         closesocket(listener);
         return;
     }
@@ -41,7 +44,8 @@ std::vector<std::string> CSmtpPeer::Lines() const
 
 void CSmtpPeer::AcceptLoop()
 {
-    while (!m_stopping) {
+    while (!m_stopping)
+    {
         if (!WaitReadable(m_listener, 50))
             continue;
         SOCKET peer = accept(m_listener, nullptr, nullptr);
@@ -52,13 +56,16 @@ void CSmtpPeer::AcceptLoop()
             std::lock_guard lock(m_lock);
             ++m_activeSessions;
         }
-        std::thread([this, peer] {
-            CallBorder([&] { Session(peer); });
-            closesocket(peer);
-            std::lock_guard lock(m_lock);
-            --m_activeSessions;
-            m_changed.notify_all();
-        }).detach();
+        std::thread(
+            [this, peer]
+            {
+                CallBorder([&] { Session(peer); });
+                closesocket(peer);
+                std::lock_guard lock(m_lock);
+                --m_activeSessions;
+                m_changed.notify_all();
+            })
+            .detach();
     }
 }
 
@@ -84,7 +91,8 @@ bool CSmtpPeer::SendReply(SOCKET peer, const SmtpReply& reply)
 {
     if (!Pause(m_script.delayMs))
         return false;
-    for (size_t i = 0; i < reply.size(); ++i) {
+    for (size_t i = 0; i < reply.size(); ++i)
+    {
         if (i > 0 && !Pause(60))
             return false;
         if (!SendChunk(peer, reply[i]))
@@ -97,7 +105,8 @@ bool CSmtpPeer::SendReply(SOCKET peer, const SmtpReply& reply)
 void CSmtpPeer::SendEndlessContinuation(SOCKET peer)
 {
     const std::string line = "220-mx.test and there is more to say\r\n";
-    while (Pause(2) && SendChunk(peer, line)) {
+    while (Pause(2) && SendChunk(peer, line))
+    {
     }
 }
 
@@ -116,7 +125,8 @@ SmtpReply CSmtpPeer::ReplyTo(const std::string& line) const
     static const SmtpReply kUnknown = {"500 5.5.2 Error: command not recognized\r\n"};
     if (line.rfind("RCPT TO:<", 0) != 0)
         return kUnknown;
-    const std::string recipient = line.substr(9, line.find('>') == std::string::npos ? std::string::npos : line.find('>') - 9);
+    const std::string recipient =
+        line.substr(9, line.find('>') == std::string::npos ? std::string::npos : line.find('>') - 9);
     std::lock_guard lock(m_lock);
     const auto found = m_script.recipientReplies.find(recipient);
     return found != m_script.recipientReplies.end() ? found->second : m_script.defaultRecipientReply;
@@ -127,11 +137,13 @@ void CSmtpPeer::Session(SOCKET peer)
     // A client that stops reading must not hold a send, and with it the peer's shut-down.
     const DWORD sendTimeoutMs = 1000;
     setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendTimeoutMs), sizeof(sendTimeoutMs));
-    if (m_script.endlessContinuation) {
+    if (m_script.endlessContinuation)
+    {
         SendEndlessContinuation(peer);
         return;
     }
-    if (m_script.silent) {
+    if (m_script.silent)
+    {
         char drain[256];
         while (!m_stopping)
             if (WaitReadable(peer, 50) && recv(peer, drain, sizeof(drain), 0) <= 0)
@@ -142,17 +154,20 @@ void CSmtpPeer::Session(SOCKET peer)
         return;
     std::string pending;
     char buffer[512];
-    while (!m_stopping) {
+    while (!m_stopping)
+    {
         if (!WaitReadable(peer, 50))
             continue;
         const int received = recv(peer, buffer, sizeof(buffer), 0);
         if (received <= 0)
             return;
         pending.append(buffer, received);
-        for (size_t end; (end = pending.find("\r\n")) != std::string::npos;) {
+        for (size_t end; (end = pending.find("\r\n")) != std::string::npos;)
+        {
             const std::string line = pending.substr(0, end);
             pending.erase(0, end + 2);
-            if (m_script.recordLines) {
+            if (m_script.recordLines)
+            {
                 std::lock_guard lock(m_lock);
                 m_lines.push_back(line);
             }

@@ -15,21 +15,23 @@
 // sees them arrive separately.
 using SmtpReply = std::vector<std::string>;
 
-struct SmtpScript {
+struct SmtpScript
+{
     SmtpReply greeting = {"220 mx.test ESMTP ready\r\n"};
     SmtpReply heloReply = {"250 mx.test\r\n"};
     SmtpReply mailReply = {"250 2.1.0 Ok\r\n"};
     SmtpReply defaultRecipientReply = {"250 2.1.5 Ok\r\n"};
-    std::map<std::string, SmtpReply> recipientReplies; // by the address inside RCPT TO:<...>
+    std::map<std::string, SmtpReply> recipientReplies;  // by the address inside RCPT TO:<...>
     bool closeAfterGreeting = false;
-    bool silent = false;   // accepts and never sends a byte
-    int delayMs = 0;       // before every reply, the greeting included
-    int trickleMs = 0;     // when set, every reply goes out one byte at a time, this long apart
-    bool endlessContinuation = false; // greets with continuation lines ("220-") that never end
+    bool silent = false;               // accepts and never sends a byte
+    int delayMs = 0;                   // before every reply, the greeting included
+    int trickleMs = 0;                 // when set, every reply goes out one byte at a time, this long apart
+    bool endlessContinuation = false;  // greets with continuation lines ("220-") that never end
     bool recordLines = true;
 };
 
-class CSmtpPeer {
+class CSmtpPeer
+{
 public:
     CSmtpPeer(std::string address, SmtpScript script);
     ~CSmtpPeer();

@@ -22,8 +22,8 @@ public:
 
 IMPLEMENT_DYNCREATE(CSampleDoc, CDocument)
 BEGIN_MESSAGE_MAP(CSampleDoc, CDocument)
-    ON_COMMAND(ID_SAMPLE_RUN, &CSampleDoc::OnRun)
-    ON_UPDATE_COMMAND_UI(ID_SAMPLE_RUN, &CSampleDoc::OnUpdateRun)
+ON_COMMAND(ID_SAMPLE_RUN, &CSampleDoc::OnRun)
+ON_UPDATE_COMMAND_UI(ID_SAMPLE_RUN, &CSampleDoc::OnUpdateRun)
 END_MESSAGE_MAP()
 
 class CSampleView : public CView
@@ -50,7 +50,7 @@ public:
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-    ON_WM_TIMER()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 class CSampleApp : public CWinApp
@@ -83,8 +83,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 BOOL CSampleApp::InitInstance()
 {
     CWinApp::InitInstance();
-    AddDocTemplate(new CSingleDocTemplate(
-        IDR_MAINFRAME, RUNTIME_CLASS(CSampleDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSampleView)));
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CSampleDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CSampleView)));
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     if (!ProcessShellCommand(commandLine))

@@ -59,8 +59,8 @@ CString Take(BSTR text)
 TEST(BaseAccessibleObject, AnswersFromTheHostAndItsChildren)
 {
     CZUVIWnd host;
-    ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10,
-                              10, nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10, 10,
+                              nullptr, 0));
     CTestElement element;
     IAccessible* accessible = element.GetAccessible();
     BSTR text = nullptr;
@@ -103,7 +103,8 @@ TEST(BaseAccessibleObject, IsAComObjectWithDispatchWhenAccessibilityIsOn)
 {
     CTestElement element;
     IAccessible* accessible = nullptr;
-    ASSERT_EQ(element.GetAccessible()->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&accessible)), S_OK);
+    ASSERT_EQ(element.GetAccessible()->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&accessible)),
+              S_OK);
     EXPECT_EQ(accessible, element.GetAccessible());
     accessible->Release();
     UINT count = 5;
@@ -167,8 +168,8 @@ TEST(BaseAccessibleObject, ThrowingOperationsAnswerFailThroughTheHostWindowsObje
 {
     ::CoInitialize(nullptr);
     CElementHostWnd host;
-    ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10,
-                              10, nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", WS_POPUP, 0, 0, 10, 10,
+                              nullptr, 0));
     IAccessible* window = nullptr;
     ASSERT_EQ(::AccessibleObjectFromWindow(host.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                            reinterpret_cast<void**>(&window)),

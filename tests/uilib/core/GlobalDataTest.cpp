@@ -87,7 +87,8 @@ TEST(GlobalData, VersionFlagsSeeWindows10)
 
 TEST(GlobalData, ColorsAndBrushesFollowTheSystem)
 {
-    SystemColors colors{{COLOR_BTNFACE, RGB(192, 192, 192)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+    SystemColors colors{{COLOR_BTNFACE, RGB(192, 192, 192)},
+                        {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
                         {COLOR_HIGHLIGHT, RGB(10, 20, 30)}};
     EXPECT_EQ(Data().buttonFaceColor, RGB(192, 192, 192));
     EXPECT_EQ(Data().barFaceColor, RGB(192, 192, 192));
@@ -373,7 +374,8 @@ IMPLEMENT_DYNCREATE(CZUVICountedTestTheme, CZUVIVisualManager)
 // never a theme the application made itself.
 TEST(GlobalData, LibraryCleanUpEndsGlyphsAndTheLibrarysTheme)
 {
-    auto restore = [] {
+    auto restore = []
+    {
         CZUVIMenuGlyphSet::CleanUp(FALSE);
         Data().ReloadSystemBindings();
         Data().RebuildFonts();

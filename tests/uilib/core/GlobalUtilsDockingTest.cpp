@@ -182,15 +182,14 @@ TEST_F(GlobalUtilsDocking, SideBandsAroundAPane)
         {"inside right", &m_left, CPoint(296, 200), FALSE, Bar::AlignAny, Bar::AlignRight},
         {"inside bottom without tabs", &m_left, CPoint(200, 295), FALSE, Bar::AlignAny, Bar::AlignBottom},
         {"inside bottom short of it", &m_left, CPoint(200, 294), FALSE, Bar::AlignAny, kNoSide},
-        {"inside bottom above the tabs", &m_right, CPoint(500, 310 - 20 - 15), FALSE, Bar::AlignAny,
-         Bar::AlignBottom},
+        {"inside bottom above the tabs", &m_right, CPoint(500, 310 - 20 - 15), FALSE, Bar::AlignAny, Bar::AlignBottom},
         {"inside bottom short of the tabs", &m_right, CPoint(500, 310 - 20 - 16), FALSE, Bar::AlignAny, kNoSide},
     };
     for (const Case& test : cases)
     {
         DWORD side = kNoSide;
-        const BOOL found = ZUVIGlobalUtils.DockSideHitTest(test.pt, test.pBar, 15, nullptr, test.outside, side,
-                                                           test.allowed);
+        const BOOL found =
+            ZUVIGlobalUtils.DockSideHitTest(test.pt, test.pBar, 15, nullptr, test.outside, side, test.allowed);
         EXPECT_EQ(found, test.side != kNoSide) << test.name;
         EXPECT_EQ(side, test.side) << test.name;
     }
@@ -198,11 +197,11 @@ TEST_F(GlobalUtilsDocking, SideBandsAroundAPane)
     // A bare rectangle has no caption; without a pane or a rectangle nothing is found.
     const CRect rect(110, 110, 310, 310);
     DWORD side = kNoSide;
-    EXPECT_TRUE(ZUVIGlobalUtils.DockSideHitTest(CPoint(200, 124), nullptr, 15, nullptr, FALSE, side, Bar::AlignAny,
-                                                &rect));
+    EXPECT_TRUE(
+        ZUVIGlobalUtils.DockSideHitTest(CPoint(200, 124), nullptr, 15, nullptr, FALSE, side, Bar::AlignAny, &rect));
     EXPECT_EQ(side, Bar::AlignTop);
-    EXPECT_FALSE(ZUVIGlobalUtils.DockSideHitTest(CPoint(200, 125), nullptr, 15, nullptr, FALSE, side, Bar::AlignAny,
-                                                 &rect));
+    EXPECT_FALSE(
+        ZUVIGlobalUtils.DockSideHitTest(CPoint(200, 125), nullptr, 15, nullptr, FALSE, side, Bar::AlignAny, &rect));
     EXPECT_FALSE(ZUVIGlobalUtils.DockSideHitTest(CPoint(200, 100), nullptr, 15, nullptr, TRUE, side));
 }
 
@@ -224,10 +223,10 @@ TEST_F(GlobalUtilsDocking, RunningSmartDockingAnswersFromTheHighlightedMarker)
         DWORD side;
     };
     const Case cases[] = {
-        {0, TRUE, Bar::AlignLeft},  {1, TRUE, Bar::AlignRight},  {2, TRUE, Bar::AlignTop},
-        {3, TRUE, Bar::AlignBottom}, {4, TRUE, kNoSide},         {-1, TRUE, kNoSide},
-        {4, FALSE, Bar::AlignLeft}, {5, FALSE, Bar::AlignRight}, {6, FALSE, Bar::AlignTop},
-        {7, FALSE, Bar::AlignBottom}, {8, FALSE, kNoSide},       {3, FALSE, kNoSide},
+        {0, TRUE, Bar::AlignLeft},    {1, TRUE, Bar::AlignRight},  {2, TRUE, Bar::AlignTop},
+        {3, TRUE, Bar::AlignBottom},  {4, TRUE, kNoSide},          {-1, TRUE, kNoSide},
+        {4, FALSE, Bar::AlignLeft},   {5, FALSE, Bar::AlignRight}, {6, FALSE, Bar::AlignTop},
+        {7, FALSE, Bar::AlignBottom}, {8, FALSE, kNoSide},         {3, FALSE, kNoSide},
     };
     for (const Case& test : cases)
     {
@@ -349,10 +348,9 @@ TEST_F(GlobalUtilsDocking, PlacementOfADraggedPane)
     const Case cases[] = {
         // Half of the 200-pixel target: 100 pixels at its left, full height.
         {"beside the left edge", &dragged, Bar::AlignAny, FALSE, nearLeft, CRect(110, 110, 210, 310), FALSE},
-        {"a side the pane cannot take", &dragged, Bar::AlignLeft | Bar::AlignRight, FALSE, topEdge, CRect(),
+        {"a side the pane cannot take", &dragged, Bar::AlignLeft | Bar::AlignRight, FALSE, topEdge, CRect(), FALSE},
+        {"any side switched on", &dragged, Bar::AlignLeft | Bar::AlignRight, TRUE, topEdge, CRect(110, 110, 310, 210),
          FALSE},
-        {"any side switched on", &dragged, Bar::AlignLeft | Bar::AlignRight, TRUE, topEdge,
-         CRect(110, 110, 310, 210), FALSE},
         {"cannot dock at the target's side", &dragged, Bar::AlignRight, FALSE, nearLeft, CRect(), FALSE},
         {"onto itself", &m_left, Bar::AlignAny, FALSE, nearLeft, CRect(), FALSE},
         {"tab of a pane with other sides", &dragged, Bar::AlignLeft | Bar::AlignRight, FALSE, onCaption, CRect(),
@@ -457,7 +455,7 @@ TEST_F(GlobalUtilsDocking, ReparentedBarsAreParkedOutOfSightAndSlidersKeepTheirP
     slider.GetWindowRect(&rect);
     host.ScreenToClient(&rect);
     EXPECT_EQ(rect, CRect(220, 10, 226, 210));  // SetParent alone keeps client coordinates
-    EXPECT_EQ(hidden.GetParent(), m_pFrame);  // hidden bars stay when only visible ones move
+    EXPECT_EQ(hidden.GetParent(), m_pFrame);    // hidden bars stay when only visible ones move
 
     ZUVIGlobalUtils.ReparentBars(bars, m_pFrame, FALSE);
     EXPECT_EQ(hidden.GetParent(), m_pFrame);

@@ -44,8 +44,7 @@ LRESULT CALLBACK ProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
     switch (message)
     {
     case WM_NCCREATE:
-        ::SetWindowLongPtrW(hWnd, GWLP_USERDATA,
-                            LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
         break;
     case WM_ERASEBKGND:
     {
@@ -94,9 +93,9 @@ protected:
 
     HWND Probe(DWORD style, CRect rect, COLORREF color = RGB(0, 0, 255), HWND parent = nullptr, DWORD exStyle = 0)
     {
-        HWND window = ::CreateWindowExW(exStyle, kProbeClass, L"", style, rect.left, rect.top, rect.Width(),
-                                        rect.Height(), parent, nullptr, ::GetModuleHandleW(nullptr),
-                                        reinterpret_cast<void*>(LONG_PTR(color)));
+        HWND window =
+            ::CreateWindowExW(exStyle, kProbeClass, L"", style, rect.left, rect.top, rect.Width(), rect.Height(),
+                              parent, nullptr, ::GetModuleHandleW(nullptr), reinterpret_cast<void*>(LONG_PTR(color)));
         if (parent == nullptr)
             m_windows.push_back(window);
         return window;
@@ -114,7 +113,7 @@ std::vector<WORD> DialogTemplate(DWORD style)
     header->cx = 100;
     header->cy = 50;
     words.push_back(8);
-    for (const wchar_t* face = L"MS Shell Dlg"; ; ++face)
+    for (const wchar_t* face = L"MS Shell Dlg";; ++face)
     {
         words.push_back(WORD(*face));
         if (*face == 0)
@@ -266,8 +265,8 @@ TEST_F(GlobalUtilsWindows, WheelGoesToAFocusedOpenListOrCalendarElseUnderTheCurs
 
     // Over a ribbon's child the wheel is left to the ribbon.
     CZUVIRibbonBar ribbon;
-    ASSERT_TRUE(ribbon.CreateEx(WS_EX_TOPMOST, kProbeClass, L"", WS_POPUP | WS_VISIBLE, CRect(100, 100, 200, 200),
-                                nullptr, 0));
+    ASSERT_TRUE(
+        ribbon.CreateEx(WS_EX_TOPMOST, kProbeClass, L"", WS_POPUP | WS_VISIBLE, CRect(100, 100, 200, 200), nullptr, 0));
     HWND ribbonChild = Probe(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), RGB(0, 0, 255), ribbon.GetSafeHwnd());
     ::SetFocus(host);
     PumpProbeMessages();
@@ -346,8 +345,8 @@ protected:
     void SetUp() override
     {
         m_host = Probe(WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 200));
-        m_edit.Attach(::CreateWindowW(L"EDIT", L"hello world", WS_CHILD | WS_VISIBLE, 0, 0, 200, 24, m_host,
-                                      nullptr, nullptr, nullptr));
+        m_edit.Attach(::CreateWindowW(L"EDIT", L"hello world", WS_CHILD | WS_VISIBLE, 0, 0, 200, 24, m_host, nullptr,
+                                      nullptr, nullptr));
         m_edit.SetFocus();
         m_edit.SendMessage(EM_SETSEL, 0, 0);
     }

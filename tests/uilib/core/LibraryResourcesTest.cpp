@@ -12,7 +12,10 @@
 
 namespace
 {
-HINSTANCE Module() { return ::GetModuleHandleW(nullptr); }
+HINSTANCE Module()
+{
+    return ::GetModuleHandleW(nullptr);
+}
 
 struct CursorCase
 {
@@ -22,14 +25,18 @@ struct CursorCase
 
 TEST(LibraryResources, CursorsLoadWithTheirHotSpots)
 {
-    const CursorCase cases[] = {{IDC_ZUVI_HAND, 9, 1}, {IDC_ZUVI_TABGROUP_DROP, 1, 1},
-        {IDC_ZUVI_TABGROUP_NODROP, 1, 1}, {IDC_ZUVI_CALENDAR_WEEK, 30, 16},
-        {IDC_ZUVI_SPLITTER_HORZ, 16, 16}, {IDC_ZUVI_SPLITTER_VERT, 16, 16}, {IDC_ZUVI_CHART_ZOOM, 12, 12}};
+    const CursorCase cases[] = {{IDC_ZUVI_HAND, 9, 1},
+                                {IDC_ZUVI_TABGROUP_DROP, 1, 1},
+                                {IDC_ZUVI_TABGROUP_NODROP, 1, 1},
+                                {IDC_ZUVI_CALENDAR_WEEK, 30, 16},
+                                {IDC_ZUVI_SPLITTER_HORZ, 16, 16},
+                                {IDC_ZUVI_SPLITTER_VERT, 16, 16},
+                                {IDC_ZUVI_CHART_ZOOM, 12, 12}};
     for (const CursorCase& c : cases)
     {
         SCOPED_TRACE(c.id);
-        auto cursor = static_cast<HCURSOR>(
-            ::LoadImageW(Module(), MAKEINTRESOURCEW(c.id), IMAGE_CURSOR, 32, 32, LR_DEFAULTCOLOR));
+        auto cursor =
+            static_cast<HCURSOR>(::LoadImageW(Module(), MAKEINTRESOURCEW(c.id), IMAGE_CURSOR, 32, 32, LR_DEFAULTCOLOR));
         ASSERT_NE(cursor, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(::GetIconInfo(cursor, &info));

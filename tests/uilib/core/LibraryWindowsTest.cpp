@@ -32,8 +32,9 @@ TEST(LibraryWindows, OneClassPerPrefixRegisteredOnce)
 TEST(LibraryWindows, ClassNamesHoldWholeHandles)
 {
     wchar_t expected[128];
-    swprintf(expected, 128, L"ZUVIGridCtrl:%llx:8:%llx:10", static_cast<unsigned long long>(UINT_PTR(AfxGetInstanceHandle())),
-        static_cast<unsigned long long>(UINT_PTR(::LoadCursorW(nullptr, IDC_ARROW))));
+    swprintf(expected, 128, L"ZUVIGridCtrl:%llx:8:%llx:10",
+             static_cast<unsigned long long>(UINT_PTR(AfxGetInstanceHandle())),
+             static_cast<unsigned long long>(UINT_PTR(::LoadCursorW(nullptr, IDC_ARROW))));
     EXPECT_STREQ(ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridCtrl"), expected);
 }
 
@@ -59,9 +60,9 @@ TEST(LibraryWindows, CursorAndIconsLoadOnceFromTheirSources)
 
 TEST(LibraryWindows, StandardCommandIdRanges)
 {
-    const std::pair<UINT, BOOL> cases[] = {{0xE110, TRUE}, {0xE11F, TRUE}, {0xE120, FALSE}, {0xE210, TRUE},
-        {0xE21F, TRUE}, {0xE220, FALSE}, {0xF000, TRUE}, {0xF1EF, TRUE}, {0xF1F0, FALSE}, {0xFEFF, FALSE},
-        {0xFF00, TRUE}, {100, FALSE}};
+    const std::pair<UINT, BOOL> cases[] = {{0xE110, TRUE},  {0xE11F, TRUE},  {0xE120, FALSE}, {0xE210, TRUE},
+                                           {0xE21F, TRUE},  {0xE220, FALSE}, {0xF000, TRUE},  {0xF1EF, TRUE},
+                                           {0xF1F0, FALSE}, {0xFEFF, FALSE}, {0xFF00, TRUE},  {100, FALSE}};
     for (const auto& [id, standard] : cases)
         EXPECT_EQ(ZUVIIsStandardCommandId(id), standard) << std::hex << id;
 }
@@ -162,13 +163,10 @@ TEST_F(ParentFrameTest, TheNearestFrameAboveAWindow)
         BOOL stopAtTopLevel;
         const CFrameWnd* expected;
     } cases[] = {
-        {nullptr, FALSE, nullptr},
-        {&noWindow, FALSE, nullptr},
-        {&m_grandchild, FALSE, &m_frame},
-        {&m_grandchild, TRUE, &m_frame},
+        {nullptr, FALSE, nullptr},           {&noWindow, FALSE, nullptr},
+        {&m_grandchild, FALSE, &m_frame},    {&m_grandchild, TRUE, &m_frame},
         {&m_floatingChild, FALSE, &m_frame},  // the mini frame leads to its owner
-        {&m_floatingChild, TRUE, &m_frame},
-        {&m_popupChild, FALSE, &m_frame},
+        {&m_floatingChild, TRUE, &m_frame},  {&m_popupChild, FALSE, &m_frame},
         {&m_popupChild, TRUE, nullptr},  // the popup is a top-level window on the way
         {&m_frame, FALSE, nullptr},
     };
@@ -199,14 +197,14 @@ class ParentBackgroundTest : public testing::Test
 protected:
     void SetUp() override
     {
-        WNDCLASSW windowClass{0, ParentProc, 0, 0, ::GetModuleHandleW(nullptr), nullptr, nullptr, nullptr, nullptr,
-                              L"ZUVITestParent"};
+        WNDCLASSW windowClass{0,       ParentProc, 0,       0,       ::GetModuleHandleW(nullptr),
+                              nullptr, nullptr,    nullptr, nullptr, L"ZUVITestParent"};
         ::RegisterClassW(&windowClass);
         m_parent = ::CreateWindowW(L"ZUVITestParent", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                                    nullptr, nullptr);
         ::SetWindowLongPtrW(m_parent, GWLP_USERDATA, LONG_PTR(&m_log));
-        m_child = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20, m_parent, nullptr, nullptr,
-                                  nullptr);
+        m_child =
+            ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20, m_parent, nullptr, nullptr, nullptr);
     }
     void TearDown() override { ::DestroyWindow(m_parent); }
 

@@ -60,7 +60,8 @@ template <typename T, typename Equal = std::equal_to<>>
 TruncationCase ReadsWhole(LPCTSTR name, const CString& element, BOOL (CZUVITagManager::*read)(LPCTSTR, T&),
                           const T& expected, const T& untouched, Equal equal = {})
 {
-    return {element, [=](CZUVITagManager& tags, bool complete) {
+    return {element, [=](CZUVITagManager& tags, bool complete)
+            {
                 T value = untouched;
                 EXPECT_EQ((tags.*read)(name, value), BOOL(complete)) << CStringA(name).GetString();
                 EXPECT_TRUE(equal(value, complete ? expected : untouched)) << CStringA(name).GetString();

@@ -32,8 +32,8 @@ class ToolTipTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.CreateEx(WS_EX_NOACTIVATE, L"STATIC", L"owner", WS_POPUP, CRect(100, 100, 400, 300),
-                                     nullptr, 0));
+        ASSERT_TRUE(
+            m_owner.CreateEx(WS_EX_NOACTIVATE, L"STATIC", L"owner", WS_POPUP, CRect(100, 100, 400, 300), nullptr, 0));
     }
     void TearDown() override
     {
@@ -245,7 +245,8 @@ TEST_F(ToolTipTest, DescriptionWrapsUnderTheLabel)
     manager.SetTooltipParams(0x2, RUNTIME_CLASS(CZUVIToolTipCtrl));
     ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(m_pTip, &m_owner, 0x2));
     TOOLINFOW info{};
-    CZUVITooltipManager::SetTooltipText(&info, m_pTip, 0x2, L"Start", L"Verifies every address of the list against the mail exchanger of its domain");
+    CZUVITooltipManager::SetTooltipText(&info, m_pTip, 0x2, L"Start",
+                                        L"Verifies every address of the list against the mail exchanger of its domain");
     ShowTrackedTip(info.lpszText, CPoint(200, 200));
     ::free(info.lpszText);
     ASSERT_TRUE(m_pTip->IsWindowVisible());
@@ -356,7 +357,8 @@ protected:
     }
 
     CZUVITooltipManager m_manager;
-    CZUVIToolTipParams m_params = [] {
+    CZUVIToolTipParams m_params = []
+    {
         CZUVIToolTipParams params;
         params.m_clrFill = kFill;
         return params;
@@ -404,22 +406,31 @@ TEST_F(ToolbarToolTipTest, ImageComesFromTheStripTheBarDrawsTheButtonFrom)
         COLORREF image;
         CSize size;
     } cases[] = {
-        {"locked, large and small", [&] {
+        {"locked, large and small",
+         [&]
+         {
              m_toolBar.SetLocked(TRUE);
              FillStrip(m_toolBar.GetLockedImages(), CSize(16, 15), {kGreen});
              FillStrip(m_toolBar.GetLockedLargeImages(), CSize(32, 30), {kYellow});
-         }, kYellow, CSize(32, 30)},
+         },
+         kYellow, CSize(32, 30)},
         {"locked, small only", [&] { m_toolBar.GetLockedLargeImages().Clear(); }, kGreen, CSize(16, 15)},
-        {"shared large", [&] {
+        {"shared large",
+         [&]
+         {
              m_toolBar.SetLocked(FALSE);
              FillStrip(CZUVIToolBar::GetLargeImages(), CSize(32, 30), {kYellow});
-         }, kYellow, CSize(32, 30)},
-        {"user image", [&] {
+         },
+         kYellow, CSize(32, 30)},
+        {"user image",
+         [&]
+         {
              CZUVIToolbarButton* pButton = m_toolBar.GetButton(0);
              pButton->m_bUserButton = TRUE;
              pButton->m_iUserImage = 0;
              ASSERT_TRUE(CZUVIToolBar::SetUserImageSet(&userImages));
-         }, kGreen, CSize(16, 15)},
+         },
+         kGreen, CSize(16, 15)},
     };
     for (const Case& c : cases)
     {

@@ -205,7 +205,8 @@ TEST(WinAppPrompts, AMessageBoxGetsTheAppCaptionAnIconAndTheOwnersHelpContext)
 {
     CZUVIWinApp app(L"Address Checker");
     CHelpContextWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(
+        owner.CreateEx(0, AfxRegisterWndClass(0), L"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
     app.m_pMainWnd = &owner;
     app.m_dwPromptContext = 5;
     owner.helpContext = 9;

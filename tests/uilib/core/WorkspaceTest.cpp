@@ -83,8 +83,8 @@ TEST_F(WorkspaceTest, SavedStateIsRestored)
         ASSERT_TRUE(workspace.SaveState());
     }
     DWORD major = 0, size = sizeof major;
-    EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, CString(kBase) + L"\\RUZControlBarVersion", L"Major",
-                             RRF_RT_REG_DWORD, nullptr, &major, &size),
+    EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, CString(kBase) + L"\\RUZControlBarVersion", L"Major", RRF_RT_REG_DWORD,
+                             nullptr, &major, &size),
               ERROR_SUCCESS);
     EXPECT_EQ(major, 30u);
 
@@ -120,8 +120,8 @@ TEST_F(WorkspaceTest, DataVersionNumbers)
 {
     CZUVIWorkspace workspace;
     EXPECT_EQ(workspace.GetDataVersion(), -1);
-    const std::tuple<int, int, int> cases[] = {{30, 5, 0x1E0500}, {30, 50, 0x1E0500}, {30, 51, 0x1E0510},
-                                               {29, 10, 0x1D0100}, {30, -1, -1}};
+    const std::tuple<int, int, int> cases[] = {
+        {30, 5, 0x1E0500}, {30, 50, 0x1E0500}, {30, 51, 0x1E0510}, {29, 10, 0x1D0100}, {30, -1, -1}};
     for (const auto& [major, minor, expected] : cases)
     {
         workspace.m_nSavedVersionMajor = major;
@@ -308,7 +308,7 @@ TEST_F(WorkspaceTest, BarsKeepTheirVisibilityInTheBaseBarState)
         saved.toolBar.Serialize(store);
         store.Close();
     }
-    EXPECT_EQ(WorkspaceDWord(L"\\ZUVIBaseControlBar-59648", L"IsVisible"), 0u);  // a pane not shown
+    EXPECT_EQ(WorkspaceDWord(L"\\ZUVIBaseControlBar-59648", L"IsVisible"), 0u);   // a pane not shown
     EXPECT_EQ(WorkspaceDWord(L"\\ZUVIBaseControlBar-593935", L"IsVisible"), 1u);  // id 59393, index 5 in hex
 
     WorkspaceTestFrame restored(ACCEL{FVIRTKEY, VK_F6, 40005});

@@ -203,8 +203,8 @@ class CPlacedControl : public CZUVIWnd, public CZUVICtrlPlaceHolderHelper
 protected:
     CWnd* DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID) override
     {
-        return CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", dwStyle, rect.left,
-                        rect.top, rect.Width(), rect.Height(), pParent->GetSafeHwnd(), HMENU(UINT_PTR(nID)))
+        return CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVITestBar"), L"", dwStyle, rect.left, rect.top,
+                        rect.Width(), rect.Height(), pParent->GetSafeHwnd(), HMENU(UINT_PTR(nID)))
                    ? this
                    : nullptr;
     }

@@ -7,7 +7,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class RecordingAnimation : public CZUVIAnimationManager
 {
@@ -29,7 +30,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)
 {
     const DWORD deadline = GetTickCount() + milliseconds;
     MSG message;
-    while (!done()) {
+    while (!done())
+    {
         if (GetTickCount() > deadline)
             return false;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
@@ -39,19 +41,19 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TEST(AnimationManager, TimerStepsReachTheTargetAndFinish)
 {
     RecordingAnimation animation;
     ASSERT_TRUE(animation.StartAnimation(0, 3, 0.3, 0));
-    EXPECT_TRUE(animation.values.empty()); // nothing is reported at the start of the timer path
+    EXPECT_TRUE(animation.values.empty());  // nothing is reported at the start of the timer path
     ASSERT_TRUE(PumpUntil([&] { return animation.finished > 0; }, 3000));
     EXPECT_EQ(animation.values, (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(animation.finished, 1);
     EXPECT_FALSE(animation.IsRunning());
 
-    ASSERT_TRUE(animation.StartAnimation(10, 5, 0.05, 0)); // too short for two steps: one tick
+    ASSERT_TRUE(animation.StartAnimation(10, 5, 0.05, 0));  // too short for two steps: one tick
     ASSERT_TRUE(PumpUntil([&] { return animation.finished > 1; }, 3000));
     EXPECT_EQ(animation.values.back(), 5);
 }
@@ -69,7 +71,7 @@ TEST(AnimationManager, RefusesEmptyAnimationsAndStopsQuietlyOnRestart)
     EXPECT_EQ(animation.finished, 0);
     animation.StopAnimation(TRUE);
     EXPECT_EQ(animation.finished, 1);
-    animation.StopAnimation(TRUE); // even with nothing running
+    animation.StopAnimation(TRUE);  // even with nothing running
     EXPECT_EQ(animation.finished, 2);
 }
 
@@ -80,7 +82,7 @@ TEST(AnimationManager, DelayedStartWaitsThenSteps)
     ASSERT_TRUE(animation.StartAnimation(0, 2, 0.15, 0, nullptr, 0.4));
     ASSERT_TRUE(PumpUntil([&] { return animation.steps > 0; }, 3000));
     EXPECT_GE(GetTickCount() - started, 350u);
-    EXPECT_TRUE(animation.values.empty()); // the delayed tick only re-arms the timer
+    EXPECT_TRUE(animation.values.empty());  // the delayed tick only re-arms the timer
     ASSERT_TRUE(PumpUntil([&] { return animation.finished > 0; }, 3000));
     EXPECT_EQ(animation.values.back(), 2);
 }
@@ -105,7 +107,8 @@ TEST(AnimationManager, ShapedAnimationsArriveWhetherOrNotThePlatformManagerRuns)
 {
     // Under Wine the platform's manager can be created but never advances; the animation must
     // still reach its end, over the timer, within a bounded time.
-    for (int type = 1; type <= 5; ++type) {
+    for (int type = 1; type <= 5; ++type)
+    {
         RecordingAnimation animation;
         ASSERT_TRUE(animation.StartAnimation(0, 10, 0.3, type)) << type;
         ASSERT_TRUE(PumpUntil([&] { return animation.finished > 0; }, 4000)) << type;

@@ -27,15 +27,16 @@ TEST(BitmapPixels, BlendTowardBlackOrWhite)
         double factor;
         DWORD expected;
     } cases[] = {
-        {0.004, Argb(255, 200, 100, 0)}, // rounds to 0 %
-        {0.005, Argb(255, 198, 99, 0)},  // 1 % black
+        {0.004, Argb(255, 200, 100, 0)},  // rounds to 0 %
+        {0.005, Argb(255, 198, 99, 0)},   // 1 % black
         {0.5, Argb(255, 100, 50, 0)},    {1.0, Argb(255, 0, 0, 0)},
         {1.5, Argb(255, 227, 177, 127)}, {2.5, Argb(255, 255, 255, 255)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         TestDib dib(2, 1);
         dib.SetPixel(0, 0, Argb(255, 200, 100, 0));
-        dib.SetPixel(1, 0, 0); // fully transparent: never touched
+        dib.SetPixel(1, 0, 0);  // fully transparent: never touched
         ASSERT_TRUE(BlendBitmapColors(dib.Handle(), kNoColor, FALSE, c.factor));
         EXPECT_EQ(dib.Pixel(0, 0), c.expected) << c.factor;
         EXPECT_EQ(dib.Pixel(1, 0), 0u) << c.factor;
@@ -55,7 +56,7 @@ TEST(BitmapPixels, GreyTruncatesAndKeepsWithinAlpha)
     EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 58, 58, 58));
     EXPECT_EQ(dib.Pixel(2, 0), 0u);
     ASSERT_TRUE(GrayBitmapPixels(dib.Handle(), kNoColor, FALSE, 2.0));
-    EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 100, 100, 100)); // 117.4 limited to the alpha
+    EXPECT_EQ(dib.Pixel(1, 0), Argb(100, 100, 100, 100));  // 117.4 limited to the alpha
 
     // 24 bits: the transparent colour is left alone
     TestDib rgb(2, 1, 24);
@@ -63,7 +64,7 @@ TEST(BitmapPixels, GreyTruncatesAndKeepsWithinAlpha)
     rgb.SetPixel(1, 0, Argb(0, 0, 0, 255));
     ASSERT_TRUE(GrayBitmapPixels(rgb.Handle(), RGB(255, 0, 255), FALSE, -1.0));
     EXPECT_EQ(rgb.Pixel(0, 0), Argb(0, 255, 0, 255));
-    EXPECT_EQ(rgb.Pixel(1, 0), 0u); // a negative factor gives black
+    EXPECT_EQ(rgb.Pixel(1, 0), 0u);  // a negative factor gives black
 }
 
 TEST(BitmapPixels, MapThroughTables)
@@ -71,7 +72,7 @@ TEST(BitmapPixels, MapThroughTables)
     std::array<BYTE, 768> table;
     InitIdentityColorTable(table.data());
     for (int i = 0; i < 256; ++i)
-        table[512 + i] = BYTE(255 - i); // invert red only
+        table[512 + i] = BYTE(255 - i);  // invert red only
     TestDib dib(1, 1, 24);
     dib.SetPixel(0, 0, Argb(0, 10, 20, 30));
     ASSERT_TRUE(MapBitmapColors(dib.Handle(), kNoColor, FALSE, table.data(), FALSE));
@@ -92,7 +93,7 @@ TEST(BitmapPixels, ColorizedTableRunsFromDarkThroughTheColourToWhite)
     ColorizeColorTable(table.data(), RGB(0, 0, 255), 100);
     EXPECT_EQ(RGB(table[512], table[256], table[0]), RGB(0, 0, 0));
     for (int plane = 0; plane < 3; ++plane)
-        EXPECT_GE(table[plane * 256 + 255], 254); // white, but for the truncation of 0.99999...
+        EXPECT_GE(table[plane * 256 + 255], 254);  // white, but for the truncation of 0.99999...
     // the middle entry takes the colour's own luminance (29/255) as lightness: a dark pure blue
     EXPECT_EQ(table[512 + 127], 0);
     EXPECT_EQ(table[256 + 127], 0);
@@ -109,12 +110,12 @@ TEST(BitmapPixels, InvertAndLightnessSkipTransparentPixels)
     dib.SetPixel(0, 0, Argb(128, 128, 64, 0));
     dib.SetPixel(1, 0, 0);
     ASSERT_TRUE(InvertBitmapColors(dib.Handle(), kNoColor));
-    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 63, 95, 128)); // (127, 191, 255) limited to the alpha
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 63, 95, 128));  // (127, 191, 255) limited to the alpha
     EXPECT_EQ(dib.Pixel(1, 0), 0u);
 
     EXPECT_TRUE(AdjustBitmapLightness(nullptr, kNoColor, 1.0));
     dib.SetPixel(0, 0, Argb(255, 100, 100, 100));
-    ASSERT_TRUE(AdjustBitmapLightness(dib.Handle(), kNoColor, 1.5)); // lighter by half
+    ASSERT_TRUE(AdjustBitmapLightness(dib.Handle(), kNoColor, 1.5));  // lighter by half
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(dib.At(0, 0)[c], 150, 1);
     EXPECT_EQ(dib.At(0, 0)[3], 255);
@@ -125,13 +126,14 @@ TEST(BitmapPixels, InvertAndLightnessSkipTransparentPixels)
     HDC screen = GetDC(nullptr);
     HBITMAP device = CreateCompatibleBitmap(screen, 2, 2);
     ReleaseDC(nullptr, screen);
-    EXPECT_TRUE(InvertBitmapColors(device, kNoColor)); // no bits to reach: nothing to do
+    EXPECT_TRUE(InvertBitmapColors(device, kNoColor));  // no bits to reach: nothing to do
     DeleteObject(device);
 }
 
 TEST(BitmapPixels, RotateThereAndBack)
 {
-    for (int bits : {24, 32}) {
+    for (int bits : {24, 32})
+    {
         TestDib dib(3, 2, bits);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
@@ -146,10 +148,10 @@ TEST(BitmapPixels, RotateThereAndBack)
         // on the screen (x, y) goes to (H - 1 - y, x)
         const auto* rows = static_cast<const BYTE*>(description.bmBits);
         const int stride = (2 * bits / 8 + 3) & ~3;
-        const BYTE* topRight = rows + (3 - 1 - 0) * stride + 1 * bits / 8; // new (1, 0) = old (0, 0)
+        const BYTE* topRight = rows + (3 - 1 - 0) * stride + 1 * bits / 8;  // new (1, 0) = old (0, 0)
         EXPECT_EQ(topRight[2], 0);
         EXPECT_EQ(topRight[1], 0);
-        const BYTE* bottomLeft = rows + 0 * stride; // new (0, 2) = old (2, 1)
+        const BYTE* bottomLeft = rows + 0 * stride;  // new (0, 2) = old (2, 1)
         EXPECT_EQ(bottomLeft[2], 80);
         EXPECT_EQ(bottomLeft[1], 90);
 
@@ -212,7 +214,7 @@ TEST(BitmapPixels, IconsBecome32BitBitmapsWithAlpha)
     colour.Fill(Argb(0, 0, 0, 200));
     BYTE maskBits[4 * 2] = {};
     for (int row = 0; row < 4; ++row)
-        maskBits[row * 2] = 0xC0; // the two leftmost pixels of each row
+        maskBits[row * 2] = 0xC0;  // the two leftmost pixels of each row
     HBITMAP mask = CreateBitmap(4, 4, 1, 1, maskBits);
     ICONINFO info{TRUE, 0, 0, mask, colour.Handle()};
     HICON icon = CreateIconIndirect(&info);
@@ -224,8 +226,8 @@ TEST(BitmapPixels, IconsBecome32BitBitmapsWithAlpha)
     GetObjectW(bitmap, sizeof(d), &d);
     ASSERT_EQ(d.bmBitsPixel, 32);
     const auto* pixels = static_cast<const DWORD*>(d.bmBits);
-    EXPECT_EQ(pixels[0] >> 24, 0u);   // mask white
-    EXPECT_EQ(pixels[3] >> 24, 255u); // mask black
+    EXPECT_EQ(pixels[0] >> 24, 0u);    // mask white
+    EXPECT_EQ(pixels[3] >> 24, 255u);  // mask black
     EXPECT_EQ(pixels[3] & 0xFF, 200u);
     DeleteObject(bitmap);
     DestroyIcon(icon);

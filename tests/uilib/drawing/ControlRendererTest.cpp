@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr DWORD kCornerRed = 0xFFFF0000;
 constexpr DWORD kSideGreen = 0xFF00FF00;
@@ -16,8 +17,10 @@ constexpr DWORD kSecondState = 0xFFFFFF00;
 // it in one colour.
 HBITMAP MakeSkin(TestDib& skin)
 {
-    for (int y = 0; y < 18; ++y) {
-        for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 18; ++y)
+    {
+        for (int x = 0; x < 9; ++x)
+        {
             const bool edgeX = x < 3 || x >= 6;
             const bool edgeY = y < 3 || y >= 6;
             DWORD color = edgeX && edgeY ? kCornerRed : (edgeX || edgeY ? kSideGreen : kInsideBlue);
@@ -27,16 +30,19 @@ HBITMAP MakeSkin(TestDib& skin)
     return skin.Handle();
 }
 
-DWORD Rgb(const TestDib& dib, int x, int y) { return dib.Pixel(x, y) & 0xFFFFFF; }
+DWORD Rgb(const TestDib& dib, int x, int y)
+{
+    return dib.Pixel(x, y) & 0xFFFFFF;
+}
 
-} // namespace
+}  // namespace
 
 TEST(ControlRenderer, DrawsNinePartsOfEachState)
 {
     TestDib skin(9, 18);
     CZUVIControlRenderer renderer;
-    ASSERT_TRUE(renderer.Create(CZUVIControlRendererParams(MakeSkin(skin), 0xFF000000, CRect(0, 0, 9, 9),
-                                                           CRect(3, 3, 3, 3))));
+    ASSERT_TRUE(
+        renderer.Create(CZUVIControlRendererParams(MakeSkin(skin), 0xFF000000, CRect(0, 0, 9, 9), CRect(3, 3, 3, 3))));
     // empty sides and interior come from the corners
     EXPECT_EQ(renderer.GetParams().m_rectSides, CRect(3, 3, 3, 3));
     EXPECT_EQ(renderer.GetParams().m_rectInter, CRect(3, 3, 6, 6));
@@ -47,9 +53,18 @@ TEST(ControlRenderer, DrawsNinePartsOfEachState)
     {
         int x, y;
         DWORD color;
-    } samples[] = {{10, 10, kCornerRed}, {12, 12, kCornerRed}, {39, 29, kCornerRed}, {37, 10, kCornerRed},
-                   {20, 11, kSideGreen}, {11, 20, kSideGreen},  {38, 20, kSideGreen}, {25, 28, kSideGreen},
-                   {20, 20, kInsideBlue}, {36, 26, kInsideBlue}, {9, 9, 0},            {40, 30, 0}};
+    } samples[] = {{10, 10, kCornerRed},
+                   {12, 12, kCornerRed},
+                   {39, 29, kCornerRed},
+                   {37, 10, kCornerRed},
+                   {20, 11, kSideGreen},
+                   {11, 20, kSideGreen},
+                   {38, 20, kSideGreen},
+                   {25, 28, kSideGreen},
+                   {20, 20, kInsideBlue},
+                   {36, 26, kInsideBlue},
+                   {9, 9, 0},
+                   {40, 30, 0}};
     for (const auto& s : samples)
         EXPECT_EQ(Rgb(target, s.x, s.y), s.color & 0xFFFFFF) << s.x << "," << s.y;
 
@@ -108,12 +123,12 @@ TEST(ShadowRenderer, BuildsItsImageAndDrawsRightAndBottom)
     target.Fill(0);
     ASSERT_TRUE(shadow.Draw(&target.Cdc(), CRect(10, 10, 50, 50)));
     const auto alphaAt = [&](int x, int y) { return target.Pixel(x, y) >> 24; };
-    EXPECT_EQ(alphaAt(11, 11), 0u);   // top-left corner: never drawn
-    EXPECT_GT(alphaAt(48, 12), 0u);   // top-right corner
-    EXPECT_GT(alphaAt(12, 48), 0u);   // bottom-left corner
-    EXPECT_GT(alphaAt(48, 30), 0u);   // right side
-    EXPECT_EQ(alphaAt(11, 30), 0u);   // no left side
-    EXPECT_GT(alphaAt(44, 44), 0u);   // an opaque shadow fills the square inside its drawn corner
+    EXPECT_EQ(alphaAt(11, 11), 0u);  // top-left corner: never drawn
+    EXPECT_GT(alphaAt(48, 12), 0u);  // top-right corner
+    EXPECT_GT(alphaAt(12, 48), 0u);  // bottom-left corner
+    EXPECT_GT(alphaAt(48, 30), 0u);  // right side
+    EXPECT_EQ(alphaAt(11, 30), 0u);  // no left side
+    EXPECT_GT(alphaAt(44, 44), 0u);  // an opaque shadow fills the square inside its drawn corner
     // deeper into the shadow is darker: opacity falls toward the outer edge
     EXPECT_GT(alphaAt(46, 30), alphaAt(49, 30));
 

@@ -28,7 +28,8 @@ public:
     std::string ChangesSince(const DcState& before) const
     {
         std::string changes;
-        const auto note = [&changes](bool changed, const char* what) {
+        const auto note = [&changes](bool changed, const char* what)
+        {
             if (changed)
                 changes += changes.empty() ? what : std::string(", ") + what;
         };

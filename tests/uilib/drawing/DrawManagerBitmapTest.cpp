@@ -36,8 +36,8 @@ TEST(DrawManagerBitmaps, CopiesTo32BitsWithAlpha)
     BITMAP description = DescribeBitmap(copy);
     ASSERT_EQ(description.bmBitsPixel, 32);
     const auto* pixels = static_cast<const DWORD*>(description.bmBits);
-    EXPECT_EQ(pixels[0], 0u); // bottom-left: transparent colour cleared
-    EXPECT_EQ(pixels[1], Argb(255, 10, 20, 30));      // bottom-right (y = 1 from the top)
+    EXPECT_EQ(pixels[0], 0u);                     // bottom-left: transparent colour cleared
+    EXPECT_EQ(pixels[1], Argb(255, 10, 20, 30));  // bottom-right (y = 1 from the top)
     DeleteObject(copy);
 
     copy = CZUVIDrawManager::CreateBitmap32FromBitmap(rgb.Handle());
@@ -47,7 +47,7 @@ TEST(DrawManagerBitmaps, CopiesTo32BitsWithAlpha)
     TestDib argb(1, 1);
     argb.SetPixel(0, 0, Argb(77, 70, 60, 50));
     copy = CZUVIDrawManager::CreateBitmap32FromBitmap(argb.Handle(), RGB(70, 60, 50));
-    EXPECT_EQ(static_cast<const DWORD*>(DescribeBitmap(copy).bmBits)[0], Argb(77, 70, 60, 50)); // alpha kept
+    EXPECT_EQ(static_cast<const DWORD*>(DescribeBitmap(copy).bmBits)[0], Argb(77, 70, 60, 50));  // alpha kept
     DeleteObject(copy);
     EXPECT_EQ(CZUVIDrawManager::CreateBitmap32FromBitmap(nullptr), nullptr);
 }
@@ -65,8 +65,8 @@ TEST(DrawManagerBitmaps, AlphaAndColourInARectangleOfBits)
     ClearColorInBits(RECT{0, 0, 2, 1}, dib.Handle(), RGB(1, 2, 3));
     EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 9, 9, 9));
     EXPECT_EQ(dib.Pixel(1, 0), 0u);
-    EXPECT_EQ(dib.Pixel(2, 0), Argb(0, 1, 2, 3)); // outside the rectangle
-    SetAlphaInBits(RECT{2, 2, 2, 3}, dib.Handle(), 9); // empty: nothing
+    EXPECT_EQ(dib.Pixel(2, 0), Argb(0, 1, 2, 3));       // outside the rectangle
+    SetAlphaInBits(RECT{2, 2, 2, 3}, dib.Handle(), 9);  // empty: nothing
     EXPECT_EQ(dib.Pixel(2, 2) >> 24, 200u);
 }
 
@@ -79,8 +79,8 @@ TEST(DrawManagerBitmaps, ShadowSpotIsARoundGlow)
     EXPECT_EQ(description.bmWidth, 7);
     EXPECT_EQ(description.bmHeight, 7);
     const auto* pixels = static_cast<const DWORD*>(description.bmBits);
-    EXPECT_EQ(pixels[3 * 7 + 3], 0xFF000000u); // the centre is fully opaque black
-    EXPECT_EQ(pixels[0], 0u);                  // the corners lie outside the circle
+    EXPECT_EQ(pixels[3 * 7 + 3], 0xFF000000u);  // the centre is fully opaque black
+    EXPECT_EQ(pixels[0], 0u);                   // the corners lie outside the circle
     const DWORD edge = pixels[3 * 7 + 6] >> 24;
     EXPECT_GT(edge, 0u);
     EXPECT_LT(edge, 255u);
@@ -89,7 +89,8 @@ TEST(DrawManagerBitmaps, ShadowSpotIsARoundGlow)
 
 TEST(DrawManagerBitmaps, DashPatterns)
 {
-    const auto pattern = [](int style, int count) {
+    const auto pattern = [](int style, int count)
+    {
         std::string drawn;
         for (int n = 0; n < count; ++n)
             drawn += CZUVIDrawManager::IsDashGap(style, n) ? '.' : '#';

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using DM = CZUVIDrawManager;
 
@@ -12,7 +13,7 @@ struct HslCase
     double hue, saturation, lightness;
 };
 
-} // namespace
+}  // namespace
 
 TEST(DrawManagerColors, RgbToHslAndBack)
 {
@@ -20,13 +21,14 @@ TEST(DrawManagerColors, RgbToHslAndBack)
         {RGB(255, 0, 0), 0.0, 1.0, 0.5},
         {RGB(0, 255, 0), 1.0 / 3, 1.0, 0.5},
         {RGB(0, 0, 255), 2.0 / 3, 1.0, 0.5},
-        {RGB(255, 0, 255), 5.0 / 6, 1.0, 0.5}, // negative hue wraps by +1
+        {RGB(255, 0, 255), 5.0 / 6, 1.0, 0.5},  // negative hue wraps by +1
         {RGB(255, 255, 255), 0.0, 0.0, 1.0},
         {RGB(0, 0, 0), 0.0, 0.0, 0.0},
         {RGB(192, 64, 64), 0.0, 128.0 / 254, 128.0 / 255},
         {RGB(64, 32, 0), 1.0 / 12, 1.0, 32.0 / 255},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         double h, s, l;
         DM::RGBToHSL(c.color, &h, &s, &l);
         EXPECT_NEAR(h, c.hue, 1e-7) << std::hex << c.color;
@@ -35,7 +37,7 @@ TEST(DrawManagerColors, RgbToHslAndBack)
     }
     EXPECT_EQ(DM::HSLToRGB(0, 0.5, 1), RGB(255, 0, 0));
     EXPECT_EQ(DM::HSLToRGB(1.0 / 3, 0.5, 1), RGB(0, 255, 0));
-    EXPECT_EQ(DM::HSLToRGB(2.0 / 3, 0.25, 1), RGB(0, 0, 127)); // truncated, not rounded
+    EXPECT_EQ(DM::HSLToRGB(2.0 / 3, 0.25, 1), RGB(0, 0, 127));  // truncated, not rounded
     EXPECT_EQ(DM::HSLToRGB(0, 0.5, 0), RGB(0x7F, 0x7F, 0x7F));
     EXPECT_EQ(DM::HSLToRGBDegrees(120, 0.5f, 1), RGB(0, 255, 0));
     EXPECT_EQ(DM::HSLToRGBDegrees(240, 0.5f, 1), RGB(0, 0, 255));
@@ -56,7 +58,7 @@ TEST(DrawManagerColors, RgbToHsvAndBack)
     DM::RGBToHSV(RGB(255, 0, 128), &h, &s, &v);
     EXPECT_NEAR(h, 360 - 128.0 / 255 * 60, 1e-9);
 
-    EXPECT_EQ(DM::HSVToRGB(0, 0, 0.5), RGB(0x80, 0x80, 0x80)); // rounded
+    EXPECT_EQ(DM::HSVToRGB(0, 0, 0.5), RGB(0x80, 0x80, 0x80));  // rounded
     EXPECT_EQ(DM::HSVToRGB(240, 1, 1), RGB(0, 0, 255));
     EXPECT_EQ(DM::HSVToRGB(30, 1, 1), RGB(255, 128, 0));
     EXPECT_EQ(DM::HSVToRGB(300, 0.5, 1), RGB(255, 128, 255));
@@ -67,7 +69,7 @@ TEST(DrawManagerColors, LighterAndDarker)
     EXPECT_EQ(DM::ColorMakeLighter(0, 0.1), RGB(0x32, 0x32, 0x32));
     EXPECT_EQ(DM::ColorMakeLighter(0, 0.2), RGB(0x33, 0x33, 0x33));
     EXPECT_EQ(DM::ColorMakeLighter(RGB(1, 1, 1), 0.1), RGB(0x1A, 0x1A, 0x1A));
-    EXPECT_EQ(DM::ColorMakeLighter(RGB(200, 200, 200), 1.0), RGB(255, 255, 255)); // lightness capped at 1
+    EXPECT_EQ(DM::ColorMakeLighter(RGB(200, 200, 200), 1.0), RGB(255, 255, 255));  // lightness capped at 1
     EXPECT_EQ(DM::ColorMakeDarker(RGB(200, 100, 100), 0.5), RGB(92, 57, 57));
     EXPECT_EQ(DM::ColorMakeDarker(RGB(200, 100, 100), 2.0), RGB(0, 0, 0));
     // keeping the saturation changes only the lightness: a saturated red stays red
@@ -85,11 +87,12 @@ TEST(DrawManagerColors, LuminanceAndContrast)
         COLORREF color;
         BOOL dark, light, veryLight;
     } cases[] = {
-        {RGB(142, 142, 142), TRUE, FALSE, FALSE}, {RGB(143, 143, 143), FALSE, FALSE, FALSE},
+        {RGB(142, 142, 142), TRUE, FALSE, FALSE},  {RGB(143, 143, 143), FALSE, FALSE, FALSE},
         {RGB(178, 178, 178), FALSE, FALSE, FALSE}, {RGB(179, 179, 179), FALSE, TRUE, FALSE},
-        {RGB(229, 229, 229), FALSE, TRUE, FALSE}, {RGB(230, 230, 230), FALSE, TRUE, TRUE},
+        {RGB(229, 229, 229), FALSE, TRUE, FALSE},  {RGB(230, 230, 230), FALSE, TRUE, TRUE},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(DM::IsDarkColor(c.color), c.dark) << std::hex << c.color;
         EXPECT_EQ(DM::IsLightColor(c.color), c.light) << std::hex << c.color;
         EXPECT_EQ(DM::IsVeryLightColor(c.color), c.veryLight) << std::hex << c.color;
@@ -121,8 +124,8 @@ TEST(DrawManagerColors, DistinctColorsAndHueWrapping)
 {
     EXPECT_FALSE(DM::AreColorsDistinct(RGB(1, 2, 3), RGB(1, 2, 3), 0.1));
     EXPECT_TRUE(DM::AreColorsDistinct(RGB(0, 0, 0), RGB(255, 255, 255), 0.1));
-    EXPECT_FALSE(DM::AreColorsDistinct(RGB(255, 0, 0), RGB(255, 20, 0), 0.1)); // hues 0 and 0.013
-    EXPECT_TRUE(DM::AreColorsDistinct(RGB(255, 0, 0), RGB(0, 255, 0), 0.1));   // |1 - 1/3| = 0.67
+    EXPECT_FALSE(DM::AreColorsDistinct(RGB(255, 0, 0), RGB(255, 20, 0), 0.1));  // hues 0 and 0.013
+    EXPECT_TRUE(DM::AreColorsDistinct(RGB(255, 0, 0), RGB(0, 255, 0), 0.1));    // |1 - 1/3| = 0.67
     EXPECT_DOUBLE_EQ(DM::WrapHue(1.25), 0.25);
     EXPECT_DOUBLE_EQ(DM::WrapHue(-0.25), 0.75);
     EXPECT_DOUBLE_EQ(DM::WrapHue(0.5), 0.5);

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr DWORD kMarker = Argb(0, 1, 2, 3);
 
-DWORD Opaque(COLORREF color) { return Argb(0, GetRValue(color), GetGValue(color), GetBValue(color)); }
-} // namespace
+DWORD Opaque(COLORREF color)
+{
+    return Argb(0, GetRValue(color), GetGValue(color), GetBValue(color));
+}
+}  // namespace
 
 TEST(DrawManagerGradients, HorizontalRunsFromStartAtTheBottom)
 {
@@ -35,10 +39,10 @@ TEST(DrawManagerGradients, FlatPartsThatMeetLeaveOutTheBands)
     dib.Fill(kMarker);
     CZUVIDrawManager dm(dib.Cdc());
     dm.FillGradient(RECT{0, 0, 2, 100}, kRed, kBlue, TRUE, 60, 50);
-    EXPECT_EQ(dib.Pixel(0, 0), Opaque(kBlue));   // top 60 %: the finish colour
+    EXPECT_EQ(dib.Pixel(0, 0), Opaque(kBlue));  // top 60 %: the finish colour
     EXPECT_EQ(dib.Pixel(0, 59), Opaque(kBlue));
-    EXPECT_EQ(dib.Pixel(0, 70), kMarker);        // between them nothing is drawn
-    EXPECT_EQ(dib.Pixel(0, 99), Opaque(kRed));   // bottom half of the rest: the start colour
+    EXPECT_EQ(dib.Pixel(0, 70), kMarker);       // between them nothing is drawn
+    EXPECT_EQ(dib.Pixel(0, 99), Opaque(kRed));  // bottom half of the rest: the start colour
     EXPECT_EQ(dib.Pixel(0, 80), Opaque(kRed));
 }
 
@@ -58,7 +62,7 @@ TEST(DrawManagerGradients, AnglesOfHalfTurnsAreBandFills)
     for (int y = 0; y < 16; y += 5)
         for (int x = 0; x < 64; x += 9)
             EXPECT_NE(slanted.Pixel(x, y), kMarker) << x << "," << y;
-    EXPECT_GT(slanted.At(0, 8)[2], slanted.At(63, 8)[2]); // more red on the left
+    EXPECT_GT(slanted.At(0, 8)[2], slanted.At(63, 8)[2]);  // more red on the left
 }
 
 TEST(DrawManagerGradients, OnGlassTheFillIsOpaque)
@@ -79,7 +83,7 @@ TEST(DrawManagerGradients, TwoPhaseRowsAndFrame)
     const COLORREF c1 = RGB(0, 0, 0), c2 = RGB(200, 0, 0), c3 = RGB(0, 100, 0), c4 = RGB(0, 200, 0);
     CZUVIDrawManager::FillTwoPhaseGradient(dib.Cdc(), 0, 0, 5, 4, c1, c2, c3, c4);
     EXPECT_EQ(dib.Pixel(2, 0), Opaque(c1));
-    EXPECT_EQ(dib.Pixel(2, 1), Opaque(RGB(100, 0, 0))); // (1 - 0) * 2 / 4 of the way
+    EXPECT_EQ(dib.Pixel(2, 1), Opaque(RGB(100, 0, 0)));  // (1 - 0) * 2 / 4 of the way
     EXPECT_EQ(dib.Pixel(2, 2), Opaque(c3));
     EXPECT_EQ(dib.Pixel(2, 3), Opaque(RGB(0, 150, 0)));
 
@@ -98,7 +102,7 @@ TEST(DrawManagerGradients, ShadowDarkensRightAndBelowAndRestores)
     dib.Fill(Argb(0, 200, 200, 200));
     CZUVIDrawManager dm(dib.Cdc());
     const RECT object{5, 5, 25, 25};
-    EXPECT_TRUE(dm.DrawShadow(RECT{5, 5, 9, 25}, 4)); // depth equal to the width: nothing
+    EXPECT_TRUE(dm.DrawShadow(RECT{5, 5, 9, 25}, 4));  // depth equal to the width: nothing
     EXPECT_EQ(dib.Pixel(10, 10), Argb(0, 200, 200, 200));
 
     CBitmap right;
@@ -109,8 +113,8 @@ TEST(DrawManagerGradients, ShadowDarkensRightAndBelowAndRestores)
     const BYTE rightBand = dib.At(25, 15)[0];
     EXPECT_LT(rightBand, 200);
     EXPECT_LT(dib.At(15, 25)[0], 200);
-    EXPECT_EQ(dib.Pixel(15, 15), Argb(0, 200, 200, 200)); // the object itself
-    EXPECT_EQ(dib.Pixel(35, 35), Argb(0, 200, 200, 200)); // beyond the shadow
+    EXPECT_EQ(dib.Pixel(15, 15), Argb(0, 200, 200, 200));  // the object itself
+    EXPECT_EQ(dib.Pixel(35, 35), Argb(0, 200, 200, 200));  // beyond the shadow
 
     // The object moves away; a second call with both strips saved only draws them back.
     dib.Fill(Argb(0, 10, 20, 30));

@@ -9,7 +9,7 @@ TEST(DrawManagerPixels, HighlightScalesOrBlendsAndMakesOpaque)
 {
     DibDC dib(4, 1);
     dib.Fill(Argb(0, 100, 50, 20));
-    dib.SetPixel(3, 0, Argb(0, 255, 0, 255)); // the transparent colour
+    dib.SetPixel(3, 0, Argb(0, 255, 0, 255));  // the transparent colour
     CZUVIDrawManager dm(dib.Cdc());
     const RECT all{0, 0, 4, 1};
 
@@ -23,7 +23,7 @@ TEST(DrawManagerPixels, HighlightScalesOrBlendsAndMakesOpaque)
     EXPECT_EQ(dib.Pixel(3, 0), Argb(0, 255, 0, 255));
 
     ASSERT_TRUE(dm.HighlightRect(RECT{0, 0, 1, 1}, 50, kNoColor, 0, RGB(250, 125, 110)));
-    EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 150, 75, 60)); // half-way toward the blend colour
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 150, 75, 60));  // half-way toward the blend colour
 
     // within the tolerance of the transparent colour nothing changes
     dib.SetPixel(1, 0, Argb(0, 250, 5, 250));
@@ -38,17 +38,18 @@ TEST(DrawManagerPixels, GreyKeepsTheTransparentColour)
     dib.SetPixel(1, 0, Argb(0, 0, 255, 0));
     CZUVIDrawManager dm(dib.Cdc());
     ASSERT_TRUE(dm.GrayRect(RECT{0, 0, 2, 1}, 100, RGB(0, 255, 0)));
-    EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 127, 127, 127)); // lightness 0.5, truncated
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 127, 127, 127));  // lightness 0.5, truncated
     EXPECT_EQ(dib.Pixel(1, 0), Argb(0, 0, 255, 0));
     ASSERT_TRUE(dm.GrayRect(RECT{0, 0, 1, 1}, -1, kNoColor, RGB(255, 255, 255)));
-    EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 191, 191, 191)); // half-way to the disabled colour
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(255, 191, 191, 191));  // half-way to the disabled colour
     EXPECT_TRUE(dm.GrayRect(RECT{1, 1, 1, 1}));
 }
 
 TEST(DrawManagerPixels, MirrorAndAlpha)
 {
     DibDC dib(3, 2);
-    for (int x = 0; x < 3; ++x) {
+    for (int x = 0; x < 3; ++x)
+    {
         dib.SetPixel(x, 0, Argb(0, BYTE(x), 0, 0));
         dib.SetPixel(x, 1, Argb(0, BYTE(10 + x), 0, 0));
     }
@@ -58,28 +59,29 @@ TEST(DrawManagerPixels, MirrorAndAlpha)
     EXPECT_EQ(dib.Pixel(2, 1), Argb(0, 10, 0, 0));
     dm.MirrorRect(RECT{0, 0, 3, 2}, FALSE);
     EXPECT_EQ(dib.Pixel(0, 0), Argb(0, 12, 0, 0));
-    dm.MirrorRect(RECT{0, 0, 4, 2}, FALSE); // beyond the clip box: nothing
+    dm.MirrorRect(RECT{0, 0, 4, 2}, FALSE);  // beyond the clip box: nothing
     EXPECT_EQ(dib.Pixel(0, 0), Argb(0, 12, 0, 0));
 
     dib.SetPixel(1, 1, Argb(0x10, 1, 2, 3));
     dm.FillAlpha(RECT{1, 1, 3, 2}, 0x80);
-    EXPECT_EQ(dib.Pixel(1, 1), Argb(0x90, 1, 2, 3)); // OR-ed with the existing alpha
+    EXPECT_EQ(dib.Pixel(1, 1), Argb(0x90, 1, 2, 3));  // OR-ed with the existing alpha
     EXPECT_EQ(dib.Pixel(2, 1) >> 24, 0x80u);
     EXPECT_EQ(dib.Pixel(0, 1) >> 24, 0u);
 }
 
 TEST(DrawManagerPixels, RetintMovesOnlyHuesNearTheBase)
 {
-    for (int bits : {24, 32}) {
+    for (int bits : {24, 32})
+    {
         TestDib dib(2, 1, bits);
         const BYTE alpha = bits == 32 ? 255 : 0;
-        dib.SetPixel(0, 0, Argb(alpha, 0, 0, 200));   // blue, the base hue
-        dib.SetPixel(1, 0, Argb(alpha, 200, 200, 0)); // yellow, far from it
+        dib.SetPixel(0, 0, Argb(alpha, 0, 0, 200));    // blue, the base hue
+        dib.SetPixel(1, 0, Argb(alpha, 200, 200, 0));  // yellow, far from it
         HBITMAP bitmap = dib.Handle();
         ASSERT_TRUE(CZUVIDrawManager::RetintBitmap(bitmap, RGB(0, 0, 255), RGB(255, 0, 0), FALSE));
         EXPECT_EQ(bitmap, dib.Handle());
         const BYTE* moved = dib.At(0, 0);
-        EXPECT_GT(moved[2], 150) << bits; // now red
+        EXPECT_GT(moved[2], 150) << bits;  // now red
         EXPECT_LT(moved[0], 10) << bits;
         EXPECT_EQ(dib.Pixel(1, 0), Argb(alpha, 200, 200, 0)) << bits;
     }

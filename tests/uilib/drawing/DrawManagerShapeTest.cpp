@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr DWORD kBackground = Argb(0, 10, 20, 30);
 constexpr COLORREF kInk = RGB(200, 40, 0);
@@ -25,9 +26,12 @@ protected:
 };
 
 // Draws on a background of kBackground; AlphaBlend leaves the destination's alpha as it blends it.
-bool IsInk(DWORD pixel) { return (pixel & 0xFFFFFF) == (kInkPixel & 0xFFFFFF); }
+bool IsInk(DWORD pixel)
+{
+    return (pixel & 0xFFFFFF) == (kInkPixel & 0xFFFFFF);
+}
 
-} // namespace
+}  // namespace
 
 TEST_F(DrawManagerShapes, RectangleOutlineKeepsTheInteriorAndFillIsOpaque)
 {
@@ -60,12 +64,12 @@ TEST_F(DrawManagerShapes, LinesFollowTheirDashPattern)
     for (int x = 0; x < 10; ++x)
         EXPECT_EQ(IsInk(dib.Pixel(x, 1)), expected[x]) << x;
 
-    dm.DrawLine(11, 2, 9, 0, kInk); // a diagonal, both ends included
+    dm.DrawLine(11, 2, 9, 0, kInk);  // a diagonal, both ends included
     EXPECT_TRUE(IsInk(dib.Pixel(11, 2)));
     EXPECT_TRUE(IsInk(dib.Pixel(10, 1)));
     EXPECT_TRUE(IsInk(dib.Pixel(9, 0)));
 
-    dm.DrawLineA(0.0, 0.0, 8.0, 0.0, kInk); // on the pixel row: full coverage inside
+    dm.DrawLineA(0.0, 0.0, 8.0, 0.0, kInk);  // on the pixel row: full coverage inside
     EXPECT_EQ(dib.At(4, 0)[2], 200);
 }
 
@@ -79,8 +83,8 @@ TEST_F(DrawManagerShapes, EllipsesAndArcs)
 
     dm.DrawEllipse(RECT{0, 0, 21, 21}, RGB(0, 0, 255), kInk);
     EXPECT_EQ(dib.Pixel(10, 10), Argb(255, 0, 0, 255));
-    EXPECT_TRUE(IsInk(dib.Pixel(0, 10)));  // the leftmost point of the outline
-    EXPECT_EQ(dib.Pixel(0, 0), kBackground); // the corner is outside
+    EXPECT_TRUE(IsInk(dib.Pixel(0, 10)));     // the leftmost point of the outline
+    EXPECT_EQ(dib.Pixel(0, 0), kBackground);  // the corner is outside
 
     // One point of the outline in each quarter, away from the quarters' ends.
     const auto touched = [&](int x, int y) { return dib.Pixel(x, y) != kBackground; };
@@ -116,12 +120,13 @@ TEST_F(DrawManagerShapes, CheckMarkAndRotatedCopy)
     DibDC target(4, 4);
     target.Fill(kBackground);
     CZUVIDrawManager(target.Cdc()).DrawRotated(0, 0, 1, 2, source.Cdc(), FALSE);
-    EXPECT_EQ(target.Pixel(0, 2) & 0xFFFFFF, Argb(0, 9, 9, 9)); // source (2, 0) lands at (0, 2)
+    EXPECT_EQ(target.Pixel(0, 2) & 0xFFFFFF, Argb(0, 9, 9, 9));  // source (2, 0) lands at (0, 2)
 }
 
 TEST_F(DrawManagerShapes, CheckMarkOnGlassIsDrawnOpaqueLineByLine)
 {
-    const auto opaqueInk = [](BOOL onGlass) {
+    const auto opaqueInk = [](BOOL onGlass)
+    {
         DibDC dib(12, 12);
         CZUVIDrawOnGlass glass(onGlass);
         CZUVIDrawManager(dib.Cdc()).DrawCheckMark(RECT{1, 1, 11, 11}, kInk, 2);
@@ -129,11 +134,11 @@ TEST_F(DrawManagerShapes, CheckMarkOnGlassIsDrawnOpaqueLineByLine)
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x)
                 count += dib.Pixel(x, y) == kInkPixel;
-        EXPECT_EQ(dib.Pixel(1, 6) == kInkPixel, bool(onGlass)); // where the first stroke starts
-        EXPECT_EQ(dib.Pixel(3, 6) == kInkPixel, bool(onGlass)); // where the second pass starts
+        EXPECT_EQ(dib.Pixel(1, 6) == kInkPixel, bool(onGlass));  // where the first stroke starts
+        EXPECT_EQ(dib.Pixel(3, 6) == kInkPixel, bool(onGlass));  // where the second pass starts
         return count;
     };
-    EXPECT_EQ(opaqueInk(FALSE), 0); // GDI's pen leaves alpha 0
+    EXPECT_EQ(opaqueInk(FALSE), 0);  // GDI's pen leaves alpha 0
     EXPECT_GT(opaqueInk(TRUE), 20);
 }
 
@@ -152,13 +157,13 @@ TEST_F(DrawManagerShapes, AlphaDcCompositesWhatWasDrawn)
     {
         CZUVIAlphaDC alpha(dib.Cdc(), RECT{2, 0, 8, 4}, 1.0);
         HBRUSH brush = CreateSolidBrush(kInk);
-        RECT drawn{3, 1, 5, 3}; // logical coordinates of the target
+        RECT drawn{3, 1, 5, 3};  // logical coordinates of the target
         FillRect(alpha.GetSafeHdc(), &drawn, brush);
         DeleteObject(brush);
     }
     EXPECT_TRUE(IsInk(dib.Pixel(3, 1)));
     EXPECT_TRUE(IsInk(dib.Pixel(4, 2)));
-    EXPECT_EQ(dib.Pixel(6, 1), kBackground); // inside the rectangle but not drawn
+    EXPECT_EQ(dib.Pixel(6, 1), kBackground);  // inside the rectangle but not drawn
     EXPECT_EQ(dib.Pixel(1, 1), kBackground);
 }
 
@@ -251,7 +256,8 @@ TEST_F(DrawManagerShapes, BitmapDCHoldsItsBitmapForItsLifetimeOnly)
     EXPECT_TRUE(next.IsValid());
 }
 
-namespace {
+namespace
+{
 
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -262,7 +268,7 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-} // namespace
+}  // namespace
 
 TEST(TrackMouse, PostsMouseLeaveAndLeavesTheControlsTimersAlone)
 {
@@ -289,7 +295,8 @@ TEST(TrackMouse, PostsMouseLeaveAndLeavesTheControlsTimersAlone)
 
     const DWORD deadline = GetTickCount() + 2000;
     MSG message;
-    while (GetPropW(hwnd, L"left") == nullptr && GetTickCount() < deadline) {
+    while (GetPropW(hwnd, L"left") == nullptr && GetTickCount() < deadline)
+    {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&message);
         Sleep(10);
@@ -297,12 +304,13 @@ TEST(TrackMouse, PostsMouseLeaveAndLeavesTheControlsTimersAlone)
     EXPECT_NE(GetPropW(hwnd, L"left"), nullptr);
     SetPropW(hwnd, L"own timer", nullptr);
     const DWORD later = GetTickCount() + 300;
-    while (GetTickCount() < later) {
+    while (GetTickCount() < later)
+    {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&message);
         Sleep(10);
     }
-    EXPECT_NE(GetPropW(hwnd, L"own timer"), nullptr); // still ticking after the leave
+    EXPECT_NE(GetPropW(hwnd, L"own timer"), nullptr);  // still ticking after the leave
     RemovePropW(hwnd, L"left");
     RemovePropW(hwnd, L"own timer");
     DestroyWindow(hwnd);

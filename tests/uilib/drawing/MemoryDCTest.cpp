@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class CountingMemoryDC : public CMemoryDC
 {
@@ -13,7 +14,7 @@ protected:
     void OnSizeChanged() override { ++changes; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(MemoryDC, OwnsA32BitBitmapOfTheAskedSize)
 {
@@ -30,7 +31,7 @@ TEST(MemoryDC, OwnsA32BitBitmapOfTheAskedSize)
 
     HGDIOBJ first = memory.GetBitmap().GetSafeHandle();
     memory.SetSize(SIZE{5, 3});
-    EXPECT_EQ(memory.GetBitmap().GetSafeHandle(), first); // same size: kept
+    EXPECT_EQ(memory.GetBitmap().GetSafeHandle(), first);  // same size: kept
     memory.SetSize(SIZE{8, 8});
     GetObjectW(memory.GetBitmap().GetSafeHandle(), sizeof(description), &description);
     EXPECT_EQ(description.bmWidth, 8);

@@ -9,14 +9,16 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 constexpr DWORD kGlyphPaper = 0x00336699;
 
 bool NearColor(DWORD pixel, COLORREF color)
 {
     return std::abs(int(BYTE(pixel >> 16)) - GetRValue(color)) <= 2 &&
-           std::abs(int(BYTE(pixel >> 8)) - GetGValue(color)) <= 2 && std::abs(int(BYTE(pixel)) - GetBValue(color)) <= 2;
+           std::abs(int(BYTE(pixel >> 8)) - GetGValue(color)) <= 2 &&
+           std::abs(int(BYTE(pixel)) - GetBValue(color)) <= 2;
 }
 
 // The radio dot's centre and the cell's corner after drawing it at (4, 4).
@@ -46,7 +48,7 @@ private:
     double m_scale;
 };
 
-} // namespace
+}  // namespace
 
 TEST(MenuGlyphSet, EveryColourVariant)
 {
@@ -55,11 +57,15 @@ TEST(MenuGlyphSet, EveryColourVariant)
     {
         int variant;
         COLORREF color;
-    } cases[] = {{CZUVIMenuGlyphSet::Plain, RGB(0, 0, 0)},          {CZUVIMenuGlyphSet::Gray, RGB(0x80, 0x80, 0x80)},
-                 {CZUVIMenuGlyphSet::Silver, RGB(0xC0, 0xC0, 0xC0)}, {CZUVIMenuGlyphSet::White, RGB(255, 255, 255)},
-                 {CZUVIMenuGlyphSet::DarkGray, RGB(0x48, 0x48, 0x48)}, {CZUVIMenuGlyphSet::Black, RGB(0, 0, 0)},
+    } cases[] = {{CZUVIMenuGlyphSet::Plain, RGB(0, 0, 0)},
+                 {CZUVIMenuGlyphSet::Gray, RGB(0x80, 0x80, 0x80)},
+                 {CZUVIMenuGlyphSet::Silver, RGB(0xC0, 0xC0, 0xC0)},
+                 {CZUVIMenuGlyphSet::White, RGB(255, 255, 255)},
+                 {CZUVIMenuGlyphSet::DarkGray, RGB(0x48, 0x48, 0x48)},
+                 {CZUVIMenuGlyphSet::Black, RGB(0, 0, 0)},
                  {42, RGB(0, 0, 0)}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.variant);
         const auto [dot, corner] = DrawDot(c.variant);
         EXPECT_TRUE(NearColor(dot, c.color)) << std::hex << dot;
@@ -90,12 +96,13 @@ TEST(MenuGlyphSet, SizeForDpi)
         UINT fallback;
         double scale;
     } cases[] = {
-        {1, 32, 1.0, 9, IDB_ZUVI_MENU_GLYPHS_9, 1.0},    {1, 32, 1.25, 11, IDB_ZUVI_MENU_GLYPHS_11, 1.0},
-        {1, 32, 1.5, 13, IDB_ZUVI_MENU_GLYPHS_13, 1.0},  {1, 32, 2.0, 18, IDB_ZUVI_MENU_GLYPHS_18, 1.0},
-        {1, 32, 3.0, 18, IDB_ZUVI_MENU_GLYPHS_18, 1.5},  {1, 8, 2.0, 9, IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, 2.0},
+        {1, 32, 1.0, 9, IDB_ZUVI_MENU_GLYPHS_9, 1.0},        {1, 32, 1.25, 11, IDB_ZUVI_MENU_GLYPHS_11, 1.0},
+        {1, 32, 1.5, 13, IDB_ZUVI_MENU_GLYPHS_13, 1.0},      {1, 32, 2.0, 18, IDB_ZUVI_MENU_GLYPHS_18, 1.0},
+        {1, 32, 3.0, 18, IDB_ZUVI_MENU_GLYPHS_18, 1.5},      {1, 8, 2.0, 9, IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, 2.0},
         {0, 32, 1.0, 9, IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, 1.0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.allowAlpha << " " << c.bits << " " << c.dpiScale);
         ZUVIGlobalData.allowAlphaImageSets = c.allowAlpha;
         ZUVIGlobalData.bitsPerPixel = c.bits;
@@ -166,7 +173,7 @@ TEST(MenuGlyphSet, VariantForColour)
         COLORREF color;
         BOOL background;
         int variant;
-    } cases[] = {{COLORREF(-1), FALSE, 0}, {COLORREF(-1), TRUE, 0}, {RGB(0, 0, 0), FALSE, 0},
+    } cases[] = {{COLORREF(-1), FALSE, 0},       {COLORREF(-1), TRUE, 0}, {RGB(0, 0, 0), FALSE, 0},
                  {RGB(255, 255, 255), FALSE, 3}, {RGB(0, 0, 0), TRUE, 3}, {RGB(255, 255, 255), TRUE, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(CZUVIMenuGlyphSet::GetVariantForColor(c.color, c.background), c.variant)

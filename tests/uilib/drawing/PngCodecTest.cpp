@@ -12,15 +12,19 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Decodes the bytes; null and the exception's message when the decoder refused them.
 HBITMAP Decode(const BYTE* data, size_t size, CStringA* error = nullptr)
 {
     CMemFile file(const_cast<BYTE*>(data), UINT(size));
-    try {
+    try
+    {
         return ZUVIDecodePng(file);
-    } catch (CZUVIPngException* pEx) {
+    }
+    catch (CZUVIPngException* pEx)
+    {
         if (error != nullptr)
             *error = pEx->GetMessage();
         pEx->Delete();
@@ -45,7 +49,7 @@ const BYTE* PixelOf(const DIBSECTION& section, int x, int y)
            x * bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PngCodec, RoundTripOf24BitPixelsKeepsThemAndTheirOrder)
 {
@@ -77,7 +81,7 @@ TEST(PngCodec, PremultipliedPixelsAreWrittenStraight)
     const DIBSECTION section = DescribeBitmap<DIBSECTION>(decoded);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
     const BYTE* pixel = PixelOf(section, 0, 0);
-    EXPECT_EQ(pixel[0], 128); // blue 64 at alpha 128
+    EXPECT_EQ(pixel[0], 128);  // blue 64 at alpha 128
     EXPECT_EQ(pixel[2], 64);
     EXPECT_EQ(pixel[3], 128);
     EXPECT_EQ(PixelOf(section, 1, 0)[3], 0);
@@ -95,7 +99,7 @@ TEST(PngCodec, ExpandsGreyPaletteAndSixteenBitImages)
     ASSERT_NE(grey, nullptr);
     DIBSECTION section = DescribeBitmap<DIBSECTION>(grey);
     ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
-    EXPECT_EQ(PixelOf(section, 0, 0)[3], 0); // the transparent grey
+    EXPECT_EQ(PixelOf(section, 0, 0)[3], 0);  // the transparent grey
     EXPECT_EQ(PixelOf(section, 1, 0)[3], 255);
     EXPECT_EQ(PixelOf(section, 1, 0)[0], 0xC0);
     EXPECT_EQ(PixelOf(section, 0, 1)[2], 0xC0);
@@ -147,7 +151,8 @@ TEST(PngCodec, RefusesMalformedData)
     // random damage anywhere after the signature never crashes
     std::vector<BYTE> noisy(kSixteenBitRgb, kSixteenBitRgb + sizeof(kSixteenBitRgb));
     std::srand(7);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 200; ++round)
+    {
         std::vector<BYTE> copy = noisy;
         copy[8 + std::rand() % (copy.size() - 8)] = BYTE(std::rand());
         HBITMAP result = Decode(copy.data(), copy.size());
@@ -177,19 +182,24 @@ private:
 
 TEST(PngCodec, AFileThatThrowsWhileReadingFailsTheDecodeCleanly)
 {
-    const struct {
+    const struct
+    {
         std::function<void()> raise;
         const char* what;
     } cases[] = {
         {[] { throw new CCountedException; }, "framework exception"},
         {[] { throw std::runtime_error("disk gone"); }, "standard exception"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CThrowingFile file(kPalette, sizeof(kPalette), c.raise);
         CStringA error;
-        try {
+        try
+        {
             ZUVIDecodePng(file);
-        } catch (CZUVIPngException* pEx) {
+        }
+        catch (CZUVIPngException* pEx)
+        {
             error = pEx->GetMessage();
             pEx->Delete();
         }

@@ -8,7 +8,8 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 CString TempPath(LPCTSTR name)
 {
@@ -17,7 +18,7 @@ CString TempPath(LPCTSTR name)
     return CString(folder) + name;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PngImage, LoadsTheLibrarysPngResources)
 {
@@ -31,7 +32,7 @@ TEST(PngImage, LoadsTheLibrarysPngResources)
     const BYTE* centre = rows + (12 - 1 - 6) * 64 + 8 * 4;
     EXPECT_EQ(centre[2], 255);
     EXPECT_EQ(centre[3], 255);
-    EXPECT_EQ(rows[3], 0); // a corner is transparent
+    EXPECT_EQ(rows[3], 0);  // a corner is transparent
 
     CZUVIPngImage missing;
     EXPECT_FALSE(missing.LoadFromResource(77, GetModuleHandle(nullptr)));
@@ -49,7 +50,7 @@ TEST(PngImage, FileRoundTripAndRefusals)
     ASSERT_TRUE(reloaded.LoadFromFile(path));
     const DIBSECTION section = DescribeBitmap<DIBSECTION>(HBITMAP(reloaded.GetSafeHandle()));
     EXPECT_EQ(section.dsBm.bmWidth, 3);
-    EXPECT_EQ(static_cast<const BYTE*>(section.dsBm.bmBits)[2], 255); // red first
+    EXPECT_EQ(static_cast<const BYTE*>(section.dsBm.bmBits)[2], 255);  // red first
     DeleteFile(path);
 
     CZUVIPngImage broken;

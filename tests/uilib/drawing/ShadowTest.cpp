@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // An owner that records the non-client presses its shadows pass on instead of starting a resize.
 class ShadowOwner : public CWnd
@@ -18,7 +19,8 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) {
+        if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK)
+        {
             presses.emplace_back(message, wParam);
             return 0;
         }
@@ -29,7 +31,8 @@ protected:
 void PumpMessages()
 {
     MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
@@ -50,7 +53,7 @@ protected:
     ShadowOwner m_owner;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ShadowSides, FollowTheOwnerAndPassPressesOn)
 {
@@ -69,7 +72,8 @@ TEST_F(ShadowSides, FollowTheOwnerAndPassPressesOn)
                               {owner.left - 8, owner.top - 8, owner.right + 8, owner.top},
                               {owner.right, owner.top, owner.right + 8, owner.bottom},
                               {owner.left - 8, owner.bottom, owner.right + 8, owner.bottom + 8}};
-    for (int side = 0; side < 4; ++side) {
+    for (int side = 0; side < 4; ++side)
+    {
         CZUVIShadowSideWnd* wnd = shadows.GetSideWnd(side);
         ASSERT_NE(wnd, nullptr);
         CRect rect;
@@ -82,10 +86,13 @@ TEST_F(ShadowSides, FollowTheOwnerAndPassPressesOn)
 
     // the right shadow shows on the screen beside the owner, and nothing beyond it
     COLORREF beyond = CLR_INVALID;
-    const COLORREF inShadow = WaitForScreenPixel(POINT{owner.right + 1, owner.CenterPoint().y}, [&](COLORREF pixel) {
-        beyond = ReadScreenPixel(POINT{owner.right + 30, owner.CenterPoint().y});
-        return pixel != beyond;
-    });
+    const COLORREF inShadow =
+        WaitForScreenPixel(POINT{owner.right + 1, owner.CenterPoint().y},
+                           [&](COLORREF pixel)
+                           {
+                               beyond = ReadScreenPixel(POINT{owner.right + 30, owner.CenterPoint().y});
+                               return pixel != beyond;
+                           });
     EXPECT_NE(inShadow, beyond);
 
     // a press in the bottom-right zone of the right shadow resizes from that corner
@@ -94,8 +101,7 @@ TEST_F(ShadowSides, FollowTheOwnerAndPassPressesOn)
     EXPECT_EQ(right->HitTest(corner), UINT(HTBOTTOMRIGHT));
     EXPECT_EQ(right->HitTest(CPoint(owner.right + 4, owner.top + 100)), UINT(HTRIGHT));
     EXPECT_EQ(right->HitTest(CPoint(owner.right + 20, owner.top + 100)), UINT(HTNOWHERE));
-    EXPECT_EQ(shadows.GetSideWnd(CZUVIShadowSideWnd::Top)->HitTest(CPoint(owner.left, owner.top - 4)),
-              UINT(HTTOPLEFT));
+    EXPECT_EQ(shadows.GetSideWnd(CZUVIShadowSideWnd::Top)->HitTest(CPoint(owner.left, owner.top - 4)), UINT(HTTOPLEFT));
     right->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, owner.Height() - 2));
     PumpMessages();
     ASSERT_EQ(m_owner.presses.size(), 1u);

@@ -25,7 +25,8 @@ public:
     }
     ~TestDib()
     {
-        if (m_dc != nullptr) {
+        if (m_dc != nullptr)
+        {
             SelectObject(m_dc, m_old);
             DeleteDC(m_dc);
         }
@@ -48,7 +49,8 @@ public:
     // A memory device context with the DIB selected, made on first use.
     HDC Dc()
     {
-        if (m_dc == nullptr) {
+        if (m_dc == nullptr)
+        {
             m_dc = CreateCompatibleDC(nullptr);
             m_old = SelectObject(m_dc, m_bitmap);
         }
@@ -87,7 +89,10 @@ private:
 };
 
 // A pixel word from its four channels.
-constexpr DWORD Argb(BYTE a, BYTE r, BYTE g, BYTE b) { return DWORD(a) << 24 | DWORD(r) << 16 | DWORD(g) << 8 | b; }
+constexpr DWORD Argb(BYTE a, BYTE r, BYTE g, BYTE b)
+{
+    return DWORD(a) << 24 | DWORD(r) << 16 | DWORD(g) << 8 | b;
+}
 
 #include "platform/mfc/Mfc.h"
 

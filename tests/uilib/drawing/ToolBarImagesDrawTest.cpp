@@ -11,23 +11,37 @@
 #include <cstdlib>
 #include <thread>
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kKeyMagenta = RGB(255, 0, 255);
 constexpr DWORD kSquareRed = 0x00FF0000;
 constexpr DWORD kPaperColor = 0x00336699;
 
-DWORD PixelOf(COLORREF color) { return DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color); }
-BYTE RedOf(DWORD pixel) { return BYTE(pixel >> 16); }
-BYTE GreenOf(DWORD pixel) { return BYTE(pixel >> 8); }
-BYTE BlueOf(DWORD pixel) { return BYTE(pixel); }
+DWORD PixelOf(COLORREF color)
+{
+    return DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color);
+}
+BYTE RedOf(DWORD pixel)
+{
+    return BYTE(pixel >> 16);
+}
+BYTE GreenOf(DWORD pixel)
+{
+    return BYTE(pixel >> 8);
+}
+BYTE BlueOf(DWORD pixel)
+{
+    return BYTE(pixel);
+}
 
 // Two 8 x 8 cells: a 4 x 4 square at (2, 2) on magenta, then plain magenta. 32-bit cells are an
 // opaque square on transparent black instead.
 void FillCells(TestDib& strip, int bits, DWORD squareColor)
 {
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x) {
+        for (int x = 0; x < 16; ++x)
+        {
             const bool square = x >= 2 && x < 6 && y >= 2 && y < 6;
             if (bits == 32)
                 strip.SetPixel(x, y, square ? squareColor | 0xFF000000 : 0);
@@ -60,11 +74,14 @@ public:
     explicit Strip(int bits, DWORD squareColor = kSquareRed)
     {
         images.SetImageSize(SIZE{8, 8});
-        if (bits == 8) {
+        if (bits == 8)
+        {
             HBITMAP cells = PaletteCells();
             EXPECT_EQ(images.AddImage(cells, TRUE, FALSE, FALSE), 1);
             DeleteObject(cells);
-        } else {
+        }
+        else
+        {
             TestDib cells(16, 8, bits);
             FillCells(cells, bits, squareColor);
             EXPECT_EQ(images.AddImage(cells.Handle(), TRUE, FALSE, FALSE), 1);
@@ -86,35 +103,45 @@ struct StateCase
 void ExpectState(const StateCase& c, DWORD square, DWORD background)
 {
     SCOPED_TRACE(c.name);
-    if (c.shadow) {
+    if (c.shadow)
+    {
         EXPECT_EQ(square, PixelOf(ZUVIGlobalData.buttonShadowColor));
         EXPECT_EQ(background, kPaperColor);
-    } else if (c.indeterminate) {
+    }
+    else if (c.indeterminate)
+    {
         EXPECT_EQ(square, PixelOf(ZUVIGlobalData.buttonShadowColor));
-        EXPECT_NE(background, kPaperColor); // the light pattern around the image
-    } else if (c.disabled) {
+        EXPECT_NE(background, kPaperColor);  // the light pattern around the image
+    }
+    else if (c.disabled)
+    {
         EXPECT_EQ(RedOf(square), GreenOf(square));
         EXPECT_EQ(GreenOf(square), BlueOf(square));
         EXPECT_EQ(background, kPaperColor);
-    } else if (c.hot) {
+    }
+    else if (c.hot)
+    {
         EXPECT_EQ(square, kSquareRed);
         EXPECT_NE(background, kPaperColor);
-    } else {
+    }
+    else
+    {
         EXPECT_EQ(square, kSquareRed);
         EXPECT_EQ(background, kPaperColor);
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(ToolBarImagesDraw, EveryStateOfATransparentColourStrip)
 {
     const StateCase cases[] = {
-        {"normal", 24, FALSE, FALSE, FALSE, FALSE},    {"hot", 24, TRUE, FALSE, FALSE, FALSE},
-        {"disabled", 24, FALSE, TRUE, FALSE, FALSE},   {"indeterminate", 24, FALSE, FALSE, TRUE, FALSE},
-        {"shadow", 24, FALSE, FALSE, FALSE, TRUE},     {"disabled 8-bit", 8, FALSE, TRUE, FALSE, FALSE},
+        {"normal", 24, FALSE, FALSE, FALSE, FALSE},  {"hot", 24, TRUE, FALSE, FALSE, FALSE},
+        {"disabled", 24, FALSE, TRUE, FALSE, FALSE}, {"indeterminate", 24, FALSE, FALSE, TRUE, FALSE},
+        {"shadow", 24, FALSE, FALSE, FALSE, TRUE},   {"disabled 8-bit", 8, FALSE, TRUE, FALSE, FALSE},
     };
-    for (const StateCase& c : cases) {
+    for (const StateCase& c : cases)
+    {
         Strip strip(c.bits);
         DibDC target(40, 20);
         target.Fill(kPaperColor);
@@ -156,7 +183,8 @@ TEST(ToolBarImagesDraw, AlphaStripOpacities)
         {"inactive without fading", FALSE, FALSE, TRUE, 255, 255},
         {"inactive while fading", TRUE, FALSE, TRUE, 255, 150},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         Strip strip(32);
         strip.images.SetFadeEveryDepth(c.fadeEveryDepth);
@@ -164,8 +192,8 @@ TEST(ToolBarImagesDraw, AlphaStripOpacities)
         target.Fill(0x00FFFFFF);
         CZUVIImageDrawState state;
         ASSERT_TRUE(strip.images.PrepareDrawImage(state, SIZE{0, 0}, TRUE));
-        ASSERT_TRUE(strip.images.DrawInternal(&target.Cdc(), 4, 4, 0, FALSE, c.disabled, FALSE, FALSE, c.inactive,
-                                              c.alpha));
+        ASSERT_TRUE(
+            strip.images.DrawInternal(&target.Cdc(), 4, 4, 0, FALSE, c.disabled, FALSE, FALSE, c.inactive, c.alpha));
         strip.images.EndDrawImage(state);
         const DWORD square = target.Pixel(7, 7);
         EXPECT_EQ(RedOf(square), 255);
@@ -191,7 +219,8 @@ TEST(ToolBarImagesDraw, ShadowOnA256ColourDisplayDrawsNothing)
 
 TEST(ToolBarImagesDraw, ScaledSequenceStretchesThroughTheWorkContext)
 {
-    for (int bits : {24, 32}) {
+    for (int bits : {24, 32})
+    {
         SCOPED_TRACE(bits);
         Strip strip(bits);
         DibDC target(40, 40);
@@ -231,8 +260,10 @@ TEST(ToolBarImagesDraw, OneCallDrawAlignsAndClips)
         int horizontal;
         int squareLeft;
     } const cases[] = {{0, 12}, {1, 14}, {2, 16}};
-    for (int bits : {24, 32}) {
-        for (const Case& c : cases) {
+    for (int bits : {24, 32})
+    {
+        for (const Case& c : cases)
+        {
             SCOPED_TRACE(testing::Message() << bits << " bits, alignment " << c.horizontal);
             Strip strip(bits);
             DibDC target(40, 40);
@@ -270,7 +301,8 @@ TEST(ToolBarImagesDraw, TransparentCopyWithoutTransparentBlt)
     source.SetPixel(3, 0, PixelOf(kKeyMagenta));
     CDC sourceDc;
     sourceDc.Attach(source.Dc());
-    for (BOOL rtl : {FALSE, TRUE}) {
+    for (BOOL rtl : {FALSE, TRUE})
+    {
         SCOPED_TRACE(rtl);
         DibDC target(10, 4);
         target.Fill(kPaperColor);
@@ -291,7 +323,8 @@ TEST(ToolBarImagesDraw, ShadowAndFadedStripsFollowTheTheme)
     CZUVIVisualManager* theme = CZUVIVisualManager::GetCurrentManager();
     theme->m_bShadowHighlightedImage = 1;
     theme->m_bFadeInactiveImage = 1;
-    const auto drawShadow = [](int bits) {
+    const auto drawShadow = [](int bits)
+    {
         Strip strip(bits);
         DibDC target(20, 20);
         target.Fill(kPaperColor);
@@ -306,11 +339,12 @@ TEST(ToolBarImagesDraw, ShadowAndFadedStripsFollowTheTheme)
     EXPECT_EQ(drawShadow(24), silhouette);
     EXPECT_EQ(drawShadow(32), silhouette);
     ZUVIGlobalData.isHighContrastBlack = 1;
-    EXPECT_EQ(drawShadow(24), PixelOf(ZUVIGlobalData.buttonShadowColor)); // no strip: through the mask
+    EXPECT_EQ(drawShadow(24), PixelOf(ZUVIGlobalData.buttonShadowColor));  // no strip: through the mask
     ZUVIGlobalData.isHighContrastBlack = 0;
 
     // the faded strip lightens inactive images by 130 %; active ones come from the strip itself
-    for (BOOL inactive : {FALSE, TRUE}) {
+    for (BOOL inactive : {FALSE, TRUE})
+    {
         Strip strip(24, 0x00604020);
         strip.images.SetFadeEveryDepth(TRUE);
         DibDC target(20, 20);
@@ -328,10 +362,12 @@ TEST(ToolBarImagesDraw, SequencesOfTwoThreadsTakeTurnsWhenMultiThreaded)
 {
     // Both threads share the image context; each must see its own strip for its whole sequence.
     CZUVIToolBarImages::SetMultiThreaded(TRUE);
-    const auto drawMany = [](DWORD color, int* wrong) {
+    const auto drawMany = [](DWORD color, int* wrong)
+    {
         Strip strip(24, color);
         DibDC target(20, 20);
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 300; ++i)
+        {
             target.Fill(kPaperColor);
             CZUVIImageDrawState state;
             if (!strip.images.PrepareDrawImage(state, SIZE{12, 12}))
@@ -355,17 +391,18 @@ TEST(ToolBarImagesDraw, SequencesOfTwoThreadsTakeTurnsWhenMultiThreaded)
 TEST(ToolBarImagesDraw, OnGlassOpaqueStripsAreBlendedWithFullAlpha)
 {
     CZUVIToolBarImages::BindBlendFunctions();
-    const auto drawSquare = [](int bits) {
+    const auto drawSquare = [](int bits)
+    {
         Strip strip(bits);
-        DibDC target(12, 12); // all zero: glass shows through wherever alpha stays 0
+        DibDC target(12, 12);  // all zero: glass shows through wherever alpha stays 0
         CZUVIImageDrawState state;
         EXPECT_TRUE(strip.images.PrepareDrawImage(state));
         EXPECT_TRUE(strip.images.DrawInternal(&target.Cdc(), 2, 2, 0));
         strip.images.EndDrawImage(state);
-        EXPECT_EQ(target.Pixel(2, 2), 0u) << bits; // the transparent colour is never drawn
+        EXPECT_EQ(target.Pixel(2, 2), 0u) << bits;  // the transparent colour is never drawn
         return target.Pixel(5, 5);
     };
-    EXPECT_EQ(drawSquare(24), kSquareRed); // plain GDI leaves alpha 0
+    EXPECT_EQ(drawSquare(24), kSquareRed);  // plain GDI leaves alpha 0
     {
         CZUVIDrawOnGlass glass;
         EXPECT_EQ(drawSquare(24), kSquareRed | 0xFF000000);
@@ -392,9 +429,10 @@ public:
         pattern.colors[1] = {GetBValue(second), GetGValue(second), GetRValue(second), 0};
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                if ((x + y) % 2 == 1) {
+                if ((x + y) % 2 == 1)
+                {
                     if (bitsPerPixel == 1)
-                        pattern.rows[y * 4] |= BYTE(0x80 >> x); // rows of 1 bit are 4 bytes apart
+                        pattern.rows[y * 4] |= BYTE(0x80 >> x);  // rows of 1 bit are 4 bytes apart
                     else
                         pattern.rows[y * 8 + x] = 1;
                 }
@@ -416,14 +454,16 @@ private:
 TEST(ToolBarImagesDraw, DitheredFillOnGlassTakesTheMeanOfAPatternBrush)
 {
     // On glass a dither pattern cannot keep its alpha, so its two colours are mixed.
-    for (WORD bits : {WORD(1), WORD(8)}) {
+    for (WORD bits : {WORD(1), WORD(8)})
+    {
         ScopedCheckerLightBrush checker(bits, RGB(200, 100, 0), RGB(100, 50, 250));
         DibDC target(6, 6);
         {
             CZUVIDrawOnGlass glass;
             CZUVIToolBarImages::FillDitheredRect(&target.Cdc(), RECT{1, 1, 5, 5});
         }
-        for (const POINT& at : {POINT{2, 2}, POINT{3, 2}}) {
+        for (const POINT& at : {POINT{2, 2}, POINT{3, 2}})
+        {
             const DWORD pixel = target.Pixel(at.x, at.y);
             EXPECT_EQ(pixel >> 24, 0xFFu) << bits;
             EXPECT_NEAR(RedOf(pixel), 150, 1) << bits;
@@ -446,7 +486,7 @@ TEST(ToolBarImagesDraw, DitheredFillOnGlassIsOpaque)
     EXPECT_EQ(target.Pixel(0, 0), 0u);
     {
         CZUVIDrawOnGlass glass;
-        CZUVIDrawOnGlass notHere(FALSE); // a nested step off glass
+        CZUVIDrawOnGlass notHere(FALSE);  // a nested step off glass
         EXPECT_FALSE(CZUVIToolBarImages::IsDrawOnGlass());
         CZUVIToolBarImages::FillDitheredRect(&target.Cdc(), RECT{1, 1, 5, 5});
     }

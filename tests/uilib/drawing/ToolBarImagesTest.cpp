@@ -12,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Pixel (x, y) from the top of a bottom-up 32-bit strip.
 DWORD StripPixel(HBITMAP strip, int x, int y)
@@ -64,8 +65,9 @@ HBITMAP TwoAlphaCells()
     TestDib cells(16, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
-            cells.SetPixel(x, y, x >= 8 ? Argb(255, 0, 0, 255) : (x >= 2 && x < 6 && y >= 2 && y < 6 ? Argb(255, 255, 0, 0) : 0));
-    cells.SetPixel(2, 2, Argb(128, 255, 0, 0)); // straight alpha, as files hold it
+            cells.SetPixel(
+                x, y, x >= 8 ? Argb(255, 0, 0, 255) : (x >= 2 && x < 6 && y >= 2 && y < 6 ? Argb(255, 255, 0, 0) : 0));
+    cells.SetPixel(2, 2, Argb(128, 255, 0, 0));  // straight alpha, as files hold it
     return cells.Release();
 }
 
@@ -77,7 +79,7 @@ bool Near(DWORD actual, DWORD expected)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ToolBarImages, LoadsAPngResourceOnceAndPremultipliesIt)
 {
@@ -94,7 +96,7 @@ TEST(ToolBarImages, LoadsAPngResourceOnceAndPremultipliesIt)
         ASSERT_LE(pixel[2], pixel[3]) << i;
     EXPECT_EQ(StripPixel(images.GetImageWell(), 8, 6), 0xFFFF0000u);
 
-    EXPECT_FALSE(images.Load(77, GetModuleHandle(nullptr), FALSE)); // nothing of that id: cleared
+    EXPECT_FALSE(images.Load(77, GetModuleHandle(nullptr), FALSE));  // nothing of that id: cleared
     EXPECT_EQ(images.GetCount(), 0);
 }
 
@@ -103,7 +105,7 @@ TEST(ToolBarImages, PremultiplyChecksFirstOnlyWhenAsked)
     TestDib dib(1, 1);
     dib.SetPixel(0, 0, Argb(128, 100, 50, 128));
     ASSERT_TRUE(CZUVIToolBarImages::PremultiplyBitmap(dib.Handle(), TRUE));
-    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 100, 50, 128)); // looks premultiplied already
+    EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 100, 50, 128));  // looks premultiplied already
     ASSERT_TRUE(CZUVIToolBarImages::PremultiplyBitmap(dib.Handle(), FALSE));
     EXPECT_EQ(dib.Pixel(0, 0), Argb(128, 50, 25, 64));
     ASSERT_TRUE(CZUVIToolBarImages::UnpremultiplyBitmap(dib.Handle()));
@@ -149,20 +151,22 @@ TEST(ToolBarImages, SmoothResizeScalesEveryCell)
     EXPECT_DOUBLE_EQ(images.GetScale(), 1.5);
     // cells are resampled apart: no red bleeds into the blue cell
     // (weights summed in doubles may truncate 255 to 254)
-    for (int x : {0, 10, 23}) {
+    for (int x : {0, 10, 23})
+    {
         const DWORD red = StripPixel(images.GetImageWell(), x, 10);
         EXPECT_GE(red >> 24, 254u) << x;
         EXPECT_GE((red >> 16) & 0xFF, 254u) << x;
         EXPECT_EQ(red & 0xFF, 0u) << x;
     }
-    for (int x : {24, 36, 47}) {
+    for (int x : {24, 36, 47})
+    {
         const DWORD blue = StripPixel(images.GetImageWell(), x, 10);
         EXPECT_GE(blue & 0xFF, 254u) << x;
         EXPECT_EQ((blue >> 16) & 0xFF, 0u) << x;
     }
     EXPECT_TRUE(images.SmoothResize(1.0));
     images.Clear();
-    EXPECT_EQ(images.GetImageSize().cx, 16); // back to the unscaled size
+    EXPECT_EQ(images.GetImageSize().cx, 16);  // back to the unscaled size
 }
 
 TEST(ToolBarImages, SmoothResizeRefusesSizesPastAnIntAndLeavesTheStoreAsItWas)
@@ -174,14 +178,12 @@ TEST(ToolBarImages, SmoothResizeRefusesSizesPastAnIntAndLeavesTheStoreAsItWas)
         BOOL result;
     };
     const Case cases[] = {
-        {"cell wider than an int", 1e9, FALSE},
-        {"strip wider than an int", 1e8, FALSE},
-        {"strip past 2 GB", 1e3, FALSE},
-        {"not a number", std::nan(""), FALSE},
-        {"infinite", HUGE_VAL, FALSE},
-        {"below one pixel", -1e9, TRUE},
+        {"cell wider than an int", 1e9, FALSE}, {"strip wider than an int", 1e8, FALSE},
+        {"strip past 2 GB", 1e3, FALSE},        {"not a number", std::nan(""), FALSE},
+        {"infinite", HUGE_VAL, FALSE},          {"below one pixel", -1e9, TRUE},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CZUVIToolBarImages images;
         images.SetImageSize(SIZE{16, 15});
         TestDib strip(48, 15);
@@ -231,7 +233,8 @@ TEST(ToolBarImages, SavesAndLoadsFilesAndReloadsUnscaled)
 {
     TCHAR folder[MAX_PATH];
     GetTempPath(MAX_PATH, folder);
-    for (LPCTSTR name : {_T("strip-test.png"), _T("strip-test.bmp")}) {
+    for (LPCTSTR name : {_T("strip-test.png"), _T("strip-test.bmp")})
+    {
         const CString path = CString(folder) + name;
         CZUVIToolBarImages images;
         images.SetImageSize(SIZE{2, 2});
@@ -248,7 +251,7 @@ TEST(ToolBarImages, SavesAndLoadsFilesAndReloadsUnscaled)
         ASSERT_TRUE(loaded.LoadFromFile(path)) << name;
         EXPECT_EQ(loaded.GetCount(), 2);
         EXPECT_EQ(StripPixel(loaded.GetImageWell(), 0, 0), Argb(255, 10, 200, 30)) << name;
-        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 1), Argb(128, 32, 0, 0)) << name; // premultiplied once
+        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 1), Argb(128, 32, 0, 0)) << name;  // premultiplied once
 
         loaded.SetTransparentColor(RGB(1, 2, 3));
         ASSERT_TRUE(loaded.SmoothResize(2.0));
@@ -257,7 +260,7 @@ TEST(ToolBarImages, SavesAndLoadsFilesAndReloadsUnscaled)
         EXPECT_EQ(loaded.GetImageSize().cx, 2);
         EXPECT_EQ(loaded.GetCount(), 2);
         EXPECT_EQ(loaded.GetTransparentColor(), RGB(1, 2, 3));
-        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 1), Argb(128, 32, 0, 0)) << name; // premultiplied once
+        EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 1), Argb(128, 32, 0, 0)) << name;  // premultiplied once
 
         // unchanged and to its own file: nothing is written
         DeleteFile(path);
@@ -273,7 +276,8 @@ TEST(ToolBarImages, IconsJoinTheStripWithOrWithoutAlpha)
     TestDib mask(16, 16, 24);
     mask.Fill(Argb(0, 255, 255, 255));
     for (int y = 4; y < 12; ++y)
-        for (int x = 4; x < 12; ++x) {
+        for (int x = 4; x < 12; ++x)
+        {
             colour.SetPixel(x, y, Argb(255, 255, 0, 0));
             mask.SetPixel(x, y, 0);
         }
@@ -307,7 +311,8 @@ TEST(ToolBarImages, IconsJoinTheStripWithOrWithoutAlpha)
 TEST(ToolBarImages, LightGreySilhouetteAndVerticalFlip)
 {
     CZUVIToolBarImages::BindBlendFunctions();
-    const auto makeStore = [](CZUVIToolBarImages& images) {
+    const auto makeStore = [](CZUVIToolBarImages& images)
+    {
         images.SetImageSize(SIZE{2, 2});
         TestDib strip(2, 2);
         strip.SetPixel(0, 0, Argb(255, 255, 0, 0));
@@ -320,14 +325,14 @@ TEST(ToolBarImages, LightGreySilhouetteAndVerticalFlip)
     CZUVIToolBarImages grey;
     makeStore(grey);
     grey.ConvertToLightGray(100);
-    EXPECT_EQ(StripPixel(grey.GetImageWell(), 0, 0), Argb(255, 127, 127, 127)); // lightness 0.5
+    EXPECT_EQ(StripPixel(grey.GetImageWell(), 0, 0), Argb(255, 127, 127, 127));  // lightness 0.5
     EXPECT_EQ(StripPixel(grey.GetImageWell(), 1, 1), 0u);
 
     CZUVIToolBarImages silhouette;
     makeStore(silhouette);
     silhouette.MakeWhiteSilhouette();
     EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 0, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 1, 0), 0u); // light: gone
+    EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 1, 0), 0u);  // light: gone
     EXPECT_EQ(StripPixel(silhouette.GetImageWell(), 0, 1), Argb(128, 128, 128, 128));
 
     CZUVIToolBarImages flipped;
@@ -430,7 +435,8 @@ TEST(ToolBarImages, ThreeDColoursMapBothWaysInEitherByteOrder)
                  {RGB(0x80, 0x80, 0x80), ZUVIGlobalData.buttonShadowColor},
                  {RGB(0xC0, 0xC0, 0xC0), ZUVIGlobalData.buttonFaceColor},
                  {RGB(0xFF, 0xFF, 0xFF), ZUVIGlobalData.buttonHighlightColor}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(CZUVIToolBarImages::MapToSysColor(c.standard), c.system);
         EXPECT_EQ(CZUVIToolBarImages::MapToSysColor(quad(c.standard), TRUE), quad(c.system));
     }
@@ -480,7 +486,7 @@ TEST(ToolBarImages, UpdateImageRewritesOneCellOfAFileStrip)
     TestDib dot(2, 2);
     dot.Fill(Argb(255, 200, 0, 0));
     ASSERT_EQ(images.AddImage(strip.Handle(), TRUE), 1);
-    EXPECT_FALSE(images.UpdateImage(0, dot.Handle())); // not from a file
+    EXPECT_FALSE(images.UpdateImage(0, dot.Handle()));  // not from a file
     ASSERT_TRUE(images.Save(path));
 
     CZUVIToolBarImages loaded;
@@ -489,8 +495,8 @@ TEST(ToolBarImages, UpdateImageRewritesOneCellOfAFileStrip)
     EXPECT_FALSE(loaded.UpdateImage(2, dot.Handle()));
     ASSERT_TRUE(loaded.UpdateImage(1, dot.Handle(), TRUE));
     EXPECT_TRUE(loaded.IsModified());
-    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 4, 0), 0u);                      // the cell was cleared
-    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 5, 1), Argb(255, 200, 0, 0));    // the image centred
+    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 4, 0), 0u);                     // the cell was cleared
+    EXPECT_EQ(StripPixel(loaded.GetImageWell(), 5, 1), Argb(255, 200, 0, 0));   // the image centred
     EXPECT_EQ(StripPixel(loaded.GetImageWell(), 3, 3), Argb(255, 10, 20, 30));  // its neighbour untouched
 
     SetFileAttributes(path, FILE_ATTRIBUTE_READONLY);
@@ -556,7 +562,7 @@ TEST(ToolBarImages, TransparentColourBecomesTheImageListMask)
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, back.GetImageWell());
     EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 128, 0));
-    EXPECT_EQ(GetPixel(dc, 3, 3), ZUVIGlobalData.buttonFaceColor); // masked out, drawn on the face
+    EXPECT_EQ(GetPixel(dc, 3, 3), ZUVIGlobalData.buttonFaceColor);  // masked out, drawn on the face
     SelectObject(dc, previous);
     DeleteDC(dc);
 }
@@ -588,7 +594,8 @@ TEST(ToolBarImages, WhiteIconsKeepOnlyTheDarkShapes)
     EXPECT_EQ(CZUVIToolBarImages::CreateWhiteIcon(nullptr), nullptr);
 }
 
-namespace {
+namespace
+{
 
 // Records the messages the library would show.
 class MessageRecorder : public CWinApp
@@ -603,7 +610,7 @@ public:
     std::vector<CString> messages;
 };
 
-} // namespace
+}  // namespace
 
 TEST(ToolBarImages, CopiesAnImageToTheClipboardOverTheButtonFace)
 {
@@ -634,12 +641,14 @@ TEST(ToolBarImages, CopiesAnImageToTheClipboardOverTheButtonFace)
     // held open by another thread: the copy fails and says so
     HANDLE opened = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([&] {
-        OpenClipboard(nullptr);
-        SetEvent(opened);
-        WaitForSingleObject(release, 10000);
-        CloseClipboard();
-    });
+    std::thread holder(
+        [&]
+        {
+            OpenClipboard(nullptr);
+            SetEvent(opened);
+            WaitForSingleObject(release, 10000);
+            CloseClipboard();
+        });
     WaitForSingleObject(opened, 10000);
     EXPECT_FALSE(images.CopyImageToClipboard(1));
     SetEvent(release);
@@ -662,17 +671,14 @@ TEST(ToolBarImages, LibraryGlyphStripsLoadWithTheirCells)
         UINT id;
         SIZE cell;
         int count;
-    } strips[] = {{IDB_ZUVI_CAPTION_GLYPHS, {16, 16}, 4},
-                  {IDB_ZUVI_NAVIGATION_GLYPHS, {16, 16}, 6},
-                  {IDB_ZUVI_NAVIGATION_BUTTONS, {25, 25}, 6},
-                  {IDB_ZUVI_NAVIGATION_BUTTONS_LARGE, {32, 32}, 6},
-                  {IDB_ZUVI_NAVIGATION_FRAME, {76, 29}, 1},
-                  {IDB_ZUVI_NAVIGATION_FRAME_LARGE, {87, 36}, 1},
-                  {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT, {25, 25}, 6},
-                  {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE, {32, 32}, 6},
-                  {IDB_ZUVI_NAVIGATION_FRAME_FLAT, {76, 29}, 1},
-                  {IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE, {87, 36}, 1}};
-    for (const auto& strip : strips) {
+    } strips[] = {
+        {IDB_ZUVI_CAPTION_GLYPHS, {16, 16}, 4},          {IDB_ZUVI_NAVIGATION_GLYPHS, {16, 16}, 6},
+        {IDB_ZUVI_NAVIGATION_BUTTONS, {25, 25}, 6},      {IDB_ZUVI_NAVIGATION_BUTTONS_LARGE, {32, 32}, 6},
+        {IDB_ZUVI_NAVIGATION_FRAME, {76, 29}, 1},        {IDB_ZUVI_NAVIGATION_FRAME_LARGE, {87, 36}, 1},
+        {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT, {25, 25}, 6}, {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE, {32, 32}, 6},
+        {IDB_ZUVI_NAVIGATION_FRAME_FLAT, {76, 29}, 1},   {IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE, {87, 36}, 1}};
+    for (const auto& strip : strips)
+    {
         CZUVIToolBarImages images;
         images.SetImageSize(strip.cell);
         ASSERT_TRUE(images.Load(strip.id)) << strip.id;
@@ -681,7 +687,8 @@ TEST(ToolBarImages, LibraryGlyphStripsLoadWithTheirCells)
         const BITMAP d = DescribeBitmap(images.GetImageWell());
         EXPECT_EQ(d.bmHeight, strip.cell.cy) << strip.id;
         // every cell shows something: its centre row is not all transparent
-        for (int cell = 0; cell < strip.count; ++cell) {
+        for (int cell = 0; cell < strip.count; ++cell)
+        {
             DWORD alpha = 0;
             for (int x = 0; x < strip.cell.cx; ++x)
                 alpha |= StripPixel(images.GetImageWell(), cell * strip.cell.cx + x, strip.cell.cy / 2) >> 24;
@@ -703,9 +710,9 @@ TEST(ToolBarImages, AddingAnAlphaImageLiftsAnOpaqueStripToAlpha)
     EXPECT_EQ(images.GetCount(), 2);
     EXPECT_EQ(images.GetBitsPerPixel(), 32);
     EXPECT_EQ(images.GetTransparentColor(), COLORREF(-1));
-    EXPECT_EQ(StripPixel(images.GetImageWell(), 0, 0), 0u); // the transparent colour became alpha 0
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 0, 0), 0u);  // the transparent colour became alpha 0
     EXPECT_EQ(StripPixel(images.GetImageWell(), 5, 5), Argb(255, 0, 90, 0));
-    EXPECT_EQ(StripPixel(images.GetImageWell(), 24, 6), 0xFFFF0000u); // the added image, premultiplied once
+    EXPECT_EQ(StripPixel(images.GetImageWell(), 24, 6), 0xFFFF0000u);  // the added image, premultiplied once
 
     // a palette strip takes a deeper colour image at 24 bits, keeping its own colours
     CZUVIToolBarImages palette;

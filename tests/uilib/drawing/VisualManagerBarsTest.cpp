@@ -101,8 +101,7 @@ TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
 {
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 0, 3, RGB(255, 0, 0), kNoColor, kNoColor, TRUE);
     EXPECT_TRUE(BarsUntouched(dib));
-    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), -4, -2, RGB(255, 0, 0), kNoColor, kNoColor,
-                                  TRUE);
+    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), -4, -2, RGB(255, 0, 0), kNoColor, kNoColor, TRUE);
     EXPECT_TRUE(BarsUntouched(dib)) << "a negative range is no progress either";
 
     theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 4, 1, RGB(255, 0, 0), kNoColor, kNoColor, FALSE);
@@ -113,8 +112,8 @@ TEST_F(VisualManagerBars, StatusBarProgressFillsItsShareAndNothingWithoutATotal)
 
 TEST_F(VisualManagerBars, StatusBarProgressTextIsDrawnOverTheWholeBar)
 {
-    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 5, 5, RGB(0, 0, 255), kNoColor,
-                                  RGB(255, 255, 0), TRUE);
+    theme.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 40, 24), 5, 5, RGB(0, 0, 255), kNoColor, RGB(255, 255, 0),
+                                  TRUE);
     int textPixels = 0;
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 40; ++x)
@@ -235,7 +234,8 @@ TEST_F(VisualManagerBars, TextGlowOnlyBeforeWindows8)
 {
     dib.Fill(0);
     theme.OnDrawTextGlow(&dc, CRect(0, 0, 40, 24));
-    if (g.isWin8OrLater) {
+    if (g.isWin8OrLater)
+    {
         EXPECT_EQ(dib.Pixel(20, 12) & 0xFFFFFF, 0u);
         return;
     }
@@ -259,12 +259,26 @@ TEST_F(VisualManagerBars, BarBorderDrawsAndTrimsOnlyTheSidesInItsStyle)
         std::vector<BarsSpot> spots;
     };
     const Case cases[] = {
-        {"left and bottom", Bar::BorderLeft | Bar::BorderBottom, TRUE, FALSE, CRect(1, 0, 40, 23),
+        {"left and bottom",
+         Bar::BorderLeft | Bar::BorderBottom,
+         TRUE,
+         FALSE,
+         CRect(1, 0, 40, 23),
          {{0, 5, hil}, {5, 23, sh}, {39, 5, kBarsNothing}, {5, 0, kBarsNothing}}},
-        {"all sides", Bar::BorderAny, TRUE, FALSE, CRect(1, 1, 39, 23), {{5, 0, hil}, {0, 5, hil}, {39, 5, sh}, {5, 23, sh}}},
+        {"all sides",
+         Bar::BorderAny,
+         TRUE,
+         FALSE,
+         CRect(1, 1, 39, 23),
+         {{5, 0, hil}, {0, 5, hil}, {39, 5, sh}, {5, 23, sh}}},
         {"no border bits", 0, TRUE, FALSE, CRect(0, 0, 40, 24), {{0, 0, kBarsNothing}, {39, 23, kBarsNothing}}},
         {"floating", Bar::BorderAny, TRUE, TRUE, CRect(0, 0, 40, 24), {{0, 5, kBarsNothing}, {5, 0, kBarsNothing}}},
-        {"cannot float", Bar::BorderTop, FALSE, FALSE, CRect(0, 1, 40, 24), {{5, 0, sh}, {5, 1, hil}, {5, 2, kBarsNothing}}},
+        {"cannot float",
+         Bar::BorderTop,
+         FALSE,
+         FALSE,
+         CRect(0, 1, 40, 24),
+         {{5, 0, sh}, {5, 1, hil}, {5, 2, kBarsNothing}}},
     };
     for (const Case& c : cases)
     {

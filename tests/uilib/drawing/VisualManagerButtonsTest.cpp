@@ -37,7 +37,7 @@ protected:
 TEST_F(VisualManagerButtons, CheckBoxOnAWideRectIsASquareInTheMiddle)
 {
     theme.OnDrawCheckBoxEx(&dc, CRect(0, 0, 20, 12), 0, FALSE, FALSE, TRUE);
-    EXPECT_TRUE(ButtonsPaperAt(dib, 3, 6));    // left of the 12 x 12 box at x 4..15
+    EXPECT_TRUE(ButtonsPaperAt(dib, 3, 6));  // left of the 12 x 12 box at x 4..15
     EXPECT_TRUE(ButtonsPaperAt(dib, 16, 6));
     EXPECT_EQ(SampleColor(dib, 5, 6), g.barDarkShadowColor);  // the outer frame, one pixel in
     EXPECT_EQ(SampleColor(dib, 10, 6), g.barWindowColor);
@@ -141,7 +141,8 @@ TEST_F(VisualManagerButtons, NumericBadges)
     theme.OnDrawNumericBadge(&large.Cdc(), CRect(0, 0, 40, 40), 150, 0xFF000000);
     int red = 0, white = 0;
     for (int y = 11; y < 29; ++y)
-        for (int x = 11; x < 29; ++x) {
+        for (int x = 11; x < 29; ++x)
+        {
             const COLORREF c = SampleColor(large, x, y);
             red += ColorNear(c, CZUVIVisualManager::s_clrDefaultBadge, 4);
             white += c == RGB(255, 255, 255);
@@ -167,7 +168,8 @@ TEST_F(VisualManagerButtons, NumericBadges)
 TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
 {
     DibDC small(14, 14);
-    for (const COLORREF colour : {RGB(0, 128, 0), RGB(0, 0, 200)}) {
+    for (const COLORREF colour : {RGB(0, 128, 0), RGB(0, 0, 200)})
+    {
         small.Fill(kThemePaper);
         theme.OnDrawNumericBadge(&small.Cdc(), CRect(0, 0, 14, 14), 3, colour);
         EXPECT_TRUE(ColorNear(SampleColor(small, 7, 2), colour, 4));
@@ -218,7 +220,7 @@ TEST_F(VisualManagerButtons, AppBarBorderIsFaceOutsideAndLightInside)
     theme.OnDrawAppBarBorder(&dc, nullptr, CRect(0, 0, 24, 24), CRect(4, 4, 4, 4));
     EXPECT_EQ(SampleColor(dib, 0, 10), g.buttonFaceColor);
     EXPECT_EQ(SampleColor(dib, 10, 0), g.buttonFaceColor);
-    EXPECT_EQ(dib.Pixel(5, 10), light.Pixel(5, 10));   // left strip, two in and six wide
+    EXPECT_EQ(dib.Pixel(5, 10), light.Pixel(5, 10));    // left strip, two in and six wide
     EXPECT_EQ(dib.Pixel(21, 10), light.Pixel(21, 10));  // right strip, two wide
     EXPECT_EQ(SampleColor(dib, 22, 10), g.buttonFaceColor);
     EXPECT_EQ(SampleColor(dib, 2, 2), g.buttonFaceColor);  // the light strips stop short of the corner
@@ -350,7 +352,10 @@ TEST_F(VisualManagerButtons, StateButtonLooksFollowItsFlags)
         {"normal", {}, FALSE, kNoColor, g.windowTextColor},
         {"hot", {TRUE, FALSE, FALSE, FALSE}, FALSE, g.barHighlightColor, g.windowTextColor},
         {"pressed", {TRUE, TRUE, FALSE, FALSE}, FALSE, g.barShadowColor, g.windowTextColor},
-        {"pressed and selected", {FALSE, TRUE, TRUE, FALSE}, TRUE, g.barShadowColor,
+        {"pressed and selected",
+         {FALSE, TRUE, TRUE, FALSE},
+         TRUE,
+         g.barShadowColor,
          hc ? g.highlightTextColor : g.windowTextColor},
         {"disabled", {FALSE, FALSE, FALSE, TRUE}, FALSE, kNoColor, g.grayTextColor},
     };

@@ -447,7 +447,15 @@ TEST(VisualManagerControlStyles, PushButtonStateFromTheButton)
     CZUVIVisualManager theme(TRUE);
     if (theme.GetThemeHandle(CZUVIWinXPThemeManager::ThemeButton) == nullptr)
         GTEST_SKIP() << "no visual styles";
-    enum Setup { Normal, Disabled, Pressed, Checked, Hot, Default };
+    enum Setup
+    {
+        Normal,
+        Disabled,
+        Pressed,
+        Checked,
+        Hot,
+        Default
+    };
     struct Case
     {
         Setup setup;
@@ -485,10 +493,10 @@ TEST(VisualManagerControlStyles, StatusBarProgressOfHugeOrStrayPositionsDrawsAsI
         DibDC small(90, 20);
         for (DibDC* pDib : {&huge, &small})
             pDib->Fill(kThemePaper);
-        EXPECT_TRUE(theme.DrawStatusBarProgress(&huge.Cdc(), nullptr, rect, c.total, c.position, 0, kNoColor,
+        EXPECT_TRUE(
+            theme.DrawStatusBarProgress(&huge.Cdc(), nullptr, rect, c.total, c.position, 0, kNoColor, kNoColor, TRUE));
+        EXPECT_TRUE(theme.DrawStatusBarProgress(&small.Cdc(), nullptr, rect, c.smallTotal, c.smallPosition, 0, kNoColor,
                                                 kNoColor, TRUE));
-        EXPECT_TRUE(theme.DrawStatusBarProgress(&small.Cdc(), nullptr, rect, c.smallTotal, c.smallPosition, 0,
-                                                kNoColor, kNoColor, TRUE));
         EXPECT_TRUE(SamePixels(huge, small)) << c.name;
     }
 }

@@ -67,7 +67,8 @@ LRESULT CALLBACK ThemeChangeCountingProc(HWND hWnd, UINT message, WPARAM wParam,
 
 HWND CreateThemeChangeCountingWindow()
 {
-    static const ATOM atom = [] {
+    static const ATOM atom = []
+    {
         WNDCLASSW wc{};
         wc.lpfnWndProc = ThemeChangeCountingProc;
         wc.hInstance = ::GetModuleHandleW(nullptr);

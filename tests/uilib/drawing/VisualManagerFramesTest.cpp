@@ -85,7 +85,8 @@ public:
     {
         m_pFrame = new PaintedFrame;  // deletes itself with its window
         m_pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 240, 200));
-        if (bWithRibbon) {
+        if (bWithRibbon)
+        {
             m_ribbon.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), m_pFrame, 1);
             m_pFrame->AddControlBar(&m_ribbon);
         }
@@ -144,8 +145,10 @@ TEST(VisualManagerFrames, BreadcrumbFillsOnlyActiveParts)
         int nState;
         bool itemAndArrow, leftArrow;
     };
-    const Case cases[] = {{1, true, true}, {64, true, true}, {2048, true, false}, {32, false, false}, {0, false, false}};
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {1, true, true}, {64, true, true}, {2048, true, false}, {32, false, false}, {0, false, false}};
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.nState);
         DibDC dib(30, 10);
         dib.Fill(kThemePaperColor);
@@ -153,7 +156,7 @@ TEST(VisualManagerFrames, BreadcrumbFillsOnlyActiveParts)
         theme.OnFillBreadcrumbArrow(&dib.Cdc(), nullptr, nullptr, CRect(10, 0, 20, 10), c.nState, kNoColor);
         theme.OnFillBreadcrumbLeftArrow(&dib.Cdc(), nullptr, CRect(20, 0, 30, 10), c.nState, clrOwn);
         EXPECT_EQ(SampleColor(dib, 5, 5), c.itemAndArrow ? clrOwn : kThemePaperColor);
-        EXPECT_EQ(SampleColor(dib, 9, 5), kThemePaperColor);  // the item's right edge stays free
+        EXPECT_EQ(SampleColor(dib, 9, 5), kThemePaperColor);   // the item's right edge stays free
         EXPECT_EQ(SampleColor(dib, 10, 5), kThemePaperColor);  // and so does the arrow's left edge
         EXPECT_EQ(SampleColor(dib, 15, 5), c.itemAndArrow ? ::GetSysColor(COLOR_HIGHLIGHT) : kThemePaperColor);
         EXPECT_EQ(SampleColor(dib, 25, 5), c.leftArrow ? clrOwn : kThemePaperColor);
@@ -206,18 +209,20 @@ TEST(VisualManagerFrames, BreadcrumbItemTextTakesTheLabelAndStateColour)
         {TRUE, 32, RGB(200, 10, 10), RGB(200, 10, 10)},
         {FALSE, 32, RGB(200, 10, 10), ZUVIGlobalData.grayTextColor},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << "state " << c.nState << " enabled " << c.bEnabled);
         breadcrumb.EnableWindow(c.bEnabled);
         DibDC dib(80, 20);
         dib.Fill(kThemePaperColor);
         dib.Cdc().SetBkMode(TRANSPARENT);
-        EXPECT_GT(theme.OnDrawBreadcrumbItemText(&dib.Cdc(), &breadcrumb, &item, CRect(0, 0, 80, 20), c.nState,
-                                                 c.clrGiven),
-                  0);
+        EXPECT_GT(
+            theme.OnDrawBreadcrumbItemText(&dib.Cdc(), &breadcrumb, &item, CRect(0, 0, 80, 20), c.nState, c.clrGiven),
+            0);
         EXPECT_GT(CountColor(dib, c.ink), 0);
         // The label keeps 2 pixels free at each side.
-        for (int y = 0; y < 20; ++y) {
+        for (int y = 0; y < 20; ++y)
+        {
             EXPECT_EQ(SampleColor(dib, 0, y), kThemePaperColor);
             EXPECT_EQ(SampleColor(dib, 79, y), kThemePaperColor);
         }
@@ -338,7 +343,8 @@ TEST(VisualManagerFrames, PoorDisplaysTakeTheRegionOffSystemDrawnFramesOnly)
         {&plain, pFrame, 8, FALSE},
     };
     const BOOL bComposed = ZUVIGlobalData.DwmIsCompositionEnabled();
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.pWnd->GetRuntimeClass()->m_lpszClassName << " " << c.nBits);
         ZUVIGlobalData.bitsPerPixel = c.nBits;
         FramesSetRegion(*c.pWnd);
@@ -346,7 +352,8 @@ TEST(VisualManagerFrames, PoorDisplaysTakeTheRegionOffSystemDrawnFramesOnly)
         EXPECT_EQ(FramesHasRegion(*c.pWnd), c.bRegionKept);
     }
     // On a composed desktop a theme that uses the composition leaves frames alone.
-    if (bComposed) {
+    if (bComposed)
+    {
         FramesSetRegion(*pFrame);
         EXPECT_FALSE(composed.OnSetWindowRegion(pFrame, 100, 100));
         EXPECT_TRUE(FramesHasRegion(*pFrame));
@@ -377,10 +384,9 @@ TEST(VisualManagerFrames, RibbonCaptionRoundsTheFramesTopCorners)
         CPoint point;
         BOOL bInside;
     };
-    const Point points[] = {{{0, 0}, FALSE},     {{1, 1}, FALSE},          {{5, 5}, TRUE},
-                            {{w - 1, 0}, FALSE}, {{w - 2, 1}, FALSE},      {{w - 6, 5}, TRUE},
-                            {{w / 2, 0}, TRUE},  {{0, h - 1}, TRUE},       {{w - 1, h - 1}, TRUE},
-                            {{0, 12}, TRUE},     {{w - 1, 12}, TRUE},      {{w, h / 2}, FALSE}};
+    const Point points[] = {{{0, 0}, FALSE},        {{1, 1}, FALSE},    {{5, 5}, TRUE},      {{w - 1, 0}, FALSE},
+                            {{w - 2, 1}, FALSE},    {{w - 6, 5}, TRUE}, {{w / 2, 0}, TRUE},  {{0, h - 1}, TRUE},
+                            {{w - 1, h - 1}, TRUE}, {{0, 12}, TRUE},    {{w - 1, 12}, TRUE}, {{w, h / 2}, FALSE}};
     for (const Point& p : points)
         EXPECT_EQ(FramesRegionHolds(frame, p.point), p.bInside) << p.point.x << "," << p.point.y;
 
@@ -400,7 +406,8 @@ TEST(VisualManagerFrames, RibbonCaptionRoundsTheFramesTopCorners)
     RibbonFrame plainRibbon(FALSE);
     RibbonFrame hiddenRibbon;
     hiddenRibbon.Ribbon().ShowWindow(SW_HIDE);
-    for (RibbonFrame* pFramed : {&plainRibbon, &hiddenRibbon}) {
+    for (RibbonFrame* pFramed : {&plainRibbon, &hiddenRibbon})
+    {
         FramesSetRegion(*pFramed->Frame());
         EXPECT_FALSE(theme.OnSetWindowRegion(pFramed->Frame(), w, h));
         EXPECT_TRUE(FramesRegionHolds(*pFramed->Frame(), CPoint(0, 0)));
@@ -476,7 +483,8 @@ TEST(VisualManagerFrames, NcActivateKeepsTheActiveLookForStayActiveWindows)
         {FALSE, TRUE, TRUE, TRUE},
         {TRUE, FALSE, TRUE, FALSE},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.bActive << c.bEnabled << c.bStayActive);
         frame.EnableWindow(c.bEnabled);
         frame.m_nFlags = c.bStayActive ? WF_STAYACTIVE : 0;
@@ -503,8 +511,9 @@ TEST(VisualManagerFrames, NcPaintFillsASystemDrawnRibbonFrameInCaptionColours)
         BOOL bActive;
         int nFill, nBorder;
     };
-    for (const Case& c : {Case{TRUE, COLOR_ACTIVECAPTION, COLOR_CAPTIONTEXT},
-                          Case{FALSE, COLOR_INACTIVECAPTION, COLOR_WINDOWFRAME}}) {
+    for (const Case& c :
+         {Case{TRUE, COLOR_ACTIVECAPTION, COLOR_CAPTIONTEXT}, Case{FALSE, COLOR_INACTIVECAPTION, COLOR_WINDOWFRAME}})
+    {
         SCOPED_TRACE(c.bActive);
         theme.SetFrameActiveState(&frame, c.bActive);  // repaints the non-client area
         EXPECT_EQ(WaitForScreenPixel(inside, ::GetSysColor(c.nFill)), ::GetSysColor(c.nFill));

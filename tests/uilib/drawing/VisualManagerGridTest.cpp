@@ -67,7 +67,8 @@ TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
         {{TRUE, FALSE}, FALSE, FALSE, TRUE, clrAlternate, kNoColor},
         {{TRUE, FALSE}, TRUE, TRUE, FALSE, g.windowColor, kNoColor},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << "selected " << c.bSelected << " active " << c.bActive << " alternate "
                                         << c.bAlternate << " focused " << c.look.bFocused);
         CZUVIGridCtrl grid;
@@ -76,8 +77,7 @@ TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
         grid.SetAlternateRowColor(clrAlternate);
         DibDC dib(10, 10);
         dib.Fill(kThemePaper);
-        EXPECT_EQ(m_theme.OnFillGridItem(&grid, &dib.Cdc(), CRect(0, 0, 10, 10), c.bSelected, c.bActive,
-                                         c.bAlternate),
+        EXPECT_EQ(m_theme.OnFillGridItem(&grid, &dib.Cdc(), CRect(0, 0, 10, 10), c.bSelected, c.bActive, c.bAlternate),
                   c.answer);
         EXPECT_EQ(SampleColor(dib, 5, 5), c.fill);
     }
@@ -174,7 +174,8 @@ TEST_F(VisualManagerGridTest, CaptionRowLinesTakeTheGridsColoursWhenSet)
         {kNoColor, kNoColor, clrDefault, clrDefault},
         {RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 0), RGB(0, 0, 255)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         grid.SetCaptionRowLineColors(c.vert, c.horz);
         DibDC dib(30, 20);
         dib.Fill(kThemePaper);
@@ -197,7 +198,8 @@ TEST_F(VisualManagerGridTest, DataBarLookFollowsTheWindowColour)
         {RGB(255, 255, 255), RGB(205, 221, 249), RGB(156, 187, 243)},
         {RGB(20, 20, 20), RGB(20, 75, 175), RGB(76, 131, 233)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ZUVIGlobalData.windowColor = c.window;
         DibDC dib(20, 10);
         m_theme.OnDrawGridDataBar(nullptr, &dib.Cdc(), CRect(0, 0, 20, 10));
@@ -256,7 +258,8 @@ TEST_F(VisualManagerGridTest, ItemTextIsDrawnOnlyWhereTheItemMayPaint)
         bool drawn;
     };
     const Case cases[] = {{CRect(0, 0, 60, 20), true}, {CRect(0, 0, 1, 20), false}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CZUVIGridItem item;
         item.SetRects(CRect(0, 0, 60, 20), c.clip);
         DibDC dib(60, 20);

@@ -118,7 +118,8 @@ TEST_F(VisualManagerHighContrast, BarTabAndRibbonColorsInBothModes)
     CZUVIRibbonContextCaption caption;
     caption.SetContextColor(1);
     caption.SetRect(CRect(4, 4, 40, 20));
-    const auto sliderColors = [&](BOOL bHighlighted, BOOL bDisabled) {
+    const auto sliderColors = [&](BOOL bHighlighted, BOOL bDisabled)
+    {
         COLORREF pen = kNoColor, brush = kNoColor;
         theme.GetRibbonSliderColors(nullptr, bHighlighted, FALSE, bDisabled, pen, brush);
         return std::make_pair(pen, brush);
@@ -137,11 +138,10 @@ TEST_F(VisualManagerHighContrast, BarTabAndRibbonColorsInBothModes)
          g.grayTextColor, g.grayTextColor},
         {"active caption gradient", [&] { return theme.GetActiveCaptionGradientColor(nullptr); }, g.highlightColor,
          g.highlightColor},
-        {"message bar text", [&] { return theme.GetCaptionBarTextColor(&messageBar); }, g.barTextColor,
-         g.barTextColor},
+        {"message bar text", [&] { return theme.GetCaptionBarTextColor(&messageBar); }, g.barTextColor, g.barTextColor},
         {"caption bar text", [&] { return theme.GetCaptionBarTextColor(nullptr); }, g.barTextColor, g.barTextColor},
-        {"active button tab text", [&] { return theme.GetTabCtrlTextColor(&tabs, TRUE, FALSE); },
-         g.highlightTextColor, g.highlightTextColor},
+        {"active button tab text", [&] { return theme.GetTabCtrlTextColor(&tabs, TRUE, FALSE); }, g.highlightTextColor,
+         g.highlightTextColor},
         {"hot button tab text", [&] { return theme.GetTabCtrlTextColor(&tabs, FALSE, TRUE); }, g.highlightTextColor,
          g.highlightTextColor},
         {"ribbon tabs area text", [&] { return theme.OnDrawRibbonTabsArea(&dc, nullptr, CRect(0, 0, 48, 20)); },
@@ -153,8 +153,7 @@ TEST_F(VisualManagerHighContrast, BarTabAndRibbonColorsInBothModes)
         {"ribbon button with its own text colour", [&] { return theme.OnFillRibbonButton(&dc, &ownTextButton); },
          g.windowTextColor, g.windowTextColor},
         {"first context colour", [&] { return theme.GetRibbonContextColor(1); }, RGB(255, 0, 0), RGB(255, 0, 0)},
-        {"seventh context colour", [&] { return theme.GetRibbonContextColor(7); }, RGB(255, 0, 255),
-         RGB(255, 0, 255)},
+        {"seventh context colour", [&] { return theme.GetRibbonContextColor(7); }, RGB(255, 0, 255), RGB(255, 0, 255)},
         {"context caption text", [&] { return theme.OnDrawRibbonContextCaption(&dc, &caption); }, g.barTextColor,
          g.barTextColor},
         {"ribbon status pane text", [&] { return theme.OnDrawRibbonStatusBarPane(&dc, nullptr, nullptr); },
@@ -164,8 +163,7 @@ TEST_F(VisualManagerHighContrast, BarTabAndRibbonColorsInBothModes)
          CZUVIDrawManager::GetContrastColor(g.highlightColor, kNoColor),
          CZUVIDrawManager::GetContrastColor(g.highlightColor, kNoColor)},
         {"idle slider brush", [&] { return sliderColors(FALSE, FALSE).second; }, g.windowColor, g.windowColor},
-        {"disabled slider pen", [&] { return sliderColors(FALSE, TRUE).first; }, g.barShadowColor,
-         g.barShadowColor},
+        {"disabled slider pen", [&] { return sliderColors(FALSE, TRUE).first; }, g.barShadowColor, g.barShadowColor},
         {"ribbon edit label", [&] { return theme.GetRibbonEditLabelColor(nullptr); }, g.windowTextColor,
          g.windowTextColor},
         {"backstage text", [&] { return theme.GetBackstageTextColor(); }, g.barTextColor, g.barTextColor},

@@ -67,12 +67,11 @@ TEST_F(VisualManagerLists, UnselectedFocusedListItemGetsOnlyTheFocusRectangle)
 {
     EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 24, 12), TRUE, FALSE), kNoColor);
     EXPECT_EQ(dib.Pixel(5, 6) & 0xFFFFFF, kThemePaper);  // the inside stays
-    int framePixels = 0;  // the dotted frame along the top
+    int framePixels = 0;                                 // the dotted frame along the top
     for (int x = 0; x < 24; ++x)
         framePixels += (dib.Pixel(x, 0) & 0xFFFFFF) != kThemePaper;
     EXPECT_GT(framePixels, 0);
-    EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 12, 24, 24), FALSE, TRUE),
-              g.highlightTextColor);
+    EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 12, 24, 24), FALSE, TRUE), g.highlightTextColor);
     EXPECT_EQ(SampleColor(dib, 5, 18), g.highlightColor);
 }
 
@@ -99,8 +98,7 @@ TEST_F(VisualManagerLists, PlainAnswers)
     EXPECT_FALSE(theme.OnDrawOptionalElement(&dc, nullptr));
     EXPECT_EQ(dib.Pixel(0, 0) & 0xFFFFFF, kThemePaper);
     EXPECT_EQ(theme.GetTreeControlLineColor(nullptr), 0xFF000000);
-    EXPECT_EQ(theme.GetListControlBkColor(nullptr),
-              CZUVIDrawManager::ScaleColorChannels(g.windowColor, .97, .97, .97));
+    EXPECT_EQ(theme.GetListControlBkColor(nullptr), CZUVIDrawManager::ScaleColorChannels(g.windowColor, .97, .97, .97));
     EXPECT_EQ(theme.GetSelectionBkColor(nullptr, TRUE), ::GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(theme.GetSelectionTextColor(nullptr, FALSE), ::GetSysColor(COLOR_WINDOWTEXT));
 }
@@ -338,8 +336,8 @@ TEST_F(VisualManagerLists, ToolBoxCaptionIsShadowWithAnExpandingBox)
     CZUVITasksPaneGroup* pGroup = toolBox.AddGroup(L"Tools");
     pGroup->m_rect = CRect(0, 0, 200, 30);
     theme.OnDrawTasksGroupCaption(&wide.Cdc(), pGroup, FALSE, TRUE, TRUE);
-    EXPECT_EQ(wide.Pixel(0, 10) & 0xFFFFFF, kThemePaper);  // one pixel stays at the left
-    EXPECT_EQ(SampleColor(wide, 1, 10), g.barShadowColor);  // no focus
+    EXPECT_EQ(wide.Pixel(0, 10) & 0xFFFFFF, kThemePaper);    // one pixel stays at the left
+    EXPECT_EQ(SampleColor(wide, 1, 10), g.barShadowColor);   // no focus
     EXPECT_EQ(wide.Pixel(150, 29) & 0xFFFFFF, kThemePaper);  // nor the bottom row
     const int side = 9;
     const int top = (29 - side) / 2;
@@ -350,8 +348,7 @@ TEST_F(VisualManagerLists, ToolBoxCaptionIsShadowWithAnExpandingBox)
     // No collapse glyph at the right: the band stays plain there.
     CSize glyph;
     CZUVIMenuGlyphSet::GetSize(&glyph);
-    EXPECT_EQ(ListsFindInk(wide, CRect(200 - glyph.cx, 0, 199, 29), g.barShadowColor).count,
-              (glyph.cx - 1) * 29);
+    EXPECT_EQ(ListsFindInk(wide, CRect(200 - glyph.cx, 0, 199, 29), g.barShadowColor).count, (glyph.cx - 1) * 29);
 }
 
 TEST_F(VisualManagerLists, SliderEdgeFollowsItsSideInTheAutoHideLook)

@@ -31,9 +31,9 @@ TEST(VisualManagerPopups, HighlightedPlannerCaptionTextSitsOnAHighlightBox)
     CZUVIVisualManager theme(TRUE);
     CDC& dc = dib.Cdc();
     dc.SetTextColor(RGB(1, 2, 3));
-    EXPECT_EQ(COLORREF(theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 60, 20), L"12", RGB(9, 9, 9), DT_LEFT,
-                                                      TRUE)),
-              RGB(1, 2, 3));
+    EXPECT_EQ(
+        COLORREF(theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 60, 20), L"12", RGB(9, 9, 9), DT_LEFT, TRUE)),
+        RGB(1, 2, 3));
     EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));  // restored
     EXPECT_EQ(SampleColor(dib, 1, 1), ZUVIGlobalData.highlightColor);
     EXPECT_EQ(SampleColor(dib, 50, 10), kThemePaperColor);  // the box is only as wide as the text
@@ -148,8 +148,8 @@ TEST_F(VisualManagerPopupsDraw, PlannerCaptions)
 
 TEST_F(VisualManagerPopupsDraw, CaptionTextBoxNeverOutgrowsTheRect)
 {
-    theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 12, 20), L"a rather long caption", RGB(0, 0, 0),
-                                   DT_LEFT, TRUE);
+    theme.OnDrawPlannerCaptionText(&dc, nullptr, CRect(0, 0, 12, 20), L"a rather long caption", RGB(0, 0, 0), DT_LEFT,
+                                   TRUE);
     // The box starts inside the rect's 1-pixel margin and is as wide as the rect.
     EXPECT_EQ(At(0, 1), kThemePaperColor);
     EXPECT_EQ(At(12, 1), g.highlightColor);
@@ -227,7 +227,8 @@ TEST(VisualManagerPopups, AppointmentColours)
     {
         COLORREF back, second, frame, selectedFrame, text, result;
     };
-    const auto ask = [&](CZUVIPlannerView* view, BOOL selected, BOOL second, UINT flags) {
+    const auto ask = [&](CZUVIPlannerView* view, BOOL selected, BOOL second, UINT flags)
+    {
         Answer a{kUnset, 0, 0, 0, kUnset, 0};
         a.result = theme.GetPlannerAppointmentColors(view, selected, second, flags, a.back, a.second, a.frame,
                                                      a.selectedFrame, a.text);

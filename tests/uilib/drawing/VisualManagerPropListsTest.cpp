@@ -140,12 +140,12 @@ TEST_F(VisualManagerPropLists, UnthemedButtonsDrawFromTheirState)
         BOOL barLook, enabled;
         COLORREF face, text;
     };
-    for (const Case& c : {Case{TRUE, TRUE, g.barFaceColor, g.barTextColor},
-                          Case{FALSE, FALSE, g.buttonFaceColor, g.grayTextColor}})
+    for (const Case& c :
+         {Case{TRUE, TRUE, g.barFaceColor, g.barTextColor}, Case{FALSE, FALSE, g.buttonFaceColor, g.grayTextColor}})
     {
-        EXPECT_EQ(theme.OnDrawPropListBrowseButton(&dc, CRect(0, 0, 24, 24), nullptr, c.barLook, c.enabled, FALSE,
-                                                   FALSE),
-                  c.text);
+        EXPECT_EQ(
+            theme.OnDrawPropListBrowseButton(&dc, CRect(0, 0, 24, 24), nullptr, c.barLook, c.enabled, FALSE, FALSE),
+            c.text);
         EXPECT_EQ(SampleColor(dib, 12, 12), c.face);
     }
 }
@@ -184,8 +184,8 @@ TEST(VisualManagerColourSets, CalendarColoursFollowTheWindowState)
     EXPECT_EQ(enabled.m_clrLine, kNoColor);
 
     CZUVICalendar calendar;
-    calendar.Attach(::CreateWindowW(L"STATIC", L"", WS_POPUP | WS_DISABLED, 0, 0, 20, 20, nullptr, nullptr, nullptr,
-                                    nullptr));
+    calendar.Attach(
+        ::CreateWindowW(L"STATIC", L"", WS_POPUP | WS_DISABLED, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr));
     CZUVICalendarColors disabled;
     disabled.m_clrBackground = RGB(1, 2, 3);
     theme.GetCalendarColors(&calendar, disabled);

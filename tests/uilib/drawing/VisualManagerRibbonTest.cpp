@@ -64,7 +64,8 @@ TEST_F(VisualManagerRibbonLook, ApplicationButtonOnItsMenuIsRoundUnlessTheRibbon
 
 TEST_F(VisualManagerRibbonLook, CategoryFrameIsOpenUnderItsTabAndTakesTheContextColourOnlyWhenTabsAreNotFilled)
 {
-    for (const BOOL bContextFill : {TRUE, FALSE}) {
+    for (const BOOL bContextFill : {TRUE, FALSE})
+    {
         SCOPED_TRACE(bContextFill);
         dib.Fill(kThemePaper);
         theme.m_bRibbonContextColorFill = bContextFill;
@@ -132,7 +133,8 @@ TEST_F(VisualManagerRibbonLook, CategoryTabFillFollowsActiveHotAndFocusedStates)
         {"active focused tab", TRUE, FALSE, TRUE, 2, [](auto& g, auto&) { return g.barHighlightColor; }},
         {"active context tab", TRUE, FALSE, FALSE, 2, [](auto&, auto& t) { return t.GetRibbonContextColor(2); }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         dib.Fill(kThemePaper);
         CZUVIRibbonCategory category;
@@ -219,7 +221,8 @@ TEST_F(VisualManagerRibbonLook, ButtonFillByPlaceAndState)
         {"panel, highlighted", FALSE, FALSE, TRUE, FALSE, FALSE, [](auto&) { return kNoColor; },
          [](auto&) { return kThemePaperColor; }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         dib.Fill(kThemePaper);
         CZUVIRibbonButton button;
@@ -307,7 +310,8 @@ TEST_F(VisualManagerRibbonLook, ComboDropButtonCarriesTheDropDownStateAndTheRibb
                                    CZUVIToolbarButton* pButton) override
         {
             pCombo = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, pButton);
-            if (pCombo != nullptr) {
+            if (pCombo != nullptr)
+            {
                 bButtonDropped = pCombo->IsDroppedDown();
                 bButtonRibbon = pCombo->IsRibbonCombo();
             }
@@ -318,7 +322,8 @@ TEST_F(VisualManagerRibbonLook, ComboDropButtonCarriesTheDropDownStateAndTheRibb
         BOOL bButtonRibbon = -1;
     } recorder;
 
-    for (const BOOL bDropped : {FALSE, TRUE}) {
+    for (const BOOL bDropped : {FALSE, TRUE})
+    {
         SCOPED_TRACE(bDropped);
         dib.Fill(kThemePaper);
         recorder.OnDrawRibbonComboDropButton(&dc, nullptr, CRect(24, 4, 40, 30), FALSE, bDropped, FALSE);
@@ -344,7 +349,8 @@ TEST_F(VisualManagerRibbonLook, StatusBarPaneIsFramedOnlyWhileHighlighted)
         {"hot", TRUE, FALSE, [](auto& g) { return g.barHighlightColor; }, [](auto& g) { return g.barShadowColor; }},
         {"pressed", TRUE, TRUE, [](auto& g) { return g.barShadowColor; }, [](auto& g) { return g.barHighlightColor; }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         dib.Fill(kThemePaper);
         CZUVIStatusBarPaneInfo pane;
@@ -381,7 +387,8 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemAsksForLightTextUnderALightHighlig
     CZUVIRibbonRecentFilesButton item;
     for (const auto& [clrHighlightText, bDark] :
          {std::pair{RGB(255, 255, 255), FALSE}, std::pair{RGB(193, 193, 193), FALSE},
-          std::pair{RGB(255, 255, 192), TRUE}, std::pair{RGB(0, 0, 0), TRUE}}) {
+          std::pair{RGB(255, 255, 192), TRUE}, std::pair{RGB(0, 0, 0), TRUE}})
+    {
         data.highlightTextColor = clrHighlightText;
         BOOL bDarkText = -1;
         theme.OnFillRibbonRecentFileButton(&dc, &item, &bDarkText);
@@ -392,7 +399,8 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemAsksForLightTextUnderALightHighlig
 
 TEST_F(VisualManagerRibbonLook, CaptionButtonDrawsAGlyphOnlyForSystemCommands)
 {
-    for (const UINT nCommand : {UINT(SC_CLOSE), UINT(SC_MINIMIZE), 1234u}) {
+    for (const UINT nCommand : {UINT(SC_CLOSE), UINT(SC_MINIMIZE), 1234u})
+    {
         SCOPED_TRACE(nCommand);
         dib.Fill(kThemePaper);
         CZUVIRibbonCaptionButton button;
@@ -444,7 +452,8 @@ TEST_F(VisualManagerRibbonLook, SliderColoursAndZoomButton)
         {TRUE, TRUE, FALSE, [](auto& g) { return g.barDarkShadowColor; }, [](auto& g) { return g.barShadowColor; }},
         {FALSE, FALSE, TRUE, [](auto& g) { return g.barShadowColor; }, [](auto& g) { return g.barFaceColor; }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         COLORREF clrPen = 0;
         COLORREF clrBrush = 0;
         theme.GetRibbonSliderColors(nullptr, c.bHighlighted, c.bPressed, c.bDisabled, clrPen, clrBrush);
@@ -546,7 +555,8 @@ TEST_F(VisualManagerRibbonLook, PanelMarginSetsTheApplicationMenuApart)
         BOOL bBackstage, bScenic;
         int nMargin;
     };
-    for (const Case& c : {Case{FALSE, FALSE, 4}, Case{FALSE, TRUE, 2}, Case{TRUE, FALSE, 0}}) {
+    for (const Case& c : {Case{FALSE, FALSE, 4}, Case{FALSE, TRUE, 2}, Case{TRUE, FALSE, 0}})
+    {
         CZUVIRibbonMainPanel menu;
         menu.SetBackstage(c.bBackstage);
         menu.SetScenicLook(c.bScenic);
@@ -567,7 +577,8 @@ TEST_F(VisualManagerRibbonLook, CaptionTextIsTheFrameTitlePlacedAsTheBarAsks)
     ASSERT_NE(kThemePaperColor, clrText);
 
     // The first column that shows text, or -1.
-    auto firstInk = [&] {
+    auto firstInk = [&]
+    {
         for (int x = 0; x < dib.Width(); ++x)
             if (CountColor(dib, clrText, CRect(x, 0, x + 1, dib.Height())) > 0)
                 return x;

@@ -211,8 +211,7 @@ TEST_F(VisualManagerTabs, ThreeDimensionalTabOutlineAndFill)
          g.barDarkShadowColor},
         {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, own, own, CZUVIDrawManager::ScaleColor(own, 120),
          CZUVIDrawManager::ScaleColor(own, 95)},
-        {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, kNoColor, kThemePaperColor, g.barHighlightColor,
-         g.barDarkShadowColor},
+        {CZUVIBaseTabWnd::LOCATION_TOP, FALSE, kNoColor, kThemePaperColor, g.barHighlightColor, g.barDarkShadowColor},
     };
     for (const Case& c : cases)
     {
@@ -260,7 +259,7 @@ TEST_F(VisualManagerTabs, FlatTabIsATrapezoidInItsColour)
     theme.OnDrawTab(&dc, CRect(0, 0, 40, 20), 0, FALSE, &tabs);
     EXPECT_EQ(SampleColor(dib, 20, 10), own);
     EXPECT_EQ(SampleColor(dib, 1, 17), kThemePaperColor);  // outside the slanted side near the far edge
-    EXPECT_EQ(SampleColor(dib, 3, 2), own);                  // inside it near the page
+    EXPECT_EQ(SampleColor(dib, 3, 2), own);                // inside it near the page
 }
 
 TEST_F(VisualManagerTabs, SpecialShapesDrawNoOutline)

@@ -7,21 +7,23 @@
 #include <numeric>
 #include <vector>
 
-namespace {
+namespace
+{
 
 double WeightSum(const CZUVIZoomKernel::ContributionList& list)
 {
     return std::accumulate(list.begin(), list.end(), 0.0, [](double sum, const auto& e) { return sum + e.weight; });
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZoomKernel, EqualLengthsWithTriangleGiveOneEntryPerIndex)
 {
     CZUVIZoomKernel kernel;
     kernel.Create(8, 8, 0, 8, CZUVIZoomKernel::Triangle);
     ASSERT_EQ(kernel.GetCount(), 8u);
-    for (unsigned int i = 0; i < 8; ++i) {
+    for (unsigned int i = 0; i < 8; ++i)
+    {
         ASSERT_EQ(kernel[i].size(), 1u) << i;
         EXPECT_EQ(kernel[i][0].sourceIndex, int(i));
         EXPECT_DOUBLE_EQ(kernel[i][0].weight, 1.0);
@@ -36,7 +38,8 @@ TEST(ZoomKernel, BoxFilterIsOpenBelowAndClosedAbove)
     kernel.Create(2, 3, 0, 2, CZUVIZoomKernel::Box);
     ASSERT_EQ(kernel.GetCount(), 3u);
     const int expected[3] = {0, 0, 1};
-    for (unsigned int i = 0; i < 3; ++i) {
+    for (unsigned int i = 0; i < 3; ++i)
+    {
         ASSERT_EQ(kernel[i].size(), 1u) << i;
         EXPECT_EQ(kernel[i][0].sourceIndex, expected[i]) << i;
     }
@@ -49,7 +52,8 @@ TEST(ZoomKernel, ShrinkingWithLanczosMirrorsTheLeftEdgeAndMerges)
     ASSERT_EQ(kernel.GetCount(), 5u);
     const auto& first = kernel[0];
     std::map<int, int> seen;
-    for (const auto& entry : first) {
+    for (const auto& entry : first)
+    {
         EXPECT_GE(entry.sourceIndex, 0);
         EXPECT_LT(entry.sourceIndex, 10);
         ++seen[entry.sourceIndex];
@@ -58,7 +62,7 @@ TEST(ZoomKernel, ShrinkingWithLanczosMirrorsTheLeftEdgeAndMerges)
         EXPECT_EQ(times, 1) << "source " << index << " listed twice";
     // centre 0.5, support 6: positions -5..6 reach the sources 0..6 once each after mirroring
     EXPECT_EQ(first.size(), 7u);
-    EXPECT_EQ(first[0].sourceIndex, 5); // the first position met is -5, mirrored onto 5
+    EXPECT_EQ(first[0].sourceIndex, 5);  // the first position met is -5, mirrored onto 5
     EXPECT_NEAR(WeightSum(first), 1.0, 1e-12);
     for (unsigned int i = 0; i < kernel.GetCount(); ++i)
         EXPECT_NEAR(WeightSum(kernel[i]), 1.0, 1e-12) << i;
@@ -70,7 +74,8 @@ TEST(ZoomKernel, RightEdgeMirrorsRepeatingTheEdgePixel)
     // 4 and 5, which fold onto 3 and 2.
     CZUVIZoomKernel kernel;
     kernel.Create(4, 8, 0, 4, CZUVIZoomKernel::Mitchell);
-    for (const auto& entry : kernel[7]) {
+    for (const auto& entry : kernel[7])
+    {
         EXPECT_GE(entry.sourceIndex, 0);
         EXPECT_LT(entry.sourceIndex, 4);
     }
@@ -97,12 +102,15 @@ TEST(ZoomKernel, NonPositiveLengthsKeepThePreviousWeights)
 
 TEST(ZoomKernel, EveryFilterNormalisesItsWeights)
 {
-    for (int filter = 0; filter < CZUVIZoomKernel::FilterCount; ++filter) {
-        for (auto [from, to] : {std::pair{7, 3}, std::pair{3, 7}, std::pair{5, 5}}) {
+    for (int filter = 0; filter < CZUVIZoomKernel::FilterCount; ++filter)
+    {
+        for (auto [from, to] : {std::pair{7, 3}, std::pair{3, 7}, std::pair{5, 5}})
+        {
             CZUVIZoomKernel kernel;
             kernel.Create(from, to, 0, from, filter);
             ASSERT_EQ(kernel.GetCount(), unsigned(to));
-            for (unsigned int i = 0; i < kernel.GetCount(); ++i) {
+            for (unsigned int i = 0; i < kernel.GetCount(); ++i)
+            {
                 ASSERT_FALSE(kernel[i].empty()) << filter << " " << from << "->" << to;
                 EXPECT_NEAR(WeightSum(kernel[i]), 1.0, 1e-9) << filter << " " << from << "->" << to;
             }
@@ -144,10 +152,10 @@ TEST(RowWalker, RefusesWhatItCannotWalk)
     std::vector<BYTE> bits(64);
     CZUVIRowWalker walker;
     EXPECT_FALSE(walker.Attach(nullptr, RECT{0, 0, 2, 2}, 0, 0, 4, FALSE));
-    EXPECT_FALSE(walker.Attach(bits.data(), RECT{0, 0, 4, 2}, 0, 3, 1, FALSE)); // stride below width
-    EXPECT_FALSE(walker.Attach(bits.data(), RECT{0, 1, 2, 4}, 3, 8, 4, FALSE)); // image too low
+    EXPECT_FALSE(walker.Attach(bits.data(), RECT{0, 0, 4, 2}, 0, 3, 1, FALSE));  // stride below width
+    EXPECT_FALSE(walker.Attach(bits.data(), RECT{0, 1, 2, 4}, 3, 8, 4, FALSE));  // image too low
     EXPECT_EQ(walker.firstRow, nullptr);
-    EXPECT_TRUE(walker.Attach(bits.data(), RECT{0, 1, 2, 3}, 0, 0, 1, FALSE)); // defaults
+    EXPECT_TRUE(walker.Attach(bits.data(), RECT{0, 1, 2, 3}, 0, 0, 1, FALSE));  // defaults
     EXPECT_EQ(walker.stride, 2u);
     EXPECT_EQ(walker.height, 3);
     walker.Detach();
@@ -194,7 +202,8 @@ TEST(ZoomKernel, ResamplingAFlatImageKeepsItFlatAndLimitsColoursToAlpha)
 {
     // A 6 x 4 image of one premultiplied colour resampled to 3 x 2 and to 9 x 7 stays that colour.
     std::vector<BYTE> source(6 * 4 * 4);
-    for (size_t i = 0; i < source.size(); i += 4) {
+    for (size_t i = 0; i < source.size(); i += 4)
+    {
         source[i] = 40;
         source[i + 1] = 80;
         source[i + 2] = 120;
@@ -202,7 +211,8 @@ TEST(ZoomKernel, ResamplingAFlatImageKeepsItFlatAndLimitsColoursToAlpha)
     }
     CZUVIRowWalker from;
     ASSERT_TRUE(from.AttachSize(source.data(), SIZE{6, 4}, 4, 24, 4, TRUE));
-    for (auto [w, h] : {std::pair{3, 2}, std::pair{9, 7}}) {
+    for (auto [w, h] : {std::pair{3, 2}, std::pair{9, 7}})
+    {
         std::vector<BYTE> target(w * h * 4, 0xEE);
         CZUVIRowWalker to;
         ASSERT_TRUE(to.AttachSize(target.data(), SIZE{w, h}, h, w * 4, 4, FALSE));
@@ -212,7 +222,8 @@ TEST(ZoomKernel, ResamplingAFlatImageKeepsItFlatAndLimitsColoursToAlpha)
         widthKernel.Create(6, w, 0, 6, filter);
         heightKernel.Create(4, h, 0, 4, filter);
         ZUVIResampleBlock(from, POINT{}, to, POINT{}, widthKernel, heightKernel);
-        for (size_t i = 0; i < target.size(); i += 4) {
+        for (size_t i = 0; i < target.size(); i += 4)
+        {
             // sums of doubles may land a hair below the integer and truncate
             EXPECT_NEAR(target[i], 40, 1) << w;
             EXPECT_NEAR(target[i + 1], 80, 1);

@@ -30,7 +30,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CShowcaseWnd, CZUVIWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void CShowcaseWnd::OnPaint()
@@ -50,15 +50,18 @@ void CShowcaseWnd::OnPaint()
 int CShowcaseWnd::DrawFonts(CDC& dc, int y)
 {
     const std::pair<CFont*, LPCTSTR> fonts[] = {{&ZUVIGlobalData.regularFont, L"Regular font: the quick brown fox"},
-        {&ZUVIGlobalData.boldFont, L"Bold font"}, {&ZUVIGlobalData.underlineFont, L"Underlined font (links)"},
-        {&ZUVIGlobalData.largeFont, L"Large font"}, {&ZUVIGlobalData.mediumLargeBoldFont, L"Medium large bold font"},
-        {&ZUVIGlobalData.bigLightFont, L"Big light font"}, {&ZUVIGlobalData.smallFont, L"Small font"},
-        {&ZUVIGlobalData.tooltipFont, L"Tooltip font"}};
+                                                {&ZUVIGlobalData.boldFont, L"Bold font"},
+                                                {&ZUVIGlobalData.underlineFont, L"Underlined font (links)"},
+                                                {&ZUVIGlobalData.largeFont, L"Large font"},
+                                                {&ZUVIGlobalData.mediumLargeBoldFont, L"Medium large bold font"},
+                                                {&ZUVIGlobalData.bigLightFont, L"Big light font"},
+                                                {&ZUVIGlobalData.smallFont, L"Small font"},
+                                                {&ZUVIGlobalData.tooltipFont, L"Tooltip font"}};
     for (const auto& [font, text] : fonts)
     {
         CFont* previous = dc.SelectObject(font);
         dc.SetTextColor(font == &ZUVIGlobalData.underlineFont ? ZUVIGlobalData.hotLightColor
-                                                               : ZUVIGlobalData.barTextColor);
+                                                              : ZUVIGlobalData.barTextColor);
         dc.TextOut(16, y, text);
         TEXTMETRICW metrics{};
         ::GetTextMetricsW(dc.GetSafeHdc(), &metrics);
@@ -71,10 +74,14 @@ int CShowcaseWnd::DrawFonts(CDC& dc, int y)
 int CShowcaseWnd::DrawColors(CDC& dc, int y)
 {
     const std::pair<COLORREF, LPCTSTR> colors[] = {{ZUVIGlobalData.buttonFaceColor, L"face"},
-        {ZUVIGlobalData.buttonShadowColor, L"shadow"}, {ZUVIGlobalData.buttonHighlightColor, L"highlight"},
-        {ZUVIGlobalData.highlightColor, L"selection"}, {ZUVIGlobalData.hotLightColor, L"link"},
-        {ZUVIGlobalData.hotLightHoverColor, L"link hover"}, {ZUVIGlobalData.activeCaptionColor, L"caption"},
-        {ZUVIGlobalData.windowColor, L"window"}, {ZUVIGlobalData.lightGrayTextColor, L"light grey text"}};
+                                                   {ZUVIGlobalData.buttonShadowColor, L"shadow"},
+                                                   {ZUVIGlobalData.buttonHighlightColor, L"highlight"},
+                                                   {ZUVIGlobalData.highlightColor, L"selection"},
+                                                   {ZUVIGlobalData.hotLightColor, L"link"},
+                                                   {ZUVIGlobalData.hotLightHoverColor, L"link hover"},
+                                                   {ZUVIGlobalData.activeCaptionColor, L"caption"},
+                                                   {ZUVIGlobalData.windowColor, L"window"},
+                                                   {ZUVIGlobalData.lightGrayTextColor, L"light grey text"}};
     CFont* previous = dc.SelectObject(&ZUVIGlobalData.smallFont);
     int x = 16;
     for (const auto& [color, name] : colors)
@@ -91,14 +98,15 @@ int CShowcaseWnd::DrawColors(CDC& dc, int y)
 
 int CShowcaseWnd::DrawCursorsAndIcons(CDC& dc, int y)
 {
-    const int cursors[] = {IDC_ZUVI_HAND, IDC_ZUVI_TABGROUP_DROP, IDC_ZUVI_TABGROUP_NODROP, IDC_ZUVI_CALENDAR_WEEK,
-                           IDC_ZUVI_SPLITTER_HORZ, IDC_ZUVI_SPLITTER_VERT, IDC_ZUVI_CHART_ZOOM};
+    const int cursors[] = {IDC_ZUVI_HAND,          IDC_ZUVI_TABGROUP_DROP, IDC_ZUVI_TABGROUP_NODROP,
+                           IDC_ZUVI_CALENDAR_WEEK, IDC_ZUVI_SPLITTER_HORZ, IDC_ZUVI_SPLITTER_VERT,
+                           IDC_ZUVI_CHART_ZOOM};
     int x = 16;
     for (int id : cursors)
     {
         dc.FillSolidRect(x - 4, y - 4, 40, 40, ZUVIGlobalData.windowColor);
-        auto cursor = static_cast<HCURSOR>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
-                                                        IMAGE_CURSOR, 32, 32, 0));
+        auto cursor = static_cast<HCURSOR>(
+            ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_CURSOR, 32, 32, 0));
         ::DrawIconEx(dc.GetSafeHdc(), x, y, cursor, 32, 32, 0, nullptr, DI_NORMAL);
         ::DestroyCursor(cursor);
         x += 48;
@@ -112,8 +120,8 @@ int CShowcaseWnd::DrawCursorsAndIcons(CDC& dc, int y)
             x += size.cx + 12;
         }
     }
-    auto colorIcon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ZUVI_COLOR_BUTTON),
-                                                     IMAGE_ICON, 32, 32, 0));
+    auto colorIcon = static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ZUVI_COLOR_BUTTON), IMAGE_ICON, 32, 32, 0));
     ::DrawIconEx(dc.GetSafeHdc(), x, y, colorIcon, 32, 32, 0, nullptr, DI_NORMAL);
     ::DestroyIcon(colorIcon);
     return y + 40;

@@ -17,7 +17,10 @@ namespace showcase
 {
 namespace
 {
-CZUVIVisualManager& Theme() { return *CZUVIVisualManager::GetCurrentManager(); }
+CZUVIVisualManager& Theme()
+{
+    return *CZUVIVisualManager::GetCurrentManager();
+}
 
 // Text the theme leaves uncoloured takes the fallback.
 void DrawSampleText(CDC& dc, const CString& text, CRect rect, COLORREF color, COLORREF fallback, UINT format)
@@ -89,8 +92,8 @@ void DrawRibbonPanel(CDC& dc, CZUVIRibbonPanel& panel)
 // A large button keeps its text at the bottom, under the room for its image; a small one is one line.
 void DrawRibbonButtons(CDC& dc, const CRect& panel, BOOL bLarge)
 {
-    const std::array<LPCTSTR, 2> names = bLarge ? std::array<LPCTSTR, 2>{L"Paste", L"Format"}
-                                                : std::array<LPCTSTR, 2>{L"Cut", L"Copy"};
+    const std::array<LPCTSTR, 2> names =
+        bLarge ? std::array<LPCTSTR, 2>{L"Paste", L"Format"} : std::array<LPCTSTR, 2>{L"Cut", L"Copy"};
     for (int i = 0; i < 2; ++i)
     {
         CZUVIRibbonButton button;

@@ -36,7 +36,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CThemeShowcaseWnd, CZUVIWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void CThemeShowcaseWnd::OnPaint()
@@ -91,8 +91,8 @@ void CThemeShowcaseWnd::DrawSwitchesAndBadges(CDC& dc, int y)
 {
     Label(dc, 16, y, L"Switches: on, off, highlighted, disabled; badges 3, 12, 42, 150");
     const CSize size = Theme()->GetSwitchSize();
-    const std::tuple<BOOL, BOOL, BOOL> switches[] = {{TRUE, FALSE, TRUE}, {FALSE, FALSE, TRUE}, {TRUE, TRUE, TRUE},
-                                                     {FALSE, FALSE, FALSE}};
+    const std::tuple<BOOL, BOOL, BOOL> switches[] = {
+        {TRUE, FALSE, TRUE}, {FALSE, FALSE, TRUE}, {TRUE, TRUE, TRUE}, {FALSE, FALSE, FALSE}};
     int x = 16;
     for (const auto& [on, hot, enabled] : switches)
     {
