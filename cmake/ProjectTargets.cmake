@@ -9,14 +9,30 @@ target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-param
 # Everything but system DLLs linked in: the executable runs on a bare Windows.
 target_link_options(project_options INTERFACE -static)
 
+# Precompiled headers pay off where many sources parse the same headers. A unity build parses them
+# once per batch of sources already, so there only a target of many batches (MANY_BATCHES) gets
+# them: for one or two batches, compiling the header costs more than it saves.
+function(dapplin_precompile_headers target)
+  cmake_parse_arguments(ARG "MANY_BATCHES" "REUSE_FROM" "" ${ARGN})
+  if(CMAKE_UNITY_BUILD AND NOT ARG_MANY_BATCHES)
+    return()
+  endif()
+  if(ARG_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS})
+  endif()
+endfunction()
+
 # A GoogleTest executable run by ctest through Wine, all of its cases in one process (a process
-# start under Wine costs most of a second).
+# start under Wine costs most of a second). PRECOMPILE names the headers of its layer that most of
+# its sources include, compiled once into its precompiled header.
 function(dapplin_add_test_executable name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE project_options gtest_main gmock ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE -mconsole)
-  target_precompile_headers(${name} PRIVATE <windows.h> <gtest/gtest.h> <string> <vector>)
+  dapplin_precompile_headers(${name} <windows.h> <gtest/gtest.h> <string> <vector> ${ARG_PRECOMPILE})
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   # Test programs drive real windows with the keyboard, the mouse and the focus on one shared
   # display: they take turns, so that one's input or activation never lands in another's windows.

@@ -128,7 +128,7 @@ protected:                                                                      
 
 #define AFX_BEGIN_MESSAGE_MAP_BODY(theClass, baseClass)                                                                \
     {                                                                                                                  \
-        using ThisClass = theClass;                                                                                    \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
         using TheBaseClass = baseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 

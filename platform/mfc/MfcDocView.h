@@ -11,7 +11,9 @@
 #include "platform/mfc/MfcWnd.h"
 
 class CArchive;
+class CBrush;
 class CDocTemplate;
+class CException;
 class CView;
 
 // POSITION over a vector: the index plus one, null at the end.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "platform/mfc/MfcResourceIds.h"
 #include "platform/mfc/MfcWnd.h"
 
 class CDocTemplate;

@@ -12,7 +12,6 @@
 #include "platform/mfc/MfcWnd.h"
 
 #include <windows.h>
-#include <dwmapi.h>
 #include <shlwapi.h>  // its PathMatchSpec macro must rename the member the same way everywhere
 #include <shobjidl.h>
 #include <uxtheme.h>

@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <commctrl.h>
+#include <dwmapi.h>
 
 #include <initializer_list>
 

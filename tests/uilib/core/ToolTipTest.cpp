@@ -9,6 +9,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"

@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
