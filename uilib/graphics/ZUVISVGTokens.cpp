@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVISVGTokens.h"
 
+#include "uilib/core/ZUVIXmlDocument.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -198,6 +200,13 @@ double ParseNumberFraction(const CString& text, double dblDefault, int* pAbsolut
         value *= 100.;
     }
     return value;
+}
+
+double ReadNumberAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, double dblDefault, int* pAbsolute, BOOL bFraction)
+{
+    CString text;
+    node.GetAttribute(lpszName, text);
+    return ParseNumberFraction(text, dblDefault, pAbsolute, bFraction);
 }
 
 int SplitTokens(const CString& text, CStringArray& tokens, LPCWSTR lpszSeparators)

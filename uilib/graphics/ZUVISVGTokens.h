@@ -5,6 +5,8 @@
 
 #include "platform/mfc/Mfc.h"
 
+class CZUVIXmlElement;
+
 // A point as the SVG readers produce it; z is carried along and never read from the text.
 struct ZUVISVGPoint
 {
@@ -28,6 +30,8 @@ double ParseNumber(const CString& text, double dblDefault);
 // The number of an attribute value that may be a fraction or a percentage. pAbsolute, when given,
 // tells whether the value was absolute (1) or a percentage (0) and is left alone for an empty text.
 double ParseNumberFraction(const CString& text, double dblDefault, int* pAbsolute, BOOL bFraction);
+// The same for an attribute of an element; an absent attribute reads as an empty text.
+double ReadNumberAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, double dblDefault, int* pAbsolute, BOOL bFraction);
 
 int SplitNumbers(const CString& text, CStringArray& tokens, LPCWSTR lpszSeparators);
 int SplitTokens(const CString& text, CStringArray& tokens, LPCWSTR lpszSeparators);

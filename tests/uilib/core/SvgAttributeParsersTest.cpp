@@ -1,6 +1,7 @@
 // The SVG attribute parsers: numbers with units, token lists, colours and paints, transform lists,
 // path data with every command and its messages, point lists and markers, enumerated settings,
 // and hostile texts that must end in defaults, never in a crash or an endless run.
+#include "uilib/core/ZUVIXmlDocument.h"
 #include "uilib/graphics/ZUVINamedColors.h"
 #include "uilib/graphics/ZUVISVGColorParser.h"
 #include "uilib/graphics/ZUVISVGPathReader.h"
@@ -126,6 +127,27 @@ TEST(SvgNumbers, FractionsAndPercentagesReportWhetherTheyAreAbsolute)
     EXPECT_EQ(ParseNumberFraction(L"", 3., &untouched, TRUE), 3.);
     EXPECT_EQ(untouched, -1);
     EXPECT_EQ(ParseNumberFraction(L"0.5", 3., nullptr, TRUE), .5);
+}
+
+TEST(SvgNumbers, AttributesReadThroughTheDocumentModel)
+{
+    const char text[] = "<stop offset=\"0.25\" x=\"40%\" y=\"\" w=\"2em\"/>";
+    CZUVIXmlDocument document;
+    ASSERT_TRUE(document.CreateDomInstance());
+    ASSERT_TRUE(document.LoadFromBuffer(reinterpret_cast<const BYTE*>(text), UINT(sizeof(text) - 1)));
+    CZUVIXmlElement stop;
+    ASSERT_TRUE(document.GetDocumentElement(stop));
+    int absolute = -1;
+    EXPECT_EQ(ReadNumberAttribute(stop, L"offset", 9., &absolute, TRUE), 25.);
+    EXPECT_EQ(absolute, 0);
+    EXPECT_EQ(ReadNumberAttribute(stop, L"x", 9., &absolute, FALSE), 40.);
+    EXPECT_EQ(absolute, 0);
+    EXPECT_EQ(ReadNumberAttribute(stop, L"w", 9., &absolute, TRUE), 32.);
+    EXPECT_EQ(absolute, 1);
+    // Absent and empty attributes give the default and leave the caller's flag alone.
+    EXPECT_EQ(ReadNumberAttribute(stop, L"missing", 9., &absolute, TRUE), 9.);
+    EXPECT_EQ(ReadNumberAttribute(stop, L"y", 9., &absolute, TRUE), 9.);
+    EXPECT_EQ(absolute, 1);
 }
 
 TEST(SvgTokens, SplitNumbersCutsCommandsSignsAndSecondPoints)
