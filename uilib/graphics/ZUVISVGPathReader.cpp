@@ -28,7 +28,7 @@ ZUVISVGPoint TwoThirdsTowards(const ZUVISVGPoint& from, const ZUVISVGPoint& towa
 BOOL CZUVISVGPathReader::Read(const CString& text, CStringArray* pMessages)
 {
     Reset();
-    if (TrimWhiteSpace(text).IsEmpty())
+    if (text.IsEmpty())
         return FALSE;
     m_pMessages = pMessages;
     SplitNumbers(text, m_tokens, L",");

@@ -638,9 +638,13 @@ TEST(SvgPathData, UnknownCommandsGoOnAsLinesAndWithoutAMessageListSilently)
     ASSERT_EQ(reader.GetSubpaths().size(), 1u);
     EXPECT_EQ(reader.GetSubpaths()[0].segments.size(), 2u);
     // A reader reads each text afresh.
-    EXPECT_FALSE(reader.Read(L" \r\n", nullptr));
+    EXPECT_FALSE(reader.Read(L"", nullptr));
     EXPECT_TRUE(reader.GetSubpaths().empty());
     EXPECT_FALSE(reader.GetStartMarker().placed);
+    // Blanks are data without a move: one subpath that draws nothing.
+    EXPECT_TRUE(reader.Read(L" \r\n", nullptr));
+    ASSERT_EQ(reader.GetSubpaths().size(), 1u);
+    EXPECT_FALSE(reader.GetSubpaths()[0].hasStart);
 }
 
 TEST(SvgPathData, MarkersStandAtTheEndsAlongTheirSegments)
