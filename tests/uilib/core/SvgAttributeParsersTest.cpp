@@ -18,7 +18,7 @@
 
 namespace
 {
-std::vector<std::wstring> Tokens(const CStringArray& tokens)
+std::vector<std::wstring> TokenTexts(const CStringArray& tokens)
 {
     std::vector<std::wstring> result;
     for (int i = 0; i < tokens.GetSize(); i++)
@@ -26,18 +26,13 @@ std::vector<std::wstring> Tokens(const CStringArray& tokens)
     return result;
 }
 
-std::vector<std::wstring> Messages(const CStringArray& messages)
-{
-    return Tokens(messages);
-}
-
-void ExpectPoint(const ZUVISVGPoint& point, double x, double y, const wchar_t* context)
+void ExpectSvgPoint(const ZUVISVGPoint& point, double x, double y, const wchar_t* context)
 {
     EXPECT_NEAR(point.x, x, 1e-9) << context;
     EXPECT_NEAR(point.y, y, 1e-9) << context;
 }
 
-void ExpectColor(const CZUVIColor& color, int red, int green, int blue, double alpha, const wchar_t* context)
+void ExpectSvgColor(const CZUVIColor& color, int red, int green, int blue, double alpha, const wchar_t* context)
 {
     // A colour made from a COLORREF holds single-precision fractions.
     EXPECT_NEAR(color.r, red / 255., 1e-7) << context;
@@ -172,7 +167,7 @@ TEST(SvgTokens, SplitNumbersCutsCommandsSignsAndSecondPoints)
     {
         CStringArray tokens;
         EXPECT_EQ(SplitNumbers(c.text, tokens, c.separators), int(c.expected.size())) << c.text;
-        EXPECT_EQ(Tokens(tokens), c.expected) << c.text;
+        EXPECT_EQ(TokenTexts(tokens), c.expected) << c.text;
     }
 }
 
@@ -180,7 +175,7 @@ TEST(SvgTokens, SplitTokensCutsOnlyAtBlanksAndSeparators)
 {
     CStringArray tokens;
     EXPECT_EQ(SplitTokens(L"rotate(30 10,20)translate(10-5)", tokens, L",()"), 6);
-    EXPECT_EQ(Tokens(tokens), (std::vector<std::wstring>{L"rotate", L"30", L"10", L"20", L"translate", L"10-5"}));
+    EXPECT_EQ(TokenTexts(tokens), (std::vector<std::wstring>{L"rotate", L"30", L"10", L"20", L"translate", L"10-5"}));
     EXPECT_EQ(SplitTokens(L"a b", tokens, nullptr), 2);
 }
 
@@ -288,14 +283,14 @@ TEST(SvgColors, HexFunctionalNamedAndSystemColors)
         {L"seashell", 255, 245, 238, 1.},
     };
     for (const auto& c : cases)
-        ExpectColor(ParseSVGColor(c.text), c.red, c.green, c.blue, c.alpha, c.text);
+        ExpectSvgColor(ParseSVGColor(c.text), c.red, c.green, c.blue, c.alpha, c.text);
 
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     for (const wchar_t* text : {L"THREEDFACE", L"ThreeDFace", L"buttonface"})
-        ExpectColor(ParseSVGColor(text), GetRValue(face), GetGValue(face), GetBValue(face), 1., text);
+        ExpectSvgColor(ParseSVGColor(text), GetRValue(face), GetGValue(face), GetBValue(face), 1., text);
     const COLORREF infoText = ::GetSysColor(COLOR_INFOTEXT);
-    ExpectColor(ParseSVGColor(L"infotext"), GetRValue(infoText), GetGValue(infoText), GetBValue(infoText), 1.,
-                L"infotext");
+    ExpectSvgColor(ParseSVGColor(L"infotext"), GetRValue(infoText), GetGValue(infoText), GetBValue(infoText), 1.,
+                   L"infotext");
 }
 
 TEST(SvgColors, UnreadableColorsAreEmpty)
@@ -355,20 +350,20 @@ TEST(SvgColors, PaintsSetFlagsReferencesOrSolidColors)
         EXPECT_STREQ(paint.reference.GetString(), c.reference) << c.text;
         EXPECT_EQ(paint.opacity, c.opacity) << c.text;
     }
-    ExpectColor(ParseSVGPaint(L"#102030").color, 16, 32, 48, 1., L"#102030");
-    ExpectColor(ParseSVGPaint(L"transparent").color, 0, 0, 0, 1., L"transparent");
+    ExpectSvgColor(ParseSVGPaint(L"#102030").color, 16, 32, 48, 1., L"#102030");
+    ExpectSvgColor(ParseSVGPaint(L"transparent").color, 0, 0, 0, 1., L"transparent");
 }
 
 // --- transforms ---
 
-std::vector<ZUVISVGTransformStep> Transforms(const wchar_t* text)
+std::vector<ZUVISVGTransformStep> ReadSvgTransforms(const wchar_t* text)
 {
     std::vector<ZUVISVGTransformStep> steps;
     EXPECT_TRUE(ReadSVGTransformList(text, steps)) << text;
     return steps;
 }
 
-void ExpectValues(const std::vector<double>& values, const std::vector<double>& expected, const wchar_t* text)
+void ExpectMatrixValues(const std::vector<double>& values, const std::vector<double>& expected, const wchar_t* text)
 {
     ASSERT_EQ(values.size(), expected.size()) << text;
     for (size_t i = 0; i < values.size(); i++)
@@ -398,9 +393,9 @@ TEST(SvgTransforms, EachKeywordMakesItsMatrix)
     };
     for (const auto& c : cases)
     {
-        const std::vector<ZUVISVGTransformStep> steps = Transforms(c.text);
+        const std::vector<ZUVISVGTransformStep> steps = ReadSvgTransforms(c.text);
         ASSERT_EQ(steps.size(), 1u) << c.text;
-        ExpectValues(steps[0].values, c.values, c.text);
+        ExpectMatrixValues(steps[0].values, c.values, c.text);
         EXPECT_EQ(steps[0].centerX, c.centerX) << c.text;
         EXPECT_EQ(steps[0].centerY, c.centerY) << c.text;
     }
@@ -409,21 +404,21 @@ TEST(SvgTransforms, EachKeywordMakesItsMatrix)
 TEST(SvgTransforms, ListsKeepTheirOrderAndSkipWhatTheyCannotRead)
 {
     const std::vector<ZUVISVGTransformStep> steps =
-        Transforms(L"translate(1,2) foo(3) scale() rotate 90 7 (((((((( SCALE(4) skewX(bad) scale(3)");
+        ReadSvgTransforms(L"translate(1,2) foo(3) scale() rotate 90 7 (((((((( SCALE(4) skewX(bad) scale(3)");
     ASSERT_EQ(steps.size(), 3u);
-    ExpectValues(steps[0].values, {1., 0., 0., 1., 1., 2.}, L"translate");
-    ExpectValues(steps[1].values, {0., 1., -1., 0., 0., 0.}, L"rotate");
-    ExpectValues(steps[2].values, {3., 0., 0., 3., 0., 0.}, L"scale");
+    ExpectMatrixValues(steps[0].values, {1., 0., 0., 1., 1., 2.}, L"translate");
+    ExpectMatrixValues(steps[1].values, {0., 1., -1., 0., 0., 0.}, L"rotate");
+    ExpectMatrixValues(steps[2].values, {3., 0., 0., 3., 0., 0.}, L"scale");
 
     std::vector<ZUVISVGTransformStep> none;
     EXPECT_FALSE(ReadSVGTransformList(L"", none));
-    EXPECT_TRUE(Transforms(L"((((((((((((((((((((").empty());
-    EXPECT_TRUE(Transforms(L"translate(1e999)")[0].values[4] == 0.);
+    EXPECT_TRUE(ReadSvgTransforms(L"((((((((((((((((((((").empty());
+    EXPECT_TRUE(ReadSvgTransforms(L"translate(1e999)")[0].values[4] == 0.);
 }
 
 // --- path data ---
 
-struct PathResult
+struct SvgPathResult
 {
     BOOL read = FALSE;
     std::vector<ZUVISVGSubpath> subpaths;
@@ -432,23 +427,23 @@ struct PathResult
     ZUVISVGMarkerPlacement end;
 };
 
-PathResult ReadPath(const wchar_t* text)
+SvgPathResult ReadSvgPath(const wchar_t* text)
 {
     CZUVISVGPathReader reader;
     CStringArray messages;
-    PathResult result;
+    SvgPathResult result;
     result.read = reader.Read(text, &messages);
     result.subpaths = reader.GetSubpaths();
-    result.messages = Messages(messages);
+    result.messages = TokenTexts(messages);
     result.start = reader.GetStartMarker();
     result.end = reader.GetEndMarker();
     return result;
 }
 
 // The single segment of the single subpath of a path.
-ZUVISVGPathSegment OnlySegment(const wchar_t* text)
+ZUVISVGPathSegment OnlySvgSegment(const wchar_t* text)
 {
-    const PathResult path = ReadPath(text);
+    const SvgPathResult path = ReadSvgPath(text);
     EXPECT_EQ(path.subpaths.size(), 1u) << text;
     if (path.subpaths.empty() || path.subpaths[0].segments.size() != 1)
     {
@@ -479,7 +474,7 @@ TEST(SvgPathData, LinesMovesAndAxisLines)
     };
     for (const auto& c : cases)
     {
-        const PathResult path = ReadPath(c.text);
+        const SvgPathResult path = ReadSvgPath(c.text);
         EXPECT_TRUE(path.read) << c.text;
         ASSERT_EQ(path.subpaths.size(), 1u) << c.text;
         const std::vector<ZUVISVGPathSegment>& segments = path.subpaths[0].segments;
@@ -487,7 +482,7 @@ TEST(SvgPathData, LinesMovesAndAxisLines)
         for (size_t i = 0; i < segments.size(); i++)
         {
             EXPECT_EQ(segments[i].kind, ZUVISVGPathSegment::kLine) << c.text;
-            ExpectPoint(segments[i].end, c.ends[i].x, c.ends[i].y, c.text);
+            ExpectSvgPoint(segments[i].end, c.ends[i].x, c.ends[i].y, c.text);
         }
         EXPECT_TRUE(path.messages.empty()) << c.text;
     }
@@ -511,30 +506,30 @@ TEST(SvgPathData, CurvesAreCubicsWithTheirControls)
     };
     for (const auto& c : cases)
     {
-        const ZUVISVGPathSegment segment = OnlySegment(c.text);
+        const ZUVISVGPathSegment segment = OnlySvgSegment(c.text);
         EXPECT_EQ(segment.kind, ZUVISVGPathSegment::kBezier) << c.text;
-        ExpectPoint(segment.control1, c.control1.x, c.control1.y, c.text);
-        ExpectPoint(segment.control2, c.control2.x, c.control2.y, c.text);
-        ExpectPoint(segment.end, c.end.x, c.end.y, c.text);
+        ExpectSvgPoint(segment.control1, c.control1.x, c.control1.y, c.text);
+        ExpectSvgPoint(segment.control2, c.control2.x, c.control2.y, c.text);
+        ExpectSvgPoint(segment.end, c.end.x, c.end.y, c.text);
     }
 }
 
 TEST(SvgPathData, SmoothCurvesReflectThePreviousCurve)
 {
-    const PathResult cubic = ReadPath(L"M0 0 C1 2 3 4 5 6 S7 8 9 10 s1 1 2 2");
+    const SvgPathResult cubic = ReadSvgPath(L"M0 0 C1 2 3 4 5 6 S7 8 9 10 s1 1 2 2");
     ASSERT_EQ(cubic.subpaths[0].segments.size(), 3u);
-    ExpectPoint(cubic.subpaths[0].segments[1].control1, 7., 8., L"S");
-    ExpectPoint(cubic.subpaths[0].segments[2].control1, 11., 12., L"s");
-    ExpectPoint(cubic.subpaths[0].segments[2].control2, 10., 11., L"s");
-    ExpectPoint(cubic.subpaths[0].segments[2].end, 11., 12., L"s");
+    ExpectSvgPoint(cubic.subpaths[0].segments[1].control1, 7., 8., L"S");
+    ExpectSvgPoint(cubic.subpaths[0].segments[2].control1, 11., 12., L"s");
+    ExpectSvgPoint(cubic.subpaths[0].segments[2].control2, 10., 11., L"s");
+    ExpectSvgPoint(cubic.subpaths[0].segments[2].end, 11., 12., L"s");
 
-    const PathResult quadratic = ReadPath(L"M0 0 Q3 3 6 0 T12 0 t6 0");
+    const SvgPathResult quadratic = ReadSvgPath(L"M0 0 Q3 3 6 0 T12 0 t6 0");
     ASSERT_EQ(quadratic.subpaths[0].segments.size(), 3u);
-    ExpectPoint(quadratic.subpaths[0].segments[1].control1, 8., -2., L"T");
-    ExpectPoint(quadratic.subpaths[0].segments[1].control2, 10., -2., L"T");
+    ExpectSvgPoint(quadratic.subpaths[0].segments[1].control1, 8., -2., L"T");
+    ExpectSvgPoint(quadratic.subpaths[0].segments[1].control2, 10., -2., L"T");
     // The next reflection is about (12, 0) of the control (9, -3): (15, 3).
-    ExpectPoint(quadratic.subpaths[0].segments[2].control1, 14., 2., L"t");
-    ExpectPoint(quadratic.subpaths[0].segments[2].end, 18., 0., L"t");
+    ExpectSvgPoint(quadratic.subpaths[0].segments[2].control1, 14., 2., L"t");
+    ExpectSvgPoint(quadratic.subpaths[0].segments[2].end, 18., 0., L"t");
 }
 
 TEST(SvgPathData, ArcsTakeRadiiRotationFlagsAndEnd)
@@ -553,41 +548,41 @@ TEST(SvgPathData, ArcsTakeRadiiRotationFlagsAndEnd)
     };
     for (const auto& c : cases)
     {
-        const ZUVISVGPathSegment arc = OnlySegment(c.text);
+        const ZUVISVGPathSegment arc = OnlySvgSegment(c.text);
         EXPECT_EQ(arc.kind, ZUVISVGPathSegment::kArc) << c.text;
         EXPECT_EQ(arc.radiusX, c.radiusX) << c.text;
         EXPECT_EQ(arc.radiusY, c.radiusY) << c.text;
         EXPECT_EQ(arc.rotation, c.rotation) << c.text;
         EXPECT_EQ(arc.clockwise, c.clockwise) << c.text;
         EXPECT_EQ(arc.largeArc, c.largeArc) << c.text;
-        ExpectPoint(arc.end, c.end.x, c.end.y, c.text);
+        ExpectSvgPoint(arc.end, c.end.x, c.end.y, c.text);
     }
 }
 
 TEST(SvgPathData, SubpathsCloseAndStartWithoutEmptyOnes)
 {
-    const PathResult path = ReadPath(L"M0,0 L10,0 Z M5,5 L6,6 z m1 1 l1 0");
+    const SvgPathResult path = ReadSvgPath(L"M0,0 L10,0 Z M5,5 L6,6 z m1 1 l1 0");
     ASSERT_EQ(path.subpaths.size(), 3u);
     EXPECT_TRUE(path.subpaths[0].closed);
     EXPECT_EQ(path.subpaths[0].segments.size(), 1u);
-    ExpectPoint(path.subpaths[1].start, 5., 5., L"second start");
+    ExpectSvgPoint(path.subpaths[1].start, 5., 5., L"second start");
     EXPECT_TRUE(path.subpaths[1].closed);
     // After a close the current point is the subpath's start: m1 1 is relative to (5, 5).
-    ExpectPoint(path.subpaths[2].start, 6., 6., L"third start");
+    ExpectSvgPoint(path.subpaths[2].start, 6., 6., L"third start");
     ASSERT_EQ(path.subpaths[2].segments.size(), 1u);
-    ExpectPoint(path.subpaths[2].segments[0].end, 7., 6., L"third line");
+    ExpectSvgPoint(path.subpaths[2].segments[0].end, 7., 6., L"third line");
     EXPECT_FALSE(path.subpaths[2].closed);
 
     // A move after a move starts a new subpath; a close at the end starts none.
-    EXPECT_EQ(ReadPath(L"M0 0 M5 5 L6 6").subpaths.size(), 2u);
-    EXPECT_EQ(ReadPath(L"M0 0 L1 1 Z").subpaths.size(), 1u);
+    EXPECT_EQ(ReadSvgPath(L"M0 0 M5 5 L6 6").subpaths.size(), 2u);
+    EXPECT_EQ(ReadSvgPath(L"M0 0 L1 1 Z").subpaths.size(), 1u);
     // Segments before any move, and after a close without a move, have no start to hang on.
-    const PathResult unstarted = ReadPath(L"L10 10 20 20");
+    const SvgPathResult unstarted = ReadSvgPath(L"L10 10 20 20");
     EXPECT_TRUE(unstarted.read);
     ASSERT_EQ(unstarted.subpaths.size(), 1u);
     EXPECT_FALSE(unstarted.subpaths[0].hasStart);
     EXPECT_TRUE(unstarted.subpaths[0].segments.empty());
-    const PathResult afterClose = ReadPath(L"M0 0 L1 0 Z L5 5");
+    const SvgPathResult afterClose = ReadSvgPath(L"M0 0 L1 0 Z L5 5");
     ASSERT_EQ(afterClose.subpaths.size(), 2u);
     EXPECT_TRUE(afterClose.subpaths[1].segments.empty());
 }
@@ -618,7 +613,7 @@ TEST(SvgPathData, MissingPointsAndUnknownCommandsAreReported)
     };
     for (const auto& c : cases)
     {
-        const PathResult path = ReadPath(c.text);
+        const SvgPathResult path = ReadSvgPath(c.text);
         EXPECT_TRUE(path.read) << c.text;
         EXPECT_EQ(path.messages, c.messages) << c.text;
         ASSERT_FALSE(path.subpaths.empty()) << c.text;
@@ -629,9 +624,9 @@ TEST(SvgPathData, MissingPointsAndUnknownCommandsAreReported)
 TEST(SvgPathData, UnknownCommandsGoOnAsLinesAndWithoutAMessageListSilently)
 {
     // After a lower-case unknown letter the pairs are relative.
-    const PathResult relative = ReadPath(L"M1 1 x 1 1 2 2");
+    const SvgPathResult relative = ReadSvgPath(L"M1 1 x 1 1 2 2");
     ASSERT_EQ(relative.subpaths[0].segments.size(), 2u);
-    ExpectPoint(relative.subpaths[0].segments[1].end, 4., 4., L"x");
+    ExpectSvgPoint(relative.subpaths[0].segments[1].end, 4., 4., L"x");
 
     CZUVISVGPathReader reader;
     EXPECT_TRUE(reader.Read(L"M0 0 X 5 5 L 6 6", nullptr));
@@ -666,15 +661,15 @@ TEST(SvgPathData, MarkersStandAtTheEndsAlongTheirSegments)
     };
     for (const auto& c : cases)
     {
-        const PathResult path = ReadPath(c.text);
+        const SvgPathResult path = ReadSvgPath(c.text);
         ASSERT_TRUE(path.start.placed) << c.text;
-        ExpectPoint(path.start.point, c.startPoint.x, c.startPoint.y, c.text);
+        ExpectSvgPoint(path.start.point, c.startPoint.x, c.startPoint.y, c.text);
         EXPECT_NEAR(path.start.angle, c.startAngle, 1e-9) << c.text;
         ASSERT_TRUE(path.end.placed) << c.text;
-        ExpectPoint(path.end.point, c.endPoint.x, c.endPoint.y, c.text);
+        ExpectSvgPoint(path.end.point, c.endPoint.x, c.endPoint.y, c.text);
         EXPECT_NEAR(path.end.angle, c.endAngle, 1e-9) << c.text;
     }
-    const PathResult moveOnly = ReadPath(L"M3 4");
+    const SvgPathResult moveOnly = ReadSvgPath(L"M3 4");
     EXPECT_TRUE(moveOnly.start.placed);
     EXPECT_EQ(moveOnly.start.angle, 0.);
     EXPECT_FALSE(moveOnly.end.placed);
@@ -686,7 +681,7 @@ TEST(SvgPathData, HostileTextsEndInBoundedResults)
          {L"@@##$$%%^^&&**", L"M 1e999 nan L inf -inf", L"((((((((((((((((((((", L"M0 0 L", L"M", L"Z Z Z Z", L"zM",
           L"M0 0 e", L"M0 0 L1e-99999 1e99999", L"M0 0 A1e38 1e38 1e38 1e38 1e38 1e38 1e38", L"\x00e9\x4e2d\xffff 1 2"})
     {
-        const PathResult path = ReadPath(text);
+        const SvgPathResult path = ReadSvgPath(text);
         EXPECT_TRUE(path.read) << text;
         for (const ZUVISVGSubpath& subpath : path.subpaths)
         {
@@ -700,13 +695,13 @@ TEST(SvgPathData, HostileTextsEndInBoundedResults)
     CString many;
     for (int i = 0; i < kMaxSVGTokens; i++)
         many += L"M1 1";
-    const PathResult moves = ReadPath(many);
+    const SvgPathResult moves = ReadSvgPath(many);
     EXPECT_LE(moves.subpaths.size(), size_t(kMaxSVGTokens / 3 + 1));
 
     CString unknown;
     for (int i = 0; i < kMaxSVGTokens + 10; i++)
         unknown += L"Y";
-    EXPECT_EQ(ReadPath(unknown).messages.size(), size_t(kMaxSVGTokens));
+    EXPECT_EQ(ReadSvgPath(unknown).messages.size(), size_t(kMaxSVGTokens));
 }
 
 // --- point lists ---
@@ -723,7 +718,7 @@ TEST(SvgPointLists, PointsAndTheirMarkers)
     EXPECT_TRUE(first.placed);
     EXPECT_NEAR(first.angle, 90., 1e-9);
     const ZUVISVGMarkerPlacement last = CZUVISVGPathReader::GetLastPointMarker({{0., 0.}, {0., 5.}, {-5., 5.}});
-    ExpectPoint(last.point, -5., 5., L"last");
+    ExpectSvgPoint(last.point, -5., 5., L"last");
     EXPECT_EQ(last.angle, -180.);
     EXPECT_FALSE(CZUVISVGPathReader::GetFirstPointMarker({{1., 1.}}).placed);
     EXPECT_FALSE(CZUVISVGPathReader::GetLastPointMarker({}).placed);
