@@ -1,0 +1,136 @@
+#include "uilib/graphics/ZUVISVGSettings.h"
+
+#include "uilib/graphics/ZUVISVGTokens.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kSettingCapFlat = 0;
+constexpr int kSettingCapSquare = 1;
+constexpr int kSettingCapRound = 2;
+constexpr int kSettingJoinMiter = 0;
+constexpr int kSettingJoinBevel = 1;
+constexpr int kSettingJoinRound = 2;
+constexpr int kSettingJoinMiterOrBevel = 3;
+constexpr int kSettingWeightNormal = 400;
+constexpr int kSettingWeightBold = 700;
+constexpr int kSettingStyleNormal = 0;
+constexpr int kSettingStyleOblique = 1;
+constexpr int kSettingStyleItalic = 2;
+constexpr int kSettingAlignLeading = 0;
+constexpr int kSettingAlignTrailing = 1;
+constexpr int kSettingAlignCentre = 2;
+}  // namespace
+
+int ParseSVGLineCap(const CString& text)
+{
+    if (text == L"round")
+        return kSettingCapRound;
+    if (text == L"square")
+        return kSettingCapSquare;
+    return kSettingCapFlat;
+}
+
+int ParseSVGLineJoin(const CString& text)
+{
+    if (text == L"round")
+        return kSettingJoinRound;
+    if (text == L"bevel")
+        return kSettingJoinBevel;
+    if (text == L"miter-clip")
+        return kSettingJoinMiterOrBevel;
+    return kSettingJoinMiter;
+}
+
+std::vector<double> ParseSVGDashArray(const CString& text)
+{
+    CStringArray tokens;
+    SplitNumbers(TrimWhiteSpace(text), tokens, L",");
+    std::vector<double> dashes;
+    int index = 0;
+    double value = 0.;
+    while (ReadNextNumber(tokens, index, value, FALSE))
+        dashes.push_back(value);
+    return dashes;
+}
+
+double ParseSVGDashOffset(const CString& text)
+{
+    return ParseNumber(TrimWhiteSpace(text), 0.);
+}
+
+void ParseSVGFontWeight(const CString& text, int& nWeight)
+{
+    if (text == L"inherit")
+        return;
+    if (text == L"bold")
+        nWeight = kSettingWeightBold;
+    else if (text == L"normal" || text == L"bolder" || text == L"lighter")
+        nWeight = kSettingWeightNormal;
+    else
+    {
+        // Kept to the font weights there are, which also keeps a huge number from overflowing the int.
+        const double weight = ParseNumber(text, 0.);
+        nWeight = weight == 0. ? kSettingWeightNormal : int(std::clamp(weight, 1., 999.));
+    }
+}
+
+void ParseSVGFontStyle(const CString& text, int& nStyle)
+{
+    if (text == L"inherit")
+        return;
+    if (text == L"italic")
+        nStyle = kSettingStyleItalic;
+    else if (text == L"oblique")
+        nStyle = kSettingStyleOblique;
+    else
+        nStyle = kSettingStyleNormal;
+}
+
+void ParseSVGTextDecoration(const CString& text, BOOL& bUnderline, BOOL& bStrikethrough)
+{
+    if (text == L"underline")
+        bUnderline = TRUE;
+    else if (text == L"line-through")
+        bStrikethrough = TRUE;
+}
+
+void ParseSVGTextAnchor(const CString& text, int& nAlignment)
+{
+    if (text == L"start")
+        nAlignment = kSettingAlignLeading;
+    else if (text == L"end")
+        nAlignment = kSettingAlignTrailing;
+    else if (text == L"middle")
+        nAlignment = kSettingAlignCentre;
+}
+
+BOOL IsSVGEvenOddRule(const CString& text)
+{
+    return text == L"evenodd";
+}
+
+BOOL IsSVGHidden(const CString& visibility, const CString& display)
+{
+    return visibility == L"hidden" || display == L"none";
+}
+
+BOOL IsSVGUserSpaceUnits(const CString& text)
+{
+    return text == L"userSpaceOnUse";
+}
+
+int ParseSVGSpreadMethod(const CString& text)
+{
+    if (text == L"repeat")
+        return 1;
+    if (text == L"reflect")
+        return 2;
+    return 0;
+}
+
+BOOL IsSVGNonUniformAspect(const CString& text)
+{
+    return text == L"none";
+}

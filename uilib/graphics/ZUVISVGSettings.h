@@ -1,0 +1,27 @@
+#pragma once
+// Enumerated presentation settings of SVG documents, compared exactly as written. Stroke values are
+// numbered as the stroke style numbers them (caps: 0 flat, 1 square, 2 round; joins: 0 miter,
+// 1 bevel, 2 round, 3 miter or bevel); font values as the text format does.
+
+#include "platform/mfc/Mfc.h"
+
+#include <vector>
+
+int ParseSVGLineCap(const CString& text);
+int ParseSVGLineJoin(const CString& text);
+// The dash lengths; a text that starts with no number ("none") gives a solid line.
+std::vector<double> ParseSVGDashArray(const CString& text);
+double ParseSVGDashOffset(const CString& text);
+
+// Each of these changes the value only when the text asks for a change ("inherit" never does).
+void ParseSVGFontWeight(const CString& text, int& nWeight);
+void ParseSVGFontStyle(const CString& text, int& nStyle);
+void ParseSVGTextDecoration(const CString& text, BOOL& bUnderline, BOOL& bStrikethrough);
+void ParseSVGTextAnchor(const CString& text, int& nAlignment);
+
+BOOL IsSVGEvenOddRule(const CString& text);
+BOOL IsSVGHidden(const CString& visibility, const CString& display);
+BOOL IsSVGUserSpaceUnits(const CString& text);
+// 0 pad, 1 repeat, 2 reflect.
+int ParseSVGSpreadMethod(const CString& text);
+BOOL IsSVGNonUniformAspect(const CString& text);
