@@ -24,6 +24,10 @@ function(dapplin_precompile_headers target)
   endif()
 endfunction()
 
+# Test programs run through scripts/wine-test.sh, which keeps Wine's lingering helper processes
+# away from the test runner's output pipe.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${CMAKE_CROSSCOMPILING_EMULATOR})
+
 # A GoogleTest executable run by ctest through Wine, all of its cases in one process (a process
 # start under Wine costs most of a second). PRECOMPILE names the headers of its layer that most of
 # its sources include, compiled once into its precompiled header.

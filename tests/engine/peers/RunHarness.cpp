@@ -56,8 +56,13 @@ void CRunHarness::Feed()
     }
 }
 
+// The finish message is taken before the updates: a result is posted before it is counted, so
+// every update that came before a finish message is drained with it.
 void CRunHarness::DrainOnce()
 {
+    MSG msg;
+    while (PeekMessageW(&msg, m_window, kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE))
+        ++m_finishMessages;
     int row;
     STRUCT_EMAIL_UPDATE_UI update;
     while (m_updates.PopFirst(row, update))
@@ -68,9 +73,6 @@ void CRunHarness::DrainOnce()
             outcome.transcript.push_back(update.message);
         outcome.message = std::move(update.message);
     }
-    MSG msg;
-    while (PeekMessageW(&msg, m_window, kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE))
-        ++m_finishMessages;
 }
 
 void CRunHarness::Start()
