@@ -4,6 +4,13 @@
 
 #include "uilib/graphics/ZUVISize.h"
 
+#include <numbers>
+
+inline double DegreesToRadians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.;
+}
+
 // atan2(y, x), except that y = 0 gives -pi for a negative x and 0 otherwise (never +pi).
 double SafeAtan2(double x, double y);
 // The extent of the axis-aligned box holding the size's box rotated by an angle in degrees.

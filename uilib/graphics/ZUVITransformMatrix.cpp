@@ -1,15 +1,11 @@
 #include "uilib/graphics/ZUVITransformMatrix.h"
 
+#include "uilib/graphics/ZUVIGraphicsMath.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.;
-}
-
 bool IsSubPixel(double offset)
 {
     return std::fabs(offset) > 0. && std::fabs(offset) <= 1.;
@@ -33,8 +29,8 @@ void CZUVITransformMatrix::SetValues(std::initializer_list<double> values)
 
 void CZUVITransformMatrix::SetRotate(double angle, double cx, double cy)
 {
-    const double cosine = std::cos(Radians(angle));
-    const double sine = std::sin(Radians(angle));
+    const double cosine = std::cos(DegreesToRadians(angle));
+    const double sine = std::sin(DegreesToRadians(angle));
     SetValues({cosine, sine, -sine, cosine, 0., 0.});
     m_ptCenter = CZUVIPoint(cx, cy);
 }
@@ -46,12 +42,12 @@ void CZUVITransformMatrix::SetScale(double sx, double sy)
 
 void CZUVITransformMatrix::SetSkewX(double angle)
 {
-    SetValues({1., 0., std::tan(Radians(angle)), 1.});
+    SetValues({1., 0., std::tan(DegreesToRadians(angle)), 1.});
 }
 
 void CZUVITransformMatrix::SetSkewY(double angle)
 {
-    SetValues({1., std::tan(Radians(angle)), 0., 1.});
+    SetValues({1., std::tan(DegreesToRadians(angle)), 0., 1.});
 }
 
 void CZUVITransformMatrix::SetTranslate(double tx, double ty)
