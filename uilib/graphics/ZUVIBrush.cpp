@@ -1,24 +1,317 @@
 #include "uilib/graphics/ZUVIBrush.h"
 
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CZUVIBrush, CZUVIGraphicsResource)
+
+namespace
+{
+// A colour's alpha that scales a white: only a translucent one (0 up to, not including, 1).
+bool IsTranslucent(double alpha)
+{
+    return alpha >= 0. && alpha < 1.;
+}
+}  // namespace
+
+CZUVIBrush::CZUVIBrush() = default;
+
+CZUVIBrush::CZUVIBrush(const CZUVIColor& color, double opacity) : m_dblOpacity(opacity), m_color(color) {}
+
+CZUVIBrush::CZUVIBrush(const CZUVIColor& color1, const CZUVIColor& color2, int gradientType, double opacity)
+    : m_dblOpacity(opacity), m_color(color1), m_colorGradient(color2), m_nGradientType(gradientType)
+{
+}
+
+CZUVIBrush::CZUVIBrush(const CZUVIColor& color, int gradientType, double opacity)
+    : CZUVIBrush(color, CZUVIColor(RGB(255, 255, 255), 1.), gradientType, opacity)
+{
+}
+
+CZUVIBrush::CZUVIBrush(const CZUVIBrush& other)
+{
+    CopyFields(other);
+}
+
+CZUVIBrush::~CZUVIBrush()
+{
+    Destroy(TRUE);
+}
+
+CZUVIBrush& CZUVIBrush::operator=(const CZUVIBrush& other)
+{
+    if (this != &other)
+    {
+        Destroy(TRUE);
+        CopyFields(other);
+    }
+    return *this;
+}
+
+void CZUVIBrush::CopyFields(const CZUVIBrush& other)
+{
+    m_dblOpacity = other.m_dblOpacity;
+    m_color = other.m_color;
+    m_colorGradient = other.m_colorGradient;
+    m_nGradientType = other.m_nGradientType;
+    m_nPenWidth = other.m_nPenWidth;
+    m_nPenStyle = other.m_nPenStyle;
+    m_nBevelSize = other.m_nBevelSize;
+    // The copy of an image starts unrealised.
+    m_imageTexture = other.m_imageTexture;
+    m_nTextureAnchoring = other.m_nTextureAnchoring;
+    m_arGradientStops.Copy(other.m_arGradientStops);
+    m_ptGradientStart = other.m_ptGradientStart;
+    m_ptGradientEnd = other.m_ptGradientEnd;
+    m_ptGradientRadius = other.m_ptGradientRadius;
+    m_arTransforms.Copy(other.m_arTransforms);
+    m_nExtendMode = other.m_nExtendMode;
+    m_bTransformsApplied = FALSE;
+}
+
+void CZUVIBrush::Destroy(BOOL)
+{
+    if (GetGraphicsManager() == nullptr)
+        return;
+    m_bTransformsApplied = FALSE;
+    ReleaseRealised();
+}
+
+bool CZUVIBrush::operator==(const CZUVIBrush& other) const
+{
+    if (m_arGradientStops.GetSize() != other.m_arGradientStops.GetSize())
+        return false;
+    for (INT_PTR i = 0; i < m_arGradientStops.GetSize(); ++i)
+        if (!(m_arGradientStops[i] == other.m_arGradientStops[i]))
+            return false;
+    return m_nGradientType == other.m_nGradientType && m_dblOpacity == other.m_dblOpacity && m_color == other.m_color &&
+           m_colorGradient == other.m_colorGradient && m_nPenWidth == other.m_nPenWidth &&
+           m_nPenStyle == other.m_nPenStyle && m_nBevelSize == other.m_nBevelSize &&
+           m_imageTexture == other.m_imageTexture && m_nTextureAnchoring == other.m_nTextureAnchoring &&
+           m_nExtendMode == other.m_nExtendMode;
+}
+
+BOOL CZUVIBrush::IsEmpty() const
+{
+    return m_color.IsEmpty() && m_colorGradient.IsEmpty() && m_imageTexture.IsEmpty() && m_arGradientStops.IsEmpty();
+}
+
+void CZUVIBrush::Empty()
+{
+    Invalidate();
+    m_color = CZUVIColor();
+    m_colorGradient = CZUVIColor();
+    m_nGradientType = kGradientSolid;
+    m_dblOpacity = 1.;
+    m_imageTexture.Clear();
+    m_arGradientStops.RemoveAll();
+    m_bTransformsApplied = FALSE;
+}
+
+void CZUVIBrush::CopyFrom(const CZUVIBrush& source, BOOL onlyIfSourceSet, BOOL onlyIfThisSet)
+{
+    if ((onlyIfSourceSet && source.IsEmpty()) || (onlyIfThisSet && IsEmpty()) || source == *this)
+        return;
+    Destroy(TRUE);
+    CopyFields(source);
+}
+
 void CZUVIBrush::SetColors(const CZUVIColor& color1, const CZUVIColor& color2, int gradientType, double opacity)
 {
-    if (!m_imageTexture.IsEmpty() && color1 == m_color && color2 == m_colorGradient)
-    {
-        m_dblOpacity = opacity;
+    const bool sameColors = color1 == m_color && color2 == m_colorGradient;
+    if (sameColors && gradientType == m_nGradientType && opacity == m_dblOpacity)
         return;
-    }
-    m_imageTexture = CZUVIImage();
+    if (sameColors && !m_imageTexture.IsEmpty())
+        return SetOpacity(opacity);
+    m_imageTexture.Clear();
+    Invalidate();
     m_color = color1;
     m_colorGradient = color2;
     m_nGradientType = gradientType;
+    m_dblOpacity = opacity;
+    m_arGradientStops.RemoveAll();
+    m_bTransformsApplied = FALSE;
+}
+
+void CZUVIBrush::SetOpacity(double opacity)
+{
     m_dblOpacity = opacity;
 }
 
 void CZUVIBrush::SetTexture(const CZUVIImage& image, const CZUVIColor& color, int anchoring)
 {
+    if (m_imageTexture == image && m_color == color && m_nTextureAnchoring == anchoring)
+        return;
+    Invalidate();
     m_color = color;
     m_colorGradient = CZUVIColor();
-    m_nGradientType = 0;
+    m_arGradientStops.RemoveAll();
+    m_nGradientType = kGradientSolid;
     m_imageTexture = image;
     m_nTextureAnchoring = anchoring;
+    m_bTransformsApplied = FALSE;
+}
+
+void CZUVIBrush::SetGradient(const CZUVIBrushGradientStops& stops, int kind, const CZUVITransformMatrices& transforms,
+                             int extendMode)
+{
+    Invalidate();
+    m_nGradientType = kind;
+    m_arGradientStops.Copy(stops);
+    m_arTransforms.Copy(transforms);
+    m_bTransformsApplied = FALSE;
+    m_nExtendMode = extendMode;
+}
+
+void CZUVIBrush::SetLinearGradient(const CZUVIBrushGradientStops& stops, const CZUVIBrushGradientPoint& start,
+                                   const CZUVIBrushGradientPoint& end, const CZUVITransformMatrices& transforms,
+                                   int extendMode)
+{
+    SetGradient(stops, kGradientHorizontal, transforms, extendMode);
+    m_ptGradientStart = start;
+    m_ptGradientEnd = end;
+}
+
+void CZUVIBrush::SetRadialGradient(const CZUVIBrushGradientStops& stops, const CZUVIBrushGradientPoint& centre,
+                                   const CZUVIBrushGradientPoint& radius, const CZUVIBrushGradientPoint& focus,
+                                   const CZUVITransformMatrices& transforms, int extendMode)
+{
+    SetGradient(stops, kGradientRadialCentre, transforms, extendMode);
+    m_ptGradientStart = centre;
+    m_ptGradientEnd = focus;
+    m_ptGradientRadius = radius;
+}
+
+template <class Operation>
+bool CZUVIBrush::ForEachColor(Operation operation)
+{
+    bool changed = operation(m_color);
+    changed |= operation(m_colorGradient);
+    for (INT_PTR i = 0; i < m_arGradientStops.GetSize(); ++i)
+        changed |= operation(m_arGradientStops[i].m_Color);
+    return changed;
+}
+
+bool CZUVIBrush::HasAnyColor() const
+{
+    return !m_color.IsEmpty() || !m_colorGradient.IsEmpty() ||
+           std::any_of(m_arGradientStops.GetData(), m_arGradientStops.GetData() + m_arGradientStops.GetSize(),
+                       [](const CZUVIBrushGradientStop& stop) { return !stop.m_Color.IsEmpty(); });
+}
+
+void CZUVIBrush::MakeDarker(double ratio)
+{
+    Destroy(TRUE);
+    m_imageTexture.MakeDarker(ratio);
+    ForEachColor(
+        [ratio](CZUVIColor& color)
+        {
+            color.MakeDarker(ratio);
+            return false;
+        });
+}
+
+void CZUVIBrush::MakeLighter(double ratio)
+{
+    Destroy(TRUE);
+    m_imageTexture.MakeLighter(ratio);
+    ForEachColor(
+        [ratio](CZUVIColor& color)
+        {
+            color.MakeLighter(ratio);
+            return false;
+        });
+}
+
+void CZUVIBrush::MakePale(double lightness)
+{
+    Destroy(TRUE);
+    m_imageTexture.MakePale(lightness);
+    ForEachColor(
+        [lightness](CZUVIColor& color)
+        {
+            color.MakePale(lightness);
+            return false;
+        });
+}
+
+void CZUVIBrush::MakeGrayscale(double factor)
+{
+    ForEachColor(
+        [factor](CZUVIColor& color)
+        {
+            color.MakeGrayscale(factor);
+            return false;
+        });
+    if (HasAnyColor())
+        Destroy(TRUE);
+}
+
+void CZUVIBrush::Invert()
+{
+    ForEachColor(
+        [](CZUVIColor& color)
+        {
+            color.Invert();
+            return false;
+        });
+    if (HasAnyColor())
+        Destroy(TRUE);
+}
+
+void CZUVIBrush::MakeMonochrome()
+{
+    ForEachColor(
+        [](CZUVIColor& color)
+        {
+            color.MakeMonochrome();
+            return false;
+        });
+    if (HasAnyColor())
+        Destroy(TRUE);
+}
+
+void CZUVIBrush::MapColor(COLORREF from, COLORREF to, BOOL keepLightness)
+{
+    if (ForEachColor([=](CZUVIColor& color) { return color.MapColor(from, to, keepLightness) != FALSE; }))
+        Destroy(TRUE);
+}
+
+void CZUVIBrush::ReplaceColor(COLORREF from, COLORREF to)
+{
+    if (ForEachColor([=](CZUVIColor& color) { return color.ReplaceColor(from, to) != FALSE; }))
+        Destroy(TRUE);
+}
+
+void CZUVIBrush::Blend(const CZUVIBrush& other, double ratio)
+{
+    ratio = std::clamp(ratio, 0., 1.);
+    m_color.Blend(other.m_color, ratio);
+    m_colorGradient.Blend(other.m_colorGradient, ratio);
+    m_dblOpacity = other.m_dblOpacity * (1. - ratio) + m_dblOpacity * ratio;
+}
+
+void CZUVIBrush::ConvertToWhite(double opacity)
+{
+    if (opacity < 0.)
+        opacity = m_dblOpacity;
+    if (m_arGradientStops.IsEmpty())
+    {
+        const double alpha = IsTranslucent(m_color.a) ? opacity * m_color.a : opacity;
+        return SetColor(CZUVIColor(1., 1., 1., 1.), alpha);
+    }
+    Destroy(TRUE);
+    for (INT_PTR i = 0; i < m_arGradientStops.GetSize(); ++i)
+    {
+        CZUVIColor& color = m_arGradientStops[i].m_Color;
+        color = CZUVIColor(1., 1., 1., IsTranslucent(color.a) ? opacity * color.a : opacity);
+    }
+}
+
+CZUVIToolBarImages& CZUVIBrush::GetImageStrip()
+{
+    if (m_pImageStrip == nullptr)
+        m_pImageStrip = std::make_unique<CZUVIToolBarImages>();
+    return *m_pImageStrip;
 }

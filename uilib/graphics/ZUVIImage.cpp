@@ -2,15 +2,58 @@
 
 #include <algorithm>
 
+IMPLEMENT_DYNAMIC(CZUVIImage, CZUVIGraphicsResource)
+
+CZUVIImage::CZUVIImage(UINT resourceId, LPCTSTR resourceType, BOOL scale) : m_bAutoScale(scale)
+{
+    SetResource(resourceId, resourceType);
+}
+
+CZUVIImage::CZUVIImage(HBITMAP bitmap, BOOL ignoreAlpha) : m_hBitmap(bitmap), m_bIgnoreAlpha(ignoreAlpha) {}
+
+CZUVIImage& CZUVIImage::operator=(const CZUVIImage& other)
+{
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void CZUVIImage::Destroy(BOOL)
+{
+    ReleaseRealised();
+}
+
+void CZUVIImage::CopyFrom(const CZUVIImage& other)
+{
+    Destroy(TRUE);
+    m_uiResID = other.m_uiResID;
+    m_strResourceType = other.m_strResourceType;
+    m_strPath = other.m_strPath;
+    m_hIcon = other.m_hIcon;
+    m_nIconWidth = other.m_nIconWidth;
+    m_nIconHeight = other.m_nIconHeight;
+    m_bIconAlpha = other.m_bIconAlpha;
+    m_hBitmap = other.m_hBitmap;
+    m_bIgnoreAlpha = other.m_bIgnoreAlpha;
+    m_dblColorEffect = other.m_dblColorEffect;
+    m_bMapTo3DColors = other.m_bMapTo3DColors;
+    m_clrTint = other.m_clrTint;
+    m_szRequested = other.m_szRequested;
+    m_bAutoScale = other.m_bAutoScale;
+}
+
 bool CZUVIImage::operator==(const CZUVIImage& other) const
 {
     return m_uiResID == other.m_uiResID && m_strResourceType == other.m_strResourceType &&
-           m_strPath == other.m_strPath && m_dblColorEffect == other.m_dblColorEffect && m_clrTint == other.m_clrTint &&
+           m_strPath == other.m_strPath && m_hIcon == other.m_hIcon && m_bIconAlpha == other.m_bIconAlpha &&
+           m_hBitmap == other.m_hBitmap && m_bIgnoreAlpha == other.m_bIgnoreAlpha &&
+           m_dblColorEffect == other.m_dblColorEffect && m_clrTint == other.m_clrTint &&
            m_szRequested == other.m_szRequested;
 }
 
 void CZUVIImage::SetResource(UINT resourceId, LPCTSTR resourceType)
 {
+    Destroy(FALSE);
     m_uiResID = resourceId;
     if (resourceType == nullptr)
         m_strResourceType.Empty();
@@ -18,6 +61,23 @@ void CZUVIImage::SetResource(UINT resourceId, LPCTSTR resourceType)
         m_strResourceType.Format(L"#%u", UINT(reinterpret_cast<ULONG_PTR>(resourceType)));
     else
         m_strResourceType = resourceType;
+}
+
+void CZUVIImage::SetIcon(HICON icon, int width, int height, BOOL alpha)
+{
+    Destroy(FALSE);
+    m_hIcon = icon;
+    m_nIconWidth = width;
+    m_nIconHeight = height;
+    m_bIconAlpha = alpha;
+}
+
+void CZUVIImage::SetSize(const CZUVISize& size)
+{
+    if (size == m_szRequested)
+        return;
+    Destroy(FALSE);
+    m_szRequested = size;
 }
 
 void CZUVIImage::MakeDarker(double ratio)
@@ -33,4 +93,10 @@ void CZUVIImage::MakeLighter(double ratio)
 void CZUVIImage::MakePale(double value)
 {
     m_dblColorEffect = std::clamp(2. + value, 2., 3.);
+}
+
+void CZUVIImage::ClearColorEffects()
+{
+    m_dblColorEffect = 1.;
+    m_clrTint = CZUVIColor();
 }

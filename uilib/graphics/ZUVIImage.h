@@ -1,17 +1,36 @@
 #pragma once
-// An image of the drawing layer, described by value: a resource (by id and type) or a file, with
-// the colour changes a back-end applies when it loads it and the size it is drawn at.
+// An image of the drawing layer, described by value: a resource (by id and type), a file, an icon
+// or a bitmap handle, with the colour changes a back-end applies when it loads it and the size it
+// is drawn at.
 
+#include "platform/mfc/MfcString.h"
 #include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/ZUVIGraphicsResource.h"
 #include "uilib/graphics/ZUVISize.h"
 
-class CZUVIImage
+class CZUVIImage : public CZUVIGraphicsResource
 {
+    DECLARE_DYNAMIC(CZUVIImage)
+
 public:
     CZUVIImage() = default;
-    // The 3-D colour mapping flag takes no part: it only steers how one back-end loads bitmaps.
+    explicit CZUVIImage(UINT resourceId, LPCTSTR resourceType = nullptr, BOOL scale = FALSE);
+    explicit CZUVIImage(HBITMAP bitmap, BOOL ignoreAlpha = FALSE);
+    CZUVIImage(const CZUVIImage& other) { CopyFrom(other); }
+    CZUVIImage& operator=(const CZUVIImage& other);
+    ~CZUVIImage() override { Destroy(TRUE); }
+
+    void Destroy(BOOL bDetach) override;
+    // The description; a realised image is released and the copy starts unrealised.
+    void CopyFrom(const CZUVIImage& other);
+    // Neither the icon's size, the 3-D colour mapping flag nor the scale flag takes part: they only
+    // steer how one back-end loads the image.
     bool operator==(const CZUVIImage& other) const;
-    BOOL IsEmpty() const { return m_uiResID == 0 && m_strPath.IsEmpty(); }
+    virtual BOOL IsEmpty() const
+    {
+        return m_uiResID == 0 && m_hIcon == nullptr && m_hBitmap == nullptr && m_strPath.IsEmpty();
+    }
+    void Clear() { *this = CZUVIImage(); }
 
     // A null type lets the back-ends look among "SVG", "PNG" and bitmaps; an integer type is kept
     // in its "#n" form.
@@ -21,13 +40,23 @@ public:
     // A path ending in ".svg" is read as an SVG document.
     void SetPath(const CString& path) { m_strPath = path; }
     const CString& GetPath() const { return m_strPath; }
+    // The back-end sizes its image strip to the icon and passes the alpha flag on when adding it.
+    void SetIcon(HICON icon, int width = 0, int height = 0, BOOL alpha = FALSE);
+    HICON GetIcon() const { return m_hIcon; }
+    int GetIconWidth() const { return m_nIconWidth; }
+    int GetIconHeight() const { return m_nIconHeight; }
+    BOOL IsIconAlpha() const { return m_bIconAlpha; }
+    HBITMAP GetBitmap() const { return m_hBitmap; }
+    // A 32-bit bitmap is taken without its alpha channel, else as premultiplied alpha.
+    BOOL IsIgnoreAlpha() const { return m_bIgnoreAlpha; }
 
     // The colour effect: 1 none; below 1 darker by that fraction, 1..2 lighter by the excess over
-    // 1, 2..3 pale.
+    // 1, 2..3 pale. None of them releases a realised image.
     void MakeDarker(double ratio);
     void MakeLighter(double ratio);
     void MakePale(double value);
     double GetColorEffect() const { return m_dblColorEffect; }
+    void ClearColorEffects();
 
     BOOL IsMapTo3DColors() const { return m_bMapTo3DColors; }
     void SetMapTo3DColors(BOOL map) { m_bMapTo3DColors = map; }
@@ -36,14 +65,23 @@ public:
     void SetTintColor(const CZUVIColor& color) { m_clrTint = color; }
     // 0 x 0 means the image's own size.
     const CZUVISize& GetRequestedSize() const { return m_szRequested; }
-    void SetSize(const CZUVISize& size) { m_szRequested = size; }
+    void SetSize(const CZUVISize& size);
+    // Set: the back-ends scale the image by the library's global image scale.
+    BOOL IsAutoScale() const { return m_bAutoScale; }
 
 private:
     UINT m_uiResID = 0;
     CString m_strResourceType;
     CString m_strPath;
+    HICON m_hIcon = nullptr;
+    int m_nIconWidth = 0;
+    int m_nIconHeight = 0;
+    BOOL m_bIconAlpha = FALSE;
+    HBITMAP m_hBitmap = nullptr;
+    BOOL m_bIgnoreAlpha = FALSE;
     double m_dblColorEffect = 1.;
     BOOL m_bMapTo3DColors = FALSE;
     CZUVIColor m_clrTint;
     CZUVISize m_szRequested;
+    BOOL m_bAutoScale = FALSE;
 };

@@ -84,7 +84,7 @@ BOOL ParseNamedColor(CString text, CZUVIColor& color)
 {
     text.Replace(L"grey", L"gray");
     COLORREF named = 0;
-    if (!ZUVILookupNamedColor(text.GetString(), named))
+    if (!ZUVIFindNamedColor(text.GetString(), named))
         return FALSE;
     color = OpaqueColor(named);
     return TRUE;

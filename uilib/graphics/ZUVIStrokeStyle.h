@@ -2,27 +2,41 @@
 // How lines are stroked: caps, joins and dashes, as Direct2D's stroke properties number them.
 // The default is flat caps, a miter join with limit 10 and a solid line.
 
-#include <windows.h>
+#include "platform/mfc/MfcArray.h"
+#include "uilib/graphics/ZUVIGraphicsResource.h"
 
-class CZUVIStrokeStyle
+class CZUVIStrokeStyle : public CZUVIGraphicsResource
 {
+    DECLARE_DYNAMIC(CZUVIStrokeStyle)
+
 public:
+    // Caps: 0 flat, 1 square, 2 round, 3 triangle. Joins: 0 miter, 1 bevel, 2 round, 3 miter or
+    // bevel. Dash styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 custom.
     CZUVIStrokeStyle(int startCap = 0, int endCap = 0, int dashCap = 0, int lineJoin = 0, float miterLimit = 10.f,
-                     int dashStyle = 0, float dashOffset = 0.f)
-        : m_nStartCap(startCap), m_nEndCap(endCap), m_nDashCap(dashCap), m_nLineJoin(lineJoin),
-          m_fMiterLimit(miterLimit), m_nDashStyle(dashStyle), m_fDashOffset(dashOffset)
+                     int dashStyle = 0, float dashOffset = 0.f);
+    CZUVIStrokeStyle(const CZUVIStrokeStyle& other) { CopyFrom(other); }
+    CZUVIStrokeStyle& operator=(const CZUVIStrokeStyle& other)
     {
-        AdjustDashCap(1.);
+        CopyFrom(other);
+        return *this;
     }
-    bool operator==(const CZUVIStrokeStyle&) const = default;
+    ~CZUVIStrokeStyle() override { Destroy(TRUE); }
+
+    void Destroy(BOOL bDetach) override;
+    // Nothing when equal, and equality leaves out the custom dashes.
+    void CopyFrom(const CZUVIStrokeStyle& other);
+    bool operator==(const CZUVIStrokeStyle& other) const;
     BOOL IsDefault() const { return *this == CZUVIStrokeStyle(); }
 
+    void SetStartCap(int cap);
+    void SetEndCap(int cap);
+    void SetDashCap(int cap);
+    void SetDashOffset(float offset);
+    void SetDashStyle(int style, float offset = 0.f);
+    // Dash and gap lengths in line widths; makes the style custom.
+    void SetDashes(const CArray<float, float>& dashes);
     // Thin dotted lines with flat dash caps would vanish; they get square caps.
-    void AdjustDashCap(double lineWidth)
-    {
-        if (lineWidth <= 2.5 && m_nDashStyle == kDashStyleDot && m_nDashCap == kCapFlat)
-            m_nDashCap = kCapSquare;
-    }
+    void AdjustDashCap(double lineWidth);
 
     int GetStartCap() const { return m_nStartCap; }
     int GetEndCap() const { return m_nEndCap; }
@@ -31,11 +45,17 @@ public:
     float GetMiterLimit() const { return m_fMiterLimit; }
     int GetDashStyle() const { return m_nDashStyle; }
     float GetDashOffset() const { return m_fDashOffset; }
+    const CArray<float, float>& GetDashes() const { return m_arDashes; }
 
 private:
     static constexpr int kCapFlat = 0;
     static constexpr int kCapSquare = 1;
     static constexpr int kDashStyleDot = 2;
+    static constexpr int kDashStyleCustom = 5;
+
+    // Stores a changed value and releases the realised style.
+    template <class T>
+    void Change(T& field, T value);
 
     int m_nStartCap;
     int m_nEndCap;
@@ -44,4 +64,5 @@ private:
     float m_fMiterLimit;
     int m_nDashStyle;
     float m_fDashOffset;
+    CArray<float, float> m_arDashes;
 };

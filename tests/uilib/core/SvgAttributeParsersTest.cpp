@@ -315,13 +315,13 @@ TEST(SvgColors, ColorComponentsAreIntegersOrScaledPercentages)
 TEST(SvgColors, NamedColorTableHoldsAllNamesWithDistinctValues)
 {
     COLORREF color = 0;
-    EXPECT_TRUE(ZUVILookupNamedColor(L"LightGoldenrodYellow", color));
+    EXPECT_TRUE(ZUVIFindNamedColor(L"LightGoldenrodYellow", color));
     EXPECT_EQ(color, RGB(250, 250, 210));
-    EXPECT_TRUE(ZUVILookupNamedColor(L"midnightblue", color));
+    EXPECT_TRUE(ZUVIFindNamedColor(L"midnightblue", color));
     EXPECT_EQ(color, RGB(25, 25, 112));
-    EXPECT_FALSE(ZUVILookupNamedColor(L"grey", color));
-    EXPECT_FALSE(ZUVILookupNamedColor(L"", color));
-    EXPECT_FALSE(ZUVILookupNamedColor(nullptr, color));
+    EXPECT_FALSE(ZUVIFindNamedColor(L"grey", color));
+    EXPECT_FALSE(ZUVIFindNamedColor(L"", color));
+    EXPECT_FALSE(ZUVIFindNamedColor(nullptr, color));
 }
 
 TEST(SvgColors, PaintsSetFlagsReferencesOrSolidColors)
