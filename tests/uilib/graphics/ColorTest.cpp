@@ -5,10 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <set>
 
 namespace
 {
+// Each byte at most one step from the expected one.
+bool WithinOneStep(COLORREF actual, COLORREF expected)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int(actual >> shift & 0xFF) - int(expected >> shift & 0xFF)) > 1)
+            return false;
+    return true;
+}
+
 TEST(Color, EveryByteSurvivesTheRoundTrip)
 {
     for (int value = 0; value < 256; ++value)
@@ -94,8 +105,8 @@ TEST(Color, GrayscaleWeights)
     dim.MakeGrayscale(2.);
     dimTwice.MakeGrayscale(3.);
     EXPECT_EQ(dim, dimTwice);
-    // 80 less a rounding error, truncated.
-    EXPECT_EQ(COLORREF(dim), RGB(79, 79, 79));
+    // 80, truncated after a rounding error that differs between floating-point units (x87, SSE2)
+    EXPECT_TRUE(WithinOneStep(COLORREF(dim), RGB(80, 80, 80))) << std::hex << COLORREF(dim);
 }
 
 TEST(Color, HueMappingMovesOnlyColoursOfTheFamily)
@@ -109,17 +120,17 @@ TEST(Color, HueMappingMovesOnlyColoursOfTheFamily)
     EXPECT_EQ(COLORREF(blue), RGB(0, 0, 255));
 
     // The same family both ways rebuilds the colour through HSL (whose bytes the theme base
-    // truncates) and reports it.
+    // truncates, one step either side depending on the floating-point unit) and reports it.
     CZUVIColor brick(RGB(200, 50, 50));
     EXPECT_TRUE(brick.MapColor(RGB(255, 0, 0), RGB(255, 0, 0)));
-    EXPECT_EQ(COLORREF(brick), RGB(199, 50, 50));
+    EXPECT_TRUE(WithinOneStep(COLORREF(brick), RGB(200, 50, 50))) << std::hex << COLORREF(brick);
 
     // Toward a darker blue: lightness follows, unless it is kept for a hue above one half.
     CZUVIColor kept(RGB(255, 0, 0)), moved(RGB(255, 0, 0));
     EXPECT_TRUE(kept.MapColor(RGB(255, 0, 0), RGB(0, 0, 128), TRUE));
     EXPECT_TRUE(moved.MapColor(RGB(255, 0, 0), RGB(0, 0, 128), FALSE));
     EXPECT_EQ(COLORREF(kept), RGB(0, 0, 255));
-    EXPECT_EQ(COLORREF(moved), RGB(0, 0, 127));
+    EXPECT_TRUE(WithinOneStep(COLORREF(moved), RGB(0, 0, 128))) << std::hex << COLORREF(moved);
 }
 
 TEST(Color, ReplaceInvertBlendAndMonochrome)
