@@ -96,6 +96,11 @@ BOOL CZUVIXmlNode::GetName(CString& name)
     return GetTextProperty(&IXMLDOMNode::get_nodeName, name);
 }
 
+BOOL CZUVIXmlNode::GetNodeType(DOMNodeType& type)
+{
+    return Check(m_pNode != nullptr ? m_pNode->get_nodeType(&type) : E_POINTER);
+}
+
 BOOL CZUVIXmlNode::GetText(CString& value)
 {
     return GetTextProperty(&IXMLDOMNode::get_text, value);

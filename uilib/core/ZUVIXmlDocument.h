@@ -43,6 +43,8 @@ public:
     void Release();
 
     BOOL GetName(CString& name);
+    // NODE_ELEMENT, NODE_TEXT, NODE_COMMENT...
+    BOOL GetNodeType(DOMNodeType& type);
     BOOL GetText(CString& text);
     BOOL GetXml(CString& xml);
     BOOL GetChildNodes(CZUVIXmlNodeList& children);

@@ -1,0 +1,395 @@
+// The SVG element tree: documents read through the XML DOM into elements, their presentation
+// values, "style" attributes and CSS rules, gradients and "use" references, and documents built
+// to make the reader loop, grow or recurse.
+#include "uilib/graphics/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/ZUVISVGGradient.h"
+#include "uilib/graphics/ZUVISVGShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace
+{
+struct SvgDocument
+{
+    explicit SvgDocument(const std::string& text)
+    {
+        ::CoInitialize(nullptr);
+        bRead = CZUVISVGDocumentReader::Read(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()), root);
+    }
+    ~SvgDocument() { ::CoUninitialize(); }
+
+    template <class T>
+    T* Element(const wchar_t* id)
+    {
+        return dynamic_cast<T*>(root.FindElementByID(id));
+    }
+    BOOL HasMessage(const CString& start) const
+    {
+        for (int i = 0; i < root.m_arMessages.GetSize(); i++)
+            if (root.m_arMessages[i].Find(start) == 0)
+                return TRUE;
+        return FALSE;
+    }
+
+    CZUVISVG root;
+    BOOL bRead = FALSE;
+};
+
+std::string Svg(const std::string& body)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"200\" height=\"100\" viewBox=\"0 0 100 50\">" +
+           body + "</svg>";
+}
+
+COLORREF FillOf(CZUVISVGBase* pElement)
+{
+    return pElement != nullptr ? COLORREF(pElement->m_brFill.GetColor()) : COLORREF(-1);
+}
+
+TEST(SvgModel, TagsBecomeTheirElementClassesInDocumentOrder)
+{
+    SvgDocument document(
+        Svg("<title>T</title><g/><a/><defs/><svg/><symbol/><circle/><ellipse/><rect/><line/><polyline/>"
+            "<polygon/><path/><clipPath/><mask/><text/><marker/><linearGradient/><radialGradient/>"
+            "<image/><!-- comment --><filter/>"));
+    ASSERT_TRUE(document.bRead);
+    const CRuntimeClass* expected[] = {
+        RUNTIME_CLASS(CZUVISVGGroup),          RUNTIME_CLASS(CZUVISVGGroup),   RUNTIME_CLASS(CZUVISVGGroup),
+        RUNTIME_CLASS(CZUVISVG),               RUNTIME_CLASS(CZUVISVGSymbol),  RUNTIME_CLASS(CZUVISVGEllipse),
+        RUNTIME_CLASS(CZUVISVGEllipse),        RUNTIME_CLASS(CZUVISVGRect),    RUNTIME_CLASS(CZUVISVGLine),
+        RUNTIME_CLASS(CZUVISVGPolygon),        RUNTIME_CLASS(CZUVISVGPolygon), RUNTIME_CLASS(CZUVISVGPath),
+        RUNTIME_CLASS(CZUVISVGClipPath),       RUNTIME_CLASS(CZUVISVGMask),    RUNTIME_CLASS(CZUVISVGText),
+        RUNTIME_CLASS(CZUVISVGMarker),         RUNTIME_CLASS(CZUVISVGLinearGradient),
+        RUNTIME_CLASS(CZUVISVGRadialGradient)};
+    ASSERT_EQ(document.root.GetChildCount(), int(std::size(expected)));
+    for (int i = 0; i < document.root.GetChildCount(); i++)
+        EXPECT_EQ(document.root.GetChild(i)->GetRuntimeClass(), expected[i]) << i;
+    EXPECT_EQ(static_cast<CZUVISVGGroup*>(document.root.GetChild(2))->m_bIsDefinitions, 1);
+    EXPECT_EQ(document.root.m_strTitle, L"T");
+    ASSERT_EQ(document.root.m_arMessages.GetSize(), 2);
+    EXPECT_EQ(document.root.m_arMessages[0], L"CZUVISVGImage: Unsupported element: image");
+    EXPECT_EQ(document.root.m_arMessages[1], L"CZUVISVGImage: Unsupported element: filter");
+}
+
+TEST(SvgModel, ViewportAndShapesReadTheirAttributes)
+{
+    SvgDocument document(
+        Svg("<rect id='r' x='10%' y='2' width='50%' height='abc' rx='-3' ry='4'/>"
+            "<circle id='c' cx='5' cy='6' r='7'/><ellipse id='e' rx='8' ry='9'/>"
+            "<line id='l' x1='0' y1='0' x2='0' y2='-5'/>"
+            "<polyline id='pl' points='0,0 10,0 10,10 7'/><polygon id='pg' points='1 2 3 4'/>"
+            "<path id='p' d='M0,0 L10,0 Z M5,5 L6,6'/>"
+            "<text id='t' x='1' y='2em'>Hello <tspan id='s' dy='3'>big</tspan> world</text>"));
+    EXPECT_EQ(document.root.m_rectViewBox, CZUVIRect(0., 0., 100., 50.));
+    EXPECT_EQ(document.root.m_dblScaleX, 2.);
+    EXPECT_EQ(document.root.m_dblScaleY, 2.);
+    EXPECT_EQ(document.root.m_bUniformScale, 1);
+
+    const CZUVISVGRect* pRect = document.Element<CZUVISVGRect>(L"r");
+    ASSERT_NE(pRect, nullptr);
+    EXPECT_EQ(pRect->m_ptPosition, CZUVIPoint(10., 2.));
+    EXPECT_EQ(pRect->m_dblWidth, 50.);
+    EXPECT_EQ(pRect->m_dblHeight, 0.);  // unreadable: the default
+    EXPECT_EQ(pRect->m_dblRadiusX, 4.);  // negative rx is 0 and takes ry
+    EXPECT_EQ(pRect->m_dblRadiusY, 4.);
+
+    const CZUVISVGEllipse* pCircle = document.Element<CZUVISVGEllipse>(L"c");
+    ASSERT_NE(pCircle, nullptr);
+    EXPECT_EQ(pCircle->m_ptPosition, CZUVIPoint(5., 6.));
+    EXPECT_EQ(pCircle->m_dblRadiusX, 7.);
+    EXPECT_EQ(pCircle->m_dblRadiusY, 7.);
+    EXPECT_EQ(document.Element<CZUVISVGEllipse>(L"e")->m_dblRadiusY, 9.);
+    EXPECT_EQ(document.Element<CZUVISVGLine>(L"l")->m_ptSecond, CZUVIPoint(0., -5.));
+
+    const CZUVISVGPolygon* pPolyline = document.Element<CZUVISVGPolygon>(L"pl");
+    ASSERT_NE(pPolyline, nullptr);
+    EXPECT_EQ(pPolyline->m_pGeometry->GetPoints().GetSize(), 3);
+    EXPECT_EQ(pPolyline->m_pGeometry->IsClosed(), 0);
+    EXPECT_EQ(document.Element<CZUVISVGPolygon>(L"pg")->m_pGeometry->IsClosed(), 1);
+
+    const CZUVISVGPath* pPath = document.Element<CZUVISVGPath>(L"p");
+    ASSERT_NE(pPath, nullptr);
+    ASSERT_EQ(pPath->m_subpaths.size(), 2u);
+    EXPECT_EQ(pPath->m_subpaths[0]->IsClosed(), 1);
+    EXPECT_EQ(pPath->m_subpaths[0]->GetSegments().size(), 1u);
+    EXPECT_EQ(pPath->m_subpaths[1]->GetStart(), CZUVIPoint(5., 5.));
+
+    const CZUVISVGText* pText = document.Element<CZUVISVGText>(L"t");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->m_strText, L"Hello");
+    EXPECT_EQ(pText->m_bYInEm, 1);
+    EXPECT_EQ(pText->m_ptPosition.y, 2.);
+    ASSERT_EQ(pText->m_runs.size(), 2u);
+    EXPECT_EQ(pText->m_runs[0]->m_strText, L"big");
+    EXPECT_EQ(pText->m_runs[0]->m_dblDY, 3.);
+    EXPECT_EQ(pText->m_runs[1]->m_strText, L"world");
+    EXPECT_EQ(pText->m_runs[1]->m_bXGiven, 0);
+}
+
+TEST(SvgStyles, DeclarationTextsFindWholePropertyNames)
+{
+    const struct
+    {
+        const wchar_t* text;
+        const wchar_t* property;
+        const wchar_t* value;
+    } cases[] = {
+        {L"fill-opacity:0.5", L"fill", L""},
+        {L"fill-opacity:0.5; fill : red ;", L"fill", L"red"},
+        {L"stroke-width:2;stroke:blue", L"stroke", L"blue"},
+        {L"xfill:red", L"fill", L""},
+        {L"\tfill:\n green", L"fill", L"green"},
+        {L"fill", L"fill", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CZUVISVGStyle::GetProperty(c.text, c.property), c.value) << c.text;
+}
+
+TEST(SvgStyles, StyleAttributeOverridesPaintsButNotTransformsOrStroke)
+{
+    SvgDocument document(
+        Svg("<g id='g' fill='blue' font-size='20'><rect id='r' fill='red' style='fill:lime;stroke-linecap:round;"
+            "opacity:0.5' stroke-linecap='square' transform='translate(1 2)' visibility='hidden'/></g>"
+            "<rect id='plain' fill-opacity='0.25' fill='none' stroke='url(#grad)'/>"));
+    CZUVISVGBase* pRect = document.Element<CZUVISVGRect>(L"r");
+    ASSERT_NE(pRect, nullptr);
+    EXPECT_EQ(FillOf(pRect), RGB(0, 255, 0));
+    EXPECT_EQ(pRect->m_dblOpacity, .5);
+    EXPECT_EQ(pRect->m_strokeStyle.GetStartCap(), 1);  // the attribute, read after the style
+    EXPECT_EQ(pRect->m_arTransforms.GetSize(), 1);
+    EXPECT_EQ(pRect->m_bVisible, 0);
+    EXPECT_EQ(pRect->m_textFormat.GetFontSize(), 0.f);
+    EXPECT_EQ(document.Element<CZUVISVGGroup>(L"g")->m_textFormat.GetFontSize(), 20.f);
+
+    CZUVISVGBase* pPlain = document.Element<CZUVISVGRect>(L"plain");
+    EXPECT_EQ(pPlain->m_dblFillOpacity, .25);
+    EXPECT_EQ(pPlain->m_brFill.m_bIsNone, 1);
+    EXPECT_EQ(pPlain->m_brStroke.m_strReference, L"grad");
+}
+
+TEST(SvgStyles, CssRulesApplyByClassIdAndTag)
+{
+    SvgDocument document(
+        Svg("<style>.early{fill:red} #byid{fill:blue} path{fill:yellow} .a{fill:lime;stroke:red} "
+            ".b{fill:navy} g .x{fill:red}</style>"
+            "<rect id='e' class='early' fill='green' stroke='black'/>"
+            "<rect id='byid'/><path id='tagged'/><path id='two' class='a b'/>"
+            "<rect id='late' class='later' fill='green'/><rect id='descendant' class='x'/>"
+            "<g><style>.later{fill:teal}</style></g>"));
+    // A rule known at construction comes before the attributes, which win.
+    EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"e")), RGB(0, 128, 0));
+    EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"byid")), RGB(0, 0, 255));
+    EXPECT_EQ(FillOf(document.Element<CZUVISVGPath>(L"tagged")), RGB(255, 255, 0));
+    // Both classes in order; the tag rule is then left out.
+    CZUVISVGBase* pTwo = document.Element<CZUVISVGPath>(L"two");
+    EXPECT_EQ(FillOf(pTwo), RGB(0, 0, 128));
+    EXPECT_EQ(COLORREF(pTwo->m_brStroke.GetColor()), RGB(255, 0, 0));
+    // A rule defined later is applied after the load and wins over the attribute.
+    EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"late")), RGB(0, 128, 128));
+    EXPECT_TRUE(document.Element<CZUVISVGRect>(L"descendant")->m_brFill.IsEmpty());
+}
+
+TEST(SvgStyles, StyleTextWithoutRulesAppliesToItsGroup)
+{
+    SvgDocument document(Svg("<g id='g'><style>fill: purple; stroke-width: 3</style></g>"));
+    CZUVISVGBase* pGroup = document.Element<CZUVISVGGroup>(L"g");
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(FillOf(pGroup), RGB(128, 0, 128));
+    EXPECT_EQ(pGroup->m_dblStrokeWidth, 3.);
+}
+
+TEST(SvgReferences, GradientsTakeStopsFromEarlierGradientsOnly)
+{
+    SvgDocument document(
+        Svg("<defs><linearGradient id='base' x2='1'><stop offset='0' stop-color='red'/>"
+            "<stop offset='50%' style='stop-color:#00ff00;stop-opacity:0.5'/></linearGradient>"
+            "<linearGradient id='derived' xlink:href='#base' x1='10%' y1='5' gradientUnits='userSpaceOnUse' "
+            "spreadMethod='reflect'/>"
+            "<linearGradient id='forward' href='#later'/>"
+            "<radialGradient id='later'><stop offset='1' stop-color='rgba(0,0,255,0.5)'/></radialGradient>"
+            "</defs>"));
+    const CZUVISVGGradient* pBase = document.Element<CZUVISVGGradient>(L"base");
+    ASSERT_NE(pBase, nullptr);
+    ASSERT_EQ(pBase->m_arStops.GetSize(), 2);
+    EXPECT_EQ(pBase->m_arStops[0].m_Color, CZUVIColor(1., 0., 0., 1.));
+    EXPECT_EQ(pBase->m_arStops[1].m_Color, CZUVIColor(0., 1., 0., .5));
+    EXPECT_EQ(pBase->m_arStops[1].m_dblOffset, .5);
+    EXPECT_EQ(pBase->m_brGradient.GetGradientEnd().x, 100.);  // a fraction of 1 is 100 %
+
+    const CZUVISVGGradient* pDerived = document.Element<CZUVISVGGradient>(L"derived");
+    ASSERT_NE(pDerived, nullptr);
+    EXPECT_EQ(pDerived->m_pBaseGradient, pBase);
+    EXPECT_EQ(pDerived->m_arStops.GetSize(), 2);
+    EXPECT_EQ(pDerived->m_bUserSpace, 1);
+    EXPECT_EQ(pDerived->m_nSpreadMethod, 2);
+    EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().x, .1);
+    EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().y, 5.);
+    EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().m_bIsAbsolute, 1);
+
+    const CZUVISVGGradient* pForward = document.Element<CZUVISVGGradient>(L"forward");
+    ASSERT_NE(pForward, nullptr);
+    EXPECT_EQ(pForward->m_pBaseGradient, nullptr);
+    EXPECT_EQ(pForward->m_arStops.GetSize(), 0);
+    // A stop colour's own alpha is dropped.
+    EXPECT_EQ(document.Element<CZUVISVGGradient>(L"later")->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., 1.));
+}
+
+TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)
+{
+    SvgDocument document(
+        Svg("<defs><path id='shape' d='M0,0 L5,5' transform='rotate(45)'/>"
+            "<symbol id='sym' viewBox='0 0 10 20'><rect width='10' height='20'/></symbol></defs>"
+            "<use id='red' xlink:href='#shape' fill='red' x='3' y='4'/>"
+            "<use id='sized' href='#sym' width='20' height='80'/>"
+            "<use href='#missing'/><use href='#after'/><g id='after'/><use/>"));
+    CZUVISVGPath* pShape = document.Element<CZUVISVGPath>(L"shape");
+    CZUVISVGPath* pCopy = document.Element<CZUVISVGPath>(L"red");
+    ASSERT_NE(pShape, nullptr);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_NE(pCopy, pShape);
+    EXPECT_EQ(FillOf(pCopy), RGB(255, 0, 0));
+    EXPECT_TRUE(pShape->m_brFill.IsEmpty());
+    EXPECT_EQ(pCopy->m_subpaths.size(), 1u);
+    ASSERT_EQ(pCopy->m_arTransforms.GetSize(), 2);  // the copied rotation, then the position
+    EXPECT_EQ(pCopy->m_arTransforms[1].m_arValues[4], 3.);
+    EXPECT_EQ(pCopy->m_arTransforms[1].m_arValues[5], 4.);
+
+    // A symbol is copied as a viewport so that it is drawn, scaled uniformly to the size asked.
+    CZUVISVGBase* pSized = document.root.FindElementByID(L"sized");
+    ASSERT_NE(pSized, nullptr);
+    EXPECT_EQ(pSized->GetRuntimeClass(), RUNTIME_CLASS(CZUVISVGViewBox));
+    EXPECT_EQ(static_cast<CZUVISVGGroup*>(pSized)->GetChildCount(), 1);
+    ASSERT_EQ(pSized->m_arTransforms.GetSize(), 1);
+    EXPECT_EQ(pSized->m_arTransforms[0].m_arValues[0], 2.);
+    EXPECT_EQ(pSized->m_arTransforms[0].m_arValues[3], 2.);
+
+    EXPECT_TRUE(document.HasMessage(L"cannot create used element: missing"));
+    EXPECT_TRUE(document.HasMessage(L"cannot create used element: after"));
+    EXPECT_EQ(document.root.m_arMessages.GetSize(), 3);
+}
+
+// Hostile documents end quickly, with their messages.
+class SvgHostile : public ::testing::Test
+{
+protected:
+    void Read(const std::string& text)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        m_document = std::make_unique<SvgDocument>(text);
+        m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::unique_ptr<SvgDocument> m_document;
+    double m_seconds = 0.;
+};
+
+TEST_F(SvgHostile, UnreadableDocumentsFailWithTheirReason)
+{
+    const std::string texts[] = {
+        Svg("<g><rect").substr(0, 80),
+        "not xml at all",
+        "",
+        std::string(CZUVISVGDocumentReader::kMaxDocumentBytes + 1, ' '),
+    };
+    for (const std::string& text : texts)
+    {
+        Read(text);
+        EXPECT_FALSE(m_document->bRead) << text.substr(0, 40);
+        EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 1) << text.substr(0, 40);
+        EXPECT_EQ(m_document->root.GetChildCount(), 0);
+    }
+}
+
+TEST_F(SvgHostile, DoctypeLoadsAndEntityBombsAreRefused)
+{
+    Read("<?xml version=\"1.0\"?><!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+         "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [<!ENTITY ns \"abc\">]>" +
+         Svg("<rect id='&ns;'/>"));
+    EXPECT_TRUE(m_document->bRead);
+    EXPECT_NE(m_document->root.FindElementByID(L"abc"), nullptr);
+
+    std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
+    for (int i = 1; i < 30; i++)
+    {
+        bomb += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; j++)
+            bomb += "&e" + std::to_string(i - 1) + ";";
+        bomb += "\">";
+    }
+    bomb += "]>" + Svg("<text>&e29;</text>");
+    Read(bomb);
+    EXPECT_FALSE(m_document->bRead);
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused"));
+    EXPECT_LT(m_seconds, 5.);
+
+    for (const char* subset : {"<!ENTITY a \"&a;\">", "<!ENTITY % p \"x\">", "<!ENTITY x SYSTEM \"file:///c:/x\">"})
+    {
+        Read(std::string("<!DOCTYPE svg [") + subset + "]>" + Svg(""));
+        EXPECT_FALSE(m_document->bRead) << subset;
+    }
+}
+
+TEST_F(SvgHostile, UseLoopsEndWithAMessage)
+{
+    Read(Svg("<g id='loop'><rect/><use href='#loop'/></g><use id='copy' href='#loop'/>"));
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: use refers to an element that contains it: loop"));
+    CZUVISVGGroup* pCopy = m_document->Element<CZUVISVGGroup>(L"copy");
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->GetChildCount(), 1);
+}
+
+TEST_F(SvgHostile, GrowthByUseAndNestedViewportsStopsAtTheElementBudget)
+{
+    // Each level holds ten copies of the one before: 10^12 elements unbounded.
+    std::string body = "<g id='g0'><rect/></g>";
+    for (int i = 1; i <= 12; i++)
+    {
+        body += "<g id='g" + std::to_string(i) + "'>";
+        for (int j = 0; j < 10; j++)
+            body += "<use href='#g" + std::to_string(i - 1) + "'/>";
+        body += "</g>";
+    }
+    Read(Svg(body));
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements"));
+    EXPECT_LT(m_seconds, 20.);
+
+    // Viewports read their children twice: 2^40 reads unbounded.
+    std::string nested;
+    for (int i = 0; i < 40; i++)
+        nested += "<svg>";
+    for (int i = 0; i < 40; i++)
+        nested += "</svg>";
+    Read(Svg(nested));
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements"));
+    EXPECT_LT(m_seconds, 20.);
+}
+
+TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
+{
+    for (int nLevels : {200, 5000})
+    {
+        std::string nested;
+        for (int i = 0; i < nLevels; i++)
+            nested += "<g>";
+        for (int i = 0; i < nLevels; i++)
+            nested += "</g>";
+        Read(Svg(nested));
+        // The XML parser may refuse the deeper document itself; either way a message tells.
+        EXPECT_GT(m_document->root.m_arMessages.GetSize(), 0) << nLevels;
+        int nDepth = 0;
+        for (CZUVISVGGroup* pGroup = &m_document->root; pGroup->GetChildCount() > 0;
+             pGroup = static_cast<CZUVISVGGroup*>(pGroup->GetChild(0)))
+            nDepth++;
+        EXPECT_LE(nDepth, ZUVISVGLimits::kMaxDepth) << nLevels;
+        if (m_document->bRead)
+        {
+            EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: elements nested too deeply")) << nLevels;
+            EXPECT_EQ(nDepth, ZUVISVGLimits::kMaxDepth) << nLevels;
+        }
+    }
+}
+}  // namespace

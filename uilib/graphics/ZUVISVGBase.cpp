@@ -1,0 +1,439 @@
+#include "uilib/graphics/ZUVISVGBase.h"
+
+#include "uilib/graphics/ZUVISVGColorParser.h"
+#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/ZUVISVGSettings.h"
+#include "uilib/graphics/ZUVISVGStyle.h"
+#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/ZUVISVGTransformReader.h"
+
+IMPLEMENT_DYNCREATE(CZUVISVGBase, CObject)
+
+CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName)
+{
+    CString text;
+    node.GetAttribute(lpszName, text);
+    return text;
+}
+
+namespace
+{
+CString ReadReference(const CString& text)
+{
+    CString compact = text;
+    for (int i = compact.GetLength() - 1; i >= 0; i--)
+    {
+        if (IsWhiteSpace(compact[i]))
+            compact.Delete(i);
+    }
+    return ExtractURLReference(compact);
+}
+
+CZUVITransformMatrix MakeMatrix(const ZUVISVGTransformStep& step)
+{
+    CZUVITransformMatrix matrix;
+    for (double value : step.values)
+        matrix.m_arValues.Add(value);
+    if (step.centerX != DBL_MAX)
+        matrix.m_ptCenter = CZUVIPoint(step.centerX, step.centerY);
+    else
+        matrix.m_ptCenter = CZUVIPoint(CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
+    return matrix;
+}
+}  // namespace
+
+void CZUVISVGBrush::Apply(const ZUVISVGPaint& paint)
+{
+    switch (paint.kind)
+    {
+    case ZUVISVGPaint::kNone:
+        m_bIsNone = 1;
+        break;
+    case ZUVISVGPaint::kCurrentColor:
+        m_bIsCurrentColor = 1;
+        break;
+    case ZUVISVGPaint::kSolid:
+        SetColor(paint.color, paint.opacity);
+        break;
+    case ZUVISVGPaint::kReference:
+        m_strReference = paint.reference;
+        break;
+    case ZUVISVGPaint::kUnchanged:
+        break;
+    }
+}
+
+CZUVISVGBase::CZUVISVGBase(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey)
+    : m_strTagKey(tagKey), m_pParent(pParent)
+{
+    ReadStyleAttributes(node, FALSE);
+}
+
+CZUVISVGBase* CZUVISVGBase::GetRoot()
+{
+    CZUVISVGBase* pRoot = this;
+    while (pRoot->m_pParent != nullptr)
+        pRoot = pRoot->m_pParent;
+    return pRoot;
+}
+
+int CZUVISVGBase::GetDepth() const
+{
+    int nDepth = 0;
+    for (const CZUVISVGBase* pElement = m_pParent; pElement != nullptr; pElement = pElement->m_pParent)
+        nDepth++;
+    return nDepth;
+}
+
+CStringArray* CZUVISVGBase::GetErrorList()
+{
+    return m_pParent != nullptr ? m_pParent->GetErrorList() : nullptr;
+}
+
+ZUVISVGLimits* CZUVISVGBase::GetLimits()
+{
+    return m_pParent != nullptr ? m_pParent->GetLimits() : nullptr;
+}
+
+void CZUVISVGBase::AddMessage(const CString& message)
+{
+    if (CStringArray* pMessages = GetErrorList())
+        pMessages->Add(message);
+}
+
+BOOL CZUVISVGBase::ConsumeElement()
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    if (pLimits->nElementsLeft > 0)
+    {
+        pLimits->nElementsLeft--;
+        return TRUE;
+    }
+    if (!pLimits->bElementLimitReported)
+    {
+        pLimits->bElementLimitReported = TRUE;
+        AddMessage(L"CZUVISVGImage: too many elements, the rest is skipped");
+    }
+    return FALSE;
+}
+
+void CZUVISVGBase::ApplyClassStyles()
+{
+    // The rules of an enclosing element come first (a text before its runs); a group's own call
+    // walks down to this element, so it is not asked again.
+    if (m_pParent != nullptr && !m_pParent->IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
+        m_pParent->ApplyClassStyles();
+    ApplyOwnClassStyles();
+}
+
+void CZUVISVGBase::ApplyOwnClassStyles()
+{
+    CStringArray words;
+    SplitTokens(TrimWhiteSpace(m_strClassKey), words, L"");
+    CZUVISVGBase* pRoot = GetRoot();
+    BOOL bFound = FALSE;
+    for (int i = 0; i < words.GetSize(); i++)
+    {
+        const CString key = i == 0 ? words[i] : L"." + words[i];
+        CZUVISVGStyle style;
+        if (pRoot->FindStyle(key, style))
+        {
+            ApplyStyle(style);
+            bFound = TRUE;
+        }
+    }
+    CZUVISVGStyle style;
+    if (!bFound && !m_strTagKey.IsEmpty() && pRoot->FindStyle(m_strTagKey, style))
+        ApplyStyle(style);
+}
+
+CZUVISVGBase* CZUVISVGBase::FindElementByID(const CString& id)
+{
+    return !id.IsEmpty() && m_strID == id ? this : nullptr;
+}
+
+BOOL CZUVISVGBase::FindStyle(const CString&, CZUVISVGStyle&) const
+{
+    return FALSE;
+}
+
+BOOL CZUVISVGBase::ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength)
+{
+    return m_pParent != nullptr && m_pParent->ResolvePercent(value, bHorizontal, bIsLength);
+}
+
+void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
+{
+    m_strID = source.m_strID;
+    m_strTagKey = source.m_strTagKey;
+    m_strClassKey = source.m_strClassKey;
+    m_dblOpacity = source.m_dblOpacity;
+    m_dblStrokeOpacity = source.m_dblStrokeOpacity;
+    m_dblStrokeWidth = source.m_dblStrokeWidth;
+    m_dblFillOpacity = source.m_dblFillOpacity;
+    m_strFillRule = source.m_strFillRule;
+    m_brStroke = source.m_brStroke;
+    m_brFill = source.m_brFill;
+    m_brCurrentColor = source.m_brCurrentColor;
+    m_strokeStyle = source.m_strokeStyle;
+    m_strokeStyle.SetDashes(source.m_strokeStyle.GetDashes());
+    m_ptPosition = source.m_ptPosition;
+    m_textFormat = source.m_textFormat;
+    m_bOwnTextFormat = source.m_bOwnTextFormat;
+    m_bVisible = source.m_bVisible;
+    m_strClipPath = source.m_strClipPath;
+    m_strMask = source.m_strMask;
+    m_strMarkerStart = source.m_strMarkerStart;
+    m_ptMarkerStart = source.m_ptMarkerStart;
+    m_dblMarkerStartAngle = source.m_dblMarkerStartAngle;
+    m_strMarkerEnd = source.m_strMarkerEnd;
+    m_ptMarkerEnd = source.m_ptMarkerEnd;
+    m_dblMarkerEndAngle = source.m_dblMarkerEndAngle;
+    m_arTransforms.Copy(source.m_arTransforms);
+}
+
+void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransforms)
+{
+    m_strID = ReadAttributeText(node, L"id");
+    const CString className = ReadAttributeText(node, L"class");
+    m_strClassKey = !className.IsEmpty() ? L"." + className : !m_strID.IsEmpty() ? L"#" + m_strID : CString();
+    CZUVISVGStyle rule;
+    if (!m_strClassKey.IsEmpty() && GetRoot()->FindStyle(m_strClassKey, rule))
+    {
+        ApplyStyle(rule);
+        m_strClassKey.Empty();
+        m_strTagKey.Empty();
+    }
+    ReadPaints(node);
+    CString text;
+    if (node.GetAttribute(L"fill-rule", text))
+        m_strFillRule = text == L"inherit" ? CString() : text;
+    if (node.GetAttribute(L"marker-start", text))
+        m_strMarkerStart = ExtractURLReference(text);
+    if (node.GetAttribute(L"marker-end", text))
+        m_strMarkerEnd = ExtractURLReference(text);
+    m_dblStrokeWidth = ReadNumberAttribute(node, L"stroke-width", m_dblStrokeWidth, nullptr, FALSE);
+    m_dblOpacity = ReadNumberAttribute(node, L"opacity", m_dblOpacity, nullptr, FALSE);
+    m_dblFillOpacity = ReadNumberAttribute(node, L"fill-opacity", m_dblFillOpacity, nullptr, FALSE);
+    m_dblStrokeOpacity = ReadNumberAttribute(node, L"stroke-opacity", m_dblStrokeOpacity, nullptr, FALSE);
+    m_bVisible = !IsSVGHidden(ReadAttributeText(node, L"visibility"), ReadAttributeText(node, L"display"));
+    ReadStyleAttribute(node);
+    ReadTransform(node, L"transform", bAppendTransforms);
+    ReadStrokeAttributes(node);
+    if (node.GetAttribute(L"clip-path", text))
+        m_strClipPath = ReadReference(text);
+    if (node.GetAttribute(L"mask", text))
+        m_strMask = ReadReference(text);
+    ReadFontAttributes(node);
+}
+
+void CZUVISVGBase::ReadPaints(CZUVIXmlElement& node)
+{
+    m_brStroke.Apply(ParseSVGPaint(ReadAttributeText(node, L"stroke")));
+    m_brFill.Apply(ParseSVGPaint(ReadAttributeText(node, L"fill")));
+    m_brCurrentColor.Apply(ParseSVGPaint(ReadAttributeText(node, L"color")));
+}
+
+void CZUVISVGBase::ReadStyleAttribute(CZUVIXmlElement& node)
+{
+    const CString text = ReadAttributeText(node, L"style");
+    if (!text.IsEmpty())
+        ApplyStyleText(text);
+}
+
+void CZUVISVGBase::ApplyStyleText(const CString& text)
+{
+    CZUVISVGStyle style;
+    style.ReadAttributes(text);
+    ApplyStyle(style);
+}
+
+void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
+{
+    using S = CZUVISVGStyle;
+    const auto given = [&style](int property) { return !style.Get(property).IsEmpty(); };
+    if (given(S::kFill))
+        m_brFill.Apply(ParseSVGPaint(style.Get(S::kFill)));
+    if (given(S::kStroke))
+        m_brStroke.Apply(ParseSVGPaint(style.Get(S::kStroke)));
+    if (given(S::kFillRule))
+        m_strFillRule = style.Get(S::kFillRule);
+    const std::pair<int, double*> numbers[] = {{S::kOpacity, &m_dblOpacity},
+                                               {S::kFillOpacity, &m_dblFillOpacity},
+                                               {S::kStrokeWidth, &m_dblStrokeWidth},
+                                               {S::kStrokeOpacity, &m_dblStrokeOpacity}};
+    for (const auto& [property, pValue] : numbers)
+    {
+        if (given(property))
+            *pValue = ParseNumber(style.Get(property), *pValue);
+    }
+    for (int property : {S::kStrokeDashArray, S::kStrokeDashOffset, S::kStrokeLineCap, S::kStrokeLineJoin})
+    {
+        if (given(property))
+            SetStrokeProperty(property, style.Get(property));
+    }
+    if (given(S::kClipPath))
+        m_strClipPath = ReadReference(style.Get(S::kClipPath));
+    if (given(S::kMask))
+        m_strMask = ReadReference(style.Get(S::kMask));
+    for (int property : {S::kFontFamily, S::kFontSize, S::kFontWeight, S::kFontStyle, S::kTextDecoration,
+                         S::kTextAnchor})
+    {
+        if (given(property))
+            SetFontProperty(property, style.Get(property));
+    }
+    if (given(S::kVisibility) || given(S::kDisplay))
+        m_bVisible = !IsSVGHidden(style.Get(S::kVisibility), style.Get(S::kDisplay));
+    if (given(S::kMarkerStart))
+        m_strMarkerStart = ExtractURLReference(style.Get(S::kMarkerStart));
+    if (given(S::kMarkerEnd))
+        m_strMarkerEnd = ExtractURLReference(style.Get(S::kMarkerEnd));
+}
+
+void CZUVISVGBase::ReadStrokeAttributes(CZUVIXmlElement& node)
+{
+    m_strokeStyle.Destroy(FALSE);
+    using S = CZUVISVGStyle;
+    for (int property : {S::kStrokeLineCap, S::kStrokeLineJoin, S::kStrokeDashArray, S::kStrokeDashOffset})
+    {
+        const CString text = ReadAttributeText(node, S::GetPropertyName(property));
+        if (!text.IsEmpty())
+            SetStrokeProperty(property, text);
+    }
+}
+
+void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
+{
+    switch (property)
+    {
+    case CZUVISVGStyle::kStrokeLineCap:
+    {
+        const int cap = ParseSVGLineCap(value);
+        m_strokeStyle.SetStartCap(cap);
+        m_strokeStyle.SetEndCap(cap);
+        m_strokeStyle.SetDashCap(cap);
+        break;
+    }
+    case CZUVISVGStyle::kStrokeLineJoin:
+    {
+        const CZUVIStrokeStyle& old = m_strokeStyle;
+        CZUVIStrokeStyle joined(old.GetStartCap(), old.GetEndCap(), old.GetDashCap(), ParseSVGLineJoin(value),
+                                old.GetMiterLimit(), old.GetDashStyle(), old.GetDashOffset());
+        joined.SetDashes(old.GetDashes());
+        m_strokeStyle = joined;
+        break;
+    }
+    case CZUVISVGStyle::kStrokeDashArray:
+    {
+        CArray<float, float> dashes;
+        for (double dash : ParseSVGDashArray(value))
+            dashes.Add(float(dash));
+        m_strokeStyle.SetDashes(dashes);
+        break;
+    }
+    default:
+        m_strokeStyle.SetDashOffset(float(ParseSVGDashOffset(value)));
+        break;
+    }
+}
+
+void CZUVISVGBase::ReadFontAttributes(CZUVIXmlElement& node)
+{
+    using S = CZUVISVGStyle;
+    for (int property : {S::kFontFamily, S::kFontSize, S::kTextAnchor, S::kFontWeight, S::kFontStyle,
+                         S::kTextDecoration})
+    {
+        const CString text = ReadAttributeText(node, S::GetPropertyName(property));
+        if (!text.IsEmpty())
+            SetFontProperty(property, text);
+    }
+}
+
+void CZUVISVGBase::SetFontProperty(int property, const CString& value)
+{
+    EnsureOwnTextFormat();
+    switch (property)
+    {
+    case CZUVISVGStyle::kFontFamily:
+        m_textFormat.SetFontFamily(value);
+        break;
+    case CZUVISVGStyle::kFontSize:
+        m_textFormat.SetFontSize(float(ParseNumber(value, m_textFormat.GetFontSize())));
+        break;
+    case CZUVISVGStyle::kFontWeight:
+    {
+        int weight = m_textFormat.GetFontWeight();
+        ParseSVGFontWeight(value, weight);
+        m_textFormat.SetFontWeight(weight);
+        break;
+    }
+    case CZUVISVGStyle::kFontStyle:
+    {
+        int style = m_textFormat.GetFontStyle();
+        ParseSVGFontStyle(value, style);
+        m_textFormat.SetFontStyle(style);
+        break;
+    }
+    case CZUVISVGStyle::kTextDecoration:
+    {
+        BOOL underline = m_textFormat.IsUnderline();
+        BOOL strikethrough = m_textFormat.IsStrikethrough();
+        ParseSVGTextDecoration(value, underline, strikethrough);
+        m_textFormat.SetUnderline(underline);
+        m_textFormat.SetStrikethrough(strikethrough);
+        break;
+    }
+    default:
+    {
+        int alignment = m_textFormat.GetTextAlignment();
+        ParseSVGTextAnchor(value, alignment);
+        m_textFormat.SetTextAlignment(alignment);
+        break;
+    }
+    }
+}
+
+void CZUVISVGBase::EnsureOwnTextFormat()
+{
+    if (m_bOwnTextFormat)
+        return;
+    if (const CZUVITextFormat* pInherited = GetInheritedTextFormat())
+        m_textFormat = *pInherited;
+    m_bOwnTextFormat = 1;
+}
+
+const CZUVITextFormat* CZUVISVGBase::GetInheritedTextFormat() const
+{
+    const CZUVISVGBase* pLast = this;
+    for (const CZUVISVGBase* pElement = m_pParent; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (pElement->m_bOwnTextFormat)
+            return &pElement->m_textFormat;
+        pLast = pElement;
+    }
+    return pLast != this ? &pLast->m_textFormat : nullptr;
+}
+
+BOOL CZUVISVGBase::ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bAppend)
+{
+    if (!bAppend)
+        m_arTransforms.RemoveAll();
+    std::vector<ZUVISVGTransformStep> steps;
+    if (!ReadSVGTransformList(ReadAttributeText(node, lpszName), steps))
+        return FALSE;
+    for (const ZUVISVGTransformStep& step : steps)
+        m_arTransforms.Add(MakeMatrix(step));
+    return TRUE;
+}
+
+double CZUVISVGBase::ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,
+                                double dblDefault)
+{
+    const CString text = ReadAttributeText(node, lpszName);
+    double value = ParseNumber(text, dblDefault);
+    if (text.Find(L'%') >= 0 && value != 0.)
+        ResolvePercent(value, bHorizontal, bIsLength);
+    return value;
+}

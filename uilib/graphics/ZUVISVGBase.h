@@ -1,0 +1,136 @@
+#pragma once
+// The base of the SVG element tree: what every element reads from its XML element (presentation
+// attributes, the "style" attribute, CSS rules found by class or id), the paints, and the
+// operations that walk the tree (id search, CSS rule search, percentages, copies).
+
+#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+class CZUVISVGStyle;
+struct ZUVISVGPaint;
+
+// A paint: a brush, or a reference to a gradient by id, or the "none" / "currentColor" flags.
+class CZUVISVGBrush : public CZUVIBrush
+{
+public:
+    CZUVISVGBrush() = default;
+    CZUVISVGBrush(const CZUVISVGBrush& other) = default;
+    CZUVISVGBrush& operator=(const CZUVISVGBrush& other) = default;
+
+    // What a "fill" or "stroke" text asks; the flags are never cleared by a later paint.
+    void Apply(const ZUVISVGPaint& paint);
+
+    CString m_strReference;
+    int m_bIsNone = 0;
+    int m_bIsCurrentColor = 0;
+    // Restores the brush's own opacity after drawing; -1 when nothing is saved.
+    double m_dblSavedOpacity = -1.;
+};
+
+// What a hostile document may make the reader build; the document root holds the budget.
+struct ZUVISVGLimits
+{
+    static constexpr int kMaxElements = 50000;
+    static constexpr int kMaxDepth = 64;
+    int nElementsLeft = kMaxElements;
+    BOOL bElementLimitReported = FALSE;
+};
+
+class CZUVISVGBase : public CObject
+{
+    DECLARE_DYNCREATE(CZUVISVGBase)
+
+public:
+    CZUVISVGBase() = default;
+    // tagKey: the CSS selector of the element's tag, for the classes that have one.
+    CZUVISVGBase(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey = L"");
+    CZUVISVGBase(const CZUVISVGBase&) = delete;
+    CZUVISVGBase& operator=(const CZUVISVGBase&) = delete;
+
+    CZUVISVGBase* GetParent() const { return m_pParent; }
+    void SetParent(CZUVISVGBase* pParent) { m_pParent = pParent; }
+    CZUVISVGBase* GetRoot();
+    // The depth below the root; the root is 0.
+    int GetDepth() const;
+
+    // The document's message list; null for an element without a document.
+    virtual CStringArray* GetErrorList();
+    virtual ZUVISVGLimits* GetLimits();
+    void AddMessage(const CString& message);
+    // Takes one element from the document's budget; FALSE (with one message) once it is spent.
+    BOOL ConsumeElement();
+
+    virtual BOOL IsPreserveAspectRatio() const { return FALSE; }
+    virtual void ApplyClassStyles();
+    virtual CZUVISVGBase* FindElementByID(const CString& id);
+    virtual BOOL FindStyle(const CString& key, CZUVISVGStyle& style) const;
+    virtual CZUVIRect GetViewBox() const { return CZUVIRect(); }
+    // The source is of this element's class; the parent is never copied.
+    virtual void CopyFrom(const CZUVISVGBase& source);
+    virtual BOOL ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength);
+
+    // A copy of this element under the new parent, or null.
+    CZUVISVGBase* CreateCopy(CZUVISVGBase* pNewParent) const;
+    // The element a "use" names, copied under the parent; null (and hrefText the id) otherwise.
+    static CZUVISVGBase* ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use, CString& hrefText);
+    // The element with this id: on the root, else on the parent and each further ancestor.
+    static CZUVISVGBase* FindReference(CZUVISVGBase* pParent, const CString& id);
+
+    void ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransforms);
+    void ReadStyleAttribute(CZUVIXmlElement& node);
+    void ApplyStyle(const CZUVISVGStyle& style);
+    void ApplyStyleText(const CString& text);
+    BOOL ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bAppend);
+    double ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,
+                      double dblDefault = 0.);
+
+    CString m_strID;
+    CString m_strClassKey;
+    CString m_strTagKey;
+    double m_dblOpacity = -1.;
+    double m_dblStrokeOpacity = -1.;
+    CZUVISVGBrush m_brStroke;
+    double m_dblStrokeWidth = -1.;
+    CZUVIStrokeStyle m_strokeStyle;
+    double m_dblFillOpacity = -1.;
+    CZUVISVGBrush m_brFill;
+    CString m_strFillRule;
+    CZUVISVGBrush m_brCurrentColor;
+    CZUVIPoint m_ptPosition;
+    CZUVITextFormat m_textFormat;
+    int m_bOwnTextFormat = 0;
+    int m_bVisible = 1;
+    CZUVITransformMatrices m_arTransforms;
+    CString m_strClipPath;
+    CString m_strMask;
+    CString m_strMarkerStart;
+    CZUVIPoint m_ptMarkerStart;
+    double m_dblMarkerStartAngle = 0.;
+    CString m_strMarkerEnd;
+    CZUVIPoint m_ptMarkerEnd;
+    double m_dblMarkerEndAngle = 0.;
+
+protected:
+    // The rules for the element's own class words, else for its tag.
+    void ApplyOwnClassStyles();
+
+    CZUVISVGBase* m_pParent = nullptr;
+
+private:
+    // The root's width or height, which percentages of a "use" position refer to.
+    static double GetRootSize(CZUVISVGBase* pParent, BOOL bHorizontal);
+    void AppendUseScale(CZUVIXmlElement& use, const CZUVISVGBase& found);
+    void ReadPaints(CZUVIXmlElement& node);
+    void ReadStrokeAttributes(CZUVIXmlElement& node);
+    void ReadFontAttributes(CZUVIXmlElement& node);
+    void SetFontProperty(int property, const CString& value);
+    void SetStrokeProperty(int property, const CString& value);
+    void EnsureOwnTextFormat();
+    const CZUVITextFormat* GetInheritedTextFormat() const;
+};
+
+CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName);

@@ -1,0 +1,42 @@
+#pragma once
+// SVG gradients: stops (own or from an earlier gradient named by href), units and spread method,
+// and the gradient brush built from them.
+
+#include "uilib/graphics/ZUVISVGBase.h"
+
+class CZUVISVGGradient : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGGradient)
+
+public:
+    CZUVISVGGradient() = default;
+    CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    // The "stop" children of the node; the count.
+    static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops);
+
+    CZUVISVGBrush m_brGradient;
+    CZUVIBrushGradientStops m_arStops;
+    CZUVISVGGradient* m_pBaseGradient = nullptr;
+    int m_bUserSpace = 0;
+    int m_nSpreadMethod = 0;
+};
+
+class CZUVISVGLinearGradient : public CZUVISVGGradient
+{
+    DECLARE_DYNCREATE(CZUVISVGLinearGradient)
+
+public:
+    CZUVISVGLinearGradient() = default;
+    CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+};
+
+class CZUVISVGRadialGradient : public CZUVISVGGradient
+{
+    DECLARE_DYNCREATE(CZUVISVGRadialGradient)
+
+public:
+    CZUVISVGRadialGradient() = default;
+    CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+};

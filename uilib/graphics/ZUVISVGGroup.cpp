@@ -1,0 +1,312 @@
+#include "uilib/graphics/ZUVISVGGroup.h"
+
+#include "uilib/graphics/ZUVISVGGradient.h"
+#include "uilib/graphics/ZUVISVGShapes.h"
+#include "uilib/graphics/ZUVISVGSettings.h"
+#include "uilib/graphics/ZUVISVGTokens.h"
+
+IMPLEMENT_DYNCREATE(CZUVISVGGroup, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGViewBox, CZUVISVGGroup)
+IMPLEMENT_DYNCREATE(CZUVISVG, CZUVISVGViewBox)
+IMPLEMENT_DYNCREATE(CZUVISVGSymbol, CZUVISVGViewBox)
+IMPLEMENT_DYNCREATE(CZUVISVGMarker, CZUVISVGViewBox)
+IMPLEMENT_DYNCREATE(CZUVISVGClipPath, CZUVISVGGroup)
+IMPLEMENT_DYNCREATE(CZUVISVGMask, CZUVISVGGroup)
+
+CZUVISVGGroup::CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bDefinitions, LPCWSTR tagKey)
+    : CZUVISVGBase(pParent, node, tagKey), m_bIsDefinitions(bDefinitions)
+{
+    ReadChildElements(node);
+}
+
+BOOL CZUVISVGGroup::ReadChildElements(CZUVIXmlElement& node)
+{
+    m_children.clear();
+    CZUVIXmlNodeList childNodes;
+    long nCount = 0;
+    if (!node.GetChildNodes(childNodes) || !childNodes.GetLength(nCount))
+        return TRUE;
+    for (long i = 0; i < nCount; i++)
+    {
+        CZUVIXmlElement child;
+        DOMNodeType type = NODE_INVALID;
+        CString name;
+        if (!childNodes.GetItem(i, child) || !child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name))
+            continue;
+        if (!ConsumeElement())
+            return TRUE;
+        if (GetDepth() >= ZUVISVGLimits::kMaxDepth)
+        {
+            AddMessage(L"CZUVISVGImage: elements nested too deeply: " + name);
+            continue;
+        }
+        if (CZUVISVGBase* pChild = CreateChild(child, name))
+            AddChild(pChild);
+    }
+    return TRUE;
+}
+
+CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& name)
+{
+    if (name == L"a" || name == L"g" || name == L"defs")
+        return new CZUVISVGGroup(this, child, name == L"defs");
+    if (name == L"svg")
+        return new CZUVISVG(this, child);
+    if (name == L"symbol")
+        return new CZUVISVGSymbol(this, child);
+    if (name == L"circle" || name == L"ellipse")
+        return new CZUVISVGEllipse(this, child);
+    if (name == L"rect")
+        return new CZUVISVGRect(this, child);
+    if (name == L"line")
+        return new CZUVISVGLine(this, child);
+    if (name == L"polyline" || name == L"polygon")
+        return new CZUVISVGPolygon(this, child, name == L"polygon");
+    if (name == L"path")
+        return new CZUVISVGPath(this, child);
+    if (name == L"clipPath")
+        return new CZUVISVGClipPath(this, child);
+    if (name == L"mask")
+        return new CZUVISVGMask(this, child);
+    if (name == L"text")
+        return new CZUVISVGText(this, child);
+    if (name == L"marker")
+        return new CZUVISVGMarker(this, child);
+    if (name == L"linearGradient")
+        return new CZUVISVGLinearGradient(this, child);
+    if (name == L"radialGradient")
+        return new CZUVISVGRadialGradient(this, child);
+    if (name == L"use")
+    {
+        CString href;
+        CZUVISVGBase* pCopy = ReadUse(this, child, href);
+        if (pCopy == nullptr)
+            AddMessage(L"cannot create used element: " + href);
+        return pCopy;
+    }
+    CString text;
+    if (name == L"title")
+        child.GetText(m_strTitle);
+    else if (name == L"style" && child.GetText(text))
+        ReadStyleSheet(text);
+    else if (name != L"title" && name != L"style")
+        AddMessage(L"CZUVISVGImage: Unsupported element: " + name);
+    return nullptr;
+}
+
+void CZUVISVGGroup::ReadStyleSheet(const CString& text)
+{
+    m_rules.clear();
+    CString selector;
+    CString body;
+    int nDepth = 0;
+    for (int i = 0; i < text.GetLength(); i++)
+    {
+        const wchar_t ch = text[i];
+        if (IsWhiteSpace(ch))
+            continue;
+        if (ch == L'{')
+            nDepth++;
+        else if (ch == L'}')
+        {
+            nDepth = nDepth > 0 ? nDepth - 1 : 0;
+            if (nDepth == 0 && !selector.IsEmpty() && !body.IsEmpty())
+            {
+                AddRule(selector, body);
+                selector.Empty();
+                body.Empty();
+            }
+        }
+        else if (nDepth > 0)
+            body += ch;
+        else
+            selector += ch;
+    }
+    if (m_rules.empty())
+        ApplyStyleText(text);
+}
+
+void CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
+{
+    if (selectors == L"svg")
+    {
+        ApplyStyleText(body);
+        return;
+    }
+    CZUVISVGStyle rule;
+    rule.ReadAttributes(body);
+    CStringArray keys;
+    SplitTokens(selectors, keys, L",");
+    for (int i = 0; i < keys.GetSize(); i++)
+    {
+        const auto [it, inserted] = m_rules.try_emplace(std::wstring(LPCWSTR(keys[i])), rule);
+        if (!inserted)
+            it->second.Merge(rule);
+    }
+    MarkRulesBelow();
+}
+
+void CZUVISVGGroup::MarkRulesBelow()
+{
+    for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->GetParent())
+    {
+        if (CZUVISVGGroup* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, pElement))
+            pGroup->m_bRulesBelow = TRUE;
+    }
+}
+
+void CZUVISVGGroup::ApplyClassStyles()
+{
+    for (const auto& pChild : m_children)
+        pChild->ApplyClassStyles();
+}
+
+CZUVISVGBase* CZUVISVGGroup::FindElementByID(const CString& id)
+{
+    if (CZUVISVGBase* pFound = CZUVISVGBase::FindElementByID(id))
+        return pFound;
+    for (const auto& pChild : m_children)
+    {
+        if (CZUVISVGBase* pFound = pChild->FindElementByID(id))
+            return pFound;
+    }
+    return nullptr;
+}
+
+BOOL CZUVISVGGroup::FindStyle(const CString& key, CZUVISVGStyle& style) const
+{
+    if (!m_bRulesBelow)
+        return FALSE;
+    const auto it = m_rules.find(std::wstring(LPCWSTR(key)));
+    if (it != m_rules.end())
+    {
+        style = it->second;
+        return TRUE;
+    }
+    for (const auto& pChild : m_children)
+    {
+        if (pChild->FindStyle(key, style))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVISVGGroup::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    const CZUVISVGGroup& group = static_cast<const CZUVISVGGroup&>(source);
+    m_children.clear();
+    for (const auto& pChild : group.m_children)
+    {
+        if (CZUVISVGBase* pCopy = pChild->CreateCopy(this))
+            AddChild(pCopy);
+        else
+            AddMessage(L"CZUVISVGGroup: cannot create copy of element: " + pChild->m_strID);
+    }
+    m_strTitle = group.m_strTitle;
+    m_bIsDefinitions = group.m_bIsDefinitions;
+    m_rules = group.m_rules;
+    if (!m_rules.empty() || group.m_bRulesBelow)
+        MarkRulesBelow();
+}
+
+CZUVISVGViewBox::CZUVISVGViewBox(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey)
+    : CZUVISVGGroup(pParent, node, FALSE, tagKey)
+{
+    ReadViewBox(node, FALSE);
+}
+
+BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
+{
+    CStringArray numbers;
+    if (SplitNumbers(ReadAttributeText(node, L"viewBox"), numbers, L",") == 4)
+    {
+        const double x = ParseNumber(numbers[0], 0.);
+        const double y = ParseNumber(numbers[1], 0.);
+        m_dblWidth = ParseNumber(numbers[2], 0.);
+        m_dblHeight = ParseNumber(numbers[3], 0.);
+        m_rectViewBox = CZUVIRect(x, y, x + m_dblWidth, y + m_dblHeight);
+        m_bUniformScale = !IsSVGNonUniformAspect(ReadAttributeText(node, L"preserveAspectRatio"));
+    }
+    m_ptPosition.x = ReadLength(node, L"x", TRUE, FALSE);
+    m_ptPosition.y = ReadLength(node, L"y", FALSE, FALSE);
+    m_dblWidth = ReadLength(node, L"width", TRUE, TRUE, m_dblWidth);
+    m_dblHeight = ReadLength(node, L"height", FALSE, TRUE, m_dblHeight);
+    if (m_dblWidth != 0. && m_dblHeight != 0. && m_rectViewBox.Width() != 0. && m_rectViewBox.Height() != 0.)
+    {
+        m_dblScaleX = m_dblWidth / m_rectViewBox.Width();
+        m_dblScaleY = m_dblHeight / m_rectViewBox.Height();
+        if (m_bUniformScale)
+            m_dblScaleX = m_dblScaleY = std::min(m_dblScaleX, m_dblScaleY);
+    }
+    ReadStyleAttributes(node, FALSE);
+    ReadStyleAttribute(node);
+    const BOOL bRead = ReadChildElements(node);
+    if (bApplyClassStyles)
+        ApplyClassStyles();
+    return bRead;
+}
+
+BOOL CZUVISVGViewBox::ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength)
+{
+    if (m_rectViewBox.Width() != 0. && m_rectViewBox.Height() != 0.)
+    {
+        value = value * (bHorizontal ? m_rectViewBox.Width() : m_rectViewBox.Height()) / 100.;
+        if (!bIsLength)
+            value += bHorizontal ? m_rectViewBox.left : m_rectViewBox.top;
+        return TRUE;
+    }
+    if (m_dblWidth != 0. && m_dblHeight != 0.)
+    {
+        value = value * (bHorizontal ? m_dblWidth : m_dblHeight) / 100.;
+        return TRUE;
+    }
+    if (m_pParent != nullptr)
+        return m_pParent->ResolvePercent(value, bHorizontal, bIsLength);
+    value = 0.;
+    return TRUE;
+}
+
+void CZUVISVGViewBox::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGGroup::CopyFrom(source);
+    const CZUVISVGViewBox& viewBox = static_cast<const CZUVISVGViewBox&>(source);
+    m_rectViewBox = viewBox.m_rectViewBox;
+    m_bUniformScale = viewBox.m_bUniformScale;
+    m_dblWidth = viewBox.m_dblWidth;
+    m_dblHeight = viewBox.m_dblHeight;
+    m_dblScaleX = viewBox.m_dblScaleX;
+    m_dblScaleY = viewBox.m_dblScaleY;
+    m_bMirror = viewBox.m_bMirror;
+}
+
+CStringArray* CZUVISVG::GetErrorList()
+{
+    return m_pParent != nullptr ? m_pParent->GetErrorList() : &m_arMessages;
+}
+
+ZUVISVGLimits* CZUVISVG::GetLimits()
+{
+    return m_pParent != nullptr ? m_pParent->GetLimits() : &m_limits;
+}
+
+CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node)
+    : CZUVISVGViewBox(pParent, node, L"marker")
+{
+    m_ptPosition = CZUVIPoint(ReadLength(node, L"refX", TRUE, FALSE), ReadLength(node, L"refY", FALSE, FALSE));
+    m_dblMarkerWidth = ReadLength(node, L"markerWidth", TRUE, TRUE);
+    m_dblMarkerHeight = ReadLength(node, L"markerHeight", FALSE, TRUE);
+}
+
+void CZUVISVGMarker::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGViewBox::CopyFrom(source);
+    const CZUVISVGMarker& marker = static_cast<const CZUVISVGMarker&>(source);
+    m_dblMarkerWidth = marker.m_dblMarkerWidth;
+    m_dblMarkerHeight = marker.m_dblMarkerHeight;
+}
+
+CZUVISVGMask::CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node)
+{
+    m_ptPosition = CZUVIPoint(ReadLength(node, L"x", TRUE, FALSE), ReadLength(node, L"y", FALSE, FALSE));
+}

@@ -1,0 +1,137 @@
+#pragma once
+// SVG containers: groups ("g", "a", "defs") with their children and CSS rules, viewports ("svg",
+// "symbol", "marker") with their viewBox and scale, clip paths and masks.
+
+#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGStyle.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CZUVISVGGroup : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGGroup)
+
+public:
+    CZUVISVGGroup() = default;
+    CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bDefinitions = FALSE, LPCWSTR tagKey = L"");
+
+    // Replaces the children by those of the node, in document order; always TRUE.
+    BOOL ReadChildElements(CZUVIXmlElement& node);
+    // The rules of a "style" element's text; a text without rules applies to this group.
+    void ReadStyleSheet(const CString& text);
+
+    void ApplyClassStyles() override;
+    CZUVISVGBase* FindElementByID(const CString& id) override;
+    BOOL FindStyle(const CString& key, CZUVISVGStyle& style) const override;
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    int GetChildCount() const { return int(m_children.size()); }
+    CZUVISVGBase* GetChild(int index) const { return m_children[size_t(index)].get(); }
+    void AddChild(CZUVISVGBase* pChild) { m_children.emplace_back(pChild); }
+
+    int m_bIsDefinitions = 0;
+    CString m_strTitle;
+
+private:
+    CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
+    void AddRule(const CString& selectors, const CString& body);
+    // Rule searches skip subtrees that never held a rule.
+    void MarkRulesBelow();
+
+    std::vector<std::unique_ptr<CZUVISVGBase>> m_children;
+    std::map<std::wstring, CZUVISVGStyle> m_rules;
+    BOOL m_bRulesBelow = FALSE;
+};
+
+class CZUVISVGViewBox : public CZUVISVGGroup
+{
+    DECLARE_DYNCREATE(CZUVISVGViewBox)
+
+public:
+    CZUVISVGViewBox() = default;
+    CZUVISVGViewBox(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey = L"");
+
+    // Reads the viewport attributes and the children again; TRUE when the children were read.
+    BOOL ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles);
+
+    BOOL IsPreserveAspectRatio() const override { return m_bUniformScale; }
+    CZUVIRect GetViewBox() const override { return m_rectViewBox; }
+    BOOL ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength) override;
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    CZUVIRect m_rectViewBox;
+    int m_bUniformScale = 0;
+    double m_dblWidth = 0.;
+    double m_dblHeight = 0.;
+    double m_dblScaleX = 1.;
+    double m_dblScaleY = 1.;
+    int m_bMirror = 0;
+};
+
+// An "svg" element, or the document root when it has no parent.
+class CZUVISVG : public CZUVISVGViewBox
+{
+    DECLARE_DYNCREATE(CZUVISVG)
+
+public:
+    // The document root, filled by ReadViewBox.
+    CZUVISVG() { m_strTagKey = L"svg"; }
+    CZUVISVG(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node) {}
+
+    CStringArray* GetErrorList() override;
+    ZUVISVGLimits* GetLimits() override;
+    void CopyFrom(const CZUVISVGBase& source) override { CZUVISVGViewBox::CopyFrom(source); }
+
+    CZUVITextFormat m_defaultTextFormat;
+    double m_dblZoomX = 1.;
+    double m_dblZoomY = 0.;
+    int m_bAlphaPass = 0;
+    CStringArray m_arMessages;
+    CZUVIColor m_colorDefault = CZUVIColor(0., 0., 0., 1.);
+
+private:
+    ZUVISVGLimits m_limits;
+};
+
+class CZUVISVGSymbol : public CZUVISVGViewBox
+{
+    DECLARE_DYNCREATE(CZUVISVGSymbol)
+
+public:
+    CZUVISVGSymbol() = default;
+    CZUVISVGSymbol(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node) {}
+};
+
+class CZUVISVGMarker : public CZUVISVGViewBox
+{
+    DECLARE_DYNCREATE(CZUVISVGMarker)
+
+public:
+    CZUVISVGMarker() { m_strTagKey = L"marker"; }
+    CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    double m_dblMarkerWidth = 0.;
+    double m_dblMarkerHeight = 0.;
+};
+
+class CZUVISVGClipPath : public CZUVISVGGroup
+{
+    DECLARE_DYNCREATE(CZUVISVGClipPath)
+
+public:
+    CZUVISVGClipPath() = default;
+    CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node) {}
+};
+
+class CZUVISVGMask : public CZUVISVGGroup
+{
+    DECLARE_DYNCREATE(CZUVISVGMask)
+
+public:
+    CZUVISVGMask() = default;
+    CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+};

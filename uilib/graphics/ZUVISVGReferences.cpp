@@ -1,0 +1,150 @@
+// The references between SVG elements: id search from inside a subtree still being built, "use"
+// and element copies.
+#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/ZUVISVGTokens.h"
+
+namespace
+{
+CString ReadUseHref(CZUVIXmlElement& use)
+{
+    CString href = ReadAttributeText(use, L"xlink:href");
+    if (href.IsEmpty())
+        href = ReadAttributeText(use, L"href");
+    return href.IsEmpty() ? href : href.Mid(1);
+}
+
+BOOL IsAncestorOrSelf(const CZUVISVGBase* pCandidate, const CZUVISVGBase* pElement)
+{
+    for (; pElement != nullptr; pElement = pElement->GetParent())
+    {
+        if (pElement == pCandidate)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// A factor of "use" width or height: a percentage above 1 counts in hundredths.
+double ReadUseFraction(CZUVIXmlElement& use, LPCWSTR lpszName, BOOL bFraction, int& bAbsolute)
+{
+    bAbsolute = 0;
+    double value = ReadNumberAttribute(use, lpszName, 0., &bAbsolute, bFraction);
+    if (!bAbsolute && value > 1.)
+        value *= .01;
+    return value;
+}
+}  // namespace
+
+CZUVISVGBase* CZUVISVGBase::FindReference(CZUVISVGBase* pParent, const CString& id)
+{
+    if (pParent == nullptr)
+        return nullptr;
+    if (CZUVISVGBase* pFound = pParent->GetRoot()->FindElementByID(id))
+        return pFound;
+    for (CZUVISVGBase* pAncestor = pParent; pAncestor != nullptr; pAncestor = pAncestor->GetParent())
+    {
+        if (CZUVISVGBase* pFound = pAncestor->FindElementByID(id))
+            return pFound;
+    }
+    return nullptr;
+}
+
+CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const
+{
+    if (pNewParent != nullptr && !pNewParent->ConsumeElement())
+        return nullptr;
+    const CRuntimeClass* pClass =
+        IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ? RUNTIME_CLASS(CZUVISVGViewBox) : GetRuntimeClass();
+    CObject* pObject = pClass->CreateObject();
+    CZUVISVGBase* pCopy = DYNAMIC_DOWNCAST(CZUVISVGBase, pObject);
+    if (pCopy == nullptr)
+    {
+        delete pObject;
+        return nullptr;
+    }
+    pCopy->m_pParent = pNewParent;
+    pCopy->CopyFrom(*this);
+    pCopy->m_pParent = pNewParent;
+    return pCopy;
+}
+
+CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use, CString& hrefText)
+{
+    hrefText = ReadUseHref(use);
+    if (hrefText.IsEmpty())
+        return nullptr;
+    CZUVISVGBase* pFound = FindReference(pParent, hrefText);
+    if (pFound == nullptr)
+        return nullptr;
+    // A "use" inside the element it copies would copy itself without end.
+    if (IsAncestorOrSelf(pFound, pParent))
+    {
+        pParent->AddMessage(L"CZUVISVGImage: use refers to an element that contains it: " + hrefText);
+        return nullptr;
+    }
+    CZUVISVGBase* pCopy = pFound->CreateCopy(pParent);
+    if (pCopy == nullptr)
+        return nullptr;
+    pCopy->m_arTransforms.RemoveAll();
+    pCopy->ReadStyleAttributes(use, TRUE);
+    pCopy->ReadStyleAttribute(use);
+    pCopy->m_arTransforms.Append(pFound->m_arTransforms);
+
+    int bAbsolute = 0;
+    double x = ReadUseFraction(use, L"x", FALSE, bAbsolute);
+    if (!bAbsolute)
+        x *= CZUVISVGBase::GetRootSize(pParent, TRUE);
+    double y = ReadUseFraction(use, L"y", FALSE, bAbsolute);
+    if (!bAbsolute)
+        y *= CZUVISVGBase::GetRootSize(pParent, FALSE);
+    if (x != 0. || y != 0.)
+    {
+        CZUVITransformMatrix translation;
+        translation.SetTranslate(x, y);
+        pCopy->m_arTransforms.Add(translation);
+    }
+    pCopy->AppendUseScale(use, *pFound);
+    return pCopy;
+}
+
+double CZUVISVGBase::GetRootSize(CZUVISVGBase* pParent, BOOL bHorizontal)
+{
+    const CZUVISVGViewBox* pRoot = DYNAMIC_DOWNCAST(CZUVISVGViewBox, pParent->GetRoot());
+    if (pRoot == nullptr)
+        return 0.;
+    return bHorizontal ? pRoot->m_dblWidth : pRoot->m_dblHeight;
+}
+
+void CZUVISVGBase::AppendUseScale(CZUVIXmlElement& use, const CZUVISVGBase& found)
+{
+    int bWidthAbsolute = 0;
+    int bHeightAbsolute = 0;
+    const double width = ReadUseFraction(use, L"width", TRUE, bWidthAbsolute);
+    const double height = ReadUseFraction(use, L"height", TRUE, bHeightAbsolute);
+    if (width == 0. && height == 0.)
+        return;
+    double scaleX = 0.;
+    double scaleY = 0.;
+    if (bHeightAbsolute)
+    {
+        const CZUVIRect viewBox = found.GetViewBox();
+        if (viewBox.Width() != 0. && viewBox.Height() != 0.)
+        {
+            scaleX = width != 0. ? width / viewBox.Width() : 1.;
+            scaleY = height != 0. ? height / viewBox.Height() : 1.;
+        }
+    }
+    else
+    {
+        scaleX = width != 0. ? width : 1.;
+        scaleY = height != 0. ? height : 1.;
+    }
+    if (found.IsPreserveAspectRatio())
+        scaleX = scaleY = width == 0. ? scaleY : height == 0. ? scaleX : std::min(scaleX, scaleY);
+    if (scaleX != 0. && scaleY != 0.)
+    {
+        CZUVITransformMatrix scale;
+        scale.SetScale(scaleX, scaleY);
+        m_arTransforms.Add(scale);
+    }
+}

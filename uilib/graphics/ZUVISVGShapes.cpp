@@ -1,0 +1,251 @@
+#include "uilib/graphics/ZUVISVGShapes.h"
+
+#include "uilib/graphics/ZUVISVGPathReader.h"
+#include "uilib/graphics/ZUVISVGTokens.h"
+
+IMPLEMENT_DYNCREATE(CZUVISVGRect, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGEllipse, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGLine, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGPolygon, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGPath, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGText, CZUVISVGBase)
+
+namespace
+{
+CZUVIPoint ToPoint(const ZUVISVGPoint& point)
+{
+    return CZUVIPoint(point.x, point.y, point.z);
+}
+
+void PlaceMarker(const ZUVISVGMarkerPlacement& placement, CZUVIPoint& point, double& angle)
+{
+    if (!placement.placed)
+        return;
+    point = ToPoint(placement.point);
+    angle = placement.angle;
+}
+
+std::unique_ptr<CZUVIComplexGeometry> MakeGeometry(const ZUVISVGSubpath& subpath)
+{
+    auto pGeometry = std::make_unique<CZUVIComplexGeometry>();
+    if (subpath.hasStart)
+        pGeometry->SetStart(ToPoint(subpath.start));
+    for (const ZUVISVGPathSegment& segment : subpath.segments)
+    {
+        if (segment.kind == ZUVISVGPathSegment::kLine)
+            pGeometry->AddLine(ToPoint(segment.end));
+        else if (segment.kind == ZUVISVGPathSegment::kBezier)
+            pGeometry->AddBezier(ToPoint(segment.control1), ToPoint(segment.control2), ToPoint(segment.end));
+        else
+            pGeometry->AddArc(ToPoint(segment.end), segment.radiusX, segment.radiusY, segment.clockwise,
+                              segment.largeArc, segment.rotation);
+    }
+    pGeometry->SetClosed(subpath.closed);
+    return pGeometry;
+}
+}  // namespace
+
+CZUVISVGRect::CZUVISVGRect(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"rect")
+{
+    m_ptPosition = CZUVIPoint(ReadLength(node, L"x", TRUE, FALSE), ReadLength(node, L"y", FALSE, FALSE));
+    m_dblWidth = ReadLength(node, L"width", TRUE, TRUE);
+    m_dblHeight = ReadLength(node, L"height", FALSE, TRUE);
+    m_dblRadiusX = std::max(0., ReadNumberAttribute(node, L"rx", 0., nullptr, FALSE));
+    m_dblRadiusY = std::max(0., ReadNumberAttribute(node, L"ry", 0., nullptr, FALSE));
+    if (m_dblRadiusX > 0. && m_dblRadiusY == 0.)
+        m_dblRadiusY = m_dblRadiusX;
+    else if (m_dblRadiusY > 0. && m_dblRadiusX == 0.)
+        m_dblRadiusX = m_dblRadiusY;
+}
+
+void CZUVISVGRect::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    const CZUVISVGRect& rect = static_cast<const CZUVISVGRect&>(source);
+    m_dblWidth = rect.m_dblWidth;
+    m_dblHeight = rect.m_dblHeight;
+    m_dblRadiusX = rect.m_dblRadiusX;
+    m_dblRadiusY = rect.m_dblRadiusY;
+}
+
+CZUVISVGEllipse::CZUVISVGEllipse(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node)
+{
+    m_ptPosition = CZUVIPoint(ReadLength(node, L"cx", TRUE, FALSE), ReadLength(node, L"cy", FALSE, FALSE));
+    const double radius = ReadLength(node, L"r", TRUE, TRUE);
+    m_dblRadiusX = radius != 0. ? radius : ReadLength(node, L"rx", TRUE, TRUE);
+    m_dblRadiusY = radius != 0. ? radius : ReadLength(node, L"ry", FALSE, TRUE);
+}
+
+void CZUVISVGEllipse::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    const CZUVISVGEllipse& ellipse = static_cast<const CZUVISVGEllipse&>(source);
+    m_dblRadiusX = ellipse.m_dblRadiusX;
+    m_dblRadiusY = ellipse.m_dblRadiusY;
+}
+
+CZUVISVGLine::CZUVISVGLine(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"line")
+{
+    m_ptPosition = CZUVIPoint(ReadLength(node, L"x1", TRUE, FALSE), ReadLength(node, L"y1", FALSE, FALSE));
+    m_ptSecond = CZUVIPoint(ReadLength(node, L"x2", TRUE, FALSE), ReadLength(node, L"y2", FALSE, FALSE));
+    const ZUVISVGPoint first{m_ptPosition.x, m_ptPosition.y};
+    const ZUVISVGPoint second{m_ptSecond.x, m_ptSecond.y};
+    const double angle = CZUVISVGPathReader::GetMarkerAngle(first, second);
+    m_ptMarkerStart = m_ptPosition;
+    m_dblMarkerStartAngle = angle;
+    m_ptMarkerEnd = m_ptSecond;
+    m_dblMarkerEndAngle = angle;
+}
+
+void CZUVISVGLine::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    m_ptSecond = static_cast<const CZUVISVGLine&>(source).m_ptSecond;
+}
+
+CZUVISVGPolygon::CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bClosed)
+    : CZUVISVGBase(pParent, node)
+{
+    const std::vector<ZUVISVGPoint> points = CZUVISVGPathReader::ReadPoints(ReadAttributeText(node, L"points"));
+    CZUVIPointsArray geometryPoints;
+    for (const ZUVISVGPoint& point : points)
+        geometryPoints.Add(ToPoint(point));
+    m_pGeometry = std::make_unique<CZUVIPolygonGeometry>(geometryPoints, bClosed ? 1 : 0, 0);
+    if (!m_strMarkerStart.IsEmpty())
+        PlaceMarker(CZUVISVGPathReader::GetFirstPointMarker(points), m_ptMarkerStart, m_dblMarkerStartAngle);
+    if (!m_strMarkerEnd.IsEmpty())
+        PlaceMarker(CZUVISVGPathReader::GetLastPointMarker(points), m_ptMarkerEnd, m_dblMarkerEndAngle);
+}
+
+void CZUVISVGPolygon::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    const CZUVIPolygonGeometry& geometry = *static_cast<const CZUVISVGPolygon&>(source).m_pGeometry;
+    m_pGeometry = std::make_unique<CZUVIPolygonGeometry>(geometry.GetPoints(), geometry.IsClosed(), geometry.IsCurve());
+}
+
+CZUVISVGPath::CZUVISVGPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"path")
+{
+    ReadPathAttribute(node, L"d", GetErrorList());
+}
+
+BOOL CZUVISVGPath::ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CStringArray* pMessages)
+{
+    m_subpaths.clear();
+    CZUVISVGPathReader reader;
+    if (!reader.Read(ReadAttributeText(node, lpszName), pMessages))
+        return FALSE;
+    for (const ZUVISVGSubpath& subpath : reader.GetSubpaths())
+        m_subpaths.push_back(MakeGeometry(subpath));
+    if (!m_strMarkerStart.IsEmpty())
+        PlaceMarker(reader.GetStartMarker(), m_ptMarkerStart, m_dblMarkerStartAngle);
+    if (!m_strMarkerEnd.IsEmpty())
+        PlaceMarker(reader.GetEndMarker(), m_ptMarkerEnd, m_dblMarkerEndAngle);
+    return TRUE;
+}
+
+void CZUVISVGPath::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    m_subpaths.clear();
+    for (const auto& pSubpath : static_cast<const CZUVISVGPath&>(source).m_subpaths)
+    {
+        auto pCopy = std::make_unique<CZUVIComplexGeometry>();
+        pCopy->CopyFrom(*pSubpath);
+        m_subpaths.push_back(std::move(pCopy));
+    }
+}
+
+CZUVISVGText::CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"text")
+{
+    CString x;
+    m_bXGiven = node.GetAttribute(L"x", x) ? 1 : 0;
+    m_ptPosition.x = ReadLength(node, L"x", TRUE, FALSE) + ReadLength(node, L"dx", TRUE, TRUE);
+    ReadY(node);
+    ReadRuns(node);
+}
+
+CString CZUVISVGText::TakeEm(const CString& text, int& bInEm)
+{
+    if (text.GetLength() >= 3 && text.Right(2).CompareNoCase(L"em") == 0)
+    {
+        bInEm = 1;
+        return text.Left(text.GetLength() - 2);
+    }
+    return text;
+}
+
+void CZUVISVGText::ReadY(CZUVIXmlElement& node)
+{
+    const CString y = ReadAttributeText(node, L"y");
+    m_bYGiven = y.IsEmpty() ? 0 : 1;
+    const CString yNumber = TakeEm(y, m_bYInEm);
+    m_ptPosition.y = ParseNumber(yNumber, 0.);
+    if (yNumber.Find(L'%') >= 0 && m_ptPosition.y != 0.)
+        ResolvePercent(m_ptPosition.y, FALSE, FALSE);
+    m_dblDY = ParseNumber(TakeEm(ReadAttributeText(node, L"dy"), m_bDYInEm), 0.);
+}
+
+void CZUVISVGText::ReadRuns(CZUVIXmlElement& node)
+{
+    CZUVIXmlNodeList childNodes;
+    long nCount = 0;
+    if (node.GetChildNodes(childNodes))
+        childNodes.GetLength(nCount);
+    for (long i = 0; i < nCount; i++)
+    {
+        CZUVIXmlElement child;
+        CString name;
+        if (!childNodes.GetItem(i, child) || !child.GetName(name))
+            continue;
+        CString text;
+        if (name == L"tspan")
+        {
+            if (ConsumeElement() && GetDepth() < ZUVISVGLimits::kMaxDepth)
+                m_runs.push_back(std::make_unique<CZUVISVGText>(this, child));
+        }
+        else if (name == L"#text" && child.GetText(text) && !(text = TrimWhiteSpace(text)).IsEmpty())
+        {
+            if (m_strText.IsEmpty() && m_runs.empty())
+                m_strText = text;
+            else
+                AddRun(text);
+        }
+    }
+    if (m_strText.IsEmpty() && nCount <= 1)
+        node.GetText(m_strText);
+    NormalizeText(m_strText);
+}
+
+void CZUVISVGText::AddRun(const CString& text)
+{
+    auto pRun = std::make_unique<CZUVISVGText>();
+    pRun->SetParent(this);
+    pRun->m_strText = text;
+    NormalizeText(pRun->m_strText);
+    pRun->m_bXGiven = 0;
+    pRun->m_bYGiven = 0;
+    m_runs.push_back(std::move(pRun));
+}
+
+void CZUVISVGText::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGBase::CopyFrom(source);
+    const CZUVISVGText& text = static_cast<const CZUVISVGText&>(source);
+    m_runs.clear();
+    m_strText = text.m_strText;
+    m_bXGiven = text.m_bXGiven;
+    m_bYGiven = text.m_bYGiven;
+    m_dblDY = text.m_dblDY;
+    m_bYInEm = text.m_bYInEm;
+    m_bDYInEm = text.m_bDYInEm;
+    for (const auto& pRun : text.m_runs)
+    {
+        std::unique_ptr<CZUVISVGBase> pCopy(pRun->CreateCopy(this));
+        if (CZUVISVGText* pTextCopy = DYNAMIC_DOWNCAST(CZUVISVGText, pCopy.get()))
+        {
+            pCopy.release();
+            m_runs.emplace_back(pTextCopy);
+        }
+    }
+}

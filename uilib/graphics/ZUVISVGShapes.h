@@ -1,0 +1,101 @@
+#pragma once
+// SVG shapes and text: what each reads from its element (the drawing is elsewhere).
+
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVISVGBase.h"
+
+#include <memory>
+#include <vector>
+
+class CZUVISVGRect : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGRect)
+
+public:
+    CZUVISVGRect() { m_strTagKey = L"rect"; }
+    CZUVISVGRect(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    double m_dblWidth = 0.;
+    double m_dblHeight = 0.;
+    double m_dblRadiusX = 0.;
+    double m_dblRadiusY = 0.;
+};
+
+class CZUVISVGEllipse : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGEllipse)
+
+public:
+    CZUVISVGEllipse() = default;
+    CZUVISVGEllipse(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    double m_dblRadiusX = 0.;
+    double m_dblRadiusY = 0.;
+};
+
+class CZUVISVGLine : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGLine)
+
+public:
+    CZUVISVGLine() { m_strTagKey = L"line"; }
+    CZUVISVGLine(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    CZUVIPoint m_ptSecond;
+};
+
+class CZUVISVGPolygon : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGPolygon)
+
+public:
+    CZUVISVGPolygon() = default;
+    CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bClosed);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    std::unique_ptr<CZUVIPolygonGeometry> m_pGeometry = std::make_unique<CZUVIPolygonGeometry>();
+};
+
+class CZUVISVGPath : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGPath)
+
+public:
+    CZUVISVGPath() { m_strTagKey = L"path"; }
+    CZUVISVGPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    // One geometry per subpath; FALSE for an empty attribute.
+    BOOL ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CStringArray* pMessages);
+
+    std::vector<std::unique_ptr<CZUVIComplexGeometry>> m_subpaths;
+};
+
+class CZUVISVGText : public CZUVISVGBase
+{
+    DECLARE_DYNCREATE(CZUVISVGText)
+
+public:
+    CZUVISVGText() { m_strTagKey = L"text"; }
+    CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+    CString m_strText;
+    std::vector<std::unique_ptr<CZUVISVGText>> m_runs;
+    int m_bXGiven = 1;
+    int m_bYGiven = 1;
+    double m_dblDY = 0.;
+    int m_bYInEm = 0;
+    int m_bDYInEm = 0;
+
+private:
+    void ReadY(CZUVIXmlElement& node);
+    // "y" or "dy": the number with an "em" suffix removed (and the flag set).
+    static CString TakeEm(const CString& text, int& bInEm);
+    void ReadRuns(CZUVIXmlElement& node);
+    void AddRun(const CString& text);
+};
