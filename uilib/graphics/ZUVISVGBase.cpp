@@ -29,17 +29,6 @@ CString ReadReference(const CString& text)
     return ExtractURLReference(compact);
 }
 
-CZUVITransformMatrix MakeMatrix(const ZUVISVGTransformStep& step)
-{
-    CZUVITransformMatrix matrix;
-    for (double value : step.values)
-        matrix.m_arValues.Add(value);
-    if (step.centerX != DBL_MAX)
-        matrix.m_ptCenter = CZUVIPoint(step.centerX, step.centerY);
-    else
-        matrix.m_ptCenter = CZUVIPoint(CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
-    return matrix;
-}
 }  // namespace
 
 void CZUVISVGBrush::Apply(const ZUVISVGPaint& paint)
@@ -278,8 +267,8 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         m_strClipPath = ReadReference(style.Get(S::kClipPath));
     if (given(S::kMask))
         m_strMask = ReadReference(style.Get(S::kMask));
-    for (int property : {S::kFontFamily, S::kFontSize, S::kFontWeight, S::kFontStyle, S::kTextDecoration,
-                         S::kTextAnchor})
+    for (int property :
+         {S::kFontFamily, S::kFontSize, S::kFontWeight, S::kFontStyle, S::kTextDecoration, S::kTextAnchor})
     {
         if (given(property))
             SetFontProperty(property, style.Get(property));
@@ -342,8 +331,8 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
 void CZUVISVGBase::ReadFontAttributes(CZUVIXmlElement& node)
 {
     using S = CZUVISVGStyle;
-    for (int property : {S::kFontFamily, S::kFontSize, S::kTextAnchor, S::kFontWeight, S::kFontStyle,
-                         S::kTextDecoration})
+    for (int property :
+         {S::kFontFamily, S::kFontSize, S::kTextAnchor, S::kFontWeight, S::kFontStyle, S::kTextDecoration})
     {
         const CString text = ReadAttributeText(node, S::GetPropertyName(property));
         if (!text.IsEmpty())
@@ -420,12 +409,7 @@ BOOL CZUVISVGBase::ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL b
 {
     if (!bAppend)
         m_arTransforms.RemoveAll();
-    std::vector<ZUVISVGTransformStep> steps;
-    if (!ReadSVGTransformList(ReadAttributeText(node, lpszName), steps))
-        return FALSE;
-    for (const ZUVISVGTransformStep& step : steps)
-        m_arTransforms.Add(MakeMatrix(step));
-    return TRUE;
+    return ReadSVGTransformList(ReadAttributeText(node, lpszName), m_arTransforms);
 }
 
 double CZUVISVGBase::ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,

@@ -19,8 +19,8 @@ CString ReadHref(CZUVIXmlElement& node)
     return href.IsEmpty() ? href : href.Mid(1);
 }
 
-CZUVIBrushGradientPoint ReadGradientPoint(CZUVIXmlElement& node, LPCWSTR x, LPCWSTR y, double defaultX,
-                                          double defaultY, int& bAbsoluteX, int& bAbsoluteY)
+CZUVIBrushGradientPoint ReadGradientPoint(CZUVIXmlElement& node, LPCWSTR x, LPCWSTR y, double defaultX, double defaultY,
+                                          int& bAbsoluteX, int& bAbsoluteY)
 {
     CZUVIBrushGradientPoint point;
     point.x = ReadNumberAttribute(node, x, defaultX, &bAbsoluteX, TRUE);
@@ -100,7 +100,8 @@ CZUVISVGLinearGradient::CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlEl
     CZUVIBrushGradientPoint end = ReadGradientPoint(node, L"x2", L"y2", 100., 0., absolute[2], absolute[3]);
     if (m_bUserSpace)
     {
-        const auto place = [](CZUVIBrushGradientPoint& point, int bAbsoluteX, int bAbsoluteY) {
+        const auto place = [](CZUVIBrushGradientPoint& point, int bAbsoluteX, int bAbsoluteY)
+        {
             point.m_bIsAbsolute = (bAbsoluteX || bAbsoluteY) && !(point.x == 0. && point.y == 0.);
             if (!point.m_bIsAbsolute)
                 return;

@@ -290,8 +290,7 @@ ZUVISVGLimits* CZUVISVG::GetLimits()
     return m_pParent != nullptr ? m_pParent->GetLimits() : &m_limits;
 }
 
-CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node)
-    : CZUVISVGViewBox(pParent, node, L"marker")
+CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node, L"marker")
 {
     m_ptPosition = CZUVIPoint(ReadLength(node, L"refX", TRUE, FALSE), ReadLength(node, L"refY", FALSE, FALSE));
     m_dblMarkerWidth = ReadLength(node, L"markerWidth", TRUE, TRUE);

@@ -5,11 +5,12 @@
 namespace
 {
 const LPCWSTR kPropertyNames[CZUVISVGStyle::kPropertyCount] = {
-    L"fill",         L"fill-rule",      L"opacity",          L"fill-opacity",      L"stroke",
-    L"stroke-width", L"stroke-dasharray", L"stroke-dashoffset", L"stroke-opacity",  L"stroke-linecap",
-    L"stroke-linejoin", L"clip-path",   L"mask",             L"font-family",       L"font-size",
-    L"font-weight",  L"font-style",     L"text-decoration",  L"text-anchor",       L"visibility",
-    L"display",      L"marker-start",   L"marker-end"};
+    L"fill",           L"fill-rule",       L"opacity",          L"fill-opacity",
+    L"stroke",         L"stroke-width",    L"stroke-dasharray", L"stroke-dashoffset",
+    L"stroke-opacity", L"stroke-linecap",  L"stroke-linejoin",  L"clip-path",
+    L"mask",           L"font-family",     L"font-size",        L"font-weight",
+    L"font-style",     L"text-decoration", L"text-anchor",      L"visibility",
+    L"display",        L"marker-start",    L"marker-end"};
 
 // Where the value of the name found at nAt starts, or -1 when this occurrence is no declaration.
 int FindValueStart(const CString& text, int nAt, int nNameLength)

@@ -2,11 +2,11 @@
 
 #include "uilib/graphics/ZUVISVGTokens.h"
 
-#include <cmath>
+#include <vector>
 
 namespace
 {
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.;
+constexpr double kNoCentre = CZUVITransformMatrix::kNoCentre;
 
 // The numbers after a keyword, up to the next word.
 std::vector<double> ReadTransformNumbers(const CStringArray& tokens, int& index)
@@ -23,44 +23,36 @@ double NumberOr(const std::vector<double>& numbers, size_t index, double dblDefa
     return index < numbers.size() ? numbers[index] : dblDefault;
 }
 
-ZUVISVGTransformStep RotateStep(const std::vector<double>& numbers)
-{
-    const double radians = numbers[0] * kRadiansPerDegree;
-    ZUVISVGTransformStep step;
-    step.values = {std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians), 0., 0.};
-    if (numbers.size() >= 3)
-    {
-        step.centerX = numbers[1];
-        step.centerY = numbers[2];
-    }
-    return step;
-}
-
-BOOL MakeTransformStep(const CString& keyword, const std::vector<double>& numbers, ZUVISVGTransformStep& step)
+BOOL MakeTransform(const CString& keyword, const std::vector<double>& numbers, CZUVITransformMatrix& matrix)
 {
     const double first = numbers[0];
+    matrix.m_ptCenter = CZUVIPoint(kNoCentre, kNoCentre);
     if (keyword == L"translate")
-        step.values = {1., 0., 0., 1., first, NumberOr(numbers, 1, 0.)};
+        matrix.SetTranslate(first, NumberOr(numbers, 1, 0.));
     else if (keyword == L"scale")
-    {
-        const double sy = NumberOr(numbers, 1, 0.);
-        step.values = {first, 0., 0., sy != 0. ? sy : first, 0., 0.};
-    }
+        matrix.SetScale(first, NumberOr(numbers, 1, 0.));
     else if (keyword == L"matrix")
-        step.values = numbers;
+    {
+        for (double value : numbers)
+            matrix.m_arValues.Add(value);
+    }
     else if (keyword == L"rotate")
-        step = RotateStep(numbers);
+    {
+        // A centre needs both of its numbers.
+        const BOOL bCentre = numbers.size() >= 3;
+        matrix.SetRotate(first, bCentre ? numbers[1] : kNoCentre, bCentre ? numbers[2] : kNoCentre);
+    }
     else if (keyword == L"skewX")
-        step.values = {1., 0., std::tan(first * kRadiansPerDegree), 1.};
+        matrix.SetSkewX(first);
     else if (keyword == L"skewY")
-        step.values = {1., std::tan(first * kRadiansPerDegree), 0., 1.};
+        matrix.SetSkewY(first);
     else
         return FALSE;
     return TRUE;
 }
 }  // namespace
 
-BOOL ReadSVGTransformList(const CString& text, std::vector<ZUVISVGTransformStep>& steps)
+BOOL ReadSVGTransformList(const CString& text, CZUVITransformMatrices& transforms)
 {
     if (text.IsEmpty())
         return FALSE;
@@ -71,9 +63,9 @@ BOOL ReadSVGTransformList(const CString& text, std::vector<ZUVISVGTransformStep>
     {
         const CString keyword = tokens[index++];
         const std::vector<double> numbers = ReadTransformNumbers(tokens, index);
-        ZUVISVGTransformStep step;
-        if (!numbers.empty() && MakeTransformStep(keyword, numbers, step))
-            steps.push_back(step);
+        CZUVITransformMatrix matrix;
+        if (!numbers.empty() && MakeTransform(keyword, numbers, matrix))
+            transforms.Add(matrix);
     }
     return TRUE;
 }

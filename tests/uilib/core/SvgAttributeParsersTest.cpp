@@ -356,64 +356,67 @@ TEST(SvgColors, PaintsSetFlagsReferencesOrSolidColors)
 
 // --- transforms ---
 
-std::vector<ZUVISVGTransformStep> ReadSvgTransforms(const wchar_t* text)
+using SvgTransforms = std::vector<CZUVITransformMatrix>;
+
+SvgTransforms ReadSvgTransforms(const wchar_t* text)
 {
-    std::vector<ZUVISVGTransformStep> steps;
-    EXPECT_TRUE(ReadSVGTransformList(text, steps)) << text;
-    return steps;
+    CZUVITransformMatrices matrices;
+    EXPECT_TRUE(ReadSVGTransformList(text, matrices)) << text;
+    return SvgTransforms(matrices.GetData(), matrices.GetData() + matrices.GetSize());
 }
 
-void ExpectMatrixValues(const std::vector<double>& values, const std::vector<double>& expected, const wchar_t* text)
+void ExpectMatrixValues(const CArray<double>& values, const std::vector<double>& expected, const wchar_t* text)
 {
-    ASSERT_EQ(values.size(), expected.size()) << text;
-    for (size_t i = 0; i < values.size(); i++)
-        EXPECT_NEAR(values[i], expected[i], 1e-12) << text << " value " << i;
+    ASSERT_EQ(size_t(values.GetSize()), expected.size()) << text;
+    for (size_t i = 0; i < expected.size(); i++)
+        EXPECT_NEAR(values[INT_PTR(i)], expected[i], 1e-12) << text << " value " << i;
 }
 
 TEST(SvgTransforms, EachKeywordMakesItsMatrix)
 {
     const double c30 = std::sqrt(3.) / 2.;
+    const double kNone = CZUVITransformMatrix::kNoCentre;
     const struct
     {
         const wchar_t* text;
         std::vector<double> values;
         double centerX, centerY;
     } cases[] = {
-        {L"translate(5)", {1., 0., 0., 1., 5., 0.}, DBL_MAX, DBL_MAX},
-        {L"translate(5,-6)", {1., 0., 0., 1., 5., -6.}, DBL_MAX, DBL_MAX},
-        {L"scale(2)", {2., 0., 0., 2., 0., 0.}, DBL_MAX, DBL_MAX},
-        {L"scale(2 0)", {2., 0., 0., 2., 0., 0.}, DBL_MAX, DBL_MAX},
-        {L"scale(2 3)", {2., 0., 0., 3., 0., 0.}, DBL_MAX, DBL_MAX},
-        {L"matrix(1 2 3 4 5 6 7)", {1., 2., 3., 4., 5., 6., 7.}, DBL_MAX, DBL_MAX},
-        {L"rotate(30)", {c30, .5, -.5, c30, 0., 0.}, DBL_MAX, DBL_MAX},
+        {L"translate(5)", {1., 0., 0., 1., 5., 0.}, kNone, kNone},
+        {L"translate(5,-6)", {1., 0., 0., 1., 5., -6.}, kNone, kNone},
+        {L"scale(2)", {2., 0., 0., 2., 0., 0.}, kNone, kNone},
+        {L"scale(2 0)", {2., 0., 0., 2., 0., 0.}, kNone, kNone},
+        {L"scale(2 3)", {2., 0., 0., 3., 0., 0.}, kNone, kNone},
+        {L"matrix(1 2 3 4 5 6 7)", {1., 2., 3., 4., 5., 6., 7.}, kNone, kNone},
+        {L"rotate(30)", {c30, .5, -.5, c30, 0., 0.}, kNone, kNone},
         {L"rotate(30 10 20)", {c30, .5, -.5, c30, 0., 0.}, 10., 20.},
-        {L"rotate(30 10)", {c30, .5, -.5, c30, 0., 0.}, DBL_MAX, DBL_MAX},
-        {L"skewX(45)", {1., 0., 1., 1.}, DBL_MAX, DBL_MAX},
-        {L"skewY(45)", {1., 1., 0., 1.}, DBL_MAX, DBL_MAX},
+        {L"rotate(30 10)", {c30, .5, -.5, c30, 0., 0.}, kNone, kNone},
+        {L"skewX(45)", {1., 0., 1., 1.}, kNone, kNone},
+        {L"skewY(45)", {1., 1., 0., 1.}, kNone, kNone},
     };
     for (const auto& c : cases)
     {
-        const std::vector<ZUVISVGTransformStep> steps = ReadSvgTransforms(c.text);
+        const SvgTransforms steps = ReadSvgTransforms(c.text);
         ASSERT_EQ(steps.size(), 1u) << c.text;
-        ExpectMatrixValues(steps[0].values, c.values, c.text);
-        EXPECT_EQ(steps[0].centerX, c.centerX) << c.text;
-        EXPECT_EQ(steps[0].centerY, c.centerY) << c.text;
+        ExpectMatrixValues(steps[0].m_arValues, c.values, c.text);
+        EXPECT_EQ(steps[0].m_ptCenter.x, c.centerX) << c.text;
+        EXPECT_EQ(steps[0].m_ptCenter.y, c.centerY) << c.text;
     }
 }
 
 TEST(SvgTransforms, ListsKeepTheirOrderAndSkipWhatTheyCannotRead)
 {
-    const std::vector<ZUVISVGTransformStep> steps =
+    const SvgTransforms steps =
         ReadSvgTransforms(L"translate(1,2) foo(3) scale() rotate 90 7 (((((((( SCALE(4) skewX(bad) scale(3)");
     ASSERT_EQ(steps.size(), 3u);
-    ExpectMatrixValues(steps[0].values, {1., 0., 0., 1., 1., 2.}, L"translate");
-    ExpectMatrixValues(steps[1].values, {0., 1., -1., 0., 0., 0.}, L"rotate");
-    ExpectMatrixValues(steps[2].values, {3., 0., 0., 3., 0., 0.}, L"scale");
+    ExpectMatrixValues(steps[0].m_arValues, {1., 0., 0., 1., 1., 2.}, L"translate");
+    ExpectMatrixValues(steps[1].m_arValues, {0., 1., -1., 0., 0., 0.}, L"rotate");
+    ExpectMatrixValues(steps[2].m_arValues, {3., 0., 0., 3., 0., 0.}, L"scale");
 
-    std::vector<ZUVISVGTransformStep> none;
+    CZUVITransformMatrices none;
     EXPECT_FALSE(ReadSVGTransformList(L"", none));
     EXPECT_TRUE(ReadSvgTransforms(L"((((((((((((((((((((").empty());
-    EXPECT_TRUE(ReadSvgTransforms(L"translate(1e999)")[0].values[4] == 0.);
+    EXPECT_TRUE(ReadSvgTransforms(L"translate(1e999)")[0].m_arValues[4] == 0.);
 }
 
 // --- path data ---

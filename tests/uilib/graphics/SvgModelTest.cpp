@@ -58,13 +58,12 @@ TEST(SvgModel, TagsBecomeTheirElementClassesInDocumentOrder)
             "<image/><!-- comment --><filter/>"));
     ASSERT_TRUE(document.bRead);
     const CRuntimeClass* expected[] = {
-        RUNTIME_CLASS(CZUVISVGGroup),          RUNTIME_CLASS(CZUVISVGGroup),   RUNTIME_CLASS(CZUVISVGGroup),
-        RUNTIME_CLASS(CZUVISVG),               RUNTIME_CLASS(CZUVISVGSymbol),  RUNTIME_CLASS(CZUVISVGEllipse),
-        RUNTIME_CLASS(CZUVISVGEllipse),        RUNTIME_CLASS(CZUVISVGRect),    RUNTIME_CLASS(CZUVISVGLine),
-        RUNTIME_CLASS(CZUVISVGPolygon),        RUNTIME_CLASS(CZUVISVGPolygon), RUNTIME_CLASS(CZUVISVGPath),
-        RUNTIME_CLASS(CZUVISVGClipPath),       RUNTIME_CLASS(CZUVISVGMask),    RUNTIME_CLASS(CZUVISVGText),
-        RUNTIME_CLASS(CZUVISVGMarker),         RUNTIME_CLASS(CZUVISVGLinearGradient),
-        RUNTIME_CLASS(CZUVISVGRadialGradient)};
+        RUNTIME_CLASS(CZUVISVGGroup),    RUNTIME_CLASS(CZUVISVGGroup),          RUNTIME_CLASS(CZUVISVGGroup),
+        RUNTIME_CLASS(CZUVISVG),         RUNTIME_CLASS(CZUVISVGSymbol),         RUNTIME_CLASS(CZUVISVGEllipse),
+        RUNTIME_CLASS(CZUVISVGEllipse),  RUNTIME_CLASS(CZUVISVGRect),           RUNTIME_CLASS(CZUVISVGLine),
+        RUNTIME_CLASS(CZUVISVGPolygon),  RUNTIME_CLASS(CZUVISVGPolygon),        RUNTIME_CLASS(CZUVISVGPath),
+        RUNTIME_CLASS(CZUVISVGClipPath), RUNTIME_CLASS(CZUVISVGMask),           RUNTIME_CLASS(CZUVISVGText),
+        RUNTIME_CLASS(CZUVISVGMarker),   RUNTIME_CLASS(CZUVISVGLinearGradient), RUNTIME_CLASS(CZUVISVGRadialGradient)};
     ASSERT_EQ(document.root.GetChildCount(), int(std::size(expected)));
     for (int i = 0; i < document.root.GetChildCount(); i++)
         EXPECT_EQ(document.root.GetChild(i)->GetRuntimeClass(), expected[i]) << i;
@@ -77,13 +76,12 @@ TEST(SvgModel, TagsBecomeTheirElementClassesInDocumentOrder)
 
 TEST(SvgModel, ViewportAndShapesReadTheirAttributes)
 {
-    SvgDocument document(
-        Svg("<rect id='r' x='10%' y='2' width='50%' height='abc' rx='-3' ry='4'/>"
-            "<circle id='c' cx='5' cy='6' r='7'/><ellipse id='e' rx='8' ry='9'/>"
-            "<line id='l' x1='0' y1='0' x2='0' y2='-5'/>"
-            "<polyline id='pl' points='0,0 10,0 10,10 7'/><polygon id='pg' points='1 2 3 4'/>"
-            "<path id='p' d='M0,0 L10,0 Z M5,5 L6,6'/>"
-            "<text id='t' x='1' y='2em'>Hello <tspan id='s' dy='3'>big</tspan> world</text>"));
+    SvgDocument document(Svg("<rect id='r' x='10%' y='2' width='50%' height='abc' rx='-3' ry='4'/>"
+                             "<circle id='c' cx='5' cy='6' r='7'/><ellipse id='e' rx='8' ry='9'/>"
+                             "<line id='l' x1='0' y1='0' x2='0' y2='-5'/>"
+                             "<polyline id='pl' points='0,0 10,0 10,10 7'/><polygon id='pg' points='1 2 3 4'/>"
+                             "<path id='p' d='M0,0 L10,0 Z M5,5 L6,6'/>"
+                             "<text id='t' x='1' y='2em'>Hello <tspan id='s' dy='3'>big</tspan> world</text>"));
     EXPECT_EQ(document.root.m_rectViewBox, CZUVIRect(0., 0., 100., 50.));
     EXPECT_EQ(document.root.m_dblScaleX, 2.);
     EXPECT_EQ(document.root.m_dblScaleY, 2.);
@@ -93,7 +91,7 @@ TEST(SvgModel, ViewportAndShapesReadTheirAttributes)
     ASSERT_NE(pRect, nullptr);
     EXPECT_EQ(pRect->m_ptPosition, CZUVIPoint(10., 2.));
     EXPECT_EQ(pRect->m_dblWidth, 50.);
-    EXPECT_EQ(pRect->m_dblHeight, 0.);  // unreadable: the default
+    EXPECT_EQ(pRect->m_dblHeight, 0.);   // unreadable: the default
     EXPECT_EQ(pRect->m_dblRadiusX, 4.);  // negative rx is 0 and takes ry
     EXPECT_EQ(pRect->m_dblRadiusY, 4.);
 
@@ -173,13 +171,12 @@ TEST(SvgStyles, StyleAttributeOverridesPaintsButNotTransformsOrStroke)
 
 TEST(SvgStyles, CssRulesApplyByClassIdAndTag)
 {
-    SvgDocument document(
-        Svg("<style>.early{fill:red} #byid{fill:blue} path{fill:yellow} .a{fill:lime;stroke:red} "
-            ".b{fill:navy} g .x{fill:red}</style>"
-            "<rect id='e' class='early' fill='green' stroke='black'/>"
-            "<rect id='byid'/><path id='tagged'/><path id='two' class='a b'/>"
-            "<rect id='late' class='later' fill='green'/><rect id='descendant' class='x'/>"
-            "<g><style>.later{fill:teal}</style></g>"));
+    SvgDocument document(Svg("<style>.early{fill:red} #byid{fill:blue} path{fill:yellow} .a{fill:lime;stroke:red} "
+                             ".b{fill:navy} g .x{fill:red}</style>"
+                             "<rect id='e' class='early' fill='green' stroke='black'/>"
+                             "<rect id='byid'/><path id='tagged'/><path id='two' class='a b'/>"
+                             "<rect id='late' class='later' fill='green'/><rect id='descendant' class='x'/>"
+                             "<g><style>.later{fill:teal}</style></g>"));
     // A rule known at construction comes before the attributes, which win.
     EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"e")), RGB(0, 128, 0));
     EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"byid")), RGB(0, 0, 255));
@@ -240,12 +237,11 @@ TEST(SvgReferences, GradientsTakeStopsFromEarlierGradientsOnly)
 
 TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)
 {
-    SvgDocument document(
-        Svg("<defs><path id='shape' d='M0,0 L5,5' transform='rotate(45)'/>"
-            "<symbol id='sym' viewBox='0 0 10 20'><rect width='10' height='20'/></symbol></defs>"
-            "<use id='red' xlink:href='#shape' fill='red' x='3' y='4'/>"
-            "<use id='sized' href='#sym' width='20' height='80'/>"
-            "<use href='#missing'/><use href='#after'/><g id='after'/><use/>"));
+    SvgDocument document(Svg("<defs><path id='shape' d='M0,0 L5,5' transform='rotate(45)'/>"
+                             "<symbol id='sym' viewBox='0 0 10 20'><rect width='10' height='20'/></symbol></defs>"
+                             "<use id='red' xlink:href='#shape' fill='red' x='3' y='4'/>"
+                             "<use id='sized' href='#sym' width='20' height='80'/>"
+                             "<use href='#missing'/><use href='#after'/><g id='after'/><use/>"));
     CZUVISVGPath* pShape = document.Element<CZUVISVGPath>(L"shape");
     CZUVISVGPath* pCopy = document.Element<CZUVISVGPath>(L"red");
     ASSERT_NE(pShape, nullptr);
