@@ -13,13 +13,13 @@ BOOL IsCommandToken(const CString& token)
     return token.GetLength() == 1 && std::iswalpha(token[0]) != 0;
 }
 
-ZUVISVGPoint Reflect(const ZUVISVGPoint& point, const ZUVISVGPoint& about)
+CZUVIPoint Reflect(const CZUVIPoint& point, const CZUVIPoint& about)
 {
     return {2. * about.x - point.x, 2. * about.y - point.y, 0.};
 }
 
 // The point two thirds of the way from "from" to "towards": a cubic control of a quadratic curve.
-ZUVISVGPoint TwoThirdsTowards(const ZUVISVGPoint& from, const ZUVISVGPoint& towards)
+CZUVIPoint TwoThirdsTowards(const CZUVIPoint& from, const CZUVIPoint& towards)
 {
     return {from.x + 2. / 3. * (towards.x - from.x), from.y + 2. / 3. * (towards.y - from.y), 0.};
 }
@@ -56,7 +56,7 @@ void CZUVISVGPathReader::Reset()
     m_nIndex = 0;
     m_pMessages = nullptr;
     m_subpaths.clear();
-    m_current = m_lastControl = ZUVISVGPoint();
+    m_current = m_lastControl = CZUVIPoint();
     m_dblBearing = 0.;
     m_chPreviousCommand = 0;
     m_bHasMovePoint = FALSE;
@@ -98,7 +98,7 @@ void CZUVISVGPathReader::ReadCommand(wchar_t command, BOOL bFirstToken)
 
 void CZUVISVGPathReader::ReadMoveTo(BOOL bRelative, BOOL bFirstToken)
 {
-    ZUVISVGPoint point = m_current;
+    CZUVIPoint point = m_current;
     if (!ReadPoint(point, bRelative))
         return;
     // A close has already begun the next subpath.
@@ -118,7 +118,7 @@ void CZUVISVGPathReader::ReadMoveTo(BOOL bRelative, BOOL bFirstToken)
 
 void CZUVISVGPathReader::ReadLinesTo(BOOL bRelative)
 {
-    ZUVISVGPoint point = m_current;
+    CZUVIPoint point = m_current;
     while (ReadPoint(point, bRelative))
     {
         AddLine(point);
@@ -131,7 +131,7 @@ void CZUVISVGPathReader::ReadAxisLinesTo(BOOL bRelative, BOOL bHorizontal)
     double value = 0.;
     while (ReadNumber(value))
     {
-        ZUVISVGPoint point = m_current;
+        CZUVIPoint point = m_current;
         double& coordinate = bHorizontal ? point.x : point.y;
         coordinate = bRelative ? coordinate + value : value;
         AddLine(RotateByBearing(point));
@@ -143,9 +143,9 @@ void CZUVISVGPathReader::ReadCubicsTo(wchar_t command)
     const BOOL bRelative = std::iswlower(command) != 0;
     for (;;)
     {
-        ZUVISVGPoint control1 = m_current;
-        ZUVISVGPoint control2 = m_current;
-        ZUVISVGPoint end = m_current;
+        CZUVIPoint control1 = m_current;
+        CZUVIPoint control2 = m_current;
+        CZUVIPoint end = m_current;
         if (!ReadPoint(control1, bRelative))
             return;
         if (!ReadPoint(control2, bRelative))
@@ -161,8 +161,8 @@ void CZUVISVGPathReader::ReadSmoothCubicsTo(wchar_t command)
     const BOOL bRelative = std::iswlower(command) != 0;
     for (;;)
     {
-        ZUVISVGPoint control2 = m_current;
-        ZUVISVGPoint end = m_current;
+        CZUVIPoint control2 = m_current;
+        CZUVIPoint end = m_current;
         if (!ReadPoint(control2, bRelative))
             return;
         if (!ReadPoint(end, bRelative))
@@ -176,8 +176,8 @@ void CZUVISVGPathReader::ReadQuadraticsTo(wchar_t command)
     const BOOL bRelative = std::iswlower(command) != 0;
     for (;;)
     {
-        ZUVISVGPoint control = m_current;
-        ZUVISVGPoint end = m_current;
+        CZUVIPoint control = m_current;
+        CZUVIPoint end = m_current;
         if (!ReadPoint(control, bRelative))
             return;
         if (!ReadPoint(end, bRelative))
@@ -188,7 +188,7 @@ void CZUVISVGPathReader::ReadQuadraticsTo(wchar_t command)
 
 void CZUVISVGPathReader::ReadSmoothQuadraticsTo(BOOL bRelative)
 {
-    ZUVISVGPoint end = m_current;
+    CZUVIPoint end = m_current;
     while (ReadPoint(end, bRelative))
     {
         AddQuadratic(Reflect(m_lastControl, m_current), end);
@@ -205,7 +205,7 @@ void CZUVISVGPathReader::ReadArcsTo(wchar_t command)
         double rotation = 0.;
         double largeArc = 0.;
         double sweep = 0.;
-        ZUVISVGPoint end = m_current;
+        CZUVIPoint end = m_current;
         if (!ReadNextPair(m_tokens, m_nIndex, radii))
             return;
         if (!ReadNumber(rotation))
@@ -263,7 +263,7 @@ void CZUVISVGPathReader::ReportMissingPoint(wchar_t command, int nGroup)
     m_pMessages->Add(message);
 }
 
-BOOL CZUVISVGPathReader::ReadPoint(ZUVISVGPoint& point, BOOL bRelative)
+BOOL CZUVISVGPathReader::ReadPoint(CZUVIPoint& point, BOOL bRelative)
 {
     return ReadNextPoint(m_tokens, m_nIndex, point, bRelative);
 }
@@ -273,7 +273,7 @@ BOOL CZUVISVGPathReader::ReadNumber(double& value)
     return ReadNextNumber(m_tokens, m_nIndex, value, TRUE);
 }
 
-ZUVISVGPoint CZUVISVGPathReader::RotateByBearing(const ZUVISVGPoint& point) const
+CZUVIPoint CZUVISVGPathReader::RotateByBearing(const CZUVIPoint& point) const
 {
     if (m_dblBearing == 0.)
         return point;
@@ -282,20 +282,20 @@ ZUVISVGPoint CZUVISVGPathReader::RotateByBearing(const ZUVISVGPoint& point) cons
     return {m_lastControl.x + distance * std::cos(radians), m_lastControl.y + distance * std::sin(radians), 0.};
 }
 
-void CZUVISVGPathReader::AddLine(const ZUVISVGPoint& end)
+void CZUVISVGPathReader::AddLine(const CZUVIPoint& end)
 {
     ZUVISVGPathSegment line;
     line.end = end;
     AddSegment(line, nullptr);
 }
 
-void CZUVISVGPathReader::AddQuadratic(const ZUVISVGPoint& control, const ZUVISVGPoint& end)
+void CZUVISVGPathReader::AddQuadratic(const CZUVIPoint& control, const CZUVIPoint& end)
 {
     AddCurve(TwoThirdsTowards(m_current, control), TwoThirdsTowards(end, control), end, control);
 }
 
-void CZUVISVGPathReader::AddCurve(const ZUVISVGPoint& control1, const ZUVISVGPoint& control2, const ZUVISVGPoint& end,
-                                  const ZUVISVGPoint& lastControl)
+void CZUVISVGPathReader::AddCurve(const CZUVIPoint& control1, const CZUVIPoint& control2, const CZUVIPoint& end,
+                                  const CZUVIPoint& lastControl)
 {
     ZUVISVGPathSegment cubic;
     cubic.kind = ZUVISVGPathSegment::kBezier;
@@ -306,7 +306,7 @@ void CZUVISVGPathReader::AddCurve(const ZUVISVGPoint& control1, const ZUVISVGPoi
     m_lastControl = lastControl;
 }
 
-void CZUVISVGPathReader::AddSegment(const ZUVISVGPathSegment& segment, const ZUVISVGPoint* curveControl)
+void CZUVISVGPathReader::AddSegment(const ZUVISVGPathSegment& segment, const CZUVIPoint* curveControl)
 {
     m_nSegments++;
     if (m_nSegments == 1)
@@ -335,19 +335,19 @@ void CZUVISVGPathReader::PlaceMarkers()
     }
 }
 
-std::vector<ZUVISVGPoint> CZUVISVGPathReader::ReadPoints(const CString& text)
+std::vector<CZUVIPoint> CZUVISVGPathReader::ReadPoints(const CString& text)
 {
     CStringArray tokens;
     SplitNumbers(text, tokens, L",");
-    std::vector<ZUVISVGPoint> points;
+    std::vector<CZUVIPoint> points;
     int index = 0;
-    ZUVISVGPoint point;
+    CZUVIPoint point;
     while (ReadNextPoint(tokens, index, point, FALSE))
         points.push_back(point);
     return points;
 }
 
-ZUVISVGMarkerPlacement CZUVISVGPathReader::GetFirstPointMarker(const std::vector<ZUVISVGPoint>& points)
+ZUVISVGMarkerPlacement CZUVISVGPathReader::GetFirstPointMarker(const std::vector<CZUVIPoint>& points)
 {
     ZUVISVGMarkerPlacement marker;
     if (points.size() < 2)
@@ -358,7 +358,7 @@ ZUVISVGMarkerPlacement CZUVISVGPathReader::GetFirstPointMarker(const std::vector
     return marker;
 }
 
-ZUVISVGMarkerPlacement CZUVISVGPathReader::GetLastPointMarker(const std::vector<ZUVISVGPoint>& points)
+ZUVISVGMarkerPlacement CZUVISVGPathReader::GetLastPointMarker(const std::vector<CZUVIPoint>& points)
 {
     ZUVISVGMarkerPlacement marker;
     if (points.size() < 2)
@@ -369,7 +369,7 @@ ZUVISVGMarkerPlacement CZUVISVGPathReader::GetLastPointMarker(const std::vector<
     return marker;
 }
 
-double CZUVISVGPathReader::GetMarkerAngle(const ZUVISVGPoint& from, const ZUVISVGPoint& to)
+double CZUVISVGPathReader::GetMarkerAngle(const CZUVIPoint& from, const CZUVIPoint& to)
 {
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;

@@ -16,10 +16,10 @@ struct ZUVISVGPathSegment
         kArc
     };
     Kind kind = kLine;
-    ZUVISVGPoint end;
+    CZUVIPoint end;
     // Cubic Bezier controls; a quadratic curve is stored as the cubic that draws it.
-    ZUVISVGPoint control1;
-    ZUVISVGPoint control2;
+    CZUVIPoint control1;
+    CZUVIPoint control2;
     // Arcs: radii, x-axis rotation in degrees and the two flags.
     double radiusX = 0.;
     double radiusY = 0.;
@@ -32,7 +32,7 @@ struct ZUVISVGPathSegment
 struct ZUVISVGSubpath
 {
     BOOL hasStart = FALSE;
-    ZUVISVGPoint start;
+    CZUVIPoint start;
     BOOL closed = FALSE;
     std::vector<ZUVISVGPathSegment> segments;
 };
@@ -41,7 +41,7 @@ struct ZUVISVGSubpath
 struct ZUVISVGMarkerPlacement
 {
     BOOL placed = FALSE;
-    ZUVISVGPoint point;
+    CZUVIPoint point;
     double angle = 0.;
 };
 
@@ -57,13 +57,13 @@ public:
     const ZUVISVGMarkerPlacement& GetEndMarker() const { return m_endMarker; }
 
     // The points of a "points" list; a final odd number is dropped.
-    static std::vector<ZUVISVGPoint> ReadPoints(const CString& text);
+    static std::vector<CZUVIPoint> ReadPoints(const CString& text);
     // Markers of a polygon or polyline: at the first and last point, along the first and last edge.
-    static ZUVISVGMarkerPlacement GetFirstPointMarker(const std::vector<ZUVISVGPoint>& points);
-    static ZUVISVGMarkerPlacement GetLastPointMarker(const std::vector<ZUVISVGPoint>& points);
+    static ZUVISVGMarkerPlacement GetFirstPointMarker(const std::vector<CZUVIPoint>& points);
+    static ZUVISVGMarkerPlacement GetLastPointMarker(const std::vector<CZUVIPoint>& points);
 
     // atan2 in degrees, with a horizontal direction giving 0 or -180 (never 180).
-    static double GetMarkerAngle(const ZUVISVGPoint& from, const ZUVISVGPoint& to);
+    static double GetMarkerAngle(const CZUVIPoint& from, const CZUVIPoint& to);
 
 private:
     void Reset();
@@ -81,31 +81,31 @@ private:
     void ReportUnsupported(wchar_t command);
     void ReportMissingPoint(wchar_t command, int nGroup);
 
-    BOOL ReadPoint(ZUVISVGPoint& point, BOOL bRelative);
+    BOOL ReadPoint(CZUVIPoint& point, BOOL bRelative);
     BOOL ReadNumber(double& value);
-    ZUVISVGPoint RotateByBearing(const ZUVISVGPoint& point) const;
-    void AddLine(const ZUVISVGPoint& end);
-    void AddQuadratic(const ZUVISVGPoint& control, const ZUVISVGPoint& end);
+    CZUVIPoint RotateByBearing(const CZUVIPoint& point) const;
+    void AddLine(const CZUVIPoint& end);
+    void AddQuadratic(const CZUVIPoint& control, const CZUVIPoint& end);
     // lastControl: what the next smooth curve reflects and the markers aim along.
-    void AddCurve(const ZUVISVGPoint& control1, const ZUVISVGPoint& control2, const ZUVISVGPoint& end,
-                  const ZUVISVGPoint& lastControl);
+    void AddCurve(const CZUVIPoint& control1, const CZUVIPoint& control2, const CZUVIPoint& end,
+                  const CZUVIPoint& lastControl);
     // curveControl: the last control point of a curve, which the markers aim along; none for lines and arcs.
-    void AddSegment(const ZUVISVGPathSegment& segment, const ZUVISVGPoint* curveControl);
+    void AddSegment(const ZUVISVGPathSegment& segment, const CZUVIPoint* curveControl);
     void PlaceMarkers();
 
     CStringArray m_tokens;
     int m_nIndex = 0;
     CStringArray* m_pMessages = nullptr;
     std::vector<ZUVISVGSubpath> m_subpaths;
-    ZUVISVGPoint m_current;
-    ZUVISVGPoint m_lastControl;
+    CZUVIPoint m_current;
+    CZUVIPoint m_lastControl;
     double m_dblBearing = 0.;
     wchar_t m_chPreviousCommand = 0;
     BOOL m_bHasMovePoint = FALSE;
-    ZUVISVGPoint m_firstMovePoint;
+    CZUVIPoint m_firstMovePoint;
     int m_nSegments = 0;
-    ZUVISVGPoint m_firstSegmentReference;
-    ZUVISVGPoint m_lastSegmentReference;
+    CZUVIPoint m_firstSegmentReference;
+    CZUVIPoint m_lastSegmentReference;
     ZUVISVGMarkerPlacement m_startMarker;
     ZUVISVGMarkerPlacement m_endMarker;
 };

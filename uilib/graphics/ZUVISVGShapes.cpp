@@ -12,16 +12,11 @@ IMPLEMENT_DYNCREATE(CZUVISVGText, CZUVISVGBase)
 
 namespace
 {
-CZUVIPoint ToPoint(const ZUVISVGPoint& point)
-{
-    return CZUVIPoint(point.x, point.y, point.z);
-}
-
 void PlaceMarker(const ZUVISVGMarkerPlacement& placement, CZUVIPoint& point, double& angle)
 {
     if (!placement.placed)
         return;
-    point = ToPoint(placement.point);
+    point = placement.point;
     angle = placement.angle;
 }
 
@@ -29,16 +24,16 @@ std::unique_ptr<CZUVIComplexGeometry> MakeGeometry(const ZUVISVGSubpath& subpath
 {
     auto pGeometry = std::make_unique<CZUVIComplexGeometry>();
     if (subpath.hasStart)
-        pGeometry->SetStart(ToPoint(subpath.start));
+        pGeometry->SetStart(subpath.start);
     for (const ZUVISVGPathSegment& segment : subpath.segments)
     {
         if (segment.kind == ZUVISVGPathSegment::kLine)
-            pGeometry->AddLine(ToPoint(segment.end));
+            pGeometry->AddLine(segment.end);
         else if (segment.kind == ZUVISVGPathSegment::kBezier)
-            pGeometry->AddBezier(ToPoint(segment.control1), ToPoint(segment.control2), ToPoint(segment.end));
+            pGeometry->AddBezier(segment.control1, segment.control2, segment.end);
         else
-            pGeometry->AddArc(ToPoint(segment.end), segment.radiusX, segment.radiusY, segment.clockwise,
-                              segment.largeArc, segment.rotation);
+            pGeometry->AddArc(segment.end, segment.radiusX, segment.radiusY, segment.clockwise, segment.largeArc,
+                              segment.rotation);
     }
     pGeometry->SetClosed(subpath.closed);
     return pGeometry;
@@ -88,9 +83,7 @@ CZUVISVGLine::CZUVISVGLine(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVI
 {
     m_ptPosition = CZUVIPoint(ReadLength(node, L"x1", TRUE, FALSE), ReadLength(node, L"y1", FALSE, FALSE));
     m_ptSecond = CZUVIPoint(ReadLength(node, L"x2", TRUE, FALSE), ReadLength(node, L"y2", FALSE, FALSE));
-    const ZUVISVGPoint first{m_ptPosition.x, m_ptPosition.y};
-    const ZUVISVGPoint second{m_ptSecond.x, m_ptSecond.y};
-    const double angle = CZUVISVGPathReader::GetMarkerAngle(first, second);
+    const double angle = CZUVISVGPathReader::GetMarkerAngle(m_ptPosition, m_ptSecond);
     m_ptMarkerStart = m_ptPosition;
     m_dblMarkerStartAngle = angle;
     m_ptMarkerEnd = m_ptSecond;
@@ -106,10 +99,10 @@ void CZUVISVGLine::CopyFrom(const CZUVISVGBase& source)
 CZUVISVGPolygon::CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bClosed)
     : CZUVISVGBase(pParent, node)
 {
-    const std::vector<ZUVISVGPoint> points = CZUVISVGPathReader::ReadPoints(ReadAttributeText(node, L"points"));
+    const std::vector<CZUVIPoint> points = CZUVISVGPathReader::ReadPoints(ReadAttributeText(node, L"points"));
     CZUVIPointsArray geometryPoints;
-    for (const ZUVISVGPoint& point : points)
-        geometryPoints.Add(ToPoint(point));
+    for (const CZUVIPoint& point : points)
+        geometryPoints.Add(point);
     m_pGeometry = std::make_unique<CZUVIPolygonGeometry>(geometryPoints, bClosed ? 1 : 0, 0);
     if (!m_strMarkerStart.IsEmpty())
         PlaceMarker(CZUVISVGPathReader::GetFirstPointMarker(points), m_ptMarkerStart, m_dblMarkerStartAngle);

@@ -271,7 +271,7 @@ BOOL ReadNextNumber(const CStringArray& tokens, int& nIndex, double& dblValue, B
     return TRUE;
 }
 
-BOOL ReadNextPoint(const CStringArray& tokens, int& nIndex, ZUVISVGPoint& point, BOOL bRelative)
+BOOL ReadNextPoint(const CStringArray& tokens, int& nIndex, CZUVIPoint& point, BOOL bRelative)
 {
     double x = 0.;
     double y = 0.;

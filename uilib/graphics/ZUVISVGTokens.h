@@ -4,17 +4,9 @@
 // nothing here fails a document. Input comes from outside, so every loop is bounded by its text.
 
 #include "platform/mfc/Mfc.h"
+#include "uilib/graphics/ZUVIPoint.h"
 
 class CZUVIXmlElement;
-
-// A point as the SVG readers produce it; z is carried along and never read from the text.
-struct ZUVISVGPoint
-{
-    double x = 0.;
-    double y = 0.;
-    double z = 0.;
-    bool operator==(const ZUVISVGPoint&) const = default;
-};
 
 // More tokens than this in one attribute are dropped: no legitimate image needs them, and each
 // token costs memory before anything is drawn.
@@ -37,7 +29,7 @@ int SplitNumbers(const CString& text, CStringArray& tokens, LPCWSTR lpszSeparato
 int SplitTokens(const CString& text, CStringArray& tokens, LPCWSTR lpszSeparators);
 
 BOOL ReadNextNumber(const CStringArray& tokens, int& nIndex, double& dblValue, BOOL bLettersAsNumbers);
-BOOL ReadNextPoint(const CStringArray& tokens, int& nIndex, ZUVISVGPoint& point, BOOL bRelative);
+BOOL ReadNextPoint(const CStringArray& tokens, int& nIndex, CZUVIPoint& point, BOOL bRelative);
 BOOL ReadNextPair(const CStringArray& tokens, int& nIndex, double pair[2]);
 
 // The id of a "url(#id)" or "url('#id')" reference, or an empty string.

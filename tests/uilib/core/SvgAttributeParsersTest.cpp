@@ -26,7 +26,7 @@ std::vector<std::wstring> TokenTexts(const CStringArray& tokens)
     return result;
 }
 
-void ExpectSvgPoint(const ZUVISVGPoint& point, double x, double y, const wchar_t* context)
+void ExpectSvgPoint(const CZUVIPoint& point, double x, double y, const wchar_t* context)
 {
     EXPECT_NEAR(point.x, x, 1e-9) << context;
     EXPECT_NEAR(point.y, y, 1e-9) << context;
@@ -203,17 +203,17 @@ TEST(SvgTokens, ReadersTakeNumbersPointsAndPairsInOrder)
     ASSERT_TRUE(ReadNextNumber(tokens, index, value, TRUE));
     EXPECT_EQ(value, 0.);
     EXPECT_EQ(index, 3);
-    ZUVISVGPoint point{10., 20., 5.};
+    CZUVIPoint point{10., 20., 5.};
     index = 1;
     ASSERT_TRUE(ReadNextPoint(tokens, index, point, TRUE));
-    EXPECT_EQ(point, (ZUVISVGPoint{12., 20., 5.}));
+    EXPECT_EQ(point, (CZUVIPoint{12., 20., 5.}));
     EXPECT_EQ(index, 3);
     // A single letter is never a number; a second number missing still consumes the first.
     EXPECT_FALSE(ReadNextNumber(tokens, index, value, TRUE));
     index = 4;
     EXPECT_FALSE(ReadNextPoint(tokens, index, point, FALSE));
     EXPECT_EQ(index, 5);
-    EXPECT_EQ(point, (ZUVISVGPoint{12., 20., 5.}));
+    EXPECT_EQ(point, (CZUVIPoint{12., 20., 5.}));
     double pair[2] = {-1., -1.};
     index = 0;
     ASSERT_TRUE(ReadNextPair(tokens, index, pair));
@@ -461,7 +461,7 @@ TEST(SvgPathData, LinesMovesAndAxisLines)
     const struct
     {
         const wchar_t* text;
-        std::vector<ZUVISVGPoint> ends;
+        std::vector<CZUVIPoint> ends;
     } cases[] = {
         {L"M10,10 20,20", {{20., 20.}}},
         {L"m10,10 20,20", {{30., 30.}}},
@@ -496,7 +496,7 @@ TEST(SvgPathData, CurvesAreCubicsWithTheirControls)
     const struct
     {
         const wchar_t* text;
-        ZUVISVGPoint control1, control2, end;
+        CZUVIPoint control1, control2, end;
     } cases[] = {
         {L"M0 0 C1 2 3 4 5 6", {1., 2.}, {3., 4.}, {5., 6.}},
         {L"M1 1 c1 2 3 4 5 6", {2., 3.}, {4., 5.}, {6., 7.}},
@@ -542,7 +542,7 @@ TEST(SvgPathData, ArcsTakeRadiiRotationFlagsAndEnd)
         const wchar_t* text;
         double radiusX, radiusY, rotation;
         BOOL clockwise, largeArc;
-        ZUVISVGPoint end;
+        CZUVIPoint end;
     } cases[] = {
         {L"M0 0 A5 5 0 0 1 10 0", 5., 5., 0., TRUE, FALSE, {10., 0.}},
         {L"M0 0 A5 5 0 1 0 10 0", 5., 5., 0., FALSE, TRUE, {10., 0.}},
@@ -650,9 +650,9 @@ TEST(SvgPathData, MarkersStandAtTheEndsAlongTheirSegments)
     const struct
     {
         const wchar_t* text;
-        ZUVISVGPoint startPoint;
+        CZUVIPoint startPoint;
         double startAngle;
-        ZUVISVGPoint endPoint;
+        CZUVIPoint endPoint;
         double endAngle;
     } cases[] = {
         {L"M0 0 L10 0 L10 10", {0., 0.}, 0., {10., 10.}, 90.},
@@ -711,9 +711,9 @@ TEST(SvgPathData, HostileTextsEndInBoundedResults)
 
 TEST(SvgPointLists, PointsAndTheirMarkers)
 {
-    const std::vector<ZUVISVGPoint> points = CZUVISVGPathReader::ReadPoints(L"10,20 30-40 50,60 70");
+    const std::vector<CZUVIPoint> points = CZUVISVGPathReader::ReadPoints(L"10,20 30-40 50,60 70");
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[1], (ZUVISVGPoint{30., -40., 0.}));
+    EXPECT_EQ(points[1], (CZUVIPoint{30., -40., 0.}));
     EXPECT_TRUE(CZUVISVGPathReader::ReadPoints(L"").empty());
     EXPECT_TRUE(CZUVISVGPathReader::ReadPoints(L"1 2 x 3 4").size() == 1u);
 
