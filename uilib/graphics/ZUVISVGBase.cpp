@@ -29,6 +29,17 @@ CString ReadReference(const CString& text)
     return ExtractURLReference(compact);
 }
 
+// Dash styles: 0 solid ... 5 custom lengths.
+constexpr int kCustomDashStyle = 5;
+
+// The stroke style's own copy leaves the dash lengths out, and setting them makes a style dashed.
+void CopyStrokeStyle(CZUVIStrokeStyle& target, const CZUVIStrokeStyle& source)
+{
+    target = source;
+    if (source.GetDashStyle() == kCustomDashStyle)
+        target.SetDashes(source.GetDashes());
+}
+
 }  // namespace
 
 void CZUVISVGBrush::Apply(const ZUVISVGPaint& paint)
@@ -166,8 +177,7 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
     m_brStroke = source.m_brStroke;
     m_brFill = source.m_brFill;
     m_brCurrentColor = source.m_brCurrentColor;
-    m_strokeStyle = source.m_strokeStyle;
-    m_strokeStyle.SetDashes(source.m_strokeStyle.GetDashes());
+    CopyStrokeStyle(m_strokeStyle, source.m_strokeStyle);
     m_ptPosition = source.m_ptPosition;
     m_textFormat = source.m_textFormat;
     m_bOwnTextFormat = source.m_bOwnTextFormat;
@@ -310,7 +320,8 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
         const CZUVIStrokeStyle& old = m_strokeStyle;
         CZUVIStrokeStyle joined(old.GetStartCap(), old.GetEndCap(), old.GetDashCap(), ParseSVGLineJoin(value),
                                 old.GetMiterLimit(), old.GetDashStyle(), old.GetDashOffset());
-        joined.SetDashes(old.GetDashes());
+        if (old.GetDashStyle() == kCustomDashStyle)
+            joined.SetDashes(old.GetDashes());
         m_strokeStyle = joined;
         break;
     }
@@ -319,7 +330,10 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
         CArray<float, float> dashes;
         for (double dash : ParseSVGDashArray(value))
             dashes.Add(float(dash));
-        m_strokeStyle.SetDashes(dashes);
+        if (dashes.IsEmpty())
+            m_strokeStyle.SetDashStyle(0, m_strokeStyle.GetDashOffset());
+        else
+            m_strokeStyle.SetDashes(dashes);
         break;
     }
     default:

@@ -152,7 +152,9 @@ TEST(SvgStyles, StyleAttributeOverridesPaintsButNotTransformsOrStroke)
     SvgDocument document(
         Svg("<g id='g' fill='blue' font-size='20'><rect id='r' fill='red' style='fill:lime;stroke-linecap:round;"
             "opacity:0.5' stroke-linecap='square' transform='translate(1 2)' visibility='hidden'/></g>"
-            "<rect id='plain' fill-opacity='0.25' fill='none' stroke='url(#grad)'/>"));
+            "<rect id='plain' fill-opacity='0.25' fill='none' stroke='url(#grad)'/>"
+            "<rect id='dashed' style='stroke-dasharray:4,2;stroke-linejoin:round'/>"
+            "<use id='dashedCopy' href='#dashed'/><rect id='solid' stroke-dasharray='none'/>"));
     CZUVISVGBase* pRect = document.Element<CZUVISVGRect>(L"r");
     ASSERT_NE(pRect, nullptr);
     EXPECT_EQ(FillOf(pRect), RGB(0, 255, 0));
@@ -162,6 +164,16 @@ TEST(SvgStyles, StyleAttributeOverridesPaintsButNotTransformsOrStroke)
     EXPECT_EQ(pRect->m_bVisible, 0);
     EXPECT_EQ(pRect->m_textFormat.GetFontSize(), 0.f);
     EXPECT_EQ(document.Element<CZUVISVGGroup>(L"g")->m_textFormat.GetFontSize(), 20.f);
+
+    // Dashes survive a later join and a copy; "none" is a solid line.
+    for (const wchar_t* id : {L"dashed", L"dashedCopy"})
+    {
+        const CZUVIStrokeStyle& dashed = document.Element<CZUVISVGRect>(id)->m_strokeStyle;
+        EXPECT_EQ(dashed.GetDashStyle(), 5) << id;  // custom
+        EXPECT_EQ(dashed.GetDashes().GetSize(), 2) << id;
+        EXPECT_EQ(dashed.GetLineJoin(), 2) << id;
+    }
+    EXPECT_EQ(document.Element<CZUVISVGRect>(L"solid")->m_strokeStyle.GetDashStyle(), 0);
 
     CZUVISVGBase* pPlain = document.Element<CZUVISVGRect>(L"plain");
     EXPECT_EQ(pPlain->m_dblFillOpacity, .25);
