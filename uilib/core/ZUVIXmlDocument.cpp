@@ -202,6 +202,15 @@ BOOL CZUVIXmlNodeList::GetItem(long index, CZUVIXmlNode& node)
     return TRUE;
 }
 
+BOOL CZUVIXmlNodeList::GetNextItem(CZUVIXmlNode& node)
+{
+    IXMLDOMNode* pNode = nullptr;
+    if (!Check(m_pList != nullptr ? m_pList->nextNode(&pNode) : E_POINTER) || pNode == nullptr)
+        return FALSE;
+    node.Attach(pNode);
+    return TRUE;
+}
+
 CZUVIXmlParseError::~CZUVIXmlParseError()
 {
     Attach(nullptr);

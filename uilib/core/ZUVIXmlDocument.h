@@ -81,6 +81,9 @@ public:
     void Attach(IXMLDOMNodeList* pList);
     BOOL GetLength(long& length);
     BOOL GetItem(long index, CZUVIXmlNode& node);
+    // The list's own cursor: each call gives the next node, FALSE after the last. Walking a long
+    // list by index can cost time by the square of its length.
+    BOOL GetNextItem(CZUVIXmlNode& node);
 
 private:
     IXMLDOMNodeList* m_pList = nullptr;

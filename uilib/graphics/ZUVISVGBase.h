@@ -36,8 +36,12 @@ struct ZUVISVGLimits
 {
     static constexpr int kMaxElements = 50000;
     static constexpr int kMaxDepth = 64;
+    // Elements visited by the id searches of references while the document is read.
+    static constexpr long long kMaxSearchSteps = 20000000;
     int nElementsLeft = kMaxElements;
     BOOL bElementLimitReported = FALSE;
+    long long nSearchStepsLeft = kMaxSearchSteps;
+    BOOL bSearchLimitReported = FALSE;
 };
 
 class CZUVISVGBase : public CObject

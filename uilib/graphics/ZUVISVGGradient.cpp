@@ -55,14 +55,12 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
 {
     stops.RemoveAll();
     CZUVIXmlNodeList childNodes;
-    long nCount = 0;
-    if (node.GetChildNodes(childNodes))
-        childNodes.GetLength(nCount);
-    for (long i = 0; i < nCount; i++)
+    node.GetChildNodes(childNodes);
+    CZUVIXmlElement child;
+    while (childNodes.GetNextItem(child))
     {
-        CZUVIXmlElement child;
         CString name;
-        if (!childNodes.GetItem(i, child) || !child.GetName(name) || name != L"stop")
+        if (!child.GetName(name) || name != L"stop")
             continue;
         const CString style = ReadAttributeText(child, L"style");
         CString color = style.IsEmpty() ? CString() : CZUVISVGStyle::GetProperty(style, L"stop-color");

@@ -5,6 +5,8 @@
 #include "uilib/graphics/ZUVISVGSettings.h"
 #include "uilib/graphics/ZUVISVGTokens.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CZUVISVGGroup, CZUVISVGBase)
 IMPLEMENT_DYNCREATE(CZUVISVGViewBox, CZUVISVGGroup)
 IMPLEMENT_DYNCREATE(CZUVISVG, CZUVISVGViewBox)
@@ -19,19 +21,24 @@ CZUVISVGGroup::CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL 
     ReadChildElements(node);
 }
 
+void CZUVISVGGroup::RemoveChildren()
+{
+    m_ruleChildren.clear();
+    m_children.clear();
+}
+
 BOOL CZUVISVGGroup::ReadChildElements(CZUVIXmlElement& node)
 {
-    m_children.clear();
+    RemoveChildren();
     CZUVIXmlNodeList childNodes;
-    long nCount = 0;
-    if (!node.GetChildNodes(childNodes) || !childNodes.GetLength(nCount))
+    if (!node.GetChildNodes(childNodes))
         return TRUE;
-    for (long i = 0; i < nCount; i++)
+    CZUVIXmlElement child;
+    while (childNodes.GetNextItem(child))
     {
-        CZUVIXmlElement child;
         DOMNodeType type = NODE_INVALID;
         CString name;
-        if (!childNodes.GetItem(i, child) || !child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name))
+        if (!child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name))
             continue;
         if (!ConsumeElement())
             return TRUE;
@@ -148,10 +155,18 @@ void CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
 
 void CZUVISVGGroup::MarkRulesBelow()
 {
-    for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->GetParent())
+    m_bRulesBelow = TRUE;
+    CZUVISVGGroup* pChild = this;
+    for (CZUVISVGBase* pElement = GetParent(); pElement != nullptr; pElement = pElement->GetParent())
     {
-        if (CZUVISVGGroup* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, pElement))
-            pGroup->m_bRulesBelow = TRUE;
+        CZUVISVGGroup* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, pElement);
+        if (pGroup == nullptr)
+            return;
+        std::vector<CZUVISVGGroup*>& known = pGroup->m_ruleChildren;
+        if (std::find(known.begin(), known.end(), pChild) == known.end())
+            known.push_back(pChild);
+        pGroup->m_bRulesBelow = TRUE;
+        pChild = pGroup;
     }
 }
 
@@ -183,7 +198,7 @@ BOOL CZUVISVGGroup::FindStyle(const CString& key, CZUVISVGStyle& style) const
         style = it->second;
         return TRUE;
     }
-    for (const auto& pChild : m_children)
+    for (const CZUVISVGGroup* pChild : m_ruleChildren)
     {
         if (pChild->FindStyle(key, style))
             return TRUE;
@@ -195,7 +210,7 @@ void CZUVISVGGroup::CopyFrom(const CZUVISVGBase& source)
 {
     CZUVISVGBase::CopyFrom(source);
     const CZUVISVGGroup& group = static_cast<const CZUVISVGGroup&>(source);
-    m_children.clear();
+    RemoveChildren();
     for (const auto& pChild : group.m_children)
     {
         if (CZUVISVGBase* pCopy = pChild->CreateCopy(this))
@@ -206,7 +221,7 @@ void CZUVISVGGroup::CopyFrom(const CZUVISVGBase& source)
     m_strTitle = group.m_strTitle;
     m_bIsDefinitions = group.m_bIsDefinitions;
     m_rules = group.m_rules;
-    if (!m_rules.empty() || group.m_bRulesBelow)
+    if (!m_rules.empty())
         MarkRulesBelow();
 }
 

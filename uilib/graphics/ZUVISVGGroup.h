@@ -31,6 +31,8 @@ public:
     int GetChildCount() const { return int(m_children.size()); }
     CZUVISVGBase* GetChild(int index) const { return m_children[size_t(index)].get(); }
     void AddChild(CZUVISVGBase* pChild) { m_children.emplace_back(pChild); }
+    // Drops the children and what is known of their rules.
+    void RemoveChildren();
 
     int m_bIsDefinitions = 0;
     CString m_strTitle;
@@ -38,12 +40,14 @@ public:
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void AddRule(const CString& selectors, const CString& body);
-    // Rule searches skip subtrees that never held a rule.
+    // Rule searches visit only the subtrees that held a rule.
     void MarkRulesBelow();
 
     std::vector<std::unique_ptr<CZUVISVGBase>> m_children;
     std::map<std::wstring, CZUVISVGStyle> m_rules;
     BOOL m_bRulesBelow = FALSE;
+    // The child groups with rules in their subtree, in document order; owned by m_children.
+    std::vector<CZUVISVGGroup*> m_ruleChildren;
 };
 
 class CZUVISVGViewBox : public CZUVISVGGroup

@@ -33,20 +33,42 @@ double ReadUseFraction(CZUVIXmlElement& use, LPCWSTR lpszName, BOOL bFraction, i
         value *= .01;
     return value;
 }
+// FindElementByID that gives up once the steps are spent: a document of many references to ids
+// that do not exist would otherwise take time by the square of its size.
+CZUVISVGBase* SearchSubtree(CZUVISVGBase* pElement, const CString& id, long long& nStepsLeft)
+{
+    if (--nStepsLeft < 0)
+        return nullptr;
+    if (!id.IsEmpty() && pElement->m_strID == id)
+        return pElement;
+    const CZUVISVGGroup* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, pElement);
+    for (int i = 0; pGroup != nullptr && i < pGroup->GetChildCount() && nStepsLeft >= 0; i++)
+    {
+        if (CZUVISVGBase* pFound = SearchSubtree(pGroup->GetChild(i), id, nStepsLeft))
+            return pFound;
+    }
+    return nullptr;
+}
 }  // namespace
 
 CZUVISVGBase* CZUVISVGBase::FindReference(CZUVISVGBase* pParent, const CString& id)
 {
     if (pParent == nullptr)
         return nullptr;
-    if (CZUVISVGBase* pFound = pParent->GetRoot()->FindElementByID(id))
-        return pFound;
-    for (CZUVISVGBase* pAncestor = pParent; pAncestor != nullptr; pAncestor = pAncestor->GetParent())
+    ZUVISVGLimits unbounded;
+    ZUVISVGLimits* pLimits = pParent->GetLimits();
+    long long& nStepsLeft = (pLimits != nullptr ? pLimits : &unbounded)->nSearchStepsLeft;
+    CZUVISVGBase* pRoot = pParent->GetRoot();
+    CZUVISVGBase* pFound = SearchSubtree(pRoot, id, nStepsLeft);
+    // Ancestors not yet attached to the root hold the earlier siblings of what is being built.
+    for (CZUVISVGBase* pAncestor = pParent; pFound == nullptr && pAncestor != pRoot; pAncestor = pAncestor->GetParent())
+        pFound = SearchSubtree(pAncestor, id, nStepsLeft);
+    if (nStepsLeft < 0 && pLimits != nullptr && !pLimits->bSearchLimitReported)
     {
-        if (CZUVISVGBase* pFound = pAncestor->FindElementByID(id))
-            return pFound;
+        pLimits->bSearchLimitReported = TRUE;
+        pParent->AddMessage(L"CZUVISVGImage: too many references, the rest are not resolved");
     }
-    return nullptr;
+    return pFound;
 }
 
 CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const

@@ -185,11 +185,11 @@ void CZUVISVGText::ReadRuns(CZUVIXmlElement& node)
     long nCount = 0;
     if (node.GetChildNodes(childNodes))
         childNodes.GetLength(nCount);
-    for (long i = 0; i < nCount; i++)
+    CZUVIXmlElement child;
+    while (childNodes.GetNextItem(child))
     {
-        CZUVIXmlElement child;
         CString name;
-        if (!childNodes.GetItem(i, child) || !child.GetName(name))
+        if (!child.GetName(name))
             continue;
         CString text;
         if (name == L"tspan")

@@ -376,6 +376,29 @@ TEST_F(SvgHostile, GrowthByUseAndNestedViewportsStopsAtTheElementBudget)
     EXPECT_LT(m_seconds, 20.);
 }
 
+// Costs that grew with the square of the element count: child lists walked by index, CSS rule
+// searches through every element and id searches for references that name nothing.
+TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
+{
+    std::string ids = "<svg><style>.x{fill:red}</style>";
+    for (int i = 0; i < 45000; i++)
+        ids += "<rect id='i" + std::to_string(i) + "'/>";
+    Read(ids + "<rect id='last' class='x'/></svg>");
+    EXPECT_EQ(m_document->root.GetChildCount(), 45001);
+    EXPECT_EQ(FillOf(m_document->Element<CZUVISVGRect>(L"last")), RGB(255, 0, 0));
+    EXPECT_LT(m_seconds, 10.);
+
+    std::string uses = "<svg>";
+    for (int i = 0; i < 24000; i++)
+        uses += "<rect/>";
+    for (int i = 0; i < 24000; i++)
+        uses += "<use href='#missing'/>";
+    Read(uses + "</svg>");
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many references, the rest are not resolved"));
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 24001);
+    EXPECT_LT(m_seconds, 10.);
+}
+
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
 {
     for (int nLevels : {200, 5000})
