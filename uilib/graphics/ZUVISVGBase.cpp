@@ -132,26 +132,40 @@ void CZUVISVGBase::ApplyOwnClassStyles()
 {
     CStringArray words;
     SplitTokens(TrimWhiteSpace(m_strClassKey), words, L"");
-    CZUVISVGBase* pRoot = GetRoot();
     BOOL bFound = FALSE;
     for (int i = 0; i < words.GetSize(); i++)
     {
         const CString key = i == 0 ? words[i] : L"." + words[i];
         CZUVISVGStyle style;
-        if (pRoot->FindStyle(key, style))
+        if (FindRule(key, style))
         {
             ApplyStyle(style);
             bFound = TRUE;
         }
     }
     CZUVISVGStyle style;
-    if (!bFound && !m_strTagKey.IsEmpty() && pRoot->FindStyle(m_strTagKey, style))
+    if (!bFound && !m_strTagKey.IsEmpty() && FindRule(m_strTagKey, style))
         ApplyStyle(style);
 }
 
 CZUVISVGBase* CZUVISVGBase::FindElementByID(const CString& id)
 {
     return !id.IsEmpty() && m_strID == id ? this : nullptr;
+}
+
+BOOL CZUVISVGBase::FindRule(const CString& key, CZUVISVGStyle& style)
+{
+    const CZUVISVGGroup* pRoot = DYNAMIC_DOWNCAST(CZUVISVGGroup, GetRoot());
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pRoot == nullptr || pLimits == nullptr)
+        return GetRoot()->FindStyle(key, style);
+    const BOOL bFound = pRoot->FindStyle(key, style, pLimits->nRuleStepsLeft);
+    if (pLimits->nRuleStepsLeft < 0 && !pLimits->bRuleLimitReported)
+    {
+        pLimits->bRuleLimitReported = TRUE;
+        AddMessage(L"CZUVISVGImage: too many style rule searches, the rest are not applied");
+    }
+    return bFound;
 }
 
 BOOL CZUVISVGBase::FindStyle(const CString&, CZUVISVGStyle&) const
@@ -199,7 +213,7 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
     const CString className = ReadAttributeText(node, L"class");
     m_strClassKey = !className.IsEmpty() ? L"." + className : !m_strID.IsEmpty() ? L"#" + m_strID : CString();
     CZUVISVGStyle rule;
-    if (!m_strClassKey.IsEmpty() && GetRoot()->FindStyle(m_strClassKey, rule))
+    if (!m_strClassKey.IsEmpty() && FindRule(m_strClassKey, rule))
     {
         ApplyStyle(rule);
         m_strClassKey.Empty();

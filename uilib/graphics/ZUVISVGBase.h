@@ -42,6 +42,10 @@ struct ZUVISVGLimits
     BOOL bElementLimitReported = FALSE;
     long long nSearchStepsLeft = kMaxSearchSteps;
     BOOL bSearchLimitReported = FALSE;
+    // Groups visited by CSS rule searches.
+    static constexpr long long kMaxRuleSteps = 20000000;
+    long long nRuleStepsLeft = kMaxRuleSteps;
+    BOOL bRuleLimitReported = FALSE;
 };
 
 class CZUVISVGBase : public CObject
@@ -121,6 +125,8 @@ public:
 protected:
     // The rules for the element's own class words, else for its tag.
     void ApplyOwnClassStyles();
+    // A CSS rule of the document by its key; the searches of one document share a budget.
+    BOOL FindRule(const CString& key, CZUVISVGStyle& style);
 
     CZUVISVGBase* m_pParent = nullptr;
 

@@ -6,6 +6,7 @@
 #include "uilib/graphics/ZUVISVGTokens.h"
 
 #include <algorithm>
+#include <climits>
 
 IMPLEMENT_DYNCREATE(CZUVISVGGroup, CZUVISVGBase)
 IMPLEMENT_DYNCREATE(CZUVISVGViewBox, CZUVISVGGroup)
@@ -190,9 +191,15 @@ CZUVISVGBase* CZUVISVGGroup::FindElementByID(const CString& id)
 
 BOOL CZUVISVGGroup::FindStyle(const CString& key, CZUVISVGStyle& style) const
 {
-    if (!m_bRulesBelow)
+    long long nUnbounded = LLONG_MAX;
+    return FindStyle(key, style, nUnbounded);
+}
+
+BOOL CZUVISVGGroup::FindStyle(const CString& key, CZUVISVGStyle& style, long long& nStepsLeft) const
+{
+    if (!m_bRulesBelow || --nStepsLeft < 0)
         return FALSE;
-    const auto it = m_rules.find(std::wstring(LPCWSTR(key)));
+    const auto it = m_rules.find(std::wstring_view(LPCWSTR(key), size_t(key.GetLength())));
     if (it != m_rules.end())
     {
         style = it->second;
@@ -200,7 +207,7 @@ BOOL CZUVISVGGroup::FindStyle(const CString& key, CZUVISVGStyle& style) const
     }
     for (const CZUVISVGGroup* pChild : m_ruleChildren)
     {
-        if (pChild->FindStyle(key, style))
+        if (pChild->FindStyle(key, style, nStepsLeft))
             return TRUE;
     }
     return FALSE;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CZUVISVGGroup : public CZUVISVGBase
@@ -26,6 +27,8 @@ public:
     void ApplyClassStyles() override;
     CZUVISVGBase* FindElementByID(const CString& id) override;
     BOOL FindStyle(const CString& key, CZUVISVGStyle& style) const override;
+    // The same, each group visited taking a step; FALSE once the steps are spent.
+    BOOL FindStyle(const CString& key, CZUVISVGStyle& style, long long& nStepsLeft) const;
     void CopyFrom(const CZUVISVGBase& source) override;
 
     int GetChildCount() const { return int(m_children.size()); }
@@ -44,7 +47,7 @@ private:
     void MarkRulesBelow();
 
     std::vector<std::unique_ptr<CZUVISVGBase>> m_children;
-    std::map<std::wstring, CZUVISVGStyle> m_rules;
+    std::map<std::wstring, CZUVISVGStyle, std::less<>> m_rules;
     BOOL m_bRulesBelow = FALSE;
     // The child groups with rules in their subtree, in document order; owned by m_children.
     std::vector<CZUVISVGGroup*> m_ruleChildren;

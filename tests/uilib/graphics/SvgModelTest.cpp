@@ -397,6 +397,15 @@ TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many references, the rest are not resolved"));
     EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 24001);
     EXPECT_LT(m_seconds, 10.);
+
+    std::string sheets = "<svg>";
+    for (int i = 0; i < 3000; i++)
+        sheets += "<g><style>.a{fill:red}</style></g>";
+    for (int i = 0; i < 20000; i++)
+        sheets += "<rect class='b'/>";
+    Read(sheets + "</svg>");
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rule searches, the rest are not applied"));
+    EXPECT_LT(m_seconds, 10.);
 }
 
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
