@@ -95,9 +95,12 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
     CString text;
     if (name == L"title")
         child.GetText(m_strTitle);
-    else if (name == L"style" && child.GetText(text))
-        ReadStyleSheet(text);
-    else if (name != L"title" && name != L"style")
+    else if (name == L"style")
+    {
+        if (child.GetText(text))
+            ReadStyleSheet(text);
+    }
+    else
         AddMessage(L"CZUVISVGImage: Unsupported element: " + name);
     return nullptr;
 }
