@@ -1,0 +1,384 @@
+// The GDI graphics manager drawing small scenes into 32-bit DIBs (sampled pixels, with tolerances
+// where edges are smoothed or colours blended), realising and releasing resources without leaking
+// GDI objects, and leaving the device context and the resources as it found them.
+#include "../drawing/DcStateCheck.h"
+#include "../drawing/TestDib.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+constexpr DWORD kScenePaper = 0x00FFFFFF;
+constexpr COLORREF kSceneWhite = RGB(255, 255, 255);
+const CZUVIColor kInkRed(RGB(255, 0, 0));
+const CZUVIColor kInkBlue(RGB(0, 0, 255));
+const CZUVIColor kInkGreen(RGB(0, 128, 0));
+
+COLORREF ColorAt(const TestDib& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+bool Near(COLORREF actual, COLORREF expected, int tolerance = 2)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+
+int CountNear(const TestDib& dib, COLORREF color, const CRect& area, int tolerance = 2)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += Near(ColorAt(dib, x, y), color, tolerance);
+    return n;
+}
+
+// A 32-bit bitmap of one colour with premultiplied alpha, as a caller hands one over.
+HBITMAP PremultipliedBitmap(int size, COLORREF color, BYTE alpha)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
+                        DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
+    for (int i = 0; i < size * size; ++i)
+        static_cast<DWORD*>(bits)[i] = pixel;
+    return bitmap;
+}
+}  // namespace
+
+class GdiSceneTest : public ::testing::Test
+{
+protected:
+    static constexpr int kSize = 64;
+
+    GdiSceneTest()
+    {
+        dib.Fill(kScenePaper);
+        manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSize, kSize));
+        EXPECT_TRUE(manager.BeginDraw());
+    }
+    COLORREF At(int x, int y) const { return ColorAt(dib, x, y); }
+
+    TestDib dib{kSize, kSize};
+    DcStateCheckAtEnd stateCheck{dib.Dc()};
+    CZUVIGraphicsManagerGDI manager;
+};
+
+TEST(GraphicsManager, FactoryGivesTheGdiManagerForEveryKnownKind)
+{
+    for (const int kind : {0, 1, 2, 3})
+        for (const BOOL fallback : {FALSE, TRUE})
+        {
+            std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, fallback));
+            ASSERT_NE(manager, nullptr) << kind;
+            EXPECT_EQ(manager->GetType(), CZUVIGraphicsManager::kGDI) << kind;
+            EXPECT_TRUE(manager->IsValid());
+        }
+    for (const int kind : {-1, 4})
+        EXPECT_EQ(CZUVIGraphicsManager::CreateInstance(kind, TRUE), nullptr) << kind;
+}
+
+TEST(GraphicsManager, ShadowSettings)
+{
+    CZUVIGraphicsManagerGDI manager;
+    manager.SetShadow(TRUE, CZUVIColor(0., 0., 0.), 30, 45., 4.);
+    EXPECT_TRUE(manager.IsShadowMode());
+    EXPECT_NEAR(manager.GetShadowBrush().GetOpacity(), .7, 1e-9);
+    EXPECT_NEAR(manager.GetShadowOffset().x, 2.828, 1e-3);
+    EXPECT_NEAR(manager.GetShadowOffset().y, -2.828, 1e-3);
+
+    manager.SetShadowOffset(TRUE, CZUVIPoint(3., 3.));
+    EXPECT_NEAR(manager.GetShadowBrush().GetOpacity(), .7, 1e-9) << "an existing shadow brush is kept";
+    EXPECT_EQ(manager.GetShadowOffset(), CZUVIPoint(3., 3.));
+
+    CZUVIGraphicsManagerGDI fresh;
+    fresh.SetShadowOffset(TRUE, CZUVIPoint(3., 3.));
+    EXPECT_NEAR(fresh.GetShadowBrush().GetOpacity(), .3, 1e-9);
+    EXPECT_EQ(COLORREF(fresh.GetShadowBrush().GetColor()), RGB(169, 169, 169));
+    fresh.SetShadowOffset(FALSE);
+    EXPECT_FALSE(fresh.IsShadowMode());
+}
+
+TEST_F(GdiSceneTest, RectanglesEllipsesAndPolygons)
+{
+    CZUVIBrush red(kInkRed);
+    manager.FillRectangle(CZUVIRect(4., 4., 20., 20.), red);
+    EXPECT_EQ(At(4, 4), RGB(255, 0, 0));
+    EXPECT_EQ(At(19, 19), RGB(255, 0, 0));
+    EXPECT_EQ(At(20, 20), kSceneWhite) << "right and bottom edges are exclusive";
+
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawRectangle(CZUVIRect(30., 4., 60., 20.), blue, 2.);
+    EXPECT_EQ(At(30, 10), RGB(0, 0, 255));
+    EXPECT_EQ(At(45, 12), kSceneWhite) << "an outline is not filled";
+
+    CZUVIBrush green(kInkGreen);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(16., 44.), 10., 10.), green);
+    EXPECT_TRUE(Near(At(16, 44), RGB(0, 128, 0)));
+    EXPECT_TRUE(Near(At(7, 35), kSceneWhite)) << "outside the ellipse, inside its box";
+
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(34., 60.));
+    triangle.Add(CZUVIPoint(62., 60.));
+    triangle.Add(CZUVIPoint(62., 32.));
+    CZUVIPolygonGeometry polygon(triangle);
+    manager.FillGeometry(polygon, blue);
+    EXPECT_EQ(At(58, 56), RGB(0, 0, 255));
+    EXPECT_EQ(At(38, 36), kSceneWhite) << "the other half of the triangle's box";
+    const CZUVIRect bounds = polygon.GetBoundingRect();
+    EXPECT_NEAR(bounds.left, 34., 1.);
+    EXPECT_NEAR(bounds.top, 32., 1.);
+    EXPECT_NEAR(bounds.right, 62., 1.);
+    EXPECT_NEAR(bounds.bottom, 60., 1.);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
+{
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawLine(CZUVIPoint(4., 10.), CZUVIPoint(60., 10.), blue, 3.);
+    EXPECT_EQ(At(30, 10), RGB(0, 0, 255));
+    EXPECT_EQ(At(30, 9), RGB(0, 0, 255)) << "three pixels wide";
+    EXPECT_EQ(At(30, 14), kSceneWhite);
+
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    manager.DrawLine(CZUVIPoint(0., 30.), CZUVIPoint(64., 30.), blue, 1., &dashed);
+    const int inked = CountNear(dib, RGB(0, 0, 255), CRect(0, 30, 64, 31), 0);
+    EXPECT_GT(inked, 20);
+    EXPECT_EQ(inked + CountNear(dib, kSceneWhite, CRect(0, 30, 64, 31), 0), 64) << "gaps stay the paper's colour";
+    EXPECT_LT(inked, 60) << "a dashed line has gaps";
+
+    manager.DrawLine(CZUVIPoint(4., 40.), CZUVIPoint(60., 60.), blue, 1.);
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 255), CRect(0, 38, 64, 62), 120), 30) << "a smoothed diagonal";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, GradientsRunAsTheirKindsSay)
+{
+    // Two colours: offset 0 carries colour 2, offset 1 colour 1.
+    CZUVIBrush vertical(kInkRed, kInkBlue, 1);
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 64.), vertical);
+    EXPECT_TRUE(Near(At(16, 0), RGB(0, 0, 255), 12)) << "top";
+    EXPECT_TRUE(Near(At(16, 63), RGB(255, 0, 0), 12)) << "bottom";
+
+    CZUVIBrush horizontal(kInkRed, kInkBlue, 2);
+    manager.FillRectangle(CZUVIRect(32., 0., 64., 64.), horizontal);
+    EXPECT_TRUE(Near(At(63, 32), RGB(0, 0, 255), 12)) << "right";
+    EXPECT_TRUE(Near(At(32, 32), RGB(255, 0, 0), 12)) << "left";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
+{
+    CZUVITextFormat format(L"Tahoma", 14.f);
+    format.SetClipText(TRUE);
+    CZUVIBrush black(CZUVIColor(0., 0., 0.));
+    manager.DrawText(L"Wide text that goes on", CZUVIRect(4., 4., 40., 30.), format, black);
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(4, 4, 40, 30), 100), 10);
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(40, 0, 64, 64), 0), 24 * 64) << "clipped at the right edge";
+
+    const CZUVISize size = manager.GetTextSize(L"Wide", format);
+    EXPECT_GT(size.cx, 10.);
+    EXPECT_GT(size.cy, 8.);
+    format.SetWordWrap(TRUE);
+    EXPECT_EQ(manager.GetTextSize(L"Wide", format, 0.), CZUVISize());
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ImagesBlendTheirAlpha)
+{
+    const HBITMAP bitmap = PremultipliedBitmap(8, RGB(255, 0, 0), 128);
+    {
+        CZUVIImage image(bitmap);
+        EXPECT_EQ(image.GetSize(&manager), CZUVISize(8., 8.));
+        manager.DrawImage(image, CZUVIPoint(10., 10.));
+        EXPECT_TRUE(Near(At(12, 12), RGB(255, 127, 127), 3));
+        EXPECT_EQ(At(18, 12), kSceneWhite) << "drawn at its own size";
+
+        manager.DrawImage(image, CZUVIPoint(30., 30.), CZUVISize(16., 16.), .5);
+        EXPECT_TRUE(Near(At(44, 44), RGB(255, 191, 191), 4)) << "stretched, at half opacity";
+    }
+    DeleteObject(bitmap);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ClippingNarrowsAndReleaseRestores)
+{
+    CZUVIBrush red(kInkRed);
+    manager.SetClipRect(CZUVIRect(0., 0., 32., 64.));
+    manager.SetClipEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 20., 20.));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    EXPECT_EQ(At(20, 32), RGB(255, 0, 0));
+    EXPECT_EQ(At(40, 32), kSceneWhite) << "outside the rectangle";
+    EXPECT_EQ(At(2, 2), kSceneWhite) << "outside the ellipse";
+
+    manager.ReleaseClipArea();
+    CZUVIBrush blue(kInkBlue);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 4.), blue);
+    EXPECT_EQ(At(60, 1), RGB(0, 0, 255));
+    // A clip left set is removed by EndDraw: the state check of the fixture sees it.
+    manager.SetClipRect(CZUVIRect(0., 0., 8., 8.));
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, NothingIsDrawnOutsideAPass)
+{
+    EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";
+    manager.EndDraw();
+    CZUVIBrush red(kInkRed);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    CZUVIBrush empty;
+    ASSERT_TRUE(manager.BeginDraw());
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), empty);
+    CZUVIBrush invisible(kInkRed, 0.);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), invisible);
+    manager.EndDraw();
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(0, 0, 64, 64), 0), 64 * 64);
+}
+
+// The GDI objects a scene realises, changes and releases are all given back.
+TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
+{
+    const auto scene = [this](int round)
+    {
+        CZUVIBrush brush(kInkRed);
+        CZUVIStrokeStyle dotted;
+        dotted.SetDashStyle(2);
+        CZUVITextFormat format(L"Tahoma", 12.f);
+        CZUVIEllipseGeometry ellipse(CZUVIEllipse(CZUVIPoint(30., 30.), 10., 8.));
+        const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
+        CZUVIImage image(bitmap);
+        for (int i = 0; i < 3; ++i)
+        {
+            manager.DrawLine(CZUVIPoint(0., 5.), CZUVIPoint(60., 5.), brush, 1. + i, &dotted);
+            manager.FillRectangle(CZUVIRect(0., 10., 20., 20.), brush);
+            manager.FillGeometry(ellipse, brush);
+            manager.DrawGeometry(ellipse, brush, 3.);
+            manager.DrawText(L"abc", CZUVIRect(0., 40., 60., 60.), format, brush);
+            manager.DrawImage(image, CZUVIPoint(50., 50.));
+            brush.SetColor(i % 2 == 0 ? kInkBlue : kInkRed);
+            format.SetFontSize(12.f + i);
+        }
+        // Half the rounds let the manager release what is still realised, half the resources.
+        if (round % 2 == 0)
+            manager.ReleaseAllResources();
+        DeleteObject(bitmap);
+    };
+    scene(0);
+    const DWORD before = GdiObjectCount();
+    ASSERT_NE(before, 0u);
+    for (int round = 0; round < 4; ++round)
+        scene(round);
+    EXPECT_EQ(GdiObjectCount(), before);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, PenOfWidthZeroIsNotTakenForABrush)
+{
+    CZUVIBrush red(kInkRed);
+    manager.DrawLine(CZUVIPoint(0., 2.), CZUVIPoint(64., 2.), red, .4);
+    EXPECT_EQ(At(30, 2), RGB(255, 0, 0)) << "a pen of width 0 draws one pixel";
+    const LPVOID pen = red.GetHandle();
+    manager.DrawLine(CZUVIPoint(0., 4.), CZUVIPoint(64., 4.), red, .2);
+    EXPECT_EQ(red.GetHandle(), pen) << "the same rounded width reuses the pen";
+
+    manager.FillRectangle(CZUVIRect(10., 10., 30., 30.), red);
+    EXPECT_EQ(At(20, 20), RGB(255, 0, 0));
+    EXPECT_EQ(GetObjectType(HGDIOBJ(red.GetHandle())), DWORD(OBJ_BRUSH));
+
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    manager.DrawLine(CZUVIPoint(0., 40.), CZUVIPoint(64., 40.), red, 2., &dashed);
+    const LPVOID dashedPen = red.GetHandle();
+    EXPECT_NE(GetObjectType(HGDIOBJ(dashedPen)), DWORD(OBJ_BRUSH));
+    EXPECT_EQ(red.GetPenWidth(), 2);
+    manager.DrawLine(CZUVIPoint(0., 44.), CZUVIPoint(64., 44.), red, 2.2, &dashed);
+    EXPECT_EQ(red.GetHandle(), dashedPen) << "a thick dashed pen is reused too";
+    manager.FillRectangle(CZUVIRect(40., 10., 60., 30.), red);
+    EXPECT_EQ(At(50, 20), RGB(255, 0, 0));
+    manager.EndDraw();
+}
+
+TEST(GraphicsManagerResources, ManagerDestroyedFirstLeavesItsResourcesUnrealised)
+{
+    TestDib dib(16, 16);
+    CZUVIBrush brush(kInkRed);
+    CZUVIBrush invalidated(kInkBlue);
+    CZUVIBrush untracked(kInkGreen);
+    untracked.SetUntracked();
+    CZUVITextFormat format(L"Tahoma", 10.f);
+    CZUVIRectangleGeometry rectangle(CZUVIRect(0., 0., 8., 8.));
+    const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
+    CZUVIImage image(bitmap);
+    const HDC dc = dib.Dc();
+    const DWORD before = GdiObjectCount();
+    {
+        CZUVIGraphicsManagerGDI manager(CDC::FromHandle(dc), FALSE);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), brush);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), invalidated);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), untracked);
+        manager.DrawText(L"a", CZUVIRect(0., 0., 16., 16.), format, brush);
+        manager.FillGeometry(rectangle, brush);
+        manager.DrawImage(image, CZUVIPoint());
+        for (const CZUVIGraphicsResource* resource :
+             std::initializer_list<const CZUVIGraphicsResource*>{&brush, &untracked, &format, &rectangle, &image})
+            ASSERT_NE(resource->GetHandle(), nullptr);
+        // Released but still naming the manager that will realise it again.
+        invalidated.SetColor(kInkRed);
+        EXPECT_EQ(invalidated.GetGraphicsManager(), &manager);
+
+        manager.ReleaseAllResources();
+        EXPECT_TRUE(brush.IsNull());
+        EXPECT_FALSE(untracked.IsNull()) << "untracked resources stay realised";
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), brush);
+        manager.DrawText(L"a", CZUVIRect(0., 0., 16., 16.), format, brush);
+    }
+    for (const CZUVIGraphicsResource* resource : std::initializer_list<const CZUVIGraphicsResource*>{
+             &brush, &invalidated, &untracked, &format, &rectangle, &image})
+    {
+        EXPECT_EQ(resource->GetHandle(), nullptr);
+        EXPECT_EQ(resource->GetGraphicsManager(), nullptr);
+    }
+    EXPECT_EQ(GdiObjectCount(), before);
+
+    // Changed, released and drawn again by another manager: nothing refers to the old one.
+    brush.SetColor(kInkBlue);
+    invalidated.Destroy(TRUE);
+    CZUVIGraphicsManagerGDI next(CDC::FromHandle(dc), FALSE);
+    next.FillRectangle(CZUVIRect(0., 0., 16., 16.), brush);
+    EXPECT_EQ(ColorAt(dib, 8, 8), RGB(0, 0, 255));
+    EXPECT_EQ(brush.GetGraphicsManager(), &next);
+    DeleteObject(bitmap);
+}
+
+TEST(GraphicsManagerResources, OnlyTheRealisingManagerHandsOutAResource)
+{
+    TestDib first(8, 8);
+    TestDib second(8, 8);
+    first.Fill(kScenePaper);
+    second.Fill(kScenePaper);
+    CZUVIBrush brush(kInkRed);
+    CZUVIGraphicsManagerGDI owner(CDC::FromHandle(first.Dc()), FALSE);
+    CZUVIGraphicsManagerGDI other(CDC::FromHandle(second.Dc()), FALSE);
+    owner.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    EXPECT_EQ(ColorAt(first, 4, 4), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(second, 4, 4), kSceneWhite) << "a resource realised by an unrelated manager draws nothing";
+    brush.Destroy(TRUE);
+    other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    EXPECT_EQ(ColorAt(second, 4, 4), RGB(255, 0, 0));
+}

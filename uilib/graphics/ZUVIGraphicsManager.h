@@ -1,0 +1,166 @@
+#pragma once
+// The library's device-independent 2-D drawing interface. A caller gets a manager from
+// CreateInstance, binds a device context, draws between BeginDraw and EndDraw with value types,
+// resources and geometries, and never sees which back-end draws. Resources are realised by the
+// manager that first draws them and listed in it, so that destroying the manager releases them.
+
+#include "platform/mfc/MfcList.h"
+#include "platform/mfc/MfcObject.h"
+#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/ZUVISize.h"
+
+class CDC;
+class CZUVIGeometry;
+class CZUVIImage;
+class CZUVIStrokeStyle;
+class CZUVITextFormat;
+
+// Only the Direct2D back-end reads these; the others accept and ignore them.
+struct CZUVIGraphicsManagerParams
+{
+    BOOL bSoftwareRendering = FALSE;
+    BOOL bPremultipliedAlpha = FALSE;
+    float fDpiX = 0.f;
+    float fDpiY = 0.f;
+};
+
+class CZUVIGraphicsManager : public CObject
+{
+    DECLARE_DYNAMIC(CZUVIGraphicsManager)
+
+public:
+    static constexpr int kDefault = 0;
+    static constexpr int kGDI = 1;
+    static constexpr int kD2D = 2;
+    static constexpr int kGdiPlus = 3;
+
+    // Kind 0 is the default (Direct2D); with the fallback flag a kind that cannot draw gives way to
+    // the next in the order Direct2D, GDI+, GDI. The caller owns the result; null for an unknown kind.
+    static CZUVIGraphicsManager* CreateInstance(int kind = kDefault, BOOL fallback = TRUE,
+                                                const CZUVIGraphicsManagerParams* params = nullptr);
+    ~CZUVIGraphicsManager() override;
+    CZUVIGraphicsManager(const CZUVIGraphicsManager&) = delete;
+    CZUVIGraphicsManager& operator=(const CZUVIGraphicsManager&) = delete;
+
+    int GetType() const { return m_nType; }
+
+    // --- drawing surface --------------------------------------------------------------------------
+    virtual BOOL IsValid() const = 0;
+    virtual void BindDC(CDC* pDC, const CRect& rect) = 0;
+    // Double buffering only for a window's device context that is not a printer's.
+    virtual void BindDCEx(CDC* pDC, BOOL doubleBuffering) = 0;
+    // False when a pass is open or the surface cannot be made.
+    virtual BOOL BeginDraw() = 0;
+    virtual void EndDraw() = 0;
+    // An empty colour means the system window colour.
+    virtual void Clear(const CZUVIColor& color = CZUVIColor()) = 0;
+
+    // --- primitives: nothing outside a pass or with an empty brush ---------------------------------
+    virtual void DrawLineCoords(double x1, double y1, double x2, double y2, CZUVIBrush& brush, double width = 1.,
+                                const CZUVIStrokeStyle* pStyle = nullptr);
+    virtual void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    virtual void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
+                           const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    virtual void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
+                               const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    virtual void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) = 0;
+    virtual void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
+                             const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    virtual void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) = 0;
+    virtual void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
+                              const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    virtual void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) = 0;
+    // 0 size components mean the image's own size; an empty source rectangle the whole image.
+    virtual void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(),
+                           double opacity = 1., const CZUVIRect& sourceRect = CZUVIRect()) = 0;
+    virtual void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
+                          CZUVIBrush& brush) = 0;
+    // Within the width when the format wraps; rotated by the format's angle unless asked not to.
+    virtual CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
+                                  BOOL ignoreTextRotation = FALSE) = 0;
+
+    // --- clipping: modes 1 intersect, 2 union, 3 exclusive or, 4 exclude, 5 replace --------------
+    virtual void SetClipRect(const CZUVIRect& rect, int combineMode = 1);
+    virtual void SetClipEllipse(const CZUVIEllipse& ellipse, int combineMode = 1);
+    virtual void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) = 0;
+    virtual void ReleaseClipArea() = 0;
+
+    // --- resources --------------------------------------------------------------------------------
+    virtual CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) = 0;
+    virtual LPVOID CreateGeometry(CZUVIGeometry& geometry) = 0;
+    virtual void DestroyGeometry(CZUVIGeometry& geometry) = 0;
+    virtual LPVOID CreateTextFormat(CZUVITextFormat& textFormat) = 0;
+    virtual void DestroyTextFormat(CZUVITextFormat& textFormat) = 0;
+    virtual LPVOID CreateBrush(CZUVIBrush& brush) = 0;
+    virtual void DestroyBrush(CZUVIBrush& brush) = 0;
+    // Makes a realised brush follow its new opacity.
+    virtual void SetBrushOpacity(CZUVIBrush& brush) = 0;
+    virtual LPVOID CreateImage(CZUVIImage& image) = 0;
+    virtual void DestroyImage(CZUVIImage& image) = 0;
+    // Realises the image; 0 x 0 when it cannot be loaded.
+    virtual CZUVISize GetImageSize(CZUVIImage& image) = 0;
+    virtual LPVOID CreateStrokeStyle(CZUVIStrokeStyle& style) = 0;
+    virtual void DestroyStrokeStyle(CZUVIStrokeStyle& style) = 0;
+
+    virtual void EnableAntialiasing(BOOL enable = TRUE) = 0;
+    virtual BOOL IsAntialiasingEnabled() const = 0;
+    virtual BOOL IsBindFailed() const { return FALSE; }
+    virtual BOOL IsTransformSupported() const { return FALSE; }
+
+    // Geometry 1 in a diagonal gradient of colour 1's shading pair, geometry 2 in a vertical one.
+    virtual void FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2);
+
+    // --- resource bookkeeping ---------------------------------------------------------------------
+    // Releases every listed resource; the list ends empty. Untracked resources stay realised.
+    void ReleaseAllResources(BOOL detach = FALSE);
+    // Takes the resource off the lists; nothing when it is not there.
+    void RemoveResource(CZUVIGraphicsResource* pResource);
+    // Puts a realised resource on the list, untracked ones on the list of those that are only
+    // cut loose when the manager goes.
+    void ListResource(CZUVIGraphicsResource* pResource);
+    // True when the owner is null or both lead to the same root manager.
+    static BOOL IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner);
+    CZUVIGraphicsManager* GetParentGM() const { return m_pParentGM; }
+
+    // --- shadow mode ------------------------------------------------------------------------------
+    // Transparency in per cent, angle in degrees.
+    void SetShadow(BOOL enable, const CZUVIColor& color = CZUVIColor(), int transparency = 50, double angle = 45.,
+                   double distance = 2.);
+    // Without a shadow brush, grey at opacity 0.3 is taken.
+    void SetShadowOffset(BOOL enable, const CZUVIPoint& offset = CZUVIPoint(2., 2.));
+    BOOL IsShadowMode() const { return m_bShadowMode; }
+    const CZUVIPoint& GetShadowOffset() const { return m_ptShadowOffset; }
+    const CZUVIBrush& GetShadowBrush() const { return m_brShadow; }
+
+    // Gradients are laid out over this rectangle instead of the filled shape while it is not empty.
+    void SetFillBounds(const CZUVIRect& rect) { m_rectFillBounds = rect; }
+    const CZUVIRect& GetFillBounds() const { return m_rectFillBounds; }
+    BOOL IsTranslucentFill() const { return m_bTranslucentFill; }
+    void SetTranslucentFill(BOOL translucent) { m_bTranslucentFill = translucent; }
+    int GetCapabilityFlags() const { return m_nCapabilityFlags; }
+
+protected:
+    explicit CZUVIGraphicsManager(int type) : m_nType(type) {}
+    // Releases tracked and untracked resources alike: every back-end's destructor calls it, while
+    // its release operations still exist, so that no resource keeps naming a destroyed manager.
+    void ReleaseEveryResource();
+
+    int m_nCapabilityFlags = 0;
+    BOOL m_bTranslucentFill = TRUE;
+    CZUVIGraphicsManager* m_pParentGM = nullptr;
+
+private:
+    using ResourceList = CList<CZUVIGraphicsResource*, CZUVIGraphicsResource*>;
+    static void ReleaseList(ResourceList& list, BOOL detach);
+
+    ResourceList m_lstResources;
+    ResourceList m_lstUntracked;
+    int m_nType;
+    CZUVIRect m_rectFillBounds;
+    BOOL m_bShadowMode = FALSE;
+    CZUVIPoint m_ptShadowOffset{2., 2.};
+    CZUVIBrush m_brShadow;
+};
