@@ -50,6 +50,12 @@ void CZUVIGraphicsManager::SetClipEllipse(const CZUVIEllipse& ellipse, int combi
     SetClipArea(geometry, combineMode);
 }
 
+void CZUVIGraphicsManager::SetClipRoundedRect(const CZUVIRoundedRect& rect, int combineMode)
+{
+    CZUVIRoundedRectangleGeometry geometry(rect);
+    SetClipArea(geometry, combineMode);
+}
+
 void CZUVIGraphicsManager::FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2)
 {
     CZUVIColor pale;

@@ -66,10 +66,23 @@ public:
                            const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
                                const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    // A cross of half-size `size` at every point.
+    virtual void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
+                             const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) = 0;
+    virtual void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
+                                      const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    virtual void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) = 0;
     virtual void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
                              const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) = 0;
+    // The elliptic arc between two points, its centre found as an arc segment's.
+    virtual void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
+                         BOOL largeArc, CZUVIBrush& brush, double width = 1.,
+                         const CZUVIStrokeStyle* pStyle = nullptr) = 0;
+    // The arc of an ellipse between two angles in degrees.
+    virtual void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
+                           CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
                               const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) = 0;
@@ -85,10 +98,20 @@ public:
     // --- clipping: modes 1 intersect, 2 union, 3 exclusive or, 4 exclude, 5 replace --------------
     virtual void SetClipRect(const CZUVIRect& rect, int combineMode = 1);
     virtual void SetClipEllipse(const CZUVIEllipse& ellipse, int combineMode = 1);
+    virtual void SetClipRoundedRect(const CZUVIRoundedRect& rect, int combineMode = 1);
     virtual void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) = 0;
     virtual void ReleaseClipArea() = 0;
+    // Layers masked by a geometry or an opacity brush; only Direct2D draws them.
+    virtual void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
+                            const CZUVITransformMatrix* pMaskTransform = nullptr) = 0;
+    virtual void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                const CZUVITransformMatrix* pMaskTransform = nullptr) = 0;
+    virtual void EndLayer() = 0;
 
     // --- resources --------------------------------------------------------------------------------
+    // Realises in the result the combination of two geometries (modes as for clipping).
+    virtual void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                                 int combineMode) = 0;
     virtual CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) = 0;
     virtual LPVOID CreateGeometry(CZUVIGeometry& geometry) = 0;
     virtual void DestroyGeometry(CZUVIGeometry& geometry) = 0;
@@ -102,6 +125,10 @@ public:
     virtual void DestroyImage(CZUVIImage& image) = 0;
     // Realises the image; 0 x 0 when it cannot be loaded.
     virtual CZUVISize GetImageSize(CZUVIImage& image) = 0;
+    // Realises the destination as a copy of (a rectangle of) the source; an empty rectangle copies all.
+    virtual BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) = 0;
+    // A new 32-bit bitmap of the image, owned by the caller, where the back-end can make one.
+    virtual HBITMAP ExportImageToBitmap(CZUVIImage& image) = 0;
     virtual LPVOID CreateStrokeStyle(CZUVIStrokeStyle& style) = 0;
     virtual void DestroyStrokeStyle(CZUVIStrokeStyle& style) = 0;
 
@@ -109,6 +136,15 @@ public:
     virtual BOOL IsAntialiasingEnabled() const = 0;
     virtual BOOL IsBindFailed() const { return FALSE; }
     virtual BOOL IsTransformSupported() const { return FALSE; }
+    // World transforms: nothing where the back-end has none.
+    virtual void GetTransform() {}
+    virtual BOOL SetTransform() { return FALSE; }
+    virtual void ResetTransform() {}
+    virtual void SetRotateTransform(double, const CZUVIPoint&) {}
+    // A centre of (-1, -1) means none.
+    virtual void SetScaleTransform(const CZUVISize&, const CZUVIPoint&) {}
+    virtual void SetTranslateTransform(const CZUVISize&) {}
+    virtual void MultiplyTransform(const CZUVITransformMatrix&) {}
 
     // Geometry 1 in a diagonal gradient of colour 1's shading pair, geometry 2 in a vertical one.
     virtual void FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2);

@@ -4,6 +4,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -70,7 +71,8 @@ BOOL CZUVIGraphicsManagerGDI::BeginDraw()
     m_pCurrentDC = m_pBoundDC;
     if (m_bDoubleBuffering)
     {
-        m_pMemDC = std::make_unique<CZUVIMemDC>(*m_pBoundDC, CWnd::FromHandle(::WindowFromDC(m_pBoundDC->GetSafeHdc())));
+        m_pMemDC =
+            std::make_unique<CZUVIMemDC>(*m_pBoundDC, CWnd::FromHandle(::WindowFromDC(m_pBoundDC->GetSafeHdc())));
         m_pCurrentDC = &m_pMemDC->GetDC();
     }
     m_pClip = std::make_unique<CZUVIClipSelector>(*m_pCurrentDC);
@@ -143,10 +145,73 @@ void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& b
     ::Rectangle(m_pCurrentDC->GetSafeHdc(), int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
 }
 
+void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size,
+                                          const CZUVIStrokeStyle*)
+{
+    if (points.IsEmpty() || !CanStroke(brush))
+        return;
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, nullptr, int(std::max(1., size / 4)))));
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    {
+        const CZUVIPoint& point = points[i];
+        ::MoveToEx(dc, int(point.x - size), int(point.y), nullptr);
+        ::LineTo(dc, int(point.x + size), int(point.y));
+        ::MoveToEx(dc, int(point.x), int(point.y - size), nullptr);
+        ::LineTo(dc, int(point.x), int(point.y + size));
+    }
+}
+
 void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush)
 {
     if (CanFill(brush))
         FillRectangleArea(CRect(rect), brush);
+}
+
+void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,
+                                                   const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush))
+        return;
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const CRect box(rect.rect);
+    ::RoundRect(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom, int(2 * rect.radiusX),
+                int(2 * rect.radiusY));
+}
+
+void CZUVIGraphicsManagerGDI::FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush)
+{
+    if (!CanFill(brush))
+        return;
+    if (brush.GetGradientType() == kGradientBevel)
+    {
+        FillBevelled(brush,
+                     [this, &rect](CZUVIBrush& layer, double inset)
+                     {
+                         const CZUVIRect inner(rect.rect.left + inset, rect.rect.top + inset, rect.rect.right - inset,
+                                               rect.rect.bottom - inset);
+                         FillRoundedRectangle(
+                             CZUVIRoundedRect(inner, rect.radiusX - inset / 2, rect.radiusY - inset / 2), layer);
+                     });
+        return;
+    }
+    CZUVIClipSelector clip(*m_pCurrentDC);
+    SetClipRoundedRect(rect);
+    FillRectangleArea(CRect(rect.rect), brush);
+}
+
+void CZUVIGraphicsManagerGDI::FillBevelled(const CZUVIBrush& brush,
+                                           const std::function<void(CZUVIBrush&, double)>& fillInset)
+{
+    CZUVIColor pale;
+    CZUVIColor dark;
+    const double inset = CZUVIColor::GetShadedPair(brush.GetColor(), pale, dark);
+    CZUVIBrush outer(dark, pale, 3, brush.GetOpacity());
+    fillInset(outer, 0.);
+    CZUVIBrush inner(brush.GetColor(), pale, 1, brush.GetOpacity());
+    fillInset(inner, inset);
 }
 
 void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width,
@@ -176,9 +241,61 @@ void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
         m_pDrawManager->DrawEllipse(box, brush.GetColor(), kNoColor);
         return;
     }
+    if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == kGradientBevel)
+    {
+        FillBevelled(
+            brush, [this, &ellipse](CZUVIBrush& layer, double inset)
+            { FillEllipse(CZUVIEllipse(ellipse.point, ellipse.radiusX - inset, ellipse.radiusY - inset), layer); });
+        return;
+    }
     CZUVIClipSelector clip(*m_pCurrentDC);
     SetClipEllipse(ellipse);
     FillRectangleArea(box, brush);
+}
+
+void CZUVIGraphicsManagerGDI::DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY,
+                                      BOOL clockwise, BOOL largeArc, CZUVIBrush& brush, double width,
+                                      const CZUVIStrokeStyle* pStyle)
+{
+    if (from == to)
+        return;
+    int large = largeArc;
+    const CZUVIPoint centre =
+        CZUVIArcSegment(to, radiusX, radiusY, clockwise, largeArc, 0.).GetCenter(from, radiusX, radiusY, large);
+    // Angles count with y measured upward.
+    const auto degrees = [&centre](const CZUVIPoint& point)
+    { return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi; };
+    DrawArcEx(CZUVIEllipse(centre, radiusX, radiusY), degrees(from), degrees(to), clockwise, brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle,
+                                        BOOL clockwise, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+        return;
+    const CRect box = EllipseBox(ellipse);
+    if (width <= 1.5 && m_bAntialiasing)
+    {
+        m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor());
+        return;
+    }
+    const auto pointAt = [&ellipse](double angle)
+    {
+        const double theta = angle * std::numbers::pi / 180.;
+        const double rx = ellipse.radiusX;
+        const double ry = ellipse.radiusY;
+        const double distance = rx * ry / std::hypot(rx * std::sin(theta), ry * std::cos(theta));
+        return CPoint(Round(ellipse.point.x + distance * std::cos(theta)),
+                      Round(ellipse.point.y - distance * std::sin(theta)));
+    };
+    const CPoint start = pointAt(startAngle);
+    const CPoint finish = pointAt(finishAngle);
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    const int previousDirection = ::SetArcDirection(dc, clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
+    ::Arc(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
+    ::SetArcDirection(dc, previousDirection);
 }
 
 void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,

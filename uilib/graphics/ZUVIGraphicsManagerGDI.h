@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 class CZUVIClipSelector;
@@ -38,23 +39,37 @@ public:
                    const CZUVIStrokeStyle* pStyle = nullptr) override;
     void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
                        const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
     void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
+    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
+                              const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
     void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
                      const CZUVIStrokeStyle* pStyle = nullptr) override;
     void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
+    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
+                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
+                 const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
+                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
     void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
                       const CZUVIStrokeStyle* pStyle = nullptr) override;
     void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
-    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(),
-                   double opacity = 1., const CZUVIRect& sourceRect = CZUVIRect()) override;
-    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
-                  CZUVIBrush& brush) override;
+    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
+                   const CZUVIRect& sourceRect = CZUVIRect()) override;
+    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
     CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
                           BOOL ignoreTextRotation = FALSE) override;
 
     void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
     void ReleaseClipArea() override;
+    void BeginLayer(CZUVIGeometry&, double = 1., const CZUVITransformMatrix* = nullptr) override {}
+    void BeginMaskLayer(CZUVIGeometry&, CZUVIBrush&, const CZUVITransformMatrix* = nullptr) override {}
+    void EndLayer() override {}
 
+    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                         int combineMode) override;
     CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
     LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
     void DestroyGeometry(CZUVIGeometry& geometry) override;
@@ -66,6 +81,8 @@ public:
     LPVOID CreateImage(CZUVIImage& image) override;
     void DestroyImage(CZUVIImage& image) override;
     CZUVISize GetImageSize(CZUVIImage& image) override;
+    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
+    HBITMAP ExportImageToBitmap(CZUVIImage&) override { return nullptr; }
     // Pens are built per call from the stroke style: nothing to realise.
     LPVOID CreateStrokeStyle(CZUVIStrokeStyle&) override { return nullptr; }
     void DestroyStrokeStyle(CZUVIStrokeStyle&) override {}
@@ -77,6 +94,10 @@ public:
     static int Round(double value) { return int(std::floor(value + .5)); }
 
 private:
+    // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.
+    static constexpr int kGradientBevel = 16;
+    static void FillBevelled(const CZUVIBrush& brush, const std::function<void(CZUVIBrush&, double)>& fillInset);
+
     BOOL IsDrawing() const { return m_pDrawManager != nullptr && m_pCurrentDC != nullptr; }
     BOOL CanStroke(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty(); }
     BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && brush.GetOpacity() > 0.; }

@@ -3,6 +3,7 @@
 // ends in.
 
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
@@ -51,7 +52,8 @@ HRGN CreateRegion(CZUVIGeometry& geometry)
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
     {
         const CZUVIRect& rect = rectangle->GetRect();
-        return ::CreateRectRgn(CZUVIGraphicsManagerGDI::Round(rect.left), CZUVIGraphicsManagerGDI::Round(rect.top), CZUVIGraphicsManagerGDI::Round(rect.right), CZUVIGraphicsManagerGDI::Round(rect.bottom));
+        return ::CreateRectRgn(CZUVIGraphicsManagerGDI::Round(rect.left), CZUVIGraphicsManagerGDI::Round(rect.top),
+                               CZUVIGraphicsManagerGDI::Round(rect.right), CZUVIGraphicsManagerGDI::Round(rect.bottom));
     }
     if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr)
     {
@@ -62,8 +64,10 @@ HRGN CreateRegion(CZUVIGeometry& geometry)
     if (auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &geometry); rounded != nullptr)
     {
         const CZUVIRoundedRect& r = rounded->GetRoundedRect();
-        return ::CreateRoundRectRgn(CZUVIGraphicsManagerGDI::Round(r.rect.left), CZUVIGraphicsManagerGDI::Round(r.rect.top), CZUVIGraphicsManagerGDI::Round(r.rect.right), CZUVIGraphicsManagerGDI::Round(r.rect.bottom),
-                                    CZUVIGraphicsManagerGDI::Round(2 * r.radiusX), CZUVIGraphicsManagerGDI::Round(2 * r.radiusY));
+        return ::CreateRoundRectRgn(
+            CZUVIGraphicsManagerGDI::Round(r.rect.left), CZUVIGraphicsManagerGDI::Round(r.rect.top),
+            CZUVIGraphicsManagerGDI::Round(r.rect.right), CZUVIGraphicsManagerGDI::Round(r.rect.bottom),
+            CZUVIGraphicsManagerGDI::Round(2 * r.radiusX), CZUVIGraphicsManagerGDI::Round(2 * r.radiusY));
     }
     if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry); shape != nullptr)
         shape->BuildShape();
@@ -80,8 +84,7 @@ HRGN CreateRegion(CZUVIGeometry& geometry)
 HGDIOBJ CZUVIGraphicsManagerGDI::RealisedHandle(const CZUVIGraphicsResource& resource) const
 {
     const CZUVIGraphicsManager* owner = resource.GetGraphicsManager();
-    if (owner == nullptr || !owner->IsKindOf(RUNTIME_CLASS(CZUVIGraphicsManagerGDI)) ||
-        !IsSameRootManager(this, owner))
+    if (owner == nullptr || !owner->IsKindOf(RUNTIME_CLASS(CZUVIGraphicsManagerGDI)) || !IsSameRootManager(this, owner))
         return nullptr;
     return HGDIOBJ(resource.GetHandle());
 }
@@ -110,8 +113,7 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
         const HGDIOBJ existing = RealisedHandle(brush);
         if (existing == nullptr)
             return nullptr;
-        if (IsGdiPen(existing) && brush.GetPenWidth() == penWidth &&
-            brush.GetPenStyle() == penStyle)
+        if (IsGdiPen(existing) && brush.GetPenWidth() == penWidth && brush.GetPenStyle() == penStyle)
             return HPEN(existing);
         DestroyBrush(brush);
     }
@@ -183,6 +185,24 @@ void CZUVIGraphicsManagerGDI::DestroyGeometry(CZUVIGeometry& geometry)
     geometry.Attach(nullptr, nullptr);
 }
 
+void CZUVIGraphicsManagerGDI::CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                                              int combineMode)
+{
+    const auto first = HRGN(CreateGeometry(geometry1));
+    const auto second = HRGN(CreateGeometry(geometry2));
+    result.Destroy(TRUE);
+    if (first == nullptr || second == nullptr)
+        return;
+    HRGN combined = ::CreateRectRgn(0, 0, 0, 0);
+    const int kind = ::CombineRgn(combined, first, second, combineMode);
+    if (kind == NULLREGION || kind == ERROR)
+    {
+        ::DeleteObject(combined);
+        return;
+    }
+    result.Attach(this, combined);
+}
+
 CZUVIRect CZUVIGraphicsManagerGDI::GetGeometryBoundingRect(CZUVIGeometry& geometry)
 {
     const auto region = HRGN(CreateGeometry(geometry));
@@ -237,6 +257,38 @@ CZUVISize CZUVIGraphicsManagerGDI::GetImageSize(CZUVIImage& image)
     if (strip == nullptr)
         return CZUVISize();
     return CZUVISize(strip->GetImageSize().cx, strip->GetImageSize().cy);
+}
+
+BOOL CZUVIGraphicsManagerGDI::CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect)
+{
+    CZUVIToolBarImages* strip = RealisedImage(source);
+    if (strip == nullptr)
+        return FALSE;
+    destination.Destroy(TRUE);
+    auto copy = std::make_unique<CZUVIToolBarImages>();
+    if (sourceRect.IsRectEmpty())
+        strip->CopyTo(*copy);
+    else
+    {
+        CRect area(sourceRect);
+        if (!area.IntersectRect(area, CRect(CPoint(0, 0), strip->GetImageSize())))
+            return FALSE;
+        // A 32-bit section keeps the source's alpha where it is drawn over transparent black.
+        HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(area.Size(), nullptr);
+        if (bitmap == nullptr)
+            return FALSE;
+        {
+            CZUVIBitmapDC target(bitmap);
+            const SIZE whole = strip->GetImageSize();
+            strip->Draw(&target.Cdc(), CRect(CPoint(-area.left, -area.top), whole), 0, 0, 0, CRect(), 255);
+        }
+        copy->SetImageSize(area.Size());
+        copy->AddImage(bitmap, TRUE, FALSE, FALSE);
+        copy->SetSingleImage();
+        ::DeleteObject(bitmap);
+    }
+    destination.Attach(this, copy.release());
+    return TRUE;
 }
 
 void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& brush)

@@ -3,6 +3,7 @@
 // GDI objects, and leaving the device context and the resources as it found them.
 #include "../drawing/DcStateCheck.h"
 #include "../drawing/TestDib.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -167,6 +168,69 @@ TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, ScatterRoundedRectanglesAndArcs)
+{
+    CZUVIBrush blue(kInkBlue);
+    CZUVIPointsArray points;
+    points.Add(CZUVIPoint(10., 10.));
+    points.Add(CZUVIPoint(30., 10.));
+    manager.DrawScatter(points, blue, 4.);
+    for (const CPoint& inked : {CPoint(6, 10), CPoint(13, 10), CPoint(10, 6), CPoint(30, 13), CPoint(26, 10)})
+        EXPECT_EQ(At(inked.x, inked.y), RGB(0, 0, 255)) << inked.x << "," << inked.y;
+    EXPECT_EQ(At(13, 13), kSceneWhite) << "a cross, not a square";
+    EXPECT_EQ(At(20, 10), kSceneWhite) << "one cross a point";
+
+    CZUVIBrush red(kInkRed);
+    manager.FillRoundedRectangle(CZUVIRoundedRect(CZUVIRect(40., 2., 62., 24.), 8., 8.), red);
+    EXPECT_EQ(At(51, 13), RGB(255, 0, 0));
+    EXPECT_EQ(At(40, 2), kSceneWhite) << "a rounded corner";
+
+    CZUVIBrush green(kInkGreen);
+    manager.DrawArc(CZUVIPoint(20., 40.), CZUVIPoint(20., 40.), 10., 10., TRUE, FALSE, green, 3.);
+    EXPECT_EQ(CountNear(dib, RGB(0, 128, 0), CRect(0, 26, 64, 64), 0), 0) << "equal end points draw nothing";
+    // The upper half of a circle about (32, 50): from the right end over the top to the left end.
+    manager.DrawArcEx(CZUVIEllipse(CZUVIPoint(32., 50.), 10., 10.), 0., 180., FALSE, green, 3.);
+    EXPECT_TRUE(Near(At(32, 40), RGB(0, 128, 0), 40)) << "the top of the circle";
+    EXPECT_EQ(At(32, 60), kSceneWhite) << "not the bottom";
+
+    CZUVIBrush bevel(kInkBlue, 16);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(10., 54.), 8., 8.), bevel);
+    EXPECT_NE(At(10, 54), kSceneWhite);
+    EXPECT_EQ(At(3, 47), kSceneWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, CombinedGeometriesAndCopiedImages)
+{
+    CZUVIEllipseGeometry left(CZUVIEllipse(CZUVIPoint(10., 10.), 5., 5.));
+    CZUVIEllipseGeometry right(CZUVIEllipse(CZUVIPoint(40., 10.), 5., 5.));
+    CZUVIComplexGeometry result;
+    manager.CombineGeometry(result, left, right, RGN_AND);
+    EXPECT_EQ(result.GetHandle(), nullptr) << "disjoint shapes have no intersection";
+    manager.CombineGeometry(result, left, right, RGN_OR);
+    ASSERT_NE(result.GetHandle(), nullptr);
+    const CZUVIRect bounds = result.GetBoundingRect();
+    EXPECT_NEAR(bounds.left, 5., 1.);
+    EXPECT_NEAR(bounds.right, 45., 1.);
+
+    const HBITMAP bitmap = PremultipliedBitmap(8, RGB(255, 0, 0), 255);
+    {
+        CZUVIImage source(bitmap);
+        CZUVIImage part;
+        EXPECT_FALSE(manager.CopyImage(source, part, CZUVIRect(20., 20., 30., 30.))) << "outside the source";
+        ASSERT_TRUE(manager.CopyImage(source, part, CZUVIRect(2., 2., 6., 12.)));
+        EXPECT_EQ(part.GetSize(), CZUVISize(4., 6.)) << "cut to the source's extent";
+        manager.DrawImage(part, CZUVIPoint(20., 40.));
+        EXPECT_EQ(At(22, 42), RGB(255, 0, 0));
+        EXPECT_EQ(At(24, 42), kSceneWhite);
+        CZUVIImage whole;
+        ASSERT_TRUE(manager.CopyImage(source, whole));
+        EXPECT_EQ(whole.GetSize(), CZUVISize(8., 8.));
+    }
+    DeleteObject(bitmap);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, GradientsRunAsTheirKindsSay)
 {
     // Two colours: offset 0 carries colour 2, offset 1 colour 1.
@@ -270,6 +334,12 @@ TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
             manager.DrawGeometry(ellipse, brush, 3.);
             manager.DrawText(L"abc", CZUVIRect(0., 40., 60., 60.), format, brush);
             manager.DrawImage(image, CZUVIPoint(50., 50.));
+            CZUVIImage copy;
+            manager.CopyImage(image, copy, CZUVIRect(0., 0., 2., 2.));
+            CZUVIComplexGeometry combined;
+            manager.CombineGeometry(combined, ellipse, ellipse, RGN_OR);
+            manager.DrawArcEx(ellipse.GetEllipse(), 0., 90., TRUE, brush, 2.);
+            manager.FillRoundedRectangle(CZUVIRoundedRect(CZUVIRect(0., 0., 9., 9.), 2., 2.), brush);
             brush.SetColor(i % 2 == 0 ? kInkBlue : kInkRed);
             format.SetFontSize(12.f + i);
         }
