@@ -322,3 +322,8 @@ CZUVIToolBarImages& CZUVIBrush::GetImageStrip()
         m_pImageStrip = std::make_unique<CZUVIToolBarImages>();
     return *m_pImageStrip;
 }
+
+void CZUVIBrush::DeleteImageStrip()
+{
+    m_pImageStrip.reset();
+}

@@ -90,6 +90,10 @@ public:
     void EnableAntialiasing(BOOL enable = TRUE) override { m_bAntialiasing = enable; }
     BOOL IsAntialiasingEnabled() const override { return m_bAntialiasing; }
 
+    // Process-wide: translucent solid and gradient fills go through alpha-blended bitmaps while set.
+    static void EnableTransparency(BOOL enable = TRUE) { s_bTransparency = enable; }
+    static BOOL IsTransparencyEnabled() { return s_bTransparency; }
+
     // The nearest integer, halves up: how the back-end rounds coordinates and widths.
     static int Round(double value) { return int(std::floor(value + .5)); }
 
@@ -107,11 +111,17 @@ private:
     // The rectangle fill that every fill ends in: gradients through the theme base's routines.
     void FillRectangleArea(const CRect& rect, CZUVIBrush& brush);
     BOOL FillGradient(const CRect& rect, const CZUVIBrush& brush);
+    BOOL NeedsAlphaPath(const CZUVIBrush& brush) const;
+    // The brush's gradient bitmap stretched over the rectangle at the brush's opacity; false when
+    // the brush has no such bitmap (the bevel kind).
+    BOOL FillTranslucent(const CRect& rect, CZUVIBrush& brush);
     CZUVIToolBarImages* RealisedImage(CZUVIImage& image);
     void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,
                              int descent);
     UINT TextFlags(const CString& text, const CZUVITextFormat& textFormat) const;
     CDC* MeasuringDC() const { return m_pCurrentDC != nullptr ? m_pCurrentDC : m_pBoundDC; }
+
+    static inline BOOL s_bTransparency = FALSE;
 
     CDC* m_pBoundDC = nullptr;
     CDC* m_pCurrentDC = nullptr;

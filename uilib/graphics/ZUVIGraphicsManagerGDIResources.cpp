@@ -6,6 +6,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIShapeGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
@@ -137,6 +138,7 @@ void CZUVIGraphicsManagerGDI::DestroyBrush(CZUVIBrush& brush)
     for (LPVOID handle : {brush.GetHandle(), brush.GetHandle2(), brush.GetHandle3()})
         if (handle != nullptr)
             ::DeleteObject(HGDIOBJ(handle));
+    brush.DeleteImageStrip();
     brush.SetPenCache(0, 0);
     brush.Attach(nullptr, nullptr);
 }
@@ -309,6 +311,8 @@ void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& b
             }
         return;
     }
+    if (NeedsAlphaPath(brush) && FillTranslucent(rect, brush))
+        return;
     if (FillGradient(rect, brush))
         return;
     if (const auto solid = HBRUSH(CreateBrush(brush)); solid != nullptr)
@@ -368,4 +372,28 @@ BOOL CZUVIGraphicsManagerGDI::FillGradient(const CRect& rect, const CZUVIBrush& 
     default:
         return FALSE;
     }
+}
+
+BOOL CZUVIGraphicsManagerGDI::NeedsAlphaPath(const CZUVIBrush& brush) const
+{
+    if (m_bTranslucentFill)
+        return TRUE;
+    return s_bTransparency && (brush.GetOpacity() < 1. || brush.GetColor().a < 1. ||
+                               (brush.GetGradientType() != 0 && brush.GetGradientColor().a < 1.));
+}
+
+BOOL CZUVIGraphicsManagerGDI::FillTranslucent(const CRect& rect, CZUVIBrush& brush)
+{
+    // Realised first, so that a change of the brush releases its gradient bitmap too.
+    if (CreateBrush(brush) == nullptr)
+        return FALSE;
+    CZUVIToolBarImages& strip = brush.GetImageStrip();
+    if (strip.GetCount() == 0 && !CZUVIGradientBitmap::Build(brush, strip))
+        return FALSE;
+    const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
+    constexpr int kStretch = 3;
+    strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(),
+               BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
+    ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
+    return TRUE;
 }

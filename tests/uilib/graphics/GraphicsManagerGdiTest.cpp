@@ -246,6 +246,38 @@ TEST_F(GdiSceneTest, GradientsRunAsTheirKindsSay)
     manager.EndDraw();
 }
 
+// The switch is process-wide: every case puts it back.
+TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
+{
+    CZUVIBrush halfRed(kInkRed, .5);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(10., 10.), 8., 8.), halfRed);
+    EXPECT_EQ(At(10, 10), RGB(255, 0, 0)) << "opaque while the switch is off";
+
+    const BOOL previous = CZUVIGraphicsManagerGDI::IsTransparencyEnabled();
+    CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+    manager.FillRectangle(CZUVIRect(30., 0., 64., 20.), halfRed);
+    EXPECT_TRUE(Near(At(40, 10), RGB(255, 127, 127), 3));
+
+    // Half-transparent blue at the top (colour 2), opaque red at the bottom.
+    CZUVIBrush vertical(kInkRed, CZUVIColor(0., 0., 1., .5), 1);
+    manager.FillRectangle(CZUVIRect(0., 24., 20., 64.), vertical);
+    EXPECT_TRUE(Near(At(10, 24), RGB(127, 127, 255), 12)) << "top";
+    EXPECT_TRUE(Near(At(10, 63), RGB(255, 0, 0), 12)) << "bottom";
+
+    // Radial about the centre: colour 2 in the middle, toward colour 1 at the corners.
+    CZUVIBrush radial(kInkRed, CZUVIColor(0., 0., 1., .5), 8);
+    manager.FillRectangle(CZUVIRect(24., 24., 64., 64.), radial);
+    EXPECT_TRUE(Near(At(44, 44), RGB(127, 127, 255), 12)) << "centre";
+    EXPECT_GT(GetRValue(At(25, 25)), 200) << "corner";
+
+    // A changed brush draws its new colours, not a kept bitmap.
+    halfRed.SetColor(kInkBlue, .5);
+    manager.FillRectangle(CZUVIRect(30., 0., 64., 20.), halfRed);
+    EXPECT_TRUE(Near(At(40, 10), RGB(127, 63, 191), 4));
+    CZUVIGraphicsManagerGDI::EnableTransparency(previous);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
 {
     CZUVITextFormat format(L"Tahoma", 14.f);
@@ -320,6 +352,7 @@ TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
     const auto scene = [this](int round)
     {
         CZUVIBrush brush(kInkRed);
+        CZUVIBrush translucent(kInkRed, kInkBlue, 1, .5);
         CZUVIStrokeStyle dotted;
         dotted.SetDashStyle(2);
         CZUVITextFormat format(L"Tahoma", 12.f);
@@ -334,6 +367,11 @@ TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
             manager.DrawGeometry(ellipse, brush, 3.);
             manager.DrawText(L"abc", CZUVIRect(0., 40., 60., 60.), format, brush);
             manager.DrawImage(image, CZUVIPoint(50., 50.));
+            const BOOL previous = CZUVIGraphicsManagerGDI::IsTransparencyEnabled();
+            CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+            manager.FillRectangle(CZUVIRect(0., 20., 20., 30.), translucent);
+            translucent.SetColors(kInkBlue, kInkRed, 7 + i, .5);
+            CZUVIGraphicsManagerGDI::EnableTransparency(previous);
             CZUVIImage copy;
             manager.CopyImage(image, copy, CZUVIRect(0., 0., 2., 2.));
             CZUVIComplexGeometry combined;
