@@ -32,6 +32,14 @@ CZUVIGraphicsManager::~CZUVIGraphicsManager()
     m_lstUntracked.RemoveAll();
 }
 
+void CZUVIGraphicsManager::InheritFrom(CZUVIGraphicsManager& parent)
+{
+    m_pParentGM = &parent;
+    m_nCapabilityFlags = parent.m_nCapabilityFlags;
+    m_bTranslucentFill = parent.m_bTranslucentFill;
+    EnableAntialiasing(parent.IsAntialiasingEnabled());
+}
+
 void CZUVIGraphicsManager::DrawLineCoords(double x1, double y1, double x2, double y2, CZUVIBrush& brush, double width,
                                           const CZUVIStrokeStyle* pStyle)
 {

@@ -47,6 +47,10 @@ public:
     int GetType() const { return m_nType; }
 
     // --- drawing surface --------------------------------------------------------------------------
+    // A manager of the same kind drawing into an off-screen surface of the rectangle's size, with
+    // this one as its parent, already drawing; its EndDraw delivers the drawing into the image.
+    // Null when nothing is bound, the rectangle is empty or the surface cannot be made.
+    virtual CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) = 0;
     virtual BOOL IsValid() const = 0;
     virtual void BindDC(CDC* pDC, const CRect& rect) = 0;
     // Double buffering only for a window's device context that is not a printer's.
@@ -180,6 +184,13 @@ public:
 
 protected:
     explicit CZUVIGraphicsManager(int type) : m_nType(type) {}
+    // An off-screen manager: draws the rectangle of its parent's surface into the target image.
+    CZUVIGraphicsManager(int type, const CZUVIRect& rect, CZUVIImage* pImage)
+        : m_pOffScreenImage(pImage), m_rectOffScreen(rect), m_nType(type)
+    {
+    }
+    // The parent's settings that an off-screen manager starts with.
+    void InheritFrom(CZUVIGraphicsManager& parent);
     // Releases tracked and untracked resources alike: every back-end's destructor calls it, while
     // its release operations still exist, so that no resource keeps naming a destroyed manager.
     void ReleaseEveryResource();
@@ -187,6 +198,8 @@ protected:
     int m_nCapabilityFlags = 0;
     BOOL m_bTranslucentFill = TRUE;
     CZUVIGraphicsManager* m_pParentGM = nullptr;
+    CZUVIImage* m_pOffScreenImage = nullptr;
+    CZUVIRect m_rectOffScreen;
 
 private:
     using ResourceList = CList<CZUVIGraphicsResource*, CZUVIGraphicsResource*>;

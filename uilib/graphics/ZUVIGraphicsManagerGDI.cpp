@@ -45,6 +45,21 @@ CZUVIGraphicsManagerGDI::CZUVIGraphicsManagerGDI(CDC* pDC, BOOL doubleBuffering,
         BeginDraw();
 }
 
+CZUVIGraphicsManagerGDI::CZUVIGraphicsManagerGDI(const CZUVIRect& rect, CZUVIImage* pImage)
+    : CZUVIGraphicsManager(kGDI, rect, pImage)
+{
+    m_bTranslucentFill = FALSE;
+}
+
+CZUVIGraphicsManager* CZUVIGraphicsManagerGDI::CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage)
+{
+    if (m_pBoundDC == nullptr || rect.IsRectEmpty())
+        return nullptr;
+    auto offScreen = std::make_unique<CZUVIGraphicsManagerGDI>(rect, pImage);
+    offScreen->InheritFrom(*this);
+    return offScreen->BeginDraw() ? offScreen.release() : nullptr;
+}
+
 CZUVIGraphicsManagerGDI::~CZUVIGraphicsManagerGDI()
 {
     EndDraw();
@@ -59,6 +74,8 @@ void CZUVIGraphicsManagerGDI::BindDC(CDC* pDC, const CRect& rect)
 
 void CZUVIGraphicsManagerGDI::BindDCEx(CDC* pDC, BOOL doubleBuffering)
 {
+    if (m_pParentGM != nullptr)
+        return;
     m_pBoundDC = pDC;
     m_bDoubleBuffering = doubleBuffering && pDC != nullptr && ::WindowFromDC(pDC->GetSafeHdc()) != nullptr &&
                          ::GetDeviceCaps(pDC->GetSafeHdc(), TECHNOLOGY) != DT_RASPRINTER;
@@ -66,9 +83,17 @@ void CZUVIGraphicsManagerGDI::BindDCEx(CDC* pDC, BOOL doubleBuffering)
 
 BOOL CZUVIGraphicsManagerGDI::BeginDraw()
 {
-    if (m_pDrawManager != nullptr || m_pBoundDC == nullptr)
+    if (m_pDrawManager != nullptr)
         return FALSE;
-    m_pCurrentDC = m_pBoundDC;
+    if (m_pParentGM != nullptr)
+    {
+        if (!BeginOffScreen())
+            return FALSE;
+    }
+    else if (m_pBoundDC == nullptr)
+        return FALSE;
+    else
+        m_pCurrentDC = m_pBoundDC;
     if (m_bDoubleBuffering)
     {
         m_pMemDC =
@@ -86,7 +111,52 @@ void CZUVIGraphicsManagerGDI::EndDraw()
     m_pDrawManager.reset();
     // Copies the buffer to the window.
     m_pMemDC.reset();
+    m_pOffScreenDC.reset();
+    DeliverOffScreen();
     m_pCurrentDC = nullptr;
+}
+
+BOOL CZUVIGraphicsManagerGDI::BeginOffScreen()
+{
+    const SIZE size{int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())};
+    if (size.cx < 1 || size.cy < 1)
+        return FALSE;
+    void* bits = nullptr;
+    m_hOffScreenBitmap = CZUVIDrawManager::CreateBitmap32(size, &bits);
+    if (m_hOffScreenBitmap == nullptr)
+        return FALSE;
+    std::fill_n(static_cast<DWORD*>(bits), size.cx * size.cy, 0xFFFFFFFF);
+    m_pOffScreenDC = std::make_unique<CZUVIBitmapDC>(m_hOffScreenBitmap);
+    m_pCurrentDC = &m_pOffScreenDC->Cdc();
+    // Starts from what the parent has drawn under the rectangle.
+    const auto* parent = static_cast<const CZUVIGraphicsManagerGDI*>(m_pParentGM);
+    if (parent->m_pCurrentDC != nullptr)
+        ::BitBlt(m_pCurrentDC->GetSafeHdc(), 0, 0, size.cx, size.cy, parent->m_pCurrentDC->GetSafeHdc(),
+                 int(m_rectOffScreen.left), int(m_rectOffScreen.top), SRCCOPY);
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::DeliverOffScreen()
+{
+    if (m_hOffScreenBitmap == nullptr)
+        return;
+    if (m_pOffScreenImage != nullptr)
+    {
+        m_pOffScreenImage->Destroy(TRUE);
+        auto strip = std::make_unique<CZUVIToolBarImages>();
+        BITMAP description{};
+        ::GetObjectW(m_hOffScreenBitmap, sizeof(description), &description);
+        // GDI drawing clears the alpha bytes; the surface is opaque throughout.
+        SetAlphaInBits(CRect(0, 0, description.bmWidth, description.bmHeight), m_hOffScreenBitmap, 255);
+        strip->SetImageSize(SIZE{description.bmWidth, description.bmHeight});
+        if (strip->AddImage(m_hOffScreenBitmap, TRUE, FALSE, FALSE) >= 0)
+        {
+            strip->SetSingleImage();
+            m_pOffScreenImage->Attach(this, strip.release());
+        }
+    }
+    ::DeleteObject(m_hOffScreenBitmap);
+    m_hOffScreenBitmap = nullptr;
 }
 
 void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CZUVIBitmapDC;
 class CZUVIClipSelector;
 class CZUVIDrawManager;
 class CZUVIMemDC;
@@ -24,7 +25,11 @@ public:
     // With a device context the manager is bound and already drawing.
     CZUVIGraphicsManagerGDI(CDC* pDC = nullptr, BOOL doubleBuffering = TRUE,
                             const CZUVIGraphicsManagerParams* params = nullptr);
+    // An off-screen manager; CreateOffScreenManager makes them.
+    CZUVIGraphicsManagerGDI(const CZUVIRect& rect, CZUVIImage* pImage);
     ~CZUVIGraphicsManagerGDI() override;
+
+    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
 
     BOOL IsValid() const override { return TRUE; }
     void BindDC(CDC* pDC, const CRect& rect) override;
@@ -119,6 +124,9 @@ private:
     void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,
                              int descent);
     UINT TextFlags(const CString& text, const CZUVITextFormat& textFormat) const;
+    BOOL BeginOffScreen();
+    // Hands the off-screen bitmap to the target image.
+    void DeliverOffScreen();
     CDC* MeasuringDC() const { return m_pCurrentDC != nullptr ? m_pCurrentDC : m_pBoundDC; }
 
     static inline BOOL s_bTransparency = FALSE;
@@ -126,6 +134,9 @@ private:
     CDC* m_pBoundDC = nullptr;
     CDC* m_pCurrentDC = nullptr;
     std::unique_ptr<CZUVIMemDC> m_pMemDC;
+    // An off-screen manager's surface, the bitmap selected into its own memory context.
+    HBITMAP m_hOffScreenBitmap = nullptr;
+    std::unique_ptr<CZUVIBitmapDC> m_pOffScreenDC;
     std::unique_ptr<CZUVIDrawManager> m_pDrawManager;
     // The clip region found when the pass began, put back by ReleaseClipArea and EndDraw.
     std::unique_ptr<CZUVIClipSelector> m_pClip;

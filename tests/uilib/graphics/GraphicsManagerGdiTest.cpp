@@ -331,6 +331,34 @@ TEST_F(GdiSceneTest, ClippingNarrowsAndReleaseRestores)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, OffScreenManagerDrawsIntoAnImage)
+{
+    CZUVIImage target;
+    EXPECT_EQ(manager.CreateOffScreenManager(CZUVIRect(10., 10., 10., 30.), &target), nullptr) << "empty";
+    CZUVIGraphicsManagerGDI unbound;
+    EXPECT_EQ(unbound.CreateOffScreenManager(CZUVIRect(0., 0., 8., 8.), &target), nullptr);
+
+    CZUVIBrush blue(kInkBlue);
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 32.), blue);
+    CZUVIBrush red(kInkRed);
+    {
+        std::unique_ptr<CZUVIGraphicsManager> offScreen(
+            manager.CreateOffScreenManager(CZUVIRect(10., 10., 30., 30.), &target));
+        ASSERT_NE(offScreen, nullptr);
+        EXPECT_FALSE(offScreen->BeginDraw()) << "already drawing";
+        offScreen->FillRectangle(CZUVIRect(0., 0., 10., 10.), red);
+        EXPECT_EQ(red.GetGraphicsManager(), &manager) << "resources belong to the parent";
+        offScreen->EndDraw();
+    }
+    EXPECT_NE(red.GetHandle(), nullptr) << "still realised after the off-screen manager went";
+    EXPECT_EQ(target.GetSize(), CZUVISize(20., 20.));
+    manager.DrawImage(target, CZUVIPoint(40., 40.));
+    EXPECT_EQ(At(42, 42), RGB(255, 0, 0)) << "drawn off-screen";
+    EXPECT_EQ(At(55, 55), RGB(0, 0, 255)) << "the parent's pixels it started from";
+    EXPECT_EQ(At(62, 62), kSceneWhite);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, NothingIsDrawnOutsideAPass)
 {
     EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";
