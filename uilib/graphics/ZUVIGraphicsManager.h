@@ -99,6 +99,61 @@ public:
     virtual CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
                                   BOOL ignoreTextRotation = FALSE) = 0;
 
+    // --- composite shapes, built once on the primitives ---------------------------------------------
+    // Angles are degrees counter-clockwise on the screen; start > finish sweeps clockwise. An empty
+    // fill or line brush skips the fill or the outline. The short forms draw lines of width 1.
+    void DrawFillPolygon(const CZUVIPointsArray& points, CZUVIBrush& fill, CZUVIBrush& line)
+    {
+        DrawFillPolygonEx(points, fill, line, 1., nullptr);
+    }
+    // Fewer than three points draw nothing.
+    virtual void DrawFillPolygonEx(const CZUVIPointsArray& points, CZUVIBrush& fill, CZUVIBrush& line, double width,
+                                   const CZUVIStrokeStyle* pStyle);
+    // Nested one-pixel frames around a gradient; a negative bevel size picks the steps from the size.
+    virtual void DrawBeveledRectangle(const CZUVIRect& rect, CZUVIBrush& brush, int bevelSize = -1,
+                                      BOOL insetFrame = FALSE);
+    void DrawPie(const CZUVIEllipse& ellipse, double start, double finish, CZUVIBrush& fill, CZUVIBrush& line,
+                 double offset = 0.)
+    {
+        DrawDoughnutEx(ellipse, 0., start, finish, fill, line, offset, 1., nullptr);
+    }
+    void DrawPieEx(const CZUVIEllipse& ellipse, double start, double finish, CZUVIBrush& fill, CZUVIBrush& line,
+                   double offset, double width, const CZUVIStrokeStyle* pStyle)
+    {
+        DrawDoughnutEx(ellipse, 0., start, finish, fill, line, offset, width, pStyle);
+    }
+    void DrawDoughnut(const CZUVIEllipse& ellipse, double holeRatio, double start, double finish, CZUVIBrush& fill,
+                      CZUVIBrush& line, double offset = 0.)
+    {
+        DrawDoughnutEx(ellipse, holeRatio, start, finish, fill, line, offset, 1., nullptr);
+    }
+    // The offset pulls the sector out of its figure along its middle angle.
+    virtual void DrawDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double start, double finish,
+                                CZUVIBrush& fill, CZUVIBrush& line, double offset, double width,
+                                const CZUVIStrokeStyle* pStyle);
+    // Placement 0 puts the apex at the to point, 1 half the size and 2 the size beyond it.
+    void DrawArrowHead(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill, CZUVIBrush& line,
+                       double angle = 30., int placement = 0)
+    {
+        DrawArrowHeadEx(from, to, size, fill, line, angle, placement, 1., nullptr);
+    }
+    virtual void DrawArrowHeadEx(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill,
+                                 CZUVIBrush& line, double angle, int placement, double width,
+                                 const CZUVIStrokeStyle* pStyle);
+    void DrawNotchedArrowHead(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill,
+                              CZUVIBrush& line, double angle = 30., int placement = 0)
+    {
+        DrawNotchedArrowHeadEx(from, to, size, fill, line, angle, placement, 1., nullptr);
+    }
+    virtual void DrawNotchedArrowHeadEx(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill,
+                                        CZUVIBrush& line, double angle, int placement, double width,
+                                        const CZUVIStrokeStyle* pStyle);
+    virtual void DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3, const CZUVIPoint& p4,
+                                CZUVIBrush& fill, CZUVIBrush& line, double width = 1.);
+    // State 1 draws the check mark; a square under 4 pixels draws nothing.
+    virtual void DrawCheckBox(const CZUVIRect& rect, int state, const CZUVIColor& markColor, CZUVIBrush& fill);
+    virtual void DrawRadioButton(const CZUVIRect& rect, BOOL checked, const CZUVIColor& markColor, CZUVIBrush& fill);
+
     // --- clipping: modes 1 intersect, 2 union, 3 exclusive or, 4 exclude, 5 replace --------------
     virtual void SetClipRect(const CZUVIRect& rect, int combineMode = 1);
     virtual void SetClipEllipse(const CZUVIEllipse& ellipse, int combineMode = 1);
@@ -202,6 +257,12 @@ protected:
     CZUVIRect m_rectOffScreen;
 
 private:
+    void DrawArrowHeadShape(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill,
+                            CZUVIBrush& line, double angle, int placement, double width, const CZUVIStrokeStyle* pStyle,
+                            BOOL notched);
+    void DrawFullRing(const CZUVIEllipse& outer, const CZUVIEllipse& inner, CZUVIBrush& fill, CZUVIBrush& line,
+                      double width, const CZUVIStrokeStyle* pStyle);
+
     using ResourceList = CList<CZUVIGraphicsResource*, CZUVIGraphicsResource*>;
     static void ReleaseList(ResourceList& list, BOOL detach);
 

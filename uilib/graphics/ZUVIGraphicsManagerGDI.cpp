@@ -234,7 +234,11 @@ void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIB
 
 void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush)
 {
-    if (CanFill(brush))
+    if (!CanFill(brush))
+        return;
+    if (brush.GetGradientType() == kGradientBevel)
+        DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
+    else
         FillRectangleArea(CRect(rect), brush);
 }
 

@@ -359,6 +359,65 @@ TEST_F(GdiSceneTest, OffScreenManagerDrawsIntoAnImage)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, PiesAndDoughnuts)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush noLine;
+    const CZUVIEllipse circle(CZUVIPoint(20., 20.), 16., 16.);
+    manager.DrawPie(circle, 0., 90., red, noLine);
+    EXPECT_EQ(At(26, 14), RGB(255, 0, 0)) << "upper right quarter";
+    EXPECT_EQ(At(14, 26), kSceneWhite);
+    EXPECT_EQ(At(14, 14), kSceneWhite);
+
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawPie(circle, 0., .05, blue, blue);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 255), CRect(0, 0, 64, 64), 0), 0) << "a sweep under 0.1 degree";
+
+    // Start after finish by a whole turn: a full ring, with its hole.
+    manager.DrawDoughnut(CZUVIEllipse(CZUVIPoint(44., 44.), 16., 16.), .5, 90., -270., blue, noLine);
+    EXPECT_EQ(At(44, 44), kSceneWhite) << "the hole";
+    EXPECT_EQ(At(44, 32), RGB(0, 0, 255));
+    EXPECT_EQ(At(56, 44), RGB(0, 0, 255));
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, PolygonsBevelsArrowsAndGlyphs)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIPointsArray two;
+    two.Add(CZUVIPoint(0., 0.));
+    two.Add(CZUVIPoint(60., 60.));
+    manager.DrawFillPolygon(two, red, red);
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(0, 0, 64, 64), 0), 64 * 64) << "two points draw nothing";
+
+    // 40 x 20: trunc(20 / 15) steps, raised to 3; a light top edge, a dark bottom one.
+    CZUVIBrush grey(CZUVIColor(.5, .5, .5), 16);
+    manager.FillRectangle(CZUVIRect(2., 2., 42., 22.), grey);
+    const int topLight = GetRValue(At(20, 5));
+    const int bottomDark = GetRValue(At(20, 18));
+    EXPECT_GT(topLight, bottomDark + 40);
+    EXPECT_EQ(At(20, 3), At(20, 4)) << "the top frames in one colour";
+    EXPECT_EQ(At(20, 2), kSceneWhite) << "the frames start one pixel inside the rectangle";
+    EXPECT_EQ(At(1, 1), kSceneWhite);
+
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawArrowHead(CZUVIPoint(0., 40.), CZUVIPoint(4., 40.), 4., blue, blue);
+    EXPECT_EQ(At(20, 40), RGB(0, 0, 255)) << "between the apex and the base";
+    EXPECT_EQ(At(2, 40), kSceneWhite) << "behind the apex";
+
+    const CZUVIColor black(0., 0., 0.);
+    CZUVIBrush noFill;
+    manager.DrawCheckBox(CZUVIRect(44., 30., 64., 50.), 1, black, noFill);
+    manager.DrawCheckBox(CZUVIRect(44., 2., 64., 22.), 2, black, noFill);
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(48, 34, 60, 46), 60), 5) << "a check mark";
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(48, 6, 60, 18), 60), 0) << "state 2 draws no mark";
+    EXPECT_EQ(At(44, 40), RGB(0, 0, 0)) << "the square";
+
+    manager.DrawRadioButton(CZUVIRect(30., 44., 50., 64.), TRUE, black, noFill);
+    EXPECT_EQ(At(40, 54), RGB(0, 0, 0)) << "the dot";
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, NothingIsDrawnOutsideAPass)
 {
     EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";

@@ -1,0 +1,303 @@
+// The composite shapes of the graphics manager, written once on its primitives so that every
+// back-end draws them alike.
+
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr int kGradientBevel = 16;
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.;
+}
+
+// The point at an angle of an ellipse, counter-clockwise on the screen.
+CZUVIPoint PointAt(const CZUVIPoint& centre, double rx, double ry, double degrees)
+{
+    return CZUVIPoint(centre.x + rx * std::cos(Radians(degrees)), centre.y - ry * std::sin(Radians(degrees)));
+}
+
+int RoundHalfUp(double value)
+{
+    return int(std::floor(value + .5));
+}
+
+// The square a glyph is drawn in, centred in the rectangle; empty below 4 pixels.
+CZUVIRect GlyphSquare(const CZUVIRect& rect)
+{
+    const int side = int(std::min(rect.Width(), rect.Height()));
+    if (side < 4)
+        return CZUVIRect();
+    const int left = int((rect.Width() - side) / 2 + rect.left);
+    const int top = int((rect.Height() - side) / 2 + rect.top);
+    return CZUVIRect(left, top, left + side, top + side);
+}
+
+// The sector outline: from the inner start point (the centre without a hole) out, along the outer
+// arc, and back along the inner arc.
+void BuildSector(CZUVIComplexGeometry& sector, const CZUVIPoint& centre, double rx, double ry, double innerX,
+                 double innerY, double start, double finish)
+{
+    const int clockwise = start > finish;
+    const int large = std::fabs(finish - start) >= 180.;
+    const bool hole = innerX != 0. && innerY != 0.;
+    const CZUVIPoint innerStart = PointAt(centre, innerX, innerY, start);
+    sector.SetStart(innerStart);
+    sector.AddLine(PointAt(centre, rx, ry, start));
+    sector.AddArc(PointAt(centre, rx, ry, finish), rx, ry, clockwise, large, 0.);
+    if (hole)
+    {
+        sector.AddLine(PointAt(centre, innerX, innerY, finish));
+        sector.AddArc(innerStart, innerX, innerY, !clockwise, large, 0.);
+    }
+    sector.SetClosed(TRUE);
+}
+}  // namespace
+
+void CZUVIGraphicsManager::DrawFillPolygonEx(const CZUVIPointsArray& points, CZUVIBrush& fill, CZUVIBrush& line,
+                                             double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (points.GetSize() < 3)
+        return;
+    if (!fill.IsEmpty())
+    {
+        CZUVIComplexGeometry polygon(points[0]);
+        for (INT_PTR i = 1; i < points.GetSize(); ++i)
+            polygon.AddLine(points[i]);
+        FillGeometry(polygon, fill);
+    }
+    if (line.IsEmpty())
+        return;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        DrawLine(points[i], points[(i + 1) % points.GetSize()], line, width, pStyle);
+}
+
+void CZUVIGraphicsManager::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3,
+                                          const CZUVIPoint& p4, CZUVIBrush& fill, CZUVIBrush& line, double width)
+{
+    if (!fill.IsEmpty())
+    {
+        CZUVIComplexGeometry quadrangle(p1);
+        for (const CZUVIPoint* point : {&p2, &p3, &p4})
+            quadrangle.AddLine(*point);
+        FillGeometry(quadrangle, fill);
+    }
+    if (line.IsEmpty())
+        return;
+    const CZUVIPoint* corners[] = {&p1, &p2, &p3, &p4};
+    for (int i = 0; i < 4; ++i)
+        DrawLine(*corners[i], *corners[(i + 1) % 4], line, width);
+}
+
+void CZUVIGraphicsManager::DrawBeveledRectangle(const CZUVIRect& rect, CZUVIBrush& brush, int bevelSize,
+                                                BOOL insetFrame)
+{
+    if (brush.IsEmpty())
+        return;
+    CRect box(rect);
+    const double size = std::min(rect.Width(), rect.Height());
+    int steps = bevelSize < 0 ? std::clamp(int(size / 15), 3, 10) : std::min(bevelSize, int(size * .5));
+    if (insetFrame)
+    {
+        box.DeflateRect(1, 1);
+        --steps;
+    }
+    const COLORREF rgb = brush.GetColor();
+    const CZUVIColor base(double(float(GetRValue(rgb)) / 255.f), double(float(GetGValue(rgb)) / 255.f),
+                          double(float(GetBValue(rgb)) / 255.f), 1.);
+    CZUVIColor light = base;
+    light.MakeLighter(.23);
+    CZUVIColor dark = base;
+    dark.MakeDarker(.2);
+    const double opacity = brush.GetOpacity();
+
+    CZUVIBrush inner(dark, light, 1, opacity);
+    FillRectangle(CZUVIRect(box.left + steps, box.top + steps, box.right - steps, box.bottom - steps), inner);
+    CZUVIBrush top(light, opacity);
+    top.MakeLighter(.23);
+    CZUVIBrush bottom(dark, opacity);
+    bottom.MakeDarker(.1);
+    CZUVIBrush side(dark, light, 1, opacity);
+    side.MakeDarker(1. / 15);
+    for (int pass = 0; pass < steps; ++pass)
+    {
+        // Each pass one pixel further out, and one longer at both ends.
+        const int outer = steps - pass;
+        const int l = box.left + outer;
+        const int t = box.top + outer;
+        const int r = box.right - outer;
+        const int b = box.bottom - outer;
+        FillRectangle(CZUVIRect(l, t, r, t + 1), top);
+        FillRectangle(CZUVIRect(l, b - 1, r, b), bottom);
+        FillRectangle(CZUVIRect(l, t + 1, l + 1, b - 1), side);
+        FillRectangle(CZUVIRect(r - 1, t + 1, r, b - 1), side);
+    }
+    if (!insetFrame)
+        return;
+    CZUVIRect frame = rect;
+    if (GetType() == kD2D)
+    {
+        frame.right -= 1.;
+        frame.bottom -= 1.;
+    }
+    CZUVIBrush frameBrush(dark, opacity);
+    frameBrush.MakeDarker(.2);
+    DrawRectangle(frame, frameBrush);
+}
+
+void CZUVIGraphicsManager::DrawFullRing(const CZUVIEllipse& outer, const CZUVIEllipse& inner, CZUVIBrush& fill,
+                                        CZUVIBrush& line, double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (inner.radiusX == 0. || inner.radiusY == 0.)
+    {
+        if (!fill.IsEmpty())
+            FillEllipse(outer, fill);
+    }
+    else
+    {
+        CZUVIEllipseGeometry outerGeometry(outer);
+        CZUVIEllipseGeometry innerGeometry(inner);
+        CZUVIComplexGeometry ring;
+        CombineGeometry(ring, outerGeometry, innerGeometry, 3);
+        if (fill.GetGradientType() == kGradientBevel)
+        {
+            CZUVIEllipseGeometry reduced(CZUVIEllipse(outer.point, outer.radiusX * .96, outer.radiusY * .96));
+            CZUVIComplexGeometry highlight;
+            CombineGeometry(highlight, ring, reduced, 1);
+            FillGeometryPair(fill, ring, highlight);
+        }
+        else if (!fill.IsEmpty())
+            FillGeometry(ring, fill);
+        if (!line.IsEmpty())
+            DrawEllipse(inner, line, width, pStyle);
+    }
+    if (!line.IsEmpty())
+        DrawEllipse(outer, line, width, pStyle);
+}
+
+void CZUVIGraphicsManager::DrawDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double start,
+                                          double finish, CZUVIBrush& fill, CZUVIBrush& line, double offset,
+                                          double width, const CZUVIStrokeStyle* pStyle)
+{
+    const double rx = ellipse.radiusX;
+    const double ry = ellipse.radiusY;
+    if (rx < 1. || ry < 1.)
+        return;
+    const double innerX = rx * holeRatio;
+    const double innerY = ry * holeRatio;
+    if (IsFullCircle(start, finish, 1, .1))
+        return DrawFullRing(ellipse, CZUVIEllipse(ellipse.point, innerX, innerY), fill, line, width, pStyle);
+    if (std::fabs(start - finish) < .1)
+        return;
+    CZUVIPoint centre = ellipse.point;
+    if (offset != 0.)
+    {
+        const double middle = Radians((start + finish) / 2);
+        centre.x += offset * std::cos(middle);
+        centre.y -= offset * std::sin(middle);
+    }
+    CZUVIComplexGeometry sector;
+    BuildSector(sector, centre, rx, ry, innerX, innerY, start, finish);
+    if (fill.GetTexture().IsEmpty())
+        SetFillBounds(CZUVIRect(ellipse.point.x - rx, ellipse.point.y - ry, ellipse.point.x + rx, ellipse.point.y + ry));
+    if (fill.GetGradientType() == kGradientBevel)
+    {
+        const double k = std::min(rx, ry) * .04;
+        CZUVIComplexGeometry reduced;
+        BuildSector(reduced, centre, rx - k, ry - k, innerX, innerY, start, finish);
+        reduced.SetStart(sector.GetStart());
+        FillGeometryPair(fill, sector, reduced);
+    }
+    else if (!fill.IsEmpty())
+        FillGeometry(sector, fill);
+    if (!line.IsEmpty())
+        DrawGeometry(sector, line, width, pStyle);
+    SetFillBounds(CZUVIRect());
+}
+
+void CZUVIGraphicsManager::DrawArrowHeadShape(const CZUVIPoint& from, const CZUVIPoint& to, double size,
+                                              CZUVIBrush& fill, CZUVIBrush& line, double angle, int placement,
+                                              double width, const CZUVIStrokeStyle* pStyle, BOOL notched)
+{
+    const double theta = SafeAtan2(to.x - from.x, to.y - from.y);
+    const double advance = placement == 1 ? size / 2 : placement == 2 ? size : 0.;
+    const CZUVIPoint apex(to.x + advance * std::cos(theta), to.y + advance * std::sin(theta));
+    const double alpha = Radians(angle);
+    // The sine of the degrees divided by 180 as they stand: the heads' proportions depend on it.
+    const double length = size / std::sin(angle / 180.);
+    const auto corner = [&](double direction)
+    { return CZUVIPoint(apex.x + length * std::cos(direction), apex.y + length * std::sin(direction)); };
+    CZUVIComplexGeometry head(apex);
+    head.AddLine(corner(theta - alpha));
+    if (notched)
+        head.AddLine(CZUVIPoint(apex.x - 1.5 * (size / 2) * std::cos(theta), apex.y - 1.5 * (size / 2) * std::sin(theta)));
+    head.AddLine(corner(theta + alpha));
+    FillGeometry(head, fill);
+    DrawGeometry(head, line, width, pStyle);
+}
+
+void CZUVIGraphicsManager::DrawArrowHeadEx(const CZUVIPoint& from, const CZUVIPoint& to, double size,
+                                           CZUVIBrush& fill, CZUVIBrush& line, double angle, int placement,
+                                           double width, const CZUVIStrokeStyle* pStyle)
+{
+    DrawArrowHeadShape(from, to, size, fill, line, angle, placement, width, pStyle, FALSE);
+}
+
+void CZUVIGraphicsManager::DrawNotchedArrowHeadEx(const CZUVIPoint& from, const CZUVIPoint& to, double size,
+                                                  CZUVIBrush& fill, CZUVIBrush& line, double angle, int placement,
+                                                  double width, const CZUVIStrokeStyle* pStyle)
+{
+    DrawArrowHeadShape(from, to, size, fill, line, angle, placement, width, pStyle, TRUE);
+}
+
+void CZUVIGraphicsManager::DrawCheckBox(const CZUVIRect& rect, int state, const CZUVIColor& markColor,
+                                        CZUVIBrush& fill)
+{
+    const CZUVIRect square = GlyphSquare(rect);
+    if (square.IsRectEmpty())
+        return;
+    if (!fill.IsEmpty())
+        FillRectangle(square, fill);
+    const double pen = std::max(1., square.Width() / 10);
+    CZUVIBrush mark(markColor);
+    if (state == 1)
+    {
+        const int m = RoundHalfUp(2.5 * pen);
+        CZUVIPointsArray points;
+        points.Add(CZUVIPoint(square.left + m, (square.top + m + square.bottom - m) / 2));
+        points.Add(CZUVIPoint((square.left + m + square.right - m) / 2, square.bottom - m));
+        points.Add(CZUVIPoint(square.right - m, square.top + m));
+        constexpr int kRound = 2;
+        const CZUVIStrokeStyle rounded(kRound, kRound, kRound, kRound, 10.f);
+        DrawLines(points, mark, pen, &rounded);
+    }
+    DrawRectangle(square, mark, pen);
+}
+
+void CZUVIGraphicsManager::DrawRadioButton(const CZUVIRect& rect, BOOL checked, const CZUVIColor& markColor,
+                                           CZUVIBrush& fill)
+{
+    const CZUVIRect square = GlyphSquare(rect);
+    if (square.IsRectEmpty())
+        return;
+    const CZUVIPoint centre((square.left + square.right) / 2, (square.top + square.bottom) / 2);
+    const double radius = square.Width() / 2;
+    if (!fill.IsEmpty())
+        FillEllipse(CZUVIEllipse(centre, radius, radius), fill);
+    const double pen = std::max(1., square.Width() / 10);
+    CZUVIBrush mark(markColor);
+    if (checked)
+    {
+        const double dot = radius - RoundHalfUp(2 * pen);
+        FillEllipse(CZUVIEllipse(centre, dot, dot), mark);
+    }
+    DrawEllipse(CZUVIEllipse(centre, radius, radius), mark, pen);
+}
