@@ -131,6 +131,27 @@ public:
     virtual void DrawDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double start, double finish,
                                 CZUVIBrush& fill, CZUVIBrush& line, double offset, double width,
                                 const CZUVIStrokeStyle* pStyle);
+    // One slice of a pyramid (or cone) filling the rectangle; slice top and bottom are distances
+    // from the rectangle's top, a slice top of 0 or less includes the apex.
+    void DrawPyramid(const CZUVIRect& rect, CZUVIBrush& fill, CZUVIBrush& line, double sliceTop, double sliceBottom)
+    {
+        DrawPyramidEx(rect, fill, line, sliceTop, sliceBottom, 1., nullptr);
+    }
+    void DrawPyramidEx(const CZUVIRect& rect, CZUVIBrush& fill, CZUVIBrush& line, double sliceTop, double sliceBottom,
+                       double width, const CZUVIStrokeStyle* pStyle)
+    {
+        CZUVIBrush none;
+        Draw3DPyramidEx(rect, 0., fill, none, line, 0., sliceTop, sliceBottom, FALSE, none, width, pStyle);
+    }
+    void Draw3DPyramid(const CZUVIRect& rect, double depth, CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line,
+                       double shift, double sliceTop, double sliceBottom, BOOL cone, CZUVIBrush& top)
+    {
+        Draw3DPyramidEx(rect, depth, fill, side, line, shift, sliceTop, sliceBottom, cone, top, 1., nullptr);
+    }
+    // A depth of 4 or less draws flat faces; the shift moves the front edge sideways.
+    virtual void Draw3DPyramidEx(const CZUVIRect& rect, double depth, CZUVIBrush& fill, CZUVIBrush& side,
+                                 CZUVIBrush& line, double shift, double sliceTop, double sliceBottom, BOOL cone,
+                                 CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle);
     // Placement 0 puts the apex at the to point, 1 half the size and 2 the size beyond it.
     void DrawArrowHead(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill, CZUVIBrush& line,
                        double angle = 30., int placement = 0)
@@ -260,6 +281,9 @@ private:
     void DrawArrowHeadShape(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill,
                             CZUVIBrush& line, double angle, int placement, double width, const CZUVIStrokeStyle* pStyle,
                             BOOL notched);
+    void DrawPyramidSlice(const CZUVIPointsArray& faces, int firstFaceSize, const CZUVIPointsArray& topFace,
+                          const CZUVIPointsArray& hidden, CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line,
+                          CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle);
     void DrawFullRing(const CZUVIEllipse& outer, const CZUVIEllipse& inner, CZUVIBrush& fill, CZUVIBrush& line,
                       double width, const CZUVIStrokeStyle* pStyle);
 

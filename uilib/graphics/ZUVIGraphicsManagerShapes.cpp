@@ -183,9 +183,9 @@ void CZUVIGraphicsManager::DrawFullRing(const CZUVIEllipse& outer, const CZUVIEl
         DrawEllipse(outer, line, width, pStyle);
 }
 
-void CZUVIGraphicsManager::DrawDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double start,
-                                          double finish, CZUVIBrush& fill, CZUVIBrush& line, double offset,
-                                          double width, const CZUVIStrokeStyle* pStyle)
+void CZUVIGraphicsManager::DrawDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double start, double finish,
+                                          CZUVIBrush& fill, CZUVIBrush& line, double offset, double width,
+                                          const CZUVIStrokeStyle* pStyle)
 {
     const double rx = ellipse.radiusX;
     const double ry = ellipse.radiusY;
@@ -207,7 +207,8 @@ void CZUVIGraphicsManager::DrawDoughnutEx(const CZUVIEllipse& ellipse, double ho
     CZUVIComplexGeometry sector;
     BuildSector(sector, centre, rx, ry, innerX, innerY, start, finish);
     if (fill.GetTexture().IsEmpty())
-        SetFillBounds(CZUVIRect(ellipse.point.x - rx, ellipse.point.y - ry, ellipse.point.x + rx, ellipse.point.y + ry));
+        SetFillBounds(
+            CZUVIRect(ellipse.point.x - rx, ellipse.point.y - ry, ellipse.point.x + rx, ellipse.point.y + ry));
     if (fill.GetGradientType() == kGradientBevel)
     {
         const double k = std::min(rx, ry) * .04;
@@ -238,15 +239,16 @@ void CZUVIGraphicsManager::DrawArrowHeadShape(const CZUVIPoint& from, const CZUV
     CZUVIComplexGeometry head(apex);
     head.AddLine(corner(theta - alpha));
     if (notched)
-        head.AddLine(CZUVIPoint(apex.x - 1.5 * (size / 2) * std::cos(theta), apex.y - 1.5 * (size / 2) * std::sin(theta)));
+        head.AddLine(
+            CZUVIPoint(apex.x - 1.5 * (size / 2) * std::cos(theta), apex.y - 1.5 * (size / 2) * std::sin(theta)));
     head.AddLine(corner(theta + alpha));
     FillGeometry(head, fill);
     DrawGeometry(head, line, width, pStyle);
 }
 
-void CZUVIGraphicsManager::DrawArrowHeadEx(const CZUVIPoint& from, const CZUVIPoint& to, double size,
-                                           CZUVIBrush& fill, CZUVIBrush& line, double angle, int placement,
-                                           double width, const CZUVIStrokeStyle* pStyle)
+void CZUVIGraphicsManager::DrawArrowHeadEx(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill,
+                                           CZUVIBrush& line, double angle, int placement, double width,
+                                           const CZUVIStrokeStyle* pStyle)
 {
     DrawArrowHeadShape(from, to, size, fill, line, angle, placement, width, pStyle, FALSE);
 }
@@ -258,8 +260,7 @@ void CZUVIGraphicsManager::DrawNotchedArrowHeadEx(const CZUVIPoint& from, const 
     DrawArrowHeadShape(from, to, size, fill, line, angle, placement, width, pStyle, TRUE);
 }
 
-void CZUVIGraphicsManager::DrawCheckBox(const CZUVIRect& rect, int state, const CZUVIColor& markColor,
-                                        CZUVIBrush& fill)
+void CZUVIGraphicsManager::DrawCheckBox(const CZUVIRect& rect, int state, const CZUVIColor& markColor, CZUVIBrush& fill)
 {
     const CZUVIRect square = GlyphSquare(rect);
     if (square.IsRectEmpty())
@@ -300,4 +301,158 @@ void CZUVIGraphicsManager::DrawRadioButton(const CZUVIRect& rect, BOOL checked, 
         FillEllipse(CZUVIEllipse(centre, dot, dot), mark);
     }
     DrawEllipse(CZUVIEllipse(centre, radius, radius), mark, pen);
+}
+
+namespace
+{
+// A pyramid or cone at one height: k runs from 0 at the base to 1 at the apex.
+struct PyramidLevel
+{
+    double y;
+    double k;
+};
+
+void SetPoints(CZUVIPointsArray& array, std::initializer_list<CZUVIPoint> points)
+{
+    array.RemoveAll();
+    for (const CZUVIPoint& point : points)
+        array.Add(point);
+}
+}  // namespace
+
+void CZUVIGraphicsManager::Draw3DPyramidEx(const CZUVIRect& rect, double depth, CZUVIBrush& fill, CZUVIBrush& side,
+                                           CZUVIBrush& line, double shift, double sliceTop, double sliceBottom,
+                                           BOOL cone, CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const bool transparent = fill.GetOpacity() < 1. && depth > 0.;
+    double d = std::min({depth, rect.Height() / 2 - 1, rect.Width() / 2 - 1});
+    if (d <= 4.)
+        d = 0.;
+    const double left = rect.left + d;
+    const double right = rect.right - d;
+    const double bottom = rect.bottom - d;
+    const double apexY = rect.top;
+    const double w = right - left;
+    const double cx = (left + right) / 2;
+    shift = std::clamp(shift, -w / 2, w / 2);
+    if (!cone && shift != 0.)
+        d = d * (w / 2 - std::fabs(shift)) / (w / 2);
+    const auto level = [&](double y) { return PyramidLevel{y, (bottom - y) / (bottom - apexY)}; };
+    const PyramidLevel base = level(sliceBottom < 0. ? bottom : apexY + sliceBottom);
+    const auto leftAt = [&](const PyramidLevel& l) { return CZUVIPoint(left + l.k * w / 2, l.y - (1 - l.k) * d / 2); };
+    const auto rightAt = [&](const PyramidLevel& l)
+    { return CZUVIPoint(right - l.k * w / 2, l.y - (1 - l.k) * d / 2); };
+    const auto frontAt = [&](const PyramidLevel& l) { return CZUVIPoint(cx + (1 - l.k) * shift, l.y); };
+    const auto backAt = [&](const PyramidLevel& l) { return CZUVIPoint(cx - (1 - l.k) * shift, l.y - (1 - l.k) * d); };
+    const auto halfWidth = [&](const PyramidLevel& l) { return w / 2 - l.k * w / 2; };
+    const bool gdi = GetType() == kGDI;
+
+    if (cone)
+    {
+        CZUVIComplexGeometry body;
+        CZUVIEllipse topEllipse;
+        CZUVIEllipse bottomEllipse;
+        const auto levelEllipse = [&](const PyramidLevel& l)
+        {
+            const double ry = (1 - l.k) * d / 2;
+            return CZUVIEllipse(CZUVIPoint(cx, l.y - ry + .5), halfWidth(l) - .5, ry - .5);
+        };
+        if (sliceTop <= 0.)
+        {
+            body.SetStart(CZUVIPoint(cx, apexY));
+            body.AddLine(leftAt(base));
+            const double ry = (1 - base.k) * d / 2;
+            if (ry > 0.)
+                body.AddArc(rightAt(base), std::fabs(cx - leftAt(base).x), ry, FALSE, FALSE, 0.);
+            else
+                body.AddLine(rightAt(base));
+        }
+        else
+        {
+            const PyramidLevel upper = level(apexY + sliceTop);
+            body.SetStart(leftAt(base));
+            if (d > 0.)
+            {
+                body.AddArc(rightAt(base), halfWidth(base), (1 - base.k) * d / 2 + (gdi ? 1 : 0), FALSE, FALSE, 0.);
+                body.AddLine(rightAt(upper));
+                body.AddArc(leftAt(upper), halfWidth(upper), (1 - upper.k) * d / 2 - (gdi ? 1 : 0), TRUE, FALSE, 0.);
+            }
+            else
+            {
+                body.AddLine(rightAt(base));
+                body.AddLine(rightAt(upper));
+                body.AddLine(leftAt(upper));
+            }
+            topEllipse = levelEllipse(upper);
+        }
+        if (transparent)
+            bottomEllipse = levelEllipse(base);
+        if (bottomEllipse.radiusX > 0. && bottomEllipse.radiusY > 0. && !line.IsEmpty())
+            DrawEllipse(bottomEllipse, line, width, pStyle);
+        if (!fill.IsEmpty())
+            FillGeometry(body, fill);
+        if (!line.IsEmpty())
+            DrawGeometry(body, line, width, pStyle);
+        if (topEllipse.radiusX > 0. && topEllipse.radiusY > 0.)
+        {
+            FillEllipse(topEllipse, top.IsEmpty() ? fill : top);
+            if (!line.IsEmpty())
+                DrawEllipse(topEllipse, line, width, pStyle);
+        }
+        return;
+    }
+
+    // Pyramid faces: one polygon, or a left face and a right face meeting at the front edge.
+    CZUVIPointsArray faces;
+    CZUVIPointsArray topFace;
+    CZUVIPointsArray hidden;
+    int firstFaceSize = 0;
+    if (sliceTop <= 0.)
+    {
+        const CZUVIPoint apex(cx, apexY);
+        if (side.IsEmpty())
+            SetPoints(faces, {apex, leftAt(base), rightAt(base)});
+        else
+            SetPoints(faces, {apex, leftAt(base), frontAt(base), apex, rightAt(base), frontAt(base)});
+        firstFaceSize = 3;
+        if (transparent)
+            SetPoints(hidden, {backAt(base), leftAt(base), apex, rightAt(base)});
+    }
+    else
+    {
+        const PyramidLevel upper = level(apexY + sliceTop);
+        if (d > 0.)
+            SetPoints(topFace, {backAt(upper), leftAt(upper), frontAt(upper), rightAt(upper)});
+        if (side.IsEmpty())
+            SetPoints(faces, {leftAt(upper), leftAt(base), rightAt(base), rightAt(upper)});
+        else
+            SetPoints(faces, {frontAt(upper), leftAt(upper), leftAt(base), frontAt(base), frontAt(upper),
+                              rightAt(upper), rightAt(base), frontAt(base)});
+        firstFaceSize = 4;
+        if (transparent)
+            SetPoints(hidden, {backAt(base), leftAt(base), backAt(upper), rightAt(base)});
+    }
+    DrawPyramidSlice(faces, firstFaceSize, topFace, hidden, fill, side, line, top, width, pStyle);
+}
+
+void CZUVIGraphicsManager::DrawPyramidSlice(const CZUVIPointsArray& faces, int firstFaceSize,
+                                            const CZUVIPointsArray& topFace, const CZUVIPointsArray& hidden,
+                                            CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line, CZUVIBrush& top,
+                                            double width, const CZUVIStrokeStyle* pStyle)
+{
+    CZUVIPointsArray first;
+    CZUVIPointsArray second;
+    for (INT_PTR i = 0; i < faces.GetSize(); ++i)
+        (i < firstFaceSize ? first : second).Add(faces[i]);
+    DrawFillPolygonEx(first, fill, line, width, pStyle);
+    DrawFillPolygonEx(second, side, line, width, pStyle);
+    DrawFillPolygonEx(topFace, top.IsEmpty() ? fill : top, line, width, pStyle);
+    if (hidden.GetSize() < 4 || line.IsEmpty())
+        return;
+    // Edges behind the faces, faint.
+    CZUVIBrush faint(line.GetColor(), line.GetOpacity() / 5);
+    for (INT_PTR i = 1; i < 4; ++i)
+        DrawLine(hidden[0], hidden[i], faint);
 }

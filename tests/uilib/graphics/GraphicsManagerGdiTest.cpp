@@ -418,6 +418,53 @@ TEST_F(GdiSceneTest, PolygonsBevelsArrowsAndGlyphs)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, PyramidAndConeSlices)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush noLine;
+    // The apex slice of a flat pyramid over the left half, its lower slice over the right half.
+    manager.DrawPyramid(CZUVIRect(0., 0., 30., 60.), red, noLine, 0., 30.);
+    EXPECT_EQ(At(15, 25), RGB(255, 0, 0));
+    EXPECT_EQ(At(15, 40), kSceneWhite) << "below the slice";
+    EXPECT_EQ(At(3, 25), kSceneWhite) << "beside the apex";
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawPyramid(CZUVIRect(34., 0., 64., 60.), blue, noLine, 30., 60.);
+    EXPECT_EQ(At(49, 20), kSceneWhite) << "above the slice";
+    EXPECT_EQ(At(36, 58), RGB(0, 0, 255)) << "the wide base";
+
+    // A depth of 4 is drawn flat: the same pixels as no depth.
+    TestDib flat(64, 64);
+    flat.Fill(kScenePaper);
+    {
+        CZUVIGraphicsManagerGDI other(CDC::FromHandle(flat.Dc()), FALSE);
+        CZUVIBrush none;
+        CZUVIBrush green(kInkGreen);
+        other.Draw3DPyramid(CZUVIRect(0., 0., 64., 64.), 4., green, none, none, 0., 0., 64., FALSE, none);
+        TestDib noDepth(64, 64);
+        noDepth.Fill(kScenePaper);
+        CZUVIGraphicsManagerGDI withoutDepth(CDC::FromHandle(noDepth.Dc()), FALSE);
+        // A brush of its own: one realised by the other manager draws nothing here.
+        CZUVIBrush sameGreen(kInkGreen);
+        withoutDepth.DrawPyramid(CZUVIRect(0., 0., 64., 64.), sameGreen, none, 0., 64.);
+        withoutDepth.EndDraw();
+        other.EndDraw();
+        int differing = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                differing += flat.Pixel(x, y) != noDepth.Pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(ColorAt(flat, 32, 60), RGB(0, 128, 0));
+    }
+
+    // A cone slice with depth: body and a top ellipse in the top brush.
+    CZUVIBrush green(kInkGreen);
+    CZUVIBrush none;
+    manager.Draw3DPyramid(CZUVIRect(0., 0., 64., 64.), 20., red, none, none, 0., 20., 50., TRUE, green);
+    EXPECT_EQ(At(32, 40), RGB(255, 0, 0)) << "the body";
+    EXPECT_TRUE(Near(At(32, 14), RGB(0, 128, 0), 30)) << "the top ellipse";
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, NothingIsDrawnOutsideAPass)
 {
     EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";
