@@ -131,6 +131,27 @@ public:
     virtual void DrawDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double start, double finish,
                                 CZUVIBrush& fill, CZUVIBrush& line, double offset, double width,
                                 const CZUVIStrokeStyle* pStyle);
+    // One slice of a funnel filling the rectangle: a cone narrowing into a neck at the bottom.
+    void DrawFunnel(const CZUVIRect& rect, double neckHeight, double neckWidth, CZUVIBrush& fill, CZUVIBrush& line,
+                    double sliceTop, double sliceBottom)
+    {
+        DrawFunnelEx(rect, neckHeight, neckWidth, fill, line, sliceTop, sliceBottom, 1., nullptr);
+    }
+    void DrawFunnelEx(const CZUVIRect& rect, double neckHeight, double neckWidth, CZUVIBrush& fill, CZUVIBrush& line,
+                      double sliceTop, double sliceBottom, double width, const CZUVIStrokeStyle* pStyle)
+    {
+        CZUVIBrush none;
+        Draw3DFunnelEx(rect, 0., neckHeight, neckWidth, fill, line, sliceTop, sliceBottom, TRUE, none, width, pStyle);
+    }
+    void Draw3DFunnel(const CZUVIRect& rect, double depth, double neckHeight, double neckWidth, CZUVIBrush& fill,
+                      CZUVIBrush& line, double sliceTop, double sliceBottom, BOOL flag, CZUVIBrush& top)
+    {
+        Draw3DFunnelEx(rect, depth, neckHeight, neckWidth, fill, line, sliceTop, sliceBottom, flag, top, 1., nullptr);
+    }
+    // The flag is kept for callers and not read.
+    virtual void Draw3DFunnelEx(const CZUVIRect& rect, double depth, double neckHeight, double neckWidth,
+                                CZUVIBrush& fill, CZUVIBrush& line, double sliceTop, double sliceBottom, BOOL flag,
+                                CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle);
     // One slice of a pyramid (or cone) filling the rectangle; slice top and bottom are distances
     // from the rectangle's top, a slice top of 0 or less includes the apex.
     void DrawPyramid(const CZUVIRect& rect, CZUVIBrush& fill, CZUVIBrush& line, double sliceTop, double sliceBottom)

@@ -456,3 +456,89 @@ void CZUVIGraphicsManager::DrawPyramidSlice(const CZUVIPointsArray& faces, int f
     for (INT_PTR i = 1; i < 4; ++i)
         DrawLine(hidden[0], hidden[i], faint);
 }
+
+void CZUVIGraphicsManager::Draw3DFunnelEx(const CZUVIRect& rect, double depth, double neckHeight, double neckWidth,
+                                          CZUVIBrush& fill, CZUVIBrush& line, double sliceTop, double sliceBottom, BOOL,
+                                          CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const double fullHeight = rect.Height();
+    neckHeight = std::min(neckHeight, fullHeight);
+    double topRy = 5.;
+    double bottomRy = 5.;
+    const bool transparent = fill.GetOpacity() < 1. && depth > 0.;
+    const bool withDepth = depth >= 1.;
+    double upper = rect.top;
+    double lower = rect.bottom;
+    if (withDepth)
+    {
+        upper += depth / 2;
+        lower -= depth / 2;
+        const double height = lower - upper;
+        const double f = height / fullHeight;
+        sliceTop *= f;
+        sliceBottom *= f;
+        neckHeight *= f;
+        // The rims flatten toward the funnel's top.
+        if (const double ry = depth / 2 * sliceTop / height; ry >= 5.)
+            topRy = ry;
+        if (const double ry = depth / 2 * sliceBottom / height; ry >= 5.)
+            bottomRy = ry;
+    }
+    const double yTop = upper + sliceTop;
+    const double yBottom = upper + sliceBottom;
+    const double yNeck = lower - neckHeight;
+    const double cx = (rect.left + rect.right) / 2;
+    const double w = std::min(neckWidth, rect.Width()) / 2;
+
+    CZUVIComplexGeometry slice;
+    double wTop = w;
+    double wBottom = w;
+    if (yNeck <= yTop)
+    {
+        // GDI's arcs already meet the rim; the other back-ends start two pixels lower.
+        const double startDrop = withDepth && GetType() != kGDI ? 2. : 0.;
+        slice.SetStart(CZUVIPoint(cx - w, yTop + startDrop));
+        if (withDepth)
+            slice.AddArc(CZUVIPoint(cx + w, yTop), w, topRy, FALSE, FALSE, 0.);
+        else
+            slice.AddLine(CZUVIPoint(cx + w, yTop));
+        slice.AddLine(CZUVIPoint(cx + w, yBottom));
+    }
+    else
+    {
+        const double slope = std::tan(SafeAtan2(rect.Width() / 2 - w, yNeck - upper));
+        const double yCone = std::min(yBottom, yNeck);
+        wBottom = yBottom <= yNeck ? w + (yNeck - yBottom) / slope : w;
+        wTop = wBottom + (yCone - yTop) / slope;
+        slice.SetStart(CZUVIPoint(cx - wTop, yTop));
+        if (withDepth)
+            slice.AddArc(CZUVIPoint(cx + wTop, yTop), wTop, topRy, FALSE, FALSE, 0.);
+        else
+            slice.AddLine(CZUVIPoint(cx + wTop, yTop));
+        slice.AddLine(CZUVIPoint(cx + wBottom, yCone));
+        slice.AddLine(CZUVIPoint(cx + wBottom, yBottom));
+    }
+    if (withDepth)
+        slice.AddArc(CZUVIPoint(cx - wBottom, yBottom), wBottom, bottomRy, TRUE, FALSE, 0.);
+    else
+        slice.AddLine(CZUVIPoint(cx - wBottom, yBottom));
+    if (yNeck > yTop)
+        slice.AddLine(CZUVIPoint(cx - wBottom, std::min(yBottom, yNeck)));
+    slice.SetClosed(TRUE);
+
+    const CZUVIEllipse topEllipse(CZUVIPoint(cx, yTop + 1), wTop, topRy);
+    const CZUVIEllipse bottomEllipse(CZUVIPoint(cx, yBottom), wBottom, bottomRy);
+    if (withDepth && transparent && !line.IsEmpty() && wBottom > 0.)
+        DrawEllipse(bottomEllipse, line, width, pStyle);
+    if (!fill.IsEmpty())
+        FillGeometry(slice, fill);
+    if (!line.IsEmpty())
+        DrawGeometry(slice, line, width, pStyle);
+    if (!withDepth || wTop <= 0.)
+        return;
+    FillEllipse(topEllipse, top.IsEmpty() ? fill : top);
+    if (!line.IsEmpty())
+        DrawEllipse(topEllipse, line, width, pStyle);
+}

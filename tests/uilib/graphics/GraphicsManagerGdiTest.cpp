@@ -465,6 +465,26 @@ TEST_F(GdiSceneTest, PyramidAndConeSlices)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, FunnelSlices)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush noLine;
+    // A 64-wide funnel with a neck 20 high and 16 wide: the top slice is wide, the neck narrow.
+    manager.DrawFunnel(CZUVIRect(0., 0., 64., 64.), 20., 16., red, noLine, 0., 20.);
+    EXPECT_EQ(At(3, 2), RGB(255, 0, 0)) << "the wide top";
+    EXPECT_EQ(At(32, 30), kSceneWhite) << "below the slice";
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawFunnel(CZUVIRect(0., 0., 64., 64.), 20., 16., blue, noLine, 50., 64.);
+    EXPECT_EQ(At(32, 56), RGB(0, 0, 255)) << "the neck";
+    EXPECT_EQ(At(20, 56), kSceneWhite) << "beside the neck";
+
+    CZUVIBrush green(kInkGreen);
+    manager.Draw3DFunnel(CZUVIRect(0., 0., 64., 64.), 20., 20., 16., green, noLine, 20., 40., TRUE, blue);
+    EXPECT_EQ(At(32, 36), RGB(0, 128, 0)) << "the slice's body";
+    EXPECT_EQ(At(32, 27), RGB(0, 0, 255)) << "its top rim in the top brush";
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, NothingIsDrawnOutsideAPass)
 {
     EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";
