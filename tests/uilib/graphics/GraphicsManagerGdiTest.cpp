@@ -295,6 +295,27 @@ TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, RotatedTextRunsUpward)
+{
+    CZUVITextFormat format(L"Tahoma", 14.f);
+    format.SetDrawingAngle(90.);
+    format.SetTextAlignment(2);
+    format.SetTextVerticalAlignment(2);
+    CZUVIBrush black(CZUVIColor(0., 0., 0.));
+    manager.DrawText(L"Vertical", CZUVIRect(0., 0., 64., 64.), format, black);
+    const CZUVISize size = manager.GetTextSize(L"Vertical", format);
+    EXPECT_GT(size.cy, size.cx) << "measured rotated";
+    // One rotated line, centred: ink in a narrow column about the middle, tall rather than wide.
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(22, 8, 42, 56), 100), 20);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(0, 0, 16, 64), 100), 0);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(48, 0, 64, 64), 100), 0);
+
+    // Word wrap draws through the rectangle even with an angle.
+    format.SetWordWrap(TRUE);
+    EXPECT_GT(manager.GetTextSize(L"Vertical", format, 60.).cx, 0.);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, ImagesBlendTheirAlpha)
 {
     const HBITMAP bitmap = PremultipliedBitmap(8, RGB(255, 0, 0), 128);
