@@ -173,6 +173,22 @@ public:
     virtual void Draw3DPyramidEx(const CZUVIRect& rect, double depth, CZUVIBrush& fill, CZUVIBrush& side,
                                  CZUVIBrush& line, double shift, double sliceTop, double sliceBottom, BOOL cone,
                                  CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle);
+    // Face flags of the 3-D sectors: 1 top, 2 outer wall (or its part ending at the start angle),
+    // 4 the outer wall's part ending at the finish angle, 8 and 16 the radial faces at the start and
+    // finish angles, 32 the hole's wall. A height of 1.5 or less draws the flat sector.
+    void Draw3DPie(const CZUVIEllipse& ellipse, double height, double start, double finish, CZUVIBrush& fill,
+                   CZUVIBrush& side, CZUVIBrush& line, double offset = 0., int faces = 0xFF)
+    {
+        Draw3DDoughnutEx(ellipse, 0., height, start, finish, fill, side, line, offset, faces, 1., nullptr);
+    }
+    void Draw3DDoughnut(const CZUVIEllipse& ellipse, double holeRatio, double height, double start, double finish,
+                        CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line, double offset = 0., int faces = 0xFF)
+    {
+        Draw3DDoughnutEx(ellipse, holeRatio, height, start, finish, fill, side, line, offset, faces, 1., nullptr);
+    }
+    virtual void Draw3DDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double height, double start,
+                                  double finish, CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line, double offset,
+                                  int faces, double width, const CZUVIStrokeStyle* pStyle);
     // Placement 0 puts the apex at the to point, 1 half the size and 2 the size beyond it.
     void DrawArrowHead(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill, CZUVIBrush& line,
                        double angle = 30., int placement = 0)

@@ -542,3 +542,197 @@ void CZUVIGraphicsManager::Draw3DFunnelEx(const CZUVIRect& rect, double depth, d
     if (!line.IsEmpty())
         DrawEllipse(topEllipse, line, width, pStyle);
 }
+
+namespace
+{
+// The outer wall piece between a point on the top ellipse and the ellipse's left or right extreme.
+void AddPieSideWall(CZUVIComplexGeometry& wall, const CZUVIPoint& point, double a, double b, double rx, double ry,
+                    const CZUVIPoint& centre, double height)
+{
+    if (centre.y > point.y)
+        return;
+    const CZUVIPoint extreme(a > b ? centre.x + rx : centre.x - rx, centre.y);
+    wall.SetStart(CZUVIPoint(extreme.x, extreme.y + height));
+    wall.AddArc(CZUVIPoint(point.x, point.y + height), rx, ry, a > b, FALSE, 0.);
+    wall.AddLine(point);
+    wall.AddArc(extreme, rx, ry, !(a > b), FALSE, 0.);
+    wall.SetClosed(TRUE);
+}
+
+CZUVIPoint Lowered(const CZUVIPoint& point, double height)
+{
+    return CZUVIPoint(point.x, point.y + height);
+}
+}  // namespace
+
+void CZUVIGraphicsManager::Draw3DDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double height, double start,
+                                            double finish, CZUVIBrush& fill, CZUVIBrush& sideBrush, CZUVIBrush& line,
+                                            double offset, int faces, double width, const CZUVIStrokeStyle* pStyle)
+{
+    const bool bevel = fill.GetGradientType() == kGradientBevel;
+    CZUVIColor pale;
+    CZUVIColor dark;
+    CZUVIColor::GetShadedPair(fill.GetColor(), pale, dark);
+    CZUVIBrush body(dark, pale, 3, fill.GetOpacity());
+    CZUVIBrush highlightBrush(fill.GetColor(), pale, 1, fill.GetOpacity());
+    CZUVIColor sidePale;
+    CZUVIColor sideDark;
+    CZUVIColor::GetShadedPair(sideBrush.GetColor(), sidePale, sideDark);
+    CZUVIBrush shadedSide(sideDark, sidePale, 3, fill.GetOpacity());
+    CZUVIBrush& side = bevel ? shadedSide : sideBrush;
+
+    const double rx = ellipse.radiusX;
+    const double ry = ellipse.radiusY;
+    if (rx < 1. || ry < 1.)
+        return;
+    const double irx = rx * holeRatio;
+    const double iry = ry * holeRatio;
+    const bool hole = irx != 0. && iry != 0.;
+    const bool full = IsFullCircle(start, finish, 1, .1);
+    height += .5;
+    if (height <= 2.)
+        return DrawDoughnutEx(ellipse, holeRatio, start, finish, fill, line, offset, width, pStyle);
+    if (!full && std::fabs(start - finish) < .1)
+        return;
+    CZUVIPoint centre = ellipse.point;
+    if (offset != 0.)
+    {
+        const double middle = Radians((start + finish) / 2);
+        centre.x += offset * std::cos(middle);
+        centre.y -= offset * std::sin(middle);
+    }
+    const CZUVIPoint s = PointAt(centre, rx, ry, start);
+    const CZUVIPoint f = PointAt(centre, rx, ry, finish);
+    const CZUVIPoint is = PointAt(centre, irx, iry, start);
+    const CZUVIPoint iF = PointAt(centre, irx, iry, finish);
+    const double sweep = std::fabs(finish - start);
+    const int large = sweep >= 180.;
+    const CZUVIRect bounds(ellipse.point.x - rx, ellipse.point.y - ry, ellipse.point.x + rx, ellipse.point.y + ry);
+
+    CZUVIComplexGeometry top;
+    CZUVIComplexGeometry highlight;
+    if (!full)
+    {
+        BuildSector(top, centre, rx, ry, irx, iry, start, finish);
+        BuildSector(highlight, centre, rx * .96, ry * .96, irx, iry, start, finish);
+        highlight.SetStart(is);
+    }
+
+    // Outer wall pieces.
+    CZUVIComplexGeometry wall1;
+    CZUVIComplexGeometry wall2;
+    const bool belowBoth = s.y >= centre.y && f.y >= centre.y;
+    const bool aboveBoth = s.y < centre.y && f.y < centre.y;
+    const auto frontWall = [&]
+    {
+        wall1.SetStart(CZUVIPoint(centre.x - rx, centre.y));
+        wall1.AddArc(CZUVIPoint(centre.x + rx, centre.y), rx, ry, FALSE, FALSE, 0.);
+        wall1.AddLine(CZUVIPoint(centre.x + rx, centre.y + height));
+        wall1.AddArc(CZUVIPoint(centre.x - rx, centre.y + height), rx, ry, TRUE, FALSE, 0.);
+        wall1.SetClosed(TRUE);
+    };
+    if (full && (faces & 2))
+        frontWall();
+    else if (belowBoth && sweep < 180.)
+    {
+        if (faces & 2)
+        {
+            wall1.SetStart(Lowered(s, height));
+            wall1.AddArc(Lowered(f, height), rx, ry, start > finish, FALSE, 0.);
+            wall1.AddLine(f);
+            wall1.AddArc(s, rx, ry, start < finish, FALSE, 0.);
+            wall1.SetClosed(TRUE);
+        }
+    }
+    else if (aboveBoth && sweep >= 180.)
+    {
+        if (faces & 2)
+            frontWall();
+    }
+    else if (!full)
+    {
+        if (faces & 2)
+            AddPieSideWall(wall1, s, finish, start, rx, ry, centre, height);
+        if (faces & 4)
+            AddPieSideWall(wall2, f, start, finish, rx, ry, centre, height);
+    }
+
+    // The hole's wall.
+    CZUVIComplexGeometry innerWall;
+    CZUVIPoint end1 = is;
+    CZUVIPoint end2 = iF;
+    const bool innerVisible = is.y < centre.y || iF.y < centre.y || sweep >= 180.;
+    if ((faces & 32) && hole && (innerVisible || full))
+    {
+        if (full || (is.y >= centre.y && iF.y >= centre.y))
+        {
+            end1 = CZUVIPoint(centre.x + irx, centre.y);
+            end2 = CZUVIPoint(centre.x - irx, centre.y);
+        }
+        innerWall.SetStart(end1);
+        innerWall.AddArc(end2, irx, iry, FALSE, large, 0.);
+        innerWall.AddLine(Lowered(end2, height));
+        innerWall.AddArc(Lowered(end1, height), irx, iry, TRUE, large, 0.);
+        innerWall.SetClosed(TRUE);
+    }
+
+    // Radial faces, the higher one first.
+    CZUVIPointsArray startFace;
+    CZUVIPointsArray finishFace;
+    if (!full && (faces & 8) && std::fabs(s.x - centre.x) > 2.)
+        SetPoints(startFace, {is, s, Lowered(s, height), Lowered(is, height)});
+    if (!full && (faces & 16) && std::fabs(f.x - centre.x) > 2.)
+        SetPoints(finishFace, {iF, f, Lowered(f, height), Lowered(iF, height)});
+    const bool startFirst = s.y <= f.y;
+    DrawFillPolygonEx(startFirst ? startFace : finishFace, side, line, width, pStyle);
+    DrawFillPolygonEx(startFirst ? finishFace : startFace, side, line, width, pStyle);
+
+    if (!innerWall.IsEmpty())
+    {
+        if (side.GetTexture().IsEmpty())
+            SetFillBounds(bounds);
+        FillGeometry(innerWall, side);
+        if (!line.IsEmpty())
+            DrawArc(Lowered(end2, height), Lowered(end1, height), irx, iry, TRUE, large, line, width, pStyle);
+        SetFillBounds(CZUVIRect());
+        // A radial face in front of the hole's wall is drawn again over it.
+        if (s.y >= centre.y)
+            DrawFillPolygonEx(startFace, side, line, width, pStyle);
+        if (f.y >= centre.y)
+            DrawFillPolygonEx(finishFace, side, line, width, pStyle);
+    }
+
+    if (side.GetTexture().IsEmpty())
+        SetFillBounds(CZUVIRect(bounds.left, bounds.top + ry, bounds.right, bounds.top + ry + height));
+    for (CZUVIComplexGeometry* wall : {&wall1, &wall2})
+        if (!wall->IsEmpty())
+        {
+            FillGeometry(*wall, side);
+            if (!line.IsEmpty())
+                DrawGeometry(*wall, line, width, pStyle);
+        }
+    SetFillBounds(CZUVIRect());
+
+    if (!(faces & 1))
+        return;
+    const CZUVIEllipse topEllipse(centre, rx, ry);
+    if (full && !hole && bevel)
+    {
+        FillEllipse(topEllipse, body);
+        FillEllipse(CZUVIEllipse(centre, rx * .96, ry * .96), highlightBrush);
+        if (!line.IsEmpty())
+            DrawEllipse(topEllipse, line, width, pStyle);
+        return;
+    }
+    if (full)
+        return DrawFullRing(topEllipse, CZUVIEllipse(centre, irx, iry), fill, line, width, pStyle);
+    if (fill.GetTexture().IsEmpty())
+        SetFillBounds(bounds);
+    if (bevel)
+        FillGeometryPair(fill, top, highlight);
+    else if (!fill.IsEmpty())
+        FillGeometry(top, fill);
+    if (!line.IsEmpty())
+        DrawGeometry(top, line, width, pStyle);
+    SetFillBounds(CZUVIRect());
+}

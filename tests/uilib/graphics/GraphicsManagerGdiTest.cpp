@@ -402,6 +402,36 @@ TEST_F(GdiSceneTest, PiesAndDoughnuts)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, ThreeDimensionalPies)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush noLine;
+    // The front sector of a flat ellipse: its top face, and its wall below.
+    const CZUVIEllipse ellipse(CZUVIPoint(32., 20.), 24., 12.);
+    manager.Draw3DPie(ellipse, 10., 200., 340., red, blue, noLine);
+    EXPECT_EQ(At(32, 26), RGB(255, 0, 0)) << "top face";
+    EXPECT_EQ(At(32, 37), RGB(0, 0, 255)) << "front wall";
+    EXPECT_EQ(At(32, 12), kSceneWhite) << "behind the centre";
+    EXPECT_EQ(At(32, 46), kSceneWhite) << "below the wall";
+
+    // A height of 1.5 is drawn flat: no wall.
+    CZUVIBrush green(kInkGreen);
+    manager.Draw3DPie(CZUVIEllipse(CZUVIPoint(32., 50.), 12., 6.), 1.5, 200., 340., green, blue, noLine);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 255), CRect(0, 50, 64, 64), 0), 0);
+    EXPECT_EQ(At(32, 53), RGB(0, 128, 0));
+
+    // A whole ring with a hole: the top, the hole's far wall seen through it, and the front wall.
+    CZUVIBrush paper(CZUVIColor(1., 1., 1.));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    manager.Draw3DDoughnut(CZUVIEllipse(CZUVIPoint(32., 28.), 28., 14.), .5, 8., 0., 360., red, blue, noLine);
+    EXPECT_EQ(At(32, 18), RGB(255, 0, 0)) << "top of the ring";
+    EXPECT_EQ(At(32, 24), RGB(0, 0, 255)) << "the hole's far wall";
+    EXPECT_EQ(At(32, 46), RGB(0, 0, 255)) << "front wall";
+    EXPECT_EQ(At(32, 56), kSceneWhite);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, PolygonsBevelsArrowsAndGlyphs)
 {
     CZUVIBrush red(kInkRed);
