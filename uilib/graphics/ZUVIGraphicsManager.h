@@ -189,6 +189,11 @@ public:
     virtual void Draw3DDoughnutEx(const CZUVIEllipse& ellipse, double holeRatio, double height, double start,
                                   double finish, CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line, double offset,
                                   int faces, double width, const CZUVIStrokeStyle* pStyle);
+    // A sector of a ring-shaped tube; face flags 2 or 4 draw its surface, 8 and 16 its end caps.
+    // A thickness of 2 or less draws a doughnut with a hole of half its size.
+    virtual void DrawTorus(const CZUVIEllipse& ellipse, double thickness, double start, double finish,
+                           CZUVIBrush& surface, CZUVIBrush& face, CZUVIBrush& line, double offset = 0.,
+                           int faces = 0xFF);
     // Placement 0 puts the apex at the to point, 1 half the size and 2 the size beyond it.
     void DrawArrowHead(const CZUVIPoint& from, const CZUVIPoint& to, double size, CZUVIBrush& fill, CZUVIBrush& line,
                        double angle = 30., int placement = 0)

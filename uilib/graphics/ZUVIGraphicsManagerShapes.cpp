@@ -736,3 +736,186 @@ void CZUVIGraphicsManager::Draw3DDoughnutEx(const CZUVIEllipse& ellipse, double 
         DrawGeometry(top, line, width, pStyle);
     SetFillBounds(CZUVIRect());
 }
+
+namespace
+{
+// One end of a torus sector: the cap ellipse (zero radii where it faces away) and the arc along
+// the cap's visible edge.
+struct TorusEnd
+{
+    CZUVIEllipse cap;
+    CZUVIPoint arcFrom;
+    CZUVIPoint arcTo;
+    double arcRx = 0.;
+    double arcRy = 0.;
+    BOOL clockwise = FALSE;
+};
+
+class TorusSection
+{
+public:
+    TorusSection(const CZUVIEllipse& outer, const CZUVIEllipse& inner, double thickness)
+        : m_outer(outer), m_inner(inner), m_t(thickness)
+    {
+    }
+
+    // Angles in degrees; the outline only when asked.
+    void Build(double start, double finish, CZUVIComplexGeometry* outline, TorusEnd& startEnd,
+               TorusEnd& finishEnd) const
+    {
+        const double a = Radians(start);
+        const double b = Radians(finish);
+        const double cx = m_outer.point.x;
+        startEnd = End(a, Inner(a).x > cx, true);
+        finishEnd = End(b, !(Inner(b).x > cx), false);
+        if (startEnd.cap.point.x <= cx + 2)
+            startEnd.cap = CZUVIEllipse(startEnd.cap.point, 0., 0.);
+        if (finishEnd.cap.point.x >= cx - 2)
+            finishEnd.cap = CZUVIEllipse(finishEnd.cap.point, 0., 0.);
+        if (outline == nullptr)
+            return;
+        const double low = std::min(a, b);
+        const double high = std::max(a, b);
+        outline->SetStart(Outer(low));
+        for (double theta = low + .01; theta <= high; theta += .01)
+            outline->AddLine(Outer(theta));
+        if (2 * CapX(b) > 2)
+            outline->AddArc(Inner(b), CapX(b), CapY(b), !(cx < Inner(b).x), FALSE, 0.);
+        for (double theta = high; theta >= low; theta -= .01)
+            outline->AddLine(Inner(theta));
+        if (2 * CapX(a) > 2)
+            outline->AddArc(Outer(a), CapX(a), CapY(a), cx < Inner(a).x, FALSE, 0.);
+        outline->SetClosed(TRUE);
+    }
+
+private:
+    double U(double theta) const { return m_t - m_t * std::sin(theta) / 6; }
+    double CapX(double theta) const { return std::fabs(std::cos(theta)) * U(theta) / 2; }
+    double CapY(double theta) const { return (U(theta) - std::fabs(std::sin(theta)) * U(theta) / 4) / 2; }
+    CZUVIPoint Tube(double theta) const
+    {
+        const double cx = m_outer.point.x;
+        const double cy = m_outer.point.y;
+        return CZUVIPoint(m_inner.radiusX * std::cos(theta) + cx + U(theta) * std::cos(theta) / 2,
+                          ((cy - m_inner.radiusY * std::sin(theta)) + (cy - m_outer.radiusY * std::sin(theta))) / 2);
+    }
+    CZUVIPoint Ridge(double theta, double sign) const
+    {
+        const CZUVIPoint p = Tube(theta);
+        return CZUVIPoint(p.x + sign * (CapX(theta) + 1) * std::cos(theta),
+                          p.y - sign * (CapY(theta) + 1) * std::sin(theta));
+    }
+    CZUVIPoint Outer(double theta) const { return Ridge(theta, 1.); }
+    CZUVIPoint Inner(double theta) const { return Ridge(theta, -1.); }
+    TorusEnd End(double theta, BOOL clockwise, bool atStart) const
+    {
+        TorusEnd end;
+        end.cap = CZUVIEllipse(Tube(theta), CapX(theta), CapY(theta));
+        end.arcFrom = atStart ? Inner(theta) : Outer(theta);
+        end.arcTo = atStart ? Outer(theta) : Inner(theta);
+        end.arcRx = CapX(theta);
+        end.arcRy = CapY(theta);
+        end.clockwise = clockwise;
+        return end;
+    }
+
+    CZUVIEllipse m_outer;
+    CZUVIEllipse m_inner;
+    double m_t;
+};
+}  // namespace
+
+void CZUVIGraphicsManager::DrawTorus(const CZUVIEllipse& ellipse, double thickness, double start, double finish,
+                                     CZUVIBrush& surfaceBrush, CZUVIBrush& faceBrush, CZUVIBrush& lineBrush,
+                                     double offset, int faces)
+{
+    if (ellipse.radiusX < 1. || ellipse.radiusY < 1.)
+        return;
+    if (thickness <= 2.)
+        return DrawDoughnut(ellipse, .5, start, finish, surfaceBrush, lineBrush, offset);
+    // Capability bit 8: the surface is filled in overlapping thin sections.
+    const bool segmented = (m_nCapabilityFlags & 8) != 0;
+    double step = segmented ? 1.5 : 20.;
+    const auto shaded = [](const CZUVIBrush& brush, int kind)
+    {
+        CZUVIColor dark = brush.GetColor();
+        dark.MakeDarker(.1);
+        CZUVIColor pale = brush.GetGradientColor();
+        pale.MakePale(.97);
+        return CZUVIBrush(dark, pale, kind, 1.);
+    };
+    CZUVIBrush surface = surfaceBrush.GetTexture().IsEmpty() ? shaded(surfaceBrush, 3) : surfaceBrush;
+    if (!surfaceBrush.GetTexture().IsEmpty())
+        step = 360.;
+    CZUVIBrush face = faceBrush.GetTexture().IsEmpty() ? shaded(faceBrush, 4) : faceBrush;
+    CZUVIBrush line(lineBrush);
+    line.MakePale(.8);
+
+    const double ry1 = std::min(ellipse.radiusY, .75 * ellipse.radiusX);
+    const double t = std::min({thickness, .75 * ry1, .5 * ellipse.radiusX});
+    const double h = t / ry1 * ellipse.radiusX;
+    const double rx2 = ellipse.radiusX - (ellipse.radiusX - h) / 3;
+    const double ry2 = ry1 - (ry1 - t) * .5;
+    CZUVIPoint centre = ellipse.point;
+    if (offset != 0.)
+    {
+        const double middle = Radians((start + finish) / 2);
+        centre.x += offset * std::cos(middle);
+        centre.y -= offset * std::sin(middle);
+    }
+    const CZUVIEllipse inner(centre, rx2 - t * ry2 / rx2, ry2 - t / 2);
+    const CZUVIEllipse outer(centre, rx2 + t * ry2 / rx2, ry2 + t / 2);
+    const TorusSection section(outer, inner, t);
+    TorusEnd startEnd;
+    TorusEnd finishEnd;
+
+    if (IsFullCircle(start, finish, 1, .1))
+    {
+        if (segmented)
+        {
+            for (double s = 0.; s <= 360.; s += step)
+            {
+                CZUVIComplexGeometry piece;
+                section.Build(s, s + step + 2, &piece, startEnd, finishEnd);
+                FillGeometry(piece, surface);
+            }
+            return;
+        }
+        CZUVIEllipseGeometry outerGeometry(outer);
+        CZUVIEllipseGeometry innerGeometry(inner);
+        CZUVIComplexGeometry ring;
+        CombineGeometry(ring, outerGeometry, innerGeometry, 3);
+        if (surface.GetTexture().IsEmpty())
+            SetFillBounds(CZUVIRect(ellipse.point.x - ellipse.radiusX, ellipse.point.y - 2 * ellipse.radiusY,
+                                    ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY));
+        FillGeometry(ring, surface);
+        DrawEllipse(outer, line);
+        DrawEllipse(inner, line);
+        SetFillBounds(CZUVIRect());
+        return;
+    }
+
+    CZUVIComplexGeometry outline;
+    section.Build(start, finish, (faces & 6) != 0 ? &outline : nullptr, startEnd, finishEnd);
+    if (!segmented)
+        FillGeometry(outline, surface);
+    else
+        for (double b = start; b < finish; b += step)
+        {
+            CZUVIComplexGeometry piece;
+            TorusEnd pieceStart;
+            TorusEnd pieceFinish;
+            section.Build(b, std::min(b + 2 * step, finish), &piece, pieceStart, pieceFinish);
+            FillGeometry(piece, surface);
+        }
+    for (const auto& [end, flag] : {std::pair<const TorusEnd&, int>{startEnd, 8}, {finishEnd, 16}})
+    {
+        if ((faces & flag) && end.cap.radiusX > 0. && end.cap.radiusY > 0.)
+        {
+            FillEllipse(end.cap, face);
+            DrawEllipse(end.cap, line);
+        }
+        if (end.arcRx > 0. && end.arcRy > 0.)
+            DrawArc(end.arcFrom, end.arcTo, end.arcRx, end.arcRy, end.clockwise, FALSE, line);
+    }
+}

@@ -432,6 +432,35 @@ TEST_F(GdiSceneTest, ThreeDimensionalPies)
     manager.EndDraw();
 }
 
+TEST_F(GdiSceneTest, TorusRingsAndSectors)
+{
+    CZUVIBrush red(kInkRed, kInkRed, 0);
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush noLine;
+    // A whole ring: the tube, not the middle.
+    manager.DrawTorus(CZUVIEllipse(CZUVIPoint(32., 20.), 28., 16.), 8., 0., 360., red, blue, noLine);
+    EXPECT_EQ(At(32, 20), kSceneWhite) << "the hole";
+    EXPECT_NE(At(9, 20), kSceneWhite) << "the tube's left side";
+    EXPECT_NE(At(55, 20), kSceneWhite) << "the tube's right side";
+
+    // A thickness of 2 is a doughnut with a hole of half the size.
+    manager.DrawTorus(CZUVIEllipse(CZUVIPoint(32., 50.), 12., 12.), 2., 0., 360., red, blue, noLine);
+    EXPECT_EQ(At(32, 50), kSceneWhite);
+    EXPECT_NE(At(32, 41), kSceneWhite);
+
+    // A sector with its end caps stays on its side of the figure.
+    TestDib sector(64, 64);
+    sector.Fill(kScenePaper);
+    CZUVIGraphicsManagerGDI other(CDC::FromHandle(sector.Dc()), FALSE);
+    CZUVIBrush green(kInkGreen);
+    CZUVIBrush face(kInkBlue);
+    other.DrawTorus(CZUVIEllipse(CZUVIPoint(32., 32.), 28., 16.), 8., 200., 340., green, face, noLine);
+    other.EndDraw();
+    EXPECT_GT(CountNear(sector, kSceneWhite, CRect(0, 0, 64, 24), 0), 64 * 24 - 8) << "nothing behind";
+    EXPECT_LT(CountNear(sector, kSceneWhite, CRect(16, 36, 48, 64), 0), 32 * 28) << "the front tube";
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, PolygonsBevelsArrowsAndGlyphs)
 {
     CZUVIBrush red(kInkRed);
