@@ -181,6 +181,12 @@ public:
     {
         Draw3DDoughnutEx(ellipse, 0., height, start, finish, fill, side, line, offset, faces, 1., nullptr);
     }
+    void Draw3DPieEx(const CZUVIEllipse& ellipse, double height, double start, double finish, CZUVIBrush& fill,
+                     CZUVIBrush& side, CZUVIBrush& line, double offset, int faces, double width,
+                     const CZUVIStrokeStyle* pStyle)
+    {
+        Draw3DDoughnutEx(ellipse, 0., height, start, finish, fill, side, line, offset, faces, width, pStyle);
+    }
     void Draw3DDoughnut(const CZUVIEllipse& ellipse, double holeRatio, double height, double start, double finish,
                         CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line, double offset = 0., int faces = 0xFF)
     {
