@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVIBrush.h"
 
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include <algorithm>
@@ -70,12 +72,13 @@ void CZUVIBrush::CopyFields(const CZUVIBrush& other)
     m_bTransformsApplied = FALSE;
 }
 
-void CZUVIBrush::Destroy(BOOL)
+void CZUVIBrush::Destroy(BOOL bDetach)
 {
-    if (GetGraphicsManager() == nullptr)
+    CZUVIGraphicsManager* manager = BeginRelease(bDetach);
+    if (manager == nullptr)
         return;
     m_bTransformsApplied = FALSE;
-    ReleaseRealised();
+    manager->DestroyBrush(*this);
 }
 
 bool CZUVIBrush::operator==(const CZUVIBrush& other) const
@@ -136,7 +139,11 @@ void CZUVIBrush::SetColors(const CZUVIColor& color1, const CZUVIColor& color2, i
 
 void CZUVIBrush::SetOpacity(double opacity)
 {
+    if (m_dblOpacity == opacity)
+        return;
     m_dblOpacity = opacity;
+    if (GetGraphicsManager() != nullptr)
+        GetGraphicsManager()->SetBrushOpacity(*this);
 }
 
 void CZUVIBrush::SetTexture(const CZUVIImage& image, const CZUVIColor& color, int anchoring)
@@ -314,4 +321,9 @@ CZUVIToolBarImages& CZUVIBrush::GetImageStrip()
     if (m_pImageStrip == nullptr)
         m_pImageStrip = std::make_unique<CZUVIToolBarImages>();
     return *m_pImageStrip;
+}
+
+void CZUVIBrush::DeleteImageStrip()
+{
+    m_pImageStrip.reset();
 }

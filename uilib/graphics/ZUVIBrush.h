@@ -94,6 +94,7 @@ public:
 
     // The GDI back-end's texture fills; made on first request.
     CZUVIToolBarImages& GetImageStrip();
+    void DeleteImageStrip();
     // What the GDI back-end realised the brush as a pen with.
     void SetPenCache(int width, int style)
     {

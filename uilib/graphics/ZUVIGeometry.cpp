@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVIGeometry.h"
 
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
 #include "platform/mfc/MfcGdi.h"
 
 #include <cmath>
@@ -31,9 +33,16 @@ CZUVIGeometry::CZUVIGeometry()
     m_Transform.m_ptCenter = CZUVIPoint(CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre, 0.);
 }
 
-void CZUVIGeometry::Destroy(BOOL)
+void CZUVIGeometry::Destroy(BOOL bDetach)
 {
-    ReleaseRealised();
+    if (CZUVIGraphicsManager* manager = BeginRelease(bDetach); manager != nullptr)
+        manager->DestroyGeometry(*this);
+}
+
+CZUVIRect CZUVIGeometry::GetBoundingRect()
+{
+    CZUVIGraphicsManager* manager = GetGraphicsManager();
+    return manager != nullptr ? manager->GetGeometryBoundingRect(*this) : CZUVIRect();
 }
 
 void CZUVIGeometry::Scale(double, double, const CZUVIPoint&) {}

@@ -22,6 +22,8 @@ public:
     ~CZUVIGeometry() override = default;
 
     void Destroy(BOOL bDetach) override;
+    // The bounds the realising manager reports; empty when the geometry was never drawn.
+    CZUVIRect GetBoundingRect();
     // Scales the description about a centre; nothing in the base.
     virtual void Scale(double sx, double sy, const CZUVIPoint& centre);
     // Flattens to integer points with one count per polygon (converted to device points when a DC

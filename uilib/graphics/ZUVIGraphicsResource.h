@@ -32,9 +32,10 @@ public:
 
 protected:
     CZUVIGraphicsResource() = default;
-    // The release common to every kind: the back-end's objects are let go, which ends in an
-    // attach with nulls. Nothing happens without a manager.
-    void ReleaseRealised();
+    // The first step of every kind's release: null without a manager; with detach the resource
+    // also leaves the manager's list. The kind then asks the manager to release its objects, which
+    // ends in an attach with nulls.
+    CZUVIGraphicsManager* BeginRelease(BOOL bDetach);
 
 private:
     LPVOID m_pHandle = nullptr;

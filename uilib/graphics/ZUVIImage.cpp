@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVIImage.h"
 
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CZUVIImage, CZUVIGraphicsResource)
@@ -18,9 +20,10 @@ CZUVIImage& CZUVIImage::operator=(const CZUVIImage& other)
     return *this;
 }
 
-void CZUVIImage::Destroy(BOOL)
+void CZUVIImage::Destroy(BOOL bDetach)
 {
-    ReleaseRealised();
+    if (CZUVIGraphicsManager* manager = BeginRelease(bDetach); manager != nullptr)
+        manager->DestroyImage(*this);
 }
 
 void CZUVIImage::CopyFrom(const CZUVIImage& other)
@@ -99,4 +102,10 @@ void CZUVIImage::ClearColorEffects()
 {
     m_dblColorEffect = 1.;
     m_clrTint = CZUVIColor();
+}
+
+CZUVISize CZUVIImage::GetSize(CZUVIGraphicsManager* pGM)
+{
+    CZUVIGraphicsManager* manager = pGM != nullptr ? pGM : GetGraphicsManager();
+    return manager != nullptr ? manager->GetImageSize(*this) : CZUVISize();
 }

@@ -66,6 +66,8 @@ public:
     // 0 x 0 means the image's own size.
     const CZUVISize& GetRequestedSize() const { return m_szRequested; }
     void SetSize(const CZUVISize& size);
+    // The pixel size as the given manager (else the realising one) loads it; 0 x 0 without either.
+    CZUVISize GetSize(CZUVIGraphicsManager* pGM = nullptr);
     // Set: the back-ends scale the image by the library's global image scale.
     BOOL IsAutoScale() const { return m_bAutoScale; }
 

@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
 IMPLEMENT_DYNAMIC(CZUVIStrokeStyle, CZUVIGraphicsResource)
 
 namespace
@@ -16,9 +18,10 @@ CZUVIStrokeStyle::CZUVIStrokeStyle(int startCap, int endCap, int dashCap, int li
     AdjustDashCap(kThinLine);
 }
 
-void CZUVIStrokeStyle::Destroy(BOOL)
+void CZUVIStrokeStyle::Destroy(BOOL bDetach)
 {
-    ReleaseRealised();
+    if (CZUVIGraphicsManager* manager = BeginRelease(bDetach); manager != nullptr)
+        manager->DestroyStrokeStyle(*this);
 }
 
 void CZUVIStrokeStyle::CopyFrom(const CZUVIStrokeStyle& other)

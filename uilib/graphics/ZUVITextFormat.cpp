@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -131,9 +133,10 @@ CZUVITextFormat::CZUVITextFormat(const CZUVITextFormat& other)
     m_fFontSizeUnscaled = other.m_fFontSizeUnscaled;
 }
 
-void CZUVITextFormat::Destroy(BOOL)
+void CZUVITextFormat::Destroy(BOOL bDetach)
 {
-    ReleaseRealised();
+    if (CZUVIGraphicsManager* manager = BeginRelease(bDetach); manager != nullptr)
+        manager->DestroyTextFormat(*this);
 }
 
 BOOL CZUVITextFormat::Create(const CString& family, float size, int weight, int style, LPCTSTR locale, float scaleRatio)

@@ -4,15 +4,17 @@
 #include "uilib/graphics/ZUVIBrush.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 
+#include "StandInManager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace
 {
-int g_managerToken = 0;
 int g_handleToken = 0;
-CZUVIGraphicsManager* const kManager = reinterpret_cast<CZUVIGraphicsManager*>(&g_managerToken);
+StandInManager g_manager;
+CZUVIGraphicsManager* const kManager = &g_manager;
 
 void Realise(CZUVIGraphicsResource& resource)
 {

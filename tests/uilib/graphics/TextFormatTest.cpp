@@ -2,11 +2,13 @@
 // conversions and the locale and character-set mappings both ways.
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include "StandInManager.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-int g_formatManagerToken = 0;
+StandInManager g_formatManager;
 int g_fontToken = 0;
 
 TEST(TextFormat, ScalingWorksFromTheUnscaledSize)
@@ -40,8 +42,7 @@ TEST(TextFormat, ScalingWorksFromTheUnscaledSize)
 TEST(TextFormat, ChangedSettingsReleaseTheRealisedFont)
 {
     CZUVITextFormat format(L"Tahoma", 10.f);
-    const auto realise = [&]
-    { format.Attach(reinterpret_cast<CZUVIGraphicsManager*>(&g_formatManagerToken), &g_fontToken); };
+    const auto realise = [&] { format.Attach(&g_formatManager, &g_fontToken); };
     realise();
     format.SetFontFamily(L"Tahoma");
     format.SetUnderline(FALSE);

@@ -1,0 +1,726 @@
+// The GDI graphics manager drawing small scenes into 32-bit DIBs (sampled pixels, with tolerances
+// where edges are smoothed or colours blended), realising and releasing resources without leaking
+// GDI objects, and leaving the device context and the resources as it found them.
+#include "../drawing/DcStateCheck.h"
+#include "../drawing/TestDib.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+constexpr DWORD kScenePaper = 0x00FFFFFF;
+constexpr COLORREF kSceneWhite = RGB(255, 255, 255);
+const CZUVIColor kInkRed(RGB(255, 0, 0));
+const CZUVIColor kInkBlue(RGB(0, 0, 255));
+const CZUVIColor kInkGreen(RGB(0, 128, 0));
+
+COLORREF ColorAt(const TestDib& dib, int x, int y)
+{
+    const DWORD p = dib.Pixel(x, y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+bool Near(COLORREF actual, COLORREF expected, int tolerance = 2)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+
+int CountNear(const TestDib& dib, COLORREF color, const CRect& area, int tolerance = 2)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += Near(ColorAt(dib, x, y), color, tolerance);
+    return n;
+}
+
+// A 32-bit bitmap of one colour with premultiplied alpha, as a caller hands one over.
+HBITMAP PremultipliedBitmap(int size, COLORREF color, BYTE alpha)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
+                        DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
+    for (int i = 0; i < size * size; ++i)
+        static_cast<DWORD*>(bits)[i] = pixel;
+    return bitmap;
+}
+}  // namespace
+
+class GdiSceneTest : public ::testing::Test
+{
+protected:
+    static constexpr int kSize = 64;
+
+    GdiSceneTest()
+    {
+        dib.Fill(kScenePaper);
+        manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSize, kSize));
+        EXPECT_TRUE(manager.BeginDraw());
+    }
+    COLORREF At(int x, int y) const { return ColorAt(dib, x, y); }
+
+    TestDib dib{kSize, kSize};
+    DcStateCheckAtEnd stateCheck{dib.Dc()};
+    CZUVIGraphicsManagerGDI manager;
+};
+
+TEST(GraphicsManager, FactoryGivesTheGdiManagerForEveryKnownKind)
+{
+    for (const int kind : {0, 1, 2, 3})
+        for (const BOOL fallback : {FALSE, TRUE})
+        {
+            std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, fallback));
+            ASSERT_NE(manager, nullptr) << kind;
+            EXPECT_EQ(manager->GetType(), CZUVIGraphicsManager::kGDI) << kind;
+            EXPECT_TRUE(manager->IsValid());
+        }
+    for (const int kind : {-1, 4})
+        EXPECT_EQ(CZUVIGraphicsManager::CreateInstance(kind, TRUE), nullptr) << kind;
+}
+
+TEST(GraphicsManager, ShadowSettings)
+{
+    CZUVIGraphicsManagerGDI manager;
+    manager.SetShadow(TRUE, CZUVIColor(0., 0., 0.), 30, 45., 4.);
+    EXPECT_TRUE(manager.IsShadowMode());
+    EXPECT_NEAR(manager.GetShadowBrush().GetOpacity(), .7, 1e-9);
+    EXPECT_NEAR(manager.GetShadowOffset().x, 2.828, 1e-3);
+    EXPECT_NEAR(manager.GetShadowOffset().y, -2.828, 1e-3);
+
+    manager.SetShadowOffset(TRUE, CZUVIPoint(3., 3.));
+    EXPECT_NEAR(manager.GetShadowBrush().GetOpacity(), .7, 1e-9) << "an existing shadow brush is kept";
+    EXPECT_EQ(manager.GetShadowOffset(), CZUVIPoint(3., 3.));
+
+    CZUVIGraphicsManagerGDI fresh;
+    fresh.SetShadowOffset(TRUE, CZUVIPoint(3., 3.));
+    EXPECT_NEAR(fresh.GetShadowBrush().GetOpacity(), .3, 1e-9);
+    EXPECT_EQ(COLORREF(fresh.GetShadowBrush().GetColor()), RGB(169, 169, 169));
+    fresh.SetShadowOffset(FALSE);
+    EXPECT_FALSE(fresh.IsShadowMode());
+}
+
+TEST_F(GdiSceneTest, RectanglesEllipsesAndPolygons)
+{
+    CZUVIBrush red(kInkRed);
+    manager.FillRectangle(CZUVIRect(4., 4., 20., 20.), red);
+    EXPECT_EQ(At(4, 4), RGB(255, 0, 0));
+    EXPECT_EQ(At(19, 19), RGB(255, 0, 0));
+    EXPECT_EQ(At(20, 20), kSceneWhite) << "right and bottom edges are exclusive";
+
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawRectangle(CZUVIRect(30., 4., 60., 20.), blue, 2.);
+    EXPECT_EQ(At(30, 10), RGB(0, 0, 255));
+    EXPECT_EQ(At(45, 12), kSceneWhite) << "an outline is not filled";
+
+    CZUVIBrush green(kInkGreen);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(16., 44.), 10., 10.), green);
+    EXPECT_TRUE(Near(At(16, 44), RGB(0, 128, 0)));
+    EXPECT_TRUE(Near(At(7, 35), kSceneWhite)) << "outside the ellipse, inside its box";
+
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(34., 60.));
+    triangle.Add(CZUVIPoint(62., 60.));
+    triangle.Add(CZUVIPoint(62., 32.));
+    CZUVIPolygonGeometry polygon(triangle);
+    manager.FillGeometry(polygon, blue);
+    EXPECT_EQ(At(58, 56), RGB(0, 0, 255));
+    EXPECT_EQ(At(38, 36), kSceneWhite) << "the other half of the triangle's box";
+    const CZUVIRect bounds = polygon.GetBoundingRect();
+    EXPECT_NEAR(bounds.left, 34., 1.);
+    EXPECT_NEAR(bounds.top, 32., 1.);
+    EXPECT_NEAR(bounds.right, 62., 1.);
+    EXPECT_NEAR(bounds.bottom, 60., 1.);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
+{
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawLine(CZUVIPoint(4., 10.), CZUVIPoint(60., 10.), blue, 3.);
+    EXPECT_EQ(At(30, 10), RGB(0, 0, 255));
+    EXPECT_EQ(At(30, 9), RGB(0, 0, 255)) << "three pixels wide";
+    EXPECT_EQ(At(30, 14), kSceneWhite);
+
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    manager.DrawLine(CZUVIPoint(0., 30.), CZUVIPoint(64., 30.), blue, 1., &dashed);
+    const int inked = CountNear(dib, RGB(0, 0, 255), CRect(0, 30, 64, 31), 0);
+    EXPECT_GT(inked, 20);
+    EXPECT_EQ(inked + CountNear(dib, kSceneWhite, CRect(0, 30, 64, 31), 0), 64) << "gaps stay the paper's colour";
+    EXPECT_LT(inked, 60) << "a dashed line has gaps";
+
+    manager.DrawLine(CZUVIPoint(4., 40.), CZUVIPoint(60., 60.), blue, 1.);
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 255), CRect(0, 38, 64, 62), 120), 30) << "a smoothed diagonal";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ScatterRoundedRectanglesAndArcs)
+{
+    CZUVIBrush blue(kInkBlue);
+    CZUVIPointsArray points;
+    points.Add(CZUVIPoint(10., 10.));
+    points.Add(CZUVIPoint(30., 10.));
+    manager.DrawScatter(points, blue, 4.);
+    for (const CPoint& inked : {CPoint(6, 10), CPoint(13, 10), CPoint(10, 6), CPoint(30, 13), CPoint(26, 10)})
+        EXPECT_EQ(At(inked.x, inked.y), RGB(0, 0, 255)) << inked.x << "," << inked.y;
+    EXPECT_EQ(At(13, 13), kSceneWhite) << "a cross, not a square";
+    EXPECT_EQ(At(20, 10), kSceneWhite) << "one cross a point";
+
+    CZUVIBrush red(kInkRed);
+    manager.FillRoundedRectangle(CZUVIRoundedRect(CZUVIRect(40., 2., 62., 24.), 8., 8.), red);
+    EXPECT_EQ(At(51, 13), RGB(255, 0, 0));
+    EXPECT_EQ(At(40, 2), kSceneWhite) << "a rounded corner";
+
+    CZUVIBrush green(kInkGreen);
+    manager.DrawArc(CZUVIPoint(20., 40.), CZUVIPoint(20., 40.), 10., 10., TRUE, FALSE, green, 3.);
+    EXPECT_EQ(CountNear(dib, RGB(0, 128, 0), CRect(0, 26, 64, 64), 0), 0) << "equal end points draw nothing";
+    // The upper half of a circle about (32, 50): from the right end over the top to the left end.
+    manager.DrawArcEx(CZUVIEllipse(CZUVIPoint(32., 50.), 10., 10.), 0., 180., FALSE, green, 3.);
+    EXPECT_TRUE(Near(At(32, 40), RGB(0, 128, 0), 40)) << "the top of the circle";
+    EXPECT_EQ(At(32, 60), kSceneWhite) << "not the bottom";
+
+    CZUVIBrush bevel(kInkBlue, 16);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(10., 54.), 8., 8.), bevel);
+    EXPECT_NE(At(10, 54), kSceneWhite);
+    EXPECT_EQ(At(3, 47), kSceneWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, CombinedGeometriesAndCopiedImages)
+{
+    CZUVIEllipseGeometry left(CZUVIEllipse(CZUVIPoint(10., 10.), 5., 5.));
+    CZUVIEllipseGeometry right(CZUVIEllipse(CZUVIPoint(40., 10.), 5., 5.));
+    CZUVIComplexGeometry result;
+    manager.CombineGeometry(result, left, right, RGN_AND);
+    EXPECT_EQ(result.GetHandle(), nullptr) << "disjoint shapes have no intersection";
+    manager.CombineGeometry(result, left, right, RGN_OR);
+    ASSERT_NE(result.GetHandle(), nullptr);
+    const CZUVIRect bounds = result.GetBoundingRect();
+    EXPECT_NEAR(bounds.left, 5., 1.);
+    EXPECT_NEAR(bounds.right, 45., 1.);
+
+    const HBITMAP bitmap = PremultipliedBitmap(8, RGB(255, 0, 0), 255);
+    {
+        CZUVIImage source(bitmap);
+        CZUVIImage part;
+        EXPECT_FALSE(manager.CopyImage(source, part, CZUVIRect(20., 20., 30., 30.))) << "outside the source";
+        ASSERT_TRUE(manager.CopyImage(source, part, CZUVIRect(2., 2., 6., 12.)));
+        EXPECT_EQ(part.GetSize(), CZUVISize(4., 6.)) << "cut to the source's extent";
+        manager.DrawImage(part, CZUVIPoint(20., 40.));
+        EXPECT_EQ(At(22, 42), RGB(255, 0, 0));
+        EXPECT_EQ(At(24, 42), kSceneWhite);
+        CZUVIImage whole;
+        ASSERT_TRUE(manager.CopyImage(source, whole));
+        EXPECT_EQ(whole.GetSize(), CZUVISize(8., 8.));
+    }
+    DeleteObject(bitmap);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, GradientsRunAsTheirKindsSay)
+{
+    // Two colours: offset 0 carries colour 2, offset 1 colour 1.
+    CZUVIBrush vertical(kInkRed, kInkBlue, 1);
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 64.), vertical);
+    EXPECT_TRUE(Near(At(16, 0), RGB(0, 0, 255), 12)) << "top";
+    EXPECT_TRUE(Near(At(16, 63), RGB(255, 0, 0), 12)) << "bottom";
+
+    CZUVIBrush horizontal(kInkRed, kInkBlue, 2);
+    manager.FillRectangle(CZUVIRect(32., 0., 64., 64.), horizontal);
+    EXPECT_TRUE(Near(At(63, 32), RGB(0, 0, 255), 12)) << "right";
+    EXPECT_TRUE(Near(At(32, 32), RGB(255, 0, 0), 12)) << "left";
+    manager.EndDraw();
+}
+
+// The switch is process-wide: every case puts it back.
+TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
+{
+    CZUVIBrush halfRed(kInkRed, .5);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(10., 10.), 8., 8.), halfRed);
+    EXPECT_EQ(At(10, 10), RGB(255, 0, 0)) << "opaque while the switch is off";
+
+    const BOOL previous = CZUVIGraphicsManagerGDI::IsTransparencyEnabled();
+    CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+    manager.FillRectangle(CZUVIRect(30., 0., 64., 20.), halfRed);
+    EXPECT_TRUE(Near(At(40, 10), RGB(255, 127, 127), 3));
+
+    // Half-transparent blue at the top (colour 2), opaque red at the bottom.
+    CZUVIBrush vertical(kInkRed, CZUVIColor(0., 0., 1., .5), 1);
+    manager.FillRectangle(CZUVIRect(0., 24., 20., 64.), vertical);
+    EXPECT_TRUE(Near(At(10, 24), RGB(127, 127, 255), 12)) << "top";
+    EXPECT_TRUE(Near(At(10, 63), RGB(255, 0, 0), 12)) << "bottom";
+
+    // Radial about the centre: colour 2 in the middle, toward colour 1 at the corners.
+    CZUVIBrush radial(kInkRed, CZUVIColor(0., 0., 1., .5), 8);
+    manager.FillRectangle(CZUVIRect(24., 24., 64., 64.), radial);
+    EXPECT_TRUE(Near(At(44, 44), RGB(127, 127, 255), 12)) << "centre";
+    EXPECT_GT(GetRValue(At(25, 25)), 200) << "corner";
+
+    // A changed brush draws its new colours, not a kept bitmap.
+    halfRed.SetColor(kInkBlue, .5);
+    manager.FillRectangle(CZUVIRect(30., 0., 64., 20.), halfRed);
+    EXPECT_TRUE(Near(At(40, 10), RGB(127, 63, 191), 4));
+    CZUVIGraphicsManagerGDI::EnableTransparency(previous);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
+{
+    CZUVITextFormat format(L"Tahoma", 14.f);
+    format.SetClipText(TRUE);
+    CZUVIBrush black(CZUVIColor(0., 0., 0.));
+    manager.DrawText(L"Wide text that goes on", CZUVIRect(4., 4., 40., 30.), format, black);
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(4, 4, 40, 30), 100), 10);
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(40, 0, 64, 64), 0), 24 * 64) << "clipped at the right edge";
+
+    const CZUVISize size = manager.GetTextSize(L"Wide", format);
+    EXPECT_GT(size.cx, 10.);
+    EXPECT_GT(size.cy, 8.);
+    format.SetWordWrap(TRUE);
+    EXPECT_EQ(manager.GetTextSize(L"Wide", format, 0.), CZUVISize());
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, RotatedTextRunsUpward)
+{
+    CZUVITextFormat format(L"Tahoma", 14.f);
+    format.SetDrawingAngle(90.);
+    format.SetTextAlignment(2);
+    format.SetTextVerticalAlignment(2);
+    CZUVIBrush black(CZUVIColor(0., 0., 0.));
+    manager.DrawText(L"Vertical", CZUVIRect(0., 0., 64., 64.), format, black);
+    const CZUVISize size = manager.GetTextSize(L"Vertical", format);
+    EXPECT_GT(size.cy, size.cx) << "measured rotated";
+    // One rotated line, centred: ink in a narrow column about the middle, tall rather than wide.
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(22, 8, 42, 56), 100), 20);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(0, 0, 16, 64), 100), 0);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(48, 0, 64, 64), 100), 0);
+
+    // Word wrap draws through the rectangle even with an angle.
+    format.SetWordWrap(TRUE);
+    EXPECT_GT(manager.GetTextSize(L"Vertical", format, 60.).cx, 0.);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ImagesBlendTheirAlpha)
+{
+    const HBITMAP bitmap = PremultipliedBitmap(8, RGB(255, 0, 0), 128);
+    {
+        CZUVIImage image(bitmap);
+        EXPECT_EQ(image.GetSize(&manager), CZUVISize(8., 8.));
+        manager.DrawImage(image, CZUVIPoint(10., 10.));
+        EXPECT_TRUE(Near(At(12, 12), RGB(255, 127, 127), 3));
+        EXPECT_EQ(At(18, 12), kSceneWhite) << "drawn at its own size";
+
+        manager.DrawImage(image, CZUVIPoint(30., 30.), CZUVISize(16., 16.), .5);
+        EXPECT_TRUE(Near(At(44, 44), RGB(255, 191, 191), 4)) << "stretched, at half opacity";
+    }
+    DeleteObject(bitmap);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ClippingNarrowsAndReleaseRestores)
+{
+    CZUVIBrush red(kInkRed);
+    manager.SetClipRect(CZUVIRect(0., 0., 32., 64.));
+    manager.SetClipEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 20., 20.));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    EXPECT_EQ(At(20, 32), RGB(255, 0, 0));
+    EXPECT_EQ(At(40, 32), kSceneWhite) << "outside the rectangle";
+    EXPECT_EQ(At(2, 2), kSceneWhite) << "outside the ellipse";
+
+    manager.ReleaseClipArea();
+    CZUVIBrush blue(kInkBlue);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 4.), blue);
+    EXPECT_EQ(At(60, 1), RGB(0, 0, 255));
+    // A clip left set is removed by EndDraw: the state check of the fixture sees it.
+    manager.SetClipRect(CZUVIRect(0., 0., 8., 8.));
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, OffScreenManagerDrawsIntoAnImage)
+{
+    CZUVIImage target;
+    EXPECT_EQ(manager.CreateOffScreenManager(CZUVIRect(10., 10., 10., 30.), &target), nullptr) << "empty";
+    CZUVIGraphicsManagerGDI unbound;
+    EXPECT_EQ(unbound.CreateOffScreenManager(CZUVIRect(0., 0., 8., 8.), &target), nullptr);
+
+    CZUVIBrush blue(kInkBlue);
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 32.), blue);
+    CZUVIBrush red(kInkRed);
+    {
+        std::unique_ptr<CZUVIGraphicsManager> offScreen(
+            manager.CreateOffScreenManager(CZUVIRect(10., 10., 30., 30.), &target));
+        ASSERT_NE(offScreen, nullptr);
+        EXPECT_FALSE(offScreen->BeginDraw()) << "already drawing";
+        offScreen->FillRectangle(CZUVIRect(0., 0., 10., 10.), red);
+        EXPECT_EQ(red.GetGraphicsManager(), &manager) << "resources belong to the parent";
+        offScreen->EndDraw();
+    }
+    EXPECT_NE(red.GetHandle(), nullptr) << "still realised after the off-screen manager went";
+    EXPECT_EQ(target.GetSize(), CZUVISize(20., 20.));
+    manager.DrawImage(target, CZUVIPoint(40., 40.));
+    EXPECT_EQ(At(42, 42), RGB(255, 0, 0)) << "drawn off-screen";
+    EXPECT_EQ(At(55, 55), RGB(0, 0, 255)) << "the parent's pixels it started from";
+    EXPECT_EQ(At(62, 62), kSceneWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, PiesAndDoughnuts)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush noLine;
+    const CZUVIEllipse circle(CZUVIPoint(20., 20.), 16., 16.);
+    manager.DrawPie(circle, 0., 90., red, noLine);
+    EXPECT_EQ(At(26, 14), RGB(255, 0, 0)) << "upper right quarter";
+    EXPECT_EQ(At(14, 26), kSceneWhite);
+    EXPECT_EQ(At(14, 14), kSceneWhite);
+
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawPie(circle, 0., .05, blue, blue);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 255), CRect(0, 0, 64, 64), 0), 0) << "a sweep under 0.1 degree";
+
+    // Start after finish by a whole turn: a full ring, with its hole.
+    manager.DrawDoughnut(CZUVIEllipse(CZUVIPoint(44., 44.), 16., 16.), .5, 90., -270., blue, noLine);
+    EXPECT_EQ(At(44, 44), kSceneWhite) << "the hole";
+    EXPECT_EQ(At(44, 32), RGB(0, 0, 255));
+    EXPECT_EQ(At(56, 44), RGB(0, 0, 255));
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ThreeDimensionalPies)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush noLine;
+    // The front sector of a flat ellipse: its top face, and its wall below.
+    const CZUVIEllipse ellipse(CZUVIPoint(32., 20.), 24., 12.);
+    manager.Draw3DPie(ellipse, 10., 200., 340., red, blue, noLine);
+    EXPECT_EQ(At(32, 26), RGB(255, 0, 0)) << "top face";
+    EXPECT_EQ(At(32, 37), RGB(0, 0, 255)) << "front wall";
+    EXPECT_EQ(At(32, 12), kSceneWhite) << "behind the centre";
+    EXPECT_EQ(At(32, 46), kSceneWhite) << "below the wall";
+
+    // A height of 1.5 is drawn flat: no wall.
+    CZUVIBrush green(kInkGreen);
+    manager.Draw3DPie(CZUVIEllipse(CZUVIPoint(32., 50.), 12., 6.), 1.5, 200., 340., green, blue, noLine);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 255), CRect(0, 50, 64, 64), 0), 0);
+    EXPECT_EQ(At(32, 53), RGB(0, 128, 0));
+
+    // A whole ring with a hole: the top, the hole's far wall seen through it, and the front wall.
+    CZUVIBrush paper(CZUVIColor(1., 1., 1.));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    manager.Draw3DDoughnut(CZUVIEllipse(CZUVIPoint(32., 28.), 28., 14.), .5, 8., 0., 360., red, blue, noLine);
+    EXPECT_EQ(At(32, 18), RGB(255, 0, 0)) << "top of the ring";
+    EXPECT_EQ(At(32, 24), RGB(0, 0, 255)) << "the hole's far wall";
+    EXPECT_EQ(At(32, 46), RGB(0, 0, 255)) << "front wall";
+    EXPECT_EQ(At(32, 56), kSceneWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, TorusRingsAndSectors)
+{
+    CZUVIBrush red(kInkRed, kInkRed, 0);
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush noLine;
+    // A whole ring: the tube, not the middle.
+    manager.DrawTorus(CZUVIEllipse(CZUVIPoint(32., 20.), 28., 16.), 8., 0., 360., red, blue, noLine);
+    EXPECT_EQ(At(32, 20), kSceneWhite) << "the hole";
+    EXPECT_NE(At(9, 20), kSceneWhite) << "the tube's left side";
+    EXPECT_NE(At(55, 20), kSceneWhite) << "the tube's right side";
+
+    // A thickness of 2 is a doughnut with a hole of half the size.
+    manager.DrawTorus(CZUVIEllipse(CZUVIPoint(32., 50.), 12., 12.), 2., 0., 360., red, blue, noLine);
+    EXPECT_EQ(At(32, 50), kSceneWhite);
+    EXPECT_NE(At(32, 41), kSceneWhite);
+
+    // A sector with its end caps stays on its side of the figure.
+    TestDib sector(64, 64);
+    sector.Fill(kScenePaper);
+    CZUVIGraphicsManagerGDI other(CDC::FromHandle(sector.Dc()), FALSE);
+    CZUVIBrush green(kInkGreen);
+    CZUVIBrush face(kInkBlue);
+    other.DrawTorus(CZUVIEllipse(CZUVIPoint(32., 32.), 28., 16.), 8., 200., 340., green, face, noLine);
+    other.EndDraw();
+    EXPECT_GT(CountNear(sector, kSceneWhite, CRect(0, 0, 64, 24), 0), 64 * 24 - 8) << "nothing behind";
+    EXPECT_LT(CountNear(sector, kSceneWhite, CRect(16, 36, 48, 64), 0), 32 * 28) << "the front tube";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, PolygonsBevelsArrowsAndGlyphs)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIPointsArray two;
+    two.Add(CZUVIPoint(0., 0.));
+    two.Add(CZUVIPoint(60., 60.));
+    manager.DrawFillPolygon(two, red, red);
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(0, 0, 64, 64), 0), 64 * 64) << "two points draw nothing";
+
+    // 40 x 20: trunc(20 / 15) steps, raised to 3; a light top edge, a dark bottom one.
+    CZUVIBrush grey(CZUVIColor(.5, .5, .5), 16);
+    manager.FillRectangle(CZUVIRect(2., 2., 42., 22.), grey);
+    const int topLight = GetRValue(At(20, 5));
+    const int bottomDark = GetRValue(At(20, 18));
+    EXPECT_GT(topLight, bottomDark + 40);
+    EXPECT_EQ(At(20, 3), At(20, 4)) << "the top frames in one colour";
+    EXPECT_EQ(At(20, 2), kSceneWhite) << "the frames start one pixel inside the rectangle";
+    EXPECT_EQ(At(1, 1), kSceneWhite);
+
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawArrowHead(CZUVIPoint(0., 40.), CZUVIPoint(4., 40.), 4., blue, blue);
+    EXPECT_EQ(At(20, 40), RGB(0, 0, 255)) << "between the apex and the base";
+    EXPECT_EQ(At(2, 40), kSceneWhite) << "behind the apex";
+
+    const CZUVIColor black(0., 0., 0.);
+    CZUVIBrush noFill;
+    manager.DrawCheckBox(CZUVIRect(44., 30., 64., 50.), 1, black, noFill);
+    manager.DrawCheckBox(CZUVIRect(44., 2., 64., 22.), 2, black, noFill);
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(48, 34, 60, 46), 60), 5) << "a check mark";
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(48, 6, 60, 18), 60), 0) << "state 2 draws no mark";
+    EXPECT_EQ(At(44, 40), RGB(0, 0, 0)) << "the square";
+
+    manager.DrawRadioButton(CZUVIRect(30., 44., 50., 64.), TRUE, black, noFill);
+    EXPECT_EQ(At(40, 54), RGB(0, 0, 0)) << "the dot";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, PyramidAndConeSlices)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush noLine;
+    // The apex slice of a flat pyramid over the left half, its lower slice over the right half.
+    manager.DrawPyramid(CZUVIRect(0., 0., 30., 60.), red, noLine, 0., 30.);
+    EXPECT_EQ(At(15, 25), RGB(255, 0, 0));
+    EXPECT_EQ(At(15, 40), kSceneWhite) << "below the slice";
+    EXPECT_EQ(At(3, 25), kSceneWhite) << "beside the apex";
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawPyramid(CZUVIRect(34., 0., 64., 60.), blue, noLine, 30., 60.);
+    EXPECT_EQ(At(49, 20), kSceneWhite) << "above the slice";
+    EXPECT_EQ(At(36, 58), RGB(0, 0, 255)) << "the wide base";
+
+    // A depth of 4 is drawn flat: the same pixels as no depth.
+    TestDib flat(64, 64);
+    flat.Fill(kScenePaper);
+    {
+        CZUVIGraphicsManagerGDI other(CDC::FromHandle(flat.Dc()), FALSE);
+        CZUVIBrush none;
+        CZUVIBrush green(kInkGreen);
+        other.Draw3DPyramid(CZUVIRect(0., 0., 64., 64.), 4., green, none, none, 0., 0., 64., FALSE, none);
+        TestDib noDepth(64, 64);
+        noDepth.Fill(kScenePaper);
+        CZUVIGraphicsManagerGDI withoutDepth(CDC::FromHandle(noDepth.Dc()), FALSE);
+        // A brush of its own: one realised by the other manager draws nothing here.
+        CZUVIBrush sameGreen(kInkGreen);
+        withoutDepth.DrawPyramid(CZUVIRect(0., 0., 64., 64.), sameGreen, none, 0., 64.);
+        withoutDepth.EndDraw();
+        other.EndDraw();
+        int differing = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                differing += flat.Pixel(x, y) != noDepth.Pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(ColorAt(flat, 32, 60), RGB(0, 128, 0));
+    }
+
+    // A cone slice with depth: body and a top ellipse in the top brush.
+    CZUVIBrush green(kInkGreen);
+    CZUVIBrush none;
+    manager.Draw3DPyramid(CZUVIRect(0., 0., 64., 64.), 20., red, none, none, 0., 20., 50., TRUE, green);
+    EXPECT_EQ(At(32, 40), RGB(255, 0, 0)) << "the body";
+    EXPECT_TRUE(Near(At(32, 14), RGB(0, 128, 0), 30)) << "the top ellipse";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, FunnelSlices)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush noLine;
+    // A 64-wide funnel with a neck 20 high and 16 wide: the top slice is wide, the neck narrow.
+    manager.DrawFunnel(CZUVIRect(0., 0., 64., 64.), 20., 16., red, noLine, 0., 20.);
+    EXPECT_EQ(At(3, 2), RGB(255, 0, 0)) << "the wide top";
+    EXPECT_EQ(At(32, 30), kSceneWhite) << "below the slice";
+    CZUVIBrush blue(kInkBlue);
+    manager.DrawFunnel(CZUVIRect(0., 0., 64., 64.), 20., 16., blue, noLine, 50., 64.);
+    EXPECT_EQ(At(32, 56), RGB(0, 0, 255)) << "the neck";
+    EXPECT_EQ(At(20, 56), kSceneWhite) << "beside the neck";
+
+    CZUVIBrush green(kInkGreen);
+    manager.Draw3DFunnel(CZUVIRect(0., 0., 64., 64.), 20., 20., 16., green, noLine, 20., 40., TRUE, blue);
+    EXPECT_EQ(At(32, 36), RGB(0, 128, 0)) << "the slice's body";
+    EXPECT_EQ(At(32, 27), RGB(0, 0, 255)) << "its top rim in the top brush";
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, NothingIsDrawnOutsideAPass)
+{
+    EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";
+    manager.EndDraw();
+    CZUVIBrush red(kInkRed);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    CZUVIBrush empty;
+    ASSERT_TRUE(manager.BeginDraw());
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), empty);
+    CZUVIBrush invisible(kInkRed, 0.);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), invisible);
+    manager.EndDraw();
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(0, 0, 64, 64), 0), 64 * 64);
+}
+
+// The GDI objects a scene realises, changes and releases are all given back.
+TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
+{
+    const auto scene = [this](int round)
+    {
+        CZUVIBrush brush(kInkRed);
+        CZUVIBrush translucent(kInkRed, kInkBlue, 1, .5);
+        CZUVIStrokeStyle dotted;
+        dotted.SetDashStyle(2);
+        CZUVITextFormat format(L"Tahoma", 12.f);
+        CZUVIEllipseGeometry ellipse(CZUVIEllipse(CZUVIPoint(30., 30.), 10., 8.));
+        const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
+        CZUVIImage image(bitmap);
+        for (int i = 0; i < 3; ++i)
+        {
+            manager.DrawLine(CZUVIPoint(0., 5.), CZUVIPoint(60., 5.), brush, 1. + i, &dotted);
+            manager.FillRectangle(CZUVIRect(0., 10., 20., 20.), brush);
+            manager.FillGeometry(ellipse, brush);
+            manager.DrawGeometry(ellipse, brush, 3.);
+            manager.DrawText(L"abc", CZUVIRect(0., 40., 60., 60.), format, brush);
+            manager.DrawImage(image, CZUVIPoint(50., 50.));
+            const BOOL previous = CZUVIGraphicsManagerGDI::IsTransparencyEnabled();
+            CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+            manager.FillRectangle(CZUVIRect(0., 20., 20., 30.), translucent);
+            translucent.SetColors(kInkBlue, kInkRed, 7 + i, .5);
+            CZUVIGraphicsManagerGDI::EnableTransparency(previous);
+            CZUVIImage copy;
+            manager.CopyImage(image, copy, CZUVIRect(0., 0., 2., 2.));
+            CZUVIComplexGeometry combined;
+            manager.CombineGeometry(combined, ellipse, ellipse, RGN_OR);
+            manager.DrawArcEx(ellipse.GetEllipse(), 0., 90., TRUE, brush, 2.);
+            manager.FillRoundedRectangle(CZUVIRoundedRect(CZUVIRect(0., 0., 9., 9.), 2., 2.), brush);
+            brush.SetColor(i % 2 == 0 ? kInkBlue : kInkRed);
+            format.SetFontSize(12.f + i);
+        }
+        // Half the rounds let the manager release what is still realised, half the resources.
+        if (round % 2 == 0)
+            manager.ReleaseAllResources();
+        DeleteObject(bitmap);
+    };
+    scene(0);
+    const DWORD before = GdiObjectCount();
+    ASSERT_NE(before, 0u);
+    for (int round = 0; round < 4; ++round)
+        scene(round);
+    EXPECT_EQ(GdiObjectCount(), before);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, PenOfWidthZeroIsNotTakenForABrush)
+{
+    CZUVIBrush red(kInkRed);
+    manager.DrawLine(CZUVIPoint(0., 2.), CZUVIPoint(64., 2.), red, .4);
+    EXPECT_EQ(At(30, 2), RGB(255, 0, 0)) << "a pen of width 0 draws one pixel";
+    const LPVOID pen = red.GetHandle();
+    manager.DrawLine(CZUVIPoint(0., 4.), CZUVIPoint(64., 4.), red, .2);
+    EXPECT_EQ(red.GetHandle(), pen) << "the same rounded width reuses the pen";
+
+    manager.FillRectangle(CZUVIRect(10., 10., 30., 30.), red);
+    EXPECT_EQ(At(20, 20), RGB(255, 0, 0));
+    EXPECT_EQ(GetObjectType(HGDIOBJ(red.GetHandle())), DWORD(OBJ_BRUSH));
+
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    manager.DrawLine(CZUVIPoint(0., 40.), CZUVIPoint(64., 40.), red, 2., &dashed);
+    const LPVOID dashedPen = red.GetHandle();
+    EXPECT_NE(GetObjectType(HGDIOBJ(dashedPen)), DWORD(OBJ_BRUSH));
+    EXPECT_EQ(red.GetPenWidth(), 2);
+    manager.DrawLine(CZUVIPoint(0., 44.), CZUVIPoint(64., 44.), red, 2.2, &dashed);
+    EXPECT_EQ(red.GetHandle(), dashedPen) << "a thick dashed pen is reused too";
+    manager.FillRectangle(CZUVIRect(40., 10., 60., 30.), red);
+    EXPECT_EQ(At(50, 20), RGB(255, 0, 0));
+    manager.EndDraw();
+}
+
+TEST(GraphicsManagerResources, ManagerDestroyedFirstLeavesItsResourcesUnrealised)
+{
+    TestDib dib(16, 16);
+    CZUVIBrush brush(kInkRed);
+    CZUVIBrush invalidated(kInkBlue);
+    CZUVIBrush untracked(kInkGreen);
+    untracked.SetUntracked();
+    CZUVITextFormat format(L"Tahoma", 10.f);
+    CZUVIRectangleGeometry rectangle(CZUVIRect(0., 0., 8., 8.));
+    const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
+    CZUVIImage image(bitmap);
+    const HDC dc = dib.Dc();
+    const DWORD before = GdiObjectCount();
+    {
+        CZUVIGraphicsManagerGDI manager(CDC::FromHandle(dc), FALSE);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), brush);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), invalidated);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), untracked);
+        manager.DrawText(L"a", CZUVIRect(0., 0., 16., 16.), format, brush);
+        manager.FillGeometry(rectangle, brush);
+        manager.DrawImage(image, CZUVIPoint());
+        for (const CZUVIGraphicsResource* resource :
+             std::initializer_list<const CZUVIGraphicsResource*>{&brush, &untracked, &format, &rectangle, &image})
+            ASSERT_NE(resource->GetHandle(), nullptr);
+        // Released but still naming the manager that will realise it again.
+        invalidated.SetColor(kInkRed);
+        EXPECT_EQ(invalidated.GetGraphicsManager(), &manager);
+
+        manager.ReleaseAllResources();
+        EXPECT_TRUE(brush.IsNull());
+        EXPECT_FALSE(untracked.IsNull()) << "untracked resources stay realised";
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), brush);
+        manager.DrawText(L"a", CZUVIRect(0., 0., 16., 16.), format, brush);
+    }
+    for (const CZUVIGraphicsResource* resource : std::initializer_list<const CZUVIGraphicsResource*>{
+             &brush, &invalidated, &untracked, &format, &rectangle, &image})
+    {
+        EXPECT_EQ(resource->GetHandle(), nullptr);
+        EXPECT_EQ(resource->GetGraphicsManager(), nullptr);
+    }
+    EXPECT_EQ(GdiObjectCount(), before);
+
+    // Changed, released and drawn again by another manager: nothing refers to the old one.
+    brush.SetColor(kInkBlue);
+    invalidated.Destroy(TRUE);
+    CZUVIGraphicsManagerGDI next(CDC::FromHandle(dc), FALSE);
+    next.FillRectangle(CZUVIRect(0., 0., 16., 16.), brush);
+    EXPECT_EQ(ColorAt(dib, 8, 8), RGB(0, 0, 255));
+    EXPECT_EQ(brush.GetGraphicsManager(), &next);
+    DeleteObject(bitmap);
+}
+
+TEST(GraphicsManagerResources, OnlyTheRealisingManagerHandsOutAResource)
+{
+    TestDib first(8, 8);
+    TestDib second(8, 8);
+    first.Fill(kScenePaper);
+    second.Fill(kScenePaper);
+    CZUVIBrush brush(kInkRed);
+    CZUVIGraphicsManagerGDI owner(CDC::FromHandle(first.Dc()), FALSE);
+    CZUVIGraphicsManagerGDI other(CDC::FromHandle(second.Dc()), FALSE);
+    owner.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    EXPECT_EQ(ColorAt(first, 4, 4), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(second, 4, 4), kSceneWhite) << "a resource realised by an unrelated manager draws nothing";
+    brush.Destroy(TRUE);
+    other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    EXPECT_EQ(ColorAt(second, 4, 4), RGB(255, 0, 0));
+}

@@ -1,0 +1,173 @@
+#include "uilib/graphics/ZUVIGradientBitmap.h"
+
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The radial kinds' origin offsets from the centre, a quarter of the 255-pixel side.
+double RadialOffsetX(int kind)
+{
+    if (kind == 10 || kind == 12 || kind == 14)
+        return -63.75;
+    return kind == 11 || kind == 13 || kind == 15 ? 63.75 : 0.;
+}
+
+double RadialOffsetY(int kind)
+{
+    if (kind == 7 || kind == 12 || kind == 13)
+        return -63.75;
+    return kind == 9 || kind == 14 || kind == 15 ? 63.75 : 0.;
+}
+
+DWORD PremultipliedPixel(const CZUVIColor& color)
+{
+    const int alpha = std::clamp(int(color.a * 255.), 0, 255);
+    const auto channel = [alpha](double value) { return DWORD(std::clamp(int(value * alpha), 0, 255)); };
+    return DWORD(alpha) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
+DWORD Interpolate(DWORD from, DWORD to, double fraction)
+{
+    DWORD result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const double a = (from >> shift) & 0xFF;
+        const double b = (to >> shift) & 0xFF;
+        result |= DWORD(std::clamp(int(a + (b - a) * fraction), 0, 255)) << shift;
+    }
+    return result;
+}
+}  // namespace
+
+CZUVIGradientBitmap::Layout CZUVIGradientBitmap::LayoutOf(int kind)
+{
+    switch (kind)
+    {
+    case 0:
+        return {1, 1};
+    case 2:
+    case 6:
+    case 17:
+        return {256, 1};
+    case 1:
+    case 5:
+    case 18:
+        return {1, 256};
+    default:
+        return {255, 255};
+    }
+}
+
+int CZUVIGradientBitmap::IndexAt(int kind, int x, int y)
+{
+    switch (kind)
+    {
+    case 0:
+        return 0;
+    case 2:
+    case 6:
+    case 17:
+        return 255 - x;
+    case 1:
+    case 5:
+    case 18:
+        return y;
+    case 3:
+        return (x + y) * 255 / 509;
+    case 4:
+        return 255 - (x + y) * 255 / 509;
+    default:
+    {
+        const double dx = (x - 127 - RadialOffsetX(kind)) * 1.5;
+        const double dy = (y - 127 - RadialOffsetY(kind)) * 1.5;
+        const double index = 255. - 255. * std::exp(-.5 * (dx * dx + dy * dy) / (.25 * 255. * 255.));
+        return std::clamp(int(index), 0, 255);
+    }
+    }
+}
+
+void CZUVIGradientBitmap::StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops)
+{
+    const int kind = brush.GetGradientType();
+    const CZUVIColor& color1 = brush.GetColor();
+    CZUVIColor color2 = brush.GetGradientColor();
+    if (kind == 0)
+        stops.Add({color1, 0.});
+    else if (kind == 5 || kind == 6)
+    {
+        stops.Add({color2, 0.});
+        stops.Add({color1, .5});
+        stops.Add({color2, 1.});
+    }
+    else if (kind == 17 || kind == 18)
+    {
+        if (COLORREF(color2) == RGB(255, 255, 255))
+        {
+            color2 = color1;
+            color2.MakeLighter(.5);
+        }
+        stops.Add({color1, 0.});
+        stops.Add({color2, kind == 17 ? .7 : .3});
+        stops.Add({color1, 1.});
+    }
+    else if (!brush.GetGradientStops().IsEmpty())
+        stops.Copy(brush.GetGradientStops());
+    else
+    {
+        stops.Add({color2, 0.});
+        stops.Add({color1, 1.});
+    }
+}
+
+void CZUVIGradientBitmap::FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256])
+{
+    const auto indexOf = [](double offset) { return std::clamp(int(offset * 255.), 0, 255); };
+    // Before the first stop and after the last the end colours continue.
+    std::fill(table, table + 256, PremultipliedPixel(stops[0].m_Color));
+    for (INT_PTR i = 0; i < stops.GetSize(); ++i)
+    {
+        const int from = indexOf(stops[i].m_dblOffset);
+        const DWORD start = PremultipliedPixel(stops[i].m_Color);
+        if (i + 1 == stops.GetSize())
+        {
+            std::fill(table + from, table + 256, start);
+            break;
+        }
+        const int to = indexOf(stops[i + 1].m_dblOffset);
+        const DWORD end = PremultipliedPixel(stops[i + 1].m_Color);
+        for (int index = from; index <= to; ++index)
+            table[index] = to > from ? Interpolate(start, end, double(index - from) / (to - from)) : end;
+    }
+}
+
+BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& strip)
+{
+    const int kind = brush.GetGradientType();
+    if (kind == 16)
+        return FALSE;
+    DWORD table[256];
+    CZUVIBrushGradientStops stops;
+    StopsOf(brush, stops);
+    FillTable(stops, table);
+    const Layout layout = LayoutOf(kind);
+    void* bits = nullptr;
+    // Top-down, so that row y of the layout is row y of the bitmap.
+    HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{layout.width, -layout.height}, &bits);
+    if (bitmap == nullptr)
+        return FALSE;
+    auto* pixels = static_cast<DWORD*>(bits);
+    for (int y = 0; y < layout.height; ++y)
+        for (int x = 0; x < layout.width; ++x)
+            pixels[y * layout.width + x] = table[IndexAt(kind, x, y)];
+    strip.Clear();
+    strip.SetImageSize(SIZE{layout.width, layout.height});
+    const BOOL added = strip.AddImage(bitmap, TRUE, FALSE, FALSE) >= 0;
+    ::DeleteObject(bitmap);
+    if (added)
+        strip.SetSingleImage();
+    return added;
+}

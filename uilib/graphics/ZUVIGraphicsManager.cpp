@@ -1,0 +1,148 @@
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+
+#include <cmath>
+#include <numbers>
+
+IMPLEMENT_DYNAMIC(CZUVIGraphicsManager, CObject)
+
+CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL, const CZUVIGraphicsManagerParams* params)
+{
+    // Only the GDI back-end is built so far: every kind that names a back-end (the default,
+    // Direct2D and GDI+ included) gets a GDI manager, which always draws, so the fallback never
+    // has to step in.
+    switch (kind)
+    {
+    case kDefault:
+    case kGDI:
+    case kD2D:
+    case kGdiPlus:
+        return new CZUVIGraphicsManagerGDI(nullptr, TRUE, params);
+    default:
+        return nullptr;
+    }
+}
+
+CZUVIGraphicsManager::~CZUVIGraphicsManager()
+{
+    m_brShadow.Destroy(TRUE);
+    m_lstResources.RemoveAll();
+    m_lstUntracked.RemoveAll();
+}
+
+void CZUVIGraphicsManager::InheritFrom(CZUVIGraphicsManager& parent)
+{
+    m_pParentGM = &parent;
+    m_nCapabilityFlags = parent.m_nCapabilityFlags;
+    m_bTranslucentFill = parent.m_bTranslucentFill;
+    EnableAntialiasing(parent.IsAntialiasingEnabled());
+}
+
+void CZUVIGraphicsManager::DrawLineCoords(double x1, double y1, double x2, double y2, CZUVIBrush& brush, double width,
+                                          const CZUVIStrokeStyle* pStyle)
+{
+    DrawLine(CZUVIPoint(x1, y1), CZUVIPoint(x2, y2), brush, width, pStyle);
+}
+
+void CZUVIGraphicsManager::SetClipRect(const CZUVIRect& rect, int combineMode)
+{
+    CZUVIRectangleGeometry geometry(rect);
+    SetClipArea(geometry, combineMode);
+}
+
+void CZUVIGraphicsManager::SetClipEllipse(const CZUVIEllipse& ellipse, int combineMode)
+{
+    CZUVIEllipseGeometry geometry(ellipse);
+    SetClipArea(geometry, combineMode);
+}
+
+void CZUVIGraphicsManager::SetClipRoundedRect(const CZUVIRoundedRect& rect, int combineMode)
+{
+    CZUVIRoundedRectangleGeometry geometry(rect);
+    SetClipArea(geometry, combineMode);
+}
+
+void CZUVIGraphicsManager::FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2)
+{
+    CZUVIColor pale;
+    CZUVIColor dark;
+    CZUVIColor::GetShadedPair(brush.GetColor(), pale, dark);
+    CZUVIBrush diagonal(dark, pale, 3, brush.GetOpacity());
+    FillGeometry(geometry1, diagonal);
+    CZUVIBrush vertical(brush.GetColor(), pale, 1, brush.GetOpacity());
+    FillGeometry(geometry2, vertical);
+}
+
+void CZUVIGraphicsManager::ReleaseList(ResourceList& list, BOOL detach)
+{
+    // Taken off before the release, so that a resource the back-end cannot detach ends the walk too.
+    while (!list.IsEmpty())
+        list.RemoveHead()->Destroy(detach);
+}
+
+void CZUVIGraphicsManager::ReleaseAllResources(BOOL detach)
+{
+    ReleaseList(m_lstResources, detach);
+}
+
+void CZUVIGraphicsManager::ReleaseEveryResource()
+{
+    ReleaseList(m_lstResources, FALSE);
+    ReleaseList(m_lstUntracked, FALSE);
+}
+
+void CZUVIGraphicsManager::RemoveResource(CZUVIGraphicsResource* pResource)
+{
+    ResourceList& list = pResource->IsUntracked() ? m_lstUntracked : m_lstResources;
+    if (POSITION position = list.Find(pResource); position != nullptr)
+        list.RemoveAt(position);
+}
+
+void CZUVIGraphicsManager::ListResource(CZUVIGraphicsResource* pResource)
+{
+    ResourceList& list = pResource->IsUntracked() ? m_lstUntracked : m_lstResources;
+    if (list.Find(pResource) == nullptr)
+        list.AddTail(pResource);
+}
+
+BOOL CZUVIGraphicsManager::IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner)
+{
+    if (pOwner == nullptr)
+        return TRUE;
+    const auto root = [](const CZUVIGraphicsManager* manager)
+    {
+        while (manager != nullptr && manager->m_pParentGM != nullptr)
+            manager = manager->m_pParentGM;
+        return manager;
+    };
+    return root(pManager) == root(pOwner);
+}
+
+void CZUVIGraphicsManager::SetShadow(BOOL enable, const CZUVIColor& color, int transparency, double angle,
+                                     double distance)
+{
+    m_bShadowMode = enable;
+    if (!enable)
+        return;
+    const CZUVIBrush shadow(color, (100 - transparency) * .01);
+    if (!(shadow == m_brShadow))
+        m_brShadow.CopyFrom(shadow);
+    const double radians = angle * std::numbers::pi / 180.;
+    m_ptShadowOffset.x = distance * std::cos(radians);
+    m_ptShadowOffset.y = -distance * std::sin(radians);
+}
+
+void CZUVIGraphicsManager::SetShadowOffset(BOOL enable, const CZUVIPoint& offset)
+{
+    m_bShadowMode = enable;
+    if (!enable)
+        return;
+    m_ptShadowOffset = offset;
+    if (m_brShadow.IsEmpty())
+    {
+        const double grey = double(169.f / 255.f);
+        m_brShadow.SetColor(CZUVIColor(grey, grey, grey, 1.), .3);
+    }
+}

@@ -1,0 +1,564 @@
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+
+#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+#include <cmath>
+#include <numbers>
+
+IMPLEMENT_DYNAMIC(CZUVIGraphicsManagerGDI, CZUVIGraphicsManager)
+
+namespace
+{
+CRect EllipseBox(const CZUVIEllipse& ellipse)
+{
+    return CRect(int(ellipse.point.x - ellipse.radiusX), int(ellipse.point.y - ellipse.radiusY),
+                 int(ellipse.point.x + ellipse.radiusX), int(ellipse.point.y + ellipse.radiusY));
+}
+
+BOOL IsDashed(const CZUVIStrokeStyle* pStyle)
+{
+    return pStyle != nullptr && pStyle->GetDashStyle() >= 1 && pStyle->GetDashStyle() <= 4;
+}
+
+// Gaps of a dashed line stay clear of the background colour.
+int DashBkMode(const CZUVIStrokeStyle* pStyle)
+{
+    return IsDashed(pStyle) ? TRANSPARENT : 0;
+}
+}  // namespace
+
+CZUVIGraphicsManagerGDI::CZUVIGraphicsManagerGDI(CDC* pDC, BOOL doubleBuffering, const CZUVIGraphicsManagerParams*)
+    : CZUVIGraphicsManager(kGDI)
+{
+    m_bTranslucentFill = FALSE;
+    BindDCEx(pDC, doubleBuffering);
+    if (pDC != nullptr)
+        BeginDraw();
+}
+
+CZUVIGraphicsManagerGDI::CZUVIGraphicsManagerGDI(const CZUVIRect& rect, CZUVIImage* pImage)
+    : CZUVIGraphicsManager(kGDI, rect, pImage)
+{
+    m_bTranslucentFill = FALSE;
+}
+
+CZUVIGraphicsManager* CZUVIGraphicsManagerGDI::CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage)
+{
+    if (m_pBoundDC == nullptr || rect.IsRectEmpty())
+        return nullptr;
+    auto offScreen = std::make_unique<CZUVIGraphicsManagerGDI>(rect, pImage);
+    offScreen->InheritFrom(*this);
+    return offScreen->BeginDraw() ? offScreen.release() : nullptr;
+}
+
+CZUVIGraphicsManagerGDI::~CZUVIGraphicsManagerGDI()
+{
+    EndDraw();
+    ReleaseEveryResource();
+}
+
+void CZUVIGraphicsManagerGDI::BindDC(CDC* pDC, const CRect& rect)
+{
+    m_rectBound = rect;
+    BindDCEx(pDC, TRUE);
+}
+
+void CZUVIGraphicsManagerGDI::BindDCEx(CDC* pDC, BOOL doubleBuffering)
+{
+    if (m_pParentGM != nullptr)
+        return;
+    m_pBoundDC = pDC;
+    m_bDoubleBuffering = doubleBuffering && pDC != nullptr && ::WindowFromDC(pDC->GetSafeHdc()) != nullptr &&
+                         ::GetDeviceCaps(pDC->GetSafeHdc(), TECHNOLOGY) != DT_RASPRINTER;
+}
+
+BOOL CZUVIGraphicsManagerGDI::BeginDraw()
+{
+    if (m_pDrawManager != nullptr)
+        return FALSE;
+    if (m_pParentGM != nullptr)
+    {
+        if (!BeginOffScreen())
+            return FALSE;
+    }
+    else if (m_pBoundDC == nullptr)
+        return FALSE;
+    else
+        m_pCurrentDC = m_pBoundDC;
+    if (m_bDoubleBuffering)
+    {
+        m_pMemDC =
+            std::make_unique<CZUVIMemDC>(*m_pBoundDC, CWnd::FromHandle(::WindowFromDC(m_pBoundDC->GetSafeHdc())));
+        m_pCurrentDC = &m_pMemDC->GetDC();
+    }
+    m_pClip = std::make_unique<CZUVIClipSelector>(*m_pCurrentDC);
+    m_pDrawManager = std::make_unique<CZUVIDrawManager>(*m_pCurrentDC);
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::EndDraw()
+{
+    m_pClip.reset();
+    m_pDrawManager.reset();
+    // Copies the buffer to the window.
+    m_pMemDC.reset();
+    m_pOffScreenDC.reset();
+    DeliverOffScreen();
+    m_pCurrentDC = nullptr;
+}
+
+BOOL CZUVIGraphicsManagerGDI::BeginOffScreen()
+{
+    const SIZE size{int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())};
+    if (size.cx < 1 || size.cy < 1)
+        return FALSE;
+    void* bits = nullptr;
+    m_hOffScreenBitmap = CZUVIDrawManager::CreateBitmap32(size, &bits);
+    if (m_hOffScreenBitmap == nullptr)
+        return FALSE;
+    std::fill_n(static_cast<DWORD*>(bits), size.cx * size.cy, 0xFFFFFFFF);
+    m_pOffScreenDC = std::make_unique<CZUVIBitmapDC>(m_hOffScreenBitmap);
+    m_pCurrentDC = &m_pOffScreenDC->Cdc();
+    // Starts from what the parent has drawn under the rectangle.
+    const auto* parent = static_cast<const CZUVIGraphicsManagerGDI*>(m_pParentGM);
+    if (parent->m_pCurrentDC != nullptr)
+        ::BitBlt(m_pCurrentDC->GetSafeHdc(), 0, 0, size.cx, size.cy, parent->m_pCurrentDC->GetSafeHdc(),
+                 int(m_rectOffScreen.left), int(m_rectOffScreen.top), SRCCOPY);
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::DeliverOffScreen()
+{
+    if (m_hOffScreenBitmap == nullptr)
+        return;
+    if (m_pOffScreenImage != nullptr)
+    {
+        m_pOffScreenImage->Destroy(TRUE);
+        auto strip = std::make_unique<CZUVIToolBarImages>();
+        BITMAP description{};
+        ::GetObjectW(m_hOffScreenBitmap, sizeof(description), &description);
+        // GDI drawing clears the alpha bytes; the surface is opaque throughout.
+        SetAlphaInBits(CRect(0, 0, description.bmWidth, description.bmHeight), m_hOffScreenBitmap, 255);
+        strip->SetImageSize(SIZE{description.bmWidth, description.bmHeight});
+        if (strip->AddImage(m_hOffScreenBitmap, TRUE, FALSE, FALSE) >= 0)
+        {
+            strip->SetSingleImage();
+            m_pOffScreenImage->Attach(this, strip.release());
+        }
+    }
+    ::DeleteObject(m_hOffScreenBitmap);
+    m_hOffScreenBitmap = nullptr;
+}
+
+void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)
+{
+    if (!IsDrawing())
+        return;
+    CRect area = m_rectBound;
+    if (HWND window = ::WindowFromDC(m_pBoundDC->GetSafeHdc()); window != nullptr)
+    {
+        ::GetClientRect(window, &area);
+        area.OffsetRect(::GetScrollPos(window, SB_HORZ), ::GetScrollPos(window, SB_VERT));
+    }
+    if (area.IsRectEmpty())
+        return;
+    m_pDrawManager->DrawRect(area, color.IsEmpty() ? ::GetSysColor(COLOR_WINDOW) : COLORREF(color), kNoColor);
+}
+
+void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
+                                       const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush))
+        return;
+    const BOOL slanted = std::fabs(to.x - from.x) >= .1 && std::fabs(to.y - from.y) >= .1;
+    if (slanted && width <= 1.5 && m_bAntialiasing)
+    {
+        m_pDrawManager->DrawLineA(from.x, from.y, to.x, to.y, brush.GetColor());
+        return;
+    }
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    ::MoveToEx(m_pCurrentDC->GetSafeHdc(), int(from.x), int(from.y), nullptr);
+    ::LineTo(m_pCurrentDC->GetSafeHdc(), int(to.x), int(to.y));
+}
+
+void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
+                                        const CZUVIStrokeStyle* pStyle)
+{
+    if (points.GetSize() < 2 || !CanStroke(brush))
+        return;
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    ::MoveToEx(dc, int(points[0].x), int(points[0].y), nullptr);
+    for (INT_PTR i = 1; i < points.GetSize(); ++i)
+        ::LineTo(dc, int(points[i].x), int(points[i].y));
+}
+
+void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width,
+                                            const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush))
+        return;
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    ::Rectangle(m_pCurrentDC->GetSafeHdc(), int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
+}
+
+void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size,
+                                          const CZUVIStrokeStyle*)
+{
+    if (points.IsEmpty() || !CanStroke(brush))
+        return;
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, nullptr, int(std::max(1., size / 4)))));
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    {
+        const CZUVIPoint& point = points[i];
+        ::MoveToEx(dc, int(point.x - size), int(point.y), nullptr);
+        ::LineTo(dc, int(point.x + size), int(point.y));
+        ::MoveToEx(dc, int(point.x), int(point.y - size), nullptr);
+        ::LineTo(dc, int(point.x), int(point.y + size));
+    }
+}
+
+void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush)
+{
+    if (!CanFill(brush))
+        return;
+    if (brush.GetGradientType() == kGradientBevel)
+        DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
+    else
+        FillRectangleArea(CRect(rect), brush);
+}
+
+void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,
+                                                   const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush))
+        return;
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const CRect box(rect.rect);
+    ::RoundRect(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom, int(2 * rect.radiusX),
+                int(2 * rect.radiusY));
+}
+
+void CZUVIGraphicsManagerGDI::FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush)
+{
+    if (!CanFill(brush))
+        return;
+    if (brush.GetGradientType() == kGradientBevel)
+    {
+        FillBevelled(brush,
+                     [this, &rect](CZUVIBrush& layer, double inset)
+                     {
+                         const CZUVIRect inner(rect.rect.left + inset, rect.rect.top + inset, rect.rect.right - inset,
+                                               rect.rect.bottom - inset);
+                         FillRoundedRectangle(
+                             CZUVIRoundedRect(inner, rect.radiusX - inset / 2, rect.radiusY - inset / 2), layer);
+                     });
+        return;
+    }
+    CZUVIClipSelector clip(*m_pCurrentDC);
+    SetClipRoundedRect(rect);
+    FillRectangleArea(CRect(rect.rect), brush);
+}
+
+void CZUVIGraphicsManagerGDI::FillBevelled(const CZUVIBrush& brush,
+                                           const std::function<void(CZUVIBrush&, double)>& fillInset)
+{
+    CZUVIColor pale;
+    CZUVIColor dark;
+    const double inset = CZUVIColor::GetShadedPair(brush.GetColor(), pale, dark);
+    CZUVIBrush outer(dark, pale, 3, brush.GetOpacity());
+    fillInset(outer, 0.);
+    CZUVIBrush inner(brush.GetColor(), pale, 1, brush.GetOpacity());
+    fillInset(inner, inset);
+}
+
+void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width,
+                                          const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+        return;
+    const CRect box = EllipseBox(ellipse);
+    if (width <= 1.5 && m_bAntialiasing)
+    {
+        m_pDrawManager->DrawEllipse(box, kNoColor, brush.GetColor());
+        return;
+    }
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    ::Ellipse(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom);
+}
+
+void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush)
+{
+    if (!CanFill(brush))
+        return;
+    const CRect box = EllipseBox(ellipse);
+    if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid)
+    {
+        m_pDrawManager->DrawEllipse(box, brush.GetColor(), kNoColor);
+        return;
+    }
+    if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == kGradientBevel)
+    {
+        FillBevelled(
+            brush, [this, &ellipse](CZUVIBrush& layer, double inset)
+            { FillEllipse(CZUVIEllipse(ellipse.point, ellipse.radiusX - inset, ellipse.radiusY - inset), layer); });
+        return;
+    }
+    CZUVIClipSelector clip(*m_pCurrentDC);
+    SetClipEllipse(ellipse);
+    FillRectangleArea(box, brush);
+}
+
+void CZUVIGraphicsManagerGDI::DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY,
+                                      BOOL clockwise, BOOL largeArc, CZUVIBrush& brush, double width,
+                                      const CZUVIStrokeStyle* pStyle)
+{
+    if (from == to)
+        return;
+    int large = largeArc;
+    const CZUVIPoint centre =
+        CZUVIArcSegment(to, radiusX, radiusY, clockwise, largeArc, 0.).GetCenter(from, radiusX, radiusY, large);
+    // Angles count with y measured upward.
+    const auto degrees = [&centre](const CZUVIPoint& point)
+    { return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi; };
+    DrawArcEx(CZUVIEllipse(centre, radiusX, radiusY), degrees(from), degrees(to), clockwise, brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle,
+                                        BOOL clockwise, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+        return;
+    const CRect box = EllipseBox(ellipse);
+    if (width <= 1.5 && m_bAntialiasing)
+    {
+        m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor());
+        return;
+    }
+    const auto pointAt = [&ellipse](double angle)
+    {
+        const double theta = angle * std::numbers::pi / 180.;
+        const double rx = ellipse.radiusX;
+        const double ry = ellipse.radiusY;
+        const double distance = rx * ry / std::hypot(rx * std::sin(theta), ry * std::cos(theta));
+        return CPoint(Round(ellipse.point.x + distance * std::cos(theta)),
+                      Round(ellipse.point.y - distance * std::sin(theta)));
+    };
+    const CPoint start = pointAt(startAngle);
+    const CPoint finish = pointAt(finishAngle);
+    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    const int previousDirection = ::SetArcDirection(dc, clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
+    ::Arc(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
+    ::SetArcDirection(dc, previousDirection);
+}
+
+void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
+                                           const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanStroke(brush))
+        return;
+    if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr)
+    {
+        CZUVIPointsArray points;
+        points.Copy(polygon->GetPoints());
+        if (polygon->IsClosed() && points.GetSize() > 1)
+            points.Add(points[0]);
+        DrawLines(points, brush, width, pStyle);
+        return;
+    }
+    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr)
+        return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
+    const auto region = HRGN(CreateGeometry(geometry));
+    const auto solid = HBRUSH(CreateBrush(brush));
+    const int frame = std::max(1, int(width));
+    if (region != nullptr && solid != nullptr)
+        ::FrameRgn(m_pCurrentDC->GetSafeHdc(), region, solid, frame, frame);
+}
+
+void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
+{
+    if (!CanFill(brush))
+        return;
+    if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr && !polygon->IsClosed())
+        return;
+    if (CreateGeometry(geometry) == nullptr)
+        return;
+    CZUVIClipSelector clip(*m_pCurrentDC);
+    SetClipArea(geometry);
+    FillRectangleArea(CRect(GetGeometryBoundingRect(geometry)), brush);
+}
+
+void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
+                                        double opacity, const CZUVIRect& sourceRect)
+{
+    if (!IsDrawing())
+        return;
+    CZUVIToolBarImages* strip = RealisedImage(image);
+    if (strip == nullptr)
+        return;
+    const SIZE own = strip->GetImageSize();
+    const double cx = size.cx == 0. || size.cy == 0. ? own.cx : size.cx;
+    const double cy = size.cx == 0. || size.cy == 0. ? own.cy : size.cy;
+    const CRect destination(int(point.x), int(point.y), int(point.x + cx), int(point.y + cy));
+    const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
+    // Alignments beyond near, centre and far stretch the image over the rectangle.
+    constexpr int kStretch = 3;
+    strip->Draw(m_pCurrentDC, destination, 0, kStretch, kStretch, CRect(sourceRect),
+                BYTE(std::clamp(int(opacity * 255.), 0, 255)), image.IsIgnoreAlpha());
+    ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
+}
+
+UINT CZUVIGraphicsManagerGDI::TextFlags(const CString& text, const CZUVITextFormat& textFormat) const
+{
+    UINT flags = 0;
+    if (textFormat.GetTextAlignment() == 1)
+        flags |= DT_RIGHT;
+    else if (textFormat.GetTextAlignment() == 2)
+        flags |= DT_CENTER;
+    if (textFormat.IsWordWrap() || text.Find(L'\n') >= 0)
+        flags |= DT_WORDBREAK;
+    else if (textFormat.GetTextVerticalAlignment() == 1)
+        flags |= DT_SINGLELINE | DT_BOTTOM;
+    else if (textFormat.GetTextVerticalAlignment() == 2)
+        flags |= DT_SINGLELINE | DT_VCENTER;
+    if (!textFormat.IsClipText())
+        flags |= DT_NOCLIP;
+    if (textFormat.IsEndEllipsis())
+        flags |= DT_END_ELLIPSIS;
+    return flags;
+}
+
+void CZUVIGraphicsManagerGDI::DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
+                                       CZUVIBrush& brush)
+{
+    if (!IsDrawing())
+        return;
+    const auto font = HFONT(CreateTextFormat(textFormat));
+    if (font == nullptr)
+        return;
+    CZUVIObjectSelector fontSelector(*m_pCurrentDC, font);
+    CZUVITextColorSelector color(*m_pCurrentDC, COLORREF(brush.GetColor()));
+    CZUVIBkModeSelector mode(*m_pCurrentDC, TRANSPARENT);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(m_pCurrentDC->GetSafeHdc(), &metrics);
+    const int descent = textFormat.IsBaselineFlag() ? metrics.tmDescent : 0;
+    const double angle = NormalizeDegrees(textFormat.GetDrawingAngle());
+    if (textFormat.IsWordWrap() || angle == 0. || text.Find(L'\n') >= 0)
+    {
+        CRect area(rect);
+        area.OffsetRect(0, descent);
+        ::DrawTextW(m_pCurrentDC->GetSafeHdc(), text, text.GetLength(), &area, TextFlags(text, textFormat));
+        return;
+    }
+    DrawRotatedTextLine(text, rect, textFormat, angle, descent);
+}
+
+void CZUVIGraphicsManagerGDI::DrawRotatedTextLine(const CString& text, const CZUVIRect& rect,
+                                                  CZUVITextFormat& textFormat, double angle, int descent)
+{
+    const CZUVISize size = GetTextSize(text, textFormat, 0., TRUE);
+    const double radians = angle * std::numbers::pi / 180.;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double w = size.cx;
+    const double h = size.cy;
+    const double a = -(w / 2) * s - (h / 2) * c;
+    const double f = -(w / 2) * c + (h / 2) * s;
+    const double n = w * c - h * s;
+    const double g = (w / 2) * s + (h / 2) * c;
+    double x = rect.left + std::fabs(n) / 2 + f;
+    if (textFormat.GetTextAlignment() == 2)
+        x = rect.left + (rect.Width() - n) / 2;
+    else if (textFormat.GetTextAlignment() == 1)
+        x = rect.right + f - std::fabs(n) / 2;
+    double y = rect.top + std::fabs(g - a) / 2 - a;
+    if (textFormat.GetTextVerticalAlignment() == 2)
+        y = rect.top + (rect.Height() + (g - a)) / 2;
+    else if (textFormat.GetTextVerticalAlignment() == 1)
+        y = rect.bottom + std::fabs(g - a) / 2 - g;
+    CZUVITextAlignSelector align(*m_pCurrentDC, TA_BOTTOM);
+    ::TextOutW(m_pCurrentDC->GetSafeHdc(), Round(x), Round(y + descent), text, text.GetLength());
+}
+
+CZUVISize CZUVIGraphicsManagerGDI::GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width,
+                                               BOOL ignoreTextRotation)
+{
+    CDC* dc = MeasuringDC();
+    if (dc == nullptr || (textFormat.IsWordWrap() && width == 0.))
+        return CZUVISize();
+    const auto font = HFONT(CreateTextFormat(textFormat));
+    if (font == nullptr)
+        return CZUVISize();
+    CZUVIObjectSelector fontSelector(*dc, font);
+    const HDC hdc = dc->GetSafeHdc();
+    const UINT flags = TextFlags(text, textFormat) | DT_CALCRECT;
+    CZUVISize size;
+    if (textFormat.IsWordWrap())
+    {
+        CRect area(0, 0, Round(width), 32767);
+        ::DrawTextW(hdc, text, text.GetLength(), &area, flags);
+        size = CZUVISize(area.Width(), area.Height());
+    }
+    else
+    {
+        LONG widest = 0;
+        int start = 0;
+        for (int end = 0; end <= text.GetLength(); ++end)
+        {
+            if (end < text.GetLength() && text[end] != L'\n')
+                continue;
+            SIZE extent{};
+            ::GetTextExtentPoint32W(hdc, LPCWSTR(text) + start, end - start, &extent);
+            widest = std::max(widest, extent.cx);
+            size.cy = extent.cy;
+            start = end + 1;
+        }
+        size.cx = widest;
+        if (text.Find(L'\n') >= 0)
+        {
+            CRect area(0, 0, widest, 0);
+            ::DrawTextW(hdc, text, text.GetLength(), &area, flags);
+            size.cy = area.Height();
+        }
+    }
+    if (!ignoreTextRotation)
+        GetRotatedSize(textFormat.GetDrawingAngle(), size);
+    return size;
+}
+
+void CZUVIGraphicsManagerGDI::SetClipArea(CZUVIGeometry& geometry, int combineMode)
+{
+    if (!IsDrawing())
+        return;
+    if (const auto region = HRGN(CreateGeometry(geometry)); region != nullptr)
+        ::ExtSelectClipRgn(m_pCurrentDC->GetSafeHdc(), region, combineMode);
+}
+
+void CZUVIGraphicsManagerGDI::ReleaseClipArea()
+{
+    if (!IsDrawing())
+        return;
+    // Puts back the clip found when the pass began, and keeps it for the next release.
+    m_pClip.reset();
+    m_pClip = std::make_unique<CZUVIClipSelector>(*m_pCurrentDC);
+}

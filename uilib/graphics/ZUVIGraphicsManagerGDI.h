@@ -1,0 +1,146 @@
+#pragma once
+// The plain-GDI graphics manager: draws into a device context, through a memory device context
+// when double buffering. It has no world transforms or layers and builds pens per call; thin
+// lines and ellipses go through the theme base's alpha-aware drawing helper for smooth edges.
+// Resources become GDI objects: a brush a solid brush or a pen, a text format a font, a geometry
+// a region and an image a toolbar image strip.
+
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+class CZUVIBitmapDC;
+class CZUVIClipSelector;
+class CZUVIDrawManager;
+class CZUVIMemDC;
+class CZUVIToolBarImages;
+
+class CZUVIGraphicsManagerGDI : public CZUVIGraphicsManager
+{
+    DECLARE_DYNAMIC(CZUVIGraphicsManagerGDI)
+
+public:
+    // With a device context the manager is bound and already drawing.
+    CZUVIGraphicsManagerGDI(CDC* pDC = nullptr, BOOL doubleBuffering = TRUE,
+                            const CZUVIGraphicsManagerParams* params = nullptr);
+    // An off-screen manager; CreateOffScreenManager makes them.
+    CZUVIGraphicsManagerGDI(const CZUVIRect& rect, CZUVIImage* pImage);
+    ~CZUVIGraphicsManagerGDI() override;
+
+    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
+
+    BOOL IsValid() const override { return TRUE; }
+    void BindDC(CDC* pDC, const CRect& rect) override;
+    void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
+    BOOL BeginDraw() override;
+    void EndDraw() override;
+    void Clear(const CZUVIColor& color = CZUVIColor()) override;
+
+    void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
+                  const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
+                   const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
+                       const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
+    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
+                              const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
+    void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
+    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
+                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
+                 const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
+                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
+                      const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
+    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
+                   const CZUVIRect& sourceRect = CZUVIRect()) override;
+    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
+    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
+                          BOOL ignoreTextRotation = FALSE) override;
+
+    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
+    void ReleaseClipArea() override;
+    void BeginLayer(CZUVIGeometry&, double = 1., const CZUVITransformMatrix* = nullptr) override {}
+    void BeginMaskLayer(CZUVIGeometry&, CZUVIBrush&, const CZUVITransformMatrix* = nullptr) override {}
+    void EndLayer() override {}
+
+    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                         int combineMode) override;
+    CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
+    LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
+    void DestroyGeometry(CZUVIGeometry& geometry) override;
+    LPVOID CreateTextFormat(CZUVITextFormat& textFormat) override;
+    void DestroyTextFormat(CZUVITextFormat& textFormat) override;
+    LPVOID CreateBrush(CZUVIBrush& brush) override;
+    void DestroyBrush(CZUVIBrush& brush) override;
+    void SetBrushOpacity(CZUVIBrush&) override {}
+    LPVOID CreateImage(CZUVIImage& image) override;
+    void DestroyImage(CZUVIImage& image) override;
+    CZUVISize GetImageSize(CZUVIImage& image) override;
+    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
+    HBITMAP ExportImageToBitmap(CZUVIImage&) override { return nullptr; }
+    // Pens are built per call from the stroke style: nothing to realise.
+    LPVOID CreateStrokeStyle(CZUVIStrokeStyle&) override { return nullptr; }
+    void DestroyStrokeStyle(CZUVIStrokeStyle&) override {}
+
+    void EnableAntialiasing(BOOL enable = TRUE) override { m_bAntialiasing = enable; }
+    BOOL IsAntialiasingEnabled() const override { return m_bAntialiasing; }
+
+    // Process-wide: translucent solid and gradient fills go through alpha-blended bitmaps while set.
+    static void EnableTransparency(BOOL enable = TRUE) { s_bTransparency = enable; }
+    static BOOL IsTransparencyEnabled() { return s_bTransparency; }
+
+    // The nearest integer, halves up: how the back-end rounds coordinates and widths.
+    static int Round(double value) { return int(std::floor(value + .5)); }
+
+private:
+    // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.
+    static constexpr int kGradientBevel = 16;
+    static void FillBevelled(const CZUVIBrush& brush, const std::function<void(CZUVIBrush&, double)>& fillInset);
+
+    BOOL IsDrawing() const { return m_pDrawManager != nullptr && m_pCurrentDC != nullptr; }
+    BOOL CanStroke(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty(); }
+    BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && brush.GetOpacity() > 0.; }
+    // The pen of a brush for the width (rounded) and the stroke style's dash style.
+    HPEN CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width);
+    HGDIOBJ RealisedHandle(const CZUVIGraphicsResource& resource) const;
+    // The rectangle fill that every fill ends in: gradients through the theme base's routines.
+    void FillRectangleArea(const CRect& rect, CZUVIBrush& brush);
+    BOOL FillGradient(const CRect& rect, const CZUVIBrush& brush);
+    BOOL NeedsAlphaPath(const CZUVIBrush& brush) const;
+    // The brush's gradient bitmap stretched over the rectangle at the brush's opacity; false when
+    // the brush has no such bitmap (the bevel kind).
+    BOOL FillTranslucent(const CRect& rect, CZUVIBrush& brush);
+    CZUVIToolBarImages* RealisedImage(CZUVIImage& image);
+    void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,
+                             int descent);
+    UINT TextFlags(const CString& text, const CZUVITextFormat& textFormat) const;
+    BOOL BeginOffScreen();
+    // Hands the off-screen bitmap to the target image.
+    void DeliverOffScreen();
+    CDC* MeasuringDC() const { return m_pCurrentDC != nullptr ? m_pCurrentDC : m_pBoundDC; }
+
+    static inline BOOL s_bTransparency = FALSE;
+
+    CDC* m_pBoundDC = nullptr;
+    CDC* m_pCurrentDC = nullptr;
+    std::unique_ptr<CZUVIMemDC> m_pMemDC;
+    // An off-screen manager's surface, the bitmap selected into its own memory context.
+    HBITMAP m_hOffScreenBitmap = nullptr;
+    std::unique_ptr<CZUVIBitmapDC> m_pOffScreenDC;
+    std::unique_ptr<CZUVIDrawManager> m_pDrawManager;
+    // The clip region found when the pass began, put back by ReleaseClipArea and EndDraw.
+    std::unique_ptr<CZUVIClipSelector> m_pClip;
+    CRect m_rectBound;
+    BOOL m_bAntialiasing = TRUE;
+    BOOL m_bDoubleBuffering = FALSE;
+};

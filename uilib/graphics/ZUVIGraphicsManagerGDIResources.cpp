@@ -1,0 +1,399 @@
+// How the GDI manager realises resources: brushes as solid brushes or pens, text formats as fonts,
+// geometries as regions and images as toolbar image strips, and the rectangle fill every fill
+// ends in.
+
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGradientBitmap.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIShapeGeometry.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+int PenStyle(const CZUVIStrokeStyle* pStyle)
+{
+    switch (pStyle != nullptr ? pStyle->GetDashStyle() : 0)
+    {
+    case 1:
+        return PS_DASH;
+    case 2:
+        return PS_DOT;
+    case 3:
+        return PS_DASHDOT;
+    case 4:
+        return PS_DASHDOTDOT;
+    default:
+        return PS_SOLID;
+    }
+}
+
+// A brush is realised as a pen or as a brush; the object's own type tells them apart, so that a
+// pen of width 0 is never taken for a brush.
+bool IsGdiBrush(LPVOID handle)
+{
+    return handle != nullptr && ::GetObjectType(HGDIOBJ(handle)) == OBJ_BRUSH;
+}
+
+// Thick dashed pens are extended pens.
+bool IsGdiPen(LPVOID handle)
+{
+    const DWORD type = handle != nullptr ? ::GetObjectType(HGDIOBJ(handle)) : 0;
+    return type == OBJ_PEN || type == OBJ_EXTPEN;
+}
+
+HRGN CreateRegion(CZUVIGeometry& geometry)
+{
+    if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
+    {
+        const CZUVIRect& rect = rectangle->GetRect();
+        return ::CreateRectRgn(CZUVIGraphicsManagerGDI::Round(rect.left), CZUVIGraphicsManagerGDI::Round(rect.top),
+                               CZUVIGraphicsManagerGDI::Round(rect.right), CZUVIGraphicsManagerGDI::Round(rect.bottom));
+    }
+    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr)
+    {
+        const CZUVIEllipse& e = ellipse->GetEllipse();
+        return ::CreateEllipticRgn(int(e.point.x - e.radiusX), int(e.point.y - e.radiusY), int(e.point.x + e.radiusX),
+                                   int(e.point.y + e.radiusY));
+    }
+    if (auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &geometry); rounded != nullptr)
+    {
+        const CZUVIRoundedRect& r = rounded->GetRoundedRect();
+        return ::CreateRoundRectRgn(
+            CZUVIGraphicsManagerGDI::Round(r.rect.left), CZUVIGraphicsManagerGDI::Round(r.rect.top),
+            CZUVIGraphicsManagerGDI::Round(r.rect.right), CZUVIGraphicsManagerGDI::Round(r.rect.bottom),
+            CZUVIGraphicsManagerGDI::Round(2 * r.radiusX), CZUVIGraphicsManagerGDI::Round(2 * r.radiusY));
+    }
+    if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry); shape != nullptr)
+        shape->BuildShape();
+    CZUVIIntPoints points;
+    CZUVIPolygonCounts counts;
+    geometry.GetPolygons(points, counts);
+    if (points.IsEmpty() || counts.IsEmpty())
+        return nullptr;
+    return ::CreatePolyPolygonRgn(points.GetData(), counts.GetData(), int(counts.GetSize()),
+                                  geometry.IsWinding() ? WINDING : ALTERNATE);
+}
+}  // namespace
+
+HGDIOBJ CZUVIGraphicsManagerGDI::RealisedHandle(const CZUVIGraphicsResource& resource) const
+{
+    const CZUVIGraphicsManager* owner = resource.GetGraphicsManager();
+    if (owner == nullptr || !owner->IsKindOf(RUNTIME_CLASS(CZUVIGraphicsManagerGDI)) || !IsSameRootManager(this, owner))
+        return nullptr;
+    return HGDIOBJ(resource.GetHandle());
+}
+
+LPVOID CZUVIGraphicsManagerGDI::CreateBrush(CZUVIBrush& brush)
+{
+    if (brush.GetHandle() != nullptr)
+    {
+        const HGDIOBJ existing = RealisedHandle(brush);
+        if (existing == nullptr || IsGdiBrush(existing))
+            return existing;
+        DestroyBrush(brush);
+    }
+    const HBRUSH solid = ::CreateSolidBrush(brush.GetColor());
+    if (solid != nullptr)
+        brush.Attach(this, solid);
+    return solid;
+}
+
+HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width)
+{
+    const int penWidth = Round(width);
+    const int penStyle = PenStyle(pStyle);
+    if (brush.GetHandle() != nullptr)
+    {
+        const HGDIOBJ existing = RealisedHandle(brush);
+        if (existing == nullptr)
+            return nullptr;
+        if (IsGdiPen(existing) && brush.GetPenWidth() == penWidth && brush.GetPenStyle() == penStyle)
+            return HPEN(existing);
+        DestroyBrush(brush);
+    }
+    HPEN pen = nullptr;
+    if (penWidth > 1 && penStyle != PS_SOLID)
+    {
+        const LOGBRUSH solid{BS_SOLID, COLORREF(brush.GetColor()), 0};
+        pen = ::ExtCreatePen(PS_GEOMETRIC | penStyle, penWidth, &solid, 0, nullptr);
+    }
+    else
+        pen = ::CreatePen(penStyle, penWidth, brush.GetColor());
+    if (pen == nullptr)
+        return nullptr;
+    brush.Attach(this, pen);
+    brush.SetPenCache(penWidth, penStyle);
+    return pen;
+}
+
+void CZUVIGraphicsManagerGDI::DestroyBrush(CZUVIBrush& brush)
+{
+    for (LPVOID handle : {brush.GetHandle(), brush.GetHandle2(), brush.GetHandle3()})
+        if (handle != nullptr)
+            ::DeleteObject(HGDIOBJ(handle));
+    brush.DeleteImageStrip();
+    brush.SetPenCache(0, 0);
+    brush.Attach(nullptr, nullptr);
+}
+
+LPVOID CZUVIGraphicsManagerGDI::CreateTextFormat(CZUVITextFormat& textFormat)
+{
+    if (textFormat.GetHandle() != nullptr)
+    {
+        if (!textFormat.IsDrawingAngleChanged())
+            return RealisedHandle(textFormat);
+        DestroyTextFormat(textFormat);
+    }
+    textFormat.SetDrawingAngleChanged(FALSE);
+    LOGFONTW logFont{};
+    if (textFormat.GetFontSize() == 0.f && textFormat.GetFontFamily().IsEmpty())
+        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
+    else
+        textFormat.ExportToLogFont(logFont);
+    const HFONT font = ::CreateFontIndirectW(&logFont);
+    if (font != nullptr)
+        textFormat.Attach(this, font);
+    return font;
+}
+
+void CZUVIGraphicsManagerGDI::DestroyTextFormat(CZUVITextFormat& textFormat)
+{
+    if (textFormat.GetHandle() != nullptr)
+        ::DeleteObject(HGDIOBJ(textFormat.GetHandle()));
+    textFormat.Attach(nullptr, nullptr);
+}
+
+LPVOID CZUVIGraphicsManagerGDI::CreateGeometry(CZUVIGeometry& geometry)
+{
+    if (geometry.GetHandle() != nullptr)
+        return RealisedHandle(geometry);
+    const HRGN region = CreateRegion(geometry);
+    if (region != nullptr)
+        geometry.Attach(this, region);
+    return region;
+}
+
+void CZUVIGraphicsManagerGDI::DestroyGeometry(CZUVIGeometry& geometry)
+{
+    if (geometry.GetHandle() != nullptr)
+        ::DeleteObject(HGDIOBJ(geometry.GetHandle()));
+    geometry.Attach(nullptr, nullptr);
+}
+
+void CZUVIGraphicsManagerGDI::CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                                              int combineMode)
+{
+    const auto first = HRGN(CreateGeometry(geometry1));
+    const auto second = HRGN(CreateGeometry(geometry2));
+    result.Destroy(TRUE);
+    if (first == nullptr || second == nullptr)
+        return;
+    HRGN combined = ::CreateRectRgn(0, 0, 0, 0);
+    const int kind = ::CombineRgn(combined, first, second, combineMode);
+    if (kind == NULLREGION || kind == ERROR)
+    {
+        ::DeleteObject(combined);
+        return;
+    }
+    result.Attach(this, combined);
+}
+
+CZUVIRect CZUVIGraphicsManagerGDI::GetGeometryBoundingRect(CZUVIGeometry& geometry)
+{
+    const auto region = HRGN(CreateGeometry(geometry));
+    RECT box{};
+    if (region == nullptr || ::GetRgnBox(region, &box) == ERROR)
+        return CZUVIRect();
+    return CZUVIRect(box.left, box.top, box.right, box.bottom);
+}
+
+LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
+{
+    if (image.GetHandle() != nullptr)
+        return RealisedHandle(image);
+    auto strip = std::make_unique<CZUVIToolBarImages>();
+    strip->SetMapTo3DColors(image.IsMapTo3DColors());
+    if (image.GetResourceID() != 0)
+        strip->Load(image.GetResourceID());
+    else if (image.GetIcon() != nullptr)
+    {
+        strip->SetImageSize(SIZE{image.GetIconWidth(), image.GetIconHeight()});
+        strip->AddIcon(image.GetIcon(), image.IsIconAlpha());
+    }
+    else if (BITMAP description{}; ::GetObjectW(image.GetBitmap(), sizeof(description), &description) != 0)
+    {
+        // The strip takes the whole bitmap as its one image; it is premultiplied already.
+        strip->SetImageSize(SIZE{description.bmWidth, description.bmHeight});
+        strip->AddImage(image.GetBitmap(), TRUE, FALSE, FALSE);
+    }
+    else if (!image.GetPath().IsEmpty())
+        strip->LoadFromFile(image.GetPath());
+    if (strip->GetCount() == 0)
+        return nullptr;
+    strip->SetSingleImage();
+    image.Attach(this, strip.get());
+    return strip.release();
+}
+
+void CZUVIGraphicsManagerGDI::DestroyImage(CZUVIImage& image)
+{
+    delete static_cast<CZUVIToolBarImages*>(image.GetHandle());
+    image.Attach(nullptr, nullptr);
+}
+
+CZUVIToolBarImages* CZUVIGraphicsManagerGDI::RealisedImage(CZUVIImage& image)
+{
+    return static_cast<CZUVIToolBarImages*>(CreateImage(image));
+}
+
+CZUVISize CZUVIGraphicsManagerGDI::GetImageSize(CZUVIImage& image)
+{
+    const CZUVIToolBarImages* strip = RealisedImage(image);
+    if (strip == nullptr)
+        return CZUVISize();
+    return CZUVISize(strip->GetImageSize().cx, strip->GetImageSize().cy);
+}
+
+BOOL CZUVIGraphicsManagerGDI::CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect)
+{
+    CZUVIToolBarImages* strip = RealisedImage(source);
+    if (strip == nullptr)
+        return FALSE;
+    destination.Destroy(TRUE);
+    auto copy = std::make_unique<CZUVIToolBarImages>();
+    if (sourceRect.IsRectEmpty())
+        strip->CopyTo(*copy);
+    else
+    {
+        CRect area(sourceRect);
+        if (!area.IntersectRect(area, CRect(CPoint(0, 0), strip->GetImageSize())))
+            return FALSE;
+        // A 32-bit section keeps the source's alpha where it is drawn over transparent black.
+        HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(area.Size(), nullptr);
+        if (bitmap == nullptr)
+            return FALSE;
+        {
+            CZUVIBitmapDC target(bitmap);
+            const SIZE whole = strip->GetImageSize();
+            strip->Draw(&target.Cdc(), CRect(CPoint(-area.left, -area.top), whole), 0, 0, 0, CRect(), 255);
+        }
+        copy->SetImageSize(area.Size());
+        copy->AddImage(bitmap, TRUE, FALSE, FALSE);
+        copy->SetSingleImage();
+        ::DeleteObject(bitmap);
+    }
+    destination.Attach(this, copy.release());
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& brush)
+{
+    if (rect.Width() == 0 || rect.Height() == 0)
+        return;
+    if (!brush.GetTexture().IsEmpty())
+    {
+        CZUVIImage& texture = const_cast<CZUVIImage&>(brush.GetTexture());
+        const CZUVISize tile = GetImageSize(texture);
+        if (tile.IsEmpty())
+            return;
+        for (double x = rect.left; x < rect.right; x += tile.cx)
+            for (double y = rect.top; y < rect.bottom; y += tile.cy)
+            {
+                const CZUVISize part(std::min(tile.cx, rect.right - x), std::min(tile.cy, rect.bottom - y));
+                DrawImage(texture, CZUVIPoint(x, y), part, brush.GetOpacity(), CZUVIRect(0., 0., part.cx, part.cy));
+            }
+        return;
+    }
+    if (NeedsAlphaPath(brush) && FillTranslucent(rect, brush))
+        return;
+    if (FillGradient(rect, brush))
+        return;
+    if (const auto solid = HBRUSH(CreateBrush(brush)); solid != nullptr)
+        ::FillRect(m_pCurrentDC->GetSafeHdc(), &rect, solid);
+}
+
+BOOL CZUVIGraphicsManagerGDI::FillGradient(const CRect& rect, const CZUVIBrush& brush)
+{
+    COLORREF color1 = brush.GetColor();
+    COLORREF color2 = brush.GetGradientColor();
+    int kind = brush.GetGradientType();
+    if (color1 == color2 || kind == 0 || kind == 16)
+        return FALSE;
+    // The radial kinds as the nearest linear ones: {kind, linear kind, colours exchanged}.
+    static constexpr int kRadial[][3] = {{7, 3, 0},  {8, 5, 1},  {9, 3, 1},  {10, 2, 1}, {11, 2, 0},
+                                         {12, 3, 0}, {13, 4, 0}, {14, 4, 1}, {15, 3, 1}};
+    for (const auto& radial : kRadial)
+        if (radial[0] == kind)
+        {
+            kind = radial[1];
+            if (radial[2] != 0)
+                std::swap(color1, color2);
+            break;
+        }
+    if (kind == 17 || kind == 18)
+    {
+        if (color2 == RGB(255, 255, 255))
+        {
+            CZUVIColor lighter = brush.GetColor();
+            lighter.MakeLighter(.5);
+            color2 = lighter;
+        }
+        std::swap(color1, color2);
+    }
+    const auto diagonal = [&rect](int height)
+    { return Round(std::atan2(double(height), double(rect.Width())) * 180. / std::numbers::pi); };
+    switch (kind)
+    {
+    case 1:
+    case 2:
+        m_pDrawManager->FillGradient(rect, color1, color2, kind == 1);
+        return TRUE;
+    case 3:
+        m_pDrawManager->FillGradientAngle(rect, color2, color1, diagonal(rect.top - rect.bottom));
+        return TRUE;
+    case 4:
+        m_pDrawManager->FillGradientAngle(rect, color1, color2, diagonal(rect.bottom - rect.top));
+        return TRUE;
+    case 5:
+    case 18:
+        m_pDrawManager->FillGradient2(rect, color1, color2, color2, color1, TRUE, 50);
+        return TRUE;
+    case 6:
+    case 17:
+        m_pDrawManager->FillGradient2(rect, color2, color1, color1, color2, FALSE, 50);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CZUVIGraphicsManagerGDI::NeedsAlphaPath(const CZUVIBrush& brush) const
+{
+    if (m_bTranslucentFill)
+        return TRUE;
+    return s_bTransparency && (brush.GetOpacity() < 1. || brush.GetColor().a < 1. ||
+                               (brush.GetGradientType() != 0 && brush.GetGradientColor().a < 1.));
+}
+
+BOOL CZUVIGraphicsManagerGDI::FillTranslucent(const CRect& rect, CZUVIBrush& brush)
+{
+    // Realised first, so that a change of the brush releases its gradient bitmap too.
+    if (CreateBrush(brush) == nullptr)
+        return FALSE;
+    CZUVIToolBarImages& strip = brush.GetImageStrip();
+    if (strip.GetCount() == 0 && !CZUVIGradientBitmap::Build(brush, strip))
+        return FALSE;
+    const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
+    constexpr int kStretch = 3;
+    strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(),
+               BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
+    ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
+    return TRUE;
+}
