@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVITagManager.h"
 
 #include "uilib/core/ZUVIToolTipParams.h"
+#include "tests/uilib/core/SameToolTip.h"
 #include "uilib/drawing/ZUVIControlRenderer.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIBrush.h"
@@ -81,20 +82,6 @@ template <typename T>
 bool SameBytes(const T& a, const T& b)
 {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// Field by field: on 64-bit the record has padding before its icon handle, which copies need not keep.
-bool SameToolTip(const CZUVIToolTipParams& a, const CZUVIToolTipParams& b)
-{
-    const auto fields = [](const CZUVIToolTipParams& p)
-    {
-        return std::tie(p.m_bBalloonTooltip, p.m_bDrawIcon, p.m_bDrawDescription, p.m_nMaxDescrWidth,
-                        p.m_bRoundedCorners, p.m_bBoldLabel, p.m_clrFill, p.m_clrFillGradient, p.m_nGradientAngle,
-                        p.m_clrText, p.m_clrBorder, p.m_bDrawSeparator, p.m_bVislManagerTheme, p.m_nPaddingX,
-                        p.m_nPaddingY, p.m_nDelayAutoPop, p.m_nDelayInitial, p.m_nDelayReshow, p.m_nDelayAutomatic,
-                        p.m_hIconHelp);
-    };
-    return fields(a) == fields(b);
 }
 
 TEST(TagManagerRecords, CompoundValuesRoundTripThroughTheirWriters)

@@ -1,6 +1,7 @@
 // Tag text: the reader's grammar, typed values, the writer's layout and the reader's behaviour on
 // text that is malformed, truncated or large.
 #include "uilib/core/ZUVITagManager.h"
+#include "tests/uilib/core/SameToolTip.h"
 
 #include "uilib/core/ZUVIToolTipParams.h"
 #include "uilib/drawing/ZUVIControlRenderer.h"
@@ -148,7 +149,7 @@ std::vector<TruncationCase> TruncationCases()
                 L"<SEL_COLORS><COLOR_TEXT>3, 0, 0</COLOR_TEXT></SEL_COLORS><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE>"),
             &CZUVITagManager::ReadGridColors, grid, untouchedGrid, SameRecord<ZUVI_GRID_COLOR_DATA>),
         ReadsWhole(L"TIP", Tag(L"TIP", L"<BALLON>TRUE</BALLON><COLOR_BORDER>4, 0, 0</COLOR_BORDER>"),
-                   &CZUVITagManager::ReadToolTipParams, tip, untouchedTip, SameRecord<CZUVIToolTipParams>),
+                   &CZUVITagManager::ReadToolTipParams, tip, untouchedTip, SameToolTip),
         ReadsWhole(L"SKIN", Tag(L"SKIN", L"<SIZE>10, 20</SIZE><CORNERS>1, 2, 3, 4</CORNERS>"),
                    &CZUVITagManager::ReadControlRendererParams, skin, untouchedSkin, SameSkin),
     };
