@@ -7,7 +7,8 @@
 
 inline bool SameToolTip(const CZUVIToolTipParams& a, const CZUVIToolTipParams& b)
 {
-    const auto fields = [](const CZUVIToolTipParams& p) {
+    const auto fields = [](const CZUVIToolTipParams& p)
+    {
         return std::tie(p.m_bBalloonTooltip, p.m_bDrawIcon, p.m_bDrawDescription, p.m_nMaxDescrWidth,
                         p.m_bRoundedCorners, p.m_bBoldLabel, p.m_clrFill, p.m_clrFillGradient, p.m_nGradientAngle,
                         p.m_clrText, p.m_clrBorder, p.m_bDrawSeparator, p.m_bVislManagerTheme, p.m_nPaddingX,
