@@ -36,8 +36,7 @@ build_sqlite3() { # the amalgamation, compiled into sqlite3.dll
   cp "$src/sqlite3.h" "$src/sqlite3ext.h" "$1/include/"
 }
 build_curl() { # zlib for "gzip, deflate" answers, linked in from the toolchain's own MinGW root
-  local zlib=/usr/$(sed -n 's/^set(MINGW_TRIPLET \(.*\))$/\1/p;s/^set(CMAKE_C_COMPILER \(.*\)-gcc-posix)$/\1/p' \
-    "$toolchain")
+  local zlib=/usr/$triplet
   cmake_build "$src" "$1" -DCURL_USE_SCHANNEL=ON -DBUILD_SHARED_LIBS=ON -DBUILD_CURL_EXE=OFF \
     -DCURL_USE_LIBSSH2=OFF -DUSE_LIBIDN2=OFF -DCURL_ZLIB=ON -DZLIB_INCLUDE_DIR="$zlib/include" \
     -DZLIB_LIBRARY="$zlib/lib/libz.a" -DCURL_USE_LIBPSL=OFF -DBUILD_TESTING=OFF \

@@ -355,36 +355,9 @@ public:
     }
 };
 
+// Asked for by the interface's literal GUID: one platform import library defines a code stub under
+// the interface id's usual name, and whatever the link order the layer must answer the real GUID.
 TEST(WindowTest, AccessibilityAnswersFromTheWindowsVirtualsAndFallsBackToTheStandardObject)
-{
-    ::CoInitialize(nullptr);
-    CNamedAccessibleWnd wnd;
-    wnd.EnableActiveAccessibility();
-    ASSERT_TRUE(CreateTopLevel(wnd));
-    IAccessible* pAccessible = nullptr;
-    ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
-                                           reinterpret_cast<void**>(&pAccessible)),
-              S_OK);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    ASSERT_EQ(pAccessible->get_accName(self, &name), S_OK);
-    EXPECT_STREQ(name, L"Named by the window");
-    ::SysFreeString(name);
-    VARIANT role;
-    ::VariantInit(&role);
-    ASSERT_EQ(pAccessible->get_accRole(self, &role), S_OK) << "not overridden: the standard object answers";
-    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
-    wnd.DestroyWindow();
-    EXPECT_EQ(pAccessible->get_accName(self, &name), RPC_E_DISCONNECTED) << "a client outliving the window";
-    pAccessible->Release();
-    ::CoUninitialize();
-}
-
-// One platform import library defines a code stub under the interface id's usual name: whatever the
-// link order, the layer must answer queries for the interface's real GUID.
-TEST(WindowTest, AccessibilityAnswersTheInterfacesRealGuid)
 {
     static constexpr GUID accessibleGuid = {
         0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
@@ -400,8 +373,20 @@ TEST(WindowTest, AccessibilityAnswersTheInterfacesRealGuid)
     IUnknown* pAgain = nullptr;
     ASSERT_EQ(pAccessible->QueryInterface(accessibleGuid, reinterpret_cast<void**>(&pAgain)), S_OK);
     pAgain->Release();
-    pAccessible->Release();
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    ASSERT_EQ(pAccessible->get_accName(self, &name), S_OK);
+    EXPECT_STREQ(name, L"Named by the window");
+    ::SysFreeString(name);
+    VARIANT role;
+    ::VariantInit(&role);
+    ASSERT_EQ(pAccessible->get_accRole(self, &role), S_OK) << "not overridden: the standard object answers";
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
     wnd.DestroyWindow();
+    EXPECT_EQ(pAccessible->get_accName(self, &name), RPC_E_DISCONNECTED) << "a client outliving the window";
+    pAccessible->Release();
     ::CoUninitialize();
 }
 

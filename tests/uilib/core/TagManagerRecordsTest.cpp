@@ -4,7 +4,7 @@
 #include "uilib/core/ZUVITagManager.h"
 
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "tests/uilib/core/SameToolTip.h"
+#include "tests/uilib/core/SameRecords.h"
 #include "uilib/drawing/ZUVIControlRenderer.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIBrush.h"
@@ -76,12 +76,6 @@ CZUVITextFormat FullTextFormat()
     format.SetClipText(TRUE);
     format.SetDrawingAngle(45.);
     return format;
-}
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 TEST(TagManagerRecords, CompoundValuesRoundTripThroughTheirWriters)

@@ -1,7 +1,7 @@
 // Tag text: the reader's grammar, typed values, the writer's layout and the reader's behaviour on
 // text that is malformed, truncated or large.
 #include "uilib/core/ZUVITagManager.h"
-#include "tests/uilib/core/SameToolTip.h"
+#include "tests/uilib/core/SameRecords.h"
 
 #include "uilib/core/ZUVIToolTipParams.h"
 #include "uilib/drawing/ZUVIControlRenderer.h"
@@ -74,13 +74,6 @@ CString Tag(LPCTSTR name, LPCTSTR content)
     return CZUVITagManager::FormatTag(name, content);
 }
 
-// Records of 32-bit fields only, so without padding.
-template <typename T>
-bool SameRecord(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 bool SameSkin(const CZUVIControlRendererParams& a, const CZUVIControlRendererParams& b)
 {
     return a.m_strResourceName == b.m_strResourceName && EqualRect(&a.m_rectImage, &b.m_rectImage) &&
@@ -142,12 +135,12 @@ std::vector<TruncationCase> TruncationCases()
                    Tag(L"SET", L"<COLOR_FILL>1, 0, 0</COLOR_FILL><COLOR_FILLGRADIENT>2, 0, 0</COLOR_FILLGRADIENT>"
                                L"<GRADIENT_ANGLE>45</GRADIENT_ANGLE>"),
                    &CZUVITagManager::ReadColorSet, set, ZUVI_GRID_COLOR_DATA::ColorData{1, 2, 3, 4, 5},
-                   SameRecord<ZUVI_GRID_COLOR_DATA::ColorData>),
+                   SameBytes<ZUVI_GRID_COLOR_DATA::ColorData>),
         ReadsWhole(
             L"GRID",
             Tag(L"GRID",
                 L"<SEL_COLORS><COLOR_TEXT>3, 0, 0</COLOR_TEXT></SEL_COLORS><COLOR_V_LINE>0, 2, 0</COLOR_V_LINE>"),
-            &CZUVITagManager::ReadGridColors, grid, untouchedGrid, SameRecord<ZUVI_GRID_COLOR_DATA>),
+            &CZUVITagManager::ReadGridColors, grid, untouchedGrid, SameBytes<ZUVI_GRID_COLOR_DATA>),
         ReadsWhole(L"TIP", Tag(L"TIP", L"<BALLON>TRUE</BALLON><COLOR_BORDER>4, 0, 0</COLOR_BORDER>"),
                    &CZUVITagManager::ReadToolTipParams, tip, untouchedTip, SameToolTip),
         ReadsWhole(L"SKIN", Tag(L"SKIN", L"<SIZE>10, 20</SIZE><CORNERS>1, 2, 3, 4</CORNERS>"),

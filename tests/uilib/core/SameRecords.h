@@ -1,10 +1,19 @@
 #pragma once
-// Tooltip records compared field by field: on 64-bit the record has padding before its icon handle,
-// which copies need not keep, so comparing bytes would fail at random.
+// Record comparisons for the tag text tests.
 #include "uilib/core/ZUVIToolTipParams.h"
 
+#include <cstring>
 #include <tuple>
 
+// Records of 32-bit fields only, so without padding: their bytes compare.
+template <typename T>
+bool SameBytes(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Tooltip records compared field by field: on 64-bit the record has padding before its icon handle,
+// which copies need not keep, so comparing bytes would fail at random.
 inline bool SameToolTip(const CZUVIToolTipParams& a, const CZUVIToolTipParams& b)
 {
     const auto fields = [](const CZUVIToolTipParams& p)
