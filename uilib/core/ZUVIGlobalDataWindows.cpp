@@ -9,7 +9,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
 

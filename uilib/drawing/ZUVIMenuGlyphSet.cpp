@@ -4,7 +4,7 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "uilib/drawing/ZUVIPngImage.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 #include "uilib/drawing/ZUVIZoomKernel.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
 

@@ -22,7 +22,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 
 #include <algorithm>

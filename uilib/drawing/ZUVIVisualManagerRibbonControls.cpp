@@ -11,7 +11,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"

@@ -1,6 +1,6 @@
 // The library's images arrive in the executable as the resource script names them: cursors with
 // their hot spots, icons at every size, the SVG icon sheet and the theme names.
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <windows.h>
 

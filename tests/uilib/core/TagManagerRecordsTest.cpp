@@ -10,7 +10,7 @@
 #include "uilib/graphics/ZUVIBrush.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
 

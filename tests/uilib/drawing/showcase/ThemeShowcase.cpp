@@ -10,7 +10,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
 
