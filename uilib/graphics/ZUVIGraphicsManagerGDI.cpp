@@ -1,5 +1,6 @@
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -195,7 +196,9 @@ void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)
 {
     if (!IsDrawing())
         return;
-    CRect area = m_rectBound;
+    // An off-screen manager's surface is the size of its rectangle.
+    CRect area =
+        m_pParentGM != nullptr ? CRect(0, 0, int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())) : m_rectBound;
     if (HWND window = ::WindowFromDC(m_pBoundDC->GetSafeHdc()); window != nullptr)
     {
         ::GetClientRect(window, &area);
@@ -203,7 +206,7 @@ void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)
     }
     if (area.IsRectEmpty())
         return;
-    m_pDrawManager->DrawRect(area, color.IsEmpty() ? ::GetSysColor(COLOR_WINDOW) : COLORREF(color), kNoColor);
+    m_pDrawManager->DrawRect(area, color.IsEmpty() ? ZUVIGlobalData.windowColor : COLORREF(color), kNoColor);
 }
 
 void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,

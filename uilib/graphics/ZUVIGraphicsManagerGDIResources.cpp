@@ -2,6 +2,7 @@
 // geometries as regions and images as toolbar image strips, and the rectangle fill every fill
 // ends in.
 
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -180,7 +181,7 @@ LPVOID CZUVIGraphicsManagerGDI::CreateTextFormat(CZUVITextFormat& textFormat)
     textFormat.SetDrawingAngleChanged(FALSE);
     LOGFONTW logFont{};
     if (textFormat.GetFontSize() == 0.f && textFormat.GetFontFamily().IsEmpty())
-        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
+        ::GetObjectW(ZUVIGlobalData.regularFont.GetSafeHandle(), sizeof(logFont), &logFont);
     else
         textFormat.ExportToLogFont(logFont);
     const HFONT font = ::CreateFontIndirectW(&logFont);

@@ -2,6 +2,7 @@
 // where edges are smoothed or colours blended), realising and releasing resources without leaking
 // GDI objects, and leaving the device context and the resources as it found them.
 #include "GdiScene.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -191,6 +192,8 @@ TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
     CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
     manager.FillRectangle(CZUVIRect(30., 0., 64., 20.), halfRed);
     EXPECT_TRUE(Near(At(40, 10), RGB(255, 127, 127), 3));
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(25., 10.), 4., 4.), halfRed);
+    EXPECT_TRUE(Near(At(25, 10), RGB(255, 127, 127), 3)) << "ellipses too: " << std::hex << At(25, 10);
 
     // Half-transparent blue at the top (colour 2), opaque red at the bottom.
     CZUVIBrush vertical(kInkRed, CZUVIColor(0., 0., 1., .5), 1);
@@ -226,6 +229,20 @@ TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
     EXPECT_GT(size.cy, 8.);
     format.SetWordWrap(TRUE);
     EXPECT_EQ(manager.GetTextSize(L"Wide", format, 0.), CZUVISize());
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, FormatWithoutSizeOrFamilyTakesTheLibraryFont)
+{
+    CZUVITextFormat format;
+    const auto font = HFONT(manager.CreateTextFormat(format));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW realised{};
+    LOGFONTW library{};
+    GetObjectW(font, sizeof(realised), &realised);
+    GetObjectW(ZUVIGlobalData.regularFont.GetSafeHandle(), sizeof(library), &library);
+    EXPECT_STREQ(realised.lfFaceName, library.lfFaceName);
+    EXPECT_EQ(realised.lfHeight, library.lfHeight);
     manager.EndDraw();
 }
 
@@ -311,6 +328,27 @@ TEST_F(GdiSceneTest, OffScreenManagerDrawsIntoAnImage)
     EXPECT_EQ(At(42, 42), RGB(255, 0, 0)) << "drawn off-screen";
     EXPECT_EQ(At(55, 55), RGB(0, 0, 255)) << "the parent's pixels it started from";
     EXPECT_EQ(At(62, 62), kSceneWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ClearFillsTheBoundAreaOrAnOffScreenSurface)
+{
+    manager.Clear(CZUVIColor(0., 0., 1.));
+    EXPECT_EQ(At(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(At(63, 63), RGB(0, 0, 255));
+
+    CZUVIImage target;
+    {
+        std::unique_ptr<CZUVIGraphicsManager> offScreen(
+            manager.CreateOffScreenManager(CZUVIRect(10., 10., 30., 30.), &target));
+        ASSERT_NE(offScreen, nullptr);
+        offScreen->Clear(CZUVIColor(0., 1., 0.));
+        offScreen->EndDraw();
+    }
+    manager.DrawImage(target, CZUVIPoint(40., 40.));
+    EXPECT_EQ(At(40, 40), RGB(0, 255, 0));
+    EXPECT_EQ(At(59, 59), RGB(0, 255, 0)) << "the whole surface";
+    EXPECT_EQ(At(60, 60), RGB(0, 0, 255));
     manager.EndDraw();
 }
 
@@ -670,6 +708,8 @@ TEST(GraphicsManagerResources, OnlyTheRealisingManagerHandsOutAResource)
     other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
     EXPECT_EQ(ColorAt(first, 4, 4), RGB(255, 0, 0));
     EXPECT_EQ(ColorAt(second, 4, 4), kSceneWhite) << "a resource realised by an unrelated manager draws nothing";
+    other.DrawLine(CZUVIPoint(0., 2.), CZUVIPoint(8., 2.), brush, 3.);
+    EXPECT_EQ(ColorAt(second, 4, 2), kSceneWhite) << "nor a line, with whatever pen the context holds";
     brush.Destroy(TRUE);
     other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
     EXPECT_EQ(ColorAt(second, 4, 4), RGB(255, 0, 0));
