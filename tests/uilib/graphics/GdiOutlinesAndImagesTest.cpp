@@ -1,6 +1,8 @@
 // The GDI manager's outlines of curved geometries (sampled on the curve and off it) and the colour
 // changes and resizing that an image gets when the manager realises it.
 #include "GdiScene.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/resources/uilib_res.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIImage.h"
@@ -202,6 +204,27 @@ TEST_F(GdiSceneTest, ImagesAreRealisedAtTheRequestedSize)
         EXPECT_EQ(ownSize.GetSize(&manager), CZUVISize(8., 8.)) << "a 0 component keeps the own size at scale 1";
     }
     DeleteObject(bitmap);
+    manager.EndDraw();
+}
+
+// The library's image scale is process-wide: the test puts it back.
+TEST_F(GdiSceneTest, ScaleFlagScalesAnImageByTheLibraryScale)
+{
+    const double previousScale = ZUVIGlobalData.dpiScale;
+    const int previousEnabled = ZUVIGlobalData.dpiScalingEnabled;
+    ZUVIGlobalData.dpiScale = 1.5;
+    ZUVIGlobalData.dpiScalingEnabled = 1;
+    {
+        CZUVIImage plain(IDB_ZUVI_SWITCH_ON);
+        CZUVIImage scaled(IDB_ZUVI_SWITCH_ON, nullptr, TRUE);
+        CZUVIImage sized(IDB_ZUVI_SWITCH_ON, nullptr, TRUE);
+        sized.SetSize(CZUVISize(20., 10.));
+        EXPECT_EQ(plain.GetSize(&manager), CZUVISize(34., 14.));
+        EXPECT_EQ(scaled.GetSize(&manager), CZUVISize(51., 21.)) << "34 x 14 times 1.5";
+        EXPECT_EQ(sized.GetSize(&manager), CZUVISize(20., 10.)) << "a whole requested size is taken as it is";
+    }
+    ZUVIGlobalData.dpiScale = previousScale;
+    ZUVIGlobalData.dpiScalingEnabled = previousEnabled;
     manager.EndDraw();
 }
 
