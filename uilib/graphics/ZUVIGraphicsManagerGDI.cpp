@@ -557,7 +557,8 @@ void CZUVIGraphicsManagerGDI::FrameGeometry(CZUVIGeometry& geometry, CZUVIBrush&
 {
     const auto region = HRGN(CreateGeometry(geometry));
     const auto solid = HBRUSH(CreateBrush(brush));
-    const int frame = int(width);
+    // Below a pixel a frame would vanish; thin strokes elsewhere draw one pixel.
+    const int frame = std::max(1, int(width));
     if (region != nullptr && solid != nullptr)
         ::FrameRgn(m_pCurrentDC->GetSafeHdc(), region, solid, frame, frame);
 }
