@@ -1,7 +1,10 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include "uilib/drawing/ZUVIBitmapPixels.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIImage.h"
 
 #include <cmath>
 #include <numbers>
@@ -118,6 +121,28 @@ BOOL CZUVIGraphicsManager::IsSameRootManager(const CZUVIGraphicsManager* pManage
         return manager;
     };
     return root(pManager) == root(pOwner);
+}
+
+BOOL CZUVIGraphicsManager::ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap)
+{
+    if (image.IsEmpty() || bitmap == nullptr)
+        return FALSE;
+    BOOL applied = FALSE;
+    if (const CZUVIColor& tint = image.GetTintColor(); !tint.IsEmpty())
+    {
+        BYTE table[768];
+        InitIdentityColorTable(table);
+        // The tint's alpha is the strength of the colouring in per cent.
+        ColorizeColorTable(table, COLORREF(tint), int(tint.a * 100. + .5));
+        applied = MapBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), table, TRUE);
+        if (!applied)
+            return FALSE;
+    }
+    // Below 1 toward black, from 1 to 2 toward white; pale effects (2 and up) are not applied.
+    const double effect = image.GetColorEffect();
+    if (effect != 1. && effect < 2.)
+        applied = BlendBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), effect);
+    return applied;
 }
 
 void CZUVIGraphicsManager::SetShadow(BOOL enable, const CZUVIColor& color, int transparency, double angle,

@@ -285,6 +285,9 @@ public:
     // Puts a realised resource on the list, untracked ones on the list of those that are only
     // cut loose when the manager goes.
     void ListResource(CZUVIGraphicsResource* pResource);
+    // The image's tint colour, then its darkening or lightening, applied to a bitmap before a
+    // back-end takes it; false as soon as a requested step fails, and when none was requested.
+    static BOOL ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap);
     // True when the owner is null or both lead to the same root manager.
     static BOOL IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner);
     CZUVIGraphicsManager* GetParentGM() const { return m_pParentGM; }

@@ -1,13 +1,16 @@
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVIShapeGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
@@ -24,15 +27,44 @@ CRect EllipseBox(const CZUVIEllipse& ellipse)
                  int(ellipse.point.x + ellipse.radiusX), int(ellipse.point.y + ellipse.radiusY));
 }
 
-BOOL IsDashed(const CZUVIStrokeStyle* pStyle)
+// The brush's pen for one stroke; under a dashed style the background is transparent, so that the
+// gaps stay clear. Both come back at the end of the scope.
+class StrokeScope
 {
-    return pStyle != nullptr && pStyle->GetDashStyle() >= 1 && pStyle->GetDashStyle() <= 4;
+public:
+    StrokeScope(CDC& dc, HPEN pen, int penStyle)
+        : m_pen(dc, HGDIOBJ(pen)), m_mode(dc, penStyle != PS_SOLID ? TRANSPARENT : 0)
+    {
+    }
+
+private:
+    CZUVIPenSelector m_pen;
+    CZUVIBkModeSelector m_mode;
+};
+
+// Degrees about the centre, with y measured upward.
+double DegreesAbout(const CZUVIPoint& centre, const CZUVIPoint& point)
+{
+    return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi;
 }
 
-// Gaps of a dashed line stay clear of the background colour.
-int DashBkMode(const CZUVIStrokeStyle* pStyle)
+POINT RoundedPoint(const CZUVIPoint& point)
 {
-    return IsDashed(pStyle) ? TRANSPARENT : 0;
+    return POINT{CZUVIGraphicsManagerGDI::Round(point.x), CZUVIGraphicsManagerGDI::Round(point.y)};
+}
+
+std::vector<POINT> RoundedPoints(const CZUVIPointsArray& points)
+{
+    std::vector<POINT> rounded;
+    rounded.reserve(size_t(points.GetSize()));
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        rounded.push_back(RoundedPoint(points[i]));
+    return rounded;
+}
+
+bool SamePoint(const POINT& a, const POINT& b)
+{
+    return a.x == b.x && a.y == b.y;
 }
 }  // namespace
 
@@ -85,6 +117,7 @@ BOOL CZUVIGraphicsManagerGDI::BeginDraw()
 {
     if (m_pDrawManager != nullptr)
         return FALSE;
+    m_bPolyline = TRUE;
     if (m_pParentGM != nullptr)
     {
         if (!BeginOffScreen())
@@ -163,7 +196,9 @@ void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)
 {
     if (!IsDrawing())
         return;
-    CRect area = m_rectBound;
+    // An off-screen manager's surface is the size of its rectangle.
+    CRect area =
+        m_pParentGM != nullptr ? CRect(0, 0, int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())) : m_rectBound;
     if (HWND window = ::WindowFromDC(m_pBoundDC->GetSafeHdc()); window != nullptr)
     {
         ::GetClientRect(window, &area);
@@ -171,7 +206,7 @@ void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)
     }
     if (area.IsRectEmpty())
         return;
-    m_pDrawManager->DrawRect(area, color.IsEmpty() ? ::GetSysColor(COLOR_WINDOW) : COLORREF(color), kNoColor);
+    m_pDrawManager->DrawRect(area, color.IsEmpty() ? ZUVIGlobalData.windowColor : COLORREF(color), kNoColor);
 }
 
 void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
@@ -180,13 +215,15 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
     if (!CanStroke(brush))
         return;
     const BOOL slanted = std::fabs(to.x - from.x) >= .1 && std::fabs(to.y - from.y) >= .1;
-    if (slanted && width <= 1.5 && m_bAntialiasing)
+    if ((!m_bPolyline || slanted) && width <= 1.5 && m_bAntialiasing)
     {
-        m_pDrawManager->DrawLineA(from.x, from.y, to.x, to.y, brush.GetColor());
+        m_pDrawManager->DrawLineA(from.x, from.y, to.x, to.y, brush.GetColor(), PenStyle(pStyle));
         return;
     }
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
-    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
     ::MoveToEx(m_pCurrentDC->GetSafeHdc(), int(from.x), int(from.y), nullptr);
     ::LineTo(m_pCurrentDC->GetSafeHdc(), int(to.x), int(to.y));
 }
@@ -196,8 +233,10 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
 {
     if (points.GetSize() < 2 || !CanStroke(brush))
         return;
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
-    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     ::MoveToEx(dc, int(points[0].x), int(points[0].y), nullptr);
     for (INT_PTR i = 1; i < points.GetSize(); ++i)
@@ -209,9 +248,11 @@ void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& b
 {
     if (!CanStroke(brush))
         return;
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
     CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
-    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
     ::Rectangle(m_pCurrentDC->GetSafeHdc(), int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
 }
 
@@ -220,7 +261,10 @@ void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIB
 {
     if (points.IsEmpty() || !CanStroke(brush))
         return;
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, nullptr, int(std::max(1., size / 4)))));
+    const HPEN pen = CreatePen(brush, nullptr, int(std::max(1., size / 4)));
+    if (pen == nullptr)
+        return;
+    CZUVIPenSelector selected(*m_pCurrentDC, HGDIOBJ(pen));
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
     {
@@ -247,9 +291,11 @@ void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect,
 {
     if (!CanStroke(brush))
         return;
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
     CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
-    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
     const CRect box(rect.rect);
     ::RoundRect(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom, int(2 * rect.radiusX),
                 int(2 * rect.radiusY));
@@ -296,12 +342,14 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
-        m_pDrawManager->DrawEllipse(box, kNoColor, brush.GetColor());
+        m_pDrawManager->DrawEllipse(box, kNoColor, brush.GetColor(), PenStyle(pStyle));
         return;
     }
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
     CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
-    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
     ::Ellipse(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom);
 }
 
@@ -310,7 +358,9 @@ void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
     if (!CanFill(brush))
         return;
     const CRect box = EllipseBox(ellipse);
-    if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid)
+    // Translucent solids blend only while the transparency switch is on.
+    if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
+        (brush.GetOpacity() == 1. || !s_bTransparency))
     {
         m_pDrawManager->DrawEllipse(box, brush.GetColor(), kNoColor);
         return;
@@ -336,10 +386,8 @@ void CZUVIGraphicsManagerGDI::DrawArc(const CZUVIPoint& from, const CZUVIPoint& 
     int large = largeArc;
     const CZUVIPoint centre =
         CZUVIArcSegment(to, radiusX, radiusY, clockwise, largeArc, 0.).GetCenter(from, radiusX, radiusY, large);
-    // Angles count with y measured upward.
-    const auto degrees = [&centre](const CZUVIPoint& point)
-    { return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi; };
-    DrawArcEx(CZUVIEllipse(centre, radiusX, radiusY), degrees(from), degrees(to), clockwise, brush, width, pStyle);
+    DrawArcEx(CZUVIEllipse(centre, radiusX, radiusY), DegreesAbout(centre, from), DegreesAbout(centre, to), clockwise,
+              brush, width, pStyle);
 }
 
 void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle,
@@ -350,7 +398,7 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
-        m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor());
+        m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor(), PenStyle(pStyle));
         return;
     }
     const auto pointAt = [&ellipse](double angle)
@@ -364,8 +412,10 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
     };
     const CPoint start = pointAt(startAngle);
     const CPoint finish = pointAt(finishAngle);
-    CZUVIPenSelector pen(*m_pCurrentDC, HGDIOBJ(CreatePen(brush, pStyle, width)));
-    CZUVIBkModeSelector mode(*m_pCurrentDC, DashBkMode(pStyle));
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     const int previousDirection = ::SetArcDirection(dc, clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
     ::Arc(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
@@ -377,19 +427,137 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
 {
     if (!CanStroke(brush))
         return;
+    const BOOL thin = width <= 1.5;
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr)
+        return DrawPolygonOutline(*polygon, brush, width, pStyle);
+    if (auto* spline = DYNAMIC_DOWNCAST(CZUVISplineGeometry, &geometry); spline != nullptr)
+        return DrawSplineOutline(*spline, brush, width, pStyle);
+    if (auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry); path != nullptr && (!path->IsClosed() || thin))
+        return DrawPathOutline(*path, brush, width, pStyle);
+    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr && thin)
+        return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
+    if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr)
     {
-        CZUVIPointsArray points;
-        points.Copy(polygon->GetPoints());
-        if (polygon->IsClosed() && points.GetSize() > 1)
-            points.Add(points[0]);
-        DrawLines(points, brush, width, pStyle);
+        const auto& members = group->GetGeometries();
+        for (INT_PTR i = 0; i < members.GetSize(); ++i)
+            if (members[i] != nullptr)
+                DrawGeometry(*members[i], brush, width, pStyle);
         return;
     }
-    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr)
-        return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
+    FrameGeometry(geometry, brush, width);
+}
+
+void CZUVIGraphicsManagerGDI::DrawPolygonOutline(const CZUVIPolygonGeometry& polygon, CZUVIBrush& brush, double width,
+                                                 const CZUVIStrokeStyle* pStyle)
+{
+    const CZUVIPointsArray& points = polygon.GetPoints();
+    const INT_PTR count = points.GetSize();
+    if (count < 2)
+        return;
+    if (width > 1.5 || !m_bAntialiasing || polygon.IsCurve())
+        return StrokeVertices(RoundedPoints(points), polygon.IsCurve(), polygon.IsClosed(), brush, width, pStyle);
+    m_bPolyline = FALSE;
+    for (INT_PTR i = 1; i < count; ++i)
+        DrawLine(points[i - 1], points[i], brush, width, pStyle);
+    if (polygon.IsClosed())
+        DrawLine(points[count - 1], points[0], brush, width, pStyle);
+    m_bPolyline = TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::DrawSplineOutline(const CZUVISplineGeometry& spline, CZUVIBrush& brush, double width,
+                                                const CZUVIStrokeStyle* pStyle)
+{
+    // Its control points run point, two controls, point, ...: Bezier pieces as they stand.
+    if (spline.GetControlPoints().GetSize() >= 4)
+        StrokeVertices(RoundedPoints(spline.GetControlPoints()), TRUE, spline.IsClosed(), brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::StrokeVertices(std::vector<POINT> vertices, BOOL curve, BOOL closed, CZUVIBrush& brush,
+                                             double width, const CZUVIStrokeStyle* pStyle)
+{
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    const POINT first = vertices.front();
+    const POINT last = vertices.back();
+    if (!curve)
+    {
+        if (closed)
+            vertices.push_back(first);
+        ::Polyline(dc, vertices.data(), int(vertices.size()));
+        return;
+    }
+    ::PolyBezier(dc, vertices.data(), DWORD(vertices.size()));
+    if (closed && !SamePoint(last, first))
+    {
+        ::MoveToEx(dc, last.x, last.y, nullptr);
+        ::LineTo(dc, first.x, first.y);
+    }
+}
+
+void CZUVIGraphicsManagerGDI::DrawPathOutline(CZUVIComplexGeometry& path, CZUVIBrush& brush, double width,
+                                              const CZUVIStrokeStyle* pStyle)
+{
+    if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &path); shape != nullptr)
+        shape->BuildShape();
+    CZUVIPoint current = path.GetStart();
+    for (const auto& segment : path.GetSegments())
+    {
+        if (const auto* line = DYNAMIC_DOWNCAST(CZUVILineSegment, segment.get()); line != nullptr)
+        {
+            DrawLine(current, line->m_Point, brush, width, pStyle);
+            current = line->m_Point;
+        }
+        else if (const auto* bezier = DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()); bezier != nullptr)
+        {
+            DrawBezierSegment(current, *bezier, brush, width, pStyle);
+            current = bezier->m_Point3;
+        }
+        else if (const auto* arc = DYNAMIC_DOWNCAST(CZUVIArcSegment, segment.get()); arc != nullptr)
+        {
+            if (!DrawArcSegment(current, *arc, brush, width, pStyle))
+                return;
+            current = arc->m_Point;
+        }
+    }
+    if (path.IsClosed() && !(current == path.GetStart()))
+        DrawLine(current, path.GetStart(), brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::DrawBezierSegment(const CZUVIPoint& from, const CZUVIBezierSegment& bezier,
+                                                CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle)
+{
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    const POINT points[] = {RoundedPoint(from), RoundedPoint(bezier.m_Point1), RoundedPoint(bezier.m_Point2),
+                            RoundedPoint(bezier.m_Point3)};
+    ::PolyBezier(m_pCurrentDC->GetSafeHdc(), points, 4);
+}
+
+BOOL CZUVIGraphicsManagerGDI::DrawArcSegment(const CZUVIPoint& from, const CZUVIArcSegment& arc, CZUVIBrush& brush,
+                                             double width, const CZUVIStrokeStyle* pStyle)
+{
+    double radiusX = 0.;
+    double radiusY = 0.;
+    int largeArc = arc.m_bIsLargeArc;
+    const CZUVIPoint centre = arc.GetCenter(from, radiusX, radiusY, largeArc);
+    if (radiusX == 0. || radiusY == 0.)
+        return FALSE;
+    CZUVIBrush solid(brush.GetColor(), 1.);
+    DrawArcEx(CZUVIEllipse(centre, radiusX, radiusY), DegreesAbout(centre, from), DegreesAbout(centre, arc.m_Point),
+              arc.m_bIsClockwise, solid, width, pStyle);
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::FrameGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width)
+{
     const auto region = HRGN(CreateGeometry(geometry));
     const auto solid = HBRUSH(CreateBrush(brush));
+    // Below a pixel a frame would vanish; thin strokes elsewhere draw one pixel.
     const int frame = std::max(1, int(width));
     if (region != nullptr && solid != nullptr)
         ::FrameRgn(m_pCurrentDC->GetSafeHdc(), region, solid, frame, frame);

@@ -10,11 +10,17 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class CZUVIArcSegment;
+class CZUVIBezierSegment;
 class CZUVIBitmapDC;
 class CZUVIClipSelector;
+class CZUVIComplexGeometry;
 class CZUVIDrawManager;
 class CZUVIMemDC;
+class CZUVIPolygonGeometry;
+class CZUVISplineGeometry;
 class CZUVIToolBarImages;
 
 class CZUVIGraphicsManagerGDI : public CZUVIGraphicsManager
@@ -112,6 +118,24 @@ private:
     BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && brush.GetOpacity() > 0.; }
     // The pen of a brush for the width (rounded) and the stroke style's dash style.
     HPEN CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width);
+    // The GDI pen style of a stroke style's dash style; solid for none.
+    static int PenStyle(const CZUVIStrokeStyle* pStyle);
+    // Outlines by geometry kind; the rest of the kinds are framed as regions.
+    void DrawPolygonOutline(const CZUVIPolygonGeometry& polygon, CZUVIBrush& brush, double width,
+                            const CZUVIStrokeStyle* pStyle);
+    void DrawSplineOutline(const CZUVISplineGeometry& spline, CZUVIBrush& brush, double width,
+                           const CZUVIStrokeStyle* pStyle);
+    void DrawPathOutline(CZUVIComplexGeometry& path, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
+    void DrawBezierSegment(const CZUVIPoint& from, const CZUVIBezierSegment& bezier, CZUVIBrush& brush, double width,
+                           const CZUVIStrokeStyle* pStyle);
+    // False for an arc whose radii come out 0, which ends the path's outline.
+    BOOL DrawArcSegment(const CZUVIPoint& from, const CZUVIArcSegment& arc, CZUVIBrush& brush, double width,
+                        const CZUVIStrokeStyle* pStyle);
+    // Rounded points as Bezier pieces (with the curve flag) or as a polyline; a closed outline
+    // ends where it began.
+    void StrokeVertices(std::vector<POINT> vertices, BOOL curve, BOOL closed, CZUVIBrush& brush, double width,
+                        const CZUVIStrokeStyle* pStyle);
+    void FrameGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width);
     HGDIOBJ RealisedHandle(const CZUVIGraphicsResource& resource) const;
     // The rectangle fill that every fill ends in: gradients through the theme base's routines.
     void FillRectangleArea(const CRect& rect, CZUVIBrush& brush);
@@ -121,6 +145,11 @@ private:
     // the brush has no such bitmap (the bevel kind).
     BOOL FillTranslucent(const CRect& rect, CZUVIBrush& brush);
     CZUVIToolBarImages* RealisedImage(CZUVIImage& image);
+    // The strip from the image's resource, icon, bitmap or file, whichever it has first.
+    static void LoadStrip(const CZUVIImage& image, CZUVIToolBarImages& strip);
+    // The strip at the requested size, or at its own size times the scale when a component of the
+    // request is 0; false when there is nothing to resize or the new bitmap cannot be made.
+    static BOOL ResizeStrip(CZUVIToolBarImages& strip, const CZUVISize& requested, double scale);
     void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,
                              int descent);
     UINT TextFlags(const CString& text, const CZUVITextFormat& textFormat) const;
@@ -142,5 +171,8 @@ private:
     std::unique_ptr<CZUVIClipSelector> m_pClip;
     CRect m_rectBound;
     BOOL m_bAntialiasing = TRUE;
+    // Cleared while a polygon is outlined edge by edge: then every edge is smoothed, even one
+    // along an axis.
+    BOOL m_bPolyline = TRUE;
     BOOL m_bDoubleBuffering = FALSE;
 };

@@ -2,6 +2,8 @@
 // geometries as regions and images as toolbar image strips, and the rectangle fill every fill
 // ends in.
 
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -17,23 +19,6 @@
 
 namespace
 {
-int PenStyle(const CZUVIStrokeStyle* pStyle)
-{
-    switch (pStyle != nullptr ? pStyle->GetDashStyle() : 0)
-    {
-    case 1:
-        return PS_DASH;
-    case 2:
-        return PS_DOT;
-    case 3:
-        return PS_DASHDOT;
-    case 4:
-        return PS_DASHDOTDOT;
-    default:
-        return PS_SOLID;
-    }
-}
-
 // A brush is realised as a pen or as a brush; the object's own type tells them apart, so that a
 // pen of width 0 is never taken for a brush.
 bool IsGdiBrush(LPVOID handle)
@@ -46,6 +31,31 @@ bool IsGdiPen(LPVOID handle)
 {
     const DWORD type = handle != nullptr ? ::GetObjectType(HGDIOBJ(handle)) : 0;
     return type == OBJ_PEN || type == OBJ_EXTPEN;
+}
+
+// A new bitmap of the size and of the strip's depth with the strip's image stretched over it.
+HBITMAP StretchedCopy(const CZUVIToolBarImages& strip, SIZE size)
+{
+    CZUVIBitmapDC source(strip.GetImageWell());
+    if (!source.IsValid())
+        return nullptr;
+    const bool alpha = strip.GetBitsPerPixel() == 32;
+    // A bitmap compatible with a context holding a DIB section is a DIB section of its depth.
+    const HBITMAP copy = alpha ? CZUVIDrawManager::CreateBitmap32(size, nullptr)
+                               : ::CreateCompatibleBitmap(source.Dc(), size.cx, size.cy);
+    if (copy == nullptr)
+        return nullptr;
+    CZUVIBitmapDC target(copy);
+    if (!target.IsValid())
+    {
+        ::DeleteObject(copy);
+        return nullptr;
+    }
+    // Halftone stretching does not keep the alpha bytes.
+    ::SetStretchBltMode(target.Dc(), alpha ? COLORONCOLOR : HALFTONE);
+    const SIZE own = strip.GetImageSize();
+    ::StretchBlt(target.Dc(), 0, 0, size.cx, size.cy, source.Dc(), 0, 0, own.cx, own.cy, SRCCOPY);
+    return copy;
 }
 
 HRGN CreateRegion(CZUVIGeometry& geometry)
@@ -81,6 +91,23 @@ HRGN CreateRegion(CZUVIGeometry& geometry)
                                   geometry.IsWinding() ? WINDING : ALTERNATE);
 }
 }  // namespace
+
+int CZUVIGraphicsManagerGDI::PenStyle(const CZUVIStrokeStyle* pStyle)
+{
+    switch (pStyle != nullptr ? pStyle->GetDashStyle() : 0)
+    {
+    case 1:
+        return PS_DASH;
+    case 2:
+        return PS_DOT;
+    case 3:
+        return PS_DASHDOT;
+    case 4:
+        return PS_DASHDOTDOT;
+    default:
+        return PS_SOLID;
+    }
+}
 
 HGDIOBJ CZUVIGraphicsManagerGDI::RealisedHandle(const CZUVIGraphicsResource& resource) const
 {
@@ -154,7 +181,7 @@ LPVOID CZUVIGraphicsManagerGDI::CreateTextFormat(CZUVITextFormat& textFormat)
     textFormat.SetDrawingAngleChanged(FALSE);
     LOGFONTW logFont{};
     if (textFormat.GetFontSize() == 0.f && textFormat.GetFontFamily().IsEmpty())
-        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
+        ::GetObjectW(ZUVIGlobalData.regularFont.GetSafeHandle(), sizeof(logFont), &logFont);
     else
         textFormat.ExportToLogFont(logFont);
     const HFONT font = ::CreateFontIndirectW(&logFont);
@@ -218,28 +245,59 @@ LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
 {
     if (image.GetHandle() != nullptr)
         return RealisedHandle(image);
+    const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetDpiScale() : 1.;
     auto strip = std::make_unique<CZUVIToolBarImages>();
     strip->SetMapTo3DColors(image.IsMapTo3DColors());
-    if (image.GetResourceID() != 0)
-        strip->Load(image.GetResourceID());
-    else if (image.GetIcon() != nullptr)
-    {
-        strip->SetImageSize(SIZE{image.GetIconWidth(), image.GetIconHeight()});
-        strip->AddIcon(image.GetIcon(), image.IsIconAlpha());
-    }
-    else if (BITMAP description{}; ::GetObjectW(image.GetBitmap(), sizeof(description), &description) != 0)
-    {
-        // The strip takes the whole bitmap as its one image; it is premultiplied already.
-        strip->SetImageSize(SIZE{description.bmWidth, description.bmHeight});
-        strip->AddImage(image.GetBitmap(), TRUE, FALSE, FALSE);
-    }
-    else if (!image.GetPath().IsEmpty())
-        strip->LoadFromFile(image.GetPath());
+    LoadStrip(image, *strip);
     if (strip->GetCount() == 0)
         return nullptr;
     strip->SetSingleImage();
+    if (image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty())
+        ApplyImageColors(image, strip->GetImageWell());
+    if (!ResizeStrip(*strip, image.GetRequestedSize(), scale))
+        return nullptr;
     image.Attach(this, strip.get());
     return strip.release();
+}
+
+void CZUVIGraphicsManagerGDI::LoadStrip(const CZUVIImage& image, CZUVIToolBarImages& strip)
+{
+    if (image.GetResourceID() != 0)
+        strip.Load(image.GetResourceID());
+    else if (image.GetIcon() != nullptr)
+    {
+        strip.SetImageSize(SIZE{image.GetIconWidth(), image.GetIconHeight()});
+        strip.AddIcon(image.GetIcon(), image.IsIconAlpha());
+    }
+    else if (BITMAP description{}; ::GetObjectW(image.GetBitmap(), sizeof(description), &description) != 0)
+    {
+        // The strip takes a copy of the whole bitmap as its one image; it is premultiplied already.
+        strip.SetImageSize(SIZE{description.bmWidth, description.bmHeight});
+        strip.AddImage(image.GetBitmap(), TRUE, FALSE, FALSE);
+    }
+    else if (!image.GetPath().IsEmpty())
+        strip.LoadFromFile(image.GetPath());
+}
+
+BOOL CZUVIGraphicsManagerGDI::ResizeStrip(CZUVIToolBarImages& strip, const CZUVISize& requested, double scale)
+{
+    const bool ownSize = requested.cx == 0. || requested.cy == 0.;
+    if (ownSize && scale == 1.)
+        return TRUE;
+    if (strip.GetCount() == 0)
+        return FALSE;
+    const SIZE current = strip.GetImageSize();
+    const SIZE size = ownSize ? SIZE{int(current.cx * scale + .5), int(current.cy * scale + .5)}
+                              : SIZE{int(requested.cx), int(requested.cy)};
+    if (size.cx == current.cx && size.cy == current.cy)
+        return TRUE;
+    const HBITMAP resized = StretchedCopy(strip, size);
+    if (resized == nullptr)
+        return FALSE;
+    ::DeleteObject(strip.DetachBitmap());
+    strip.AttachBitmap(resized, size);
+    strip.SetSingleImage();
+    return TRUE;
 }
 
 void CZUVIGraphicsManagerGDI::DestroyImage(CZUVIImage& image)

@@ -1,82 +1,17 @@
 // The GDI graphics manager drawing small scenes into 32-bit DIBs (sampled pixels, with tolerances
 // where edges are smoothed or colours blended), realising and releasing resources without leaking
 // GDI objects, and leaving the device context and the resources as it found them.
-#include "../drawing/DcStateCheck.h"
-#include "../drawing/TestDib.h"
+#include "GdiScene.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-
-namespace
-{
-constexpr DWORD kScenePaper = 0x00FFFFFF;
-constexpr COLORREF kSceneWhite = RGB(255, 255, 255);
-const CZUVIColor kInkRed(RGB(255, 0, 0));
-const CZUVIColor kInkBlue(RGB(0, 0, 255));
-const CZUVIColor kInkGreen(RGB(0, 128, 0));
-
-COLORREF ColorAt(const TestDib& dib, int x, int y)
-{
-    const DWORD p = dib.Pixel(x, y);
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-bool Near(COLORREF actual, COLORREF expected, int tolerance = 2)
-{
-    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
-           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
-           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
-}
-
-int CountNear(const TestDib& dib, COLORREF color, const CRect& area, int tolerance = 2)
-{
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            n += Near(ColorAt(dib, x, y), color, tolerance);
-    return n;
-}
-
-// A 32-bit bitmap of one colour with premultiplied alpha, as a caller hands one over.
-HBITMAP PremultipliedBitmap(int size, COLORREF color, BYTE alpha)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
-                        DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
-    for (int i = 0; i < size * size; ++i)
-        static_cast<DWORD*>(bits)[i] = pixel;
-    return bitmap;
-}
-}  // namespace
-
-class GdiSceneTest : public ::testing::Test
-{
-protected:
-    static constexpr int kSize = 64;
-
-    GdiSceneTest()
-    {
-        dib.Fill(kScenePaper);
-        manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSize, kSize));
-        EXPECT_TRUE(manager.BeginDraw());
-    }
-    COLORREF At(int x, int y) const { return ColorAt(dib, x, y); }
-
-    TestDib dib{kSize, kSize};
-    DcStateCheckAtEnd stateCheck{dib.Dc()};
-    CZUVIGraphicsManagerGDI manager;
-};
 
 TEST(GraphicsManager, FactoryGivesTheGdiManagerForEveryKnownKind)
 {
@@ -257,6 +192,8 @@ TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
     CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
     manager.FillRectangle(CZUVIRect(30., 0., 64., 20.), halfRed);
     EXPECT_TRUE(Near(At(40, 10), RGB(255, 127, 127), 3));
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(25., 10.), 4., 4.), halfRed);
+    EXPECT_TRUE(Near(At(25, 10), RGB(255, 127, 127), 3)) << "ellipses too: " << std::hex << At(25, 10);
 
     // Half-transparent blue at the top (colour 2), opaque red at the bottom.
     CZUVIBrush vertical(kInkRed, CZUVIColor(0., 0., 1., .5), 1);
@@ -292,6 +229,20 @@ TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
     EXPECT_GT(size.cy, 8.);
     format.SetWordWrap(TRUE);
     EXPECT_EQ(manager.GetTextSize(L"Wide", format, 0.), CZUVISize());
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, FormatWithoutSizeOrFamilyTakesTheLibraryFont)
+{
+    CZUVITextFormat format;
+    const auto font = HFONT(manager.CreateTextFormat(format));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW realised{};
+    LOGFONTW library{};
+    GetObjectW(font, sizeof(realised), &realised);
+    GetObjectW(ZUVIGlobalData.regularFont.GetSafeHandle(), sizeof(library), &library);
+    EXPECT_STREQ(realised.lfFaceName, library.lfFaceName);
+    EXPECT_EQ(realised.lfHeight, library.lfHeight);
     manager.EndDraw();
 }
 
@@ -377,6 +328,27 @@ TEST_F(GdiSceneTest, OffScreenManagerDrawsIntoAnImage)
     EXPECT_EQ(At(42, 42), RGB(255, 0, 0)) << "drawn off-screen";
     EXPECT_EQ(At(55, 55), RGB(0, 0, 255)) << "the parent's pixels it started from";
     EXPECT_EQ(At(62, 62), kSceneWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiSceneTest, ClearFillsTheBoundAreaOrAnOffScreenSurface)
+{
+    manager.Clear(CZUVIColor(0., 0., 1.));
+    EXPECT_EQ(At(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(At(63, 63), RGB(0, 0, 255));
+
+    CZUVIImage target;
+    {
+        std::unique_ptr<CZUVIGraphicsManager> offScreen(
+            manager.CreateOffScreenManager(CZUVIRect(10., 10., 30., 30.), &target));
+        ASSERT_NE(offScreen, nullptr);
+        offScreen->Clear(CZUVIColor(0., 1., 0.));
+        offScreen->EndDraw();
+    }
+    manager.DrawImage(target, CZUVIPoint(40., 40.));
+    EXPECT_EQ(At(40, 40), RGB(0, 255, 0));
+    EXPECT_EQ(At(59, 59), RGB(0, 255, 0)) << "the whole surface";
+    EXPECT_EQ(At(60, 60), RGB(0, 0, 255));
     manager.EndDraw();
 }
 
@@ -593,6 +565,18 @@ TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
         CZUVIEllipseGeometry ellipse(CZUVIEllipse(CZUVIPoint(30., 30.), 10., 8.));
         const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
         CZUVIImage image(bitmap);
+        CZUVIImage tinted(bitmap);
+        tinted.SetTintColor(kInkGreen);
+        tinted.MakeDarker(.2);
+        tinted.SetSize(CZUVISize(6., 9.));
+        CZUVIComplexGeometry path(CZUVIPoint(2., 2.), 0);
+        path.AddArc(CZUVIPoint(20., 2.), 9., 9., TRUE, FALSE, 0.);
+        path.AddBezier(CZUVIPoint(25., 10.), CZUVIPoint(30., 20.), CZUVIPoint(40., 2.));
+        CZUVIPointsArray through;
+        for (const CZUVIPoint& point : {CZUVIPoint(2., 30.), CZUVIPoint(20., 10.), CZUVIPoint(40., 30.)})
+            through.Add(point);
+        CZUVISplineGeometry spline;
+        spline.SetPoints(through);
         for (int i = 0; i < 3; ++i)
         {
             manager.DrawLine(CZUVIPoint(0., 5.), CZUVIPoint(60., 5.), brush, 1. + i, &dotted);
@@ -601,6 +585,10 @@ TEST_F(GdiSceneTest, ResourcesLeakNoGdiObjects)
             manager.DrawGeometry(ellipse, brush, 3.);
             manager.DrawText(L"abc", CZUVIRect(0., 40., 60., 60.), format, brush);
             manager.DrawImage(image, CZUVIPoint(50., 50.));
+            manager.DrawImage(tinted, CZUVIPoint(40., 50.));
+            path.SetClosed(i % 2);
+            manager.DrawGeometry(path, brush, 1. + i);
+            manager.DrawGeometry(spline, brush, 2.);
             const BOOL previous = CZUVIGraphicsManagerGDI::IsTransparencyEnabled();
             CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
             manager.FillRectangle(CZUVIRect(0., 20., 20., 30.), translucent);
@@ -720,6 +708,8 @@ TEST(GraphicsManagerResources, OnlyTheRealisingManagerHandsOutAResource)
     other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
     EXPECT_EQ(ColorAt(first, 4, 4), RGB(255, 0, 0));
     EXPECT_EQ(ColorAt(second, 4, 4), kSceneWhite) << "a resource realised by an unrelated manager draws nothing";
+    other.DrawLine(CZUVIPoint(0., 2.), CZUVIPoint(8., 2.), brush, 3.);
+    EXPECT_EQ(ColorAt(second, 4, 2), kSceneWhite) << "nor a line, with whatever pen the context holds";
     brush.Destroy(TRUE);
     other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
     EXPECT_EQ(ColorAt(second, 4, 4), RGB(255, 0, 0));
