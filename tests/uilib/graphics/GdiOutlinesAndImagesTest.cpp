@@ -2,7 +2,7 @@
 // changes and resizing that an image gets when the manager realises it.
 #include "GdiScene.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/resources/uilib_res.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIImage.h"
