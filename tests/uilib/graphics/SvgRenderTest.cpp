@@ -1,6 +1,7 @@
 // SVG documents rendered through the graphics factory into bitmaps: pixels sampled in the colour
 // and alpha channels (premultiplied), the export sizes and offsets, the cached drawing, the colour
 // operations, copies, and documents built to make rendering recurse or grow.
+#include "GraphicsTestResources.h"
 #include "TransformRecorder.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
@@ -363,4 +364,227 @@ TEST_F(SvgRender, CachedDrawingRendersOncePerSize)
     const COLORREF grey = pixels.Color(30, 10);
     EXPECT_TRUE(GetRValue(grey) == GetGValue(grey) && GetGValue(grey) == GetBValue(grey)) << std::hex << grey;
     EXPECT_GT(GetRValue(grey), 40);
+}
+
+namespace
+{
+bool RectNear(const CZUVIRect& actual, const CZUVIRect& expected)
+{
+    return std::abs(actual.left - expected.left) < 1e-6 && std::abs(actual.top - expected.top) < 1e-6 &&
+           std::abs(actual.right - expected.right) < 1e-6 && std::abs(actual.bottom - expected.bottom) < 1e-6;
+}
+
+std::string Rect(const CZUVIRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+// Draws the document's root into a recorder, as a back-end with transforms would get it.
+class SvgTransforms : public SvgRender
+{
+protected:
+    std::vector<TransformRecorder::Call> Fills(const std::string& text)
+    {
+        EXPECT_TRUE(Load(text));
+        m_recorder.Reset();
+        m_image.GetDocument().Draw(&m_recorder);
+        return m_recorder.Calls("fill rect");
+    }
+
+    TransformRecorder m_recorder;
+};
+}  // namespace
+
+// Viewports, transform lists, "use" positions and nested documents place their content.
+TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
+{
+    const struct
+    {
+        const char* document;
+        CZUVIRect expected;
+    } cases[] = {
+        // Uniform scaling keeps the content at the top-left; "none" stretches it.
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16'>"
+         "<rect width='16' height='16'/></svg>",
+         CZUVIRect(0., 0., 16., 16.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16' "
+         "preserveAspectRatio='none'><rect width='16' height='16'/></svg>",
+         CZUVIRect(0., 0., 32., 16.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='10 10 20 20' width='20' height='20'>"
+         "<rect x='10' y='10' width='5' height='5'/></svg>",
+         CZUVIRect(0., 0., 5., 5.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+         "<rect width='4' height='2' transform='translate(10,5) scale(2)'/></svg>",
+         CZUVIRect(10., 5., 18., 9.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+         "<g transform='translate(3)'><rect width='4' height='2' transform='rotate(90)'/></g></svg>",
+         CZUVIRect(1., 0., 3., 4.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+         "<rect x='4' y='4' width='4' height='2' transform='rotate(180, 6, 5)'/></svg>",
+         CZUVIRect(4., 4., 8., 6.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='20' "
+         "height='20'><defs><rect id='r' width='2' height='2'/></defs><use xlink:href='#r' x='7' y='3'/></svg>",
+         CZUVIRect(7., 3., 9., 5.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><svg x='10' y='20' width='8' "
+         "height='8' viewBox='0 0 4 4'><rect width='1' height='1'/></svg></svg>",
+         CZUVIRect(10., 20., 12., 22.)},
+    };
+    for (const auto& c : cases)
+    {
+        const auto fills = Fills(c.document);
+        ASSERT_EQ(fills.size(), 1u) << c.document;
+        EXPECT_TRUE(RectNear(fills[0].rect, c.expected)) << c.document << " -> " << Rect(fills[0].rect);
+    }
+}
+
+// A child's clip is set under its transforms and released before they are restored; masks pass
+// their first child's geometry and paint.
+TEST_F(SvgTransforms, ClipsAndMasksNestInsideTheTransforms)
+{
+    Fills("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><defs>"
+          "<clipPath id='c'><rect width='5' height='5'/></clipPath>"
+          "<mask id='m'><rect width='5' height='5' fill='#00FF00'/></mask></defs>"
+          "<rect width='9' height='9' transform='translate(1)' clip-path='url(#c)' mask='url(#m)'/></svg>");
+    const std::vector<std::string> expected = {"push", "clip 5", "mask", "fill rect", "end layer", "unclip", "pop"};
+    EXPECT_EQ(m_recorder.Ops(), expected);
+    EXPECT_EQ(m_recorder.Calls("mask")[0].color, RGB(0, 255, 0));
+}
+
+// Markers sit at the ends turned by the line's direction; mirroring flips about the viewBox centre.
+TEST_F(SvgTransforms, MarkersAndMirroringPlaceTheirDrawings)
+{
+    const std::string markers =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><defs>"
+        "<marker id='m' refX='0' refY='0'><rect width='2' height='1'/></marker></defs>"
+        "<line x1='10' y1='5' x2='30' y2='5' stroke='black' marker-start='url(#m)' marker-end='url(#m)'/>"
+        "<line x1='30' y1='15' x2='10' y2='15' stroke='black' marker-end='url(#m)'/></svg>";
+    const auto fills = Fills(markers);
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_TRUE(RectNear(fills[0].rect, CZUVIRect(10., 5., 12., 6.))) << Rect(fills[0].rect);
+    EXPECT_TRUE(RectNear(fills[1].rect, CZUVIRect(30., 5., 32., 6.))) << Rect(fills[1].rect);
+    // Turned by -180 degrees about the end point.
+    EXPECT_TRUE(RectNear(fills[2].rect, CZUVIRect(8., 14., 10., 15.))) << Rect(fills[2].rect);
+
+    const std::string mirrored = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='16' "
+                                 "height='16'><rect x='2' width='4' height='4'/></svg>";
+    ASSERT_TRUE(Load(mirrored));
+    m_image.Mirror();
+    m_image.GetDocument().Draw(&m_recorder);
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect").back().rect, CZUVIRect(10., 0., 14., 4.)));
+    m_image.Mirror();
+    m_recorder.Reset();
+    m_image.GetDocument().Draw(&m_recorder);
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect").back().rect, CZUVIRect(2., 0., 6., 4.)));
+    m_image.Mirror();
+    ASSERT_TRUE(Load(mirrored));
+    EXPECT_EQ(m_image.GetDocument().m_bMirror, 0);
+}
+
+// A 16 x 16 document exported into 32 x 16 keeping its aspect is drawn at scale 1, centred.
+TEST_F(SvgTransforms, ExportsCentreTheDocumentWhenKeepingItsAspect)
+{
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect width='16' "
+                     "height='16'/></svg>"));
+    m_image.SetGraphicsManager(&m_recorder);
+    const Pixels kept(m_image.ExportToBitmap(SIZE{32, 16}, COLORREF(-1), TRUE));
+    EXPECT_EQ(kept.width, 32);
+    ASSERT_FALSE(m_recorder.m_bound.empty());
+    EXPECT_EQ(m_recorder.m_bound[0], CRect(8, 0, 40, 16));
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect")[0].rect, CZUVIRect(0., 0., 16., 16.)));
+    m_recorder.Reset();
+    const Pixels stretched(m_image.ExportToBitmap(SIZE{32, 16}, COLORREF(-1), FALSE));
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect")[0].rect, CZUVIRect(0., 0., 32., 16.)));
+    m_image.SetGraphicsManager(nullptr);
+}
+
+namespace
+{
+COLORREF FirstFill(CZUVISVGImage* pImage)
+{
+    const auto* pGroup = static_cast<CZUVISVGGroup*>(&pImage->GetDocument());
+    while (pGroup->GetChildCount() > 0 && pGroup->GetChild(0)->IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
+        pGroup = static_cast<CZUVISVGGroup*>(pGroup->GetChild(0));
+    return pGroup->GetChildCount() > 0 ? COLORREF(pGroup->GetChild(0)->m_brFill.GetColor()) : COLORREF(-1);
+}
+}  // namespace
+
+// An image sheet is read row by row by the nested documents' positions, which are then cleared.
+TEST_F(SvgRender, ImageSheetsAreReadRowByRow)
+{
+    CZUVISVGImageList list(IDR_TEST_SVG_SHEET, ::GetModuleHandleW(nullptr));
+    ASSERT_EQ(list.GetSize(), 3);
+    EXPECT_EQ(FirstFill(list[0]), RGB(255, 0, 0));
+    EXPECT_EQ(FirstFill(list[1]), RGB(0, 255, 0));
+    EXPECT_EQ(FirstFill(list[2]), RGB(0, 0, 255));
+    for (INT_PTR i = 0; i < list.GetSize(); i++)
+        EXPECT_EQ(list[i]->GetDocument().m_ptPosition, CZUVIPoint());
+
+    const Pixels strip(list.ExportToBitmap(1.));
+    EXPECT_EQ(strip.width, 24);
+    EXPECT_EQ(strip.height, 8);
+    EXPECT_TRUE(ColorNear(strip.Color(4, 4), RGB(255, 0, 0)));
+    EXPECT_TRUE(ColorNear(strip.Color(12, 4), RGB(0, 255, 0)));
+    EXPECT_TRUE(ColorNear(strip.Color(20, 4), RGB(0, 0, 255)));
+    EXPECT_EQ(strip.Alpha(20, 4), 255);
+}
+
+// A list resource names documents by id or name; one that is missing keeps its place as a null.
+TEST_F(SvgRender, ListResourcesKeepThePlacesOfMissingNames)
+{
+    CZUVISVGImageList list;
+    ASSERT_TRUE(list.Load(IDR_TEST_SVG_LIST));
+    ASSERT_EQ(list.GetSize(), 3);
+    ASSERT_NE(list[0], nullptr);
+    EXPECT_EQ(list[1], nullptr);
+    ASSERT_NE(list[2], nullptr);
+    EXPECT_EQ(list[0]->GetDocumentSize(), CZUVISize(6., 4.));
+    EXPECT_EQ(FirstFill(list[2]), RGB(0, 0, 255));
+    EXPECT_EQ(list.ExportToBitmap(1.), nullptr);
+
+    // A single document from a resource is a list of one; a DOCTYPE does not stop it.
+    ASSERT_TRUE(list.Load(IDR_TEST_SVG_RED));
+    ASSERT_EQ(list.GetSize(), 1);
+    const Pixels red(list.ExportToBitmap(2.));
+    EXPECT_EQ(red.width, 12);
+    EXPECT_TRUE(ColorNear(red.Color(2, 2), RGB(255, 0, 0)));
+    EXPECT_FALSE(list.Load(999));
+    EXPECT_EQ(list.GetSize(), 0);
+
+    CZUVISVGImage image;
+    EXPECT_TRUE(image.LoadFromResource(L"BLUE"));
+    EXPECT_FALSE(image.LoadFromResourceID(202));
+}
+
+// The GDI back-end realises an image id through the SVG list before looking for bitmaps.
+TEST_F(SvgRender, GdiBackEndRealisesSvgResources)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CZUVIImage sheet(IDR_TEST_SVG_SHEET);
+    EXPECT_EQ(gm.GetImageSize(sheet), CZUVISize(24., 8.));
+    CZUVIImage missing(999);
+    EXPECT_EQ(gm.GetImageSize(missing), CZUVISize());
+}
+
+TEST_F(SvgRender, FilesLoadOrSayWhyNot)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"svg-render-test.svg";
+    const std::string text = Document("<rect width='20' height='20' fill='#00FF00'/>");
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Write(text.data(), UINT(text.size()));
+    file.Close();
+    EXPECT_TRUE(m_image.LoadFromFile(path));
+    EXPECT_EQ(m_image.GetDocumentSize(), CZUVISize(20., 20.));
+    CZUVISVGImageList list;
+    EXPECT_TRUE(list.LoadFromFile(path));
+    EXPECT_EQ(list.GetSize(), 1);
+    ::DeleteFileW(path);
+
+    EXPECT_FALSE(m_image.LoadFromFile(path));
+    ASSERT_EQ(m_image.GetMessages().GetSize(), 1);
+    EXPECT_EQ(m_image.GetMessages()[0].Find(L"CZUVISVGImage: Cannot open " + path + L" file."), 0);
+    EXPECT_FALSE(list.LoadFromFile(path));
 }

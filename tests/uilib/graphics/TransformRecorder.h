@@ -107,6 +107,14 @@ public:
         CZUVIGraphicsManagerGDI::BindDC(pDC, rect);
     }
 
+    void Reset()
+    {
+        m_calls.clear();
+        m_bound.clear();
+        m_saved.clear();
+        m_current = Matrix();
+    }
+
     // The calls of one kind, in order.
     std::vector<Call> Calls(const std::string& op) const
     {
