@@ -588,3 +588,84 @@ TEST_F(SvgRender, FilesLoadOrSayWhyNot)
     EXPECT_EQ(m_image.GetMessages()[0].Find(L"CZUVISVGImage: Cannot open " + path + L" file."), 0);
     EXPECT_FALSE(list.LoadFromFile(path));
 }
+
+namespace
+{
+// Loads and renders the document at its size; the seconds both took.
+double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded, HBITMAP& bitmap)
+{
+    const auto start = std::chrono::steady_clock::now();
+    bLoaded = image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    bitmap = image.ExportToBitmap(1.);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; i++)
+        result += text;
+    return result;
+}
+}  // namespace
+
+// Documents built to make rendering recurse, grow or fail end quickly with their messages and draw
+// what they can.
+TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
+{
+    const std::string bomb = []
+    {
+        std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
+        for (int i = 1; i < 30; i++)
+            text += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+        return text + "]>" + Document("<text>&e29;</text>");
+    }();
+    const std::string selfMarker =
+        Document("<defs><marker id='m'><line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' "
+                 "marker-end='url(#m)'/></marker></defs>"
+                 "<rect width='4' height='4' fill='#FF0000'/>"
+                 "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
+    // Each level draws a hundred markers of the next: far more than any budget allows.
+    const std::string wideMarker = Document(
+        "<defs><marker id='m'>" +
+        Repeat("<line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' marker-end='url(#m)'/>", 50) +
+        "</marker></defs><rect width='4' height='4' fill='#FF0000'/>"
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
+    const std::string deep = Document(Repeat("<g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>" +
+                                      Repeat("</g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>");
+    const std::string useLoop = Document("<g id='a'><rect width='4' height='4' fill='#FF0000'/><use href='#a'/></g>");
+    const std::string wrongTypes =
+        Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
+                 "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
+                 "<circle r='-3' fill='#00FF00'/><path d='M 0 0 L 4 0 L 4 4 L 0 4 Z L x y' fill='#FF0000'/>");
+    const std::string truncated = Document("<rect width='4' height='4' fill='#FF0000'/>").substr(0, 80);
+    const struct
+    {
+        const char* name;
+        const std::string& text;
+        BOOL bLoads;
+        const wchar_t* message;
+    } cases[] = {
+        {"entity bomb", bomb, FALSE, L"CZUVISVGImage: document refused"},
+        {"marker naming itself", selfMarker, TRUE, L"CZUVISVGImage: markers nested too deeply"},
+        {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too many elements to draw"},
+        {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"use loop", useLoop, TRUE, L"cannot create used element"},
+        {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
+        {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVISVGImage image;
+        BOOL bLoaded = FALSE;
+        HBITMAP bitmap = nullptr;
+        const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
+        EXPECT_LT(seconds, 5.) << c.name;
+        EXPECT_EQ(bLoaded, c.bLoads) << c.name;
+        EXPECT_TRUE(HasMessage(image, c.message)) << c.name;
+        const Pixels pixels(bitmap);
+        EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << c.name;
+        if (pixels.Valid())
+            EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << c.name;
+    }
+}
