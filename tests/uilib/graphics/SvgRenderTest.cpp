@@ -6,6 +6,7 @@
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVISVGShapes.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -57,26 +58,6 @@ bool ColorNear(COLORREF actual, COLORREF expected, int tolerance = 3)
            std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
 }
 
-class SvgRender : public ::testing::Test
-{
-protected:
-    void SetUp() override { ::CoInitialize(nullptr); }
-    void TearDown() override { ::CoUninitialize(); }
-
-    BOOL Load(const std::string& text)
-    {
-        return m_image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
-    }
-    // The document at its own size, transparent.
-    Pixels Render(const std::string& text, double scale = 1.)
-    {
-        EXPECT_TRUE(Load(text));
-        return Pixels(m_image.ExportToBitmap(scale));
-    }
-
-    CZUVISVGImage m_image;
-};
-
 // The GDI back-end blends translucent and multi-stop fills only with its transparency switch on.
 struct GdiTransparency
 {
@@ -98,6 +79,26 @@ std::string Document(const std::string& body, int size = 20)
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n + "\" height=\"" + n + "\">" + body + "</svg>";
 }
 }  // namespace
+
+class SvgRender : public ::testing::Test
+{
+protected:
+    void SetUp() override { ::CoInitialize(nullptr); }
+    void TearDown() override { ::CoUninitialize(); }
+
+    BOOL Load(const std::string& text)
+    {
+        return m_image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    }
+    // The document at its own size, transparent.
+    Pixels Render(const std::string& text, double scale = 1.)
+    {
+        EXPECT_TRUE(Load(text));
+        return Pixels(m_image.ExportToBitmap(scale));
+    }
+
+    CZUVISVGImage m_image;
+};
 
 TEST_F(SvgRender, RectanglePaintsInsideAndLeavesTheRestTransparent)
 {
@@ -380,6 +381,8 @@ std::string Rect(const CZUVIRect& r)
            std::to_string(r.bottom);
 }
 
+}  // namespace
+
 // Draws the document's root into a recorder, as a back-end with transforms would get it.
 class SvgTransforms : public SvgRender
 {
@@ -394,7 +397,6 @@ protected:
 
     TransformRecorder m_recorder;
 };
-}  // namespace
 
 // Viewports, transform lists, "use" positions and nested documents place their content.
 TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
@@ -666,6 +668,65 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         const Pixels pixels(bitmap);
         EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << c.name;
         if (pixels.Valid())
+        {
             EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << c.name;
+        }
     }
+}
+
+// Text runs flow after each other in the fill colour; the anchor moves a run back by its width.
+TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
+{
+    const auto inkIn = [](const Pixels& pixels, const CRect& area)
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; y++)
+            for (int x = area.left; x < area.right; x++)
+                n += GetRValue(pixels.Color(x, y)) > 128 && pixels.Alpha(x, y) > 128;
+        return n;
+    };
+    const Pixels start = Render(Document("<text x='2' y='30' font-family='Tahoma' font-size='20' fill='#FF0000'>"
+                                         "WW<tspan>WW</tspan></text>",
+                                         80));
+    ASSERT_TRUE(start.Valid());
+    EXPECT_GT(inkIn(start, CRect(0, 10, 30, 31)), 10);
+    EXPECT_GT(inkIn(start, CRect(35, 10, 80, 31)), 10);
+    EXPECT_EQ(inkIn(start, CRect(0, 32, 80, 80)), 0);
+
+    const Pixels end = Render(Document("<text x='78' y='30' font-family='Tahoma' font-size='20' fill='#FF0000' "
+                                       "text-anchor='end'>WW</text>",
+                                       80));
+    EXPECT_EQ(inkIn(end, CRect(0, 0, 40, 80)), 0);
+    EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
+}
+
+// Dashes are passed in units of the line width; a width of 1 passes the element's own style.
+TEST_F(SvgRender, DashesFollowTheStrokeWidth)
+{
+    ASSERT_TRUE(Load(Document("<g stroke-dasharray='8,4'><rect id='wide' stroke-width='4'/><rect id='thin' "
+                              "stroke-width='1'/></g>")));
+    CZUVISVGBase* pWide = m_image.GetDocument().FindElementByID(L"wide");
+    BOOL bCreated = FALSE;
+    std::unique_ptr<const CZUVIStrokeStyle> pStyle(pWide->GetStrokeStyle(pWide->GetStrokeWidth(TRUE), bCreated));
+    ASSERT_TRUE(bCreated);
+    ASSERT_EQ(pStyle->GetDashes().GetSize(), 2);
+    EXPECT_FLOAT_EQ(pStyle->GetDashes()[0], 2.f);
+    EXPECT_FLOAT_EQ(pStyle->GetDashes()[1], 1.f);
+    CZUVISVGBase* pThin = m_image.GetDocument().FindElementByID(L"thin");
+    EXPECT_EQ(pThin->GetStrokeStyle(1., bCreated), &pThin->GetParent()->m_strokeStyle);
+    EXPECT_FALSE(bCreated);
+}
+
+// A group's bounds join its children's; a viewport with a viewBox answers the viewBox.
+TEST_F(SvgRender, BoundsJoinTheChildren)
+{
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><g id='g'>"
+                     "<rect x='2' y='3' width='4' height='4'/><circle cx='20' cy='20' r='5'/>"
+                     "<path d='M30 1 L35 9'/><text>t</text></g>"
+                     "<svg id='v' viewBox='1 2 3 4'><rect width='99' height='99'/></svg></svg>"));
+    CZUVIRect bounds;
+    m_image.GetDocument().FindElementByID(L"g")->GetBoundingRect(bounds);
+    EXPECT_TRUE(RectNear(bounds, CZUVIRect(2., 1., 35., 25.))) << Rect(bounds);
+    m_image.GetDocument().FindElementByID(L"v")->GetBoundingRect(bounds);
+    EXPECT_TRUE(RectNear(bounds, CZUVIRect(1., 2., 4., 6.))) << Rect(bounds);
 }
