@@ -635,6 +635,19 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
     const std::string deep = Document(Repeat("<g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>" +
                                       Repeat("</g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>");
+    const std::string deepViewports = Document("<rect width='4' height='4' fill='#FF0000'/>" +
+                                               Repeat("<svg width='20' height='20' viewBox='0 0 20 20'>", 150) +
+                                               "<rect width='4' height='4' fill='#00FF00'/>" + Repeat("</svg>", 150));
+    // Each level uses the one before ten times: a million copies if nothing stopped it.
+    const std::string useFanOut = []
+    {
+        std::string body = "<rect width='4' height='4' fill='#FF0000'/><defs><g id='u0'>" +
+                           Repeat("<rect width='1' height='1'/>", 10) + "</g>";
+        for (int level = 1; level < 7; level++)
+            body += "<g id='u" + std::to_string(level) + "'>" +
+                    Repeat("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
+        return Document(body + "</defs><use href='#u6'/>");
+    }();
     const std::string useLoop = Document("<g id='a'><rect width='4' height='4' fill='#FF0000'/><use href='#a'/></g>");
     const std::string wrongTypes =
         Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
@@ -652,6 +665,8 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         {"marker naming itself", selfMarker, TRUE, L"CZUVISVGImage: markers nested too deeply"},
         {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too many elements to draw"},
         {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: too many elements"},
         {"use loop", useLoop, TRUE, L"cannot create used element"},
         {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
         {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
