@@ -1,6 +1,7 @@
 // SVG documents rendered through the graphics factory into bitmaps: pixels sampled in the colour
 // and alpha channels (premultiplied), the export sizes and offsets, the cached drawing, the colour
 // operations, copies, and documents built to make rendering recurse or grow.
+#include "../drawing/DcStateCheck.h"
 #include "GraphicsTestResources.h"
 #include "TransformRecorder.h"
 #include "uilib/graphics/ZUVISVGImage.h"
@@ -744,4 +745,39 @@ TEST_F(SvgRender, BoundsJoinTheChildren)
     EXPECT_TRUE(RectNear(bounds, CZUVIRect(2., 1., 35., 25.))) << Rect(bounds);
     m_image.GetDocument().FindElementByID(L"v")->GetBoundingRect(bounds);
     EXPECT_TRUE(RectNear(bounds, CZUVIRect(1., 2., 4., 6.))) << Rect(bounds);
+}
+
+// Rendering, exports, icons and cached drawing leave no GDI objects behind and the caller's
+// device context as it was.
+TEST_F(SvgRender, RenderingLeaksNoGdiObjects)
+{
+    ASSERT_TRUE(Load(Document("<defs><linearGradient id='g'><stop offset='0' stop-color='#FF0000'/>"
+                              "<stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
+                              "<rect width='10' height='20' fill='url(#g)' stroke='#00FF00'/>"
+                              "<circle cx='14' cy='10' r='4' fill='#0000FF' opacity='0.5'/>"
+                              "<text x='1' y='18' font-family='Tahoma' font-size='8'>t</text>")));
+    CZUVISVGImageList list(IDR_TEST_SVG_SHEET, ::GetModuleHandleW(nullptr));
+    void* pBits = nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -20, 1, 32, BI_RGB};
+    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), target);
+    const auto renderAll = [&]
+    {
+        const DcStateCheckAtEnd unchanged(dc.GetSafeHdc());
+        ::DeleteObject(m_image.ExportToBitmap(1.));
+        ::DeleteObject(m_image.ExportToBitmap(SIZE{16, 16}, RGB(255, 255, 255)));
+        ::DestroyIcon(m_image.ExtractIcon(SIZE{16, 16}));
+        m_image.DrawCached(&dc, CRect(0, 0, 20, 20), FALSE, 255, FALSE);
+        ::DeleteObject(list.ExportToBitmap(1.));
+    };
+    renderAll();
+    const DWORD objects = GdiObjectCount();
+    for (int i = 0; i < 5; i++)
+        renderAll();
+    EXPECT_LE(GdiObjectCount(), objects);
+    ::SelectObject(dc.GetSafeHdc(), previous);
+    ::DeleteObject(target);
 }
