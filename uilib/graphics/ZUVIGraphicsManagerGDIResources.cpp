@@ -10,6 +10,7 @@
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVIShapeGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
@@ -19,6 +20,23 @@
 
 namespace
 {
+// The images of a loaded SVG list as the strip's one image, alpha kept.
+void AddSvgImages(CZUVIToolBarImages& strip, CZUVISVGImageList& images)
+{
+    const HBITMAP bitmap = images.ExportToBitmap(1.);
+    BITMAP description{};
+    if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(description), &description) == 0)
+        return;
+    strip.SetImageSize(SIZE{description.bmWidth, description.bmHeight});
+    strip.AddImage(bitmap, TRUE, FALSE, FALSE);
+    ::DeleteObject(bitmap);
+}
+
+BOOL IsSvgPath(const CString& path)
+{
+    return path.GetLength() >= 4 && path.Right(4).CompareNoCase(L".svg") == 0;
+}
+
 // A brush is realised as a pen or as a brush; the object's own type tells them apart, so that a
 // pen of width 0 is never taken for a brush.
 bool IsGdiBrush(LPVOID handle)
@@ -262,8 +280,15 @@ LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
 
 void CZUVIGraphicsManagerGDI::LoadStrip(const CZUVIImage& image, CZUVIToolBarImages& strip)
 {
+    CZUVISVGImageList svgImages;
     if (image.GetResourceID() != 0)
-        strip.Load(image.GetResourceID());
+    {
+        // An id names an SVG document or list first, else a bitmap or PNG resource.
+        if (svgImages.Load(image.GetResourceID()))
+            AddSvgImages(strip, svgImages);
+        if (strip.GetCount() == 0)
+            strip.Load(image.GetResourceID());
+    }
     else if (image.GetIcon() != nullptr)
     {
         strip.SetImageSize(SIZE{image.GetIconWidth(), image.GetIconHeight()});
@@ -274,6 +299,11 @@ void CZUVIGraphicsManagerGDI::LoadStrip(const CZUVIImage& image, CZUVIToolBarIma
         // The strip takes a copy of the whole bitmap as its one image; it is premultiplied already.
         strip.SetImageSize(SIZE{description.bmWidth, description.bmHeight});
         strip.AddImage(image.GetBitmap(), TRUE, FALSE, FALSE);
+    }
+    else if (IsSvgPath(image.GetPath()))
+    {
+        if (svgImages.LoadFromFile(image.GetPath()))
+            AddSvgImages(strip, svgImages);
     }
     else if (!image.GetPath().IsEmpty())
         strip.LoadFromFile(image.GetPath());
