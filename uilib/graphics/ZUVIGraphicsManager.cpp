@@ -1,24 +1,32 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/drawing/ZUVIBitmapPixels.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 IMPLEMENT_DYNAMIC(CZUVIGraphicsManager, CObject)
 
-CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL, const CZUVIGraphicsManagerParams* params)
+CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL fallback,
+                                                           const CZUVIGraphicsManagerParams* params)
 {
-    // Only the GDI back-end is built so far: every kind that names a back-end (the default,
-    // Direct2D and GDI+ included) gets a GDI manager, which always draws, so the fallback never
-    // has to step in.
+    // The default and Direct2D kinds get a GDI manager until the Direct2D back-end joins.
     switch (kind)
     {
+    case kGdiPlus:
+        if (auto gdiPlus = std::make_unique<CZUVIGraphicsManagerGdiPlus>(nullptr, TRUE, params); gdiPlus->IsValid())
+            return gdiPlus.release();
+        if (!fallback)
+            return nullptr;
+        [[fallthrough]];
     case kDefault:
     case kGDI:
     case kD2D:
-    case kGdiPlus:
         return new CZUVIGraphicsManagerGDI(nullptr, TRUE, params);
     default:
         return nullptr;
@@ -145,4 +153,24 @@ void CZUVIGraphicsManager::SetShadowOffset(BOOL enable, const CZUVIPoint& offset
         const double grey = double(169.f / 255.f);
         m_brShadow.SetColor(CZUVIColor(grey, grey, grey, 1.), .3);
     }
+}
+
+BOOL CZUVIGraphicsManager::ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap)
+{
+    if (image.IsEmpty() || bitmap == nullptr)
+        return FALSE;
+    BOOL applied = FALSE;
+    if (const CZUVIColor& tint = image.GetTintColor(); !tint.IsEmpty())
+    {
+        BYTE table[768];
+        InitIdentityColorTable(table);
+        ColorizeColorTable(table, COLORREF(tint), int(tint.a * 100.));
+        if (!MapBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), table, TRUE))
+            return FALSE;
+        applied = TRUE;
+    }
+    // Below 1 darker, from 1 to 2 lighter; the pale effects above 2 are not pixel changes.
+    if (const double effect = image.GetColorEffect(); effect != 1. && effect < 2.)
+        applied = BlendBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), effect);
+    return applied;
 }

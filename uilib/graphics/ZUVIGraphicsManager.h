@@ -285,6 +285,9 @@ public:
     // Puts a realised resource on the list, untracked ones on the list of those that are only
     // cut loose when the manager goes.
     void ListResource(CZUVIGraphicsResource* pResource);
+    // Applies the image's tint colour and colour effect to a bitmap before a back-end converts it;
+    // true when the last requested change succeeded, false when one failed or none was requested.
+    static BOOL ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap);
     // True when the owner is null or both lead to the same root manager.
     static BOOL IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner);
     CZUVIGraphicsManager* GetParentGM() const { return m_pParentGM; }
@@ -298,6 +301,12 @@ public:
     BOOL IsShadowMode() const { return m_bShadowMode; }
     const CZUVIPoint& GetShadowOffset() const { return m_ptShadowOffset; }
     const CZUVIBrush& GetShadowBrush() const { return m_brShadow; }
+    CZUVIBrush& GetShadowBrush() { return m_brShadow; }
+
+    // When 0 or more, every brush a drawing call uses is drawn at its own opacity times this; -1
+    // means none.
+    void SetGlobalOpacity(double opacity) { m_dblGlobalOpacity = opacity; }
+    double GetGlobalOpacity() const { return m_dblGlobalOpacity; }
 
     // Gradients are laid out over this rectangle instead of the filled shape while it is not empty.
     void SetFillBounds(const CZUVIRect& rect) { m_rectFillBounds = rect; }
@@ -345,4 +354,5 @@ private:
     BOOL m_bShadowMode = FALSE;
     CZUVIPoint m_ptShadowOffset{2., 2.};
     CZUVIBrush m_brShadow;
+    double m_dblGlobalOpacity = -1.;
 };
