@@ -300,19 +300,23 @@ void CZUVIGraphicsManagerGdiPlus::FillEllipse(const CZUVIEllipse& ellipse, CZUVI
         fill(scope.Get(), box);
         return;
     }
-    // A bevelled ellipse: the rim in the third part, the inside in the main part.
-    const auto* rim = static_cast<CZUVIGdiPlusBrush*>(IsShadowMode() ? nullptr : brush.GetHandle3());
-    if (rim != nullptr)
+    // A bevelled ellipse: the rim in the third part, the inside in the main part. Where a gradient
+    // is made again for the shape, the part's description holds the new one.
+    const auto place = [&scope](CZUVIBrush& part, Gdiplus::GpBrush* realised, const CZUVIRect& area)
+    {
+        scope.PlaceOther(part, realised, area);
+        const auto* rebuilt = static_cast<CZUVIGdiPlusBrush*>(part.GetHandle());
+        return rebuilt != nullptr ? rebuilt->Get() : realised;
+    };
+    if (const auto* rim = static_cast<CZUVIGdiPlusBrush*>(IsShadowMode() ? nullptr : brush.GetHandle3()))
     {
         CZUVIBrush rimPart = BevelPart(brush, 2);
-        scope.PlaceOther(rimPart, rim->Get(), box);
-        fill(rim->Get(), box);
+        fill(place(rimPart, rim->Get(), box), box);
     }
     const double inset = .05 * std::min(ellipse.radiusX, ellipse.radiusY);
     const CZUVIRect inner = EllipseBox(CZUVIEllipse(ellipse.point, ellipse.radiusX - inset, ellipse.radiusY - inset));
     CZUVIBrush mainPart = BevelPart(brush, 0);
-    scope.PlaceOther(mainPart, scope.Get(), inner);
-    fill(scope.Get(), inner);
+    fill(place(mainPart, scope.Get(), inner), inner);
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY,

@@ -38,7 +38,7 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
         return IsSameRootManager(this, image.GetGraphicsManager()) ? image.GetHandle() : nullptr;
     if (image.IsEmpty())
         return nullptr;
-    double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetImageScale() : 1.;
+    const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetImageScale() : 1.;
     auto loaded = CZUVIGdiPlusBitmap::Wrap(LoadBitmap(image));
     if (loaded == nullptr)
         return nullptr;
