@@ -126,6 +126,13 @@ TEST_F(GdiPlusSceneTest, LinearAndRadialGradientsRunAsTheirKindsSay)
     manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), beyond);
     EXPECT_EQ(beyond.GetHandle(), nullptr) << "kinds above 18 are not realised";
     EXPECT_EQ(Count(kWhite, CRect(0, 0, 64, 64), 0), 64 * 64);
+
+    // Bevelled: a rim, and inside it white at the top running to the colour at the bottom.
+    CZUVIBrush bevel(CZUVIColor(kBlue), 16);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 20., 20.), bevel);
+    EXPECT_GT(GetRValue(At(32, 18)), GetRValue(At(32, 46)) + 60) << "light above, blue below";
+    EXPECT_GT(GetBValue(At(32, 46)), 180u);
+    EXPECT_EQ(At(15, 15), kWhite);
     manager.EndDraw();
 }
 
@@ -392,6 +399,30 @@ TEST_F(GdiPlusSceneTest, ImagesBlendTheirAlphaAtTheirOpacity)
         CZUVIImage copied(half, TRUE);
         manager.DrawImage(copied, CZUVIPoint(20., 40.));
         EXPECT_TRUE(IsNear(At(24, 44), RGB(128, 0, 0), 3)) << "replaced, not blended with the white";
+
+        // Colour effects and a requested size redraw the bitmap and keep its alpha.
+        CZUVIImage darker(opaque);
+        darker.MakeDarker(.5);
+        darker.SetSize(CZUVISize(4., 4.));
+        EXPECT_EQ(manager.GetImageSize(darker), CZUVISize(4., 4.));
+        manager.DrawImage(darker, CZUVIPoint(40., 20.));
+        EXPECT_TRUE(IsNear(At(41, 21), RGB(0, 0, 127), 3)) << "half way to black";
+        EXPECT_EQ(At(45, 21), kWhite) << "at the requested size";
+        CZUVIImage tinted(half);
+        tinted.SetTintColor(CZUVIColor(kGreen));
+        manager.DrawImage(tinted, CZUVIPoint(50., 20.));
+        EXPECT_GT(GetGValue(At(52, 22)), GetRValue(At(52, 22))) << "tinted green";
+        EXPECT_GT(GetRValue(At(52, 22)), 100u) << "still half transparent over white";
+
+        // A texture tiles from the shape's corner; a new opacity shows at the next fill.
+        CZUVIBrush textured;
+        textured.SetTexture(blue, CZUVIColor());
+        manager.FillRectangle(CZUVIRect(0., 50., 16., 64.), textured);
+        EXPECT_EQ(At(4, 55), kBlue);
+        EXPECT_EQ(At(12, 60), kBlue) << "tiled";
+        textured.SetOpacity(.5);
+        manager.FillRectangle(CZUVIRect(20., 50., 36., 64.), textured);
+        EXPECT_TRUE(IsNear(At(24, 55), RGB(127, 127, 255), 4)) << "half transparent";
 
         CZUVIImage part;
         EXPECT_FALSE(manager.CopyImage(blue, part, CZUVIRect(20., 20., 30., 30.))) << "outside the source";
@@ -665,4 +696,45 @@ TEST(GraphicsManagerGdiPlusResources, OnlyTheRealisingManagerHandsOutAResource)
     gdi.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
     EXPECT_EQ(second.Pixel(4, 4) & 0x00FFFFFF, 0x00FFFFFFu) << "realised by an unrelated manager: not drawn";
     EXPECT_EQ(first.Pixel(4, 4) & 0x00FFFFFF, 0x00FF0000u);
+}
+
+// A window's device context is drawn through a double buffer that reaches the window at EndDraw.
+TEST(GraphicsManagerGdiPlus, WindowContextIsDoubleBuffered)
+{
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    const HDC dc = GetDC(window);
+    {
+        CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dc), TRUE);
+        CZUVIBrush red{CZUVIColor(RGB(255, 0, 0))};
+        manager.FillRectangle(CZUVIRect(0., 0., 40., 40.), red);
+        EXPECT_NE(GetPixel(dc, 20, 20), RGB(255, 0, 0)) << "still in the buffer";
+        manager.EndDraw();
+        EXPECT_EQ(GetPixel(dc, 20, 20), RGB(255, 0, 0)) << "presented";
+    }
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+}
+
+// The library's clean-up shuts GDI+ down, a second time does nothing, and the next manager starts
+// it again.
+TEST(GraphicsManagerGdiPlus, ShutDownOnceAndStartedAgain)
+{
+    {
+        CZUVIGraphicsManagerGdiPlus running;
+        ASSERT_TRUE(running.IsValid());
+    }
+    CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus();
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 0);
+    CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus();
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 0);
+
+    TestDib dib(8, 8);
+    dib.Fill(0x00FFFFFF);
+    CZUVIGraphicsManagerGdiPlus again(CDC::FromHandle(dib.Dc()), FALSE);
+    EXPECT_TRUE(again.IsValid());
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 1);
+    CZUVITextFormat format(L"", 0.f);
+    EXPECT_GT(again.GetTextSize(L"W", format).cx, 0.) << "fonts, the generic family among them, work again";
 }
