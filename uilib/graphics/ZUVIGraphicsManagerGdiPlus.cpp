@@ -20,7 +20,7 @@ using namespace Gdiplus::DllExports;
 
 // The process's one start-up of GDI+. The lock is constant-initialised and needs no tear-down, so
 // the global data's destructor may still take it at exit.
-struct GdiplusStartupRecord
+struct GdiPlusStartupState
 {
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartupOutput output;
@@ -31,9 +31,9 @@ struct GdiplusStartupRecord
     Gdiplus::GpFontFamily* genericSansSerif = nullptr;
 };
 
-GdiplusStartupRecord& StartupRecord()
+GdiPlusStartupState& GdiPlusStartupRecord()
 {
-    static GdiplusStartupRecord record;
+    static GdiPlusStartupState record;
     return record;
 }
 
@@ -64,7 +64,7 @@ std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
 
 BOOL CZUVIGraphicsManagerGdiPlus::AcquireGdiplus()
 {
-    GdiplusStartupRecord& record = StartupRecord();
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
     if (record.token != 0)
         return TRUE;
     if (Gdiplus::GdiplusStartup(&record.token, &record.input, &record.output) != Gdiplus::Ok)
@@ -79,7 +79,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::AcquireGdiplus()
 
 void CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus()
 {
-    GdiplusStartupRecord& record = StartupRecord();
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
     if (record.token != 0)
     {
         Gdiplus::GdiplusShutdown(record.token);
@@ -93,14 +93,14 @@ void CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus()
 
 int CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount()
 {
-    GdiplusStartupRecord& record = StartupRecord();
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
     std::lock_guard lock(record.countLock);
     return record.count;
 }
 
 Gdiplus::GpFontFamily* CZUVIGraphicsManagerGdiPlus::GenericSansSerif()
 {
-    GdiplusStartupRecord& record = StartupRecord();
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
     if (record.genericSansSerif == nullptr && record.token != 0)
         GdipGetGenericFontFamilySansSerif(&record.genericSansSerif);
     return record.genericSansSerif;

@@ -22,15 +22,15 @@ namespace
 using namespace Gdiplus::DllExports;
 
 // Where the radial kinds 7 to 15 put their bright spot, in radii from the centre.
-const Gdiplus::PointF kRadialFocus[] = {{0.f, -.5f},  {0.f, 0.f},  {0.f, .5f},  {-.5f, 0.f}, {.5f, 0.f},
-                                        {-.5f, -.5f}, {.5f, -.5f}, {-.5f, .5f}, {.5f, .5f}};
+const Gdiplus::PointF kGdiPlusRadialFocus[] = {{0.f, -.5f},  {0.f, 0.f},  {0.f, .5f},  {-.5f, 0.f}, {.5f, 0.f},
+                                               {-.5f, -.5f}, {.5f, -.5f}, {-.5f, .5f}, {.5f, .5f}};
 
-bool IsLineGradientKind(int kind)
+bool GdiPlusIsLineGradientKind(int kind)
 {
     return (kind >= 1 && kind <= 6) || kind == 17 || kind == 18;
 }
 
-bool IsRadialKind(int kind)
+bool GdiPlusIsRadialKind(int kind)
 {
     return kind >= 7 && kind <= 15;
 }
@@ -161,9 +161,9 @@ LPVOID CZUVIGraphicsManagerGdiPlus::RealiseBrush(CZUVIBrush& brush)
         GdipCreateSolidFill(ColorToArgb(brush.GetColor(), opacity), &solid);
         realised = CZUVIGdiPlusBrush::Wrap(solid);
     }
-    else if (IsLineGradientKind(kind))
+    else if (GdiPlusIsLineGradientKind(kind))
         realised = CreateLineGradient(brush);
-    else if (IsRadialKind(kind))
+    else if (GdiPlusIsRadialKind(kind))
         realised = CreatePathGradient(brush);
     if (realised == nullptr)
         return nullptr;
@@ -226,7 +226,7 @@ std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreatePathGradie
     auto holder = CreatePathGradientFromPath(brush, *circle);
     if (holder != nullptr)
     {
-        const Gdiplus::PointF focus = kRadialFocus[brush.GetGradientType() - 7];
+        const Gdiplus::PointF focus = kGdiPlusRadialFocus[brush.GetGradientType() - 7];
         holder->Call(GdipSetPathGradientCenterPoint, &focus);
     }
     return holder;
