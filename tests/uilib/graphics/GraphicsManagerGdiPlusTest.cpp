@@ -738,3 +738,67 @@ TEST(GraphicsManagerGdiPlus, ShutDownOnceAndStartedAgain)
     CZUVITextFormat format(L"", 0.f);
     EXPECT_GT(again.GetTextSize(L"W", format).cx, 0.) << "fonts, the generic family among them, work again";
 }
+
+TEST_F(GdiPlusSceneTest, CombinedGeometriesAreRegions)
+{
+    CZUVIEllipseGeometry left(CZUVIEllipse(CZUVIPoint(10., 10.), 6., 6.));
+    CZUVIRectangleGeometry right(CZUVIRect(30., 4., 50., 16.));
+    CZUVIComplexGeometry result;
+    manager.CombineGeometry(result, left, right, 2);
+    ASSERT_NE(result.GetHandle(), nullptr);
+    const CZUVIRect bounds = manager.GetGeometryBoundingRect(result);
+    EXPECT_NEAR(bounds.left, 4., 1.);
+    EXPECT_NEAR(bounds.right, 50., 1.);
+    EXPECT_NEAR(bounds.top, 4., 1.);
+    EXPECT_NEAR(bounds.bottom, 16., 1.);
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.FillGeometry(result, blue);
+    EXPECT_EQ(At(10, 10), kBlue);
+    EXPECT_EQ(At(40, 10), kBlue);
+    EXPECT_EQ(At(20, 10), kWhite) << "between the two";
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.DrawGeometry(result, red, 3.);
+    EXPECT_EQ(Count(kRed, CRect(0, 0, 64, 24), 100), 0) << "a region has no outline";
+
+    // Mode 0 keeps the first geometry alone.
+    CZUVIComplexGeometry first;
+    manager.CombineGeometry(first, left, right, 0);
+    EXPECT_NEAR(manager.GetGeometryBoundingRect(first).right, 16., 1.);
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ImageFromAFile)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"gdiplus-manager-test.bmp";
+    // A 4 x 4 bottom-up 24-bit bitmap file, green throughout.
+    BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB};
+    const BYTE pixels[4 * 12] = {0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,
+                                 128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128,
+                                 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0};
+    BITMAPFILEHEADER header{0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(info) + sizeof(pixels)), 0, 0,
+                            DWORD(sizeof(BITMAPFILEHEADER) + sizeof(info))};
+    if (FILE* file = _wfopen(path, L"wb"); file != nullptr)
+    {
+        std::fwrite(&header, sizeof(header), 1, file);
+        std::fwrite(&info, sizeof(info), 1, file);
+        std::fwrite(pixels, sizeof(pixels), 1, file);
+        std::fclose(file);
+    }
+    {
+        CZUVIImage image;
+        image.SetPath(path);
+        EXPECT_EQ(manager.GetImageSize(image), CZUVISize(4., 4.));
+        manager.DrawImage(image, CZUVIPoint(10., 10.), CZUVISize(8., 8.));
+        // Stretched to 8 x 8 with smoothing: the inside is the file's colour, the edge blends.
+        EXPECT_EQ(At(12, 12), kGreen);
+        EXPECT_TRUE(IsNear(At(15, 15), kGreen, 8));
+        EXPECT_EQ(At(19, 19), kWhite);
+        CZUVIImage missing;
+        missing.SetPath(path + L".none");
+        EXPECT_EQ(manager.GetImageSize(missing), CZUVISize()) << "nothing to load";
+    }
+    DeleteFileW(path);
+    manager.EndDraw();
+}
