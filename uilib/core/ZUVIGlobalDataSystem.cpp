@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <commctrl.h>
 #include <dwmapi.h>
@@ -485,6 +486,8 @@ void CZUVIGlobalData::CleanUp()
         object->DeleteObject();
     FreeBoundModules();
     ReleaseTaskbarList();
+    // The graphics back-ends' process-wide state goes before COM: Direct2D's, then GDI+.
+    CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus();
     if (comInitialized)
     {
         ::CoUninitialize();

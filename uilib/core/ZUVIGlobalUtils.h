@@ -53,6 +53,8 @@ public:
 
     // --- DPI scaling ---
     double GetDpiScale() const;
+    // What the graphics back-ends scale images flagged for scaling by: the library's DPI scale.
+    double GetImageScale() const { return GetDpiScale(); }
     int ScaleForDpi(int value) const;
     CSize ScaleForDpi(CSize size) const;
     CRect ScaleForDpi(const CRect& rect) const;

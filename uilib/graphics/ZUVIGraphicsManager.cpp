@@ -5,23 +5,29 @@
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 IMPLEMENT_DYNAMIC(CZUVIGraphicsManager, CObject)
 
-CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL, const CZUVIGraphicsManagerParams* params)
+CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL fallback,
+                                                           const CZUVIGraphicsManagerParams* params)
 {
-    // Only the GDI back-end is built so far: every kind that names a back-end (the default,
-    // Direct2D and GDI+ included) gets a GDI manager, which always draws, so the fallback never
-    // has to step in.
+    // The default and Direct2D kinds get a GDI manager until the Direct2D back-end joins.
     switch (kind)
     {
+    case kGdiPlus:
+        if (auto gdiPlus = std::make_unique<CZUVIGraphicsManagerGdiPlus>(nullptr, TRUE, params); gdiPlus->IsValid())
+            return gdiPlus.release();
+        if (!fallback)
+            return nullptr;
+        [[fallthrough]];
     case kDefault:
     case kGDI:
     case kD2D:
-    case kGdiPlus:
         return new CZUVIGraphicsManagerGDI(nullptr, TRUE, params);
     default:
         return nullptr;

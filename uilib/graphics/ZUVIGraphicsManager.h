@@ -301,6 +301,12 @@ public:
     BOOL IsShadowMode() const { return m_bShadowMode; }
     const CZUVIPoint& GetShadowOffset() const { return m_ptShadowOffset; }
     const CZUVIBrush& GetShadowBrush() const { return m_brShadow; }
+    CZUVIBrush& GetShadowBrush() { return m_brShadow; }
+
+    // When 0 or more, every brush a drawing call uses is drawn at its own opacity times this; -1
+    // means none.
+    void SetGlobalOpacity(double opacity) { m_dblGlobalOpacity = opacity; }
+    double GetGlobalOpacity() const { return m_dblGlobalOpacity; }
 
     // Gradients are laid out over this rectangle instead of the filled shape while it is not empty.
     void SetFillBounds(const CZUVIRect& rect) { m_rectFillBounds = rect; }
@@ -348,4 +354,5 @@ private:
     BOOL m_bShadowMode = FALSE;
     CZUVIPoint m_ptShadowOffset{2., 2.};
     CZUVIBrush m_brShadow;
+    double m_dblGlobalOpacity = -1.;
 };

@@ -10,6 +10,7 @@
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVIShapeGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
@@ -30,11 +31,6 @@ void AddSvgImages(CZUVIToolBarImages& strip, CZUVISVGImageList& images)
     strip.SetImageSize(SIZE{description.bmWidth, description.bmHeight});
     strip.AddImage(bitmap, TRUE, FALSE, FALSE);
     ::DeleteObject(bitmap);
-}
-
-BOOL IsSvgPath(const CString& path)
-{
-    return path.GetLength() >= 4 && path.Right(4).CompareNoCase(L".svg") == 0;
 }
 
 // A brush is realised as a pen or as a brush; the object's own type tells them apart, so that a
@@ -263,7 +259,7 @@ LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
 {
     if (image.GetHandle() != nullptr)
         return RealisedHandle(image);
-    const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetDpiScale() : 1.;
+    const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetImageScale() : 1.;
     auto strip = std::make_unique<CZUVIToolBarImages>();
     strip->SetMapTo3DColors(image.IsMapTo3DColors());
     LoadStrip(image, *strip);
@@ -300,7 +296,7 @@ void CZUVIGraphicsManagerGDI::LoadStrip(const CZUVIImage& image, CZUVIToolBarIma
         strip.SetImageSize(SIZE{description.bmWidth, description.bmHeight});
         strip.AddImage(image.GetBitmap(), TRUE, FALSE, FALSE);
     }
-    else if (IsSvgPath(image.GetPath()))
+    else if (CZUVISVGImage::IsSvgFilePath(image.GetPath()))
     {
         if (svgImages.LoadFromFile(image.GetPath()))
             AddSvgImages(strip, svgImages);

@@ -18,6 +18,12 @@ public:
     CZUVISVGImage& operator=(const CZUVISVGImage&) = delete;
     virtual ~CZUVISVGImage() = default;
 
+    // True for a path whose extension is ".svg" in any case: the back-ends render such files.
+    static BOOL IsSvgFilePath(const CString& path)
+    {
+        return path.GetLength() >= 4 && path.Right(4).CompareNoCase(L".svg") == 0;
+    }
+
     // The bytes of a document in any encoding the XML DOM recognises.
     BOOL LoadFromString(const BYTE* pData, UINT nLength);
     BOOL LoadFromFile(LPCTSTR lpszPath);

@@ -13,9 +13,9 @@
 
 #include <memory>
 
-TEST(GraphicsManager, FactoryGivesTheGdiManagerForEveryKnownKind)
+TEST(GraphicsManager, FactoryGivesTheGdiManagerForTheOtherKnownKinds)
 {
-    for (const int kind : {0, 1, 2, 3})
+    for (const int kind : {0, 1, 2})
         for (const BOOL fallback : {FALSE, TRUE})
         {
             std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, fallback));

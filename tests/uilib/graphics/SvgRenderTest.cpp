@@ -4,6 +4,8 @@
 #include "../drawing/DcStateCheck.h"
 #include "GraphicsTestResources.h"
 #include "TransformRecorder.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVISVGShapes.h"
@@ -559,14 +561,28 @@ TEST_F(SvgRender, ListResourcesKeepThePlacesOfMissingNames)
     EXPECT_FALSE(image.LoadFromResourceID(202));
 }
 
-// The GDI back-end realises an image id through the SVG list before looking for bitmaps.
-TEST_F(SvgRender, GdiBackEndRealisesSvgResources)
+// Each back-end realises an image id through the SVG list before looking for bitmaps, and draws it.
+TEST_F(SvgRender, BackEndsRealiseSvgResources)
 {
-    CZUVIGraphicsManagerGDI gm;
-    CZUVIImage sheet(IDR_TEST_SVG_SHEET);
-    EXPECT_EQ(gm.GetImageSize(sheet), CZUVISize(24., 8.));
-    CZUVIImage missing(999);
-    EXPECT_EQ(gm.GetImageSize(missing), CZUVISize());
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        std::unique_ptr<CZUVIGraphicsManager> gm(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        ASSERT_NE(gm, nullptr) << kind;
+        CZUVIImage sheet(IDR_TEST_SVG_SHEET);
+        EXPECT_EQ(gm->GetImageSize(sheet), CZUVISize(24., 8.)) << kind;
+        CZUVIImage missing(999);
+        EXPECT_EQ(gm->GetImageSize(missing), CZUVISize()) << kind;
+
+        TestDib dib(10, 10);
+        dib.Fill(0x00FFFFFF);
+        CZUVIImage red(IDR_TEST_SVG_RED);
+        gm->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 10, 10));
+        ASSERT_TRUE(gm->BeginDraw()) << kind;
+        gm->DrawImage(red, CZUVIPoint(2., 2.));
+        gm->EndDraw();
+        EXPECT_EQ(dib.Pixel(4, 3) & 0xFFFFFF, 0xFF0000u) << kind << " inside the 6 x 4 red document";
+        EXPECT_EQ(dib.Pixel(9, 9) & 0xFFFFFF, 0xFFFFFFu) << kind << " outside it";
+    }
 }
 
 TEST_F(SvgRender, FilesLoadOrSayWhyNot)

@@ -1,0 +1,804 @@
+// The GDI+ graphics manager drawing small scenes into 32-bit DIBs (sampled pixels with tolerances:
+// GDI+ smooths edges and blends colours), its process-wide start-up, passes, off-screen managers,
+// clipping and transforms, and its resources realised, changed and released without leaking.
+#include "../drawing/DcStateCheck.h"
+#include "../drawing/TestDib.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+class GdiPlusSceneTest : public ::testing::Test
+{
+protected:
+    static constexpr int kSize = 64;
+    static constexpr COLORREF kWhite = RGB(255, 255, 255);
+    static constexpr COLORREF kRed = RGB(255, 0, 0);
+    static constexpr COLORREF kBlue = RGB(0, 0, 255);
+    static constexpr COLORREF kGreen = RGB(0, 128, 0);
+
+    GdiPlusSceneTest()
+    {
+        dib.Fill(0x00FFFFFF);
+        manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSize, kSize));
+        EXPECT_TRUE(manager.BeginDraw());
+    }
+
+    static COLORREF ColorOf(const TestDib& surface, int x, int y)
+    {
+        const DWORD p = surface.Pixel(x, y);
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    COLORREF At(int x, int y) const { return ColorOf(dib, x, y); }
+    static bool IsNear(COLORREF actual, COLORREF expected, int tolerance = 2)
+    {
+        return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+               std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+               std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+    }
+    int Count(COLORREF color, const CRect& area, int tolerance = 2) const
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                n += IsNear(At(x, y), color, tolerance);
+        return n;
+    }
+    // The row of [first, first + 1] where a one-pixel line about first + 0.5 was drawn crisply in
+    // the colour at column x, or -1. GDI+ puts it on the first row, Wine's GDI+ on the second.
+    int CrispRow(int x, int first, COLORREF color) const
+    {
+        for (const int row : {first, first + 1})
+            if (At(x, row) == color && At(x, row - 1) != color && At(x, row + 1) != color)
+                return row;
+        return -1;
+    }
+    // A 32-bit top-down bitmap of one colour with premultiplied alpha.
+    static HBITMAP Premultiplied(int size, COLORREF color, BYTE alpha)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
+                            DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
+        for (int i = 0; i < size * size; ++i)
+            static_cast<DWORD*>(bits)[i] = pixel;
+        return bitmap;
+    }
+
+    TestDib dib{kSize, kSize};
+    DcStateCheckAtEnd stateCheck{dib.Dc()};
+    CZUVIGraphicsManagerGdiPlus manager;
+};
+
+// The bright spot (colour 2, blue here) of each radial kind, as a point of a 64 x 64 fill: focus
+// half a radius of the corner-reaching ellipse toward the kind's side.
+struct RadialCase
+{
+    int kind;
+    CPoint bright;
+    CPoint dim;
+};
+
+TEST_F(GdiPlusSceneTest, LinearAndRadialGradientsRunAsTheirKindsSay)
+{
+    CZUVIBrush vertical(CZUVIColor(kRed), CZUVIColor(kBlue), 1);
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 64.), vertical);
+    EXPECT_TRUE(IsNear(At(16, 0), kBlue, 12)) << "top";
+    EXPECT_TRUE(IsNear(At(16, 63), kRed, 12)) << "bottom";
+    // A pixel in from the edges: Wine's GDI+ samples a half pixel off, and the tiled gradient turns
+    // over on the edge column.
+    CZUVIBrush horizontal(CZUVIColor(kRed), CZUVIColor(kBlue), 2);
+    manager.FillRectangle(CZUVIRect(32., 0., 64., 64.), horizontal);
+    EXPECT_TRUE(IsNear(At(33, 32), kRed, 24)) << "left";
+    EXPECT_TRUE(IsNear(At(62, 32), kBlue, 24)) << "right";
+    CZUVIBrush middle(CZUVIColor(kRed), CZUVIColor(kBlue), 5);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), middle);
+    EXPECT_TRUE(IsNear(At(32, 1), kBlue, 16)) << "colour 2 at the top";
+    EXPECT_TRUE(IsNear(At(32, 32), kRed, 16)) << "colour 1 across the middle";
+    EXPECT_TRUE(IsNear(At(32, 62), kBlue, 16)) << "colour 2 at the bottom";
+
+    const RadialCase cases[] = {{7, {32, 16}, {32, 48}},  {8, {32, 32}, {4, 4}},    {9, {32, 48}, {32, 16}},
+                                {10, {16, 32}, {48, 32}}, {11, {48, 32}, {16, 32}}, {12, {16, 16}, {48, 48}},
+                                {13, {48, 16}, {16, 48}}, {14, {16, 48}, {48, 16}}, {15, {48, 48}, {16, 16}}};
+    for (const RadialCase& radial : cases)
+    {
+        CZUVIBrush brush(CZUVIColor(kRed), CZUVIColor(kBlue), radial.kind);
+        manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), brush);
+        EXPECT_GT(GetBValue(At(radial.bright.x, radial.bright.y)), 200) << "kind " << radial.kind;
+        EXPECT_GT(GetRValue(At(radial.dim.x, radial.dim.y)), GetRValue(At(radial.bright.x, radial.bright.y)) + 60)
+            << "kind " << radial.kind;
+    }
+
+    CZUVIBrush beyond(CZUVIColor(kRed), CZUVIColor(kBlue), 19);
+    CZUVIBrush paper{CZUVIColor(kWhite)};
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), beyond);
+    EXPECT_EQ(beyond.GetHandle(), nullptr) << "kinds above 18 are not realised";
+    EXPECT_EQ(Count(kWhite, CRect(0, 0, 64, 64), 0), 64 * 64);
+
+    // Bevelled: a rim, and inside it white at the top running to the colour at the bottom.
+    CZUVIBrush bevel(CZUVIColor(kBlue), 16);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 20., 20.), bevel);
+    EXPECT_GT(GetRValue(At(32, 18)), GetRValue(At(32, 46)) + 60) << "light above, blue below";
+    EXPECT_GT(GetBValue(At(32, 46)), 180u);
+    EXPECT_EQ(At(15, 15), kWhite);
+    manager.EndDraw();
+}
+
+// SVG radial gradients: stops laid out from the centre. Where GDI+ draws no blend (Wine), the end
+// stops' colours still run from the centre to the edge.
+TEST_F(GdiPlusSceneTest, RadialGradientWithStopsRunsFromTheCentreOut)
+{
+    CZUVIBrushGradientStops stops;
+    stops.Add({CZUVIColor(kBlue), 0.});
+    stops.Add({CZUVIColor(kRed), 1.});
+    CZUVIBrush svg;
+    svg.SetRadialGradient(stops, {50., 50., 0}, {50., 50., 0}, {50., 50., 0}, CZUVITransformMatrices());
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), svg);
+    EXPECT_GT(GetBValue(At(32, 32)), 200) << "the first stop in the middle";
+    EXPECT_GT(GetRValue(At(32, 2)), 150) << "the last stop toward the edge";
+    EXPECT_TRUE(IsNear(At(1, 1), kWhite, 0)) << "outside the circle";
+
+    CZUVIBrushGradientStops linearStops;
+    linearStops.Add({CZUVIColor(kRed), 0.});
+    linearStops.Add({CZUVIColor(kGreen), 1.});
+    CZUVIBrush linear;
+    linear.SetLinearGradient(linearStops, {0., 0., 0}, {100., 0., 0}, CZUVITransformMatrices());
+    manager.FillRectangle(CZUVIRect(0., 40., 64., 64.), linear);
+    EXPECT_TRUE(IsNear(At(1, 50), kRed, 12)) << "start";
+    EXPECT_TRUE(IsNear(At(62, 50), kGreen, 12)) << "end";
+    manager.EndDraw();
+}
+
+TEST(GraphicsManagerGdiPlus, FactoryStartsGdiPlusOnceAndGivesItsManager)
+{
+    for (const BOOL fallback : {FALSE, TRUE})
+    {
+        std::unique_ptr<CZUVIGraphicsManager> manager(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, fallback));
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->GetType(), CZUVIGraphicsManager::kGdiPlus);
+        EXPECT_TRUE(manager->IsValid());
+        EXPECT_EQ(manager->GetCapabilityFlags(), 63);
+        EXPECT_TRUE(manager->IsTransformSupported());
+    }
+    CZUVIGraphicsManagerGdiPlus first;
+    CZUVIGraphicsManagerGdiPlus second;
+    EXPECT_TRUE(first.IsValid() && second.IsValid());
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 1) << "started once for the process";
+    std::unique_ptr<CObject> created(RUNTIME_CLASS(CZUVIGraphicsManagerGdiPlus)->CreateObject());
+    EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CZUVIGraphicsManager)));
+}
+
+TEST(GraphicsManagerGdiPlus, ColoursPackAsArgbAtAnOpacity)
+{
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(1., .5, 0., 1.)), 0xFFFF7F00u);
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(0., 0., 1., 1.), .5), 0x7F0000FFu);
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(2., -1., 0., 3.), 1.), 0xFFFF0000u) << "clamped";
+}
+
+TEST(GraphicsManagerGdiPlus, PassesBeginOnlyWhenTheyCanDraw)
+{
+    CZUVIGraphicsManagerGdiPlus unbound;
+    EXPECT_FALSE(unbound.BeginDraw()) << "no surface: the pass fails instead of drawing nowhere";
+    EXPECT_FALSE(unbound.IsAntialiasingEnabled());
+    CZUVIImage target;
+    EXPECT_EQ(unbound.CreateOffScreenManager(CZUVIRect(0., 0., 8., 8.), &target), nullptr);
+
+    TestDib dib(8, 8);
+    CZUVIGraphicsManagerGdiPlus manager;
+    manager.BindDCEx(CDC::FromHandle(dib.Dc()), TRUE);
+    ASSERT_TRUE(manager.BeginDraw()) << "a memory context is drawn into directly";
+    EXPECT_TRUE(manager.IsAntialiasingEnabled());
+    EXPECT_FALSE(manager.BeginDraw()) << "no nested passes";
+    EXPECT_EQ(manager.CreateOffScreenManager(CZUVIRect(0., 0., .5, 8.), &target), nullptr) << "under a pixel";
+    EXPECT_EQ(manager.CreateOffScreenManager(CZUVIRect(2., 2., 2., 8.), &target), nullptr) << "empty";
+    manager.EnableAntialiasing(FALSE);
+    EXPECT_FALSE(manager.IsAntialiasingEnabled());
+    manager.EndDraw();
+    EXPECT_FALSE(manager.IsAntialiasingEnabled());
+}
+
+TEST_F(GdiPlusSceneTest, LinesSitOnPixelCentresWithCapsAndDashes)
+{
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    // Drawn from (10.5, 5.5) to (40.5, 5.5): one crisp row, from the first column to the last.
+    manager.DrawLine(CZUVIPoint(10.2, 5.7), CZUVIPoint(40.9, 5.72), blue, 1.);
+    const int row = CrispRow(25, 5, kBlue);
+    ASSERT_NE(row, -1);
+    EXPECT_EQ(Count(kBlue, CRect(0, row, 64, row + 1), 0), 30);
+    manager.DrawLine(CZUVIPoint(4., 10.), CZUVIPoint(60., 16.), blue, 1.);
+    EXPECT_GT(Count(kBlue, CRect(0, 9, 64, 18), 120), 40) << "a smoothed slanted line";
+
+    // Width 8 from x 20 to 40: a round cap reaches on past the end, a flat one does not.
+    CZUVIBrush red{CZUVIColor(kRed)};
+    CZUVIStrokeStyle round(2, 2);
+    manager.DrawLine(CZUVIPoint(20., 22.), CZUVIPoint(40., 22.), red, 8., &round);
+    manager.DrawLine(CZUVIPoint(20., 40.), CZUVIPoint(40., 40.), red, 8.);
+    EXPECT_EQ(At(42, 22), kRed) << "round cap";
+    EXPECT_EQ(At(42, 40), kWhite) << "flat cap";
+    EXPECT_EQ(At(30, 37), kRed) << "eight pixels wide";
+
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    manager.DrawLine(CZUVIPoint(0., 55.), CZUVIPoint(64., 55.), blue, 2., &dashed);
+    const int inked = Count(kBlue, CRect(0, 55, 64, 56), 60);
+    EXPECT_GT(inked, 20);
+    EXPECT_LT(inked, 56) << "a dashed line has gaps";
+
+    CZUVIPointsArray points;
+    points.Add(CZUVIPoint(2., 60.));
+    manager.DrawLines(points, red);
+    EXPECT_EQ(Count(kRed, CRect(0, 58, 64, 64), 60), 0) << "one point draws nothing";
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ShapesOutlinesAndScatter)
+{
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.FillRectangle(CZUVIRect(4., 4., 20., 20.), red);
+    EXPECT_EQ(At(4, 4), kRed);
+    EXPECT_EQ(At(19, 19), kRed);
+    EXPECT_EQ(At(20, 20), kWhite);
+
+    // Left 30.3, top 30.6, right 50.8, bottom 40.2: outlined from (30.5, 30.5), 20 by 10.
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.DrawRectangle(CZUVIRect(30.3, 30.6, 50.8, 40.2), blue);
+    const int top = CrispRow(40, 30, kBlue);
+    ASSERT_NE(top, -1) << "top edge";
+    EXPECT_EQ(CrispRow(40, 40, kBlue), top + 10) << "bottom edge";
+    EXPECT_EQ(At(40, top + 5), kWhite) << "not filled";
+    EXPECT_EQ(Count(kBlue, CRect(0, top + 5, 64, top + 6), 0), 2) << "left and right edges";
+
+    CZUVIBrush green{CZUVIColor(kGreen)};
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(16., 48.), 10., 10.), green);
+    EXPECT_EQ(At(16, 48), kGreen);
+    EXPECT_EQ(At(7, 39), kWhite) << "outside the ellipse, inside its box";
+
+    manager.FillRoundedRectangle(CZUVIRoundedRect(CZUVIRect(40., 2., 62., 24.), 0., 0.), red);
+    EXPECT_EQ(At(51, 13), kWhite) << "a radius of 0 draws nothing";
+    manager.FillRoundedRectangle(CZUVIRoundedRect(CZUVIRect(40., 2., 62., 24.), 8., 8.), red);
+    EXPECT_EQ(At(51, 13), kRed);
+    EXPECT_EQ(At(40, 2), kWhite) << "a rounded corner";
+
+    // Size 4: arms 4 pixels long on either side, a pen of 1.
+    CZUVIPointsArray crosses;
+    crosses.Add(CZUVIPoint(30.5, 54.5));
+    manager.DrawScatter(crosses, blue, 4.);
+    EXPECT_GT(Count(kBlue, CRect(26, 50, 36, 60), 60), 12);
+    EXPECT_LT(Count(kBlue, CRect(26, 50, 36, 60), 60), 24) << "a thin cross, not a square";
+    EXPECT_EQ(At(27, 51), kWhite);
+
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(34., 62.));
+    triangle.Add(CZUVIPoint(62., 62.));
+    triangle.Add(CZUVIPoint(62., 44.));
+    CZUVIPolygonGeometry polygon(triangle);
+    manager.FillGeometry(polygon, blue);
+    EXPECT_EQ(At(58, 58), kBlue);
+    EXPECT_EQ(At(40, 48), kWhite);
+    const CZUVIRect bounds = manager.GetGeometryBoundingRect(polygon);
+    EXPECT_NEAR(bounds.left, 34., .5);
+    EXPECT_NEAR(bounds.bottom, 62., .5);
+    manager.EndDraw();
+}
+
+// The same solid scene through GDI and GDI+: edges may differ by smoothing, areas may not.
+TEST_F(GdiPlusSceneTest, SolidSceneMatchesTheGdiResult)
+{
+    TestDib gdi(kSize, kSize);
+    gdi.Fill(0x00FFFFFF);
+    const auto scene = [](CZUVIGraphicsManager& target)
+    {
+        CZUVIBrush red{CZUVIColor(RGB(255, 0, 0))};
+        CZUVIBrush blue{CZUVIColor(RGB(0, 0, 255))};
+        target.FillRectangle(CZUVIRect(4., 4., 40., 30.), red);
+        target.FillEllipse(CZUVIEllipse(CZUVIPoint(40., 40.), 16., 12.), blue);
+    };
+    scene(manager);
+    {
+        CZUVIGraphicsManagerGDI reference(CDC::FromHandle(gdi.Dc()), FALSE);
+        scene(reference);
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            differing += !IsNear(At(x, y), ColorOf(gdi, x, y), 60);
+    EXPECT_LT(differing, 80) << "only along the ellipse's edge";
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ArcsSweepAsTheirDirectionSays)
+{
+    CZUVIBrush green{CZUVIColor(kGreen)};
+    // From 350 to 10 degrees: 20 degrees through 0 (the right), or 340 the other way round.
+    manager.DrawArcEx(CZUVIEllipse(CZUVIPoint(20., 20.), 15., 15.), 350., 10., FALSE, green, 3.);
+    EXPECT_TRUE(IsNear(At(35, 20), kGreen, 60)) << "the short way, through the right";
+    EXPECT_EQ(At(5, 20), kWhite);
+    manager.DrawArcEx(CZUVIEllipse(CZUVIPoint(44., 44.), 15., 15.), 350., 10., TRUE, green, 3.);
+    EXPECT_TRUE(IsNear(At(29, 44), kGreen, 60)) << "the long way, through the left";
+    EXPECT_EQ(Count(kGreen, CRect(57, 42, 64, 47), 60), 0) << "not through the right";
+
+    // Between two points: the upper half of a circle about (32, 10) of radius 8... as an arc from
+    // the left end to the right end, clockwise on the screen.
+    manager.DrawArc(CZUVIPoint(24., 10.), CZUVIPoint(40., 10.), 8., 8., TRUE, FALSE, green, 2.);
+    EXPECT_TRUE(IsNear(At(32, 2), kGreen, 80)) << "over the top";
+    EXPECT_EQ(At(32, 18), kWhite);
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, TextIsDrawnInsideItsRectangleMeasuredAndTurned)
+{
+    CZUVITextFormat format(L"Tahoma", 14.f);
+    format.SetClipText(TRUE);
+    CZUVIBrush black{CZUVIColor(0., 0., 0.)};
+    manager.DrawText(L"Wide text that goes on", CZUVIRect(4., 4., 40., 24.), format, black);
+    EXPECT_GT(Count(RGB(0, 0, 0), CRect(4, 4, 40, 24), 120), 10);
+    EXPECT_EQ(Count(kWhite, CRect(40, 0, 64, 30), 0), 24 * 30) << "clipped at the right edge";
+
+    const CZUVISize size = manager.GetTextSize(L"Wide", format);
+    EXPECT_GT(size.cx, 15.);
+    EXPECT_GT(size.cy, 10.);
+    EXPECT_EQ(manager.GetTextSize(L"", format), CZUVISize());
+    format.SetWordWrap(TRUE);
+    EXPECT_EQ(manager.GetTextSize(L"Wide", format, 0.), CZUVISize());
+    EXPECT_GT(manager.GetTextSize(L"Wide text that wraps", format, 40.).cy, size.cy * 1.5) << "wrapped";
+
+    CZUVITextFormat turned(L"Tahoma", 12.f);
+    turned.SetDrawingAngle(90.);
+    turned.SetTextAlignment(2);
+    turned.SetTextVerticalAlignment(2);
+    const CZUVISize upright = manager.GetTextSize(L"Vertical", turned, 0., TRUE);
+    const CZUVISize rotated = manager.GetTextSize(L"Vertical", turned);
+    EXPECT_NEAR(rotated.cx, upright.cy, 1.);
+    EXPECT_NEAR(rotated.cy, upright.cx, 1.);
+    manager.DrawText(L"Vertical", CZUVIRect(0., 30., 64., 64.), turned, black);
+    // Turned about the rectangle's centre (32, 47): a tall narrow column of ink.
+    EXPECT_GT(Count(RGB(0, 0, 0), CRect(24, 30, 40, 64), 120), 15);
+    EXPECT_EQ(Count(RGB(0, 0, 0), CRect(0, 30, 16, 64), 120), 0);
+    EXPECT_EQ(Count(RGB(0, 0, 0), CRect(48, 30, 64, 64), 120), 0);
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ImagesBlendTheirAlphaAtTheirOpacity)
+{
+    const HBITMAP half = Premultiplied(8, kRed, 128);
+    const HBITMAP opaque = Premultiplied(8, kBlue, 255);
+    {
+        CZUVIImage image(half);
+        EXPECT_EQ(manager.GetImageSize(image), CZUVISize(8., 8.));
+        manager.DrawImage(image, CZUVIPoint(2., 2.));
+        EXPECT_TRUE(IsNear(At(5, 5), RGB(255, 127, 127), 4)) << "premultiplied alpha blended";
+        EXPECT_EQ(At(11, 5), kWhite) << "drawn at its own size";
+
+        CZUVIImage blue(opaque);
+        manager.DrawImage(blue, CZUVIPoint(20., 2.), CZUVISize(16., 16.), .5);
+        EXPECT_TRUE(IsNear(At(30, 12), RGB(127, 127, 255), 4)) << "stretched, at half opacity";
+        manager.DrawImage(blue, CZUVIPoint(40., 2.), CZUVISize(), 1.2);
+        EXPECT_EQ(At(44, 6), kBlue) << "above 1 is opaque";
+        manager.DrawImage(blue, CZUVIPoint(50., 2.), CZUVISize(), -1.);
+        EXPECT_EQ(At(54, 6), kWhite) << "below 0 is transparent";
+        manager.DrawImage(blue, CZUVIPoint(2., 30.), CZUVISize(), 1., CZUVIRect(2., 2., 6., 6.));
+        EXPECT_EQ(At(3, 31), kBlue) << "a source rectangle";
+        EXPECT_EQ(At(7, 31), kWhite) << "of its own size";
+        manager.DrawImage(blue, CZUVIPoint(2., 30.), CZUVISize(-1., 4.));
+        EXPECT_EQ(At(7, 31), kWhite) << "a negative size draws nothing";
+
+        // Ignoring alpha, the pixels replace what is under them.
+        CZUVIImage copied(half, TRUE);
+        manager.DrawImage(copied, CZUVIPoint(20., 40.));
+        EXPECT_TRUE(IsNear(At(24, 44), RGB(128, 0, 0), 3)) << "replaced, not blended with the white";
+
+        // Colour effects and a requested size redraw the bitmap and keep its alpha.
+        CZUVIImage darker(opaque);
+        darker.MakeDarker(.5);
+        darker.SetSize(CZUVISize(4., 4.));
+        EXPECT_EQ(manager.GetImageSize(darker), CZUVISize(4., 4.));
+        manager.DrawImage(darker, CZUVIPoint(40., 20.));
+        EXPECT_TRUE(IsNear(At(41, 21), RGB(0, 0, 127), 3)) << "half way to black";
+        EXPECT_EQ(At(45, 21), kWhite) << "at the requested size";
+        CZUVIImage tinted(half);
+        tinted.SetTintColor(CZUVIColor(kGreen));
+        manager.DrawImage(tinted, CZUVIPoint(50., 20.));
+        EXPECT_GT(GetGValue(At(52, 22)), GetRValue(At(52, 22))) << "tinted green";
+        EXPECT_GT(GetRValue(At(52, 22)), 100u) << "still half transparent over white";
+
+        // A texture tiles from the shape's corner; a new opacity shows at the next fill.
+        CZUVIBrush textured;
+        textured.SetTexture(blue, CZUVIColor());
+        manager.FillRectangle(CZUVIRect(0., 50., 16., 64.), textured);
+        EXPECT_EQ(At(4, 55), kBlue);
+        EXPECT_EQ(At(12, 60), kBlue) << "tiled";
+        textured.SetOpacity(.5);
+        manager.FillRectangle(CZUVIRect(20., 50., 36., 64.), textured);
+        EXPECT_TRUE(IsNear(At(24, 55), RGB(127, 127, 255), 4)) << "half transparent";
+
+        CZUVIImage part;
+        EXPECT_FALSE(manager.CopyImage(blue, part, CZUVIRect(20., 20., 30., 30.))) << "outside the source";
+        EXPECT_TRUE(part.IsNull());
+        ASSERT_TRUE(manager.CopyImage(blue, part, CZUVIRect(2., 2., 6., 12.)));
+        EXPECT_EQ(manager.GetImageSize(part), CZUVISize(4., 6.)) << "cut to the source's extent";
+    }
+    DeleteObject(half);
+    DeleteObject(opaque);
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ClippingNarrowsReplacesAndIsReleased)
+{
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.SetClipRect(CZUVIRect(0., 0., 32., 64.));
+    manager.SetClipEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 20., 20.));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    EXPECT_EQ(At(20, 32), kRed);
+    EXPECT_EQ(At(40, 32), kWhite) << "outside the rectangle";
+    EXPECT_EQ(At(2, 2), kWhite) << "outside the ellipse";
+
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.SetClipRect(CZUVIRect(48., 0., 64., 16.), 0);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), blue);
+    EXPECT_EQ(At(56, 8), kBlue) << "mode 0 replaces the clip";
+    EXPECT_EQ(At(20, 32), kRed);
+
+    manager.ReleaseClipArea();
+    CZUVIBrush green{CZUVIColor(kGreen)};
+    manager.FillRectangle(CZUVIRect(0., 60., 64., 64.), green);
+    EXPECT_EQ(At(2, 62), kGreen);
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, WorldTransformsNestAndTurnCounterClockwise)
+{
+    EXPECT_FALSE(manager.SetTransform()) << "nothing saved";
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.GetTransform();
+    // A bar right of the centre turned by 90 degrees about it ends up above it.
+    manager.SetRotateTransform(90., CZUVIPoint(32., 32.));
+    manager.FillRectangle(CZUVIRect(40., 30., 60., 34.), red);
+    EXPECT_EQ(At(32, 16), kRed);
+    EXPECT_EQ(At(50, 32), kWhite);
+
+    manager.GetTransform();
+    manager.SetTranslateTransform(CZUVISize(0., 10.));
+    manager.SetScaleTransform(CZUVISize(2., 2.), CZUVIPoint(-1., -1.));
+    EXPECT_TRUE(manager.SetTransform());
+    EXPECT_TRUE(manager.SetTransform()) << "back to no transform";
+    EXPECT_FALSE(manager.SetTransform());
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.SetRotateTransform(0., CZUVIPoint(32., 32.));
+    manager.FillRectangle(CZUVIRect(40., 30., 60., 34.), blue);
+    EXPECT_EQ(At(50, 32), kBlue) << "untransformed";
+
+    CZUVITransformMatrix shift;
+    shift.SetTranslate(-40., 20.);
+    manager.MultiplyTransform(shift);
+    manager.FillRectangle(CZUVIRect(40., 30., 60., 34.), blue);
+    EXPECT_EQ(At(10, 52), kBlue);
+    manager.ResetTransform();
+    manager.SetScaleTransform(CZUVISize(2., 2.), CZUVIPoint(60., 60.));
+    manager.FillRectangle(CZUVIRect(58., 58., 60., 60.), red);
+    EXPECT_EQ(At(57, 57), kRed) << "scaled about its centre";
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, GlobalOpacityAndShadowMode)
+{
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.SetGlobalOpacity(.5);
+    manager.FillRectangle(CZUVIRect(0., 0., 20., 20.), red);
+    EXPECT_TRUE(IsNear(At(10, 10), RGB(255, 127, 127), 3));
+    EXPECT_EQ(red.GetOpacity(), 1.) << "the brush's own opacity is put back";
+    manager.DrawArcEx(CZUVIEllipse(CZUVIPoint(40., 10.), 8., 8.), 0., 180., FALSE, red, 3.);
+    EXPECT_TRUE(IsNear(At(40, 2), kRed, 40)) << "arcs keep the brush's opacity";
+    manager.SetGlobalOpacity(-1.);
+
+    // A geometry drawn in shadow mode moves by the offset in the shadow brush; the next ordinary
+    // draw is where it belongs.
+    CZUVIRectangleGeometry square(CZUVIRect(10., 30., 20., 40.));
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.FillGeometry(square, blue);
+    manager.SetShadowOffset(TRUE, CZUVIPoint(20., 10.));
+    manager.FillGeometry(square, blue);
+    manager.SetShadowOffset(FALSE);
+    EXPECT_TRUE(IsNear(At(35, 45), RGB(229, 229, 229), 4)) << "grey at 0.3 over white";
+    CZUVIBrush green{CZUVIColor(kGreen)};
+    manager.FillGeometry(square, green);
+    EXPECT_EQ(At(15, 35), kGreen);
+    EXPECT_TRUE(IsNear(At(35, 45), RGB(229, 229, 229), 4)) << "not drawn at the shadow's place again";
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ClearTakesTheWindowColourForTheEmptyColour)
+{
+    manager.Clear(CZUVIColor(0., 0., 1.));
+    EXPECT_EQ(At(5, 5), kBlue);
+    manager.Clear();
+    EXPECT_TRUE(IsNear(At(5, 5), GetSysColor(COLOR_WINDOW), 1));
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, OffScreenManagerDrawsIntoAnImageOwnedByTheRoot)
+{
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 32.), blue);
+    CZUVIImage target;
+    CZUVIBrush red{CZUVIColor(kRed)};
+    {
+        std::unique_ptr<CZUVIGraphicsManager> offScreen(
+            manager.CreateOffScreenManager(CZUVIRect(10., 10., 30., 30.), &target));
+        ASSERT_NE(offScreen, nullptr);
+        EXPECT_FALSE(offScreen->BeginDraw()) << "already drawing";
+        EXPECT_TRUE(offScreen->IsAntialiasingEnabled()) << "as its parent";
+        EXPECT_EQ(offScreen->GetCapabilityFlags(), 63);
+        offScreen->BindDC(CDC::FromHandle(dib.Dc()), CRect());
+        offScreen->FillRectangle(CZUVIRect(0., 0., 10., 10.), red);
+        EXPECT_EQ(red.GetGraphicsManager(), &manager) << "resources belong to the parent";
+        offScreen->EndDraw();
+        EXPECT_EQ(target.GetGraphicsManager(), &manager);
+    }
+    EXPECT_NE(red.GetHandle(), nullptr);
+    EXPECT_EQ(manager.GetImageSize(target), CZUVISize(20., 20.));
+    manager.DrawImage(target, CZUVIPoint(40., 40.));
+    EXPECT_EQ(At(42, 42), kRed) << "drawn off-screen";
+    EXPECT_EQ(At(55, 55), kBlue) << "the parent's pixels it started from";
+    EXPECT_EQ(At(62, 62), kWhite);
+    manager.EndDraw();
+}
+
+// The GDI objects and GDI+ objects a scene realises, changes and releases are all given back.
+TEST_F(GdiPlusSceneTest, ResourcesLeakNoGdiObjects)
+{
+    const auto scene = [this](int round)
+    {
+        CZUVIBrush brush{CZUVIColor(kRed)};
+        CZUVIBrush gradient(CZUVIColor(kRed), CZUVIColor(kBlue), 1, .5);
+        CZUVIBrush bevel(CZUVIColor(kGreen), 16);
+        CZUVIStrokeStyle dotted;
+        dotted.SetDashStyle(2);
+        CZUVITextFormat format(L"Tahoma", 12.f);
+        CZUVIEllipseGeometry ellipse(CZUVIEllipse(CZUVIPoint(30., 30.), 10., 8.));
+        const HBITMAP bitmap = Premultiplied(4, kBlue, 255);
+        CZUVIImage image(bitmap);
+        CZUVIImage tinted(bitmap);
+        tinted.SetTintColor(CZUVIColor(kGreen));
+        tinted.SetSize(CZUVISize(8., 8.));
+        CZUVIBrush textured;
+        textured.SetTexture(image, CZUVIColor());
+        for (int i = 0; i < 3; ++i)
+        {
+            manager.DrawLine(CZUVIPoint(0., 5.), CZUVIPoint(60., 5.), brush, 1. + i, &dotted);
+            manager.FillRectangle(CZUVIRect(0., 10., 20., 20.), gradient);
+            manager.FillEllipse(ellipse.GetEllipse(), bevel);
+            manager.FillGeometry(ellipse, brush);
+            manager.DrawGeometry(ellipse, brush, 3.);
+            manager.DrawText(L"abc", CZUVIRect(0., 40., 60., 60.), format, brush);
+            manager.DrawImage(image, CZUVIPoint(50., 50.));
+            manager.DrawImage(tinted, CZUVIPoint(40., 50.));
+            manager.FillRectangle(CZUVIRect(30., 0., 40., 10.), textured);
+            CZUVIImage copy;
+            manager.CopyImage(image, copy, CZUVIRect(0., 0., 2., 2.));
+            CZUVIComplexGeometry combined;
+            manager.CombineGeometry(combined, ellipse, ellipse, 2);
+            manager.FillGeometry(combined, brush);
+            manager.SetClipArea(combined);
+            manager.ReleaseClipArea();
+            manager.GetTransform();
+            manager.SetRotateTransform(10., CZUVIPoint(5., 5.));
+            manager.SetTransform();
+            brush.SetColor(i % 2 == 0 ? CZUVIColor(kBlue) : CZUVIColor(kRed));
+            gradient.SetOpacity(.3 + .1 * i);
+            gradient.SetColors(CZUVIColor(kBlue), CZUVIColor(kRed), 7 + i);
+            format.SetFontSize(12.f + i);
+        }
+        // Half the rounds let the manager release what is still realised, half the resources.
+        if (round % 2 == 0)
+            manager.ReleaseAllResources();
+        DeleteObject(bitmap);
+    };
+    scene(0);
+    const DWORD before = GdiObjectCount();
+    ASSERT_NE(before, 0u);
+    for (int round = 0; round < 4; ++round)
+        scene(round);
+    EXPECT_EQ(GdiObjectCount(), before);
+    manager.EndDraw();
+}
+
+// Pens are made per call from the realised brush, whatever the width: a width of 0 still draws,
+// and the brush stays a brush for fills.
+TEST_F(GdiPlusSceneTest, WidthZeroIsAPenNotAMissingOne)
+{
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.DrawLine(CZUVIPoint(0., 2.), CZUVIPoint(64., 2.), red, 0.);
+    EXPECT_GT(Count(kRed, CRect(0, 1, 64, 4), 80), 40) << "a pen of width 0 draws a thin line";
+    const LPVOID realised = red.GetHandle();
+    manager.FillRectangle(CZUVIRect(10., 10., 30., 30.), red);
+    EXPECT_EQ(At(20, 20), kRed);
+    EXPECT_EQ(red.GetHandle(), realised) << "one realised brush serves lines and fills";
+    manager.DrawLine(CZUVIPoint(0., 40.), CZUVIPoint(64., 40.), red, 1.);
+    manager.DrawLine(CZUVIPoint(0., 50.), CZUVIPoint(64., 50.), red, 0.);
+    EXPECT_NE(CrispRow(30, 40, kRed), -1);
+    EXPECT_GT(Count(kRed, CRect(0, 49, 64, 52), 80), 40);
+    manager.EndDraw();
+}
+
+TEST(GraphicsManagerGdiPlusResources, ManagerDestroyedFirstLeavesItsResourcesUnrealised)
+{
+    TestDib dib(16, 16);
+    dib.Fill(0x00FFFFFF);
+    CZUVIBrush brush{CZUVIColor(RGB(255, 0, 0))};
+    CZUVIBrush untracked{CZUVIColor(RGB(0, 128, 0))};
+    untracked.SetUntracked();
+    CZUVITextFormat format(L"Tahoma", 10.f);
+    CZUVIRectangleGeometry rectangle(CZUVIRect(0., 0., 8., 8.));
+    TestDib pixels(4, 4);
+    CZUVIImage image(pixels.Handle());
+    {
+        CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), brush);
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), untracked);
+        manager.DrawText(L"a", CZUVIRect(0., 0., 16., 16.), format, brush);
+        manager.FillGeometry(rectangle, brush);
+        manager.DrawImage(image, CZUVIPoint());
+        for (const CZUVIGraphicsResource* resource :
+             std::initializer_list<const CZUVIGraphicsResource*>{&brush, &untracked, &format, &rectangle, &image})
+        {
+            ASSERT_NE(resource->GetHandle(), nullptr);
+            EXPECT_EQ(resource->GetGraphicsManager(), &manager);
+        }
+        EXPECT_NE(format.GetHandle2(), nullptr) << "the font beside the string format";
+        manager.ReleaseAllResources();
+        EXPECT_TRUE(brush.IsNull());
+        EXPECT_FALSE(untracked.IsNull()) << "untracked resources stay realised";
+        manager.FillRectangle(CZUVIRect(0., 0., 4., 4.), brush);
+    }
+    for (const CZUVIGraphicsResource* resource :
+         std::initializer_list<const CZUVIGraphicsResource*>{&brush, &untracked, &format, &rectangle, &image})
+    {
+        EXPECT_EQ(resource->GetHandle(), nullptr);
+        EXPECT_EQ(resource->GetGraphicsManager(), nullptr);
+    }
+    // Realised again by the next manager, which draws with it.
+    CZUVIGraphicsManagerGdiPlus next(CDC::FromHandle(dib.Dc()), FALSE);
+    brush.SetColor(CZUVIColor(RGB(0, 0, 255)));
+    next.FillRectangle(CZUVIRect(0., 0., 16., 16.), brush);
+    next.EndDraw();
+    EXPECT_EQ(brush.GetGraphicsManager(), &next);
+    const DWORD pixel = dib.Pixel(8, 8);
+    EXPECT_EQ(pixel & 0x00FFFFFF, 0x000000FFu);
+}
+
+TEST(GraphicsManagerGdiPlusResources, OnlyTheRealisingManagerHandsOutAResource)
+{
+    TestDib first(8, 8);
+    TestDib second(8, 8);
+    first.Fill(0x00FFFFFF);
+    second.Fill(0x00FFFFFF);
+    CZUVIBrush brush{CZUVIColor(RGB(255, 0, 0))};
+    CZUVITextFormat format(L"Tahoma", 10.f);
+    CZUVIGraphicsManagerGdiPlus owner(CDC::FromHandle(first.Dc()), FALSE);
+    CZUVIGraphicsManagerGDI gdi(CDC::FromHandle(second.Dc()), FALSE);
+    gdi.DrawText(L"a", CZUVIRect(0., 0., 8., 8.), format, brush);
+    EXPECT_EQ(owner.CreateTextFormat(format), nullptr) << "a GDI font is not taken for a GDI+ format";
+    format.Destroy(TRUE);
+    owner.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    gdi.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+    EXPECT_EQ(second.Pixel(4, 4) & 0x00FFFFFF, 0x00FFFFFFu) << "realised by an unrelated manager: not drawn";
+    EXPECT_EQ(first.Pixel(4, 4) & 0x00FFFFFF, 0x00FF0000u);
+}
+
+// A window's device context is drawn through a double buffer that reaches the window at EndDraw.
+TEST(GraphicsManagerGdiPlus, WindowContextIsDoubleBuffered)
+{
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    const HDC dc = GetDC(window);
+    {
+        CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dc), TRUE);
+        CZUVIBrush red{CZUVIColor(RGB(255, 0, 0))};
+        manager.FillRectangle(CZUVIRect(0., 0., 40., 40.), red);
+        EXPECT_NE(GetPixel(dc, 20, 20), RGB(255, 0, 0)) << "still in the buffer";
+        manager.EndDraw();
+        EXPECT_EQ(GetPixel(dc, 20, 20), RGB(255, 0, 0)) << "presented";
+    }
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+}
+
+// The library's clean-up shuts GDI+ down, a second time does nothing, and the next manager starts
+// it again.
+TEST(GraphicsManagerGdiPlus, ShutDownOnceAndStartedAgain)
+{
+    {
+        CZUVIGraphicsManagerGdiPlus running;
+        ASSERT_TRUE(running.IsValid());
+    }
+    CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus();
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 0);
+    CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus();
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 0);
+
+    TestDib dib(8, 8);
+    dib.Fill(0x00FFFFFF);
+    CZUVIGraphicsManagerGdiPlus again(CDC::FromHandle(dib.Dc()), FALSE);
+    EXPECT_TRUE(again.IsValid());
+    EXPECT_EQ(CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount(), 1);
+    CZUVITextFormat format(L"", 0.f);
+    EXPECT_GT(again.GetTextSize(L"W", format).cx, 0.) << "fonts, the generic family among them, work again";
+}
+
+TEST_F(GdiPlusSceneTest, CombinedGeometriesAreRegions)
+{
+    CZUVIEllipseGeometry left(CZUVIEllipse(CZUVIPoint(10., 10.), 6., 6.));
+    CZUVIRectangleGeometry right(CZUVIRect(30., 4., 50., 16.));
+    CZUVIComplexGeometry result;
+    manager.CombineGeometry(result, left, right, 2);
+    ASSERT_NE(result.GetHandle(), nullptr);
+    const CZUVIRect bounds = manager.GetGeometryBoundingRect(result);
+    EXPECT_NEAR(bounds.left, 4., 1.);
+    EXPECT_NEAR(bounds.right, 50., 1.);
+    EXPECT_NEAR(bounds.top, 4., 1.);
+    EXPECT_NEAR(bounds.bottom, 16., 1.);
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    manager.FillGeometry(result, blue);
+    EXPECT_EQ(At(10, 10), kBlue);
+    EXPECT_EQ(At(40, 10), kBlue);
+    EXPECT_EQ(At(20, 10), kWhite) << "between the two";
+    CZUVIBrush red{CZUVIColor(kRed)};
+    manager.DrawGeometry(result, red, 3.);
+    EXPECT_EQ(Count(kRed, CRect(0, 0, 64, 24), 100), 0) << "a region has no outline";
+
+    // Mode 0 keeps the first geometry alone.
+    CZUVIComplexGeometry first;
+    manager.CombineGeometry(first, left, right, 0);
+    EXPECT_NEAR(manager.GetGeometryBoundingRect(first).right, 16., 1.);
+    manager.EndDraw();
+}
+
+TEST_F(GdiPlusSceneTest, ImageFromAFile)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"gdiplus-manager-test.bmp";
+    // A 4 x 4 bottom-up 24-bit bitmap file, green throughout.
+    BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB};
+    const BYTE pixels[4 * 12] = {0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,
+                                 128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128,
+                                 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0,   0,   128, 0};
+    BITMAPFILEHEADER header{0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(info) + sizeof(pixels)), 0, 0,
+                            DWORD(sizeof(BITMAPFILEHEADER) + sizeof(info))};
+    if (FILE* file = _wfopen(path, L"wb"); file != nullptr)
+    {
+        std::fwrite(&header, sizeof(header), 1, file);
+        std::fwrite(&info, sizeof(info), 1, file);
+        std::fwrite(pixels, sizeof(pixels), 1, file);
+        std::fclose(file);
+    }
+    {
+        CZUVIImage image;
+        image.SetPath(path);
+        EXPECT_EQ(manager.GetImageSize(image), CZUVISize(4., 4.));
+        manager.DrawImage(image, CZUVIPoint(10., 10.), CZUVISize(8., 8.));
+        // Stretched to 8 x 8 with smoothing: the inside is the file's colour, the edge blends.
+        EXPECT_EQ(At(12, 12), kGreen);
+        EXPECT_TRUE(IsNear(At(15, 15), kGreen, 8));
+        EXPECT_EQ(At(19, 19), kWhite);
+        CZUVIImage missing;
+        missing.SetPath(path + L".none");
+        EXPECT_EQ(manager.GetImageSize(missing), CZUVISize()) << "nothing to load";
+    }
+    DeleteFileW(path);
+    manager.EndDraw();
+}

@@ -1,0 +1,438 @@
+// The GDI+ manager's process-wide start-up, its drawing surface (binding, passes, the double
+// buffer and off-screen bitmaps), clearing, antialiasing, clipping and world transforms.
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+
+#include <cfloat>
+#include <mutex>
+
+IMPLEMENT_DYNCREATE(CZUVIGraphicsManagerGdiPlus, CZUVIGraphicsManager)
+
+namespace
+{
+using namespace Gdiplus::DllExports;
+
+// The process's one start-up of GDI+. The lock is constant-initialised and needs no tear-down, so
+// the global data's destructor may still take it at exit.
+struct GdiPlusStartupState
+{
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartupOutput output;
+    ULONG_PTR token = 0;
+    int count = 0;
+    std::mutex countLock;
+    // Owned by GDI+ and gone with its shut-down.
+    Gdiplus::GpFontFamily* genericSansSerif = nullptr;
+};
+
+GdiPlusStartupState& GdiPlusStartupRecord()
+{
+    static GdiPlusStartupState record;
+    return record;
+}
+
+Gdiplus::CombineMode GdiPlusCombineMode(int combineMode)
+{
+    switch (combineMode)
+    {
+    case 1:
+        return Gdiplus::CombineModeIntersect;
+    case 2:
+        return Gdiplus::CombineModeUnion;
+    case 3:
+        return Gdiplus::CombineModeXor;
+    case 4:
+        return Gdiplus::CombineModeExclude;
+    default:
+        return Gdiplus::CombineModeReplace;
+    }
+}
+
+std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
+{
+    Gdiplus::GpMatrix* matrix = nullptr;
+    GdipCreateMatrix(&matrix);
+    return CZUVIGdiPlusMatrix::Wrap(matrix);
+}
+}  // namespace
+
+BOOL CZUVIGraphicsManagerGdiPlus::AcquireGdiplus()
+{
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
+    if (record.token != 0)
+        return TRUE;
+    if (Gdiplus::GdiplusStartup(&record.token, &record.input, &record.output) != Gdiplus::Ok)
+    {
+        record.token = 0;
+        return FALSE;
+    }
+    std::lock_guard lock(record.countLock);
+    ++record.count;
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus()
+{
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
+    if (record.token != 0)
+    {
+        Gdiplus::GdiplusShutdown(record.token);
+        record.genericSansSerif = nullptr;
+        std::lock_guard lock(record.countLock);
+        if (record.count > 0)
+            --record.count;
+    }
+    record.token = 0;
+}
+
+int CZUVIGraphicsManagerGdiPlus::GetGdiplusStartupCount()
+{
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
+    std::lock_guard lock(record.countLock);
+    return record.count;
+}
+
+Gdiplus::GpFontFamily* CZUVIGraphicsManagerGdiPlus::GenericSansSerif()
+{
+    GdiPlusStartupState& record = GdiPlusStartupRecord();
+    if (record.genericSansSerif == nullptr && record.token != 0)
+        GdipGetGenericFontFamilySansSerif(&record.genericSansSerif);
+    return record.genericSansSerif;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::GradientTransformsWork()
+{
+    // Asked once, on a 4 x 4 surface: a white gradient over the unit circle stretched over it must
+    // reach its middle, and a horizontal black-to-white unit gradient turned upright must darken
+    // its top row.
+    static const BOOL works = []
+    {
+        void* bits = nullptr;
+        const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{4, -4}, &bits);
+        if (surface == nullptr)
+            return TRUE;
+        {
+            CZUVIBitmapDC dc(surface);
+            Gdiplus::GpGraphics* graphics = nullptr;
+            GdipCreateFromHDC(dc.Dc(), &graphics);
+            Gdiplus::GpPath* path = nullptr;
+            GdipCreatePath(Gdiplus::FillModeAlternate, &path);
+            const auto graphicsHolder = CZUVIGdiPlusGraphics::Wrap(graphics);
+            const auto pathHolder = CZUVIGdiPlusPath::Wrap(path);
+            Gdiplus::GpPathGradient* radial = nullptr;
+            Gdiplus::GpLineGradient* line = nullptr;
+            if (pathHolder != nullptr)
+            {
+                pathHolder->Call(GdipAddPathEllipse, -1.f, -1.f, 2.f, 2.f);
+                GdipCreatePathGradientFromPath(path, &radial);
+            }
+            const Gdiplus::PointF start(0.f, 0.f);
+            const Gdiplus::PointF end(1.f, 0.f);
+            GdipCreateLineBrush(&start, &end, 0xFF000000, 0xFFFFFFFF, Gdiplus::WrapModeTile, &line);
+            const auto radialHolder = CZUVIGdiPlusBrush::Wrap(radial);
+            const auto lineHolder = CZUVIGdiPlusBrush::Wrap(line);
+            if (graphicsHolder != nullptr && radialHolder != nullptr && lineHolder != nullptr)
+            {
+                Gdiplus::ARGB white = 0xFFFFFFFF;
+                INT count = 1;
+                GdipSetPathGradientCenterColor(radial, white);
+                GdipSetPathGradientSurroundColorsWithCount(radial, &white, &count);
+                GdipScalePathGradientTransform(radial, 2.f, 2.f, Gdiplus::MatrixOrderAppend);
+                GdipTranslatePathGradientTransform(radial, 2.f, 2.f, Gdiplus::MatrixOrderAppend);
+                GdipFillRectangle(graphics, radial, 0.f, 0.f, 4.f, 2.f);
+                GdipRotateLineTransform(line, 90.f, Gdiplus::MatrixOrderAppend);
+                GdipScaleLineTransform(line, 4.f, 4.f, Gdiplus::MatrixOrderAppend);
+                GdipFillRectangle(graphics, line, 0.f, 2.f, 4.f, 2.f);
+            }
+        }
+        ::GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        const bool radialReached = pixels[1 * 4 + 2] != 0;
+        const bool lineTurned = (pixels[2 * 4 + 1] & 0xFF) < (pixels[3 * 4 + 1] & 0xFF);
+        ::DeleteObject(surface);
+        return BOOL(radialReached && lineTurned);
+    }();
+    return works;
+}
+
+CZUVIGraphicsManagerGdiPlus::CZUVIGraphicsManagerGdiPlus(CDC* pDC, BOOL doubleBuffering,
+                                                         const CZUVIGraphicsManagerParams*)
+    : CZUVIGraphicsManager(kGdiPlus)
+{
+    m_nCapabilityFlags = 63;
+    AcquireGdiplus();
+    BindDCEx(pDC, doubleBuffering);
+    if (m_pBoundDC != nullptr)
+        BeginDraw();
+}
+
+CZUVIGraphicsManagerGdiPlus::CZUVIGraphicsManagerGdiPlus(const CZUVIRect& rect, CZUVIImage* pImage)
+    : CZUVIGraphicsManager(kGdiPlus, rect, pImage)
+{
+    m_nCapabilityFlags = 63;
+}
+
+CZUVIGraphicsManagerGdiPlus::~CZUVIGraphicsManagerGdiPlus()
+{
+    EndDraw();
+    m_transforms.clear();
+    ReleaseEveryResource();
+}
+
+CZUVIGraphicsManager* CZUVIGraphicsManagerGdiPlus::CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage)
+{
+    if (m_pBoundDC == nullptr || rect.IsRectEmpty())
+        return nullptr;
+    std::unique_ptr<CZUVIGraphicsManagerGdiPlus> offScreen(new CZUVIGraphicsManagerGdiPlus(rect, pImage));
+    offScreen->InheritFrom(*this);
+    if (!offScreen->BeginDraw())
+        return nullptr;
+    // Only a drawing manager holds the setting: applied once its pass has begun.
+    offScreen->EnableAntialiasing(IsAntialiasingEnabled());
+    return offScreen.release();
+}
+
+CZUVIGraphicsManager* CZUVIGraphicsManagerGdiPlus::Root()
+{
+    CZUVIGraphicsManager* root = this;
+    while (root->GetParentGM() != nullptr)
+        root = root->GetParentGM();
+    return root;
+}
+
+void CZUVIGraphicsManagerGdiPlus::BindDC(CDC* pDC, const CRect&)
+{
+    BindDCEx(pDC, TRUE);
+}
+
+void CZUVIGraphicsManagerGdiPlus::BindDCEx(CDC* pDC, BOOL doubleBuffering)
+{
+    if (m_pOffScreenImage != nullptr)
+        return;
+    m_pBoundDC = pDC;
+    const HWND window = pDC != nullptr ? ::WindowFromDC(pDC->GetSafeHdc()) : nullptr;
+    m_bDoubleBuffering = doubleBuffering && window != nullptr && CWnd::FromHandle(window) != nullptr &&
+                         !pDC->IsPrinting() && ::GetDeviceCaps(pDC->GetSafeHdc(), TECHNOLOGY) != DT_RASPRINTER;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
+{
+    if (IsDrawing())
+        return FALSE;
+    if (m_pOffScreenImage != nullptr)
+    {
+        if (!BeginOffScreen())
+            return FALSE;
+    }
+    else if (m_bDoubleBuffering)
+    {
+        m_pMemDC = std::make_unique<CZUVIMemDC>(*m_pBoundDC, CWnd::FromHandle(::WindowFromDC(m_pBoundDC->GetSafeHdc())),
+                                                BYTE(0), 1.);
+        m_pCurrentDC = &m_pMemDC->GetDC();
+    }
+    else
+        m_pCurrentDC = m_pBoundDC;
+    Gdiplus::GpGraphics* graphics = nullptr;
+    GdipCreateFromHDC(m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr, &graphics);
+    m_pGraphics = CZUVIGdiPlusGraphics::Wrap(graphics);
+    if (m_pGraphics == nullptr)
+    {
+        // Reported as a failed pass: without a graphics object nothing could be drawn.
+        m_pMemDC.reset();
+        m_pOffScreenDC.reset();
+        if (m_hOffScreenBitmap != nullptr)
+            ::DeleteObject(m_hOffScreenBitmap);
+        m_hOffScreenBitmap = nullptr;
+        m_pCurrentDC = nullptr;
+        return FALSE;
+    }
+    m_pGraphics->Call(GdipSetPixelOffsetMode, Gdiplus::PixelOffsetModeHighQuality);
+    m_pGraphics->Call(GdipSetPageUnit, Gdiplus::UnitPixel);
+    EnableAntialiasing(TRUE);
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BeginOffScreen()
+{
+    const SIZE size{int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())};
+    if (size.cx < 1 || size.cy < 1)
+        return FALSE;
+    void* bits = nullptr;
+    m_hOffScreenBitmap = CZUVIDrawManager::CreateBitmap32(size, &bits);
+    if (m_hOffScreenBitmap == nullptr)
+        return FALSE;
+    std::fill_n(static_cast<DWORD*>(bits), size.cx * size.cy, 0);
+    m_pOffScreenDC = std::make_unique<CZUVIBitmapDC>(m_hOffScreenBitmap);
+    m_pCurrentDC = &m_pOffScreenDC->Cdc();
+    // Starts from what the parent has drawn under the rectangle.
+    const auto* parent = static_cast<const CZUVIGraphicsManagerGdiPlus*>(m_pParentGM);
+    if (parent->m_pCurrentDC != nullptr)
+        ::BitBlt(m_pCurrentDC->GetSafeHdc(), 0, 0, size.cx, size.cy, parent->m_pCurrentDC->GetSafeHdc(),
+                 int(m_rectOffScreen.left), int(m_rectOffScreen.top), SRCCOPY);
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGdiPlus::EndDraw()
+{
+    ReleaseClipArea();
+    m_pGraphics.reset();
+    // Copies the buffer to the window.
+    m_pMemDC.reset();
+    m_pOffScreenDC.reset();
+    DeliverOffScreen();
+    m_pCurrentDC = nullptr;
+}
+
+void CZUVIGraphicsManagerGdiPlus::DeliverOffScreen()
+{
+    if (m_hOffScreenBitmap == nullptr)
+        return;
+    if (m_pOffScreenImage != nullptr)
+    {
+        m_pOffScreenImage->Destroy(TRUE);
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        GdipCreateBitmapFromHBITMAP(m_hOffScreenBitmap, nullptr, &bitmap);
+        if (auto holder = CZUVIGdiPlusBitmap::Wrap(bitmap); holder != nullptr)
+            m_pOffScreenImage->Attach(this, holder.release());
+    }
+    ::DeleteObject(m_hOffScreenBitmap);
+    m_hOffScreenBitmap = nullptr;
+}
+
+void CZUVIGraphicsManagerGdiPlus::Clear(const CZUVIColor& color)
+{
+    if (!IsDrawing())
+        return;
+    const CZUVIColor fill = color.IsEmpty() ? CZUVIColor(ZUVIGlobalData.windowColor, 1.) : color;
+    m_pGraphics->Call(GdipGraphicsClear, Gdiplus::ARGB(ColorToArgb(fill)));
+}
+
+void CZUVIGraphicsManagerGdiPlus::EnableAntialiasing(BOOL enable)
+{
+    if (IsDrawing())
+        m_pGraphics->Call(GdipSetSmoothingMode, enable ? Gdiplus::SmoothingModeAntiAlias : Gdiplus::SmoothingModeNone);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsAntialiasingEnabled() const
+{
+    if (!IsDrawing())
+        return FALSE;
+    Gdiplus::SmoothingMode mode = Gdiplus::SmoothingModeNone;
+    m_pGraphics->Call(GdipGetSmoothingMode, &mode);
+    return mode != Gdiplus::SmoothingModeNone;
+}
+
+void CZUVIGraphicsManagerGdiPlus::SetClipArea(CZUVIGeometry& geometry, int combineMode)
+{
+    if (!IsDrawing())
+        return;
+    const auto* realised = static_cast<CZUVIGdiPlusGeometry*>(CreateGeometry(geometry));
+    if (realised == nullptr)
+        return;
+    const Gdiplus::CombineMode mode = GdiPlusCombineMode(combineMode);
+    if (realised->IsRegion())
+        m_pGraphics->Call(GdipSetClipRegion, realised->region->Get(), mode);
+    else
+        m_pGraphics->Call(GdipSetClipPath, realised->path->Get(), mode);
+}
+
+void CZUVIGraphicsManagerGdiPlus::ReleaseClipArea()
+{
+    if (IsDrawing())
+        m_pGraphics->Call(GdipResetClip);
+}
+
+void CZUVIGraphicsManagerGdiPlus::GetTransform()
+{
+    if (!IsDrawing())
+        return;
+    auto matrix = GdiPlusNewMatrix();
+    if (matrix == nullptr)
+        return;
+    m_pGraphics->Call(GdipGetWorldTransform, matrix->Get());
+    m_transforms.push_back(std::move(matrix));
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::SetTransform()
+{
+    if (!IsDrawing() || m_transforms.empty())
+        return FALSE;
+    const std::unique_ptr<CZUVIGdiPlusMatrix> matrix = std::move(m_transforms.back());
+    m_transforms.pop_back();
+    m_pGraphics->Call(GdipSetWorldTransform, matrix->Get());
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGdiPlus::ResetTransform()
+{
+    if (IsDrawing())
+        m_pGraphics->Call(GdipResetWorldTransform);
+}
+
+void CZUVIGraphicsManagerGdiPlus::PrependWorldTransform(const MatrixHolder& matrix)
+{
+    m_pGraphics->Call(GdipMultiplyWorldTransform, matrix.Get(), Gdiplus::MatrixOrderPrepend);
+}
+
+void CZUVIGraphicsManagerGdiPlus::SetRotateTransform(double angle, const CZUVIPoint& centre)
+{
+    if (!IsDrawing() || angle == 0.)
+        return;
+    auto matrix = GdiPlusNewMatrix();
+    if (matrix == nullptr)
+        return;
+    CZUVIPoint pivot(centre.x == DBL_MAX ? 0. : centre.x, centre.y == DBL_MAX ? 0. : centre.y);
+    if (IsShadowMode())
+    {
+        pivot.x += GetShadowOffset().x;
+        pivot.y += GetShadowOffset().y;
+    }
+    // Steps prepended in turn run in reverse: to the origin, turn, and back.
+    matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(pivot.x), Gdiplus::REAL(pivot.y), Gdiplus::MatrixOrderPrepend);
+    matrix->Call(GdipRotateMatrix, Gdiplus::REAL(-angle), Gdiplus::MatrixOrderPrepend);
+    matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(-pivot.x), Gdiplus::REAL(-pivot.y), Gdiplus::MatrixOrderPrepend);
+    PrependWorldTransform(*matrix);
+}
+
+void CZUVIGraphicsManagerGdiPlus::SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre)
+{
+    if (!IsDrawing())
+        return;
+    auto matrix = GdiPlusNewMatrix();
+    if (matrix == nullptr)
+        return;
+    const bool aboutCentre = !(centre == CZUVIPoint(-1., -1., 0.));
+    if (aboutCentre)
+        matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(centre.x), Gdiplus::REAL(centre.y),
+                     Gdiplus::MatrixOrderPrepend);
+    matrix->Call(GdipScaleMatrix, Gdiplus::REAL(scale.cx), Gdiplus::REAL(scale.cy), Gdiplus::MatrixOrderPrepend);
+    if (aboutCentre)
+        matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(-centre.x), Gdiplus::REAL(-centre.y),
+                     Gdiplus::MatrixOrderPrepend);
+    PrependWorldTransform(*matrix);
+}
+
+void CZUVIGraphicsManagerGdiPlus::SetTranslateTransform(const CZUVISize& offset)
+{
+    if (IsDrawing())
+        m_pGraphics->Call(GdipTranslateWorldTransform, Gdiplus::REAL(offset.cx), Gdiplus::REAL(offset.cy),
+                          Gdiplus::MatrixOrderPrepend);
+}
+
+void CZUVIGraphicsManagerGdiPlus::MultiplyTransform(const CZUVITransformMatrix& transform)
+{
+    if (!IsDrawing() || transform.m_arValues.IsEmpty())
+        return;
+    const auto value = [&transform](INT_PTR i)
+    { return Gdiplus::REAL(i < transform.m_arValues.GetSize() ? transform.m_arValues[i] : 0.); };
+    Gdiplus::GpMatrix* matrix = nullptr;
+    GdipCreateMatrix2(value(0), value(1), value(2), value(3), value(4), value(5), &matrix);
+    if (const auto holder = CZUVIGdiPlusMatrix::Wrap(matrix); holder != nullptr)
+        PrependWorldTransform(*holder);
+}

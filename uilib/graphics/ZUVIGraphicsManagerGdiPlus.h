@@ -1,0 +1,246 @@
+#pragma once
+// The GDI+ graphics manager: draws through the GDI+ flat interface into the bound device context,
+// into a double buffer in front of it, or (off-screen) into a 32-bit bitmap that becomes an image
+// when the pass ends. GDI+ is started by the first manager, once per process, and shut down only by
+// the library's clean-up at exit. Resources become GDI+ objects held on the resource: a brush a
+// GDI+ brush (a bevelled brush three of them), a text format a string format and a font, an image a
+// bitmap and a geometry a path or, once combined, a region. Pens are made per drawing call.
+
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Gdiplus
+{
+class GpBitmap;
+class GpBrush;
+class GpFont;
+class GpFontFamily;
+class GpGraphics;
+class GpLineGradient;
+class GpMatrix;
+class GpPath;
+class GpPathGradient;
+class GpPen;
+struct PointF;
+struct RectF;
+}  // namespace Gdiplus
+
+template <class Object>
+class CZUVIGdiPlusObject;
+class CZUVIArcSegment;
+class CZUVIBitmapDC;
+class CZUVIComplexGeometry;
+class CZUVIGdiPlusGeometry;
+class CZUVIPolygonGeometry;
+class CZUVISplineGeometry;
+class CZUVIMemDC;
+
+class CZUVIGraphicsManagerGdiPlus : public CZUVIGraphicsManager
+{
+    DECLARE_DYNCREATE(CZUVIGraphicsManagerGdiPlus)
+
+public:
+    // With a device context the manager is bound and already drawing.
+    CZUVIGraphicsManagerGdiPlus(CDC* pDC = nullptr, BOOL doubleBuffering = TRUE,
+                                const CZUVIGraphicsManagerParams* params = nullptr);
+    ~CZUVIGraphicsManagerGdiPlus() override;
+
+    // Starts GDI+ for the process unless it runs; whether it runs. Only the first success counts.
+    static BOOL AcquireGdiplus();
+    // Shuts GDI+ down when it runs (the library's clean-up at exit); nothing otherwise.
+    static void ReleaseGdiplus();
+    static int GetGdiplusStartupCount();
+    // The GDI+ colour of a colour at an opacity: alpha, red, green, blue bytes from the high end.
+    static DWORD ColorToArgb(const CZUVIColor& color, double opacity = 1.);
+    // A new GDI+ bitmap holding a copy of the bitmap's pixels (32-bit ones as premultiplied alpha
+    // unless ignored); the handle stays the caller's. Null when it cannot be read.
+    static Gdiplus::GpBitmap* CreateGdiplusBitmapFromHBITMAP(HBITMAP bitmap, BOOL ignoreAlpha);
+
+    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
+
+    BOOL IsValid() const override { return GetGdiplusStartupCount() > 0; }
+    void BindDC(CDC* pDC, const CRect& rect) override;
+    void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
+    BOOL BeginDraw() override;
+    void EndDraw() override;
+    void Clear(const CZUVIColor& color = CZUVIColor()) override;
+
+    void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
+                  const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
+                   const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
+                       const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
+    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
+                              const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
+    void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
+    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
+                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
+                 const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
+                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
+                      const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
+    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
+                   const CZUVIRect& sourceRect = CZUVIRect()) override;
+    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
+    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
+                          BOOL ignoreTextRotation = FALSE) override;
+
+    // Modes 1 intersect, 2 union, 3 exclusive or, 4 exclude; any other replaces the clip.
+    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
+    void ReleaseClipArea() override;
+    void BeginLayer(CZUVIGeometry&, double = 1., const CZUVITransformMatrix* = nullptr) override {}
+    void BeginMaskLayer(CZUVIGeometry&, CZUVIBrush&, const CZUVITransformMatrix* = nullptr) override {}
+    void EndLayer() override {}
+
+    // The result is a region; a mode other than 1 to 4 leaves a copy of the first geometry.
+    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                         int combineMode) override;
+    CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
+    LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
+    void DestroyGeometry(CZUVIGeometry& geometry) override;
+    LPVOID CreateTextFormat(CZUVITextFormat& textFormat) override;
+    void DestroyTextFormat(CZUVITextFormat& textFormat) override;
+    LPVOID CreateBrush(CZUVIBrush& brush) override;
+    void DestroyBrush(CZUVIBrush& brush) override;
+    void SetBrushOpacity(CZUVIBrush& brush) override;
+    LPVOID CreateImage(CZUVIImage& image) override;
+    void DestroyImage(CZUVIImage& image) override;
+    CZUVISize GetImageSize(CZUVIImage& image) override;
+    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
+    HBITMAP ExportImageToBitmap(CZUVIImage&) override { return nullptr; }
+    // Pens are built per call from the stroke style: nothing to realise.
+    LPVOID CreateStrokeStyle(CZUVIStrokeStyle&) override { return nullptr; }
+    void DestroyStrokeStyle(CZUVIStrokeStyle&) override {}
+
+    // The graphics object keeps the setting: off outside a pass.
+    void EnableAntialiasing(BOOL enable = TRUE) override;
+    BOOL IsAntialiasingEnabled() const override;
+    BOOL IsTransformSupported() const override { return TRUE; }
+    // Saves and restores the world transform in nested pairs.
+    void GetTransform() override;
+    BOOL SetTransform() override;
+    void ResetTransform() override;
+    // A positive angle turns counter-clockwise on the screen about the centre.
+    void SetRotateTransform(double angle, const CZUVIPoint& centre) override;
+    void SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre) override;
+    void SetTranslateTransform(const CZUVISize& offset) override;
+    void MultiplyTransform(const CZUVITransformMatrix& matrix) override;
+
+private:
+    using GraphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>;
+    using MatrixHolder = CZUVIGdiPlusObject<Gdiplus::GpMatrix>;
+    using PenHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>;
+    using PathHolder = CZUVIGdiPlusObject<Gdiplus::GpPath>;
+    using BrushHolder = CZUVIGdiPlusObject<Gdiplus::GpBrush>;
+    using FontHolder = CZUVIGdiPlusObject<Gdiplus::GpFont>;
+    class BrushScope;
+
+    // Bevelled brushes are three sub-brushes; filled in steps, never placed.
+    static constexpr int kGradientBevel = 16;
+
+    // An off-screen manager, drawing the rectangle of its parent's surface into the image.
+    CZUVIGraphicsManagerGdiPlus(const CZUVIRect& rect, CZUVIImage* pImage);
+
+    BOOL IsDrawing() const { return m_pGraphics != nullptr; }
+    BOOL BeginOffScreen();
+    // Hands the off-screen bitmap to the target image.
+    void DeliverOffScreen();
+    CZUVIGraphicsManager* Root();
+    // Prepends a step to the world transform.
+    void PrependWorldTransform(const MatrixHolder& matrix);
+    // The generic sans-serif family of the running GDI+, fetched once per start-up.
+    static Gdiplus::GpFontFamily* GenericSansSerif();
+
+    // --- brushes, pens, text formats and geometries (ZUVIGraphicsManagerGdiPlusResources.cpp) ---
+    LPVOID RealiseBrush(CZUVIBrush& brush);
+    std::unique_ptr<BrushHolder> CreateLineGradient(const CZUVIBrush& brush);
+    static std::unique_ptr<BrushHolder> CreateLineGradientBetween(const CZUVIBrush& brush, const Gdiplus::PointF& start,
+                                                                  const Gdiplus::PointF& end);
+    std::unique_ptr<BrushHolder> CreatePathGradient(const CZUVIBrush& brush);
+    // The brush's colours over the path, without a focus.
+    static std::unique_ptr<BrushHolder> CreatePathGradientFromPath(const CZUVIBrush& brush, PathHolder& path);
+    static std::unique_ptr<BrushHolder> CreateTextureBrushWithOpacity(Gdiplus::GpBitmap* image, int wrapMode,
+                                                                      double opacity);
+    // The description of part 0 (the main one), 1 or 2 of a bevelled brush.
+    static CZUVIBrush BevelPart(const CZUVIBrush& brush, int part);
+    void AttachBevelBrush(CZUVIBrush& brush);
+    // Fits a realised gradient or texture to a rectangle (the fill bounds when set).
+    void PlaceBrush(CZUVIBrush& brush, Gdiplus::GpBrush* realised, const CZUVIRect& shape);
+    void PlaceLineGradient(CZUVIBrush& brush, Gdiplus::GpLineGradient* line, const CZUVIRect& rect);
+    void PlacePathGradient(CZUVIBrush& brush, Gdiplus::GpPathGradient* radial, const CZUVIRect& rect);
+    // Where gradient brushes do not follow their transforms (Wine), a gradient is made again for
+    // each shape in the coordinates of the drawing.
+    static BOOL GradientTransformsWork();
+    void RebuildPathGradient(CZUVIBrush& brush, const CZUVIPoint& scale, const CZUVIPoint& translation,
+                             const Gdiplus::PointF& focus, MatrixHolder& transforms);
+    // The brush's own transforms over the rectangle, as one matrix.
+    static std::unique_ptr<MatrixHolder> BrushTransforms(const CZUVIBrush& brush, const CZUVIRect& rect);
+    // A new pen from a realised brush; null when GDI+ cannot make one.
+    static std::unique_ptr<PenHolder> CreatePenFromStrokeStyle(Gdiplus::GpBrush* brush, double width,
+                                                               const CZUVIStrokeStyle* pStyle);
+    // The named family, else the generic one; null only when no font can be made at all.
+    static std::unique_ptr<FontHolder> CreateFontWithFallback(const CString& name, double size, INT style);
+    static void UpdateStringFormat(CZUVITextFormat& textFormat);
+    // Null for a size not above single precision's epsilon or a radius not above 0.
+    static std::unique_ptr<PathHolder> CreateRoundedRectPath(float x, float y, float width, float height, float rx,
+                                                             float ry);
+    // The geometry's path, without the shadow offset.
+    std::unique_ptr<PathHolder> BuildPath(CZUVIGeometry& geometry);
+    static void AddPolygonFigure(PathHolder& path, const CZUVIPolygonGeometry& polygon);
+    static void AddSplineFigure(PathHolder& path, const CZUVISplineGeometry& spline);
+    static void AddComplexFigure(PathHolder& path, const CZUVIComplexGeometry& complex);
+    // False when the arc cannot be placed.
+    static BOOL AddArcFigure(PathHolder& path, const CZUVIArcSegment& arc, const CZUVIPoint& from);
+
+    // --- images (ZUVIGraphicsManagerGdiPlusImages.cpp) ---
+    Gdiplus::GpBitmap* RealisedBitmap(CZUVIImage& image);
+    // A new GDI+ bitmap of the image's source, before sizing and colours; null when none loads. An
+    // SVG source is rendered at the scale, which is then set to 1.
+    Gdiplus::GpBitmap* LoadBitmap(const CZUVIImage& image, double& scale);
+    static Gdiplus::GpBitmap* LoadResourceBitmap(const CZUVIImage& image, double& scale);
+    // The GDI+ copy of a rendered SVG bitmap, which is deleted; the scale is spent.
+    static Gdiplus::GpBitmap* ConvertSvgExport(HBITMAP exported, const CZUVIImage& image, double& scale);
+    // A new bitmap: the given one redrawn at the image's size with its colours; null when nothing
+    // changes (or the redrawing fails), and the given one stays.
+    static Gdiplus::GpBitmap* AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap, double scale);
+
+    // --- drawing (ZUVIGraphicsManagerGdiPlusDraw.cpp) ---
+    BOOL CanDraw(const CZUVIBrush& brush) const;
+    // The shadow offset in shadow mode, else none.
+    CZUVIPoint Shift() const;
+    void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);
+    std::unique_ptr<PathHolder> ShiftedRoundedRectPath(const CZUVIRoundedRect& rect) const;
+    static CZUVIRect EllipseBox(const CZUVIEllipse& ellipse)
+    {
+        return CZUVIRect(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
+                         ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
+    }
+    void PaintGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush,
+                       const std::function<void(Gdiplus::GpBrush*, const CZUVIGdiPlusGeometry&)>& paint);
+    // The font's descent in pixels, which text on its baseline moves down by.
+    int BaselineDescent(Gdiplus::GpFont* font);
+    // Turns the drawing about the anchor and widens the layout to its turned extent.
+    void RotateTextLayout(double angle, const CZUVIPoint& anchor, Gdiplus::RectF& layout);
+
+    CDC* m_pBoundDC = nullptr;
+    CDC* m_pCurrentDC = nullptr;
+    std::unique_ptr<CZUVIMemDC> m_pMemDC;
+    BOOL m_bDoubleBuffering = FALSE;
+    // An off-screen manager's surface, the DIB selected into its own memory context.
+    HBITMAP m_hOffScreenBitmap = nullptr;
+    std::unique_ptr<CZUVIBitmapDC> m_pOffScreenDC;
+    std::unique_ptr<GraphicsHolder> m_pGraphics;
+    std::vector<std::unique_ptr<MatrixHolder>> m_transforms;
+};

@@ -1,0 +1,591 @@
+// The GDI+ manager's drawing operations: each realises its resources, fits the brush to the shape,
+// makes a pen when it strokes, applies the global opacity and shadow mode, and makes one or a few
+// GDI+ calls.
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace
+{
+using namespace Gdiplus::DllExports;
+
+// Lines and outlines sit on pixel centres: truncated toward zero, then half a pixel on.
+double GdiPlusAlign(double value)
+{
+    return std::trunc(value) + .5;
+}
+
+Gdiplus::REAL GdiPlusReal(double value)
+{
+    return Gdiplus::REAL(value);
+}
+
+// The saved transform of a gradient or texture brush; other brushes have none.
+std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusSaveBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType& type)
+{
+    GdipGetBrushType(brush, &type);
+    if (type != Gdiplus::BrushTypeLinearGradient && type != Gdiplus::BrushTypePathGradient &&
+        type != Gdiplus::BrushTypeTextureFill)
+        return nullptr;
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix(&created);
+    auto matrix = CZUVIGdiPlusMatrix::Wrap(created);
+    if (matrix == nullptr)
+        return nullptr;
+    if (type == Gdiplus::BrushTypeLinearGradient)
+        GdipGetLineTransform(static_cast<Gdiplus::GpLineGradient*>(brush), matrix->Get());
+    else if (type == Gdiplus::BrushTypePathGradient)
+        GdipGetPathGradientTransform(static_cast<Gdiplus::GpPathGradient*>(brush), matrix->Get());
+    else
+        GdipGetTextureTransform(static_cast<Gdiplus::GpTexture*>(brush), matrix->Get());
+    return matrix;
+}
+
+void GdiPlusRestoreBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType type, Gdiplus::GpMatrix* matrix)
+{
+    if (type == Gdiplus::BrushTypeLinearGradient)
+        GdipSetLineTransform(static_cast<Gdiplus::GpLineGradient*>(brush), matrix);
+    else if (type == Gdiplus::BrushTypePathGradient)
+        GdipSetPathGradientTransform(static_cast<Gdiplus::GpPathGradient*>(brush), matrix);
+    else
+        GdipSetTextureTransform(static_cast<Gdiplus::GpTexture*>(brush), matrix);
+}
+}  // namespace
+
+// The common frame of a drawing call with a brush: the global opacity applied to the brush for the
+// call, the brush realised, and its placement on the shape undone when the call ends.
+class CZUVIGraphicsManagerGdiPlus::BrushScope
+{
+public:
+    BrushScope(CZUVIGraphicsManagerGdiPlus& manager, CZUVIBrush& brush, BOOL globalOpacity = TRUE)
+        : m_manager(manager), m_brush(brush), m_opacity(brush.GetOpacity())
+    {
+        const double global = manager.GetGlobalOpacity();
+        m_opacityChanged = globalOpacity && global >= 0.;
+        if (m_opacityChanged)
+            brush.SetOpacity(m_opacity * global);
+        if (const auto* holder = static_cast<CZUVIGdiPlusBrush*>(manager.CreateBrush(brush)); holder != nullptr)
+            m_realised = holder->Get();
+    }
+    ~BrushScope()
+    {
+        if (m_savedTransform != nullptr)
+            GdiPlusRestoreBrushTransform(m_placed, m_type, m_savedTransform->Get());
+        if (m_opacityChanged)
+            m_brush.SetOpacity(m_opacity);
+    }
+    BrushScope(const BrushScope&) = delete;
+    BrushScope& operator=(const BrushScope&) = delete;
+
+    Gdiplus::GpBrush* Get() const { return m_realised; }
+    void Place(const CZUVIRect& rect)
+    {
+        PlaceOther(m_brush, m_realised, rect);
+        // A path gradient may have been made again for the shape: a fresh brush, nothing to undo.
+        const auto* holder = static_cast<CZUVIGdiPlusBrush*>(m_brush.GetHandle());
+        if (!m_manager.IsShadowMode() && holder != nullptr && holder->Get() != m_realised)
+        {
+            m_realised = holder->Get();
+            m_placed = nullptr;
+            m_savedTransform.reset();
+        }
+    }
+    // Places a brush that belongs to this one (a bevelled brush's parts) by its own description.
+    void PlaceOther(CZUVIBrush& description, Gdiplus::GpBrush* realised, const CZUVIRect& rect)
+    {
+        if (m_savedTransform != nullptr)
+            GdiPlusRestoreBrushTransform(m_placed, m_type, m_savedTransform->Get());
+        m_placed = realised;
+        m_savedTransform = GdiPlusSaveBrushTransform(realised, m_type);
+        m_manager.PlaceBrush(description, realised, rect);
+    }
+
+private:
+    CZUVIGraphicsManagerGdiPlus& m_manager;
+    CZUVIBrush& m_brush;
+    double m_opacity;
+    BOOL m_opacityChanged = FALSE;
+    Gdiplus::GpBrush* m_realised = nullptr;
+    Gdiplus::GpBrush* m_placed = nullptr;
+    Gdiplus::GpBrushType m_type = Gdiplus::BrushTypeSolidColor;
+    std::unique_ptr<CZUVIGdiPlusMatrix> m_savedTransform;
+};
+
+CZUVIPoint CZUVIGraphicsManagerGdiPlus::Shift() const
+{
+    return IsShadowMode() ? CZUVIPoint(GetShadowOffset().x, GetShadowOffset().y) : CZUVIPoint();
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::CanDraw(const CZUVIBrush& brush) const
+{
+    return IsDrawing() && !brush.IsEmpty();
+}
+
+void CZUVIGraphicsManagerGdiPlus::StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2)
+{
+    const CZUVIPoint shift = Shift();
+    m_pGraphics->Call(GdipDrawLine, pen, GdiPlusReal(x1 + shift.x), GdiPlusReal(y1 + shift.y),
+                      GdiPlusReal(x2 + shift.x), GdiPlusReal(y2 + shift.y));
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush,
+                                           double width, const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush))
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    scope.Place(CZUVIRect(from.x, from.y, to.x, to.y));
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen == nullptr)
+        return;
+    CZUVIPoint start = from;
+    CZUVIPoint end = to;
+    if (std::fabs(to.x - from.x) < .1 || std::fabs(to.y - from.y) < .1)
+    {
+        start = CZUVIPoint(GdiPlusAlign(from.x), GdiPlusAlign(from.y));
+        end = CZUVIPoint(GdiPlusAlign(to.x), GdiPlusAlign(to.y));
+    }
+    StrokeLine(pen->Get(), start.x, start.y, end.x, end.y);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
+                                            const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush) || points.GetSize() < 2)
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen == nullptr)
+        return;
+    // Each segment on its own: they do not join.
+    for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+        StrokeLine(pen->Get(), points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size,
+                                              const CZUVIStrokeStyle*)
+{
+    if (!CanDraw(brush) || points.IsEmpty())
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), std::max(1., size / 4.), nullptr);
+    if (pen == nullptr)
+        return;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    {
+        const CZUVIPoint& p = points[i];
+        StrokeLine(pen->Get(), p.x - size, p.y, p.x + size, p.y);
+        StrokeLine(pen->Get(), p.x, p.y - size, p.x, p.y + size);
+    }
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width,
+                                                const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush))
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    scope.Place(rect);
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen == nullptr)
+        return;
+    const double left = GdiPlusAlign(rect.left);
+    const double top = GdiPlusAlign(rect.top);
+    const CZUVIPoint shift = Shift();
+    m_pGraphics->Call(GdipDrawRectangle, pen->Get(), GdiPlusReal(left + shift.x), GdiPlusReal(top + shift.y),
+                      GdiPlusReal(GdiPlusAlign(rect.right) - left), GdiPlusReal(GdiPlusAlign(rect.bottom) - top));
+}
+
+void CZUVIGraphicsManagerGdiPlus::FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush)
+{
+    if (!CanDraw(brush))
+        return;
+    if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == kGradientBevel)
+    {
+        DrawBeveledRectangle(rect, brush, 3, FALSE);
+        return;
+    }
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    scope.Place(rect);
+    const CZUVIPoint shift = Shift();
+    m_pGraphics->Call(GdipFillRectangle, scope.Get(), GdiPlusReal(rect.left + shift.x), GdiPlusReal(rect.top + shift.y),
+                      GdiPlusReal(rect.Width()), GdiPlusReal(rect.Height()));
+}
+
+std::unique_ptr<CZUVIGraphicsManagerGdiPlus::PathHolder> CZUVIGraphicsManagerGdiPlus::ShiftedRoundedRectPath(
+    const CZUVIRoundedRect& rect) const
+{
+    const CZUVIPoint shift = Shift();
+    return CreateRoundedRectPath(GdiPlusReal(rect.rect.left + shift.x), GdiPlusReal(rect.rect.top + shift.y),
+                                 GdiPlusReal(rect.rect.Width()), GdiPlusReal(rect.rect.Height()),
+                                 GdiPlusReal(rect.radiusX), GdiPlusReal(rect.radiusY));
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,
+                                                       const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush))
+        return;
+    const auto path = ShiftedRoundedRectPath(rect);
+    if (path == nullptr)
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    scope.Place(rect.rect);
+    if (const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle); pen != nullptr)
+        m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+}
+
+void CZUVIGraphicsManagerGdiPlus::FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush)
+{
+    if (!CanDraw(brush))
+        return;
+    const auto path = ShiftedRoundedRectPath(rect);
+    if (path == nullptr)
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    scope.Place(rect.rect);
+    m_pGraphics->Call(GdipFillPath, scope.Get(), path->Get());
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width,
+                                              const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    const CZUVIRect box = EllipseBox(ellipse);
+    scope.Place(box);
+    if (const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle); pen != nullptr)
+        m_pGraphics->Call(GdipDrawEllipse, pen->Get(), GdiPlusReal(box.left + Shift().x),
+                          GdiPlusReal(box.top + Shift().y), GdiPlusReal(box.Width()), GdiPlusReal(box.Height()));
+}
+
+void CZUVIGraphicsManagerGdiPlus::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush)
+{
+    if (!CanDraw(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    const auto fill = [this](Gdiplus::GpBrush* realised, const CZUVIRect& box)
+    {
+        m_pGraphics->Call(GdipFillEllipse, realised, GdiPlusReal(box.left + Shift().x),
+                          GdiPlusReal(box.top + Shift().y), GdiPlusReal(box.Width()), GdiPlusReal(box.Height()));
+    };
+    const CZUVIRect box = EllipseBox(ellipse);
+    if (!brush.GetTexture().IsEmpty() || brush.GetGradientType() != kGradientBevel)
+    {
+        scope.Place(box);
+        fill(scope.Get(), box);
+        return;
+    }
+    // A bevelled ellipse: the rim in the third part, the inside in the main part. Where a gradient
+    // is made again for the shape, the part's description holds the new one.
+    const auto place = [&scope](CZUVIBrush& part, Gdiplus::GpBrush* realised, const CZUVIRect& area)
+    {
+        scope.PlaceOther(part, realised, area);
+        const auto* rebuilt = static_cast<CZUVIGdiPlusBrush*>(part.GetHandle());
+        return rebuilt != nullptr ? rebuilt->Get() : realised;
+    };
+    if (const auto* rim = static_cast<CZUVIGdiPlusBrush*>(IsShadowMode() ? nullptr : brush.GetHandle3()))
+    {
+        CZUVIBrush rimPart = BevelPart(brush, 2);
+        fill(place(rimPart, rim->Get(), box), box);
+    }
+    const double inset = .05 * std::min(ellipse.radiusX, ellipse.radiusY);
+    const CZUVIRect inner = EllipseBox(CZUVIEllipse(ellipse.point, ellipse.radiusX - inset, ellipse.radiusY - inset));
+    CZUVIBrush mainPart = BevelPart(brush, 0);
+    fill(place(mainPart, scope.Get(), inner), inner);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY,
+                                          BOOL clockwise, BOOL largeArc, CZUVIBrush& brush, double width,
+                                          const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush))
+        return;
+    double rx = 0.;
+    double ry = 0.;
+    int large = 0;
+    const CZUVIPoint centre =
+        CZUVIArcSegment(to, radiusX, radiusY, clockwise, largeArc, 0.).GetCenter(from, rx, ry, large);
+    if (rx == 0. || ry == 0.)
+        return;
+    // Angles count with y measured upward.
+    const auto degrees = [&centre](const CZUVIPoint& point)
+    { return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi; };
+    DrawArcEx(CZUVIEllipse(centre, rx, ry), degrees(from), degrees(to), clockwise, brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle,
+                                            BOOL clockwise, CZUVIBrush& brush, double width,
+                                            const CZUVIStrokeStyle* pStyle)
+{
+    if (!CanDraw(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+        return;
+    // Arcs keep the brush's own opacity whatever the global one.
+    BrushScope scope(*this, brush, FALSE);
+    if (scope.Get() == nullptr)
+        return;
+    const CZUVIRect box = EllipseBox(ellipse);
+    scope.Place(box);
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen == nullptr)
+        return;
+    const double start = NormalizeDegrees(startAngle);
+    double sweep = NormalizeDegrees(finishAngle) - start;
+    if (clockwise && sweep > 0.)
+        sweep -= 360.;
+    else if (!clockwise && sweep < 0.)
+        sweep += 360.;
+    // The library counts counter-clockwise with y upward, GDI+ clockwise with y downward.
+    m_pGraphics->Call(GdipDrawArc, pen->Get(), GdiPlusReal(box.left + Shift().x), GdiPlusReal(box.top + Shift().y),
+                      GdiPlusReal(box.Width()), GdiPlusReal(box.Height()), GdiPlusReal(360. - start),
+                      GdiPlusReal(-sweep));
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
+                                               const CZUVIStrokeStyle* pStyle)
+{
+    PaintGeometry(geometry, brush,
+                  [&](Gdiplus::GpBrush* realised, const CZUVIGdiPlusGeometry& shape)
+                  {
+                      // A combined geometry is a region: it has no outline.
+                      if (shape.IsRegion())
+                          return;
+                      if (const auto pen = CreatePenFromStrokeStyle(realised, width, pStyle); pen != nullptr)
+                          m_pGraphics->Call(GdipDrawPath, pen->Get(), shape.path->Get());
+                  });
+}
+
+void CZUVIGraphicsManagerGdiPlus::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
+{
+    PaintGeometry(geometry, brush,
+                  [this](Gdiplus::GpBrush* realised, const CZUVIGdiPlusGeometry& shape)
+                  {
+                      if (shape.IsRegion())
+                          m_pGraphics->Call(GdipFillRegion, realised, shape.region->Get());
+                      else
+                          m_pGraphics->Call(GdipFillPath, realised, shape.path->Get());
+                  });
+}
+
+void CZUVIGraphicsManagerGdiPlus::PaintGeometry(
+    CZUVIGeometry& geometry, CZUVIBrush& brush,
+    const std::function<void(Gdiplus::GpBrush*, const CZUVIGdiPlusGeometry&)>& paint)
+{
+    if (!CanDraw(brush))
+        return;
+    // A shadow is drawn from a path built with the shadow offset, and an ordinary draw from one
+    // built without it: a path kept from the other kind of pass is built again.
+    const BOOL ownRealisation = geometry.GetHandle() != nullptr && geometry.GetGraphicsManager() == Root();
+    if (IsShadowMode() && ownRealisation)
+        DestroyGeometry(geometry);
+    const auto* shape = static_cast<CZUVIGdiPlusGeometry*>(CreateGeometry(geometry));
+    if (shape == nullptr)
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() != nullptr)
+    {
+        const BOOL needsPlacing = !brush.GetTexture().IsEmpty() ||
+                                  (brush.GetGradientType() != 0 && brush.GetGradientType() != kGradientBevel);
+        if (needsPlacing)
+            scope.Place(GetFillBounds().IsRectEmpty() ? GetGeometryBoundingRect(geometry) : GetFillBounds());
+        paint(scope.Get(), *shape);
+    }
+    if (IsShadowMode())
+        DestroyGeometry(geometry);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
+                                            double opacity, const CZUVIRect& sourceRect)
+{
+    if (!IsDrawing() || size.cx < 0. || size.cy < 0.)
+        return;
+    const auto* holder = static_cast<CZUVIGdiPlusBitmap*>(CreateImage(image));
+    if (holder == nullptr)
+        return;
+    const CZUVISize own = GetImageSize(image);
+    CZUVIRect source(0., 0., own.cx, own.cy);
+    if (!sourceRect.IsRectEmpty() && !source.IntersectRect(source, sourceRect))
+        return;
+    const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
+
+    Gdiplus::InterpolationMode interpolation = Gdiplus::InterpolationModeDefault;
+    Gdiplus::CompositingMode compositing = Gdiplus::CompositingModeSourceOver;
+    m_pGraphics->Call(GdipGetInterpolationMode, &interpolation);
+    m_pGraphics->Call(GdipGetCompositingMode, &compositing);
+    m_pGraphics->Call(GdipSetInterpolationMode, Gdiplus::InterpolationModeHighQualityBilinear);
+    if (image.IsIgnoreAlpha())
+        m_pGraphics->Call(GdipSetCompositingMode, Gdiplus::CompositingModeSourceCopy);
+
+    const double global = GetGlobalOpacity();
+    const double alpha = std::max(0., global != -1. ? opacity * global : opacity);
+    std::unique_ptr<CZUVIGdiPlusImageAttributes> attributes;
+    if (alpha < 1.)
+    {
+        Gdiplus::GpImageAttributes* created = nullptr;
+        GdipCreateImageAttributes(&created);
+        attributes = CZUVIGdiPlusImageAttributes::Wrap(created);
+        if (attributes != nullptr)
+        {
+            Gdiplus::ColorMatrix matrix{};
+            for (int i = 0; i < 5; ++i)
+                matrix.m[i][i] = 1.f;
+            matrix.m[3][3] = GdiPlusReal(alpha);
+            attributes->Call(GdipSetImageAttributesColorMatrix, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
+                             Gdiplus::ColorMatrixFlagsDefault);
+        }
+    }
+    const CZUVIPoint shift = Shift();
+    m_pGraphics->Call(GdipDrawImageRectRect, static_cast<Gdiplus::GpImage*>(holder->Get()),
+                      GdiPlusReal(point.x + shift.x), GdiPlusReal(point.y + shift.y), GdiPlusReal(target.cx),
+                      GdiPlusReal(target.cy), GdiPlusReal(source.left), GdiPlusReal(source.top),
+                      GdiPlusReal(source.Width()), GdiPlusReal(source.Height()), Gdiplus::UnitPixel,
+                      attributes != nullptr ? attributes->Get() : nullptr, nullptr, nullptr);
+    m_pGraphics->Call(GdipSetInterpolationMode, interpolation);
+    m_pGraphics->Call(GdipSetCompositingMode, compositing);
+}
+
+int CZUVIGraphicsManagerGdiPlus::BaselineDescent(Gdiplus::GpFont* font)
+{
+    Gdiplus::GpFontFamily* family = nullptr;
+    GdipGetFamily(font, &family);
+    const auto familyHolder = CZUVIGdiPlusObject<Gdiplus::GpFontFamily>::Wrap(family);
+    if (familyHolder == nullptr)
+        return 0;
+    INT style = 0;
+    GdipGetFontStyle(font, &style);
+    UINT16 emHeight = 0;
+    GdipGetEmHeight(family, style, &emHeight);
+    if (emHeight == 0)
+        return 0;
+    UINT16 cellDescent = 0;
+    Gdiplus::REAL fontSize = 0.f;
+    Gdiplus::REAL dpiY = 0.f;
+    GdipGetCellDescent(family, style, &cellDescent);
+    GdipGetFontSize(font, &fontSize);
+    m_pGraphics->Call(GdipGetDpiY, &dpiY);
+    return int(cellDescent * double(fontSize) * dpiY / (emHeight * 72.) + .5);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
+                                           CZUVIBrush& brush)
+{
+    if (text.IsEmpty() || !CanDraw(brush))
+        return;
+    BrushScope scope(*this, brush);
+    if (scope.Get() == nullptr)
+        return;
+    const auto* format = static_cast<CZUVIGdiPlusStringFormat*>(CreateTextFormat(textFormat));
+    const auto* font = static_cast<CZUVIGdiPlusFont*>(textFormat.GetHandle2());
+    if (format == nullptr || font == nullptr)
+        return;
+    UpdateStringFormat(textFormat);
+    const double anchorX = textFormat.GetTextAlignment() == 0   ? rect.left
+                           : textFormat.GetTextAlignment() == 1 ? rect.right
+                                                                : (rect.left + rect.right) / 2.;
+    const double anchorY = textFormat.GetTextVerticalAlignment() == 0   ? rect.top
+                           : textFormat.GetTextVerticalAlignment() == 1 ? rect.bottom
+                                                                        : (rect.top + rect.bottom) / 2.;
+    scope.Place(rect);
+    Gdiplus::RectF layout(GdiPlusReal(rect.left), GdiPlusReal(rect.top), GdiPlusReal(rect.Width()),
+                          GdiPlusReal(rect.Height()));
+    if (textFormat.IsBaselineFlag())
+        layout.Y += Gdiplus::REAL(BaselineDescent(font->Get()));
+
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix(&created);
+    const auto saved = CZUVIGdiPlusMatrix::Wrap(created);
+    if (saved == nullptr)
+        return;
+    m_pGraphics->Call(GdipGetWorldTransform, saved->Get());
+    // A shadow moves the layout and the anchor a rotated text turns about alike.
+    layout.X += GdiPlusReal(Shift().x);
+    layout.Y += GdiPlusReal(Shift().y);
+    if (const double angle = textFormat.GetDrawingAngle(); angle != 0.)
+        RotateTextLayout(angle, CZUVIPoint(anchorX + Shift().x, anchorY + Shift().y), layout);
+    m_pGraphics->Call(GdipDrawString, LPCWSTR(text), text.GetLength(), font->Get(), &layout, format->Get(),
+                      scope.Get());
+    m_pGraphics->Call(GdipSetWorldTransform, saved->Get());
+}
+
+void CZUVIGraphicsManagerGdiPlus::RotateTextLayout(double angle, const CZUVIPoint& anchor, Gdiplus::RectF& layout)
+{
+    Gdiplus::GpMatrix* turn = nullptr;
+    Gdiplus::GpMatrix* back = nullptr;
+    GdipCreateMatrix(&turn);
+    GdipCreateMatrix(&back);
+    const auto drawing = CZUVIGdiPlusMatrix::Wrap(turn);
+    const auto extent = CZUVIGdiPlusMatrix::Wrap(back);
+    if (drawing == nullptr || extent == nullptr)
+        return;
+    const auto x = GdiPlusReal(anchor.x);
+    const auto y = GdiPlusReal(anchor.y);
+    // A rotated text ignores the caller's world transform: it turns about its anchor alone.
+    drawing->Call(GdipTranslateMatrix, -x, -y, Gdiplus::MatrixOrderAppend);
+    drawing->Call(GdipRotateMatrix, GdiPlusReal(-angle), Gdiplus::MatrixOrderAppend);
+    drawing->Call(GdipTranslateMatrix, x, y, Gdiplus::MatrixOrderAppend);
+    m_pGraphics->Call(GdipResetWorldTransform);
+    m_pGraphics->Call(GdipSetWorldTransform, drawing->Get());
+    // In the turned drawing the text keeps the room of the rectangle's turned extent.
+    extent->Call(GdipTranslateMatrix, -x, -y, Gdiplus::MatrixOrderAppend);
+    extent->Call(GdipRotateMatrix, GdiPlusReal(angle), Gdiplus::MatrixOrderAppend);
+    extent->Call(GdipTranslateMatrix, x, y, Gdiplus::MatrixOrderAppend);
+    Gdiplus::PointF corners[4] = {{layout.X, layout.Y},
+                                  {layout.X + layout.Width, layout.Y},
+                                  {layout.X, layout.Y + layout.Height},
+                                  {layout.X + layout.Width, layout.Y + layout.Height}};
+    extent->Call(GdipTransformMatrixPoints, corners, 4);
+    Gdiplus::REAL left = FLT_MAX, top = FLT_MAX, right = -FLT_MAX, bottom = -FLT_MAX;
+    for (const Gdiplus::PointF& corner : corners)
+    {
+        left = std::min(left, corner.X);
+        top = std::min(top, corner.Y);
+        right = std::max(right, corner.X);
+        bottom = std::max(bottom, corner.Y);
+    }
+    layout = Gdiplus::RectF(left, top, right - left, bottom - top);
+}
+
+CZUVISize CZUVIGraphicsManagerGdiPlus::GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width,
+                                                   BOOL ignoreTextRotation)
+{
+    if (!IsDrawing() || text.IsEmpty() || (textFormat.IsWordWrap() && width == 0.))
+        return CZUVISize();
+    const auto* format = static_cast<CZUVIGdiPlusStringFormat*>(CreateTextFormat(textFormat));
+    const auto* font = static_cast<CZUVIGdiPlusFont*>(textFormat.GetHandle2());
+    if (format == nullptr || font == nullptr)
+        return CZUVISize();
+    UpdateStringFormat(textFormat);
+    constexpr Gdiplus::REAL kUnbounded = 3.4028235e38f;
+    const Gdiplus::RectF layout(0.f, 0.f, textFormat.IsWordWrap() ? GdiPlusReal(width) : kUnbounded, kUnbounded);
+    Gdiplus::RectF bounds;
+    m_pGraphics->Call(GdipMeasureString, LPCWSTR(text), text.GetLength(), font->Get(), &layout, format->Get(), &bounds,
+                      nullptr, nullptr);
+    CZUVISize size(bounds.Width, bounds.Height);
+    if (!ignoreTextRotation)
+        GetRotatedSize(textFormat.GetDrawingAngle(), size);
+    return size;
+}

@@ -1,0 +1,258 @@
+// How the GDI+ manager realises images: from files, icons, bitmap handles and resources, sized and
+// coloured as the image asks, and the conversion of GDI bitmaps into GDI+ bitmaps.
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/graphics/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
+
+#include <cstring>
+
+namespace
+{
+using namespace Gdiplus::DllExports;
+
+CZUVISize GdiPlusBitmapSize(Gdiplus::GpBitmap* bitmap)
+{
+    UINT width = 0;
+    UINT height = 0;
+    GdipGetImageWidth(bitmap, &width);
+    GdipGetImageHeight(bitmap, &height);
+    return CZUVISize(width, height);
+}
+
+// The resource's module for a type; null when no module holds the id as that type.
+HINSTANCE GdiPlusResourceModule(UINT id, LPCTSTR type)
+{
+    const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(id), type);
+    return module != nullptr && ::FindResourceW(module, MAKEINTRESOURCE(id), type) != nullptr ? module : nullptr;
+}
+
+}  // namespace
+
+LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
+{
+    if (m_pParentGM != nullptr)
+        return m_pParentGM->CreateImage(image);
+    if (image.GetHandle() != nullptr)
+        return IsSameRootManager(this, image.GetGraphicsManager()) ? image.GetHandle() : nullptr;
+    if (image.IsEmpty())
+        return nullptr;
+    // An SVG source is rendered at the scale already, which then counts as 1.
+    double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetImageScale() : 1.;
+    auto loaded = CZUVIGdiPlusBitmap::Wrap(LoadBitmap(image, scale));
+    if (loaded == nullptr)
+        return nullptr;
+    auto adjusted = CZUVIGdiPlusBitmap::Wrap(AdjustBitmap(image, loaded->Get(), scale));
+    auto& realised = adjusted != nullptr ? adjusted : loaded;
+    image.Attach(this, realised.get());
+    return realised.release();
+}
+
+Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::LoadBitmap(const CZUVIImage& image, double& scale)
+{
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (CZUVISVGImage::IsSvgFilePath(image.GetPath()))
+    {
+        CZUVISVGImage svg;
+        if (svg.LoadFromFile(image.GetPath()))
+            bitmap = ConvertSvgExport(svg.ExportToBitmap(scale), image, scale);
+    }
+    else if (!image.GetPath().IsEmpty())
+        GdipCreateBitmapFromFile(image.GetPath(), &bitmap);
+    else if (image.GetIcon() != nullptr)
+        GdipCreateBitmapFromHICON(image.GetIcon(), &bitmap);
+    else if (image.GetBitmap() != nullptr)
+        bitmap = CreateGdiplusBitmapFromHBITMAP(image.GetBitmap(), image.IsIgnoreAlpha());
+    else
+        bitmap = LoadResourceBitmap(image, scale);
+    return bitmap;
+}
+
+Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::ConvertSvgExport(HBITMAP exported, const CZUVIImage& image,
+                                                                 double& scale)
+{
+    if (exported == nullptr)
+        return nullptr;
+    scale = 1.;
+    Gdiplus::GpBitmap* bitmap = CreateGdiplusBitmapFromHBITMAP(exported, image.IsIgnoreAlpha());
+    ::DeleteObject(exported);
+    return bitmap;
+}
+
+Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::LoadResourceBitmap(const CZUVIImage& image, double& scale)
+{
+    const UINT id = image.GetResourceID();
+    HINSTANCE module = nullptr;
+    LPCTSTR type = image.GetResourceType();
+    if (type != nullptr)
+        module = AfxFindResourceHandle(MAKEINTRESOURCE(id), type);
+    else
+        for (LPCTSTR candidate : {L"SVG", L"PNG", static_cast<LPCTSTR>(RT_BITMAP)})
+            if ((module = GdiPlusResourceModule(id, candidate)) != nullptr)
+            {
+                type = candidate;
+                break;
+            }
+    if (type != nullptr && !IS_INTRESOURCE(type) && CString(type).CompareNoCase(L"SVG") == 0)
+    {
+        CZUVISVGImageList svg;
+        return svg.LoadFromResource(MAKEINTRESOURCE(id), module)
+                   ? ConvertSvgExport(svg.ExportToBitmap(scale), image, scale)
+                   : nullptr;
+    }
+    CZUVIToolBarImages strip;
+    strip.SetTransparentColor(kNoColor);
+    // Bitmaps that are premultiplied already stay as they are.
+    strip.SetCheckBeforePremultiply(TRUE);
+    if (!strip.LoadEx(MAKEINTRESOURCE(id), module))
+        return nullptr;
+    strip.SetSingleImage();
+    return CreateGdiplusBitmapFromHBITMAP(strip.GetImageWell(), FALSE);
+}
+
+Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap,
+                                                             double scale)
+{
+    const CZUVISize own = GdiPlusBitmapSize(bitmap);
+    CZUVISize target = image.GetRequestedSize();
+    if (target.IsEmpty())
+        target = scale != 1. ? CZUVISize(own.cx * scale, own.cy * scale) : own;
+    const BOOL recolour = image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty();
+    if (!recolour && (target.IsEmpty() || target == own))
+        return nullptr;
+    const BOOL resize = !target.IsEmpty();
+    const CZUVISize surface = resize ? target : own;
+    const HBITMAP dib = CZUVIDrawManager::CreateBitmap32(SIZE{int(surface.cx), int(surface.cy)}, nullptr);
+    if (dib == nullptr)
+        return nullptr;
+    {
+        CZUVIBitmapDC dc(dib);
+        CZUVIGraphicsManagerGdiPlus drawer;
+        drawer.BindDCEx(&dc.Cdc(), FALSE);
+        if (drawer.BeginDraw())
+        {
+            drawer.m_pGraphics->Call(GdipGraphicsClear, Gdiplus::ARGB(0));
+            drawer.m_pGraphics->Call(GdipSetInterpolationMode, resize ? Gdiplus::InterpolationModeHighQualityBilinear
+                                                                      : Gdiplus::InterpolationModeNearestNeighbor);
+            drawer.m_pGraphics->Call(GdipDrawImageRectI, static_cast<Gdiplus::GpImage*>(bitmap), 0, 0, INT(surface.cx),
+                                     INT(surface.cy));
+            drawer.EndDraw();
+        }
+    }
+    Gdiplus::GpBitmap* converted = nullptr;
+    if (!recolour || ApplyImageColors(image, dib))
+        converted = CreateGdiplusBitmapFromHBITMAP(dib, image.IsIgnoreAlpha());
+    ::DeleteObject(dib);
+    return converted;
+}
+
+Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(HBITMAP source, BOOL ignoreAlpha)
+{
+    DIBSECTION section{};
+    const int described = ::GetObjectW(source, sizeof(section), &section);
+    if (described == 0)
+        return nullptr;
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (section.dsBm.bmBitsPixel != 32)
+    {
+        GdipCreateBitmapFromHBITMAP(source, nullptr, &bitmap);
+        return bitmap;
+    }
+    const int width = section.dsBm.bmWidth;
+    const int height = section.dsBm.bmHeight;
+    const BYTE* bits = static_cast<const BYTE*>(section.dsBm.bmBits);
+    bool topDown = described == sizeof(DIBSECTION) && section.dsBmih.biHeight < 0;
+    HBITMAP copy = nullptr;
+    if (bits == nullptr)
+    {
+        // A device bitmap: its pixels are read through a top-down section of its size.
+        void* copyBits = nullptr;
+        copy = CZUVIDrawManager::CreateBitmap32(SIZE{width, -height}, &copyBits);
+        if (copy == nullptr)
+            return nullptr;
+        CZUVIBitmapDC from(source);
+        CZUVIBitmapDC to(copy);
+        if (!from.IsValid() || !to.IsValid() || !::BitBlt(to.Dc(), 0, 0, width, height, from.Dc(), 0, 0, SRCCOPY))
+        {
+            ::DeleteObject(copy);
+            return nullptr;
+        }
+        ::GdiFlush();
+        bits = static_cast<const BYTE*>(copyBits);
+        topDown = true;
+    }
+    GdipCreateBitmapFromScan0(width, height, 0, ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB, nullptr,
+                              &bitmap);
+    Gdiplus::BitmapData locked{};
+    const Gdiplus::Rect whole(0, 0, width, height);
+    if (bitmap != nullptr &&
+        GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeWrite,
+                           ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB, &locked) == Gdiplus::Ok)
+    {
+        const size_t row = size_t(width) * 4;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<BYTE*>(locked.Scan0) + ptrdiff_t(y) * locked.Stride,
+                        bits + row * size_t(topDown ? y : height - 1 - y), row);
+        GdipBitmapUnlockBits(bitmap, &locked);
+    }
+    else if (bitmap != nullptr)
+    {
+        GdipDisposeImage(bitmap);
+        bitmap = nullptr;
+    }
+    if (copy != nullptr)
+        ::DeleteObject(copy);
+    return bitmap;
+}
+
+Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::RealisedBitmap(CZUVIImage& image)
+{
+    const auto* holder = static_cast<CZUVIGdiPlusBitmap*>(CreateImage(image));
+    return holder != nullptr ? holder->Get() : nullptr;
+}
+
+void CZUVIGraphicsManagerGdiPlus::DestroyImage(CZUVIImage& image)
+{
+    delete static_cast<CZUVIGdiPlusBitmap*>(image.GetHandle());
+    image.Attach(nullptr, nullptr);
+}
+
+CZUVISize CZUVIGraphicsManagerGdiPlus::GetImageSize(CZUVIImage& image)
+{
+    Gdiplus::GpBitmap* bitmap = RealisedBitmap(image);
+    return bitmap != nullptr ? GdiPlusBitmapSize(bitmap) : CZUVISize();
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect)
+{
+    Gdiplus::GpBitmap* bitmap = RealisedBitmap(source);
+    if (bitmap == nullptr)
+        return FALSE;
+    const CZUVISize size = GdiPlusBitmapSize(bitmap);
+    CZUVIRect area(0., 0., size.cx, size.cy);
+    if (!sourceRect.IsRectEmpty())
+    {
+        area = CZUVIRect(std::max(sourceRect.left, 0.), std::max(sourceRect.top, 0.),
+                         std::min(sourceRect.right, size.cx), std::min(sourceRect.bottom, size.cy));
+        if (area.Width() <= 0. || area.Height() <= 0.)
+            return FALSE;
+    }
+    if (IsShadowMode())
+        area = CZUVIRect(area.left + GetShadowOffset().x, area.top + GetShadowOffset().y,
+                         area.right + GetShadowOffset().x, area.bottom + GetShadowOffset().y);
+    Gdiplus::PixelFormat format = PixelFormat32bppPARGB;
+    GdipGetImagePixelFormat(bitmap, &format);
+    Gdiplus::GpBitmap* clone = nullptr;
+    GdipCloneBitmapArea(Gdiplus::REAL(area.left), Gdiplus::REAL(area.top), Gdiplus::REAL(area.Width()),
+                        Gdiplus::REAL(area.Height()), format, bitmap, &clone);
+    auto holder = CZUVIGdiPlusBitmap::Wrap(clone);
+    if (holder == nullptr)
+        return FALSE;
+    destination.Destroy(TRUE);
+    destination.Attach(this, holder.release());
+    return TRUE;
+}
