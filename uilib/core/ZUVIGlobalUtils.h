@@ -7,8 +7,6 @@
 
 #include <commdlg.h>
 
-#include <map>
-
 class CWnd;
 class CDC;
 class CBitmap;
@@ -145,8 +143,6 @@ public:
         date.SetStatus(COleDateTime::null);
         return date;
     }();
-    // Colour names by value; the graphics layer fills it from its named colours.
-    std::map<COLORREF, CString> colorNames;
 };
 
 extern CZUVIGlobalUtils ZUVIGlobalUtils;
