@@ -15,14 +15,6 @@
 namespace
 {
 
-// Pixel (x, y) from the top of a bottom-up 32-bit strip.
-DWORD StripPixel(HBITMAP strip, int x, int y)
-{
-    const BITMAP d = DescribeBitmap(strip);
-    return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(d.bmBits) + (d.bmHeight - 1 - y) * d.bmWidthBytes +
-                                           x * 4);
-}
-
 CString TempFile(LPCTSTR name)
 {
     TCHAR folder[MAX_PATH];
