@@ -191,6 +191,8 @@ protected:
                                              const CZUVIStrokeStyle* pStyle)>& paint);
     // The root's default colour, at opacity 1, as the fill of an unset fill paint.
     void MaterializeDefaultFill();
+    // Whether the fill is unset here and in every ancestor, so drawing would fill it black.
+    BOOL DrawsDefaultFill() const;
     // Steps 1 and 2 of paint resolution: the paint itself, inherited, or a gradient's brush.
     CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
     // Takes one element draw from the render's budget; FALSE (with one message) once it is spent.

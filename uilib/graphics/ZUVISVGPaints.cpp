@@ -183,9 +183,21 @@ CZUVITextFormat* CZUVISVGBase::GetTextFormat()
     return pDocument != nullptr ? &pDocument->GetDefaultTextFormat() : nullptr;
 }
 
+BOOL CZUVISVGBase::DrawsDefaultFill() const
+{
+    // An unset fill under an ancestor's paint inherits that paint rather than the default black.
+    for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        const CZUVISVGBrush& fill = pElement->m_brFill;
+        if (!IsUnset(fill) || fill.m_bIsNone || fill.m_bIsCurrentColor)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 void CZUVISVGBase::ChangeColors(const ZUVISVGColorChange& operation)
 {
-    if (operation.bMaterializeDefaultFill && IsUnset(m_brFill) && !m_brFill.m_bIsNone)
+    if (operation.bMaterializeDefaultFill && DrawsDefaultFill())
         MaterializeDefaultFill();
     operation.change(m_brStroke);
     operation.change(m_brFill);
