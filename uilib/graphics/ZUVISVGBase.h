@@ -53,7 +53,7 @@ struct ZUVISVGLimits
     // Rendering: markers may name markers, so their nesting and the elements one render draws are
     // bounded; the steps are given again at the start of every render.
     static constexpr int kMaxMarkerDepth = 8;
-    static constexpr long long kMaxDrawSteps = 1000000;
+    static constexpr long long kMaxDrawSteps = 200000;
     int nMarkerDepth = 0;
     BOOL bMarkerLimitReported = FALSE;
     long long nDrawStepsLeft = kMaxDrawSteps;

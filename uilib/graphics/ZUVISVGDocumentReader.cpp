@@ -176,3 +176,15 @@ CZUVISVGDocumentReader::FileStatus CZUVISVGDocumentReader::ReadFileBytes(LPCTSTR
     ::CloseHandle(file);
     return status;
 }
+
+BOOL CZUVISVGDocumentReader::FindResourceBytes(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE& hModule,
+                                               const BYTE*& pData, UINT& nLength)
+{
+    if (hModule == nullptr)
+        hModule = AfxFindResourceHandle(lpszName, lpszType);
+    const HRSRC resource = ::FindResourceW(hModule, lpszName, lpszType);
+    const HGLOBAL loaded = resource != nullptr ? ::LoadResource(hModule, resource) : nullptr;
+    pData = loaded != nullptr ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
+    nLength = pData != nullptr ? ::SizeofResource(hModule, resource) : 0;
+    return pData != nullptr;
+}

@@ -29,6 +29,11 @@ public:
     // reader then refuses. openError: the system's error when the file cannot be opened.
     static FileStatus ReadFileBytes(LPCTSTR lpszPath, std::vector<BYTE>& data, DWORD& openError);
 
+    // The bytes of a resource of the type in the module, or in the one the framework finds for the
+    // name and type when the module is null (the module found is passed back).
+    static BOOL FindResourceBytes(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE& hModule, const BYTE*& pData,
+                                  UINT& nLength);
+
     // The DOM of the text with its document element, read with a DTD allowed (ordinary files have
     // one) and nothing external resolved; FALSE with the reason in the messages.
     static BOOL Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,

@@ -96,14 +96,10 @@ BOOL CZUVISVGImage::LoadFromFile(LPCTSTR lpszPath)
 
 BOOL CZUVISVGImage::LoadFromResource(LPCTSTR lpszName, HINSTANCE hModule)
 {
-    if (hModule == nullptr)
-        hModule = AfxFindResourceHandle(lpszName, L"SVG");
-    const HRSRC resource = ::FindResourceW(hModule, lpszName, L"SVG");
-    const HGLOBAL loaded = resource != nullptr ? ::LoadResource(hModule, resource) : nullptr;
-    const void* pData = loaded != nullptr ? ::LockResource(loaded) : nullptr;
-    if (pData == nullptr)
-        return FALSE;
-    return LoadFromString(static_cast<const BYTE*>(pData), ::SizeofResource(hModule, resource));
+    const BYTE* pData = nullptr;
+    UINT nLength = 0;
+    return CZUVISVGDocumentReader::FindResourceBytes(lpszName, L"SVG", hModule, pData, nLength) &&
+           LoadFromString(pData, nLength);
 }
 
 // --- rendering ----------------------------------------------------------------------------------

@@ -12,18 +12,6 @@
 
 namespace
 {
-// The bytes of a resource of the type, found in the module (or the one the framework finds).
-BOOL FindResourceBytes(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE& hInstance, const BYTE*& pData, UINT& nLength)
-{
-    if (hInstance == nullptr)
-        hInstance = AfxFindResourceHandle(lpszName, lpszType);
-    const HRSRC resource = ::FindResourceW(hInstance, lpszName, lpszType);
-    const HGLOBAL loaded = resource != nullptr ? ::LoadResource(hInstance, resource) : nullptr;
-    pData = loaded != nullptr ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
-    nLength = pData != nullptr ? ::SizeofResource(hInstance, resource) : 0;
-    return pData != nullptr;
-}
-
 BOOL IsResourceNumber(const CString& name)
 {
     if (name.IsEmpty() || name.GetLength() > 5)
@@ -71,7 +59,8 @@ BOOL CZUVISVGImageList::LoadFromResource(LPCTSTR lpszName, HINSTANCE hInstance)
     HINSTANCE hSvgModule = hInstance;
     const BYTE* pData = nullptr;
     UINT nLength = 0;
-    if (FindResourceBytes(lpszName, L"SVG", hSvgModule, pData, nLength) && LoadFromString(pData, nLength))
+    if (CZUVISVGDocumentReader::FindResourceBytes(lpszName, L"SVG", hSvgModule, pData, nLength) &&
+        LoadFromString(pData, nLength))
         return TRUE;
     LoadNamesFromListResource(lpszName, hInstance);
     return HasImages();
@@ -81,7 +70,7 @@ void CZUVISVGImageList::LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hI
 {
     const BYTE* pData = nullptr;
     UINT nLength = 0;
-    if (!FindResourceBytes(lpszName, L"SVGLIST", hInstance, pData, nLength))
+    if (!CZUVISVGDocumentReader::FindResourceBytes(lpszName, L"SVGLIST", hInstance, pData, nLength))
         return;
     const std::string text(reinterpret_cast<const char*>(pData), nLength);
     size_t at = 0;

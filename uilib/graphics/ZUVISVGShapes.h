@@ -100,6 +100,8 @@ public:
     std::vector<std::unique_ptr<CZUVIComplexGeometry>> m_subpaths;
 
 private:
+    void RemoveSubpaths();
+
     std::unique_ptr<CZUVIGeometryGroup> m_pGeometryGroup;
     CZUVIRect m_rectBounds;
 };

@@ -1,11 +1,13 @@
 // SVG documents rendered through the graphics factory into bitmaps: pixels sampled in the colour
 // and alpha channels (premultiplied), the export sizes and offsets, the cached drawing, the colour
 // operations, copies, and documents built to make rendering recurse or grow.
+#include "../drawing/DcStateCheck.h"
 #include "GraphicsTestResources.h"
 #include "TransformRecorder.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVISVGShapes.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -57,26 +59,6 @@ bool ColorNear(COLORREF actual, COLORREF expected, int tolerance = 3)
            std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
 }
 
-class SvgRender : public ::testing::Test
-{
-protected:
-    void SetUp() override { ::CoInitialize(nullptr); }
-    void TearDown() override { ::CoUninitialize(); }
-
-    BOOL Load(const std::string& text)
-    {
-        return m_image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
-    }
-    // The document at its own size, transparent.
-    Pixels Render(const std::string& text, double scale = 1.)
-    {
-        EXPECT_TRUE(Load(text));
-        return Pixels(m_image.ExportToBitmap(scale));
-    }
-
-    CZUVISVGImage m_image;
-};
-
 // The GDI back-end blends translucent and multi-stop fills only with its transparency switch on.
 struct GdiTransparency
 {
@@ -98,6 +80,26 @@ std::string Document(const std::string& body, int size = 20)
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n + "\" height=\"" + n + "\">" + body + "</svg>";
 }
 }  // namespace
+
+class SvgRender : public ::testing::Test
+{
+protected:
+    void SetUp() override { ::CoInitialize(nullptr); }
+    void TearDown() override { ::CoUninitialize(); }
+
+    BOOL Load(const std::string& text)
+    {
+        return m_image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    }
+    // The document at its own size, transparent.
+    Pixels Render(const std::string& text, double scale = 1.)
+    {
+        EXPECT_TRUE(Load(text));
+        return Pixels(m_image.ExportToBitmap(scale));
+    }
+
+    CZUVISVGImage m_image;
+};
 
 TEST_F(SvgRender, RectanglePaintsInsideAndLeavesTheRestTransparent)
 {
@@ -380,6 +382,8 @@ std::string Rect(const CZUVIRect& r)
            std::to_string(r.bottom);
 }
 
+}  // namespace
+
 // Draws the document's root into a recorder, as a back-end with transforms would get it.
 class SvgTransforms : public SvgRender
 {
@@ -394,7 +398,6 @@ protected:
 
     TransformRecorder m_recorder;
 };
-}  // namespace
 
 // Viewports, transform lists, "use" positions and nested documents place their content.
 TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
@@ -587,4 +590,194 @@ TEST_F(SvgRender, FilesLoadOrSayWhyNot)
     ASSERT_EQ(m_image.GetMessages().GetSize(), 1);
     EXPECT_EQ(m_image.GetMessages()[0].Find(L"CZUVISVGImage: Cannot open " + path + L" file."), 0);
     EXPECT_FALSE(list.LoadFromFile(path));
+}
+
+namespace
+{
+// Loads and renders the document at its size; the seconds both took.
+double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded, HBITMAP& bitmap)
+{
+    const auto start = std::chrono::steady_clock::now();
+    bLoaded = image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    bitmap = image.ExportToBitmap(1.);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; i++)
+        result += text;
+    return result;
+}
+}  // namespace
+
+// Documents built to make rendering recurse, grow or fail end quickly with their messages and draw
+// what they can.
+TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
+{
+    const std::string bomb = []
+    {
+        std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
+        for (int i = 1; i < 30; i++)
+            text += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+        return text + "]>" + Document("<text>&e29;</text>");
+    }();
+    const std::string selfMarker =
+        Document("<defs><marker id='m'><line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' "
+                 "marker-end='url(#m)'/></marker></defs>"
+                 "<rect width='4' height='4' fill='#FF0000'/>"
+                 "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
+    // Each level draws a hundred markers of the next: far more than any budget allows.
+    const std::string wideMarker = Document(
+        "<defs><marker id='m'>" +
+        Repeat("<line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' marker-end='url(#m)'/>", 50) +
+        "</marker></defs><rect width='4' height='4' fill='#FF0000'/>"
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
+    const std::string deep = Document(Repeat("<g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>" +
+                                      Repeat("</g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>");
+    const std::string deepViewports = Document("<rect width='4' height='4' fill='#FF0000'/>" +
+                                               Repeat("<svg width='20' height='20' viewBox='0 0 20 20'>", 150) +
+                                               "<rect width='4' height='4' fill='#00FF00'/>" + Repeat("</svg>", 150));
+    // Each level uses the one before ten times: a million copies if nothing stopped it.
+    const std::string useFanOut = []
+    {
+        std::string body = "<rect width='4' height='4' fill='#FF0000'/><defs><g id='u0'>" +
+                           Repeat("<rect width='1' height='1'/>", 10) + "</g>";
+        for (int level = 1; level < 7; level++)
+            body += "<g id='u" + std::to_string(level) + "'>" +
+                    Repeat("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
+        return Document(body + "</defs><use href='#u6'/>");
+    }();
+    const std::string useLoop = Document("<g id='a'><rect width='4' height='4' fill='#FF0000'/><use href='#a'/></g>");
+    const std::string wrongTypes =
+        Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
+                 "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
+                 "<circle r='-3' fill='#00FF00'/><path d='M 0 0 L 4 0 L 4 4 L 0 4 Z L x y' fill='#FF0000'/>");
+    const std::string truncated = Document("<rect width='4' height='4' fill='#FF0000'/>").substr(0, 80);
+    const struct
+    {
+        const char* name;
+        const std::string& text;
+        BOOL bLoads;
+        const wchar_t* message;
+    } cases[] = {
+        {"entity bomb", bomb, FALSE, L"CZUVISVGImage: document refused"},
+        {"marker naming itself", selfMarker, TRUE, L"CZUVISVGImage: markers nested too deeply"},
+        {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too many elements to draw"},
+        {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: too many elements"},
+        {"use loop", useLoop, TRUE, L"cannot create used element"},
+        {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
+        {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVISVGImage image;
+        BOOL bLoaded = FALSE;
+        HBITMAP bitmap = nullptr;
+        const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
+        EXPECT_LT(seconds, 5.) << c.name;
+        EXPECT_EQ(bLoaded, c.bLoads) << c.name;
+        EXPECT_TRUE(HasMessage(image, c.message)) << c.name;
+        const Pixels pixels(bitmap);
+        EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << c.name;
+        if (pixels.Valid())
+        {
+            EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << c.name;
+        }
+    }
+}
+
+// Text runs flow after each other in the fill colour; the anchor moves a run back by its width.
+TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
+{
+    const auto inkIn = [](const Pixels& pixels, const CRect& area)
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; y++)
+            for (int x = area.left; x < area.right; x++)
+                n += GetRValue(pixels.Color(x, y)) > 128 && pixels.Alpha(x, y) > 128;
+        return n;
+    };
+    const Pixels start = Render(Document("<text x='2' y='30' font-family='Tahoma' font-size='20' fill='#FF0000'>"
+                                         "WW<tspan>WW</tspan></text>",
+                                         80));
+    ASSERT_TRUE(start.Valid());
+    EXPECT_GT(inkIn(start, CRect(0, 10, 30, 31)), 10);
+    EXPECT_GT(inkIn(start, CRect(35, 10, 80, 31)), 10);
+    EXPECT_EQ(inkIn(start, CRect(0, 32, 80, 80)), 0);
+
+    const Pixels end = Render(Document("<text x='78' y='30' font-family='Tahoma' font-size='20' fill='#FF0000' "
+                                       "text-anchor='end'>WW</text>",
+                                       80));
+    EXPECT_EQ(inkIn(end, CRect(0, 0, 40, 80)), 0);
+    EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
+}
+
+// Dashes are passed in units of the line width; a width of 1 passes the element's own style.
+TEST_F(SvgRender, DashesFollowTheStrokeWidth)
+{
+    ASSERT_TRUE(Load(Document("<g stroke-dasharray='8,4'><rect id='wide' stroke-width='4'/><rect id='thin' "
+                              "stroke-width='1'/></g>")));
+    CZUVISVGBase* pWide = m_image.GetDocument().FindElementByID(L"wide");
+    BOOL bCreated = FALSE;
+    std::unique_ptr<const CZUVIStrokeStyle> pStyle(pWide->GetStrokeStyle(pWide->GetStrokeWidth(TRUE), bCreated));
+    ASSERT_TRUE(bCreated);
+    ASSERT_EQ(pStyle->GetDashes().GetSize(), 2);
+    EXPECT_FLOAT_EQ(pStyle->GetDashes()[0], 2.f);
+    EXPECT_FLOAT_EQ(pStyle->GetDashes()[1], 1.f);
+    CZUVISVGBase* pThin = m_image.GetDocument().FindElementByID(L"thin");
+    EXPECT_EQ(pThin->GetStrokeStyle(1., bCreated), &pThin->GetParent()->m_strokeStyle);
+    EXPECT_FALSE(bCreated);
+}
+
+// A group's bounds join its children's; a viewport with a viewBox answers the viewBox.
+TEST_F(SvgRender, BoundsJoinTheChildren)
+{
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><g id='g'>"
+                     "<rect x='2' y='3' width='4' height='4'/><circle cx='20' cy='20' r='5'/>"
+                     "<path d='M30 1 L35 9'/><text>t</text></g>"
+                     "<svg id='v' viewBox='1 2 3 4'><rect width='99' height='99'/></svg></svg>"));
+    CZUVIRect bounds;
+    m_image.GetDocument().FindElementByID(L"g")->GetBoundingRect(bounds);
+    EXPECT_TRUE(RectNear(bounds, CZUVIRect(2., 1., 35., 25.))) << Rect(bounds);
+    m_image.GetDocument().FindElementByID(L"v")->GetBoundingRect(bounds);
+    EXPECT_TRUE(RectNear(bounds, CZUVIRect(1., 2., 4., 6.))) << Rect(bounds);
+}
+
+// Rendering, exports, icons and cached drawing leave no GDI objects behind and the caller's
+// device context as it was.
+TEST_F(SvgRender, RenderingLeaksNoGdiObjects)
+{
+    ASSERT_TRUE(Load(Document("<defs><linearGradient id='g'><stop offset='0' stop-color='#FF0000'/>"
+                              "<stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
+                              "<rect width='10' height='20' fill='url(#g)' stroke='#00FF00'/>"
+                              "<circle cx='14' cy='10' r='4' fill='#0000FF' opacity='0.5'/>"
+                              "<text x='1' y='18' font-family='Tahoma' font-size='8'>t</text>")));
+    CZUVISVGImageList list(IDR_TEST_SVG_SHEET, ::GetModuleHandleW(nullptr));
+    void* pBits = nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -20, 1, 32, BI_RGB};
+    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), target);
+    const auto renderAll = [&]
+    {
+        const DcStateCheckAtEnd unchanged(dc.GetSafeHdc());
+        ::DeleteObject(m_image.ExportToBitmap(1.));
+        ::DeleteObject(m_image.ExportToBitmap(SIZE{16, 16}, RGB(255, 255, 255)));
+        ::DestroyIcon(m_image.ExtractIcon(SIZE{16, 16}));
+        m_image.DrawCached(&dc, CRect(0, 0, 20, 20), FALSE, 255, FALSE);
+        ::DeleteObject(list.ExportToBitmap(1.));
+    };
+    renderAll();
+    const DWORD objects = GdiObjectCount();
+    for (int i = 0; i < 5; i++)
+        renderAll();
+    EXPECT_LE(GdiObjectCount(), objects);
+    ::SelectObject(dc.GetSafeHdc(), previous);
+    ::DeleteObject(target);
 }
