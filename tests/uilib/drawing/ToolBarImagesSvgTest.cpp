@@ -97,6 +97,23 @@ TEST_F(SvgStrip, AListJoinsBitmapCellsAsCopiesOfItsDocuments)
     EXPECT_EQ(list.GetSize(), 8) << "the list keeps its own documents";
     EXPECT_TRUE(SvgNear(Drawn(mixed, 4 + kSvgErrorIcon, kSvgDisc), kSvgRed));
     EXPECT_EQ(mixed.AddFromSVGList(CZUVISVGImageList()), -1);
+
+    // In one drawing sequence a document draws through the shared contexts without taking the
+    // strip away from the bitmap cells after it.
+    DibDC paper(32, 16);
+    paper.Fill(kSvgPaper);
+    CZUVIImageDrawState state;
+    ASSERT_TRUE(mixed.PrepareDrawImage(state));
+    EXPECT_TRUE(mixed.DrawInternal(&paper.Cdc(), 0, 0, 4 + kSvgErrorIcon));
+    EXPECT_TRUE(mixed.DrawInternal(&paper.Cdc(), 16, 0, 0));
+    mixed.EndDrawImage(state);
+    EXPECT_TRUE(SvgNear(SvgColorOf(paper.Pixel(kSvgDisc.x, kSvgDisc.y)), kSvgRed));
+    DibDC alone(16, 16);
+    alone.Fill(kSvgPaper);
+    ASSERT_TRUE(mixed.Draw(&alone.Cdc(), CRect(0, 0, 16, 16), 0));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(paper.Pixel(16 + x, y) & 0xFFFFFF, alone.Pixel(x, y) & 0xFFFFFF) << x << "," << y;
 }
 
 // One-call drawing shows the disabled (grey, faint) picture below opacity 129; a drawing sequence
@@ -109,9 +126,13 @@ TEST_F(SvgStrip, DisabledLookBelowOpacity129)
     EXPECT_GT(GetRValue(disabled), 160) << "faint over the paper";
     EXPECT_LT(GetRValue(disabled), 250);
 
+    // A store of documents only builds no derived strip: the documents grey themselves.
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_TRUE(images.CreateDerivedImages(kind));
     DibDC paper(16, 16);
     paper.Fill(kSvgPaper);
     CZUVIImageDrawState state;
+    state.createDisabledImage = TRUE;
     ASSERT_TRUE(images.PrepareDrawImage(state));
     EXPECT_TRUE(images.DrawInternal(&paper.Cdc(), 0, 0, kSvgErrorIcon, FALSE, TRUE));
     images.EndDrawImage(state);
