@@ -8,10 +8,12 @@
 #include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -96,13 +98,27 @@ HCURSOR CZUVIGlobalData::LoadScaledCursor(LPCTSTR lpszCursorId)
     return slot < 0 ? nullptr : scaledStandardCursors[slot];
 }
 
-// The cursors are cells of the library's SVG icon list drawn at icon size; the list only loads
-// with the graphics back-end, so until then every cursor stays null and is asked for again.
+// The cursors are cells of the library's SVG icon list drawn at icon size; a cursor that cannot be
+// made stays null and is asked for again.
 void CZUVIGlobalData::LoadScaledCursorImages()
 {
+    // The list's image of each slot: cross, wait, I-beam, up arrow.
+    static constexpr int kImageOfSlot[] = {4, 6, 1, 5};
     CZUVILocalResource libraryResources;
     CZUVISVGImageList images;
-    images.Load(IDR_ZUVI_ICON_LIST);
+    if (!images.Load(IDR_ZUVI_ICON_LIST))
+        return;
+    CZUVIToolBarImages strip;
+    const int side = ::GetSystemMetrics(SM_CYICON);
+    strip.SetImageSize(SIZE{side, side});
+    strip.AddFromSVGList(images);
+    if (strip.GetCount() == 0)
+        return;
+    for (int slot = 0; slot < int(std::size(scaledStandardCursors)); ++slot)
+    {
+        if (scaledStandardCursors[slot] == nullptr)
+            scaledStandardCursors[slot] = strip.ExtractIcon(kImageOfSlot[slot]);
+    }
 }
 
 BOOL CZUVIGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect)

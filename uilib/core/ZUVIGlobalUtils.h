@@ -7,8 +7,6 @@
 
 #include <commdlg.h>
 
-#include <map>
-
 class CWnd;
 class CDC;
 class CBitmap;
@@ -147,8 +145,6 @@ public:
         date.SetStatus(COleDateTime::null);
         return date;
     }();
-    // Colour names by value; the graphics layer fills it from its named colours.
-    std::map<COLORREF, CString> colorNames;
 };
 
 extern CZUVIGlobalUtils ZUVIGlobalUtils;

@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVIColor.h"
 
 #include <oleauto.h>
 
@@ -49,8 +50,8 @@ void CZUVIGlobalUtils::StripMnemonicMarks(CString& label, BOOL bSingleAmpersand)
 
 CString CZUVIGlobalUtils::ColorToText(COLORREF color)
 {
-    const auto named = colorNames.find(color);
-    CString name = named != colorNames.end() ? named->second : CString();
+    CString name;
+    CZUVIColor::GetColorName(color, name);
     if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr)
     {
         CString answer = name;

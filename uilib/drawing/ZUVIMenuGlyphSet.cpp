@@ -80,7 +80,10 @@ BOOL CZUVIMenuGlyphSet::LoadSheet(CZUVIToolBarImages& strip, double* pScale)
     UINT fallbackId = 0;
     GetSizeForDpi(&size, &fallbackId, pScale);
     strip.SetImageSize(size);
-    if (!strip.Load(IDR_ZUVI_MENU_GLYPHS) && !strip.Load(fallbackId))
+    // Low colour depths (and a switched-off image set) keep the palette bitmap at its own 9 x 9
+    // cells, whatever the DPI scale: it is never resized, as the 32-bit sheet would be.
+    const BOOL sheetLoaded = fallbackId != IDB_ZUVI_MENU_GLYPHS_LOWCOLOR && strip.Load(IDR_ZUVI_MENU_GLYPHS);
+    if (!sheetLoaded && !strip.Load(fallbackId))
         return FALSE;
     if (ZUVIGlobalData.isHighContrastBlack)
         strip.MapColor(RGB(0, 0, 0), RGB(255, 255, 255), TRUE);

@@ -8,6 +8,8 @@
 #include "uilib/drawing/ZUVIPngImage.h"
 #include "uilib/drawing/ZUVIRowWalker.h"
 #include "uilib/drawing/ZUVIZoomKernel.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
@@ -226,7 +228,81 @@ void CZUVIToolBarImages::ReplaceStrip(HBITMAP strip)
         DeleteStrip();
     m_strip = strip;
     UpdateCount();
+    PadSVGSlots();
     ResetDerivedImages();
+}
+
+// --- SVG slots ------------------------------------------------------------------------------------
+
+int CZUVIToolBarImages::GetSVGCount() const
+{
+    return int(
+        std::count_if(m_svgImages.begin(), m_svgImages.end(), [](const auto& image) { return image != nullptr; }));
+}
+
+BOOL CZUVIToolBarImages::IsSVGImage(int index) const
+{
+    return index >= 0 && index < m_count && size_t(index) < m_svgImages.size() && m_svgImages[index] != nullptr;
+}
+
+template <class Change>
+void CZUVIToolBarImages::ChangeSVGImages(Change change)
+{
+    for (const std::shared_ptr<CZUVISVGImage>& image : m_svgImages)
+        if (image != nullptr)
+            change(*image);
+}
+
+void CZUVIToolBarImages::PadSVGSlots()
+{
+    if (m_svgImages.size() < size_t(m_count))
+        m_svgImages.resize(m_count);
+}
+
+void CZUVIToolBarImages::TakeSVGImages(CZUVISVGImageList& list)
+{
+    PadSVGSlots();
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    {
+        m_svgImages.emplace_back(list[i]);
+        list[i] = nullptr;
+    }
+}
+
+HBITMAP CZUVIToolBarImages::CreateBlankCells(int cells) const
+{
+    // A new DIB section is all zero: transparent black.
+    return CZUVIDrawManager::CreateBitmap32(SIZE{cells * m_imageSize.cx, m_imageSize.cy}, nullptr);
+}
+
+HBITMAP CZUVIToolBarImages::CopyWithSVGCells() const
+{
+    HBITMAP copy = CopyBitmap(m_strip);
+    if (copy == nullptr)
+        return nullptr;
+    CZUVIBitmapDC cells(copy);
+    for (int index = 0; index < m_count; ++index)
+    {
+        if (!IsSVGImage(index))
+            continue;
+        HBITMAP picture = m_svgImages[index]->ExportToBitmap(m_imageSize, kNoColor, TRUE, FALSE);
+        if (picture == nullptr)
+            continue;
+        {
+            CZUVIBitmapDC rendered(picture);
+            BitBlt(cells.Dc(), index * m_imageSize.cx, 0, m_imageSize.cx, m_imageSize.cy, rendered.Dc(), 0, 0, SRCCOPY);
+        }
+        DeleteObject(picture);
+    }
+    GdiFlush();
+    return copy;
+}
+
+void CZUVIToolBarImages::ClearSVGImages()
+{
+    if (m_readOnly)
+        return;
+    m_svgImages.assign(m_count, nullptr);
 }
 
 void CZUVIToolBarImages::Clear()
@@ -245,6 +321,7 @@ void CZUVIToolBarImages::Clear()
     m_loadedFromFile = FALSE;
     m_lightGray = FALSE;
     m_lightGrayPercentage = 0;
+    m_svgImages.clear();
     if (m_scale != 1.0)
     {
         m_imageSize = m_unscaledSize;
@@ -275,9 +352,17 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
         return TRUE;
     }
 
+    const int firstIndex = add ? m_count : 0;
     HBITMAP loaded = nullptr;
     CZUVIPngImage png;
-    if (png.LoadFromResource(resourceName, instance))
+    CZUVISVGImageList svgImages;
+    if (svgImages.LoadFromResource(resourceName, instance))
+    {
+        loaded = CreateBlankCells(int(svgImages.GetSize()));
+        if (loaded != nullptr)
+            TakeSVGImages(svgImages);
+    }
+    else if (png.LoadFromResource(resourceName, instance))
     {
         loaded = static_cast<HBITMAP>(png.Detach());
     }
@@ -293,6 +378,7 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
     {
         if (loaded != nullptr)
             DeleteObject(loaded);
+        m_svgImages.resize(std::min(m_svgImages.size(), size_t(m_count)));
         return FALSE;
     }
     if (info.bitsPerPixel > 31)
@@ -301,13 +387,15 @@ BOOL CZUVIToolBarImages::LoadEx(LPCTSTR resourceName, HINSTANCE instance, BOOL a
         MapTo3DColors(loaded);
     m_bitsPerPixel = std::max(m_bitsPerPixel, info.bitsPerPixel);
 
-    const int firstIndex = add ? m_count : 0;
     if (add)
     {
         const int last = AddImage(loaded, FALSE, FALSE, FALSE);
         DeleteObject(loaded);
         if (last < 0)
+        {
+            m_svgImages.resize(firstIndex);
             return FALSE;
+        }
     }
     else
     {
@@ -345,6 +433,14 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
         if (png.LoadFromFile(fullPath))
             loaded = static_cast<HBITMAP>(png.Detach());
     }
+    else if (fullPath.Right(4).CompareNoCase(_T(".svg")) == 0)
+    {
+        CZUVISVGImageList svgImages;
+        if (svgImages.LoadFromFile(fullPath))
+            loaded = CreateBlankCells(int(svgImages.GetSize()));
+        if (loaded != nullptr)
+            TakeSVGImages(svgImages);
+    }
     else
     {
         loaded = static_cast<HBITMAP>(
@@ -357,6 +453,7 @@ BOOL CZUVIToolBarImages::LoadFromFile(LPCTSTR path)
     {
         if (loaded != nullptr)
             DeleteObject(loaded);
+        m_svgImages.clear();
         return FALSE;
     }
     m_loadedFromFile = TRUE;
@@ -583,7 +680,27 @@ int CZUVIToolBarImages::AddImageFromStrip(const CZUVIToolBarImages& source, int 
     }
     const int added = AddImage(copy, FALSE, FALSE, FALSE);
     DeleteObject(copy);
+    if (added >= 0 && source.IsSVGImage(index))
+        m_svgImages[added] = std::make_shared<CZUVISVGImage>(*source.m_svgImages[index]);
     return added;
+}
+
+int CZUVIToolBarImages::AddFromSVGList(const CZUVISVGImageList& list)
+{
+    if (m_readOnly || list.IsEmpty())
+        return -1;
+    HBITMAP blank = CreateBlankCells(int(list.GetSize()));
+    if (blank == nullptr)
+        return -1;
+    const int first = m_count;
+    const int last = m_strip == nullptr || UpgradeColorDepth(blank) ? AddImage(blank, TRUE, FALSE, FALSE) : -1;
+    DeleteObject(blank);
+    if (last < 0)
+        return -1;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        if (list[i] != nullptr)
+            m_svgImages[first + i] = std::make_shared<CZUVISVGImage>(*list[i]);
+    return last;
 }
 
 BOOL CZUVIToolBarImages::AttachBitmap(HBITMAP bitmap, SIZE imageSize)
@@ -609,11 +726,28 @@ HBITMAP CZUVIToolBarImages::DetachBitmap()
 
 void CZUVIToolBarImages::SetSingleImage(BOOL rebuildDerived)
 {
-    BitmapInfo info;
-    if (!Describe(m_strip, info))
-        return;
-    m_imageSize = SIZE{info.width, info.height};
-    m_count = 1;
+    if (GetSVGCount() == 1)
+    {
+        const std::shared_ptr<CZUVISVGImage> document =
+            *std::find_if(m_svgImages.begin(), m_svgImages.end(), [](const auto& image) { return image != nullptr; });
+        const SIZE size{LONG(document->GetWidth() + .5), LONG(document->GetHeight() + .5)};
+        HBITMAP blank = size.cx < 1 || size.cy < 1 ? nullptr : CZUVIDrawManager::CreateBitmap32(size, nullptr);
+        if (blank == nullptr)
+            return;
+        m_imageSize = size;
+        m_svgImages.assign(1, document);
+        ReplaceStrip(blank);
+        m_bitsPerPixel = 32;
+    }
+    else
+    {
+        BitmapInfo info;
+        if (!Describe(m_strip, info))
+            return;
+        m_imageSize = SIZE{info.width, info.height};
+        m_count = 1;
+        m_svgImages.assign(1, nullptr);
+    }
     if (!rebuildDerived)
         return;
     CreateDerivedImages(0);
@@ -744,15 +878,35 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
     if (total.cx == 0)
         return FALSE;
 
-    HBITMAP source = CZUVIDrawManager::CreateBitmap32FromBitmap(m_strip, m_transparentColor);
     HBITMAP resized = CZUVIDrawManager::CreateBitmap32(total, nullptr);
+    // SVG cells stay blank: the documents draw themselves at the new size.
+    if (resized == nullptr || (!IsAllSVG() && !ResampleCells(resized, newSize, cells, column, factor)))
+    {
+        if (resized != nullptr)
+            DeleteObject(resized);
+        return FALSE;
+    }
+
+    m_scale *= factor;
+    if (m_unscaledSize.cx == 0)
+        m_unscaledSize = m_imageSize;
+    m_imageSize = newSize;
+    m_savedTransparentColor = m_transparentColor;
+    m_transparentColor = kNoColor;
+    m_bitsPerPixel = 32;
+    ReplaceStrip(resized);
+    return TRUE;
+}
+
+BOOL CZUVIToolBarImages::ResampleCells(HBITMAP resized, SIZE newSize, int cells, bool column, double factor) const
+{
+    HBITMAP source = CZUVIDrawManager::CreateBitmap32FromBitmap(m_strip, m_transparentColor);
     CZUVIRowWalker from;
     CZUVIRowWalker to;
-    if (source == nullptr || resized == nullptr || !from.AttachBitmap(source) || !to.AttachBitmap(resized))
+    if (source == nullptr || !from.AttachBitmap(source) || !to.AttachBitmap(resized))
     {
-        for (HBITMAP bitmap : {source, resized})
-            if (bitmap != nullptr)
-                DeleteObject(bitmap);
+        if (source != nullptr)
+            DeleteObject(source);
         return FALSE;
     }
     const int filter = factor < 1 ? CZUVIZoomKernel::Lanczos3 : CZUVIZoomKernel::Mitchell;
@@ -767,15 +921,6 @@ BOOL CZUVIToolBarImages::SmoothResize(double factor)
         ZUVIResampleBlock(from, sourceOffset, to, targetOffset, widthKernel, heightKernel);
     }
     DeleteObject(source);
-
-    m_scale *= factor;
-    if (m_unscaledSize.cx == 0)
-        m_unscaledSize = m_imageSize;
-    m_imageSize = newSize;
-    m_savedTransparentColor = m_transparentColor;
-    m_transparentColor = kNoColor;
-    m_bitsPerPixel = 32;
-    ReplaceStrip(resized);
     return TRUE;
 }
 
@@ -789,7 +934,9 @@ void CZUVIToolBarImages::GrayImages(double factor, int mode)
 {
     if (m_readOnly)
         return;
-    GrayBitmap(m_strip, m_transparentColor, factor);
+    ChangeSVGImages([factor](CZUVISVGImage& image) { image.GrayImage(factor); });
+    if (!IsAllSVG())
+        GrayBitmap(m_strip, m_transparentColor, factor);
     ResetDerivedImages();
     m_grayRequested = TRUE;
     m_grayMode = mode;
@@ -800,7 +947,9 @@ void CZUVIToolBarImages::InvertImages()
 {
     if (m_readOnly)
         return;
-    InvertBitmapColors(m_strip, m_transparentColor);
+    ChangeSVGImages([](CZUVISVGImage& image) { image.InvertColors(); });
+    if (!IsAllSVG())
+        InvertBitmapColors(m_strip, m_transparentColor);
     ResetDerivedImages();
 }
 
@@ -808,7 +957,9 @@ void CZUVIToolBarImages::AdjustLightness(double factor)
 {
     if (m_readOnly)
         return;
-    AdjustBitmapLightness(m_strip, m_transparentColor, factor);
+    ChangeSVGImages([factor](CZUVISVGImage& image) { image.AdjustLightness(factor); });
+    if (!IsAllSVG())
+        AdjustBitmapLightness(m_strip, m_transparentColor, factor);
     ResetDerivedImages();
 }
 
@@ -816,7 +967,10 @@ void CZUVIToolBarImages::MapColor(COLORREF baseColor, COLORREF toneColor, BOOL k
 {
     if (m_strip == nullptr || m_readOnly)
         return;
-    CZUVIDrawManager::RetintBitmap(m_strip, baseColor, toneColor, keepLightness, m_transparentColor, m_bitsPerPixel);
+    ChangeSVGImages([=](CZUVISVGImage& image) { image.MapColor(baseColor, toneColor, keepLightness); });
+    if (!IsAllSVG())
+        CZUVIDrawManager::RetintBitmap(m_strip, baseColor, toneColor, keepLightness, m_transparentColor,
+                                       m_bitsPerPixel);
     ResetDerivedImages();
 }
 
@@ -863,6 +1017,9 @@ BOOL CZUVIToolBarImages::MirrorBitmap(HBITMAP bitmap, int cellWidth)
 void CZUVIToolBarImages::Mirror()
 {
     if (m_readOnly)
+        return;
+    ChangeSVGImages([](CZUVISVGImage& image) { image.Mirror(); });
+    if (IsAllSVG())
         return;
     for (HBITMAP strip : {m_strip, m_fadedStrip, m_shadowStrip})
         if (strip != nullptr)
@@ -977,8 +1134,9 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
 
 void CZUVIToolBarImages::ReloadImages()
 {
-    if (m_readOnly)
-        return;  // the sharing store reloads what it shares
+    // The sharing store reloads what it shares; documents need no reloading.
+    if (m_readOnly || IsAllSVG())
+        return;
     if (m_scale != 1.0)
     {
         m_imageSize = m_unscaledSize;
@@ -1096,31 +1254,39 @@ BOOL CZUVIToolBarImages::WriteDIBFile(LPCTSTR path, HGLOBAL dib)
 BOOL CZUVIToolBarImages::Save(LPCTSTR path)
 {
     const CString target = path != nullptr ? CString(path) : m_filePath;
-    if (!m_modified && target == m_filePath)
+    const BOOL hasSVG = GetSVGCount() > 0;
+    if (!m_modified && target == m_filePath && !hasSVG)
         return TRUE;
     if (m_strip == nullptr || target.IsEmpty())
         return FALSE;
+    // The documents are written as the pictures they draw.
+    HBITMAP rendered = hasSVG ? CopyWithSVGCells() : nullptr;
+    if (hasSVG && rendered == nullptr)
+        return FALSE;
+    HBITMAP image = rendered != nullptr ? rendered : m_strip;
     BOOL saved = FALSE;
     if (target.Right(4).CompareNoCase(_T(".png")) == 0 && m_bitsPerPixel >= 24)
     {
         CZUVIPngImage png;
-        png.Attach(m_strip);
+        png.Attach(image);
         saved = png.SaveToFile(target);
         png.Detach();
     }
     else
     {
         // The file keeps straight alpha, as loading premultiplies it again.
-        HBITMAP straight = m_bitsPerPixel == 32 ? CopyBitmap(m_strip) : nullptr;
+        HBITMAP straight = m_bitsPerPixel == 32 ? CopyBitmap(image) : nullptr;
         if (straight != nullptr)
             UnpremultiplyBitmap(straight);
-        HGLOBAL dib = BitmapToDIB(straight != nullptr ? straight : m_strip);
+        HGLOBAL dib = BitmapToDIB(straight != nullptr ? straight : image);
         saved = WriteDIBFile(target, dib);
         if (dib != nullptr)
             GlobalFree(dib);
         if (straight != nullptr)
             DeleteObject(straight);
     }
+    if (rendered != nullptr)
+        DeleteObject(rendered);
     if (saved)
         m_modified = FALSE;
     return saved;
@@ -1178,6 +1344,9 @@ void CZUVIToolBarImages::ConvertToLightGray(int percentage)
 void CZUVIToolBarImages::MakeWhiteSilhouette()
 {
     if (m_readOnly || m_bitsPerPixel != 32 || ZUVIGlobalData.bitsPerPixel <= 8 || !ZUVIGlobalData.isWin2000OrLater)
+        return;
+    ChangeSVGImages([](CZUVISVGImage& image) { image.MakeWhiteSilhouette(); });
+    if (IsAllSVG())
         return;
     ForEach32BitPixel(m_strip,
                       [](BYTE* p)
@@ -1263,6 +1432,8 @@ BOOL CZUVIToolBarImages::CopyTo(CZUVIToolBarImages& target)
         m_firstIndexById.GetNextAssoc(position, id, index);
         target.m_firstIndexById.SetAt(id, index);
     }
+    for (const std::shared_ptr<CZUVISVGImage>& image : m_svgImages)
+        target.m_svgImages.push_back(image != nullptr ? std::make_shared<CZUVISVGImage>(*image) : nullptr);
     target.m_transparentColor = m_transparentColor;
     target.m_savedTransparentColor = m_savedTransparentColor;
     target.m_shadowColor = m_shadowColor;
@@ -1290,6 +1461,7 @@ void CZUVIToolBarImages::ShareInto(CZUVIToolBarImages& target)
     target.m_unscaledSize = m_unscaledSize;
     target.m_count = m_count;
     target.m_bitsPerPixel = m_bitsPerPixel;
+    target.m_svgImages = m_svgImages;
 }
 
 HRGN CZUVIToolBarImages::CreateRegionFromImage(HBITMAP bitmap, COLORREF color)
@@ -1346,7 +1518,7 @@ BOOL CZUVIToolBarImages::ExportToImageList(CImageList& imageList) const
     if (!imageList.Create(m_imageSize.cx, m_imageSize.cy, ImageListColorFlag(m_bitsPerPixel) | (alpha ? 0 : ILC_MASK),
                           0, 0))
         return FALSE;
-    HBITMAP copy = CopyBitmap(m_strip);
+    HBITMAP copy = GetSVGCount() > 0 ? CopyWithSVGCells() : CopyBitmap(m_strip);
     if (copy == nullptr)
         return FALSE;
     int added = -1;
@@ -1369,6 +1541,8 @@ HICON CZUVIToolBarImages::ExtractIcon(int index) const
 {
     if (index < 0 || index >= m_count)
         return nullptr;
+    if (IsSVGImage(index))
+        return m_svgImages[index]->ExportToIcon(m_imageSize);
     CImageList list;
     if (!ExportToImageList(list))
         return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Image strips: a row of equally sized images in one bitmap (toolbar and menu images, the themes'
 // images). Strips are converted to 32-bit premultiplied alpha where they carry alpha, scaled for
-// the screen and recoloured for the theme.
+// the screen and recoloured for the theme. A cell may instead hold an SVG document (its cell in the
+// strip stays blank): the document draws itself at whatever size is asked for and takes every
+// recolouring as a change of its paints.
 //
 // The class also holds the process-wide state that every strip and the draw manager share: the
 // blend functions bound from msimg32, the shared memory device contexts, the draw-on-glass and
@@ -9,8 +11,12 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <memory>
 #include <mutex>
 #include <vector>
+
+class CZUVISVGImage;
+class CZUVISVGImageList;
 
 // What a drawing sequence of a strip displaces from the shared device contexts; owned by the caller
 // between PrepareDrawImage and EndDrawImage.
@@ -30,21 +36,25 @@ public:
 
     // --- loading and adding ---
     BOOL Load(UINT resourceId, HINSTANCE instance = nullptr, BOOL add = FALSE);
-    // A "PNG" resource, else a bitmap resource. With add, an id already loaded is not added again.
+    // An SVG image list resource, else a "PNG" resource, else a bitmap resource. With add, an id
+    // already loaded is not added again.
     BOOL LoadEx(LPCTSTR resourceName, HINSTANCE instance = nullptr, BOOL add = FALSE);
-    // ".png" files through the PNG reader, anything else as a bitmap file. A bare file name is
-    // taken from the executable's folder.
+    // ".png" files through the PNG reader, ".svg" files as SVG image lists, anything else as a
+    // bitmap file. A bare file name is taken from the executable's folder.
     BOOL LoadFromFile(LPCTSTR path);
     // Appends the bitmap's images; the index of the last image, or -1.
     int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE, BOOL centre = FALSE, BOOL premultiply = TRUE);
     // Copies one image of another store; an unscaled store first takes that store's image size,
     // colours and depth.
     int AddImageFromStrip(const CZUVIToolBarImages& source, int index);
+    // Copies of the list's documents in new cells; the index of the last image, or -1.
+    int AddFromSVGList(const CZUVISVGImageList& list);
     // Adopts a strip into an empty store (a size of 0 keeps the image size).
     BOOL AttachBitmap(HBITMAP bitmap, SIZE imageSize = SIZE{0, 0});
     // Hands the strip to the caller, who owns it; the store is empty afterwards.
     HBITMAP DetachBitmap();
-    // The whole strip becomes one image; with rebuildDerived the faded and shadow strips are built
+    // The whole strip becomes one image, or, when the store holds exactly one SVG document, that
+    // document alone at its own size; with rebuildDerived the faded and shadow strips are built
     // again and the disabled one dropped.
     void SetSingleImage(BOOL rebuildDerived = TRUE);
     // Replaces one image of a store loaded from a file that may be written (optionally centred in
@@ -57,10 +67,12 @@ public:
     // button face. The new index, or -1.
     int AddIcon(HICON icon, BOOL alpha = FALSE);
     void Clear();
+    // The SVG documents are deleted; their cells stay, blank.
+    void ClearSVGImages();
     void ResetDerivedImages();
-    // A full copy into another store (refused for a read-only one).
+    // A full copy into another store (refused for a read-only one), SVG documents copied.
     BOOL CopyTo(CZUVIToolBarImages& target);
-    // The other store shows this store's strip without owning it, and becomes read-only.
+    // The other store shows this store's strip and SVG documents, and becomes read-only.
     void ShareInto(CZUVIToolBarImages& target);
     BOOL IsReadOnly() const { return m_readOnly; }
     // After a change of system colours or DPI: back to scale 1, the images loaded again from their
@@ -143,7 +155,8 @@ public:
     // Recreates the list with the strip's images: straight alpha at 32 bits, else masked by the
     // transparent colour.
     BOOL ExportToImageList(CImageList& imageList) const;
-    // Icons the caller destroys; null for an invalid index.
+    // Icons the caller destroys, an SVG document's rendered at the image size; null for an invalid
+    // index.
     HICON ExtractIcon(int index) const;
     // Null below 32 bits.
     HICON ExtractWhiteIcon(int index) const;
@@ -152,9 +165,11 @@ public:
     // The image over the button face, as a bitmap on the clipboard; failures are told to the user.
     BOOL CopyImageToClipboard(int index);
     static BOOL IsAlphaSupported();
+    BOOL IsSVGImage(int index) const;
 
     // --- state ---
     int GetCount() const { return m_count; }
+    int GetSVGCount() const;
     SIZE GetImageSize() const { return m_imageSize; }
     void SetImageSize(SIZE size) { m_imageSize = size; }
     HBITMAP GetImageWell() const { return m_strip; }
@@ -185,6 +200,19 @@ public:
     static void FillDitheredRect(CDC* dc, const RECT& rect);
 
 private:
+    // Every image is an SVG document: the strip is blank and no pixel operation touches it.
+    BOOL IsAllSVG() const { return m_count > 0 && GetSVGCount() == m_count; }
+    template <class Change>
+    void ChangeSVGImages(Change change);
+    // Null slots up to the count, so that slots and cells stay aligned.
+    void PadSVGSlots();
+    // Moves the list's documents into the slots after the last image; the list keeps nulls.
+    void TakeSVGImages(CZUVISVGImageList& list);
+    // A transparent 32-bit strip of that many cells.
+    HBITMAP CreateBlankCells(int cells) const;
+    // A copy of the strip with every SVG document rendered into its cell.
+    HBITMAP CopyWithSVGCells() const;
+    BOOL ResampleCells(HBITMAP resized, SIZE newSize, int cells, bool column, double factor) const;
     void ReplaceStrip(HBITMAP strip);
     void DeleteStrip();
     BOOL AppendBitmap(HBITMAP bitmap, BOOL centre);
@@ -216,6 +244,8 @@ private:
     std::vector<UINT> m_resourceIds;
     std::vector<HINSTANCE> m_resourceInstances;
     CMap<UINT, UINT, int, int> m_firstIndexById;
+    // One slot per image, null for a bitmap image; a sharing store holds the same documents.
+    std::vector<std::shared_ptr<CZUVISVGImage>> m_svgImages;
     COLORREF m_transparentColor = COLORREF(-1);
     COLORREF m_savedTransparentColor = COLORREF(-1);
     COLORREF m_shadowColor = 0;

@@ -7,6 +7,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/graphics/ZUVISVGImage.h"
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ constexpr DWORD kBrushWhereMaskWhite = 0xE20746;
 
 constexpr BYTE kDisabledOpacity = 127;
 constexpr BYTE kInactiveOpacity = 150;
+// An SVG document draws its grey picture at this opacity when disabled; one-call drawing asks for
+// the disabled look below kSVGDisabledBelow.
+constexpr BYTE kSVGDisabledOpacity = 100;
+constexpr BYTE kSVGDisabledBelow = 129;
 
 bool IsEmptyRect(const RECT& rect)
 {
@@ -92,6 +97,12 @@ BOOL CZUVIToolBarImages::PrepareDrawImage(CZUVIImageDrawState& state, SIZE desti
     if (m_strip == nullptr)
         return FALSE;
     LockDrawing();
+    if (IsAllSVG())
+    {
+        // The documents draw themselves: no shared context or derived strip takes part.
+        m_destinationSize = destinationSize.cx >= 1 && destinationSize.cy >= 1 ? destinationSize : m_imageSize;
+        return TRUE;
+    }
 
     if (fadeInactive && m_fadedStrip == nullptr && m_bitsPerPixel < 32)
         CreateDerivedImages(0);
@@ -285,6 +296,12 @@ BOOL CZUVIToolBarImages::DrawInternal(CDC* dc, int x, int y, int index, BOOL hot
     if (shadow && ZUVIGlobalData.bitsPerPixel <= 8)
         return TRUE;
     m_drawnRect = RECT{x, y, x + m_destinationSize.cx, y + m_destinationSize.cy};
+    if (IsSVGImage(index))
+    {
+        if (!shadow)
+            m_svgImages[index]->DrawCached(dc, m_drawnRect, disabled, disabled ? kSVGDisabledOpacity : 255);
+        return TRUE;
+    }
     if (m_stretch)
     {
         hot = FALSE;
@@ -490,6 +507,12 @@ BOOL CZUVIToolBarImages::Draw(CDC* dc, RECT rect, int index, int horizontalAlign
     AlignAxis(verticalAlign, rect.top, rect.bottom, sourceRect.top, sourceRect.bottom);
     if (IsEmptyRect(rect) || IsEmptyRect(sourceRect))
         return FALSE;
+    if (IsSVGImage(index))
+    {
+        const BOOL disabled = alpha < kSVGDisabledBelow;
+        m_svgImages[index]->DrawCached(dc, rect, disabled, disabled ? kSVGDisabledOpacity : 255);
+        return TRUE;
+    }
 
     if (!ZUVIGlobalData.isWin9x)
     {
@@ -555,6 +578,8 @@ HBITMAP CZUVIToolBarImages::CopyTo32BitSection() const
 
 BOOL CZUVIToolBarImages::CreateDerivedImages(int kind)
 {
+    if (IsAllSVG())
+        return TRUE;
     const ImageLook look = CurrentImageLook();
     if (kind == 2)
     {

@@ -215,6 +215,7 @@ BOOL CZUVIVisualManager::IsWinXPThemeAvailable()
 
 void CZUVIVisualManager::OnUpdateSystemColors()
 {
+    m_pZoomButtonImages.reset();
     UpdateBaseColors();
 }
 

@@ -763,6 +763,8 @@ public:
     int m_nRibbonShadowColor = -1;             // base colour of the category shadow; -1 the default
     std::unique_ptr<CZUVIToolBarImages> m_pRibbonCaptionGlyphs;          // caption-tab glyphs for light faces
     std::unique_ptr<CZUVIToolBarImages> m_pRibbonCaptionGlyphsInverted;  // and for dark ones
+    // Zoom-button faces: minus then plus, each normal, highlighted and pressed; rendered on first use
+    std::unique_ptr<CZUVIToolBarImages> m_pZoomButtonImages;
 
     // --- planner drawing state ---
     CBrush m_brPlannerPattern;
@@ -777,6 +779,9 @@ private:
     CZUVIToolBarImages& BadgeImages(COLORREF clrValue);
     // The switch image for on or off, coloured from the theme's switch colour set.
     std::unique_ptr<CZUVIToolBarImages> LoadSwitchImages(BOOL bOn);
+    // The zoom-button faces of a circle of radius g rendered with alpha by a Direct2D manager;
+    // null when none can be made.
+    std::unique_ptr<CZUVIToolBarImages> RenderZoomButtonImages(CZUVISliderCtrl* pSlider, int g);
     static CZUVIVisualManager* s_pCurrent;
     static CRuntimeClass* s_pRegisteredClass;
 

@@ -8,10 +8,12 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "resources/uilib/uilib_res.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -22,7 +24,10 @@
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <vssym32.h>
 
 namespace
@@ -31,6 +36,74 @@ constexpr UINT kRibbonControlsCaptionText = DT_CENTER | DT_VCENTER | DT_SINGLELI
 constexpr DWORD kRibbonControlsSliderVertical = 0x2;
 constexpr DWORD kRibbonControlsSliderTicksLeft = 0x4;
 constexpr DWORD kRibbonControlsSliderTicksBoth = 0x8;
+constexpr int kZoomButtonCells = 6;
+
+constexpr DWORD kOpaqueBlack = 0xFF000000;
+constexpr DWORD kOpaqueWhite = 0xFFFFFFFF;
+
+// A drawing over an opaque background of one colour, in a new 32-bit strip; null on failure.
+HBITMAP RenderOverBackground(CZUVIGraphicsManager& manager, SIZE size, DWORD background,
+                             const std::function<void()>& draw)
+{
+    void* bits = nullptr;
+    HBITMAP strip = CZUVIDrawManager::CreateBitmap32(size, &bits);
+    if (strip == nullptr)
+        return nullptr;
+    std::fill_n(static_cast<DWORD*>(bits), size.cx * size.cy, background);
+    CZUVIBitmapDC dc(strip);
+    manager.BindDC(&dc.Cdc(), CRect(0, 0, size.cx, size.cy));
+    if (manager.BeginDraw())
+    {
+        draw();
+        manager.EndDraw();
+    }
+    manager.BindDCEx(nullptr, FALSE);
+    ::GdiFlush();
+    return strip;
+}
+
+// What the white background shows through the same drawing is its transparency: the drawing over
+// black becomes premultiplied with that alpha. It holds whichever back-end drew, also one that
+// leaves the alpha bytes unset as GDI does.
+BOOL TakeAlphaFromBackgrounds(HBITMAP overBlack, HBITMAP overWhite)
+{
+    BITMAP black{};
+    BITMAP white{};
+    if (::GetObjectW(overBlack, sizeof(black), &black) == 0 || ::GetObjectW(overWhite, sizeof(white), &white) == 0 ||
+        black.bmBits == nullptr || white.bmBits == nullptr)
+        return FALSE;
+    auto* pixel = static_cast<BYTE*>(black.bmBits);
+    const auto* shown = static_cast<const BYTE*>(white.bmBits);
+    for (LONG i = 0; i < black.bmWidth * black.bmHeight; ++i, pixel += 4, shown += 4)
+    {
+        int through = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            through = std::max(through, shown[channel] - pixel[channel]);
+        const BYTE alpha = BYTE(255 - std::clamp(through, 0, 255));
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = std::min(pixel[channel], alpha);
+        pixel[3] = alpha;
+    }
+    return TRUE;
+}
+
+// One zoom-button face centred at (x, y): a shaded disc, the minus bar (and the plus bar), the rim.
+void DrawZoomButtonFace(CZUVIGraphicsManager& manager, double x, double y, int g, BOOL bPlus, BOOL bPressed,
+                        COLORREF clrPen, COLORREF clrBrush)
+{
+    CZUVIColor dark(clrBrush);
+    dark.MakeDarker(.2);
+    CZUVIColor pale(clrBrush);
+    pale.MakePale(.97);
+    CZUVIBrush fill(dark, pale, bPressed ? 15 : 12);
+    CZUVIBrush pen{CZUVIColor(clrPen)};
+    const CZUVIEllipse disc(CZUVIPoint(x, y), g + .5, g + .5);
+    manager.FillEllipse(disc, fill);
+    manager.DrawLineCoords(x - g / 2., y, x + g / 2., y, pen, 2.);
+    if (bPlus)
+        manager.DrawLineCoords(x, y - g / 2., x, y + g / 2., pen, 2.);
+    manager.DrawEllipse(disc, pen);
+}
 
 BOOL RibbonControlsIsDisabled(const CZUVIToolbarButton* pButton)
 {
@@ -182,12 +255,52 @@ void CZUVIVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL bHighlight
     clrPen = CZUVIDrawManager::GetContrastColor(clrBrush, kNoColor);
 }
 
+std::unique_ptr<CZUVIToolBarImages> CZUVIVisualManager::RenderZoomButtonImages(CZUVISliderCtrl* pSlider, int g)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pManager(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+    if (pManager == nullptr)
+        return nullptr;
+    const SIZE cellSize{2 * g + 1, 2 * g + 1};
+    const auto drawFaces = [&]
+    {
+        for (int cell = 0; cell < kZoomButtonCells; ++cell)
+        {
+            COLORREF clrPen = kNoColor;
+            COLORREF clrBrush = kNoColor;
+            GetRibbonSliderColors(pSlider, cell % 3 == 1, cell % 3 == 2, FALSE, clrPen, clrBrush);
+            DrawZoomButtonFace(*pManager, cell * cellSize.cx + g + .5, g + .5, g, cell >= 3, cell % 3 == 2, clrPen,
+                               clrBrush);
+        }
+    };
+    const SIZE stripSize{kZoomButtonCells * cellSize.cx, cellSize.cy};
+    HBITMAP strip = RenderOverBackground(*pManager, stripSize, kOpaqueBlack, drawFaces);
+    HBITMAP overWhite = RenderOverBackground(*pManager, stripSize, kOpaqueWhite, drawFaces);
+    auto pImages = std::make_unique<CZUVIToolBarImages>();
+    const BOOL bMade = strip != nullptr && overWhite != nullptr && TakeAlphaFromBackgrounds(strip, overWhite) &&
+                       pImages->AttachBitmap(strip, cellSize);
+    if (overWhite != nullptr)
+        ::DeleteObject(overWhite);
+    if (bMade)
+        return pImages;
+    if (strip != nullptr)
+        ::DeleteObject(strip);
+    return nullptr;
+}
+
 void CZUVIVisualManager::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus,
                                                 BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
     const int g = ZUVIGlobalUtils.ScaleForDpi(7);
     const CPoint c = rect.CenterPoint();
     const CRect circle(c.x - g, c.y - g, c.x + g + 1, c.y + g + 1);
+    if (m_pZoomButtonImages == nullptr && ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode())
+        m_pZoomButtonImages = RenderZoomButtonImages(pSlider, g);
+    const int cell = (bPressed ? 2 : bHighlighted ? 1 : 0) + (bMinus ? 0 : 3);
+    if (m_pZoomButtonImages != nullptr &&
+        m_pZoomButtonImages->Draw(pDC, circle, cell, 0, 0, RECT{0, 0, 0, 0}, BYTE(bDisabled ? 127 : 255)))
+        return;
+
     COLORREF clrPen = kNoColor;
     COLORREF clrBrush = kNoColor;
     GetRibbonSliderColors(pSlider, bHighlighted, bPressed, bDisabled, clrPen, clrBrush);

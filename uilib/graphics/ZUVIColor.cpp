@@ -237,12 +237,8 @@ CString CZUVIColor::ToString() const
         return CString();
     if (a == 0.)
         return L"Empty";
-    GetNamedColors();
-    const auto named = NamedColors().names.find(COLORREF(*this));
     CString text;
-    if (named != NamedColors().names.end())
-        text = named->second;
-    else
+    if (!GetColorName(COLORREF(*this), text))
         text.Format(L"r:%02x, g:%02x, b:%02x", int(r * 255.), int(g * 255.), int(b * 255.));
     if (a != 1.)
     {
@@ -259,4 +255,14 @@ const CArray<COLORREF, COLORREF>& CZUVIColor::GetNamedColors()
         for (const ZUVI_NAMED_COLOR& named : ZUVIGetNamedColorTable())
             RegisterNamedColor(named.dwValue, named.lpszName);
     return NamedColors().colors;
+}
+
+BOOL CZUVIColor::GetColorName(COLORREF color, CString& name)
+{
+    GetNamedColors();
+    const auto named = NamedColors().names.find(color);
+    if (named == NamedColors().names.end())
+        return FALSE;
+    name = named->second;
+    return TRUE;
 }

@@ -43,6 +43,8 @@ public:
     CString ToString() const;
     // The named colours' values in registration order, made on the first call.
     static const CArray<COLORREF, COLORREF>& GetNamedColors();
+    // The display name of a named colour ("Midnight Blue"); FALSE when the colour has none.
+    static BOOL GetColorName(COLORREF color, CString& name);
 
     double r = 0.;
     double g = 0.;

@@ -141,10 +141,15 @@ TEST(GlobalUtils, MnemonicMarksAndColorNames)
     label = L"Save && &Exit";
     Utils().StripMnemonicMarks(label, FALSE);
     EXPECT_STREQ(label, L"Save && Exit");
+}
+
+TEST(GlobalUtils, ColorTextIsTheSpacedColourNameOrTheBytes)
+{
+    EXPECT_STREQ(Utils().ColorToText(RGB(25, 25, 112)), L"Midnight Blue");
+    EXPECT_STREQ(Utils().ColorToText(RGB(250, 250, 210)), L"Light Goldenrod Yellow");
+    EXPECT_STREQ(Utils().ColorToText(RGB(254, 0, 254)), L"Fuchsia");
+    EXPECT_STREQ(Utils().ColorToText(RGB(255, 0, 255)), L"Magenta");
     EXPECT_STREQ(Utils().ColorToText(RGB(255, 0, 128)), L"Hex={FF,00,80}");
-    Utils().colorNames[RGB(255, 0, 128)] = L"Rose";
-    EXPECT_STREQ(Utils().ColorToText(RGB(255, 0, 128)), L"Rose");
-    Utils().colorNames.clear();
 }
 
 TEST(GlobalUtils, CalendarsReportANullDateByDefault)

@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWinApp.h"
 #include "uilib/docking/ZUVIDialogBar.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace
@@ -79,14 +81,40 @@ TEST(LibraryWindows, TheUserToolsEntryCommandIsStandardWhileItsManagerLives)
     EXPECT_FALSE(ZUVIIsStandardCommandId(kToolsEntry));
 }
 
-TEST(LibraryWindows, ScaledCursorsStayEmptyWithoutTheSvgImages)
+// The four cursors are distinct images of the SVG icon list at icon size, made once; other
+// standard cursors have none.
+TEST(LibraryWindows, ScaledCursorsAreIconsOfTheSvgIconList)
 {
-    // The SVG icon list only loads with the graphics back-end; until then no cursor is made and
-    // every call asks again.
-    for (LPCTSTR id : {IDC_CROSS, IDC_WAIT, IDC_IBEAM, IDC_UPARROW, IDC_ARROW, IDC_HAND})
+    std::set<HCURSOR> cursors;
+    for (LPCTSTR id : {IDC_CROSS, IDC_WAIT, IDC_IBEAM, IDC_UPARROW})
+    {
+        HCURSOR cursor = ZUVIGlobalData.LoadScaledCursor(id);
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(ZUVIGlobalUtils.MeasureIcon(cursor),
+                  CSize(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)));
+        EXPECT_EQ(ZUVIGlobalData.LoadScaledCursor(id), cursor) << "kept";
+        cursors.insert(cursor);
+    }
+    EXPECT_EQ(cursors.size(), 4u);
+    for (LPCTSTR id : {IDC_ARROW, IDC_HAND})
         EXPECT_EQ(ZUVIGlobalData.LoadScaledCursor(id), nullptr);
-    for (HCURSOR cursor : ZUVIGlobalData.scaledStandardCursors)
-        EXPECT_EQ(cursor, nullptr);
+
+    // The I-beam is the error icon: its red disc around a white cross.
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(ZUVIGlobalData.LoadScaledCursor(IDC_IBEAM), &info));
+    const int side = ::GetSystemMetrics(SM_CXICON);
+    std::vector<DWORD> pixels(size_t(side) * side);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB};
+    HDC screen = ::GetDC(nullptr);
+    ::GetDIBits(screen, info.hbmColor, 0, UINT(side), pixels.data(), &format, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    // (12, 6) lies in the disc whether the 16-unit document is drawn at icon size or at its own.
+    const DWORD disc = pixels[size_t(6) * side + 12];
+    EXPECT_GT(disc >> 16 & 0xFF, 0xC0u) << std::hex << disc;
+    EXPECT_LT(disc & 0xFF, 0x60u) << std::hex << disc;
 }
 
 TEST(LibraryWindows, UiScaleFollowsTheDpiScaleOnlyWhileScalingIsOn)

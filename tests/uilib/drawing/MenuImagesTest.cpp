@@ -117,7 +117,36 @@ TEST(MenuGlyphSet, SizeForDpi)
     }
 }
 
-TEST(MenuGlyphSet, LoadsTheFallbackForTheScreen)
+// The glyphs are the SVG sheet's cells at 9 x 9: the check mark's stroke, the close cross's diagonals.
+TEST(MenuGlyphSet, GlyphsAreDrawnFromTheSvgSheet)
+{
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    CSize size;
+    EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(9, 9));
+    const struct
+    {
+        int glyph;
+        POINT ink[2];
+        POINT clear[2];
+    } cases[] = {
+        {CZUVIMenuGlyphSet::Check, {{3, 6}, {6, 3}}, {{1, 1}, {6, 6}}},
+        {CZUVIMenuGlyphSet::Close, {{2, 2}, {6, 2}}, {{4, 1}, {1, 4}}},
+        {CZUVIMenuGlyphSet::Minimize, {{2, 6}, {6, 7}}, {{4, 4}, {4, 1}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.glyph);
+        DibDC target(9, 9);
+        target.Fill(kGlyphPaper);
+        ASSERT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), c.glyph, CPoint(0, 0)));
+        for (const POINT& p : c.ink)
+            EXPECT_TRUE(NearColor(target.Pixel(p.x, p.y), RGB(0, 0, 0))) << p.x << "," << p.y;
+        for (const POINT& p : c.clear)
+            EXPECT_EQ(target.Pixel(p.x, p.y) & 0xFFFFFF, kGlyphPaper) << p.x << "," << p.y;
+    }
+}
+
+TEST(MenuGlyphSet, TakesTheCellSizeOfTheScreenOrThePaletteBitmap)
 {
     GlyphSettings restore;
     ZUVIGlobalData.dpiScale = 1.5;
@@ -125,10 +154,6 @@ TEST(MenuGlyphSet, LoadsTheFallbackForTheScreen)
     CSize size;
     EXPECT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(13, 13));
     DibDC target(20, 20);
-    target.Fill(kGlyphPaper);
-    ASSERT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), CZUVIMenuGlyphSet::Radio, CPoint(0, 0)));
-    EXPECT_TRUE(NearColor(target.Pixel(6, 6), RGB(0, 0, 0)));
-    EXPECT_EQ(target.Pixel(0, 0) & 0xFFFFFF, kGlyphPaper);
 
     // a low colour depth takes the palette bitmap with magenta around the glyphs
     ZUVIGlobalData.bitsPerPixel = 8;

@@ -14,6 +14,14 @@ Description DescribeBitmap(HBITMAP bitmap)
     return description;
 }
 
+// Pixel (x, y) from the top of a bottom-up 32-bit strip.
+inline DWORD StripPixel(HBITMAP strip, int x, int y)
+{
+    const BITMAP d = DescribeBitmap(strip);
+    return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(d.bmBits) + (d.bmHeight - 1 - y) * d.bmWidthBytes +
+                                           x * 4);
+}
+
 class TestDib
 {
 public:

@@ -71,6 +71,21 @@ inline const ProgressFractionCase kProgressFractionCases[] = {
     {"before the start", 100, -20, 1, 0},
 };
 
+// Sets a value for the life of the object and puts the old one back.
+template <typename T>
+class ScopedValue
+{
+public:
+    ScopedValue(T& target, T value) : m_target(target), m_saved(target) { m_target = value; }
+    ~ScopedValue() { m_target = m_saved; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& m_target;
+    T m_saved;
+};
+
 // A test that draws with the base theme on a fresh Width x Height sheet of paper.
 template <int Width, int Height>
 class ThemePaperTest : public ::testing::Test

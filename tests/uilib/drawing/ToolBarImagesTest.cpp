@@ -15,14 +15,6 @@
 namespace
 {
 
-// Pixel (x, y) from the top of a bottom-up 32-bit strip.
-DWORD StripPixel(HBITMAP strip, int x, int y)
-{
-    const BITMAP d = DescribeBitmap(strip);
-    return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(d.bmBits) + (d.bmHeight - 1 - y) * d.bmWidthBytes +
-                                           x * 4);
-}
-
 CString TempFile(LPCTSTR name)
 {
     TCHAR folder[MAX_PATH];
@@ -666,33 +658,40 @@ TEST(ToolBarImages, CopiesAnImageToTheClipboardOverTheButtonFace)
 
 TEST(ToolBarImages, LibraryGlyphStripsLoadWithTheirCells)
 {
+    // The navigation glyphs come from their SVG sheet (which the resource also holds as a PNG).
     const struct
     {
         UINT id;
         SIZE cell;
         int count;
+        int svgCount;
     } strips[] = {
-        {IDB_ZUVI_CAPTION_GLYPHS, {16, 16}, 4},          {IDB_ZUVI_NAVIGATION_GLYPHS, {16, 16}, 6},
-        {IDB_ZUVI_NAVIGATION_BUTTONS, {25, 25}, 6},      {IDB_ZUVI_NAVIGATION_BUTTONS_LARGE, {32, 32}, 6},
-        {IDB_ZUVI_NAVIGATION_FRAME, {76, 29}, 1},        {IDB_ZUVI_NAVIGATION_FRAME_LARGE, {87, 36}, 1},
-        {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT, {25, 25}, 6}, {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE, {32, 32}, 6},
-        {IDB_ZUVI_NAVIGATION_FRAME_FLAT, {76, 29}, 1},   {IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE, {87, 36}, 1}};
+        {IDB_ZUVI_CAPTION_GLYPHS, {16, 16}, 4, 0},          {IDB_ZUVI_NAVIGATION_GLYPHS, {16, 16}, 6, 6},
+        {IDB_ZUVI_NAVIGATION_BUTTONS, {25, 25}, 6, 0},      {IDB_ZUVI_NAVIGATION_BUTTONS_LARGE, {32, 32}, 6, 0},
+        {IDB_ZUVI_NAVIGATION_FRAME, {76, 29}, 1, 0},        {IDB_ZUVI_NAVIGATION_FRAME_LARGE, {87, 36}, 1, 0},
+        {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT, {25, 25}, 6, 0}, {IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE, {32, 32}, 6, 0},
+        {IDB_ZUVI_NAVIGATION_FRAME_FLAT, {76, 29}, 1, 0},   {IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE, {87, 36}, 1, 0}};
+    constexpr DWORD kPaper = 0x00FE00FE;
     for (const auto& strip : strips)
     {
         CZUVIToolBarImages images;
         images.SetImageSize(strip.cell);
         ASSERT_TRUE(images.Load(strip.id)) << strip.id;
         EXPECT_EQ(images.GetCount(), strip.count) << strip.id;
+        EXPECT_EQ(images.GetSVGCount(), strip.svgCount) << strip.id;
         EXPECT_EQ(images.GetBitsPerPixel(), 32) << strip.id;
         const BITMAP d = DescribeBitmap(images.GetImageWell());
         EXPECT_EQ(d.bmHeight, strip.cell.cy) << strip.id;
-        // every cell shows something: its centre row is not all transparent
+        // every cell shows something: its centre row, drawn on paper, is not all paper
         for (int cell = 0; cell < strip.count; ++cell)
         {
-            DWORD alpha = 0;
+            DibDC drawn(strip.cell.cx, strip.cell.cy);
+            drawn.Fill(kPaper);
+            ASSERT_TRUE(images.Draw(&drawn.Cdc(), CRect(CPoint(0, 0), strip.cell), cell));
+            int ink = 0;
             for (int x = 0; x < strip.cell.cx; ++x)
-                alpha |= StripPixel(images.GetImageWell(), cell * strip.cell.cx + x, strip.cell.cy / 2) >> 24;
-            EXPECT_NE(alpha, 0u) << strip.id << " cell " << cell;
+                ink += (drawn.Pixel(x, strip.cell.cy / 2) & 0xFFFFFF) != kPaper;
+            EXPECT_GT(ink, 0) << strip.id << " cell " << cell;
         }
     }
 }

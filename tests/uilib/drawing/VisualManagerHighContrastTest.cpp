@@ -21,21 +21,6 @@
 
 namespace
 {
-// Sets a value for the life of the object and puts the old one back.
-template <typename T>
-class ScopedValue
-{
-public:
-    ScopedValue(T& target, T value) : m_target(target), m_saved(target) { m_target = value; }
-    ~ScopedValue() { m_target = m_saved; }
-    ScopedValue(const ScopedValue&) = delete;
-    ScopedValue& operator=(const ScopedValue&) = delete;
-
-private:
-    T& m_target;
-    T m_saved;
-};
-
 // Gives every global colour a getter may answer with a value of its own, so that an answer taken
 // from the wrong one shows (the system's colours share values: black text, white windows).
 class ScopedDistinctColors

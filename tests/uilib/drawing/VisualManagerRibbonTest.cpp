@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
@@ -460,15 +461,75 @@ TEST_F(VisualManagerRibbonLook, SliderColoursAndZoomButton)
         EXPECT_EQ(c.pen(g), clrPen);
         EXPECT_EQ(c.brush(g), clrBrush);
     }
+}
 
-    // A plus button: the bar and the stroke cross near the centre; a minus button has no stroke.
-    theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, FALSE, FALSE, FALSE);
-    EXPECT_EQ(g.barDarkShadowColor, At(21, 18));
-    EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
+// On 8 bits per pixel and under high contrast the buttons are drawn with lines, without faces.
+TEST_F(VisualManagerRibbonLook, ZoomButtonOnFewColoursOrHighContrastIsDrawnWithLines)
+{
+    {
+        ScopedValue<int> fewColours(ZUVIGlobalData.bitsPerPixel, 8);
+        // A plus button: the bar and the stroke cross near the centre; a minus button has no stroke.
+        theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, FALSE, FALSE, FALSE);
+        EXPECT_EQ(g.barDarkShadowColor, At(21, 18));
+        EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
+        dib.Fill(kThemePaper);
+        theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, FALSE);
+        EXPECT_EQ(g.barFaceColor, At(21, 18));
+        EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
+        EXPECT_EQ(nullptr, theme.m_pZoomButtonImages);
+    }
+    ScopedValue<int> highContrast(ZUVIGlobalData.isHighContrastWhite, 1);
+    COLORREF clrPen = 0;
+    COLORREF clrBrush = 0;
+    theme.GetRibbonSliderColors(nullptr, FALSE, FALSE, FALSE, clrPen, clrBrush);
     dib.Fill(kThemePaper);
+    theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, FALSE, FALSE, FALSE);
+    EXPECT_EQ(clrPen, At(21, 18));
+    EXPECT_EQ(clrBrush, At(16, 17));
+    EXPECT_EQ(nullptr, theme.m_pZoomButtonImages);
+}
+
+// Six faces of 15 x 15 (a circle of radius 7): minus then plus, each normal, highlighted and pressed,
+// rendered once with alpha around the disc.
+TEST_F(VisualManagerRibbonLook, ZoomButtonFacesAreRenderedOnceIntoSixCells)
+{
     theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, FALSE);
-    EXPECT_EQ(g.barFaceColor, At(21, 18));
-    EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
+    const CZUVIToolBarImages* pFaces = theme.m_pZoomButtonImages.get();
+    ASSERT_NE(nullptr, pFaces);
+    EXPECT_EQ(6, pFaces->GetCount());
+    EXPECT_EQ(CSize(15, 15), CSize(pFaces->GetImageSize()));
+    EXPECT_EQ(32, pFaces->GetBitsPerPixel());
+
+    HBITMAP strip = pFaces->GetImageWell();
+    const auto face = [strip](int cell, int x, int y) { return StripPixel(strip, cell * 15 + x, y); };
+    const DWORD pen = Opaque(g.barDarkShadowColor);
+    for (int cell = 0; cell < 6; ++cell)
+    {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(0u, face(cell, 0, 0)) << "transparent outside the disc";
+        EXPECT_EQ(0xFFu, face(cell, 3, 10) >> 24) << "opaque inside";
+        EXPECT_EQ(pen, face(cell, 4, 7)) << "the minus bar";
+        EXPECT_EQ(cell >= 3, face(cell, 7, 3) == pen) << "the plus bar";
+    }
+    EXPECT_NE(face(0, 3, 10), face(1, 3, 10)) << "highlighted";
+    EXPECT_NE(face(0, 3, 10), face(2, 3, 10)) << "pressed";
+
+    // Drawn from the faces: the same store, the disabled face at half opacity over the paper.
+    dib.Fill(kThemePaper);
+    theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, TRUE, TRUE, FALSE);
+    EXPECT_EQ(pFaces, theme.m_pZoomButtonImages.get());
+    EXPECT_EQ(g.barDarkShadowColor, At(20, 16)) << "plus bar";
+    EXPECT_EQ(kThemePaperColor, At(14, 14)) << "outside the disc";
+    dib.Fill(kThemePaper);
+    theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, TRUE);
+    const auto half = [](BYTE over, BYTE under) { return BYTE((over * 127 + under * 128) / 255); };
+    const COLORREF clrHalfPen =
+        RGB(half(GetRValue(g.barDarkShadowColor), 0xFE), half(GetGValue(g.barDarkShadowColor), 0),
+            half(GetBValue(g.barDarkShadowColor), 0xFE));
+    EXPECT_TRUE(ColorNear(At(17, 20), clrHalfPen, 2)) << std::hex << At(17, 20);
+
+    theme.OnUpdateSystemColors();
+    EXPECT_EQ(nullptr, theme.m_pZoomButtonImages);
 }
 
 TEST_F(VisualManagerRibbonLook, ProgressBarFillsInsideItsFilledPartAndStaysOpaqueOnGlass)
