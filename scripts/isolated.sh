@@ -11,7 +11,7 @@ source "$here/printer.sh"
 [ -n "${DAPPLIN_ISOLATED:-}" ] || exec unshare --net -- env DAPPLIN_ISOLATED=1 "$0" "$@"
 ip link set lo up
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
+export WINEDEBUG=${DAPPLIN_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
 export WINEARCH=$wine_arch WINELOADER=$wine_loader WINESERVER=$wine_server
 # a run started inside this one (a test that needs a prefix of its own) takes the same build
 export DAPPLIN_BUILD=$build
