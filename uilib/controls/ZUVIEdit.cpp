@@ -512,7 +512,8 @@ BOOL CZUVIEdit::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 void CZUVIEdit::RepaintParentFrameOrSelf()
 {
-    if (!m_bVisualManagerStyle)
+    // A focused border colour must follow the focus even on a plain edit.
+    if (!m_bVisualManagerStyle && m_colors.clrBorderFocused == COLORREF(-1))
         return;
     CWnd* pParent = GetParent();
     if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIIPAddressCtrl)))
