@@ -152,6 +152,25 @@ inline int CountWindowPixels(CWnd& wnd, const CRect& rect, COLORREF clr)
     return n;
 }
 
+// How many pixels of a window rectangle are tinted towards a pure colour's strongest channel, as
+// smoothed text is: that channel at least 40 above both others.
+inline int CountTintedPixels(CWnd& wnd, const CRect& rect, COLORREF clrTint)
+{
+    const int nChannel = GetRValue(clrTint) >= 128 ? 0 : GetGValue(clrTint) >= 128 ? 1 : 2;
+    HDC hdc = ::GetWindowDC(wnd.GetSafeHwnd());
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+        {
+            const COLORREF clr = ::GetPixel(hdc, x, y);
+            const int channels[] = {GetRValue(clr), GetGValue(clr), GetBValue(clr)};
+            const int nOther = std::max(channels[(nChannel + 1) % 3], channels[(nChannel + 2) % 3]);
+            n += channels[nChannel] - nOther >= 40;
+        }
+    ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
+    return n;
+}
+
 // A popup that owns the controls under test and records what they tell it.
 class CHostWnd : public CWnd
 {
