@@ -15,6 +15,9 @@ public:
     CZUVIInfoBoxCtrl();
     ~CZUVIInfoBoxCtrl() override = default;
 
+    // The window's font; the renderer takes it at every draw.
+    using CZUVIStatic::SetFont;
+
     void SetCaption(const CString& strCaption) { m_strCaption = strCaption; }
     const CString& GetCaption() const { return m_strCaption; }
     // Not owned: the caller keeps the icon alive while the box shows it.
