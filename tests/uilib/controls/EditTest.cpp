@@ -425,3 +425,35 @@ TEST_F(EditTest, FileDialogStartsInTheTypedFolderAndItsChoiceNotifiesTheOwner)
     EXPECT_EQ(last[1].nCode, UINT(EN_UPDATE));
     EXPECT_EQ(CountCommands(EN_CHANGE), 2);
 }
+
+TEST_F(EditTest, StandardGlyphsWidenTheButtonAndAreDrawnInIt)
+{
+    CreateEdit();
+    m_edit.EnableFileBrowseButton();
+    EXPECT_EQ(m_edit.GetButtonWidth(), std::max(ZUVIGlobalUtils.ScaleForDpi(20), ZUVIGlobalUtils.ScaleForDpi(8) + 16));
+    m_edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(50);
+    // The open folder's yellow, inside the button's part of the frame.
+    CRect button = m_edit.GetButtonRect();
+    button.OffsetRect(2, 2);
+    EXPECT_GT(CountWindowPixels(m_edit, button, RGB(0xF5, 0xCF, 0x6B)), 5);
+}
+
+TEST_F(EditTest, SearchBoxShowsTheMagnifierBareAndTheClearGlyphOnAFace)
+{
+    CreateEdit();
+    m_edit.EnableSearchMode(TRUE, L"Search");
+    m_edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(50);
+    CRect button = m_edit.GetButtonRect();
+    button.OffsetRect(2, 2);
+    const CPoint corner(button.left + 2, button.CenterPoint().y);
+    EXPECT_EQ(WindowPixel(m_edit, corner.x, corner.y), ZUVIGlobalData.windowColor);
+    EXPECT_GT(CountWindowPixels(m_edit, button, RGB(82, 111, 153)), 5);
+
+    m_edit.SetWindowText(L"abc");
+    m_edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(50);
+    EXPECT_EQ(WindowPixel(m_edit, corner.x, corner.y), ZUVIGlobalData.buttonFaceColor);
+    EXPECT_GT(CountWindowPixels(m_edit, button, RGB(82, 111, 153)), 5);
+}
