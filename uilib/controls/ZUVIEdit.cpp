@@ -1,6 +1,7 @@
 #include "uilib/controls/ZUVIEdit.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVIEditDropDownList.h"
 #include "uilib/controls/ZUVIIPAddressCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -38,6 +39,7 @@ ON_WM_CANCELMODE()
 ON_WM_SETCURSOR()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
+ON_WM_KEYDOWN()
 ON_WM_CONTEXTMENU()
 ON_WM_PAINT()
 ON_MESSAGE(WM_PRINT, &CZUVIEdit::OnPrint)
@@ -295,6 +297,7 @@ LRESULT CZUVIEdit::OnDeferredFrameChange(WPARAM, LPARAM)
 
 void CZUVIEdit::OnDestroy()
 {
+    CloseAutoCompleteList();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     CEdit::OnDestroy();
 }
@@ -494,6 +497,7 @@ void CZUVIEdit::OnLButtonUp(UINT nFlags, CPoint point)
 void CZUVIEdit::OnCancelMode()
 {
     CEdit::OnCancelMode();
+    CloseAutoCompleteList();
     if (IsEnabledLook() && ::GetCapture() == GetSafeHwnd())
         ReleaseCapture();
     ReleaseButton();
@@ -532,6 +536,13 @@ void CZUVIEdit::OnSetFocus(CWnd* pOldWnd)
 
 void CZUVIEdit::OnKillFocus(CWnd* pNewWnd)
 {
+    if (CZUVIEditDropDownList* pList = GetAutoCompleteList(); pList != nullptr && pList->GetCurSel() >= 0)
+    {
+        CString strItem;
+        pList->GetText(pList->GetCurSel(), strItem);
+        SetTextFromAutoComplete(strItem);
+    }
+    CloseAutoCompleteList();
     CEdit::OnKillFocus(pNewWnd);
     RepaintParentFrameOrSelf();
 }
@@ -569,6 +580,16 @@ BOOL CZUVIEdit::PreTranslateMessage(MSG* pMsg)
         {
             OnBrowse();
             return TRUE;
+        }
+        break;
+    case WM_KEYDOWN:
+        // An open list takes its choosing and closing keys before a dialog would.
+        if (CZUVIEditDropDownList* pList = GetAutoCompleteList())
+        {
+            const UINT nKey = UINT(pMsg->wParam);
+            if ((nKey == VK_RETURN || nKey == VK_ESCAPE || nKey == VK_PRIOR || nKey == VK_NEXT) &&
+                pList->ProcessKey(nKey))
+                return TRUE;
         }
         break;
     case WM_CHAR:
@@ -619,6 +640,7 @@ BOOL CZUVIEdit::OnChange()
         InvalidateRect(nullptr, FALSE);
         UpdateWindow();
     }
+    UpdateAutoCompleteList();
     if (!m_bSearchMode && !m_bHasPrompt)
         return FALSE;
     const BOOL bWasEmpty = m_bTextIsEmpty;

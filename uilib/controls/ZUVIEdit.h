@@ -12,6 +12,7 @@
 #include <shlobj.h>
 
 class CToolTipCtrl;
+class CZUVIEditDropDownList;
 
 class CZUVIEdit : public CEdit
 {
@@ -73,6 +74,14 @@ public:
     const CString& GetErrorMessage() const { return m_strErrorMessage; }
     BOOL IsPromptTruncated() const { return m_bPromptTruncated; }
 
+    // --- auto-complete list: the owner fills it in answer to "RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST" ---
+    void ShowAutoCompleteList(const CStringList& list);
+    void CloseAutoCompleteList();
+    // The open list, or null when it is closed (it may close itself).
+    CZUVIEditDropDownList* GetAutoCompleteList() const;
+    // The list's choice becomes the text without asking for a new list.
+    void SetTextFromAutoComplete(LPCTSTR lpszText);
+
     // --- overridable steps, in the order derived edits rely on ---
     virtual void OnBrowse();
     virtual void OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, BOOL bIsButtonHot);
@@ -84,6 +93,7 @@ public:
     virtual void DoPaintClient(CDC* pDC, BOOL bIsPromptShown);
     virtual void DrawBrowseButton(CDC* pDC, BOOL bPrinting);
     virtual void OnFillBrowseButton(CDC* pDC, CRect rect);
+    virtual BOOL OnFillAutoCompleteList(const CString& strText, CStringList& list);
     virtual BOOL IsEnabledLook();
     virtual void OnFillBackground(CDC* pDC, CRect rect);
 
@@ -109,6 +119,7 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
@@ -147,6 +158,7 @@ protected:
     void ClearSearchText();
     BOOL ChooseFile(const CString& strFolder, const CString& strFileName, CString& strPath);
     void ApplyBrowseResult(const CString& strResult);
+    void UpdateAutoCompleteList();
 
     BOOL m_bVisualManagerStyle = FALSE;
     BOOL m_bOnGlass = FALSE;
@@ -202,4 +214,8 @@ protected:
     int m_nTopSpace = 0;
     int m_nBottomSpace = 0;
     BOOL m_bContextMenuOpen = FALSE;
+    // The list deletes itself when its window goes: it is alive only while its handle still maps to it.
+    CZUVIEditDropDownList* m_pDropDownPopup = nullptr;
+    HWND m_hwndDropDownPopup = nullptr;
+    BOOL m_bInAutoCompleteUpdate = FALSE;
 };

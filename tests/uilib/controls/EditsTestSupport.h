@@ -193,6 +193,9 @@ public:
         return TRUE;
     }
 
+    // Answers an edit's auto-complete request with the completions that start with its text.
+    std::vector<CString> completions;
+    std::vector<CString> completionRequests;
     std::vector<Command> commands;
     std::vector<WPARAM> linkClicks;
     std::vector<NMIPADDRESS> fieldChanges;
@@ -210,6 +213,18 @@ protected:
         }
         if (message == WM_COMMAND && lParam != 0)
             commands.push_back({LOWORD(wParam), HIWORD(wParam)});
+        if (message == RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST)
+        {
+            CString strText;
+            GetDlgItem(int(wParam))->GetWindowText(strText);
+            completionRequests.push_back(strText);
+            auto* pList = reinterpret_cast<CStringList*>(lParam);
+            for (const CString& completion : completions)
+                if (completion.Left(strText.GetLength()) == strText)
+                    pList->AddTail(completion);
+            *pResult = 0;
+            return TRUE;
+        }
         if (message == RUVO_INFOBOX_LINK_CLICKED)
         {
             linkClicks.push_back(wParam);
