@@ -9,7 +9,9 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 IMPLEMENT_DYNCREATE(CZUVIEdit, CEdit)
 
@@ -318,11 +320,12 @@ void CZUVIEdit::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
     m_nTopSpace = m_nBottomSpace = 0;
     if (m_nVertAlign == 0 || (GetStyle() & ES_MULTILINE) != 0)
         return;
-    CClientDC dc(this);
-    HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
     TEXTMETRIC tm{};
-    dc.GetTextMetrics(&tm);
-    ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    {
+        CClientDC dc(this);
+        CZUVIObjectSelector font(dc, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
+        dc.GetTextMetrics(&tm);
+    }
     const int nExtra =
         std::max(0, int(rectWindow.Height() - 2 * m_sizeBorder.cy - (tm.tmHeight + tm.tmInternalLeading)));
     if (m_nVertAlign == TA_CENTER)
@@ -550,7 +553,9 @@ void CZUVIEdit::OnKillFocus(CWnd* pNewWnd)
 void CZUVIEdit::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     m_bContextMenuOpen = TRUE;
-    CEdit::OnContextMenu(pWnd, point);
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    if (pWorkspace == nullptr || pWnd != this || !pWorkspace->OnEditContextMenu(this, point))
+        CEdit::OnContextMenu(pWnd, point);
     m_bContextMenuOpen = FALSE;
 }
 

@@ -457,3 +457,19 @@ TEST_F(EditTest, SearchBoxShowsTheMagnifierBareAndTheClearGlyphOnAFace)
     EXPECT_EQ(WindowPixel(m_edit, corner.x, corner.y), ZUVIGlobalData.buttonFaceColor);
     EXPECT_GT(CountWindowPixels(m_edit, button, RGB(82, 111, 153)), 5);
 }
+
+TEST_F(EditTest, RevealButtonShowsThePasswordOnlyWhileHeld)
+{
+    CreateEdit(ES_PASSWORD);
+    m_edit.EnablePasswordRevealButton();
+    m_edit.SetWindowText(L"secret");
+    const TCHAR chMask = m_edit.GetPasswordChar();
+    ASSERT_NE(chMask, 0);
+
+    Press(ButtonCentre());
+    EXPECT_EQ(m_edit.GetPasswordChar(), 0);
+    Release(ButtonCentre());
+    EXPECT_EQ(m_edit.GetPasswordChar(), chMask);
+    EXPECT_EQ(m_edit.browseCount, 1);
+    EXPECT_EQ(Text(), L"secret");
+}
