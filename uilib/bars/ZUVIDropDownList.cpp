@@ -15,11 +15,17 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
+ON_WM_NCHITTEST()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_CAPTURECHANGED()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace
 {
 constexpr int kItemPadding = 6;
+// How close to the bottom edge a drag resizes the list.
+constexpr int kResizeGrip = 4;
 }  // namespace
 
 CZUVIDropDownList::CZUVIDropDownList(CWnd* pEditCtrl) : m_pEditCtrl(pEditCtrl) {}
@@ -51,7 +57,7 @@ BOOL CZUVIDropDownList::Track(int x, int y, CWnd* pWndOwner)
     CZUVIFontSelector font(dcScreen, GetMenuFont());
     TEXTMETRIC tm{};
     dcScreen.GetTextMetrics(&tm);
-    m_nItemHeight = tm.tmHeight + 4;
+    m_nItemHeight = tm.tmHeight + 2;
     int nWidth = 0;
     for (const CString& item : m_items)
         nWidth = std::max(nWidth, int(dcScreen.GetTextExtent(item).cx));
@@ -76,11 +82,7 @@ BOOL CZUVIDropDownList::Track(int x, int y, CWnd* pWndOwner)
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIDropDownList");
     if (!CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, strClass, L"", dwStyle, rect, pWndOwner))
         return FALSE;
-    if (HasScrollBar())
-    {
-        SCROLLINFO info{sizeof info, SIF_ALL, 0, GetCount() - 1, UINT(m_nVisibleRows), 0, 0};
-        SetScrollInfo(SB_VERT, &info, TRUE);
-    }
+    UpdateScrollBar();
     ::GetCursorPos(&m_ptLastMouse);
     ShowWindow(SW_SHOWNOACTIVATE);
     UpdateWindow();
@@ -134,6 +136,11 @@ void CZUVIDropDownList::OnMouseMove(UINT, CPoint point)
 {
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
+    if (m_bResizeTracking)
+    {
+        TrackHeight(ptScreen);
+        return;
+    }
     if (ptScreen == m_ptLastMouse)
         return;
     m_ptLastMouse = ptScreen;
@@ -144,6 +151,12 @@ void CZUVIDropDownList::OnMouseMove(UINT, CPoint point)
 
 void CZUVIDropDownList::OnLButtonUp(UINT, CPoint point)
 {
+    if (m_bResizeTracking)
+    {
+        m_bResizeTracking = FALSE;
+        ReleaseCapture();
+        return;
+    }
     const int nIndex = ItemFromPoint(point);
     if (nIndex >= 0)
         ChooseItem(nIndex);
@@ -187,6 +200,15 @@ BOOL CZUVIDropDownList::ProcessKey(UINT nKey)
     }
 }
 
+void CZUVIDropDownList::UpdateScrollBar()
+{
+    if ((GetStyle() & WS_VSCROLL) == 0)
+        return;
+    SCROLLINFO info{
+        sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 0, GetCount() - 1, UINT(m_nVisibleRows), m_nTopIndex, 0};
+    SetScrollInfo(SB_VERT, &info, TRUE);
+}
+
 void CZUVIDropDownList::ScrollTo(int nTopIndex)
 {
     m_nTopIndex = std::clamp(nTopIndex, 0, std::max(0, GetCount() - m_nVisibleRows));
@@ -226,4 +248,53 @@ BOOL CZUVIDropDownList::OnMouseWheel(UINT, short zDelta, CPoint)
 {
     ScrollTo(m_nTopIndex - zDelta / WHEEL_DELTA * 3);
     return TRUE;
+}
+
+// --- height resizing -------------------------------------------------------------------------------
+
+LRESULT CZUVIDropDownList::OnNcHitTest(CPoint point)
+{
+    CRect rect;
+    GetWindowRect(rect);
+    if (m_nMinResizeHeight > 0 && point.y >= rect.bottom - kResizeGrip && point.y < rect.bottom)
+        return HTBOTTOM;
+    return CZUVIPopupMenu::OnNcHitTest(point);
+}
+
+void CZUVIDropDownList::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (nHitTest != HTBOTTOM || m_nMinResizeHeight <= 0)
+    {
+        CZUVIPopupMenu::OnNcLButtonDown(nHitTest, point);
+        return;
+    }
+    m_bResizeTracking = TRUE;
+    SetCapture();
+}
+
+void CZUVIDropDownList::OnCaptureChanged(CWnd* pWnd)
+{
+    m_bResizeTracking = FALSE;
+    CZUVIPopupMenu::OnCaptureChanged(pWnd);
+}
+
+void CZUVIDropDownList::TrackHeight(CPoint ptScreen)
+{
+    CRect rectWindow, rectClient;
+    GetWindowRect(rectWindow);
+    GetClientRect(rectClient);
+    const int nFrame = rectWindow.Height() - rectClient.Height();
+    const int nHeight = std::clamp(int(ptScreen.y - rectWindow.top), m_nMinResizeHeight + nFrame,
+                                   std::max(1, GetCount()) * m_nItemHeight + nFrame);
+    SetWindowPos(nullptr, 0, 0, rectWindow.Width(), nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CZUVIDropDownList::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIPopupMenu::OnSize(nType, cx, cy);
+    if (m_nItemHeight <= 0)
+        return;
+    m_nVisibleRows = std::max(1, cy / m_nItemHeight);
+    UpdateScrollBar();
+    ScrollTo(m_nTopIndex);
 }

@@ -29,6 +29,8 @@ public:
     // FALSE for keys the list leaves to the edit.
     BOOL ProcessKey(UINT nKey);
     BOOL HasScrollBar() const { return m_nVisibleRows < GetCount(); }
+    // Lets the user drag the bottom edge, down to this many pixels of items; 0 switches it off.
+    void AllowHeightResize(int nMinHeight) { m_nMinResizeHeight = nMinHeight; }
     int GetVisibleRows() const { return m_nVisibleRows; }
 
     // At most this many pixels high; -1 sets no limit.
@@ -46,10 +48,16 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
     int ItemFromPoint(CPoint point) const;
     void ScrollTo(int nTopIndex);
+    void UpdateScrollBar();
+    void TrackHeight(CPoint ptScreen);
     void ChooseItem(int nIndex);
 
     CWnd* m_pEditCtrl;
@@ -58,6 +66,10 @@ protected:
     int m_nTopIndex = 0;
     int m_nItemHeight = 0;
     int m_nVisibleRows = 0;
+    int m_nMinResizeHeight = 0;
+    // Dragging the bottom edge; the list does it itself, since the system's sizing would take the
+    // focus from the edit.
+    BOOL m_bResizeTracking = FALSE;
     // Where the mouse last was: a list that opens under a resting mouse keeps the keyboard's highlight.
     CPoint m_ptLastMouse{-1, -1};
 };

@@ -55,6 +55,8 @@ void CZUVIEdit::ShowAutoCompleteList(const CStringList& list)
     }
     m_pDropDownPopup = pList;
     m_hwndDropDownPopup = pList->GetSafeHwnd();
+    if (pList->HasScrollBar())
+        pList->AllowHeightResize(2 * ZUVIGlobalData.textHeight);
 }
 
 void CZUVIEdit::SetTextFromAutoComplete(LPCTSTR lpszText)

@@ -168,6 +168,14 @@ TEST_F(EditAutoCompleteTest, TwentyMatchesShowFifteenRowsWithAScrollBar)
     EXPECT_LE(pList->GetVisibleRows(), 15);
     EXPECT_GE(pList->GetVisibleRows(), 10);
     EXPECT_NE(pList->GetStyle() & WS_VSCROLL, 0u);
+
+    // Its bottom edge drags up to two rows and no further.
+    CRect rectList;
+    pList->GetWindowRect(rectList);
+    Drag(CPoint(rectList.CenterPoint().x, rectList.bottom - 2), CPoint(rectList.CenterPoint().x, rectList.top - 40));
+    ASSERT_EQ(m_edit.GetAutoCompleteList(), pList);
+    EXPECT_EQ(pList->GetVisibleRows(), 2);
+    EXPECT_EQ(m_edit.GetWindowTextLength(), 1);
 }
 
 TEST_F(EditAutoCompleteTest, MultiLineEditsAndSilentOwnersShowNoList)

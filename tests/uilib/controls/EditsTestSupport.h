@@ -58,9 +58,10 @@ inline void MoveMouse(CPoint ptScreen)
     PumpFor(60);
 }
 
-// Arrives with a move, as a hand does: a control may take the mouse only when it moves over it.
-// Presses in quick succession would make double clicks, which these tests never mean.
-inline void Press(CPoint ptScreen)
+// The button goes down after a move, as a hand does it: a control may take the mouse only when it
+// moves over it. Presses in quick succession would make double clicks, which these tests never mean.
+// Nothing is pumped after the press.
+inline void PressQueued(CPoint ptScreen)
 {
     static DWORD s_dwLastPress = 0;
     const DWORD dwSince = ::GetTickCount() - s_dwLastPress;
@@ -70,7 +71,22 @@ inline void Press(CPoint ptScreen)
     MoveMouse(ptScreen);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     s_dwLastPress = ::GetTickCount();
+}
+
+inline void Press(CPoint ptScreen)
+{
+    PressQueued(ptScreen);
     PumpFor(60);
+}
+
+// A whole drag queued before anything is pumped: a window's own sizing loop takes it from there.
+inline void Drag(CPoint ptFrom, CPoint ptTo)
+{
+    PressQueued(ptFrom);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom + CSize(0, (ptTo.y - ptFrom.y) / 2));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptTo);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(150);
 }
 
 inline void Release(CPoint ptScreen)
