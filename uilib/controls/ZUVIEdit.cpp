@@ -645,6 +645,7 @@ BOOL CZUVIEdit::OnChange()
         InvalidateRect(nullptr, FALSE);
         UpdateWindow();
     }
+    CompleteInline();
     UpdateAutoCompleteList();
     if (!m_bSearchMode && !m_bHasPrompt)
         return FALSE;

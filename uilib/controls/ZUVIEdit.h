@@ -12,6 +12,7 @@
 #include <shlobj.h>
 
 class CToolTipCtrl;
+class CZUVIEditCompletionSource;
 class CZUVIEditDropDownList;
 
 class CZUVIEdit : public CEdit
@@ -79,6 +80,8 @@ public:
     void CloseAutoCompleteList();
     // The open list, or null when it is closed (it may close itself).
     CZUVIEditDropDownList* GetAutoCompleteList() const;
+    // Completes the typed text in place; not owned, null for none.
+    void SetCompletionSource(CZUVIEditCompletionSource* pSource) { m_pCompletionSource = pSource; }
     // The list's choice becomes the text without asking for a new list.
     void SetTextFromAutoComplete(LPCTSTR lpszText);
 
@@ -159,6 +162,7 @@ protected:
     BOOL ChooseFile(const CString& strFolder, const CString& strFileName, CString& strPath);
     void ApplyBrowseResult(const CString& strResult);
     void UpdateAutoCompleteList();
+    void CompleteInline();
 
     BOOL m_bVisualManagerStyle = FALSE;
     BOOL m_bOnGlass = FALSE;
@@ -218,4 +222,7 @@ protected:
     CZUVIEditDropDownList* m_pDropDownPopup = nullptr;
     HWND m_hwndDropDownPopup = nullptr;
     BOOL m_bInAutoCompleteUpdate = FALSE;
+    CZUVIEditCompletionSource* m_pCompletionSource = nullptr;
+    // A printable key went down since the last change: only typing is completed, never deleting.
+    BOOL m_bPrintableKeyTyped = FALSE;
 };

@@ -2,9 +2,12 @@
 // under the edit, and committed by a choice or by leaving the edit with an item highlighted.
 #include "uilib/controls/ZUVIEdit.h"
 
+#include "uilib/controls/ZUVIEditCompletionSource.h"
 #include "uilib/controls/ZUVIEditDropDownList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+
+#include <cwctype>
 
 namespace
 {
@@ -66,6 +69,21 @@ void CZUVIEdit::SetTextFromAutoComplete(LPCTSTR lpszText)
     m_bInAutoCompleteUpdate = FALSE;
 }
 
+void CZUVIEdit::CompleteInline()
+{
+    const BOOL bTyped = m_bPrintableKeyTyped;
+    m_bPrintableKeyTyped = FALSE;
+    if (!bTyped || m_pCompletionSource == nullptr || m_pCompletionSource->GetSafeHwnd() == nullptr)
+        return;
+    CString strTyped;
+    GetWindowText(strTyped);
+    CString strCompleted;
+    if (m_pCompletionSource->CompleteText(strTyped, strCompleted) < 0)
+        return;
+    SetWindowText(strCompleted);
+    SendMessage(EM_SETSEL, strTyped.GetLength(), -1);
+}
+
 void CZUVIEdit::UpdateAutoCompleteList()
 {
     const BOOL bListMode = m_nBrowseMode == BrowseMode_None || m_nBrowseMode == BrowseMode_Default ||
@@ -106,4 +124,5 @@ void CZUVIEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             ShowAutoCompleteList(list);
     }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    m_bPrintableKeyTyped = nChar != VK_TAB && std::iswprint(wint_t(nChar));
 }

@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIEdit.h"
 
 #include "EditsTestSupport.h"
+#include "uilib/controls/ZUVIEditCompletionSource.h"
 #include "uilib/controls/ZUVIEditDropDownList.h"
 
 using namespace editstest;
@@ -11,6 +12,23 @@ namespace
 {
 constexpr UINT kAutoEditId = 102;
 }  // namespace
+
+// Completes from a fixed history, as an application's recent entries would.
+class CHistorySource : public CZUVIEditCompletionSource
+{
+public:
+    int CompleteText(const CString& strTyped, CString& strCompleted) override
+    {
+        for (int i = 0; i < int(history.size()); ++i)
+            if (!strTyped.IsEmpty() && history[size_t(i)].Left(strTyped.GetLength()) == strTyped)
+            {
+                strCompleted = history[size_t(i)];
+                return i;
+            }
+        return -1;
+    }
+    std::vector<CString> history{L"support@mail.test", L"sales@mail.test"};
+};
 
 class EditAutoCompleteTest : public HostedTest
 {
@@ -192,4 +210,33 @@ TEST_F(EditAutoCompleteTest, MultiLineEditsAndSilentOwnersShowNoList)
     Key(VK_DOWN);
     EXPECT_FALSE(m_host.completionRequests.empty());
     EXPECT_EQ(m_edit.GetAutoCompleteList(), nullptr);
+}
+
+TEST_F(EditAutoCompleteTest, InlineCompletionSelectsWhatItAddedAndLeavesDeletionsAlone)
+{
+    m_host.completions.clear();
+    CHistorySource source;
+    ASSERT_TRUE(source.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 1, 1), &m_host, 0));
+    CreateEdit();
+    m_edit.SetCompletionSource(&source);
+
+    Type(L"s");
+    EXPECT_EQ(Text(), L"support@mail.test");
+    int nStart = -1, nEnd = -1;
+    m_edit.GetSel(nStart, nEnd);
+    EXPECT_EQ(nStart, 1);
+    EXPECT_EQ(nEnd, 17);
+
+    // Typing over the selection completes again from the longer text.
+    Type(L"a");
+    EXPECT_EQ(Text(), L"sales@mail.test");
+    m_edit.GetSel(nStart, nEnd);
+    EXPECT_EQ(nStart, 2);
+
+    // Deleting the added part keeps what was typed.
+    Key(VK_BACK);
+    EXPECT_EQ(Text(), L"sa");
+    Type(L"x");
+    EXPECT_EQ(Text(), L"sax");
+    source.DestroyWindow();
 }
