@@ -473,3 +473,15 @@ TEST_F(EditTest, RevealButtonShowsThePasswordOnlyWhileHeld)
     EXPECT_EQ(m_edit.browseCount, 1);
     EXPECT_EQ(Text(), L"secret");
 }
+
+TEST_F(EditTest, FollowingTheThemeTheThemeDrawsTheBorder)
+{
+    CreateEdit();
+    m_edit.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    m_edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(50);
+    // The base theme's sunken frame with the window colour inside it.
+    EXPECT_EQ(WindowPixel(m_edit, 0, 0), ZUVIGlobalData.barDarkShadowColor);
+    EXPECT_EQ(WindowPixel(m_edit, 199, 23), ZUVIGlobalData.barLightColor);
+    EXPECT_EQ(WindowPixel(m_edit, 1, 1), ZUVIGlobalData.barWindowColor);
+}
