@@ -221,6 +221,20 @@ void CZUVIEdit::EnableThemedGlyphs(BOOL bEnable)
         RedrawWindow(nullptr, nullptr, kRedrawAll);
 }
 
+BOOL CZUVIEdit::SetBrowseButtonImage(UINT nResourceId)
+{
+    m_ImageBrowse.Clear();
+    m_ImageThemed.Clear();
+    m_ImageThemedHot.Clear();
+    const BOOL bLoaded = m_ImageBrowse.Load(nResourceId);
+    if (bLoaded)
+        m_ImageBrowse.SetSingleImage();
+    m_sizeImage = bLoaded ? CSize(m_ImageBrowse.GetImageSize()) : CSize(0, 0);
+    m_bDefaultImage = FALSE;
+    RecalcLayout();
+    return bLoaded;
+}
+
 // --- layout ----------------------------------------------------------------------------------------
 
 void CZUVIEdit::RecalcLayout()

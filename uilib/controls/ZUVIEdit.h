@@ -48,6 +48,8 @@ public:
     void SetColors(const CZUVIEditColors& colors, BOOL bRedraw = TRUE);
     void SetVerticalAlignment(int nAlignment);
     void EnableThemedGlyphs(BOOL bEnable);
+    // The caller's own image (a PNG or bitmap resource of one image) in place of the mode's glyph.
+    BOOL SetBrowseButtonImage(UINT nResourceId);
     void SetButtonToolTip(LPCTSTR lpszText, LPCTSTR lpszDescription = nullptr);
     void SetWholeControlClickable(BOOL bClickable) { m_bWholeControlClickable = bClickable; }
     void SetReadOnlyDisablesButton(BOOL bDisables) { m_bReadOnlyDisablesButton = bDisables; }

@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIEdit.h"
 
 #include "EditsTestSupport.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <dlgs.h>
@@ -437,6 +438,28 @@ TEST_F(EditTest, StandardGlyphsWidenTheButtonAndAreDrawnInIt)
     CRect button = m_edit.GetButtonRect();
     button.OffsetRect(2, 2);
     EXPECT_GT(CountWindowPixels(m_edit, button, RGB(0xF5, 0xCF, 0x6B)), 5);
+}
+
+TEST_F(EditTest, CallersImageSizesTheButtonAndAMissingOneFallsBackToTheLabel)
+{
+    CreateEdit();
+    m_edit.EnableBrowseButton(TRUE, L"Go");
+    ASSERT_TRUE(m_edit.SetBrowseButtonImage(IDB_ZUVI_EDIT_SEARCH_RICH));
+    EXPECT_EQ(m_edit.GetButtonWidth(), std::max(ZUVIGlobalUtils.ScaleForDpi(20), ZUVIGlobalUtils.ScaleForDpi(8) + 16));
+    m_edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(50);
+    CRect button = m_edit.GetButtonRect();
+    button.OffsetRect(2, 2);
+    EXPECT_GT(CountWindowPixels(m_edit, button, RGB(82, 111, 153)), 5);
+
+    EXPECT_FALSE(m_edit.SetBrowseButtonImage(1));
+    EXPECT_EQ(m_edit.GetButtonWidth(), ZUVIGlobalUtils.ScaleForDpi(20));
+    m_edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(50);
+    button = m_edit.GetButtonRect();
+    button.OffsetRect(2, 2);
+    EXPECT_EQ(CountWindowPixels(m_edit, button, RGB(82, 111, 153)), 0);
+    EXPECT_GT(CountWindowPixels(m_edit, button, ZUVIGlobalData.buttonTextColor), 0);
 }
 
 TEST_F(EditTest, SearchBoxShowsTheMagnifierBareAndTheClearGlyphOnAFace)
