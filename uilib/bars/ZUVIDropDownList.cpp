@@ -23,9 +23,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kItemPadding = 6;
+constexpr int kDropDownItemPadding = 6;
 // How close to the bottom edge a drag resizes the list.
-constexpr int kResizeGrip = 4;
+constexpr int kDropDownResizeGrip = 4;
 }  // namespace
 
 CZUVIDropDownList::CZUVIDropDownList(CWnd* pEditCtrl) : m_pEditCtrl(pEditCtrl) {}
@@ -61,7 +61,7 @@ BOOL CZUVIDropDownList::Track(int x, int y, CWnd* pWndOwner)
     int nWidth = 0;
     for (const CString& item : m_items)
         nWidth = std::max(nWidth, int(dcScreen.GetTextExtent(item).cx));
-    nWidth += 2 * kItemPadding;
+    nWidth += 2 * kDropDownItemPadding;
     if (m_pEditCtrl != nullptr && m_pEditCtrl->GetSafeHwnd() != nullptr)
     {
         CRect rectEdit;
@@ -111,7 +111,7 @@ void CZUVIDropDownList::OnPaint()
                                                              : ZUVIGlobalData.windowTextColor);
         if (nIndex == m_nCurSel)
             dc.FillSolidRect(rectItem, ZUVIGlobalData.highlightColor);
-        rectItem.DeflateRect(kItemPadding, 0);
+        rectItem.DeflateRect(kDropDownItemPadding, 0);
         dc.DrawText(m_items[size_t(nIndex)], rectItem, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }
@@ -256,7 +256,7 @@ LRESULT CZUVIDropDownList::OnNcHitTest(CPoint point)
 {
     CRect rect;
     GetWindowRect(rect);
-    if (m_nMinResizeHeight > 0 && point.y >= rect.bottom - kResizeGrip && point.y < rect.bottom)
+    if (m_nMinResizeHeight > 0 && point.y >= rect.bottom - kDropDownResizeGrip && point.y < rect.bottom)
         return HTBOTTOM;
     return CZUVIPopupMenu::OnNcHitTest(point);
 }

@@ -18,12 +18,12 @@ IMPLEMENT_DYNCREATE(CZUVIEdit, CEdit)
 namespace
 {
 // Posted to itself: measure the frame again once the window is fully set up.
-constexpr UINT kDeferredFrameChange = WM_USER + 1001;
-constexpr UINT kFrameChangeFlags = SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
-constexpr UINT kRedrawAll = RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
-constexpr UINT_PTR kPromptTool = 1;
-constexpr UINT_PTR kButtonTool = 2;
-constexpr UINT kTooltipTypeEdit = 1;
+constexpr UINT kEditDeferredFrameChange = WM_USER + 1001;
+constexpr UINT kEditFrameChangeFlags = SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+constexpr UINT kEditRedrawAll = RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
+constexpr UINT_PTR kEditPromptTool = 1;
+constexpr UINT_PTR kEditButtonTool = 2;
+constexpr UINT kEditTooltipType = 1;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CZUVIEdit, CEdit)
@@ -52,7 +52,7 @@ ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIEdit::OnNeedTipText)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIEdit::OnSetControlVMMode)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIEdit::OnSetControlAero)
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIEdit::OnChangeVisualManager)
-ON_MESSAGE(kDeferredFrameChange, &CZUVIEdit::OnDeferredFrameChange)
+ON_MESSAGE(kEditDeferredFrameChange, &CZUVIEdit::OnDeferredFrameChange)
 END_MESSAGE_MAP()
 
 CZUVIEdit::CZUVIEdit()
@@ -149,7 +149,7 @@ void CZUVIEdit::EnableSearchMode(BOOL bEnable, LPCTSTR lpszPrompt, COLORREF clrP
     }
     EnableBrowseButton(bEnable, L"...");
     if (bRedraw && GetSafeHwnd() != nullptr)
-        RedrawWindow(nullptr, nullptr, kRedrawAll);
+        RedrawWindow(nullptr, nullptr, kEditRedrawAll);
 }
 
 void CZUVIEdit::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt, BOOL bRedraw)
@@ -164,7 +164,7 @@ void CZUVIEdit::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt, BOOL bRedraw)
         return;
     UpdateTextEmpty();
     if (bRedraw && !(bUnchanged && bWasEmpty == m_bTextIsEmpty))
-        RedrawWindow(nullptr, nullptr, kRedrawAll);
+        RedrawWindow(nullptr, nullptr, kEditRedrawAll);
 }
 
 void CZUVIEdit::SetErrorMessage(LPCTSTR lpszMessage, COLORREF clrMessage, BOOL bRedraw)
@@ -178,7 +178,7 @@ void CZUVIEdit::SetErrorMessage(LPCTSTR lpszMessage, COLORREF clrMessage, BOOL b
         return;
     UpdateTextEmpty();
     if (bRedraw && !bUnchanged)
-        RedrawWindow(nullptr, nullptr, kRedrawAll);
+        RedrawWindow(nullptr, nullptr, kEditRedrawAll);
 }
 
 void CZUVIEdit::SetColors(const CZUVIEditColors& colors, BOOL bRedraw)
@@ -194,7 +194,7 @@ void CZUVIEdit::SetColors(const CZUVIEditColors& colors, BOOL bRedraw)
                                                   : CZUVIDrawManager::ColorMakeDarker(m_colors.clrBackground));
     }
     if (bRedraw && GetSafeHwnd() != nullptr)
-        RedrawWindow(nullptr, nullptr, kRedrawAll);
+        RedrawWindow(nullptr, nullptr, kEditRedrawAll);
 }
 
 void CZUVIEdit::SetVerticalAlignment(int nAlignment)
@@ -218,7 +218,7 @@ void CZUVIEdit::EnableThemedGlyphs(BOOL bEnable)
         m_ImageThemedHot.Clear();
     }
     if (GetSafeHwnd() != nullptr)
-        RedrawWindow(nullptr, nullptr, kRedrawAll);
+        RedrawWindow(nullptr, nullptr, kEditRedrawAll);
 }
 
 BOOL CZUVIEdit::SetBrowseButtonImage(UINT nResourceId)
@@ -247,7 +247,7 @@ void CZUVIEdit::RecalcLayout()
     m_bLayoutPending = FALSE;
     m_nBrowseButtonWidth =
         std::max(ZUVIGlobalUtils.ScaleForDpi(20), ZUVIGlobalUtils.ScaleForDpi(8) + int(m_sizeImage.cx));
-    SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangeFlags);
+    SetWindowPos(nullptr, 0, 0, 0, 0, kEditFrameChangeFlags);
 
     if (m_nBrowseMode == BrowseMode_None)
     {
@@ -267,15 +267,15 @@ void CZUVIEdit::RecalcLayout()
     if (m_strButtonToolTip.IsEmpty())
     {
         if (m_pToolTip != nullptr)
-            m_pToolTip->DelTool(this, kButtonTool);
+            m_pToolTip->DelTool(this, kEditButtonTool);
         return;
     }
     if (m_pToolTip == nullptr)
-        CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kTooltipTypeEdit);
+        CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kEditTooltipType);
     if (m_pToolTip != nullptr)
     {
-        m_pToolTip->DelTool(this, kButtonTool);
-        m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, m_rectBtn, kButtonTool);
+        m_pToolTip->DelTool(this, kEditButtonTool);
+        m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, m_rectBtn, kEditButtonTool);
     }
 }
 
@@ -288,7 +288,7 @@ int CZUVIEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_bLayoutPending)
     {
         RecalcLayout();
-        PostMessage(kDeferredFrameChange);
+        PostMessage(kEditDeferredFrameChange);
     }
     return 0;
 }
@@ -301,13 +301,13 @@ void CZUVIEdit::PreSubclassWindow()
     if (m_bLayoutPending)
     {
         RecalcLayout();
-        PostMessage(kDeferredFrameChange);
+        PostMessage(kEditDeferredFrameChange);
     }
 }
 
 LRESULT CZUVIEdit::OnDeferredFrameChange(WPARAM, LPARAM)
 {
-    SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangeFlags);
+    SetWindowPos(nullptr, 0, 0, 0, 0, kEditFrameChangeFlags);
     return 0;
 }
 
@@ -668,7 +668,7 @@ BOOL CZUVIEdit::OnChange()
     if (!m_strErrorMessage.IsEmpty())
         SetErrorMessage(nullptr, m_clrErrorText, TRUE);
     else if (bWasEmpty != m_bTextIsEmpty)
-        RedrawWindow(nullptr, nullptr, kRedrawAll);
+        RedrawWindow(nullptr, nullptr, kEditRedrawAll);
     return FALSE;
 }
 
@@ -677,11 +677,11 @@ BOOL CZUVIEdit::OnChange()
 void CZUVIEdit::UpdatePromptToolTip(const CRect& rect)
 {
     if (m_pToolTip == nullptr)
-        CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kTooltipTypeEdit);
+        CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kEditTooltipType);
     if (m_pToolTip == nullptr)
         return;
-    m_pToolTip->DelTool(this, kPromptTool);
-    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rect, kPromptTool);
+    m_pToolTip->DelTool(this, kEditPromptTool);
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rect, kEditPromptTool);
 }
 
 BOOL CZUVIEdit::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
@@ -690,11 +690,11 @@ BOOL CZUVIEdit::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
         return FALSE;
     static CString strTipText;
     auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMH);
-    if (pNMH->idFrom == kPromptTool && m_bPromptTruncated)
+    if (pNMH->idFrom == kEditPromptTool && m_bPromptTruncated)
     {
         strTipText = m_strErrorMessage.IsEmpty() ? m_strPrompt : m_strErrorMessage;
     }
-    else if (pNMH->idFrom == kButtonTool)
+    else if (pNMH->idFrom == kEditButtonTool)
     {
         strTipText = m_strButtonToolTip;
         if (auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pToolTip))

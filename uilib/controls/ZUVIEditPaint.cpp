@@ -16,23 +16,23 @@ namespace
 {
 // The magnifier and clear glyphs are drawn in this blue, which the recolouring replaces.
 constexpr COLORREF kSearchGlyphColor = RGB(82, 111, 153);
-constexpr int kStandardGlyph[] = {-1, 0, 2, 1, 0, -1, 3};
-constexpr int kButtonStateNormal = 0;
-constexpr int kButtonStatePressed = 1;
-constexpr int kButtonStateHot = 2;
+constexpr int kEditStandardGlyph[] = {-1, 0, 2, 1, 0, -1, 3};
+constexpr int kBrowseStateNormal = 0;
+constexpr int kBrowseStatePressed = 1;
+constexpr int kBrowseStateHot = 2;
 
-CZUVIVisualManager* Theme()
+CZUVIVisualManager* EditTheme()
 {
     return CZUVIVisualManager::GetCurrentManager();
 }
 
 // The library's images with alpha, for displays of more than 15 bits per pixel.
-BOOL RichImages()
+BOOL EditRichImages()
 {
     return ZUVIGlobalData.allowAlphaImageSets && ZUVIGlobalData.bitsPerPixel > 15;
 }
 
-COLORREF BrushColor(HBRUSH hBrush)
+COLORREF EditBrushColor(HBRUSH hBrush)
 {
     LOGBRUSH lb{};
     ::GetObjectW(hBrush, sizeof lb, &lb);
@@ -40,7 +40,8 @@ COLORREF BrushColor(HBRUSH hBrush)
 }
 
 // An image centred in a rectangle (never left or above it), in the set's enabled or disabled look.
-void DrawCentred(CZUVIToolBarImages& images, CDC* pDC, const CRect& rect, int nIndex, BOOL bDisabled, int nShift)
+void DrawEditGlyphCentred(CZUVIToolBarImages& images, CDC* pDC, const CRect& rect, int nIndex, BOOL bDisabled,
+                          int nShift)
 {
     const CSize size = images.GetImageSize();
     const int x = rect.left + std::max(0, int(rect.Width() - size.cx) / 2) + nShift;
@@ -52,7 +53,7 @@ void DrawCentred(CZUVIToolBarImages& images, CDC* pDC, const CRect& rect, int nI
     images.EndDrawImage(state);
 }
 
-CRect WindowRectAtOrigin(CWnd* pWnd)
+CRect EditWindowRectAtOrigin(CWnd* pWnd)
 {
     CRect rect;
     pWnd->GetWindowRect(rect);
@@ -81,13 +82,13 @@ BOOL CZUVIEdit::DrawsOwnBorder() const
 
 void CZUVIEdit::DrawBorder(CDC* pDC)
 {
-    CRect rect = WindowRectAtOrigin(this);
+    CRect rect = EditWindowRectAtOrigin(this);
     if (m_bNarrowRightEdge && (GetExStyle() & WS_EX_RTLREADING) == 0)
         rect.right -= 2;
     const COLORREF clrBorder = BorderColor(::GetFocus() == GetSafeHwnd());
     if (clrBorder == COLORREF(-1))
     {
-        Theme()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
+        EditTheme()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
         return;
     }
     CZUVIDrawManager dm(*pDC);
@@ -179,7 +180,7 @@ void CZUVIEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     if (m_bSearchMode && m_ImageSearch.GetCount() > 0 && m_bTextIsEmpty)
     {
         OnFillBrowseButton(pDC, rect);
-        DrawCentred(m_ImageSearch, pDC, rect, 0, !bEnabled, 0);
+        DrawEditGlyphCentred(m_ImageSearch, pDC, rect, 0, !bEnabled, 0);
         return;
     }
 
@@ -194,8 +195,8 @@ void CZUVIEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     }
     else
     {
-        const int nState = bIsButtonPressed ? kButtonStatePressed : bIsButtonHot ? kButtonStateHot : kButtonStateNormal;
-        if (!Theme()->OnDrawBrowseButton(pDC, rect, this, nState))
+        const int nState = bIsButtonPressed ? kBrowseStatePressed : bIsButtonHot ? kBrowseStateHot : kBrowseStateNormal;
+        if (!EditTheme()->OnDrawBrowseButton(pDC, rect, this, nState))
             return;
     }
 
@@ -206,8 +207,8 @@ void CZUVIEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     else if (m_nBrowseMode == BrowseMode_PopupDialog)
     {
         CZUVIToolbarComboBoxButton button;
-        if (m_bVisualManagerStyle || !Theme()->DrawComboDropButtonThemed(pDC, rect))
-            Theme()->OnDrawComboDropButton(pDC, rect, !bEnabled, bIsButtonPressed, bIsButtonHot, &button);
+        if (m_bVisualManagerStyle || !EditTheme()->DrawComboDropButtonThemed(pDC, rect))
+            EditTheme()->OnDrawComboDropButton(pDC, rect, !bEnabled, bIsButtonPressed, bIsButtonHot, &button);
     }
     else
     {
@@ -221,10 +222,10 @@ void CZUVIEdit::DrawSearchClearGlyph(CDC* pDC, CRect rect, BOOL bPressed, BOOL b
 {
     if (m_ImageClear.GetCount() == 0)
         LoadSearchImages(FALSE);
-    const int nShift = bPressed && Theme()->IsPressedButtonContentShifted() ? 1 : 0;
+    const int nShift = bPressed && EditTheme()->IsPressedButtonContentShifted() ? 1 : 0;
     CZUVIToolBarImages& images = !m_bThemedGlyphs ? m_ImageClear : bHot ? m_ImageClearHot : m_ImageClearNormal;
     if (images.GetCount() > 0)
-        DrawCentred(images, pDC, rect, 0, !IsEnabledLook(), nShift);
+        DrawEditGlyphCentred(images, pDC, rect, 0, !IsEnabledLook(), nShift);
 }
 
 void CZUVIEdit::DrawButtonImage(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot)
@@ -236,13 +237,13 @@ void CZUVIEdit::DrawButtonImage(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot)
                                                       : m_ImageThemed;
     if (images.GetCount() == 0)
         return;
-    const int nIndex = m_bDefaultImage ? kStandardGlyph[m_nBrowseMode] : 0;
+    const int nIndex = m_bDefaultImage ? kEditStandardGlyph[m_nBrowseMode] : 0;
     if (nIndex < 0)
         return;
     if (m_bOnGlass)
         images.ConvertTo32Bits();
-    const int nShift = bPressed && Theme()->IsPressedButtonContentShifted() ? 1 : 0;
-    DrawCentred(images, pDC, rect, nIndex, !IsEnabledLook(), nShift);
+    const int nShift = bPressed && EditTheme()->IsPressedButtonContentShifted() ? 1 : 0;
+    DrawEditGlyphCentred(images, pDC, rect, nIndex, !IsEnabledLook(), nShift);
 }
 
 void CZUVIEdit::DrawButtonLabel(CDC* pDC, CRect rect, BOOL bPressed, COLORREF clrText)
@@ -258,7 +259,7 @@ void CZUVIEdit::DrawButtonLabel(CDC* pDC, CRect rect, BOOL bPressed, COLORREF cl
     CZUVITextColorSelector color(*pDC, clrText);
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     if (m_bOnGlass)
-        Theme()->OnDrawTextOnGlass(pDC, m_strLabel, rect, kFormat, 0, clrText);
+        EditTheme()->OnDrawTextOnGlass(pDC, m_strLabel, rect, kFormat, 0, clrText);
     else
         pDC->DrawText(m_strLabel, rect, kFormat);
 }
@@ -281,19 +282,19 @@ void CZUVIEdit::OnFillBrowseButton(CDC* pDC, CRect rect)
     }
     else if (m_bVisualManagerStyle)
     {
-        const HBRUSH hBrush = Theme()->GetEditBackgroundBrush(this);
+        const HBRUSH hBrush = EditTheme()->GetEditBackgroundBrush(this);
         if (!bPressedLook)
         {
             ::FillRect(pDC->GetSafeHdc(), rect, hBrush);
             return;
         }
-        const COLORREF clr = BrushColor(hBrush);
+        const COLORREF clr = EditBrushColor(hBrush);
         pDC->FillSolidRect(rect, CZUVIDrawManager::IsDarkColor(clr) ? CZUVIDrawManager::ColorMakeLighter(clr, .5)
                                                                     : CZUVIDrawManager::ColorMakeDarker(clr));
     }
     else if (bPressedLook)
     {
-        pDC->FillSolidRect(rect, Theme()->GetActiveCaptionGradientColor(nullptr));
+        pDC->FillSolidRect(rect, EditTheme()->GetActiveCaptionGradientColor(nullptr));
     }
     else
     {
@@ -311,7 +312,7 @@ void CZUVIEdit::OnFillBackground(CDC* pDC, CRect rect)
     }
     else if (m_bVisualManagerStyle)
     {
-        ::FillRect(pDC->GetSafeHdc(), rect, Theme()->GetEditBackgroundBrush(this));
+        ::FillRect(pDC->GetSafeHdc(), rect, EditTheme()->GetEditBackgroundBrush(this));
     }
     else
     {
@@ -377,7 +378,7 @@ void CZUVIEdit::DoPaintClient(CDC* pDC, BOOL bIsPromptShown)
     if (clrText == COLORREF(-1))
         clrText = m_colors.clrPrompt;
     if (clrText == COLORREF(-1))
-        clrText = m_bVisualManagerStyle ? Theme()->GetLightGrayTextColor() : ZUVIGlobalData.lightGrayTextColor;
+        clrText = m_bVisualManagerStyle ? EditTheme()->GetLightGrayTextColor() : ZUVIGlobalData.lightGrayTextColor;
 
     rect.left += LOWORD(SendMessage(EM_GETMARGINS));
     if (HasBorder())
@@ -397,7 +398,7 @@ void CZUVIEdit::DoPaintClient(CDC* pDC, BOOL bIsPromptShown)
     {
         strShown = strText;
         if (m_bVisualManagerStyle || m_colors.clrText != COLORREF(-1))
-            clrText = m_colors.clrText != COLORREF(-1) ? m_colors.clrText : Theme()->GetEditTextColor(this);
+            clrText = m_colors.clrText != COLORREF(-1) ? m_colors.clrText : EditTheme()->GetEditTextColor(this);
     }
 
     CZUVIObjectSelector font(*pDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
@@ -409,7 +410,7 @@ void CZUVIEdit::DoPaintClient(CDC* pDC, BOOL bIsPromptShown)
         UpdatePromptToolTip(rect);
     }
     if (m_bOnGlass)
-        Theme()->OnDrawTextOnGlass(pDC, strShown, rect, nFormat, 0, clrText);
+        EditTheme()->OnDrawTextOnGlass(pDC, strShown, rect, nFormat, 0, clrText);
     else
         pDC->DrawText(strShown, rect, nFormat);
 }
@@ -420,14 +421,14 @@ HBRUSH CZUVIEdit::CtlColor(CDC* pDC, UINT)
         return nullptr;
     const HBRUSH hBrush = m_brBackground.GetSafeHandle() != nullptr
                               ? static_cast<HBRUSH>(m_brBackground.GetSafeHandle())
-                              : Theme()->GetEditBackgroundBrush(this);
-    pDC->SetBkColor(BrushColor(hBrush));
+                              : EditTheme()->GetEditBackgroundBrush(this);
+    pDC->SetBkColor(EditBrushColor(hBrush));
     if (!IsWindowEnabled())
-        pDC->SetTextColor(Theme()->GetEditTextColor(this));
+        pDC->SetTextColor(EditTheme()->GetEditTextColor(this));
     else if ((GetStyle() & ES_READONLY) != 0)
         pDC->SetTextColor(ZUVIGlobalData.barTextColor);
     else
-        pDC->SetTextColor(m_colors.clrText != COLORREF(-1) ? m_colors.clrText : Theme()->GetEditTextColor(this));
+        pDC->SetTextColor(m_colors.clrText != COLORREF(-1) ? m_colors.clrText : EditTheme()->GetEditTextColor(this));
     return hBrush;
 }
 
@@ -437,7 +438,7 @@ BOOL CZUVIEdit::LoadSingleGlyph(CZUVIToolBarImages& images, UINT nRichId, UINT n
 {
     CZUVILocalResource localResource;
     images.SetTransparentColor(ZUVIGlobalData.buttonFaceColor);
-    if (!images.Load(RichImages() ? nRichId : nPlainId))
+    if (!images.Load(EditRichImages() ? nRichId : nPlainId))
         return FALSE;
     images.SetSingleImage();
     ZUVIGlobalUtils.ScaleToolBarImagesForDpi(images);
@@ -454,7 +455,7 @@ void CZUVIEdit::LoadDefaultBrowseImages()
         CZUVILocalResource localResource;
         m_ImageBrowse.SetImageSize(m_sizeImage);
         m_ImageBrowse.SetTransparentColor(RGB(255, 0, 255));
-        if (m_ImageBrowse.Load(RichImages() ? IDB_ZUVI_EDIT_BUTTONS_RICH : IDB_ZUVI_EDIT_BUTTONS))
+        if (m_ImageBrowse.Load(EditRichImages() ? IDB_ZUVI_EDIT_BUTTONS_RICH : IDB_ZUVI_EDIT_BUTTONS))
             m_sizeImage = ZUVIGlobalUtils.ScaleToolBarImagesForDpi(m_ImageBrowse);
         else
             m_sizeImage = CSize(0, 0);
@@ -470,8 +471,8 @@ BOOL CZUVIEdit::GetSearchButtonColors(COLORREF& clrNormal, COLORREF& clrHot, COL
     clrReplaced = RGB(0, 0, 0);
     if (!m_bVisualManagerStyle)
         return FALSE;
-    Theme()->GetEditPromptColors(clrNormal, clrHot, this);
-    if (!CZUVIDrawManager::IsDarkColor(BrushColor(Theme()->GetEditBackgroundBrush(this))))
+    EditTheme()->GetEditPromptColors(clrNormal, clrHot, this);
+    if (!CZUVIDrawManager::IsDarkColor(EditBrushColor(EditTheme()->GetEditBackgroundBrush(this))))
         return FALSE;
     clrReplaced = RGB(255, 255, 255);
     return TRUE;
@@ -518,7 +519,7 @@ void CZUVIEdit::LoadSearchImages(BOOL bForce)
     m_ImageClear.CopyTo(m_ImageClearNormal);
     m_ImageClear.CopyTo(m_ImageClearHot);
     if (m_bVisualManagerStyle && CZUVIDrawManager::IsLightColor(ZUVIGlobalData.barTextColor))
-        m_ImageClear.MapColor(kSearchGlyphColor, Theme()->GetLightGrayTextColor());
+        m_ImageClear.MapColor(kSearchGlyphColor, EditTheme()->GetLightGrayTextColor());
     COLORREF clrNormal, clrHot, clrReplaced;
     GetSearchButtonColors(clrNormal, clrHot, clrReplaced);
     m_ImageClearNormal.MapColor(kSearchGlyphColor, clrNormal);

@@ -9,15 +9,15 @@
 
 namespace
 {
-constexpr int kDefaultMargin = 10;
-constexpr UINT kTextFormat = DT_WORDBREAK | DT_NOPREFIX;
+constexpr int kInfoBoxDefaultMargin = 10;
+constexpr UINT kInfoBoxTextFormat = DT_WORDBREAK | DT_NOPREFIX;
 
-int Scaled(int nValue)
+int InfoBoxScaled(int nValue)
 {
     return ZUVIGlobalUtils.ScaleForDpi(nValue);
 }
 
-int BoldFontTextHeight(CDC* pDC)
+int InfoBoxBoldTextHeight(CDC* pDC)
 {
     CZUVIObjectSelector font(*pDC, &ZUVIGlobalData.boldFont);
     TEXTMETRIC tm{};
@@ -25,7 +25,7 @@ int BoldFontTextHeight(CDC* pDC)
     return tm.tmHeight + (tm.tmHeight >= 15 ? 5 : 2);
 }
 
-CSize MeasureText(CDC* pDC, const CString& strText, int nWidth, UINT nFormat)
+CSize MeasureInfoBoxText(CDC* pDC, const CString& strText, int nWidth, UINT nFormat)
 {
     CRect rect(0, 0, nWidth, 0);
     pDC->DrawText(strText, rect, nFormat | DT_CALCRECT);
@@ -33,7 +33,7 @@ CSize MeasureText(CDC* pDC, const CString& strText, int nWidth, UINT nFormat)
 }
 
 // Where a block of a given width sits in a wider one, by the content alignment.
-int AlignedOffset(int nAlign, int nAvailable, int nUsed)
+int InfoBoxAlignedOffset(int nAlign, int nAvailable, int nUsed)
 {
     if (nAlign == 0)
         return 0;
@@ -107,7 +107,7 @@ CFont* CZUVIInfoBoxRenderer::LinkFont()
 
 CRect CZUVIInfoBoxRenderer::ScaledMargins() const
 {
-    auto margin = [](int nValue) { return std::max(0, Scaled(nValue < 0 ? kDefaultMargin : nValue)); };
+    auto margin = [](int nValue) { return std::max(0, InfoBoxScaled(nValue < 0 ? kInfoBoxDefaultMargin : nValue)); };
     return CRect(margin(m_rectMargins.left), margin(m_rectMargins.top), margin(m_rectMargins.right),
                  margin(m_rectMargins.bottom));
 }
@@ -134,7 +134,7 @@ void CZUVIInfoBoxRenderer::Draw(CRect& rectResult, CDC* pDC, CRect rectArea, con
         clip.Intersect(rectArea);
 
     Layout layout;
-    layout.nShadowDepth = m_bDropShadow ? Scaled(3) : 0;
+    layout.nShadowDepth = m_bDropShadow ? InfoBoxScaled(3) : 0;
     rectArea.right -= layout.nShadowDepth;
     rectArea.bottom -= layout.nShadowDepth;
     layout.rectBox = rectArea;
@@ -167,8 +167,8 @@ void CZUVIInfoBoxRenderer::MeasureLayout(Layout& layout, CDC* pDC, const CString
     const CRect area = layout.rectBox;
     const CRect margins = ScaledMargins();
     layout.sizeIcon = IconSize(hIcon);
-    const int nIconSpace = layout.sizeIcon.cx >= 1 ? Scaled(10) + layout.sizeIcon.cx : 0;
-    const int nStripe = m_clrStripe != COLORREF(-1) && m_nStripeWidth > 0 ? Scaled(m_nStripeWidth) : 0;
+    const int nIconSpace = layout.sizeIcon.cx >= 1 ? InfoBoxScaled(10) + layout.sizeIcon.cx : 0;
+    const int nStripe = m_clrStripe != COLORREF(-1) && m_nStripeWidth > 0 ? InfoBoxScaled(m_nStripeWidth) : 0;
 
     if (m_nCaptionLineHeight == 0)
     {
@@ -185,18 +185,19 @@ void CZUVIInfoBoxRenderer::MeasureLayout(Layout& layout, CDC* pDC, const CString
         rectText.right -= nStripe;
 
     const UINT nAlign = TextAlignment();
-    CSize sizeContent = MeasureText(pDC, strText, rectText.Width(), kTextFormat | nAlign);
+    CSize sizeContent = MeasureInfoBoxText(pDC, strText, rectText.Width(), kInfoBoxTextFormat | nAlign);
     if (!strCaption.IsEmpty())
     {
         CZUVIObjectSelector captionFont(*pDC, CaptionFont());
-        sizeContent.cx = std::max(sizeContent.cx, MeasureText(pDC, strCaption, 0, DT_SINGLELINE).cx);
-        layout.nCaptionHeight = m_nCaptionStyle == CaptionLibraryBold ? BoldFontTextHeight(pDC) : m_nCaptionLineHeight;
+        sizeContent.cx = std::max(sizeContent.cx, MeasureInfoBoxText(pDC, strCaption, 0, DT_SINGLELINE).cx);
+        layout.nCaptionHeight =
+            m_nCaptionStyle == CaptionLibraryBold ? InfoBoxBoldTextHeight(pDC) : m_nCaptionLineHeight;
         layout.nCaptionBlock = margins.top / 2 + layout.nCaptionHeight;
     }
     if (!m_strLinkText.IsEmpty())
     {
         CZUVIObjectSelector linkFont(*pDC, LinkFont());
-        layout.sizeLink = MeasureText(pDC, m_strLinkText, rectText.Width(), kTextFormat | nAlign);
+        layout.sizeLink = MeasureInfoBoxText(pDC, m_strLinkText, rectText.Width(), kInfoBoxTextFormat | nAlign);
         layout.nLinkHeight = layout.sizeLink.cy + margins.top;
     }
     sizeContent.cy = std::max(int(sizeContent.cy + layout.nCaptionBlock + layout.nLinkHeight), int(layout.sizeIcon.cy));
@@ -204,8 +205,8 @@ void CZUVIInfoBoxRenderer::MeasureLayout(Layout& layout, CDC* pDC, const CString
 
     const int nContentAlign = m_nHorzAlign < 0 ? 6 : m_nHorzAlign;
     const int nVertAlign = m_nVertAlign < 0 ? 6 : m_nVertAlign;
-    const int dx = AlignedOffset(nContentAlign, area.Width() - margins.left - margins.right, sizeContent.cx);
-    const int dy = AlignedOffset(nVertAlign, area.Height() - margins.top - margins.bottom, sizeContent.cy);
+    const int dx = InfoBoxAlignedOffset(nContentAlign, area.Width() - margins.left - margins.right, sizeContent.cx);
+    const int dy = InfoBoxAlignedOffset(nVertAlign, area.Height() - margins.top - margins.bottom, sizeContent.cy);
     layout.rectContent = CRect(CPoint(area.left + margins.left + dx, area.top + margins.top + dy), sizeContent);
 
     CRect box = layout.rectContent;
@@ -247,7 +248,7 @@ void CZUVIInfoBoxRenderer::MeasureLayout(Layout& layout, CDC* pDC, const CString
 
 void CZUVIInfoBoxRenderer::DrawBackground(const Layout& layout, CDC* pDC)
 {
-    const int nRadius = Scaled(10);
+    const int nRadius = InfoBoxScaled(10);
     if (m_bDropShadow && !(m_bRoundedCorners && layout.clrBackground == COLORREF(-1)))
     {
         CRect rectShadow = layout.rectBox;
@@ -282,7 +283,7 @@ void CZUVIInfoBoxRenderer::DrawExpandGlyph(Layout& layout, CDC* pDC)
 {
     CSize sizeGlyph;
     CZUVIMenuGlyphSet::GetSize(&sizeGlyph);
-    const int nInset = Scaled(3);
+    const int nInset = InfoBoxScaled(3);
     const CSize sizeSquare(sizeGlyph.cx + 2 * nInset, sizeGlyph.cy + nInset);
     const int nRight = (m_bStripeOnLeft ? layout.rectBox.right : layout.rectStripe.left) - nInset;
     m_rectExpandGlyph =
@@ -302,7 +303,7 @@ void CZUVIInfoBoxRenderer::DrawExpandGlyph(Layout& layout, CDC* pDC)
 void CZUVIInfoBoxRenderer::DrawBox(Layout& layout, CDC* pDC, const CString& strText, const CString& strCaption,
                                    HICON hIcon)
 {
-    const int nRadius = Scaled(10);
+    const int nRadius = InfoBoxScaled(10);
     CZUVIClipSelector roundClip(*pDC);
     if (m_bRoundedCorners)
     {
@@ -335,8 +336,9 @@ void CZUVIInfoBoxRenderer::DrawBox(Layout& layout, CDC* pDC, const CString& strT
     CRect rectMain = layout.rectText;
     rectMain.top += layout.nCaptionBlock;
     rectMain.bottom -= layout.nLinkHeight;
-    pDC->DrawText(strText, rectMain, kTextFormat | DT_END_ELLIPSIS | nAlign);
-    m_bTruncated = MeasureText(pDC, strText, rectMain.Width(), kTextFormat | nAlign).cy > rectMain.Height();
+    pDC->DrawText(strText, rectMain, kInfoBoxTextFormat | DT_END_ELLIPSIS | nAlign);
+    m_bTruncated =
+        MeasureInfoBoxText(pDC, strText, rectMain.Width(), kInfoBoxTextFormat | nAlign).cy > rectMain.Height();
 
     if (!strCaption.IsEmpty())
     {
@@ -350,8 +352,8 @@ void CZUVIInfoBoxRenderer::DrawBox(Layout& layout, CDC* pDC, const CString& strT
     if (!m_strLinkText.IsEmpty())
     {
         const int nWidth = std::min(int(layout.rectText.Width()), int(layout.sizeLink.cx));
-        const int nLeft =
-            layout.rectText.left + AlignedOffset(m_nHorzAlign < 0 ? 6 : m_nHorzAlign, layout.rectText.Width(), nWidth);
+        const int nLeft = layout.rectText.left +
+                          InfoBoxAlignedOffset(m_nHorzAlign < 0 ? 6 : m_nHorzAlign, layout.rectText.Width(), nWidth);
         m_rectLink = CRect(nLeft, layout.rectText.bottom - layout.nLinkHeight + ScaledMargins().top, nLeft + nWidth,
                            layout.rectText.bottom);
     }
@@ -363,7 +365,7 @@ void CZUVIInfoBoxRenderer::DrawBox(Layout& layout, CDC* pDC, const CString& strT
         CZUVIObjectSelector linkFont(*pDC, LinkFont());
         CZUVITextColorSelector linkColor(*pDC, layout.clrLink);
         CRect rectLink = m_rectLink;
-        pDC->DrawText(m_strLinkText, rectLink, kTextFormat | nAlign);
+        pDC->DrawText(m_strLinkText, rectLink, kInfoBoxTextFormat | nAlign);
         if (m_bLinkFocused)
         {
             CRect rectFocus = m_rectLink;

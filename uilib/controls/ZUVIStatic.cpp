@@ -26,8 +26,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr UINT kRepaintNow = RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
-constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kStaticRepaintNow = RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
+constexpr UINT kStaticSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 constexpr UINT kStaticGlowSize = 6;
 
 CZUVIVisualManager* StaticTheme()
@@ -49,7 +49,7 @@ private:
     int m_nPrevious;
 };
 
-CRect PlaceInClient(const CRect& rectClient, CSize size, BOOL bCentre)
+CRect PlaceStaticImage(const CRect& rectClient, CSize size, BOOL bCentre)
 {
     CRect rect(rectClient.TopLeft(), size);
     if (bCentre)
@@ -143,7 +143,7 @@ void CZUVIStatic::DrawImage(CDC* pDC, const CRect& rectClient)
         std::min({1.0, double(rectClient.Width()) / sizeImage.cx, double(rectClient.Height()) / sizeImage.cy});
     if (dScale >= 1.0)
     {
-        const CRect rect = PlaceInClient(rectClient, sizeImage, (GetStyle() & SS_CENTERIMAGE) != 0);
+        const CRect rect = PlaceStaticImage(rectClient, sizeImage, (GetStyle() & SS_CENTERIMAGE) != 0);
         m_Images.Draw(pDC, rect, 0, 0, 0);
         return;
     }
@@ -152,7 +152,7 @@ void CZUVIStatic::DrawImage(CDC* pDC, const CRect& rectClient)
         return;
     CStretchModeScope stretch(*pDC, HALFTONE);
     constexpr int kStretch = 3;
-    m_Images.Draw(pDC, PlaceInClient(rectClient, sizeScaled, TRUE), 0, kStretch, kStretch);
+    m_Images.Draw(pDC, PlaceStaticImage(rectClient, sizeScaled, TRUE), 0, kStretch, kStretch);
 }
 
 void CZUVIStatic::DrawIcon(CDC* pDC, const CRect& rectClient)
@@ -162,7 +162,7 @@ void CZUVIStatic::DrawIcon(CDC* pDC, const CRect& rectClient)
         return;
     CRect rect = rectClient;
     if ((GetStyle() & SS_REALSIZEIMAGE) != 0)
-        rect = PlaceInClient(rectClient, ZUVIGlobalUtils.MeasureIcon(hIcon), (GetStyle() & SS_CENTERIMAGE) != 0);
+        rect = PlaceStaticImage(rectClient, ZUVIGlobalUtils.MeasureIcon(hIcon), (GetStyle() & SS_CENTERIMAGE) != 0);
     if (m_bOnGlass)
         StaticTheme()->OnDrawIconOnGlass(pDC, hIcon, rect);
     else
@@ -301,7 +301,7 @@ void CZUVIStatic::SizeToContent(int nMode)
     if (m_Images.GetCount() > 0)
     {
         const CSize size = m_Images.GetImageSize();
-        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, kSizeOnly);
+        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, kStaticSizeOnly);
         return;
     }
     if (!IsTextKind() || GetWindowTextLength() == 0)
@@ -322,7 +322,7 @@ void CZUVIStatic::SizeToContent(int nMode)
     const CString strText = DisplayText(nFormat);
     CRect rect(0, 0, bSingleLine ? 0x7FFFFFFF : rectClient.Width(), 0);
     dc.DrawText(strText, rect, nFormat);
-    SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), kSizeOnly);
+    SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), kStaticSizeOnly);
 }
 
 // --- messages --------------------------------------------------------------------------------------
@@ -347,7 +347,7 @@ LRESULT CZUVIStatic::OnSetText(WPARAM, LPARAM)
         SetRedraw(FALSE);
         lResult = Default();
         SetRedraw(TRUE);
-        RedrawWindow(nullptr, nullptr, kRepaintNow);
+        RedrawWindow(nullptr, nullptr, kStaticRepaintNow);
     }
     else
     {
@@ -400,6 +400,6 @@ LRESULT CZUVIStatic::OnChangeUnderline(WPARAM wParam, LPARAM lParam)
         return 0;
     m_bShowUnderlines = bShow;
     if (lParam != 0)
-        RedrawWindow(nullptr, nullptr, kRepaintNow);
+        RedrawWindow(nullptr, nullptr, kStaticRepaintNow);
     return 0;
 }

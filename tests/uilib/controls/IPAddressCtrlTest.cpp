@@ -10,10 +10,10 @@ using namespace editstest;
 namespace
 {
 constexpr UINT kAddressId = 202;
-constexpr COLORREF kDots = RGB(200, 0, 0);
-constexpr COLORREF kBackground = RGB(230, 250, 255);
-constexpr COLORREF kBorder = RGB(0, 120, 0);
-constexpr COLORREF kBorderFocused = RGB(0, 0, 160);
+constexpr COLORREF kAddressDots = RGB(200, 0, 0);
+constexpr COLORREF kAddressBackground = RGB(230, 250, 255);
+constexpr COLORREF kAddressBorder = RGB(0, 120, 0);
+constexpr COLORREF kAddressBorderFocused = RGB(0, 0, 160);
 }  // namespace
 
 class IPAddressCtrlTest : public HostedTest
@@ -118,8 +118,8 @@ TEST_F(IPAddressCtrlTest, FieldsTakeDigitsMoveOnClampAndNotify)
 TEST_F(IPAddressCtrlTest, ThemeModePaintsTheBackgroundAndADotInEveryGap)
 {
     CZUVIEditColors colors;
-    colors.clrText = kDots;
-    colors.clrBackground = kBackground;
+    colors.clrText = kAddressDots;
+    colors.clrBackground = kAddressBackground;
     CreateAddress(colors);
     m_address.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     m_address.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
@@ -131,8 +131,8 @@ TEST_F(IPAddressCtrlTest, ThemeModePaintsTheBackgroundAndADotInEveryGap)
     {
         const CRect gap = Gap(fields[i - 1], fields[i]);
         ASSERT_GT(gap.Width(), 0);
-        EXPECT_GT(CountTintedPixels(m_address, gap, kDots), 0) << "gap " << i;
-        EXPECT_GT(CountWindowPixels(m_address, gap, kBackground), 0) << "gap " << i;
+        EXPECT_GT(CountTintedPixels(m_address, gap, kAddressDots), 0) << "gap " << i;
+        EXPECT_GT(CountWindowPixels(m_address, gap, kAddressBackground), 0) << "gap " << i;
     }
 
     // The fields move with a new width; the dots follow at the next paint.
@@ -140,31 +140,31 @@ TEST_F(IPAddressCtrlTest, ThemeModePaintsTheBackgroundAndADotInEveryGap)
     m_address.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     PumpFor(50);
     const std::vector<HWND> moved = Fields();
-    EXPECT_GT(CountTintedPixels(m_address, Gap(moved[2], moved[3]), kDots), 0);
+    EXPECT_GT(CountTintedPixels(m_address, Gap(moved[2], moved[3]), kAddressDots), 0);
 }
 
 TEST_F(IPAddressCtrlTest, BorderColourFollowsTheFocusAcrossFields)
 {
     CZUVIEditColors colors;
-    colors.clrBorder = kBorder;
-    colors.clrBorderFocused = kBorderFocused;
+    colors.clrBorder = kAddressBorder;
+    colors.clrBorderFocused = kAddressBorderFocused;
     CreateAddress(colors);
     m_address.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     m_host.SetFocus();
     m_address.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
     PumpFor(50);
-    EXPECT_EQ(WindowPixel(m_address, 0, 0), kBorder);
+    EXPECT_EQ(WindowPixel(m_address, 0, 0), kAddressBorder);
 
     const std::vector<HWND> fields = Fields();
     ::SetFocus(fields[0]);
     PumpFor(50);
-    EXPECT_EQ(WindowPixel(m_address, 0, 0), kBorderFocused);
+    EXPECT_EQ(WindowPixel(m_address, 0, 0), kAddressBorderFocused);
     ::SetFocus(fields[3]);
     PumpFor(50);
-    EXPECT_EQ(WindowPixel(m_address, 0, 0), kBorderFocused);
+    EXPECT_EQ(WindowPixel(m_address, 0, 0), kAddressBorderFocused);
     m_host.SetFocus();
     PumpFor(50);
-    EXPECT_EQ(WindowPixel(m_address, 0, 0), kBorder);
+    EXPECT_EQ(WindowPixel(m_address, 0, 0), kAddressBorder);
 }
 
 TEST_F(IPAddressCtrlTest, WithoutThemeOrBorderColourThePlatformPaints)

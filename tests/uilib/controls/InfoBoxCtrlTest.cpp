@@ -9,16 +9,16 @@ using namespace editstest;
 namespace
 {
 constexpr UINT kInfoBoxId = 401;
-constexpr COLORREF kThemeBackground = RGB(252, 247, 182);
-constexpr COLORREF kThemeBorder = RGB(220, 220, 220);
-constexpr COLORREF kOrange = RGB(255, 140, 0);
-constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kInfoBoxThemeBackground = RGB(252, 247, 182);
+constexpr COLORREF kInfoBoxThemeBorder = RGB(220, 220, 220);
+constexpr COLORREF kInfoBoxOrange = RGB(255, 140, 0);
+constexpr COLORREF kInfoBoxPaper = RGB(255, 255, 255);
 
 // A white 32-bit sheet to draw a renderer on.
-class CSheet
+class CInfoBoxSheet
 {
 public:
-    explicit CSheet(CSize size) : m_size(size)
+    explicit CInfoBoxSheet(CSize size) : m_size(size)
     {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -30,9 +30,9 @@ public:
         m_hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
         m_dc.CreateCompatibleDC(nullptr);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
-        m_dc.FillSolidRect(0, 0, size.cx, size.cy, kPaper);
+        m_dc.FillSolidRect(0, 0, size.cx, size.cy, kInfoBoxPaper);
     }
-    ~CSheet()
+    ~CInfoBoxSheet()
     {
         ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
         ::DeleteObject(m_hBitmap);
@@ -89,7 +89,7 @@ TEST_F(InfoBoxCtrlTest, DefaultBoxIsTheTextWithTenPixelMarginsCentred)
     const wchar_t* lpszText = L"The list holds 20 addresses\nNone of them was checked";
     CZUVIInfoBoxRenderer renderer;
     renderer.SetFont(static_cast<HFONT>(ZUVIGlobalData.regularFont.GetSafeHandle()));
-    CSheet sheet(CSize(400, 200));
+    CInfoBoxSheet sheet(CSize(400, 200));
     CRect rectText(0, 0, 380, 0);
     {
         HGDIOBJ hOld = ::SelectObject(sheet.DC().GetSafeHdc(), ZUVIGlobalData.regularFont.GetSafeHandle());
@@ -104,23 +104,23 @@ TEST_F(InfoBoxCtrlTest, DefaultBoxIsTheTextWithTenPixelMarginsCentred)
 
     // Drawn: the theme's yellow inside and its grey frame on the edge, the paper outside.
     renderer.Draw(rectBox, &sheet.DC(), CRect(0, 0, 400, 200), lpszText, L"", nullptr, FALSE, FALSE);
-    EXPECT_EQ(sheet.Pixel(rectBox.left + 3, rectBox.top + 3), kThemeBackground);
-    EXPECT_EQ(sheet.Pixel(rectBox.left, rectBox.CenterPoint().y), kThemeBorder);
-    EXPECT_EQ(sheet.Pixel(rectBox.right - 1, rectBox.CenterPoint().y), kThemeBorder);
-    EXPECT_EQ(sheet.Pixel(rectBox.left - 2, rectBox.CenterPoint().y), kPaper);
+    EXPECT_EQ(sheet.Pixel(rectBox.left + 3, rectBox.top + 3), kInfoBoxThemeBackground);
+    EXPECT_EQ(sheet.Pixel(rectBox.left, rectBox.CenterPoint().y), kInfoBoxThemeBorder);
+    EXPECT_EQ(sheet.Pixel(rectBox.right - 1, rectBox.CenterPoint().y), kInfoBoxThemeBorder);
+    EXPECT_EQ(sheet.Pixel(rectBox.left - 2, rectBox.CenterPoint().y), kInfoBoxPaper);
 }
 
 TEST_F(InfoBoxCtrlTest, ApplicationsOrangeFrameStretchedOverTheControl)
 {
     CreateBox(L"All addresses were checked.");
-    m_box.m_clrBorder = kOrange;
+    m_box.m_clrBorder = kInfoBoxOrange;
     m_box.m_bStretchWidth = TRUE;
     m_box.m_bStretchHeight = TRUE;
     Repaint();
     EXPECT_EQ(Box(), CRect(0, 0, 300, 100));
-    EXPECT_EQ(WindowPixel(m_box, 0, 0), kOrange);
-    EXPECT_EQ(WindowPixel(m_box, 299, 99), kOrange);
-    EXPECT_EQ(WindowPixel(m_box, 150, 95), kThemeBackground);
+    EXPECT_EQ(WindowPixel(m_box, 0, 0), kInfoBoxOrange);
+    EXPECT_EQ(WindowPixel(m_box, 299, 99), kInfoBoxOrange);
+    EXPECT_EQ(WindowPixel(m_box, 150, 95), kInfoBoxThemeBackground);
 }
 
 TEST_F(InfoBoxCtrlTest, NoBackgroundTakesTheStaticsColoursAndShowsTheParent)
@@ -179,12 +179,12 @@ TEST_F(InfoBoxCtrlTest, RoundedBoxWithoutBackgroundCastsNoShadow)
         renderer.m_bDropShadow = TRUE;
         renderer.m_bRoundedCorners = c.bRounded;
         renderer.m_clrBackground = c.clrBackground;
-        CSheet sheet(CSize(300, 120));
+        CInfoBoxSheet sheet(CSize(300, 120));
         CRect rectBox;
         renderer.Draw(rectBox, &sheet.DC(), CRect(0, 0, 300, 120), L"Shadowed", L"", nullptr, FALSE, FALSE);
         // The result includes the shadow: its last column, half way down, is shaded or still paper.
         const COLORREF clr = sheet.Pixel(rectBox.right - 2, rectBox.CenterPoint().y);
-        EXPECT_EQ(clr != kPaper, c.bShadow) << c.bRounded;
+        EXPECT_EQ(clr != kInfoBoxPaper, c.bShadow) << c.bRounded;
     }
 }
 

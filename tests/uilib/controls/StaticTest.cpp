@@ -9,11 +9,11 @@ using namespace editstest;
 
 namespace
 {
-constexpr COLORREF kOwnText = RGB(220, 0, 0);
-constexpr COLORREF kImage = RGB(0, 0x80, 0xC0);
+constexpr COLORREF kStaticOwnText = RGB(220, 0, 0);
+constexpr COLORREF kStaticImage = RGB(0, 0x80, 0xC0);
 
 // A solid 32 x 32 image with full alpha.
-HBITMAP SolidBitmap(COLORREF clr, int nSide)
+HBITMAP SolidStaticImage(COLORREF clr, int nSide)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -29,7 +29,7 @@ HBITMAP SolidBitmap(COLORREF clr, int nSide)
 }
 
 // The client area as the control prints it onto white.
-std::vector<DWORD> PrintClient(CWnd& wnd)
+std::vector<DWORD> PrintStaticClient(CWnd& wnd)
 {
     CRect rect;
     wnd.GetClientRect(rect);
@@ -89,11 +89,11 @@ TEST_F(StaticTest, OwnColourTextOverTheParentsBackground)
 {
     CreateStatic(L"Verified addresses");
     Repaint();
-    EXPECT_EQ(CountTintedPixels(m_static, Client(), kOwnText), 0);
+    EXPECT_EQ(CountTintedPixels(m_static, Client(), kStaticOwnText), 0);
 
-    m_static.SetTextColor(kOwnText);
+    m_static.SetTextColor(kStaticOwnText);
     Repaint();
-    EXPECT_GT(CountTintedPixels(m_static, Client(), kOwnText), 20);
+    EXPECT_GT(CountTintedPixels(m_static, Client(), kStaticOwnText), 20);
     // Where there is no text, the host's face shows through.
     EXPECT_EQ(WindowPixel(m_static, 195, 35), kFace);
 }
@@ -101,10 +101,10 @@ TEST_F(StaticTest, OwnColourTextOverTheParentsBackground)
 TEST_F(StaticTest, DisabledStaticTakesTheThemesDisabledColourOverItsOwn)
 {
     CreateStatic(L"Verified addresses");
-    m_static.SetTextColor(kOwnText);
+    m_static.SetTextColor(kStaticOwnText);
     m_static.EnableWindow(FALSE);
     Repaint();
-    EXPECT_EQ(CountTintedPixels(m_static, Client(), kOwnText), 0);
+    EXPECT_EQ(CountTintedPixels(m_static, Client(), kStaticOwnText), 0);
     EXPECT_GT(CountWindowPixels(m_static, Client(), CZUVIVisualManager::GetCurrentManager()->GetDisabledTextColor()),
               0);
 }
@@ -112,21 +112,21 @@ TEST_F(StaticTest, DisabledStaticTakesTheThemesDisabledColourOverItsOwn)
 TEST_F(StaticTest, MnemonicMarksFollowTheUnderlineState)
 {
     CreateStatic(L"&File");
-    m_static.SetTextColor(kOwnText);
+    m_static.SetTextColor(kStaticOwnText);
     m_static.SendMessage(RUVO_ONCHANGEUNDERLINE, FALSE, FALSE);
-    const std::vector<DWORD> marked = PrintClient(m_static);
+    const std::vector<DWORD> marked = PrintStaticClient(m_static);
     m_static.SetWindowText(L"File");
-    const std::vector<DWORD> plain = PrintClient(m_static);
+    const std::vector<DWORD> plain = PrintStaticClient(m_static);
     EXPECT_EQ(marked, plain);
 
     m_static.SendMessage(RUVO_ONCHANGEUNDERLINE, TRUE, FALSE);
     m_static.SetWindowText(L"&File");
-    EXPECT_NE(PrintClient(m_static), plain);
+    EXPECT_NE(PrintStaticClient(m_static), plain);
 
     // Without prefix processing the ampersand is text.
     m_static.SendMessage(RUVO_ONCHANGEUNDERLINE, FALSE, FALSE);
     m_static.ModifyStyle(0, SS_NOPREFIX);
-    const std::vector<DWORD> literal = PrintClient(m_static);
+    const std::vector<DWORD> literal = PrintStaticClient(m_static);
     EXPECT_NE(literal, plain);
     EXPECT_NE(literal, marked);
 }
@@ -165,9 +165,9 @@ TEST_F(StaticTest, ImagesScaleDownCentredAndOtherwiseKeepTheirSize)
     for (const Case& c : cases)
     {
         CreateStatic(L"", c.dwStyle, CRect(CPoint(20, 20), CSize(c.nSide, c.nSide)));
-        ASSERT_TRUE(m_static.GetImages().AttachBitmap(SolidBitmap(kImage, 32), SIZE{32, 32}));
+        ASSERT_TRUE(m_static.GetImages().AttachBitmap(SolidStaticImage(kStaticImage, 32), SIZE{32, 32}));
         Repaint();
-        EXPECT_EQ(WindowPixel(m_static, c.ptImage.x, c.ptImage.y), kImage) << c.nSide;
+        EXPECT_EQ(WindowPixel(m_static, c.ptImage.x, c.ptImage.y), kStaticImage) << c.nSide;
         if (c.ptFace.x >= 0)
         {
             EXPECT_EQ(WindowPixel(m_static, c.ptFace.x, c.ptFace.y), kFace) << c.nSide;
