@@ -4,6 +4,7 @@
 
 #include "EditsTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVIShellManager.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <dlgs.h>
@@ -361,10 +362,12 @@ TEST_F(EditTest, FileModeRefusesWildcardsWithoutOpeningTheDialog)
 
 namespace
 {
-// Answers the file dialog the browse button opens: types a name and accepts, or cancels.
+// Answers the dialog the browse button opens: types a file name or selects a folder and accepts, or
+// cancels.
 struct DialogAnswer
 {
     const wchar_t* lpszFileName = nullptr;
+    const wchar_t* lpszFolder = nullptr;
     BOOL bSeen = FALSE;
 };
 DialogAnswer g_answer;
@@ -376,13 +379,16 @@ BOOL CALLBACK AnswerFileDialog(HWND hwnd, LPARAM)
     if (::lstrcmpW(szClass, L"#32770") != 0 || !::IsWindowVisible(hwnd))
         return TRUE;
     g_answer.bSeen = TRUE;
-    if (g_answer.lpszFileName == nullptr)
+    if (g_answer.lpszFileName == nullptr && g_answer.lpszFolder == nullptr)
     {
         ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
         return FALSE;
     }
-    for (int nId : {cmb13, edt1})
-        ::SetDlgItemTextW(hwnd, nId, g_answer.lpszFileName);
+    if (g_answer.lpszFileName != nullptr)
+        for (int nId : {cmb13, edt1})
+            ::SetDlgItemTextW(hwnd, nId, g_answer.lpszFileName);
+    if (g_answer.lpszFolder != nullptr)
+        ::SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, LPARAM(g_answer.lpszFolder));
     ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
     return FALSE;
 }
@@ -411,7 +417,7 @@ TEST_F(EditTest, FileDialogStartsInTheTypedFolderAndItsChoiceNotifiesTheOwner)
     EXPECT_EQ(CountCommands(EN_CHANGE), 0);
     EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
 
-    g_answer = DialogAnswer{L"win.ini", FALSE};
+    g_answer = DialogAnswer{L"win.ini", nullptr, FALSE};
     Click(ButtonCentre());
     ::KillTimer(nullptr, timer);
     PumpFor(50);
@@ -507,4 +513,35 @@ TEST_F(EditTest, FollowingTheThemeTheThemeDrawsTheBorder)
     EXPECT_EQ(WindowPixel(m_edit, 0, 0), ZUVIGlobalData.barDarkShadowColor);
     EXPECT_EQ(WindowPixel(m_edit, 199, 23), ZUVIGlobalData.barLightColor);
     EXPECT_EQ(WindowPixel(m_edit, 1, 1), ZUVIGlobalData.barWindowColor);
+}
+
+TEST_F(EditTest, FolderModeBrowsesThroughTheShellManagerOnly)
+{
+    wchar_t szWindows[MAX_PATH] = {};
+    ::GetWindowsDirectoryW(szWindows, MAX_PATH);
+    const CString strSystem = CString(szWindows) + L"\\system32";
+    CreateEdit();
+    m_edit.EnableFolderBrowseButton(L"Folder of the lists");
+    m_edit.SetWindowText(szWindows);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 300, LookForFileDialog);
+
+    // Without the library's shell manager the button only takes the focus.
+    g_answer = DialogAnswer{};
+    Click(ButtonCentre());
+    PumpFor(400);
+    EXPECT_FALSE(g_answer.bSeen);
+    EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
+
+    CZUVIShellManager shellManager;
+    g_answer = DialogAnswer{nullptr, strSystem.GetString(), FALSE};
+    m_host.commands.clear();
+    Click(ButtonCentre());
+    ::KillTimer(nullptr, timer);
+    PumpFor(50);
+    EXPECT_TRUE(g_answer.bSeen);
+    EXPECT_EQ(Text().CompareNoCase(strSystem), 0);
+    // The text change itself, and the browse notice.
+    EXPECT_EQ(CountCommands(EN_CHANGE), 2);
+    EXPECT_EQ(CountCommands(EN_UPDATE), 2);
+    EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
 }
