@@ -100,6 +100,37 @@ public:
     }
 };
 
+class CIPAddressCtrl : public CWnd
+{
+    DECLARE_DYNAMIC(CIPAddressCtrl)
+public:
+    AFX_COMMON_CONTROL_CREATE(WC_IPADDRESS)
+    BOOL IsBlank() const { return BOOL(SendMessage(IPM_ISBLANK)); }
+    void ClearAddress() { SendMessage(IPM_CLEARADDRESS); }
+    // The number of fields that are not blank.
+    int GetAddress(DWORD& dwAddress) const { return int(SendMessage(IPM_GETADDRESS, 0, LPARAM(&dwAddress))); }
+    int GetAddress(BYTE& nField0, BYTE& nField1, BYTE& nField2, BYTE& nField3) const
+    {
+        DWORD dwAddress = 0;
+        const int nNonBlank = GetAddress(dwAddress);
+        nField0 = BYTE(FIRST_IPADDRESS(dwAddress));
+        nField1 = BYTE(SECOND_IPADDRESS(dwAddress));
+        nField2 = BYTE(THIRD_IPADDRESS(dwAddress));
+        nField3 = BYTE(FOURTH_IPADDRESS(dwAddress));
+        return nNonBlank;
+    }
+    void SetAddress(DWORD dwAddress) { SendMessage(IPM_SETADDRESS, 0, LPARAM(dwAddress)); }
+    void SetAddress(BYTE nField0, BYTE nField1, BYTE nField2, BYTE nField3)
+    {
+        SetAddress(DWORD(MAKEIPADDRESS(nField0, nField1, nField2, nField3)));
+    }
+    void SetFieldFocus(WORD nField) { SendMessage(IPM_SETFOCUS, nField); }
+    void SetFieldRange(int nField, BYTE nLower, BYTE nUpper)
+    {
+        SendMessage(IPM_SETRANGE, WPARAM(nField), MAKEIPRANGE(nLower, nUpper));
+    }
+};
+
 class CHeaderCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CHeaderCtrl)

@@ -52,3 +52,17 @@
 // names of the visual themes, by theme id: description "\n" menu label
 #define IDS_ZUVI_THEME_FIRST 17348
 #define IDS_ZUVI_THEME_OFFICE2013_WHITE 17364
+
+// themed edit: the button glyphs (folder with magnifier, open folder, calculator, eye) for low colour
+// depths and rich displays, the same glyphs in black for recolouring, the search box's magnifier and
+// clear glyphs (low colour, rich); the title of the file edit's invalid-name warning (the framework's
+// number) and the accessible name of a search box
+#define IDB_ZUVI_EDIT_BUTTONS 17032
+#define IDB_ZUVI_EDIT_BUTTONS_RICH 17049
+#define IDB_ZUVI_EDIT_BUTTONS_THEMED 17323
+#define IDB_ZUVI_EDIT_SEARCH 17136
+#define IDB_ZUVI_EDIT_SEARCH_RICH 17137
+#define IDB_ZUVI_EDIT_CLEAR 17138
+#define IDB_ZUVI_EDIT_CLEAR_RICH 17139
+#define IDS_ZUVI_INVALID_FILENAME 0xF100
+#define IDS_ZUVI_SEARCH_EDITBOX 17440

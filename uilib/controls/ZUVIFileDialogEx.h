@@ -13,4 +13,9 @@ public:
         : CFileDialog(bOpenFileDialog, nullptr, nullptr, dwFlags, nullptr, pParentWnd)
     {
     }
+    CZUVIFileDialogEx(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter,
+                      CWnd* pParentWnd)
+        : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd)
+    {
+    }
 };

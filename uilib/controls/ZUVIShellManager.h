@@ -4,6 +4,8 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <shlobj.h>
+
 class CZUVIShellManager : public CObject
 {
 public:
@@ -11,6 +13,12 @@ public:
     ~CZUVIShellManager() override;
     CZUVIShellManager(const CZUVIShellManager&) = delete;
     CZUVIShellManager& operator=(const CZUVIShellManager&) = delete;
+
+    // The system's folder picker starting at lpszInitialFolder; TRUE with the chosen file-system path.
+    // The library's own picker comes with the shell tree, so bLibraryDialog still means the system's.
+    BOOL BrowseForFolder(CString& strResult, CWnd* pWndParent = nullptr, LPCTSTR lpszInitialFolder = nullptr,
+                         LPCTSTR lpszTitle = nullptr, UINT nFlags = BIF_RETURNONLYFSDIRS, LPINT pnImage = nullptr,
+                         BOOL bLibraryDialog = FALSE);
 };
 
 // The application's shell manager, or null.

@@ -214,6 +214,7 @@ public:
     int isRtlLayout = 0;
     int disableTabletPressAndHold = 1;  // library windows ask the pen not to turn press-and-hold into a right click
     int accessibilityEnabled = 0;
+    int controlsFollowTheme = 0;  // copied by every new themed control; dialogs switch theirs on by message
     int refreshingMetrics = 0;
     int showKeyboardCues = 0;
     int keyboardCues = 0;

@@ -45,6 +45,8 @@ public:
     virtual void ShowContextHelp(CWnd* pWnd, DWORD_PTR dwData);
     // Asked by the context menu manager before it shows a menu; TRUE when the application did.
     virtual BOOL InterceptPopupMenu() { return FALSE; }
+    // Asked by a themed edit before the platform's context menu; TRUE when the application showed its own.
+    virtual BOOL OnEditContextMenu(CWnd* /*pEdit*/, CPoint /*point*/) { return FALSE; }
     virtual BOOL SaveFrameState(CZUVIFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }
     virtual void BeforeLoadStateHook() {}
     virtual void AfterLoadStateHook() {}

@@ -1,0 +1,279 @@
+#pragma once
+// What the edit, IP address, static and info box tests share: a visible host window that records
+// what its controls tell it, a message pump that lets controls translate their keys first (as the
+// application's loop does), real mouse and keyboard input, and pixels read back from the screen.
+
+#include "platform/mfc/Mfc.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace editstest
+{
+inline void Pump()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (CWnd::WalkPreTranslateTree(::GetAncestor(msg.hwnd, GA_ROOT), &msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// Input from the X server arrives some time after SendInput.
+inline void PumpFor(int nMilliseconds)
+{
+    for (int waited = 0; waited < nMilliseconds; waited += 10)
+    {
+        Pump();
+        ::Sleep(10);
+    }
+    Pump();
+}
+
+inline void SendMouse(DWORD dwFlags, CPoint ptScreen = CPoint(0, 0))
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    if ((dwFlags & MOUSEEVENTF_ABSOLUTE) != 0)
+    {
+        input.mi.dx = ::MulDiv(ptScreen.x, 65536, ::GetSystemMetrics(SM_CXSCREEN)) + 1;
+        input.mi.dy = ::MulDiv(ptScreen.y, 65536, ::GetSystemMetrics(SM_CYSCREEN)) + 1;
+    }
+    ::SendInput(1, &input, sizeof input);
+}
+
+inline void MoveMouse(CPoint ptScreen)
+{
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
+    PumpFor(60);
+}
+
+// The button goes down after a move, as a hand does it: a control may take the mouse only when it
+// moves over it. Presses in quick succession would make double clicks, which these tests never mean.
+// Nothing is pumped after the press.
+inline void PressQueued(CPoint ptScreen)
+{
+    static DWORD s_dwLastPress = 0;
+    const DWORD dwSince = ::GetTickCount() - s_dwLastPress;
+    if (dwSince <= ::GetDoubleClickTime())
+        PumpFor(int(::GetDoubleClickTime() - dwSince) + 20);
+    MoveMouse(ptScreen + CSize(1, 1));
+    MoveMouse(ptScreen);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    s_dwLastPress = ::GetTickCount();
+}
+
+inline void Press(CPoint ptScreen)
+{
+    PressQueued(ptScreen);
+    PumpFor(60);
+}
+
+// A whole drag queued before anything is pumped: a window's own sizing loop takes it from there.
+inline void Drag(CPoint ptFrom, CPoint ptTo)
+{
+    PressQueued(ptFrom);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom + CSize(0, (ptTo.y - ptFrom.y) / 2));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptTo);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(150);
+}
+
+inline void Release(CPoint ptScreen)
+{
+    MoveMouse(ptScreen);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(60);
+}
+
+inline void Click(CPoint ptScreen)
+{
+    Press(ptScreen);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(60);
+}
+
+inline void SendKey(WORD wVk, DWORD dwFlags = 0)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = wVk;
+    input.ki.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof input);
+}
+
+inline void Key(WORD wVk)
+{
+    SendKey(wVk);
+    SendKey(wVk, KEYEVENTF_KEYUP);
+    PumpFor(40);
+}
+
+inline void AltKey(WORD wVk)
+{
+    SendKey(VK_MENU);
+    SendKey(wVk);
+    SendKey(wVk, KEYEVENTF_KEYUP);
+    SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    PumpFor(60);
+}
+
+// Characters as the keyboard types them.
+inline void Type(const wchar_t* lpszText)
+{
+    for (const wchar_t* p = lpszText; *p != 0; ++p)
+    {
+        INPUT input[2]{};
+        for (INPUT& one : input)
+        {
+            one.type = INPUT_KEYBOARD;
+            one.ki.wScan = *p;
+            one.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, input, sizeof input[0]);
+        PumpFor(20);
+    }
+    PumpFor(40);
+}
+
+// A pixel of a window as it is on the screen, at window coordinates.
+inline COLORREF WindowPixel(CWnd& wnd, int x, int y)
+{
+    HDC hdc = ::GetWindowDC(wnd.GetSafeHwnd());
+    const COLORREF clr = ::GetPixel(hdc, x, y);
+    ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
+    return clr;
+}
+
+// How many pixels of a window rectangle (window coordinates) have the colour.
+inline int CountWindowPixels(CWnd& wnd, const CRect& rect, COLORREF clr)
+{
+    HDC hdc = ::GetWindowDC(wnd.GetSafeHwnd());
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            n += ::GetPixel(hdc, x, y) == clr;
+    ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
+    return n;
+}
+
+// How many pixels of a window rectangle are tinted towards a pure colour's strongest channel, as
+// smoothed text is: that channel at least 40 above both others.
+inline int CountTintedPixels(CWnd& wnd, const CRect& rect, COLORREF clrTint)
+{
+    const int nChannel = GetRValue(clrTint) >= 128 ? 0 : GetGValue(clrTint) >= 128 ? 1 : 2;
+    HDC hdc = ::GetWindowDC(wnd.GetSafeHwnd());
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+        {
+            const COLORREF clr = ::GetPixel(hdc, x, y);
+            const int channels[] = {GetRValue(clr), GetGValue(clr), GetBValue(clr)};
+            const int nOther = std::max(channels[(nChannel + 1) % 3], channels[(nChannel + 2) % 3]);
+            n += channels[nChannel] - nOther >= 40;
+        }
+    ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
+    return n;
+}
+
+// A popup that owns the controls under test and records what they tell it.
+class CHostWnd : public CWnd
+{
+public:
+    struct Command
+    {
+        UINT nId;
+        UINT nCode;
+    };
+
+    BOOL CreateHost(const CRect& rect, COLORREF clrFace)
+    {
+        m_brFace.CreateSolidBrush(clrFace);
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIEditsTestHost");
+        if (!CreateEx(0, strClass, L"Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect.left, rect.top, rect.Width(),
+                      rect.Height(), nullptr, 0))
+            return FALSE;
+        ::SetForegroundWindow(GetSafeHwnd());
+        PumpFor(100);
+        return TRUE;
+    }
+
+    // Answers an edit's auto-complete request with the completions that start with its text.
+    std::vector<CString> completions;
+    std::vector<CString> completionRequests;
+    std::vector<Command> commands;
+    std::vector<WPARAM> linkClicks;
+    std::vector<NMIPADDRESS> fieldChanges;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_ERASEBKGND)
+        {
+            CRect rect;
+            GetClientRect(rect);
+            ::FillRect(reinterpret_cast<HDC>(wParam), rect, static_cast<HBRUSH>(m_brFace.GetSafeHandle()));
+            *pResult = TRUE;
+            return TRUE;
+        }
+        if (message == WM_COMMAND && lParam != 0)
+            commands.push_back({LOWORD(wParam), HIWORD(wParam)});
+        if (message == RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST)
+        {
+            CString strText;
+            GetDlgItem(int(wParam))->GetWindowText(strText);
+            completionRequests.push_back(strText);
+            auto* pList = reinterpret_cast<CStringList*>(lParam);
+            for (const CString& completion : completions)
+                if (completion.Left(strText.GetLength()) == strText)
+                    pList->AddTail(completion);
+            *pResult = 0;
+            return TRUE;
+        }
+        if (message == RUVO_INFOBOX_LINK_CLICKED)
+        {
+            linkClicks.push_back(wParam);
+            *pResult = 0;
+            return TRUE;
+        }
+        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == UINT(IPN_FIELDCHANGED))
+            fieldChanges.push_back(*reinterpret_cast<NMIPADDRESS*>(lParam));
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+
+    CBrush m_brFace;
+};
+
+// The host and its clean-up for every test.
+class HostedTest : public testing::Test
+{
+protected:
+    static constexpr COLORREF kFace = RGB(0xF0, 0xE0, 0xD0);
+
+    void SetUp() override { ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 500, 300), kFace)); }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        Pump();
+    }
+
+    CPoint HostToScreen(CPoint pt)
+    {
+        m_host.ClientToScreen(&pt);
+        return pt;
+    }
+
+    CHostWnd m_host;
+};
+}  // namespace editstest
