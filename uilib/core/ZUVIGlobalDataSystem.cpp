@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
 #include <commctrl.h>
 #include <dwmapi.h>
@@ -485,6 +486,8 @@ void CZUVIGlobalData::CleanUp()
         object->DeleteObject();
     FreeBoundModules();
     ReleaseTaskbarList();
+    // Direct2D's objects go before COM that WIC lives in.
+    CZUVIGraphicsManagerD2D::ReleaseD2D();
     if (comInitialized)
     {
         ::CoUninitialize();

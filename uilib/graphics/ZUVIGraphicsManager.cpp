@@ -1,24 +1,42 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include "uilib/drawing/ZUVIBitmapPixels.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 IMPLEMENT_DYNAMIC(CZUVIGraphicsManager, CObject)
 
-CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL, const CZUVIGraphicsManagerParams* params)
+CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL fallback,
+                                                           const CZUVIGraphicsManagerParams* params)
 {
-    // Only the GDI back-end is built so far: every kind that names a back-end (the default,
-    // Direct2D and GDI+ included) gets a GDI manager, which always draws, so the fallback never
-    // has to step in.
+    // The default choice with fallback also asks for what the library relies on beyond the
+    // probe; an explicit request takes Direct2D as the probe finds it.
+    const BOOL needsFullFeatures = kind == kDefault && fallback;
+    if (kind == kDefault)
+        kind = kD2D;
     switch (kind)
     {
-    case kDefault:
-    case kGDI:
     case kD2D:
+    {
+        auto manager = std::make_unique<CZUVIGraphicsManagerD2D>(nullptr, TRUE, params);
+        if (manager->IsValid() && (!needsFullFeatures || CZUVIGraphicsManagerD2D::HasFullFeatureSet()))
+            return manager.release();
+        if (!fallback)
+            return nullptr;
+        [[fallthrough]];
+    }
     case kGdiPlus:
+        // No GDI+ back-end is built in yet: it cannot start, so the chain goes on to GDI.
+        if (!fallback)
+            return nullptr;
+        [[fallthrough]];
+    case kGDI:
         return new CZUVIGraphicsManagerGDI(nullptr, TRUE, params);
     default:
         return nullptr;
@@ -105,6 +123,27 @@ void CZUVIGraphicsManager::ListResource(CZUVIGraphicsResource* pResource)
     ResourceList& list = pResource->IsUntracked() ? m_lstUntracked : m_lstResources;
     if (list.Find(pResource) == nullptr)
         list.AddTail(pResource);
+}
+
+BOOL CZUVIGraphicsManager::ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap)
+{
+    if (image.IsEmpty() || bitmap == nullptr)
+        return FALSE;
+    BOOL result = FALSE;
+    if (const CZUVIColor& tint = image.GetTintColor(); !tint.IsEmpty())
+    {
+        BYTE table[3 * 256];
+        InitIdentityColorTable(table);
+        ColorizeColorTable(table, COLORREF(tint), int(tint.a * 100.));
+        result = MapBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), table, TRUE);
+        if (!result)
+            return FALSE;
+    }
+    // Below 1 toward black, 1 to 2 toward white; 2 and above ask for a pale image, which no
+    // back-end draws.
+    if (const double effect = image.GetColorEffect(); effect != 1. && effect < 2.)
+        result = BlendBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), effect);
+    return result;
 }
 
 BOOL CZUVIGraphicsManager::IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner)

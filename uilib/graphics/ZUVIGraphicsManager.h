@@ -285,6 +285,9 @@ public:
     // Puts a realised resource on the list, untracked ones on the list of those that are only
     // cut loose when the manager goes.
     void ListResource(CZUVIGraphicsResource* pResource);
+    // Applies the image's tint and darkening or lightening to a bitmap before a back-end turns it
+    // into its own image; false when nothing was asked for or a step failed.
+    static BOOL ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap);
     // True when the owner is null or both lead to the same root manager.
     static BOOL IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner);
     CZUVIGraphicsManager* GetParentGM() const { return m_pParentGM; }
@@ -305,6 +308,12 @@ public:
     BOOL IsTranslucentFill() const { return m_bTranslucentFill; }
     void SetTranslucentFill(BOOL translucent) { m_bTranslucentFill = translucent; }
     int GetCapabilityFlags() const { return m_nCapabilityFlags; }
+    // Above 0: the Direct2D back-end draws at this multiple of the desktop DPI.
+    void SetScale(double scale) { m_dblScale = scale; }
+    double GetScale() const { return m_dblScale; }
+    // 0 or more: every brush is drawn at its own opacity times this; negative means none.
+    void SetGlobalOpacity(double opacity) { m_dblGlobalOpacity = opacity; }
+    double GetGlobalOpacity() const { return m_dblGlobalOpacity; }
 
 protected:
     explicit CZUVIGraphicsManager(int type) : m_nType(type) {}
@@ -315,6 +324,8 @@ protected:
     }
     // The parent's settings that an off-screen manager starts with.
     void InheritFrom(CZUVIGraphicsManager& parent);
+    // The shadow brush, for the back-end that realises it.
+    CZUVIBrush& ShadowBrush() { return m_brShadow; }
     // Releases tracked and untracked resources alike: every back-end's destructor calls it, while
     // its release operations still exist, so that no resource keeps naming a destroyed manager.
     void ReleaseEveryResource();
@@ -345,4 +356,6 @@ private:
     BOOL m_bShadowMode = FALSE;
     CZUVIPoint m_ptShadowOffset{2., 2.};
     CZUVIBrush m_brShadow;
+    double m_dblScale = 0.;
+    double m_dblGlobalOpacity = -1.;
 };

@@ -78,20 +78,6 @@ protected:
     CZUVIGraphicsManagerGDI manager;
 };
 
-TEST(GraphicsManager, FactoryGivesTheGdiManagerForEveryKnownKind)
-{
-    for (const int kind : {0, 1, 2, 3})
-        for (const BOOL fallback : {FALSE, TRUE})
-        {
-            std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, fallback));
-            ASSERT_NE(manager, nullptr) << kind;
-            EXPECT_EQ(manager->GetType(), CZUVIGraphicsManager::kGDI) << kind;
-            EXPECT_TRUE(manager->IsValid());
-        }
-    for (const int kind : {-1, 4})
-        EXPECT_EQ(CZUVIGraphicsManager::CreateInstance(kind, TRUE), nullptr) << kind;
-}
-
 TEST(GraphicsManager, ShadowSettings)
 {
     CZUVIGraphicsManagerGDI manager;
