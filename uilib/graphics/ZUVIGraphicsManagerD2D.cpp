@@ -1,6 +1,5 @@
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
-#include "platform/border/CallBorder.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
 #include "uilib/drawing/ZUVIDrawManager.h"

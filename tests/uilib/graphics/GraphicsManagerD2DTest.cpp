@@ -149,6 +149,34 @@ TEST(GraphicsManagerFactory, ChoosesByWhatDirect2DCanDo)
     EXPECT_EQ(manager.IsValid(), renders);
     EXPECT_EQ(manager.GetCapabilityFlags(), 63);
     EXPECT_TRUE(manager.IsTransformSupported());
+
+    // The clean-up at exit lets the process-wide objects go; a later manager probes again.
+    CZUVIGraphicsManagerD2D::ReleaseD2D();
+    EXPECT_EQ(CZUVIGraphicsManagerD2D::InitializeD2D(), renders);
+}
+
+TEST(GraphicsManagerImageColors, DarkenLightenAndTint)
+{
+    TestDib dib(2, 2);
+    dib.Fill(Argb(255, 200, 100, 0));
+    CZUVIImage image(dib.Handle());
+    EXPECT_FALSE(image.HasColorAdjustments());
+    EXPECT_FALSE(CZUVIGraphicsManager::ApplyImageColors(image, dib.Handle())) << "nothing asked for";
+    image.MakeDarker(.5);
+    EXPECT_TRUE(image.HasColorAdjustments());
+    EXPECT_TRUE(CZUVIGraphicsManager::ApplyImageColors(image, dib.Handle()));
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 0, 0), RGB(100, 50, 0), 2)) << "half way to black";
+    image.MakeLighter(.5);
+    EXPECT_TRUE(CZUVIGraphicsManager::ApplyImageColors(image, dib.Handle()));
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 1, 1), RGB(178, 153, 128), 2)) << "half way to white";
+    image.MakePale(.5);
+    EXPECT_FALSE(CZUVIGraphicsManager::ApplyImageColors(image, dib.Handle())) << "no back-end makes it pale";
+    image.ClearColorEffects();
+    image.SetTintColor(CZUVIColor(0., 0., 1., 1.));
+    EXPECT_TRUE(CZUVIGraphicsManager::ApplyImageColors(image, dib.Handle()));
+    const COLORREF tinted = D2DColorAt(dib, 0, 0);
+    EXPECT_GT(GetBValue(tinted), GetRValue(tinted)) << "coloured with the tint's hue";
+    EXPECT_FALSE(CZUVIGraphicsManager::ApplyImageColors(image, nullptr));
 }
 
 TEST(GraphicsManagerD2D, BindingADcOfNoWindowFails)
@@ -280,6 +308,15 @@ TEST_F(D2DSceneTest, ImagesWithAlpha)
     EXPECT_TRUE(D2DNear(At(8, 8), RGB(127, 127, 255), 6)) << "half-transparent blue over white";
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 13, 8), kD2DWhite, 2)) << "the image's own size";
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 34, 18), RGB(191, 191, 255), 8)) << "stretched, at half opacity";
+
+    const HBITMAP opaque = PremultipliedSquare(4, RGB(0, 0, 255), 255);
+    CZUVIImage darkened(opaque);
+    darkened.MakeDarker(.5);
+    ASSERT_TRUE(manager->BeginDraw());
+    manager->DrawImage(darkened, CZUVIPoint(50., 50.));
+    EXPECT_TRUE(D2DNear(At(51, 51), RGB(0, 0, 128), 6)) << "the colour effect is applied on loading";
+    darkened.Destroy(TRUE);
+    DeleteObject(opaque);
 
     const HBITMAP exported = manager->ExportImageToBitmap(image);
     ASSERT_NE(exported, nullptr);
