@@ -1,10 +1,11 @@
 // Whether Direct2D here does what the library relies on beyond drawing shapes. Some
 // implementations create the factory and bind a device context, yet push layers that clip
-// nothing, cannot combine geometries and ignore stroke styles; the factory's default choice then
-// gives way to the next back-end.
+// nothing, cannot combine geometries, build no arcs and ignore stroke styles; the factory's
+// default choice then gives way to the next back-end.
 
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
@@ -73,12 +74,15 @@ bool LayerClips(CZUVIGraphicsManager& manager, FeatureSurface& surface)
     return drawn && surface.IsInked(4, 4) && !surface.IsInked(kFeatureWidth - 4, 4);
 }
 
-// The intersection of two overlapping squares is realised with the bounds of their overlap.
-bool GeometriesCombine(CZUVIGraphicsManager& manager, FeatureSurface& surface)
+// The intersection of two overlapping squares is realised with the bounds of their overlap, and
+// an arc of a path bulges out of the chord between its end points.
+bool GeometriesCombineAndCurve(CZUVIGraphicsManager& manager, FeatureSurface& surface)
 {
     CZUVIRectangleGeometry first(CZUVIRect(0., 0., 8., 8.));
     CZUVIRectangleGeometry second(CZUVIRect(4., 0., 12., 8.));
     CZUVIGeometry result;
+    CZUVIComplexGeometry arc(CZUVIPoint(12., 4.), 0);
+    arc.AddArc(CZUVIPoint(4., 4.), 4., 4., FALSE, FALSE, 0.);
     return DrawPass(manager, surface,
                     [&]()
                     {
@@ -87,7 +91,7 @@ bool GeometriesCombine(CZUVIGraphicsManager& manager, FeatureSurface& surface)
                         const bool combined = result.GetHandle() != nullptr && std::fabs(bounds.left - 4.) < .5 &&
                                               std::fabs(bounds.right - 8.) < .5;
                         result.Destroy(TRUE);
-                        return combined;
+                        return combined && manager.GetGeometryBoundingRect(arc).top < 1.;
                     });
 }
 
@@ -124,5 +128,6 @@ BOOL CZUVIGraphicsManagerD2D::RunFeatureTest()
     if (!surface.IsValid())
         return FALSE;
     CZUVIGraphicsManagerD2D manager;
-    return LayerClips(manager, surface) && GeometriesCombine(manager, surface) && DashesHaveGaps(manager, surface);
+    return LayerClips(manager, surface) && GeometriesCombineAndCurve(manager, surface) &&
+           DashesHaveGaps(manager, surface);
 }

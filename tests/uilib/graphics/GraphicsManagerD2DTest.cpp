@@ -280,6 +280,37 @@ TEST_F(D2DSceneTest, LinearAndRadialGradients)
     EXPECT_TRUE(D2DNearerTo(D2DColorAt(dib, 1, 35), RGB(255, 0, 0), RGB(0, 0, 255))) << "toward colour 1 at the corner";
 }
 
+TEST_F(D2DSceneTest, ShadowModeGlobalOpacityArcsAndBevels)
+{
+    CZUVIBrush red(kD2DRed, .8);
+    manager->SetShadowOffset(TRUE, CZUVIPoint(4., 4.));
+    manager->FillRectangle(CZUVIRect(4., 4., 14., 14.), red);
+    manager->SetShadowOffset(FALSE);
+    EXPECT_EQ(red.GetHandle(), nullptr) << "in shadow mode the shadow brush draws";
+    manager->SetGlobalOpacity(.5);
+    manager->FillRectangle(CZUVIRect(40., 4., 50., 14.), red);
+    manager->SetGlobalOpacity(-1.);
+    EXPECT_DOUBLE_EQ(red.GetOpacity(), .8) << "the brush's own opacity comes back";
+    CZUVIBrush blue(kD2DBlue);
+    // The upper half of a circle about (32, 40): from the right end over the top to the left end.
+    manager->DrawArcEx(CZUVIEllipse(CZUVIPoint(32., 40.), 10., 10.), 0., 180., FALSE, blue, 3.);
+    CZUVIComplexGeometry upperHalf(CZUVIPoint(42., 40.), 0);
+    upperHalf.AddArc(CZUVIPoint(22., 40.), 10., 10., FALSE, FALSE, 0.);
+    const bool arcsBuilt = manager->GetGeometryBoundingRect(upperHalf).top < 31.;
+    CZUVIBrush bevel(kD2DBlue, 16);
+    manager->FillEllipse(CZUVIEllipse(CZUVIPoint(10., 54.), 8., 8.), bevel);
+    const COLORREF grey = RGB(229, 229, 229);
+    EXPECT_TRUE(D2DNear(At(16, 16), grey, 4)) << "grey at 0.3, moved by the offset";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 6, 6), kD2DWhite, 2)) << "not where the shape itself is";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 45, 9), RGB(255, 153, 153), 6)) << "0.8 times 0.5";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 32, 50), kD2DWhite, 2)) << "not the bottom of the circle";
+    EXPECT_FALSE(D2DNear(D2DColorAt(dib, 10, 54), kD2DWhite, 20)) << "the bevel's face";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 3, 47), kD2DWhite, 2));
+    if (!arcsBuilt)
+        GTEST_SKIP() << "this Direct2D builds no arcs in paths: the arc's top is not checked";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 32, 30), RGB(0, 0, 255), 40)) << "the top of the circle";
+}
+
 TEST_F(D2DSceneTest, TextIsDrawnAndMeasured)
 {
     CZUVITextFormat format(L"Tahoma", 16.f);
