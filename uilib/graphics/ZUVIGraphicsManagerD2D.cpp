@@ -29,14 +29,14 @@ using GetDpiForWindowProc = UINT(WINAPI*)(HWND);
 using GetDpiForSystemProc = UINT(WINAPI*)();
 
 template <class Interface>
-void ReleaseAndNull(Interface*& object)
+void D2DReleaseAndNull(Interface*& object)
 {
     if (object != nullptr)
         object->Release();
     object = nullptr;
 }
 
-void FreeAndNull(HMODULE& module)
+void D2DFreeAndNull(HMODULE& module)
 {
     if (module != nullptr)
         ::FreeLibrary(module);
@@ -93,7 +93,7 @@ BOOL CZUVIGraphicsManagerD2D::LoadFactories(D2D1_FACTORY_TYPE d2dFactoryType, DW
     if (createFactory == nullptr || FAILED(createFactory(d2dFactoryType, kIidD2D1Factory, nullptr, &factory)))
     {
         // Nothing is kept, so that the next manager probes again from the start.
-        FreeAndNull(m_hinstD2DDLL);
+        D2DFreeAndNull(m_hinstD2DDLL);
         return FALSE;
     }
     m_pD2DFactory = static_cast<ID2D1Factory*>(factory);
@@ -170,12 +170,12 @@ void CZUVIGraphicsManagerD2D::ReleaseD2D()
 {
     if (!m_bD2DInitialized)
         return;
-    ReleaseAndNull(m_pD2DFactory);
-    ReleaseAndNull(m_pGdiInterop);
-    ReleaseAndNull(m_pWriteFactory);
-    ReleaseAndNull(m_pWICFactory);
-    FreeAndNull(m_hinstD2DDLL);
-    FreeAndNull(m_hinstDWriteDLL);
+    D2DReleaseAndNull(m_pD2DFactory);
+    D2DReleaseAndNull(m_pGdiInterop);
+    D2DReleaseAndNull(m_pWriteFactory);
+    D2DReleaseAndNull(m_pWICFactory);
+    D2DFreeAndNull(m_hinstD2DDLL);
+    D2DFreeAndNull(m_hinstDWriteDLL);
     m_bD2DInitialized = FALSE;
 }
 
@@ -446,7 +446,7 @@ BOOL CZUVIGraphicsManagerD2D::IsAntialiasingEnabled() const
 
 namespace
 {
-float AlignToPixel(float value)
+float D2DAlignToPixel(float value)
 {
     return std::trunc(value) + .5f;
 }
@@ -456,7 +456,7 @@ D2D1_POINT_2F CZUVIGraphicsManagerD2D::ToD2DPoint(const CZUVIPoint& point, BOOL 
 {
     D2D1_POINT_2F result{float(point.x), float(point.y)};
     if (align)
-        result = {AlignToPixel(result.x), AlignToPixel(result.y)};
+        result = {D2DAlignToPixel(result.x), D2DAlignToPixel(result.y)};
     if (IsShadowMode())
     {
         result.x += float(GetShadowOffset().x);
@@ -478,8 +478,8 @@ D2D1_ELLIPSE CZUVIGraphicsManagerD2D::ToD2DEllipse(const CZUVIEllipse& ellipse, 
     float ry = float(ellipse.radiusY);
     if (align)
     {
-        rx = AlignToPixel(rx);
-        ry = AlignToPixel(ry);
+        rx = D2DAlignToPixel(rx);
+        ry = D2DAlignToPixel(ry);
     }
     return D2D1_ELLIPSE{ToD2DPoint(ellipse.point, align), rx, ry};
 }
@@ -490,8 +490,8 @@ D2D1_ROUNDED_RECT CZUVIGraphicsManagerD2D::ToD2DRoundedRect(const CZUVIRoundedRe
     float ry = float(rect.radiusY);
     if (align)
     {
-        rx = AlignToPixel(rx);
-        ry = AlignToPixel(ry);
+        rx = D2DAlignToPixel(rx);
+        ry = D2DAlignToPixel(ry);
     }
     return D2D1_ROUNDED_RECT{ToD2DRect(rect.rect, align), rx, ry};
 }

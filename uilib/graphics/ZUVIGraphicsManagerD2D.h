@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/mfc/MfcGdi.h"
+#include "uilib/graphics/ZUVIComOwner.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
@@ -22,14 +23,6 @@
 
 struct IWICImagingFactory;
 struct IWICBitmapSource;
-
-// Releases a COM object that a unique_ptr owns.
-struct CZUVIComRelease
-{
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-template <class Interface>
-using CZUVIComOwner = std::unique_ptr<Interface, CZUVIComRelease>;
 
 class CZUVIGraphicsManagerD2D : public CZUVIGraphicsManager
 {

@@ -14,7 +14,7 @@ namespace
 constexpr int kCombineReplace = 5;
 constexpr int kCombineUnion = 2;
 
-D2D1_MATRIX_3X2_F Identity()
+D2D1_MATRIX_3X2_F D2DIdentity()
 {
     D2D1_MATRIX_3X2_F identity{};
     identity._11 = identity._22 = 1.f;
@@ -73,7 +73,7 @@ void CZUVIGraphicsManagerD2D::SetClipArea(CZUVIGeometry& geometry, int combineMo
     }
     // The given geometry first: with exclude it is the given area minus the previous clip.
     CombineGeometry(m_ClipGeometry, geometry, m_ClipGeometry, combineMode);
-    PushLayer(m_pClipLayer, static_cast<ID2D1Geometry*>(m_ClipGeometry.GetHandle()), Identity(), 1.f, nullptr);
+    PushLayer(m_pClipLayer, static_cast<ID2D1Geometry*>(m_ClipGeometry.GetHandle()), D2DIdentity(), 1.f, nullptr);
 }
 
 void CZUVIGraphicsManagerD2D::ReleaseClipArea()
@@ -114,7 +114,7 @@ void CZUVIGraphicsManagerD2D::BeginLayer(CZUVIGeometry& geometry, double opacity
     EndLayer();
     const D2D1_MATRIX_3X2_F maskTransform = pMaskTransform != nullptr && pMaskTransform->m_arValues.GetSize() > 0
                                                 ? ToD2DMatrix(*pMaskTransform, CZUVISize())
-                                                : Identity();
+                                                : D2DIdentity();
     PushLayer(m_pUserLayer, static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), maskTransform, float(opacity),
               nullptr);
 }
@@ -145,7 +145,7 @@ void CZUVIGraphicsManagerD2D::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush
     }
     const D2D1_MATRIX_3X2_F maskTransform = pMaskTransform != nullptr && pMaskTransform->m_arValues.GetSize() > 0
                                                 ? ToD2DMatrix(*pMaskTransform, CZUVISize())
-                                                : Identity();
+                                                : D2DIdentity();
     PushLayer(m_pUserLayer, static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), maskTransform, float(opacity),
               opacityBrush);
 }
@@ -191,7 +191,7 @@ void CZUVIGraphicsManagerD2D::ResetTransform()
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    const D2D1_MATRIX_3X2_F identity = Identity();
+    const D2D1_MATRIX_3X2_F identity = D2DIdentity();
     m_pCurrentRenderTarget->SetTransform(&identity);
 }
 
@@ -207,7 +207,7 @@ void CZUVIGraphicsManagerD2D::SetScaleTransform(const CZUVISize& scale, const CZ
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    D2D1_MATRIX_3X2_F matrix = Identity();
+    D2D1_MATRIX_3X2_F matrix = D2DIdentity();
     matrix._11 = float(scale.cx);
     matrix._22 = float(scale.cy);
     if (!(centre == CZUVIPoint(-1., -1., 0.)))

@@ -25,18 +25,18 @@ bool IsRadialGradientKind(int kind)
     return kind >= 7 && kind <= 15;
 }
 
-D2D1_POINT_2F PlainPoint(double x, double y)
+D2D1_POINT_2F D2DPlainPoint(double x, double y)
 {
     return D2D1_POINT_2F{float(x), float(y)};
 }
 
-CZUVIRect EllipseBounds(const CZUVIEllipse& ellipse)
+CZUVIRect D2DEllipseBounds(const CZUVIEllipse& ellipse)
 {
     return CZUVIRect(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
                      ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
 }
 
-CZUVIRect GeometryBounds(ID2D1Geometry* geometry)
+CZUVIRect D2DGeometryBounds(ID2D1Geometry* geometry)
 {
     D2D1_RECT_F bounds{};
     geometry->GetBounds(nullptr, &bounds);
@@ -156,15 +156,15 @@ void CZUVIGraphicsManagerD2D::SetGradientGeometry(ID2D1Brush* realised, const CZ
     case 1:
     case 5:
     case 18:
-        return linear(PlainPoint(cx, t), PlainPoint(cx, b));
+        return linear(D2DPlainPoint(cx, t), D2DPlainPoint(cx, b));
     case 2:
     case 6:
     case 17:
-        return linear(PlainPoint(r, cy), PlainPoint(l, cy));
+        return linear(D2DPlainPoint(r, cy), D2DPlainPoint(l, cy));
     case 3:
-        return linear(PlainPoint(l, t), PlainPoint(r, b));
+        return linear(D2DPlainPoint(l, t), D2DPlainPoint(r, b));
     case 4:
-        return linear(PlainPoint(r, t), PlainPoint(l, b));
+        return linear(D2DPlainPoint(r, t), D2DPlainPoint(l, b));
     default:
         break;
     }
@@ -175,7 +175,7 @@ void CZUVIGraphicsManagerD2D::SetGradientGeometry(ID2D1Brush* realised, const CZ
                                                   {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     const int* quarters = kOriginQuarters[gradientType - 7];
     auto* radial = static_cast<ID2D1RadialGradientBrush*>(realised);
-    radial->SetCenter(PlainPoint(cx, cy));
+    radial->SetCenter(D2DPlainPoint(cx, cy));
     radial->SetRadiusX(w * 2.f / 3.f);
     radial->SetRadiusY(h * 2.f / 3.f);
     radial->SetGradientOriginOffset(D2D1_POINT_2F{float(quarters[0]) * w / 4.f, float(quarters[1]) * h / 4.f});
@@ -186,8 +186,8 @@ void CZUVIGraphicsManagerD2D::ApplyGradientStops(CZUVIBrush& brush, ID2D1Brush* 
     const double w = rect.Width(), h = rect.Height();
     const auto place = [&rect, w, h](const CZUVIBrushGradientPoint& point)
     {
-        return point.m_bIsAbsolute != 0 ? PlainPoint(point.x, point.y)
-                                        : PlainPoint(rect.left + w * point.x / 100., rect.top + h * point.y / 100.);
+        return point.m_bIsAbsolute != 0 ? D2DPlainPoint(point.x, point.y)
+                                        : D2DPlainPoint(rect.left + w * point.x / 100., rect.top + h * point.y / 100.);
     };
     const D2D1_POINT_2F start = place(brush.GetGradientStart());
     const D2D1_POINT_2F end = place(brush.GetGradientEnd());
@@ -382,7 +382,7 @@ void CZUVIGraphicsManagerD2D::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
 {
     if (m_pCurrentRenderTarget == nullptr || brush.IsEmpty() || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
-    ID2D1Brush* realised = PrepareBrush(brush, EllipseBounds(ellipse), brush.GetGradientType());
+    ID2D1Brush* realised = PrepareBrush(brush, D2DEllipseBounds(ellipse), brush.GetGradientType());
     if (realised == nullptr)
         return;
     GlobalOpacityScope opacity(*this, brush);
@@ -394,7 +394,7 @@ void CZUVIGraphicsManagerD2D::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
 {
     if (m_pCurrentRenderTarget == nullptr || brush.IsEmpty() || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
-    ID2D1Brush* realised = PrepareBrush(brush, EllipseBounds(ellipse), brush.GetGradientType());
+    ID2D1Brush* realised = PrepareBrush(brush, D2DEllipseBounds(ellipse), brush.GetGradientType());
     if (realised == nullptr)
         return;
     GlobalOpacityScope opacity(*this, brush);
@@ -408,13 +408,13 @@ void CZUVIGraphicsManagerD2D::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
     const CZUVIBrush& source = IsShadowMode() ? ShadowBrush() : brush;
     if (auto* shade = static_cast<ID2D1Brush*>(source.GetHandle3()); shade != nullptr)
     {
-        SetGradientGeometry(shade, EllipseBounds(ellipse), 1);
+        SetGradientGeometry(shade, D2DEllipseBounds(ellipse), 1);
         const D2D1_ELLIPSE area = ToD2DEllipse(ellipse);
         m_pCurrentRenderTarget->FillEllipse(&area, shade);
     }
     const double inset = .05 * std::min(ellipse.radiusX, ellipse.radiusY);
     const CZUVIEllipse inner(ellipse.point, ellipse.radiusX - inset, ellipse.radiusY - inset);
-    SetGradientGeometry(realised, EllipseBounds(inner), 1);
+    SetGradientGeometry(realised, D2DEllipseBounds(inner), 1);
     const D2D1_ELLIPSE face = ToD2DEllipse(inner);
     m_pCurrentRenderTarget->FillEllipse(&face, realised);
 }
@@ -500,7 +500,7 @@ void CZUVIGraphicsManagerD2D::DrawOrFillGeometry(CZUVIGeometry& geometry, CZUVIB
     auto* realisedGeometry = static_cast<ID2D1Geometry*>(CreateGeometry(geometry));
     if (realisedGeometry == nullptr)
         return;
-    ID2D1Brush* realised = PrepareBrush(brush, GeometryBounds(realisedGeometry), brush.GetGradientType());
+    ID2D1Brush* realised = PrepareBrush(brush, D2DGeometryBounds(realisedGeometry), brush.GetGradientType());
     if (realised != nullptr)
     {
         GlobalOpacityScope opacity(*this, brush);
@@ -527,7 +527,7 @@ void CZUVIGraphicsManagerD2D::FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry&
         if (realisedGeometry == nullptr)
             return;
         auto* realised = static_cast<ID2D1Brush*>(subBrush);
-        SetGradientGeometry(realised, GeometryBounds(realisedGeometry), 1);
+        SetGradientGeometry(realised, D2DGeometryBounds(realisedGeometry), 1);
         m_pCurrentRenderTarget->FillGeometry(realisedGeometry, realised, nullptr);
     };
     fill(geometry1, source.GetHandle3());

@@ -16,16 +16,16 @@
 
 namespace
 {
-constexpr int kLastGradientKind = 18;
+constexpr int kD2DLastGradientKind = 18;
 
 template <class Interface>
-void ReleaseHandle(LPVOID handle)
+void D2DReleaseHandle(LPVOID handle)
 {
     if (handle != nullptr)
         static_cast<Interface*>(handle)->Release();
 }
 
-D2D1_GRADIENT_STOP Stop(float position, const CZUVIColor& color)
+D2D1_GRADIENT_STOP D2DStop(float position, const CZUVIColor& color)
 {
     return D2D1_GRADIENT_STOP{position, D2D1_COLOR_F{float(color.r), float(color.g), float(color.b), float(color.a)}};
 }
@@ -39,7 +39,7 @@ std::vector<D2D1_GRADIENT_STOP> DefaultStops(const CZUVIBrush& brush)
     {
     case 5:
     case 6:
-        return {Stop(0.f, color2), Stop(.5f, color1), Stop(1.f, color2)};
+        return {D2DStop(0.f, color2), D2DStop(.5f, color1), D2DStop(1.f, color2)};
     case 17:
     case 18:
     {
@@ -49,10 +49,11 @@ std::vector<D2D1_GRADIENT_STOP> DefaultStops(const CZUVIBrush& brush)
             highlight = color1;
             highlight.MakeLighter(.5);
         }
-        return {Stop(0.f, color1), Stop(brush.GetGradientType() == 17 ? .7f : .3f, highlight), Stop(1.f, color1)};
+        return {D2DStop(0.f, color1), D2DStop(brush.GetGradientType() == 17 ? .7f : .3f, highlight),
+                D2DStop(1.f, color1)};
     }
     default:
-        return {Stop(0.f, color2), Stop(1.f, color1)};
+        return {D2DStop(0.f, color2), D2DStop(1.f, color1)};
     }
 }
 
@@ -63,11 +64,11 @@ std::vector<D2D1_GRADIENT_STOP> GradientStops(const CZUVIBrush& brush)
         return DefaultStops(brush);
     std::vector<D2D1_GRADIENT_STOP> stops;
     for (INT_PTR i = 0; i < own.GetSize(); ++i)
-        stops.push_back(Stop(float(own[i].m_dblOffset), own[i].m_Color));
+        stops.push_back(D2DStop(float(own[i].m_dblOffset), own[i].m_Color));
     return stops;
 }
 
-D2D1_FILL_MODE FillMode(const CZUVIGeometry& geometry)
+D2D1_FILL_MODE D2DFillMode(const CZUVIGeometry& geometry)
 {
     return geometry.IsWinding() != 0 ? D2D1_FILL_MODE_WINDING : D2D1_FILL_MODE_ALTERNATE;
 }
@@ -127,7 +128,7 @@ ID2D1Brush* CZUVIGraphicsManagerD2D::CreateColorBrush(CZUVIBrush& brush, const D
         ID2D1SolidColorBrush* solid = nullptr;
         return SUCCEEDED(target->CreateSolidColorBrush(&color, &properties, &solid)) ? solid : nullptr;
     }
-    if (kind < 0 || kind > kLastGradientKind)
+    if (kind < 0 || kind > kD2DLastGradientKind)
         return nullptr;
     const std::vector<D2D1_GRADIENT_STOP> stops = GradientStops(brush);
     ID2D1GradientStopCollection* created = nullptr;
@@ -168,7 +169,7 @@ BOOL CZUVIGraphicsManagerD2D::CreateBevelBrush(CZUVIBrush& brush)
     if (handles[0] == nullptr || handles[1] == nullptr || handles[2] == nullptr)
     {
         for (LPVOID handle : handles)
-            ReleaseHandle<ID2D1Brush>(handle);
+            D2DReleaseHandle<ID2D1Brush>(handle);
         return FALSE;
     }
     brush.Attach(this, handles[0], handles[1], handles[2]);
@@ -180,7 +181,7 @@ void CZUVIGraphicsManagerD2D::DestroyBrush(CZUVIBrush& brush)
     // After the process-wide release the objects went with their factory.
     if (m_pD2DFactory != nullptr)
         for (LPVOID handle : {brush.GetHandle(), brush.GetHandle2(), brush.GetHandle3()})
-            ReleaseHandle<ID2D1Brush>(handle);
+            D2DReleaseHandle<ID2D1Brush>(handle);
     brush.Attach(nullptr, nullptr);
 }
 
@@ -225,7 +226,7 @@ LPVOID CZUVIGraphicsManagerD2D::CreateStrokeStyle(CZUVIStrokeStyle& style)
 void CZUVIGraphicsManagerD2D::DestroyStrokeStyle(CZUVIStrokeStyle& style)
 {
     if (m_pD2DFactory != nullptr)
-        ReleaseHandle<ID2D1StrokeStyle>(style.GetHandle());
+        D2DReleaseHandle<ID2D1StrokeStyle>(style.GetHandle());
     style.Attach(nullptr, nullptr);
 }
 
@@ -351,7 +352,7 @@ IDWriteTextFormat* CZUVIGraphicsManagerD2D::CreateTextFormatFromLogFont(const LO
 void CZUVIGraphicsManagerD2D::DestroyTextFormat(CZUVITextFormat& textFormat)
 {
     if (m_pWriteFactory != nullptr)
-        ReleaseHandle<IDWriteTextFormat>(textFormat.GetHandle());
+        D2DReleaseHandle<IDWriteTextFormat>(textFormat.GetHandle());
     textFormat.Attach(nullptr, nullptr);
 }
 
@@ -436,7 +437,7 @@ ID2D1Geometry* CZUVIGraphicsManagerD2D::BuildGeometry(CZUVIGeometry& geometry)
         ID2D1RoundedRectangleGeometry* made = nullptr;
         return SUCCEEDED(m_pD2DFactory->CreateRoundedRectangleGeometry(&shape, &made)) ? made : nullptr;
     }
-    const D2D1_FILL_MODE fillMode = FillMode(geometry);
+    const D2D1_FILL_MODE fillMode = D2DFillMode(geometry);
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr)
     {
         const CZUVIPointsArray& points = polygon->GetPoints();
@@ -529,7 +530,7 @@ ID2D1Geometry* CZUVIGraphicsManagerD2D::BuildGeometry(CZUVIGeometry& geometry)
 void CZUVIGraphicsManagerD2D::DestroyGeometry(CZUVIGeometry& geometry)
 {
     if (m_pD2DFactory != nullptr)
-        ReleaseHandle<ID2D1Geometry>(geometry.GetHandle());
+        D2DReleaseHandle<ID2D1Geometry>(geometry.GetHandle());
     geometry.Attach(nullptr, nullptr);
 }
 
