@@ -221,10 +221,11 @@ private:
     ID2D1Bitmap* CreateAdjustedImage(CZUVIImage& image);
     ID2D1Bitmap* LoadImageBitmap(CZUVIImage& image);
     ID2D1Bitmap* LoadResourceBitmap(CZUVIImage& image, double scale);
-    ID2D1Bitmap* DecodeFirstFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale);
+    // A premultiplied bitmap of a decoded frame or icon, at the image's requested size or scaled.
+    ID2D1Bitmap* ConvertFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale);
     ID2D1Bitmap* BitmapFromWicSource(IWICBitmapSource* source, BOOL convert);
     // Direct2D's layer push with the parameters every push here shares.
-    BOOL PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask, const D2D1_MATRIX_3X2_F& maskTransform,
+    void PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask, const D2D1_MATRIX_3X2_F& maskTransform,
                    float opacity, ID2D1Brush* opacityBrush);
     void PopClip();
     void MultiplyBy(const D2D1_MATRIX_3X2_F& matrix);
@@ -237,7 +238,6 @@ private:
     ID2D1RenderTarget* m_pCurrentRenderTarget = nullptr;
     CZUVIComOwner<ID2D1Layer> m_pClipLayer;
     CZUVIComOwner<ID2D1Layer> m_pUserLayer;
-    CZUVIRect m_rectClip;
     BOOL m_bClipRectPushed = FALSE;
     CZUVIPolygonGeometry m_ClipGeometry;
     BOOL m_bBindFailed = FALSE;

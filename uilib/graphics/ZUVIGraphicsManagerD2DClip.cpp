@@ -35,7 +35,6 @@ void CZUVIGraphicsManagerD2D::PopClip()
     if (m_bClipRectPushed && m_pCurrentRenderTarget != nullptr)
         m_pCurrentRenderTarget->PopAxisAlignedClip();
     m_bClipRectPushed = FALSE;
-    m_rectClip = CZUVIRect();
 }
 
 void CZUVIGraphicsManagerD2D::SetClipRect(const CZUVIRect& rect, int combineMode)
@@ -45,7 +44,6 @@ void CZUVIGraphicsManagerD2D::SetClipRect(const CZUVIRect& rect, int combineMode
     if (m_bClipRectPushed)
         m_pCurrentRenderTarget->PopAxisAlignedClip();
     m_bClipRectPushed = FALSE;
-    m_rectClip = CZUVIRect();
     if (combineMode != kCombineReplace)
     {
         CZUVIRectangleGeometry geometry(rect);
@@ -55,7 +53,6 @@ void CZUVIGraphicsManagerD2D::SetClipRect(const CZUVIRect& rect, int combineMode
     ReleaseClipArea();
     const D2D1_RECT_F area = ToD2DRect(rect);
     m_pCurrentRenderTarget->PushAxisAlignedClip(&area, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
-    m_rectClip = rect;
     m_bClipRectPushed = TRUE;
 }
 
@@ -84,14 +81,14 @@ void CZUVIGraphicsManagerD2D::ReleaseClipArea()
 
 // --- layers -------------------------------------------------------------------------------------
 
-BOOL CZUVIGraphicsManagerD2D::PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask,
+void CZUVIGraphicsManagerD2D::PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask,
                                         const D2D1_MATRIX_3X2_F& maskTransform, float opacity, ID2D1Brush* opacityBrush)
 {
     if (layer == nullptr)
     {
         ID2D1Layer* created = nullptr;
         if (FAILED(m_pCurrentRenderTarget->CreateLayer(nullptr, &created)))
-            return FALSE;
+            return;
         layer.reset(created);
     }
     D2D1_LAYER_PARAMETERS parameters{};
@@ -103,7 +100,6 @@ BOOL CZUVIGraphicsManagerD2D::PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1G
     parameters.opacityBrush = opacityBrush;
     parameters.layerOptions = D2D1_LAYER_OPTIONS_NONE;
     m_pCurrentRenderTarget->PushLayer(&parameters, layer.get());
-    return TRUE;
 }
 
 void CZUVIGraphicsManagerD2D::BeginLayer(CZUVIGeometry& geometry, double opacity,

@@ -95,7 +95,7 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadImageBitmap(CZUVIImage& image)
             if (FAILED(m_pWICFactory->CreateBitmapFromHICON(image.GetIcon(), &created)))
                 return nullptr;
             CZUVIComOwner<IWICBitmap> icon(created);
-            return DecodeFirstFrame(icon.get(), image, scale);
+            return ConvertFrame(icon.get(), image, scale);
         }
         if (image.GetBitmap() != nullptr)
             return CreateBitmapFromHBITMAP(image.GetBitmap(), image.IsIgnoreAlpha());
@@ -114,7 +114,7 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadImageBitmap(CZUVIImage& image)
     if (FAILED(decoder->GetFrame(0, &frame)))
         return nullptr;
     CZUVIComOwner<IWICBitmapFrameDecode> first(frame);
-    return DecodeFirstFrame(first.get(), image, scale);
+    return ConvertFrame(first.get(), image, scale);
 }
 
 ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadResourceBitmap(CZUVIImage& image, double scale)
@@ -162,10 +162,10 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadResourceBitmap(CZUVIImage& image, doub
     if (FAILED(decoder->GetFrame(0, &frame)))
         return nullptr;
     CZUVIComOwner<IWICBitmapFrameDecode> first(frame);
-    return DecodeFirstFrame(first.get(), image, scale);
+    return ConvertFrame(first.get(), image, scale);
 }
 
-ID2D1Bitmap* CZUVIGraphicsManagerD2D::DecodeFirstFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale)
+ID2D1Bitmap* CZUVIGraphicsManagerD2D::ConvertFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale)
 {
     const CZUVISize& requested = image.GetRequestedSize();
     if (requested.IsEmpty() && scale == 1.)

@@ -257,19 +257,6 @@ LOGFONTW RegularFontLogFont()
     return logFont;
 }
 
-// DirectWrite lays out with a locale: a format without one takes the user's.
-CString WriteLocale(const CZUVITextFormat& textFormat)
-{
-    CString locale = textFormat.GetFontLocale();
-    if (locale.IsEmpty())
-    {
-        WCHAR name[LOCALE_NAME_MAX_LENGTH] = {};
-        if (::GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) > 0)
-            locale = name;
-    }
-    return locale;
-}
-
 bool IsDefaultFont(const CZUVITextFormat& textFormat)
 {
     return textFormat.GetFontSize() == 0.f && textFormat.GetFontFamily().IsEmpty();
@@ -293,7 +280,7 @@ LPVOID CZUVIGraphicsManagerD2D::CreateTextFormat(CZUVITextFormat& textFormat)
             logFont = RegularFontLogFont();
         else
             textFormat.ExportToLogFont(logFont);
-        made = CreateTextFormatFromLogFont(logFont, WriteLocale(textFormat));
+        made = CreateTextFormatFromLogFont(logFont, textFormat.GetFontLocale());
     }
     else
     {
@@ -302,7 +289,7 @@ LPVOID CZUVIGraphicsManagerD2D::CreateTextFormat(CZUVITextFormat& textFormat)
         if (FAILED(m_pWriteFactory->CreateTextFormat(
                 textFormat.GetFontFamily(), nullptr, DWRITE_FONT_WEIGHT(textFormat.GetFontWeight()),
                 WriteFontStyle(textFormat.GetFontStyle()), DWRITE_FONT_STRETCH_NORMAL,
-                std::fabs(textFormat.GetFontSize()), WriteLocale(textFormat), &made)))
+                std::fabs(textFormat.GetFontSize()), textFormat.GetFontLocale(), &made)))
             made = nullptr;
     }
     textFormat.Attach(this, made);

@@ -185,6 +185,8 @@ TEST(GraphicsManagerD2D, BindingADcOfNoWindowFails)
         GTEST_SKIP() << "Direct2D does not render on this machine (its probe failed)";
     TestDib dib(8, 8);
     CZUVIGraphicsManagerD2D manager;
+    ASSERT_NE(manager.GetRenderTarget(), nullptr);
+    ASSERT_EQ(WindowFromDC(dib.Dc()), nullptr);
     manager.BindDCEx(CDC::FromHandle(dib.Dc()), TRUE);
     EXPECT_TRUE(manager.IsBindFailed());
     EXPECT_FALSE(manager.BeginDraw());
