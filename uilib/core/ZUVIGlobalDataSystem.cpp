@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <commctrl.h>
@@ -486,7 +487,9 @@ void CZUVIGlobalData::CleanUp()
         object->DeleteObject();
     FreeBoundModules();
     ReleaseTaskbarList();
-    // The graphics back-ends' process-wide state goes before COM: Direct2D's, then GDI+.
+    // The graphics back-ends' process-wide state goes before COM that WIC lives in: Direct2D's,
+    // then GDI+.
+    CZUVIGraphicsManagerD2D::ReleaseD2D();
     CZUVIGraphicsManagerGdiPlus::ReleaseGdiplus();
     if (comInitialized)
     {

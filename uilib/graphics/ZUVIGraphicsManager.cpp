@@ -3,9 +3,10 @@
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/ZUVIImage.h"
 
 #include <cmath>
 #include <memory>
@@ -16,18 +17,29 @@ IMPLEMENT_DYNAMIC(CZUVIGraphicsManager, CObject)
 CZUVIGraphicsManager* CZUVIGraphicsManager::CreateInstance(int kind, BOOL fallback,
                                                            const CZUVIGraphicsManagerParams* params)
 {
-    // The default and Direct2D kinds get a GDI manager until the Direct2D back-end joins.
+    // The default choice with fallback also asks for what the library relies on beyond the
+    // probe; an explicit request takes Direct2D as the probe finds it.
+    const BOOL needsFullFeatures = kind == kDefault && fallback;
+    if (kind == kDefault)
+        kind = kD2D;
     switch (kind)
     {
+    case kD2D:
+    {
+        auto manager = std::make_unique<CZUVIGraphicsManagerD2D>(nullptr, TRUE, params);
+        if (manager->IsValid() && (!needsFullFeatures || CZUVIGraphicsManagerD2D::HasFullFeatureSet()))
+            return manager.release();
+        if (!fallback)
+            return nullptr;
+        [[fallthrough]];
+    }
     case kGdiPlus:
         if (auto gdiPlus = std::make_unique<CZUVIGraphicsManagerGdiPlus>(nullptr, TRUE, params); gdiPlus->IsValid())
             return gdiPlus.release();
         if (!fallback)
             return nullptr;
         [[fallthrough]];
-    case kDefault:
     case kGDI:
-    case kD2D:
         return new CZUVIGraphicsManagerGDI(nullptr, TRUE, params);
     default:
         return nullptr;
@@ -116,6 +128,27 @@ void CZUVIGraphicsManager::ListResource(CZUVIGraphicsResource* pResource)
         list.AddTail(pResource);
 }
 
+BOOL CZUVIGraphicsManager::ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap)
+{
+    if (image.IsEmpty() || bitmap == nullptr)
+        return FALSE;
+    BOOL result = FALSE;
+    if (const CZUVIColor& tint = image.GetTintColor(); !tint.IsEmpty())
+    {
+        BYTE table[3 * 256];
+        InitIdentityColorTable(table);
+        ColorizeColorTable(table, COLORREF(tint), int(tint.a * 100.));
+        result = MapBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), table, TRUE);
+        if (!result)
+            return FALSE;
+    }
+    // Below 1 toward black, 1 to 2 toward white; 2 and above ask for a pale image, which no
+    // back-end draws.
+    if (const double effect = image.GetColorEffect(); effect != 1. && effect < 2.)
+        result = BlendBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), effect);
+    return result;
+}
+
 BOOL CZUVIGraphicsManager::IsSameRootManager(const CZUVIGraphicsManager* pManager, const CZUVIGraphicsManager* pOwner)
 {
     if (pOwner == nullptr)
@@ -127,28 +160,6 @@ BOOL CZUVIGraphicsManager::IsSameRootManager(const CZUVIGraphicsManager* pManage
         return manager;
     };
     return root(pManager) == root(pOwner);
-}
-
-BOOL CZUVIGraphicsManager::ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap)
-{
-    if (image.IsEmpty() || bitmap == nullptr)
-        return FALSE;
-    BOOL applied = FALSE;
-    if (const CZUVIColor& tint = image.GetTintColor(); !tint.IsEmpty())
-    {
-        BYTE table[768];
-        InitIdentityColorTable(table);
-        // The tint's alpha is the strength of the colouring in per cent.
-        ColorizeColorTable(table, COLORREF(tint), int(tint.a * 100. + .5));
-        applied = MapBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), table, TRUE);
-        if (!applied)
-            return FALSE;
-    }
-    // Below 1 toward black, from 1 to 2 toward white; pale effects (2 and up) are not applied.
-    const double effect = image.GetColorEffect();
-    if (effect != 1. && effect < 2.)
-        applied = BlendBitmapColors(bitmap, kNoColor, image.IsIgnoreAlpha(), effect);
-    return applied;
 }
 
 void CZUVIGraphicsManager::SetShadow(BOOL enable, const CZUVIColor& color, int transparency, double angle,

@@ -314,6 +314,9 @@ public:
     BOOL IsTranslucentFill() const { return m_bTranslucentFill; }
     void SetTranslucentFill(BOOL translucent) { m_bTranslucentFill = translucent; }
     int GetCapabilityFlags() const { return m_nCapabilityFlags; }
+    // Above 0: the Direct2D back-end draws at this multiple of the desktop DPI.
+    void SetScale(double scale) { m_dblScale = scale; }
+    double GetScale() const { return m_dblScale; }
 
 protected:
     explicit CZUVIGraphicsManager(int type) : m_nType(type) {}
@@ -354,5 +357,6 @@ private:
     BOOL m_bShadowMode = FALSE;
     CZUVIPoint m_ptShadowOffset{2., 2.};
     CZUVIBrush m_brShadow;
+    double m_dblScale = 0.;
     double m_dblGlobalOpacity = -1.;
 };

@@ -57,6 +57,8 @@ public:
     void MakePale(double value);
     double GetColorEffect() const { return m_dblColorEffect; }
     void ClearColorEffects();
+    // A colour effect or a tint that a back-end applies when it loads the image.
+    BOOL HasColorAdjustments() const { return m_dblColorEffect != 1. || !m_clrTint.IsEmpty(); }
 
     BOOL IsMapTo3DColors() const { return m_bMapTo3DColors; }
     void SetMapTo3DColors(BOOL map) { m_bMapTo3DColors = map; }

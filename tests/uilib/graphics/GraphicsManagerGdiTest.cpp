@@ -13,9 +13,9 @@
 
 #include <memory>
 
-TEST(GraphicsManager, FactoryGivesTheGdiManagerForTheOtherKnownKinds)
+TEST(GraphicsManager, FactoryGivesTheGdiManagerForItsKindAndNothingForUnknownKinds)
 {
-    for (const int kind : {0, 1, 2})
+    for (const int kind : {int(CZUVIGraphicsManager::kGDI)})
         for (const BOOL fallback : {FALSE, TRUE})
         {
             std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, fallback));

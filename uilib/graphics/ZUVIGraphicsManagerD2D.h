@@ -1,0 +1,248 @@
+#pragma once
+// The Direct2D graphics manager: draws through a DC render target bound to a device context,
+// measures and draws text with DirectWrite and decodes images with WIC. The three are reached at
+// run time only, once per process, by a probe that also draws a small test image to check that
+// Direct2D really renders here. Resources become Direct2D objects: brushes, stroke styles, path
+// and shape geometries, bitmaps, and DirectWrite text formats.
+
+// Methods that return structures follow the platform's calling convention only in this form.
+#ifndef WIDL_EXPLICIT_AGGREGATE_RETURNS
+#define WIDL_EXPLICIT_AGGREGATE_RETURNS
+#endif
+
+#include "platform/mfc/MfcGdi.h"
+#include "uilib/graphics/ZUVIComOwner.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+
+#include <d2d1.h>
+#include <dwrite.h>
+
+#include <memory>
+#include <vector>
+
+struct IWICImagingFactory;
+struct IWICBitmapSource;
+
+class CZUVIGraphicsManagerD2D : public CZUVIGraphicsManager
+{
+    DECLARE_DYNCREATE(CZUVIGraphicsManagerD2D)
+
+public:
+    // With a device context the manager is bound and already drawing.
+    CZUVIGraphicsManagerD2D(CDC* pDC = nullptr, BOOL doubleBuffering = TRUE,
+                            const CZUVIGraphicsManagerParams* params = nullptr);
+    // An off-screen manager; CreateOffScreenManager makes them.
+    CZUVIGraphicsManagerD2D(const CZUVIRect& rect, CZUVIImage* pImage);
+    ~CZUVIGraphicsManagerD2D() override;
+
+    // The process-wide probe: loads Direct2D, DirectWrite and WIC once and checks by a test
+    // drawing that Direct2D renders. A machine where it does not is never probed again.
+    static BOOL InitializeD2D(D2D1_FACTORY_TYPE d2dFactoryType = D2D1_FACTORY_TYPE_SINGLE_THREADED,
+                              DWRITE_FACTORY_TYPE writeFactoryType = DWRITE_FACTORY_TYPE_ISOLATED);
+    // Releases the process-wide objects; the library's clean-up calls it at exit.
+    static void ReleaseD2D();
+    // Whether what the library relies on beyond the probe works here: a layer clips, geometries
+    // combine and a dashed stroke has gaps. Tried once per process, on the first call.
+    static BOOL HasFullFeatureSet();
+
+    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
+
+    BOOL IsValid() const override { return InitializeD2D(); }
+    void BindDC(CDC* pDC, const CRect& rect) override;
+    // Binds the window's client area; a DC of no window fails the bind.
+    void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
+    BOOL BeginDraw() override;
+    void EndDraw() override;
+    void Clear(const CZUVIColor& color = CZUVIColor()) override;
+
+    void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
+                  const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
+                   const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
+                       const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
+    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
+                              const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
+    void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
+                     const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
+    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
+                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
+                 const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
+                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
+                      const CZUVIStrokeStyle* pStyle = nullptr) override;
+    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
+    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
+                   const CZUVIRect& sourceRect = CZUVIRect()) override;
+    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
+    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
+                          BOOL ignoreTextRotation = FALSE) override;
+
+    // Flag 5 clips to the rectangle itself; other flags go through the accumulated geometry.
+    void SetClipRect(const CZUVIRect& rect, int combineMode = 1) override;
+    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
+    void ReleaseClipArea() override;
+    void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
+                    const CZUVITransformMatrix* pMaskTransform = nullptr) override;
+    // A brush with stops masks by its gradient, any other by its colour's lightness.
+    void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
+                        const CZUVITransformMatrix* pMaskTransform = nullptr) override;
+    void EndLayer() override;
+
+    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
+                         int combineMode) override;
+    CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
+    LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
+    void DestroyGeometry(CZUVIGeometry& geometry) override;
+    LPVOID CreateTextFormat(CZUVITextFormat& textFormat) override;
+    void DestroyTextFormat(CZUVITextFormat& textFormat) override;
+    LPVOID CreateBrush(CZUVIBrush& brush) override;
+    void DestroyBrush(CZUVIBrush& brush) override;
+    void SetBrushOpacity(CZUVIBrush& brush) override;
+    LPVOID CreateImage(CZUVIImage& image) override;
+    void DestroyImage(CZUVIImage& image) override;
+    CZUVISize GetImageSize(CZUVIImage& image) override;
+    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
+    HBITMAP ExportImageToBitmap(CZUVIImage& image) override;
+    LPVOID CreateStrokeStyle(CZUVIStrokeStyle& style) override;
+    void DestroyStrokeStyle(CZUVIStrokeStyle& style) override;
+
+    void EnableAntialiasing(BOOL enable = TRUE) override;
+    BOOL IsAntialiasingEnabled() const override;
+    BOOL IsBindFailed() const override { return m_bBindFailed; }
+    BOOL IsTransformSupported() const override { return TRUE; }
+    void GetTransform() override;
+    BOOL SetTransform() override;
+    void ResetTransform() override;
+    void SetRotateTransform(double angle, const CZUVIPoint& centre) override;
+    void SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre) override;
+    void SetTranslateTransform(const CZUVISize& offset) override;
+    void MultiplyTransform(const CZUVITransformMatrix& matrix) override;
+
+    void FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2) override;
+
+    // The DC render target, on which device resources are made (also while off-screen).
+    virtual ID2D1RenderTarget* GetRenderTarget() const;
+
+    // A premultiplied Direct2D bitmap of a GDI bitmap, or null.
+    ID2D1Bitmap* CreateBitmapFromHBITMAP(HBITMAP bitmap, BOOL ignoreAlpha);
+    IDWriteTextFormat* CreateTextFormatFromLogFont(const LOGFONTW& logFont, const CString& locale);
+
+    // Process-wide switches: nearly axis-parallel lines and rectangles are aligned to pixel
+    // centres; measured widths include trailing white space; text formats come from GDI fonts.
+    static inline BOOL m_bAlignLinesToPixels = TRUE;
+    static inline BOOL m_bAlignRectanglesToPixels = TRUE;
+    static inline BOOL m_bMeasureTrailingWhitespace = FALSE;
+    static inline BOOL m_bUseGdiFontInterop = FALSE;
+    // The radians of MakeRotationMatrix about a centre (a positive angle turns counter-clockwise).
+    static D2D1_MATRIX_3X2_F MakeRotationMatrix(double angle, const CZUVIPoint& centre);
+
+protected:
+    // After a lost device: drops every realised resource and binds a new DC render target where
+    // the old one was bound.
+    void RecreateRenderTarget();
+
+private:
+    static constexpr int kGradientBevel = 16;
+
+    // --- process-wide state ---
+    static inline HMODULE m_hinstD2DDLL = nullptr;
+    static inline HMODULE m_hinstDWriteDLL = nullptr;
+    static inline ID2D1Factory* m_pD2DFactory = nullptr;
+    static inline IDWriteFactory* m_pWriteFactory = nullptr;
+    static inline IWICImagingFactory* m_pWICFactory = nullptr;
+    static inline IDWriteGdiInterop* m_pGdiInterop = nullptr;
+    static inline float m_fDpiX = 96.f;
+    static inline float m_fDpiY = 96.f;
+    static inline BOOL m_bD2DInitialized = FALSE;
+    static inline BOOL m_bD2DFailed = FALSE;
+    static inline BOOL m_bUseSoftwareRendering = FALSE;
+    // -1 until tried, then whether the feature test passed.
+    static inline int s_nFullFeatureSet = -1;
+
+    static BOOL LoadFactories(D2D1_FACTORY_TYPE d2dFactoryType, DWRITE_FACTORY_TYPE writeFactoryType);
+    static void ReadDesktopDpi();
+    // One drawing of the 9 x 9 test image; false when a pixel is not the test colour.
+    static BOOL RenderTestPasses();
+    static BOOL RunFeatureTest();
+
+    // --- surface ---
+    void CreateDCRenderTarget();
+    BOOL BindPrintDC(const CRect& rect);
+    void DeliverOffScreen();
+    void PrintAndReleasePrintDC();
+    void ReleasePrintDC();
+    CZUVIGraphicsManagerD2D* Root();
+
+    // --- conversions; in shadow mode points and rectangles move by the shadow offset ---
+    D2D1_POINT_2F ToD2DPoint(const CZUVIPoint& point, BOOL align = FALSE) const;
+    D2D1_RECT_F ToD2DRect(const CZUVIRect& rect, BOOL align = FALSE) const;
+    D2D1_ELLIPSE ToD2DEllipse(const CZUVIEllipse& ellipse, BOOL align = FALSE) const;
+    D2D1_ROUNDED_RECT ToD2DRoundedRect(const CZUVIRoundedRect& rect, BOOL align = FALSE) const;
+    static D2D1_COLOR_F ToD2DColor(const CZUVIColor& color);
+    static D2D1_MATRIX_3X2_F ToD2DMatrix(const CZUVITransformMatrix& matrix, const CZUVISize& size);
+    // The first, then the second, in Direct2D's row-vector order.
+    static D2D1_MATRIX_3X2_F Multiply(const D2D1_MATRIX_3X2_F& first, const D2D1_MATRIX_3X2_F& second);
+    static D2D1_MATRIX_3X2_F Translation(float dx, float dy);
+
+    // --- drawing helpers ---
+    // The realised brush fitted to the rectangle (or to the fill-bounds override), or null.
+    ID2D1Brush* PrepareBrush(CZUVIBrush& brush, const CZUVIRect& rect, int gradientType);
+    ID2D1Brush* PrepareLineBrush(CZUVIBrush& brush, const CZUVIPoint& from, const CZUVIPoint& to, int gradientType);
+    void SetLinearGradientPoints(ID2D1Brush* realised, const CZUVIPoint& start, const CZUVIPoint& end,
+                                 int gradientType);
+    void SetGradientGeometry(ID2D1Brush* realised, const CZUVIRect& rect, int gradientType);
+    void ApplyGradientStops(CZUVIBrush& brush, ID2D1Brush* realised, const CZUVIRect& rect);
+    void ApplyBrushTransforms(CZUVIBrush& brush, ID2D1Brush* realised, const CZUVIRect& rect);
+    ID2D1StrokeStyle* GetStrokeStyle(const CZUVIStrokeStyle* pStyle);
+    // A brush drawn at its own opacity times the global opacity for one call.
+    class GlobalOpacityScope;
+    void DrawArcPath(const D2D1_POINT_2F& from, const D2D1_POINT_2F& to, const D2D1_SIZE_F& radii, BOOL clockwise,
+                     BOOL largeArc, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
+    void DrawOrFillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, const double* pWidth,
+                            const CZUVIStrokeStyle* pStyle);
+    void DrawTextWithLayout(const CString& text, const CZUVIRect& rect, IDWriteTextFormat* format,
+                            const CZUVITextFormat& textFormat, ID2D1Brush* brush, D2D1_DRAW_TEXT_OPTIONS options);
+
+    // --- realisation helpers ---
+    // The common start of every Create operation: the realised handle when the resource may be
+    // handed out, null when it belongs to an unrelated manager; `done` tells whether to stop.
+    LPVOID Realised(CZUVIGraphicsResource& resource, BOOL& done) const;
+    ID2D1Brush* CreateColorBrush(CZUVIBrush& brush, const D2D1_BRUSH_PROPERTIES& properties);
+    BOOL CreateBevelBrush(CZUVIBrush& brush);
+    ID2D1Geometry* BuildGeometry(CZUVIGeometry& geometry);
+    ID2D1Bitmap* CreateAdjustedImage(CZUVIImage& image);
+    ID2D1Bitmap* LoadImageBitmap(CZUVIImage& image);
+    ID2D1Bitmap* LoadResourceBitmap(CZUVIImage& image, double scale);
+    // A premultiplied bitmap of a decoded frame or icon, at the image's requested size or scaled.
+    ID2D1Bitmap* ConvertFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale);
+    ID2D1Bitmap* BitmapFromWicSource(IWICBitmapSource* source, BOOL convert);
+    // Direct2D's layer push with the parameters every push here shares.
+    void PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask, const D2D1_MATRIX_3X2_F& maskTransform,
+                   float opacity, ID2D1Brush* opacityBrush);
+    void PopClip();
+    void MultiplyBy(const D2D1_MATRIX_3X2_F& matrix);
+
+    std::unique_ptr<CZUVIGraphicsManagerParams> m_Params;
+    CDC* m_pBoundDC = nullptr;
+    CRect m_rectBound;
+    CZUVIComOwner<ID2D1DCRenderTarget> m_pDCRenderTarget;
+    CZUVIComOwner<ID2D1BitmapRenderTarget> m_pOffScreenTarget;
+    ID2D1RenderTarget* m_pCurrentRenderTarget = nullptr;
+    CZUVIComOwner<ID2D1Layer> m_pClipLayer;
+    CZUVIComOwner<ID2D1Layer> m_pUserLayer;
+    BOOL m_bClipRectPushed = FALSE;
+    CZUVIPolygonGeometry m_ClipGeometry;
+    BOOL m_bBindFailed = FALSE;
+    CBitmap m_PrintBitmap;
+    CDC m_PrintDC;
+    HGDIOBJ m_hPrintDCOldBitmap = nullptr;
+    std::vector<D2D1_MATRIX_3X2_F> m_TransformStack;
+};
