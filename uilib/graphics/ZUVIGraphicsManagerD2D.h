@@ -221,6 +221,8 @@ private:
     ID2D1Bitmap* CreateAdjustedImage(CZUVIImage& image);
     ID2D1Bitmap* LoadImageBitmap(CZUVIImage& image);
     ID2D1Bitmap* LoadResourceBitmap(CZUVIImage& image, double scale);
+    // The Direct2D copy of a rendered SVG bitmap, which is deleted.
+    ID2D1Bitmap* ConvertSvgExport(HBITMAP exported);
     // A premultiplied bitmap of a decoded frame or icon, at the image's requested size or scaled.
     ID2D1Bitmap* ConvertFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale);
     ID2D1Bitmap* BitmapFromWicSource(IWICBitmapSource* source, BOOL convert);

@@ -6,6 +6,8 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVIImage.h"
 
 #include <wincodec.h>
@@ -86,7 +88,7 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::CreateAdjustedImage(CZUVIImage& image)
 
 ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadImageBitmap(CZUVIImage& image)
 {
-    const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetDpiScale() : 1.;
+    const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetImageScale() : 1.;
     if (image.GetPath().IsEmpty())
     {
         if (image.GetIcon() != nullptr)
@@ -103,8 +105,12 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadImageBitmap(CZUVIImage& image)
             return LoadResourceBitmap(image, scale);
         return nullptr;
     }
-    // The SVG branch joins here once the SVG image class exists; until then ".svg" files go to
-    // WIC, which cannot decode them, and realise to null.
+    if (CZUVISVGImage::IsSvgFilePath(image.GetPath()))
+    {
+        CZUVISVGImage svg;
+        return svg.LoadFromFile(image.GetPath()) ? ConvertSvgExport(svg.ExportToBitmap(scale, COLORREF(-1), scale))
+                                                 : nullptr;
+    }
     IWICBitmapDecoder* created = nullptr;
     if (FAILED(m_pWICFactory->CreateDecoderFromFilename(image.GetPath(), nullptr, GENERIC_READ,
                                                         WICDecodeMetadataCacheOnLoad, &created)))
@@ -115,6 +121,15 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadImageBitmap(CZUVIImage& image)
         return nullptr;
     CZUVIComOwner<IWICBitmapFrameDecode> first(frame);
     return ConvertFrame(first.get(), image, scale);
+}
+
+ID2D1Bitmap* CZUVIGraphicsManagerD2D::ConvertSvgExport(HBITMAP exported)
+{
+    if (exported == nullptr)
+        return nullptr;
+    ID2D1Bitmap* bitmap = CreateBitmapFromHBITMAP(exported, FALSE);
+    ::DeleteObject(exported);
+    return bitmap;
 }
 
 ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadResourceBitmap(CZUVIImage& image, double scale)
@@ -128,10 +143,11 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadResourceBitmap(CZUVIImage& image, doub
         module = AfxFindResourceHandle(id, type);
     if (type == nullptr || module == nullptr)
         return nullptr;
-    // The "SVG" branch joins here once the SVG image list exists; until then SVG resources
-    // realise to null.
     if (!IS_INTRESOURCE(type) && ::lstrcmpiW(type, L"SVG") == 0)
-        return nullptr;
+    {
+        CZUVISVGImageList svg;
+        return svg.LoadFromResource(id, module) ? ConvertSvgExport(svg.ExportToBitmap(scale)) : nullptr;
+    }
     if (type == RT_BITMAP)
     {
         const auto bitmap = HBITMAP(::LoadImageW(module, id, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));

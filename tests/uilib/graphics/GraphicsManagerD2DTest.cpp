@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
@@ -125,6 +126,9 @@ public:
 TEST(GraphicsManagerFactory, ChoosesByWhatDirect2DCanDo)
 {
     const BOOL renders = CZUVIGraphicsManagerD2D::InitializeD2D();
+    // Without Direct2D the fallback goes to GDI+ when it starts, else to GDI.
+    const int gdiPlus = CZUVIGraphicsManagerGdiPlus().IsValid() ? 3 : -1;
+    const int next = gdiPlus == 3 ? 3 : 1;
     const auto kindOf = [](int kind, BOOL fallback)
     {
         std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, fallback));
@@ -133,15 +137,14 @@ TEST(GraphicsManagerFactory, ChoosesByWhatDirect2DCanDo)
     // An explicit request takes Direct2D as the probe found it, or nothing.
     EXPECT_EQ(kindOf(2, FALSE), renders ? 2 : -1);
     EXPECT_EQ(kindOf(0, FALSE), renders ? 2 : -1);
-    EXPECT_EQ(kindOf(2, TRUE), renders ? 2 : 1);
+    EXPECT_EQ(kindOf(2, TRUE), renders ? 2 : next);
     // The default with fallback also needs layers, combination and dashes.
     const BOOL complete = CZUVIGraphicsManagerD2D::HasFullFeatureSet();
     EXPECT_TRUE(renders || !complete);
-    EXPECT_EQ(kindOf(0, TRUE), complete ? 2 : 1);
+    EXPECT_EQ(kindOf(0, TRUE), complete ? 2 : next);
     EXPECT_EQ(CZUVIGraphicsManagerD2D::HasFullFeatureSet(), complete) << "the answer is kept";
-    // GDI+ is not built in: it gives way to GDI only with the fallback flag.
-    EXPECT_EQ(kindOf(3, FALSE), -1);
-    EXPECT_EQ(kindOf(3, TRUE), 1);
+    EXPECT_EQ(kindOf(3, FALSE), gdiPlus);
+    EXPECT_EQ(kindOf(3, TRUE), next);
     EXPECT_EQ(kindOf(1, FALSE), 1);
     EXPECT_EQ(kindOf(4, TRUE), -1);
 
