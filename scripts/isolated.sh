@@ -71,4 +71,6 @@ wineserver -p
 # Wine's own services start with the first program and keep its output pipes open (a test
 # runner waiting for them would hang): start them here, detached from our output.
 wineboot </dev/null >/dev/null 2>&1
+# One desktop for the whole run: see tests/support/DesktopKeeper.cpp.
+[ ! -f "$build/bin/DesktopKeeper.exe" ] || wine "$build/bin/DesktopKeeper.exe" </dev/null >/dev/null 2>&1 &
 "$@"
