@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVIShapeGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
@@ -17,6 +18,23 @@
 
 namespace
 {
+// The images of a loaded SVG list as the strip's one image, alpha kept.
+void AddSvgImages(CZUVIToolBarImages& strip, CZUVISVGImageList& images)
+{
+    const HBITMAP bitmap = images.ExportToBitmap(1.);
+    BITMAP description{};
+    if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(description), &description) == 0)
+        return;
+    strip.SetImageSize(SIZE{description.bmWidth, description.bmHeight});
+    strip.AddImage(bitmap, TRUE, FALSE, FALSE);
+    ::DeleteObject(bitmap);
+}
+
+BOOL IsSvgPath(const CString& path)
+{
+    return path.GetLength() >= 4 && path.Right(4).CompareNoCase(L".svg") == 0;
+}
+
 int PenStyle(const CZUVIStrokeStyle* pStyle)
 {
     switch (pStyle != nullptr ? pStyle->GetDashStyle() : 0)
@@ -220,8 +238,15 @@ LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
         return RealisedHandle(image);
     auto strip = std::make_unique<CZUVIToolBarImages>();
     strip->SetMapTo3DColors(image.IsMapTo3DColors());
+    CZUVISVGImageList svgImages;
     if (image.GetResourceID() != 0)
-        strip->Load(image.GetResourceID());
+    {
+        // An id names an SVG document or list first, else a bitmap or PNG resource.
+        if (svgImages.Load(image.GetResourceID()))
+            AddSvgImages(*strip, svgImages);
+        if (strip->GetCount() == 0)
+            strip->Load(image.GetResourceID());
+    }
     else if (image.GetIcon() != nullptr)
     {
         strip->SetImageSize(SIZE{image.GetIconWidth(), image.GetIconHeight()});
@@ -232,6 +257,11 @@ LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
         // The strip takes the whole bitmap as its one image; it is premultiplied already.
         strip->SetImageSize(SIZE{description.bmWidth, description.bmHeight});
         strip->AddImage(image.GetBitmap(), TRUE, FALSE, FALSE);
+    }
+    else if (IsSvgPath(image.GetPath()))
+    {
+        if (svgImages.LoadFromFile(image.GetPath()))
+            AddSvgImages(*strip, svgImages);
     }
     else if (!image.GetPath().IsEmpty())
         strip->LoadFromFile(image.GetPath());

@@ -32,15 +32,14 @@ CString ReadReference(const CString& text)
 // Dash styles: 0 solid ... 5 custom lengths.
 constexpr int kCustomDashStyle = 5;
 
-// The stroke style's own copy leaves the dash lengths out, and setting them makes a style dashed.
-void CopyStrokeStyle(CZUVIStrokeStyle& target, const CZUVIStrokeStyle& source)
+}  // namespace
+
+void CopySVGStrokeStyle(CZUVIStrokeStyle& target, const CZUVIStrokeStyle& source)
 {
     target = source;
     if (source.GetDashStyle() == kCustomDashStyle)
         target.SetDashes(source.GetDashes());
 }
-
-}  // namespace
 
 void CZUVISVGBrush::Apply(const ZUVISVGPaint& paint)
 {
@@ -191,7 +190,7 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
     m_brStroke = source.m_brStroke;
     m_brFill = source.m_brFill;
     m_brCurrentColor = source.m_brCurrentColor;
-    CopyStrokeStyle(m_strokeStyle, source.m_strokeStyle);
+    CopySVGStrokeStyle(m_strokeStyle, source.m_strokeStyle);
     m_ptPosition = source.m_ptPosition;
     m_textFormat = source.m_textFormat;
     m_bOwnTextFormat = source.m_bOwnTextFormat;

@@ -10,6 +10,10 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include <functional>
+
+class CZUVIGeometry;
+class CZUVIGraphicsManager;
 class CZUVISVGStyle;
 struct ZUVISVGPaint;
 
@@ -46,6 +50,22 @@ struct ZUVISVGLimits
     static constexpr long long kMaxRuleSteps = 20000000;
     long long nRuleStepsLeft = kMaxRuleSteps;
     BOOL bRuleLimitReported = FALSE;
+    // Rendering: markers may name markers, so their nesting and the elements one render draws are
+    // bounded; the steps are given again at the start of every render.
+    static constexpr int kMaxMarkerDepth = 8;
+    static constexpr long long kMaxDrawSteps = 200000;
+    int nMarkerDepth = 0;
+    BOOL bMarkerLimitReported = FALSE;
+    long long nDrawStepsLeft = kMaxDrawSteps;
+    BOOL bDrawLimitReported = FALSE;
+};
+
+// A colour operation on paints: what it does to one brush, and whether an unset fill first takes
+// the document's default colour (it would be drawn black, so the change must see that black).
+struct ZUVISVGColorChange
+{
+    std::function<void(CZUVIBrush&)> change;
+    BOOL bMaterializeDefaultFill = FALSE;
 };
 
 class CZUVISVGBase : public CObject
@@ -80,6 +100,44 @@ public:
     // The source is of this element's class; the parent is never copied.
     virtual void CopyFrom(const CZUVISVGBase& source);
     virtual BOOL ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength);
+
+    // --- drawing (ZUVISVGDraw.cpp, ZUVISVGPaints.cpp) ---------------------------------------------
+    BOOL IsAlphaPass();
+    // 1; 0 for a path without geometry.
+    virtual int Draw(CZUVIGraphicsManager* pGM);
+    virtual void PrepareDraw(CZUVIGraphicsManager*) {}
+    // A new geometry owned by the caller, or null.
+    virtual CZUVIGeometry* CreateGeometry() { return nullptr; }
+    // The element's own geometry, kept by the element, or null.
+    virtual CZUVIGeometry* GetGeometry() { return nullptr; }
+    virtual void GetBoundingRect(CZUVIRect& rect);
+    // The element found by id while the document draws (an index of the root during a render).
+    CZUVISVGBase* FindDrawnElement(const CString& id);
+    // Whether a transform was saved on the manager.
+    BOOL ApplyTransforms(CZUVIGraphicsManager* pGM);
+    void DrawMarkers(CZUVIGraphicsManager* pGM);
+
+    CZUVISVGBrush& GetBrush(BOOL bFill, BOOL bUseDefault);
+    // Below 0 when no element sets one.
+    double GetFillOpacity() const;
+    double GetStrokeOpacity() const;
+    double GetStrokeWidth(BOOL bDefault) const;
+    const CZUVIStrokeStyle* FindStrokeStyle() const;
+    // The inherited style, or a new copy (bCreated) with dashes in units of the width.
+    const CZUVIStrokeStyle* GetStrokeStyle(double width, BOOL& bCreated) const;
+    CString GetFillRule() const;
+    BOOL IsNonZeroFillRule() const { return GetFillRule() != L"evenodd"; }
+    CZUVITextFormat* GetTextFormat();
+
+    // --- colour operations (ZUVISVGPaints.cpp) ----------------------------------------------------
+    virtual void ChangeColors(const ZUVISVGColorChange& operation);
+    void MapColor(COLORREF from, COLORREF to, BOOL bKeepLightness);
+    void ReplaceColor(COLORREF from, COLORREF to);
+    void InvertColors();
+    void GrayScale(double factor);
+    void MakeLighter(double ratio);
+    void MakeDarker(double ratio);
+    void MakeMonochrome();
 
     // A copy of this element under the new parent, or null.
     CZUVISVGBase* CreateCopy(CZUVISVGBase* pNewParent) const;
@@ -121,8 +179,25 @@ public:
     CString m_strMarkerEnd;
     CZUVIPoint m_ptMarkerEnd;
     double m_dblMarkerEndAngle = 0.;
+    // Rewritten for every draw of the alpha pass: the paints in white with their opacity.
+    CZUVISVGBrush m_brFillAlpha;
+    CZUVISVGBrush m_brStrokeAlpha;
 
 protected:
+    // Fills and outlines the shape with the element's paints, then gives the brushes back their
+    // own opacity.
+    void PaintShape(CZUVIGraphicsManager* pGM,
+                    const std::function<void(CZUVIBrush& fill, CZUVIBrush& stroke, double width,
+                                             const CZUVIStrokeStyle* pStyle)>& paint);
+    // The root's default colour, at opacity 1, as the fill of an unset fill paint.
+    void MaterializeDefaultFill();
+    // Whether the fill is unset here and in every ancestor, so drawing would fill it black.
+    BOOL DrawsDefaultFill() const;
+    // Steps 1 and 2 of paint resolution: the paint itself, inherited, or a gradient's brush.
+    CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
+    // Takes one element draw from the render's budget; FALSE (with one message) once it is spent.
+    BOOL ConsumeDrawStep();
+
     // The rules for the element's own class words, else for its tag.
     void ApplyOwnClassStyles();
     // A CSS rule of the document by its key; the searches of one document share a budget.
@@ -144,3 +219,7 @@ private:
 };
 
 CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName);
+// Process-wide, on only while a mask's brush is resolved: masks keep their colours in the alpha pass.
+void ZUVISVGSetMaskBrushLookup(BOOL bOn);
+// The stroke style's own copy leaves the dash lengths out, and setting them makes a style dashed.
+void CopySVGStrokeStyle(CZUVIStrokeStyle& target, const CZUVIStrokeStyle& source);

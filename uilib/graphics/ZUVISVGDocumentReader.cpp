@@ -101,22 +101,22 @@ unsigned long long CZUVISVGDocumentReader::EstimateExpandedSize(const BYTE* pDat
     return expansion.Measure(document, 0);
 }
 
-BOOL CZUVISVGDocumentReader::Read(const BYTE* pData, UINT nBytes, CZUVISVG& root)
+BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,
+                                  CStringArray& messages)
 {
     if (nBytes > kMaxDocumentBytes)
     {
-        root.m_arMessages.Add(L"CZUVISVGImage: document too large");
+        messages.Add(L"CZUVISVGImage: document too large");
         return FALSE;
     }
     if (EstimateExpandedSize(pData, nBytes) > kMaxExpandedBytes)
     {
-        root.m_arMessages.Add(L"CZUVISVGImage: document refused: its entities expand too far");
+        messages.Add(L"CZUVISVGImage: document refused: its entities expand too far");
         return FALSE;
     }
-    CZUVIXmlDocument document;
     if (!document.CreateDomInstance())
     {
-        root.m_arMessages.Add(L"CZUVISVGImage: no XML parser");
+        messages.Add(L"CZUVISVGImage: no XML parser");
         return FALSE;
     }
     VARIANT prohibit;
@@ -126,16 +126,65 @@ BOOL CZUVISVGDocumentReader::Read(const BYTE* pData, UINT nBytes, CZUVISVG& root
     document.SetProperty(L"ProhibitDTD", prohibit);
     document.SetValidateOnParse(FALSE);
     document.SetResolveExternals(FALSE);
-    CZUVIXmlElement element;
     if (!document.LoadFromBuffer(pData, nBytes) || !document.GetDocumentElement(element))
     {
         CZUVIXmlParseError error;
         CString reason;
         if (document.GetParseError(error))
             error.GetReason(reason);
-        root.m_arMessages.Add(L"CZUVISVGImage: cannot read document: " + TrimWhiteSpace(reason));
+        messages.Add(L"CZUVISVGImage: cannot read document: " + TrimWhiteSpace(reason));
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CZUVISVGDocumentReader::Read(const BYTE* pData, UINT nBytes, CZUVISVG& root)
+{
+    CZUVIXmlDocument document;
+    CZUVIXmlElement element;
+    if (!Open(pData, nBytes, document, element, root.m_arMessages))
+        return FALSE;
     root.ReadViewBox(element, TRUE);
     return TRUE;
+}
+
+CZUVISVGDocumentReader::FileStatus CZUVISVGDocumentReader::ReadFileBytes(LPCTSTR lpszPath, std::vector<BYTE>& data,
+                                                                         DWORD& openError)
+{
+    const HANDLE file =
+        ::CreateFileW(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+    {
+        openError = ::GetLastError();
+        return kFileCannotOpen;
+    }
+    LARGE_INTEGER length{};
+    FileStatus status = ::GetFileSizeEx(file, &length) ? kFileRead : kFileShortRead;
+    const long long nWanted = std::min<long long>(length.QuadPart, kMaxDocumentBytes + 1ll);
+    try
+    {
+        data.resize(size_t(std::max(0ll, nWanted)));
+    }
+    catch (const std::bad_alloc&)
+    {
+        status = kFileNoMemory;
+    }
+    DWORD nDone = 0;
+    if (status == kFileRead &&
+        (!::ReadFile(file, data.data(), DWORD(data.size()), &nDone, nullptr) || nDone != data.size()))
+        status = kFileShortRead;
+    ::CloseHandle(file);
+    return status;
+}
+
+BOOL CZUVISVGDocumentReader::FindResourceBytes(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE& hModule,
+                                               const BYTE*& pData, UINT& nLength)
+{
+    if (hModule == nullptr)
+        hModule = AfxFindResourceHandle(lpszName, lpszType);
+    const HRSRC resource = ::FindResourceW(hModule, lpszName, lpszType);
+    const HGLOBAL loaded = resource != nullptr ? ::LoadResource(hModule, resource) : nullptr;
+    pData = loaded != nullptr ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
+    nLength = pData != nullptr ? ::SizeofResource(hModule, resource) : 0;
+    return pData != nullptr;
 }

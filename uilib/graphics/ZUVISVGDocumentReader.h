@@ -6,6 +6,8 @@
 
 #include "uilib/graphics/ZUVISVGGroup.h"
 
+#include <vector>
+
 class CZUVISVGDocumentReader
 {
 public:
@@ -16,6 +18,26 @@ public:
     // FALSE when nothing could be read (no XML parser, a refused or unparsable text); the reason
     // is in the root's message list.
     static BOOL Read(const BYTE* pData, UINT nBytes, CZUVISVG& root);
+    enum FileStatus
+    {
+        kFileRead,
+        kFileCannotOpen,
+        kFileNoMemory,
+        kFileShortRead
+    };
+    // The whole file; a file above the document limit is read only to one byte past it, which the
+    // reader then refuses. openError: the system's error when the file cannot be opened.
+    static FileStatus ReadFileBytes(LPCTSTR lpszPath, std::vector<BYTE>& data, DWORD& openError);
+
+    // The bytes of a resource of the type in the module, or in the one the framework finds for the
+    // name and type when the module is null (the module found is passed back).
+    static BOOL FindResourceBytes(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE& hModule, const BYTE*& pData,
+                                  UINT& nLength);
+
+    // The DOM of the text with its document element, read with a DTD allowed (ordinary files have
+    // one) and nothing external resolved; FALSE with the reason in the messages.
+    static BOOL Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,
+                     CStringArray& messages);
 
     // The size of the text with every internal entity expanded, saturating at kMaxExpandedBytes + 1;
     // parameter entities, entities that refer to themselves and external entities count as too large.

@@ -12,6 +12,7 @@ public:
     CZUVISVGGradient() = default;
     CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    void ChangeColors(const ZUVISVGColorChange& operation) override;
 
     // The "stop" children of the node; the count.
     static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops);

@@ -2,6 +2,7 @@
 // SVG containers: groups ("g", "a", "defs") with their children and CSS rules, viewports ("svg",
 // "symbol", "marker") with their viewBox and scale, clip paths and masks.
 
+#include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVISVGBase.h"
 #include "uilib/graphics/ZUVISVGStyle.h"
 
@@ -30,6 +31,10 @@ public:
     // The same, each group visited taking a step; FALSE once the steps are spent.
     BOOL FindStyle(const CString& key, CZUVISVGStyle& style, long long& nStepsLeft) const;
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    void PrepareDraw(CZUVIGraphicsManager* pGM) override;
+    void ChangeColors(const ZUVISVGColorChange& operation) override;
+    void GetBoundingRect(CZUVIRect& rect) override;
 
     int GetChildCount() const { return int(m_children.size()); }
     CZUVISVGBase* GetChild(int index) const { return m_children[size_t(index)].get(); }
@@ -40,9 +45,16 @@ public:
     int m_bIsDefinitions = 0;
     CString m_strTitle;
 
+protected:
+    // The visible children in order, each under its transforms, clip path and mask.
+    void DrawChildren(CZUVIGraphicsManager* pGM);
+
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void AddRule(const CString& selectors, const CString& body);
+    void DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child);
+    // The mask's first child as a layer; FALSE when the reference names no usable mask.
+    BOOL BeginMask(CZUVIGraphicsManager* pGM, const CString& reference, std::unique_ptr<CZUVIGeometry>& pGeometry);
     // Rule searches visit only the subtrees that held a rule.
     void MarkRulesBelow();
 
@@ -68,6 +80,10 @@ public:
     CZUVIRect GetViewBox() const override { return m_rectViewBox; }
     BOOL ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength) override;
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    void GetBoundingRect(CZUVIRect& rect) override;
+    virtual double GetScaleX() const { return 1.; }
+    virtual double GetScaleY() const { return 1.; }
 
     CZUVIRect m_rectViewBox;
     int m_bUniformScale = 0;
@@ -76,6 +92,10 @@ public:
     double m_dblScaleX = 1.;
     double m_dblScaleY = 1.;
     int m_bMirror = 0;
+
+private:
+    // Whether a transform was saved for the viewport.
+    BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
 };
 
 // An "svg" element, or the document root when it has no parent.
@@ -91,6 +111,16 @@ public:
     CStringArray* GetErrorList() override;
     ZUVISVGLimits* GetLimits() override;
     void CopyFrom(const CZUVISVGBase& source) override { CZUVISVGViewBox::CopyFrom(source); }
+    // A document root gives its render budget again and indexes its ids for the draw.
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    double GetScaleX() const override { return m_dblZoomX; }
+    double GetScaleY() const override { return m_dblZoomY > 0. ? m_dblZoomY : m_dblZoomX; }
+    // Made from the library's regular font when no family or size is set.
+    CZUVITextFormat& GetDefaultTextFormat();
+    // The element with the id during a draw of the root, else null (not indexed).
+    CZUVISVGBase* FindIndexed(const CString& id, BOOL& bIndexed) const;
+    // A new document is read with the whole budget.
+    void ResetLimits() { m_limits = ZUVISVGLimits(); }
 
     CZUVITextFormat m_defaultTextFormat;
     double m_dblZoomX = 1.;
@@ -100,7 +130,11 @@ public:
     CZUVIColor m_colorDefault = CZUVIColor(0., 0., 0., 1.);
 
 private:
+    void IndexIDs(CZUVISVGBase& element);
+
     ZUVISVGLimits m_limits;
+    std::map<std::wstring, CZUVISVGBase*, std::less<>> m_idIndex;
+    BOOL m_bIndexed = FALSE;
 };
 
 class CZUVISVGSymbol : public CZUVISVGViewBox
@@ -110,6 +144,8 @@ class CZUVISVGSymbol : public CZUVISVGViewBox
 public:
     CZUVISVGSymbol() = default;
     CZUVISVGSymbol(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node) {}
+    // Drawn only through a "use" copy.
+    int Draw(CZUVIGraphicsManager*) override { return 1; }
 };
 
 class CZUVISVGMarker : public CZUVISVGViewBox
@@ -120,6 +156,8 @@ public:
     CZUVISVGMarker() { m_strTagKey = L"marker"; }
     CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    // The marker drawn at a vertex, turned by the angle in degrees.
+    void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle);
 
     double m_dblMarkerWidth = 0.;
     double m_dblMarkerHeight = 0.;
@@ -132,6 +170,14 @@ class CZUVISVGClipPath : public CZUVISVGGroup
 public:
     CZUVISVGClipPath() = default;
     CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node) {}
+    int Draw(CZUVIGraphicsManager*) override { return 1; }
+    // A group of the children's geometries, or null when none has one.
+    CZUVIGeometry* CreateGeometry() override;
+    void CopyFrom(const CZUVISVGBase& source) override;
+
+private:
+    std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;
+    BOOL m_bClipGeometriesMade = FALSE;
 };
 
 class CZUVISVGMask : public CZUVISVGGroup
@@ -141,4 +187,5 @@ class CZUVISVGMask : public CZUVISVGGroup
 public:
     CZUVISVGMask() = default;
     CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+    int Draw(CZUVIGraphicsManager*) override { return 1; }
 };

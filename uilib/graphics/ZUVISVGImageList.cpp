@@ -1,6 +1,212 @@
 #include "uilib/graphics/ZUVISVGImageList.h"
 
-BOOL CZUVISVGImageList::Load(UINT, HINSTANCE)
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
 {
+BOOL IsResourceNumber(const CString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > 5)
+        return FALSE;
+    for (int i = 0; i < name.GetLength(); i++)
+    {
+        if (name[i] < L'0' || name[i] > L'9')
+            return FALSE;
+    }
+    return _wtoi(name) != 0 && _wtoi(name) <= 0xFFFF;
+}
+}  // namespace
+
+CZUVISVGImageList::CZUVISVGImageList(UINT nResID, HINSTANCE hInstance)
+{
+    if (nResID != 0)
+        Load(nResID, hInstance);
+}
+
+CZUVISVGImageList::~CZUVISVGImageList()
+{
+    RemoveAll();
+}
+
+void CZUVISVGImageList::RemoveAll()
+{
+    for (INT_PTR i = 0; i < GetSize(); i++)
+        delete GetAt(i);
+    CArray::RemoveAll();
+}
+
+BOOL CZUVISVGImageList::HasImages() const
+{
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        if (GetAt(i) != nullptr)
+            return TRUE;
+    }
     return FALSE;
+}
+
+BOOL CZUVISVGImageList::LoadFromResource(LPCTSTR lpszName, HINSTANCE hInstance)
+{
+    RemoveAll();
+    HINSTANCE hSvgModule = hInstance;
+    const BYTE* pData = nullptr;
+    UINT nLength = 0;
+    if (CZUVISVGDocumentReader::FindResourceBytes(lpszName, L"SVG", hSvgModule, pData, nLength) &&
+        LoadFromString(pData, nLength))
+        return TRUE;
+    LoadNamesFromListResource(lpszName, hInstance);
+    return HasImages();
+}
+
+void CZUVISVGImageList::LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hInstance)
+{
+    const BYTE* pData = nullptr;
+    UINT nLength = 0;
+    if (!CZUVISVGDocumentReader::FindResourceBytes(lpszName, L"SVGLIST", hInstance, pData, nLength))
+        return;
+    const std::string text(reinterpret_cast<const char*>(pData), nLength);
+    size_t at = 0;
+    while (at < text.size())
+    {
+        while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ')
+            at++;
+        const size_t start = at;
+        while (at < text.size() && static_cast<unsigned char>(text[at]) > ' ')
+            at++;
+        if (at > start)
+            AddFromResource(CString(CStringA(text.substr(start, at - start).c_str())), hInstance);
+    }
+}
+
+BOOL CZUVISVGImageList::AddFromResource(LPCTSTR lpszName, HINSTANCE hInstance)
+{
+    auto pImage = std::make_unique<CZUVISVGImage>();
+    const CString name(lpszName);
+    const BOOL bLoaded = IsResourceNumber(name) ? pImage->LoadFromResourceID(UINT(_wtoi(name)), hInstance)
+                                                : pImage->LoadFromResource(name, hInstance);
+    // Null entries keep the positions of the names.
+    Add(bLoaded ? pImage.release() : nullptr);
+    return bLoaded;
+}
+
+BOOL CZUVISVGImageList::LoadFromFile(LPCTSTR lpszPath)
+{
+    RemoveAll();
+    std::vector<BYTE> data;
+    DWORD error = 0;
+    return CZUVISVGDocumentReader::ReadFileBytes(lpszPath, data, error) == CZUVISVGDocumentReader::kFileRead &&
+           LoadFromString(data.data(), UINT(data.size()));
+}
+
+BOOL CZUVISVGImageList::LoadFromString(const BYTE* pData, UINT nLength)
+{
+    CZUVIXmlDocument document;
+    CZUVIXmlElement root;
+    CStringArray messages;
+    if (!CZUVISVGDocumentReader::Open(pData, nLength, document, root, messages))
+        return FALSE;
+    const INT_PTR nBefore = GetSize();
+    CZUVIXmlNodeList children;
+    CZUVIXmlElement child;
+    if (root.GetChildNodes(children))
+    {
+        while (children.GetNextItem(child))
+        {
+            DOMNodeType type = NODE_INVALID;
+            CString name;
+            if (!child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name) || name != L"svg")
+                continue;
+            auto pImage = std::make_unique<CZUVISVGImage>();
+            if (pImage->ReadDocument(child))
+                InsertByPosition(pImage.release());
+        }
+    }
+    if (GetSize() == nBefore)
+    {
+        auto pImage = std::make_unique<CZUVISVGImage>();
+        if (!pImage->ReadDocument(root))
+            return FALSE;
+        Add(pImage.release());
+    }
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        if (GetAt(i) != nullptr)
+            GetAt(i)->GetDocument().m_ptPosition = CZUVIPoint();
+    }
+    return HasImages();
+}
+
+void CZUVISVGImageList::InsertByPosition(CZUVISVGImage* pImage)
+{
+    const CZUVIPoint& position = pImage->GetDocument().m_ptPosition;
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        if (GetAt(i) == nullptr)
+            continue;
+        const CZUVIPoint& other = GetAt(i)->GetDocument().m_ptPosition;
+        if (other.y > position.y || (other.y == position.y && other.x > position.x))
+        {
+            InsertAt(i, pImage);
+            return;
+        }
+    }
+    Add(pImage);
+}
+
+HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, double scaleY)
+{
+    if (GetSize() == 0 || scale <= 0.)
+        return nullptr;
+    const double verticalScale = scaleY > 0. ? scaleY : scale;
+    double width = 0.;
+    double height = 0.;
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        if (GetAt(i) == nullptr)
+            return nullptr;
+        width += GetAt(i)->GetWidth() * scale;
+        height = std::max(height, GetAt(i)->GetHeight() * verticalScale);
+    }
+    const SIZE size{int(std::lround(width)), int(std::lround(height))};
+    if (size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    void* pBits = nullptr;
+    const HBITMAP strip = background == COLORREF(-1) ? CZUVIDrawManager::CreateBitmap32(size, &pBits)
+                                                     : CZUVIDrawManager::CreateBitmap24(size, &pBits);
+    if (strip == nullptr)
+        return nullptr;
+    CDC target;
+    CDC source;
+    if (!target.CreateCompatibleDC(nullptr) || !source.CreateCompatibleDC(nullptr))
+    {
+        ::DeleteObject(strip);
+        return nullptr;
+    }
+    CZUVIObjectSelector stripSelected(target, strip);
+    int x = 0;
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        CZUVISVGImage& image = *GetAt(i);
+        const int cellWidth = int(std::lround(image.GetWidth() * scale));
+        if (const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE))
+        {
+            BITMAP description{};
+            ::GetObjectW(cell, sizeof(description), &description);
+            {
+                CZUVIObjectSelector cellSelected(source, cell);
+                target.BitBlt(x, 0, description.bmWidth, description.bmHeight, &source, 0, 0, SRCCOPY);
+            }
+            ::DeleteObject(cell);
+        }
+        x += cellWidth;
+    }
+    return strip;
 }

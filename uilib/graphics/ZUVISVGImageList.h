@@ -1,13 +1,42 @@
 #pragma once
-// An image list of SVG documents read from one resource. The documents are parsed and drawn by the
-// graphics back-end, which this build does not have yet: no list loads, and each user takes the
-// result it documents for a list that cannot be loaded.
+// A list of SVG images from one resource: an "SVG" document whose nested "svg" elements are the
+// images (an image sheet, read row by row), or an "SVGLIST" text naming "SVG" resources, one
+// entry per name (null for a name that did not load). The list owns its images.
 
 #include "platform/mfc/Mfc.h"
 
-class CZUVISVGImageList
+class CZUVISVGImage;
+
+class CZUVISVGImageList : public CArray<CZUVISVGImage*, CZUVISVGImage*>
 {
 public:
-    // Non-zero when the list resource was found and parsed; module 0 is the resource module.
-    BOOL Load(UINT nResID, HINSTANCE hInstance = nullptr);
+    // Loads when the id is not 0; module 0 is the resource module.
+    explicit CZUVISVGImageList(UINT nResID = 0, HINSTANCE hInstance = nullptr);
+    ~CZUVISVGImageList() override;
+    CZUVISVGImageList(const CZUVISVGImageList&) = delete;
+    CZUVISVGImageList& operator=(const CZUVISVGImageList&) = delete;
+
+    // Each is TRUE when the list holds at least one image.
+    BOOL Load(UINT nResID, HINSTANCE hInstance = nullptr)
+    {
+        return LoadFromResource(MAKEINTRESOURCE(nResID), hInstance);
+    }
+    BOOL LoadFromResource(LPCTSTR lpszName, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromFile(LPCTSTR lpszPath);
+    // Adds the images of the document; the list is not emptied first.
+    BOOL LoadFromString(const BYTE* pData, UINT nLength);
+    // Adds one entry, null when the resource does not load.
+    BOOL AddFromResource(LPCTSTR lpszName, HINSTANCE hInstance = nullptr);
+
+    // The images side by side, each at the top of its cell; null for an empty list, a null entry
+    // or a scale not above 0. The caller owns the bitmap.
+    HBITMAP ExportToBitmap(double scale, COLORREF background = COLORREF(-1), double scaleY = 0.);
+
+    void RemoveAll();
+
+private:
+    BOOL HasImages() const;
+    // Keeps the list in rows by y, then by x.
+    void InsertByPosition(CZUVISVGImage* pImage);
+    void LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hInstance);
 };

@@ -115,6 +115,7 @@ void CZUVISVGPolygon::CopyFrom(const CZUVISVGBase& source)
     CZUVISVGBase::CopyFrom(source);
     const CZUVIPolygonGeometry& geometry = *static_cast<const CZUVISVGPolygon&>(source).m_pGeometry;
     m_pGeometry = std::make_unique<CZUVIPolygonGeometry>(geometry.GetPoints(), geometry.IsClosed(), geometry.IsCurve());
+    m_rectBounds = CZUVIRect();
 }
 
 CZUVISVGPath::CZUVISVGPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"path")
@@ -122,9 +123,17 @@ CZUVISVGPath::CZUVISVGPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVI
     ReadPathAttribute(node, L"d", GetErrorList());
 }
 
+void CZUVISVGPath::RemoveSubpaths()
+{
+    // The group and the bounds are made from the subpaths.
+    m_pGeometryGroup.reset();
+    m_rectBounds = CZUVIRect();
+    m_subpaths.clear();
+}
+
 BOOL CZUVISVGPath::ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CStringArray* pMessages)
 {
-    m_subpaths.clear();
+    RemoveSubpaths();
     CZUVISVGPathReader reader;
     if (!reader.Read(ReadAttributeText(node, lpszName), pMessages))
         return FALSE;
@@ -140,7 +149,7 @@ BOOL CZUVISVGPath::ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CS
 void CZUVISVGPath::CopyFrom(const CZUVISVGBase& source)
 {
     CZUVISVGBase::CopyFrom(source);
-    m_subpaths.clear();
+    RemoveSubpaths();
     for (const auto& pSubpath : static_cast<const CZUVISVGPath&>(source).m_subpaths)
     {
         auto pCopy = std::make_unique<CZUVIComplexGeometry>();

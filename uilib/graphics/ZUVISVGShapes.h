@@ -2,6 +2,7 @@
 // SVG shapes and text: what each reads from its element (the drawing is elsewhere).
 
 #include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 #include "uilib/graphics/ZUVISVGBase.h"
 
@@ -16,6 +17,10 @@ public:
     CZUVISVGRect() { m_strTagKey = L"rect"; }
     CZUVISVGRect(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    CZUVIGeometry* CreateGeometry() override;
+    void GetBoundingRect(CZUVIRect& rect) override;
+    CZUVIRect GetRect() const;
 
     double m_dblWidth = 0.;
     double m_dblHeight = 0.;
@@ -31,6 +36,10 @@ public:
     CZUVISVGEllipse() = default;
     CZUVISVGEllipse(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    CZUVIGeometry* CreateGeometry() override;
+    void GetBoundingRect(CZUVIRect& rect) override;
+    CZUVIEllipse GetEllipse() const { return CZUVIEllipse(m_ptPosition, m_dblRadiusX, m_dblRadiusY); }
 
     double m_dblRadiusX = 0.;
     double m_dblRadiusY = 0.;
@@ -44,6 +53,8 @@ public:
     CZUVISVGLine() { m_strTagKey = L"line"; }
     CZUVISVGLine(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    void GetBoundingRect(CZUVIRect& rect) override;
 
     CZUVIPoint m_ptSecond;
 };
@@ -56,8 +67,18 @@ public:
     CZUVISVGPolygon() = default;
     CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bClosed);
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    CZUVIGeometry* CreateGeometry() override;
+    CZUVIGeometry* GetGeometry() override;
+    void GetBoundingRect(CZUVIRect& rect) override;
 
     std::unique_ptr<CZUVIPolygonGeometry> m_pGeometry = std::make_unique<CZUVIPolygonGeometry>();
+
+private:
+    // The fill rule of the element, the realised geometry released when it changes.
+    void UpdateFillMode();
+
+    CZUVIRect m_rectBounds;
 };
 
 class CZUVISVGPath : public CZUVISVGBase
@@ -71,8 +92,18 @@ public:
 
     // One geometry per subpath; FALSE for an empty attribute.
     BOOL ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CStringArray* pMessages);
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    CZUVIGeometry* CreateGeometry() override;
+    CZUVIGeometry* GetGeometry() override;
+    void GetBoundingRect(CZUVIRect& rect) override;
 
     std::vector<std::unique_ptr<CZUVIComplexGeometry>> m_subpaths;
+
+private:
+    void RemoveSubpaths();
+
+    std::unique_ptr<CZUVIGeometryGroup> m_pGeometryGroup;
+    CZUVIRect m_rectBounds;
 };
 
 class CZUVISVGText : public CZUVISVGBase
@@ -83,6 +114,8 @@ public:
     CZUVISVGText() { m_strTagKey = L"text"; }
     CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    int Draw(CZUVIGraphicsManager* pGM) override;
+    void ChangeColors(const ZUVISVGColorChange& operation) override;
 
     CString m_strText;
     std::vector<std::unique_ptr<CZUVISVGText>> m_runs;
@@ -91,8 +124,12 @@ public:
     double m_dblDY = 0.;
     int m_bYInEm = 0;
     int m_bDYInEm = 0;
+    CZUVIPoint m_ptFlow;
 
 private:
+    // The outermost text of the parent chain, which keeps the flow of its runs.
+    CZUVISVGText* GetFlowOwner();
+    void DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner);
     void ReadY(CZUVIXmlElement& node);
     // "y" or "dy": the number with an "em" suffix removed (and the flag set).
     static CString TakeEm(const CString& text, int& bInEm);

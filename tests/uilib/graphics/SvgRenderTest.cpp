@@ -1,0 +1,783 @@
+// SVG documents rendered through the graphics factory into bitmaps: pixels sampled in the colour
+// and alpha channels (premultiplied), the export sizes and offsets, the cached drawing, the colour
+// operations, copies, and documents built to make rendering recurse or grow.
+#include "../drawing/DcStateCheck.h"
+#include "GraphicsTestResources.h"
+#include "TransformRecorder.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/graphics/ZUVISVGShapes.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The pixels of a rendered bitmap, read once; the bitmap is deleted.
+struct Pixels
+{
+    explicit Pixels(HBITMAP bitmap)
+    {
+        BITMAP description{};
+        if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(description), &description) == 0)
+            return;
+        width = description.bmWidth;
+        height = description.bmHeight;
+        bitsPerPixel = description.bmBitsPixel;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+        data.resize(size_t(width) * size_t(height));
+        HDC dc = ::GetDC(nullptr);
+        ::GetDIBits(dc, bitmap, 0, UINT(height), data.data(), &info, DIB_RGB_COLORS);
+        ::ReleaseDC(nullptr, dc);
+        ::DeleteObject(bitmap);
+    }
+    bool Valid() const { return width > 0; }
+    COLORREF Color(int x, int y) const
+    {
+        const DWORD p = data[size_t(y) * size_t(width) + size_t(x)];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    int Alpha(int x, int y) const { return int(data[size_t(y) * size_t(width) + size_t(x)] >> 24); }
+
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    std::vector<DWORD> data;
+};
+
+bool ColorNear(COLORREF actual, COLORREF expected, int tolerance = 3)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+
+// The GDI back-end blends translucent and multi-stop fills only with its transparency switch on.
+struct GdiTransparency
+{
+    GdiTransparency() { CZUVIGraphicsManagerGDI::EnableTransparency(TRUE); }
+    ~GdiTransparency() { CZUVIGraphicsManagerGDI::EnableTransparency(FALSE); }
+};
+
+bool HasMessage(const CZUVISVGImage& image, const CString& start)
+{
+    for (int i = 0; i < image.GetMessages().GetSize(); i++)
+        if (image.GetMessages()[i].Find(start) == 0)
+            return true;
+    return false;
+}
+
+std::string Document(const std::string& body, int size = 20)
+{
+    const std::string n = std::to_string(size);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n + "\" height=\"" + n + "\">" + body + "</svg>";
+}
+}  // namespace
+
+class SvgRender : public ::testing::Test
+{
+protected:
+    void SetUp() override { ::CoInitialize(nullptr); }
+    void TearDown() override { ::CoUninitialize(); }
+
+    BOOL Load(const std::string& text)
+    {
+        return m_image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    }
+    // The document at its own size, transparent.
+    Pixels Render(const std::string& text, double scale = 1.)
+    {
+        EXPECT_TRUE(Load(text));
+        return Pixels(m_image.ExportToBitmap(scale));
+    }
+
+    CZUVISVGImage m_image;
+};
+
+TEST_F(SvgRender, RectanglePaintsInsideAndLeavesTheRestTransparent)
+{
+    const Pixels pixels = Render(Document("<rect x='5' y='5' width='10' height='10' fill='#FF0000'/>"));
+    ASSERT_TRUE(pixels.Valid());
+    EXPECT_EQ(pixels.width, 20);
+    EXPECT_EQ(pixels.bitsPerPixel, 32);
+    EXPECT_TRUE(ColorNear(pixels.Color(10, 10), RGB(255, 0, 0))) << std::hex << pixels.Color(10, 10);
+    EXPECT_EQ(pixels.Alpha(10, 10), 255);
+    EXPECT_EQ(pixels.Alpha(2, 2), 0);
+    EXPECT_EQ(pixels.Color(2, 2), RGB(0, 0, 0));
+}
+
+// Each shape and path command paints its inside and not what lies outside (GDI, no transforms).
+TEST_F(SvgRender, ShapesAndEveryPathCommandPaintTheirArea)
+{
+    const struct
+    {
+        const char* body;
+        POINT inside;
+        POINT outside;
+    } cases[] = {
+        {"<circle cx='10' cy='10' r='6' fill='red'/>", {10, 10}, {2, 2}},
+        {"<ellipse cx='10' cy='10' rx='8' ry='3' fill='red'/>", {16, 10}, {10, 15}},
+        {"<rect x='2' y='2' width='16' height='16' rx='5' fill='red'/>", {10, 10}, {2, 2}},
+        {"<polygon points='2,2 18,2 18,18' fill='red'/>", {15, 5}, {5, 15}},
+        {"<line x1='2' y1='10' x2='18' y2='10' stroke='red' stroke-width='3'/>", {10, 10}, {10, 4}},
+        {"<path d='M2 2 L18 2 L18 18 Z' fill='red'/>", {15, 5}, {5, 15}},
+        {"<path d='m2 2 l16 0 l0 16 z' fill='red'/>", {15, 5}, {5, 15}},
+        {"<path d='M2 2 H18 V18 H2 Z' fill='red'/>", {10, 10}, {1, 19}},
+        {"<path d='M2 2 h16 v16 h-16 z' fill='red'/>", {10, 10}, {1, 19}},
+        {"<path d='M2 18 C2 2 18 2 18 18 Z' fill='red'/>", {10, 12}, {2, 3}},
+        {"<path d='M2 18 c0 -16 16 -16 16 0 z' fill='red'/>", {10, 12}, {2, 3}},
+        {"<path d='M2 18 C2 10 6 2 10 2 S18 10 18 18 Z' fill='red'/>", {10, 10}, {2, 3}},
+        {"<path d='M2 18 c0 -8 4 -16 8 -16 s8 8 8 16 z' fill='red'/>", {10, 10}, {2, 3}},
+        {"<path d='M2 18 Q10 -6 18 18 Z' fill='red'/>", {10, 12}, {2, 3}},
+        {"<path d='M2 18 q8 -24 16 0 z' fill='red'/>", {10, 12}, {2, 3}},
+        {"<path d='M2 10 Q6 2 10 10 T18 10 Z' fill='red'/>", {6, 8}, {14, 4}},
+        {"<path d='M2 10 q4 -8 8 0 t8 0 z' fill='red'/>", {6, 8}, {14, 4}},
+        {"<path d='M2 10 A8 8 0 0 1 18 10 Z' fill='red'/>", {10, 6}, {10, 15}},
+        {"<path d='M2 10 a8 8 0 0 1 16 0 z' fill='red'/>", {10, 6}, {10, 15}},
+    };
+    for (const auto& c : cases)
+    {
+        const Pixels pixels = Render(Document(c.body));
+        ASSERT_TRUE(pixels.Valid()) << c.body;
+        EXPECT_TRUE(ColorNear(pixels.Color(c.inside.x, c.inside.y), RGB(255, 0, 0), 40)) << c.body;
+        EXPECT_GT(pixels.Alpha(c.inside.x, c.inside.y), 200) << c.body;
+        EXPECT_EQ(pixels.Alpha(c.outside.x, c.outside.y), 0) << c.body;
+    }
+}
+
+// What paints an element: its own value, style, CSS rule, the inherited value, the current colour,
+// the default black, or nothing.
+TEST_F(SvgRender, PaintsComeFromStylesClassesInheritanceAndDefaults)
+{
+    const struct
+    {
+        const char* body;
+        COLORREF color;
+        int alpha;
+    } cases[] = {
+        {"<rect width='20' height='20'/>", RGB(0, 0, 0), 255},
+        {"<rect width='20' height='20' fill='none'/>", RGB(0, 0, 0), 0},
+        {"<rect width='20' height='20' style='fill:#0000FF'/>", RGB(0, 0, 255), 255},
+        {"<style>.a{fill:#00FF00}</style><rect class='a' width='20' height='20'/>", RGB(0, 255, 0), 255},
+        {"<style>rect{fill:#0000FF}</style><rect width='20' height='20'/>", RGB(0, 0, 255), 255},
+        {"<g fill='#0000FF'><g><rect width='20' height='20'/></g></g>", RGB(0, 0, 255), 255},
+        {"<g color='#FF0000'><rect width='20' height='20' fill='currentColor'/></g>", RGB(255, 0, 0), 255},
+        {"<g fill='none'><rect width='20' height='20'/></g>", RGB(0, 0, 0), 0},
+    };
+    for (const auto& c : cases)
+    {
+        const Pixels pixels = Render(Document(c.body));
+        ASSERT_TRUE(pixels.Valid()) << c.body;
+        EXPECT_TRUE(ColorNear(pixels.Color(10, 10), c.color)) << c.body << " " << std::hex << pixels.Color(10, 10);
+        EXPECT_EQ(pixels.Alpha(10, 10), c.alpha) << c.body;
+    }
+}
+
+// The alpha pass paints each element white at its own effective opacity; colours are premultiplied.
+TEST_F(SvgRender, OpacitiesGiveAlphaAndPremultipliedColours)
+{
+    const GdiTransparency transparency;
+    const struct
+    {
+        const char* body;
+        int alpha;
+    } cases[] = {
+        {"<rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/>", 128},
+        {"<rect width='20' height='20' fill='#FF0000' opacity='0.5'/>", 128},
+        {"<rect width='20' height='20' fill='rgba(255,0,0,0.5)'/>", 128},
+        // The group's opacity is not multiplied into a child that sets its own.
+        {"<g opacity='0.5'><rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/></g>", 128},
+        {"<g opacity='0.5' fill-opacity='0.5'><rect width='20' height='20' fill='#FF0000'/></g>", 64},
+    };
+    for (const auto& c : cases)
+    {
+        const Pixels pixels = Render(Document(c.body));
+        ASSERT_TRUE(pixels.Valid()) << c.body;
+        EXPECT_NEAR(pixels.Alpha(10, 10), c.alpha, 3) << c.body;
+        EXPECT_NEAR(GetRValue(pixels.Color(10, 10)), c.alpha, 3) << c.body;
+        EXPECT_EQ(GetGValue(pixels.Color(10, 10)), 0) << c.body;
+    }
+}
+
+TEST_F(SvgRender, GradientsRunBetweenTheirStops)
+{
+    const GdiTransparency transparency;
+    const Pixels linear = Render(Document("<defs><linearGradient id='g'><stop offset='0' stop-color='#FF0000'/>"
+                                          "<stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
+                                          "<rect width='20' height='20' fill='url(#g)'/>"));
+    ASSERT_TRUE(linear.Valid());
+    // GDI lays a gradient out by its kind, not its points: the ends hold the two stops, whichever side.
+    const COLORREF left = linear.Color(0, 10);
+    const COLORREF right = linear.Color(19, 10);
+    EXPECT_TRUE(ColorNear(left, RGB(255, 0, 0), 30) || ColorNear(left, RGB(0, 0, 255), 30)) << std::hex << left;
+    EXPECT_TRUE(ColorNear(right, RGB(255, 0, 0), 30) || ColorNear(right, RGB(0, 0, 255), 30)) << std::hex << right;
+    EXPECT_FALSE(ColorNear(left, right, 100));
+    EXPECT_EQ(linear.Alpha(10, 10), 255);
+
+    const Pixels radial = Render(Document("<defs><radialGradient id='g'><stop offset='0' stop-color='#FFFFFF'/>"
+                                          "<stop offset='1' stop-color='#000000'/></radialGradient></defs>"
+                                          "<rect width='20' height='20' fill='url(#g)'/>"));
+    ASSERT_TRUE(radial.Valid());
+    EXPECT_GT(GetGValue(radial.Color(10, 10)), GetGValue(radial.Color(10, 1)) + 100);
+    EXPECT_EQ(radial.Alpha(10, 1), 255);
+}
+
+// A "use" draws its copy of a definition, which itself is not drawn, in the use's paint.
+TEST_F(SvgRender, UseDrawsACopyOfItsDefinition)
+{
+    const Pixels pixels =
+        Render(Document("<defs><rect id='r' width='10' height='20'/></defs>"
+                        "<use xlink:href='#r' fill='#0000FF' xmlns:xlink='http://www.w3.org/1999/xlink'/>"));
+    ASSERT_TRUE(pixels.Valid());
+    EXPECT_TRUE(ColorNear(pixels.Color(5, 10), RGB(0, 0, 255)));
+    EXPECT_EQ(pixels.Alpha(15, 10), 0);
+}
+
+TEST_F(SvgRender, ExportsTheDocumentSizeOrReportsItsLack)
+{
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 12'><rect width='4' height='4'/></svg>"));
+    EXPECT_EQ(m_image.GetDocumentSize(), CZUVISize(24., 12.));
+    const Pixels scaled = Pixels(m_image.ExportToBitmap(2.));
+    EXPECT_EQ(scaled.width, 48);
+    EXPECT_EQ(scaled.height, 24);
+    const Pixels sized = Pixels(m_image.ExportToBitmap(SIZE{30, 10}, RGB(0, 255, 0), FALSE));
+    EXPECT_EQ(sized.width, 30);
+    EXPECT_EQ(sized.bitsPerPixel, 24);
+    EXPECT_TRUE(ColorNear(sized.Color(20, 8), RGB(0, 255, 0)));
+
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg'><rect width='4' height='4'/></svg>"));
+    EXPECT_EQ(m_image.ExportToBitmap(SIZE{16, 16}), nullptr);
+    EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
+    EXPECT_TRUE(HasMessage(m_image, L"CZUVISVGImage::ExportToBitmap: SVG size is not specified."));
+}
+
+TEST_F(SvgRender, IconsCarryTheirAlpha)
+{
+    ASSERT_TRUE(Load(Document("<rect x='4' y='4' width='12' height='12' fill='#FF0000'/>")));
+    const HICON icon = m_image.ExtractIcon(SIZE{20, 20});
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(icon, &info));
+    const Pixels pixels(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    ::DestroyIcon(icon);
+    EXPECT_EQ(pixels.width, 20);
+    EXPECT_EQ(pixels.Alpha(10, 10), 255);
+    EXPECT_EQ(pixels.Alpha(1, 1), 0);
+}
+
+// Each colour operation changes the paints; an unset fill is drawn black first where the change
+// must see that black.
+TEST_F(SvgRender, ColourOperationsChangeThePaints)
+{
+    const struct
+    {
+        const char* name;
+        const char* body;
+        void (*operation)(CZUVISVGImage&);
+        COLORREF expected;
+    } cases[] = {
+        {"invert", "<rect width='20' height='20' fill='#FF0000'/>", [](CZUVISVGImage& i) { i.InvertColors(); },
+         RGB(0, 255, 255)},
+        {"invert unset", "<rect width='20' height='20'/>", [](CZUVISVGImage& i) { i.InvertColors(); },
+         RGB(255, 255, 255)},
+        {"replace", "<rect width='20' height='20' fill='#FF0000'/>",
+         [](CZUVISVGImage& i) { i.ReplaceColor(RGB(255, 0, 0), RGB(0, 0, 255)); }, RGB(0, 0, 255)},
+        {"replace unset", "<rect width='20' height='20'/>",
+         [](CZUVISVGImage& i) { i.ReplaceColor(RGB(0, 0, 0), RGB(0, 255, 0)); }, RGB(0, 255, 0)},
+        {"gray", "<rect width='20' height='20' fill='#FF0000'/>", [](CZUVISVGImage& i) { i.GrayImage(1.); },
+         RGB(76, 76, 76)},
+        {"lighter", "<rect width='20' height='20' fill='#800000'/>", [](CZUVISVGImage& i) { i.AdjustLightness(1.5); },
+         RGB(191, 0, 0)},
+        {"inherited invert", "<g fill='#FF0000'><rect width='20' height='20'/></g>",
+         [](CZUVISVGImage& i) { i.InvertColors(); }, RGB(0, 255, 255)},
+        {"gradient stops",
+         "<defs><linearGradient id='g'><stop offset='0' stop-color='#FF0000'/>"
+         "<stop offset='1' stop-color='#FF0000'/></linearGradient></defs>"
+         "<rect width='20' height='20' fill='url(#g)'/>",
+         [](CZUVISVGImage& i) { i.InvertColors(); }, RGB(0, 255, 255)},
+    };
+    const GdiTransparency transparency;
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(Load(Document(c.body))) << c.name;
+        c.operation(m_image);
+        const Pixels pixels(m_image.ExportToBitmap(1.));
+        ASSERT_TRUE(pixels.Valid()) << c.name;
+        EXPECT_TRUE(ColorNear(pixels.Color(10, 10), c.expected, 12))
+            << c.name << " " << std::hex << pixels.Color(10, 10);
+        EXPECT_EQ(pixels.Alpha(10, 10), 255) << c.name;
+    }
+}
+
+// The white silhouette: dark paints become opaque white and empty pixels nearly transparent.
+TEST_F(SvgRender, MonochromeMakesAWhiteSilhouette)
+{
+    ASSERT_TRUE(Load(Document("<rect x='5' y='5' width='10' height='10'/>")));
+    const Pixels before(m_image.ExportToBitmap(1.));
+    EXPECT_EQ(before.Alpha(10, 10), 255);
+    EXPECT_EQ(before.Color(10, 10), RGB(0, 0, 0));
+    m_image.MakeWhiteSilhouette();
+    const Pixels after(m_image.ExportToBitmap(1.));
+    EXPECT_EQ(after.Color(10, 10), RGB(255, 255, 255));
+    EXPECT_EQ(after.Alpha(10, 10), 255);
+    EXPECT_EQ(after.Alpha(1, 1), 1);
+}
+
+// A copy draws the same picture and changes apart from its source.
+TEST_F(SvgRender, CopiesAreIndependentDocuments)
+{
+    ASSERT_TRUE(Load(Document("<g fill='#FF0000'><rect id='r' width='10' height='20'/></g>")));
+    CZUVISVGImage copy(m_image);
+    EXPECT_EQ(copy.GetDocumentSize(), m_image.GetDocumentSize());
+    copy.InvertColors();
+    const Pixels original(m_image.ExportToBitmap(1.));
+    const Pixels changed(copy.ExportToBitmap(1.));
+    EXPECT_TRUE(ColorNear(original.Color(5, 5), RGB(255, 0, 0)));
+    EXPECT_TRUE(ColorNear(changed.Color(5, 5), RGB(0, 255, 255)));
+    EXPECT_EQ(changed.Alpha(15, 5), 0);
+}
+
+// The cached pictures are made once per size: a change that bypasses the image does not show until
+// the size changes; the grey picture is grey.
+TEST_F(SvgRender, CachedDrawingRendersOncePerSize)
+{
+    ASSERT_TRUE(Load(Document("<rect width='20' height='20' fill='#FF0000'/>")));
+    void* pBits = nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 40, -20, 1, 32, BI_RGB};
+    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), target);
+    m_image.DrawCached(&dc, CRect(0, 0, 20, 20), FALSE, 255, TRUE);
+    static_cast<CZUVISVGRect*>(m_image.GetDocument().GetChild(0))->m_brFill.SetColor(CZUVIColor(RGB(0, 0, 255)));
+    m_image.DrawCached(&dc, CRect(20, 0, 40, 20), TRUE, 255, TRUE);
+    ::SelectObject(dc.GetSafeHdc(), previous);
+    const Pixels pixels(target);
+    EXPECT_TRUE(ColorNear(pixels.Color(10, 10), RGB(255, 0, 0))) << std::hex << pixels.Color(10, 10);
+    const COLORREF grey = pixels.Color(30, 10);
+    EXPECT_TRUE(GetRValue(grey) == GetGValue(grey) && GetGValue(grey) == GetBValue(grey)) << std::hex << grey;
+    EXPECT_GT(GetRValue(grey), 40);
+}
+
+namespace
+{
+bool RectNear(const CZUVIRect& actual, const CZUVIRect& expected)
+{
+    return std::abs(actual.left - expected.left) < 1e-6 && std::abs(actual.top - expected.top) < 1e-6 &&
+           std::abs(actual.right - expected.right) < 1e-6 && std::abs(actual.bottom - expected.bottom) < 1e-6;
+}
+
+std::string Rect(const CZUVIRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+}  // namespace
+
+// Draws the document's root into a recorder, as a back-end with transforms would get it.
+class SvgTransforms : public SvgRender
+{
+protected:
+    std::vector<TransformRecorder::Call> Fills(const std::string& text)
+    {
+        EXPECT_TRUE(Load(text));
+        m_recorder.Reset();
+        m_image.GetDocument().Draw(&m_recorder);
+        return m_recorder.Calls("fill rect");
+    }
+
+    TransformRecorder m_recorder;
+};
+
+// Viewports, transform lists, "use" positions and nested documents place their content.
+TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
+{
+    const struct
+    {
+        const char* document;
+        CZUVIRect expected;
+    } cases[] = {
+        // Uniform scaling keeps the content at the top-left; "none" stretches it.
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16'>"
+         "<rect width='16' height='16'/></svg>",
+         CZUVIRect(0., 0., 16., 16.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16' "
+         "preserveAspectRatio='none'><rect width='16' height='16'/></svg>",
+         CZUVIRect(0., 0., 32., 16.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='10 10 20 20' width='20' height='20'>"
+         "<rect x='10' y='10' width='5' height='5'/></svg>",
+         CZUVIRect(0., 0., 5., 5.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+         "<rect width='4' height='2' transform='translate(10,5) scale(2)'/></svg>",
+         CZUVIRect(10., 5., 18., 9.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+         "<g transform='translate(3)'><rect width='4' height='2' transform='rotate(90)'/></g></svg>",
+         CZUVIRect(1., 0., 3., 4.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+         "<rect x='4' y='4' width='4' height='2' transform='rotate(180, 6, 5)'/></svg>",
+         CZUVIRect(4., 4., 8., 6.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='20' "
+         "height='20'><defs><rect id='r' width='2' height='2'/></defs><use xlink:href='#r' x='7' y='3'/></svg>",
+         CZUVIRect(7., 3., 9., 5.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><svg x='10' y='20' width='8' "
+         "height='8' viewBox='0 0 4 4'><rect width='1' height='1'/></svg></svg>",
+         CZUVIRect(10., 20., 12., 22.)},
+    };
+    for (const auto& c : cases)
+    {
+        const auto fills = Fills(c.document);
+        ASSERT_EQ(fills.size(), 1u) << c.document;
+        EXPECT_TRUE(RectNear(fills[0].rect, c.expected)) << c.document << " -> " << Rect(fills[0].rect);
+    }
+}
+
+// A child's clip is set under its transforms and released before they are restored; masks pass
+// their first child's geometry and paint.
+TEST_F(SvgTransforms, ClipsAndMasksNestInsideTheTransforms)
+{
+    Fills("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><defs>"
+          "<clipPath id='c'><rect width='5' height='5'/></clipPath>"
+          "<mask id='m'><rect width='5' height='5' fill='#00FF00'/></mask></defs>"
+          "<rect width='9' height='9' transform='translate(1)' clip-path='url(#c)' mask='url(#m)'/></svg>");
+    const std::vector<std::string> expected = {"push", "clip 5", "mask", "fill rect", "end layer", "unclip", "pop"};
+    EXPECT_EQ(m_recorder.Ops(), expected);
+    EXPECT_EQ(m_recorder.Calls("mask")[0].color, RGB(0, 255, 0));
+}
+
+// Markers sit at the ends turned by the line's direction; mirroring flips about the viewBox centre.
+TEST_F(SvgTransforms, MarkersAndMirroringPlaceTheirDrawings)
+{
+    const std::string markers =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><defs>"
+        "<marker id='m' refX='0' refY='0'><rect width='2' height='1'/></marker></defs>"
+        "<line x1='10' y1='5' x2='30' y2='5' stroke='black' marker-start='url(#m)' marker-end='url(#m)'/>"
+        "<line x1='30' y1='15' x2='10' y2='15' stroke='black' marker-end='url(#m)'/></svg>";
+    const auto fills = Fills(markers);
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_TRUE(RectNear(fills[0].rect, CZUVIRect(10., 5., 12., 6.))) << Rect(fills[0].rect);
+    EXPECT_TRUE(RectNear(fills[1].rect, CZUVIRect(30., 5., 32., 6.))) << Rect(fills[1].rect);
+    // Turned by -180 degrees about the end point.
+    EXPECT_TRUE(RectNear(fills[2].rect, CZUVIRect(8., 14., 10., 15.))) << Rect(fills[2].rect);
+
+    const std::string mirrored = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='16' "
+                                 "height='16'><rect x='2' width='4' height='4'/></svg>";
+    ASSERT_TRUE(Load(mirrored));
+    m_image.Mirror();
+    m_image.GetDocument().Draw(&m_recorder);
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect").back().rect, CZUVIRect(10., 0., 14., 4.)));
+    m_image.Mirror();
+    m_recorder.Reset();
+    m_image.GetDocument().Draw(&m_recorder);
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect").back().rect, CZUVIRect(2., 0., 6., 4.)));
+    m_image.Mirror();
+    ASSERT_TRUE(Load(mirrored));
+    EXPECT_EQ(m_image.GetDocument().m_bMirror, 0);
+}
+
+// A 16 x 16 document exported into 32 x 16 keeping its aspect is drawn at scale 1, centred.
+TEST_F(SvgTransforms, ExportsCentreTheDocumentWhenKeepingItsAspect)
+{
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect width='16' "
+                     "height='16'/></svg>"));
+    m_image.SetGraphicsManager(&m_recorder);
+    const Pixels kept(m_image.ExportToBitmap(SIZE{32, 16}, COLORREF(-1), TRUE));
+    EXPECT_EQ(kept.width, 32);
+    ASSERT_FALSE(m_recorder.m_bound.empty());
+    EXPECT_EQ(m_recorder.m_bound[0], CRect(8, 0, 40, 16));
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect")[0].rect, CZUVIRect(0., 0., 16., 16.)));
+    m_recorder.Reset();
+    const Pixels stretched(m_image.ExportToBitmap(SIZE{32, 16}, COLORREF(-1), FALSE));
+    EXPECT_TRUE(RectNear(m_recorder.Calls("fill rect")[0].rect, CZUVIRect(0., 0., 32., 16.)));
+    m_image.SetGraphicsManager(nullptr);
+}
+
+namespace
+{
+COLORREF FirstFill(CZUVISVGImage* pImage)
+{
+    const auto* pGroup = static_cast<CZUVISVGGroup*>(&pImage->GetDocument());
+    while (pGroup->GetChildCount() > 0 && pGroup->GetChild(0)->IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
+        pGroup = static_cast<CZUVISVGGroup*>(pGroup->GetChild(0));
+    return pGroup->GetChildCount() > 0 ? COLORREF(pGroup->GetChild(0)->m_brFill.GetColor()) : COLORREF(-1);
+}
+}  // namespace
+
+// An image sheet is read row by row by the nested documents' positions, which are then cleared.
+TEST_F(SvgRender, ImageSheetsAreReadRowByRow)
+{
+    CZUVISVGImageList list(IDR_TEST_SVG_SHEET, ::GetModuleHandleW(nullptr));
+    ASSERT_EQ(list.GetSize(), 3);
+    EXPECT_EQ(FirstFill(list[0]), RGB(255, 0, 0));
+    EXPECT_EQ(FirstFill(list[1]), RGB(0, 255, 0));
+    EXPECT_EQ(FirstFill(list[2]), RGB(0, 0, 255));
+    for (INT_PTR i = 0; i < list.GetSize(); i++)
+        EXPECT_EQ(list[i]->GetDocument().m_ptPosition, CZUVIPoint());
+
+    const Pixels strip(list.ExportToBitmap(1.));
+    EXPECT_EQ(strip.width, 24);
+    EXPECT_EQ(strip.height, 8);
+    EXPECT_TRUE(ColorNear(strip.Color(4, 4), RGB(255, 0, 0)));
+    EXPECT_TRUE(ColorNear(strip.Color(12, 4), RGB(0, 255, 0)));
+    EXPECT_TRUE(ColorNear(strip.Color(20, 4), RGB(0, 0, 255)));
+    EXPECT_EQ(strip.Alpha(20, 4), 255);
+}
+
+// A list resource names documents by id or name; one that is missing keeps its place as a null.
+TEST_F(SvgRender, ListResourcesKeepThePlacesOfMissingNames)
+{
+    CZUVISVGImageList list;
+    ASSERT_TRUE(list.Load(IDR_TEST_SVG_LIST));
+    ASSERT_EQ(list.GetSize(), 3);
+    ASSERT_NE(list[0], nullptr);
+    EXPECT_EQ(list[1], nullptr);
+    ASSERT_NE(list[2], nullptr);
+    EXPECT_EQ(list[0]->GetDocumentSize(), CZUVISize(6., 4.));
+    EXPECT_EQ(FirstFill(list[2]), RGB(0, 0, 255));
+    EXPECT_EQ(list.ExportToBitmap(1.), nullptr);
+
+    // A single document from a resource is a list of one; a DOCTYPE does not stop it.
+    ASSERT_TRUE(list.Load(IDR_TEST_SVG_RED));
+    ASSERT_EQ(list.GetSize(), 1);
+    const Pixels red(list.ExportToBitmap(2.));
+    EXPECT_EQ(red.width, 12);
+    EXPECT_TRUE(ColorNear(red.Color(2, 2), RGB(255, 0, 0)));
+    EXPECT_FALSE(list.Load(999));
+    EXPECT_EQ(list.GetSize(), 0);
+
+    CZUVISVGImage image;
+    EXPECT_TRUE(image.LoadFromResource(L"BLUE"));
+    EXPECT_FALSE(image.LoadFromResourceID(202));
+}
+
+// The GDI back-end realises an image id through the SVG list before looking for bitmaps.
+TEST_F(SvgRender, GdiBackEndRealisesSvgResources)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CZUVIImage sheet(IDR_TEST_SVG_SHEET);
+    EXPECT_EQ(gm.GetImageSize(sheet), CZUVISize(24., 8.));
+    CZUVIImage missing(999);
+    EXPECT_EQ(gm.GetImageSize(missing), CZUVISize());
+}
+
+TEST_F(SvgRender, FilesLoadOrSayWhyNot)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"svg-render-test.svg";
+    const std::string text = Document("<rect width='20' height='20' fill='#00FF00'/>");
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Write(text.data(), UINT(text.size()));
+    file.Close();
+    EXPECT_TRUE(m_image.LoadFromFile(path));
+    EXPECT_EQ(m_image.GetDocumentSize(), CZUVISize(20., 20.));
+    CZUVISVGImageList list;
+    EXPECT_TRUE(list.LoadFromFile(path));
+    EXPECT_EQ(list.GetSize(), 1);
+    ::DeleteFileW(path);
+
+    EXPECT_FALSE(m_image.LoadFromFile(path));
+    ASSERT_EQ(m_image.GetMessages().GetSize(), 1);
+    EXPECT_EQ(m_image.GetMessages()[0].Find(L"CZUVISVGImage: Cannot open " + path + L" file."), 0);
+    EXPECT_FALSE(list.LoadFromFile(path));
+}
+
+namespace
+{
+// Loads and renders the document at its size; the seconds both took.
+double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded, HBITMAP& bitmap)
+{
+    const auto start = std::chrono::steady_clock::now();
+    bLoaded = image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    bitmap = image.ExportToBitmap(1.);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; i++)
+        result += text;
+    return result;
+}
+}  // namespace
+
+// Documents built to make rendering recurse, grow or fail end quickly with their messages and draw
+// what they can.
+TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
+{
+    const std::string bomb = []
+    {
+        std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
+        for (int i = 1; i < 30; i++)
+            text += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+        return text + "]>" + Document("<text>&e29;</text>");
+    }();
+    const std::string selfMarker =
+        Document("<defs><marker id='m'><line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' "
+                 "marker-end='url(#m)'/></marker></defs>"
+                 "<rect width='4' height='4' fill='#FF0000'/>"
+                 "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
+    // Each level draws a hundred markers of the next: far more than any budget allows.
+    const std::string wideMarker = Document(
+        "<defs><marker id='m'>" +
+        Repeat("<line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' marker-end='url(#m)'/>", 50) +
+        "</marker></defs><rect width='4' height='4' fill='#FF0000'/>"
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
+    const std::string deep = Document(Repeat("<g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>" +
+                                      Repeat("</g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>");
+    const std::string deepViewports = Document("<rect width='4' height='4' fill='#FF0000'/>" +
+                                               Repeat("<svg width='20' height='20' viewBox='0 0 20 20'>", 150) +
+                                               "<rect width='4' height='4' fill='#00FF00'/>" + Repeat("</svg>", 150));
+    // Each level uses the one before ten times: a million copies if nothing stopped it.
+    const std::string useFanOut = []
+    {
+        std::string body = "<rect width='4' height='4' fill='#FF0000'/><defs><g id='u0'>" +
+                           Repeat("<rect width='1' height='1'/>", 10) + "</g>";
+        for (int level = 1; level < 7; level++)
+            body += "<g id='u" + std::to_string(level) + "'>" +
+                    Repeat("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
+        return Document(body + "</defs><use href='#u6'/>");
+    }();
+    const std::string useLoop = Document("<g id='a'><rect width='4' height='4' fill='#FF0000'/><use href='#a'/></g>");
+    const std::string wrongTypes =
+        Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
+                 "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
+                 "<circle r='-3' fill='#00FF00'/><path d='M 0 0 L 4 0 L 4 4 L 0 4 Z L x y' fill='#FF0000'/>");
+    const std::string truncated = Document("<rect width='4' height='4' fill='#FF0000'/>").substr(0, 80);
+    const struct
+    {
+        const char* name;
+        const std::string& text;
+        BOOL bLoads;
+        const wchar_t* message;
+    } cases[] = {
+        {"entity bomb", bomb, FALSE, L"CZUVISVGImage: document refused"},
+        {"marker naming itself", selfMarker, TRUE, L"CZUVISVGImage: markers nested too deeply"},
+        {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too many elements to draw"},
+        {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
+        {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: too many elements"},
+        {"use loop", useLoop, TRUE, L"cannot create used element"},
+        {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
+        {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVISVGImage image;
+        BOOL bLoaded = FALSE;
+        HBITMAP bitmap = nullptr;
+        const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
+        EXPECT_LT(seconds, 5.) << c.name;
+        EXPECT_EQ(bLoaded, c.bLoads) << c.name;
+        EXPECT_TRUE(HasMessage(image, c.message)) << c.name;
+        const Pixels pixels(bitmap);
+        EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << c.name;
+        if (pixels.Valid())
+        {
+            EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << c.name;
+        }
+    }
+}
+
+// Text runs flow after each other in the fill colour; the anchor moves a run back by its width.
+TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
+{
+    const auto inkIn = [](const Pixels& pixels, const CRect& area)
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; y++)
+            for (int x = area.left; x < area.right; x++)
+                n += GetRValue(pixels.Color(x, y)) > 128 && pixels.Alpha(x, y) > 128;
+        return n;
+    };
+    const Pixels start = Render(Document("<text x='2' y='30' font-family='Tahoma' font-size='20' fill='#FF0000'>"
+                                         "WW<tspan>WW</tspan></text>",
+                                         80));
+    ASSERT_TRUE(start.Valid());
+    EXPECT_GT(inkIn(start, CRect(0, 10, 30, 31)), 10);
+    EXPECT_GT(inkIn(start, CRect(35, 10, 80, 31)), 10);
+    EXPECT_EQ(inkIn(start, CRect(0, 32, 80, 80)), 0);
+
+    const Pixels end = Render(Document("<text x='78' y='30' font-family='Tahoma' font-size='20' fill='#FF0000' "
+                                       "text-anchor='end'>WW</text>",
+                                       80));
+    EXPECT_EQ(inkIn(end, CRect(0, 0, 40, 80)), 0);
+    EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
+}
+
+// Dashes are passed in units of the line width; a width of 1 passes the element's own style.
+TEST_F(SvgRender, DashesFollowTheStrokeWidth)
+{
+    ASSERT_TRUE(Load(Document("<g stroke-dasharray='8,4'><rect id='wide' stroke-width='4'/><rect id='thin' "
+                              "stroke-width='1'/></g>")));
+    CZUVISVGBase* pWide = m_image.GetDocument().FindElementByID(L"wide");
+    BOOL bCreated = FALSE;
+    std::unique_ptr<const CZUVIStrokeStyle> pStyle(pWide->GetStrokeStyle(pWide->GetStrokeWidth(TRUE), bCreated));
+    ASSERT_TRUE(bCreated);
+    ASSERT_EQ(pStyle->GetDashes().GetSize(), 2);
+    EXPECT_FLOAT_EQ(pStyle->GetDashes()[0], 2.f);
+    EXPECT_FLOAT_EQ(pStyle->GetDashes()[1], 1.f);
+    CZUVISVGBase* pThin = m_image.GetDocument().FindElementByID(L"thin");
+    EXPECT_EQ(pThin->GetStrokeStyle(1., bCreated), &pThin->GetParent()->m_strokeStyle);
+    EXPECT_FALSE(bCreated);
+}
+
+// A group's bounds join its children's; a viewport with a viewBox answers the viewBox.
+TEST_F(SvgRender, BoundsJoinTheChildren)
+{
+    ASSERT_TRUE(Load("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><g id='g'>"
+                     "<rect x='2' y='3' width='4' height='4'/><circle cx='20' cy='20' r='5'/>"
+                     "<path d='M30 1 L35 9'/><text>t</text></g>"
+                     "<svg id='v' viewBox='1 2 3 4'><rect width='99' height='99'/></svg></svg>"));
+    CZUVIRect bounds;
+    m_image.GetDocument().FindElementByID(L"g")->GetBoundingRect(bounds);
+    EXPECT_TRUE(RectNear(bounds, CZUVIRect(2., 1., 35., 25.))) << Rect(bounds);
+    m_image.GetDocument().FindElementByID(L"v")->GetBoundingRect(bounds);
+    EXPECT_TRUE(RectNear(bounds, CZUVIRect(1., 2., 4., 6.))) << Rect(bounds);
+}
+
+// Rendering, exports, icons and cached drawing leave no GDI objects behind and the caller's
+// device context as it was.
+TEST_F(SvgRender, RenderingLeaksNoGdiObjects)
+{
+    ASSERT_TRUE(Load(Document("<defs><linearGradient id='g'><stop offset='0' stop-color='#FF0000'/>"
+                              "<stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
+                              "<rect width='10' height='20' fill='url(#g)' stroke='#00FF00'/>"
+                              "<circle cx='14' cy='10' r='4' fill='#0000FF' opacity='0.5'/>"
+                              "<text x='1' y='18' font-family='Tahoma' font-size='8'>t</text>")));
+    CZUVISVGImageList list(IDR_TEST_SVG_SHEET, ::GetModuleHandleW(nullptr));
+    void* pBits = nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -20, 1, 32, BI_RGB};
+    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), target);
+    const auto renderAll = [&]
+    {
+        const DcStateCheckAtEnd unchanged(dc.GetSafeHdc());
+        ::DeleteObject(m_image.ExportToBitmap(1.));
+        ::DeleteObject(m_image.ExportToBitmap(SIZE{16, 16}, RGB(255, 255, 255)));
+        ::DestroyIcon(m_image.ExtractIcon(SIZE{16, 16}));
+        m_image.DrawCached(&dc, CRect(0, 0, 20, 20), FALSE, 255, FALSE);
+        ::DeleteObject(list.ExportToBitmap(1.));
+    };
+    renderAll();
+    const DWORD objects = GdiObjectCount();
+    for (int i = 0; i < 5; i++)
+        renderAll();
+    EXPECT_LE(GdiObjectCount(), objects);
+    ::SelectObject(dc.GetSafeHdc(), previous);
+    ::DeleteObject(target);
+}

@@ -1,0 +1,609 @@
+// How the SVG element tree turns into graphics manager calls: viewports, groups with their
+// transforms, clip paths and masks, shapes, markers and text, and the elements' bounds. A hostile
+// document is bounded here too: marker nesting and the element draws of one render.
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/ZUVISVGShapes.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace
+{
+BOOL HasCentre(const CZUVIPoint& centre)
+{
+    return !(centre.x == -DBL_MAX && centre.y == -DBL_MAX) && !(centre.x == DBL_MAX && centre.y == DBL_MAX);
+}
+
+CZUVITransformMatrix Translation(double x, double y)
+{
+    CZUVITransformMatrix matrix;
+    matrix.SetTranslate(x, y);
+    return matrix;
+}
+
+// The rectangle of the integer points of a flattened geometry.
+CZUVIRect FlattenedBounds(const CZUVIGeometry& geometry)
+{
+    CZUVIIntPoints points;
+    CZUVIPolygonCounts counts;
+    geometry.GetPolygons(points, counts);
+    if (points.IsEmpty())
+        return CZUVIRect();
+    CZUVIRect bounds(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (int i = 1; i < points.GetSize(); i++)
+    {
+        bounds.left = std::min(bounds.left, double(points[i].x));
+        bounds.right = std::max(bounds.right, double(points[i].x));
+        bounds.top = std::min(bounds.top, double(points[i].y));
+        bounds.bottom = std::max(bounds.bottom, double(points[i].y));
+    }
+    return bounds;
+}
+
+BOOL IsValidRect(const CZUVIRect& rect)
+{
+    return rect.left < rect.right && rect.top < rect.bottom;
+}
+}  // namespace
+
+// --- base ---------------------------------------------------------------------------------------
+
+int CZUVISVGBase::Draw(CZUVIGraphicsManager*)
+{
+    return 1;
+}
+
+void CZUVISVGBase::GetBoundingRect(CZUVIRect& rect)
+{
+    rect = CZUVIRect();
+}
+
+CZUVISVGBase* CZUVISVGBase::FindDrawnElement(const CString& id)
+{
+    CZUVISVGBase* pRoot = GetRoot();
+    BOOL bIndexed = FALSE;
+    if (const CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, pRoot))
+    {
+        CZUVISVGBase* pFound = pDocument->FindIndexed(id, bIndexed);
+        if (bIndexed)
+            return pFound;
+    }
+    return pRoot->FindElementByID(id);
+}
+
+BOOL CZUVISVGBase::ConsumeDrawStep()
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    if (pLimits->nDrawStepsLeft > 0)
+    {
+        pLimits->nDrawStepsLeft--;
+        return TRUE;
+    }
+    if (!pLimits->bDrawLimitReported)
+    {
+        pLimits->bDrawLimitReported = TRUE;
+        AddMessage(L"CZUVISVGImage: too many elements to draw, the rest is skipped");
+    }
+    return FALSE;
+}
+
+BOOL CZUVISVGBase::ApplyTransforms(CZUVIGraphicsManager* pGM)
+{
+    if (m_arTransforms.IsEmpty())
+        return FALSE;
+    pGM->GetTransform();
+    for (int i = 0; i < m_arTransforms.GetSize(); i++)
+    {
+        const CZUVITransformMatrix& matrix = m_arTransforms[i];
+        const CZUVIPoint& centre = matrix.m_ptCenter;
+        if (HasCentre(centre))
+        {
+            pGM->MultiplyTransform(Translation(centre.x, centre.y));
+            pGM->MultiplyTransform(matrix);
+            pGM->MultiplyTransform(Translation(-centre.x, -centre.y));
+        }
+        else
+            pGM->MultiplyTransform(matrix);
+    }
+    return TRUE;
+}
+
+void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
+                              const std::function<void(CZUVIBrush& fill, CZUVIBrush& stroke, double width,
+                                                       const CZUVIStrokeStyle* pStyle)>& paint)
+{
+    CZUVISVGBrush& fill = GetBrush(TRUE, TRUE);
+    CZUVISVGBrush& stroke = GetBrush(FALSE, TRUE);
+    const double width = GetStrokeWidth(TRUE);
+    BOOL bCreated = FALSE;
+    const CZUVIStrokeStyle* pStyle = GetStrokeStyle(width, bCreated);
+    std::unique_ptr<const CZUVIStrokeStyle> pCreated(bCreated ? pStyle : nullptr);
+    paint(fill, stroke, width, pStyle);
+    for (CZUVISVGBrush* pBrush : {&fill, &stroke})
+    {
+        if (pBrush->m_dblSavedOpacity >= 0.)
+        {
+            pBrush->SetOpacity(pBrush->m_dblSavedOpacity);
+            pBrush->m_dblSavedOpacity = -1.;
+        }
+    }
+}
+
+void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
+{
+    const struct
+    {
+        const CString& reference;
+        const CZUVIPoint& position;
+        double angle;
+    } ends[] = {{m_strMarkerStart, m_ptMarkerStart, m_dblMarkerStartAngle},
+                {m_strMarkerEnd, m_ptMarkerEnd, m_dblMarkerEndAngle}};
+    for (const auto& end : ends)
+    {
+        if (end.reference.IsEmpty())
+            continue;
+        if (auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(end.reference)))
+            pMarker->DrawAt(pGM, end.position, end.angle);
+    }
+}
+
+// --- containers ---------------------------------------------------------------------------------
+
+int CZUVISVGGroup::Draw(CZUVIGraphicsManager* pGM)
+{
+    if (!m_bIsDefinitions)
+        DrawChildren(pGM);
+    return 1;
+}
+
+void CZUVISVGGroup::PrepareDraw(CZUVIGraphicsManager* pGM)
+{
+    for (const auto& pChild : m_children)
+        pChild->PrepareDraw(pGM);
+}
+
+void CZUVISVGGroup::DrawChildren(CZUVIGraphicsManager* pGM)
+{
+    for (const auto& pChild : m_children)
+    {
+        if (!pChild->m_bVisible)
+            continue;
+        if (!ConsumeDrawStep())
+            return;
+        DrawChild(pGM, *pChild);
+    }
+}
+
+void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
+{
+    const BOOL bSaved = child.ApplyTransforms(pGM);
+    std::unique_ptr<CZUVIGeometry> pClip;
+    if (!child.m_strClipPath.IsEmpty())
+    {
+        if (CZUVISVGBase* pClipElement = FindDrawnElement(child.m_strClipPath))
+            pClip.reset(pClipElement->CreateGeometry());
+        if (pClip != nullptr)
+            pGM->SetClipArea(*pClip, 5);
+    }
+    std::unique_ptr<CZUVIGeometry> pMask;
+    const BOOL bMasked = !child.m_strMask.IsEmpty() && BeginMask(pGM, child.m_strMask, pMask);
+    child.Draw(pGM);
+    if (bMasked)
+        pGM->EndLayer();
+    pMask.reset();
+    if (pClip != nullptr)
+        pGM->ReleaseClipArea();
+    pClip.reset();
+    if (bSaved)
+        pGM->SetTransform();
+}
+
+BOOL CZUVISVGGroup::BeginMask(CZUVIGraphicsManager* pGM, const CString& reference,
+                              std::unique_ptr<CZUVIGeometry>& pGeometry)
+{
+    auto* pMask = DYNAMIC_DOWNCAST(CZUVISVGMask, FindDrawnElement(reference));
+    if (pMask == nullptr || pMask->GetChildCount() == 0)
+        return FALSE;
+    CZUVISVGBase* pFirst = pMask->GetChild(0);
+    pGeometry.reset(pFirst->CreateGeometry());
+    if (pGeometry == nullptr)
+        return FALSE;
+    ZUVISVGSetMaskBrushLookup(TRUE);
+    CZUVIBrush& brush = pFirst->GetBrush(TRUE, TRUE);
+    ZUVISVGSetMaskBrushLookup(FALSE);
+    const CZUVITransformMatrix identity;
+    pGM->BeginMaskLayer(*pGeometry, brush, &identity);
+    return TRUE;
+}
+
+void CZUVISVGGroup::GetBoundingRect(CZUVIRect& rect)
+{
+    rect = CZUVIRect();
+    for (const auto& pChild : m_children)
+    {
+        CZUVIRect child;
+        pChild->GetBoundingRect(child);
+        if (child.IsRectNull())
+            continue;
+        if (!IsValidRect(rect))
+            rect = child;
+        else if (IsValidRect(child))
+        {
+            rect.left = std::min(rect.left, child.left);
+            rect.right = std::max(rect.right, child.right);
+            rect.top = std::min(rect.top, child.top);
+            rect.bottom = std::max(rect.bottom, child.bottom);
+        }
+    }
+}
+
+int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
+{
+    const BOOL bViewport = PushViewportTransform(pGM);
+    // Nested viewports take their own transforms from their parent's group loop.
+    const BOOL bOwn = m_pParent == nullptr && ApplyTransforms(pGM);
+    DrawChildren(pGM);
+    if (bOwn)
+        pGM->SetTransform();
+    if (bViewport)
+        pGM->SetTransform();
+    return 1;
+}
+
+BOOL CZUVISVGViewBox::PushViewportTransform(CZUVIGraphicsManager* pGM)
+{
+    const double sx = GetScaleX() * m_dblScaleX;
+    const double sy = GetScaleY() * m_dblScaleY;
+    const BOOL bMirror = m_bMirror && m_rectViewBox.Width() > 0.;
+    const BOOL bOrigin = m_rectViewBox.left != 0. || m_rectViewBox.top != 0.;
+    const BOOL bPosition = m_ptPosition.x != 0. || m_ptPosition.y != 0.;
+    if (!bOrigin && sx == 1. && sy == 1. && !bPosition && !bMirror)
+        return FALSE;
+    pGM->GetTransform();
+    if (bPosition)
+        pGM->SetTranslateTransform(CZUVISize(m_ptPosition.x, m_ptPosition.y));
+    if (sx != 1. || sy != 1.)
+        pGM->SetScaleTransform(CZUVISize(sx, sy), CZUVIPoint(-1., -1.));
+    if (bOrigin)
+        pGM->SetTranslateTransform(CZUVISize(-m_rectViewBox.left, -m_rectViewBox.top));
+    if (bMirror)
+    {
+        pGM->SetTranslateTransform(CZUVISize(m_rectViewBox.left + m_rectViewBox.right, 0.));
+        pGM->SetScaleTransform(CZUVISize(-1., 1.), CZUVIPoint(-1., -1.));
+    }
+    return TRUE;
+}
+
+void CZUVISVGViewBox::GetBoundingRect(CZUVIRect& rect)
+{
+    if (!m_rectViewBox.IsRectNull())
+        rect = m_rectViewBox;
+    else
+        CZUVISVGGroup::GetBoundingRect(rect);
+}
+
+int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
+{
+    if (m_pParent != nullptr)
+        return CZUVISVGViewBox::Draw(pGM);
+    m_limits.nDrawStepsLeft = ZUVISVGLimits::kMaxDrawSteps;
+    m_limits.nMarkerDepth = 0;
+    m_idIndex.clear();
+    IndexIDs(*this);
+    m_bIndexed = TRUE;
+    CZUVISVGViewBox::Draw(pGM);
+    m_bIndexed = FALSE;
+    m_idIndex.clear();
+    return 1;
+}
+
+void CZUVISVG::IndexIDs(CZUVISVGBase& element)
+{
+    // The first element in document order wins, as FindElementByID finds it.
+    if (!element.m_strID.IsEmpty())
+        m_idIndex.emplace(std::wstring(LPCWSTR(element.m_strID), size_t(element.m_strID.GetLength())), &element);
+    if (const auto* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, &element))
+    {
+        for (int i = 0; i < pGroup->GetChildCount(); i++)
+            IndexIDs(*pGroup->GetChild(i));
+    }
+}
+
+CZUVISVGBase* CZUVISVG::FindIndexed(const CString& id, BOOL& bIndexed) const
+{
+    bIndexed = m_bIndexed;
+    if (!m_bIndexed || id.IsEmpty())
+        return nullptr;
+    const auto it = m_idIndex.find(std::wstring_view(LPCWSTR(id), size_t(id.GetLength())));
+    return it != m_idIndex.end() ? it->second : nullptr;
+}
+
+CZUVITextFormat& CZUVISVG::GetDefaultTextFormat()
+{
+    if (m_defaultTextFormat.GetFontFamily().IsEmpty() || m_defaultTextFormat.GetFontSize() == 0.f)
+    {
+        LOGFONTW logFont{};
+        if (ZUVIGlobalData.regularFont.GetSafeHandle() == nullptr ||
+            ::GetObjectW(ZUVIGlobalData.regularFont.GetSafeHandle(), sizeof(logFont), &logFont) == 0)
+            ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
+        m_defaultTextFormat.CreateFromLogFont(logFont);
+        m_defaultTextFormat.SetTextAlignment(0);
+        m_defaultTextFormat.SetTextVerticalAlignment(1);
+        m_defaultTextFormat.SetBaselineFlag(TRUE);
+    }
+    return m_defaultTextFormat;
+}
+
+void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle)
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits != nullptr && pLimits->nMarkerDepth >= ZUVISVGLimits::kMaxMarkerDepth)
+    {
+        if (!pLimits->bMarkerLimitReported)
+        {
+            pLimits->bMarkerLimitReported = TRUE;
+            AddMessage(L"CZUVISVGImage: markers nested too deeply, the inner ones are skipped: " + m_strID);
+        }
+        return;
+    }
+    const INT_PTR nOwn = m_arTransforms.GetSize();
+    m_arTransforms.Add(Translation(position.x - m_ptPosition.x, position.y - m_ptPosition.y));
+    CZUVITransformMatrix rotation;
+    rotation.SetRotate(angle, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
+    m_arTransforms.Add(rotation);
+    m_arTransforms.Add(Translation(-m_dblMarkerWidth, -m_dblMarkerHeight));
+    const BOOL bSaved = ApplyTransforms(pGM);
+    if (pLimits != nullptr)
+        pLimits->nMarkerDepth++;
+    CZUVISVGViewBox::Draw(pGM);
+    if (pLimits != nullptr)
+        pLimits->nMarkerDepth--;
+    if (bSaved)
+        pGM->SetTransform();
+    m_arTransforms.SetSize(nOwn);
+}
+
+CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
+{
+    if (!m_bClipGeometriesMade)
+    {
+        m_bClipGeometriesMade = TRUE;
+        for (int i = 0; i < GetChildCount(); i++)
+        {
+            if (CZUVIGeometry* pGeometry = GetChild(i)->CreateGeometry())
+                m_clipGeometries.emplace_back(pGeometry);
+        }
+    }
+    if (m_clipGeometries.empty())
+        return nullptr;
+    auto* pGroup = new CZUVIGeometryGroup;
+    for (const auto& pGeometry : m_clipGeometries)
+        pGroup->AddGeometry(pGeometry.get());
+    return pGroup;
+}
+
+void CZUVISVGClipPath::CopyFrom(const CZUVISVGBase& source)
+{
+    CZUVISVGGroup::CopyFrom(source);
+    m_clipGeometries.clear();
+    m_bClipGeometriesMade = FALSE;
+}
+
+// --- shapes -------------------------------------------------------------------------------------
+
+CZUVIRect CZUVISVGRect::GetRect() const
+{
+    return CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
+}
+
+int CZUVISVGRect::Draw(CZUVIGraphicsManager* pGM)
+{
+    PaintShape(pGM,
+               [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
+               {
+                   if (m_dblRadiusX != 0. || m_dblRadiusY != 0.)
+                   {
+                       const CZUVIRoundedRect rounded(GetRect(), m_dblRadiusX, m_dblRadiusY);
+                       pGM->FillRoundedRectangle(rounded, fill);
+                       pGM->DrawRoundedRectangle(rounded, stroke, width, pStyle);
+                   }
+                   else
+                   {
+                       pGM->FillRectangle(GetRect(), fill);
+                       pGM->DrawRectangle(GetRect(), stroke, width, pStyle);
+                   }
+               });
+    return 1;
+}
+
+CZUVIGeometry* CZUVISVGRect::CreateGeometry()
+{
+    if (m_dblRadiusX != 0. || m_dblRadiusY != 0.)
+        return new CZUVIRoundedRectangleGeometry(CZUVIRoundedRect(GetRect(), m_dblRadiusX, m_dblRadiusY));
+    return new CZUVIRectangleGeometry(GetRect());
+}
+
+void CZUVISVGRect::GetBoundingRect(CZUVIRect& rect)
+{
+    rect = GetRect();
+}
+
+int CZUVISVGEllipse::Draw(CZUVIGraphicsManager* pGM)
+{
+    PaintShape(pGM,
+               [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
+               {
+                   pGM->FillEllipse(GetEllipse(), fill);
+                   pGM->DrawEllipse(GetEllipse(), stroke, width, pStyle);
+               });
+    return 1;
+}
+
+CZUVIGeometry* CZUVISVGEllipse::CreateGeometry()
+{
+    return new CZUVIEllipseGeometry(GetEllipse());
+}
+
+void CZUVISVGEllipse::GetBoundingRect(CZUVIRect& rect)
+{
+    rect = CZUVIRect(m_ptPosition.x - m_dblRadiusX, m_ptPosition.y - m_dblRadiusY, m_ptPosition.x + m_dblRadiusX,
+                     m_ptPosition.y + m_dblRadiusY);
+}
+
+int CZUVISVGLine::Draw(CZUVIGraphicsManager* pGM)
+{
+    PaintShape(
+        pGM, [&](CZUVIBrush&, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
+        { pGM->DrawLineCoords(m_ptPosition.x, m_ptPosition.y, m_ptSecond.x, m_ptSecond.y, stroke, width, pStyle); });
+    DrawMarkers(pGM);
+    return 1;
+}
+
+void CZUVISVGLine::GetBoundingRect(CZUVIRect& rect)
+{
+    rect = CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptSecond.x, m_ptSecond.y);
+}
+
+void CZUVISVGPolygon::UpdateFillMode()
+{
+    const int winding = IsNonZeroFillRule() ? 1 : 0;
+    if (m_pGeometry->IsWinding() != winding)
+    {
+        m_pGeometry->Destroy(TRUE);
+        m_pGeometry->SetWinding(winding);
+    }
+}
+
+int CZUVISVGPolygon::Draw(CZUVIGraphicsManager* pGM)
+{
+    UpdateFillMode();
+    // A polyline is filled as if closed, as the platform's polygon fill does.
+    PaintShape(pGM,
+               [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
+               {
+                   pGM->FillGeometry(*m_pGeometry, fill);
+                   pGM->DrawGeometry(*m_pGeometry, stroke, width, pStyle);
+               });
+    DrawMarkers(pGM);
+    return 1;
+}
+
+CZUVIGeometry* CZUVISVGPolygon::CreateGeometry()
+{
+    UpdateFillMode();
+    auto* pGroup = new CZUVIGeometryGroup;
+    pGroup->AddGeometry(m_pGeometry.get());
+    pGroup->SetWinding(m_pGeometry->IsWinding());
+    return pGroup;
+}
+
+CZUVIGeometry* CZUVISVGPolygon::GetGeometry()
+{
+    return m_pGeometry.get();
+}
+
+void CZUVISVGPolygon::GetBoundingRect(CZUVIRect& rect)
+{
+    if (m_rectBounds.IsRectNull())
+        m_rectBounds = FlattenedBounds(*m_pGeometry);
+    rect = m_rectBounds;
+}
+
+int CZUVISVGPath::Draw(CZUVIGraphicsManager* pGM)
+{
+    CZUVIGeometry* pGeometry = GetGeometry();
+    if (pGeometry == nullptr)
+        return 0;
+    PaintShape(pGM,
+               [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
+               {
+                   pGM->FillGeometry(*pGeometry, fill);
+                   pGM->DrawGeometry(*pGeometry, stroke, width, pStyle);
+               });
+    DrawMarkers(pGM);
+    return 1;
+}
+
+CZUVIGeometry* CZUVISVGPath::CreateGeometry()
+{
+    if (m_subpaths.empty())
+        return nullptr;
+    auto* pGroup = new CZUVIGeometryGroup;
+    for (const auto& pSubpath : m_subpaths)
+        pGroup->AddGeometry(pSubpath.get());
+    pGroup->SetWinding(IsNonZeroFillRule() ? 1 : 0);
+    return pGroup;
+}
+
+CZUVIGeometry* CZUVISVGPath::GetGeometry()
+{
+    if (m_pGeometryGroup == nullptr)
+        m_pGeometryGroup.reset(static_cast<CZUVIGeometryGroup*>(CreateGeometry()));
+    return m_pGeometryGroup.get();
+}
+
+void CZUVISVGPath::GetBoundingRect(CZUVIRect& rect)
+{
+    if (m_rectBounds.IsRectNull() && GetGeometry() != nullptr)
+        m_rectBounds = FlattenedBounds(*GetGeometry());
+    rect = m_rectBounds;
+}
+
+// --- text ---------------------------------------------------------------------------------------
+
+CZUVISVGText* CZUVISVGText::GetFlowOwner()
+{
+    CZUVISVGText* pOwner = this;
+    while (auto* pParentText = DYNAMIC_DOWNCAST(CZUVISVGText, pOwner->m_pParent))
+        pOwner = pParentText;
+    return pOwner;
+}
+
+int CZUVISVGText::Draw(CZUVIGraphicsManager* pGM)
+{
+    CZUVISVGText& owner = *GetFlowOwner();
+    if (&owner == this)
+        m_ptFlow = m_ptPosition;
+    DrawOwnText(pGM, owner);
+    for (const auto& pRun : m_runs)
+    {
+        if (!ConsumeDrawStep())
+            break;
+        pRun->ApplyClassStyles();
+        pRun->Draw(pGM);
+    }
+    return 1;
+}
+
+void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
+{
+    CZUVITextFormat* pFormat = GetTextFormat();
+    if (pFormat == nullptr || pFormat->GetFontFamily().IsEmpty() || pFormat->GetFontSize() == 0.f ||
+        m_strText.IsEmpty())
+        return;
+    const CZUVISize size = pGM->GetTextSize(m_strText, *pFormat);
+    const double fontSize = std::abs(pFormat->GetFontSize());
+    double x = m_bXGiven ? m_ptPosition.x : owner.m_ptFlow.x;
+    const double y = m_ptPosition.y * (m_bYInEm ? fontSize : 1.);
+    const double dy = m_dblDY * (m_bDYInEm ? fontSize : 1.);
+    const double baseline = (m_bYGiven ? y : owner.m_ptFlow.y) + dy;
+    if (pFormat->GetTextAlignment() == 1)
+        x -= size.cx;
+    else if (pFormat->GetTextAlignment() == 2)
+        x -= size.cx / 2.;
+    PaintShape(pGM, [&](CZUVIBrush& fill, CZUVIBrush&, double, const CZUVIStrokeStyle*)
+               { pGM->DrawText(m_strText, CZUVIRect(x, baseline - size.cy, x + size.cx, baseline), *pFormat, fill); });
+    owner.m_ptFlow = CZUVIPoint(x + size.cx + pGM->GetTextSize(L"-", *pFormat).cx, baseline);
+}
+
+void CZUVISVGText::ChangeColors(const ZUVISVGColorChange& operation)
+{
+    CZUVISVGBase::ChangeColors(operation);
+    for (const auto& pRun : m_runs)
+        pRun->ChangeColors(operation);
+}

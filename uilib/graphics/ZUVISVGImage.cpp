@@ -1,0 +1,327 @@
+#include "uilib/graphics/ZUVISVGImage.h"
+
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVISVGDocumentReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+struct BitmapDeleter
+{
+    void operator()(HBITMAP bitmap) const { ::DeleteObject(bitmap); }
+};
+using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+
+CString SystemErrorText(DWORD error)
+{
+    wchar_t text[512] = {};
+    if (::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                         DWORD(std::size(text)), nullptr) == 0)
+        return CString();
+    CString reason(text);
+    reason.TrimRight();
+    return reason;
+}
+}  // namespace
+
+CZUVISVGImage::CZUVISVGImage(const CZUVISVGImage& source) : m_bMonochrome(source.m_bMonochrome)
+{
+    m_document.CopyFrom(source.m_document);
+    m_document.m_colorDefault = source.m_document.m_colorDefault;
+}
+
+// --- loading ------------------------------------------------------------------------------------
+
+void CZUVISVGImage::Clear()
+{
+    m_cache.Clear();
+    m_document.RemoveChildren();
+    const CZUVISVG fresh;
+    m_document.CopyFrom(fresh);
+    m_document.ResetLimits();
+}
+
+BOOL CZUVISVGImage::LoadFromString(const BYTE* pData, UINT nLength)
+{
+    if (m_bClearOnLoad)
+        m_document.m_arMessages.RemoveAll();
+    Clear();
+    m_bMonochrome = 0;
+    return CZUVISVGDocumentReader::Read(pData, nLength, m_document);
+}
+
+BOOL CZUVISVGImage::ReadDocument(CZUVIXmlElement& element)
+{
+    Clear();
+    return m_document.ReadViewBox(element, TRUE);
+}
+
+BOOL CZUVISVGImage::LoadFromFile(LPCTSTR lpszPath)
+{
+    m_document.m_arMessages.RemoveAll();
+    std::vector<BYTE> data;
+    DWORD error = 0;
+    switch (CZUVISVGDocumentReader::ReadFileBytes(lpszPath, data, error))
+    {
+    case CZUVISVGDocumentReader::kFileCannotOpen:
+    {
+        CString message;
+        message.Format(L"CZUVISVGImage: Cannot open %s file.", lpszPath);
+        const CString reason = SystemErrorText(error);
+        if (!reason.IsEmpty())
+            message += L" Reason: " + reason;
+        m_document.m_arMessages.Add(message);
+        return FALSE;
+    }
+    case CZUVISVGDocumentReader::kFileNoMemory:
+        m_document.m_arMessages.Add(L"General memory error.");
+        return FALSE;
+    case CZUVISVGDocumentReader::kFileShortRead:
+        return FALSE;
+    case CZUVISVGDocumentReader::kFileRead:
+        break;
+    }
+    const int bClear = m_bClearOnLoad;
+    m_bClearOnLoad = 0;
+    const BOOL bLoaded = LoadFromString(data.data(), UINT(data.size()));
+    m_bClearOnLoad = bClear;
+    return bLoaded;
+}
+
+BOOL CZUVISVGImage::LoadFromResource(LPCTSTR lpszName, HINSTANCE hModule)
+{
+    const BYTE* pData = nullptr;
+    UINT nLength = 0;
+    return CZUVISVGDocumentReader::FindResourceBytes(lpszName, L"SVG", hModule, pData, nLength) &&
+           LoadFromString(pData, nLength);
+}
+
+// --- rendering ----------------------------------------------------------------------------------
+
+HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, double scaleX, COLORREF background,
+                                      double scaleY)
+{
+    const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
+    const BOOL bTransparent = background == COLORREF(-1);
+    void* pBits = nullptr;
+    OwnedBitmap color(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits)
+                                   : CZUVIDrawManager::CreateBitmap24(size, &pBits));
+    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits) : nullptr);
+    if (color == nullptr || (bTransparent && alpha == nullptr))
+        return nullptr;
+    std::unique_ptr<CZUVIGraphicsManager> pCreated;
+    CZUVIGraphicsManager* pGM = m_pGM;
+    if (pGM == nullptr)
+    {
+        pCreated.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
+        pGM = pCreated.get();
+    }
+    if (pGM == nullptr)
+        return nullptr;
+    m_document.PrepareDraw(pGM);
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr))
+        return nullptr;
+    DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
+    if (bTransparent)
+    {
+        m_document.m_bAlphaPass = 1;
+        DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+    }
+    m_document.m_bAlphaPass = 0;
+    pGM->BindDCEx(nullptr, FALSE);
+    pCreated.reset();
+    if (bTransparent)
+        CombineAlpha(color.get(), alpha.get(), size);
+    return color.release();
+}
+
+void CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,
+                             COLORREF background, double scaleX, double scaleY)
+{
+    CZUVIObjectSelector selected(dc, bitmap);
+    gm.BindDC(&dc, CRect(int(target.left), int(target.top), int(target.right), int(target.bottom)));
+    if (!gm.BeginDraw())
+        return;
+    if (background != COLORREF(-1))
+    {
+        CZUVIBrush fill{CZUVIColor(background), 1.};
+        gm.FillRectangle(target, fill);
+    }
+    const double zoomX = m_document.m_dblZoomX;
+    const double zoomY = m_document.m_dblZoomY;
+    m_document.m_dblZoomX = scaleX;
+    m_document.m_dblZoomY = scaleY;
+    m_document.Draw(&gm);
+    m_document.m_dblZoomX = zoomX;
+    m_document.m_dblZoomY = zoomY;
+    gm.EndDraw();
+}
+
+void CZUVISVGImage::CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const
+{
+    DIBSECTION colorSection{};
+    DIBSECTION alphaSection{};
+    if (::GetObjectW(colorBitmap, sizeof(colorSection), &colorSection) != sizeof(colorSection) ||
+        ::GetObjectW(alphaBitmap, sizeof(alphaSection), &alphaSection) != sizeof(alphaSection))
+        return;
+    ::GdiFlush();
+    auto* pColor = static_cast<BYTE*>(colorSection.dsBm.bmBits);
+    const auto* pAlpha = static_cast<const BYTE*>(alphaSection.dsBm.bmBits);
+    const size_t nPixels = size_t(size.cx) * size_t(size.cy);
+    for (size_t i = 0; i < nPixels; i++, pColor += 4, pAlpha += 4)
+    {
+        if (m_bMonochrome)
+        {
+            const BYTE c = pColor[0] == 0 ? 1 : pColor[0];
+            pColor[0] = pColor[1] = pColor[2] = pColor[3] = c;
+        }
+        else
+            pColor[3] = pAlpha[0];
+    }
+}
+
+CZUVISize CZUVISVGImage::GetExportSize(BOOL bUseViewBoxScale) const
+{
+    CZUVISize size(GetWidth(), GetHeight());
+    if (bUseViewBoxScale && m_document.m_dblScaleX != 0. && m_document.m_dblScaleY != 0.)
+    {
+        size.cx *= m_document.m_dblScaleX;
+        size.cy *= m_document.m_dblScaleY;
+    }
+    return size;
+}
+
+void CZUVISVGImage::ReportNoSize()
+{
+    m_document.m_arMessages.Add(L"CZUVISVGImage::ExportToBitmap: SVG size is not specified.");
+}
+
+HBITMAP CZUVISVGImage::ExportToBitmap(SIZE size, COLORREF background, BOOL bKeepAspectRatio, BOOL bUseViewBoxScale)
+{
+    if (GetWidth() == 0. || GetHeight() == 0.)
+    {
+        ReportNoSize();
+        return nullptr;
+    }
+    const CZUVISize document = GetExportSize(bUseViewBoxScale);
+    double sx = size.cx / document.cx;
+    double sy = size.cy / document.cy;
+    if (bKeepAspectRatio)
+        sx = sy = std::min(sx, sy);
+    const CZUVIPoint offset(std::max(0., (size.cx - sx * document.cx) / 2.),
+                            std::max(0., (size.cy - sy * document.cy) / 2.));
+    return RenderToBitmap(size, offset, sx, background, bKeepAspectRatio ? 0. : sy);
+}
+
+HBITMAP CZUVISVGImage::ExportToBitmap(double scale, COLORREF background, double scaleY, BOOL bUseViewBoxScale)
+{
+    const CZUVISize document = GetExportSize(bUseViewBoxScale);
+    const SIZE size{int(std::ceil(document.cx * scale)), int(std::ceil(document.cy * (scaleY > 0. ? scaleY : scale)))};
+    if (size.cx <= 0 || size.cy <= 0)
+    {
+        ReportNoSize();
+        return nullptr;
+    }
+    return RenderToBitmap(size, CZUVIPoint(0., 0.), scale, background, scaleY);
+}
+
+HICON CZUVISVGImage::ExtractIcon(SIZE size)
+{
+    OwnedBitmap bitmap(ExportToBitmap(size, COLORREF(-1), TRUE, FALSE));
+    if (bitmap == nullptr)
+        return nullptr;
+    CZUVIToolBarImages::UnpremultiplyBitmap(bitmap.get());
+    CImageList list;
+    if (!list.Create(size.cx, size.cy, ILC_COLOR32, 1, 0) || ::ImageList_Add(list, bitmap.get(), nullptr) < 0)
+        return nullptr;
+    return list.ExtractIcon(0);
+}
+
+void CZUVISVGImage::DrawCached(CDC* pDC, const CRect& rect, BOOL bGrey, BYTE alpha, BOOL bKeepCache,
+                               BOOL bKeepAspectRatio, BOOL bUseViewBoxScale)
+{
+    const SIZE size{rect.Width(), rect.Height()};
+    if (m_cache.GetCount() == 0 || m_cache.GetImageSize().cx != size.cx || m_cache.GetImageSize().cy != size.cy)
+    {
+        m_cache.Clear();
+        m_cache.SetImageSize(size);
+        OwnedBitmap bitmap(ExportToBitmap(size, COLORREF(-1), bKeepAspectRatio, bUseViewBoxScale));
+        if (bitmap == nullptr)
+            return;
+        // Image 0 is the grey picture, image 1 the coloured one.
+        m_cache.AddImage(bitmap.get(), TRUE, FALSE, FALSE);
+        m_cache.GrayImages(1.);
+        m_cache.AddImage(bitmap.get(), TRUE, FALSE, FALSE);
+    }
+    m_cache.Draw(pDC, rect, bGrey ? 0 : 1, 0, 0, RECT{0, 0, 0, 0}, alpha);
+    if (!bKeepCache)
+        m_cache.Clear();
+}
+
+// --- colour operations --------------------------------------------------------------------------
+
+void CZUVISVGImage::MapColor(COLORREF from, COLORREF to, BOOL bKeepLightness)
+{
+    m_document.MapColor(from, to, bKeepLightness);
+    m_document.m_colorDefault.MapColor(from, to, bKeepLightness);
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::ReplaceColor(COLORREF from, COLORREF to)
+{
+    m_document.ReplaceColor(from, to);
+    m_document.m_colorDefault.ReplaceColor(from, to);
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::InvertColors()
+{
+    m_document.InvertColors();
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::GrayScale(double factor)
+{
+    m_document.GrayScale(factor);
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::MakeLighter(double ratio)
+{
+    m_document.MakeLighter(ratio);
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::MakeDarker(double ratio)
+{
+    m_document.MakeDarker(ratio);
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::MakeMonochrome()
+{
+    m_document.MakeMonochrome();
+    m_bMonochrome = 1;
+    m_cache.Clear();
+}
+
+void CZUVISVGImage::AdjustLightness(double factor)
+{
+    if (factor > 1.)
+        MakeLighter(factor - 1.);
+    else if (factor < 1.)
+        MakeDarker(factor);
+}
+
+void CZUVISVGImage::Mirror()
+{
+    m_document.m_bMirror = !m_document.m_bMirror;
+    m_cache.Clear();
+}

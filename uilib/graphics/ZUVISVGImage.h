@@ -1,0 +1,91 @@
+#pragma once
+// One SVG document as an image: read from memory, a file or an "SVG" resource, rendered through a
+// graphics manager into 32-bit bitmaps with alpha (premultiplied) or onto a background colour,
+// drawn through a cache of its grey and coloured pictures, and recoloured as image strips are.
+
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/graphics/ZUVISVGGroup.h"
+
+class CDC;
+class CZUVIGraphicsManager;
+
+class CZUVISVGImage
+{
+public:
+    CZUVISVGImage() = default;
+    // The document and the monochrome flag; the manager and the cache start empty.
+    CZUVISVGImage(const CZUVISVGImage& source);
+    CZUVISVGImage& operator=(const CZUVISVGImage&) = delete;
+    virtual ~CZUVISVGImage() = default;
+
+    // The bytes of a document in any encoding the XML DOM recognises.
+    BOOL LoadFromString(const BYTE* pData, UINT nLength);
+    BOOL LoadFromFile(LPCTSTR lpszPath);
+    // A null module means the one the framework finds for the name and type "SVG".
+    BOOL LoadFromResource(LPCTSTR lpszName, HINSTANCE hModule = nullptr);
+    BOOL LoadFromResourceID(UINT nID, HINSTANCE hModule = nullptr)
+    {
+        return LoadFromResource(MAKEINTRESOURCE(nID), hModule);
+    }
+    // Resets the document and reads it from an "svg" element of a loaded DOM.
+    BOOL ReadDocument(CZUVIXmlElement& element);
+
+    // Background -1 gives a transparent 32-bit result, else a 24-bit one on that colour. A vertical
+    // scale of 0 follows the horizontal one. The caller owns the bitmap.
+    HBITMAP RenderToBitmap(SIZE size, const CZUVIPoint& offset, double scaleX, COLORREF background = COLORREF(-1),
+                           double scaleY = 0.);
+    HBITMAP ExportToBitmap(SIZE size, COLORREF background = COLORREF(-1), BOOL bKeepAspectRatio = TRUE,
+                           BOOL bUseViewBoxScale = FALSE);
+    HBITMAP ExportToBitmap(double scale, COLORREF background = COLORREF(-1), double scaleY = 0.,
+                           BOOL bUseViewBoxScale = FALSE);
+    // The caller destroys the icon.
+    HICON ExtractIcon(SIZE size);
+    HICON ExportToIcon(SIZE size) { return ExtractIcon(size); }
+    // Renders only when the size changes; without bKeepCache the pictures are dropped afterwards.
+    void DrawCached(CDC* pDC, const CRect& rect, BOOL bGrey = FALSE, BYTE alpha = 255, BOOL bKeepCache = TRUE,
+                    BOOL bKeepAspectRatio = TRUE, BOOL bUseViewBoxScale = FALSE);
+
+    // Each changes the document and empties the cache.
+    void MapColor(COLORREF from, COLORREF to, BOOL bKeepLightness = FALSE);
+    void ReplaceColor(COLORREF from, COLORREF to);
+    void InvertColors();
+    void GrayScale(double factor = 1.);
+    void MakeLighter(double ratio = .1);
+    void MakeDarker(double ratio = .1);
+    // Dark paints white, light ones black, and the alpha made from the brightness: a white silhouette.
+    void MakeMonochrome();
+    void Mirror();
+    // The names the image strips use for the same changes.
+    void GrayImage(double factor = 1.) { GrayScale(factor); }
+    void MakeWhiteSilhouette() { MakeMonochrome(); }
+    // Above 1 lighter by the excess, below 1 darker, as a strip adjusts its pixels.
+    void AdjustLightness(double factor);
+
+    // Empties the cache and resets the document.
+    void Clear();
+
+    CZUVISVG& GetDocument() { return m_document; }
+    const CZUVISVG& GetDocument() const { return m_document; }
+    double GetWidth() const { return m_document.m_dblWidth; }
+    double GetHeight() const { return m_document.m_dblHeight; }
+    CZUVISize GetDocumentSize() const { return CZUVISize(GetWidth(), GetHeight()); }
+    const CStringArray& GetMessages() const { return m_document.m_arMessages; }
+    // Not owned; without one every render makes a manager of its own.
+    void SetGraphicsManager(CZUVIGraphicsManager* pGM) { m_pGM = pGM; }
+
+    int m_bClearOnLoad = 1;
+
+private:
+    // w and h of the document, in viewBox scale when asked and the document has one.
+    CZUVISize GetExportSize(BOOL bUseViewBoxScale) const;
+    void ReportNoSize();
+    void DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
+                  double scaleX, double scaleY);
+    // Colour bitmap plus alpha bitmap into one premultiplied 32-bit bitmap.
+    void CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const;
+
+    CZUVIGraphicsManager* m_pGM = nullptr;
+    CZUVISVG m_document;
+    CZUVIToolBarImages m_cache;
+    int m_bMonochrome = 0;
+};

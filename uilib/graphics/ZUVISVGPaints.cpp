@@ -1,0 +1,259 @@
+// How an element's paints become brushes while it draws (inherited, current colour, gradient
+// references, opacities, the white alpha-pass copies), its stroke width and style, and the colour
+// operations on the paints.
+#include "uilib/graphics/ZUVISVGBase.h"
+
+#include "uilib/graphics/ZUVISVGGradient.h"
+#include "uilib/graphics/ZUVISVGGroup.h"
+
+namespace
+{
+// On only while a mask's brush is looked up: a mask paints in its own colours in both passes.
+BOOL s_bMaskBrush = FALSE;
+
+BOOL IsUnset(const CZUVISVGBrush& brush)
+{
+    return brush.IsEmpty() && brush.m_strReference.IsEmpty();
+}
+
+// Rewrites an alpha-pass brush as the paint in white at the opacity, alpha folded in.
+void MakeAlphaCopy(CZUVISVGBrush& target, const CZUVISVGBrush& paint, double opacity)
+{
+    target = paint;
+    target.m_dblSavedOpacity = -1.;
+    target.ConvertToWhite(opacity);
+}
+}  // namespace
+
+void ZUVISVGSetMaskBrushLookup(BOOL bOn)
+{
+    s_bMaskBrush = bOn;
+}
+
+BOOL CZUVISVGBase::IsAlphaPass()
+{
+    for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (const CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, pElement);
+            pDocument != nullptr && pDocument->GetParent() == nullptr)
+            return pDocument->m_bAlphaPass;
+    }
+    return FALSE;
+}
+
+CZUVISVGBrush& CZUVISVGBase::ResolvePaint(BOOL bFill, BOOL bUseDefault)
+{
+    CZUVISVGBrush* pBrush = bFill ? &m_brFill : &m_brStroke;
+    if (IsUnset(*pBrush) && !pBrush->m_bIsNone)
+    {
+        if (pBrush->m_bIsCurrentColor)
+        {
+            for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+            {
+                if (!IsUnset(pElement->m_brCurrentColor))
+                {
+                    pBrush = &pElement->m_brCurrentColor;
+                    break;
+                }
+            }
+        }
+        else if (m_pParent != nullptr)
+        {
+            CZUVISVGBrush& inherited = m_pParent->ResolvePaint(bFill, FALSE);
+            if (!IsUnset(inherited) || inherited.m_bIsNone)
+                pBrush = &inherited;
+        }
+        if (IsUnset(*pBrush) && !pBrush->m_bIsNone && !pBrush->m_bIsCurrentColor && bFill && bUseDefault)
+        {
+            MaterializeDefaultFill();
+            pBrush = &m_brFill;
+        }
+    }
+    if (!pBrush->m_strReference.IsEmpty())
+    {
+        if (auto* pGradient = DYNAMIC_DOWNCAST(CZUVISVGGradient, FindDrawnElement(pBrush->m_strReference)))
+            return pGradient->m_brGradient;
+    }
+    return *pBrush;
+}
+
+CZUVISVGBrush& CZUVISVGBase::GetBrush(BOOL bFill, BOOL bUseDefault)
+{
+    CZUVISVGBrush& brush = ResolvePaint(bFill, bUseDefault);
+    if (IsUnset(brush))
+        return brush;
+    const double opacity = bFill ? GetFillOpacity() : GetStrokeOpacity();
+    if (IsAlphaPass() && !s_bMaskBrush)
+    {
+        CZUVISVGBrush& alpha = bFill ? m_brFillAlpha : m_brStrokeAlpha;
+        MakeAlphaCopy(alpha, brush, opacity);
+        return alpha;
+    }
+    if (opacity >= 0.)
+    {
+        // Saved once, so that inherited and shared brushes get their own opacity back.
+        if (brush.m_dblSavedOpacity < 0.)
+            brush.m_dblSavedOpacity = brush.GetOpacity();
+        brush.SetOpacity(opacity);
+    }
+    return brush;
+}
+
+void CZUVISVGBase::MaterializeDefaultFill()
+{
+    const CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, GetRoot());
+    m_brFill.SetColor(pDocument != nullptr ? pDocument->m_colorDefault : CZUVIColor(0., 0., 0., 1.), 1.);
+}
+
+namespace
+{
+double CombineOpacity(double own, double opacity)
+{
+    if (own > 0. && opacity > 0.)
+        return own * opacity;
+    return own >= 0. ? own : opacity;
+}
+}  // namespace
+
+double CZUVISVGBase::GetFillOpacity() const
+{
+    const double opacity = CombineOpacity(m_dblFillOpacity, m_dblOpacity);
+    return opacity < 0. && m_pParent != nullptr ? m_pParent->GetFillOpacity() : opacity;
+}
+
+double CZUVISVGBase::GetStrokeOpacity() const
+{
+    const double opacity = CombineOpacity(m_dblStrokeOpacity, m_dblOpacity);
+    return opacity < 0. && m_pParent != nullptr ? m_pParent->GetStrokeOpacity() : opacity;
+}
+
+double CZUVISVGBase::GetStrokeWidth(BOOL bDefault) const
+{
+    if (m_dblStrokeWidth >= 0.)
+        return m_dblStrokeWidth;
+    if (m_pParent != nullptr)
+        return m_pParent->GetStrokeWidth(bDefault);
+    return bDefault ? 1. : m_dblStrokeWidth;
+}
+
+const CZUVIStrokeStyle* CZUVISVGBase::FindStrokeStyle() const
+{
+    for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (!pElement->m_strokeStyle.IsDefault())
+            return &pElement->m_strokeStyle;
+    }
+    return nullptr;
+}
+
+const CZUVIStrokeStyle* CZUVISVGBase::GetStrokeStyle(double width, BOOL& bCreated) const
+{
+    bCreated = FALSE;
+    const CZUVIStrokeStyle* pStyle = FindStrokeStyle();
+    if (pStyle == nullptr || width <= 1. || (pStyle->GetDashes().IsEmpty() && pStyle->GetDashOffset() == 0.f))
+        return pStyle;
+    // The back-ends scale dashes by the line width.
+    auto* pScaled = new CZUVIStrokeStyle;
+    CopySVGStrokeStyle(*pScaled, *pStyle);
+    CArray<float, float> dashes;
+    for (int i = 0; i < pStyle->GetDashes().GetSize(); i++)
+        dashes.Add(float(pStyle->GetDashes()[i] / width));
+    if (!dashes.IsEmpty())
+        pScaled->SetDashes(dashes);
+    pScaled->SetDashOffset(float(pStyle->GetDashOffset() / width));
+    bCreated = TRUE;
+    return pScaled;
+}
+
+CString CZUVISVGBase::GetFillRule() const
+{
+    if (!m_strFillRule.IsEmpty() || m_pParent == nullptr)
+        return m_strFillRule;
+    return m_pParent->GetFillRule();
+}
+
+CZUVITextFormat* CZUVISVGBase::GetTextFormat()
+{
+    for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (!pElement->m_textFormat.GetFontFamily().IsEmpty() && pElement->m_textFormat.GetFontSize() != 0.f)
+            return &pElement->m_textFormat;
+    }
+    CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, GetRoot());
+    return pDocument != nullptr ? &pDocument->GetDefaultTextFormat() : nullptr;
+}
+
+BOOL CZUVISVGBase::DrawsDefaultFill() const
+{
+    // An unset fill under an ancestor's paint inherits that paint rather than the default black.
+    for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        const CZUVISVGBrush& fill = pElement->m_brFill;
+        if (!IsUnset(fill) || fill.m_bIsNone || fill.m_bIsCurrentColor)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CZUVISVGBase::ChangeColors(const ZUVISVGColorChange& operation)
+{
+    if (operation.bMaterializeDefaultFill && DrawsDefaultFill())
+        MaterializeDefaultFill();
+    operation.change(m_brStroke);
+    operation.change(m_brFill);
+    operation.change(m_brCurrentColor);
+}
+
+void CZUVISVGBase::MapColor(COLORREF from, COLORREF to, BOOL bKeepLightness)
+{
+    ChangeColors({[=](CZUVIBrush& brush) { brush.MapColor(from, to, bKeepLightness); }, from == 0});
+}
+
+void CZUVISVGBase::ReplaceColor(COLORREF from, COLORREF to)
+{
+    ChangeColors({[=](CZUVIBrush& brush) { brush.ReplaceColor(from, to); }, TRUE});
+}
+
+void CZUVISVGBase::InvertColors()
+{
+    // An unset fill is drawn black, so it becomes white.
+    ChangeColors({[](CZUVIBrush& brush) { brush.Invert(); }, TRUE});
+}
+
+void CZUVISVGBase::GrayScale(double factor)
+{
+    ChangeColors({[=](CZUVIBrush& brush) { brush.MakeGrayscale(factor); }, FALSE});
+}
+
+void CZUVISVGBase::MakeLighter(double ratio)
+{
+    ChangeColors({[=](CZUVIBrush& brush) { brush.MakeLighter(ratio); }, TRUE});
+}
+
+void CZUVISVGBase::MakeDarker(double ratio)
+{
+    ChangeColors({[=](CZUVIBrush& brush) { brush.MakeDarker(ratio); }, TRUE});
+}
+
+void CZUVISVGBase::MakeMonochrome()
+{
+    ChangeColors({[](CZUVIBrush& brush) { brush.MakeMonochrome(); }, TRUE});
+}
+
+void CZUVISVGGroup::ChangeColors(const ZUVISVGColorChange& operation)
+{
+    CZUVISVGBase::ChangeColors(operation);
+    for (int i = 0; i < GetChildCount(); i++)
+        GetChild(i)->ChangeColors(operation);
+}
+
+void CZUVISVGGradient::ChangeColors(const ZUVISVGColorChange& operation)
+{
+    operation.change(m_brGradient);
+    for (int i = 0; i < m_arStops.GetSize(); i++)
+    {
+        CZUVIBrush stop(m_arStops[i].m_Color);
+        operation.change(stop);
+        m_arStops[i].m_Color = stop.GetColor();
+    }
+}
