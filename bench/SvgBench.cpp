@@ -1,0 +1,123 @@
+// Draws SVG files at 16, 32 and 256 px through each graphics back-end that the factory gives
+// without falling back, and prints milliseconds per icon and per megapixel. The documents are read
+// once; only drawing them into transparent bitmaps is timed. Run it through scripts/bench-svg.sh,
+// which prints rsvg-convert's figures for the same files beside these.
+//
+// SvgBench [--iterations N] FILE...
+#include "tests/uilib/graphics/BackendScenes.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int kSizes[] = {16, 32, 256};
+
+struct Options
+{
+    int iterations = 30;
+    std::vector<const wchar_t*> files;
+};
+
+Options ParseOptions(int argc, wchar_t** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
+            options.iterations = std::max(1, _wtoi(argv[++i]));
+        else
+            options.files.push_back(argv[i]);
+    }
+    return options;
+}
+
+std::vector<std::unique_ptr<CZUVISVGImage>> LoadImages(const std::vector<const wchar_t*>& files)
+{
+    std::vector<std::unique_ptr<CZUVISVGImage>> images;
+    for (const wchar_t* file : files)
+    {
+        auto image = std::make_unique<CZUVISVGImage>();
+        if (image->LoadFromFile(file))
+            images.push_back(std::move(image));
+        else
+            std::printf("cannot read %ls\n", file);
+    }
+    return images;
+}
+
+// Milliseconds per picture; the failed renders are counted.
+double TimeRenders(std::vector<std::unique_ptr<CZUVISVGImage>>& images, int side, int iterations, int& failures)
+{
+    const SIZE size{side, side};
+    const auto renderAll = [&]
+    {
+        for (auto& image : images)
+        {
+            const HBITMAP bitmap = image->ExportToBitmap(size);
+            if (bitmap == nullptr)
+                ++failures;
+            ::DeleteObject(bitmap);
+        }
+    };
+    renderAll();
+    failures = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < iterations; ++i)
+        renderAll();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / (double(iterations) * double(images.size()));
+}
+
+// The documents are read anew for every back-end: what one manager realised draws nothing through
+// another.
+void BenchKind(int kind, const Options& options)
+{
+    std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+    if (manager == nullptr || !manager->IsValid())
+    {
+        std::printf("%-22ls not given by the factory\n", BackendName(kind));
+        return;
+    }
+    auto images = LoadImages(options.files);
+    for (auto& image : images)
+        image->SetGraphicsManager(manager.get());
+    wchar_t label[64];
+    std::swprintf(label, 64, manager->GetType() == kind ? L"%ls" : L"%ls (asked %ls)", BackendName(manager->GetType()),
+                  BackendName(kind));
+    for (const int side : kSizes)
+    {
+        int failures = 0;
+        const double perIcon = TimeRenders(images, side, options.iterations, failures);
+        std::printf("%-22ls %6d %10.4f %14.1f%s\n", label, side, perIcon, perIcon * 1e6 / (double(side) * side),
+                    failures != 0 ? "   (some renders failed)" : "");
+    }
+    // The SVG renderer scales and places through world transforms.
+    if (!manager->IsTransformSupported())
+        std::printf("%-22ls has no world transforms: every icon is drawn at its own size\n",
+                    BackendName(manager->GetType()));
+}
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    const Options options = ParseOptions(argc, argv);
+    if (options.files.empty())
+    {
+        std::printf("usage: SvgBench [--iterations N] FILE...\n");
+        return 2;
+    }
+    std::printf("\nSvgBench (Windows, under Wine here): %zu files, %d iterations a size\n", options.files.size(),
+                options.iterations);
+    std::printf("%-22s %6s %10s %14s\n", "renderer", "size", "ms/icon", "ms/megapixel");
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+        BenchKind(kind, options);
+    return 0;
+}

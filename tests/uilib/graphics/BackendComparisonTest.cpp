@@ -1,0 +1,251 @@
+// Every graphics back-end the factory gives without falling back draws the shared scenes into a
+// 32-bit DIB: the scenes' sample points keep their colours, nothing lands outside a scene's
+// rectangle, and the picture stays close to the GDI back-end's by the tolerances of one table.
+#include "../drawing/DcStateCheck.h"
+#include "../drawing/TestDib.h"
+#include "BackendScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+// How far the picture of a scene by the back-end that drew it may stray from GDI's.
+struct Tolerance
+{
+    // Added to every sample's own tolerance.
+    int sampleSlack;
+    // A pixel differs from GDI's when one of its channels is further off than this.
+    int channel;
+    // Pixels this close to a colour change in GDI's picture are smoothed differently by every
+    // back-end and are not compared.
+    int edgeRadius;
+    // The share of the compared pixels that may differ.
+    double share;
+    // Why this back-end cannot draw the scene on the platform the tests run on (Wine): its
+    // pictures are then only reported, not checked.
+    const char* platformGap = nullptr;
+};
+
+struct SceneTolerances
+{
+    const char* scene;
+    // By the factory's kind: GDI, Direct2D, GDI+.
+    Tolerance gdi;
+    Tolerance d2d;
+    Tolerance gdiPlus;
+};
+
+// The one place to tune when a back-end arrives. GDI is compared with itself and must match
+// exactly; the others start with room for their own smoothing, caps (GDI's wide pens are always
+// round), dash patterns, gradient interpolation and font rasterisation.
+constexpr Tolerance kSame{0, 0, 0, 0.};
+constexpr Tolerance kShapes{8, 24, 1, .02};
+const SceneTolerances kTolerances[] = {
+    {"Lines with caps and dashes",
+     kSame,
+     {8, 24, 1, .06, "Wine's Direct2D ignores stroke styles: no caps, no dashes"},
+     {8, 24, 1, .06}},
+    {"Filled and outlined shapes", kSame, kShapes, kShapes},
+    {"Path with arcs and Beziers",
+     kSame,
+     {8, 24, 1, .02, "Wine's Direct2D builds no arcs in paths: the figure stays open"},
+     kShapes},
+    {"Linear gradients", kSame, {16, 24, 1, .05}, {16, 24, 1, .05}},
+    // GDI draws the radial kinds as the nearest linear ones: about 30% of a true radial gradient
+    // differs from its picture.
+    {"Radial gradient", kSame, {24, 32, 1, .35}, {24, 32, 1, .35}},
+    {"Text", kSame, {8, 40, 3, .04, "Wine's DirectWrite finds no fonts in the test prefix"}, {8, 40, 3, .04}},
+    {"Image with alpha", kSame, {12, 16, 2, .02}, {12, 16, 2, .02}},
+    {"Clipping", kSame, {8, 24, 1, .02, "Wine's Direct2D draws no layers: a geometry does not clip"}, kShapes},
+    {"Transforms", kSame, kShapes, kShapes},
+};
+
+const Tolerance* FindTolerance(const char* scene, int kind)
+{
+    for (const SceneTolerances& row : kTolerances)
+        if (std::strcmp(row.scene, scene) == 0)
+            return kind == CZUVIGraphicsManager::kD2D       ? &row.d2d
+                   : kind == CZUVIGraphicsManager::kGdiPlus ? &row.gdiPlus
+                                                            : &row.gdi;
+    return nullptr;
+}
+
+// Scenes are drawn inside a margin that must stay paper.
+constexpr int kMargin = 10;
+constexpr int kSceneSide = 100;
+constexpr int kSide = kSceneSide + 2 * kMargin;
+const CRect kSceneRect(kMargin, kMargin, kMargin + kSceneSide, kMargin + kSceneSide);
+
+std::unique_ptr<TestDib> DrawScene(CZUVIGraphicsManager& manager, const BackendScene& scene)
+{
+    auto dib = std::make_unique<TestDib>(kSide, kSide);
+    dib->Fill(kPaperColor);
+    manager.BindDC(CDC::FromHandle(dib->Dc()), CRect(0, 0, kSide, kSide));
+    EXPECT_TRUE(manager.BeginDraw());
+    // Direct2D's DC target hands its whole surface over at the end, not only what was drawn.
+    manager.Clear(CZUVIColor(kPaperColor));
+    DrawBackendScene(manager, scene, CZUVIRect(kSceneRect));
+    manager.EndDraw();
+    manager.BindDCEx(nullptr, FALSE);
+    return dib;
+}
+
+int ChannelDistance(DWORD a, DWORD b)
+{
+    int distance = 0;
+    for (int shift : {0, 8, 16})
+        distance = std::max(distance, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return distance;
+}
+
+COLORREF ColorAt(const TestDib& dib, CPoint point)
+{
+    const DWORD p = dib.Pixel(point.x, point.y);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+DWORD PixelOf(COLORREF color)
+{
+    return DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color);
+}
+
+// Near a colour change of the reference: a pixel within the radius differs from this one.
+bool IsEdge(const TestDib& reference, int x, int y, int radius, int channel)
+{
+    const DWORD centre = reference.Pixel(x, y);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+        {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < kSide && ny < kSide &&
+                ChannelDistance(reference.Pixel(nx, ny), centre) > channel)
+                return true;
+        }
+    return false;
+}
+
+// The share of the pixels away from the reference's edges that differ from it.
+double DifferingShare(const TestDib& drawn, const TestDib& reference, const Tolerance& tolerance)
+{
+    int compared = 0;
+    int differing = 0;
+    for (int y = kSceneRect.top; y < kSceneRect.bottom; ++y)
+        for (int x = kSceneRect.left; x < kSceneRect.right; ++x)
+        {
+            if (IsEdge(reference, x, y, tolerance.edgeRadius, tolerance.channel))
+                continue;
+            ++compared;
+            differing += ChannelDistance(drawn.Pixel(x, y), reference.Pixel(x, y)) > tolerance.channel;
+        }
+    return compared == 0 ? 0. : double(differing) / compared;
+}
+
+void ExpectSamples(const TestDib& drawn, const BackendScene& scene, const Tolerance& tolerance)
+{
+    for (const SceneSample& sample : scene.samples)
+    {
+        const CPoint at = SamplePixel(sample, kSceneRect);
+        const COLORREF actual = ColorAt(drawn, at);
+        EXPECT_LE(ChannelDistance(PixelOf(actual), PixelOf(sample.color)), sample.tolerance + tolerance.sampleSlack)
+            << sample.what << " at " << at.x << "," << at.y << ": " << std::hex << PixelOf(actual) << " instead of "
+            << PixelOf(sample.color);
+    }
+}
+
+int PaperPixelsInMargin(const TestDib& drawn)
+{
+    int paper = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (!kSceneRect.PtInRect(CPoint(x, y)))
+                paper += ColorAt(drawn, CPoint(x, y)) == kPaperColor;
+    return paper;
+}
+
+std::string KindName(const ::testing::TestParamInfo<int>& info)
+{
+    switch (info.param)
+    {
+    case CZUVIGraphicsManager::kD2D:
+        return "Direct2D";
+    case CZUVIGraphicsManager::kGdiPlus:
+        return "GdiPlus";
+    default:
+        return "GDI";
+    }
+}
+}  // namespace
+
+class BackendComparison : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        manager.reset(CZUVIGraphicsManager::CreateInstance(GetParam(), FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            GTEST_SKIP() << "the factory gives no back-end of kind " << GetParam() << " without falling back";
+    }
+
+    std::unique_ptr<CZUVIGraphicsManager> manager;
+};
+
+TEST_P(BackendComparison, ScenesKeepTheirSamplesAndStayCloseToGdi)
+{
+    std::unique_ptr<CZUVIGraphicsManager> gdi(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    ASSERT_NE(gdi, nullptr);
+    for (const BackendScene& scene : BackendScenes())
+    {
+        SCOPED_TRACE(scene.name);
+        const Tolerance* tolerance = FindTolerance(scene.name, manager->GetType());
+        ASSERT_NE(tolerance, nullptr) << "every scene has a row of tolerances";
+        const auto drawn = DrawScene(*manager, scene);
+        EXPECT_EQ(PaperPixelsInMargin(*drawn), kSide * kSide - kSceneSide * kSceneSide) << "drawn outside the scene";
+        const auto reference = DrawScene(*gdi, scene);
+        const double share = DifferingShare(*drawn, *reference, *tolerance);
+        if (tolerance->platformGap != nullptr)
+        {
+            std::printf("[   NOTE   ] %s: %.3f unlike GDI, not checked: %s\n", scene.name, share,
+                        tolerance->platformGap);
+            continue;
+        }
+        ExpectSamples(*drawn, scene, *tolerance);
+        EXPECT_LE(share, tolerance->share) << "share of pixels unlike GDI's";
+    }
+}
+
+// Drawn again and again, the scenes leave the device context as they found it and give back every
+// GDI object they made.
+TEST_P(BackendComparison, ScenesLeaveTheContextAndNoObjectsBehind)
+{
+    TestDib dib(kSide, kSide);
+    const auto drawAll = [&]
+    {
+        DcStateCheckAtEnd check(dib.Dc());
+        for (const BackendScene& scene : BackendScenes())
+        {
+            manager->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSide, kSide));
+            ASSERT_TRUE(manager->BeginDraw());
+            DrawBackendScene(*manager, scene, CZUVIRect(kSceneRect));
+            manager->EndDraw();
+        }
+        manager->BindDCEx(nullptr, FALSE);
+    };
+    drawAll();
+    const DWORD before = GdiObjectCount();
+    ASSERT_NE(before, 0u);
+    for (int round = 0; round < 3; ++round)
+        drawAll();
+    EXPECT_EQ(GdiObjectCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BackendComparison,
+                         ::testing::Values(CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D,
+                                           CZUVIGraphicsManager::kGdiPlus),
+                         KindName);
