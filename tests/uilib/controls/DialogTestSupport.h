@@ -65,7 +65,7 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
-// Pumps this thread's messages until `done` holds or the deadline passes; answers `done()`.
+// Pumps this thread's messages, pre-translated as the application's loop does, until `done` holds or the deadline passes; answers `done()`.
 inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 2000)
 {
     const DWORD start = ::GetTickCount();
@@ -74,9 +74,8 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 2000)
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         {
-            CWnd* pTarget = CWnd::FromHandlePermanent(message.hwnd);
-            CWnd* pTop = pTarget != nullptr ? pTarget->GetTopLevelParent() : nullptr;
-            if (pTop != nullptr && pTop->PreTranslateMessage(&message))
+            // As the application's loop does: every window from the target up gets its turn.
+            if (CWnd::WalkPreTranslateTree(nullptr, &message))
                 continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
