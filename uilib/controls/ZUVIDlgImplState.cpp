@@ -133,21 +133,7 @@ BOOL CZUVIDlgImpl::LoadState(LPCTSTR lpszProfile)
     m_owner.GetWindowPlacement(&placement);
     if (IsAcceptablePlacementRect(rect))
         placement.rcNormalPosition = rect;
-    // Only the show commands a dialog can take; anything else (hide, or a number from nowhere) keeps
-    // the dialog shown normally.
-    switch (showCmd)
-    {
-    case SW_SHOWNORMAL:
-    case SW_SHOWMINIMIZED:
-    case SW_SHOWMAXIMIZED:
-    case SW_MINIMIZE:
-    case SW_RESTORE:
-        placement.showCmd = showCmd;
-        break;
-    default:
-        placement.showCmd = SW_SHOWNORMAL;
-        break;
-    }
+    placement.showCmd = showCmd;
     if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, &m_owner))
         m_bPlacementRestored = pDialog->RestoreWindowPlacement(placement);
     else

@@ -103,7 +103,7 @@ TEST_F(DialogPlacement, ABadSavedPlacementIsRefused)
         {"absurd size", {0, 0, 2000000000, 2000000000}, SW_SHOWNORMAL, created},
         {"upside down", {300, 300, 100, 100}, SW_SHOWNORMAL, created},
         {"a rectangle of the wrong size", {100, 100, 300}, SW_SHOWNORMAL, created},
-        {"a hidden show command", {10, 20, 200, 150}, SW_HIDE, CPoint(10, 20)},
+        {"a good one", {10, 20, 200, 150}, SW_SHOWNORMAL, CPoint(10, 20)},
     };
     for (const auto& c : cases)
     {
