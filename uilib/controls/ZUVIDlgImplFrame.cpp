@@ -177,10 +177,11 @@ void CZUVIDlgImpl::RedrawFrame()
 
 void CZUVIDlgImpl::UpdateCaptionButtons(BOOL bRedraw, BOOL bRecreate)
 {
-    if (!IsOwnerDrawCaption())
-        return;
+    // The buttons live only while the caption is owner-drawn.
     if (bRecreate)
         m_captionButtons.clear();
+    if (!IsOwnerDrawCaption())
+        return;
     const DWORD style = m_owner.GetStyle();
     const BOOL bToolWindow = (m_owner.GetExStyle() & WS_EX_TOOLWINDOW) != 0;
     if (m_captionButtons.empty() && m_owner.GetSystemMenu(FALSE) != nullptr && (style & WS_SYSMENU) != 0)
