@@ -39,8 +39,6 @@ public:
     virtual void SetLayoutRTL(BOOL bRTL);
     virtual BOOL IsLightBoxMode() const { return FALSE; }
     virtual BOOL RestoreWindowPlacement(const WINDOWPLACEMENT& placement);
-    virtual void OnDrawBackstageWatermark(CDC*, CRect) {}
-    virtual int GetBackstageHeaderHeight() const { return 0; }
     virtual BOOL IsLibraryDialogSwitchOn() const { return FALSE; }
     virtual void SetActiveMenu(CZUVIPopupMenu* pMenu) { m_Impl.SetActiveMenu(pMenu); }
 
@@ -79,7 +77,6 @@ public:
     BOOL m_bCancelMouseCapture = FALSE;
     BOOL m_bNoDropShadow = FALSE;
     BOOL m_bScrollToFocusOnTab = TRUE;
-    BOOL m_bDrawBackgroundInFrame = TRUE;
 
 protected:
     void PreInitDialog() override;

@@ -724,11 +724,7 @@ CSize CZUVIDlgImpl::GetScrollToFocusDelta()
 void CZUVIDlgImpl::DrawBackgroundImage(CDC* pDC, CRect rect)
 {
     if (!HasBackgroundImage())
-    {
-        if (m_pFallbackBackgroundBrush != nullptr)
-            pDC->FillRect(rect, m_pFallbackBackgroundBrush);
         return;
-    }
     rect.OffsetRect(m_ptBackgroundOffset);
     const CSize size = m_pBackgroundImage->GetImageSize();
     if (size.cx <= 0 || size.cy <= 0)

@@ -80,13 +80,11 @@ public:
     void SetActiveMenu(CZUVIPopupMenu* pMenu);
     void EnableStateSaving(BOOL bEnable, LPCTSTR lpszProfile = nullptr);
     void ExcludeWindowClass(LPCTSTR lpszClassName) { m_excludedClasses.push_back(lpszClassName); }
-    void SetTransparentStatics(BOOL bTransparent) { m_bTransparentStatics = bTransparent; }
     BOOL IsWhiteBackground() const { return m_bWhiteBackground; }
     // The background image (kept by the caller) and where it goes: 0 tiled, 1-4 a corner.
     void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation);
     BOOL HasBackgroundImage() const;
     int GetBackgroundLocation() const { return m_nBackgroundLocation; }
-    void SetFallbackBackgroundBrush(CBrush* pBrush) { m_pFallbackBackgroundBrush = pBrush; }
     void SetNoDropShadow(BOOL bNoShadow) { m_bNoDropShadow = bNoShadow; }
     void SetHadBorderAndCaption(BOOL bHadBorder, BOOL bHadCaption);
     BOOL HadCaption() const { return m_bHadCaption; }
@@ -226,7 +224,6 @@ protected:
     CZUVIToolBarImages* m_pBackgroundImage = nullptr;
     int m_nBackgroundLocation = 0;
     CPoint m_ptBackgroundOffset;
-    CBrush* m_pFallbackBackgroundBrush = nullptr;
 
     std::unique_ptr<CZUVIShadowManager> m_pShadowManager;
     HWND m_hwndLastFocused = nullptr;

@@ -207,3 +207,30 @@ TEST_F(DialogLightBox, NoMainFrameNoLightBox)
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(::IsWindowEnabled(m_frameChild));
 }
+
+TEST(DialogLightBoxPlacement, TheDialogIsCentredOrDockedInTheRoom)
+{
+    const CRect room(0, 0, 400, 300);
+    const struct
+    {
+        int alignment;
+        CSize size;
+        CRect expected;
+    } cases[] = {
+        {CZUVILightBoxOptions::AlignCenter, CSize(200, 100), CRect(100, 100, 300, 200)},
+        {CZUVILightBoxOptions::AlignCenter, CSize(600, 500), CRect(0, 0, 400, 300)},  // larger: clipped to the room
+        {CZUVILightBoxOptions::AlignLeft, CSize(120, 50), CRect(0, 0, 120, 300)},
+        {CZUVILightBoxOptions::AlignRight, CSize(120, 50), CRect(280, 0, 400, 300)},
+        {CZUVILightBoxOptions::AlignTop, CSize(50, 80), CRect(0, 0, 400, 80)},
+        {CZUVILightBoxOptions::AlignBottom, CSize(50, 80), CRect(0, 220, 400, 300)},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVILightBoxOptions options;
+        options.alignment = c.alignment;
+        CZUVILightBoxDialog dialog(0, nullptr, &options);
+        CRect rect;
+        dialog.GetDialogRect(rect, room, c.size);
+        EXPECT_EQ(rect, c.expected) << c.alignment;
+    }
+}
