@@ -680,6 +680,11 @@ void CZUVILightBoxDialog::OnNcLButtonDown(UINT nHitTest, CPoint point)
         CZUVIDialog::OnNcLButtonDown(nHitTest, point);
         return;
     }
+    PressCloseButton();
+}
+
+void CZUVILightBoxDialog::PressCloseButton()
+{
     SetFocus();
     m_bClosePressed = TRUE;
     m_bCloseTracking = TRUE;
@@ -713,6 +718,14 @@ void CZUVILightBoxDialog::OnMouseMove(UINT nFlags, CPoint point)
 
 void CZUVILightBoxDialog::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // While the hot close button holds the capture, its press arrives as a client message.
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (IsAnimationDone() && m_bCloseHot && IsOnCloseButton(ptScreen))
+    {
+        PressCloseButton();
+        return;
+    }
     const HWND hFocus = ::GetFocus();
     if (hFocus != GetSafeHwnd() && !::IsChild(GetSafeHwnd(), hFocus))
         SetFocus();

@@ -109,6 +109,7 @@ protected:
     void DrawBorder(CDC& dc, const CRect& rectWindow);
     CRect CaptionRectOnScreen() const;
     BOOL IsOnCloseButton(CPoint ptScreen) const;
+    void PressCloseButton();
     void RunCloseLoop(DWORD dwDeadlineMs);
     void OnAnimationValueChanged(double oldValue, double newValue) override;
     void OnAnimationFinished() override;

@@ -3,6 +3,7 @@
 // window going away under a modal loop.
 
 #include "DialogTestSupport.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVILightBoxDialog.h"
 #include "uilib/controls/ZUVILightBoxShadow.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -148,6 +149,35 @@ TEST_F(DialogLightBox, WithoutOutsideClosingAClickOnlyFocusesTheDialog)
     // Escape is the dialog's cancel.
     const HWND hWnd = pDialog->GetSafeHwnd();
     SendKeys({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([hWnd] { return !::IsWindow(hWnd); }));
+    ExpectClosed();
+}
+
+TEST_F(DialogLightBox, ACaptionedTemplateGetsACaptionLineWhoseCloseButtonCancels)
+{
+    const CZUVILightBoxOptions options = Immediate();
+    auto* pDialog = new CZUVILightBoxDialog(IDD_ZUVI_REPLACE_DIALOG, nullptr, &options);
+    ASSERT_TRUE(pDialog->Create());
+    ExpectOpen(pDialog);
+    // The system's caption and frame are gone; the light box draws its own caption line.
+    EXPECT_EQ(pDialog->GetStyle() & (WS_CAPTION | WS_SYSMENU), 0u);
+    EXPECT_NE(pDialog->GetExStyle() & WS_EX_TOOLWINDOW, 0u);
+    CRect window, client;
+    pDialog->GetWindowRect(window);
+    pDialog->GetClientRect(client);
+    pDialog->ClientToScreen(client);
+    EXPECT_EQ(client.top - window.top, pDialog->GetCaptionHeight() + 1);
+
+    // The caption cannot drag the light box; its right end is the close button.
+    const int captionY = window.top + pDialog->GetCaptionHeight() / 2;
+    EXPECT_EQ(pDialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.left + 20, captionY)), HTCLIENT);
+    const CPoint close(window.right - pDialog->GetCaptionHeight() / 2, captionY);
+    EXPECT_EQ(pDialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(close.x, close.y)), 19);
+
+    const HWND hWnd = pDialog->GetSafeHwnd();
+    ::SetCursorPos(close.x, close.y);
+    PumpFor(100);
+    ClickAt(close);
     EXPECT_TRUE(PumpUntil([hWnd] { return !::IsWindow(hWnd); }));
     ExpectClosed();
 }
