@@ -204,3 +204,62 @@ TEST_F(DialogTheming, AnOwnColourWithoutThemeStillMakesLabelsTransparent)
     EXPECT_EQ(WaitForScreenPixel(background, face), face);
     EXPECT_EQ(LabelCornerOnPaper(), face);
 }
+
+TEST_F(DialogTheming, ControlColourAnswersFollowTheControlAndTheMode)
+{
+    m_template.Item(L"Static", L"", 110, SS_ICON, 90, 52, 10, 10);
+    CList<UINT, UINT> excluded;
+    excluded.AddTail(kExcludedEditId);
+    m_dialog.EnableVisualManagerStyle(TRUE, FALSE, &excluded);
+    ASSERT_TRUE(CreateDialogAt(POINT{80, 80}));
+    CZUVIDlgImpl& impl = m_dialog.GetDlgImpl();
+    CDC* pDC = m_dialog.GetDC();
+    const auto answer = [&](WORD id, UINT kind) { return impl.OnCtlColor(pDC, CWnd::FromHandle(Child(id)), kind); };
+    const HBRUSH nullBrush = HBRUSH(::GetStockObject(NULL_BRUSH));
+    const HBRUSH themeBrush = CZUVIVisualManager::GetCurrentManager()->GetDialogBackgroundBrush(&m_dialog);
+
+    EXPECT_EQ(answer(kStaticId, CTLCOLOR_STATIC), nullBrush);
+    EXPECT_EQ(pDC->GetTextColor(), RGB(0, 0, 255));
+    EXPECT_EQ(answer(110, CTLCOLOR_STATIC), themeBrush);  // an icon needs a real background
+    EXPECT_EQ(answer(kGroupId, CTLCOLOR_STATIC), themeBrush);
+    EXPECT_EQ(answer(kCheckId, CTLCOLOR_STATIC), nullBrush);
+    EXPECT_EQ(answer(kEditId, CTLCOLOR_EDIT), nullptr);
+    EXPECT_EQ(answer(kExcludedEditId, CTLCOLOR_STATIC), nullptr);
+    EXPECT_EQ(answer(kProbeId, CTLCOLOR_STATIC), nullptr);
+
+    // The backstage look makes labels and check boxes white on a light theme.
+    impl.EnableBackstageMode();
+    const HBRUSH white = HBRUSH(::GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(answer(kStaticId, CTLCOLOR_STATIC), white);
+    EXPECT_EQ(answer(kCheckId, CTLCOLOR_STATIC), white);
+    m_dialog.ReleaseDC(pDC);
+}
+
+TEST_F(DialogTheming, ScrollingToTheFocusBringsAControlOutsideIntoView)
+{
+    ASSERT_TRUE(CreateDialogAt(POINT{90, 90}));
+    m_dialog.ShowWindow(SW_SHOWNORMAL);
+    BringToFront(m_dialog.GetSafeHwnd());
+    CRect client;
+    m_dialog.GetClientRect(client);
+    const HWND button = Child(kButtonId);
+    const struct
+    {
+        CRect rect;
+        CSize delta;
+    } cases[] = {
+        {CRect(-30, 10, -10, 30), CSize(-30, 0)},
+        {CRect(client.right - 10, 10, client.right + 30, 30), CSize(30, 0)},
+        {CRect(10, client.bottom - 5, 30, client.bottom + 15), CSize(0, 15)},
+        {CRect(10, 10, 30, 30), CSize(0, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        ::SetWindowPos(button, nullptr, c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height(), SWP_NOZORDER);
+        ::SetFocus(button);
+        m_dialog.GetDlgImpl().SetLastFocusedChild(nullptr);
+        EXPECT_EQ(m_dialog.GetDlgImpl().GetScrollToFocusDelta(), c.delta) << c.rect.left << "," << c.rect.top;
+        // Asked again for the same focus: nothing more to do.
+        EXPECT_EQ(m_dialog.GetDlgImpl().GetScrollToFocusDelta(), CSize(0, 0));
+    }
+}
