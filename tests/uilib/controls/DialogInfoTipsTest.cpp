@@ -35,15 +35,17 @@ class DialogInfoTips : public ::testing::Test
 protected:
     void TearDown() override { m_dialog.DestroyWindow(); }
 
-    void Open()
+    BOOL Open()
     {
         m_template.Item(L"Edit", L"", kTipEditId, WS_BORDER, 8, 8, 80, 14)
             .Item(L"Edit", L"", kPlainEditId, WS_BORDER, 8, 30, 80, 14);
-        ASSERT_TRUE(m_dialog.CreateIndirect(m_template.Get()));
+        if (!m_dialog.CreateIndirect(m_template.Get()))
+            return FALSE;
         m_dialog.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         m_dialog.ShowWindow(SW_SHOWNORMAL);
         m_dialog.UpdateWindow();
         BringToFront(m_dialog.GetSafeHwnd());
+        return TRUE;
     }
 
     HWND Child(WORD id) const { return ::GetDlgItem(m_dialog.GetSafeHwnd(), id); }
@@ -86,7 +88,7 @@ TEST_F(DialogInfoTips, PendingTipsReachTheirControlsAndAClickOnAClickableIconNot
     m_dialog.SetControlInfoTip(kPlainEditId, L"\nOnly a description", DT_TOP, FALSE, CZUVIControlInfoTip::kCustomImage,
                                FALSE);
     m_dialog.SetControlInfoTip(kMissingId, L"Nobody", DT_TOP);
-    Open();
+    ASSERT_TRUE(Open());
 
     ASSERT_NE(Tip(kTipEditId), nullptr);
     EXPECT_EQ(Tip(kTipEditId)->text, CString(L"Tip"));

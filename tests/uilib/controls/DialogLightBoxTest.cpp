@@ -19,6 +19,7 @@ protected:
     {
         m_pFrame = new CZUVIFrameWnd;  // deletes itself with its window
         ASSERT_TRUE(m_pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 470)));
+        m_frame = m_pFrame->GetSafeHwnd();
         m_app.m_pMainWnd = m_pFrame;
         m_frameChild = ::CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 24,
                                        m_pFrame->GetSafeHwnd(), nullptr, nullptr, nullptr);
@@ -27,7 +28,8 @@ protected:
     void TearDown() override
     {
         m_app.m_pMainWnd = nullptr;
-        m_pFrame->DestroyWindow();
+        if (::IsWindow(m_frame))
+            ::DestroyWindow(m_frame);
     }
 
     static CZUVILightBoxOptions Immediate()
@@ -72,6 +74,7 @@ protected:
 
     CWinApp m_app{L"DialogLightBox"};
     CZUVIFrameWnd* m_pFrame = nullptr;
+    HWND m_frame = nullptr;
     HWND m_frameChild = nullptr;
 };
 

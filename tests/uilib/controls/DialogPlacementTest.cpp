@@ -17,11 +17,12 @@ protected:
     void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kPlacementKey); }
 
     // A dialog that saves its placement, created hidden at a place of its own.
-    void CreateSaving(CZUVIDialog& dialog, POINT position)
+    BOOL CreateSaving(CZUVIDialog& dialog, POINT position)
     {
         dialog.EnableStateSaving(TRUE, kPlacementKey);
-        ASSERT_TRUE(dialog.CreateIndirect(m_template.Get()));
-        dialog.SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!dialog.CreateIndirect(m_template.Get()))
+            return FALSE;
+        return dialog.SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     static void WriteSavedRect(const std::vector<LONG>& values, DWORD showCmd = SW_SHOWNORMAL)
@@ -69,14 +70,14 @@ TEST_F(DialogPlacement, RoundTripsThroughTheRegistry)
     CRect saved;
     {
         CZUVIDialog dialog;
-        CreateSaving(dialog, POINT{140, 170});
+        ASSERT_TRUE(CreateSaving(dialog, POINT{140, 170}));
         dialog.GetWindowRect(saved);
         dialog.DestroyWindow();
     }
     EXPECT_EQ(ReadSavedRect(), saved);
 
     CZUVIDialog again;
-    CreateSaving(again, POINT{10, 10});
+    ASSERT_TRUE(CreateSaving(again, POINT{10, 10}));
     again.ShowWindow(SW_SHOWNORMAL);
     EXPECT_EQ(TopLeftOf(again), saved.TopLeft());
     EXPECT_TRUE(again.GetDlgImpl().IsPlacementRestored());
@@ -109,7 +110,7 @@ TEST_F(DialogPlacement, ABadSavedPlacementIsRefused)
     {
         WriteSavedRect(c.values, c.showCmd);
         CZUVIDialog dialog;
-        CreateSaving(dialog, created);
+        ASSERT_TRUE(CreateSaving(dialog, created));
         dialog.ShowWindow(SW_SHOWNORMAL);
         EXPECT_EQ(TopLeftOf(dialog), c.expected) << c.what;
         EXPECT_TRUE(dialog.IsWindowVisible()) << c.what;

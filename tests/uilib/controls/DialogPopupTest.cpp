@@ -34,10 +34,10 @@ private:
 class DialogPopup : public ::testing::Test
 {
 protected:
-    void Open()
+    BOOL Open()
     {
-        ASSERT_TRUE(m_dialog.CreateIndirect(m_template.Get()));
         m_dialog.SetParentPopup(new RecordingPopup(m_calls));
+        return m_dialog.CreateIndirect(m_template.Get());
     }
     void TearDown() override { m_dialog.DestroyWindow(); }
 
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(DialogPopup, OkClosesThePopupOnceWithoutText)
 {
-    Open();
+    ASSERT_TRUE(Open());
     m_dialog.SendMessage(WM_COMMAND, IDOK);
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_FALSE(m_calls[0].hasText);
@@ -65,7 +65,7 @@ TEST_F(DialogPopup, OkClosesThePopupOnceWithoutText)
 
 TEST_F(DialogPopup, DestructionClosesAPopupThatIsStillOpenAsCancelled)
 {
-    Open();
+    ASSERT_TRUE(Open());
     m_dialog.DestroyWindow();
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_FALSE(m_calls[0].ok);
