@@ -440,7 +440,7 @@ void CZUVILightBoxDialog::RunCloseLoop(DWORD dwDeadlineMs)
     // never reports its end must not hold the program.
     const HWND hWnd = GetSafeHwnd();
     const DWORD start = ::GetTickCount();
-    while (!IsAnimationDone() && ::IsWindow(hWnd) && ::GetTickCount() - start < dwDeadlineMs)
+    while (::IsWindow(hWnd) && !IsAnimationDone() && ::GetTickCount() - start < dwDeadlineMs)
     {
         MSG msg;
         if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -460,7 +460,8 @@ void CZUVILightBoxDialog::RunCloseLoop(DWORD dwDeadlineMs)
             ::DispatchMessageW(&msg);
         }
     }
-    if (!IsAnimationDone())
+    // A modeless light box whose window went meanwhile has deleted itself.
+    if (::IsWindow(hWnd) && !IsAnimationDone())
         StopAnimation(TRUE);
 }
 
@@ -468,7 +469,10 @@ void CZUVILightBoxDialog::OnOK()
 {
     if (!IsAnimationDone())
         return;
+    const HWND hWnd = GetSafeHwnd();
     AnimateClose();
+    if (!::IsWindow(hWnd))
+        return;  // closed meanwhile; a modeless light box is gone with its window
     m_bClosed = TRUE;
     CZUVIDialog::OnOK();
 }
@@ -477,7 +481,10 @@ void CZUVILightBoxDialog::OnCancel()
 {
     if (!IsAnimationDone())
         return;
+    const HWND hWnd = GetSafeHwnd();
     AnimateClose();
+    if (!::IsWindow(hWnd))
+        return;  // closed meanwhile; a modeless light box is gone with its window
     m_bClosed = TRUE;
     if (m_bModal)
         CZUVIDialog::OnCancel();

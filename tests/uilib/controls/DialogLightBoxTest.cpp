@@ -78,6 +78,14 @@ protected:
     HWND m_frameChild = nullptr;
 };
 
+// A light box whose closing loop can be run around an animation of any length.
+class ClosingLightBox : public CZUVILightBoxDialog
+{
+public:
+    using CZUVILightBoxDialog::CZUVILightBoxDialog;
+    using CZUVILightBoxDialog::RunCloseLoop;
+};
+
 // What a timer does inside a modal light box's loop, and whether it ran.
 struct ModalStep
 {
@@ -266,4 +274,34 @@ TEST(DialogLightBoxPlacement, TheDialogIsCentredOrDockedInTheRoom)
         dialog.GetDialogRect(rect, room, c.size);
         EXPECT_EQ(rect, c.expected) << c.alignment;
     }
+}
+
+TEST_F(DialogLightBox, TheClosingLoopEndsAtItsDeadlineOrWithItsWindow)
+{
+    const CZUVILightBoxOptions options = Immediate();
+    auto* pDialog = new ClosingLightBox(0, nullptr, &options);
+    ASSERT_TRUE(pDialog->Create());
+    const HWND hWnd = pDialog->GetSafeHwnd();
+
+    // An animation that would run for a minute is cut at the deadline.
+    ASSERT_TRUE(pDialog->StartAnimation(1.0, 0.0, 60.0, 0));
+    DWORD start = ::GetTickCount();
+    pDialog->RunCloseLoop(300);
+    EXPECT_LT(::GetTickCount() - start, 2000u);
+    EXPECT_TRUE(pDialog->IsAnimationDone());
+
+    // The window going away (the modeless light box deleting itself with it) ends the loop at once,
+    // long before the deadline.
+    ASSERT_TRUE(pDialog->StartAnimation(1.0, 0.0, 60.0, 0));
+    ModalStep step;
+    step.action = [hWnd] { ::DestroyWindow(hWnd); };
+    g_pModalStep = &step;
+    ::SetTimer(nullptr, 0, 100, RunModalStep);
+    start = ::GetTickCount();
+    pDialog->RunCloseLoop(30000);
+    g_pModalStep = nullptr;
+    EXPECT_TRUE(step.done);
+    EXPECT_LT(::GetTickCount() - start, 5000u);
+    EXPECT_FALSE(::IsWindow(hWnd));
+    ExpectClosed();
 }
