@@ -148,10 +148,18 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     WindowThreadState& state = ThreadState();
     const MSG previous = state.lastSentMsg;
     state.lastSentMsg = MSG{hWnd, nMsg, wParam, lParam, 0, {}};
-    const LRESULT result =
-        CallBorder(ResultAfterException(nMsg), [&] { return pWnd->WindowProc(nMsg, wParam, lParam); });
-    if (nMsg == WM_PAINT && result == ResultAfterException(nMsg))
-        ::ValidateRect(hWnd, nullptr);
+    bool thrown = true;
+    const LRESULT result = CallBorder(ResultAfterException(nMsg),
+                                      [&]
+                                      {
+                                          const LRESULT handled = pWnd->WindowProc(nMsg, wParam, lParam);
+                                          thrown = false;
+                                          return handled;
+                                      });
+    // A paint handler that threw left its window invalid; validated, it does not get WM_PAINT for
+    // ever. Only the window itself: its children (a dialog's controls) still paint themselves.
+    if (nMsg == WM_PAINT && thrown)
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
     state.lastSentMsg = previous;
     return result;
 }

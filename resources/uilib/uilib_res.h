@@ -66,3 +66,18 @@
 #define IDB_ZUVI_EDIT_CLEAR_RICH 17139
 #define IDS_ZUVI_INVALID_FILENAME 0xF100
 #define IDS_ZUVI_SEARCH_EDITBOX 17440
+
+// dialogs: the empty template of the light box and the message box, and the themed find and
+// replace dialogs with their controls
+#define IDD_ZUVI_MESSAGE_BOX 17302
+#define IDD_ZUVI_REPLACE_DIALOG 17334
+#define IDD_ZUVI_FIND_DIALOG 17335
+#define IDC_ZUVI_FIND_TEXT 17336
+#define IDC_ZUVI_REPLACE_TEXT 17337
+#define IDC_ZUVI_MATCH_WHOLE_WORD 17338
+#define IDC_ZUVI_MATCH_CASE 17339
+#define IDC_ZUVI_DIRECTION_GROUP 17340
+#define IDC_ZUVI_DIRECTION_UP 17341
+#define IDC_ZUVI_DIRECTION_DOWN 17342
+#define IDC_ZUVI_REPLACE 17343
+#define IDC_ZUVI_REPLACE_ALL 17344

@@ -126,6 +126,38 @@ TEST(DialogTest, InvalidEntryIsReportedAndKeepsTheDialogOpen)
     }
 }
 
+// Counts the paints of one control, its own procedure doing the painting.
+WNDPROC g_controlProc = nullptr;
+int g_controlPaints = 0;
+LRESULT CALLBACK CountControlPaints(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        ++g_controlPaints;
+    return ::CallWindowProc(g_controlProc, hWnd, message, wParam, lParam);
+}
+
+TEST(DialogTest, ControlsOfAShownDialogPaintThemselves)
+{
+    CDataDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_DATA));
+    const HWND name = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_NAME);
+    g_controlPaints = 0;
+    g_controlProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(name, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountControlPaints)));
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    while (g_controlPaints == 0 && ::GetTickCount() - start < 2000)
+    {
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        ::Sleep(10);
+    }
+    EXPECT_GT(g_controlPaints, 0);
+    ::SetWindowLongPtr(name, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_controlProc));
+    dialog.DestroyWindow();
+}
+
 TEST(DialogTest, ModelessDialogUpdatesOnRequest)
 {
     CDataDialog dialog;

@@ -1,9 +1,505 @@
 #include "uilib/controls/ZUVIDialog.h"
 
+#include "platform/mfc/MfcApp.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIShadowManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
 IMPLEMENT_DYNCREATE(CZUVIDialog, CDialog)
+
+namespace
+{
+// Messages the system uses to draw the caption and frame itself; an owner-drawn frame swallows them.
+constexpr UINT kUndocumentedNcDrawCaption = 0xAE;
+constexpr UINT kUndocumentedNcDrawFrame = 0xAF;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CZUVIDialog, CDialog)
+ON_WM_CREATE()
+ON_WM_ACTIVATE()
+ON_WM_NCACTIVATE()
+ON_WM_ENABLE()
+ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
+ON_WM_CTLCOLOR()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SETTINGCHANGE()
+ON_WM_SIZE()
+ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_NCCALCSIZE()
+ON_WM_NCMOUSEMOVE()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_GETMINMAXINFO()
+ON_WM_SHOWWINDOW()
+ON_WM_SYSCOMMAND()
+ON_WM_SETCURSOR()
+ON_WM_STYLECHANGED()
+ON_MESSAGE(WM_SETTEXT, &CZUVIDialog::OnSetText)
+ON_WM_DWMCOMPOSITIONCHANGED()
+ON_WM_THEMECHANGED()
+ON_MESSAGE(WM_DPICHANGED, &CZUVIDialog::OnDpiChanged)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIDialog::OnNeedToolTipText)
+ON_MESSAGE(kUndocumentedNcDrawCaption, &CZUVIDialog::OnUndocumentedNcDraw)
+ON_MESSAGE(kUndocumentedNcDrawFrame, &CZUVIDialog::OnUndocumentedNcDraw)
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIDialog::OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIDialog::OnUpdateToolTips)
+ON_REGISTERED_MESSAGE(RUVO_ONUPDATECAPTION, &CZUVIDialog::OnUpdateCaption)
+END_MESSAGE_MAP()
+
+CZUVIDialog::CZUVIDialog() : m_Impl(*this) {}
+
+CZUVIDialog::CZUVIDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd), m_Impl(*this) {}
+
+CZUVIDialog::CZUVIDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+    : CDialog(lpszTemplateName, pParentWnd), m_Impl(*this)
+{
+}
+
+CZUVIDialog::~CZUVIDialog()
+{
+    // The window must go while the implementation still exists: its destruction saves state there.
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
+
+// --- creation ---------------------------------------------------------------------------------------
+
+void CZUVIDialog::OpenLocalResourceScope()
+{
+    if (m_bUseLibraryResources && m_pLocalResource == nullptr)
+        m_pLocalResource = std::make_unique<CZUVILocalResource>();
+}
+
+BOOL CZUVIDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    OpenLocalResourceScope();
+    const BOOL bCreated = CDialog::Create(lpszTemplateName, pParentWnd);
+    m_pLocalResource.reset();
+    return bCreated;
+}
+
+BOOL CZUVIDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd);
+}
+
+INT_PTR CZUVIDialog::DoModal()
+{
+    OpenLocalResourceScope();
+    const INT_PTR result = CDialog::DoModal();
+    m_pLocalResource.reset();
+    return result;
+}
+
+void CZUVIDialog::PreInitDialog()
+{
+    m_pLocalResource.reset();
+}
+
+int CZUVIDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    m_Impl.SetNoDropShadow(m_bNoDropShadow);
+    if (CDialog::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    return m_Impl.OnCreate();
+}
 
 BOOL CZUVIDialog::OnInitDialog()
 {
-    m_bHadCaption = (GetStyle() & WS_CAPTION) == WS_CAPTION;
-    return CDialog::OnInitDialog();
+    const BOOL bMainWindow = AfxGetMainWnd() == this;
+    if (bMainWindow)
+        SetLayoutRTL((GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    if (m_bCancelMouseCapture)
+    {
+        if (CWnd* pCapture = CWnd::GetCapture())
+            pCapture->SendMessage(WM_CANCELMODE);
+    }
+    const BOOL bResult = CDialog::OnInitDialog();
+    const DWORD style = GetStyle();
+    m_Impl.SetHadBorderAndCaption((style & WS_BORDER) != 0, (style & WS_CAPTION) == WS_CAPTION);
+    if (m_Impl.IsVisualManagerStyle())
+        m_Impl.EnableVisualManagerStyle(TRUE, m_Impl.IsVisualManagerNCArea(), nullptr);
+    if (m_Impl.HasAeroMargins())
+        m_Impl.EnableAero(m_Impl.GetAeroMargins());
+    if (m_Impl.IsBackstageMode())
+        m_Impl.EnableBackstageMode();
+    if (m_Impl.IsOwnerDrawCaption() && ((style & WS_BORDER) == 0 || (style & WS_CAPTION) != WS_CAPTION))
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    m_Impl.OnInitDialog();
+    return bResult;
+}
+
+// --- configuration ----------------------------------------------------------------------------------
+
+void CZUVIDialog::EnableVisualManagerStyle(BOOL bEnable, BOOL bNonClientArea, const CList<UINT, UINT>* pExcludedIDs)
+{
+    if (bEnable && bNonClientArea && !IsLightBoxMode())
+    {
+        m_Impl.EnableVisualManagerStyle(bEnable, TRUE, pExcludedIDs);
+        m_Impl.OnChangeVisualManager();
+        return;
+    }
+    m_Impl.EnableVisualManagerStyle(bEnable, FALSE, pExcludedIDs);
+}
+
+void CZUVIDialog::SetBackgroundColor(COLORREF color, BOOL bRepaint)
+{
+    m_brBack.DeleteObject();
+    if (color != COLORREF(-1))
+        m_brBack.CreateSolidBrush(color);
+    if (bRepaint && GetSafeHwnd() != nullptr)
+    {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+void CZUVIDialog::SetParentPopup(CZUVIClosePopupDialogImpl* pParentPopup)
+{
+    m_pParentPopup.reset(pParentPopup);
+    m_bClosedPopup = FALSE;
+}
+
+void CZUVIDialog::SetLayoutRTL(BOOL bRTL)
+{
+    if (AfxGetMainWnd() != this)
+        return;
+    ZUVIGlobalData.isRtlLayout = bRTL;
+    CZUVIToolBarImages::SetMirrorOnLoad(bRTL);
+}
+
+BOOL CZUVIDialog::RestoreWindowPlacement(const WINDOWPLACEMENT& placement)
+{
+    return m_Impl.ApplyWindowPlacement(placement);
+}
+
+// --- OK, Cancel, commands and input -----------------------------------------------------------------
+
+void CZUVIDialog::CloseParentPopup(BOOL bOK)
+{
+    m_bClosedPopup = TRUE;
+    m_pParentPopup->ClosePopup(nullptr, bOK, FALSE);
+}
+
+void CZUVIDialog::OnOK()
+{
+    if (m_pParentPopup != nullptr && !m_bClosedPopup)
+    {
+        CloseParentPopup(TRUE);
+        return;
+    }
+    if (!IsBackstageMode())
+        CDialog::OnOK();
+}
+
+void CZUVIDialog::OnCancel()
+{
+    m_Impl.PopInfoTip();
+    if (m_pParentPopup != nullptr && !m_bClosedPopup)
+    {
+        CloseParentPopup(FALSE);
+        return;
+    }
+    if (!IsBackstageMode())
+        CDialog::OnCancel();
+    else if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_CLOSE);
+}
+
+BOOL CZUVIDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_Impl.OnCommand(wParam, lParam) || CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CZUVIDialog::PreTranslateMessage(MSG* pMsg)
+{
+    return m_Impl.PreTranslateMessage(pMsg) || CDialog::PreTranslateMessage(pMsg);
+}
+
+// --- activation and life ----------------------------------------------------------------------------
+
+void CZUVIDialog::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CDialog::OnActivate(nState, pWndOther, bMinimized);
+    m_Impl.OnActivate(nState, pWndOther);
+}
+
+BOOL CZUVIDialog::OnNcActivate(BOOL bActive)
+{
+    const BOOL bResult = BOOL(CWnd::DefWindowProc(WM_NCACTIVATE, bActive, 0));
+    if (bResult)
+        m_Impl.OnNcActivate(bActive);
+    return bResult;
+}
+
+void CZUVIDialog::OnEnable(BOOL bEnable)
+{
+    CDialog::OnEnable(bEnable);
+    m_Impl.OnNcActivate(bEnable);
+}
+
+void CZUVIDialog::OnDestroy()
+{
+    if (m_pParentPopup != nullptr)
+    {
+        if (!m_bClosedPopup)
+            CloseParentPopup(FALSE);
+        m_pParentPopup.reset();
+    }
+    m_Impl.OnDestroy();
+    CDialog::OnDestroy();
+}
+
+void CZUVIDialog::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    m_Impl.LoadState();
+    CDialog::OnShowWindow(bShow, nStatus);
+    if (!bShow && IsBackstageMode())
+        m_Impl.BroadcastUnderlineChange(FALSE, FALSE);
+}
+
+// --- background -------------------------------------------------------------------------------------
+
+BOOL CZUVIDialog::HasOwnBackground() const
+{
+    return m_brBack.GetSafeHandle() != nullptr || m_Impl.HasBackgroundImage();
+}
+
+BOOL CZUVIDialog::OnEraseBkgnd(CDC* pDC)
+{
+    BOOL bResult = TRUE;
+    CRect client;
+    GetClientRect(client);
+    if (!HasOwnBackground() && !IsVisualManagerStyle())
+        bResult = CDialog::OnEraseBkgnd(pDC);
+    else
+    {
+        const BOOL bTiledImage = m_Impl.HasBackgroundImage() && m_Impl.GetBackgroundLocation() == 0;
+        if (!bTiledImage)
+        {
+            if (m_brBack.GetSafeHandle() != nullptr)
+                pDC->FillRect(client, &m_brBack);
+            else if (IsVisualManagerStyle())
+                EraseThemedBackground(pDC, client);
+            else
+                bResult = CDialog::OnEraseBkgnd(pDC);
+        }
+        m_Impl.DrawBackgroundImage(pDC, client);
+    }
+    m_Impl.ClearAeroAreas(pDC);
+    m_Impl.DrawInfoTips(pDC);
+    return bResult;
+}
+
+void CZUVIDialog::EraseThemedBackground(CDC* pDC, const CRect& client)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    if (IsBackstageMode())
+    {
+        CZUVIMemDC memDC(*pDC, this);
+        pTheme->OnFillPanelBackground(&memDC.GetDC(), this, client);
+        return;
+    }
+    if (m_Impl.IsWhiteBackground() && !ZUVIGlobalData.IsHighContrastMode() && !pTheme->IsDarkTheme())
+    {
+        pDC->FillSolidRect(client, RGB(255, 255, 255));
+        return;
+    }
+    if (!pTheme->OnFillDialog(pDC, this, client))
+        CDialog::OnEraseBkgnd(pDC);
+}
+
+HBRUSH CZUVIDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (HasOwnBackground() || IsVisualManagerStyle())
+    {
+        if (HBRUSH hBrush = m_Impl.OnCtlColor(pDC, pWnd, nCtlColor))
+            return hBrush;
+    }
+    return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+// --- system changes ---------------------------------------------------------------------------------
+
+void CZUVIDialog::OnSysColorChange()
+{
+    CDialog::OnSysColorChange();
+    if (AfxGetMainWnd() != this)
+        return;
+    ZUVIGlobalData.RefreshSystemColors();
+    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+}
+
+void CZUVIDialog::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CDialog::OnSettingChange(uFlags, lpszSection);
+    if (AfxGetMainWnd() != this)
+        return;
+    ZUVIGlobalData.RefreshSystemMetrics();
+    ZUVIGlobalData.HandleSettingChange(lpszSection);
+}
+
+void CZUVIDialog::OnCompositionChanged()
+{
+    m_Impl.OnChangeVisualManager();
+    if (m_Impl.HasAeroMargins())
+        m_Impl.EnableAero(m_Impl.GetAeroMargins());
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+LRESULT CZUVIDialog::OnThemeChanged()
+{
+    const LRESULT result = CDialog::OnThemeChanged();
+    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+    OnChangeVisualManager(0, 0);
+    return result;
+}
+
+LRESULT CZUVIDialog::OnDpiChanged(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    OnChangeVisualManager(0, 0);
+    return result;
+}
+
+void CZUVIDialog::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    CDialog::OnStyleChanged(nStyleType, lpStyleStruct);
+    if (nStyleType == GWL_EXSTYLE && ((lpStyleStruct->styleOld ^ lpStyleStruct->styleNew) & WS_EX_LAYOUTRTL) != 0)
+        SetLayoutRTL((lpStyleStruct->styleNew & WS_EX_LAYOUTRTL) != 0);
+    m_Impl.UpdateCaptionButtons(TRUE, TRUE);
+}
+
+LRESULT CZUVIDialog::OnSetText(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    if (result && IsVisualManagerStyle() && m_Impl.IsVisualManagerNCArea())
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    return result;
+}
+
+LRESULT CZUVIDialog::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    m_Impl.OnChangeVisualManager();
+    return 0;
+}
+
+LRESULT CZUVIDialog::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((wParam & 2) != 0)
+        m_Impl.InitInfoTips();
+    return 0;
+}
+
+LRESULT CZUVIDialog::OnUpdateCaption(WPARAM, LPARAM)
+{
+    m_Impl.UpdateCaptionButtons(TRUE, FALSE);
+    return 0;
+}
+
+BOOL CZUVIDialog::OnNeedToolTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
+{
+    return m_Impl.OnNeedToolTipText(pNMH, pResult);
+}
+
+// --- size and frame ---------------------------------------------------------------------------------
+
+void CZUVIDialog::OnSize(UINT nType, int cx, int cy)
+{
+    if (m_Impl.IsOwnerDrawCaption())
+    {
+        WINDOWPOS pos{};
+        pos.hwnd = m_hWnd;
+        pos.flags = SWP_FRAMECHANGED;
+        m_Impl.OnWindowPosChanged(&pos);
+        PostMessage(RUVO_ONUPDATECAPTION, 1, 0);
+    }
+    m_Impl.UpdateToolRect();
+    if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_bWasMaximized)
+        CDialog::OnSize(nType, cx, cy);
+    m_bWasMaximized = nType == SIZE_MAXIMIZED;
+    AdjustControlsLayout();
+}
+
+void CZUVIDialog::OnNcPaint()
+{
+    if (!m_Impl.OnNcPaint())
+        CDialog::OnNcPaint();
+}
+
+LRESULT CZUVIDialog::OnNcHitTest(CPoint point)
+{
+    const UINT nHit = m_Impl.OnNcHitTest(point);
+    return nHit != 0 ? LRESULT(nHit) : CDialog::OnNcHitTest(point);
+}
+
+void CZUVIDialog::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp))
+        CDialog::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+void CZUVIDialog::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    CDialog::OnNcMouseMove(nHitTest, point);
+}
+
+void CZUVIDialog::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_Impl.OnMouseMove(point);
+    CDialog::OnMouseMove(nFlags, point);
+}
+
+void CZUVIDialog::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_Impl.OnLButtonDown(point);
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CZUVIDialog::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_Impl.OnLButtonUp(point);
+    CDialog::OnLButtonUp(nFlags, point);
+}
+
+void CZUVIDialog::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0)
+        m_Impl.OnWindowPosChanged(lpwndpos);
+    CDialog::OnWindowPosChanged(lpwndpos);
+    if (CZUVIShadowManager* pShadow = m_Impl.GetShadowManager())
+        pShadow->RepositionShadows();
+}
+
+void CZUVIDialog::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    m_Impl.OnGetMinMaxInfo(lpMMI);
+    CDialog::OnGetMinMaxInfo(lpMMI);
+}
+
+void CZUVIDialog::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    m_Impl.OnSysCommand(nID);
+    CDialog::OnSysCommand(nID, lParam);
+}
+
+BOOL CZUVIDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    return m_Impl.OnSetCursor() || CDialog::OnSetCursor(pWnd, nHitTest, message);
+}
+
+LRESULT CZUVIDialog::OnUndocumentedNcDraw(WPARAM, LPARAM)
+{
+    return m_Impl.IsOwnerDrawCaption() ? 0 : Default();
 }

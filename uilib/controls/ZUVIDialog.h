@@ -1,30 +1,129 @@
 #pragma once
-// The library's dialog. So far it remembers whether its window started with a full caption, so that
-// frame metrics still count the caption after theming removed the style, and whether its controls
-// take the theme's look.
+// The library's dialog and the base of every dialog of the library and the application: the
+// platform's dialog with a CZUVIDlgImpl to which it forwards its messages (themed controls, owner-drawn
+// frame, information tips, placement in the registry), plus background painting through the theme,
+// an own background colour, templates from the library's resources, and a popup mode in which OK
+// and Cancel close the popup of the control that opened the dialog.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcDialog.h"
+#include "uilib/controls/ZUVIDlgImpl.h"
+
+#include <memory>
+
+class CZUVIClosePopupDialogImpl;
+class CZUVILocalResource;
+class CZUVIPopupMenu;
 
 class CZUVIDialog : public CDialog
 {
     DECLARE_DYNCREATE(CZUVIDialog)
 
 public:
-    CZUVIDialog() = default;
-    explicit CZUVIDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr) : CDialog(nIDTemplate, pParentWnd) {}
-    explicit CZUVIDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr) : CDialog(lpszTemplateName, pParentWnd)
-    {
-    }
+    CZUVIDialog();
+    explicit CZUVIDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    explicit CZUVIDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+    ~CZUVIDialog() override;
 
+    BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr) override;
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr) override;
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    BOOL HadCaption() const { return m_bHadCaption; }
-    // Whether the dialog's controls take the theme's look.
-    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
-    void EnableVisualManagerStyle(BOOL bEnable) { m_bVisualManagerStyle = bEnable; }
+    // --- hooks for derived dialogs ---
+    virtual void AdjustControlsLayout() {}
+    virtual void SetLayoutRTL(BOOL bRTL);
+    virtual BOOL IsLightBoxMode() const { return FALSE; }
+    virtual BOOL RestoreWindowPlacement(const WINDOWPLACEMENT& placement);
+    virtual BOOL IsLibraryDialogSwitchOn() const { return FALSE; }
+    virtual void SetActiveMenu(CZUVIPopupMenu* pMenu) { m_Impl.SetActiveMenu(pMenu); }
+
+    // --- configuration ---
+    void EnableVisualManagerStyle(BOOL bEnable = TRUE, BOOL bNonClientArea = FALSE,
+                                  const CList<UINT, UINT>* pExcludedIDs = nullptr);
+    BOOL IsVisualManagerStyle() const { return m_Impl.IsVisualManagerStyle(); }
+    BOOL EnableAero(const MARGINS& margins) { return m_Impl.EnableAero(margins); }
+    void EnableBackstageMode() { m_Impl.EnableBackstageMode(); }
+    BOOL IsBackstageMode() const { return m_Impl.IsBackstageMode(); }
+    void EnableGestures(BOOL bEnable) { m_Impl.EnableGestures(bEnable); }
+    void EnableClientAreaDragging(BOOL bEnable) { m_Impl.EnableClientAreaDragging(bEnable); }
+    void EnableStateSaving(BOOL bEnable, LPCTSTR lpszProfile = nullptr)
+    {
+        m_Impl.EnableStateSaving(bEnable, lpszProfile);
+    }
+    // -1 removes the dialog's own colour.
+    void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE);
+    void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation)
+    {
+        m_Impl.SetBackgroundImage(pImages, nLocation);
+    }
+    void SetControlInfoTip(UINT nID, LPCTSTR lpszText, int nVertAlign = DT_TOP, BOOL bRedraw = FALSE, int nImage = 0,
+                           BOOL bClickable = FALSE, const POINT& offset = CPoint(0, 0))
+    {
+        m_Impl.SetControlInfoTip(nID, lpszText, nVertAlign, bRedraw, nImage, bClickable, offset);
+    }
+    // Hands the dialog the way back to the control whose popup it is; the dialog owns it.
+    void SetParentPopup(CZUVIClosePopupDialogImpl* pParentPopup);
+    CZUVIClosePopupDialogImpl* GetParentPopup() const { return m_pParentPopup.get(); }
+
+    BOOL HadCaption() const { return m_Impl.HadCaption(); }
+    CZUVIDlgImpl& GetDlgImpl() { return m_Impl; }
+
+    BOOL m_bUseLibraryResources = FALSE;
+    BOOL m_bCancelMouseCapture = FALSE;
+    BOOL m_bNoDropShadow = FALSE;
+    BOOL m_bScrollToFocusOnTab = TRUE;
 
 protected:
-    BOOL m_bHadCaption = TRUE;
-    BOOL m_bVisualManagerStyle = FALSE;
+    void PreInitDialog() override;
+    void OpenLocalResourceScope();
+    BOOL HasOwnBackground() const;
+    void EraseThemedBackground(CDC* pDC, const CRect& client);
+    void CloseParentPopup(BOOL bOK);
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnDestroy();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCompositionChanged();
+    afx_msg LRESULT OnThemeChanged();
+    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
+    afx_msg LRESULT OnUndocumentedNcDraw(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateCaption(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+    CBrush m_brBack;
+    BOOL m_bWasMaximized = FALSE;
+    CZUVIDlgImpl m_Impl;
+    std::unique_ptr<CZUVILocalResource> m_pLocalResource;
+    std::unique_ptr<CZUVIClosePopupDialogImpl> m_pParentPopup;
+    BOOL m_bClosedPopup = FALSE;
 };

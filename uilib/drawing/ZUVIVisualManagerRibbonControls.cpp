@@ -54,6 +54,8 @@ HBITMAP RenderOverBackground(CZUVIGraphicsManager& manager, SIZE size, DWORD bac
     manager.BindDC(&dc.Cdc(), CRect(0, 0, size.cx, size.cy));
     if (manager.BeginDraw())
     {
+        // Direct2D's DC target hands its whole surface over at the end: it starts as the background.
+        manager.Clear(CZUVIColor(RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF)));
         draw();
         manager.EndDraw();
     }

@@ -2,6 +2,7 @@
 
 #include "TestDib.h"
 #include "ThemeTestSupport.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
@@ -495,6 +496,14 @@ TEST_F(VisualManagerRibbonLook, ZoomButtonFacesAreRenderedOnceIntoSixCells)
 {
     theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, FALSE);
     const CZUVIToolBarImages* pFaces = theme.m_pZoomButtonImages.get();
+    if (std::unique_ptr<CZUVIGraphicsManager> d2d(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+        d2d == nullptr)
+    {
+        EXPECT_EQ(nullptr, pFaces);
+        GTEST_SKIP() << "the faces are rendered by Direct2D only, which does not draw here (32-bit Wine has no "
+                        "OpenGL): the buttons are drawn with lines";
+    }
     ASSERT_NE(nullptr, pFaces);
     EXPECT_EQ(6, pFaces->GetCount());
     EXPECT_EQ(CSize(15, 15), CSize(pFaces->GetImageSize()));
@@ -509,7 +518,7 @@ TEST_F(VisualManagerRibbonLook, ZoomButtonFacesAreRenderedOnceIntoSixCells)
         EXPECT_EQ(0u, face(cell, 0, 0)) << "transparent outside the disc";
         EXPECT_EQ(0xFFu, face(cell, 3, 10) >> 24) << "opaque inside";
         EXPECT_EQ(pen, face(cell, 4, 7)) << "the minus bar";
-        EXPECT_EQ(cell >= 3, face(cell, 7, 3) == pen) << "the plus bar";
+        EXPECT_EQ(cell >= 3, face(cell, 7, 5) == pen) << "the plus bar";
     }
     EXPECT_NE(face(0, 3, 10), face(1, 3, 10)) << "highlighted";
     EXPECT_NE(face(0, 3, 10), face(2, 3, 10)) << "pressed";
@@ -518,7 +527,7 @@ TEST_F(VisualManagerRibbonLook, ZoomButtonFacesAreRenderedOnceIntoSixCells)
     dib.Fill(kThemePaper);
     theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, TRUE, TRUE, FALSE);
     EXPECT_EQ(pFaces, theme.m_pZoomButtonImages.get());
-    EXPECT_EQ(g.barDarkShadowColor, At(20, 16)) << "plus bar";
+    EXPECT_EQ(g.barDarkShadowColor, At(20, 18)) << "plus bar";
     EXPECT_EQ(kThemePaperColor, At(14, 14)) << "outside the disc";
     dib.Fill(kThemePaper);
     theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), TRUE, FALSE, FALSE, TRUE);

@@ -1,0 +1,265 @@
+// A themed dialog replaces its standard controls by the library's classes, tells every child the
+// theme state, and paints its background and labels through the current theme.
+
+#include "DialogTestSupport.h"
+#include "tests/support/ScreenPixels.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIGroup.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+constexpr COLORREF kThemeDialogColor = RGB(0, 160, 0);
+constexpr COLORREF kOwnColor = RGB(200, 0, 0);
+constexpr COLORREF kPaper = RGB(254, 0, 254);
+
+// A theme that paints dialogs in a colour no system scheme uses, and counts what it was asked.
+class DialogRecordingTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(DialogRecordingTheme)
+public:
+    DialogRecordingTheme() { m_brush.CreateSolidBrush(kThemeDialogColor); }
+    BOOL OnFillDialog(CDC* pDC, CDialog* pDialog, CRect rect) override
+    {
+        ++s_fills;
+        return CZUVIVisualManager::OnFillDialog(pDC, pDialog, rect);
+    }
+    HBRUSH GetDialogBackgroundBrush(CDialog*) override { return HBRUSH(m_brush.GetSafeHandle()); }
+    COLORREF GetDialogTextColor(CDialog*) override
+    {
+        ++s_textColors;
+        return RGB(0, 0, 255);
+    }
+
+    static int s_fills;
+    static int s_textColors;
+
+private:
+    CBrush m_brush;
+};
+IMPLEMENT_DYNCREATE(DialogRecordingTheme, CZUVIVisualManager)
+int DialogRecordingTheme::s_fills = 0;
+int DialogRecordingTheme::s_textColors = 0;
+
+// A window class the theming table does not know: it keeps its procedure and records the theme
+// messages it is sent.
+std::map<HWND, std::vector<WPARAM>>& ProbeThemeMessages()
+{
+    static std::map<HWND, std::vector<WPARAM>> messages;
+    return messages;
+}
+
+LRESULT CALLBACK ThemeProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == RUVO_ONSETCONTROLVMMODE)
+        ProbeThemeMessages()[hWnd].push_back(wParam);
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+constexpr WORD kButtonId = 100, kCheckId = 101, kGroupId = 102, kThemedEditId = 103, kStaticId = 104, kProbeId = 105,
+               kExcludedProbeId = 106, kExcludedEditId = 107;
+
+class DialogTheming : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WNDCLASSW probeClass{};
+        probeClass.lpfnWndProc = ThemeProbeProc;
+        probeClass.hInstance = ::GetModuleHandleW(nullptr);
+        probeClass.lpszClassName = L"DialogThemeProbe";
+        ::RegisterClassW(&probeClass);
+        ProbeThemeMessages().clear();
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(DialogRecordingTheme));
+        DialogRecordingTheme::s_fills = 0;
+        DialogRecordingTheme::s_textColors = 0;
+    }
+    void TearDown() override
+    {
+        m_dialog.DestroyWindow();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+    }
+
+    BOOL CreateDialogAt(POINT position)
+    {
+        m_template.Item(L"Button", L"Push", kButtonId, BS_PUSHBUTTON, 4, 4, 50, 14)
+            .Item(L"Button", L"Check", kCheckId, BS_AUTOCHECKBOX, 4, 22, 50, 10)
+            .Item(L"Button", L"Group", kGroupId, BS_GROUPBOX, 60, 4, 60, 40)
+            .Item(L"Edit", L"text", kThemedEditId, WS_BORDER, 4, 36, 50, 12)
+            .Item(L"Static", L"Label", kStaticId, SS_LEFT, 4, 52, 80, 20)
+            .Item(L"DialogThemeProbe", L"", kProbeId, 0, 130, 4, 10, 10)
+            .Item(L"DialogThemeProbe", L"", kExcludedProbeId, 0, 130, 20, 10, 10)
+            .Item(L"Edit", L"", kExcludedEditId, WS_BORDER, 130, 36, 20, 12);
+        if (!m_dialog.CreateIndirect(m_template.Get()))
+            return FALSE;
+        m_dialog.SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+    }
+
+    // The label painted onto paper of a colour nothing else uses: a transparent label leaves it.
+    COLORREF LabelCornerOnPaper() const
+    {
+        const HWND label = Child(kStaticId);
+        CRect rect;
+        ::GetClientRect(label, rect);
+        HDC screen = ::GetDC(nullptr);
+        HDC paper = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, rect.Width(), rect.Height());
+        ::ReleaseDC(nullptr, screen);
+        HGDIOBJ old = ::SelectObject(paper, bitmap);
+        HBRUSH brush = ::CreateSolidBrush(kPaper);
+        ::FillRect(paper, rect, brush);
+        ::DeleteObject(brush);
+        ::SendMessageW(label, WM_PRINTCLIENT, WPARAM(paper), PRF_CLIENT | PRF_ERASEBKGND);
+        const COLORREF corner = ::GetPixel(paper, rect.right - 2, rect.bottom - 2);
+        ::SelectObject(paper, old);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(paper);
+        return corner;
+    }
+
+    CWnd* Permanent(WORD id) const { return CWnd::FromHandlePermanent(::GetDlgItem(m_dialog.GetSafeHwnd(), id)); }
+    HWND Child(WORD id) const { return ::GetDlgItem(m_dialog.GetSafeHwnd(), id); }
+
+    DialogTemplateBuilder m_template{WS_POPUP | WS_CAPTION, 160, 80};
+    CZUVIDialog m_dialog;
+};
+}  // namespace
+
+TEST_F(DialogTheming, StandardControlsBecomeThemedClassesOnceAndEveryOtherChildHearsTheTheme)
+{
+    CList<UINT, UINT> excluded;
+    excluded.AddTail(kExcludedProbeId);
+    excluded.AddTail(kExcludedEditId);
+    m_dialog.EnableVisualManagerStyle(TRUE, FALSE, &excluded);
+    ASSERT_TRUE(CreateDialogAt(POINT{50, 50}));
+
+    EXPECT_TRUE(Permanent(kButtonId)->IsKindOf(RUNTIME_CLASS(CZUVIButton)));
+    EXPECT_TRUE(Permanent(kCheckId)->IsKindOf(RUNTIME_CLASS(CZUVIButton)));
+    EXPECT_TRUE(Permanent(kGroupId)->IsKindOf(RUNTIME_CLASS(CZUVIGroup)));
+    EXPECT_TRUE(Permanent(kThemedEditId)->IsKindOf(RUNTIME_CLASS(CZUVIEdit)));
+    EXPECT_EQ(Permanent(kExcludedEditId), nullptr);
+    EXPECT_EQ(Permanent(kProbeId), nullptr);
+    EXPECT_EQ(ProbeThemeMessages()[Child(kProbeId)], std::vector<WPARAM>{TRUE});
+    EXPECT_TRUE(ProbeThemeMessages()[Child(kExcludedProbeId)].empty());
+
+    // A second switch-on finds the objects in place; switching off keeps them and says so.
+    CWnd* pEdit = Permanent(kThemedEditId);
+    m_dialog.EnableVisualManagerStyle(TRUE);
+    EXPECT_EQ(Permanent(kThemedEditId), pEdit);
+    m_dialog.EnableVisualManagerStyle(FALSE);
+    EXPECT_EQ(Permanent(kThemedEditId), pEdit);
+    EXPECT_EQ(ProbeThemeMessages()[Child(kProbeId)], (std::vector<WPARAM>{TRUE, TRUE, FALSE}));
+
+    // The window goes back to its own procedure when the dialog is destroyed.
+    const HWND edit = Child(kThemedEditId);
+    m_dialog.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(edit));
+}
+
+TEST_F(DialogTheming, BackgroundAndLabelsArePaintedThroughTheTheme)
+{
+    m_dialog.EnableVisualManagerStyle(TRUE);
+    ASSERT_TRUE(CreateDialogAt(POINT{60, 60}));
+    m_dialog.ShowWindow(SW_SHOWNORMAL);
+    m_dialog.UpdateWindow();
+
+    CRect client;
+    m_dialog.GetClientRect(client);
+    CPoint background(client.right - 4, client.bottom - 4);
+    m_dialog.ClientToScreen(&background);
+    EXPECT_EQ(WaitForScreenPixel(background, kThemeDialogColor), kThemeDialogColor);
+    EXPECT_GT(DialogRecordingTheme::s_fills, 0);
+
+    // The label leaves its background to the dialog and takes the theme's text colour.
+    EXPECT_EQ(LabelCornerOnPaper(), kPaper);
+    EXPECT_GT(DialogRecordingTheme::s_textColors, 0);
+}
+
+TEST_F(DialogTheming, AnOwnColourWithoutThemeStillMakesLabelsTransparent)
+{
+    m_dialog.SetBackgroundColor(kOwnColor, FALSE);
+    ASSERT_TRUE(CreateDialogAt(POINT{70, 70}));
+    m_dialog.ShowWindow(SW_SHOWNORMAL);
+    m_dialog.UpdateWindow();
+    CRect client;
+    m_dialog.GetClientRect(client);
+    CPoint background(client.right - 4, client.bottom - 4);
+    m_dialog.ClientToScreen(&background);
+    EXPECT_EQ(WaitForScreenPixel(background, kOwnColor), kOwnColor);
+    EXPECT_EQ(LabelCornerOnPaper(), kPaper);
+    EXPECT_EQ(DialogRecordingTheme::s_fills, 0);
+    EXPECT_EQ(DialogRecordingTheme::s_textColors, 0);
+
+    // Without the colour the system paints again, labels included.
+    m_dialog.SetBackgroundColor(COLORREF(-1));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(WaitForScreenPixel(background, face), face);
+    EXPECT_EQ(LabelCornerOnPaper(), face);
+}
+
+TEST_F(DialogTheming, ControlColourAnswersFollowTheControlAndTheMode)
+{
+    m_template.Item(L"Static", L"", 110, SS_ICON, 90, 52, 10, 10);
+    CList<UINT, UINT> excluded;
+    excluded.AddTail(kExcludedEditId);
+    m_dialog.EnableVisualManagerStyle(TRUE, FALSE, &excluded);
+    ASSERT_TRUE(CreateDialogAt(POINT{80, 80}));
+    CZUVIDlgImpl& impl = m_dialog.GetDlgImpl();
+    CDC* pDC = m_dialog.GetDC();
+    const auto answer = [&](WORD id, UINT kind) { return impl.OnCtlColor(pDC, CWnd::FromHandle(Child(id)), kind); };
+    const HBRUSH nullBrush = HBRUSH(::GetStockObject(NULL_BRUSH));
+    const HBRUSH themeBrush = CZUVIVisualManager::GetCurrentManager()->GetDialogBackgroundBrush(&m_dialog);
+
+    EXPECT_EQ(answer(kStaticId, CTLCOLOR_STATIC), nullBrush);
+    EXPECT_EQ(pDC->GetTextColor(), RGB(0, 0, 255));
+    EXPECT_EQ(answer(110, CTLCOLOR_STATIC), themeBrush);  // an icon needs a real background
+    EXPECT_EQ(answer(kGroupId, CTLCOLOR_STATIC), themeBrush);
+    EXPECT_EQ(answer(kCheckId, CTLCOLOR_STATIC), nullBrush);
+    EXPECT_EQ(answer(kThemedEditId, CTLCOLOR_EDIT), nullptr);
+    EXPECT_EQ(answer(kExcludedEditId, CTLCOLOR_STATIC), nullptr);
+    EXPECT_EQ(answer(kProbeId, CTLCOLOR_STATIC), nullptr);
+
+    // The backstage look makes labels and check boxes white on a light theme.
+    impl.EnableBackstageMode();
+    const HBRUSH white = HBRUSH(::GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(answer(kStaticId, CTLCOLOR_STATIC), white);
+    EXPECT_EQ(answer(kCheckId, CTLCOLOR_STATIC), white);
+    m_dialog.ReleaseDC(pDC);
+}
+
+TEST_F(DialogTheming, ScrollingToTheFocusBringsAControlOutsideIntoView)
+{
+    ASSERT_TRUE(CreateDialogAt(POINT{90, 90}));
+    m_dialog.ShowWindow(SW_SHOWNORMAL);
+    BringToFront(m_dialog.GetSafeHwnd());
+    CRect client;
+    m_dialog.GetClientRect(client);
+    const HWND button = Child(kButtonId);
+    const struct
+    {
+        CRect rect;
+        CSize delta;
+    } cases[] = {
+        {CRect(-30, 10, -10, 30), CSize(-30, 0)},
+        {CRect(client.right - 10, 10, client.right + 30, 30), CSize(30, 0)},
+        {CRect(10, client.bottom - 5, 30, client.bottom + 15), CSize(0, 15)},
+        {CRect(10, 10, 30, 30), CSize(0, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        ::SetWindowPos(button, nullptr, c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height(), SWP_NOZORDER);
+        ::SetFocus(button);
+        m_dialog.GetDlgImpl().SetLastFocusedChild(nullptr);
+        EXPECT_EQ(m_dialog.GetDlgImpl().GetScrollToFocusDelta(), c.delta) << c.rect.left << "," << c.rect.top;
+        // Asked again for the same focus: nothing more to do.
+        EXPECT_EQ(m_dialog.GetDlgImpl().GetScrollToFocusDelta(), CSize(0, 0));
+    }
+}

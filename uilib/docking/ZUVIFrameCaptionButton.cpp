@@ -1,0 +1,3 @@
+#include "uilib/docking/ZUVIFrameCaptionButton.h"
+
+IMPLEMENT_DYNAMIC(CZUVIFrameCaptionButton, CZUVICaptionButton)
