@@ -6,6 +6,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIWnd.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"
@@ -49,6 +51,8 @@ private:
     void DrawColumn(CDC& dc, Column& column, int left);
     // Each returns the bottom of what it drew.
     int DrawScenes(CDC& dc, CZUVIGraphicsManager& manager, int left, int top);
+    static void DrawSceneInto(CDC& dc, CZUVIGraphicsManager& manager, const BackendScene& scene,
+                              const CRect& sceneRect);
     static int DrawIconList(CDC& dc, Column& column, int left, int top);
     static void DrawGlyphSheet(CDC& dc, Column& column, int left, int top);
 
@@ -115,6 +119,29 @@ void CBackendGalleryWnd::DrawColumn(CDC& dc, Column& column, int left)
     DrawGlyphSheet(dc, column, left, iconsBottom + 8);
 }
 
+// Each scene is drawn on paper in a bitmap of its own, as the comparison test draws it: Direct2D's
+// DC target counts from the bound rectangle's corner and hands its whole surface over at the end.
+void CBackendGalleryWnd::DrawSceneInto(CDC& dc, CZUVIGraphicsManager& manager, const BackendScene& scene,
+                                       const CRect& sceneRect)
+{
+    const HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(sceneRect.Size(), nullptr);
+    if (bitmap == nullptr)
+        return;
+    {
+        CZUVIBitmapDC sceneDc(bitmap);
+        manager.BindDC(&sceneDc.Cdc(), CRect(CPoint(0, 0), sceneRect.Size()));
+        if (manager.BeginDraw())
+        {
+            manager.Clear(CZUVIColor(kPaperColor));
+            DrawBackendScene(manager, scene, CZUVIRect(0., 0., sceneRect.Width(), sceneRect.Height()));
+            manager.EndDraw();
+        }
+        manager.BindDCEx(nullptr, FALSE);
+        dc.BitBlt(sceneRect.left, sceneRect.top, sceneRect.Width(), sceneRect.Height(), &sceneDc.Cdc(), 0, 0, SRCCOPY);
+    }
+    ::DeleteObject(bitmap);
+}
+
 int CBackendGalleryWnd::DrawScenes(CDC& dc, CZUVIGraphicsManager& manager, int left, int top)
 {
     const std::vector<BackendScene>& scenes = BackendScenes();
@@ -124,12 +151,7 @@ int CBackendGalleryWnd::DrawScenes(CDC& dc, CZUVIGraphicsManager& manager, int l
         const int y = top + int(i / kScenesPerRow) * (kCaptionHeight + kSceneSide + 8);
         Caption(dc, CRect(x, y, x + kSceneSide, y + kCaptionHeight), CString(scenes[i].name));
         const CRect sceneRect(x, y + kCaptionHeight, x + kSceneSide, y + kCaptionHeight + kSceneSide);
-        manager.BindDC(&dc, sceneRect);
-        if (manager.BeginDraw())
-        {
-            DrawBackendScene(manager, scenes[i], CZUVIRect(sceneRect));
-            manager.EndDraw();
-        }
+        DrawSceneInto(dc, manager, scenes[i], sceneRect);
         dc.Draw3dRect(sceneRect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
     }
     const int rows = int((scenes.size() + kScenesPerRow - 1) / kScenesPerRow);
