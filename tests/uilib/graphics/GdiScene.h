@@ -5,6 +5,7 @@
 
 #include "../drawing/DcStateCheck.h"
 #include "../drawing/TestDib.h"
+#include "PremultipliedBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +38,6 @@ inline int CountNear(const TestDib& dib, COLORREF color, const CRect& area, int 
         for (int x = area.left; x < area.right; ++x)
             n += Near(ColorAt(dib, x, y), color, tolerance);
     return n;
-}
-
-// A 32-bit bitmap of one colour with premultiplied alpha, as a caller hands one over.
-inline HBITMAP PremultipliedBitmap(int size, COLORREF color, BYTE alpha)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
-                        DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
-    for (int i = 0; i < size * size; ++i)
-        static_cast<DWORD*>(bits)[i] = pixel;
-    return bitmap;
 }
 
 class GdiSceneTest : public ::testing::Test

@@ -5,6 +5,7 @@
 // on (layers that clip, geometry combination, stroke styles) only that check is skipped.
 #include "../drawing/DcStateCheck.h"
 #include "../drawing/TestDib.h"
+#include "PremultipliedBitmap.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
@@ -59,19 +60,6 @@ bool D2DNearerTo(COLORREF actual, COLORREF first, COLORREF second)
                std::abs(GetBValue(actual) - GetBValue(c));
     };
     return distance(first) < distance(second);
-}
-
-HBITMAP PremultipliedSquare(int size, COLORREF color, BYTE alpha)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
-                        DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
-    for (int i = 0; i < size * size; ++i)
-        static_cast<DWORD*>(bits)[i] = pixel;
-    return bitmap;
 }
 
 // The reference count a COM object is left with once the test's own reference goes.
@@ -336,7 +324,7 @@ TEST_F(D2DSceneTest, TextIsDrawnAndMeasured)
 
 TEST_F(D2DSceneTest, ImagesWithAlpha)
 {
-    const HBITMAP half = PremultipliedSquare(8, RGB(0, 0, 255), 128);
+    const HBITMAP half = PremultipliedBitmap(8, RGB(0, 0, 255), 128);
     CZUVIImage image(half);
     EXPECT_EQ(manager->GetImageSize(image), CZUVISize(8., 8.));
     manager->DrawImage(image, CZUVIPoint(4., 4.));
@@ -345,7 +333,7 @@ TEST_F(D2DSceneTest, ImagesWithAlpha)
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 13, 8), kD2DWhite, 2)) << "the image's own size";
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 34, 18), RGB(191, 191, 255), 8)) << "stretched, at half opacity";
 
-    const HBITMAP opaque = PremultipliedSquare(4, RGB(0, 0, 255), 255);
+    const HBITMAP opaque = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
     CZUVIImage darkened(opaque);
     darkened.MakeDarker(.5);
     ASSERT_TRUE(manager->BeginDraw());
@@ -434,7 +422,7 @@ TEST_F(D2DSceneTest, ResourcesRealiseChangeAndReleaseWithoutLeaks)
     dashed.SetDashStyle(1);
     CZUVITextFormat format(L"Tahoma", 12.f);
     CZUVIEllipseGeometry ellipse(CZUVIEllipse(CZUVIPoint(20., 20.), 8., 8.));
-    const HBITMAP bitmap = PremultipliedSquare(4, RGB(0, 0, 255), 255);
+    const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
     CZUVIImage image(bitmap);
     for (int round = 0; round < 3; ++round)
     {

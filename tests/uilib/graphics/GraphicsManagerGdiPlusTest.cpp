@@ -3,6 +3,7 @@
 // clipping and transforms, and its resources realised, changed and released without leaking.
 #include "../drawing/DcStateCheck.h"
 #include "../drawing/TestDib.h"
+#include "PremultipliedBitmap.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
@@ -61,19 +62,6 @@ protected:
             if (At(x, row) == color && At(x, row - 1) != color && At(x, row + 1) != color)
                 return row;
         return -1;
-    }
-    // A 32-bit top-down bitmap of one colour with premultiplied alpha.
-    static HBITMAP Premultiplied(int size, COLORREF color, BYTE alpha)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        const DWORD pixel = DWORD(alpha) << 24 | DWORD(GetRValue(color) * alpha / 255) << 16 |
-                            DWORD(GetGValue(color) * alpha / 255) << 8 | DWORD(GetBValue(color) * alpha / 255);
-        for (int i = 0; i < size * size; ++i)
-            static_cast<DWORD*>(bits)[i] = pixel;
-        return bitmap;
     }
 
     TestDib dib{kSize, kSize};
@@ -373,8 +361,8 @@ TEST_F(GdiPlusSceneTest, TextIsDrawnInsideItsRectangleMeasuredAndTurned)
 
 TEST_F(GdiPlusSceneTest, ImagesBlendTheirAlphaAtTheirOpacity)
 {
-    const HBITMAP half = Premultiplied(8, kRed, 128);
-    const HBITMAP opaque = Premultiplied(8, kBlue, 255);
+    const HBITMAP half = PremultipliedBitmap(8, kRed, 128);
+    const HBITMAP opaque = PremultipliedBitmap(8, kBlue, 255);
     {
         CZUVIImage image(half);
         EXPECT_EQ(manager.GetImageSize(image), CZUVISize(8., 8.));
@@ -568,7 +556,7 @@ TEST_F(GdiPlusSceneTest, ResourcesLeakNoGdiObjects)
         dotted.SetDashStyle(2);
         CZUVITextFormat format(L"Tahoma", 12.f);
         CZUVIEllipseGeometry ellipse(CZUVIEllipse(CZUVIPoint(30., 30.), 10., 8.));
-        const HBITMAP bitmap = Premultiplied(4, kBlue, 255);
+        const HBITMAP bitmap = PremultipliedBitmap(4, kBlue, 255);
         CZUVIImage image(bitmap);
         CZUVIImage tinted(bitmap);
         tinted.SetTintColor(CZUVIColor(kGreen));
