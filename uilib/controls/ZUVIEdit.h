@@ -54,6 +54,7 @@ public:
     void SetWholeControlClickable(BOOL bClickable) { m_bWholeControlClickable = bClickable; }
     void SetReadOnlyDisablesButton(BOOL bDisables) { m_bReadOnlyDisablesButton = bDisables; }
     void SetNarrowRightEdge(BOOL bNarrow);
+    BOOL IsNarrowRightEdge() const { return m_bNarrowRightEdge; }
 
     // --- state ---
     int GetBrowseMode() const { return m_nBrowseMode; }
