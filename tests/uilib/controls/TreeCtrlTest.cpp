@@ -78,8 +78,7 @@ protected:
     CPoint LabelPoint(HTREEITEM hItem)
     {
         RECT rect{};
-        *reinterpret_cast<HTREEITEM*>(&rect) = hItem;
-        m_tree.SendMessage(TVM_GETITEMRECT, TRUE, LPARAM(&rect));
+        TreeView_GetItemRect(m_tree.GetSafeHwnd(), hItem, &rect, TRUE);
         CPoint point(rect.left + 5, (rect.top + rect.bottom) / 2);
         m_tree.ClientToScreen(&point);
         return point;
