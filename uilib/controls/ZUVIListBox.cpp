@@ -98,6 +98,9 @@ LRESULT CZUVIListBox::AddWithRecord(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (HasStrings())
         CListBox::DefWindowProc(LB_SETITEMDATA, WPARAM(lIndex), LPARAM(pRecord));
+    // Separators after the new item move down with it.
+    for (int& nSeparator : m_separators)
+        nSeparator += nSeparator >= int(lIndex) ? 1 : 0;
     return lIndex;
 }
 

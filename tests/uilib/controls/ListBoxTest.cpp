@@ -100,6 +100,12 @@ TEST_F(ListBoxTest, SeparatorsAreSkippedByMouseAndKeyboard)
     EXPECT_EQ(m_list.GetCurSel(), 2) << "nothing after the caption: the selection stays";
     Key(VK_UP);
     EXPECT_EQ(m_list.GetCurSel(), 0);
+
+    m_list.InsertString(0, L"First");
+    EXPECT_TRUE(m_list.IsPlainSeparator(2)) << "separators move with the items before them";
+    EXPECT_FALSE(m_list.IsSeparator(1));
+    m_list.DeleteString(0);
+    EXPECT_TRUE(m_list.IsPlainSeparator(1));
 }
 
 TEST_F(ListBoxTest, ClickReportsOnlyWhenPressAndReleaseMeetOnOneItem)
