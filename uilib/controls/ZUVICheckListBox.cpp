@@ -1,0 +1,134 @@
+#include "uilib/controls/ZUVICheckListBox.h"
+
+IMPLEMENT_DYNAMIC(CZUVICheckListBox, CZUVIListBox)
+
+BEGIN_MESSAGE_MAP(CZUVICheckListBox, CZUVIListBox)
+ON_WM_LBUTTONDOWN()
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+CZUVICheckListBox::CZUVICheckListBox()
+{
+    m_bCheckBoxes = TRUE;
+}
+
+int CZUVICheckListBox::GetCheck(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->nCheck : 0;
+}
+
+BOOL CZUVICheckListBox::IsCheckEnabled(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord == nullptr || pRecord->bCheckEnabled;
+}
+
+BOOL CZUVICheckListBox::IsRadioItem(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr && pRecord->bRadio;
+}
+
+int CZUVICheckListBox::GetCheckCount() const
+{
+    int nCount = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        nCount += GetCheck(i) != 0 ? 1 : 0;
+    return nCount;
+}
+
+void CZUVICheckListBox::SetCheck(int nIndex, int nCheck, BOOL bRedraw)
+{
+    CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex);
+    if (pRecord == nullptr)
+        return;
+    if (pRecord->bRadio)
+    {
+        if ((pRecord->nCheck != 0) == (nCheck != 0))
+            return;
+        for (int i = nIndex - 1; i >= 0 && IsRadioItem(i); --i)
+            SetCheck(i, 0, bRedraw);
+        for (int i = nIndex + 1; i < GetCount() && IsRadioItem(i); ++i)
+            SetCheck(i, 0, bRedraw);
+    }
+    pRecord->nCheck = nCheck;
+    if (bRedraw)
+        RedrawItem(nIndex);
+}
+
+void CZUVICheckListBox::SetCheckForSelection(int nCheck)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetSel(i) > 0 && IsItemEnabled(i))
+            SetCheck(i, nCheck);
+}
+
+BOOL CZUVICheckListBox::IsUserToggleable(int nIndex) const
+{
+    return m_nCheckStyle != BS_CHECKBOX && m_nCheckStyle != BS_3STATE && IsItemEnabled(nIndex) &&
+           IsCheckEnabled(nIndex) && !IsSeparator(nIndex);
+}
+
+int CZUVICheckListBox::NextCheck(int nIndex, BOOL bCycleRadio) const
+{
+    if (IsRadioItem(nIndex) && !bCycleRadio)
+        return 1;
+    const int nStates = m_nCheckStyle == BS_AUTO3STATE ? 3 : 2;
+    return (GetCheck(nIndex) + 1) % nStates;
+}
+
+void CZUVICheckListBox::NotifyCheckChange()
+{
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), CLBN_CHKCHANGE), LPARAM(GetSafeHwnd()));
+}
+
+void CZUVICheckListBox::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    BOOL bOnCheck = FALSE;
+    const int nIndex = HitTest(point, &bOnCheck);
+    if (nIndex >= 0 && !IsItemEnabled(nIndex))
+        return;
+    if (nIndex < 0 || !bOnCheck || !IsUserToggleable(nIndex))
+    {
+        CZUVIListBox::OnLButtonDown(nFlags, point);
+        return;
+    }
+    const int nCheck = NextCheck(nIndex);
+    SetCheck(nIndex, nCheck);
+    if (IsMultiSelect() && GetSel(nIndex) > 0)
+        SetCheckForSelection(nCheck);
+    else
+        CZUVIListBox::OnLButtonDown(nFlags, point);
+    NotifyCheckChange();
+}
+
+void CZUVICheckListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const int nCaret = GetCaretIndex();
+    if (nChar != VK_SPACE || nCaret < 0 || !IsUserToggleable(nCaret))
+    {
+        CZUVIListBox::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if ((GetStyle() & LBS_MULTIPLESEL) != 0)
+    {
+        if (GetSel(nCaret) > 0)
+        {
+            SetCheck(nCaret, NextCheck(nCaret, TRUE));
+            NotifyCheckChange();
+        }
+        SetSel(nCaret, GetSel(nCaret) <= 0);
+        return;
+    }
+    const int nCheck = NextCheck(nCaret);
+    if ((GetStyle() & LBS_EXTENDEDSEL) != 0 && GetSelCount() > 0)
+        SetCheckForSelection(nCheck);
+    else
+        SetCheck(nCaret, nCheck);
+    if ((GetStyle() & LBS_EXTENDEDSEL) != 0 ? GetSelCount() <= 0 : GetCurSel() < 0)
+        SetCurSel(nCaret);
+    NotifyCheckChange();
+}
