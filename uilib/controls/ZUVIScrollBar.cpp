@@ -7,8 +7,6 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
-#include <windowsx.h>
-
 IMPLEMENT_DYNAMIC(CZUVIScrollBar, CScrollBar)
 
 BEGIN_MESSAGE_MAP(CZUVIScrollBar, CScrollBar)
@@ -370,7 +368,7 @@ BOOL CZUVIScrollBar::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_MOUSEMOVE && pMsg->hwnd == GetSafeHwnd() && IsActive() && GetPressedPart() != PartNone)
     {
-        OnMouseMove(UINT(pMsg->wParam), CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)));
+        OnMouseMove(UINT(pMsg->wParam), CPoint(short(LOWORD(pMsg->lParam)), short(HIWORD(pMsg->lParam))));
         return TRUE;
     }
     return CScrollBar::PreTranslateMessage(pMsg);
