@@ -12,12 +12,13 @@ namespace ControlsLayoutTest
 {
 constexpr WORD kFirstId = 300, kComboId = 310, kListComboId = 311;
 
-// Anchors are kept as doubles and truncated, so an edge may land one pixel short of the exact
-// figure (and differently on x87 and SSE2).
+// Anchors are kept as doubles and truncated, so a position and a size may each land one pixel short
+// of the exact figure (and differently on x87 and SSE2).
 ::testing::AssertionResult RectNear(const CRect& actual, const CRect& expected)
 {
     const bool within = std::abs(actual.left - expected.left) <= 1 && std::abs(actual.top - expected.top) <= 1 &&
-                        std::abs(actual.right - expected.right) <= 1 && std::abs(actual.bottom - expected.bottom) <= 1;
+                        std::abs(actual.Width() - expected.Width()) <= 1 &&
+                        std::abs(actual.Height() - expected.Height()) <= 1;
     if (within)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "{" << actual.left << ", " << actual.top << ", " << actual.right << ", "
