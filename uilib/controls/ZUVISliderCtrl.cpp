@@ -2,6 +2,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <commctrl.h>
@@ -29,6 +30,8 @@ ON_WM_CANCELMODE()
 ON_WM_KEYDOWN()
 ON_MESSAGE(WM_MOUSEWHEEL, &CZUVISliderCtrl::OnMouseWheelMessage)
 ON_MESSAGE(kRecalcFrameMessage, &CZUVISliderCtrl::OnRecalcFrame)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVISliderCtrl::OnSetControlAero)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVISliderCtrl::OnSetControlVMMode)
 END_MESSAGE_MAP()
 
 CZUVISliderCtrl::CZUVISliderCtrl() : m_nButtonSize(ZUVIGlobalUtils.ScaleForDpi(20)) {}
@@ -184,7 +187,24 @@ void CZUVISliderCtrl::DrawNcButtons(CDC* pDC)
 void CZUVISliderCtrl::OnDrawButton(CDC* pDC, CRect rect, BOOL bMinus, BOOL bPressed, BOOL bHot)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    pTheme->OnDrawSliderZoomButton(pDC, this, rect, bMinus, bHot, bPressed, !IsWindowEnabled());
+    const BOOL bDisabled = !IsWindowEnabled();
+    if (m_bVisualManagerStyle)
+        pTheme->OnDrawSliderZoomButton(pDC, this, rect, bMinus, bHot, bPressed, bDisabled);
+    else
+        pTheme->CZUVIVisualManager::OnDrawSliderZoomButton(pDC, this, rect, bMinus, bHot, bPressed, bDisabled);
+}
+
+LRESULT CZUVISliderCtrl::OnSetControlAero(WPARAM wParam, LPARAM)
+{
+    m_bOnGlass = BOOL(wParam);
+    return 0;
+}
+
+LRESULT CZUVISliderCtrl::OnSetControlVMMode(WPARAM wParam, LPARAM)
+{
+    m_bVisualManagerStyle = BOOL(wParam);
+    Invalidate();
+    return 0;
 }
 
 void CZUVISliderCtrl::OnNcPaint()

@@ -28,6 +28,9 @@ public:
     void SetSelectionColor(COLORREF clrSelection) { m_clrSelection = clrSelection; }
     void SetFillToPosition(BOOL bFill) { m_bFillToPosition = bFill; }
 
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    BOOL IsOnGlass() const { return m_bOnGlass; }
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     virtual void DrawNcButtons(CDC* pDC);
@@ -68,8 +71,12 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnMouseWheelMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRecalcFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    BOOL m_bOnGlass = FALSE;
+    BOOL m_bVisualManagerStyle = FALSE;
     BOOL m_bRoundThumb = FALSE;
     COLORREF m_clrSelection = COLORREF(-1);
     BOOL m_bFillToPosition = FALSE;

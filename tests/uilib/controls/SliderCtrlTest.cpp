@@ -123,6 +123,26 @@ TEST_F(SliderCtrl, AClickOnAStepButtonMovesOneStep)
     EXPECT_FALSE(m_slider.moves.empty());
 }
 
+TEST_F(SliderCtrl, HoldingAStepButtonRepeatsAndTheReleaseAddsNoStep)
+{
+    const CRect plus = m_slider.ScreenButton(ProbedSlider::PlusButton);
+    ::SetCursorPos(plus.CenterPoint().x, plus.CenterPoint().y);
+    PumpFor(50);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    ::SendInput(1, &input, sizeof input);
+    PumpFor(700);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof input);
+    PumpFor(100);
+    // Three repeats at 200 ms; timers may run a little late, never early.
+    EXPECT_GE(m_slider.GetPos(), 70);
+    EXPECT_LE(m_slider.GetPos(), 80);
+    EXPECT_EQ(m_slider.GetPos() % 10, 0);
+    EXPECT_EQ(m_dialog.releasedCaptures, 1);
+}
+
 TEST_F(SliderCtrl, AVerticalSliderGivesItsButtonsRoomAtBothEnds)
 {
     CRect client;
