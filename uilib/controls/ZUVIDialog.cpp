@@ -296,6 +296,7 @@ BOOL CZUVIDialog::OnEraseBkgnd(CDC* pDC)
         }
         m_Impl.DrawBackgroundImage(pDC, client);
     }
+    m_Impl.DrawSizeGrip(pDC);
     m_Impl.ClearAeroAreas(pDC);
     m_Impl.DrawInfoTips(pDC);
     return bResult;

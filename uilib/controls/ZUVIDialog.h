@@ -35,7 +35,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // --- hooks for derived dialogs ---
-    virtual void AdjustControlsLayout() {}
+    virtual void AdjustControlsLayout() { m_Impl.AdjustControlsLayout(); }
     virtual void SetLayoutRTL(BOOL bRTL);
     virtual BOOL IsLightBoxMode() const { return FALSE; }
     virtual BOOL RestoreWindowPlacement(const WINDOWPLACEMENT& placement);
@@ -55,6 +55,12 @@ public:
     {
         m_Impl.EnableStateSaving(bEnable, lpszProfile);
     }
+    // A light box has no frame to grip.
+    void EnableLayout(BOOL bEnable = TRUE, CRuntimeClass* pLayoutClass = nullptr, BOOL bSizeGrip = TRUE)
+    {
+        m_Impl.EnableLayout(bEnable, pLayoutClass, bSizeGrip && !IsLightBoxMode());
+    }
+    CZUVIControlsLayout* GetLayout() const { return m_Impl.GetLayout(); }
     // -1 removes the dialog's own colour.
     void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE);
     void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation)

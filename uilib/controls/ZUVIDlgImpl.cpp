@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIGroup.h"
@@ -317,7 +318,7 @@ int CZUVIDlgImpl::OnCreate()
 {
     if (HasOwnerWindow() && ZUVIGlobalData.isRtlLayout)
         m_owner.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    return 0;
+    return AttachLayout();
 }
 
 void CZUVIDlgImpl::OnInitDialog()
@@ -660,6 +661,12 @@ void CZUVIDlgImpl::OnDestroy()
 
 void CZUVIDlgImpl::OnGetMinMaxInfo(MINMAXINFO* pMMI)
 {
+    // A normal captioned frame skips the maximised size below, yet still keeps its minimum.
+    if (m_pLayout != nullptr && m_sizeMinTrack.cx > 0 && m_sizeMinTrack.cy > 0)
+    {
+        pMMI->ptMinTrackSize.x = m_sizeMinTrack.cx;
+        pMMI->ptMinTrackSize.y = m_sizeMinTrack.cy;
+    }
     if (!HasOwnerWindow() || IsLibraryDialogSwitchOn())
         return;
     const DWORD style = m_owner.GetStyle();

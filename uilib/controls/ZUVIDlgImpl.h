@@ -18,6 +18,7 @@
 #include <vector>
 
 class CToolTipCtrl;
+class CZUVIControlsLayout;
 class CZUVIFrameCaptionButton;
 class CZUVIPopupMenu;
 class CZUVIShadowManager;
@@ -89,6 +90,12 @@ public:
     void SetHadBorderAndCaption(BOOL bHadBorder, BOOL bHadCaption);
     BOOL HadCaption() const { return m_bHadCaption; }
     void SetLastFocusedChild(HWND hWnd) { m_hwndLastFocused = hWnd; }
+    // Replaces the anchor layout; null means CZUVIStaticLayout. A class that is not a layout is
+    // refused and changes nothing.
+    void EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass = nullptr, BOOL bSizeGrip = TRUE);
+    CZUVIControlsLayout* GetLayout() const { return m_pLayout.get(); }
+    BOOL HasSizeGrip() const { return m_bSizeGrip; }
+    CRect GetSizeGripRect() const { return m_rectSizeGrip; }
 
     // --- message entry points ---
     int OnCreate();
@@ -100,6 +107,9 @@ public:
     void OnDestroy();
     void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     CSize GetScrollToFocusDelta();
+    // The layout pass; the owner calls it on every size change.
+    void AdjustControlsLayout();
+    void DrawSizeGrip(CDC* pDC);
     BOOL ProcessMouseClick(POINT ptScreen);
     BOOL ProcessMouseMove(POINT ptScreen);
 
@@ -171,6 +181,9 @@ protected:
     CWnd* CurrentMenuWindow() const;
     BOOL PreTranslateKeyDown(MSG* pMsg);
     BOOL PreTranslateMouseWheel(MSG* pMsg);
+    int AttachLayout();
+    void MakeOwnerResizable();
+    void UpdateSizeGrip(BOOL& bInvalidated);
 
     CRect SavedRectFromPlacement(const WINDOWPLACEMENT& placement) const;
     BOOL IsAcceptablePlacementRect(const CRect& rect) const;
@@ -227,6 +240,11 @@ protected:
 
     std::unique_ptr<CZUVIShadowManager> m_pShadowManager;
     HWND m_hwndLastFocused = nullptr;
+
+    std::unique_ptr<CZUVIControlsLayout> m_pLayout;
+    BOOL m_bSizeGrip = FALSE;
+    CRect m_rectSizeGrip;
+    CSize m_sizeMinTrack;
 
 private:
     friend LRESULT CALLBACK ZUVIDialogMenuHookProc(int nCode, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,7 @@
 #pragma once
-// The library's group box. So far the measuring and caption steps that the themes' group drawing
-// calls back: the caption's text size, the size of its check box or radio button, and the caption.
+// The library's group box: draws its frame and caption through the current theme. The caption may
+// carry a check box or a radio button that toggles the group, can enable or disable the controls
+// inside it, and makes radio groups of the same number exclusive.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
@@ -18,13 +19,22 @@ public:
         CaptionRadio
     };
 
+    virtual void OnDraw(CDC* pDC, CRect rect);
     // The theme's check box or radio button size; nothing for a plain caption.
     virtual CSize GetCheckSize(CZUVIVisualManager* pTheme);
     // The caption's extent without its mnemonic marks.
     virtual CSize GetCaptionTextSize(CDC* pDC, const CString& text);
-    // Remembers where the caption goes and draws its text after the check box's room; answers the
-    // height of the text drawn.
+    // Called back by the theme's group drawing: remembers where the caption goes and draws its check
+    // mark and text; answers the height of the text drawn.
     virtual int OnDrawCaption(CDC* pDC, CRect rect, CSize sizeCheck, int nGap);
+    virtual void OnPaintGroup(CDC* pDC);
+    // Enables or disables every sibling whose window touches the group's rectangle.
+    virtual void EnableGroupControls(BOOL bEnable);
+    virtual void OnDrawCheck(CDC* pDC, CRect rect, BOOL bHot, BOOL bPressed);
+    virtual int OnDrawCaptionText(CDC* pDC, CRect rect, const CString& text, BOOL bFocus);
+
+    void SetCheck(int nCheck, BOOL bRedraw = TRUE);
+    int GetCheck() const { return m_nChecked; }
 
     // Drawn in the current theme's look rather than the system's.
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
@@ -35,9 +45,53 @@ public:
     void SetCaptionKind(int nKind) { m_nCaptionKind = nKind; }
     CRect GetCaptionRect() const { return m_rectCaption; }
 
+    // Set by the owner: -1 is the theme's dialog text colour.
+    COLORREF m_clrText = COLORREF(-1);
+    BOOL m_bDrawByParent = FALSE;
+    BOOL m_bEnablesControls = FALSE;
+    int m_nRadioGroup = 0;
+
 protected:
+    void PreSubclassWindow() override;
+
+    BOOL HasCheckCaption() const { return m_nCaptionKind != CaptionPlain; }
+    COLORREF CaptionTextColor();
+    void RepaintCaption();
+    void RepaintOnParent();
+    void UncheckRadioSiblings();
+    void Toggle();
+    void EndTracking();
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnCancelMode();
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateUIState(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRepaintCaption(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeUnderline(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
     BOOL m_bOnGlass = FALSE;
     BOOL m_bVisualManagerStyle = FALSE;
+    HFONT m_hFont = nullptr;
     int m_nCaptionKind = CaptionPlain;
     CRect m_rectCaption;
+    BOOL m_bHot = FALSE;
+    BOOL m_bPressed = FALSE;
+    BOOL m_bCaptured = FALSE;
+    int m_nChecked = 0;
+    BOOL m_bShowUnderlines = FALSE;
 };

@@ -1,0 +1,157 @@
+// The library's slider: its step buttons and keyboard shortcuts move the thumb by the step, and the
+// owner hears of every move as it does of the platform's own keyboard and mouse steps.
+#include "DialogTestSupport.h"
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace SliderCtrlTest
+{
+constexpr WORD kSliderId = 500, kVerticalId = 501;
+
+// Records the scroll notifications and capture releases the sliders send.
+class ScrollRecordingDialog : public CZUVIDialog
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_HSCROLL || message == WM_VSCROLL)
+            scrolls.push_back(LOWORD(wParam));
+        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == UINT(NM_RELEASEDCAPTURE))
+            ++releasedCaptures;
+        return CZUVIDialog::WindowProc(message, wParam, lParam);
+    }
+    std::vector<WORD> scrolls;
+    int releasedCaptures = 0;
+};
+
+// Opens the step buttons' rectangles to the test.
+class ProbedSlider : public CZUVISliderCtrl
+{
+public:
+    CRect ScreenButton(int button)
+    {
+        CRect rect = button == MinusButton ? m_rectMinus : m_rectPlus;
+        ClientToScreen(rect);
+        return rect;
+    }
+    std::vector<std::pair<int, int>> moves;
+
+protected:
+    void OnPositionChanged(int nOldPos, int nNewPos) override { moves.emplace_back(nOldPos, nNewPos); }
+};
+
+class SliderCtrl : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 120);
+        builder.Item(TRACKBAR_CLASSW, L"", kSliderId, TBS_HORZ | WS_TABSTOP, 10, 10, 180, 24)
+            .Item(TRACKBAR_CLASSW, L"", kVerticalId, TBS_VERT | WS_TABSTOP, 195, 10, 20, 100);
+        ASSERT_TRUE(m_dialog.CreateIndirect(builder.Get()));
+        m_dialog.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        m_vertical.SubclassDlgItem(kVerticalId, &m_dialog);
+        CRect verticalClient;
+        m_vertical.GetClientRect(verticalClient);
+        m_verticalHeight = verticalClient.Height();
+
+        m_slider.EnableStepButtons(TRUE, 200, 10);
+        m_vertical.EnableStepButtons(TRUE, 200, 10);
+        ASSERT_TRUE(m_slider.SubclassDlgItem(kSliderId, &m_dialog));
+        m_slider.SetRange(0, 100);
+        m_slider.SetPos(50);
+        m_dialog.ShowWindow(SW_SHOW);
+        BringToFront(m_dialog.GetSafeHwnd());
+        PumpFor(100);
+    }
+    void TearDown() override { m_dialog.DestroyWindow(); }
+
+    ScrollRecordingDialog m_dialog;
+    ProbedSlider m_slider;
+    ProbedSlider m_vertical;
+    int m_verticalHeight = 0;
+};
+
+TEST_F(SliderCtrl, KeysMoveTheThumbByTheStepAndNotifyTheOwner)
+{
+    m_slider.SetFocus();
+    SendKeys({VK_SUBTRACT});
+    EXPECT_EQ(m_slider.GetPos(), 40);
+    SendKeys({VK_ADD, VK_ADD});
+    EXPECT_EQ(m_slider.GetPos(), 60);
+    SendKeys({VK_RIGHT});
+    EXPECT_EQ(m_slider.GetPos(), 61);
+    EXPECT_GE(m_dialog.scrolls.size(), 4u);
+    EXPECT_EQ(m_slider.moves.back(), std::make_pair(60, 61));
+
+    // Near an end the step stops there.
+    m_slider.SetPos(5);
+    SendKeys({VK_SUBTRACT});
+    EXPECT_EQ(m_slider.GetPos(), 0);
+    m_slider.SetPos(95);
+    SendKeys({VK_ADD});
+    EXPECT_EQ(m_slider.GetPos(), 100);
+}
+
+TEST_F(SliderCtrl, AClickOnAStepButtonMovesOneStep)
+{
+    const CRect plus = m_slider.ScreenButton(ProbedSlider::PlusButton);
+    ASSERT_FALSE(plus.IsRectEmpty());
+    ::SetCursorPos(plus.CenterPoint().x, plus.CenterPoint().y);
+    PumpFor(50);
+    ClickAt(plus.CenterPoint());
+    EXPECT_EQ(m_slider.GetPos(), 60);
+    EXPECT_EQ(m_dialog.releasedCaptures, 1);
+    EXPECT_FALSE(m_dialog.scrolls.empty());
+
+    const CRect minus = m_slider.ScreenButton(ProbedSlider::MinusButton);
+    ClickAt(minus.CenterPoint());
+    ClickAt(minus.CenterPoint());
+    EXPECT_EQ(m_slider.GetPos(), 40);
+
+    // A click on the channel is the platform's page step, still seen by the position hook.
+    m_slider.moves.clear();
+    CRect channel;
+    m_slider.GetChannelRect(channel);
+    m_slider.ClientToScreen(channel);
+    ClickAt(CPoint(channel.right - 4, channel.CenterPoint().y));
+    EXPECT_GT(m_slider.GetPos(), 40);
+    EXPECT_FALSE(m_slider.moves.empty());
+}
+
+TEST_F(SliderCtrl, HoldingAStepButtonRepeatsAndTheReleaseAddsNoStep)
+{
+    const CRect plus = m_slider.ScreenButton(ProbedSlider::PlusButton);
+    ::SetCursorPos(plus.CenterPoint().x, plus.CenterPoint().y);
+    PumpFor(50);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    ::SendInput(1, &input, sizeof input);
+    PumpFor(700);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof input);
+    PumpFor(100);
+    // Three repeats at 200 ms; timers may run a little late, never early.
+    EXPECT_GE(m_slider.GetPos(), 70);
+    EXPECT_LE(m_slider.GetPos(), 80);
+    EXPECT_EQ(m_slider.GetPos() % 10, 0);
+    EXPECT_EQ(m_dialog.releasedCaptures, 1);
+}
+
+TEST_F(SliderCtrl, AVerticalSliderGivesItsButtonsRoomAtBothEnds)
+{
+    CRect client;
+    m_vertical.GetClientRect(client);
+    const int size = ZUVIGlobalUtils.ScaleForDpi(20);
+    EXPECT_NEAR(client.Height(), m_verticalHeight - 2 * size, 1);
+    const CRect minus = m_vertical.ScreenButton(ProbedSlider::MinusButton);
+    ASSERT_FALSE(minus.IsRectEmpty());
+    EXPECT_EQ(m_vertical.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(minus.CenterPoint().x, minus.CenterPoint().y)),
+              HTBORDER);
+}
+}  // namespace SliderCtrlTest
