@@ -1,23 +1,578 @@
 #include "uilib/controls/ZUVIButton.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CZUVIButton, CButton)
+
+BEGIN_MESSAGE_MAP(CZUVIButton, CButton)
+ON_WM_ERASEBKGND()
+ON_WM_CANCELMODE()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_SETCURSOR()
+ON_WM_ENABLE()
+ON_WM_KILLFOCUS()
+ON_WM_SETFOCUS()
+ON_WM_TIMER()
+ON_WM_GETDLGCODE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, &CZUVIButton::OnPrintClient)
+ON_MESSAGE(WM_SETFONT, &CZUVIButton::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVIButton::OnGetFont)
+ON_MESSAGE(BM_GETCHECK, &CZUVIButton::OnGetCheck)
+ON_MESSAGE(BM_SETCHECK, &CZUVIButton::OnSetCheck)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIButton::OnSetControlVMMode)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIButton::OnSetControlAero)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROBACKSTAGEMMODE, &CZUVIButton::OnSetControlBackstageMode)
+ON_REGISTERED_MESSAGE(RUVO_ONCHANGEUNDERLINE, &CZUVIButton::OnChangeUnderline)
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIButton::OnChangeVisualManager)
+END_MESSAGE_MAP()
+
+BOOL CZUVIButton::s_bThemedControls = FALSE;
+BOOL CZUVIButton::s_bThemedControlsDecided = FALSE;
+
+namespace
+{
+constexpr UINT_PTR kButtonRepeatTimer = 1;
+constexpr DWORD kButtonTypeAndMultiLine = 0x200F;
+constexpr DWORD kButtonTypeBits = 0xF;
+
+struct ButtonKindFlags
+{
+    BOOL defaultButton, checkBox, auto_, radio, threeState, commandLink;
+};
+
+// The platform's button kinds by their type bits; other values are plain push buttons.
+ButtonKindFlags ButtonKindOfType(DWORD type)
+{
+    switch (type)
+    {
+    case BS_DEFPUSHBUTTON:
+        return {TRUE, FALSE, FALSE, FALSE, FALSE, FALSE};
+    case BS_CHECKBOX:
+        return {FALSE, TRUE, FALSE, FALSE, FALSE, FALSE};
+    case BS_AUTOCHECKBOX:
+        return {FALSE, TRUE, TRUE, FALSE, FALSE, FALSE};
+    case BS_RADIOBUTTON:
+        return {FALSE, FALSE, FALSE, TRUE, FALSE, FALSE};
+    case BS_3STATE:
+        return {FALSE, TRUE, FALSE, FALSE, TRUE, FALSE};
+    case BS_AUTO3STATE:
+        return {FALSE, TRUE, TRUE, FALSE, TRUE, FALSE};
+    case BS_AUTORADIOBUTTON:
+        return {FALSE, FALSE, TRUE, TRUE, FALSE, FALSE};
+    case BS_COMMANDLINK:
+        return {FALSE, FALSE, FALSE, FALSE, FALSE, TRUE};
+    case BS_DEFCOMMANDLINK:
+        return {TRUE, FALSE, FALSE, FALSE, FALSE, TRUE};
+    default:
+        return {};
+    }
+}
+
+CZUVIButton* AsLibraryButton(HWND hWnd)
+{
+    return DYNAMIC_DOWNCAST(CZUVIButton, CWnd::FromHandlePermanent(hWnd));
+}
+}  // namespace
+
+CZUVIButton::CZUVIButton(BOOL bAccessibility)
+    : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme), m_bShowUnderlines(ZUVIGlobalData.keyboardCues)
+{
+    if (bAccessibility)
+        EnableActiveAccessibility();
+}
+
+void CZUVIButton::ApplyButtonStyle(DWORD dwStyle)
+{
+    const ButtonKindFlags kind = ButtonKindOfType(dwStyle & kButtonTypeBits);
+    m_bDefaultButton = kind.defaultButton;
+    m_bCheckButton = kind.checkBox;
+    m_bAutoCheck = kind.auto_;
+    m_bRadioButton = kind.radio;
+    m_b3State = kind.threeState;
+    m_bCommandLink = kind.commandLink;
+    if (m_bCommandLink)
+        m_nAlignStyle = ALIGN_LEFT;
+    if ((m_bCheckButton || m_bRadioButton) && (dwStyle & BS_PUSHLIKE) == 0)
+    {
+        m_bCheckOnRight = (dwStyle & BS_LEFTTEXT) != 0;
+        const DWORD align = dwStyle & BS_CENTER;
+        m_nAlignStyle = align == BS_RIGHT ? ALIGN_RIGHT : align == BS_CENTER ? ALIGN_CENTER : ALIGN_LEFT;
+    }
+    if (!s_bThemedControlsDecided)
+    {
+        s_bThemedControlsDecided = TRUE;
+        s_bThemedControls = s_bThemedControls || ::FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST) != nullptr;
+    }
+}
+
+BOOL CZUVIButton::PreCreateWindow(CREATESTRUCT& cs)
+{
+    m_bCreatedThroughClass = TRUE;
+    ApplyButtonStyle(cs.style);
+    if (m_bCommandLink)
+        cs.style &= ~kButtonTypeAndMultiLine;
+    cs.style = (cs.style | BS_OWNERDRAW) & ~DWORD(BS_DEFPUSHBUTTON);
+    return CButton::PreCreateWindow(cs);
+}
+
+void CZUVIButton::PreSubclassWindow()
+{
+    if (m_hFont == nullptr && ZUVIGlobalUtils.TakeParentDialogFont(this, m_hFont))
+        UpdateFont();
+    if (m_hFont == nullptr)
+        m_hFont = reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0));
+    const DWORD dwStyle = GetStyle();
+    if (!m_bCreatedThroughClass)
+        ApplyButtonStyle(dwStyle);
+    DWORD dwNew = dwStyle;
+    if (m_bCommandLink)
+        dwNew &= ~kButtonTypeAndMultiLine;
+    dwNew = (dwNew & ~DWORD(BS_DEFPUSHBUTTON)) | BS_OWNERDRAW;
+    if (!m_bCreatedThroughClass)
+    {
+        // Not yet subclassed: the platform button still answers.
+        const LRESULT check = ::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0);
+        m_bChecked = check != BST_UNCHECKED;
+        m_bIndeterminate = m_b3State && check == BST_INDETERMINATE;
+    }
+    // The platform button repaints itself on BM_SETSTYLE; the kind is ours from here on.
+    ::SendMessageW(m_hWnd, BM_SETSTYLE, dwNew & 0xFFFF, FALSE);
+    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, LONG_PTR(dwNew));
+    CButton::PreSubclassWindow();
+}
+
+BOOL CZUVIButton::IsCheckOrRadio() const
+{
+    return (m_bCheckButton || m_bRadioButton) && (GetStyle() & BS_PUSHLIKE) == 0;
+}
+
+BOOL CZUVIButton::UsesPlatformTheme() const
+{
+    return s_bThemedControls && !m_bDontUseWinXPTheme;
+}
 
 BOOL CZUVIButton::IsDefaultButton(BOOL bConsiderFocus)
 {
     if (!m_bDefaultButton || !bConsiderFocus || GetSafeHwnd() == nullptr)
         return m_bDefaultButton;
-    auto* pFocused = DYNAMIC_DOWNCAST(CZUVIButton, CWnd::FromHandlePermanent(::GetFocus()));
+    CZUVIButton* pFocused = AsLibraryButton(::GetFocus());
     const BOOL otherPushButton =
         pFocused != nullptr && pFocused != this && !pFocused->IsCheckBox() && !pFocused->IsRadioButton();
     return !otherPushButton;
 }
 
-void CZUVIButton::OnFillBackground(CDC* pDC, const CRect& rect)
+void CZUVIButton::SetFaceColor(COLORREF clrFace, BOOL bRedraw, BOOL bHighlightMode)
 {
-    if (m_clrFace == COLORREF(-1))
-        pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
+    m_clrFace = clrFace;
+    m_bFaceHighlightMode = bHighlightMode;
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        RepaintNow();
+}
+
+void CZUVIButton::SetDrawText(BOOL bDraw, BOOL bRedraw)
+{
+    m_bDrawText = bDraw;
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        RepaintNow();
+}
+
+void CZUVIButton::SetMouseCursorHand()
+{
+    m_hCursor = ZUVIGlobalData.LoadHandCursor();
+}
+
+void CZUVIButton::RepaintNow()
+{
+    Invalidate();
+    UpdateWindow();
+}
+
+void CZUVIButton::NotifyParentClick()
+{
+    CWnd* pParent = GetParent();
+    if (pParent != nullptr)
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), LPARAM(m_hWnd));
+}
+
+BOOL CZUVIButton::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CZUVIButton::EndPress()
+{
+    if (m_bCaptured)
+    {
+        ::ReleaseCapture();
+        m_bCaptured = FALSE;
+    }
+    m_bPushed = m_bPressTracking = m_bHighlighted = FALSE;
+}
+
+void CZUVIButton::OnCancelMode()
+{
+    CButton::OnCancelMode();
+    EndPress();
+    m_bHover = FALSE;
+    RepaintNow();
+    if (m_nAutoRepeatTimeDelay >= 0)
+        KillTimer(kButtonRepeatTimer);
+}
+
+void CZUVIButton::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_bHover = FALSE;
+    const BOOL leftDown = (nFlags & MK_LBUTTON) != 0;
+    if (leftDown || m_nFlatStyle != BUTTONSTYLE_3D || UsesPlatformTheme())
+    {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        BOOL changed = FALSE;
+        if (rectClient.PtInRect(point) && ::WindowFromPoint(ptScreen) == m_hWnd)
+        {
+            m_bHover = TRUE;
+            changed = !m_bHighlighted;
+            m_bHighlighted = TRUE;
+            if (leftDown && m_bPressTracking && !m_bPushed)
+                changed = m_bPushed = TRUE;
+            if (!m_bCaptured)
+            {
+                SetCapture();
+                m_bCaptured = changed = TRUE;
+            }
+        }
+        else
+        {
+            BOOL& state = leftDown ? m_bPushed : m_bHighlighted;
+            changed = state;
+            state = FALSE;
+            if (!leftDown && m_bCaptured)
+            {
+                ::ReleaseCapture();
+                m_bCaptured = FALSE;
+                changed = TRUE;
+            }
+        }
+        if (changed)
+            RepaintNow();
+    }
+    CButton::OnMouseMove(nFlags, point);
+}
+
+void CZUVIButton::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    if (m_bResponseOnButtonDown)
+        NotifyParentClick();
     else
-        pDC->FillSolidRect(rect, m_clrFace);
+    {
+        m_bPushed = m_bPressTracking = m_bHighlighted = TRUE;
+        if (!m_bCaptured)
+        {
+            SetCapture();
+            m_bCaptured = TRUE;
+        }
+        RepaintNow();
+        if (m_nAutoRepeatTimeDelay > 0)
+            SetTimer(kButtonRepeatTimer, UINT(m_nAutoRepeatTimeDelay), nullptr);
+    }
+    CButton::OnLButtonDown(nFlags, point);
+}
+
+void CZUVIButton::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const BOOL clicked = m_bPushed && m_bPressTracking && m_bHighlighted;
+    m_bPushed = m_bPressTracking = m_bHighlighted = FALSE;
+    if (clicked && m_bAutoCheck)
+        ToggleByUser();
+    if (m_bWasDblClk)
+    {
+        m_bWasDblClk = FALSE;
+        NotifyParentClick();
+    }
+    if (!::IsWindow(m_hWnd))
+        return;
+    RepaintNow();
+    CButton::OnLButtonUp(nFlags, point);
+    if (!::IsWindow(m_hWnd))
+        return;
+    if (m_bCaptured)
+    {
+        ::ReleaseCapture();
+        m_bCaptured = FALSE;
+    }
+    if (m_nAutoRepeatTimeDelay > 0)
+        KillTimer(kButtonRepeatTimer);
+}
+
+void CZUVIButton::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    m_bPushed = m_bPressTracking = m_bHighlighted = TRUE;
+    RepaintNow();
+    CButton::OnLButtonDblClk(nFlags, point);
+    if (m_bDblClkAsClick)
+        m_bWasDblClk = TRUE;
+}
+
+void CZUVIButton::ToggleByUser()
+{
+    if (m_b3State)
+    {
+        // unchecked -> checked -> indeterminate -> unchecked
+        const BOOL wasChecked = m_bChecked && !m_bIndeterminate;
+        m_bIndeterminate = wasChecked;
+        m_bChecked = !m_bChecked || wasChecked;
+    }
+    else if (m_bCheckButton)
+        m_bChecked = !m_bChecked;
+    else if (m_bRadioButton && !m_bChecked)
+    {
+        m_bChecked = TRUE;
+        UncheckRadioGroup();
+    }
+}
+
+BOOL CZUVIButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_hCursor != nullptr)
+    {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (rectClient.PtInRect(point))
+        {
+            ::SetCursor(m_hCursor);
+            return TRUE;
+        }
+    }
+    return CButton::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CZUVIButton::OnEnable(BOOL bEnable)
+{
+    if (!bEnable)
+        EndPress();
+    RepaintNow();
+    CButton::OnEnable(bEnable);
+}
+
+void CZUVIButton::OnSetFocus(CWnd* pOldWnd)
+{
+    CButton::OnSetFocus(pOldWnd);
+    if (!m_bDefaultButton)
+        RedrawDefaultSibling();
+    RepaintNow();
+}
+
+void CZUVIButton::OnKillFocus(CWnd* pNewWnd)
+{
+    CButton::OnKillFocus(pNewWnd);
+    EndPress();
+    m_bHover = FALSE;
+    RepaintNow();
+    CZUVIButton* pNext = pNewWnd != nullptr ? AsLibraryButton(pNewWnd->GetSafeHwnd()) : nullptr;
+    const BOOL nextIsSpecial =
+        pNext != nullptr && (pNext->m_bDefaultButton || pNext->m_bCheckButton || pNext->m_bRadioButton);
+    if (!m_bDefaultButton && !m_bCheckButton && !m_bRadioButton && !nextIsSpecial)
+        RedrawDefaultSibling();
+}
+
+void CZUVIButton::RedrawDefaultSibling()
+{
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr)
+        return;
+    for (HWND hChild = ::GetWindow(pParent->GetSafeHwnd(), GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        CZUVIButton* pButton = AsLibraryButton(hChild);
+        if (pButton != nullptr && pButton->m_bDefaultButton)
+        {
+            pButton->RepaintNow();
+            return;
+        }
+    }
+}
+
+void CZUVIButton::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kButtonRepeatTimer && m_bPushed && m_bHighlighted)
+        NotifyParentClick();
+    CButton::OnTimer(nIDEvent);
+}
+
+UINT CZUVIButton::OnGetDlgCode()
+{
+    UINT code = CButton::OnGetDlgCode();
+    if (m_bRadioButton)
+        code |= DLGC_RADIOBUTTON;
+    return code;
+}
+
+BOOL CZUVIButton::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd)
+    {
+        if (pMsg->wParam == VK_RETURN && !IsCheckOrRadio() && !m_bCheckButton && !m_bRadioButton)
+        {
+            NotifyParentClick();
+            return TRUE;
+        }
+        if (m_bAutoCheck && GetParent() != nullptr)
+        {
+            if (pMsg->wParam == VK_SPACE && m_bCheckButton)
+            {
+                ToggleByUser();
+                RepaintNow();
+                NotifyParentClick();
+                return TRUE;
+            }
+            const BOOL backward = pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP;
+            const BOOL forward = pMsg->wParam == VK_RIGHT || pMsg->wParam == VK_DOWN;
+            if (m_bRadioButton && (backward || forward))
+            {
+                MoveToNextRadio(forward);
+                return TRUE;
+            }
+        }
+    }
+    return CButton::PreTranslateMessage(pMsg);
+}
+
+void CZUVIButton::MoveToNextRadio(BOOL bForward)
+{
+    CWnd* pParent = GetParent();
+    if (!m_bRadioButton || pParent == nullptr)
+        return;
+    HWND hItem = m_hWnd;
+    for (;;)
+    {
+        hItem = ::GetNextDlgGroupItem(pParent->GetSafeHwnd(), hItem, !bForward);
+        if (hItem == nullptr || hItem == m_hWnd)
+            return;
+        CZUVIButton* pRadio = AsLibraryButton(hItem);
+        if (pRadio != nullptr && pRadio->m_bRadioButton && ::IsWindowVisible(hItem) && ::IsWindowEnabled(hItem))
+        {
+            if (!pRadio->m_bChecked)
+            {
+                pRadio->SendMessage(BM_SETCHECK, BST_CHECKED);
+                pRadio->SetFocus();
+                pParent->SendMessage(WM_COMMAND, MAKEWPARAM(pRadio->GetDlgCtrlID(), BN_CLICKED), LPARAM(hItem));
+            }
+            return;
+        }
+    }
+}
+
+void CZUVIButton::UncheckRadioGroup()
+{
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr || !IsWindowEnabled() || !IsWindowVisible())
+        return;
+    BOOL removedTabStop = FALSE;
+    for (HWND hItem = ::GetNextDlgGroupItem(pParent->GetSafeHwnd(), m_hWnd, FALSE); hItem != nullptr && hItem != m_hWnd;
+         hItem = ::GetNextDlgGroupItem(pParent->GetSafeHwnd(), hItem, FALSE))
+    {
+        CZUVIButton* pRadio = AsLibraryButton(hItem);
+        if (pRadio == nullptr || !pRadio->m_bRadioButton)
+            continue;
+        if ((pRadio->GetStyle() & WS_TABSTOP) != 0)
+        {
+            pRadio->ModifyStyle(WS_TABSTOP, 0);
+            removedTabStop = TRUE;
+        }
+        if (pRadio->m_bChecked)
+        {
+            pRadio->m_bChecked = FALSE;
+            pRadio->RepaintNow();
+        }
+    }
+    if (removedTabStop)
+        ModifyStyle(0, WS_TABSTOP);
+}
+
+LRESULT CZUVIButton::OnGetCheck(WPARAM, LPARAM)
+{
+    if (m_b3State && m_bIndeterminate)
+        return BST_INDETERMINATE;
+    return (m_bCheckButton || m_bRadioButton) && m_bChecked ? BST_CHECKED : BST_UNCHECKED;
+}
+
+LRESULT CZUVIButton::OnSetCheck(WPARAM wParam, LPARAM)
+{
+    if (m_b3State)
+    {
+        m_bChecked = wParam != BST_UNCHECKED;
+        m_bIndeterminate = wParam == BST_INDETERMINATE;
+        RepaintNow();
+        return 0;
+    }
+    const BOOL checked = wParam != BST_UNCHECKED;
+    if ((!m_bCheckButton && !m_bRadioButton) || checked == m_bChecked)
+        return 0;
+    m_bChecked = checked;
+    if (m_bRadioButton && checked)
+        UncheckRadioGroup();
+    RepaintNow();
+    return 0;
+}
+
+LRESULT CZUVIButton::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    m_hFont = reinterpret_cast<HFONT>(wParam);
+    UpdateFont();
+    if (lParam != 0)
+        RepaintNow();
+    return 0;
+}
+
+LRESULT CZUVIButton::OnGetFont(WPARAM, LPARAM)
+{
+    return LRESULT(m_hFont);
+}
+
+LRESULT CZUVIButton::OnSetControlVMMode(WPARAM wParam, LPARAM)
+{
+    m_bVisualManagerStyle = BOOL(wParam);
+    return 0;
+}
+
+LRESULT CZUVIButton::OnSetControlAero(WPARAM wParam, LPARAM)
+{
+    m_bOnGlass = BOOL(wParam);
+    return 0;
+}
+
+LRESULT CZUVIButton::OnSetControlBackstageMode(WPARAM, LPARAM)
+{
+    m_bBackstageMode = TRUE;
+    return 0;
+}
+
+LRESULT CZUVIButton::OnChangeUnderline(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL show = BOOL(wParam);
+    if (show != m_bShowUnderlines)
+    {
+        m_bShowUnderlines = show;
+        if (lParam != 0)
+            RepaintNow();
+    }
+    return 0;
+}
+
+LRESULT CZUVIButton::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    RepaintNow();
+    return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The library's owner-drawn button. So far only the state the themes read while they paint a push
-// button: the mouse state, the check state and the default-button flag.
+// The library's owner-drawn button: push button, check box, radio button and command link in one
+// class. It decodes the platform kind from the window style, keeps the mouse and check state itself
+// and asks the current theme to paint every part, through virtual steps that derived buttons override.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
@@ -9,32 +10,161 @@ class CZUVIButton : public CButton
 {
     DECLARE_DYNCREATE(CZUVIButton)
 public:
+    explicit CZUVIButton(BOOL bAccessibility = TRUE);
+    ~CZUVIButton() override = default;
+
+    enum FlatStyle
+    {
+        BUTTONSTYLE_3D = 0,
+        BUTTONSTYLE_FLAT = 1,
+        BUTTONSTYLE_SEMIFLAT = 2,
+        BUTTONSTYLE_NOBORDERS = 3,
+    };
+    enum AlignStyle
+    {
+        ALIGN_LEFT = 0,
+        ALIGN_RIGHT = 1,
+        ALIGN_CENTER = 2,
+    };
+
     // With bConsiderFocus, a default button gives way while another push button has the focus.
     virtual BOOL IsDefaultButton(BOOL bConsiderFocus = TRUE);
+    virtual BOOL IsClearButton() { return FALSE; }
+    virtual CSize SizeToContent(BOOL bCalcOnly = FALSE);
+    virtual void DrawParentBackground(CDC* pDC, CRect rect);
+    virtual void DoDrawItem(CDC* pDCPaint, CRect rectClient, UINT itemState);
     // Fills the face in the button's own colour, or in the button face without one.
     virtual void OnFillBackground(CDC* pDC, const CRect& rect);
+    virtual void OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState);
+    virtual void OnDrawFocusRect(CDC* pDC, const CRect& rectClient);
+    virtual void OnDraw(CDC* pDC, const CRect& rect, UINT uiState);
+    virtual void OnDrawText(CDC* pDC, const CRect& rect, const CString& strText, UINT uiDTFlags, UINT uiState);
+    virtual CFont* SelectFont(CDC* pDC);
+    virtual void UpdateFont() {}
+    virtual int GetVertMargin();
+    virtual int GetImageHorzMargin();
 
     // Pushed with the cursor over the button.
     BOOL IsPressed() const { return m_bPushed && m_bHighlighted; }
     BOOL IsPushed() const { return m_bPushed; }
     BOOL IsHighlighted() const { return m_bHighlighted; }
+    BOOL IsHovered() const { return m_bHover; }
     BOOL IsChecked() const { return m_bChecked; }
+    BOOL IsIndeterminate() const { return m_bIndeterminate; }
     BOOL IsCheckBox() const { return m_bCheckButton; }
     BOOL IsRadioButton() const { return m_bRadioButton; }
+    BOOL IsAutoButton() const { return m_bAutoCheck; }
+    BOOL IsThreeState() const { return m_b3State; }
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    BOOL IsOnGlass() const { return m_bOnGlass; }
     COLORREF GetFaceColor() const { return m_clrFace; }
 
     void SetPushed(BOOL bPushed) { m_bPushed = bPushed; }
     void SetHighlighted(BOOL bHighlighted) { m_bHighlighted = bHighlighted; }
     void SetChecked(BOOL bChecked) { m_bChecked = bChecked; }
     void SetDefaultButton(BOOL bDefault) { m_bDefaultButton = bDefault; }
-    void SetFaceColor(COLORREF clrFace) { m_clrFace = clrFace; }
+    void SetFaceColor(COLORREF clrFace, BOOL bRedraw = FALSE, BOOL bHighlightMode = TRUE);
+    void SetTextColor(COLORREF clrText) { m_clrRegular = clrText; }
+    void SetTextHotColor(COLORREF clrTextHot) { m_clrHover = clrTextHot; }
+    void SetDrawText(BOOL bDraw = TRUE, BOOL bRedraw = TRUE);
+    void SetMouseCursor(HCURSOR hCursor) { m_hCursor = hCursor; }
+    void SetMouseCursorHand();
+    void SetAutoRepeatDelay(int nDelay) { m_nAutoRepeatTimeDelay = nDelay; }
+
+    int m_nFlatStyle = BUTTONSTYLE_3D;
+    int m_nAlignStyle = ALIGN_CENTER;
+    BOOL m_bTransparent = FALSE;
+    BOOL m_bDrawFocus = TRUE;
+    BOOL m_bHighlightChecked = TRUE;
+    BOOL m_bGrayDisabled = TRUE;
+    BOOL m_bResponseOnButtonDown = FALSE;
+    BOOL m_bDontUseWinXPTheme = FALSE;
+    BOOL m_bDontSkin = FALSE;
+
+    void PreSubclassWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
 
 protected:
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnCancelMode();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlBackstageMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeUnderline(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    void ApplyButtonStyle(DWORD dwStyle);
+    // A check box or radio that is not drawn as a push button.
+    BOOL IsCheckOrRadio() const;
+    BOOL IsMultiLine() const { return (GetStyle() & BS_MULTILINE) != 0; }
+    BOOL UsesPlatformTheme() const;
+    void RepaintNow();
+    void PaintInto(CDC& dc);
+    void NotifyParentClick();
+    // The next state of an auto button that is clicked or gets Space.
+    void ToggleByUser();
+    void MoveToNextRadio(BOOL bForward);
+    void UncheckRadioGroup();
+    void RedrawDefaultSibling();
+    void EndPress();
+    CSize CheckGlyphSize(int& nGap);
+    CRect DrawCheckGlyph(CDC* pDC, CRect rect);
+    BOOL DrawThemedPushFace(CDC* pDC, CRect& rect);
+    CString DisplayText();
+    UINT TextFormat(CRect& rectText);
+    COLORREF TextColor(UINT uiState);
+
+    static BOOL s_bThemedControls;
+    static BOOL s_bThemedControlsDecided;
+
+    BOOL m_bVisualManagerStyle;
+    BOOL m_bOnGlass = FALSE;
+    BOOL m_bBackstageMode = FALSE;
+    BOOL m_bWasDblClk = FALSE;
+    BOOL m_bDblClkAsClick = TRUE;
     BOOL m_bPushed = FALSE;
+    BOOL m_bPressTracking = FALSE;
     BOOL m_bHighlighted = FALSE;
+    BOOL m_bCaptured = FALSE;
+    BOOL m_bHover = FALSE;
     BOOL m_bChecked = FALSE;
+    BOOL m_bIndeterminate = FALSE;
     BOOL m_bCheckButton = FALSE;
+    BOOL m_b3State = FALSE;
     BOOL m_bRadioButton = FALSE;
+    BOOL m_bCommandLink = FALSE;
+    BOOL m_bAutoCheck = FALSE;
     BOOL m_bDefaultButton = FALSE;
+    BOOL m_bCheckOnRight = FALSE;
+    BOOL m_bDrawText = TRUE;
+    BOOL m_bShowUnderlines;
+    BOOL m_bCreatedThroughClass = FALSE;
+    CSize m_sizePushOffset = CSize(2, 2);
+    COLORREF m_clrRegular = COLORREF(-1);
+    COLORREF m_clrHover = COLORREF(-1);
     COLORREF m_clrFace = COLORREF(-1);
+    BOOL m_bFaceHighlightMode = TRUE;
+    COLORREF m_clrText = COLORREF(-1);
+    HFONT m_hFont = nullptr;
+    HCURSOR m_hCursor = nullptr;
+    int m_nAutoRepeatTimeDelay = 0;
 };

@@ -467,6 +467,7 @@ TEST(VisualManagerControlStyles, PushButtonStateFromTheButton)
         ControlsWindow<CZUVIButton> button(L"BUTTON", BS_AUTOCHECKBOX | BS_PUSHLIKE);
         ASSERT_NE(button.GetSafeHwnd(), nullptr);
         button.SetFaceColor(RGB(10, 20, 30));
+        button.m_bHighlightChecked = FALSE;  // the plain own face under the system part, checked or not
         button.EnableWindow(c.setup != Disabled);
         button.SetPushed(c.setup == Pressed);
         button.SetHighlighted(c.setup == Pressed || c.setup == Hot);

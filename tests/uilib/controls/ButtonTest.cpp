@@ -1,0 +1,159 @@
+// The library's button as a real window driven by real input: its face painted by the theme in
+// each mouse state, and check boxes, three-state boxes and radio groups changing by click and Space.
+#include "uilib/controls/ZUVIButton.h"
+
+#include "EditsTestSupport.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+
+using namespace editstest;
+
+namespace buttontest
+{
+constexpr UINT kPushId = 200, kCheckId = 201, kTriStateId = 202, kRadioFirstId = 203, kRadioSecondId = 204;
+constexpr COLORREF kDarkFace = RGB(0, 0, 160);
+
+class ButtonTest : public HostedTest
+{
+protected:
+    void Create(CZUVIButton& button, DWORD dwStyle, const CRect& rect, UINT nId, LPCTSTR lpszText = L"Button")
+    {
+        ASSERT_TRUE(button.Create(lpszText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | dwStyle, rect, &m_host, nId));
+        button.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+        button.RedrawWindow();
+        PumpFor(30);
+    }
+    CPoint Centre(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetClientRect(rect);
+        CPoint pt = rect.CenterPoint();
+        wnd.ClientToScreen(&pt);
+        return pt;
+    }
+    int Clicks(UINT nId) const
+    {
+        int n = 0;
+        for (const auto& command : m_host.commands)
+            n += command.nId == nId && command.nCode == BN_CLICKED;
+        return n;
+    }
+    // The pixels of a window rectangle, to compare two looks of one part.
+    std::vector<COLORREF> Pixels(CWnd& wnd, const CRect& rect)
+    {
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(WindowPixel(wnd, x, y));
+        return pixels;
+    }
+};
+
+TEST_F(ButtonTest, PushButtonFaceAndFrameFollowTheMouseThroughTheTheme)
+{
+    CZUVIButton button;
+    button.SetFaceColor(kDarkFace, FALSE, FALSE);
+    button.m_nFlatStyle = CZUVIButton::BUTTONSTYLE_SEMIFLAT;  // tracks the hot state without the button down
+    Create(button, BS_PUSHBUTTON, CRect(20, 20, 140, 60), kPushId, L"");
+    EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW));
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+
+    // Outside every state the theme's raised frame and the own face colour.
+    MoveMouse(HostToScreen(CPoint(300, 150)));
+    button.RedrawWindow();
+    PumpFor(30);
+    EXPECT_EQ(WindowPixel(button, 0, 0), g.barLightColor);
+    EXPECT_EQ(WindowPixel(button, 10, 10), kDarkFace);
+
+    // Hot: a dark face is lightened.
+    MoveMouse(Centre(button));
+    EXPECT_TRUE(button.IsHighlighted());
+    EXPECT_EQ(WindowPixel(button, 10, 10), CZUVIDrawManager::ColorMakeLighter(kDarkFace, .3));
+
+    // Pressed: the theme's sunken frame, the face as it is.
+    Press(Centre(button));
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(WindowPixel(button, 0, 0), g.barDarkShadowColor);
+    EXPECT_EQ(WindowPixel(button, 10, 10), kDarkFace);
+    Release(Centre(button));
+    EXPECT_FALSE(button.IsPushed());
+    EXPECT_EQ(Clicks(kPushId), 1);
+
+    // Pressed and dragged off: no longer pressed, no click on release.
+    Press(Centre(button));
+    MoveMouse(HostToScreen(CPoint(300, 150)));
+    EXPECT_FALSE(button.IsPressed());
+    Release(HostToScreen(CPoint(300, 150)));
+    EXPECT_EQ(Clicks(kPushId), 1);
+}
+
+TEST_F(ButtonTest, CheckBoxTogglesByClickAndSpaceAndRepaintsItsGlyph)
+{
+    CZUVIButton check;
+    Create(check, BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), kCheckId, L"Check");
+    ASSERT_TRUE(check.IsCheckBox());
+    const CRect rectGlyph(0, 0, 12, 24);  // left of the focus frame around the text
+    const CPoint ptAway = HostToScreen(CPoint(300, 150));
+    MoveMouse(ptAway);
+    const std::vector<COLORREF> unchecked = Pixels(check, rectGlyph);
+
+    Click(Centre(check));
+    EXPECT_EQ(check.GetCheck(), BST_CHECKED);
+    MoveMouse(ptAway);
+    EXPECT_NE(Pixels(check, rectGlyph), unchecked);
+    EXPECT_EQ(Clicks(kCheckId), 1);
+
+    ASSERT_EQ(::GetFocus(), check.GetSafeHwnd());
+    Key(VK_SPACE);
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(Pixels(check, rectGlyph), unchecked);
+    EXPECT_EQ(Clicks(kCheckId), 2);
+}
+
+TEST_F(ButtonTest, ThreeStateBoxCyclesAndReportsIndeterminate)
+{
+    CZUVIButton box;
+    Create(box, BS_AUTO3STATE, CRect(20, 20, 160, 44), kTriStateId, L"Three");
+    const int expected[] = {BST_CHECKED, BST_INDETERMINATE, BST_UNCHECKED, BST_CHECKED};
+    for (int state : expected)
+    {
+        Click(Centre(box));
+        EXPECT_EQ(box.GetCheck(), state);
+    }
+    box.SetCheck(BST_INDETERMINATE);
+    EXPECT_TRUE(box.IsIndeterminate());
+    Key(VK_SPACE);
+    EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+}
+
+TEST_F(ButtonTest, RadioClickChecksItAndUnchecksItsGroupAndArrowsMoveAlong)
+{
+    CZUVIButton first, second;
+    Create(first, BS_AUTORADIOBUTTON | WS_GROUP, CRect(20, 20, 160, 44), kRadioFirstId, L"First");
+    Create(second, BS_AUTORADIOBUTTON, CRect(20, 50, 160, 74), kRadioSecondId, L"Second");
+    first.SetCheck(BST_CHECKED);
+
+    Click(Centre(second));
+    EXPECT_EQ(second.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(first.GetCheck(), BST_UNCHECKED);
+
+    // Clicking the checked one keeps it checked.
+    Click(Centre(second));
+    EXPECT_EQ(second.GetCheck(), BST_CHECKED);
+
+    Key(VK_UP);
+    EXPECT_EQ(first.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(second.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(::GetFocus(), first.GetSafeHwnd());
+}
+
+TEST_F(ButtonTest, DisabledButtonIgnoresClicks)
+{
+    CZUVIButton check;
+    Create(check, BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), kCheckId, L"Check");
+    check.EnableWindow(FALSE);
+    Click(Centre(check));
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(Clicks(kCheckId), 0);
+}
+}  // namespace buttontest
