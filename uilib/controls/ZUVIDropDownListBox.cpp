@@ -38,6 +38,12 @@ BOOL CZUVIDropDownListBox::IsComboThemed() const
     return HasComboWindow() && (m_pComboBox->IsVisualManagerStyle() || m_pComboBox->IsOnGlass());
 }
 
+// The bars follow the box: themed while it is in theme mode and the library's switch allows it.
+BOOL CZUVIDropDownListBox::IsThemedScrollBarsEnabled()
+{
+    return HasComboWindow() && m_pComboBox->HasThemedScrollBars();
+}
+
 BOOL CZUVIDropDownListBox::IsOwnerDrawn() const
 {
     return (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;

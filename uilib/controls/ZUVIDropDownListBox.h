@@ -1,16 +1,17 @@
 #pragma once
 // The list window of a library combo box, subclassed by the box: its owner-drawn items are drawn
-// and measured by the combo box, and the theme fills its background and frames it.
+// and measured by the combo box, the theme fills its background, frames it and paints its scroll bars.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
 class CZUVIComboBox;
 
 // The work area of the monitor nearest the window; the primary one when that cannot be read.
 CRect ZUVIWorkAreaNearest(HWND hWnd);
 
-class CZUVIDropDownListBox : public CListBox
+class CZUVIDropDownListBox : public TZUVIInternalScrollBarWrapperWnd<CListBox>
 {
     DECLARE_DYNAMIC(CZUVIDropDownListBox)
 
@@ -19,6 +20,7 @@ public:
     void SetComboBox(CZUVIComboBox* pComboBox) { m_pComboBox = pComboBox; }
     CZUVIComboBox* GetComboBox() const { return m_pComboBox; }
 
+    BOOL IsThemedScrollBarsEnabled() override;
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override;
 

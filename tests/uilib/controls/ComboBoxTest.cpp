@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 #include "EditsTestSupport.h"
 
@@ -436,4 +437,76 @@ TEST_F(ComboTest, ItemHeightFollowsTheFontAndTheSpacing)
     EXPECT_EQ(m_combo.GetItemHeight(), nExpected + 6);
     EXPECT_EQ(m_combo.GetItemHeight(0), nExpected + 6);
     m_combo.SetFont(&ZUVIGlobalData.regularFont);
+}
+
+namespace ComboBoxTest
+{
+constexpr COLORREF kThumb = RGB(0, 0, 200);
+constexpr COLORREF kArrow = RGB(200, 0, 0);
+
+// Paints the parts of scroll bars in colours of their own.
+class BarPaintingTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(BarPaintingTheme)
+public:
+    BOOL IsOwnerDrawnScrollBar() override { return TRUE; }
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kThumb);
+    }
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kArrow);
+    }
+};
+IMPLEMENT_DYNCREATE(BarPaintingTheme, CZUVIVisualManager)
+
+// That theme and the combo box's bit of the themed-scroll-bar switch for one test.
+class BarPaintingThemeScope
+{
+public:
+    BarPaintingThemeScope() : m_nSavedMask(ZUVIGlobalData.themedScrollBarMask)
+    {
+        ZUVIGlobalData.themedScrollBarMask = 0x80;
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(BarPaintingTheme));
+    }
+    ~BarPaintingThemeScope()
+    {
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+        ZUVIGlobalData.themedScrollBarMask = m_nSavedMask;
+    }
+
+private:
+    int m_nSavedMask;
+};
+}  // namespace ComboBoxTest
+
+TEST_F(ComboTest, DroppedListOfAThemedBoxHasTheThemesScrollBars)
+{
+    const BarPaintingThemeScope theme;
+    CreateCombo(CBS_DROPDOWNLIST, TRUE);
+    for (int i = 0; i < 40; ++i)
+        m_combo.AddString(L"More");
+    m_combo.SetFocus();
+    Key(VK_F4);
+    ASSERT_TRUE(m_combo.GetDroppedState());
+    CZUVIDropDownListBox& list = m_combo.GetDropDownList();
+    ASSERT_EQ(list.GetSafeHwnd(), ListWindow());
+
+    CRect rectWindow, rectClient;
+    list.GetWindowRect(rectWindow);
+    list.GetClientRect(rectClient);
+    list.ClientToScreen(rectClient);
+    const CRect rectBar(rectClient.right - rectWindow.left, rectClient.top - rectWindow.top, rectWindow.Width() - 1,
+                        rectClient.bottom - rectWindow.top);
+    EXPECT_GT(CountWindowPixels(list, rectBar, kThumb), 0);
+    EXPECT_GT(CountWindowPixels(list, rectBar, kArrow), 0);
+
+    // The lower arrow scrolls the list, which stays open.
+    Click(rectWindow.TopLeft() + CSize(rectBar.CenterPoint().x, rectBar.bottom - 4));
+    EXPECT_TRUE(m_combo.GetDroppedState());
+    EXPECT_GT(list.GetTopIndex(), 0);
+
+    Key(VK_ESCAPE);
+    m_combo.DestroyWindow();
 }
