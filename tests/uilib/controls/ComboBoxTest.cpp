@@ -1,5 +1,6 @@
 // The library's combo box as a real window: keys and clicks change and open it and its owner hears
 // of it; item records follow the list; prompt and error message go through its edit.
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -509,4 +510,27 @@ TEST_F(ComboTest, DroppedListOfAThemedBoxHasTheThemesScrollBars)
 
     Key(VK_ESCAPE);
     m_combo.DestroyWindow();
+}
+
+TEST_F(ComboTest, OnAToolbarItemsArePixelShorterAndTheFieldKeepsItsHeight)
+{
+    constexpr DWORD kOwnerDrawn = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    CreateCombo(kOwnerDrawn, TRUE);
+    const int nOnDialog = m_combo.GetItemHeight();
+    EXPECT_EQ(m_combo.GetItemHeight(0), nOnDialog);
+
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&m_host));
+    toolBar.SetWindowPos(nullptr, 0, 0, 300, 40, SWP_NOZORDER);
+    CZUVIComboBox onBar;
+    ASSERT_TRUE(onBar.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | kOwnerDrawn, CRect(2, 2, 150, 150), &toolBar, 7));
+    onBar.SetFont(&ZUVIGlobalData.regularFont);
+    onBar.AddString(L"Alpha");
+    const int nFieldBefore = onBar.GetItemHeight(-1);
+    onBar.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    EXPECT_EQ(onBar.GetItemHeight(), nOnDialog - ZUVIGlobalUtils.ScaleForDpi(1));
+    EXPECT_EQ(onBar.GetItemHeight(0), nOnDialog - ZUVIGlobalUtils.ScaleForDpi(1));
+    EXPECT_EQ(onBar.GetItemHeight(-1), nFieldBefore);
+    onBar.DestroyWindow();
+    toolBar.DestroyWindow();
 }
