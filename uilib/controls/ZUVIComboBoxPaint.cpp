@@ -32,8 +32,6 @@ UINT TextFormat(DWORD dwExStyle)
 }
 }  // namespace combo_box_paint
 
-using combo_box_paint::Theme;
-
 void CZUVIComboBox::OnPaint()
 {
     if (ZUVIGlobalData.isWin9x)
@@ -150,7 +148,7 @@ void CZUVIComboBox::FillBackground(CDC* pDC, CRect& rectFrame)
             COLORREF(-1));
         return;
     }
-    const HBRUSH hBrush = Theme()->GetEditBackgroundBrush(&m_wndEdit);
+    const HBRUSH hBrush = combo_box_paint::Theme()->GetEditBackgroundBrush(&m_wndEdit);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (ZUVIGlobalData.GetComboBoxInfo(GetSafeHwnd(), &info) && ::IsWindow(info.hwndList))
@@ -168,7 +166,8 @@ void CZUVIComboBox::DrawPromptText(CDC* pDC, const CRect& rectClient)
 {
     COLORREF clrText = m_strErrorMessage.IsEmpty() ? m_clrPrompt : m_clrErrorText;
     if (clrText == COLORREF(-1))
-        clrText = m_bVisualManagerStyle ? Theme()->GetLightGrayTextColor() : ZUVIGlobalData.lightGrayTextColor;
+        clrText = m_bVisualManagerStyle ? combo_box_paint::Theme()->GetLightGrayTextColor()
+                                        : ZUVIGlobalData.lightGrayTextColor;
     CZUVIFontSelector font(*pDC, GetFont(), COLORREF(-1), TRUE);
 
     CRect rect = rectClient;
@@ -185,16 +184,17 @@ void CZUVIComboBox::DrawPromptText(CDC* pDC, const CRect& rectClient)
 // TRUE when the frame stays plain: the theme neither drew the text nor is in charge of the look.
 BOOL CZUVIComboBox::DrawSelectionText(CDC* pDC, const CRect& rectClient)
 {
-    if (Theme()->OnDrawComboBoxText(pDC, this))
+    if (combo_box_paint::Theme()->OnDrawComboBoxText(pDC, this))
         return FALSE;
     if (!m_bVisualManagerStyle)
         return TRUE;
     CString strText;
     GetWindowText(strText);
     const BOOL bFocused = ::GetFocus() == GetSafeHwnd();
-    COLORREF clrText = Theme()->OnFillComboBoxItem(pDC, this, GetCurSel(), rectClient, bFocused, bFocused);
+    COLORREF clrText =
+        combo_box_paint::Theme()->OnFillComboBoxItem(pDC, this, GetCurSel(), rectClient, bFocused, bFocused);
     if (!IsWindowEnabled())
-        clrText = Theme()->GetDisabledTextColor();
+        clrText = combo_box_paint::Theme()->GetDisabledTextColor();
 
     CZUVIFontSelector font(*pDC, GetFont(), COLORREF(-1), TRUE);
     CRect rect = rectClient;
@@ -226,8 +226,8 @@ void CZUVIComboBox::DrawDropButton(CDC* pDC, const CRect& rectClient)
     CZUVIDrawOnGlass onGlass(m_bOnGlass);
     CZUVIToolbarComboBoxButton button;
     button.SetControlCombo(TRUE);
-    Theme()->OnDrawComboDropButton(pDC, m_rectBtn, !IsWindowEnabled(), m_bIsDroppedDown, m_bIsButtonHighlighted,
-                                   &button);
+    combo_box_paint::Theme()->OnDrawComboDropButton(pDC, m_rectBtn, !IsWindowEnabled(), m_bIsDroppedDown,
+                                                    m_bIsButtonHighlighted, &button);
 }
 
 void CZUVIComboBox::DrawFrame(CDC* pDC, const CRect& rectFrame, BOOL bPlainFrame)
@@ -235,14 +235,14 @@ void CZUVIComboBox::DrawFrame(CDC* pDC, const CRect& rectFrame, BOOL bPlainFrame
     if (bPlainFrame)
         CZUVIDrawManager(*pDC).DrawRect(rectFrame, COLORREF(-1), ZUVIGlobalData.barShadowColor);
     else
-        Theme()->OnDrawControlBorder(pDC, rectFrame, this, m_bOnGlass);
+        combo_box_paint::Theme()->OnDrawControlBorder(pDC, rectFrame, this, m_bOnGlass);
 }
 
 void CZUVIComboBox::DrawItemText(CDC* pDC, const CString& strText, CRect rect, UINT nFormat, COLORREF clrText)
 {
     if (m_bOnGlass)
     {
-        Theme()->OnDrawTextOnGlass(pDC, strText, rect, nFormat, 0, clrText);
+        combo_box_paint::Theme()->OnDrawTextOnGlass(pDC, strText, rect, nFormat, 0, clrText);
         return;
     }
     CZUVITextColorSelector color(*pDC, clrText);
@@ -294,7 +294,7 @@ COLORREF CZUVIComboBox::OnFillItem(CDC* pDC, int nIndex, CRect rect, BOOL bHighl
         clrText = ZUVIGlobalData.windowTextColor;
     }
     else if (m_bVisualManagerStyle)
-        clrText = Theme()->OnFillComboBoxItem(pDC, this, nIndex, rect, bHighlighted, bSelected);
+        clrText = combo_box_paint::Theme()->OnFillComboBoxItem(pDC, this, nIndex, rect, bHighlighted, bSelected);
     else
     {
         pDC->FillRect(rect, bSelected ? &ZUVIGlobalData.highlightBrush : &ZUVIGlobalData.windowBrush);
