@@ -191,3 +191,21 @@ private:
     CDC m_dc;
     HGDIOBJ m_previous = nullptr;
 };
+
+// The whole state of a device context, saved when the object is made and restored when it goes.
+class CZUVIDCStateSaver
+{
+public:
+    explicit CZUVIDCStateSaver(CDC& dc) : m_dc(dc), m_nSaved(dc.SaveDC()) {}
+    ~CZUVIDCStateSaver()
+    {
+        if (m_nSaved != 0)
+            m_dc.RestoreDC(m_nSaved);
+    }
+    CZUVIDCStateSaver(const CZUVIDCStateSaver&) = delete;
+    CZUVIDCStateSaver& operator=(const CZUVIDCStateSaver&) = delete;
+
+private:
+    CDC& m_dc;
+    int m_nSaved;
+};
