@@ -19,6 +19,8 @@ public:
     // Selects nothing yet.
     explicit CZUVIObjectSelector(CDC& dc) : m_dc(dc) {}
     CZUVIObjectSelector(CDC& dc, HGDIOBJ object) : m_dc(dc) { Select(object); }
+    // Without it a CFont* or CPen* would convert to HGDIOBJ and select nothing.
+    CZUVIObjectSelector(CDC& dc, CGdiObject* object) : m_dc(dc) { Select(object); }
     ~CZUVIObjectSelector();
     CZUVIObjectSelector(const CZUVIObjectSelector&) = delete;
     CZUVIObjectSelector& operator=(const CZUVIObjectSelector&) = delete;
