@@ -394,6 +394,64 @@ TEST_F(DateTimeTest, ArrowsHomeEndWheelAndSpinStepTheSelectedPart)
     EXPECT_EQ(::GetFocus(), m_ctrl.GetSafeHwnd());
 }
 
+TEST_F(DateTimeTest, ALetterPicksTheNextMonthWhoseNameStartsWithIt)
+{
+    Create(COleDateTime(2026, 1, 31, 0, 0, 0));
+    ClickPart(Ctrl::PartMonth);
+    std::vector<CString> names;
+    {
+        CZUVIUserLocaleScope locale(FALSE);
+        for (int i = 1; i <= 12; ++i)
+            names.push_back(COleDateTime(2026, i, 1, 0, 0, 0).Format(L"%b").MakeUpper());
+    }
+    // Each press of the letter of March's name goes on to the next month of that letter, wrapping.
+    const wchar_t chLetter = names[2][0];
+    int nMonth = 1;
+    for (int nPress = 0; nPress < 3; ++nPress)
+    {
+        for (int nStep = 1; nStep < 12; ++nStep)
+        {
+            const int nCandidate = (nMonth - 1 + nStep) % 12 + 1;
+            if (names[size_t(nCandidate - 1)][0] == chLetter)
+            {
+                nMonth = nCandidate;
+                break;
+            }
+        }
+        Key(WORD(chLetter));
+        EXPECT_EQ(Value().GetMonth(), nMonth);
+        EXPECT_EQ(Value().GetDay(), CZUVICalendar::DaysInMonth(nMonth, 2026));
+    }
+    m_host.commands.clear();
+    Key('Q');  // no month starts with it
+    EXPECT_EQ(Value().GetMonth(), nMonth);
+    EXPECT_EQ(Changes(), 0u);
+}
+
+TEST_F(DateTimeTest, OwnColoursAndTimeOnlyValues)
+{
+    Create(COleDateTime(2026, 3, 4, 5, 6, 7));
+    m_ctrl.SetBackgroundColor(RGB(0, 128, 0));
+    m_ctrl.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(40);
+    const CRect rectParts = m_ctrl.GetPartsAreaRect() + CPoint(1, 1);
+    EXPECT_GT(CountWindowPixels(m_ctrl, rectParts, RGB(0, 128, 0)), rectParts.Width() * rectParts.Height() / 2);
+    EXPECT_EQ(m_ctrl.GetSpin().GetBackgroundColor(), RGB(0, 128, 0));
+    m_ctrl.SetBackgroundColor(COLORREF(-1));
+    m_ctrl.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(40);
+    EXPECT_EQ(CountWindowPixels(m_ctrl, rectParts, RGB(0, 128, 0)), 0);
+
+    // Without the date the value is today's, with the time; without seconds they read 0.
+    m_ctrl.SetState(Ctrl::StateTime, Ctrl::StateDate | Ctrl::StateTime);
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    EXPECT_EQ(m_ctrl.GetDate(), COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 5, 6, 0));
+    m_ctrl.SetState(Ctrl::StateDate | Ctrl::StateSeconds, Ctrl::StateDate | Ctrl::StateTime | Ctrl::StateSeconds);
+    EXPECT_EQ(m_ctrl.GetDate(), COleDateTime(2026, 3, 4, 0, 0, 0));
+    m_ctrl.SetState(Ctrl::StateDate | Ctrl::StateTime, Ctrl::StateDate | Ctrl::StateTime);
+    EXPECT_EQ(m_ctrl.GetDate(), COleDateTime(2026, 3, 4, 5, 6, 7));
+}
+
 TEST_F(DateTimeTest, ValuesOutsideTheBoundsAreRefusedOrClampedToTheBound)
 {
     Create(COleDateTime(2026, 6, 15, 10, 0, 0));
