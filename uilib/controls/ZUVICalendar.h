@@ -75,7 +75,6 @@ public:
 
     int GetFirstMonth() const { return m_nFirstMonth; }
     int GetFirstYear() const { return m_nFirstYear; }
-    int GetFirstDayOfWeek() const { return m_nFirstDayOfWeek; }
     COleDateTime GetMinDate() const { return m_dateMin; }
     COleDateTime GetMaxDate() const { return m_dateMax; }
     BOOL IsTodayButtonShown() const { return m_bShowTodayButton; }

@@ -92,7 +92,6 @@ public:
     void SetKeepFocusAway(BOOL bKeepAway) { m_bKeepFocusAway = bKeepAway; }
 
     BOOL IsChecked() const { return m_bChecked; }
-    BOOL Is24Hour() const { return m_b24Hour; }
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     int GetPartCount() const { return m_nPartCount; }
     int GetPartType(int nIndex) const { return m_partTypes[nIndex]; }
