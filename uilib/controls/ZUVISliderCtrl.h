@@ -3,7 +3,7 @@
 // (channel, ticks, selection marks and a thumb with hot and pressed states), optionally filled from
 // the minimum to the position, and optionally with a minus and a plus step button drawn by the theme
 // at the two ends of its axis, with auto-repeat and keyboard shortcuts. The themes read its
-// round-thumb look, selection, selection and thumb colours while they paint it.
+// round-thumb look, selection, and selection and thumb colours while they paint it.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
@@ -33,7 +33,6 @@ public:
     // -1: the theme's colour.
     COLORREF GetThumbColor() const { return m_clrThumb; }
     void SetThumbColor(COLORREF clrThumb) { m_clrThumb = clrThumb; }
-    BOOL IsFillToPosition() const { return m_bFillToPosition; }
     void SetFillToPosition(BOOL bFill) { m_bFillToPosition = bFill; }
     void SetDrawFocus(BOOL bDrawFocus) { m_bDrawFocus = bDrawFocus; }
     BOOL IsThumbHot() const { return m_bThumbHot; }

@@ -185,28 +185,38 @@ TEST_F(SliderCtrlPaint, NoThumbIsNeverDrawnNorHot)
     EXPECT_FALSE(m_slider.IsThumbHot());
 }
 
-TEST_F(SliderCtrlPaint, EveryAutomaticTickIsDrawnBelowTheThumb)
+TEST_F(SliderCtrlPaint, EveryTickIsDrawnBelowTheThumb)
 {
-    CreateSlider(TBS_AUTOTICKS | TBS_BOTTOM);
-    m_slider.SetTicFreq(10);
-    m_slider.SetPos(0);
-    m_slider.Invalidate();
-    PumpFor(60);
-
-    const std::vector<int> ticks = m_slider.TicksWithEnds();
-    ASSERT_EQ(ticks.size(), 11u) << "nine inner ticks and the two ends";
-    const CRect thumb = m_slider.Thumb();
-    const CRect channel = m_slider.Channel();
-    EXPECT_EQ(ticks[9], channel.left + thumb.Width() / 2);
-    EXPECT_EQ(ticks[10], channel.right - thumb.Width() / 2 - 1);
-    const int y = thumb.bottom + 2;
-    for (const int p : ticks)
+    struct Case
     {
-        EXPECT_FALSE(NearColor(WindowPixel(m_slider, p, y), kFace)) << "tick at " << p;
-        if (p > thumb.right + 2)
-            EXPECT_TRUE(NearColor(WindowPixel(m_slider, p + 3, y), kFace)) << "gap after " << p;
+        DWORD dwStyle;
+        size_t nTicks;
+    };
+    // Automatic ticks every 10: nine inner ticks and the two ends; without them only the ends.
+    for (const Case& c : {Case{TBS_AUTOTICKS, 11}, Case{0, 2}})
+    {
+        CreateSlider(c.dwStyle | TBS_BOTTOM);
+        m_slider.SetTicFreq(10);
+        m_slider.SetPos(0);
+        m_slider.Invalidate();
+        PumpFor(60);
+
+        const std::vector<int> ticks = m_slider.TicksWithEnds();
+        ASSERT_EQ(ticks.size(), c.nTicks);
+        const CRect thumb = m_slider.Thumb();
+        const CRect channel = m_slider.Channel();
+        EXPECT_EQ(ticks[c.nTicks - 2], channel.left + thumb.Width() / 2);
+        EXPECT_EQ(ticks[c.nTicks - 1], channel.right - thumb.Width() / 2 - 1);
+        const int y = thumb.bottom + 2;
+        for (const int p : ticks)
+        {
+            EXPECT_FALSE(NearColor(WindowPixel(m_slider, p, y), kFace)) << "tick at " << p;
+            if (p > thumb.right + 2)
+                EXPECT_TRUE(NearColor(WindowPixel(m_slider, p + 3, y), kFace)) << "gap after " << p;
+        }
+        EXPECT_TRUE(NearColor(WindowPixel(m_slider, ticks[0], thumb.top - 2), kFace)) << "no ticks above";
+        m_slider.DestroyWindow();
     }
-    EXPECT_TRUE(NearColor(WindowPixel(m_slider, ticks[0], thumb.top - 2), kFace)) << "no ticks above";
 }
 
 TEST_F(SliderCtrlPaint, SelectionSnapsToTheTicksAroundIt)
@@ -234,6 +244,30 @@ TEST_F(SliderCtrlPaint, SelectionSnapsToTheTicksAroundIt)
     // An empty or reversed selection highlights nothing.
     m_slider.SendMessage(TBM_SETSEL, TRUE, MAKELPARAM(60, 40));
     EXPECT_TRUE(m_slider.Selection().IsRectEmpty());
+}
+
+TEST_F(SliderCtrlPaint, SelectionMarksStandAtBothEndsOfTheSelection)
+{
+    CreateSlider(TBS_ENABLESELRANGE | TBS_BOTTOM);
+    m_slider.SetPos(0);
+    const CRect thumb = m_slider.Thumb();
+    const int d = thumb.Width() / 3;
+    const auto marked = [&](int x)
+    {
+        const CRect band(x - d - 2, thumb.bottom + 1, x + d + 2, thumb.bottom + 2 + d);
+        return band.Width() * band.Height() - CountWindowPixels(m_slider, band, WindowPixel(m_slider, 1, 1));
+    };
+    m_slider.SendMessage(TBM_SETSEL, TRUE, MAKELPARAM(30, 70));
+    PumpFor(60);
+    const CRect selection = m_slider.Selection();
+    ASSERT_FALSE(selection.IsRectEmpty());
+    EXPECT_GT(marked(selection.left), 0);
+    EXPECT_GT(marked(selection.right + d), 0);
+    EXPECT_EQ(marked(selection.CenterPoint().x), 0);
+
+    m_slider.SendMessage(TBM_CLEARSEL, TRUE);
+    PumpFor(60);
+    EXPECT_EQ(marked(selection.left), 0);
 }
 
 TEST_F(SliderCtrlPaint, DraggingTheThumbNotifiesTheOwnerAndRefillsTheChannel)
