@@ -267,9 +267,7 @@ void CZUVISliderCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     const int button = ButtonFromPoint(point);
     if (button == NoButton)
     {
-        CRect thumb;
-        GetThumbRect(thumb);
-        m_bThumbPressed = HasThumb() && thumb.PtInRect(point);
+        m_bThumbPressed = IsOnThumb(point);
         if (m_bThumbPressed)
             Invalidate();
         WithPositionHook(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
@@ -307,14 +305,19 @@ void CZUVISliderCtrl::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     WithPositionHook(WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y));
-    CRect thumb;
-    GetThumbRect(thumb);
-    SetThumbHot(HasThumb() && thumb.PtInRect(point));
+    SetThumbHot(IsOnThumb(point));
     if (!m_bTracking)
     {
         TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
         m_bTracking = ZUVITrackMouse(&request);
     }
+}
+
+BOOL CZUVISliderCtrl::IsOnThumb(CPoint point) const
+{
+    CRect thumb;
+    GetThumbRect(thumb);
+    return HasThumb() && thumb.PtInRect(point);
 }
 
 void CZUVISliderCtrl::SetThumbHot(BOOL bHot)

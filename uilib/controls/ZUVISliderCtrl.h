@@ -94,6 +94,7 @@ protected:
     void DrawFocus(CDC& dc);
     // Repaints a filled channel when the position moved since the last fill repaint.
     void RepaintFillIfMoved(int nPos);
+    BOOL IsOnThumb(CPoint point) const;
     void SetThumbHot(BOOL bHot);
     // The two buttons in window coordinates: minus, then plus.
     void CalcButtonRects(CRect& rectMinus, CRect& rectPlus);
