@@ -5,7 +5,9 @@
 #include "DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ struct BoxScript
 {
     std::function<void(CZUVIMessageBox&)> action;
     LPCWSTR caption;
+    std::function<void(HWND)> windowAction;  // for boxes of other classes
     BOOL ran = FALSE;
 };
 BoxScript* g_pScript = nullptr;
@@ -39,11 +42,11 @@ void CALLBACK RunScript(HWND, UINT, UINT_PTR id, DWORD)
         return;
     ::KillTimer(nullptr, id);
     g_pScript->ran = TRUE;
-    auto* pBox = DYNAMIC_DOWNCAST(CZUVIMessageBox, CWnd::FromHandlePermanent(hBox));
-    if (pBox == nullptr)
-        return;
     BringToFront(hBox);
-    g_pScript->action(*pBox);
+    if (auto* pBox = DYNAMIC_DOWNCAST(CZUVIMessageBox, CWnd::FromHandlePermanent(hBox)))
+        g_pScript->action(*pBox);
+    else if (g_pScript->windowAction)
+        g_pScript->windowAction(hBox);
 }
 
 // A box that does not close by itself fails its test instead of holding the run.
@@ -56,9 +59,9 @@ void CALLBACK CloseStuckBox(HWND, UINT, UINT_PTR id, DWORD)
 
 // Shows a box through `show` and runs `action` on it inside its loop; answers what `show` returned.
 int RunBox(const std::function<int()>& show, const std::function<void(CZUVIMessageBox&)>& action,
-           LPCWSTR lpszCaption = kCaption)
+           LPCWSTR lpszCaption = kCaption, const std::function<void(HWND)>& windowAction = nullptr)
 {
-    BoxScript script{action, lpszCaption};
+    BoxScript script{action, lpszCaption, windowAction};
     g_pScript = &script;
     const UINT_PTR step = ::SetTimer(nullptr, 0, 50, RunScript);
     const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 8000, CloseStuckBox);
@@ -143,6 +146,30 @@ void SendCtrlKey(WORD key)
     }
     PumpFor(150);
 }
+
+// Help records the box handed to its callback.
+int g_helpCalls = 0;
+UINT g_helpSize = 0;
+void CALLBACK RecordHelp(LPHELPINFO pHelpInfo)
+{
+    ++g_helpCalls;
+    g_helpSize = pHelpInfo->cbSize;
+}
+
+// A box class of the application's own, created from the record.
+class CountingMessageBox : public CZUVIMessageBox
+{
+    DECLARE_DYNCREATE(CountingMessageBox)
+public:
+    static int s_opened;
+    BOOL OnInitDialog() override
+    {
+        ++s_opened;
+        return CZUVIMessageBox::OnInitDialog();
+    }
+};
+IMPLEMENT_DYNCREATE(CountingMessageBox, CZUVIMessageBox)
+int CountingMessageBox::s_opened = 0;
 
 class ThemedMessageBox : public ::testing::Test
 {
@@ -459,4 +486,130 @@ TEST_F(ThemedMessageBox, FromResourceShowsACheckBoxOnlyWithAStateToKeep)
                SendKeys({VK_RETURN});
            },
            L"MessageBoxTest");
+}
+
+TEST_F(ThemedMessageBox, HelpGoesToTheCallbackAndLeavesTheBoxOpen)
+{
+    CZUVIMessageBoxParams params;
+    params.lpszText = L"Checking stopped.";
+    params.lpszCaption = kCaption;
+    params.dwStyle = MB_OK | MB_HELP;
+    params.lpfnMsgBoxCallback = RecordHelp;
+    g_helpCalls = 0;
+    EXPECT_EQ(RunBox([&] { return ZUVIMessageBoxIndirect(&params); },
+                     [](CZUVIMessageBox& box)
+                     {
+                         ClickWindow(box.GetButtons()[1]->GetSafeHwnd());
+                         EXPECT_EQ(g_helpCalls, 1);
+                         EXPECT_EQ(g_helpSize, sizeof(HELPINFO));
+                         EXPECT_TRUE(::IsWindowVisible(box.GetSafeHwnd()));
+                         SendKeys({VK_ESCAPE});  // OK and Help: Escape does nothing
+                         ClickWindow(box.GetButtons()[0]->GetSafeHwnd());
+                     }),
+              IDOK);
+}
+
+TEST_F(ThemedMessageBox, CustomButtonsAndTheRecordsDialogClass)
+{
+    CZUVIMessageBoxParams params;
+    params.lpszText = L"Which list?";
+    params.lpszCaption = kCaption;
+    params.customButtonsOnly = TRUE;
+    params.customButtonIds[0] = 100;
+    params.customButtonIds[1] = 101;
+    params.customButtonCaptions[0] = L"&First";
+    params.customButtonCaptions[1] = L"&Second";
+    struct Case
+    {
+        CRuntimeClass* dialogClass;
+        int opened;  // by the counting class
+    };
+    const Case cases[] = {{RUNTIME_CLASS(CountingMessageBox), 1}, {RUNTIME_CLASS(CZUVIDialog), 0}};
+    for (const Case& c : cases)
+    {
+        params.dialogClass = c.dialogClass;
+        CountingMessageBox::s_opened = 0;
+        EXPECT_EQ(RunBox([&] { return ZUVIMessageBoxIndirect(&params); },
+                         [](CZUVIMessageBox& box)
+                         {
+                             ASSERT_EQ(box.GetButtons().size(), 2u);
+                             SendKeys({'S'});
+                         }),
+                  101);
+        EXPECT_EQ(CountingMessageBox::s_opened, c.opened);
+    }
+}
+
+TEST_F(ThemedMessageBox, SeparatedCheckBoxSitsUnderAnEtchedLine)
+{
+    CZUVIMessageBoxParams params;
+    params.lpszText = L"Import finished.";
+    params.lpszCaption = kCaption;
+    params.noDialogTheme = TRUE;
+    params.hasCheckBox = TRUE;
+    params.separatedCheckBox = TRUE;
+    params.checkBoxText = L"Don't show again";
+    RunBox([&] { return ZUVIMessageBoxIndirect(&params); },
+           [](CZUVIMessageBox& box)
+           {
+               const int y = box.GetSeparatorY();
+               const CRect message = ClientRectOf(box, *box.GetMessageStatic());
+               const CRect check = ClientRectOf(box, box.GetCheckBox());
+               EXPECT_GT(y, message.bottom);
+               EXPECT_GT(check.top, y);
+               box.UpdateWindow();
+               const CRect line(message.left, y - 1, message.right, y + 1);
+               EXPECT_GT(CountNear(box, line, ZUVIGlobalData.buttonShadowColor), message.Width() / 2);
+               SendKeys({VK_RETURN});
+           });
+}
+
+TEST_F(ThemedMessageBox, RightAlignedTextsEndAtTheContentsRightEdge)
+{
+    RunBox([] { return ShowBox(L"Short.", MB_OK | MB_RIGHT, nullptr, nullptr, L"A much longer header line"); },
+           [](CZUVIMessageBox& box)
+           {
+               const CRect header = ClientRectOf(box, box.GetHeaderStatic());
+               const CRect message = ClientRectOf(box, *box.GetMessageStatic());
+               EXPECT_NE(box.GetMessageStatic()->GetStyle() & SS_RIGHT, 0u);
+               EXPECT_NE(box.GetHeaderStatic().GetStyle() & SS_RIGHT, 0u);
+               EXPECT_NEAR(message.right, header.right, ZUVIGlobalUtils.ScaleForDpi(2));
+               EXPECT_GT(message.left, header.left);
+               SendKeys({VK_RETURN});
+           });
+}
+
+TEST_F(ThemedMessageBox, LightBoxVersionAnswersTheCommandOverTheMainFrame)
+{
+    auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 470)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    m_app.m_pMainWnd = pFrame;
+    BringToFront(hFrame);
+
+    CZUVIMessageBoxParams params;
+    params.lpszText = L"Delete the list?";
+    params.lpszCaption = kCaption;
+    params.dwStyle = MB_YESNO | MB_DEFBUTTON2;
+    params.appearance.openDuration = 0;
+    params.appearance.closeDuration = 0;
+    int state = 0;
+    params.hasCheckBox = TRUE;
+    params.checkBoxText = L"Don't ask again";
+    params.checkResult = &state;
+    CZUVIMessageLightBox box(&params);
+    EXPECT_EQ(RunBox([&] { return int(box.DoModal()); }, nullptr, kCaption,
+                     [&](HWND hBox)
+                     {
+                         CRect client;
+                         ::GetClientRect(hBox, client);
+                         EXPECT_GE(client.Width(), ClientRectOf(box, *box.GetButtons()[1]).right);
+                         ClickWindow(box.GetCheckBox().GetSafeHwnd());
+                         SendKeys({VK_RETURN});
+                     }),
+              IDNO);
+    EXPECT_EQ(state, IDNO);
+    m_app.m_pMainWnd = nullptr;
+    if (::IsWindow(hFrame))
+        ::DestroyWindow(hFrame);
 }
