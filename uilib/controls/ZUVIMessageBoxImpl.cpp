@@ -6,6 +6,7 @@
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -173,7 +174,10 @@ CZUVIMessageBoxImpl::CZUVIMessageBoxImpl(CZUVIDialog& dialog, const CZUVIMessage
         SetParams(*pParams);
 }
 
-CZUVIMessageBoxImpl::~CZUVIMessageBoxImpl() = default;
+CZUVIMessageBoxImpl::~CZUVIMessageBoxImpl()
+{
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+}
 
 void CZUVIMessageBoxImpl::SetParams(const CZUVIMessageBoxParams& params)
 {
@@ -185,6 +189,8 @@ void CZUVIMessageBoxImpl::Initialize()
 {
     m_Icons.Clear();
     m_pMessageStatic.reset();
+    m_nSeparatorY = -1;
+    m_rectBand.SetRectEmpty();
     m_hOwner = ResolveOwner();
     m_dialog.m_pParentWnd = m_hOwner != nullptr ? CWnd::FromHandle(m_hOwner) : nullptr;
     LoadIcon();
@@ -516,13 +522,24 @@ void CZUVIMessageBoxImpl::AddButton(UINT nID, HINSTANCE hModule, LPCWSTR lpszCap
     int width = px.buttonMinWidth;
     if (rectText.Width() > px.buttonMinWidth - 2 * padding)
     {
-        width = std::min(int(rectText.Width()), ZUVIGlobalUtils.ScaleForDpi(512)) + 2 * padding;
+        const int maxTextWidth = ZUVIGlobalUtils.ScaleForDpi(512);
+        width = std::min(int(rectText.Width()), maxTextWidth) + 2 * padding;
         pButton->SetWindowPos(nullptr, 0, 0, width, px.buttonHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (rectText.Width() > maxTextWidth)
+            AddCaptionTip(pButton.get(), caption);
     }
     m_nButtonRowWidth += width + px.buttonGap;
     if (nID == IDCANCEL)
         m_bCancelAllowed = TRUE;
     m_buttons.push_back(std::move(pButton));
+}
+
+void CZUVIMessageBoxImpl::AddCaptionTip(CWnd* pButton, const CString& caption)
+{
+    constexpr UINT kButtonTips = 0x40;
+    if (m_pToolTip == nullptr && !CZUVITooltipManager::CreateToolTip(m_pToolTip, &m_dialog, kButtonTips))
+        return;
+    m_pToolTip->AddTool(pButton, caption);
 }
 
 CRect CZUVIMessageBoxImpl::WorkArea() const

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CToolTipCtrl;
 class CZUVIDialog;
 
 // Texts and captions are strings, or string resource ids (up to 0xFFFF) of the record's module.
@@ -111,6 +112,8 @@ public:
     UINT GetIconStyle() const { return IconStyle() & MB_ICONMASK; }
     const CRect& GetButtonBandRect() const { return m_rectBand; }
     int GetSeparatorY() const { return m_nSeparatorY; }
+    // Shows the whole captions of buttons too narrow for them; null while there are none.
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
 
     static constexpr UINT kChildId = 0xFFFF;
 
@@ -133,6 +136,7 @@ protected:
     void LoadIcon();
     CString LoadText(LPCWSTR lpszTextOrId) const;
     CString ButtonCaption(UINT nID, HINSTANCE hModule, LPCWSTR lpszCaption) const;
+    void AddCaptionTip(CWnd* pButton, const CString& caption);
     void ApplyWindowStyles();
     void CreateFonts();
     void ConvertMetrics();
@@ -181,6 +185,7 @@ protected:
     int m_nButtonRowWidth = 0;
     CSize m_sizeCaption;  // the caption in the message font
     CSize m_sizeClient;
+    CToolTipCtrl* m_pToolTip = nullptr;
 };
 
 // The dialog base units of a font (or of the dialog's own font; the system's without either).

@@ -540,6 +540,33 @@ TEST_F(ThemedMessageBox, CustomButtonsAndTheRecordsDialogClass)
     }
 }
 
+TEST_F(ThemedMessageBox, ButtonsGrowForTheirCaptionsUpToALimitBeyondWhichATipShowsTheWhole)
+{
+    CString longCaption;
+    for (int i = 0; i < 40; ++i)
+        longCaption += L"Keep ";
+    CZUVIMessageBoxParams params;
+    params.lpszText = L"Which list?";
+    params.lpszCaption = kCaption;
+    params.customButtonsOnly = TRUE;
+    params.customButtonIds[0] = 100;
+    params.customButtonIds[1] = 101;
+    params.customButtonCaptions[0] = L"Keep the imported list";
+    params.customButtonCaptions[1] = longCaption;
+    RunBox([&] { return ZUVIMessageBoxIndirect(&params); },
+           [&](CZUVIMessageBox& box)
+           {
+               const int padding = 2 * ZUVIGlobalUtils.ScaleForDpi(7);
+               const CRect medium = ClientRectOf(box, *box.GetButtons()[0]);
+               const CRect wide = ClientRectOf(box, *box.GetButtons()[1]);
+               EXPECT_GT(medium.Width(), ZUVIGlobalUtils.ScaleForDpi(75));  // wider than the minimum
+               EXPECT_EQ(wide.Width(), ZUVIGlobalUtils.ScaleForDpi(512) + padding);
+               ASSERT_NE(box.GetToolTip(), nullptr);
+               EXPECT_EQ(box.GetToolTip()->SendMessage(TTM_GETTOOLCOUNT), 1);
+               SendKeys({VK_RETURN});
+           });
+}
+
 TEST_F(ThemedMessageBox, SeparatedCheckBoxSitsUnderAnEtchedLine)
 {
     CZUVIMessageBoxParams params;
@@ -612,4 +639,35 @@ TEST_F(ThemedMessageBox, LightBoxVersionAnswersTheCommandOverTheMainFrame)
     m_app.m_pMainWnd = nullptr;
     if (::IsWindow(hFrame))
         ::DestroyWindow(hFrame);
+}
+
+TEST(MessageBoxStrings, LoadStringFromModuleReadsOneEntryOfAStringBlock)
+{
+    const HINSTANCE hUser32 = ::GetModuleHandleW(L"user32.dll");
+    const HINSTANCE hTests = ::GetModuleHandleW(nullptr);
+    wchar_t expected[256] = {};
+    struct Case
+    {
+        HINSTANCE module;
+        UINT id;
+        int maxChars;
+        int expectedLength;  // -1: as the system's LoadStringW
+    };
+    const Case cases[] = {
+        {hUser32, 805, 256, -1},                        // a system caption where the system has one
+        {hTests, IDS_ZUVI_SEARCH_EDITBOX, 256, 14},     // "Search EditBox"
+        {hTests, IDS_ZUVI_SEARCH_EDITBOX, 7, 6},        // cut to the buffer
+        {hTests, IDS_ZUVI_SEARCH_EDITBOX + 1, 256, 0},  // no such entry in the block
+        {hTests, 0xFFF0, 256, 0},                       // no such block
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        wchar_t buffer[256];
+        buffer[0] = L'x';
+        const int length = LoadStringFromModule(c.module, c.id, buffer, c.maxChars, 0);
+        const int wanted = c.expectedLength >= 0 ? c.expectedLength : ::LoadStringW(c.module, c.id, expected, 256);
+        EXPECT_EQ(length, wanted);
+        EXPECT_EQ(int(wcslen(buffer)), wanted);
+    }
 }
