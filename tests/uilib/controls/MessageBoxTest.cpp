@@ -606,6 +606,22 @@ TEST_F(ThemedMessageBox, RightAlignedTextsEndAtTheContentsRightEdge)
            });
 }
 
+TEST_F(ThemedMessageBox, RightToLeftReadingMirrorsTheWindowAndItsButtonRow)
+{
+    RunBox([] { return ShowBox(L"Delete the list?", MB_YESNO | MB_RTLREADING); },
+           [](CZUVIMessageBox& box)
+           {
+               EXPECT_NE(box.GetExStyle() & WS_EX_LAYOUTRTL, 0u);
+               CRect window, yes, no;
+               box.GetWindowRect(window);
+               box.GetButtons()[0]->GetWindowRect(yes);
+               box.GetButtons()[1]->GetWindowRect(no);
+               EXPECT_GT(yes.left, no.right);                               // the first button on the right
+               EXPECT_LT(no.left - window.left, window.right - yes.right);  // the row at the left
+               SendKeys({VK_RETURN});
+           });
+}
+
 TEST_F(ThemedMessageBox, LightBoxVersionAnswersTheCommandOverTheMainFrame)
 {
     auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
