@@ -2,7 +2,6 @@
 #include "uilib/controls/ZUVIMessageBoxImpl.h"
 
 #include "platform/mfc/MfcApp.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -304,6 +303,43 @@ void CZUVIMessageBoxImpl::RecalcLayout()
     ConvertMetrics();
     AddButtons();
 
+    ContentLayout content = MeasureContent();
+    const Metrics& px = m_pixels;
+    const BOOL bBand = UsesButtonBand();
+    int bottom = content.size.cy;
+    if (m_params.hasCheckBox)
+        content.checkBox = PlaceCheckBox(bottom, content.textLeft, content.size.cx, bBand);
+    const int rowY = bottom + px.margins.bottom + (bBand ? px.buttonArea.top : 0) + px.margins.top;
+
+    // From content coordinates to the client area inside the margins.
+    const CSize offset(px.margins.left, px.margins.top);
+    m_rectIcon.OffsetRect(offset);
+    content.message.OffsetRect(offset);
+    content.header.OffsetRect(offset);
+    content.checkBox.OffsetRect(offset);
+    if (m_nSeparatorY >= 0)
+        m_nSeparatorY += offset.cy;
+    PlaceButtons(rowY, content.size.cx);
+
+    m_sizeClient =
+        CSize(px.margins.left + content.size.cx + px.margins.right, rowY + px.buttonHeight + px.buttonArea.bottom);
+    SizeWindow();
+    DisableCloseUnlessCancelAllowed();
+    m_rectBand = bBand ? CRect(0, rowY - px.buttonArea.top, m_sizeClient.cx, m_sizeClient.cy) : CRect();
+
+    if (m_params.hasCheckBox)
+        CreateCheckBox(content.checkBox);
+    if (!m_strHeader.IsEmpty())
+        CreateHeaderStatic(content.header, content.message.Width());
+    content.message.right += ZUVIGlobalUtils.ScaleForDpi(2);
+    content.message.bottom += content.lineHeight / 2;
+    CreateMessageStatic(content.message);
+}
+
+// Header, message and icon in content coordinates, in a block wide enough for the check box, the
+// caption and the buttons, and never wider than the monitor's work area allows.
+CZUVIMessageBoxImpl::ContentLayout CZUVIMessageBoxImpl::MeasureContent()
+{
     const Metrics& px = m_pixels;
     const CRect work = WorkArea();
     const BOOL bIcon = !m_rectIcon.IsRectEmpty();
@@ -316,6 +352,7 @@ void CZUVIMessageBoxImpl::RecalcLayout()
     CZUVIFontSelector font(dc, &m_fontMessage);
     m_sizeCaption = dc.GetTextExtent(m_strCaption);
 
+    ContentLayout content;
     CSize header(0, 0);
     int headerBlock = 0;
     if (!m_strHeader.IsEmpty())
@@ -325,63 +362,35 @@ void CZUVIMessageBoxImpl::RecalcLayout()
         headerBlock = header.cy + dc.GetTextExtent(CString(L"A")).cy / 2;
     }
     font.SelectFont(CFont::FromHandle(m_hTextFont));
-    int lineHeight = 0;
-    const CSize message = MeasureMessageText(&dc, header.cx, maxTextWidth, &lineHeight);
-    CRect rectMessage(CPoint(0, headerBlock), message);
-    CRect rectHeader(0, 0, header.cx, headerBlock);
+    const CSize message = MeasureMessageText(&dc, header.cx, maxTextWidth, &content.lineHeight);
+    content.message = CRect(CPoint(0, headerBlock), message);
+    content.header = CRect(0, 0, header.cx, headerBlock);
 
-    int contentWidth = std::max(message.cx, header.cx);
+    int width = std::max(message.cx, header.cx);
     if (m_params.hasCheckBox)
-        contentWidth = std::max(contentWidth, int(dc.GetTextExtent(m_strCheckBox).cx) + 3 * px.checkBoxHeight +
-                                                  (bIcon ? m_rectIcon.Width() : 0));
+        width = std::max(width, int(dc.GetTextExtent(m_strCheckBox).cx) + 3 * px.checkBoxHeight +
+                                    (bIcon ? m_rectIcon.Width() : 0));
     if (!m_strCaption.IsEmpty())
-        contentWidth = std::max(contentWidth, int(m_sizeCaption.cx + 2 * m_sizeCaption.cy));
-    contentWidth = std::max(contentWidth, minContentWidth);
-    int contentHeight = headerBlock + message.cy;
+        width = std::max(width, int(m_sizeCaption.cx + 2 * m_sizeCaption.cy));
+    width = std::max(width, minContentWidth);
+    int height = headerBlock + message.cy;
 
     if (bIcon)
     {
         m_rectIcon = CRect(CPoint(0, headerBlock), m_rectIcon.Size());
-        rectMessage.OffsetRect(iconWidthAndGap, std::max(0, int(m_rectIcon.Height() - message.cy) / 2));
+        content.message.OffsetRect(iconWidthAndGap, std::max(0, int(m_rectIcon.Height() - message.cy) / 2));
         if (header.cx < iconWidthAndGap + message.cx)
-            contentWidth += iconWidthAndGap;
-        contentHeight = std::max(contentHeight, int(m_rectIcon.bottom));
+            width += iconWidthAndGap;
+        height = std::max(height, int(m_rectIcon.bottom));
     }
     if (m_bRightAligned)
     {
-        rectMessage = MoveRight(rectMessage, contentWidth);
-        rectHeader = MoveRight(rectHeader, contentWidth);
+        content.message = MoveRight(content.message, width);
+        content.header = MoveRight(content.header, width);
     }
-
-    const BOOL bBand = UsesButtonBand();
-    int bottom = contentHeight;
-    CRect rectCheckBox;
-    if (m_params.hasCheckBox)
-        rectCheckBox = PlaceCheckBox(bottom, iconWidthAndGap, contentWidth, bBand);
-    const int rowY = bottom + px.margins.bottom + (bBand ? px.buttonArea.top : 0) + px.margins.top;
-
-    const CSize offset(px.margins.left, px.margins.top);
-    m_rectIcon.OffsetRect(offset);
-    rectMessage.OffsetRect(offset);
-    rectHeader.OffsetRect(offset);
-    rectCheckBox.OffsetRect(offset);
-    if (m_nSeparatorY >= 0)
-        m_nSeparatorY += offset.cy;
-    PlaceButtons(rowY, contentWidth);
-
-    m_sizeClient =
-        CSize(px.margins.left + contentWidth + px.margins.right, rowY + px.buttonHeight + px.buttonArea.bottom);
-    SizeWindow();
-    DisableCloseUnlessCancelAllowed();
-    m_rectBand = bBand ? CRect(0, rowY - px.buttonArea.top, m_sizeClient.cx, m_sizeClient.cy) : CRect();
-
-    if (m_params.hasCheckBox)
-        CreateCheckBox(rectCheckBox);
-    if (!m_strHeader.IsEmpty())
-        CreateHeaderStatic(rectHeader, message.cx);
-    rectMessage.right += ZUVIGlobalUtils.ScaleForDpi(2);
-    rectMessage.bottom += lineHeight / 2;
-    CreateMessageStatic(rectMessage);
+    content.textLeft = iconWidthAndGap;
+    content.size = CSize(width, height);
+    return content;
 }
 
 void CZUVIMessageBoxImpl::ApplyWindowStyles()
@@ -554,28 +563,23 @@ CRect CZUVIMessageBoxImpl::WorkArea() const
     return work;
 }
 
-int CZUVIMessageBoxImpl::MeasureBlock(CDC* pDC, const CString& text, UINT nFormat, int nWidth, CSize& size) const
+CSize CZUVIMessageBoxImpl::MeasureBlock(CDC* pDC, const CString& text, UINT nFormat, int nWidth) const
 {
     CRect rect(0, 0, nWidth, kMeasureHeight);
     pDC->DrawText(text, rect, nFormat | DT_CALCRECT);
-    size = rect.Size();
-    return size.cx;
+    return rect.Size();
 }
 
 // Widens a wrapped block step by step from the caption's width until it is `nRatio` times wider than
 // high, or reaches the maximum width.
 CSize CZUVIMessageBoxImpl::MeasureWrapped(CDC* pDC, const CString& text, UINT nFormat, int nMaxWidth, int nRatio) const
 {
-    CSize size;
     if (m_sizeCaption.cx >= nMaxWidth)
-    {
-        MeasureBlock(pDC, text, nFormat, nMaxWidth, size);
-        return size;
-    }
+        return MeasureBlock(pDC, text, nFormat, nMaxWidth);
     for (int width = m_sizeCaption.cx;; width += kMeasureStep)
     {
         width = std::min(width, nMaxWidth);
-        MeasureBlock(pDC, text, nFormat, width, size);
+        const CSize size = MeasureBlock(pDC, text, nFormat, width);
         if (size.cx > nRatio * size.cy || width >= nMaxWidth)
             return size;
     }
@@ -597,8 +601,7 @@ CSize CZUVIMessageBoxImpl::MeasureMessageText(CDC* pDC, int nFirstWidth, int nMa
     if (pLineHeight != nullptr)
         *pLineHeight = metrics.tmHeight;
     const UINT nFormat = DT_NOPREFIX | DT_EXPANDTABS;
-    CSize line;
-    MeasureBlock(pDC, m_strMessage, nFormat | DT_SINGLELINE, INT_MAX / 2, line);
+    const CSize line = MeasureBlock(pDC, m_strMessage, nFormat | DT_SINGLELINE, INT_MAX / 2);
     if (line.cx <= nFirstWidth && m_strMessage.Find(L'\n') < 0)
         return line;
     return MeasureWrapped(pDC, m_strMessage, nFormat | (m_params.messageWordWrap ? DT_WORDBREAK : 0), nMaxWidth,

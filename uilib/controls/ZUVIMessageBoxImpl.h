@@ -131,6 +131,17 @@ protected:
         int buttonGap = 4;
     };
 
+    // The texts' places before the check box and the buttons come below them.
+    struct ContentLayout
+    {
+        CSize size;
+        CRect header;
+        CRect message;
+        CRect checkBox;
+        int textLeft = 0;  // right of the icon
+        int lineHeight = 0;
+    };
+
     HWND ResolveOwner() const;
     UINT IconStyle() const;
     void LoadIcon();
@@ -143,7 +154,8 @@ protected:
     void AddButtons();
     void AddStyleButtons(HINSTANCE hUser32);
     CRect WorkArea() const;
-    int MeasureBlock(CDC* pDC, const CString& text, UINT nFormat, int nWidth, CSize& size) const;
+    ContentLayout MeasureContent();
+    CSize MeasureBlock(CDC* pDC, const CString& text, UINT nFormat, int nWidth) const;
     CSize MeasureWrapped(CDC* pDC, const CString& text, UINT nFormat, int nMaxWidth, int nRatio) const;
     CSize MeasureHeader(CDC* pDC, int nMaxWidth);
     CRect PlaceCheckBox(int& nBottom, int nLeft, int nContentWidth, BOOL bBand);
