@@ -88,10 +88,14 @@ void CZUVIListCtrl::InitHeader()
 void CZUVIListCtrl::OnDestroy()
 {
     m_LabelTip.Destroy();
-    // The list view destroys its image lists with it; the library's own are destroyed by their owner.
+    // The list view destroys its image lists with it, but the library's own is the library's to destroy.
     if (IsLibraryStateImages())
         SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, 0);
     Default();
+    // A window made again from this object starts as a new one.
+    m_StateImages.DeleteImageList();
+    m_bCustomStateImages = FALSE;
+    m_nCurrentView = -1;
 }
 
 // --- colours -----------------------------------------------------------------------------------------
@@ -177,7 +181,9 @@ void CZUVIListCtrl::UseLibraryStateImages()
     const auto hListImages = reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, LVSIL_STATE));
     if (!ZUVITreeList::CreateStateImages(m_StateImages, hListImages))
         return;
-    SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()));
+    // The list view's own check boxes are nobody's once replaced.
+    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()))));
     UpdateStateImages();
 }
 

@@ -55,7 +55,13 @@ void CZUVITreeCtrl::InitControl()
 void CZUVITreeCtrl::OnDestroy()
 {
     m_LabelTip.Destroy();
+    // The library's check boxes are the library's to destroy.
+    if (IsLibraryStateImages())
+        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, 0);
     Default();
+    // A window made again from this object starts as a new one.
+    m_StateImages.DeleteImageList();
+    m_bCustomStateImages = FALSE;
 }
 
 void CZUVITreeCtrl::UpdateColors()
@@ -94,6 +100,12 @@ LRESULT CZUVITreeCtrl::OnChangeVisualManager(WPARAM, LPARAM)
 
 // --- check boxes -------------------------------------------------------------------------------------
 
+BOOL CZUVITreeCtrl::IsLibraryStateImages() const
+{
+    return m_StateImages.GetSafeHandle() != nullptr &&
+           reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE)) == m_StateImages.GetSafeHandle();
+}
+
 void CZUVITreeCtrl::UseLibraryStateImages()
 {
     if (!m_bVisualManagerStyle || (GetStyle() & TVS_CHECKBOXES) == 0 || m_bCustomStateImages ||
@@ -102,14 +114,15 @@ void CZUVITreeCtrl::UseLibraryStateImages()
     const auto hTreeImages = reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE));
     if (!ZUVITreeList::CreateStateImages(m_StateImages, hTreeImages))
         return;
-    SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()));
+    // The tree's own check boxes are nobody's once replaced.
+    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
+        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()))));
     UpdateStateImages();
 }
 
 void CZUVITreeCtrl::UpdateStateImages()
 {
-    if (GetSafeHwnd() == nullptr || (GetStyle() & TVS_CHECKBOXES) == 0 || m_StateImages.GetSafeHandle() == nullptr ||
-        reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE)) != m_StateImages.GetSafeHandle())
+    if (GetSafeHwnd() == nullptr || (GetStyle() & TVS_CHECKBOXES) == 0 || !IsLibraryStateImages())
         return;
     const BOOL bDisabled = !IsWindowEnabled();
     const COLORREF clrBk =

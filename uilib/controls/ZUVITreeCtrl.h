@@ -40,6 +40,7 @@ protected:
     void UpdateColors();
     // Puts the library's check boxes in place of the tree's own the first time it draws them.
     void UseLibraryStateImages();
+    BOOL IsLibraryStateImages() const;
     void ColorItem(NMTVCUSTOMDRAW* pDraw);
     void TrackLabelTip();
 

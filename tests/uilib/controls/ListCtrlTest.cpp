@@ -4,6 +4,7 @@
 #include "uilib/controls/ZUVIListCtrl.h"
 
 #include "EditsTestSupport.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 using namespace editstest;
@@ -350,4 +351,26 @@ TEST_F(ListCtrlTest, ACutOffCellShowsWholeInATipUntilAClick)
     Click(CellPoint(1, 1, 10));
     EXPECT_FALSE(m_list.IsTipShown());
     MoveMouse(CPoint(5, 5));
+}
+
+// A list without tips: deactivating the list view's own tips costs GDI objects in Wine's list view.
+TEST_F(ListCtrlTest, ThemedCheckBoxesLeaveNoGdiObjectsBehind)
+{
+    const auto createAndDestroy = [this]
+    {
+        CZUVIListCtrl list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 310, 200), &m_host, kListCtrlId));
+        list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+        list.InsertColumn(0, L"Number", LVCFMT_LEFT, 120);
+        list.InsertItem(0, L"1");
+        list.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+        list.UpdateWindow();
+        list.DestroyWindow();
+        Pump();
+    };
+    createAndDestroy();
+    const DWORD nBefore = GdiObjectCount();
+    for (int i = 0; i < 3; ++i)
+        createAndDestroy();
+    EXPECT_EQ(GdiObjectCount(), nBefore);
 }

@@ -4,6 +4,7 @@
 #include "uilib/controls/ZUVITreeCtrl.h"
 
 #include "EditsTestSupport.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 using namespace editstest;
@@ -267,6 +268,25 @@ TEST_F(TreeCtrlTest, TheApplicationsStateImagesAreNeverReplaced)
     EXPECT_EQ(m_tree.GetImageList(TVSIL_STATE)->GetSafeHandle(), appImages.GetSafeHandle());
     EXPECT_EQ(appImages.GetImageCount(), 0);
     m_tree.SetImageList(nullptr, TVSIL_STATE);
+}
+
+TEST_F(TreeCtrlTest, ThemedCheckBoxesLeaveNoGdiObjectsBehind)
+{
+    const auto createAndDestroy = [this]
+    {
+        CZUVITreeCtrl tree;
+        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_CHECKBOXES, CRect(10, 10, 250, 250), &m_host, kTreeId));
+        tree.InsertItem(L"Item");
+        tree.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+        tree.UpdateWindow();
+        tree.DestroyWindow();
+        Pump();
+    };
+    createAndDestroy();
+    const DWORD nBefore = GdiObjectCount();
+    for (int i = 0; i < 3; ++i)
+        createAndDestroy();
+    EXPECT_EQ(GdiObjectCount(), nBefore);
 }
 
 TEST_F(TreeCtrlTest, ACutOffLabelShowsWholeInATipUntilAKeyIsPressed)
