@@ -299,6 +299,21 @@ TEST_F(ListCtrlTest, ASelectionInAnUnfocusedListWithoutShowSelAlwaysKeepsThePlat
     EXPECT_EQ(CellPixel(0, 0), kListBk);
 }
 
+TEST_F(ListCtrlTest, AfterAStyleChangeToTheListViewTheSelectionTakesTheThemesColours)
+{
+    CreateList();
+    m_list.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    m_list.SetFocus();
+    m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(m_list.GetCurrentView(), LV_VIEW_DETAILS);
+    m_list.ModifyStyle(LVS_TYPEMASK, LVS_LIST);
+    EXPECT_EQ(m_list.GetCurrentView(), LV_VIEW_LIST);
+    m_list.Invalidate();
+    CRect rectLabel;
+    m_list.GetItemRect(0, rectLabel, LVIR_LABEL);
+    EXPECT_EQ(ClientPixel(CPoint(rectLabel.right - 2, rectLabel.top + 1)), kSelectedFocused);
+}
+
 TEST_F(ListCtrlTest, ThemedCheckBoxesToggleByClickAndSpaceAndTheOwnerHears)
 {
     CreateList(0, LVS_EX_CHECKBOXES);

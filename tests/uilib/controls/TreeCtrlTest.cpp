@@ -5,6 +5,7 @@
 
 #include "EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 using namespace editstest;
@@ -19,6 +20,7 @@ constexpr COLORREF kUnfocusedBk = RGB(150, 150, 0);
 constexpr COLORREF kLine = RGB(200, 0, 200);
 constexpr COLORREF kCheckedFill = RGB(220, 30, 30);
 constexpr COLORREF kClearFill = RGB(30, 30, 220);
+constexpr COLORREF kBorder = RGB(255, 0, 128);
 
 // Colours no system scheme uses, by item state, and check boxes filled by their state.
 class TreeColouringTheme : public CZUVIVisualManager
@@ -34,6 +36,7 @@ public:
         return bSelected ? RGB(255, 255, 255) : kTreeText;
     }
     COLORREF GetTreeControlLineColor(CZUVITreeCtrl*) override { return kLine; }
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd*, BOOL) override { pDC->Draw3dRect(rect, kBorder, kBorder); }
     void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL, BOOL, BOOL) override
     {
         rect.DeflateRect(2, 2);
@@ -220,7 +223,22 @@ TEST_F(TreeCtrlTest, ThemeModePaintsTheThemesColoursByItemStateAndGivesThePlatfo
     m_tree.UpdateWindow();
     EXPECT_EQ(ClientPixel(CPoint(rectLabel.left + 1, rectLabel.top + 1)), kUnfocusedBk);
 
+    // The theme's border, on the screen and in a printed copy.
+    EXPECT_EQ(WindowPixel(m_tree, 0, 0), kBorder);
+    CClientDC screen(&m_tree);
+    CDC printDC;
+    printDC.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 300, 300);
+    {
+        CZUVIObjectSelector select(printDC, bitmap.GetSafeHandle());
+        m_tree.SendMessage(WM_PRINT, WPARAM(printDC.GetSafeHdc()), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+        EXPECT_EQ(printDC.GetPixel(0, 0), kBorder);
+    }
+
     m_tree.SendMessage(RUVO_ONSETCONTROLVMMODE, FALSE);
+    m_tree.UpdateWindow();
+    EXPECT_NE(WindowPixel(m_tree, 0, 0), kBorder);
     EXPECT_EQ(COLORREF(m_tree.SendMessage(TVM_GETBKCOLOR)), COLORREF(-1));
     EXPECT_EQ(COLORREF(m_tree.SendMessage(TVM_GETTEXTCOLOR)), COLORREF(-1));
     EXPECT_EQ(COLORREF(m_tree.SendMessage(TVM_GETLINECOLOR)), COLORREF(CLR_DEFAULT));
