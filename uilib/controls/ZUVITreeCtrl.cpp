@@ -150,13 +150,17 @@ void CZUVITreeCtrl::OnEnable(BOOL)
 
 BOOL CZUVITreeCtrl::OnEraseBkgnd(CDC* pDC)
 {
-    // Trees of those systems ignore the colour they are given when they erase.
-    if (!m_bVisualManagerStyle || !(ZUVIGlobalData.isWin9x || ZUVIGlobalData.isWinNT4))
+    // Trees of those systems erase in the system's colour whatever colour they were given.
+    const BOOL bOldSystem = ZUVIGlobalData.isWin9x || ZUVIGlobalData.isWinNT4;
+    const COLORREF clrBk =
+        m_bVisualManagerStyle && bOldSystem
+            ? CZUVIVisualManager::GetCurrentManager()->GetTreeControlBkColor(this, FALSE, FALSE, !IsWindowEnabled())
+            : COLORREF(-1);
+    if (clrBk == COLORREF(-1))
         return BOOL(Default());
     CRect rect;
     GetClientRect(rect);
-    pDC->FillSolidRect(
-        rect, CZUVIVisualManager::GetCurrentManager()->GetTreeControlBkColor(this, FALSE, FALSE, !IsWindowEnabled()));
+    pDC->FillSolidRect(rect, clrBk);
     return TRUE;
 }
 

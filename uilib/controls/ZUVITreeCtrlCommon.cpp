@@ -62,11 +62,10 @@ void ZUVITreeList::RenderStateImages(CImageList& images, COLORREF clrBackground,
 
 BOOL CZUVIControlLabelTip::Create(CWnd* pControl, HWND hControlToolTip)
 {
-    if (m_wndTip.GetSafeHwnd() != nullptr)
-        return TRUE;
+    // The control may make its own tips only after the library's tip was made.
     if (hControlToolTip != nullptr)
         ::SendMessageW(hControlToolTip, TTM_ACTIVATE, FALSE, 0);
-    return m_wndTip.CreateForOwner(pControl);
+    return m_wndTip.GetSafeHwnd() != nullptr || m_wndTip.CreateForOwner(pControl);
 }
 
 void CZUVIControlLabelTip::Destroy()
