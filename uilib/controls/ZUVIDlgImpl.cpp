@@ -5,14 +5,17 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIGroup.h"
+#include "uilib/controls/ZUVIIPAddressCtrl.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -159,9 +162,13 @@ CWnd* CZUVIDlgImpl::CreateControlObject(ControlKind kind)
         return new CZUVIScrollBar;
     case KindSpin:
         return new CZUVISpinButtonCtrl;
+    case KindComboBox:
+        return new CZUVIComboBox;
+    case KindStatic:
+        return new CZUVIStatic;
+    case KindIPAddress:
+        return new CZUVIIPAddressCtrl;
     default:
-        // Combo boxes, statics and IP address controls keep the platform class until an
-        // application registers a themed one for them.
         return nullptr;
     }
 }
