@@ -161,6 +161,8 @@ public:
     void PopInfoTip();
     BOOL HasInfoTips() const { return !m_infoTips.empty(); }
     const CZUVIControlInfoTip* FindInfoTip(HWND hwndControl) const;
+    // The bitmap for when the SVG icon list gives no images, by the screen's scale, and its size.
+    static UINT InfoTipFallbackImage(double scale, BOOL bRichColors, int& nSize);
     // The information-tip images; answers their size, (0, 0) when none could be loaded.
     static CSize LoadInfoTipImages(CZUVIToolBarImages& images);
     static CRect CalcInfoTipRect(const CRect& rectControl, int nVertAlign, const POINT& offset);
