@@ -331,6 +331,63 @@ int CZUVIDlgImpl::OnCreate()
 void CZUVIDlgImpl::OnInitDialog()
 {
     InitInfoTips();
+    if (m_bAutoSizeControls)
+        AutoSizeControls();
+    ApplyEditSettings();
+}
+
+void CZUVIDlgImpl::EnableAutoSizeControls(BOOL bEnable, const CList<UINT, UINT>* pExcludedIDs)
+{
+    m_bAutoSizeControls = bEnable;
+    m_autoSizeExcludedIDs.RemoveAll();
+    if (pExcludedIDs != nullptr)
+        m_autoSizeExcludedIDs.AddTail(pExcludedIDs);
+}
+
+void CZUVIDlgImpl::AutoSizeControls()
+{
+    for (CWnd* pChild = m_owner.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        if (m_autoSizeExcludedIDs.Find(UINT(pChild->GetDlgCtrlID())) != nullptr)
+            continue;
+        CWnd* pPermanent = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
+        if (auto* pButton = DYNAMIC_DOWNCAST(CZUVIButton, pPermanent))
+        {
+            if (pButton->IsCheckBox() || pButton->IsRadioButton())
+                pButton->SizeToContent();
+        }
+        else if (auto* pStatic = DYNAMIC_DOWNCAST(CZUVIStatic, pPermanent))
+            pStatic->SizeToContent();
+    }
+}
+
+void CZUVIDlgImpl::SetEditsVerticalAlignment(int nAlignment)
+{
+    m_nPendingEditAlignment = nAlignment;
+    ApplyEditSettings();
+}
+
+void CZUVIDlgImpl::EnableEditsThemedGlyphs(int nEnable)
+{
+    m_nPendingEditThemedGlyphs = nEnable;
+    ApplyEditSettings();
+}
+
+void CZUVIDlgImpl::ApplyEditSettings()
+{
+    if (!HasOwnerWindow())
+        return;
+    for (CWnd* pChild = m_owner.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        auto* pEdit = DYNAMIC_DOWNCAST(CZUVIEdit, CWnd::FromHandlePermanent(pChild->GetSafeHwnd()));
+        if (pEdit == nullptr)
+            continue;
+        if (m_nPendingEditAlignment != -1)
+            pEdit->SetVerticalAlignment(m_nPendingEditAlignment);
+        if (m_nPendingEditThemedGlyphs != -1)
+            pEdit->EnableThemedGlyphs(BOOL(m_nPendingEditThemedGlyphs));
+    }
+    m_nPendingEditAlignment = m_nPendingEditThemedGlyphs = -1;
 }
 
 HBRUSH CZUVIDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

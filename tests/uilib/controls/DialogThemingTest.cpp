@@ -322,3 +322,41 @@ TEST_F(DialogTheming, ComboBoxesLabelsAndAddressFieldsBecomeThemedClassesThatPai
     EXPECT_TRUE(PumpUntil([&] { return dialog_theming_test::ChildPixelsOf(Child(kStaticId), kThemeTextColor) > 5; }));
     EXPECT_TRUE(PumpUntil([&] { return dialog_theming_test::ChildPixelsOf(Child(kAddressId), kThemeEditColor) > 20; }));
 }
+
+TEST_F(DialogTheming, InitialisationSizesChecksAndLabelsToTheirContentAndHandsEditsTheirSettings)
+{
+    constexpr WORD kKeptCheckId = 130;
+    m_template.Item(L"Button", L"Kept", kKeptCheckId, BS_AUTOCHECKBOX, 60, 60, 90, 10);
+    CList<UINT, UINT> keep;
+    keep.AddTail(kKeptCheckId);
+    m_dialog.EnableVisualManagerStyle(TRUE);
+    m_dialog.GetDlgImpl().EnableAutoSizeControls(TRUE, &keep);
+    m_dialog.GetDlgImpl().SetEditsVerticalAlignment(8);
+    ASSERT_TRUE(CreateDialogAt(POINT{110, 110}));
+
+    const auto sizeOf = [this](WORD id)
+    {
+        CRect rect;
+        ::GetWindowRect(Child(id), rect);
+        return rect.Size();
+    };
+    auto* pCheck = DYNAMIC_DOWNCAST(CZUVIButton, Permanent(kCheckId));
+    ASSERT_NE(pCheck, nullptr);
+    EXPECT_EQ(sizeOf(kCheckId), pCheck->SizeToContent(TRUE));
+    CRect kept(0, 0, 90, 10);
+    m_dialog.MapDialogRect(kept);
+    EXPECT_EQ(sizeOf(kKeptCheckId), kept.Size());
+    CRect label(0, 0, 80, 20);
+    m_dialog.MapDialogRect(label);
+    EXPECT_LT(sizeOf(kStaticId).cx, label.Width() / 2);
+    // Push buttons keep their size.
+    CRect push(0, 0, 50, 14);
+    m_dialog.MapDialogRect(push);
+    EXPECT_EQ(sizeOf(kButtonId), push.Size());
+
+    // The edit got the alignment given before the window existed: its text sits at the bottom.
+    auto* pEdit = DYNAMIC_DOWNCAST(CZUVIEdit, Permanent(kThemedEditId));
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_GT(pEdit->GetVerticalSpaces().cx, 0);
+    EXPECT_EQ(pEdit->GetVerticalSpaces().cy, 0);
+}
