@@ -1,5 +1,8 @@
 #include "uilib/controls/ZUVIButton.h"
 
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -405,6 +408,8 @@ void CZUVIButton::OnEnable(BOOL bEnable)
 void CZUVIButton::OnSetFocus(CWnd* pOldWnd)
 {
     CButton::OnSetFocus(pOldWnd);
+    if (DYNAMIC_DOWNCAST(CZUVIPropertyPage, GetParent()) != nullptr)
+        return;
     if (!m_bDefaultButton)
         RedrawDefaultSibling();
     RepaintNow();
@@ -468,7 +473,7 @@ BOOL CZUVIButton::PreTranslateMessage(MSG* pMsg)
     }
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd)
     {
-        if (pMsg->wParam == VK_RETURN && !IsCheckOrRadio() && !m_bCheckButton && !m_bRadioButton)
+        if (pMsg->wParam == VK_RETURN && !m_bCheckButton && !m_bRadioButton && !IsForeignPopupMenuOpen())
         {
             NotifyParentClick();
             return TRUE;
@@ -494,10 +499,19 @@ BOOL CZUVIButton::PreTranslateMessage(MSG* pMsg)
     return CButton::PreTranslateMessage(pMsg);
 }
 
+BOOL CZUVIButton::IsForeignPopupMenuOpen()
+{
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (pMenu == nullptr)
+        return FALSE;
+    CWnd* pParent = GetParent();
+    return pParent == nullptr || pParent->GetParent() != pMenu;
+}
+
 void CZUVIButton::MoveToNextRadio(BOOL bForward)
 {
     CWnd* pParent = GetParent();
-    if (!m_bRadioButton || pParent == nullptr)
+    if (!m_bRadioButton || pParent == nullptr || IsForeignPopupMenuOpen())
         return;
     HWND hItem = m_hWnd;
     for (;;)
@@ -750,4 +764,30 @@ LRESULT CZUVIButton::OnUpdateToolTips(WPARAM wParam, LPARAM)
         if (auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pToolTip))
             pTip->SetDescriptionText(m_strDescription);
     return 0;
+}
+
+// --- accessibility ---------------------------------------------------------------------------------
+
+HRESULT CZUVIButton::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    const BOOL self = varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+    if (!self || pvarRole == nullptr || (!m_bRadioButton && !m_bCheckButton))
+        return CButton::get_accRole(varChild, pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = m_bRadioButton ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+    return S_OK;
+}
+
+HRESULT CZUVIButton::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    const HRESULT hr = CButton::get_accState(varChild, pvarState);
+    const BOOL self = varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+    if (FAILED(hr) || !self || pvarState == nullptr || pvarState->vt != VT_I4)
+        return hr;
+    pvarState->lVal &= ~(STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED);
+    if (m_b3State && m_bIndeterminate)
+        pvarState->lVal |= STATE_SYSTEM_MIXED;
+    else if (m_bChecked)
+        pvarState->lVal |= STATE_SYSTEM_CHECKED;
+    return hr;
 }

@@ -130,11 +130,15 @@ public:
     BOOL m_bTopImage = FALSE;
     // Unchecked images are drawn as they are, without the theme's recolouring.
     BOOL m_bDontRecolorImages = FALSE;
+    // A check box drawn as the theme's more/less chevron.
+    BOOL m_bExpandButton = FALSE;
 
     void PreSubclassWindow() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -181,6 +185,8 @@ protected:
     void NotifyParentClick();
     // The next state of an auto button that is clicked or gets Space.
     void ToggleByUser();
+    // A library popup menu is open that this button does not sit in.
+    BOOL IsForeignPopupMenuOpen();
     void MoveToNextRadio(BOOL bForward);
     void UncheckRadioGroup();
     void RedrawDefaultSibling();

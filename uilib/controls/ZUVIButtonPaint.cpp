@@ -151,6 +151,11 @@ void CZUVIButton::DoDrawItem(CDC* pDCPaint, CRect rectClient, UINT itemState)
 
 CSize CZUVIButton::CheckGlyphSize(int& nGap)
 {
+    if (m_bExpandButton)
+    {
+        nGap = ZUVIGlobalUtils.ScaleForDpi(4);
+        return ButtonTheme(m_bVisualManagerStyle)->GetExpandButtonSize();
+    }
     CSize size = ButtonTheme(m_bVisualManagerStyle)->GetCheckRadioDefaultSize();
     nGap = ZUVIGlobalUtils.ScaleForDpi(2);
     LOGFONTW lfOwn{}, lfGui{};
@@ -180,7 +185,9 @@ CRect CZUVIButton::DrawCheckGlyph(CDC* pDC, CRect rect)
     CZUVIVisualManager* pTheme = ButtonTheme(m_bVisualManagerStyle);
     {
         CZUVIDrawOnGlass glass(m_bOnGlass);
-        if (m_bCheckButton)
+        if (m_bCheckButton && m_bExpandButton)
+            pTheme->OnDrawExpandButton(pDC, rectGlyph, m_bChecked, hot, pressedHot, enabled);
+        else if (m_bCheckButton)
         {
             const int nState = m_b3State && m_bIndeterminate ? 2 : m_bChecked ? 1 : 0;
             if (m_bVisualManagerStyle ||

@@ -22,6 +22,11 @@ class LinkColourTheme : public CZUVIVisualManager
     DECLARE_DYNCREATE(LinkColourTheme)
 public:
     COLORREF GetButtonTextColor(CZUVIButton*, BOOL bHot, BOOL) override { return bHot ? kLinkHotColor : kLinkColor; }
+    BOOL OnDrawExpandButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, bExpanded ? kLinkHotColor : kLinkColor);
+        return TRUE;
+    }
 };
 IMPLEMENT_DYNCREATE(LinkColourTheme, CZUVIVisualManager)
 
@@ -215,6 +220,22 @@ TEST_F(ButtonImagesTest, ACommandLinkDrawsItsArrowCaptionAndNoteInTheThemeColour
     ASSERT_TRUE(link.IsHighlighted());
     EXPECT_EQ(CountTintedPixels(link, arrow, kLinkColor), 0);
     EXPECT_GT(CountTintedPixels(link, arrow, kLinkHotColor), 15);
+}
+
+TEST_F(ButtonImagesTest, AnExpandButtonIsDrawnAsTheThemesChevronByItsState)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(LinkColourTheme));
+    CZUVIButton expand;
+    expand.m_bExpandButton = TRUE;
+    Create(expand, BS_AUTOCHECKBOX, CRect(20, 20, 180, 50), L"More");
+    const CSize glyph = CZUVIVisualManager::GetCurrentManager()->GetExpandButtonSize();
+    const CRect rectGlyph(0, 15 - glyph.cy / 2 + 1, glyph.cx, 15 + glyph.cy / 2 - 1);
+    MoveMouse(Away());
+    EXPECT_EQ(CountWindowPixels(expand, rectGlyph, kLinkColor), rectGlyph.Width() * rectGlyph.Height());
+    Click(Centre(expand));
+    MoveMouse(Away());
+    EXPECT_EQ(expand.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(CountWindowPixels(expand, rectGlyph, kLinkHotColor), rectGlyph.Width() * rectGlyph.Height());
 }
 
 TEST_F(ButtonImagesTest, NoteMessagesAnswerOnlyForCommandLinks)
