@@ -436,6 +436,14 @@ void CZUVIButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState)
     const UINT format = TextFormat(strText, rectText);
     CFont* pOldFont = SelectFont(pDC);
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
+    if (IsMultiLine() && m_strNote.IsEmpty())
+    {
+        // Wrapped text is placed as a block, like the check glyph.
+        CRect rectCalc = rectText;
+        pDC->DrawText(strText, rectCalc, format | DT_CALCRECT);
+        rectText.top = PlaceButtonBlock(GetStyle(), rectText, rectCalc.Height());
+        rectText.bottom = rectText.top + rectCalc.Height();
+    }
     const COLORREF clrText = TextColor(uiState);
     const BOOL disabled = (uiState & ODS_DISABLED) != 0 && m_bGrayDisabled;
     if (disabled && !m_bOnGlass && m_strNote.IsEmpty() &&

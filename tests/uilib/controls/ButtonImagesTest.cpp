@@ -4,7 +4,9 @@
 
 #include "EditsTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 using namespace editstest;
@@ -139,6 +141,38 @@ TEST_F(ButtonImagesTest, TheHotImageReplacesTheNormalOneUnderTheMouse)
     ASSERT_TRUE(button.IsHighlighted());
     EXPECT_EQ(CountWindowPixels(button, leftBand, kImageColor), 0);
     EXPECT_GT(CountWindowPixels(button, leftBand, kLinkHotColor), 100);
+}
+
+TEST_F(ButtonImagesTest, SizeToContentMakesRoomForTheImageBesideOrAboveTheText)
+{
+    CZUVIButton button;
+    Create(button, BS_PUSHBUTTON, CRect(20, 20, 300, 60), L"Save");
+    const CSize text = [&]
+    {
+        CClientDC dc(&button);
+        CZUVIObjectSelector font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+        return dc.GetTextExtent(CString(L"Save"));
+    }();
+    const int h = button.GetImageHorzMargin(), v = button.GetVertMargin();
+    button.SetImageBitmaps(FramedSquare(20, kImageColor));
+    EXPECT_EQ(button.SizeToContent(TRUE), CSize(h + 20 + text.cx + h, std::max(20, int(text.cy)) + 2 * v));
+    button.m_bTopImage = TRUE;
+    EXPECT_EQ(button.SizeToContent(), CSize(std::max(20, int(text.cx)) + 2 * h, 20 + 3 * v + text.cy));
+    CRect rect;
+    button.GetWindowRect(rect);
+    EXPECT_EQ(rect.Size(), CSize(std::max(20, int(text.cx)) + 2 * h, 20 + 3 * v + text.cy));
+}
+
+TEST_F(ButtonImagesTest, WrappedTextSitsAtTheBottomOfATallMultiLineButton)
+{
+    CZUVIButton button;
+    Create(button, BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, CRect(20, 20, 100, 140),
+           L"A caption that wraps onto lines");
+    MoveMouse(Away());
+    Repaint(button);
+    const COLORREF text = ZUVIGlobalData.buttonTextColor;
+    EXPECT_EQ(CountWindowPixels(button, CRect(6, 6, 74, 60), text), 0);
+    EXPECT_GT(CountWindowPixels(button, CRect(6, 60, 74, 114), text), 20);
 }
 
 TEST_F(ButtonImagesTest, ImagesComeFromSvgPngOrBitmapResourcesAndThroughButtonMessages)
