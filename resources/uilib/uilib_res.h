@@ -67,6 +67,14 @@
 #define IDS_ZUVI_INVALID_FILENAME 0xF100
 #define IDS_ZUVI_SEARCH_EDITBOX 17440
 
+// the information mark beside dialog controls when the icon list cannot be read: PNG at 16, 20, 24
+// and 32 pixels, and a 16-pixel bitmap over magenta for low colour depths
+#define IDB_ZUVI_INFOTIP_16 17312
+#define IDB_ZUVI_INFOTIP_20 17313
+#define IDB_ZUVI_INFOTIP_24 17314
+#define IDB_ZUVI_INFOTIP_32 17315
+#define IDB_ZUVI_INFOTIP_LOWCOLOR 17317
+
 // dialogs: the empty template of the light box and the message box, and the themed find and
 // replace dialogs with their controls
 #define IDD_ZUVI_MESSAGE_BOX 17302

@@ -1,8 +1,13 @@
 #include "uilib/controls/ZUVIButton.h"
 
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIButton, CButton)
 
@@ -20,6 +25,15 @@ ON_WM_SETFOCUS()
 ON_WM_TIMER()
 ON_WM_GETDLGCODE()
 ON_WM_PAINT()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_MESSAGE(BM_SETIMAGE, &CZUVIButton::OnSetImage)
+ON_MESSAGE(BM_GETIMAGE, &CZUVIButton::OnGetImage)
+ON_MESSAGE(BCM_SETNOTE, &CZUVIButton::OnSetNote)
+ON_MESSAGE(BCM_GETNOTE, &CZUVIButton::OnGetNote)
+ON_MESSAGE(BCM_GETNOTELENGTH, &CZUVIButton::OnGetNoteLength)
+ON_MESSAGE(BCM_SETSHIELD, &CZUVIButton::OnSetShield)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIButton::OnUpdateToolTips)
 ON_MESSAGE(WM_PRINTCLIENT, &CZUVIButton::OnPrintClient)
 ON_MESSAGE(WM_SETFONT, &CZUVIButton::OnSetFont)
 ON_MESSAGE(WM_GETFONT, &CZUVIButton::OnGetFont)
@@ -40,6 +54,7 @@ namespace
 constexpr UINT_PTR kButtonRepeatTimer = 1;
 constexpr DWORD kButtonTypeAndMultiLine = 0x200F;
 constexpr DWORD kButtonTypeBits = 0xF;
+constexpr UINT kButtonTooltipType = 0x40;
 
 struct ButtonKindFlags
 {
@@ -87,6 +102,12 @@ CZUVIButton::CZUVIButton(BOOL bAccessibility)
         EnableActiveAccessibility();
 }
 
+CZUVIButton::~CZUVIButton()
+{
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    CleanUp();
+}
+
 void CZUVIButton::ApplyButtonStyle(DWORD dwStyle)
 {
     const ButtonKindFlags kind = ButtonKindOfType(dwStyle & kButtonTypeBits);
@@ -97,7 +118,11 @@ void CZUVIButton::ApplyButtonStyle(DWORD dwStyle)
     m_b3State = kind.threeState;
     m_bCommandLink = kind.commandLink;
     if (m_bCommandLink)
+    {
         m_nAlignStyle = ALIGN_LEFT;
+        ReadNoteFromWindow();
+        LoadCommandLinkImages();
+    }
     if ((m_bCheckButton || m_bRadioButton) && (dwStyle & BS_PUSHLIKE) == 0)
     {
         m_bCheckOnRight = (dwStyle & BS_LEFTTEXT) != 0;
@@ -109,6 +134,19 @@ void CZUVIButton::ApplyButtonStyle(DWORD dwStyle)
         s_bThemedControlsDecided = TRUE;
         s_bThemedControls = s_bThemedControls || ::FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST) != nullptr;
     }
+}
+
+void CZUVIButton::ReadNoteFromWindow()
+{
+    if (m_hWnd == nullptr)
+        return;
+    const int nLength = int(::SendMessageW(m_hWnd, BCM_GETNOTELENGTH, 0, 0));
+    if (nLength < 1)
+        return;
+    DWORD cch = DWORD(nLength + 1);
+    std::vector<wchar_t> buffer(cch, L'\0');
+    if (::SendMessageW(m_hWnd, BCM_GETNOTE, WPARAM(&cch), LPARAM(buffer.data())))
+        m_strNote = buffer.data();
 }
 
 BOOL CZUVIButton::PreCreateWindow(CREATESTRUCT& cs)
@@ -311,6 +349,7 @@ void CZUVIButton::OnLButtonUp(UINT nFlags, CPoint point)
     }
     if (m_nAutoRepeatTimeDelay > 0)
         KillTimer(kButtonRepeatTimer);
+    RefreshTooltip();
 }
 
 void CZUVIButton::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -369,6 +408,8 @@ void CZUVIButton::OnEnable(BOOL bEnable)
 void CZUVIButton::OnSetFocus(CWnd* pOldWnd)
 {
     CButton::OnSetFocus(pOldWnd);
+    if (DYNAMIC_DOWNCAST(CZUVIPropertyPage, GetParent()) != nullptr)
+        return;
     if (!m_bDefaultButton)
         RedrawDefaultSibling();
     RepaintNow();
@@ -421,9 +462,18 @@ UINT CZUVIButton::OnGetDlgCode()
 
 BOOL CZUVIButton::PreTranslateMessage(MSG* pMsg)
 {
+    const BOOL mouseMessage =
+        pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP;
+    if (mouseMessage && m_pToolTip != nullptr && ::IsWindow(m_pToolTip->GetSafeHwnd()))
+    {
+        m_pToolTip->RelayEvent(pMsg);
+        if (!m_strDescription.IsEmpty())
+            if (auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pToolTip))
+                pTip->SetDescriptionText(m_strDescription);
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd)
     {
-        if (pMsg->wParam == VK_RETURN && !IsCheckOrRadio() && !m_bCheckButton && !m_bRadioButton)
+        if (pMsg->wParam == VK_RETURN && !m_bCheckButton && !m_bRadioButton && !IsForeignPopupMenuOpen())
         {
             NotifyParentClick();
             return TRUE;
@@ -449,10 +499,19 @@ BOOL CZUVIButton::PreTranslateMessage(MSG* pMsg)
     return CButton::PreTranslateMessage(pMsg);
 }
 
+BOOL CZUVIButton::IsForeignPopupMenuOpen()
+{
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (pMenu == nullptr)
+        return FALSE;
+    CWnd* pParent = GetParent();
+    return pParent == nullptr || pParent->GetParent() != pMenu;
+}
+
 void CZUVIButton::MoveToNextRadio(BOOL bForward)
 {
     CWnd* pParent = GetParent();
-    if (!m_bRadioButton || pParent == nullptr)
+    if (!m_bRadioButton || pParent == nullptr || IsForeignPopupMenuOpen())
         return;
     HWND hItem = m_hWnd;
     for (;;)
@@ -573,6 +632,162 @@ LRESULT CZUVIButton::OnChangeUnderline(WPARAM wParam, LPARAM lParam)
 
 LRESULT CZUVIButton::OnChangeVisualManager(WPARAM, LPARAM)
 {
+    if (!m_bShield)
+        LoadCommandLinkImages();
     RepaintNow();
     return 0;
+}
+
+void CZUVIButton::SetBadgeNumber(int nNumber, COLORREF clrBadge, BOOL bRedraw)
+{
+    m_nBadgeNumber = nNumber;
+    m_clrBadge = clrBadge;
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        RepaintNow();
+}
+
+void CZUVIButton::OnDestroy()
+{
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    CButton::OnDestroy();
+    m_hFont = nullptr;
+    UpdateFont();
+}
+
+void CZUVIButton::OnSize(UINT nType, int cx, int cy)
+{
+    m_bRecheckAutoTooltip = m_bAutoTooltip;
+    CButton::OnSize(nType, cx, cy);
+}
+
+// --- command links ---------------------------------------------------------------------------------
+
+LRESULT CZUVIButton::OnSetNote(WPARAM, LPARAM lParam)
+{
+    if (!m_bCommandLink)
+        return FALSE;
+    const auto* pszNote = reinterpret_cast<LPCWSTR>(lParam);
+    m_strNote = pszNote != nullptr ? pszNote : L"";
+    return TRUE;
+}
+
+LRESULT CZUVIButton::OnGetNote(WPARAM wParam, LPARAM lParam)
+{
+    auto* pcch = reinterpret_cast<DWORD*>(wParam);
+    auto* pszBuffer = reinterpret_cast<LPWSTR>(lParam);
+    if (!m_bCommandLink || pcch == nullptr || pszBuffer == nullptr)
+        return FALSE;
+    const DWORD nLength = DWORD(m_strNote.GetLength());
+    if (nLength < *pcch)
+    {
+        wcscpy(pszBuffer, m_strNote);
+        return TRUE;
+    }
+    // Too small: as much as fits, and the size that would have.
+    if (*pcch > 0)
+    {
+        wcsncpy(pszBuffer, m_strNote, *pcch - 1);
+        pszBuffer[*pcch - 1] = L'\0';
+    }
+    *pcch = nLength + 1;
+    return FALSE;
+}
+
+LRESULT CZUVIButton::OnGetNoteLength(WPARAM, LPARAM)
+{
+    return m_bCommandLink ? m_strNote.GetLength() : 0;
+}
+
+LRESULT CZUVIButton::OnSetShield(WPARAM, LPARAM lParam)
+{
+    if (!m_bCommandLink)
+        return FALSE;
+    m_bHasCustomImages = FALSE;
+    m_bShield = BOOL(lParam);
+    LoadCommandLinkImages();
+    RepaintNow();
+    return TRUE;
+}
+
+// --- tooltip -----------------------------------------------------------------------------------------
+
+void CZUVIButton::SetTooltip(LPCTSTR lpszToolTipText, LPCTSTR lpszDescription)
+{
+    m_strDescription.Empty();
+    if (lpszToolTipText == nullptr || *lpszToolTipText == 0)
+    {
+        if (m_pToolTip != nullptr && ::IsWindow(m_pToolTip->GetSafeHwnd()))
+            m_pToolTip->Activate(FALSE);
+        m_strToolTip.Empty();
+        return;
+    }
+    m_strToolTip = lpszToolTipText;
+    if (lpszDescription != nullptr)
+        m_strDescription = lpszDescription;
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (m_pToolTip != nullptr && ::IsWindow(m_pToolTip->GetSafeHwnd()))
+        m_pToolTip->UpdateTipText(m_strToolTip, this);
+    else
+        SetTooltipWindowText();
+    if (m_pToolTip == nullptr || !::IsWindow(m_pToolTip->GetSafeHwnd()))
+        return;
+    if (auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pToolTip))
+        pTip->SetDescriptionText(m_strDescription);
+    m_pToolTip->Activate(TRUE);
+}
+
+// A new tooltip window with the button as its one tool.
+void CZUVIButton::SetTooltipWindowText()
+{
+    if (!CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kButtonTooltipType) || m_pToolTip == nullptr)
+        return;
+    m_pToolTip->AddTool(this, m_strToolTip);
+}
+
+void CZUVIButton::RefreshTooltip()
+{
+    if (m_pToolTip == nullptr || !::IsWindow(m_pToolTip->GetSafeHwnd()))
+        return;
+    m_pToolTip->Pop();
+    const CString strText = m_strToolTip;
+    const CString strDescription = m_strDescription;
+    SetTooltip(strText, strDescription);
+}
+
+LRESULT CZUVIButton::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((wParam & kButtonTooltipType) == 0 || m_strToolTip.IsEmpty())
+        return 0;
+    SetTooltipWindowText();
+    if (m_pToolTip != nullptr && ::IsWindow(m_pToolTip->GetSafeHwnd()))
+        if (auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pToolTip))
+            pTip->SetDescriptionText(m_strDescription);
+    return 0;
+}
+
+// --- accessibility ---------------------------------------------------------------------------------
+
+HRESULT CZUVIButton::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    const BOOL self = varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+    if (!self || pvarRole == nullptr || (!m_bRadioButton && !m_bCheckButton))
+        return CButton::get_accRole(varChild, pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = m_bRadioButton ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+    return S_OK;
+}
+
+HRESULT CZUVIButton::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    const HRESULT hr = CButton::get_accState(varChild, pvarState);
+    const BOOL self = varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+    if (FAILED(hr) || !self || pvarState == nullptr || pvarState->vt != VT_I4)
+        return hr;
+    pvarState->lVal &= ~(STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED);
+    if (m_b3State && m_bIndeterminate)
+        pvarState->lVal |= STATE_SYSTEM_MIXED;
+    else if (m_bChecked)
+        pvarState->lVal |= STATE_SYSTEM_CHECKED;
+    return hr;
 }

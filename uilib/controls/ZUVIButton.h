@@ -5,13 +5,16 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+
+class CToolTipCtrl;
 
 class CZUVIButton : public CButton
 {
     DECLARE_DYNCREATE(CZUVIButton)
 public:
     explicit CZUVIButton(BOOL bAccessibility = TRUE);
-    ~CZUVIButton() override = default;
+    ~CZUVIButton() override;
 
     enum FlatStyle
     {
@@ -30,6 +33,8 @@ public:
     // With bConsiderFocus, a default button gives way while another push button has the focus.
     virtual BOOL IsDefaultButton(BOOL bConsiderFocus = TRUE);
     virtual BOOL IsClearButton() { return FALSE; }
+    // Forgets the standard glyph and the image size and empties every image set.
+    virtual void CleanUp();
     virtual CSize SizeToContent(BOOL bCalcOnly = FALSE);
     virtual void DrawParentBackground(CDC* pDC, CRect rect);
     virtual void DoDrawItem(CDC* pDCPaint, CRect rectClient, UINT itemState);
@@ -39,10 +44,51 @@ public:
     virtual void OnDrawFocusRect(CDC* pDC, const CRect& rectClient);
     virtual void OnDraw(CDC* pDC, const CRect& rect, UINT uiState);
     virtual void OnDrawText(CDC* pDC, const CRect& rect, const CString& strText, UINT uiDTFlags, UINT uiState);
+    virtual void OnDrawImage(CDC* pDC, CRect rectImage, UINT uiState);
+    virtual void OnDrawBadge(CDC* pDC, CRect rect, int nNumber, COLORREF clrBadge);
     virtual CFont* SelectFont(CDC* pDC);
     virtual void UpdateFont() {}
     virtual int GetVertMargin();
     virtual int GetImageHorzMargin();
+    // Whether an image larger than its band keeps its top (left) edge instead of being centred.
+    virtual BOOL IsVertOverflowClamped() { return TRUE; }
+    virtual BOOL IsHorzOverflowClamped() { return FALSE; }
+
+    // --- images: four unchecked sets (normal, hot, disabled, pressed) and four checked ones ---
+    // Unchecked images from resources (SVG, PNG or bitmap); 0 means none.
+    void SetImage(UINT nNormalId, UINT nHotId = 0, UINT nDisabledId = 0, UINT nPressedId = 0);
+    void SetImageIds(UINT nNormalId, UINT nHotId, BOOL bChecked, UINT nDisabledId = 0, UINT nPressedId = 0);
+    // With bGrayTransparency light grey is transparent whatever the depth; 32-bit bitmaps otherwise
+    // keep their alpha.
+    void SetImageBitmaps(HBITMAP hNormal, BOOL bDeleteAfterUse = TRUE, HBITMAP hHot = nullptr,
+                         BOOL bGrayTransparency = FALSE, BOOL bChecked = FALSE, HBITMAP hDisabled = nullptr,
+                         HBITMAP hPressed = nullptr);
+    void SetImageIcons(HICON hNormal, BOOL bDestroyAfterUse = TRUE, HICON hHot = nullptr, BOOL bChecked = FALSE,
+                       HICON hDisabled = nullptr, BOOL bAlpha = FALSE, HICON hPressed = nullptr);
+    // A glyph of the menu glyph set in place of images; variants -1 fall back to the normal one.
+    void SetStdImage(int nGlyph, int nVariant = 0, int nDisabledGlyph = -1, int nDisabledVariant = 0,
+                     int nHotVariant = -1, int nPressedVariant = -1);
+    // Once per button: the image sets follow the screen's DPI, and images added later are scaled too.
+    void ScaleImages();
+    // An SVG (rendered at its size, or scaled for DPI with bScale), else PNG, else bitmap resource;
+    // null when none exists. The caller owns the bitmap.
+    static HBITMAP LoadButtonImageResource(UINT nId, BOOL bScale, BOOL* pbScaled = nullptr);
+    CSize GetImageSize() const { return m_sizeImage; }
+
+    // --- tooltip, badge ---
+    // No text removes the tooltip.
+    void SetTooltip(LPCTSTR lpszToolTipText, LPCTSTR lpszDescription = nullptr);
+    CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
+    const CString& GetTooltip() const { return m_strToolTip; }
+    // A number above 0 in a badge at the top-right corner of push buttons; 0xFF000000 is the theme's colour.
+    void SetBadgeNumber(int nNumber, COLORREF clrBadge = 0xFF000000, BOOL bRedraw = TRUE);
+    int GetBadgeNumber() const { return m_nBadgeNumber; }
+    // A single-line text that does not fit becomes the tooltip.
+    void EnableAutoTooltip(BOOL bEnable = TRUE) { m_bAutoTooltip = bEnable; }
+
+    // --- command links ---
+    BOOL IsCommandLink() const { return m_bCommandLink; }
+    const CString& GetNote() const { return m_strNote; }
 
     // Pushed with the cursor over the button.
     BOOL IsPressed() const { return m_bPushed && m_bHighlighted; }
@@ -80,11 +126,19 @@ public:
     BOOL m_bResponseOnButtonDown = FALSE;
     BOOL m_bDontUseWinXPTheme = FALSE;
     BOOL m_bDontSkin = FALSE;
+    BOOL m_bRightImage = FALSE;
+    BOOL m_bTopImage = FALSE;
+    // Unchecked images are drawn as they are, without the theme's recolouring.
+    BOOL m_bDontRecolorImages = FALSE;
+    // A check box drawn as the theme's more/less chevron.
+    BOOL m_bExpandButton = FALSE;
 
     void PreSubclassWindow() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -100,6 +154,15 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnPaint();
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnSetImage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetImage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetNote(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetNote(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetNoteLength(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
@@ -122,6 +185,8 @@ protected:
     void NotifyParentClick();
     // The next state of an auto button that is clicked or gets Space.
     void ToggleByUser();
+    // A library popup menu is open that this button does not sit in.
+    BOOL IsForeignPopupMenuOpen();
     void MoveToNextRadio(BOOL bForward);
     void UncheckRadioGroup();
     void RedrawDefaultSibling();
@@ -130,8 +195,18 @@ protected:
     CRect DrawCheckGlyph(CDC* pDC, CRect rect);
     BOOL DrawThemedPushFace(CDC* pDC, CRect& rect);
     CString DisplayText();
-    UINT TextFormat(CRect& rectText);
+    UINT TextFormat(const CString& strText, CRect& rectText);
     COLORREF TextColor(UINT uiState);
+    void LoadCommandLinkImages();
+    void ReadNoteFromWindow();
+    void AddImageToSet(int nSet, HBITMAP hBitmap, BOOL bGrayTransparency);
+    CZUVIToolBarImages* ChooseImageSet(UINT uiState, BOOL& bGreyed);
+    void PlaceImageAndText(const CRect& rect, const CString& strText, CRect& rectImage, CRect& rectText);
+    // The caption and note heights of a command link or a button with a note.
+    CSize MeasureNoteText(CDC* pDC, const CString& strText, int nWidth);
+    void UpdateAutoTooltip(CDC* pDC, const CString& strText, const CRect& rectText, UINT uiFormat);
+    void RefreshTooltip();
+    void SetTooltipWindowText();
 
     static BOOL s_bThemedControls;
     static BOOL s_bThemedControlsDecided;
@@ -152,6 +227,8 @@ protected:
     BOOL m_b3State = FALSE;
     BOOL m_bRadioButton = FALSE;
     BOOL m_bCommandLink = FALSE;
+    BOOL m_bShield = FALSE;
+    BOOL m_bHasCustomImages = FALSE;
     BOOL m_bAutoCheck = FALSE;
     BOOL m_bDefaultButton = FALSE;
     BOOL m_bCheckOnRight = FALSE;
@@ -167,4 +244,31 @@ protected:
     HFONT m_hFont = nullptr;
     HCURSOR m_hCursor = nullptr;
     int m_nAutoRepeatTimeDelay = 0;
+
+    enum
+    {
+        ImageNormal = 0,
+        ImageHot = 1,
+        ImageDisabled = 2,
+        ImagePressed = 3,
+        ImageChecked = 4,
+        ImageSetCount = 8
+    };
+    CZUVIToolBarImages m_Images[ImageSetCount];
+    CSize m_sizeImage{0, 0};
+    BOOL m_bImagesScaled = FALSE;
+    int m_nStdImageId = -1;
+    int m_nStdImageDisabledId = -1;
+    int m_nStdVariant = 0;
+    int m_nStdDisabledVariant = 0;
+    int m_nStdHotVariant = -1;
+    int m_nStdPressedVariant = -1;
+    CString m_strNote;
+    CToolTipCtrl* m_pToolTip = nullptr;
+    CString m_strToolTip;
+    CString m_strDescription;
+    int m_nBadgeNumber = 0;
+    COLORREF m_clrBadge = 0xFF000000;
+    BOOL m_bAutoTooltip = FALSE;
+    BOOL m_bRecheckAutoTooltip = FALSE;
 };

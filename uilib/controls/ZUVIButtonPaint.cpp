@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <cmath>
@@ -40,6 +41,22 @@ int PlaceButtonBlock(DWORD dwStyle, const CRect& rect, int nHeight)
 BOOL ButtonDisplayHasColours()
 {
     return ZUVIGlobalData.bitsPerPixel > 8;
+}
+
+// The caption font of command links and buttons with a note: the regular font two pixels taller.
+void CreateButtonCaptionFont(CFont& font)
+{
+    LOGFONTW lf{};
+    ZUVIGlobalData.regularFont.GetLogFont(&lf);
+    lf.lfHeight += lf.lfHeight < 0 ? -2 : 2;
+    font.CreateFontIndirect(&lf);
+}
+
+// Centres a size in a band; a negative offset becomes 0 where that direction is clamped.
+int CentreInBand(int nBand, int nSize, BOOL bClamped)
+{
+    const int offset = (nBand - nSize) / 2;
+    return offset < 0 && bClamped ? 0 : offset;
 }
 }  // namespace
 
@@ -134,6 +151,11 @@ void CZUVIButton::DoDrawItem(CDC* pDCPaint, CRect rectClient, UINT itemState)
 
 CSize CZUVIButton::CheckGlyphSize(int& nGap)
 {
+    if (m_bExpandButton)
+    {
+        nGap = ZUVIGlobalUtils.ScaleForDpi(4);
+        return ButtonTheme(m_bVisualManagerStyle)->GetExpandButtonSize();
+    }
     CSize size = ButtonTheme(m_bVisualManagerStyle)->GetCheckRadioDefaultSize();
     nGap = ZUVIGlobalUtils.ScaleForDpi(2);
     LOGFONTW lfOwn{}, lfGui{};
@@ -163,7 +185,9 @@ CRect CZUVIButton::DrawCheckGlyph(CDC* pDC, CRect rect)
     CZUVIVisualManager* pTheme = ButtonTheme(m_bVisualManagerStyle);
     {
         CZUVIDrawOnGlass glass(m_bOnGlass);
-        if (m_bCheckButton)
+        if (m_bCheckButton && m_bExpandButton)
+            pTheme->OnDrawExpandButton(pDC, rectGlyph, m_bChecked, hot, pressedHot, enabled);
+        else if (m_bCheckButton)
         {
             const int nState = m_b3State && m_bIndeterminate ? 2 : m_bChecked ? 1 : 0;
             if (m_bVisualManagerStyle ||
@@ -300,22 +324,29 @@ CString CZUVIButton::DisplayText()
     CString strText;
     if (m_bDrawText)
         GetWindowText(strText);
+    if (m_bDrawText && strText.IsEmpty() && !m_strNote.IsEmpty())
+        strText = L" ";
     if (!m_bShowUnderlines)
         ZUVIGlobalUtils.StripMnemonicMarks(strText);
     return strText;
 }
 
-UINT CZUVIButton::TextFormat(CRect& rectText)
+UINT CZUVIButton::TextFormat(const CString& strText, CRect& rectText)
 {
     const UINT alignBits = m_nAlignStyle == ALIGN_RIGHT ? DT_RIGHT : m_nAlignStyle == ALIGN_CENTER ? DT_CENTER : 0;
     UINT format = 0;
     if (IsCheckOrRadio() && !IsMultiLine())
         format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | alignBits;
-    else if (IsMultiLine())
+    else if (IsMultiLine() && m_strNote.IsEmpty())
     {
         format = DT_WORDBREAK | DT_END_ELLIPSIS | alignBits;
         if (!IsCheckOrRadio())
             rectText.DeflateRect(GetVertMargin() / 2, GetVertMargin() / 2);
+    }
+    else if (strText.Find(L'\n') >= 0 && m_strNote.IsEmpty())
+    {
+        format = DT_END_ELLIPSIS | alignBits;
+        rectText.DeflateRect(0, GetVertMargin() / 2);
     }
     else
         format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | alignBits;
@@ -353,16 +384,70 @@ COLORREF CZUVIButton::TextColor(UINT uiState)
     return clr;
 }
 
+void CZUVIButton::PlaceImageAndText(const CRect& rect, const CString& strText, CRect& rectImage, CRect& rectText)
+{
+    rectImage = rectText = rect;
+    if (m_sizeImage.cx == 0)
+    {
+        rectImage.SetRectEmpty();
+        return;
+    }
+    const int h = GetImageHorzMargin();
+    const int v = GetVertMargin();
+    // Without text the image takes the middle of the whole button.
+    CRect rectBand = rect;
+    const BOOL imageAlone = strText.IsEmpty() && !m_bCommandLink;
+    if (imageAlone)
+        rectText.SetRectEmpty();
+    else if (m_bTopImage)
+    {
+        rectBand.bottom = rect.top + v + m_sizeImage.cy;
+        rectText.top = rectBand.bottom;
+        rectText.bottom = rect.bottom - v;
+    }
+    else if (m_bRightImage)
+    {
+        rectText.right -= m_sizeImage.cx + h / 2;
+        rectBand.left = rectText.right;
+        rectBand.right = rect.right - h / 2;
+    }
+    else
+    {
+        rectText.left = rect.left + h / 2 + m_sizeImage.cx;
+        rectBand.left = rect.left + h / 2;
+        rectBand.right = rectText.left;
+        if (m_bCommandLink && !strText.IsEmpty())
+        {
+            // The arrow stands beside the caption's first line.
+            rectBand.top = rect.top + v;
+            rectBand.bottom = rectBand.top + v + m_sizeImage.cy;
+        }
+    }
+    rectImage = CRect(CPoint(rectBand.left + CentreInBand(rectBand.Width(), m_sizeImage.cx, IsHorzOverflowClamped()),
+                             rectBand.top + CentreInBand(rectBand.Height(), m_sizeImage.cy, IsVertOverflowClamped())),
+                      m_sizeImage);
+}
+
 void CZUVIButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState)
 {
     const CString strText = DisplayText();
-    CRect rectText = rect;
-    const UINT format = TextFormat(rectText);
+    CRect rectImage, rectText;
+    PlaceImageAndText(rect, strText, rectImage, rectText);
+    const UINT format = TextFormat(strText, rectText);
     CFont* pOldFont = SelectFont(pDC);
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
+    if (IsMultiLine() && m_strNote.IsEmpty())
+    {
+        // Wrapped text is placed as a block, like the check glyph.
+        CRect rectCalc = rectText;
+        pDC->DrawText(strText, rectCalc, format | DT_CALCRECT);
+        rectText.top = PlaceButtonBlock(GetStyle(), rectText, rectCalc.Height());
+        rectText.bottom = rectText.top + rectCalc.Height();
+    }
     const COLORREF clrText = TextColor(uiState);
     const BOOL disabled = (uiState & ODS_DISABLED) != 0 && m_bGrayDisabled;
-    if (disabled && !m_bOnGlass && CZUVIVisualManager::GetCurrentManager()->IsButtonFocusRectShown())
+    if (disabled && !m_bOnGlass && m_strNote.IsEmpty() &&
+        CZUVIVisualManager::GetCurrentManager()->IsButtonFocusRectShown())
     {
         CRect rectShadow = rectText;
         rectShadow.OffsetRect(1, 1);
@@ -370,21 +455,78 @@ void CZUVIButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState)
         OnDrawText(pDC, rectShadow, strText, format, uiState);
     }
     pDC->SetTextColor(clrText);
+    if (m_bRecheckAutoTooltip)
+        UpdateAutoTooltip(pDC, strText, rectText, format);
     OnDrawText(pDC, rectText, strText, format, uiState);
+    if (!rectImage.IsRectEmpty())
+        OnDrawImage(pDC, rectImage, uiState);
     pDC->SetBkMode(oldMode);
     pDC->SelectObject(pOldFont);
+    if (m_nBadgeNumber > 0 && !IsCheckOrRadio())
+    {
+        const CSize sizeBadge = ButtonTheme(m_bVisualManagerStyle)->GetStdGlyphSizeForRect(rect.Size());
+        CRect rectBadge;
+        ZUVIGlobalUtils.AlignSizeInRect(rectBadge, rect, sizeBadge, 2, 0);
+        OnDrawBadge(pDC, rectBadge, m_nBadgeNumber, m_clrBadge);
+    }
+}
+
+void CZUVIButton::OnDrawBadge(CDC* pDC, CRect rect, int nNumber, COLORREF clrBadge)
+{
+    ButtonTheme(m_bVisualManagerStyle)->OnDrawNumericBadge(pDC, rect, nNumber, clrBadge);
+}
+
+void CZUVIButton::UpdateAutoTooltip(CDC* pDC, const CString& strText, const CRect& rectText, UINT uiFormat)
+{
+    m_bRecheckAutoTooltip = FALSE;
+    const BOOL clipped = (uiFormat & DT_SINGLELINE) != 0 && pDC->GetTextExtent(strText).cx > rectText.Width();
+    SetTooltip(clipped ? strText.GetString() : nullptr);
 }
 
 void CZUVIButton::OnDrawText(CDC* pDC, const CRect& rect, const CString& strText, UINT uiDTFlags, UINT)
 {
-    if (!m_bOnGlass)
+    const COLORREF clrGlass = IsWindowEnabled() ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.grayTextColor;
+    const auto drawText = [&](const CString& text, CRect rectText, UINT format)
     {
-        CRect rectText = rect;
-        pDC->DrawText(strText, rectText, uiDTFlags);
+        if (m_bOnGlass)
+            CZUVIVisualManager::GetCurrentManager()->OnDrawTextOnGlass(pDC, text, rectText, format, 6, clrGlass);
+        else
+            pDC->DrawText(text, rectText, format);
+    };
+    if (m_strNote.IsEmpty() && !m_bCommandLink)
+    {
+        drawText(strText, rect, uiDTFlags);
         return;
     }
-    const COLORREF clr = IsWindowEnabled() ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.grayTextColor;
-    CZUVIVisualManager::GetCurrentManager()->OnDrawTextOnGlass(pDC, strText, rect, uiDTFlags, 6, clr);
+    CFont fontCaption;
+    CreateButtonCaptionFont(fontCaption);
+    int nCaptionHeight = 0;
+    {
+        CZUVIObjectSelector font(*pDC, &fontCaption);
+        UINT format = uiDTFlags & ~DT_VCENTER;
+        if (m_bCommandLink && !strText.IsEmpty())
+        {
+            format = (format & ~DT_SINGLELINE) | DT_WORDBREAK;
+            CRect rectCalc = rect;
+            pDC->DrawText(strText, rectCalc, format | DT_CALCRECT);
+            nCaptionHeight = rectCalc.Height();
+        }
+        else
+            nCaptionHeight = pDC->GetTextExtent(strText).cy;
+        drawText(strText, rect, format);
+    }
+    if (m_strNote.IsEmpty())
+        return;
+    CRect rectNote = rect;
+    rectNote.top += GetVertMargin() + nCaptionHeight;
+    rectNote.right -= ZUVIGlobalUtils.ScaleForDpi(2);
+    rectNote.bottom -= ZUVIGlobalUtils.ScaleForDpi(4);
+    const UINT noteFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_WORDBREAK;
+    const BOOL ownColours = m_clrFace != COLORREF(-1) || m_clrRegular != COLORREF(-1) || m_clrHover != COLORREF(-1);
+    CZUVITextColorSelector color(*pDC);
+    if (!m_bOnGlass && !m_bCommandLink && !ownColours && m_bVisualManagerStyle)
+        color.Set(CZUVIVisualManager::GetCurrentManager()->GetControlTextColor(this));
+    drawText(m_strNote, rectNote, noteFormat);
 }
 
 void CZUVIButton::OnDrawFocusRect(CDC* pDC, const CRect& rectClient)
@@ -438,15 +580,47 @@ void CZUVIButton::OnDrawFocusRect(CDC* pDC, const CRect& rectClient)
     pDC->SetTextColor(oldText);
 }
 
+CSize CZUVIButton::MeasureNoteText(CDC* pDC, const CString& strText, int nWidth)
+{
+    CFont fontCaption;
+    CreateButtonCaptionFont(fontCaption);
+    CSize caption;
+    {
+        CZUVIObjectSelector font(*pDC, &fontCaption);
+        caption = pDC->GetTextExtent(strText);
+    }
+    CRect rectNote(0, 0, nWidth, 0);
+    pDC->DrawText(m_strNote, rectNote, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    return CSize(std::max(caption.cx, LONG(rectNote.Width())), caption.cy + GetVertMargin() + rectNote.Height());
+}
+
 CSize CZUVIButton::SizeToContent(BOOL bCalcOnly)
 {
     CClientDC dc(this);
     CFont* pOldFont = SelectFont(&dc);
-    const CSize extent = dc.GetTextExtent(DisplayText());
+    const CString strText = DisplayText();
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CSize text;
+    if (!m_strNote.IsEmpty())
+        text = MeasureNoteText(&dc, strText, rectClient.Width());
+    else if (strText.Find(L'\n') >= 0)
+    {
+        CRect rectCalc = rectClient;
+        dc.DrawText(strText, rectCalc, DT_CALCRECT);
+        text = rectCalc.Size();
+    }
+    else
+        text = dc.GetTextExtent(strText);
     dc.SelectObject(pOldFont);
     const int h = GetImageHorzMargin();
     const int v = GetVertMargin();
-    CSize size(h + extent.cx + (extent.cx > 0 ? h : 0), extent.cy + 2 * v);
+    CSize size;
+    if (m_bTopImage)
+        size = CSize(std::max(m_sizeImage.cx, text.cx) + h + (text.cx > 0 ? h : 0),
+                     m_sizeImage.cy + 2 * v + text.cy + (text.cy > 0 ? v : 0));
+    else
+        size = CSize(h + m_sizeImage.cx + text.cx + (text.cx > 0 ? h : 0), std::max(m_sizeImage.cy, text.cy) + 2 * v);
     if (IsCheckOrRadio())
     {
         int nGap = 0;

@@ -40,7 +40,7 @@ void CZUVIParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
         return;
     if (bOK && lpszText != nullptr)
         m_pControl->SetWindowText(lpszText);
-    RedrawControl();
+    static_cast<CZUVIEdit*>(m_pControl)->ClosePopup();
 }
 
 void CZUVIParentEditPtr::OnPopupDestroyed()

@@ -5,14 +5,17 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIGroup.h"
+#include "uilib/controls/ZUVIIPAddressCtrl.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -159,9 +162,13 @@ CWnd* CZUVIDlgImpl::CreateControlObject(ControlKind kind)
         return new CZUVIScrollBar;
     case KindSpin:
         return new CZUVISpinButtonCtrl;
+    case KindComboBox:
+        return new CZUVIComboBox;
+    case KindStatic:
+        return new CZUVIStatic;
+    case KindIPAddress:
+        return new CZUVIIPAddressCtrl;
     default:
-        // Combo boxes, statics and IP address controls keep the platform class until an
-        // application registers a themed one for them.
         return nullptr;
     }
 }
@@ -324,6 +331,63 @@ int CZUVIDlgImpl::OnCreate()
 void CZUVIDlgImpl::OnInitDialog()
 {
     InitInfoTips();
+    if (m_bAutoSizeControls)
+        AutoSizeControls();
+    ApplyEditSettings();
+}
+
+void CZUVIDlgImpl::EnableAutoSizeControls(BOOL bEnable, const CList<UINT, UINT>* pExcludedIDs)
+{
+    m_bAutoSizeControls = bEnable;
+    m_autoSizeExcludedIDs.RemoveAll();
+    if (pExcludedIDs != nullptr)
+        m_autoSizeExcludedIDs.AddTail(pExcludedIDs);
+}
+
+void CZUVIDlgImpl::AutoSizeControls()
+{
+    for (CWnd* pChild = m_owner.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        if (m_autoSizeExcludedIDs.Find(UINT(pChild->GetDlgCtrlID())) != nullptr)
+            continue;
+        CWnd* pPermanent = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
+        if (auto* pButton = DYNAMIC_DOWNCAST(CZUVIButton, pPermanent))
+        {
+            if (pButton->IsCheckBox() || pButton->IsRadioButton())
+                pButton->SizeToContent();
+        }
+        else if (auto* pStatic = DYNAMIC_DOWNCAST(CZUVIStatic, pPermanent))
+            pStatic->SizeToContent();
+    }
+}
+
+void CZUVIDlgImpl::SetEditsVerticalAlignment(int nAlignment)
+{
+    m_nPendingEditAlignment = nAlignment;
+    ApplyEditSettings();
+}
+
+void CZUVIDlgImpl::EnableEditsThemedGlyphs(int nEnable)
+{
+    m_nPendingEditThemedGlyphs = nEnable;
+    ApplyEditSettings();
+}
+
+void CZUVIDlgImpl::ApplyEditSettings()
+{
+    if (!HasOwnerWindow())
+        return;
+    for (CWnd* pChild = m_owner.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        auto* pEdit = DYNAMIC_DOWNCAST(CZUVIEdit, CWnd::FromHandlePermanent(pChild->GetSafeHwnd()));
+        if (pEdit == nullptr)
+            continue;
+        if (m_nPendingEditAlignment != -1)
+            pEdit->SetVerticalAlignment(m_nPendingEditAlignment);
+        if (m_nPendingEditThemedGlyphs != -1)
+            pEdit->EnableThemedGlyphs(BOOL(m_nPendingEditThemedGlyphs));
+    }
+    m_nPendingEditAlignment = m_nPendingEditThemedGlyphs = -1;
 }
 
 HBRUSH CZUVIDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

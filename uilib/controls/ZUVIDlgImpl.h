@@ -90,6 +90,12 @@ public:
     void SetHadBorderAndCaption(BOOL bHadBorder, BOOL bHadCaption);
     BOOL HadCaption() const { return m_bHadCaption; }
     void SetLastFocusedChild(HWND hWnd) { m_hwndLastFocused = hWnd; }
+    // Given to every themed edit child once the window exists; -1 gives nothing.
+    void SetEditsVerticalAlignment(int nAlignment);
+    void EnableEditsThemedGlyphs(int nEnable);
+    // At dialog initialisation check boxes, radio buttons and labels take the size of their content,
+    // except the controls of the excluded ids.
+    void EnableAutoSizeControls(BOOL bEnable, const CList<UINT, UINT>* pExcludedIDs = nullptr);
     // Replaces the anchor layout; null means CZUVIStaticLayout. A class that is not a layout is
     // refused and changes nothing.
     void EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass = nullptr, BOOL bSizeGrip = TRUE);
@@ -161,6 +167,8 @@ public:
     void PopInfoTip();
     BOOL HasInfoTips() const { return !m_infoTips.empty(); }
     const CZUVIControlInfoTip* FindInfoTip(HWND hwndControl) const;
+    // The bitmap for when the SVG icon list gives no images, by the screen's scale, and its size.
+    static UINT InfoTipFallbackImage(double scale, BOOL bRichColors, int& nSize);
     // The information-tip images; answers their size, (0, 0) when none could be loaded.
     static CSize LoadInfoTipImages(CZUVIToolBarImages& images);
     static CRect CalcInfoTipRect(const CRect& rectControl, int nVertAlign, const POINT& offset);
@@ -172,6 +180,9 @@ protected:
     BOOL IsExcludedId(UINT nID, const CList<UINT, UINT>* pGivenIDs) const;
     BOOL IsExcludedClass(const CString& className) const;
     void ThemeChild(CWnd* pChild, const CList<UINT, UINT>* pGivenIDs);
+    void AutoSizeControls();
+    // Hands the pending edit settings to the edit children and forgets them.
+    void ApplyEditSettings();
     CWnd* CreateControlObject(ControlKind kind);
     void RedrawOwnerWithChildren();
     CRect MarginBand(const CRect& client, int nSide) const;
@@ -227,6 +238,10 @@ protected:
     CZUVIToolBarImages m_infoTipImages;
 
     CList<UINT, UINT> m_excludedIDs;
+    BOOL m_bAutoSizeControls = FALSE;
+    CList<UINT, UINT> m_autoSizeExcludedIDs;
+    int m_nPendingEditAlignment = -1;
+    int m_nPendingEditThemedGlyphs = -1;
     std::vector<CString> m_excludedClasses;
 
     BOOL m_bBackstageMode = FALSE;

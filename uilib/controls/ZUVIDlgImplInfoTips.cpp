@@ -4,6 +4,8 @@
 
 #include "uilib/controls/ZUVIDlgImpl.h"
 
+#include "resources/uilib/uilib_res.h"
+
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -12,14 +14,11 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 
 namespace
 {
-constexpr UINT kInfoTipBitmap16 = 17317;
-constexpr UINT kInfoTipPng16 = 17312;
-constexpr UINT kInfoTipPng20 = 17313;
-constexpr UINT kInfoTipPng24 = 17314;
-constexpr UINT kInfoTipPng32 = 17315;
+constexpr COLORREF kInfoTipTransparent = RGB(255, 0, 255);
 
 void InfoTipSplitText(LPCTSTR lpszText, CString& text, CString& description)
 {
@@ -187,27 +186,54 @@ void CZUVIDlgImpl::DrawInfoTips(CDC* pDC)
     }
 }
 
+UINT CZUVIDlgImpl::InfoTipFallbackImage(double scale, BOOL bRichColors, int& nSize)
+{
+    nSize = 16;
+    if (!bRichColors)
+        return IDB_ZUVI_INFOTIP_LOWCOLOR;
+    if (scale > 1.51)
+        nSize = 32;
+    else if (scale > 1.26)
+        nSize = 24;
+    else if (scale > 1.1)
+        nSize = 20;
+    switch (nSize)
+    {
+    case 32:
+        return IDB_ZUVI_INFOTIP_32;
+    case 24:
+        return IDB_ZUVI_INFOTIP_24;
+    case 20:
+        return IDB_ZUVI_INFOTIP_20;
+    default:
+        return IDB_ZUVI_INFOTIP_16;
+    }
+}
+
 CSize CZUVIDlgImpl::LoadInfoTipImages(CZUVIToolBarImages& images)
 {
     if (images.GetCount() > 0)
         return images.GetImageSize();
     CZUVILocalResource localResource;
-    UINT nBitmap = kInfoTipBitmap16;
-    int nSize = 16;
-    if (ZUVIGlobalData.bitsPerPixel >= 16 && ZUVIGlobalData.allowAlphaImageSets)
+    CZUVISVGImageList list;
+    if (list.Load(IDR_ZUVI_ICON_LIST))
     {
-        const double scale = ZUVIGlobalData.GetUiScale();
-        nBitmap = kInfoTipPng16;
-        if (scale > 1.51)
-            nBitmap = kInfoTipPng32, nSize = 32;
-        else if (scale > 1.26)
-            nBitmap = kInfoTipPng24, nSize = 24;
-        else if (scale > 1.1)
-            nBitmap = kInfoTipPng20, nSize = 20;
+        images.SetImageSize(ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16)));
+        images.AddFromSVGList(list);
     }
+    if (images.GetCount() > 0)
+        return images.GetImageSize();
+    int nSize = 16;
+    const BOOL bRichColors = ZUVIGlobalData.bitsPerPixel >= 16 && ZUVIGlobalData.allowAlphaImageSets;
+    const UINT nId = InfoTipFallbackImage(ZUVIGlobalData.GetUiScale(), bRichColors, nSize);
     images.SetImageSize(CSize(nSize, nSize));
-    images.SetTransparentColor(RGB(255, 0, 255));
-    if (!images.Load(nBitmap))
+    if (images.GetTransparentColor() != kInfoTipTransparent)
+    {
+        images.SetTransparentColor(kInfoTipTransparent);
+        images.CreateDerivedImages(0);
+        images.CreateDerivedImages(1);
+    }
+    if (!images.Load(nId))
         return CSize(0, 0);
     return images.GetImageSize();
 }

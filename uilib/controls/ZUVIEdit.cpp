@@ -77,8 +77,17 @@ void CZUVIEdit::EnableBrowseButton(BOOL bEnable, LPCTSTR lpszLabel)
     RecalcLayout();
 }
 
-void CZUVIEdit::EnableCalculatorButton()
+void CZUVIEdit::EnableCalculatorButton(const CStringList* plstAdditionalCommands,
+                                       const CList<UINT, UINT>* plstExtendedCommands, LPCTSTR lpszDisplayFormat)
 {
+    m_lstCalcAdditional.RemoveAll();
+    m_lstCalcExtended.RemoveAll();
+    if (plstAdditionalCommands != nullptr)
+        m_lstCalcAdditional.AddTail(plstAdditionalCommands);
+    if (plstExtendedCommands != nullptr)
+        m_lstCalcExtended.AddTail(plstExtendedCommands);
+    if (lpszDisplayFormat != nullptr)
+        m_strCalcDisplayFormat = lpszDisplayFormat;
     m_nBrowseMode = BrowseMode_Calculator;
     LoadDefaultBrowseImages();
     RecalcLayout();
@@ -313,6 +322,8 @@ LRESULT CZUVIEdit::OnDeferredFrameChange(WPARAM, LPARAM)
 
 void CZUVIEdit::OnDestroy()
 {
+    // The popups point back at the edit: they go first.
+    ClosePopups();
     CloseAutoCompleteList();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     CEdit::OnDestroy();

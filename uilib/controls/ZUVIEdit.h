@@ -12,6 +12,8 @@
 #include <shlobj.h>
 
 class CToolTipCtrl;
+class CZUVICalculatorPopup;
+class CZUVIEditPopup;
 class CZUVIEditCompletionSource;
 class CZUVIEditDropDownList;
 
@@ -35,7 +37,14 @@ public:
 
     // --- configuration: every change of the layout ends with RecalcLayout ---
     void EnableBrowseButton(BOOL bEnable = TRUE, LPCTSTR lpszLabel = L"...");
-    void EnableCalculatorButton();
+    // Lists and format given are handed to the calculator each time it opens.
+    void EnableCalculatorButton(const CStringList* plstAdditionalCommands = nullptr,
+                                const CList<UINT, UINT>* plstExtendedCommands = nullptr,
+                                LPCTSTR lpszDisplayFormat = nullptr);
+    // A dialog of the class (a creatable library dialog) made from the template drops down under the
+    // edit; it sets the edit's text and closes itself through its back-pointer.
+    void EnablePopupDialog(CRuntimeClass* pDialogClass, UINT nTemplateId, BOOL bResizable = FALSE,
+                           BOOL bRightAligned = FALSE);
     void EnableFileBrowseButton(LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFilter = nullptr,
                                 LPCTSTR lpszInitialFolder = nullptr,
                                 DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BOOL bLibraryDialog = FALSE);
@@ -78,6 +87,13 @@ public:
     const CString& GetErrorMessage() const { return m_strErrorMessage; }
     BOOL IsPromptTruncated() const { return m_bPromptTruncated; }
 
+    // --- popups of the browse button: null when closed ---
+    CZUVICalculatorPopup* GetCalculatorPopup() const;
+    CWnd* GetPopupDialog() const;
+    // The popups tell the edit when they are deactivated and when their window goes.
+    void OnPopupDeactivated();
+    void OnPopupClosed(CZUVIEditPopup* pPopup);
+
     // --- auto-complete list: the owner fills it in answer to "RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST" ---
     void ShowAutoCompleteList(const CStringList& list);
     void CloseAutoCompleteList();
@@ -93,6 +109,8 @@ public:
     virtual void OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, BOOL bIsButtonHot);
     virtual void RecalcLayout();
     virtual void NotifyOwner();
+    virtual BOOL ClosePopup();
+    virtual void OnBeforeShowPopupDialog(CWnd*) {}
     virtual BOOL IsValidCalculatorChar(UINT nChar);
     virtual BOOL ShowBalloonTip(const CString& strText);
     virtual BOOL IsPromptShown();
@@ -164,6 +182,9 @@ protected:
     void ClearSearchText();
     BOOL ChooseFile(const CString& strFolder, const CString& strFileName, CString& strPath);
     void ApplyBrowseResult(const CString& strResult);
+    void OpenPopupDialog(const CRect& rectWindow);
+    void ToggleCalculator(const CRect& rectWindow);
+    void ClosePopups();
     void UpdateAutoCompleteList();
     void CompleteInline();
 
@@ -228,4 +249,19 @@ protected:
     CZUVIEditCompletionSource* m_pCompletionSource = nullptr;
     // A printable key went down since the last change: only typing is completed, never deleting.
     BOOL m_bPrintableKeyTyped = FALSE;
+    // The calculator popup while it is open; not owned.
+    CZUVICalculatorPopup* m_pCalcPopup = nullptr;
+    CStringList m_lstCalcAdditional;
+    CList<UINT, UINT> m_lstCalcExtended;
+    CString m_strCalcDisplayFormat;
+    CRuntimeClass* m_pPopupDlgClass = nullptr;
+    UINT m_nPopupDlgTemplateId = 0;
+    // The dialog of the open popup and its popup window; not owned.
+    CWnd* m_pPopupDlg = nullptr;
+    CZUVIEditPopup* m_pDlgPopup = nullptr;
+    BOOL m_bPopupDlgResizable = FALSE;
+    BOOL m_bPopupDlgRightAligned = FALSE;
+    // A press on the button took the activation from an open popup, which closes by itself: the
+    // release of that press is the click that closes it, and opens nothing.
+    BOOL m_bPopupClosedByButtonPress = FALSE;
 };

@@ -1,8 +1,13 @@
-// What the themed edit's browse button does: the file and folder dialogs, clearing a search box, the
-// calculator input filter, the invalid-name warning and the owner notification.
+// What the themed edit's browse button does: the file and folder dialogs, the calculator and the
+// popup dialog, clearing a search box, the calculator input filter, the invalid-name warning and the
+// owner notification.
 #include "uilib/controls/ZUVIEdit.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIDlgPopupMenu.h"
 #include "uilib/controls/ZUVIFileDialogEx.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/controls/ZUVIShellManager.h"
@@ -12,13 +17,32 @@
 
 void CZUVIEdit::OnBrowse()
 {
-    if (m_bSearchMode && !m_bTextIsEmpty && m_nBrowseMode != BrowseMode_PopupDialog)
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    if (m_bPopupClosedByButtonPress)
+    {
+        m_bPopupClosedByButtonPress = FALSE;
+        SetFocus();
+        return;
+    }
+    if (m_nBrowseMode == BrowseMode_PopupDialog)
+    {
+        if (GetPopupDialog() != nullptr)
+            ClosePopup();
+        else
+            OpenPopupDialog(rectWindow);
+        return;
+    }
+    if (m_bSearchMode && !m_bTextIsEmpty)
     {
         ClearSearchText();
         return;
     }
     switch (m_nBrowseMode)
     {
+    case BrowseMode_Calculator:
+        ToggleCalculator(rectWindow);
+        break;
     case BrowseMode_File:
         BrowseForFile();
         break;
@@ -29,6 +53,128 @@ void CZUVIEdit::OnBrowse()
         SetFocus();
         break;
     }
+}
+
+void CZUVIEdit::EnablePopupDialog(CRuntimeClass* pDialogClass, UINT nTemplateId, BOOL bResizable, BOOL bRightAligned)
+{
+    m_pPopupDlgClass = pDialogClass;
+    m_nPopupDlgTemplateId = nTemplateId;
+    m_bPopupDlgResizable = bResizable;
+    m_bPopupDlgRightAligned = bRightAligned;
+    m_nBrowseMode = BrowseMode_PopupDialog;
+    RecalcLayout();
+}
+
+CZUVICalculatorPopup* CZUVIEdit::GetCalculatorPopup() const
+{
+    return m_pCalcPopup;
+}
+
+CWnd* CZUVIEdit::GetPopupDialog() const
+{
+    return m_pPopupDlg != nullptr && ::IsWindow(m_pPopupDlg->GetSafeHwnd()) ? m_pPopupDlg : nullptr;
+}
+
+void CZUVIEdit::OpenPopupDialog(const CRect& rectWindow)
+{
+    auto* pPopup = new CZUVIDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplateId);
+    pPopup->SetResizable(m_bPopupDlgResizable);
+    pPopup->SetRightAligned(m_bPopupDlgRightAligned);
+    CZUVIDialog* pDialog = pPopup->GetDialog();
+    if (pDialog != nullptr)
+        pDialog->SetParentPopup(new CZUVIParentEditPtr(this));
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        pMenu->SendMessage(WM_CLOSE);
+    OnBeforeShowPopupDialog(pDialog);
+    const int x = m_bPopupDlgRightAligned ? rectWindow.right : rectWindow.left - 1;
+    if (!pPopup->Create(this, x, rectWindow.bottom, nullptr, FALSE, FALSE))
+    {
+        SetFocus();
+        return;
+    }
+    m_pDlgPopup = pPopup;
+    m_pPopupDlg = pDialog;
+    RedrawFrame();
+}
+
+BOOL CZUVIEdit::ClosePopup()
+{
+    if (GetPopupDialog() != nullptr)
+    {
+        if (CWnd* pFrame = m_pPopupDlg->GetParent())
+            pFrame->PostMessage(WM_CLOSE);
+        m_pPopupDlg = nullptr;
+    }
+    return RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CZUVIEdit::ToggleCalculator(const CRect& rectWindow)
+{
+    if (m_pCalcPopup != nullptr)
+    {
+        m_pCalcPopup->SendMessage(WM_CLOSE);
+        m_pCalcPopup = nullptr;
+        return;
+    }
+    double dblValue = 0.0;
+    CString strText;
+    GetWindowText(strText);
+    if (!strText.IsEmpty())
+    {
+        strText.Replace(L",", L".");
+        if (swscanf(strText, L"%lf", &dblValue) != 1)
+            dblValue = 0.0;
+    }
+    auto* pPopup = new CZUVICalculatorPopup(dblValue, 0, this);
+    CZUVICalculator* pCalculator = pPopup->GetMenuBar();
+    if (!m_lstCalcAdditional.IsEmpty())
+        pCalculator->SetAdditionalCommands(m_lstCalcAdditional);
+    if (!m_lstCalcExtended.IsEmpty())
+        pCalculator->SetExtendedCommands(m_lstCalcExtended);
+    if (!m_strCalcDisplayFormat.IsEmpty())
+        pCalculator->SetDisplayFormat(m_strCalcDisplayFormat);
+    const int x = (GetExStyle() & WS_EX_RTLREADING) != 0 ? rectWindow.right : rectWindow.left;
+    m_pCalcPopup = pPopup;
+    if (!pPopup->Create(this, x, rectWindow.bottom, nullptr, TRUE, FALSE))
+    {
+        m_pCalcPopup = nullptr;
+        SetFocus();
+        return;
+    }
+    pCalculator->SetFocus();
+}
+
+void CZUVIEdit::OnPopupDeactivated()
+{
+    // The press that deactivated the popup lies on the button when its release will reach OnBrowse.
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    m_bPopupClosedByButtonPress = (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && m_rectClick.PtInRect(point);
+}
+
+void CZUVIEdit::OnPopupClosed(CZUVIEditPopup* pPopup)
+{
+    if (pPopup == m_pCalcPopup)
+        m_pCalcPopup = nullptr;
+    if (pPopup == m_pDlgPopup)
+    {
+        m_pDlgPopup = nullptr;
+        m_pPopupDlg = nullptr;
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    }
+}
+
+void CZUVIEdit::ClosePopups()
+{
+    for (CZUVIEditPopup* pPopup : {static_cast<CZUVIEditPopup*>(m_pCalcPopup), m_pDlgPopup})
+    {
+        if (pPopup != nullptr && ::IsWindow(pPopup->GetSafeHwnd()))
+            pPopup->DestroyWindow();
+    }
+    m_pCalcPopup = nullptr;
+    m_pDlgPopup = nullptr;
+    m_pPopupDlg = nullptr;
 }
 
 void CZUVIEdit::ClearSearchText()

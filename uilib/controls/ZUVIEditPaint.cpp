@@ -161,7 +161,7 @@ void CZUVIEdit::DrawBrowseButton(CDC* pDC, BOOL bPrinting)
         CZUVIClipSelector clip(*pDC);
         if (!bPrinting)
             clip.SelectRect(rect);
-        OnDrawBrowseButton(pDC, rect, m_bIsButtonPressed, m_bIsButtonHighlighted);
+        OnDrawBrowseButton(pDC, rect, m_bIsButtonPressed || GetPopupDialog() != nullptr, m_bIsButtonHighlighted);
     }
 
     rect.OffsetRect(-rectClient.left, -rectClient.top);

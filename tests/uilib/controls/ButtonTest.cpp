@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIButton.h"
 
 #include "EditsTestSupport.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
@@ -155,5 +156,57 @@ TEST_F(ButtonTest, DisabledButtonIgnoresClicks)
     Click(Centre(check));
     EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
     EXPECT_EQ(Clicks(kCheckId), 0);
+}
+TEST_F(ButtonTest, AccessibilityReportsTheKindAndTheCheckState)
+{
+    CZUVIButton push, check, box, radio;
+    Create(push, BS_PUSHBUTTON, CRect(20, 20, 160, 44), kPushId, L"Push");
+    Create(check, BS_AUTOCHECKBOX, CRect(20, 50, 160, 74), kCheckId, L"Check");
+    Create(box, BS_AUTO3STATE, CRect(20, 80, 160, 104), kTriStateId, L"Three");
+    Create(radio, BS_AUTORADIOBUTTON | WS_GROUP, CRect(20, 110, 160, 134), kRadioFirstId, L"Radio");
+    check.SetCheck(BST_CHECKED);
+    box.SetCheck(BST_INDETERMINATE);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const struct
+    {
+        CZUVIButton* button;
+        long role;
+        long checkedBits;
+    } cases[] = {
+        {&push, 0, 0},  // a push button keeps the platform's answer
+        {&check, ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_CHECKED},
+        {&box, ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_MIXED},
+        {&radio, ROLE_SYSTEM_RADIOBUTTON, 0},
+    };
+    for (const auto& c : cases)
+    {
+        VARIANT role{}, state{};
+        ASSERT_EQ(c.button->get_accRole(self, &role), S_OK);
+        if (c.role != 0)
+            EXPECT_EQ(role.lVal, c.role);
+        ASSERT_EQ(c.button->get_accState(self, &state), S_OK);
+        EXPECT_EQ(state.lVal & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED), c.checkedBits) << c.role;
+    }
+}
+
+TEST_F(ButtonTest, EnterLeavesThePushButtonAloneWhileAnotherPopupMenuIsOpen)
+{
+    CZUVIButton push;
+    Create(push, BS_PUSHBUTTON, CRect(20, 20, 160, 44), kPushId, L"Push");
+    push.SetFocus();
+    auto* pMenu = new CZUVIPopupMenu;
+    ASSERT_TRUE(
+        pMenu->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 4, 4), nullptr, 0));
+    CZUVIPopupMenu::m_pActivePopupMenu = pMenu;
+    Key(VK_RETURN);
+    EXPECT_EQ(Clicks(kPushId), 0);
+
+    CZUVIPopupMenu::m_pActivePopupMenu = nullptr;
+    pMenu->DestroyWindow();
+    push.SetFocus();
+    Key(VK_RETURN);
+    EXPECT_EQ(Clicks(kPushId), 1);
 }
 }  // namespace buttontest

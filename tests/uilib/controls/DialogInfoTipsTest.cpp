@@ -2,6 +2,7 @@
 // beside their control, drawn with the background, and clickable with a real click.
 
 #include "DialogTestSupport.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -121,4 +122,69 @@ TEST_F(DialogInfoTips, PendingTipsReachTheirControlsAndAClickOnAClickableIconNot
     // An empty text takes the icon away.
     m_dialog.SetControlInfoTip(kTipEditId, L"");
     EXPECT_EQ(Tip(kTipEditId), nullptr);
+}
+
+TEST(DialogInfoTipImages, TheFallbackBitmapFollowsTheScreenAndEachLoadsAtItsSize)
+{
+    const struct
+    {
+        double scale;
+        BOOL rich;
+        UINT id;
+        int size;
+    } cases[] = {
+        {1.0, TRUE, IDB_ZUVI_INFOTIP_16, 16},  {1.1, TRUE, IDB_ZUVI_INFOTIP_16, 16},
+        {1.25, TRUE, IDB_ZUVI_INFOTIP_20, 20}, {1.5, TRUE, IDB_ZUVI_INFOTIP_24, 24},
+        {2.0, TRUE, IDB_ZUVI_INFOTIP_32, 32},  {2.0, FALSE, IDB_ZUVI_INFOTIP_LOWCOLOR, 16},
+    };
+    for (const auto& c : cases)
+    {
+        int size = 0;
+        EXPECT_EQ(CZUVIDlgImpl::InfoTipFallbackImage(c.scale, c.rich, size), c.id) << c.scale;
+        EXPECT_EQ(size, c.size) << c.scale;
+        CZUVIToolBarImages images;
+        images.SetImageSize(CSize(c.size, c.size));
+        images.SetTransparentColor(RGB(255, 0, 255));
+        ASSERT_TRUE(images.Load(c.id)) << c.id;
+        EXPECT_EQ(images.GetCount(), 1) << c.id;
+        EXPECT_EQ(CSize(images.GetImageSize()), CSize(c.size, c.size)) << c.id;
+    }
+
+    // The SVG icon list comes first: its images at the icon size for the screen.
+    CZUVIToolBarImages images;
+    EXPECT_EQ(CZUVIDlgImpl::LoadInfoTipImages(images), ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16)));
+    EXPECT_EQ(images.GetCount(), 8);
+}
+
+TEST_F(DialogInfoTips, TheInformationIconIsDrawnBesideAVisibleControlOnly)
+{
+    m_dialog.SetControlInfoTip(kTipEditId, L"Addresses\nOne per line", DT_VCENTER, FALSE, 0);
+    m_dialog.SetControlInfoTip(kPlainEditId, L"Hidden", DT_VCENTER, FALSE, 0);
+    ASSERT_TRUE(Open());
+    ::ShowWindow(Child(kPlainEditId), SW_HIDE);
+    m_dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(PumpUntil([this] { return !Tip(kTipEditId)->rectIcon.IsRectEmpty(); }));
+
+    // The list's information image: a blue disc where the background was plain.
+    const auto bluePixels = [this](const CRect& rectClient)
+    {
+        CRect rect = rectClient;
+        m_dialog.ClientToScreen(rect);
+        HDC screen = ::GetDC(nullptr);
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+            {
+                const COLORREF clr = ::GetPixel(screen, x, y);
+                n += GetBValue(clr) > GetRValue(clr) + 60;
+            }
+        ::ReleaseDC(nullptr, screen);
+        return n;
+    };
+    const CRect icon = Tip(kTipEditId)->rectIcon;
+    EXPECT_TRUE(PumpUntil([&] { return bluePixels(icon) > icon.Width() * icon.Height() / 3; }));
+    CRect hiddenControl;
+    ::GetWindowRect(Child(kPlainEditId), hiddenControl);
+    m_dialog.ScreenToClient(hiddenControl);
+    EXPECT_EQ(bluePixels(CZUVIDlgImpl::CalcInfoTipRect(hiddenControl, DT_VCENTER, CPoint(0, 0))), 0);
 }

@@ -4,9 +4,12 @@
 #include "DialogTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIGroup.h"
+#include "uilib/controls/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -19,13 +22,19 @@ namespace
 constexpr COLORREF kThemeDialogColor = RGB(0, 160, 0);
 constexpr COLORREF kOwnColor = RGB(200, 0, 0);
 constexpr COLORREF kPaper = RGB(254, 0, 254);
+constexpr COLORREF kThemeEditColor = RGB(250, 200, 0);
+constexpr COLORREF kThemeTextColor = RGB(0, 0, 255);
 
 // A theme that paints dialogs in a colour no system scheme uses, and counts what it was asked.
 class DialogRecordingTheme : public CZUVIVisualManager
 {
     DECLARE_DYNCREATE(DialogRecordingTheme)
 public:
-    DialogRecordingTheme() { m_brush.CreateSolidBrush(kThemeDialogColor); }
+    DialogRecordingTheme()
+    {
+        m_brush.CreateSolidBrush(kThemeDialogColor);
+        m_editBrush.CreateSolidBrush(kThemeEditColor);
+    }
     BOOL OnFillDialog(CDC* pDC, CDialog* pDialog, CRect rect) override
     {
         ++s_fills;
@@ -35,14 +44,16 @@ public:
     COLORREF GetDialogTextColor(CDialog*) override
     {
         ++s_textColors;
-        return RGB(0, 0, 255);
+        return kThemeTextColor;
     }
+    HBRUSH GetEditBackgroundBrush(CZUVIEdit*) override { return HBRUSH(m_editBrush.GetSafeHandle()); }
 
     static int s_fills;
     static int s_textColors;
 
 private:
     CBrush m_brush;
+    CBrush m_editBrush;
 };
 IMPLEMENT_DYNCREATE(DialogRecordingTheme, CZUVIVisualManager)
 int DialogRecordingTheme::s_fills = 0;
@@ -219,7 +230,7 @@ TEST_F(DialogTheming, ControlColourAnswersFollowTheControlAndTheMode)
     const HBRUSH themeBrush = CZUVIVisualManager::GetCurrentManager()->GetDialogBackgroundBrush(&m_dialog);
 
     EXPECT_EQ(answer(kStaticId, CTLCOLOR_STATIC), nullBrush);
-    EXPECT_EQ(pDC->GetTextColor(), RGB(0, 0, 255));
+    EXPECT_EQ(pDC->GetTextColor(), kThemeTextColor);
     EXPECT_EQ(answer(110, CTLCOLOR_STATIC), themeBrush);  // an icon needs a real background
     EXPECT_EQ(answer(kGroupId, CTLCOLOR_STATIC), themeBrush);
     EXPECT_EQ(answer(kCheckId, CTLCOLOR_STATIC), nullBrush);
@@ -262,4 +273,90 @@ TEST_F(DialogTheming, ScrollingToTheFocusBringsAControlOutsideIntoView)
         // Asked again for the same focus: nothing more to do.
         EXPECT_EQ(m_dialog.GetDlgImpl().GetScrollToFocusDelta(), CSize(0, 0));
     }
+}
+
+namespace dialog_theming_test
+{
+// How many pixels of the child's client area show the colour on screen.
+int ChildPixelsOf(HWND child, COLORREF color)
+{
+    CRect rect;
+    ::GetClientRect(child, rect);
+    ::MapWindowPoints(child, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    HDC screen = ::GetDC(nullptr);
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            count += ::GetPixel(screen, x, y) == color;
+    ::ReleaseDC(nullptr, screen);
+    return count;
+}
+}  // namespace dialog_theming_test
+
+TEST_F(DialogTheming, ComboBoxesLabelsAndAddressFieldsBecomeThemedClassesThatPaintThroughTheTheme)
+{
+    constexpr WORD kComboId = 120, kAddressId = 121;
+    m_template.Item(L"ComboBox", L"", kComboId, CBS_DROPDOWNLIST | WS_VSCROLL, 4, 76, 60, 60)
+        .Item(L"SysIPAddress32", L"", kAddressId, WS_BORDER, 70, 56, 80, 14);
+    m_dialog.EnableVisualManagerStyle(TRUE);
+    ASSERT_TRUE(CreateDialogAt(POINT{100, 100}));
+    m_dialog.SetWindowPos(nullptr, 0, 0, 400, 260, SWP_NOMOVE | SWP_NOZORDER);
+    m_dialog.ShowWindow(SW_SHOWNORMAL);
+    BringToFront(m_dialog.GetSafeHwnd());
+    m_dialog.UpdateWindow();
+
+    // The windows now run through the themed classes' procedures and were told the theme is on.
+    auto* pCombo = DYNAMIC_DOWNCAST(CZUVIComboBox, Permanent(kComboId));
+    auto* pLabel = DYNAMIC_DOWNCAST(CZUVIStatic, Permanent(kStaticId));
+    auto* pAddress = DYNAMIC_DOWNCAST(CZUVIIPAddressCtrl, Permanent(kAddressId));
+    ASSERT_NE(pCombo, nullptr);
+    ASSERT_NE(pLabel, nullptr);
+    ASSERT_NE(pAddress, nullptr);
+    EXPECT_TRUE(pCombo->IsVisualManagerStyle());
+    EXPECT_TRUE(pLabel->IsVisualManagerStyle());
+    EXPECT_TRUE(pAddress->IsVisualManagerStyle());
+
+    // Repainted, the label writes in the theme's text colour and the address control fills with the
+    // theme's edit background.
+    m_dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(PumpUntil([&] { return dialog_theming_test::ChildPixelsOf(Child(kStaticId), kThemeTextColor) > 5; }));
+    EXPECT_TRUE(PumpUntil([&] { return dialog_theming_test::ChildPixelsOf(Child(kAddressId), kThemeEditColor) > 20; }));
+}
+
+TEST_F(DialogTheming, InitialisationSizesChecksAndLabelsToTheirContentAndHandsEditsTheirSettings)
+{
+    constexpr WORD kKeptCheckId = 130;
+    m_template.Item(L"Button", L"Kept", kKeptCheckId, BS_AUTOCHECKBOX, 60, 60, 90, 10);
+    CList<UINT, UINT> keep;
+    keep.AddTail(kKeptCheckId);
+    m_dialog.EnableVisualManagerStyle(TRUE);
+    m_dialog.GetDlgImpl().EnableAutoSizeControls(TRUE, &keep);
+    m_dialog.GetDlgImpl().SetEditsVerticalAlignment(8);
+    ASSERT_TRUE(CreateDialogAt(POINT{110, 110}));
+
+    const auto sizeOf = [this](WORD id)
+    {
+        CRect rect;
+        ::GetWindowRect(Child(id), rect);
+        return rect.Size();
+    };
+    auto* pCheck = DYNAMIC_DOWNCAST(CZUVIButton, Permanent(kCheckId));
+    ASSERT_NE(pCheck, nullptr);
+    EXPECT_EQ(sizeOf(kCheckId), pCheck->SizeToContent(TRUE));
+    CRect kept(0, 0, 90, 10);
+    m_dialog.MapDialogRect(kept);
+    EXPECT_EQ(sizeOf(kKeptCheckId), kept.Size());
+    CRect label(0, 0, 80, 20);
+    m_dialog.MapDialogRect(label);
+    EXPECT_LT(sizeOf(kStaticId).cx, label.Width() / 2);
+    // Push buttons keep their size.
+    CRect push(0, 0, 50, 14);
+    m_dialog.MapDialogRect(push);
+    EXPECT_EQ(sizeOf(kButtonId), push.Size());
+
+    // The edit got the alignment given before the window existed: its text sits at the bottom.
+    auto* pEdit = DYNAMIC_DOWNCAST(CZUVIEdit, Permanent(kThemedEditId));
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_GT(pEdit->GetVerticalSpaces().cx, 0);
+    EXPECT_EQ(pEdit->GetVerticalSpaces().cy, 0);
 }

@@ -1,0 +1,169 @@
+// The edit's popups, opened by its button with the real mouse and keyboard: the calculator starts
+// from the edit's number and writes its result back; a dialog drops down, sets the edit's text and
+// closes through its back-pointer; a second use of the button closes either.
+#include "uilib/controls/ZUVIEdit.h"
+
+#include "DialogTestSupport.h"
+#include "EditsTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/ZUVIDialog.h"
+
+using namespace editstest;
+
+namespace edit_browse_popup_test
+{
+constexpr UINT kEditId = 140;
+
+// Confirming hands the dialog's find text to the edit.
+class PickDialog : public CZUVIDialog
+{
+    DECLARE_DYNCREATE(PickDialog)
+protected:
+    void OnOK() override
+    {
+        CString strText;
+        GetDlgItemText(IDC_ZUVI_FIND_TEXT, strText);
+        GetParentPopup()->SetParentText(strText);
+        CZUVIDialog::OnOK();
+    }
+};
+IMPLEMENT_DYNCREATE(PickDialog, CZUVIDialog)
+
+class EditBrowsePopupTest : public HostedTest
+{
+protected:
+    void TearDown() override
+    {
+        m_edit.DestroyWindow();
+        HostedTest::TearDown();
+    }
+
+    void CreateEdit(LPCTSTR lpszText)
+    {
+        ASSERT_TRUE(m_edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", lpszText, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                                    CRect(20, 20, 220, 44), &m_host, kEditId));
+        PumpFor(50);
+    }
+    CPoint ButtonCentre()
+    {
+        CPoint pt = m_edit.GetButtonRect().CenterPoint();
+        m_edit.ClientToScreen(&pt);
+        return pt;
+    }
+    CString EditText()
+    {
+        CString strText;
+        m_edit.GetWindowText(strText);
+        return strText;
+    }
+    int Changes() const
+    {
+        int n = 0;
+        for (const auto& command : m_host.commands)
+            n += command.nId == kEditId && command.nCode == EN_CHANGE;
+        return n;
+    }
+    CRect PopupRect(CWnd* pContent)
+    {
+        CRect rect;
+        pContent->GetParent()->GetWindowRect(rect);
+        return rect;
+    }
+
+    CZUVIEdit m_edit;
+};
+
+TEST_F(EditBrowsePopupTest, TheCalculatorStartsFromTheTextAndTypedResultGoesBack)
+{
+    CreateEdit(L"12,5");
+    m_edit.EnableCalculatorButton();
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetMenuBar();
+    EXPECT_DOUBLE_EQ(pCalculator->GetValue(), 12.5);
+    EXPECT_EQ(::GetFocus(), pCalculator->GetSafeHwnd());
+    CRect rectEdit;
+    m_edit.GetWindowRect(rectEdit);
+    EXPECT_EQ(PopupRect(pCalculator).TopLeft(), CPoint(rectEdit.left, rectEdit.bottom));
+
+    Type(L"*2");
+    Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    EXPECT_EQ(EditText(), CString(L"25"));
+    EXPECT_TRUE(m_edit.GetModify());
+    EXPECT_EQ(Changes(), 1);
+    EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
+}
+
+TEST_F(EditBrowsePopupTest, TheCalculatorClosesByButtonAltDownOrEscapeAndRefusesToDivideByZero)
+{
+    CreateEdit(L"not a number");
+    CStringList extra;
+    extra.AddTail(L"+/-");
+    m_edit.EnableCalculatorButton(&extra, nullptr, L"%.2f");
+    m_edit.SetFocus();
+    AltKey(VK_DOWN);
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetMenuBar();
+    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"0.00"));
+
+    // Dividing by zero shows an error and hands nothing back.
+    Type(L"7/0=");
+    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"E"));
+    ASSERT_NE(m_edit.GetCalculatorPopup(), nullptr);
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    EXPECT_EQ(EditText(), CString(L"not a number"));
+
+    // A second click on the button closes the calculator and opens nothing.
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    Click(ButtonCentre());
+    PumpFor(200);
+    EXPECT_EQ(m_edit.GetCalculatorPopup(), nullptr);
+
+    // Closing the edit's window closes its calculator with it.
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    const HWND popup = m_edit.GetCalculatorPopup()->GetSafeHwnd();
+    m_edit.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(popup));
+    EXPECT_EQ(Changes(), 0);
+}
+
+TEST_F(EditBrowsePopupTest, APopupDialogSetsTheTextOnConfirmAndLeavesItOnCancel)
+{
+    CreateEdit(L"before");
+    m_edit.EnablePopupDialog(RUNTIME_CLASS(PickDialog), IDD_ZUVI_FIND_DIALOG);
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetPopupDialog() != nullptr; }));
+    auto* pDialog = DYNAMIC_DOWNCAST(PickDialog, m_edit.GetPopupDialog());
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_NE(pDialog->GetStyle() & WS_CHILD, 0u);
+    CRect rectEdit;
+    m_edit.GetWindowRect(rectEdit);
+    EXPECT_EQ(PopupRect(pDialog).TopLeft(), CPoint(rectEdit.left - 1, rectEdit.bottom));
+
+    // The dialog has the keyboard: typed text and Enter confirm it.
+    Type(L"picked");
+    Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetPopupDialog() == nullptr; }));
+    EXPECT_EQ(EditText(), CString(L"picked"));
+
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetPopupDialog() != nullptr; }));
+    Type(L"other");
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetPopupDialog() == nullptr; }));
+    EXPECT_EQ(EditText(), CString(L"picked"));
+
+    // The button closes an open dialog again.
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetPopupDialog() != nullptr; }));
+    Click(ButtonCentre());
+    PumpFor(200);
+    EXPECT_EQ(m_edit.GetPopupDialog(), nullptr);
+}
+}  // namespace edit_browse_popup_test
