@@ -15,8 +15,12 @@ public:
     // The button stands for a ribbon combo box, whose drop button some themes draw in the ribbon's look.
     BOOL IsRibbonCombo() const { return m_bRibbonCombo; }
     void SetRibbonCombo(BOOL bSet) { m_bRibbonCombo = bSet; }
+    // The button stands for a stand-alone combo box control, not a command bar item.
+    BOOL IsControlCombo() const { return m_bControlCombo; }
+    void SetControlCombo(BOOL bSet) { m_bControlCombo = bSet; }
 
 private:
     BOOL m_bDroppedDown = FALSE;
     BOOL m_bRibbonCombo = FALSE;
+    BOOL m_bControlCombo = FALSE;
 };

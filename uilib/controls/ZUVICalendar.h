@@ -1,18 +1,159 @@
 #pragma once
-// The library's month calendar window. So far it tells whether its window came from its own
-// creation operation, which is what lets it take wheel messages while it has the focus.
+// The library's month calendar window: one month of day cells under a caption with the month's name
+// and arrows to the neighbouring months, an optional Today button below. It serves as a child
+// control and as the drop-down of the date-time control, a popup that deletes itself once its
+// window is gone and hands the chosen day (or none) back to its owner.
 
+#include "platform/mfc/MfcTime.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIWnd.h"
+
+#include <vector>
+
+class CZUVIDateTimeCtrl;
+
+// Switches the run-time library's locale to the user's for its lifetime, so that month and day
+// names are formatted in the user's language.
+class CZUVIUserLocaleScope
+{
+public:
+    explicit CZUVIUserLocaleScope(BOOL bSkip);
+    ~CZUVIUserLocaleScope();
+    CZUVIUserLocaleScope(const CZUVIUserLocaleScope&) = delete;
+    CZUVIUserLocaleScope& operator=(const CZUVIUserLocaleScope&) = delete;
+
+private:
+    CString m_strSaved;
+    BOOL m_bSaved = FALSE;
+};
 
 class CZUVICalendar : public CZUVIWnd
 {
     DECLARE_DYNCREATE(CZUVICalendar)
 
 public:
-    CZUVICalendar() = default;
+    static constexpr UINT kTodayButtonId = 101;
 
+    CZUVICalendar();
+
+    // 1 January 100 and 31 December 9998 23:59:59: the range of dates the library's pickers take.
+    static COleDateTime LowestDate();
+    static COleDateTime HighestDate();
+    // The valid date 0.0 stands for no date at all.
+    static BOOL IsZeroDate(const COleDateTime& date);
+    static int DaysInMonth(int nMonth, int nYear);
+    static COleDateTime TruncateToDay(const COleDateTime& date);
+
+    // With WS_POPUP the calendar drops down below its owner; the parent is then its owner.
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // Tells an owning date-time control the chosen day; the zero date means none was chosen.
+    virtual void NotifySelectionChanged(const COleDateTime& date);
+    virtual void OnToday();
+
+    void SetDate(const COleDateTime& date);
+    BOOL SelectDate(const COleDateTime& date, BOOL bAdd, BOOL bNotify, BOOL bRedraw);
+    // Every day from the earlier to the later date; only with multiple selection.
+    BOOL SelectRange(const COleDateTime& date1, const COleDateTime& date2, BOOL bNotify, BOOL bRedraw);
+    // Ascending.
+    std::vector<COleDateTime> GetSelectedDates() const { return m_selectedDays; }
+    COleDateTime GetFirstSelectedDate() const;
+    BOOL IsDateSelected(const COleDateTime& date) const;
+    BOOL EnsureVisible(const COleDateTime& date, BOOL bRelayout);
+    void SetMinDate(const COleDateTime& date);
+    void SetMaxDate(const COleDateTime& date);
+    // 0 Sunday .. 6 Saturday; a negative day takes the user locale's.
+    void SetFirstDayOfWeek(int nDay);
+    void SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays);
+    void ShowTodayButton(BOOL bShow);
+    void SetThemeLook(BOOL bThemeLook);
+    void SetKeepRuntimeLocale(BOOL bKeep) { m_bKeepRuntimeLocale = bKeep; }
+    void NextMonth();
+    void PrevMonth();
+    // Positive counts go back, negative ones forward.
+    BOOL ScrollMonths(int nMonths);
+
+    int GetFirstMonth() const { return m_nFirstMonth; }
+    int GetFirstYear() const { return m_nFirstYear; }
+    COleDateTime GetMinDate() const { return m_dateMin; }
+    COleDateTime GetMaxDate() const { return m_dateMax; }
+    BOOL IsTodayButtonShown() const { return m_bShowTodayButton; }
+    CZUVIButton& GetTodayButton() { return m_btnToday; }
+    CRect GetPrevButtonRect() const { return m_rectPrev; }
+    CRect GetNextButtonRect() const { return m_rectNext; }
+    // The cell of a day of the month shown (or of its neighbours' days it shows); FALSE for others.
+    BOOL GetDayCellRect(const COleDateTime& date, CRect& rect) const;
+    // The day of the cell under a point, or the zero date; days outside the bounds are not hit.
+    COleDateTime HitTestDate(CPoint point) const;
     BOOL IsCreatedByOwnCreate() const { return m_bCreatedByOwnCreate; }
 
+    // Characters kept of each week-day name.
+    int m_nDayNameLength = 2;
+
 protected:
+    void PostNcDestroy() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    void RecalcLayout(BOOL bRedraw);
+    void LayoutTodayButton(CDC& dc, CRect& rectClient);
+    void ReadDayNames();
+    void PlacePopup();
+    COleDateTime FirstShownDate() const;
+    void MoveFocusTo(const COleDateTime& date);
+    HFONT GetCalendarFont() const;
+
+    // --- painting (ZUVICalendarPaint.cpp) ---
+    void OnDraw(CDC& dc);
+    void DrawCaption(CDC& dc);
+    void DrawDayNames(CDC& dc);
+    void DrawDays(CDC& dc);
+    void DrawArrows(CDC& dc);
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnNcPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnTodayClicked();
+    afx_msg LRESULT OnChooseToday(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetThemeLook(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
     BOOL m_bCreatedByOwnCreate = FALSE;
+    std::vector<COleDateTime> m_selectedDays;
+    COleDateTime m_dateFocused;
+    BOOL m_bFocusFollowsSelection = TRUE;
+    int m_nTextInset = 5;
+    int m_nCaptionGap = 2;
+    int m_nFirstMonth;
+    int m_nFirstYear;
+    int m_nFirstDayOfWeek = 0;
+    CString m_dayNames[7];
+    CRect m_rectMonth;
+    CRect m_rectPrev;
+    CRect m_rectNext;
+    int m_nCellWidth = 0;
+    int m_nRowHeight = 0;
+    int m_nMonthWidth = 0;
+    int m_nMonthHeight = 0;
+    BOOL m_bShowTodayButton = FALSE;
+    CZUVIButton m_btnToday;
+    COleDateTime m_dateMin;
+    COleDateTime m_dateMax;
+    BOOL m_bMultiSelect = FALSE;
+    int m_nMaxSelectedDays = -1;
+    COleDateTime m_dateAnchor;
+    int m_nMargin = 2;
+    CZUVIDateTimeCtrl* m_pOwnerDateTime = nullptr;
+    BOOL m_bSelfDeleting = FALSE;
+    BOOL m_bKeepRuntimeLocale = FALSE;
+    CZUVICalendarColors m_colors;
 };

@@ -167,7 +167,7 @@ void CZUVIScrollBarImpl::SetScrollPos(CWnd* pWnd, int nPos) const
 void CZUVIScrollBarImpl::Redraw(CWnd* pWnd) const
 {
     if (m_bInternal)
-        pWnd->SendMessage(RUVO_REDRAW_SCROLLBAR);
+        pWnd->SendMessage(RUVO_REDRAW_SCROLLBAR, m_bHorizontal ? 0 : 1);
     else
         pWnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -433,6 +433,15 @@ void CZUVIScrollBarImpl::OnCancelMode(CWnd* pWnd, int x, int y)
         m_nTrackPos = -1;
         Redraw(pWnd);
     }
+}
+
+BOOL CZUVIScrollBarImpl::UpdateHotPart(CWnd* pWnd, CPoint point)
+{
+    const int nHot = HitTestBar(pWnd, point);
+    if (nHot == m_nHotPart)
+        return FALSE;
+    m_nHotPart = nHot;
+    return TRUE;
 }
 
 void CZUVIScrollBarImpl::OnMouseLeave(CWnd* pWnd)

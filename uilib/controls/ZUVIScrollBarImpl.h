@@ -47,12 +47,22 @@ public:
     BOOL OnTimer(CWnd* pWnd, UINT_PTR nIDEvent);
     BOOL DoRepeatScroll(CWnd* pWnd);
     BOOL IsAutoRepeating() const { return m_nDelayTimer != 0 || m_nRepeatTimer != 0; }
+    BOOL IsRepeating() const { return m_nRepeatTimer != 0; }
 
     BOOL GetScrollInfo(CWnd* pWnd, SCROLLINFO& info) const;
     int GetScrollPos(CWnd* pWnd) const;
     void SetScrollPos(CWnd* pWnd, int nPos) const;
     void Redraw(CWnd* pWnd) const;
     int PosFromThumbOffset(const SCROLLINFO& info, int nOffset) const;
+
+    // The internal wrapper places its bars itself (window-relative rectangles).
+    void SetHorizontal(BOOL bHorizontal) { m_bHorizontal = bHorizontal; }
+    BOOL IsHorizontal() const { return m_bHorizontal; }
+    void SetBarRect(const CRect& rect) { m_rectBar = rect; }
+    const CRect& GetBarRect() const { return m_rectBar; }
+    BOOL IsLeaveTracked() const { return m_bTracking; }
+    // Whether the hot part changed.
+    BOOL UpdateHotPart(CWnd* pWnd, CPoint point);
 
     int GetHotPart() const { return m_nHotPart; }
     int GetPressedPart() const { return m_nPressedPart; }

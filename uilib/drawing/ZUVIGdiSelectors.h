@@ -19,6 +19,8 @@ public:
     // Selects nothing yet.
     explicit CZUVIObjectSelector(CDC& dc) : m_dc(dc) {}
     CZUVIObjectSelector(CDC& dc, HGDIOBJ object) : m_dc(dc) { Select(object); }
+    // Without it a CFont* or CPen* would convert to HGDIOBJ and select nothing.
+    CZUVIObjectSelector(CDC& dc, CGdiObject* object) : m_dc(dc) { Select(object); }
     ~CZUVIObjectSelector();
     CZUVIObjectSelector(const CZUVIObjectSelector&) = delete;
     CZUVIObjectSelector& operator=(const CZUVIObjectSelector&) = delete;
@@ -190,4 +192,22 @@ public:
 private:
     CDC m_dc;
     HGDIOBJ m_previous = nullptr;
+};
+
+// The whole state of a device context, saved when the object is made and restored when it goes.
+class CZUVIDCStateSaver
+{
+public:
+    explicit CZUVIDCStateSaver(CDC& dc) : m_dc(dc), m_nSaved(dc.SaveDC()) {}
+    ~CZUVIDCStateSaver()
+    {
+        if (m_nSaved != 0)
+            m_dc.RestoreDC(m_nSaved);
+    }
+    CZUVIDCStateSaver(const CZUVIDCStateSaver&) = delete;
+    CZUVIDCStateSaver& operator=(const CZUVIDCStateSaver&) = delete;
+
+private:
+    CDC& m_dc;
+    int m_nSaved;
 };

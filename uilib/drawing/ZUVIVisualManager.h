@@ -226,8 +226,9 @@ public:
     virtual COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
                                        BOOL bFocused, BOOL bSelected);
     virtual COLORREF OnDrawEditListCaption(CDC* pDC, CZUVIEdit* pEdit, CRect rect);
-    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, CZUVIGridItem* pItem, CRect rect,
-                                        BOOL bFocused, BOOL bSelected);
+    // An item of the combo box, its selection field, or (index -1) the empty list; the text colour.
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
+                                        BOOL bSelected);
     virtual BOOL OnDrawComboBoxText(CDC* pDC, CZUVIComboBox* pComboBox);
     virtual HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl);
     virtual COLORREF GetListControlTextColor(CZUVIListCtrl* pListCtrl);

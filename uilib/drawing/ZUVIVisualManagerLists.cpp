@@ -325,11 +325,11 @@ COLORREF CZUVIVisualManager::OnDrawEditListCaption(CDC* pDC, CZUVIEdit* pEdit, C
     return ZUVIGlobalData.barTextColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox*, CZUVIGridItem*, CRect rect, BOOL bFocused,
+COLORREF CZUVIVisualManager::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox*, int, CRect rect, BOOL bHighlighted,
                                                 BOOL bSelected)
 {
     pDC->FillRect(rect, bSelected ? &ZUVIGlobalData.highlightBrush : &ZUVIGlobalData.windowBrush);
-    if (bFocused)
+    if (bHighlighted)
         pDC->DrawFocusRect(rect);
     return bSelected ? ZUVIGlobalData.highlightTextColor : ZUVIGlobalData.windowTextColor;
 }

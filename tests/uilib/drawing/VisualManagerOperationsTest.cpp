@@ -211,7 +211,7 @@ protected:
             OPERATION(theme.OnFillListBox(pDC, nullptr, rect)),
             OPERATION(theme.OnFillListBoxItem(pDC, nullptr, nullptr, rect, 0, 0)),
             OPERATION(theme.OnDrawEditListCaption(pDC, nullptr, rect)),
-            OPERATION(theme.OnFillComboBoxItem(pDC, nullptr, nullptr, rect, 0, 0)),
+            OPERATION(theme.OnFillComboBoxItem(pDC, nullptr, -1, rect, 0, 0)),
             OPERATION(theme.OnDrawComboBoxText(pDC, nullptr)),
             OPERATION(theme.GetListControlBkBrush(nullptr)),
             OPERATION(theme.GetListControlTextColor(nullptr)),

@@ -1,0 +1,295 @@
+// Themed scroll bars in the frame of a standard control: painted by the theme in place of the
+// system's bars, driven by the real mouse into the control's own scroll messages, following the
+// control's scroll state, and gone again when the theme stops drawing them.
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+
+#include "EditsTestSupport.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <algorithm>
+
+using namespace editstest;
+
+namespace internal_scroll_bar_test
+{
+constexpr UINT kListId = 340;
+constexpr COLORREF kArrow = RGB(200, 0, 0);
+constexpr COLORREF kHotArrow = RGB(255, 120, 0);
+constexpr COLORREF kThumb = RGB(0, 0, 200);
+constexpr COLORREF kTrack = RGB(0, 200, 0);
+
+// Paints every part of a bar in a colour of its own.
+class BarPaintingTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(BarPaintingTheme)
+public:
+    static BOOL s_bDrawsBars;
+    BOOL IsOwnerDrawnScrollBar() override { return s_bDrawsBars; }
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kThumb);
+    }
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL bHot, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, bHot ? kHotArrow : kArrow);
+    }
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kTrack);
+    }
+};
+IMPLEMENT_DYNCREATE(BarPaintingTheme, CZUVIVisualManager)
+BOOL BarPaintingTheme::s_bDrawsBars = TRUE;
+
+struct ScrollEvent
+{
+    UINT message;
+    int nCode;
+};
+
+// The platform's list box with the wrapper, recording the scroll messages that reach it.
+class CWrappedList : public TZUVIInternalScrollBarWrapperWnd<CListBox>
+{
+public:
+    std::vector<ScrollEvent> events;
+    BOOL m_bThemed = TRUE;
+
+    BOOL IsThemedScrollBarsEnabled() override { return m_bThemed; }
+    int Count(int nCode) const
+    {
+        return int(
+            std::count_if(events.begin(), events.end(), [nCode](const ScrollEvent& e) { return e.nCode == nCode; }));
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if ((message == WM_VSCROLL || message == WM_HSCROLL) && lParam == 0)
+            events.push_back({message, LOWORD(wParam)});
+        return TZUVIInternalScrollBarWrapperWnd<CListBox>::WindowProc(message, wParam, lParam);
+    }
+};
+
+class InternalScrollBarTest : public HostedTest
+{
+protected:
+    void SetUp() override
+    {
+        BarPaintingTheme::s_bDrawsBars = TRUE;
+        m_nSavedMask = ZUVIGlobalData.themedScrollBarMask;
+        ZUVIGlobalData.themedScrollBarMask = 0xFFFF;
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(BarPaintingTheme));
+        HostedTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        editstest::Release(HostToScreen(CPoint(380, 190)));
+        if (::IsWindow(m_list.GetSafeHwnd()))
+            m_list.DestroyWindow();
+        HostedTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+        ZUVIGlobalData.themedScrollBarMask = m_nSavedMask;
+    }
+
+    void CreateList(DWORD dwExStyle = 0, int nItems = 60)
+    {
+        ASSERT_TRUE(m_list.CreateEx(dwExStyle, L"LISTBOX", nullptr,
+                                    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
+                                    CRect(20, 20, 220, 180), &m_host, kListId));
+        for (int i = 0; i < nItems; ++i)
+        {
+            CString strItem;
+            strItem.Format(L"Address %d", i);
+            m_list.AddString(strItem);
+        }
+        m_list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        PumpFor(50);
+    }
+
+    // The vertical bar in window coordinates: beside the client area, the system's width.
+    CRect VertBar()
+    {
+        CRect rectClient;
+        m_list.GetClientRect(rectClient);
+        m_list.ClientToScreen(rectClient);
+        CRect rectWindow;
+        m_list.GetWindowRect(rectWindow);
+        rectClient.OffsetRect(-rectWindow.TopLeft());
+        const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+        const BOOL bLeft = (m_list.GetExStyle() & WS_EX_LEFTSCROLLBAR) != 0;
+        const int x = bLeft ? rectClient.left - cx : rectClient.right;
+        return CRect(x, rectClient.top, x + cx, rectClient.bottom);
+    }
+
+    CPoint BarToScreen(int x, int y)
+    {
+        CRect rectWindow;
+        m_list.GetWindowRect(rectWindow);
+        return rectWindow.TopLeft() + CSize(x, y);
+    }
+
+    int Arrow() const { return ::GetSystemMetrics(SM_CYVSCROLL); }
+
+    // The system's bar runs a loop of its own from the press until the release: both are queued
+    // before anything is pumped.
+    static void ClickNative(CPoint ptScreen)
+    {
+        PressQueued(ptScreen);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        PumpFor(150);
+    }
+
+    // The first row of the track (below the top arrow) that shows the thumb.
+    int ThumbTop()
+    {
+        const CRect bar = VertBar();
+        for (int y = bar.top + Arrow(); y < bar.bottom - Arrow(); ++y)
+            if (WindowPixel(m_list, bar.CenterPoint().x, y) == kThumb)
+                return y;
+        return -1;
+    }
+
+    int m_nSavedMask = 0;
+    CWrappedList m_list;
+};
+
+TEST_F(InternalScrollBarTest, ThemePaintsTheBarsInTheFrame)
+{
+    CreateList();
+    const CRect bar = VertBar();
+    CRect rectWindow;
+    m_list.GetWindowRect(rectWindow);
+    EXPECT_EQ(bar.right, rectWindow.Width() - 1) << "the bar's room is reserved inside the border";
+    const int x = bar.CenterPoint().x;
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow) << "top arrow";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.bottom - Arrow() / 2), kArrow) << "bottom arrow";
+    EXPECT_EQ(ThumbTop(), bar.top + Arrow()) << "thumb at the top of the track";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.bottom - Arrow() - 2), kTrack) << "page area below the thumb";
+
+    EXPECT_EQ(
+        m_list.SendMessage(WM_NCHITTEST, 0,
+                           MAKELPARAM(BarToScreen(x, bar.CenterPoint().y).x, BarToScreen(x, bar.CenterPoint().y).y)),
+        HTVSCROLL);
+}
+
+TEST_F(InternalScrollBarTest, ClicksOnTheBarScrollTheControl)
+{
+    CreateList();
+    const CRect bar = VertBar();
+    const int x = bar.CenterPoint().x;
+
+    Click(BarToScreen(x, bar.bottom - Arrow() / 2));
+    EXPECT_EQ(m_list.Count(SB_LINEDOWN), 1);
+    EXPECT_EQ(m_list.Count(SB_ENDSCROLL), 1);
+    EXPECT_EQ(m_list.GetTopIndex(), 1) << "the control heard its own bar";
+    EXPECT_GT(ThumbTop(), bar.top + Arrow()) << "the thumb followed";
+
+    const int nTop = m_list.GetTopIndex();
+    Click(BarToScreen(x, bar.bottom - Arrow() - 3));
+    EXPECT_EQ(m_list.Count(SB_PAGEDOWN), 1);
+    EXPECT_GT(m_list.GetTopIndex(), nTop + 1);
+
+    Click(BarToScreen(x, bar.top + Arrow() / 2));
+    EXPECT_EQ(m_list.Count(SB_LINEUP), 1);
+}
+
+TEST_F(InternalScrollBarTest, DraggingTheThumbScrollsOnRelease)
+{
+    CreateList();
+    const CRect bar = VertBar();
+    const int x = bar.CenterPoint().x;
+    const CPoint ptThumb = BarToScreen(x, ThumbTop() + 3);
+    Press(ptThumb);
+    MoveMouse(ptThumb + CSize(0, 50));
+    EXPECT_GE(m_list.Count(SB_THUMBTRACK), 2) << "tracking follows the mouse";
+    const int nThumb = ThumbTop();
+    EXPECT_GT(nThumb, bar.top + Arrow() + 30) << "the dragged thumb is painted where the mouse is";
+    editstest::Release(ptThumb + CSize(0, 50));
+    EXPECT_EQ(m_list.Count(SB_THUMBPOSITION), 1);
+    EXPECT_EQ(m_list.events.back().nCode, SB_ENDSCROLL);
+    EXPECT_GT(m_list.GetTopIndex(), 10) << "the position is set on release";
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(InternalScrollBarTest, WheelScrollingRepaintsTheThumb)
+{
+    CreateList();
+    m_list.SetFocus();
+    const int nBefore = ThumbTop();
+    CRect rectClient;
+    m_list.GetClientRect(rectClient);
+    CPoint ptCentre = rectClient.CenterPoint();
+    m_list.ClientToScreen(&ptCentre);
+    MoveMouse(ptCentre);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(-2 * WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    PumpFor(100);
+    ASSERT_GT(m_list.GetTopIndex(), 0);
+    EXPECT_GT(ThumbTop(), nBefore);
+}
+
+TEST_F(InternalScrollBarTest, HotArrowFollowsTheMouse)
+{
+    CreateList();
+    const CRect bar = VertBar();
+    const int x = bar.CenterPoint().x;
+    MoveMouse(BarToScreen(x, bar.top + Arrow() / 2));
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kHotArrow);
+    MoveMouse(HostToScreen(CPoint(380, 190)));
+    PumpFor(250);
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow) << "the mouse left";
+}
+
+TEST_F(InternalScrollBarTest, LeftScrollBarSitsAndHitsOnTheLeft)
+{
+    CreateList(WS_EX_LEFTSCROLLBAR);
+    const CRect bar = VertBar();
+    EXPECT_EQ(bar.left, 1);
+    const int x = bar.CenterPoint().x;
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow);
+    const CPoint ptBar = BarToScreen(x, bar.CenterPoint().y);
+    EXPECT_EQ(m_list.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptBar.x, ptBar.y)), HTVSCROLL);
+    Click(BarToScreen(x, bar.bottom - Arrow() / 2));
+    EXPECT_EQ(m_list.GetTopIndex(), 1);
+}
+
+TEST_F(InternalScrollBarTest, NativeBarsReturnWhenTheThemeStopsDrawing)
+{
+    CreateList();
+    const CRect bar = VertBar();
+    const int x = bar.CenterPoint().x;
+    ASSERT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow);
+
+    BarPaintingTheme::s_bDrawsBars = FALSE;
+    m_list.SendMessage(RUVO_CHANGEVISUALMANAGER);
+    PumpFor(50);
+    EXPECT_TRUE(m_list.GetStyle() & WS_VSCROLL);
+    const CRect rectTrack(bar.left, bar.top, bar.right, bar.bottom);
+    EXPECT_EQ(CountWindowPixels(m_list, rectTrack, kArrow) + CountWindowPixels(m_list, rectTrack, kTrack) +
+                  CountWindowPixels(m_list, rectTrack, kThumb),
+              0)
+        << "the system paints its own bar at once";
+    ClickNative(BarToScreen(x, bar.bottom - Arrow() / 2));
+    EXPECT_EQ(m_list.GetTopIndex(), 1) << "the native bar works";
+    EXPECT_EQ(m_list.Count(SB_LINEDOWN), 1);
+
+    BarPaintingTheme::s_bDrawsBars = TRUE;
+    m_list.SendMessage(RUVO_CHANGEVISUALMANAGER);
+    PumpFor(50);
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow) << "themed again";
+}
+
+TEST_F(InternalScrollBarTest, ControlWithoutThemedBarsKeepsTheSystemOnes)
+{
+    m_list.m_bThemed = FALSE;
+    CreateList();
+    const CRect bar = VertBar();
+    EXPECT_EQ(CountWindowPixels(m_list, bar, kArrow) + CountWindowPixels(m_list, bar, kTrack), 0);
+    ClickNative(BarToScreen(bar.CenterPoint().x, bar.bottom - Arrow() / 2));
+    EXPECT_EQ(m_list.GetTopIndex(), 1);
+}
+}  // namespace internal_scroll_bar_test
