@@ -1,15 +1,30 @@
 #include "uilib/controls/ZUVIListCtrl.h"
 
+#include "platform/border/CallBorder.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIListCtrl, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CZUVIListCtrl, CListCtrl)
 ON_WM_CREATE()
-ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &CZUVIListCtrl::OnColumnClick)
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SIZE()
+ON_WM_NCPAINT()
+ON_MESSAGE(WM_PRINT, &CZUVIListCtrl::OnPrint)
+ON_WM_ENABLE()
+ON_WM_MOUSEWHEEL()
+ON_WM_STYLECHANGED()
+ON_WM_THEMECHANGED()
+ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, &CZUVIListCtrl::OnColumnClick)
 ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &CZUVIListCtrl::OnCustomDraw)
+ON_MESSAGE(LVM_SETIMAGELIST, &CZUVIListCtrl::OnSetImageList)
+ON_MESSAGE(LVM_SETVIEW, &CZUVIListCtrl::OnSetView)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIListCtrl::OnSetControlVMMode)
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIListCtrl::OnChangeVisualManager)
 END_MESSAGE_MAP()
@@ -18,17 +33,13 @@ namespace
 {
 int CALLBACK CompareListItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    auto* pList = reinterpret_cast<CZUVIListCtrl*>(lParamSort);
-    // Called by the platform: nothing may escape into it.
-    try
-    {
-        const int nResult = pList->OnCompareItems(lParam1, lParam2, pList->GetSortColumn());
-        return pList->IsSortAscending() ? nResult : -nResult;
-    }
-    catch (...)
-    {
-        return 0;
-    }
+    return CallBorder(0,
+                      [&]
+                      {
+                          auto* pList = reinterpret_cast<CZUVIListCtrl*>(lParamSort);
+                          const int nResult = pList->OnCompareItems(lParam1, lParam2, pList->GetSortColumn());
+                          return pList->IsSortAscending() ? nResult : -nResult;
+                      });
 }
 }  // namespace
 
@@ -38,15 +49,56 @@ int CZUVIListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CListCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
-    ApplyBkColor();
+    InitControl();
     return 0;
 }
 
 void CZUVIListCtrl::PreSubclassWindow()
 {
     CListCtrl::PreSubclassWindow();
-    ApplyBkColor();
+    InitControl();
 }
+
+// Runs again on WM_CREATE when the window was subclassed while it was being created; every step
+// takes effect once.
+void CZUVIListCtrl::InitControl()
+{
+    InitHeader();
+    UpdateSortedColumnColor();
+    if (m_bInPlaceToolTips)
+    {
+        m_LabelTip.Create(this, reinterpret_cast<HWND>(SendMessage(LVM_GETTOOLTIPS)));
+        SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_INFOTIP | LVS_EX_LABELTIP, 0);
+    }
+    ApplyVisualManagerStyle();
+}
+
+void CZUVIListCtrl::InitHeader()
+{
+    if (m_wndHeader.GetSafeHwnd() == nullptr)
+    {
+        HWND hHeader = ::GetDlgItem(GetSafeHwnd(), 0);
+        if (hHeader == nullptr || !m_wndHeader.SubclassWindow(hHeader))
+            return;
+    }
+    m_wndHeader.SendMessage(RUVO_ONSETCONTROLVMMODE, m_bVisualManagerStyle);
+    m_wndHeader.RedrawWindow();
+}
+
+void CZUVIListCtrl::OnDestroy()
+{
+    m_LabelTip.Destroy();
+    // The list view destroys its image lists with it, but the library's own is the library's to destroy.
+    if (IsLibraryStateImages())
+        SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, 0);
+    Default();
+    // A window made again from this object starts as a new one.
+    m_StateImages.DeleteImageList();
+    m_bCustomStateImages = FALSE;
+    m_nCurrentView = -1;
+}
+
+// --- colours -----------------------------------------------------------------------------------------
 
 COLORREF CZUVIListCtrl::GetBkColor()
 {
@@ -57,16 +109,34 @@ COLORREF CZUVIListCtrl::GetBkColor()
     return brush.lbColor;
 }
 
+COLORREF CZUVIListCtrl::GetSortedColumnBkColor()
+{
+    return m_bVisualManagerStyle ? CZUVIVisualManager::GetCurrentManager()->GetListControlBkColor(this)
+                                 : m_clrSortedColumn;
+}
+
 COLORREF CZUVIListCtrl::OnGetCellTextColor(int, int)
 {
     return m_bVisualManagerStyle ? CZUVIVisualManager::GetCurrentManager()->GetListControlTextColor(this)
                                  : COLORREF(SendMessage(LVM_GETTEXTCOLOR));
 }
 
-void CZUVIListCtrl::ApplyBkColor()
+void CZUVIListCtrl::UpdateSortedColumnColor()
 {
     if (GetSafeHwnd() == nullptr)
         return;
+    COLORREF clrBk = GetBkColor();
+    if (clrBk == CLR_NONE)
+        clrBk = ::GetSysColor(COLOR_WINDOW);
+    m_clrSortedColumn = CZUVIDrawManager::ScaleColorChannels(clrBk, .97, .97, .97);
+}
+
+void CZUVIListCtrl::ApplyVisualManagerStyle()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (m_wndHeader.GetSafeHwnd() != nullptr)
+        m_wndHeader.SendMessage(RUVO_ONSETCONTROLVMMODE, m_bVisualManagerStyle);
     SendMessage(LVM_SETBKCOLOR, 0, LPARAM(m_bVisualManagerStyle ? GetBkColor() : ::GetSysColor(COLOR_WINDOW)));
     Invalidate();
 }
@@ -74,60 +144,200 @@ void CZUVIListCtrl::ApplyBkColor()
 LRESULT CZUVIListCtrl::OnSetControlVMMode(WPARAM wParam, LPARAM)
 {
     m_bVisualManagerStyle = BOOL(wParam);
-    ApplyBkColor();
+    ApplyVisualManagerStyle();
     return 0;
 }
 
 LRESULT CZUVIListCtrl::OnChangeVisualManager(WPARAM, LPARAM)
 {
     if (m_bVisualManagerStyle)
-        ApplyBkColor();
+    {
+        SendMessage(LVM_SETBKCOLOR, 0, LPARAM(GetBkColor()));
+        UpdateStateImages();
+    }
     return 0;
 }
 
-void CZUVIListCtrl::Sort(int nColumn, BOOL bAscending)
+void CZUVIListCtrl::OnSysColorChange()
+{
+    Default();
+    UpdateSortedColumnColor();
+    Invalidate();
+}
+
+// --- check boxes -------------------------------------------------------------------------------------
+
+BOOL CZUVIListCtrl::IsLibraryStateImages() const
+{
+    return m_StateImages.GetSafeHandle() != nullptr &&
+           reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, LVSIL_STATE)) == m_StateImages.GetSafeHandle();
+}
+
+void CZUVIListCtrl::UseLibraryStateImages()
+{
+    if (!m_bVisualManagerStyle || (GetExtendedStyle() & LVS_EX_CHECKBOXES) == 0 || m_bCustomStateImages ||
+        m_StateImages.GetSafeHandle() != nullptr)
+        return;
+    const auto hListImages = reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, LVSIL_STATE));
+    if (!ZUVITreeList::CreateStateImages(m_StateImages, hListImages))
+        return;
+    // The list view's own check boxes are nobody's once replaced.
+    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()))));
+    UpdateStateImages();
+}
+
+void CZUVIListCtrl::UpdateStateImages()
+{
+    if (GetSafeHwnd() == nullptr || (GetExtendedStyle() & LVS_EX_CHECKBOXES) == 0 || !IsLibraryStateImages())
+        return;
+    ZUVITreeList::RenderStateImages(m_StateImages, GetBkColor(), {0, 1}, !IsWindowEnabled());
+    Invalidate();
+}
+
+LRESULT CZUVIListCtrl::OnSetImageList(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == LVSIL_STATE && reinterpret_cast<HIMAGELIST>(lParam) != m_StateImages.GetSafeHandle())
+        m_bCustomStateImages = TRUE;
+    return Default();
+}
+
+LRESULT CZUVIListCtrl::OnThemeChanged()
+{
+    const LRESULT lResult = Default();
+    // The list view may have made new check boxes of its own for the new theme.
+    if (m_bVisualManagerStyle && (GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0 && !m_bCustomStateImages &&
+        m_StateImages.GetSafeHandle() != nullptr && !IsLibraryStateImages())
+        m_StateImages.DeleteImageList();
+    return lResult;
+}
+
+void CZUVIListCtrl::OnEnable(BOOL)
+{
+    Default();
+    if (m_bVisualManagerStyle)
+        UpdateStateImages();
+}
+
+// --- view --------------------------------------------------------------------------------------------
+
+int CZUVIListCtrl::GetCurrentView()
+{
+    if (m_nCurrentView == -1)
+        m_nCurrentView = ZUVIGlobalData.GetComCtlVersion() >= 0x60000 ? int(SendMessage(LVM_GETVIEW))
+                                                                      : int(GetStyle() & LVS_TYPEMASK);
+    if (m_nCurrentView == LV_VIEW_DETAILS && m_wndHeader.GetSafeHwnd() == nullptr)
+        InitHeader();
+    return m_nCurrentView;
+}
+
+LRESULT CZUVIListCtrl::OnSetView(WPARAM, LPARAM)
+{
+    m_nCurrentView = -1;
+    return Default();
+}
+
+void CZUVIListCtrl::OnStyleChanged(int, LPSTYLESTRUCT)
+{
+    m_nCurrentView = -1;
+    Default();
+}
+
+void CZUVIListCtrl::OnSize(UINT, int, int)
+{
+    Default();
+    if (m_wndHeader.GetSafeHwnd() != nullptr)
+        m_wndHeader.RedrawWindow();
+}
+
+// --- sorting -----------------------------------------------------------------------------------------
+
+void CZUVIListCtrl::Sort(int nColumn, BOOL bAscending, BOOL bAdd)
 {
     CWaitCursor wait;
+    GetHeaderCtrl().SetSortColumn(nColumn, bAscending, bAdd);
     m_nSortColumn = nColumn;
     m_bAscending = bAscending;
     if (nColumn >= 0)
-        SendMessage(LVM_SORTITEMS, WPARAM(this), LPARAM(&CompareListItems));
+        SendMessage(m_bSortByItemIndex ? LVM_SORTITEMSEX : LVM_SORTITEMS, WPARAM(this), LPARAM(&CompareListItems));
+    if (m_bMarkSortedColumn)
+        Invalidate();
 }
 
-void CZUVIListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
+BOOL CZUVIListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    *pResult = 0;
     if (!m_bSortOnHeaderClick)
-        return;
+        return FALSE;
     const int nColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
-    Sort(nColumn, !(nColumn == m_nSortColumn && m_bAscending));
+    CZUVIHeaderCtrl& header = GetHeaderCtrl();
+    const BOOL bAdd = ::GetKeyState(VK_SHIFT) < 0 && header.IsMultipleSort();
+    Sort(nColumn, header.GetColumnState(nColumn) != 1, bAdd);
+    *pResult = 0;
+    return TRUE;
 }
 
-void CZUVIListCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+// --- in-place tip ------------------------------------------------------------------------------------
+
+BOOL CZUVIListCtrl::OnMouseWheel(UINT, short, CPoint)
 {
-    auto* pDraw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
-    switch (pDraw->nmcd.dwDrawStage)
+    m_LabelTip.Hide();
+    return BOOL(Default());
+}
+
+BOOL CZUVIListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    m_LabelTip.FilterMessage(pMsg);
+    if (pMsg->message == WM_MOUSEMOVE && (pMsg->wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0)
+        TrackLabelTip();
+    return CListCtrl::PreTranslateMessage(pMsg);
+}
+
+void CZUVIListCtrl::TrackLabelTip()
+{
+    // Tiles, hot-tracked lists and lists without labels show their texts in their own way.
+    if (GetCurrentView() == LV_VIEW_TILE || (GetExtendedStyle() & (LVS_EX_TRACKSELECT | LVS_EX_HIDELABELS)) != 0)
+        return;
+    CPoint ptScreen;
+    ::GetCursorPos(&ptScreen);
+    if (!m_LabelTip.IsWorthTracking(this, ptScreen))
+        return;
+    CRect rectLabel;
+    CString strLabel;
+    int nMargin = 0;
+    BOOL bIconView = FALSE;
+    FindLabel(ptScreen, rectLabel, strLabel, nMargin, bIconView);
+    m_LabelTip.Show(this, rectLabel, strLabel, nMargin, bIconView, m_bVisualManagerStyle, ptScreen);
+}
+
+BOOL CZUVIListCtrl::FindLabel(CPoint ptScreen, CRect& rectLabel, CString& strLabel, int& nMargin, BOOL& bIconView)
+{
+    if (m_wndHeader.GetSafeHwnd() != nullptr && m_wndHeader.IsWindowVisible())
     {
-    case CDDS_PREPAINT:
-        *pResult = CDRF_NOTIFYITEMDRAW;
-        return;
-    case CDDS_ITEMPREPAINT:
-        if ((GetStyle() & LVS_TYPEMASK) == LVS_REPORT)
-        {
-            *pResult = CDRF_NOTIFYSUBITEMDRAW;
-            return;
-        }
-        [[fallthrough]];
-    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        CRect rectHeader;
+        m_wndHeader.GetWindowRect(rectHeader);
+        if (rectHeader.PtInRect(ptScreen))
+            return FALSE;
+    }
+    LVHITTESTINFO hit{};
+    hit.pt = ptScreen;
+    ScreenToClient(&hit.pt);
+    if (SubItemHitTest(&hit) < 0 || (hit.flags & LVHT_ONITEMLABEL) == 0 ||
+        !GetSubItemRect(hit.iItem, hit.iSubItem, LVIR_LABEL, rectLabel))
+        return FALSE;
+    const int nView = GetCurrentView();
+    bIconView = !(nView == LV_VIEW_DETAILS || nView == LV_VIEW_LIST || (GetStyle() & LVS_NOLABELWRAP) != 0);
+    if (bIconView)
     {
-        const int nItem = int(pDraw->nmcd.dwItemSpec);
-        pDraw->clrTextBk = OnGetCellBkColor(nItem, pDraw->iSubItem);
-        pDraw->clrText = OnGetCellTextColor(nItem, pDraw->iSubItem);
-        *pResult = CDRF_DODEFAULT;
-        return;
+        nMargin = ZUVIGlobalUtils.ScaleForDpi(2);
+        rectLabel.OffsetRect(-3, 2);
     }
-    default:
-        *pResult = CDRF_DODEFAULT;
-        return;
+    else
+    {
+        nMargin = ZUVIGlobalUtils.ScaleForDpi(5);
+        if (hit.iSubItem == 0)
+            rectLabel.OffsetRect(-4, 0);
     }
+    ClientToScreen(rectLabel);
+    strLabel = GetItemText(hit.iItem, hit.iSubItem);
+    return TRUE;
 }

@@ -1,8 +1,74 @@
 #pragma once
-// The library's message box: owned by the active window, with the application's name as caption.
-// Until the themed box of the dialogs comes it is the system's box.
+// The library's themed message box: the platform's message-box styles and command ids, plus a check
+// box, a header line, custom buttons and fonts and a text copy on Ctrl+C, in a themed dialog or in a
+// light box over the main frame. The entry functions answer the id of the command that closed it.
 
-#include "platform/mfc/Mfc.h"
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVILightBoxDialog.h"
+#include "uilib/controls/ZUVIMessageBoxImpl.h"
 
-// The id of the button that closed the box.
-int ZUVIMessageBox(LPCTSTR lpszText, UINT nType);
+class CZUVIMessageBox : public CZUVIDialog, public CZUVIMessageBoxImpl
+{
+    DECLARE_DYNCREATE(CZUVIMessageBox)
+
+public:
+    CZUVIMessageBox() : CZUVIMessageBox(nullptr) {}
+    explicit CZUVIMessageBox(const CZUVIMessageBoxParams* pParams);
+    ~CZUVIMessageBox() override = default;
+
+    // A box whose window went away ends its loop.
+    BOOL ContinueModal() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnInitDialog() override;
+
+    // What ZUVIMessageBoxEx asks of the box's theming, for every box it shows.
+    static BOOL s_bNoDialogTheme;
+    static BOOL s_bNoNonClientTheme;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnButton(UINT nID);
+    DECLARE_MESSAGE_MAP()
+};
+
+// The same box in a light box over the application's main frame.
+class CZUVIMessageLightBox : public CZUVILightBoxDialog, public CZUVIMessageBoxImpl
+{
+    DECLARE_DYNCREATE(CZUVIMessageLightBox)
+
+public:
+    CZUVIMessageLightBox() : CZUVIMessageLightBox(nullptr) {}
+    explicit CZUVIMessageLightBox(const CZUVIMessageBoxParams* pParams);
+    ~CZUVIMessageLightBox() override = default;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnInitDialog() override;
+    void OnBeforeClose() override;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnButton(UINT nID);
+    DECLARE_MESSAGE_MAP()
+};
+
+// Owned by the active window, captioned with the application's name.
+int ZUVIMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, LPCTSTR lpszCheckBoxText = nullptr, int* pCheckState = nullptr,
+                   LPCTSTR lpszHeader = nullptr);
+int ZUVIMessageBoxOwned(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK,
+                        LPCTSTR lpszCheckBoxText = nullptr, int* pCheckState = nullptr, LPCTSTR lpszHeader = nullptr);
+// The texts from the application's string resources; the check box only with a state to keep.
+int ZUVIMessageBoxFromResource(UINT nTextID, UINT nType = MB_OK, UINT nCheckBoxTextID = 0, int* pCheckState = nullptr,
+                               LPCTSTR lpszHeader = nullptr);
+// With a check-box text and a state, the box starts checked as the state says and writes the
+// closing command id back when checked, else 0.
+int ZUVIMessageBoxEx(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, WORD wLanguageId,
+                     LPCTSTR lpszCheckBoxText, int* pCheckState, LPCTSTR lpszHeader);
+int ZUVIMessageBoxIndirect(const CZUVIMessageBoxParams* pParams);

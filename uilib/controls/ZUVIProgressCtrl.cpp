@@ -156,7 +156,9 @@ LRESULT CZUVIProgressCtrl::OnSetPos(WPARAM wParam, LPARAM)
     m_nGlideStep = 0;
     if (IsWindowVisible() && !IsMarquee() && nNew != nOld)
     {
+        // A shine stopped half-way must not stay painted where it stopped.
         KillTimer(kShineTimer);
+        m_nShineStep = 0;
         int nMin = 0;
         int nMax = 0;
         GetRange(nMin, nMax);

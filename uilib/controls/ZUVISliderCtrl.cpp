@@ -3,6 +3,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVITrackMouse.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <commctrl.h>
@@ -18,6 +20,14 @@ constexpr UINT_PTR kRepeatTimer = 1;
 
 BEGIN_MESSAGE_MAP(CZUVISliderCtrl, CSliderCtrl)
 ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_ENABLE()
+ON_WM_MOUSELEAVE()
+ON_MESSAGE(WM_PRINTCLIENT, &CZUVISliderCtrl::OnPrintClient)
+ON_MESSAGE(WM_PRINT, &CZUVISliderCtrl::OnPrint)
+ON_MESSAGE(TBM_GETPOS, &CZUVISliderCtrl::OnGetPos)
+ON_MESSAGE(TBM_SETPOS, &CZUVISliderCtrl::OnSetPos)
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
 ON_WM_NCHITTEST()
@@ -34,7 +44,10 @@ ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVISliderCtrl::OnSetControlAero)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVISliderCtrl::OnSetControlVMMode)
 END_MESSAGE_MAP()
 
-CZUVISliderCtrl::CZUVISliderCtrl() : m_nButtonSize(ZUVIGlobalUtils.ScaleForDpi(20)) {}
+CZUVISliderCtrl::CZUVISliderCtrl()
+    : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme), m_nButtonSize(ZUVIGlobalUtils.ScaleForDpi(20))
+{
+}
 
 BOOL CZUVISliderCtrl::HasSelection() const
 {
@@ -113,17 +126,14 @@ void CZUVISliderCtrl::CalcButtonRects(CRect& rectMinus, CRect& rectPlus)
     ClientToScreen(&clientOrigin);
     const CPoint offset = clientOrigin - window.TopLeft();
     window.OffsetRect(-window.left, -window.top);
-    const BOOL bBorder = (GetStyle() & WS_BORDER) != 0 || (GetExStyle() & WS_EX_CLIENTEDGE) != 0;
-    if (bBorder)
+    if (HasBorder())
         window.DeflateRect(2, 2);
 
-    CRect channel;
-    GetChannelRect(channel);
+    const CRect channel = AxisChannelRect();
     const int s = m_nButtonSize;
     if (IsVertical())
     {
-        // The platform reports a vertical channel transposed.
-        const int centre = std::max(window.left, offset.x + (channel.top + channel.bottom) / 2 - s / 2);
+        const int centre = std::max(window.left, offset.x + channel.CenterPoint().x - s / 2);
         rectMinus = CRect(centre, window.top, centre + s, window.top + s);
         rectPlus = CRect(centre, window.bottom - s, centre + s, window.bottom);
     }
@@ -149,11 +159,12 @@ void CZUVISliderCtrl::DrawNcButtons(CDC* pDC)
     m_rectMinus = rectMinus - offset;
     m_rectPlus = rectPlus - offset;
 
-    CDC memDC;
-    memDC.CreateCompatibleDC(pDC);
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(pDC, window.Width(), window.Height());
-    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    CZUVIBitmapDC bitmapDC(HBITMAP(bitmap.GetSafeHandle()), pDC->GetSafeHdc());
+    if (!bitmapDC.IsValid())
+        return;
+    CDC& memDC = bitmapDC.Cdc();
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (!pTheme->OnFillParentBarBackground(this, &memDC, nullptr, TRUE) && GetParent() != nullptr)
     {
@@ -161,9 +172,8 @@ void CZUVISliderCtrl::DrawNcButtons(CDC* pDC)
         CPoint origin = window.TopLeft();
         MapWindowPoints(GetParent(), &origin, 1);
         origin -= offset;
-        const CPoint oldOrigin = memDC.SetWindowOrg(origin);
+        CZUVIWindowOrgSelector shifted(memDC, origin);
         GetParent()->SendMessage(WM_ERASEBKGND, WPARAM(memDC.GetSafeHdc()));
-        memDC.SetWindowOrg(oldOrigin);
     }
     // In a right-to-left window the recorded indexes swap roles.
     const int hot = IsRtl() && m_nHotButton != NoButton ? 1 - m_nHotButton : m_nHotButton;
@@ -173,15 +183,15 @@ void CZUVISliderCtrl::DrawNcButtons(CDC* pDC)
                  hot == PlusButton || hover == PlusButton);
     OnDrawButton(&memDC, rectMinus, TRUE, pressed == MinusButton && hot == MinusButton,
                  hot == MinusButton || hover == MinusButton);
-    if ((GetStyle() & WS_BORDER) != 0 || (GetExStyle() & WS_EX_CLIENTEDGE) != 0)
+    if (HasBorder())
         pTheme->OnDrawControlBorder(&memDC, window, this, FALSE);
 
     CRect client;
     GetClientRect(client);
     client.OffsetRect(offset);
-    pDC->ExcludeClipRect(client);
+    CZUVIClipSelector clip(*pDC);
+    clip.Exclude(client);
     pDC->BitBlt(0, 0, window.Width(), window.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
 }
 
 void CZUVISliderCtrl::OnDrawButton(CDC* pDC, CRect rect, BOOL bMinus, BOOL bPressed, BOOL bHot)
@@ -209,13 +219,12 @@ LRESULT CZUVISliderCtrl::OnSetControlVMMode(WPARAM wParam, LPARAM)
 
 void CZUVISliderCtrl::OnNcPaint()
 {
-    const BOOL bBorder = (GetStyle() & WS_BORDER) != 0 || (GetExStyle() & WS_EX_CLIENTEDGE) != 0;
     if (m_bStepButtons)
     {
         CWindowDC dc(this);
         DrawNcButtons(&dc);
     }
-    else if (bBorder)
+    else if (HasBorder())
         CZUVIVisualManager::GetCurrentManager()->OnDrawControlBorderWnd(this);
 }
 
@@ -258,6 +267,9 @@ void CZUVISliderCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     const int button = ButtonFromPoint(point);
     if (button == NoButton)
     {
+        m_bThumbPressed = IsOnThumb(point);
+        if (m_bThumbPressed)
+            Invalidate();
         WithPositionHook(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
         return;
     }
@@ -293,12 +305,44 @@ void CZUVISliderCtrl::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     WithPositionHook(WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y));
+    SetThumbHot(IsOnThumb(point));
+    if (!m_bTracking)
+    {
+        TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
+        m_bTracking = ZUVITrackMouse(&request);
+    }
+}
+
+BOOL CZUVISliderCtrl::IsOnThumb(CPoint point) const
+{
+    CRect thumb;
+    GetThumbRect(thumb);
+    return HasThumb() && thumb.PtInRect(point);
+}
+
+void CZUVISliderCtrl::SetThumbHot(BOOL bHot)
+{
+    if (bHot == m_bThumbHot)
+        return;
+    m_bThumbHot = bHot;
+    Invalidate();
+}
+
+void CZUVISliderCtrl::OnMouseLeave()
+{
+    m_bTracking = FALSE;
+    SetThumbHot(FALSE);
 }
 
 void CZUVISliderCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_nPressedButton == NoButton)
     {
+        if (m_bThumbPressed)
+        {
+            m_bThumbPressed = FALSE;
+            Invalidate();
+        }
         WithPositionHook(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
         return;
     }
@@ -324,11 +368,13 @@ void CZUVISliderCtrl::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     WithPositionHook(WM_TIMER, nIDEvent, 0);
+    RepaintFillIfMoved(GetPos());
 }
 
 void CZUVISliderCtrl::OnCancelMode()
 {
     CSliderCtrl::OnCancelMode();
+    m_bThumbHot = m_bThumbPressed = FALSE;
     if (m_bStepButtons && ::GetCapture() == m_hWnd)
     {
         ::ReleaseCapture();

@@ -8,7 +8,14 @@ IMPLEMENT_DYNAMIC(CZUVITreeCtrl, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CZUVITreeCtrl, CTreeCtrl)
 ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_NCPAINT()
+ON_MESSAGE(WM_PRINT, &CZUVITreeCtrl::OnPrint)
+ON_WM_ENABLE()
+ON_WM_MOUSEWHEEL()
 ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &CZUVITreeCtrl::OnCustomDraw)
+ON_MESSAGE(TVM_SETIMAGELIST, &CZUVITreeCtrl::OnSetImageList)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVITreeCtrl::OnSetControlVMMode)
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVITreeCtrl::OnChangeVisualManager)
 END_MESSAGE_MAP()
@@ -16,6 +23,8 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr COLORREF kDefaultLineColor = 0xFF000000;
+// The tree's label tip keeps its text close to the label's own.
+constexpr int kTreeTipMargin = 2;
 }  // namespace
 
 CZUVITreeCtrl::CZUVITreeCtrl() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme) {}
@@ -24,16 +33,35 @@ int CZUVITreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTreeCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (m_bVisualManagerStyle)
-        UpdateColors();
+    InitControl();
     return 0;
 }
 
 void CZUVITreeCtrl::PreSubclassWindow()
 {
     CTreeCtrl::PreSubclassWindow();
+    InitControl();
+}
+
+// Runs again on WM_CREATE when the window was subclassed while it was being created.
+void CZUVITreeCtrl::InitControl()
+{
     if (m_bVisualManagerStyle)
         UpdateColors();
+    if (m_bInPlaceToolTips)
+        m_LabelTip.Create(this, reinterpret_cast<HWND>(SendMessage(TVM_GETTOOLTIPS)));
+}
+
+void CZUVITreeCtrl::OnDestroy()
+{
+    m_LabelTip.Destroy();
+    // The library's check boxes are the library's to destroy.
+    if (IsLibraryStateImages())
+        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, 0);
+    Default();
+    // A window made again from this object starts as a new one.
+    m_StateImages.DeleteImageList();
+    m_bCustomStateImages = FALSE;
 }
 
 void CZUVITreeCtrl::UpdateColors()
@@ -46,9 +74,10 @@ void CZUVITreeCtrl::UpdateColors()
     if (m_bVisualManagerStyle)
     {
         CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-        clrBk = pTheme->GetTreeControlBkColor(this);
-        clrText = pTheme->GetTreeControlTextColor(this);
+        clrBk = pTheme->GetTreeControlBkColor(this, FALSE, FALSE, FALSE);
+        clrText = pTheme->GetTreeControlTextColor(this, FALSE, FALSE, FALSE);
         clrLine = pTheme->GetTreeControlLineColor(this);
+        UpdateStateImages();
     }
     SendMessage(TVM_SETBKCOLOR, 0, LPARAM(clrBk));
     SendMessage(TVM_SETTEXTCOLOR, 0, LPARAM(clrText));
@@ -69,8 +98,90 @@ LRESULT CZUVITreeCtrl::OnChangeVisualManager(WPARAM, LPARAM)
     return 0;
 }
 
+// --- check boxes -------------------------------------------------------------------------------------
+
+BOOL CZUVITreeCtrl::IsLibraryStateImages() const
+{
+    return m_StateImages.GetSafeHandle() != nullptr &&
+           reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE)) == m_StateImages.GetSafeHandle();
+}
+
+void CZUVITreeCtrl::UseLibraryStateImages()
+{
+    if (!m_bVisualManagerStyle || (GetStyle() & TVS_CHECKBOXES) == 0 || m_bCustomStateImages ||
+        m_StateImages.GetSafeHandle() != nullptr)
+        return;
+    const auto hTreeImages = reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE));
+    if (!ZUVITreeList::CreateStateImages(m_StateImages, hTreeImages))
+        return;
+    // The tree's own check boxes are nobody's once replaced.
+    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
+        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()))));
+    UpdateStateImages();
+}
+
+void CZUVITreeCtrl::UpdateStateImages()
+{
+    if (GetSafeHwnd() == nullptr || (GetStyle() & TVS_CHECKBOXES) == 0 || !IsLibraryStateImages())
+        return;
+    const BOOL bDisabled = !IsWindowEnabled();
+    const COLORREF clrBk =
+        CZUVIVisualManager::GetCurrentManager()->GetTreeControlBkColor(this, FALSE, FALSE, bDisabled);
+    // The tree never shows image 0: its check boxes are images 1 (clear) and 2 (checked).
+    ZUVITreeList::RenderStateImages(m_StateImages, clrBk, {2, 0, 1}, bDisabled);
+    Invalidate();
+}
+
+LRESULT CZUVITreeCtrl::OnSetImageList(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == TVSIL_STATE && reinterpret_cast<HIMAGELIST>(lParam) != m_StateImages.GetSafeHandle())
+        m_bCustomStateImages = TRUE;
+    return Default();
+}
+
+void CZUVITreeCtrl::OnEnable(BOOL)
+{
+    Default();
+    if (m_bVisualManagerStyle)
+        UpdateStateImages();
+}
+
+// --- painting ----------------------------------------------------------------------------------------
+
+BOOL CZUVITreeCtrl::OnEraseBkgnd(CDC* pDC)
+{
+    // Trees of those systems erase in the system's colour whatever colour they were given.
+    const BOOL bOldSystem = ZUVIGlobalData.isWin9x || ZUVIGlobalData.isWinNT4;
+    const COLORREF clrBk =
+        m_bVisualManagerStyle && bOldSystem
+            ? CZUVIVisualManager::GetCurrentManager()->GetTreeControlBkColor(this, FALSE, FALSE, !IsWindowEnabled())
+            : COLORREF(-1);
+    if (clrBk == COLORREF(-1))
+        return BOOL(Default());
+    CRect rect;
+    GetClientRect(rect);
+    pDC->FillSolidRect(rect, clrBk);
+    return TRUE;
+}
+
+void CZUVITreeCtrl::OnNcPaint()
+{
+    Default();
+    if (m_bVisualManagerStyle)
+        ZUVITreeList::DrawBorder(this);
+}
+
+LRESULT CZUVITreeCtrl::OnPrint(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = Default();
+    if (m_bVisualManagerStyle && (lParam & PRF_NONCLIENT) != 0)
+        ZUVITreeList::PrintBorder(this, CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+    return lResult;
+}
+
 void CZUVITreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
 {
+    UseLibraryStateImages();
     auto* pDraw = reinterpret_cast<NMTVCUSTOMDRAW*>(pNMHDR);
     if (pDraw == nullptr)
     {
@@ -80,30 +191,67 @@ void CZUVITreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = CDRF_DODEFAULT;
     if (!m_bVisualManagerStyle)
         return;
-    switch (pDraw->nmcd.dwDrawStage)
-    {
-    case CDDS_PREPAINT:
+    if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT)
         *pResult = CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
-        break;
-    case CDDS_ITEMPREPAINT:
+    else if (pDraw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
+        ColorItem(pDraw);
+}
+
+void CZUVITreeCtrl::ColorItem(NMTVCUSTOMDRAW* pDraw)
+{
+    BOOL bSelected = FALSE;
+    BOOL bFocused = FALSE;
+    const BOOL bDisabled = !IsWindowEnabled();
+    if (!bDisabled)
     {
-        CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-        const COLORREF clrBk = pTheme->GetTreeControlBkColor(this);
-        const COLORREF clrText =
-            IsWindowEnabled() ? pTheme->GetTreeControlTextColor(this) : pTheme->GetDisabledTextColor();
         const auto hItem = reinterpret_cast<HTREEITEM>(pDraw->nmcd.dwItemSpec);
-        const UINT nState = UINT(SendMessage(TVM_GETITEMSTATE, WPARAM(hItem), TVIS_SELECTED | TVIS_DROPHILITED));
-        const BOOL bSelected =
-            (nState & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0 &&
-            (CWnd::GetFocus() == this || (nState & TVIS_DROPHILITED) != 0 || (GetStyle() & TVS_SHOWSELALWAYS) != 0);
-        // A selected item keeps the platform's selection colours; the others take the theme's.
-        if (!bSelected && clrBk != COLORREF(-1))
-            pDraw->clrTextBk = clrBk;
-        if (!bSelected && clrText != COLORREF(-1))
-            pDraw->clrText = clrText;
-        break;
+        const UINT nState = GetItemState(hItem, TVIS_SELECTED | TVIS_DROPHILITED);
+        if ((nState & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0)
+        {
+            bFocused = CWnd::GetFocus() == this || (nState & TVIS_DROPHILITED) != 0;
+            bSelected = bFocused || (GetStyle() & TVS_SHOWSELALWAYS) != 0;
+        }
     }
-    default:
-        break;
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const COLORREF clrBk = pTheme->GetTreeControlBkColor(this, bSelected, bFocused, bDisabled);
+    const COLORREF clrText = pTheme->GetTreeControlTextColor(this, bSelected, bFocused, bDisabled);
+    if (clrBk != COLORREF(-1))
+        pDraw->clrTextBk = clrBk;
+    if (clrText != COLORREF(-1))
+        pDraw->clrText = clrText;
+}
+
+// --- in-place tip ------------------------------------------------------------------------------------
+
+BOOL CZUVITreeCtrl::OnMouseWheel(UINT, short, CPoint)
+{
+    m_LabelTip.Hide();
+    return BOOL(Default());
+}
+
+BOOL CZUVITreeCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    m_LabelTip.FilterMessage(pMsg);
+    if (pMsg->message == WM_MOUSEMOVE && (pMsg->wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0)
+        TrackLabelTip();
+    return CTreeCtrl::PreTranslateMessage(pMsg);
+}
+
+void CZUVITreeCtrl::TrackLabelTip()
+{
+    CPoint ptScreen;
+    ::GetCursorPos(&ptScreen);
+    if (!m_LabelTip.IsWorthTracking(this, ptScreen))
+        return;
+    TVHITTESTINFO hit{};
+    hit.pt = ptScreen;
+    ScreenToClient(&hit.pt);
+    CRect rectLabel;
+    CString strLabel;
+    if (HitTest(&hit) != nullptr && (hit.flags & TVHT_ONITEMLABEL) != 0 && GetItemRect(hit.hItem, rectLabel, TRUE))
+    {
+        ClientToScreen(rectLabel);
+        strLabel = GetItemText(hit.hItem);
     }
+    m_LabelTip.Show(this, rectLabel, strLabel, kTreeTipMargin, FALSE, m_bVisualManagerStyle, ptScreen);
 }

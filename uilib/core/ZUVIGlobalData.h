@@ -52,6 +52,9 @@ public:
     // The cross, wait, I-beam or up-arrow cursor drawn at icon size from the library's SVG images;
     // null for any other id and while those images cannot be loaded.
     HCURSOR LoadScaledCursor(LPCTSTR lpszCursorId);
+    // The library's own look of the IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION and IDI_ASTERISK icons
+    // at icon size, owned here; null for other ids and while those images cannot be loaded.
+    HICON GetStdMessageIcon(LPCTSTR lpszIconId);
     // Asks the parent to paint the background under a child control; TRUE when something did.
     BOOL PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect = nullptr);
 
@@ -170,6 +173,7 @@ public:
     HICON colorButtonIcon = nullptr;
     HICON applicationIcon = nullptr;
     HCURSOR scaledStandardCursors[4] = {};
+    HICON stdMessageIcons[4] = {};
     int smallIconSize[2] = {};
     int largeIconSize[2] = {};
 

@@ -98,27 +98,57 @@ HCURSOR CZUVIGlobalData::LoadScaledCursor(LPCTSTR lpszCursorId)
     return slot < 0 ? nullptr : scaledStandardCursors[slot];
 }
 
-// The cursors are cells of the library's SVG icon list drawn at icon size; a cursor that cannot be
-// made stays null and is asked for again.
-void CZUVIGlobalData::LoadScaledCursorImages()
+namespace
 {
-    // The list's image of each slot: cross, wait, I-beam, up arrow.
-    static constexpr int kImageOfSlot[] = {4, 6, 1, 5};
+// The library's SVG icon list drawn at icon size; empty when the list cannot be loaded.
+void LoadIconListAtIconSize(CZUVIToolBarImages& strip)
+{
     CZUVILocalResource libraryResources;
     CZUVISVGImageList images;
     if (!images.Load(IDR_ZUVI_ICON_LIST))
         return;
-    CZUVIToolBarImages strip;
     const int side = ::GetSystemMetrics(SM_CYICON);
     strip.SetImageSize(SIZE{side, side});
     strip.AddFromSVGList(images);
+}
+
+// Missing entries of a cache are made from the icon list's images; one that cannot be made stays
+// null and is asked for again.
+template <size_t N>
+void ExtractMissingIcons(HICON (&cache)[N], const int (&imageOfSlot)[N])
+{
+    CZUVIToolBarImages strip;
+    LoadIconListAtIconSize(strip);
     if (strip.GetCount() == 0)
         return;
-    for (int slot = 0; slot < int(std::size(scaledStandardCursors)); ++slot)
+    for (size_t slot = 0; slot < N; ++slot)
     {
-        if (scaledStandardCursors[slot] == nullptr)
-            scaledStandardCursors[slot] = strip.ExtractIcon(kImageOfSlot[slot]);
+        if (cache[slot] == nullptr)
+            cache[slot] = strip.ExtractIcon(imageOfSlot[slot]);
     }
+}
+}  // namespace
+
+// The cursors are cells of the library's SVG icon list drawn at icon size.
+void CZUVIGlobalData::LoadScaledCursorImages()
+{
+    // The list's image of each slot: cross, wait, I-beam, up arrow.
+    static constexpr int kImageOfSlot[] = {4, 6, 1, 5};
+    ExtractMissingIcons(scaledStandardCursors, kImageOfSlot);
+}
+
+HICON CZUVIGlobalData::GetStdMessageIcon(LPCTSTR lpszIconId)
+{
+    // The list's image for the hand (error), question, exclamation (warning) and asterisk
+    // (information) icons.
+    static constexpr int kImageOfSlot[] = {1, 6, 4, 5};
+    const UINT_PTR id = reinterpret_cast<UINT_PTR>(lpszIconId);
+    const UINT_PTR first = reinterpret_cast<UINT_PTR>(IDI_HAND);
+    if (!IS_INTRESOURCE(lpszIconId) || id < first || id >= first + std::size(stdMessageIcons))
+        return nullptr;
+    if (std::count(std::begin(stdMessageIcons), std::end(stdMessageIcons), nullptr) != 0)
+        ExtractMissingIcons(stdMessageIcons, kImageOfSlot);
+    return stdMessageIcons[id - first];
 }
 
 BOOL CZUVIGlobalData::PaintParentBackground(CWnd* pWnd, CDC* pDC, LPCRECT lpClipRect)

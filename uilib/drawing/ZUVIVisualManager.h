@@ -233,11 +233,11 @@ public:
     virtual HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl);
     virtual COLORREF GetListControlTextColor(CZUVIListCtrl* pListCtrl);
     virtual COLORREF GetListControlBkColor(CZUVIListCtrl* pListCtrl);
-    virtual COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bSelected, BOOL bFocused);
-    virtual COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bSelected, BOOL bFocused);
-    virtual COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl);
+    virtual COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled);
+    virtual COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled);
+    virtual COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled);
     virtual COLORREF GetTreeControlLineColor(CZUVITreeCtrl* pTreeCtrl);
-    virtual COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl);
+    virtual COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled);
     virtual COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected);
     virtual COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected);
     virtual BOOL OnDrawOptionalElement(CDC* pDC, CZUVIBaseRibbonElement* pElement);

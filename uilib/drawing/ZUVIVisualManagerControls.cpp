@@ -454,13 +454,16 @@ COLORREF CZUVIVisualManager::GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlide
     return ZUVIGlobalData.highlightColor;
 }
 
-COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed,
+COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
                                                          BOOL bDisabled)
 {
     if (bDisabled)
         return ZUVIGlobalData.barShadowColor;
     if (bHighlighted || bPressed)
         return GetActiveCaptionGradientColor(nullptr);
+    // The slider's own colour stands in for the theme's at rest; hot and pressed stay the theme's.
+    if (pSlider != nullptr && pSlider->GetThumbColor() != kNoColor)
+        return pSlider->GetThumbColor();
     return ZUVIGlobalData.highlightColor;
 }
 

@@ -366,7 +366,7 @@ COLORREF CZUVIVisualManager::GetListControlItemTextColor(CZUVIListCtrl*, BOOL, B
     return kNoColor;
 }
 
-COLORREF CZUVIVisualManager::GetTreeControlBkColor(CZUVITreeCtrl*)
+COLORREF CZUVIVisualManager::GetTreeControlBkColor(CZUVITreeCtrl*, BOOL, BOOL, BOOL)
 {
     return kNoColor;
 }
@@ -376,7 +376,7 @@ COLORREF CZUVIVisualManager::GetTreeControlLineColor(CZUVITreeCtrl*)
     return 0xFF000000;
 }
 
-COLORREF CZUVIVisualManager::GetTreeControlTextColor(CZUVITreeCtrl*)
+COLORREF CZUVIVisualManager::GetTreeControlTextColor(CZUVITreeCtrl*, BOOL, BOOL, BOOL)
 {
     return kNoColor;
 }

@@ -234,10 +234,20 @@ TEST_F(GlobalUtilsWindows, OnlyDescendantsOfTheOpenMenuAreInIt)
     CZUVIPopupMenu::m_pActivePopupMenu = nullptr;
 }
 
+// Counts the wheel messages that reach it; the calendar's own wheel handling is not what is tested.
 class CTestCalendar : public CZUVICalendar
 {
 public:
     explicit CTestCalendar(BOOL bOwnCreate) { m_bCreatedByOwnCreate = bOwnCreate; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_MOUSEWHEEL)
+            return CZUVICalendar::WindowProc(message, wParam, lParam);
+        ++g_wheelMessages[m_hWnd];
+        return 0;
+    }
 };
 
 TEST_F(GlobalUtilsWindows, WheelGoesToAFocusedOpenListOrCalendarElseUnderTheCursor)

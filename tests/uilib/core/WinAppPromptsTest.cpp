@@ -6,6 +6,7 @@
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIDocManager.h"
 
 #include <windows.h>
@@ -164,21 +165,12 @@ struct ShownBox
 {
     int count = 0;
     CString caption;
-    HICON icon = nullptr;
+    UINT iconStyle = 0;  // the MB_ICON bits of the icon shown
     DWORD helpContextWhileUp = 0;
     const DWORD* pHelpContext = nullptr;
     UINT answer = IDOK;
 };
 ShownBox g_box;
-
-BOOL CALLBACK FindIcon(HWND hChild, LPARAM lParam)
-{
-    wchar_t className[16] = {};
-    ::GetClassNameW(hChild, className, 16);
-    if (lstrcmpiW(className, L"Static") == 0 && (::GetWindowLongW(hChild, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-        *reinterpret_cast<HICON*>(lParam) = HICON(::SendMessageW(hChild, STM_GETICON, 0, 0));
-    return TRUE;
-}
 
 BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM)
 {
@@ -190,7 +182,8 @@ BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM)
     wchar_t caption[64] = {};
     ::GetWindowTextW(hWnd, caption, 64);
     g_box.caption = caption;
-    ::EnumChildWindows(hWnd, FindIcon, LPARAM(&g_box.icon));
+    if (auto* pBox = DYNAMIC_DOWNCAST(CZUVIMessageBox, CWnd::FromHandlePermanent(hWnd)))
+        g_box.iconStyle = pBox->GetIconRect().IsRectEmpty() ? 0 : pBox->GetIconStyle();
     g_box.helpContextWhileUp = *g_box.pHelpContext;
     ::PostMessageW(hWnd, WM_COMMAND, g_box.answer, 0);
     return FALSE;
@@ -217,13 +210,13 @@ TEST(WinAppPrompts, AMessageBoxGetsTheAppCaptionAnIconAndTheOwnersHelpContext)
         UINT helpId;
         BOOL ownerAnswers;
         UINT answer;
-        LPCTSTR icon;
+        UINT iconStyle;
         DWORD contextWhileUp;
     } cases[] = {
-        {MB_OK, 7, TRUE, IDOK, IDI_EXCLAMATION, 0x30007},
-        {MB_OKCANCEL, 8, TRUE, IDCANCEL, IDI_EXCLAMATION, 0x30008},
-        {MB_YESNO, 7, FALSE, IDNO, IDI_QUESTION, 0x30007},  // the application's context instead
-        {MB_YESNOCANCEL | MB_ICONINFORMATION, 0, TRUE, IDYES, IDI_INFORMATION, 0x30000},
+        {MB_OK, 7, TRUE, IDOK, MB_ICONEXCLAMATION, 0x30007},
+        {MB_OKCANCEL, 8, TRUE, IDCANCEL, MB_ICONEXCLAMATION, 0x30008},
+        {MB_YESNO, 7, FALSE, IDNO, MB_ICONQUESTION, 0x30007},  // the application's context instead
+        {MB_YESNOCANCEL | MB_ICONINFORMATION, 0, TRUE, IDYES, MB_ICONINFORMATION, 0x30000},
     };
     for (const auto& c : cases)
     {
@@ -237,7 +230,7 @@ TEST(WinAppPrompts, AMessageBoxGetsTheAppCaptionAnIconAndTheOwnersHelpContext)
         ::KillTimer(nullptr, timer);
         EXPECT_EQ(g_box.count, 1);
         EXPECT_STREQ(g_box.caption, L"Address Checker");
-        EXPECT_EQ(g_box.icon, ::LoadIconW(nullptr, c.icon));
+        EXPECT_EQ(g_box.iconStyle, c.iconStyle);
         EXPECT_EQ(g_box.helpContextWhileUp, c.contextWhileUp);
         EXPECT_EQ(owner.helpContext, 9u);  // restored once the box is gone
         EXPECT_EQ(app.m_dwPromptContext, 5u);
