@@ -1,15 +1,18 @@
 // A window for a person to look at the dialog controls: one row per control, its columns the
 // normal, focused and disabled states, in a themed dialog built from a template in memory; a themed
-// message box opens beside it. The focus walks down the middle column; "--focus N" keeps it on row N.
+// message box opens beside it ("--no-box" leaves it out: the box takes the focus from the dialog). The
+// focus walks down the middle column; "--focus N" keeps it on row N.
 // Run it with scripts/screenshot.sh.
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/controls/ZUVICheckListBox.h"
+#include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIInfoBoxCtrl.h"
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIListCtrl.h"
 #include "uilib/controls/ZUVIMaskEdit.h"
+#include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/controls/ZUVITreeCtrl.h"
 #include "uilib/controls/ZUVIURLLinkButton.h"
 
@@ -29,7 +32,7 @@ enum Column
 };
 
 constexpr short kLabelWidth = 62, kColumnWidth = 112, kMargin = 6, kHeadingHeight = 12, kRowGap = 3;
-constexpr UINT_PTR kFocusTimer = 1, kMessageBoxTimer = 2;
+constexpr UINT_PTR kFocusTimer = 1, kMessageBoxTimer = 2, kPlaceBoxTimer = 3;
 
 struct ControlRow
 {
@@ -148,6 +151,7 @@ const ControlRow kRows[] = {
     {L"Slider", L"msctls_trackbar32", L"", TBS_AUTOTICKS | WS_TABSTOP, 16, nullptr, FillSlider},
     {L"Combo box", L"ComboBox", L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 60, nullptr, FillCombo},
     {L"Spin button", L"Edit", L"5", ES_NUMBER | WS_BORDER | WS_TABSTOP, 13, nullptr, nullptr},
+    {L"Date-time", L"Button", L"", WS_TABSTOP, 13, Make<CZUVIDateTimeCtrl>, nullptr},
     {L"Scroll bar", L"ScrollBar", L"", SBS_HORZ | WS_TABSTOP, 10, nullptr, FillScrollBar},
     {L"Progress bar", L"msctls_progress32", L"", 0, 10, nullptr, FillProgress},
     {L"List box", L"ListBox", L"", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 36, Make<CZUVIListBox>,
@@ -214,8 +218,9 @@ LPCDLGTEMPLATE BuildTemplate(DialogTemplateBuilder& builder)
 class CShowcaseDialog : public CZUVIDialog
 {
 public:
-    explicit CShowcaseDialog(int nFixedFocusRow)
-        : m_nFocusRow(nFixedFocusRow < 0 ? 0 : nFixedFocusRow), m_bWalkFocus(nFixedFocusRow < 0)
+    CShowcaseDialog(int nFixedFocusRow, BOOL bMessageBox)
+        : m_nFocusRow(nFixedFocusRow < 0 ? 0 : nFixedFocusRow), m_bWalkFocus(nFixedFocusRow < 0),
+          m_bMessageBox(bMessageBox)
     {
     }
 
@@ -229,7 +234,8 @@ public:
         FocusRow(m_nFocusRow);
         if (m_bWalkFocus)
             SetTimer(kFocusTimer, 1500, nullptr);
-        SetTimer(kMessageBoxTimer, 500, nullptr);
+        if (m_bMessageBox)
+            SetTimer(kMessageBoxTimer, 500, nullptr);
         return FALSE;
     }
 
@@ -264,9 +270,11 @@ private:
     }
 
     void OpenMessageBox();
+    void PlaceMessageBoxBeside();
 
     int m_nFocusRow;
     BOOL m_bWalkFocus;
+    BOOL m_bMessageBox;
     std::vector<std::unique_ptr<CWnd>> m_controls;
 };
 
@@ -282,11 +290,31 @@ void CShowcaseDialog::OnTimer(UINT_PTR nIDEvent)
         FocusRow(m_nFocusRow);
         return;
     }
-    KillTimer(kMessageBoxTimer);
-    OpenMessageBox();
+    KillTimer(nIDEvent);
+    if (nIDEvent == kMessageBoxTimer)
+        OpenMessageBox();
+    else
+        PlaceMessageBoxBeside();
 }
 
-void CShowcaseDialog::OpenMessageBox() {}
+// The box is modal and centred on the dialog; the timer that moves it aside runs in its loop.
+void CShowcaseDialog::OpenMessageBox()
+{
+    SetTimer(kPlaceBoxTimer, 100, nullptr);
+    int dontAskAgain = BST_UNCHECKED;
+    ZUVIMessageBoxOwned(m_hWnd, L"Verify the 1,000 imported addresses now?\nNo mail is ever sent.", L"Dapplin",
+                        MB_YESNOCANCEL | MB_ICONQUESTION, L"Do not ask again", &dontAskAgain, L"Ready to verify");
+}
+
+void CShowcaseDialog::PlaceMessageBoxBeside()
+{
+    const HWND box = ::GetLastActivePopup(m_hWnd);
+    if (box == m_hWnd)
+        return;
+    CRect dialog;
+    GetWindowRect(&dialog);
+    ::SetWindowPos(box, nullptr, dialog.right + 20, dialog.top + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 class CShowcaseApp : public CWinApp
 {
@@ -296,12 +324,14 @@ public:
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES};
         ::InitCommonControlsEx(&controls);
         const LPCWSTR fixed = wcsstr(m_lpCmdLine, L"--focus ");
-        m_dialog = std::make_unique<CShowcaseDialog>(fixed != nullptr ? _wtoi(fixed + 8) : -1);
+        m_dialog = std::make_unique<CShowcaseDialog>(fixed != nullptr ? _wtoi(fixed + 8) : -1,
+                                                     wcsstr(m_lpCmdLine, L"--no-box") == nullptr);
         if (!m_dialog->CreateIndirect(BuildTemplate(m_template)))
             return FALSE;
         m_dialog->SetWindowTextW(L"Dialog controls");
         m_dialog->SetWindowPos(nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         m_dialog->ShowWindow(SW_SHOW);
+        m_dialog->SetForegroundWindow();
         m_pMainWnd = m_dialog.get();
         return TRUE;
     }
