@@ -56,6 +56,11 @@ int Scaled(int nPixels)
 
 CZUVIListBox::CZUVIListBox() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme) {}
 
+BOOL CZUVIListBox::IsThemedScrollBarsEnabled()
+{
+    return (ZUVIGlobalData.themedScrollBarMask & 0x08) != 0 && m_bVisualManagerStyle;
+}
+
 // --- records ----------------------------------------------------------------------------------------
 
 CZUVIListBoxItemData* CZUVIListBox::LookupItemRecord(int nIndex) const

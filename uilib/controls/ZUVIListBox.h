@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ struct CZUVIListBoxItemData
     BOOL bRadio = FALSE;
 };
 
-class CZUVIListBox : public CListBox
+class CZUVIListBox : public TZUVIInternalScrollBarWrapperWnd<CListBox>
 {
     DECLARE_DYNAMIC(CZUVIListBox)
 public:
@@ -48,6 +49,7 @@ public:
     int GetHotItem() const { return m_nHotItem; }
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     BOOL IsOnGlass() const { return m_bOnGlass; }
+    BOOL IsThemedScrollBarsEnabled() override;
 
     // The item under the client point (-1 for none or a separator), and whether it is on the item's check box.
     int HitTest(CPoint point, BOOL* pbCheckBoxHot = nullptr);

@@ -5,8 +5,9 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
-class CZUVIListCtrl : public CListCtrl
+class CZUVIListCtrl : public TZUVIInternalScrollBarWrapperWnd<CListCtrl>
 {
     DECLARE_DYNAMIC(CZUVIListCtrl)
 public:
@@ -25,6 +26,11 @@ public:
     void EnableSortOnHeaderClick(BOOL bEnable = TRUE) { m_bSortOnHeaderClick = bEnable; }
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     void PreSubclassWindow() override;
+
+    // Themed scroll bars.
+    BOOL IsThemedScrollBarsEnabled() override;
+    BOOL ScrollTo(BOOL bVertical, int nPos) override;
+    BOOL NeedsScrollBarRedraw(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
