@@ -159,10 +159,17 @@ HRESULT CZUVICheckListBox::get_accRole(VARIANT varChild, VARIANT* pvarRole)
 
 HRESULT CZUVICheckListBox::get_accState(VARIANT varChild, VARIANT* pvarState)
 {
-    const HRESULT hr = CZUVIListBox::get_accState(varChild, pvarState);
+    HRESULT hr = CZUVIListBox::get_accState(varChild, pvarState);
     const int nIndex = CheckItemFromAccChild(varChild);
-    if (FAILED(hr) || nIndex < 0 || pvarState == nullptr || pvarState->vt != VT_I4)
+    if (nIndex < 0 || pvarState == nullptr)
         return hr;
+    // A framework that knows nothing of the item still leaves its check to tell.
+    if (FAILED(hr) || pvarState->vt != VT_I4)
+    {
+        pvarState->vt = VT_I4;
+        pvarState->lVal = STATE_SYSTEM_FOCUSABLE | (IsItemSelected(nIndex) ? STATE_SYSTEM_SELECTED : 0);
+        hr = S_OK;
+    }
     const int nCheck = GetCheck(nIndex);
     if (nCheck == 1)
         pvarState->lVal |= STATE_SYSTEM_CHECKED;

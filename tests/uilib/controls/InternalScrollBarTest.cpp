@@ -4,6 +4,8 @@
 #include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
 #include "EditsTestSupport.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIListCtrl.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -291,5 +293,53 @@ TEST_F(InternalScrollBarTest, ControlWithoutThemedBarsKeepsTheSystemOnes)
     EXPECT_EQ(CountWindowPixels(m_list, bar, kArrow) + CountWindowPixels(m_list, bar, kTrack), 0);
     ClickNative(BarToScreen(bar.CenterPoint().x, bar.bottom - Arrow() / 2));
     EXPECT_EQ(m_list.GetTopIndex(), 1);
+}
+// The library's own controls in theme mode take the themed bars: a multi-line edit (a single-line
+// one never), and a report list that follows the thumb while it is dragged.
+TEST_F(InternalScrollBarTest, LibraryControlsInThemeModeUseThemedBars)
+{
+    CZUVIEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE, CRect(230, 20, 380, 120),
+                            &m_host, 341));
+    CZUVIEdit single;
+    ASSERT_TRUE(single.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(230, 130, 380, 150), &m_host, 342));
+    for (CZUVIEdit* pEdit : {&edit, &single})
+        pEdit->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    EXPECT_TRUE(edit.IsThemedScrollBarsEnabled());
+    EXPECT_FALSE(single.IsThemedScrollBarsEnabled());
+    edit.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    edit.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    CRect rectClient;
+    edit.GetClientRect(rectClient);
+    EXPECT_EQ(WindowPixel(edit, 1 + rectClient.right + 3, 1 + Arrow() / 2), kArrow);
+    edit.DestroyWindow();
+    single.DestroyWindow();
+}
+
+TEST_F(InternalScrollBarTest, ReportListFollowsTheDraggedThumb)
+{
+    CZUVIListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER,
+                            CRect(20, 20, 220, 180), &m_host, 343));
+    list.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    list.InsertColumn(0, L"Address", LVCFMT_LEFT, 150);
+    for (int i = 0; i < 100; ++i)
+        list.InsertItem(i, L"someone@example.com");
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    PumpFor(50);
+
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    CRect rectWindow;
+    list.GetWindowRect(rectWindow);
+    const int x = 1 + rectClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2;
+    ASSERT_EQ(WindowPixel(list, x, 1 + Arrow() + 2), kThumb);
+    const CPoint ptThumb = rectWindow.TopLeft() + CSize(x, 1 + Arrow() + 2);
+    Press(ptThumb);
+    MoveMouse(ptThumb + CSize(0, 60));
+    EXPECT_GT(list.GetTopIndex(), 10) << "the rows move with the thumb before the release";
+    editstest::Release(ptThumb + CSize(0, 60));
+    EXPECT_GT(list.GetTopIndex(), 10);
+    list.DestroyWindow();
 }
 }  // namespace internal_scroll_bar_test
