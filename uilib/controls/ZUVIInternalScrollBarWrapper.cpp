@@ -200,12 +200,21 @@ void CZUVIInternalScrollBarWrapper::DrawScrollBars(CRgn* pUpdateRgn, int nWhich,
     if (region.GetRgnBox(rectBounds) == NULLREGION)
         return;
 
+    // Only the bars asked for: the other one keeps its place.
     const auto paint = [&](CDC& dc)
     {
-        m_barHorz.SetBarRect(rectHorz);
-        m_barVert.SetBarRect(rectVert);
-        PaintBar(dc, m_barHorz);
-        PaintBar(dc, m_barVert);
+        if (nWhich != WhichVertical)
+        {
+            m_barHorz.SetBarRect(rectHorz);
+            PaintBar(dc, m_barHorz);
+        }
+        if (nWhich != WhichHorizontal)
+        {
+            m_barVert.SetBarRect(rectVert);
+            PaintBar(dc, m_barVert);
+        }
+        if (nWhich != WhichAll)
+            return;
         m_rectBarSizeBox = rectSizeBox;
         if (!rectSizeBox.IsRectEmpty())
             ::FillRect(dc.GetSafeHdc(), rectSizeBox, Theme()->GetDialogBackgroundBrush(nullptr));

@@ -294,6 +294,51 @@ TEST_F(InternalScrollBarTest, ControlWithoutThemedBarsKeepsTheSystemOnes)
     ClickNative(BarToScreen(bar.CenterPoint().x, bar.bottom - Arrow() / 2));
     EXPECT_EQ(m_list.GetTopIndex(), 1);
 }
+TEST_F(InternalScrollBarTest, HorizontalBarSizeBoxAndPrinting)
+{
+    ASSERT_TRUE(m_list.CreateEx(0, L"LISTBOX", nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT,
+                                CRect(20, 20, 220, 180), &m_host, kListId));
+    for (int i = 0; i < 60; ++i)
+        m_list.AddString(L"a long address line that is wider than the list box itself");
+    m_list.SetHorizontalExtent(600);
+    m_list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    PumpFor(50);
+
+    const CRect bar = VertBar();
+    const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
+    const int cx = ::GetSystemMetrics(SM_CXHSCROLL);
+    const int yHorz = bar.bottom + cy / 2;
+    EXPECT_EQ(WindowPixel(m_list, 1 + cx / 2, yHorz), kArrow) << "left arrow under the client area";
+    EXPECT_EQ(WindowPixel(m_list, bar.left - cx / 2, yHorz), kArrow) << "right arrow";
+    LOGBRUSH brush{};
+    ::GetObject(CZUVIVisualManager::GetCurrentManager()->GetDialogBackgroundBrush(nullptr), sizeof brush, &brush);
+    EXPECT_EQ(WindowPixel(m_list, bar.CenterPoint().x, yHorz), brush.lbColor) << "the size box";
+    CRect rectWindow;
+    m_list.GetWindowRect(rectWindow);
+    const CPoint ptCorner = rectWindow.TopLeft() + CSize(bar.CenterPoint().x, yHorz);
+    EXPECT_NE(m_list.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCorner.x, ptCorner.y)), HTVSCROLL);
+
+    Click(BarToScreen(bar.left - cx / 2, yHorz));
+    ASSERT_FALSE(m_list.events.empty());
+    EXPECT_EQ(m_list.events.front().message, UINT(WM_HSCROLL));
+    EXPECT_EQ(m_list.events.front().nCode, SB_LINEDOWN);
+    EXPECT_GT(m_list.GetScrollPos(SB_HORZ), 0);
+
+    // Printing the frame puts the bars into the picture.
+    CClientDC screen(&m_list);
+    CDC memDC;
+    memDC.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rectWindow.Width(), rectWindow.Height());
+    HGDIOBJ old = ::SelectObject(memDC.GetSafeHdc(), bitmap.GetSafeHandle());
+    memDC.FillSolidRect(CRect(CPoint(0, 0), rectWindow.Size()), RGB(255, 255, 255));
+    m_list.SendMessage(WM_PRINT, WPARAM(memDC.GetSafeHdc()), PRF_NONCLIENT);
+    EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, bar.top + Arrow() / 2), kArrow);
+    EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, yHorz), brush.lbColor);
+    ::SelectObject(memDC.GetSafeHdc(), old);
+}
+
 // The library's own controls in theme mode take the themed bars: a multi-line edit (a single-line
 // one never), and a report list that follows the thumb while it is dragged.
 TEST_F(InternalScrollBarTest, LibraryControlsInThemeModeUseThemedBars)
