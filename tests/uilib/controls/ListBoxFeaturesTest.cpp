@@ -389,3 +389,32 @@ TEST_F(ListBoxFeaturesTest, VariableHeightSeparatorsAndMultiColumnLimits)
     EXPECT_EQ(m_list.GetCount(), 1);
 }
 }  // namespace list_box_features_test
+
+namespace list_box_features_test
+{
+// Orders items by the application's values, as a sorted owner-drawn list asks it to.
+class CSortedList : public CZUVIListBox
+{
+public:
+    int CompareItem(LPCOMPAREITEMSTRUCT lpCompare) override
+    {
+        const auto a = int(lpCompare->itemData1);
+        const auto b = int(lpCompare->itemData2);
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
+};
+
+TEST_F(ListBoxFeaturesTest, SortedListComparesTheApplicationsValues)
+{
+    CSortedList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_SORT, CRect(10, 10, 200, 150), &m_host,
+                            kListId + 1));
+    for (const int nValue : {30, 10, 20})
+        list.SendMessage(LB_ADDSTRING, 0, LPARAM(nValue));
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetItemData(0), 10u);
+    EXPECT_EQ(list.GetItemData(1), 20u);
+    EXPECT_EQ(list.GetItemData(2), 30u);
+    list.DestroyWindow();
+}
+}  // namespace list_box_features_test
