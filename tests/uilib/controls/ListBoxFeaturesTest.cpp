@@ -418,3 +418,21 @@ TEST_F(ListBoxFeaturesTest, SortedListComparesTheApplicationsValues)
     list.DestroyWindow();
 }
 }  // namespace list_box_features_test
+
+namespace list_box_features_test
+{
+TEST_F(ListBoxFeaturesTest, DescriptionsTakeTheirOwnLinesUnderTheTitle)
+{
+    m_list.SetDescriptionRows(1);
+    CreateList({L"Title", L"Other"});
+    m_list.SetItemDescription(0, L"Second line of the first item");
+    Repaint();
+    const CRect item0 = ItemRect(0);
+    const CRect item1 = ItemRect(1);
+    EXPECT_GE(item0.Height(), 2 * ZUVIGlobalData.textHeight - 10) << "room for the title and one description line";
+    const CRect lower0(item0.left, item0.CenterPoint().y + 1, item0.right, item0.bottom);
+    const CRect lower1(item1.left, item1.CenterPoint().y + 1, item1.right, item1.bottom);
+    EXPECT_GT(CountInk(lower0), 20) << "the description under the title";
+    EXPECT_EQ(CountInk(lower1), 0) << "nothing under a title without description";
+}
+}  // namespace list_box_features_test
