@@ -156,6 +156,7 @@ public:
         return int(SendMessage(LB_SETITEMHEIGHT, WPARAM(nIndex), cyItemHeight));
     }
     int GetCaretIndex() const { return int(SendMessage(LB_GETCARETINDEX)); }
+    int GetHorizontalExtent() const { return int(SendMessage(LB_GETHORIZONTALEXTENT)); }
     int SetCaretIndex(int nIndex, BOOL bScroll = TRUE)
     {
         return int(SendMessage(LB_SETCARETINDEX, WPARAM(nIndex), bScroll));

@@ -48,6 +48,10 @@
 // messages of the image strips
 #define IDS_ZUVI_INTERNAL_ERROR 16008
 #define IDS_ZUVI_CANT_COPY_BITMAP 16010
+// The check list box's accessibility actions, by the state an item goes to: the framework's ids.
+#define IDS_ZUVI_CHECKLISTBOX_UNCHECK 62177
+#define IDS_ZUVI_CHECKLISTBOX_CHECK 62178
+#define IDS_ZUVI_CHECKLISTBOX_MIXED 62179
 
 // names of the visual themes, by theme id: description "\n" menu label
 #define IDS_ZUVI_THEME_FIRST 17348

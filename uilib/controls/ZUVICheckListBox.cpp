@@ -1,5 +1,8 @@
 #include "uilib/controls/ZUVICheckListBox.h"
 
+#include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVILocalResource.h"
+
 IMPLEMENT_DYNAMIC(CZUVICheckListBox, CZUVIListBox)
 
 BEGIN_MESSAGE_MAP(CZUVICheckListBox, CZUVIListBox)
@@ -88,7 +91,7 @@ void CZUVICheckListBox::OnLButtonDown(UINT nFlags, CPoint point)
 {
     SetFocus();
     BOOL bOnCheck = FALSE;
-    const int nIndex = HitTest(point, &bOnCheck);
+    const int nIndex = HitTest(point, nullptr, &bOnCheck);
     if (nIndex >= 0 && !IsItemEnabled(nIndex))
         return;
     if (nIndex < 0 || !bOnCheck || !IsUserToggleable(nIndex))
@@ -131,4 +134,76 @@ void CZUVICheckListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if ((GetStyle() & LBS_EXTENDEDSEL) != 0 ? GetSelCount() <= 0 : GetCurSel() < 0)
         SetCurSel(nCaret);
     NotifyCheckChange();
+}
+
+// --- accessibility ----------------------------------------------------------------------------------
+
+int CZUVICheckListBox::CheckItemFromAccChild(const VARIANT& varChild) const
+{
+    if (varChild.vt != VT_I4 || varChild.lVal == CHILDID_SELF)
+        return -1;
+    int nKind = AccChildNone;
+    const int nIndex = ItemFromAccChild(varChild.lVal, nKind);
+    return nKind == AccChildItem ? nIndex : -1;
+}
+
+HRESULT CZUVICheckListBox::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    const int nIndex = CheckItemFromAccChild(varChild);
+    if (nIndex < 0 || pvarRole == nullptr)
+        return CZUVIListBox::get_accRole(varChild, pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = IsRadioItem(nIndex) ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+    return S_OK;
+}
+
+HRESULT CZUVICheckListBox::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    HRESULT hr = CZUVIListBox::get_accState(varChild, pvarState);
+    const int nIndex = CheckItemFromAccChild(varChild);
+    if (nIndex < 0 || pvarState == nullptr)
+        return hr;
+    // A framework that knows nothing of the item still leaves its check to tell.
+    if (FAILED(hr) || pvarState->vt != VT_I4)
+    {
+        pvarState->vt = VT_I4;
+        pvarState->lVal = STATE_SYSTEM_FOCUSABLE | (IsItemSelected(nIndex) ? STATE_SYSTEM_SELECTED : 0);
+        hr = S_OK;
+    }
+    const int nCheck = GetCheck(nIndex);
+    if (nCheck == 1)
+        pvarState->lVal |= STATE_SYSTEM_CHECKED;
+    else if (nCheck == 2)
+        pvarState->lVal |= STATE_SYSTEM_MIXED;
+    return hr;
+}
+
+HRESULT CZUVICheckListBox::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
+{
+    const int nIndex = CheckItemFromAccChild(varChild);
+    if (nIndex < 0 || pszDefaultAction == nullptr)
+        return CZUVIListBox::get_accDefaultAction(varChild, pszDefaultAction);
+    CString strAction;
+    {
+        CZUVILocalResource localResource;
+        strAction.LoadString(IDS_ZUVI_CHECKLISTBOX_UNCHECK + UINT(NextCheck(nIndex)));
+    }
+    *pszDefaultAction = ::SysAllocString(strAction);
+    return S_OK;
+}
+
+HRESULT CZUVICheckListBox::accDoDefaultAction(VARIANT varChild)
+{
+    const int nIndex = CheckItemFromAccChild(varChild);
+    if (nIndex < 0)
+        return CZUVIListBox::accDoDefaultAction(varChild);
+    if (!IsUserToggleable(nIndex))
+        return DISP_E_MEMBERNOTFOUND;
+    SetCheck(nIndex, NextCheck(nIndex));
+    NotifyCheckChange();
+    if (IsMultiSelect())
+        SetSel(nIndex, TRUE);
+    else
+        SetCurSel(nIndex);
+    return S_OK;
 }

@@ -28,6 +28,12 @@ public:
     // A radio item unchecks the radio items next to it first.
     virtual void SetCheck(int nIndex, int nCheck, BOOL bRedraw = TRUE);
 
+    // Items answer as check boxes or radio buttons; their default action toggles like a click.
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -36,6 +42,8 @@ protected:
     BOOL IsUserToggleable(int nIndex) const;
     int NextCheck(int nIndex, BOOL bCycleRadio = FALSE) const;
     void NotifyCheckChange();
+    // The item of an accessibility child that is an ordinary item; -1 otherwise.
+    int CheckItemFromAccChild(const VARIANT& varChild) const;
 
     UINT m_nCheckStyle = BS_AUTOCHECKBOX;
 };

@@ -7,6 +7,8 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
 #include "uilib/controls/ZUVIEditColors.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include <shlobj.h>
@@ -17,7 +19,7 @@ class CZUVIEditPopup;
 class CZUVIEditCompletionSource;
 class CZUVIEditDropDownList;
 
-class CZUVIEdit : public CEdit
+class CZUVIEdit : public TZUVIInternalScrollBarWrapperWnd<CEdit>
 {
     DECLARE_DYNCREATE(CZUVIEdit)
 public:
@@ -69,6 +71,12 @@ public:
     int GetBrowseMode() const { return m_nBrowseMode; }
     BOOL IsSearchMode() const { return m_bSearchMode; }
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    // Themed bars for a multi-line edit (or one without a window yet) that follows the theme.
+    BOOL IsThemedScrollBarsEnabled() override
+    {
+        return (ZUVIGlobalData.themedScrollBarMask & 0x10) != 0 && m_bVisualManagerStyle &&
+               (GetSafeHwnd() == nullptr || (GetStyle() & ES_MULTILINE) != 0);
+    }
     BOOL IsOnGlass() const { return m_bOnGlass; }
     void SetOnGlass(BOOL bOnGlass) { m_bOnGlass = bOnGlass; }
     BOOL IsButtonPressed() const { return m_bIsButtonPressed; }

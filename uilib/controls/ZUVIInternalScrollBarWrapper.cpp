@@ -48,7 +48,7 @@ CZUVIVisualManager* Theme()
 
 using namespace internal_scroll_bar_wrapper;
 
-CZUVIInternalScrollBarWrapper::CZUVIInternalScrollBarWrapper(CWnd* pWnd) : m_pWnd(pWnd)
+CZUVIInternalScrollBarWrapper::CZUVIInternalScrollBarWrapper(CWnd* pWnd) : m_pWrappedWnd(pWnd)
 {
     m_barHorz.SetHorizontal(TRUE);
     m_barVert.SetHorizontal(FALSE);
@@ -59,34 +59,29 @@ BOOL CZUVIInternalScrollBarWrapper::NeedsScrollBarRedraw(UINT message, WPARAM, L
     return message == WM_PAINT || message == WM_MOUSEWHEEL;
 }
 
-BOOL CZUVIInternalScrollBarWrapper::IsActive()
-{
-    return ZUVIGlobalData.themedScrollBarMask != 0 && IsThemedScrollBarsEnabled() && Theme()->IsOwnerDrawnScrollBar();
-}
-
 // --- styles and geometry ----------------------------------------------------------------------------
 
 void CZUVIInternalScrollBarWrapper::ReadScrollStyle()
 {
-    m_dwScrollStyle = m_pWnd->GetStyle() & kScrollStyles;
-    m_dwExStyle = m_pWnd->GetExStyle() & kScrollExStyles;
+    m_dwBarStyle = m_pWrappedWnd->GetStyle() & kScrollStyles;
+    m_dwBarExStyle = m_pWrappedWnd->GetExStyle() & kScrollExStyles;
 }
 
 void CZUVIInternalScrollBarWrapper::ClearAll()
 {
-    m_dwScrollStyle = 0;
-    m_dwExStyle = 0;
+    m_dwBarStyle = 0;
+    m_dwBarExStyle = 0;
     m_barHorz.SetBarRect(CRect());
     m_barVert.SetBarRect(CRect());
-    m_rectSizeBox.SetRectEmpty();
-    m_cache[0] = m_cache[1] = SCROLLINFO{};
+    m_rectBarSizeBox.SetRectEmpty();
+    m_barInfoCache[0] = m_barInfoCache[1] = SCROLLINFO{};
 }
 
 DWORD CZUVIInternalScrollBarWrapper::GetNoScrollStyle(DWORD dwStyle) const
 {
     dwStyle &= ~kScrollStyles;
     wchar_t szClass[64]{};
-    ::GetClassNameW(m_pWnd->GetSafeHwnd(), szClass, 64);
+    ::GetClassNameW(m_pWrappedWnd->GetSafeHwnd(), szClass, 64);
     const CString strClass(szClass);
     if (strClass == L"SysTreeView32" || strClass == L"SysListView32")
         dwStyle |= 0x2000;  // TVS_NOSCROLL, LVS_NOSCROLL
@@ -97,41 +92,41 @@ DWORD CZUVIInternalScrollBarWrapper::GetNoScrollStyle(DWORD dwStyle) const
 
 LRESULT CZUVIInternalScrollBarWrapper::CallDefWithoutScrollStyle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const HWND hWnd = m_pWnd->GetSafeHwnd();
+    const HWND hWnd = m_pWrappedWnd->GetSafeHwnd();
     const LONG_PTR style = ::GetWindowLongPtrW(hWnd, GWL_STYLE);
-    m_bBusy = TRUE;
+    m_bChangingStyle = TRUE;
     ::SetWindowLongPtrW(hWnd, GWL_STYLE, LONG_PTR(GetNoScrollStyle(DWORD(style))));
     const LRESULT lResult = CallDefWindowProc(message, wParam, lParam);
     // The window, and this object with it, may be gone.
     if (!::IsWindow(hWnd))
         return lResult;
     ::SetWindowLongPtrW(hWnd, GWL_STYLE, style);
-    m_bBusy = FALSE;
+    m_bChangingStyle = FALSE;
     return lResult;
 }
 
 CPoint CZUVIInternalScrollBarWrapper::ScreenToWindowPoint(CPoint point) const
 {
     CRect rectWindow;
-    m_pWnd->GetWindowRect(rectWindow);
-    if ((m_pWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+    m_pWrappedWnd->GetWindowRect(rectWindow);
+    if ((m_pWrappedWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         return CPoint(rectWindow.right - point.x, point.y - rectWindow.top);
     return point - rectWindow.TopLeft();
 }
 
 CPoint CZUVIInternalScrollBarWrapper::ClientToWindowPoint(CPoint point) const
 {
-    m_pWnd->ClientToScreen(&point);
+    m_pWrappedWnd->ClientToScreen(&point);
     return ScreenToWindowPoint(point);
 }
 
 CRect CZUVIInternalScrollBarWrapper::GetClientWindowRect() const
 {
     CRect rectClient;
-    m_pWnd->GetClientRect(rectClient);
-    m_pWnd->ClientToScreen(rectClient);
+    m_pWrappedWnd->GetClientRect(rectClient);
+    m_pWrappedWnd->ClientToScreen(rectClient);
     CRect rectWindow;
-    m_pWnd->GetWindowRect(rectWindow);
+    m_pWrappedWnd->GetWindowRect(rectWindow);
     rectClient.OffsetRect(-rectWindow.TopLeft());
     return rectClient;
 }
@@ -139,14 +134,14 @@ CRect CZUVIInternalScrollBarWrapper::GetClientWindowRect() const
 void CZUVIInternalScrollBarWrapper::CalcBarRects(int nWhich, CRect& rectHorz, CRect& rectVert, CRect& rectSizeBox) const
 {
     CRect rectClient = GetClientWindowRect();
-    if ((m_dwExStyle & WS_EX_LAYOUTRTL) != 0)
+    if ((m_dwBarExStyle & WS_EX_LAYOUTRTL) != 0)
         rectClient.OffsetRect(-::GetSystemMetrics(SM_CXVSCROLL), 0);
     const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
     const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
-    const BOOL bLeft = (m_dwExStyle & WS_EX_LEFTSCROLLBAR) != 0;
+    const BOOL bLeft = (m_dwBarExStyle & WS_EX_LEFTSCROLLBAR) != 0;
     const int nVertLeft = bLeft ? rectClient.left - cx : rectClient.right;
-    const BOOL bHorz = (m_dwScrollStyle & WS_HSCROLL) != 0;
-    const BOOL bVert = (m_dwScrollStyle & WS_VSCROLL) != 0;
+    const BOOL bHorz = (m_dwBarStyle & WS_HSCROLL) != 0;
+    const BOOL bVert = (m_dwBarStyle & WS_VSCROLL) != 0;
     rectHorz.SetRectEmpty();
     rectVert.SetRectEmpty();
     rectSizeBox.SetRectEmpty();
@@ -166,13 +161,13 @@ void CZUVIInternalScrollBarWrapper::PaintBar(CDC& dc, CZUVIScrollBarImpl& bar)
     if (rect.IsRectEmpty())
         return;
     SCROLLINFO info{};
-    bar.GetScrollInfo(m_pWnd, info);
+    bar.GetScrollInfo(m_pWrappedWnd, info);
     CDC memDC;
     CBitmap bitmap;
     if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rect.Width(), rect.Height()))
         return;
     CZUVIObjectSelector selectBitmap(memDC, bitmap.GetSafeHandle());
-    bar.DoPaint(&memDC, m_pWnd->IsWindowEnabled(), info, CPoint(-rect.left, -rect.top));
+    bar.DoPaint(&memDC, m_pWrappedWnd->IsWindowEnabled(), info, CPoint(-rect.left, -rect.top));
     dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memDC, 0, 0, SRCCOPY);
 }
 
@@ -183,7 +178,7 @@ void CZUVIInternalScrollBarWrapper::DrawScrollBars(CRgn* pUpdateRgn, int nWhich,
     if (nWhich != WhichVertical)
         m_barHorz.SetBarRect(CRect());
     if (nWhich == WhichAll)
-        m_rectSizeBox.SetRectEmpty();
+        m_rectBarSizeBox.SetRectEmpty();
 
     CRect rectHorz;
     CRect rectVert;
@@ -205,13 +200,22 @@ void CZUVIInternalScrollBarWrapper::DrawScrollBars(CRgn* pUpdateRgn, int nWhich,
     if (region.GetRgnBox(rectBounds) == NULLREGION)
         return;
 
+    // Only the bars asked for: the other one keeps its place.
     const auto paint = [&](CDC& dc)
     {
-        m_barHorz.SetBarRect(rectHorz);
-        m_barVert.SetBarRect(rectVert);
-        PaintBar(dc, m_barHorz);
-        PaintBar(dc, m_barVert);
-        m_rectSizeBox = rectSizeBox;
+        if (nWhich != WhichVertical)
+        {
+            m_barHorz.SetBarRect(rectHorz);
+            PaintBar(dc, m_barHorz);
+        }
+        if (nWhich != WhichHorizontal)
+        {
+            m_barVert.SetBarRect(rectVert);
+            PaintBar(dc, m_barVert);
+        }
+        if (nWhich != WhichAll)
+            return;
+        m_rectBarSizeBox = rectSizeBox;
         if (!rectSizeBox.IsRectEmpty())
             ::FillRect(dc.GetSafeHdc(), rectSizeBox, Theme()->GetDialogBackgroundBrush(nullptr));
     };
@@ -222,7 +226,7 @@ void CZUVIInternalScrollBarWrapper::DrawScrollBars(CRgn* pUpdateRgn, int nWhich,
         pDC->ExcludeClipRect(rectBounds.left, rectBounds.top, rectBounds.right, rectBounds.bottom);
         return;
     }
-    CWindowDC dc(m_pWnd);
+    CWindowDC dc(m_pWrappedWnd);
     dc.SelectClipRgn(&region);
     paint(dc);
 }
@@ -233,13 +237,13 @@ void CZUVIInternalScrollBarWrapper::RedrawScrollBarsIfChanged()
     for (int i = 0; i < 2; ++i)
     {
         SCROLLINFO info{sizeof info, SIF_ALL};
-        if (!::GetScrollInfo(m_pWnd->GetSafeHwnd(), bars[i], &info))
+        if (!::GetScrollInfo(m_pWrappedWnd->GetSafeHwnd(), bars[i], &info))
             info = SCROLLINFO{};
         info.cbSize = 0;
         info.fMask = 0;
-        if (SameScrollState(info, m_cache[i]))
+        if (SameScrollState(info, m_barInfoCache[i]))
             continue;
-        m_cache[i] = info;
+        m_barInfoCache[i] = info;
         DrawScrollBars(nullptr, WhichAll, nullptr);
         return;
     }
@@ -254,14 +258,14 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
         return 0;
     if (message == RUVO_CHANGEVISUALMANAGER)
     {
-        if (!m_bBusy)
-            OnChangeVisualManager();
+        if (!m_bChangingStyle)
+            FollowThemeChange();
         return 0;
     }
     if (!Theme()->IsOwnerDrawnScrollBar())
         return 0;
     MapClientPressToFrame(message, wParam, lParam);
-    const HWND hWnd = m_pWnd->GetSafeHwnd();
+    const HWND hWnd = m_pWrappedWnd->GetSafeHwnd();
 
     if (message == WM_CREATE)
     {
@@ -294,21 +298,21 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
         const LRESULT lResult = CallDefWindowProc(message, wParam, lParam);
         if (!::IsWindow(hWnd))
             return lResult;
-        const DWORD dwOld = m_dwScrollStyle;
+        const DWORD dwOld = m_dwBarStyle;
         ReadScrollStyle();
-        if (dwOld != m_dwScrollStyle)
-            m_pWnd->PostMessage(RUVO_REDRAW_SCROLLBAR, WPARAM(WhichAll));
+        if (dwOld != m_dwBarStyle)
+            m_pWrappedWnd->PostMessage(RUVO_REDRAW_SCROLLBAR, WPARAM(WhichAll));
         return lResult;
     }
     case WM_STYLECHANGING:
     case WM_STYLECHANGED:
-        if (!m_bBusy && lParam != 0)
+        if (!m_bChangingStyle && lParam != 0)
         {
             const DWORD dwNew = reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew;
             if (int(wParam) == GWL_STYLE)
-                m_dwScrollStyle = dwNew & kScrollStyles;
+                m_dwBarStyle = dwNew & kScrollStyles;
             else if (int(wParam) == GWL_EXSTYLE)
-                m_dwExStyle = dwNew & kScrollExStyles;
+                m_dwBarExStyle = dwNew & kScrollExStyles;
         }
         return 0;
     case WM_CANCELMODE:
@@ -316,8 +320,8 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
         CPoint point;
         ::GetCursorPos(&point);
         point = ScreenToWindowPoint(point);
-        m_barHorz.OnCancelMode(m_pWnd, point.x, point.y);
-        m_barVert.OnCancelMode(m_pWnd, point.x, point.y);
+        m_barHorz.OnCancelMode(m_pWrappedWnd, point.x, point.y);
+        m_barVert.OnCancelMode(m_pWrappedWnd, point.x, point.y);
         return 0;
     }
     case WM_TIMER:
@@ -325,7 +329,7 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
             (m_barHorz.IsAutoRepeating() || m_barVert.IsAutoRepeating()))
         {
             bHandled = TRUE;
-            OnTimer(UINT_PTR(wParam));
+            OnBarTimer(UINT_PTR(wParam));
         }
         return 0;
     case WM_HSCROLL:
@@ -337,22 +341,22 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
         }
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(lParam);
+        OnBarMouseMove(lParam);
         return 0;
     case WM_MOUSELEAVE:
-        m_barHorz.OnMouseLeave(m_pWnd);
-        m_barVert.OnMouseLeave(m_pWnd);
+        m_barHorz.OnMouseLeave(m_pWrappedWnd);
+        m_barVert.OnMouseLeave(m_pWrappedWnd);
         return 0;
     case WM_NCCALCSIZE:
-        return OnNcCalcSize(wParam, lParam, bHandled);
+        return CalcFrameWithBars(wParam, lParam, bHandled);
     case WM_NCHITTEST:
-        if (m_bBusy)
+        if (m_bChangingStyle)
             return 0;
         bHandled = TRUE;
-        return OnNcHitTest(wParam, lParam);
+        return HitTestFrame(wParam, lParam);
     case WM_NCPAINT:
     {
-        if (m_bBusy || !HasThemedBar() || !OnEmptyHook2())
+        if (m_bChangingStyle || !HasThemedBar() || !OnEmptyHook2())
             return 0;
         bHandled = TRUE;
         const LRESULT lResult = CallDefWithoutScrollStyle(message, wParam, lParam);
@@ -364,14 +368,14 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
     case WM_NCLBUTTONDBLCLK:
-        return OnNcMouse(message, wParam, lParam, bHandled);
+        return OnBarNcMouse(message, wParam, lParam, bHandled);
     case WM_LBUTTONUP:
         for (CZUVIScrollBarImpl* pBar : {&m_barVert, &m_barHorz})
         {
             if (pBar->GetPressedPart() == CZUVIScrollBarImpl::PartNone)
                 continue;
             const CPoint point = ClientToWindowPoint(PointFromLParam(lParam));
-            pBar->OnLButtonUp(m_pWnd, point.x, point.y);
+            pBar->OnLButtonUp(m_pWrappedWnd, point.x, point.y);
             bHandled = TRUE;
             break;
         }
@@ -382,26 +386,26 @@ LRESULT CZUVIInternalScrollBarWrapper::ProcessMessage(UINT message, WPARAM wPara
             bHandled |= pBar->IsLeaveTracked() || pBar->GetPressedPart() != CZUVIScrollBarImpl::PartNone;
         return 0;
     case WM_PRINT:
-        if (m_bBusy || !HasThemedBar())
+        if (m_bChangingStyle || !HasThemedBar())
             return 0;
         bHandled = TRUE;
-        return OnPrint(wParam, lParam);
+        return PrintWithBars(wParam, lParam);
     default:
         return 0;
     }
 }
 
-void CZUVIInternalScrollBarWrapper::OnChangeVisualManager()
+void CZUVIInternalScrollBarWrapper::FollowThemeChange()
 {
-    const DWORD dwOld = m_dwScrollStyle;
+    const DWORD dwOld = m_dwBarStyle;
     if (Theme()->IsOwnerDrawnScrollBar())
         ReadScrollStyle();
     else
         ClearAll();
     // The frame follows at once: the native bars come back, or make room for the themed ones.
-    if (dwOld != m_dwScrollStyle)
-        m_pWnd->SetWindowPos(nullptr, 0, 0, 0, 0,
-                             SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    if (dwOld != m_dwBarStyle)
+        m_pWrappedWnd->SetWindowPos(nullptr, 0, 0, 0, 0,
+                                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
 }
 
 void CZUVIInternalScrollBarWrapper::MapClientPressToFrame(UINT& message, WPARAM& wParam, LPARAM& lParam)
@@ -409,22 +413,22 @@ void CZUVIInternalScrollBarWrapper::MapClientPressToFrame(UINT& message, WPARAM&
     if (!IsClientPress(message))
         return;
     CPoint point = PointFromLParam(lParam);
-    m_pWnd->ClientToScreen(&point);
+    m_pWrappedWnd->ClientToScreen(&point);
     CRect rectWindow;
-    m_pWnd->GetWindowRect(rectWindow);
+    m_pWrappedWnd->GetWindowRect(rectWindow);
     CRect rectClient;
-    m_pWnd->GetClientRect(rectClient);
-    m_pWnd->ClientToScreen(rectClient);
+    m_pWrappedWnd->GetClientRect(rectClient);
+    m_pWrappedWnd->ClientToScreen(rectClient);
     if (!rectWindow.PtInRect(point) || rectClient.PtInRect(point))
         return;
     const CPoint ptWindow = ScreenToWindowPoint(point);
     LRESULT lHit = HTNOWHERE;
-    if (m_barVert.HitTest(m_pWnd, ptWindow) != CZUVIScrollBarImpl::PartNone)
+    if (m_barVert.HitTest(m_pWrappedWnd, ptWindow) != CZUVIScrollBarImpl::PartNone)
         lHit = HTVSCROLL;
-    else if (m_barHorz.HitTest(m_pWnd, ptWindow) != CZUVIScrollBarImpl::PartNone)
+    else if (m_barHorz.HitTest(m_pWrappedWnd, ptWindow) != CZUVIScrollBarImpl::PartNone)
         lHit = HTHSCROLL;
     else
-        lHit = m_pWnd->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+        lHit = m_pWrappedWnd->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     if (lHit != HTHSCROLL && lHit != HTVSCROLL)
         return;
     message -= kClientToNonClient;
@@ -432,60 +436,60 @@ void CZUVIInternalScrollBarWrapper::MapClientPressToFrame(UINT& message, WPARAM&
     lParam = MAKELPARAM(point.x, point.y);
 }
 
-LRESULT CZUVIInternalScrollBarWrapper::OnNcCalcSize(WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+LRESULT CZUVIInternalScrollBarWrapper::CalcFrameWithBars(WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
-    if (!m_bBusy)
+    if (!m_bChangingStyle)
         ReadScrollStyle();
     if (!HasThemedBar())
         return 0;
     bHandled = TRUE;
-    const HWND hWnd = m_pWnd->GetSafeHwnd();
+    const HWND hWnd = m_pWrappedWnd->GetSafeHwnd();
     const LRESULT lResult = CallDefWithoutScrollStyle(WM_NCCALCSIZE, wParam, lParam);
     if (!::IsWindow(hWnd) || lParam == 0)
         return lResult;
     // The first rectangle of NCCALCSIZE_PARAMS, or the one rectangle without it.
     RECT& rect = *reinterpret_cast<RECT*>(lParam);
-    if ((m_dwScrollStyle & WS_VSCROLL) != 0)
+    if ((m_dwBarStyle & WS_VSCROLL) != 0)
     {
         const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
-        const BOOL bLeft = ((m_dwExStyle & WS_EX_LEFTSCROLLBAR) != 0) != ((m_dwExStyle & WS_EX_LAYOUTRTL) != 0);
+        const BOOL bLeft = ((m_dwBarExStyle & WS_EX_LEFTSCROLLBAR) != 0) != ((m_dwBarExStyle & WS_EX_LAYOUTRTL) != 0);
         if (bLeft)
             rect.left = std::min(rect.left + cx, rect.right);
         else
             rect.right = std::max(rect.right - cx, rect.left);
     }
-    if ((m_dwScrollStyle & WS_HSCROLL) != 0)
+    if ((m_dwBarStyle & WS_HSCROLL) != 0)
         rect.bottom = std::max(rect.bottom - ::GetSystemMetrics(SM_CYHSCROLL), rect.top);
     return lResult;
 }
 
-LRESULT CZUVIInternalScrollBarWrapper::OnNcHitTest(WPARAM wParam, LPARAM lParam)
+LRESULT CZUVIInternalScrollBarWrapper::HitTestFrame(WPARAM wParam, LPARAM lParam)
 {
-    const HWND hWnd = m_pWnd->GetSafeHwnd();
+    const HWND hWnd = m_pWrappedWnd->GetSafeHwnd();
     LRESULT lHit = CallDefWindowProc(WM_NCHITTEST, wParam, lParam);
     if (!::IsWindow(hWnd) || lHit != HTNOWHERE)
         return lHit;
     const CPoint point = PointFromLParam(lParam);
     CRect rectWindow;
-    m_pWnd->GetWindowRect(rectWindow);
+    m_pWrappedWnd->GetWindowRect(rectWindow);
     CRect rectClient;
-    m_pWnd->GetClientRect(rectClient);
-    m_pWnd->ClientToScreen(rectClient);
-    if ((m_dwScrollStyle & WS_VSCROLL) != 0)
+    m_pWrappedWnd->GetClientRect(rectClient);
+    m_pWrappedWnd->ClientToScreen(rectClient);
+    if ((m_dwBarStyle & WS_VSCROLL) != 0)
     {
         const BOOL bLeftSide =
-            (m_dwExStyle & kScrollExStyles) != 0 && rectWindow.left <= point.x && point.x < rectClient.left;
+            (m_dwBarExStyle & kScrollExStyles) != 0 && rectWindow.left <= point.x && point.x < rectClient.left;
         const BOOL bRightSide = rectClient.right < point.x && point.x <= rectWindow.right;
         if (bLeftSide || bRightSide)
             lHit = HTVSCROLL;
     }
     // The horizontal bar wins in the corner.
-    if ((m_dwScrollStyle & WS_HSCROLL) != 0 && rectClient.bottom < point.y && point.y <= rectWindow.bottom)
+    if ((m_dwBarStyle & WS_HSCROLL) != 0 && rectClient.bottom < point.y && point.y <= rectWindow.bottom)
         lHit = HTHSCROLL;
     return lHit;
 }
 
-LRESULT CZUVIInternalScrollBarWrapper::OnNcMouse(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+LRESULT CZUVIInternalScrollBarWrapper::OnBarNcMouse(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
     if (wParam != HTHSCROLL && wParam != HTVSCROLL)
         return 0;
@@ -494,37 +498,37 @@ LRESULT CZUVIInternalScrollBarWrapper::OnNcMouse(UINT message, WPARAM wParam, LP
     switch (message)
     {
     case WM_NCMOUSEMOVE:
-        bar.OnMouseMove(m_pWnd, bar.GetPressedPart() != CZUVIScrollBarImpl::PartNone, point.x, point.y);
+        bar.OnMouseMove(m_pWrappedWnd, bar.GetPressedPart() != CZUVIScrollBarImpl::PartNone, point.x, point.y);
         bHandled = TRUE;
         break;
     case WM_NCLBUTTONDBLCLK:
-        bar.OnLButtonDblClk(m_pWnd, point.x, point.y);
+        bar.OnLButtonDblClk(m_pWrappedWnd, point.x, point.y);
         bHandled = TRUE;
         break;
     case WM_NCLBUTTONDOWN:
-        bHandled = bar.OnLButtonDown(m_pWnd, point.x, point.y);
+        bHandled = bar.OnLButtonDown(m_pWrappedWnd, point.x, point.y);
         break;
     default:
-        bHandled = bar.OnLButtonUp(m_pWnd, point.x, point.y);
+        bHandled = bar.OnLButtonUp(m_pWrappedWnd, point.x, point.y);
         break;
     }
     return 0;
 }
 
-void CZUVIInternalScrollBarWrapper::OnMouseMove(LPARAM lParam)
+void CZUVIInternalScrollBarWrapper::OnBarMouseMove(LPARAM lParam)
 {
     const CPoint point = ClientToWindowPoint(PointFromLParam(lParam));
     for (CZUVIScrollBarImpl* pBar : {&m_barHorz, &m_barVert})
     {
         const BOOL bPressed = pBar->GetPressedPart() != CZUVIScrollBarImpl::PartNone;
         if (bPressed || pBar->GetBarRect().PtInRect(point))
-            pBar->OnMouseMove(m_pWnd, bPressed, point.x, point.y);
+            pBar->OnMouseMove(m_pWrappedWnd, bPressed, point.x, point.y);
         else
-            pBar->OnMouseLeave(m_pWnd);
+            pBar->OnMouseLeave(m_pWrappedWnd);
     }
 }
 
-void CZUVIInternalScrollBarWrapper::OnTimer(UINT_PTR nIDEvent)
+void CZUVIInternalScrollBarWrapper::OnBarTimer(UINT_PTR nIDEvent)
 {
     CZUVIScrollBarImpl& bar = m_barHorz.IsAutoRepeating() ? m_barHorz : m_barVert;
     BOOL bHotChanged = FALSE;
@@ -532,23 +536,23 @@ void CZUVIInternalScrollBarWrapper::OnTimer(UINT_PTR nIDEvent)
     {
         CPoint point;
         ::GetCursorPos(&point);
-        bHotChanged = bar.UpdateHotPart(m_pWnd, ScreenToWindowPoint(point));
+        bHotChanged = bar.UpdateHotPart(m_pWrappedWnd, ScreenToWindowPoint(point));
     }
-    const HWND hWnd = m_pWnd->GetSafeHwnd();
-    bar.OnTimer(m_pWnd, nIDEvent);
+    const HWND hWnd = m_pWrappedWnd->GetSafeHwnd();
+    bar.OnTimer(m_pWrappedWnd, nIDEvent);
     if (bHotChanged && ::IsWindow(hWnd))
         DrawScrollBars(nullptr, bar.IsHorizontal() ? WhichHorizontal : WhichVertical, nullptr);
 }
 
-LRESULT CZUVIInternalScrollBarWrapper::OnPrint(WPARAM wParam, LPARAM lParam)
+LRESULT CZUVIInternalScrollBarWrapper::PrintWithBars(WPARAM wParam, LPARAM lParam)
 {
-    const HWND hWnd = m_pWnd->GetSafeHwnd();
+    const HWND hWnd = m_pWrappedWnd->GetSafeHwnd();
     const LRESULT lResult = CallDefWindowProc(WM_PRINT, wParam, lParam);
     if (!::IsWindow(hWnd) || (lParam & PRF_NONCLIENT) == 0 || wParam == 0)
         return lResult;
     CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-    if (!m_rectSizeBox.IsRectEmpty())
-        ::FillRect(pDC->GetSafeHdc(), m_rectSizeBox, Theme()->GetDialogBackgroundBrush(nullptr));
+    if (!m_rectBarSizeBox.IsRectEmpty())
+        ::FillRect(pDC->GetSafeHdc(), m_rectBarSizeBox, Theme()->GetDialogBackgroundBrush(nullptr));
     PaintBar(*pDC, m_barHorz);
     PaintBar(*pDC, m_barVert);
     return lResult;

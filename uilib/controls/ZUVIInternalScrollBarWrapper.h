@@ -45,13 +45,12 @@ public:
     void RedrawScrollBarsIfChanged();
 
     // TRUE while the wrapper itself changes the window's style.
-    BOOL IsChangingStyle() const { return m_bBusy; }
+    BOOL IsChangingStyle() const { return m_bChangingStyle; }
     CZUVIScrollBarImpl& GetVertScrollBar() { return m_barVert; }
     CZUVIScrollBarImpl& GetHorzScrollBar() { return m_barHorz; }
 
 protected:
-    BOOL IsActive();
-    BOOL HasThemedBar() const { return (m_dwScrollStyle & (WS_VSCROLL | WS_HSCROLL)) != 0; }
+    BOOL HasThemedBar() const { return (m_dwBarStyle & (WS_VSCROLL | WS_HSCROLL)) != 0; }
     void ReadScrollStyle();
     void ClearAll();
     // The style without the scroll bits, plus what keeps the class from scrolling by itself.
@@ -65,24 +64,24 @@ protected:
     void CalcBarRects(int nWhich, CRect& rectHorz, CRect& rectVert, CRect& rectSizeBox) const;
     void PaintBar(CDC& dc, CZUVIScrollBarImpl& bar);
 
-    void OnChangeVisualManager();
+    void FollowThemeChange();
     // The press in client form over a bar becomes its non-client form.
     void MapClientPressToFrame(UINT& message, WPARAM& wParam, LPARAM& lParam);
-    LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam, BOOL& bHandled);
-    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
-    LRESULT OnNcMouse(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
-    LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
-    void OnTimer(UINT_PTR nIDEvent);
-    void OnMouseMove(LPARAM lParam);
+    LRESULT CalcFrameWithBars(WPARAM wParam, LPARAM lParam, BOOL& bHandled);
+    LRESULT HitTestFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBarNcMouse(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
+    LRESULT PrintWithBars(WPARAM wParam, LPARAM lParam);
+    void OnBarTimer(UINT_PTR nIDEvent);
+    void OnBarMouseMove(LPARAM lParam);
 
-    CWnd* m_pWnd;
-    DWORD m_dwScrollStyle = 0;
-    DWORD m_dwExStyle = 0;
-    BOOL m_bBusy = FALSE;
+    CWnd* m_pWrappedWnd;
+    DWORD m_dwBarStyle = 0;
+    DWORD m_dwBarExStyle = 0;
+    BOOL m_bChangingStyle = FALSE;
     CZUVIScrollBarImpl m_barVert;
     CZUVIScrollBarImpl m_barHorz;
-    CRect m_rectSizeBox;
-    SCROLLINFO m_cache[2]{};
+    CRect m_rectBarSizeBox;
+    SCROLLINFO m_barInfoCache[2]{};
 };
 
 // A framework window class with the wrapper as its second base: every message that reaches the

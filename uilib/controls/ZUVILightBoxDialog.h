@@ -6,6 +6,7 @@
 // animation. The frame shows at most one light box at a time.
 
 #include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 #include "uilib/drawing/ZUVIAnimationManager.h"
 
 class CZUVILightBoxShadow;
@@ -44,7 +45,7 @@ struct CZUVILightBoxOptions
     double closeDuration = 0.2;
 };
 
-class CZUVILightBoxDialog : public CZUVIDialog, public CZUVIAnimationManager
+class CZUVILightBoxDialog : public TZUVIInternalScrollBarWrapperWnd<CZUVIDialog>, public CZUVIAnimationManager
 {
     DECLARE_DYNAMIC(CZUVILightBoxDialog)
 

@@ -1,28 +1,31 @@
 #include "uilib/controls/ZUVIListBox.h"
 
-#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVITrackMouse.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CZUVIListBox, CListBox)
 
 BEGIN_MESSAGE_MAP(CZUVIListBox, CListBox)
 ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
+ON_WM_NCPAINT()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
 ON_WM_KEYDOWN()
+ON_MESSAGE(WM_PRINT, &CZUVIListBox::OnPrint)
 ON_MESSAGE(WM_VSCROLL, &CZUVIListBox::OnScrolled)
 ON_MESSAGE(WM_HSCROLL, &CZUVIListBox::OnScrolled)
 ON_MESSAGE(WM_MOUSEWHEEL, &CZUVIListBox::OnScrolled)
@@ -32,29 +35,48 @@ ON_MESSAGE(LB_ADDSTRING, &CZUVIListBox::OnAddString)
 ON_MESSAGE(LB_INSERTSTRING, &CZUVIListBox::OnInsertString)
 ON_MESSAGE(LB_GETITEMDATA, &CZUVIListBox::OnGetItemData)
 ON_MESSAGE(LB_SETITEMDATA, &CZUVIListBox::OnSetItemData)
+ON_MESSAGE(LB_SETTABSTOPS, &CZUVIListBox::OnSetTabStops)
+ON_MESSAGE(LB_SETCURSEL, &CZUVIListBox::OnSetCurSel)
+ON_MESSAGE(LB_SELECTSTRING, &CZUVIListBox::OnSelectString)
+ON_CONTROL_REFLECT_EX(LBN_SELCHANGE, &CZUVIListBox::OnSelChange)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIListBox::OnNeedTipText)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIListBox::OnSetControlAero)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIListBox::OnSetControlVMMode)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROBACKSTAGEMMODE, &CZUVIListBox::OnSetControlBackstageMode)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIListBox::OnUpdateToolTips)
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIListBox::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
-namespace
+CZUVIListBoxItemData::~CZUVIListBoxItemData()
 {
-constexpr int kItemInset = 2;
-constexpr int kContentInset = 4;
-constexpr int kCheckPadding = 4;
-constexpr int kSeparatorHeight = 8;
+    if (hIcon != nullptr)
+        ::DestroyIcon(hIcon);
+}
 
-CZUVIVisualManager* ListTheme()
+CZUVIListBox::CZUVIListBox() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme)
+{
+    EnableActiveAccessibility();
+}
+
+CZUVIListBox::~CZUVIListBox()
+{
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+}
+
+CZUVIVisualManager* CZUVIListBox::Theme()
 {
     return CZUVIVisualManager::GetCurrentManager();
 }
 
-int Scaled(int nPixels)
+int CZUVIListBox::Scaled(int nPixels)
 {
     return ZUVIGlobalUtils.ScaleForDpi(nPixels);
 }
-}  // namespace
 
-CZUVIListBox::CZUVIListBox() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme) {}
+BOOL CZUVIListBox::IsThemedScrollBarsEnabled()
+{
+    return (ZUVIGlobalData.themedScrollBarMask & 0x08) != 0 && m_bVisualManagerStyle;
+}
 
 // --- records ----------------------------------------------------------------------------------------
 
@@ -101,6 +123,7 @@ LRESULT CZUVIListBox::AddWithRecord(UINT message, WPARAM wParam, LPARAM lParam)
     // Separators after the new item move down with it.
     for (int& nSeparator : m_separators)
         nSeparator += nSeparator >= int(lIndex) ? 1 : 0;
+    m_bRebuildToolTips = TRUE;
     return lIndex;
 }
 
@@ -144,8 +167,13 @@ void CZUVIListBox::DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct)
         m_separators.erase(found);
     for (int& nSeparator : m_separators)
         nSeparator -= nSeparator > nIndex ? 1 : 0;
+    if (nIndex == m_nBoldItem)
+        m_nBoldItem = -1;
+    m_bRebuildToolTips = TRUE;
     if (pRecord == nullptr)
         return;
+    if (pRecord->hIcon != nullptr)
+        --m_nIconCount;
     DELETEITEMSTRUCT forApplication = *lpDeleteItemStruct;
     forApplication.itemData = pRecord->dwUserData;
     CListBox::DeleteItem(&forApplication);
@@ -174,7 +202,7 @@ BOOL CZUVIListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 int CZUVIListBox::AddSeparator(LPCTSTR lpszCaption)
 {
-    if (m_bMultiColumn)
+    if (m_bMultiColumn || OnEmptyHook115() != 0)
         return -1;
     m_bAddingSeparator = TRUE;
     const int nIndex = AddString(lpszCaption != nullptr ? lpszCaption : L"");
@@ -233,11 +261,221 @@ void CZUVIListBox::EnableCheckBoxes(BOOL bEnable)
         ApplyItemHeight();
 }
 
-void CZUVIListBox::RedrawItem(int nIndex)
+void CZUVIListBox::SetItemPinned(int nIndex, BOOL bPinned, BOOL bRedraw)
 {
-    CRect rect;
-    if (GetSafeHwnd() != nullptr && GetItemRect(nIndex, rect) != LB_ERR)
-        RedrawWindow(rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex))
+    {
+        pRecord->bPinned = bPinned;
+        if (bRedraw)
+            RedrawItem(nIndex);
+    }
+}
+
+void CZUVIListBox::SetItemBadge(int nIndex, int nNumber, COLORREF clrBadge, BOOL bRedraw)
+{
+    if (nNumber < 0 || IsSeparator(nIndex))
+        return;
+    if (CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex))
+    {
+        pRecord->nBadge = nNumber;
+        pRecord->clrBadge = clrBadge;
+        if (bRedraw)
+            RedrawItem(nIndex);
+    }
+}
+
+void CZUVIListBox::SetItemImage(int nIndex, int nImage)
+{
+    if (CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex))
+        pRecord->nImage = nImage;
+}
+
+void CZUVIListBox::SetItemIcon(int nIndex, HICON hIcon)
+{
+    CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex);
+    if (pRecord == nullptr)
+        return;
+    if (pRecord->hIcon != nullptr)
+    {
+        ::DestroyIcon(pRecord->hIcon);
+        pRecord->hIcon = nullptr;
+        --m_nIconCount;
+    }
+    if (hIcon == nullptr)
+        return;
+    pRecord->hIcon = ::CopyIcon(hIcon);
+    if (pRecord->hIcon != nullptr)
+        ++m_nIconCount;
+}
+
+void CZUVIListBox::SetItemToolTip(int nIndex, LPCTSTR lpszText, LPCTSTR lpszDescription)
+{
+    CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex);
+    if (pRecord == nullptr)
+        return;
+    pRecord->strToolTip = lpszText != nullptr ? lpszText : L"";
+    pRecord->strToolTipDescription = lpszDescription != nullptr ? lpszDescription : L"";
+    UpdateToolTips();
+}
+
+void CZUVIListBox::SetItemDescription(int nIndex, LPCTSTR lpszDescription)
+{
+    if (CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex))
+        pRecord->strDescription = lpszDescription != nullptr ? lpszDescription : L"";
+}
+
+void CZUVIListBox::SetItemColorMarker(int nIndex, COLORREF clrMarker)
+{
+    if (CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex))
+        pRecord->clrMarker = clrMarker;
+}
+
+void CZUVIListBox::SetItemIndent(int nIndex, int nIndent)
+{
+    if (CZUVIListBoxItemData* pRecord = GetItemRecord(nIndex))
+        pRecord->nIndent = nIndent;
+}
+
+BOOL CZUVIListBox::IsItemPinned(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr && pRecord->bPinned;
+}
+
+int CZUVIListBox::GetItemImage(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->nImage : -1;
+}
+
+HICON CZUVIListBox::GetItemIcon(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->hIcon : nullptr;
+}
+
+int CZUVIListBox::GetItemIndent(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->nIndent : 0;
+}
+
+COLORREF CZUVIListBox::GetItemColorMarker(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->clrMarker : COLORREF(-1);
+}
+
+LPCTSTR CZUVIListBox::GetItemDescription(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr && !pRecord->strDescription.IsEmpty() ? pRecord->strDescription.GetString() : nullptr;
+}
+
+int CZUVIListBox::GetItemBadge(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->nBadge : 0;
+}
+
+COLORREF CZUVIListBox::GetItemBadgeColor(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr ? pRecord->clrBadge : 0xFF000000;
+}
+
+LPCTSTR CZUVIListBox::GetItemToolTip(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr && !pRecord->strToolTip.IsEmpty() ? pRecord->strToolTip.GetString() : nullptr;
+}
+
+LPCTSTR CZUVIListBox::GetItemToolTipDescription(int nIndex) const
+{
+    const CZUVIListBoxItemData* pRecord = LookupItemRecord(nIndex);
+    return pRecord != nullptr && !pRecord->strToolTipDescription.IsEmpty() ? pRecord->strToolTipDescription.GetString()
+                                                                           : nullptr;
+}
+
+CString CZUVIListBox::GetItemString(int nIndex) const
+{
+    CString strText;
+    if (HasStrings() && nIndex >= 0 && nIndex < GetCount())
+        GetText(nIndex, strText);
+    return strText;
+}
+
+// --- list settings ----------------------------------------------------------------------------------
+
+BOOL CZUVIListBox::SetImageList(HIMAGELIST hImageList, int nVertMargin)
+{
+    m_disabledImages.Clear();
+    m_sizeImage = CSize();
+    m_hImageList = hImageList;
+    if (hImageList == nullptr)
+        return FALSE;
+    IMAGEINFO info{};
+    if (ImageList_GetImageInfo(hImageList, 0, &info))
+        m_sizeImage = CRect(info.rcImage).Size();
+    if (m_disabledImages.CreateFromImageList(*CImageList::FromHandle(hImageList)))
+        m_disabledImages.GrayImages();
+    const DWORD dwStyle = GetSafeHwnd() != nullptr ? GetStyle() : 0;
+    if ((dwStyle & LBS_OWNERDRAWFIXED) != 0 && (dwStyle & LBS_HASSTRINGS) != 0)
+    {
+        const int nHeight = m_sizeImage.cy + 2 * nVertMargin;
+        if (nHeight > GetItemHeight(0))
+            SetItemHeight(0, UINT(nHeight));
+    }
+    return TRUE;
+}
+
+void CZUVIListBox::EnablePins(BOOL bEnable)
+{
+    m_bPins = bEnable;
+    if (GetSafeHwnd() != nullptr)
+    {
+        ApplyItemHeight();
+        RedrawWindow();
+    }
+}
+
+void CZUVIListBox::ResetPins()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (CZUVIListBoxItemData* pRecord = LookupItemRecord(i))
+            pRecord->bPinned = FALSE;
+}
+
+void CZUVIListBox::SetDescriptionRows(int nRows)
+{
+    m_nDescriptionRows = std::max(0, nRows);
+    if (GetSafeHwnd() != nullptr)
+        ApplyItemHeight();
+}
+
+void CZUVIListBox::EnableColorMarkers(BOOL bEnable, int nWidth)
+{
+    m_bColorMarkers = bEnable;
+    m_nMarkerWidth = nWidth;
+}
+
+int CZUVIListBox::GetColorMarkerWidth() const
+{
+    if (!m_bColorMarkers)
+        return 0;
+    return m_nMarkerWidth > 0 ? m_nMarkerWidth : Scaled(6);
+}
+
+void CZUVIListBox::OnClickPin(int nIndex)
+{
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (pTarget != nullptr)
+        pTarget->SendMessage(RUVO_ON_CLICK_LISTBOX_PIN, WPARAM(GetDlgCtrlID()), LPARAM(nIndex));
+}
+
+COLORREF CZUVIListBox::GetItemTextColor(int)
+{
+    return Theme()->GetListBoxItemTextColor(this, nullptr);
 }
 
 // --- sizes ------------------------------------------------------------------------------------------
@@ -245,6 +483,40 @@ void CZUVIListBox::RedrawItem(int nIndex)
 HFONT CZUVIListBox::ListFont() const
 {
     return m_hFont != nullptr ? m_hFont : static_cast<HFONT>(ZUVIGlobalData.regularFont.GetSafeHandle());
+}
+
+CFont& CZUVIListBox::BoldFont()
+{
+    if (m_fontBold.GetSafeHandle() == nullptr)
+    {
+        LOGFONT lf{};
+        ::GetObject(ListFont(), sizeof lf, &lf);
+        lf.lfWeight = FW_BOLD;
+        m_fontBold.CreateFontIndirect(&lf);
+    }
+    return m_fontBold;
+}
+
+CFont& CZUVIListBox::CaptionFont()
+{
+    if (m_fontCaption.GetSafeHandle() == nullptr)
+    {
+        if (m_hFont == nullptr)
+            return ZUVIGlobalData.largeFont;
+        LOGFONT lf{};
+        ::GetObject(m_hFont, sizeof lf, &lf);
+        const int nHeight = (std::abs(int(lf.lfHeight)) + 2) * 3 / 2;
+        lf.lfHeight = lf.lfHeight < 0 ? -nHeight : nHeight;
+        m_fontCaption.CreateFontIndirect(&lf);
+    }
+    return m_fontCaption;
+}
+
+void CZUVIListBox::DropFonts()
+{
+    m_fontBold.DeleteObject();
+    m_fontCaption.DeleteObject();
+    m_nTextHeight = -1;
 }
 
 int CZUVIListBox::TextHeight()
@@ -260,15 +532,34 @@ int CZUVIListBox::TextHeight()
     return m_nTextHeight;
 }
 
+int CZUVIListBox::PinAreaWidth()
+{
+    return Theme()->GetPinSize(TRUE).cx + Scaled(kPinGap);
+}
+
 int CZUVIListBox::CalcItemHeight()
 {
-    const int nCheck = m_bCheckBoxes ? ListTheme()->GetCheckRadioDefaultSize().cy + Scaled(kCheckPadding) : 0;
-    int nText = TextHeight() + Scaled(1);
+    const int a = Scaled(m_nDescriptionRows > 0 ? 4 : 1);
+    const int nCheck = m_bCheckBoxes ? Theme()->GetCheckRadioDefaultSize().cy + Scaled(kCheckPadding) : 0;
+    int nImage = m_sizeImage.cy > 0 ? m_sizeImage.cy + Scaled(4) : 0;
+    if (m_bPins)
+        nImage = std::max({nImage, int(Theme()->GetPinSize(FALSE).cy), int(Theme()->GetPinSize(TRUE).cy)});
+    int nText = 0;
     const DWORD dwStyle = GetStyle();
-    if (m_bAddingSeparator || (dwStyle & LBS_OWNERDRAWFIXED) == 0 || (dwStyle & LBS_HASSTRINGS) == 0)
-        nText += Scaled(2);
-    const int nExtra = m_bVisualManagerStyle ? ListTheme()->GetListBoxItemExtraHeight(this) : 0;
-    return std::max(nText, nCheck) + nExtra;
+    if (m_bPageListMode)
+        nText = TextHeight() * 9 / 5;
+    else if (m_nDescriptionRows == 0 || m_bAddingSeparator)
+    {
+        nText = TextHeight() + a;
+        if ((dwStyle & LBS_OWNERDRAWFIXED) == 0 || (dwStyle & LBS_HASSTRINGS) == 0)
+            nText += Scaled(2);
+    }
+    else
+        nText = (TextHeight() + a) * (m_nDescriptionRows + 1);
+    if (m_bVisualManagerStyle)
+        m_nThemeExtraHeight = Theme()->GetListBoxItemExtraHeight(this);
+    const int nExtra = m_bVisualManagerStyle ? m_nThemeExtraHeight : 0;
+    return 2 * m_nItemMargin + std::max({nText, nImage, nCheck}) + nExtra;
 }
 
 void CZUVIListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
@@ -278,8 +569,9 @@ void CZUVIListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     if (bVariableWithStrings && m_bAddingSeparator)
     {
         const BOOL bPlain = nIndex < 0 || GetTextLen(nIndex) <= 0;
+        const int nTextHeight = m_bLargeCaptions ? ZUVIGlobalData.largeTextHeight : ZUVIGlobalData.textHeight;
         lpMeasureItemStruct->itemHeight =
-            UINT(bPlain ? Scaled(kSeparatorHeight) : TextHeight() + Scaled(kSeparatorHeight));
+            UINT(bPlain ? Scaled(kSeparatorHeight) : nTextHeight + Scaled(kSeparatorHeight));
         return;
     }
     lpMeasureItemStruct->itemHeight = UINT(CalcItemHeight());
@@ -299,6 +591,8 @@ void CZUVIListBox::ReadCreationStyle()
         m_bHighlighting = FALSE;
 }
 
+// --- window -----------------------------------------------------------------------------------------
+
 int CZUVIListBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CListBox::OnCreate(lpCreateStruct) == -1)
@@ -315,338 +609,73 @@ void CZUVIListBox::PreSubclassWindow()
     m_hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     ZUVIGlobalUtils.TakeParentDialogFont(this, m_hFont);
     ApplyItemHeight();
+    // The frame was laid out before the wrapper could reserve room for themed bars.
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CZUVIListBox::OnDestroy()
+{
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    CListBox::OnDestroy();
+}
+
+void CZUVIListBox::OnSize(UINT nType, int cx, int cy)
+{
+    CListBox::OnSize(nType, cx, cy);
+    m_bRebuildToolTips = TRUE;
 }
 
 LRESULT CZUVIListBox::OnSetFont(WPARAM wParam, LPARAM)
 {
     m_hFont = reinterpret_cast<HFONT>(wParam);
-    m_nTextHeight = -1;
+    DropFonts();
     const LRESULT lResult = Default();
     ApplyItemHeight();
     return lResult;
 }
 
-// --- hit testing ------------------------------------------------------------------------------------
-
-CRect CZUVIListBox::GetCheckBoxRect(const CRect& rectItem)
+LRESULT CZUVIListBox::OnSetTabStops(WPARAM wParam, LPARAM lParam)
 {
-    const CSize size = ListTheme()->GetCheckRadioDefaultSize();
-    CRect rect = rectItem;
-    rect.right = rect.left + size.cx + Scaled(kCheckPadding);
-    const int dx = std::max(0, int(rect.Width() - size.cx) / 2);
-    const int dy = std::max(0, int(rect.Height() - size.cy) / 2);
-    return CRect(CPoint(rect.left + dx, rect.top + dy), size);
-}
-
-int CZUVIListBox::HitTest(CPoint point, BOOL* pbCheckBoxHot)
-{
-    if (pbCheckBoxHot != nullptr)
-        *pbCheckBoxHot = FALSE;
-    if ((GetStyle() & LBS_NOSEL) != 0)
-        return -1;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    for (int i = std::max(0, GetTopIndex() - 1); i < GetCount(); ++i)
+    if (!m_bMultiColumn)
     {
-        CRect rectItem;
-        GetItemRect(i, rectItem);
-        if (rectItem.top > rectClient.bottom)
-            return -1;
-        if (!rectItem.PtInRect(point))
-            continue;
-        if (IsSeparator(i))
-            return -1;
-        if (m_bCheckBoxes && IsItemEnabled(i) && IsCheckEnabled(i) && pbCheckBoxHot != nullptr)
-        {
-            CRect rectCheck = GetCheckBoxRect(rectItem);
-            rectCheck.DeflateRect(1, 1);
-            *pbCheckBoxHot = rectCheck.PtInRect(point);
-        }
-        return i;
+        const int* pStops = reinterpret_cast<const int*>(lParam);
+        if (wParam == 0 || pStops == nullptr)
+            m_tabStops.assign(1, 32);
+        else
+            m_tabStops.assign(pStops, pStops + wParam);
     }
-    return -1;
+    return Default();
 }
 
-// --- painting ---------------------------------------------------------------------------------------
-
-BOOL CZUVIListBox::IsItemSelected(int nIndex) const
+LRESULT CZUVIListBox::OnSetCurSel(WPARAM, LPARAM)
 {
-    return IsMultiSelect() ? GetSel(nIndex) > 0 : GetCurSel() == nIndex;
-}
-
-void CZUVIListBox::OnPaint()
-{
-    if (!IsOwnerDraw())
-    {
-        Default();
-        return;
-    }
-    CPaintDC dc(this);
-    CZUVIMemDC memDC(dc, this);
-    DrawList(&memDC.GetDC());
-}
-
-LRESULT CZUVIListBox::OnPrintClient(WPARAM wParam, LPARAM lParam)
-{
-    if (!IsOwnerDraw())
-        return Default();
-    CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-    if ((lParam & PRF_CLIENT) != 0 && pDC != nullptr)
-        DrawList(pDC);
-    return 0;
-}
-
-BOOL CZUVIListBox::OnEraseBkgnd(CDC*)
-{
-    return IsOwnerDraw() ? TRUE : BOOL(Default());
-}
-
-void CZUVIListBox::DrawList(CDC* pDC)
-{
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CZUVIClipSelector clip(*pDC);
-    clip.SelectRect(rectClient);
-    CZUVIDrawOnGlass onGlass(m_bOnGlass);
-    CZUVIObjectSelector font(*pDC, ListFont());
-    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
-    const COLORREF clrDefault = OnFillBackground(pDC, rectClient);
-    if (GetCount() == 0)
-    {
-        DrawPrompt(pDC, rectClient, clrDefault);
-        return;
-    }
-    const BOOL bFocused = CWnd::GetFocus() == this;
-    BOOL bFocusDrawn = FALSE;
-    for (int i = GetTopIndex(); i < GetCount(); ++i)
-    {
-        CRect rectItem;
-        GetItemRect(i, rectItem);
-        if (rectItem.top >= rectClient.bottom)
-            break;
-        rectItem.DeflateRect(kItemInset, 0);
-        const BOOL bSelected = IsItemSelected(i);
-        const BOOL bHighlighted = i == m_nHotItem || (bSelected && bFocused);
-        COLORREF clrText = COLORREF(-1);
-        BOOL bItemFocus = FALSE;
-        if (!IsSeparator(i) && (GetStyle() & LBS_NOSEL) == 0 &&
-            (bSelected || (bHighlighted && m_bHighlighting && m_bVisualManagerStyle)))
-            clrText = OnFillItem(pDC, i, rectItem, bHighlighted, bSelected, bItemFocus);
-        bFocusDrawn |= bItemFocus;
-        if (!IsWindowEnabled() || !IsItemEnabled(i))
-            clrText = ListTheme()->GetDisabledTextColor();
-        CZUVITextColorSelector color(*pDC, clrText != COLORREF(-1) ? clrText : clrDefault);
-        OnDrawItem(pDC, rectItem, i);
-        if (bFocused && !bFocusDrawn && !IsSeparator(i) && i == GetCaretIndex() && IsMultiSelect())
-        {
-            pDC->DrawFocusRect(rectItem);
-            bFocusDrawn = TRUE;
-        }
-    }
-}
-
-void CZUVIListBox::DrawPrompt(CDC* pDC, const CRect& rectClient, COLORREF clrText)
-{
-    if (m_strPrompt.IsEmpty())
-        return;
-    CRect rect = rectClient;
-    rect.DeflateRect(Scaled(10), Scaled(10));
-    rect.top += std::min(rectClient.Height() / 3, 3 * CalcItemHeight());
-    CZUVITextColorSelector color(*pDC, clrText);
-    pDC->DrawText(m_strPrompt, rect, DT_CENTER | DT_WORDBREAK);
-}
-
-COLORREF CZUVIListBox::OnFillBackground(CDC* pDC, CRect rect)
-{
-    if (m_bVisualManagerStyle)
-        return ListTheme()->OnFillListBox(pDC, this, rect);
-    pDC->FillRect(rect, CBrush::FromHandle(::GetSysColorBrush(COLOR_WINDOW)));
-    return ::GetSysColor(COLOR_WINDOWTEXT);
-}
-
-COLORREF CZUVIListBox::OnFillItem(CDC* pDC, int, CRect rect, BOOL bHighlighted, BOOL bSelected, BOOL& bFocusDrawn)
-{
-    bFocusDrawn = FALSE;
-    if (m_bVisualManagerStyle)
-        return ListTheme()->OnFillListBoxItem(pDC, this, nullptr, rect, bHighlighted, bSelected);
-    pDC->FillRect(rect, CBrush::FromHandle(::GetSysColorBrush(COLOR_HIGHLIGHT)));
-    if (bHighlighted)
-    {
-        pDC->DrawFocusRect(rect);
-        bFocusDrawn = TRUE;
-    }
-    return ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-}
-
-void CZUVIListBox::DrawCheck(CDC* pDC, const CRect& rectItem, int nIndex)
-{
-    const CRect rectCheck = GetCheckBoxRect(rectItem);
-    const BOOL bHot = nIndex == m_nHotItem && m_bCheckBoxHot && m_bHighlighting;
-    const BOOL bEnabled = IsWindowEnabled() && IsItemEnabled(nIndex) && IsCheckEnabled(nIndex);
-    if (IsRadioItem(nIndex))
-        ListTheme()->OnDrawRadioButton(pDC, rectCheck, GetCheck(nIndex) != 0, bHot, FALSE, bEnabled);
-    else
-        ListTheme()->OnDrawCheckBoxEx(pDC, rectCheck, GetCheck(nIndex), bHot, FALSE, bEnabled);
-}
-
-void CZUVIListBox::DrawSeparatorLine(CDC* pDC, const CRect& rect)
-{
-    const int y = rect.CenterPoint().y;
-    const CRect rectLine(rect.left, y, rect.right - Scaled(4) - 1, y + 1);
-    if (ListTheme()->IsControlSeparatorDrawnByTheme() && !ZUVIGlobalData.IsHighContrastMode())
-        ListTheme()->OnDrawControlSeparator(pDC, rectLine, TRUE);
-    else
-        pDC->FillSolidRect(rectLine, ZUVIGlobalData.barShadowColor);
-}
-
-void CZUVIListBox::OnDrawItem(CDC* pDC, CRect rect, int nIndex)
-{
-    CString strText;
-    if (HasStrings())
-        GetText(nIndex, strText);
-    if (IsSeparator(nIndex))
-    {
-        if (strText.IsEmpty())
-        {
-            DrawSeparatorLine(pDC, rect);
-            return;
-        }
-        CZUVIObjectSelector bold(*pDC, ZUVIGlobalData.boldFont.GetSafeHandle());
-        OnDrawItemText(pDC, rect, nIndex, strText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-        return;
-    }
-    if (m_bCheckBoxes)
-    {
-        DrawCheck(pDC, rect, nIndex);
-        rect.left = GetCheckBoxRect(rect).right;
-    }
-    rect.DeflateRect(Scaled(kContentInset), 0);
-    OnDrawItemText(pDC, rect, nIndex, strText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-}
-
-int CZUVIListBox::OnDrawItemText(CDC* pDC, CRect rect, int, const CString& strText, UINT nFormat)
-{
-    if (strText.IsEmpty())
-        return 0;
-    if ((GetExStyle() & WS_EX_RIGHT) != 0)
-        nFormat |= DT_RIGHT;
-    return pDC->DrawText(strText, rect, nFormat);
-}
-
-// --- mouse ------------------------------------------------------------------------------------------
-
-void CZUVIListBox::OnLButtonDown(UINT, CPoint point)
-{
-    if ((GetStyle() & LBS_NOSEL) != 0)
-    {
-        Default();
-        return;
-    }
-    if (!m_separators.empty() && HitTest(point) < 0)
-    {
-        SetFocus();
-        return;
-    }
-    const int nHit = HitTest(point);
-    if (nHit >= 0 && !IsItemEnabled(nHit))
-    {
-        SetFocus();
-        return;
-    }
-    Default();
-    m_nPressedItem = HitTest(point);
-    if (!(m_bHighlighting && m_bVisualManagerStyle))
-        Invalidate();
-}
-
-void CZUVIListBox::OnLButtonUp(UINT, CPoint point)
-{
-    if ((GetStyle() & LBS_NOSEL) != 0)
-    {
-        Default();
-        return;
-    }
-    const HWND hWnd = GetSafeHwnd();
-    Default();
-    if (!::IsWindow(hWnd))
-        return;
-    const int nPressed = m_nPressedItem;
-    m_nPressedItem = -1;
-    if (nPressed < 0)
-        return;
-    Invalidate();
-    if (HitTest(point) == nPressed)
-        OnClickItem(nPressed);
-}
-
-void CZUVIListBox::OnCancelMode()
-{
-    Default();
-    m_nPressedItem = -1;
-}
-
-void CZUVIListBox::OnMouseMove(UINT nFlags, CPoint point)
-{
-    Default();
-    if ((GetStyle() & LBS_NOSEL) != 0)
-        return;
-    if (!m_bTracking)
-    {
-        TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-        m_bTracking = ZUVITrackMouse(&request);
-    }
-    BOOL bCheckHot = FALSE;
-    const int nHot = HitTest(point, &bCheckHot);
-    if (nHot == m_nHotItem && bCheckHot == m_bCheckBoxHot)
-        return;
-    const int nOld = m_nHotItem;
-    m_nHotItem = nHot;
-    m_bCheckBoxHot = bCheckHot;
-    if ((m_bHighlighting && m_bVisualManagerStyle) || (nFlags & MK_LBUTTON) != 0)
-    {
-        RedrawItem(nOld);
-        RedrawItem(nHot);
-    }
-}
-
-void CZUVIListBox::OnMouseLeave()
-{
-    m_bTracking = FALSE;
-    m_bCheckBoxHot = FALSE;
-    const int nOld = m_nHotItem;
-    m_nHotItem = -1;
-    if (m_bHighlighting && m_bVisualManagerStyle)
-        RedrawItem(nOld);
-}
-
-LRESULT CZUVIListBox::OnScrolled(WPARAM, LPARAM)
-{
+    m_bKeyboardPinMode = FALSE;
     const LRESULT lResult = Default();
     Invalidate();
     return lResult;
 }
 
-// --- keyboard ---------------------------------------------------------------------------------------
-
-void CZUVIListBox::OnKeyDown(UINT nChar, UINT, UINT)
+LRESULT CZUVIListBox::OnSelectString(WPARAM, LPARAM)
 {
-    const int nPrevious = GetCurSel();
-    Default();
-    if (!IsMultiSelect() && GetCurSel() != nPrevious && IsSeparator(GetCurSel()))
-        SkipSeparator(nChar, nPrevious);
+    const int nOld = GetCurSel();
+    const LRESULT lResult = Default();
+    if (IsMultiSelect())
+    {
+        Invalidate();
+        return lResult;
+    }
+    CRect rect;
+    for (const int nIndex : {nOld, GetCurSel()})
+        if (GetItemRect(nIndex, rect) != LB_ERR)
+            InvalidateRect(rect);
+    UpdateWindow();
+    return lResult;
 }
 
-void CZUVIListBox::SkipSeparator(UINT nChar, int nPrevious)
+BOOL CZUVIListBox::OnSelChange()
 {
-    const int nStep = nChar == VK_DOWN || nChar == VK_NEXT || nChar == VK_HOME ? 1 : -1;
-    int nNext = GetCurSel();
-    while (nNext >= 0 && nNext < GetCount() && IsSeparator(nNext))
-        nNext += nStep;
-    if (nNext < 0 || nNext >= GetCount())
-        nNext = nPrevious;
-    SetCurSel(nNext);
-    if (nNext != nPrevious && GetParent() != nullptr)
-        GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE), LPARAM(GetSafeHwnd()));
+    Invalidate();
+    return FALSE;
 }
 
 // --- theme mode -------------------------------------------------------------------------------------
@@ -662,6 +691,30 @@ LRESULT CZUVIListBox::OnSetControlVMMode(WPARAM wParam, LPARAM)
 {
     m_bVisualManagerStyle = BOOL(wParam);
     ApplyItemHeight();
+    // The themed scroll bars follow the flag: the frame is laid out again.
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     Invalidate();
     return 0;
+}
+
+LRESULT CZUVIListBox::OnSetControlBackstageMode(WPARAM wParam, LPARAM)
+{
+    m_bBackstageMode = BOOL(wParam);
+    Invalidate();
+    return 0;
+}
+
+LRESULT CZUVIListBox::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    if (m_bVisualManagerStyle && (GetStyle() & LBS_OWNERDRAWFIXED) != 0 && (GetStyle() & LBS_HASSTRINGS) != 0)
+    {
+        const int nOldExtra = m_nThemeExtraHeight;
+        const int nNewExtra = Theme()->GetListBoxItemExtraHeight(this);
+        m_nThemeExtraHeight = nNewExtra;
+        if (nNewExtra != nOldExtra)
+            SetItemHeight(0, UINT(GetItemHeight(0) + nNewExtra - nOldExtra));
+    }
+    Invalidate();
+    return lResult;
 }

@@ -9,8 +9,9 @@
 #include "platform/mfc/MfcCommonControls.h"
 #include "uilib/controls/ZUVIHeaderCtrl.h"
 #include "uilib/controls/ZUVITreeCtrlCommon.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
-class CZUVIListCtrl : public CListCtrl
+class CZUVIListCtrl : public TZUVIInternalScrollBarWrapperWnd<CListCtrl>
 {
     DECLARE_DYNAMIC(CZUVIListCtrl)
 public:
@@ -44,6 +45,11 @@ public:
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void PreSubclassWindow() override;
+
+    // Themed scroll bars.
+    BOOL IsThemedScrollBarsEnabled() override;
+    BOOL ScrollTo(BOOL bVertical, int nPos) override;
+    BOOL NeedsScrollBarRedraw(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

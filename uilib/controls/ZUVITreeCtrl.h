@@ -7,8 +7,9 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
 #include "uilib/controls/ZUVITreeCtrlCommon.h"
+#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
-class CZUVITreeCtrl : public CTreeCtrl
+class CZUVITreeCtrl : public TZUVIInternalScrollBarWrapperWnd<CTreeCtrl>
 {
     DECLARE_DYNAMIC(CZUVITreeCtrl)
 public:
@@ -20,6 +21,11 @@ public:
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void PreSubclassWindow() override;
+
+    // Themed scroll bars.
+    BOOL IsThemedScrollBarsEnabled() override;
+    BOOL ScrollTo(BOOL bVertical, int nPos) override;
+    BOOL NeedsScrollBarRedraw(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -141,3 +141,49 @@ TEST_F(CheckListBoxTest, MultipleSelectionTogglesEverySelectedItem)
     EXPECT_EQ(m_list.GetCheck(1), 0);
     EXPECT_EQ(m_list.GetSelCount(), 2) << "the press kept the selection";
 }
+
+// An accessibility client sees check boxes and radio buttons whose default action toggles them.
+TEST_F(CheckListBoxTest, AccessibilityAnswersChecksAndTogglesByDefaultAction)
+{
+    CreateList();
+    m_list.SetItemRadio(3);
+    m_list.SetCheck(1, 1);
+    IAccessible* pAcc = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(m_list.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&pAcc)),
+              S_OK);
+    const auto child = [](long nId)
+    {
+        VARIANT v;
+        ::VariantInit(&v);
+        v.vt = VT_I4;
+        v.lVal = nId;
+        return v;
+    };
+    const auto action = [&](long nId)
+    {
+        BSTR text = nullptr;
+        pAcc->get_accDefaultAction(child(nId), &text);
+        CString copy(text != nullptr ? text : L"");
+        ::SysFreeString(text);
+        return copy;
+    };
+    VARIANT role{};
+    pAcc->get_accRole(child(1), &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CHECKBUTTON);
+    pAcc->get_accRole(child(4), &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_RADIOBUTTON);
+    VARIANT state{};
+    pAcc->get_accState(child(2), &state);
+    EXPECT_TRUE(state.lVal & STATE_SYSTEM_CHECKED);
+    pAcc->get_accState(child(1), &state);
+    EXPECT_FALSE(state.lVal & STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(action(1), L"Check");
+    EXPECT_EQ(action(2), L"Uncheck");
+
+    EXPECT_EQ(pAcc->accDoDefaultAction(child(1)), S_OK);
+    EXPECT_EQ(m_list.GetCheck(0), 1);
+    EXPECT_EQ(CheckChanges(), 1);
+    EXPECT_EQ(m_list.GetCurSel(), 0) << "then the item is selected";
+    pAcc->Release();
+}

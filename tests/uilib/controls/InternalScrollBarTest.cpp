@@ -4,6 +4,8 @@
 #include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
 
 #include "EditsTestSupport.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIListCtrl.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -291,5 +293,98 @@ TEST_F(InternalScrollBarTest, ControlWithoutThemedBarsKeepsTheSystemOnes)
     EXPECT_EQ(CountWindowPixels(m_list, bar, kArrow) + CountWindowPixels(m_list, bar, kTrack), 0);
     ClickNative(BarToScreen(bar.CenterPoint().x, bar.bottom - Arrow() / 2));
     EXPECT_EQ(m_list.GetTopIndex(), 1);
+}
+TEST_F(InternalScrollBarTest, HorizontalBarSizeBoxAndPrinting)
+{
+    ASSERT_TRUE(m_list.CreateEx(0, L"LISTBOX", nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT,
+                                CRect(20, 20, 220, 180), &m_host, kListId));
+    for (int i = 0; i < 60; ++i)
+        m_list.AddString(L"a long address line that is wider than the list box itself");
+    m_list.SetHorizontalExtent(600);
+    m_list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    PumpFor(50);
+
+    const CRect bar = VertBar();
+    const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
+    const int cx = ::GetSystemMetrics(SM_CXHSCROLL);
+    const int yHorz = bar.bottom + cy / 2;
+    EXPECT_EQ(WindowPixel(m_list, 1 + cx / 2, yHorz), kArrow) << "left arrow under the client area";
+    EXPECT_EQ(WindowPixel(m_list, bar.left - cx / 2, yHorz), kArrow) << "right arrow";
+    LOGBRUSH brush{};
+    ::GetObject(CZUVIVisualManager::GetCurrentManager()->GetDialogBackgroundBrush(nullptr), sizeof brush, &brush);
+    EXPECT_EQ(WindowPixel(m_list, bar.CenterPoint().x, yHorz), brush.lbColor) << "the size box";
+    CRect rectWindow;
+    m_list.GetWindowRect(rectWindow);
+    const CPoint ptCorner = rectWindow.TopLeft() + CSize(bar.CenterPoint().x, yHorz);
+    EXPECT_NE(m_list.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCorner.x, ptCorner.y)), HTVSCROLL);
+
+    Click(BarToScreen(bar.left - cx / 2, yHorz));
+    ASSERT_FALSE(m_list.events.empty());
+    EXPECT_EQ(m_list.events.front().message, UINT(WM_HSCROLL));
+    EXPECT_EQ(m_list.events.front().nCode, SB_LINEDOWN);
+    EXPECT_GT(m_list.GetScrollPos(SB_HORZ), 0);
+
+    // Printing the frame puts the bars into the picture.
+    CClientDC screen(&m_list);
+    CDC memDC;
+    memDC.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rectWindow.Width(), rectWindow.Height());
+    HGDIOBJ old = ::SelectObject(memDC.GetSafeHdc(), bitmap.GetSafeHandle());
+    memDC.FillSolidRect(CRect(CPoint(0, 0), rectWindow.Size()), RGB(255, 255, 255));
+    m_list.SendMessage(WM_PRINT, WPARAM(memDC.GetSafeHdc()), PRF_NONCLIENT);
+    EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, bar.top + Arrow() / 2), kArrow);
+    EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, yHorz), brush.lbColor);
+    ::SelectObject(memDC.GetSafeHdc(), old);
+}
+
+// The library's own controls in theme mode take the themed bars: a multi-line edit (a single-line
+// one never), and a report list that follows the thumb while it is dragged.
+TEST_F(InternalScrollBarTest, LibraryControlsInThemeModeUseThemedBars)
+{
+    CZUVIEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE, CRect(230, 20, 380, 120),
+                            &m_host, 341));
+    CZUVIEdit single;
+    ASSERT_TRUE(single.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(230, 130, 380, 150), &m_host, 342));
+    for (CZUVIEdit* pEdit : {&edit, &single})
+        pEdit->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    EXPECT_TRUE(edit.IsThemedScrollBarsEnabled());
+    EXPECT_FALSE(single.IsThemedScrollBarsEnabled());
+    edit.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    edit.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    CRect rectClient;
+    edit.GetClientRect(rectClient);
+    EXPECT_EQ(WindowPixel(edit, 1 + rectClient.right + 3, 1 + Arrow() / 2), kArrow);
+    edit.DestroyWindow();
+    single.DestroyWindow();
+}
+
+TEST_F(InternalScrollBarTest, ReportListFollowsTheDraggedThumb)
+{
+    CZUVIListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER,
+                            CRect(20, 20, 220, 180), &m_host, 343));
+    list.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    list.InsertColumn(0, L"Address", LVCFMT_LEFT, 150);
+    for (int i = 0; i < 100; ++i)
+        list.InsertItem(i, L"someone@example.com");
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    PumpFor(50);
+
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    CRect rectWindow;
+    list.GetWindowRect(rectWindow);
+    const int x = 1 + rectClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2;
+    ASSERT_EQ(WindowPixel(list, x, 1 + Arrow() + 2), kThumb);
+    const CPoint ptThumb = rectWindow.TopLeft() + CSize(x, 1 + Arrow() + 2);
+    Press(ptThumb);
+    MoveMouse(ptThumb + CSize(0, 60));
+    EXPECT_GT(list.GetTopIndex(), 10) << "the rows move with the thumb before the release";
+    editstest::Release(ptThumb + CSize(0, 60));
+    EXPECT_GT(list.GetTopIndex(), 10);
+    list.DestroyWindow();
 }
 }  // namespace internal_scroll_bar_test
