@@ -143,7 +143,7 @@ const ControlRow kRows[] = {
     {L"Browse edit", L"Edit", L"list.csv", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 13, Make<CZUVIEdit>,
      FillBrowseEdit},
     {L"Masked edit", L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 13, Make<CZUVIMaskEdit>, FillMaskEdit},
-    {L"IP address", L"SysIPAddress32", L"", WS_TABSTOP, 13, nullptr, nullptr},
+    {L"IP address", L"SysIPAddress32", L"", WS_BORDER | WS_TABSTOP, 13, nullptr, nullptr},
     {L"Static", L"Static", L"A themed label", SS_LEFT, 10, nullptr, nullptr},
     {L"Info box", L"Static", L"Addresses are checked without sending mail.", SS_LEFT | WS_TABSTOP, 26,
      Make<CZUVIInfoBoxCtrl>, FillInfoBox},
