@@ -50,14 +50,14 @@ void CZUVIPropSheetTab::SetActiveTab(int nTab)
         return;
     if (m_pParent != nullptr && nTab != m_pParent->GetActiveIndex() && !m_pParent->ActivatePageFromNavigation(nTab))
         return;
+    ShowActiveTab(nTab);
+    if (m_pParent != nullptr && GetSafeHwnd() != nullptr)
+        m_pParent->PlaceActivePage();
+}
+
+void CZUVIPropSheetTab::ShowActiveTab(int nTab)
+{
     CZUVIBaseTabWnd::SetActiveTab(nTab);
-    CPropertyPage* pPage = m_pParent != nullptr ? m_pParent->GetActivePage() : nullptr;
-    if (pPage != nullptr && pPage->GetSafeHwnd() != nullptr && GetSafeHwnd() != nullptr)
-    {
-        CRect rect = m_rectWndArea;
-        MapWindowPoints(m_pParent, rect);
-        pPage->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(m_rectTabsArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

@@ -58,6 +58,8 @@ public:
 
     void SetActiveTab(int nTab) override;
     void OnActivateTabPage(int nTab) override;
+    // Marks the tab of the page the sheet activated, without activating anything.
+    void ShowActiveTab(int nTab);
 
     CZUVIPropertySheet* m_pParent = nullptr;
 };

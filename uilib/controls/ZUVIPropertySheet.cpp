@@ -367,11 +367,15 @@ void CZUVIPropertySheet::MakeRoomForHeaderAndBand()
     PlaceActivePage();
 }
 
-// Puts the active page where the sheet's page area now is: the tab row's display area, and in a
-// wizard below the band and taller by the header.
 void CZUVIPropertySheet::PlaceActivePage()
 {
-    CPropertyPage* pPage = GetActivePage();
+    PlacePage(GetActivePage());
+}
+
+// Puts a page where the sheet's page area now is: the library tab window's page area, else the tab
+// row's display area, and in a wizard below the band and taller by the header.
+void CZUVIPropertySheet::PlacePage(CPropertyPage* pPage)
+{
     CWnd* pTabRow = GetTabControl();
     if (pPage == nullptr || pPage->GetSafeHwnd() == nullptr || pTabRow == nullptr)
         return;

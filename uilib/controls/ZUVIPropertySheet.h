@@ -167,6 +167,7 @@ protected:
     void PressPaneButton();
     BOOL IsNavigationBackgroundClick(const MSG* pMsg);
     void PlaceActivePage();
+    void PlacePage(CPropertyPage* pPage);
     void FreezePainting(BOOL bFreeze);
 
     // --- buttons and commands ---

@@ -301,11 +301,11 @@ void CZUVIPropertySheet::OnActivatePage(CPropertyPage* pPage)
             PostMessage(MsgUpdateNavigation);
         }
         if (m_wndTab.GetSafeHwnd() != nullptr)
-            m_wndTab.CZUVIBaseTabWnd::SetActiveTab(nPage);
+            m_wndTab.ShowActiveTab(nPage);
     }
     if (IsWizard())
     {
-        PlaceActivePage();
+        PlacePage(pPage);
         if (CWnd* pSeparator = GetDlgItem(0x3026))
             pSeparator->ShowWindow(SW_HIDE);
         if (IsVisualManagerStyle() || m_bHeaderInBand)
@@ -321,7 +321,7 @@ void CZUVIPropertySheet::OnActivatePage(CPropertyPage* pPage)
                             SWP_NOZORDER | SWP_NOACTIVATE);
     }
     else if (m_wndTab.GetSafeHwnd() != nullptr && m_bIsInitialized)
-        m_wndTab.OnActivateTabPage(nPage);
+        PlacePage(pPage);
 }
 
 LRESULT CZUVIPropertySheet::OnUpdateNavigation(WPARAM, LPARAM)

@@ -92,11 +92,17 @@ protected:
         CZUVIVisualManager::SetDefaultManager(nullptr);
     }
 
-    // Adds the pages and shows the sheet at a fixed place in front.
-    BOOL Show(POINT position = POINT{40, 40})
+    // Adds the pages and shows the sheet.
+    BOOL Show()
     {
         for (auto& page : m_pages)
             m_sheet.AddPage(page.get());
+        return ShowAsAdded();
+    }
+
+    // Shows the sheet with the pages added so far, at a fixed place in front.
+    BOOL ShowAsAdded(POINT position = POINT{40, 40})
+    {
         if (!m_sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE))
             return FALSE;
         m_sheet.SetWindowPos(&CWnd::wndTop, position.x, position.y, 0, 0, SWP_NOSIZE);
