@@ -32,14 +32,21 @@ BOOL CZUVIPropSheetPane::OnSendCommand(const CZUVIToolbarButton* pButton)
     return TRUE;
 }
 
-void CZUVIPropSheetPane::OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton)
+void ZUVIDrawPageBadge(CZUVIPropertySheet* pSheet, CDC* pDC, int nPage, const CRect& rectItem)
 {
-    CZUVIPropertyPage* pPage = m_pParent != nullptr ? m_pParent->GetLibraryPage(nButton) : nullptr;
+    auto* pPage = pSheet != nullptr && nPage >= 0 && nPage < pSheet->GetPageCount()
+                      ? DYNAMIC_DOWNCAST(CZUVIPropertyPage, pSheet->GetPage(nPage))
+                      : nullptr;
     if (pPage == nullptr || pPage->GetBadgeNumber() <= 0)
         return;
-    const CSize size = CZUVIVisualManager::GetCurrentManager()->GetStdGlyphSizeForRect(rectButton.Size());
-    const CRect rect(rectButton.right - size.cx, rectButton.top, rectButton.right, rectButton.top + size.cy);
-    m_pParent->OnDrawPageBadge(pDC, rect, nButton, pPage->GetBadgeNumber(), pPage->GetBadgeColor());
+    const CSize size = CZUVIVisualManager::GetCurrentManager()->GetStdGlyphSizeForRect(rectItem.Size());
+    const CRect rect(rectItem.right - size.cx, rectItem.top, rectItem.right, rectItem.top + size.cy);
+    pSheet->OnDrawPageBadge(pDC, rect, nPage, pPage->GetBadgeNumber(), pPage->GetBadgeColor());
+}
+
+void CZUVIPropSheetPane::OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton)
+{
+    ZUVIDrawPageBadge(m_pParent, pDC, nButton, rectButton);
 }
 
 // --- tab --------------------------------------------------------------------------------------------
@@ -65,4 +72,9 @@ void CZUVIPropSheetTab::ShowActiveTab(int nTab)
 void CZUVIPropSheetTab::OnActivateTabPage(int)
 {
     SetActiveTab(GetActiveTab());
+}
+
+void CZUVIPropSheetTab::OnDrawTabBadge(CDC* pDC, int nTab, const CRect& rectTab)
+{
+    ZUVIDrawPageBadge(m_pParent, pDC, nTab, rectTab);
 }

@@ -13,6 +13,9 @@
 class CZUVIPropertyPage;
 class CZUVIPropertySheet;
 
+// The badge of a page's navigation item: the theme's standard glyph size, at the item's top right.
+void ZUVIDrawPageBadge(CZUVIPropertySheet* pSheet, CDC* pDC, int nPage, const CRect& rectItem);
+
 // A node of the tree look: it owns its sub-categories and lists (does not own) its pages.
 class CZUVIPropSheetCategory : public CObject
 {
@@ -62,4 +65,7 @@ public:
     void ShowActiveTab(int nTab);
 
     CZUVIPropertySheet* m_pParent = nullptr;
+
+protected:
+    void OnDrawTabBadge(CDC* pDC, int nTab, const CRect& rectTab) override;
 };

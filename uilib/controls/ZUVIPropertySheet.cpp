@@ -121,17 +121,12 @@ void CZUVIPropertySheet::RemovePage(CPropertyPage* pPage)
     CPropertySheet::RemovePage(pPage);
 }
 
-void CZUVIPropertySheet::EnableVisualManagerStyle(BOOL bEnable, BOOL bRedraw)
+// The dialog machinery repaints a visible sheet itself; the pages are themed as they are created.
+void CZUVIPropertySheet::EnableVisualManagerStyle(BOOL bEnable, BOOL)
 {
     if (bEnable)
         EnableStackedTabs(FALSE);
-    if (bEnable && bRedraw)
-        m_Impl.EnableVisualManagerStyle(TRUE, m_Impl.IsVisualManagerNCArea(), &m_lstThemeExcludedIds);
-    else
-    {
-        // Without a redraw the pages and controls are themed at initialisation.
-        m_Impl.EnableVisualManagerStyle(bEnable, m_Impl.IsVisualManagerNCArea(), &m_lstThemeExcludedIds);
-    }
+    m_Impl.EnableVisualManagerStyle(bEnable, m_Impl.IsVisualManagerNCArea(), &m_lstThemeExcludedIds);
     for (int i = 0; i < GetPageCount(); ++i)
     {
         if (CZUVIPropertyPage* pPage = GetLibraryPage(i))
@@ -351,6 +346,11 @@ void CZUVIPropertySheet::MakeRoomForHeaderAndBand()
     {
         m_nBandHeight = std::max(m_nBandHeight, m_nHeaderHeight);
         nExtra = m_nBandHeight;
+    }
+    if (m_nLook == LookWizardBand && m_bGlassOption && CZUVIVisualManager::GetCurrentManager()->IsDwmCompositionUsed())
+    {
+        const MARGINS margins{0, 0, m_nBandHeight, 0};
+        m_bGlassOn = m_Impl.EnableAero(margins);
     }
     const int e = m_nLook == LookWizardBand ? Scaled(5) : 0;
     if ((GetStyle() & WS_CHILD) == 0)

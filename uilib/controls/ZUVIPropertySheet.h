@@ -199,7 +199,6 @@ protected:
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetBackstageMode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateCaption(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnWizardButtonsChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bClipChildren = TRUE;

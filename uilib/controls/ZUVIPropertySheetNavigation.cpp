@@ -255,6 +255,8 @@ void CZUVIPropertySheet::ShowBadges()
 {
     if (m_wndPane.GetSafeHwnd() != nullptr)
         m_wndPane.Invalidate();
+    if (m_wndTab.GetSafeHwnd() != nullptr)
+        m_wndTab.Invalidate();
 }
 
 // --- following the active page ----------------------------------------------------------------------

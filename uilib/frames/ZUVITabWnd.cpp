@@ -159,6 +159,8 @@ void CZUVITabWnd::OnPaint()
     }
     if (m_iActiveTab >= 0 && m_iActiveTab < int(m_tabRects.size()))
         pTheme->OnDrawTab(&paint, m_tabRects[size_t(m_iActiveTab)], m_iActiveTab, TRUE, this);
+    for (int i = 0; i < int(m_tabRects.size()); ++i)
+        OnDrawTabBadge(&paint, i, m_tabRects[size_t(i)]);
 }
 
 void CZUVITabWnd::OnLButtonDown(UINT nFlags, CPoint point)

@@ -68,6 +68,9 @@ protected:
     std::vector<CRect> m_tabRects;
 
     int TabHeight() const;
+    // Draws a badge over a tab; nothing here.
+    virtual void OnDrawTabBadge(CDC* pDC, int nTab, const CRect& rectTab) {}
+
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -154,6 +154,24 @@ TEST_P(SheetNavigation, AClickOnAnItemShowsItsPageAndKeysMoveBothOn)
 INSTANTIATE_TEST_SUITE_P(Looks, SheetNavigation, ::testing::ValuesIn(kLooks),
                          [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
+class SheetBadges : public SheetFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SheetBadges, APageBadgeIsDrawnOnItsItem)
+{
+    m_pages[1]->SetBadge(7);
+    m_sheet.SetLook(GetParam(), 120);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    EXPECT_TRUE(PumpUntil([] { return !SheetTheme::s_badges.empty(); }));
+    for (int number : SheetTheme::s_badges)
+        EXPECT_EQ(number, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SheetBadges,
+                         ::testing::Values(CZUVIPropertySheet::LookTabs, CZUVIPropertySheet::LookOutlookBar));
+
 class SheetTreeNavigation : public SheetFixture
 {
 };

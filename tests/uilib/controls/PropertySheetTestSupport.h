@@ -29,7 +29,13 @@ public:
             ++s_pageFills;
         return CZUVIVisualManager::OnFillDialog(pDC, pDialog, rect);
     }
+    void OnDrawNumericBadge(CDC* pDC, CRect rect, int nNumber, COLORREF clrValue) override
+    {
+        s_badges.push_back(nNumber);
+        CZUVIVisualManager::OnDrawNumericBadge(pDC, rect, nNumber, clrValue);
+    }
     static inline int s_pageFills = 0;
+    static inline std::vector<int> s_badges;
 
 private:
     CBrush m_brush;
@@ -83,6 +89,7 @@ protected:
     {
         CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(SheetTheme));
         SheetTheme::s_pageFills = 0;
+        SheetTheme::s_badges.clear();
         for (LPCWSTR title : {L"General", L"Servers", L"Lists", L"Advanced"})
             m_pages.push_back(std::make_unique<RecordingPage>(title));
     }
