@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -15,29 +16,14 @@
 
 IMPLEMENT_DYNAMIC(CZUVIPropertySheet, CPropertySheet)
 
-BEGIN_MESSAGE_MAP(CZUVIPropertySheet, CPropertySheet)
-ON_WM_CREATE()
-ON_WM_SIZE()
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_DESTROY()
-ON_WM_LBUTTONDOWN()
-ON_WM_GETMINMAXINFO()
-ON_WM_SETTINGCHANGE()
-ON_MESSAGE(CZUVIPropertySheet::MsgUpdateNavigation, &CZUVIPropertySheet::OnUpdateNavigation)
-ON_MESSAGE(CZUVIPropertySheet::MsgRedrawButtons, &CZUVIPropertySheet::OnRedrawButtons)
-ON_MESSAGE(CZUVIPropertySheet::MsgFitWizardPage, &CZUVIPropertySheet::OnFitWizardPage)
-ON_MESSAGE(CZUVIPropertySheet::MsgIntroTransition, &CZUVIPropertySheet::OnIntroTransition)
-ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIPropertySheet::OnChangeVisualManager)
-ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROBACKSTAGEMMODE, &CZUVIPropertySheet::OnSetBackstageMode)
-ON_REGISTERED_MESSAGE(RUVO_ONUPDATECAPTION, &CZUVIPropertySheet::OnUpdateCaption)
-END_MESSAGE_MAP()
-
 namespace property_sheet
 {
 constexpr UINT kIdApply = 0x3021;
 constexpr UINT kIdHelp = 9;
 constexpr UINT kIdWizardSeparator = 0x3026;
+// Messages the system uses to draw the caption and frame itself; an owner-drawn frame swallows them.
+constexpr UINT kUndocumentedNcDrawCaption = 0xAE;
+constexpr UINT kUndocumentedNcDrawFrame = 0xAF;
 
 int Scaled(int value)
 {
@@ -49,6 +35,45 @@ int TextHeight()
     return ZUVIGlobalData.textHeight > 0 ? ZUVIGlobalData.textHeight : 16;
 }
 }  // namespace property_sheet
+
+BEGIN_MESSAGE_MAP(CZUVIPropertySheet, CPropertySheet)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
+ON_WM_LBUTTONDOWN()
+ON_WM_GETMINMAXINFO()
+ON_WM_SETTINGCHANGE()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_ACTIVATE()
+ON_WM_NCACTIVATE()
+ON_WM_ENABLE()
+ON_WM_NCPAINT()
+ON_WM_NCCALCSIZE()
+ON_WM_NCHITTEST()
+ON_WM_NCMOUSEMOVE()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_SYSCOMMAND()
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_SHOWWINDOW()
+ON_WM_CTLCOLOR()
+ON_WM_STYLECHANGED()
+ON_MESSAGE(WM_SETTEXT, &CZUVIPropertySheet::OnSetText)
+ON_WM_DWMCOMPOSITIONCHANGED()
+ON_WM_THEMECHANGED()
+ON_MESSAGE(WM_DPICHANGED, &CZUVIPropertySheet::OnDpiChanged)
+ON_MESSAGE(property_sheet::kUndocumentedNcDrawCaption, &CZUVIPropertySheet::OnUndocumentedNcDraw)
+ON_MESSAGE(property_sheet::kUndocumentedNcDrawFrame, &CZUVIPropertySheet::OnUndocumentedNcDraw)
+ON_MESSAGE(CZUVIPropertySheet::MsgUpdateNavigation, &CZUVIPropertySheet::OnUpdateNavigation)
+ON_MESSAGE(CZUVIPropertySheet::MsgRedrawButtons, &CZUVIPropertySheet::OnRedrawButtons)
+ON_MESSAGE(CZUVIPropertySheet::MsgFitWizardPage, &CZUVIPropertySheet::OnFitWizardPage)
+ON_MESSAGE(CZUVIPropertySheet::MsgIntroTransition, &CZUVIPropertySheet::OnIntroTransition)
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIPropertySheet::OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROBACKSTAGEMMODE, &CZUVIPropertySheet::OnSetBackstageMode)
+ON_REGISTERED_MESSAGE(RUVO_ONUPDATECAPTION, &CZUVIPropertySheet::OnUpdateCaption)
+END_MESSAGE_MAP()
 
 using property_sheet::Scaled;
 
@@ -762,6 +787,7 @@ void CZUVIPropertySheet::OnLButtonDown(UINT nFlags, CPoint point)
         SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
         return;
     }
+    m_Impl.OnLButtonDown(point);
     CPropertySheet::OnLButtonDown(nFlags, point);
 }
 
@@ -815,4 +841,166 @@ LRESULT CZUVIPropertySheet::OnIntroTransition(WPARAM wParam, LPARAM)
 {
     SetActivePageWithTransition(int(wParam));
     return 0;
+}
+
+// --- frame, activation and system changes, through the dialog machinery ------------------------------
+
+void CZUVIPropertySheet::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CPropertySheet::OnActivate(nState, pWndOther, bMinimized);
+    m_Impl.OnActivate(nState, pWndOther);
+}
+
+BOOL CZUVIPropertySheet::OnNcActivate(BOOL bActive)
+{
+    const BOOL bResult = BOOL(Default());
+    if (bResult)
+        m_Impl.OnNcActivate(bActive);
+    return bResult;
+}
+
+void CZUVIPropertySheet::OnEnable(BOOL bEnable)
+{
+    CPropertySheet::OnEnable(bEnable);
+    m_Impl.OnNcActivate(bEnable);
+}
+
+// A themed child sheet with a border paints it through the theme.
+void CZUVIPropertySheet::OnNcPaint()
+{
+    if (m_Impl.OnNcPaint())
+        return;
+    if ((GetStyle() & WS_CHILD) != 0 && (GetStyle() & WS_BORDER) != 0 && IsVisualManagerStyle())
+    {
+        Default();
+        CZUVIVisualManager::GetCurrentManager()->OnDrawControlBorderWnd(this);
+        return;
+    }
+    CPropertySheet::OnNcPaint();
+}
+
+void CZUVIPropertySheet::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp))
+        CPropertySheet::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+LRESULT CZUVIPropertySheet::OnNcHitTest(CPoint point)
+{
+    const UINT nHit = m_Impl.OnNcHitTest(point);
+    return nHit != 0 ? LRESULT(nHit) : CPropertySheet::OnNcHitTest(point);
+}
+
+void CZUVIPropertySheet::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    CPropertySheet::OnNcMouseMove(nHitTest, point);
+}
+
+void CZUVIPropertySheet::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_Impl.OnMouseMove(point);
+    CPropertySheet::OnMouseMove(nFlags, point);
+}
+
+void CZUVIPropertySheet::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_Impl.OnLButtonUp(point);
+    CPropertySheet::OnLButtonUp(nFlags, point);
+}
+
+void CZUVIPropertySheet::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    m_Impl.OnSysCommand(nID);
+    CPropertySheet::OnSysCommand(nID, lParam);
+}
+
+void CZUVIPropertySheet::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0)
+        m_Impl.OnWindowPosChanged(lpwndpos);
+    CPropertySheet::OnWindowPosChanged(lpwndpos);
+    if (CZUVIShadowManager* pShadow = m_Impl.GetShadowManager())
+        pShadow->RepositionShadows();
+}
+
+// A restored placement changes the client size: the sheet tab follows it, or the page is placed again.
+void CZUVIPropertySheet::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CPropertySheet::OnShowWindow(bShow, nStatus);
+    if (!m_Impl.LoadState())
+        return;
+    if (m_wndTab.GetSafeHwnd() != nullptr)
+    {
+        CRect client;
+        GetClientRect(client);
+        CRect rect;
+        m_wndTab.GetWindowRect(rect);
+        ScreenToClient(rect);
+        m_wndTab.SetWindowPos(nullptr, 0, 0, client.right - rect.left + 2, client.bottom - rect.top,
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    else if (GetLayout() != nullptr && GetNavigationWidth() > 0)
+        PlaceActivePage();
+}
+
+HBRUSH CZUVIPropertySheet::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (m_bHeaderInBand)
+    {
+        if (HBRUSH hBrush = m_Impl.OnCtlColor(pDC, pWnd, nCtlColor))
+            return hBrush;
+    }
+    return CPropertySheet::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+void CZUVIPropertySheet::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    CPropertySheet::OnStyleChanged(nStyleType, lpStyleStruct);
+    if (nStyleType == GWL_EXSTYLE && ((lpStyleStruct->styleOld ^ lpStyleStruct->styleNew) & WS_EX_LAYOUTRTL) != 0)
+    {
+        SetLayoutRTL((lpStyleStruct->styleNew & WS_EX_LAYOUTRTL) != 0);
+        m_Impl.UpdateCaptionButtons(TRUE, TRUE);
+    }
+}
+
+LRESULT CZUVIPropertySheet::OnSetText(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    if (result && IsVisualManagerStyle() && m_Impl.HadCaption())
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    return result;
+}
+
+void CZUVIPropertySheet::OnSysColorChange()
+{
+    CPropertySheet::OnSysColorChange();
+    if (AfxGetMainWnd() != this)
+        return;
+    ZUVIGlobalData.RefreshSystemColors();
+    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+}
+
+void CZUVIPropertySheet::OnCompositionChanged()
+{
+    m_Impl.OnChangeVisualManager();
+}
+
+LRESULT CZUVIPropertySheet::OnThemeChanged()
+{
+    const LRESULT result = Default();
+    OnChangeVisualManager(0, 0);
+    return result;
+}
+
+LRESULT CZUVIPropertySheet::OnDpiChanged(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    OnChangeVisualManager(0, 0);
+    return result;
+}
+
+LRESULT CZUVIPropertySheet::OnUndocumentedNcDraw(WPARAM, LPARAM)
+{
+    return m_Impl.IsOwnerDrawCaption() ? 0 : Default();
 }
