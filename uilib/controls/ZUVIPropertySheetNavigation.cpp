@@ -322,8 +322,8 @@ void CZUVIPropertySheet::OnActivatePage(CPropertyPage* pPage)
         pPage->SetWindowPos(nullptr, client.left, client.top, client.Width(), client.Height(),
                             SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    else if (m_wndTab.GetSafeHwnd() != nullptr && m_bIsInitialized)
-        PlacePage(pPage);
+    else if ((m_wndTab.GetSafeHwnd() != nullptr || GetNavigationWidth() >= 1) && m_bIsInitialized)
+        PlacePage(pPage);  // the platform placed it by its own tab row
 }
 
 LRESULT CZUVIPropertySheet::OnUpdateNavigation(WPARAM, LPARAM)

@@ -143,6 +143,40 @@ TEST_F(SheetPages, ControlsMoveBelowAHeaderOnceAndGroupBoxesLetThemShowThrough)
     }
 }
 
+TEST_F(SheetPages, AResizableSheetGrowsItsNavigationAndPageAndKeepsTheButtonsInTheCorner)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookList, 100);
+    m_sheet.EnableVisualManagerStyle();
+    m_sheet.EnableLayout(TRUE, nullptr, FALSE);
+    ASSERT_TRUE(Show());
+    auto rectOf = [&](HWND hWnd)
+    {
+        CRect rect;
+        ::GetWindowRect(hWnd, rect);
+        m_sheet.ScreenToClient(rect);
+        return rect;
+    };
+    const CRect listBefore = rectOf(m_sheet.GetNavigationList().GetSafeHwnd());
+    const CRect pageBefore = rectOf(m_pages[0]->GetSafeHwnd());
+    CRect clientBefore, window;
+    m_sheet.GetClientRect(clientBefore);
+    m_sheet.GetWindowRect(window);
+    m_sheet.SetWindowPos(nullptr, 0, 0, window.Width() + 40, window.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+    PumpFor(50);
+
+    CRect client;
+    m_sheet.GetClientRect(client);
+    const CSize grown(client.Width() - clientBefore.Width(), client.Height() - clientBefore.Height());
+    ASSERT_GE(grown.cx, 40);
+    EXPECT_EQ(rectOf(m_sheet.GetNavigationList().GetSafeHwnd()).Height(), listBefore.Height() + grown.cy);
+    const CRect pageAfter = rectOf(m_pages[0]->GetSafeHwnd());
+    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + grown.cx);
+    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + grown.cy);
+    const CRect cancel = rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), IDCANCEL));
+    EXPECT_EQ(cancel.bottom, client.bottom - 5);
+    EXPECT_EQ(rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), kApplyId)).right, client.right - 5);
+}
+
 TEST_F(SheetPages, TheWizardBandHoldsASquareBackButtonOfTheTextHeight)
 {
     m_sheet.SetLook(CZUVIPropertySheet::LookWizardBand);
