@@ -96,6 +96,16 @@ void CPropertyPage::OnReset()
     OnCancel();
 }
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* pMsg)
+{
+    const BOOL bSheetKey = pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0 &&
+                           (pMsg->wParam == VK_TAB || pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT);
+    HWND hWndSheet = ::GetParent(m_hWnd);
+    if (bSheetKey && hWndSheet != nullptr && ::SendMessage(hWndSheet, PSM_ISDIALOGMESSAGE, 0, LPARAM(pMsg)))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
@@ -234,11 +244,23 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
         CallBorder(
             [&]
             {
-                if (auto* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(hWnd)))
-                    pSheet->OnInitDialog();
+                auto* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(hWnd));
+                if (pSheet == nullptr)
+                    return;
+                if (!pSheet->m_bStacked)
+                    ::SetWindowLongPtr(PropSheet_GetTabControl(hWnd), GWL_STYLE,
+                                       ::GetWindowLongPtr(PropSheet_GetTabControl(hWnd), GWL_STYLE) & ~TCS_MULTILINE);
+                pSheet->OnInitDialog();
             });
     }
     return 0;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
+{
+    if (CWnd::PreTranslateMessage(pMsg))
+        return TRUE;
+    return m_bModeless && BOOL(SendMessage(PSM_ISDIALOGMESSAGE, 0, LPARAM(pMsg)));
 }
 
 void CPropertySheet::BuildHeader(CWnd* pParentWnd)

@@ -36,6 +36,8 @@ public:
     virtual BOOL OnWizardFinish() { return TRUE; }
     void OnOK() override {}
     void OnCancel() override {}
+    // Ctrl+Tab, Ctrl+PageUp and Ctrl+PageDown go to the sheet (page changes), the rest to the page.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -71,6 +73,8 @@ public:
     void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
     CWnd* GetTabControl() const { return CWnd::FromHandle(HWND(SendMessage(PSM_GETTABCONTROL))); }
     void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
+    // Whether the tab row may wrap into several rows; set before the window exists.
+    void EnableStackedTabs(BOOL bStacked) { m_bStacked = bStacked; }
     void SetWizardButtons(DWORD dwFlags) { PostMessage(PSM_SETWIZBUTTONS, 0, LPARAM(dwFlags)); }
     void SetFinishText(LPCTSTR lpszText) { SendMessage(PSM_SETFINISHTEXT, 0, LPARAM(lpszText)); }
     void PressButton(int nButton) { PostMessage(PSM_PRESSBUTTON, WPARAM(nButton)); }
@@ -81,6 +85,8 @@ public:
     // A modeless sheet (no OK and Cancel buttons unless asked for with the style).
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = DWORD(-1), DWORD dwExStyle = 0);
     virtual BOOL OnInitDialog() { return TRUE; }
+    // The sheet's keyboard interface (Tab between controls, Ctrl+Tab between pages) for a modeless sheet.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CWnd* m_pParentWnd = nullptr;
 
@@ -93,4 +99,5 @@ private:
     CString m_strCaption;
     UINT m_nStartPage = 0;
     BOOL m_bModeless = FALSE;
+    BOOL m_bStacked = TRUE;
 };

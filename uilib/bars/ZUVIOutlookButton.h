@@ -10,4 +10,6 @@ class CZUVIOutlookButton : public CZUVIToolbarButton
 public:
     CZUVIOutlookButton() = default;
     CZUVIOutlookButton(UINT nID, UINT nStyle) : CZUVIToolbarButton(nID, nStyle) {}
+
+    CString m_strText;
 };

@@ -77,6 +77,7 @@ public:
     BOOL IsBackstageMode() const { return m_bBackstageMode; }
     void EnableGestures(BOOL bEnable);
     void EnableClientAreaDragging(BOOL bEnable) { m_bClientAreaDragging = bEnable; }
+    BOOL IsClientAreaDragging() const { return m_bClientAreaDragging; }
     void BroadcastUnderlineChange(BOOL bShow, BOOL bRedraw);
     void SetActiveMenu(CZUVIPopupMenu* pMenu);
     void EnableStateSaving(BOOL bEnable, LPCTSTR lpszProfile = nullptr);
@@ -102,6 +103,8 @@ public:
     CZUVIControlsLayout* GetLayout() const { return m_pLayout.get(); }
     BOOL HasSizeGrip() const { return m_bSizeGrip; }
     CRect GetSizeGripRect() const { return m_rectSizeGrip; }
+    // The smallest window size the user may size to; a sheet sets it once it has grown its window.
+    void SetMinTrackSize(CSize size) { m_sizeMinTrack = size; }
 
     // --- message entry points ---
     int OnCreate();

@@ -1,7 +1,12 @@
 #pragma once
-// One page of an Outlook-style bar: a column of large buttons on a plain background.
+// One page of an Outlook-style bar: a column of large buttons (image above label) on a plain
+// background, scrolled a button at a time when they do not fit. The pane keeps its buttons' images
+// in a list of its own. Choosing a button sends its command to the pane's owner.
 
+#include "platform/mfc/MfcImageList.h"
 #include "uilib/bars/ZUVIToolBar.h"
+
+class CZUVIOutlookButton;
 
 class CZUVIOutlookBarPane : public CZUVIToolBar
 {
@@ -9,4 +14,35 @@ class CZUVIOutlookBarPane : public CZUVIToolBar
 
 public:
     CZUVIOutlookBarPane() = default;
+
+    // A button with the icon (null for none) and the label; -1 appends. FALSE when refused.
+    BOOL AddButton(HICON hIcon, LPCTSTR lpszLabel, UINT iIdCommand, int iInsertAt = -1, BOOL bAlphaBlend = FALSE);
+    // One step: the first shown button moves by one. FALSE when it cannot move.
+    BOOL ScrollUp();
+    BOOL ScrollDown();
+    void ResetScroll() { m_nFirstShown = 0; }
+    int GetFirstShown() const { return m_nFirstShown; }
+    void AdjustLayout() override;
+    int HitTestButton(CPoint point) override;
+
+protected:
+    // The chosen button; the default sends its command to the owner.
+    virtual BOOL OnSendCommand(const CZUVIToolbarButton* pButton);
+    // Draws a badge on a button; nothing here.
+    virtual void OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton) {}
+
+    void DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton);
+    CZUVIOutlookButton* OutlookButton(int nButton) const;
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    DECLARE_MESSAGE_MAP()
+
+    CImageList m_images;
+    int m_nFirstShown = 0;
+    int m_nPressed = -1;
 };

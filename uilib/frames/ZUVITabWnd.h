@@ -1,6 +1,8 @@
 #pragma once
-// The concrete tab window. So far its style number, which selects the shape of the tabs, the close
-// buttons on its tabs and the MDI-group state the themes read; the strip's layout comes later.
+// The concrete tab window: its style number, which selects the shape of the tabs, the close buttons
+// on its tabs and the MDI-group state the themes read. As a window it lays its tabs out in one row
+// at the top or the bottom, paints them through the theme, activates a tab on a click and shows
+// the active tab's page window in the page area.
 
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 
@@ -24,7 +26,19 @@ public:
         STYLE_UNDERLINE = 10
     };
 
+    BOOL Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int location = LOCATION_BOTTOM,
+                BOOL bCloseBtn = FALSE);
     BOOL ModifyTabStyle(int nStyle);
+    // The room the underline style keeps below its labels.
+    int GetExtraHeight() const;
+    void SetActiveTab(int nTab) override;
+    // Shows the active tab's window in the page area.
+    virtual void OnActivateTabPage(int nTab);
+    void RecalcLayout();
+    BOOL GetTabRect(int nTab, CRect& rect) const;
+    // The tab under a client point; -1 for none.
+    int GetTabFromPoint(CPoint point) const;
+    const CRect& GetPageAreaRect() const { return m_rectWndArea; }
     // 0 none; 1 on the active tab; 2 on the active and the hot tab; 3 as 2 with room kept on every
     // tab; 4 on every tab.
     void SetTabCloseButtonMode(int nMode) { m_nTabCloseButtonMode = nMode; }
@@ -50,4 +64,16 @@ protected:
     BOOL m_bStyle10 = FALSE;
     int m_nTabCloseButtonMode = 0;
     BOOL m_bActiveMDIGroup = FALSE;
+    CRect m_rectWndArea;
+    std::vector<CRect> m_tabRects;
+
+    int TabHeight() const;
+    // Draws a badge over a tab; nothing here.
+    virtual void OnDrawTabBadge(CDC* pDC, int nTab, const CRect& rectTab) {}
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,201 @@
+// The library's property pages inside its sheet: the sheet's buttons reach them, they paint through
+// the theme, and they make room for the sheet's page header.
+
+#include "EditsTestSupport.h"
+#include "PropertySheetTestSupport.h"
+#include "tests/support/ScreenPixels.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIPropSheetBtn.h"
+#include "uilib/core/ZUVIGlobalData.h"
+
+#include <gtest/gtest.h>
+
+namespace property_sheet_page_test
+{
+using namespace property_sheet_test;
+
+constexpr UINT kApplyId = 0x3021;
+
+class SheetPages : public SheetFixture
+{
+protected:
+    CRect ChildRect(HWND hWnd, int nId) const
+    {
+        CRect rect;
+        ::GetWindowRect(::GetDlgItem(hWnd, nId), rect);
+        return rect;
+    }
+};
+
+struct ButtonCase
+{
+    const char* name;
+    UINT id;
+    int apply;
+    int reset;
+    bool closes;
+};
+
+class SheetButtons : public SheetPages, public ::testing::WithParamInterface<ButtonCase>
+{
+};
+
+TEST_P(SheetButtons, ReachThePagesThroughRealClicks)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookList, 100);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    m_pages[0]->SetModified(TRUE);
+
+    // The buttons stand in a row at the bottom right, with a margin of 5 pixels.
+    CRect client;
+    m_sheet.GetClientRect(client);
+    CRect rectCancel = ChildRect(m_sheet.GetSafeHwnd(), IDCANCEL);
+    CRect rectApply = ChildRect(m_sheet.GetSafeHwnd(), kApplyId);
+    m_sheet.ScreenToClient(rectCancel);
+    m_sheet.ScreenToClient(rectApply);
+    EXPECT_EQ(rectCancel.bottom, client.bottom - 5);
+    EXPECT_EQ(rectApply.right, client.right - 5);
+    EXPECT_TRUE(
+        CWnd::FromHandlePermanent(::GetDlgItem(m_sheet.GetSafeHwnd(), IDOK))->IsKindOf(RUNTIME_CLASS(CZUVIButton)));
+
+    ClickAt(ChildRect(m_sheet.GetSafeHwnd(), GetParam().id).CenterPoint());
+    PumpFor(100);
+    EXPECT_EQ(m_pages[0]->m_apply, GetParam().apply);
+    EXPECT_EQ(m_pages[0]->m_reset, GetParam().reset);
+    // A modeless sheet that was accepted or cancelled has no current page any more.
+    EXPECT_EQ(m_sheet.SendMessage(PSM_GETCURRENTPAGEHWND) == 0, GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SheetButtons,
+                         ::testing::Values(ButtonCase{"Apply", kApplyId, 1, 0, false},
+                                           ButtonCase{"OK", IDOK, 1, 0, true},
+                                           ButtonCase{"Cancel", IDCANCEL, 0, 1, true}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+class SheetPagePainting : public SheetPages, public ::testing::WithParamInterface<BOOL>
+{
+};
+
+TEST_P(SheetPagePainting, ThemedPagesPaintThroughTheThemeAndPlainOnesDoNot)
+{
+    const BOOL bThemed = GetParam();
+    m_sheet.EnableVisualManagerStyle(bThemed);
+    ASSERT_TRUE(Show());
+    m_sheet.SetActivePage(1);
+    RecordingPage& page = *m_pages[1];
+    page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect client;
+    page.GetClientRect(client);
+    CPoint point(client.right - 6, client.bottom - 6);
+    page.ClientToScreen(&point);
+    if (bThemed)
+    {
+        EXPECT_EQ(WaitForScreenPixel(point, kThemeDialogColor), kThemeDialogColor);
+        EXPECT_GT(SheetTheme::s_pageFills, 0);
+    }
+    else
+    {
+        EXPECT_NE(WaitForScreenPixel(point, kThemeDialogColor, 300), kThemeDialogColor);
+        EXPECT_EQ(SheetTheme::s_pageFills, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SheetPagePainting, ::testing::Values(TRUE, FALSE));
+
+TEST_F(SheetPages, ControlsMoveBelowAHeaderOnceAndGroupBoxesLetThemShowThrough)
+{
+    struct HeaderCase
+    {
+        int header;
+        int moved;
+    };
+    int editTop[2] = {};
+    const HeaderCase cases[] = {{0, 0}, {1, 0}, {30, 30}};
+    for (const HeaderCase& test : cases)
+    {
+        SCOPED_TRACE(test.header);
+        CZUVIPropertySheet sheet(L"Header");
+        RecordingPage page(L"Page");
+        sheet.SetLook(CZUVIPropertySheet::LookList, 100);
+        sheet.SetHeaderHeight(test.header);
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+        sheet.SetActivePage(0);
+        PumpFor(50);
+        CRect rectEdit;
+        page.GetDlgItem(kEditId)->GetWindowRect(rectEdit);
+        page.ScreenToClient(rectEdit);
+        if (test.header == 0)
+            editTop[0] = rectEdit.top;
+        EXPECT_EQ(rectEdit.top, editTop[0] + test.moved);
+        EXPECT_EQ(page.GetHeaderRect().Height(), test.header);
+        // In a look with the navigation at the left the header reaches the sheet's right edge.
+        if (test.header > 0)
+        {
+            CRect rectSheet;
+            sheet.GetWindowRect(rectSheet);
+            page.ScreenToClient(rectSheet);
+            EXPECT_LT(rectSheet.right - page.GetHeaderRect().right, 10);
+        }
+        EXPECT_NE(page.GetDlgItem(kGroupId)->GetExStyle() & WS_EX_TRANSPARENT, 0u);
+        sheet.DestroyWindow();
+    }
+}
+
+TEST_F(SheetPages, AResizableSheetGrowsItsNavigationAndPageAndKeepsTheButtonsInTheCorner)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookList, 100);
+    m_sheet.EnableVisualManagerStyle();
+    m_sheet.EnableLayout(TRUE, nullptr, FALSE);
+    ASSERT_TRUE(Show());
+    auto rectOf = [&](HWND hWnd)
+    {
+        CRect rect;
+        ::GetWindowRect(hWnd, rect);
+        m_sheet.ScreenToClient(rect);
+        return rect;
+    };
+    const CRect listBefore = rectOf(m_sheet.GetNavigationList().GetSafeHwnd());
+    const CRect pageBefore = rectOf(m_pages[0]->GetSafeHwnd());
+    CRect clientBefore, window;
+    m_sheet.GetClientRect(clientBefore);
+    m_sheet.GetWindowRect(window);
+    m_sheet.SetWindowPos(nullptr, 0, 0, window.Width() + 40, window.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+    PumpFor(50);
+
+    CRect client;
+    m_sheet.GetClientRect(client);
+    const CSize grown(client.Width() - clientBefore.Width(), client.Height() - clientBefore.Height());
+    ASSERT_GE(grown.cx, 40);
+    EXPECT_EQ(rectOf(m_sheet.GetNavigationList().GetSafeHwnd()).Height(), listBefore.Height() + grown.cy);
+    const CRect pageAfter = rectOf(m_pages[0]->GetSafeHwnd());
+    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + grown.cx);
+    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + grown.cy);
+    const CRect cancel = rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), IDCANCEL));
+    EXPECT_EQ(cancel.bottom, client.bottom - 5);
+    EXPECT_EQ(rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), kApplyId)).right, client.right - 5);
+}
+
+TEST_F(SheetPages, TheWizardBandHoldsASquareBackButtonOfTheTextHeight)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookWizardBand);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    const int text = ZUVIGlobalData.textHeight > 0 ? ZUVIGlobalData.textHeight : 16;
+    EXPECT_EQ(m_sheet.GetBandHeight(), text * 3 / 2);
+    CZUVIPropSheetBtn* pBack = m_sheet.GetBackButton();
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_EQ(pBack->GetSafeHwnd(), ::GetDlgItem(m_sheet.GetSafeHwnd(), ID_WIZBACK));
+    CRect rect;
+    pBack->GetWindowRect(rect);
+    m_sheet.ScreenToClient(rect);
+    EXPECT_EQ(rect, CRect(CPoint(text / 4, (m_sheet.GetBandHeight() - text) / 2), CSize(text, text)));
+    EXPECT_TRUE(m_pages[0]->IsWhiteBackground());
+    // The page sits below the band.
+    CRect rectPage;
+    m_pages[0]->GetWindowRect(rectPage);
+    m_sheet.ScreenToClient(rectPage);
+    EXPECT_GE(rectPage.top, m_sheet.GetBandHeight());
+}
+}  // namespace property_sheet_page_test

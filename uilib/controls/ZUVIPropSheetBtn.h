@@ -1,0 +1,22 @@
+#pragma once
+// The Back button in the top band of the library's wizard: it subclasses the platform's Back button
+// and paints itself whole, as an arrow glyph or one of the theme's navigation images.
+
+#include "uilib/controls/ZUVIButton.h"
+
+class CZUVIPropSheetBtn : public CZUVIButton
+{
+    DECLARE_DYNAMIC(CZUVIPropSheetBtn)
+
+public:
+    void SetOnGlass(BOOL bOnGlass) { m_bOnGlass = bOnGlass; }
+    // A double click is two clicks, never a second command.
+    void DisableDoubleClickCommand() { m_bDblClkAsClick = FALSE; }
+
+protected:
+    int GlyphVariant(BOOL bHot, BOOL bPressed, BOOL bDisabled) const;
+
+    afx_msg void OnPaint();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    DECLARE_MESSAGE_MAP()
+};
