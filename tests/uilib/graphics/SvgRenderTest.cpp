@@ -698,7 +698,9 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         BOOL bLoaded = FALSE;
         HBITMAP bitmap = nullptr;
         const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
-        EXPECT_LT(seconds, 5.) << c.name;
+        // A hang guard, not a speed target: unbounded, these run for hours; bounded, well under a
+        // second, with room for a machine under load.
+        EXPECT_LT(seconds, 30.) << c.name;
         EXPECT_EQ(bLoaded, c.bLoads) << c.name;
         EXPECT_TRUE(HasMessage(image, c.message)) << c.name;
         const Pixels pixels(bitmap);
