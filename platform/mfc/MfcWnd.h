@@ -77,6 +77,9 @@ public:
 
     HWND m_hWnd = nullptr;
     UINT m_nFlags = 0;  // WF_ bits
+    // Who receives this window's notifications when it is not its parent; the window's own
+    // parent or system owner stays as it is.
+    HWND m_hWndOwner = nullptr;
 
     static const CWnd wndTop;
     static const CWnd wndBottom;

@@ -23,12 +23,15 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent)
 
 CWnd* CWnd::GetOwner() const
 {
+    if (m_hWndOwner != nullptr)
+        return FromHandle(m_hWndOwner);
     return FromHandle(::GetWindow(m_hWnd, GW_OWNER) != nullptr ? ::GetWindow(m_hWnd, GW_OWNER) : ::GetParent(m_hWnd));
 }
 
+// Writing GWLP_HWNDPARENT would re-parent a child window: the owner is the object's own record.
 void CWnd::SetOwner(CWnd* pOwnerWnd)
 {
-    ::SetWindowLongPtr(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pOwnerWnd->GetSafeHwnd()));
+    m_hWndOwner = pOwnerWnd->GetSafeHwnd();
 }
 
 CWnd* CWnd::GetTopLevelParent() const

@@ -325,6 +325,22 @@ TEST(WindowTest, SendMessageToDescendantsReachesEveryLevel)
     EXPECT_NE(top.m_log.back(), CString(_T("base ping"))) << "only descendants";
 }
 
+TEST(WindowTest, AnOwnerTakesTheNotificationsWithoutReparentingAChild)
+{
+    CDerivedTestWnd top;
+    ASSERT_TRUE(CreateTopLevel(top));
+    CBaseTestWnd child;
+    ASSERT_TRUE(child.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1));
+    CBaseTestWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, nullptr, WS_VISIBLE, CRect(50, 0, 100, 50), &top, 2));
+    EXPECT_EQ(child.GetOwner(), &top) << "the parent until an owner is set";
+
+    child.SetOwner(&owner);
+    EXPECT_EQ(child.GetOwner(), &owner);
+    EXPECT_EQ(::GetParent(child.GetSafeHwnd()), top.GetSafeHwnd());
+    EXPECT_EQ(::GetAncestor(child.GetSafeHwnd(), GA_PARENT), top.GetSafeHwnd());
+}
+
 TEST(WindowTest, ToolHitTestFindsTheChildUnderThePoint)
 {
     CWnd parent;
