@@ -56,16 +56,6 @@ HBITMAP FramedSquare(int nSide, COLORREF clr)
     return hBitmap;
 }
 
-// The pixels of a window rectangle, to compare two looks of one part.
-std::vector<COLORREF> Pixels(CWnd& wnd, const CRect& rect)
-{
-    std::vector<COLORREF> pixels;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            pixels.push_back(WindowPixel(wnd, x, y));
-    return pixels;
-}
-
 int Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
 {
     int n = 0;
@@ -207,23 +197,23 @@ TEST_F(ButtonImagesTest, ABadgeIsDrawnTopRightOnPushButtonsOnly)
     Create(check, BS_AUTOCHECKBOX, CRect(20, 90, 140, 140), L"Check");
     MoveMouse(Away());
     const CRect corner(90, 0, 120, 25), lowerLeft(0, 25, 30, 50);
-    const auto pushCorner = Pixels(push, corner), pushLowerLeft = Pixels(push, lowerLeft);
-    const auto checkCorner = Pixels(check, corner);
+    const auto pushCorner = WindowPixels(push, corner), pushLowerLeft = WindowPixels(push, lowerLeft);
+    const auto checkCorner = WindowPixels(check, corner);
 
     for (CZUVIButton* pButton : {&push, &check})
     {
         pButton->SetBadgeNumber(0);
         Repaint(*pButton);
     }
-    EXPECT_EQ(Pixels(push, corner), pushCorner);
+    EXPECT_EQ(WindowPixels(push, corner), pushCorner);
 
     push.SetBadgeNumber(3);
     check.SetBadgeNumber(3);
     Repaint(push);
     Repaint(check);
-    EXPECT_GT(Differences(Pixels(push, corner), pushCorner), 30);
-    EXPECT_EQ(Pixels(push, lowerLeft), pushLowerLeft);
-    EXPECT_EQ(Pixels(check, corner), checkCorner);
+    EXPECT_GT(Differences(WindowPixels(push, corner), pushCorner), 30);
+    EXPECT_EQ(WindowPixels(push, lowerLeft), pushLowerLeft);
+    EXPECT_EQ(WindowPixels(check, corner), checkCorner);
 }
 
 TEST_F(ButtonImagesTest, ACommandLinkDrawsItsArrowCaptionAndNoteInTheThemeColours)

@@ -39,15 +39,6 @@ protected:
             n += command.nId == nId && command.nCode == BN_CLICKED;
         return n;
     }
-    // The pixels of a window rectangle, to compare two looks of one part.
-    std::vector<COLORREF> Pixels(CWnd& wnd, const CRect& rect)
-    {
-        std::vector<COLORREF> pixels;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                pixels.push_back(WindowPixel(wnd, x, y));
-        return pixels;
-    }
 };
 
 TEST_F(ButtonTest, PushButtonFaceAndFrameFollowTheMouseThroughTheTheme)
@@ -96,18 +87,18 @@ TEST_F(ButtonTest, CheckBoxTogglesByClickAndSpaceAndRepaintsItsGlyph)
     const CRect rectGlyph(0, 0, 12, 24);  // left of the focus frame around the text
     const CPoint ptAway = HostToScreen(CPoint(300, 150));
     MoveMouse(ptAway);
-    const std::vector<COLORREF> unchecked = Pixels(check, rectGlyph);
+    const std::vector<COLORREF> unchecked = WindowPixels(check, rectGlyph);
 
     Click(Centre(check));
     EXPECT_EQ(check.GetCheck(), BST_CHECKED);
     MoveMouse(ptAway);
-    EXPECT_NE(Pixels(check, rectGlyph), unchecked);
+    EXPECT_NE(WindowPixels(check, rectGlyph), unchecked);
     EXPECT_EQ(Clicks(kCheckId), 1);
 
     ASSERT_EQ(::GetFocus(), check.GetSafeHwnd());
     Key(VK_SPACE);
     EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
-    EXPECT_EQ(Pixels(check, rectGlyph), unchecked);
+    EXPECT_EQ(WindowPixels(check, rectGlyph), unchecked);
     EXPECT_EQ(Clicks(kCheckId), 2);
 }
 
