@@ -84,14 +84,6 @@ protected:
         button.RedrawWindow();
         PumpFor(30);
     }
-    CPoint Centre(CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetClientRect(rect);
-        CPoint pt = rect.CenterPoint();
-        wnd.ClientToScreen(&pt);
-        return pt;
-    }
     CPoint Away() { return HostToScreen(CPoint(380, 180)); }
 };
 
@@ -127,7 +119,7 @@ TEST_F(ButtonImagesTest, TheHotImageReplacesTheNormalOneUnderTheMouse)
     const CRect leftBand(0, 0, 40, 40);
     EXPECT_GT(CountWindowPixels(button, leftBand, kImageColor), 100);
 
-    MoveMouse(Centre(button));
+    MoveMouse(ClientCentre(button));
     ASSERT_TRUE(button.IsHighlighted());
     EXPECT_EQ(CountWindowPixels(button, leftBand, kImageColor), 0);
     EXPECT_GT(CountWindowPixels(button, leftBand, kLinkHotColor), 100);
@@ -240,7 +232,7 @@ TEST_F(ButtonImagesTest, ACommandLinkDrawsItsArrowCaptionAndNoteInTheThemeColour
 
     // Under the mouse the arrow and the text take the hot colour.
     link.m_nFlatStyle = CZUVIButton::BUTTONSTYLE_SEMIFLAT;
-    MoveMouse(Centre(link));
+    MoveMouse(ClientCentre(link));
     ASSERT_TRUE(link.IsHighlighted());
     EXPECT_EQ(CountTintedPixels(link, arrow, kLinkColor), 0);
     EXPECT_GT(CountTintedPixels(link, arrow, kLinkHotColor), 15);
@@ -256,7 +248,7 @@ TEST_F(ButtonImagesTest, AnExpandButtonIsDrawnAsTheThemesChevronByItsState)
     const CRect rectGlyph(0, 15 - glyph.cy / 2 + 1, glyph.cx, 15 + glyph.cy / 2 - 1);
     MoveMouse(Away());
     EXPECT_EQ(CountWindowPixels(expand, rectGlyph, kLinkColor), rectGlyph.Width() * rectGlyph.Height());
-    Click(Centre(expand));
+    Click(ClientCentre(expand));
     MoveMouse(Away());
     EXPECT_EQ(expand.GetCheck(), BST_CHECKED);
     EXPECT_EQ(CountWindowPixels(expand, rectGlyph, kLinkHotColor), rectGlyph.Width() * rectGlyph.Height());
@@ -316,8 +308,8 @@ TEST_F(ButtonImagesTest, HoveringShowsTheTooltipUntilItIsTakenAway)
     ASSERT_NE(button.GetToolTipCtrl(), nullptr);
     const HWND tip = button.GetToolTipCtrl()->GetSafeHwnd();
     MoveMouse(Away());
-    MoveMouse(Centre(button));
-    MoveMouse(Centre(button) + CPoint(2, 1));
+    MoveMouse(ClientCentre(button));
+    MoveMouse(ClientCentre(button) + CPoint(2, 1));
     const auto shown = [tip]
     {
         PumpFor(50);
@@ -337,7 +329,7 @@ TEST_F(ButtonImagesTest, HoveringShowsTheTooltipUntilItIsTakenAway)
     button.SetTooltip(nullptr);
     MoveMouse(Away());
     PumpFor(100);
-    MoveMouse(Centre(button));
+    MoveMouse(ClientCentre(button));
     PumpFor(1500);
     EXPECT_FALSE(::IsWindowVisible(tip));
 }

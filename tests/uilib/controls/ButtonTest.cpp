@@ -24,14 +24,6 @@ protected:
         button.RedrawWindow();
         PumpFor(30);
     }
-    CPoint Centre(CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetClientRect(rect);
-        CPoint pt = rect.CenterPoint();
-        wnd.ClientToScreen(&pt);
-        return pt;
-    }
     int Clicks(UINT nId) const
     {
         int n = 0;
@@ -58,21 +50,21 @@ TEST_F(ButtonTest, PushButtonFaceAndFrameFollowTheMouseThroughTheTheme)
     EXPECT_EQ(WindowPixel(button, 10, 10), kDarkFace);
 
     // Hot: a dark face is lightened.
-    MoveMouse(Centre(button));
+    MoveMouse(ClientCentre(button));
     EXPECT_TRUE(button.IsHighlighted());
     EXPECT_EQ(WindowPixel(button, 10, 10), CZUVIDrawManager::ColorMakeLighter(kDarkFace, .3));
 
     // Pressed: the theme's sunken frame, the face as it is.
-    Press(Centre(button));
+    Press(ClientCentre(button));
     EXPECT_TRUE(button.IsPressed());
     EXPECT_EQ(WindowPixel(button, 0, 0), g.barDarkShadowColor);
     EXPECT_EQ(WindowPixel(button, 10, 10), kDarkFace);
-    Release(Centre(button));
+    Release(ClientCentre(button));
     EXPECT_FALSE(button.IsPushed());
     EXPECT_EQ(Clicks(kPushId), 1);
 
     // Pressed and dragged off: no longer pressed, no click on release.
-    Press(Centre(button));
+    Press(ClientCentre(button));
     MoveMouse(HostToScreen(CPoint(300, 150)));
     EXPECT_FALSE(button.IsPressed());
     Release(HostToScreen(CPoint(300, 150)));
@@ -89,7 +81,7 @@ TEST_F(ButtonTest, CheckBoxTogglesByClickAndSpaceAndRepaintsItsGlyph)
     MoveMouse(ptAway);
     const std::vector<COLORREF> unchecked = WindowPixels(check, rectGlyph);
 
-    Click(Centre(check));
+    Click(ClientCentre(check));
     EXPECT_EQ(check.GetCheck(), BST_CHECKED);
     MoveMouse(ptAway);
     EXPECT_NE(WindowPixels(check, rectGlyph), unchecked);
@@ -109,7 +101,7 @@ TEST_F(ButtonTest, ThreeStateBoxCyclesAndReportsIndeterminate)
     const int expected[] = {BST_CHECKED, BST_INDETERMINATE, BST_UNCHECKED, BST_CHECKED};
     for (int state : expected)
     {
-        Click(Centre(box));
+        Click(ClientCentre(box));
         EXPECT_EQ(box.GetCheck(), state);
     }
     box.SetCheck(BST_INDETERMINATE);
@@ -125,12 +117,12 @@ TEST_F(ButtonTest, RadioClickChecksItAndUnchecksItsGroupAndArrowsMoveAlong)
     Create(second, BS_AUTORADIOBUTTON, CRect(20, 50, 160, 74), kRadioSecondId, L"Second");
     first.SetCheck(BST_CHECKED);
 
-    Click(Centre(second));
+    Click(ClientCentre(second));
     EXPECT_EQ(second.GetCheck(), BST_CHECKED);
     EXPECT_EQ(first.GetCheck(), BST_UNCHECKED);
 
     // Clicking the checked one keeps it checked.
-    Click(Centre(second));
+    Click(ClientCentre(second));
     EXPECT_EQ(second.GetCheck(), BST_CHECKED);
 
     Key(VK_UP);
@@ -144,7 +136,7 @@ TEST_F(ButtonTest, DisabledButtonIgnoresClicks)
     CZUVIButton check;
     Create(check, BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), kCheckId, L"Check");
     check.EnableWindow(FALSE);
-    Click(Centre(check));
+    Click(ClientCentre(check));
     EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
     EXPECT_EQ(Clicks(kCheckId), 0);
 }

@@ -167,6 +167,16 @@ inline COLORREF WindowPixel(CWnd& wnd, int x, int y)
     return clr;
 }
 
+// The middle of a window's client area, on the screen.
+inline CPoint ClientCentre(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    CPoint point = rect.CenterPoint();
+    wnd.ClientToScreen(&point);
+    return point;
+}
+
 // A pixel of a window as it is on the screen, at client coordinates.
 inline COLORREF ClientPixel(CWnd& wnd, CPoint point)
 {
