@@ -199,7 +199,14 @@ protected:
     COLORREF TextColor(UINT uiState);
     void LoadCommandLinkImages();
     void ReadNoteFromWindow();
+    // Empties the normal or the checked sets and answers the first; a command link shows its own
+    // images only while it has a normal one.
+    int ClearImageSets(BOOL bChecked, BOOL bHasNormal);
+    // Sizes a set for its next image and takes the image's transparent colour.
+    CZUVIToolBarImages& PrepareImageSet(int nSet, SIZE size, COLORREF clrTransparent);
+    void ScaleImageSet(int nSet);
     void AddImageToSet(int nSet, HBITMAP hBitmap, BOOL bGrayTransparency);
+    void AddIconToSet(int nSet, HICON hIcon, BOOL bAlpha);
     CZUVIToolBarImages* ChooseImageSet(UINT uiState, BOOL& bGreyed);
     void PlaceImageAndText(const CRect& rect, const CString& strText, CRect& rectImage, CRect& rectText);
     // The caption and note heights of a command link or a button with a note.

@@ -97,45 +97,74 @@ void CZUVIButton::SetImageIds(UINT nNormalId, UINT nHotId, BOOL bChecked, UINT n
     m_bImagesScaled = bScale;
 }
 
-void CZUVIButton::AddImageToSet(int nSet, HBITMAP hBitmap, BOOL bGrayTransparency)
+int CZUVIButton::ClearImageSets(BOOL bChecked, BOOL bHasNormal)
 {
-    int nBits = 0;
-    const SIZE size = ButtonBitmapSize(hBitmap, &nBits);
+    const int first = bChecked ? ImageChecked : 0;
+    for (int i = 0; i < ImageChecked; ++i)
+        m_Images[first + i].Clear();
+    m_bHasCustomImages = bHasNormal && m_bCommandLink;
+    return first;
+}
+
+CZUVIToolBarImages& CZUVIButton::PrepareImageSet(int nSet, SIZE size, COLORREF clrTransparent)
+{
     CZUVIToolBarImages& images = m_Images[nSet];
     images.SetImageSize(size);
     if (nSet % ImageChecked == ImageNormal)
         m_sizeImage = size;
+    if (images.GetTransparentColor() != clrTransparent)
+    {
+        images.SetTransparentColor(clrTransparent);
+        images.ResetDerivedImages();
+    }
+    return images;
+}
+
+void CZUVIButton::ScaleImageSet(int nSet)
+{
+    if (!m_bImagesScaled || ZUVIGlobalUtils.GetDpiScale() == 1.0)
+        return;
+    CZUVIToolBarImages& images = m_Images[nSet];
+    images.SmoothResize(ZUVIGlobalUtils.GetDpiScale());
+    if (nSet % ImageChecked == ImageNormal)
+        m_sizeImage = images.GetImageSize();
+}
+
+void CZUVIButton::AddImageToSet(int nSet, HBITMAP hBitmap, BOOL bGrayTransparency)
+{
+    int nBits = 0;
+    const SIZE size = ButtonBitmapSize(hBitmap, &nBits);
     COLORREF clrTransparent = ZUVIGlobalData.buttonFaceColor;
     const BOOL bAlpha = nBits == 32 && !bGrayTransparency && ZUVIGlobalData.allowAlphaImageSets;
     if ((nBits > 8 && nBits < 32) || bGrayTransparency)
         clrTransparent = kButtonGrayTransparent;
     else if (bAlpha)
         clrTransparent = COLORREF(-1);
-    if (images.GetTransparentColor() != clrTransparent)
-    {
-        images.SetTransparentColor(clrTransparent);
-        images.ResetDerivedImages();
-    }
-    images.AddImage(hBitmap, TRUE, FALSE, bAlpha);
-    if (m_bImagesScaled && ZUVIGlobalUtils.GetDpiScale() != 1.0)
-    {
-        images.SmoothResize(ZUVIGlobalUtils.GetDpiScale());
-        if (nSet % ImageChecked == ImageNormal)
-            m_sizeImage = images.GetImageSize();
-    }
+    PrepareImageSet(nSet, size, clrTransparent).AddImage(hBitmap, TRUE, FALSE, bAlpha);
+    ScaleImageSet(nSet);
+}
+
+void CZUVIButton::AddIconToSet(int nSet, HICON hIcon, BOOL bAlpha)
+{
+    ICONINFO info{};
+    if (!::GetIconInfo(hIcon, &info))
+        return;
+    const SIZE size = ButtonBitmapSize(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask);
+    if (info.hbmColor != nullptr)
+        ::DeleteObject(info.hbmColor);
+    if (info.hbmMask != nullptr)
+        ::DeleteObject(info.hbmMask);
+    const COLORREF clrTransparent = bAlpha ? COLORREF(-1) : ZUVIGlobalData.buttonFaceColor;
+    PrepareImageSet(nSet, size, clrTransparent).AddIcon(hIcon, bAlpha);
+    ScaleImageSet(nSet);
 }
 
 void CZUVIButton::SetImageBitmaps(HBITMAP hNormal, BOOL bDeleteAfterUse, HBITMAP hHot, BOOL bGrayTransparency,
                                   BOOL bChecked, HBITMAP hDisabled, HBITMAP hPressed)
 {
-    const int first = bChecked ? ImageChecked : 0;
-    for (int i = 0; i < ImageChecked; ++i)
-        m_Images[first + i].Clear();
-    m_bHasCustomImages = FALSE;
+    const int first = ClearImageSets(bChecked, hNormal != nullptr);
     if (hNormal == nullptr)
         return;
-    if (m_bCommandLink)
-        m_bHasCustomImages = TRUE;
     const HBITMAP bitmaps[ImageChecked] = {hNormal, hHot, hDisabled, hPressed};
     for (int i = 0; i < ImageChecked; ++i)
     {
@@ -150,44 +179,15 @@ void CZUVIButton::SetImageBitmaps(HBITMAP hNormal, BOOL bDeleteAfterUse, HBITMAP
 void CZUVIButton::SetImageIcons(HICON hNormal, BOOL bDestroyAfterUse, HICON hHot, BOOL bChecked, HICON hDisabled,
                                 BOOL bAlpha, HICON hPressed)
 {
-    const int first = bChecked ? ImageChecked : 0;
-    for (int i = 0; i < ImageChecked; ++i)
-        m_Images[first + i].Clear();
-    m_bHasCustomImages = FALSE;
+    const int first = ClearImageSets(bChecked, hNormal != nullptr);
     if (hNormal == nullptr)
         return;
-    if (m_bCommandLink)
-        m_bHasCustomImages = TRUE;
     const HICON icons[ImageChecked] = {hNormal, hHot, hDisabled, hPressed};
     for (int i = 0; i < ImageChecked; ++i)
     {
         if (icons[i] == nullptr)
             continue;
-        ICONINFO info{};
-        if (!::GetIconInfo(icons[i], &info))
-            continue;
-        const SIZE size = ButtonBitmapSize(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask);
-        if (info.hbmColor != nullptr)
-            ::DeleteObject(info.hbmColor);
-        if (info.hbmMask != nullptr)
-            ::DeleteObject(info.hbmMask);
-        CZUVIToolBarImages& images = m_Images[first + i];
-        images.SetImageSize(size);
-        if (i == ImageNormal)
-            m_sizeImage = size;
-        const COLORREF clrTransparent = bAlpha ? COLORREF(-1) : ZUVIGlobalData.buttonFaceColor;
-        if (images.GetTransparentColor() != clrTransparent)
-        {
-            images.SetTransparentColor(clrTransparent);
-            images.ResetDerivedImages();
-        }
-        images.AddIcon(icons[i], bAlpha);
-        if (m_bImagesScaled && ZUVIGlobalUtils.GetDpiScale() != 1.0)
-        {
-            images.SmoothResize(ZUVIGlobalUtils.GetDpiScale());
-            if (i == ImageNormal)
-                m_sizeImage = images.GetImageSize();
-        }
+        AddIconToSet(first + i, icons[i], bAlpha);
         if (bDestroyAfterUse)
             ::DestroyIcon(icons[i]);
     }

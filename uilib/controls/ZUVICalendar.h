@@ -44,6 +44,9 @@ public:
     static BOOL IsZeroDate(const COleDateTime& date);
     static int DaysInMonth(int nMonth, int nYear);
     static COleDateTime TruncateToDay(const COleDateTime& date);
+    // The theme's border over the frame of a calendar or date-time control: the control border in
+    // the library's style, else a plain box; FALSE when the window has no border.
+    static BOOL DrawFrameBorder(CWnd* pWnd, BOOL bVisualManagerStyle);
 
     // With WS_POPUP the calendar drops down below its owner; the parent is then its owner.
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);

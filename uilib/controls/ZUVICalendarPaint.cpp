@@ -173,14 +173,18 @@ void CZUVICalendar::DrawArrows(CDC& dc)
 
 void CZUVICalendar::OnNcPaint()
 {
-    if ((GetStyle() & WS_BORDER) == 0)
-    {
+    if (!DrawFrameBorder(this, m_bVisualManagerStyle))
         Default();
-        return;
-    }
+}
+
+BOOL CZUVICalendar::DrawFrameBorder(CWnd* pWnd, BOOL bVisualManagerStyle)
+{
+    if ((pWnd->GetStyle() & WS_BORDER) == 0)
+        return FALSE;
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    if (m_bVisualManagerStyle)
-        pTheme->OnDrawControlBorderWnd(this);
+    if (bVisualManagerStyle)
+        pTheme->OnDrawControlBorderWnd(pWnd);
     else
-        pTheme->OnDrawBoxBorderWnd(this);
+        pTheme->OnDrawBoxBorderWnd(pWnd);
+    return TRUE;
 }

@@ -163,16 +163,8 @@ void CZUVIDateTimeCtrl::DrawDropButton(CDC& dc, BOOL bEnabled)
 
 void CZUVIDateTimeCtrl::OnNcPaint()
 {
-    if ((GetStyle() & WS_BORDER) == 0)
-    {
+    if (!CZUVICalendar::DrawFrameBorder(this, m_bVisualManagerStyle))
         Default();
-        return;
-    }
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    if (m_bVisualManagerStyle)
-        pTheme->OnDrawControlBorderWnd(this);
-    else
-        pTheme->OnDrawBoxBorderWnd(this);
 }
 
 LRESULT CZUVIDateTimeCtrl::OnPrint(WPARAM wParam, LPARAM lParam)

@@ -89,12 +89,10 @@ void CZUVIListCtrl::OnDestroy()
 {
     m_LabelTip.Destroy();
     // The list view destroys its image lists with it, but the library's own is the library's to destroy.
-    if (IsLibraryStateImages())
-        SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, 0);
+    m_StateImages.Detach(this);
     Default();
     // A window made again from this object starts as a new one.
-    m_StateImages.DeleteImageList();
-    m_bCustomStateImages = FALSE;
+    m_StateImages.Reset();
     m_nCurrentView = -1;
 }
 
@@ -167,38 +165,23 @@ void CZUVIListCtrl::OnSysColorChange()
 
 // --- check boxes -------------------------------------------------------------------------------------
 
-BOOL CZUVIListCtrl::IsLibraryStateImages() const
-{
-    return m_StateImages.GetSafeHandle() != nullptr &&
-           reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, LVSIL_STATE)) == m_StateImages.GetSafeHandle();
-}
-
 void CZUVIListCtrl::UseLibraryStateImages()
 {
-    if (!m_bVisualManagerStyle || (GetExtendedStyle() & LVS_EX_CHECKBOXES) == 0 || m_bCustomStateImages ||
-        m_StateImages.GetSafeHandle() != nullptr)
-        return;
-    const auto hListImages = reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, LVSIL_STATE));
-    if (!ZUVITreeList::CreateStateImages(m_StateImages, hListImages))
-        return;
-    // The list view's own check boxes are nobody's once replaced.
-    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
-        SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()))));
-    UpdateStateImages();
+    if (m_bVisualManagerStyle && (GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0 && m_StateImages.Replace(this))
+        UpdateStateImages();
 }
 
 void CZUVIListCtrl::UpdateStateImages()
 {
-    if (GetSafeHwnd() == nullptr || (GetExtendedStyle() & LVS_EX_CHECKBOXES) == 0 || !IsLibraryStateImages())
+    if (GetSafeHwnd() == nullptr || (GetExtendedStyle() & LVS_EX_CHECKBOXES) == 0 || !m_StateImages.IsInUse(this))
         return;
-    ZUVITreeList::RenderStateImages(m_StateImages, GetBkColor(), {0, 1}, !IsWindowEnabled());
+    m_StateImages.Render(GetBkColor(), {0, 1}, !IsWindowEnabled());
     Invalidate();
 }
 
 LRESULT CZUVIListCtrl::OnSetImageList(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam == LVSIL_STATE && reinterpret_cast<HIMAGELIST>(lParam) != m_StateImages.GetSafeHandle())
-        m_bCustomStateImages = TRUE;
+    m_StateImages.OnSetImageList(wParam, lParam);
     return Default();
 }
 
@@ -206,9 +189,8 @@ LRESULT CZUVIListCtrl::OnThemeChanged()
 {
     const LRESULT lResult = Default();
     // The list view may have made new check boxes of its own for the new theme.
-    if (m_bVisualManagerStyle && (GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0 && !m_bCustomStateImages &&
-        m_StateImages.GetSafeHandle() != nullptr && !IsLibraryStateImages())
-        m_StateImages.DeleteImageList();
+    if (m_bVisualManagerStyle && (GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0)
+        m_StateImages.ForgetUnused(this);
     return lResult;
 }
 

@@ -76,7 +76,6 @@ protected:
     void UpdateSortedColumnColor();
     // Puts the library's check boxes in place of the list's own the first time it draws them.
     void UseLibraryStateImages();
-    BOOL IsLibraryStateImages() const;
     // Colours (and maybe a font) for one cell; answers the custom-draw result.
     LRESULT PrepareCell(NMLVCUSTOMDRAW* pDraw, BOOL bItemStage);
     void ApplySelectionColors(NMLVCUSTOMDRAW* pDraw);
@@ -92,8 +91,7 @@ protected:
     BOOL m_bMarkSortedColumn = FALSE;
     COLORREF m_clrSortedColumn = COLORREF(-1);
     HGDIOBJ m_hOldFont = nullptr;
-    CImageList m_StateImages;
-    BOOL m_bCustomStateImages = FALSE;
+    CZUVIControlStateImages m_StateImages{LVM_GETIMAGELIST, LVM_SETIMAGELIST, LVSIL_STATE};
     BOOL m_bThemeSelectionColors = TRUE;
     BOOL m_bInPlaceToolTips = FALSE;
     BOOL m_bDefaultEraseWhenEnabled = FALSE;

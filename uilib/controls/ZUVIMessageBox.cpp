@@ -14,17 +14,8 @@ BOOL CZUVIMessageBox::s_bNoNonClientTheme = FALSE;
 
 // --- the dialog box ---------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CZUVIMessageBox, CZUVIDialog)
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_HELPINFO()
-ON_MESSAGE(DM_GETDEFID, &CZUVIMessageBox::OnGetDefID)
-ON_MESSAGE(DM_SETDEFID, &CZUVIMessageBox::OnSetDefID)
-ON_COMMAND_RANGE(1, 0xFFFE, &CZUVIMessageBox::OnButton)
-END_MESSAGE_MAP()
-
 CZUVIMessageBox::CZUVIMessageBox(const CZUVIMessageBoxParams* pParams)
-    : CZUVIDialog(IDD_ZUVI_MESSAGE_BOX), CZUVIMessageBoxImpl(*this, pParams)
+    : TZUVIMessageBoxDialog(pParams, IDD_ZUVI_MESSAGE_BOX)
 {
     m_bUseLibraryResources = TRUE;
 }
@@ -32,12 +23,6 @@ CZUVIMessageBox::CZUVIMessageBox(const CZUVIMessageBoxParams* pParams)
 BOOL CZUVIMessageBox::ContinueModal()
 {
     return CZUVIDialog::ContinueModal() && ::IsWindow(GetSafeHwnd());
-}
-
-BOOL CZUVIMessageBox::PreTranslateMessage(MSG* pMsg)
-{
-    CopyToClipboard(pMsg);
-    return CZUVIDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CZUVIMessageBox::OnInitDialog()
@@ -54,63 +39,11 @@ BOOL CZUVIMessageBox::OnInitDialog()
     return bResult;
 }
 
-void CZUVIMessageBox::OnPaint()
-{
-    CPaintDC dc(this);
-    PaintBox(&dc);
-}
-
-BOOL CZUVIMessageBox::OnEraseBkgnd(CDC* pDC)
-{
-    if (IsVisualManagerStyle())
-        CZUVIDialog::OnEraseBkgnd(pDC);
-    EraseBoxBackground(pDC);
-    return TRUE;
-}
-
-BOOL CZUVIMessageBox::OnHelpInfo(HELPINFO* pHelpInfo)
-{
-    OnBoxHelp(pHelpInfo);
-    return TRUE;
-}
-
-LRESULT CZUVIMessageBox::OnGetDefID(WPARAM, LPARAM)
-{
-    return GetDefaultButtonId();
-}
-
-LRESULT CZUVIMessageBox::OnSetDefID(WPARAM wParam, LPARAM)
-{
-    SetDefaultButtonId(UINT(wParam));
-    return TRUE;
-}
-
-void CZUVIMessageBox::OnButton(UINT nID)
-{
-    OnBoxCommand(nID);
-}
-
 // --- the light box ----------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CZUVIMessageLightBox, CZUVILightBoxDialog)
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_HELPINFO()
-ON_MESSAGE(DM_GETDEFID, &CZUVIMessageLightBox::OnGetDefID)
-ON_MESSAGE(DM_SETDEFID, &CZUVIMessageLightBox::OnSetDefID)
-ON_COMMAND_RANGE(1, 0xFFFE, &CZUVIMessageLightBox::OnButton)
-END_MESSAGE_MAP()
-
 CZUVIMessageLightBox::CZUVIMessageLightBox(const CZUVIMessageBoxParams* pParams)
-    : CZUVILightBoxDialog(0, nullptr, pParams != nullptr ? &pParams->appearance : nullptr),
-      CZUVIMessageBoxImpl(*this, pParams)
+    : TZUVIMessageBoxDialog(pParams, 0, nullptr, pParams != nullptr ? &pParams->appearance : nullptr)
 {
-}
-
-BOOL CZUVIMessageLightBox::PreTranslateMessage(MSG* pMsg)
-{
-    CopyToClipboard(pMsg);
-    return CZUVILightBoxDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CZUVIMessageLightBox::OnInitDialog()
@@ -126,42 +59,6 @@ void CZUVIMessageLightBox::OnBeforeClose()
 {
     AnimateClose();
     m_bClosed = TRUE;
-}
-
-void CZUVIMessageLightBox::OnPaint()
-{
-    CPaintDC dc(this);
-    PaintBox(&dc);
-}
-
-BOOL CZUVIMessageLightBox::OnEraseBkgnd(CDC* pDC)
-{
-    if (IsVisualManagerStyle())
-        CZUVILightBoxDialog::OnEraseBkgnd(pDC);
-    EraseBoxBackground(pDC);
-    return TRUE;
-}
-
-BOOL CZUVIMessageLightBox::OnHelpInfo(HELPINFO* pHelpInfo)
-{
-    OnBoxHelp(pHelpInfo);
-    return TRUE;
-}
-
-LRESULT CZUVIMessageLightBox::OnGetDefID(WPARAM, LPARAM)
-{
-    return GetDefaultButtonId();
-}
-
-LRESULT CZUVIMessageLightBox::OnSetDefID(WPARAM wParam, LPARAM)
-{
-    SetDefaultButtonId(UINT(wParam));
-    return TRUE;
-}
-
-void CZUVIMessageLightBox::OnButton(UINT nID)
-{
-    OnBoxCommand(nID);
 }
 
 // --- entry functions --------------------------------------------------------------------------------

@@ -7,7 +7,69 @@
 #include "uilib/controls/ZUVILightBoxDialog.h"
 #include "uilib/controls/ZUVIMessageBoxImpl.h"
 
-class CZUVIMessageBox : public CZUVIDialog, public CZUVIMessageBoxImpl
+#include <utility>
+
+// A dialog class hosting the box: the messages every box answers the same way, whichever dialog
+// it lives in.
+template <class TDialog>
+class TZUVIMessageBoxDialog : public TDialog, public CZUVIMessageBoxImpl
+{
+public:
+    template <typename... Args>
+    explicit TZUVIMessageBoxDialog(const CZUVIMessageBoxParams* pParams, Args&&... dialogArgs)
+        : TDialog(std::forward<Args>(dialogArgs)...), CZUVIMessageBoxImpl(*this, pParams)
+    {
+    }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        CopyToClipboard(pMsg);
+        return TDialog::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        PaintBox(&dc);
+    }
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        if (this->IsVisualManagerStyle())
+            TDialog::OnEraseBkgnd(pDC);
+        EraseBoxBackground(pDC);
+        return TRUE;
+    }
+
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo)
+    {
+        OnBoxHelp(pHelpInfo);
+        return TRUE;
+    }
+
+    afx_msg LRESULT OnGetDefID(WPARAM, LPARAM) { return GetDefaultButtonId(); }
+
+    afx_msg LRESULT OnSetDefID(WPARAM wParam, LPARAM)
+    {
+        SetDefaultButtonId(UINT(wParam));
+        return TRUE;
+    }
+
+    afx_msg void OnButton(UINT nID) { OnBoxCommand(nID); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_TEMPLATE_MESSAGE_MAP(TZUVIMessageBoxDialog, TDialog, TDialog)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_HELPINFO()
+ON_MESSAGE(DM_GETDEFID, &ThisClass::OnGetDefID)
+ON_MESSAGE(DM_SETDEFID, &ThisClass::OnSetDefID)
+ON_COMMAND_RANGE(1, 0xFFFE, &ThisClass::OnButton)
+END_MESSAGE_MAP()
+
+class CZUVIMessageBox : public TZUVIMessageBoxDialog<CZUVIDialog>
 {
     DECLARE_DYNCREATE(CZUVIMessageBox)
 
@@ -18,25 +80,15 @@ public:
 
     // A box whose window went away ends its loop.
     BOOL ContinueModal() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
 
     // What ZUVIMessageBoxEx asks of the box's theming, for every box it shows.
     static BOOL s_bNoDialogTheme;
     static BOOL s_bNoNonClientTheme;
-
-protected:
-    afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
-    afx_msg LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnButton(UINT nID);
-    DECLARE_MESSAGE_MAP()
 };
 
 // The same box in a light box over the application's main frame.
-class CZUVIMessageLightBox : public CZUVILightBoxDialog, public CZUVIMessageBoxImpl
+class CZUVIMessageLightBox : public TZUVIMessageBoxDialog<CZUVILightBoxDialog>
 {
     DECLARE_DYNCREATE(CZUVIMessageLightBox)
 
@@ -45,18 +97,8 @@ public:
     explicit CZUVIMessageLightBox(const CZUVIMessageBoxParams* pParams);
     ~CZUVIMessageLightBox() override = default;
 
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     void OnBeforeClose() override;
-
-protected:
-    afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
-    afx_msg LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnButton(UINT nID);
-    DECLARE_MESSAGE_MAP()
 };
 
 // Owned by the active window, captioned with the application's name.

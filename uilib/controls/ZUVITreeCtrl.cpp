@@ -56,12 +56,10 @@ void CZUVITreeCtrl::OnDestroy()
 {
     m_LabelTip.Destroy();
     // The library's check boxes are the library's to destroy.
-    if (IsLibraryStateImages())
-        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, 0);
+    m_StateImages.Detach(this);
     Default();
     // A window made again from this object starts as a new one.
-    m_StateImages.DeleteImageList();
-    m_bCustomStateImages = FALSE;
+    m_StateImages.Reset();
 }
 
 void CZUVITreeCtrl::UpdateColors()
@@ -100,42 +98,27 @@ LRESULT CZUVITreeCtrl::OnChangeVisualManager(WPARAM, LPARAM)
 
 // --- check boxes -------------------------------------------------------------------------------------
 
-BOOL CZUVITreeCtrl::IsLibraryStateImages() const
-{
-    return m_StateImages.GetSafeHandle() != nullptr &&
-           reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE)) == m_StateImages.GetSafeHandle();
-}
-
 void CZUVITreeCtrl::UseLibraryStateImages()
 {
-    if (!m_bVisualManagerStyle || (GetStyle() & TVS_CHECKBOXES) == 0 || m_bCustomStateImages ||
-        m_StateImages.GetSafeHandle() != nullptr)
-        return;
-    const auto hTreeImages = reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, TVSIL_STATE));
-    if (!ZUVITreeList::CreateStateImages(m_StateImages, hTreeImages))
-        return;
-    // The tree's own check boxes are nobody's once replaced.
-    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, LPARAM(m_StateImages.GetSafeHandle()))));
-    UpdateStateImages();
+    if (m_bVisualManagerStyle && (GetStyle() & TVS_CHECKBOXES) != 0 && m_StateImages.Replace(this))
+        UpdateStateImages();
 }
 
 void CZUVITreeCtrl::UpdateStateImages()
 {
-    if (GetSafeHwnd() == nullptr || (GetStyle() & TVS_CHECKBOXES) == 0 || !IsLibraryStateImages())
+    if (GetSafeHwnd() == nullptr || (GetStyle() & TVS_CHECKBOXES) == 0 || !m_StateImages.IsInUse(this))
         return;
     const BOOL bDisabled = !IsWindowEnabled();
     const COLORREF clrBk =
         CZUVIVisualManager::GetCurrentManager()->GetTreeControlBkColor(this, FALSE, FALSE, bDisabled);
     // The tree never shows image 0: its check boxes are images 1 (clear) and 2 (checked).
-    ZUVITreeList::RenderStateImages(m_StateImages, clrBk, {2, 0, 1}, bDisabled);
+    m_StateImages.Render(clrBk, {2, 0, 1}, bDisabled);
     Invalidate();
 }
 
 LRESULT CZUVITreeCtrl::OnSetImageList(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam == TVSIL_STATE && reinterpret_cast<HIMAGELIST>(lParam) != m_StateImages.GetSafeHandle())
-        m_bCustomStateImages = TRUE;
+    m_StateImages.OnSetImageList(wParam, lParam);
     return Default();
 }
 

@@ -46,13 +46,11 @@ protected:
     void UpdateColors();
     // Puts the library's check boxes in place of the tree's own the first time it draws them.
     void UseLibraryStateImages();
-    BOOL IsLibraryStateImages() const;
     void ColorItem(NMTVCUSTOMDRAW* pDraw);
     void TrackLabelTip();
 
     BOOL m_bVisualManagerStyle;
-    CImageList m_StateImages;
-    BOOL m_bCustomStateImages = FALSE;
+    CZUVIControlStateImages m_StateImages{TVM_GETIMAGELIST, TVM_SETIMAGELIST, TVSIL_STATE};
     BOOL m_bInPlaceToolTips = FALSE;
     CZUVIControlLabelTip m_LabelTip;
 };

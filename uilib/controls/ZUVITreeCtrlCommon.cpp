@@ -41,23 +41,60 @@ void ZUVITreeList::PrintBorder(CWnd* pControl, CDC* pDC)
     CZUVIVisualManager::GetCurrentManager()->OnDrawControlBorder(pDC, rect, pControl, FALSE);
 }
 
-BOOL ZUVITreeList::CreateStateImages(CImageList& images, HIMAGELIST hControlImages)
+BOOL CZUVIControlStateImages::IsInUse(const CWnd* pControl) const
 {
-    int cx = 0;
-    int cy = 0;
-    if (hControlImages == nullptr || !::ImageList_GetIconSize(hControlImages, &cx, &cy))
-        return FALSE;
-    return images.Create(cx, cy, ILC_COLOR32, 2, 0);
+    return m_images.GetSafeHandle() != nullptr &&
+           reinterpret_cast<HIMAGELIST>(pControl->SendMessage(m_nGetMessage, m_nStateList)) == m_images.GetSafeHandle();
 }
 
-void ZUVITreeList::RenderStateImages(CImageList& images, COLORREF clrBackground, std::initializer_list<int> states,
-                                     BOOL bDisabled)
+BOOL CZUVIControlStateImages::Replace(CWnd* pControl)
+{
+    if (m_bCustom || m_images.GetSafeHandle() != nullptr)
+        return FALSE;
+    // As large as the control's own check boxes.
+    const auto hOwnImages = reinterpret_cast<HIMAGELIST>(pControl->SendMessage(m_nGetMessage, m_nStateList));
+    int cx = 0;
+    int cy = 0;
+    if (hOwnImages == nullptr || !::ImageList_GetIconSize(hOwnImages, &cx, &cy) ||
+        !m_images.Create(cx, cy, ILC_COLOR32, 2, 0))
+        return FALSE;
+    // The control's own check boxes are nobody's once replaced.
+    ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(
+        pControl->SendMessage(m_nSetMessage, m_nStateList, LPARAM(m_images.GetSafeHandle()))));
+    return TRUE;
+}
+
+void CZUVIControlStateImages::Render(COLORREF clrBackground, std::initializer_list<int> states, BOOL bDisabled)
 {
     CArray<int, int> stateList;
     for (int nState : states)
         stateList.Add(nState);
     CZUVIVisualManager::GetCurrentManager()->PrepareCheckBoxImageList(
-        &images, clrBackground == COLORREF(-1) ? 0xFF000000 : clrBackground, stateList, bDisabled);
+        &m_images, clrBackground == COLORREF(-1) ? 0xFF000000 : clrBackground, stateList, bDisabled);
+}
+
+void CZUVIControlStateImages::OnSetImageList(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == m_nStateList && reinterpret_cast<HIMAGELIST>(lParam) != m_images.GetSafeHandle())
+        m_bCustom = TRUE;
+}
+
+void CZUVIControlStateImages::ForgetUnused(const CWnd* pControl)
+{
+    if (!m_bCustom && m_images.GetSafeHandle() != nullptr && !IsInUse(pControl))
+        m_images.DeleteImageList();
+}
+
+void CZUVIControlStateImages::Detach(CWnd* pControl)
+{
+    if (IsInUse(pControl))
+        pControl->SendMessage(m_nSetMessage, m_nStateList, 0);
+}
+
+void CZUVIControlStateImages::Reset()
+{
+    m_images.DeleteImageList();
+    m_bCustom = FALSE;
 }
 
 BOOL CZUVIControlLabelTip::Create(CWnd* pControl, HWND hControlToolTip)

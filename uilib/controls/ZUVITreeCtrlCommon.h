@@ -13,12 +13,42 @@ namespace ZUVITreeList
 void DrawBorder(CWnd* pControl);
 // The theme's border into a device context that WM_PRINT asked for with PRF_NONCLIENT.
 void PrintBorder(CWnd* pControl, CDC* pDC);
-// The library's check-box images, as large as the control's own state images; FALSE when the
-// control has none yet.
-BOOL CreateStateImages(CImageList& images, HIMAGELIST hControlImages);
-// The theme re-renders the images as check boxes in the states given, one image per state.
-void RenderStateImages(CImageList& images, COLORREF clrBackground, std::initializer_list<int> states, BOOL bDisabled);
 }  // namespace ZUVITreeList
+
+// The library's check boxes in place of a tree's or list's own state images, until the application
+// gives the control state images of its own.
+class CZUVIControlStateImages
+{
+public:
+    // The control's messages that get and set an image list, and the index of its state images.
+    CZUVIControlStateImages(UINT nGetMessage, UINT nSetMessage, WPARAM nStateList)
+        : m_nGetMessage(nGetMessage), m_nSetMessage(nSetMessage), m_nStateList(nStateList)
+    {
+    }
+
+    // Whether the control shows the library's images.
+    BOOL IsInUse(const CWnd* pControl) const;
+    // Puts the library's images in place of the control's own; FALSE when they were there before,
+    // the application has its own, or the control has none yet.
+    BOOL Replace(CWnd* pControl);
+    // The theme re-renders the images as check boxes in the states given, one image per state.
+    void Render(COLORREF clrBackground, std::initializer_list<int> states, BOOL bDisabled);
+    // A state image list that is not the library's is the application's own.
+    void OnSetImageList(WPARAM wParam, LPARAM lParam);
+    // The control made check boxes of its own again: they are replaced the next time it draws.
+    void ForgetUnused(const CWnd* pControl);
+    // Before the control's window goes: the control destroys its image lists, but not the library's.
+    void Detach(CWnd* pControl);
+    // After the window went: a window made again from the control starts as a new one.
+    void Reset();
+
+private:
+    CImageList m_images;
+    BOOL m_bCustom = FALSE;
+    UINT m_nGetMessage;
+    UINT m_nSetMessage;
+    WPARAM m_nStateList;
+};
 
 // The in-place tip of a tree or list control with the point where it was last shown.
 class CZUVIControlLabelTip

@@ -56,16 +56,6 @@ HBITMAP FramedSquare(int nSide, COLORREF clr)
     return hBitmap;
 }
 
-// The pixels of a window rectangle, to compare two looks of one part.
-std::vector<COLORREF> Pixels(CWnd& wnd, const CRect& rect)
-{
-    std::vector<COLORREF> pixels;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            pixels.push_back(WindowPixel(wnd, x, y));
-    return pixels;
-}
-
 int Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
 {
     int n = 0;
@@ -93,14 +83,6 @@ protected:
     {
         button.RedrawWindow();
         PumpFor(30);
-    }
-    CPoint Centre(CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetClientRect(rect);
-        CPoint pt = rect.CenterPoint();
-        wnd.ClientToScreen(&pt);
-        return pt;
     }
     CPoint Away() { return HostToScreen(CPoint(380, 180)); }
 };
@@ -137,7 +119,7 @@ TEST_F(ButtonImagesTest, TheHotImageReplacesTheNormalOneUnderTheMouse)
     const CRect leftBand(0, 0, 40, 40);
     EXPECT_GT(CountWindowPixels(button, leftBand, kImageColor), 100);
 
-    MoveMouse(Centre(button));
+    MoveMouse(ClientCentre(button));
     ASSERT_TRUE(button.IsHighlighted());
     EXPECT_EQ(CountWindowPixels(button, leftBand, kImageColor), 0);
     EXPECT_GT(CountWindowPixels(button, leftBand, kLinkHotColor), 100);
@@ -207,23 +189,23 @@ TEST_F(ButtonImagesTest, ABadgeIsDrawnTopRightOnPushButtonsOnly)
     Create(check, BS_AUTOCHECKBOX, CRect(20, 90, 140, 140), L"Check");
     MoveMouse(Away());
     const CRect corner(90, 0, 120, 25), lowerLeft(0, 25, 30, 50);
-    const auto pushCorner = Pixels(push, corner), pushLowerLeft = Pixels(push, lowerLeft);
-    const auto checkCorner = Pixels(check, corner);
+    const auto pushCorner = WindowPixels(push, corner), pushLowerLeft = WindowPixels(push, lowerLeft);
+    const auto checkCorner = WindowPixels(check, corner);
 
     for (CZUVIButton* pButton : {&push, &check})
     {
         pButton->SetBadgeNumber(0);
         Repaint(*pButton);
     }
-    EXPECT_EQ(Pixels(push, corner), pushCorner);
+    EXPECT_EQ(WindowPixels(push, corner), pushCorner);
 
     push.SetBadgeNumber(3);
     check.SetBadgeNumber(3);
     Repaint(push);
     Repaint(check);
-    EXPECT_GT(Differences(Pixels(push, corner), pushCorner), 30);
-    EXPECT_EQ(Pixels(push, lowerLeft), pushLowerLeft);
-    EXPECT_EQ(Pixels(check, corner), checkCorner);
+    EXPECT_GT(Differences(WindowPixels(push, corner), pushCorner), 30);
+    EXPECT_EQ(WindowPixels(push, lowerLeft), pushLowerLeft);
+    EXPECT_EQ(WindowPixels(check, corner), checkCorner);
 }
 
 TEST_F(ButtonImagesTest, ACommandLinkDrawsItsArrowCaptionAndNoteInTheThemeColours)
@@ -250,7 +232,7 @@ TEST_F(ButtonImagesTest, ACommandLinkDrawsItsArrowCaptionAndNoteInTheThemeColour
 
     // Under the mouse the arrow and the text take the hot colour.
     link.m_nFlatStyle = CZUVIButton::BUTTONSTYLE_SEMIFLAT;
-    MoveMouse(Centre(link));
+    MoveMouse(ClientCentre(link));
     ASSERT_TRUE(link.IsHighlighted());
     EXPECT_EQ(CountTintedPixels(link, arrow, kLinkColor), 0);
     EXPECT_GT(CountTintedPixels(link, arrow, kLinkHotColor), 15);
@@ -266,7 +248,7 @@ TEST_F(ButtonImagesTest, AnExpandButtonIsDrawnAsTheThemesChevronByItsState)
     const CRect rectGlyph(0, 15 - glyph.cy / 2 + 1, glyph.cx, 15 + glyph.cy / 2 - 1);
     MoveMouse(Away());
     EXPECT_EQ(CountWindowPixels(expand, rectGlyph, kLinkColor), rectGlyph.Width() * rectGlyph.Height());
-    Click(Centre(expand));
+    Click(ClientCentre(expand));
     MoveMouse(Away());
     EXPECT_EQ(expand.GetCheck(), BST_CHECKED);
     EXPECT_EQ(CountWindowPixels(expand, rectGlyph, kLinkHotColor), rectGlyph.Width() * rectGlyph.Height());
@@ -326,8 +308,8 @@ TEST_F(ButtonImagesTest, HoveringShowsTheTooltipUntilItIsTakenAway)
     ASSERT_NE(button.GetToolTipCtrl(), nullptr);
     const HWND tip = button.GetToolTipCtrl()->GetSafeHwnd();
     MoveMouse(Away());
-    MoveMouse(Centre(button));
-    MoveMouse(Centre(button) + CPoint(2, 1));
+    MoveMouse(ClientCentre(button));
+    MoveMouse(ClientCentre(button) + CPoint(2, 1));
     const auto shown = [tip]
     {
         PumpFor(50);
@@ -347,7 +329,7 @@ TEST_F(ButtonImagesTest, HoveringShowsTheTooltipUntilItIsTakenAway)
     button.SetTooltip(nullptr);
     MoveMouse(Away());
     PumpFor(100);
-    MoveMouse(Centre(button));
+    MoveMouse(ClientCentre(button));
     PumpFor(1500);
     EXPECT_FALSE(::IsWindowVisible(tip));
 }

@@ -24,29 +24,12 @@ protected:
         button.RedrawWindow();
         PumpFor(30);
     }
-    CPoint Centre(CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetClientRect(rect);
-        CPoint pt = rect.CenterPoint();
-        wnd.ClientToScreen(&pt);
-        return pt;
-    }
     int Clicks(UINT nId) const
     {
         int n = 0;
         for (const auto& command : m_host.commands)
             n += command.nId == nId && command.nCode == BN_CLICKED;
         return n;
-    }
-    // The pixels of a window rectangle, to compare two looks of one part.
-    std::vector<COLORREF> Pixels(CWnd& wnd, const CRect& rect)
-    {
-        std::vector<COLORREF> pixels;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                pixels.push_back(WindowPixel(wnd, x, y));
-        return pixels;
     }
 };
 
@@ -67,21 +50,21 @@ TEST_F(ButtonTest, PushButtonFaceAndFrameFollowTheMouseThroughTheTheme)
     EXPECT_EQ(WindowPixel(button, 10, 10), kDarkFace);
 
     // Hot: a dark face is lightened.
-    MoveMouse(Centre(button));
+    MoveMouse(ClientCentre(button));
     EXPECT_TRUE(button.IsHighlighted());
     EXPECT_EQ(WindowPixel(button, 10, 10), CZUVIDrawManager::ColorMakeLighter(kDarkFace, .3));
 
     // Pressed: the theme's sunken frame, the face as it is.
-    Press(Centre(button));
+    Press(ClientCentre(button));
     EXPECT_TRUE(button.IsPressed());
     EXPECT_EQ(WindowPixel(button, 0, 0), g.barDarkShadowColor);
     EXPECT_EQ(WindowPixel(button, 10, 10), kDarkFace);
-    Release(Centre(button));
+    Release(ClientCentre(button));
     EXPECT_FALSE(button.IsPushed());
     EXPECT_EQ(Clicks(kPushId), 1);
 
     // Pressed and dragged off: no longer pressed, no click on release.
-    Press(Centre(button));
+    Press(ClientCentre(button));
     MoveMouse(HostToScreen(CPoint(300, 150)));
     EXPECT_FALSE(button.IsPressed());
     Release(HostToScreen(CPoint(300, 150)));
@@ -96,18 +79,18 @@ TEST_F(ButtonTest, CheckBoxTogglesByClickAndSpaceAndRepaintsItsGlyph)
     const CRect rectGlyph(0, 0, 12, 24);  // left of the focus frame around the text
     const CPoint ptAway = HostToScreen(CPoint(300, 150));
     MoveMouse(ptAway);
-    const std::vector<COLORREF> unchecked = Pixels(check, rectGlyph);
+    const std::vector<COLORREF> unchecked = WindowPixels(check, rectGlyph);
 
-    Click(Centre(check));
+    Click(ClientCentre(check));
     EXPECT_EQ(check.GetCheck(), BST_CHECKED);
     MoveMouse(ptAway);
-    EXPECT_NE(Pixels(check, rectGlyph), unchecked);
+    EXPECT_NE(WindowPixels(check, rectGlyph), unchecked);
     EXPECT_EQ(Clicks(kCheckId), 1);
 
     ASSERT_EQ(::GetFocus(), check.GetSafeHwnd());
     Key(VK_SPACE);
     EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
-    EXPECT_EQ(Pixels(check, rectGlyph), unchecked);
+    EXPECT_EQ(WindowPixels(check, rectGlyph), unchecked);
     EXPECT_EQ(Clicks(kCheckId), 2);
 }
 
@@ -118,7 +101,7 @@ TEST_F(ButtonTest, ThreeStateBoxCyclesAndReportsIndeterminate)
     const int expected[] = {BST_CHECKED, BST_INDETERMINATE, BST_UNCHECKED, BST_CHECKED};
     for (int state : expected)
     {
-        Click(Centre(box));
+        Click(ClientCentre(box));
         EXPECT_EQ(box.GetCheck(), state);
     }
     box.SetCheck(BST_INDETERMINATE);
@@ -134,12 +117,12 @@ TEST_F(ButtonTest, RadioClickChecksItAndUnchecksItsGroupAndArrowsMoveAlong)
     Create(second, BS_AUTORADIOBUTTON, CRect(20, 50, 160, 74), kRadioSecondId, L"Second");
     first.SetCheck(BST_CHECKED);
 
-    Click(Centre(second));
+    Click(ClientCentre(second));
     EXPECT_EQ(second.GetCheck(), BST_CHECKED);
     EXPECT_EQ(first.GetCheck(), BST_UNCHECKED);
 
     // Clicking the checked one keeps it checked.
-    Click(Centre(second));
+    Click(ClientCentre(second));
     EXPECT_EQ(second.GetCheck(), BST_CHECKED);
 
     Key(VK_UP);
@@ -153,7 +136,7 @@ TEST_F(ButtonTest, DisabledButtonIgnoresClicks)
     CZUVIButton check;
     Create(check, BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), kCheckId, L"Check");
     check.EnableWindow(FALSE);
-    Click(Centre(check));
+    Click(ClientCentre(check));
     EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
     EXPECT_EQ(Clicks(kCheckId), 0);
 }

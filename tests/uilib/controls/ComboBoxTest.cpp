@@ -440,51 +440,9 @@ TEST_F(ComboTest, ItemHeightFollowsTheFontAndTheSpacing)
     m_combo.SetFont(&ZUVIGlobalData.regularFont);
 }
 
-namespace ComboBoxTest
-{
-constexpr COLORREF kThumb = RGB(0, 0, 200);
-constexpr COLORREF kArrow = RGB(200, 0, 0);
-
-// Paints the parts of scroll bars in colours of their own.
-class BarPaintingTheme : public CZUVIVisualManager
-{
-    DECLARE_DYNCREATE(BarPaintingTheme)
-public:
-    BOOL IsOwnerDrawnScrollBar() override { return TRUE; }
-    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL) override
-    {
-        pDC->FillSolidRect(rect, kThumb);
-    }
-    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL, BOOL) override
-    {
-        pDC->FillSolidRect(rect, kArrow);
-    }
-};
-IMPLEMENT_DYNCREATE(BarPaintingTheme, CZUVIVisualManager)
-
-// That theme and the combo box's bit of the themed-scroll-bar switch for one test.
-class BarPaintingThemeScope
-{
-public:
-    BarPaintingThemeScope() : m_nSavedMask(ZUVIGlobalData.themedScrollBarMask)
-    {
-        ZUVIGlobalData.themedScrollBarMask = 0x80;
-        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(BarPaintingTheme));
-    }
-    ~BarPaintingThemeScope()
-    {
-        CZUVIVisualManager::SetDefaultManager(nullptr);
-        ZUVIGlobalData.themedScrollBarMask = m_nSavedMask;
-    }
-
-private:
-    int m_nSavedMask;
-};
-}  // namespace ComboBoxTest
-
 TEST_F(ComboTest, DroppedListOfAThemedBoxHasTheThemesScrollBars)
 {
-    const BarPaintingThemeScope theme;
+    const BarPaintingThemeScope theme(0x80);
     CreateCombo(CBS_DROPDOWNLIST, TRUE);
     for (int i = 0; i < 40; ++i)
         m_combo.AddString(L"More");
@@ -500,8 +458,8 @@ TEST_F(ComboTest, DroppedListOfAThemedBoxHasTheThemesScrollBars)
     list.ClientToScreen(rectClient);
     const CRect rectBar(rectClient.right - rectWindow.left, rectClient.top - rectWindow.top, rectWindow.Width() - 1,
                         rectClient.bottom - rectWindow.top);
-    EXPECT_GT(CountWindowPixels(list, rectBar, kThumb), 0);
-    EXPECT_GT(CountWindowPixels(list, rectBar, kArrow), 0);
+    EXPECT_GT(CountWindowPixels(list, rectBar, kBarThumb), 0);
+    EXPECT_GT(CountWindowPixels(list, rectBar, kBarArrow), 0);
 
     // The lower arrow scrolls the list, which stays open.
     Click(rectWindow.TopLeft() + CSize(rectBar.CenterPoint().x, rectBar.bottom - 4));

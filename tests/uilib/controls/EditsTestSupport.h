@@ -1,11 +1,13 @@
 #pragma once
 // What the edit, IP address, static and info box tests share: a visible host window that records
 // what its controls tell it, a message pump that lets controls translate their keys first (as the
-// application's loop does), real mouse and keyboard input, and pixels read back from the screen.
+// application's loop does), real mouse and keyboard input, pixels read back from the screen, and a
+// theme that paints scroll bars in colours of their own.
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -103,6 +105,15 @@ inline void Click(CPoint ptScreen)
     PumpFor(60);
 }
 
+// Press and release go in before anything is pumped: a control that waits for the release in a loop
+// of its own (a tree view's drag detection) takes both there.
+inline void ClickQueued(CPoint ptScreen)
+{
+    PressQueued(ptScreen);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(150);
+}
+
 inline void SendKey(WORD wVk, DWORD dwFlags = 0)
 {
     INPUT input{};
@@ -154,6 +165,35 @@ inline COLORREF WindowPixel(CWnd& wnd, int x, int y)
     const COLORREF clr = ::GetPixel(hdc, x, y);
     ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
     return clr;
+}
+
+// The middle of a window's client area, on the screen.
+inline CPoint ClientCentre(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    CPoint point = rect.CenterPoint();
+    wnd.ClientToScreen(&point);
+    return point;
+}
+
+// A pixel of a window as it is on the screen, at client coordinates.
+inline COLORREF ClientPixel(CWnd& wnd, CPoint point)
+{
+    wnd.ClientToScreen(&point);
+    CRect rectWindow;
+    wnd.GetWindowRect(rectWindow);
+    return WindowPixel(wnd, point.x - rectWindow.left, point.y - rectWindow.top);
+}
+
+// The pixels of a window rectangle (window coordinates), to compare two looks of one part.
+inline std::vector<COLORREF> WindowPixels(CWnd& wnd, const CRect& rect)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            pixels.push_back(WindowPixel(wnd, x, y));
+    return pixels;
 }
 
 // How many pixels of a window rectangle (window coordinates) have the colour.
@@ -275,5 +315,55 @@ protected:
     }
 
     CHostWnd m_host;
+};
+
+constexpr COLORREF kBarArrow = RGB(200, 0, 0);
+constexpr COLORREF kBarHotArrow = RGB(255, 120, 0);
+constexpr COLORREF kBarThumb = RGB(0, 0, 200);
+constexpr COLORREF kBarTrack = RGB(0, 200, 0);
+
+// Paints every part of a scroll bar in a colour of its own; with s_bDrawsBars off the bars are the
+// platform's. (Its runtime class is implemented in InternalScrollBarTest.cpp.)
+class BarPaintingTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(BarPaintingTheme)
+public:
+    static BOOL s_bDrawsBars;
+    BOOL IsOwnerDrawnScrollBar() override { return s_bDrawsBars; }
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kBarThumb);
+    }
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL bHot, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, bHot ? kBarHotArrow : kBarArrow);
+    }
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kBarTrack);
+    }
+};
+
+// That theme, drawing, and the themed-scroll-bar switch on for the controls in the mask, for as long
+// as the scope lives.
+class BarPaintingThemeScope
+{
+public:
+    explicit BarPaintingThemeScope(int nThemedScrollBarMask = 0xFFFF) : m_nSavedMask(ZUVIGlobalData.themedScrollBarMask)
+    {
+        BarPaintingTheme::s_bDrawsBars = TRUE;
+        ZUVIGlobalData.themedScrollBarMask = nThemedScrollBarMask;
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(BarPaintingTheme));
+    }
+    ~BarPaintingThemeScope()
+    {
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+        ZUVIGlobalData.themedScrollBarMask = m_nSavedMask;
+    }
+    BarPaintingThemeScope(const BarPaintingThemeScope&) = delete;
+    BarPaintingThemeScope& operator=(const BarPaintingThemeScope&) = delete;
+
+private:
+    int m_nSavedMask;
 };
 }  // namespace editstest

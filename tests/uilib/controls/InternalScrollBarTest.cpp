@@ -12,36 +12,15 @@
 
 using namespace editstest;
 
+namespace editstest
+{
+IMPLEMENT_DYNCREATE(BarPaintingTheme, CZUVIVisualManager)
+BOOL BarPaintingTheme::s_bDrawsBars = TRUE;
+}  // namespace editstest
+
 namespace internal_scroll_bar_test
 {
 constexpr UINT kListId = 340;
-constexpr COLORREF kArrow = RGB(200, 0, 0);
-constexpr COLORREF kHotArrow = RGB(255, 120, 0);
-constexpr COLORREF kThumb = RGB(0, 0, 200);
-constexpr COLORREF kTrack = RGB(0, 200, 0);
-
-// Paints every part of a bar in a colour of its own.
-class BarPaintingTheme : public CZUVIVisualManager
-{
-    DECLARE_DYNCREATE(BarPaintingTheme)
-public:
-    static BOOL s_bDrawsBars;
-    BOOL IsOwnerDrawnScrollBar() override { return s_bDrawsBars; }
-    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL) override
-    {
-        pDC->FillSolidRect(rect, kThumb);
-    }
-    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL bHot, BOOL, BOOL, BOOL) override
-    {
-        pDC->FillSolidRect(rect, bHot ? kHotArrow : kArrow);
-    }
-    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL, BOOL) override
-    {
-        pDC->FillSolidRect(rect, kTrack);
-    }
-};
-IMPLEMENT_DYNCREATE(BarPaintingTheme, CZUVIVisualManager)
-BOOL BarPaintingTheme::s_bDrawsBars = TRUE;
 
 struct ScrollEvent
 {
@@ -75,23 +54,12 @@ protected:
 class InternalScrollBarTest : public HostedTest
 {
 protected:
-    void SetUp() override
-    {
-        BarPaintingTheme::s_bDrawsBars = TRUE;
-        m_nSavedMask = ZUVIGlobalData.themedScrollBarMask;
-        ZUVIGlobalData.themedScrollBarMask = 0xFFFF;
-        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(BarPaintingTheme));
-        HostedTest::SetUp();
-    }
-
     void TearDown() override
     {
         editstest::Release(HostToScreen(CPoint(380, 190)));
         if (::IsWindow(m_list.GetSafeHwnd()))
             m_list.DestroyWindow();
         HostedTest::TearDown();
-        CZUVIVisualManager::SetDefaultManager(nullptr);
-        ZUVIGlobalData.themedScrollBarMask = m_nSavedMask;
     }
 
     void CreateList(DWORD dwExStyle = 0, int nItems = 60)
@@ -147,12 +115,13 @@ protected:
     {
         const CRect bar = VertBar();
         for (int y = bar.top + Arrow(); y < bar.bottom - Arrow(); ++y)
-            if (WindowPixel(m_list, bar.CenterPoint().x, y) == kThumb)
+            if (WindowPixel(m_list, bar.CenterPoint().x, y) == kBarThumb)
                 return y;
         return -1;
     }
 
-    int m_nSavedMask = 0;
+    // Set before the host is made and taken back after it is gone.
+    BarPaintingThemeScope m_theme;
     CWrappedList m_list;
 };
 
@@ -164,10 +133,10 @@ TEST_F(InternalScrollBarTest, ThemePaintsTheBarsInTheFrame)
     m_list.GetWindowRect(rectWindow);
     EXPECT_EQ(bar.right, rectWindow.Width() - 1) << "the bar's room is reserved inside the border";
     const int x = bar.CenterPoint().x;
-    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow) << "top arrow";
-    EXPECT_EQ(WindowPixel(m_list, x, bar.bottom - Arrow() / 2), kArrow) << "bottom arrow";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarArrow) << "top arrow";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.bottom - Arrow() / 2), kBarArrow) << "bottom arrow";
     EXPECT_EQ(ThumbTop(), bar.top + Arrow()) << "thumb at the top of the track";
-    EXPECT_EQ(WindowPixel(m_list, x, bar.bottom - Arrow() - 2), kTrack) << "page area below the thumb";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.bottom - Arrow() - 2), kBarTrack) << "page area below the thumb";
 
     EXPECT_EQ(
         m_list.SendMessage(WM_NCHITTEST, 0,
@@ -240,10 +209,10 @@ TEST_F(InternalScrollBarTest, HotArrowFollowsTheMouse)
     const CRect bar = VertBar();
     const int x = bar.CenterPoint().x;
     MoveMouse(BarToScreen(x, bar.top + Arrow() / 2));
-    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kHotArrow);
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarHotArrow);
     MoveMouse(HostToScreen(CPoint(380, 190)));
     PumpFor(250);
-    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow) << "the mouse left";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarArrow) << "the mouse left";
 }
 
 TEST_F(InternalScrollBarTest, LeftScrollBarSitsAndHitsOnTheLeft)
@@ -252,7 +221,7 @@ TEST_F(InternalScrollBarTest, LeftScrollBarSitsAndHitsOnTheLeft)
     const CRect bar = VertBar();
     EXPECT_EQ(bar.left, 1);
     const int x = bar.CenterPoint().x;
-    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow);
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarArrow);
     const CPoint ptBar = BarToScreen(x, bar.CenterPoint().y);
     EXPECT_EQ(m_list.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptBar.x, ptBar.y)), HTVSCROLL);
     Click(BarToScreen(x, bar.bottom - Arrow() / 2));
@@ -264,15 +233,15 @@ TEST_F(InternalScrollBarTest, NativeBarsReturnWhenTheThemeStopsDrawing)
     CreateList();
     const CRect bar = VertBar();
     const int x = bar.CenterPoint().x;
-    ASSERT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow);
+    ASSERT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarArrow);
 
     BarPaintingTheme::s_bDrawsBars = FALSE;
     m_list.SendMessage(RUVO_CHANGEVISUALMANAGER);
     PumpFor(50);
     EXPECT_TRUE(m_list.GetStyle() & WS_VSCROLL);
     const CRect rectTrack(bar.left, bar.top, bar.right, bar.bottom);
-    EXPECT_EQ(CountWindowPixels(m_list, rectTrack, kArrow) + CountWindowPixels(m_list, rectTrack, kTrack) +
-                  CountWindowPixels(m_list, rectTrack, kThumb),
+    EXPECT_EQ(CountWindowPixels(m_list, rectTrack, kBarArrow) + CountWindowPixels(m_list, rectTrack, kBarTrack) +
+                  CountWindowPixels(m_list, rectTrack, kBarThumb),
               0)
         << "the system paints its own bar at once";
     ClickNative(BarToScreen(x, bar.bottom - Arrow() / 2));
@@ -282,7 +251,7 @@ TEST_F(InternalScrollBarTest, NativeBarsReturnWhenTheThemeStopsDrawing)
     BarPaintingTheme::s_bDrawsBars = TRUE;
     m_list.SendMessage(RUVO_CHANGEVISUALMANAGER);
     PumpFor(50);
-    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kArrow) << "themed again";
+    EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarArrow) << "themed again";
 }
 
 TEST_F(InternalScrollBarTest, ControlWithoutThemedBarsKeepsTheSystemOnes)
@@ -290,7 +259,7 @@ TEST_F(InternalScrollBarTest, ControlWithoutThemedBarsKeepsTheSystemOnes)
     m_list.m_bThemed = FALSE;
     CreateList();
     const CRect bar = VertBar();
-    EXPECT_EQ(CountWindowPixels(m_list, bar, kArrow) + CountWindowPixels(m_list, bar, kTrack), 0);
+    EXPECT_EQ(CountWindowPixels(m_list, bar, kBarArrow) + CountWindowPixels(m_list, bar, kBarTrack), 0);
     ClickNative(BarToScreen(bar.CenterPoint().x, bar.bottom - Arrow() / 2));
     EXPECT_EQ(m_list.GetTopIndex(), 1);
 }
@@ -309,8 +278,8 @@ TEST_F(InternalScrollBarTest, HorizontalBarSizeBoxAndPrinting)
     const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
     const int cx = ::GetSystemMetrics(SM_CXHSCROLL);
     const int yHorz = bar.bottom + cy / 2;
-    EXPECT_EQ(WindowPixel(m_list, 1 + cx / 2, yHorz), kArrow) << "left arrow under the client area";
-    EXPECT_EQ(WindowPixel(m_list, bar.left - cx / 2, yHorz), kArrow) << "right arrow";
+    EXPECT_EQ(WindowPixel(m_list, 1 + cx / 2, yHorz), kBarArrow) << "left arrow under the client area";
+    EXPECT_EQ(WindowPixel(m_list, bar.left - cx / 2, yHorz), kBarArrow) << "right arrow";
     LOGBRUSH brush{};
     ::GetObject(CZUVIVisualManager::GetCurrentManager()->GetDialogBackgroundBrush(nullptr), sizeof brush, &brush);
     EXPECT_EQ(WindowPixel(m_list, bar.CenterPoint().x, yHorz), brush.lbColor) << "the size box";
@@ -334,7 +303,7 @@ TEST_F(InternalScrollBarTest, HorizontalBarSizeBoxAndPrinting)
     HGDIOBJ old = ::SelectObject(memDC.GetSafeHdc(), bitmap.GetSafeHandle());
     memDC.FillSolidRect(CRect(CPoint(0, 0), rectWindow.Size()), RGB(255, 255, 255));
     m_list.SendMessage(WM_PRINT, WPARAM(memDC.GetSafeHdc()), PRF_NONCLIENT);
-    EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, bar.top + Arrow() / 2), kArrow);
+    EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, bar.top + Arrow() / 2), kBarArrow);
     EXPECT_EQ(memDC.GetPixel(bar.CenterPoint().x, yHorz), brush.lbColor);
     ::SelectObject(memDC.GetSafeHdc(), old);
 }
@@ -356,7 +325,7 @@ TEST_F(InternalScrollBarTest, LibraryControlsInThemeModeUseThemedBars)
     edit.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     CRect rectClient;
     edit.GetClientRect(rectClient);
-    EXPECT_EQ(WindowPixel(edit, 1 + rectClient.right + 3, 1 + Arrow() / 2), kArrow);
+    EXPECT_EQ(WindowPixel(edit, 1 + rectClient.right + 3, 1 + Arrow() / 2), kBarArrow);
     edit.DestroyWindow();
     single.DestroyWindow();
 }
@@ -378,7 +347,7 @@ TEST_F(InternalScrollBarTest, ReportListFollowsTheDraggedThumb)
     CRect rectWindow;
     list.GetWindowRect(rectWindow);
     const int x = 1 + rectClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2;
-    ASSERT_EQ(WindowPixel(list, x, 1 + Arrow() + 2), kThumb);
+    ASSERT_EQ(WindowPixel(list, x, 1 + Arrow() + 2), kBarThumb);
     const CPoint ptThumb = rectWindow.TopLeft() + CSize(x, 1 + Arrow() + 2);
     Press(ptThumb);
     MoveMouse(ptThumb + CSize(0, 60));

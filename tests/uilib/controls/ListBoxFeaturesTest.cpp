@@ -17,7 +17,6 @@ constexpr UINT kListId = 350;
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr COLORREF kImageColor = RGB(220, 20, 60);
 constexpr COLORREF kMarkerColor = RGB(0, 160, 0);
-constexpr COLORREF kThumbColor = RGB(0, 0, 200);
 
 // Records the pin clicks its lists report.
 class CPinHost : public CHostWnd
@@ -41,19 +40,6 @@ public:
     void OnClickItem(int nIndex) override { clicks.push_back(nIndex); }
     HWND ToolTipWindow() const { return m_pToolTip != nullptr ? m_pToolTip->GetSafeHwnd() : nullptr; }
 };
-
-// Draws scroll bars as a track with a blue thumb.
-class ThumbTheme : public CZUVIVisualManager
-{
-    DECLARE_DYNCREATE(ThumbTheme)
-public:
-    BOOL IsOwnerDrawnScrollBar() override { return TRUE; }
-    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar*, CRect rect, BOOL, BOOL, BOOL, BOOL) override
-    {
-        pDC->FillSolidRect(rect, kThumbColor);
-    }
-};
-IMPLEMENT_DYNCREATE(ThumbTheme, CZUVIVisualManager)
 
 class ListBoxFeaturesTest : public testing::Test
 {
@@ -320,9 +306,7 @@ TEST_F(ListBoxFeaturesTest, AccessibilitySeesEveryPinAsAChild)
 
 TEST_F(ListBoxFeaturesTest, ThemedBarFollowsTheListsOwnScrolling)
 {
-    const int nSavedMask = ZUVIGlobalData.themedScrollBarMask;
-    ZUVIGlobalData.themedScrollBarMask = 0xFFFF;
-    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(ThumbTheme));
+    const BarPaintingThemeScope theme;
     ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                                   LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
                               CRect(10, 10, 250, 200), &m_host, kListId));
@@ -335,17 +319,15 @@ TEST_F(ListBoxFeaturesTest, ThemedBarFollowsTheListsOwnScrolling)
     const int x = 1 + rectClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2;
     const int nTrackTop = 1 + ::GetSystemMetrics(SM_CYVSCROLL);
     const int nTrackBottom = 1 + rectClient.bottom - ::GetSystemMetrics(SM_CYVSCROLL);
-    EXPECT_EQ(WindowPixel(m_list, x, nTrackTop + 1), kThumbColor) << "thumb at the top";
+    EXPECT_EQ(WindowPixel(m_list, x, nTrackTop + 1), kBarThumb) << "thumb at the top";
 
     Click(TextPoint(0));
     Key(VK_END);
     EXPECT_GT(m_list.GetTopIndex(), 0);
-    EXPECT_EQ(WindowPixel(m_list, x, nTrackBottom - 2), kThumbColor) << "the thumb followed the keyboard";
-    EXPECT_NE(WindowPixel(m_list, x, nTrackTop + 1), kThumbColor);
+    EXPECT_EQ(WindowPixel(m_list, x, nTrackBottom - 2), kBarThumb) << "the thumb followed the keyboard";
+    EXPECT_NE(WindowPixel(m_list, x, nTrackTop + 1), kBarThumb);
 
     m_list.DestroyWindow();
-    CZUVIVisualManager::SetDefaultManager(nullptr);
-    ZUVIGlobalData.themedScrollBarMask = nSavedMask;
 }
 
 TEST_F(ListBoxFeaturesTest, SettingsThatChangeNothing)

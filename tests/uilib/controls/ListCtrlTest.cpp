@@ -169,10 +169,7 @@ protected:
     COLORREF ClientPixel(CPoint point)
     {
         m_list.UpdateWindow();
-        m_list.ClientToScreen(&point);
-        CRect rectWindow;
-        m_list.GetWindowRect(rectWindow);
-        return WindowPixel(m_list, point.x - rectWindow.left, point.y - rectWindow.top);
+        return editstest::ClientPixel(m_list, point);
     }
 
     CRect CellRect(int nItem, int nSubItem)
@@ -383,9 +380,5 @@ TEST_F(ListCtrlTest, ThemedCheckBoxesLeaveNoGdiObjectsBehind)
         list.DestroyWindow();
         Pump();
     };
-    createAndDestroy();
-    const DWORD nBefore = GdiObjectCount();
-    for (int i = 0; i < 3; ++i)
-        createAndDestroy();
-    EXPECT_EQ(GdiObjectCount(), nBefore);
+    EXPECT_EQ(GdiObjectsLeftBehind(createAndDestroy), 0);
 }

@@ -28,15 +28,6 @@ struct LookCase
     std::function<int(CZUVIPropertySheet&)> markedPage;
 };
 
-// Press and release go in before anything is pumped: a tree view waits for the release in a loop
-// of its own.
-void QueuedClick(CPoint ptScreen)
-{
-    editstest::PressQueued(ptScreen);
-    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-    editstest::PumpFor(150);
-}
-
 CPoint Centre(CWnd& wnd, CRect rect)
 {
     CPoint point = rect.CenterPoint();
@@ -139,7 +130,7 @@ TEST_P(SheetNavigation, AClickOnAnItemShowsItsPageAndKeysMoveBothOn)
     ASSERT_TRUE(Show());
     ExpectPage(0);
 
-    QueuedClick(GetParam().itemPoint(m_sheet, 2));
+    editstest::ClickQueued(GetParam().itemPoint(m_sheet, 2));
     ExpectPage(2);
     EXPECT_EQ(m_pages[2]->m_setActive, 1);
 
@@ -195,7 +186,7 @@ TEST_F(SheetTreeNavigation, ArrowKeysInTheTreeChangePagesAndCategoriesOpenOnThei
 
     CRect rect;
     tree.GetItemRect(hCategory, rect, TRUE);
-    QueuedClick(Centre(tree, rect));
+    editstest::ClickQueued(Centre(tree, rect));
     EXPECT_TRUE(PumpUntil([&] { return PageShown(1); }));
     EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString(L"Servers"));
 
@@ -233,10 +224,10 @@ TEST_F(SheetListNavigation, GroupCaptionsStandBeforeTheirPagesAndCannotBeChosen)
 
     CRect rect;
     list.GetItemRect(5, rect);
-    QueuedClick(Centre(list, rect));
+    editstest::ClickQueued(Centre(list, rect));
     EXPECT_TRUE(PumpUntil([&] { return PageShown(3); }));
     list.GetItemRect(4, rect);
-    QueuedClick(Centre(list, rect));
+    editstest::ClickQueued(Centre(list, rect));
     PumpFor(100);
     EXPECT_TRUE(PageShown(3));
     EXPECT_EQ(list.GetCurSel(), 5);
@@ -244,7 +235,7 @@ TEST_F(SheetListNavigation, GroupCaptionsStandBeforeTheirPagesAndCannotBeChosen)
     // A page that refuses to be left keeps the list on its item.
     m_pages[3]->m_bValid = FALSE;
     list.GetItemRect(1, rect);
-    QueuedClick(Centre(list, rect));
+    editstest::ClickQueued(Centre(list, rect));
     PumpFor(100);
     EXPECT_TRUE(PageShown(3));
     EXPECT_EQ(list.GetCurSel(), 5);

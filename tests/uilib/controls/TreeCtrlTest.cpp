@@ -45,14 +45,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(TreeColouringTheme, CZUVIVisualManager)
 
-// The tree waits for the release in a loop of its own (drag detection): both go in before anything is pumped.
-void ClickQueued(CPoint ptScreen)
-{
-    PressQueued(ptScreen);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    PumpFor(100);
-}
-
 // Records the tree notifications its children send.
 class CTreeHost : public CHostWnd
 {
@@ -148,13 +140,7 @@ protected:
         return point;
     }
 
-    COLORREF ClientPixel(CPoint point)
-    {
-        m_tree.ClientToScreen(&point);
-        CRect rectWindow;
-        m_tree.GetWindowRect(rectWindow);
-        return WindowPixel(m_tree, point.x - rectWindow.left, point.y - rectWindow.top);
-    }
+    COLORREF ClientPixel(CPoint point) { return editstest::ClientPixel(m_tree, point); }
 
     COLORREF CheckBoxPixel(HTREEITEM hItem)
     {
@@ -300,11 +286,7 @@ TEST_F(TreeCtrlTest, ThemedCheckBoxesLeaveNoGdiObjectsBehind)
         tree.DestroyWindow();
         Pump();
     };
-    createAndDestroy();
-    const DWORD nBefore = GdiObjectCount();
-    for (int i = 0; i < 3; ++i)
-        createAndDestroy();
-    EXPECT_EQ(GdiObjectCount(), nBefore);
+    EXPECT_EQ(GdiObjectsLeftBehind(createAndDestroy), 0);
 }
 
 TEST_F(TreeCtrlTest, ACutOffLabelShowsWholeInATipUntilAKeyIsPressed)

@@ -55,14 +55,6 @@ protected:
         ::DeleteFileW(m_strMarker);
         HostedTest::TearDown();
     }
-    CPoint Centre(CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetClientRect(rect);
-        CPoint pt = rect.CenterPoint();
-        wnd.ClientToScreen(&pt);
-        return pt;
-    }
     BOOL ScriptRan() const { return ::GetFileAttributesW(m_strMarker) != INVALID_FILE_ATTRIBUTES; }
 
     CString m_strMarker;
@@ -74,7 +66,7 @@ TEST_F(URLLinkButtonTest, ClickOrEnterOnAProgramTargetStartsNothing)
     CZUVIURLLinkButton link;
     ASSERT_TRUE(link.Create(m_strScript, WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(20, 20, 300, 44), &m_host, kLinkId));
     // Empty address: the caption is the target.
-    Click(Centre(link));
+    Click(ClientCentre(link));
     link.SetURL(m_strScript);
     link.SetFocus();
     Key(VK_RETURN);
@@ -87,13 +79,13 @@ TEST_F(URLLinkButtonTest, OwnerHandledLinkPassesTheClickToTheParentAndDisabledOn
     CZUVIURLLinkButton link;
     link.m_bDefaultClickProcess = TRUE;
     ASSERT_TRUE(link.Create(m_strScript, WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(20, 20, 300, 44), &m_host, kLinkId));
-    Click(Centre(link));
+    Click(ClientCentre(link));
     ASSERT_EQ(m_host.commands.size(), 1u);
     EXPECT_EQ(m_host.commands[0].nId, kLinkId);
     EXPECT_EQ(m_host.commands[0].nCode, UINT(BN_CLICKED));
 
     link.EnableWindow(FALSE);
-    Click(Centre(link));
+    Click(ClientCentre(link));
     EXPECT_EQ(m_host.commands.size(), 1u);
     EXPECT_FALSE(ScriptRan());
 }

@@ -100,3 +100,15 @@ inline DWORD GdiObjectCount()
         live += table[i].type != 0;
     return live;
 }
+
+// How many GDI objects repeating a piece of work leaves behind. It runs once before counting, so
+// that what the work creates once and keeps (caches, stock objects) does not count.
+template <class Work>
+long GdiObjectsLeftBehind(Work work)
+{
+    work();
+    const DWORD nBefore = GdiObjectCount();
+    for (int i = 0; i < 3; ++i)
+        work();
+    return long(GdiObjectCount()) - long(nBefore);
+}
