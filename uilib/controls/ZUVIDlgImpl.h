@@ -155,6 +155,25 @@ public:
     void UpdateShadow(BOOL bActive);
     CZUVIShadowManager* GetShadowManager() const { return m_pShadowManager.get(); }
 
+    // --- whole handlers of the owner's frame and system messages ---
+    // The library's dialog and property sheet answer these alike: the machinery's part above, then
+    // the owner's default handling of the message being handled.
+    void HandleActivate(UINT nState, CWnd* pWndOther);
+    void HandleEnable(BOOL bEnable);
+    LRESULT HandleNcHitTest(CPoint ptScreen);
+    void HandleNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void HandleNcMouseMove(UINT nHitTest, CPoint ptScreen);
+    void HandleMouseMove(CPoint ptClient);
+    void HandleLButtonUp(CPoint ptClient);
+    void HandleSysCommand(UINT nID);
+    void HandleWindowPosChanged(WINDOWPOS* lpwndpos);
+    void HandleGetMinMaxInfo(MINMAXINFO* pMMI);
+    void HandleSysColorChange();
+    void HandleSettingChange(LPCTSTR lpszSection);
+    LRESULT HandleUndocumentedNcDraw();
+    // A size change: the owner-drawn frame follows the new size and the caption is updated later.
+    void FollowSizeWithFrame();
+
     // --- information tips ---
     void SetControlInfoTip(UINT nID, LPCTSTR lpszText, int nVertAlign = DT_TOP, BOOL bRedraw = FALSE, int nImage = 0,
                            BOOL bClickable = FALSE, const POINT& offset = CPoint(0, 0));

@@ -305,10 +305,9 @@ void CZUVIPropertyPage::OnLButtonDown(UINT nFlags, CPoint point)
     CPropertyPage::OnLButtonDown(nFlags, point);
 }
 
-void CZUVIPropertyPage::OnLButtonUp(UINT nFlags, CPoint point)
+void CZUVIPropertyPage::OnLButtonUp(UINT, CPoint point)
 {
-    m_Impl.OnLButtonUp(point);
-    CPropertyPage::OnLButtonUp(nFlags, point);
+    m_Impl.HandleLButtonUp(point);
 }
 
 BOOL CZUVIPropertyPage::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -316,10 +315,9 @@ BOOL CZUVIPropertyPage::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return m_Impl.OnSetCursor() || CPropertyPage::OnSetCursor(pWnd, nHitTest, message);
 }
 
-void CZUVIPropertyPage::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+void CZUVIPropertyPage::OnActivate(UINT nState, CWnd* pWndOther, BOOL)
 {
-    CPropertyPage::OnActivate(nState, pWndOther, bMinimized);
-    m_Impl.OnActivate(nState, pWndOther);
+    m_Impl.HandleActivate(nState, pWndOther);
 }
 
 void CZUVIPropertyPage::OnDestroy()
