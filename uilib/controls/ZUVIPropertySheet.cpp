@@ -810,6 +810,7 @@ LRESULT CZUVIPropertySheet::OnSetBackstageMode(WPARAM, LPARAM)
 {
     m_bBackstageMode = TRUE;
     m_bDrawPageFrame = FALSE;
+    m_wndList.SetBackstageMode(TRUE);
     for (int i = 0; i < GetPageCount(); ++i)
     {
         if (CZUVIPropertyPage* pPage = GetLibraryPage(i))
