@@ -16,6 +16,9 @@ public:
 protected:
     int GlyphVariant(BOOL bHot, BOOL bPressed, BOOL bDisabled) const;
 
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+    void DrawWhole(CDC& dc);
+
     afx_msg void OnPaint();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
