@@ -83,6 +83,8 @@ public:
     void EnableStateSaving(BOOL bEnable, LPCTSTR lpszProfile = nullptr);
     void ExcludeWindowClass(LPCTSTR lpszClassName) { m_excludedClasses.push_back(lpszClassName); }
     BOOL IsWhiteBackground() const { return m_bWhiteBackground; }
+    // Static controls (and the other controls answered like them) get a white background.
+    void SetWhiteBackground(BOOL bWhite) { m_bWhiteBackground = bWhite; }
     // The background image (kept by the caller) and where it goes: 0 tiled, 1-4 a corner.
     void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation);
     BOOL HasBackgroundImage() const;

@@ -10,8 +10,6 @@ class CZUVIPropSheetBtn : public CZUVIButton
 
 public:
     void SetOnGlass(BOOL bOnGlass) { m_bOnGlass = bOnGlass; }
-    // A double click is two clicks, never a second command.
-    void DisableDoubleClickCommand() { m_bDblClkAsClick = FALSE; }
 
 protected:
     int GlyphVariant(BOOL bHot, BOOL bPressed, BOOL bDisabled) const;

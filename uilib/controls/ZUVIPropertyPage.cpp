@@ -99,6 +99,7 @@ BOOL CZUVIPropertyPage::OnInitDialog()
     m_bIsWhiteBackground = bBand;
     if (bBand && ZUVIGlobalData.IsHighContrastMode())
         m_Impl.EnableVisualManagerStyle(TRUE, FALSE, nullptr);
+    m_Impl.SetWhiteBackground(m_bIsWhiteBackground && !ZUVIGlobalData.IsHighContrastMode());
     const int dy = bBand && pSheet->IsHeaderInBand() ? 0 : pSheet->GetHeaderHeight();
     if (CZUVIControlsLayout* pLayout = m_Impl.GetLayout())
     {

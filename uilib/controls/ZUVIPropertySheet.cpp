@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIPropertySheet.h"
 
+#include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVILightBoxDialog.h"
@@ -7,6 +8,7 @@
 #include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -498,6 +500,12 @@ void CZUVIPropertySheet::CreateBackButton()
             m_pBackButton.reset();
             return;
         }
+        CString strTip;
+        {
+            CZUVILocalResource localResource;
+            strTip.LoadString(IDS_ZUVI_PROPSHEET_BACK);
+        }
+        m_pBackButton->SetTooltip(strTip);
         m_pBackButton->SetWindowText(_T("Back"));
         m_pBackButton->SetDrawText(FALSE, FALSE);
     }
@@ -526,6 +534,7 @@ void CZUVIPropertySheet::RedrawStandardButtons(BOOL bBackOnly)
         auto* pButton = DYNAMIC_DOWNCAST(CZUVIButton, CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, int(nID))));
         if (pButton == nullptr)
             continue;
+        pButton->DisableDoubleClickCommand();
         pButton->ModifyStyle(BS_DEFPUSHBUTTON | BS_TYPEMASK, BS_OWNERDRAW);
         pButton->RedrawWindow();
     }

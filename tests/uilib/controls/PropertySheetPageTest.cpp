@@ -199,6 +199,52 @@ TEST_F(SheetPages, TheWizardBandHoldsASquareBackButtonOfTheTextHeight)
     EXPECT_GE(rectPage.top, m_sheet.GetBandHeight());
 }
 
+TEST_F(SheetPages, WizardButtonsTakeADoubleClickAsOneCommandAndTheBackButtonNamesItself)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookWizardBand);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    PumpFor(50);
+    ASSERT_NE(m_sheet.GetBackButton(), nullptr);
+    EXPECT_EQ(m_sheet.GetBackButton()->GetTooltip(), CString(L"Back"));
+
+    CRect rect;
+    ::GetWindowRect(::GetDlgItem(m_sheet.GetSafeHwnd(), ID_WIZNEXT), rect);
+    editstest::Click(rect.CenterPoint());
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(300);
+    EXPECT_EQ(m_sheet.GetActiveIndex(), 1);
+}
+
+TEST_F(SheetPages, LabelsOfAPageUnderTheWizardBandStandOnWhite)
+{
+    const struct
+    {
+        int look;
+        bool white;
+    } cases[] = {{CZUVIPropertySheet::LookWizardBand, true}, {CZUVIPropertySheet::LookWizard, false}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.look);
+        CZUVIPropertySheet sheet(L"Wizard");
+        RecordingPage page(L"Page");
+        sheet.SetLook(test.look);
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+        PumpFor(50);
+        // Text labels are transparent anyway; an icon label needs a real background.
+        CStatic label;
+        ASSERT_TRUE(label.Create(L"", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(5, 5, 37, 37), &page));
+        CClientDC dc(&label);
+        const auto hBrush =
+            HBRUSH(page.SendMessage(WM_CTLCOLORSTATIC, WPARAM(dc.GetSafeHdc()), LPARAM(label.GetSafeHwnd())));
+        EXPECT_EQ(hBrush == ::GetStockObject(WHITE_BRUSH), test.white);
+        label.DestroyWindow();
+        sheet.DestroyWindow();
+    }
+}
+
 // The fill of a Back cell of the 256-colour strip (disabled, normal, highlighted, pressed) and how
 // near a pixel must come to it.
 constexpr COLORREF kBack8BitFills[] = {RGB(0xf0, 0xf0, 0xf0), RGB(0xfe, 0xfe, 0xfe), RGB(0x3b, 0x82, 0xd8),
