@@ -44,6 +44,11 @@
 #define IDB_ZUVI_NAVIGATION_FRAME_FLAT 17285
 #define IDB_ZUVI_NAVIGATION_BUTTONS_FLAT_LARGE 17286
 #define IDB_ZUVI_NAVIGATION_FRAME_FLAT_LARGE 17287
+// the property sheet wizard's Back button in 256 colours, twelve 25 x 25 cells (disabled, normal,
+// highlighted, pressed: Back, Forward, Back on a dark band)
+#define IDB_ZUVI_PROPSHEET_BACK_8BIT 17112
+// the tooltip of the property sheet wizard's Back button
+#define IDS_ZUVI_PROPSHEET_BACK 17020
 
 // messages of the image strips
 #define IDS_ZUVI_INTERNAL_ERROR 16008

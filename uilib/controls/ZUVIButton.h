@@ -116,6 +116,8 @@ public:
     void SetMouseCursor(HCURSOR hCursor) { m_hCursor = hCursor; }
     void SetMouseCursorHand();
     void SetAutoRepeatDelay(int nDelay) { m_nAutoRepeatTimeDelay = nDelay; }
+    // A double click is two clicks, never a second command.
+    void DisableDoubleClickCommand() { m_bDblClkAsClick = FALSE; }
 
     int m_nFlatStyle = BUTTONSTYLE_3D;
     int m_nAlignStyle = ALIGN_CENTER;

@@ -228,10 +228,9 @@ BOOL CZUVIDialog::PreTranslateMessage(MSG* pMsg)
 
 // --- activation and life ----------------------------------------------------------------------------
 
-void CZUVIDialog::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+void CZUVIDialog::OnActivate(UINT nState, CWnd* pWndOther, BOOL)
 {
-    CDialog::OnActivate(nState, pWndOther, bMinimized);
-    m_Impl.OnActivate(nState, pWndOther);
+    m_Impl.HandleActivate(nState, pWndOther);
 }
 
 BOOL CZUVIDialog::OnNcActivate(BOOL bActive)
@@ -244,8 +243,7 @@ BOOL CZUVIDialog::OnNcActivate(BOOL bActive)
 
 void CZUVIDialog::OnEnable(BOOL bEnable)
 {
-    CDialog::OnEnable(bEnable);
-    m_Impl.OnNcActivate(bEnable);
+    m_Impl.HandleEnable(bEnable);
 }
 
 void CZUVIDialog::OnDestroy()
@@ -334,20 +332,12 @@ HBRUSH CZUVIDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 void CZUVIDialog::OnSysColorChange()
 {
-    CDialog::OnSysColorChange();
-    if (AfxGetMainWnd() != this)
-        return;
-    ZUVIGlobalData.RefreshSystemColors();
-    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+    m_Impl.HandleSysColorChange();
 }
 
-void CZUVIDialog::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+void CZUVIDialog::OnSettingChange(UINT, LPCTSTR lpszSection)
 {
-    CDialog::OnSettingChange(uFlags, lpszSection);
-    if (AfxGetMainWnd() != this)
-        return;
-    ZUVIGlobalData.RefreshSystemMetrics();
-    ZUVIGlobalData.HandleSettingChange(lpszSection);
+    m_Impl.HandleSettingChange(lpszSection);
 }
 
 void CZUVIDialog::OnCompositionChanged()
@@ -417,14 +407,7 @@ BOOL CZUVIDialog::OnNeedToolTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
 
 void CZUVIDialog::OnSize(UINT nType, int cx, int cy)
 {
-    if (m_Impl.IsOwnerDrawCaption())
-    {
-        WINDOWPOS pos{};
-        pos.hwnd = m_hWnd;
-        pos.flags = SWP_FRAMECHANGED;
-        m_Impl.OnWindowPosChanged(&pos);
-        PostMessage(RUVO_ONUPDATECAPTION, 1, 0);
-    }
+    m_Impl.FollowSizeWithFrame();
     m_Impl.UpdateToolRect();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_bWasMaximized)
         CDialog::OnSize(nType, cx, cy);
@@ -440,26 +423,22 @@ void CZUVIDialog::OnNcPaint()
 
 LRESULT CZUVIDialog::OnNcHitTest(CPoint point)
 {
-    const UINT nHit = m_Impl.OnNcHitTest(point);
-    return nHit != 0 ? LRESULT(nHit) : CDialog::OnNcHitTest(point);
+    return m_Impl.HandleNcHitTest(point);
 }
 
 void CZUVIDialog::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp))
-        CDialog::OnNcCalcSize(bCalcValidRects, lpncsp);
+    m_Impl.HandleNcCalcSize(bCalcValidRects, lpncsp);
 }
 
 void CZUVIDialog::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
-    m_Impl.OnNcMouseMove(nHitTest, point);
-    CDialog::OnNcMouseMove(nHitTest, point);
+    m_Impl.HandleNcMouseMove(nHitTest, point);
 }
 
-void CZUVIDialog::OnMouseMove(UINT nFlags, CPoint point)
+void CZUVIDialog::OnMouseMove(UINT, CPoint point)
 {
-    m_Impl.OnMouseMove(point);
-    CDialog::OnMouseMove(nFlags, point);
+    m_Impl.HandleMouseMove(point);
 }
 
 void CZUVIDialog::OnLButtonDown(UINT nFlags, CPoint point)
@@ -468,31 +447,24 @@ void CZUVIDialog::OnLButtonDown(UINT nFlags, CPoint point)
     CDialog::OnLButtonDown(nFlags, point);
 }
 
-void CZUVIDialog::OnLButtonUp(UINT nFlags, CPoint point)
+void CZUVIDialog::OnLButtonUp(UINT, CPoint point)
 {
-    m_Impl.OnLButtonUp(point);
-    CDialog::OnLButtonUp(nFlags, point);
+    m_Impl.HandleLButtonUp(point);
 }
 
 void CZUVIDialog::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0)
-        m_Impl.OnWindowPosChanged(lpwndpos);
-    CDialog::OnWindowPosChanged(lpwndpos);
-    if (CZUVIShadowManager* pShadow = m_Impl.GetShadowManager())
-        pShadow->RepositionShadows();
+    m_Impl.HandleWindowPosChanged(lpwndpos);
 }
 
 void CZUVIDialog::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    m_Impl.OnGetMinMaxInfo(lpMMI);
-    CDialog::OnGetMinMaxInfo(lpMMI);
+    m_Impl.HandleGetMinMaxInfo(lpMMI);
 }
 
-void CZUVIDialog::OnSysCommand(UINT nID, LPARAM lParam)
+void CZUVIDialog::OnSysCommand(UINT nID, LPARAM)
 {
-    m_Impl.OnSysCommand(nID);
-    CDialog::OnSysCommand(nID, lParam);
+    m_Impl.HandleSysCommand(nID);
 }
 
 BOOL CZUVIDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -502,5 +474,5 @@ BOOL CZUVIDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 LRESULT CZUVIDialog::OnUndocumentedNcDraw(WPARAM, LPARAM)
 {
-    return m_Impl.IsOwnerDrawCaption() ? 0 : Default();
+    return m_Impl.HandleUndocumentedNcDraw();
 }

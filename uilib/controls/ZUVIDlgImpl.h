@@ -83,6 +83,8 @@ public:
     void EnableStateSaving(BOOL bEnable, LPCTSTR lpszProfile = nullptr);
     void ExcludeWindowClass(LPCTSTR lpszClassName) { m_excludedClasses.push_back(lpszClassName); }
     BOOL IsWhiteBackground() const { return m_bWhiteBackground; }
+    // Static controls (and the other controls answered like them) get a white background.
+    void SetWhiteBackground(BOOL bWhite) { m_bWhiteBackground = bWhite; }
     // The background image (kept by the caller) and where it goes: 0 tiled, 1-4 a corner.
     void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation);
     BOOL HasBackgroundImage() const;
@@ -154,6 +156,25 @@ public:
     void OnSysCommand(UINT nID);
     void UpdateShadow(BOOL bActive);
     CZUVIShadowManager* GetShadowManager() const { return m_pShadowManager.get(); }
+
+    // --- whole handlers of the owner's frame and system messages ---
+    // The library's dialog and property sheet answer these alike: the machinery's part above, then
+    // the owner's default handling of the message being handled.
+    void HandleActivate(UINT nState, CWnd* pWndOther);
+    void HandleEnable(BOOL bEnable);
+    LRESULT HandleNcHitTest(CPoint ptScreen);
+    void HandleNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void HandleNcMouseMove(UINT nHitTest, CPoint ptScreen);
+    void HandleMouseMove(CPoint ptClient);
+    void HandleLButtonUp(CPoint ptClient);
+    void HandleSysCommand(UINT nID);
+    void HandleWindowPosChanged(WINDOWPOS* lpwndpos);
+    void HandleGetMinMaxInfo(MINMAXINFO* pMMI);
+    void HandleSysColorChange();
+    void HandleSettingChange(LPCTSTR lpszSection);
+    LRESULT HandleUndocumentedNcDraw();
+    // A size change: the owner-drawn frame follows the new size and the caption is updated later.
+    void FollowSizeWithFrame();
 
     // --- information tips ---
     void SetControlInfoTip(UINT nID, LPCTSTR lpszText, int nVertAlign = DT_TOP, BOOL bRedraw = FALSE, int nImage = 0,

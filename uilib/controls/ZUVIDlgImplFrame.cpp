@@ -496,3 +496,104 @@ void CZUVIDlgImpl::OnSysCommand(UINT nID)
     if ((nID & 0xFFF0) == SC_MINIMIZE && m_pShadowManager != nullptr)
         m_pShadowManager->Show(FALSE);
 }
+
+// --- whole handlers of the owner's messages ------------------------------------------------------------
+
+void CZUVIDlgImpl::HandleActivate(UINT nState, CWnd* pWndOther)
+{
+    m_owner.Default();
+    OnActivate(nState, pWndOther);
+}
+
+void CZUVIDlgImpl::HandleEnable(BOOL bEnable)
+{
+    m_owner.Default();
+    OnNcActivate(bEnable);
+}
+
+LRESULT CZUVIDlgImpl::HandleNcHitTest(CPoint ptScreen)
+{
+    const UINT nHit = OnNcHitTest(ptScreen);
+    return nHit != 0 ? LRESULT(nHit) : m_owner.Default();
+}
+
+void CZUVIDlgImpl::HandleNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    if (!OnNcCalcSize(bCalcValidRects, lpncsp))
+        m_owner.Default();
+}
+
+void CZUVIDlgImpl::HandleNcMouseMove(UINT nHitTest, CPoint ptScreen)
+{
+    OnNcMouseMove(nHitTest, ptScreen);
+    m_owner.Default();
+}
+
+void CZUVIDlgImpl::HandleMouseMove(CPoint ptClient)
+{
+    OnMouseMove(ptClient);
+    m_owner.Default();
+}
+
+void CZUVIDlgImpl::HandleLButtonUp(CPoint ptClient)
+{
+    OnLButtonUp(ptClient);
+    m_owner.Default();
+}
+
+void CZUVIDlgImpl::HandleSysCommand(UINT nID)
+{
+    OnSysCommand(nID);
+    m_owner.Default();
+}
+
+void CZUVIDlgImpl::HandleWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0)
+        OnWindowPosChanged(lpwndpos);
+    m_owner.Default();
+    if (m_pShadowManager != nullptr)
+        m_pShadowManager->RepositionShadows();
+}
+
+void CZUVIDlgImpl::HandleGetMinMaxInfo(MINMAXINFO* pMMI)
+{
+    OnGetMinMaxInfo(pMMI);
+    m_owner.Default();
+}
+
+// Only the main window refreshes the library-wide colours and metrics.
+void CZUVIDlgImpl::HandleSysColorChange()
+{
+    m_owner.Default();
+    if (AfxGetMainWnd() != &m_owner)
+        return;
+    ZUVIGlobalData.RefreshSystemColors();
+    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+}
+
+void CZUVIDlgImpl::HandleSettingChange(LPCTSTR lpszSection)
+{
+    m_owner.Default();
+    if (AfxGetMainWnd() != &m_owner)
+        return;
+    ZUVIGlobalData.RefreshSystemMetrics();
+    ZUVIGlobalData.HandleSettingChange(lpszSection);
+}
+
+// The system's own caption drawing would paint over the owner-drawn one.
+LRESULT CZUVIDlgImpl::HandleUndocumentedNcDraw()
+{
+    return IsOwnerDrawCaption() ? 0 : m_owner.Default();
+}
+
+void CZUVIDlgImpl::FollowSizeWithFrame()
+{
+    if (!IsOwnerDrawCaption())
+        return;
+    WINDOWPOS pos{};
+    pos.hwnd = m_owner.GetSafeHwnd();
+    pos.flags = SWP_FRAMECHANGED;
+    OnWindowPosChanged(&pos);
+    m_owner.PostMessage(RUVO_ONUPDATECAPTION, 1, 0);
+}

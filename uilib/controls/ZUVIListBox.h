@@ -251,6 +251,7 @@ protected:
     CRect DrawItemImage(CDC* pDC, CRect rect, int nIndex);
     void DrawItemTexts(CDC* pDC, CRect rect, int nIndex, const CString& strText);
     void DrawSeparatorLine(CDC* pDC, const CRect& rect);
+    void DrawSheetNavigatorBackground(CDC* pDC, const CRect& rectClient);
     void DrawBorder(CDC* pDC);
     void RedrawItem(int nIndex);
 

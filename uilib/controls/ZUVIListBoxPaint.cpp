@@ -1,6 +1,7 @@
 #include "uilib/controls/ZUVIListBox.h"
 
 #include "uilib/controls/ZUVIDrawOnGlass.h"
+#include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -128,6 +129,7 @@ void CZUVIListBox::DrawList(CDC* pDC)
     CZUVIObjectSelector font(*pDC, ListFont());
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     const COLORREF clrDefault = OnFillBackground(pDC, rectClient);
+    DrawSheetNavigatorBackground(pDC, rectClient);
     if (GetCount() == 0)
     {
         DrawPrompt(pDC, rectClient, clrDefault);
@@ -454,9 +456,30 @@ void CZUVIListBox::OnDrawColorMarker(CDC* pDC, CRect rect, int, COLORREF clrMark
     pDC->FillSolidRect(rect, clrMarker);
 }
 
-void CZUVIListBox::OnDrawItemBadge(CDC* pDC, CRect rect, int, int nNumber, COLORREF clrBadge)
+// A sheet's page list lets the sheet draw the badges of its pages.
+void CZUVIListBox::OnDrawItemBadge(CDC* pDC, CRect rect, int nIndex, int nNumber, COLORREF clrBadge)
 {
-    Theme()->OnDrawNumericBadge(pDC, rect, nNumber, clrBadge);
+    CZUVIPropertySheet* pSheet = m_bPageListMode ? DYNAMIC_DOWNCAST(CZUVIPropertySheet, GetParent()) : nullptr;
+    if (pSheet == nullptr)
+    {
+        Theme()->OnDrawNumericBadge(pDC, rect, nNumber, clrBadge);
+        return;
+    }
+    auto* pPage = reinterpret_cast<CPropertyPage*>(GetItemData(nIndex));
+    pSheet->OnDrawPageBadge(pDC, rect, pSheet->GetPageIndex(pPage), nNumber, clrBadge);
+}
+
+// The backstage navigator shows the active page's header image running on behind it and ends in a
+// vertical separator.
+void CZUVIListBox::DrawSheetNavigatorBackground(CDC* pDC, const CRect& rectClient)
+{
+    CZUVIPropertySheet* pSheet =
+        IsPropertySheetNavigator() ? DYNAMIC_DOWNCAST(CZUVIPropertySheet, GetParent()) : nullptr;
+    if (pSheet == nullptr)
+        return;
+    pSheet->DrawPageImage(pDC, this);
+    const int x = rectClient.right - 2;
+    Theme()->OnDrawControlSeparator(pDC, CRect(x, rectClient.top, x + 1, rectClient.bottom), FALSE);
 }
 
 // --- border -----------------------------------------------------------------------------------------

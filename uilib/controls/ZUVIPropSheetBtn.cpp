@@ -31,6 +31,18 @@ int CZUVIPropSheetBtn::GlyphVariant(BOOL bHot, BOOL bPressed, BOOL bDisabled) co
 void CZUVIPropSheetBtn::OnPaint()
 {
     CPaintDC dc(this);
+    DrawWhole(dc);
+}
+
+// The platform draws an owner-drawn button at once when its pressed state changes; that drawing is
+// the whole button too, not the base button's face.
+void CZUVIPropSheetBtn::DrawItem(LPDRAWITEMSTRUCT lpDIS)
+{
+    DrawWhole(*CDC::FromHandle(lpDIS->hDC));
+}
+
+void CZUVIPropSheetBtn::DrawWhole(CDC& dc)
+{
     CRect client;
     GetClientRect(client);
     CZUVIMemDC memDC(dc, client);

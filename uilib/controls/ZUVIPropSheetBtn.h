@@ -10,11 +10,12 @@ class CZUVIPropSheetBtn : public CZUVIButton
 
 public:
     void SetOnGlass(BOOL bOnGlass) { m_bOnGlass = bOnGlass; }
-    // A double click is two clicks, never a second command.
-    void DisableDoubleClickCommand() { m_bDblClkAsClick = FALSE; }
 
 protected:
     int GlyphVariant(BOOL bHot, BOOL bPressed, BOOL bDisabled) const;
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+    void DrawWhole(CDC& dc);
 
     afx_msg void OnPaint();
     afx_msg void OnSetFocus(CWnd* pOldWnd);

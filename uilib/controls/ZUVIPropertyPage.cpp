@@ -99,6 +99,7 @@ BOOL CZUVIPropertyPage::OnInitDialog()
     m_bIsWhiteBackground = bBand;
     if (bBand && ZUVIGlobalData.IsHighContrastMode())
         m_Impl.EnableVisualManagerStyle(TRUE, FALSE, nullptr);
+    m_Impl.SetWhiteBackground(m_bIsWhiteBackground && !ZUVIGlobalData.IsHighContrastMode());
     const int dy = bBand && pSheet->IsHeaderInBand() ? 0 : pSheet->GetHeaderHeight();
     if (CZUVIControlsLayout* pLayout = m_Impl.GetLayout())
     {
@@ -305,10 +306,9 @@ void CZUVIPropertyPage::OnLButtonDown(UINT nFlags, CPoint point)
     CPropertyPage::OnLButtonDown(nFlags, point);
 }
 
-void CZUVIPropertyPage::OnLButtonUp(UINT nFlags, CPoint point)
+void CZUVIPropertyPage::OnLButtonUp(UINT, CPoint point)
 {
-    m_Impl.OnLButtonUp(point);
-    CPropertyPage::OnLButtonUp(nFlags, point);
+    m_Impl.HandleLButtonUp(point);
 }
 
 BOOL CZUVIPropertyPage::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -316,10 +316,9 @@ BOOL CZUVIPropertyPage::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return m_Impl.OnSetCursor() || CPropertyPage::OnSetCursor(pWnd, nHitTest, message);
 }
 
-void CZUVIPropertyPage::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+void CZUVIPropertyPage::OnActivate(UINT nState, CWnd* pWndOther, BOOL)
 {
-    CPropertyPage::OnActivate(nState, pWndOther, bMinimized);
-    m_Impl.OnActivate(nState, pWndOther);
+    m_Impl.HandleActivate(nState, pWndOther);
 }
 
 void CZUVIPropertyPage::OnDestroy()

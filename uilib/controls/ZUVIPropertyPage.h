@@ -54,6 +54,8 @@ public:
         m_clrBadge = clrBadge;
     }
     int GetBadgeNumber() const { return m_nBadgeNumber; }
+    // The image drawn in the header (and on behind the backstage page list); not owned.
+    void SetSideImage(CZUVIToolBarImages* pImage) { m_pSideImage = pImage; }
     COLORREF GetBadgeColor() const { return m_clrBadge; }
     BOOL IsWhiteBackground() const { return m_bIsWhiteBackground; }
 

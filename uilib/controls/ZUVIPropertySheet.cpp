@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIPropertySheet.h"
 
+#include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVILightBoxDialog.h"
@@ -7,6 +8,7 @@
 #include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -498,6 +500,12 @@ void CZUVIPropertySheet::CreateBackButton()
             m_pBackButton.reset();
             return;
         }
+        CString strTip;
+        {
+            CZUVILocalResource localResource;
+            strTip.LoadString(IDS_ZUVI_PROPSHEET_BACK);
+        }
+        m_pBackButton->SetTooltip(strTip);
         m_pBackButton->SetWindowText(_T("Back"));
         m_pBackButton->SetDrawText(FALSE, FALSE);
     }
@@ -526,6 +534,7 @@ void CZUVIPropertySheet::RedrawStandardButtons(BOOL bBackOnly)
         auto* pButton = DYNAMIC_DOWNCAST(CZUVIButton, CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, int(nID))));
         if (pButton == nullptr)
             continue;
+        pButton->DisableDoubleClickCommand();
         pButton->ModifyStyle(BS_DEFPUSHBUTTON | BS_TYPEMASK, BS_OWNERDRAW);
         pButton->RedrawWindow();
     }
@@ -557,14 +566,7 @@ void CZUVIPropertySheet::FreezePainting(BOOL bFreeze)
 void CZUVIPropertySheet::OnSize(UINT nType, int cx, int cy)
 {
     StopTransition();
-    if (m_Impl.IsOwnerDrawCaption())
-    {
-        WINDOWPOS pos{};
-        pos.hwnd = m_hWnd;
-        pos.flags = SWP_FRAMECHANGED;
-        m_Impl.OnWindowPosChanged(&pos);
-        PostMessage(RUVO_ONUPDATECAPTION, 1, 0);
-    }
+    m_Impl.FollowSizeWithFrame();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_bWasMaximized)
         CPropertySheet::OnSize(nType, cx, cy);
     m_bWasMaximized = nType == SIZE_MAXIMIZED;
@@ -660,8 +662,7 @@ LRESULT CZUVIPropertySheet::OnFitWizardPage(WPARAM, LPARAM)
 
 void CZUVIPropertySheet::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    m_Impl.OnGetMinMaxInfo(lpMMI);
-    CPropertySheet::OnGetMinMaxInfo(lpMMI);
+    m_Impl.HandleGetMinMaxInfo(lpMMI);
 }
 
 // --- commands and keys ------------------------------------------------------------------------------
@@ -798,14 +799,9 @@ void CZUVIPropertySheet::OnDestroy()
     CPropertySheet::OnDestroy();
 }
 
-void CZUVIPropertySheet::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+void CZUVIPropertySheet::OnSettingChange(UINT, LPCTSTR lpszSection)
 {
-    CPropertySheet::OnSettingChange(uFlags, lpszSection);
-    if (AfxGetMainWnd() == this)
-    {
-        ZUVIGlobalData.RefreshSystemMetrics();
-        ZUVIGlobalData.HandleSettingChange(lpszSection);
-    }
+    m_Impl.HandleSettingChange(lpszSection);
     UpdateNavigationFont();
 }
 
@@ -823,6 +819,7 @@ LRESULT CZUVIPropertySheet::OnSetBackstageMode(WPARAM, LPARAM)
 {
     m_bBackstageMode = TRUE;
     m_bDrawPageFrame = FALSE;
+    m_wndList.SetBackstageMode(TRUE);
     for (int i = 0; i < GetPageCount(); ++i)
     {
         if (CZUVIPropertyPage* pPage = GetLibraryPage(i))
@@ -845,10 +842,9 @@ LRESULT CZUVIPropertySheet::OnIntroTransition(WPARAM wParam, LPARAM)
 
 // --- frame, activation and system changes, through the dialog machinery ------------------------------
 
-void CZUVIPropertySheet::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+void CZUVIPropertySheet::OnActivate(UINT nState, CWnd* pWndOther, BOOL)
 {
-    CPropertySheet::OnActivate(nState, pWndOther, bMinimized);
-    m_Impl.OnActivate(nState, pWndOther);
+    m_Impl.HandleActivate(nState, pWndOther);
 }
 
 BOOL CZUVIPropertySheet::OnNcActivate(BOOL bActive)
@@ -861,8 +857,7 @@ BOOL CZUVIPropertySheet::OnNcActivate(BOOL bActive)
 
 void CZUVIPropertySheet::OnEnable(BOOL bEnable)
 {
-    CPropertySheet::OnEnable(bEnable);
-    m_Impl.OnNcActivate(bEnable);
+    m_Impl.HandleEnable(bEnable);
 }
 
 // A themed child sheet with a border paints it through the theme.
@@ -881,47 +876,37 @@ void CZUVIPropertySheet::OnNcPaint()
 
 void CZUVIPropertySheet::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp))
-        CPropertySheet::OnNcCalcSize(bCalcValidRects, lpncsp);
+    m_Impl.HandleNcCalcSize(bCalcValidRects, lpncsp);
 }
 
 LRESULT CZUVIPropertySheet::OnNcHitTest(CPoint point)
 {
-    const UINT nHit = m_Impl.OnNcHitTest(point);
-    return nHit != 0 ? LRESULT(nHit) : CPropertySheet::OnNcHitTest(point);
+    return m_Impl.HandleNcHitTest(point);
 }
 
 void CZUVIPropertySheet::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
-    m_Impl.OnNcMouseMove(nHitTest, point);
-    CPropertySheet::OnNcMouseMove(nHitTest, point);
+    m_Impl.HandleNcMouseMove(nHitTest, point);
 }
 
-void CZUVIPropertySheet::OnMouseMove(UINT nFlags, CPoint point)
+void CZUVIPropertySheet::OnMouseMove(UINT, CPoint point)
 {
-    m_Impl.OnMouseMove(point);
-    CPropertySheet::OnMouseMove(nFlags, point);
+    m_Impl.HandleMouseMove(point);
 }
 
-void CZUVIPropertySheet::OnLButtonUp(UINT nFlags, CPoint point)
+void CZUVIPropertySheet::OnLButtonUp(UINT, CPoint point)
 {
-    m_Impl.OnLButtonUp(point);
-    CPropertySheet::OnLButtonUp(nFlags, point);
+    m_Impl.HandleLButtonUp(point);
 }
 
-void CZUVIPropertySheet::OnSysCommand(UINT nID, LPARAM lParam)
+void CZUVIPropertySheet::OnSysCommand(UINT nID, LPARAM)
 {
-    m_Impl.OnSysCommand(nID);
-    CPropertySheet::OnSysCommand(nID, lParam);
+    m_Impl.HandleSysCommand(nID);
 }
 
 void CZUVIPropertySheet::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0)
-        m_Impl.OnWindowPosChanged(lpwndpos);
-    CPropertySheet::OnWindowPosChanged(lpwndpos);
-    if (CZUVIShadowManager* pShadow = m_Impl.GetShadowManager())
-        pShadow->RepositionShadows();
+    m_Impl.HandleWindowPosChanged(lpwndpos);
 }
 
 // A restored placement changes the client size: the sheet tab follows it, or the page is placed again.
@@ -974,11 +959,7 @@ LRESULT CZUVIPropertySheet::OnSetText(WPARAM, LPARAM)
 
 void CZUVIPropertySheet::OnSysColorChange()
 {
-    CPropertySheet::OnSysColorChange();
-    if (AfxGetMainWnd() != this)
-        return;
-    ZUVIGlobalData.RefreshSystemColors();
-    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+    m_Impl.HandleSysColorChange();
 }
 
 void CZUVIPropertySheet::OnCompositionChanged()
@@ -1002,5 +983,5 @@ LRESULT CZUVIPropertySheet::OnDpiChanged(WPARAM, LPARAM)
 
 LRESULT CZUVIPropertySheet::OnUndocumentedNcDraw(WPARAM, LPARAM)
 {
-    return m_Impl.IsOwnerDrawCaption() ? 0 : Default();
+    return m_Impl.HandleUndocumentedNcDraw();
 }

@@ -98,6 +98,8 @@ public:
     BOOL IsInitialized() const { return m_bIsInitialized; }
     BOOL IsWizard() const { return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97)) != 0; }
     int GetNavigationWidth() const;
+    // Draws the active page's side image into the page list, where the page's header runs on.
+    void DrawPageImage(CDC* pDC, CWnd* pList);
     CZUVIDlgImpl& GetDlgImpl() { return m_Impl; }
     // Theming may take the caption style away; frame metrics still count the caption.
     BOOL HadCaption() const { return m_Impl.HadCaption(); }
@@ -153,6 +155,7 @@ protected:
     void AddNavigationItem(int nPage);
     void AddTreeCategory(CZUVIPropSheetCategory* pCategory);
     void ShowBadges();
+    int CountListCaptionsAbove(int nItem) const;
     CRect GetTabRowRect();
     void ResizeWindowBy(int cx, int cy);
 

@@ -142,12 +142,14 @@ BOOL CZUVIPropertySheet::CreateNavigationList()
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
                         LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
     const DWORD exStyle = (GetStyle() & WS_CHILD) != 0 ? 0 : WS_EX_CLIENTEDGE;
+    m_wndList.SetBackstageMode(m_bBackstageMode);
+    m_wndList.SetPageListMode(TRUE);
     if (!m_wndList.CreateEx(exStyle, _T("LISTBOX"), nullptr, style, CRect(0, 0, 100, 100), this, IdList))
         return FALSE;
     // The list always draws through the theme, whatever the sheet's theming.
     m_wndList.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
-    if (m_bBackstageMode)
-        m_wndList.SendMessage(RUVO_ONSETCONTROBACKSTAGEMMODE, TRUE);
+    if (m_Icons.GetSafeHandle() != nullptr)
+        m_wndList.SetImageList(m_Icons.GetSafeHandle());
     UpdateNavigationFont();
     return TRUE;
 }
@@ -211,6 +213,10 @@ void CZUVIPropertySheet::AddNavigationItem(int nPage)
         }
         const int nItem = m_wndList.AddString(label);
         m_wndList.SetItemData(nItem, reinterpret_cast<DWORD_PTR>(GetPage(nPage)));
+        if (pLibraryPage != nullptr && pLibraryPage->GetIcon() != nullptr)
+            m_wndList.SetItemIcon(nItem, pLibraryPage->GetIcon());
+        else
+            m_wndList.SetItemImage(nItem, nItem - CountListCaptionsAbove(nItem));
     }
     if (m_wndTab.GetSafeHwnd() != nullptr)
     {
@@ -251,12 +257,44 @@ int CZUVIPropertySheet::ComputeNavigationWidth()
     return nWidth + (m_bBackstageMode ? ZUVIGlobalUtils.ScaleForDpi(82) : 2 * m10);
 }
 
+int CZUVIPropertySheet::CountListCaptionsAbove(int nItem) const
+{
+    int nCaptions = 0;
+    for (int i = 0; i < nItem; ++i)
+    {
+        if (m_wndList.IsSeparator(i))
+            ++nCaptions;
+    }
+    return nCaptions;
+}
+
 void CZUVIPropertySheet::ShowBadges()
 {
     if (m_wndPane.GetSafeHwnd() != nullptr)
         m_wndPane.Invalidate();
     if (m_wndTab.GetSafeHwnd() != nullptr)
         m_wndTab.Invalidate();
+    if (m_wndList.GetSafeHwnd() == nullptr)
+        return;
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        const CZUVIPropertyPage* pPage = GetLibraryPage(i);
+        const int nItem = FindListItem(i);
+        if (pPage != nullptr && pPage->GetBadgeNumber() > 0 && nItem >= 0)
+            m_wndList.SetItemBadge(nItem, pPage->GetBadgeNumber(), pPage->GetBadgeColor(), TRUE);
+    }
+}
+
+// The backstage list paints the active page's header image on, so the image runs on behind it.
+void CZUVIPropertySheet::DrawPageImage(CDC* pDC, CWnd* pList)
+{
+    CZUVIPropertyPage* pPage = DYNAMIC_DOWNCAST(CZUVIPropertyPage, GetActivePage());
+    if (pPage == nullptr || pPage->GetSafeHwnd() == nullptr || pPage->m_pSideImage == nullptr ||
+        pPage->m_rectHeader.IsRectEmpty())
+        return;
+    CRect rect = pPage->m_rectHeader;
+    pPage->MapWindowPoints(pList, rect);
+    pPage->m_pSideImage->Draw(pDC, rect, 0, 0, 0, RECT{0, 0, 0, 0}, 255);
 }
 
 // --- following the active page ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The property sheet's animated page changes and its own painting: transition frames, the themed
 // background, the page frame line, the wizard separator and the top band with its Back button.
 
+#include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/controls/ZUVIPropertySheet.h"
@@ -12,11 +13,6 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
-
-namespace property_sheet_paint
-{
-constexpr UINT kBackImages8Bit = 17112;
-}  // namespace property_sheet_paint
 
 // --- page transitions -------------------------------------------------------------------------------
 
@@ -295,8 +291,11 @@ void CZUVIPropertySheet::LoadBackImages()
     const BOOL bLarge =
         ZUVIGlobalUtils.GetDpiScale() >= 1.2 && ZUVIGlobalData.bitsPerPixel > 8 && !ZUVIGlobalData.IsHighContrastMode();
     const int nSize = bLarge ? 32 : 25;
-    if (m_BackImages8.GetCount() == 0)
-        m_BackImages8.Load(property_sheet_paint::kBackImages8Bit);
+    // Loading maps the strip's face grey to the current button face, which is also its transparent
+    // colour; loading again follows a changed face.
+    m_BackImages8.Clear();
+    m_BackImages8.SetImageSize(SIZE{25, 25});
+    m_BackImages8.Load(IDB_ZUVI_PROPSHEET_BACK_8BIT);
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     m_BackImages.Clear();
     m_BackImages.SetImageSize(SIZE{nSize, nSize});

@@ -3,6 +3,7 @@
 
 #include "EditsTestSupport.h"
 #include "PropertySheetTestSupport.h"
+#include "tests/support/ScreenPixels.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
@@ -239,5 +240,73 @@ TEST_F(SheetListNavigation, GroupCaptionsStandBeforeTheirPagesAndCannotBeChosen)
     PumpFor(100);
     EXPECT_TRUE(PageShown(3));
     EXPECT_EQ(list.GetCurSel(), 5);
+}
+
+// Solid 16 x 16 images, one per colour.
+HIMAGELIST SolidImageList(std::initializer_list<COLORREF> colours)
+{
+    HIMAGELIST hList = ::ImageList_Create(16, 16, ILC_COLOR24, int(colours.size()), 0);
+    HDC hdcScreen = ::GetDC(nullptr);
+    for (COLORREF clr : colours)
+    {
+        HDC hdc = ::CreateCompatibleDC(hdcScreen);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(hdcScreen, 16, 16);
+        HGDIOBJ hOld = ::SelectObject(hdc, hBitmap);
+        CDC::FromHandle(hdc)->FillSolidRect(0, 0, 16, 16, clr);
+        ::SelectObject(hdc, hOld);
+        ::DeleteDC(hdc);
+        ::ImageList_Add(hList, hBitmap, nullptr);
+        ::DeleteObject(hBitmap);
+    }
+    ::ReleaseDC(nullptr, hdcScreen);
+    return hList;
+}
+
+TEST_F(SheetListNavigation, PageItemsShowTheirIconOrTheirPageImageAndTheirBadge)
+{
+    constexpr COLORREF kImages[] = {RGB(200, 0, 0), RGB(0, 0, 200), RGB(200, 0, 200), RGB(0, 200, 200)};
+    constexpr COLORREF kOwnIcon = RGB(250, 160, 0);
+    HIMAGELIST hImages = SolidImageList({kImages[0], kImages[1], kImages[2], kImages[3]});
+    ASSERT_TRUE(m_sheet.SetPageIcons(hImages, FALSE));
+    ::ImageList_Destroy(hImages);
+    HIMAGELIST hIcon = SolidImageList({kOwnIcon});
+    m_pages[1]->SetIcon(::ImageList_GetIcon(hIcon, 0, ILD_NORMAL));
+    ::ImageList_Destroy(hIcon);
+    m_pages[3]->SetBadge(7);
+    m_sheet.SetLook(CZUVIPropertySheet::LookList, 160);
+    m_sheet.EnableVisualManagerStyle();
+    m_sheet.AddGroup(L"Basics");
+    for (int i = 0; i < 3; ++i)
+        m_sheet.AddPage(m_pages[size_t(i)].get());
+    m_sheet.AddGroup(L"Expert");
+    m_sheet.AddPage(m_pages[3].get());
+    ASSERT_TRUE(ShowAsAdded());
+
+    // Items: caption, pages 0 to 2, caption, page 3; an item's image skips the captions above it.
+    CZUVIListBox& list = m_sheet.GetNavigationList();
+    ASSERT_EQ(list.GetCount(), 6);
+    EXPECT_EQ(list.GetItemImage(1), 0);
+    EXPECT_NE(list.GetItemIcon(2), nullptr);
+    EXPECT_EQ(list.GetItemImage(5), 3);
+    EXPECT_EQ(list.GetItemBadge(5), 7);
+    EXPECT_EQ(list.GetItemBadge(1), 0);
+    EXPECT_TRUE(PumpUntil([] { return !SheetTheme::s_badges.empty(); }));
+    EXPECT_EQ(SheetTheme::s_badges.front(), 7);
+
+    // The image stands 4 pixels inside the item, which is 2 pixels inside its row.
+    const struct
+    {
+        int item;
+        COLORREF colour;
+    } images[] = {{1, kImages[0]}, {2, kOwnIcon}, {3, kImages[2]}, {5, kImages[3]}};
+    for (const auto& image : images)
+    {
+        SCOPED_TRACE(image.item);
+        CRect rect;
+        list.GetItemRect(image.item, rect);
+        CPoint point(rect.left + 2 + 4 + 8, rect.CenterPoint().y);
+        list.ClientToScreen(&point);
+        EXPECT_EQ(WaitForScreenPixel(point, image.colour), image.colour);
+    }
 }
 }  // namespace property_sheet_navigation_test

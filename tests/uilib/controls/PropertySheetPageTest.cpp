@@ -198,4 +198,135 @@ TEST_F(SheetPages, TheWizardBandHoldsASquareBackButtonOfTheTextHeight)
     m_sheet.ScreenToClient(rectPage);
     EXPECT_GE(rectPage.top, m_sheet.GetBandHeight());
 }
+
+TEST_F(SheetPages, WizardButtonsTakeADoubleClickAsOneCommandAndTheBackButtonNamesItself)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookWizardBand);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    PumpFor(50);
+    ASSERT_NE(m_sheet.GetBackButton(), nullptr);
+    EXPECT_EQ(m_sheet.GetBackButton()->GetTooltip(), CString(L"Back"));
+
+    CRect rect;
+    ::GetWindowRect(::GetDlgItem(m_sheet.GetSafeHwnd(), ID_WIZNEXT), rect);
+    editstest::Click(rect.CenterPoint());
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(300);
+    EXPECT_EQ(m_sheet.GetActiveIndex(), 1);
+}
+
+TEST_F(SheetPages, LabelsOfAPageUnderTheWizardBandStandOnWhite)
+{
+    const struct
+    {
+        int look;
+        bool white;
+    } cases[] = {{CZUVIPropertySheet::LookWizardBand, true}, {CZUVIPropertySheet::LookWizard, false}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.look);
+        CZUVIPropertySheet sheet(L"Wizard");
+        RecordingPage page(L"Page");
+        sheet.SetLook(test.look);
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+        PumpFor(50);
+        // Text labels are transparent anyway; an icon label needs a real background.
+        CStatic label;
+        ASSERT_TRUE(label.Create(L"", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(5, 5, 37, 37), &page));
+        CClientDC dc(&label);
+        const auto hBrush =
+            HBRUSH(page.SendMessage(WM_CTLCOLORSTATIC, WPARAM(dc.GetSafeHdc()), LPARAM(label.GetSafeHwnd())));
+        EXPECT_EQ(hBrush == ::GetStockObject(WHITE_BRUSH), test.white);
+        label.DestroyWindow();
+        sheet.DestroyWindow();
+    }
+}
+
+// The fill of a Back cell of the 256-colour strip (disabled, normal, highlighted, pressed) and how
+// near a pixel must come to it.
+constexpr COLORREF kBack8BitFills[] = {RGB(0xf0, 0xf0, 0xf0), RGB(0xfe, 0xfe, 0xfe), RGB(0x3b, 0x82, 0xd8),
+                                       RGB(0x24, 0x58, 0x9c)};
+
+bool NearColour(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 6 && std::abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 6;
+}
+
+// The Back button's choice of strip reads the display depth; the test sets it and puts it back.
+class SheetBackImages : public SheetFixture
+{
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        m_nBitsPerPixel = ZUVIGlobalData.bitsPerPixel;
+    }
+    void TearDown() override
+    {
+        SheetFixture::TearDown();
+        ZUVIGlobalData.bitsPerPixel = m_nBitsPerPixel;
+    }
+
+    // A point inside the fill of the Back button's circle, on the screen.
+    CPoint BackFillPoint()
+    {
+        CPoint point(12, 4);
+        m_sheet.GetBackButton()->ClientToScreen(&point);
+        return point;
+    }
+
+    int m_nBitsPerPixel = 0;
+};
+
+TEST_F(SheetBackImages, OnA256ColourDisplayTheBackButtonDrawsItsStateFromTheLowColourStrip)
+{
+    m_sheet.SetLook(CZUVIPropertySheet::LookWizardBand, 100, FALSE, FALSE);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    CZUVIPropSheetBtn* pBack = m_sheet.GetBackButton();
+    ASSERT_NE(pBack, nullptr);
+    // Theming reads the depth again from the screen, so it is set once the sheet stands.
+    ZUVIGlobalData.bitsPerPixel = 8;
+    pBack->Invalidate();
+    CRect rect;
+    pBack->GetClientRect(rect);
+    EXPECT_EQ(rect.Size(), CSize(25, 25));
+    EXPECT_EQ(m_sheet.GetBackImagesForDisplay().GetCount(), 12);
+    editstest::MoveMouse(CPoint(0, 0));
+    auto waitFill = [&](int nCell)
+    {
+        const COLORREF expected = kBack8BitFills[nCell];
+        return WaitForScreenPixel(BackFillPoint(), [&](COLORREF pixel) { return NearColour(pixel, expected); });
+    };
+    EXPECT_PRED2(NearColour, waitFill(1), kBack8BitFills[1]);
+
+    // Highlighted with the focus, pressed while the button is held, disabled by the wizard.
+    pBack->SetFocus();
+    EXPECT_PRED2(NearColour, waitFill(2), kBack8BitFills[2]);
+    CRect rectScreen;
+    pBack->GetWindowRect(rectScreen);
+    editstest::Press(rectScreen.CenterPoint());
+    EXPECT_PRED2(NearColour, waitFill(3), kBack8BitFills[3]);
+    editstest::MoveMouse(CPoint(0, 0));
+    editstest::Release(CPoint(0, 0));
+    m_sheet.SetWizardButtons(PSWIZB_NEXT);
+    EXPECT_PRED2(NearColour, waitFill(0), kBack8BitFills[0]);
+}
+
+TEST_F(SheetBackImages, OnARichColourDisplayTheThemeImagesAreUsed)
+{
+    ZUVIGlobalData.bitsPerPixel = 32;
+    m_sheet.SetLook(CZUVIPropertySheet::LookWizardBand, 100, FALSE, FALSE);
+    m_sheet.EnableVisualManagerStyle();
+    ASSERT_TRUE(Show());
+    ASSERT_NE(m_sheet.GetBackButton(), nullptr);
+    EXPECT_NE(m_sheet.GetBackImagesForDisplay().GetCount(), 12);
+    editstest::MoveMouse(CPoint(0, 0));
+    PumpFor(100);
+    EXPECT_FALSE(NearColour(ReadScreenPixel(BackFillPoint()), kBack8BitFills[1]));
+}
 }  // namespace property_sheet_page_test
