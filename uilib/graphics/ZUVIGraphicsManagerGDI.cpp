@@ -144,52 +144,37 @@ void CZUVIGraphicsManagerGDI::EndDraw()
     m_pDrawManager.reset();
     // Copies the buffer to the window.
     m_pMemDC.reset();
-    m_pOffScreenDC.reset();
     DeliverOffScreen();
     m_pCurrentDC = nullptr;
 }
 
 BOOL CZUVIGraphicsManagerGDI::BeginOffScreen()
 {
-    const SIZE size{int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())};
-    if (size.cx < 1 || size.cy < 1)
-        return FALSE;
-    void* bits = nullptr;
-    m_hOffScreenBitmap = CZUVIDrawManager::CreateBitmap32(size, &bits);
-    if (m_hOffScreenBitmap == nullptr)
-        return FALSE;
-    std::fill_n(static_cast<DWORD*>(bits), size.cx * size.cy, 0xFFFFFFFF);
-    m_pOffScreenDC = std::make_unique<CZUVIBitmapDC>(m_hOffScreenBitmap);
-    m_pCurrentDC = &m_pOffScreenDC->Cdc();
-    // Starts from what the parent has drawn under the rectangle.
-    const auto* parent = static_cast<const CZUVIGraphicsManagerGDI*>(m_pParentGM);
-    if (parent->m_pCurrentDC != nullptr)
-        ::BitBlt(m_pCurrentDC->GetSafeHdc(), 0, 0, size.cx, size.cy, parent->m_pCurrentDC->GetSafeHdc(),
-                 int(m_rectOffScreen.left), int(m_rectOffScreen.top), SRCCOPY);
-    return TRUE;
+    // Opaque white, as a window's background would be.
+    m_pCurrentDC = m_offScreen.Begin(m_rectOffScreen, 0xFFFFFFFF,
+                                     static_cast<const CZUVIGraphicsManagerGDI*>(m_pParentGM)->m_pCurrentDC);
+    return m_pCurrentDC != nullptr;
 }
 
 void CZUVIGraphicsManagerGDI::DeliverOffScreen()
 {
-    if (m_hOffScreenBitmap == nullptr)
-        return;
-    if (m_pOffScreenImage != nullptr)
+    const HBITMAP bitmap = m_offScreen.End();
+    if (bitmap != nullptr && m_pOffScreenImage != nullptr)
     {
         m_pOffScreenImage->Destroy(TRUE);
         auto strip = std::make_unique<CZUVIToolBarImages>();
         BITMAP description{};
-        ::GetObjectW(m_hOffScreenBitmap, sizeof(description), &description);
+        ::GetObjectW(bitmap, sizeof(description), &description);
         // GDI drawing clears the alpha bytes; the surface is opaque throughout.
-        SetAlphaInBits(CRect(0, 0, description.bmWidth, description.bmHeight), m_hOffScreenBitmap, 255);
+        SetAlphaInBits(CRect(0, 0, description.bmWidth, description.bmHeight), bitmap, 255);
         strip->SetImageSize(SIZE{description.bmWidth, description.bmHeight});
-        if (strip->AddImage(m_hOffScreenBitmap, TRUE, FALSE, FALSE) >= 0)
+        if (strip->AddImage(bitmap, TRUE, FALSE, FALSE) >= 0)
         {
             strip->SetSingleImage();
             m_pOffScreenImage->Attach(this, strip.release());
         }
     }
-    ::DeleteObject(m_hOffScreenBitmap);
-    m_hOffScreenBitmap = nullptr;
+    m_offScreen.Release();
 }
 
 void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)

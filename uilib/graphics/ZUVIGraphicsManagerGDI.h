@@ -6,6 +6,7 @@
 // a region and an image a toolbar image strip.
 
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIOffScreenSurface.h"
 
 #include <cmath>
 #include <functional>
@@ -14,7 +15,6 @@
 
 class CZUVIArcSegment;
 class CZUVIBezierSegment;
-class CZUVIBitmapDC;
 class CZUVIClipSelector;
 class CZUVIComplexGeometry;
 class CZUVIDrawManager;
@@ -163,9 +163,8 @@ private:
     CDC* m_pBoundDC = nullptr;
     CDC* m_pCurrentDC = nullptr;
     std::unique_ptr<CZUVIMemDC> m_pMemDC;
-    // An off-screen manager's surface, the bitmap selected into its own memory context.
-    HBITMAP m_hOffScreenBitmap = nullptr;
-    std::unique_ptr<CZUVIBitmapDC> m_pOffScreenDC;
+    // An off-screen manager's surface.
+    CZUVIOffScreenSurface m_offScreen;
     std::unique_ptr<CZUVIDrawManager> m_pDrawManager;
     // The clip region found when the pass began, put back by ReleaseClipArea and EndDraw.
     std::unique_ptr<CZUVIClipSelector> m_pClip;

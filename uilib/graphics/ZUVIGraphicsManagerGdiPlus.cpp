@@ -245,10 +245,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
     {
         // Reported as a failed pass: without a graphics object nothing could be drawn.
         m_pMemDC.reset();
-        m_pOffScreenDC.reset();
-        if (m_hOffScreenBitmap != nullptr)
-            ::DeleteObject(m_hOffScreenBitmap);
-        m_hOffScreenBitmap = nullptr;
+        m_offScreen.Release();
         m_pCurrentDC = nullptr;
         return FALSE;
     }
@@ -260,22 +257,10 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
 
 BOOL CZUVIGraphicsManagerGdiPlus::BeginOffScreen()
 {
-    const SIZE size{int(m_rectOffScreen.Width()), int(m_rectOffScreen.Height())};
-    if (size.cx < 1 || size.cy < 1)
-        return FALSE;
-    void* bits = nullptr;
-    m_hOffScreenBitmap = CZUVIDrawManager::CreateBitmap32(size, &bits);
-    if (m_hOffScreenBitmap == nullptr)
-        return FALSE;
-    std::fill_n(static_cast<DWORD*>(bits), size.cx * size.cy, 0);
-    m_pOffScreenDC = std::make_unique<CZUVIBitmapDC>(m_hOffScreenBitmap);
-    m_pCurrentDC = &m_pOffScreenDC->Cdc();
-    // Starts from what the parent has drawn under the rectangle.
-    const auto* parent = static_cast<const CZUVIGraphicsManagerGdiPlus*>(m_pParentGM);
-    if (parent->m_pCurrentDC != nullptr)
-        ::BitBlt(m_pCurrentDC->GetSafeHdc(), 0, 0, size.cx, size.cy, parent->m_pCurrentDC->GetSafeHdc(),
-                 int(m_rectOffScreen.left), int(m_rectOffScreen.top), SRCCOPY);
-    return TRUE;
+    // Transparent, so that the image keeps only what was drawn.
+    m_pCurrentDC = m_offScreen.Begin(m_rectOffScreen, 0,
+                                     static_cast<const CZUVIGraphicsManagerGdiPlus*>(m_pParentGM)->m_pCurrentDC);
+    return m_pCurrentDC != nullptr;
 }
 
 void CZUVIGraphicsManagerGdiPlus::EndDraw()
@@ -284,25 +269,22 @@ void CZUVIGraphicsManagerGdiPlus::EndDraw()
     m_pGraphics.reset();
     // Copies the buffer to the window.
     m_pMemDC.reset();
-    m_pOffScreenDC.reset();
     DeliverOffScreen();
     m_pCurrentDC = nullptr;
 }
 
 void CZUVIGraphicsManagerGdiPlus::DeliverOffScreen()
 {
-    if (m_hOffScreenBitmap == nullptr)
-        return;
-    if (m_pOffScreenImage != nullptr)
+    const HBITMAP surface = m_offScreen.End();
+    if (surface != nullptr && m_pOffScreenImage != nullptr)
     {
         m_pOffScreenImage->Destroy(TRUE);
         Gdiplus::GpBitmap* bitmap = nullptr;
-        GdipCreateBitmapFromHBITMAP(m_hOffScreenBitmap, nullptr, &bitmap);
+        GdipCreateBitmapFromHBITMAP(surface, nullptr, &bitmap);
         if (auto holder = CZUVIGdiPlusBitmap::Wrap(bitmap); holder != nullptr)
             m_pOffScreenImage->Attach(this, holder.release());
     }
-    ::DeleteObject(m_hOffScreenBitmap);
-    m_hOffScreenBitmap = nullptr;
+    m_offScreen.Release();
 }
 
 void CZUVIGraphicsManagerGdiPlus::Clear(const CZUVIColor& color)

@@ -7,6 +7,7 @@
 // bitmap and a geometry a path or, once combined, a region. Pens are made per drawing call.
 
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIOffScreenSurface.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +32,6 @@ struct RectF;
 template <class Object>
 class CZUVIGdiPlusObject;
 class CZUVIArcSegment;
-class CZUVIBitmapDC;
 class CZUVIComplexGeometry;
 class CZUVIGdiPlusGeometry;
 class CZUVIPolygonGeometry;
@@ -238,9 +238,8 @@ private:
     CDC* m_pCurrentDC = nullptr;
     std::unique_ptr<CZUVIMemDC> m_pMemDC;
     BOOL m_bDoubleBuffering = FALSE;
-    // An off-screen manager's surface, the DIB selected into its own memory context.
-    HBITMAP m_hOffScreenBitmap = nullptr;
-    std::unique_ptr<CZUVIBitmapDC> m_pOffScreenDC;
+    // An off-screen manager's surface.
+    CZUVIOffScreenSurface m_offScreen;
     std::unique_ptr<GraphicsHolder> m_pGraphics;
     std::vector<std::unique_ptr<MatrixHolder>> m_transforms;
 };
