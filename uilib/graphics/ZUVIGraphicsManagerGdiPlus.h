@@ -20,6 +20,7 @@ class GpBrush;
 class GpFont;
 class GpFontFamily;
 class GpGraphics;
+class GpImageAttributes;
 class GpLineGradient;
 class GpMatrix;
 class GpPath;
@@ -173,6 +174,8 @@ private:
     static std::unique_ptr<BrushHolder> CreatePathGradientFromPath(const CZUVIBrush& brush, PathHolder& path);
     static std::unique_ptr<BrushHolder> CreateTextureBrushWithOpacity(Gdiplus::GpBitmap* image, int wrapMode,
                                                                       double opacity);
+    // Attributes that scale an image's alpha by the opacity; none for an opaque one.
+    static std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpImageAttributes>> CreateOpacityAttributes(double opacity);
     // The description of part 0 (the main one), 1 or 2 of a bevelled brush.
     static CZUVIBrush BevelPart(const CZUVIBrush& brush, int part);
     void AttachBevelBrush(CZUVIBrush& brush);

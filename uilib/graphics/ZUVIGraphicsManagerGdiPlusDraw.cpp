@@ -441,23 +441,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
         m_pGraphics->Call(GdipSetCompositingMode, Gdiplus::CompositingModeSourceCopy);
 
     const double global = GetGlobalOpacity();
-    const double alpha = std::max(0., global != -1. ? opacity * global : opacity);
-    std::unique_ptr<CZUVIGdiPlusImageAttributes> attributes;
-    if (alpha < 1.)
-    {
-        Gdiplus::GpImageAttributes* created = nullptr;
-        GdipCreateImageAttributes(&created);
-        attributes = CZUVIGdiPlusImageAttributes::Wrap(created);
-        if (attributes != nullptr)
-        {
-            Gdiplus::ColorMatrix matrix{};
-            for (int i = 0; i < 5; ++i)
-                matrix.m[i][i] = 1.f;
-            matrix.m[3][3] = GdiPlusReal(alpha);
-            attributes->Call(GdipSetImageAttributesColorMatrix, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
-                             Gdiplus::ColorMatrixFlagsDefault);
-        }
-    }
+    const auto attributes = CreateOpacityAttributes(std::max(0., global != -1. ? opacity * global : opacity));
     const CZUVIPoint shift = Shift();
     m_pGraphics->Call(GdipDrawImageRectRect, static_cast<Gdiplus::GpImage*>(holder->Get()),
                       GdiPlusReal(point.x + shift.x), GdiPlusReal(point.y + shift.y), GdiPlusReal(target.cx),

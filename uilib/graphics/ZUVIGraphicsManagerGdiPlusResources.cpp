@@ -265,27 +265,29 @@ std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreatePathGradie
     return holder;
 }
 
+std::unique_ptr<CZUVIGdiPlusImageAttributes> CZUVIGraphicsManagerGdiPlus::CreateOpacityAttributes(double opacity)
+{
+    if (opacity >= 1.)
+        return nullptr;
+    Gdiplus::GpImageAttributes* created = nullptr;
+    GdipCreateImageAttributes(&created);
+    auto attributes = CZUVIGdiPlusImageAttributes::Wrap(created);
+    if (attributes == nullptr)
+        return nullptr;
+    Gdiplus::ColorMatrix matrix{};
+    for (int i = 0; i < 5; ++i)
+        matrix.m[i][i] = 1.f;
+    matrix.m[3][3] = Gdiplus::REAL(opacity);
+    attributes->Call(GdipSetImageAttributesColorMatrix, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
+                     Gdiplus::ColorMatrixFlagsDefault);
+    return attributes;
+}
+
 std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreateTextureBrushWithOpacity(Gdiplus::GpBitmap* image,
                                                                                               int wrapMode,
                                                                                               double opacity)
 {
-    opacity = std::clamp(opacity, 0., 1.);
-    std::unique_ptr<CZUVIGdiPlusImageAttributes> attributes;
-    if (opacity < 1.)
-    {
-        Gdiplus::GpImageAttributes* created = nullptr;
-        GdipCreateImageAttributes(&created);
-        attributes = CZUVIGdiPlusImageAttributes::Wrap(created);
-        if (attributes != nullptr)
-        {
-            Gdiplus::ColorMatrix matrix{};
-            for (int i = 0; i < 5; ++i)
-                matrix.m[i][i] = 1.f;
-            matrix.m[3][3] = Gdiplus::REAL(opacity);
-            attributes->Call(GdipSetImageAttributesColorMatrix, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
-                             Gdiplus::ColorMatrixFlagsDefault);
-        }
-    }
+    const auto attributes = CreateOpacityAttributes(std::clamp(opacity, 0., 1.));
     UINT width = 0;
     UINT height = 0;
     GdipGetImageWidth(image, &width);
