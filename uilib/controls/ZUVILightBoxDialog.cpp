@@ -465,27 +465,29 @@ void CZUVILightBoxDialog::RunCloseLoop(DWORD dwDeadlineMs)
         StopAnimation(TRUE);
 }
 
-void CZUVILightBoxDialog::OnOK()
+BOOL CZUVILightBoxDialog::AnimateClosing()
 {
     if (!IsAnimationDone())
-        return;
+        return FALSE;
     const HWND hWnd = GetSafeHwnd();
     AnimateClose();
     if (!::IsWindow(hWnd))
-        return;  // closed meanwhile; a modeless light box is gone with its window
+        return FALSE;  // closed meanwhile; a modeless light box is gone with its window
     m_bClosed = TRUE;
+    return TRUE;
+}
+
+void CZUVILightBoxDialog::OnOK()
+{
+    if (!AnimateClosing())
+        return;
     CZUVIDialog::OnOK();
 }
 
 void CZUVILightBoxDialog::OnCancel()
 {
-    if (!IsAnimationDone())
+    if (!AnimateClosing())
         return;
-    const HWND hWnd = GetSafeHwnd();
-    AnimateClose();
-    if (!::IsWindow(hWnd))
-        return;  // closed meanwhile; a modeless light box is gone with its window
-    m_bClosed = TRUE;
     if (m_bModal)
         CZUVIDialog::OnCancel();
     else

@@ -73,6 +73,9 @@ public:
     virtual BOOL OnScroll(UINT nScrollCode, int nPos, BOOL bDoScroll = TRUE);
     virtual BOOL ScrollBy(int dx, int dy, BOOL bDoScroll = TRUE);
     virtual void AnimateClose();
+    // Closes with the animation; FALSE when the closing must stop there (the opening still runs, or
+    // the window went meanwhile).
+    BOOL AnimateClosing();
     BOOL IsAnimationDone() const { return !m_isRunning; }
 
     // Closes the frame's light box, as another one opening does; FALSE when it refused to close.
