@@ -1,8 +1,345 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVITooltipManager.h"
+
 IMPLEMENT_DYNAMIC(CZUVIGridCtrl, CZUVIWnd)
-IMPLEMENT_DYNAMIC(CZUVIGridRow, CZUVIBaseAccessibleObject)
-IMPLEMENT_DYNAMIC(CZUVIGridItem, CZUVIBaseAccessibleObject)
+
+namespace grid_ctrl
+{
+// The grid's kind of tooltip for the library's tooltip manager.
+constexpr UINT kGridToolTipType = 0x2000;
+constexpr UINT_PTR kHeaderToolId = 1;
+// Single-finger vertical and horizontal pan, gutter and inertia.
+constexpr DWORD kPanFlags = 0x1E;
+}  // namespace grid_ctrl
+
+using namespace grid_ctrl;
+
+BEGIN_MESSAGE_MAP(CZUVIGridCtrl, CZUVIWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SETTINGCHANGE()
+ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+END_MESSAGE_MAP()
+
+// --- construction and destruction ----------------------------------------------------------------
+
+CZUVIGridCtrl::CZUVIGridCtrl()
+{
+    InitDefaults();
+}
+
+CZUVIGridCtrl::~CZUVIGridCtrl()
+{
+    Cleanup();
+}
+
+void CZUVIGridCtrl::InitDefaults()
+{
+    m_bRowsChanged = TRUE;
+    m_bReadOnly = FALSE;
+    m_strTrue = L"True";
+    m_strFalse = L"False";
+    m_chRowTextSeparator = L',';
+    m_strEmptyListText.Empty();
+    m_bWaitCursor = TRUE;
+    m_bAlternateRows = TRUE;
+    m_bEditAccepted = TRUE;
+    m_bHeader = TRUE;
+    m_dwHeaderFlags = DWORD(-1);
+    m_bRowHeader = FALSE;
+    m_dwRowHeaderFlags = DWORD(-1);
+    m_nSpareValue = 0;
+}
+
+BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridCtrl");
+    m_bCreatedByCreate = TRUE;
+    const BOOL bCreated = CWnd::Create(strClass, L"", dwStyle, rect, pParentWnd, nID);
+    m_bCreatedByCreate = FALSE;
+    return bCreated;
+}
+
+CWnd* CZUVIGridCtrl::DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID)
+{
+    return Create(dwStyle, rect, pParent, nID) ? this : nullptr;
+}
+
+void CZUVIGridCtrl::PreSubclassWindow()
+{
+    CZUVIWnd::PreSubclassWindow();
+    // A window made by Create runs the set-up from WM_CREATE.
+    if (!m_bCreatedByCreate)
+        InitControl();
+}
+
+int CZUVIGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kGridToolTipType) && m_pToolTip != nullptr)
+    {
+        const CRect rectEmpty;
+        m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rectEmpty, kHeaderToolId);
+    }
+    InitControl();
+    return 0;
+}
+
+void CZUVIGridCtrl::InitControl()
+{
+    CZUVIGestureConfig gestures;
+    gestures.SetPanOptions(TRUE, kPanFlags);
+    gestures.SetZoomEnabled(TRUE);
+    ZUVIGestureManager.SetWindowGestureConfig(GetSafeHwnd(), gestures);
+
+    m_Columns.SetOwnerList(this);
+    const CRect rectEmpty;
+    m_pVertScrollBar = std::make_unique<CZUVIScrollBar>();
+    m_pVertScrollBar->Create(WS_CHILD | WS_VISIBLE | SBS_VERT, rectEmpty, this, kVertScrollId);
+    m_pHorzScrollBar = std::make_unique<CZUVIScrollBar>();
+    m_pHorzScrollBar->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, rectEmpty, this, kHorzScrollId);
+    m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
+    m_pInplaceToolTip->CreateForOwner(this);
+    m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
+    AdjustLayout();
+}
+
+void CZUVIGridCtrl::OnDestroy()
+{
+    Cleanup();
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    m_pSelRow = nullptr;
+    m_pSelItem = nullptr;
+    if (m_pInplaceToolTip != nullptr)
+    {
+        m_pInplaceToolTip->DestroyWindow();
+        m_pInplaceToolTip.reset();
+    }
+    CZUVIWnd::OnDestroy();
+}
+
+void CZUVIGridCtrl::Cleanup()
+{
+    m_lstGroupRows.clear();
+    m_lstDisplayRows.clear();
+    // Children go before their parents so that no row outlives the bookkeeping it touches.
+    std::vector<CZUVIGridRow*> rows;
+    rows.swap(m_lstRows);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        ReleaseRow(*it);
+    m_bIndexesInOrder = TRUE;
+}
+
+// --- factories ---------------------------------------------------------------------------------------
+
+CZUVIGridRow* CZUVIGridCtrl::AllocateRow()
+{
+    return new CZUVIGridRow(0, 0, m_nRowsBlockSize);
+}
+
+CZUVIGridRow* CZUVIGridCtrl::CreateRow(int nColumns)
+{
+    CZUVIGridRow* pRow = AllocateRow();
+    SetupRow(pRow, nColumns, GetRowCount(FALSE));
+    return pRow;
+}
+
+void CZUVIGridCtrl::SetupRow(CZUVIGridRow* pRow, int nColumns, int nRowIndex)
+{
+    AttachRow(pRow);
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+    {
+        // An item class may refuse a cell: that column then has no item.
+        if (CZUVIGridItem* pItem = pRow->CreateItem(nRowIndex, nColumn))
+            pRow->AddItem(pItem);
+    }
+}
+
+CZUVIGridRow* CZUVIGridCtrl::CreateMultiLineRow(int nLines)
+{
+    if (IsSingleLineRows())
+        return CreateRow(GetColumnCount(FALSE));
+    CZUVIGridRow* pRow = AllocateRow();
+    pRow->SetLinesNumber(nLines);
+    SetupRow(pRow, GetColumnCount(FALSE), GetRowCount(FALSE));
+    return pRow;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::CreateGroupRow(const CString& strCaption)
+{
+    CZUVIGridRow* pRow = AllocateRow();
+    pRow->m_bGroup = TRUE;
+    auto* pItem = new CZUVIGridItem(COleVariant(strCaption));
+    pItem->Enable(FALSE);
+    pRow->AddItem(pItem);
+    return pRow;
+}
+
+CZUVIGridCaptionRow* CZUVIGridCtrl::CreateCaptionRow(const CString& strCaption)
+{
+    return new CZUVIGridCaptionRow(strCaption, 0);
+}
+
+CZUVIGridItem* CZUVIGridCtrl::CreateItem(int nRow, int nColumn)
+{
+    CRuntimeClass* pItemClass = m_pDefaultItemRTC;
+    const auto it = m_mapColumnsItemsRTC.find(nColumn);
+    if (it != m_mapColumnsItemsRTC.end())
+        pItemClass = it->second;
+
+    CZUVIGridItem* pItem = nullptr;
+    if (pItemClass == nullptr)
+    {
+        pItem = new CZUVIGridItem;
+    }
+    else
+    {
+        CObject* pObject = pItemClass->CreateObject();
+        pItem = DYNAMIC_DOWNCAST(CZUVIGridItem, pObject);
+        if (pItem == nullptr)
+        {
+            delete pObject;
+            return nullptr;
+        }
+    }
+    if (!pItem->CanBindToCell(nRow, nColumn))
+    {
+        pItem->InternalRelease();
+        return nullptr;
+    }
+    return pItem;
+}
+
+void CZUVIGridCtrl::DestroyRow(CZUVIGridRow* pRow)
+{
+    if (pRow != nullptr)
+        pRow->InternalRelease();
+}
+
+void CZUVIGridCtrl::SetColumnItemClass(int nColumn, CRuntimeClass* pItemClass)
+{
+    if (pItemClass == nullptr)
+        m_mapColumnsItemsRTC.erase(nColumn);
+    else
+        m_mapColumnsItemsRTC[nColumn] = pItemClass;
+}
+
+// --- columns -----------------------------------------------------------------------------------------
+
+int CZUVIGridCtrl::InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage, BOOL bHideNameWithImage)
+{
+    if (nWidth > 0)
+        nWidth = std::max(nWidth, OnGetColumnMinWidth(nPos));
+    m_bRowsChanged = TRUE;
+    return m_Columns.InsertColumn(nPos, lpszColumn, nWidth, iImage, bHideNameWithImage);
+}
+
+void CZUVIGridCtrl::DeleteAllColumns()
+{
+    m_bRowsChanged = TRUE;
+    m_Columns.DeleteAllColumns();
+}
+
+void CZUVIGridCtrl::EnableColumnAutoSize(BOOL bEnable)
+{
+    m_Columns.EnableAutoSize(bEnable);
+    AdjustLayout();
+}
+
+// --- small settings ----------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::SetEmptyListText(const CString& strText)
+{
+    m_strEmptyListText = strText;
+    if (GetSafeHwnd() == nullptr)
+        return;
+    Invalidate();
+    UpdateWindow();
+}
+
+void CZUVIGridCtrl::SetBooleanNames(LPCTSTR lpszTrue, LPCTSTR lpszFalse)
+{
+    m_strTrue = lpszTrue;
+    m_strFalse = lpszFalse;
+}
+
+CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
+{
+    const CZUVIScrollBar* pBar = nBar == SB_VERT   ? m_pVertScrollBar.get()
+                                 : nBar == SB_HORZ ? m_pHorzScrollBar.get()
+                                                   : nullptr;
+    return pBar != nullptr && pBar->GetSafeHwnd() != nullptr ? const_cast<CZUVIScrollBar*>(pBar) : nullptr;
+}
+
+// --- layout ------------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::AdjustLayout()
+{
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    m_idRowNumber = 0;
+    int y = 0;
+    for (CZUVIGridRow* pRow : rows)
+        pRow->Reposition(y);
+    m_bIndexesInOrder = !IsDisplayListUsed();
+}
+
+LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
+{
+    AdjustLayout();
+    m_bLayoutPosted = FALSE;
+    return 0;
+}
+
+void CZUVIGridCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CZUVIWnd::OnSettingChange(uFlags, lpszSection);
+    if (uFlags != SPI_SETNONCLIENTMETRICS && uFlags != SPI_SETWORKAREA && uFlags != SPI_SETICONTITLELOGFONT)
+        return;
+    // Toolbars rebuild the library's fonts themselves.
+    if (CZUVIToolBar::GetToolbarList().empty())
+        ZUVIGlobalData.RebuildFonts();
+    AdjustLayout();
+}
+
+// --- notifications -----------------------------------------------------------------------------------
+
+CWnd* CZUVIGridCtrl::GetNotifyTarget() const
+{
+    if (GetSafeHwnd() == nullptr)
+        return nullptr;
+    CWnd* pTarget = GetOwner();
+    if (pTarget == nullptr)
+        pTarget = GetParent();
+    return pTarget != nullptr && pTarget->GetSafeHwnd() != nullptr ? pTarget : nullptr;
+}
+
+LRESULT CZUVIGridCtrl::NotifyOwner(UINT nMessage, WPARAM wParam, LPARAM lParam) const
+{
+    CWnd* pTarget = GetNotifyTarget();
+    return pTarget != nullptr ? pTarget->SendMessage(nMessage, wParam, lParam) : 0;
+}
+
+void CZUVIGridCtrl::OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn)
+{
+    ZUVI_GRID_ITEM_INFO info;
+    info.pItem = pItem;
+    info.nRow = nRow;
+    info.nCol = nColumn;
+    NotifyOwner(RUVO_GRID_ITEM_CHANGED, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+}
+
+void CZUVIGridCtrl::OnHeaderChanged()
+{
+    NotifyOwner(RUVO_GRID_HEADER_CHANGED, WPARAM(GetDlgCtrlID()), 0);
+}
 
 void CZUVIGridCtrl::BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase)
 {

@@ -1,12 +1,22 @@
 #pragma once
-// The grid control, its rows, its items and its colour set, as far as the theme reads them while the
-// grid paints: the grid's focus and look flags, its alternate and caption-row colours, a row's
-// selection, an item's rectangles and its column's alignment.
+// The grid control: a child window that shows rows of typed cells under a column header. It owns
+// its rows (one list in tree pre-order), makes every row and item through overridable factories,
+// keeps its columns in the embedded columns info, and reports to its owner with the registered
+// RUVO_GRID_ messages. Changes of rows take effect at the next layout pass, which additions post.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/ZUVIGridRow.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CZUVIInplaceToolTipCtrl;
+class CZUVIScrollBar;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
 class CZUVIGridColors
@@ -24,16 +34,37 @@ public:
     COLORREF m_clrSelection2 = kNoColor;
 };
 
-class CZUVIGridCtrl : public CZUVIWnd
+// The record an item notification carries in LPARAM.
+struct ZUVI_GRID_ITEM_INFO
+{
+    CZUVIGridItem* pItem = nullptr;
+    int nRow = -1;
+    int nCol = -1;
+    LPARAM lParam = 0;
+};
+
+class CZUVIGridCtrl : public CZUVIWnd, public CZUVICtrlPlaceHolderHelper
 {
     DECLARE_DYNAMIC(CZUVIGridCtrl)
+    friend class CZUVIGridRow;
 
 public:
-    CZUVIGridCtrl() = default;
+    // Header flags.
+    static constexpr DWORD kHeaderMoveColumns = 0x1;
+    static constexpr DWORD kHeaderHideDraggedOff = 0x2;
+    static constexpr DWORD kHeaderSortOnClick = 0x4;
+    static constexpr DWORD kHeaderSelectColumn = 0x8;
+    static constexpr UINT kVertScrollId = 2;
+    static constexpr UINT kHorzScrollId = 3;
 
+    CZUVIGridCtrl();
+    ~CZUVIGridCtrl() override;
+
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // --- the theme's view of the grid ---
     // Fills every colour of the set from the base colour.
     static void BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase);
-
     BOOL IsFocused() const { return m_bFocused; }
     void SetFocused(BOOL bFocused) { m_bFocused = bFocused; }
     // Set when the parent is not a dialog: the grid then takes the bar colours instead of the button colours.
@@ -41,12 +72,10 @@ public:
     void SetControlBarColors(BOOL bSet) { m_bControlBarColors = bSet; }
     BOOL IsGrayText() const { return m_bGrayText; }
     void SetGrayText(BOOL bSet) { m_bGrayText = bSet; }
-
     COLORREF GetAlternateRowColor() const { return m_clrAlternateRow; }
     void SetAlternateRowColor(COLORREF clrValue) { m_clrAlternateRow = clrValue; }
     COLORREF GetCustomAlternateColor() const { return m_clrCustomAlternate; }
     void SetCustomAlternateColor(COLORREF clrValue) { m_clrCustomAlternate = clrValue; }
-
     COLORREF GetCaptionRowVertLineColor() const { return m_clrCaptionVertLine; }
     COLORREF GetCaptionRowHorzLineColor() const { return m_clrCaptionHorzLine; }
     void SetCaptionRowLineColors(COLORREF clrVert, COLORREF clrHorz)
@@ -54,6 +83,171 @@ public:
         m_clrCaptionVertLine = clrVert;
         m_clrCaptionHorzLine = clrHorz;
     }
+
+    // --- factories ---
+    virtual CZUVIGridRow* CreateRow(int nColumns);
+    virtual CZUVIGridRow* CreateMultiLineRow(int nLines);
+    virtual CZUVIGridRow* CreateGroupRow(const CString& strCaption);
+    virtual CZUVIGridCaptionRow* CreateCaptionRow(const CString& strCaption);
+    virtual CZUVIGridItem* CreateItem(int nRow, int nColumn);
+    virtual void DestroyRow(CZUVIGridRow* pRow);
+    void SetupRow(CZUVIGridRow* pRow, int nColumns, int nRowIndex);
+    // The item classes CreateItem makes: per column, else the default, else CZUVIGridItem.
+    void SetColumnItemClass(int nColumn, CRuntimeClass* pItemClass);
+    void SetDefaultItemClass(CRuntimeClass* pItemClass) { m_pDefaultItemRTC = pItemClass; }
+
+    // --- row list ---
+    int AddRow(CZUVIGridRow* pRow, BOOL bRedraw = TRUE);
+    int InsertRowAfter(int nPos, CZUVIGridRow* pRow, BOOL bRedraw = TRUE);
+    int InsertRowBefore(int nPos, CZUVIGridRow* pRow, BOOL bRedraw = TRUE);
+    int AddCaptionRow(const CString& strCaption, BOOL bRedraw = TRUE);
+    int RemoveRow(int nIndex, BOOL bRedraw = TRUE);
+    BOOL RemoveRowNode(int nPos, BOOL bRedraw = TRUE);
+    BOOL RemoveRowByPointer(CZUVIGridRow* pRow, BOOL bRedraw = TRUE);
+    int RemoveRowList(const std::vector<int>& positions, const std::vector<CZUVIGridRow*>& rows);
+    virtual void RemoveAll();
+    // The row at a display position, valid after the last layout; null when none.
+    CZUVIGridRow* GetRow(int nIndex) const;
+    CZUVIGridRow* FindRowByData(DWORD_PTR dwData, BOOL bSearchChildren = TRUE) const;
+    int GetRowCount(BOOL bIncludeGroupRows = FALSE) const;
+    int GetVisibleRowCount(BOOL bShownOnly = FALSE);
+    virtual void ExpandRow(CZUVIGridRow* pRow, BOOL bExpand = TRUE);
+    virtual CZUVIGridRow* CopyRow(CZUVIGridRow* pSrc);
+    virtual int CopySubRows(CZUVIGridRow* pSrc, CZUVIGridRow* pTarget);
+    virtual CString GetRowHeaderText(CZUVIGridRow* pRow);
+    // The row-list positions (unsorted) or the rows (sorted or grouped) of the row at a display
+    // position and of all its descendants.
+    void CollectRowTree(int nIndex, std::vector<int>& positions, std::vector<CZUVIGridRow*>& rows) const;
+    // The row-list position of a row; -1 when it is not in the list.
+    int FindRowPos(const CZUVIGridRow* pRow) const;
+    BOOL IsVirtualMode() const { return m_bVirtualMode; }
+
+    // --- columns ---
+    CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
+    const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+    int InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage = -1, BOOL bHideNameWithImage = TRUE);
+    virtual void DeleteAllColumns();
+    int GetColumnCount(BOOL bVisibleOnly = FALSE) const { return m_Columns.GetColumnCount(bVisibleOnly); }
+    int GetColumnAlign(int nColumn) const { return m_Columns.GetColumnAlign(nColumn); }
+    int GetColumnOrderArray(LPINT pOrderArray, int nCount = -1) const
+    {
+        return m_Columns.GetColumnOrderArray(pOrderArray, nCount);
+    }
+    void EnableColumnAutoSize(BOOL bEnable = TRUE);
+    virtual int OnGetColumnMinWidth(int nColumn) { return GetRowHeight(); }
+
+    // --- small settings ---
+    void EnableAlternateRows(BOOL bEnable = TRUE) { m_bAlternateRows = bEnable; }
+    BOOL IsAlternateRows() const { return m_bAlternateRows; }
+    void SetEmptyListText(const CString& strText);
+    const CString& GetEmptyListText() const { return m_strEmptyListText; }
+    void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
+    BOOL IsReadOnly() const { return m_bReadOnly; }
+    void SetBooleanNames(LPCTSTR lpszTrue, LPCTSTR lpszFalse);
+    const CString& GetBooleanTrueText() const { return m_strTrue; }
+    const CString& GetBooleanFalseText() const { return m_strFalse; }
+    void SetRowTextSeparator(TCHAR chSeparator) { m_chRowTextSeparator = chSeparator; }
+    TCHAR GetRowTextSeparator() const { return m_chRowTextSeparator; }
+    void SetWaitCursor(BOOL bWait) { m_bWaitCursor = bWait; }
+    BOOL IsWaitCursor() const { return m_bWaitCursor; }
+    BOOL IsEditAccepted() const { return m_bEditAccepted; }
+    void SetEditAccepted(BOOL bAccepted) { m_bEditAccepted = bAccepted; }
+    virtual int GetRowHeight() const { return m_nRowHeight; }
+    virtual int GetExpandBoxSize() const { return GetRowHeight(); }
+    virtual BOOL CanDragHeaderItems(int nColumn) const { return (m_dwHeaderFlags & kHeaderHideDraggedOff) != 0; }
+    virtual int SpareHookA() { return m_nSpareValue; }
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    CZUVIGridRow* GetCurSelRow() const { return m_pSelRow; }
+    CZUVIGridItem* GetCurSelItem() const { return m_pSelItem; }
+    BOOL IsRowsChanged() const { return m_bRowsChanged; }
+    int GetExtraLinesTotal() const { return m_nExtraLines; }
+    int GetShownExtraLinesTotal() const { return m_nShownExtraLines; }
+
+    // --- layout ---
+    // Numbers the rows in display order; the rows then know their indexes.
+    virtual void AdjustLayout();
+    virtual BOOL IsSingleLineRows() const { return TRUE; }
+
+    // --- notifications ---
+    virtual void OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn);
+    virtual void OnHeaderChanged();
+    // Sends a notification to the owner, else the parent; 0 when there is neither.
+    LRESULT NotifyOwner(UINT nMessage, WPARAM wParam, LPARAM lParam) const;
+    // The window the notifications go to; null when there is none.
+    CWnd* GetNotifyTarget() const;
+
+    // Resets every setting to its default.
+    virtual void InitDefaults();
+
+protected:
+    virtual void InitControl();
+    virtual void Cleanup();
+    virtual CZUVIGridRow* AllocateRow();
+    CWnd* DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID lpParam) override;
+    void PreSubclassWindow() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // Marks the rows changed and, when asked, posts one layout message per burst.
+    void OnRowsChanged(BOOL bRedraw);
+    void AttachRow(CZUVIGridRow* pRow) { pRow->SetOwnerList(this); }
+    // Adds or removes the extra lines of multi-line rows.
+    void AddExtraLines(int nLines) { m_nExtraLines += nLines; }
+    // Forgets the current row and item when they belong to a row that goes.
+    void ForgetRow(const CZUVIGridRow* pRow);
+    // Unlinks a row that leaves the row list from the tree and the grid, then lets it go.
+    void ReleaseRow(CZUVIGridRow* pRow);
+    // A group row made by grouping: only the grouping removes it.
+    static BOOL IsGroupByRow(const CZUVIGridRow* pRow);
+    // The list being laid out: the display list while sorted or grouped, else the row list.
+    const std::vector<CZUVIGridRow*>& GetLaidOutList() const;
+    BOOL IsDisplayListUsed() const { return !m_lstDisplayRows.empty(); }
+    // Inserts into the row list at a position and gives the row its index.
+    int InsertRowAt(size_t nPos, CZUVIGridRow* pRow, BOOL bRedraw);
+    BOOL IsDialogParent() const { return m_bDialogParent; }
+
+    std::vector<CZUVIGridRow*> m_lstRows;
+    std::vector<CZUVIGridRow*> m_lstDisplayRows;
+    std::vector<CZUVIGridRow*> m_lstGroupRows;
+    int m_nRowsBlockSize = 10;
+    BOOL m_bRowsChanged = TRUE;
+    BOOL m_bLayoutPosted = FALSE;
+    // Set while every row's index equals its row-list position, so GetRow needs no search.
+    BOOL m_bIndexesInOrder = TRUE;
+    int m_nExtraLines = 0;
+    int m_nShownExtraLines = 0;
+    int m_idRowNumber = -1;
+    BOOL m_bVirtualMode = FALSE;
+    CZUVIGridColumnsInfo m_Columns;
+    std::map<int, CRuntimeClass*> m_mapColumnsItemsRTC;
+    CRuntimeClass* m_pDefaultItemRTC = nullptr;
+    CZUVIGridRow* m_pSelRow = nullptr;
+    CZUVIGridItem* m_pSelItem = nullptr;
+    BOOL m_bReadOnly = FALSE;
+    CString m_strTrue;
+    CString m_strFalse;
+    TCHAR m_chRowTextSeparator = L',';
+    CString m_strEmptyListText;
+    BOOL m_bWaitCursor = TRUE;
+    BOOL m_bAlternateRows = TRUE;
+    BOOL m_bEditAccepted = TRUE;
+    BOOL m_bHeader = TRUE;
+    DWORD m_dwHeaderFlags = DWORD(-1);
+    BOOL m_bRowHeader = FALSE;
+    DWORD m_dwRowHeaderFlags = DWORD(-1);
+    int m_nSpareValue = 0;
+    int m_nRowHeight = 0;
+    BOOL m_bDialogParent = FALSE;
+    BOOL m_bCreatedByCreate = FALSE;
+
+    CToolTipCtrl* m_pToolTip = nullptr;
+    std::unique_ptr<CZUVIInplaceToolTipCtrl> m_pInplaceToolTip;
+    std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
+    std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
 
 private:
     BOOL m_bFocused = FALSE;
@@ -63,44 +257,4 @@ private:
     COLORREF m_clrCustomAlternate = kNoColor;
     COLORREF m_clrCaptionVertLine = kNoColor;
     COLORREF m_clrCaptionHorzLine = kNoColor;
-};
-
-class CZUVIGridRow : public CZUVIBaseAccessibleObject
-{
-    DECLARE_DYNAMIC(CZUVIGridRow)
-
-public:
-    CZUVIGridRow() = default;
-
-    BOOL IsSelected() const { return m_bSelected; }
-    void Select(BOOL bSelect) { m_bSelected = bSelect; }
-
-private:
-    BOOL m_bSelected = FALSE;
-};
-
-class CZUVIGridItem : public CZUVIBaseAccessibleObject
-{
-    DECLARE_DYNAMIC(CZUVIGridItem)
-
-public:
-    CZUVIGridItem() = default;
-
-    // The DT_ alignment of the item's column.
-    virtual int GetColumnAlign() { return m_nColumnAlign; }
-
-    CRect GetRect() const { return m_Rect; }
-    // The part of the cell that may be painted.
-    CRect GetClipRect() const { return m_rectClip; }
-    void SetRects(const CRect& rect, const CRect& clipRect)
-    {
-        m_Rect = rect;
-        m_rectClip = clipRect;
-    }
-    void SetColumnAlign(int nAlign) { m_nColumnAlign = nAlign; }
-
-private:
-    CRect m_Rect;
-    CRect m_rectClip;
-    int m_nColumnAlign = 0;
 };

@@ -1,0 +1,143 @@
+#pragma once
+// What the grid tests share: a visible top-level window that owns a created grid and records every
+// RUVO_GRID_ notification it receives (sent or posted), and a count of the layout messages waiting
+// in the grid's queue.
+
+#include "platform/mfc/Mfc.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace gridtest
+{
+constexpr UINT kGridId = 1;
+
+// The sixteen notifications a grid may send or post to its owner.
+inline std::vector<UINT> GridNotifications()
+{
+    return {RUVO_GRID_ITEM_CHANGED,          RUVO_GRID_ITEM_BEGININPLACEEDIT,
+            RUVO_GRID_ITEM_ENDINPLACEEDIT,   RUVO_GRID_SEL_CHANGED,
+            RUVO_GRID_ITEM_DBLCLICK,         RUVO_GRID_HEADER_CHANGED,
+            RUVO_GRID_ON_HIDE_COLUMNCHOOSER, RUVO_GRID_BEGINDRAG,
+            RUVO_GRID_COLUMN_CLICK,          RUVO_GRID_ROW_CHECKBOX_CLICK,
+            RUVO_GRID_HEADERCHECKBOX_CLICK,  RUVO_GRID_ADJUST_LAYOUT,
+            RUVO_GRID_FIND_RESULT,           RUVO_GRID_COLUMN_BTN_CLICK,
+            RUVO_GRID_SCALE_CHANGED,         RUVO_GRID_FILTERBAR_CHANGED};
+}
+
+// A notification as the owner received it.
+struct Notification
+{
+    UINT nMessage = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    // Sent (the grid waited for the answer) or posted.
+    bool bSent = false;
+    // The item record of an item notification, copied while it was valid.
+    ZUVI_GRID_ITEM_INFO info;
+};
+
+// The grid's owner: records the notifications and answers them as told.
+class CGridHostWnd : public CWnd
+{
+public:
+    BOOL CreateHost(const CRect& rect)
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridTestHost");
+        if (!CreateEx(0, strClass, L"Grid host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect.left, rect.top,
+                      rect.Width(), rect.Height(), nullptr, 0))
+            return FALSE;
+        BringToFront(GetSafeHwnd());
+        return TRUE;
+    }
+
+    size_t Count(UINT nMessage) const
+    {
+        size_t n = 0;
+        for (const Notification& notification : received)
+            n += notification.nMessage == nMessage;
+        return n;
+    }
+
+    std::vector<Notification> received;
+    std::map<UINT, LRESULT> answers;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        for (UINT nNotification : GridNotifications())
+        {
+            if (message != nNotification)
+                continue;
+            Notification notification;
+            notification.nMessage = message;
+            notification.wParam = wParam;
+            notification.lParam = lParam;
+            notification.bSent = ::InSendMessage() != FALSE;
+            if (message == RUVO_GRID_ITEM_CHANGED && lParam != 0)
+                notification.info = *reinterpret_cast<const ZUVI_GRID_ITEM_INFO*>(lParam);
+            received.push_back(notification);
+            const auto it = answers.find(message);
+            *pResult = it != answers.end() ? it->second : 0;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+// The layout messages waiting for the grid, taken off its queue.
+inline int TakeLayoutMessages(const CWnd& grid)
+{
+    int nCount = 0;
+    MSG msg;
+    while (::PeekMessageW(&msg, grid.GetSafeHwnd(), RUVO_GRID_ADJUST_LAYOUT, RUVO_GRID_ADJUST_LAYOUT, PM_REMOVE))
+        ++nCount;
+    return nCount;
+}
+
+// A host window and the grid it owns, created with some columns.
+class GridFixture : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr)
+            m_pGrid->DestroyWindow();
+        m_host.DestroyWindow();
+        PumpFor(10);
+    }
+
+    // Creates the host and, in it, the given grid with nColumns columns of width 100.
+    void CreateGrid(CZUVIGridCtrl& grid, int nColumns)
+    {
+        ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400)));
+        m_pGrid = &grid;
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        {
+            CString caption;
+            caption.Format(L"Column %d", nColumn);
+            ASSERT_EQ(grid.InsertColumn(nColumn, caption, 100), nColumn);
+        }
+        ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 490, 290), &m_host, kGridId));
+    }
+
+    // Appends a row whose items hold the given texts.
+    static CZUVIGridRow* AddTextRow(CZUVIGridCtrl& grid, const std::vector<CString>& texts, BOOL bRedraw = FALSE)
+    {
+        CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount());
+        for (size_t i = 0; i < texts.size() && int(i) < pRow->GetItemCount(); ++i)
+            pRow->GetItem(int(i))->SetValue(COleVariant(texts[i]), FALSE);
+        grid.AddRow(pRow, bRedraw);
+        return pRow;
+    }
+
+    CGridHostWnd m_host;
+    CZUVIGridCtrl* m_pGrid = nullptr;
+};
+}  // namespace gridtest

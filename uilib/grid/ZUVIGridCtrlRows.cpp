@@ -1,0 +1,322 @@
+// The grid's row list: every row in tree pre-order, with the deferred layout that follows changes.
+
+#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <algorithm>
+#include <functional>
+
+// --- changes and the deferred layout ---------------------------------------------------------------
+
+void CZUVIGridCtrl::OnRowsChanged(BOOL bRedraw)
+{
+    m_bRowsChanged = TRUE;
+    // One layout message per burst: later changes wait for the one on its way.
+    if (!bRedraw || m_bLayoutPosted || GetSafeHwnd() == nullptr)
+        return;
+    if (PostMessage(RUVO_GRID_ADJUST_LAYOUT, 0, 0))
+        m_bLayoutPosted = TRUE;
+}
+
+const std::vector<CZUVIGridRow*>& CZUVIGridCtrl::GetLaidOutList() const
+{
+    return IsDisplayListUsed() ? m_lstDisplayRows : m_lstRows;
+}
+
+// --- adding ------------------------------------------------------------------------------------------
+
+int CZUVIGridCtrl::AddRow(CZUVIGridRow* pRow, BOOL bRedraw)
+{
+    AttachRow(pRow);
+    m_lstRows.push_back(pRow);
+    pRow->m_nIdRow = int(m_lstRows.size()) - 1;
+    OnRowsChanged(bRedraw);
+    return pRow->m_nIdRow;
+}
+
+int CZUVIGridCtrl::InsertRowAt(size_t nPos, CZUVIGridRow* pRow, BOOL bRedraw)
+{
+    AttachRow(pRow);
+    m_lstRows.insert(m_lstRows.begin() + std::ptrdiff_t(nPos), pRow);
+    pRow->m_nIdRow = int(nPos);
+    // Rows below keep their old numbers until the next layout.
+    if (nPos + 1 < m_lstRows.size())
+        m_bIndexesInOrder = FALSE;
+    OnRowsChanged(bRedraw);
+    return pRow->m_nIdRow;
+}
+
+int CZUVIGridCtrl::InsertRowAfter(int nPos, CZUVIGridRow* pRow, BOOL bRedraw)
+{
+    if (m_bVirtualMode)
+        return -1;
+    const BOOL bValid = nPos >= 0 && nPos < int(m_lstRows.size());
+    return InsertRowAt(bValid ? size_t(nPos) + 1 : m_lstRows.size(), pRow, bRedraw);
+}
+
+int CZUVIGridCtrl::InsertRowBefore(int nPos, CZUVIGridRow* pRow, BOOL bRedraw)
+{
+    if (m_bVirtualMode)
+        return -1;
+    const BOOL bValid = nPos >= 0 && nPos < int(m_lstRows.size());
+    return InsertRowAt(bValid ? size_t(nPos) : 0, pRow, bRedraw);
+}
+
+int CZUVIGridCtrl::AddCaptionRow(const CString& strCaption, BOOL bRedraw)
+{
+    return AddRow(CreateCaptionRow(strCaption), bRedraw);
+}
+
+// --- finding -----------------------------------------------------------------------------------------
+
+CZUVIGridRow* CZUVIGridCtrl::GetRow(int nIndex) const
+{
+    if (nIndex < 0)
+        return nullptr;
+    if (IsDisplayListUsed())
+    {
+        const size_t nDisplayed = m_lstDisplayRows.size();
+        if (size_t(nIndex) < nDisplayed)
+        {
+            CZUVIGridRow* pRow = m_lstDisplayRows[size_t(nIndex)];
+            return pRow->m_nIdRow == nIndex ? pRow : nullptr;
+        }
+        const size_t nGroupPos = size_t(nIndex) - nDisplayed;
+        return nGroupPos < m_lstGroupRows.size() ? m_lstGroupRows[nGroupPos] : nullptr;
+    }
+    if (m_bIndexesInOrder)
+        return size_t(nIndex) < m_lstRows.size() ? m_lstRows[size_t(nIndex)] : nullptr;
+    // Between an insertion or removal and the next layout the numbers are out of order.
+    for (CZUVIGridRow* pRow : m_lstRows)
+    {
+        if (pRow->m_nIdRow == nIndex)
+            return pRow;
+    }
+    return nullptr;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::FindRowByData(DWORD_PTR dwData, BOOL bSearchChildren) const
+{
+    // The row list is in pre-order: each row's descendants follow it.
+    for (CZUVIGridRow* pRow : m_lstRows)
+    {
+        if (!bSearchChildren && pRow->m_pParent != nullptr)
+            continue;
+        if (pRow->m_dwData == dwData)
+            return pRow;
+    }
+    return nullptr;
+}
+
+int CZUVIGridCtrl::FindRowPos(const CZUVIGridRow* pRow) const
+{
+    // A row's number is usually its position; look there first.
+    const int nGuess = pRow != nullptr ? pRow->m_nIdRow : -1;
+    if (nGuess >= 0 && size_t(nGuess) < m_lstRows.size() && m_lstRows[size_t(nGuess)] == pRow)
+        return nGuess;
+    const auto it = std::find(m_lstRows.begin(), m_lstRows.end(), pRow);
+    return it != m_lstRows.end() ? int(it - m_lstRows.begin()) : -1;
+}
+
+int CZUVIGridCtrl::GetRowCount(BOOL bIncludeGroupRows) const
+{
+    return int(m_lstRows.size() + (bIncludeGroupRows ? m_lstGroupRows.size() : 0));
+}
+
+int CZUVIGridCtrl::GetVisibleRowCount(BOOL bShownOnly)
+{
+    m_nShownExtraLines = 0;
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    if (!bShownOnly)
+        return int(rows.size());
+    int nCount = 0;
+    for (CZUVIGridRow* pRow : rows)
+    {
+        if (!pRow->IsShownByFilter())
+            continue;
+        ++nCount;
+        m_nShownExtraLines += pRow->GetExtraLines();
+    }
+    return nCount;
+}
+
+CString CZUVIGridCtrl::GetRowHeaderText(CZUVIGridRow* pRow)
+{
+    CString text;
+    if (pRow != nullptr && pRow->GetRowId() >= 0)
+        text.Format(L"%d", pRow->GetRowId() + 1);
+    return text;
+}
+
+// --- removing ----------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ForgetRow(const CZUVIGridRow* pRow)
+{
+    if (m_pSelRow == pRow || (m_pSelItem != nullptr && m_pSelItem->GetParentRow() == pRow))
+    {
+        m_pSelRow = nullptr;
+        m_pSelItem = nullptr;
+    }
+}
+
+void CZUVIGridCtrl::ReleaseRow(CZUVIGridRow* pRow)
+{
+    ForgetRow(pRow);
+    CZUVIGridRow* pParent = pRow->m_pParent;
+    if (pParent != nullptr)
+    {
+        std::vector<CZUVIGridRow*>& siblings = pParent->m_lstSubItems;
+        const auto it = std::find(siblings.rbegin(), siblings.rend(), pRow);
+        if (it != siblings.rend())
+            siblings.erase(std::next(it).base());
+    }
+    // Children left behind become top-level rows, shown again when this row hid them.
+    if (!pRow->m_bExpanded)
+        AddExtraLines(pRow->GetChildrenExtraLines());
+    for (CZUVIGridRow* pChild : pRow->m_lstSubItems)
+        pChild->SetParent(nullptr);
+    pRow->m_lstSubItems.clear();
+    // The lines of a collapsed row's children were taken off when it collapsed.
+    if (pParent == nullptr || pParent->m_bExpanded)
+        AddExtraLines(-pRow->GetExtraLines());
+    pRow->SetParent(nullptr);
+    // A client that still holds the row must not reach a grid that let it go.
+    pRow->m_pWndList = nullptr;
+    DestroyRow(pRow);
+}
+
+BOOL CZUVIGridCtrl::RemoveRowNode(int nPos, BOOL bRedraw)
+{
+    if (nPos < 0 || size_t(nPos) >= m_lstRows.size())
+        return FALSE;
+    CZUVIGridRow* pRow = m_lstRows[size_t(nPos)];
+    m_lstRows.erase(m_lstRows.begin() + nPos);
+    const auto itDisplayed = std::find(m_lstDisplayRows.begin(), m_lstDisplayRows.end(), pRow);
+    if (itDisplayed != m_lstDisplayRows.end())
+        m_lstDisplayRows.erase(itDisplayed);
+    ReleaseRow(pRow);
+    if (size_t(nPos) < m_lstRows.size())
+        m_bIndexesInOrder = FALSE;
+    OnRowsChanged(bRedraw);
+    return TRUE;
+}
+
+BOOL CZUVIGridCtrl::RemoveRowByPointer(CZUVIGridRow* pRow, BOOL bRedraw)
+{
+    if (pRow == nullptr || IsGroupByRow(pRow))
+        return FALSE;
+    return RemoveRowNode(FindRowPos(pRow), bRedraw);
+}
+
+BOOL CZUVIGridCtrl::IsGroupByRow(const CZUVIGridRow* pRow)
+{
+    return pRow->m_bGroup && (pRow->m_dwRowFlags & CZUVIGridRow::kFlagGroupByRow) != 0;
+}
+
+void CZUVIGridCtrl::CollectRowTree(int nIndex, std::vector<int>& positions, std::vector<CZUVIGridRow*>& rows) const
+{
+    CZUVIGridRow* pRow = GetRow(nIndex);
+    if (pRow == nullptr)
+        return;
+    if (!IsDisplayListUsed())
+    {
+        // In pre-order the descendants are the rows that follow.
+        const int nPos = FindRowPos(pRow);
+        const int nLast = nPos + pRow->GetSubRowCount(TRUE);
+        for (int nRowPos = nPos; nRowPos <= nLast; ++nRowPos)
+        {
+            if (std::find(positions.begin(), positions.end(), nRowPos) == positions.end())
+                positions.push_back(nRowPos);
+        }
+        return;
+    }
+    const std::function<void(CZUVIGridRow*)> collect = [&](CZUVIGridRow* pTreeRow)
+    {
+        if (std::find(rows.begin(), rows.end(), pTreeRow) == rows.end())
+            rows.push_back(pTreeRow);
+        for (CZUVIGridRow* pChild : pTreeRow->m_lstSubItems)
+            collect(pChild);
+    };
+    collect(pRow);
+}
+
+int CZUVIGridCtrl::RemoveRowList(const std::vector<int>& positions, const std::vector<CZUVIGridRow*>& rows)
+{
+    if (m_bVirtualMode)
+        return 0;
+    int nRemoved = 0;
+    // From the bottom up, so that the positions still to go stay valid.
+    std::vector<int> sorted(positions);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (int nPos : sorted)
+    {
+        if (nPos >= 0 && size_t(nPos) < m_lstRows.size() && !IsGroupByRow(m_lstRows[size_t(nPos)]) &&
+            RemoveRowNode(nPos, FALSE))
+            ++nRemoved;
+    }
+    // Children first, for the same reason.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    {
+        if (RemoveRowByPointer(*it, FALSE))
+            ++nRemoved;
+    }
+    return nRemoved;
+}
+
+int CZUVIGridCtrl::RemoveRow(int nIndex, BOOL bRedraw)
+{
+    if (m_bVirtualMode)
+        return 0;
+    std::vector<int> positions;
+    std::vector<CZUVIGridRow*> rows;
+    CollectRowTree(nIndex, positions, rows);
+    const int nRemoved = RemoveRowList(positions, rows);
+    if (nRemoved > 0)
+        OnRowsChanged(bRedraw);
+    return nRemoved;
+}
+
+void CZUVIGridCtrl::RemoveAll()
+{
+    m_pSelRow = nullptr;
+    m_pSelItem = nullptr;
+    Cleanup();
+    if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
+        m_pInplaceToolTip->Deactivate();
+    m_bRowsChanged = TRUE;
+    AdjustLayout();
+}
+
+// --- tree and copies ---------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ExpandRow(CZUVIGridRow* pRow, BOOL bExpand)
+{
+    if (pRow != nullptr)
+        pRow->Expand(bExpand);
+}
+
+CZUVIGridRow* CZUVIGridCtrl::CopyRow(CZUVIGridRow* pSrc)
+{
+    CZUVIGridRow* pRow = AllocateRow();
+    for (int nColumn = 0; nColumn < pSrc->GetItemCount(); ++nColumn)
+    {
+        if (CZUVIGridItem* pItem = CreateItem(pSrc->GetRowId(), nColumn))
+            pRow->AddItem(pItem);
+    }
+    pRow->CopyFrom(*pSrc);
+    return pRow;
+}
+
+int CZUVIGridCtrl::CopySubRows(CZUVIGridRow* pSrc, CZUVIGridRow* pTarget)
+{
+    int nCopied = 0;
+    for (CZUVIGridRow* pChild : pSrc->m_lstSubItems)
+    {
+        CZUVIGridRow* pCopy = CopyRow(pChild);
+        pCopy->SetParent(pTarget);
+        pTarget->m_lstSubItems.push_back(pCopy);
+        nCopied += 1 + CopySubRows(pChild, pCopy);
+    }
+    return nCopied;
+}

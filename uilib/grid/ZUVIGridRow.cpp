@@ -1,0 +1,370 @@
+#include "uilib/grid/ZUVIGridRow.h"
+
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/ZUVIGridItem.h"
+
+#include <algorithm>
+#include <optional>
+
+IMPLEMENT_SERIAL(CZUVIGridRow, CZUVIBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CZUVIGridCaptionRow, CZUVIGridRow, VERSIONABLE_SCHEMA | 1)
+
+// The column count and block size are not kept: items are added afterwards and the children list
+// grows as it needs.
+CZUVIGridRow::CZUVIGridRow(int, DWORD_PTR dwData, int) : m_dwData(dwData) {}
+
+CZUVIGridRow::CZUVIGridRow(const CString&, DWORD_PTR dwData, int) : m_dwData(dwData), m_bGroup(TRUE) {}
+
+CZUVIGridRow::~CZUVIGridRow()
+{
+    if (m_nLines > 1)
+    {
+        if (m_pParent != nullptr)
+            --m_pParent->m_nMultiLineChildren;
+        if (m_pWndList != nullptr)
+            m_pWndList->AddExtraLines(-GetExtraLines());
+    }
+    if (m_bOwnsChildren)
+    {
+        for (CZUVIGridRow* pChild : m_lstSubItems)
+        {
+            if (m_pWndList != nullptr)
+                m_pWndList->DestroyRow(pChild);
+            else
+                delete pChild;
+        }
+    }
+    m_lstSubItems.clear();
+    for (auto it = m_arrRowItems.rbegin(); it != m_arrRowItems.rend(); ++it)
+        DestroyItem(*it);
+}
+
+void CZUVIGridRow::SetCheck(int nState)
+{
+    if (HasCheckBox())
+        m_nCheck = nState;
+}
+
+// --- items -----------------------------------------------------------------------------------------
+
+CZUVIGridItem* CZUVIGridRow::GetItem(int nColumn) const
+{
+    if (nColumn < 0 || nColumn >= GetItemCount())
+        return nullptr;
+    return m_arrRowItems[size_t(nColumn)];
+}
+
+void CZUVIGridRow::AddItem(CZUVIGridItem* pItem)
+{
+    pItem->SetOwnerRow(this, GetItemCount());
+    if (m_nLines > 1)
+        pItem->SetMultiLine(TRUE);
+    m_arrRowItems.push_back(pItem);
+}
+
+CZUVIGridItem* CZUVIGridRow::CreateItem(int nRow, int nColumn)
+{
+    return m_pWndList != nullptr ? m_pWndList->CreateItem(nRow, nColumn) : nullptr;
+}
+
+BOOL CZUVIGridRow::CanReplaceItem(int nColumn, CZUVIGridItem* pNewItem)
+{
+    if (pNewItem == nullptr || m_pWndList == nullptr)
+        return FALSE;
+    CZUVIGridItem* pOld = GetItem(nColumn);
+    return pOld == nullptr || !pOld->IsReadOnly();
+}
+
+BOOL CZUVIGridRow::ReplaceItem(int nColumn, CZUVIGridItem* pNewItem, BOOL bRedraw, BOOL bRepos)
+{
+    CZUVIGridItem* pOld = GetItem(nColumn);
+    if (pOld == nullptr || pNewItem == nullptr)
+        return FALSE;
+    pNewItem->SetOwnerRow(this, nColumn);
+    pNewItem->m_Rect = pOld->m_Rect;
+    pNewItem->m_rectClip = pOld->m_rectClip;
+    pNewItem->m_bSelected = pOld->m_bSelected;
+    m_arrRowItems[size_t(nColumn)] = pNewItem;
+    if (m_pWndList != nullptr && m_pWndList->m_pSelItem == pOld)
+        m_pWndList->m_pSelItem = pNewItem;
+    DestroyItem(pOld);
+    if (m_pWndList != nullptr)
+    {
+        // A repositioning keeps this row's number.
+        m_pWndList->m_idRowNumber = m_nIdRow;
+        if (bRepos)
+        {
+            int y = m_Rect.top;
+            Reposition(y);
+        }
+    }
+    if (bRedraw)
+        pNewItem->Redraw();
+    return TRUE;
+}
+
+void CZUVIGridRow::DestroyItem(CZUVIGridItem* pItem)
+{
+    if (pItem != nullptr)
+        pItem->InternalRelease();
+}
+
+void CZUVIGridRow::CopyFrom(const CZUVIGridRow& src)
+{
+    const size_t nCommon = std::min(m_arrRowItems.size(), src.m_arrRowItems.size());
+    for (size_t i = 0; i < nCommon; ++i)
+        m_arrRowItems[i]->CopyFrom(*src.m_arrRowItems[i]);
+    m_dwData = src.m_dwData;
+    m_bGroup = src.m_bGroup;
+    m_bExpanded = src.m_bExpanded;
+    m_nCheck = src.m_nCheck;
+    m_bEnabledLook = src.m_bEnabledLook;
+    m_bDirectInput = src.m_bDirectInput;
+    m_nBold = src.m_nBold;
+    m_dwRowFlags = src.m_dwRowFlags;
+    m_bOwnsChildren = src.m_bOwnsChildren;
+    m_nLines = src.m_nLines;
+    m_nIdRow = src.m_nIdRow;
+}
+
+void CZUVIGridRow::OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn)
+{
+    if (m_pWndList != nullptr)
+        m_pWndList->OnItemChanged(pItem, nRow, nColumn);
+}
+
+// --- tree ------------------------------------------------------------------------------------------
+
+BOOL CZUVIGridRow::AddSubRow(CZUVIGridRow* pRow, BOOL bRedraw)
+{
+    return InsertSubRow(pRow, nullptr, bRedraw, FALSE);
+}
+
+BOOL CZUVIGridRow::InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BOOL bRedraw, BOOL bAtHead)
+{
+    if (!m_bGroup || pRow == nullptr || m_pWndList == nullptr)
+        return FALSE;
+    int nGridPos = 0;
+    size_t nChildPos = 0;
+    if (pReference != nullptr)
+    {
+        // The child of this row that holds the reference; a reference outside this row's tree
+        // would break the row list's pre-order.
+        const CZUVIGridRow* pChild = pReference;
+        while (pChild != nullptr && pChild->m_pParent != this)
+            pChild = pChild->m_pParent;
+        if (pChild == nullptr)
+            return FALSE;
+        const auto it = std::find(m_lstSubItems.begin(), m_lstSubItems.end(), pChild);
+        nChildPos = size_t(it - m_lstSubItems.begin()) + 1;
+        nGridPos = m_pWndList->FindRowPos(pChild) + pChild->GetSubRowCount(TRUE);
+    }
+    else if (bAtHead)
+    {
+        nGridPos = m_pWndList->FindRowPos(this);
+    }
+    else
+    {
+        nChildPos = m_lstSubItems.size();
+        nGridPos = m_pWndList->FindRowPos(this) + GetSubRowCount(TRUE);
+    }
+    pRow->SetParent(this);
+    m_lstSubItems.insert(m_lstSubItems.begin() + std::ptrdiff_t(nChildPos), pRow);
+    m_pWndList->InsertRowAfter(nGridPos, pRow, bRedraw);
+    return TRUE;
+}
+
+CZUVIGridRow* CZUVIGridRow::GetSubRow(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= int(m_lstSubItems.size()))
+        return nullptr;
+    return m_lstSubItems[size_t(nIndex)];
+}
+
+int CZUVIGridRow::GetSubRowCount(BOOL bRecursive) const
+{
+    int nCount = int(m_lstSubItems.size());
+    if (bRecursive)
+    {
+        for (const CZUVIGridRow* pChild : m_lstSubItems)
+            nCount += pChild->GetSubRowCount(TRUE);
+    }
+    return nCount;
+}
+
+CZUVIGridRow* CZUVIGridRow::FindSubRow(int nIndex) const
+{
+    for (CZUVIGridRow* pChild : m_lstSubItems)
+    {
+        if (pChild->m_nIdRow == nIndex)
+            return pChild;
+        if (CZUVIGridRow* pFound = pChild->FindSubRow(nIndex))
+            return pFound;
+    }
+    return nullptr;
+}
+
+CZUVIGridRow* CZUVIGridRow::FindSubRowByData(DWORD_PTR dwData) const
+{
+    for (CZUVIGridRow* pChild : m_lstSubItems)
+    {
+        if (pChild->m_dwData == dwData)
+            return pChild;
+        if (CZUVIGridRow* pFound = pChild->FindSubRowByData(dwData))
+            return pFound;
+    }
+    return nullptr;
+}
+
+int CZUVIGridRow::GetHierarchyLevel() const
+{
+    int nLevel = 0;
+    for (const CZUVIGridRow* pParent = m_pParent; pParent != nullptr; pParent = pParent->m_pParent)
+        ++nLevel;
+    return nLevel;
+}
+
+BOOL CZUVIGridRow::IsSubRowOf(const CZUVIGridRow* pRow) const
+{
+    for (const CZUVIGridRow* pParent = m_pParent; pParent != nullptr; pParent = pParent->m_pParent)
+    {
+        if (pParent == pRow)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVIGridRow::SetParent(CZUVIGridRow* pParent)
+{
+    if (m_nLines > 1 && pParent != m_pParent)
+    {
+        if (m_pParent != nullptr)
+            --m_pParent->m_nMultiLineChildren;
+        if (pParent != nullptr)
+            ++pParent->m_nMultiLineChildren;
+    }
+    m_pParent = pParent;
+}
+
+void CZUVIGridRow::SetOwnerList(CZUVIGridCtrl* pWndList)
+{
+    if (m_pWndList != pWndList)
+    {
+        m_pWndList = pWndList;
+        if (pWndList != nullptr)
+            pWndList->AddExtraLines(GetExtraLines());
+    }
+    for (CZUVIGridRow* pChild : m_lstSubItems)
+        pChild->SetOwnerList(pWndList);
+}
+
+void CZUVIGridRow::SetLinesNumber(int nLines)
+{
+    m_nLines = std::max(nLines, 1);
+}
+
+int CZUVIGridRow::GetChildrenExtraLines() const
+{
+    int nLines = 0;
+    for (const CZUVIGridRow* pChild : m_lstSubItems)
+        nLines += pChild->GetExtraLines();
+    return nLines;
+}
+
+BOOL CZUVIGridRow::IsShownByFilter()
+{
+    for (const CZUVIGridRow* pParent = m_pParent; pParent != nullptr; pParent = pParent->m_pParent)
+    {
+        if (!pParent->m_bExpanded)
+            return FALSE;
+    }
+    return !IsFilteredOut();
+}
+
+BOOL CZUVIGridRow::IsFilteredOut()
+{
+    return FALSE;
+}
+
+void CZUVIGridRow::Expand(BOOL bExpand)
+{
+    if (m_bExpanded == bExpand || m_lstSubItems.empty())
+        return;
+    std::optional<CWaitCursor> wait;
+    if (m_pWndList != nullptr && m_pWndList->IsWaitCursor())
+        wait.emplace();
+    OnExpand(bExpand);
+    m_bExpanded = bExpand;
+    if (m_pWndList == nullptr)
+        return;
+    // Kept with or without a window, so that removing rows later takes off what was added.
+    if (m_nMultiLineChildren > 0)
+        m_pWndList->AddExtraLines(bExpand ? GetChildrenExtraLines() : -GetChildrenExtraLines());
+    if (m_pWndList->GetSafeHwnd() == nullptr)
+        return;
+    // The rows themselves did not change: only their placement.
+    const BOOL bRowsChanged = m_pWndList->m_bRowsChanged;
+    m_pWndList->m_bRowsChanged = FALSE;
+    m_pWndList->AdjustLayout();
+    if (m_nLines > 1 && !m_pWndList->IsVirtualMode())
+        m_pWndList->AdjustLayout();
+    m_pWndList->m_bRowsChanged = bRowsChanged;
+    CRect rectBelow;
+    m_pWndList->GetClientRect(rectBelow);
+    rectBelow.top = m_Rect.top;
+    m_pWndList->InvalidateRect(rectBelow);
+    m_pWndList->UpdateWindow();
+}
+
+BOOL CZUVIGridRow::HasExpandButton() const
+{
+    return m_pWndList != nullptr && m_bGroup && !m_lstSubItems.empty();
+}
+
+BOOL CZUVIGridRow::HasCheckBox() const
+{
+    return FALSE;
+}
+
+// --- texts -----------------------------------------------------------------------------------------
+
+CString CZUVIGridRow::FormatRow()
+{
+    if (m_arrRowItems.empty() || !IsEnabled())
+        return L"There is no items in this row.";
+    const TCHAR chSeparator = m_pWndList != nullptr ? m_pWndList->GetRowTextSeparator() : L',';
+    CString separator;
+    separator.Format(L"%c ", chSeparator);
+    CString text;
+    for (size_t i = 0; i < m_arrRowItems.size(); ++i)
+    {
+        if (i > 0)
+            text += separator;
+        text += m_arrRowItems[i]->FormatItem();
+    }
+    return text;
+}
+
+CString CZUVIGridRow::GetName()
+{
+    return m_bGroup ? CString(L"Group") : CString();
+}
+
+// --- placement -------------------------------------------------------------------------------------
+
+void CZUVIGridRow::Reposition(int&)
+{
+    m_nIdRow = m_pWndList != nullptr ? m_pWndList->m_idRowNumber++ : -1;
+    if (!IsShownByFilter())
+        m_Rect.SetRectEmpty();
+}
+
+// --- caption row -----------------------------------------------------------------------------------
+
+CZUVIGridCaptionRow::CZUVIGridCaptionRow() : CZUVIGridCaptionRow(CString()) {}
+
+CZUVIGridCaptionRow::CZUVIGridCaptionRow(const CString& strCaption, DWORD_PTR dwData)
+    : CZUVIGridRow(strCaption, dwData, 10), m_strCaption(strCaption)
+{
+    m_bGroup = FALSE;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// A grid row: its items (the array position is the column index), its place in the row tree, its
+// expand state, its display index and the caller's data. Rows are reference-counted; the grid owns
+// them through its row list, and a row's children list only links the tree.
+
+#include "platform/mfc/Mfc.h"
+#include "uilib/core/ZUVIBaseAccessibleObject.h"
+
+#include <vector>
+
+class CZUVIGridCtrl;
+class CZUVIGridItem;
+
+class CZUVIGridRow : public CZUVIBaseAccessibleObject
+{
+    DECLARE_SERIAL(CZUVIGridRow)
+    friend class CZUVIGridCtrl;
+
+public:
+    // Row flag of a group row made by grouping.
+    static constexpr DWORD kFlagGroupByRow = 0x100;
+
+    CZUVIGridRow(int nColumnsNum = 0, DWORD_PTR dwData = 0, int nBlockSize = 10);
+    // A row that may have children.
+    CZUVIGridRow(const CString& strGroupName, DWORD_PTR dwData = 0, int nBlockSize = 10);
+    ~CZUVIGridRow() override;
+
+    CZUVIGridCtrl* GetOwnerList() const { return m_pWndList; }
+    int GetRowId() const { return m_nIdRow; }
+    DWORD_PTR GetData() const { return m_dwData; }
+    void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
+    CRect GetRect() const { return m_Rect; }
+    BOOL IsSelected() const { return m_bSelected; }
+    void Select(BOOL bSelect) { m_bSelected = bSelect; }
+    BOOL IsGroup() const { return m_bGroup; }
+    BOOL IsExpanded() const { return m_bExpanded; }
+    DWORD GetFlags() const { return m_dwRowFlags; }
+    void SetFlags(DWORD dwFlags) { m_dwRowFlags = dwFlags; }
+    BOOL IsEnabledLook() const { return m_bEnabledLook; }
+    void EnableLook(BOOL bEnable) { m_bEnabledLook = bEnable; }
+    BOOL IsDirectInput() const { return m_bDirectInput; }
+    void SetDirectInput(BOOL bDirect) { m_bDirectInput = bDirect; }
+    int GetBold() const { return m_nBold; }
+    void SetBold(int nBold) { m_nBold = nBold; }
+    int GetLinesNumber() const { return m_nLines; }
+    int GetCheck() const { return m_nCheck; }
+    void SetCheck(int nState);
+
+    // --- items ---
+    int GetItemCount() const { return int(m_arrRowItems.size()); }
+    // The item of a column; null outside the row.
+    CZUVIGridItem* GetItem(int nColumn) const;
+    // Appends the item; it takes the next column index.
+    void AddItem(CZUVIGridItem* pItem);
+    virtual CZUVIGridItem* CreateItem(int nRow, int nColumn);
+    virtual BOOL CanReplaceItem(int nColumn, CZUVIGridItem* pNewItem);
+    virtual BOOL ReplaceItem(int nColumn, CZUVIGridItem* pNewItem, BOOL bRedraw = FALSE, BOOL bRepos = FALSE);
+    virtual void DestroyItem(CZUVIGridItem* pItem);
+    virtual void CopyFrom(const CZUVIGridRow& src);
+    virtual void OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn);
+
+    // --- tree ---
+    BOOL AddSubRow(CZUVIGridRow* pRow, BOOL bRedraw = TRUE);
+    // Inserts a child after the child that holds the reference row (or at the end, or at the head).
+    BOOL InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BOOL bRedraw, BOOL bAtHead);
+    CZUVIGridRow* GetParent() const { return m_pParent; }
+    CZUVIGridRow* GetSubRow(int nIndex) const;
+    int GetSubRowCount(BOOL bRecursive = FALSE) const;
+    CZUVIGridRow* FindSubRow(int nIndex) const;
+    CZUVIGridRow* FindSubRowByData(DWORD_PTR dwData) const;
+    virtual int GetHierarchyLevel() const;
+    // TRUE when the given row is one of this row's ancestors.
+    BOOL IsSubRowOf(const CZUVIGridRow* pRow) const;
+    virtual BOOL IsShownByFilter();
+    virtual BOOL IsFilteredOut();
+    void Expand(BOOL bExpand = TRUE);
+    virtual BOOL HasExpandButton() const;
+    virtual BOOL HasCheckBox() const;
+
+    // --- texts ---
+    virtual CString FormatRow();
+    virtual CString GetName();
+    virtual CString FormatBlank() { return CString(); }
+    virtual BOOL IsEnabled() { return TRUE; }
+
+    // Takes the next number of the grid's counter as index; the full placement comes with layout.
+    virtual void Reposition(int& y);
+
+protected:
+    virtual void OnExpand(BOOL bExpand) {}
+
+    // Multi-line rows: the line count and the bookkeeping that follows it.
+    void SetLinesNumber(int nLines);
+    void SetParent(CZUVIGridRow* pParent);
+    // Takes the grid for this row and its descendants, counting their extra lines.
+    void SetOwnerList(CZUVIGridCtrl* pWndList);
+    int GetExtraLines() const { return m_nLines - 1; }
+    int GetChildrenExtraLines() const;
+
+    std::vector<CZUVIGridItem*> m_arrRowItems;
+    CZUVIGridCtrl* m_pWndList = nullptr;
+    DWORD_PTR m_dwData = 0;
+    CRect m_Rect;
+    int m_nEditState = 0;
+    BOOL m_bInPlaceEdit = FALSE;
+    BOOL m_bGroup = FALSE;
+    BOOL m_bExpanded = TRUE;
+    BOOL m_bSelected = FALSE;
+    int m_nCheck = 0;
+    BOOL m_bEnabledLook = TRUE;
+    BOOL m_bDirectInput = TRUE;
+    int m_nBold = 0;
+    DWORD m_dwRowFlags = 0;
+    BOOL m_bNameTruncated = FALSE;
+    CZUVIGridRow* m_pParent = nullptr;
+    std::vector<CZUVIGridRow*> m_lstSubItems;
+    BOOL m_bOwnsChildren = FALSE;
+    int m_nMultiLineChildren = 0;
+    int m_nIdRow = -1;
+    int m_nLines = 1;
+};
+
+// A row that shows one caption across the whole width instead of cells.
+class CZUVIGridCaptionRow : public CZUVIGridRow
+{
+    DECLARE_SERIAL(CZUVIGridCaptionRow)
+
+public:
+    CZUVIGridCaptionRow();
+    CZUVIGridCaptionRow(const CString& strCaption, DWORD_PTR dwData = 0);
+
+    CString GetName() override { return m_strCaption; }
+    BOOL HasCheckBox() const override { return FALSE; }
+
+protected:
+    CString m_strCaption;
+};
