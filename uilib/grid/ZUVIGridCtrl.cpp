@@ -136,7 +136,7 @@ void CZUVIGridCtrl::Cleanup()
     rows.swap(m_lstRows);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
-    m_bIndexesInOrder = TRUE;
+    m_nRowsInOrder = 0;
 }
 
 // --- factories ---------------------------------------------------------------------------------------
@@ -289,7 +289,7 @@ void CZUVIGridCtrl::AdjustLayout()
     int y = 0;
     for (CZUVIGridRow* pRow : rows)
         pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
+    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
 }
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)

@@ -221,8 +221,9 @@ protected:
     int m_nRowsBlockSize = 10;
     BOOL m_bRowsChanged = TRUE;
     BOOL m_bLayoutPosted = FALSE;
-    // Set while every row's index equals its row-list position, so GetRow needs no search.
-    BOOL m_bIndexesInOrder = TRUE;
+    // How many rows from the top of the row list have their position as index: GetRow finds
+    // those without a search. Insertions and removals shorten it until the next layout.
+    size_t m_nRowsInOrder = 0;
     int m_nExtraLines = 0;
     int m_nShownExtraLines = 0;
     int m_idRowNumber = -1;
