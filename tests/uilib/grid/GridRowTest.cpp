@@ -139,9 +139,16 @@ TEST(GridRows, CollapsingTakesTheChildrensExtraLinesOff)
     EXPECT_TRUE(pEmpty->IsExpanded());
     EXPECT_EQ(pEmpty->expandCalls, 0);
 
+    // A child added while its parent is collapsed counts once it shows.
+    pParent->Expand(FALSE);
+    ASSERT_TRUE(pParent->AddSubRow(tree.Leaf(5, 2), FALSE));
+    EXPECT_EQ(grid.GetExtraLinesTotal(), 1);
+    pParent->Expand(TRUE);
+    EXPECT_EQ(grid.GetExtraLinesTotal(), 6);
+
     // Rows that go take their lines with them, collapsed or not.
     pParent->Expand(FALSE);
-    EXPECT_EQ(grid.RemoveRow(0, FALSE), 4);
+    EXPECT_EQ(grid.RemoveRow(0, FALSE), 5);
     EXPECT_EQ(grid.GetExtraLinesTotal(), 1);
     grid.RemoveAll();
     EXPECT_EQ(grid.GetExtraLinesTotal(), 0);
