@@ -313,3 +313,29 @@ TEST(GridRows, RowTextsAndNames)
     EXPECT_FALSE(pCaption->AddSubRow(pLoose, FALSE));
     grid.DestroyRow(pLoose);
 }
+
+TEST(GridRows, ShiftingLeavesFrozenColumnsOnSidewaysScrolls)
+{
+    CZUVIGridCtrl grid;
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        grid.InsertColumn(nColumn, L"c", 100);
+    CZUVIGridRow* pRow = grid.CreateRow(2);
+    grid.AddRow(pRow, FALSE);
+    CZUVIGridRow* pHidden = grid.CreateRow(2);
+    grid.AddRow(pHidden, FALSE);
+    const CRect frozenCell(0, 0, 100, 20);
+    const CRect scrolledCell(100, 0, 200, 20);
+    pRow->GetItem(0)->SetRects(frozenCell, frozenCell);
+    pRow->GetItem(1)->SetRects(scrolledCell, scrolledCell);
+    grid.GetColumnsInfo().SetFrozenColumnCount(1);
+
+    grid.ShiftRows(-10, 0);
+    EXPECT_EQ(pRow->GetItem(0)->GetRect(), frozenCell);
+    EXPECT_EQ(pRow->GetItem(1)->GetRect(), CRect(90, 0, 190, 20));
+    grid.ShiftRows(0, 5);
+    EXPECT_EQ(pRow->GetItem(0)->GetRect(), CRect(0, 5, 100, 25));
+    EXPECT_EQ(pRow->GetItem(1)->GetRect(), CRect(90, 5, 190, 25));
+    // Cells without a place stay without one.
+    EXPECT_TRUE(pHidden->GetItem(0)->GetRect().IsRectEmpty());
+    EXPECT_TRUE(pHidden->GetRect().IsRectEmpty());
+}
