@@ -159,15 +159,23 @@ TEST_F(ColorBarTest, ArrowKeysMoveTheHotCellAndEnterChoosesIt)
     EXPECT_EQ(m_owner.nClosed, 1);
 }
 
-TEST_F(ColorBarTest, EscapeAndAnotherActiveWindowCloseWithoutAChoice)
+TEST_F(ColorBarTest, EscapeAClickOutsideAndAnotherActiveWindowCloseWithoutAChoice)
 {
-    for (const bool bEscape : {true, false})
+    enum class Closing
     {
-        SCOPED_TRACE(bEscape ? "Escape" : "activation");
+        Escape,
+        ClickOutside,
+        Activation
+    };
+    for (const Closing closing : {Closing::Escape, Closing::ClickOutside, Closing::Activation})
+    {
+        SCOPED_TRACE(int(closing));
         m_owner = RecordingOwner();
         ASSERT_NE(Open(kPalette[0]), nullptr);
-        if (bEscape)
+        if (closing == Closing::Escape)
             SendKeys({VK_ESCAPE});
+        else if (closing == Closing::ClickOutside)
+            ClickAt(HostToScreen(CPoint(380, 180)));
         else
             BringToFront(m_host.GetSafeHwnd());
         ASSERT_TRUE(WaitForClosing());
