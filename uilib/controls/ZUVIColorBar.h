@@ -84,7 +84,6 @@ public:
     int GetExtraHeight() const;
     CSize CalcContentSize() const;
     int GetHotButton() const { return m_nHotButton; }
-    CSize GetCellSize() const { return CSize(m_nBoxSize.cx, m_nBoxSize.cy); }
 
     virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
     virtual void Rebuild();
