@@ -56,6 +56,16 @@ void CZUVIGridCtrl::InitDefaults()
     m_bRowHeader = FALSE;
     m_dwRowHeaderFlags = DWORD(-1);
     m_nSpareValue = 0;
+
+    // Selection
+    m_bWholeRowSel = FALSE;
+    m_bSingleSel = FALSE;
+    m_bInvertSelOnCtrl = FALSE;
+    m_bIgnoreShiftBtn = FALSE;
+    m_bIgnoreCtrlBtn = FALSE;
+    m_bClickEmptyAreaSelects = TRUE;
+    m_bClickCheckBoxSelects = TRUE;
+    m_bSelectionDrag = TRUE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -118,6 +128,8 @@ void CZUVIGridCtrl::OnDestroy()
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
+    m_pLastSelRow = nullptr;
+    m_pLastSelItem = nullptr;
     if (m_pInplaceToolTip != nullptr)
     {
         m_pInplaceToolTip->DestroyWindow();
@@ -128,6 +140,7 @@ void CZUVIGridCtrl::OnDestroy()
 
 void CZUVIGridCtrl::Cleanup()
 {
+    m_lstSel.clear();
     m_lstGroupRows.clear();
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.

@@ -10,7 +10,9 @@
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/ZUVIGridSelection.h"
 
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -157,8 +159,6 @@ public:
     virtual BOOL CanDragHeaderItems(int nColumn) const { return (m_dwHeaderFlags & kHeaderHideDraggedOff) != 0; }
     virtual int SpareHookA() { return m_nSpareValue; }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
-    CZUVIGridRow* GetCurSelRow() const { return m_pSelRow; }
-    CZUVIGridItem* GetCurSelItem() const { return m_pSelItem; }
     BOOL IsRowsChanged() const { return m_bRowsChanged; }
     int GetExtraLinesTotal() const { return m_nExtraLines; }
     int GetShownExtraLinesTotal() const { return m_nShownExtraLines; }
@@ -178,6 +178,41 @@ public:
 
     // Resets every setting to its default.
     virtual void InitDefaults();
+
+    // Selection
+    static constexpr DWORD kSelAll = 0x1;
+    static constexpr DWORD kSelWholeRows = 0x2;
+    static constexpr DWORD kSelWholeColumns = 0x4;
+    static constexpr DWORD kSelKeyboard = 0x8;
+    static constexpr DWORD kSelSetCurrent = 0x10;
+    static constexpr DWORD kSelMouse = 0x20;
+    static constexpr DWORD kSelExtendLast = 0x40;
+    static constexpr DWORD kSelNew = 0x80;
+    static constexpr DWORD kSelExtend = 0x100;
+    static constexpr DWORD kSelAdd = 0x200;
+    static constexpr DWORD kSelToggle = 0x400;
+    // Every selection change: rewrites the ranges, marks rows and items, repaints and notifies.
+    virtual BOOL SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags = kSelNew | kSelKeyboard, BOOL bRedraw = TRUE);
+    CZUVIGridRow* GetCurSelRow() const;
+    // The current item in the given row (the current row when null), as its merged main item.
+    CZUVIGridItem* GetCurSelItem(CZUVIGridRow* pRow = nullptr) const;
+    // The current position, moved to its merged block's main cell; answers that cell's row.
+    CZUVIGridRow* GetCurSelItemPos(CZUVIGridItemPos& pos) const;
+    int GetSelectionCount() const { return int(m_lstSel.size()); }
+    BOOL GetSelection(int nIndex, CZUVIGridRange& range) const;
+    BOOL IsItemSelected(const CZUVIGridItemPos& pos) const;
+    BOOL IsItemInRange(const CZUVIGridRange& range, const CZUVIGridItemPos& pos) const;
+    BOOL SelectAll(BOOL bRedraw = TRUE);
+    BOOL SelectRow(int nRow, BOOL bRedraw = TRUE);
+    // Marks or unmarks the rows and items of a range, between the two list-view notifications.
+    void SelectRange(const CZUVIGridRange& range, BOOL bSelect, BOOL bRedraw = TRUE);
+    virtual BOOL IsSelectionDragEnabled() const { return m_bSelectionDrag && !m_bWholeRowSel; }
+    // Turns the list into row ranges that do not overlap; FALSE (list unchanged) for a bad row span.
+    BOOL MergeSelectedRowRanges();
+    // Removes the rows of every range; the number of rows removed.
+    int RemoveSelectedRows(BOOL bRelayout = TRUE);
+    BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+    BOOL IsSingleSel() const { return m_bSingleSel; }
 
 protected:
     virtual void InitControl();
@@ -249,6 +284,51 @@ protected:
     std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
     std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
 
+    // Selection
+    // The limits of every range: the visible columns in display order and the last visible row.
+    struct SelectionLimits
+    {
+        int nFirstColumn = -1;
+        int nLastColumn = -1;
+        int nLastRow = -1;
+        BOOL IsEmpty() const { return nFirstColumn < 0 || nLastRow < 0; }
+    };
+    virtual void OnSelChanging(const CZUVIGridRange& range, BOOL bSelect);
+    virtual void OnSelChanged(const CZUVIGridRange& range, BOOL bSelect);
+    virtual void OnAfterSelChange() {}
+    // Called with the new and the old current row in whole-row single selection.
+    virtual void SpareHookG(CZUVIGridRow* pNewRow, CZUVIGridRow* pOldRow) {}
+    void SelectRowInRange(CZUVIGridRow* pRow, const CZUVIGridRange& range, BOOL bSelect, BOOL bRedraw);
+    BOOL ExtendRangeToMergedCells(CZUVIGridRange& range);
+    // The distinct merged blocks of the items inside a range.
+    void CollectMergedRanges(const CZUVIGridRange& range, std::vector<CZUVIGridRange>& blocks);
+    // Widens the target to cover the other range.
+    static void UnionRanges(CZUVIGridRange& target, const CZUVIGridRange& other);
+    SelectionLimits GetSelectionLimits() const;
+    // TRUE when the column is visible and lies between the range's end columns in display order.
+    BOOL IsColumnInRange(const CZUVIGridRange& range, int nColumn) const;
+    CZUVIGridItem* GetItemAt(const CZUVIGridItemPos& pos) const;
+    void InvalidateGridRect(const CRect& rect, BOOL bErase = TRUE);
+
+    std::list<CZUVIGridRange> m_lstSel;
+    CZUVIGridItemPos m_posCurrent;
+    CZUVIGridItemPos m_posLastSel;
+    CZUVIGridRow* m_pLastSelRow = nullptr;
+    CZUVIGridItem* m_pLastSelItem = nullptr;
+    CRect m_rectSelection;
+    // The clicked item while the mouse paths select: its merged cells widen the new range.
+    CZUVIGridItem* m_pSelItemHint = nullptr;
+    // Set around the mouse and keyboard selections: SetCurSel then only invalidates.
+    BOOL m_bNoUpdateWindow = FALSE;
+    BOOL m_bWholeRowSel = FALSE;
+    BOOL m_bSingleSel = FALSE;
+    BOOL m_bInvertSelOnCtrl = FALSE;
+    BOOL m_bIgnoreShiftBtn = FALSE;
+    BOOL m_bIgnoreCtrlBtn = FALSE;
+    BOOL m_bClickEmptyAreaSelects = TRUE;
+    BOOL m_bClickCheckBoxSelects = TRUE;
+    BOOL m_bSelectionDrag = TRUE;
+
 private:
     BOOL m_bFocused = FALSE;
     BOOL m_bControlBarColors = FALSE;
@@ -257,4 +337,19 @@ private:
     COLORREF m_clrCustomAlternate = kNoColor;
     COLORREF m_clrCaptionVertLine = kNoColor;
     COLORREF m_clrCaptionHorzLine = kNoColor;
+
+    // Selection
+    void ClearSelection();
+    void SelectEverything(const SelectionLimits& limits);
+    // The range a position covers on its own, before merged cells widen it.
+    CZUVIGridRange MakePositionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits) const;
+    // The new form: a range for the position alone, appended unless the list holds it already.
+    void AddSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    // The extend form: the newest range stretched from the current position to the position.
+    void ExtendSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    void RemoveItemFromSelection(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    void WidenByItemMerge(CZUVIGridRange& range, CZUVIGridItem* pItem);
+    void ResolveSelectionPointers(const SelectionLimits& limits);
+    void RepaintSelection(CZUVIGridRow* pOldRow, CZUVIGridItem* pOldItem, BOOL bRedraw);
+    void SendSelNotify(int nCode, const CZUVIGridRange& range, BOOL bSelect);
 };

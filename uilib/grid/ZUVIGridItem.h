@@ -158,6 +158,9 @@ public:
     virtual CZUVIGridItem* GetMergedMainItem();
     BOOL IsMerged() const { return m_pMerged != nullptr; }
 
+    // Selection
+    virtual void Select(BOOL bSelect);
+
 protected:
     virtual void Init();
     virtual void SetFlags();

@@ -86,6 +86,13 @@ public:
     // Takes the next number of the grid's counter as index; the full placement comes with layout.
     virtual void Reposition(int& y);
 
+    // Selection
+    // A row that is not selectable keeps its selected flag clear and is stepped over by the keys.
+    virtual BOOL IsSelectable() const { return TRUE; }
+    // Whole-row single selection: the new current row hears of the old, the old one of the new.
+    virtual void SpareHookC(CZUVIGridRow* pOldRow) {}
+    virtual void SpareHookD(CZUVIGridRow* pNewRow) {}
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
 
