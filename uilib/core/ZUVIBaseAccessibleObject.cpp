@@ -53,10 +53,12 @@ CZUVIBaseAccessibleObject::CZUVIBaseAccessibleObject()
         EnableAutomation();
 }
 
-// Clients may still hold the object's interfaces; they are cut off before it goes.
+// Clients may still hold the object's interfaces; they are cut off before it goes. After the last
+// release nobody holds one, and the platform's query and release inside the call would reach a count
+// of 0 again and delete the object a second time.
 CZUVIBaseAccessibleObject::~CZUVIBaseAccessibleObject()
 {
-    if (ZUVIGlobalData.accessibilityEnabled)
+    if (ZUVIGlobalData.accessibilityEnabled && m_dwRef > 0)
         ::CoDisconnectObject(GetControllingUnknown(), 0);
 }
 
