@@ -29,6 +29,22 @@ ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_BN_CLICKED(102, &CZUVIGridCtrl::OnLayoutCommand)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CANCELMODE()
+ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIGridCtrl::OnUpdateToolTips)
+ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIGridCtrl::OnNeedTipText)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -60,6 +76,16 @@ void CZUVIGridCtrl::InitDefaults()
     m_dwRowHeaderFlags = DWORD(-1);
     m_nSpareValue = 0;
 
+    // Selection
+    m_bWholeRowSel = FALSE;
+    m_bSingleSel = FALSE;
+    m_bInvertSelOnCtrl = FALSE;
+    m_bIgnoreShiftBtn = FALSE;
+    m_bIgnoreCtrlBtn = FALSE;
+    m_bClickEmptyAreaSelects = TRUE;
+    m_bClickCheckBoxSelects = TRUE;
+    m_bSelectionDrag = TRUE;
+
     // Layout
     m_bGroupByBox = FALSE;
     m_bFilterBar = FALSE;
@@ -78,6 +104,10 @@ void CZUVIGridCtrl::InitDefaults()
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;
+
+    // Tooltips
+    m_bInplaceToolTips = TRUE;
+    m_bCustomToolTips = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -142,6 +172,8 @@ void CZUVIGridCtrl::OnDestroy()
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
+    m_pLastSelRow = nullptr;
+    m_pLastSelItem = nullptr;
     if (m_pInplaceToolTip != nullptr)
     {
         m_pInplaceToolTip->DestroyWindow();
@@ -152,6 +184,7 @@ void CZUVIGridCtrl::OnDestroy()
 
 void CZUVIGridCtrl::Cleanup()
 {
+    m_lstSel.clear();
     for (CZUVIGridRow* pGroupRow : m_lstGroupRows)
         DestroyRow(pGroupRow);
     m_lstGroupRows.clear();

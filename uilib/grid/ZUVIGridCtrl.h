@@ -10,7 +10,9 @@
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/ZUVIGridSelection.h"
 
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -161,8 +163,6 @@ public:
     virtual BOOL CanDragHeaderItems(int nColumn) const { return (m_dwHeaderFlags & kHeaderHideDraggedOff) != 0; }
     virtual int SpareHookA() { return m_nSpareValue; }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
-    CZUVIGridRow* GetCurSelRow() const { return m_pSelRow; }
-    CZUVIGridItem* GetCurSelItem() const { return m_pSelItem; }
     BOOL IsRowsChanged() const { return m_bRowsChanged; }
     int GetExtraLinesTotal() const { return m_nExtraLines; }
     int GetShownExtraLinesTotal() const { return m_nShownExtraLines; }
@@ -182,6 +182,90 @@ public:
 
     // Resets every setting to its default.
     virtual void InitDefaults();
+
+    // Selection
+    static constexpr DWORD kSelAll = 0x1;
+    static constexpr DWORD kSelWholeRows = 0x2;
+    static constexpr DWORD kSelWholeColumns = 0x4;
+    static constexpr DWORD kSelKeyboard = 0x8;
+    static constexpr DWORD kSelSetCurrent = 0x10;
+    static constexpr DWORD kSelMouse = 0x20;
+    static constexpr DWORD kSelExtendLast = 0x40;
+    static constexpr DWORD kSelNew = 0x80;
+    static constexpr DWORD kSelExtend = 0x100;
+    static constexpr DWORD kSelAdd = 0x200;
+    static constexpr DWORD kSelToggle = 0x400;
+    // Every selection change: rewrites the ranges, marks rows and items, repaints and notifies.
+    virtual BOOL SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags = kSelNew | kSelKeyboard, BOOL bRedraw = TRUE);
+    CZUVIGridRow* GetCurSelRow() const;
+    // The current item in the given row (the current row when null), as its merged main item.
+    CZUVIGridItem* GetCurSelItem(CZUVIGridRow* pRow = nullptr) const;
+    // The current position, moved to its merged block's main cell; answers that cell's row.
+    CZUVIGridRow* GetCurSelItemPos(CZUVIGridItemPos& pos) const;
+    int GetSelectionCount() const { return int(m_lstSel.size()); }
+    BOOL GetSelection(int nIndex, CZUVIGridRange& range) const;
+    BOOL IsItemSelected(const CZUVIGridItemPos& pos) const;
+    BOOL IsItemInRange(const CZUVIGridRange& range, const CZUVIGridItemPos& pos) const;
+    BOOL SelectAll(BOOL bRedraw = TRUE);
+    BOOL SelectRow(int nRow, BOOL bRedraw = TRUE);
+    // Marks or unmarks the rows and items of a range, between the two list-view notifications.
+    void SelectRange(const CZUVIGridRange& range, BOOL bSelect, BOOL bRedraw = TRUE);
+    virtual BOOL IsSelectionDragEnabled() const { return m_bSelectionDrag && !m_bWholeRowSel; }
+    // Turns the list into row ranges that do not overlap; FALSE (list unchanged) for a bad row span.
+    BOOL MergeSelectedRowRanges();
+    // Removes the rows of every range; the number of rows removed.
+    int RemoveSelectedRows(BOOL bRelayout = TRUE);
+    BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+    BOOL IsSingleSel() const { return m_bSingleSel; }
+    // The row, position, item and area (a row's kArea value) under a point of the list.
+    virtual CZUVIGridRow* HitTest(CPoint pt, CZUVIGridItemPos& pos, CZUVIGridItem*& pItem, int& nArea,
+                                  BOOL bAcceptOutside = FALSE);
+    CZUVIGridRow* HitTestRow(CPoint pt, int& nArea, BOOL bAcceptOutside = FALSE);
+    virtual CZUVIGridRow* HitTestRowHeader(CPoint pt, CRect& rectCell);
+    virtual BOOL HitTestSelectionBorder(CPoint pt);
+    virtual int HitTestGroupByBox(CPoint pt, CRect& rectButton);
+    virtual BOOL IsRowHitBlocked(CPoint pt, CZUVIGridRow* pRow) { return FALSE; }
+    virtual BOOL IsItemHitAllowed(CPoint pt, CZUVIGridItem* pItem, const CRect& rectItem) { return TRUE; }
+    // TRUE when rows of the range lie in view.
+    BOOL IsRangeVisible(const CZUVIGridRange& range) const;
+    // The width the frozen columns take at the list's left.
+    int GetFrozenWidth() const;
+
+    // Keyboard
+    virtual BOOL IsCellNavigationForced() { return FALSE; }
+    virtual BOOL IsCellNavigationEnabled();
+    virtual BOOL IsSelectionKey(UINT nChar) const;
+    virtual BOOL CanBeginInplaceEditOnChar(UINT nChar) const
+    {
+        return !IsSelectionKey(nChar) && nChar != VK_ESCAPE && nChar != VK_TAB;
+    }
+    // Tab navigation: sends the grid the arrow keys the direction bits name; TRUE when the current
+    // item changed.
+    BOOL NavigateWrap(DWORD dwDirection);
+
+    // Mouse
+    static constexpr DWORD kRowHeaderSelectRow = 0x8;
+    virtual void OnRowCheckBoxClick(CZUVIGridRow* pRow);
+    virtual void OnHeaderCheckBoxClick(int nColumn);
+    virtual void OnHeaderColumnClick(int nColumn);
+    virtual void OnHeaderColumnRClick(int nColumn) {}
+    virtual void OnColumnButtonClick(int nColumn, const CRect& rectButton);
+    virtual void OnSelectAllClick();
+    virtual void DoRowHeaderClick(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell);
+    virtual void DoSelectRow(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell);
+    virtual void OnRowHeaderClick(CZUVIGridRow* pRow, const CRect& rectCell) {}
+    virtual void OnRowHeaderNotify(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell);
+    // Takes the capture for a selection by dragging; FALSE when the primary button is up.
+    virtual BOOL StartSelectItems();
+    virtual void SelectByMouse(CPoint point);
+    virtual void StopSelectItems();
+    virtual void ReleaseMouseCapture();
+
+    // Tooltips
+    virtual void OnGetCellToolTip(const CZUVIGridItemPos& pos, CString& strText, CString& strDescription) {}
+    // Shows the in-place tip over a cut-off text under the point, or hides it.
+    virtual void UpdateToolTip(CPoint point);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Layout
     // Base row height, row height, group row height and button width from the grid font.
@@ -316,6 +400,53 @@ protected:
     std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
     std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
 
+    // Selection
+    // The limits of every range: the visible columns in display order and the last visible row.
+    struct SelectionLimits
+    {
+        int nFirstColumn = -1;
+        int nLastColumn = -1;
+        int nLastRow = -1;
+        BOOL IsEmpty() const { return nFirstColumn < 0 || nLastRow < 0; }
+    };
+    virtual void OnSelChanging(const CZUVIGridRange& range, BOOL bSelect);
+    virtual void OnSelChanged(const CZUVIGridRange& range, BOOL bSelect);
+    virtual void OnAfterSelChange() {}
+    // Called with the new and the old current row in whole-row single selection.
+    virtual void SpareHookG(CZUVIGridRow* pNewRow, CZUVIGridRow* pOldRow) {}
+    void SelectRowInRange(CZUVIGridRow* pRow, const CZUVIGridRange& range, BOOL bSelect, BOOL bRedraw);
+    BOOL ExtendRangeToMergedCells(CZUVIGridRange& range);
+    // The distinct merged blocks of the items inside a range.
+    void CollectMergedRanges(const CZUVIGridRange& range, std::vector<CZUVIGridRange>& blocks);
+    // Widens the target to cover the other range.
+    static void UnionRanges(CZUVIGridRange& target, const CZUVIGridRange& other);
+    SelectionLimits GetSelectionLimits() const;
+    // TRUE when the column is visible and lies between the range's end columns in display order.
+    BOOL IsColumnInRange(const CZUVIGridRange& range, int nColumn) const;
+    CZUVIGridItem* GetItemAt(const CZUVIGridItemPos& pos) const;
+    void InvalidateGridRect(const CRect& rect, BOOL bErase = TRUE);
+    // The position in the laid-out list of the shown row at y; -1 above the first.
+    int FindLaidOutRowAt(int y) const;
+
+    std::list<CZUVIGridRange> m_lstSel;
+    CZUVIGridItemPos m_posCurrent;
+    CZUVIGridItemPos m_posLastSel;
+    CZUVIGridRow* m_pLastSelRow = nullptr;
+    CZUVIGridItem* m_pLastSelItem = nullptr;
+    CRect m_rectSelection;
+    // The clicked item while the mouse paths select: its merged cells widen the new range.
+    CZUVIGridItem* m_pSelItemHint = nullptr;
+    // Set around the mouse and keyboard selections: SetCurSel then only invalidates.
+    BOOL m_bNoUpdateWindow = FALSE;
+    BOOL m_bWholeRowSel = FALSE;
+    BOOL m_bSingleSel = FALSE;
+    BOOL m_bInvertSelOnCtrl = FALSE;
+    BOOL m_bIgnoreShiftBtn = FALSE;
+    BOOL m_bIgnoreCtrlBtn = FALSE;
+    BOOL m_bClickEmptyAreaSelects = TRUE;
+    BOOL m_bClickCheckBoxSelects = TRUE;
+    BOOL m_bSelectionDrag = TRUE;
+
     // Layout
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
@@ -390,6 +521,47 @@ protected:
     double m_dblMinScale = 1.0;
     double m_dblMaxScale = 1.0;
 
+    // Keyboard
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnLayoutCommand();
+    BOOL IsShiftPressed() const;
+    BOOL IsCtrlPressed() const;
+    // Invalidates the current row and the ranges in view; TRUE when something was.
+    BOOL InvalidateSelection();
+
+    // Mouse
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // A mouse selection holds the capture; keys and tips wait for it.
+    BOOL IsMouseModeActive() const;
+    BOOL m_bMouseSelecting = FALSE;
+    BOOL m_bAutoScrolling = FALSE;
+    BOOL m_bClickPending = FALSE;
+    CPoint m_ptClickOnce;
+    BOOL m_bPressPointSet = FALSE;
+    BOOL m_bPressedElsewhere = FALSE;
+    BOOL m_bRowHeaderSelecting = FALSE;
+    BOOL m_bColumnHeaderSelecting = FALSE;
+    BOOL m_bLeaveTracked = FALSE;
+
+    // Tooltips
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);
+    BOOL m_bInplaceToolTips = TRUE;
+    BOOL m_bCustomToolTips = FALSE;
+    CZUVIGridItemPos m_posLastCustomTip;
+    BOOL m_bDescriptionPending = FALSE;
+
 private:
     BOOL m_bFocused = FALSE;
     BOOL m_bControlBarColors = FALSE;
@@ -398,4 +570,56 @@ private:
     COLORREF m_clrCustomAlternate = kNoColor;
     COLORREF m_clrCaptionVertLine = kNoColor;
     COLORREF m_clrCaptionHorzLine = kNoColor;
+
+    // Selection
+    void ClearSelection();
+    void SelectEverything(const SelectionLimits& limits);
+    // The range a position covers on its own, before merged cells widen it.
+    CZUVIGridRange MakePositionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits) const;
+    // The new form: a range for the position alone, appended unless the list holds it already.
+    void AddSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    // The extend form: the newest range stretched from the current position to the position.
+    void ExtendSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    void RemoveItemFromSelection(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    void WidenByItemMerge(CZUVIGridRange& range, CZUVIGridItem* pItem);
+    void ResolveSelectionPointers(const SelectionLimits& limits);
+    void RepaintSelection(CZUVIGridRow* pOldRow, CZUVIGridItem* pOldItem, BOOL bRedraw);
+    void SendSelNotify(int nCode, const CZUVIGridRange& range, BOOL bSelect);
+
+    // Keyboard
+    // Where a navigation key starts and how it selects: a new selection, or an extension with Shift.
+    struct KeyMove
+    {
+        CZUVIGridItemPos from;
+        DWORD dwFlags = 0;
+    };
+    KeyMove GetKeyMove() const;
+    // FALSE for a key the default procedure takes.
+    BOOL HandleKey(UINT nChar);
+    void OnTabKey();
+    void ToggleCurrentRow();
+    void ExpandCurrentRow(BOOL bExpand);
+    BOOL OnSpaceKey();
+    void SelectByKey(const CZUVIGridItemPos& pos, DWORD dwFlags, CZUVIGridItem* pHint, BOOL bDefer);
+    void MoveVertically(BOOL bDown);
+    void MovePage(BOOL bDown);
+    void MoveToEnd(BOOL bEnd);
+    void MoveHorizontally(BOOL bRight);
+    void ScrollList(int nBar, UINT nCode);
+    void MakeRowVisible(CZUVIGridRow* pRow);
+    // Tab at a row's end: the next (previous) row's first (last) column.
+    void WrapToNextRow(DWORD dwDirection);
+
+    // Mouse
+    DWORD GetMouseSelFlags() const;
+    void SelectByMouseClick(const CZUVIGridItemPos& pos, DWORD dwFlags, CZUVIGridItem* pHint);
+    void PressCell(CPoint point);
+    void StartClickTimer(CPoint point);
+    void ClearPendingClick();
+    void EndMouseSelection();
+    void AutoScrollBy(CPoint point);
+
+    // Tooltips
+    BOOL IsOutsideOpenPopupMenu() const;
+    void RelayToolTipMessage(MSG* pMsg);
 };

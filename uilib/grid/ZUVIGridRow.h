@@ -91,12 +91,38 @@ public:
     // TRUE when one of the items asks to be marked while rows are laid out.
     virtual BOOL IsAnyItemFlagged();
 
+    // Selection
+    // A row that is not selectable keeps its selected flag clear and is stepped over by the keys.
+    virtual BOOL IsSelectable() const { return TRUE; }
+    // Whole-row single selection: the new current row hears of the old, the old one of the new.
+    virtual void SpareHookC(CZUVIGridRow* pOldRow) {}
+    virtual void SpareHookD(CZUVIGridRow* pNewRow) {}
+
     // Layout
     // The parts of the row's name area; nOffset moves their left edge further right.
     virtual void GetIndentRect(CRect& rect, int nOffset = 0) const;
     virtual void GetNameRect(CRect& rect, int nOffset = 0) const;
     virtual void GetExpandBoxRect(CRect& rect, int nOffset = 0) const;
     virtual void GetCheckBoxRect(CRect& rect, int nOffset = 0) const;
+
+    // Input
+    // The parts of a row that a hit test reports.
+    static constexpr int kAreaExpandBox = 0;
+    static constexpr int kAreaRow = 1;
+    static constexpr int kAreaItem = 2;
+    static constexpr int kAreaCheckBox = 4;
+    // The row's part under a point: the row with the area, and the item and its column on a cell.
+    virtual CZUVIGridRow* HitTest(CPoint pt, int& nColumn, CZUVIGridItem*& pItem, int& nArea);
+    // The item whose (merged) cell holds the point; null when none.
+    CZUVIGridItem* FindItemAt(CPoint pt) const;
+    virtual void OnClickName(CPoint pt) {}
+    virtual void OnRClickName(CPoint pt) {}
+    virtual void OnRClickValue(CPoint pt, BOOL bSelChanged);
+    // Tells the owner of a double click on the row; its answer decides whether the item reacts.
+    virtual void OnDblClick(CPoint pt);
+    // The row's name when it was cut off at its last painting, else empty.
+    virtual CString GetNameTooltip();
+    virtual void GetNameTooltipRect(CRect& rect);
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
@@ -145,6 +171,10 @@ protected:
     int m_nMultiLineChildren = 0;
     int m_nIdRow = -1;
     int m_nLines = 1;
+
+    // Input
+    // The expand box and the check box under a point; FALSE when neither is hit.
+    BOOL HitTestBoxes(CPoint pt, int& nArea);
 };
 
 // A row that shows one caption across the whole width instead of cells.
