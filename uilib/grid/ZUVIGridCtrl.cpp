@@ -26,6 +26,11 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+ON_WM_SYSCOLORCHANGE()
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIGridCtrl::OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIGridCtrl::OnSetControlVMMode)
+ON_MESSAGE(WM_SETFONT, &CZUVIGridCtrl::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVIGridCtrl::OnGetFont)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -56,6 +61,11 @@ void CZUVIGridCtrl::InitDefaults()
     m_bRowHeader = FALSE;
     m_dwRowHeaderFlags = DWORD(-1);
     m_nSpareValue = 0;
+
+    // Colours and fonts
+    m_ColorData = CZUVIGridColors();
+    m_bVisualManagerStyle = FALSE;
+    m_bRefreshOnThemeChange = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -109,7 +119,10 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
+    InitColors();
     AdjustLayout();
+    UpdateFonts();
+    UpdateGridFonts();
 }
 
 void CZUVIGridCtrl::OnDestroy()
@@ -136,6 +149,8 @@ void CZUVIGridCtrl::Cleanup()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
     m_bIndexesInOrder = TRUE;
+    CleanUpFonts();
+    CleanUpColors();
 }
 
 // --- factories ---------------------------------------------------------------------------------------
@@ -341,7 +356,7 @@ void CZUVIGridCtrl::OnHeaderChanged()
     NotifyOwner(RUVO_GRID_HEADER_CHANGED, WPARAM(GetDlgCtrlID()), 0);
 }
 
-void CZUVIGridCtrl::BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase)
+void CZUVIGridCtrl::BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase)
 {
     for (COLORREF* pColor : {&colors.m_clrBackground, &colors.m_clrBackground2, &colors.m_clrMarker1,
                              &colors.m_clrMarker2, &colors.m_clrLine, &colors.m_clrLineLight, &colors.m_clrShadow,

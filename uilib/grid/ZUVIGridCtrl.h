@@ -7,6 +7,7 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
@@ -19,7 +20,7 @@ class CZUVIInplaceToolTipCtrl;
 class CZUVIScrollBar;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
-class CZUVIGridColors
+class CZUVIGridColorSet
 {
 public:
     COLORREF m_clrBackground = kNoColor;
@@ -64,7 +65,7 @@ public:
 
     // --- the theme's view of the grid ---
     // Fills every colour of the set from the base colour.
-    static void BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase);
+    static void BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase);
     BOOL IsFocused() const { return m_bFocused; }
     void SetFocused(BOOL bFocused) { m_bFocused = bFocused; }
     // Set when the parent is not a dialog: the grid then takes the bar colours instead of the button colours.
@@ -179,6 +180,38 @@ public:
     // Resets every setting to its default.
     virtual void InitDefaults();
 
+    // Colours and fonts
+    virtual void InitColors();
+    virtual void CleanUpColors();
+    virtual void SetColorTheme(const CZUVIGridColors& theme, BOOL bRedraw = TRUE, BOOL bFullCopy = TRUE);
+    virtual void SetVisualManagerColorTheme(BOOL bFollow, BOOL bRedraw = TRUE, BOOL bRefreshOnThemeChange = FALSE,
+                                            BOOL bRestyleScrollBars = TRUE);
+    void SetScrollBarsVisualStyle(BOOL bThemed);
+    const CZUVIGridColors& GetColorTheme() const { return m_ColorData; }
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    virtual void OnColorThemeChanged();
+    COLORREF GetSortedColumnColor() const { return m_clrSortedColumn; }
+    // TRUE for even row indexes: they take the even rows colours while alternate rows are on.
+    virtual BOOL OnAlternateRow(CZUVIGridRow* pRow);
+    virtual void UpdateFonts();
+    virtual void UpdateGridFonts();
+    virtual void CleanUpFonts();
+    // Selects the font the grid draws with; answers the font it replaced.
+    virtual CFont* SetDCFont(CDC* pDC);
+    CFont* SelectBoldFont(CDC* pDC);
+    CFont* GetBoldFont(BOOL bAllowZoomed = TRUE);
+    CFont* GetUnderlineFont(BOOL bAllowZoomed = TRUE);
+    CFont* GetBoldUnderlineFont(BOOL bAllowZoomed = TRUE);
+    // The font WM_GETFONT answers: zoomed, else the host font, else the library's.
+    HFONT GetGridFont() const;
+    CBrush* GetBackgroundBrush() { return HandleOrNull(m_brBackground); }
+    CBrush* GetGroupBrush() { return HandleOrNull(m_brGroupBackground); }
+    CBrush* GetSelectionBrush() { return HandleOrNull(m_brSelBackground); }
+    CPen& GetHorzLinePen() { return m_penHLine; }
+    CPen& GetVertLinePen() { return m_penVLine; }
+    CPen& GetTreeLinePen() { return m_penTreeLine; }
+    CPen& GetDragMarkerPen() { return m_penDrag; }
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -248,6 +281,40 @@ protected:
     std::unique_ptr<CZUVIInplaceToolTipCtrl> m_pInplaceToolTip;
     std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
     std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
+
+    // Colours and fonts
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    static CBrush* HandleOrNull(CBrush& brush) { return brush.GetSafeHandle() != nullptr ? &brush : nullptr; }
+    // The zoom the zoomed fonts are made for; 1.0 draws with the host font itself.
+    virtual double GetFontScale() const { return 1.0; }
+    CFont* GetDefaultFont() const;
+    void ApplyScrollBarColors();
+
+    CZUVIGridColors m_ColorData;
+    BOOL m_bVisualManagerStyle = FALSE;
+    BOOL m_bRefreshOnThemeChange = FALSE;
+    // The scroll bars' look while the theme gives them no colours of their own.
+    int m_nScrollBarStyle = 1;
+    COLORREF m_clrSortedColumn = kNoColor;
+    CBrush m_brBackground;
+    CBrush m_brGroupBackground;
+    CBrush m_brSelBackground;
+    CPen m_penHLine;
+    CPen m_penVLine;
+    CPen m_penTreeLine;
+    CPen m_penDrag;
+    HFONT m_hFont = nullptr;
+    CFont m_fontBold;
+    CFont m_fontUnderline;
+    CFont m_fontBoldUnderline;
+    CFont m_fontScaled;
+    CFont m_fontScaledBold;
+    CFont m_fontScaledUnderline;
+    CFont m_fontScaledBoldUnderline;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -158,6 +158,10 @@ public:
     virtual CZUVIGridItem* GetMergedMainItem();
     BOOL IsMerged() const { return m_pMerged != nullptr; }
 
+    // Colours and painting
+    // Told after the grid installed another colour theme.
+    virtual void OnColorThemeChanged() {}
+
 protected:
     virtual void Init();
     virtual void SetFlags();
