@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CZUVIGridCtrl, CZUVIWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
+ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
 ON_WM_SYSCOLORCHANGE()
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIGridCtrl::OnChangeVisualManager)
@@ -322,6 +323,11 @@ void CZUVIGridCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     if (CZUVIToolBar::GetToolbarList().empty())
         ZUVIGlobalData.RebuildFonts();
     AdjustLayout();
+}
+
+void CZUVIGridCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    OnNcCalcSizeOnePixelBorder(bCalcValidRects, lpncsp);
 }
 
 // --- notifications -----------------------------------------------------------------------------------

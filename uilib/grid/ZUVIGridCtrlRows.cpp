@@ -288,6 +288,14 @@ void CZUVIGridCtrl::RemoveAll()
     AdjustLayout();
 }
 
+void CZUVIGridCtrl::ShiftRows(int dx, int dy)
+{
+    if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
+        m_pInplaceToolTip->Deactivate();
+    for (CZUVIGridRow* pRow : GetLaidOutList())
+        pRow->Shift(dx, dy);
+}
+
 // --- tree and copies ---------------------------------------------------------------------------------
 
 void CZUVIGridCtrl::ExpandRow(CZUVIGridRow* pRow, BOOL bExpand)
