@@ -34,6 +34,9 @@ ON_MESSAGE(WM_SETFONT, &CZUVIGridCtrl::OnSetFont)
 ON_MESSAGE(WM_GETFONT, &CZUVIGridCtrl::OnGetFont)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -88,6 +91,20 @@ void CZUVIGridCtrl::InitDefaults()
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;
+
+    // Painting
+    m_bGridLines = TRUE;
+    m_bGridItemBorders = TRUE;
+    m_bTreeLines = FALSE;
+    m_bRowCheckBoxes = FALSE;
+    m_bRowMarker = TRUE;
+    m_bLineNumbers = FALSE;
+    m_bSelectAllMarker = TRUE;
+    m_bFullWidthGroup = FALSE;
+    m_bHighlightSorted = FALSE;
+    m_bFillLeftOffset = TRUE;
+    m_nCheckStyle = 0;
+    m_bTrimLeadingBlanks = TRUE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
 
@@ -277,6 +278,70 @@ public:
     // Scrolling and zoom
     double GetZoomScale() const { return m_dblScale; }
 
+    // Painting
+    virtual void OnDraw(CDC* pDC);
+    virtual void OnFillBackground(CDC* pDC, CRect rect);
+    // The row-header column's background.
+    virtual void OnFillLeftOffset(CDC* pDC, CRect rect);
+    virtual void OnDrawList(CDC* pDC);
+    // Draws one row; FALSE once the row starts below the area being painted.
+    virtual BOOL OnDrawItems(CDC* pDC, CZUVIGridRow* pRow);
+    // A row's left indent.
+    virtual void OnFillHeaderBackground(CDC* pDC, CRect rect, CZUVIGridRow* pRow, BOOL bLine);
+    // Hierarchy lines in a row's indent.
+    virtual void OnDrawTreeLines(CDC* pDC, CZUVIGridRow* pRow, CRect rect);
+    void EnableTreeLines(BOOL bEnable = TRUE) { m_bTreeLines = bEnable; }
+    virtual void OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow);
+    virtual void OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, BOOL bSelected, BOOL bPressed);
+    virtual void OnDrawGridTopArea(CDC* pDC);
+    virtual void OnDrawGridBottomArea(CDC* pDC);
+    virtual void OnDrawSelectAllArea(CDC* pDC);
+    virtual void OnDrawHeader(CDC* pDC);
+    virtual void OnFillHeaderItem(CDC* pDC, CRect rect);
+    // One column header's background; column -1 is the filler right of the last column.
+    virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    virtual void DrawHeaderItem(CDC* pDC, CRect rect, CZUVIGridHeaderItemParams& params);
+    // Answers whether the caption was cut off.
+    virtual BOOL DrawHeaderItemText(CDC* pDC, CRect rect, CZUVIGridHeaderItemParams& params);
+    virtual void FillHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part);
+    virtual void DrawHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part);
+    virtual COLORREF OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting);
+    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    virtual void OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part);
+    // Draws a check box or switch aligned in the rectangle, which receives the box drawn.
+    virtual void OnDrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled,
+                                int nHorzAlign = 2, int nVertAlign = 0);
+    virtual void OnDrawExpandBox(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bSelected);
+    virtual BOOL OnDrawItemExtra(CDC* pDC, CZUVIGridItem* pItem, const CString& strText, CRect rect, UINT nFormat);
+    // Draws a cell text, cutting what does not fit; answers whether it did not fit.
+    virtual BOOL DoDrawItemText(CDC* pDC, CString strText, CRect rect, UINT nFormat, CFont* pFont = nullptr,
+                                BOOL bSinglePass = FALSE);
+    virtual UINT OnGetTextFormat(DWORD dwAlign);
+    // Fills a selected item; answers its text colour.
+    virtual COLORREF OnFillSelItem(CDC* pDC, CRect rect, CZUVIGridItem* pItem);
+    void SetImageList(CImageList* pImages) { m_pImages = pImages; }
+    CImageList* GetImageList() const { return m_pImages; }
+    void EnableGridLines(BOOL bEnable = TRUE) { m_bGridLines = bEnable; }
+    BOOL IsGridLinesEnabled() const { return m_bGridLines; }
+    // Off: the list draws whole column lines and one line under each row instead.
+    void EnableGridItemBorders(BOOL bEnable = TRUE) { m_bGridItemBorders = bEnable; }
+    BOOL IsItemBordersEnabled() const { return m_bGridItemBorders; }
+    void EnableLineNumbers(BOOL bEnable = TRUE) { m_bLineNumbers = bEnable; }
+    BOOL IsLineNumbersEnabled() const { return m_bLineNumbers; }
+    BOOL IsRowMarkerEnabled() const { return m_bRowMarker; }
+    BOOL IsRowCheckBoxesEnabled() const { return m_bRowCheckBoxes; }
+    BOOL IsFullWidthGroupStyle() const { return m_bFullWidthGroup; }
+    BOOL IsSortedColumnHighlighted() const { return m_bHighlightSorted; }
+    // 1 draws check boxes as on/off switches.
+    int GetCheckStyle() const { return m_nCheckStyle; }
+    void SetCheckStyle(int nStyle) { m_nCheckStyle = nStyle; }
+    // The hot state of the header part whose border the theme is drawing.
+    BOOL IsHeaderHot() const { return m_bHeaderHot; }
+    COLORREF GetColorScaleBackground() const { return m_clrColorScaleBackground; }
+    void SetColorScaleBackground(COLORREF clr) { m_clrColorScaleBackground = clr; }
+    // The width of the last single-line text drawn, for parts drawn after it.
+    int GetLastTextWidth() const { return m_nLastTextWidth; }
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -355,8 +420,6 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     static CBrush* HandleOrNull(CBrush& brush) { return brush.GetSafeHandle() != nullptr ? &brush : nullptr; }
-    // The zoom the zoomed fonts are made for; 1.0 draws with the host font itself.
-    virtual double GetFontScale() const { return 1.0; }
     CFont* GetDefaultFont() const;
     void ApplyScrollBarColors();
 
@@ -455,6 +518,48 @@ protected:
     double m_dblScale = 1.0;
     double m_dblMinScale = 1.0;
     double m_dblMaxScale = 1.0;
+
+    // Painting
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnNcPaint();
+    void OnFillScrollBarCorner(CDC* pDC, const CRect& rectClient);
+    // The list pass, clipped to the update rectangle within the list and the row header.
+    void DrawListArea(CDC* pDC);
+    // The first row of the laid-out list that reaches below the update rectangle's top.
+    size_t FindFirstVisibleRow() const;
+    void DrawEmptyListText(CDC* pDC, const CString& strText, COLORREF clrText);
+    void DrawColumnLines(CDC* pDC);
+    void DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    void DrawRowCells(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    // The row is not the last child of its parent.
+    static BOOL HasNextSibling(const CZUVIGridRow* pRow);
+    void DrawColumnHeader(CDC* pDC, const CRect& rect, int nColumn, BOOL bFirst);
+    void DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params);
+    const ZUVI_GRID_COLOR_DATA::ColorData& GetHeaderEntry(BOOL bSelected) const;
+    void DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& part);
+    void DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part, const ZUVI_GRID_COLOR_DATA::ColorData* pEntry);
+
+    BOOL m_bGridLines = TRUE;
+    BOOL m_bGridItemBorders = TRUE;
+    BOOL m_bTreeLines = FALSE;
+    BOOL m_bRowCheckBoxes = FALSE;
+    BOOL m_bRowMarker = TRUE;
+    BOOL m_bLineNumbers = FALSE;
+    BOOL m_bSelectAllMarker = TRUE;
+    BOOL m_bFullWidthGroup = FALSE;
+    BOOL m_bHighlightSorted = FALSE;
+    BOOL m_bFillLeftOffset = TRUE;
+    int m_nCheckStyle = 0;
+    BOOL m_bTrimLeadingBlanks = TRUE;
+    CImageList* m_pImages = nullptr;
+    COLORREF m_clrHeaderBackground = kNoColor;
+    // Valid during one paint only.
+    CRect m_rectUpdate;
+    int m_nPrevIndentRight = 0;
+    COLORREF m_clrColorScaleBackground = kNoColor;
+    int m_nLastTextWidth = 0;
+    BOOL m_bHeaderHot = FALSE;
 
 private:
     BOOL m_bFocused = FALSE;

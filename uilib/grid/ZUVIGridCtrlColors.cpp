@@ -48,8 +48,6 @@ void RedrawBar(CZUVIScrollBar* pBar)
 }
 }  // namespace grid_ctrl_colors
 
-using namespace grid_ctrl_colors;
-
 // --- colour theme --------------------------------------------------------------------------------
 
 void CZUVIGridCtrl::CleanUpColors()
@@ -77,8 +75,8 @@ void CZUVIGridCtrl::InitColors()
     if (m_ColorData.m_SelColors.m_clrBackground != kNoColor)
         m_brSelBackground.CreateSolidBrush(m_ColorData.m_SelColors.m_clrBackground);
 
-    m_penHLine.CreatePen(PS_SOLID, 1, LineColor(m_ColorData.m_clrHorzLine));
-    m_penVLine.CreatePen(PS_SOLID, 1, LineColor(m_ColorData.m_clrVertLine));
+    m_penHLine.CreatePen(PS_SOLID, 1, grid_ctrl_colors::LineColor(m_ColorData.m_clrHorzLine));
+    m_penVLine.CreatePen(PS_SOLID, 1, grid_ctrl_colors::LineColor(m_ColorData.m_clrVertLine));
     m_penTreeLine.CreatePen(PS_SOLID, 1,
                             m_ColorData.m_clrTreeLine != kNoColor ? m_ColorData.m_clrTreeLine
                                                                   : pTheme->GetGridHorzLineColor(this));
@@ -114,7 +112,7 @@ void CZUVIGridCtrl::ApplyScrollBarColors()
         {
             pBar->m_nVisualStyle = m_nScrollBarStyle;
         }
-        RedrawBar(pBar);
+        grid_ctrl_colors::RedrawBar(pBar);
     }
 }
 
@@ -141,7 +139,7 @@ void CZUVIGridCtrl::SetScrollBarsVisualStyle(BOOL bThemed)
         if (pBar == nullptr)
             continue;
         pBar->m_nVisualStyle = m_nScrollBarStyle;
-        RedrawBar(pBar);
+        grid_ctrl_colors::RedrawBar(pBar);
     }
     if (GetSafeHwnd() != nullptr)
         RedrawWindow();
@@ -203,45 +201,49 @@ CFont* CZUVIGridCtrl::GetDefaultFont() const
 
 void CZUVIGridCtrl::CleanUpFonts()
 {
-    DeleteFonts({&m_fontBold, &m_fontUnderline, &m_fontBoldUnderline, &m_fontScaled, &m_fontScaledBold,
-                 &m_fontScaledUnderline, &m_fontScaledBoldUnderline});
+    grid_ctrl_colors::DeleteFonts({&m_fontBold, &m_fontUnderline, &m_fontBoldUnderline, &m_fontScaled,
+                                   &m_fontScaledBold, &m_fontScaledUnderline, &m_fontScaledBoldUnderline});
 }
 
 void CZUVIGridCtrl::UpdateFonts()
 {
     CleanUpFonts();
     LOGFONT lf{};
-    if (ReadLogFont(m_hFont, lf) || ReadLogFont(GetDefaultFont()->GetSafeHandle(), lf))
-        MakeFont(m_fontBold, lf, kBoldWeight, FALSE);
+    if (grid_ctrl_colors::ReadLogFont(m_hFont, lf) ||
+        grid_ctrl_colors::ReadLogFont(GetDefaultFont()->GetSafeHandle(), lf))
+        grid_ctrl_colors::MakeFont(m_fontBold, lf, grid_ctrl_colors::kBoldWeight, FALSE);
 
     LOGFONT lfUnderline{};
-    if (ReadLogFont(m_hFont, lfUnderline) || ReadLogFont(ZUVIGlobalData.underlineFont.GetSafeHandle(), lfUnderline))
+    if (grid_ctrl_colors::ReadLogFont(m_hFont, lfUnderline) ||
+        grid_ctrl_colors::ReadLogFont(ZUVIGlobalData.underlineFont.GetSafeHandle(), lfUnderline))
     {
-        MakeFont(m_fontUnderline, lfUnderline, 0, TRUE);
-        MakeFont(m_fontBoldUnderline, lfUnderline, kBoldWeight, TRUE);
+        grid_ctrl_colors::MakeFont(m_fontUnderline, lfUnderline, 0, TRUE);
+        grid_ctrl_colors::MakeFont(m_fontBoldUnderline, lfUnderline, grid_ctrl_colors::kBoldWeight, TRUE);
     }
 }
 
 void CZUVIGridCtrl::UpdateGridFonts()
 {
-    DeleteFonts({&m_fontScaled, &m_fontScaledBold, &m_fontScaledUnderline, &m_fontScaledBoldUnderline});
-    const double dScale = GetFontScale();
+    grid_ctrl_colors::DeleteFonts(
+        {&m_fontScaled, &m_fontScaledBold, &m_fontScaledUnderline, &m_fontScaledBoldUnderline});
+    const double dScale = GetZoomScale();
     if (dScale == 1.0)
         return;
 
     LOGFONT lf{};
-    if (ReadLogFont(m_hFont, lf) || ReadLogFont(GetDefaultFont()->GetSafeHandle(), lf))
+    if (grid_ctrl_colors::ReadLogFont(m_hFont, lf) ||
+        grid_ctrl_colors::ReadLogFont(GetDefaultFont()->GetSafeHandle(), lf))
     {
         lf.lfHeight = LONG(lf.lfHeight * dScale);
-        MakeFont(m_fontScaled, lf, 0, FALSE);
-        MakeFont(m_fontScaledBold, lf, kBoldWeight, FALSE);
+        grid_ctrl_colors::MakeFont(m_fontScaled, lf, 0, FALSE);
+        grid_ctrl_colors::MakeFont(m_fontScaledBold, lf, grid_ctrl_colors::kBoldWeight, FALSE);
     }
     LOGFONT lfUnderline{};
-    if (ReadLogFont(m_fontUnderline.GetSafeHandle(), lfUnderline))
+    if (grid_ctrl_colors::ReadLogFont(m_fontUnderline.GetSafeHandle(), lfUnderline))
     {
         lfUnderline.lfHeight = LONG(lfUnderline.lfHeight * dScale);
-        MakeFont(m_fontScaledUnderline, lfUnderline, 0, TRUE);
-        MakeFont(m_fontScaledBoldUnderline, lfUnderline, kBoldWeight, TRUE);
+        grid_ctrl_colors::MakeFont(m_fontScaledUnderline, lfUnderline, 0, TRUE);
+        grid_ctrl_colors::MakeFont(m_fontScaledBoldUnderline, lfUnderline, grid_ctrl_colors::kBoldWeight, TRUE);
     }
 }
 
