@@ -162,6 +162,7 @@ void CZUVIGridCtrl::InitControl()
     AdjustLayout();
     UpdateFonts();
     UpdateGridFonts();
+    AdjustRowHeight();
 }
 
 void CZUVIGridCtrl::OnDestroy()

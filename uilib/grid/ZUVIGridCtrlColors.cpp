@@ -296,6 +296,7 @@ LRESULT CZUVIGridCtrl::OnSetFont(WPARAM wParam, LPARAM)
     m_hFont = HFONT(wParam);
     UpdateFonts();
     UpdateGridFonts();
+    AdjustRowHeight();
     AdjustLayout();
     return 0;
 }

@@ -308,6 +308,14 @@ void CZUVIGridCtrl::DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent)
         clip.Intersect(rectExpand);
         pRow->OnDrawExpandBox(pDC, rectExpand);
     }
+    // Without a row header the current row's marker goes in the expand column.
+    if (!m_bRowHeader && m_bRowMarker && pRow == m_pSelRow && !pRow->IsGroup() && GetExpandColumnWidth() > 0 &&
+        !(m_bRowCheckBoxes && pRow->HasCheckBox()))
+    {
+        CRect rectMarker;
+        pRow->GetExpandBoxRect(rectMarker, nIndent);
+        pRow->OnDrawRowMarker(pDC, rectMarker);
+    }
     CRect rectName;
     pRow->GetNameRect(rectName, nIndent);
     rectName.left = std::max(rectName.left, m_rectRowHeader.right);
@@ -450,7 +458,7 @@ void CZUVIGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow)
                          part.rectBorderWidths.bottom);
     rectClip.IntersectRect(rectClip, m_rectRowHeader);
     CZUVIClipSelector clip(*pDC);
-    clip.SelectRect(rectClip);
+    clip.Intersect(rectClip);
     FillHeaderPart(pDC, part);
     DrawHeaderPart(pDC, part);
     if (m_bRowMarker && !m_bLineNumbers && pRow == m_pSelRow)

@@ -203,12 +203,12 @@ BOOL CZUVIGridItem::GetColorScaleColor(COLORREF& clr, BOOL bDimSelected)
             clrHigh = grid_item_paint::kScaleHigh;
         }
     }
+    // A straight blend, so that 0, 50 and 100 give the three colours themselves.
     if (clrMiddle == kNoColor)
-        clrMiddle = CZUVIDrawManager::MixColorsWeighted(clrLow, clrHigh, 1.0, 50, 50);
-
+        clrMiddle = CZUVIDrawManager::BlendColors(clrLow, clrHigh, 50);
     const int v = std::min(m_nColorScale, 100);
-    clr = v >= 50 ? CZUVIDrawManager::MixColorsWeighted(clrHigh, clrMiddle, 1.0, v - 50, 100 - v)
-                  : CZUVIDrawManager::MixColorsWeighted(clrLow, clrMiddle, 1.0, 50 - v, v);
+    clr = v >= 50 ? CZUVIDrawManager::BlendColors(clrHigh, clrMiddle, (v - 50) * 2)
+                  : CZUVIDrawManager::BlendColors(clrLow, clrMiddle, (50 - v) * 2);
     if (ZUVIGlobalData.isHighContrastBlack && !pGrid->IsVisualManagerStyle())
         clr = CZUVIDrawManager::ColorMakeDarker(clr, .5);
     if (bDimSelected && IsSelected())

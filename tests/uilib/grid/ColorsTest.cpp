@@ -32,12 +32,6 @@ private:
     CBitmap* m_pOld = nullptr;
 };
 
-bool Near(COLORREF a, COLORREF b, int nTolerance = 8)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= nTolerance && std::abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
-}
-
 CZUVIScrollBar* Bar(CZUVIGridCtrl& grid, int nBar)
 {
     return static_cast<CZUVIScrollBar*>(grid.GetScrollBarCtrl(nBar));

@@ -5,6 +5,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 
 namespace grid_paint_test
@@ -376,4 +377,91 @@ TEST_F(GridPaintTest, WindowPaintsThroughTheScreen)
     PumpFor(30);
     const CRect rectList = m_grid.GetListRect();
     EXPECT_EQ(editstest::ClientPixel(m_grid, CPoint(rectList.left + 10, rectList.bottom - 5)), RGB(250, 250, 200));
+}
+
+TEST_F(GridPaintTest, ColourScaleRunsFromLowThroughMiddleToHigh)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    struct Case
+    {
+        int nValue;
+        COLORREF clrExpected;
+    };
+    const Case cases[] = {
+        {0, RGB(250, 149, 150)}, {50, RGB(255, 235, 132)}, {100, RGB(99, 190, 123)}, {120, RGB(99, 190, 123)}};
+    for (const Case& c : cases)
+    {
+        pItem->SetVisualValues(-1, c.nValue, -1);
+        COLORREF clr = kNoColor;
+        ASSERT_TRUE(pItem->GetColorScaleColor(clr, FALSE));
+        EXPECT_TRUE(Near(clr, c.clrExpected, 2)) << c.nValue << ": " << std::hex << clr;
+    }
+    pItem->SetVisualValues(-1, -1, -1);
+    COLORREF clr = kNoColor;
+    EXPECT_FALSE(pItem->GetColorScaleColor(clr, FALSE));
+}
+
+TEST_F(GridPaintTest, DataBarsFromOneToAHundred)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    Layout();
+    const CRect rect(0, 0, 101, 20);
+    struct Case
+    {
+        int nValue;
+        int nBarRight;
+    };
+    // The bar starts one pixel in; a value of 0 still shows a pixel, above 100 nothing.
+    const Case cases[] = {{0, 2}, {50, 50}, {100, 100}, {101, 0}};
+    for (const Case& c : cases)
+    {
+        pItem->SetVisualValues(-1, -1, c.nValue);
+        Canvas canvas(m_grid);
+        pItem->OnDrawDataBar(&canvas.Dc(), rect);
+        int nRight = 0;
+        for (int x = 0; x < rect.right; ++x)
+            nRight = canvas.Pixel(CPoint(x, 10)) != RGB(255, 255, 255) ? x + 1 : nRight;
+        EXPECT_NEAR(nRight, c.nBarRight, 1) << c.nValue;
+    }
+}
+
+TEST_F(GridPaintTest, CellTextIsCutToItsRoom)
+{
+    CreateGrid(m_grid, 1);
+    Canvas canvas(m_grid);
+    CDC& dc = canvas.Dc();
+    CZUVIObjectSelector font(dc, &ZUVIGlobalData.regularFont);
+    const int nLine = dc.GetTextExtent(L"Wg").cy;
+
+    // Too wide for its cell, a right-aligned text starts at the left edge.
+    const CRect rectNarrow(10, 10, 60, 10 + nLine);
+    EXPECT_TRUE(m_grid.DoDrawItemText(&dc, L"WWWWWWWWWWWWWWWW", rectNarrow,
+                                      DT_RIGHT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX));
+    EXPECT_GT(canvas.CountDark(CRect(10, 10, 16, 10 + nLine)), 0);
+    EXPECT_FALSE(m_grid.DoDrawItemText(&dc, L"W", CRect(10, 40, 200, 40 + nLine), DT_RIGHT | DT_SINGLELINE));
+    EXPECT_EQ(canvas.CountDark(CRect(10, 40, 150, 40 + nLine)), 0) << "a short text keeps its alignment";
+
+    // Four lines in two lines' room keep the first two only.
+    const CRect rectTwoLines(10, 80, 300, 80 + 2 * nLine);
+    EXPECT_TRUE(m_grid.DoDrawItemText(&dc, L"one\ntwo\nthree\nfour", rectTwoLines, DT_LEFT | DT_END_ELLIPSIS));
+    EXPECT_GT(canvas.CountDark(CRect(10, 80, 300, 80 + nLine)), 0);
+    EXPECT_GT(canvas.CountDark(CRect(10, 80 + nLine, 300, 80 + 2 * nLine)), 0);
+    EXPECT_EQ(canvas.CountDark(CRect(10, 80 + 2 * nLine, 300, 80 + 4 * nLine)), 0);
+}
+
+TEST_F(GridPaintTest, BorderTakesTheThemesBorderColour)
+{
+    ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400)));
+    m_pGrid = &m_grid;
+    m_grid.InsertColumn(0, L"A", 100);
+    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 200), &m_host, kGridId));
+    CZUVIGridColors theme;
+    theme.m_clrBorder = RGB(0, 150, 0);
+    m_grid.SetColorTheme(theme);
+    m_grid.SendMessage(WM_NCPAINT, 1);
+    PumpFor(20);
+    for (int i : {0, 1})
+        EXPECT_EQ(editstest::WindowPixel(m_grid, i, 50), RGB(0, 150, 0)) << i;
 }
