@@ -341,6 +341,8 @@ public:
     void SetColorScaleBackground(COLORREF clr) { m_clrColorScaleBackground = clr; }
     // The width of the last single-line text drawn, for parts drawn after it.
     int GetLastTextWidth() const { return m_nLastTextWidth; }
+    // Puts a merged cell's block on the list drawn after all rows, once per block.
+    void QueueMergedItem(CZUVIGridItem* pItem);
 
 protected:
     virtual void InitControl();
@@ -530,6 +532,8 @@ protected:
     size_t FindFirstVisibleRow() const;
     void DrawEmptyListText(CDC* pDC, const CString& strText, COLORREF clrText);
     void DrawColumnLines(CDC* pDC);
+    void DrawMergedItems(CDC* pDC);
+    CRect GetMergedBlockRect(CZUVIGridItem* pItem);
     void DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
     void DrawRowCells(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
     // The row is not the last child of its parent.
@@ -560,6 +564,7 @@ protected:
     COLORREF m_clrColorScaleBackground = kNoColor;
     int m_nLastTextWidth = 0;
     BOOL m_bHeaderHot = FALSE;
+    std::vector<CZUVIGridItem*> m_lstMergedItems;
 
 private:
     BOOL m_bFocused = FALSE;

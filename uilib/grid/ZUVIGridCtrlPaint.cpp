@@ -207,6 +207,74 @@ void CZUVIGridCtrl::OnDrawList(CDC* pDC)
     // Cells of selected rows frame their row-header cells over the neighbours'.
     for (CZUVIGridRow* pRow : selectedRowHeaders)
         OnDrawRowHeaderItem(pDC, pRow);
+    DrawMergedItems(pDC);
+}
+
+void CZUVIGridCtrl::QueueMergedItem(CZUVIGridItem* pItem)
+{
+    CZUVIGridMergedCells* pMerged = pItem->GetMergedCells();
+    if (pMerged == nullptr)
+        return;
+    // A block is drawn once, however many of its cells the rows meet.
+    if (!m_lstMergedItems.empty() && m_lstMergedItems.back()->GetMergedCells() == pMerged)
+        return;
+    pMerged->SetChanged(TRUE);
+    m_lstMergedItems.push_back(pItem);
+}
+
+CRect CZUVIGridCtrl::GetMergedBlockRect(CZUVIGridItem* pItem)
+{
+    CRect rect = pItem->GetMergedRect();
+    CZUVIGridRange range;
+    if (rect.IsRectEmpty() && pItem->GetMergedRange(range))
+    {
+        // Until the layout gives the block its rectangle, the corner cells span it.
+        const CZUVIGridRow* pTop = GetRow(range.m_nTop);
+        const CZUVIGridRow* pBottom = GetRow(range.m_nBottom);
+        const CZUVIGridItem* pTopLeft = pTop != nullptr ? pTop->GetItem(range.m_nLeft) : nullptr;
+        const CZUVIGridItem* pBottomRight = pBottom != nullptr ? pBottom->GetItem(range.m_nRight) : nullptr;
+        if (pTopLeft != nullptr && pBottomRight != nullptr)
+            rect.UnionRect(pTopLeft->GetRect(), pBottomRight->GetRect());
+    }
+    rect.NormalizeRect();
+    return rect;
+}
+
+void CZUVIGridCtrl::DrawMergedItems(CDC* pDC)
+{
+    std::vector<CZUVIGridItem*> items;
+    items.swap(m_lstMergedItems);
+    CRect rectArea;
+    rectArea.IntersectRect(m_rectUpdate, m_rectList);
+    if (!m_rectFilterBar.IsRectEmpty())
+        rectArea.top = std::max(rectArea.top, m_rectFilterBar.bottom);
+    for (CZUVIGridItem* pItem : items)
+    {
+        CZUVIGridMergedCells* pMerged = pItem->GetMergedCells();
+        if (pMerged == nullptr || !pMerged->IsChanged())
+            continue;
+        pMerged->SetChanged(FALSE);
+        CZUVIGridItem* pMain = pItem->GetMergedMainItem();
+        if (pMain == nullptr)
+            pMain = pItem;
+        const CRect rectBlock = GetMergedBlockRect(pMain);
+        CRect rectClip;
+        if (!rectClip.IntersectRect(rectBlock, rectArea))
+            continue;
+        if (m_bGridItemBorders)
+        {
+            CRect borders;
+            pMain->OnGetBorders(borders);
+            rectClip.InflateRect(borders.left, borders.top, borders.right, borders.bottom);
+        }
+        CZUVIClipSelector clip(*pDC);
+        clip.Intersect(rectClip);
+        pMain->OnDrawValue(pDC, rectBlock);
+        if (m_bGridItemBorders)
+            pMain->OnDrawBorders(pDC, rectBlock);
+        if (!pMain->GetButtonRect().IsRectEmpty())
+            pMain->OnDrawButton(pDC, pMain->GetButtonRect());
+    }
 }
 
 size_t CZUVIGridCtrl::FindFirstVisibleRow() const

@@ -32,6 +32,11 @@ void CZUVIGridRow::OnDrawItems(CDC* pDC, CRect rectClip)
     {
         if (pItem == nullptr || pItem->GetRect().IsRectEmpty())
             continue;
+        if (pItem->IsMerged())
+        {
+            pGrid->QueueMergedItem(pItem);
+            continue;
+        }
         CRect rectItem = pItem->GetRect();
         rectItem.left = std::max(rectItem.left, nRowHeaderRight);
         rectItem.top = std::max(rectItem.top, nFilterBarBottom);

@@ -83,6 +83,21 @@ public:
     void MarkSelected() { m_bSelected = TRUE; }
 };
 
+// An item that counts its paintings.
+class CountingItem : public CZUVIGridItem
+{
+public:
+    explicit CountingItem(const CString& strText) : CZUVIGridItem(COleVariant(strText)) {}
+    void OnDrawValue(CDC* pDC, CRect rect) override
+    {
+        ++nDrawn;
+        rectDrawn = rect;
+        CZUVIGridItem::OnDrawValue(pDC, rect);
+    }
+    int nDrawn = 0;
+    CRect rectDrawn;
+};
+
 // A grid that counts the rows a paint visits.
 class CountingGrid : public CZUVIGridCtrl
 {
@@ -464,4 +479,38 @@ TEST_F(GridPaintTest, BorderTakesTheThemesBorderColour)
     PumpFor(20);
     for (int i : {0, 1})
         EXPECT_EQ(editstest::WindowPixel(m_grid, i, 50), RGB(0, 150, 0)) << i;
+}
+
+TEST_F(GridPaintTest, MergedBlockIsDrawnOnceOverItsCells)
+{
+    CreateGrid(m_grid, 3);
+    std::vector<CountingItem*> items;
+    std::vector<CZUVIGridRow*> rows;
+    for (int nRow = 0; nRow < 2; ++nRow)
+    {
+        rows.push_back(AddTextRow(m_grid, {L"", L"", L""}));
+        for (int nColumn = 0; nColumn < 3; ++nColumn)
+        {
+            items.push_back(new CountingItem(nRow == 0 && nColumn == 0 ? L"Block" : L""));
+            ASSERT_TRUE(rows.back()->ReplaceItem(nColumn, items.back()));
+        }
+    }
+    Layout();
+    auto* pBlock = new CZUVIGridMergedCells(CZUVIGridRange(0, 0, 2, 1));
+    for (CountingItem* pItem : items)
+    {
+        pItem->Merge(pBlock);
+        pItem->nDrawn = 0;
+    }
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    int nDrawn = 0;
+    for (CountingItem* pItem : items)
+        nDrawn += pItem->nDrawn;
+    EXPECT_EQ(nDrawn, 1);
+    EXPECT_EQ(items[0]->nDrawn, 1) << "the main item draws the block";
+    CRect rectBlock;
+    rectBlock.UnionRect(items[0]->GetRect(), items[5]->GetRect());
+    EXPECT_EQ(items[0]->rectDrawn, rectBlock);
 }
