@@ -343,6 +343,10 @@ public:
     int GetLastTextWidth() const { return m_nLastTextWidth; }
     // Puts a merged cell's block on the list drawn after all rows, once per block.
     void QueueMergedItem(CZUVIGridItem* pItem);
+    // Marks where dropped rows go: before or after the row, or at the list top without one.
+    void ShowInsertMarker(CZUVIGridRow* pDropRow, BOOL bBefore);
+    void HideInsertMarker();
+    virtual void OnDrawDragMarker(CDC* pDC);
 
 protected:
     virtual void InitControl();
@@ -565,6 +569,7 @@ protected:
     int m_nLastTextWidth = 0;
     BOOL m_bHeaderHot = FALSE;
     std::vector<CZUVIGridItem*> m_lstMergedItems;
+    CRect m_rectInsertMarker;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -117,6 +117,7 @@ void CZUVIGridCtrl::DrawListArea(CDC* pDC)
         CZUVIClipSelector clip(*pDC);
         clip.SelectRect(rectDraw);
         OnDrawList(pDC);
+        OnDrawDragMarker(pDC);
     }
     m_rectUpdate.SetRectEmpty();
 }
@@ -693,4 +694,53 @@ void CZUVIGridCtrl::OnDrawExpandBox(CDC* pDC, CRect rect, BOOL bExpanded, BOOL b
         CZUVIVisualManager::GetCurrentManager()->OnDrawExpandingBox(pDC, rectBox, bExpanded, clrBox);
     else
         CZUVIVisualManager::GetCurrentManager()->OnDrawGridExpandingBox(pDC, rectBox, this, bExpanded, clrBox);
+}
+
+// --- drop feedback -----------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ShowInsertMarker(CZUVIGridRow* pDropRow, BOOL bBefore)
+{
+    CRect rectMarker(m_rectList.left, m_rectList.top, m_rectList.right, m_rectList.top + 1);
+    if (pDropRow != nullptr && !GetLaidOutList().empty() && !pDropRow->GetRect().IsRectEmpty())
+    {
+        const CRect rectRow = pDropRow->GetRect();
+        const int y = bBefore ? rectRow.top : rectRow.bottom;
+        rectMarker.SetRect(rectRow.left, y, rectRow.right, y + 1);
+    }
+    rectMarker.InflateRect(0, 2);
+    if (rectMarker == m_rectInsertMarker)
+        return;
+    if (GetSafeHwnd() != nullptr)
+    {
+        InvalidateRect(m_rectInsertMarker);
+        InvalidateRect(rectMarker);
+    }
+    m_rectInsertMarker = rectMarker;
+}
+
+void CZUVIGridCtrl::HideInsertMarker()
+{
+    if (m_rectInsertMarker.IsRectEmpty())
+        return;
+    if (GetSafeHwnd() != nullptr)
+        InvalidateRect(m_rectInsertMarker);
+    m_rectInsertMarker.SetRectEmpty();
+}
+
+void CZUVIGridCtrl::OnDrawDragMarker(CDC* pDC)
+{
+    if (m_rectInsertMarker.IsRectEmpty())
+        return;
+    const CRect& rect = m_rectInsertMarker;
+    CZUVIPenSelector pen(*pDC, &m_penDrag);
+    for (int i = 0; i < 2; ++i)
+    {
+        const int y = rect.top + rect.Height() / 2 - 1 + i;
+        pDC->MoveTo(rect.left, y);
+        pDC->LineTo(rect.right, y);
+        pDC->MoveTo(rect.left + i, rect.top + i);
+        pDC->LineTo(rect.left + i, rect.bottom - i);
+        pDC->MoveTo(rect.right - 1 - i, rect.top + i);
+        pDC->LineTo(rect.right - 1 - i, rect.bottom - i);
+    }
 }

@@ -514,3 +514,30 @@ TEST_F(GridPaintTest, MergedBlockIsDrawnOnceOverItsCells)
     rectBlock.UnionRect(items[0]->GetRect(), items[5]->GetRect());
     EXPECT_EQ(items[0]->rectDrawn, rectBlock);
 }
+
+TEST_F(GridPaintTest, InsertMarkerLiesOnTheDropRowsEdge)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrHorzLine = theme.m_clrVertLine = RGB(255, 255, 255);
+    m_grid.SetColorTheme(theme);
+    std::vector<CZUVIGridRow*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(AddTextRow(m_grid, {L""}));
+    Layout();
+    const CRect rectRow = rows[1]->GetRect();
+    const int x = rectRow.CenterPoint().x;
+    for (BOOL bBefore : {TRUE, FALSE})
+    {
+        m_grid.ShowInsertMarker(rows[1], bBefore);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        const int y = bBefore ? rectRow.top : rectRow.bottom;
+        EXPECT_EQ(canvas.Pixel(CPoint(x, y)), ZUVIGlobalData.buttonTextColor) << "before " << bBefore;
+        EXPECT_NE(canvas.Pixel(CPoint(x, bBefore ? rectRow.bottom : rectRow.top)), ZUVIGlobalData.buttonTextColor);
+    }
+    m_grid.HideInsertMarker();
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    EXPECT_NE(canvas.Pixel(CPoint(x, rectRow.bottom)), ZUVIGlobalData.buttonTextColor);
+}
