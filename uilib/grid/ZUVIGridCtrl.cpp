@@ -27,6 +27,11 @@ ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+ON_WM_SYSCOLORCHANGE()
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIGridCtrl::OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIGridCtrl::OnSetControlVMMode)
+ON_MESSAGE(WM_SETFONT, &CZUVIGridCtrl::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVIGridCtrl::OnGetFont)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
 ON_WM_KEYDOWN()
@@ -45,6 +50,9 @@ ON_WM_CANCELMODE()
 ON_WM_TIMER()
 ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIGridCtrl::OnUpdateToolTips)
 ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIGridCtrl::OnNeedTipText)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -85,6 +93,10 @@ void CZUVIGridCtrl::InitDefaults()
     m_bClickEmptyAreaSelects = TRUE;
     m_bClickCheckBoxSelects = TRUE;
     m_bSelectionDrag = TRUE;
+    // Colours and fonts
+    m_ColorData = CZUVIGridColors();
+    m_bVisualManagerStyle = FALSE;
+    m_bRefreshOnThemeChange = FALSE;
 
     // Layout
     m_bGroupByBox = FALSE;
@@ -108,6 +120,19 @@ void CZUVIGridCtrl::InitDefaults()
     // Tooltips
     m_bInplaceToolTips = TRUE;
     m_bCustomToolTips = FALSE;
+    // Painting
+    m_bGridLines = TRUE;
+    m_bGridItemBorders = TRUE;
+    m_bTreeLines = FALSE;
+    m_bRowCheckBoxes = FALSE;
+    m_bRowMarker = TRUE;
+    m_bLineNumbers = FALSE;
+    m_bSelectAllMarker = TRUE;
+    m_bFullWidthGroup = FALSE;
+    m_bHighlightSorted = FALSE;
+    m_bFillLeftOffset = TRUE;
+    m_nCheckStyle = 0;
+    m_bTrimLeadingBlanks = TRUE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -161,7 +186,11 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
+    InitColors();
     AdjustLayout();
+    UpdateFonts();
+    UpdateGridFonts();
+    AdjustRowHeight();
 }
 
 void CZUVIGridCtrl::OnDestroy()
@@ -195,6 +224,8 @@ void CZUVIGridCtrl::Cleanup()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
     m_nRowsInOrder = 0;
+    CleanUpFonts();
+    CleanUpColors();
 }
 
 // --- factories ---------------------------------------------------------------------------------------
@@ -395,7 +426,7 @@ void CZUVIGridCtrl::OnHeaderChanged()
     NotifyOwner(RUVO_GRID_HEADER_CHANGED, WPARAM(GetDlgCtrlID()), 0);
 }
 
-void CZUVIGridCtrl::BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase)
+void CZUVIGridCtrl::BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase)
 {
     for (COLORREF* pColor : {&colors.m_clrBackground, &colors.m_clrBackground2, &colors.m_clrMarker1,
                              &colors.m_clrMarker2, &colors.m_clrLine, &colors.m_clrLineLight, &colors.m_clrShadow,

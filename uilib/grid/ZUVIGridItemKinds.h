@@ -23,6 +23,11 @@ public:
     int GetStyle() const { return m_nStyle; }
     void SetStyle(int nStyle) { m_nStyle = nStyle; }
 
+    // Painting
+    void OnDrawValue(CDC* pDC, CRect rect) override;
+    // The state the box shows: the boolean as 0 or 1, or the three-state value.
+    int GetDrawnState() const;
+
 protected:
     void Init() override;
     void SetFlags() override;
@@ -44,6 +49,9 @@ public:
     COLORREF GetColor() const { return m_color; }
     // A colour item is never emptied.
     BOOL Clear(BOOL bRedraw = TRUE) override { return FALSE; }
+
+    // Painting
+    void OnDrawValue(CDC* pDC, CRect rect) override;
 
     COLORREF m_colorAutomatic = 0;
     CString m_strAutoColor;

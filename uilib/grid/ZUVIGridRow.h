@@ -123,6 +123,18 @@ public:
     // The row's name when it was cut off at its last painting, else empty.
     virtual CString GetNameTooltip();
     virtual void GetNameTooltipRect(CRect& rect);
+    // Painting
+    // Draws the cells inside the row's clip rectangle.
+    virtual void OnDrawItems(CDC* pDC, CRect rectClip);
+    virtual void OnDrawName(CDC* pDC, CRect rect);
+    virtual void OnDrawExpandBox(CDC* pDC, CRect rect);
+    virtual void OnDrawRowMarker(CDC* pDC, CRect rect);
+    virtual void OnDrawRowExtra(CDC* pDC, CRect rect) {}
+    // TRUE lets a row draw its name area itself through OnDrawRowExtra.
+    virtual BOOL IsExtendedRowDrawing() { return FALSE; }
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // Repaints the row from the row header's left edge.
+    void Redraw();
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
@@ -188,6 +200,7 @@ public:
 
     CString GetName() override { return m_strCaption; }
     BOOL HasCheckBox() const override { return FALSE; }
+    void OnDrawName(CDC* pDC, CRect rect) override;
 
 protected:
     CString m_strCaption;

@@ -121,6 +121,13 @@ private:
     }
 };
 
+// Two colours whose channels differ by at most the tolerance.
+inline bool Near(COLORREF a, COLORREF b, int nTolerance = 8)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= nTolerance && std::abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
+}
+
 // The layout messages waiting for the grid, taken off its queue.
 inline int TakeLayoutMessages(const CWnd& grid)
 {
