@@ -128,7 +128,8 @@ void CZUVIGridCtrl::OnDestroy()
 
 void CZUVIGridCtrl::Cleanup()
 {
-    m_lstGroupRows.clear();
+    DestroyGroupRows(m_lstPrevGroupRows);
+    DestroyGroupRows(m_lstGroupRows);
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
     std::vector<CZUVIGridRow*> rows;
@@ -283,12 +284,7 @@ CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
 
 void CZUVIGridCtrl::AdjustLayout()
 {
-    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-    m_idRowNumber = 0;
-    int y = 0;
-    for (CZUVIGridRow* pRow : rows)
-        pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
+    ReSort();
 }
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)

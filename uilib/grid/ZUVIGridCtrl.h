@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CZUVIInplaceToolTipCtrl;
@@ -179,6 +180,39 @@ public:
     // Resets every setting to its default.
     virtual void InitDefaults();
 
+    // Sorting and grouping
+    // Sorts by a column now (with a window) and lays the grid out; bAdd keeps the other sort
+    // columns while the multiple-sort switch is on.
+    virtual void Sort(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    // A header click: unsorted, ascending, descending, ... (with multiple sort: back to unsorted).
+    virtual void ToggleSortColumn(int nColumn);
+    virtual BOOL IsSorted() const;
+    BOOL IsGrouped() const { return m_Columns.GetGroupColumnCount() > 0; }
+    // Record the setting only; the next layout pass sorts.
+    void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    void RemoveSortColumn(int nColumn);
+    BOOL IsMultipleSort() const { return m_Columns.IsMultipleSort(); }
+    void EnableMultipleSort(BOOL bEnable = TRUE) { m_Columns.EnableMultipleSort(bEnable); }
+    BOOL InsertGroupColumn(int nLevel, int nColumn);
+    BOOL RemoveGroupColumn(int nColumn);
+    virtual int GetGroupIndent() const;
+    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    // 1 ascending, 2 descending, 0 none (or marks not shown); -1 when the built-in list lacks it.
+    virtual int GetHeaderSortImage(int nColumn, BOOL bShowSortMarks);
+    // Negative, zero or positive; a total order, so that a sort can rely on it.
+    virtual int CompareItems(CZUVIGridItem* pItem1, CZUVIGridItem* pItem2);
+    virtual int CompareRows(CZUVIGridRow* pRow1, CZUVIGridRow* pRow2, int nColumn);
+    virtual int CompareGroups(CZUVIGridRow* pRow1, CZUVIGridRow* pRow2, int nColumn);
+    // Over the compare columns of the running sort; 0 outside a sort.
+    virtual int DoCompareRows(CZUVIGridRow* pRow1, CZUVIGridRow* pRow2);
+    virtual CString GetGroupName(int nColumn, CZUVIGridItem* pItem);
+    // -1: the row has no custom group in that column.
+    virtual int GetGroupId(CZUVIGridRow* pRow, int nColumn) { return -1; }
+    virtual CString GetCustomGroupName(int nColumn, int nGroupId) { return CString(); }
+    virtual BOOL GetRowGroupCaption(CZUVIGridRow* pRow, CString& strCaption);
+    // The generated group rows of the current order.
+    const std::vector<CZUVIGridRow*>& GetGroupRows() const { return m_lstGroupRows; }
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -248,6 +282,31 @@ protected:
     std::unique_ptr<CZUVIInplaceToolTipCtrl> m_pInplaceToolTip;
     std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
     std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
+
+    // Sorting and grouping
+    // Rebuilds the display order when a re-sort is pending, then positions and numbers the rows.
+    virtual void ReSort();
+    // Builds the display list and the group rows from the row list.
+    virtual void DoSort();
+    // Places the rows of a list one below the other and numbers them in that order.
+    void RepositionRows(const std::vector<CZUVIGridRow*>& rows);
+    // Data rows in sorted order: siblings among themselves, kept in tree pre-order.
+    void SortRowTree(std::vector<CZUVIGridRow*>& sorted);
+    void SortSiblings(std::vector<CZUVIGridRow*>& siblings);
+    // Puts the group rows before the first row of each group and links the rows under them.
+    void BuildGroupedOrder(const std::vector<CZUVIGridRow*>& sorted);
+    CZUVIGridRow* MakeGroupRow(CZUVIGridRow* pFirstRow, int nLevel, CZUVIGridRow* pParentGroup,
+                               const std::unordered_map<const CZUVIGridRow*, CZUVIGridRow*>& previousGroups);
+    // The collapsed state a new group takes over from the group that held its first row before.
+    BOOL WasGroupExpanded(const CZUVIGridRow* pFirstRow, int nLevel,
+                          const std::unordered_map<const CZUVIGridRow*, CZUVIGridRow*>& previousGroups) const;
+    // Moves the current group rows to the previous ones, unlinking their data rows.
+    void RetireGroupRows();
+    void DestroyGroupRows(std::vector<CZUVIGridRow*>& groupRows);
+    std::vector<CZUVIGridRow*> m_lstPrevGroupRows;
+    // Set only while a sort runs.
+    std::vector<int> m_arrCompareColumns;
+    int m_nCompareGroupLevels = 0;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -10,6 +10,7 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,4 +141,18 @@ protected:
     CGridHostWnd m_host;
     CZUVIGridCtrl* m_pGrid = nullptr;
 };
+
+// The texts of one column for the rows in display order, from GetRow by display index; a group
+// row gives its caption, a row without the item "-".
+inline std::vector<std::wstring> DisplayTexts(const CZUVIGridCtrl& grid, int nColumn)
+{
+    std::vector<std::wstring> texts;
+    for (int nIndex = 0; CZUVIGridRow* pRow = grid.GetRow(nIndex); ++nIndex)
+    {
+        const int nItem = (pRow->GetFlags() & CZUVIGridRow::kFlagGroupByRow) != 0 ? 0 : nColumn;
+        CZUVIGridItem* pItem = pRow->GetItem(nItem);
+        texts.push_back(pItem != nullptr ? pItem->GetLabel().GetString() : L"-");
+    }
+    return texts;
+}
 }  // namespace gridtest
