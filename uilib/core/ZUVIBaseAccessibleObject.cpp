@@ -60,12 +60,19 @@ CZUVIBaseAccessibleObject::~CZUVIBaseAccessibleObject()
         ::CoDisconnectObject(GetControllingUnknown(), 0);
 }
 
+CZUVIAccessibilityRecord& CZUVIBaseAccessibleObject::AccData()
+{
+    if (m_pAccData == nullptr)
+        m_pAccData = std::make_unique<CZUVIAccessibilityRecord>();
+    return *m_pAccData;
+}
+
 BOOL CZUVIBaseAccessibleObject::FillFromHost()
 {
     CWnd* pHost = GetAccHostWnd();
     if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
         return FALSE;
-    FillAccData(pHost, m_AccData);
+    FillAccData(pHost, AccData());
     return TRUE;
 }
 
@@ -77,11 +84,11 @@ HRESULT CZUVIBaseAccessibleObject::RecordText(CString CZUVIAccessibilityRecord::
     if (pszText == nullptr)
         return E_INVALIDARG;
     if (IsSelf(varChild))
-        return FillFromHost() ? Text(m_AccData.*field, pszText, false) : S_FALSE;
+        return FillFromHost() ? Text(AccData().*field, pszText, false) : S_FALSE;
     if (!IsChild(varChild))
         return S_FALSE;
     PrepareAccChildData(varChild.lVal);
-    return Text(m_AccData.*field, pszText, true);
+    return Text(AccData().*field, pszText, true);
 }
 
 HRESULT CZUVIBaseAccessibleObject::get_accName(VARIANT varChild, BSTR* pszName)
@@ -128,11 +135,11 @@ HRESULT CZUVIBaseAccessibleObject::get_accRole(VARIANT varChild, VARIANT* pvarRo
     if (pvarRole == nullptr)
         return E_INVALIDARG;
     if (IsSelf(varChild))
-        return FillFromHost() ? Number(m_AccData.role, pvarRole) : S_FALSE;
+        return FillFromHost() ? Number(AccData().role, pvarRole) : S_FALSE;
     if (IsChild(varChild))
     {
         PrepareAccChildData(varChild.lVal);
-        return Number(m_AccData.role, pvarRole);
+        return Number(AccData().role, pvarRole);
     }
     return IsNegative(varChild) || IsOtherZero(varChild) ? S_FALSE : E_INVALIDARG;
 }
@@ -142,11 +149,11 @@ HRESULT CZUVIBaseAccessibleObject::get_accState(VARIANT varChild, VARIANT* pvarS
     if (pvarState == nullptr)
         return E_INVALIDARG;
     if (IsSelf(varChild))
-        return FillFromHost() ? Number(LONG(m_AccData.state), pvarState) : E_INVALIDARG;
+        return FillFromHost() ? Number(LONG(AccData().state), pvarState) : E_INVALIDARG;
     if (IsChild(varChild))
     {
         PrepareAccChildData(varChild.lVal);
-        return Number(LONG(m_AccData.state), pvarState);
+        return Number(LONG(AccData().state), pvarState);
     }
     return E_INVALIDARG;
 }
@@ -160,7 +167,7 @@ HRESULT CZUVIBaseAccessibleObject::get_accHelp(VARIANT varChild, BSTR* pszHelp)
     if (IsChild(varChild))
     {
         PrepareAccChildData(varChild.lVal);
-        return Text(m_AccData.help, pszHelp, false);
+        return Text(AccData().help, pszHelp, false);
     }
     return E_INVALIDARG;
 }
@@ -175,11 +182,11 @@ HRESULT CZUVIBaseAccessibleObject::get_accKeyboardShortcut(VARIANT varChild, BST
     if (pszKeyboardShortcut == nullptr)
         return E_INVALIDARG;
     if (IsSelf(varChild))
-        return FillFromHost() ? Text(m_AccData.keyboardShortcut, pszKeyboardShortcut, false) : S_FALSE;
+        return FillFromHost() ? Text(AccData().keyboardShortcut, pszKeyboardShortcut, false) : S_FALSE;
     if (IsChild(varChild))
     {
         PrepareAccChildData(varChild.lVal);
-        return Text(m_AccData.keyboardShortcut, pszKeyboardShortcut, false);
+        return Text(AccData().keyboardShortcut, pszKeyboardShortcut, false);
     }
     return IsNegative(varChild) || IsOtherZero(varChild) ? S_FALSE : E_INVALIDARG;
 }
@@ -199,14 +206,14 @@ HRESULT CZUVIBaseAccessibleObject::get_accDefaultAction(VARIANT varChild, BSTR* 
     if (pszDefaultAction == nullptr)
         return E_INVALIDARG;
     if (IsSelf(varChild) && FillFromHost())
-        return Text(m_AccData.defaultAction, pszDefaultAction, false);
+        return Text(AccData().defaultAction, pszDefaultAction, false);
     if (IsSelf(varChild) || IsOtherZero(varChild))
         PrepareAccChildData(0);
     else if (IsChild(varChild) || IsNegative(varChild))
         PrepareAccChildData(varChild.lVal);
     else
         return E_INVALIDARG;
-    return Text(m_AccData.defaultAction, pszDefaultAction, true);
+    return Text(AccData().defaultAction, pszDefaultAction, true);
 }
 
 HRESULT CZUVIBaseAccessibleObject::accSelect(long, VARIANT)

@@ -10,6 +10,8 @@
 
 #include <oleacc.h>
 
+#include <memory>
+
 class CWnd;
 
 class CZUVIBaseAccessibleObject : public CCmdTarget
@@ -31,7 +33,9 @@ public:
     virtual BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) { return FALSE; }
 
 protected:
-    CZUVIAccessibilityRecord m_AccData;
+    // The record that answers are read from, made on first use: most parts (grid cells among
+    // them) are never asked, and there may be millions of them.
+    CZUVIAccessibilityRecord& AccData();
 
     BEGIN_INTERFACE_PART(Accessible, IAccessible)
     AFX_IDISPATCH_METHODS(AFX_DECLARE_COM_METHOD)
@@ -41,6 +45,8 @@ protected:
     DECLARE_INTERFACE_MAP()
 
 private:
+    std::unique_ptr<CZUVIAccessibilityRecord> m_pAccData;
+
     // The host's fill of this object's own data; FALSE when there is no host window.
     BOOL FillFromHost();
     HRESULT RecordText(CString CZUVIAccessibilityRecord::*field, const VARIANT& varChild, BSTR* pszText);

@@ -110,11 +110,11 @@ public:
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
     DWORD GetFlags() const { return m_dwFlags; }
     BOOL IsEnabled() const { return m_bEnabled; }
-    void Enable(BOOL bEnable) { m_bEnabled = bEnable; }
+    void Enable(BOOL bEnable) { m_bEnabled = bEnable != FALSE; }
     BOOL IsAllowEdit() const { return m_bAllowEdit; }
-    void AllowEdit(BOOL bAllow) { m_bAllowEdit = bAllow; }
+    void AllowEdit(BOOL bAllow) { m_bAllowEdit = bAllow != FALSE; }
     BOOL IsReadOnly() const { return m_bReadOnly; }
-    void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly; }
+    void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly != FALSE; }
     BOOL IsSelected() const { return m_bSelected; }
     COLORREF GetBackgroundColor() const { return m_clrBackground; }
     void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
@@ -177,16 +177,17 @@ protected:
 
     COleVariant m_varValue;
     CString m_strLabel;
-    BOOL m_bLabelStale = FALSE;
     CZUVIGridRow* m_pGridRow = nullptr;
     DWORD_PTR m_dwData = 0;
     CRect m_Rect;
     CRect m_rectButton;
     CRect m_rectClip;
-    BOOL m_bSelected = FALSE;
-    BOOL m_bEnabled = TRUE;
-    BOOL m_bAllowEdit = TRUE;
-    BOOL m_bReadOnly = FALSE;
+    // One bit each: a grid holds millions of items.
+    unsigned m_bLabelStale : 1 = FALSE;
+    unsigned m_bSelected : 1 = FALSE;
+    unsigned m_bEnabled : 1 = TRUE;
+    unsigned m_bAllowEdit : 1 = TRUE;
+    unsigned m_bReadOnly : 1 = FALSE;
     DWORD m_dwFlags = 0;
     int m_nIdColumn = -1;
     COLORREF m_clrBackground = COLORREF(-1);

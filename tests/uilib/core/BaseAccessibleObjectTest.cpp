@@ -29,11 +29,11 @@ public:
     }
     BOOL PrepareAccChildData(int nChildId) override
     {
-        m_AccData.ClearAccessibilityData();
+        AccData().ClearAccessibilityData();
         if (nChildId == 2)
         {
-            m_AccData.name = L"Second row";
-            m_AccData.defaultAction = L"Select";
+            AccData().name = L"Second row";
+            AccData().defaultAction = L"Select";
         }
         return TRUE;
     }
