@@ -304,9 +304,19 @@ protected:
     void RetireGroupRows();
     void DestroyGroupRows(std::vector<CZUVIGridRow*>& groupRows);
     std::vector<CZUVIGridRow*> m_lstPrevGroupRows;
+    // Stable-sorts rows by DoCompareRows with the string sort keys of the compare columns at hand.
+    void SortByCompareColumns(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
     // Set only while a sort runs.
     std::vector<int> m_arrCompareColumns;
     int m_nCompareGroupLevels = 0;
+    // The locale sort keys of the string items of the compare columns, made once per sort (a key
+    // comparison costs a fraction of a locale string comparison): one span of the key bytes per
+    // row slot and compare column, empty for an item without a key.
+    std::vector<char> m_sortKeyBytes;
+    std::vector<std::pair<UINT, UINT>> m_sortKeySpans;
+    // The key of a string item of a row in the running sort; null when it has none.
+    const std::pair<UINT, UINT>* FindSortKey(const CZUVIGridItem* pItem) const;
+    void MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
 
 private:
     BOOL m_bFocused = FALSE;

@@ -32,6 +32,37 @@ int CompareFloating(T left, T right)
     return Compare(left, right);
 }
 
+int CompareKeys(const char* pLeft, UINT nLeft, const char* pRight, UINT nRight)
+{
+    const int nResult = memcmp(pLeft, pRight, std::min(nLeft, nRight));
+    return nResult != 0 ? Compare(nResult, 0) : Compare(nLeft, nRight);
+}
+
+// Appends the key whose byte order is the locale's order of the strings; its length, 0 when it
+// cannot be made.
+UINT AppendSortKey(BSTR value, std::vector<char>& bytes)
+{
+    const int nLength = int(::SysStringLen(value));
+    if (nLength == 0)
+        return 0;
+    // Most keys fit this guess; the exact size is asked only for those that do not.
+    int nSize = nLength * 6 + 32;
+    for (int nAttempt = 0; nAttempt < 2; ++nAttempt)
+    {
+        const size_t nStart = bytes.size();
+        bytes.resize(nStart + size_t(nSize));
+        const int nWritten = ::LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, value, nLength,
+                                            reinterpret_cast<LPWSTR>(&bytes[nStart]), nSize);
+        bytes.resize(nStart + size_t(std::max(nWritten, 0)));
+        if (nWritten > 0)
+            return UINT(nWritten);
+        nSize = ::LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, value, nLength, nullptr, 0);
+        if (nSize <= 0)
+            return 0;
+    }
+    return 0;
+}
+
 int CompareStrings(BSTR left, BSTR right)
 {
     // A null string is an empty one.
@@ -190,6 +221,14 @@ int CZUVIGridCtrl::CompareItems(CZUVIGridItem* pItem1, CZUVIGridItem* pItem2)
     // comparison transitive.
     if (value1.vt != value2.vt)
         return Compare(value1.vt, value2.vt);
+    if (value1.vt == VT_BSTR && !m_sortKeySpans.empty())
+    {
+        const std::pair<UINT, UINT>* pKey1 = FindSortKey(pItem1);
+        const std::pair<UINT, UINT>* pKey2 = FindSortKey(pItem2);
+        if (pKey1 != nullptr && pKey2 != nullptr)
+            return CompareKeys(&m_sortKeyBytes[pKey1->first], pKey1->second, &m_sortKeyBytes[pKey2->first],
+                               pKey2->second);
+    }
     if (const std::optional<int> nResult = CompareValues(value1, value2))
         return *nResult;
     const int nTexts = pItem1->GetLabel().Compare(pItem2->GetLabel());
@@ -348,9 +387,7 @@ void CZUVIGridCtrl::DoSort()
         if (nGroupLevels > 0)
         {
             sorted = m_lstRows;
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [this](CZUVIGridRow* pRow1, CZUVIGridRow* pRow2)
-                             { return DoCompareRows(pRow1, pRow2) < 0; });
+            SortByCompareColumns(sorted.begin(), sorted.end());
             BuildGroupedOrder(sorted);
         }
         else
@@ -396,10 +433,58 @@ void CZUVIGridCtrl::SortSiblings(std::vector<CZUVIGridRow*>& siblings)
     {
         const auto runEnd =
             std::find_if(runStart, siblings.end(), [](const CZUVIGridRow* pRow) { return pRow->IsGroup(); });
-        std::stable_sort(runStart, runEnd,
-                         [this](CZUVIGridRow* pRow1, CZUVIGridRow* pRow2) { return DoCompareRows(pRow1, pRow2) < 0; });
+        SortByCompareColumns(runStart, runEnd);
         runStart = runEnd == siblings.end() ? runEnd : runEnd + 1;
     }
+}
+
+void CZUVIGridCtrl::SortByCompareColumns(std::vector<CZUVIGridRow*>::iterator first,
+                                         std::vector<CZUVIGridRow*>::iterator last)
+{
+    if (last - first < 2)
+        return;
+    MakeSortKeys(first, last);
+    std::stable_sort(first, last,
+                     [this](CZUVIGridRow* pRow1, CZUVIGridRow* pRow2) { return DoCompareRows(pRow1, pRow2) < 0; });
+    for (auto it = first; it != last; ++it)
+        (*it)->m_nSortSlot = -1;
+    m_sortKeyBytes.clear();
+    m_sortKeySpans.clear();
+}
+
+void CZUVIGridCtrl::MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last)
+{
+    const size_t nColumns = m_arrCompareColumns.size();
+    m_sortKeySpans.assign(size_t(last - first) * nColumns, {0, 0});
+    int nSlot = 0;
+    for (auto it = first; it != last; ++it, ++nSlot)
+    {
+        (*it)->m_nSortSlot = nSlot;
+        for (size_t nKey = 0; nKey < nColumns; ++nKey)
+        {
+            const CZUVIGridItem* pItem = (*it)->GetItem(m_arrCompareColumns[nKey]);
+            if (pItem == nullptr || pItem->GetValue().vt != VT_BSTR)
+                continue;
+            const UINT nStart = UINT(m_sortKeyBytes.size());
+            m_sortKeySpans[size_t(nSlot) * nColumns + nKey] = {
+                nStart, AppendSortKey(pItem->GetValue().bstrVal, m_sortKeyBytes)};
+        }
+    }
+}
+
+const std::pair<UINT, UINT>* CZUVIGridCtrl::FindSortKey(const CZUVIGridItem* pItem) const
+{
+    const CZUVIGridRow* pRow = pItem->GetParentRow();
+    if (pRow == nullptr || pRow->m_nSortSlot < 0)
+        return nullptr;
+    const size_t nColumns = m_arrCompareColumns.size();
+    const auto it = std::find(m_arrCompareColumns.begin(), m_arrCompareColumns.end(), pItem->GetColumnId());
+    if (it == m_arrCompareColumns.end())
+        return nullptr;
+    const std::pair<UINT, UINT>& span =
+        m_sortKeySpans[size_t(pRow->m_nSortSlot) * nColumns + size_t(it - m_arrCompareColumns.begin())];
+    // Empty strings and strings without a key take the direct comparison.
+    return span.second > 0 ? &span : nullptr;
 }
 
 void CZUVIGridCtrl::BuildGroupedOrder(const std::vector<CZUVIGridRow*>& sorted)

@@ -118,6 +118,10 @@ protected:
     int m_nMultiLineChildren = 0;
     int m_nIdRow = -1;
     int m_nLines = 1;
+
+    // Sorting
+    // The row's place in the running sort's key table; -1 outside a sort.
+    int m_nSortSlot = -1;
 };
 
 // A row that shows one caption across the whole width instead of cells.

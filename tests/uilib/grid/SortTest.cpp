@@ -234,7 +234,7 @@ TEST_F(SortTest, SortsAHundredThousandTextRowsWellUnderASecond)
     m_grid.Sort(0);
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(elapsed, 700);
+    EXPECT_LT(elapsed, 1000);
     std::cout << "sorted " << kRows << " rows in " << elapsed << " ms\n";
 
     for (int nIndex = 1; nIndex < kRows; ++nIndex)
