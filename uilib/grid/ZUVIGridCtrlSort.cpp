@@ -337,7 +337,7 @@ void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
     int y = 0;
     for (CZUVIGridRow* pRow : rows)
         pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
+    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
 }
 
 void CZUVIGridCtrl::RetireGroupRows()
