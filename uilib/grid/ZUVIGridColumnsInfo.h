@@ -5,9 +5,11 @@
 #include "platform/mfc/Mfc.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZUVIGridCtrl;
+class CZUVIGridFilterEdit;
 
 class CZUVIGridColumnsItem : public CObject
 {
@@ -27,6 +29,11 @@ public:
     BOOL m_bHeaderWordWrap = FALSE;
     BOOL m_bCaptionTruncated = FALSE;
     int m_nStretchedWidth = 0;
+
+    // Filtering
+    ~CZUVIGridColumnsItem() override;
+    // The column's filter-bar edit; destroyed with the column.
+    std::unique_ptr<CZUVIGridFilterEdit> m_pFilterEdit;
 };
 
 class CZUVIGridColumnsInfo : public CObject
@@ -128,6 +135,11 @@ public:
     // The grouping columns, then the sort columns by priority, display order and index; nCount -1
     // means all of them. Returns how many were written.
     int GetCompareColumns(std::vector<int>& columns, int nCount = -1) const;
+
+    // Filtering
+    CZUVIGridFilterEdit* GetFilterEdit(int nColumn) const;
+    // Takes the edit over; the column's previous edit goes.
+    void SetFilterEdit(int nColumn, CZUVIGridFilterEdit* pEdit);
 
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const

@@ -27,6 +27,8 @@ ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+ON_COMMAND(CZUVIGridCtrl::kFilterClearCommand, &CZUVIGridCtrl::OnFilterBarClear)
+ON_COMMAND(CZUVIGridCtrl::kFilterApplyCommand, &CZUVIGridCtrl::AdjustLayout)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -57,6 +59,13 @@ void CZUVIGridCtrl::InitDefaults()
     m_bRowHeader = FALSE;
     m_dwRowHeaderFlags = DWORD(-1);
     m_nSpareValue = 0;
+
+    // Filtering
+    m_bFilter = FALSE;
+    m_bFilterBarIgnoreCase = TRUE;
+    m_bFilterBarHierarchy = FALSE;
+    m_clrFilterMatch = COLORREF(-1);
+    m_nFocusedFilterColumn = -1;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -110,6 +119,7 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
+    CreateFilterBarEdits();
     AdjustLayout();
 }
 

@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/ZUVIGridFilter.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
 
@@ -217,6 +218,57 @@ public:
     // The generated group rows of the current order.
     const std::vector<CZUVIGridRow*>& GetGroupRows() const { return m_lstGroupRows; }
 
+    // Filtering
+    // The filter clear button's command, and the default command that re-applies every filter.
+    static constexpr UINT kFilterClearCommand = 101;
+    static constexpr UINT kFilterApplyCommand = 102;
+    // TRUE hides the row.
+    using UserFilterCallback = BOOL (*)(CZUVIGridRow* pRow, LPARAM lUserData);
+    virtual CZUVIGridFilter* CreateFilter();
+    // The value filters, made on first use.
+    CZUVIGridFilter& GetFilter();
+    void EnableFilter(BOOL bEnable = TRUE) { m_bFilter = bEnable; }
+    virtual BOOL IsFilterEnabled(int nColumn) const { return m_bFilter; }
+    void SetUserFilter(UserFilterCallback pfnFilter, LPARAM lUserData = 0)
+    {
+        m_pfnUserFilter = pfnFilter;
+        m_lUserFilterData = lUserData;
+    }
+    // Shows the filter bar with one edit per column (each showing the prompt while empty), or
+    // removes it with its texts.
+    void EnableFilterBar(BOOL bEnable = TRUE, LPCTSTR lpszPrompt = L"");
+    BOOL IsFilterBarEnabled() const { return m_bFilterBar; }
+    // TRUE (the default): filter texts match regardless of case.
+    void SetFilterBarIgnoreCase(BOOL bIgnore) { m_bFilterBarIgnoreCase = bIgnore; }
+    BOOL IsFilterBarIgnoreCase() const { return m_bFilterBarIgnoreCase; }
+    // TRUE: a row whose ancestor matches stays, and group rows are tested on their own texts.
+    void EnableFilterBarHierarchy(BOOL bEnable = TRUE) { m_bFilterBarHierarchy = bEnable; }
+    // Not -1: the items remember where the filter text matched, for painting.
+    void SetFilterMatchHighlightColor(COLORREF clr) { m_clrFilterMatch = clr; }
+    COLORREF GetFilterMatchHighlightColor() const { return m_clrFilterMatch; }
+    void SetFilterBarColors(const CZUVIEditColors& colors);
+    const CZUVIEditColors& GetFilterBarColors() const { return m_filterBarColors; }
+    const std::vector<ZUVI_GRID_FILTER_PARAM>& GetFilterBarParams() const { return m_lstFilterParams; }
+    int GetFocusedFilterColumn() const { return m_nFocusedFilterColumn; }
+    // The column's filter-bar edit; null without the filter bar.
+    CZUVIGridFilterEdit* GetFilterBarEdit(int nColumn) const;
+    // The distinct texts of a column, sorted (case-sensitively) or in row order; the count.
+    virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted = TRUE,
+                                   BOOL bOnlyShownRows = FALSE);
+    virtual void OnFilterBarChanged(int nColumn, const CString& strText);
+    virtual void OnFilterBarClear();
+    virtual void OnFilterBarSetFocus(int nColumn);
+    virtual void OnFilterBarTab(BOOL bBackwards);
+    // TRUE hides the row: the filter bar first, then the user filter.
+    virtual BOOL FilterRow(CZUVIGridRow* pRow);
+    virtual BOOL IsFilteredOutByFilterBar(CZUVIGridRow* pRow);
+    // TRUE when the item fails the text.
+    virtual BOOL IsItemMatchingFilter(CZUVIGridItem* pItem, int nColumn, const CString& strText);
+    virtual void OnFilterBarUpdate(int nColumn);
+    virtual void UpdateFilterBarFont();
+    virtual void UpdateFilterBarStyle();
+    virtual BOOL DoFilterRow(CZUVIGridRow* pRow);
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -323,6 +375,30 @@ protected:
     // The key of a string item of a row in the running sort; null when it has none.
     const std::pair<UINT, UINT>* FindSortKey(const CZUVIGridItem* pItem) const;
     void MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
+
+    // Filtering
+    // One edit for every column that has none, while the bar is on and the window exists.
+    void CreateFilterBarEdits();
+    virtual CZUVIGridFilterEdit* OnCreateFilterBarEdit(int nColumn, const CString& strPrompt);
+    // Gives an edit the grid's font and the text margins.
+    void ApplyFilterEditFont(CZUVIGridFilterEdit& edit);
+    // Moves the focus to a column's filter edit (the grid's when it is hidden).
+    void FocusFilterEdit(int nColumn);
+    // Clears the match positions of a column's items (every column's for -1).
+    void ClearFilterMatches(int nColumn);
+    BOOL m_bFilter = FALSE;
+    UserFilterCallback m_pfnUserFilter = nullptr;
+    LPARAM m_lUserFilterData = 0;
+    std::unique_ptr<CZUVIGridFilter> m_pFilter;
+    BOOL m_bFilterBar = FALSE;
+    BOOL m_bFilterBarIgnoreCase = TRUE;
+    BOOL m_bFilterBarHierarchy = FALSE;
+    COLORREF m_clrFilterMatch = COLORREF(-1);
+    std::vector<ZUVI_GRID_FILTER_PARAM> m_lstFilterParams;
+    int m_nFocusedFilterColumn = -1;
+    BOOL m_bClearingFilterBar = FALSE;
+    CString m_strFilterPrompt;
+    CZUVIEditColors m_filterBarColors;
 
 private:
     BOOL m_bFocused = FALSE;

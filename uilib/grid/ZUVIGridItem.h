@@ -158,6 +158,11 @@ public:
     virtual CZUVIGridItem* GetMergedMainItem();
     BOOL IsMerged() const { return m_pMerged != nullptr; }
 
+    // Filtering
+    // Where the filter bar's text matched the label: (length << 16) | position; 0 for none.
+    DWORD GetFilterMatch() const { return m_dwFilterMatch; }
+    void SetFilterMatch(DWORD dwMatch) { m_dwFilterMatch = dwMatch; }
+
 protected:
     virtual void Init();
     virtual void SetFlags();
@@ -199,6 +204,9 @@ protected:
     int m_nStateIcon = -1;
     int m_nColorScale = -1;
     int m_nDataBar = -1;
+
+    // Filtering
+    DWORD m_dwFilterMatch = 0;
 
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.

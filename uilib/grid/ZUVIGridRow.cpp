@@ -285,7 +285,7 @@ BOOL CZUVIGridRow::IsShownByFilter()
 
 BOOL CZUVIGridRow::IsFilteredOut()
 {
-    return FALSE;
+    return m_pWndList != nullptr && m_pWndList->FilterRow(this);
 }
 
 void CZUVIGridRow::Expand(BOOL bExpand)
