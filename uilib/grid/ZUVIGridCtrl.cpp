@@ -126,6 +126,8 @@ void CZUVIGridCtrl::InitControl()
 void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
+    // A layout message still on its way dies with the window; a new window posts afresh.
+    m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;

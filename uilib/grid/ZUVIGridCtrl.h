@@ -127,8 +127,8 @@ public:
     BOOL IsVirtualMode() const { return m_bVirtualMode; }
 
     // --- columns ---
-    CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
-    const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+    virtual CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
+    virtual const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
     int InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage = -1, BOOL bHideNameWithImage = TRUE);
     virtual void DeleteAllColumns();
     int GetColumnCount(BOOL bVisibleOnly = FALSE) const { return m_Columns.GetColumnCount(bVisibleOnly); }

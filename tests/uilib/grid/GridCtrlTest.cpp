@@ -197,6 +197,13 @@ TEST_F(GridCtrlTest, ABurstOfAdditionsPostsOneLayout)
     m_grid.SendMessage(RUVO_GRID_ADJUST_LAYOUT);
     AddTextRow(m_grid, {L"quiet"}, FALSE);
     EXPECT_EQ(TakeLayoutMessages(m_grid), 0);
+
+    // A window destroyed with a layout pending does not silence the next one.
+    AddTextRow(m_grid, {L"pending"}, TRUE);
+    m_grid.DestroyWindow();
+    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 490, 290), &m_host, kGridId));
+    AddTextRow(m_grid, {L"again"}, TRUE);
+    EXPECT_EQ(TakeLayoutMessages(m_grid), 1);
 }
 
 TEST_F(GridCtrlTest, OnlyFontAndAreaSettingsRelayTheGrid)
