@@ -48,6 +48,11 @@ void CZUVIGridColumnsInfo::ShiftColumnRecords(int nInsertedPos)
         if (nColumn >= nInsertedPos)
             ++nColumn;
     }
+    for (int& nColumn : m_arrSortingPriority)
+    {
+        if (nColumn >= nInsertedPos)
+            ++nColumn;
+    }
 }
 
 void CZUVIGridColumnsInfo::DeleteAllColumns()
@@ -58,6 +63,7 @@ void CZUVIGridColumnsInfo::DeleteAllColumns()
     m_mapSortColumn.clear();
     m_lstGroupColumns.clear();
     m_arrDisplayOrder.clear();
+    m_arrSortingPriority.clear();
     OnHeaderChanged();
 }
 
@@ -317,10 +323,13 @@ int CZUVIGridColumnsInfo::GetColumnState(int nColumn) const
     return it != m_mapSortColumn.end() ? it->second : 0;
 }
 
-void CZUVIGridColumnsInfo::SetSortColumn(int nColumn, BOOL bAscending)
+void CZUVIGridColumnsInfo::SetSortColumn(int nColumn, BOOL bAscending, BOOL bAdd)
 {
-    if (IsValidColumn(nColumn))
-        m_mapSortColumn[nColumn] = bAscending ? 1 : -1;
+    if (!IsValidColumn(nColumn))
+        return;
+    if (!bAdd || !m_bMultipleSort)
+        m_mapSortColumn.clear();
+    m_mapSortColumn[nColumn] = bAscending ? 1 : -1;
 }
 
 void CZUVIGridColumnsInfo::SetHeaderCheckState(BOOL bChecked)

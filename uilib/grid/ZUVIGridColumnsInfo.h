@@ -5,9 +5,11 @@
 #include "platform/mfc/Mfc.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZUVIGridCtrl;
+class CZUVIGridFilterEdit;
 
 class CZUVIGridColumnsItem : public CObject
 {
@@ -27,6 +29,11 @@ public:
     BOOL m_bHeaderWordWrap = FALSE;
     BOOL m_bCaptionTruncated = FALSE;
     int m_nStretchedWidth = 0;
+
+    // Filtering
+    ~CZUVIGridColumnsItem() override;
+    // The column's filter-bar edit; destroyed with the column.
+    std::unique_ptr<CZUVIGridFilterEdit> m_pFilterEdit;
 };
 
 class CZUVIGridColumnsInfo : public CObject
@@ -91,7 +98,8 @@ public:
     // --- sort and grouping state ---
     // +1 ascending, -1 descending, 0 not sorted.
     int GetColumnState(int nColumn) const;
-    void SetSortColumn(int nColumn, BOOL bAscending);
+    // Unless both bAdd and the multiple-sort switch are set, the other sort columns go first.
+    void SetSortColumn(int nColumn, BOOL bAscending, BOOL bAdd = FALSE);
     const std::vector<int>& GetGroupColumns() const { return m_lstGroupColumns; }
     const std::vector<int>& GetDisplayOrder() const { return m_arrDisplayOrder; }
 
@@ -108,6 +116,35 @@ public:
 
     virtual void OnHeaderChanged();
     virtual void GetHeaderTooltip(int nColumn, CString& strText) const;
+
+    // Sorting and grouping
+    BOOL IsMultipleSort() const { return m_bMultipleSort; }
+    void EnableMultipleSort(BOOL bEnable) { m_bMultipleSort = bEnable; }
+    void RemoveSortColumn(int nColumn);
+    void RemoveAllSortColumns() { m_mapSortColumn.clear(); }
+    // The columns with a direction.
+    int GetSortColumnCount() const;
+    // The one sort column while the multiple-sort switch is off; -1 otherwise or when none.
+    int GetSortColumn() const;
+    const std::vector<int>& GetSortingPriority() const { return m_arrSortingPriority; }
+    void SetSortingPriority(const std::vector<int>& priority) { m_arrSortingPriority = priority; }
+    int GetGroupColumnCount() const { return int(m_lstGroupColumns.size()); }
+    // The column grouped at a level; -1 outside the levels.
+    int GetGroupColumn(int nLevel) const;
+    // The level of a grouped column; -1 when it is not grouped.
+    int GetGroupColumnPos(int nColumn) const;
+    BOOL IsGroupColumn(int nColumn) const { return GetGroupColumnPos(nColumn) >= 0; }
+    // Groups by a column at a level (out of range: the innermost); FALSE for an invalid or grouped column.
+    BOOL InsertGroupColumn(int nLevel, int nColumn);
+    BOOL RemoveGroupColumn(int nColumn);
+    // The grouping columns, then the sort columns by priority, display order and index; nCount -1
+    // means all of them. Returns how many were written.
+    int GetCompareColumns(std::vector<int>& columns, int nCount = -1) const;
+
+    // Filtering
+    CZUVIGridFilterEdit* GetFilterEdit(int nColumn) const;
+    // Takes the edit over; the column's previous edit goes.
+    void SetFilterEdit(int nColumn, CZUVIGridFilterEdit* pEdit);
 
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const
@@ -128,4 +165,8 @@ private:
     int m_nTotalWidth = 0;
     int m_nFrozenColumns = -1;
     CZUVIGridCtrl* m_pWndList = nullptr;
+
+    // Sorting and grouping
+    std::vector<int> m_arrSortingPriority;
+    BOOL m_bMultipleSort = FALSE;
 };

@@ -53,6 +53,8 @@ ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIGridCtrl::OnNeedTipText)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_NCPAINT()
+ON_COMMAND(CZUVIGridCtrl::kFilterClearCommand, &CZUVIGridCtrl::OnFilterBarClear)
+ON_COMMAND(CZUVIGridCtrl::kFilterApplyCommand, &CZUVIGridCtrl::AdjustLayout)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -133,6 +135,12 @@ void CZUVIGridCtrl::InitDefaults()
     m_bFillLeftOffset = TRUE;
     m_nCheckStyle = 0;
     m_bTrimLeadingBlanks = TRUE;
+    // Filtering
+    m_bFilter = FALSE;
+    m_bFilterBarIgnoreCase = TRUE;
+    m_bFilterBarHierarchy = FALSE;
+    m_clrFilterMatch = COLORREF(-1);
+    m_nFocusedFilterColumn = -1;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -187,6 +195,7 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     InitColors();
+    CreateFilterBarEdits();
     AdjustLayout();
     UpdateFonts();
     UpdateGridFonts();
@@ -217,6 +226,8 @@ void CZUVIGridCtrl::Cleanup()
     for (CZUVIGridRow* pGroupRow : m_lstGroupRows)
         DestroyRow(pGroupRow);
     m_lstGroupRows.clear();
+    DestroyGroupRows(m_lstPrevGroupRows);
+    DestroyGroupRows(m_lstGroupRows);
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
     std::vector<CZUVIGridRow*> rows;
@@ -370,6 +381,11 @@ CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
 }
 
 // --- layout ------------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::AdjustLayout()
+{
+    ReSort();
+}
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
 {

@@ -10,6 +10,7 @@
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridHeaderPart.h"
+#include "uilib/grid/ZUVIGridFilter.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/grid/ZUVIGridSelection.h"
@@ -17,6 +18,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CZUVIInplaceToolTipCtrl;
@@ -430,6 +432,89 @@ public:
     void ShowInsertMarker(CZUVIGridRow* pDropRow, BOOL bBefore);
     void HideInsertMarker();
     virtual void OnDrawDragMarker(CDC* pDC);
+    // Sorting and grouping
+    // Sorts by a column now (with a window) and lays the grid out; bAdd keeps the other sort
+    // columns while the multiple-sort switch is on.
+    virtual void Sort(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    // A header click: unsorted, ascending, descending, ... (with multiple sort: back to unsorted).
+    virtual void ToggleSortColumn(int nColumn);
+    virtual BOOL IsSorted() const;
+    BOOL IsGrouped() const { return m_Columns.GetGroupColumnCount() > 0; }
+    // Record the setting only; the next layout pass sorts.
+    void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    void RemoveSortColumn(int nColumn);
+    BOOL IsMultipleSort() const { return m_Columns.IsMultipleSort(); }
+    void EnableMultipleSort(BOOL bEnable = TRUE) { m_Columns.EnableMultipleSort(bEnable); }
+    BOOL InsertGroupColumn(int nLevel, int nColumn);
+    BOOL RemoveGroupColumn(int nColumn);
+    virtual int GetGroupIndent() const;
+    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    // 1 ascending, 2 descending, 0 none (or marks not shown); -1 when the built-in list lacks it.
+    virtual int GetHeaderSortImage(int nColumn, BOOL bShowSortMarks);
+    // Negative, zero or positive; a total order, so that a sort can rely on it.
+    virtual int CompareItems(CZUVIGridItem* pItem1, CZUVIGridItem* pItem2);
+    virtual int CompareRows(CZUVIGridRow* pRow1, CZUVIGridRow* pRow2, int nColumn);
+    virtual int CompareGroups(CZUVIGridRow* pRow1, CZUVIGridRow* pRow2, int nColumn);
+    // Over the compare columns of the running sort; 0 outside a sort.
+    virtual int DoCompareRows(CZUVIGridRow* pRow1, CZUVIGridRow* pRow2);
+    virtual CString GetGroupName(int nColumn, CZUVIGridItem* pItem);
+    // -1: the row has no custom group in that column.
+    virtual int GetGroupId(CZUVIGridRow* pRow, int nColumn) { return -1; }
+    virtual CString GetCustomGroupName(int nColumn, int nGroupId) { return CString(); }
+    virtual BOOL GetRowGroupCaption(CZUVIGridRow* pRow, CString& strCaption);
+    // The generated group rows of the current order.
+    const std::vector<CZUVIGridRow*>& GetGroupRows() const { return m_lstGroupRows; }
+
+    // Filtering
+    // The filter clear button's command, and the default command that re-applies every filter.
+    static constexpr UINT kFilterClearCommand = 101;
+    static constexpr UINT kFilterApplyCommand = 102;
+    // TRUE hides the row.
+    using UserFilterCallback = BOOL (*)(CZUVIGridRow* pRow, LPARAM lUserData);
+    virtual CZUVIGridFilter* CreateFilter();
+    // The value filters, made on first use.
+    CZUVIGridFilter& GetFilter();
+    void EnableFilter(BOOL bEnable = TRUE) { m_bFilter = bEnable; }
+    virtual BOOL IsFilterEnabled(int nColumn) const { return m_bFilter; }
+    void SetUserFilter(UserFilterCallback pfnFilter, LPARAM lUserData = 0)
+    {
+        m_pfnUserFilter = pfnFilter;
+        m_lUserFilterData = lUserData;
+    }
+    // Shows the filter bar with one edit per column (each showing the prompt while empty), or
+    // removes it with its texts.
+    void EnableFilterBar(BOOL bEnable = TRUE, LPCTSTR lpszPrompt = L"");
+    BOOL IsFilterBarEnabled() const { return m_bFilterBar; }
+    // TRUE (the default): filter texts match regardless of case.
+    void SetFilterBarIgnoreCase(BOOL bIgnore) { m_bFilterBarIgnoreCase = bIgnore; }
+    BOOL IsFilterBarIgnoreCase() const { return m_bFilterBarIgnoreCase; }
+    // TRUE: a row whose ancestor matches stays, and group rows are tested on their own texts.
+    void EnableFilterBarHierarchy(BOOL bEnable = TRUE) { m_bFilterBarHierarchy = bEnable; }
+    // Not -1: the items remember where the filter text matched, for painting.
+    void SetFilterMatchHighlightColor(COLORREF clr) { m_clrFilterMatch = clr; }
+    COLORREF GetFilterMatchHighlightColor() const { return m_clrFilterMatch; }
+    void SetFilterBarColors(const CZUVIEditColors& colors);
+    const CZUVIEditColors& GetFilterBarColors() const { return m_filterBarColors; }
+    const std::vector<ZUVI_GRID_FILTER_PARAM>& GetFilterBarParams() const { return m_lstFilterParams; }
+    int GetFocusedFilterColumn() const { return m_nFocusedFilterColumn; }
+    // The column's filter-bar edit; null without the filter bar.
+    CZUVIGridFilterEdit* GetFilterBarEdit(int nColumn) const;
+    // The distinct texts of a column, sorted (case-sensitively) or in row order; the count.
+    virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted = TRUE,
+                                   BOOL bOnlyShownRows = FALSE);
+    virtual void OnFilterBarChanged(int nColumn, const CString& strText);
+    virtual void OnFilterBarClear();
+    virtual void OnFilterBarSetFocus(int nColumn);
+    virtual void OnFilterBarTab(BOOL bBackwards);
+    // TRUE hides the row: the filter bar first, then the user filter.
+    virtual BOOL FilterRow(CZUVIGridRow* pRow);
+    virtual BOOL IsFilteredOutByFilterBar(CZUVIGridRow* pRow);
+    // TRUE when the item fails the text.
+    virtual BOOL IsItemMatchingFilter(CZUVIGridItem* pItem, int nColumn, const CString& strText);
+    virtual void OnFilterBarUpdate(int nColumn);
+    virtual void UpdateFilterBarFont();
+    virtual void UpdateFilterBarStyle();
+    virtual BOOL DoFilterRow(CZUVIGridRow* pRow);
 
 protected:
     virtual void InitControl();
@@ -740,6 +825,64 @@ protected:
     BOOL m_bHeaderHot = FALSE;
     std::vector<CZUVIGridItem*> m_lstMergedItems;
     CRect m_rectInsertMarker;
+    // Sorting and grouping
+    // Rebuilds the display order when a re-sort is pending, then positions and numbers the rows.
+    virtual void ReSort();
+    // Builds the display list and the group rows from the row list.
+    virtual void DoSort();
+    // Places the rows of a list one below the other and numbers them in that order.
+    void RepositionRows(const std::vector<CZUVIGridRow*>& rows);
+    // Data rows in sorted order: siblings among themselves, kept in tree pre-order.
+    void SortRowTree(std::vector<CZUVIGridRow*>& sorted);
+    void SortSiblings(std::vector<CZUVIGridRow*>& siblings);
+    // Puts the group rows before the first row of each group and links the rows under them.
+    void BuildGroupedOrder(const std::vector<CZUVIGridRow*>& sorted);
+    CZUVIGridRow* MakeGroupRow(CZUVIGridRow* pFirstRow, int nLevel, CZUVIGridRow* pParentGroup,
+                               const std::unordered_map<const CZUVIGridRow*, CZUVIGridRow*>& previousGroups);
+    // The collapsed state a new group takes over from the group that held its first row before.
+    BOOL WasGroupExpanded(const CZUVIGridRow* pFirstRow, int nLevel,
+                          const std::unordered_map<const CZUVIGridRow*, CZUVIGridRow*>& previousGroups) const;
+    // Moves the current group rows to the previous ones, unlinking their data rows.
+    void RetireGroupRows();
+    void DestroyGroupRows(std::vector<CZUVIGridRow*>& groupRows);
+    std::vector<CZUVIGridRow*> m_lstPrevGroupRows;
+    // Stable-sorts rows by DoCompareRows with the string sort keys of the compare columns at hand.
+    void SortByCompareColumns(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
+    // Set only while a sort runs.
+    std::vector<int> m_arrCompareColumns;
+    int m_nCompareGroupLevels = 0;
+    // The locale sort keys of the string items of the compare columns, made once per sort (a key
+    // comparison costs a fraction of a locale string comparison): one span of the key bytes per
+    // row slot and compare column, empty for an item without a key.
+    std::vector<char> m_sortKeyBytes;
+    std::vector<std::pair<UINT, UINT>> m_sortKeySpans;
+    // The key of a string item of a row in the running sort; null when it has none.
+    const std::pair<UINT, UINT>* FindSortKey(const CZUVIGridItem* pItem) const;
+    void MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
+
+    // Filtering
+    // One edit for every column that has none, while the bar is on and the window exists.
+    void CreateFilterBarEdits();
+    virtual CZUVIGridFilterEdit* OnCreateFilterBarEdit(int nColumn, const CString& strPrompt);
+    // Gives an edit the grid's font and the text margins.
+    void ApplyFilterEditFont(CZUVIGridFilterEdit& edit);
+    // Moves the focus to a column's filter edit (the grid's when it is hidden).
+    void FocusFilterEdit(int nColumn);
+    // Clears the match positions of a column's items (every column's for -1).
+    void ClearFilterMatches(int nColumn);
+    BOOL m_bFilter = FALSE;
+    UserFilterCallback m_pfnUserFilter = nullptr;
+    LPARAM m_lUserFilterData = 0;
+    std::unique_ptr<CZUVIGridFilter> m_pFilter;
+    BOOL m_bFilterBar = FALSE;
+    BOOL m_bFilterBarIgnoreCase = TRUE;
+    BOOL m_bFilterBarHierarchy = FALSE;
+    COLORREF m_clrFilterMatch = COLORREF(-1);
+    std::vector<ZUVI_GRID_FILTER_PARAM> m_lstFilterParams;
+    int m_nFocusedFilterColumn = -1;
+    BOOL m_bClearingFilterBar = FALSE;
+    CString m_strFilterPrompt;
+    CZUVIEditColors m_filterBarColors;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -207,6 +207,10 @@ public:
     virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
     // The merged range's rectangle; empty when the item is not merged.
     virtual CRect GetMergedRect();
+    // Filtering
+    // Where the filter bar's text matched the label: (length << 16) | position; 0 for none.
+    DWORD GetFilterMatch() const { return m_dwFilterMatch; }
+    void SetFilterMatch(DWORD dwMatch) { m_dwFilterMatch = dwMatch; }
 
 protected:
     virtual void Init();
@@ -257,6 +261,8 @@ protected:
     COLORREF FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& grid);
     void DrawDropDownButton(CDC* pDC, CRect rect, BOOL bFollow);
     unsigned m_bValueTruncated : 1 = FALSE;
+    // Filtering
+    DWORD m_dwFilterMatch = 0;
 
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.

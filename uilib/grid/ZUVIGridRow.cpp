@@ -288,7 +288,7 @@ BOOL CZUVIGridRow::IsShownByFilter()
 
 BOOL CZUVIGridRow::IsFilteredOut()
 {
-    return FALSE;
+    return m_pWndList != nullptr && m_pWndList->FilterRow(this);
 }
 
 void CZUVIGridRow::Expand(BOOL bExpand)

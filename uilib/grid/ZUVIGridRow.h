@@ -187,6 +187,9 @@ protected:
     // Input
     // The expand box and the check box under a point; FALSE when neither is hit.
     BOOL HitTestBoxes(CPoint pt, int& nArea);
+    // Sorting
+    // The row's place in the running sort's key table; -1 outside a sort.
+    int m_nSortSlot = -1;
 };
 
 // A row that shows one caption across the whole width instead of cells.

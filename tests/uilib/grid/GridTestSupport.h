@@ -11,6 +11,7 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -249,4 +250,24 @@ protected:
 
     CSelectionGrid m_grid;
 };
+// The texts of one column for the rows in display order, from GetRow by display index; a group
+// row gives its caption, a row without the item "-".
+inline std::vector<std::wstring> DisplayTexts(CZUVIGridCtrl& grid, int nColumn)
+{
+    std::vector<std::wstring> texts;
+    const int nCount = grid.GetVisibleRowCount();
+    for (int nIndex = 0; nIndex < nCount; ++nIndex)
+    {
+        CZUVIGridRow* pRow = grid.GetRow(nIndex);
+        if (pRow == nullptr)
+        {
+            texts.push_back(L"(none)");
+            continue;
+        }
+        const int nItem = (pRow->GetFlags() & CZUVIGridRow::kFlagGroupByRow) != 0 ? 0 : nColumn;
+        CZUVIGridItem* pItem = pRow->GetItem(nItem);
+        texts.push_back(pItem != nullptr ? pItem->GetLabel().GetString() : L"-");
+    }
+    return texts;
+}
 }  // namespace gridtest

@@ -1,0 +1,81 @@
+#pragma once
+// What the grid filters rows by: the filter bar's text per column, the per-column value filters
+// that the filter drop-down sets (the user filter callback applies them), and the filter bar's edit.
+
+#include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcList.h"
+#include "uilib/controls/ZUVIEdit.h"
+
+#include <map>
+#include <memory>
+
+class CZUVIGridCtrl;
+class CZUVIGridRow;
+
+// One column's filter-bar text; inactive while the column is -1 or the text is empty.
+struct ZUVI_GRID_FILTER_PARAM
+{
+    int nColumn = -1;
+    CString strText;
+
+    BOOL IsActive() const { return nColumn != -1 && !strText.IsEmpty(); }
+};
+
+// The values of a column a row may show; with bAll set, every value.
+struct ZUVI_GRID_COLUMN_FILTER
+{
+    int nColumn = -1;
+    CString strText;
+    BOOL bAll = TRUE;
+    CStringList lstValues;
+
+    void Reset();
+};
+
+class CZUVIGridFilter : public CObject
+{
+public:
+    CZUVIGridFilter() = default;
+    CZUVIGridFilter(const CZUVIGridFilter&) = delete;
+    CZUVIGridFilter& operator=(const CZUVIGridFilter&) = delete;
+
+    // The column's record, made on first use (with the single-column switch, after dropping the others).
+    virtual ZUVI_GRID_COLUMN_FILTER& GetColumnFilter(int nColumn);
+    // TRUE when the row's text in the record's column is not among the accepted values.
+    virtual BOOL IsRowFiltered(CZUVIGridRow* pRow, const ZUVI_GRID_COLUMN_FILTER& filter);
+
+    // Replaces the column's record; the old one goes.
+    void SetColumnFilter(int nColumn, std::unique_ptr<ZUVI_GRID_COLUMN_FILTER> pFilter);
+    // The record of a column, null when there is none.
+    const ZUVI_GRID_COLUMN_FILTER* FindColumnFilter(int nColumn) const;
+    const std::map<int, std::unique_ptr<ZUVI_GRID_COLUMN_FILTER>>& GetColumnFilters() const { return m_mapFilters; }
+    BOOL IsSingleColumn() const { return m_bSingleColumn; }
+    void SetSingleColumn(BOOL bSingle) { m_bSingleColumn = bSingle; }
+
+private:
+    std::map<int, std::unique_ptr<ZUVI_GRID_COLUMN_FILTER>> m_mapFilters;
+    BOOL m_bSingleColumn = FALSE;
+};
+
+// The filter bar's edit of one column: reports every change of its text to the grid, Escape empties
+// it (or, when empty, the whole bar) and Tab moves to the next column's edit.
+class CZUVIGridFilterEdit : public CZUVIEdit
+{
+public:
+    CZUVIGridFilterEdit(CZUVIGridCtrl& grid, int nColumn) : m_grid(grid), m_nColumn(nColumn) {}
+
+    int GetColumn() const { return m_nColumn; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    afx_msg BOOL OnTextChange();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Escape and Tab; FALSE for other keys.
+    BOOL HandleFilterKey(UINT nKey);
+
+    CZUVIGridCtrl& m_grid;
+    int m_nColumn;
+};
