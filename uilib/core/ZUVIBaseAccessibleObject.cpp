@@ -56,8 +56,12 @@ CZUVIBaseAccessibleObject::CZUVIBaseAccessibleObject()
 // Clients may still hold the object's interfaces; they are cut off before it goes.
 CZUVIBaseAccessibleObject::~CZUVIBaseAccessibleObject()
 {
-    if (ZUVIGlobalData.accessibilityEnabled)
-        ::CoDisconnectObject(GetControllingUnknown(), 0);
+    if (!ZUVIGlobalData.accessibilityEnabled)
+        return;
+    // COM takes and drops references while it cuts the clients off: without one held here the
+    // count would reach zero a second time and delete the object again from inside its destructor.
+    ++m_dwRef;
+    ::CoDisconnectObject(GetControllingUnknown(), 0);
 }
 
 CZUVIAccessibilityRecord& CZUVIBaseAccessibleObject::AccData()

@@ -108,6 +108,7 @@ void CZUVIGridCtrl::InitControl()
     m_pHorzScrollBar->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, rectEmpty, this, kHorzScrollId);
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
+    CreateSerializeManager();
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     AdjustLayout();
 }

@@ -17,6 +17,7 @@
 
 class CZUVIInplaceToolTipCtrl;
 class CZUVIScrollBar;
+class CZUVIGridSerializeManager;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
 class CZUVIGridColors
@@ -179,6 +180,16 @@ public:
     // Resets every setting to its default.
     virtual void InitDefaults();
 
+    // Archive
+    // Rows and items read from the grid's clipboard and drag data. The platform's archive
+    // exceptions pass through to the caller, which opened the archive.
+    virtual CZUVIGridRow* CreateRowFromArchive(CArchive& ar, int nRow);
+    virtual CZUVIGridItem* CreateItemFromArchive(CArchive& ar, int nRow, int nColumn);
+    virtual BOOL ReplaceItem(CArchive& ar, CZUVIGridRow* pRow, int nColumn, BOOL bTestOnly);
+    virtual BOOL AppendItem(CArchive& ar, CZUVIGridRow* pRow, int nColumn);
+    virtual BOOL CreateSerializeManager();
+    CZUVIGridSerializeManager* GetSerializeManager() const { return m_pSerializeManager.get(); }
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -248,6 +259,13 @@ protected:
     std::unique_ptr<CZUVIInplaceToolTipCtrl> m_pInplaceToolTip;
     std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
     std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
+
+    // Archive
+    struct SerializeManagerDeleter
+    {
+        void operator()(CZUVIGridSerializeManager* pManager) const;
+    };
+    std::unique_ptr<CZUVIGridSerializeManager, SerializeManagerDeleter> m_pSerializeManager;
 
 private:
     BOOL m_bFocused = FALSE;

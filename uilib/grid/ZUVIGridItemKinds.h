@@ -23,6 +23,10 @@ public:
     int GetStyle() const { return m_nStyle; }
     void SetStyle(int nStyle) { m_nStyle = nStyle; }
 
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
+
 protected:
     void Init() override;
     void SetFlags() override;
@@ -52,6 +56,10 @@ public:
     std::vector<COLORREF> m_colors;
     int m_nColumnsNumber = 5;
 
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
+
 protected:
     void SetFlags() override;
 
@@ -74,6 +82,10 @@ public:
 
     DWORD GetDateTimeFlags() const { return m_dwDateTimeFlags; }
     void SetDateTimeFlags(DWORD dwFlags) { m_dwDateTimeFlags = dwFlags; }
+
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
 
 protected:
     DWORD m_dwDateTimeFlags = 0;

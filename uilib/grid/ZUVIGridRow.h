@@ -86,6 +86,14 @@ public:
     // Takes the next number of the grid's counter as index; the full placement comes with layout.
     virtual void Reposition(int& y);
 
+    // Archive
+    // The row's record in the grid's clipboard and drag data (without its items). Reading checks
+    // every field first and changes the row only when the whole record was sound and bTestOnly is
+    // clear; a damaged record throws the platform's archive exception.
+    virtual void ReadFromArchive(CArchive& ar, BOOL bTestOnly);
+    virtual void WriteToArchive(CArchive& ar);
+    void Serialize(CArchive& ar) override;
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
 
@@ -118,6 +126,21 @@ protected:
     int m_nMultiLineChildren = 0;
     int m_nIdRow = -1;
     int m_nLines = 1;
+
+    // Archive
+    struct ArchiveRecord
+    {
+        DWORD dwData = 0;
+        BOOL bGroup = FALSE;
+        BOOL bEnabledLook = TRUE;
+        BOOL bDirectInput = TRUE;
+        DWORD dwFlags = 0;
+        int nLines = 1;
+    };
+    static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
+    void ApplyArchiveRecord(const ArchiveRecord& record);
+    // The line count travels only with data of a workspace newer than the multi-line rows.
+    static BOOL IsLineCountArchived();
 };
 
 // A row that shows one caption across the whole width instead of cells.
@@ -131,6 +154,10 @@ public:
 
     CString GetName() override { return m_strCaption; }
     BOOL HasCheckBox() const override { return FALSE; }
+
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
 
 protected:
     CString m_strCaption;
