@@ -302,3 +302,17 @@ void CZUVIGridColumnsInfo::GetHeaderTooltip(int nColumn, CString& strText) const
     if (IsTextTruncated(nColumn))
         strText = GetColumnName(nColumn);
 }
+
+// --- export ------------------------------------------------------------------------------------------
+
+int CZUVIGridColumnsInfo::GetFirstVisibleColumn() const
+{
+    const std::vector<int> order = GetVisibleOrder();
+    return order.empty() ? -1 : order.front();
+}
+
+int CZUVIGridColumnsInfo::GetLastVisibleColumn() const
+{
+    const std::vector<int> order = GetVisibleOrder();
+    return order.empty() ? -1 : order.back();
+}

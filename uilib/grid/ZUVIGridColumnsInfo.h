@@ -104,6 +104,11 @@ public:
     virtual void OnHeaderChanged();
     virtual void GetHeaderTooltip(int nColumn, CString& strText) const;
 
+    // Export
+    // The first and the last column of the display order; -1 when none is shown.
+    int GetFirstVisibleColumn() const;
+    int GetLastVisibleColumn() const;
+
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const
     {

@@ -56,6 +56,11 @@ void CZUVIGridCtrl::InitDefaults()
     m_bRowHeader = FALSE;
     m_dwRowHeaderFlags = DWORD(-1);
     m_nSpareValue = 0;
+
+    // Archives, export and saved state
+    m_dwCopyFlags = 0x300;
+    m_dwTextCopyFlags = 0x1000;
+    m_strTextSeparator = L";";
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

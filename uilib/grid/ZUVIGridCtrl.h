@@ -11,6 +11,7 @@
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -180,7 +181,7 @@ public:
     // Resets every setting to its default.
     virtual void InitDefaults();
 
-    // Archive
+    // Archives, export and saved state
     // Rows and items read from the grid's clipboard and drag data. The platform's archive
     // exceptions pass through to the caller, which opened the archive.
     virtual CZUVIGridRow* CreateRowFromArchive(CArchive& ar, int nRow);
@@ -189,6 +190,34 @@ public:
     virtual BOOL AppendItem(CArchive& ar, CZUVIGridRow* pRow, int nColumn);
     virtual BOOL CreateSerializeManager();
     CZUVIGridSerializeManager* GetSerializeManager() const { return m_pSerializeManager.get(); }
+    // Export flags.
+    static constexpr DWORD kExportQuoted = 0x1;
+    static constexpr DWORD kExportTabs = 0x2;
+    static constexpr DWORD kExportHTML = 0x10;
+    static constexpr DWORD kExportTextColors = 0x100;
+    static constexpr DWORD kExportBackColors = 0x200;
+    static constexpr DWORD kExportHeaderLine = 0x1000;
+    // The exporters append a range of cells (columns by column index, either end first; rows shown
+    // by the filter) in display order, each cell's text as the item formats it.
+    virtual void ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& range, DWORD dwFlags);
+    virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
+    virtual void ExportRowToHTML(CZUVIGridRow* pRow, CString& strHTML, DWORD dwFlags);
+    // Escapes the text for HTML.
+    virtual void OnPrepareHTMLText(CString& strText);
+    virtual void ExportToText(CString& strText, DWORD dwFlags);
+    virtual void ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags);
+    virtual void OnPrepareTextValue(CString& strValue, DWORD dwFlags);
+    virtual CString GetTextSeparator(DWORD dwFlags) const;
+    DWORD GetCopyFlags() const { return m_dwCopyFlags; }
+    DWORD GetTextCopyFlags() const { return m_dwTextCopyFlags; }
+    // A column left out of every export: no caption, no cells, not counted in spans.
+    void ExcludeColumnFromExport(int nColumn, BOOL bExclude = TRUE);
+    // The columns of a range in display order, between its two ends; none when an end is not shown.
+    void ForEachColumnInRange(const CZUVIGridRange& range, const std::function<void(int)>& onColumn) const;
+    // The rows of a range shown by the filter, and in each the items of the range's columns.
+    void ForEachItemInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
+                            const std::function<void(CZUVIGridItem*)>& onItem,
+                            const std::function<void(CZUVIGridRow*)>& onRowEnd) const;
 
 protected:
     virtual void InitControl();
@@ -260,12 +289,16 @@ protected:
     std::unique_ptr<CZUVIScrollBar> m_pVertScrollBar;
     std::unique_ptr<CZUVIScrollBar> m_pHorzScrollBar;
 
-    // Archive
+    // Archives, export and saved state
     struct SerializeManagerDeleter
     {
         void operator()(CZUVIGridSerializeManager* pManager) const;
     };
     std::unique_ptr<CZUVIGridSerializeManager, SerializeManagerDeleter> m_pSerializeManager;
+    DWORD m_dwCopyFlags = 0x300;
+    DWORD m_dwTextCopyFlags = 0x1000;
+    CString m_strTextSeparator;
+    std::vector<int> m_lstExportExcluded;
 
 private:
     BOOL m_bFocused = FALSE;

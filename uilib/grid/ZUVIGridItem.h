@@ -159,13 +159,15 @@ public:
     virtual CZUVIGridItem* GetMergedMainItem();
     BOOL IsMerged() const { return m_pMerged != nullptr; }
 
-    // Archive
+    // Archives and export
     // The item's record in the grid's clipboard and drag data. Reading checks every field first and
     // changes the item only when the whole record was sound and bTestOnly is clear; a damaged
     // record throws the platform's archive exception.
     virtual void ReadFromArchive(CArchive& ar, BOOL bTestOnly);
     virtual void WriteToArchive(CArchive& ar);
     void Serialize(CArchive& ar) override;
+    // The cell's HTML text: its formatted text escaped, or a non-breaking space when empty.
+    virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
 
 protected:
     virtual void Init();
