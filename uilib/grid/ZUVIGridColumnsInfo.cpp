@@ -316,3 +316,13 @@ int CZUVIGridColumnsInfo::GetLastVisibleColumn() const
     const std::vector<int> order = GetVisibleOrder();
     return order.empty() ? -1 : order.back();
 }
+
+// --- saved state -------------------------------------------------------------------------------------
+
+void CZUVIGridColumnsInfo::RestoreLayout(const std::vector<int>& order, const std::vector<int>& groups,
+                                         const std::map<int, int>& sort)
+{
+    m_arrDisplayOrder = order;
+    m_lstGroupColumns = groups;
+    m_mapSortColumn = sort;
+}

@@ -109,6 +109,12 @@ public:
     int GetFirstVisibleColumn() const;
     int GetLastVisibleColumn() const;
 
+    // Saved state
+    const std::map<int, int>& GetSortColumns() const { return m_mapSortColumn; }
+    // Replaces the display order, the grouping levels and the sort columns at once; the caller has
+    // checked every column index.
+    void RestoreLayout(const std::vector<int>& order, const std::vector<int>& groups, const std::map<int, int>& sort);
+
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const
     {

@@ -218,6 +218,14 @@ public:
     void ForEachItemInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
                             const std::function<void(CZUVIGridItem*)>& onItem,
                             const std::function<void(CZUVIGridRow*)>& onRowEnd) const;
+    // The registry key of a grid's saved column layout; empty without a workspace or without a
+    // registry key of the application.
+    virtual BOOL GetRegistrySection(CString& strSection, LPCTSTR lpszProfileName, int nIndex);
+    // The visible flags, widths, display order, grouping and sort columns and the column chooser's
+    // place. Stored values are checked in full first: a layout for other columns, or one naming a
+    // column, width or direction the grid cannot have, changes nothing and answers FALSE.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName, int nIndex);
 
 protected:
     virtual void InitControl();
@@ -299,6 +307,9 @@ protected:
     DWORD m_dwTextCopyFlags = 0x1000;
     CString m_strTextSeparator;
     std::vector<int> m_lstExportExcluded;
+    CRect m_rectColumnChooser;
+    BOOL m_bColumnChooserVisible = FALSE;
+    BOOL m_bColumnChooserThemed = FALSE;
 
 private:
     BOOL m_bFocused = FALSE;
