@@ -53,14 +53,14 @@ CZUVIBaseAccessibleObject::CZUVIBaseAccessibleObject()
         EnableAutomation();
 }
 
-// Clients may still hold the object's interfaces; they are cut off before it goes.
+// Clients may still hold the object's interfaces; they are cut off before it goes. An object
+// deleted by its last release has no reference left, and the disconnection queries (and so adds
+// and releases) a reference: one held for the while keeps that from deleting the object again.
 CZUVIBaseAccessibleObject::~CZUVIBaseAccessibleObject()
 {
     if (!ZUVIGlobalData.accessibilityEnabled)
         return;
-    // COM takes and drops references while it cuts the clients off: without one held here the
-    // count would reach zero a second time and delete the object again from inside its destructor.
-    ++m_dwRef;
+    m_dwRef = 1;
     ::CoDisconnectObject(GetControllingUnknown(), 0);
 }
 

@@ -25,7 +25,26 @@ BEGIN_MESSAGE_MAP(CZUVIGridCtrl, CZUVIWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
+ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+ON_WM_SIZE()
+ON_WM_STYLECHANGED()
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_BN_CLICKED(102, &CZUVIGridCtrl::OnLayoutCommand)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CANCELMODE()
+ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIGridCtrl::OnUpdateToolTips)
+ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIGridCtrl::OnNeedTipText)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -56,6 +75,39 @@ void CZUVIGridCtrl::InitDefaults()
     m_bRowHeader = FALSE;
     m_dwRowHeaderFlags = DWORD(-1);
     m_nSpareValue = 0;
+
+    // Selection
+    m_bWholeRowSel = FALSE;
+    m_bSingleSel = FALSE;
+    m_bInvertSelOnCtrl = FALSE;
+    m_bIgnoreShiftBtn = FALSE;
+    m_bIgnoreCtrlBtn = FALSE;
+    m_bClickEmptyAreaSelects = TRUE;
+    m_bClickCheckBoxSelects = TRUE;
+    m_bSelectionDrag = TRUE;
+
+    // Layout
+    m_bGroupByBox = FALSE;
+    m_bFilterBar = FALSE;
+    m_nRowHeaderWidth = 0;
+    m_nGridTopAreaHeight = 0;
+    m_nGridBottomAreaHeight = 0;
+    m_nRowHeightConfigured = 0;
+    m_nGroupRowHeightConfigured = 0;
+    m_bVertScrollBar = TRUE;
+    m_bHorzScrollBar = TRUE;
+    m_bHorzScrollBarAlways = FALSE;
+    m_bAllowRowExtraHeight = FALSE;
+    m_bLiveColumnResize = TRUE;
+
+    // Scrolling and zoom
+    m_dblScale = 1.0;
+    m_dblMinScale = 1.0;
+    m_dblMaxScale = 1.0;
+
+    // Tooltips
+    m_bInplaceToolTips = TRUE;
+    m_bCustomToolTips = FALSE;
 
     // Archives, export and saved state
     m_dwCopyFlags = 0x300;
@@ -124,6 +176,8 @@ void CZUVIGridCtrl::OnDestroy()
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
+    m_pLastSelRow = nullptr;
+    m_pLastSelItem = nullptr;
     if (m_pInplaceToolTip != nullptr)
     {
         m_pInplaceToolTip->DestroyWindow();
@@ -134,6 +188,7 @@ void CZUVIGridCtrl::OnDestroy()
 
 void CZUVIGridCtrl::Cleanup()
 {
+    m_lstSel.clear();
     m_lstGroupRows.clear();
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
@@ -287,16 +342,6 @@ CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
 
 // --- layout ------------------------------------------------------------------------------------------
 
-void CZUVIGridCtrl::AdjustLayout()
-{
-    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-    m_idRowNumber = 0;
-    int y = 0;
-    for (CZUVIGridRow* pRow : rows)
-        pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
-}
-
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
 {
     AdjustLayout();
@@ -313,6 +358,11 @@ void CZUVIGridCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     if (CZUVIToolBar::GetToolbarList().empty())
         ZUVIGlobalData.RebuildFonts();
     AdjustLayout();
+}
+
+void CZUVIGridCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    OnNcCalcSizeOnePixelBorder(bCalcValidRects, lpncsp);
 }
 
 // --- notifications -----------------------------------------------------------------------------------

@@ -158,6 +158,11 @@ void CZUVIGridCtrl::ForgetRow(const CZUVIGridRow* pRow)
         m_pSelRow = nullptr;
         m_pSelItem = nullptr;
     }
+    if (m_pLastSelRow == pRow || (m_pLastSelItem != nullptr && m_pLastSelItem->GetParentRow() == pRow))
+    {
+        m_pLastSelRow = nullptr;
+        m_pLastSelItem = nullptr;
+    }
 }
 
 void CZUVIGridCtrl::ReleaseRow(CZUVIGridRow* pRow)
@@ -281,11 +286,23 @@ void CZUVIGridCtrl::RemoveAll()
 {
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
+    m_pLastSelRow = nullptr;
+    m_pLastSelItem = nullptr;
+    m_posCurrent = CZUVIGridItemPos();
+    m_posLastSel = CZUVIGridItemPos();
     Cleanup();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     m_bRowsChanged = TRUE;
     AdjustLayout();
+}
+
+void CZUVIGridCtrl::ShiftRows(int dx, int dy)
+{
+    if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
+        m_pInplaceToolTip->Deactivate();
+    for (CZUVIGridRow* pRow : GetLaidOutList())
+        pRow->Shift(dx, dy);
 }
 
 // --- tree and copies ---------------------------------------------------------------------------------

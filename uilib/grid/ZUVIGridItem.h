@@ -159,6 +159,26 @@ public:
     virtual CZUVIGridItem* GetMergedMainItem();
     BOOL IsMerged() const { return m_pMerged != nullptr; }
 
+    // Input
+    virtual void Select(BOOL bSelect);
+    // The item when the point lies in its (merged) cell.
+    virtual CZUVIGridItem* HitTest(CPoint pt, int& nArea);
+    virtual void OnRClickValue(CPoint pt, BOOL bSelChanged) {}
+    // The formatted value, shown over the cell by the in-place tooltip when it does not fit.
+    virtual CString GetValueTooltip();
+    virtual CRect GetTooltipRect();
+
+    // Layout
+    static constexpr DWORD kFlagAlignTop = 0x10;
+    static constexpr DWORD kFlagAlignBottom = 0x40;
+    static constexpr DWORD kFlagMultiLineText = 0x200;
+    // The item's button: the right end of its cell, while the grid may be edited.
+    virtual void AdjustButtonRect();
+    // Where the in-place editor and, for a spin item, its spin control go.
+    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
+    // The merged range's rectangle; empty when the item is not merged.
+    virtual CRect GetMergedRect();
+
     // Archives and export
     // The item's record in the grid's clipboard and drag data. Reading checks every field first and
     // changes the item only when the whole record was sound and bTestOnly is clear; a damaged
@@ -176,6 +196,8 @@ protected:
     virtual void OnDestroyWindow();
     // Receives the item's rectangle before a move.
     virtual void SpareHookA(const CRect& rectOld) {}
+    // Asked while rows are laid out: TRUE marks the item's row (hot tracking).
+    virtual BOOL SpareHookF() { return FALSE; }
 
     // The value without the type lock; the label goes stale.
     void StoreValue(const VARIANT& varValue);

@@ -11,7 +11,13 @@ public:
     {
     }
 
-    BOOL IsValid() const { return m_nLeft >= 0 && m_nTop >= 0 && m_nRight >= m_nLeft && m_nBottom >= m_nTop; }
+    // The end columns need not be in index order: a range spans the display positions between them.
+    BOOL IsValid() const { return m_nLeft >= 0 && m_nTop >= 0 && m_nRight >= 0 && m_nBottom >= 0; }
+    bool operator==(const CZUVIGridRange& other) const
+    {
+        return m_nLeft == other.m_nLeft && m_nTop == other.m_nTop && m_nRight == other.m_nRight &&
+               m_nBottom == other.m_nBottom;
+    }
 
     int m_nLeft = -1;
     int m_nTop = -1;

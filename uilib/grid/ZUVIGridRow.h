@@ -83,8 +83,46 @@ public:
     virtual CString FormatBlank() { return CString(); }
     virtual BOOL IsEnabled() { return TRUE; }
 
-    // Takes the next number of the grid's counter as index; the full placement comes with layout.
+    // Takes the next number of the grid's counter as index and places the row at y and its items
+    // in their columns; y moves below the row when it is shown.
     virtual void Reposition(int& y);
+    // Moves the row and its items by a scroll delta.
+    void Shift(int dx, int dy);
+    // TRUE when one of the items asks to be marked while rows are laid out.
+    virtual BOOL IsAnyItemFlagged();
+
+    // Selection
+    // A row that is not selectable keeps its selected flag clear and is stepped over by the keys.
+    virtual BOOL IsSelectable() const { return TRUE; }
+    // Whole-row single selection: the new current row hears of the old, the old one of the new.
+    virtual void SpareHookC(CZUVIGridRow* pOldRow) {}
+    virtual void SpareHookD(CZUVIGridRow* pNewRow) {}
+
+    // Layout
+    // The parts of the row's name area; nOffset moves their left edge further right.
+    virtual void GetIndentRect(CRect& rect, int nOffset = 0) const;
+    virtual void GetNameRect(CRect& rect, int nOffset = 0) const;
+    virtual void GetExpandBoxRect(CRect& rect, int nOffset = 0) const;
+    virtual void GetCheckBoxRect(CRect& rect, int nOffset = 0) const;
+
+    // Input
+    // The parts of a row that a hit test reports.
+    static constexpr int kAreaExpandBox = 0;
+    static constexpr int kAreaRow = 1;
+    static constexpr int kAreaItem = 2;
+    static constexpr int kAreaCheckBox = 4;
+    // The row's part under a point: the row with the area, and the item and its column on a cell.
+    virtual CZUVIGridRow* HitTest(CPoint pt, int& nColumn, CZUVIGridItem*& pItem, int& nArea);
+    // The item whose (merged) cell holds the point; null when none.
+    CZUVIGridItem* FindItemAt(CPoint pt) const;
+    virtual void OnClickName(CPoint pt) {}
+    virtual void OnRClickName(CPoint pt) {}
+    virtual void OnRClickValue(CPoint pt, BOOL bSelChanged);
+    // Tells the owner of a double click on the row; its answer decides whether the item reacts.
+    virtual void OnDblClick(CPoint pt);
+    // The row's name when it was cut off at its last painting, else empty.
+    virtual CString GetNameTooltip();
+    virtual void GetNameTooltipRect(CRect& rect);
 
     // Archive
     // The row's record in the grid's clipboard and drag data (without its items). Reading checks
@@ -96,6 +134,10 @@ public:
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
+    // Receives the row's old rectangle after each repositioning or shift.
+    virtual void OnRepositionHook(int nOldLeft, int nOldTop, int nOldRight, int nOldBottom) {}
+    // An item stays in place when the view scrolls sideways and its column is frozen.
+    BOOL IsItemFixedOnShift(const CZUVIGridItem& item, int dy) const;
 
     // Multi-line rows: the line count and the bookkeeping that follows it.
     void SetLinesNumber(int nLines);
@@ -104,6 +146,17 @@ protected:
     void SetOwnerList(CZUVIGridCtrl* pWndList);
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
+
+    // Layout
+    // Receives the row's new rectangle before it is stored.
+    virtual void SpareHookE(CRect& rect) {}
+    // Receives each item's new rectangle before it is stored.
+    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
+    // The row's height from the grid's row heights and its line count.
+    int CalcHeight() const;
+    void RepositionItems();
+    // The row rectangle the name-area parts start from.
+    CRect GetPartsBaseRect() const;
 
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;
@@ -126,6 +179,10 @@ protected:
     int m_nMultiLineChildren = 0;
     int m_nIdRow = -1;
     int m_nLines = 1;
+
+    // Input
+    // The expand box and the check box under a point; FALSE when neither is hit.
+    BOOL HitTestBoxes(CPoint pt, int& nArea);
 
     // Archive
     struct ArchiveRecord

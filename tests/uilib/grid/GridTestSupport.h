@@ -1,7 +1,8 @@
 #pragma once
 // What the grid tests share: a visible top-level window that owns a created grid and records every
-// RUVO_GRID_ notification it receives (sent or posted), and a count of the layout messages waiting
-// in the grid's queue.
+// RUVO_GRID_ notification it receives, and a count of the layout messages waiting in the grid's
+// queue. A sent notification is recorded before the grid's call returns; a posted one only once
+// the queue is pumped.
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
@@ -31,14 +32,22 @@ inline std::vector<UINT> GridNotifications()
             RUVO_GRID_SCALE_CHANGED,         RUVO_GRID_FILTERBAR_CHANGED};
 }
 
+// A list-view notification of a range being marked, as the owner received it.
+struct SelNotification
+{
+    int nCode = 0;
+    UINT_PTR idFrom = 0;
+    HWND hwndFrom = nullptr;
+    CZUVIGridRange range;
+    int nSelect = -1;
+};
+
 // A notification as the owner received it.
 struct Notification
 {
     UINT nMessage = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    // Sent (the grid waited for the answer) or posted.
-    bool bSent = false;
     // The item record of an item notification, copied while it was valid.
     ZUVI_GRID_ITEM_INFO info;
 };
@@ -67,10 +76,16 @@ public:
 
     std::vector<Notification> received;
     std::map<UINT, LRESULT> answers;
+    std::vector<SelNotification> selNotifications;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
+        if (message == WM_NOTIFY && RecordSelNotification(*reinterpret_cast<const ZUVI_GRID_SEL_NOTIFY*>(lParam)))
+        {
+            *pResult = 0;
+            return TRUE;
+        }
         for (UINT nNotification : GridNotifications())
         {
             if (message != nNotification)
@@ -79,7 +94,6 @@ protected:
             notification.nMessage = message;
             notification.wParam = wParam;
             notification.lParam = lParam;
-            notification.bSent = ::InSendMessage() != FALSE;
             if (message == RUVO_GRID_ITEM_CHANGED && lParam != 0)
                 notification.info = *reinterpret_cast<const ZUVI_GRID_ITEM_INFO*>(lParam);
             received.push_back(notification);
@@ -88,6 +102,22 @@ protected:
             return TRUE;
         }
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+
+private:
+    bool RecordSelNotification(const ZUVI_GRID_SEL_NOTIFY& notify)
+    {
+        if (int(notify.hdr.code) != LVN_ITEMCHANGING && int(notify.hdr.code) != LVN_ITEMCHANGED)
+            return false;
+        SelNotification record;
+        record.nCode = int(notify.hdr.code);
+        record.idFrom = notify.hdr.idFrom;
+        record.hwndFrom = notify.hdr.hwndFrom;
+        record.range = CZUVIGridRange(notify.posTopLeft.m_nColumn, notify.posTopLeft.m_nRow,
+                                      notify.posBottomRight.m_nColumn, notify.posBottomRight.m_nRow);
+        record.nSelect = notify.nSelect;
+        selNotifications.push_back(record);
+        return true;
     }
 };
 
@@ -100,6 +130,24 @@ inline int TakeLayoutMessages(const CWnd& grid)
         ++nCount;
     return nCount;
 }
+
+// A grid that counts its layout passes and lets a test choose what derived grids choose.
+class CTestGrid : public CZUVIGridCtrl
+{
+public:
+    void AdjustLayout() override
+    {
+        ++layouts;
+        CZUVIGridCtrl::AdjustLayout();
+    }
+    BOOL IsSingleLineRows() const override { return singleLineRows; }
+    int OnGetColumnMinWidth(int nColumn) override { return minColumnWidth; }
+    void SetCurrentItem(CZUVIGridItem* pItem) { m_pSelItem = pItem; }
+
+    int layouts = 0;
+    BOOL singleLineRows = TRUE;
+    int minColumnWidth = 0;
+};
 
 // A host window and the grid it owns, created with some columns.
 class GridFixture : public testing::Test
@@ -139,5 +187,59 @@ protected:
 
     CGridHostWnd m_host;
     CZUVIGridCtrl* m_pGrid = nullptr;
+};
+
+// A grid whose selection state and settings the tests reach.
+class CSelectionGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_bClickCheckBoxSelects;
+    using CZUVIGridCtrl::m_bClickEmptyAreaSelects;
+    using CZUVIGridCtrl::m_bInvertSelOnCtrl;
+    using CZUVIGridCtrl::m_bSingleSel;
+    using CZUVIGridCtrl::m_bWholeRowSel;
+    using CZUVIGridCtrl::m_posCurrent;
+    using CZUVIGridCtrl::m_posLastSel;
+
+    std::vector<CZUVIGridRange> Ranges() const
+    {
+        std::vector<CZUVIGridRange> ranges;
+        CZUVIGridRange range;
+        for (int i = 0; GetSelection(i, range); ++i)
+            ranges.push_back(range);
+        return ranges;
+    }
+};
+
+// A created selection grid with nRows rows of nColumns text items, numbered and laid out.
+class SelectionFixture : public GridFixture
+{
+protected:
+    void Fill(int nColumns, int nRows)
+    {
+        CreateGrid(m_grid, nColumns);
+        for (int nRow = 0; nRow < nRows; ++nRow)
+        {
+            std::vector<CString> texts;
+            for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+            {
+                CString text;
+                text.Format(L"r%dc%d", nRow, nColumn);
+                texts.push_back(text);
+            }
+            AddTextRow(m_grid, texts);
+        }
+        m_grid.AdjustLayout();
+        m_host.received.clear();
+        m_host.selNotifications.clear();
+    }
+
+    BOOL ItemSelected(int nRow, int nColumn) const
+    {
+        const CZUVIGridItem* pItem = m_grid.GetRow(nRow)->GetItem(nColumn);
+        return pItem->IsSelected();
+    }
+
+    CSelectionGrid m_grid;
 };
 }  // namespace gridtest
