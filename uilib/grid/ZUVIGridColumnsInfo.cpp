@@ -351,3 +351,27 @@ void CZUVIGridColumnsInfo::GetHeaderTooltip(int nColumn, CString& strText) const
     if (IsTextTruncated(nColumn))
         strText = GetColumnName(nColumn);
 }
+
+// --- export ------------------------------------------------------------------------------------------
+
+int CZUVIGridColumnsInfo::GetFirstVisibleColumn() const
+{
+    const std::vector<int> order = GetVisibleOrder();
+    return order.empty() ? -1 : order.front();
+}
+
+int CZUVIGridColumnsInfo::GetLastVisibleColumn() const
+{
+    const std::vector<int> order = GetVisibleOrder();
+    return order.empty() ? -1 : order.back();
+}
+
+// --- saved state -------------------------------------------------------------------------------------
+
+void CZUVIGridColumnsInfo::RestoreLayout(const std::vector<int>& order, const std::vector<int>& groups,
+                                         const std::map<int, int>& sort)
+{
+    m_arrDisplayOrder = order;
+    m_lstGroupColumns = groups;
+    m_mapSortColumn = sort;
+}

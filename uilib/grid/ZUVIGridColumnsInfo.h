@@ -145,6 +145,16 @@ public:
     CZUVIGridFilterEdit* GetFilterEdit(int nColumn) const;
     // Takes the edit over; the column's previous edit goes.
     void SetFilterEdit(int nColumn, CZUVIGridFilterEdit* pEdit);
+    // Export
+    // The first and the last column of the display order; -1 when none is shown.
+    int GetFirstVisibleColumn() const;
+    int GetLastVisibleColumn() const;
+
+    // Saved state
+    const std::map<int, int>& GetSortColumns() const { return m_mapSortColumn; }
+    // Replaces the display order, the grouping levels and the sort columns at once; the caller has
+    // checked every column index.
+    void RestoreLayout(const std::vector<int>& order, const std::vector<int>& groups, const std::map<int, int>& sort);
 
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const

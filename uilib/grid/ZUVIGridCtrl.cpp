@@ -141,6 +141,11 @@ void CZUVIGridCtrl::InitDefaults()
     m_bFilterBarHierarchy = FALSE;
     m_clrFilterMatch = COLORREF(-1);
     m_nFocusedFilterColumn = -1;
+
+    // Archives, export and saved state
+    m_dwCopyFlags = 0x300;
+    m_dwTextCopyFlags = 0x1000;
+    m_strTextSeparator = L";";
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -193,6 +198,7 @@ void CZUVIGridCtrl::InitControl()
     m_pHorzScrollBar->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, rectEmpty, this, kHorzScrollId);
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
+    CreateSerializeManager();
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     InitColors();
     CreateFilterBarEdits();

@@ -15,6 +15,7 @@
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/grid/ZUVIGridSelection.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 
 class CZUVIInplaceToolTipCtrl;
 class CZUVIScrollBar;
+class CZUVIGridSerializeManager;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
 class CZUVIGridColorSet
@@ -515,6 +517,51 @@ public:
     virtual void UpdateFilterBarFont();
     virtual void UpdateFilterBarStyle();
     virtual BOOL DoFilterRow(CZUVIGridRow* pRow);
+    // Archives, export and saved state
+    // Rows and items read from the grid's clipboard and drag data. The platform's archive
+    // exceptions pass through to the caller, which opened the archive.
+    virtual CZUVIGridRow* CreateRowFromArchive(CArchive& ar, int nRow);
+    virtual CZUVIGridItem* CreateItemFromArchive(CArchive& ar, int nRow, int nColumn);
+    virtual BOOL ReplaceItem(CArchive& ar, CZUVIGridRow* pRow, int nColumn, BOOL bTestOnly);
+    virtual BOOL AppendItem(CArchive& ar, CZUVIGridRow* pRow, int nColumn);
+    virtual BOOL CreateSerializeManager();
+    CZUVIGridSerializeManager* GetSerializeManager() const { return m_pSerializeManager.get(); }
+    // Export flags.
+    static constexpr DWORD kExportQuoted = 0x1;
+    static constexpr DWORD kExportTabs = 0x2;
+    static constexpr DWORD kExportHTML = 0x10;
+    static constexpr DWORD kExportTextColors = 0x100;
+    static constexpr DWORD kExportBackColors = 0x200;
+    static constexpr DWORD kExportHeaderLine = 0x1000;
+    // The exporters append a range of cells (columns by column index, either end first; rows shown
+    // by the filter) in display order, each cell's text as the item formats it.
+    virtual void ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& range, DWORD dwFlags);
+    virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
+    virtual void ExportRowToHTML(CZUVIGridRow* pRow, CString& strHTML, DWORD dwFlags);
+    // Escapes the text for HTML.
+    virtual void OnPrepareHTMLText(CString& strText);
+    virtual void ExportToText(CString& strText, DWORD dwFlags);
+    virtual void ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags);
+    virtual void OnPrepareTextValue(CString& strValue, DWORD dwFlags);
+    virtual CString GetTextSeparator(DWORD dwFlags) const;
+    DWORD GetCopyFlags() const { return m_dwCopyFlags; }
+    DWORD GetTextCopyFlags() const { return m_dwTextCopyFlags; }
+    // A column left out of every export: no caption, no cells, not counted in spans.
+    void ExcludeColumnFromExport(int nColumn, BOOL bExclude = TRUE);
+    // The columns of a range in display order, between its two ends; none when an end is not shown.
+    void ForEachColumnInRange(const CZUVIGridRange& range, const std::function<void(int)>& onColumn) const;
+    // The rows of a range shown by the filter, and in each the items of the range's columns.
+    void ForEachItemInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
+                            const std::function<void(CZUVIGridItem*)>& onItem,
+                            const std::function<void(CZUVIGridRow*)>& onRowEnd) const;
+    // The registry key of a grid's saved column layout; empty without a workspace or without a
+    // registry key of the application.
+    virtual BOOL GetRegistrySection(CString& strSection, LPCTSTR lpszProfileName, int nIndex);
+    // The visible flags, widths, display order, grouping and sort columns and the column chooser's
+    // place. Stored values are checked in full first: a layout for other columns, or one naming a
+    // column, width or direction the grid cannot have, changes nothing and answers FALSE.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName, int nIndex);
 
 protected:
     virtual void InitControl();
@@ -883,6 +930,20 @@ protected:
     BOOL m_bClearingFilterBar = FALSE;
     CString m_strFilterPrompt;
     CZUVIEditColors m_filterBarColors;
+
+    // Archives, export and saved state
+    struct SerializeManagerDeleter
+    {
+        void operator()(CZUVIGridSerializeManager* pManager) const;
+    };
+    std::unique_ptr<CZUVIGridSerializeManager, SerializeManagerDeleter> m_pSerializeManager;
+    DWORD m_dwCopyFlags = 0x300;
+    DWORD m_dwTextCopyFlags = 0x1000;
+    CString m_strTextSeparator;
+    std::vector<int> m_lstExportExcluded;
+    CRect m_rectColumnChooser;
+    BOOL m_bColumnChooserVisible = FALSE;
+    BOOL m_bColumnChooserThemed = FALSE;
 
 private:
     BOOL m_bFocused = FALSE;

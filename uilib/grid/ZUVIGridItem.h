@@ -10,6 +10,7 @@
 #include "uilib/grid/ZUVIGridRange.h"
 
 #include <memory>
+#include <vector>
 
 class CZUVIGridCtrl;
 class CZUVIGridRow;
@@ -212,6 +213,16 @@ public:
     DWORD GetFilterMatch() const { return m_dwFilterMatch; }
     void SetFilterMatch(DWORD dwMatch) { m_dwFilterMatch = dwMatch; }
 
+    // Archives and export
+    // The item's record in the grid's clipboard and drag data. Reading checks every field first and
+    // changes the item only when the whole record was sound and bTestOnly is clear; a damaged
+    // record throws the platform's archive exception.
+    virtual void ReadFromArchive(CArchive& ar, BOOL bTestOnly);
+    virtual void WriteToArchive(CArchive& ar);
+    void Serialize(CArchive& ar) override;
+    // The cell's HTML text: its formatted text escaped, or a non-breaking space when empty.
+    virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
+
 protected:
     virtual void Init();
     virtual void SetFlags();
@@ -263,6 +274,30 @@ protected:
     unsigned m_bValueTruncated : 1 = FALSE;
     // Filtering
     DWORD m_dwFilterMatch = 0;
+    // Archive
+    // The base item's fields as read, before they are applied.
+    struct ArchiveRecord
+    {
+        COleVariant value;
+        DWORD dwData = 0;
+        CString strMask;
+        CString strTemplate;
+        CString strValidChars;
+        std::vector<CString> options;
+        std::vector<DWORD> optionData;
+        int nDropDownWidth = 0;
+        int nListHeight = 0;
+        BOOL bEnabled = TRUE;
+        BOOL bAllowEdit = TRUE;
+        DWORD dwFlags = 0;
+        int nSpinMin = 0;
+        int nSpinMax = 0;
+        COLORREF clrBackground = COLORREF(-1);
+        COLORREF clrText = COLORREF(-1);
+        int iImage = -1;
+    };
+    static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
+    void ApplyArchiveRecord(ArchiveRecord& record);
 
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.

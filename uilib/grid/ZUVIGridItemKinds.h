@@ -27,6 +27,9 @@ public:
     void OnDrawValue(CDC* pDC, CRect rect) override;
     // The state the box shows: the boolean as 0 or 1, or the three-state value.
     int GetDrawnState() const;
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
 
 protected:
     void Init() override;
@@ -60,6 +63,10 @@ public:
     std::vector<COLORREF> m_colors;
     int m_nColumnsNumber = 5;
 
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
+
 protected:
     void SetFlags() override;
 
@@ -82,6 +89,10 @@ public:
 
     DWORD GetDateTimeFlags() const { return m_dwDateTimeFlags; }
     void SetDateTimeFlags(DWORD dwFlags) { m_dwDateTimeFlags = dwFlags; }
+
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
 
 protected:
     DWORD m_dwDateTimeFlags = 0;

@@ -136,6 +136,14 @@ public:
     // Repaints the row from the row header's left edge.
     void Redraw();
 
+    // Archive
+    // The row's record in the grid's clipboard and drag data (without its items). Reading checks
+    // every field first and changes the row only when the whole record was sound and bTestOnly is
+    // clear; a damaged record throws the platform's archive exception.
+    virtual void ReadFromArchive(CArchive& ar, BOOL bTestOnly);
+    virtual void WriteToArchive(CArchive& ar);
+    void Serialize(CArchive& ar) override;
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
     // Receives the row's old rectangle after each repositioning or shift.
@@ -190,6 +198,21 @@ protected:
     // Sorting
     // The row's place in the running sort's key table; -1 outside a sort.
     int m_nSortSlot = -1;
+
+    // Archive
+    struct ArchiveRecord
+    {
+        DWORD dwData = 0;
+        BOOL bGroup = FALSE;
+        BOOL bEnabledLook = TRUE;
+        BOOL bDirectInput = TRUE;
+        DWORD dwFlags = 0;
+        int nLines = 1;
+    };
+    static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
+    void ApplyArchiveRecord(const ArchiveRecord& record);
+    // The line count travels only with data of a workspace newer than the multi-line rows.
+    static BOOL IsLineCountArchived();
 };
 
 // A row that shows one caption across the whole width instead of cells.
@@ -204,6 +227,10 @@ public:
     CString GetName() override { return m_strCaption; }
     BOOL HasCheckBox() const override { return FALSE; }
     void OnDrawName(CDC* pDC, CRect rect) override;
+
+    // Archive
+    void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
+    void WriteToArchive(CArchive& ar) override;
 
 protected:
     CString m_strCaption;

@@ -1,0 +1,126 @@
+// The grid's HTML and text exports compared byte for byte with the expected files: markup
+// characters escaped, colours as styles, merged blocks as spans, filtered rows and excluded columns
+// left out, values quoted for separated text.
+
+#include "GridTestResources.h"
+#include "tests/uilib/grid/GridTestSupport.h"
+
+namespace export_test
+{
+using namespace gridtest;
+
+// An expected file built into the test program.
+CString Expected(UINT nId)
+{
+    HRSRC hResource = ::FindResourceW(nullptr, MAKEINTRESOURCEW(nId), MAKEINTRESOURCEW(10));
+    if (hResource == nullptr)
+        return L"<missing expected file>";
+    const auto* pBytes = static_cast<const char*>(::LockResource(::LoadResource(nullptr, hResource)));
+    const int nBytes = int(::SizeofResource(nullptr, hResource));
+    const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, pBytes, nBytes, nullptr, 0);
+    std::wstring text(size_t(nChars), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, pBytes, nBytes, text.data(), nChars);
+    return CString(text.c_str(), nChars);
+}
+
+class CFilteredRow : public CZUVIGridRow
+{
+public:
+    BOOL IsFilteredOut() override { return TRUE; }
+};
+
+// Four columns (the last left out of exports) and six rows, one of them filtered out, one merged
+// block over the two lower rows.
+class ExportTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_grid.InsertColumn(0, L"Name", 100);
+        m_grid.InsertColumn(1, L"Note <b>", 100);
+        m_grid.InsertColumn(2, L"Sum & \"Co\"", 100);
+        m_grid.InsertColumn(3, L"Secret", 100);
+        m_grid.ExcludeColumnFromExport(3);
+
+        Add({COleVariant(L"a<b>"), COleVariant(L"Tom & \"Jerry\""), COleVariant(1.5), COleVariant(L"s0")});
+        m_grid.GetRow(0)->GetItem(1)->SetTextColor(RGB(255, 0, 0), FALSE);
+        Add({COleVariant(), COleVariant(L"x;y"), COleVariant(L"1,5"), COleVariant(L"s1")});
+        m_grid.GetRow(1)->GetItem(2)->SetBackgroundColor(RGB(0x12, 0x34, 0x56));
+        auto* pHidden = new CFilteredRow;
+        m_grid.AddRow(pHidden, FALSE);
+        Add({COleVariant(L"z3"), COleVariant(L"merged"), COleVariant(), COleVariant()});
+        Add({COleVariant(L"z4"), COleVariant(), COleVariant(), COleVariant()});
+        Add({COleVariant(L"it's"), COleVariant(L"tab\there"), COleVariant(L"line\nfeed"), COleVariant(L"s5")});
+        m_grid.AdjustLayout();
+
+        auto* pMerged = new CZUVIGridMergedCells(CZUVIGridRange(1, 3, 3, 4));
+        for (int nRow = 3; nRow <= 4; ++nRow)
+        {
+            for (int nColumn = 1; nColumn <= 3; ++nColumn)
+                m_grid.GetRow(nRow)->GetItem(nColumn)->Merge(pMerged);
+        }
+    }
+
+    void Add(const std::vector<COleVariant>& values)
+    {
+        CZUVIGridRow* pRow = m_grid.CreateRow(m_grid.GetColumnCount());
+        for (size_t i = 0; i < values.size(); ++i)
+            pRow->GetItem(int(i))->SetValue(values[i], FALSE);
+        m_grid.AddRow(pRow, FALSE);
+    }
+
+    CZUVIGridCtrl m_grid;
+};
+}  // namespace export_test
+
+using namespace export_test;
+
+TEST_F(ExportTest, TheWholeGridAsHTMLWithColours)
+{
+    CString html = L"kept|";
+    m_grid.ExportToHTML(html, CZUVIGridCtrl::kExportTextColors | CZUVIGridCtrl::kExportBackColors);
+    EXPECT_EQ(html, L"kept|" + Expected(IDR_EXPECTED_EXPORT_ALL_HTML));
+}
+
+TEST_F(ExportTest, ARangeAsHTMLIsTheSameWhicheverEndComesFirst)
+{
+    CString leftToRight;
+    m_grid.ExportRangeToHTML(leftToRight, CZUVIGridRange(1, 0, 2, 5), 0);
+    EXPECT_EQ(leftToRight, Expected(IDR_EXPECTED_EXPORT_MERGED_HTML));
+    CString rightToLeft;
+    m_grid.ExportRangeToHTML(rightToLeft, CZUVIGridRange(2, 5, 1, 0), 0);
+    EXPECT_EQ(rightToLeft, leftToRight);
+}
+
+TEST_F(ExportTest, TheWholeGridAsSeparatedText)
+{
+    CString quoted;
+    m_grid.ExportToText(quoted, CZUVIGridCtrl::kExportQuoted | CZUVIGridCtrl::kExportHeaderLine);
+    EXPECT_EQ(quoted, Expected(IDR_EXPECTED_EXPORT_QUOTED_TXT));
+    CString tabs;
+    m_grid.ExportToText(tabs, CZUVIGridCtrl::kExportTabs);
+    EXPECT_EQ(tabs, Expected(IDR_EXPECTED_EXPORT_TABS_TXT));
+}
+
+TEST_F(ExportTest, EmptyValuesAndCaptionsInText)
+{
+    // A one-column row whose value is empty writes no line at all.
+    CString text;
+    m_grid.ExportRangeToText(text, CZUVIGridRange(0, 0, 0, 1), CZUVIGridCtrl::kExportTabs);
+    EXPECT_EQ(text, L"a<b>");
+
+    // An empty first caption puts no separator before the next one.
+    m_grid.GetColumnsInfo().SetColumnName(0, L"");
+    CString header;
+    m_grid.ExportRangeToText(header, CZUVIGridRange(0, 0, 1, 0),
+                             CZUVIGridCtrl::kExportQuoted | CZUVIGridCtrl::kExportHeaderLine);
+    EXPECT_EQ(header, L"Note <b>\r\na<b>;\"Tom & \"\"Jerry\"\"\"");
+}
+
+TEST_F(ExportTest, OneRowAsHTMLInItemOrder)
+{
+    CString html;
+    m_grid.ExportRowToHTML(m_grid.GetRow(5), html, CZUVIGridCtrl::kExportTextColors);
+    EXPECT_EQ(html, L" <TR>\r\n  <TD>it&#39;s</TD>\r\n  <TD>tab\there</TD>\r\n  <TD>line\nfeed</TD>\r\n  "
+                    L"<TD>s5</TD>\r\n </TR>\r\n");
+}

@@ -1,0 +1,275 @@
+// Export of the grid's cells as an HTML table or as separated text, and the range walks they share
+// with the clipboard: columns in display order, rows as shown.
+
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <algorithm>
+
+namespace grid_ctrl_export
+{
+const wchar_t kLineEnd[] = L"\r\n";
+const wchar_t kIndent[] = L" ";
+
+bool IsExcluded(const std::vector<int>& excluded, int nColumn)
+{
+    return std::find(excluded.begin(), excluded.end(), nColumn) != excluded.end();
+}
+
+// "color:#rrggbb;" with the colour's channels in lower-case hexadecimal.
+CString ColorStyle(LPCTSTR lpszProperty, COLORREF clr)
+{
+    CString style;
+    style.Format(L"%s:#%02x%02x%02x;", lpszProperty, GetRValue(clr), GetGValue(clr), GetBValue(clr));
+    return style;
+}
+
+void AppendTableRow(CString& strHTML, const CString& strCells)
+{
+    strHTML += CString(kIndent) + L"<TR>" + kLineEnd + strCells + kIndent + L"</TR>" + kLineEnd;
+}
+}  // namespace grid_ctrl_export
+
+using namespace grid_ctrl_export;
+
+// --- range walks -------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ForEachColumnInRange(const CZUVIGridRange& range, const std::function<void(int)>& onColumn) const
+{
+    const int nFirst = m_Columns.IndexToOrder(range.m_nLeft);
+    const int nLast = m_Columns.IndexToOrder(range.m_nRight);
+    if (nFirst < 0 || nLast < 0)
+        return;
+    std::vector<int> order(size_t(std::max(GetColumnCount(FALSE), 0)));
+    order.resize(size_t(GetColumnOrderArray(order.data(), int(order.size()))));
+    for (int nPos = std::min(nFirst, nLast); nPos <= std::max(nFirst, nLast); ++nPos)
+        onColumn(order[size_t(nPos)]);
+}
+
+void CZUVIGridCtrl::ForEachItemInRange(const CZUVIGridRange& range,
+                                       const std::function<void(CZUVIGridRow*)>& onRowStart,
+                                       const std::function<void(CZUVIGridItem*)>& onItem,
+                                       const std::function<void(CZUVIGridRow*)>& onRowEnd) const
+{
+    std::vector<int> columns;
+    ForEachColumnInRange(range, [&columns](int nColumn) { columns.push_back(nColumn); });
+    for (int nRow = std::min(range.m_nTop, range.m_nBottom); nRow <= std::max(range.m_nTop, range.m_nBottom); ++nRow)
+    {
+        CZUVIGridRow* pRow = GetRow(nRow);
+        if (pRow == nullptr || !pRow->IsShownByFilter())
+            continue;
+        if (onRowStart)
+            onRowStart(pRow);
+        for (int nColumn : columns)
+        {
+            if (CZUVIGridItem* pItem = pRow->GetItem(nColumn))
+                onItem(pItem);
+        }
+        if (onRowEnd)
+            onRowEnd(pRow);
+    }
+}
+
+// --- settings ----------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ExcludeColumnFromExport(int nColumn, BOOL bExclude)
+{
+    m_lstExportExcluded.erase(std::remove(m_lstExportExcluded.begin(), m_lstExportExcluded.end(), nColumn),
+                              m_lstExportExcluded.end());
+    if (bExclude)
+        m_lstExportExcluded.push_back(nColumn);
+}
+
+CString CZUVIGridCtrl::GetTextSeparator(DWORD dwFlags) const
+{
+    if (dwFlags & kExportQuoted)
+        return m_strTextSeparator;
+    if (dwFlags & kExportTabs)
+        return L"\t";
+    return CString();
+}
+
+// Cell texts and captions become markup: every character HTML gives a meaning is escaped.
+void CZUVIGridCtrl::OnPrepareHTMLText(CString& strText)
+{
+    strText.Replace(L"&", L"&amp;");
+    strText.Replace(L"<", L"&lt;");
+    strText.Replace(L">", L"&gt;");
+    strText.Replace(L"\"", L"&quot;");
+    strText.Replace(L"'", L"&#39;");
+}
+
+void CZUVIGridCtrl::OnPrepareTextValue(CString& strValue, DWORD dwFlags)
+{
+    if (!(dwFlags & kExportQuoted))
+        return;
+    strValue.Replace(L"\"", L"\"\"");
+    // The characters that need quotes are fixed, whatever the grid's separator.
+    if (strValue.FindOneOf(L";,\"\n") >= 0)
+        strValue = L"\"" + strValue + L"\"";
+}
+
+// --- HTML --------------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ExportToHTML(CString& strHTML, DWORD dwFlags)
+{
+    const CZUVIGridRange range(m_Columns.GetFirstVisibleColumn(), 0, m_Columns.GetLastVisibleColumn(),
+                               GetVisibleRowCount(FALSE) - 1);
+    ExportRangeToHTML(strHTML, range, dwFlags);
+}
+
+void CZUVIGridCtrl::ExportRowToHTML(CZUVIGridRow* pRow, CString& strHTML, DWORD dwFlags)
+{
+    if (pRow == nullptr)
+        return;
+    CString strCells;
+    for (int nColumn = 0; nColumn < pRow->GetItemCount(); ++nColumn)
+    {
+        CString strCell;
+        pRow->GetItem(nColumn)->ExportToHTML(strCell, dwFlags);
+        strCells += CString(kIndent) + kIndent + L"<TD>" + strCell + L"</TD>" + kLineEnd;
+    }
+    if (!strCells.IsEmpty())
+        AppendTableRow(strHTML, strCells);
+}
+
+void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& range, DWORD dwFlags)
+{
+    const std::vector<int> excluded = m_lstExportExcluded;
+    strHTML += CString(L"<TABLE BORDER=1>") + kLineEnd;
+
+    CString strHeader;
+    ForEachColumnInRange(range,
+                         [&](int nColumn)
+                         {
+                             if (IsExcluded(excluded, nColumn))
+                                 return;
+                             CString strCaption = m_Columns.GetColumnName(nColumn);
+                             OnPrepareHTMLText(strCaption);
+                             strHeader += CString(kIndent) + kIndent + L"<TH>" + strCaption + L"</TH>" + kLineEnd;
+                         });
+    strHTML += CString(kIndent) + L"<TR>" + kLineEnd + strHeader + L"</TR>" + kLineEnd;
+
+    // The number of exported columns shown from one column to another, both included.
+    const auto ExportedSpan = [&](int nFrom, int nTo)
+    {
+        int nCount = 0;
+        ForEachColumnInRange(CZUVIGridRange(nFrom, 0, nTo, 0),
+                             [&](int nColumn) { nCount += IsExcluded(excluded, nColumn) ? 0 : 1; });
+        return nCount;
+    };
+
+    CString strCells;
+    const auto ExportCell = [&](CZUVIGridItem* pItem)
+    {
+        if (IsExcluded(excluded, pItem->GetColumnId()))
+            return;
+        int nColSpan = 0;
+        int nRowSpan = 0;
+        CZUVIGridRange merged;
+        if (pItem->GetMergedRange(merged))
+        {
+            // The block's main cell speaks for the whole block.
+            if (pItem->GetMergedMainItem() != pItem)
+                return;
+            if (merged.m_nLeft != merged.m_nRight)
+                nColSpan = ExportedSpan(merged.m_nLeft, merged.m_nRight);
+            nRowSpan = merged.m_nBottom - merged.m_nTop + 1;
+        }
+        CString strText;
+        pItem->ExportToHTML(strText, dwFlags);
+
+        CString strStyle;
+        const COLORREF clrText = pItem->GetTextColor();
+        const COLORREF clrBackground = pItem->GetBackgroundColor();
+        if ((dwFlags & kExportTextColors) && clrText != COLORREF(-1))
+            strStyle += ColorStyle(L"color", clrText);
+        if ((dwFlags & kExportBackColors) && clrBackground != COLORREF(-1))
+            strStyle += ColorStyle(L"background-color", clrBackground);
+
+        CString strCell = CString(kIndent) + kIndent + L"<TD";
+        CString strAttribute;
+        if (nColSpan > 1)
+        {
+            strAttribute.Format(L" colspan=\"%d\"", nColSpan);
+            strCell += strAttribute;
+        }
+        if (nRowSpan > 1)
+        {
+            strAttribute.Format(L" rowspan=\"%d\"", nRowSpan);
+            strCell += strAttribute;
+        }
+        if (!strStyle.IsEmpty())
+            strCell += L" style=\"" + strStyle + L"\"";
+        strCells += strCell + L">" + strText + L"</TD>" + kLineEnd;
+    };
+    const auto EndRow = [&](CZUVIGridRow*)
+    {
+        if (strCells.IsEmpty())
+            return;
+        AppendTableRow(strHTML, strCells);
+        strCells.Empty();
+    };
+    ForEachItemInRange(range, nullptr, ExportCell, EndRow);
+
+    strHTML += CString(L"</TABLE>") + kLineEnd;
+}
+
+// --- text --------------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::ExportToText(CString& strText, DWORD dwFlags)
+{
+    const CZUVIGridRange range(m_Columns.GetFirstVisibleColumn(), 0, m_Columns.GetLastVisibleColumn(),
+                               GetVisibleRowCount(FALSE) - 1);
+    ExportRangeToText(strText, range, dwFlags);
+}
+
+void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags)
+{
+    const std::vector<int> excluded = m_lstExportExcluded;
+    const CString strSeparator = GetTextSeparator(dwFlags);
+
+    if (dwFlags & kExportHeaderLine)
+    {
+        CString strHeader;
+        ForEachColumnInRange(range,
+                             [&](int nColumn)
+                             {
+                                 if (IsExcluded(excluded, nColumn))
+                                     return;
+                                 CString strCaption = m_Columns.GetColumnName(nColumn);
+                                 OnPrepareTextValue(strCaption, dwFlags);
+                                 if (!strHeader.IsEmpty())
+                                     strHeader += strSeparator;
+                                 strHeader += strCaption;
+                             });
+        strText += strHeader;
+    }
+
+    CString strLine;
+    BOOL bFirstValue = TRUE;
+    const auto StartRow = [&](CZUVIGridRow*)
+    {
+        strLine.Empty();
+        bFirstValue = TRUE;
+    };
+    const auto AddValue = [&](CZUVIGridItem* pItem)
+    {
+        if (IsExcluded(excluded, pItem->GetColumnId()))
+            return;
+        CString strValue = pItem->FormatItem();
+        OnPrepareTextValue(strValue, dwFlags);
+        if (!bFirstValue)
+            strLine += strSeparator;
+        strLine += strValue;
+        bFirstValue = FALSE;
+    };
+    const auto EndRow = [&](CZUVIGridRow*)
+    {
+        if (strLine.IsEmpty())
+            return;
+        if (!strText.IsEmpty())
+            strText += kLineEnd;
+        strText += strLine;
+    };
+    ForEachItemInRange(range, StartRow, AddValue, EndRow);
+}
