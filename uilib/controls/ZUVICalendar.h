@@ -13,10 +13,6 @@
 
 class CZUVIDateTimeCtrl;
 
-// WM_NCCALCSIZE of library windows whose WS_BORDER frame is drawn two pixels wide: after the
-// window's default handling the client rectangle loses one more pixel on every side.
-void OnNcCalcSizeOnePixelBorder(CWnd* pWnd, BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
-
 // Switches the run-time library's locale to the user's for its lifetime, so that month and day
 // names are formatted in the user's language.
 class CZUVIUserLocaleScope

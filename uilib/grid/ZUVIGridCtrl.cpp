@@ -12,9 +12,6 @@ IMPLEMENT_DYNAMIC(CZUVIGridCtrl, CZUVIWnd)
 
 namespace grid_ctrl
 {
-// The grid's kind of tooltip for the library's tooltip manager.
-constexpr UINT kGridToolTipType = 0x2000;
-constexpr UINT_PTR kHeaderToolId = 1;
 // Single-finger vertical and horizontal pan, gutter and inertia.
 constexpr DWORD kPanFlags = 0x1E;
 }  // namespace grid_ctrl
@@ -387,11 +384,6 @@ CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
 }
 
 // --- layout ------------------------------------------------------------------------------------------
-
-void CZUVIGridCtrl::AdjustLayout()
-{
-    ReSort();
-}
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
 {

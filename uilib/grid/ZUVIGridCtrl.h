@@ -62,6 +62,10 @@ public:
     static constexpr DWORD kHeaderHideDraggedOff = 0x2;
     static constexpr DWORD kHeaderSortOnClick = 0x4;
     static constexpr DWORD kHeaderSelectColumn = 0x8;
+    // The grid's kind of tooltip for the library's tooltip manager, and its two tools.
+    static constexpr UINT kGridToolTipType = 0x2000;
+    static constexpr UINT_PTR kHeaderToolId = 1;
+    static constexpr UINT_PTR kCellToolId = 2;
     static constexpr UINT kVertScrollId = 2;
     static constexpr UINT kHorzScrollId = 3;
 
@@ -333,7 +337,6 @@ public:
     virtual int GetTextHorzMargin() const { return 3; }
     virtual int GetTextVertMargin() const { return 2; }
     virtual int GetImageSpacing() const { return 2; }
-    virtual int GetGroupIndent() const;
     virtual int GetExpandColumnWidth() const;
     virtual void OnLayoutChanged() {}
     virtual void OnAfterAdjustLayout() {}
@@ -393,7 +396,6 @@ public:
     virtual void FillHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part);
     virtual void DrawHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part);
     virtual COLORREF OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting);
-    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
     virtual void OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part);
     // Draws a check box or switch aligned in the rectangle, which receives the box drawn.
     virtual void OnDrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled,
@@ -656,6 +658,8 @@ protected:
     // Widens the target to cover the other range.
     static void UnionRanges(CZUVIGridRange& target, const CZUVIGridRange& other);
     SelectionLimits GetSelectionLimits() const;
+    // One range holding every row and every visible column.
+    BOOL IsEverythingSelected() const;
     // TRUE when the column is visible and lies between the range's end columns in display order.
     BOOL IsColumnInRange(const CZUVIGridRange& range, int nColumn) const;
     CZUVIGridItem* GetItemAt(const CZUVIGridItemPos& pos) const;
@@ -716,8 +720,6 @@ protected:
     // Layout
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
-    // Numbers and places the rows in display order from the list top.
-    void RepositionRows();
     // The areas from the client rectangle, each from those before it.
     void PlaceAreas(const CRect& rectClient);
     // Makes room for the bars that scroll and moves them there.
@@ -921,7 +923,6 @@ protected:
     UserFilterCallback m_pfnUserFilter = nullptr;
     LPARAM m_lUserFilterData = 0;
     std::unique_ptr<CZUVIGridFilter> m_pFilter;
-    BOOL m_bFilterBar = FALSE;
     BOOL m_bFilterBarIgnoreCase = TRUE;
     BOOL m_bFilterBarHierarchy = FALSE;
     COLORREF m_clrFilterMatch = COLORREF(-1);

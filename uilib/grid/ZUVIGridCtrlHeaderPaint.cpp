@@ -148,12 +148,7 @@ COLORREF CZUVIGridCtrl::OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting)
         return m_ColorData.m_HeaderSelColors.m_clrText;
     if (m_ColorData.m_HeaderColors.m_clrText != kNoColor)
         return m_ColorData.m_HeaderColors.m_clrText;
-    return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, FALSE, nullptr);
-}
-
-void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
-{
-    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
+    return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, FALSE);
 }
 
 // --- header-like parts -----------------------------------------------------------------------------
@@ -228,13 +223,26 @@ void CZUVIGridCtrl::DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& par
         return;
     rect.left = rect.right - nSide;
     rect.top = rect.bottom - nSide;
+    const int nMargin = ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin);
+    const BOOL bEverything = IsEverythingSelected();
     if (pEntry != nullptr && pEntry->m_clrText != kNoColor)
     {
         const COLORREF clrMarker = CZUVIDrawManager::BlendColors(pEntry->m_clrText, pEntry->m_clrBackground, 70);
-        CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarker(this, pDC, rect, clrMarker);
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarker(this, pDC, rect, nMargin, bEverything,
+                                                                           clrMarker);
         return;
     }
-    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarkerEx(this, pDC, rect);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarkerEx(this, pDC, rect, nMargin, bEverything);
+}
+
+BOOL CZUVIGridCtrl::IsEverythingSelected() const
+{
+    CZUVIGridRange range;
+    if (GetSelectionCount() != 1 || !GetSelection(0, range))
+        return FALSE;
+    const SelectionLimits limits = GetSelectionLimits();
+    return !limits.IsEmpty() && range.m_nTop == 0 && range.m_nBottom == limits.nLastRow &&
+           IsColumnInRange(range, limits.nFirstColumn) && IsColumnInRange(range, limits.nLastColumn);
 }
 
 void CZUVIGridCtrl::OnDrawSelectAllArea(CDC* pDC)

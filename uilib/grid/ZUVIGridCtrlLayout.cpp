@@ -113,11 +113,6 @@ void CZUVIGridCtrl::EnableRowHeader(BOOL bShow, DWORD dwFlags, int nWidth)
     AdjustLayout();
 }
 
-int CZUVIGridCtrl::GetGroupIndent() const
-{
-    return int(m_Columns.GetGroupColumns().size()) * GetRowHeight();
-}
-
 int CZUVIGridCtrl::GetExpandColumnWidth() const
 {
     const BOOL bGrouped = !m_Columns.GetGroupColumns().empty();
@@ -393,16 +388,6 @@ void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient)
 
 // --- the layout pass ---------------------------------------------------------------------------------
 
-void CZUVIGridCtrl::RepositionRows()
-{
-    m_idRowNumber = 0;
-    int y = m_rectList.top - m_nVertScrollOffset;
-    for (CZUVIGridRow* pRow : GetLaidOutList())
-        pRow->Reposition(y);
-    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
-    m_bRowsChanged = FALSE;
-}
-
 void CZUVIGridCtrl::UpdateToolRects()
 {
     if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr)
@@ -430,11 +415,14 @@ void CZUVIGridCtrl::RepositionCurrentButtons()
 
 void CZUVIGridCtrl::AdjustLayout()
 {
-    if (GetSafeHwnd() == nullptr || m_bInAdjustLayout)
+    if (m_bInAdjustLayout)
         return;
     const LayoutGuard guard(m_bInAdjustLayout);
     if (m_bRowsChanged)
-        RepositionRows();
+        ReSort();
+    // Without a window there is nothing to place, but the rows still get their display indexes.
+    if (GetSafeHwnd() == nullptr)
+        return;
     SetRowHeight();
     SetRowHeaderWidth();
     CRect rectClient;
@@ -443,7 +431,7 @@ void CZUVIGridCtrl::AdjustLayout()
     PlaceScrollBars(rectClient);
     OnLayoutChanged();
     UpdateToolRects();
-    RepositionRows();
+    ReSort();
     OnAfterAdjustLayout();
     RepositionCurrentButtons();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

@@ -334,7 +334,7 @@ void CZUVIGridCtrl::ReSort()
 void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
 {
     m_idRowNumber = 0;
-    int y = 0;
+    int y = m_rectList.top - m_nVertScrollOffset;
     for (CZUVIGridRow* pRow : rows)
         pRow->Reposition(y);
     m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();

@@ -11,9 +11,6 @@
 
 namespace grid_ctrl_tooltips
 {
-constexpr UINT kGridToolTipType = 0x2000;
-constexpr UINT_PTR kHeaderToolId = 1;
-constexpr UINT_PTR kCellToolId = 2;
 constexpr int kMaxTipWidth = 700;
 constexpr int kTextMargin = 3;
 }  // namespace grid_ctrl_tooltips

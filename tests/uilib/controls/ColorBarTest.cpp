@@ -79,7 +79,7 @@ protected:
 
 // A window whose client area is what the default non-client handling leaves, or one pixel less
 // on every side with the shared border handler.
-class CBorderedWnd : public CWnd
+class CBorderedWnd : public CZUVIWnd
 {
 public:
     BOOL m_bOnePixelBorder = FALSE;
@@ -89,11 +89,11 @@ protected:
     {
         if (message == WM_NCCALCSIZE && m_bOnePixelBorder)
         {
-            OnNcCalcSizeOnePixelBorder(this, BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+            OnNcCalcSizeOnePixelBorder(BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
             *pResult = 0;
             return TRUE;
         }
-        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        return CZUVIWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
 
