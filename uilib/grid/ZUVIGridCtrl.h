@@ -610,6 +610,7 @@ protected:
     BOOL m_bDescriptionPending = FALSE;
 
     // Archives, export and saved state
+    friend class CZUVIGridSerializeManager;
     struct SerializeManagerDeleter
     {
         void operator()(CZUVIGridSerializeManager* pManager) const;

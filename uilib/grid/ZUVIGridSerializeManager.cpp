@@ -189,7 +189,8 @@ std::vector<int> CZUVIGridSerializeManager::GetDisplayedColumns() const
 
 int CZUVIGridSerializeManager::GetDisplayRowCount() const
 {
-    return m_pWndGrid->GetVisibleRowCount(FALSE);
+    // Counted without the grid's counting of shown lines, which the layout keeps for itself.
+    return int(m_pWndGrid->GetLaidOutList().size());
 }
 
 void CZUVIGridSerializeManager::TakeGridLimits()
