@@ -352,7 +352,7 @@ void CZUVIGridColumnsInfo::GetHeaderTooltip(int nColumn, CString& strText) const
         strText = GetColumnName(nColumn);
 }
 
-// --- export ------------------------------------------------------------------------------------------
+// --- export and saved state --------------------------------------------------------------------------
 
 int CZUVIGridColumnsInfo::GetFirstVisibleColumn() const
 {
@@ -365,8 +365,6 @@ int CZUVIGridColumnsInfo::GetLastVisibleColumn() const
     const std::vector<int> order = GetVisibleOrder();
     return order.empty() ? -1 : order.back();
 }
-
-// --- saved state -------------------------------------------------------------------------------------
 
 void CZUVIGridColumnsInfo::RestoreLayout(const std::vector<int>& order, const std::vector<int>& groups,
                                          const std::map<int, int>& sort)

@@ -146,11 +146,10 @@ public:
     // Takes the edit over; the column's previous edit goes.
     void SetFilterEdit(int nColumn, CZUVIGridFilterEdit* pEdit);
     // Export
+    // Archives, export and saved state
     // The first and the last column of the display order; -1 when none is shown.
     int GetFirstVisibleColumn() const;
     int GetLastVisibleColumn() const;
-
-    // Saved state
     const std::map<int, int>& GetSortColumns() const { return m_mapSortColumn; }
     // Replaces the display order, the grouping levels and the sort columns at once; the caller has
     // checked every column index.

@@ -933,6 +933,7 @@ protected:
     CZUVIEditColors m_filterBarColors;
 
     // Archives, export and saved state
+    friend class CZUVIGridSerializeManager;
     struct SerializeManagerDeleter
     {
         void operator()(CZUVIGridSerializeManager* pManager) const;

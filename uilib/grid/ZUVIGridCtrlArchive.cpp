@@ -89,6 +89,7 @@ BOOL CZUVIGridCtrl::ReplaceItem(CArchive& ar, CZUVIGridRow* pRow, int nColumn, B
         return FALSE;
     }
     m_pSelItem = nullptr;
+    m_pLastSelItem = nullptr;
     pItem->SetItemChanged();
     if (GetSafeHwnd() != nullptr)
         InvalidateRect(pItem->GetRect());

@@ -113,7 +113,7 @@ void CZUVIGridCtrl::OnPrepareTextValue(CString& strValue, DWORD dwFlags)
 void CZUVIGridCtrl::ExportToHTML(CString& strHTML, DWORD dwFlags)
 {
     const CZUVIGridRange range(m_Columns.GetFirstVisibleColumn(), 0, m_Columns.GetLastVisibleColumn(),
-                               GetVisibleRowCount(FALSE) - 1);
+                               int(GetLaidOutList().size()) - 1);
     ExportRangeToHTML(strHTML, range, dwFlags);
 }
 
@@ -219,7 +219,7 @@ void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& ra
 void CZUVIGridCtrl::ExportToText(CString& strText, DWORD dwFlags)
 {
     const CZUVIGridRange range(m_Columns.GetFirstVisibleColumn(), 0, m_Columns.GetLastVisibleColumn(),
-                               GetVisibleRowCount(FALSE) - 1);
+                               int(GetLaidOutList().size()) - 1);
     ExportRangeToText(strText, range, dwFlags);
 }
 

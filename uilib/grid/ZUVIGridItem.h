@@ -297,7 +297,7 @@ protected:
         int iImage = -1;
     };
     static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
-    void ApplyArchiveRecord(ArchiveRecord& record);
+    void ApplyArchiveRecord(const ArchiveRecord& record);
 
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.
@@ -318,4 +318,7 @@ private:
     void CopySettings(const CZUVIGridItem& src);
 
     std::unique_ptr<EditSettings> m_pSettings;
+
+    // Archives and export
+    void ApplyEditSettings(const ArchiveRecord& record);
 };

@@ -125,10 +125,29 @@ void CZUVIGridItem::ReadArchiveRecord(CArchive& ar, ArchiveRecord& record)
     record.clrText = COLORREF(clrText);
 }
 
-void CZUVIGridItem::ApplyArchiveRecord(ArchiveRecord& record)
+void CZUVIGridItem::ApplyArchiveRecord(const ArchiveRecord& record)
 {
     StoreValue(record.value);
     m_dwData = record.dwData;
+    // Most cells carry no edit settings: they keep none rather than a record of defaults.
+    const bool bDefaultSettings = record.strMask.IsEmpty() && record.strTemplate.IsEmpty() &&
+                                  record.strValidChars.IsEmpty() && record.options.empty() &&
+                                  record.optionData.empty() && record.nDropDownWidth == kDefaultDropDownWidth &&
+                                  record.nListHeight == kDefaultListHeight;
+    if (bDefaultSettings)
+        m_pSettings.reset();
+    else
+        ApplyEditSettings(record);
+    m_bEnabled = record.bEnabled;
+    m_bAllowEdit = record.bAllowEdit;
+    m_dwFlags = record.dwFlags;
+    m_clrBackground = record.clrBackground;
+    m_clrText = record.clrText;
+    m_iImage = record.iImage;
+}
+
+void CZUVIGridItem::ApplyEditSettings(const ArchiveRecord& record)
+{
     SetEditMask(record.strMask, record.strTemplate, record.strValidChars);
     EditSettings& settings = Settings();
     settings.lstOptions.RemoveAll();
@@ -139,12 +158,6 @@ void CZUVIGridItem::ApplyArchiveRecord(ArchiveRecord& record)
         settings.lstOptionData.AddTail(dwOptionData);
     settings.nDropDownWidth = record.nDropDownWidth;
     settings.nListHeight = record.nListHeight;
-    m_bEnabled = record.bEnabled;
-    m_bAllowEdit = record.bAllowEdit;
-    m_dwFlags = record.dwFlags;
-    m_clrBackground = record.clrBackground;
-    m_clrText = record.clrText;
-    m_iImage = record.iImage;
 }
 
 void CZUVIGridItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly)

@@ -189,7 +189,8 @@ std::vector<int> CZUVIGridSerializeManager::GetDisplayedColumns() const
 
 int CZUVIGridSerializeManager::GetDisplayRowCount() const
 {
-    return m_pWndGrid->GetVisibleRowCount(FALSE);
+    // Counted without the grid's counting of shown lines, which the layout keeps for itself.
+    return int(m_pWndGrid->GetLaidOutList().size());
 }
 
 void CZUVIGridSerializeManager::TakeGridLimits()
@@ -255,6 +256,23 @@ void CZUVIGridSerializeManager::GetPasteOffset(int nSourceRow, int nSourceColumn
 }
 
 // --- writing -----------------------------------------------------------------------------------------
+
+BOOL CZUVIGridSerializeManager::PrepareDataFromSelection()
+{
+    if (m_nFormatType == kFormatRows && (!m_pWndGrid->IsWholeRowSel() || !m_pWndGrid->MergeSelectedRowRanges()))
+    {
+        CleanUp();
+        return FALSE;
+    }
+    std::vector<CZUVIGridRange> ranges;
+    for (int i = 0; i < m_pWndGrid->GetSelectionCount(); ++i)
+    {
+        CZUVIGridRange range;
+        if (m_pWndGrid->GetSelection(i, range))
+            ranges.push_back(range);
+    }
+    return PrepareData(ranges);
+}
 
 BOOL CZUVIGridSerializeManager::PrepareData(const std::vector<CZUVIGridRange>& ranges)
 {
@@ -520,9 +538,51 @@ BOOL CZUVIGridSerializeManager::PasteItems(int nDestRow, int nDestColumn, int nS
         return TRUE;
     if (!ReadItemRanges(nNewRow, nNewColumn, FALSE))
         return FALSE;
+    SelectPastedBlock(nNewRow, nNewColumn);
     if (m_pWndGrid->GetSafeHwnd() != nullptr)
         m_pWndGrid->Invalidate();
     return TRUE;
+}
+
+int CZUVIGridSerializeManager::GetShownRowAtOrAbove(int nRow, int nTopLimit) const
+{
+    for (int nShown = nRow; nShown >= nTopLimit; --nShown)
+    {
+        CZUVIGridRow* pRow = m_pWndGrid->GetRow(nShown);
+        if (pRow != nullptr && pRow->IsShownByFilter())
+            return nShown;
+    }
+    return nRow;
+}
+
+void CZUVIGridSerializeManager::SelectPastedBlock(int nNewRow, int nNewColumn)
+{
+    BOOL bFirst = TRUE;
+    for (const SerializedRange& stored : m_arrRanges)
+    {
+        CZUVIGridRange shifted;
+        CZUVIGridRange range;
+        if (!ShiftRange(stored.range, nNewRow, nNewColumn, shifted) || !PositionsToRange(shifted, range))
+            continue;
+        const DWORD dwStart = (bFirst ? CZUVIGridCtrl::kSelNew : CZUVIGridCtrl::kSelAdd) | CZUVIGridCtrl::kSelKeyboard;
+        m_pWndGrid->SetCurSel(CZUVIGridItemPos(range.m_nTop, range.m_nLeft), dwStart, FALSE);
+        const int nBottom = GetShownRowAtOrAbove(range.m_nBottom, range.m_nTop);
+        m_pWndGrid->SetCurSel(CZUVIGridItemPos(nBottom, range.m_nRight),
+                              CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard, FALSE);
+        bFirst = FALSE;
+    }
+}
+
+void CZUVIGridSerializeManager::SelectInsertedRows()
+{
+    if (!m_InsertedRows.IsValid())
+        return;
+    const int nFirst = m_InsertedRows.m_range.m_nTop + m_InsertedRows.m_nShift;
+    const int nLast = m_InsertedRows.m_range.m_nBottom + m_InsertedRows.m_nShift;
+    m_pWndGrid->SetCurSel(CZUVIGridItemPos(nFirst, -1),
+                          CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelWholeRows | CZUVIGridCtrl::kSelKeyboard);
+    m_pWndGrid->SetCurSel(CZUVIGridItemPos(nLast, -1),
+                          CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelWholeRows | CZUVIGridCtrl::kSelKeyboard);
 }
 
 BOOL CZUVIGridSerializeManager::ReadItemRanges(int nNewRow, int nNewColumn, BOOL bTestOnly)
@@ -623,15 +683,17 @@ BOOL CZUVIGridSerializeManager::PasteRows(int nDestRow, int nDestColumn, int nSo
         return bRead;
     }
 
+    m_pWndGrid->SetCurSel(CZUVIGridItemPos(-1, -1), 0, FALSE);
     InsertPendingRows(nNewRow);
     if (bMove && !RemoveSourceRows())
     {
         m_arrMarkedRanges.clear();
         return FALSE;
     }
-    m_pWndGrid->AdjustLayout();
     if (m_pWndGrid->GetSafeHwnd() != nullptr)
         m_pWndGrid->Invalidate();
+    m_pWndGrid->AdjustLayout();
+    SelectInsertedRows();
     m_arrMarkedRanges.clear();
     DeletePendingRows();
     return TRUE;

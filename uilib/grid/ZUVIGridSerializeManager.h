@@ -62,6 +62,8 @@ public:
     BOOL IsWholeRows() const { return m_bWholeRows; }
     BOOL IsWholeColumns() const { return m_bWholeColumns; }
 
+    // Serializes the grid's selection; the rows format needs whole-row selection.
+    BOOL PrepareDataFromSelection();
     // Serializes the given ranges of the grid (columns as column indexes, rows as row indexes).
     BOOL PrepareData(const std::vector<CZUVIGridRange>& ranges);
     BOOL WriteToFile(CMemFile& file);
@@ -100,6 +102,11 @@ protected:
     // Serializes one range (rows and display positions) and stores it.
     BOOL StoreRange(const CZUVIGridRange& range);
     void InsertPendingRows(int nRow);
+    // Selects the pasted cells (items) or the inserted rows (rows) without redrawing between steps.
+    void SelectPastedBlock(int nNewRow, int nNewColumn);
+    void SelectInsertedRows();
+    // The nearest row at or above the index that the filter shows; the index when none is.
+    int GetShownRowAtOrAbove(int nRow, int nTopLimit) const;
     BOOL RemoveSourceRows();
     void FillMarkedRanges();
     void DeletePendingRows();

@@ -379,7 +379,7 @@ protected:
         {
             CString line;
             CZUVIGridRow* pRow = m_target.GetRow(nRow);
-            for (int nColumn = 0; nColumn < pRow->GetItemCount(); ++nColumn)
+            for (int nColumn = 0; pRow != nullptr && nColumn < pRow->GetItemCount(); ++nColumn)
                 line += pRow->GetItem(nColumn)->FormatItem() + L"|";
             texts.push_back(line);
         }
@@ -414,6 +414,41 @@ TEST_F(SerializeManagerTest, ABlockOfCellsPastesByDisplayPositionAndNotifiesTheO
     const std::vector<CString> expected = {L"t0|t1|t2|", L"t0|t1|t2|", L"r1c|r1a|t2|", L"r2c|r2a|t2|"};
     EXPECT_EQ(Texts(), expected);
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 4u);
+}
+
+TEST_F(SerializeManagerTest, TheSelectionIsCopiedAndThePastedBlockBecomesTheSelection)
+{
+    // Two ranges of the source's selection: rows 0-1 of column 0, and row 3 of columns 1-2.
+    m_source.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard, FALSE);
+    m_source.SetCurSel(CZUVIGridItemPos(1, 0), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard, FALSE);
+    m_source.SetCurSel(CZUVIGridItemPos(3, 1), CZUVIGridCtrl::kSelAdd | CZUVIGridCtrl::kSelKeyboard, FALSE);
+    m_source.SetCurSel(CZUVIGridItemPos(3, 2), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard, FALSE);
+    ASSERT_EQ(m_source.GetSelectionCount(), 2);
+    CZUVIGridSerializeManager& source = *m_source.GetSerializeManager();
+    ASSERT_TRUE(source.PrepareDataFromSelection());
+    CMemFile file;
+    ASSERT_TRUE(source.WriteToFile(file));
+    Bytes data(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(data.data(), UINT(data.size()));
+    // The rows format wants whole-row selection.
+    source.SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    EXPECT_FALSE(source.PrepareDataFromSelection());
+    source.SetClipboardFormatType(CZUVIGridSerializeManager::kFlagItems);
+
+    ASSERT_TRUE(Read(data));
+    ASSERT_TRUE(m_target.GetSerializeManager()->Paste(0, 0, FALSE));
+    const std::vector<CString> expected = {L"r0a|t1|t2|", L"r1a|t1|t2|", L"t0|t1|t2|", L"t0|r3b|r3c|"};
+    EXPECT_EQ(Texts(), expected);
+    ASSERT_EQ(m_target.GetSelectionCount(), 2);
+    CZUVIGridRange first;
+    CZUVIGridRange second;
+    m_target.GetSelection(0, first);
+    m_target.GetSelection(1, second);
+    EXPECT_EQ(std::vector<int>({first.m_nLeft, first.m_nTop, first.m_nRight, first.m_nBottom}),
+              std::vector<int>({0, 0, 0, 1}));
+    EXPECT_EQ(std::vector<int>({second.m_nLeft, second.m_nTop, second.m_nRight, second.m_nBottom}),
+              std::vector<int>({1, 3, 2, 3}));
 }
 
 TEST_F(SerializeManagerTest, ABlockThatDoesNotFitChangesNothing)
@@ -513,6 +548,11 @@ TEST_F(SerializeManagerTest, WholeRowsAreInsertedWithTheirItemsAndDamagedRowsIns
     const std::vector<CString> expected = {L"t0|t1|t2|", L"r1a|r1b|r1c|", L"r2a|r2b|r2c|",
                                            L"t0|t1|t2|", L"t0|t1|t2|",    L"t0|t1|t2|"};
     EXPECT_EQ(Texts(), expected);
+    // The inserted rows are selected as whole rows.
+    ASSERT_EQ(m_target.GetSelectionCount(), 1);
+    CZUVIGridRange selected;
+    m_target.GetSelection(0, selected);
+    EXPECT_EQ(std::vector<int>({selected.m_nTop, selected.m_nBottom}), std::vector<int>({1, 2}));
 
     // The same rows with the last item's class record cut: nothing is inserted.
     const size_t nRowsBefore = Texts().size();
@@ -530,4 +570,43 @@ TEST_F(SerializeManagerTest, WholeRowsAreInsertedWithTheirItemsAndDamagedRowsIns
         EXPECT_FALSE(m_target.GetSerializeManager()->Paste(0, 0, FALSE)) << nCut;
         EXPECT_EQ(Texts().size(), nRowsBefore) << nCut;
     }
+}
+
+TEST_F(SerializeManagerTest, RowsMovedInsideOneGridLeaveTheirOldPlace)
+{
+    // Rows are numbered by the layout, which needs the grid's window.
+    for (int nRow = 0; nRow < 4; ++nRow)
+    {
+        CString text;
+        text.Format(L"a%d", nRow);
+        m_target.GetRow(nRow)->GetItem(0)->SetValue(COleVariant(text), FALSE);
+    }
+    CZUVIGridSerializeManager& manager = *m_target.GetSerializeManager();
+    manager.SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    ASSERT_TRUE(manager.PrepareData({CZUVIGridRange(0, 0, 2, 1)}));
+    CMemFile file;
+    ASSERT_TRUE(manager.WriteToFile(file));
+    file.SeekToBegin();
+    ASSERT_TRUE(manager.ReadFromFile(file));
+    const auto Rows = [this]
+    {
+        m_target.AdjustLayout();
+        CString rows;
+        for (int nRow = 0; nRow < m_target.GetRowCount(); ++nRow)
+        {
+            CZUVIGridRow* pRow = m_target.GetRow(nRow);
+            rows += (pRow != nullptr ? pRow->GetItem(0)->FormatItem() : CString(L"?")) + L" ";
+        }
+        return rows;
+    };
+    // Into the block they come from: refused.
+    EXPECT_FALSE(manager.CanDrop(1, 0, 0, 0, TRUE, FALSE));
+    EXPECT_EQ(Rows(), L"a0 a1 a2 a3 ");
+    // After the last row: moved there and selected.
+    ASSERT_TRUE(manager.CanDrop(3, 0, 0, 0, TRUE, TRUE));
+    ASSERT_TRUE(manager.Drop(3, 0, 0, 0, TRUE, TRUE));
+    EXPECT_EQ(Rows(), L"a2 a3 a0 a1 ");
+    CZUVIGridRange selected;
+    ASSERT_TRUE(m_target.GetSelection(0, selected));
+    EXPECT_EQ(std::vector<int>({selected.m_nTop, selected.m_nBottom}), std::vector<int>({2, 3}));
 }
