@@ -128,7 +128,15 @@ public:
     virtual int CopySubRows(CZUVIGridRow* pSrc, CZUVIGridRow* pTarget);
     virtual CString GetRowHeaderText(CZUVIGridRow* pRow);
     // Moves every row by a scroll delta.
+    // Moves the rows in view (before or after the shift) by a scroll delta; the others take it
+    // when they are next looked at, so a scroll costs the same whatever the row count.
     virtual void ShiftRows(int dx, int dy);
+    // The sum of every scroll shift so far, wrapping; rows compare it with the shift they stand at.
+    CPoint GetRowsShift() const { return m_ptRowsShift; }
+    static CPoint AddShift(CPoint pt, int dx, int dy)
+    {
+        return CPoint(int(unsigned(pt.x) + unsigned(dx)), int(unsigned(pt.y) + unsigned(dy)));
+    }
     // The row-list positions (unsorted) or the rows (sorted or grouped) of the row at a display
     // position and of all its descendants.
     void CollectRowTree(int nIndex, std::vector<int>& positions, std::vector<CZUVIGridRow*>& rows) const;
@@ -606,6 +614,7 @@ protected:
     // How many rows from the top of the row list have their position as index: GetRow finds
     // those without a search. Insertions and removals shorten it until the next layout.
     size_t m_nRowsInOrder = 0;
+    CPoint m_ptRowsShift;
     int m_nExtraLines = 0;
     int m_nShownExtraLines = 0;
     int m_idRowNumber = -1;

@@ -299,8 +299,19 @@ void CZUVIGridCtrl::ShiftRows(int dx, int dy)
 {
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
-    for (CZUVIGridRow* pRow : GetLaidOutList())
+    // In pre-shift coordinates, the rows in view before the shift and those in view after it.
+    const int yTop = std::min(m_rectList.top, m_rectList.top - dy);
+    const int yBottom = std::max(m_rectList.bottom, m_rectList.bottom - dy);
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    for (size_t nPos = size_t(std::max(0, FindLaidOutRowAt(yTop))); nPos < rows.size(); ++nPos)
+    {
+        CZUVIGridRow* pRow = rows[nPos];
+        const CRect rect = pRow->GetRect();
+        if (!rect.IsRectEmpty() && rect.top >= yBottom)
+            break;
         pRow->Shift(dx, dy);
+    }
+    m_ptRowsShift = AddShift(m_ptRowsShift, dx, dy);
 }
 
 // --- tree and copies ---------------------------------------------------------------------------------

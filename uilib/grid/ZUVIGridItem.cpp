@@ -127,6 +127,12 @@ void CZUVIGridItem::OnDestroyWindow()
 
 // --- place -----------------------------------------------------------------------------------------
 
+void CZUVIGridItem::CatchUpShift() const
+{
+    if (m_pGridRow != nullptr)
+        m_pGridRow->CatchUpShift();
+}
+
 CZUVIGridCtrl* CZUVIGridItem::GetOwnerList() const
 {
     return m_pGridRow != nullptr ? m_pGridRow->GetOwnerList() : nullptr;

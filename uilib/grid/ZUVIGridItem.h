@@ -94,14 +94,28 @@ public:
     CZUVIGridCtrl* GetOwnerList() const;
     int GetColumnId() const { return m_nIdColumn; }
     // The cell's rectangle, the part of it that may be painted, and its button's.
-    CRect GetRect() const { return m_Rect; }
-    CRect GetClipRect() const { return m_rectClip; }
+    CRect GetRect() const
+    {
+        CatchUpShift();
+        return m_Rect;
+    }
+    CRect GetClipRect() const
+    {
+        CatchUpShift();
+        return m_rectClip;
+    }
     void SetRects(const CRect& rect, const CRect& clipRect)
     {
         m_Rect = rect;
         m_rectClip = clipRect;
     }
-    CRect GetButtonRect() const { return m_rectButton; }
+    CRect GetButtonRect() const
+    {
+        CatchUpShift();
+        return m_rectButton;
+    }
+    // Brings the rectangles up to the grid's scroll shift through the row.
+    void CatchUpShift() const;
     // The alignment of the item's column; 0 without a column.
     virtual int GetColumnAlign();
     virtual BOOL CanBindToCell(int nRow, int nColumn) { return TRUE; }

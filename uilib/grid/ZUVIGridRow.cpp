@@ -365,6 +365,7 @@ void CZUVIGridRow::Reposition(int& y)
         return;
     }
     m_nIdRow = m_pWndList->m_idRowNumber++;
+    CatchUpShift();
     const CRect rectOld = m_Rect;
     // A hidden row keeps its items' rectangles and takes no room.
     if (!IsShownByFilter())
@@ -393,8 +394,37 @@ BOOL CZUVIGridRow::IsItemFixedOnShift(const CZUVIGridItem& item, int dy) const
     return columns.GetFrozenColumnCount() > 0 && columns.IsFrozenColumn(item.m_nIdColumn);
 }
 
+void CZUVIGridRow::CatchUpShift() const
+{
+    if (m_pWndList == nullptr || m_pWndList->GetRowsShift() == m_ptShift)
+        return;
+    // Differences of wrapping sums: right while the real distance fits in an int.
+    const CPoint ptGrid = m_pWndList->GetRowsShift();
+    const int dx = int(unsigned(ptGrid.x) - unsigned(m_ptShift.x));
+    const int dy = int(unsigned(ptGrid.y) - unsigned(m_ptShift.y));
+    auto* pSelf = const_cast<CZUVIGridRow*>(this);
+    pSelf->m_ptShift = ptGrid;
+    const CZUVIGridColumnsInfo& columns = m_pWndList->GetColumnsInfo();
+    const BOOL bFrozen = columns.GetFrozenColumnCount() > 0;
+    for (CZUVIGridItem* pItem : m_arrRowItems)
+    {
+        if (pItem->m_Rect.IsRectEmpty())
+            continue;
+        // Frozen columns stay put on horizontal scrolls.
+        const int dxItem = bFrozen && columns.IsFrozenColumn(pItem->m_nIdColumn) ? 0 : dx;
+        pItem->m_Rect.OffsetRect(dxItem, dy);
+        pItem->m_rectClip.OffsetRect(dxItem, dy);
+        if (!pItem->m_rectButton.IsRectEmpty())
+            pItem->m_rectButton.OffsetRect(dxItem, dy);
+    }
+    if (!m_Rect.IsRectEmpty())
+        pSelf->m_Rect.OffsetRect(dx, dy);
+}
+
 void CZUVIGridRow::Shift(int dx, int dy)
 {
+    CatchUpShift();
+    m_ptShift = CZUVIGridCtrl::AddShift(m_ptShift, dx, dy);
     const BOOL bWindow = m_pWndList != nullptr && m_pWndList->GetSafeHwnd() != nullptr;
     for (CZUVIGridItem* pItem : m_arrRowItems)
     {

@@ -29,7 +29,14 @@ public:
     int GetRowId() const { return m_nIdRow; }
     DWORD_PTR GetData() const { return m_dwData; }
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
-    CRect GetRect() const { return m_Rect; }
+    CRect GetRect() const
+    {
+        CatchUpShift();
+        return m_Rect;
+    }
+    // Rows out of view are not moved while the grid scrolls: the row and its items take the
+    // scroll shifts they missed when they are next looked at.
+    void CatchUpShift() const;
     BOOL IsSelected() const { return m_bSelected; }
     void Select(BOOL bSelect) { m_bSelected = bSelect; }
     BOOL IsGroup() const { return m_bGroup; }
@@ -86,7 +93,7 @@ public:
     // Takes the next number of the grid's counter as index and places the row at y and its items
     // in their columns; y moves below the row when it is shown.
     virtual void Reposition(int& y);
-    // Moves the row and its items by a scroll delta.
+    // Moves the row and its items by a scroll delta, repainting what must be.
     void Shift(int dx, int dy);
     // TRUE when one of the items asks to be marked while rows are laid out.
     virtual BOOL IsAnyItemFlagged();
@@ -174,6 +181,8 @@ protected:
     CZUVIGridCtrl* m_pWndList = nullptr;
     DWORD_PTR m_dwData = 0;
     CRect m_Rect;
+    // The grid's scroll shift that m_Rect and the items' rectangles stand at.
+    CPoint m_ptShift;
     int m_nEditState = 0;
     BOOL m_bInPlaceEdit = FALSE;
     BOOL m_bGroup = FALSE;
