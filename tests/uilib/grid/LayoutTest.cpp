@@ -254,7 +254,6 @@ TEST_F(GridLayout, CellsAndRowPartsSitInTheirColumns)
 {
     AddRows(2);
     const int B = m_grid.GetBaseRowHeight();
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 300);
     m_grid.AdjustLayout();
     CZUVIGridRow* pRow = m_grid.GetRow(1);
     ASSERT_NE(pRow, nullptr);
@@ -288,7 +287,6 @@ TEST_F(GridLayout, InPlaceEditorLinesUpWithTheText)
 {
     AddRows(1);
     const int B = m_grid.GetBaseRowHeight();
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 300);
     m_grid.GetRow(0)->ReplaceItem(2, new CSpinItem, FALSE, FALSE);
     m_grid.AdjustLayout();
     EXPECT_GE(m_grid.GetEditTopMargin(), 0);
@@ -342,7 +340,6 @@ TEST_F(GridLayout, ScrollRangesOfAThousandRows)
     const int B = m_grid.GetBaseRowHeight();
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         m_grid.SetColumnWidth(nColumn, 250);
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 750);
     m_grid.AdjustLayout();
     const int cyHorz = ::GetSystemMetrics(SM_CYHSCROLL);
     const CRect listNarrow = m_grid.GetListRect();
@@ -376,4 +373,25 @@ TEST_F(GridLayout, TotalEqualToThePageDisablesTheBar)
     m_grid.m_nVertScrollOffset = 5;
     m_grid.AdjustScrollBars();
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 1);
+}
+
+TEST_F(GridLayout, StretchedColumnsFillTheList)
+{
+    AddRows(1);
+    m_grid.EnableColumnAutoSize(TRUE);
+    const int B = m_grid.GetBaseRowHeight();
+    const int nRoom = kClientWidth - B;
+    CZUVIGridColumnsInfo& columns = m_grid.GetColumnsInfo();
+    EXPECT_EQ(columns.GetTotalWidth(), kClientWidth);
+    EXPECT_EQ(columns.GetColumnWidth(0) + columns.GetColumnWidth(1) + columns.GetColumnWidth(2), nRoom);
+    EXPECT_EQ(m_grid.GetHorzScrollTotal(), 0);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(2)->GetRect().right, kClientWidth);
+
+    // A column set wider keeps the width; the columns after it give up the room.
+    EXPECT_TRUE(m_grid.SetColumnWidth(0, 250));
+    m_grid.AdjustLayout();
+    EXPECT_EQ(columns.GetColumnWidth(0), 250);
+    EXPECT_EQ(columns.GetColumnWidth(0) + columns.GetColumnWidth(1) + columns.GetColumnWidth(2), nRoom);
+    // Wider than the others' minimums allow: refused.
+    EXPECT_FALSE(m_grid.SetColumnWidth(2, 2 * kClientWidth) && columns.GetColumnWidth(2) > nRoom);
 }

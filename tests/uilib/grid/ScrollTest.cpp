@@ -20,8 +20,6 @@ protected:
         for (int i = 0; i < 1000; ++i)
             AddTextRow(m_grid, {L"a", L"b", L"c"});
         m_grid.AdjustLayout();
-        m_grid.GetColumnsInfo().SetTotalWidth(m_grid.GetExpandColumnWidth() + 300);
-        m_grid.AdjustLayout();
         m_nLast = m_grid.GetVertScrollTotal() - m_grid.GetVertScrollPage() + 1;
     }
 
@@ -84,7 +82,6 @@ TEST_F(GridScroll, HorizontalBarMovesTheCells)
     const int B = m_grid.GetBaseRowHeight();
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         m_grid.SetColumnWidth(nColumn, 250);
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 750);
     m_grid.AdjustLayout();
     const CRect cell = m_grid.GetRow(0)->GetItem(1)->GetRect();
     const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
@@ -192,7 +189,6 @@ TEST_F(GridScroll, WideCenteredColumnIsCentered)
     const int B = m_grid.GetBaseRowHeight();
     m_grid.SetColumnWidth(1, 1000);
     m_grid.GetColumnsInfo().SetColumnAlign(1, 2);
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 1200);
     m_grid.AdjustLayout();
     const CRect list = m_grid.GetListRect();
     const CRect cell = m_grid.GetRow(0)->GetItem(1)->GetRect();
