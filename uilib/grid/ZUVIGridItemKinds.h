@@ -45,6 +45,10 @@ public:
     // A colour item is never emptied.
     BOOL Clear(BOOL bRedraw = TRUE) override { return FALSE; }
 
+    // Layout
+    // The editor keeps right of the colour box.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
+
     COLORREF m_colorAutomatic = 0;
     CString m_strAutoColor;
     CString m_strOtherColor;
@@ -74,6 +78,10 @@ public:
 
     DWORD GetDateTimeFlags() const { return m_dwDateTimeFlags; }
     void SetDateTimeFlags(DWORD dwFlags) { m_dwDateTimeFlags = dwFlags; }
+
+    // Layout
+    // The date-time control is as tall as the text it replaces.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
 
 protected:
     DWORD m_dwDateTimeFlags = 0;

@@ -3,6 +3,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/grid/ZUVIGridItemKinds.h"
 
 namespace grid_layout_test
 {
@@ -307,6 +308,22 @@ TEST_F(GridLayout, InPlaceEditorLinesUpWithTheText)
     pSpin->AdjustInPlaceEditRect(edit, spin);
     EXPECT_EQ(spin, CRect(spinCell.right - B, spinCell.top + 2, spinCell.right, spinCell.bottom - 1));
     EXPECT_EQ(edit.right, spin.left);
+
+    // A colour item's editor keeps right of the square colour box and left of its button.
+    auto* pColor = new CZUVIGridColorItem;
+    m_grid.GetRow(0)->ReplaceItem(0, pColor, FALSE, TRUE);
+    pColor->AdjustButtonRect();
+    const CRect colorCell = pColor->GetRect();
+    pColor->AdjustInPlaceEditRect(edit, spin);
+    EXPECT_EQ(edit.left, colorCell.left + Scaled(3) + colorCell.Height() - m_grid.GetEditLeftMargin());
+    EXPECT_EQ(edit.right, pColor->GetButtonRect().left - 1);
+    EXPECT_EQ(edit.top, colorCell.top + Scaled(2) + m_grid.GetEditTopMargin());
+
+    // A date-time control is as tall as the line of text.
+    auto* pDate = new CZUVIGridDateTimeItem;
+    m_grid.GetRow(0)->ReplaceItem(1, pDate, FALSE, TRUE);
+    pDate->AdjustInPlaceEditRect(edit, spin);
+    EXPECT_EQ(edit.bottom, pDate->GetRect().bottom - Scaled(2) - m_grid.GetEditTopMargin());
 }
 
 TEST_F(GridLayout, ScrollRangesOfAThousandRows)

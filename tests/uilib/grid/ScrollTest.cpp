@@ -243,3 +243,21 @@ TEST_F(GridScroll, DragNearAnEdgeScrollsALine)
     m_grid.OnDragScroll(0, list.CenterPoint());
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
 }
+
+TEST_F(GridScroll, PanningMovesTheViewAndReportsOverPan)
+{
+    CSize overPan;
+    EXPECT_TRUE(m_grid.HandlePanGesture(CPoint(100, 100), CPoint(100, 160), overPan));
+    EXPECT_EQ(overPan, CSize(0, -60));
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
+
+    overPan = CSize();
+    EXPECT_FALSE(m_grid.HandlePanGesture(CPoint(100, 160), CPoint(95, 100), overPan));
+    EXPECT_EQ(overPan, CSize());
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 60);
+    EXPECT_EQ(m_grid.GetRow(3)->GetRect().top, m_grid.GetListRect().top);
+
+    // The zoom gesture is always taken; the scale stays within its limits.
+    EXPECT_TRUE(m_grid.HandleZoomGesture(CPoint(50, 50), 1.5));
+    EXPECT_EQ(m_grid.GetZoomScale(), 1.0);
+}
