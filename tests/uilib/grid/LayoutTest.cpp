@@ -412,3 +412,23 @@ TEST_F(GridLayout, StretchedColumnsFillTheList)
     // Wider than the others' minimums allow: refused.
     EXPECT_FALSE(m_grid.SetColumnWidth(2, 2 * kClientWidth) && columns.GetColumnWidth(2) > nRoom);
 }
+
+TEST_F(GridLayout, DraggedBorderSetsTheColumnWidth)
+{
+    AddRows(1);
+    m_grid.AdjustLayout();
+    const int B = m_grid.GetBaseRowHeight();
+    // The first column's left edge is the list's; its width leaves out the expand column.
+    m_grid.m_nTrackColumn = 0;
+    m_grid.UpdateColumnWidths(B + 150);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(0), 150);
+    m_grid.m_nTrackColumn = 1;
+    m_grid.UpdateColumnWidths(B + 150 + 60);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), 60);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(2)->GetRect().left, B + 210 + 1);
+    // Never narrower than a row is high.
+    m_grid.UpdateColumnWidths(B + 150 + 2);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), B);
+    m_grid.UpdateColumnWidths(-1);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), B);
+}

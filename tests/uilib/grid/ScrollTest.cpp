@@ -231,6 +231,15 @@ TEST_F(GridScroll, ZoomWithinItsLimits)
     EXPECT_EQ(m_grid.GetZoomScale(), 2.0);
     m_grid.SetZoomScale(10.0, FALSE);
     EXPECT_EQ(m_grid.GetZoomScale(), 4.0);
+
+    // Column widths follow the zoom, rounded up; a width set while zoomed is stored at scale 1.
+    m_grid.SetZoomScale(1.0, FALSE);
+    m_grid.SetColumnWidth(0, 101);
+    m_grid.SetZoomScale(1.5, FALSE);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(0), 152);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetTotalWidth(), m_grid.GetExpandColumnWidth() + 152 + 2 * 150);
+    m_grid.SetColumnWidth(1, 300);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnDefaultWidth(1), 200);
 }
 
 TEST_F(GridScroll, DragNearAnEdgeScrollsALine)
