@@ -141,6 +141,7 @@ TEST_F(GridScroll, WheelArithmetic)
 
     // Nothing to scroll: the wheel is not handled.
     m_grid.RemoveAll();
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
     EXPECT_FALSE(Wheel(-WHEEL_DELTA));
 }
 
@@ -265,6 +266,9 @@ TEST_F(GridScroll, PanningMovesTheViewAndReportsOverPan)
     EXPECT_EQ(overPan, CSize());
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 60);
     EXPECT_EQ(m_grid.GetRow(3)->GetRect().top, m_grid.GetListRect().top);
+
+    // A dialog that sets its children's gestures leaves the grid's own in place.
+    EXPECT_EQ(m_grid.SendMessage(RUVO_ONGETGESTURECONFIG, 0, 0), TRUE);
 
     // The zoom gesture is always taken; the scale stays within its limits.
     EXPECT_TRUE(m_grid.HandleZoomGesture(CPoint(50, 50), 1.5));
