@@ -138,6 +138,7 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     AdjustLayout();
+    AdjustRowHeight();
 }
 
 void CZUVIGridCtrl::OnDestroy()

@@ -290,7 +290,12 @@ TEST_F(GridLayout, InPlaceEditorLinesUpWithTheText)
     const int B = m_grid.GetBaseRowHeight();
     m_grid.GetRow(0)->ReplaceItem(2, new CSpinItem, FALSE, FALSE);
     m_grid.AdjustLayout();
-    EXPECT_GE(m_grid.GetEditTopMargin(), 0);
+    // The editor is measured on a real edit control: its text sits in the middle of a taller row.
+    EXPECT_EQ(m_grid.GetEditTopMargin(), 0);
+    m_grid.m_nRowHeightConfigured = B + 20;
+    m_grid.AdjustLayout();
+    m_grid.AdjustRowHeight();
+    EXPECT_EQ(m_grid.GetEditTopMargin(), 10);
 
     CZUVIGridItem* pPlain = m_grid.GetRow(0)->GetItem(1);
     const CRect cell = pPlain->GetRect();
