@@ -274,3 +274,20 @@ TEST_F(GridScroll, PanningMovesTheViewAndReportsOverPan)
     EXPECT_TRUE(m_grid.HandleZoomGesture(CPoint(50, 50), 1.5));
     EXPECT_EQ(m_grid.GetZoomScale(), 1.0);
 }
+
+TEST_F(GridScroll, ThumbDragReachesBeyondSixteenBits)
+{
+    for (int i = 0; i < 4000; ++i)
+        AddTextRow(m_grid, {L"a", L"b", L"c"});
+    m_grid.AdjustLayout();
+    const int nLast = m_grid.GetVertScrollTotal() - m_grid.GetVertScrollPage() + 1;
+    ASSERT_GT(nLast, 0xFFFF);
+    // From the thumb at the top of the track to the bottom end of the bar.
+    const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+    editstest::Drag(BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, cx + 3),
+                    BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, 3 * cx));
+    editstest::Drag(BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, 3 * cx),
+                    BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, -2));
+    ASSERT_TRUE(PumpUntil([&] { return m_grid.GetVertScrollOffset() == nLast; }));
+    EXPECT_EQ(m_grid.GetRow(4999)->GetRect().bottom, m_grid.GetListRect().bottom - 1);
+}
