@@ -45,16 +45,16 @@ public:
     // A colour item is never emptied.
     BOOL Clear(BOOL bRedraw = TRUE) override { return FALSE; }
 
-    // Layout
-    // The editor keeps right of the colour box.
-    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
-
     COLORREF m_colorAutomatic = 0;
     CString m_strAutoColor;
     CString m_strOtherColor;
     BOOL m_bStdColorDlg = FALSE;
     std::vector<COLORREF> m_colors;
     int m_nColumnsNumber = 5;
+
+    // Layout
+    // The editor keeps right of the colour box.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
 
 protected:
     void SetFlags() override;
