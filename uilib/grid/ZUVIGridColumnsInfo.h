@@ -154,6 +154,13 @@ public:
     // Replaces the display order, the grouping levels and the sort columns at once; the caller has
     // checked every column index.
     void RestoreLayout(const std::vector<int>& order, const std::vector<int>& groups, const std::map<int, int>& sort);
+    // Layout
+    // Shares the available width out in stretch mode (the columns up to the kept one keep theirs)
+    // and sums the total width; -1 keeps no column.
+    void RecalcColumnWidths(int nAvailableWidth, int nKeptColumn = -1);
+    // Stores a width given at the grid's zoom; in stretch mode the columns after it share the rest.
+    BOOL SetColumnWidth(int nColumn, int nWidth);
+    int GetFrozenWidth() const { return m_nFrozenWidth; }
 
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const
@@ -178,4 +185,10 @@ private:
     // Sorting and grouping
     std::vector<int> m_arrSortingPriority;
     BOOL m_bMultipleSort = FALSE;
+    // Layout
+    // The stored width or the width hook's, before the zoom; bFromHook tells which.
+    int GetUnzoomedWidth(int nColumn, BOOL& bFromHook) const;
+    int Zoomed(int nWidth) const;
+    void RecalcFrozenWidth();
+    int m_nFrozenWidth = 0;
 };

@@ -52,6 +52,10 @@ ON_WM_ERASEBKGND()
 ON_WM_NCPAINT()
 ON_COMMAND(CZUVIGridCtrl::kFilterClearCommand, &CZUVIGridCtrl::OnFilterBarClear)
 ON_COMMAND(CZUVIGridCtrl::kFilterApplyCommand, &CZUVIGridCtrl::AdjustLayout)
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -112,6 +116,8 @@ void CZUVIGridCtrl::InitDefaults()
     m_bLiveColumnResize = TRUE;
 
     // Scrolling and zoom
+    m_nWheelJumpThreshold = 50;
+    m_fWheelRemainder = 0.0f;
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;

@@ -298,22 +298,18 @@ void CZUVIGridCtrl::AdjustScrollBars()
     m_nHorzScrollTotal = m_Columns.GetTotalWidth();
     if (m_nVertScrollTotal + GetVertBarWidth() > m_nVertScrollPage && !m_Columns.IsAutoSize())
         m_nHorzScrollPage -= GetVertBarWidth();
+    // Frozen columns stay put: only the rest scrolls, within the room they leave.
+    const int nFrozenWidth = m_Columns.GetFrozenWidth();
+    if (m_Columns.GetFrozenColumnCount() > 0 && m_nHorzScrollPage > 0)
+    {
+        const BOOL bRoomLeft = nFrozenWidth < m_nHorzScrollPage;
+        m_nHorzScrollPage = bRoomLeft ? m_nHorzScrollPage - nFrozenWidth : 0;
+        m_nHorzScrollTotal = bRoomLeft ? m_nHorzScrollTotal - nFrozenWidth : 0;
+    }
     if (m_nHorzScrollPage < m_nHorzScrollTotal || m_bHorzScrollBarAlways)
         m_nVertScrollPage -= GetHorzBarHeight();
     AdjustVertScrollBar();
     AdjustHorzScrollBar();
-}
-
-int CZUVIGridCtrl::ClampVertOffset(int nOffset) const
-{
-    nOffset = std::max(0, std::min(nOffset, m_nVertScrollTotal - m_nVertScrollPage + 1));
-    if (!m_bVirtualMode || m_nRowHeight <= 0)
-        return nOffset;
-    // Every repaint of a virtual list starts at a row boundary.
-    const int nDown = nOffset / m_nRowHeight * m_nRowHeight;
-    if (m_nVertScrollPage + nDown < m_nVertScrollTotal)
-        return (nOffset + m_nRowHeight - 1) / m_nRowHeight * m_nRowHeight;
-    return nDown;
 }
 
 void CZUVIGridCtrl::AdjustVertScrollBar()
@@ -325,7 +321,8 @@ void CZUVIGridCtrl::AdjustVertScrollBar()
         m_nVertScrollOffset = 0;
     else if (m_nVertScrollPage >= m_nVertScrollTotal)
         m_nVertScrollPage = m_nVertScrollTotal = 0;
-    m_nVertScrollOffset = ClampVertOffset(m_nVertScrollOffset);
+    m_nVertScrollOffset =
+        RoundVirtualOffset(std::max(0, std::min(m_nVertScrollOffset, m_nVertScrollTotal - m_nVertScrollPage + 1)));
     if (m_nVertScrollOffset != nOldOffset)
         SpareHookR(m_nVertScrollOffset, nOldOffset);
     SetBarInfo(m_pVertScrollBar.get(), m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
@@ -365,6 +362,8 @@ void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient)
         m_rectList.right -= nVertBarWidth;
         m_rectHeader.right -= nVertBarWidth;
         nVertBarHeight = rectClient.Height();
+        if (m_Columns.IsAutoSize())
+            m_Columns.RecalcColumnWidths(m_rectList.Width());
     }
     int nHorzBarWidth = 0;
     if (m_nHorzScrollTotal > 0 || m_bHorzScrollBarAlways)
@@ -428,6 +427,7 @@ void CZUVIGridCtrl::AdjustLayout()
     CRect rectClient;
     GetClientRect(rectClient);
     PlaceAreas(rectClient);
+    m_Columns.RecalcColumnWidths(m_rectList.Width());
     PlaceScrollBars(rectClient);
     OnLayoutChanged();
     UpdateToolRects();
@@ -456,7 +456,19 @@ BOOL CZUVIGridCtrl::SetColumnWidth(int nColumn, int nWidth)
 {
     if (!m_Columns.IsValidColumn(nColumn))
         return FALSE;
-    m_Columns.SetColumnDefaultWidth(nColumn, std::max(nWidth, OnGetColumnMinWidth(nColumn)));
+    if (m_Columns.IsAutoSize())
+    {
+        int nMinWidth = 0;
+        int nMaxWidth = 0;
+        if (!m_Columns.GetColumnWidthLimits(nColumn, nMinWidth, nMaxWidth))
+            return FALSE;
+        nWidth = std::max(nMinWidth, std::min(nWidth, nMaxWidth));
+    }
+    else
+    {
+        nWidth = std::max(nWidth, OnGetColumnMinWidth(nColumn));
+    }
+    m_Columns.SetColumnWidth(nColumn, nWidth);
     OnLayoutChanged();
     return TRUE;
 }

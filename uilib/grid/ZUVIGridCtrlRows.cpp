@@ -288,6 +288,7 @@ void CZUVIGridCtrl::RemoveAll()
     m_pLastSelItem = nullptr;
     m_posCurrent = CZUVIGridItemPos();
     m_posLastSel = CZUVIGridItemPos();
+    m_nVertScrollOffset = 0;
     Cleanup();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();

@@ -236,6 +236,7 @@ public:
     void Serialize(CArchive& ar) override;
     // The cell's HTML text: its formatted text escaped, or a non-breaking space when empty.
     virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
+    void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
 
 protected:
     virtual void Init();
@@ -312,6 +313,9 @@ protected:
     };
     static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
     void ApplyArchiveRecord(const ArchiveRecord& record);
+    // Layout
+    // Moves the editor's top down to where single-line text is painted.
+    void LineUpEditorTop(CRect& rectEdit) const;
 
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.

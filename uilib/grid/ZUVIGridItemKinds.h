@@ -66,6 +66,9 @@ public:
     // Archive
     void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
     void WriteToArchive(CArchive& ar) override;
+    // Layout
+    // The editor keeps right of the colour box.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
 
 protected:
     void SetFlags() override;
@@ -93,6 +96,9 @@ public:
     // Archive
     void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
     void WriteToArchive(CArchive& ar) override;
+    // Layout
+    // The date-time control is as tall as the text it replaces.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
 
 protected:
     DWORD m_dwDateTimeFlags = 0;

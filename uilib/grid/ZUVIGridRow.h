@@ -166,17 +166,6 @@ protected:
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
 
-    // Layout
-    // Receives the row's new rectangle before it is stored.
-    virtual void SpareHookE(CRect& rect) {}
-    // Receives each item's new rectangle before it is stored.
-    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
-    // The row's height from the grid's row heights and its line count.
-    int CalcHeight() const;
-    void RepositionItems();
-    // The row rectangle the name-area parts start from.
-    CRect GetPartsBaseRect() const;
-
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;
     DWORD_PTR m_dwData = 0;
@@ -222,6 +211,16 @@ protected:
     void ApplyArchiveRecord(const ArchiveRecord& record);
     // The line count travels only with data of a workspace newer than the multi-line rows.
     static BOOL IsLineCountArchived();
+    // Layout
+    // Receives the row's new rectangle before it is stored.
+    virtual void SpareHookE(CRect& rect) {}
+    // Receives each item's new rectangle before it is stored.
+    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
+    // The row's height from the grid's row heights and its line count.
+    int CalcHeight() const;
+    void RepositionItems();
+    // The row rectangle the name-area parts start from.
+    CRect GetPartsBaseRect() const;
 };
 
 // A row that shows one caption across the whole width instead of cells.
