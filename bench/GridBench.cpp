@@ -1,0 +1,257 @@
+// Fills a grid the way the application does (one row of three text items per address) with 10,000,
+// 100,000 and 1,000,000 rows and prints, beside each target, what appending and the layout that
+// follows take, the memory a row costs, what painting the visible page, scrolling to the end and
+// setting one item's text cost, and what sorting by a text column costs. The system's list view in
+// report mode, filled with the same texts, is timed beside it as the peer.
+//
+// GridBench [--rows N]...   (default: 10000 100000 1000000)
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kSortRows = 100000;
+
+struct Figures
+{
+    double appendAndLayoutMs = 0;
+    double bytesPerRow = 0;
+    double paintMs = 0;
+    double scrollToEndMs = 0;
+    double setTextMs = 0;
+    double sortMs = -1;
+};
+
+double MillisecondsOf(const std::function<void()>& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
+SIZE_T PrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                           sizeof counters);
+    return counters.PrivateUsage;
+}
+
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// The texts of row i: an address, a status and a log line, as the application writes them.
+std::wstring AddressOf(int i)
+{
+    // Scrambled so that sorting has work to do.
+    const unsigned key = unsigned(i) * 2654435761u;
+    return L"user" + std::to_wstring(key % 1000003u) + L"@example" + std::to_wstring(i % 97) + L".com";
+}
+
+const wchar_t* const kStatus = L"Unchecked";
+const wchar_t* const kLog = L"";
+
+HWND CreateHostWindow()
+{
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridBenchHost");
+    return ::CreateWindowExW(0, strClass, L"Grid benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                             0, 800, 600, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+}
+
+// Redraws the whole client area now and answers how long it took.
+double RepaintMs(HWND hwnd)
+{
+    return MillisecondsOf([hwnd] { ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+}
+
+Figures MeasureGrid(int nRows)
+{
+    Figures figures;
+    CWnd host;
+    host.Attach(CreateHostWindow());
+    CZUVIGridCtrl grid;
+    CRect client;
+    host.GetClientRect(client);
+    grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
+    grid.InsertColumn(0, L"Address", 200, -1, TRUE);
+    grid.InsertColumn(1, L"Status", 100, -1, TRUE);
+    grid.InsertColumn(2, L"Log", 250, -1, TRUE);
+    grid.EnableColumnAutoSize(TRUE);
+    Pump();
+
+    const SIZE_T before = PrivateBytes();
+    figures.appendAndLayoutMs = MillisecondsOf(
+        [&]
+        {
+            for (int i = 0; i < nRows; ++i)
+            {
+                CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
+                pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
+                pRow->GetItem(1)->SetValue(COleVariant(kStatus), FALSE);
+                pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
+                grid.AddRow(pRow, TRUE);
+            }
+            Pump(); // the one posted layout
+        });
+    figures.bytesPerRow = double(PrivateBytes() - before) / nRows;
+
+    figures.paintMs = RepaintMs(grid.GetSafeHwnd());
+    figures.scrollToEndMs = MillisecondsOf(
+        [&]
+        {
+            grid.EnsureVisible(grid.GetRow(nRows - 1));
+            ::UpdateWindow(grid.GetSafeHwnd());
+        });
+    figures.setTextMs = MillisecondsOf(
+        [&]
+        {
+            grid.GetRow(nRows - 1)->GetItem(1)->SetValue(COleVariant(L"Valid"), TRUE);
+            ::UpdateWindow(grid.GetSafeHwnd());
+        });
+    if (nRows == kSortRows)
+        figures.sortMs = MillisecondsOf(
+            [&]
+            {
+                grid.Sort(0, TRUE, FALSE);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+    grid.DestroyWindow();
+    host.DestroyWindow();
+    return figures;
+}
+
+void SetListText(HWND list, int row, int column, const wchar_t* text)
+{
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<wchar_t*>(text);
+    ::SendMessageW(list, LVM_SETITEMTEXTW, row, LPARAM(&item));
+}
+
+int CALLBACK CompareListTexts(LPARAM first, LPARAM second, LPARAM list)
+{
+    wchar_t a[128]{}, b[128]{};
+    ListView_GetItemText(HWND(list), int(first), 0, a, 128);
+    ListView_GetItemText(HWND(list), int(second), 0, b, 128);
+    return std::wcscmp(a, b);
+}
+
+Figures MeasureListView(int nRows)
+{
+    Figures figures;
+    const HWND host = CreateHostWindow();
+    RECT client;
+    ::GetClientRect(host, &client);
+    const HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0,
+                                        client.right, client.bottom, host, HMENU(1), nullptr, nullptr);
+    const wchar_t* captions[] = {L"Address", L"Status", L"Log"};
+    const int widths[] = {200, 100, 250};
+    for (int c = 0; c < 3; ++c)
+    {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = const_cast<wchar_t*>(captions[c]);
+        column.cx = widths[c];
+        ::SendMessageW(list, LVM_INSERTCOLUMNW, c, LPARAM(&column));
+    }
+    Pump();
+
+    const SIZE_T before = PrivateBytes();
+    figures.appendAndLayoutMs = MillisecondsOf(
+        [&]
+        {
+            for (int i = 0; i < nRows; ++i)
+            {
+                const std::wstring address = AddressOf(i);
+                LVITEMW item{};
+                item.mask = LVIF_TEXT;
+                item.iItem = i;
+                item.pszText = const_cast<wchar_t*>(address.c_str());
+                const int row = int(::SendMessageW(list, LVM_INSERTITEMW, 0, LPARAM(&item)));
+                SetListText(list, row, 1, kStatus);
+                SetListText(list, row, 2, kLog);
+            }
+            Pump();
+        });
+    figures.bytesPerRow = double(PrivateBytes() - before) / nRows;
+    figures.paintMs = RepaintMs(list);
+    figures.scrollToEndMs = MillisecondsOf(
+        [&]
+        {
+            ListView_EnsureVisible(list, nRows - 1, FALSE);
+            ::UpdateWindow(list);
+        });
+    figures.setTextMs = MillisecondsOf(
+        [&]
+        {
+            SetListText(list, nRows - 1, 1, L"Valid");
+            ::UpdateWindow(list);
+        });
+    if (nRows == kSortRows)
+        figures.sortMs = MillisecondsOf(
+            [&]
+            {
+                ListView_SortItemsEx(list, CompareListTexts, LPARAM(list));
+                ::UpdateWindow(list);
+            });
+    ::DestroyWindow(host);
+    return figures;
+}
+
+void Report(int nRows, const Figures& grid, const Figures& peer)
+{
+    std::printf("\n%d rows                         grid      list view   target\n", nRows);
+    std::printf("append + layout (ms)     %12.1f %12.1f   %s\n", grid.appendAndLayoutMs, peer.appendAndLayoutMs,
+                nRows == 1000000 ? "< 10000" : "-");
+    std::printf("memory (bytes a row)     %12.0f %12.0f   < 1024\n", grid.bytesPerRow, peer.bytesPerRow);
+    std::printf("paint the page (ms)      %12.2f %12.2f   < 16\n", grid.paintMs, peer.paintMs);
+    std::printf("scroll to the end (ms)   %12.2f %12.2f   < 16\n", grid.scrollToEndMs, peer.scrollToEndMs);
+    std::printf("set one text (ms)        %12.2f %12.2f   < 16\n", grid.setTextMs, peer.setTextMs);
+    if (grid.sortMs >= 0)
+        std::printf("sort by a text (ms)      %12.1f %12.1f   < 1000\n", grid.sortMs, peer.sortMs);
+}
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<int> rowCounts;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::wcscmp(argv[i], L"--rows") == 0)
+            rowCounts.push_back(std::max(1, _wtoi(argv[++i])));
+    if (rowCounts.empty())
+        rowCounts = {10000, 100000, 1000000};
+    ::InitCommonControls();
+#if defined(_WIN64)
+    std::printf("x86_64 program\n");
+#else
+    std::printf("i686 program\n");
+#endif
+    for (int nRows : rowCounts)
+    {
+        const Figures grid = MeasureGrid(nRows);
+        const Figures peer = MeasureListView(nRows);
+        Report(nRows, grid, peer);
+    }
+    return 0;
+}
