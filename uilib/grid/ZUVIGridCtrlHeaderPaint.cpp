@@ -148,7 +148,7 @@ COLORREF CZUVIGridCtrl::OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting)
         return m_ColorData.m_HeaderSelColors.m_clrText;
     if (m_ColorData.m_HeaderColors.m_clrText != kNoColor)
         return m_ColorData.m_HeaderColors.m_clrText;
-    return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, FALSE, nullptr);
+    return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, FALSE);
 }
 
 void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
@@ -219,22 +219,22 @@ void CZUVIGridCtrl::DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& pa
 void CZUVIGridCtrl::DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part,
                                         const ZUVI_GRID_COLOR_DATA::ColorData* pEntry)
 {
+    const int nMargin = ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin);
     CRect rect = part.rect;
-    rect.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin),
-                     ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin));
-    const int nSide = std::min({rect.Width(), rect.Height(),
-                                GetButtonWidth() - ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin)});
+    rect.DeflateRect(nMargin, nMargin);
+    const int nSide = std::min({rect.Width(), rect.Height(), GetButtonWidth() - nMargin});
     if (nSide <= 0)
         return;
     rect.left = rect.right - nSide;
     rect.top = rect.bottom - nSide;
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (pEntry != nullptr && pEntry->m_clrText != kNoColor)
     {
         const COLORREF clrMarker = CZUVIDrawManager::BlendColors(pEntry->m_clrText, pEntry->m_clrBackground, 70);
-        CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarker(this, pDC, rect, clrMarker);
+        pTheme->OnDrawGridSelectAllMarker(this, pDC, rect, nMargin, part.bSelected, clrMarker);
         return;
     }
-    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarkerEx(this, pDC, rect);
+    pTheme->OnDrawGridSelectAllMarkerEx(this, pDC, rect, nMargin, part.bSelected);
 }
 
 void CZUVIGridCtrl::OnDrawSelectAllArea(CDC* pDC)

@@ -542,7 +542,7 @@ void CZUVIGridCtrl::OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, B
     if (clrText == kNoColor)
         clrText = m_ColorData.m_HeaderColors.m_clrText;
     if (clrText == kNoColor)
-        clrText = CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, TRUE, nullptr);
+        clrText = CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, TRUE);
     CZUVITextColorSelector text(*pDC);
     if (clrText != kNoColor)
         text.Set(clrText);
@@ -689,11 +689,11 @@ void CZUVIGridCtrl::OnDrawExpandBox(CDC* pDC, CRect rect, BOOL bExpanded, BOOL b
     if (clrBox != kNoColor && IsSingleLineRows())
         clrBox = bSelected ? m_ColorData.m_GroupSelColors.m_clrText : m_ColorData.m_GroupColors.m_clrText;
     if (clrBox == kNoColor)
-        clrBox = CZUVIVisualManager::GetCurrentManager()->GetGridExpandBoxColor(nullptr, bSelected);
+        clrBox = CZUVIVisualManager::GetCurrentManager()->GetGridExpandBoxColor(this, bSelected, bExpanded);
     if (IsDialogParent())
         CZUVIVisualManager::GetCurrentManager()->OnDrawExpandingBox(pDC, rectBox, bExpanded, clrBox);
     else
-        CZUVIVisualManager::GetCurrentManager()->OnDrawGridExpandingBox(pDC, rectBox, this, bExpanded, clrBox);
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridExpandingBox(pDC, rectBox, bExpanded, clrBox);
 }
 
 // --- drop feedback -----------------------------------------------------------------------------------
