@@ -5,6 +5,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 
@@ -540,4 +541,36 @@ TEST_F(GridPaintTest, InsertMarkerLiesOnTheDropRowsEdge)
     Canvas canvas(m_grid);
     Paint(canvas, m_grid);
     EXPECT_NE(canvas.Pixel(CPoint(x, rectRow.bottom)), ZUVIGlobalData.buttonTextColor);
+}
+
+TEST_F(GridPaintTest, StateIconsSplitTheValuesIntoFifths)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    Layout();
+    CZUVIToolBarImages* pIcons = m_grid.GetDefaultStateIcons();
+    ASSERT_EQ(pIcons->GetCount(), 5);
+    const CRect rectCell(0, 0, 60, 20);
+    const struct
+    {
+        int nValue;
+        int nIcon;
+    } cases[] = {{0, 0}, {19, 0}, {20, 1}, {99, 4}, {100, 4}};
+    for (const auto& c : cases)
+    {
+        pItem->SetVisualValues(c.nValue, -1, -1);
+        Canvas drawn(m_grid);
+        CRect rectLeft = rectCell;
+        pItem->OnDrawStateIcon(&drawn.Dc(), rectLeft);
+        EXPECT_GT(rectLeft.left, 14) << "the text starts after the icon";
+        // The same icon drawn straight from the strip, centred below the cell's top pixel.
+        for (int nIcon = 0; nIcon < 5; ++nIcon)
+        {
+            Canvas expected(m_grid);
+            const int nMargin = ZUVIGlobalUtils.ScaleForDpi(m_grid.GetTextHorzMargin());
+            pIcons->Draw(&expected.Dc(), CRect(nMargin, 3, nMargin + 14, 17), nIcon);
+            EXPECT_EQ(CountDifferent(drawn, expected, rectCell) == 0, nIcon == c.nIcon)
+                << "value " << c.nValue << " icon " << nIcon;
+        }
+    }
 }
