@@ -365,9 +365,11 @@ BOOL CZUVIGridCtrl::OnDrawItems(CDC* pDC, CZUVIGridRow* pRow)
         text.Set(ZUVIGlobalData.grayTextColor);
 
     DrawRowParts(pDC, pRow, nIndent);
-    if (!pRow->IsGroup())
+    // Rows made by grouping and disabled rows show no cells.
+    const BOOL bGrouping = IsGroupByRow(pRow);
+    if (!bGrouping && pRow->IsEnabled())
         DrawRowCells(pDC, pRow, nIndent);
-    m_nPrevIndentRight = pRow->IsGroup() ? 0 : rectIndent.right;
+    m_nPrevIndentRight = bGrouping ? 0 : rectIndent.right;
     return TRUE;
 }
 

@@ -574,3 +574,38 @@ TEST_F(GridPaintTest, StateIconsSplitTheValuesIntoFifths)
         }
     }
 }
+
+TEST_F(GridPaintTest, ParentRowsShowExpandBoxesAndTreeLines)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrTreeLine = RGB(0, 170, 0);
+    theme.m_LeftOffsetColors.m_clrBackground = RGB(255, 255, 255);
+    m_grid.SetColorTheme(theme);
+    m_grid.EnableTreeLines(TRUE);
+    CZUVIGridRow* pParent = m_grid.CreateGroupRow(L"Parent");
+    m_grid.AddRow(pParent, FALSE);
+    std::vector<CZUVIGridRow*> children;
+    for (int i = 0; i < 2; ++i)
+    {
+        children.push_back(m_grid.CreateRow(m_grid.GetColumnCount()));
+        children.back()->GetItem(0)->SetValue(COleVariant(L"child"), FALSE);
+        ASSERT_TRUE(pParent->AddSubRow(children.back(), FALSE));
+    }
+    Layout();
+    ASSERT_TRUE(pParent->HasExpandButton());
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    CRect rectBox;
+    pParent->GetExpandBoxRect(rectBox, 0);
+    EXPECT_GT(canvas.CountDark(rectBox), 4) << "the expand box";
+    // Each child's indent carries the line from its parent; the first also runs on to its sibling.
+    for (CZUVIGridRow* pChild : children)
+    {
+        CRect rectIndent;
+        pChild->GetIndentRect(rectIndent, m_grid.GetRowHeight());
+        EXPECT_GT(canvas.CountColor(rectIndent, RGB(0, 170, 0)), 4) << pChild->GetRowId();
+    }
+    EXPECT_GT(canvas.CountReddish(children[0]->GetItem(0)->GetRect()), 4) << "children show their cells";
+}
