@@ -168,6 +168,8 @@ void CZUVIGridCtrl::InitControl()
 void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
+    // A layout message still on its way dies with the window; a new window posts afresh.
+    m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
@@ -181,6 +183,8 @@ void CZUVIGridCtrl::OnDestroy()
 
 void CZUVIGridCtrl::Cleanup()
 {
+    for (CZUVIGridRow* pGroupRow : m_lstGroupRows)
+        DestroyRow(pGroupRow);
     m_lstGroupRows.clear();
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
@@ -188,7 +192,7 @@ void CZUVIGridCtrl::Cleanup()
     rows.swap(m_lstRows);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
-    m_bIndexesInOrder = TRUE;
+    m_nRowsInOrder = 0;
     CleanUpFonts();
     CleanUpColors();
 }

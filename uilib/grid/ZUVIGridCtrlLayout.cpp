@@ -399,7 +399,7 @@ void CZUVIGridCtrl::RepositionRows()
     int y = m_rectList.top - m_nVertScrollOffset;
     for (CZUVIGridRow* pRow : GetLaidOutList())
         pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
+    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
     m_bRowsChanged = FALSE;
 }
 
