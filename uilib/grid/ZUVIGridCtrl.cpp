@@ -37,6 +37,10 @@ ON_WM_STYLECHANGED()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_NCPAINT()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -88,6 +92,8 @@ void CZUVIGridCtrl::InitDefaults()
     m_bLiveColumnResize = TRUE;
 
     // Scrolling and zoom
+    m_nWheelJumpThreshold = 50;
+    m_fWheelRemainder = 0.0f;
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;
