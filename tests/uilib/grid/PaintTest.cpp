@@ -307,6 +307,9 @@ TEST_F(GridPaintTest, HeaderShowsCaptionsAndTheSortMark)
     Canvas entry(m_grid);
     Paint(entry, m_grid);
     EXPECT_EQ(entry.Pixel(CPoint(rectHeader.left + 50, rectHeader.top + 2)), kHeader);
+    // Its edges too: the theme object draws no border over the entry's.
+    EXPECT_EQ(entry.Pixel(CPoint(rectHeader.left + 50, rectHeader.bottom - 1)), kHeader);
+    EXPECT_EQ(entry.Pixel(CPoint(nFirstRight - 1, rectHeader.bottom - 3)), kHeader);
 }
 
 TEST_F(GridPaintTest, RowHeaderShowsLineNumbers)
