@@ -209,13 +209,8 @@ int CZUVIGridColumnsInfo::GetColumnWidth(int nColumn) const
         return pColumn->m_nStretchedWidth;
     if (!pColumn->m_bVisible)
         return 0;
-    if (!pColumn->m_bWidthHookBypass && !pColumn->m_bFixedSize && m_pWndList != nullptr)
-    {
-        const int nHookWidth = m_pWndList->SpareHookW(nColumn);
-        if (nHookWidth >= 0)
-            return nHookWidth;
-    }
-    return pColumn->m_nDefaultSize;
+    BOOL bFromHook = FALSE;
+    return Zoomed(GetUnzoomedWidth(nColumn, bFromHook));
 }
 
 BOOL CZUVIGridColumnsInfo::GetColumnWidthLimits(int nColumn, int& nMinWidth, int& nMaxWidth) const

@@ -279,6 +279,7 @@ void CZUVIGridCtrl::RemoveAll()
 {
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
+    m_nVertScrollOffset = 0;
     Cleanup();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();

@@ -253,6 +253,10 @@ protected:
     void DrawDropDownButton(CDC* pDC, CRect rect, BOOL bFollow);
     unsigned m_bValueTruncated : 1 = FALSE;
 
+    // Layout
+    // Moves the editor's top down to where single-line text is painted.
+    void LineUpEditorTop(CRect& rectEdit) const;
+
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.
     struct EditSettings

@@ -122,15 +122,6 @@ public:
 class GridPaintTest : public GridFixture
 {
 protected:
-    // Lays the grid out with rows as wide as their columns.
-    void Layout()
-    {
-        int nTotal = m_grid.GetGroupIndent() + m_grid.GetExpandColumnWidth();
-        for (int nColumn = 0; nColumn < m_grid.GetColumnCount(); ++nColumn)
-            nTotal += m_grid.GetColumnsInfo().GetColumnWidth(nColumn);
-        m_grid.GetColumnsInfo().SetTotalWidth(nTotal);
-        m_grid.AdjustLayout();
-    }
     void Paint(Canvas& canvas, CZUVIGridCtrl& grid) { grid.OnDraw(&canvas.Dc()); }
 
     // A theme with plain colours the pixels can be checked against.
@@ -162,7 +153,7 @@ TEST_F(GridPaintTest, ItemsOfEveryKindAreDrawn)
     ASSERT_TRUE(pRow->ReplaceItem(1, pCheck));
     ASSERT_TRUE(pRow->ReplaceItem(2, pUnchecked));
     ASSERT_TRUE(pRow->ReplaceItem(3, pColor));
-    Layout();
+    m_grid.AdjustLayout();
 
     Canvas canvas(m_grid);
     Paint(canvas, m_grid);
@@ -193,7 +184,7 @@ TEST_F(GridPaintTest, AlternateRowsTakeTheEvenAndOddEntries)
     std::vector<CZUVIGridRow*> rows;
     for (int i = 0; i < 3; ++i)
         rows.push_back(AddTextRow(m_grid, {L""}));
-    Layout();
+    m_grid.AdjustLayout();
 
     struct Case
     {
@@ -226,7 +217,7 @@ TEST_F(GridPaintTest, SelectedItemsTakeTheSelectionEntry)
     auto* pItem = new MarkableItem(L"");
     ASSERT_TRUE(pRow->ReplaceItem(1, pItem));
     pItem->MarkSelected();
-    Layout();
+    m_grid.AdjustLayout();
 
     Canvas canvas(m_grid);
     Paint(canvas, m_grid);
@@ -240,7 +231,7 @@ TEST_F(GridPaintTest, GridLinesFollowTheOptions)
     m_grid.SetColorTheme(PlainTheme());
     for (int i = 0; i < 3; ++i)
         AddTextRow(m_grid, {L""});
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectList = m_grid.GetListRect();
 
     struct Case
@@ -265,7 +256,7 @@ TEST_F(GridPaintTest, EmptyListShowsItsText)
 {
     CreateGrid(m_grid, 2);
     m_grid.SetColorTheme(PlainTheme());
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectList = m_grid.GetListRect();
     for (const CString& strText : {CString(L"Nothing to show"), CString()})
     {
@@ -281,7 +272,7 @@ TEST_F(GridPaintTest, HeaderShowsCaptionsAndTheSortMark)
     CreateGrid(m_grid, 2);
     CZUVIGridColors theme = PlainTheme();
     m_grid.SetColorTheme(theme);
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectHeader = m_grid.GetHeaderRect();
     ASSERT_FALSE(rectHeader.IsRectEmpty());
     // The right part of the first column, where the sort mark goes.
@@ -322,7 +313,7 @@ TEST_F(GridPaintTest, RowHeaderShowsLineNumbers)
     std::vector<CZUVIGridRow*> rows;
     for (int i = 0; i < 2; ++i)
         rows.push_back(AddTextRow(m_grid, {L""}));
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectRowHeader = m_grid.GetRowHeaderRect();
     ASSERT_FALSE(rectRowHeader.IsRectEmpty());
 
@@ -350,7 +341,7 @@ TEST_F(GridPaintTest, PaintRestoresTheDcAndLeavesNoGdiObjects)
     pRow->ReplaceItem(1, new CZUVIGridCheckItem(TRUE));
     pRow->ReplaceItem(2, new CZUVIGridColorItem);
     m_grid.GetColumnsInfo().SetSortColumn(0, FALSE);
-    Layout();
+    m_grid.AdjustLayout();
 
     Canvas canvas(m_grid);
     {
@@ -365,7 +356,7 @@ TEST_F(GridPaintTest, PaintVisitsOnlyTheVisibleRows)
     CreateGrid(m_grid, 1);
     for (int i = 0; i < 5000; ++i)
         AddTextRow(m_grid, {L"row"});
-    Layout();
+    m_grid.AdjustLayout();
     const int nPageRows = m_grid.GetListRect().Height() / std::max(1, m_grid.GetRowHeight()) + 2;
     ASSERT_GT(nPageRows, 2);
 
@@ -391,7 +382,7 @@ TEST_F(GridPaintTest, WindowPaintsThroughTheScreen)
     CZUVIGridColors theme = PlainTheme();
     theme.m_clrBackground = RGB(250, 250, 200);
     m_grid.SetColorTheme(theme);
-    Layout();
+    m_grid.AdjustLayout();
     m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpFor(30);
     const CRect rectList = m_grid.GetListRect();
@@ -425,7 +416,7 @@ TEST_F(GridPaintTest, DataBarsFromOneToAHundred)
 {
     CreateGrid(m_grid, 1);
     CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rect(0, 0, 101, 20);
     struct Case
     {
@@ -499,7 +490,7 @@ TEST_F(GridPaintTest, MergedBlockIsDrawnOnceOverItsCells)
             ASSERT_TRUE(rows.back()->ReplaceItem(nColumn, items.back()));
         }
     }
-    Layout();
+    m_grid.AdjustLayout();
     auto* pBlock = new CZUVIGridMergedCells(CZUVIGridRange(0, 0, 2, 1));
     for (CountingItem* pItem : items)
     {
@@ -528,7 +519,7 @@ TEST_F(GridPaintTest, InsertMarkerLiesOnTheDropRowsEdge)
     std::vector<CZUVIGridRow*> rows;
     for (int i = 0; i < 3; ++i)
         rows.push_back(AddTextRow(m_grid, {L""}));
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectRow = rows[1]->GetRect();
     const int x = rectRow.CenterPoint().x;
     for (BOOL bBefore : {TRUE, FALSE})
@@ -550,7 +541,7 @@ TEST_F(GridPaintTest, StateIconsSplitTheValuesIntoFifths)
 {
     CreateGrid(m_grid, 1);
     CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
-    Layout();
+    m_grid.AdjustLayout();
     CZUVIToolBarImages* pIcons = m_grid.GetDefaultStateIcons();
     ASSERT_EQ(pIcons->GetCount(), 5);
     const CRect rectCell(0, 0, 60, 20);
@@ -595,7 +586,7 @@ TEST_F(GridPaintTest, ParentRowsShowExpandBoxesAndTreeLines)
         children.back()->GetItem(0)->SetValue(COleVariant(L"child"), FALSE);
         ASSERT_TRUE(pParent->AddSubRow(children.back(), FALSE));
     }
-    Layout();
+    m_grid.AdjustLayout();
     ASSERT_TRUE(pParent->HasExpandButton());
 
     Canvas canvas(m_grid);
