@@ -7,6 +7,7 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridHeaderPart.h"
@@ -456,6 +457,8 @@ public:
     void SetColorScaleBackground(COLORREF clr) { m_clrColorScaleBackground = clr; }
     // The width of the last single-line text drawn, for parts drawn after it.
     int GetLastTextWidth() const { return m_nLastTextWidth; }
+    // The five state icons cells show when no set of their own is given; loaded on first use.
+    CZUVIToolBarImages* GetDefaultStateIcons();
     // Puts a merged cell's block on the list drawn after all rows, once per block.
     void QueueMergedItem(CZUVIGridItem* pItem);
     // Marks where dropped rows go: before or after the row, or at the list top without one.
@@ -990,6 +993,7 @@ protected:
     CRect m_rectColumnChooser;
     BOOL m_bColumnChooserVisible = FALSE;
     BOOL m_bColumnChooserThemed = FALSE;
+    std::unique_ptr<CZUVIToolBarImages> m_pDefaultStateIcons;
 
 private:
     BOOL m_bFocused = FALSE;

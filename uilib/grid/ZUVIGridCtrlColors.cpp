@@ -62,11 +62,11 @@ void CZUVIGridCtrl::InitColors()
 {
     CleanUpColors();
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    // The sorted-column shade is the background dimmed slightly, as the theme's alternate shade.
-    const COLORREF clrBase =
-        m_ColorData.m_clrBackground != kNoColor ? m_ColorData.m_clrBackground : ZUVIGlobalData.windowColor;
-    m_clrSortedColumn =
-        ZUVIGlobalData.bitsPerPixel > 8 ? CZUVIDrawManager::ScaleColorChannels(clrBase, .97, .97, .97) : clrBase;
+    // The theme reads the record's background through the grid's view of it and fills sorted
+    // columns with what it answers here.
+    SetCustomAlternateColor(m_ColorData.m_clrBackground);
+    m_clrSortedColumn = pTheme->GetGridSortedColumnColor(this);
+    SetAlternateRowColor(m_clrSortedColumn);
 
     if (m_ColorData.m_clrBackground != kNoColor)
         m_brBackground.CreateSolidBrush(m_ColorData.m_clrBackground);

@@ -151,6 +151,11 @@ COLORREF CZUVIGridCtrl::OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting)
     return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, FALSE);
 }
 
+void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
+{
+    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
+}
+
 // --- header-like parts -----------------------------------------------------------------------------
 
 void CZUVIGridCtrl::OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part)
@@ -214,11 +219,10 @@ void CZUVIGridCtrl::DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& pa
 void CZUVIGridCtrl::DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part,
                                         const ZUVI_GRID_COLOR_DATA::ColorData* pEntry)
 {
+    const int nMargin = ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin);
     CRect rect = part.rect;
-    rect.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin),
-                     ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin));
-    const int nSide = std::min({rect.Width(), rect.Height(),
-                                GetButtonWidth() - ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin)});
+    rect.DeflateRect(nMargin, nMargin);
+    const int nSide = std::min({rect.Width(), rect.Height(), GetButtonWidth() - nMargin});
     if (nSide <= 0)
         return;
     rect.left = rect.right - nSide;
@@ -243,6 +247,14 @@ BOOL CZUVIGridCtrl::IsEverythingSelected() const
     const SelectionLimits limits = GetSelectionLimits();
     return !limits.IsEmpty() && range.m_nTop == 0 && range.m_nBottom == limits.nLastRow &&
            IsColumnInRange(range, limits.nFirstColumn) && IsColumnInRange(range, limits.nLastColumn);
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    if (pEntry != nullptr && pEntry->m_clrText != kNoColor)
+    {
+        const COLORREF clrMarker = CZUVIDrawManager::BlendColors(pEntry->m_clrText, pEntry->m_clrBackground, 70);
+        pTheme->OnDrawGridSelectAllMarker(this, pDC, rect, nMargin, part.bSelected, clrMarker);
+        return;
+    }
+    pTheme->OnDrawGridSelectAllMarkerEx(this, pDC, rect, nMargin, part.bSelected);
 }
 
 void CZUVIGridCtrl::OnDrawSelectAllArea(CDC* pDC)

@@ -9,11 +9,15 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+
+#include "resources/uilib/uilib_res.h"
 
 namespace grid_ctrl_paint
 {
 constexpr int kExpandBoxSize = 9;
+constexpr int kStateIconSize = 14;
 // Any ellipsis asked by a DrawText format.
 constexpr UINT kAnyEllipsis = 0x4C000;
 
@@ -361,9 +365,11 @@ BOOL CZUVIGridCtrl::OnDrawItems(CDC* pDC, CZUVIGridRow* pRow)
         text.Set(ZUVIGlobalData.grayTextColor);
 
     DrawRowParts(pDC, pRow, nIndent);
-    if (!pRow->IsGroup())
+    // Rows made by grouping and disabled rows show no cells.
+    const BOOL bGrouping = IsGroupByRow(pRow);
+    if (!bGrouping && pRow->IsEnabled())
         DrawRowCells(pDC, pRow, nIndent);
-    m_nPrevIndentRight = pRow->IsGroup() ? 0 : rectIndent.right;
+    m_nPrevIndentRight = bGrouping ? 0 : rectIndent.right;
     return TRUE;
 }
 
@@ -553,6 +559,17 @@ void CZUVIGridCtrl::OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, B
     else
         nFormat |= DT_VCENTER;
     pDC->DrawText(GetRowHeaderText(pRow), rect, nFormat);
+}
+
+CZUVIToolBarImages* CZUVIGridCtrl::GetDefaultStateIcons()
+{
+    if (m_pDefaultStateIcons == nullptr)
+    {
+        m_pDefaultStateIcons = std::make_unique<CZUVIToolBarImages>();
+        m_pDefaultStateIcons->SetImageSize(CSize(grid_ctrl_paint::kStateIconSize, grid_ctrl_paint::kStateIconSize));
+        m_pDefaultStateIcons->Load(IDB_ZUVI_GRID_STATE_ICONS);
+    }
+    return m_pDefaultStateIcons.get();
 }
 
 // --- shared drawing of cells -----------------------------------------------------------------------

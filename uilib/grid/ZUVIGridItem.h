@@ -192,6 +192,8 @@ public:
     virtual void OnDrawValue(CDC* pDC, CRect rect);
     // Draws the image and moves the rectangle's edge past it.
     virtual void OnDrawIcon(CDC* pDC, CRect& rect);
+    // Draws the state icon of the value and moves the rectangle's left edge past it.
+    virtual void OnDrawStateIcon(CDC* pDC, CRect& rect);
     // Answers the text colour the fill asks for; -1 leaves it as it is.
     virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
     virtual void OnDrawButton(CDC* pDC, CRect rect);
@@ -313,6 +315,7 @@ protected:
     };
     static void ReadArchiveRecord(CArchive& ar, ArchiveRecord& record);
     void ApplyArchiveRecord(const ArchiveRecord& record);
+
     // Layout
     // Moves the editor's top down to where single-line text is painted.
     void LineUpEditorTop(CRect& rectEdit) const;

@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridRow.h"
@@ -250,7 +251,11 @@ void CZUVIGridItem::OnDrawDataBar(CDC* pDC, CRect rect)
 void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == nullptr || m_iImage < 0)
+    if (pGrid == nullptr)
+        return;
+    if (m_nStateIcon >= 0 && m_nStateIcon <= 100)
+        OnDrawStateIcon(pDC, rect);
+    if (m_iImage < 0)
         return;
     CImageList* pImages = pGrid->GetImageList();
     if (pImages == nullptr)
@@ -272,6 +277,29 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
         rect.right -= nWidth + nSpacing;
     else
         rect.left += nWidth + nSpacing;
+}
+
+void CZUVIGridItem::OnDrawStateIcon(CDC* pDC, CRect& rect)
+{
+    CZUVIGridCtrl* pGrid = GetOwnerList();
+    CZUVIToolBarImages* pIcons = pGrid != nullptr ? pGrid->GetDefaultStateIcons() : nullptr;
+    if (pIcons == nullptr || pIcons->GetCount() == 0)
+        return;
+    const int nCount = pIcons->GetCount();
+    const int nIndex = std::clamp(nCount * m_nStateIcon / 100, 0, nCount - 1);
+    const int nMargin = pGrid->Zoomed(ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()));
+    const CSize size(pGrid->Zoomed(pIcons->GetImageSize().cx), pGrid->Zoomed(pIcons->GetImageSize().cy));
+    CRect rectIcon = rect;
+    rectIcon.left += nMargin;
+    rectIcon.top++;
+    rectIcon.right = rectIcon.left + size.cx;
+    if (rectIcon.Height() > size.cy)
+        rectIcon.top += (rectIcon.Height() - size.cy) / 2;
+    rectIcon.bottom = rectIcon.top + size.cy;
+    // Zoomed, the icon is stretched to its zoomed size.
+    const int nAlign = pGrid->GetZoomScale() == 1.0 ? 0 : 3;
+    pIcons->Draw(pDC, rectIcon, nIndex, nAlign, nAlign);
+    rect.left += nMargin + size.cx;
 }
 
 DWORD CZUVIGridItem::OnGetBorderFlags()

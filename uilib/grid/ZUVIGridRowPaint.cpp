@@ -68,7 +68,8 @@ void CZUVIGridRow::OnDrawName(CDC* pDC, CRect rect)
     CZUVIGridCtrl* pGrid = m_pWndList;
     if (pGrid == nullptr)
         return;
-    if (!IsGroup())
+    // Only rows made by grouping show a caption here.
+    if (!IsGroup() || (m_dwRowFlags & kFlagGroupByRow) == 0)
     {
         if (IsExtendedRowDrawing())
             OnDrawRowExtra(pDC, rect);

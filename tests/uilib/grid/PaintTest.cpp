@@ -5,6 +5,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 
@@ -121,15 +122,6 @@ public:
 class GridPaintTest : public GridFixture
 {
 protected:
-    // Lays the grid out with rows as wide as their columns.
-    void Layout()
-    {
-        int nTotal = m_grid.GetGroupIndent() + m_grid.GetExpandColumnWidth();
-        for (int nColumn = 0; nColumn < m_grid.GetColumnCount(); ++nColumn)
-            nTotal += m_grid.GetColumnsInfo().GetColumnWidth(nColumn);
-        m_grid.GetColumnsInfo().SetTotalWidth(nTotal);
-        m_grid.AdjustLayout();
-    }
     void Paint(Canvas& canvas, CZUVIGridCtrl& grid) { grid.OnDraw(&canvas.Dc()); }
 
     // A theme with plain colours the pixels can be checked against.
@@ -161,7 +153,7 @@ TEST_F(GridPaintTest, ItemsOfEveryKindAreDrawn)
     ASSERT_TRUE(pRow->ReplaceItem(1, pCheck));
     ASSERT_TRUE(pRow->ReplaceItem(2, pUnchecked));
     ASSERT_TRUE(pRow->ReplaceItem(3, pColor));
-    Layout();
+    m_grid.AdjustLayout();
 
     Canvas canvas(m_grid);
     Paint(canvas, m_grid);
@@ -192,7 +184,7 @@ TEST_F(GridPaintTest, AlternateRowsTakeTheEvenAndOddEntries)
     std::vector<CZUVIGridRow*> rows;
     for (int i = 0; i < 3; ++i)
         rows.push_back(AddTextRow(m_grid, {L""}));
-    Layout();
+    m_grid.AdjustLayout();
 
     struct Case
     {
@@ -225,7 +217,7 @@ TEST_F(GridPaintTest, SelectedItemsTakeTheSelectionEntry)
     auto* pItem = new MarkableItem(L"");
     ASSERT_TRUE(pRow->ReplaceItem(1, pItem));
     pItem->MarkSelected();
-    Layout();
+    m_grid.AdjustLayout();
 
     Canvas canvas(m_grid);
     Paint(canvas, m_grid);
@@ -239,7 +231,7 @@ TEST_F(GridPaintTest, GridLinesFollowTheOptions)
     m_grid.SetColorTheme(PlainTheme());
     for (int i = 0; i < 3; ++i)
         AddTextRow(m_grid, {L""});
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectList = m_grid.GetListRect();
 
     struct Case
@@ -264,7 +256,7 @@ TEST_F(GridPaintTest, EmptyListShowsItsText)
 {
     CreateGrid(m_grid, 2);
     m_grid.SetColorTheme(PlainTheme());
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectList = m_grid.GetListRect();
     for (const CString& strText : {CString(L"Nothing to show"), CString()})
     {
@@ -280,7 +272,7 @@ TEST_F(GridPaintTest, HeaderShowsCaptionsAndTheSortMark)
     CreateGrid(m_grid, 2);
     CZUVIGridColors theme = PlainTheme();
     m_grid.SetColorTheme(theme);
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectHeader = m_grid.GetHeaderRect();
     ASSERT_FALSE(rectHeader.IsRectEmpty());
     // The right part of the first column, where the sort mark goes.
@@ -306,6 +298,9 @@ TEST_F(GridPaintTest, HeaderShowsCaptionsAndTheSortMark)
     Canvas entry(m_grid);
     Paint(entry, m_grid);
     EXPECT_EQ(entry.Pixel(CPoint(rectHeader.left + 50, rectHeader.top + 2)), kHeader);
+    // Its edges too: the theme object draws no border over the entry's.
+    EXPECT_EQ(entry.Pixel(CPoint(rectHeader.left + 50, rectHeader.bottom - 1)), kHeader);
+    EXPECT_EQ(entry.Pixel(CPoint(nFirstRight - 1, rectHeader.bottom - 3)), kHeader);
 }
 
 TEST_F(GridPaintTest, RowHeaderShowsLineNumbers)
@@ -318,7 +313,7 @@ TEST_F(GridPaintTest, RowHeaderShowsLineNumbers)
     std::vector<CZUVIGridRow*> rows;
     for (int i = 0; i < 2; ++i)
         rows.push_back(AddTextRow(m_grid, {L""}));
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectRowHeader = m_grid.GetRowHeaderRect();
     ASSERT_FALSE(rectRowHeader.IsRectEmpty());
 
@@ -346,7 +341,7 @@ TEST_F(GridPaintTest, PaintRestoresTheDcAndLeavesNoGdiObjects)
     pRow->ReplaceItem(1, new CZUVIGridCheckItem(TRUE));
     pRow->ReplaceItem(2, new CZUVIGridColorItem);
     m_grid.GetColumnsInfo().SetSortColumn(0, FALSE);
-    Layout();
+    m_grid.AdjustLayout();
 
     Canvas canvas(m_grid);
     {
@@ -361,7 +356,7 @@ TEST_F(GridPaintTest, PaintVisitsOnlyTheVisibleRows)
     CreateGrid(m_grid, 1);
     for (int i = 0; i < 5000; ++i)
         AddTextRow(m_grid, {L"row"});
-    Layout();
+    m_grid.AdjustLayout();
     const int nPageRows = m_grid.GetListRect().Height() / std::max(1, m_grid.GetRowHeight()) + 2;
     ASSERT_GT(nPageRows, 2);
 
@@ -387,7 +382,7 @@ TEST_F(GridPaintTest, WindowPaintsThroughTheScreen)
     CZUVIGridColors theme = PlainTheme();
     theme.m_clrBackground = RGB(250, 250, 200);
     m_grid.SetColorTheme(theme);
-    Layout();
+    m_grid.AdjustLayout();
     m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpFor(30);
     const CRect rectList = m_grid.GetListRect();
@@ -421,7 +416,7 @@ TEST_F(GridPaintTest, DataBarsFromOneToAHundred)
 {
     CreateGrid(m_grid, 1);
     CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rect(0, 0, 101, 20);
     struct Case
     {
@@ -495,7 +490,7 @@ TEST_F(GridPaintTest, MergedBlockIsDrawnOnceOverItsCells)
             ASSERT_TRUE(rows.back()->ReplaceItem(nColumn, items.back()));
         }
     }
-    Layout();
+    m_grid.AdjustLayout();
     auto* pBlock = new CZUVIGridMergedCells(CZUVIGridRange(0, 0, 2, 1));
     for (CountingItem* pItem : items)
     {
@@ -524,7 +519,7 @@ TEST_F(GridPaintTest, InsertMarkerLiesOnTheDropRowsEdge)
     std::vector<CZUVIGridRow*> rows;
     for (int i = 0; i < 3; ++i)
         rows.push_back(AddTextRow(m_grid, {L""}));
-    Layout();
+    m_grid.AdjustLayout();
     const CRect rectRow = rows[1]->GetRect();
     const int x = rectRow.CenterPoint().x;
     for (BOOL bBefore : {TRUE, FALSE})
@@ -540,4 +535,71 @@ TEST_F(GridPaintTest, InsertMarkerLiesOnTheDropRowsEdge)
     Canvas canvas(m_grid);
     Paint(canvas, m_grid);
     EXPECT_NE(canvas.Pixel(CPoint(x, rectRow.bottom)), ZUVIGlobalData.buttonTextColor);
+}
+
+TEST_F(GridPaintTest, StateIconsSplitTheValuesIntoFifths)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    m_grid.AdjustLayout();
+    CZUVIToolBarImages* pIcons = m_grid.GetDefaultStateIcons();
+    ASSERT_EQ(pIcons->GetCount(), 5);
+    const CRect rectCell(0, 0, 60, 20);
+    const struct
+    {
+        int nValue;
+        int nIcon;
+    } cases[] = {{0, 0}, {19, 0}, {20, 1}, {99, 4}, {100, 4}};
+    for (const auto& c : cases)
+    {
+        pItem->SetVisualValues(c.nValue, -1, -1);
+        Canvas drawn(m_grid);
+        CRect rectLeft = rectCell;
+        pItem->OnDrawStateIcon(&drawn.Dc(), rectLeft);
+        EXPECT_GT(rectLeft.left, 14) << "the text starts after the icon";
+        // The same icon drawn straight from the strip, centred below the cell's top pixel.
+        for (int nIcon = 0; nIcon < 5; ++nIcon)
+        {
+            Canvas expected(m_grid);
+            const int nMargin = ZUVIGlobalUtils.ScaleForDpi(m_grid.GetTextHorzMargin());
+            pIcons->Draw(&expected.Dc(), CRect(nMargin, 3, nMargin + 14, 17), nIcon);
+            EXPECT_EQ(CountDifferent(drawn, expected, rectCell) == 0, nIcon == c.nIcon)
+                << "value " << c.nValue << " icon " << nIcon;
+        }
+    }
+}
+
+TEST_F(GridPaintTest, ParentRowsShowExpandBoxesAndTreeLines)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrTreeLine = RGB(0, 170, 0);
+    theme.m_LeftOffsetColors.m_clrBackground = RGB(255, 255, 255);
+    m_grid.SetColorTheme(theme);
+    m_grid.EnableTreeLines(TRUE);
+    CZUVIGridRow* pParent = m_grid.CreateGroupRow(L"Parent");
+    m_grid.AddRow(pParent, FALSE);
+    std::vector<CZUVIGridRow*> children;
+    for (int i = 0; i < 2; ++i)
+    {
+        children.push_back(m_grid.CreateRow(m_grid.GetColumnCount()));
+        children.back()->GetItem(0)->SetValue(COleVariant(L"child"), FALSE);
+        ASSERT_TRUE(pParent->AddSubRow(children.back(), FALSE));
+    }
+    m_grid.AdjustLayout();
+    ASSERT_TRUE(pParent->HasExpandButton());
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    CRect rectBox;
+    pParent->GetExpandBoxRect(rectBox, 0);
+    EXPECT_GT(canvas.CountDark(rectBox), 4) << "the expand box";
+    // Each child's indent carries the line from its parent; the first also runs on to its sibling.
+    for (CZUVIGridRow* pChild : children)
+    {
+        CRect rectIndent;
+        pChild->GetIndentRect(rectIndent, m_grid.GetRowHeight());
+        EXPECT_GT(canvas.CountColor(rectIndent, RGB(0, 170, 0)), 4) << pChild->GetRowId();
+    }
+    EXPECT_GT(canvas.CountReddish(children[0]->GetItem(0)->GetRect()), 4) << "children show their cells";
 }
