@@ -53,11 +53,15 @@ CZUVIBaseAccessibleObject::CZUVIBaseAccessibleObject()
         EnableAutomation();
 }
 
-// Clients may still hold the object's interfaces; they are cut off before it goes.
+// Clients may still hold the object's interfaces; they are cut off before it goes. An object
+// deleted by its last release has no reference left, and the disconnection queries (and so adds
+// and releases) a reference: one held for the while keeps that from deleting the object again.
 CZUVIBaseAccessibleObject::~CZUVIBaseAccessibleObject()
 {
-    if (ZUVIGlobalData.accessibilityEnabled)
-        ::CoDisconnectObject(GetControllingUnknown(), 0);
+    if (!ZUVIGlobalData.accessibilityEnabled)
+        return;
+    m_dwRef = 1;
+    ::CoDisconnectObject(GetControllingUnknown(), 0);
 }
 
 CZUVIAccessibilityRecord& CZUVIBaseAccessibleObject::AccData()

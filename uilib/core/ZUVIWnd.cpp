@@ -91,6 +91,13 @@ LRESULT CZUVIWnd::OnGetObject(WPARAM wParam, LPARAM lParam)
     return Default();
 }
 
+void CZUVIWnd::OnNcCalcSizeOnePixelBorder(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    CWnd::OnNcCalcSize(bCalcValidRects, lpncsp);
+    if ((GetStyle() & WS_BORDER) != 0)
+        ::InflateRect(&lpncsp->rgrc[0], -1, -1);
+}
+
 void CZUVIWnd::InheritDialogOption(CWnd* pDialog)
 {
     if (pDialog == nullptr || pDialog->GetSafeHwnd() == nullptr)

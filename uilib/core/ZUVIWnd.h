@@ -38,6 +38,9 @@ protected:
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGesture(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTabletQuerySystemGestureStatus(WPARAM wParam, LPARAM lParam);
+    // WM_NCCALCSIZE of controls that draw a one-pixel frame inside the standard border: with
+    // WS_BORDER the client area shrinks by one more pixel on every side.
+    void OnNcCalcSizeOnePixelBorder(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     DECLARE_MESSAGE_MAP()
 
     CZUVIAccessibilityRecord m_AccData;

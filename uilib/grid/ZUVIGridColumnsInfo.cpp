@@ -202,7 +202,15 @@ int CZUVIGridColumnsInfo::GetColumnWidth(int nColumn) const
         return 0;
     if (m_bAutoSize)
         return pColumn->m_nStretchedWidth;
-    return pColumn->m_bVisible ? pColumn->m_nDefaultSize : 0;
+    if (!pColumn->m_bVisible)
+        return 0;
+    if (!pColumn->m_bWidthHookBypass && !pColumn->m_bFixedSize && m_pWndList != nullptr)
+    {
+        const int nHookWidth = m_pWndList->SpareHookW(nColumn);
+        if (nHookWidth >= 0)
+            return nHookWidth;
+    }
+    return pColumn->m_nDefaultSize;
 }
 
 // --- display order -----------------------------------------------------------------------------------

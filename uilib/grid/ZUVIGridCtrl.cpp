@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CZUVIGridCtrl, CZUVIWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
+ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
 END_MESSAGE_MAP()
 
@@ -148,7 +149,7 @@ void CZUVIGridCtrl::Cleanup()
     rows.swap(m_lstRows);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
-    m_bIndexesInOrder = TRUE;
+    m_nRowsInOrder = 0;
 }
 
 // --- factories ---------------------------------------------------------------------------------------
@@ -301,7 +302,7 @@ void CZUVIGridCtrl::AdjustLayout()
     int y = 0;
     for (CZUVIGridRow* pRow : rows)
         pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
+    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
 }
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
@@ -320,6 +321,11 @@ void CZUVIGridCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     if (CZUVIToolBar::GetToolbarList().empty())
         ZUVIGlobalData.RebuildFonts();
     AdjustLayout();
+}
+
+void CZUVIGridCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    OnNcCalcSizeOnePixelBorder(bCalcValidRects, lpncsp);
 }
 
 // --- notifications -----------------------------------------------------------------------------------

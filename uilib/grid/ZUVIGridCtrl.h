@@ -117,6 +117,8 @@ public:
     virtual CZUVIGridRow* CopyRow(CZUVIGridRow* pSrc);
     virtual int CopySubRows(CZUVIGridRow* pSrc, CZUVIGridRow* pTarget);
     virtual CString GetRowHeaderText(CZUVIGridRow* pRow);
+    // Moves every row by a scroll delta.
+    virtual void ShiftRows(int dx, int dy);
     // The row-list positions (unsorted) or the rows (sorted or grouped) of the row at a display
     // position and of all its descendants.
     void CollectRowTree(int nIndex, std::vector<int>& positions, std::vector<CZUVIGridRow*>& rows) const;
@@ -137,6 +139,8 @@ public:
     }
     void EnableColumnAutoSize(BOOL bEnable = TRUE);
     virtual int OnGetColumnMinWidth(int nColumn) { return GetRowHeight(); }
+    // A column's width instead of the stored one; -1 keeps the stored width.
+    virtual int SpareHookW(int nColumn) { return -1; }
 
     // --- small settings ---
     void EnableAlternateRows(BOOL bEnable = TRUE) { m_bAlternateRows = bEnable; }
@@ -224,6 +228,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -251,8 +256,9 @@ protected:
     int m_nRowsBlockSize = 10;
     BOOL m_bRowsChanged = TRUE;
     BOOL m_bLayoutPosted = FALSE;
-    // Set while every row's index equals its row-list position, so GetRow needs no search.
-    BOOL m_bIndexesInOrder = TRUE;
+    // How many rows from the top of the row list have their position as index: GetRow finds
+    // those without a search. Insertions and removals shorten it until the next layout.
+    size_t m_nRowsInOrder = 0;
     int m_nExtraLines = 0;
     int m_nShownExtraLines = 0;
     int m_idRowNumber = -1;

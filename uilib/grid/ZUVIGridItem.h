@@ -168,6 +168,8 @@ protected:
     virtual void OnDestroyWindow();
     // Receives the item's rectangle before a move.
     virtual void SpareHookA(const CRect& rectOld) {}
+    // Asked while rows are laid out: TRUE marks the item's row (hot tracking).
+    virtual BOOL SpareHookF() { return FALSE; }
 
     // The value without the type lock; the label goes stale.
     void StoreValue(const VARIANT& varValue);

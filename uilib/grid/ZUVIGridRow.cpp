@@ -1,5 +1,7 @@
 #include "uilib/grid/ZUVIGridRow.h"
 
+#include "uilib/grid/ZUVIGridColumnsInfo.h"
+
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridItem.h"
 
@@ -355,8 +357,56 @@ CString CZUVIGridRow::GetName()
 void CZUVIGridRow::Reposition(int&)
 {
     m_nIdRow = m_pWndList != nullptr ? m_pWndList->m_idRowNumber++ : -1;
+    const CRect rectOld = m_Rect;
     if (!IsShownByFilter())
         m_Rect.SetRectEmpty();
+    OnRepositionHook(rectOld.left, rectOld.top, rectOld.right, rectOld.bottom);
+}
+
+BOOL CZUVIGridRow::IsItemFixedOnShift(const CZUVIGridItem& item, int dy) const
+{
+    if (dy != 0 || m_pWndList == nullptr)
+        return FALSE;
+    const CZUVIGridColumnsInfo& columns = m_pWndList->GetColumnsInfo();
+    return columns.GetFrozenColumnCount() > 0 && columns.IsFrozenColumn(item.m_nIdColumn);
+}
+
+void CZUVIGridRow::Shift(int dx, int dy)
+{
+    const BOOL bWindow = m_pWndList != nullptr && m_pWndList->GetSafeHwnd() != nullptr;
+    for (CZUVIGridItem* pItem : m_arrRowItems)
+    {
+        if (pItem->m_Rect.IsRectEmpty())
+            continue;
+        if (IsItemFixedOnShift(*pItem, dy))
+        {
+            if (bWindow)
+            {
+                CRect rectRepaint = pItem->m_Rect;
+                rectRepaint.right += 2;
+                m_pWndList->InvalidateRect(rectRepaint);
+            }
+            continue;
+        }
+        const CRect rectOld = pItem->m_Rect;
+        pItem->m_Rect.OffsetRect(dx, dy);
+        pItem->m_rectClip.OffsetRect(dx, dy);
+        if (!pItem->m_rectButton.IsRectEmpty())
+            pItem->m_rectButton.OffsetRect(dx, dy);
+        if (!pItem->IsMerged())
+            pItem->SpareHookA(rectOld);
+    }
+    if (m_Rect.IsRectEmpty())
+        return;
+    const CRect rectOld = m_Rect;
+    m_Rect.OffsetRect(dx, dy);
+    OnRepositionHook(rectOld.left, rectOld.top, rectOld.right, rectOld.bottom);
+}
+
+BOOL CZUVIGridRow::IsAnyItemFlagged()
+{
+    return std::any_of(m_arrRowItems.begin(), m_arrRowItems.end(),
+                       [](CZUVIGridItem* pItem) { return pItem->SpareHookF(); });
 }
 
 // --- caption row -----------------------------------------------------------------------------------

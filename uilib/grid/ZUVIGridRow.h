@@ -85,6 +85,10 @@ public:
 
     // Takes the next number of the grid's counter as index; the full placement comes with layout.
     virtual void Reposition(int& y);
+    // Moves the row and its items by a scroll delta.
+    void Shift(int dx, int dy);
+    // TRUE when one of the items asks to be marked while rows are laid out.
+    virtual BOOL IsAnyItemFlagged();
 
     // Selection
     // A row that is not selectable keeps its selected flag clear and is stepped over by the keys.
@@ -95,6 +99,10 @@ public:
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
+    // Receives the row's old rectangle after each repositioning or shift.
+    virtual void OnRepositionHook(int nOldLeft, int nOldTop, int nOldRight, int nOldBottom) {}
+    // An item stays in place when the view scrolls sideways and its column is frozen.
+    BOOL IsItemFixedOnShift(const CZUVIGridItem& item, int dy) const;
 
     // Multi-line rows: the line count and the bookkeeping that follows it.
     void SetLinesNumber(int nLines);

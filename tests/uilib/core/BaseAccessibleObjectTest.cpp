@@ -120,6 +120,26 @@ TEST(BaseAccessibleObject, IsAComObjectWithDispatchWhenAccessibilityIsOn)
     ZUVIGlobalData.accessibilityEnabled = 1;
 }
 
+// Parts that the library lets go by their last release (grid rows and cells) are deleted once,
+// although cutting off their clients takes and drops a reference while they go.
+TEST(BaseAccessibleObject, ALastReleaseDeletesThePartOnce)
+{
+    struct CCountedElement : CTestElement
+    {
+        explicit CCountedElement(int& deletions) : deletions(deletions) {}
+        ~CCountedElement() override { ++deletions; }
+        int& deletions;
+    };
+    ZUVIGlobalData.accessibilityEnabled = 1;
+    const HRESULT hrCom = ::CoInitialize(nullptr);
+    int deletions = 0;
+    auto* pElement = new CCountedElement(deletions);
+    EXPECT_EQ(pElement->InternalRelease(), 0u);
+    EXPECT_EQ(deletions, 1);
+    if (SUCCEEDED(hrCom))
+        ::CoUninitialize();
+}
+
 // A part whose operations throw, each in its own way; its host window hands it out as child 1.
 class CThrowingElement : public CZUVIBaseAccessibleObject
 {

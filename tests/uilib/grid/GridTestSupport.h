@@ -1,7 +1,8 @@
 #pragma once
 // What the grid tests share: a visible top-level window that owns a created grid and records every
-// RUVO_GRID_ notification it receives (sent or posted), and a count of the layout messages waiting
-// in the grid's queue.
+// RUVO_GRID_ notification it receives, and a count of the layout messages waiting in the grid's
+// queue. A sent notification is recorded before the grid's call returns; a posted one only once
+// the queue is pumped.
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
@@ -47,8 +48,6 @@ struct Notification
     UINT nMessage = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    // Sent (the grid waited for the answer) or posted.
-    bool bSent = false;
     // The item record of an item notification, copied while it was valid.
     ZUVI_GRID_ITEM_INFO info;
 };
@@ -95,7 +94,6 @@ protected:
             notification.nMessage = message;
             notification.wParam = wParam;
             notification.lParam = lParam;
-            notification.bSent = ::InSendMessage() != FALSE;
             if (message == RUVO_GRID_ITEM_CHANGED && lParam != 0)
                 notification.info = *reinterpret_cast<const ZUVI_GRID_ITEM_INFO*>(lParam);
             received.push_back(notification);
@@ -132,6 +130,24 @@ inline int TakeLayoutMessages(const CWnd& grid)
         ++nCount;
     return nCount;
 }
+
+// A grid that counts its layout passes and lets a test choose what derived grids choose.
+class CTestGrid : public CZUVIGridCtrl
+{
+public:
+    void AdjustLayout() override
+    {
+        ++layouts;
+        CZUVIGridCtrl::AdjustLayout();
+    }
+    BOOL IsSingleLineRows() const override { return singleLineRows; }
+    int OnGetColumnMinWidth(int nColumn) override { return minColumnWidth; }
+    void SetCurrentItem(CZUVIGridItem* pItem) { m_pSelItem = pItem; }
+
+    int layouts = 0;
+    BOOL singleLineRows = TRUE;
+    int minColumnWidth = 0;
+};
 
 // A host window and the grid it owns, created with some columns.
 class GridFixture : public testing::Test
