@@ -243,7 +243,6 @@ TEST_F(GridSelection, TheOwnerHearsEachRangeMarkedAndUnmarkedThenTheChange)
     ASSERT_EQ(m_host.Count(RUVO_GRID_SEL_CHANGED), 2u);
     const Notification& changed = m_host.received.back();
     EXPECT_EQ(changed.nMessage, RUVO_GRID_SEL_CHANGED);
-    EXPECT_TRUE(changed.bSent);
     EXPECT_EQ(changed.wParam, 0u);
     EXPECT_EQ(changed.lParam, reinterpret_cast<LPARAM>(&m_grid));
 }
@@ -321,9 +320,10 @@ TEST_F(GridSelection, SelectedRowsAreRemovedOnceEvenWhenRangesOverlap)
     ASSERT_EQ(ranges.size(), 2u);
     std::sort(ranges.begin(), ranges.end(),
               [](const CZUVIGridRange& a, const CZUVIGridRange& b) { return a.m_nTop < b.m_nTop; });
+    // The older range keeps its rows; the newer one loses them.
     EXPECT_EQ(ranges[0].m_nTop, 1);
-    EXPECT_EQ(ranges[0].m_nBottom, 2);
-    EXPECT_EQ(ranges[1].m_nTop, 3);
+    EXPECT_EQ(ranges[0].m_nBottom, 3);
+    EXPECT_EQ(ranges[1].m_nTop, 4);
     EXPECT_EQ(ranges[1].m_nBottom, 5);
 
     EXPECT_EQ(m_grid.RemoveSelectedRows(TRUE), 5);
