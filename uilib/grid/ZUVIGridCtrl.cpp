@@ -27,6 +27,8 @@ ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+ON_WM_SIZE()
+ON_WM_STYLECHANGED()
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -67,6 +69,25 @@ void CZUVIGridCtrl::InitDefaults()
     m_bClickEmptyAreaSelects = TRUE;
     m_bClickCheckBoxSelects = TRUE;
     m_bSelectionDrag = TRUE;
+
+    // Layout
+    m_bGroupByBox = FALSE;
+    m_bFilterBar = FALSE;
+    m_nRowHeaderWidth = 0;
+    m_nGridTopAreaHeight = 0;
+    m_nGridBottomAreaHeight = 0;
+    m_nRowHeightConfigured = 0;
+    m_nGroupRowHeightConfigured = 0;
+    m_bVertScrollBar = TRUE;
+    m_bHorzScrollBar = TRUE;
+    m_bHorzScrollBarAlways = FALSE;
+    m_bAllowRowExtraHeight = FALSE;
+    m_bLiveColumnResize = TRUE;
+
+    // Scrolling and zoom
+    m_dblScale = 1.0;
+    m_dblMinScale = 1.0;
+    m_dblMaxScale = 1.0;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -294,16 +315,6 @@ CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
 }
 
 // --- layout ------------------------------------------------------------------------------------------
-
-void CZUVIGridCtrl::AdjustLayout()
-{
-    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-    m_idRowNumber = 0;
-    int y = 0;
-    for (CZUVIGridRow* pRow : rows)
-        pRow->Reposition(y);
-    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
-}
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
 {

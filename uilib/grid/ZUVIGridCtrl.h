@@ -158,7 +158,7 @@ public:
     BOOL IsWaitCursor() const { return m_bWaitCursor; }
     BOOL IsEditAccepted() const { return m_bEditAccepted; }
     void SetEditAccepted(BOOL bAccepted) { m_bEditAccepted = bAccepted; }
-    virtual int GetRowHeight() const { return m_nRowHeight; }
+    virtual int GetRowHeight() const { return m_nBaseHeight; }
     virtual int GetExpandBoxSize() const { return GetRowHeight(); }
     virtual BOOL CanDragHeaderItems(int nColumn) const { return (m_dwHeaderFlags & kHeaderHideDraggedOff) != 0; }
     virtual int SpareHookA() { return m_nSpareValue; }
@@ -168,7 +168,7 @@ public:
     int GetShownExtraLinesTotal() const { return m_nShownExtraLines; }
 
     // --- layout ---
-    // Numbers the rows in display order; the rows then know their indexes.
+    // Recomputes every area, places the rows and the scroll bars, then repaints.
     virtual void AdjustLayout();
     virtual BOOL IsSingleLineRows() const { return TRUE; }
 
@@ -217,6 +217,67 @@ public:
     int RemoveSelectedRows(BOOL bRelayout = TRUE);
     BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
     BOOL IsSingleSel() const { return m_bSingleSel; }
+
+    // Layout
+    // Base row height, row height, group row height and button width from the grid font.
+    virtual void SetRowHeight();
+    // Measures the in-place editor's margins and top offset on a real edit control.
+    virtual void AdjustRowHeight();
+    // Supplies the default row-header width when none is set.
+    virtual void SetRowHeaderWidth();
+    void SetRowHeaderColumnWidth(int nWidth, BOOL bRedraw = TRUE);
+    // A negative width asks for the width of a short number; flags -1 are stored as -2.
+    void EnableRowHeader(BOOL bShow = TRUE, DWORD dwFlags = DWORD(-1), int nWidth = -1);
+    BOOL IsRowHeaderEnabled() const { return m_bRowHeader; }
+    int GetRowHeaderWidth() const { return m_nRowHeaderWidth; }
+    virtual CRect& OnGetGroupByBoxRect(CRect& rect, const CRect& rectClient);
+    virtual CRect& OnGetHeaderRect(CRect& rect, const CRect& rectClient);
+    virtual CRect& OnGetFilterBarRect(CRect& rect, const CRect& rectClient);
+    virtual CRect& OnGetRowHeaderRect(CRect& rect, const CRect& rectClient);
+    virtual CRect& OnGetSelectAllAreaRect(CRect& rect, const CRect& rectClient);
+    virtual CRect& OnGetGridRect(CRect& rect, const CRect& rectClient);
+    void GetTopAreaRect(CRect& rect) const;
+    void GetBottomAreaRect(CRect& rect) const;
+    // The total scrollable height of the shown rows goes into the bottom of the rectangle.
+    virtual void OnCalcTotalHeight(CRect& rectTotal);
+    void AdjustScrollBars();
+    virtual BOOL SetColumnWidth(int nColumn, int nWidth);
+    // Follows a dragged header border to x; a negative x ends the tracking.
+    virtual void UpdateColumnWidths(int x);
+    virtual int GetTextHorzMargin() const { return 3; }
+    virtual int GetTextVertMargin() const { return 2; }
+    virtual int GetImageSpacing() const { return 2; }
+    virtual int GetGroupIndent() const;
+    virtual int GetExpandColumnWidth() const;
+    virtual void OnLayoutChanged() {}
+    virtual void OnAfterAdjustLayout() {}
+    // Called with the new and the old vertical offset when the layout moves it.
+    virtual void SpareHookR(int nNewOffset, int nOldOffset) {}
+    int GetBaseRowHeight() const { return m_nBaseHeight; }
+    int GetDataRowHeight() const { return m_nRowHeight; }
+    int GetGroupRowHeight() const { return m_nGroupRowHeight; }
+    int GetButtonWidth() const { return m_nButtonWidth; }
+    int GetHeaderHeight() const { return m_nHeaderHeight; }
+    int GetGroupByBoxHeight() const { return m_nGroupByBoxHeight; }
+    const CRect& GetHeaderRect() const { return m_rectHeader; }
+    const CRect& GetRowHeaderRect() const { return m_rectRowHeader; }
+    const CRect& GetSelectAllAreaRect() const { return m_rectSelectAllArea; }
+    const CRect& GetFilterBarRect() const { return m_rectFilterBar; }
+    const CRect& GetListRect() const { return m_rectList; }
+    int GetVertScrollOffset() const { return m_nVertScrollOffset; }
+    int GetVertScrollTotal() const { return m_nVertScrollTotal; }
+    int GetVertScrollPage() const { return m_nVertScrollPage; }
+    int GetHorzScrollOffset() const { return m_nHorzScrollOffset; }
+    int GetHorzScrollTotal() const { return m_nHorzScrollTotal; }
+    int GetHorzScrollPage() const { return m_nHorzScrollPage; }
+    int GetEditLeftMargin() const { return m_nEditLeftMargin; }
+    int GetEditRightMargin() const { return m_nEditRightMargin; }
+    int GetEditTopMargin() const { return m_nEditTopMargin; }
+    // A pixel size at the grid's zoom: multiplied and rounded up.
+    int Zoomed(int nValue) const;
+
+    // Scrolling and zoom
+    double GetZoomScale() const { return m_dblScale; }
 
 protected:
     virtual void InitControl();
@@ -334,6 +395,80 @@ protected:
     BOOL m_bClickEmptyAreaSelects = TRUE;
     BOOL m_bClickCheckBoxSelects = TRUE;
     BOOL m_bSelectionDrag = TRUE;
+
+    // Layout
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    // Numbers and places the rows in display order from the list top.
+    void RepositionRows();
+    // The areas from the client rectangle, each from those before it.
+    void PlaceAreas(const CRect& rectClient);
+    // Makes room for the bars that scroll and moves them there.
+    void PlaceScrollBars(const CRect& rectClient);
+    int GetShownRowHeaderWidth() const;
+    // The bottom of the group-by box, header and filter bar, where the top area starts.
+    int GetAreasBottom(const CRect& rectClient) const;
+    int GetListBottom(const CRect& rectClient, int nTop) const;
+    // The room the bars take when they are on.
+    int GetVertBarWidth() const;
+    int GetHorzBarHeight() const;
+    // The rows that may have children; with bShownOnly only those the filter and their parents show.
+    int GetGroupRowCount(BOOL bShownOnly);
+    // What rows taller than their nominal height add, when rows may be.
+    int GetRowsExtraHeight();
+    int ClampVertOffset(int nOffset) const;
+    void AdjustVertScrollBar();
+    void AdjustHorzScrollBar();
+    void SetBarInfo(CZUVIScrollBar* pBar, int nTotal, int nPage, int nPos);
+    // The left edge of a column in the list, as a header border drag sees it.
+    int GetColumnLeft(int nColumn) const;
+    void InvertTrackLine(int x);
+    void UpdateToolRects();
+    // The current row's items place their buttons again.
+    void RepositionCurrentButtons();
+
+    BOOL m_bGroupByBox = FALSE;
+    BOOL m_bFilterBar = FALSE;
+    int m_nRowHeaderWidth = 0;
+    int m_nGridTopAreaHeight = 0;
+    int m_nGridBottomAreaHeight = 0;
+    int m_nRowHeightConfigured = 0;
+    int m_nGroupRowHeightConfigured = 0;
+    BOOL m_bVertScrollBar = TRUE;
+    BOOL m_bHorzScrollBar = TRUE;
+    BOOL m_bHorzScrollBarAlways = FALSE;
+    // Rows may be taller than their nominal height; set by code that sizes rows itself.
+    BOOL m_bAllowRowExtraHeight = FALSE;
+    BOOL m_bLiveColumnResize = TRUE;
+    int m_nBaseHeight = 0;
+    int m_nGroupRowHeight = 0;
+    int m_nButtonWidth = 0;
+    int m_nHeaderHeight = 0;
+    int m_nGroupByBoxHeight = 0;
+    CRect m_rectHeader;
+    CRect m_rectRowHeader;
+    CRect m_rectSelectAllArea;
+    CRect m_rectFilterBar;
+    CRect m_rectList;
+    int m_nVertScrollOffset = 0;
+    int m_nVertScrollTotal = 0;
+    int m_nVertScrollPage = 0;
+    int m_nHorzScrollOffset = 0;
+    int m_nHorzScrollTotal = 0;
+    int m_nHorzScrollPage = 0;
+    int m_nEditLeftMargin = 0;
+    int m_nEditRightMargin = 0;
+    int m_nEditTopMargin = 0;
+    BOOL m_bInAdjustLayout = FALSE;
+    // The column whose border is dragged, and the inverted lines that mark it (-1: none).
+    int m_nTrackColumn = -1;
+    int m_xTrackLine = -1;
+    int m_xTrackLeftLine = -1;
+
+    // Scrolling and zoom
+    double m_dblScale = 1.0;
+    double m_dblMinScale = 1.0;
+    double m_dblMaxScale = 1.0;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -161,6 +161,17 @@ public:
     // Selection
     virtual void Select(BOOL bSelect);
 
+    // Layout
+    static constexpr DWORD kFlagAlignTop = 0x10;
+    static constexpr DWORD kFlagAlignBottom = 0x40;
+    static constexpr DWORD kFlagMultiLineText = 0x200;
+    // The item's button: the right end of its cell, while the grid may be edited.
+    virtual void AdjustButtonRect();
+    // Where the in-place editor and, for a spin item, its spin control go.
+    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
+    // The merged range's rectangle; empty when the item is not merged.
+    virtual CRect GetMergedRect();
+
 protected:
     virtual void Init();
     virtual void SetFlags();

@@ -354,12 +354,31 @@ CString CZUVIGridRow::GetName()
 
 // --- placement -------------------------------------------------------------------------------------
 
-void CZUVIGridRow::Reposition(int&)
+void CZUVIGridRow::Reposition(int& y)
 {
-    m_nIdRow = m_pWndList != nullptr ? m_pWndList->m_idRowNumber++ : -1;
+    if (m_pWndList == nullptr)
+    {
+        m_nIdRow = -1;
+        return;
+    }
+    m_nIdRow = m_pWndList->m_idRowNumber++;
     const CRect rectOld = m_Rect;
+    // A hidden row keeps its items' rectangles and takes no room.
     if (!IsShownByFilter())
+    {
         m_Rect.SetRectEmpty();
+    }
+    else
+    {
+        const int nHeight = CalcHeight();
+        const CRect& rectList = m_pWndList->GetListRect();
+        const int nLeft = rectList.left - m_pWndList->GetHorzScrollOffset();
+        CRect rect(nLeft, y, nLeft + m_pWndList->GetColumnsInfo().GetTotalWidth(), y + nHeight);
+        SpareHookE(rect);
+        m_Rect = rect;
+        RepositionItems();
+        y += nHeight;
+    }
     OnRepositionHook(rectOld.left, rectOld.top, rectOld.right, rectOld.bottom);
 }
 

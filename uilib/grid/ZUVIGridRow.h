@@ -83,7 +83,8 @@ public:
     virtual CString FormatBlank() { return CString(); }
     virtual BOOL IsEnabled() { return TRUE; }
 
-    // Takes the next number of the grid's counter as index; the full placement comes with layout.
+    // Takes the next number of the grid's counter as index and places the row at y and its items
+    // in their columns; y moves below the row when it is shown.
     virtual void Reposition(int& y);
     // Moves the row and its items by a scroll delta.
     void Shift(int dx, int dy);
@@ -96,6 +97,13 @@ public:
     // Whole-row single selection: the new current row hears of the old, the old one of the new.
     virtual void SpareHookC(CZUVIGridRow* pOldRow) {}
     virtual void SpareHookD(CZUVIGridRow* pNewRow) {}
+
+    // Layout
+    // The parts of the row's name area; nOffset moves their left edge further right.
+    virtual void GetIndentRect(CRect& rect, int nOffset = 0) const;
+    virtual void GetNameRect(CRect& rect, int nOffset = 0) const;
+    virtual void GetExpandBoxRect(CRect& rect, int nOffset = 0) const;
+    virtual void GetCheckBoxRect(CRect& rect, int nOffset = 0) const;
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
@@ -111,6 +119,17 @@ protected:
     void SetOwnerList(CZUVIGridCtrl* pWndList);
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
+
+    // Layout
+    // Receives the row's new rectangle before it is stored.
+    virtual void SpareHookE(CRect& rect) {}
+    // Receives each item's new rectangle before it is stored.
+    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
+    // The row's height from the grid's row heights and its line count.
+    int CalcHeight() const;
+    void RepositionItems();
+    // The row rectangle the name-area parts start from.
+    CRect GetPartsBaseRect() const;
 
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;

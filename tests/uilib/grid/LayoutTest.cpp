@@ -1,0 +1,398 @@
+// Grid layout: the areas of the client rectangle, row heights, the rows' and cells' rectangles and
+// the scroll ranges of the two bars, on real grid windows.
+
+#include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+
+namespace grid_layout_test
+{
+using namespace gridtest;
+
+// Client size of the fixture's grid.
+constexpr int kClientWidth = 480;
+constexpr int kClientHeight = 280;
+
+int Scaled(int nValue)
+{
+    return ZUVIGlobalUtils.ScaleForDpi(nValue);
+}
+
+// A grid whose layout settings the tests set directly.
+class CLayoutGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_bFilterBar;
+    using CZUVIGridCtrl::m_bGroupByBox;
+    using CZUVIGridCtrl::m_bHeader;
+    using CZUVIGridCtrl::m_bHorzScrollBarAlways;
+    using CZUVIGridCtrl::m_dwRowHeaderFlags;
+    using CZUVIGridCtrl::m_nGridBottomAreaHeight;
+    using CZUVIGridCtrl::m_nGridTopAreaHeight;
+    using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
+    using CZUVIGridCtrl::m_nRowHeightConfigured;
+    using CZUVIGridCtrl::m_nVertScrollOffset;
+
+    BOOL IsSingleLineRows() const override { return m_bSingleLineRows; }
+    BOOL m_bSingleLineRows = TRUE;
+};
+
+// An item with a spin control beside its editor.
+class CSpinItem : public CZUVIGridItem
+{
+public:
+    CSpinItem() { m_dwFlags |= kFlagSpin; }
+};
+
+class GridLayout : public GridFixture
+{
+protected:
+    void SetUp() override { CreateGrid(m_grid, 3); }
+
+    void AddRows(int nCount)
+    {
+        for (int i = 0; i < nCount; ++i)
+            AddTextRow(m_grid, {L"a", L"b", L"c"});
+    }
+
+    SCROLLINFO BarInfo(UINT nId) const
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        ::GetScrollInfo(::GetDlgItem(m_grid.GetSafeHwnd(), int(nId)), SB_CTL, &info);
+        return info;
+    }
+
+    CRect BarRect(UINT nId) const
+    {
+        CRect rect;
+        ::GetWindowRect(::GetDlgItem(m_grid.GetSafeHwnd(), int(nId)), rect);
+        m_grid.ScreenToClient(rect);
+        return rect;
+    }
+
+    CLayoutGrid m_grid;
+};
+}  // namespace grid_layout_test
+
+using namespace grid_layout_test;
+
+TEST_F(GridLayout, AreasFollowTheShownParts)
+{
+    const int B = m_grid.GetBaseRowHeight();
+    ASSERT_GT(B, 2 * Scaled(2));
+    EXPECT_EQ(m_grid.GetHeaderHeight(), B);
+    EXPECT_EQ(m_grid.GetButtonWidth(), B);
+    EXPECT_EQ(m_grid.GetRowHeight(), B);
+    struct Case
+    {
+        const char* name;
+        BOOL bHeader;
+        BOOL bRowHeader;
+        BOOL bFilterBar;
+        BOOL bGroupByBox;
+        int nTopArea;
+        CRect header;
+        CRect rowHeader;
+        CRect selectAll;
+        CRect filterBar;
+        CRect list;
+    };
+    const int H = B + 4;
+    const int G = B + Scaled(16);
+    const Case cases[] = {
+        {"nothing", FALSE, FALSE, FALSE, FALSE, 0, {}, {}, {}, {}, {0, 0, kClientWidth, kClientHeight}},
+        {"header",
+         TRUE,
+         FALSE,
+         FALSE,
+         FALSE,
+         0,
+         {0, 0, kClientWidth, H},
+         {},
+         {},
+         {},
+         {0, H, kClientWidth, kClientHeight}},
+        {"row header",
+         TRUE,
+         TRUE,
+         FALSE,
+         FALSE,
+         0,
+         {50, 0, kClientWidth, H},
+         {0, H, 50, kClientHeight},
+         {0, 0, 50, H},
+         {},
+         {50, H, kClientWidth, kClientHeight}},
+        {"filter bar",
+         TRUE,
+         FALSE,
+         TRUE,
+         FALSE,
+         0,
+         {0, 0, kClientWidth, H},
+         {},
+         {},
+         {0, H, kClientWidth, H + B + Scaled(2)},
+         {0, H + B + Scaled(2), kClientWidth, kClientHeight}},
+        {"top area",
+         TRUE,
+         FALSE,
+         FALSE,
+         FALSE,
+         7,
+         {0, 0, kClientWidth, H},
+         {},
+         {},
+         {},
+         {0, H + 7, kClientWidth, kClientHeight}},
+        {"group-by box without groups",
+         TRUE,
+         FALSE,
+         FALSE,
+         TRUE,
+         0,
+         {0, G, kClientWidth, G + H},
+         {},
+         {},
+         {},
+         {0, G + H, kClientWidth, kClientHeight}},
+        {"group-by box alone", FALSE, FALSE, FALSE, TRUE, 0, {}, {}, {}, {}, {0, G, kClientWidth, kClientHeight}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_grid.m_bHeader = c.bHeader;
+        m_grid.m_bFilterBar = c.bFilterBar;
+        m_grid.m_bGroupByBox = c.bGroupByBox;
+        m_grid.m_nGridTopAreaHeight = c.nTopArea;
+        m_grid.EnableRowHeader(c.bRowHeader, 8, 50);
+        EXPECT_EQ(m_grid.GetHeaderRect(), c.header);
+        EXPECT_EQ(m_grid.GetRowHeaderRect(), c.rowHeader);
+        EXPECT_EQ(m_grid.GetSelectAllAreaRect(), c.selectAll);
+        EXPECT_EQ(m_grid.GetFilterBarRect(), c.filterBar);
+        EXPECT_EQ(m_grid.GetListRect(), c.list);
+        CRect top;
+        m_grid.GetTopAreaRect(top);
+        EXPECT_EQ(top, CRect(0, c.list.top - c.nTopArea, kClientWidth, c.list.top));
+    }
+}
+
+TEST_F(GridLayout, ListKeepsOneRowAboveTheBottomArea)
+{
+    m_grid.m_nRowHeightConfigured = 20;
+    m_grid.m_nGridBottomAreaHeight = 30;
+    m_grid.AdjustLayout();
+    const int nTop = m_grid.GetListRect().top;
+    EXPECT_EQ(m_grid.GetListRect().bottom, kClientHeight - 30);
+    CRect bottom;
+    m_grid.GetBottomAreaRect(bottom);
+    EXPECT_EQ(bottom, CRect(0, kClientHeight - 30, kClientWidth, kClientHeight));
+
+    // Too big a bottom area leaves one row to the list.
+    m_grid.m_nGridBottomAreaHeight = 1000;
+    m_grid.AdjustLayout();
+    EXPECT_EQ(m_grid.GetListRect().bottom, nTop + 20);
+    m_grid.GetBottomAreaRect(bottom);
+    EXPECT_EQ(bottom, CRect(0, nTop + 20, kClientWidth, nTop + 20 + 1000));
+
+    // Not even one row fits: the list ends at the client bottom and the bottom area is ignored.
+    m_grid.SetWindowPos(nullptr, 0, 0, kClientWidth, nTop + 10, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(m_grid.GetListRect(), CRect(0, nTop, kClientWidth, nTop + 10));
+}
+
+TEST_F(GridLayout, RowHeaderWidthDefaults)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD dwFlags;
+        int nWidth;
+        int nExpectedWidth;
+        DWORD dwExpectedFlags;
+    };
+    const Case cases[] = {
+        {"as given, not scaled", 8, 50, 50, 8},
+        {"negative: a short number", DWORD(-1), -1, Scaled(24) + 2 * Scaled(3), DWORD(-2)},
+        {"zero: the default", 1, 0, Scaled(30), 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_grid.EnableRowHeader(TRUE, c.dwFlags, c.nWidth);
+        EXPECT_EQ(m_grid.GetRowHeaderWidth(), c.nExpectedWidth);
+        EXPECT_EQ(m_grid.m_dwRowHeaderFlags, c.dwExpectedFlags);
+        EXPECT_EQ(m_grid.GetRowHeaderRect().Width(), c.nExpectedWidth);
+        EXPECT_EQ(m_grid.GetListRect().left, c.nExpectedWidth);
+    }
+    // The row header takes the expand column's place unless the grid is grouped.
+    EXPECT_EQ(m_grid.GetExpandColumnWidth(), 0);
+    m_grid.EnableRowHeader(FALSE, 8, 50);
+    EXPECT_EQ(m_grid.GetExpandColumnWidth(), m_grid.GetBaseRowHeight());
+    EXPECT_TRUE(m_grid.GetRowHeaderRect().IsRectEmpty());
+    EXPECT_EQ(m_grid.GetListRect().left, 0);
+}
+
+TEST_F(GridLayout, RowsTakeTheirHeightsInDisplayOrder)
+{
+    m_grid.m_nRowHeightConfigured = 20;
+    m_grid.m_nGroupRowHeightConfigured = 30;
+    m_grid.m_bSingleLineRows = FALSE;
+    AddRows(1);
+    CZUVIGridRow* pGroup = m_grid.CreateGroupRow(L"Group");
+    m_grid.AddRow(pGroup, FALSE);
+    for (int i = 0; i < 2; ++i)
+        pGroup->AddSubRow(m_grid.CreateRow(3), FALSE);
+    CZUVIGridRow* pTall = m_grid.CreateMultiLineRow(3);
+    m_grid.AddRow(pTall, FALSE);
+    m_grid.AdjustLayout();
+
+    const int nTop = m_grid.GetListRect().top;
+    const int nTallHeight = 20 + 2 * (20 - 2 * Scaled(2));
+    const int tops[] = {nTop, nTop + 20, nTop + 50, nTop + 70, nTop + 90};
+    for (int i = 0; i < 5; ++i)
+    {
+        CZUVIGridRow* pRow = m_grid.GetRow(i);
+        ASSERT_NE(pRow, nullptr) << i;
+        EXPECT_EQ(pRow->GetRowId(), i);
+        EXPECT_EQ(pRow->GetRect().top, tops[i]) << i;
+    }
+    EXPECT_EQ(pGroup->GetRect().Height(), 30);
+    EXPECT_EQ(pTall->GetRect().Height(), nTallHeight);
+    EXPECT_EQ(m_grid.GetVertScrollTotal(), 0);
+
+    // Collapsed children keep their numbers and take no room.
+    pGroup->Expand(FALSE);
+    EXPECT_TRUE(m_grid.GetRow(2)->GetRect().IsRectEmpty());
+    EXPECT_TRUE(m_grid.GetRow(3)->GetRect().IsRectEmpty());
+    EXPECT_EQ(pTall->GetRowId(), 4);
+    EXPECT_EQ(pTall->GetRect().top, nTop + 50);
+}
+
+TEST_F(GridLayout, CellsAndRowPartsSitInTheirColumns)
+{
+    AddRows(2);
+    const int B = m_grid.GetBaseRowHeight();
+    m_grid.GetColumnsInfo().SetTotalWidth(B + 300);
+    m_grid.AdjustLayout();
+    CZUVIGridRow* pRow = m_grid.GetRow(1);
+    ASSERT_NE(pRow, nullptr);
+    const CRect row = pRow->GetRect();
+    EXPECT_EQ(row, CRect(0, m_grid.GetListRect().top + B, B + 300, m_grid.GetListRect().top + 2 * B));
+    // The first column also holds the expand column.
+    EXPECT_EQ(pRow->GetItem(0)->GetRect(), CRect(1 + B, row.top, 100 + B, row.bottom));
+    EXPECT_EQ(pRow->GetItem(1)->GetRect(), CRect(101 + B, row.top, 200 + B, row.bottom));
+    EXPECT_EQ(pRow->GetItem(2)->GetRect(), CRect(201 + B, row.top, 300 + B, row.bottom));
+
+    CRect part;
+    pRow->GetIndentRect(part, 2);
+    EXPECT_EQ(part, CRect(0, row.top + 1, 2 + B, row.bottom + 1));
+    pRow->GetExpandBoxRect(part, 2);
+    EXPECT_EQ(part, CRect(2, row.top, 2 + B, row.bottom));
+    pRow->GetNameRect(part);
+    EXPECT_EQ(part, CRect(B, row.top, row.right, row.bottom));
+    pRow->GetCheckBoxRect(part);
+    EXPECT_EQ(part, CRect(B, row.top, 2 * B, row.bottom));
+
+    CZUVIGridItem* pItem = pRow->GetItem(1);
+    const CRect cell = pItem->GetRect();
+    pItem->AdjustButtonRect();
+    EXPECT_EQ(pItem->GetButtonRect(), CRect(cell.right - B + 3, cell.top + 1, cell.right, cell.bottom));
+    m_grid.SetReadOnly(TRUE);
+    pItem->AdjustButtonRect();
+    EXPECT_TRUE(pItem->GetButtonRect().IsRectEmpty());
+}
+
+TEST_F(GridLayout, InPlaceEditorLinesUpWithTheText)
+{
+    AddRows(1);
+    const int B = m_grid.GetBaseRowHeight();
+    m_grid.GetColumnsInfo().SetTotalWidth(B + 300);
+    m_grid.GetRow(0)->ReplaceItem(2, new CSpinItem, FALSE, FALSE);
+    m_grid.AdjustLayout();
+    EXPECT_GE(m_grid.GetEditTopMargin(), 0);
+
+    CZUVIGridItem* pPlain = m_grid.GetRow(0)->GetItem(1);
+    const CRect cell = pPlain->GetRect();
+    CRect edit;
+    CRect spin;
+    pPlain->AdjustInPlaceEditRect(edit, spin);
+    EXPECT_TRUE(spin.IsRectEmpty());
+    EXPECT_EQ(edit.left, cell.left + Scaled(3) - m_grid.GetEditLeftMargin());
+    EXPECT_EQ(edit.right, cell.right + m_grid.GetEditRightMargin() - Scaled(3));
+    EXPECT_EQ(edit.top, cell.top + Scaled(2) + m_grid.GetEditTopMargin());
+    EXPECT_EQ(edit.bottom, cell.bottom - Scaled(2));
+
+    CZUVIGridItem* pSpin = m_grid.GetRow(0)->GetItem(2);
+    const CRect spinCell = pSpin->GetRect();
+    pSpin->AdjustInPlaceEditRect(edit, spin);
+    EXPECT_EQ(spin, CRect(spinCell.right - B, spinCell.top + 2, spinCell.right, spinCell.bottom - 1));
+    EXPECT_EQ(edit.right, spin.left);
+}
+
+TEST_F(GridLayout, ScrollRangesOfAThousandRows)
+{
+    m_grid.m_nRowHeightConfigured = 20;
+    AddRows(1000);
+    m_grid.AdjustLayout();
+    const int cxVert = ::GetSystemMetrics(SM_CXVSCROLL);
+    const CRect list = m_grid.GetListRect();
+    EXPECT_EQ(list.right, kClientWidth - cxVert);
+    EXPECT_EQ(m_grid.GetHeaderRect().right, kClientWidth - cxVert);
+    EXPECT_EQ(m_grid.GetVertScrollTotal(), 20000);
+    EXPECT_EQ(m_grid.GetVertScrollPage(), list.Height());
+    const SCROLLINFO vert = BarInfo(CZUVIGridCtrl::kVertScrollId);
+    EXPECT_EQ(vert.nMin, 0);
+    EXPECT_EQ(vert.nMax, 20000);
+    EXPECT_EQ(int(vert.nPage), list.Height());
+    EXPECT_EQ(vert.nPos, 0);
+    EXPECT_EQ(BarRect(CZUVIGridCtrl::kVertScrollId), CRect(list.right, 0, kClientWidth, kClientHeight));
+    EXPECT_TRUE(BarRect(CZUVIGridCtrl::kHorzScrollId).IsRectEmpty());
+
+    // An offset beyond the end is clamped, and the rows follow it.
+    m_grid.m_nVertScrollOffset = 1000000;
+    m_grid.AdjustLayout();
+    const int nLast = 20000 - list.Height() + 1;
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), nLast);
+    EXPECT_EQ(BarInfo(CZUVIGridCtrl::kVertScrollId).nPos, nLast);
+    EXPECT_EQ(m_grid.GetRow(999)->GetRect().bottom, list.top - nLast + 20000);
+
+    // Columns wider than the list bring the horizontal bar, which takes its height from the page.
+    const int B = m_grid.GetBaseRowHeight();
+    for (int nColumn = 0; nColumn < 3; ++nColumn)
+        m_grid.SetColumnWidth(nColumn, 250);
+    m_grid.GetColumnsInfo().SetTotalWidth(B + 750);
+    m_grid.AdjustLayout();
+    const int cyHorz = ::GetSystemMetrics(SM_CYHSCROLL);
+    const CRect listNarrow = m_grid.GetListRect();
+    EXPECT_EQ(listNarrow.bottom, kClientHeight - cyHorz);
+    EXPECT_EQ(m_grid.GetHorzScrollTotal(), B + 750);
+    EXPECT_EQ(m_grid.GetHorzScrollPage(), kClientWidth - cxVert);
+    EXPECT_EQ(m_grid.GetVertScrollPage(), list.Height() - cyHorz);
+    EXPECT_EQ(BarRect(CZUVIGridCtrl::kHorzScrollId), CRect(0, kClientHeight - cyHorz, listNarrow.right, kClientHeight));
+    EXPECT_EQ(BarRect(CZUVIGridCtrl::kVertScrollId).Height(), kClientHeight - cyHorz);
+    const SCROLLINFO horz = BarInfo(CZUVIGridCtrl::kHorzScrollId);
+    EXPECT_EQ(horz.nMax, B + 750);
+    EXPECT_EQ(int(horz.nPage), kClientWidth - cxVert);
+}
+
+TEST_F(GridLayout, TotalEqualToThePageDisablesTheBar)
+{
+    m_grid.m_nRowHeightConfigured = 20;
+    m_grid.AdjustLayout();
+    // A list exactly ten rows high.
+    m_grid.m_nGridBottomAreaHeight = kClientHeight - m_grid.GetListRect().top - 200;
+    AddRows(10);
+    m_grid.AdjustLayout();
+    ASSERT_EQ(m_grid.GetListRect().Height(), 200);
+    EXPECT_EQ(m_grid.GetVertScrollTotal(), 0);
+    EXPECT_EQ(m_grid.GetVertScrollPage(), 0);
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
+    EXPECT_TRUE(BarRect(CZUVIGridCtrl::kVertScrollId).IsRectEmpty());
+    EXPECT_EQ(BarInfo(CZUVIGridCtrl::kVertScrollId).nMax, 0);
+
+    // A larger offset is clamped to one by the general rule.
+    m_grid.m_nVertScrollOffset = 5;
+    m_grid.AdjustScrollBars();
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 1);
+}

@@ -1,0 +1,59 @@
+// A cell's parts: its button, the place of its in-place editor and its merged rectangle.
+
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/ZUVIGridItem.h"
+
+#include <algorithm>
+
+CRect CZUVIGridItem::GetMergedRect()
+{
+    return m_pMerged != nullptr ? m_pMerged->GetRect() : CRect();
+}
+
+void CZUVIGridItem::AdjustButtonRect()
+{
+    m_rectButton.SetRectEmpty();
+    const CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == nullptr || pGrid->IsReadOnly())
+        return;
+    m_rectButton = IsMerged() ? GetMergedRect() : m_Rect;
+    m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;
+    m_rectButton.top += 1;
+}
+
+void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
+{
+    rectEdit.SetRectEmpty();
+    rectSpin.SetRectEmpty();
+    const CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == nullptr)
+        return;
+    const CRect& rectList = pGrid->GetListRect();
+    const int nHorzMargin = ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin());
+    rectEdit = m_Rect;
+    if (IsMerged())
+    {
+        rectEdit = GetMergedRect();
+        rectEdit.top = std::max<int>(rectEdit.top, rectList.top);
+        rectEdit.bottom = std::min<int>(rectEdit.bottom, rectList.bottom);
+    }
+    rectEdit.left = std::max<int>(rectEdit.left, rectList.left);
+    rectEdit.right = std::min<int>(rectEdit.right, rectList.right);
+    rectEdit.DeflateRect(0, ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextVertMargin()));
+    rectEdit.left += nHorzMargin - pGrid->GetEditLeftMargin();
+    // The editor's text lines up with the painted text.
+    if ((m_dwFlags & kFlagMultiLineText) == 0)
+        rectEdit.top += pGrid->GetEditTopMargin() * ((m_dwFlags & kFlagAlignBottom) != 0 ? 2 : 1);
+    if ((m_dwFlags & (kFlagDropDown | kFlagEllipsis)) != 0)
+        rectEdit.right = m_rectButton.left - 1;
+    else
+        rectEdit.right += pGrid->GetEditRightMargin() - nHorzMargin;
+    if ((m_dwFlags & kFlagSpin) == 0)
+        return;
+    rectSpin = m_Rect;
+    rectSpin.left = rectSpin.right - pGrid->GetButtonWidth();
+    rectSpin.top += 1;
+    rectSpin.DeflateRect(0, 1);
+    rectEdit.right = rectSpin.left;
+}
