@@ -29,6 +29,12 @@ ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
+ON_CBN_SELENDOK(kInplaceComboId, &CZUVIGridCtrl::OnComboSelEndOk)
+ON_CBN_CLOSEUP(kInplaceComboId, &CZUVIGridCtrl::OnComboCloseUp)
+ON_CBN_KILLFOCUS(kInplaceComboId, &CZUVIGridCtrl::OnComboKillFocus)
+ON_EN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnEditKillFocus)
+ON_BN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnDateTimeKillFocus)
+ON_MESSAGE(kDeliverEndEditMessage, &CZUVIGridCtrl::OnDeliverEndEdit)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -88,6 +94,12 @@ void CZUVIGridCtrl::InitDefaults()
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;
+
+    // In-place editing
+    m_dwBeginEditReason = 0;
+    m_dwEndEditReason = 0;
+    m_bEnterTypedAsChar = TRUE;
+    m_bEditOnClick = TRUE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

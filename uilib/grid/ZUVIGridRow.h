@@ -105,6 +105,20 @@ public:
     virtual void GetExpandBoxRect(CRect& rect, int nOffset = 0) const;
     virtual void GetCheckBoxRect(CRect& rect, int nOffset = 0) const;
 
+    // In-place editing
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    virtual BOOL OnEndEdit();
+    // Stores what the open editor holds; outside an edit, reports the current item as changed.
+    virtual BOOL OnUpdateValue();
+    virtual void OnInplaceEditCancel() { m_nEditState = 2; }
+    virtual BOOL IsEditValid();
+    virtual BOOL PushChar(UINT nChar);
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    virtual BOOL OnEditItem();
+    BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+    int GetEditState() const { return m_nEditState; }
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
     // Receives the row's old rectangle after each repositioning or shift.
@@ -130,6 +144,10 @@ protected:
     void RepositionItems();
     // The row rectangle the name-area parts start from.
     CRect GetPartsBaseRect() const;
+
+    // In-place editing
+    // The grid's current item when it belongs to this row and is being edited; null otherwise.
+    CZUVIGridItem* GetEditedItem() const;
 
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;

@@ -79,6 +79,12 @@ public:
     std::vector<SelNotification> selNotifications;
 
 protected:
+    static bool CarriesItemRecord(UINT message)
+    {
+        return message == RUVO_GRID_ITEM_CHANGED || message == RUVO_GRID_ITEM_BEGININPLACEEDIT ||
+               message == RUVO_GRID_ITEM_ENDINPLACEEDIT;
+    }
+
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         if (message == WM_NOTIFY && RecordSelNotification(*reinterpret_cast<const ZUVI_GRID_SEL_NOTIFY*>(lParam)))
@@ -94,7 +100,7 @@ protected:
             notification.nMessage = message;
             notification.wParam = wParam;
             notification.lParam = lParam;
-            if (message == RUVO_GRID_ITEM_CHANGED && lParam != 0)
+            if (CarriesItemRecord(message) && lParam != 0)
                 notification.info = *reinterpret_cast<const ZUVI_GRID_ITEM_INFO*>(lParam);
             received.push_back(notification);
             const auto it = answers.find(message);
