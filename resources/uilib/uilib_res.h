@@ -10,6 +10,9 @@
 #define IDC_ZUVI_SPLITTER_HORZ 17331
 #define IDC_ZUVI_SPLITTER_VERT 17332
 #define IDC_ZUVI_CHART_ZOOM 30978
+// the grid's column drag: dropping removes the column; dropping is refused here (the framework's id)
+#define IDC_ZUVI_GRID_REMOVE_COLUMN 17063
+#define IDC_ZUVI_NODROP 30982
 
 // icons
 #define IDI_ZUVI_PROGRAM 16931
@@ -98,3 +101,27 @@
 #define IDC_ZUVI_DIRECTION_DOWN 17342
 #define IDC_ZUVI_REPLACE 17343
 #define IDC_ZUVI_REPLACE_ALL 17344
+
+// the grid: its header buttons (filter drop-down, with ascending and descending sort marks) and
+// its default state icons, 14 x 14 each; its six 12 x 12 filter icons (PNG, and 16 colours for low
+// colour depths); the filter bar's funnel; the filter bar's clear button takes IDB_ZUVI_EDIT_CLEAR
+#define IDB_ZUVI_GRID_HEADER_IMAGES 17450
+#define IDB_ZUVI_GRID_STATE_ICONS 17451
+#define IDB_ZUVI_GRID_FILTER_ICONS 17452
+#define IDB_ZUVI_GRID_FILTER_ICONS_LOWCOLOR 17453
+#define IDB_ZUVI_GRID_FILTER_BAR 17454
+// the grid's texts: the clear button's tooltip, the group-by box prompt, the column chooser's
+// caption and empty text, the questions before clearing or replacing cells, and the filter
+// drop-down's search prompt and select-all entry
+#define IDS_ZUVI_GRID_CLEAR_FILTERS 17049
+#define IDS_ZUVI_GRID_GROUP_BY_PROMPT 17064
+#define IDS_ZUVI_GRID_FIELD_CHOOSER 17065
+#define IDS_ZUVI_GRID_NO_FIELDS 17106
+#define IDS_ZUVI_GRID_QUERY_CLEAR_CELLS 17147
+#define IDS_ZUVI_GRID_QUERY_REPLACE_CELLS 17148
+#define IDS_ZUVI_GRID_FILTER_SEARCH 17300
+#define IDS_ZUVI_GRID_FILTER_SELECT_ALL 17301
+// the grid's filter drop-down dialog: OK and Cancel (IDOK, IDCANCEL), the search edit, the value list
+#define IDD_ZUVI_GRID_FILTER_LIST 17295
+#define IDC_ZUVI_GRID_FILTER_SEARCH 17296
+#define IDC_ZUVI_GRID_FILTER_LIST 17297

@@ -13,6 +13,10 @@
 
 class CZUVIDateTimeCtrl;
 
+// WM_NCCALCSIZE of library windows whose WS_BORDER frame is drawn two pixels wide: after the
+// window's default handling the client rectangle loses one more pixel on every side.
+void OnNcCalcSizeOnePixelBorder(CWnd* pWnd, BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+
 // Switches the run-time library's locale to the user's for its lifetime, so that month and day
 // names are formatted in the user's language.
 class CZUVIUserLocaleScope
@@ -116,6 +120,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnNcPaint();
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -171,6 +171,18 @@ void CZUVICalendar::DrawArrows(CDC& dc)
                             m_rectNext, nVariant);
 }
 
+void OnNcCalcSizeOnePixelBorder(CWnd* pWnd, BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    pWnd->DefWindowProc(WM_NCCALCSIZE, WPARAM(bCalcValidRects), reinterpret_cast<LPARAM>(lpncsp));
+    if ((pWnd->GetStyle() & WS_BORDER) != 0)
+        ::InflateRect(&lpncsp->rgrc[0], -1, -1);
+}
+
+void CZUVICalendar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    OnNcCalcSizeOnePixelBorder(this, bCalcValidRects, lpncsp);
+}
+
 void CZUVICalendar::OnNcPaint()
 {
     if (!DrawFrameBorder(this, m_bVisualManagerStyle))

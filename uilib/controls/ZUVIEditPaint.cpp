@@ -196,7 +196,7 @@ void CZUVIEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     else
     {
         const int nState = bIsButtonPressed ? kBrowseStatePressed : bIsButtonHot ? kBrowseStateHot : kBrowseStateNormal;
-        if (!EditTheme()->OnDrawBrowseButton(pDC, rect, this, nState))
+        if (!EditTheme()->OnDrawBrowseButton(pDC, rect, this, nState, clrText))
             return;
     }
 

@@ -324,7 +324,8 @@ public:
     virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect);
     virtual COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId);
     virtual COLORREF GetCalculatorDisplayTextColor();
-    virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState);
+    // clrText: the colour of the content the caller draws on the face, in and out.
+    virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText);
     virtual void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect);
     virtual HBRUSH GetEditBackgroundBrush(CZUVIEdit* pEdit);
     virtual COLORREF GetEditTextColor(CZUVIEdit* pEdit);
@@ -397,15 +398,16 @@ public:
 
     // --- grid, its colours, solid, paired and framed boxes, item text, colour bar ---
     virtual BOOL OnFillGridBackground(CDC* pDC, CRect rect);
-    virtual void OnDrawGridExpandingBox(CDC* pDC, CRect rect, CZUVIGridCtrl* pGrid, BOOL bOpen, COLORREF clrValue);
+    virtual void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF clrValue);
     virtual BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
-    virtual COLORREF GetGridHeaderTextColor(CZUVIGridCtrl* pGrid, BOOL bRowHeader, CZUVIGridItem* pItem);
+    virtual COLORREF GetGridHeaderTextColor(CZUVIGridCtrl* pGrid, BOOL bSelected, BOOL bRowHeader);
     virtual BOOL OnFillGridRowHeaderBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
     virtual BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
-    virtual void OnDrawGridSelectAllMarker(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, COLORREF clrValue);
-    virtual void OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
+    virtual void OnDrawGridSelectAllMarker(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin, BOOL bSelectAll,
+                                           COLORREF clrValue);
+    virtual void OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin, BOOL bSelectAll);
     virtual BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
     virtual void OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending);
     virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect);
@@ -413,15 +415,16 @@ public:
     virtual COLORREF GetGridGroupByBoxLineColor();
     virtual void OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid);
-    virtual COLORREF GetGridAlternateRowColor(CZUVIGridCtrl* pGrid);
+    // The colour a grid keeps for the unselected cells of its sorted columns.
+    virtual COLORREF GetGridSortedColumnColor(CZUVIGridCtrl* pGrid);
     virtual BOOL OnFillGridRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF GetGridItemTextColor(CZUVIGridCtrl* pGrid, BOOL bSelected);
     virtual BOOL IsGridSelectionFocusFrameShown();
     virtual void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
-    virtual COLORREF GetGridExpandBoxColor(CZUVIGridRow* pRow, BOOL bSelected);
+    virtual COLORREF GetGridExpandBoxColor(CZUVIGridCtrl* pGrid, BOOL bSelected, BOOL bExpanded);
     virtual COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
     virtual COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
-                                    BOOL bActiveItem = FALSE, BOOL bAlternate = FALSE);
+                                    BOOL bActiveItem = FALSE, BOOL bSortedColumn = FALSE);
     virtual void OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
     virtual void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect);
@@ -432,7 +435,7 @@ public:
     virtual COLORREF GetGridSelectionBorderColor(CZUVIGridCtrl* pGrid);
     virtual COLORREF GetGridPopupBorderColor(CWnd* pWnd);
     virtual COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid);
-    virtual BOOL OnSetGridColorTheme(CWnd* pControl, CZUVIGridColors& colors);
+    virtual BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors);
     virtual COLORREF OnDrawGridColumnChooserItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
     virtual BOOL IsGridScrollBarThemed();
     virtual COLORREF GetGridExtraColor();

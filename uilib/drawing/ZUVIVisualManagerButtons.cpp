@@ -439,7 +439,7 @@ COLORREF CZUVIVisualManager::GetCalculatorDisplayTextColor()
     return kNoColor;
 }
 
-BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState)
+BOOL CZUVIVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF&)
 {
     const BOOL pressed = nState == 1;
     if (pEdit != nullptr && pEdit->IsOnGlass())

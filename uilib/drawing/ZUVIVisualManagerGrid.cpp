@@ -46,9 +46,9 @@ BOOL CZUVIVisualManager::OnFillGridBackground(CDC* pDC, CRect rect)
     return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawGridExpandingBox(CDC* pDC, CRect rect, CZUVIGridCtrl*, BOOL bOpen, COLORREF clrValue)
+void CZUVIVisualManager::OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF clrValue)
 {
-    OnDrawExpandingBox(pDC, rect, bOpen, clrValue);
+    OnDrawExpandingBox(pDC, rect, bExpanded, clrValue);
 }
 
 BOOL CZUVIVisualManager::OnFillGridHeaderItem(CZUVIGridCtrl*, CDC* pDC, CRect rect)
@@ -63,7 +63,7 @@ BOOL CZUVIVisualManager::OnDrawGridHeaderItemBorder(CZUVIGridCtrl*, CDC* pDC, CR
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager::GetGridHeaderTextColor(CZUVIGridCtrl*, BOOL, CZUVIGridItem*)
+COLORREF CZUVIVisualManager::GetGridHeaderTextColor(CZUVIGridCtrl*, BOOL, BOOL)
 {
     return kNoColor;
 }
@@ -86,7 +86,7 @@ BOOL CZUVIVisualManager::OnFillGridSelectAllAreaBackground(CZUVIGridCtrl*, CDC* 
     return TRUE;
 }
 
-void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC* pDC, CRect rect, COLORREF clrValue)
+void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC* pDC, CRect rect, int, BOOL, COLORREF clrValue)
 {
     const POINT corners[] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
     CRgn triangle;
@@ -95,9 +95,10 @@ void CZUVIVisualManager::OnDrawGridSelectAllMarker(CZUVIGridCtrl*, CDC* pDC, CRe
     pDC->FillSolidRect(rect, clrValue);
 }
 
-void CZUVIVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
+void CZUVIVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin,
+                                                     BOOL bSelectAll)
 {
-    OnDrawGridSelectAllMarker(pGrid, pDC, rect, ZUVIGlobalData.buttonShadowColor);
+    OnDrawGridSelectAllMarker(pGrid, pDC, rect, nMargin, bSelectAll, ZUVIGlobalData.buttonShadowColor);
 }
 
 BOOL CZUVIVisualManager::OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl*, CDC* pDC, CRect rect, BOOL)
@@ -152,7 +153,7 @@ COLORREF CZUVIVisualManager::GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid)
     return CZUVIDrawManager::ScaleColor(bBar ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.buttonFaceColor, 94);
 }
 
-COLORREF CZUVIVisualManager::GetGridAlternateRowColor(CZUVIGridCtrl* pGrid)
+COLORREF CZUVIVisualManager::GetGridSortedColumnColor(CZUVIGridCtrl* pGrid)
 {
     const COLORREF own = pGrid != nullptr ? pGrid->GetCustomAlternateColor() : kNoColor;
     const COLORREF base = own != kNoColor ? own : ZUVIGlobalData.windowColor;
@@ -184,10 +185,9 @@ void CZUVIVisualManager::OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC,
     pDC->FillSolidRect(rect, GridShadowColor(pGrid));
 }
 
-COLORREF CZUVIVisualManager::GetGridExpandBoxColor(CZUVIGridRow* pRow, BOOL bSelected)
+COLORREF CZUVIVisualManager::GetGridExpandBoxColor(CZUVIGridCtrl*, BOOL bSelected, BOOL)
 {
-    const BOOL bRowSelected = pRow != nullptr && pRow->IsSelected();
-    if (GridIsLowColorOrHighContrast() && bRowSelected && bSelected)
+    if (GridIsLowColorOrHighContrast() && bSelected)
         return ZUVIGlobalData.highlightTextColor;
     return ZUVIGlobalData.buttonTextColor;
 }
@@ -199,7 +199,7 @@ COLORREF CZUVIVisualManager::OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, 
 }
 
 COLORREF CZUVIVisualManager::OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
-                                            BOOL bActiveItem, BOOL bAlternate)
+                                            BOOL bActiveItem, BOOL bSortedColumn)
 {
     if (bActiveItem)
     {
@@ -208,12 +208,12 @@ COLORREF CZUVIVisualManager::OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRec
     }
     if (!bSelected)
     {
-        const COLORREF clrAlternate = pGrid != nullptr ? pGrid->GetAlternateRowColor() : kNoColor;
-        if (bAlternate && !ZUVIGlobalData.IsHighContrastMode() && clrAlternate != kNoColor)
+        const COLORREF clrSorted = pGrid != nullptr ? pGrid->GetAlternateRowColor() : kNoColor;
+        if (bSortedColumn && !ZUVIGlobalData.IsHighContrastMode() && clrSorted != kNoColor)
         {
-            CBrush alternate;
-            alternate.CreateSolidBrush(clrAlternate);
-            pDC->FillRect(rect, &alternate);
+            CBrush sorted;
+            sorted.CreateSolidBrush(clrSorted);
+            pDC->FillRect(rect, &sorted);
         }
         return kNoColor;
     }
@@ -299,7 +299,7 @@ COLORREF CZUVIVisualManager::GetGridHorzLineColor(CZUVIGridCtrl*)
     return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.windowTextColor : ZUVIGlobalData.barShadowColor;
 }
 
-BOOL CZUVIVisualManager::OnSetGridColorTheme(CWnd*, CZUVIGridColors&)
+BOOL CZUVIVisualManager::OnSetGridColorTheme(CZUVIGridCtrl*, CZUVIGridColors&)
 {
     return TRUE;
 }

@@ -260,10 +260,12 @@ TEST_F(VisualManagerButtons, BrowseButtonOfAGlassEditIsAnOutlinedRectangle)
 {
     CZUVIEdit edit;
     edit.SetOnGlass(TRUE);
-    EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 1));
+    COLORREF clrText = RGB(1, 2, 3);
+    EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 1, clrText));
     EXPECT_EQ(SampleColor(dib, 0, 0), g.buttonTextColor);
     EXPECT_EQ(SampleColor(dib, 10, 10), g.buttonShadowColor);
-    EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 0));
+    EXPECT_TRUE(theme.OnDrawBrowseButton(&dc, CRect(0, 0, 24, 24), &edit, 0, clrText));
+    EXPECT_EQ(clrText, RGB(1, 2, 3));
     EXPECT_EQ(SampleColor(dib, 10, 10), g.buttonFaceColor);
 }
 

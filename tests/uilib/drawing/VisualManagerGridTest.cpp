@@ -51,11 +51,11 @@ struct GridLook
 TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
 {
     ZUVIGlobalData.bitsPerPixel = 32;
-    const COLORREF clrAlternate = RGB(10, 200, 30);
+    const COLORREF clrSorted = RGB(10, 200, 30);
     struct Case
     {
         GridLook look;
-        BOOL bSelected, bActive, bAlternate;
+        BOOL bSelected, bActive, bSortedColumn;
         COLORREF fill;  // kThemePaperColor: nothing drawn
         COLORREF answer;
     };
@@ -64,21 +64,22 @@ TEST_F(VisualManagerGridTest, ItemFillAndTextFollowFocusSelectionAndBarColours)
         {{FALSE, FALSE}, TRUE, FALSE, FALSE, g.buttonFaceColor, g.buttonTextColor},
         {{FALSE, TRUE}, TRUE, FALSE, FALSE, m_barFace, g.barTextColor},
         {{TRUE, FALSE}, FALSE, FALSE, FALSE, kThemePaperColor, kNoColor},
-        {{TRUE, FALSE}, FALSE, FALSE, TRUE, clrAlternate, kNoColor},
+        {{TRUE, FALSE}, FALSE, FALSE, TRUE, clrSorted, kNoColor},
         {{TRUE, FALSE}, TRUE, TRUE, FALSE, g.windowColor, kNoColor},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "selected " << c.bSelected << " active " << c.bActive << " alternate "
-                                        << c.bAlternate << " focused " << c.look.bFocused);
+        SCOPED_TRACE(testing::Message() << "selected " << c.bSelected << " active " << c.bActive << " sorted "
+                                        << c.bSortedColumn << " focused " << c.look.bFocused);
         CZUVIGridCtrl grid;
         grid.SetFocused(c.look.bFocused);
         grid.SetControlBarColors(c.look.bBarColors);
-        grid.SetAlternateRowColor(clrAlternate);
+        grid.SetAlternateRowColor(clrSorted);
         DibDC dib(10, 10);
         dib.Fill(kThemePaper);
-        EXPECT_EQ(m_theme.OnFillGridItem(&grid, &dib.Cdc(), CRect(0, 0, 10, 10), c.bSelected, c.bActive, c.bAlternate),
-                  c.answer);
+        EXPECT_EQ(
+            m_theme.OnFillGridItem(&grid, &dib.Cdc(), CRect(0, 0, 10, 10), c.bSelected, c.bActive, c.bSortedColumn),
+            c.answer);
         EXPECT_EQ(SampleColor(dib, 5, 5), c.fill);
     }
 
@@ -116,15 +117,13 @@ TEST_F(VisualManagerGridTest, SelectionAndGroupRowsFollowFocus)
     EXPECT_EQ(SampleColor(dib, 5, 5), g.buttonFaceColor);
 
     // On few colours a selected row's expand box turns to the highlight text.
-    CZUVIGridRow row;
-    row.Select(TRUE);
-    EXPECT_EQ(m_theme.GetGridExpandBoxColor(&row, TRUE), g.buttonTextColor);
+    EXPECT_EQ(m_theme.GetGridExpandBoxColor(&focused, TRUE, TRUE), g.buttonTextColor);
     ZUVIGlobalData.bitsPerPixel = 8;
-    EXPECT_EQ(m_theme.GetGridExpandBoxColor(&row, TRUE), g.highlightTextColor);
-    EXPECT_EQ(m_theme.GetGridExpandBoxColor(nullptr, TRUE), g.buttonTextColor);
+    EXPECT_EQ(m_theme.GetGridExpandBoxColor(&focused, TRUE, FALSE), g.highlightTextColor);
+    EXPECT_EQ(m_theme.GetGridExpandBoxColor(nullptr, FALSE, TRUE), g.buttonTextColor);
 }
 
-TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
+TEST_F(VisualManagerGridTest, HeaderAndSortedColumnColoursDependOnDepthAndGrid)
 {
     CZUVIGridCtrl onDialog;
     CZUVIGridCtrl onBar;
@@ -135,8 +134,8 @@ TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
     EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onDialog), CZUVIDrawManager::ScaleColor(g.buttonFaceColor, 94));
     EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onBar), CZUVIDrawManager::ScaleColor(g.barFaceColor, 94));
     ZUVIGlobalData.windowColor = RGB(255, 255, 255);
-    EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onDialog), RGB(247, 247, 247));
-    EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onBar), RGB(194, 97, 0));
+    EXPECT_EQ(m_theme.GetGridSortedColumnColor(&onDialog), RGB(247, 247, 247));
+    EXPECT_EQ(m_theme.GetGridSortedColumnColor(&onBar), RGB(194, 97, 0));
     DibDC indent(4, 4);
     m_theme.OnFillGridRowLeftOffset(&onBar, &indent.Cdc(), CRect(0, 0, 4, 4));
     EXPECT_EQ(SampleColor(indent, 1, 1), g.barShadowColor);
@@ -146,14 +145,14 @@ TEST_F(VisualManagerGridTest, HeaderAndAlternateColoursDependOnDepthAndGrid)
     ZUVIGlobalData.bitsPerPixel = 8;
     EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onDialog), g.buttonShadowColor);
     EXPECT_EQ(m_theme.GetGridHeaderBackgroundColor(&onBar), g.barShadowColor);
-    EXPECT_EQ(m_theme.GetGridAlternateRowColor(&onBar), RGB(200, 100, 0));
+    EXPECT_EQ(m_theme.GetGridSortedColumnColor(&onBar), RGB(200, 100, 0));
 }
 
 TEST_F(VisualManagerGridTest, SelectAllMarkerIsTheLowerRightTriangle)
 {
     DibDC dib(20, 20);
     dib.Fill(kThemePaper);
-    m_theme.OnDrawGridSelectAllMarkerEx(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20));
+    m_theme.OnDrawGridSelectAllMarkerEx(nullptr, &dib.Cdc(), CRect(0, 0, 20, 20), 0, FALSE);
     EXPECT_EQ(SampleColor(dib, 17, 17), g.buttonShadowColor);
     EXPECT_EQ(SampleColor(dib, 2, 2), kThemePaperColor);
     // The clip is gone afterwards.

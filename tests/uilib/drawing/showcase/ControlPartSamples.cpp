@@ -142,8 +142,8 @@ void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR nam
     Theme().OnDrawGridHeaderItemBorder(&grid, &dc, rect, FALSE);
     CRect text = rect;
     text.DeflateRect(4, 0);
-    DrawSampleText(dc, name, text, Theme().GetGridHeaderTextColor(&grid, FALSE, nullptr),
-                   ZUVIGlobalData.buttonTextColor, DT_LEFT | DT_VCENTER);
+    DrawSampleText(dc, name, text, Theme().GetGridHeaderTextColor(&grid, FALSE, FALSE), ZUVIGlobalData.buttonTextColor,
+                   DT_LEFT | DT_VCENTER);
     if (bSorted)
         Theme().OnDrawGridSortArrow(&grid, &dc, CRect(rect.right - 16, rect.top + 5, rect.right - 6, rect.bottom - 5),
                                     TRUE);

@@ -1,0 +1,211 @@
+// The colour popup as a control opens it below one of its cells: real clicks and keys choose a
+// colour and tell the owner, Escape and another window's activation close it without a choice, the
+// current-colour cell shows only a colour the palette lacks; and the one-pixel border that
+// calendar and grid reserve in their non-client area.
+#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/ZUVIColorBar.h"
+
+#include "DialogTestSupport.h"
+#include "EditsTestSupport.h"
+
+using namespace editstest;
+
+namespace color_bar_test
+{
+const COLORREF kPalette[] = {RGB(255, 0, 0),   RGB(0, 160, 0),   RGB(0, 0, 255),  RGB(255, 255, 0),
+                             RGB(255, 0, 255), RGB(0, 255, 255), RGB(128, 64, 0), RGB(64, 0, 128)};
+constexpr int kColumns = 4;
+// Button order: the automatic button, the eight cells, a separator, the other button and the
+// current-colour cell.
+constexpr int kAutomaticIndex = 0;
+constexpr int kFirstCellIndex = 1;
+constexpr int kCurrentCellIndex = 11;
+
+class RecordingOwner : public CZUVIColorBarOwner
+{
+public:
+    void UpdateColor(COLORREF color) override { chosen.push_back(color); }
+    void CloseColorPopup() override { ++nClosed; }
+
+    std::vector<COLORREF> chosen;
+    int nClosed = 0;
+};
+
+class ColorBarTest : public HostedTest
+{
+protected:
+    void TearDown() override
+    {
+        if (::IsWindow(m_hPopup))
+            ::DestroyWindow(m_hPopup);
+        HostedTest::TearDown();
+    }
+
+    CZUVIColorBar* Open(COLORREF color)
+    {
+        CArray<COLORREF, COLORREF> colors;
+        for (COLORREF clr : kPalette)
+            colors.Add(clr);
+        auto* pPopup = new CColorPopup(colors, color, nullptr, nullptr, kColumns, RGB(0, 0, 0), UINT(-1));
+        CZUVIColorBar* pBar = pPopup->GetMenuBar();
+        pBar->SetOwnerGrid(&m_owner);
+        pBar->EnableAutomaticButton(L"Automatic", RGB(0, 0, 0));
+        pBar->EnableOtherButton(L"More Colors...");
+        // The pointer stays off the popup, so that only the keys move the hot cell.
+        ::SetCursorPos(5, 1000);
+        const CPoint at = HostToScreen(CPoint(20, 20));
+        if (!pPopup->Create(&m_host, at.x, at.y))
+            return nullptr;
+        m_hPopup = pPopup->GetSafeHwnd();
+        PumpFor(100);
+        return pBar;
+    }
+
+    CPoint ButtonCentre(CZUVIColorBar* pBar, int nIndex)
+    {
+        CPoint point = pBar->GetButton(nIndex)->Rect().CenterPoint();
+        pBar->ClientToScreen(&point);
+        return point;
+    }
+
+    bool WaitForClosing()
+    {
+        return PumpUntil([this] { return !::IsWindow(m_hPopup); });
+    }
+
+    RecordingOwner m_owner;
+    HWND m_hPopup = nullptr;
+};
+
+// A window whose client area is what the default non-client handling leaves, or one pixel less
+// on every side with the shared border handler.
+class CBorderedWnd : public CWnd
+{
+public:
+    BOOL m_bOnePixelBorder = FALSE;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_NCCALCSIZE && m_bOnePixelBorder)
+        {
+            OnNcCalcSizeOnePixelBorder(this, BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+            *pResult = 0;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+CSize ClientSizeOf(DWORD dwStyle, BOOL bOnePixelBorder, CWnd* pParent)
+{
+    CBorderedWnd wnd;
+    wnd.m_bOnePixelBorder = bOnePixelBorder;
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIBorderTest");
+    wnd.CreateEx(0, strClass, L"", WS_CHILD | WS_VISIBLE | dwStyle, 10, 10, 100, 60, pParent->GetSafeHwnd(), 0);
+    CRect client;
+    wnd.GetClientRect(client);
+    wnd.DestroyWindow();
+    return client.Size();
+}
+
+}  // namespace color_bar_test
+
+using namespace color_bar_test;
+
+TEST_F(ColorBarTest, ClickChoosesAColourTellsTheOwnerAndCloses)
+{
+    const struct
+    {
+        int nIndex;
+        COLORREF expected;
+    } cases[] = {{kFirstCellIndex + 5, kPalette[5]}, {kAutomaticIndex, COLORREF(-1)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nIndex);
+        m_owner = RecordingOwner();
+        CZUVIColorBar* pBar = Open(kPalette[0]);
+        ASSERT_NE(pBar, nullptr);
+        if (c.expected != COLORREF(-1))
+        {
+            EXPECT_EQ(ClientPixel(*pBar, pBar->GetButton(c.nIndex)->Rect().CenterPoint()), c.expected);
+        }
+        ClickAt(ButtonCentre(pBar, c.nIndex));
+        ASSERT_TRUE(WaitForClosing());
+        EXPECT_EQ(m_owner.chosen, std::vector<COLORREF>{c.expected});
+        EXPECT_EQ(m_owner.nClosed, 1);
+    }
+}
+
+TEST_F(ColorBarTest, ArrowKeysMoveTheHotCellAndEnterChoosesIt)
+{
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(::GetFocus(), pBar->GetSafeHwnd());
+    // The first arrow wakes the automatic button; then along the first row and down to the second.
+    SendKeys({VK_RIGHT, VK_RIGHT, VK_RIGHT});
+    EXPECT_EQ(pBar->GetHotButton(), kFirstCellIndex + 1);
+    SendKeys({VK_DOWN});
+    EXPECT_EQ(pBar->GetHotButton(), kFirstCellIndex + 1 + kColumns);
+    SendKeys({VK_LEFT, VK_UP, VK_UP});
+    EXPECT_EQ(pBar->GetHotButton(), kAutomaticIndex);
+    SendKeys({VK_DOWN, VK_DOWN});
+    const int nHot = pBar->GetHotButton();
+    ASSERT_GE(nHot, kFirstCellIndex + kColumns);
+    ASSERT_LT(nHot, kFirstCellIndex + 2 * kColumns);
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForClosing());
+    EXPECT_EQ(m_owner.chosen, std::vector<COLORREF>{kPalette[nHot - kFirstCellIndex]});
+    EXPECT_EQ(m_owner.nClosed, 1);
+}
+
+TEST_F(ColorBarTest, EscapeAClickOutsideAndAnotherActiveWindowCloseWithoutAChoice)
+{
+    enum class Closing
+    {
+        Escape,
+        ClickOutside,
+        Activation
+    };
+    for (const Closing closing : {Closing::Escape, Closing::ClickOutside, Closing::Activation})
+    {
+        SCOPED_TRACE(int(closing));
+        m_owner = RecordingOwner();
+        ASSERT_NE(Open(kPalette[0]), nullptr);
+        if (closing == Closing::Escape)
+            SendKeys({VK_ESCAPE});
+        else if (closing == Closing::ClickOutside)
+            ClickAt(HostToScreen(CPoint(380, 180)));
+        else
+            BringToFront(m_host.GetSafeHwnd());
+        ASSERT_TRUE(WaitForClosing());
+        EXPECT_TRUE(m_owner.chosen.empty());
+        EXPECT_EQ(m_owner.nClosed, 1);
+    }
+}
+
+TEST_F(ColorBarTest, CurrentColourCellShowsOnlyAColourThePaletteLacks)
+{
+    const COLORREF clrOwn = RGB(1, 2, 3);
+    CZUVIColorBar* pBar = Open(clrOwn);
+    ASSERT_NE(pBar, nullptr);
+    const CRect current = pBar->GetButton(kCurrentCellIndex)->Rect();
+    ASSERT_FALSE(current.IsRectEmpty());
+    EXPECT_EQ(ClientPixel(*pBar, current.CenterPoint()), clrOwn);
+
+    pBar->SetColor(kPalette[2]);
+    EXPECT_TRUE(pBar->GetButton(kCurrentCellIndex)->Rect().IsRectEmpty());
+    EXPECT_EQ(pBar->GetHotButton(), kFirstCellIndex + 2);
+
+    pBar->SetColor(COLORREF(-1));
+    EXPECT_TRUE(pBar->GetButton(kCurrentCellIndex)->Rect().IsRectEmpty());
+    EXPECT_EQ(pBar->GetHotButton(), kAutomaticIndex);
+}
+
+TEST_F(ColorBarTest, OnePixelBorderShrinksTheClientOnlyOfBorderedWindows)
+{
+    const CSize plainBordered = ClientSizeOf(WS_BORDER, FALSE, &m_host);
+    EXPECT_EQ(ClientSizeOf(WS_BORDER, TRUE, &m_host), plainBordered - CSize(2, 2));
+    EXPECT_EQ(ClientSizeOf(0, TRUE, &m_host), ClientSizeOf(0, FALSE, &m_host));
+    EXPECT_EQ(ClientSizeOf(0, FALSE, &m_host), CSize(100, 60));
+}

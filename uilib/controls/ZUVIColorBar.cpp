@@ -1,0 +1,611 @@
+#include "uilib/controls/ZUVIColorBar.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <cmath>
+#include <commdlg.h>
+
+IMPLEMENT_DYNAMIC(CZUVIToolBarColorButton, CZUVIToolbarButton)
+IMPLEMENT_DYNAMIC(CZUVIColorBar, CZUVIPopupMenuBar)
+IMPLEMENT_DYNAMIC(CColorPopup, CZUVIPopupMenu)
+
+namespace
+{
+// The theme's button states.
+constexpr int kColorButtonPressed = 1;
+constexpr int kColorButtonHighlighted = 2;
+constexpr UINT kColorBarId = 1;
+// The popup's frame, as the theme's menu border draws it.
+constexpr int kColorPopupBorder = 2;
+
+CZUVIVisualManager* ColorBarTheme()
+{
+    return CZUVIVisualManager::GetCurrentManager();
+}
+
+BOOL IsSelectable(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr && !pButton->IsSeparator() && !pButton->Rect().IsRectEmpty();
+}
+
+}  // namespace
+
+BOOL CZUVIColorBarOwner::OnDrawPaletteIcon(CDC*, CRect, COLORREF, BOOL, BOOL, BOOL)
+{
+    return FALSE;
+}
+
+// --- CZUVIToolBarColorButton -------------------------------------------------------------------
+
+CZUVIToolBarColorButton::CZUVIToolBarColorButton(COLORREF color, BOOL bIsAutomatic, BOOL bIsOther, LPCTSTR lpszText,
+                                                 BOOL bHighlight, BOOL bIsCurrent)
+    : CZUVIToolbarButton(0, 0), m_Color(color), m_bHighlight(bHighlight), m_bIsAutomatic(bIsAutomatic),
+      m_bIsOther(bIsOther), m_bIsCurrent(bIsCurrent), m_strText(lpszText != nullptr ? lpszText : L"")
+{
+    m_bText = !m_strText.IsEmpty();
+    m_bImage = FALSE;
+}
+
+void CZUVIToolBarColorButton::OnChangeParent(CWnd* pWndParent)
+{
+    CZUVIToolbarButton::OnChangeParent(pWndParent);
+    m_pParentBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pWndParent);
+}
+
+void CZUVIToolBarColorButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, BOOL, BOOL, BOOL bHighlight,
+                                     BOOL, BOOL)
+{
+    CRect face = rect;
+    if (m_bIsOther)
+        face.DeflateRect(0, 1);
+    DrawFace(pDC, face, bHighlight);
+
+    CRect inner = face;
+    inner.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+    if (m_bIsAutomatic || m_bIsOther)
+    {
+        DrawLabel(pDC, inner);
+        return;
+    }
+    inner.right--;
+    inner.bottom--;
+    DrawColorBox(pDC, inner, m_Color);
+}
+
+void CZUVIToolBarColorButton::DrawFace(CDC* pDC, const CRect& rect, BOOL bHot)
+{
+    // The selected colour looks pressed, the cell under the pointer or the keyboard raised.
+    const int nState = m_bHighlight ? kColorButtonPressed : bHot ? kColorButtonHighlighted : 0;
+    if (nState == 0)
+        return;
+    ColorBarTheme()->OnFillButtonInterior(pDC, this, rect, nState);
+    ColorBarTheme()->OnDrawButtonBorder(pDC, this, rect, nState);
+}
+
+void CZUVIToolBarColorButton::DrawColorBox(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    CZUVIColorBarOwner* pOwner = m_pParentBar != nullptr ? m_pParentBar->GetOwnerGrid() : nullptr;
+    if (pOwner != nullptr && pOwner->OnDrawPaletteIcon(pDC, rect, color, m_bIsAutomatic, m_bHighlight, TRUE))
+        return;
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawRect(rect, PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)), ZUVIGlobalData.barShadowColor);
+}
+
+void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect)
+{
+    if (m_bIsAutomatic && m_Color != COLORREF(-1))
+    {
+        CRect box = rect;
+        box.DeflateRect(1 + ::GetSystemMetrics(SM_CXBORDER), 1 + ::GetSystemMetrics(SM_CYBORDER));
+        box.right = box.left + box.Height();
+        DrawColorBox(pDC, box, m_Color);
+        rect.left = box.right + ::GetSystemMetrics(SM_CXBORDER);
+    }
+    const COLORREF clrText = ColorBarTheme()->GetToolbarButtonTextColor(this, 0);
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont, clrText, TRUE);
+    if (m_pParentBar != nullptr && m_pParentBar->GetFont() != nullptr)
+        font.SelectFont(m_pParentBar->GetFont());
+    pDC->DrawText(m_strText, rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER);
+}
+
+// --- CZUVIColorBar: construction and settings ------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZUVIColorBar, CZUVIPopupMenuBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
+CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                             LPCTSTR lpszOtherColor, int nColumns, COLORREF colorAutomatic, UINT nCommandID)
+    : m_nNumColumns(nColumns), m_ColorSelected(color), m_ColorAutomatic(colorAutomatic),
+      m_strAutoColor(lpszAutoColor != nullptr ? lpszAutoColor : L""),
+      m_strOtherColor(lpszOtherColor != nullptr ? lpszOtherColor : L""), m_nCommandID(nCommandID)
+{
+    m_colors.Copy(colors);
+    SetImageColumnDisabled(TRUE);
+}
+
+BOOL CZUVIColorBar::CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    return Create(pParentWnd, dwStyle, nID);
+}
+
+void CZUVIColorBar::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable)
+{
+    m_ColorAutomatic = colorAutomatic;
+    m_strAutoColor = bEnable && lpszLabel != nullptr ? lpszLabel : L"";
+    Rebuild();
+}
+
+void CZUVIColorBar::EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg, BOOL bEnable)
+{
+    m_bStdColorDlg = !bAltColorDlg;
+    m_strOtherColor = bEnable && lpszLabel != nullptr ? lpszLabel : L"";
+    Rebuild();
+}
+
+void CZUVIColorBar::SetColor(COLORREF color)
+{
+    if (m_ColorSelected == color)
+        return;
+    m_ColorSelected = color;
+    if (GetSafeHwnd() == nullptr)
+        return;
+    Rebuild();
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        const auto* pButton = static_cast<const CZUVIToolBarColorButton*>(GetButton(i));
+        if (!pButton->IsSeparator() && pButton->m_bHighlight && IsSelectable(pButton))
+            m_nHotButton = i;
+    }
+    UpdateWindow();
+}
+
+// --- layout ------------------------------------------------------------------------------------------
+
+CSize CZUVIColorBar::GetColorGridSize() const
+{
+    const int nColors = int(m_colors.GetSize());
+    const int nColumns = m_nNumColumns > 0 ? m_nNumColumns : int(std::sqrt(double(nColors))) + 1;
+    return CSize(nColumns, (nColors + nColumns - 1) / nColumns);
+}
+
+int CZUVIColorBar::GetExtraHeight() const
+{
+    int nHeight = !m_strAutoColor.IsEmpty() ? m_nRowHeight : !m_strOtherColor.IsEmpty() ? m_nVertMargin : 0;
+    if (!m_strOtherColor.IsEmpty())
+        nHeight += m_nRowHeight;
+    return nHeight;
+}
+
+CSize CZUVIColorBar::CalcContentSize() const
+{
+    const CSize grid = GetColorGridSize();
+    return CSize(m_nBoxSize.cx * grid.cx + 2 * m_nHorzMargin,
+                 GetExtraHeight() + m_nBoxSize.cy * grid.cy + 2 * m_nVertMargin);
+}
+
+void CZUVIColorBar::SetTextRowHeightFromCells()
+{
+    m_nRowHeight = m_nBoxSize.cy * 3 / 2;
+}
+
+void CZUVIColorBar::Rebuild()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    RemoveAllButtons();
+    m_nHotButton = -1;
+    BOOL bFound = m_ColorSelected == COLORREF(-1);
+    if (!m_strAutoColor.IsEmpty())
+        InsertButton(new CZUVIToolBarColorButton(m_ColorAutomatic, TRUE, FALSE, m_strAutoColor,
+                                                 m_ColorSelected == COLORREF(-1)));
+    for (INT_PTR i = 0; i < m_colors.GetSize(); ++i)
+    {
+        const BOOL bSelected = m_colors[i] == m_ColorSelected;
+        bFound = bFound || bSelected;
+        InsertButton(new CZUVIToolBarColorButton(m_colors[i], FALSE, FALSE, nullptr, bSelected));
+    }
+    if (!m_strOtherColor.IsEmpty())
+    {
+        InsertButton(new CZUVIToolbarButton(0, CZUVIToolbarButton::StyleSeparator));
+        InsertButton(new CZUVIToolBarColorButton(COLORREF(-1), FALSE, TRUE, m_strOtherColor, FALSE));
+        InsertButton(new CZUVIToolBarColorButton(m_ColorSelected, FALSE, FALSE, nullptr, !bFound, TRUE));
+    }
+    RepositionButtons();
+    Invalidate();
+}
+
+void CZUVIColorBar::RepositionButtons()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    CRect work;
+    GetClientRect(work);
+    work.DeflateRect(m_nHorzMargin, m_nVertMargin);
+    int x = work.left;
+    int y = work.top;
+    // The current-colour cell is shown only while no other cell holds the selected colour.
+    BOOL bShowCurrent = m_strAutoColor.IsEmpty() || m_ColorSelected != COLORREF(-1);
+    const auto newRow = [&]()
+    {
+        if (x == work.left)
+            return;
+        x = work.left;
+        y += m_nBoxSize.cy + m_nVertMargin;
+    };
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        CZUVIToolbarButton* pPlain = GetButton(i);
+        if (pPlain->IsSeparator())
+        {
+            newRow();
+            pPlain->SetRect(CRect(work.left, y, work.right, y + 2));
+            y += 4;
+            continue;
+        }
+        auto* pButton = static_cast<CZUVIToolBarColorButton*>(pPlain);
+        if (pButton->m_bIsAutomatic || pButton->m_bIsOther)
+        {
+            newRow();
+            const int nHeight = m_nRowHeight - m_nVertMargin / 2;
+            if (pButton->m_bIsOther && bShowCurrent)
+            {
+                CRect rect(x, y, work.right - m_nBoxSize.cx, y + nHeight);
+                rect.DeflateRect(m_nHorzMargin / 2, m_nVertMargin / 2);
+                pButton->SetRect(rect);
+                x = work.right - m_nBoxSize.cx;
+                y += (nHeight - m_nBoxSize.cy) / 2;
+                continue;
+            }
+            CRect rect(work.left, y, work.right, y + nHeight);
+            if (pButton->m_bIsOther)
+                rect.DeflateRect(m_nHorzMargin / 2, m_nVertMargin / 2);
+            pButton->SetRect(rect);
+            y += nHeight;
+            continue;
+        }
+        if (x + m_nBoxSize.cx > work.right)
+        {
+            x = work.left;
+            y += m_nBoxSize.cy;
+        }
+        if (pButton->m_bIsCurrent && !bShowCurrent)
+        {
+            pButton->SetRect(CRect());
+            continue;
+        }
+        pButton->SetRect(CRect(CPoint(x, y), m_nBoxSize));
+        x += m_nBoxSize.cx;
+        if (!pButton->m_bIsCurrent && pButton->m_Color == m_ColorSelected)
+            bShowCurrent = FALSE;
+    }
+}
+
+// --- choosing -----------------------------------------------------------------------------------------
+
+void CZUVIColorBar::SetHotButton(int nIndex)
+{
+    if (nIndex == m_nHotButton)
+        return;
+    m_nHotButton = nIndex;
+    Invalidate();
+}
+
+BOOL CZUVIColorBar::OnMenuItemChosen(CZUVIToolbarButton* pPlain)
+{
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, pPlain);
+    if (pButton == nullptr)
+        return FALSE;
+    if (m_pOwner != nullptr && GetCapture() == this)
+        ReleaseCapture();
+    COLORREF color = pButton->m_bIsAutomatic ? COLORREF(-1) : pButton->m_Color;
+    if (pButton->m_bIsOther && !ChooseOtherColor(color))
+        return TRUE;
+    DeliverColor(color);
+    return TRUE;
+}
+
+// FALSE when the dialog was cancelled or the bar went away while it was up; the popup is then
+// closed (when it still exists) and nothing is chosen.
+BOOL CZUVIColorBar::ChooseOtherColor(COLORREF& color)
+{
+    const HWND hWnd = GetSafeHwnd();
+    CWnd* pPopup = GetParent();
+    const BOOL bInPopup = DYNAMIC_DOWNCAST(CColorPopup, pPopup) != nullptr;
+    m_bModalDialog = TRUE;
+    if (bInPopup)
+        pPopup->ShowWindow(SW_HIDE);
+    const BOOL bChosen = OpenColorDialog(m_ColorSelected == COLORREF(-1) ? m_ColorAutomatic : m_ColorSelected, color);
+    if (!::IsWindow(hWnd))
+        return FALSE;
+    m_bModalDialog = FALSE;
+    if (!bChosen)
+        ClosePopup();
+    return bChosen;
+}
+
+BOOL CZUVIColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes)
+{
+    static COLORREF customColors[16] = {};
+    CHOOSECOLORW cc = {};
+    cc.lStructSize = sizeof(cc);
+    CWnd* pOwner = GetParent() != nullptr ? GetParent()->GetOwner() : nullptr;
+    cc.hwndOwner = pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr;
+    cc.rgbResult = colorDefault == COLORREF(-1) ? RGB(0, 0, 0) : colorDefault;
+    cc.lpCustColors = customColors;
+    cc.Flags = CC_FULLOPEN | CC_ANYCOLOR | CC_RGBINIT;
+    if (!::ChooseColorW(&cc))
+        return FALSE;
+    colorRes = cc.rgbResult;
+    return TRUE;
+}
+
+void CZUVIColorBar::DeliverColor(COLORREF color)
+{
+    if (m_pOwner != nullptr)
+    {
+        m_pOwner->UpdateColor(color);
+        ClosePopup();
+        return;
+    }
+    SetColor(color);
+    CWnd* pTarget = GetOwner();
+    if (DYNAMIC_DOWNCAST(CColorPopup, GetParent()) != nullptr)
+        pTarget = GetParent()->GetOwner();
+    if (pTarget != nullptr && m_nCommandID != 0 && m_nCommandID != UINT(-1))
+        pTarget->SendMessage(WM_COMMAND, m_nCommandID);
+    ClosePopup();
+}
+
+// Posted: the bar is inside one of its own handlers, and the popup's closing destroys it.
+void CZUVIColorBar::ClosePopup()
+{
+    CWnd* pPopup = GetParent();
+    if (DYNAMIC_DOWNCAST(CColorPopup, pPopup) != nullptr)
+        pPopup->PostMessage(WM_CLOSE);
+}
+
+// The nearest selectable button from nFrom in the arrow key's direction; nFrom when there is none.
+int CZUVIColorBar::FindNextButton(int nFrom, int nKey) const
+{
+    const int nCount = GetButtonCount();
+    if (nKey == VK_LEFT || nKey == VK_RIGHT)
+    {
+        const int nStep = nKey == VK_RIGHT ? 1 : -1;
+        for (int i = nFrom + nStep; i >= 0 && i < nCount; i += nStep)
+            if (IsSelectable(GetButton(i)))
+                return i;
+        return nFrom;
+    }
+    const CRect from = GetButton(nFrom)->Rect();
+    int nBest = nFrom;
+    int nBestDistance = INT_MAX;
+    for (int i = 0; i < nCount; ++i)
+    {
+        const CRect rect = GetButton(i)->Rect();
+        if (!IsSelectable(GetButton(i)) || (nKey == VK_DOWN ? rect.top < from.bottom : rect.bottom > from.top))
+            continue;
+        const int nDistance = std::abs(rect.CenterPoint().y - from.CenterPoint().y) * 1000 +
+                              std::abs(rect.CenterPoint().x - from.CenterPoint().x);
+        if (nDistance < nBestDistance)
+        {
+            nBestDistance = nDistance;
+            nBest = i;
+        }
+    }
+    return nBest;
+}
+
+// --- messages -----------------------------------------------------------------------------------------
+
+int CZUVIColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIPopupMenuBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CSize cell = ZUVIGlobalUtils.ScaleForDpi(GetCurrentMenuImageSize());
+    if (m_pFont != nullptr)
+    {
+        CClientDC dc(this);
+        CZUVIFontSelector font(dc, m_pFont);
+        TEXTMETRIC tm = {};
+        dc.GetTextMetrics(&tm);
+        cell.cx = std::max<int>(cell.cx, std::max<int>(tm.tmHeight, tm.tmAveCharWidth));
+        cell.cy = std::max<int>(cell.cy, std::max<int>(tm.tmHeight, tm.tmAveCharWidth));
+    }
+    const int nGrow = ZUVIGlobalUtils.ScaleForDpi(1);
+    m_nBoxSize = CSize(cell.cx + nGrow, cell.cy + nGrow);
+    SetTextRowHeightFromCells();
+    Rebuild();
+    if (m_pOwner != nullptr)
+        SetCapture();
+    return 0;
+}
+
+void CZUVIColorBar::OnDestroy()
+{
+    if (m_pOwner != nullptr)
+        m_pOwner->CloseColorPopup();
+    CZUVIPopupMenuBar::OnDestroy();
+}
+
+BOOL CZUVIColorBar::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CZUVIColorBar::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    ColorBarTheme()->OnFillBarBackground(&dc, this, client, client, FALSE);
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        CZUVIToolbarButton* pButton = GetButton(i);
+        if (pButton->Rect().IsRectEmpty())
+            continue;
+        if (pButton->IsSeparator())
+            ColorBarTheme()->OnDrawSeparator(&dc, this, pButton->Rect(), FALSE);
+        else
+            pButton->OnDraw(&dc, pButton->Rect(), nullptr, TRUE, FALSE, i == m_nHotButton);
+    }
+}
+
+void CZUVIColorBar::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIPopupMenuBar::OnSize(nType, cx, cy);
+    RepositionButtons();
+    Invalidate();
+}
+
+void CZUVIColorBar::OnMouseMove(UINT, CPoint point)
+{
+    const int nIndex = HitTestButton(point);
+    SetHotButton(IsSelectable(GetButton(nIndex)) ? nIndex : -1);
+}
+
+// A press outside a popup's bar closes the popup; inside, the release chooses.
+void CZUVIColorBar::OnLButtonDown(UINT, CPoint point)
+{
+    CRect client;
+    GetClientRect(client);
+    if (!client.PtInRect(point))
+        ClosePopup();
+}
+
+void CZUVIColorBar::OnLButtonUp(UINT, CPoint point)
+{
+    const int nIndex = HitTestButton(point);
+    if (IsSelectable(GetButton(nIndex)))
+        OnMenuItemChosen(GetButton(nIndex));
+}
+
+void CZUVIColorBar::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    switch (nChar)
+    {
+    case VK_ESCAPE:
+        ClosePopup();
+        return;
+    case VK_RETURN:
+        if (IsSelectable(GetButton(m_nHotButton)))
+            OnMenuItemChosen(GetButton(m_nHotButton));
+        return;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        if (IsSelectable(GetButton(m_nHotButton)))
+            SetHotButton(FindNextButton(m_nHotButton, int(nChar)));
+        else
+            SetHotButton(FindNextButton(-1, VK_RIGHT));
+        return;
+    default:
+        Default();
+    }
+}
+
+UINT CZUVIColorBar::OnGetDlgCode()
+{
+    return DLGC_WANTALLKEYS | DLGC_WANTARROWS;
+}
+
+// --- CColorPopup -----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CColorPopup, CZUVIPopupMenu)
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_ACTIVATE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CColorPopup::CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                         LPCTSTR lpszOtherColor, int nColumns, COLORREF colorAutomatic, UINT nCommandID)
+    : m_wndColorBar(colors, color, lpszAutoColor, lpszOtherColor, nColumns, colorAutomatic, nCommandID)
+{
+}
+
+BOOL CColorPopup::Create(CWnd* pWndParent, int x, int y)
+{
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIColorPopup");
+    if (!CreateEx(WS_EX_TOPMOST, strClass, L"", WS_POPUP, CRect(x, y, x, y), pWndParent, 0))
+        return FALSE;
+    const CSize content = m_wndColorBar.CalcContentSize();
+    SetWindowPos(nullptr, x, y, content.cx + 2 * kColorPopupBorder, content.cy + 2 * kColorPopupBorder,
+                 SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_wndColorBar.SetFocus();
+    return TRUE;
+}
+
+int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndColorBar.CreateControl(this, WS_CHILD | WS_VISIBLE, kColorBarId))
+        return -1;
+    m_pActivePopupMenu = this;
+    return 0;
+}
+
+BOOL CColorPopup::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CColorPopup::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    ColorBarTheme()->OnDrawMenuBorder(&dc, this, client);
+}
+
+void CColorPopup::OnSize(UINT, int cx, int cy)
+{
+    if (m_wndColorBar.GetSafeHwnd() != nullptr)
+        m_wndColorBar.MoveWindow(kColorPopupBorder, kColorPopupBorder, cx - 2 * kColorPopupBorder,
+                                 cy - 2 * kColorPopupBorder);
+}
+
+void CColorPopup::OnSetFocus(CWnd*)
+{
+    if (m_wndColorBar.GetSafeHwnd() != nullptr)
+        m_wndColorBar.SetFocus();
+}
+
+// Another window became active: the popup goes, unless it is the bar's own colour dialog.
+void CColorPopup::OnActivate(UINT nState, CWnd*, BOOL)
+{
+    if (nState == WA_INACTIVE && !m_wndColorBar.m_bModalDialog)
+        PostMessage(WM_CLOSE);
+}
+
+void CColorPopup::OnClose()
+{
+    DestroyWindow();
+}
+
+void CColorPopup::OnDestroy()
+{
+    if (m_pActivePopupMenu == this)
+        m_pActivePopupMenu = nullptr;
+    m_wndColorBar.DestroyWindow();
+    CZUVIPopupMenu::OnDestroy();
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The colour palette bar: colour cells in rows, with an optional automatic button above them and an
+// optional other-colours button below; and the popup that hosts one below a cell of the control
+// that opened it. The bar tells that control the chosen colour and its own closing through
+// CZUVIColorBarOwner; a bar without an owner sends its command to its owner window instead.
+
+#include "platform/mfc/MfcArray.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+
+// What a control that opens a colour popup on its own behalf offers the popup's bar.
+class CZUVIColorBarOwner
+{
+public:
+    virtual ~CZUVIColorBarOwner() = default;
+    // The user chose a colour (-1: automatic); the bar closes its popup afterwards.
+    virtual void UpdateColor(COLORREF color) = 0;
+    // The bar's window is going away: the owner forgets the popup and takes the focus back.
+    virtual void CloseColorPopup() = 0;
+    // Lets the owner draw a cell's colour box itself; FALSE leaves it to the bar.
+    virtual BOOL OnDrawPaletteIcon(CDC* pDC, CRect rect, COLORREF color, BOOL bAutomatic, BOOL bHighlighted,
+                                   BOOL bInPopup);
+};
+
+class CZUVIColorBar;
+
+// One cell of a colour bar, or its automatic or other-colours button.
+class CZUVIToolBarColorButton : public CZUVIToolbarButton
+{
+    DECLARE_DYNAMIC(CZUVIToolBarColorButton)
+
+public:
+    CZUVIToolBarColorButton(COLORREF color, BOOL bIsAutomatic, BOOL bIsOther, LPCTSTR lpszText, BOOL bHighlight,
+                            BOOL bIsCurrent = FALSE);
+
+    void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnChangeParent(CWnd* pWndParent) override;
+
+    COLORREF m_Color;
+    BOOL m_bHighlight;
+    BOOL m_bIsAutomatic;
+    BOOL m_bIsOther;
+    // The cell after the other button that shows the selected colour when no cell holds it.
+    BOOL m_bIsCurrent;
+    CString m_strText;
+
+protected:
+    void DrawFace(CDC* pDC, const CRect& rect, BOOL bHot);
+    void DrawColorBox(CDC* pDC, const CRect& rect, COLORREF color);
+    void DrawLabel(CDC* pDC, CRect rect);
+
+    CZUVIColorBar* m_pParentBar = nullptr;
+};
+
+class CZUVIColorBar : public CZUVIPopupMenuBar
+{
+    DECLARE_DYNAMIC(CZUVIColorBar)
+
+public:
+    // The bar inside a popup: a palette, the selected colour (-1: automatic), the labels of the
+    // automatic and other buttons (null: none), the columns (0 or less: about square), the colour
+    // the automatic button shows and the command sent on a choice when the bar has no owner.
+    CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                  LPCTSTR lpszOtherColor, int nColumns, COLORREF colorAutomatic, UINT nCommandID);
+
+    BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+
+    void EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable = TRUE);
+    // bAltColorDlg: the library's colour dialog rather than the platform's (which is all there is
+    // for now).
+    void EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg = TRUE, BOOL bEnable = TRUE);
+    void SetColor(COLORREF color);
+    COLORREF GetColor() const { return m_ColorSelected; }
+    void SetOwnerGrid(CZUVIColorBarOwner* pOwner) { m_pOwner = pOwner; }
+    CZUVIColorBarOwner* GetOwnerGrid() const { return m_pOwner; }
+    // The font of the labels and the least cell size; set before the bar's window is made.
+    void SetFont(CFont* pFont) { m_pFont = pFont; }
+    CFont* GetFont() const { return m_pFont; }
+
+    CSize GetColorGridSize() const;
+    int GetExtraHeight() const;
+    CSize CalcContentSize() const;
+    int GetHotButton() const { return m_nHotButton; }
+
+    virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
+    virtual void Rebuild();
+
+protected:
+    void RepositionButtons();
+    void SetHotButton(int nIndex);
+    // A click or Enter on a button: FALSE when it chose nothing.
+    BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton);
+    BOOL ChooseOtherColor(COLORREF& color);
+    void DeliverColor(COLORREF color);
+    void ClosePopup();
+    int FindNextButton(int nFrom, int nKey) const;
+    void SetTextRowHeightFromCells();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    DECLARE_MESSAGE_MAP()
+
+    int m_nNumColumns = 0;
+    CArray<COLORREF, COLORREF> m_colors;
+    CSize m_nBoxSize;
+    int m_nRowHeight = 0;
+    COLORREF m_ColorSelected = COLORREF(-1);
+    COLORREF m_ColorAutomatic = COLORREF(-1);
+    CString m_strAutoColor;
+    CString m_strOtherColor;
+    UINT m_nCommandID = 0;
+    BOOL m_bStdColorDlg = FALSE;
+    CZUVIColorBarOwner* m_pOwner = nullptr;
+    CFont* m_pFont = nullptr;
+    int m_nVertMargin = 4;
+    int m_nHorzMargin = 4;
+    int m_nHotButton = -1;
+    // Set while the other-colours dialog is up: the popup stays although it loses activation.
+    BOOL m_bModalDialog = FALSE;
+
+    friend class CColorPopup;
+};
+
+// The popup window of a colour bar. It deletes itself when its window is gone; it closes on a
+// choice, on Escape, on a click outside it and when another window becomes active.
+class CColorPopup : public CZUVIPopupMenu
+{
+    DECLARE_DYNAMIC(CColorPopup)
+
+public:
+    CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor, LPCTSTR lpszOtherColor,
+                int nColumns, COLORREF colorAutomatic, UINT nCommandID);
+
+    // Opens the popup with its top-left corner at the screen point, owned by the parent window,
+    // and gives the bar the focus.
+    BOOL Create(CWnd* pWndParent, int x, int y);
+    CZUVIColorBar* GetMenuBar() { return &m_wndColorBar; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIColorBar m_wndColorBar;
+};
