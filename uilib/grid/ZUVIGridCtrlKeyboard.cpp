@@ -27,14 +27,23 @@ using namespace grid_ctrl_keyboard;
 
 // --- key state ---------------------------------------------------------------------------------------
 
+namespace grid_ctrl_keyboard
+{
+// The key as the queue saw it, or as it is now: a press may be handled before the key's own message.
+BOOL IsKeyDown(int nVirtKey)
+{
+    return ::GetKeyState(nVirtKey) < 0 || ::GetAsyncKeyState(nVirtKey) < 0;
+}
+}  // namespace grid_ctrl_keyboard
+
 BOOL CZUVIGridCtrl::IsShiftPressed() const
 {
-    return !m_bIgnoreShiftBtn && ::GetKeyState(VK_SHIFT) < 0;
+    return !m_bIgnoreShiftBtn && IsKeyDown(VK_SHIFT);
 }
 
 BOOL CZUVIGridCtrl::IsCtrlPressed() const
 {
-    return !m_bIgnoreCtrlBtn && ::GetKeyState(VK_CONTROL) < 0;
+    return !m_bIgnoreCtrlBtn && IsKeyDown(VK_CONTROL);
 }
 
 CZUVIGridCtrl::KeyMove CZUVIGridCtrl::GetKeyMove() const
