@@ -180,7 +180,7 @@ void OnNcCalcSizeOnePixelBorder(CWnd* pWnd, BOOL bCalcValidRects, NCCALCSIZE_PAR
 
 void CZUVICalendar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    OnNcCalcSizeOnePixelBorder(this, bCalcValidRects, lpncsp);
+    ::OnNcCalcSizeOnePixelBorder(this, bCalcValidRects, lpncsp);
 }
 
 void CZUVICalendar::OnNcPaint()

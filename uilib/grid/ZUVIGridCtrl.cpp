@@ -35,6 +35,22 @@ ON_CBN_KILLFOCUS(kInplaceComboId, &CZUVIGridCtrl::OnComboKillFocus)
 ON_EN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnEditKillFocus)
 ON_BN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnDateTimeKillFocus)
 ON_MESSAGE(kDeliverEndEditMessage, &CZUVIGridCtrl::OnDeliverEndEdit)
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_BN_CLICKED(102, &CZUVIGridCtrl::OnLayoutCommand)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CANCELMODE()
+ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIGridCtrl::OnUpdateToolTips)
+ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIGridCtrl::OnNeedTipText)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -100,6 +116,10 @@ void CZUVIGridCtrl::InitDefaults()
     m_dwEndEditReason = 0;
     m_bEnterTypedAsChar = TRUE;
     m_bEditOnClick = TRUE;
+
+    // Tooltips
+    m_bInplaceToolTips = TRUE;
+    m_bCustomToolTips = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

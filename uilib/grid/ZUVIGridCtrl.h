@@ -218,6 +218,55 @@ public:
     int RemoveSelectedRows(BOOL bRelayout = TRUE);
     BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
     BOOL IsSingleSel() const { return m_bSingleSel; }
+    // The row, position, item and area (a row's kArea value) under a point of the list.
+    virtual CZUVIGridRow* HitTest(CPoint pt, CZUVIGridItemPos& pos, CZUVIGridItem*& pItem, int& nArea,
+                                  BOOL bAcceptOutside = FALSE);
+    CZUVIGridRow* HitTestRow(CPoint pt, int& nArea, BOOL bAcceptOutside = FALSE);
+    virtual CZUVIGridRow* HitTestRowHeader(CPoint pt, CRect& rectCell);
+    virtual BOOL HitTestSelectionBorder(CPoint pt);
+    virtual int HitTestGroupByBox(CPoint pt, CRect& rectButton);
+    virtual BOOL IsRowHitBlocked(CPoint pt, CZUVIGridRow* pRow) { return FALSE; }
+    virtual BOOL IsItemHitAllowed(CPoint pt, CZUVIGridItem* pItem, const CRect& rectItem) { return TRUE; }
+    // TRUE when rows of the range lie in view.
+    BOOL IsRangeVisible(const CZUVIGridRange& range) const;
+    // The width the frozen columns take at the list's left.
+    int GetFrozenWidth() const;
+
+    // Keyboard
+    virtual BOOL IsCellNavigationForced() { return FALSE; }
+    virtual BOOL IsCellNavigationEnabled();
+    virtual BOOL IsSelectionKey(UINT nChar) const;
+    virtual BOOL CanBeginInplaceEditOnChar(UINT nChar) const
+    {
+        return !IsSelectionKey(nChar) && nChar != VK_ESCAPE && nChar != VK_TAB;
+    }
+    // Tab navigation: sends the grid the arrow keys the direction bits name; TRUE when the current
+    // item changed.
+    BOOL NavigateWrap(DWORD dwDirection);
+
+    // Mouse
+    static constexpr DWORD kRowHeaderSelectRow = 0x8;
+    virtual void OnRowCheckBoxClick(CZUVIGridRow* pRow);
+    virtual void OnHeaderCheckBoxClick(int nColumn);
+    virtual void OnHeaderColumnClick(int nColumn);
+    virtual void OnHeaderColumnRClick(int nColumn) {}
+    virtual void OnColumnButtonClick(int nColumn, const CRect& rectButton);
+    virtual void OnSelectAllClick();
+    virtual void DoRowHeaderClick(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell);
+    virtual void DoSelectRow(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell);
+    virtual void OnRowHeaderClick(CZUVIGridRow* pRow, const CRect& rectCell) {}
+    virtual void OnRowHeaderNotify(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell);
+    // Takes the capture for a selection by dragging; FALSE when the primary button is up.
+    virtual BOOL StartSelectItems();
+    virtual void SelectByMouse(CPoint point);
+    virtual void StopSelectItems();
+    virtual void ReleaseMouseCapture();
+
+    // Tooltips
+    virtual void OnGetCellToolTip(const CZUVIGridItemPos& pos, CString& strText, CString& strDescription) {}
+    // Shows the in-place tip over a cut-off text under the point, or hides it.
+    virtual void UpdateToolTip(CPoint point);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Layout
     // Base row height, row height, group row height and button width from the grid font.
@@ -334,7 +383,6 @@ public:
     void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
     BOOL IsEnterTypedAsChar() const { return m_bEnterTypedAsChar; }
     void SetEnterTypedAsChar(BOOL bAsChar) { m_bEnterTypedAsChar = bAsChar; }
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     virtual void InitControl();
@@ -433,6 +481,8 @@ protected:
     BOOL IsColumnInRange(const CZUVIGridRange& range, int nColumn) const;
     CZUVIGridItem* GetItemAt(const CZUVIGridItemPos& pos) const;
     void InvalidateGridRect(const CRect& rect, BOOL bErase = TRUE);
+    // The position in the laid-out list of the shown row at y; -1 above the first.
+    int FindLaidOutRowAt(int y) const;
 
     std::list<CZUVIGridRange> m_lstSel;
     CZUVIGridItemPos m_posCurrent;
@@ -563,6 +613,47 @@ protected:
     ZUVI_GRID_ITEM_INFO m_EditInfo;
     std::deque<PendingEndEdit> m_pendingEndEdits;
 
+    // Keyboard
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnLayoutCommand();
+    BOOL IsShiftPressed() const;
+    BOOL IsCtrlPressed() const;
+    // Invalidates the current row and the ranges in view; TRUE when something was.
+    BOOL InvalidateSelection();
+
+    // Mouse
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // A mouse selection holds the capture; keys and tips wait for it.
+    BOOL IsMouseModeActive() const;
+    BOOL m_bMouseSelecting = FALSE;
+    BOOL m_bAutoScrolling = FALSE;
+    BOOL m_bClickPending = FALSE;
+    CPoint m_ptClickOnce;
+    BOOL m_bPressPointSet = FALSE;
+    BOOL m_bPressedElsewhere = FALSE;
+    BOOL m_bRowHeaderSelecting = FALSE;
+    BOOL m_bColumnHeaderSelecting = FALSE;
+    BOOL m_bLeaveTracked = FALSE;
+
+    // Tooltips
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);
+    BOOL m_bInplaceToolTips = TRUE;
+    BOOL m_bCustomToolTips = FALSE;
+    CZUVIGridItemPos m_posLastCustomTip;
+    BOOL m_bDescriptionPending = FALSE;
+
 private:
     BOOL m_bFocused = FALSE;
     BOOL m_bControlBarColors = FALSE;
@@ -586,4 +677,41 @@ private:
     void ResolveSelectionPointers(const SelectionLimits& limits);
     void RepaintSelection(CZUVIGridRow* pOldRow, CZUVIGridItem* pOldItem, BOOL bRedraw);
     void SendSelNotify(int nCode, const CZUVIGridRange& range, BOOL bSelect);
+
+    // Keyboard
+    // Where a navigation key starts and how it selects: a new selection, or an extension with Shift.
+    struct KeyMove
+    {
+        CZUVIGridItemPos from;
+        DWORD dwFlags = 0;
+    };
+    KeyMove GetKeyMove() const;
+    // FALSE for a key the default procedure takes.
+    BOOL HandleKey(UINT nChar);
+    void OnTabKey();
+    void ToggleCurrentRow();
+    void ExpandCurrentRow(BOOL bExpand);
+    BOOL OnSpaceKey();
+    void SelectByKey(const CZUVIGridItemPos& pos, DWORD dwFlags, CZUVIGridItem* pHint, BOOL bDefer);
+    void MoveVertically(BOOL bDown);
+    void MovePage(BOOL bDown);
+    void MoveToEnd(BOOL bEnd);
+    void MoveHorizontally(BOOL bRight);
+    void ScrollList(int nBar, UINT nCode);
+    void MakeRowVisible(CZUVIGridRow* pRow);
+    // Tab at a row's end: the next (previous) row's first (last) column.
+    void WrapToNextRow(DWORD dwDirection);
+
+    // Mouse
+    DWORD GetMouseSelFlags() const;
+    void SelectByMouseClick(const CZUVIGridItemPos& pos, DWORD dwFlags, CZUVIGridItem* pHint);
+    void PressCell(CPoint point);
+    void StartClickTimer(CPoint point);
+    void ClearPendingClick();
+    void EndMouseSelection();
+    void AutoScrollBy(CPoint point);
+
+    // Tooltips
+    BOOL IsOutsideOpenPopupMenu() const;
+    void RelayToolTipMessage(MSG* pMsg);
 };

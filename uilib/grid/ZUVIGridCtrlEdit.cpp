@@ -205,13 +205,6 @@ void CZUVIGridCtrl::ForgetEditedRow(const CZUVIGridRow* pRow)
 
 // --- keys --------------------------------------------------------------------------------------------
 
-BOOL CZUVIGridCtrl::PreTranslateMessage(MSG* pMsg)
-{
-    if (PreTranslateInplaceEdit(pMsg))
-        return TRUE;
-    return CZUVIWnd::PreTranslateMessage(pMsg);
-}
-
 BOOL CZUVIGridCtrl::PreTranslateInplaceEdit(MSG* pMsg)
 {
     CZUVIGridRow* pRow = GetEditedRow();

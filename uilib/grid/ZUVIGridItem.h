@@ -158,8 +158,14 @@ public:
     virtual CZUVIGridItem* GetMergedMainItem();
     BOOL IsMerged() const { return m_pMerged != nullptr; }
 
-    // Selection
+    // Input
     virtual void Select(BOOL bSelect);
+    // The item when the point lies in its (merged) cell.
+    virtual CZUVIGridItem* HitTest(CPoint pt, int& nArea);
+    virtual void OnRClickValue(CPoint pt, BOOL bSelChanged) {}
+    // The formatted value, shown over the cell by the in-place tooltip when it does not fit.
+    virtual CString GetValueTooltip();
+    virtual CRect GetTooltipRect();
 
     // Layout
     static constexpr DWORD kFlagAlignTop = 0x10;

@@ -119,6 +119,25 @@ public:
     BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
     int GetEditState() const { return m_nEditState; }
 
+    // Input
+    // The parts of a row that a hit test reports.
+    static constexpr int kAreaExpandBox = 0;
+    static constexpr int kAreaRow = 1;
+    static constexpr int kAreaItem = 2;
+    static constexpr int kAreaCheckBox = 4;
+    // The row's part under a point: the row with the area, and the item and its column on a cell.
+    virtual CZUVIGridRow* HitTest(CPoint pt, int& nColumn, CZUVIGridItem*& pItem, int& nArea);
+    // The item whose (merged) cell holds the point; null when none.
+    CZUVIGridItem* FindItemAt(CPoint pt) const;
+    virtual void OnClickName(CPoint pt) {}
+    virtual void OnRClickName(CPoint pt) {}
+    virtual void OnRClickValue(CPoint pt, BOOL bSelChanged);
+    // Tells the owner of a double click on the row; its answer decides whether the item reacts.
+    virtual void OnDblClick(CPoint pt);
+    // The row's name when it was cut off at its last painting, else empty.
+    virtual CString GetNameTooltip();
+    virtual void GetNameTooltipRect(CRect& rect);
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
     // Receives the row's old rectangle after each repositioning or shift.
@@ -170,6 +189,10 @@ protected:
     int m_nMultiLineChildren = 0;
     int m_nIdRow = -1;
     int m_nLines = 1;
+
+    // Input
+    // The expand box and the check box under a point; FALSE when neither is hit.
+    BOOL HitTestBoxes(CPoint pt, int& nArea);
 };
 
 // A row that shows one caption across the whole width instead of cells.

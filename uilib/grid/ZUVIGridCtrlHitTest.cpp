@@ -1,0 +1,120 @@
+// Hit testing: which row, item and part of a row lies under a point of the grid's client area.
+
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <algorithm>
+
+// --- rows by position --------------------------------------------------------------------------------
+
+int CZUVIGridCtrl::FindLaidOutRowAt(int y) const
+{
+    // Shown rows follow each other downwards; hidden rows take no room and are stepped over.
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    int nLow = 0;
+    int nHigh = int(rows.size()) - 1;
+    int nFound = -1;
+    while (nLow <= nHigh)
+    {
+        const int nMiddle = nLow + (nHigh - nLow) / 2;
+        int nShown = nMiddle;
+        while (nShown <= nHigh && rows[size_t(nShown)]->GetRect().IsRectEmpty())
+            ++nShown;
+        if (nShown > nHigh)
+        {
+            nHigh = nMiddle - 1;
+        }
+        else if (rows[size_t(nShown)]->GetRect().top <= y)
+        {
+            nFound = nShown;
+            nLow = nShown + 1;
+        }
+        else
+        {
+            nHigh = nMiddle - 1;
+        }
+    }
+    return nFound;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::HitTest(CPoint pt, CZUVIGridItemPos& pos, CZUVIGridItem*& pItem, int& nArea,
+                                     BOOL bAcceptOutside)
+{
+    pos = CZUVIGridItemPos();
+    pItem = nullptr;
+    nArea = -1;
+    if (!bAcceptOutside && !m_rectList.PtInRect(pt))
+        return nullptr;
+    const int nPos = FindLaidOutRowAt(pt.y);
+    if (nPos < 0)
+        return nullptr;
+    CZUVIGridRow* pCandidate = GetLaidOutList()[size_t(nPos)];
+    int nColumn = -1;
+    CZUVIGridRow* pRow = pCandidate->HitTest(pt, nColumn, pItem, nArea);
+    if (pRow == nullptr)
+        return nullptr;
+    pos = CZUVIGridItemPos(pRow->GetRowId(), IsGroupByRow(pRow) ? -1 : nColumn);
+    return pRow;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::HitTestRow(CPoint pt, int& nArea, BOOL bAcceptOutside)
+{
+    CZUVIGridItemPos pos;
+    CZUVIGridItem* pItem = nullptr;
+    return HitTest(pt, pos, pItem, nArea, bAcceptOutside);
+}
+
+CZUVIGridRow* CZUVIGridCtrl::HitTestRowHeader(CPoint pt, CRect& rectCell)
+{
+    rectCell.SetRectEmpty();
+    if (!m_bRowHeader || !m_rectRowHeader.PtInRect(pt))
+        return nullptr;
+    int nArea = -1;
+    CZUVIGridRow* pRow = HitTestRow(CPoint(m_rectList.left + 1, pt.y), nArea, FALSE);
+    if (pRow != nullptr)
+    {
+        rectCell = pRow->GetRect();
+        rectCell.left = m_rectRowHeader.left;
+        rectCell.right = m_rectRowHeader.right;
+    }
+    return pRow;
+}
+
+BOOL CZUVIGridCtrl::HitTestSelectionBorder(CPoint pt)
+{
+    if (m_rectSelection.IsRectEmpty() || !m_rectSelection.PtInRect(pt))
+        return FALSE;
+    CRect rectInner = m_rectSelection;
+    rectInner.DeflateRect(2, 2);
+    return !rectInner.PtInRect(pt);
+}
+
+int CZUVIGridCtrl::HitTestGroupByBox(CPoint, CRect& rectButton)
+{
+    rectButton.SetRectEmpty();
+    return -1;
+}
+
+int CZUVIGridCtrl::GetFrozenWidth() const
+{
+    const int nFrozen = m_Columns.GetFrozenColumnCount();
+    if (nFrozen <= 0)
+        return 0;
+    int nWidth = GetExpandColumnWidth() + GetGroupIndent();
+    int nPos = 0;
+    for (int nColumn = m_Columns.GetNextVisibleColumn(nPos); nColumn != -1 && nPos <= nFrozen;
+         nColumn = m_Columns.GetNextVisibleColumn(nPos))
+        nWidth += m_Columns.GetColumnWidth(nColumn);
+    return nWidth;
+}
+
+BOOL CZUVIGridCtrl::IsRangeVisible(const CZUVIGridRange& range) const
+{
+    const int nFirst = FindLaidOutRowAt(m_rectList.top);
+    const int nLast = FindLaidOutRowAt(m_rectList.bottom - 1);
+    if (nLast < 0)
+        return FALSE;
+    const int nFirstIndex = GetLaidOutList()[size_t(std::max(nFirst, 0))]->GetRowId();
+    const int nLastIndex = GetLaidOutList()[size_t(nLast)]->GetRowId();
+    return std::max(range.m_nTop, range.m_nBottom) >= nFirstIndex &&
+           std::min(range.m_nTop, range.m_nBottom) <= nLastIndex;
+}
