@@ -5,6 +5,7 @@
 // RUVO_GRID_ messages. Changes of rows take effect at the next layout pass, which additions post.
 
 #include "platform/mfc/Mfc.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
@@ -383,6 +384,8 @@ public:
     void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
     BOOL IsEnterTypedAsChar() const { return m_bEnterTypedAsChar; }
     void SetEnterTypedAsChar(BOOL bAsChar) { m_bEnterTypedAsChar = bAsChar; }
+    // What a colour item's popup reports its choice and its closing to.
+    CZUVIColorBarOwner* GetColorPopupOwner() { return &m_colorPopupOwner; }
 
 protected:
     virtual void InitControl();
@@ -612,6 +615,18 @@ protected:
     BOOL m_bEditOnClick = TRUE;
     ZUVI_GRID_ITEM_INFO m_EditInfo;
     std::deque<PendingEndEdit> m_pendingEndEdits;
+    // Passes the colour popup's reports to the grid's own operations.
+    class ColorPopupOwner : public CZUVIColorBarOwner
+    {
+    public:
+        explicit ColorPopupOwner(CZUVIGridCtrl& grid) : m_grid(grid) {}
+        void UpdateColor(COLORREF color) override { m_grid.UpdateColor(color); }
+        void CloseColorPopup() override { m_grid.CloseColorPopup(); }
+
+    private:
+        CZUVIGridCtrl& m_grid;
+    };
+    ColorPopupOwner m_colorPopupOwner{*this};
 
     // Keyboard
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

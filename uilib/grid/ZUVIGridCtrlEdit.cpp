@@ -493,8 +493,13 @@ void CZUVIGridCtrl::OnComboCloseUp()
 
 void CZUVIGridCtrl::CloseColorPopup()
 {
-    if (auto* pColorItem = DYNAMIC_DOWNCAST(CZUVIGridColorItem, GetCurSelItem()))
-        pColorItem->OnClosePopup();
+    auto* pColorItem = DYNAMIC_DOWNCAST(CZUVIGridColorItem, GetCurSelItem());
+    if (pColorItem == nullptr)
+        return;
+    pColorItem->OnClosePopup();
+    // The popup had taken the mouse; the edit goes on with the grid holding it again.
+    if (GetEditedRow() != nullptr && ::GetCapture() == nullptr)
+        SetCapture();
 }
 
 void CZUVIGridCtrl::UpdateColor(COLORREF color)

@@ -62,12 +62,16 @@ public:
     BOOL Clear(BOOL bRedraw = TRUE) override { return FALSE; }
 
     // Editing
+    // An open popup goes with the item, without reporting to a grid that may be going too.
+    ~CZUVIGridColorItem() override;
     // Stores and shows a colour; an open editor shows its text.
     void SetColor(COLORREF color);
     CString FormatItem() override;
     BOOL OnUpdateValue() override;
     BOOL OnEdit(LPPOINT lptClick) override;
     BOOL OnKillFocus(CWnd* pNewWnd) override;
+    // Opens the colour popup under the cell.
+    void OnClickButton(CPoint point) override;
     // The popup closed: the editor gets the focus back.
     void OnClosePopup();
     // The label shows the current colour at once.

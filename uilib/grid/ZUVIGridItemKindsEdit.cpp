@@ -1,3 +1,4 @@
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIMaskEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -163,6 +164,16 @@ BOOL CZUVIGridCheckItem::PushChar(UINT nChar)
 
 // --- colour item -------------------------------------------------------------------------------------
 
+CZUVIGridColorItem::~CZUVIGridColorItem()
+{
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_pPopup);
+    m_pPopup = nullptr;
+    if (pPopup == nullptr || pPopup->GetSafeHwnd() == nullptr)
+        return;
+    pPopup->GetMenuBar()->SetOwnerGrid(nullptr);
+    pPopup->DestroyWindow();
+}
+
 CString CZUVIGridColorItem::FormatItem()
 {
     CString text;
@@ -233,6 +244,8 @@ BOOL CZUVIGridColorItem::OnEdit(LPPOINT)
     CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr)
         return FALSE;
+    // The editor ends left of the popup's button.
+    AdjustButtonRect();
     CRect rectEdit;
     CRect rectSpin;
     AdjustInPlaceEditRect(rectEdit, rectSpin);
@@ -255,6 +268,40 @@ BOOL CZUVIGridColorItem::OnEdit(LPPOINT)
     pEdit->SetFocus();
     InPlace().bInPlaceEdit = TRUE;
     return TRUE;
+}
+
+void CZUVIGridColorItem::OnClickButton(CPoint)
+{
+    CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || m_pPopup != nullptr)
+        return;
+    SetButtonDroppedDown(TRUE);
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF color : m_colors)
+        colors.Add(color);
+    auto* pPopup = new CColorPopup(colors, m_color, nullptr, nullptr, m_nColumnsNumber, m_colorAutomatic, 0);
+    CZUVIColorBar* pBar = pPopup->GetMenuBar();
+    pBar->SetOwnerGrid(pGrid->GetColorPopupOwner());
+    pBar->SetFont(pGrid->GetFont());
+    if (!m_strOtherColor.IsEmpty())
+        pBar->EnableOtherButton(m_strOtherColor, !m_bStdColorDlg);
+    if (!m_strAutoColor.IsEmpty())
+        pBar->EnableAutomaticButton(m_strAutoColor, m_colorAutomatic);
+
+    CRect rectCell = m_Rect;
+    CRect rectButton = GetButtonRect();
+    pGrid->ClientToScreen(rectCell);
+    pGrid->ClientToScreen(rectButton);
+    // Known before it opens: taking the focus from the editor must not end the edit.
+    m_pPopup = pPopup;
+    // A popup that fails to open has deleted itself.
+    if (!pPopup->Create(pGrid, rectCell.left + 1, rectButton.bottom + 1))
+    {
+        m_pPopup = nullptr;
+        SetButtonDroppedDown(FALSE);
+        return;
+    }
+    pBar->SetFocus();
 }
 
 BOOL CZUVIGridColorItem::OnKillFocus(CWnd* pNewWnd)

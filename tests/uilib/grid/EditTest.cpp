@@ -17,11 +17,7 @@ using namespace gridtest;
 class EditGrid : public CZUVIGridCtrl
 {
 public:
-    void MakeCurrent(CZUVIGridRow* pRow, int nColumn)
-    {
-        m_pSelRow = pRow;
-        m_pSelItem = pRow->GetItem(nColumn);
-    }
+    void MakeCurrent(CZUVIGridRow* pRow, int nColumn) { SetCurSel(CZUVIGridItemPos(pRow->GetRowId(), nColumn)); }
 };
 
 // An item with a drop-down list of options and, when asked, a spin button.

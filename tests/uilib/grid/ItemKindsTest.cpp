@@ -2,6 +2,7 @@
 // date-time texts in the user's formats and the date-time editor.
 
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIMaskEdit.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
@@ -13,11 +14,7 @@ using namespace gridtest;
 class KindsGrid : public CZUVIGridCtrl
 {
 public:
-    void MakeCurrent(CZUVIGridRow* pRow, int nColumn)
-    {
-        m_pSelRow = pRow;
-        m_pSelItem = pRow->GetItem(nColumn);
-    }
+    void MakeCurrent(CZUVIGridRow* pRow, int nColumn) { SetCurSel(CZUVIGridItemPos(pRow->GetRowId(), nColumn)); }
 };
 
 // A colour item whose drawing flag and value a test may set.
@@ -26,7 +23,23 @@ class ColorItem : public CZUVIGridColorItem
 public:
     void SetDrawing(BOOL bDrawing) { m_bDrawing = bDrawing; }
     void ForceValue(const COleVariant& value) { StoreValue(value); }
+    CColorPopup* GetPopup() const { return DYNAMIC_DOWNCAST(CColorPopup, m_pPopup); }
 };
+
+// The screen centre of the bar's cell that shows a colour; (0, 0) when none does.
+CPoint CellOf(CZUVIColorBar& bar, COLORREF color)
+{
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+    {
+        auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, bar.GetButton(i));
+        if (pButton == nullptr || pButton->m_bIsAutomatic || pButton->m_bIsOther || pButton->m_Color != color)
+            continue;
+        CPoint point = pButton->Rect().CenterPoint();
+        bar.ClientToScreen(&point);
+        return point;
+    }
+    return CPoint();
+}
 
 class ItemKindsTest : public GridFixture
 {
@@ -224,6 +237,53 @@ TEST_F(ItemKindsTest, TheColourEditorParsesHexTextAndShortTextMeansAutomatic)
     }
     // No begin notification for a colour editor.
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_BEGININPLACEEDIT), 0u);
+}
+
+TEST_F(ItemKindsTest, AColourPickedInThePopupReachesTheItemAndTheEditorGoesOn)
+{
+    auto* pItem = Put(new ColorItem);
+    pItem->m_colors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
+    pItem->m_nColumnsNumber = 2;
+    pItem->SetColor(RGB(255, 0, 0));
+    BringToFront(m_host.GetSafeHwnd());
+    CWnd* pEditor = Open(pItem);
+    ASSERT_NE(pEditor, nullptr);
+    CRect rectButton = pItem->GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    m_grid.ClientToScreen(rectButton);
+
+    ClickAt(rectButton.CenterPoint());
+    CColorPopup* pPopup = pItem->GetPopup();
+    ASSERT_NE(pPopup, nullptr);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindowVisible(hPopup));
+    EXPECT_TRUE(pItem->IsButtonDroppedDown());
+    // The editor stays while the popup has the focus.
+    EXPECT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    CRect rectCell = pItem->GetRect();
+    m_grid.ClientToScreen(rectCell);
+    EXPECT_EQ(rectPopup.left, rectCell.left + 1);
+    EXPECT_EQ(rectPopup.top, rectButton.bottom + 1);
+
+    const CPoint green = CellOf(*pPopup->GetMenuBar(), RGB(0, 255, 0));
+    ASSERT_NE(green, CPoint());
+    ClickAt(green);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+    EXPECT_EQ(pItem->GetColor(), RGB(0, 255, 0));
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 1u);
+    EXPECT_FALSE(pItem->IsButtonDroppedDown());
+    ASSERT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"00ff00");
+    EXPECT_EQ(::GetFocus(), pEditor->GetSafeHwnd());
+    EXPECT_EQ(::GetCapture(), m_grid.GetSafeHwnd());
+
+    ASSERT_TRUE(m_grid.EndEditItem(TRUE));
+    EXPECT_EQ(pItem->GetColor(), RGB(0, 255, 0));
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 1u);
 }
 
 TEST_F(ItemKindsTest, DateTimeTextsFollowTheFlagsAndTheUserFormats)
