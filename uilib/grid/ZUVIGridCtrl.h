@@ -386,6 +386,13 @@ public:
     void SetEnterTypedAsChar(BOOL bAsChar) { m_bEnterTypedAsChar = bAsChar; }
     // What a colour item's popup reports its choice and its closing to.
     CZUVIColorBarOwner* GetColorPopupOwner() { return &m_colorPopupOwner; }
+    // The edit starts of the keys and the mouse: F2 and F4, a typed character, Alt+Down or Alt+Right,
+    // and a click on the current cell. TRUE when the key was taken.
+    BOOL StartEditByKey(UINT nChar);
+    void StartEditByChar(UINT nChar);
+    BOOL StartEditByDropDownKey(const MSG* pMsg);
+    void StartEditByClick(CPoint point, BOOL bPressedElsewhere);
+    void StartEditByDblClick(CZUVIGridRow* pRow);
 
 protected:
     virtual void InitControl();
@@ -598,6 +605,9 @@ protected:
     afx_msg void OnEditKillFocus();
     afx_msg void OnDateTimeKillFocus();
     afx_msg LRESULT OnDeliverEndEdit(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The editor's selection for the way the edit started.
+    void SetEditSelectionFor(DWORD dwReason);
     // A finished edit waiting for its notification; the item is kept alive until then.
     struct PendingEndEdit
     {

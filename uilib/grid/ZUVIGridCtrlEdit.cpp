@@ -203,6 +203,114 @@ void CZUVIGridCtrl::ForgetEditedRow(const CZUVIGridRow* pRow)
         ::ReleaseCapture();
 }
 
+// --- edit starts -------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::SetEditSelectionFor(DWORD dwReason)
+{
+    DoSetInplaceEditSel(OnInplaceEditSelMode(GetCurSelItem(), dwReason));
+}
+
+BOOL CZUVIGridCtrl::StartEditByKey(UINT nChar)
+{
+    CZUVIGridRow* pRow = GetCurSelRow();
+    if (pRow == nullptr || !pRow->IsEnabledLook())
+        return FALSE;
+    MakeRowVisible(pRow);
+    if (nChar == VK_F2)
+    {
+        m_dwBeginEditReason = kBeginF2;
+        if (EditItem(pRow))
+            SetEditSelectionFor(kBeginF2);
+        // The key goes on to the default procedure.
+        return FALSE;
+    }
+    m_dwBeginEditReason = kBeginF4;
+    if (!EditItem(pRow))
+        return TRUE;
+    CZUVIGridItem* pItem = GetCurSelItem();
+    if (pItem != nullptr && pItem->HasButton())
+        pItem->DoClickButton(CPoint(-1, -1));
+    SetEditSelectionFor(kBeginF4 | kBeginDropDown);
+    return TRUE;
+}
+
+void CZUVIGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CZUVIWnd::OnChar(nChar, nRepCnt, nFlags);
+    StartEditByChar(nChar);
+}
+
+void CZUVIGridCtrl::StartEditByChar(UINT nChar)
+{
+    if (IsMouseModeActive() || !CanBeginInplaceEditOnChar(nChar))
+        return;
+    CZUVIGridRow* pRow = GetCurSelRow();
+    if (pRow == nullptr || !pRow->IsEnabledLook())
+        return;
+    // Space on a row with a check box belongs to the box, unless the cell is a check item itself.
+    if (nChar == VK_SPACE && pRow->HasCheckBox() && DYNAMIC_DOWNCAST(CZUVIGridCheckItem, GetCurSelItem()) == nullptr)
+        return;
+    if (::GetKeyState(VK_CONTROL) < 0)
+        return;
+    MakeRowVisible(pRow);
+    m_dwBeginEditReason = kBeginChar;
+    if (!EditItem(pRow))
+        return;
+    SetEditSelectionFor(kBeginChar);
+    pRow->PushChar(nChar);
+}
+
+BOOL CZUVIGridCtrl::StartEditByDropDownKey(const MSG* pMsg)
+{
+    if (pMsg->message != WM_SYSKEYDOWN || (pMsg->wParam != VK_DOWN && pMsg->wParam != VK_RIGHT) ||
+        IsMouseModeActive() || GetEditedRow() != nullptr)
+        return FALSE;
+    CZUVIGridRow* pRow = GetCurSelRow();
+    if (pRow == nullptr || !pRow->IsEnabledLook())
+        return FALSE;
+    const DWORD dwReason = kBeginDropDown | (pMsg->wParam == VK_DOWN ? 0x200 : 0x80);
+    m_dwBeginEditReason = dwReason;
+    CZUVIGridItem* pItem = GetCurSelItem();
+    if (pItem != nullptr && (pItem->GetFlags() & CZUVIGridItem::kFlagDropDown) != 0 && EditItem(pRow))
+    {
+        pItem->DoClickButton(CPoint(-1, -1));
+        SetEditSelectionFor(dwReason);
+    }
+    return TRUE;
+}
+
+void CZUVIGridCtrl::StartEditByClick(CPoint point, BOOL bPressedElsewhere)
+{
+    CZUVIGridRow* pRow = GetCurSelRow();
+    CZUVIGridItem* pItem = GetCurSelItem();
+    if (pRow == nullptr || pItem == nullptr)
+        return;
+    // A cell that cannot be typed into still opens for its choices.
+    const BOOL bOpens =
+        pItem->IsAllowEdit() || (pItem->GetFlags() & CZUVIGridItem::kFlagDropDown) != 0 || pItem->GetOptionCount() > 0;
+    if (IsEditable() && bOpens && (!bPressedElsewhere || IsEditOnClickEnabled()))
+    {
+        m_dwBeginEditReason = kBeginClick;
+        if (EditItem(pRow, &point))
+            SetEditSelectionFor(kBeginClick);
+    }
+    if (pItem->HasButton() && pItem->GetButtonRect().PtInRect(point))
+    {
+        // The list that drops down takes the mouse.
+        if (pRow->IsInPlaceEditing() && ::GetCapture() == GetSafeHwnd())
+            ::ReleaseCapture();
+        pItem->DoClickButton(point);
+        return;
+    }
+    pItem->OnClickValue(WM_LBUTTONDOWN, point);
+}
+
+void CZUVIGridCtrl::StartEditByDblClick(CZUVIGridRow* pRow)
+{
+    m_dwBeginEditReason = kBeginDblClick;
+    EditItem(pRow);
+}
+
 // --- keys --------------------------------------------------------------------------------------------
 
 BOOL CZUVIGridCtrl::PreTranslateInplaceEdit(MSG* pMsg)

@@ -119,6 +119,9 @@ BOOL CZUVIGridCtrl::HandleKey(UINT nChar)
     case VK_SUBTRACT:
         ExpandCurrentRow(nChar == VK_ADD);
         return TRUE;
+    case VK_F2:
+    case VK_F4:
+        return StartEditByKey(nChar);
     default:
         return FALSE;
     }

@@ -81,7 +81,7 @@ void CZUVIGridCtrl::UpdateToolTip(CPoint point)
 
 BOOL CZUVIGridCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (PreTranslateInplaceEdit(pMsg))
+    if (PreTranslateInplaceEdit(pMsg) || StartEditByDropDownKey(pMsg))
         return TRUE;
     if (!IsMouseModeActive())
         RelayToolTipMessage(pMsg);

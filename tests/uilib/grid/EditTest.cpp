@@ -4,10 +4,13 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIMaskEdit.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
+
+#include <functional>
 
 namespace edit_test
 {
@@ -358,4 +361,97 @@ TEST_F(EditTest, DoubleClickCyclesThroughTheOptions)
     EXPECT_TRUE(pItem->OnDblClick(pItem->GetRect().CenterPoint()));
     EXPECT_EQ(TextOf(pItem), L"One");
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 1u);
+}
+
+TEST_F(EditTest, F2OpensTheEditorOfEachKindOfCell)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<CZUVIGridItem*()> make;
+        CRuntimeClass* editor;
+        bool combo;
+        bool spin;
+    };
+    const Case cases[] = {
+        {"text", [] { return new CZUVIGridItem(COleVariant(L"t")); }, RUNTIME_CLASS(CZUVIEdit), false, false},
+        {"masked", [] { return new CZUVIGridItem(COleVariant(L"12"), 0, L"DD", L"__", nullptr); },
+         RUNTIME_CLASS(CZUVIMaskEdit), false, false},
+        {"options",
+         []
+         {
+             auto* pItem = new OptionItem(COleVariant(L"a"), CZUVIGridItem::kFlagDropDown);
+             pItem->AddOption(L"a");
+             pItem->AddOption(L"b");
+             return pItem;
+         },
+         RUNTIME_CLASS(CZUVIEdit), true, false},
+        {"spin", [] { return new OptionItem(COleVariant(long(3)), CZUVIGridItem::kFlagSpin); },
+         RUNTIME_CLASS(CZUVIEdit), false, true},
+        {"date-time", [] { return new CZUVIGridDateTimeItem; }, RUNTIME_CLASS(CZUVIDateTimeCtrl), false, false},
+        {"colour", [] { return new CZUVIGridColorItem; }, RUNTIME_CLASS(CZUVIMaskEdit), false, false},
+    };
+    BringToFront(m_host.GetSafeHwnd());
+    for (const Case& c : cases)
+    {
+        CZUVIGridItem* pItem = Replace(1, c.make());
+        m_grid.MakeCurrent(m_pRow, 1);
+        m_grid.SetFocus();
+        const size_t nEnds = m_host.Count(RUVO_GRID_ITEM_ENDINPLACEEDIT);
+        SendKeys({VK_F2});
+        CWnd* pEditor = pItem->GetInPlaceWnd();
+        ASSERT_NE(pEditor, nullptr) << c.name;
+        EXPECT_TRUE(pEditor->IsKindOf(c.editor)) << c.name;
+        EXPECT_EQ(pItem->GetComboWnd() != nullptr, c.combo) << c.name;
+        EXPECT_EQ(pItem->GetSpinWnd() != nullptr, c.spin) << c.name;
+        EXPECT_TRUE(::GetFocus() == pEditor->GetSafeHwnd() || ::IsChild(pEditor->GetSafeHwnd(), ::GetFocus()))
+            << c.name;
+        SendKeys({VK_ESCAPE});
+        ASSERT_TRUE(WaitForEnd(nEnds + 1)) << c.name;
+        EXPECT_EQ(pItem->GetInPlaceWnd(), nullptr) << c.name;
+    }
+}
+
+TEST_F(EditTest, TypingOrClickingTheCurrentCellOpensItsEditor)
+{
+    BringToFront(m_host.GetSafeHwnd());
+    Replace(2, new CZUVIGridItem(COleVariant(long(41))));
+    m_grid.MakeCurrent(m_pRow, 2);
+    m_grid.SetFocus();
+    editstest::Type(L"7");
+    CWnd* pEditor = Item(2)->GetInPlaceWnd();
+    ASSERT_NE(pEditor, nullptr);
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"7");
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_BEGININPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kBeginChar));
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(Item(2)->GetValue().lVal, 7);
+
+    CRect rectCell = Item(0)->GetRect();
+    m_grid.ClientToScreen(rectCell);
+    ClickAt(rectCell.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return Item(0)->GetInPlaceWnd() != nullptr; }));
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_BEGININPLACEEDIT)->info.nCol, 0);
+}
+
+TEST_F(EditTest, ACheckCellTogglesByClickAndBySpace)
+{
+    BringToFront(m_host.GetSafeHwnd());
+    auto* pCheck = static_cast<CZUVIGridCheckItem*>(Replace(1, new CZUVIGridCheckItem(FALSE)));
+    CRect rectCell = pCheck->GetRect();
+    m_grid.ClientToScreen(rectCell);
+    ClickAt(rectCell.CenterPoint());
+    EXPECT_EQ(pCheck->GetCheck(), 1);
+    EXPECT_EQ(m_grid.GetCurSelItem(), pCheck);
+    EXPECT_EQ(pCheck->GetInPlaceWnd(), nullptr);
+
+    m_grid.SetFocus();
+    SendKeys({VK_SPACE});
+    EXPECT_EQ(pCheck->GetCheck(), 0);
+    SendKeys({VK_SPACE});
+    EXPECT_EQ(pCheck->GetCheck(), 1);
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 3u);
+    EXPECT_EQ(pCheck->GetInPlaceWnd(), nullptr);
 }

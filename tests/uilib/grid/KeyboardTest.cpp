@@ -34,6 +34,8 @@ public:
 class CKeyGrid : public CSelectionGrid
 {
 public:
+    // Keys here only move and select: the edits that typing starts are the editing tests' concern.
+    CKeyGrid() { SetReadOnly(TRUE); }
     int m_nSkippedRow = -1;
 
 protected:

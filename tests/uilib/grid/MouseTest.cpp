@@ -33,6 +33,8 @@ public:
 class CMouseGrid : public CSelectionGrid
 {
 public:
+    // Clicks here only select: the edits a click starts are the editing tests' concern.
+    CMouseGrid() { SetReadOnly(TRUE); }
     BOOL IsRowHitBlocked(CPoint, CZUVIGridRow*) override { return m_bBlockRowHits; }
     BOOL m_bBlockRowHits = FALSE;
     BOOL m_bCheckRows = FALSE;
