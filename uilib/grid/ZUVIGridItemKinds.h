@@ -119,6 +119,7 @@ protected:
     // Editing
     // The editor's part options from the date-time flags.
     UINT GetEditorState() const;
+    DATE MergeEditedParts(const COleDateTime& edited, DATE dateOld) const;
 
     DWORD m_dwDateTimeFlags = 0;
 };

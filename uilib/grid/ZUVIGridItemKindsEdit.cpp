@@ -355,11 +355,29 @@ BOOL CZUVIGridDateTimeItem::OnUpdateValue()
     const BOOL bHadDate = ReadDate(m_varValue, dateOld);
     COleVariant value;
     value.vt = VT_DATE;
-    value.date = DATE(pEditor->GetDate());
+    value.date = bHadDate ? MergeEditedParts(pEditor->GetDate(), dateOld) : DATE(pEditor->GetDate());
     StoreValue(value);
     if (!bHadDate || std::fabs(value.date - dateOld) >= kHalfSecond)
         SetItemChanged();
     return TRUE;
+}
+
+// The editor answers only the parts it shows (today's date without a date part, zero for hidden time
+// fields): the hidden parts come from the old value, which stays as it was when no shown part changed.
+DATE CZUVIGridDateTimeItem::MergeEditedParts(const COleDateTime& edited, DATE dateOld) const
+{
+    const COleDateTime old(dateOld);
+    const DWORD dwParts = m_dwDateTimeFlags & (kShowDate | kShowTime);
+    const BOOL bDate = dwParts != kShowTime;
+    const BOOL bTime = dwParts != kShowDate;
+    const BOOL bSeconds = bTime && (m_dwDateTimeFlags & kShowSeconds) != 0;
+    const COleDateTime& day = bDate ? edited : old;
+    const COleDateTime& time = bTime ? edited : old;
+    const COleDateTime merged(day.GetYear(), day.GetMonth(), day.GetDay(), time.GetHour(), time.GetMinute(),
+                              bSeconds ? edited.GetSecond() : old.GetSecond());
+    const COleDateTime oldWhole(old.GetYear(), old.GetMonth(), old.GetDay(), old.GetHour(), old.GetMinute(),
+                                old.GetSecond());
+    return DATE(merged) == DATE(oldWhole) ? dateOld : DATE(merged);
 }
 
 int CZUVIGridDateTimeItem::MonthFormatFor(const CString& strShortDate)

@@ -351,21 +351,47 @@ TEST_F(ItemKindsTest, TheDateTimeEditorStoresItsDateAndReportsOnlyChangesOfHalfA
 {
     auto* pItem = Put(new CZUVIGridDateTimeItem);
     pItem->SetDateTimeFlags(CZUVIGridDateTimeItem::kShowSeconds);
-    // The editor works in whole seconds: it hands back 0.4 seconds less.
+    // The editor works in whole seconds: closing it unchanged keeps the fraction and reports nothing.
     const COleDateTime whole(2020, 1, 2, 3, 4, 5);
     const DATE withFraction = DATE(whole) + 0.4 / 86400.0;
     pItem->SetValue(COleVariant(withFraction, VT_DATE), FALSE);
-    auto* pEditor = DYNAMIC_DOWNCAST(CZUVIDateTimeCtrl, Open(pItem));
-    ASSERT_NE(pEditor, nullptr);
+    ASSERT_NE(Open(pItem), nullptr);
     ASSERT_TRUE(m_grid.EndEditItem(TRUE));
-    EXPECT_DOUBLE_EQ(pItem->GetValue().date, DATE(whole));
+    EXPECT_DOUBLE_EQ(pItem->GetValue().date, withFraction);
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 0u);
 
-    pEditor = DYNAMIC_DOWNCAST(CZUVIDateTimeCtrl, Open(pItem));
+    auto* pEditor = DYNAMIC_DOWNCAST(CZUVIDateTimeCtrl, Open(pItem));
     ASSERT_NE(pEditor, nullptr);
     const COleDateTime later(2020, 1, 2, 3, 4, 6);
     pEditor->SetDate(later);
     ASSERT_TRUE(m_grid.EndEditItem(TRUE));
     EXPECT_DOUBLE_EQ(pItem->GetValue().date, DATE(later));
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 1u);
+}
+
+TEST_F(ItemKindsTest, TheDateTimeEditorKeepsThePartsItDoesNotShow)
+{
+    struct Case
+    {
+        DWORD flags;
+        COleDateTime typed;
+        COleDateTime stored;
+    };
+    // The value is 2020-01-02 10:30:15.
+    const Case cases[] = {
+        {CZUVIGridDateTimeItem::kShowTime, COleDateTime(2030, 6, 7, 11, 45, 0), COleDateTime(2020, 1, 2, 11, 45, 15)},
+        {CZUVIGridDateTimeItem::kShowDate, COleDateTime(2021, 3, 4, 0, 0, 0), COleDateTime(2021, 3, 4, 10, 30, 15)},
+        {0, COleDateTime(2021, 3, 4, 9, 8, 0), COleDateTime(2021, 3, 4, 9, 8, 15)},
+    };
+    for (const Case& c : cases)
+    {
+        auto* pItem = Put(new CZUVIGridDateTimeItem);
+        pItem->SetDateTimeFlags(c.flags);
+        pItem->SetValue(COleVariant(DATE(COleDateTime(2020, 1, 2, 10, 30, 15)), VT_DATE), FALSE);
+        auto* pEditor = DYNAMIC_DOWNCAST(CZUVIDateTimeCtrl, Open(pItem));
+        ASSERT_NE(pEditor, nullptr);
+        pEditor->SetDate(c.typed);
+        ASSERT_TRUE(m_grid.EndEditItem(TRUE));
+        EXPECT_DOUBLE_EQ(pItem->GetValue().date, DATE(c.stored)) << c.flags;
+    }
 }
