@@ -596,7 +596,7 @@ protected:
     // Ends the edit for a key: a value that does not convert beeps and keeps the editor.
     void EndEditByKey(DWORD dwReason, BOOL bUpdateData);
     // The editor lost the focus to a window outside the grid's in-place controls.
-    void EndEditOnFocusLoss(CWnd* pWndRestore, CWnd* pNewWnd);
+    void EndEditOnFocusLoss(CWnd* pWndRestore);
     BOOL IsInplaceChild(HWND hWnd) const;
     CZUVIGridRow* GetEditedRow() const;
     afx_msg void OnComboSelEndOk();

@@ -528,7 +528,7 @@ BOOL CZUVIGridCtrl::IsInplaceChild(HWND hWnd) const
     return hWnd != nullptr && hWnd != GetSafeHwnd() && ::IsChild(GetSafeHwnd(), hWnd);
 }
 
-void CZUVIGridCtrl::EndEditOnFocusLoss(CWnd* pWndRestore, CWnd*)
+void CZUVIGridCtrl::EndEditOnFocusLoss(CWnd* pWndRestore)
 {
     m_dwEndEditReason = kEndFocusLost;
     if (!EndEditItem(TRUE) && pWndRestore != nullptr && pWndRestore->GetSafeHwnd() != nullptr)
@@ -550,7 +550,7 @@ void CZUVIGridCtrl::OnEditKillFocus()
     // The item may keep its edit while the focus is in a popup of its own.
     if (!pRow->OnEditItem() || !pItem->OnKillFocus(pNewWnd))
         return;
-    EndEditOnFocusLoss(pItem->GetInPlaceWnd(), pNewWnd);
+    EndEditOnFocusLoss(pItem->GetInPlaceWnd());
 }
 
 void CZUVIGridCtrl::OnComboKillFocus()
@@ -566,7 +566,7 @@ void CZUVIGridCtrl::OnComboKillFocus()
         return;
     if (!pRow->OnEditItem())
         return;
-    EndEditOnFocusLoss(pItem->GetComboWnd(), pNewWnd);
+    EndEditOnFocusLoss(pItem->GetComboWnd());
 }
 
 void CZUVIGridCtrl::OnDateTimeKillFocus()
@@ -580,7 +580,7 @@ void CZUVIGridCtrl::OnDateTimeKillFocus()
     if (pNewWnd != nullptr && pNewWnd->GetParent() != nullptr &&
         ::IsChild(pNewWnd->GetSafeHwnd(), pDateTime->GetSafeHwnd()))
         return;
-    EndEditOnFocusLoss(pDateTime, pNewWnd);
+    EndEditOnFocusLoss(pDateTime);
 }
 
 // --- combo box ---------------------------------------------------------------------------------------

@@ -384,6 +384,15 @@ void CZUVIGridCtrl::OnKillFocus(CWnd* pNewWnd)
     // The editor and its drop-downs are the grid's own windows: the grid keeps its focus look.
     if (pNewWnd != nullptr && ::IsChild(GetSafeHwnd(), pNewWnd->GetSafeHwnd()))
         return;
+    // The current cell may keep its edit while the focus is in a popup of its own.
+    CZUVIGridItem* pItem = GetCurSelItem();
+    if (pItem != nullptr && !pItem->OnKillFocus(pNewWnd))
+        return;
+    if (GetEditedRow() != nullptr)
+    {
+        m_dwEndEditReason = kEndFocusLost;
+        EndEditItem(FALSE);
+    }
     SetFocused(FALSE);
     if (InvalidateSelection() && !m_bNoUpdateWindow)
         UpdateWindow();

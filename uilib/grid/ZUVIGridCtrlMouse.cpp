@@ -424,6 +424,11 @@ void CZUVIGridCtrl::OnCancelMode()
         ::ReleaseCapture();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
+    if (GetEditedRow() != nullptr)
+    {
+        m_dwEndEditReason = kEndCancelMode;
+        EndEditItem(FALSE);
+    }
 }
 
 void CZUVIGridCtrl::OnMouseLeave()

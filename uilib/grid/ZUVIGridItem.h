@@ -260,8 +260,8 @@ protected:
     CString GetEditedText() const;
     void AttachOptionsToCombo();
     void PlaceCombo(const CRect& rectEdit);
-    // The option after the editor's text (the first after the last) whose first character matches
-    // nChar, or any option when nChar is 0; -1 when there is none.
+    // The option after the editor's text (the first after the last) whose first character matches;
+    // -1 when there is none.
     int FindNextOption(TCHAR chFirst) const;
     void SetEditorTextAndStore(const CString& strText);
     void EndEditAndReleaseCapture();

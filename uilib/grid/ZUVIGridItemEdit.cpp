@@ -428,7 +428,7 @@ int CZUVIGridItem::FindNextOption(TCHAR chFirst) const
     {
         const int nIndex = (nCurrent + nStep + nCount) % nCount;
         const CString strOption = GetOption(nIndex);
-        if (chFirst == 0 || (!strOption.IsEmpty() && ::towupper(strOption[0]) == ::towupper(chFirst)))
+        if (!strOption.IsEmpty() && ::towupper(strOption[0]) == ::towupper(chFirst))
             return nIndex;
     }
     return -1;

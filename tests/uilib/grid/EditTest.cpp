@@ -455,3 +455,23 @@ TEST_F(EditTest, ACheckCellTogglesByClickAndBySpace)
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 3u);
     EXPECT_EQ(pCheck->GetInPlaceWnd(), nullptr);
 }
+
+TEST_F(EditTest, FocusLeavingTheEditorStoresTheValueOrComesBackWhenItIsRefused)
+{
+    CZUVIGridItem* pItem = Replace(0, new CZUVIGridItem(COleVariant(BYTE(1))));
+    CWnd* pEditor = OpenEditor(0);
+    ASSERT_NE(pEditor, nullptr);
+    TypeOver(pEditor, L"300");
+    m_host.SetFocus();
+    PumpFor(50);
+    EXPECT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    EXPECT_EQ(::GetFocus(), pEditor->GetSafeHwnd());
+    EXPECT_EQ(pItem->GetValue().bVal, 1);
+
+    TypeOver(pEditor, L"42");
+    m_host.SetFocus();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(pItem->GetValue().bVal, 42);
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kEndFocusLost));
+    EXPECT_NE(::GetCapture(), m_grid.GetSafeHwnd());
+}
