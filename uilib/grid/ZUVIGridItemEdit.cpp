@@ -128,7 +128,7 @@ BOOL CZUVIGridItem::OnEdit(LPPOINT)
 void CZUVIGridItem::AttachOptionsToCombo()
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    CRect rectCombo = m_Rect;
+    CRect rectCombo = IsMerged() ? GetMergedRect() : m_Rect;
     CRect rectEdit;
     GetInPlaceWnd()->GetWindowRect(rectEdit);
     pGrid->ScreenToClient(rectEdit);
@@ -152,7 +152,7 @@ void CZUVIGridItem::PlaceCombo(const CRect& rectCombo)
 {
     CRect rectClosed;
     GetComboWnd()->GetWindowRect(rectClosed);
-    const int nTop = m_Rect.bottom + 1 - rectClosed.Height();
+    const int nTop = rectCombo.bottom + 1 - rectClosed.Height();
     GetComboWnd()->SetWindowPos(nullptr, rectCombo.left, nTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -207,6 +207,11 @@ TEST_F(EditTest, EnterInTheDroppedListTakesTheOptionAndASecondEnterEndsTheEdit)
     EXPECT_EQ(pCombo->GetDlgCtrlID(), int(CZUVIGridCtrl::kInplaceComboId));
     EXPECT_EQ(pCombo->GetCount(), 3);
     EXPECT_FALSE(pCombo->IsWindowVisible());
+    // The closed box sits above the cell's bottom edge, so that its list drops right under the cell.
+    CRect rectCombo;
+    pCombo->GetWindowRect(rectCombo);
+    m_grid.ScreenToClient(rectCombo);
+    EXPECT_EQ(rectCombo.bottom, pItem->GetRect().bottom + 1);
 
     SendKeys({VK_F4});
     ASSERT_TRUE(PumpUntil([&] { return pCombo->GetDroppedState() != FALSE; }));
