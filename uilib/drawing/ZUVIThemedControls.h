@@ -17,6 +17,7 @@ class CZUVIChartColors;
 class CZUVICircularGaugeColors;
 class CZUVIComboBox;
 class CZUVIEdit;
+class CZUVIGridColorSet;
 class CZUVIGridColors;
 class CZUVIGridCtrl;
 class CZUVIGridItem;

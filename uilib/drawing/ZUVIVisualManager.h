@@ -441,9 +441,9 @@ public:
     virtual COLORREF GetGridExtraColor();
     virtual COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                                    BOOL bSecond);
-    virtual void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors, COLORREF clrBase);
+    virtual void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase);
     virtual void OnFillSolidColorRect(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue);
-    virtual void OnFillColorPairRect(CWnd* pWnd, CDC* pDC, CRect rect, CZUVIGridColors& colors, BOOL bValue);
+    virtual void OnFillColorPairRect(CWnd* pWnd, CDC* pDC, CRect rect, CZUVIGridColorSet& colors, BOOL bValue);
     virtual void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect);
     virtual void OnDrawItemTextInWindowFont(CWnd* pWnd, CDC* pDC, CZUVIGridItem* pItem, const CString& text,
                                             BOOL bState);

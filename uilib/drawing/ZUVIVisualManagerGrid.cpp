@@ -338,7 +338,7 @@ COLORREF CZUVIVisualManager::OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid,
     return m_clrHighlightBorder;
 }
 
-void CZUVIVisualManager::OnFillGridColorSet(CZUVIGridCtrl*, CZUVIGridColors& colors, COLORREF clrBase)
+void CZUVIVisualManager::OnFillGridColorSet(CZUVIGridCtrl*, CZUVIGridColorSet& colors, COLORREF clrBase)
 {
     CZUVIGridCtrl::BuildColorSet(colors, clrBase == kNoColor ? ZUVIGlobalData.windowColor : clrBase);
     colors.m_clrBackground = colors.m_clrBackground2 = ZUVIGlobalData.windowColor;
@@ -355,7 +355,7 @@ void CZUVIVisualManager::OnFillSolidColorRect(CWnd*, CDC* pDC, CRect rect, COLOR
     pDC->FillSolidRect(rect, clrValue);
 }
 
-void CZUVIVisualManager::OnFillColorPairRect(CWnd*, CDC* pDC, CRect rect, CZUVIGridColors& colors, BOOL bValue)
+void CZUVIVisualManager::OnFillColorPairRect(CWnd*, CDC* pDC, CRect rect, CZUVIGridColorSet& colors, BOOL bValue)
 {
     pDC->FillSolidRect(rect, bValue ? colors.m_clrLine : colors.m_clrLineLight);
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+class CDC;
+
 struct ZUVI_GRID_COLOR_DATA
 {
     // One kind of cell: a fill (solid, or a gradient toward the second colour at the angle), its
@@ -15,6 +17,10 @@ struct ZUVI_GRID_COLOR_DATA
         COLORREF m_clrGradient = COLORREF(-1);
         int m_nGradientAngle = 90;
         COLORREF m_clrBorder = COLORREF(-1);
+
+        // Fills the rectangle and frames it unless told not to; FALSE (nothing drawn) without a
+        // background.
+        BOOL Draw(CDC* pDC, const RECT& rect, BOOL bNoBorder = FALSE) const;
     };
 
     COLORREF m_clrBackground = COLORREF(-1);

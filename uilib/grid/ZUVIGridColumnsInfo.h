@@ -70,6 +70,11 @@ public:
     BOOL SetColumnDefaultWidth(int nColumn, int nWidth);
     // The width in pixels as the grid lays it out.
     int GetColumnWidth(int nColumn) const;
+    // The width a column takes in stretch mode, as the layout shares the total width out.
+    BOOL SetStretchedWidth(int nColumn, int nWidth);
+    // The range a column's width may take in stretch mode, where the columns share the total
+    // width; FALSE when the column cannot be resized there (outside stretch mode, fixed-width).
+    BOOL GetColumnWidthLimits(int nColumn, int& nMinWidth, int& nMaxWidth) const;
 
     // --- display order ---
     // Steps a walk over the displayed columns; -1 at the end. Start with nPos 0.

@@ -27,6 +27,11 @@ ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
+ON_WM_SYSCOLORCHANGE()
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIGridCtrl::OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVIGridCtrl::OnSetControlVMMode)
+ON_MESSAGE(WM_SETFONT, &CZUVIGridCtrl::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVIGridCtrl::OnGetFont)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
 ON_CBN_SELENDOK(kInplaceComboId, &CZUVIGridCtrl::OnComboSelEndOk)
@@ -36,6 +41,7 @@ ON_EN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnEditKillFocus)
 ON_BN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnDateTimeKillFocus)
 ON_MESSAGE(kDeliverEndEditMessage, &CZUVIGridCtrl::OnDeliverEndEdit)
 ON_WM_CHAR()
+ON_WM_CTLCOLOR()
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
 ON_WM_SETFOCUS()
@@ -52,6 +58,13 @@ ON_WM_CANCELMODE()
 ON_WM_TIMER()
 ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIGridCtrl::OnUpdateToolTips)
 ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIGridCtrl::OnNeedTipText)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_NCPAINT()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -93,6 +106,11 @@ void CZUVIGridCtrl::InitDefaults()
     m_bClickCheckBoxSelects = TRUE;
     m_bSelectionDrag = TRUE;
 
+    // Colours and fonts
+    m_ColorData = CZUVIGridColors();
+    m_bVisualManagerStyle = FALSE;
+    m_bRefreshOnThemeChange = FALSE;
+
     // Layout
     m_bGroupByBox = FALSE;
     m_bFilterBar = FALSE;
@@ -108,6 +126,8 @@ void CZUVIGridCtrl::InitDefaults()
     m_bLiveColumnResize = TRUE;
 
     // Scrolling and zoom
+    m_nWheelJumpThreshold = 50;
+    m_fWheelRemainder = 0.0f;
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;
@@ -121,6 +141,20 @@ void CZUVIGridCtrl::InitDefaults()
     // Tooltips
     m_bInplaceToolTips = TRUE;
     m_bCustomToolTips = FALSE;
+
+    // Painting
+    m_bGridLines = TRUE;
+    m_bGridItemBorders = TRUE;
+    m_bTreeLines = FALSE;
+    m_bRowCheckBoxes = FALSE;
+    m_bRowMarker = TRUE;
+    m_bLineNumbers = FALSE;
+    m_bSelectAllMarker = TRUE;
+    m_bFullWidthGroup = FALSE;
+    m_bHighlightSorted = FALSE;
+    m_bFillLeftOffset = TRUE;
+    m_nCheckStyle = 0;
+    m_bTrimLeadingBlanks = TRUE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -174,12 +208,18 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
+    InitColors();
     AdjustLayout();
+    UpdateFonts();
+    UpdateGridFonts();
+    AdjustRowHeight();
 }
 
 void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
+    // A layout message still on its way dies with the window; a new window posts afresh.
+    m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
@@ -196,6 +236,8 @@ void CZUVIGridCtrl::OnDestroy()
 void CZUVIGridCtrl::Cleanup()
 {
     m_lstSel.clear();
+    for (CZUVIGridRow* pGroupRow : m_lstGroupRows)
+        DestroyRow(pGroupRow);
     m_lstGroupRows.clear();
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
@@ -204,6 +246,8 @@ void CZUVIGridCtrl::Cleanup()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
     m_nRowsInOrder = 0;
+    CleanUpFonts();
+    CleanUpColors();
 }
 
 // --- factories ---------------------------------------------------------------------------------------
@@ -404,7 +448,7 @@ void CZUVIGridCtrl::OnHeaderChanged()
     NotifyOwner(RUVO_GRID_HEADER_CHANGED, WPARAM(GetDlgCtrlID()), 0);
 }
 
-void CZUVIGridCtrl::BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase)
+void CZUVIGridCtrl::BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase)
 {
     for (COLORREF* pColor : {&colors.m_clrBackground, &colors.m_clrBackground2, &colors.m_clrMarker1,
                              &colors.m_clrMarker2, &colors.m_clrLine, &colors.m_clrLineLight, &colors.m_clrShadow,

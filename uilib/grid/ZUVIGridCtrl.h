@@ -8,7 +8,10 @@
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/grid/ZUVIGridSelection.h"
@@ -23,7 +26,7 @@ class CZUVIInplaceToolTipCtrl;
 class CZUVIScrollBar;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
-class CZUVIGridColors
+class CZUVIGridColorSet
 {
 public:
     COLORREF m_clrBackground = kNoColor;
@@ -68,7 +71,7 @@ public:
 
     // --- the theme's view of the grid ---
     // Fills every colour of the set from the base colour.
-    static void BuildColorSet(CZUVIGridColors& colors, COLORREF clrBase);
+    static void BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase);
     BOOL IsFocused() const { return m_bFocused; }
     void SetFocused(BOOL bFocused) { m_bFocused = bFocused; }
     // Set when the parent is not a dialog: the grid then takes the bar colours instead of the button colours.
@@ -129,8 +132,8 @@ public:
     BOOL IsVirtualMode() const { return m_bVirtualMode; }
 
     // --- columns ---
-    CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
-    const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+    virtual CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
+    virtual const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
     int InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage = -1, BOOL bHideNameWithImage = TRUE);
     virtual void DeleteAllColumns();
     int GetColumnCount(BOOL bVisibleOnly = FALSE) const { return m_Columns.GetColumnCount(bVisibleOnly); }
@@ -269,6 +272,38 @@ public:
     virtual void UpdateToolTip(CPoint point);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Colours and fonts
+    virtual void InitColors();
+    virtual void CleanUpColors();
+    virtual void SetColorTheme(const CZUVIGridColors& theme, BOOL bRedraw = TRUE, BOOL bFullCopy = TRUE);
+    virtual void SetVisualManagerColorTheme(BOOL bFollow, BOOL bRedraw = TRUE, BOOL bRefreshOnThemeChange = FALSE,
+                                            BOOL bRestyleScrollBars = TRUE);
+    void SetScrollBarsVisualStyle(BOOL bThemed);
+    const CZUVIGridColors& GetColorTheme() const { return m_ColorData; }
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    virtual void OnColorThemeChanged();
+    COLORREF GetSortedColumnColor() const { return m_clrSortedColumn; }
+    // TRUE for even row indexes: they take the even rows colours while alternate rows are on.
+    virtual BOOL OnAlternateRow(CZUVIGridRow* pRow);
+    virtual void UpdateFonts();
+    virtual void UpdateGridFonts();
+    virtual void CleanUpFonts();
+    // Selects the font the grid draws with; answers the font it replaced.
+    virtual CFont* SetDCFont(CDC* pDC);
+    CFont* SelectBoldFont(CDC* pDC);
+    CFont* GetBoldFont(BOOL bAllowZoomed = TRUE);
+    CFont* GetUnderlineFont(BOOL bAllowZoomed = TRUE);
+    CFont* GetBoldUnderlineFont(BOOL bAllowZoomed = TRUE);
+    // The font WM_GETFONT answers: zoomed, else the host font, else the library's.
+    HFONT GetGridFont() const;
+    CBrush* GetBackgroundBrush() { return HandleOrNull(m_brBackground); }
+    CBrush* GetGroupBrush() { return HandleOrNull(m_brGroupBackground); }
+    CBrush* GetSelectionBrush() { return HandleOrNull(m_brSelBackground); }
+    CPen& GetHorzLinePen() { return m_penHLine; }
+    CPen& GetVertLinePen() { return m_penVLine; }
+    CPen& GetTreeLinePen() { return m_penTreeLine; }
+    CPen& GetDragMarkerPen() { return m_penDrag; }
+
     // Layout
     // Base row height, row height, group row height and button width from the grid font.
     virtual void SetRowHeight();
@@ -329,6 +364,96 @@ public:
 
     // Scrolling and zoom
     double GetZoomScale() const { return m_dblScale; }
+    // Scrolls so that the row, and the current item's column, are in view.
+    virtual void EnsureVisible(CZUVIGridRow* pRow, BOOL bExpandParents = FALSE);
+    // Column -1 is the first one shown; an index out of range does nothing.
+    void EnsureColumnVisible(int nColumn, CZUVIGridItem* pItem = nullptr);
+    // Scrolls sideways so that the cell from nLeft to nRight shows; TRUE when it scrolled.
+    BOOL ScrollColumnIntoView(int nColumn, int nLeft, int nRight, CZUVIGridItem* pItem = nullptr);
+    // Scrolls a line towards the edge of the list that the point is near while something is dragged.
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // Clamps the scale to the limits; the anchor, relative to the list's corner, keeps its content.
+    void SetZoomScale(double dblScale, BOOL bNotify = TRUE, int xAnchor = 0, int yAnchor = 0);
+    virtual void OnScaleChanged(double dblOldScale);
+    BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
+    BOOL HandleZoomGesture(const CPoint& ptCenter, double dblZoomFactor) override;
+    // Called with the new and the old offset: before a sideways scroll, after a vertical one, after
+    // a sideways one.
+    virtual void SpareHookS(int nNewOffset, int nOldOffset) {}
+    virtual void SpareHookT(int nNewOffset, int nOldOffset) {}
+    virtual void SpareHookU(int nNewOffset, int nOldOffset) {}
+
+    // Painting
+    virtual void OnDraw(CDC* pDC);
+    virtual void OnFillBackground(CDC* pDC, CRect rect);
+    // The row-header column's background.
+    virtual void OnFillLeftOffset(CDC* pDC, CRect rect);
+    virtual void OnDrawList(CDC* pDC);
+    // Draws one row; FALSE once the row starts below the area being painted.
+    virtual BOOL OnDrawItems(CDC* pDC, CZUVIGridRow* pRow);
+    // A row's left indent.
+    virtual void OnFillHeaderBackground(CDC* pDC, CRect rect, CZUVIGridRow* pRow, BOOL bLine);
+    // Hierarchy lines in a row's indent.
+    virtual void OnDrawTreeLines(CDC* pDC, CZUVIGridRow* pRow, CRect rect);
+    void EnableTreeLines(BOOL bEnable = TRUE) { m_bTreeLines = bEnable; }
+    virtual void OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow);
+    virtual void OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, BOOL bSelected, BOOL bPressed);
+    virtual void OnDrawGridTopArea(CDC* pDC);
+    virtual void OnDrawGridBottomArea(CDC* pDC);
+    virtual void OnDrawSelectAllArea(CDC* pDC);
+    virtual void OnDrawHeader(CDC* pDC);
+    virtual void OnFillHeaderItem(CDC* pDC, CRect rect);
+    // One column header's background; column -1 is the filler right of the last column.
+    virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    virtual void DrawHeaderItem(CDC* pDC, CRect rect, CZUVIGridHeaderItemParams& params);
+    // Answers whether the caption was cut off.
+    virtual BOOL DrawHeaderItemText(CDC* pDC, CRect rect, CZUVIGridHeaderItemParams& params);
+    virtual void FillHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part);
+    virtual void DrawHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part);
+    virtual COLORREF OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting);
+    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    virtual void OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part);
+    // Draws a check box or switch aligned in the rectangle, which receives the box drawn.
+    virtual void OnDrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled,
+                                int nHorzAlign = 2, int nVertAlign = 0);
+    virtual void OnDrawExpandBox(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bSelected);
+    virtual BOOL OnDrawItemExtra(CDC* pDC, CZUVIGridItem* pItem, const CString& strText, CRect rect, UINT nFormat);
+    // Draws a cell text, cutting what does not fit; answers whether it did not fit.
+    virtual BOOL DoDrawItemText(CDC* pDC, CString strText, CRect rect, UINT nFormat, CFont* pFont = nullptr,
+                                BOOL bSinglePass = FALSE);
+    virtual UINT OnGetTextFormat(DWORD dwAlign);
+    // Fills a selected item; answers its text colour.
+    virtual COLORREF OnFillSelItem(CDC* pDC, CRect rect, CZUVIGridItem* pItem);
+    void SetImageList(CImageList* pImages) { m_pImages = pImages; }
+    CImageList* GetImageList() const { return m_pImages; }
+    void EnableGridLines(BOOL bEnable = TRUE) { m_bGridLines = bEnable; }
+    BOOL IsGridLinesEnabled() const { return m_bGridLines; }
+    // Off: the list draws whole column lines and one line under each row instead.
+    void EnableGridItemBorders(BOOL bEnable = TRUE) { m_bGridItemBorders = bEnable; }
+    BOOL IsItemBordersEnabled() const { return m_bGridItemBorders; }
+    void EnableLineNumbers(BOOL bEnable = TRUE) { m_bLineNumbers = bEnable; }
+    BOOL IsLineNumbersEnabled() const { return m_bLineNumbers; }
+    BOOL IsRowMarkerEnabled() const { return m_bRowMarker; }
+    BOOL IsRowCheckBoxesEnabled() const { return m_bRowCheckBoxes; }
+    BOOL IsFullWidthGroupStyle() const { return m_bFullWidthGroup; }
+    BOOL IsSortedColumnHighlighted() const { return m_bHighlightSorted; }
+    // 1 draws check boxes as on/off switches.
+    int GetCheckStyle() const { return m_nCheckStyle; }
+    void SetCheckStyle(int nStyle) { m_nCheckStyle = nStyle; }
+    // The hot state of the header part whose border the theme is drawing.
+    BOOL IsHeaderHot() const { return m_bHeaderHot; }
+    COLORREF GetColorScaleBackground() const { return m_clrColorScaleBackground; }
+    void SetColorScaleBackground(COLORREF clr) { m_clrColorScaleBackground = clr; }
+    // The width of the last single-line text drawn, for parts drawn after it.
+    int GetLastTextWidth() const { return m_nLastTextWidth; }
+    // The five state icons cells show when no set of their own is given; loaded on first use.
+    CZUVIToolBarImages* GetDefaultStateIcons();
+    // Puts a merged cell's block on the list drawn after all rows, once per block.
+    void QueueMergedItem(CZUVIGridItem* pItem);
+    // Marks where dropped rows go: before or after the row, or at the list top without one.
+    void ShowInsertMarker(CZUVIGridRow* pDropRow, BOOL bBefore);
+    void HideInsertMarker();
+    virtual void OnDrawDragMarker(CDC* pDC);
 
     // In-place editing
     // Start reasons, set just before an edit starts.
@@ -513,6 +638,38 @@ protected:
     BOOL m_bClickCheckBoxSelects = TRUE;
     BOOL m_bSelectionDrag = TRUE;
 
+    // Colours and fonts
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    static CBrush* HandleOrNull(CBrush& brush) { return brush.GetSafeHandle() != nullptr ? &brush : nullptr; }
+    CFont* GetDefaultFont() const;
+    void ApplyScrollBarColors();
+
+    CZUVIGridColors m_ColorData;
+    BOOL m_bVisualManagerStyle = FALSE;
+    BOOL m_bRefreshOnThemeChange = FALSE;
+    // The scroll bars' look while the theme gives them no colours of their own.
+    int m_nScrollBarStyle = 1;
+    COLORREF m_clrSortedColumn = kNoColor;
+    CBrush m_brBackground;
+    CBrush m_brGroupBackground;
+    CBrush m_brSelBackground;
+    CPen m_penHLine;
+    CPen m_penVLine;
+    CPen m_penTreeLine;
+    CPen m_penDrag;
+    HFONT m_hFont = nullptr;
+    CFont m_fontBold;
+    CFont m_fontUnderline;
+    CFont m_fontBoldUnderline;
+    CFont m_fontScaled;
+    CFont m_fontScaledBold;
+    CFont m_fontScaledUnderline;
+    CFont m_fontScaledBoldUnderline;
+
     // Layout
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
@@ -533,7 +690,6 @@ protected:
     int GetGroupRowCount(BOOL bShownOnly);
     // What rows taller than their nominal height add, when rows may be.
     int GetRowsExtraHeight();
-    int ClampVertOffset(int nOffset) const;
     void AdjustVertScrollBar();
     void AdjustHorzScrollBar();
     void SetBarInfo(CZUVIScrollBar* pBar, int nTotal, int nPage, int nPos);
@@ -583,6 +739,24 @@ protected:
     int m_xTrackLeftLine = -1;
 
     // Scrolling and zoom
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnGetGestureConfig(WPARAM wParam, LPARAM lParam);
+    // The position a thumb code carries: the bar's 32-bit track position, outside wheel scrolling.
+    int GetThumbPos(CZUVIScrollBar* pBar, UINT nPos) const;
+    void ScrollVertTo(int nOffset);
+    void ScrollHorzTo(int nOffset);
+    // Rounds a virtual list's offset to a row boundary, as the layout does.
+    int RoundVirtualOffset(int nOffset) const;
+    // TRUE when the open library popup menu is not the grid's own window chain; the menu is closed
+    // when asked.
+    BOOL IsOutsidePopupMenu(BOOL bClose);
+    // Pans one offset by a drag distance; the part beyond its range is the over-pan.
+    int PanOffset(int nOffset, int nDistance, int nMax, LONG& nOverPan) const;
+
+    int m_nWheelJumpThreshold = 50;
+    float m_fWheelRemainder = 0.0f;
     double m_dblScale = 1.0;
     double m_dblMinScale = 1.0;
     double m_dblMaxScale = 1.0;
@@ -606,6 +780,8 @@ protected:
     afx_msg void OnDateTimeKillFocus();
     afx_msg LRESULT OnDeliverEndEdit(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The editor of the current cell takes the cell's colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     // The editor's selection for the way the edit started.
     void SetEditSelectionFor(DWORD dwReason);
     // A finished edit waiting for its notification; the item is kept alive until then.
@@ -678,6 +854,53 @@ protected:
     BOOL m_bCustomToolTips = FALSE;
     CZUVIGridItemPos m_posLastCustomTip;
     BOOL m_bDescriptionPending = FALSE;
+
+    // Painting
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnNcPaint();
+    void OnFillScrollBarCorner(CDC* pDC, const CRect& rectClient);
+    // The list pass, clipped to the update rectangle within the list and the row header.
+    void DrawListArea(CDC* pDC);
+    // The first row of the laid-out list that reaches below the update rectangle's top.
+    size_t FindFirstVisibleRow() const;
+    void DrawEmptyListText(CDC* pDC, const CString& strText, COLORREF clrText);
+    void DrawColumnLines(CDC* pDC);
+    void DrawMergedItems(CDC* pDC);
+    CRect GetMergedBlockRect(CZUVIGridItem* pItem);
+    void DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    void DrawRowCells(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    // The row is not the last child of its parent.
+    static BOOL HasNextSibling(const CZUVIGridRow* pRow);
+    void DrawColumnHeader(CDC* pDC, const CRect& rect, int nColumn, BOOL bFirst);
+    void DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params);
+    const ZUVI_GRID_COLOR_DATA::ColorData& GetHeaderEntry(BOOL bSelected) const;
+    void DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& part);
+    void DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part, const ZUVI_GRID_COLOR_DATA::ColorData* pEntry);
+
+    BOOL m_bGridLines = TRUE;
+    BOOL m_bGridItemBorders = TRUE;
+    BOOL m_bTreeLines = FALSE;
+    BOOL m_bRowCheckBoxes = FALSE;
+    BOOL m_bRowMarker = TRUE;
+    BOOL m_bLineNumbers = FALSE;
+    BOOL m_bSelectAllMarker = TRUE;
+    BOOL m_bFullWidthGroup = FALSE;
+    BOOL m_bHighlightSorted = FALSE;
+    BOOL m_bFillLeftOffset = TRUE;
+    int m_nCheckStyle = 0;
+    BOOL m_bTrimLeadingBlanks = TRUE;
+    CImageList* m_pImages = nullptr;
+    COLORREF m_clrHeaderBackground = kNoColor;
+    // Valid during one paint only.
+    CRect m_rectUpdate;
+    int m_nPrevIndentRight = 0;
+    COLORREF m_clrColorScaleBackground = kNoColor;
+    int m_nLastTextWidth = 0;
+    BOOL m_bHeaderHot = FALSE;
+    std::vector<CZUVIGridItem*> m_lstMergedItems;
+    CRect m_rectInsertMarker;
+    std::unique_ptr<CZUVIToolBarImages> m_pDefaultStateIcons;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -583,6 +583,19 @@ void CZUVIGridCtrl::OnDateTimeKillFocus()
     EndEditOnFocusLoss(pDateTime);
 }
 
+// --- editor colours ----------------------------------------------------------------------------------
+
+HBRUSH CZUVIGridCtrl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    const HBRUSH hbrDefault = CZUVIWnd::OnCtlColor(pDC, pWnd, nCtlColor);
+    CZUVIGridItem* pItem = GetCurSelItem();
+    if (pItem == nullptr || pWnd == nullptr || pItem->GetInPlaceWnd() == nullptr ||
+        pItem->GetInPlaceWnd()->GetSafeHwnd() != pWnd->GetSafeHwnd())
+        return hbrDefault;
+    const HBRUSH hbrItem = pItem->OnCtlColor(pDC, nCtlColor);
+    return hbrItem != nullptr ? hbrItem : hbrDefault;
+}
+
 // --- combo box ---------------------------------------------------------------------------------------
 
 void CZUVIGridCtrl::OnComboSelEndOk()

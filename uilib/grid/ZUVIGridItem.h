@@ -167,6 +167,39 @@ public:
     virtual CString GetValueTooltip();
     virtual CRect GetTooltipRect();
 
+    // Colours and painting
+    // Border flags.
+    static constexpr DWORD kBorderLeft = 0x1;
+    static constexpr DWORD kBorderTop = 0x2;
+    static constexpr DWORD kBorderRight = 0x4;
+    static constexpr DWORD kBorderBottom = 0x8;
+    // Told after the grid installed another colour theme.
+    virtual void OnColorThemeChanged() {}
+    virtual void OnDrawValue(CDC* pDC, CRect rect);
+    // Draws the image and moves the rectangle's edge past it.
+    virtual void OnDrawIcon(CDC* pDC, CRect& rect);
+    // Draws the state icon of the value and moves the rectangle's left edge past it.
+    virtual void OnDrawStateIcon(CDC* pDC, CRect& rect);
+    // Answers the text colour the fill asks for; -1 leaves it as it is.
+    virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawButton(CDC* pDC, CRect rect);
+    virtual void OnDrawBorders(CDC* pDC, CRect rect);
+    virtual void OnDrawColorScale(CDC* pDC, CRect rect);
+    virtual void OnDrawDataBar(CDC* pDC, CRect rect);
+    // The colour-scale colour of the value; FALSE without a value.
+    virtual BOOL GetColorScaleColor(COLORREF& clr, BOOL bDimSelected);
+    // The border widths (0 or 1) on each side.
+    virtual void OnGetBorders(CRect& rect);
+    virtual DWORD OnGetBorderFlags();
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // The text did not fit when the cell was last painted.
+    BOOL IsValueTruncated() const { return m_bValueTruncated; }
+    // The grid's current item (or merged with it) in an editable grid.
+    BOOL IsCurrent() const;
+    // The room the value text takes in the cell (left-aligned single-line items only); with
+    // bExtendRightOnly only the rectangle's right edge moves.
+    virtual BOOL GetTextExtent(CDC* pDC, CRect& rect, BOOL bExtendRightOnly);
+
     // Layout
     static constexpr DWORD kFlagAlignTop = 0x10;
     static constexpr DWORD kFlagAlignBottom = 0x40;
@@ -177,6 +210,7 @@ public:
     virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
     // The merged range's rectangle; empty when the item is not merged.
     virtual CRect GetMergedRect();
+    void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
 
     // In-place editing
     // Reads the editor's text into the value; FALSE when the text does not convert.
@@ -280,6 +314,14 @@ protected:
     };
     InPlaceState& InPlace();
     std::unique_ptr<InPlaceState> m_pInPlace;
+
+    // Colours and painting
+    // The DrawText format of the value by the column alignment and the item flags.
+    UINT GetTextFormat(DWORD dwFlags);
+    COLORREF FillCurrent(CDC* pDC, CRect rect, CZUVIGridCtrl& grid);
+    COLORREF FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& grid);
+    void DrawDropDownButton(CDC* pDC, CRect rect, BOOL bFollow);
+    unsigned m_bValueTruncated : 1 = FALSE;
 
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.

@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIMaskEdit.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridRow.h"
@@ -16,6 +17,8 @@ constexpr DWORD kEditorPanFlags = 0x18;
 // The combo box's list starts a few pixels left of the editor, under the cell's edge.
 constexpr int kComboLeftOffset = 4;
 constexpr DWORD kComboStyle = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST;
+// A themed list draws its entries itself.
+constexpr DWORD kThemedComboStyle = kComboStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 constexpr DWORD kSpinStyle = WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 constexpr DWORD kWordWrap = 0x200 | 0x400;
 constexpr DWORD kMultiLineEditor = 0x200;
@@ -224,12 +227,16 @@ CComboBox* CZUVIGridItem::CreateCombo(CWnd* pWndParent, CRect rect)
 {
     rect.right = std::max(rect.right, rect.left + GetDropDownWidth());
     rect.bottom = rect.top + GetDropDownListHeight();
+    CZUVIGridCtrl* pGrid = GetOwnerList();
+    const BOOL bThemed = pGrid != nullptr && pGrid->IsVisualManagerStyle();
     auto* pCombo = new CZUVIComboBox;
-    if (!pCombo->Create(kComboStyle, rect, pWndParent, CZUVIGridCtrl::kInplaceComboId))
+    if (!pCombo->Create(bThemed ? kThemedComboStyle : kComboStyle, rect, pWndParent, CZUVIGridCtrl::kInplaceComboId))
     {
         delete pCombo;
         return nullptr;
     }
+    if (bThemed)
+        pCombo->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     return pCombo;
 }
 
@@ -254,6 +261,8 @@ CSpinButtonCtrl* CZUVIGridItem::CreateSpinControl(CRect rectSpin)
     pSpin->SetBuddy(GetInPlaceWnd());
     pSpin->SetWindowPos(nullptr, rectSpin.left, rectSpin.top, rectSpin.Width(), rectSpin.Height(),
                         SWP_NOZORDER | SWP_NOACTIVATE);
+    if (pGrid->IsVisualManagerStyle())
+        pSpin->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     if (m_pSettings != nullptr && (m_pSettings->nSpinMin != 0 || m_pSettings->nSpinMax != 0))
         pSpin->SetRange(m_pSettings->nSpinMin, m_pSettings->nSpinMax);
     return pSpin;

@@ -32,6 +32,11 @@ public:
     BOOL PushChar(UINT nChar) override;
     int GetButtonWidth() override;
 
+    // Painting
+    void OnDrawValue(CDC* pDC, CRect rect) override;
+    // The state the box shows: the boolean as 0 or 1, or the three-state value.
+    int GetDrawnState() const;
+
 protected:
     void Init() override;
     void SetFlags() override;
@@ -76,6 +81,9 @@ public:
     void OnClosePopup();
     // The label shows the current colour at once.
     void RefreshLabel();
+
+    // Painting
+    void OnDrawValue(CDC* pDC, CRect rect) override;
 
     COLORREF m_colorAutomatic = 0;
     CString m_strAutoColor;

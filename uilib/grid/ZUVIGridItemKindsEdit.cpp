@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIMaskEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -425,8 +426,12 @@ CWnd* CZUVIGridDateTimeItem::CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFor
     DATE date = 0;
     ReadDate(m_varValue, date);
     pEditor->SetDate(COleDateTime(date));
-    pEditor->SetTextColor(ZUVIGlobalData.windowTextColor, FALSE);
-    pEditor->SetBackgroundColor(ZUVIGlobalData.windowColor, FALSE);
+    if (pGrid->IsVisualManagerStyle())
+        pEditor->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    const CZUVIGridColors& colors = pGrid->GetColorTheme();
+    pEditor->SetTextColor(colors.m_clrText != kNoColor ? colors.m_clrText : ZUVIGlobalData.windowTextColor, FALSE);
+    pEditor->SetBackgroundColor(
+        colors.m_clrBackground != kNoColor ? colors.m_clrBackground : ZUVIGlobalData.windowColor, FALSE);
     pEditor->ShowWindow(SW_SHOW);
     // The control shows the value itself.
     bDefaultFormat = FALSE;

@@ -138,6 +138,19 @@ public:
     virtual CString GetNameTooltip();
     virtual void GetNameTooltipRect(CRect& rect);
 
+    // Painting
+    // Draws the cells inside the row's clip rectangle.
+    virtual void OnDrawItems(CDC* pDC, CRect rectClip);
+    virtual void OnDrawName(CDC* pDC, CRect rect);
+    virtual void OnDrawExpandBox(CDC* pDC, CRect rect);
+    virtual void OnDrawRowMarker(CDC* pDC, CRect rect);
+    virtual void OnDrawRowExtra(CDC* pDC, CRect rect) {}
+    // TRUE lets a row draw its name area itself through OnDrawRowExtra.
+    virtual BOOL IsExtendedRowDrawing() { return FALSE; }
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // Repaints the row from the row header's left edge.
+    void Redraw();
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
     // Receives the row's old rectangle after each repositioning or shift.
@@ -206,6 +219,7 @@ public:
 
     CString GetName() override { return m_strCaption; }
     BOOL HasCheckBox() const override { return FALSE; }
+    void OnDrawName(CDC* pDC, CRect rect) override;
 
 protected:
     CString m_strCaption;

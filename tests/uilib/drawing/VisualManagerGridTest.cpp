@@ -227,7 +227,7 @@ TEST_F(VisualManagerGridTest, ClassicColumnHeaderItemIsADoubleRaisedFrame)
 
 TEST_F(VisualManagerGridTest, ColourSetAndColourPair)
 {
-    CZUVIGridColors colors;
+    CZUVIGridColorSet colors;
     m_theme.m_nPopupShadowValue = 40;
     m_theme.OnFillGridColorSet(nullptr, colors, RGB(9, 9, 9));
     EXPECT_EQ(colors.m_clrBackground, g.windowColor);

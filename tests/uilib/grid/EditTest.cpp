@@ -480,3 +480,20 @@ TEST_F(EditTest, FocusLeavingTheEditorStoresTheValueOrComesBackWhenItIsRefused)
     EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kEndFocusLost));
     EXPECT_NE(::GetCapture(), m_grid.GetSafeHwnd());
 }
+
+TEST_F(EditTest, AGridThatFollowsTheThemeThemesItsListAndSpin)
+{
+    m_grid.SetVisualManagerColorTheme(TRUE, FALSE);
+    ASSERT_TRUE(m_grid.IsVisualManagerStyle());
+    auto* pItem = static_cast<OptionItem*>(
+        Replace(1, new OptionItem(COleVariant(long(2)), CZUVIGridItem::kFlagDropDown | CZUVIGridItem::kFlagSpin)));
+    pItem->AddOption(L"2");
+    ASSERT_NE(OpenEditor(1), nullptr);
+    auto* pCombo = DYNAMIC_DOWNCAST(CZUVIComboBox, pItem->GetComboWnd());
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_TRUE((pCombo->GetStyle() & CBS_OWNERDRAWFIXED) != 0);
+    EXPECT_TRUE(pCombo->IsVisualManagerStyle());
+    auto* pSpin = DYNAMIC_DOWNCAST(CZUVISpinButtonCtrl, pItem->GetSpinWnd());
+    ASSERT_NE(pSpin, nullptr);
+    EXPECT_TRUE(pSpin->IsVisualManagerStyle());
+}

@@ -139,9 +139,16 @@ TEST(GridRows, CollapsingTakesTheChildrensExtraLinesOff)
     EXPECT_TRUE(pEmpty->IsExpanded());
     EXPECT_EQ(pEmpty->expandCalls, 0);
 
+    // A child added while its parent is collapsed counts once it shows.
+    pParent->Expand(FALSE);
+    ASSERT_TRUE(pParent->AddSubRow(tree.Leaf(5, 2), FALSE));
+    EXPECT_EQ(grid.GetExtraLinesTotal(), 1);
+    pParent->Expand(TRUE);
+    EXPECT_EQ(grid.GetExtraLinesTotal(), 6);
+
     // Rows that go take their lines with them, collapsed or not.
     pParent->Expand(FALSE);
-    EXPECT_EQ(grid.RemoveRow(0, FALSE), 4);
+    EXPECT_EQ(grid.RemoveRow(0, FALSE), 5);
     EXPECT_EQ(grid.GetExtraLinesTotal(), 1);
     grid.RemoveAll();
     EXPECT_EQ(grid.GetExtraLinesTotal(), 0);
@@ -305,4 +312,30 @@ TEST(GridRows, RowTextsAndNames)
     CZUVIGridRow* pLoose = tree.Leaf(5);
     EXPECT_FALSE(pCaption->AddSubRow(pLoose, FALSE));
     grid.DestroyRow(pLoose);
+}
+
+TEST(GridRows, ShiftingLeavesFrozenColumnsOnSidewaysScrolls)
+{
+    CZUVIGridCtrl grid;
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        grid.InsertColumn(nColumn, L"c", 100);
+    CZUVIGridRow* pRow = grid.CreateRow(2);
+    grid.AddRow(pRow, FALSE);
+    CZUVIGridRow* pHidden = grid.CreateRow(2);
+    grid.AddRow(pHidden, FALSE);
+    const CRect frozenCell(0, 0, 100, 20);
+    const CRect scrolledCell(100, 0, 200, 20);
+    pRow->GetItem(0)->SetRects(frozenCell, frozenCell);
+    pRow->GetItem(1)->SetRects(scrolledCell, scrolledCell);
+    grid.GetColumnsInfo().SetFrozenColumnCount(1);
+
+    grid.ShiftRows(-10, 0);
+    EXPECT_EQ(pRow->GetItem(0)->GetRect(), frozenCell);
+    EXPECT_EQ(pRow->GetItem(1)->GetRect(), CRect(90, 0, 190, 20));
+    grid.ShiftRows(0, 5);
+    EXPECT_EQ(pRow->GetItem(0)->GetRect(), CRect(0, 5, 100, 25));
+    EXPECT_EQ(pRow->GetItem(1)->GetRect(), CRect(90, 5, 190, 25));
+    // Cells without a place stay without one.
+    EXPECT_TRUE(pHidden->GetItem(0)->GetRect().IsRectEmpty());
+    EXPECT_TRUE(pHidden->GetRect().IsRectEmpty());
 }

@@ -127,6 +127,13 @@ private:
     }
 };
 
+// Two colours whose channels differ by at most the tolerance.
+inline bool Near(COLORREF a, COLORREF b, int nTolerance = 8)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= nTolerance && std::abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
+}
+
 // The layout messages waiting for the grid, taken off its queue.
 inline int TakeLayoutMessages(const CWnd& grid)
 {
@@ -287,4 +294,35 @@ protected:
 };
 
 using SelectionFixture = SelectionFixtureOf<CSelectionGrid>;
+
+// A grid whose layout and scroll settings the tests set directly, and that counts its scrolls.
+class CLayoutGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_bFilterBar;
+    using CZUVIGridCtrl::m_bGroupByBox;
+    using CZUVIGridCtrl::m_bHeader;
+    using CZUVIGridCtrl::m_bHorzScrollBarAlways;
+    using CZUVIGridCtrl::m_bVirtualMode;
+    using CZUVIGridCtrl::m_dblMaxScale;
+    using CZUVIGridCtrl::m_dblMinScale;
+    using CZUVIGridCtrl::m_dwRowHeaderFlags;
+    using CZUVIGridCtrl::m_nGridBottomAreaHeight;
+    using CZUVIGridCtrl::m_nGridTopAreaHeight;
+    using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
+    using CZUVIGridCtrl::m_nHorzScrollOffset;
+    using CZUVIGridCtrl::m_nRowHeightConfigured;
+    using CZUVIGridCtrl::m_nVertScrollOffset;
+    using CZUVIGridCtrl::m_nWheelJumpThreshold;
+    using CZUVIGridCtrl::m_pSelItem;
+    using CZUVIGridCtrl::m_pSelRow;
+
+    BOOL IsSingleLineRows() const override { return m_bSingleLineRows; }
+    void SpareHookT(int, int) override { ++m_nVertScrolls; }
+    void SpareHookU(int, int) override { ++m_nHorzScrolls; }
+
+    BOOL m_bSingleLineRows = TRUE;
+    int m_nVertScrolls = 0;
+    int m_nHorzScrolls = 0;
+};
 }  // namespace gridtest

@@ -1,0 +1,611 @@
+// The grid's painting, read back as pixels: cells of every kind, alternate rows, the selected and
+// current cells, grid lines, the empty-list text, the header with its sort mark, row numbers, what
+// a paint leaves in the device context and the GDI, and that a paint visits only the visible rows.
+
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/grid/ZUVIGridItemKinds.h"
+
+namespace grid_paint_test
+{
+using namespace gridtest;
+
+constexpr COLORREF kRed = RGB(220, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 220);
+constexpr COLORREF kEven = RGB(200, 240, 200);
+constexpr COLORREF kOdd = RGB(240, 220, 180);
+constexpr COLORREF kSelection = RGB(40, 60, 160);
+constexpr COLORREF kHeader = RGB(230, 230, 250);
+
+// A white 24-bit canvas the size of the grid's client area, painted by the grid's OnDraw.
+class Canvas
+{
+public:
+    explicit Canvas(CZUVIGridCtrl& grid)
+    {
+        grid.GetClientRect(m_rect);
+        CClientDC screen(nullptr);
+        m_dc.CreateCompatibleDC(&screen);
+        m_bitmap.CreateCompatibleBitmap(&screen, m_rect.Width(), m_rect.Height());
+        m_pOld = m_dc.SelectObject(&m_bitmap);
+        m_dc.FillSolidRect(m_rect, RGB(255, 255, 255));
+    }
+    ~Canvas() { m_dc.SelectObject(m_pOld); }
+    CDC& Dc() { return m_dc; }
+    COLORREF Pixel(CPoint point) { return m_dc.GetPixel(point); }
+
+    int Count(const CRect& rect, const std::function<bool(COLORREF)>& match)
+    {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                n += match(m_dc.GetPixel(x, y));
+        return n;
+    }
+    int CountColor(const CRect& rect, COLORREF clr)
+    {
+        return Count(rect, [clr](COLORREF c) { return c == clr; });
+    }
+    // Pixels much darker than the background: text, marks, frames.
+    int CountDark(const CRect& rect)
+    {
+        return Count(rect, [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300; });
+    }
+    // Pixels with red well above green and blue: red text, even when smoothed.
+    int CountReddish(const CRect& rect)
+    {
+        return Count(rect, [](COLORREF c) { return GetRValue(c) - std::max(GetGValue(c), GetBValue(c)) >= 60; });
+    }
+
+private:
+    CRect m_rect;
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_pOld = nullptr;
+};
+
+int CountDifferent(Canvas& first, Canvas& second, const CRect& rect)
+{
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            n += first.Pixel(CPoint(x, y)) != second.Pixel(CPoint(x, y));
+    return n;
+}
+
+// An item the test can mark selected, as the selection would.
+class MarkableItem : public CZUVIGridItem
+{
+public:
+    explicit MarkableItem(const CString& strText) : CZUVIGridItem(COleVariant(strText)) {}
+    void MarkSelected() { m_bSelected = TRUE; }
+};
+
+// An item that counts its paintings.
+class CountingItem : public CZUVIGridItem
+{
+public:
+    explicit CountingItem(const CString& strText) : CZUVIGridItem(COleVariant(strText)) {}
+    void OnDrawValue(CDC* pDC, CRect rect) override
+    {
+        ++nDrawn;
+        rectDrawn = rect;
+        CZUVIGridItem::OnDrawValue(pDC, rect);
+    }
+    int nDrawn = 0;
+    CRect rectDrawn;
+};
+
+// A grid that counts the rows a paint visits.
+class CountingGrid : public CZUVIGridCtrl
+{
+public:
+    BOOL OnDrawItems(CDC* pDC, CZUVIGridRow* pRow) override
+    {
+        if (nRowsVisited++ == 0)
+            nFirstRowVisited = pRow->GetRowId();
+        return CZUVIGridCtrl::OnDrawItems(pDC, pRow);
+    }
+    // Scrolls the list as the scroll bar would.
+    void ScrollTo(int nOffset)
+    {
+        m_nVertScrollOffset = nOffset;
+        AdjustLayout();
+    }
+    int nRowsVisited = 0;
+    int nFirstRowVisited = -1;
+};
+
+class GridPaintTest : public GridFixture
+{
+protected:
+    // Lays the grid out with rows as wide as their columns.
+    void Layout()
+    {
+        int nTotal = m_grid.GetGroupIndent() + m_grid.GetExpandColumnWidth();
+        for (int nColumn = 0; nColumn < m_grid.GetColumnCount(); ++nColumn)
+            nTotal += m_grid.GetColumnsInfo().GetColumnWidth(nColumn);
+        m_grid.GetColumnsInfo().SetTotalWidth(nTotal);
+        m_grid.AdjustLayout();
+    }
+    void Paint(Canvas& canvas, CZUVIGridCtrl& grid) { grid.OnDraw(&canvas.Dc()); }
+
+    // A theme with plain colours the pixels can be checked against.
+    static CZUVIGridColors PlainTheme()
+    {
+        CZUVIGridColors theme;
+        theme.m_clrBackground = RGB(255, 255, 255);
+        theme.m_clrText = kRed;
+        theme.m_clrHorzLine = kBlue;
+        theme.m_clrVertLine = kBlue;
+        return theme;
+    }
+
+    CountingGrid m_grid;
+};
+}  // namespace grid_paint_test
+
+using namespace grid_paint_test;
+
+TEST_F(GridPaintTest, ItemsOfEveryKindAreDrawn)
+{
+    CreateGrid(m_grid, 4);
+    m_grid.SetColorTheme(PlainTheme());
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"WWWWWW"});
+    auto* pCheck = new CZUVIGridCheckItem(TRUE);
+    auto* pUnchecked = new CZUVIGridCheckItem(FALSE);
+    auto* pColor = new CZUVIGridColorItem;
+    pColor->m_colorAutomatic = RGB(0, 160, 0);
+    ASSERT_TRUE(pRow->ReplaceItem(1, pCheck));
+    ASSERT_TRUE(pRow->ReplaceItem(2, pUnchecked));
+    ASSERT_TRUE(pRow->ReplaceItem(3, pColor));
+    Layout();
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    EXPECT_GT(canvas.CountReddish(pRow->GetItem(0)->GetRect()), 10) << "text";
+
+    // The colour box shows the automatic colour while the colour is automatic.
+    const CRect rectColor = pColor->GetRect();
+    const CPoint ptBox(rectColor.left + rectColor.Height() / 2, rectColor.CenterPoint().y);
+    EXPECT_EQ(canvas.Pixel(ptBox), RGB(0, 160, 0));
+
+    // A checked box carries a mark the unchecked one lacks.
+    CRect rectChecked = pCheck->GetRect();
+    CRect rectUnchecked = pUnchecked->GetRect();
+    rectChecked.DeflateRect(2, 2);
+    rectUnchecked.DeflateRect(2, 2);
+    EXPECT_GT(canvas.Count(rectUnchecked, [](COLORREF c) { return c != RGB(255, 255, 255); }), 8) << "the box's frame";
+    EXPECT_GT(canvas.CountDark(rectChecked), canvas.CountDark(rectUnchecked) + 3);
+}
+
+TEST_F(GridPaintTest, AlternateRowsTakeTheEvenAndOddEntries)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrBackground = kNoColor;
+    theme.m_EvenColors.m_clrBackground = kEven;
+    theme.m_OddColors.m_clrBackground = kOdd;
+    m_grid.SetColorTheme(theme);
+    std::vector<CZUVIGridRow*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(AddTextRow(m_grid, {L""}));
+    Layout();
+
+    struct Case
+    {
+        BOOL bAlternate;
+        COLORREF clrRows[3];
+    };
+    const COLORREF clrPlain = ZUVIGlobalData.windowColor;
+    const Case cases[] = {{TRUE, {kEven, kOdd, kEven}}, {FALSE, {clrPlain, clrPlain, clrPlain}}};
+    for (const Case& c : cases)
+    {
+        m_grid.EnableAlternateRows(c.bAlternate);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            const CPoint point = rows[i]->GetItem(1)->GetRect().CenterPoint();
+            EXPECT_EQ(canvas.Pixel(point), c.clrRows[i]) << "row " << i << " alternate " << c.bAlternate;
+        }
+    }
+}
+
+TEST_F(GridPaintTest, SelectedItemsTakeTheSelectionEntry)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_SelColors.m_clrBackground = kSelection;
+    theme.m_SelColors.m_clrText = RGB(255, 255, 255);
+    m_grid.SetColorTheme(theme);
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"", L""});
+    auto* pItem = new MarkableItem(L"");
+    ASSERT_TRUE(pRow->ReplaceItem(1, pItem));
+    pItem->MarkSelected();
+    Layout();
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    EXPECT_EQ(canvas.Pixel(pItem->GetRect().CenterPoint()), kSelection);
+    EXPECT_EQ(canvas.Pixel(pRow->GetItem(0)->GetRect().CenterPoint()), RGB(255, 255, 255));
+}
+
+TEST_F(GridPaintTest, GridLinesFollowTheOptions)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    for (int i = 0; i < 3; ++i)
+        AddTextRow(m_grid, {L""});
+    Layout();
+    const CRect rectList = m_grid.GetListRect();
+
+    struct Case
+    {
+        BOOL bLines;
+        BOOL bItemBorders;
+        bool bDrawn;
+    };
+    const Case cases[] = {{TRUE, TRUE, true}, {TRUE, FALSE, true}, {FALSE, TRUE, false}, {FALSE, FALSE, false}};
+    for (const Case& c : cases)
+    {
+        m_grid.EnableGridLines(c.bLines);
+        m_grid.EnableGridItemBorders(c.bItemBorders);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        EXPECT_EQ(canvas.CountColor(rectList, kBlue) > 20, c.bDrawn)
+            << "lines " << c.bLines << " item borders " << c.bItemBorders;
+    }
+}
+
+TEST_F(GridPaintTest, EmptyListShowsItsText)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    Layout();
+    const CRect rectList = m_grid.GetListRect();
+    for (const CString& strText : {CString(L"Nothing to show"), CString()})
+    {
+        m_grid.SetEmptyListText(strText);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        EXPECT_EQ(canvas.CountReddish(rectList) > 10, !strText.IsEmpty()) << CStringA(strText).GetString();
+    }
+}
+
+TEST_F(GridPaintTest, HeaderShowsCaptionsAndTheSortMark)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    m_grid.SetColorTheme(theme);
+    Layout();
+    const CRect rectHeader = m_grid.GetHeaderRect();
+    ASSERT_FALSE(rectHeader.IsRectEmpty());
+    // The right part of the first column, where the sort mark goes.
+    const int nFirstRight = rectHeader.left + m_grid.GetGroupIndent() + m_grid.GetExpandColumnWidth() + 100;
+    const CRect rectMark(nFirstRight - rectHeader.Height(), rectHeader.top, nFirstRight, rectHeader.bottom);
+
+    Canvas unsorted(m_grid);
+    Paint(unsorted, m_grid);
+    EXPECT_GT(unsorted.CountDark(CRect(rectHeader.left, rectHeader.top, rectHeader.left + 60, rectHeader.bottom)), 10)
+        << "caption";
+
+    m_grid.GetColumnsInfo().SetSortColumn(0, TRUE);
+    Canvas sorted(m_grid);
+    Paint(sorted, m_grid);
+    EXPECT_GT(CountDifferent(sorted, unsorted, rectMark), 3) << "the sort mark";
+    EXPECT_EQ(
+        CountDifferent(sorted, unsorted, CRect(rectHeader.left, rectHeader.top, rectMark.left - 2, rectHeader.bottom)),
+        0);
+
+    // With the theme's header entry the header takes its colours and not the theme object's.
+    theme.m_HeaderColors.m_clrBackground = kHeader;
+    m_grid.SetColorTheme(theme);
+    Canvas entry(m_grid);
+    Paint(entry, m_grid);
+    EXPECT_EQ(entry.Pixel(CPoint(rectHeader.left + 50, rectHeader.top + 2)), kHeader);
+}
+
+TEST_F(GridPaintTest, RowHeaderShowsLineNumbers)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_HeaderColors.m_clrText = kRed;
+    m_grid.SetColorTheme(theme);
+    m_grid.EnableRowHeader(TRUE, DWORD(-1), 50);
+    std::vector<CZUVIGridRow*> rows;
+    for (int i = 0; i < 2; ++i)
+        rows.push_back(AddTextRow(m_grid, {L""}));
+    Layout();
+    const CRect rectRowHeader = m_grid.GetRowHeaderRect();
+    ASSERT_FALSE(rectRowHeader.IsRectEmpty());
+
+    for (BOOL bNumbers : {TRUE, FALSE})
+    {
+        m_grid.EnableLineNumbers(bNumbers);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        const CRect rectRow = rows[1]->GetRect();
+        const CRect rectCell(rectRowHeader.left, rectRow.top, rectRowHeader.right, rectRow.bottom);
+        EXPECT_EQ(canvas.CountReddish(rectCell) > 3, bNumbers != FALSE) << "numbers " << bNumbers;
+    }
+}
+
+TEST_F(GridPaintTest, PaintRestoresTheDcAndLeavesNoGdiObjects)
+{
+    CreateGrid(m_grid, 3);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_SelColors.m_clrBackground = kSelection;
+    theme.m_EvenColors.m_clrBackground = kEven;
+    m_grid.SetColorTheme(theme);
+    m_grid.EnableRowHeader(TRUE, DWORD(-1), 50);
+    m_grid.EnableLineNumbers(TRUE);
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"a", L"b", L"c"});
+    pRow->ReplaceItem(1, new CZUVIGridCheckItem(TRUE));
+    pRow->ReplaceItem(2, new CZUVIGridColorItem);
+    m_grid.GetColumnsInfo().SetSortColumn(0, FALSE);
+    Layout();
+
+    Canvas canvas(m_grid);
+    {
+        DcStateCheckAtEnd check(canvas.Dc().GetSafeHdc());
+        Paint(canvas, m_grid);
+    }
+    EXPECT_LE(GdiObjectsLeftBehind([&] { Paint(canvas, m_grid); }), 0);
+}
+
+TEST_F(GridPaintTest, PaintVisitsOnlyTheVisibleRows)
+{
+    CreateGrid(m_grid, 1);
+    for (int i = 0; i < 5000; ++i)
+        AddTextRow(m_grid, {L"row"});
+    Layout();
+    const int nPageRows = m_grid.GetListRect().Height() / std::max(1, m_grid.GetRowHeight()) + 2;
+    ASSERT_GT(nPageRows, 2);
+
+    m_grid.nRowsVisited = 0;
+    Canvas top(m_grid);
+    Paint(top, m_grid);
+    EXPECT_GT(m_grid.nRowsVisited, 0);
+    EXPECT_LE(m_grid.nRowsVisited, nPageRows + 1);
+
+    // Scrolled far down, the paint starts at the first visible row, not at row 0.
+    m_grid.ScrollTo(3000 * m_grid.GetRowHeight());
+    ASSERT_EQ(m_grid.GetVertScrollOffset(), 3000 * m_grid.GetRowHeight());
+    m_grid.nRowsVisited = 0;
+    Canvas middle(m_grid);
+    Paint(middle, m_grid);
+    EXPECT_EQ(m_grid.nFirstRowVisited, 3000);
+    EXPECT_LE(m_grid.nRowsVisited, nPageRows + 1);
+}
+
+TEST_F(GridPaintTest, WindowPaintsThroughTheScreen)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrBackground = RGB(250, 250, 200);
+    m_grid.SetColorTheme(theme);
+    Layout();
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(30);
+    const CRect rectList = m_grid.GetListRect();
+    EXPECT_EQ(editstest::ClientPixel(m_grid, CPoint(rectList.left + 10, rectList.bottom - 5)), RGB(250, 250, 200));
+}
+
+TEST_F(GridPaintTest, ColourScaleRunsFromLowThroughMiddleToHigh)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    struct Case
+    {
+        int nValue;
+        COLORREF clrExpected;
+    };
+    const Case cases[] = {
+        {0, RGB(250, 149, 150)}, {50, RGB(255, 235, 132)}, {100, RGB(99, 190, 123)}, {120, RGB(99, 190, 123)}};
+    for (const Case& c : cases)
+    {
+        pItem->SetVisualValues(-1, c.nValue, -1);
+        COLORREF clr = kNoColor;
+        ASSERT_TRUE(pItem->GetColorScaleColor(clr, FALSE));
+        EXPECT_TRUE(Near(clr, c.clrExpected, 2)) << c.nValue << ": " << std::hex << clr;
+    }
+    pItem->SetVisualValues(-1, -1, -1);
+    COLORREF clr = kNoColor;
+    EXPECT_FALSE(pItem->GetColorScaleColor(clr, FALSE));
+}
+
+TEST_F(GridPaintTest, DataBarsFromOneToAHundred)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    Layout();
+    const CRect rect(0, 0, 101, 20);
+    struct Case
+    {
+        int nValue;
+        int nBarRight;
+    };
+    // The bar starts one pixel in; a value of 0 still shows a pixel, above 100 nothing.
+    const Case cases[] = {{0, 2}, {50, 50}, {100, 100}, {101, 0}};
+    for (const Case& c : cases)
+    {
+        pItem->SetVisualValues(-1, -1, c.nValue);
+        Canvas canvas(m_grid);
+        pItem->OnDrawDataBar(&canvas.Dc(), rect);
+        int nRight = 0;
+        for (int x = 0; x < rect.right; ++x)
+            nRight = canvas.Pixel(CPoint(x, 10)) != RGB(255, 255, 255) ? x + 1 : nRight;
+        EXPECT_NEAR(nRight, c.nBarRight, 1) << c.nValue;
+    }
+}
+
+TEST_F(GridPaintTest, CellTextIsCutToItsRoom)
+{
+    CreateGrid(m_grid, 1);
+    Canvas canvas(m_grid);
+    CDC& dc = canvas.Dc();
+    CZUVIObjectSelector font(dc, &ZUVIGlobalData.regularFont);
+    const int nLine = dc.GetTextExtent(L"Wg").cy;
+
+    // Too wide for its cell, a right-aligned text starts at the left edge.
+    const CRect rectNarrow(10, 10, 60, 10 + nLine);
+    EXPECT_TRUE(m_grid.DoDrawItemText(&dc, L"WWWWWWWWWWWWWWWW", rectNarrow,
+                                      DT_RIGHT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX));
+    EXPECT_GT(canvas.CountDark(CRect(10, 10, 16, 10 + nLine)), 0);
+    EXPECT_FALSE(m_grid.DoDrawItemText(&dc, L"W", CRect(10, 40, 200, 40 + nLine), DT_RIGHT | DT_SINGLELINE));
+    EXPECT_EQ(canvas.CountDark(CRect(10, 40, 150, 40 + nLine)), 0) << "a short text keeps its alignment";
+
+    // Four lines in two lines' room keep the first two only.
+    const CRect rectTwoLines(10, 80, 300, 80 + 2 * nLine);
+    EXPECT_TRUE(m_grid.DoDrawItemText(&dc, L"one\ntwo\nthree\nfour", rectTwoLines, DT_LEFT | DT_END_ELLIPSIS));
+    EXPECT_GT(canvas.CountDark(CRect(10, 80, 300, 80 + nLine)), 0);
+    EXPECT_GT(canvas.CountDark(CRect(10, 80 + nLine, 300, 80 + 2 * nLine)), 0);
+    EXPECT_EQ(canvas.CountDark(CRect(10, 80 + 2 * nLine, 300, 80 + 4 * nLine)), 0);
+}
+
+TEST_F(GridPaintTest, BorderTakesTheThemesBorderColour)
+{
+    ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400)));
+    m_pGrid = &m_grid;
+    m_grid.InsertColumn(0, L"A", 100);
+    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 200), &m_host, kGridId));
+    CZUVIGridColors theme;
+    theme.m_clrBorder = RGB(0, 150, 0);
+    m_grid.SetColorTheme(theme);
+    m_grid.SendMessage(WM_NCPAINT, 1);
+    PumpFor(20);
+    for (int i : {0, 1})
+        EXPECT_EQ(editstest::WindowPixel(m_grid, i, 50), RGB(0, 150, 0)) << i;
+}
+
+TEST_F(GridPaintTest, MergedBlockIsDrawnOnceOverItsCells)
+{
+    CreateGrid(m_grid, 3);
+    std::vector<CountingItem*> items;
+    std::vector<CZUVIGridRow*> rows;
+    for (int nRow = 0; nRow < 2; ++nRow)
+    {
+        rows.push_back(AddTextRow(m_grid, {L"", L"", L""}));
+        for (int nColumn = 0; nColumn < 3; ++nColumn)
+        {
+            items.push_back(new CountingItem(nRow == 0 && nColumn == 0 ? L"Block" : L""));
+            ASSERT_TRUE(rows.back()->ReplaceItem(nColumn, items.back()));
+        }
+    }
+    Layout();
+    auto* pBlock = new CZUVIGridMergedCells(CZUVIGridRange(0, 0, 2, 1));
+    for (CountingItem* pItem : items)
+    {
+        pItem->Merge(pBlock);
+        pItem->nDrawn = 0;
+    }
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    int nDrawn = 0;
+    for (CountingItem* pItem : items)
+        nDrawn += pItem->nDrawn;
+    EXPECT_EQ(nDrawn, 1);
+    EXPECT_EQ(items[0]->nDrawn, 1) << "the main item draws the block";
+    CRect rectBlock;
+    rectBlock.UnionRect(items[0]->GetRect(), items[5]->GetRect());
+    EXPECT_EQ(items[0]->rectDrawn, rectBlock);
+}
+
+TEST_F(GridPaintTest, InsertMarkerLiesOnTheDropRowsEdge)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrHorzLine = theme.m_clrVertLine = RGB(255, 255, 255);
+    m_grid.SetColorTheme(theme);
+    std::vector<CZUVIGridRow*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(AddTextRow(m_grid, {L""}));
+    Layout();
+    const CRect rectRow = rows[1]->GetRect();
+    const int x = rectRow.CenterPoint().x;
+    for (BOOL bBefore : {TRUE, FALSE})
+    {
+        m_grid.ShowInsertMarker(rows[1], bBefore);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        const int y = bBefore ? rectRow.top : rectRow.bottom;
+        EXPECT_EQ(canvas.Pixel(CPoint(x, y)), ZUVIGlobalData.buttonTextColor) << "before " << bBefore;
+        EXPECT_NE(canvas.Pixel(CPoint(x, bBefore ? rectRow.bottom : rectRow.top)), ZUVIGlobalData.buttonTextColor);
+    }
+    m_grid.HideInsertMarker();
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    EXPECT_NE(canvas.Pixel(CPoint(x, rectRow.bottom)), ZUVIGlobalData.buttonTextColor);
+}
+
+TEST_F(GridPaintTest, StateIconsSplitTheValuesIntoFifths)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    Layout();
+    CZUVIToolBarImages* pIcons = m_grid.GetDefaultStateIcons();
+    ASSERT_EQ(pIcons->GetCount(), 5);
+    const CRect rectCell(0, 0, 60, 20);
+    const struct
+    {
+        int nValue;
+        int nIcon;
+    } cases[] = {{0, 0}, {19, 0}, {20, 1}, {99, 4}, {100, 4}};
+    for (const auto& c : cases)
+    {
+        pItem->SetVisualValues(c.nValue, -1, -1);
+        Canvas drawn(m_grid);
+        CRect rectLeft = rectCell;
+        pItem->OnDrawStateIcon(&drawn.Dc(), rectLeft);
+        EXPECT_GT(rectLeft.left, 14) << "the text starts after the icon";
+        // The same icon drawn straight from the strip, centred below the cell's top pixel.
+        for (int nIcon = 0; nIcon < 5; ++nIcon)
+        {
+            Canvas expected(m_grid);
+            const int nMargin = ZUVIGlobalUtils.ScaleForDpi(m_grid.GetTextHorzMargin());
+            pIcons->Draw(&expected.Dc(), CRect(nMargin, 3, nMargin + 14, 17), nIcon);
+            EXPECT_EQ(CountDifferent(drawn, expected, rectCell) == 0, nIcon == c.nIcon)
+                << "value " << c.nValue << " icon " << nIcon;
+        }
+    }
+}
+
+TEST_F(GridPaintTest, ParentRowsShowExpandBoxesAndTreeLines)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_clrTreeLine = RGB(0, 170, 0);
+    theme.m_LeftOffsetColors.m_clrBackground = RGB(255, 255, 255);
+    m_grid.SetColorTheme(theme);
+    m_grid.EnableTreeLines(TRUE);
+    CZUVIGridRow* pParent = m_grid.CreateGroupRow(L"Parent");
+    m_grid.AddRow(pParent, FALSE);
+    std::vector<CZUVIGridRow*> children;
+    for (int i = 0; i < 2; ++i)
+    {
+        children.push_back(m_grid.CreateRow(m_grid.GetColumnCount()));
+        children.back()->GetItem(0)->SetValue(COleVariant(L"child"), FALSE);
+        ASSERT_TRUE(pParent->AddSubRow(children.back(), FALSE));
+    }
+    Layout();
+    ASSERT_TRUE(pParent->HasExpandButton());
+
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    CRect rectBox;
+    pParent->GetExpandBoxRect(rectBox, 0);
+    EXPECT_GT(canvas.CountDark(rectBox), 4) << "the expand box";
+    // Each child's indent carries the line from its parent; the first also runs on to its sibling.
+    for (CZUVIGridRow* pChild : children)
+    {
+        CRect rectIndent;
+        pChild->GetIndentRect(rectIndent, m_grid.GetRowHeight());
+        EXPECT_GT(canvas.CountColor(rectIndent, RGB(0, 170, 0)), 4) << pChild->GetRowId();
+    }
+    EXPECT_GT(canvas.CountReddish(children[0]->GetItem(0)->GetRect()), 4) << "children show their cells";
+}

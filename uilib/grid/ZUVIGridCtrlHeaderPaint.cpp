@@ -1,0 +1,250 @@
+// The column header, the select-all corner and the fill and border every header-like part shares:
+// from the theme's header entries when they are set, else by the current visual manager.
+
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+namespace grid_ctrl_header_paint
+{
+constexpr int kSortMarkMargin = 5;
+constexpr int kMarkerMargin = 5;
+// The sort mark loses this share of its side at top and at bottom.
+constexpr double kSortMarkInset = 0.134;
+
+}  // namespace grid_ctrl_header_paint
+
+void CZUVIGridCtrl::OnDrawHeader(CDC* pDC)
+{
+    if (m_rectHeader.IsRectEmpty())
+        return;
+    OnFillHeaderItem(pDC, m_rectHeader);
+
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(m_rectHeader);
+    int x = m_rectHeader.left - m_nHorzScrollOffset;
+    int nPos = 0;
+    BOOL bFirst = TRUE;
+    for (int nColumn = m_Columns.GetNextVisibleColumn(nPos); nColumn >= 0;
+         nColumn = m_Columns.GetNextVisibleColumn(nPos))
+    {
+        int nWidth = m_Columns.GetColumnWidth(nColumn);
+        if (bFirst)
+            nWidth += GetGroupIndent() + GetExpandColumnWidth();
+        const CRect rectColumn(x, m_rectHeader.top, x + nWidth, m_rectHeader.bottom);
+        x = rectColumn.right;
+        if (rectColumn.right > m_rectHeader.left && rectColumn.left < m_rectHeader.right)
+            DrawColumnHeader(pDC, rectColumn, nColumn, bFirst);
+        bFirst = FALSE;
+    }
+    // The filler right of the last column.
+    if (x < m_rectHeader.right)
+        OnDrawHeaderItem(pDC, CRect(x, m_rectHeader.top, m_rectHeader.right, m_rectHeader.bottom), -1);
+}
+
+void CZUVIGridCtrl::DrawColumnHeader(CDC* pDC, const CRect& rect, int nColumn, BOOL bFirst)
+{
+    CZUVIGridHeaderItemParams params;
+    params.strCaption = m_Columns.GetColumnName(nColumn);
+    params.iImage = m_Columns.GetColumnImage(nColumn);
+    params.nAlign = m_Columns.GetHeaderAlign(nColumn);
+    params.bMultiLine = m_Columns.GetHeaderMultiLine(nColumn);
+    params.nColumn = nColumn;
+    params.nTextMargin = ZUVIGlobalUtils.ScaleForDpi(2) + ZUVIGlobalUtils.ScaleForDpi(GetTextHorzMargin());
+    params.nSortMargin = ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kSortMarkMargin);
+    params.nLeftOffset = bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0;
+    params.bCaptionHidden = m_Columns.GetColumnTextHidden(nColumn) && params.iImage >= 0;
+    DrawHeaderItem(pDC, rect, params);
+    m_Columns.SetTextTruncated(nColumn, params.bTextTruncated);
+}
+
+void CZUVIGridCtrl::OnFillHeaderItem(CDC* pDC, CRect rect)
+{
+    if (!m_ColorData.m_HeaderColors.Draw(pDC, rect, TRUE))
+        CZUVIVisualManager::GetCurrentManager()->OnFillGridHeaderItem(this, pDC, rect);
+}
+
+void CZUVIGridCtrl::OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn)
+{
+    CZUVIGridHeaderPart part;
+    part.nKind = CZUVIGridHeaderPart::ColumnHeader;
+    part.rect = rect;
+    part.nColumn = nColumn;
+    OnGetHeaderBorders(part.rectBorder, part.rectBorderWidths, part);
+    DrawHeaderPart(pDC, part);
+}
+
+void CZUVIGridCtrl::DrawHeaderItem(CDC* pDC, CRect rect, CZUVIGridHeaderItemParams& params)
+{
+    if (params.bPlain)
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridColumnHeaderItem(this, pDC, rect);
+    else
+        OnDrawHeaderItem(pDC, rect, params.nColumn);
+    if (!params.bPlain)
+        rect.left += params.nLeftOffset;
+
+    DrawHeaderImage(pDC, rect, params);
+    const int nSortState = params.nColumn >= 0 ? m_Columns.GetColumnState(params.nColumn) : 0;
+    if (!params.bNoSortMark && nSortState != 0)
+    {
+        CRect rectMark = rect;
+        rectMark.DeflateRect(params.nSortMargin, params.nSortMargin);
+        const int nSide = GetBaseRowHeight() - 2 * params.nSortMargin;
+        if (nSide > 0 && rectMark.Width() >= nSide)
+        {
+            rectMark.left = rectMark.right - nSide;
+            const int nInset = int(nSide * grid_ctrl_header_paint::kSortMarkInset);
+            rectMark.DeflateRect(0, nInset);
+            OnDrawSortArrow(pDC, rectMark, nSortState > 0);
+            rect.right = rectMark.left - 1;
+        }
+    }
+    if (!params.strCaption.IsEmpty() && !params.bCaptionHidden)
+        params.bTextTruncated = DrawHeaderItemText(pDC, rect, params);
+}
+
+void CZUVIGridCtrl::DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params)
+{
+    if (params.iImage < 0 || params.bNoImage || m_pImages == nullptr)
+        return;
+    IMAGEINFO info{};
+    if (!m_pImages->GetImageInfo(params.iImage, &info))
+        return;
+    const CSize size(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+    const int nSortRoom = size.cx + GetBaseRowHeight() <= rect.Width() ? GetBaseRowHeight() : 0;
+    int x = rect.left + 1;
+    const BOOL bLeft = params.bForceImageLeft || params.bPlain || params.strCaption.IsEmpty() ||
+                       params.bCaptionHidden || size.cx + nSortRoom >= rect.Width();
+    if (!bLeft && (params.nAlign & 2) != 0)
+        x = rect.left + (rect.Width() - size.cx - nSortRoom) / 2;
+    else if (!bLeft && (params.nAlign & 1) != 0)
+        x = rect.right - size.cx - nSortRoom - 1;
+    m_pImages->Draw(pDC, params.iImage, CPoint(x, rect.top + (rect.Height() - size.cy) / 2), ILD_TRANSPARENT);
+    rect.left = x + size.cx;
+}
+
+BOOL CZUVIGridCtrl::DrawHeaderItemText(CDC* pDC, CRect rect, CZUVIGridHeaderItemParams& params)
+{
+    rect.DeflateRect(params.nTextMargin, 0);
+    UINT nFormat = DT_NOPREFIX | DT_END_ELLIPSIS | DT_VCENTER;
+    if (!params.bPlain)
+        nFormat |= (params.nAlign & 2) != 0 ? DT_CENTER : (params.nAlign & 1) != 0 ? DT_RIGHT : DT_LEFT;
+    nFormat |= params.bMultiLine ? DT_WORDBREAK : DT_SINGLELINE;
+    CZUVITextColorSelector text(*pDC);
+    const COLORREF clrText = OnGetHeaderTextColor(FALSE, FALSE);
+    if (clrText != kNoColor)
+        text.Set(clrText);
+    return DoDrawItemText(pDC, params.strCaption, rect, nFormat);
+}
+
+COLORREF CZUVIGridCtrl::OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting)
+{
+    if (bPrinting)
+        return kNoColor;
+    if (bSelected && m_ColorData.m_HeaderSelColors.m_clrText != kNoColor)
+        return m_ColorData.m_HeaderSelColors.m_clrText;
+    if (m_ColorData.m_HeaderColors.m_clrText != kNoColor)
+        return m_ColorData.m_HeaderColors.m_clrText;
+    return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, FALSE);
+}
+
+void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
+{
+    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
+}
+
+// --- header-like parts -----------------------------------------------------------------------------
+
+void CZUVIGridCtrl::OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part)
+{
+    rectBorder.SetRectEmpty();
+    rectBorderWidths.SetRectEmpty();
+    if (part.nKind < CZUVIGridHeaderPart::ColumnHeader || part.nKind > CZUVIGridHeaderPart::SelectAll)
+        return;
+    rectBorder.SetRect(1, 1, 1, 0);
+    rectBorderWidths.SetRect(0, 0, 0, 1);
+}
+
+void CZUVIGridCtrl::FillHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part)
+{
+    if (part.nKind == CZUVIGridHeaderPart::RowHeader && !m_ColorData.m_HeaderColors.Draw(pDC, part.rect, TRUE))
+        CZUVIVisualManager::GetCurrentManager()->OnFillGridRowHeaderBackground(this, pDC, part.rect);
+    else if (part.nKind == CZUVIGridHeaderPart::SelectAll && !m_ColorData.m_HeaderColors.Draw(pDC, part.rect, TRUE))
+        CZUVIVisualManager::GetCurrentManager()->OnFillGridSelectAllAreaBackground(
+            this, pDC, part.rect, part.nState == CZUVIGridHeaderPart::Pressed);
+}
+
+const ZUVI_GRID_COLOR_DATA::ColorData& CZUVIGridCtrl::GetHeaderEntry(BOOL bSelected) const
+{
+    return bSelected && m_ColorData.m_HeaderSelColors.m_clrBackground != kNoColor ? m_ColorData.m_HeaderSelColors
+                                                                                  : m_ColorData.m_HeaderColors;
+}
+
+void CZUVIGridCtrl::DrawHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part)
+{
+    const ZUVI_GRID_COLOR_DATA::ColorData& entry = GetHeaderEntry(part.bSelected);
+    const BOOL bEntryDrew = entry.Draw(pDC, part.rect);
+    if (bEntryDrew && part.nKind == CZUVIGridHeaderPart::ColumnHeader)
+        return;
+    if (!bEntryDrew)
+        DrawHeaderPartBorder(pDC, part);
+    if (part.nKind == CZUVIGridHeaderPart::RowHeader && m_bLineNumbers && part.pRow != nullptr)
+        OnDrawLineNumber(pDC, part.pRow, part.rect, part.bSelected, part.nState == CZUVIGridHeaderPart::Pressed);
+    if (part.nKind == CZUVIGridHeaderPart::SelectAll && m_bSelectAllMarker)
+        DrawSelectAllMarker(pDC, part, bEntryDrew ? &entry : nullptr);
+}
+
+void CZUVIGridCtrl::DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& part)
+{
+    const BOOL bPressed = part.nState == CZUVIGridHeaderPart::Pressed;
+    m_bHeaderHot = part.nState == CZUVIGridHeaderPart::Hot;
+    switch (part.nKind)
+    {
+    case CZUVIGridHeaderPart::ColumnHeader:
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridHeaderItemBorder(this, pDC, part.rect, bPressed);
+        break;
+    case CZUVIGridHeaderPart::RowHeader:
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridRowHeaderItemBorder(this, pDC, part.rect, bPressed);
+        break;
+    default:
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllAreaBorder(this, pDC, part.rect, bPressed);
+        break;
+    }
+    m_bHeaderHot = FALSE;
+}
+
+void CZUVIGridCtrl::DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part,
+                                        const ZUVI_GRID_COLOR_DATA::ColorData* pEntry)
+{
+    const int nMargin = ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin);
+    CRect rect = part.rect;
+    rect.DeflateRect(nMargin, nMargin);
+    const int nSide = std::min({rect.Width(), rect.Height(), GetButtonWidth() - nMargin});
+    if (nSide <= 0)
+        return;
+    rect.left = rect.right - nSide;
+    rect.top = rect.bottom - nSide;
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    if (pEntry != nullptr && pEntry->m_clrText != kNoColor)
+    {
+        const COLORREF clrMarker = CZUVIDrawManager::BlendColors(pEntry->m_clrText, pEntry->m_clrBackground, 70);
+        pTheme->OnDrawGridSelectAllMarker(this, pDC, rect, nMargin, part.bSelected, clrMarker);
+        return;
+    }
+    pTheme->OnDrawGridSelectAllMarkerEx(this, pDC, rect, nMargin, part.bSelected);
+}
+
+void CZUVIGridCtrl::OnDrawSelectAllArea(CDC* pDC)
+{
+    if (m_rectSelectAllArea.IsRectEmpty())
+        return;
+    CZUVIGridHeaderPart part;
+    part.nKind = CZUVIGridHeaderPart::SelectAll;
+    part.rect = m_rectSelectAllArea;
+    OnGetHeaderBorders(part.rectBorder, part.rectBorderWidths, part);
+    FillHeaderPart(pDC, part);
+    DrawHeaderPart(pDC, part);
+}
