@@ -31,6 +31,14 @@ ON_MESSAGE(WM_SETFONT, &CZUVIGridCtrl::OnSetFont)
 ON_MESSAGE(WM_GETFONT, &CZUVIGridCtrl::OnGetFont)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
+ON_CBN_SELENDOK(kInplaceComboId, &CZUVIGridCtrl::OnComboSelEndOk)
+ON_CBN_CLOSEUP(kInplaceComboId, &CZUVIGridCtrl::OnComboCloseUp)
+ON_CBN_KILLFOCUS(kInplaceComboId, &CZUVIGridCtrl::OnComboKillFocus)
+ON_EN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnEditKillFocus)
+ON_BN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnDateTimeKillFocus)
+ON_MESSAGE(kDeliverEndEditMessage, &CZUVIGridCtrl::OnDeliverEndEdit)
+ON_WM_CHAR()
+ON_WM_CTLCOLOR()
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
 ON_WM_SETFOCUS()
@@ -99,6 +107,7 @@ void CZUVIGridCtrl::InitDefaults()
     m_bClickEmptyAreaSelects = TRUE;
     m_bClickCheckBoxSelects = TRUE;
     m_bSelectionDrag = TRUE;
+
     // Colours and fonts
     m_ColorData = CZUVIGridColors();
     m_bVisualManagerStyle = FALSE;
@@ -128,6 +137,16 @@ void CZUVIGridCtrl::InitDefaults()
     // Tooltips
     m_bInplaceToolTips = TRUE;
     m_bCustomToolTips = FALSE;
+    // In-place editing
+    m_dwBeginEditReason = 0;
+    m_dwEndEditReason = 0;
+    m_bEnterTypedAsChar = TRUE;
+    m_bEditOnClick = TRUE;
+
+    // Tooltips
+    m_bInplaceToolTips = TRUE;
+    m_bCustomToolTips = FALSE;
+
     // Painting
     m_bGridLines = TRUE;
     m_bGridItemBorders = TRUE;

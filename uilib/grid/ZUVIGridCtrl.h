@@ -5,6 +5,7 @@
 // RUVO_GRID_ messages. Changes of rows take effect at the next layout pass, which additions post.
 
 #include "platform/mfc/Mfc.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
@@ -17,6 +18,7 @@
 #include "uilib/grid/ZUVIGridSelection.h"
 
 #include <functional>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -285,6 +287,7 @@ public:
     // Shows the in-place tip over a cut-off text under the point, or hides it.
     virtual void UpdateToolTip(CPoint point);
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // Colours and fonts
     virtual void InitColors();
     virtual void CleanUpColors();
@@ -594,6 +597,70 @@ public:
     virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
     virtual BOOL SaveState(LPCTSTR lpszProfileName, int nIndex);
 
+    // In-place editing
+    // Start reasons, set just before an edit starts.
+    static constexpr DWORD kBeginF2 = 0x400;
+    static constexpr DWORD kBeginF4 = 0x800;
+    static constexpr DWORD kBeginShift = 0x1000;
+    static constexpr DWORD kBeginCtrl = 0x2000;
+    static constexpr DWORD kBeginClick = 0x8000;
+    static constexpr DWORD kBeginDblClick = 0x18000;
+    static constexpr DWORD kBeginChar = 0x20000;
+    static constexpr DWORD kBeginDropDown = 0x40000;
+    // End reasons, set just before an edit ends.
+    static constexpr DWORD kEndEnter = 0x11;
+    static constexpr DWORD kEndTab = 0x21;
+    static constexpr DWORD kEndLeft = 0x41;
+    static constexpr DWORD kEndRight = 0x81;
+    static constexpr DWORD kEndUp = 0x101;
+    static constexpr DWORD kEndDown = 0x201;
+    static constexpr DWORD kEndHome = 0x4001;
+    static constexpr DWORD kEndEnd = 0x8001;
+    static constexpr DWORD kEndEscape = 0x402;
+    static constexpr DWORD kEndFocusLost = 0x10004;
+    static constexpr DWORD kEndClickOutside = 0x20004;
+    static constexpr DWORD kEndSelChange = 0x20002;
+    static constexpr DWORD kEndCancelMode = 0x2;
+    // Child ids of the in-place controls.
+    static constexpr UINT kInplaceEditId = 1;
+    static constexpr UINT kInplaceComboId = 32766;
+
+    virtual BOOL EditItem(CZUVIGridRow* pRow, LPPOINT lptClick = nullptr);
+    // Closes the open editor; with bUpdateData its text is stored first, and a text that does not
+    // convert keeps the editor open (FALSE).
+    virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
+    virtual void OnClickButton(CPoint point);
+    virtual BOOL ValidateItemData(CZUVIGridRow* pRow) { return TRUE; }
+    // TRUE: the begin notification goes before the editor exists.
+    virtual BOOL AllowInPlaceEdit() const { return TRUE; }
+    virtual BOOL IsEditOnClickEnabled() const { return m_bEditOnClick; }
+    virtual BOOL IsEditable() const { return !m_bReadOnly; }
+    virtual void OnBeginInplaceEdit(CZUVIGridItem* pItem);
+    virtual void OnEndInplaceEdit(CZUVIGridItem* pItem);
+    virtual void SpareHookV(CZUVIGridItem* pItem, CWnd* pWndEdit) {}
+    virtual BOOL CanEndInplaceEditOnChar(UINT nChar) const;
+    virtual BOOL OnInplaceEditKeyDown(CZUVIGridRow* pRow, MSG* pMsg);
+    virtual int OnInplaceEditSelMode(CZUVIGridItem* pItem, DWORD dwBeginReason) const;
+    virtual void DoSetInplaceEditSel(int nMode);
+    virtual BOOL OnEditClear(int nRow, int nColumn, CZUVIGridItem* pItem);
+    virtual void CloseColorPopup();
+    virtual void UpdateColor(COLORREF color);
+    DWORD GetBeginEditReason() const { return m_dwBeginEditReason; }
+    void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
+    DWORD GetEndEditReason() const { return m_dwEndEditReason; }
+    void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
+    BOOL IsEnterTypedAsChar() const { return m_bEnterTypedAsChar; }
+    void SetEnterTypedAsChar(BOOL bAsChar) { m_bEnterTypedAsChar = bAsChar; }
+    // What a colour item's popup reports its choice and its closing to.
+    CZUVIColorBarOwner* GetColorPopupOwner() { return &m_colorPopupOwner; }
+    // The edit starts of the keys and the mouse: F2 and F4, a typed character, Alt+Down or Alt+Right,
+    // and a click on the current cell. TRUE when the key was taken.
+    BOOL StartEditByKey(UINT nChar);
+    void StartEditByChar(UINT nChar);
+    BOOL StartEditByDropDownKey(const MSG* pMsg);
+    void StartEditByClick(CPoint point, BOOL bPressedElsewhere);
+    void StartEditByDblClick(CZUVIGridRow* pRow);
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -715,6 +782,7 @@ protected:
     BOOL m_bClickEmptyAreaSelects = TRUE;
     BOOL m_bClickCheckBoxSelects = TRUE;
     BOOL m_bSelectionDrag = TRUE;
+
     // Colours and fonts
     afx_msg void OnSysColorChange();
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
@@ -836,6 +904,59 @@ protected:
     double m_dblMinScale = 1.0;
     double m_dblMaxScale = 1.0;
 
+    // In-place editing
+    // Posted to the grid itself: the next finished edit is reported to the owner.
+    static constexpr UINT kDeliverEndEditMessage = WM_USER + 1001;
+    // The routing of the editor's keys and of the mouse while a row is edited; TRUE consumes.
+    BOOL PreTranslateInplaceEdit(MSG* pMsg);
+    BOOL RouteInplaceEditMouse(CZUVIGridRow* pRow, MSG* pMsg);
+    // Ends the edit for a key: a value that does not convert beeps and keeps the editor.
+    void EndEditByKey(DWORD dwReason, BOOL bUpdateData);
+    // The editor lost the focus to a window outside the grid's in-place controls.
+    void EndEditOnFocusLoss(CWnd* pWndRestore);
+    BOOL IsInplaceChild(HWND hWnd) const;
+    CZUVIGridRow* GetEditedRow() const;
+    afx_msg void OnComboSelEndOk();
+    afx_msg void OnComboCloseUp();
+    afx_msg void OnComboKillFocus();
+    afx_msg void OnEditKillFocus();
+    afx_msg void OnDateTimeKillFocus();
+    afx_msg LRESULT OnDeliverEndEdit(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The editor of the current cell takes the cell's colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // The editor's selection for the way the edit started.
+    void SetEditSelectionFor(DWORD dwReason);
+    // A finished edit waiting for its notification; the item is kept alive until then.
+    struct PendingEndEdit
+    {
+        CZUVIGridItem* pItem = nullptr;
+        const CZUVIGridRow* pRow = nullptr;
+        ZUVI_GRID_ITEM_INFO info;
+    };
+    // A row going away: pending notifications of its items lose their item, and an edit of it
+    // gives up the mouse capture.
+    void ForgetEditedRow(const CZUVIGridRow* pRow);
+
+    DWORD m_dwBeginEditReason = 0;
+    DWORD m_dwEndEditReason = 0;
+    BOOL m_bEnterTypedAsChar = TRUE;
+    BOOL m_bEditOnClick = TRUE;
+    ZUVI_GRID_ITEM_INFO m_EditInfo;
+    std::deque<PendingEndEdit> m_pendingEndEdits;
+    // Passes the colour popup's reports to the grid's own operations.
+    class ColorPopupOwner : public CZUVIColorBarOwner
+    {
+    public:
+        explicit ColorPopupOwner(CZUVIGridCtrl& grid) : m_grid(grid) {}
+        void UpdateColor(COLORREF color) override { m_grid.UpdateColor(color); }
+        void CloseColorPopup() override { m_grid.CloseColorPopup(); }
+
+    private:
+        CZUVIGridCtrl& m_grid;
+    };
+    ColorPopupOwner m_colorPopupOwner{*this};
+
     // Keyboard
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
@@ -876,6 +997,7 @@ protected:
     BOOL m_bCustomToolTips = FALSE;
     CZUVIGridItemPos m_posLastCustomTip;
     BOOL m_bDescriptionPending = FALSE;
+
     // Painting
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

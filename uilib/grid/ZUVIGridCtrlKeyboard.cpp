@@ -27,14 +27,23 @@ using namespace grid_ctrl_keyboard;
 
 // --- key state ---------------------------------------------------------------------------------------
 
+namespace grid_ctrl_keyboard
+{
+// The key as the queue saw it, or as it is now: a press may be handled before the key's own message.
+BOOL IsKeyDown(int nVirtKey)
+{
+    return ::GetKeyState(nVirtKey) < 0 || ::GetAsyncKeyState(nVirtKey) < 0;
+}
+}  // namespace grid_ctrl_keyboard
+
 BOOL CZUVIGridCtrl::IsShiftPressed() const
 {
-    return !m_bIgnoreShiftBtn && ::GetKeyState(VK_SHIFT) < 0;
+    return !m_bIgnoreShiftBtn && IsKeyDown(VK_SHIFT);
 }
 
 BOOL CZUVIGridCtrl::IsCtrlPressed() const
 {
-    return !m_bIgnoreCtrlBtn && ::GetKeyState(VK_CONTROL) < 0;
+    return !m_bIgnoreCtrlBtn && IsKeyDown(VK_CONTROL);
 }
 
 CZUVIGridCtrl::KeyMove CZUVIGridCtrl::GetKeyMove() const
@@ -110,6 +119,9 @@ BOOL CZUVIGridCtrl::HandleKey(UINT nChar)
     case VK_SUBTRACT:
         ExpandCurrentRow(nChar == VK_ADD);
         return TRUE;
+    case VK_F2:
+    case VK_F4:
+        return StartEditByKey(nChar);
     default:
         return FALSE;
     }
@@ -372,6 +384,15 @@ void CZUVIGridCtrl::OnKillFocus(CWnd* pNewWnd)
     // The editor and its drop-downs are the grid's own windows: the grid keeps its focus look.
     if (pNewWnd != nullptr && ::IsChild(GetSafeHwnd(), pNewWnd->GetSafeHwnd()))
         return;
+    // The current cell may keep its edit while the focus is in a popup of its own.
+    CZUVIGridItem* pItem = GetCurSelItem();
+    if (pItem != nullptr && !pItem->OnKillFocus(pNewWnd))
+        return;
+    if (GetEditedRow() != nullptr)
+    {
+        m_dwEndEditReason = kEndFocusLost;
+        EndEditItem(FALSE);
+    }
     SetFocused(FALSE);
     if (InvalidateSelection() && !m_bNoUpdateWindow)
         UpdateWindow();

@@ -161,6 +161,13 @@ void CZUVIGridCtrl::PressCell(CPoint point)
         StartSelectItems();
         break;
     case CZUVIGridRow::kAreaItem:
+        // A press on the cell's button, or any press in single selection, acts at once.
+        if (pItem != nullptr && pRow->IsEnabledLook() && pItem->IsEnabled() &&
+            (m_bSingleSel || pItem->GetButtonRect().PtInRect(point)))
+        {
+            StartEditByClick(point, bPressedElsewhere);
+            break;
+        }
         StartClickTimer(point);
         m_bPressedElsewhere = bPressedElsewhere;
         m_bRowHeaderSelecting = FALSE;
@@ -327,6 +334,10 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
             if (CZUVIGridRow* pRow = HitTestRowHeader(point, rectCell))
                 OnRowHeaderClick(pRow, rectCell);
         }
+        else if (!m_bColumnHeaderSelecting && GetCurSelItem() != nullptr)
+        {
+            StartEditByClick(point, m_bPressedElsewhere);
+        }
     }
     m_bClickPending = FALSE;
     m_bPressPointSet = FALSE;
@@ -348,7 +359,10 @@ void CZUVIGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (pRow->IsGroup() && nArea != CZUVIGridRow::kAreaExpandBox && nArea != CZUVIGridRow::kAreaCheckBox)
         ExpandRow(pRow, !pRow->IsExpanded());
     if (pRow->IsEnabledLook())
+    {
+        StartEditByDblClick(pRow);
         pRow->OnDblClick(point);
+    }
 }
 
 void CZUVIGridCtrl::OnRowHeaderNotify(CZUVIGridRow* pRow, CPoint point, const CRect&)
@@ -410,6 +424,11 @@ void CZUVIGridCtrl::OnCancelMode()
         ::ReleaseCapture();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
+    if (GetEditedRow() != nullptr)
+    {
+        m_dwEndEditReason = kEndCancelMode;
+        EndEditItem(FALSE);
+    }
 }
 
 void CZUVIGridCtrl::OnMouseLeave()

@@ -152,6 +152,7 @@ CString CZUVIGridCtrl::GetRowHeaderText(CZUVIGridRow* pRow)
 
 void CZUVIGridCtrl::ForgetRow(const CZUVIGridRow* pRow)
 {
+    ForgetEditedRow(pRow);
     if (m_pSelRow == pRow || (m_pSelItem != nullptr && m_pSelItem->GetParentRow() == pRow))
     {
         m_pSelRow = nullptr;

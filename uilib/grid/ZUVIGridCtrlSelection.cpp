@@ -155,6 +155,11 @@ BOOL CZUVIGridCtrl::SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags, BOOL bRedraw)
         pos.m_nColumn = 0;
     if (pos == m_posLastSel && dwFlags != 0 && (dwFlags & kSelectingFlags) == 0)
         return FALSE;
+    if (GetEditedRow() != nullptr)
+    {
+        m_dwEndEditReason = kEndSelChange;
+        EndEditItem(FALSE);
+    }
 
     const SelectionLimits limits = GetSelectionLimits();
     if (limits.IsEmpty())

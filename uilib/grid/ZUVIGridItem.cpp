@@ -120,6 +120,7 @@ void CZUVIGridItem::SetFlags()
 
 void CZUVIGridItem::OnDestroyWindow()
 {
+    DestroyInPlaceWindows();
     // A boolean item's choices were filled by its editor.
     if (IsBoolean())
         RemoveAllOptions();

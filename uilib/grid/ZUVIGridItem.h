@@ -181,6 +181,7 @@ public:
     // The formatted value, shown over the cell by the in-place tooltip when it does not fit.
     virtual CString GetValueTooltip();
     virtual CRect GetTooltipRect();
+
     // Colours and painting
     // Border flags.
     static constexpr DWORD kBorderLeft = 0x1;
@@ -240,6 +241,35 @@ public:
     virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
     void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
 
+    // In-place editing
+    // Reads the editor's text into the value; FALSE when the text does not convert.
+    virtual BOOL OnUpdateValue();
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    virtual CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat);
+    virtual void SetEditFont();
+    virtual void SetComboFont();
+    virtual CSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
+    virtual BOOL OnEndEdit();
+    virtual void OnBeginInplaceEdit();
+    virtual void OnEndInplaceEdit();
+    virtual void DoClickButton(CPoint point);
+    virtual void OnClickButton(CPoint point);
+    virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    virtual BOOL OnDblClick(CPoint point);
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    virtual BOOL PushChar(UINT nChar);
+    virtual BOOL HasButton() const { return (m_dwFlags & (kFlagDropDown | kFlagEllipsis)) != 0; }
+    virtual int GetButtonWidth();
+    virtual BOOL OnKillFocus(CWnd* pNewWnd) { return TRUE; }
+    virtual BOOL SpareHookH() { return TRUE; }
+    virtual BOOL IsEditPending() { return FALSE; }
+    BOOL IsInPlaceEditing() const { return m_pInPlace != nullptr && m_pInPlace->bInPlaceEdit; }
+    CWnd* GetInPlaceWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndInPlace : nullptr; }
+    CComboBox* GetComboWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndCombo : nullptr; }
+    CSpinButtonCtrl* GetSpinWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndSpin : nullptr; }
+    BOOL IsButtonDroppedDown() const { return m_pInPlace != nullptr && m_pInPlace->bButtonDroppedDown; }
+
 protected:
     virtual void Init();
     virtual void SetFlags();
@@ -281,6 +311,38 @@ protected:
     int m_nStateIcon = -1;
     int m_nColorScale = -1;
     int m_nDataBar = -1;
+
+    // In-place editing
+    virtual CComboBox* CreateCombo(CWnd* pWndParent, CRect rect);
+    virtual CEdit* NewInPlaceEdit();
+    virtual void OnAddComboItem(CComboBox* pCombo, LPCTSTR lpszOption, DWORD_PTR dwData);
+    void SetButtonDroppedDown(BOOL bDropped);
+    // Destroys the combo box, the editor and the spin button of an edit.
+    void DestroyInPlaceWindows();
+    // The formatted value the item's text-to-value conversion compares against.
+    CString GetEditedText() const;
+    void AttachOptionsToCombo();
+    void PlaceCombo(const CRect& rectEdit);
+    // The option after the editor's text (the first after the last) whose first character matches;
+    // -1 when there is none.
+    int FindNextOption(TCHAR chFirst) const;
+    void SetEditorTextAndStore(const CString& strText);
+    void EndEditAndReleaseCapture();
+    // The spin button's range; both 0 leave the control's own.
+    void SetSpinRange(int nMin, int nMax);
+
+    // The state of an open edit, owned by the item; most items are never edited, so it lives apart.
+    struct InPlaceState
+    {
+        BOOL bInPlaceEdit = FALSE;
+        // The list or popup of the item's button is open.
+        BOOL bButtonDroppedDown = FALSE;
+        CWnd* pWndInPlace = nullptr;
+        CComboBox* pWndCombo = nullptr;
+        CSpinButtonCtrl* pWndSpin = nullptr;
+    };
+    InPlaceState& InPlace();
+    std::unique_ptr<InPlaceState> m_pInPlace;
 
     // Colours and painting
     // The DrawText format of the value by the column alignment and the item flags.
@@ -331,6 +393,9 @@ private:
         CList<DWORD_PTR, DWORD_PTR> lstOptionData;
         int nDropDownWidth = kDefaultDropDownWidth;
         int nListHeight = kDefaultListHeight;
+        // In-place editing
+        int nSpinMin = 0;
+        int nSpinMax = 0;
     };
     static constexpr int kDefaultDropDownWidth = 50;
     static constexpr int kDefaultListHeight = 400;

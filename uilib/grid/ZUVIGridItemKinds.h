@@ -23,6 +23,15 @@ public:
     int GetStyle() const { return m_nStyle; }
     void SetStyle(int nStyle) { m_nStyle = nStyle; }
 
+    // Editing
+    // Advances the state; FALSE when the item is disabled or read-only.
+    virtual BOOL Toggle();
+    // 0 or 1; 0, 1 or 2 for a three-state item.
+    virtual int GetCheck() const;
+    BOOL OnClickValue(UINT uiMsg, CPoint point) override;
+    BOOL PushChar(UINT nChar) override;
+    int GetButtonWidth() override;
+
     // Painting
     void OnDrawValue(CDC* pDC, CRect rect) override;
     // The state the box shows: the boolean as 0 or 1, or the three-state value.
@@ -34,6 +43,13 @@ public:
 protected:
     void Init() override;
     void SetFlags() override;
+
+    // Editing
+    BOOL IsThreeStateValue() const { return m_bThreeState && m_nStyle != 1; }
+    // The box's place in the cell: the left part, moved right with the column's alignment.
+    CRect GetCheckBoxHitRect();
+    // The label's width in the grid's font.
+    int LabelWidth();
 
     BOOL m_bThreeState = FALSE;
     int m_nStyle = 0;
@@ -52,6 +68,22 @@ public:
     COLORREF GetColor() const { return m_color; }
     // A colour item is never emptied.
     BOOL Clear(BOOL bRedraw = TRUE) override { return FALSE; }
+
+    // Editing
+    // An open popup goes with the item, without reporting to a grid that may be going too.
+    ~CZUVIGridColorItem() override;
+    // Stores and shows a colour; an open editor shows its text.
+    void SetColor(COLORREF color);
+    CString FormatItem() override;
+    BOOL OnUpdateValue() override;
+    BOOL OnEdit(LPPOINT lptClick) override;
+    BOOL OnKillFocus(CWnd* pNewWnd) override;
+    // Opens the colour popup under the cell.
+    void OnClickButton(CPoint point) override;
+    // The popup closed: the editor gets the focus back.
+    void OnClosePopup();
+    // The label shows the current colour at once.
+    void RefreshLabel();
 
     // Painting
     void OnDrawValue(CDC* pDC, CRect rect) override;
@@ -99,7 +131,19 @@ public:
     // Layout
     // The date-time control is as tall as the text it replaces.
     void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
+    // Editing
+    CString FormatItem() override;
+    BOOL OnUpdateValue() override;
+    CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat) override;
+    BOOL PushChar(UINT nChar) override;
+    // The month format the editor takes from a short date format: full, abbreviated or numbered.
+    static int MonthFormatFor(const CString& strShortDate);
 
 protected:
+    // Editing
+    // The editor's part options from the date-time flags.
+    UINT GetEditorState() const;
+    DATE MergeEditedParts(const COleDateTime& edited, DATE dateOld) const;
+
     DWORD m_dwDateTimeFlags = 0;
 };

@@ -112,6 +112,20 @@ public:
     virtual void GetExpandBoxRect(CRect& rect, int nOffset = 0) const;
     virtual void GetCheckBoxRect(CRect& rect, int nOffset = 0) const;
 
+    // In-place editing
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    virtual BOOL OnEndEdit();
+    // Stores what the open editor holds; outside an edit, reports the current item as changed.
+    virtual BOOL OnUpdateValue();
+    virtual void OnInplaceEditCancel() { m_nEditState = 2; }
+    virtual BOOL IsEditValid();
+    virtual BOOL PushChar(UINT nChar);
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    virtual BOOL OnEditItem();
+    BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+    int GetEditState() const { return m_nEditState; }
+
     // Input
     // The parts of a row that a hit test reports.
     static constexpr int kAreaExpandBox = 0;
@@ -130,6 +144,7 @@ public:
     // The row's name when it was cut off at its last painting, else empty.
     virtual CString GetNameTooltip();
     virtual void GetNameTooltipRect(CRect& rect);
+
     // Painting
     // Draws the cells inside the row's clip rectangle.
     virtual void OnDrawItems(CDC* pDC, CRect rectClip);
@@ -165,6 +180,21 @@ protected:
     void SetOwnerList(CZUVIGridCtrl* pWndList);
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
+
+    // Layout
+    // Receives the row's new rectangle before it is stored.
+    virtual void SpareHookE(CRect& rect) {}
+    // Receives each item's new rectangle before it is stored.
+    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
+    // The row's height from the grid's row heights and its line count.
+    int CalcHeight() const;
+    void RepositionItems();
+    // The row rectangle the name-area parts start from.
+    CRect GetPartsBaseRect() const;
+
+    // In-place editing
+    // The grid's current item when it belongs to this row and is being edited; null otherwise.
+    CZUVIGridItem* GetEditedItem() const;
 
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;

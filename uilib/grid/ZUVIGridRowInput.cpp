@@ -99,6 +99,10 @@ void CZUVIGridRow::OnRClickValue(CPoint pt, BOOL bSelChanged)
 
 void CZUVIGridRow::OnDblClick(CPoint pt)
 {
-    if (m_pWndList != nullptr)
-        m_pWndList->NotifyOwner(RUVO_GRID_ITEM_DBLCLICK, 0, reinterpret_cast<LPARAM>(FindItemAt(pt)));
+    if (m_pWndList == nullptr)
+        return;
+    CZUVIGridItem* pItem = FindItemAt(pt);
+    // An owner that handled the double click keeps the item from reacting.
+    if (m_pWndList->NotifyOwner(RUVO_GRID_ITEM_DBLCLICK, 0, reinterpret_cast<LPARAM>(pItem)) == 0 && pItem != nullptr)
+        pItem->OnDblClick(pt);
 }

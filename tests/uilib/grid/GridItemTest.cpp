@@ -256,7 +256,14 @@ TEST(GridItem, ItemKindsStartWithTheirOwnValues)
     EXPECT_EQ(date.GetValue().vt, VT_DATE);
     EXPECT_EQ(date.GetValue().date, 0.0);
     EXPECT_EQ(date.GetFlags(), DWORD(0x20));
-    EXPECT_EQ(date.GetLabel(), COleDateTime(0.0).Format());
+    // The zero date in the user's short date and time formats.
+    SYSTEMTIME zero{};
+    ::VariantTimeToSystemTime(0.0, &zero);
+    wchar_t datePart[100] = {};
+    wchar_t timePart[100] = {};
+    ::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &zero, nullptr, datePart, 100);
+    ::GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &zero, nullptr, timePart, 100);
+    EXPECT_EQ(date.GetLabel(), CString(datePart) + L" " + timePart);
 
     // Each kind is made from its run-time class, as per-column item classes and archives do.
     for (CRuntimeClass* pClass : {RUNTIME_CLASS(CZUVIGridCheckItem), RUNTIME_CLASS(CZUVIGridColorItem),

@@ -80,6 +80,12 @@ public:
     std::vector<SelNotification> selNotifications;
 
 protected:
+    static bool CarriesItemRecord(UINT message)
+    {
+        return message == RUVO_GRID_ITEM_CHANGED || message == RUVO_GRID_ITEM_BEGININPLACEEDIT ||
+               message == RUVO_GRID_ITEM_ENDINPLACEEDIT;
+    }
+
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         if (message == WM_NOTIFY && RecordSelNotification(*reinterpret_cast<const ZUVI_GRID_SEL_NOTIFY*>(lParam)))
@@ -95,7 +101,7 @@ protected:
             notification.nMessage = message;
             notification.wParam = wParam;
             notification.lParam = lParam;
-            if (message == RUVO_GRID_ITEM_CHANGED && lParam != 0)
+            if (CarriesItemRecord(message) && lParam != 0)
                 notification.info = *reinterpret_cast<const ZUVI_GRID_ITEM_INFO*>(lParam);
             received.push_back(notification);
             const auto it = answers.find(message);
@@ -203,7 +209,9 @@ class CSelectionGrid : public CZUVIGridCtrl
 public:
     using CZUVIGridCtrl::m_bClickCheckBoxSelects;
     using CZUVIGridCtrl::m_bClickEmptyAreaSelects;
+    using CZUVIGridCtrl::m_bClickPending;
     using CZUVIGridCtrl::m_bInvertSelOnCtrl;
+    using CZUVIGridCtrl::m_bMouseSelecting;
     using CZUVIGridCtrl::m_bSingleSel;
     using CZUVIGridCtrl::m_bWholeRowSel;
     using CZUVIGridCtrl::m_posCurrent;
@@ -219,13 +227,14 @@ public:
     }
 };
 
-// A created selection grid with nRows rows of nColumns text items, numbered and laid out.
-class SelectionFixture : public GridFixture
+// A created selection grid (of the given class) with rows of text items, numbered and laid out.
+template <class TGrid>
+class SelectionFixtureOf : public GridFixture
 {
 protected:
     void Fill(int nColumns, int nRows)
     {
-        CreateGrid(m_grid, nColumns);
+        this->CreateGrid(m_grid, nColumns);
         for (int nRow = 0; nRow < nRows; ++nRow)
         {
             std::vector<CString> texts;
@@ -235,11 +244,19 @@ protected:
                 text.Format(L"r%dc%d", nRow, nColumn);
                 texts.push_back(text);
             }
-            AddTextRow(m_grid, texts);
+            this->AddTextRow(m_grid, texts);
         }
+        PlaceColumns();
+        this->m_host.received.clear();
+        this->m_host.selNotifications.clear();
+    }
+
+    // The rows span the columns and the expand column once the columns info knows their total width.
+    void PlaceColumns()
+    {
         m_grid.AdjustLayout();
-        m_host.received.clear();
-        m_host.selNotifications.clear();
+        m_grid.GetColumnsInfo().SetTotalWidth(m_grid.GetExpandColumnWidth() + 100 * m_grid.GetColumnCount());
+        m_grid.AdjustLayout();
     }
 
     BOOL ItemSelected(int nRow, int nColumn) const
@@ -270,6 +287,37 @@ inline std::vector<std::wstring> DisplayTexts(CZUVIGridCtrl& grid, int nColumn)
     }
     return texts;
 }
+    // Screen points of a cell's centre, of a row's row-header cell and of any client point.
+    CPoint CellPoint(int nRow, int nColumn) const
+    {
+        return ScreenPoint(m_grid.GetRow(nRow)->GetItem(nColumn)->GetRect().CenterPoint());
+    }
+
+    CPoint RowHeaderPoint(int nRow) const
+    {
+        const CRect& rectHeader = m_grid.GetRowHeaderRect();
+        return ScreenPoint(CPoint(rectHeader.CenterPoint().x, m_grid.GetRow(nRow)->GetRect().CenterPoint().y));
+    }
+
+    CPoint ScreenPoint(CPoint ptClient) const
+    {
+        m_grid.ClientToScreen(&ptClient);
+        return ptClient;
+    }
+
+    // The grid in front with the keyboard focus, ready for real input.
+    void FocusGrid()
+    {
+        BringToFront(this->m_host.GetSafeHwnd());
+        m_grid.SetFocus();
+        PumpFor(50);
+    }
+
+    TGrid m_grid;
+};
+
+using SelectionFixture = SelectionFixtureOf<CSelectionGrid>;
+
 // A grid whose layout and scroll settings the tests set directly, and that counts its scrolls.
 class CLayoutGrid : public CZUVIGridCtrl
 {

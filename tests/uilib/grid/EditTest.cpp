@@ -1,0 +1,499 @@
+// In-place editing of grid cells: the editor each item opens, the keys and presses that store or
+// cancel the edit, values that do not convert, and the begin and end notifications the owner gets.
+
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIMaskEdit.h"
+#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/grid/ZUVIGridItemKinds.h"
+
+#include <functional>
+
+namespace edit_test
+{
+using namespace gridtest;
+
+// A grid whose current cell a test can place.
+class EditGrid : public CZUVIGridCtrl
+{
+public:
+    void MakeCurrent(CZUVIGridRow* pRow, int nColumn) { SetCurSel(CZUVIGridItemPos(pRow->GetRowId(), nColumn)); }
+};
+
+// An item with a drop-down list of options and, when asked, a spin button.
+class OptionItem : public CZUVIGridItem
+{
+public:
+    OptionItem(const COleVariant& value, DWORD dwExtraFlags) : CZUVIGridItem(value) { m_dwFlags |= dwExtraFlags; }
+    using CZUVIGridItem::SetSpinRange;
+};
+
+class EditTest : public GridFixture
+{
+protected:
+    static constexpr int kColumnsWidth = 300;
+
+    // A grid of three columns with one row of three text items; the first is current.
+    void SetUp() override
+    {
+        CreateGrid(m_grid, 3);
+        m_pRow = AddTextRow(m_grid, {L"alpha", L"beta", L"gamma"});
+        Relayout();
+        m_grid.MakeCurrent(m_pRow, 0);
+    }
+
+    // Rows as wide as the three columns.
+    void Relayout()
+    {
+        m_grid.GetColumnsInfo().SetTotalWidth(kColumnsWidth);
+        m_grid.AdjustLayout();
+    }
+
+    CZUVIGridItem* Item(int nColumn) const { return m_pRow->GetItem(nColumn); }
+
+    // Puts a new item into a column of the row.
+    CZUVIGridItem* Replace(int nColumn, CZUVIGridItem* pItem)
+    {
+        m_pRow->ReplaceItem(nColumn, pItem);
+        Relayout();
+        return pItem;
+    }
+
+    // Opens the current cell's editor as F2 does and gives it the keyboard.
+    CWnd* OpenEditor(int nColumn, DWORD dwReason = CZUVIGridCtrl::kBeginF2)
+    {
+        m_grid.MakeCurrent(m_pRow, nColumn);
+        m_grid.SetBeginEditReason(dwReason);
+        if (!m_grid.EditItem(m_pRow))
+            return nullptr;
+        BringToFront(m_host.GetSafeHwnd());
+        CWnd* pEditor = Item(nColumn)->GetInPlaceWnd();
+        if (pEditor != nullptr)
+            pEditor->SetFocus();
+        return pEditor;
+    }
+
+    // Replaces the editor's whole text by typing.
+    static void TypeOver(CWnd* pEditor, const wchar_t* lpszText)
+    {
+        pEditor->SendMessage(EM_SETSEL, 0, -1);
+        editstest::Type(lpszText);
+    }
+
+    const Notification* Last(UINT nMessage) const
+    {
+        for (auto it = m_host.received.rbegin(); it != m_host.received.rend(); ++it)
+        {
+            if (it->nMessage == nMessage)
+                return &*it;
+        }
+        return nullptr;
+    }
+
+    bool WaitForEnd(size_t nCount = 1)
+    {
+        return PumpUntil([&] { return m_host.Count(RUVO_GRID_ITEM_ENDINPLACEEDIT) >= nCount; });
+    }
+
+    static CString TextOf(const CZUVIGridItem* pItem) { return const_cast<CZUVIGridItem*>(pItem)->FormatItem(); }
+
+    EditGrid m_grid;
+    CZUVIGridRow* m_pRow = nullptr;
+};
+}  // namespace edit_test
+
+using namespace edit_test;
+
+TEST_F(EditTest, EnterStoresTheTypedTextAndReportsBeginChangeAndEnd)
+{
+    CWnd* pEditor = OpenEditor(1);
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_TRUE(pEditor->IsKindOf(RUNTIME_CLASS(CZUVIEdit)));
+    EXPECT_FALSE(pEditor->IsKindOf(RUNTIME_CLASS(CZUVIMaskEdit)));
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"beta");
+    EXPECT_EQ(::GetCapture(), m_grid.GetSafeHwnd());
+
+    const Notification* pBegin = Last(RUVO_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_NE(pBegin, nullptr);
+    EXPECT_EQ(pBegin->wParam, WPARAM(kGridId));
+    EXPECT_EQ(pBegin->info.pItem, Item(1));
+    EXPECT_EQ(pBegin->info.nRow, m_pRow->GetRowId());
+    EXPECT_EQ(pBegin->info.nCol, 1);
+    EXPECT_EQ(pBegin->info.lParam, LPARAM(CZUVIGridCtrl::kBeginF2));
+
+    TypeOver(pEditor, L"delta");
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd());
+
+    EXPECT_EQ(TextOf(Item(1)), L"delta");
+    EXPECT_EQ(Item(1)->GetInPlaceWnd(), nullptr);
+    EXPECT_FALSE(m_pRow->IsInPlaceEditing());
+    EXPECT_NE(::GetCapture(), m_grid.GetSafeHwnd());
+    EXPECT_EQ(::GetFocus(), m_grid.GetSafeHwnd());
+    const Notification* pChanged = Last(RUVO_GRID_ITEM_CHANGED);
+    ASSERT_NE(pChanged, nullptr);
+    EXPECT_EQ(pChanged->info.pItem, Item(1));
+    EXPECT_EQ(pChanged->info.nCol, 1);
+    const Notification* pEnd = Last(RUVO_GRID_ITEM_ENDINPLACEEDIT);
+    EXPECT_EQ(pEnd->info.pItem, Item(1));
+    EXPECT_EQ(pEnd->info.nCol, 1);
+    EXPECT_EQ(pEnd->info.lParam, LPARAM(CZUVIGridCtrl::kEndEnter));
+    EXPECT_EQ(m_grid.GetEndEditReason(), 0u);
+}
+
+TEST_F(EditTest, EscapeDiscardsTheTextAndReportsTheCancel)
+{
+    CWnd* pEditor = OpenEditor(0);
+    ASSERT_NE(pEditor, nullptr);
+    TypeOver(pEditor, L"zzz");
+    SendKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitForEnd());
+
+    EXPECT_EQ(TextOf(Item(0)), L"alpha");
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 0u);
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kEndEscape));
+    EXPECT_EQ(Item(0)->GetInPlaceWnd(), nullptr);
+    EXPECT_TRUE(m_grid.IsEditAccepted());
+}
+
+TEST_F(EditTest, ATextThatDoesNotConvertKeepsTheEditorOpenUntilItIsFixed)
+{
+    CZUVIGridItem* pItem = Replace(2, new CZUVIGridItem(COleVariant(BYTE(7))));
+    CWnd* pEditor = OpenEditor(2);
+    ASSERT_NE(pEditor, nullptr);
+
+    TypeOver(pEditor, L"300");
+    SendKeys({VK_RETURN});
+    PumpFor(100);
+    EXPECT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    EXPECT_TRUE(m_pRow->IsInPlaceEditing());
+    EXPECT_EQ(m_pRow->GetEditState(), 2);
+    EXPECT_EQ(::GetFocus(), pEditor->GetSafeHwnd());
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_ENDINPLACEEDIT), 0u);
+    EXPECT_EQ(pItem->GetValue().bVal, 7);
+
+    TypeOver(pEditor, L"30");
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(pItem->GetValue().bVal, 30);
+}
+
+TEST_F(EditTest, MaskedItemsOpenAMaskedEditor)
+{
+    Replace(1, new CZUVIGridItem(COleVariant(L"12-34"), 0, L"DD DD", L"__-__", nullptr));
+    CWnd* pEditor = OpenEditor(1);
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_TRUE(pEditor->IsKindOf(RUNTIME_CLASS(CZUVIMaskEdit)));
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"12-34");
+}
+
+TEST_F(EditTest, EnterInTheDroppedListTakesTheOptionAndASecondEnterEndsTheEdit)
+{
+    auto* pItem =
+        static_cast<OptionItem*>(Replace(1, new OptionItem(COleVariant(L"One"), CZUVIGridItem::kFlagDropDown)));
+    for (const wchar_t* lpszOption : {L"One", L"Two", L"Three"})
+        pItem->AddOption(lpszOption);
+    CWnd* pEditor = OpenEditor(1);
+    ASSERT_NE(pEditor, nullptr);
+    CComboBox* pCombo = pItem->GetComboWnd();
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_EQ(pCombo->GetDlgCtrlID(), int(CZUVIGridCtrl::kInplaceComboId));
+    EXPECT_EQ(pCombo->GetCount(), 3);
+    EXPECT_FALSE(pCombo->IsWindowVisible());
+    // The closed box sits above the cell's bottom edge, so that its list drops right under the cell.
+    CRect rectCombo;
+    pCombo->GetWindowRect(rectCombo);
+    m_grid.ScreenToClient(rectCombo);
+    EXPECT_EQ(rectCombo.bottom, pItem->GetRect().bottom + 1);
+
+    SendKeys({VK_F4});
+    ASSERT_TRUE(PumpUntil([&] { return pCombo->GetDroppedState() != FALSE; }));
+    EXPECT_TRUE(pItem->IsButtonDroppedDown());
+    SendKeys({VK_DOWN, VK_RETURN});
+    PumpFor(100);
+    ASSERT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"Two");
+    EXPECT_EQ(TextOf(pItem), L"Two");
+
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(TextOf(pItem), L"Two");
+    EXPECT_EQ(pItem->GetComboWnd(), nullptr);
+}
+
+TEST_F(EditTest, UpAndDownTurnTheSpinInsideTheEditor)
+{
+    auto* pItem = static_cast<OptionItem*>(Replace(2, new OptionItem(COleVariant(long(5)), CZUVIGridItem::kFlagSpin)));
+    pItem->SetSpinRange(0, 6);
+    CWnd* pEditor = OpenEditor(2);
+    ASSERT_NE(pEditor, nullptr);
+    CSpinButtonCtrl* pSpin = pItem->GetSpinWnd();
+    ASSERT_NE(pSpin, nullptr);
+    EXPECT_TRUE(pSpin->IsKindOf(RUNTIME_CLASS(CZUVISpinButtonCtrl)));
+    EXPECT_EQ(pSpin->GetBuddy(), pEditor);
+
+    SendKeys({VK_UP, VK_UP, VK_DOWN});
+    EXPECT_TRUE(m_pRow->IsInPlaceEditing());
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"5");
+
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(pItem->GetValue().lVal, 5);
+}
+
+TEST_F(EditTest, EndNotificationsKeepTheirOwnRecordsAndLoseTheItemOfARemovedRow)
+{
+    // Two edits end before the owner reads any notification.
+    ASSERT_NE(OpenEditor(0), nullptr);
+    m_grid.SetEndEditReason(CZUVIGridCtrl::kEndEscape);
+    ASSERT_TRUE(m_grid.EndEditItem(FALSE));
+    ASSERT_NE(OpenEditor(2), nullptr);
+    m_grid.SetEndEditReason(CZUVIGridCtrl::kEndEnter);
+    ASSERT_TRUE(m_grid.EndEditItem(TRUE));
+
+    CZUVIGridRow* pOther = AddTextRow(m_grid, {L"x", L"y", L"z"});
+    Relayout();
+    m_grid.MakeCurrent(pOther, 1);
+    m_grid.SetBeginEditReason(CZUVIGridCtrl::kBeginF2);
+    ASSERT_TRUE(m_grid.EditItem(pOther));
+    m_grid.SetEndEditReason(CZUVIGridCtrl::kEndEnter);
+    ASSERT_TRUE(m_grid.EndEditItem(TRUE));
+    ASSERT_TRUE(m_grid.RemoveRowByPointer(pOther, FALSE));
+
+    ASSERT_TRUE(WaitForEnd(3));
+    std::vector<ZUVI_GRID_ITEM_INFO> ends;
+    for (const Notification& notification : m_host.received)
+    {
+        if (notification.nMessage == RUVO_GRID_ITEM_ENDINPLACEEDIT)
+            ends.push_back(notification.info);
+    }
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(ends[0].pItem, Item(0));
+    EXPECT_EQ(ends[0].nCol, 0);
+    EXPECT_EQ(ends[0].lParam, LPARAM(CZUVIGridCtrl::kEndEscape));
+    EXPECT_EQ(ends[1].pItem, Item(2));
+    EXPECT_EQ(ends[1].nCol, 2);
+    EXPECT_EQ(ends[1].lParam, LPARAM(CZUVIGridCtrl::kEndEnter));
+    EXPECT_EQ(ends[2].pItem, nullptr);
+    EXPECT_EQ(ends[2].nCol, 1);
+}
+
+TEST_F(EditTest, AClickOnAnotherCellStoresFirstAndIsLostWhenTheValueIsRefused)
+{
+    CZUVIGridItem* pItem = Replace(0, new CZUVIGridItem(COleVariant(BYTE(1))));
+    CWnd* pEditor = OpenEditor(0);
+    ASSERT_NE(pEditor, nullptr);
+    CRect rectOther = Item(2)->GetRect();
+    ASSERT_FALSE(rectOther.IsRectEmpty());
+    m_grid.ClientToScreen(rectOther);
+
+    TypeOver(pEditor, L"999");
+    ClickAt(rectOther.CenterPoint());
+    EXPECT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    EXPECT_EQ(pItem->GetValue().bVal, 1);
+    EXPECT_EQ(::GetCapture(), m_grid.GetSafeHwnd());
+    EXPECT_EQ(::GetFocus(), pEditor->GetSafeHwnd());
+
+    TypeOver(pEditor, L"99");
+    ClickAt(rectOther.CenterPoint());
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(pItem->GetValue().bVal, 99);
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kEndClickOutside));
+}
+
+TEST_F(EditTest, TypedCharactersReplaceTheValueAndReadOnlyTextOpensNothing)
+{
+    Replace(2, new CZUVIGridItem(COleVariant(long(41))));
+    CWnd* pEditor = OpenEditor(2, CZUVIGridCtrl::kBeginChar);
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_TRUE(m_pRow->PushChar(L'7'));
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"7");
+    int nStart = 0;
+    int nEnd = 0;
+    pEditor->SendMessage(EM_GETSEL, WPARAM(&nStart), LPARAM(&nEnd));
+    EXPECT_EQ(nStart, 1);
+    EXPECT_EQ(nEnd, 1);
+    ASSERT_TRUE(m_grid.EndEditItem(FALSE));
+
+    Item(0)->SetReadOnly(TRUE);
+    EXPECT_EQ(OpenEditor(0, CZUVIGridCtrl::kBeginChar), nullptr);
+    EXPECT_FALSE(m_pRow->IsInPlaceEditing());
+}
+
+TEST_F(EditTest, BooleanCellsOpenNoEditorFromTheKeyboardButTheirListFromAClick)
+{
+    CZUVIGridItem* pItem = Replace(1, new CZUVIGridItem(COleVariant(short(VARIANT_TRUE), VT_BOOL)));
+    m_grid.MakeCurrent(m_pRow, 1);
+    m_grid.SetBeginEditReason(CZUVIGridCtrl::kBeginF2);
+    EXPECT_TRUE(m_grid.EditItem(m_pRow));
+    EXPECT_EQ(pItem->GetInPlaceWnd(), nullptr);
+    EXPECT_FALSE(m_pRow->IsInPlaceEditing());
+
+    m_grid.SetBeginEditReason(CZUVIGridCtrl::kBeginClick);
+    CPoint point = pItem->GetRect().CenterPoint();
+    ASSERT_TRUE(m_grid.EditItem(m_pRow, &point));
+    ASSERT_NE(pItem->GetInPlaceWnd(), nullptr);
+    ASSERT_NE(pItem->GetComboWnd(), nullptr);
+    EXPECT_EQ(pItem->GetComboWnd()->GetCount(), 2);
+    EXPECT_TRUE((pItem->GetInPlaceWnd()->GetStyle() & ES_READONLY) != 0);
+
+    m_grid.OnClickButton(CPoint(-1, -1));
+    EXPECT_TRUE(pItem->GetComboWnd()->GetDroppedState());
+    ASSERT_TRUE(m_grid.EndEditItem(FALSE));
+    // The choices the editor added go with it.
+    EXPECT_EQ(pItem->GetOptionCount(), 0);
+}
+
+TEST_F(EditTest, DoubleClickCyclesThroughTheOptions)
+{
+    auto* pItem = static_cast<OptionItem*>(Replace(1, new OptionItem(COleVariant(L"Three"), 0)));
+    for (const wchar_t* lpszOption : {L"One", L"Two", L"Three"})
+        pItem->AddOption(lpszOption);
+    ASSERT_NE(OpenEditor(1), nullptr);
+    EXPECT_TRUE(pItem->OnDblClick(pItem->GetRect().CenterPoint()));
+    EXPECT_EQ(TextOf(pItem), L"One");
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 1u);
+}
+
+TEST_F(EditTest, F2OpensTheEditorOfEachKindOfCell)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<CZUVIGridItem*()> make;
+        CRuntimeClass* editor;
+        bool combo;
+        bool spin;
+    };
+    const Case cases[] = {
+        {"text", [] { return new CZUVIGridItem(COleVariant(L"t")); }, RUNTIME_CLASS(CZUVIEdit), false, false},
+        {"masked", [] { return new CZUVIGridItem(COleVariant(L"12"), 0, L"DD", L"__", nullptr); },
+         RUNTIME_CLASS(CZUVIMaskEdit), false, false},
+        {"options",
+         []
+         {
+             auto* pItem = new OptionItem(COleVariant(L"a"), CZUVIGridItem::kFlagDropDown);
+             pItem->AddOption(L"a");
+             pItem->AddOption(L"b");
+             return pItem;
+         },
+         RUNTIME_CLASS(CZUVIEdit), true, false},
+        {"spin", [] { return new OptionItem(COleVariant(long(3)), CZUVIGridItem::kFlagSpin); },
+         RUNTIME_CLASS(CZUVIEdit), false, true},
+        {"date-time", [] { return new CZUVIGridDateTimeItem; }, RUNTIME_CLASS(CZUVIDateTimeCtrl), false, false},
+        {"colour", [] { return new CZUVIGridColorItem; }, RUNTIME_CLASS(CZUVIMaskEdit), false, false},
+    };
+    BringToFront(m_host.GetSafeHwnd());
+    for (const Case& c : cases)
+    {
+        CZUVIGridItem* pItem = Replace(1, c.make());
+        m_grid.MakeCurrent(m_pRow, 1);
+        m_grid.SetFocus();
+        const size_t nEnds = m_host.Count(RUVO_GRID_ITEM_ENDINPLACEEDIT);
+        SendKeys({VK_F2});
+        CWnd* pEditor = pItem->GetInPlaceWnd();
+        ASSERT_NE(pEditor, nullptr) << c.name;
+        EXPECT_TRUE(pEditor->IsKindOf(c.editor)) << c.name;
+        EXPECT_EQ(pItem->GetComboWnd() != nullptr, c.combo) << c.name;
+        EXPECT_EQ(pItem->GetSpinWnd() != nullptr, c.spin) << c.name;
+        EXPECT_TRUE(::GetFocus() == pEditor->GetSafeHwnd() || ::IsChild(pEditor->GetSafeHwnd(), ::GetFocus()))
+            << c.name;
+        SendKeys({VK_ESCAPE});
+        ASSERT_TRUE(WaitForEnd(nEnds + 1)) << c.name;
+        EXPECT_EQ(pItem->GetInPlaceWnd(), nullptr) << c.name;
+    }
+}
+
+TEST_F(EditTest, TypingOrClickingTheCurrentCellOpensItsEditor)
+{
+    BringToFront(m_host.GetSafeHwnd());
+    Replace(2, new CZUVIGridItem(COleVariant(long(41))));
+    m_grid.MakeCurrent(m_pRow, 2);
+    m_grid.SetFocus();
+    editstest::Type(L"7");
+    CWnd* pEditor = Item(2)->GetInPlaceWnd();
+    ASSERT_NE(pEditor, nullptr);
+    CString strText;
+    pEditor->GetWindowText(strText);
+    EXPECT_EQ(strText, L"7");
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_BEGININPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kBeginChar));
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(Item(2)->GetValue().lVal, 7);
+
+    CRect rectCell = Item(0)->GetRect();
+    m_grid.ClientToScreen(rectCell);
+    ClickAt(rectCell.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return Item(0)->GetInPlaceWnd() != nullptr; }));
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_BEGININPLACEEDIT)->info.nCol, 0);
+}
+
+TEST_F(EditTest, ACheckCellTogglesByClickAndBySpace)
+{
+    BringToFront(m_host.GetSafeHwnd());
+    auto* pCheck = static_cast<CZUVIGridCheckItem*>(Replace(1, new CZUVIGridCheckItem(FALSE)));
+    CRect rectCell = pCheck->GetRect();
+    m_grid.ClientToScreen(rectCell);
+    ClickAt(rectCell.CenterPoint());
+    EXPECT_EQ(pCheck->GetCheck(), 1);
+    EXPECT_EQ(m_grid.GetCurSelItem(), pCheck);
+    EXPECT_EQ(pCheck->GetInPlaceWnd(), nullptr);
+
+    m_grid.SetFocus();
+    SendKeys({VK_SPACE});
+    EXPECT_EQ(pCheck->GetCheck(), 0);
+    SendKeys({VK_SPACE});
+    EXPECT_EQ(pCheck->GetCheck(), 1);
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 3u);
+    EXPECT_EQ(pCheck->GetInPlaceWnd(), nullptr);
+}
+
+TEST_F(EditTest, FocusLeavingTheEditorStoresTheValueOrComesBackWhenItIsRefused)
+{
+    CZUVIGridItem* pItem = Replace(0, new CZUVIGridItem(COleVariant(BYTE(1))));
+    CWnd* pEditor = OpenEditor(0);
+    ASSERT_NE(pEditor, nullptr);
+    TypeOver(pEditor, L"300");
+    m_host.SetFocus();
+    PumpFor(50);
+    EXPECT_EQ(pItem->GetInPlaceWnd(), pEditor);
+    EXPECT_EQ(::GetFocus(), pEditor->GetSafeHwnd());
+    EXPECT_EQ(pItem->GetValue().bVal, 1);
+
+    TypeOver(pEditor, L"42");
+    m_host.SetFocus();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(pItem->GetValue().bVal, 42);
+    EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, LPARAM(CZUVIGridCtrl::kEndFocusLost));
+    EXPECT_NE(::GetCapture(), m_grid.GetSafeHwnd());
+}
+
+TEST_F(EditTest, AGridThatFollowsTheThemeThemesItsListAndSpin)
+{
+    m_grid.SetVisualManagerColorTheme(TRUE, FALSE);
+    ASSERT_TRUE(m_grid.IsVisualManagerStyle());
+    auto* pItem = static_cast<OptionItem*>(
+        Replace(1, new OptionItem(COleVariant(long(2)), CZUVIGridItem::kFlagDropDown | CZUVIGridItem::kFlagSpin)));
+    pItem->AddOption(L"2");
+    ASSERT_NE(OpenEditor(1), nullptr);
+    auto* pCombo = DYNAMIC_DOWNCAST(CZUVIComboBox, pItem->GetComboWnd());
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_TRUE((pCombo->GetStyle() & CBS_OWNERDRAWFIXED) != 0);
+    EXPECT_TRUE(pCombo->IsVisualManagerStyle());
+    auto* pSpin = DYNAMIC_DOWNCAST(CZUVISpinButtonCtrl, pItem->GetSpinWnd());
+    ASSERT_NE(pSpin, nullptr);
+    EXPECT_TRUE(pSpin->IsVisualManagerStyle());
+}
