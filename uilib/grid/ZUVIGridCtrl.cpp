@@ -108,6 +108,9 @@ void CZUVIGridCtrl::InitDefaults()
     // Tooltips
     m_bInplaceToolTips = TRUE;
     m_bCustomToolTips = FALSE;
+
+    // Accessibility
+    m_bAccTextsAsNames = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

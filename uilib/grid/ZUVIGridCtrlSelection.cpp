@@ -212,7 +212,10 @@ BOOL CZUVIGridCtrl::SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags, BOOL bRedraw)
     ResolveSelectionPointers(limits);
     RepaintSelection(pOldRow, pOldItem, bRedraw);
     if (GetSafeHwnd() != nullptr)
+    {
         NotifyOwner(RUVO_GRID_SEL_CHANGED, 0, reinterpret_cast<LPARAM>(this));
+        NotifyAccessibilityFocus(m_pSelRow, m_pSelItem);
+    }
     return TRUE;
 }
 

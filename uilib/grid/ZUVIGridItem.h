@@ -178,6 +178,19 @@ public:
     // The merged range's rectangle; empty when the item is not merged.
     virtual CRect GetMergedRect();
 
+    // Accessibility
+    // Children: 0 is the item, 1 its value part.
+    CWnd* GetAccHostWnd() override;
+    BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+
 protected:
     virtual void Init();
     virtual void SetFlags();
@@ -196,6 +209,10 @@ protected:
     const COleVariant& GetShownValue();
     void SetOwnerRow(CZUVIGridRow* pRow, int nColumn);
     void SetMultiLine(BOOL bMultiLine);
+
+    // Accessibility
+    // Fills the record when the child is the item or its value part and the grid has a window.
+    BOOL PrepareAccItem(const VARIANT& varChild);
 
     COleVariant m_varValue;
     CString m_strLabel;

@@ -23,6 +23,12 @@ public:
     int GetStyle() const { return m_nStyle; }
     void SetStyle(int nStyle) { m_nStyle = nStyle; }
 
+    // Accessibility
+    // The value part is a check button named by the label.
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+
 protected:
     void Init() override;
     void SetFlags() override;

@@ -124,6 +124,23 @@ public:
     virtual CString GetNameTooltip();
     virtual void GetNameTooltipRect(CRect& rect);
 
+    // Accessibility
+    // Children: the row-header cell first when the grid shows the row header, then the items.
+    CWnd* GetAccHostWnd() override;
+    BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
+    BOOL PrepareAccChildData(int nChildId) override;
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+
 protected:
     virtual void OnExpand(BOOL bExpand) {}
     // Receives the row's old rectangle after each repositioning or shift.
@@ -175,6 +192,21 @@ protected:
     // Input
     // The expand box and the check box under a point; FALSE when neither is hit.
     BOOL HitTestBoxes(CPoint pt, int& nArea);
+
+    // Accessibility
+    // What a child id of the row stands for.
+    enum class AccChild
+    {
+        Self,
+        RowHeader,
+        Item,
+        None,
+    };
+    BOOL HasAccRowHeader() const;
+    // The kind of a child id, and for an item child its column.
+    AccChild ClassifyAccChild(LONG nChildId, int& nColumn) const;
+    // Fills the row's record for a child id (the row itself for 0); FALSE when nothing was filled.
+    BOOL PrepareAccChild(LONG nChildId);
 };
 
 // A row that shows one caption across the whole width instead of cells.
