@@ -380,6 +380,35 @@ TEST_F(GridAccessibility, CellsReportSelectionAvailabilityAndTheirValuePart)
     EXPECT_EQ(parent.get(), row.get());
 }
 
+// A grid that names its rows and cells by their texts.
+class CTextNamedGrid : public CSelectionGrid
+{
+public:
+    CTextNamedGrid() { m_bAccTextsAsNames = TRUE; }
+};
+
+class GridAccessibilityTextNames : public GridFixture
+{
+protected:
+    CTextNamedGrid m_grid;
+};
+
+TEST_F(GridAccessibilityTextNames, RowsAndCellsAreNamedByTheirTexts)
+{
+    CreateGrid(m_grid, 2);
+    AddTextRow(m_grid, {L"ann@example.com", L"valid"});
+    LayOutColumns(m_grid);
+    Ref<IAccessible> acc;
+    ASSERT_EQ(::AccessibleObjectFromWindow(m_grid.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&acc)),
+              S_OK);
+    EXPECT_EQ(Name(acc.get(), 1), m_grid.GetRow(0)->FormatRow());
+    Ref<IAccessible> row;
+    row.p = ChildObject(acc.get(), 1);
+    ASSERT_NE(row.get(), nullptr);
+    EXPECT_EQ(Name(row.get(), 2), L"valid");
+}
+
 TEST_F(GridAccessibility, HitTestsAndLocationsMeetAtTheSameCell)
 {
     Fill(3, 6);
