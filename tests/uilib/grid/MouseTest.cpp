@@ -137,6 +137,22 @@ TEST_F(GridMouse, DraggingSelectsTheBlockBetweenPressAndPointer)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(GridMouse, HoldingTheDragAtTheListBottomScrollsAndExtendsTheSelection)
+{
+    Fill(2, 100);
+    const int nBottomRow = m_grid.FindLaidOutRowAt(m_grid.GetListRect().bottom - 1);
+    editstest::Press(CellPoint(1, 0));
+    const CPoint ptNearBottom(m_grid.GetRow(1)->GetItem(0)->GetRect().CenterPoint().x, m_grid.GetListRect().bottom - 3);
+    editstest::MoveMouse(ScreenPoint(ptNearBottom));
+    editstest::PumpFor(600);
+    editstest::Release(ScreenPoint(ptNearBottom));
+    EXPECT_GT(m_grid.GetVertScrollOffset(), 0);
+    EXPECT_GT(m_grid.m_posLastSel.m_nRow, nBottomRow);
+    ASSERT_EQ(m_grid.GetSelectionCount(), 1);
+    EXPECT_EQ(m_grid.Ranges()[0].m_nTop, 1);
+    EXPECT_EQ(m_grid.Ranges()[0].m_nBottom, m_grid.m_posLastSel.m_nRow);
+}
+
 TEST_F(GridMouse, APressStaysAClickWithinFivePixelsAndTwoHundredMilliseconds)
 {
     Fill(3, 4);
