@@ -245,6 +245,11 @@ public:
 
     // Mouse
     static constexpr DWORD kRowHeaderSelectRow = 0x8;
+    // Flags -1 take every bit but column selection and two reserved ones; sorting by a click
+    // excludes selecting by it.
+    void EnableHeader(BOOL bShow = TRUE, DWORD dwFlags = DWORD(-1));
+    BOOL IsHeaderEnabled() const { return m_bHeader; }
+    DWORD GetHeaderFlags() const { return m_dwHeaderFlags; }
     virtual void OnRowCheckBoxClick(CZUVIGridRow* pRow);
     virtual void OnHeaderCheckBoxClick(int nColumn);
     virtual void OnHeaderColumnClick(int nColumn);

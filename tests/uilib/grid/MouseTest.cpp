@@ -275,6 +275,29 @@ TEST_F(GridMouse, ARowCheckBoxClickAsksTheOwnerBeforeToggling)
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(0, 1));
 }
 
+TEST_F(GridMouse, HeaderFlagsNeverLetAClickBothSortAndSelect)
+{
+    Fill(2, 2);
+    const struct
+    {
+        DWORD dwAsked;
+        DWORD dwStored;
+    } cases[] = {
+        {DWORD(-1), DWORD(-777)},
+        {0x9, 0x9},
+        {0xC, 0x4},
+        {0x8, 0x8},
+    };
+    for (const auto& c : cases)
+    {
+        m_grid.EnableHeader(TRUE, c.dwAsked);
+        EXPECT_EQ(m_grid.GetHeaderFlags(), c.dwStored) << c.dwAsked;
+    }
+    m_grid.EnableHeader(FALSE, 0x9);
+    EXPECT_TRUE(m_grid.GetHeaderRect().IsRectEmpty());
+    EXPECT_EQ(m_grid.GetListRect().top, 0);
+}
+
 // --- hit tests ---------------------------------------------------------------------------------------
 
 struct Hit
