@@ -29,6 +29,10 @@ ON_WM_NCCALCSIZE()
 ON_REGISTERED_MESSAGE(RUVO_GRID_ADJUST_LAYOUT, &CZUVIGridCtrl::OnAdjustLayoutMessage)
 ON_WM_SIZE()
 ON_WM_STYLECHANGED()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
 ON_WM_SETFOCUS()
@@ -101,6 +105,8 @@ void CZUVIGridCtrl::InitDefaults()
     m_bLiveColumnResize = TRUE;
 
     // Scrolling and zoom
+    m_nWheelJumpThreshold = 50;
+    m_fWheelRemainder = 0.0f;
     m_dblScale = 1.0;
     m_dblMinScale = 1.0;
     m_dblMaxScale = 1.0;

@@ -245,6 +245,11 @@ public:
 
     // Mouse
     static constexpr DWORD kRowHeaderSelectRow = 0x8;
+    // Flags -1 take every bit but column selection and two reserved ones; sorting by a click
+    // excludes selecting by it.
+    void EnableHeader(BOOL bShow = TRUE, DWORD dwFlags = DWORD(-1));
+    BOOL IsHeaderEnabled() const { return m_bHeader; }
+    DWORD GetHeaderFlags() const { return m_dwHeaderFlags; }
     virtual void OnRowCheckBoxClick(CZUVIGridRow* pRow);
     virtual void OnHeaderCheckBoxClick(int nColumn);
     virtual void OnHeaderColumnClick(int nColumn);
@@ -327,6 +332,24 @@ public:
 
     // Scrolling and zoom
     double GetZoomScale() const { return m_dblScale; }
+    // Scrolls so that the row, and the current item's column, are in view.
+    virtual void EnsureVisible(CZUVIGridRow* pRow, BOOL bExpandParents = FALSE);
+    // Column -1 is the first one shown; an index out of range does nothing.
+    void EnsureColumnVisible(int nColumn, CZUVIGridItem* pItem = nullptr);
+    // Scrolls sideways so that the cell from nLeft to nRight shows; TRUE when it scrolled.
+    BOOL ScrollColumnIntoView(int nColumn, int nLeft, int nRight, CZUVIGridItem* pItem = nullptr);
+    // Scrolls a line towards the edge of the list that the point is near while something is dragged.
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // Clamps the scale to the limits; the anchor, relative to the list's corner, keeps its content.
+    void SetZoomScale(double dblScale, BOOL bNotify = TRUE, int xAnchor = 0, int yAnchor = 0);
+    virtual void OnScaleChanged(double dblOldScale);
+    BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
+    BOOL HandleZoomGesture(const CPoint& ptCenter, double dblZoomFactor) override;
+    // Called with the new and the old offset: before a sideways scroll, after a vertical one, after
+    // a sideways one.
+    virtual void SpareHookS(int nNewOffset, int nOldOffset) {}
+    virtual void SpareHookT(int nNewOffset, int nOldOffset) {}
+    virtual void SpareHookU(int nNewOffset, int nOldOffset) {}
 
     // Accessibility
     // Child ids: rows by display position from 1 up to kAccMaxRows, then the cells and rows that
@@ -493,7 +516,6 @@ protected:
     int GetGroupRowCount(BOOL bShownOnly);
     // What rows taller than their nominal height add, when rows may be.
     int GetRowsExtraHeight();
-    int ClampVertOffset(int nOffset) const;
     void AdjustVertScrollBar();
     void AdjustHorzScrollBar();
     void SetBarInfo(CZUVIScrollBar* pBar, int nTotal, int nPage, int nPos);
@@ -543,6 +565,24 @@ protected:
     int m_xTrackLeftLine = -1;
 
     // Scrolling and zoom
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnGetGestureConfig(WPARAM wParam, LPARAM lParam);
+    // The position a thumb code carries: the bar's 32-bit track position, outside wheel scrolling.
+    int GetThumbPos(CZUVIScrollBar* pBar, UINT nPos) const;
+    void ScrollVertTo(int nOffset);
+    void ScrollHorzTo(int nOffset);
+    // Rounds a virtual list's offset to a row boundary, as the layout does.
+    int RoundVirtualOffset(int nOffset) const;
+    // TRUE when the open library popup menu is not the grid's own window chain; the menu is closed
+    // when asked.
+    BOOL IsOutsidePopupMenu(BOOL bClose);
+    // Pans one offset by a drag distance; the part beyond its range is the over-pan.
+    int PanOffset(int nOffset, int nDistance, int nMax, LONG& nOverPan) const;
+
+    int m_nWheelJumpThreshold = 50;
+    float m_fWheelRemainder = 0.0f;
     double m_dblScale = 1.0;
     double m_dblMinScale = 1.0;
     double m_dblMaxScale = 1.0;

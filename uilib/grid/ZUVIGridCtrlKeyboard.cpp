@@ -27,14 +27,23 @@ using namespace grid_ctrl_keyboard;
 
 // --- key state ---------------------------------------------------------------------------------------
 
+namespace grid_ctrl_keyboard
+{
+// The key as the queue saw it, or as it is now: a press may be handled before the key's own message.
+BOOL IsKeyDown(int nVirtKey)
+{
+    return ::GetKeyState(nVirtKey) < 0 || ::GetAsyncKeyState(nVirtKey) < 0;
+}
+}  // namespace grid_ctrl_keyboard
+
 BOOL CZUVIGridCtrl::IsShiftPressed() const
 {
-    return !m_bIgnoreShiftBtn && ::GetKeyState(VK_SHIFT) < 0;
+    return !m_bIgnoreShiftBtn && IsKeyDown(VK_SHIFT);
 }
 
 BOOL CZUVIGridCtrl::IsCtrlPressed() const
 {
-    return !m_bIgnoreCtrlBtn && ::GetKeyState(VK_CONTROL) < 0;
+    return !m_bIgnoreCtrlBtn && IsKeyDown(VK_CONTROL);
 }
 
 CZUVIGridCtrl::KeyMove CZUVIGridCtrl::GetKeyMove() const
@@ -251,6 +260,8 @@ void CZUVIGridCtrl::MoveToEnd(BOOL bEnd)
         nColumn = move.from.m_nColumn;
     SelectByKey(CZUVIGridItemPos(nRow, nColumn), move.dwFlags, nullptr, TRUE);
     ScrollList(SB_VERT, bEnd ? SB_BOTTOM : SB_TOP);
+    if (IsCellNavigationEnabled())
+        EnsureColumnVisible(nColumn);
     const CZUVIGridRow* pSelected = GetCurSelRow();
     if (pSelected != nullptr && !pSelected->IsSelectable())
         SendMessage(WM_KEYDOWN, bEnd ? VK_UP : VK_DOWN);
@@ -263,6 +274,8 @@ void CZUVIGridCtrl::MoveHorizontally(BOOL bRight)
         (bRight || pCurRow->GetSubRowCount() > 0))
     {
         ExpandRow(pCurRow, bRight);
+        if (IsCellNavigationEnabled())
+            EnsureColumnVisible(-1);
         return;
     }
     if (m_bWholeRowSel)
@@ -415,4 +428,8 @@ void CZUVIGridCtrl::OnLayoutCommand()
     AdjustLayout();
 }
 
-void CZUVIGridCtrl::MakeRowVisible(CZUVIGridRow*) {}
+void CZUVIGridCtrl::MakeRowVisible(CZUVIGridRow* pRow)
+{
+    if (pRow != nullptr)
+        EnsureVisible(pRow);
+}

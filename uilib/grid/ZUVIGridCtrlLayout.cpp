@@ -309,18 +309,6 @@ void CZUVIGridCtrl::AdjustScrollBars()
     AdjustHorzScrollBar();
 }
 
-int CZUVIGridCtrl::ClampVertOffset(int nOffset) const
-{
-    nOffset = std::max(0, std::min(nOffset, m_nVertScrollTotal - m_nVertScrollPage + 1));
-    if (!m_bVirtualMode || m_nRowHeight <= 0)
-        return nOffset;
-    // Every repaint of a virtual list starts at a row boundary.
-    const int nDown = nOffset / m_nRowHeight * m_nRowHeight;
-    if (m_nVertScrollPage + nDown < m_nVertScrollTotal)
-        return (nOffset + m_nRowHeight - 1) / m_nRowHeight * m_nRowHeight;
-    return nDown;
-}
-
 void CZUVIGridCtrl::AdjustVertScrollBar()
 {
     if (m_pVertScrollBar == nullptr || m_pVertScrollBar->GetSafeHwnd() == nullptr)
@@ -330,7 +318,8 @@ void CZUVIGridCtrl::AdjustVertScrollBar()
         m_nVertScrollOffset = 0;
     else if (m_nVertScrollPage >= m_nVertScrollTotal)
         m_nVertScrollPage = m_nVertScrollTotal = 0;
-    m_nVertScrollOffset = ClampVertOffset(m_nVertScrollOffset);
+    m_nVertScrollOffset =
+        RoundVirtualOffset(std::max(0, std::min(m_nVertScrollOffset, m_nVertScrollTotal - m_nVertScrollPage + 1)));
     if (m_nVertScrollOffset != nOldOffset)
         SpareHookR(m_nVertScrollOffset, nOldOffset);
     SetBarInfo(m_pVertScrollBar.get(), m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);

@@ -507,6 +507,9 @@ void CZUVIGridCtrl::OnSelChanging(const CZUVIGridRange& range, BOOL bSelect)
 void CZUVIGridCtrl::OnSelChanged(const CZUVIGridRange& range, BOOL bSelect)
 {
     SendSelNotify(LVN_ITEMCHANGED, range, bSelect);
+    // The headers mark the selected columns and rows.
+    InvalidateGridRect(m_rectHeader);
+    InvalidateGridRect(m_rectRowHeader);
 }
 
 // --- merged cells ------------------------------------------------------------------------------------

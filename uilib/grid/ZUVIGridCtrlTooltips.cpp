@@ -72,7 +72,8 @@ void CZUVIGridCtrl::UpdateToolTip(CPoint point)
     ClientToScreen(rect);
     m_pInplaceToolTip->m_nTextMargin = ZUVIGlobalUtils.ScaleForDpi(kTextMargin);
     m_pInplaceToolTip->m_bMultiLine = pRow->GetLinesNumber() > 1;
-    m_pInplaceToolTip->SetFont(GetFont(), FALSE);
+    if (CFont* pFont = GetFont())
+        m_pInplaceToolTip->SetFont(pFont, FALSE);
     // The capture shows the grid when the pointer leaves the tip.
     if (m_pInplaceToolTip->Track(rect, strText))
         SetCapture();

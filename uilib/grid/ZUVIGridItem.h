@@ -177,6 +177,7 @@ public:
     virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
     // The merged range's rectangle; empty when the item is not merged.
     virtual CRect GetMergedRect();
+    void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
 
     // Accessibility
     // Children: 0 is the item, 1 its value part.

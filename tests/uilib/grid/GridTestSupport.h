@@ -189,13 +189,47 @@ protected:
     CZUVIGridCtrl* m_pGrid = nullptr;
 };
 
+// A grid whose layout and scroll settings the tests set directly, and that counts its scrolls.
+class CLayoutGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_bFilterBar;
+    using CZUVIGridCtrl::m_bGroupByBox;
+    using CZUVIGridCtrl::m_bHeader;
+    using CZUVIGridCtrl::m_bHorzScrollBarAlways;
+    using CZUVIGridCtrl::m_bVirtualMode;
+    using CZUVIGridCtrl::m_dblMaxScale;
+    using CZUVIGridCtrl::m_dblMinScale;
+    using CZUVIGridCtrl::m_dwRowHeaderFlags;
+    using CZUVIGridCtrl::m_nGridBottomAreaHeight;
+    using CZUVIGridCtrl::m_nGridTopAreaHeight;
+    using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
+    using CZUVIGridCtrl::m_nHorzScrollOffset;
+    using CZUVIGridCtrl::m_nRowHeightConfigured;
+    using CZUVIGridCtrl::m_nVertScrollOffset;
+    using CZUVIGridCtrl::m_nWheelJumpThreshold;
+    using CZUVIGridCtrl::m_pSelItem;
+    using CZUVIGridCtrl::m_pSelRow;
+
+    BOOL IsSingleLineRows() const override { return m_bSingleLineRows; }
+    void SpareHookT(int, int) override { ++m_nVertScrolls; }
+    void SpareHookU(int, int) override { ++m_nHorzScrolls; }
+
+    BOOL m_bSingleLineRows = TRUE;
+    int m_nVertScrolls = 0;
+    int m_nHorzScrolls = 0;
+};
+
 // A grid whose selection state and settings the tests reach.
 class CSelectionGrid : public CZUVIGridCtrl
 {
 public:
+    using CZUVIGridCtrl::FindLaidOutRowAt;
     using CZUVIGridCtrl::m_bClickCheckBoxSelects;
     using CZUVIGridCtrl::m_bClickEmptyAreaSelects;
+    using CZUVIGridCtrl::m_bClickPending;
     using CZUVIGridCtrl::m_bInvertSelOnCtrl;
+    using CZUVIGridCtrl::m_bMouseSelecting;
     using CZUVIGridCtrl::m_bSingleSel;
     using CZUVIGridCtrl::m_bWholeRowSel;
     using CZUVIGridCtrl::m_posCurrent;
@@ -211,13 +245,14 @@ public:
     }
 };
 
-// A created selection grid with nRows rows of nColumns text items, numbered and laid out.
-class SelectionFixture : public GridFixture
+// A created selection grid (of the given class) with rows of text items, numbered and laid out.
+template <class TGrid>
+class SelectionFixtureOf : public GridFixture
 {
 protected:
     void Fill(int nColumns, int nRows)
     {
-        CreateGrid(m_grid, nColumns);
+        this->CreateGrid(m_grid, nColumns);
         for (int nRow = 0; nRow < nRows; ++nRow)
         {
             std::vector<CString> texts;
@@ -227,11 +262,19 @@ protected:
                 text.Format(L"r%dc%d", nRow, nColumn);
                 texts.push_back(text);
             }
-            AddTextRow(m_grid, texts);
+            this->AddTextRow(m_grid, texts);
         }
+        PlaceColumns();
+        this->m_host.received.clear();
+        this->m_host.selNotifications.clear();
+    }
+
+    // The rows span the columns and the expand column once the columns info knows their total width.
+    void PlaceColumns()
+    {
         m_grid.AdjustLayout();
-        m_host.received.clear();
-        m_host.selNotifications.clear();
+        m_grid.GetColumnsInfo().SetTotalWidth(m_grid.GetExpandColumnWidth() + 100 * m_grid.GetColumnCount());
+        m_grid.AdjustLayout();
     }
 
     BOOL ItemSelected(int nRow, int nColumn) const
@@ -240,6 +283,34 @@ protected:
         return pItem->IsSelected();
     }
 
-    CSelectionGrid m_grid;
+    // Screen points of a cell's centre, of a row's row-header cell and of any client point.
+    CPoint CellPoint(int nRow, int nColumn) const
+    {
+        return ScreenPoint(m_grid.GetRow(nRow)->GetItem(nColumn)->GetRect().CenterPoint());
+    }
+
+    CPoint RowHeaderPoint(int nRow) const
+    {
+        const CRect& rectHeader = m_grid.GetRowHeaderRect();
+        return ScreenPoint(CPoint(rectHeader.CenterPoint().x, m_grid.GetRow(nRow)->GetRect().CenterPoint().y));
+    }
+
+    CPoint ScreenPoint(CPoint ptClient) const
+    {
+        m_grid.ClientToScreen(&ptClient);
+        return ptClient;
+    }
+
+    // The grid in front with the keyboard focus, ready for real input.
+    void FocusGrid()
+    {
+        BringToFront(this->m_host.GetSafeHwnd());
+        m_grid.SetFocus();
+        PumpFor(50);
+    }
+
+    TGrid m_grid;
 };
+
+using SelectionFixture = SelectionFixtureOf<CSelectionGrid>;
 }  // namespace gridtest

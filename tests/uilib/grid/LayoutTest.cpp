@@ -17,25 +17,6 @@ int Scaled(int nValue)
     return ZUVIGlobalUtils.ScaleForDpi(nValue);
 }
 
-// A grid whose layout settings the tests set directly.
-class CLayoutGrid : public CZUVIGridCtrl
-{
-public:
-    using CZUVIGridCtrl::m_bFilterBar;
-    using CZUVIGridCtrl::m_bGroupByBox;
-    using CZUVIGridCtrl::m_bHeader;
-    using CZUVIGridCtrl::m_bHorzScrollBarAlways;
-    using CZUVIGridCtrl::m_dwRowHeaderFlags;
-    using CZUVIGridCtrl::m_nGridBottomAreaHeight;
-    using CZUVIGridCtrl::m_nGridTopAreaHeight;
-    using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
-    using CZUVIGridCtrl::m_nRowHeightConfigured;
-    using CZUVIGridCtrl::m_nVertScrollOffset;
-
-    BOOL IsSingleLineRows() const override { return m_bSingleLineRows; }
-    BOOL m_bSingleLineRows = TRUE;
-};
-
 // An item with a spin control beside its editor.
 class CSpinItem : public CZUVIGridItem
 {
