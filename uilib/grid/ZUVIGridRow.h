@@ -156,17 +156,6 @@ protected:
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
 
-    // Layout
-    // Receives the row's new rectangle before it is stored.
-    virtual void SpareHookE(CRect& rect) {}
-    // Receives each item's new rectangle before it is stored.
-    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
-    // The row's height from the grid's row heights and its line count.
-    int CalcHeight() const;
-    void RepositionItems();
-    // The row rectangle the name-area parts start from.
-    CRect GetPartsBaseRect() const;
-
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;
     DWORD_PTR m_dwData = 0;
@@ -192,6 +181,17 @@ protected:
     // Input
     // The expand box and the check box under a point; FALSE when neither is hit.
     BOOL HitTestBoxes(CPoint pt, int& nArea);
+
+    // Layout
+    // Receives the row's new rectangle before it is stored.
+    virtual void SpareHookE(CRect& rect) {}
+    // Receives each item's new rectangle before it is stored.
+    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
+    // The row's height from the grid's row heights and its line count.
+    int CalcHeight() const;
+    void RepositionItems();
+    // The row rectangle the name-area parts start from.
+    CRect GetPartsBaseRect() const;
 
     // Accessibility
     // What a child id of the row stands for.
