@@ -175,23 +175,9 @@ private:
 constexpr UINT kSelectable = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
 constexpr UINT kSelected = STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
 
-// Cells take their widths from the columns' total, which the header's painting sums; nothing
-// paints here, so the tests set it.
-void LayOutColumns(CZUVIGridCtrl& grid)
-{
-    grid.GetColumnsInfo().SetTotalWidth(grid.GetBaseRowHeight() + 100 * grid.GetColumnCount());
-    grid.AdjustLayout();
-}
-
 class GridAccessibility : public SelectionFixture
 {
 protected:
-    void Fill(int nColumns, int nRows)
-    {
-        SelectionFixture::Fill(nColumns, nRows);
-        LayOutColumns(m_grid);
-    }
-
     void TearDown() override
     {
         if (m_pAcc != nullptr)
@@ -397,7 +383,7 @@ TEST_F(GridAccessibilityTextNames, RowsAndCellsAreNamedByTheirTexts)
 {
     CreateGrid(m_grid, 2);
     AddTextRow(m_grid, {L"ann@example.com", L"valid"});
-    LayOutColumns(m_grid);
+    m_grid.AdjustLayout();
     Ref<IAccessible> acc;
     ASSERT_EQ(::AccessibleObjectFromWindow(m_grid.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                            reinterpret_cast<void**>(&acc)),
@@ -607,7 +593,7 @@ TEST_F(GridAccessibilityMillion, TheLastRowAndItsLastCellAreReachedByTheirIds)
     for (int nRow = 0; nRow < kRows; ++nRow)
         grid.AddRow(grid.CreateRow(3), FALSE);
     grid.GetRow(kRows - 1)->GetItem(2)->SetValue(COleVariant(L"last"), FALSE);
-    LayOutColumns(grid);
+    grid.AdjustLayout();
     Ref<IAccessible> acc;
     ASSERT_EQ(::AccessibleObjectFromWindow(grid.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                            reinterpret_cast<void**>(&acc)),
