@@ -39,6 +39,10 @@ ON_BN_KILLFOCUS(kInplaceEditId, &CZUVIGridCtrl::OnDateTimeKillFocus)
 ON_MESSAGE(kDeliverEndEditMessage, &CZUVIGridCtrl::OnDeliverEndEdit)
 ON_WM_CHAR()
 ON_WM_CTLCOLOR()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
 ON_WM_SETFOCUS()
@@ -171,6 +175,9 @@ void CZUVIGridCtrl::InitDefaults()
     m_dwCopyFlags = 0x300;
     m_dwTextCopyFlags = 0x1000;
     m_strTextSeparator = L";";
+
+    // Accessibility
+    m_bAccTextsAsNames = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

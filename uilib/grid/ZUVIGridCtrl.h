@@ -266,6 +266,11 @@ public:
 
     // Mouse
     static constexpr DWORD kRowHeaderSelectRow = 0x8;
+    // Flags -1 take every bit but column selection and two reserved ones; sorting by a click
+    // excludes selecting by it.
+    void EnableHeader(BOOL bShow = TRUE, DWORD dwFlags = DWORD(-1));
+    BOOL IsHeaderEnabled() const { return m_bHeader; }
+    DWORD GetHeaderFlags() const { return m_dwHeaderFlags; }
     virtual void OnRowCheckBoxClick(CZUVIGridRow* pRow);
     virtual void OnHeaderCheckBoxClick(int nColumn);
     virtual void OnHeaderColumnClick(int nColumn);
@@ -660,6 +665,32 @@ public:
     BOOL StartEditByDropDownKey(const MSG* pMsg);
     void StartEditByClick(CPoint point, BOOL bPressedElsewhere);
     void StartEditByDblClick(CZUVIGridRow* pRow);
+    // Accessibility
+    // Child ids: rows by display position from 1 up to kAccMaxRows, then the cells and rows that
+    // focus events name, kAccCellIdBase + (column << kAccRowBits) + row, where kAccRowColumn stands
+    // for the row itself. Every part fits a positive LONG, so no two ids meet.
+    static constexpr int kAccRowBits = 21;
+    static constexpr LONG kAccMaxRows = LONG(1) << kAccRowBits;
+    static constexpr LONG kAccCellIdBase = kAccMaxRows + 1;
+    static constexpr int kAccRowColumn = 1000;
+    // The id of a cell (or, with kAccRowColumn, of a row) at a display position; 0 when the
+    // position has no id.
+    static LONG EncodeAccChildId(int nRow, int nColumn);
+    // Raises the focus event for the new current row and item.
+    virtual void NotifyAccessibilityFocus(CZUVIGridRow* pRow, CZUVIGridItem* pItem);
+    BOOL PrepareAccChildData(int nChildId) override;
+    BOOL IsAccTextsAsNames() const { return m_bAccTextsAsNames; }
+    LONG GetAccLastFocusId() const { return m_nAccLastFocusId; }
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
     virtual void InitControl();
@@ -1116,6 +1147,10 @@ protected:
     BOOL m_bColumnChooserVisible = FALSE;
     BOOL m_bColumnChooserThemed = FALSE;
     std::unique_ptr<CZUVIToolBarImages> m_pDefaultStateIcons;
+    // Accessibility
+    // Cells are named by their texts instead of their places; no operation sets it.
+    BOOL m_bAccTextsAsNames = FALSE;
+    LONG m_nAccLastFocusId = 0;
 
 private:
     BOOL m_bFocused = FALSE;
@@ -1177,4 +1212,9 @@ private:
     // Tooltips
     BOOL IsOutsideOpenPopupMenu() const;
     void RelayToolTipMessage(MSG* pMsg);
+
+    // Accessibility
+    // Prepares the record for a child id and answers the chosen text of it; S_FALSE when there is none.
+    HRESULT AnswerChildText(const VARIANT& varChild, CString CZUVIAccessibilityRecord::*field, BSTR* pszText);
+    void RaiseAccFocus(LONG nChildId);
 };

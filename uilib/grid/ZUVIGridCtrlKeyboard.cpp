@@ -263,6 +263,8 @@ void CZUVIGridCtrl::MoveToEnd(BOOL bEnd)
         nColumn = move.from.m_nColumn;
     SelectByKey(CZUVIGridItemPos(nRow, nColumn), move.dwFlags, nullptr, TRUE);
     ScrollList(SB_VERT, bEnd ? SB_BOTTOM : SB_TOP);
+    if (IsCellNavigationEnabled())
+        EnsureColumnVisible(nColumn);
     const CZUVIGridRow* pSelected = GetCurSelRow();
     if (pSelected != nullptr && !pSelected->IsSelectable())
         SendMessage(WM_KEYDOWN, bEnd ? VK_UP : VK_DOWN);
@@ -275,6 +277,8 @@ void CZUVIGridCtrl::MoveHorizontally(BOOL bRight)
         (bRight || pCurRow->GetSubRowCount() > 0))
     {
         ExpandRow(pCurRow, bRight);
+        if (IsCellNavigationEnabled())
+            EnsureColumnVisible(-1);
         return;
     }
     if (m_bWholeRowSel)
@@ -436,4 +440,8 @@ void CZUVIGridCtrl::OnLayoutCommand()
     AdjustLayout();
 }
 
-void CZUVIGridCtrl::MakeRowVisible(CZUVIGridRow*) {}
+void CZUVIGridCtrl::MakeRowVisible(CZUVIGridRow* pRow)
+{
+    if (pRow != nullptr)
+        EnsureVisible(pRow);
+}

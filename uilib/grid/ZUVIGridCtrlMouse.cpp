@@ -96,6 +96,19 @@ void CZUVIGridCtrl::EndMouseSelection()
     StopSelectItems();
 }
 
+// --- settings ----------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::EnableHeader(BOOL bShow, DWORD dwFlags)
+{
+    if (dwFlags == DWORD(-1))
+        dwFlags = ~DWORD(kHeaderSelectColumn | 0x100 | 0x200);
+    if ((dwFlags & kHeaderSortOnClick) != 0)
+        dwFlags &= ~kHeaderSelectColumn;
+    m_bHeader = bShow;
+    m_dwHeaderFlags = dwFlags;
+    AdjustLayout();
+}
+
 // --- left press --------------------------------------------------------------------------------------
 
 void CZUVIGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)

@@ -217,7 +217,10 @@ BOOL CZUVIGridCtrl::SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags, BOOL bRedraw)
     ResolveSelectionPointers(limits);
     RepaintSelection(pOldRow, pOldItem, bRedraw);
     if (GetSafeHwnd() != nullptr)
+    {
         NotifyOwner(RUVO_GRID_SEL_CHANGED, 0, reinterpret_cast<LPARAM>(this));
+        NotifyAccessibilityFocus(m_pSelRow, m_pSelItem);
+    }
     return TRUE;
 }
 
@@ -509,6 +512,9 @@ void CZUVIGridCtrl::OnSelChanging(const CZUVIGridRange& range, BOOL bSelect)
 void CZUVIGridCtrl::OnSelChanged(const CZUVIGridRange& range, BOOL bSelect)
 {
     SendSelNotify(LVN_ITEMCHANGED, range, bSelect);
+    // The headers mark the selected columns and rows.
+    InvalidateGridRect(m_rectHeader);
+    InvalidateGridRect(m_rectRowHeader);
 }
 
 // --- merged cells ------------------------------------------------------------------------------------

@@ -269,6 +269,18 @@ public:
     CComboBox* GetComboWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndCombo : nullptr; }
     CSpinButtonCtrl* GetSpinWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndSpin : nullptr; }
     BOOL IsButtonDroppedDown() const { return m_pInPlace != nullptr && m_pInPlace->bButtonDroppedDown; }
+    // Accessibility
+    // Children: 0 is the item, 1 its value part.
+    CWnd* GetAccHostWnd() override;
+    BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
     virtual void Init();
@@ -288,6 +300,10 @@ protected:
     const COleVariant& GetShownValue();
     void SetOwnerRow(CZUVIGridRow* pRow, int nColumn);
     void SetMultiLine(BOOL bMultiLine);
+
+    // Accessibility
+    // Fills the record when the child is the item or its value part and the grid has a window.
+    BOOL PrepareAccItem(const VARIANT& varChild);
 
     COleVariant m_varValue;
     CString m_strLabel;

@@ -39,6 +39,11 @@ public:
     // Archive
     void ReadFromArchive(CArchive& ar, BOOL bTestOnly) override;
     void WriteToArchive(CArchive& ar) override;
+    // Accessibility
+    // The value part is a check button named by the label.
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
 
 protected:
     void Init() override;

@@ -107,8 +107,11 @@ BOOL CZUVIGridRow::ReplaceItem(int nColumn, CZUVIGridItem* pNewItem, BOOL bRedra
 
 void CZUVIGridRow::DestroyItem(CZUVIGridItem* pItem)
 {
-    if (pItem != nullptr)
-        pItem->InternalRelease();
+    if (pItem == nullptr)
+        return;
+    // A client that still holds the item must not reach a row that let it go.
+    pItem->m_pGridRow = nullptr;
+    pItem->InternalRelease();
 }
 
 void CZUVIGridRow::CopyFrom(const CZUVIGridRow& src)

@@ -165,6 +165,22 @@ public:
     virtual void ReadFromArchive(CArchive& ar, BOOL bTestOnly);
     virtual void WriteToArchive(CArchive& ar);
     void Serialize(CArchive& ar) override;
+    // Accessibility
+    // Children: the row-header cell first when the grid shows the row header, then the items.
+    CWnd* GetAccHostWnd() override;
+    BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
+    BOOL PrepareAccChildData(int nChildId) override;
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
@@ -241,6 +257,7 @@ protected:
     void ApplyArchiveRecord(const ArchiveRecord& record);
     // The line count travels only with data of a workspace newer than the multi-line rows.
     static BOOL IsLineCountArchived();
+
     // Layout
     // Receives the row's new rectangle before it is stored.
     virtual void SpareHookE(CRect& rect) {}
@@ -251,6 +268,21 @@ protected:
     void RepositionItems();
     // The row rectangle the name-area parts start from.
     CRect GetPartsBaseRect() const;
+
+    // Accessibility
+    // What a child id of the row stands for.
+    enum class AccChild
+    {
+        Self,
+        RowHeader,
+        Item,
+        None,
+    };
+    BOOL HasAccRowHeader() const;
+    // The kind of a child id, and for an item child its column.
+    AccChild ClassifyAccChild(LONG nChildId, int& nColumn) const;
+    // Fills the row's record for a child id (the row itself for 0); FALSE when nothing was filled.
+    BOOL PrepareAccChild(LONG nChildId);
 };
 
 // A row that shows one caption across the whole width instead of cells.

@@ -203,10 +203,43 @@ protected:
     CZUVIGridCtrl* m_pGrid = nullptr;
 };
 
+// A grid whose layout and scroll settings the tests set directly, and that counts its scrolls.
+class CLayoutGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_bFilterBar;
+    using CZUVIGridCtrl::m_bGroupByBox;
+    using CZUVIGridCtrl::m_bHeader;
+    using CZUVIGridCtrl::m_bHorzScrollBarAlways;
+    using CZUVIGridCtrl::m_bVirtualMode;
+    using CZUVIGridCtrl::m_dblMaxScale;
+    using CZUVIGridCtrl::m_dblMinScale;
+    using CZUVIGridCtrl::m_dwRowHeaderFlags;
+    using CZUVIGridCtrl::m_nGridBottomAreaHeight;
+    using CZUVIGridCtrl::m_nGridTopAreaHeight;
+    using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
+    using CZUVIGridCtrl::m_nHorzScrollOffset;
+    using CZUVIGridCtrl::m_nRowHeightConfigured;
+    using CZUVIGridCtrl::m_nTrackColumn;
+    using CZUVIGridCtrl::m_nVertScrollOffset;
+    using CZUVIGridCtrl::m_nWheelJumpThreshold;
+    using CZUVIGridCtrl::m_pSelItem;
+    using CZUVIGridCtrl::m_pSelRow;
+
+    BOOL IsSingleLineRows() const override { return m_bSingleLineRows; }
+    void SpareHookT(int, int) override { ++m_nVertScrolls; }
+    void SpareHookU(int, int) override { ++m_nHorzScrolls; }
+
+    BOOL m_bSingleLineRows = TRUE;
+    int m_nVertScrolls = 0;
+    int m_nHorzScrolls = 0;
+};
+
 // A grid whose selection state and settings the tests reach.
 class CSelectionGrid : public CZUVIGridCtrl
 {
 public:
+    using CZUVIGridCtrl::FindLaidOutRowAt;
     using CZUVIGridCtrl::m_bClickCheckBoxSelects;
     using CZUVIGridCtrl::m_bClickEmptyAreaSelects;
     using CZUVIGridCtrl::m_bClickPending;

@@ -118,11 +118,17 @@ TEST_F(GridKeyboard, PagesHomeAndEndKeepTheColumn)
 
     KeysWith(0, {VK_END});
     EXPECT_EQ(Current(), CZUVIGridItemPos(199, 2));
+    // The list scrolled the last row into view.
+    const CRect rectLast = m_grid.GetRow(199)->GetRect();
+    EXPECT_GT(m_grid.GetVertScrollOffset(), 0);
+    EXPECT_GE(rectLast.top, m_grid.GetListRect().top);
+    EXPECT_LE(rectLast.bottom, m_grid.GetListRect().bottom);
     KeysWith(VK_SHIFT, {VK_HOME});
     EXPECT_EQ(Current(), CZUVIGridItemPos(199, 2));
     EXPECT_TRUE(m_grid.Ranges()[0] == CZUVIGridRange(2, 0, 2, 199));
     KeysWith(0, {VK_HOME});
     EXPECT_EQ(Current(), CZUVIGridItemPos(0, 2));
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
 }
 
 TEST_F(GridKeyboard, TabWrapsToTheNextRowAndShiftTabNeverExtends)

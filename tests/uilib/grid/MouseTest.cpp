@@ -139,6 +139,22 @@ TEST_F(GridMouse, DraggingSelectsTheBlockBetweenPressAndPointer)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(GridMouse, HoldingTheDragAtTheListBottomScrollsAndExtendsTheSelection)
+{
+    Fill(2, 100);
+    const int nBottomRow = m_grid.FindLaidOutRowAt(m_grid.GetListRect().bottom - 1);
+    editstest::Press(CellPoint(1, 0));
+    const CPoint ptNearBottom(m_grid.GetRow(1)->GetItem(0)->GetRect().CenterPoint().x, m_grid.GetListRect().bottom - 3);
+    editstest::MoveMouse(ScreenPoint(ptNearBottom));
+    editstest::PumpFor(600);
+    editstest::Release(ScreenPoint(ptNearBottom));
+    EXPECT_GT(m_grid.GetVertScrollOffset(), 0);
+    EXPECT_GT(m_grid.m_posLastSel.m_nRow, nBottomRow);
+    ASSERT_EQ(m_grid.GetSelectionCount(), 1);
+    EXPECT_EQ(m_grid.Ranges()[0].m_nTop, 1);
+    EXPECT_EQ(m_grid.Ranges()[0].m_nBottom, m_grid.m_posLastSel.m_nRow);
+}
+
 TEST_F(GridMouse, APressStaysAClickWithinFivePixelsAndTwoHundredMilliseconds)
 {
     Fill(3, 4);
@@ -259,6 +275,29 @@ TEST_F(GridMouse, ARowCheckBoxClickAsksTheOwnerBeforeToggling)
     m_grid.m_bClickCheckBoxSelects = FALSE;
     ClickWith(0, pt);
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(0, 1));
+}
+
+TEST_F(GridMouse, HeaderFlagsNeverLetAClickBothSortAndSelect)
+{
+    Fill(2, 2);
+    const struct
+    {
+        DWORD dwAsked;
+        DWORD dwStored;
+    } cases[] = {
+        {DWORD(-1), DWORD(-777)},
+        {0x9, 0x9},
+        {0xC, 0x4},
+        {0x8, 0x8},
+    };
+    for (const auto& c : cases)
+    {
+        m_grid.EnableHeader(TRUE, c.dwAsked);
+        EXPECT_EQ(m_grid.GetHeaderFlags(), c.dwStored) << c.dwAsked;
+    }
+    m_grid.EnableHeader(FALSE, 0x9);
+    EXPECT_TRUE(m_grid.GetHeaderRect().IsRectEmpty());
+    EXPECT_EQ(m_grid.GetListRect().top, 0);
 }
 
 // --- hit tests ---------------------------------------------------------------------------------------

@@ -333,3 +333,28 @@ TEST_F(GridSelection, SelectedRowsAreRemovedOnceEvenWhenRangesOverlap)
     EXPECT_EQ(m_grid.GetCurSelRow(), nullptr);
 }
 }  // namespace selection_test
+
+namespace selection_test
+{
+TEST_F(GridSelection, MovesInALongGridVisitOnlyTheRowsTheyTouch)
+{
+    CreateGrid(m_grid, 2);
+    constexpr int kRows = 200000;
+    for (int i = 0; i < kRows; ++i)
+        m_grid.AddRow(m_grid.CreateRow(2), FALSE);
+    PlaceColumns();
+    const DWORD dwStart = ::GetTickCount();
+    for (int nRow = kRows - 1000; nRow < kRows; ++nRow)
+    {
+        const CPoint pt = m_grid.GetRow(nRow)->GetItem(1)->GetRect().CenterPoint();
+        CZUVIGridItemPos pos;
+        CZUVIGridItem* pItem = nullptr;
+        int nArea = -1;
+        ASSERT_EQ(m_grid.HitTest(pt, pos, pItem, nArea, TRUE), m_grid.GetRow(nRow));
+        m_grid.SetCurSel(pos, kMouseNew, FALSE);
+    }
+    // A thousand hit tests and selections, each touching a row or two: far below a walk of the grid.
+    EXPECT_LT(::GetTickCount() - dwStart, 1000u);
+    EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(kRows - 1, 1));
+}
+}  // namespace selection_test
