@@ -75,8 +75,8 @@ const wchar_t* const kLog = L"";
 HWND CreateHostWindow()
 {
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridBenchHost");
-    return ::CreateWindowExW(0, strClass, L"Grid benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                             0, 800, 600, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    return ::CreateWindowExW(0, strClass, L"Grid benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                             800, 600, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
 }
 
 // Redraws the whole client area now and answers how long it took.
@@ -112,7 +112,7 @@ Figures MeasureGrid(int nRows)
                 pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
                 grid.AddRow(pRow, TRUE);
             }
-            Pump(); // the one posted layout
+            Pump();  // the one posted layout
         });
     figures.bytesPerRow = double(PrivateBytes() - before) / nRows;
 
@@ -163,8 +163,8 @@ Figures MeasureListView(int nRows)
     const HWND host = CreateHostWindow();
     RECT client;
     ::GetClientRect(host, &client);
-    const HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0,
-                                        client.right, client.bottom, host, HMENU(1), nullptr, nullptr);
+    const HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, client.right,
+                                        client.bottom, host, HMENU(1), nullptr, nullptr);
     const wchar_t* captions[] = {L"Address", L"Status", L"Log"};
     const int widths[] = {200, 100, 250};
     for (int c = 0; c < 3; ++c)
@@ -231,7 +231,7 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
     if (grid.sortMs >= 0)
         std::printf("sort by a text (ms)      %12.1f %12.1f   < 1000\n", grid.sortMs, peer.sortMs);
 }
-} // namespace
+}  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {

@@ -786,8 +786,6 @@ protected:
     // Widens the target to cover the other range.
     static void UnionRanges(CZUVIGridRange& target, const CZUVIGridRange& other);
     SelectionLimits GetSelectionLimits() const;
-    // One range holding every row and every visible column.
-    BOOL IsEverythingSelected() const;
     // TRUE when the column is visible and lies between the range's end columns in display order.
     BOOL IsColumnInRange(const CZUVIGridRange& range, int nColumn) const;
     CZUVIGridItem* GetItemAt(const CZUVIGridItemPos& pos) const;

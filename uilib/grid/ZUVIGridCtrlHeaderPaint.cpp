@@ -151,11 +151,6 @@ COLORREF CZUVIGridCtrl::OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting)
     return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, FALSE);
 }
 
-void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
-{
-    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
-}
-
 // --- header-like parts -----------------------------------------------------------------------------
 
 void CZUVIGridCtrl::OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part)
@@ -227,26 +222,6 @@ void CZUVIGridCtrl::DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& par
         return;
     rect.left = rect.right - nSide;
     rect.top = rect.bottom - nSide;
-    const int nMargin = ZUVIGlobalUtils.ScaleForDpi(grid_ctrl_header_paint::kMarkerMargin);
-    const BOOL bEverything = IsEverythingSelected();
-    if (pEntry != nullptr && pEntry->m_clrText != kNoColor)
-    {
-        const COLORREF clrMarker = CZUVIDrawManager::BlendColors(pEntry->m_clrText, pEntry->m_clrBackground, 70);
-        CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarker(this, pDC, rect, nMargin, bEverything,
-                                                                           clrMarker);
-        return;
-    }
-    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSelectAllMarkerEx(this, pDC, rect, nMargin, bEverything);
-}
-
-BOOL CZUVIGridCtrl::IsEverythingSelected() const
-{
-    CZUVIGridRange range;
-    if (GetSelectionCount() != 1 || !GetSelection(0, range))
-        return FALSE;
-    const SelectionLimits limits = GetSelectionLimits();
-    return !limits.IsEmpty() && range.m_nTop == 0 && range.m_nBottom == limits.nLastRow &&
-           IsColumnInRange(range, limits.nFirstColumn) && IsColumnInRange(range, limits.nLastColumn);
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (pEntry != nullptr && pEntry->m_clrText != kNoColor)
     {

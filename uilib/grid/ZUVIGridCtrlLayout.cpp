@@ -417,12 +417,6 @@ void CZUVIGridCtrl::AdjustLayout()
     if (m_bInAdjustLayout)
         return;
     const LayoutGuard guard(m_bInAdjustLayout);
-    // Without a window the rows still take their display numbers.
-    if (GetSafeHwnd() == nullptr)
-    {
-        RepositionRows();
-        return;
-    }
     if (m_bRowsChanged)
         ReSort();
     // Without a window there is nothing to place, but the rows still get their display indexes.

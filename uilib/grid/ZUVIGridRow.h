@@ -258,17 +258,6 @@ protected:
     // The line count travels only with data of a workspace newer than the multi-line rows.
     static BOOL IsLineCountArchived();
 
-    // Layout
-    // Receives the row's new rectangle before it is stored.
-    virtual void SpareHookE(CRect& rect) {}
-    // Receives each item's new rectangle before it is stored.
-    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
-    // The row's height from the grid's row heights and its line count.
-    int CalcHeight() const;
-    void RepositionItems();
-    // The row rectangle the name-area parts start from.
-    CRect GetPartsBaseRect() const;
-
     // Accessibility
     // What a child id of the row stands for.
     enum class AccChild

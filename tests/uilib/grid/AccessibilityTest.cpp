@@ -537,6 +537,8 @@ TEST_F(GridAccessibility, ANewCurrentCellRaisesOneFocusEventWithItsId)
 TEST_F(GridAccessibility, ClickingACellAnnouncesItUnlessAccessibilityIsOff)
 {
     Fill(3, 6);
+    // Clicks only select: a click on an editable cell would open its editor, which takes the focus.
+    m_grid.SetReadOnly(TRUE);
     FocusEvents focus;
     BringToFront(m_host.GetSafeHwnd());
     ClickAt(ScreenRect(m_grid.GetRow(3)->GetItem(1)->GetRect()).CenterPoint());

@@ -11,7 +11,6 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <map>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -203,38 +202,6 @@ protected:
     CZUVIGridCtrl* m_pGrid = nullptr;
 };
 
-// A grid whose layout and scroll settings the tests set directly, and that counts its scrolls.
-class CLayoutGrid : public CZUVIGridCtrl
-{
-public:
-    using CZUVIGridCtrl::m_bFilterBar;
-    using CZUVIGridCtrl::m_bGroupByBox;
-    using CZUVIGridCtrl::m_bHeader;
-    using CZUVIGridCtrl::m_bHorzScrollBarAlways;
-    using CZUVIGridCtrl::m_bVirtualMode;
-    using CZUVIGridCtrl::m_dblMaxScale;
-    using CZUVIGridCtrl::m_dblMinScale;
-    using CZUVIGridCtrl::m_dwRowHeaderFlags;
-    using CZUVIGridCtrl::m_nGridBottomAreaHeight;
-    using CZUVIGridCtrl::m_nGridTopAreaHeight;
-    using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
-    using CZUVIGridCtrl::m_nHorzScrollOffset;
-    using CZUVIGridCtrl::m_nRowHeightConfigured;
-    using CZUVIGridCtrl::m_nTrackColumn;
-    using CZUVIGridCtrl::m_nVertScrollOffset;
-    using CZUVIGridCtrl::m_nWheelJumpThreshold;
-    using CZUVIGridCtrl::m_pSelItem;
-    using CZUVIGridCtrl::m_pSelRow;
-
-    BOOL IsSingleLineRows() const override { return m_bSingleLineRows; }
-    void SpareHookT(int, int) override { ++m_nVertScrolls; }
-    void SpareHookU(int, int) override { ++m_nHorzScrolls; }
-
-    BOOL m_bSingleLineRows = TRUE;
-    int m_nVertScrolls = 0;
-    int m_nHorzScrolls = 0;
-};
-
 // A grid whose selection state and settings the tests reach.
 class CSelectionGrid : public CZUVIGridCtrl
 {
@@ -298,28 +265,6 @@ protected:
         return pItem->IsSelected();
     }
 
-    CSelectionGrid m_grid;
-};
-// The texts of one column for the rows in display order, from GetRow by display index; a group
-// row gives its caption, a row without the item "-".
-inline std::vector<std::wstring> DisplayTexts(CZUVIGridCtrl& grid, int nColumn)
-{
-    std::vector<std::wstring> texts;
-    const int nCount = grid.GetVisibleRowCount();
-    for (int nIndex = 0; nIndex < nCount; ++nIndex)
-    {
-        CZUVIGridRow* pRow = grid.GetRow(nIndex);
-        if (pRow == nullptr)
-        {
-            texts.push_back(L"(none)");
-            continue;
-        }
-        const int nItem = (pRow->GetFlags() & CZUVIGridRow::kFlagGroupByRow) != 0 ? 0 : nColumn;
-        CZUVIGridItem* pItem = pRow->GetItem(nItem);
-        texts.push_back(pItem != nullptr ? pItem->GetLabel().GetString() : L"-");
-    }
-    return texts;
-}
     // Screen points of a cell's centre, of a row's row-header cell and of any client point.
     CPoint CellPoint(int nRow, int nColumn) const
     {
@@ -382,4 +327,25 @@ public:
     int m_nVertScrolls = 0;
     int m_nHorzScrolls = 0;
 };
+
+// The texts of one column for the rows in display order, from GetRow by display index; a group
+// row gives its caption, a row without the item "-".
+inline std::vector<std::wstring> DisplayTexts(CZUVIGridCtrl& grid, int nColumn)
+{
+    std::vector<std::wstring> texts;
+    const int nCount = grid.GetVisibleRowCount();
+    for (int nIndex = 0; nIndex < nCount; ++nIndex)
+    {
+        CZUVIGridRow* pRow = grid.GetRow(nIndex);
+        if (pRow == nullptr)
+        {
+            texts.push_back(L"(none)");
+            continue;
+        }
+        const int nItem = (pRow->GetFlags() & CZUVIGridRow::kFlagGroupByRow) != 0 ? 0 : nColumn;
+        CZUVIGridItem* pItem = pRow->GetItem(nItem);
+        texts.push_back(pItem != nullptr ? pItem->GetLabel().GetString() : L"-");
+    }
+    return texts;
+}
 }  // namespace gridtest
