@@ -42,13 +42,13 @@ double MillisecondsOf(const std::function<void()>& step)
     return elapsed.count();
 }
 
+// Committed private memory (Wine fills PagefileUsage, not PrivateUsage).
 SIZE_T PrivateBytes()
 {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
+    PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                           sizeof counters);
-    return counters.PrivateUsage;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
 }
 
 void Pump()
@@ -181,6 +181,8 @@ Figures MeasureListView(int nRows)
     figures.appendAndLayoutMs = MillisecondsOf(
         [&]
         {
+            // The list view repaints after every insertion unless told not to.
+            ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
             for (int i = 0; i < nRows; ++i)
             {
                 const std::wstring address = AddressOf(i);
@@ -192,6 +194,7 @@ Figures MeasureListView(int nRows)
                 SetListText(list, row, 1, kStatus);
                 SetListText(list, row, 2, kLog);
             }
+            ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
             Pump();
         });
     figures.bytesPerRow = double(PrivateBytes() - before) / nRows;
