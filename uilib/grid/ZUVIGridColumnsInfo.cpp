@@ -195,6 +195,11 @@ BOOL CZUVIGridColumnsInfo::SetColumnDefaultWidth(int nColumn, int nWidth)
     return Write(GetColumn(nColumn), &CZUVIGridColumnsItem::m_nDefaultSize, nWidth);
 }
 
+BOOL CZUVIGridColumnsInfo::SetStretchedWidth(int nColumn, int nWidth)
+{
+    return Write(GetColumn(nColumn), &CZUVIGridColumnsItem::m_nStretchedWidth, nWidth);
+}
+
 int CZUVIGridColumnsInfo::GetColumnWidth(int nColumn) const
 {
     const CZUVIGridColumnsItem* pColumn = GetColumn(nColumn);
@@ -204,13 +209,35 @@ int CZUVIGridColumnsInfo::GetColumnWidth(int nColumn) const
         return pColumn->m_nStretchedWidth;
     if (!pColumn->m_bVisible)
         return 0;
-    if (!pColumn->m_bWidthHookBypass && !pColumn->m_bFixedSize && m_pWndList != nullptr)
+    BOOL bFromHook = FALSE;
+    return Zoomed(GetUnzoomedWidth(nColumn, bFromHook));
+}
+
+BOOL CZUVIGridColumnsInfo::GetColumnWidthLimits(int nColumn, int& nMinWidth, int& nMaxWidth) const
+{
+    const CZUVIGridColumnsItem* pColumn = GetColumn(nColumn);
+    if (!m_bAutoSize || pColumn == nullptr || m_pWndList == nullptr)
+        return FALSE;
+    if (pColumn->m_bFixedSize)
     {
-        const int nHookWidth = m_pWndList->SpareHookW(nColumn);
-        if (nHookWidth >= 0)
-            return nHookWidth;
+        nMinWidth = nMaxWidth = GetColumnWidth(nColumn);
+        return FALSE;
     }
-    return pColumn->m_nDefaultSize;
+    nMinWidth = m_pWndList->OnGetColumnMinWidth(nColumn);
+    // The columns after it can shrink to their minimum; those before it keep their widths.
+    nMaxWidth = m_nTotalWidth;
+    BOOL bAfter = FALSE;
+    for (int nOther : GetVisibleOrder())
+    {
+        if (nOther == nColumn)
+            bAfter = TRUE;
+        else
+            nMaxWidth -= bAfter ? m_pWndList->OnGetColumnMinWidth(nOther) : GetColumnWidth(nOther);
+    }
+    if (nMinWidth < nMaxWidth)
+        return TRUE;
+    nMaxWidth = nMinWidth;
+    return FALSE;
 }
 
 // --- display order -----------------------------------------------------------------------------------

@@ -70,6 +70,11 @@ public:
     BOOL SetColumnDefaultWidth(int nColumn, int nWidth);
     // The width in pixels as the grid lays it out.
     int GetColumnWidth(int nColumn) const;
+    // The width a column takes in stretch mode, as the layout shares the total width out.
+    BOOL SetStretchedWidth(int nColumn, int nWidth);
+    // The range a column's width may take in stretch mode, where the columns share the total
+    // width; FALSE when the column cannot be resized there (outside stretch mode, fixed-width).
+    BOOL GetColumnWidthLimits(int nColumn, int& nMinWidth, int& nMaxWidth) const;
 
     // --- display order ---
     // Steps a walk over the displayed columns; -1 at the end. Start with nPos 0.
@@ -104,6 +109,14 @@ public:
     virtual void OnHeaderChanged();
     virtual void GetHeaderTooltip(int nColumn, CString& strText) const;
 
+    // Layout
+    // Shares the available width out in stretch mode (the columns up to the kept one keep theirs)
+    // and sums the total width; -1 keeps no column.
+    void RecalcColumnWidths(int nAvailableWidth, int nKeptColumn = -1);
+    // Stores a width given at the grid's zoom; in stretch mode the columns after it share the rest.
+    BOOL SetColumnWidth(int nColumn, int nWidth);
+    int GetFrozenWidth() const { return m_nFrozenWidth; }
+
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const
     {
@@ -123,4 +136,11 @@ private:
     int m_nTotalWidth = 0;
     int m_nFrozenColumns = -1;
     CZUVIGridCtrl* m_pWndList = nullptr;
+
+    // Layout
+    // The stored width or the width hook's, before the zoom; bFromHook tells which.
+    int GetUnzoomedWidth(int nColumn, BOOL& bFromHook) const;
+    int Zoomed(int nWidth) const;
+    void RecalcFrozenWidth();
+    int m_nFrozenWidth = 0;
 };

@@ -168,11 +168,14 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip->CreateForOwner(this);
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     AdjustLayout();
+    AdjustRowHeight();
 }
 
 void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
+    // A layout message still on its way dies with the window; a new window posts afresh.
+    m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
@@ -189,6 +192,8 @@ void CZUVIGridCtrl::OnDestroy()
 void CZUVIGridCtrl::Cleanup()
 {
     m_lstSel.clear();
+    for (CZUVIGridRow* pGroupRow : m_lstGroupRows)
+        DestroyRow(pGroupRow);
     m_lstGroupRows.clear();
     m_lstDisplayRows.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
@@ -196,7 +201,7 @@ void CZUVIGridCtrl::Cleanup()
     rows.swap(m_lstRows);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
-    m_bIndexesInOrder = TRUE;
+    m_nRowsInOrder = 0;
 }
 
 // --- factories ---------------------------------------------------------------------------------------

@@ -127,8 +127,8 @@ public:
     BOOL IsVirtualMode() const { return m_bVirtualMode; }
 
     // --- columns ---
-    CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
-    const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+    virtual CZUVIGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
+    virtual const CZUVIGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
     int InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage = -1, BOOL bHideNameWithImage = TRUE);
     virtual void DeleteAllColumns();
     int GetColumnCount(BOOL bVisibleOnly = FALSE) const { return m_Columns.GetColumnCount(bVisibleOnly); }
@@ -389,8 +389,9 @@ protected:
     int m_nRowsBlockSize = 10;
     BOOL m_bRowsChanged = TRUE;
     BOOL m_bLayoutPosted = FALSE;
-    // Set while every row's index equals its row-list position, so GetRow needs no search.
-    BOOL m_bIndexesInOrder = TRUE;
+    // How many rows from the top of the row list have their position as index: GetRow finds
+    // those without a search. Insertions and removals shorten it until the next layout.
+    size_t m_nRowsInOrder = 0;
     int m_nExtraLines = 0;
     int m_nShownExtraLines = 0;
     int m_idRowNumber = -1;

@@ -303,6 +303,14 @@ void CZUVIGridCtrl::AdjustScrollBars()
     m_nHorzScrollTotal = m_Columns.GetTotalWidth();
     if (m_nVertScrollTotal + GetVertBarWidth() > m_nVertScrollPage && !m_Columns.IsAutoSize())
         m_nHorzScrollPage -= GetVertBarWidth();
+    // Frozen columns stay put: only the rest scrolls, within the room they leave.
+    const int nFrozenWidth = m_Columns.GetFrozenWidth();
+    if (m_Columns.GetFrozenColumnCount() > 0 && m_nHorzScrollPage > 0)
+    {
+        const BOOL bRoomLeft = nFrozenWidth < m_nHorzScrollPage;
+        m_nHorzScrollPage = bRoomLeft ? m_nHorzScrollPage - nFrozenWidth : 0;
+        m_nHorzScrollTotal = bRoomLeft ? m_nHorzScrollTotal - nFrozenWidth : 0;
+    }
     if (m_nHorzScrollPage < m_nHorzScrollTotal || m_bHorzScrollBarAlways)
         m_nVertScrollPage -= GetHorzBarHeight();
     AdjustVertScrollBar();
@@ -359,6 +367,8 @@ void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient)
         m_rectList.right -= nVertBarWidth;
         m_rectHeader.right -= nVertBarWidth;
         nVertBarHeight = rectClient.Height();
+        if (m_Columns.IsAutoSize())
+            m_Columns.RecalcColumnWidths(m_rectList.Width());
     }
     int nHorzBarWidth = 0;
     if (m_nHorzScrollTotal > 0 || m_bHorzScrollBarAlways)
@@ -388,7 +398,7 @@ void CZUVIGridCtrl::RepositionRows()
     int y = m_rectList.top - m_nVertScrollOffset;
     for (CZUVIGridRow* pRow : GetLaidOutList())
         pRow->Reposition(y);
-    m_bIndexesInOrder = !IsDisplayListUsed();
+    m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
     m_bRowsChanged = FALSE;
 }
 
@@ -419,8 +429,14 @@ void CZUVIGridCtrl::RepositionCurrentButtons()
 
 void CZUVIGridCtrl::AdjustLayout()
 {
-    if (GetSafeHwnd() == nullptr || m_bInAdjustLayout)
+    if (m_bInAdjustLayout)
         return;
+    // Without a window there is nothing to lay out, but the rows still take their indexes.
+    if (GetSafeHwnd() == nullptr)
+    {
+        RepositionRows();
+        return;
+    }
     const LayoutGuard guard(m_bInAdjustLayout);
     if (m_bRowsChanged)
         RepositionRows();
@@ -429,6 +445,7 @@ void CZUVIGridCtrl::AdjustLayout()
     CRect rectClient;
     GetClientRect(rectClient);
     PlaceAreas(rectClient);
+    m_Columns.RecalcColumnWidths(m_rectList.Width());
     PlaceScrollBars(rectClient);
     OnLayoutChanged();
     UpdateToolRects();
@@ -457,7 +474,19 @@ BOOL CZUVIGridCtrl::SetColumnWidth(int nColumn, int nWidth)
 {
     if (!m_Columns.IsValidColumn(nColumn))
         return FALSE;
-    m_Columns.SetColumnDefaultWidth(nColumn, std::max(nWidth, OnGetColumnMinWidth(nColumn)));
+    if (m_Columns.IsAutoSize())
+    {
+        int nMinWidth = 0;
+        int nMaxWidth = 0;
+        if (!m_Columns.GetColumnWidthLimits(nColumn, nMinWidth, nMaxWidth))
+            return FALSE;
+        nWidth = std::max(nMinWidth, std::min(nWidth, nMaxWidth));
+    }
+    else
+    {
+        nWidth = std::max(nWidth, OnGetColumnMinWidth(nColumn));
+    }
+    m_Columns.SetColumnWidth(nColumn, nWidth);
     OnLayoutChanged();
     return TRUE;
 }

@@ -29,6 +29,8 @@ const std::vector<CZUVIGridRow*>& CZUVIGridCtrl::GetLaidOutList() const
 int CZUVIGridCtrl::AddRow(CZUVIGridRow* pRow, BOOL bRedraw)
 {
     AttachRow(pRow);
+    if (m_nRowsInOrder == m_lstRows.size())
+        ++m_nRowsInOrder;
     m_lstRows.push_back(pRow);
     pRow->m_nIdRow = int(m_lstRows.size()) - 1;
     OnRowsChanged(bRedraw);
@@ -41,8 +43,8 @@ int CZUVIGridCtrl::InsertRowAt(size_t nPos, CZUVIGridRow* pRow, BOOL bRedraw)
     m_lstRows.insert(m_lstRows.begin() + std::ptrdiff_t(nPos), pRow);
     pRow->m_nIdRow = int(nPos);
     // Rows below keep their old numbers until the next layout.
-    if (nPos + 1 < m_lstRows.size())
-        m_bIndexesInOrder = FALSE;
+    if (m_nRowsInOrder >= nPos)
+        m_nRowsInOrder = nPos + 1;
     OnRowsChanged(bRedraw);
     return pRow->m_nIdRow;
 }
@@ -85,15 +87,12 @@ CZUVIGridRow* CZUVIGridCtrl::GetRow(int nIndex) const
         const size_t nGroupPos = size_t(nIndex) - nDisplayed;
         return nGroupPos < m_lstGroupRows.size() ? m_lstGroupRows[nGroupPos] : nullptr;
     }
-    if (m_bIndexesInOrder)
-        return size_t(nIndex) < m_lstRows.size() ? m_lstRows[size_t(nIndex)] : nullptr;
-    // Between an insertion or removal and the next layout the numbers are out of order.
-    for (CZUVIGridRow* pRow : m_lstRows)
-    {
-        if (pRow->m_nIdRow == nIndex)
-            return pRow;
-    }
-    return nullptr;
+    if (size_t(nIndex) < m_nRowsInOrder)
+        return m_lstRows[size_t(nIndex)];
+    // Between an insertion or removal and the next layout the rows below it are out of order.
+    const auto it = std::find_if(m_lstRows.begin() + std::ptrdiff_t(m_nRowsInOrder), m_lstRows.end(),
+                                 [nIndex](const CZUVIGridRow* pRow) { return pRow->m_nIdRow == nIndex; });
+    return it != m_lstRows.end() ? *it : nullptr;
 }
 
 CZUVIGridRow* CZUVIGridCtrl::FindRowByData(DWORD_PTR dwData, BOOL bSearchChildren) const
@@ -201,8 +200,7 @@ BOOL CZUVIGridCtrl::RemoveRowNode(int nPos, BOOL bRedraw)
     if (itDisplayed != m_lstDisplayRows.end())
         m_lstDisplayRows.erase(itDisplayed);
     ReleaseRow(pRow);
-    if (size_t(nPos) < m_lstRows.size())
-        m_bIndexesInOrder = FALSE;
+    m_nRowsInOrder = std::min(m_nRowsInOrder, size_t(nPos));
     OnRowsChanged(bRedraw);
     return TRUE;
 }
@@ -290,6 +288,7 @@ void CZUVIGridCtrl::RemoveAll()
     m_pLastSelItem = nullptr;
     m_posCurrent = CZUVIGridItemPos();
     m_posLastSel = CZUVIGridItemPos();
+    m_nVertScrollOffset = 0;
     Cleanup();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();

@@ -178,9 +178,16 @@ void CZUVIGridCtrl::ScrollHorzTo(int nOffset)
     ShiftRows(dx, 0);
     OnAfterAdjustLayout();
     if (GetRowCount() == 0)
+    {
         InvalidateRect(m_rectList);
+    }
     else
-        ScrollWindow(dx, 0, m_rectList, m_rectList);
+    {
+        CRect rectScrolled = m_rectList;
+        if (m_Columns.GetFrozenColumnCount() > 0)
+            rectScrolled.left += m_Columns.GetFrozenWidth();
+        ScrollWindow(dx, 0, rectScrolled, rectScrolled);
+    }
     InvalidateRect(m_rectHeader);
     InvalidateRect(m_rectFilterBar);
     CRect rectArea;
@@ -360,7 +367,9 @@ BOOL CZUVIGridCtrl::ScrollColumnIntoView(int nColumn, int nLeft, int nRight, CZU
 {
     if (GetSafeHwnd() == nullptr)
         return FALSE;
-    const int nVisibleLeft = m_rectList.left;
+    int nVisibleLeft = m_rectList.left;
+    if (m_nHorzScrollOffset > 0 && m_Columns.GetFrozenColumnCount() > 0 && !m_Columns.IsFrozenColumn(nColumn))
+        nVisibleLeft += m_Columns.GetFrozenWidth();
     BOOL bRowTree = FALSE;
     if (pItem != nullptr && m_Columns.IndexToOrder(nColumn) == 0 && nRight > nLeft)
     {

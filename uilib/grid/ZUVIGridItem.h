@@ -221,6 +221,10 @@ protected:
     int m_nColorScale = -1;
     int m_nDataBar = -1;
 
+    // Layout
+    // Moves the editor's top down to where single-line text is painted.
+    void LineUpEditorTop(CRect& rectEdit) const;
+
 private:
     // Masks and option lists are rare: most cells never carry them, so they live apart.
     struct EditSettings

@@ -52,6 +52,10 @@ public:
     std::vector<COLORREF> m_colors;
     int m_nColumnsNumber = 5;
 
+    // Layout
+    // The editor keeps right of the colour box.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
+
 protected:
     void SetFlags() override;
 
@@ -74,6 +78,10 @@ public:
 
     DWORD GetDateTimeFlags() const { return m_dwDateTimeFlags; }
     void SetDateTimeFlags(DWORD dwFlags) { m_dwDateTimeFlags = dwFlags; }
+
+    // Layout
+    // The date-time control is as tall as the text it replaces.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
 
 protected:
     DWORD m_dwDateTimeFlags = 0;

@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/ZUVIGridItemKinds.h"
 
 #include <algorithm>
 
@@ -42,9 +43,7 @@ void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
     rectEdit.right = std::min<int>(rectEdit.right, rectList.right);
     rectEdit.DeflateRect(0, ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextVertMargin()));
     rectEdit.left += nHorzMargin - pGrid->GetEditLeftMargin();
-    // The editor's text lines up with the painted text.
-    if ((m_dwFlags & kFlagMultiLineText) == 0)
-        rectEdit.top += pGrid->GetEditTopMargin() * ((m_dwFlags & kFlagAlignBottom) != 0 ? 2 : 1);
+    LineUpEditorTop(rectEdit);
     if ((m_dwFlags & (kFlagDropDown | kFlagEllipsis)) != 0)
         rectEdit.right = m_rectButton.left - 1;
     else
@@ -56,4 +55,40 @@ void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
     rectSpin.top += 1;
     rectSpin.DeflateRect(0, 1);
     rectEdit.right = rectSpin.left;
+}
+
+void CZUVIGridItem::LineUpEditorTop(CRect& rectEdit) const
+{
+    // The editor's text lines up with the painted text.
+    const CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (pGrid != nullptr && (m_dwFlags & kFlagMultiLineText) == 0)
+        rectEdit.top += pGrid->GetEditTopMargin() * ((m_dwFlags & kFlagAlignBottom) != 0 ? 2 : 1);
+}
+
+void CZUVIGridColorItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
+{
+    rectEdit.SetRectEmpty();
+    rectSpin.SetRectEmpty();
+    const CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == nullptr)
+        return;
+    rectEdit = m_Rect;
+    rectEdit.right = std::min<int>(rectEdit.right, pGrid->GetListRect().right);
+    rectEdit.DeflateRect(0, ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextVertMargin()));
+    // The square colour box takes the cell's height at its left.
+    rectEdit.left +=
+        ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()) + m_Rect.Height() - pGrid->GetEditLeftMargin();
+    LineUpEditorTop(rectEdit);
+    rectEdit.right = m_rectButton.left - 1;
+}
+
+void CZUVIGridDateTimeItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
+{
+    CZUVIGridItem::AdjustInPlaceEditRect(rectEdit, rectSpin);
+    const CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == nullptr || (m_dwFlags & kFlagMultiLineText) != 0)
+        return;
+    const int nTopOffset = pGrid->GetEditTopMargin();
+    rectEdit.bottom -= (m_dwFlags & kFlagAlignTop) != 0 ? 2 * nTopOffset + 1 : nTopOffset + 1;
+    rectEdit.bottom += 1;
 }

@@ -173,6 +173,9 @@ BOOL CZUVIGridRow::InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BO
     pRow->SetParent(this);
     m_lstSubItems.insert(m_lstSubItems.begin() + std::ptrdiff_t(nChildPos), pRow);
     m_pWndList->InsertRowAfter(nGridPos, pRow, bRedraw);
+    // The total leaves out the lines of a collapsed row's children, as collapsing does.
+    if (!m_bExpanded)
+        m_pWndList->AddExtraLines(-pRow->GetExtraLines());
     return TRUE;
 }
 

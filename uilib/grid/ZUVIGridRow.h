@@ -139,17 +139,6 @@ protected:
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
 
-    // Layout
-    // Receives the row's new rectangle before it is stored.
-    virtual void SpareHookE(CRect& rect) {}
-    // Receives each item's new rectangle before it is stored.
-    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
-    // The row's height from the grid's row heights and its line count.
-    int CalcHeight() const;
-    void RepositionItems();
-    // The row rectangle the name-area parts start from.
-    CRect GetPartsBaseRect() const;
-
     std::vector<CZUVIGridItem*> m_arrRowItems;
     CZUVIGridCtrl* m_pWndList = nullptr;
     DWORD_PTR m_dwData = 0;
@@ -171,6 +160,17 @@ protected:
     int m_nMultiLineChildren = 0;
     int m_nIdRow = -1;
     int m_nLines = 1;
+
+    // Layout
+    // Receives the row's new rectangle before it is stored.
+    virtual void SpareHookE(CRect& rect) {}
+    // Receives each item's new rectangle before it is stored.
+    virtual void OnAfterReposition(CRect& rect, CZUVIGridItem* pItem) {}
+    // The row's height from the grid's row heights and its line count.
+    int CalcHeight() const;
+    void RepositionItems();
+    // The row rectangle the name-area parts start from.
+    CRect GetPartsBaseRect() const;
 
     // Input
     // The expand box and the check box under a point; FALSE when neither is hit.

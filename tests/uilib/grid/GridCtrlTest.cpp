@@ -197,6 +197,13 @@ TEST_F(GridCtrlTest, ABurstOfAdditionsPostsOneLayout)
     m_grid.SendMessage(RUVO_GRID_ADJUST_LAYOUT);
     AddTextRow(m_grid, {L"quiet"}, FALSE);
     EXPECT_EQ(TakeLayoutMessages(m_grid), 0);
+
+    // A window destroyed with a layout pending does not silence the next one.
+    AddTextRow(m_grid, {L"pending"}, TRUE);
+    m_grid.DestroyWindow();
+    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 490, 290), &m_host, kGridId));
+    AddTextRow(m_grid, {L"again"}, TRUE);
+    EXPECT_EQ(TakeLayoutMessages(m_grid), 1);
 }
 
 TEST_F(GridCtrlTest, OnlyFontAndAreaSettingsRelayTheGrid)
@@ -228,4 +235,50 @@ TEST(GridCtrlModel, RowsAddedBeforeTheWindowGetTheirIndexes)
         EXPECT_EQ(grid.AddRow(grid.CreateRow(1), TRUE), i);
     EXPECT_EQ(grid.GetRow(2)->GetRowId(), 2);
     EXPECT_EQ(grid.GetRowCount(), 3);
+}
+
+TEST(GridCtrlModel, StretchedColumnsShareTheTotalWidth)
+{
+    CTestGrid grid;
+    grid.minColumnWidth = 20;
+    CZUVIGridColumnsInfo& columns = grid.GetColumnsInfo();
+    for (int nColumn = 0; nColumn < 3; ++nColumn)
+        grid.InsertColumn(nColumn, L"c", 100);
+    columns.SetOwnerList(&grid);
+    int nMin = 0;
+    int nMax = 0;
+    EXPECT_FALSE(columns.GetColumnWidthLimits(1, nMin, nMax));
+
+    columns.EnableAutoSize(TRUE);
+    columns.SetTotalWidth(300);
+    // Stretched widths as a layout left them: 100 each.
+    struct Case
+    {
+        int nColumn;
+        BOOL bFixed;
+        int nTotal;
+        BOOL bAnswer;
+        int nMin, nMax;
+    };
+    const Case cases[] = {
+        {0, FALSE, 300, TRUE, 20, 260},   // both others after it, at their minimum
+        {1, FALSE, 300, TRUE, 20, 180},   // column 0 before it at its width, column 2 at its minimum
+        {2, FALSE, 300, TRUE, 20, 100},   // both before it at their widths
+        {2, FALSE, 210, FALSE, 20, 20},   // no room: the upper limit is raised to the minimum
+        {1, TRUE, 300, FALSE, 100, 100},  // a fixed column keeps its width
+        {7, FALSE, 300, FALSE, -1, -1},   // no such column
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "column " << c.nColumn << " total " << c.nTotal);
+        columns.SetTotalWidth(c.nTotal);
+        columns.SetColumnWidthAutoSize(c.nColumn, !c.bFixed);
+        for (int nColumn = 0; nColumn < 3; ++nColumn)
+            columns.SetStretchedWidth(nColumn, 100);
+        nMin = nMax = -1;
+        EXPECT_EQ(columns.GetColumnWidthLimits(c.nColumn, nMin, nMax), c.bAnswer);
+        EXPECT_EQ(nMin, c.nMin);
+        EXPECT_EQ(nMax, c.nMax);
+        columns.SetColumnWidthAutoSize(c.nColumn, TRUE);
+    }
 }

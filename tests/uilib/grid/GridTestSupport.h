@@ -206,6 +206,7 @@ public:
     using CZUVIGridCtrl::m_nGroupRowHeightConfigured;
     using CZUVIGridCtrl::m_nHorzScrollOffset;
     using CZUVIGridCtrl::m_nRowHeightConfigured;
+    using CZUVIGridCtrl::m_nTrackColumn;
     using CZUVIGridCtrl::m_nVertScrollOffset;
     using CZUVIGridCtrl::m_nWheelJumpThreshold;
     using CZUVIGridCtrl::m_pSelItem;

@@ -3,6 +3,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/grid/ZUVIGridItemKinds.h"
 
 namespace grid_layout_test
 {
@@ -254,7 +255,6 @@ TEST_F(GridLayout, CellsAndRowPartsSitInTheirColumns)
 {
     AddRows(2);
     const int B = m_grid.GetBaseRowHeight();
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 300);
     m_grid.AdjustLayout();
     CZUVIGridRow* pRow = m_grid.GetRow(1);
     ASSERT_NE(pRow, nullptr);
@@ -288,10 +288,14 @@ TEST_F(GridLayout, InPlaceEditorLinesUpWithTheText)
 {
     AddRows(1);
     const int B = m_grid.GetBaseRowHeight();
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 300);
     m_grid.GetRow(0)->ReplaceItem(2, new CSpinItem, FALSE, FALSE);
     m_grid.AdjustLayout();
-    EXPECT_GE(m_grid.GetEditTopMargin(), 0);
+    // The editor is measured on a real edit control: its text sits in the middle of a taller row.
+    EXPECT_EQ(m_grid.GetEditTopMargin(), 0);
+    m_grid.m_nRowHeightConfigured = B + 20;
+    m_grid.AdjustLayout();
+    m_grid.AdjustRowHeight();
+    EXPECT_EQ(m_grid.GetEditTopMargin(), 10);
 
     CZUVIGridItem* pPlain = m_grid.GetRow(0)->GetItem(1);
     const CRect cell = pPlain->GetRect();
@@ -309,6 +313,22 @@ TEST_F(GridLayout, InPlaceEditorLinesUpWithTheText)
     pSpin->AdjustInPlaceEditRect(edit, spin);
     EXPECT_EQ(spin, CRect(spinCell.right - B, spinCell.top + 2, spinCell.right, spinCell.bottom - 1));
     EXPECT_EQ(edit.right, spin.left);
+
+    // A colour item's editor keeps right of the square colour box and left of its button.
+    auto* pColor = new CZUVIGridColorItem;
+    m_grid.GetRow(0)->ReplaceItem(0, pColor, FALSE, TRUE);
+    pColor->AdjustButtonRect();
+    const CRect colorCell = pColor->GetRect();
+    pColor->AdjustInPlaceEditRect(edit, spin);
+    EXPECT_EQ(edit.left, colorCell.left + Scaled(3) + colorCell.Height() - m_grid.GetEditLeftMargin());
+    EXPECT_EQ(edit.right, pColor->GetButtonRect().left - 1);
+    EXPECT_EQ(edit.top, colorCell.top + Scaled(2) + m_grid.GetEditTopMargin());
+
+    // A date-time control is as tall as the line of text.
+    auto* pDate = new CZUVIGridDateTimeItem;
+    m_grid.GetRow(0)->ReplaceItem(1, pDate, FALSE, TRUE);
+    pDate->AdjustInPlaceEditRect(edit, spin);
+    EXPECT_EQ(edit.bottom, pDate->GetRect().bottom - Scaled(2) - m_grid.GetEditTopMargin());
 }
 
 TEST_F(GridLayout, ScrollRangesOfAThousandRows)
@@ -342,7 +362,6 @@ TEST_F(GridLayout, ScrollRangesOfAThousandRows)
     const int B = m_grid.GetBaseRowHeight();
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         m_grid.SetColumnWidth(nColumn, 250);
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 750);
     m_grid.AdjustLayout();
     const int cyHorz = ::GetSystemMetrics(SM_CYHSCROLL);
     const CRect listNarrow = m_grid.GetListRect();
@@ -376,4 +395,45 @@ TEST_F(GridLayout, TotalEqualToThePageDisablesTheBar)
     m_grid.m_nVertScrollOffset = 5;
     m_grid.AdjustScrollBars();
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 1);
+}
+
+TEST_F(GridLayout, StretchedColumnsFillTheList)
+{
+    AddRows(1);
+    m_grid.EnableColumnAutoSize(TRUE);
+    const int B = m_grid.GetBaseRowHeight();
+    const int nRoom = kClientWidth - B;
+    CZUVIGridColumnsInfo& columns = m_grid.GetColumnsInfo();
+    EXPECT_EQ(columns.GetTotalWidth(), kClientWidth);
+    EXPECT_EQ(columns.GetColumnWidth(0) + columns.GetColumnWidth(1) + columns.GetColumnWidth(2), nRoom);
+    EXPECT_EQ(m_grid.GetHorzScrollTotal(), 0);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(2)->GetRect().right, kClientWidth);
+
+    // A column set wider keeps the width; the columns after it give up the room.
+    EXPECT_TRUE(m_grid.SetColumnWidth(0, 250));
+    m_grid.AdjustLayout();
+    EXPECT_EQ(columns.GetColumnWidth(0), 250);
+    EXPECT_EQ(columns.GetColumnWidth(0) + columns.GetColumnWidth(1) + columns.GetColumnWidth(2), nRoom);
+    // Wider than the others' minimums allow: refused.
+    EXPECT_FALSE(m_grid.SetColumnWidth(2, 2 * kClientWidth) && columns.GetColumnWidth(2) > nRoom);
+}
+
+TEST_F(GridLayout, DraggedBorderSetsTheColumnWidth)
+{
+    AddRows(1);
+    m_grid.AdjustLayout();
+    const int B = m_grid.GetBaseRowHeight();
+    // The first column's left edge is the list's; its width leaves out the expand column.
+    m_grid.m_nTrackColumn = 0;
+    m_grid.UpdateColumnWidths(B + 150);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(0), 150);
+    m_grid.m_nTrackColumn = 1;
+    m_grid.UpdateColumnWidths(B + 150 + 60);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), 60);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(2)->GetRect().left, B + 210 + 1);
+    // Never narrower than a row is high.
+    m_grid.UpdateColumnWidths(B + 150 + 2);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), B);
+    m_grid.UpdateColumnWidths(-1);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), B);
 }

@@ -20,8 +20,6 @@ protected:
         for (int i = 0; i < 1000; ++i)
             AddTextRow(m_grid, {L"a", L"b", L"c"});
         m_grid.AdjustLayout();
-        m_grid.GetColumnsInfo().SetTotalWidth(m_grid.GetExpandColumnWidth() + 300);
-        m_grid.AdjustLayout();
         m_nLast = m_grid.GetVertScrollTotal() - m_grid.GetVertScrollPage() + 1;
     }
 
@@ -84,7 +82,6 @@ TEST_F(GridScroll, HorizontalBarMovesTheCells)
     const int B = m_grid.GetBaseRowHeight();
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         m_grid.SetColumnWidth(nColumn, 250);
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 750);
     m_grid.AdjustLayout();
     const CRect cell = m_grid.GetRow(0)->GetItem(1)->GetRect();
     const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
@@ -144,6 +141,7 @@ TEST_F(GridScroll, WheelArithmetic)
 
     // Nothing to scroll: the wheel is not handled.
     m_grid.RemoveAll();
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
     EXPECT_FALSE(Wheel(-WHEEL_DELTA));
 }
 
@@ -192,7 +190,6 @@ TEST_F(GridScroll, WideCenteredColumnIsCentered)
     const int B = m_grid.GetBaseRowHeight();
     m_grid.SetColumnWidth(1, 1000);
     m_grid.GetColumnsInfo().SetColumnAlign(1, 2);
-    m_grid.GetColumnsInfo().SetTotalWidth(B + 1200);
     m_grid.AdjustLayout();
     const CRect list = m_grid.GetListRect();
     const CRect cell = m_grid.GetRow(0)->GetItem(1)->GetRect();
@@ -235,6 +232,15 @@ TEST_F(GridScroll, ZoomWithinItsLimits)
     EXPECT_EQ(m_grid.GetZoomScale(), 2.0);
     m_grid.SetZoomScale(10.0, FALSE);
     EXPECT_EQ(m_grid.GetZoomScale(), 4.0);
+
+    // Column widths follow the zoom, rounded up; a width set while zoomed is stored at scale 1.
+    m_grid.SetZoomScale(1.0, FALSE);
+    m_grid.SetColumnWidth(0, 101);
+    m_grid.SetZoomScale(1.5, FALSE);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(0), 152);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetTotalWidth(), m_grid.GetExpandColumnWidth() + 152 + 2 * 150);
+    m_grid.SetColumnWidth(1, 300);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnDefaultWidth(1), 200);
 }
 
 TEST_F(GridScroll, DragNearAnEdgeScrollsALine)
@@ -246,4 +252,42 @@ TEST_F(GridScroll, DragNearAnEdgeScrollsALine)
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
     m_grid.OnDragScroll(0, list.CenterPoint());
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
+}
+
+TEST_F(GridScroll, PanningMovesTheViewAndReportsOverPan)
+{
+    CSize overPan;
+    EXPECT_TRUE(m_grid.HandlePanGesture(CPoint(100, 100), CPoint(100, 160), overPan));
+    EXPECT_EQ(overPan, CSize(0, -60));
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 0);
+
+    overPan = CSize();
+    EXPECT_FALSE(m_grid.HandlePanGesture(CPoint(100, 160), CPoint(95, 100), overPan));
+    EXPECT_EQ(overPan, CSize());
+    EXPECT_EQ(m_grid.GetVertScrollOffset(), 60);
+    EXPECT_EQ(m_grid.GetRow(3)->GetRect().top, m_grid.GetListRect().top);
+
+    // A dialog that sets its children's gestures leaves the grid's own in place.
+    EXPECT_EQ(m_grid.SendMessage(RUVO_ONGETGESTURECONFIG, 0, 0), TRUE);
+
+    // The zoom gesture is always taken; the scale stays within its limits.
+    EXPECT_TRUE(m_grid.HandleZoomGesture(CPoint(50, 50), 1.5));
+    EXPECT_EQ(m_grid.GetZoomScale(), 1.0);
+}
+
+TEST_F(GridScroll, ThumbDragReachesBeyondSixteenBits)
+{
+    for (int i = 0; i < 4000; ++i)
+        AddTextRow(m_grid, {L"a", L"b", L"c"});
+    m_grid.AdjustLayout();
+    const int nLast = m_grid.GetVertScrollTotal() - m_grid.GetVertScrollPage() + 1;
+    ASSERT_GT(nLast, 0xFFFF);
+    // From the thumb at the top of the track to the bottom end of the bar.
+    const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+    editstest::Drag(BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, cx + 3),
+                    BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, 3 * cx));
+    editstest::Drag(BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, 3 * cx),
+                    BarPoint(CZUVIGridCtrl::kVertScrollId, cx / 2, -2));
+    ASSERT_TRUE(PumpUntil([&] { return m_grid.GetVertScrollOffset() == nLast; }));
+    EXPECT_EQ(m_grid.GetRow(4999)->GetRect().bottom, m_grid.GetListRect().bottom - 1);
 }
