@@ -246,17 +246,9 @@ protected:
             }
             this->AddTextRow(m_grid, texts);
         }
-        PlaceColumns();
+        m_grid.AdjustLayout();
         this->m_host.received.clear();
         this->m_host.selNotifications.clear();
-    }
-
-    // The rows span the columns and the expand column once the columns info knows their total width.
-    void PlaceColumns()
-    {
-        m_grid.AdjustLayout();
-        m_grid.GetColumnsInfo().SetTotalWidth(m_grid.GetExpandColumnWidth() + 100 * m_grid.GetColumnCount());
-        m_grid.AdjustLayout();
     }
 
     BOOL ItemSelected(int nRow, int nColumn) const

@@ -201,7 +201,7 @@ TEST_F(GridKeyboard, EnterAndTheNumberPadKeysExpandAndCollapseTheCurrentGroup)
     m_grid.AddRow(pGroup, FALSE);
     pGroup->AddSubRow(m_grid.CreateRow(2), FALSE);
     m_grid.AddRow(m_grid.CreateRow(2), FALSE);
-    PlaceColumns();
+    m_grid.AdjustLayout();
     FocusGrid();
     m_grid.SetCurSel(CZUVIGridItemPos(0, 1), Grid::kSelNew | Grid::kSelKeyboard);
     KeysWith(0, {VK_RETURN});

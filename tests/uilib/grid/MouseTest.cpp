@@ -196,7 +196,7 @@ TEST_F(GridMouse, RowHeaderClicksSelectRowsAndTheCornerSelectsEverything)
 {
     Fill(3, 6);
     m_grid.EnableRowHeader(TRUE, Grid::kRowHeaderSelectRow, 40);
-    PlaceColumns();
+    m_grid.AdjustLayout();
     ClickWith(0, RowHeaderPoint(1));
     ASSERT_EQ(m_grid.GetSelectionCount(), 1);
     EXPECT_TRUE(m_grid.Ranges()[0] == CZUVIGridRange(0, 1, 2, 1));
@@ -239,7 +239,7 @@ TEST_F(GridMouse, ADoubleClickOnTheCurrentGroupRowTogglesItAndTellsTheOwner)
     m_grid.AddRow(pGroup, FALSE);
     CZUVIGridRow* pChild = m_grid.CreateRow(2);
     pGroup->AddSubRow(pChild, FALSE);
-    PlaceColumns();
+    m_grid.AdjustLayout();
     FocusGrid();
     const CPoint pt = ScreenPoint(pGroup->GetItem(1)->GetRect().CenterPoint());
     editstest::MoveMouse(pt);
@@ -326,7 +326,7 @@ TEST_F(GridMouse, HitTestsReportEveryPartOfARow)
     m_grid.AddRow(pGroup, FALSE);
     pGroup->AddSubRow(m_grid.CreateRow(3), FALSE);
     m_grid.AddRow(m_grid.CreateRow(3), FALSE);
-    PlaceColumns();
+    m_grid.AdjustLayout();
     CZUVIGridRow* pPlain = m_grid.GetRow(2);
     ASSERT_NE(pPlain, nullptr);
 
@@ -388,7 +388,7 @@ TEST_F(GridMouse, RowHeaderAndSelectionBorderHitTests)
 {
     Fill(3, 4);
     m_grid.EnableRowHeader(TRUE, Grid::kRowHeaderSelectRow, 40);
-    PlaceColumns();
+    m_grid.AdjustLayout();
     CRect rectCell;
     const CRect rectRow = m_grid.GetRow(2)->GetRect();
     const CPoint pt(m_grid.GetRowHeaderRect().CenterPoint().x, rectRow.CenterPoint().y);

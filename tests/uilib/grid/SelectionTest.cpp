@@ -342,7 +342,7 @@ TEST_F(GridSelection, MovesInALongGridVisitOnlyTheRowsTheyTouch)
     constexpr int kRows = 200000;
     for (int i = 0; i < kRows; ++i)
         m_grid.AddRow(m_grid.CreateRow(2), FALSE);
-    PlaceColumns();
+    m_grid.AdjustLayout();
     const DWORD dwStart = ::GetTickCount();
     for (int nRow = kRows - 1000; nRow < kRows; ++nRow)
     {

@@ -87,3 +87,37 @@ TEST_F(GridTooltip, OnlyTheGridsTooltipKindRebuildsTheControl)
     EXPECT_EQ(m_grid.m_pToolTip->GetToolCount(), 1);
 }
 }  // namespace grid_tooltip_test
+
+namespace grid_tooltip_test
+{
+TEST_F(GridTooltip, TheCellToolAsksTheOwnerForTheCellUnderThePointer)
+{
+    m_grid.m_bCustomToolTips = TRUE;
+    m_grid.SendMessage(RUVO_UPDATETOOLTIPS, 0x2000);
+    ASSERT_NE(m_grid.m_pToolTip, nullptr);
+    EXPECT_EQ(m_grid.m_pToolTip->GetToolCount(), 2);
+    m_grid.m_strCustomTip = L"custom";
+    const CPoint pt = CellPoint(2, 1);
+    ::SetCursorPos(pt.x, pt.y);
+    editstest::PumpFor(40);
+
+    const auto ask = [&](UINT_PTR idTool)
+    {
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = m_grid.m_pToolTip->GetSafeHwnd();
+        info.hdr.idFrom = idTool;
+        info.hdr.code = TTN_GETDISPINFOW;
+        m_grid.SendMessage(WM_NOTIFY, idTool, reinterpret_cast<LPARAM>(&info));
+        return CString(info.lpszText != nullptr ? info.lpszText : L"");
+    };
+    EXPECT_EQ(ask(2), CString(L"custom"));
+    // The header tool and notifications of other tooltips get no cell text.
+    EXPECT_EQ(ask(1), CString());
+    NMTTDISPINFOW foreign{};
+    foreign.hdr.hwndFrom = m_host.GetSafeHwnd();
+    foreign.hdr.idFrom = 2;
+    foreign.hdr.code = TTN_GETDISPINFOW;
+    m_grid.SendMessage(WM_NOTIFY, 2, reinterpret_cast<LPARAM>(&foreign));
+    EXPECT_EQ(foreign.lpszText, nullptr);
+}
+}  // namespace grid_tooltip_test
