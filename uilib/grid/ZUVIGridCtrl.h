@@ -9,6 +9,8 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/ZUVIGridCache.h"
+#include "uilib/grid/ZUVIGridDispInfo.h"
 #include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridFilter.h"
 #include "uilib/grid/ZUVIGridItem.h"
@@ -590,6 +592,23 @@ public:
     // column, width or direction the grid cannot have, changes nothing and answers FALSE.
     virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
     virtual BOOL SaveState(LPCTSTR lpszProfileName, int nIndex);
+    // Virtual mode
+    // Answers a data request: TRUE when the record holds the row or cell asked for.
+    using VirtualDataCallback = BOOL (*)(ZUVI_GRID_DISPINFO* pDispInfo, LPARAM lUserData);
+    // Switches virtual mode on or off, emptying the grid; without a callback the owner answers the
+    // requests by WM_NOTIFY.
+    void EnableVirtualMode(BOOL bEnable = TRUE, VirtualDataCallback pfnCallback = nullptr, LPARAM lUserData = 0);
+    // The number of rows the owner supplies; rows built before are asked for again.
+    void SetVirtualRows(int nRows);
+    // Resets the record, then asks the callback, else the owner.
+    virtual BOOL SendDispInfo(ZUVI_GRID_DISPINFO* pDispInfo);
+    // A row with its items from the owner's answers, placed at its index; null when refused.
+    virtual CZUVIGridRow* CreateVirtualRow(int nRow);
+    virtual CZUVIGridRow* OnCreateVirtualRow(ZUVI_GRID_DISPINFO* pDispInfo);
+    virtual CZUVIGridItem* OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo);
+    // The cached row of an index, built and cached on first use; null outside the rows.
+    CZUVIGridRow* GetVirtualRow(int nRow);
+    const CZUVIGridCache& GetRowCache() const { return m_Cache; }
 
 protected:
     virtual void InitControl();
@@ -990,6 +1009,21 @@ protected:
     CRect m_rectColumnChooser;
     BOOL m_bColumnChooserVisible = FALSE;
     BOOL m_bColumnChooserThemed = FALSE;
+
+    // Virtual mode
+    // Places every cached row at its index.
+    void RepositionVirtualRows();
+    // The index of the virtual row at y; rows above the first give a negative index.
+    int GetVirtualRowAt(int y) const;
+    int GetVirtualRowTop(int nRow) const;
+    // The indexes of the first and last rows in view; FALSE when none is.
+    BOOL GetRowIndexesInView(int& nFirstIndex, int& nLastIndex) const;
+    // Calls the function for every cached row whose index lies between the two, in page order.
+    void ForEachCachedRow(int nTop, int nBottom, const std::function<void(CZUVIGridRow*)>& onRow) const;
+    int m_nVirtualRows = 0;
+    VirtualDataCallback m_pfnVirtualData = nullptr;
+    LPARAM m_lVirtualUserData = 0;
+    CZUVIGridCache m_Cache;
 
 private:
     BOOL m_bFocused = FALSE;

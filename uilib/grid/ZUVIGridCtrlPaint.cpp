@@ -184,7 +184,7 @@ void CZUVIGridCtrl::OnDrawList(CDC* pDC)
 {
     if (GetRowHeight() < 1)
         return;
-    if (GetLaidOutList().empty())
+    if (m_bVirtualMode ? m_nVirtualRows == 0 : GetLaidOutList().empty())
     {
         DrawEmptyListText(pDC, m_strEmptyListText, kNoColor);
         return;
@@ -192,18 +192,37 @@ void CZUVIGridCtrl::OnDrawList(CDC* pDC)
     DrawColumnLines(pDC);
 
     CZUVIPenSelector pen(*pDC, &m_penHLine);
-    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     std::vector<CZUVIGridRow*> selectedRowHeaders;
     m_nPrevIndentRight = 0;
-    for (size_t i = FindFirstVisibleRow(); i < rows.size(); ++i)
+    const auto drawRow = [&](CZUVIGridRow* pRow)
     {
-        CZUVIGridRow* pRow = rows[i];
         if (!OnDrawItems(pDC, pRow))
-            break;
+            return FALSE;
         if (pRow->IsSelected())
             selectedRowHeaders.push_back(pRow);
         else
             OnDrawRowHeaderItem(pDC, pRow);
+        return TRUE;
+    };
+    if (m_bVirtualMode)
+    {
+        // Only the rows the update area shows are asked for.
+        for (int nRow = std::max(GetVirtualRowAt(std::max(m_rectUpdate.top, m_rectList.top)), 0);
+             nRow < m_nVirtualRows && GetVirtualRowTop(nRow) < m_rectUpdate.bottom; ++nRow)
+        {
+            CZUVIGridRow* pRow = GetRow(nRow);
+            if (pRow != nullptr && !drawRow(pRow))
+                break;
+        }
+    }
+    else
+    {
+        const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+        for (size_t i = FindFirstVisibleRow(); i < rows.size(); ++i)
+        {
+            if (!drawRow(rows[i]))
+                break;
+        }
     }
     // Cells of selected rows frame their row-header cells over the neighbours'.
     for (CZUVIGridRow* pRow : selectedRowHeaders)

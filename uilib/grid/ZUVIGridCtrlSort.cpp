@@ -313,7 +313,10 @@ void CZUVIGridCtrl::ReSort()
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     if (m_bVirtualMode)
+    {
+        RepositionVirtualRows();
         return;
+    }
     if (m_bRowsChanged)
     {
         RetireGroupRows();
