@@ -314,6 +314,7 @@ void CZUVIGridCtrl::ReSort()
         m_pInplaceToolTip->Deactivate();
     if (m_bVirtualMode)
     {
+        m_bRowsChanged = FALSE;
         RepositionVirtualRows();
         return;
     }

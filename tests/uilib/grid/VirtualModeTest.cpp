@@ -269,30 +269,20 @@ TEST_F(GridVirtualMode, PaintingAndScrollingAskOnlyForTheRowsComingIntoView)
 
 TEST_F(GridVirtualMode, PagesFarApartAreDroppedAndTheirRowsAskedForAgain)
 {
-    const int nCreated = m_owner.RowRequests();
-    // Six places a page apart: the first page goes.
-    for (int nPlace = 1; nPlace <= 6; ++nPlace)
-    {
-        m_grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
-        m_grid.SetScrollPos(SB_VERT, 0);
-        m_grid.GetRow(nPlace * 10000);
-    }
-    EXPECT_LE(m_grid.GetRowCache().GetPages().size(), 5u);
-    EXPECT_GT(m_grid.destroyedRows, 0);
-    EXPECT_EQ(
-        m_grid.destroyedRows, nCreated + 6 -
-                                  [&]
-                                  {
-                                      int nCached = 0;
-                                      for (const CZUVIGridCachePageInfo& page : m_grid.GetRowCache().GetPages())
-                                          nCached += int(std::count_if(page.rows.begin(), page.rows.end(),
-                                                                       [](auto* p) { return p != nullptr; }));
-                                      return nCached;
-                                  }());
+    const int nBuilt = m_owner.RowRequests();
+    // Five rows far apart make a sixth page: the page of the rows in view is the oldest and goes.
+    for (int nPlace = 1; nPlace <= 5; ++nPlace)
+        ASSERT_NE(m_grid.GetRow(nPlace * 10000), nullptr);
+    EXPECT_EQ(m_grid.GetRowCache().GetPages().size(), 5u);
+    EXPECT_EQ(m_grid.destroyedRows, nBuilt);
+    for (const CZUVIGridCachePageInfo& page : m_grid.GetRowCache().GetPages())
+        EXPECT_GE(page.nFirst, 10000);
+
     m_owner.rowRequests.clear();
     m_grid.Invalidate();
     m_grid.UpdateWindow();
     EXPECT_EQ(m_owner.RowRequests(), RowsInView());
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(0)->GetLabel(), L"r0c0");
 }
 
 TEST_F(GridVirtualMode, RefusedRowsAndCellsLeaveGapsAndRowsOutsideTheCountAreNeverAskedFor)
