@@ -408,3 +408,20 @@ TEST_F(GridVirtualMode, ACallbackAnswersInsteadOfTheOwner)
     m_grid.AdjustLayout();
     EXPECT_EQ(m_grid.GetRow(0), pOwn);
 }
+
+TEST(GridVirtualModeAlone, WithoutCallbackOrOwnerNoRowIsMade)
+{
+    CZUVIGridCtrl grid;
+    grid.InsertColumn(0, L"Column", 100);
+    grid.EnableVirtualMode();
+    grid.SetVirtualRows(5);
+    EXPECT_EQ(grid.GetVisibleRowCount(), 5);
+    EXPECT_EQ(grid.GetRow(0), nullptr);
+    EXPECT_TRUE(grid.GetRowCache().GetPages().empty());
+    // The insert and remove operations leave a virtual grid alone.
+    CZUVIGridRow* pRow = grid.CreateRow(1);
+    EXPECT_EQ(grid.InsertRowAfter(0, pRow, FALSE), -1);
+    EXPECT_EQ(grid.RemoveRow(0, FALSE), 0);
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    grid.DestroyRow(pRow);
+}
