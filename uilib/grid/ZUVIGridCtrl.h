@@ -1016,6 +1016,11 @@ protected:
     // The index of the virtual row at y; rows above the first give a negative index.
     int GetVirtualRowAt(int y) const;
     int GetVirtualRowTop(int nRow) const;
+    // A virtual grid keeps no current row pointer: its current row is the one at the current index.
+    BOOL IsCurrentRow(const CZUVIGridRow* pRow) const
+    {
+        return m_bVirtualMode ? pRow->GetRowId() == m_posCurrent.m_nRow : pRow == m_pSelRow;
+    }
     // The indexes of the first and last rows in view; FALSE when none is.
     BOOL GetRowIndexesInView(int& nFirstIndex, int& nLastIndex) const;
     // Calls the function for every cached row whose index lies between the two, in page order.

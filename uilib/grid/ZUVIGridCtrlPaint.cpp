@@ -397,7 +397,7 @@ void CZUVIGridCtrl::DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent)
         pRow->OnDrawExpandBox(pDC, rectExpand);
     }
     // Without a row header the current row's marker goes in the expand column.
-    if (!m_bRowHeader && m_bRowMarker && pRow == m_pSelRow && !pRow->IsGroup() && GetExpandColumnWidth() > 0 &&
+    if (!m_bRowHeader && m_bRowMarker && IsCurrentRow(pRow) && !pRow->IsGroup() && GetExpandColumnWidth() > 0 &&
         !(m_bRowCheckBoxes && pRow->HasCheckBox()))
     {
         CRect rectMarker;
@@ -549,7 +549,7 @@ void CZUVIGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow)
     clip.Intersect(rectClip);
     FillHeaderPart(pDC, part);
     DrawHeaderPart(pDC, part);
-    if (m_bRowMarker && !m_bLineNumbers && pRow == m_pSelRow)
+    if (m_bRowMarker && !m_bLineNumbers && IsCurrentRow(pRow))
         pRow->OnDrawRowMarker(pDC, part.rect);
 }
 

@@ -60,7 +60,22 @@ private:
     }
 };
 
-// A grid that counts the rows it lets go.
+// A row that records the indexes of the rows whose current-row marker was drawn.
+class CMarkerRow : public CZUVIGridRow
+{
+public:
+    explicit CMarkerRow(std::vector<int>& marked) : m_marked(marked) {}
+    void OnDrawRowMarker(CDC* pDC, CRect rect) override
+    {
+        m_marked.push_back(GetRowId());
+        CZUVIGridRow::OnDrawRowMarker(pDC, rect);
+    }
+
+private:
+    std::vector<int>& m_marked;
+};
+
+// A grid that counts the rows it lets go and whose rows record their markers.
 class CVirtualGrid : public CLayoutGrid
 {
 public:
@@ -71,8 +86,10 @@ public:
         ++destroyedRows;
         CZUVIGridCtrl::DestroyRow(pRow);
     }
+    CZUVIGridRow* AllocateRow() override { return new CMarkerRow(markedRows); }
 
     int destroyedRows = 0;
+    std::vector<int> markedRows;
 };
 
 class GridVirtualMode : public testing::Test
@@ -324,6 +341,11 @@ TEST_F(GridVirtualMode, ClicksAndKeysSelectRowsTheCacheBuilds)
     EXPECT_EQ(m_grid.GetCurSelRow()->GetRowId(), 2);
     EXPECT_TRUE(m_grid.GetCurSelItem()->IsSelected());
     EXPECT_EQ(m_grid.GetCurSelItem()->GetLabel(), L"r2c1");
+    m_grid.EnableRowHeader();
+    m_grid.AdjustLayout();
+    m_grid.markedRows.clear();
+    m_grid.RedrawWindow();
+    EXPECT_EQ(m_grid.markedRows, std::vector<int>{2});
 
     SendKeys({VK_DOWN, VK_RIGHT});
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(3, 2));
