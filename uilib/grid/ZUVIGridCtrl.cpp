@@ -273,6 +273,7 @@ void CZUVIGridCtrl::Cleanup()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
     m_nRowsInOrder = 0;
+    m_Cache.CleanUp();
     CleanUpFonts();
     CleanUpColors();
 }

@@ -11,6 +11,8 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/ZUVIGridCache.h"
+#include "uilib/grid/ZUVIGridDispInfo.h"
 #include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridFilter.h"
 #include "uilib/grid/ZUVIGridItem.h"
@@ -601,6 +603,23 @@ public:
     // column, width or direction the grid cannot have, changes nothing and answers FALSE.
     virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
     virtual BOOL SaveState(LPCTSTR lpszProfileName, int nIndex);
+    // Virtual mode
+    // Answers a data request: TRUE when the record holds the row or cell asked for.
+    using VirtualDataCallback = BOOL (*)(ZUVI_GRID_DISPINFO* pDispInfo, LPARAM lUserData);
+    // Switches virtual mode on or off, emptying the grid; without a callback the owner answers the
+    // requests by WM_NOTIFY.
+    void EnableVirtualMode(BOOL bEnable = TRUE, VirtualDataCallback pfnCallback = nullptr, LPARAM lUserData = 0);
+    // The number of rows the owner supplies; rows built before are asked for again.
+    void SetVirtualRows(int nRows);
+    // Resets the record, then asks the callback, else the owner.
+    virtual BOOL SendDispInfo(ZUVI_GRID_DISPINFO* pDispInfo);
+    // A row with its items from the owner's answers, placed at its index; null when refused.
+    virtual CZUVIGridRow* CreateVirtualRow(int nRow);
+    virtual CZUVIGridRow* OnCreateVirtualRow(ZUVI_GRID_DISPINFO* pDispInfo);
+    virtual CZUVIGridItem* OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo);
+    // The cached row of an index, built and cached on first use; null outside the rows.
+    CZUVIGridRow* GetVirtualRow(int nRow);
+    const CZUVIGridCache& GetRowCache() const { return m_Cache; }
 
     // In-place editing
     // Start reasons, set just before an edit starts.
@@ -1149,6 +1168,26 @@ protected:
     // Cells are named by their texts instead of their places; no operation sets it.
     BOOL m_bAccTextsAsNames = FALSE;
     LONG m_nAccLastFocusId = 0;
+
+    // Virtual mode
+    // Places every cached row at its index.
+    void RepositionVirtualRows();
+    // The index of the virtual row at y; rows above the first give a negative index.
+    int GetVirtualRowAt(int y) const;
+    int GetVirtualRowTop(int nRow) const;
+    // A virtual grid keeps no current row pointer: its current row is the one at the current index.
+    BOOL IsCurrentRow(const CZUVIGridRow* pRow) const
+    {
+        return m_bVirtualMode ? pRow->GetRowId() == m_posCurrent.m_nRow : pRow == m_pSelRow;
+    }
+    // The indexes of the first and last rows in view; FALSE when none is.
+    BOOL GetRowIndexesInView(int& nFirstIndex, int& nLastIndex) const;
+    // Calls the function for every cached row whose index lies between the two, in page order.
+    void ForEachCachedRow(int nTop, int nBottom, const std::function<void(CZUVIGridRow*)>& onRow) const;
+    int m_nVirtualRows = 0;
+    VirtualDataCallback m_pfnVirtualData = nullptr;
+    LPARAM m_lVirtualUserData = 0;
+    CZUVIGridCache m_Cache;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -44,10 +44,18 @@ CZUVIGridRow* CZUVIGridCtrl::HitTest(CPoint pt, CZUVIGridItemPos& pos, CZUVIGrid
     nArea = -1;
     if (!bAcceptOutside && !m_rectList.PtInRect(pt))
         return nullptr;
-    const int nPos = FindLaidOutRowAt(pt.y);
-    if (nPos < 0)
+    CZUVIGridRow* pCandidate = nullptr;
+    if (m_bVirtualMode)
+    {
+        // Rows lie at multiples of the row height: the row under the point comes from the cache.
+        pCandidate = GetRow(GetVirtualRowAt(pt.y));
+    }
+    else if (const int nPos = FindLaidOutRowAt(pt.y); nPos >= 0)
+    {
+        pCandidate = GetLaidOutList()[size_t(nPos)];
+    }
+    if (pCandidate == nullptr)
         return nullptr;
-    CZUVIGridRow* pCandidate = GetLaidOutList()[size_t(nPos)];
     int nColumn = -1;
     CZUVIGridRow* pRow = pCandidate->HitTest(pt, nColumn, pItem, nArea);
     if (pRow == nullptr)
@@ -107,14 +115,29 @@ int CZUVIGridCtrl::GetFrozenWidth() const
     return nWidth;
 }
 
-BOOL CZUVIGridCtrl::IsRangeVisible(const CZUVIGridRange& range) const
+BOOL CZUVIGridCtrl::GetRowIndexesInView(int& nFirstIndex, int& nLastIndex) const
 {
+    if (m_bVirtualMode)
+    {
+        nFirstIndex = std::max(GetVirtualRowAt(m_rectList.top), 0);
+        nLastIndex = std::min(GetVirtualRowAt(m_rectList.bottom - 1), m_nVirtualRows - 1);
+        return nLastIndex >= nFirstIndex;
+    }
     const int nFirst = FindLaidOutRowAt(m_rectList.top);
     const int nLast = FindLaidOutRowAt(m_rectList.bottom - 1);
     if (nLast < 0)
         return FALSE;
-    const int nFirstIndex = GetLaidOutList()[size_t(std::max(nFirst, 0))]->GetRowId();
-    const int nLastIndex = GetLaidOutList()[size_t(nLast)]->GetRowId();
+    nFirstIndex = GetLaidOutList()[size_t(std::max(nFirst, 0))]->GetRowId();
+    nLastIndex = GetLaidOutList()[size_t(nLast)]->GetRowId();
+    return TRUE;
+}
+
+BOOL CZUVIGridCtrl::IsRangeVisible(const CZUVIGridRange& range) const
+{
+    int nFirstIndex = -1;
+    int nLastIndex = -1;
+    if (!GetRowIndexesInView(nFirstIndex, nLastIndex))
+        return FALSE;
     return std::max(range.m_nTop, range.m_nBottom) >= nFirstIndex &&
            std::min(range.m_nTop, range.m_nBottom) <= nLastIndex;
 }

@@ -410,12 +410,10 @@ BOOL CZUVIGridCtrl::InvalidateSelection()
         InvalidateGridRect(pRow->GetRect());
         bInvalidated = TRUE;
     }
-    const int nFirst = FindLaidOutRowAt(m_rectList.top);
-    const int nLast = FindLaidOutRowAt(m_rectList.bottom - 1);
-    if (nLast < 0)
+    int nFirstIndex = -1;
+    int nLastIndex = -1;
+    if (!GetRowIndexesInView(nFirstIndex, nLastIndex))
         return bInvalidated;
-    const int nFirstIndex = GetLaidOutList()[size_t(std::max(nFirst, 0))]->GetRowId();
-    const int nLastIndex = GetLaidOutList()[size_t(nLast)]->GetRowId();
     for (const CZUVIGridRange& range : m_lstSel)
     {
         if (!IsRangeVisible(range))

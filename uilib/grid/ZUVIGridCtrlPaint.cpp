@@ -188,7 +188,7 @@ void CZUVIGridCtrl::OnDrawList(CDC* pDC)
 {
     if (GetRowHeight() < 1)
         return;
-    if (GetLaidOutList().empty())
+    if (m_bVirtualMode ? m_nVirtualRows == 0 : GetLaidOutList().empty())
     {
         DrawEmptyListText(pDC, m_strEmptyListText, kNoColor);
         return;
@@ -196,18 +196,37 @@ void CZUVIGridCtrl::OnDrawList(CDC* pDC)
     DrawColumnLines(pDC);
 
     CZUVIPenSelector pen(*pDC, &m_penHLine);
-    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     std::vector<CZUVIGridRow*> selectedRowHeaders;
     m_nPrevIndentRight = 0;
-    for (size_t i = FindFirstVisibleRow(); i < rows.size(); ++i)
+    const auto drawRow = [&](CZUVIGridRow* pRow)
     {
-        CZUVIGridRow* pRow = rows[i];
         if (!OnDrawItems(pDC, pRow))
-            break;
+            return FALSE;
         if (pRow->IsSelected())
             selectedRowHeaders.push_back(pRow);
         else
             OnDrawRowHeaderItem(pDC, pRow);
+        return TRUE;
+    };
+    if (m_bVirtualMode)
+    {
+        // Only the rows the update area shows are asked for.
+        for (int nRow = std::max(GetVirtualRowAt(std::max(m_rectUpdate.top, m_rectList.top)), 0);
+             nRow < m_nVirtualRows && GetVirtualRowTop(nRow) < m_rectUpdate.bottom; ++nRow)
+        {
+            CZUVIGridRow* pRow = GetRow(nRow);
+            if (pRow != nullptr && !drawRow(pRow))
+                break;
+        }
+    }
+    else
+    {
+        const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+        for (size_t i = FindFirstVisibleRow(); i < rows.size(); ++i)
+        {
+            if (!drawRow(rows[i]))
+                break;
+        }
     }
     // Cells of selected rows frame their row-header cells over the neighbours'.
     for (CZUVIGridRow* pRow : selectedRowHeaders)
@@ -384,7 +403,7 @@ void CZUVIGridCtrl::DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent)
         pRow->OnDrawExpandBox(pDC, rectExpand);
     }
     // Without a row header the current row's marker goes in the expand column.
-    if (!m_bRowHeader && m_bRowMarker && pRow == m_pSelRow && !pRow->IsGroup() && GetExpandColumnWidth() > 0 &&
+    if (!m_bRowHeader && m_bRowMarker && IsCurrentRow(pRow) && !pRow->IsGroup() && GetExpandColumnWidth() > 0 &&
         !(m_bRowCheckBoxes && pRow->HasCheckBox()))
     {
         CRect rectMarker;
@@ -536,7 +555,7 @@ void CZUVIGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow)
     clip.Intersect(rectClip);
     FillHeaderPart(pDC, part);
     DrawHeaderPart(pDC, part);
-    if (m_bRowMarker && !m_bLineNumbers && pRow == m_pSelRow)
+    if (m_bRowMarker && !m_bLineNumbers && IsCurrentRow(pRow))
         pRow->OnDrawRowMarker(pDC, part.rect);
 }
 

@@ -76,6 +76,9 @@ CZUVIGridRow* CZUVIGridCtrl::GetRow(int nIndex) const
 {
     if (nIndex < 0)
         return nullptr;
+    // Building a virtual row fills the cache, which is no part of what the grid shows.
+    if (m_bVirtualMode)
+        return const_cast<CZUVIGridCtrl*>(this)->GetVirtualRow(nIndex);
     if (IsDisplayListUsed())
     {
         const size_t nDisplayed = m_lstDisplayRows.size();
@@ -126,6 +129,8 @@ int CZUVIGridCtrl::GetRowCount(BOOL bIncludeGroupRows) const
 int CZUVIGridCtrl::GetVisibleRowCount(BOOL bShownOnly)
 {
     m_nShownExtraLines = 0;
+    if (m_bVirtualMode)
+        return m_nVirtualRows;
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     if (!bShownOnly)
         return int(rows.size());
@@ -301,6 +306,15 @@ void CZUVIGridCtrl::ShiftRows(int dx, int dy)
 {
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
+    if (m_bVirtualMode)
+    {
+        // The offset has moved already: the rows in view before lie dy further.
+        ForEachCachedRow(GetVirtualRowAt(m_rectList.top + std::min(0, dy)),
+                         GetVirtualRowAt(m_rectList.bottom - 1 + std::max(0, dy)),
+                         [dx, dy](CZUVIGridRow* pRow) { pRow->Shift(dx, dy); });
+        m_ptRowsShift = AddShift(m_ptRowsShift, dx, dy);
+        return;
+    }
     // In pre-shift coordinates, the rows in view before the shift and those in view after it.
     const int yTop = std::min(m_rectList.top, m_rectList.top - dy);
     const int yBottom = std::max(m_rectList.bottom, m_rectList.bottom - dy);

@@ -39,7 +39,7 @@ CZUVIGridCtrl::SelectionLimits CZUVIGridCtrl::GetSelectionLimits() const
             limits.nLastColumn = order[size_t(nWritten) - 1];
         }
     }
-    limits.nLastRow = int(GetLaidOutList().size()) - 1;
+    limits.nLastRow = (m_bVirtualMode ? m_nVirtualRows : int(GetLaidOutList().size())) - 1;
     return limits;
 }
 
@@ -94,7 +94,7 @@ CZUVIGridItem* CZUVIGridCtrl::GetItemAt(const CZUVIGridItemPos& pos) const
 CZUVIGridRow* CZUVIGridCtrl::GetCurSelRow() const
 {
     if (m_bVirtualMode)
-        return nullptr;
+        return GetRow(m_posCurrent.m_nRow);
     if (m_pSelItem != nullptr && m_pSelItem->IsMerged())
     {
         if (CZUVIGridItem* pMain = m_pSelItem->GetMergedMainItem())
@@ -431,11 +431,20 @@ void CZUVIGridCtrl::SelectRange(const CZUVIGridRange& range, BOOL bSelect, BOOL 
     if (range.IsValid())
     {
         const CZUVIGridRange normal = Normalized(range);
-        // Rows by display index: only the rows inside the range are visited.
-        for (int nRow = normal.m_nTop; nRow <= normal.m_nBottom; ++nRow)
+        const auto mark = [&](CZUVIGridRow* pRow) { SelectRowInRange(pRow, normal, bSelect, bRedraw); };
+        // A virtual row built later takes its mark when it enters the cache.
+        if (m_bVirtualMode)
         {
-            if (CZUVIGridRow* pRow = GetRow(nRow))
-                SelectRowInRange(pRow, normal, bSelect, bRedraw);
+            ForEachCachedRow(normal.m_nTop, normal.m_nBottom, mark);
+        }
+        else
+        {
+            // Rows by display index: only the rows inside the range are visited.
+            for (int nRow = normal.m_nTop; nRow <= normal.m_nBottom; ++nRow)
+            {
+                if (CZUVIGridRow* pRow = GetRow(nRow))
+                    mark(pRow);
+            }
         }
     }
     OnSelChanged(range, bSelect);
@@ -538,11 +547,8 @@ void CZUVIGridCtrl::UnionRanges(CZUVIGridRange& target, const CZUVIGridRange& ot
 void CZUVIGridCtrl::CollectMergedRanges(const CZUVIGridRange& range, std::vector<CZUVIGridRange>& blocks)
 {
     const CZUVIGridRange normal = Normalized(range);
-    for (int nRow = normal.m_nTop; nRow <= normal.m_nBottom; ++nRow)
+    const auto collect = [&](const CZUVIGridRow* pRow)
     {
-        const CZUVIGridRow* pRow = GetRow(nRow);
-        if (pRow == nullptr)
-            continue;
         for (int nColumn = 0; nColumn < pRow->GetItemCount(); ++nColumn)
         {
             CZUVIGridItem* pItem = pRow->GetItem(nColumn);
@@ -552,6 +558,17 @@ void CZUVIGridCtrl::CollectMergedRanges(const CZUVIGridRange& range, std::vector
             if (std::find(blocks.begin(), blocks.end(), block) == blocks.end())
                 blocks.push_back(block);
         }
+    };
+    // A virtual grid asks its owner for no row to look for merged cells.
+    if (m_bVirtualMode)
+    {
+        ForEachCachedRow(normal.m_nTop, normal.m_nBottom, collect);
+        return;
+    }
+    for (int nRow = normal.m_nTop; nRow <= normal.m_nBottom; ++nRow)
+    {
+        if (const CZUVIGridRow* pRow = GetRow(nRow))
+            collect(pRow);
     }
 }
 
@@ -625,6 +642,9 @@ BOOL CZUVIGridCtrl::MergeSelectedRowRanges()
 
 int CZUVIGridCtrl::RemoveSelectedRows(BOOL bRelayout)
 {
+    // The owner's rows are not the grid's to remove.
+    if (m_bVirtualMode)
+        return 0;
     std::vector<int> indexes;
     for (const CZUVIGridRange& range : m_lstSel)
     {

@@ -313,7 +313,11 @@ void CZUVIGridCtrl::ReSort()
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     if (m_bVirtualMode)
+    {
+        m_bRowsChanged = FALSE;
+        RepositionVirtualRows();
         return;
+    }
     if (m_bRowsChanged)
     {
         RetireGroupRows();

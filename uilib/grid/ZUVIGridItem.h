@@ -59,6 +59,8 @@ class CZUVIGridItem : public CZUVIBaseAccessibleObject
 {
     DECLARE_SERIAL(CZUVIGridItem)
     friend class CZUVIGridRow;
+    // Virtual mode: the grid builds items from its owner's answers.
+    friend class CZUVIGridCtrl;
 
 public:
     // Item flags.

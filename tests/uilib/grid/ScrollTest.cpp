@@ -147,17 +147,15 @@ TEST_F(GridScroll, WheelArithmetic)
 
 TEST_F(GridScroll, VirtualOffsetsAreRowMultiples)
 {
-    m_grid.m_bVirtualMode = TRUE;
+    m_grid.EnableVirtualMode(TRUE, [](ZUVI_GRID_DISPINFO*, LPARAM) { return FALSE; });
+    m_grid.SetVirtualRows(1000);
     m_grid.m_nVertScrollOffset = 37;
     m_grid.AdjustScrollBars();
     EXPECT_EQ(m_grid.GetVertScrollOffset(), 40);
 
     // At the end a rounded-up offset would pass the last page.
-    m_grid.RemoveAll();
     m_grid.m_nGridBottomAreaHeight = 280 - m_grid.GetListRect().top - 10 * kRowHeight;
-    for (int i = 0; i < 11; ++i)
-        AddTextRow(m_grid, {L"a"});
-    m_grid.AdjustLayout();
+    m_grid.SetVirtualRows(11);
     ASSERT_EQ(m_grid.GetVertScrollPage() + kRowHeight, m_grid.GetVertScrollTotal());
     m_grid.m_nVertScrollOffset = 37;
     m_grid.AdjustScrollBars();

@@ -1,0 +1,246 @@
+// Virtual mode: the grid holds no rows of its own and builds each row it needs from its owner's
+// answers, keeping the rows in the page cache.
+
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include <algorithm>
+
+namespace grid_ctrl_virtual
+{
+// One record for every grid of the process: requests are made one at a time on the UI thread.
+class CSharedDispInfo
+{
+public:
+    CSharedDispInfo() { ::VariantInit(&m_info.varValue); }
+    CSharedDispInfo(const CSharedDispInfo&) = delete;
+    CSharedDispInfo& operator=(const CSharedDispInfo&) = delete;
+    ~CSharedDispInfo() { ::VariantClear(&m_info.varValue); }
+
+    ZUVI_GRID_DISPINFO m_info;
+};
+
+ZUVI_GRID_DISPINFO& SharedDispInfo()
+{
+    static CSharedDispInfo shared;
+    return shared.m_info;
+}
+
+// The value types an item takes over from the owner's answer; any other leaves the item empty.
+BOOL IsCopiedValueType(VARTYPE vt)
+{
+    switch (vt)
+    {
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BSTR:
+    case VT_BOOL:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+}  // namespace grid_ctrl_virtual
+
+using namespace grid_ctrl_virtual;
+
+// --- switching -------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::EnableVirtualMode(BOOL bEnable, VirtualDataCallback pfnCallback, LPARAM lUserData)
+{
+    m_bVirtualMode = bEnable;
+    m_pfnVirtualData = pfnCallback;
+    m_lVirtualUserData = lUserData;
+    m_nVirtualRows = 0;
+    RemoveAll();
+}
+
+void CZUVIGridCtrl::SetVirtualRows(int nRows)
+{
+    m_nVirtualRows = std::max(nRows, 0);
+    m_Cache.CleanUp();
+    m_bRowsChanged = TRUE;
+    AdjustLayout();
+}
+
+// --- requests --------------------------------------------------------------------------------------
+
+BOOL CZUVIGridCtrl::SendDispInfo(ZUVI_GRID_DISPINFO* pDispInfo)
+{
+    ::VariantClear(&pDispInfo->varValue);
+    pDispInfo->iImage = -1;
+    pDispInfo->dwData = 0;
+    pDispInfo->clrBackground = COLORREF(-1);
+    pDispInfo->clrText = COLORREF(-1);
+    std::fill(std::begin(pDispInfo->dwReserved), std::end(pDispInfo->dwReserved), 0);
+    if (m_pfnVirtualData != nullptr)
+        return m_pfnVirtualData(pDispInfo, m_lVirtualUserData);
+    CWnd* pTarget = GetNotifyTarget();
+    if (pTarget == nullptr)
+        return FALSE;
+    pDispInfo->hdr.hwndFrom = GetSafeHwnd();
+    pDispInfo->hdr.idFrom = UINT_PTR(GetDlgCtrlID());
+    pDispInfo->hdr.code = UINT(kGridGetDispInfoCode);
+    return pTarget->SendMessage(WM_NOTIFY, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(pDispInfo)) != 0;
+}
+
+// --- building rows ---------------------------------------------------------------------------------
+
+CZUVIGridRow* CZUVIGridCtrl::CreateVirtualRow(int nRow)
+{
+    if (!m_bVirtualMode)
+        return nullptr;
+    ZUVI_GRID_DISPINFO& info = SharedDispInfo();
+    info.nRow = nRow;
+    info.nCol = -1;
+    if (!SendDispInfo(&info))
+        return nullptr;
+    CZUVIGridRow* pRow = OnCreateVirtualRow(&info);
+    if (pRow == nullptr)
+        return nullptr;
+    try
+    {
+        for (int nColumn = 0; nColumn < GetColumnCount(); ++nColumn)
+        {
+            info.nRow = nRow;
+            info.nCol = nColumn;
+            if (!SendDispInfo(&info))
+                break;
+            CZUVIGridItem* pItem = OnCreateVirtualItem(&info);
+            if (pItem == nullptr)
+                continue;
+            pRow->AddItem(pItem);
+            // Formatted once here, not on every paint.
+            pItem->m_strLabel = pItem->FormatItem();
+            pItem->m_bLabelStale = FALSE;
+        }
+    }
+    catch (...)
+    {
+        DestroyRow(pRow);
+        throw;
+    }
+    m_idRowNumber = nRow;
+    int y = GetVirtualRowTop(nRow);
+    pRow->Reposition(y);
+    return pRow;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::OnCreateVirtualRow(ZUVI_GRID_DISPINFO* pDispInfo)
+{
+    CZUVIGridRow* pRow = AllocateRow();
+    AttachRow(pRow);
+    pRow->m_nIdRow = pDispInfo->nRow;
+    pRow->m_dwData = pDispInfo->dwData;
+    return pRow;
+}
+
+CZUVIGridItem* CZUVIGridCtrl::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
+{
+    CZUVIGridItem* pItem = CreateItem(pDispInfo->nRow, pDispInfo->nCol);
+    if (pItem == nullptr)
+        return nullptr;
+    try
+    {
+        // A copy that fails throws the platform's OLE exception.
+        if (IsCopiedValueType(pDispInfo->varValue.vt))
+            pItem->m_varValue = pDispInfo->varValue;
+        else
+            pItem->m_varValue.Clear();
+    }
+    catch (...)
+    {
+        pItem->InternalRelease();
+        throw;
+    }
+    pItem->Init();
+    pItem->SetFlags();
+    pItem->m_nIdColumn = pDispInfo->nCol;
+    pItem->m_dwData = pDispInfo->dwData;
+    pItem->m_clrBackground = pDispInfo->clrBackground;
+    pItem->m_clrText = pDispInfo->clrText;
+    pItem->m_iImage = pDispInfo->iImage;
+    return pItem;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::GetVirtualRow(int nRow)
+{
+    // Rows the owner did not declare are never asked for.
+    if (nRow < 0 || nRow >= m_nVirtualRows)
+        return nullptr;
+    if (CZUVIGridRow* pCached = m_Cache.GetCachedRow(nRow))
+        return pCached;
+    CZUVIGridRow* pRow = CreateVirtualRow(nRow);
+    if (pRow == nullptr)
+        return nullptr;
+    if (!m_Cache.SetCachedRow(nRow, pRow))
+    {
+        DestroyRow(pRow);
+        return nullptr;
+    }
+    for (const CZUVIGridRange& range : m_lstSel)
+    {
+        if (nRow < std::min(range.m_nTop, range.m_nBottom) || nRow > std::max(range.m_nTop, range.m_nBottom))
+            continue;
+        const CZUVIGridRange normal(std::min(range.m_nLeft, range.m_nRight), std::min(range.m_nTop, range.m_nBottom),
+                                    std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
+        SelectRowInRange(pRow, normal, TRUE, FALSE);
+    }
+    return pRow;
+}
+
+// --- placement -------------------------------------------------------------------------------------
+
+int CZUVIGridCtrl::GetVirtualRowTop(int nRow) const
+{
+    return m_rectList.top + nRow * m_nRowHeight - m_nVertScrollOffset;
+}
+
+int CZUVIGridCtrl::GetVirtualRowAt(int y) const
+{
+    if (m_nRowHeight <= 0)
+        return -1;
+    const int nDistance = y - m_rectList.top + m_nVertScrollOffset;
+    return nDistance < 0 ? -1 : nDistance / m_nRowHeight;
+}
+
+void CZUVIGridCtrl::RepositionVirtualRows()
+{
+    for (const CZUVIGridCachePageInfo& page : m_Cache.GetPages())
+    {
+        for (size_t nSlot = 0; nSlot < page.rows.size(); ++nSlot)
+        {
+            CZUVIGridRow* pRow = page.rows[nSlot];
+            if (pRow == nullptr)
+                continue;
+            const int nRow = page.nFirst + int(nSlot);
+            m_idRowNumber = nRow;
+            int y = GetVirtualRowTop(nRow);
+            pRow->Reposition(y);
+        }
+    }
+}
+
+void CZUVIGridCtrl::ForEachCachedRow(int nTop, int nBottom, const std::function<void(CZUVIGridRow*)>& onRow) const
+{
+    for (const CZUVIGridCachePageInfo& page : m_Cache.GetPages())
+    {
+        const int nFrom = std::max(nTop, page.nFirst);
+        const int nTo = std::min(nBottom, page.GetEnd() - 1);
+        for (int nRow = nFrom; nRow <= nTo; ++nRow)
+        {
+            if (CZUVIGridRow* pRow = page.rows[size_t(nRow - page.nFirst)])
+                onRow(pRow);
+        }
+    }
+}
