@@ -58,6 +58,10 @@ public:
     BOOL SetColumnName(int nColumn, LPCTSTR lpszName);
     int GetColumnImage(int nColumn) const;
     BOOL SetColumnImage(int nColumn, int iImage);
+    // Column alignments, as the header's format flags number them.
+    static constexpr int kAlignLeft = 0;
+    static constexpr int kAlignRight = 1;
+    static constexpr int kAlignCenter = 2;
     int GetColumnAlign(int nColumn) const;
     BOOL SetColumnAlign(int nColumn, int nAlign);
     int GetHeaderAlign(int nColumn) const;

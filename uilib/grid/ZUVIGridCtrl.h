@@ -753,6 +753,9 @@ protected:
     // those without a search. Insertions and removals shorten it until the next layout.
     size_t m_nRowsInOrder = 0;
     CPoint m_ptRowsShift;
+    // The laid-out positions [first, end) of the rows that meet a band of the list, in pre-shift
+    // coordinates.
+    std::pair<size_t, size_t> LaidOutRowsBetween(int yTop, int yBottom) const;
     int m_nExtraLines = 0;
     int m_nShownExtraLines = 0;
     int m_idRowNumber = -1;

@@ -315,19 +315,33 @@ void CZUVIGridCtrl::ShiftRows(int dx, int dy)
         m_ptRowsShift = AddShift(m_ptRowsShift, dx, dy);
         return;
     }
-    // In pre-shift coordinates, the rows in view before the shift and those in view after it.
-    const int yTop = std::min(m_rectList.top, m_rectList.top - dy);
-    const int yBottom = std::max(m_rectList.bottom, m_rectList.bottom - dy);
+    // In pre-shift coordinates, the rows in view before the shift and those in view after it:
+    // two bands, far apart after a long jump.
+    const std::pair<size_t, size_t> now = LaidOutRowsBetween(m_rectList.top, m_rectList.bottom);
+    const std::pair<size_t, size_t> next = LaidOutRowsBetween(m_rectList.top - dy, m_rectList.bottom - dy);
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-    for (size_t nPos = size_t(std::max(0, FindLaidOutRowAt(yTop))); nPos < rows.size(); ++nPos)
+    for (size_t nPos = now.first; nPos < now.second; ++nPos)
+        rows[nPos]->Shift(dx, dy);
+    for (size_t nPos = next.first; nPos < next.second; ++nPos)
     {
-        CZUVIGridRow* pRow = rows[nPos];
-        const CRect rect = pRow->GetRect();
-        if (!rect.IsRectEmpty() && rect.top >= yBottom)
-            break;
-        pRow->Shift(dx, dy);
+        if (nPos < now.first || nPos >= now.second)
+            rows[nPos]->Shift(dx, dy);
     }
     m_ptRowsShift = AddShift(m_ptRowsShift, dx, dy);
+}
+
+std::pair<size_t, size_t> CZUVIGridCtrl::LaidOutRowsBetween(int yTop, int yBottom) const
+{
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    const size_t nFirst = size_t(std::max(0, FindLaidOutRowAt(yTop)));
+    size_t nEnd = nFirst;
+    for (; nEnd < rows.size(); ++nEnd)
+    {
+        const CRect rect = rows[nEnd]->GetRect();
+        if (!rect.IsRectEmpty() && rect.top >= yBottom)
+            break;
+    }
+    return {nFirst, nEnd};
 }
 
 // --- tree and copies ---------------------------------------------------------------------------------

@@ -15,8 +15,6 @@ namespace grid_ctrl_scroll
 {
 constexpr double kWheelZoomStep = 0.1;
 // Column alignments that decide how a cell wider than the list is shown.
-constexpr int kAlignRight = 1;
-constexpr int kAlignCenter = 2;
 
 int ClampOffset(int nOffset, int nMax)
 {
@@ -108,13 +106,22 @@ void CZUVIGridCtrl::ScrollVertTo(int nOffset)
     const int dy = nOldOffset - nOffset;
     ShiftRows(0, dy);
     OnAfterAdjustLayout();
-    // Moving down, the list's first pixel row (the line under the header) stays where it is.
-    CRect rectClip = m_rectList;
-    if (dy > 0)
-        rectClip.top += 1;
-    ScrollWindow(0, dy, m_rectList, rectClip);
-    if (!m_rectRowHeader.IsRectEmpty())
-        ScrollWindow(0, dy, m_rectRowHeader, m_rectRowHeader);
+    if (std::abs(dy) >= m_rectList.Height())
+    {
+        // Nothing on screen stays in view: repainting is cheaper than moving pixels.
+        InvalidateRect(m_rectList);
+        InvalidateRect(m_rectRowHeader);
+    }
+    else
+    {
+        // Moving down, the list's first pixel row (the line under the header) stays where it is.
+        CRect rectClip = m_rectList;
+        if (dy > 0)
+            rectClip.top += 1;
+        ScrollWindow(0, dy, m_rectList, rectClip);
+        if (!m_rectRowHeader.IsRectEmpty())
+            ScrollWindow(0, dy, m_rectRowHeader, m_rectRowHeader);
+    }
     RepositionCurrentButtons();
     SpareHookT(nOffset, nOldOffset);
     if (dy > 0)
@@ -398,9 +405,9 @@ BOOL CZUVIGridCtrl::ScrollColumnIntoView(int nColumn, int nLeft, int nRight, CZU
     if (nRight - nLeft > m_rectList.Width())
     {
         const int nAlign = m_Columns.GetColumnAlign(nColumn);
-        if (nAlign == kAlignRight)
+        if (nAlign == CZUVIGridColumnsInfo::kAlignRight)
             nOffset = m_nHorzScrollOffset + nRight - m_rectList.right;
-        else if (nAlign == kAlignCenter)
+        else if (nAlign == CZUVIGridColumnsInfo::kAlignCenter)
             nOffset += (m_rectList.left + nRight - m_rectList.right - nLeft) / 2;
     }
     m_pHorzScrollBar->SetScrollPos(nOffset);

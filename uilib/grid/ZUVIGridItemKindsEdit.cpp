@@ -18,8 +18,6 @@ namespace grid_item_kinds_edit
 constexpr int kThreeStates = 3;
 constexpr int kCheckSwitchStyle = 1;
 // Column alignments.
-constexpr int kAlignRight = 1;
-constexpr int kAlignCenter = 2;
 // Two dates closer than half a second are the same date.
 constexpr double kHalfSecond = 5.787037037037037e-6;
 constexpr UINT kDateTimeStateMask = 0x1BF;
@@ -137,11 +135,11 @@ CRect CZUVIGridCheckItem::GetCheckBoxHitRect()
     CRect rect = m_Rect;
     rect.right = rect.left + nButton;
     const int nAlign = GetColumnAlign();
-    if (nAlign == kAlignRight || nAlign == kAlignCenter)
+    if (nAlign == CZUVIGridColumnsInfo::kAlignRight || nAlign == CZUVIGridColumnsInfo::kAlignCenter)
     {
         const int nFree = m_Rect.Width() - ZUVIGlobalUtils.ScaleForDpi(4) - nButton - LabelWidth() - nMargin;
         if (nFree > 0)
-            rect.OffsetRect(nAlign == kAlignRight ? nFree : nFree / 2, 0);
+            rect.OffsetRect(nAlign == CZUVIGridColumnsInfo::kAlignRight ? nFree : nFree / 2, 0);
     }
     rect.InflateRect(nMargin, pGrid->GetEditTopMargin());
     return rect;

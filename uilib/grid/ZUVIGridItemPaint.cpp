@@ -16,8 +16,6 @@
 namespace grid_item_paint
 {
 // Column alignment flags.
-constexpr int kAlignRight = 1;
-constexpr int kAlignCenter = 2;
 // Item flags that place and wrap the text.
 constexpr DWORD kFlagTop = 0x10;
 constexpr DWORD kFlagBottom = 0x40;
@@ -87,7 +85,7 @@ void CZUVIGridItem::OnDrawValue(CDC* pDC, CRect rect)
         pSource = this;
     const CString strText = pSource->GetLabel();
     const UINT nFormat = GetTextFormat(pSource->GetFlags());
-    if ((GetColumnAlign() & grid_item_paint::kAlignRight) != 0 && !m_rectButton.IsRectEmpty())
+    if ((GetColumnAlign() & CZUVIGridColumnsInfo::kAlignRight) != 0 && !m_rectButton.IsRectEmpty())
         rect.right = std::min(rect.right, m_rectButton.left);
     m_bValueTruncated = pGrid->OnDrawItemExtra(pDC, this, strText, rect, nFormat);
 }
@@ -96,8 +94,8 @@ UINT CZUVIGridItem::GetTextFormat(DWORD dwFlags)
 {
     const int nAlign = GetColumnAlign();
     UINT nFormat = DT_NOPREFIX | DT_END_ELLIPSIS;
-    nFormat |= (nAlign & grid_item_paint::kAlignCenter) != 0  ? DT_CENTER
-               : (nAlign & grid_item_paint::kAlignRight) != 0 ? DT_RIGHT
+    nFormat |= (nAlign & CZUVIGridColumnsInfo::kAlignCenter) != 0  ? DT_CENTER
+               : (nAlign & CZUVIGridColumnsInfo::kAlignRight) != 0 ? DT_RIGHT
                                                               : DT_LEFT;
     nFormat |= (dwFlags & grid_item_paint::kFlagTop) != 0      ? DT_TOP
                : (dwFlags & grid_item_paint::kFlagBottom) != 0 ? DT_BOTTOM
@@ -405,7 +403,7 @@ HBRUSH CZUVIGridItem::OnCtlColor(CDC* pDC, UINT)
 BOOL CZUVIGridItem::GetTextExtent(CDC* pDC, CRect& rect, BOOL bExtendRightOnly)
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == nullptr || (GetColumnAlign() & (grid_item_paint::kAlignRight | grid_item_paint::kAlignCenter)) != 0 ||
+    if (pGrid == nullptr || (GetColumnAlign() & (CZUVIGridColumnsInfo::kAlignRight | CZUVIGridColumnsInfo::kAlignCenter)) != 0 ||
         (m_dwFlags & grid_item_paint::kFlagLines) != 0)
         return FALSE;
     CString strText = GetLabel();
