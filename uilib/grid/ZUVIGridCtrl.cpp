@@ -149,6 +149,11 @@ void CZUVIGridCtrl::InitDefaults()
     m_dwCopyFlags = 0x300;
     m_dwTextCopyFlags = 0x1000;
     m_strTextSeparator = L";";
+
+    // Column chooser, group-by box and column drag
+    m_bHeaderDrag = TRUE;
+    m_bFilterMenu = FALSE;
+    m_nFilterCommand = 0;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -202,6 +207,7 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
     CreateSerializeManager();
+    LoadDragCursors();
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     InitColors();
     CreateFilterBarEdits();
@@ -214,6 +220,7 @@ void CZUVIGridCtrl::InitControl()
 void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
+    DestroyColumnChooser();
     // A layout message still on its way dies with the window; a new window posts afresh.
     m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
