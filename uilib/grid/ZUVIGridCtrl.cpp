@@ -221,6 +221,7 @@ void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
     DestroyColumnChooser();
+    CloseOwnFilterMenu();
     // A layout message still on its way dies with the window; a new window posts afresh.
     m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);

@@ -1066,6 +1066,7 @@ protected:
     BOOL DropOnGroupByBox(int nColumn, CPoint point, BOOL bClick);
     void ReapplyCurrentSelection();
     void DestroyColumnChooser();
+    void CloseOwnFilterMenu();
     // A press on a grouping button or a header item starts a column drag; TRUE when it was one.
     BOOL PressColumnDragSource(CPoint point);
     static void LoadDragCursors();

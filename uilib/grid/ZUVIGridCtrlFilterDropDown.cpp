@@ -20,3 +20,11 @@ void CZUVIGridCtrl::OpenColumnFilterMenu(int nColumn, const CRect& rectButton)
     auto* pPopup = new CZUVIGridFilterPopupMenu(nCommand, lstValues, filter, this);
     pPopup->Create(this, point.x, point.y);
 }
+
+void CZUVIGridCtrl::CloseOwnFilterMenu()
+{
+    // The drop-down edits a record of this grid's filter: it may not outlive the grid.
+    auto* pPopup = dynamic_cast<CZUVIGridFilterPopupMenu*>(CZUVIPopupMenu::GetCurrentMenu());
+    if (pPopup != nullptr && pPopup->GetGrid() == this)
+        pPopup->DestroyWindow();
+}

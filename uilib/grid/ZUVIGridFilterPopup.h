@@ -52,6 +52,7 @@ public:
     BOOL IsValueChecked(const CString& strValue) const override;
     void AddValue(const CString& strValue) override;
     void SendCommand(CWnd* pTarget, UINT nCommand) override;
+    CZUVIGridCtrl* GetGrid() const { return m_pGrid; }
 
 private:
     ZUVI_GRID_COLUMN_FILTER& m_filter;

@@ -92,6 +92,28 @@ TEST_F(ColumnChooser, DraggingOffTheHeaderHidesAndDraggingBackShows)
     EXPECT_TRUE(Chooser().IsEmpty());
 }
 
+TEST_F(ColumnChooser, EscapeInTheListCancelsADragFromIt)
+{
+    Create(3);
+    m_grid.GetColumnsInfo().SetColumnVisible(2, FALSE);
+    m_grid.AdjustLayout();
+    m_grid.ShowColumnsChooser(TRUE);
+    editstest::PumpFor(50);
+    CRect rectEntry;
+    Chooser().GetList().GetItemRect(0, rectEntry);
+    Chooser().GetList().ClientToScreen(rectEntry);
+    editstest::Press(rectEntry.CenterPoint());
+    ASSERT_EQ(m_grid.GetDraggedColumn(), 2);
+    editstest::MoveMouse(HeaderCentre(0));
+    editstest::Key(VK_ESCAPE);
+    editstest::PumpFor(50);
+    EXPECT_EQ(m_grid.GetDraggedColumn(), -1);
+    EXPECT_NE(::GetCapture(), m_grid.GetSafeHwnd());
+    editstest::Release(HeaderCentre(0));
+    EXPECT_FALSE(m_grid.GetColumnsInfo().IsColumnVisible(2));
+    EXPECT_EQ(Listed(), std::vector<int>{2});
+}
+
 TEST_F(ColumnChooser, DroppingOnTheChooserHides)
 {
     Create(3);

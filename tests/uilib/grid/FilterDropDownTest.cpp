@@ -146,6 +146,22 @@ TEST_F(FilterDropDown, ASearchMatchingNothingLeavesOkDisabled)
     EXPECT_FALSE(pDlg->GetDlgItem(IDOK)->IsWindowEnabled());
 }
 
+TEST_F(FilterDropDown, CancelAndTheGridsEndCloseItWithoutWriting)
+{
+    CZUVIGridFilterListDlg* pDlg = Open();
+    ASSERT_NE(pDlg, nullptr);
+    ClickCheck(*pDlg, 1);
+    ClickWindow(pDlg->GetDlgItem(IDCANCEL)->GetSafeHwnd());
+    editstest::PumpFor(100);
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    EXPECT_TRUE(m_grid.GetFilter().GetColumnFilter(0).bAll);
+
+    // A grid that goes takes its open drop-down, which edits the grid's own record, with it.
+    ASSERT_NE(Open(), nullptr);
+    m_grid.DestroyWindow();
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+}
+
 TEST_F(FilterDropDown, NothingOpensWithoutTheFilterMenu)
 {
     m_grid.EnableFilterMenu(FALSE);
