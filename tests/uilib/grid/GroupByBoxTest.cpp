@@ -4,6 +4,9 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
 namespace group_by_box_test
 {
 using namespace gridtest;
@@ -81,6 +84,26 @@ TEST_F(GroupByBox, APressWithoutMoveSortsAndNotifies)
     EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnState(1), 1);
     EXPECT_EQ(m_host.Count(RUVO_GRID_COLUMN_CLICK), 1u);
     EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(GroupByBox, PaintsThePromptAndTheElbowsBetweenButtons)
+{
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // The theme's box fill around the prompt's frame, the title fill inside it.
+    EXPECT_PRED3(Near, editstest::ClientPixel(m_grid, CPoint(2, 2)), ZUVIGlobalData.buttonShadowColor, 8);
+    EXPECT_PRED3(Near, editstest::ClientPixel(m_grid, CPoint(6, 6)), ZUVIGlobalData.buttonFaceColor, 8);
+
+    ASSERT_TRUE(m_grid.InsertGroupColumn(0, 0));
+    ASSERT_TRUE(m_grid.InsertGroupColumn(1, 1));
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect rectFirst;
+    ASSERT_EQ(m_grid.HitTestGroupByBox(CPoint(20, 12), rectFirst), 0);
+    const int x = rectFirst.right - ZUVIGlobalUtils.ScaleForDpi(5);
+    const int y = rectFirst.bottom + ZUVIGlobalUtils.ScaleForDpi(4);
+    const COLORREF clrLine = CZUVIVisualManager::GetCurrentManager()->GetGridGroupByBoxLineColor();
+    EXPECT_PRED3(Near, editstest::ClientPixel(m_grid, CPoint(x, rectFirst.bottom + 1)), clrLine, 8);
+    EXPECT_PRED3(Near, editstest::ClientPixel(m_grid, CPoint(x + ZUVIGlobalUtils.ScaleForDpi(5), y)), clrLine, 8);
+    EXPECT_PRED3(Near, editstest::ClientPixel(m_grid, CPoint(x - 3, y + 2)), ZUVIGlobalData.buttonShadowColor, 8);
 }
 
 TEST_F(GroupByBox, MarkerPlacesFollowTheButtons)
