@@ -178,6 +178,10 @@ void CZUVIGridCtrl::InitDefaults()
 
     // Accessibility
     m_bAccTextsAsNames = FALSE;
+    // Column chooser, group-by box and column drag
+    m_bHeaderDrag = TRUE;
+    m_bFilterMenu = FALSE;
+    m_nFilterCommand = 0;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -231,6 +235,7 @@ void CZUVIGridCtrl::InitControl()
     m_pInplaceToolTip = std::make_unique<CZUVIInplaceToolTipCtrl>();
     m_pInplaceToolTip->CreateForOwner(this);
     CreateSerializeManager();
+    LoadDragCursors();
     m_bDialogParent = DYNAMIC_DOWNCAST(CDialog, GetParent()) != nullptr;
     InitColors();
     CreateFilterBarEdits();
@@ -243,6 +248,8 @@ void CZUVIGridCtrl::InitControl()
 void CZUVIGridCtrl::OnDestroy()
 {
     Cleanup();
+    DestroyColumnChooser();
+    CloseOwnFilterMenu();
     // A layout message still on its way dies with the window; a new window posts afresh.
     m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);

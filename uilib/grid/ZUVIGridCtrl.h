@@ -30,6 +30,9 @@
 class CZUVIInplaceToolTipCtrl;
 class CZUVIScrollBar;
 class CZUVIGridSerializeManager;
+class CZUVIGridColumnChooser;
+class CZUVIHeaderItemDragWnd;
+class CZUVIHeaderItemDropWnd;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
 class CZUVIGridColorSet
@@ -60,6 +63,7 @@ class CZUVIGridCtrl : public CZUVIWnd, public CZUVICtrlPlaceHolderHelper
 {
     DECLARE_DYNAMIC(CZUVIGridCtrl)
     friend class CZUVIGridRow;
+    friend class CZUVIGridColumnChooser;
 
 public:
     // Header flags.
@@ -710,6 +714,53 @@ public:
     HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Column chooser, group-by box and column drag
+    // Shows the chooser (made on first use) or hides it; the themed flag follows.
+    void ShowColumnsChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
+    // Lists the hidden columns in the chooser again.
+    void UpdateColumnChooser();
+    BOOL IsColumnChooserVisible() const;
+    virtual void OnHideColumnChooser();
+    CZUVIGridColumnChooser* GetColumnChooser() const { return m_pColumnChooser; }
+    const CString& GetColumnChooserText() const { return m_strColumnChooserText; }
+    // May a hidden column be listed in the chooser.
+    virtual BOOL SpareHookM(int nColumn) { return TRUE; }
+    // May a column dropped on the chooser be hidden.
+    virtual BOOL SpareHookL(int nColumn) { return TRUE; }
+    // May the grid be grouped by a column.
+    virtual BOOL SpareHookQ(int nColumn) { return TRUE; }
+    virtual BOOL AllowHeaderDrop(int nColumn, int nNewPosition) { return TRUE; }
+    virtual BOOL HideColumnWhenGrouped(int nColumn) { return FALSE; }
+    void ShowGroupByBox(BOOL bShow = TRUE);
+    BOOL IsGroupByBox() const { return m_bGroupByBox; }
+    virtual void OnDrawGroupByBox(CDC* pDC, CRect rect);
+    // The grouping level a point of the box inserts at (-1 outside the box) and, when asked, where
+    // the drop marker goes.
+    int GetGroupByBoxItemAt(int x, int y, CPoint* pMarker);
+    // A column's header item in client coordinates, scrolled; empty when it is not shown.
+    CRect GetHeaderItemRect(int nColumn) const;
+    // The column whose header item holds the point; -1 when none.
+    int HitTestHeaderItem(CPoint point, CRect* pRect = nullptr) const;
+    virtual BOOL StartDragColumn(int nColumn, CRect rectItem, BOOL bFromGroupByBox, BOOL bFromChooser);
+    virtual BOOL DragColumn(CPoint ptScreen);
+    virtual BOOL StopDragColumn(CPoint point, BOOL bDrop);
+    int GetDraggedColumn() const { return m_nDraggedColumn; }
+    BOOL IsDragFromGroupByBox() const { return m_nDragSource == DragFromGroupByBox; }
+    BOOL IsDragFromChooser() const { return m_nDragSource == DragFromChooser; }
+    // Where the button went down, in screen coordinates.
+    void SetDragPressPoint(CPoint ptScreen) { m_ptDragPress = ptScreen; }
+    void EnableHeaderDrag(BOOL bEnable = TRUE) { m_bHeaderDrag = bEnable; }
+    BOOL IsHeaderDragEnabled() const { return m_bHeaderDrag; }
+    // A header button click opens the column's filter drop-down; its OK posts the command (0: the
+    // default command that re-applies the filters).
+    void EnableFilterMenu(BOOL bEnable = TRUE, UINT nCommand = 0)
+    {
+        m_bFilterMenu = bEnable;
+        m_nFilterCommand = nCommand;
+    }
+    BOOL IsFilterMenuEnabled() const { return m_bFilterMenu; }
+    // Opens the drop-down below the button when filtering and the filter menu are on.
+    virtual void OpenColumnFilterMenu(int nColumn, const CRect& rectButton);
 
 protected:
     virtual void InitControl();
@@ -1191,6 +1242,49 @@ protected:
     VirtualDataCallback m_pfnVirtualData = nullptr;
     LPARAM m_lVirtualUserData = 0;
     CZUVIGridCache m_Cache;
+
+    // Column chooser, group-by box and column drag
+    enum DragSource
+    {
+        DragFromHeader,
+        DragFromGroupByBox,
+        DragFromChooser,
+    };
+    // The buttons of the group-by box, one per grouping level.
+    void GetGroupByBoxButtons(const CRect& rectBox, std::vector<CRect>& buttons);
+    // The drop target under a screen point while dragging; updates the marker and the image.
+    void TrackDragTarget(CPoint ptScreen);
+    // The marker edge and the display position a header drop at a client point takes; FALSE when
+    // the point is over no place.
+    BOOL GetHeaderDropPlace(CPoint point, CPoint& ptMarker, int& nNewPosition, BOOL& bSamePlace);
+    void SetDragCursor(BOOL bOverChooser, BOOL bOverBox, BOOL bDropAllowed);
+    BOOL IsOverChooser(CPoint ptScreen) const;
+    void ShowDropMarker(CPoint ptClient);
+    void HideDropMarker();
+    void DestroyDragWindows();
+    void HideColumnByDrag(int nColumn);
+    BOOL DropOnHeader(int nColumn, CPoint point, BOOL bClick);
+    BOOL DropOnGroupByBox(int nColumn, CPoint point, BOOL bClick);
+    void ReapplyCurrentSelection();
+    void DestroyColumnChooser();
+    void CloseOwnFilterMenu();
+    // A press on a grouping button or a header item starts a column drag; TRUE when it was one.
+    BOOL PressColumnDragSource(CPoint point);
+    static void LoadDragCursors();
+    int m_nDraggedColumn = -1;
+    DragSource m_nDragSource = DragFromHeader;
+    CPoint m_ptDragPress;
+    CRect m_rectDragItem;
+    BOOL m_bHeaderDrag = TRUE;
+    BOOL m_bDragAutoScroll = FALSE;
+    CZUVIHeaderItemDragWnd* m_pDragWnd = nullptr;
+    CZUVIHeaderItemDropWnd* m_pDropWnd = nullptr;
+    CZUVIGridColumnChooser* m_pColumnChooser = nullptr;
+    CString m_strColumnChooserText;
+    BOOL m_bFilterMenu = FALSE;
+    UINT m_nFilterCommand = 0;
+    static HCURSOR s_hcurRemoveColumn;
+    static HCURSOR s_hcurNoDrop;
 
 private:
     BOOL m_bFocused = FALSE;

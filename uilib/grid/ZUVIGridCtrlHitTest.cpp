@@ -96,12 +96,6 @@ BOOL CZUVIGridCtrl::HitTestSelectionBorder(CPoint pt)
     return !rectInner.PtInRect(pt);
 }
 
-int CZUVIGridCtrl::HitTestGroupByBox(CPoint, CRect& rectButton)
-{
-    rectButton.SetRectEmpty();
-    return -1;
-}
-
 int CZUVIGridCtrl::GetFrozenWidth() const
 {
     const int nFrozen = m_Columns.GetFrozenColumnCount();

@@ -115,6 +115,8 @@ void CZUVIGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonDown(nFlags, point);
     SetFocus();
+    if (PressColumnDragSource(point))
+        return;
     if (m_rectSelectAllArea.PtInRect(point))
     {
         OnSelectAllClick();
@@ -228,6 +230,13 @@ void CZUVIGridCtrl::DoSelectRow(CZUVIGridRow* pRow, CPoint point, const CRect& r
 void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnMouseMove(nFlags, point);
+    if (m_nDraggedColumn >= 0)
+    {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        DragColumn(ptScreen);
+        return;
+    }
     if (m_bMouseSelecting && !m_bSingleSel)
     {
         const BOOL bFar = !m_bPressPointSet || std::abs(point.x - m_ptClickOnce.x) > kDragDistance ||
@@ -335,6 +344,11 @@ void CZUVIGridCtrl::OnTimer(UINT_PTR nIDEvent)
 void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonUp(nFlags, point);
+    if (m_nDraggedColumn >= 0)
+    {
+        StopDragColumn(point, TRUE);
+        return;
+    }
     if (!m_bMouseSelecting)
         return;
     StopSelectItems();
@@ -424,6 +438,8 @@ void CZUVIGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 void CZUVIGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnRButtonUp(nFlags, point);
+    if (m_nDraggedColumn >= 0)
+        StopDragColumn(point, FALSE);
     if (m_bMouseSelecting)
         EndMouseSelection();
 }
@@ -431,6 +447,8 @@ void CZUVIGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
 void CZUVIGridCtrl::OnCancelMode()
 {
     CZUVIWnd::OnCancelMode();
+    if (m_nDraggedColumn >= 0)
+        StopDragColumn(CPoint(-1, -1), FALSE);
     if (m_bMouseSelecting)
         EndMouseSelection();
     if (GetCapture() == this)
@@ -483,7 +501,8 @@ void CZUVIGridCtrl::OnHeaderColumnClick(int nColumn)
     NotifyOwner(RUVO_GRID_COLUMN_CLICK, WPARAM(GetDlgCtrlID()), LPARAM(nColumn));
 }
 
-void CZUVIGridCtrl::OnColumnButtonClick(int nColumn, const CRect&)
+void CZUVIGridCtrl::OnColumnButtonClick(int nColumn, const CRect& rectButton)
 {
     NotifyOwner(RUVO_GRID_COLUMN_BTN_CLICK, WPARAM(GetDlgCtrlID()), LPARAM(nColumn));
+    OpenColumnFilterMenu(nColumn, rectButton);
 }

@@ -104,6 +104,9 @@ void CZUVIGridCtrl::OnDraw(CDC* pDCPaint)
     CZUVIBkModeSelector mode(*pDC, TRANSPARENT);
     DrawListArea(pDC);
 
+    if (m_nGroupByBoxHeight > 0)
+        OnDrawGroupByBox(
+            pDC, CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nGroupByBoxHeight));
     OnDrawGridTopArea(pDC);
     OnDrawGridBottomArea(pDC);
     OnDrawSelectAllArea(pDC);

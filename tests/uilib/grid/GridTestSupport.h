@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -126,6 +127,17 @@ private:
         return true;
     }
 };
+
+// A real drag with the left button: the press, a few moves on the way, the release.
+inline void DragWithMouse(CPoint ptFrom, CPoint ptTo)
+{
+    editstest::Press(ptFrom);
+    constexpr int kSteps = 4;
+    for (int nStep = 1; nStep <= kSteps; ++nStep)
+        editstest::MoveMouse(ptFrom +
+                             CSize((ptTo.x - ptFrom.x) * nStep / kSteps, (ptTo.y - ptFrom.y) * nStep / kSteps));
+    editstest::Release(ptTo);
+}
 
 // Two colours whose channels differ by at most the tolerance.
 inline bool Near(COLORREF a, COLORREF b, int nTolerance = 8)

@@ -1,0 +1,30 @@
+// The grid's side of the filter drop-down: opening it for a column below its header button.
+
+#include "uilib/grid/ZUVIGridCtrl.h"
+
+#include "uilib/grid/ZUVIGridFilterPopup.h"
+
+void CZUVIGridCtrl::OpenColumnFilterMenu(int nColumn, const CRect& rectButton)
+{
+    if (!m_bFilter || !m_bFilterMenu || m_pFilter == nullptr || !m_Columns.IsValidColumn(nColumn))
+        return;
+    ZUVI_GRID_COLUMN_FILTER& filter = m_pFilter->GetColumnFilter(nColumn);
+    CStringList lstValues;
+    GetColumnValueList(nColumn, lstValues, TRUE, FALSE);
+    if (CZUVIPopupMenu* pOpen = CZUVIPopupMenu::GetCurrentMenu())
+        pOpen->SendMessage(WM_CLOSE);
+    CPoint point(rectButton.left, rectButton.bottom);
+    ClientToScreen(&point);
+    const UINT nCommand = m_nFilterCommand != 0 ? m_nFilterCommand : kFilterApplyCommand;
+    // The popup deletes itself with its window, also when its creation fails.
+    auto* pPopup = new CZUVIGridFilterPopupMenu(nCommand, lstValues, filter, this);
+    pPopup->Create(this, point.x, point.y);
+}
+
+void CZUVIGridCtrl::CloseOwnFilterMenu()
+{
+    // The drop-down edits a record of this grid's filter: it may not outlive the grid.
+    auto* pPopup = dynamic_cast<CZUVIGridFilterPopupMenu*>(CZUVIPopupMenu::GetCurrentMenu());
+    if (pPopup != nullptr && pPopup->GetGrid() == this)
+        pPopup->DestroyWindow();
+}
