@@ -164,3 +164,47 @@ TEST_F(DragDropTest, CellsFromAnotherGridAreFramedWhileOverTheGridAndCopiedWhere
     EXPECT_FALSE(m_grid.IsDragOver());
     EXPECT_EQ(source.GetRow(0)->GetItem(0)->GetLabel(), L"s0") << "a copy leaves the source alone";
 }
+
+TEST_F(DragDropTest, ARowMovedWithTheMouseToAnotherGridIsInsertedThereAndItsCellsEmptiedHere)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.MoveWindow(10, 10, 230, 280);
+    m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderDragRows | CZUVIGridCtrl::kRowHeaderSelectRow, 40);
+    m_grid.m_bWholeRowSel = TRUE;
+    FillRows(m_grid, 3);
+    m_grid.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    m_grid.SelectRow(0);
+
+    CDragGrid other;
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        other.InsertColumn(nColumn, L"O", 90);
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(250, 10, 490, 290), &m_host, kGridId + 1));
+    for (int nRow = 0; nRow < 3; ++nRow)
+    {
+        CString text;
+        text.Format(L"o%d", nRow);
+        AddTextRow(other, {text, L"-"});
+    }
+    other.CreateSerializeManager();
+    other.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    other.AdjustLayout();
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(50);
+
+    // Dropped on the upper half of the other grid's row 1: before it.
+    CPoint ptDrop = other.GetRow(1)->GetItem(0)->GetRect().CenterPoint();
+    ptDrop.y -= other.GetRow(1)->GetRect().Height() / 4;
+    other.ClientToScreen(&ptDrop);
+    DragOnOtherThread(RowHeaderPoint(m_grid, 0), ptDrop);
+
+    const std::vector<std::wstring> expectedOther = {L"o0", L"r0", L"o1", L"o2"};
+    EXPECT_EQ(DisplayTexts(other, 0), expectedOther);
+    EXPECT_EQ(other.GetRow(1)->GetItem(1)->GetLabel(), L"v0");
+    // The source keeps its row, emptied.
+    ASSERT_EQ(m_grid.GetRowCount(), 3);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(0)->GetValue().vt, VT_EMPTY);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(1)->GetValue().vt, VT_EMPTY);
+    EXPECT_EQ(m_grid.GetRow(1)->GetItem(0)->GetLabel(), L"r1");
+    EXPECT_FALSE(m_grid.IsDragging());
+    other.DestroyWindow();
+}
