@@ -9,6 +9,7 @@
 #include "uilib/grid/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
