@@ -161,6 +161,20 @@ CDC::~CDC()
         DeleteDC();
 }
 
+CBrush* CDC::GetHalftoneBrush()
+{
+    static CBrush* s_pBrush = []
+    {
+        static const WORD pattern[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
+        CBitmap bitmap;
+        auto* pBrush = new CBrush;
+        if (bitmap.CreateBitmap(8, 8, 1, 1, pattern))
+            pBrush->CreatePatternBrush(&bitmap);
+        return pBrush;
+    }();
+    return s_pBrush;
+}
+
 CDC* CDC::FromHandle(HDC hDC)
 {
     return DcMap().FromHandle(hDC);

@@ -233,6 +233,8 @@ public:
 
     static CDC* FromHandle(HDC hDC);
     static void DeleteTempMap();
+    // A brush of alternating pixels, made once and kept for the process.
+    static CBrush* GetHalftoneBrush();
     BOOL Attach(HDC hDC);
     virtual HDC Detach();
     virtual void SetAttribDC(HDC hDC) { m_hAttribDC = hDC; }

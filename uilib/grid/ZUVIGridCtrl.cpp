@@ -1,4 +1,5 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/ZUVIGridCtrlDropTarget.h"
 
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIScrollBar.h"
@@ -215,6 +216,9 @@ int CZUVIGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
         const CRect rectEmpty;
         m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rectEmpty, kHeaderToolId);
     }
+    // Without OLE on the thread the grid simply takes no drops.
+    m_pDropTarget.reset(new CZUVIGridCtrlDropTarget);
+    m_pDropTarget->Register(this);
     InitControl();
     return 0;
 }
@@ -250,6 +254,8 @@ void CZUVIGridCtrl::OnDestroy()
     Cleanup();
     DestroyColumnChooser();
     CloseOwnFilterMenu();
+    if (m_pDropTarget != nullptr)
+        m_pDropTarget->Revoke();
     // A layout message still on its way dies with the window; a new window posts afresh.
     m_bLayoutPosted = FALSE;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);

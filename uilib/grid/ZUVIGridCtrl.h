@@ -33,6 +33,7 @@ class CZUVIGridSerializeManager;
 class CZUVIGridColumnChooser;
 class CZUVIHeaderItemDragWnd;
 class CZUVIHeaderItemDropWnd;
+class CZUVIGridCtrlDropTarget;
 
 // A grid colour set: the colours the grid builds from one base colour and the theme then adjusts.
 class CZUVIGridColorSet
@@ -271,6 +272,7 @@ public:
     BOOL NavigateWrap(DWORD dwDirection);
 
     // Mouse
+    static constexpr DWORD kRowHeaderDragRows = 0x1;
     static constexpr DWORD kRowHeaderSelectRow = 0x8;
     // Flags -1 take every bit but column selection and two reserved ones; sorting by a click
     // excludes selecting by it.
@@ -761,6 +763,61 @@ public:
     BOOL IsFilterMenuEnabled() const { return m_bFilterMenu; }
     // Opens the drop-down below the button when filtering and the filter menu are on.
     virtual void OpenColumnFilterMenu(int nColumn, const CRect& rectButton);
+
+    // Clipboard and drag and drop
+    static constexpr int kDropNone = 0;
+    static constexpr int kDropCopy = 1;
+    static constexpr int kDropMove = 2;
+    // Where dropped rows go relative to the drop row; not applicable to cells.
+    static constexpr int kInsertBefore = 0;
+    static constexpr int kInsertAfter = 1;
+    static constexpr int kInsertNone = 2;
+    virtual BOOL IsCopyEnabled();
+    virtual BOOL IsCutEnabled();
+    virtual BOOL IsClearEnabled();
+    virtual BOOL IsDeleteEnabled();
+    virtual BOOL IsPasteEnabled();
+    // The newest selected range as HTML, text and the grid's own data; flags -1 take the copy flags.
+    virtual BOOL Copy(DWORD dwFlags = DWORD(-1));
+    virtual BOOL Cut(DWORD dwFlags = DWORD(-1));
+    // The grid's own data from the clipboard at the current position.
+    virtual BOOL Paste();
+    // Empties the selected cells; FALSE when a range could not be cleared.
+    virtual BOOL Clear(BOOL bAsk = TRUE);
+    virtual BOOL DeleteSelectedRows();
+    virtual BOOL CopyTextToClipboard();
+    virtual BOOL CopyToClipboardAsHTML();
+    virtual BOOL OnQueryReplaceCells();
+    virtual BOOL OnQueryClearCells();
+    // Asks the owner whether it drags the items itself.
+    virtual BOOL OnBeginDrag(int x, int y);
+    BOOL PasteFromDataObject(COleDataObject* pDataObject, int nRow, int nColumn, BOOL bRedraw);
+    // Every cell of the range may take new content; asks the question once while bAsked is clear.
+    BOOL CanReplaceRange(const CZUVIGridRange& range, BOOL bAsk, BOOL& bAsked, BOOL bReplaceQuestion = TRUE);
+    // Empties the range's cells, all of them or none.
+    BOOL ClearRange(const CZUVIGridRange& range, BOOL bRedraw, BOOL bAsk, BOOL& bAsked);
+    CZUVIGridItemPos GetCurSelItemID() const { return m_posCurrent; }
+    // The client rectangle a range covers, taken from the rows in view and its end rows.
+    CRect GetRangeRect(const CZUVIGridRange& range);
+    // The index count shown rows away from the index (counting the row itself), or the last shown
+    // row found on the way.
+    int GetNextShownRow(int nIndex, int nCount, BOOL bForward) const;
+    virtual BOOL StartDragItems(CPoint point);
+    // Runs the drag of the selection; TRUE when the drag took place.
+    virtual BOOL DragItems(CPoint point);
+    virtual void StopDragItems();
+    virtual void HideDragFrame() { m_rectDragFrame.SetRectEmpty(); }
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual BOOL DoDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL DoDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual void OnDrawDragFrame(CDC* pDC);
+    BOOL IsDragging() const { return m_bDragging; }
+    BOOL IsDragOver() const { return m_bDragOver; }
+    const CRect& GetDragFrameRect() const { return m_rectDragFrame; }
+    int GetLastDropEffect() const { return m_nLastDropEffect; }
 
 protected:
     virtual void InitControl();
@@ -1285,6 +1342,45 @@ protected:
     UINT m_nFilterCommand = 0;
     static HCURSOR s_hcurRemoveColumn;
     static HCURSOR s_hcurNoDrop;
+
+    // Clipboard and drag and drop
+    friend class CZUVIGridCtrlDropTarget;
+    struct DropTargetDeleter
+    {
+        void operator()(CZUVIGridCtrlDropTarget* pTarget) const;
+    };
+    BOOL CopyHTMLToClipboard(const CString& strHTML);
+    BOOL PutUnicodeTextOnClipboard(const CString& strText);
+    BOOL CopySerializedToClipboard(BOOL bMove);
+    // The manager's data in a moveable global block; null when it could not be written.
+    HGLOBAL WriteSerializedData();
+    // Reads the grid format of a data object into the serialize manager.
+    BOOL ReadSerializedData(COleDataObject* pDataObject);
+    // The newest range, or every shown row and column without a selection.
+    CZUVIGridRange GetCopyRange() const;
+    // Walks a range's items: each must be enabled and editable; the first one holding a value asks
+    // the question once. With bClear the items are emptied.
+    BOOL ReplaceOrClearItems(const CZUVIGridRange& range, BOOL bClear, BOOL bAsk, BOOL& bAsked, BOOL bReplaceQuestion);
+    int GetRowDropPlacement(CPoint point, CZUVIGridRow* pRow) const;
+    // The row and column under a point as a drag sees them; FALSE when no row is there.
+    BOOL GetDragPosition(CPoint point, CZUVIGridItemPos& pos, CZUVIGridRow*& pRow);
+    void ShowDragFrame();
+    void EraseDragFrame();
+    void AddRowRangeRect(CZUVIGridRow* pRow, const CZUVIGridRange& range, CRect& rect);
+    // A release on a press that armed a drag and never moved far enough.
+    void ReleaseDragPress(CPoint point);
+    std::unique_ptr<CZUVIGridCtrlDropTarget, DropTargetDeleter> m_pDropTarget;
+    BOOL m_bClipboardMove = FALSE;
+    BOOL m_bDragging = FALSE;
+    BOOL m_bDragOver = FALSE;
+    BOOL m_bDragFromRowHeader = FALSE;
+    BOOL m_bDragPending = FALSE;
+    CPoint m_ptDragPress;
+    CZUVIGridItemPos m_posDragSource;
+    CZUVIGridItemPos m_posDrop;
+    int m_nLastDropEffect = kDropNone;
+    int m_nInsertHalf = kInsertNone;
+    CRect m_rectDragFrame;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -17,6 +17,11 @@ constexpr UINT_PTR kSelectTimerId = 2;
 constexpr UINT kSelectTimerMs = 100;
 // A press becomes a drag once the pointer moved further than this.
 constexpr int kDragDistance = 5;
+
+bool IsBeyondDragDistance(CPoint ptPress, CPoint point)
+{
+    return std::abs(point.x - ptPress.x) > kDragDistance || std::abs(point.y - ptPress.y) > kDragDistance;
+}
 }  // namespace grid_ctrl_mouse
 
 using namespace grid_ctrl_mouse;
@@ -116,6 +121,7 @@ void CZUVIGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     CZUVIWnd::OnLButtonDown(nFlags, point);
     SetFocus();
     if (PressColumnDragSource(point))
+    if (IsSelectionDragEnabled() && HitTestSelectionBorder(point) && StartDragItems(point))
         return;
     if (m_rectSelectAllArea.PtInRect(point))
     {
@@ -201,7 +207,12 @@ void CZUVIGridCtrl::OnSelectAllClick()
 
 void CZUVIGridCtrl::DoRowHeaderClick(CZUVIGridRow* pRow, CPoint point, const CRect& rectCell)
 {
-    if ((m_dwRowHeaderFlags & kRowHeaderSelectRow) != 0)
+    if ((m_dwRowHeaderFlags & kRowHeaderDragRows) != 0 && IsItemSelected(CZUVIGridItemPos(pRow->GetRowId(), -1)))
+    {
+        OnRowHeaderClick(pRow, rectCell);
+        StartDragItems(point);
+    }
+    else if ((m_dwRowHeaderFlags & kRowHeaderSelectRow) != 0)
         DoSelectRow(pRow, point, rectCell);
     else
         OnRowHeaderClick(pRow, rectCell);
@@ -236,12 +247,17 @@ void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
         ClientToScreen(&ptScreen);
         DragColumn(ptScreen);
         return;
+    if (m_bDragPending && IsBeyondDragDistance(m_ptDragPress, point))
+    {
+        // The drag runs its own loop here; the pending press is spent either way.
+        if (!DragItems(point))
+            StopDragItems();
+        m_bDragPending = FALSE;
+        m_ptDragPress = CPoint(0, 0);
     }
     if (m_bMouseSelecting && !m_bSingleSel)
     {
-        const BOOL bFar = !m_bPressPointSet || std::abs(point.x - m_ptClickOnce.x) > kDragDistance ||
-                          std::abs(point.y - m_ptClickOnce.y) > kDragDistance;
-        if (bFar)
+        if (!m_bPressPointSet || IsBeyondDragDistance(m_ptClickOnce, point))
         {
             ClearPendingClick();
             ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
@@ -347,6 +363,9 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_nDraggedColumn >= 0)
     {
         StopDragColumn(point, TRUE);
+    if (m_bDragPending)
+    {
+        ReleaseDragPress(point);
         return;
     }
     if (!m_bMouseSelecting)
@@ -368,6 +387,26 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     }
     m_bClickPending = FALSE;
     m_bPressPointSet = FALSE;
+}
+
+void CZUVIGridCtrl::ReleaseDragPress(CPoint point)
+{
+    // No drag happened: the press was a plain click.
+    CRect rectCell;
+    if (CZUVIGridRow* pRow = HitTestRowHeader(point, rectCell))
+    {
+        OnRowHeaderClick(pRow, rectCell);
+        SelectRow(pRow->GetRowId(), TRUE);
+    }
+    else
+    {
+        CZUVIGridItemPos pos;
+        CZUVIGridItem* pItem = nullptr;
+        int nArea = -1;
+        HitTest(point, pos, pItem, nArea);
+        SelectByMouseClick(pos, kSelNew | kSelMouse, pItem);
+    }
+    StopDragItems();
 }
 
 void CZUVIGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)

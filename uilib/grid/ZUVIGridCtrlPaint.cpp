@@ -125,6 +125,7 @@ void CZUVIGridCtrl::DrawListArea(CDC* pDC)
         clip.SelectRect(rectDraw);
         OnDrawList(pDC);
         OnDrawDragMarker(pDC);
+        OnDrawDragFrame(pDC);
     }
     m_rectUpdate.SetRectEmpty();
 }

@@ -523,7 +523,7 @@ BOOL CZUVIGridSerializeManager::Drop(int nDropRow, int nDropColumn, int nSourceR
                : PasteItems(nDropRow, nDropColumn, nSourceRow, nSourceColumn, bMove);
 }
 
-BOOL CZUVIGridSerializeManager::PasteItems(int nDestRow, int nDestColumn, int nSourceRow, int nSourceColumn, BOOL)
+BOOL CZUVIGridSerializeManager::PasteItems(int nDestRow, int nDestColumn, int nSourceRow, int nSourceColumn, BOOL bMove)
 {
     if (m_arrRanges.empty())
         return FALSE;
@@ -536,12 +536,56 @@ BOOL CZUVIGridSerializeManager::PasteItems(int nDestRow, int nDestColumn, int nS
         return FALSE;
     if (m_bTestOnly)
         return TRUE;
+    if (!CanReplaceTarget(nNewRow, nNewColumn, TRUE) || (bMove && !ClearSourceCells(FALSE)))
+        return FALSE;
     if (!ReadItemRanges(nNewRow, nNewColumn, FALSE))
         return FALSE;
+    InvalidateRangeArea(m_nOriginRow, m_nOriginColumn);
     SelectPastedBlock(nNewRow, nNewColumn);
-    if (m_pWndGrid->GetSafeHwnd() != nullptr)
-        m_pWndGrid->Invalidate();
+    InvalidateRangeArea(nNewRow, nNewColumn);
     return TRUE;
+}
+
+BOOL CZUVIGridSerializeManager::CanReplaceTarget(int nNewRow, int nNewColumn, BOOL bAsk)
+{
+    // One answer serves every range: the question comes once per paste or drop.
+    BOOL bAsked = FALSE;
+    for (const SerializedRange& stored : m_arrRanges)
+    {
+        CZUVIGridRange shifted;
+        CZUVIGridRange range;
+        if (!ShiftRange(stored.range, nNewRow, nNewColumn, shifted) || !PositionsToRange(shifted, range) ||
+            !m_pWndGrid->CanReplaceRange(range, bAsk, bAsked, TRUE))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIGridSerializeManager::ClearSourceCells(BOOL bAsk)
+{
+    BOOL bAsked = FALSE;
+    for (const SerializedRange& stored : m_arrRanges)
+    {
+        CZUVIGridRange shifted;
+        CZUVIGridRange range;
+        if (!ShiftRange(stored.range, m_nOriginRow, m_nOriginColumn, shifted) || shifted.m_nBottom > m_nLastRow ||
+            shifted.m_nRight > m_nLastColumn || !PositionsToRange(shifted, range) ||
+            !m_pWndGrid->ClearRange(range, FALSE, bAsk, bAsked))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CZUVIGridSerializeManager::InvalidateRangeArea(int nOffsetRow, int nOffsetColumn)
+{
+    CZUVIGridRange range;
+    if (m_pWndGrid->GetSafeHwnd() == nullptr || !GetBoundingRange(range, nOffsetRow, nOffsetColumn))
+        return;
+    CRect rect = m_pWndGrid->GetRangeRect(range);
+    if (rect.IsRectEmpty())
+        return;
+    rect.InflateRect(2, 1, 2, 2);
+    m_pWndGrid->InvalidateRect(rect, TRUE);
 }
 
 int CZUVIGridSerializeManager::GetShownRowAtOrAbove(int nRow, int nTopLimit) const

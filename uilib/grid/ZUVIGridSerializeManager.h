@@ -74,6 +74,8 @@ public:
     BOOL CanDrop(int nDropRow, int nDropColumn, int nSourceRow, int nSourceColumn, BOOL bMove, BOOL bInsertAfter);
     BOOL Drop(int nDropRow, int nDropColumn, int nSourceRow, int nSourceColumn, BOOL bMove, BOOL bInsertAfter);
 
+    // Empties the cells the stored block came from; FALSE at the first range that could not be.
+    BOOL ClearSourceCells(BOOL bAsk);
     // Frees the data of every range and forgets the origin, the flags, the marks and pending rows.
     void CleanUp();
     // Stores a range in block coordinates with a copy of its data.
@@ -91,6 +93,10 @@ protected:
         std::vector<BYTE> data;
     };
 
+    // Every stored range at the block's new top-left may take new content.
+    BOOL CanReplaceTarget(int nNewRow, int nNewColumn, BOOL bAsk);
+    // Repaints the area the block covers at an offset.
+    void InvalidateRangeArea(int nOffsetRow, int nOffsetColumn);
     BOOL PasteItems(int nDestRow, int nDestColumn, int nSourceRow, int nSourceColumn, BOOL bMove);
     BOOL PasteRows(int nDestRow, int nDestColumn, int nSourceRow, int nSourceColumn, BOOL bMove, BOOL bInsertAfter);
     // Reads every stored range into the grid at the offset; with bTestOnly nothing is changed.

@@ -323,6 +323,18 @@ TEST_F(ArchiveGrid, ACutOffItemRecordIsRefusedWhereverItEndsAndTheCellKeepsItsIt
 
 namespace archive_test
 {
+// A destination that answers the question asked before cells with values are replaced.
+class CReplacingGrid : public CZUVIGridCtrl
+{
+public:
+    BOOL OnQueryReplaceCells() override
+    {
+        ++replaceQuestions;
+        return TRUE;
+    }
+    int replaceQuestions = 0;
+};
+
 class SerializeManagerTest : public GridFixture
 {
 protected:
@@ -386,7 +398,7 @@ protected:
         return texts;
     }
 
-    CZUVIGridCtrl m_target;
+    CReplacingGrid m_target;
     CZUVIGridCtrl m_source;
 };
 
@@ -414,6 +426,7 @@ TEST_F(SerializeManagerTest, ABlockOfCellsPastesByDisplayPositionAndNotifiesTheO
     const std::vector<CString> expected = {L"t0|t1|t2|", L"t0|t1|t2|", L"r1c|r1a|t2|", L"r2c|r2a|t2|"};
     EXPECT_EQ(Texts(), expected);
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 4u);
+    EXPECT_EQ(m_target.replaceQuestions, 1) << "asked before cells holding values are replaced";
 }
 
 TEST_F(SerializeManagerTest, TheSelectionIsCopiedAndThePastedBlockBecomesTheSelection)

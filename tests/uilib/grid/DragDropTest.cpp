@@ -1,0 +1,210 @@
+// Dragging rows and cells: a whole row dragged by its row header with the real mouse moves inside
+// its grid, and cells offered by another grid through the window's OLE drop target are framed while
+// they hover and land where they are dropped.
+
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/grid/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/ZUVIGridSerializeManager.h"
+
+#include <atomic>
+#include <thread>
+
+namespace drag_drop_test
+{
+using namespace gridtest;
+
+class CDragGrid : public CSelectionGrid
+{
+public:
+    BOOL OnQueryReplaceCells() override
+    {
+        ++replaceQuestions;
+        return TRUE;
+    }
+    IDropTarget* DropTarget() { return static_cast<IDropTarget*>(m_pDropTarget->GetInterface(&IID_IDropTarget)); }
+
+    int replaceQuestions = 0;
+};
+
+class DragDropTest : public GridFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(AfxOleInit()); }
+
+    void FillRows(CDragGrid& grid, int nRows)
+    {
+        for (int nRow = 0; nRow < nRows; ++nRow)
+        {
+            CString a, b;
+            a.Format(L"r%d", nRow);
+            b.Format(L"v%d", nRow);
+            AddTextRow(grid, {a, b});
+        }
+        grid.CreateSerializeManager();
+        grid.AdjustLayout();
+    }
+
+    // The screen point at the middle of a row's row-header cell, moved down by dy.
+    CPoint RowHeaderPoint(CDragGrid& grid, int nRow, int dy = 0)
+    {
+        const CRect rectRow = grid.GetRow(nRow)->GetRect();
+        CPoint point(grid.GetRowHeaderRect().CenterPoint().x, rectRow.CenterPoint().y + dy);
+        grid.ClientToScreen(&point);
+        return point;
+    }
+
+    CDragGrid m_grid;
+};
+
+// Presses, moves in steps and releases from another thread: the grid's thread is inside the drag
+// loop meanwhile and must keep taking messages.
+void DragOnOtherThread(CPoint ptFrom, CPoint ptTo)
+{
+    std::atomic<bool> done{false};
+    std::thread hand(
+        [&]
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+            ::Sleep(80);
+            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+            ::Sleep(120);
+            for (int i = 1; i <= 12; ++i)
+            {
+                const CPoint pt(ptFrom.x + (ptTo.x - ptFrom.x) * i / 12, ptFrom.y + (ptTo.y - ptFrom.y) * i / 12);
+                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
+                ::Sleep(50);
+            }
+            ::Sleep(150);
+            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+            ::Sleep(150);
+            done = true;
+        });
+    PumpUntil([&] { return done.load(); }, 8000);
+    hand.join();
+    PumpFor(100);
+}
+}  // namespace drag_drop_test
+
+using namespace drag_drop_test;
+
+TEST_F(DragDropTest, ARowDraggedByItsHeaderWithTheMouseMovesBelowTheRowItIsDroppedOn)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderDragRows | CZUVIGridCtrl::kRowHeaderSelectRow, 40);
+    m_grid.m_bWholeRowSel = TRUE;
+    FillRows(m_grid, 6);
+    m_grid.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    m_grid.SelectRow(0);
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(50);
+
+    // Dropped on the lower half of row 3: after it.
+    const int nQuarter = m_grid.GetRow(3)->GetRect().Height() / 4;
+    DragOnOtherThread(RowHeaderPoint(m_grid, 0), RowHeaderPoint(m_grid, 3, nQuarter));
+
+    const std::vector<std::wstring> expected = {L"r1", L"r2", L"r3", L"r0", L"r4", L"r5"};
+    EXPECT_EQ(DisplayTexts(m_grid, 0), expected);
+    EXPECT_EQ(m_grid.GetRowCount(), 6);
+    EXPECT_FALSE(m_grid.IsDragging());
+    EXPECT_TRUE(m_grid.GetDragFrameRect().IsRectEmpty());
+    // The moved row is the selection now.
+    EXPECT_TRUE(m_grid.IsItemSelected(CZUVIGridItemPos(3, -1)));
+}
+
+TEST_F(DragDropTest, CellsFromAnotherGridAreFramedWhileOverTheGridAndCopiedWhereDropped)
+{
+    CreateGrid(m_grid, 2);
+    FillRows(m_grid, 4);
+    CDragGrid source;
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        source.InsertColumn(nColumn, L"S", 100);
+    AddTextRow(source, {L"s0", L"w0"});
+    AddTextRow(source, {L"s1", L"w1"});
+    source.CreateSerializeManager();
+    source.AdjustLayout();
+    source.SetCurSel(CZUVIGridItemPos(0, 0));
+    source.SetCurSel(CZUVIGridItemPos(1, 0), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard);
+    ASSERT_TRUE(source.GetSerializeManager()->PrepareDataFromSelection());
+    CSharedFile file;
+    ASSERT_TRUE(source.GetSerializeManager()->WriteToFile(file));
+    COleDataSource data;
+    data.CacheGlobalData(CLIPFORMAT(::RegisterClipboardFormatW(L"ZUVIGridCtrlFmt2")), file.Detach());
+    auto* pData = static_cast<LPDATAOBJECT>(data.GetInterface(&IID_IDataObject));
+
+    CPoint ptCell = m_grid.GetRow(2)->GetItem(1)->GetRect().CenterPoint();
+    m_grid.ClientToScreen(&ptCell);
+    IDropTarget* pTarget = m_grid.DropTarget();
+    EXPECT_EQ(::RegisterDragDrop(m_grid.GetSafeHwnd(), pTarget), DRAGDROP_E_ALREADYREGISTERED)
+        << "the grid registers its drop target when its window is made";
+
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(pTarget->DragEnter(pData, MK_CONTROL, POINTL{ptCell.x, ptCell.y}, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+    EXPECT_TRUE(m_grid.IsDragOver());
+    const CRect rectExpected(m_grid.GetRow(2)->GetItem(1)->GetRect().TopLeft(),
+                             m_grid.GetRow(3)->GetItem(1)->GetRect().BottomRight());
+    EXPECT_EQ(m_grid.GetDragFrameRect(), rectExpected);
+
+    // Over the last row the two-row block does not fit.
+    CPoint ptLast = m_grid.GetRow(3)->GetItem(1)->GetRect().CenterPoint();
+    m_grid.ClientToScreen(&ptLast);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(pTarget->DragOver(MK_CONTROL, POINTL{ptLast.x, ptLast.y}, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    EXPECT_TRUE(m_grid.GetDragFrameRect().IsRectEmpty());
+
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(pTarget->Drop(pData, MK_CONTROL, POINTL{ptCell.x, ptCell.y}, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+    EXPECT_EQ(m_grid.replaceQuestions, 1);
+    EXPECT_EQ(m_grid.GetRow(2)->GetItem(1)->GetLabel(), L"s0");
+    EXPECT_EQ(m_grid.GetRow(3)->GetItem(1)->GetLabel(), L"s1");
+    EXPECT_EQ(m_grid.GetRow(2)->GetItem(0)->GetLabel(), L"r2");
+    EXPECT_FALSE(m_grid.IsDragOver());
+    EXPECT_EQ(source.GetRow(0)->GetItem(0)->GetLabel(), L"s0") << "a copy leaves the source alone";
+}
+
+TEST_F(DragDropTest, ARowMovedWithTheMouseToAnotherGridIsInsertedThereAndItsCellsEmptiedHere)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.MoveWindow(10, 10, 230, 280);
+    m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderDragRows | CZUVIGridCtrl::kRowHeaderSelectRow, 40);
+    m_grid.m_bWholeRowSel = TRUE;
+    FillRows(m_grid, 3);
+    m_grid.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    m_grid.SelectRow(0);
+
+    CDragGrid other;
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        other.InsertColumn(nColumn, L"O", 90);
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(250, 10, 490, 290), &m_host, kGridId + 1));
+    for (int nRow = 0; nRow < 3; ++nRow)
+    {
+        CString text;
+        text.Format(L"o%d", nRow);
+        AddTextRow(other, {text, L"-"});
+    }
+    other.CreateSerializeManager();
+    other.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    other.AdjustLayout();
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(50);
+
+    // Dropped on the upper half of the other grid's row 1: before it.
+    CPoint ptDrop = other.GetRow(1)->GetItem(0)->GetRect().CenterPoint();
+    ptDrop.y -= other.GetRow(1)->GetRect().Height() / 4;
+    other.ClientToScreen(&ptDrop);
+    DragOnOtherThread(RowHeaderPoint(m_grid, 0), ptDrop);
+
+    const std::vector<std::wstring> expectedOther = {L"o0", L"r0", L"o1", L"o2"};
+    EXPECT_EQ(DisplayTexts(other, 0), expectedOther);
+    EXPECT_EQ(other.GetRow(1)->GetItem(1)->GetLabel(), L"v0");
+    // The source keeps its row, emptied.
+    ASSERT_EQ(m_grid.GetRowCount(), 3);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(0)->GetValue().vt, VT_EMPTY);
+    EXPECT_EQ(m_grid.GetRow(0)->GetItem(1)->GetValue().vt, VT_EMPTY);
+    EXPECT_EQ(m_grid.GetRow(1)->GetItem(0)->GetLabel(), L"r1");
+    EXPECT_FALSE(m_grid.IsDragging());
+    other.DestroyWindow();
+}

@@ -1,0 +1,461 @@
+// Copy, cut, paste and clear: the newest selected range goes to the clipboard as HTML and text for
+// other programs, and the whole selection as the grid's own data, which a paste reads back.
+
+#include "platform/mfc/MfcFile.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/ZUVIGridSerializeManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace grid_ctrl_clipboard
+{
+const char kHTMLPrefix[] = "<HTML>\r\n<BODY>\r\n<!--StartFragment -->\r\n";
+const char kHTMLSuffix[] = "<!--EndFragment -->\r\n</BODY>\r\n</HTML>\r\n";
+const wchar_t kHTMLFormatName[] = L"HTML Format";
+
+std::string ToUTF8(const CString& strText)
+{
+    if (strText.IsEmpty())
+        return std::string();
+    const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
+    std::string utf8(size_t(std::max(nBytes, 0)), '\0');
+    if (nBytes > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, strText, strText.GetLength(), utf8.data(), nBytes, nullptr, nullptr);
+    return utf8;
+}
+
+std::string FormatHTMLHeader(size_t nHeader, size_t nPrefix, size_t nFragment, size_t nSuffix)
+{
+    const size_t nStartFragment = nHeader + nPrefix;
+    const size_t nEndFragment = nStartFragment + nFragment;
+    char header[160];
+    std::snprintf(header, sizeof(header),
+                  "Version:0.9\r\nStartHTML:%zu\r\nEndHTML:%zu\r\nStartFragment:%zu\r\nEndFragment:%zu\r\n", nHeader,
+                  nEndFragment + nSuffix, nStartFragment, nEndFragment);
+    return header;
+}
+
+// The header's offsets count the header itself; its length is settled once writing it with that
+// length gives the same length (an offset crossing a power of ten lengthens it by a digit).
+std::string MakeHTMLHeader(size_t nPrefix, size_t nFragment, size_t nSuffix)
+{
+    size_t nHeader = FormatHTMLHeader(0, nPrefix, nFragment, nSuffix).size();
+    std::string header = FormatHTMLHeader(nHeader, nPrefix, nFragment, nSuffix);
+    while (header.size() != nHeader)
+    {
+        nHeader = header.size();
+        header = FormatHTMLHeader(nHeader, nPrefix, nFragment, nSuffix);
+    }
+    return header;
+}
+
+// A shared global block holding the bytes, for the clipboard; null when it could not be made.
+HGLOBAL MakeSharedBlock(const void* pData, SIZE_T nBytes)
+{
+    HGLOBAL hGlobal = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, nBytes);
+    if (hGlobal == nullptr)
+        return nullptr;
+    void* pTarget = ::GlobalLock(hGlobal);
+    if (pTarget == nullptr)
+    {
+        ::GlobalFree(hGlobal);
+        return nullptr;
+    }
+    std::memcpy(pTarget, pData, nBytes);
+    ::GlobalUnlock(hGlobal);
+    return hGlobal;
+}
+
+// Hands the block to the open clipboard, which then owns it; the block is freed when refused.
+BOOL PutBlock(UINT nFormat, HGLOBAL hGlobal)
+{
+    if (hGlobal == nullptr)
+        return FALSE;
+    if (::SetClipboardData(nFormat, hGlobal) == nullptr)
+    {
+        ::GlobalFree(hGlobal);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL HasTextFlags(DWORD dwFlags)
+{
+    return (dwFlags & (CZUVIGridCtrl::kExportQuoted | CZUVIGridCtrl::kExportTabs)) != 0;
+}
+}  // namespace grid_ctrl_clipboard
+
+using namespace grid_ctrl_clipboard;
+
+// --- enable tests ------------------------------------------------------------------------------------
+
+BOOL CZUVIGridCtrl::IsCopyEnabled()
+{
+    return m_pSerializeManager != nullptr && m_posCurrent.IsValid();
+}
+
+BOOL CZUVIGridCtrl::IsCutEnabled()
+{
+    return IsCopyEnabled() && !m_bReadOnly;
+}
+
+BOOL CZUVIGridCtrl::IsClearEnabled()
+{
+    return !m_bReadOnly && m_posCurrent.IsValid();
+}
+
+BOOL CZUVIGridCtrl::IsDeleteEnabled()
+{
+    return IsClearEnabled();
+}
+
+BOOL CZUVIGridCtrl::IsPasteEnabled()
+{
+    return m_pSerializeManager != nullptr && !m_bReadOnly &&
+           ::IsClipboardFormatAvailable(m_pSerializeManager->GetClipboardFormat());
+}
+
+// --- copy --------------------------------------------------------------------------------------------
+
+CZUVIGridRange CZUVIGridCtrl::GetCopyRange() const
+{
+    if (!m_lstSel.empty())
+        return m_lstSel.back();
+    const SelectionLimits limits = GetSelectionLimits();
+    return CZUVIGridRange(limits.nFirstColumn, 0, limits.nLastColumn, limits.nLastRow);
+}
+
+BOOL CZUVIGridCtrl::Copy(DWORD dwFlags)
+{
+    if (!IsCopyEnabled() || m_lstSel.empty())
+        return FALSE;
+    if (dwFlags == DWORD(-1))
+        dwFlags = m_dwCopyFlags | kExportHTML | kExportTabs;
+    const CZUVIGridRange range = GetCopyRange();
+    CString strHTML;
+    CString strText;
+    if ((dwFlags & kExportHTML) != 0)
+    {
+        ExportRangeToHTML(strHTML, range, dwFlags);
+        if (strHTML.IsEmpty())
+            return FALSE;
+    }
+    if (HasTextFlags(dwFlags))
+    {
+        ExportRangeToText(strText, range, dwFlags);
+        if (strText.IsEmpty())
+            return FALSE;
+    }
+    if (!::OpenClipboard(GetSafeHwnd()))
+        return FALSE;
+    BOOL bDone = ::EmptyClipboard();
+    if (bDone && !strHTML.IsEmpty())
+        bDone = CopyHTMLToClipboard(strHTML);
+    if (bDone)
+    {
+        // Text for programs that take no HTML: the separated text, else the HTML itself.
+        if (HasTextFlags(dwFlags))
+            PutUnicodeTextOnClipboard(strText);
+        else if (!strHTML.IsEmpty())
+            PutUnicodeTextOnClipboard(strHTML);
+        bDone = CopySerializedToClipboard(FALSE);
+    }
+    ::CloseClipboard();
+    return bDone;
+}
+
+BOOL CZUVIGridCtrl::Cut(DWORD dwFlags)
+{
+    if (m_bReadOnly || !Copy(dwFlags))
+        return FALSE;
+    if (m_pSerializeManager->GetFormatType() == CZUVIGridSerializeManager::kFormatRows)
+        return DeleteSelectedRows();
+    // The user asked for the cells to go: no question about clearing them.
+    return Clear(FALSE);
+}
+
+BOOL CZUVIGridCtrl::CopyTextToClipboard()
+{
+    CString strText;
+    ExportRangeToText(strText, GetCopyRange(), m_dwTextCopyFlags | kExportQuoted);
+    if (!::OpenClipboard(GetSafeHwnd()))
+        return FALSE;
+    const BOOL bDone = ::EmptyClipboard() && PutUnicodeTextOnClipboard(strText);
+    ::CloseClipboard();
+    return bDone;
+}
+
+BOOL CZUVIGridCtrl::CopyToClipboardAsHTML()
+{
+    CString strHTML;
+    ExportRangeToHTML(strHTML, GetCopyRange(), m_dwCopyFlags);
+    if (!::OpenClipboard(GetSafeHwnd()))
+        return FALSE;
+    const BOOL bDone = ::EmptyClipboard() && CopyHTMLToClipboard(strHTML) && PutUnicodeTextOnClipboard(strHTML);
+    ::CloseClipboard();
+    return bDone;
+}
+
+BOOL CZUVIGridCtrl::CopyHTMLToClipboard(const CString& strHTML)
+{
+    static const UINT s_cfHTML = ::RegisterClipboardFormatW(kHTMLFormatName);
+    const std::string fragment = ToUTF8(strHTML);
+    const size_t nPrefix = std::strlen(kHTMLPrefix);
+    const size_t nSuffix = std::strlen(kHTMLSuffix);
+    std::string block = MakeHTMLHeader(nPrefix, fragment.size(), nSuffix);
+    block.append(kHTMLPrefix).append(fragment).append(kHTMLSuffix);
+    return PutBlock(s_cfHTML, MakeSharedBlock(block.c_str(), block.size() + 1));
+}
+
+BOOL CZUVIGridCtrl::PutUnicodeTextOnClipboard(const CString& strText)
+{
+    const SIZE_T nBytes = (SIZE_T(strText.GetLength()) + 1) * sizeof(wchar_t);
+    return PutBlock(CF_UNICODETEXT, MakeSharedBlock(strText.GetString(), nBytes));
+}
+
+HGLOBAL CZUVIGridCtrl::WriteSerializedData()
+{
+    CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 4096);
+    if (!m_pSerializeManager->PrepareDataFromSelection() || !m_pSerializeManager->WriteToFile(file))
+        return nullptr;
+    return file.Detach();
+}
+
+BOOL CZUVIGridCtrl::CopySerializedToClipboard(BOOL bMove)
+{
+    m_bClipboardMove = bMove;
+    if (m_pSerializeManager == nullptr)
+        return FALSE;
+    HGLOBAL hData = WriteSerializedData();
+    const BOOL bDone = PutBlock(m_pSerializeManager->GetClipboardFormat(), hData);
+    m_pSerializeManager->CleanUp();
+    return bDone;
+}
+
+// --- paste -------------------------------------------------------------------------------------------
+
+BOOL CZUVIGridCtrl::Paste()
+{
+    if (m_bReadOnly)
+        return FALSE;
+    const CZUVIGridRow* pRow = GetCurSelRow();
+    if (pRow != nullptr && pRow->m_bInPlaceEdit)
+        return FALSE;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return FALSE;
+    const CZUVIGridItemPos pos = GetCurSelItemID();
+    const int nRow = std::max(pos.m_nRow, 0);
+    const int nColumn = pos.m_nColumn == -1 || m_bWholeRowSel ? 0 : pos.m_nColumn;
+    return PasteFromDataObject(&data, nRow, nColumn, TRUE);
+}
+
+BOOL CZUVIGridCtrl::ReadSerializedData(COleDataObject* pDataObject)
+{
+    HGLOBAL hData = pDataObject->GetGlobalData(m_pSerializeManager->GetClipboardFormat());
+    if (hData == nullptr)
+        return FALSE;
+    // The file owns the copy and frees it; the manager bounds every count by the file's length.
+    CSharedFile file;
+    file.SetHandle(hData, FALSE);
+    return m_pSerializeManager->ReadFromFile(file);
+}
+
+BOOL CZUVIGridCtrl::PasteFromDataObject(COleDataObject* pDataObject, int nRow, int nColumn, BOOL bRedraw)
+{
+    if (m_pSerializeManager == nullptr || m_bReadOnly || pDataObject == nullptr ||
+        !pDataObject->IsDataAvailable(m_pSerializeManager->GetClipboardFormat()))
+        return FALSE;
+    const CRect rectOldSelection = m_rectSelection;
+    const std::list<CZUVIGridRange> oldRanges = m_lstSel;
+    const BOOL bFits =
+        ReadSerializedData(pDataObject) && m_pSerializeManager->CanPaste(nRow, nColumn, m_bClipboardMove);
+    if (!bFits)
+    {
+        m_pSerializeManager->CleanUp();
+        return FALSE;
+    }
+    const BOOL bPasted = m_pSerializeManager->Paste(nRow, nColumn, m_bClipboardMove);
+    m_pSerializeManager->CleanUp();
+    if (GetSafeHwnd() == nullptr)
+        return bPasted;
+    InvalidateRect(rectOldSelection);
+    for (const CZUVIGridRange& range : oldRanges)
+    {
+        if (range.IsValid())
+            InvalidateRect(GetRangeRect(range));
+    }
+    if (bRedraw)
+        UpdateWindow();
+    return bPasted;
+}
+
+// --- replace and clear -------------------------------------------------------------------------------
+
+BOOL CZUVIGridCtrl::ReplaceOrClearItems(const CZUVIGridRange& range, BOOL bClear, BOOL bAsk, BOOL& bAsked,
+                                        BOOL bReplaceQuestion)
+{
+    if (m_bReadOnly)
+        return FALSE;
+    std::vector<CZUVIGridRange> mergedBlocks;
+    CollectMergedRanges(range, mergedBlocks);
+    if (!mergedBlocks.empty())
+        return FALSE;
+    BOOL bOk = TRUE;
+    ForEachItemInRange(
+        range, nullptr,
+        [&](CZUVIGridItem* pItem)
+        {
+            if (!bOk)
+                return;
+            if (!pItem->IsEnabled() || !pItem->IsAllowEdit())
+            {
+                bOk = FALSE;
+                return;
+            }
+            if (bAsk && !bAsked && pItem->GetValue().vt != VT_EMPTY)
+            {
+                bAsked = TRUE;
+                bOk = bReplaceQuestion ? OnQueryReplaceCells() : OnQueryClearCells();
+                if (!bOk)
+                    return;
+            }
+            if (bClear)
+            {
+                if (GetSafeHwnd() != nullptr)
+                    InvalidateRect(pItem->GetRect());
+                pItem->Clear(FALSE);
+            }
+        },
+        nullptr);
+    return bOk;
+}
+
+BOOL CZUVIGridCtrl::CanReplaceRange(const CZUVIGridRange& range, BOOL bAsk, BOOL& bAsked, BOOL bReplaceQuestion)
+{
+    return ReplaceOrClearItems(range, FALSE, bAsk, bAsked, bReplaceQuestion);
+}
+
+BOOL CZUVIGridCtrl::ClearRange(const CZUVIGridRange& range, BOOL bRedraw, BOOL bAsk, BOOL& bAsked)
+{
+    // Every cell is checked (and the question answered) before the first one is emptied, so that a
+    // locked cell further on does not leave the range half cleared.
+    if (!ReplaceOrClearItems(range, FALSE, bAsk, bAsked, FALSE))
+        return FALSE;
+    ReplaceOrClearItems(range, TRUE, FALSE, bAsked, FALSE);
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        UpdateWindow();
+    return TRUE;
+}
+
+BOOL CZUVIGridCtrl::Clear(BOOL bAsk)
+{
+    const CZUVIGridRow* pRow = GetCurSelRow();
+    if (m_bReadOnly || (pRow != nullptr && pRow->m_bInPlaceEdit))
+        return FALSE;
+    BOOL bAsked = FALSE;
+    BOOL bCleared = TRUE;
+    for (const CZUVIGridRange& range : m_lstSel)
+    {
+        if (!ClearRange(range, FALSE, bAsk, bAsked))
+        {
+            bCleared = FALSE;
+            break;
+        }
+    }
+    if (GetSafeHwnd() != nullptr)
+        UpdateWindow();
+    return bCleared;
+}
+
+BOOL CZUVIGridCtrl::DeleteSelectedRows()
+{
+    const CZUVIGridRow* pRow = GetCurSelRow();
+    if (m_pSerializeManager == nullptr || m_bReadOnly || (pRow != nullptr && pRow->m_bInPlaceEdit))
+        return FALSE;
+    return MergeSelectedRowRanges() && RemoveSelectedRows(TRUE) > 0;
+}
+
+BOOL CZUVIGridCtrl::OnQueryReplaceCells()
+{
+    CZUVILocalResource localResource;
+    CString strText;
+    strText.LoadString(IDS_ZUVI_GRID_QUERY_REPLACE_CELLS);
+    return ZUVIMessageBox(strText, MB_OKCANCEL) == IDOK;
+}
+
+BOOL CZUVIGridCtrl::OnQueryClearCells()
+{
+    CZUVILocalResource localResource;
+    CString strText;
+    strText.LoadString(IDS_ZUVI_GRID_QUERY_CLEAR_CELLS);
+    return ZUVIMessageBox(strText, MB_OKCANCEL) == IDOK;
+}
+
+// --- rows and rectangles of ranges -------------------------------------------------------------------
+
+int CZUVIGridCtrl::GetNextShownRow(int nIndex, int nCount, BOOL bForward) const
+{
+    if (nCount < 1 || nIndex < 0)
+        return nIndex;
+    if (m_bVirtualMode)
+    {
+        const LONGLONG nTarget = LONGLONG(nIndex) + (bForward ? nCount : -nCount);
+        return int(std::clamp<LONGLONG>(nTarget, 0, std::max(GetRowCount(FALSE), 0)));
+    }
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    int nFound = nIndex;
+    int nLeft = nCount;
+    for (int i = nIndex; i >= 0 && i < int(rows.size()) && nLeft > 0; i += bForward ? 1 : -1)
+    {
+        if (!rows[size_t(i)]->IsShownByFilter())
+            continue;
+        nFound = i;
+        --nLeft;
+    }
+    return nFound;
+}
+
+void CZUVIGridCtrl::AddRowRangeRect(CZUVIGridRow* pRow, const CZUVIGridRange& range, CRect& rect)
+{
+    CRect rectPart;
+    CZUVIGridItem* pLeft = pRow->GetItem(range.m_nLeft);
+    CZUVIGridItem* pRight = pRow->GetItem(range.m_nRight);
+    if (pRow->IsGroup() || pLeft == nullptr || pRight == nullptr)
+        rectPart = pRow->GetRect();
+    else
+        rectPart.UnionRect(pLeft->GetRect(), pRight->GetRect());
+    rectPart.NormalizeRect();
+    if (!rectPart.IsRectEmpty())
+        rect.UnionRect(rect.IsRectEmpty() ? rectPart : rect, rectPart);
+}
+
+CRect CZUVIGridCtrl::GetRangeRect(const CZUVIGridRange& range)
+{
+    CRect rect;
+    const int nTop = std::min(range.m_nTop, range.m_nBottom);
+    const int nBottom = std::max(range.m_nTop, range.m_nBottom);
+    if (nTop < 0)
+        return rect;
+    // Rows between the ends only matter where they are in view: the rest lie outside the list.
+    const int nFirstInView = std::max(nTop + 1, FindLaidOutRowAt(m_rectList.top));
+    const int nLastInView = std::min(nBottom - 1, FindLaidOutRowAt(m_rectList.bottom));
+    std::vector<int> rows = {nTop, nBottom};
+    for (int nRow = nFirstInView; nRow <= nLastInView; ++nRow)
+        rows.push_back(nRow);
+    for (int nRow : rows)
+    {
+        if (CZUVIGridRow* pRow = GetRow(nRow))
+        {
+            if (pRow->IsShownByFilter())
+                AddRowRangeRect(pRow, range, rect);
+        }
+    }
+    return rect;
+}
