@@ -1375,7 +1375,7 @@ protected:
     BOOL m_bDragOver = FALSE;
     BOOL m_bDragFromRowHeader = FALSE;
     BOOL m_bDragPending = FALSE;
-    CPoint m_ptDragPress;
+    CPoint m_ptItemDragPress;
     CZUVIGridItemPos m_posDragSource;
     CZUVIGridItemPos m_posDrop;
     int m_nLastDropEffect = kDropNone;

@@ -28,7 +28,7 @@ BOOL CZUVIGridCtrl::OnBeginDrag(int x, int y)
 BOOL CZUVIGridCtrl::StartDragItems(CPoint point)
 {
     StopDragItems();
-    m_ptDragPress = point;
+    m_ptItemDragPress = point;
     m_bDragPending = TRUE;
     return TRUE;
 }
@@ -43,7 +43,7 @@ void CZUVIGridCtrl::StopDragItems()
     m_nLastDropEffect = kDropNone;
     m_nInsertHalf = kInsertNone;
     m_bDragPending = FALSE;
-    m_ptDragPress = CPoint(0, 0);
+    m_ptItemDragPress = CPoint(0, 0);
     EraseDragFrame();
     HideInsertMarker();
 }
@@ -54,7 +54,7 @@ BOOL CZUVIGridCtrl::DragItems(CPoint point)
         return FALSE;
     CZUVIGridItemPos pos;
     CRect rectCell;
-    if (CZUVIGridRow* pHeaderRow = HitTestRowHeader(m_ptDragPress, rectCell))
+    if (CZUVIGridRow* pHeaderRow = HitTestRowHeader(m_ptItemDragPress, rectCell))
     {
         pos = CZUVIGridItemPos(pHeaderRow->GetRowId(), 0);
         m_bDragFromRowHeader = TRUE;
@@ -63,7 +63,7 @@ BOOL CZUVIGridCtrl::DragItems(CPoint point)
     {
         CZUVIGridItem* pItem = nullptr;
         int nArea = -1;
-        HitTest(m_ptDragPress, pos, pItem, nArea);
+        HitTest(m_ptItemDragPress, pos, pItem, nArea);
     }
     if (pos.m_nRow < 0 || pos.m_nColumn < 0)
         return FALSE;

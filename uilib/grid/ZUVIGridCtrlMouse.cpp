@@ -121,6 +121,7 @@ void CZUVIGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     CZUVIWnd::OnLButtonDown(nFlags, point);
     SetFocus();
     if (PressColumnDragSource(point))
+        return;
     if (IsSelectionDragEnabled() && HitTestSelectionBorder(point) && StartDragItems(point))
         return;
     if (m_rectSelectAllArea.PtInRect(point))
@@ -247,13 +248,14 @@ void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
         ClientToScreen(&ptScreen);
         DragColumn(ptScreen);
         return;
-    if (m_bDragPending && IsBeyondDragDistance(m_ptDragPress, point))
+    }
+    if (m_bDragPending && IsBeyondDragDistance(m_ptItemDragPress, point))
     {
         // The drag runs its own loop here; the pending press is spent either way.
         if (!DragItems(point))
             StopDragItems();
         m_bDragPending = FALSE;
-        m_ptDragPress = CPoint(0, 0);
+        m_ptItemDragPress = CPoint(0, 0);
     }
     if (m_bMouseSelecting && !m_bSingleSel)
     {
@@ -363,6 +365,8 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_nDraggedColumn >= 0)
     {
         StopDragColumn(point, TRUE);
+        return;
+    }
     if (m_bDragPending)
     {
         ReleaseDragPress(point);
