@@ -96,7 +96,7 @@ UINT CZUVIGridItem::GetTextFormat(DWORD dwFlags)
     UINT nFormat = DT_NOPREFIX | DT_END_ELLIPSIS;
     nFormat |= (nAlign & CZUVIGridColumnsInfo::kAlignCenter) != 0  ? DT_CENTER
                : (nAlign & CZUVIGridColumnsInfo::kAlignRight) != 0 ? DT_RIGHT
-                                                              : DT_LEFT;
+                                                                   : DT_LEFT;
     nFormat |= (dwFlags & grid_item_paint::kFlagTop) != 0      ? DT_TOP
                : (dwFlags & grid_item_paint::kFlagBottom) != 0 ? DT_BOTTOM
                                                                : DT_VCENTER;
@@ -403,7 +403,8 @@ HBRUSH CZUVIGridItem::OnCtlColor(CDC* pDC, UINT)
 BOOL CZUVIGridItem::GetTextExtent(CDC* pDC, CRect& rect, BOOL bExtendRightOnly)
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == nullptr || (GetColumnAlign() & (CZUVIGridColumnsInfo::kAlignRight | CZUVIGridColumnsInfo::kAlignCenter)) != 0 ||
+    if (pGrid == nullptr ||
+        (GetColumnAlign() & (CZUVIGridColumnsInfo::kAlignRight | CZUVIGridColumnsInfo::kAlignCenter)) != 0 ||
         (m_dwFlags & grid_item_paint::kFlagLines) != 0)
         return FALSE;
     CString strText = GetLabel();

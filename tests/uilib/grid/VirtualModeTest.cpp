@@ -335,6 +335,8 @@ TEST_F(GridVirtualMode, RefusedRowsAndCellsLeaveGapsAndRowsOutsideTheCountAreNev
 
 TEST_F(GridVirtualMode, ClicksAndKeysSelectRowsTheCacheBuilds)
 {
+    // Clicks and keys only select: on an editable cell they would open its editor.
+    m_grid.SetReadOnly(TRUE);
     ClickAt(CellCenter(2, 1));
     ASSERT_TRUE(PumpUntil([&] { return m_grid.m_posCurrent == CZUVIGridItemPos(2, 1); }));
     ASSERT_NE(m_grid.GetCurSelRow(), nullptr);
