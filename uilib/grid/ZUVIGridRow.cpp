@@ -355,6 +355,10 @@ CString CZUVIGridRow::FormatRow()
 
 CString CZUVIGridRow::GetName()
 {
+    CString strCaption;
+    if ((m_dwRowFlags & kFlagGroupByRow) != 0 && m_pWndList != nullptr &&
+        m_pWndList->GetRowGroupCaption(this, strCaption))
+        return strCaption;
     return m_bGroup ? CString(L"Group") : CString();
 }
 
