@@ -72,6 +72,8 @@ ON_WM_VSCROLL()
 ON_WM_HSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
+ON_REGISTERED_MESSAGE(ZUVI_DIALOG_FINDREPLACE_MSG, &CZUVIGridCtrl::OnFindReplace)
+ON_REGISTERED_MESSAGE(RUVO_CLOSEFINDREPLACEDLG, &CZUVIGridCtrl::OnCloseFindDialog)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -258,6 +260,7 @@ void CZUVIGridCtrl::OnDestroy()
         m_pDropTarget->Revoke();
     // A layout message still on its way dies with the window; a new window posts afresh.
     m_bLayoutPosted = FALSE;
+    CloseFindDialog();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;

@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CZUVIBaseFindDlg;
 class CZUVIInplaceToolTipCtrl;
 class CZUVIScrollBar;
 class CZUVIGridSerializeManager;
@@ -49,6 +50,31 @@ public:
     COLORREF m_clrShadow = kNoColor;
     COLORREF m_clrSelection = kNoColor;
     COLORREF m_clrSelection2 = kNoColor;
+};
+
+// One search: what to find and how; filled by OnPrepareFindInfo.
+struct ZUVI_GRID_FIND_INFO
+{
+    LPCTSTR lpszText = nullptr;
+    int nReserved = 0;
+    BOOL bDown = TRUE;
+    BOOL bMatchCase = TRUE;
+    BOOL bWholeWord = FALSE;
+    BOOL bStartsWith = FALSE;
+    BOOL bWholeCell = TRUE;
+    BOOL bByColumns = FALSE;
+    // 0x10: item texts.
+    DWORD dwTargets = 0x10;
+    int nReserved2 = 0;
+};
+
+// The record "RUVO_GRID_FIND_RESULT" carries in LPARAM; row and column -1 when nothing was found.
+struct ZUVI_GRID_FIND_RESULT
+{
+    int nReserved = 0;
+    int nRow = -1;
+    int nColumn = -1;
+    LPCTSTR lpszText = nullptr;
 };
 
 // The record an item notification carries in LPARAM.
@@ -819,6 +845,38 @@ public:
     const CRect& GetDragFrameRect() const { return m_rectDragFrame; }
     int GetLastDropEffect() const { return m_nLastDropEffect; }
 
+    // Find
+    // Search options: the parts of a cell to search and how to walk the cells.
+    static constexpr DWORD kFindByColumns = 0x1;
+    static constexpr DWORD kFindWholeCell = 0x2;
+    static constexpr DWORD kFindItemTexts = 0x10;
+    // Opens the find (or find and replace) dialog, or focuses the open one.
+    virtual BOOL OpenFindDialog(BOOL bFindOnly = TRUE);
+    virtual void CloseFindDialog();
+    // Searches from the cell after the current one and selects the hit; dwFlags are the find
+    // dialog's FR_ flags.
+    virtual BOOL FindText(LPCTSTR lpszText, DWORD dwFlags, DWORD dwOptions = kFindItemTexts);
+    // May change the text a new dialog opens with.
+    virtual void PrepareFindText(CString& strText) {}
+    virtual void OnTextNotFound(LPCTSTR lpszText);
+    virtual void OnTextFound(LPCTSTR lpszText, int nRow, int nColumn);
+    virtual CZUVIBaseFindDlg* CreateFindDialog();
+    virtual BOOL Search(int& nFoundRow, int& nFoundColumn, int nStartRow, int nStartColumn,
+                        const ZUVI_GRID_FIND_INFO& info);
+    virtual CZUVIGridItem* SearchRow(CZUVIGridRow* pRow, int& nFoundColumn, int nStartColumn,
+                                     const ZUVI_GRID_FIND_INFO& info);
+    virtual CZUVIGridItem* SearchColumn(int nColumnPos, int nColumn, int& nFoundRow, int nStartRow,
+                                        const ZUVI_GRID_FIND_INFO& info);
+    virtual BOOL SearchInText(CZUVIGridItem* pItem, const ZUVI_GRID_FIND_INFO& info);
+    // Fills the record from the dialog's flags and the options; TRUE for a search by columns.
+    virtual BOOL OnPrepareFindInfo(ZUVI_GRID_FIND_INFO& info, DWORD dwFlags, DWORD dwOptions);
+    CZUVIBaseFindDlg* GetFindDialog() const { return m_pFindDlg; }
+    void EnableThemedFindDialog(BOOL bThemed = TRUE) { m_bThemedFindDialog = bThemed; }
+    // The main frame is disabled while the dialog is open.
+    void EnableDisableFrameOnFind(BOOL bDisable = TRUE) { m_bDisableFrameOnFind = bDisable; }
+    // The search of the last dialog request, shared by every grid.
+    static const CString& GetLastFindText() { return s_strLastFindText; }
+
 protected:
     virtual void InitControl();
     virtual void Cleanup();
@@ -1381,6 +1439,25 @@ protected:
     int m_nLastDropEffect = kDropNone;
     int m_nInsertHalf = kInsertNone;
     CRect m_rectDragFrame;
+
+    // Find
+    afx_msg LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCloseFindDialog(WPARAM wParam, LPARAM lParam);
+    // The next cell after a start in the search direction; FALSE when there is none.
+    BOOL GetNextSearchCell(int& nRow, int& nColumn, const ZUVI_GRID_FIND_INFO& info);
+    BOOL SearchRowByRow(int& nFoundRow, int& nFoundColumn, int nStartRow, int nStartColumn,
+                        const ZUVI_GRID_FIND_INFO& info);
+    BOOL SearchColumnByColumn(int& nFoundRow, int& nFoundColumn, int nStartRow, int nStartColumn,
+                              const ZUVI_GRID_FIND_INFO& info);
+    // The visible columns in display order.
+    std::vector<int> GetVisibleColumnOrder() const;
+    void EnableMainFrame(BOOL bEnable);
+    CZUVIBaseFindDlg* m_pFindDlg = nullptr;
+    BOOL m_bThemedFindDialog = FALSE;
+    BOOL m_bDisableFrameOnFind = FALSE;
+    static CString s_strLastFindText;
+    static DWORD s_dwLastFindFlags;
+    static DWORD s_dwLastFindOptions;
 
 private:
     BOOL m_bFocused = FALSE;

@@ -199,6 +199,8 @@ void CZUVIGridCtrl::OnFilterBarUpdate(int nColumn)
         return;
     if (!m_bVirtualMode && m_clrFilterMatch != COLORREF(-1))
         ClearFilterMatches(nColumn);
+    // The current row may be about to be hidden.
+    SetCurSel(CZUVIGridItemPos(), 0, FALSE);
     AdjustLayout();
 }
 

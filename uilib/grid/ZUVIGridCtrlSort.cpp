@@ -129,6 +129,7 @@ void CZUVIGridCtrl::Sort(int nColumn, BOOL bAscending, BOOL bAdd)
     std::optional<CWaitCursor> wait;
     if (m_bWaitCursor)
         wait.emplace();
+    SetCurSel(CZUVIGridItemPos(), 0, TRUE);
     m_Columns.SetSortColumn(nColumn, bAscending, bAdd);
     // Pending even without a window, so that the first layout sorts.
     m_bRowsChanged = TRUE;
@@ -320,6 +321,9 @@ void CZUVIGridCtrl::ReSort()
     }
     if (m_bRowsChanged)
     {
+        // The selection names rows by display position, which the new order changes.
+        SetCurSel(CZUVIGridItemPos(), 0, FALSE);
+        m_pSelItemHint = nullptr;
         RetireGroupRows();
         m_lstDisplayRows.clear();
     }

@@ -51,6 +51,8 @@ struct Notification
     LPARAM lParam = 0;
     // The item record of an item notification, copied while it was valid.
     ZUVI_GRID_ITEM_INFO info;
+    // The cell a find result named, copied likewise.
+    CZUVIGridItemPos found;
 };
 
 // The grid's owner: records the notifications and answers them as told.
@@ -103,6 +105,11 @@ protected:
             notification.lParam = lParam;
             if (CarriesItemRecord(message) && lParam != 0)
                 notification.info = *reinterpret_cast<const ZUVI_GRID_ITEM_INFO*>(lParam);
+            if (message == RUVO_GRID_FIND_RESULT && lParam != 0)
+            {
+                const auto* pResult = reinterpret_cast<const ZUVI_GRID_FIND_RESULT*>(lParam);
+                notification.found = CZUVIGridItemPos(pResult->nRow, pResult->nColumn);
+            }
             received.push_back(notification);
             const auto it = answers.find(message);
             *pResult = it != answers.end() ? it->second : 0;
