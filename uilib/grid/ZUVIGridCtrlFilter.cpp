@@ -1,6 +1,7 @@
 // The grid's filtering: the filter bar's texts and edits, the user filter callback and the value
 // filters, evaluated for every row as the rows are positioned.
 
+#include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -245,6 +246,7 @@ void CZUVIGridCtrl::FocusFilterEdit(int nColumn)
     else
         SetFocus();
     m_nFocusedFilterColumn = nColumn;
+    EnsureColumnVisible(nColumn);
 }
 
 // --- filter-bar edits --------------------------------------------------------------------------------
@@ -271,6 +273,64 @@ void CZUVIGridCtrl::ApplyFilterEditFont(CZUVIGridFilterEdit& edit)
     edit.SetMargins(UINT(nMargin), UINT(nMargin));
 }
 
+BOOL CZUVIGridCtrl::IsFilterBarActive() const
+{
+    return std::any_of(m_lstFilterParams.begin(), m_lstFilterParams.end(),
+                       [](const ZUVI_GRID_FILTER_PARAM& param) { return param.IsActive(); });
+}
+
+void CZUVIGridCtrl::AdjustFilterBarLayout()
+{
+    if (!m_bFilterBar || GetSafeHwnd() == nullptr)
+        return;
+    int nRightLimit = m_rectFilterBar.right;
+    if (m_pVertScrollBar != nullptr && m_pVertScrollBar->GetSafeHwnd() != nullptr &&
+        m_pVertScrollBar->IsWindowVisible())
+        nRightLimit -= ::GetSystemMetrics(SM_CXVSCROLL);
+
+    int nPos = 0;
+    const int nFirstColumn = m_Columns.GetNextVisibleColumn(nPos);
+    // The focus moves to the focused column's edit only while it is within the grid already.
+    const HWND hFocus = ::GetFocus();
+    const BOOL bFocusInGrid = hFocus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hFocus);
+    for (int nColumn = 0; nColumn < GetColumnCount(); ++nColumn)
+    {
+        CZUVIGridFilterEdit* pEdit = GetFilterBarEdit(nColumn);
+        if (pEdit == nullptr || pEdit->GetSafeHwnd() == nullptr)
+            continue;
+        const CRect rectEdit = GetFilterEditRect(nColumn, nFirstColumn, nRightLimit);
+        if (rectEdit.IsRectEmpty())
+        {
+            pEdit->ShowWindow(SW_HIDE);
+            continue;
+        }
+        pEdit->SetWindowPos(nullptr, rectEdit.left, rectEdit.top, rectEdit.Width(), rectEdit.Height(),
+                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pEdit->RedrawWindow();
+        pEdit->ShowWindow(SW_SHOWNOACTIVATE);
+        if (nColumn == m_nFocusedFilterColumn && bFocusInGrid && hFocus != pEdit->GetSafeHwnd())
+            pEdit->SetFocus();
+    }
+}
+
+CRect CZUVIGridCtrl::GetFilterEditRect(int nColumn, int nFirstColumn, int nRightLimit) const
+{
+    const CRect& rectBar = m_rectFilterBar;
+    if (rectBar.IsRectEmpty() || !m_Columns.IsColumnVisible(nColumn) || m_Columns.IndexToOrder(nColumn) < 0)
+        return CRect();
+    int nWidth = m_Columns.GetColumnWidth(nColumn);
+    if (nColumn == nFirstColumn)
+        nWidth += GetGroupIndent() + GetExpandColumnWidth();
+    const int nLeft = GetColumnLeft(nColumn);
+    // Scrolled columns do not reach into the row header or the frozen columns.
+    int nScrollStart = m_rectList.left;
+    if (!m_Columns.IsFrozenColumn(nColumn))
+        nScrollStart += GetFrozenWidth();
+    const CRect rect(std::max(nLeft, nScrollStart), rectBar.top, std::min(nLeft + nWidth, nRightLimit) - 1,
+                     rectBar.bottom - 1);
+    return rect.Width() < 2 * GetRowHeight() ? CRect() : rect;
+}
+
 void CZUVIGridCtrl::UpdateFilterBarFont()
 {
     if (!m_bFilterBar)
@@ -286,6 +346,7 @@ void CZUVIGridCtrl::UpdateFilterBarStyle()
 {
     if (!m_bFilterBar)
         return;
+    AdjustFilterBarLayout();
     for (int nColumn = 0; nColumn < GetColumnCount(); ++nColumn)
     {
         if (CZUVIGridFilterEdit* pEdit = GetFilterBarEdit(nColumn); pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr)

@@ -166,6 +166,9 @@ void CZUVIGridCtrl::OnTextNotFound(LPCTSTR lpszText)
 void CZUVIGridCtrl::OnTextFound(LPCTSTR lpszText, int nRow, int nColumn)
 {
     SetCurSel(CZUVIGridItemPos(nRow, nColumn), kSelNew | kSelKeyboard, TRUE);
+    EnsureVisible(GetRow(nRow));
+    if (nColumn >= 0)
+        EnsureColumnVisible(nColumn);
     ZUVI_GRID_FIND_RESULT result;
     result.nRow = nRow;
     result.nColumn = nColumn;

@@ -434,6 +434,7 @@ void CZUVIGridCtrl::AdjustLayout()
     ReSort();
     OnAfterAdjustLayout();
     RepositionCurrentButtons();
+    AdjustFilterBarLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -470,6 +471,7 @@ BOOL CZUVIGridCtrl::SetColumnWidth(int nColumn, int nWidth)
     }
     m_Columns.SetColumnWidth(nColumn, nWidth);
     OnLayoutChanged();
+    AdjustFilterBarLayout();
     return TRUE;
 }
 

@@ -194,7 +194,8 @@ TEST_F(FilterTest, FilterEditsTakeRealKeys)
     EXPECT_EQ(pCityEdit->GetPrompt(), L"Filter");
     EXPECT_EQ(pCityEdit->GetDlgCtrlID(), 0xFFFF);
     BringToFront(m_host.GetSafeHwnd());
-    pCityEdit->SetFocus();
+    ClickWindow(pCityEdit->GetSafeHwnd());
+    EXPECT_EQ(::GetFocus(), pCityEdit->GetSafeHwnd());
     EXPECT_EQ(m_grid.GetFocusedFilterColumn(), 1);
 
     SendKeys({'E', 'S'});
@@ -278,4 +279,39 @@ TEST_F(FilterTest, ColumnValueListsHoldEachTextOnce)
     m_grid.InsertGroupColumn(0, 1);
     EXPECT_EQ(m_grid.GetColumnValueList(0, values, TRUE), 5);
     EXPECT_EQ(listed(), (std::vector<std::wstring>{L"Anna", L"Bob", L"Carl", L"Dora", L"Emil"}));
+}
+
+TEST_F(FilterTest, FilterEditsSitUnderTheirColumns)
+{
+    CreatePeople();
+    m_grid.SetColumnWidth(2, m_grid.GetRowHeight());
+    m_grid.AdjustLayout();
+    const CRect rectBar = m_grid.GetFilterBarRect();
+    ASSERT_FALSE(rectBar.IsRectEmpty());
+    EXPECT_EQ(rectBar.top, m_grid.GetHeaderRect().bottom);
+    // Each edit lies in the bar under its column, one pixel inside the column's right edge; the
+    // first column also spans the expand column.
+    std::vector<CRect> edits;
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+    {
+        CWnd* pEdit = m_grid.GetFilterBarEdit(nColumn);
+        ASSERT_TRUE(pEdit->IsWindowVisible()) << nColumn;
+        CRect rectEdit;
+        pEdit->GetWindowRect(rectEdit);
+        m_grid.ScreenToClient(rectEdit);
+        EXPECT_EQ(rectEdit.top, rectBar.top);
+        EXPECT_EQ(rectEdit.bottom, rectBar.bottom - 1);
+        edits.push_back(rectEdit);
+    }
+    EXPECT_EQ(edits[0].left, m_grid.GetListRect().left);
+    EXPECT_EQ(edits[0].Width(), 100 + m_grid.GetExpandColumnWidth() - 1);
+    EXPECT_EQ(edits[1].left, edits[0].right + 1);
+    EXPECT_EQ(edits[1].Width(), 99);
+    // A column narrower than two rows hides its edit.
+    EXPECT_FALSE(m_grid.GetFilterBarEdit(2)->IsWindowVisible());
+
+    // Turning the bar off removes its edits and its strip.
+    m_grid.EnableFilterBar(FALSE);
+    EXPECT_EQ(m_grid.GetFilterBarEdit(0), nullptr);
+    EXPECT_TRUE(m_grid.GetFilterBarRect().IsRectEmpty());
 }
