@@ -574,6 +574,7 @@ public:
     int GetFocusedFilterColumn() const { return m_nFocusedFilterColumn; }
     // The column's filter-bar edit; null without the filter bar.
     CZUVIGridFilterEdit* GetFilterBarEdit(int nColumn) const;
+    CZUVIFilterClearButton* GetFilterClearButton() const { return m_pFilterClearButton.get(); }
     // The distinct texts of a column, sorted (case-sensitively) or in row order; the count.
     virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted = TRUE,
                                    BOOL bOnlyShownRows = FALSE);
@@ -1001,6 +1002,8 @@ protected:
     // The part of the filter bar a column's edit takes; empty when the edit is to be hidden.
     CRect GetFilterEditRect(int nColumn, int nFirstColumn, int nRightLimit) const;
     BOOL IsFilterBarActive() const;
+    // Over the row-header part of the bar while a filter text is active.
+    void AdjustFilterClearButton(int nRightLimit);
     // Clears the match positions of a column's items (every column's for -1).
     void ClearFilterMatches(int nColumn);
     BOOL m_bFilter = FALSE;
@@ -1014,6 +1017,7 @@ protected:
     int m_nFocusedFilterColumn = -1;
     BOOL m_bClearingFilterBar = FALSE;
     CString m_strFilterPrompt;
+    std::unique_ptr<CZUVIFilterClearButton> m_pFilterClearButton;
     CZUVIEditColors m_filterBarColors;
 
     // Selection

@@ -46,6 +46,9 @@ void CZUVIGridCtrl::EnableFilterBar(BOOL bEnable, LPCTSTR lpszPrompt)
         m_nFocusedFilterColumn = -1;
         for (int nColumn = 0; nColumn < GetColumnCount(); ++nColumn)
             m_Columns.SetFilterEdit(nColumn, nullptr);
+        if (m_pFilterClearButton != nullptr && m_pFilterClearButton->GetSafeHwnd() != nullptr)
+            m_pFilterClearButton->DestroyWindow();
+        m_pFilterClearButton.reset();
     }
     CreateFilterBarEdits();
     UpdateFilterBarStyle();
@@ -62,6 +65,11 @@ void CZUVIGridCtrl::CreateFilterBarEdits()
         if (m_Columns.GetFilterEdit(nColumn) == nullptr)
             m_Columns.SetFilterEdit(nColumn, OnCreateFilterBarEdit(nColumn, m_strFilterPrompt));
     }
+    if (m_pFilterClearButton != nullptr)
+        return;
+    auto pButton = std::make_unique<CZUVIFilterClearButton>();
+    if (pButton->Create(L"", WS_CHILD | BS_PUSHBUTTON, CRect(), this, kFilterClearCommand))
+        m_pFilterClearButton = std::move(pButton);
 }
 
 void CZUVIGridCtrl::SetFilterBarColors(const CZUVIEditColors& colors)
@@ -287,6 +295,7 @@ void CZUVIGridCtrl::AdjustFilterBarLayout()
     if (m_pVertScrollBar != nullptr && m_pVertScrollBar->GetSafeHwnd() != nullptr &&
         m_pVertScrollBar->IsWindowVisible())
         nRightLimit -= ::GetSystemMetrics(SM_CXVSCROLL);
+    AdjustFilterClearButton(nRightLimit);
 
     int nPos = 0;
     const int nFirstColumn = m_Columns.GetNextVisibleColumn(nPos);
@@ -311,6 +320,26 @@ void CZUVIGridCtrl::AdjustFilterBarLayout()
         if (nColumn == m_nFocusedFilterColumn && bFocusInGrid && hFocus != pEdit->GetSafeHwnd())
             pEdit->SetFocus();
     }
+}
+
+void CZUVIGridCtrl::AdjustFilterClearButton(int nRightLimit)
+{
+    CZUVIFilterClearButton* pButton = m_pFilterClearButton.get();
+    if (pButton == nullptr || pButton->GetSafeHwnd() == nullptr)
+        return;
+    // The bar's row-header part: the row header's column at the bar's height.
+    const CRect& rectBar = m_rectFilterBar;
+    const int nRowHeaderWidth = m_rectRowHeader.IsRectEmpty() ? 0 : m_rectRowHeader.Width();
+    const CRect rectButton(rectBar.left - nRowHeaderWidth, rectBar.top, std::min(int(rectBar.left), nRightLimit) - 1,
+                           rectBar.bottom - 1);
+    if (rectBar.IsRectEmpty() || rectButton.Width() + 1 < GetRowHeight() || !IsFilterBarActive())
+    {
+        pButton->ShowWindow(SW_HIDE);
+        return;
+    }
+    pButton->SetWindowPos(nullptr, rectButton.left, rectButton.top, rectButton.Width(), rectButton.Height(),
+                          SWP_NOZORDER | SWP_NOACTIVATE);
+    pButton->ShowWindow(SW_SHOWNOACTIVATE);
 }
 
 CRect CZUVIGridCtrl::GetFilterEditRect(int nColumn, int nFirstColumn, int nRightLimit) const

@@ -5,6 +5,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/grid/ZUVIFilterClearButton.h"
 
 #include <map>
 #include <memory>

@@ -315,3 +315,47 @@ TEST_F(FilterTest, FilterEditsSitUnderTheirColumns)
     EXPECT_EQ(m_grid.GetFilterBarEdit(0), nullptr);
     EXPECT_TRUE(m_grid.GetFilterBarRect().IsRectEmpty());
 }
+
+TEST_F(FilterTest, TheClearButtonShowsWithTheFirstTextAndClearsThemAll)
+{
+    CreatePeople();
+    m_grid.EnableRowHeader(TRUE);
+    m_grid.AdjustLayout();
+    CWnd* pButton = m_grid.GetFilterClearButton();
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_EQ(pButton->GetDlgCtrlID(), int(CZUVIGridCtrl::kFilterClearCommand));
+    EXPECT_FALSE(pButton->IsWindowVisible());
+
+    m_grid.OnFilterBarChanged(1, L"bonn");
+    m_grid.OnFilterBarChanged(2, L"x.org");
+    ASSERT_TRUE(pButton->IsWindowVisible());
+    CRect rectButton;
+    pButton->GetWindowRect(rectButton);
+    m_grid.ScreenToClient(rectButton);
+    const CRect rectBar = m_grid.GetFilterBarRect();
+    // It takes the row header's column at the bar's height.
+    EXPECT_EQ(rectButton.left, m_grid.GetRowHeaderRect().left);
+    EXPECT_EQ(rectButton.top, rectBar.top);
+    EXPECT_EQ(rectButton.right, rectBar.left - 1);
+    EXPECT_EQ(rectButton.bottom, rectBar.bottom - 1);
+
+    // The last text removed hides it again.
+    m_grid.OnFilterBarChanged(2, L"");
+    EXPECT_TRUE(pButton->IsWindowVisible());
+    m_grid.OnFilterBarChanged(1, L"");
+    EXPECT_FALSE(pButton->IsWindowVisible());
+
+    // A click empties every edit and shows every row.
+    m_grid.GetFilterBarEdit(0)->SetWindowText(L"o");
+    m_grid.GetFilterBarEdit(1)->SetWindowText(L"b");
+    EXPECT_EQ(ShownNames(), (std::vector<std::wstring>{L"Bob"}));
+    ASSERT_TRUE(pButton->IsWindowVisible());
+    BringToFront(m_host.GetSafeHwnd());
+    ClickWindow(pButton->GetSafeHwnd());
+    EXPECT_TRUE(PumpUntil([&] { return m_grid.GetFilterBarParams().empty(); }));
+    EXPECT_EQ(ShownNames().size(), 4u);
+    CString text;
+    m_grid.GetFilterBarEdit(0)->GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_FALSE(pButton->IsWindowVisible());
+}
