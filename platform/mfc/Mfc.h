@@ -26,6 +26,7 @@
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcDialog.h"
 #include "platform/mfc/MfcFileDialog.h"
+#include "platform/mfc/MfcFindReplaceDialog.h"
 #include "platform/mfc/MfcPropertySheet.h"
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcDocView.h"

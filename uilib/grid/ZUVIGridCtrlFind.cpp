@@ -1,6 +1,7 @@
 // The grid's find: a modeless find dialog that the grid owns, and the search over the cells in
 // display order from the cell after the current one.
 
+#include "uilib/controls/ZUVIFindReplaceDialogStd.h"
 #include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -46,7 +47,9 @@ DWORD CZUVIGridCtrl::s_dwLastFindOptions = CZUVIGridCtrl::kFindItemTexts;
 
 CZUVIBaseFindDlg* CZUVIGridCtrl::CreateFindDialog()
 {
-    return new CZUVIFindReplaceDialogThemed;
+    if (m_bThemedFindDialog)
+        return new CZUVIFindReplaceDialogThemed;
+    return new CZUVIFindReplaceDialogStd;
 }
 
 BOOL CZUVIGridCtrl::OpenFindDialog(BOOL bFindOnly)

@@ -4,6 +4,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include <dlgs.h>
 #include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
 
 namespace find_test
@@ -184,4 +185,28 @@ TEST_F(FindTest, TheFindDialogSearchesWithRealInput)
     m_grid.CloseFindDialog();
     EXPECT_EQ(m_grid.GetFindDialog(), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hDialog); }));
+}
+
+TEST_F(FindTest, TheSystemFindDialogReportsItsRequests)
+{
+    CreateAnimals();
+    ASSERT_TRUE(m_grid.OpenFindDialog(TRUE));
+    ASSERT_NE(m_grid.GetFindDialog(), nullptr);
+    const HWND hDialog = m_grid.GetFindDialog()->GetDialogWnd();
+    ASSERT_TRUE(::IsWindow(hDialog));
+    BringToFront(hDialog);
+    const HWND hEdit = ::GetDlgItem(hDialog, edt1);
+    ::SetWindowTextW(hEdit, L"");
+    ::SetFocus(hEdit);
+    SendKeys({'E', 'M', 'U'});
+    ClickWindow(::GetDlgItem(hDialog, IDOK));
+    ASSERT_TRUE(PumpUntil([&] { return m_host.Count(RUVO_GRID_FIND_RESULT) == 1; }));
+    EXPECT_EQ(m_host.received.back().found, CZUVIGridItemPos(1, 2));
+    EXPECT_EQ(CZUVIGridCtrl::GetLastFindText(), L"emu");
+
+    // Cancel ends the dialog; the grid hears of it and forgets the dialog.
+    ClickWindow(::GetDlgItem(hDialog, IDCANCEL));
+    EXPECT_TRUE(PumpUntil([&] { return m_grid.GetFindDialog() == nullptr; }));
+    EXPECT_FALSE(::IsWindow(hDialog));
+    EXPECT_EQ(m_host.Count(RUVO_GRID_FIND_RESULT), 1u);
 }
