@@ -6,7 +6,6 @@
 // fixed places, and the sort is stable, so equal rows keep their row-list order.
 
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <algorithm>
@@ -198,11 +197,6 @@ int CZUVIGridCtrl::GetGroupIndent() const
 }
 
 // --- header marks ------------------------------------------------------------------------------------
-
-void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
-{
-    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
-}
 
 int CZUVIGridCtrl::GetHeaderSortImage(int nColumn, BOOL bShowSortMarks)
 {
