@@ -400,6 +400,9 @@ int CZUVIGridCtrl::InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iI
 
 void CZUVIGridCtrl::DeleteAllColumns()
 {
+    // The filter texts name columns that are about to go.
+    if (m_bFilterBar)
+        OnFilterBarClear();
     m_bRowsChanged = TRUE;
     m_Columns.DeleteAllColumns();
 }

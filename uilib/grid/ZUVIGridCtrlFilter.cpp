@@ -291,6 +291,8 @@ void CZUVIGridCtrl::AdjustFilterBarLayout()
 {
     if (!m_bFilterBar || GetSafeHwnd() == nullptr)
         return;
+    // Columns inserted since the bar was turned on get their edits here.
+    CreateFilterBarEdits();
     int nRightLimit = m_rectFilterBar.right;
     if (m_pVertScrollBar != nullptr && m_pVertScrollBar->GetSafeHwnd() != nullptr &&
         m_pVertScrollBar->IsWindowVisible())

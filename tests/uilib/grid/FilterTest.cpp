@@ -310,6 +310,15 @@ TEST_F(FilterTest, FilterEditsSitUnderTheirColumns)
     // A column narrower than two rows hides its edit.
     EXPECT_FALSE(m_grid.GetFilterBarEdit(2)->IsWindowVisible());
 
+    // A column inserted later gets its edit with the next layout; deleting the columns drops the texts.
+    m_grid.InsertColumn(3, L"Column 3", 100);
+    m_grid.AdjustLayout();
+    ASSERT_NE(m_grid.GetFilterBarEdit(3), nullptr);
+    m_grid.OnFilterBarChanged(3, L"x");
+    m_grid.DeleteAllColumns();
+    EXPECT_TRUE(m_grid.GetFilterBarParams().empty());
+    EXPECT_EQ(m_grid.GetFilterBarEdit(0), nullptr);
+
     // Turning the bar off removes its edits and its strip.
     m_grid.EnableFilterBar(FALSE);
     EXPECT_EQ(m_grid.GetFilterBarEdit(0), nullptr);
