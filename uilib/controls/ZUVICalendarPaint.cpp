@@ -174,7 +174,6 @@ void CZUVICalendar::DrawArrows(CDC& dc)
 void CZUVICalendar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
     OnNcCalcSizeOnePixelBorder(bCalcValidRects, lpncsp);
-    ::OnNcCalcSizeOnePixelBorder(this, bCalcValidRects, lpncsp);
 }
 
 void CZUVICalendar::OnNcPaint()

@@ -1327,64 +1327,6 @@ protected:
     BOOL m_bHeaderHot = FALSE;
     std::vector<CZUVIGridItem*> m_lstMergedItems;
     CRect m_rectInsertMarker;
-    // Sorting and grouping
-    // Rebuilds the display order when a re-sort is pending, then positions and numbers the rows.
-    virtual void ReSort();
-    // Builds the display list and the group rows from the row list.
-    virtual void DoSort();
-    // Places the rows of a list one below the other and numbers them in that order.
-    void RepositionRows(const std::vector<CZUVIGridRow*>& rows);
-    // Data rows in sorted order: siblings among themselves, kept in tree pre-order.
-    void SortRowTree(std::vector<CZUVIGridRow*>& sorted);
-    void SortSiblings(std::vector<CZUVIGridRow*>& siblings);
-    // Puts the group rows before the first row of each group and links the rows under them.
-    void BuildGroupedOrder(const std::vector<CZUVIGridRow*>& sorted);
-    CZUVIGridRow* MakeGroupRow(CZUVIGridRow* pFirstRow, int nLevel, CZUVIGridRow* pParentGroup,
-                               const std::unordered_map<const CZUVIGridRow*, CZUVIGridRow*>& previousGroups);
-    // The collapsed state a new group takes over from the group that held its first row before.
-    BOOL WasGroupExpanded(const CZUVIGridRow* pFirstRow, int nLevel,
-                          const std::unordered_map<const CZUVIGridRow*, CZUVIGridRow*>& previousGroups) const;
-    // Moves the current group rows to the previous ones, unlinking their data rows.
-    void RetireGroupRows();
-    void DestroyGroupRows(std::vector<CZUVIGridRow*>& groupRows);
-    std::vector<CZUVIGridRow*> m_lstPrevGroupRows;
-    // Stable-sorts rows by DoCompareRows with the string sort keys of the compare columns at hand.
-    void SortByCompareColumns(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
-    // Set only while a sort runs.
-    std::vector<int> m_arrCompareColumns;
-    int m_nCompareGroupLevels = 0;
-    // The locale sort keys of the string items of the compare columns, made once per sort (a key
-    // comparison costs a fraction of a locale string comparison): one span of the key bytes per
-    // row slot and compare column, empty for an item without a key.
-    std::vector<char> m_sortKeyBytes;
-    std::vector<std::pair<UINT, UINT>> m_sortKeySpans;
-    // The key of a string item of a row in the running sort; null when it has none.
-    const std::pair<UINT, UINT>* FindSortKey(const CZUVIGridItem* pItem) const;
-    void MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
-
-    // Filtering
-    // One edit for every column that has none, while the bar is on and the window exists.
-    void CreateFilterBarEdits();
-    virtual CZUVIGridFilterEdit* OnCreateFilterBarEdit(int nColumn, const CString& strPrompt);
-    // Gives an edit the grid's font and the text margins.
-    void ApplyFilterEditFont(CZUVIGridFilterEdit& edit);
-    // Moves the focus to a column's filter edit (the grid's when it is hidden).
-    void FocusFilterEdit(int nColumn);
-    // Clears the match positions of a column's items (every column's for -1).
-    void ClearFilterMatches(int nColumn);
-    BOOL m_bFilter = FALSE;
-    UserFilterCallback m_pfnUserFilter = nullptr;
-    LPARAM m_lUserFilterData = 0;
-    std::unique_ptr<CZUVIGridFilter> m_pFilter;
-    BOOL m_bFilterBarIgnoreCase = TRUE;
-    BOOL m_bFilterBarHierarchy = FALSE;
-    COLORREF m_clrFilterMatch = COLORREF(-1);
-    std::vector<ZUVI_GRID_FILTER_PARAM> m_lstFilterParams;
-    int m_nFocusedFilterColumn = -1;
-    BOOL m_bClearingFilterBar = FALSE;
-    CString m_strFilterPrompt;
-    CZUVIEditColors m_filterBarColors;
-
     // Archives, export and saved state
     friend class CZUVIGridSerializeManager;
     struct SerializeManagerDeleter

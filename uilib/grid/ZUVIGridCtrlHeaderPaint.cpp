@@ -151,6 +151,11 @@ COLORREF CZUVIGridCtrl::OnGetHeaderTextColor(BOOL bSelected, BOOL bPrinting)
     return CZUVIVisualManager::GetCurrentManager()->GetGridHeaderTextColor(this, bSelected, FALSE);
 }
 
+void CZUVIGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
+{
+    CZUVIVisualManager::GetCurrentManager()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
+}
+
 // --- header-like parts -----------------------------------------------------------------------------
 
 void CZUVIGridCtrl::OnGetHeaderBorders(CRect& rectBorder, CRect& rectBorderWidths, const CZUVIGridHeaderPart& part)

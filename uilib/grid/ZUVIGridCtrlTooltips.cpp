@@ -130,14 +130,13 @@ void CZUVIGridCtrl::RelayToolTipMessage(MSG* pMsg)
 
 LRESULT CZUVIGridCtrl::OnUpdateToolTips(WPARAM wParam, LPARAM)
 {
-    if ((wParam & grid_ctrl_tooltips::kGridToolTipType) == 0)
+    if ((wParam & kGridToolTipType) == 0)
         return 0;
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
-    if (!CZUVITooltipManager::CreateToolTip(m_pToolTip, this, grid_ctrl_tooltips::kGridToolTipType) ||
-        m_pToolTip == nullptr)
+    if (!CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kGridToolTipType) || m_pToolTip == nullptr)
         return 0;
     m_pToolTip->SetMaxTipWidth(ZUVIGlobalUtils.ScaleForDpi(kMaxTipWidth));
-    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, m_rectHeader, grid_ctrl_tooltips::kHeaderToolId);
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, m_rectHeader, kHeaderToolId);
     if (m_bCustomToolTips)
         m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, m_rectList, kCellToolId);
     return 0;
