@@ -79,8 +79,8 @@ private:
         m_grid.Sort(kAddress, TRUE);
         m_grid.AdjustLayout();
         m_grid.SetReadOnly(TRUE);
-        m_grid.SetCurSel(CZUVIGridItemPos(2, kAddress));
-        m_grid.SetCurSel(CZUVIGridItemPos(3, kColour), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard);
+        m_grid.SetCurSel(CZUVIGridItemPos(6, kAddress));
+        m_grid.SetCurSel(CZUVIGridItemPos(7, kColour), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard);
         if (CZUVIGridFilterEdit* pEdit = m_grid.GetFilterBarEdit(kAddress))
             pEdit->SetWindowTextW(L"example");
     }
