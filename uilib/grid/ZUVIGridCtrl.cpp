@@ -71,6 +71,8 @@ ON_WM_VSCROLL()
 ON_WM_HSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
+ON_WM_PRINTCLIENT()
+ON_MESSAGE(WM_PRINT, &CZUVIGridCtrl::OnPrintWindow)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------

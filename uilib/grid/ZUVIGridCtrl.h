@@ -1235,6 +1235,9 @@ protected:
     CZUVIGridPage m_printPage;
     // Height of the rows printed on the pages above the current one.
     int m_nPrintVertOffset = 0;
+    // The window drawn into a DC it is given, outside any print job.
+    afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
+    afx_msg LRESULT OnPrintWindow(WPARAM wParam, LPARAM lParam);
 
 private:
     BOOL m_bFocused = FALSE;

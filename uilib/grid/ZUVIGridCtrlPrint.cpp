@@ -5,6 +5,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridRow.h"
 
 #include <algorithm>
@@ -562,4 +563,26 @@ void CZUVIGridCtrl::OnCalcPrintRows(CRect& rect)
             nHeight += GetPrintRowHeight(pRow);
     }
     rect.bottom = rect.top + nHeight;
+}
+
+// --- the window into a DC ----------------------------------------------------------------------------
+
+void CZUVIGridCtrl::OnPrintClient(CDC* pDC, UINT nFlags)
+{
+    if ((nFlags & PRF_CLIENT) != 0)
+        OnDraw(pDC);
+}
+
+LRESULT CZUVIGridCtrl::OnPrintWindow(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = Default();
+    const BOOL bBorder = (GetExStyle() & WS_EX_CLIENTEDGE) != 0 || (GetStyle() & WS_BORDER) != 0;
+    if ((lParam & PRF_NONCLIENT) != 0 && bBorder && m_bVisualManagerStyle)
+    {
+        CRect rect;
+        GetWindowRect(rect);
+        rect.OffsetRect(-rect.left, -rect.top);
+        CZUVIVisualManager::GetCurrentManager()->OnDrawControlBorder(CDC::FromHandle(HDC(wParam)), rect, this, FALSE);
+    }
+    return lResult;
 }

@@ -315,6 +315,17 @@ TEST_F(PrintFixture, APageNumberOutsideThePagesPrintsNothing)
     EXPECT_EQ(paper.DarkPixels(paper.Rect()), 0);
 }
 
+TEST_F(PrintFixture, PrintClientDrawsTheGridIntoTheGivenDc)
+{
+    CreateFilledGrid(3, 10);
+    PaperDC paper;
+    paper.Dc().FillSolidRect(paper.Rect(), RGB(255, 0, 255));
+    EXPECT_EQ(m_grid.SendMessage(WM_PRINTCLIENT, WPARAM(paper.Dc().GetSafeHdc()), PRF_CLIENT), 0);
+    const CRect& rectList = m_grid.GetListRect();
+    EXPECT_FALSE(Near(paper.Pixel(rectList.left + 150, rectList.top + 5), RGB(255, 0, 255)));
+    EXPECT_GT(paper.DarkPixels(CRect(rectList.left, rectList.top, rectList.left + 100, rectList.top + 20)), 5);
+}
+
 // --- the grid view -----------------------------------------------------------------------------------
 
 namespace print_test
