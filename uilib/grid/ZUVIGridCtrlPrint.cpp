@@ -484,8 +484,7 @@ BOOL CZUVIGridCtrl::OnPrintDataRow(CDC* pDC, CPrintInfo* pInfo, CZUVIGridRow* pR
     CZUVIClipSelector clip(*pDC);
     clip.SelectRect(CRect(m_printMetrics.rectList.left, m_printMetrics.rectList.top, m_printRange.rectPrinted.right + 1,
                           m_printMetrics.rectList.bottom + 1));
-    const int nIndentWidth =
-        PrintX(GetExpandColumnWidth() + GetGroupIndent()) + pRow->GetHierarchyLevel() * m_printMetrics.nRowHeight;
+    const int nIndentWidth = PrintX(GetExpandColumnWidth()) + pRow->GetHierarchyLevel() * m_printMetrics.nRowHeight;
     const CRect rectIndent(rectRow.left, rectRow.top, rectRow.left + nIndentWidth, rectRow.bottom);
     if (nIndentWidth > 0)
         pDC->FillSolidRect(rectIndent, m_printColors.clrIndent);

@@ -32,7 +32,7 @@ void CZUVIGridRow::OnPrintItems(CDC* pDC, CRect rect)
 {
     const CZUVIGridColumnsInfo& columns = m_pWndList->GetColumnsInfo();
     const int nIndent = GetHierarchyLevel() * m_pWndList->GetPrintMetrics().nRowHeight +
-                        m_pWndList->PrintX(m_pWndList->GetExpandColumnWidth() + m_pWndList->GetGroupIndent());
+                        m_pWndList->PrintX(m_pWndList->GetExpandColumnWidth());
     const CRect& rectPrinted = m_pWndList->GetPrintRange().rectPrinted;
     int x = rect.left;
     int nPos = 0;

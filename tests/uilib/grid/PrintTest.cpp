@@ -315,6 +315,29 @@ TEST_F(PrintFixture, APageNumberOutsideThePagesPrintsNothing)
     EXPECT_EQ(paper.DarkPixels(paper.Rect()), 0);
 }
 
+TEST_F(PrintFixture, GroupRowsAreCountedAndPrintedWithTheirCaptions)
+{
+    CreateFilledGrid(2, 0);
+    for (int i = 0; i < 6; ++i)
+        AddTextRow(m_grid, {i < 3 ? L"First" : L"Second", L"Text"});
+    ASSERT_TRUE(m_grid.InsertGroupColumn(0, 0));
+    m_grid.AdjustLayout();
+    PaperDC paper;
+    PrintJob job(m_grid, paper.Dc());
+    ASSERT_EQ(job.Begin(), 1);
+    const CZUVIGridPage& page = m_grid.GetPrintPage(0);
+    EXPECT_EQ(page.m_nGroupRows, 2);
+    EXPECT_EQ(page.m_nDataRows, 6);
+    job.PrintPage(1);
+    const ZUVI_GRID_PRINT_METRICS& metrics = m_grid.GetPrintMetrics();
+    // The first group row's caption, right of the indent, and its expand box in the indent.
+    const CRect rectGroup(metrics.rectList.left, metrics.rectList.top, metrics.rectList.right,
+                          metrics.rectList.top + metrics.nGroupRowHeight);
+    const int xIndent = metrics.rectList.left + m_grid.PrintX(m_grid.GetExpandColumnWidth());
+    EXPECT_GT(paper.DarkPixels(CRect(xIndent, rectGroup.top, xIndent + 200, rectGroup.bottom)), 10);
+    EXPECT_GT(paper.DarkPixels(CRect(metrics.rectList.left, rectGroup.top, xIndent, rectGroup.bottom)), 4);
+}
+
 TEST_F(PrintFixture, PrintClientDrawsTheGridIntoTheGivenDc)
 {
     CreateFilledGrid(3, 10);
