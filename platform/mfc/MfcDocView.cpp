@@ -644,6 +644,8 @@ ON_WM_CREATE()
 ON_WM_PAINT()
 ON_WM_MOUSEACTIVATE()
 ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrintDirect)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -1036,4 +1038,77 @@ BOOL CFormView::PreTranslateMessage(MSG* pMsg)
     if (keyOrMouse && ::IsChild(m_hWnd, pMsg->hwnd))
         m_hWndFocus = ::GetFocus();
     return keyOrMouse && ::IsDialogMessage(m_hWnd, pMsg);
+}
+
+// --- printing ------------------------------------------------------------------------------------
+
+CPrintInfo::CPrintInfo()
+{
+    m_pd.lStructSize = sizeof m_pd;
+    m_pd.nMinPage = 1;
+    m_pd.nMaxPage = 0xFFFF;
+    m_pd.nFromPage = 1;
+    m_pd.nToPage = 0xFFFF;
+}
+
+CPrintInfo::~CPrintInfo()
+{
+    if (m_pd.hDevMode != nullptr)
+        GlobalFree(m_pd.hDevMode);
+    if (m_pd.hDevNames != nullptr)
+        GlobalFree(m_pd.hDevNames);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->m_pd.hwndOwner = GetSafeHwnd();
+    pInfo->m_pd.Flags = PD_RETURNDC | PD_NOSELECTION | (pInfo->m_bDirect ? PD_RETURNDEFAULT : 0);
+    return PrintDlgW(&pInfo->m_pd) && pInfo->m_pd.hDC != nullptr;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    PrintJob(info);
+}
+
+void CView::OnFilePrintDirect()
+{
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    PrintJob(info);
+}
+
+void CView::PrintJob(CPrintInfo& info)
+{
+    if (!OnPreparePrinting(&info))
+        return;
+    CDC dc;
+    dc.Attach(info.m_pd.hDC);
+    dc.m_bPrinting = TRUE;
+    info.m_pd.hDC = nullptr;
+    CString strTitle = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
+    if (strTitle.IsEmpty())
+        GetWindowText(strTitle);
+    DOCINFOW docInfo{sizeof docInfo, strTitle, nullptr, nullptr, 0};
+    OnBeginPrinting(&dc, &info);
+    if (dc.StartDoc(&docInfo) > 0)
+    {
+        // A job that never learnt its page count prints one page.
+        const UINT nLastPage = info.GetMaxPage() == 0xFFFF ? info.GetMinPage() : info.GetMaxPage();
+        for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= nLastPage && info.m_bContinuePrinting;
+             ++info.m_nCurPage)
+        {
+            if (dc.StartPage() <= 0)
+                break;
+            info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+            OnPrepareDC(&dc, &info);
+            OnPrint(&dc, &info);
+            if (dc.EndPage() <= 0)
+                break;
+        }
+        dc.EndDoc();
+    }
+    OnEndPrinting(&dc, &info);
+    dc.DeleteDC();
 }

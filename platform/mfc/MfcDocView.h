@@ -4,6 +4,7 @@
 // views CView, CScrollView and CFormView.
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <vector>
 
@@ -184,6 +185,32 @@ protected:
     std::vector<CDocTemplate*> m_templateList;
 };
 
+// --- printing ------------------------------------------------------------------------------------
+
+// One print job's settings and progress, handed to the view's print steps. The printer comes from
+// the print dialog (or the default printer for a direct print) in m_pd.
+class CPrintInfo
+{
+public:
+    CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
+
+    void SetMinPage(UINT nMinPage) { m_pd.nMinPage = WORD(nMinPage); }
+    void SetMaxPage(UINT nMaxPage) { m_pd.nMaxPage = WORD(nMaxPage); }
+    UINT GetMinPage() const { return m_pd.nMinPage; }
+    UINT GetMaxPage() const { return m_pd.nMaxPage; }
+
+    PRINTDLGW m_pd{};
+    BOOL m_bDirect = FALSE;
+    BOOL m_bPreview = FALSE;
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    LPVOID m_lpUserData = nullptr;
+    CRect m_rectDraw;
+};
+
 // --- views -----------------------------------------------------------------------------------------
 
 class CView : public CWnd
@@ -217,6 +244,14 @@ public:
     }
     virtual DWORD OnDragScroll(DWORD dwKeyState, CPoint point) { return 0; }
 
+    // The print job's steps, in this order; the base prints one page through OnDraw.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) { OnDraw(pDC); }
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // Asks for the printer (the default one for a direct print) and its DC; FALSE when cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
@@ -229,6 +264,10 @@ protected:
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintDirect();
+    // Runs a whole job on the printer the job's preparation chose.
+    void PrintJob(CPrintInfo& info);
 
     DECLARE_MESSAGE_MAP()
 

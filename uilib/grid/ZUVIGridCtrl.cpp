@@ -67,6 +67,8 @@ ON_COMMAND(CZUVIGridCtrl::kFilterClearCommand, &CZUVIGridCtrl::OnFilterBarClear)
 ON_COMMAND(CZUVIGridCtrl::kFilterApplyCommand, &CZUVIGridCtrl::AdjustLayout)
 ON_REGISTERED_MESSAGE(ZUVI_DIALOG_FINDREPLACE_MSG, &CZUVIGridCtrl::OnFindReplace)
 ON_REGISTERED_MESSAGE(RUVO_CLOSEFINDREPLACEDLG, &CZUVIGridCtrl::OnCloseFindDialog)
+ON_WM_PRINTCLIENT()
+ON_MESSAGE(WM_PRINT, &CZUVIGridCtrl::OnPrintWindow)
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------

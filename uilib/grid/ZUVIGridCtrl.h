@@ -16,6 +16,7 @@
 #include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridFilter.h"
 #include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/ZUVIGridPage.h"
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/grid/ZUVIGridSelection.h"
 
@@ -879,6 +880,62 @@ public:
     void EnableDisableFrameOnFind(BOOL bDisable = TRUE) { m_bDisableFrameOnFind = bDisable; }
     // The search of the last dialog request, shared by every grid.
     static const CString& GetLastFindText() { return s_strLastFindText; }
+    // Printing
+    // A hosting view's print job: OnPreparePrintPages, then with the printing flag and DC set
+    // OnBeginPrinting, OnCalcPrintLayout, one OnPrint per page, OnEndPrinting.
+    virtual BOOL OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrintHeader(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnPrintFooter(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnGetPageMargins(CRect& rectMargins, CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPreparePrintPages(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
+    // The page count.
+    virtual int OnCalcPrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PreparePage(CDC* pDC, CPrintInfo* pInfo);
+    // Splits the rows into pages by height and each row page into column pages; the page count.
+    virtual int AdjustPrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    // Appends the column pages of one row page; the number appended.
+    virtual int OnAdjustPrintColumns(const CZUVIGridPage& page, int nLeft, int nTop, int nRight, int nBottom);
+    // TRUE: the column starts a new page.
+    virtual BOOL IsPrintPageBreakColumn(int nColumn) { return FALSE; }
+    // TRUE: the column may be cut at a page's right edge.
+    virtual BOOL IsPrintColumnBreak(int nColumn) { return m_bPrintColumnBreak; }
+    virtual void OnCalcPrintRows(CRect& rect);
+    // FALSE once the row lies below the page.
+    virtual BOOL OnPrintDataRow(CDC* pDC, CPrintInfo* pInfo, CZUVIGridRow* pRow);
+    virtual BOOL OnGetPageHeaderRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    virtual BOOL OnGetPageFooterRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    virtual BOOL SetPrintColors();
+    virtual void OnPrintColumnHeaderBand(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrintRowHeader(CDC* pDC, CPrintInfo* pInfo, CZUVIGridRow* pRow);
+    virtual void OnPrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrintCellText(CDC* pDC, CPrintInfo* pInfo, CZUVIGridRow* pRow, CRect rect);
+    virtual void OnPrintRows(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    virtual void PrintHeaderItemText(CDC* pDC, CRect rect, int nColumn);
+    BOOL IsPrinting() const { return m_bPrinting; }
+    CDC* GetPrintDC() const { return m_pPrintDC; }
+    // Set by the hosting view around a print job.
+    void SetPrinting(BOOL bPrinting, CDC* pDC)
+    {
+        m_bPrinting = bPrinting;
+        m_pPrintDC = bPrinting ? pDC : nullptr;
+    }
+    // Fonts of the application's for printing: the grid uses them and never deletes them.
+    void SetPrintFonts(CFont* pFont, CFont* pBoldFont);
+    CFont* GetPrintFont() const { return m_pPrintFont; }
+    const ZUVI_GRID_PRINT_COLORS& GetPrintColors() const { return m_printColors; }
+    const ZUVI_GRID_PRINT_RANGE& GetPrintRange() const { return m_printRange; }
+    const ZUVI_GRID_PRINT_METRICS& GetPrintMetrics() const { return m_printMetrics; }
+    int GetPrintPageCount() const { return int(m_arrPrintPages.size()); }
+    const CZUVIGridPage& GetPrintPage(int nIndex) const { return m_arrPrintPages[size_t(nIndex)]; }
+    const CZUVIGridPage& GetCurrentPrintPage() const { return m_printPage; }
+    // A screen width or height in printer pixels.
+    int PrintX(int nScreen) const;
+    int PrintY(int nScreen) const;
+    // A column's printed width; the first column also holds the group indent and the expand column.
+    int GetPrintColumnWidth(int nColumn, BOOL bFirst) const;
 
 protected:
     virtual void InitControl();
@@ -1346,6 +1403,38 @@ protected:
     // Cells are named by their texts instead of their places; no operation sets it.
     BOOL m_bAccTextsAsNames = FALSE;
     LONG m_nAccLastFocusId = 0;
+    // Printing
+    void ResetPrintState();
+    // The printer's or the screen's logical pixels per inch.
+    static int DeviceDpi(HDC hDC, int nIndex);
+    void SetPrintRowHeights(CDC* pDC);
+    // Whole printer pixels per screen pixel.
+    void SetPrintScaleFactors();
+    void SetPrintAreas(CDC* pDC, CPrintInfo* pInfo);
+    void AdjustPrintRowPages();
+    // Shown rows before a display position: data rows and group rows.
+    void CountShownRowsBefore(int nIndex, int& nDataRows, int& nGroupRows) const;
+    int GetPrintRowHeight(CZUVIGridRow* pRow) const;
+    // Moves a row to a printer rectangle for the page being printed.
+    void SetPrintRowRect(CZUVIGridRow* pRow, const CRect& rect);
+    void DeletePrintFonts();
+    BOOL m_bPrinting = FALSE;
+    CDC* m_pPrintDC = nullptr;
+    CFont* m_pPrintFont = nullptr;
+    CFont* m_pPrintBoldFont = nullptr;
+    CFont m_fontPrint;
+    CFont m_fontPrintBold;
+    BOOL m_bPrintColumnBreak = TRUE;
+    ZUVI_GRID_PRINT_COLORS m_printColors;
+    ZUVI_GRID_PRINT_METRICS m_printMetrics;
+    ZUVI_GRID_PRINT_RANGE m_printRange;
+    std::vector<CZUVIGridPage> m_arrPrintPages;
+    CZUVIGridPage m_printPage;
+    // Height of the rows printed on the pages above the current one.
+    int m_nPrintVertOffset = 0;
+    // The window drawn into a DC it is given, outside any print job.
+    afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
+    afx_msg LRESULT OnPrintWindow(WPARAM wParam, LPARAM lParam);
 
     // Virtual mode
     // Places every cached row at its index.

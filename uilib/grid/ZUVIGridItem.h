@@ -283,6 +283,11 @@ public:
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Printing
+    // The display text in the cell's printer rectangle.
+    virtual void OnPrintValue(CDC* pDC, CRect rect);
+    // The sides of the cell that lie inside the page, with the current pen.
+    virtual void OnPrintBorders(CDC* pDC, CRect rect);
 
 protected:
     virtual void Init();

@@ -181,6 +181,10 @@ public:
     HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Printing
+    virtual void OnPrintExpandBox(CDC* pDC, CRect rect);
+    // The items in display order across the row's printer rectangle.
+    virtual void OnPrintItems(CDC* pDC, CRect rect);
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}

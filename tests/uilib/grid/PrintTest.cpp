@@ -1,0 +1,489 @@
+// Printing the grid: pages of rows from the printer's metrics, column pages with and without cutting,
+// the header band and row headers on every page, the DC left as found, fonts the job made deleted,
+// and the grid view that hosts a grid and hands it the view's print job - up to a real printer.
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/grid/ZUVIGridView.h"
+
+#include <winspool.h>
+
+#include <string>
+
+using namespace gridtest;
+
+namespace print_test
+{
+constexpr wchar_t kPrinter[] = L"PDF";
+constexpr wchar_t kPrintedTitle[] = L"DapplinGridPrint";
+
+class CPrintGrid : public CZUVIGridCtrl
+{
+public:
+    BOOL IsPrintColumnBreak(int nColumn) override { return columnBreak; }
+    void SetCustomRowHeight(int nHeight) { m_nRowHeightConfigured = nHeight; }
+    BOOL columnBreak = TRUE;
+};
+
+// A print job driven as the grid view drives it, on any DC: begin, layout, pages, end.
+class PrintJob
+{
+public:
+    PrintJob(CZUVIGridCtrl& grid, CDC& dc) : m_grid(grid), m_dc(dc) {}
+    ~PrintJob() { End(); }
+
+    int Begin()
+    {
+        m_grid.OnPreparePrintPages(&m_info, 0, std::max(0, m_grid.GetRowCount(TRUE) - 1));
+        m_grid.SetPrinting(TRUE, &m_dc);
+        m_begun = TRUE;
+        if (!m_grid.OnBeginPrinting(&m_dc, &m_info))
+            return -1;
+        m_grid.OnGetPageMargins(m_margins, &m_dc, &m_info);
+        m_info.m_rectDraw = PageRect();
+        m_info.m_rectDraw.DeflateRect(m_margins);
+        return m_grid.OnCalcPrintLayout(&m_dc, &m_info);
+    }
+    void PrintPage(UINT nPage)
+    {
+        m_info.m_nCurPage = nPage;
+        m_info.m_rectDraw = PageRect();
+        m_info.m_rectDraw.DeflateRect(m_margins);
+        m_grid.OnPrint(&m_dc, &m_info);
+    }
+    void End()
+    {
+        if (!m_begun)
+            return;
+        m_grid.OnEndPrinting(&m_dc, &m_info);
+        m_grid.SetPrinting(FALSE, nullptr);
+        m_begun = FALSE;
+    }
+    CRect PageRect() const { return CRect(0, 0, m_dc.GetDeviceCaps(HORZRES), m_dc.GetDeviceCaps(VERTRES)); }
+    const CRect& Margins() const { return m_margins; }
+    CPrintInfo& Info() { return m_info; }
+
+private:
+    CZUVIGridCtrl& m_grid;
+    CDC& m_dc;
+    CPrintInfo m_info;
+    CRect m_margins;
+    BOOL m_begun = FALSE;
+};
+
+// A white 24-bit page to print on, as large as the memory DC says its page is (the screen).
+class PaperDC
+{
+public:
+    PaperDC()
+    {
+        m_dc.CreateCompatibleDC(nullptr);
+        const int cx = m_dc.GetDeviceCaps(HORZRES), cy = m_dc.GetDeviceCaps(VERTRES);
+        m_size = CSize(cx, cy);
+        BITMAPINFO bmi{};
+        bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), cx, -cy, 1, 24, BI_RGB};
+        m_bitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+        m_old = m_dc.SelectObject(HGDIOBJ(m_bitmap));
+        m_dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    }
+    ~PaperDC()
+    {
+        m_dc.SelectObject(m_old);
+        DeleteObject(m_bitmap);
+    }
+    CDC& Dc() { return m_dc; }
+    COLORREF Pixel(int x, int y) { return m_dc.GetPixel(x, y); }
+    void Clear() { m_dc.FillSolidRect(0, 0, m_size.cx, m_size.cy, RGB(255, 255, 255)); }
+    CRect Rect() const { return CRect(CPoint(0, 0), m_size); }
+    // Pixels darker than mid-grey inside the rectangle.
+    int DarkPixels(const CRect& rect)
+    {
+        int nDark = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                nDark += GetGValue(Pixel(x, y)) < 100 ? 1 : 0;
+        return nDark;
+    }
+
+private:
+    CDC m_dc;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    CSize m_size;
+};
+
+class PrintFixture : public GridFixture
+{
+protected:
+    void CreateFilledGrid(int nColumns, int nRows)
+    {
+        CreateGrid(m_grid, nColumns);
+        for (int i = 0; i < nRows; ++i)
+        {
+            std::vector<CString> texts;
+            for (int c = 0; c < nColumns; ++c)
+            {
+                CString text;
+                text.Format(L"Row %d cell %d", i, c);
+                texts.push_back(text);
+            }
+            AddTextRow(m_grid, texts);
+        }
+        m_grid.AdjustLayout();
+    }
+
+    CPrintGrid m_grid;
+};
+
+// The queue's printer as a DC: the test run's own 300-dpi PDF printer.
+CDC* CreatePrinterDC(CDC& dc)
+{
+    if (!dc.Attach(CreateDCW(L"WINSPOOL", kPrinter, nullptr, nullptr)))
+        return nullptr;
+    dc.m_bPrinting = TRUE;
+    return &dc;
+}
+
+}  // namespace print_test
+
+using namespace print_test;
+
+TEST_F(PrintFixture, RowsArePagedByThePrinterRowHeightWithHalfInchMargins)
+{
+    CreateFilledGrid(3, 200);
+    CDC dc;
+    ASSERT_NE(CreatePrinterDC(dc), nullptr);
+    PrintJob job(m_grid, dc);
+    const int nPages = job.Begin();
+    const ZUVI_GRID_PRINT_METRICS& metrics = m_grid.GetPrintMetrics();
+
+    EXPECT_EQ(job.Margins(), CRect(150, 150, 150, 150));
+    EXPECT_EQ(metrics.nScaleX, 3);
+    EXPECT_EQ(metrics.nScaleY, 3);
+    EXPECT_EQ(m_grid.GetPrintColumnWidth(1, FALSE), MulDiv(100, 300, 96));
+    TEXTMETRIC tm{};
+    {
+        CZUVIFontSelector font(dc, m_grid.GetPrintFont());
+        dc.GetTextMetrics(&tm);
+    }
+    EXPECT_EQ(metrics.nRowHeight, tm.tmHeight + 2 * MulDiv(2, 300, 96));
+    EXPECT_EQ(metrics.rectList.top, job.Info().m_rectDraw.top + metrics.nHeaderHeight);
+
+    const int nPerPage = metrics.rectList.Height() / metrics.nRowHeight;
+    ASSERT_GT(nPerPage, 10);
+    ASSERT_EQ(nPages, (200 + nPerPage - 1) / nPerPage);
+    ASSERT_EQ(m_grid.GetPrintPageCount(), nPages);
+    for (int i = 0; i < nPages; ++i)
+    {
+        const CZUVIGridPage& page = m_grid.GetPrintPage(i);
+        EXPECT_EQ(page.m_nFirstRow, i * nPerPage);
+        EXPECT_EQ(page.m_nRows, std::min(nPerPage, 200 - i * nPerPage));
+        EXPECT_EQ(page.m_nDataRows, page.m_nRows);
+        EXPECT_EQ(page.m_nHorzOffset, 0);
+    }
+    EXPECT_EQ(job.Info().m_lpUserData, &m_grid.GetPrintRange());
+}
+
+TEST_F(PrintFixture, WideColumnsGoOnPagesSideBySideCutOrWhole)
+{
+    CreateFilledGrid(6, 30);
+    for (int c = 0; c < 6; ++c)
+        m_grid.SetColumnWidth(c, 400 + 40 * c);
+    m_grid.AdjustLayout();
+    PaperDC paper;
+    for (BOOL bCut : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bCut ? "cutting on" : "cutting off");
+        m_grid.columnBreak = bCut;
+        PrintJob job(m_grid, paper.Dc());
+        const int nPages = job.Begin();
+        const int nWidth = m_grid.GetPrintMetrics().rectList.Width();
+        ASSERT_GT(nPages, 1);
+        int nTotal = 0;
+        for (int i = 0; i < nPages; ++i)
+        {
+            const CZUVIGridPage& page = m_grid.GetPrintPage(i);
+            EXPECT_EQ(page.m_nFirstRow, 0);
+            EXPECT_EQ(page.m_nHorzOffset, nTotal);
+            nTotal += page.m_nPrintedWidth;
+            if (i + 1 == nPages)
+                break;
+            const CZUVIGridPage& next = m_grid.GetPrintPage(i + 1);
+            if (bCut)
+            {
+                EXPECT_EQ(page.m_nPrintedWidth, nWidth + 1);
+                EXPECT_EQ(next.m_nFirstColumn, page.m_nLastColumn);
+            }
+            else
+            {
+                EXPECT_LE(page.m_nPrintedWidth, nWidth + 1);
+                EXPECT_EQ(next.m_nFirstColumn, page.m_nLastColumn + 1);
+            }
+        }
+        EXPECT_EQ(m_grid.GetPrintPage(nPages - 1).m_nLastColumn, 5);
+    }
+}
+
+TEST_F(PrintFixture, ARowTallerThanThePageEndsThePages)
+{
+    CreateFilledGrid(2, 5);
+    m_grid.SetCustomRowHeight(2000);
+    PaperDC paper;
+    PrintJob job(m_grid, paper.Dc());
+    EXPECT_EQ(job.Begin(), 0);
+}
+
+TEST_F(PrintFixture, EveryPageRepeatsTheHeaderBandAndRowHeaders)
+{
+    CreateFilledGrid(3, 150);
+    m_grid.EnableRowHeader(TRUE);
+    m_grid.EnableLineNumbers(TRUE);
+    m_grid.AdjustLayout();
+    PaperDC paper;
+    PrintJob job(m_grid, paper.Dc());
+    const int nPages = job.Begin();
+    ASSERT_GE(nPages, 3);
+    const ZUVI_GRID_PRINT_METRICS metrics = m_grid.GetPrintMetrics();
+    ASSERT_FALSE(metrics.rectSelectAllArea.IsRectEmpty());
+    for (int nPage = 1; nPage <= nPages; ++nPage)
+    {
+        SCOPED_TRACE(nPage);
+        paper.Clear();
+        job.PrintPage(UINT(nPage));
+        const CRect& header = metrics.rectHeader;
+        // The band's grey bottom line, the caption's text and the corner cell's frame.
+        EXPECT_TRUE(Near(paper.Pixel(header.left + 50, header.bottom), RGB(128, 128, 128), 24));
+        EXPECT_GT(paper.DarkPixels(CRect(header.left, header.top, header.left + 100, header.bottom)), 10);
+        EXPECT_TRUE(Near(paper.Pixel(metrics.rectSelectAllArea.left + 5, metrics.rectSelectAllArea.top),
+                         RGB(128, 128, 128), 24));
+        // The first row's number in its row header and its cell text.
+        const int yRow = metrics.rectList.top;
+        EXPECT_GT(paper.DarkPixels(
+                      CRect(metrics.rectRowHeader.left, yRow, metrics.rectRowHeader.right, yRow + metrics.nRowHeight)),
+                  3);
+        EXPECT_GT(paper.DarkPixels(
+                      CRect(metrics.rectList.left, yRow, metrics.rectList.left + 100, yRow + metrics.nRowHeight)),
+                  10);
+        // Below the page's rows the paper stays white.
+        const CZUVIGridPage& page = m_grid.GetPrintPage(nPage - 1);
+        const int yEnd = metrics.rectList.top + page.m_nRows * metrics.nRowHeight + 2;
+        if (yEnd + 10 < metrics.rectList.bottom)
+            EXPECT_EQ(paper.DarkPixels(CRect(metrics.rectList.left, yEnd, metrics.rectList.right, yEnd + 10)), 0);
+    }
+}
+
+TEST_F(PrintFixture, PrintingLeavesTheDcAsFoundAndDeletesOnlyFontsItMade)
+{
+    CreateFilledGrid(3, 40);
+    PaperDC paper;
+    {
+        const DcState before(paper.Dc().GetSafeHdc());
+        PrintJob job(m_grid, paper.Dc());
+        ASSERT_GT(job.Begin(), 0);
+        job.PrintPage(1);
+        EXPECT_EQ(DcState(paper.Dc().GetSafeHdc()).ChangesSince(before), "");
+    }
+    EXPECT_EQ(GdiObjectsLeftBehind(
+                  [&]
+                  {
+                      PrintJob job(m_grid, paper.Dc());
+                      job.Begin();
+                      job.PrintPage(1);
+                  }),
+              0);
+
+    CFont font, bold;
+    ASSERT_TRUE(font.CreatePointFont(90, L"Tahoma"));
+    ASSERT_TRUE(bold.CreatePointFont(90, L"Tahoma"));
+    m_grid.SetPrintFonts(&font, &bold);
+    {
+        PrintJob job(m_grid, paper.Dc());
+        ASSERT_GT(job.Begin(), 0);
+        job.PrintPage(1);
+    }
+    EXPECT_EQ(GetObjectType(font.GetSafeHandle()), DWORD(OBJ_FONT));
+    EXPECT_EQ(GetObjectType(bold.GetSafeHandle()), DWORD(OBJ_FONT));
+    EXPECT_EQ(m_grid.GetPrintFont(), &font);
+}
+
+TEST_F(PrintFixture, APageNumberOutsideThePagesPrintsNothing)
+{
+    CreateFilledGrid(3, 10);
+    PaperDC paper;
+    PrintJob job(m_grid, paper.Dc());
+    ASSERT_EQ(job.Begin(), 1);
+    job.PrintPage(2);
+    EXPECT_EQ(paper.DarkPixels(paper.Rect()), 0);
+}
+
+TEST_F(PrintFixture, GroupRowsAreCountedAndPrintedWithTheirCaptions)
+{
+    CreateFilledGrid(2, 0);
+    for (int i = 0; i < 6; ++i)
+        AddTextRow(m_grid, {i < 3 ? L"First" : L"Second", L"Text"});
+    ASSERT_TRUE(m_grid.InsertGroupColumn(0, 0));
+    m_grid.AdjustLayout();
+    PaperDC paper;
+    PrintJob job(m_grid, paper.Dc());
+    ASSERT_EQ(job.Begin(), 1);
+    const CZUVIGridPage& page = m_grid.GetPrintPage(0);
+    EXPECT_EQ(page.m_nGroupRows, 2);
+    EXPECT_EQ(page.m_nDataRows, 6);
+    job.PrintPage(1);
+    const ZUVI_GRID_PRINT_METRICS& metrics = m_grid.GetPrintMetrics();
+    // The first group row's caption, right of the indent, and its expand box in the indent.
+    const CRect rectGroup(metrics.rectList.left, metrics.rectList.top, metrics.rectList.right,
+                          metrics.rectList.top + metrics.nGroupRowHeight);
+    const int xIndent = metrics.rectList.left + m_grid.PrintX(m_grid.GetExpandColumnWidth());
+    EXPECT_GT(paper.DarkPixels(CRect(xIndent, rectGroup.top, xIndent + 200, rectGroup.bottom)), 10);
+    EXPECT_GT(paper.DarkPixels(CRect(metrics.rectList.left, rectGroup.top, xIndent, rectGroup.bottom)), 4);
+}
+
+TEST_F(PrintFixture, PrintClientDrawsTheGridIntoTheGivenDc)
+{
+    CreateFilledGrid(3, 10);
+    PaperDC paper;
+    paper.Dc().FillSolidRect(paper.Rect(), RGB(255, 0, 255));
+    EXPECT_EQ(m_grid.SendMessage(WM_PRINTCLIENT, WPARAM(paper.Dc().GetSafeHdc()), PRF_CLIENT), 0);
+    const CRect& rectList = m_grid.GetListRect();
+    EXPECT_FALSE(Near(paper.Pixel(rectList.left + 150, rectList.top + 5), RGB(255, 0, 255)));
+    EXPECT_GT(paper.DarkPixels(CRect(rectList.left, rectList.top, rectList.left + 100, rectList.top + 20)), 5);
+}
+
+// --- the grid view -----------------------------------------------------------------------------------
+
+namespace print_test
+{
+class CNoGridView : public CZUVIGridView
+{
+protected:
+    CZUVIGridCtrl* CreateGrid() override { return nullptr; }
+};
+
+class GridViewFixture : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_host.CreateHost(CRect(80, 80, 680, 480))); }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        PumpFor(10);
+    }
+    // A view filling the host; it deletes itself with its window.
+    CZUVIGridView* CreateView()
+    {
+        auto* pView = static_cast<CZUVIGridView*>(RUNTIME_CLASS(CZUVIGridView)->CreateObject());
+        CRect rect;
+        m_host.GetClientRect(rect);
+        if (!pView->Create(nullptr, kPrintedTitle, WS_CHILD | WS_VISIBLE, rect, &m_host, AFX_IDW_PANE_FIRST, nullptr))
+            return nullptr;
+        return pView;
+    }
+    static void FillRows(CZUVIGridCtrl& grid, int nRows)
+    {
+        for (int c = 0; c < 3; ++c)
+            grid.InsertColumn(c, L"Caption", 120);
+        for (int i = 0; i < nRows; ++i)
+        {
+            CZUVIGridRow* pRow = grid.CreateRow(3);
+            for (int c = 0; c < 3; ++c)
+                pRow->GetItem(c)->SetValue(COleVariant(L"Printed text"), FALSE);
+            grid.AddRow(pRow, FALSE);
+        }
+        grid.AdjustLayout();
+    }
+    CGridHostWnd m_host;
+};
+}  // namespace print_test
+
+TEST_F(GridViewFixture, TheGridFillsTheViewAndFollowsItsSize)
+{
+    CZUVIGridView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIGridCtrl* pGrid = pView->GetGridCtrl();
+    ASSERT_NE(pGrid, nullptr);
+    ASSERT_NE(pGrid->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pGrid->GetDlgCtrlID(), 1);
+    for (CSize size : {CSize(600, 400), CSize(333, 222)})
+    {
+        pView->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        CRect rectView, rectGrid;
+        pView->GetClientRect(rectView);
+        pGrid->GetWindowRect(rectGrid);
+        pView->ScreenToClient(rectGrid);
+        EXPECT_EQ(rectGrid, rectView);
+    }
+    pView->SetFocus();
+    EXPECT_EQ(::GetFocus(), pGrid->GetSafeHwnd());
+}
+
+TEST_F(GridViewFixture, AViewWithoutAGridIsNotCreated)
+{
+    auto* pView = new CNoGridView;
+    EXPECT_FALSE(pView->Create(nullptr, L"No grid", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_host,
+                               AFX_IDW_PANE_FIRST, nullptr));
+}
+
+TEST_F(GridViewFixture, PrintStepsReachTheGrid)
+{
+    ASSERT_TRUE(SetDefaultPrinterW(kPrinter));
+    CZUVIGridView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIGridCtrl& grid = *pView->GetGridCtrl();
+    {
+        // No rows: one range from row 0, and the printer the job chose.
+        CPrintInfo info;
+        info.m_bDirect = TRUE;
+        ASSERT_TRUE(pView->OnPreparePrinting(&info));
+        EXPECT_EQ(info.m_lpUserData, &grid.GetPrintRange());
+        EXPECT_EQ(grid.GetPrintRange().nFirstRow, 0);
+        EXPECT_EQ(grid.GetPrintRange().nLastRow, 0);
+        EXPECT_NE(info.m_pd.hDC, nullptr);
+        DeleteDC(info.m_pd.hDC);
+    }
+    FillRows(grid, 200);
+    PaperDC paper;
+    CPrintInfo info;
+    pView->OnBeginPrinting(&paper.Dc(), &info);
+    EXPECT_TRUE(grid.IsPrinting());
+    EXPECT_EQ(grid.GetPrintDC(), &paper.Dc());
+    EXPECT_EQ(grid.GetPrintRange().nLastRow, 199);
+    const CRect rectPage = paper.Rect();
+    EXPECT_EQ(info.m_rectDraw, CRect(48, 48, rectPage.right - 48, rectPage.bottom - 48));
+    EXPECT_GT(grid.GetPrintPageCount(), 1);
+    EXPECT_EQ(info.GetMaxPage(), UINT(grid.GetPrintPageCount()));
+    info.m_nCurPage = 2;
+    info.m_rectDraw = rectPage;
+    pView->OnPrint(&paper.Dc(), &info);
+    EXPECT_EQ(info.m_rectDraw, CRect(48, 48, rectPage.right - 48, rectPage.bottom - 48));
+    EXPECT_EQ(grid.GetCurrentPrintPage().m_nFirstRow, grid.GetPrintPage(1).m_nFirstRow);
+    pView->OnEndPrinting(&paper.Dc(), &info);
+    EXPECT_FALSE(grid.IsPrinting());
+    EXPECT_EQ(grid.GetPrintDC(), nullptr);
+}
+
+// The job goes to the run's PDF printer; GridPrintedPages reads the pages' pixels afterwards.
+TEST_F(GridViewFixture, APrintedGridArrivesAtThePrinter)
+{
+    ASSERT_TRUE(SetDefaultPrinterW(kPrinter));
+    CZUVIGridView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    FillRows(*pView->GetGridCtrl(), 150);
+    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    wchar_t unixPath[MAX_PATH] = {};
+    ASSERT_NE(GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH), 0u);
+    std::wstring folder = L"Z:";
+    for (const wchar_t* p = unixPath; *p != 0; ++p)
+        folder += *p == L'/' ? L'\\' : *p;
+    bool arrived = false;
+    for (int tries = 0; tries < 300 && !arrived; ++tries)
+    {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((folder + L"\\*" + kPrintedTitle + L"*.pdf").c_str(), &found);
+        arrived = search != INVALID_HANDLE_VALUE;
+        if (arrived)
+            FindClose(search);
+        else
+            Sleep(100);
+    }
+    EXPECT_TRUE(arrived) << "no PDF of the grid in the printer's output folder";
+}
