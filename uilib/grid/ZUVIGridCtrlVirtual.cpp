@@ -25,31 +25,6 @@ ZUVI_GRID_DISPINFO& SharedDispInfo()
     return shared.m_info;
 }
 
-// The value types an item takes over from the owner's answer; any other leaves the item empty.
-BOOL IsCopiedValueType(VARTYPE vt)
-{
-    switch (vt)
-    {
-    case VT_I2:
-    case VT_I4:
-    case VT_R4:
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_BSTR:
-    case VT_BOOL:
-    case VT_UI1:
-    case VT_UI2:
-    case VT_UI4:
-    case VT_I8:
-    case VT_UI8:
-    case VT_INT:
-    case VT_UINT:
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
 }  // namespace grid_ctrl_virtual
 
 using namespace grid_ctrl_virtual;
@@ -153,7 +128,7 @@ CZUVIGridItem* CZUVIGridCtrl::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
     try
     {
         // A copy that fails throws the platform's OLE exception.
-        if (IsCopiedValueType(pDispInfo->varValue.vt))
+        if (pDispInfo->varValue.vt != VT_EMPTY && CZUVIGridItem::IsExchangedValueType(pDispInfo->varValue.vt))
             pItem->m_varValue = pDispInfo->varValue;
         else
             pItem->m_varValue.Clear();

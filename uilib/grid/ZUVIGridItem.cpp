@@ -555,3 +555,29 @@ CZUVIGridItem* CZUVIGridItem::GetMergedMainItem()
     CZUVIGridRow* pMainRow = pGrid != nullptr ? pGrid->GetRow(nMainRow) : nullptr;
     return pMainRow != nullptr ? pMainRow->GetItem(nMainColumn) : nullptr;
 }
+
+BOOL CZUVIGridItem::IsExchangedValueType(VARTYPE vt)
+{
+    switch (vt)
+    {
+    case VT_EMPTY:
+    case VT_I2:
+    case VT_I4:
+    case VT_INT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BSTR:
+    case VT_BOOL:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UINT:
+    case VT_I8:
+    case VT_UI8:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

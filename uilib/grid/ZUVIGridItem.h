@@ -85,6 +85,9 @@ public:
     virtual CString FormatItem();
     // Parses edited text into the value's current type.
     virtual BOOL TextToVar(const CString& strText);
+    // The value types an item takes from outside (archives, clipboard, a virtual grid's owner):
+    // every type an item holds but decimals, which the archive format cannot carry.
+    static BOOL IsExchangedValueType(VARTYPE vt);
     // Tells the row, the grid and the owner that the value changed.
     virtual void SetItemChanged();
     virtual BOOL CanUpdateData();

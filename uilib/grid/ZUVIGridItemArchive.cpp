@@ -20,33 +20,6 @@ constexpr int kMaxPaletteColumns = 256;
     AfxThrowArchiveException(CArchiveException::genericException);
 }
 
-// The value types an item can hold.
-bool IsItemValueType(VARTYPE vt)
-{
-    switch (vt)
-    {
-    case VT_EMPTY:
-    case VT_I2:
-    case VT_I4:
-    case VT_INT:
-    case VT_R4:
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_BSTR:
-    case VT_BOOL:
-    case VT_UI1:
-    case VT_UI2:
-    case VT_UI4:
-    case VT_UINT:
-    case VT_I8:
-    case VT_UI8:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int ReadCountOfAtMost(CArchive& ar, int nMax)
 {
     int nCount = 0;
@@ -97,7 +70,7 @@ void CZUVIGridItem::WriteToArchive(CArchive& ar)
 void CZUVIGridItem::ReadArchiveRecord(CArchive& ar, ArchiveRecord& record)
 {
     ar >> record.value;
-    if (!IsItemValueType(record.value.vt))
+    if (!CZUVIGridItem::IsExchangedValueType(record.value.vt))
         RefuseRecord();
     ar >> record.dwData;
     ar >> record.strMask >> record.strTemplate >> record.strValidChars;
