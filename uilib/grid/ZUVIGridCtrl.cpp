@@ -71,6 +71,7 @@ ON_WM_VSCROLL()
 ON_WM_HSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIGridCtrl::OnGetGestureConfig)
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -178,6 +179,9 @@ void CZUVIGridCtrl::InitDefaults()
 
     // Accessibility
     m_bAccTextsAsNames = FALSE;
+
+    // Header input
+    m_nHeaderBorderTolerance = 2;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

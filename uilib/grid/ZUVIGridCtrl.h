@@ -691,6 +691,23 @@ public:
     HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Header input
+    // Double click on a column border in the header.
+    virtual void SpareHookO(int nColumn) {}
+    // A column the user resized with the mouse, and its new width.
+    virtual void SpareHookF(int nColumn, int nWidth) {}
+    // TRUE: a column border may be taken anywhere on its line through the list.
+    virtual BOOL CanClickColumnInList() const { return FALSE; }
+    // A press on a column header item: its check box, its filter button, a click or a column selection.
+    virtual void DoSelectColumn(int nColumn, CPoint point, int nArea);
+    // The filter button at the right of a column's header item; empty when the column filters not.
+    virtual CRect GetColumnButtonRect(int nColumn);
+    virtual void GetHeaderTooltip(int nColumn, CPoint point, CString& strText);
+    // The tooltip of a column's filter button.
+    virtual void SpareHookP(int nColumn, CString& strText) { strText.Empty(); }
+    int GetHeaderBorderTolerance() const { return m_nHeaderBorderTolerance; }
+    // A column header item, the first displayed one with the indent, in client coordinates.
+    CRect GetColumnHeaderRect(int nColumn) const;
 
 protected:
     virtual void InitControl();
@@ -1149,6 +1166,14 @@ protected:
     // Cells are named by their texts instead of their places; no operation sets it.
     BOOL m_bAccTextsAsNames = FALSE;
     LONG m_nAccLastFocusId = 0;
+    // Header input
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    int m_nHeaderBorderTolerance = 2;
+    BOOL m_bColumnResizing = FALSE;
+    // The last x the resize tracking followed; a release elsewhere applies no width.
+    int m_xResizeLast = -1;
+    // A header item pressed for a click: the release on the same item makes it one.
+    int m_nPressedHeaderColumn = -1;
 
 private:
     BOOL m_bFocused = FALSE;
@@ -1215,4 +1240,21 @@ private:
     // Prepares the record for a child id and answers the chosen text of it; S_FALSE when there is none.
     HRESULT AnswerChildText(const VARIANT& varChild, CString CZUVIAccessibilityRecord::*field, BSTR* pszText);
     void RaiseAccFocus(LONG nChildId);
+
+    // Header input
+    // The column border under a point, for the press and the cursor; -1 for none.
+    int HitTestColumnBorder(CPoint point) const;
+    // A press on a header border or item; FALSE when the point is on neither.
+    BOOL PressHeader(CPoint point);
+    BOOL StartColumnResize(int nColumn);
+    void EndColumnResize(CPoint point, BOOL bApply);
+    void SelectColumnByClick(int nColumn, DWORD dwFlags);
+    // A release that ends a header press or a resize; FALSE when neither was under way.
+    BOOL ReleaseHeader(CPoint point);
+    // Ends a resize and a header press without applying them.
+    void CancelHeaderInput();
+    void UpdateHotHeader(CPoint point);
+    void ClearHotHeader();
+    // The header tool's text for the column under the point; FALSE when there is none.
+    BOOL AnswerHeaderTipText(CPoint point, CString& strTipText, NMHDR* pNMH);
 };

@@ -25,7 +25,7 @@ using namespace grid_ctrl_mouse;
 
 BOOL CZUVIGridCtrl::IsMouseModeActive() const
 {
-    return m_bMouseSelecting;
+    return m_bMouseSelecting || m_bColumnResizing || m_nPressedHeaderColumn >= 0;
 }
 
 DWORD CZUVIGridCtrl::GetMouseSelFlags() const
@@ -115,6 +115,8 @@ void CZUVIGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonDown(nFlags, point);
     SetFocus();
+    if (PressHeader(point))
+        return;
     if (m_rectSelectAllArea.PtInRect(point))
     {
         OnSelectAllClick();
@@ -228,6 +230,11 @@ void CZUVIGridCtrl::DoSelectRow(CZUVIGridRow* pRow, CPoint point, const CRect& r
 void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnMouseMove(nFlags, point);
+    if (m_bColumnResizing)
+    {
+        m_xResizeLast = point.x;
+        UpdateColumnWidths(point.x);
+    }
     if (m_bMouseSelecting && !m_bSingleSel)
     {
         const BOOL bFar = !m_bPressPointSet || std::abs(point.x - m_ptClickOnce.x) > kDragDistance ||
@@ -240,6 +247,8 @@ void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
             SetTimer(kSelectTimerId, kSelectTimerMs, nullptr);
         }
     }
+    if (!IsMouseModeActive())
+        UpdateHotHeader(point);
     if (!IsMouseModeActive() && !m_bLeaveTracked)
     {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
@@ -256,6 +265,8 @@ void CZUVIGridCtrl::SelectByMouse(CPoint point)
         rectBounds.DeflateRect(1, 1);
         if (m_bRowHeaderSelecting)
             rectBounds = CRect(m_rectRowHeader.left, rectBounds.top, m_rectRowHeader.right - 1, rectBounds.bottom);
+        if (m_bColumnHeaderSelecting)
+            rectBounds = CRect(rectBounds.left, m_rectHeader.top, rectBounds.right, m_rectHeader.bottom);
         point.x = std::clamp(point.x, rectBounds.left, rectBounds.right - 1);
         point.y = std::clamp(point.y, rectBounds.top, rectBounds.bottom - 1);
     }
@@ -267,6 +278,12 @@ void CZUVIGridCtrl::SelectByMouse(CPoint point)
         const CZUVIGridRow* pRow = HitTestRowHeader(point, rectCell);
         if (pRow != nullptr)
             pos = CZUVIGridItemPos(pRow->GetRowId(), -1);
+    }
+    else if (m_bColumnHeaderSelecting)
+    {
+        const int nColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance);
+        if (nColumn >= 0)
+            pos = CZUVIGridItemPos(-1, nColumn);
     }
     else
     {
@@ -287,9 +304,9 @@ void CZUVIGridCtrl::AutoScrollBy(CPoint point)
     const int nRowHeight = GetDataRowHeight();
     UINT nMessage = 0;
     UINT nCode = 0;
-    if (point.y > m_rectList.bottom - nRowHeight)
+    if (!m_bColumnHeaderSelecting && point.y > m_rectList.bottom - nRowHeight)
         nMessage = WM_VSCROLL, nCode = SB_LINEDOWN;
-    else if (point.y < m_rectList.top + nRowHeight)
+    else if (!m_bColumnHeaderSelecting && point.y < m_rectList.top + nRowHeight)
         nMessage = WM_VSCROLL, nCode = SB_LINEUP;
     else if (!m_bRowHeaderSelecting && point.x > m_rectList.right - nRowHeight)
         nMessage = WM_HSCROLL, nCode = SB_LINERIGHT;
@@ -335,7 +352,7 @@ void CZUVIGridCtrl::OnTimer(UINT_PTR nIDEvent)
 void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonUp(nFlags, point);
-    if (!m_bMouseSelecting)
+    if (ReleaseHeader(point) || !m_bMouseSelecting)
         return;
     StopSelectItems();
     if (m_bClickPending)
@@ -347,7 +364,13 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
             if (CZUVIGridRow* pRow = HitTestRowHeader(point, rectCell))
                 OnRowHeaderClick(pRow, rectCell);
         }
-        else if (!m_bColumnHeaderSelecting && GetCurSelItem() != nullptr)
+        else if (m_bColumnHeaderSelecting)
+        {
+            const int nColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance);
+            if (nColumn >= 0)
+                OnHeaderColumnClick(nColumn);
+        }
+        else if (GetCurSelItem() != nullptr)
         {
             StartEditByClick(point, m_bPressedElsewhere);
         }
@@ -359,6 +382,13 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 void CZUVIGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonDblClk(nFlags, point);
+    if (m_rectHeader.PtInRect(point))
+    {
+        const int nColumn = IsMouseModeActive() ? -1 : HitTestColumnBorder(point);
+        if (nColumn >= 0)
+            SpareHookO(nColumn);
+        return;
+    }
     CRect rectCell;
     if (CZUVIGridRow* pHeaderRow = HitTestRowHeader(point, rectCell))
     {
@@ -391,6 +421,14 @@ void CZUVIGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         return;
     CZUVIWnd::OnRButtonDown(nFlags, point);
     SetFocus();
+    if (m_rectList.PtInRect(point) && CanClickColumnInList() && HitTestColumnBorder(point) >= 0)
+        return;
+    const int nHeaderColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance);
+    if (nHeaderColumn >= 0)
+    {
+        OnHeaderColumnRClick(nHeaderColumn);
+        return;
+    }
     CZUVIGridItemPos pos;
     CZUVIGridItem* pItem = nullptr;
     int nArea = -1;
@@ -424,6 +462,7 @@ void CZUVIGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 void CZUVIGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnRButtonUp(nFlags, point);
+    CancelHeaderInput();
     if (m_bMouseSelecting)
         EndMouseSelection();
 }
@@ -431,8 +470,10 @@ void CZUVIGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
 void CZUVIGridCtrl::OnCancelMode()
 {
     CZUVIWnd::OnCancelMode();
+    CancelHeaderInput();
     if (m_bMouseSelecting)
         EndMouseSelection();
+    ClearHotHeader();
     if (GetCapture() == this)
         ::ReleaseCapture();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
@@ -447,6 +488,7 @@ void CZUVIGridCtrl::OnCancelMode()
 void CZUVIGridCtrl::OnMouseLeave()
 {
     m_bLeaveTracked = FALSE;
+    ClearHotHeader();
     if (m_bInplaceToolTips && m_pInplaceToolTip != nullptr && m_pInplaceToolTip->IsWindowVisible())
     {
         CPoint point;

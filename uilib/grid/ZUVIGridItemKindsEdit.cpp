@@ -137,11 +137,11 @@ CRect CZUVIGridCheckItem::GetCheckBoxHitRect()
     CRect rect = m_Rect;
     rect.right = rect.left + nButton;
     const int nAlign = GetColumnAlign();
-    if (nAlign == kAlignRight || nAlign == kAlignCenter)
+    if (nAlign == grid_item_kinds_edit::kAlignRight || nAlign == grid_item_kinds_edit::kAlignCenter)
     {
         const int nFree = m_Rect.Width() - ZUVIGlobalUtils.ScaleForDpi(4) - nButton - LabelWidth() - nMargin;
         if (nFree > 0)
-            rect.OffsetRect(nAlign == kAlignRight ? nFree : nFree / 2, 0);
+            rect.OffsetRect(nAlign == grid_item_kinds_edit::kAlignRight ? nFree : nFree / 2, 0);
     }
     rect.InflateRect(nMargin, pGrid->GetEditTopMargin());
     return rect;
