@@ -182,6 +182,9 @@ void CZUVIGridCtrl::InitDefaults()
 
     // Header input
     m_nHeaderBorderTolerance = 2;
+
+    // Selection frame
+    m_bWholeRowFocusRect = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

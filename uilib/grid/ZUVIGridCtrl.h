@@ -708,6 +708,10 @@ public:
     int GetHeaderBorderTolerance() const { return m_nHeaderBorderTolerance; }
     // A column header item, the first displayed one with the indent, in client coordinates.
     CRect GetColumnHeaderRect(int nColumn) const;
+    // Selection frame
+    // The frame around the one selected range while the selection may be dragged; empty otherwise.
+    virtual CRect& OnGetSelectionRect(CRect& rect);
+    virtual void OnDrawSelectionBorder(CDC* pDC);
 
 protected:
     virtual void InitControl();
@@ -1174,6 +1178,15 @@ protected:
     int m_xResizeLast = -1;
     // A header item pressed for a click: the release on the same item makes it one.
     int m_nPressedHeaderColumn = -1;
+    // Selection frame
+    // Takes the selection rectangle again; with bRedraw the old and the new frame are repainted.
+    void UpdateSelectionRect(BOOL bRedraw);
+    // The current row's marker, in the row header or in the expand column.
+    void InvalidateRowMarker(const CZUVIGridRow* pRow);
+    void DrawCurrentRowFocus(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    // The part of the frame that may be drawn.
+    CRect m_rectSelectionFrame;
+    BOOL m_bWholeRowFocusRect = FALSE;
 
 private:
     BOOL m_bFocused = FALSE;
@@ -1257,4 +1270,8 @@ private:
     void ClearHotHeader();
     // The header tool's text for the column under the point; FALSE when there is none.
     BOOL AnswerHeaderTipText(CPoint point, CString& strTipText, NMHDR* pNMH);
+
+    // Selection frame
+    // A corner cell of a range; a row without a cell there gives the row from its name start.
+    CRect GetSelectionCornerRect(int nRow, int nColumn) const;
 };

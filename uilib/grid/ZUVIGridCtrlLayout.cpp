@@ -433,6 +433,7 @@ void CZUVIGridCtrl::AdjustLayout()
     UpdateToolRects();
     ReSort();
     OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
     RepositionCurrentButtons();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

@@ -121,6 +121,7 @@ void CZUVIGridCtrl::DrawListArea(CDC* pDC)
         CZUVIClipSelector clip(*pDC);
         clip.SelectRect(rectDraw);
         OnDrawList(pDC);
+        OnDrawSelectionBorder(pDC);
         OnDrawDragMarker(pDC);
     }
     m_rectUpdate.SetRectEmpty();
@@ -370,6 +371,7 @@ BOOL CZUVIGridCtrl::OnDrawItems(CDC* pDC, CZUVIGridRow* pRow)
     if (!bGrouping && pRow->IsEnabled())
         DrawRowCells(pDC, pRow, nIndent);
     m_nPrevIndentRight = bGrouping ? 0 : rectIndent.right;
+    DrawCurrentRowFocus(pDC, pRow, nIndent);
     return TRUE;
 }
 

@@ -108,6 +108,7 @@ void CZUVIGridCtrl::ScrollVertTo(int nOffset)
     const int dy = nOldOffset - nOffset;
     ShiftRows(0, dy);
     OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
     // Moving down, the list's first pixel row (the line under the header) stays where it is.
     CRect rectClip = m_rectList;
     if (dy > 0)
@@ -177,6 +178,7 @@ void CZUVIGridCtrl::ScrollHorzTo(int nOffset)
     const int dx = nOldOffset - nOffset;
     ShiftRows(dx, 0);
     OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
     if (GetRowCount() == 0)
     {
         InvalidateRect(m_rectList);
