@@ -708,6 +708,9 @@ public:
     int GetHeaderBorderTolerance() const { return m_nHeaderBorderTolerance; }
     // A column header item, the first displayed one with the indent, in client coordinates.
     CRect GetColumnHeaderRect(int nColumn) const;
+    // Edit end reasons of scrolling, and of a size or zoom change.
+    static constexpr DWORD kEndScrolled = 0x40004;
+    static constexpr DWORD kEndLayoutChanged = 0x40002;
     // Selection frame
     // The frame around the one selected range while the selection may be dragged; empty otherwise.
     virtual CRect& OnGetSelectionRect(CRect& rect);
@@ -1178,7 +1181,15 @@ protected:
     int m_xResizeLast = -1;
     // A header item pressed for a click: the release on the same item makes it one.
     int m_nPressedHeaderColumn = -1;
+    // A border drag, or a mouse selection that is not scrolling itself, keeps the list still.
+    BOOL IsScrollBlockedByMouse() const;
+    // A scroll bar of the open editor's controls (its spin), not of the list.
+    BOOL IsEditorScrollBar(const CScrollBar* pScrollBar) const;
+    // Ends an open edit for a reason.
+    void EndEditFor(DWORD dwReason, BOOL bUpdateData);
     // Selection frame
+    // Clears the current and last-selected positions and the selection.
+    void ForgetSelection();
     // Takes the selection rectangle again; with bRedraw the old and the new frame are repainted.
     void UpdateSelectionRect(BOOL bRedraw);
     // The current row's marker, in the row header or in the expand column.

@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+void CZUVIGridCtrl::ForgetSelection()
+{
+    m_posCurrent = CZUVIGridItemPos();
+    m_posLastSel = CZUVIGridItemPos();
+    SetCurSel(CZUVIGridItemPos());
+}
+
 CRect CZUVIGridCtrl::GetSelectionCornerRect(int nRow, int nColumn) const
 {
     CZUVIGridRow* pRow = GetRow(nRow);

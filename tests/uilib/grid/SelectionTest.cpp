@@ -425,4 +425,29 @@ TEST_F(GridSelectionFrame, TheRowHeaderMarkerLeavesTheRowThatWasCurrent)
     EXPECT_EQ(Pixel(markerPoint(1)), clrPlain);
     EXPECT_NE(Pixel(markerPoint(3)), clrPlain);
 }
+
+TEST_F(GridSelectionFrame, RemovingASelectedRowOrAllRowsClearsTheSelection)
+{
+    Fill(3, 6);
+    m_grid.SetCurSel(CZUVIGridItemPos(2, 1), kMouseNew);
+    // Another row goes: the selection stays.
+    ASSERT_TRUE(m_grid.RemoveRowNode(4));
+    EXPECT_EQ(m_grid.GetSelectionCount(), 1);
+    ASSERT_TRUE(m_grid.RemoveRowNode(2));
+    EXPECT_EQ(m_grid.GetSelectionCount(), 0);
+    EXPECT_FALSE(m_grid.m_posCurrent.IsValid());
+    EXPECT_FALSE(m_grid.m_posLastSel.IsValid());
+    EXPECT_EQ(m_grid.GetCurSelRow(), nullptr);
+    EXPECT_TRUE(m_grid.m_rectSelection.IsRectEmpty());
+
+    m_grid.AdjustLayout();
+    m_grid.SetCurSel(CZUVIGridItemPos(1, 0), kMouseNew);
+    m_host.selNotifications.clear();
+    m_grid.RemoveAll();
+    EXPECT_EQ(m_grid.GetSelectionCount(), 0);
+    EXPECT_FALSE(m_grid.m_posCurrent.IsValid());
+    // The owner heard the selection go.
+    ASSERT_FALSE(m_host.selNotifications.empty());
+    EXPECT_EQ(m_host.selNotifications.back().nSelect, 0);
+}
 }  // namespace selection_test
