@@ -1195,6 +1195,8 @@ protected:
     // The current row's marker, in the row header or in the expand column.
     void InvalidateRowMarker(const CZUVIGridRow* pRow);
     void DrawCurrentRowFocus(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    // A grouping or disabled row's background from its name start.
+    void FillGroupRowBackground(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
     // The part of the frame that may be drawn.
     CRect m_rectSelectionFrame;
     BOOL m_bWholeRowFocusRect = FALSE;

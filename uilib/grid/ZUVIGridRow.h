@@ -181,6 +181,9 @@ public:
     HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Grouping
+    // The background of a grouping or disabled row; bLeftOffset also draws a group row's left offset.
+    virtual void OnFillGroupBackground(CDC* pDC, CRect rect, BOOL bLeftOffset);
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}
