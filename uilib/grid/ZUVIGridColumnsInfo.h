@@ -165,6 +165,24 @@ public:
     // Stores a width given at the grid's zoom; in stretch mode the columns after it share the rest.
     BOOL SetColumnWidth(int nColumn, int nWidth);
     int GetFrozenWidth() const { return m_nFrozenWidth; }
+    // Header input
+    // What of a header item a point is on.
+    static constexpr int kHeaderAreaItem = 0;
+    static constexpr int kHeaderAreaDivider = 1;
+    static constexpr int kHeaderAreaButton = 2;
+    static constexpr int kHeaderAreaCheckBox = 3;
+    // The column of the header item (or, within the tolerance, of the right border) under a point;
+    // -1 outside the header, and off the borders when only borders count.
+    int HitTestColumn(CPoint point, BOOL bDividersOnly = FALSE, int nTolerance = 2, int* pnArea = nullptr) const;
+    // Outside stretch mode every column may be resized; in it, those whose width may change.
+    BOOL IsColumnResizable(int nColumn) const;
+    int GetHotColumn() const { return m_nHotColumn; }
+    int GetHotColumnButton() const { return m_nHotColumnButton; }
+    void SetHotColumn(int nColumn, int nButton)
+    {
+        m_nHotColumn = nColumn;
+        m_nHotColumnButton = nButton;
+    }
 
 private:
     CZUVIGridColumnsItem* GetColumn(int nColumn) const
@@ -195,4 +213,7 @@ private:
     int Zoomed(int nWidth) const;
     void RecalcFrozenWidth();
     int m_nFrozenWidth = 0;
+    // Header input
+    int m_nHotColumn = -1;
+    int m_nHotColumnButton = -1;
 };

@@ -69,6 +69,7 @@ ON_REGISTERED_MESSAGE(ZUVI_DIALOG_FINDREPLACE_MSG, &CZUVIGridCtrl::OnFindReplace
 ON_REGISTERED_MESSAGE(RUVO_CLOSEFINDREPLACEDLG, &CZUVIGridCtrl::OnCloseFindDialog)
 ON_WM_PRINTCLIENT()
 ON_MESSAGE(WM_PRINT, &CZUVIGridCtrl::OnPrintWindow)
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 // --- construction and destruction ----------------------------------------------------------------
@@ -180,6 +181,12 @@ void CZUVIGridCtrl::InitDefaults()
     m_bHeaderDrag = TRUE;
     m_bFilterMenu = FALSE;
     m_nFilterCommand = 0;
+
+    // Header input
+    m_nHeaderBorderTolerance = 2;
+
+    // Selection frame
+    m_bWholeRowFocusRect = FALSE;
 }
 
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

@@ -936,6 +936,30 @@ public:
     int PrintY(int nScreen) const;
     // A column's printed width; the first column also holds the group indent and the expand column.
     int GetPrintColumnWidth(int nColumn, BOOL bFirst) const;
+    // Header input
+    // Double click on a column border in the header.
+    virtual void SpareHookO(int nColumn) {}
+    // A column the user resized with the mouse, and its new width.
+    virtual void SpareHookF(int nColumn, int nWidth) {}
+    // TRUE: a column border may be taken anywhere on its line through the list.
+    virtual BOOL CanClickColumnInList() const { return FALSE; }
+    // A press on a column header item: its check box, its filter button, a click or a column selection.
+    virtual void DoSelectColumn(int nColumn, CPoint point, int nArea);
+    // The filter button at the right of a column's header item; empty when the column filters not.
+    virtual CRect GetColumnButtonRect(int nColumn);
+    virtual void GetHeaderTooltip(int nColumn, CPoint point, CString& strText);
+    // The tooltip of a column's filter button.
+    virtual void SpareHookP(int nColumn, CString& strText) { strText.Empty(); }
+    int GetHeaderBorderTolerance() const { return m_nHeaderBorderTolerance; }
+    // A column header item, the first displayed one with the indent, in client coordinates.
+    CRect GetColumnHeaderRect(int nColumn) const;
+    // Edit end reasons of scrolling, and of a size or zoom change.
+    static constexpr DWORD kEndScrolled = 0x40004;
+    static constexpr DWORD kEndLayoutChanged = 0x40002;
+    // Selection frame
+    // The frame around the one selected range while the selection may be dragged; empty otherwise.
+    virtual CRect& OnGetSelectionRect(CRect& rect);
+    virtual void OnDrawSelectionBorder(CDC* pDC);
 
 protected:
     virtual void InitControl();
@@ -1556,6 +1580,33 @@ protected:
     static CString s_strLastFindText;
     static DWORD s_dwLastFindFlags;
     static DWORD s_dwLastFindOptions;
+    // Header input
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    int m_nHeaderBorderTolerance = 2;
+    BOOL m_bColumnResizing = FALSE;
+    // The last x the resize tracking followed; a release elsewhere applies no width.
+    int m_xResizeLast = -1;
+    // A header item pressed for a click: the release on the same item makes it one.
+    int m_nPressedHeaderColumn = -1;
+    // A border drag, or a mouse selection that is not scrolling itself, keeps the list still.
+    BOOL IsScrollBlockedByMouse() const;
+    // A scroll bar of the open editor's controls (its spin), not of the list.
+    BOOL IsEditorScrollBar(const CScrollBar* pScrollBar) const;
+    // Ends an open edit for a reason.
+    void EndEditFor(DWORD dwReason, BOOL bUpdateData);
+    // Selection frame
+    // Clears the current and last-selected positions and the selection.
+    void ForgetSelection();
+    // Takes the selection rectangle again; with bRedraw the old and the new frame are repainted.
+    void UpdateSelectionRect(BOOL bRedraw);
+    // The current row's marker, in the row header or in the expand column.
+    void InvalidateRowMarker(const CZUVIGridRow* pRow);
+    void DrawCurrentRowFocus(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    // A grouping or disabled row's background from its name start.
+    void FillGroupRowBackground(CDC* pDC, CZUVIGridRow* pRow, int nIndent);
+    // The part of the frame that may be drawn.
+    CRect m_rectSelectionFrame;
+    BOOL m_bWholeRowFocusRect = FALSE;
 
 private:
     BOOL m_bFocused = FALSE;
@@ -1622,4 +1673,26 @@ private:
     // Prepares the record for a child id and answers the chosen text of it; S_FALSE when there is none.
     HRESULT AnswerChildText(const VARIANT& varChild, CString CZUVIAccessibilityRecord::*field, BSTR* pszText);
     void RaiseAccFocus(LONG nChildId);
+
+    // Header input
+    // The column border under a point, for the press and the cursor; -1 for none.
+    int HitTestColumnBorder(CPoint point) const;
+    // A press on a header border or item; FALSE when the point is on neither.
+    // With bPartsOnly only borders, check boxes and buttons are taken.
+    BOOL PressHeader(CPoint point, BOOL bPartsOnly);
+    BOOL StartColumnResize(int nColumn);
+    void EndColumnResize(CPoint point, BOOL bApply);
+    void SelectColumnByClick(int nColumn, DWORD dwFlags);
+    // A release that ends a header press or a resize; FALSE when neither was under way.
+    BOOL ReleaseHeader(CPoint point);
+    // Ends a resize and a header press without applying them.
+    void CancelHeaderInput();
+    void UpdateHotHeader(CPoint point);
+    void ClearHotHeader();
+    // The header tool's text for the column under the point; FALSE when there is none.
+    BOOL AnswerHeaderTipText(CPoint point, CString& strTipText, NMHDR* pNMH);
+
+    // Selection frame
+    // A corner cell of a range; a row without a cell there gives the row from its name start.
+    CRect GetSelectionCornerRect(int nRow, int nColumn) const;
 };

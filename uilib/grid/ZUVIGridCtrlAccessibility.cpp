@@ -48,8 +48,8 @@ void CZUVIGridCtrl::NotifyAccessibilityFocus(CZUVIGridRow* pRow, CZUVIGridItem* 
 {
     if (!ZUVIGlobalData.accessibilityEnabled || pRow == nullptr)
         return;
-    // Group rows exist only while the grid is grouped; then the event always names the row.
-    if (!m_lstGroupRows.empty() || pItem == nullptr)
+    // While the grid is grouped the event always names the row.
+    if (IsGrouped() || pItem == nullptr)
     {
         m_nAccLastFocusId = EncodeAccChildId(pRow->GetRowId(), kAccRowColumn);
         RaiseAccFocus(m_nAccLastFocusId);

@@ -73,6 +73,8 @@ void CZUVIGridCtrl::OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn)
     part.nKind = CZUVIGridHeaderPart::ColumnHeader;
     part.rect = rect;
     part.nColumn = nColumn;
+    if (nColumn >= 0 && nColumn == m_Columns.GetHotColumn())
+        part.nState = CZUVIGridHeaderPart::Hot;
     OnGetHeaderBorders(part.rectBorder, part.rectBorderWidths, part);
     DrawHeaderPart(pDC, part);
 }

@@ -62,7 +62,8 @@ int CZUVIGridCtrl::Zoomed(int nValue) const
 void CZUVIGridCtrl::SetRowHeight()
 {
     CClientDC dc(this);
-    CZUVIObjectSelector font(dc, m_hFont != nullptr ? HGDIOBJ(m_hFont) : ZUVIGlobalData.regularFont.GetSafeHandle());
+    CZUVIDCStateSaver state(dc);
+    SetDCFont(&dc);
     TEXTMETRIC tm{};
     dc.GetTextMetrics(&tm);
     m_nBaseHeight = tm.tmHeight + 2 * Scaled(GetTextVertMargin());
@@ -433,6 +434,7 @@ void CZUVIGridCtrl::AdjustLayout()
     UpdateToolRects();
     ReSort();
     OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
     RepositionCurrentButtons();
     AdjustFilterBarLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -441,6 +443,7 @@ void CZUVIGridCtrl::AdjustLayout()
 void CZUVIGridCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIWnd::OnSize(nType, cx, cy);
+    EndEditFor(kEndLayoutChanged, FALSE);
     AdjustLayout();
 }
 

@@ -30,7 +30,7 @@ using namespace grid_ctrl_mouse;
 
 BOOL CZUVIGridCtrl::IsMouseModeActive() const
 {
-    return m_bMouseSelecting;
+    return m_bMouseSelecting || m_bColumnResizing || m_nPressedHeaderColumn >= 0;
 }
 
 DWORD CZUVIGridCtrl::GetMouseSelFlags() const
@@ -120,7 +120,10 @@ void CZUVIGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonDown(nFlags, point);
     SetFocus();
-    if (PressColumnDragSource(point))
+    // Borders, check boxes and buttons of the header first; a plain press on a header item may then
+    // start a column drag (its release without a drag is the click), else it clicks or selects.
+    const BOOL bPlainPress = m_bSingleSel || (!IsCtrlPressed() && !IsShiftPressed());
+    if (PressHeader(point, TRUE) || (bPlainPress && PressColumnDragSource(point)) || PressHeader(point, FALSE))
         return;
     if (IsSelectionDragEnabled() && HitTestSelectionBorder(point) && StartDragItems(point))
         return;
@@ -249,6 +252,12 @@ void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
         DragColumn(ptScreen);
         return;
     }
+    if (m_bColumnResizing)
+    {
+        m_xResizeLast = point.x;
+        UpdateColumnWidths(point.x);
+        return;
+    }
     if (m_bDragPending && IsBeyondDragDistance(m_ptItemDragPress, point))
     {
         // The drag runs its own loop here; the pending press is spent either way.
@@ -267,6 +276,8 @@ void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
             SetTimer(kSelectTimerId, kSelectTimerMs, nullptr);
         }
     }
+    if (!IsMouseModeActive())
+        UpdateHotHeader(point);
     if (!IsMouseModeActive() && !m_bLeaveTracked)
     {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
@@ -283,6 +294,8 @@ void CZUVIGridCtrl::SelectByMouse(CPoint point)
         rectBounds.DeflateRect(1, 1);
         if (m_bRowHeaderSelecting)
             rectBounds = CRect(m_rectRowHeader.left, rectBounds.top, m_rectRowHeader.right - 1, rectBounds.bottom);
+        if (m_bColumnHeaderSelecting)
+            rectBounds = CRect(rectBounds.left, m_rectHeader.top, rectBounds.right, m_rectHeader.bottom);
         point.x = std::clamp(point.x, rectBounds.left, rectBounds.right - 1);
         point.y = std::clamp(point.y, rectBounds.top, rectBounds.bottom - 1);
     }
@@ -294,6 +307,12 @@ void CZUVIGridCtrl::SelectByMouse(CPoint point)
         const CZUVIGridRow* pRow = HitTestRowHeader(point, rectCell);
         if (pRow != nullptr)
             pos = CZUVIGridItemPos(pRow->GetRowId(), -1);
+    }
+    else if (m_bColumnHeaderSelecting)
+    {
+        const int nColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance);
+        if (nColumn >= 0)
+            pos = CZUVIGridItemPos(-1, nColumn);
     }
     else
     {
@@ -314,9 +333,9 @@ void CZUVIGridCtrl::AutoScrollBy(CPoint point)
     const int nRowHeight = GetDataRowHeight();
     UINT nMessage = 0;
     UINT nCode = 0;
-    if (point.y > m_rectList.bottom - nRowHeight)
+    if (!m_bColumnHeaderSelecting && point.y > m_rectList.bottom - nRowHeight)
         nMessage = WM_VSCROLL, nCode = SB_LINEDOWN;
-    else if (point.y < m_rectList.top + nRowHeight)
+    else if (!m_bColumnHeaderSelecting && point.y < m_rectList.top + nRowHeight)
         nMessage = WM_VSCROLL, nCode = SB_LINEUP;
     else if (!m_bRowHeaderSelecting && point.x > m_rectList.right - nRowHeight)
         nMessage = WM_HSCROLL, nCode = SB_LINERIGHT;
@@ -372,7 +391,7 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         ReleaseDragPress(point);
         return;
     }
-    if (!m_bMouseSelecting)
+    if (ReleaseHeader(point) || !m_bMouseSelecting)
         return;
     StopSelectItems();
     if (m_bClickPending)
@@ -384,7 +403,13 @@ void CZUVIGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
             if (CZUVIGridRow* pRow = HitTestRowHeader(point, rectCell))
                 OnRowHeaderClick(pRow, rectCell);
         }
-        else if (!m_bColumnHeaderSelecting && GetCurSelItem() != nullptr)
+        else if (m_bColumnHeaderSelecting)
+        {
+            const int nColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance);
+            if (nColumn >= 0)
+                OnHeaderColumnClick(nColumn);
+        }
+        else if (GetCurSelItem() != nullptr)
         {
             StartEditByClick(point, m_bPressedElsewhere);
         }
@@ -416,6 +441,13 @@ void CZUVIGridCtrl::ReleaseDragPress(CPoint point)
 void CZUVIGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonDblClk(nFlags, point);
+    if (m_rectHeader.PtInRect(point))
+    {
+        const int nColumn = IsMouseModeActive() ? -1 : HitTestColumnBorder(point);
+        if (nColumn >= 0)
+            SpareHookO(nColumn);
+        return;
+    }
     CRect rectCell;
     if (CZUVIGridRow* pHeaderRow = HitTestRowHeader(point, rectCell))
     {
@@ -448,6 +480,14 @@ void CZUVIGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         return;
     CZUVIWnd::OnRButtonDown(nFlags, point);
     SetFocus();
+    if (m_rectList.PtInRect(point) && CanClickColumnInList() && HitTestColumnBorder(point) >= 0)
+        return;
+    const int nHeaderColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance);
+    if (nHeaderColumn >= 0)
+    {
+        OnHeaderColumnRClick(nHeaderColumn);
+        return;
+    }
     CZUVIGridItemPos pos;
     CZUVIGridItem* pItem = nullptr;
     int nArea = -1;
@@ -483,6 +523,7 @@ void CZUVIGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
     CZUVIWnd::OnRButtonUp(nFlags, point);
     if (m_nDraggedColumn >= 0)
         StopDragColumn(point, FALSE);
+    CancelHeaderInput();
     if (m_bMouseSelecting)
         EndMouseSelection();
 }
@@ -492,8 +533,10 @@ void CZUVIGridCtrl::OnCancelMode()
     CZUVIWnd::OnCancelMode();
     if (m_nDraggedColumn >= 0)
         StopDragColumn(CPoint(-1, -1), FALSE);
+    CancelHeaderInput();
     if (m_bMouseSelecting)
         EndMouseSelection();
+    ClearHotHeader();
     if (GetCapture() == this)
         ::ReleaseCapture();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
@@ -508,6 +551,7 @@ void CZUVIGridCtrl::OnCancelMode()
 void CZUVIGridCtrl::OnMouseLeave()
 {
     m_bLeaveTracked = FALSE;
+    ClearHotHeader();
     if (m_bInplaceToolTips && m_pInplaceToolTip != nullptr && m_pInplaceToolTip->IsWindowVisible())
     {
         CPoint point;

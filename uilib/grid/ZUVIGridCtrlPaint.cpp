@@ -124,6 +124,7 @@ void CZUVIGridCtrl::DrawListArea(CDC* pDC)
         CZUVIClipSelector clip(*pDC);
         clip.SelectRect(rectDraw);
         OnDrawList(pDC);
+        OnDrawSelectionBorder(pDC);
         OnDrawDragMarker(pDC);
         OnDrawDragFrame(pDC);
     }
@@ -387,13 +388,30 @@ BOOL CZUVIGridCtrl::OnDrawItems(CDC* pDC, CZUVIGridRow* pRow)
     if (!pRow->IsEnabledLook())
         text.Set(ZUVIGlobalData.grayTextColor);
 
-    DrawRowParts(pDC, pRow, nIndent);
     // Rows made by grouping and disabled rows show no cells.
     const BOOL bGrouping = IsGroupByRow(pRow);
+    if (bGrouping || !pRow->IsEnabled())
+        FillGroupRowBackground(pDC, pRow, nIndent);
+    DrawRowParts(pDC, pRow, nIndent);
     if (!bGrouping && pRow->IsEnabled())
         DrawRowCells(pDC, pRow, nIndent);
     m_nPrevIndentRight = bGrouping ? 0 : rectIndent.right;
+    DrawCurrentRowFocus(pDC, pRow, nIndent);
     return TRUE;
+}
+
+void CZUVIGridCtrl::FillGroupRowBackground(CDC* pDC, CZUVIGridRow* pRow, int nIndent)
+{
+    // A disabled row keeps its expand column plain where the theme frames the focused row.
+    const BOOL bFramed = !pRow->IsEnabled() && !m_bFullWidthGroup &&
+                         CZUVIVisualManager::GetCurrentManager()->IsGridSelectionFocusFrameShown();
+    CRect rect = pRow->GetRect();
+    rect.left += nIndent + (bFramed ? 0 : GetExpandColumnWidth());
+    if (rect.IsRectEmpty())
+        return;
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(rect);
+    pRow->OnFillGroupBackground(pDC, rect, bFramed);
 }
 
 void CZUVIGridCtrl::DrawRowParts(CDC* pDC, CZUVIGridRow* pRow, int nIndent)

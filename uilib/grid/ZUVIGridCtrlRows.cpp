@@ -201,6 +201,8 @@ BOOL CZUVIGridCtrl::RemoveRowNode(int nPos, BOOL bRedraw)
     if (nPos < 0 || size_t(nPos) >= m_lstRows.size())
         return FALSE;
     CZUVIGridRow* pRow = m_lstRows[size_t(nPos)];
+    if (pRow == m_pSelRow || pRow->IsSelected())
+        ForgetSelection();
     m_lstRows.erase(m_lstRows.begin() + nPos);
     const auto itDisplayed = std::find(m_lstDisplayRows.begin(), m_lstDisplayRows.end(), pRow);
     if (itDisplayed != m_lstDisplayRows.end())
@@ -288,6 +290,7 @@ int CZUVIGridCtrl::RemoveRow(int nIndex, BOOL bRedraw)
 
 void CZUVIGridCtrl::RemoveAll()
 {
+    ForgetSelection();
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
     m_pLastSelRow = nullptr;

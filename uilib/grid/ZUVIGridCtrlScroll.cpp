@@ -57,8 +57,12 @@ int CZUVIGridCtrl::RoundVirtualOffset(int nOffset) const
     return nDown;
 }
 
-void CZUVIGridCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+void CZUVIGridCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
+    // The editor's spin reports its turns here too; they are no scrolling of the list.
+    if (IsScrollBlockedByMouse() || IsEditorScrollBar(pScrollBar))
+        return;
+    EndEditFor(kEndScrolled, TRUE);
     const int nLine = m_nRowHeight;
     int nPage = m_nVertScrollPage;
     if (m_bVirtualMode && m_nRowHeight > 0)
@@ -106,6 +110,7 @@ void CZUVIGridCtrl::ScrollVertTo(int nOffset)
     const int dy = nOldOffset - nOffset;
     ShiftRows(0, dy);
     OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
     if (std::abs(dy) >= m_rectList.Height())
     {
         // Nothing on screen stays in view: repainting is cheaper than moving pixels.
@@ -139,6 +144,9 @@ void CZUVIGridCtrl::ScrollVertTo(int nOffset)
 
 void CZUVIGridCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
+    if (IsScrollBlockedByMouse())
+        return;
+    EndEditFor(kEndLayoutChanged, FALSE);
     const int nLine = std::max(1, m_nBaseHeight);
     const int nPage = m_nHorzScrollPage;
     int nOffset = m_nHorzScrollOffset;
@@ -184,6 +192,7 @@ void CZUVIGridCtrl::ScrollHorzTo(int nOffset)
     const int dx = nOldOffset - nOffset;
     ShiftRows(dx, 0);
     OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
     if (GetRowCount() == 0)
     {
         InvalidateRect(m_rectList);
@@ -437,6 +446,7 @@ void CZUVIGridCtrl::SetZoomScale(double dblScale, BOOL bNotify, int xAnchor, int
     const double dblOldScale = m_dblScale;
     if (dblScale == dblOldScale)
         return;
+    EndEditFor(kEndLayoutChanged, FALSE);
     if ((xAnchor != 0 || yAnchor != 0) && dblOldScale != 0.0)
     {
         const double dblRatio = dblScale / dblOldScale;
@@ -451,6 +461,32 @@ void CZUVIGridCtrl::SetZoomScale(double dblScale, BOOL bNotify, int xAnchor, int
 
 void CZUVIGridCtrl::OnScaleChanged(double)
 {
+    UpdateGridFonts();
+    UpdateFilterBarFont();
     AdjustLayout();
     AdjustRowHeight();
+}
+
+// --- what holds scrolling back, and the edit it ends ------------------------------------------------
+
+BOOL CZUVIGridCtrl::IsScrollBlockedByMouse() const
+{
+    return m_bColumnResizing || (m_bMouseSelecting && !m_bAutoScrolling);
+}
+
+BOOL CZUVIGridCtrl::IsEditorScrollBar(const CScrollBar* pScrollBar) const
+{
+    if (pScrollBar == nullptr || GetEditedRow() == nullptr)
+        return FALSE;
+    const HWND hWnd = pScrollBar->GetSafeHwnd();
+    const BOOL bOwnBar = m_pVertScrollBar != nullptr && m_pVertScrollBar->GetSafeHwnd() == hWnd;
+    return !bOwnBar && IsInplaceChild(hWnd);
+}
+
+void CZUVIGridCtrl::EndEditFor(DWORD dwReason, BOOL bUpdateData)
+{
+    if (GetEditedRow() == nullptr)
+        return;
+    m_dwEndEditReason = dwReason;
+    EndEditItem(bUpdateData);
 }

@@ -392,8 +392,7 @@ void CZUVIGridCtrl::RepaintSelection(CZUVIGridRow* pOldRow, CZUVIGridItem* pOldI
 {
     if (bRedraw && pOldRow != nullptr && pOldRow != m_pSelRow && !pOldRow->IsSelected())
         InvalidateGridRect(pOldRow->GetRect());
-    if (bRedraw && !m_rectSelection.IsRectEmpty())
-        InvalidateGridRect(m_rectSelection);
+    UpdateSelectionRect(bRedraw);
     if (m_bWholeRowSel && m_bSingleSel)
     {
         SpareHookG(m_pSelRow, pOldRow);
@@ -487,6 +486,7 @@ void CZUVIGridCtrl::SelectRowInRange(CZUVIGridRow* pRow, const CZUVIGridRange& r
         if (pRow->IsGroup())
             rectRow.InflateRect(1, 1);
         InvalidateGridRect(rectRow);
+        InvalidateRowMarker(pRow);
     }
 }
 

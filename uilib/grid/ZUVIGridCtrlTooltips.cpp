@@ -149,11 +149,13 @@ BOOL CZUVIGridCtrl::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
     *pResult = 0;
     if (m_pToolTip == nullptr || pNMH->hwndFrom != m_pToolTip->GetSafeHwnd() || IsOutsideOpenPopupMenu())
         return FALSE;
-    if (pNMH->idFrom != kCellToolId || !m_bCustomToolTips)
-        return FALSE;
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
+    if (pNMH->idFrom == kHeaderToolId)
+        return AnswerHeaderTipText(point, strTipText, pNMH);
+    if (pNMH->idFrom != kCellToolId || !m_bCustomToolTips)
+        return FALSE;
     CZUVIGridItemPos pos;
     CZUVIGridItem* pItem = nullptr;
     int nArea = -1;
@@ -171,5 +173,21 @@ BOOL CZUVIGridCtrl::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
     m_bDescriptionPending = FALSE;
     auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMH);
     pInfo->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(strTipText));
+    return TRUE;
+}
+
+BOOL CZUVIGridCtrl::AnswerHeaderTipText(CPoint point, CString& strTipText, NMHDR* pNMH)
+{
+    int nArea = -1;
+    const int nColumn = m_Columns.HitTestColumn(point, FALSE, m_nHeaderBorderTolerance, &nArea);
+    if (nColumn < 0)
+        return FALSE;
+    if (nArea == CZUVIGridColumnsInfo::kHeaderAreaButton && IsFilterEnabled(nColumn))
+        SpareHookP(nColumn, strTipText);
+    else
+        GetHeaderTooltip(nColumn, point, strTipText);
+    if (strTipText.IsEmpty())
+        return FALSE;
+    reinterpret_cast<NMTTDISPINFOW*>(pNMH)->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(strTipText));
     return TRUE;
 }

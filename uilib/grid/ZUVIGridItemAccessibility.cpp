@@ -182,3 +182,23 @@ HRESULT CZUVIGridCheckItem::get_accDefaultAction(VARIANT varChild, BSTR* pszDefa
         return AnswerText(L"Toggle", pszDefaultAction);
     return CZUVIGridItem::get_accDefaultAction(varChild, pszDefaultAction);
 }
+
+HRESULT CZUVIGridCheckItem::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    const HRESULT hr = CZUVIGridItem::get_accState(varChild, pvarState);
+    if (hr != S_OK || varChild.lVal != kValuePart)
+        return hr;
+    const int nCheck = GetCheck();
+    if (nCheck == 1)
+        pvarState->lVal |= STATE_SYSTEM_CHECKED;
+    else if (nCheck == 2)
+        pvarState->lVal |= STATE_SYSTEM_MIXED;
+    return hr;
+}
+
+HRESULT CZUVIGridCheckItem::accDoDefaultAction(VARIANT varChild)
+{
+    if (!IsNumeric(varChild) || varChild.lVal != kValuePart)
+        return CZUVIGridItem::accDoDefaultAction(varChild);
+    return Toggle() ? S_OK : S_FALSE;
+}

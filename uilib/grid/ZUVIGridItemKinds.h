@@ -44,6 +44,9 @@ public:
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    // The value part reads checked or mixed, and its default action toggles it.
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
 
 protected:
     void Init() override;

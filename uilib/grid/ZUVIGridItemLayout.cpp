@@ -16,7 +16,7 @@ void CZUVIGridItem::AdjustButtonRect()
 {
     m_rectButton.SetRectEmpty();
     const CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == nullptr || pGrid->IsReadOnly())
+    if (pGrid == nullptr || !pGrid->IsEditable())
         return;
     m_rectButton = IsMerged() ? GetMergedRect() : m_Rect;
     m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;

@@ -185,6 +185,9 @@ public:
     virtual void OnPrintExpandBox(CDC* pDC, CRect rect);
     // The items in display order across the row's printer rectangle.
     virtual void OnPrintItems(CDC* pDC, CRect rect);
+    // Grouping
+    // The background of a grouping or disabled row; bLeftOffset also draws a group row's left offset.
+    virtual void OnFillGroupBackground(CDC* pDC, CRect rect, BOOL bLeftOffset);
 
 protected:
     virtual void OnExpand(BOOL bExpand) {}

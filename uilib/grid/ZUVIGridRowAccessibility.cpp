@@ -144,7 +144,13 @@ HRESULT CZUVIGridRow::get_accValue(VARIANT varChild, BSTR* pszValue)
         return E_INVALIDARG;
     int nColumn = -1;
     if (ClassifyAccChild(varChild.lVal, nColumn) == AccChild::RowHeader)
-        return S_FALSE;
+    {
+        // The row-header cell reads its number only where the header shows numbers.
+        CString strValue;
+        if (m_pWndList->IsLineNumbersEnabled() && m_nIdRow >= 0)
+            strValue.Format(L"%d", m_nIdRow + 1);
+        return AnswerText(strValue, pszValue);
+    }
     return PrepareAccChild(varChild.lVal) ? AnswerText(AccData().value, pszValue) : S_FALSE;
 }
 

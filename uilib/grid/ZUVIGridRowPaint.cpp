@@ -180,3 +180,26 @@ void CZUVIGridRow::Redraw()
     pGrid->InvalidateRect(rect);
     pGrid->UpdateWindow();
 }
+
+void CZUVIGridRow::OnFillGroupBackground(CDC* pDC, CRect rect, BOOL bLeftOffset)
+{
+    CZUVIGridCtrl* pGrid = m_pWndList;
+    if (pGrid == nullptr)
+        return;
+    CZUVIVisualManager* pManager = CZUVIVisualManager::GetCurrentManager();
+    const CZUVIGridColors& colors = pGrid->GetColorTheme();
+    const BOOL bSelected = IsSelected() || pGrid->GetCurSelRow() == this;
+    const ZUVI_GRID_COLOR_DATA::ColorData& entry = bSelected ? colors.m_GroupSelColors : colors.m_GroupColors;
+    if (!entry.Draw(pDC, rect))
+    {
+        if (CBrush* pBrush = pGrid->GetGroupBrush())
+            pDC->FillRect(rect, pBrush);
+        else
+            pManager->OnFillGridRowBackground(pGrid, pDC, rect);
+    }
+    if (bLeftOffset && IsGroup())
+    {
+        rect.InflateRect(0, 1);
+        pManager->OnFillGridRowLeftOffset(pGrid, pDC, rect);
+    }
+}

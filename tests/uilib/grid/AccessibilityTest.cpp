@@ -277,6 +277,11 @@ TEST_F(GridAccessibility, ARowIsAListOfCellsAfterItsRowHeaderCell)
     EXPECT_EQ(Role(row.get(), 1), ROLE_SYSTEM_ROWHEADER);
     EXPECT_EQ(State(row.get(), 1), LONG(kSelectable | STATE_SYSTEM_READONLY));
     EXPECT_EQ(DefaultAction(row.get(), 1), L"Select");
+    // The cell reads the row number only where the header shows numbers.
+    EXPECT_EQ(Value(row.get(), 1), L"<00000001>");
+    m_grid.EnableLineNumbers(TRUE);
+    EXPECT_EQ(Value(row.get(), 1), L"5");
+    m_grid.EnableLineNumbers(FALSE);
     // The row-header cell is no object; the cells move one id on.
     EXPECT_EQ(ChildObject(row.get(), 1), nullptr);
     EXPECT_EQ(Name(row.get(), 2), L"Row 5, Column 1");
@@ -357,6 +362,17 @@ TEST_F(GridAccessibility, CellsReportSelectionAvailabilityAndTheirValuePart)
     EXPECT_EQ(Name(check.get(), 1), L"Verified");
     EXPECT_EQ(Name(check.get(), CHILDID_SELF), L"Row 2, Column 3");
     EXPECT_EQ(DefaultAction(check.get(), 1), L"Toggle");
+    // The value part reads checked; its default action toggles it.
+    EXPECT_NE(State(check.get(), 1) & STATE_SYSTEM_CHECKED, 0);
+    VARIANT varValue{};
+    varValue.vt = VT_I4;
+    varValue.lVal = 1;
+    EXPECT_EQ(check->accDoDefaultAction(varValue), S_OK);
+    EXPECT_EQ(pCheck->GetCheck(), 0);
+    EXPECT_EQ(State(check.get(), 1) & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED), 0);
+    pCheck->SetReadOnly(TRUE);
+    EXPECT_EQ(check->accDoDefaultAction(varValue), S_FALSE);
+    EXPECT_EQ(pCheck->GetCheck(), 0);
 
     IDispatch* pParent = nullptr;
     ASSERT_EQ(text->get_accParent(&pParent), S_OK);

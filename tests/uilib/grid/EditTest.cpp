@@ -497,3 +497,33 @@ TEST_F(EditTest, AGridThatFollowsTheThemeThemesItsListAndSpin)
     ASSERT_NE(pSpin, nullptr);
     EXPECT_TRUE(pSpin->IsVisualManagerStyle());
 }
+
+TEST_F(EditTest, ScrollingAndResizingEndTheEditAsTheirReasonsSay)
+{
+    struct Case
+    {
+        UINT nMessage;
+        LPARAM lReason;
+        const wchar_t* lpszKept;
+    } cases[] = {
+        {WM_VSCROLL, LPARAM(CZUVIGridCtrl::kEndScrolled), L"typed"},
+        {WM_HSCROLL, LPARAM(CZUVIGridCtrl::kEndLayoutChanged), L"beta"},
+        {WM_SIZE, LPARAM(CZUVIGridCtrl::kEndLayoutChanged), L"beta"},
+    };
+    size_t nEnds = 0;
+    for (const Case& c : cases)
+    {
+        Item(1)->SetValue(COleVariant(L"beta"), FALSE);
+        CWnd* pEditor = OpenEditor(1);
+        ASSERT_NE(pEditor, nullptr);
+        TypeOver(pEditor, L"typed");
+        if (c.nMessage == WM_SIZE)
+            m_grid.SetWindowPos(nullptr, 0, 0, 470, 270, SWP_NOMOVE | SWP_NOZORDER);
+        else
+            m_grid.SendMessage(c.nMessage, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+        ASSERT_TRUE(WaitForEnd(++nEnds));
+        EXPECT_FALSE(m_pRow->IsInPlaceEditing());
+        EXPECT_EQ(TextOf(Item(1)), c.lpszKept);
+        EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, c.lReason);
+    }
+}

@@ -316,3 +316,14 @@ TEST_F(GridScroll, RowsOutOfViewTakeTheShiftsTheyMissed)
     }
     EXPECT_LT(m_grid.GetRow(0)->GetRect().bottom, m_grid.GetListRect().top);
 }
+
+TEST_F(GridScroll, ZoomGrowsTheFontAndTheRows)
+{
+    m_grid.m_dblMaxScale = 4.0;
+    const int nBaseHeight = m_grid.GetBaseRowHeight();
+    m_grid.SetZoomScale(2.0, FALSE);
+    EXPECT_GE(m_grid.GetBaseRowHeight(), nBaseHeight * 3 / 2);
+    EXPECT_EQ(m_grid.GetHeaderHeight(), m_grid.GetBaseRowHeight());
+    m_grid.SetZoomScale(1.0, FALSE);
+    EXPECT_EQ(m_grid.GetBaseRowHeight(), nBaseHeight);
+}

@@ -1,6 +1,7 @@
 // The grid's selection model: ranges, the current and last-selected positions, the marks on rows and
 // items, and what the owner hears.
 
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 
 #include <algorithm>
@@ -356,5 +357,97 @@ TEST_F(GridSelection, MovesInALongGridVisitOnlyTheRowsTheyTouch)
     // A thousand hit tests and selections, each touching a row or two: far below a walk of the grid.
     EXPECT_LT(::GetTickCount() - dwStart, 1000u);
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(kRows - 1, 1));
+}
+
+// A grid whose selection frame the tests read.
+class CFrameGrid : public CSelectionGrid
+{
+public:
+    using CZUVIGridCtrl::m_rectSelection;
+};
+
+class GridSelectionFrame : public SelectionFixtureOf<CFrameGrid>
+{
+protected:
+    // The colour of a client pixel as painted now.
+    COLORREF Pixel(CPoint point)
+    {
+        m_grid.UpdateWindow();
+        return editstest::ClientPixel(m_grid, point);
+    }
+};
+
+TEST_F(GridSelectionFrame, OneRangeGetsAFrameThatIsDrawnAndHitTested)
+{
+    Fill(3, 6);
+    m_grid.SetCurSel(CZUVIGridItemPos(1, 1), kMouseNew);
+    m_grid.SetCurSel(CZUVIGridItemPos(3, 2), kMouseExtend);
+    CRect rectExpected;
+    rectExpected.UnionRect(m_grid.GetRow(1)->GetItem(1)->GetRect(), m_grid.GetRow(3)->GetItem(2)->GetRect());
+    rectExpected.InflateRect(2, 1, 2, 2);
+    EXPECT_EQ(m_grid.m_rectSelection, rectExpected);
+    EXPECT_TRUE(m_grid.HitTestSelectionBorder(CPoint(rectExpected.left, rectExpected.CenterPoint().y)));
+    EXPECT_TRUE(m_grid.HitTestSelectionBorder(CPoint(rectExpected.CenterPoint().x, rectExpected.bottom - 2)));
+    EXPECT_FALSE(m_grid.HitTestSelectionBorder(rectExpected.CenterPoint()));
+    EXPECT_TRUE(
+        Near(Pixel(CPoint(rectExpected.left, rectExpected.CenterPoint().y)), ZUVIGlobalData.buttonDarkShadowColor));
+
+    // Scrolled, the frame follows its cells.
+    m_grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    CRect rectScrolled;
+    rectScrolled.UnionRect(m_grid.GetRow(1)->GetItem(1)->GetRect(), m_grid.GetRow(3)->GetItem(2)->GetRect());
+    rectScrolled.InflateRect(2, 1, 2, 2);
+    EXPECT_EQ(m_grid.m_rectSelection, rectScrolled);
+
+    // A second range, or whole-row selection, leaves no frame, and none is drawn where it was.
+    const CPoint ptOldEdge(m_grid.m_rectSelection.left, m_grid.m_rectSelection.CenterPoint().y);
+    m_grid.SetCurSel(CZUVIGridItemPos(5, 0), kMouseAdd);
+    EXPECT_TRUE(m_grid.m_rectSelection.IsRectEmpty());
+    EXPECT_FALSE(m_grid.HitTestSelectionBorder(ptOldEdge));
+    EXPECT_FALSE(Near(Pixel(ptOldEdge), ZUVIGlobalData.buttonDarkShadowColor));
+    m_grid.m_bWholeRowSel = TRUE;
+    m_grid.SetCurSel(CZUVIGridItemPos(2, 1), kMouseNew);
+    EXPECT_TRUE(m_grid.m_rectSelection.IsRectEmpty());
+}
+
+TEST_F(GridSelectionFrame, TheRowHeaderMarkerLeavesTheRowThatWasCurrent)
+{
+    Fill(3, 6);
+    m_grid.EnableRowHeader(TRUE);
+    m_grid.AdjustLayout();
+    const CRect& rectHeader = m_grid.GetRowHeaderRect();
+    auto markerPoint = [&](int nRow)
+    { return CPoint(rectHeader.CenterPoint().x, m_grid.GetRow(nRow)->GetRect().CenterPoint().y); };
+    const COLORREF clrPlain = Pixel(markerPoint(5));
+    m_grid.SetCurSel(CZUVIGridItemPos(1, 1), kMouseNew);
+    EXPECT_NE(Pixel(markerPoint(1)), clrPlain);
+    m_grid.SetCurSel(CZUVIGridItemPos(3, 1), kMouseNew);
+    EXPECT_EQ(Pixel(markerPoint(1)), clrPlain);
+    EXPECT_NE(Pixel(markerPoint(3)), clrPlain);
+}
+
+TEST_F(GridSelectionFrame, RemovingASelectedRowOrAllRowsClearsTheSelection)
+{
+    Fill(3, 6);
+    m_grid.SetCurSel(CZUVIGridItemPos(2, 1), kMouseNew);
+    // Another row goes: the selection stays.
+    ASSERT_TRUE(m_grid.RemoveRowNode(4));
+    EXPECT_EQ(m_grid.GetSelectionCount(), 1);
+    ASSERT_TRUE(m_grid.RemoveRowNode(2));
+    EXPECT_EQ(m_grid.GetSelectionCount(), 0);
+    EXPECT_FALSE(m_grid.m_posCurrent.IsValid());
+    EXPECT_FALSE(m_grid.m_posLastSel.IsValid());
+    EXPECT_EQ(m_grid.GetCurSelRow(), nullptr);
+    EXPECT_TRUE(m_grid.m_rectSelection.IsRectEmpty());
+
+    m_grid.AdjustLayout();
+    m_grid.SetCurSel(CZUVIGridItemPos(1, 0), kMouseNew);
+    m_host.selNotifications.clear();
+    m_grid.RemoveAll();
+    EXPECT_EQ(m_grid.GetSelectionCount(), 0);
+    EXPECT_FALSE(m_grid.m_posCurrent.IsValid());
+    // The owner heard the selection go.
+    ASSERT_FALSE(m_host.selNotifications.empty());
+    EXPECT_EQ(m_host.selNotifications.back().nSelect, 0);
 }
 }  // namespace selection_test
