@@ -54,6 +54,7 @@ public:
         if (!m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, this, 1))
             return FALSE;
         FillGrid();
+        m_grid.SetFocus();
         return TRUE;
     }
 
@@ -78,11 +79,13 @@ private:
         m_grid.InsertGroupColumn(1, kChecked);
         m_grid.Sort(kAddress, TRUE);
         m_grid.AdjustLayout();
-        m_grid.SetReadOnly(TRUE);
-        m_grid.SetCurSel(CZUVIGridItemPos(6, kAddress));
-        m_grid.SetCurSel(CZUVIGridItemPos(7, kColour), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard);
         if (CZUVIGridFilterEdit* pEdit = m_grid.GetFilterBarEdit(kAddress))
             pEdit->SetWindowTextW(L"example");
+        // Filtering clears the selection: the block is selected after the filter text.
+        m_grid.AdjustLayout();
+        m_grid.SetReadOnly(TRUE);
+        m_grid.SetCurSel(CZUVIGridItemPos(5, kAddress));
+        m_grid.SetCurSel(CZUVIGridItemPos(6, kColour), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard);
     }
 
     void AddSampleRow(const Sample& sample)
