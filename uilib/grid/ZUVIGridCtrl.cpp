@@ -146,10 +146,6 @@ void CZUVIGridCtrl::InitDefaults()
     m_bEnterTypedAsChar = TRUE;
     m_bEditOnClick = TRUE;
 
-    // Tooltips
-    m_bInplaceToolTips = TRUE;
-    m_bCustomToolTips = FALSE;
-
     // Painting
     m_bGridLines = TRUE;
     m_bGridItemBorders = TRUE;

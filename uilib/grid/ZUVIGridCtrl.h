@@ -863,6 +863,8 @@ public:
     // May change the text a new dialog opens with.
     virtual void PrepareFindText(CString& strText) {}
     virtual void OnTextNotFound(LPCTSTR lpszText);
+    // Tells the owner where the text was found; -1, -1 when it was not.
+    void NotifyFindResult(LPCTSTR lpszText, int nRow, int nColumn);
     virtual void OnTextFound(LPCTSTR lpszText, int nRow, int nColumn);
     virtual CZUVIBaseFindDlg* CreateFindDialog();
     virtual BOOL Search(int& nFoundRow, int& nFoundColumn, int nStartRow, int nStartColumn,
@@ -951,8 +953,6 @@ public:
     // The tooltip of a column's filter button.
     virtual void SpareHookP(int nColumn, CString& strText) { strText.Empty(); }
     int GetHeaderBorderTolerance() const { return m_nHeaderBorderTolerance; }
-    // A column header item, the first displayed one with the indent, in client coordinates.
-    CRect GetColumnHeaderRect(int nColumn) const;
     // Edit end reasons of scrolling, and of a size or zoom change.
     static constexpr DWORD kEndScrolled = 0x40004;
     static constexpr DWORD kEndLayoutChanged = 0x40002;

@@ -161,7 +161,14 @@ BOOL CZUVIGridCtrl::FindText(LPCTSTR lpszText, DWORD dwFlags, DWORD dwOptions)
 
 void CZUVIGridCtrl::OnTextNotFound(LPCTSTR lpszText)
 {
+    NotifyFindResult(lpszText, -1, -1);
+}
+
+void CZUVIGridCtrl::NotifyFindResult(LPCTSTR lpszText, int nRow, int nColumn)
+{
     ZUVI_GRID_FIND_RESULT result;
+    result.nRow = nRow;
+    result.nColumn = nColumn;
     result.lpszText = lpszText;
     NotifyOwner(RUVO_GRID_FIND_RESULT, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&result));
 }
@@ -172,11 +179,7 @@ void CZUVIGridCtrl::OnTextFound(LPCTSTR lpszText, int nRow, int nColumn)
     EnsureVisible(GetRow(nRow));
     if (nColumn >= 0)
         EnsureColumnVisible(nColumn);
-    ZUVI_GRID_FIND_RESULT result;
-    result.nRow = nRow;
-    result.nColumn = nColumn;
-    result.lpszText = lpszText;
-    NotifyOwner(RUVO_GRID_FIND_RESULT, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&result));
+    NotifyFindResult(lpszText, nRow, nColumn);
 }
 
 std::vector<int> CZUVIGridCtrl::GetVisibleColumnOrder() const

@@ -184,41 +184,12 @@ int CZUVIGridCtrl::HitTestGroupByBox(CPoint pt, CRect& rectButton)
 
 // --- header items ------------------------------------------------------------------------------------
 
-CRect CZUVIGridCtrl::GetHeaderItemRect(int nColumn) const
-{
-    int x = m_rectHeader.left - m_nHorzScrollOffset;
-    int nPos = 0;
-    BOOL bFirst = TRUE;
-    for (int nShown = m_Columns.GetNextVisibleColumn(nPos); nShown >= 0; nShown = m_Columns.GetNextVisibleColumn(nPos))
-    {
-        int nWidth = m_Columns.GetColumnWidth(nShown);
-        if (bFirst)
-            nWidth += GetGroupIndent() + GetExpandColumnWidth();
-        if (nShown == nColumn)
-            return CRect(x, m_rectHeader.top, x + nWidth, m_rectHeader.bottom);
-        x += nWidth;
-        bFirst = FALSE;
-    }
-    return CRect();
-}
-
 int CZUVIGridCtrl::HitTestHeaderItem(CPoint point, CRect* pRect) const
 {
-    if (!m_rectHeader.PtInRect(point))
-        return -1;
-    int nPos = 0;
-    for (int nColumn = m_Columns.GetNextVisibleColumn(nPos); nColumn >= 0;
-         nColumn = m_Columns.GetNextVisibleColumn(nPos))
-    {
-        const CRect rect = GetHeaderItemRect(nColumn);
-        if (point.x >= rect.left && point.x < rect.right)
-        {
-            if (pRect != nullptr)
-                *pRect = rect;
-            return nColumn;
-        }
-    }
-    return -1;
+    const int nColumn = m_Columns.HitTestColumn(point, FALSE, 0);
+    if (nColumn >= 0 && pRect != nullptr)
+        *pRect = GetHeaderItemRect(nColumn);
+    return nColumn;
 }
 
 // --- dragging ----------------------------------------------------------------------------------------

@@ -10,8 +10,10 @@
 
 // --- hit tests ---------------------------------------------------------------------------------------
 
-CRect CZUVIGridCtrl::GetColumnHeaderRect(int nColumn) const
+CRect CZUVIGridCtrl::GetHeaderItemRect(int nColumn) const
 {
+    if (m_Columns.IndexToOrder(nColumn) < 0)
+        return CRect();
     const BOOL bFirst = m_Columns.IndexToOrder(nColumn) == 0;
     const int nLeft = GetColumnLeft(nColumn);
     const int nWidth = m_Columns.GetColumnWidth(nColumn) + (bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0);
@@ -22,7 +24,7 @@ CRect CZUVIGridCtrl::GetColumnButtonRect(int nColumn)
 {
     if (!IsFilterEnabled(nColumn) || m_Columns.IndexToOrder(nColumn) < 0)
         return CRect();
-    CRect rect = GetColumnHeaderRect(nColumn);
+    CRect rect = GetHeaderItemRect(nColumn);
     rect.left = std::max<int>(rect.left, rect.right - m_nButtonWidth);
     return rect;
 }
@@ -63,7 +65,7 @@ BOOL CZUVIGridCtrl::StartColumnResize(int nColumn)
     SetCapture();
     m_nTrackColumn = nColumn;
     m_bColumnResizing = TRUE;
-    m_xResizeLast = GetColumnHeaderRect(nColumn).right;
+    m_xResizeLast = GetHeaderItemRect(nColumn).right;
     UpdateColumnWidths(m_xResizeLast);
     return TRUE;
 }

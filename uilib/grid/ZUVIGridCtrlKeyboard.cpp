@@ -21,20 +21,17 @@ constexpr DWORD kTabForward = 0x22;
 constexpr DWORD kTabBackward = 0x11;
 constexpr DWORD kTabRowForward = 0x200;
 constexpr DWORD kTabRowBackward = 0x100;
-}  // namespace grid_ctrl_keyboard
 
-using namespace grid_ctrl_keyboard;
-
-// --- key state ---------------------------------------------------------------------------------------
-
-namespace grid_ctrl_keyboard
-{
 // The key as the queue saw it, or as it is now: a press may be handled before the key's own message.
 BOOL IsKeyDown(int nVirtKey)
 {
     return ::GetKeyState(nVirtKey) < 0 || ::GetAsyncKeyState(nVirtKey) < 0;
 }
 }  // namespace grid_ctrl_keyboard
+
+using namespace grid_ctrl_keyboard;
+
+// --- key state ---------------------------------------------------------------------------------------
 
 BOOL CZUVIGridCtrl::IsShiftPressed() const
 {
