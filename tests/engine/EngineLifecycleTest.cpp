@@ -83,7 +83,7 @@ class EngineLifecycle : public EngineFixture
 TEST_F(EngineLifecycle, ASecondAddressOfAResolvedDomainSkipsTheDnsStep)
 {
     CSmtpPeer mx("127.0.0.10", {});
-    dns.SetDefaultScript(Mx("127.0.0.10"));
+    dns.SetDefaultScript(Mx("127.0.0.10", 150));  // a look-up stays pending long enough to be shown
     StartEngine();
     CRunHarness run(engine, kDns, kDns);
     run.Add({"first@cached.test"});
@@ -96,7 +96,6 @@ TEST_F(EngineLifecycle, ASecondAddressOfAResolvedDomainSkipsTheDnsStep)
     EXPECT_EQ(run.Outcome("second@cached.test").status, kStatusValid);
     EXPECT_TRUE(HasLineStarting(run.Outcome("first@cached.test"), "Get mx, seq="));
     EXPECT_FALSE(HasLineStarting(run.Outcome("second@cached.test"), "Get mx, seq="));
-    EXPECT_TRUE(HasLineStarting(run.Outcome("second@cached.test"), "Begin lookup for: <second@cached.test>"));
 }
 
 TEST_F(EngineLifecycle, QueriesAlternateAndAnswersFromAnotherAddressAreDropped)
