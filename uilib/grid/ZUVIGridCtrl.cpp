@@ -288,6 +288,7 @@ void CZUVIGridCtrl::Cleanup()
         ReleaseRow(*it);
     m_nRowsInOrder = 0;
     m_Cache.CleanUp();
+    m_PrintCache.CleanUp();
     CleanUpFonts();
     CleanUpColors();
 }

@@ -1253,6 +1253,8 @@ protected:
     afx_msg LRESULT OnGetGestureConfig(WPARAM wParam, LPARAM lParam);
     // The position a thumb code carries: the bar's 32-bit track position, outside wheel scrolling.
     int GetThumbPos(CZUVIScrollBar* pBar, UINT nPos) const;
+    static void MoveThumb(CZUVIScrollBar& bar, int nOffset);
+    void ScrollToThumb(int nBar, int nOffset);
     void ScrollVertTo(int nOffset);
     void ScrollHorzTo(int nOffset);
     // Rounds a virtual list's offset to a row boundary, as the layout does.
@@ -1436,11 +1438,14 @@ protected:
     void SetPrintScaleFactors();
     void SetPrintAreas(CDC* pDC, CPrintInfo* pInfo);
     void AdjustPrintRowPages();
+    void AdjustVirtualPrintRowPages();
     // Shown rows before a display position: data rows and group rows.
     void CountShownRowsBefore(int nIndex, int& nDataRows, int& nGroupRows) const;
     int GetPrintRowHeight(CZUVIGridRow* pRow) const;
     // Moves a row to a printer rectangle for the page being printed.
     void SetPrintRowRect(CZUVIGridRow* pRow, const CRect& rect);
+    // The row printed at a display position; a virtual one comes from the print cache.
+    CZUVIGridRow* GetPrintRow(int nIndex);
     void DeletePrintFonts();
     BOOL m_bPrinting = FALSE;
     CDC* m_pPrintDC = nullptr;
@@ -1456,6 +1461,8 @@ protected:
     CZUVIGridPage m_printPage;
     // Height of the rows printed on the pages above the current one.
     int m_nPrintVertOffset = 0;
+    // Virtual rows built for the job, apart from the rows the screen shows.
+    CZUVIGridCache m_PrintCache;
     // The window drawn into a DC it is given, outside any print job.
     afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
     afx_msg LRESULT OnPrintWindow(WPARAM wParam, LPARAM lParam);

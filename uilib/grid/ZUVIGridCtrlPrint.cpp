@@ -91,6 +91,7 @@ BOOL CZUVIGridCtrl::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 void CZUVIGridCtrl::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     DeletePrintFonts();
+    m_PrintCache.CleanUp();
 }
 
 void CZUVIGridCtrl::DeletePrintFonts()
@@ -134,6 +135,7 @@ void CZUVIGridCtrl::ResetPrintState()
     m_arrPrintPages.clear();
     m_printPage = CZUVIGridPage();
     m_nPrintVertOffset = 0;
+    m_PrintCache.CleanUp();
 }
 
 void CZUVIGridCtrl::OnPreparePrintPages(CPrintInfo* pInfo, int nFirstRow, int nLastRow)
@@ -224,6 +226,11 @@ int CZUVIGridCtrl::AdjustPrintLayout(CDC* pDC, CPrintInfo* pInfo)
 // down paginates like one that starts at the top.
 void CZUVIGridCtrl::AdjustPrintRowPages()
 {
+    if (m_bVirtualMode)
+    {
+        AdjustVirtualPrintRowPages();
+        return;
+    }
     const CRect& rectList = m_printMetrics.rectList;
     const int nPageHeight = rectList.Height();
     CZUVIGridPage page;
@@ -324,9 +331,32 @@ int CZUVIGridCtrl::OnAdjustPrintColumns(const CZUVIGridPage& rowPage, int nLeft,
     return int(m_arrPrintPages.size() - nPagesBefore);
 }
 
+// Every virtual row has the row height, so pages are cut by count without asking the owner.
+void CZUVIGridCtrl::AdjustVirtualPrintRowPages()
+{
+    const CRect& rectList = m_printMetrics.rectList;
+    const int nRowsPerPage = m_printMetrics.nRowHeight > 0 ? rectList.Height() / m_printMetrics.nRowHeight : 0;
+    if (nRowsPerPage <= 0)
+        return;
+    const int nLast = std::min(m_nVirtualRows - 1, m_printRange.nLastRow);
+    for (int nFirst = std::min(m_nVirtualRows - 1, m_printRange.nFirstRow); nFirst >= 0 && nFirst <= nLast;
+         nFirst += nRowsPerPage)
+    {
+        CZUVIGridPage page;
+        page.m_nFirstRow = nFirst;
+        page.m_nRows = page.m_nDataRows = std::min(nRowsPerPage, nLast - nFirst + 1);
+        OnAdjustPrintColumns(page, rectList.left, rectList.top, rectList.right, rectList.bottom);
+    }
+}
+
 void CZUVIGridCtrl::CountShownRowsBefore(int nIndex, int& nDataRows, int& nGroupRows) const
 {
     nDataRows = nGroupRows = 0;
+    if (m_bVirtualMode)
+    {
+        nDataRows = std::max(0, nIndex);
+        return;
+    }
     for (int i = 0; i < nIndex; ++i)
     {
         const CZUVIGridRow* pRow = GetRow(i);
@@ -451,6 +481,23 @@ void CZUVIGridCtrl::SetPrintRowRect(CZUVIGridRow* pRow, const CRect& rect)
     pRow->m_ptShift = m_ptRowsShift;
 }
 
+CZUVIGridRow* CZUVIGridCtrl::GetPrintRow(int nIndex)
+{
+    if (!m_bVirtualMode)
+        return GetRow(nIndex);
+    if (nIndex < 0 || nIndex >= m_nVirtualRows)
+        return nullptr;
+    if (CZUVIGridRow* pCached = m_PrintCache.GetCachedRow(nIndex))
+        return pCached;
+    CZUVIGridRow* pRow = CreateVirtualRow(nIndex);
+    if (pRow != nullptr && !m_PrintCache.SetCachedRow(nIndex, pRow))
+    {
+        DestroyRow(pRow);
+        return nullptr;
+    }
+    return pRow;
+}
+
 void CZUVIGridCtrl::OnPrintRows(CDC* pDC, CPrintInfo* pInfo)
 {
     CZUVIPenSelector pen(*pDC, m_printColors.clrGridLine, m_printMetrics.nScaleX);
@@ -460,7 +507,7 @@ void CZUVIGridCtrl::OnPrintRows(CDC* pDC, CPrintInfo* pInfo)
     int y = rectList.top - 1;
     for (int i = 0; i < m_printPage.m_nRows; ++i)
     {
-        CZUVIGridRow* pRow = GetRow(m_printPage.m_nFirstRow + i);
+        CZUVIGridRow* pRow = GetPrintRow(m_printPage.m_nFirstRow + i);
         if (pRow == nullptr)
             break;
         const int nHeight = GetPrintRowHeight(pRow);
@@ -554,6 +601,12 @@ void CZUVIGridCtrl::OnCalcPrintRows(CRect& rect)
         return;
     }
     rect = m_printMetrics.rectList;
+    if (m_bVirtualMode)
+    {
+        rect.bottom = rect.top + m_printPage.m_nDataRows * m_printMetrics.nRowHeight +
+                      m_printPage.m_nGroupRows * m_printMetrics.nGroupRowHeight;
+        return;
+    }
     int nHeight = 0;
     for (int i = 0; i < m_printPage.m_nRows; ++i)
     {

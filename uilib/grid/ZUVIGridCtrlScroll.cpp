@@ -34,6 +34,28 @@ using namespace grid_ctrl_scroll;
 
 // --- scroll bars -------------------------------------------------------------------------------------
 
+// The bar repaints with the list: a redraw at once costs as much as painting the whole page.
+void CZUVIGridCtrl::MoveThumb(CZUVIScrollBar& bar, int nOffset)
+{
+    bar.SetScrollPos(nOffset, FALSE);
+    bar.Invalidate(FALSE);
+}
+
+// A scroll to an offset as if the thumb had been dropped there.
+void CZUVIGridCtrl::ScrollToThumb(int nBar, int nOffset)
+{
+    if (nBar == SB_VERT)
+    {
+        MoveThumb(*m_pVertScrollBar, nOffset);
+        OnVScroll(SB_THUMBPOSITION, UINT(nOffset), nullptr);
+    }
+    else
+    {
+        MoveThumb(*m_pHorzScrollBar, nOffset);
+        OnHScroll(SB_THUMBPOSITION, UINT(nOffset), nullptr);
+    }
+}
+
 int CZUVIGridCtrl::GetThumbPos(CZUVIScrollBar* pBar, UINT nPos) const
 {
     const MSG* pMsg = GetCurrentMessage();
@@ -106,7 +128,7 @@ void CZUVIGridCtrl::ScrollVertTo(int nOffset)
     SpareHookR(nOffset, nOldOffset);
     m_nVertScrollOffset = nOffset;
     if (m_pVertScrollBar != nullptr && m_pVertScrollBar->GetSafeHwnd() != nullptr)
-        m_pVertScrollBar->SetScrollPos(nOffset);
+        MoveThumb(*m_pVertScrollBar, nOffset);
     const int dy = nOldOffset - nOffset;
     ShiftRows(0, dy);
     OnAfterAdjustLayout();
@@ -188,7 +210,7 @@ void CZUVIGridCtrl::ScrollHorzTo(int nOffset)
     SpareHookS(nOffset, nOldOffset);
     m_nHorzScrollOffset = nOffset;
     if (m_pHorzScrollBar != nullptr && m_pHorzScrollBar->GetSafeHwnd() != nullptr)
-        m_pHorzScrollBar->SetScrollPos(nOffset);
+        MoveThumb(*m_pHorzScrollBar, nOffset);
     const int dx = nOldOffset - nOffset;
     ShiftRows(dx, 0);
     OnAfterAdjustLayout();
@@ -289,8 +311,7 @@ BOOL CZUVIGridCtrl::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, C
             PanOffset(m_nVertScrollOffset, distance.cy, m_nVertScrollTotal - m_nVertScrollPage + 1, sizeOverPan.cy);
         if (nOffset != m_nVertScrollOffset)
         {
-            m_pVertScrollBar->SetScrollPos(nOffset);
-            OnVScroll(SB_THUMBPOSITION, UINT(nOffset), nullptr);
+            ScrollToThumb(SB_VERT, nOffset);
         }
     }
     else
@@ -299,8 +320,7 @@ BOOL CZUVIGridCtrl::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, C
             PanOffset(m_nHorzScrollOffset, distance.cx, m_nHorzScrollTotal - m_nHorzScrollPage + 1, sizeOverPan.cx);
         if (nOffset != m_nHorzScrollOffset)
         {
-            m_pHorzScrollBar->SetScrollPos(nOffset);
-            OnHScroll(SB_THUMBPOSITION, UINT(nOffset), nullptr);
+            ScrollToThumb(SB_HORZ, nOffset);
         }
     }
     return sizeOverPan.cx != 0 || sizeOverPan.cy != 0;
@@ -342,8 +362,7 @@ void CZUVIGridCtrl::EnsureVisible(CZUVIGridRow* pRow, BOOL bExpandParents)
         const int nOffset = rectRow.bottom > m_rectList.bottom
                                 ? m_nVertScrollOffset + rectRow.bottom - m_rectList.bottom
                                 : m_nVertScrollOffset + rectRow.top - m_rectList.top;
-        m_pVertScrollBar->SetScrollPos(nOffset);
-        OnVScroll(SB_THUMBPOSITION, UINT(nOffset), nullptr);
+        ScrollToThumb(SB_VERT, nOffset);
         if (m_pSelItem != nullptr && !m_pSelItem->GetButtonRect().IsRectEmpty())
         {
             m_pSelItem->AdjustButtonRect();
@@ -419,8 +438,7 @@ BOOL CZUVIGridCtrl::ScrollColumnIntoView(int nColumn, int nLeft, int nRight, CZU
         else if (nAlign == CZUVIGridColumnsInfo::kAlignCenter)
             nOffset += (m_rectList.left + nRight - m_rectList.right - nLeft) / 2;
     }
-    m_pHorzScrollBar->SetScrollPos(nOffset);
-    OnHScroll(SB_THUMBPOSITION, UINT(nOffset), nullptr);
+    ScrollToThumb(SB_HORZ, nOffset);
     return TRUE;
 }
 

@@ -31,9 +31,10 @@ public:
     PrintJob(CZUVIGridCtrl& grid, CDC& dc) : m_grid(grid), m_dc(dc) {}
     ~PrintJob() { End(); }
 
-    int Begin()
+    int Begin() { return Begin(0, std::max(0, m_grid.GetRowCount(TRUE) - 1)); }
+    int Begin(int nFirstRow, int nLastRow)
     {
-        m_grid.OnPreparePrintPages(&m_info, 0, std::max(0, m_grid.GetRowCount(TRUE) - 1));
+        m_grid.OnPreparePrintPages(&m_info, nFirstRow, nLastRow);
         m_grid.SetPrinting(TRUE, &m_dc);
         m_begun = TRUE;
         if (!m_grid.OnBeginPrinting(&m_dc, &m_info))
@@ -336,6 +337,63 @@ TEST_F(PrintFixture, GroupRowsAreCountedAndPrintedWithTheirCaptions)
     const int xIndent = metrics.rectList.left + m_grid.PrintX(m_grid.GetExpandColumnWidth());
     EXPECT_GT(paper.DarkPixels(CRect(xIndent, rectGroup.top, xIndent + 200, rectGroup.bottom)), 10);
     EXPECT_GT(paper.DarkPixels(CRect(metrics.rectList.left, rectGroup.top, xIndent, rectGroup.bottom)), 4);
+}
+
+namespace print_test
+{
+// The owner of a virtual grid: every row "Row n", and the rows it was asked for, in order.
+BOOL AnswerVirtualRow(ZUVI_GRID_DISPINFO* pInfo, LPARAM lUserData)
+{
+    auto& asked = *reinterpret_cast<std::vector<int>*>(lUserData);
+    if (pInfo->nCol < 0)
+        asked.push_back(pInfo->nRow);
+    else
+        pInfo->varValue = COleVariant(L"Row");
+    return TRUE;
+}
+}  // namespace print_test
+
+TEST_F(PrintFixture, AVirtualGridPrintsExactlyTheRequestedRowsPageByPage)
+{
+    CreateFilledGrid(2, 0);
+    std::vector<int> asked;
+    m_grid.EnableVirtualMode(TRUE, AnswerVirtualRow, reinterpret_cast<LPARAM>(&asked));
+    m_grid.SetVirtualRows(1000);
+    m_grid.AdjustLayout();
+    PaperDC paper;
+    PrintJob job(m_grid, paper.Dc());
+    asked.clear();
+    const int nPages = job.Begin(10, 209);
+    EXPECT_TRUE(asked.empty());  // pages are cut by count, without asking the owner
+    const ZUVI_GRID_PRINT_METRICS& metrics = m_grid.GetPrintMetrics();
+    const int nPerPage = metrics.rectList.Height() / metrics.nRowHeight;
+    ASSERT_GT(nPerPage, 5);
+    ASSERT_EQ(nPages, (200 + nPerPage - 1) / nPerPage);
+    for (int i = 0; i < nPages; ++i)
+    {
+        EXPECT_EQ(m_grid.GetPrintPage(i).m_nFirstRow, 10 + i * nPerPage);
+        EXPECT_EQ(m_grid.GetPrintPage(i).m_nDataRows, std::min(nPerPage, 200 - i * nPerPage));
+    }
+
+    job.PrintPage(nPages);
+    const int nLastRows = 200 - (nPages - 1) * nPerPage;
+    std::vector<int> expected;
+    for (int i = 0; i < nLastRows; ++i)
+        expected.push_back(10 + (nPages - 1) * nPerPage + i);
+    EXPECT_EQ(asked, expected);
+    // The rows' texts are printed down to the last row, and nothing below it.
+    const int yEnd = metrics.rectList.top + nLastRows * metrics.nRowHeight;
+    const int xText = metrics.rectList.left + m_grid.PrintX(m_grid.GetExpandColumnWidth());
+    EXPECT_GT(paper.DarkPixels(CRect(xText, yEnd - metrics.nRowHeight, xText + 200, yEnd)), 4);
+    EXPECT_EQ(paper.DarkPixels(CRect(xText, yEnd + 2, xText + 200, yEnd + 3 * metrics.nRowHeight)), 0);
+    CRect rectRows;
+    m_grid.OnCalcPrintRows(rectRows);
+    EXPECT_EQ(rectRows.Height(), nLastRows * metrics.nRowHeight);
+
+    // A second print of the page reads the job's own cache.
+    asked.clear();
+    job.PrintPage(nPages);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(PrintFixture, PrintClientDrawsTheGridIntoTheGivenDc)
