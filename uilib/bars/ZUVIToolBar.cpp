@@ -266,7 +266,8 @@ BOOL CZUVIToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapIm
         return TRUE;
     }
 
-    int iImage = m_iImagesOffset;
+    // A locked bar numbers the images of its own sets from the first.
+    int iImage = m_bLocked ? 0 : m_iImagesOffset;
     for (int i = 0; i < nIDCount; ++i)
     {
         const UINT nID = lpIDArray[i];
