@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -422,7 +423,44 @@ BOOL CZUVIToolbarEditBoxButton::FillAccessibleData(CWnd* pParent, CZUVIAccessibi
     return TRUE;
 }
 
+CRect ZUVIDrawCustomizeListBox(CDC* pDC, const CRect& rectRow, int nUsedWidth, int nMinWidth)
+{
+    CRect rectBox = rectRow;
+    rectBox.left = std::min<int>(rectRow.left + nUsedWidth + 10, rectRow.right - nMinWidth);
+    if (ZUVIGlobalData.IsHighContrastMode())
+        pDC->FillRect(rectBox, &ZUVIGlobalData.windowBrush);
+    else
+        pDC->FillSolidRect(rectBox, ZUVIGlobalData.windowColor);
+    pDC->Draw3dRect(rectBox, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonShadowColor);
+    return rectBox;
+}
+
+int CZUVIToolbarEditBoxButton::DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected)
+{
+    const int nWidth = CZUVIToolbarButton::DrawInCustomizeList(pDC, rect, bSelected);
+    CRect rectRow = rect;
+    rectRow.DeflateRect(2, 2);
+    ZUVIDrawCustomizeListBox(pDC, rectRow, nWidth, 8);
+    return nWidth;
+}
+
 // --- the hosted edit ------------------------------------------------------------------------------
+
+void ZUVIShowToolbarEditContextMenu(CWnd& edit, UINT uiMenuResID, CPoint ptScreen)
+{
+    if (g_pContextMenuManager != nullptr)
+    {
+        g_pContextMenuManager->ShowPopupMenu(uiMenuResID, ptScreen.x, ptScreen.y, edit.GetParent());
+        return;
+    }
+    HMENU hMenu = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(uiMenuResID));
+    if (hMenu == nullptr)
+        return;
+    if (HMENU hPopup = ::GetSubMenu(hMenu, 0))
+        ::TrackPopupMenu(hPopup, TPM_CENTERALIGN | TPM_LEFTBUTTON, ptScreen.x, ptScreen.y, 0,
+                         edit.GetParent()->GetSafeHwnd(), nullptr);
+    ::DestroyMenu(hMenu);
+}
 
 BOOL CZUVIToolbarEditCtrl::HandleKey(UINT nChar)
 {
@@ -472,6 +510,14 @@ LRESULT CZUVIToolbarEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_SETFOCUS:
         m_buttonEdit.SetHot(TRUE);
+        break;
+    case WM_CONTEXTMENU:
+        if (m_buttonEdit.GetContextMenuID() != 0 && GetParent() != nullptr)
+        {
+            ZUVIShowToolbarEditContextMenu(*this, m_buttonEdit.GetContextMenuID(),
+                                           CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+            return 0;
+        }
         break;
     case WM_KILLFOCUS:
         m_buttonEdit.SetHot(FALSE);

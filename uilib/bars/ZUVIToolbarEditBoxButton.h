@@ -45,6 +45,7 @@ public:
     void SetStyle(UINT nStyle) override;
     BOOL SetupToolTip(CWnd* pWndParent, int nIndex, CZUVIToolTipCtrl* pToolTip, CString& strTipText) override;
     BOOL FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data) override;
+    int DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
 
     // --- new virtual operations ---
     virtual CZUVIToolbarEditCtrl* CreateEdit(CWnd* pWndParent, const CRect& rect);
@@ -84,6 +85,14 @@ protected:
     int m_nVertAlign = 6;
     BOOL m_bPassThrough = FALSE;
 };
+
+// The first popup of the menu resource at the screen point, for a right-click in an edit a toolbar
+// button hosts: through the context menu manager, or centred and owned by the edit's parent.
+void ZUVIShowToolbarEditContextMenu(CWnd& edit, UINT uiMenuResID, CPoint ptScreen);
+
+// The box a hosted-control button shows at the right of its customization list row, at least the
+// minimum width and 10 pixels after what the row used: filled with the window colour and framed.
+CRect ZUVIDrawCustomizeListBox(CDC* pDC, const CRect& rectRow, int nUsedWidth, int nMinWidth);
 
 // The edit a toolbar edit-box button hosts.
 class CZUVIToolbarEditCtrl : public CZUVIEdit

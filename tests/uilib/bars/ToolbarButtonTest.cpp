@@ -6,6 +6,8 @@
 #include "platform/mfc/MfcOleData.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWorkspace.h"
@@ -382,5 +384,44 @@ TEST_F(ToolbarButtonPaint, TextStartsAfterItsMarginAndTheBorderFollowsTheState)
         EXPECT_EQ(Pixel(rect.left, rect.top), c.topLeft) << c.name;
         EXPECT_EQ(Pixel(rect.right - 1, rect.bottom - 1), c.bottomRight) << c.name;
     }
+}
+// A client rectangle of a window in its window coordinates, as the pixel helpers take them.
+CRect ClientToWindow(CWnd& wnd, CRect rect)
+{
+    CRect rectWindow;
+    wnd.GetWindowRect(rectWindow);
+    wnd.ClientToScreen(rect);
+    rect.OffsetRect(-rectWindow.TopLeft());
+    return rect;
+}
+
+TEST_F(ToolbarButton, ButtonsOnARealToolbarPaintTheirTexts)
+{
+    barstest::CBarsTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 300)));
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&frame));
+    auto* pButton = new CZUVIToolbarButton(4710, -1, L"Verify");
+    auto* pCombo = new CZUVIToolbarComboBoxButton(4711, -1, CBS_DROPDOWNLIST, 120);
+    pCombo->AddItem(L"Everything");
+    ASSERT_GE(toolBar.InsertButton(pButton), 0);
+    ASSERT_GE(toolBar.InsertButton(pCombo), 0);
+    frame.RecalcLayout();
+    toolBar.AdjustLayout();
+    toolBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    PumpFor(100);
+
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const CRect rectButton = pButton->Rect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    const COLORREF clrText = pTheme->GetToolbarButtonTextColor(pButton, CZUVIToolbarButton::FaceNormal);
+    EXPECT_GT(editstest::CountWindowPixels(toolBar, ClientToWindow(toolBar, rectButton), clrText), 4);
+
+    // The closed combo is the theme's drawing with the selected text; its own window stays hidden.
+    ASSERT_NE(pCombo->GetComboBox(), nullptr);
+    EXPECT_FALSE(pCombo->GetComboBox()->IsWindowVisible());
+    const COLORREF clrCombo = pTheme->GetComboBoxTextColor(pCombo, FALSE);
+    EXPECT_GT(editstest::CountWindowPixels(toolBar, ClientToWindow(toolBar, pCombo->Rect()), clrCombo), 4);
+    frame.DestroyWindow();
 }
 }  // namespace toolbar_button_test
