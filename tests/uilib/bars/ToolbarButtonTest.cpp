@@ -7,6 +7,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -187,6 +188,31 @@ TEST_F(ToolbarButton, DragDataRoundTripsThroughTheClipboardFormat)
     CString strExpected;
     strExpected.Format(L"RUZToolbarButton%lx", static_cast<unsigned long>(UINT_PTR(AfxGetInstanceHandle())));
     EXPECT_EQ(strName, strExpected);
+}
+
+TEST_F(ToolbarButton, EveryButtonKindComesBackFromDragDataAsItWent)
+{
+    SetVersion(21, 0);
+    CZUVIToolbarButton plain(4310, 4, L"Plain", FALSE, TRUE);
+    CZUVIToolbarComboBoxButton combo(4311, -1, CBS_DROPDOWN, 90);
+    combo.AddItem(L"One", 1);
+    combo.AddItem(L"Two", 2);
+    combo.SelectItem(1);
+    CZUVIToolbarEditBoxButton edit(4312, -1, ES_AUTOHSCROLL, 80);
+    edit.SetContents(L"typed");
+    for (CZUVIToolbarButton* pButton :
+         {&plain, static_cast<CZUVIToolbarButton*>(&combo), static_cast<CZUVIToolbarButton*>(&edit)})
+    {
+        const char* pszName = pButton->GetRuntimeClass()->m_lpszClassName;
+        COleDataSource source;
+        ASSERT_TRUE(pButton->PrepareDrag(source)) << pszName;
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+        const std::unique_ptr<CZUVIToolbarButton> pCopy(CZUVIToolbarButton::CreateFromOleData(&data));
+        ASSERT_NE(pCopy, nullptr) << pszName;
+        EXPECT_EQ(pCopy->GetRuntimeClass(), pButton->GetRuntimeClass()) << pszName;
+        EXPECT_EQ(StoreObject(*pCopy), StoreObject(*pButton)) << pszName;
+    }
 }
 
 TEST_F(ToolbarButton, DamagedOrForeignDragDataIsRefusedWhole)
