@@ -125,3 +125,5 @@
 #define IDD_ZUVI_GRID_FILTER_LIST 17295
 #define IDC_ZUVI_GRID_FILTER_SEARCH 17296
 #define IDC_ZUVI_GRID_FILTER_LIST 17297
+// CZUVIPopupMenu: the tip over the tear-off caption
+#define IDS_ZUVI_TEAR_OFF_TIP 16028
