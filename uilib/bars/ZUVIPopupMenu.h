@@ -195,7 +195,6 @@ public:
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
 protected:
-    void PostNcDestroy() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // --- placement ---
@@ -230,7 +229,6 @@ protected:
     void ScrollOneLine(int nDirection);
     void StartScrolling(CPoint point);
     void OnScrollTimer();
-    void EnsureHotItemVisible();
 
     // --- shadows ---
     void CheckShadow();
@@ -238,12 +236,11 @@ protected:
 
     // --- tear-off and resizing ---
     int ResizeHitTest(CPoint ptScreen) const;
-    void TrackResize(UINT nHitTest);
-    BOOL ResizeToCursor(CPoint ptScreen, UINT nHitTest, int nOldShadow);
+    void TrackResize(UINT nHitTest, CPoint ptStart);
+    BOOL ResizeToCursor(CSize offset, UINT nHitTest, CSize sizeStart);
     void EnsureTearOffTooltip();
 
     // --- keyboard ---
-    BOOL HandleRightKey();
     void HandleLeftKey();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -32,6 +32,9 @@ public:
         return TRUE;
     }
 
+    // Test frames live on the stack or in fixtures: the window must not delete its object.
+    void PostNcDestroy() override {}
+
     // Every WM_COMMAND id that reached the frame, in order.
     std::vector<UINT> commands;
     // Commands listed here are enabled or disabled and checked as given; others are left alone.
