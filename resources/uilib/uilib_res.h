@@ -125,3 +125,5 @@
 #define IDD_ZUVI_GRID_FILTER_LIST 17295
 #define IDC_ZUVI_GRID_FILTER_SEARCH 17296
 #define IDC_ZUVI_GRID_FILTER_LIST 17297
+// CZUVIShowAllButton: the tooltip of the show-all item, formatted with the shortcut text
+#define IDS_ZUVI_EXPAND_ALL 16025
