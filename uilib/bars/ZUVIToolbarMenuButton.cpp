@@ -51,9 +51,11 @@ CZUVIToolbarMenuButton::CZUVIToolbarMenuButton()
     Initialize();
 }
 
-CZUVIToolbarMenuButton::CZUVIToolbarMenuButton(UINT nID, UINT nStyle) : CZUVIToolbarButton(nID, nStyle)
+CZUVIToolbarMenuButton::CZUVIToolbarMenuButton(UINT nID, UINT nStyle)
 {
     Initialize();
+    m_nID = nID;
+    m_nStyle = nStyle;
 }
 
 CZUVIToolbarMenuButton::CZUVIToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText,
