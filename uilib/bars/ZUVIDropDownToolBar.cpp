@@ -43,13 +43,15 @@ void CZUVIDropDownToolBar::TrackButton(int nIndex)
     if (CZUVIToolbarButton* pOld = GetButton(m_iTracked))
     {
         pOld->m_nStyle &= ~CZUVIToolbarButton::StatePressed;
-        InvalidateRect(&pOld->Rect());
+        const CRect rectOld = pOld->Rect();
+        InvalidateRect(&rectOld);
     }
     m_iTracked = nIndex;
     if (CZUVIToolbarButton* pNew = GetButton(m_iTracked))
     {
         pNew->m_nStyle |= CZUVIToolbarButton::StatePressed;
-        InvalidateRect(&pNew->Rect());
+        const CRect rectNew = pNew->Rect();
+        InvalidateRect(&rectNew);
     }
     UpdateWindow();
 }

@@ -3,35 +3,22 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <algorithm>
+#include <cstring>
 
 IMPLEMENT_SERIAL(CZUVIToolbarMenuButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)
 
-namespace
+namespace toolbar_menu_button
 {
-// A sub-menu text may carry its tear-off id between two of these: "\1<id>\1<text>".
-constexpr wchar_t TearOffMark = L'\x0001';
 // More items than any menu has: a count beyond it comes from a damaged archive.
 constexpr DWORD_PTR MaxArchivedChildren = 0x4000;
 constexpr UINT SubMenuId = UINT(-1);
 
-BOOL IsRealCommand(UINT uiID)
-{
-    return uiID != 0 && uiID != SubMenuId;
-}
-
-// Takes the "\1<id>\1" prefix off a sub-menu text; 0 when the text carries none.
-UINT TakeTearOffId(CString& strText)
-{
-    if (strText.GetLength() < 3 || strText[0] != TearOffMark)
-        return 0;
-    const int nEnd = strText.Find(TearOffMark, 1);
-    if (nEnd < 2)
-        return 0;
-    const UINT uiId = UINT(_wtoi(strText.Mid(1, nEnd - 1)));
-    strText = strText.Mid(nEnd + 1);
-    return uiId;
-}
 
 CString MenuItemText(HMENU hMenu, int nPos)
 {
@@ -44,7 +31,7 @@ CString MenuItemText(HMENU hMenu, int nPos)
     }
     return strText;
 }
-}  // namespace
+}  // namespace toolbar_menu_button
 
 CZUVIToolbarMenuButton::CZUVIToolbarMenuButton()
 {
@@ -69,7 +56,6 @@ CZUVIToolbarMenuButton::~CZUVIToolbarMenuButton()
     if (m_pPopupMenu != nullptr)
         m_pPopupMenu->SetParentButton(nullptr);
     RemoveAllChildren();
-    SetTearOffId(0);
 }
 
 void CZUVIToolbarMenuButton::Initialize()
@@ -148,16 +134,12 @@ void CZUVIToolbarMenuButton::LoadFromMenu(HMENU hMenu)
         if (!::GetMenuItemInfoW(hMenu, UINT(i), TRUE, &info))
             continue;
         const BOOL bSeparator = (info.fType & MFT_SEPARATOR) != 0;
-        const UINT uiID = info.hSubMenu != nullptr ? SubMenuId : (bSeparator ? 0 : info.wID);
-        CZUVIToolbarMenuButton* pChild = CreateChild(uiID, bSeparator ? CString() : MenuItemText(hMenu, i));
+        const UINT uiID = info.hSubMenu != nullptr ? toolbar_menu_button::SubMenuId : (bSeparator ? 0 : info.wID);
+        CZUVIToolbarMenuButton* pChild = CreateChild(uiID, bSeparator ? CString() : toolbar_menu_button::MenuItemText(hMenu, i));
         if (bSeparator)
             pChild->m_nStyle |= StyleSeparator;
         if (info.hSubMenu != nullptr)
-        {
-            if (g_pTearOffMenuManager != nullptr)
-                pChild->SetTearOffId(TakeTearOffId(pChild->m_strText));
             pChild->LoadFromMenu(info.hSubMenu);
-        }
         else if (!bSeparator && uiDefault != UINT(-1) && info.wID == uiDefault)
             pChild->m_bDefault = TRUE;
         if ((info.fType & MFT_MENUBREAK) != 0)
@@ -175,7 +157,7 @@ void CZUVIToolbarMenuButton::LoadFromMenu(HMENU hMenu)
 
 HMENU CZUVIToolbarMenuButton::BuildMenu() const
 {
-    if (m_listCommands.IsEmpty() && IsRealCommand(m_nID) && !m_bMenuOnly)
+    if (m_listCommands.IsEmpty() && HasRealCommand() && !m_bMenuOnly)
         return nullptr;
     HMENU hMenu = ::CreatePopupMenu();
     if (hMenu == nullptr)
@@ -200,15 +182,11 @@ HMENU CZUVIToolbarMenuButton::BuildMenu() const
         BOOL bAppended = FALSE;
         if (pChild->m_nID == 0)
             bAppended = ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-        else if (pChild->m_nID == SubMenuId && pMenuChild != nullptr)
+        else if (pChild->m_nID == toolbar_menu_button::SubMenuId && pMenuChild != nullptr)
         {
             HMENU hSubMenu = pMenuChild->BuildMenu();
-            CString strText = pChild->m_strText;
-            if (pMenuChild->HasTearOffId() && g_pTearOffMenuManager != nullptr)
-                strText.Format(L"%c%u%c%s", TearOffMark, pMenuChild->m_uiTearOffId, TearOffMark,
-                               LPCTSTR(pChild->m_strText));
             bAppended = hSubMenu != nullptr &&
-                        ::AppendMenuW(hMenu, uiFlags | MF_POPUP, UINT_PTR(hSubMenu), LPCTSTR(strText));
+                        ::AppendMenuW(hMenu, uiFlags | MF_POPUP, UINT_PTR(hSubMenu), LPCTSTR(pChild->m_strText));
             if (!bAppended && hSubMenu != nullptr)
                 ::DestroyMenu(hSubMenu);
         }
@@ -233,8 +211,6 @@ HMENU CZUVIToolbarMenuButton::BuildMenu() const
 
 BOOL CZUVIToolbarMenuButton::ArchivesPaletteFields(const CArchive& ar) const
 {
-    if (CZUVIMenuHash::IsArchiving())
-        return TRUE;
     const CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     const int nVersion = pWorkspace != nullptr ? pWorkspace->GetDataVersion() : 0;
     if (nVersion < PaletteDataVersion)
@@ -278,7 +254,7 @@ void CZUVIToolbarMenuButton::SerializeChildren(CArchive& ar)
     // The record may come from the registry or the clipboard: a count no menu has, or an object
     // that is not a button, fails the whole load before anything is built from it.
     const DWORD_PTR nCount = ar.ReadCount();
-    if (nCount > MaxArchivedChildren)
+    if (nCount > toolbar_menu_button::MaxArchivedChildren)
         AfxThrowArchiveException(CArchiveException::badIndex);
     for (DWORD_PTR i = 0; i < nCount; i++)
         m_listCommands.AddTail(ar.ReadObject(RUNTIME_CLASS(CZUVIToolbarButton)));
@@ -305,15 +281,6 @@ void CZUVIToolbarMenuButton::CopyFrom(const CZUVIToolbarButton& src)
 
 void CZUVIToolbarMenuButton::SetTearOffId(UINT uiId)
 {
-    if (m_uiTearOffId == uiId)
-        return;
-    if (g_pTearOffMenuManager != nullptr)
-    {
-        if (m_uiTearOffId != 0)
-            g_pTearOffMenuManager->SetInUse(m_uiTearOffId, FALSE);
-        if (uiId != 0)
-            g_pTearOffMenuManager->SetInUse(uiId, TRUE);
-    }
     m_uiTearOffId = uiId;
 }
 
@@ -350,14 +317,14 @@ BOOL CZUVIToolbarMenuButton::IsEqualTo(const CZUVIToolbarButton& other) const
 
 BOOL CZUVIToolbarMenuButton::HasOnlyListedItems() const
 {
-    if ((m_listCommands.IsEmpty() && CanOpenWithoutMenu()) || IsRealCommand(m_nID))
+    if ((m_listCommands.IsEmpty() && CanOpenWithoutMenu()) || HasRealCommand())
         return FALSE;
     for (POSITION pos = m_listCommands.GetHeadPosition(); pos != nullptr;)
     {
         const auto* pChild = static_cast<const CZUVIToolbarButton*>(m_listCommands.GetNext(pos));
         if (pChild->IsSeparator())
             continue;
-        if (pChild->m_nID == SubMenuId)
+        if (pChild->m_nID == toolbar_menu_button::SubMenuId)
         {
             if (!pChild->HasOnlyListedItems())
                 return FALSE;
@@ -430,6 +397,19 @@ void CZUVIToolbarMenuButton::OnSetRadio()
         const CRect rectImage = GetImageRect();
         m_pWndParent->InvalidateRect(&rectImage);
     }
+}
+
+// The menu bar is known by its class name: its class lives with the frames' menu handling.
+BOOL CZUVIToolbarMenuButton::IsOnMenuBar() const
+{
+    if (m_pWndParent == nullptr)
+        return FALSE;
+    for (const CRuntimeClass* pClass = m_pWndParent->GetRuntimeClass(); pClass != nullptr; pClass = pClass->m_pBaseClass)
+    {
+        if (std::strcmp(pClass->m_lpszClassName, "CZUVIMenuBar") == 0)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 CRect CZUVIToolbarMenuButton::GetImageRect() const

@@ -26,27 +26,27 @@ public:
     CZUVIToolbarMenuButton& operator=(const CZUVIToolbarMenuButton&) = delete;
 
     void Serialize(CArchive& ar) override;
-    virtual void CopyFrom(const CZUVIToolbarButton& src);
+    void CopyFrom(const CZUVIToolbarButton& src) override;
     void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
                 BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                 BOOL bGrayDisabledButtons = TRUE) override;
-    virtual SIZE CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz);
-    virtual BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE);
+    SIZE CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+    BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;
     void OnChangeParent(CWnd* pWndParent) override;
-    virtual void OnCancelMode();
-    virtual BOOL DropDownNow(CWnd* pWnd);
-    virtual int DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected);
-    virtual BOOL IsMenuOpen() const;
-    virtual BOOL OnBeforeDrag() const;
-    virtual void OnInsertedByDrop();
-    virtual void RestoreDefaultImage();
-    virtual BOOL IsEqualTo(const CZUVIToolbarButton& other) const;
-    virtual BOOL FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data);
-    virtual BOOL HasOnlyListedItems() const;
-    virtual BOOL HasCommandIcon() const;
-    virtual CSize GetCommandIconSize() const;
-    virtual CRect GetCommandIconRect() const;
-    virtual void OnSetRadio();
+    void OnCancelMode() override;
+    BOOL DropDownNow(CWnd* pWnd) override;
+    int DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
+    BOOL IsMenuOpen() const override;
+    BOOL OnBeforeDrag() const override;
+    void OnInsertedByDrop() override;
+    void RestoreDefaultImage() override;
+    BOOL IsEqualTo(const CZUVIToolbarButton& other) const override;
+    BOOL FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data) override;
+    BOOL HasOnlyListedItems() const override;
+    BOOL HasCommandIcon() const override;
+    CSize GetCommandIconSize() const override;
+    CRect GetCommandIconRect() const override;
+    void OnSetRadio() override;
 
     // Opens the popup below or beside the button; the window defaults to the parent bar.
     virtual BOOL OpenMenu(CWnd* pWnd = nullptr);
@@ -100,6 +100,8 @@ public:
     void SetOpenHighlight(BOOL bSet) { m_bOpenHighlight = bSet; }
 
 protected:
+    // A command of its own, not a separator or a sub-menu item.
+    BOOL HasRealCommand() const { return m_nID != 0 && m_nID != UINT(-1); }
     void RemoveAllChildren();
     void CopyChildrenFrom(const CZUVIToolbarMenuButton& src);
     CZUVIToolbarMenuButton* CreateChild(UINT uiID, const CString& strText) const;
@@ -107,6 +109,7 @@ protected:
     BOOL ArchivesPaletteFields(const CArchive& ar) const;
     BOOL PlacePopup(CZUVIPopupMenu* pPopup, CPoint& point, int& nDirection) const;
     BOOL IsOnPopupMenuBar() const;
+    BOOL IsOnMenuBar() const;
     CWnd* PopupMessageTarget() const;
     int ArrowRoom(BOOL bHorz) const;
     void AppendLiveShortcut();

@@ -7,10 +7,6 @@
 
 namespace toolbar_menu_button_open
 {
-BOOL IsRealCommand(UINT uiID)
-{
-    return uiID != 0 && uiID != UINT(-1);
-}
 
 // The popup menu that contains the bar, when the button is a sub-menu item.
 CZUVIPopupMenu* ContainingPopup(CWnd* pWndParent)
@@ -44,7 +40,7 @@ void CZUVIToolbarMenuButton::OnChangeParent(CWnd* pWndParent)
     {
         m_bText = TRUE;
         m_bImage = FALSE;
-        m_bDrawDownArrow = toolbar_menu_button_open::IsRealCommand(m_nID) && bHasChildren;
+        m_bDrawDownArrow = HasRealCommand() && bHasChildren;
     }
     else
         m_bDrawDownArrow = m_nID == 0 || bHasChildren;
@@ -170,7 +166,7 @@ void CZUVIToolbarMenuButton::RedrawButton(BOOL bNow)
 BOOL CZUVIToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
 {
     m_bClickedOnMenu = FALSE;
-    const BOOL bRealCommand = toolbar_menu_button_open::IsRealCommand(m_nID);
+    const BOOL bRealCommand = HasRealCommand();
     if (!m_bMenuMode && !bDelay && m_bDrawDownArrow)
     {
         if (bRealCommand && !m_bMenuOnly)

@@ -32,7 +32,7 @@ CSize MenuImageSize()
     return CZUVIToolBar::GetImageSize();
 }
 
-int S(int n)
+int Scaled(int n)
 {
     return ZUVIGlobalUtils.ScaleForDpi(n);
 }
@@ -60,7 +60,7 @@ int CZUVIToolbarMenuButton::ArrowRoom(BOOL bHorz) const
     }
     else
         return 0;
-    return nRoom + 1 - S(3);
+    return nRoom + 1 - Scaled(3);
 }
 
 void CZUVIToolbarMenuButton::AppendLiveShortcut()
@@ -99,7 +99,7 @@ SIZE CZUVIToolbarMenuButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL b
 
     if (m_bMenuMode)
     {
-        size.cx += sizeDefault.cx + 2 * S(3);
+        size.cx += sizeDefault.cx + 2 * Scaled(3);
         if (!CZUVIToolBar::IsCustomizeMode() && HasCommandIcon())
             size.cx += std::max(size.cy, GetCommandIconSize().cx);
     }
@@ -162,17 +162,17 @@ void CZUVIToolbarMenuButton::DrawBarButton(CDC* pDC, const CRect& rect, CZUVIToo
         m_rectArrow = rectWork;
         if (bHorz)
         {
-            rectContent.right -= std::max(rectWork.Width() / 4, LONG(sizeExtra.cx + sizeArrow.cx));
+            rectContent.right -= std::max(int(rectWork.Width() / 4), int(sizeExtra.cx + sizeArrow.cx));
             m_rectArrow.left = rectContent.right + 1 - (m_bExtraSize ? sizeExtra.cx / 2 - 1 : 0);
         }
         else
         {
-            rectContent.bottom -= std::max(rectWork.Height() / 4, LONG(sizeArrow.cy + 1));
+            rectContent.bottom -= std::max(int(rectWork.Height() / 4), int(sizeArrow.cy + 1));
             m_rectArrow.top = rectContent.bottom;
         }
     }
 
-    const BOOL bRealCommand = m_nID != 0 && m_nID != UINT(-1);
+    const BOOL bRealCommand = HasRealCommand();
     const BOOL bFlat = pTheme->m_bMenuFlatLook != 0;
     const UINT nSavedStyle = m_nStyle;
     if (bFlat)
@@ -245,7 +245,7 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
         pTheme->OnDrawMenuLabel(pDC, rect);
         pDC->SelectObject(&ZUVIGlobalData.boldFont);
         CRect rectText = rect;
-        rectText.DeflateRect(S(3), 0, S(3), 2);
+        rectText.DeflateRect(Scaled(3), 0, Scaled(3), 2);
         pDC->DrawText(m_strText, &rectText, DT_SINGLELINE | DT_VCENTER);
         pDC->RestoreDC(nSavedDC);
         return;
@@ -309,7 +309,7 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
     const BOOL bSubMenuArrow = m_nID == UINT(-1) || m_bDrawDownArrow || m_bMenuOnly;
     const int nGlyphWidth = MenuGlyphSize().cx;
     CRect rectText = rect;
-    rectText.left = rectImage.right + nMargin + 2 + S(3);
+    rectText.left = rectImage.right + nMargin + 2 + Scaled(3);
     rectText.right -= m_nRightReserve;
     if (m_bDefault && !m_bMenuOnly)
         pDC->SelectObject(&ZUVIGlobalData.boldFont);
@@ -325,13 +325,13 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
     if (!strAccel.IsEmpty())
     {
         CRect rectAccel = rectText;
-        rectAccel.right -= S(3) + nGlyphWidth + (bSubMenuArrow ? nGlyphWidth : 0);
+        rectAccel.right -= Scaled(3) + nGlyphWidth + (bSubMenuArrow ? nGlyphWidth : 0);
         pDC->DrawText(strAccel, &rectAccel, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     }
     if (bSubMenuArrow)
     {
         CRect rectArrow = rect;
-        rectArrow.left = rectArrow.right - nGlyphWidth - S(3);
+        rectArrow.left = rectArrow.right - nGlyphWidth - Scaled(3);
         if (IsSplitButton())
         {
             m_rectSplit = rectArrow;
