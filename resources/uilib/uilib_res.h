@@ -127,3 +127,5 @@
 #define IDC_ZUVI_GRID_FILTER_LIST 17297
 // CZUVIShowAllButton: the tooltip of the show-all item, formatted with the shortcut text
 #define IDS_ZUVI_EXPAND_ALL 16025
+// CZUVIPopupMenu: the tip over the tear-off caption
+#define IDS_ZUVI_TEAR_OFF_TIP 16028
