@@ -31,6 +31,10 @@ protected:
         ASSERT_NE(m_hMenu, nullptr);
         for (UINT nID = ID_MENU_TEST_NEW; nID <= ID_MENU_TEST_HELP; nID++)
             m_pFrame->states[nID] = {};
+        // The frame brings the menu up to date before it shows: these answers win over the resource.
+        m_pFrame->states[ID_MENU_TEST_COPY] = {FALSE, 0};
+        m_pFrame->states[ID_MENU_TEST_STATUS] = {TRUE, 1};
+        m_pFrame->states[ID_MENU_TEST_CUT] = {TRUE, 0};
     }
 
     void TearDown() override
