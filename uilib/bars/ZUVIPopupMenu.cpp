@@ -148,11 +148,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         if (hOwner != nullptr)
             pOwnerWnd = CWnd::FromHandle(hOwner);
     }
-    m_bCreatingMenu = TRUE;
-    const BOOL bCreated =
-        CMiniFrameWnd::CreateEx(dwExStyle, strClass, m_strTitle, dwStyle, CRect(m_ptLocation, CSize(0, 0)), pOwnerWnd);
-    m_bCreatingMenu = FALSE;
-    if (!bCreated)
+    m_bOpenedAsMenu = TRUE;
+    if (!CMiniFrameWnd::CreateEx(dwExStyle, strClass, m_strTitle, dwStyle, CRect(m_ptLocation, CSize(0, 0)), pOwnerWnd))
         return FALSE;
 
     if (m_bRightAlign)
@@ -160,8 +157,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_ptLocation.x -= m_FinalSize.cx - 1;
         RecalcLayout();
     }
-    m_wndMenuBar.SetLocked(bLocked);
-    m_wndMenuBar.SetListMode(m_bShowScrollBar);
+    GetMenuBar()->SetLocked(bLocked);
+    GetMenuBar()->SetListMode(m_bShowScrollBar);
 
     CheckShadow();
     if (!m_bAnimationDone || m_nShadowDepth > 0)
@@ -173,7 +170,7 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
 
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (CZUVIToolBar::IsCustomizeMode())
-        m_wndMenuBar.RedrawWindow();
+        GetMenuBar()->RedrawWindow();
     return TRUE;
 }
 
@@ -182,20 +179,20 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     // Kinds that build their own content open through CreateEx and get no item bar.
-    if (!m_bCreatingMenu)
+    if (!m_bOpenedAsMenu)
         return 0;
 
     const BOOL bAnimating = !m_bAnimationDone;
     const DWORD dwBarStyle = WS_CHILD | (bAnimating ? 0 : WS_VISIBLE);
-    if (!m_wndMenuBar.Create(this, dwBarStyle, popup_menu::kMenuBarId))
+    if (!GetMenuBar()->Create(this, dwBarStyle, popup_menu::kMenuBarId))
         return -1;
-    m_wndMenuBar.SetTrackMode(m_bTrackMode);
+    GetMenuBar()->SetTrackMode(m_bTrackMode);
     if (CZUVIPopupMenu* pParentMenu = GetParentMenu())
-        m_wndMenuBar.SetMaxWidth(pParentMenu->m_nMaxWidth);
+        GetMenuBar()->SetMaxWidth(pParentMenu->m_nMaxWidth);
     else if (m_nMaxWidth > 0)
-        m_wndMenuBar.SetMaxWidth(m_nMaxWidth);
-    m_wndMenuBar.SetMinWidth(ZUVIGlobalUtils.ScaleForDpi(50));
-    m_wndMenuBar.SetOwner(GetParent());
+        GetMenuBar()->SetMaxWidth(m_nMaxWidth);
+    GetMenuBar()->SetMinWidth(ZUVIGlobalUtils.ScaleForDpi(50));
+    GetMenuBar()->SetOwner(GetParent());
     m_nScrollButtonHeight = 2 * GetBorderSize() + ZUVIGlobalUtils.ScaleForDpi(10);
 
     if (m_nShadowDepth > 0 && ZUVIGlobalData.hasLayeredWindows && (m_pRibbonElement != nullptr || IsFloaty()))
@@ -213,7 +210,7 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIPopupMenu::FillMenuItems()
 {
-    if (m_hMenu != nullptr && !m_wndMenuBar.LoadItemsFromMenu(m_hMenu, TRUE))
+    if (m_hMenu != nullptr && !GetMenuBar()->LoadItemsFromMenu(m_hMenu, TRUE))
         return FALSE;
     if (m_pMessageWnd == nullptr)
         m_pMessageWnd = GetMessageTarget();
@@ -225,7 +222,7 @@ BOOL CZUVIPopupMenu::FillMenuItems()
 
 CWnd* CZUVIPopupMenu::GetMessageTarget()
 {
-    CWnd* pTarget = m_wndMenuBar.GetOwner();
+    CWnd* pTarget = GetMenuBar()->GetOwner();
     return pTarget != nullptr ? pTarget : GetTopLevelFrame();
 }
 
@@ -373,12 +370,12 @@ int CZUVIPopupMenu::GetItemRowHeight()
 
 BOOL CZUVIPopupMenu::IsCommandInProgress() const
 {
-    return m_wndMenuBar.IsCommandInProgress();
+    return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->IsCommandInProgress();
 }
 
 BOOL CZUVIPopupMenu::IsListMode() const
 {
-    return m_wndMenuBar.IsListMode();
+    return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->IsListMode();
 }
 
 int CZUVIPopupMenu::GetBorderSize() const
@@ -399,7 +396,7 @@ void CZUVIPopupMenu::SetLogo(int nSize, int nLocation, BOOL bScrolls)
     m_nLogoSize = nSize;
     m_nLogoLocation = nLocation;
     m_bLogoScrolls = bScrolls && (nLocation == LogoTop || nLocation == LogoBottom);
-    m_wndMenuBar.SetLogoScrolls(m_bLogoScrolls);
+    GetMenuBar()->SetLogoScrolls(m_bLogoScrolls);
     RecalcLayout();
 }
 
@@ -430,7 +427,7 @@ void CZUVIPopupMenu::ShowAllCommands()
     m_bmpShadowBottom.DeleteObject();
     m_ptLocation = m_ptStartLocation;
     if (m_hMenu != nullptr)
-        m_wndMenuBar.LoadItemsFromMenu(m_hMenu, TRUE);
+        GetMenuBar()->LoadItemsFromMenu(m_hMenu, TRUE);
     RecalcLayout();
     UpdateItemArea();
     CheckShadow();
@@ -440,13 +437,13 @@ void CZUVIPopupMenu::ShowAllCommands()
 void CZUVIPopupMenu::ApplySizeChange()
 {
     m_bResizeTracking = TRUE;
-    m_wndMenuBar.SetResizeTracking(TRUE);
-    m_wndMenuBar.AdjustLayout();
+    GetMenuBar()->SetResizeTracking(TRUE);
+    GetMenuBar()->AdjustLayout();
     RecalcLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CheckShadow();
     m_bResizeTracking = FALSE;
-    m_wndMenuBar.SetResizeTracking(FALSE);
+    GetMenuBar()->SetResizeTracking(FALSE);
 }
 
 int CZUVIPopupMenu::HitTest(CPoint ptScreen)

@@ -268,7 +268,12 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
-    BOOL IsMenuWindow() const { return m_wndMenuBar.GetSafeHwnd() != nullptr; }
+    // Opened by Create with its item bar (a derived kind may answer a bar of its own); kinds that
+    // build their own content through CreateEx keep the plain frame behaviour.
+    BOOL IsMenuWindow() const
+    {
+        return m_bOpenedAsMenu && const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->GetSafeHwnd() != nullptr;
+    }
     BOOL IsRtl() const { return (GetExStyle() & WS_EX_LAYOUTRTL) != 0; }
     void ResetFields();
 
@@ -347,6 +352,6 @@ private:
     static DWORD s_dwAnimationTick;
     // The placement moves the window, which sizes it again: the nested call does nothing.
     BOOL m_bInPlacement = FALSE;
-    // Set while Create makes the window: only then does the window build its item bar.
-    BOOL m_bCreatingMenu = FALSE;
+    // Set by Create: only then does the window build its item bar.
+    BOOL m_bOpenedAsMenu = FALSE;
 };
