@@ -203,6 +203,8 @@ protected:
     CRect GetMonitorWorkArea() const;
     CSize CalcMenuSize(const CRect& rectWork, int nBorder);
     CSize AddExtraBands(CSize size, int nBorder);
+    void PlaceBesideMenuBarButton(const CRect& rectWork, CSize size, BOOL bRtl);
+    BOOL IsOnHorizontalMenuBar() const;
     void FlipHorizontally(const CRect& rectWork, CSize size, BOOL bRtl);
     void FitVertically(const CRect& rectWork, CSize& size, int nBorder, BOOL bAlignedWithParent,
                        const CRect& rectParentAligned);

@@ -4,6 +4,7 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIShadowWnd.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -79,6 +80,8 @@ void CZUVIPopupMenu::RecalcLayout(BOOL bNotify)
     CSize size = AddExtraBands(CalcMenuSize(rectWork, nBorder), nBorder);
     const BOOL bScrollBarAdded = m_bScrollable && m_bShowScrollBar && !m_bUserSized && !m_bResizeTracking;
 
+    PlaceBesideMenuBarButton(rectWork, size, bRtl);
+
     CRect rectAligned;
     CZUVIPopupMenu* pParentMenu = GetParentMenu();
     const BOOL bAligned = CZUVIVisualManager::GetCurrentManager()->IsPopupMenuParentRedrawn() &&
@@ -152,6 +155,52 @@ CSize CZUVIPopupMenu::AddExtraBands(CSize size, int nBorder)
     return size;
 }
 
+// A floating menu bar whose rows wrap tells on which side of its button the menu opens.
+void CZUVIPopupMenu::PlaceBesideMenuBarButton(const CRect& rectWork, CSize size, BOOL bRtl)
+{
+    auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIMenuBar, GetParentToolBar());
+    CRect rectButton;
+    if (pMenuBar == nullptr || !GetParentButtonScreenRect(rectButton))
+        return;
+    switch (pMenuBar->GetDropSide(m_pParentButton))
+    {
+    case CZUVIMenuBar::DropAbove:
+        m_ptLocation.y = m_ptStartLocation.y + rectButton.top - rectButton.bottom - size.cy + 1;
+        m_nDropDirection = DropTop;
+        break;
+    case CZUVIMenuBar::DropRight:
+        m_ptLocation.x += bRtl ? -rectButton.Width() : rectButton.Width();
+        m_ptLocation.y = rectButton.top;
+        m_nDropDirection = DropRight;
+        break;
+    case CZUVIMenuBar::DropLeft:
+        m_ptLocation.x = m_ptStartLocation.x + (bRtl ? size.cx : -size.cx);
+        m_ptLocation.y = rectButton.top;
+        m_nDropDirection = DropLeft;
+        if (m_bClipToMonitor)
+        {
+            const int nLeft = bRtl ? m_ptLocation.x - size.cx : m_ptLocation.x;
+            if (nLeft < rectWork.left || nLeft + size.cx > rectWork.right)
+            {
+                const int nClamped =
+                    std::clamp(nLeft, int(rectWork.left), std::max(int(rectWork.left), int(rectWork.right - size.cx)));
+                m_ptLocation.x = bRtl ? nClamped + size.cx : nClamped;
+                m_nDropDirection = DropNone;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Top-level menus of a horizontal menu bar keep telling the themes which way they dropped.
+BOOL CZUVIPopupMenu::IsOnHorizontalMenuBar() const
+{
+    auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIMenuBar, GetParentToolBar());
+    return pMenuBar != nullptr && pMenuBar->IsHorizontal();
+}
+
 void CZUVIPopupMenu::FlipHorizontally(const CRect& rectWork, CSize size, BOOL bRtl)
 {
     const BOOL bCrosses =
@@ -214,7 +263,7 @@ void CZUVIPopupMenu::FitVertically(const CRect& rectWork, CSize& size, int nBord
         if (nAbove >= rectWork.top)
         {
             m_ptLocation.y = nAbove;
-            m_nDropDirection = DropNone;
+            m_nDropDirection = IsOnHorizontalMenuBar() ? DropTop : DropNone;
         }
         else
         {
@@ -264,11 +313,9 @@ void CZUVIPopupMenu::FitVertically(const CRect& rectWork, CSize& size, int nBord
 void CZUVIPopupMenu::FitAtTop(const CRect& rectWork, CSize& size)
 {
     CRect rectButton;
-    if (GetParentMenu() == nullptr && GetParentButtonScreenRect(rectButton))
-        m_ptLocation.y = rectButton.bottom;
-    else
-        m_ptLocation.y = rectWork.top;
-    m_nDropDirection = DropNone;
+    const BOOL bBelowButton = GetParentMenu() == nullptr && GetParentButtonScreenRect(rectButton);
+    m_ptLocation.y = bBelowButton ? rectButton.bottom : rectWork.top;
+    m_nDropDirection = bBelowButton && IsOnHorizontalMenuBar() ? DropBottom : DropNone;
     if (m_ptLocation.y + size.cy > rectWork.bottom)
     {
         m_ptLocation.y = rectWork.top;
