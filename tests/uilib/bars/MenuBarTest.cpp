@@ -139,8 +139,19 @@ TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
     EXPECT_FALSE(pInsert->IsMenuOpen());  // not before the delay
     EXPECT_TRUE(PumpUntil([&] { return pInsert->IsMenuOpen(); }, CZUVIPopupMenuBar::GetShowDelay() + 1500));
 
-    // Another item: the sub-menu waits for the delay, then closes.
+    // Passing over another item into the sub-menu within the delay keeps the sub-menu open.
     const CPoint ptUndo = ItemCentre(pItems, 0);
+    CZUVIPopupMenuBar* pSubItems = OpenPopupBar(pInsert);
+    ASSERT_NE(pSubItems, nullptr);
+    ASSERT_TRUE(
+        PumpUntil([&] { return pSubItems->GetButtonCount() == 2 && !pSubItems->GetButton(0)->Rect().IsRectEmpty(); }));
+    editstest::MoveMouse(ptUndo);
+    editstest::MoveMouse(ItemCentre(pSubItems, 0) + CPoint(0, 1));  // a new menu lets its first move pass
+    editstest::MoveMouse(ItemCentre(pSubItems, 0));
+    PumpFor(CZUVIPopupMenuBar::GetShowDelay() + 300);
+    EXPECT_TRUE(pInsert->IsMenuOpen());
+
+    // Resting on another item: the sub-menu waits for the delay, then closes.
     editstest::MoveMouse(ptUndo);
     PumpFor(30);
     EXPECT_TRUE(pInsert->IsMenuOpen());
