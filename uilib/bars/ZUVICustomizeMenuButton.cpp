@@ -101,8 +101,7 @@ SIZE CZUVICustomizeMenuButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL
     const CSize sizeMenuImage = CZUVIToolBar::GetImageSize();
     const int nMargin = CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin();
     const CSize sizeMenu = CZUVIToolbarMenuButton::CalcSize(pDC, sizeDefault, bHorz);
-    CSize size(ItemText().GetLength() * tm.tmAveCharWidth + 2 * sizeMenuImage.cx + 3 * nMargin + 50,
-               sizeMenu.cy + 2);
+    CSize size(ItemText().GetLength() * tm.tmAveCharWidth + 2 * sizeMenuImage.cx + 3 * nMargin + 50, sizeMenu.cy + 2);
     if (!m_bMenuMode)
         size.cy += nMargin;
     return size;
@@ -124,8 +123,7 @@ void CZUVICustomizeMenuButton::DrawCheckBox(CDC* pDC, const CRect& rect, BOOL bH
 }
 
 void CZUVICustomizeMenuButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz,
-                                      BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
-                                      BOOL bGrayDisabledButtons)
+                                      BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (m_bLabelOnly)
@@ -161,13 +159,6 @@ BOOL CZUVICustomizeMenuButton::OnClickMenuItem()
 {
     if (m_bLabelOnly || !m_bEnabled)
         return TRUE;
-    auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent);
-    if (pPopupBar != nullptr)
-    {
-        const int nSelf = pPopupBar->FindButtonIndex(this);
-        if (pPopupBar->GetHotIndex() != nSelf)
-            pPopupBar->SetHotButton(nSelf);
-    }
     if (m_bSiblingRows)
         return FALSE;
     if (s_pCurrentToolbar == nullptr)

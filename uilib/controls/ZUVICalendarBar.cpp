@@ -69,5 +69,7 @@ void CZUVICalendarBar::OnSelectDate(const COleDateTime& date)
         return;
     }
     pButton->SetDate(date, TRUE);
-    InvokeMenuCommand(m_uiCommandId, pButton);
+    if (CWnd* pTarget = pPopup->GetMessageTarget(); pTarget != nullptr && ::IsWindow(pTarget->GetSafeHwnd()))
+        pTarget->PostMessage(WM_COMMAND, m_uiCommandId);
+    pPopup->PostMessage(WM_CLOSE);
 }

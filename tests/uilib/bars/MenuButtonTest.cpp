@@ -9,12 +9,14 @@
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
 namespace menu_button_test
 {
 using Bytes = std::vector<BYTE>;
+using Text = std::wstring;
 using B = CZUVIToolbarButton;
 
 // Every item of a menu, nested sub-menus indented: type, state, id and text.
@@ -45,8 +47,9 @@ CString DumpMenu(HMENU hMenu, int nDepth = 0)
 }
 
 // A menu with every kind of item: a default command with accelerator text, a separator, a
-// sub-menu with a disabled item, checked and radio-checked items and a menu break.
-HMENU MakeSampleMenu()
+// sub-menu with a disabled item, checked and radio-checked items and a menu break. The default
+// item and the radio look are left out with bDisplayMarks FALSE: archives do not keep them.
+HMENU MakeSampleMenu(BOOL bDisplayMarks = TRUE)
 {
     HMENU hMenu = ::CreatePopupMenu();
     HMENU hSub = ::CreatePopupMenu();
@@ -56,9 +59,10 @@ HMENU MakeSampleMenu()
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hSub), L"&Recent");
     ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED, 102, L"&Check");
-    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED | MFT_RADIOCHECK, 103, L"&Radio");
+    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED | (bDisplayMarks ? MFT_RADIOCHECK : 0), 103, L"&Radio");
     ::AppendMenuW(hMenu, MF_STRING | MF_MENUBREAK, 104, L"&Next column");
-    ::SetMenuDefaultItem(hMenu, 101, FALSE);
+    if (bDisplayMarks)
+        ::SetMenuDefaultItem(hMenu, 101, FALSE);
     return hMenu;
 }
 
@@ -93,13 +97,13 @@ std::unique_ptr<CZUVIToolbarMenuButton> Load(Bytes bytes)
     }
 }
 
-CString DumpButton(const CZUVIToolbarMenuButton& button)
+Text DumpButton(const CZUVIToolbarMenuButton& button)
 {
     HMENU hMenu = button.BuildMenu();
-    const CString strDump = hMenu != nullptr ? DumpMenu(hMenu) : CString(L"(none)");
+    const Text dump = hMenu != nullptr ? Text(DumpMenu(hMenu)) : Text(L"(none)");
     if (hMenu != nullptr)
         ::DestroyMenu(hMenu);
-    return strDump;
+    return dump;
 }
 
 // A workspace whose saved data has the given version.
@@ -135,7 +139,7 @@ TEST(MenuButton, MenuHandleComesBackWithTheSameItems)
     EXPECT_NE(pRadio->m_nStyle & B::StateChecked, 0u);
     EXPECT_NE(static_cast<B*>(children.GetTail())->m_nStyle & B::StyleMenuBreak, 0u);
 
-    EXPECT_EQ(DumpButton(button), DumpMenu(hMenu));
+    EXPECT_EQ(DumpButton(button), Text(DumpMenu(hMenu)));
     ::DestroyMenu(hMenu);
 
     // A command button without a menu has none to give; a menu-only one gives an empty menu.
@@ -166,7 +170,7 @@ TEST(MenuButton, CopiesOwnTheirChildrenAndCompareByThem)
 
 TEST(MenuButton, ArchiveKeepsTheMenuAndGatesThePaletteFieldsByDataVersion)
 {
-    HMENU hMenu = MakeSampleMenu();
+    HMENU hMenu = MakeSampleMenu(FALSE);
     CZUVIToolbarMenuButton source(0, hMenu, -1, L"&File");
     ::DestroyMenu(hMenu);
     source.SetMenuPaletteMode(TRUE, 4);
@@ -219,10 +223,12 @@ TEST(MenuButton, DamagedArchivesAreRefusedWhole)
     for (BYTE by : {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})
         hugeCount.push_back(by);
     Bytes foreignChild(good.begin(), good.end() - 2);
-    const Bytes list = Store([](CArchive& ar) {
-        CObList empty;
-        ar.WriteObject(&empty);
-    });
+    const Bytes list = Store(
+        [](CArchive& ar)
+        {
+            CObList empty;
+            ar.WriteObject(&empty);
+        });
     foreignChild.push_back(1);
     foreignChild.push_back(0);
     foreignChild.insert(foreignChild.end(), list.begin(), list.end());
