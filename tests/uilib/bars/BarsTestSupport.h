@@ -32,6 +32,9 @@ public:
         return TRUE;
     }
 
+    // The test owns the frame (often as a member or on the stack): its window must not delete it.
+    void PostNcDestroy() override {}
+
     // Every WM_COMMAND id that reached the frame, in order.
     std::vector<UINT> commands;
     // Commands listed here are enabled or disabled and checked as given; others are left alone.
