@@ -32,7 +32,7 @@ public:
         return TRUE;
     }
 
-    // The test owns the frame (often as a member or on the stack): its window must not delete it.
+    // Tests keep the frame on the stack or in their fixture: the window's end must not delete it.
     void PostNcDestroy() override {}
 
     // Every WM_COMMAND id that reached the frame, in order.
