@@ -159,6 +159,12 @@ BOOL CZUVICustomizeMenuButton::OnClickMenuItem()
 {
     if (m_bLabelOnly || !m_bEnabled)
         return TRUE;
+    if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
+    {
+        const int nSelf = pPopupBar->FindButtonIndex(this);
+        if (pPopupBar->GetHotIndex() != nSelf)
+            pPopupBar->SetHotButton(nSelf);
+    }
     if (m_bSiblingRows)
         return FALSE;
     if (s_pCurrentToolbar == nullptr)

@@ -639,6 +639,9 @@ void CZUVIPopupMenu::OnDestroy()
 
 void CZUVIPopupMenu::PostNcDestroy()
 {
+    // The button that opened the menu forgets it before the object goes.
+    if (m_pParentButton != nullptr)
+        m_pParentButton->OnCancelMode();
     CMiniFrameWnd::PostNcDestroy();
 }
 

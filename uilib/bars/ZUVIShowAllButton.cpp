@@ -56,7 +56,11 @@ BOOL CZUVIShowAllButton::OnClick(CWnd*, BOOL bDelay)
     if (pPopupBar == nullptr)
         return FALSE;
     if (bDelay)
+    {
+        if (CZUVIToolBar::s_bShowAllMenusAfterDelay)
+            pPopupBar->StartOpenTimer(this, 2);
         return TRUE;
+    }
     if (auto* pPopup = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pPopupBar->GetParent()))
         pPopup->ShowAllCommands();
     return TRUE;

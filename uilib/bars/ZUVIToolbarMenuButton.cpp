@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 
 #include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -10,7 +11,6 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
-#include <cstring>
 
 IMPLEMENT_SERIAL(CZUVIToolbarMenuButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)
 
@@ -402,18 +402,9 @@ void CZUVIToolbarMenuButton::OnSetRadio()
     }
 }
 
-// The menu bar is known by its class name: its class lives with the frames' menu handling.
 BOOL CZUVIToolbarMenuButton::IsOnMenuBar() const
 {
-    if (m_pWndParent == nullptr)
-        return FALSE;
-    for (const CRuntimeClass* pClass = m_pWndParent->GetRuntimeClass(); pClass != nullptr;
-         pClass = pClass->m_pBaseClass)
-    {
-        if (std::strcmp(pClass->m_lpszClassName, "CZUVIMenuBar") == 0)
-            return TRUE;
-    }
-    return FALSE;
+    return m_pWndParent != nullptr && m_pWndParent->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar));
 }
 
 CRect CZUVIToolbarMenuButton::GetImageRect() const

@@ -5,6 +5,8 @@
 #include "BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
@@ -242,3 +244,114 @@ TEST(MenuButton, DamagedArchivesAreRefusedWhole)
     EXPECT_NE(Load(good), nullptr);
 }
 }  // namespace menu_button_test
+
+namespace menu_button_on_bar_test
+{
+using barstest::CBarsTestFrame;
+using menu_button_test::MakeSampleMenu;
+
+class MenuButtonOnBar : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 440, 300)));
+        for (UINT uiCmd : {101u, 102u, 103u, 104u, 300u})
+            frame.states[uiCmd] = {};
+        ASSERT_TRUE(bar.Create(&frame));
+        HMENU hMenu = MakeSampleMenu();
+        pMenuButton = new CZUVIToolbarMenuButton(0, hMenu, -1, L"&File");
+        ::DestroyMenu(hMenu);
+        pMenuButton->m_bText = TRUE;
+        bar.InsertButton(pMenuButton);
+        // A drop-down button with a command of its own: its arrow part opens the menu.
+        HMENU hSplit = ::CreatePopupMenu();
+        ::AppendMenuW(hSplit, MF_STRING, 102, L"&Check");
+        pSplitButton = new CZUVIToolbarMenuButton(300, hSplit, -1, L"Split");
+        ::DestroyMenu(hSplit);
+        pSplitButton->m_bText = TRUE;
+        bar.InsertButton(pSplitButton);
+        frame.RecalcLayout();
+        bar.AdjustLayout();
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        editstest::PumpFor(50);
+    }
+
+    void TearDown() override
+    {
+        pMenuButton->OnCancelMode();
+        pSplitButton->OnCancelMode();
+        editstest::PumpFor(50);
+        frame.DestroyWindow();
+    }
+
+    CPoint OnScreen(CPoint point) const
+    {
+        bar.ClientToScreen(&point);
+        return point;
+    }
+
+    CBarsTestFrame frame;
+    CZUVIToolBar bar;
+    CZUVIToolbarMenuButton* pMenuButton = nullptr;
+    CZUVIToolbarMenuButton* pSplitButton = nullptr;
+};
+
+TEST_F(MenuButtonOnBar, DropsItsMenuBelowAndTheChosenItemReachesTheFrame)
+{
+    EXPECT_TRUE(pMenuButton->IsDrawArrow());
+    ASSERT_TRUE(pMenuButton->DropDownNow(&bar));
+    CZUVIPopupMenu* pPopup = pMenuButton->GetPopupMenu();
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(pPopup->GetSafeHwnd()) != FALSE; }));
+    EXPECT_EQ(pPopup->GetParentButton(), pMenuButton);
+    EXPECT_FALSE(pMenuButton->OpenMenu());  // one popup at a time
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    const CPoint ptAnchor = OnScreen(CPoint(pMenuButton->Rect().left, pMenuButton->Rect().bottom - 1));
+    EXPECT_EQ(rectPopup.TopLeft(), ptAnchor);
+
+    // The popup's bar shows the button's items; a real click on "Check" runs it.
+    CZUVIPopupMenuBar* pItems = pPopup->GetMenuBar();
+    int nCheck = -1;
+    for (int i = 0; i < pItems->GetButtonCount(); i++)
+    {
+        if (pItems->GetButton(i)->m_nID == 102)
+            nCheck = i;
+    }
+    ASSERT_GE(nCheck, 0);
+    CPoint ptCheck = pItems->GetButton(nCheck)->Rect().CenterPoint();
+    pItems->ClientToScreen(&ptCheck);
+    editstest::Click(ptCheck);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    EXPECT_EQ(frame.commands, std::vector<UINT>{102});
+    ASSERT_TRUE(PumpUntil([&] { return !pMenuButton->IsMenuOpen(); }));  // the closed popup let its button go
+}
+
+TEST_F(MenuButtonOnBar, SecondClickClosesAndOnlyTheArrowOfACommandButtonOpens)
+{
+    ASSERT_TRUE(pMenuButton->DropDownNow(&bar));
+    ASSERT_NE(pMenuButton->GetPopupMenu(), nullptr);
+    const HWND hPopup = pMenuButton->GetPopupMenu()->GetSafeHwnd();
+    EXPECT_TRUE(pMenuButton->DropDownNow(&bar));
+    EXPECT_FALSE(pMenuButton->IsMenuOpen());
+    EXPECT_FALSE(::IsWindow(hPopup));
+
+    // The arrow rectangle is known once the button was painted.
+    ASSERT_FALSE(pSplitButton->GetArrowRect().IsRectEmpty());
+    editstest::MoveMouse(OnScreen(CPoint(pSplitButton->Rect().left + 2, pSplitButton->Rect().CenterPoint().y)));
+    EXPECT_FALSE(pSplitButton->OnClick(&bar, FALSE));  // the bar sends the command itself
+    EXPECT_FALSE(pSplitButton->IsMenuOpen());
+    editstest::MoveMouse(OnScreen(CPoint(pSplitButton->Rect().right - 2, pSplitButton->Rect().CenterPoint().y)));
+    EXPECT_TRUE(pSplitButton->OnClick(&bar, FALSE));
+    EXPECT_TRUE(pSplitButton->IsClickedOnArrow());
+    EXPECT_TRUE(pSplitButton->IsMenuOpen());
+
+    // A menu-only button opens from anywhere.
+    pSplitButton->OnCancelMode();
+    pSplitButton->SetMenuOnly(TRUE);
+    editstest::MoveMouse(OnScreen(CPoint(pSplitButton->Rect().left + 2, pSplitButton->Rect().CenterPoint().y)));
+    EXPECT_TRUE(pSplitButton->OnClick(&bar, FALSE));
+    EXPECT_TRUE(pSplitButton->IsMenuOpen());
+}
+}  // namespace menu_button_on_bar_test
