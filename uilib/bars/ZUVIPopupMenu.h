@@ -270,7 +270,7 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
-    BOOL IsMenuWindow() const { return m_wndMenuBar.GetSafeHwnd() != nullptr; }
+    BOOL IsMenuWindow() const { return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->GetSafeHwnd() != nullptr; }
     BOOL IsRtl() const { return (GetExStyle() & WS_EX_LAYOUTRTL) != 0; }
     void ResetFields();
 
