@@ -561,7 +561,7 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (!m_bShowScrollBar)
             return;
         pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
-        EnsureHotItemVisible();
+        UpdateItemArea();
         return;
     case VK_DOWN:
         if (::GetKeyState(VK_CONTROL) < 0 && m_pParentButton != nullptr)
@@ -576,15 +576,15 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (IsCustomizing())
             return;
         pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
-        EnsureHotItemVisible();
+        UpdateItemArea();
         return;
     case VK_LEFT:
         HandleLeftKey();
         return;
     case VK_RIGHT:
-        if (!HandleRightKey())
-            if (CZUVIPopupMenu* pParent = GetParentMenu())
-                pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
+        // The parent sees the key the user pressed.
+        if (CZUVIPopupMenu* pParent = GetParentMenu())
+            pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
         return;
     default:
         if (pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags)) == 0)
@@ -597,16 +597,6 @@ void CZUVIPopupMenu::HandleLeftKey()
     // A sub-menu goes back to its parent; the parent keeps the focus.
     if (GetParentMenu() != nullptr)
         CloseMenu(this, FALSE);
-}
-
-BOOL CZUVIPopupMenu::HandleRightKey()
-{
-    return FALSE;
-}
-
-void CZUVIPopupMenu::EnsureHotItemVisible()
-{
-    UpdateItemArea();
 }
 
 void CZUVIPopupMenu::OnDestroy()
