@@ -44,7 +44,7 @@ int CZUVICalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-CSize CZUVICalendarBar::CalcContentSize()
+CSize CZUVICalendarBar::CalcContentSize(BOOL)
 {
     CClientDC dc(nullptr);
     CFont* pOldFont = dc.SelectObject(&ZUVIGlobalData.regularFont);
