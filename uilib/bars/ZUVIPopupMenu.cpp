@@ -162,8 +162,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_ptLocation.x -= m_FinalSize.cx - 1;
         RecalcLayout();
     }
-    m_wndMenuBar.SetLocked(bLocked);
-    m_wndMenuBar.SetListMode(m_bShowScrollBar);
+    GetMenuBar()->SetLocked(bLocked);
+    GetMenuBar()->SetListMode(m_bShowScrollBar);
 
     CheckShadow();
     if (!m_bAnimationDone || m_nShadowDepth > 0)
@@ -189,15 +189,15 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     const BOOL bAnimating = !m_bAnimationDone;
     const DWORD dwBarStyle = WS_CHILD | (bAnimating ? 0 : WS_VISIBLE);
-    if (!m_wndMenuBar.Create(this, dwBarStyle, kMenuBarId))
+    if (!GetMenuBar()->Create(this, dwBarStyle, kMenuBarId))
         return -1;
-    m_wndMenuBar.SetTrackMode(m_bTrackMode);
+    GetMenuBar()->SetTrackMode(m_bTrackMode);
     if (CZUVIPopupMenu* pParentMenu = GetParentMenu())
-        m_wndMenuBar.SetMaxWidth(pParentMenu->m_nMaxWidth);
+        GetMenuBar()->SetMaxWidth(pParentMenu->m_nMaxWidth);
     else if (m_nMaxWidth > 0)
-        m_wndMenuBar.SetMaxWidth(m_nMaxWidth);
-    m_wndMenuBar.SetMinWidth(ZUVIGlobalUtils.ScaleForDpi(50));
-    m_wndMenuBar.SetOwner(GetParent());
+        GetMenuBar()->SetMaxWidth(m_nMaxWidth);
+    GetMenuBar()->SetMinWidth(ZUVIGlobalUtils.ScaleForDpi(50));
+    GetMenuBar()->SetOwner(GetParent());
     m_nScrollButtonHeight = 2 * GetBorderSize() + ZUVIGlobalUtils.ScaleForDpi(10);
 
     if (m_nShadowDepth > 0 && ZUVIGlobalData.hasLayeredWindows && (m_pRibbonElement != nullptr || IsFloaty()))
@@ -215,7 +215,7 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIPopupMenu::FillMenuItems()
 {
-    if (m_hMenu != nullptr && !m_wndMenuBar.LoadItemsFromMenu(m_hMenu, TRUE))
+    if (m_hMenu != nullptr && !GetMenuBar()->LoadItemsFromMenu(m_hMenu, TRUE))
         return FALSE;
     if (m_pMessageWnd == nullptr)
         m_pMessageWnd = GetMessageTarget();
@@ -227,7 +227,7 @@ BOOL CZUVIPopupMenu::FillMenuItems()
 
 CWnd* CZUVIPopupMenu::GetMessageTarget()
 {
-    CWnd* pTarget = m_wndMenuBar.GetOwner();
+    CWnd* pTarget = GetMenuBar()->GetOwner();
     return pTarget != nullptr ? pTarget : GetTopLevelFrame();
 }
 
@@ -561,7 +561,7 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (!m_bShowScrollBar)
             return;
         pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
-        EnsureHotItemVisible();
+        UpdateItemArea();
         return;
     case VK_DOWN:
         if (::GetKeyState(VK_CONTROL) < 0 && m_pParentButton != nullptr)
@@ -576,15 +576,15 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (IsCustomizing())
             return;
         pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
-        EnsureHotItemVisible();
+        UpdateItemArea();
         return;
     case VK_LEFT:
         HandleLeftKey();
         return;
     case VK_RIGHT:
-        if (!HandleRightKey())
-            if (CZUVIPopupMenu* pParent = GetParentMenu())
-                pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
+        // The parent sees the key the user pressed.
+        if (CZUVIPopupMenu* pParent = GetParentMenu())
+            pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
         return;
     default:
         if (pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags)) == 0)
@@ -597,16 +597,6 @@ void CZUVIPopupMenu::HandleLeftKey()
     // A sub-menu goes back to its parent; the parent keeps the focus.
     if (GetParentMenu() != nullptr)
         CloseMenu(this, FALSE);
-}
-
-BOOL CZUVIPopupMenu::HandleRightKey()
-{
-    return FALSE;
-}
-
-void CZUVIPopupMenu::EnsureHotItemVisible()
-{
-    UpdateItemArea();
 }
 
 void CZUVIPopupMenu::OnDestroy()
@@ -639,6 +629,9 @@ void CZUVIPopupMenu::OnDestroy()
 
 void CZUVIPopupMenu::PostNcDestroy()
 {
+    // The button that opened the menu forgets it before the object goes.
+    if (m_pParentButton != nullptr)
+        m_pParentButton->OnCancelMode();
     CMiniFrameWnd::PostNcDestroy();
 }
 

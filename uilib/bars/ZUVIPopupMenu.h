@@ -198,7 +198,6 @@ public:
     void SetDropDirection(int nDirection) { m_nDropDirection = nDirection; }
 
 protected:
-    void PostNcDestroy() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // --- placement ---
@@ -233,7 +232,6 @@ protected:
     void ScrollOneLine(int nDirection);
     void StartScrolling(CPoint point);
     void OnScrollTimer();
-    void EnsureHotItemVisible();
 
     // --- shadows ---
     void CheckShadow();
@@ -241,12 +239,11 @@ protected:
 
     // --- tear-off and resizing ---
     int ResizeHitTest(CPoint ptScreen) const;
-    void TrackResize(UINT nHitTest);
-    BOOL ResizeToCursor(CPoint ptScreen, UINT nHitTest, int nOldShadow);
+    void TrackResize(UINT nHitTest, CPoint ptStart);
+    BOOL ResizeToCursor(CSize offset, UINT nHitTest, CSize sizeStart);
     void EnsureTearOffTooltip();
 
     // --- keyboard ---
-    BOOL HandleRightKey();
     void HandleLeftKey();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -270,7 +267,7 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
-    BOOL IsMenuWindow() const { return m_wndMenuBar.GetSafeHwnd() != nullptr; }
+    BOOL IsMenuWindow() const { return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->GetSafeHwnd() != nullptr; }
     BOOL IsRtl() const { return (GetExStyle() & WS_EX_LAYOUTRTL) != 0; }
     void ResetFields();
 
@@ -344,6 +341,9 @@ protected:
     DWORD m_dwRibbonMarker = 0;
     UINT m_uiTearOffBarId = 0;
     int m_nImageMargin = 0;
+
+    // Menu button: the button that opened the menu lets it go before the object is deleted.
+    void PostNcDestroy() override;
 
 private:
     static int s_nAnimationKind;
