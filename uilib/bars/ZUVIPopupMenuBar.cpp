@@ -18,9 +18,7 @@ BEGIN_MESSAGE_MAP(CZUVIPopupMenuBar, CZUVIToolBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
-ON_WM_SIZE()
 ON_MESSAGE(WM_KEYDOWN, &CZUVIPopupMenuBar::OnKeyDownMessage)
-ON_WM_PAINT()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
@@ -41,7 +39,11 @@ int CZUVIPopupMenuBar::GetImageColumnWidth() const
 {
     if (m_bDisableImageColumn)
         return 0;
-    return GetCurrentMenuImageSize().cx + 2 * CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin() + 2;
+    const int nWidth =
+        GetCurrentMenuImageSize().cx + 2 * CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin() + 2;
+    // Menus the frame builds for its own purposes keep room for two images.
+    const CZUVIPopupMenu* pMenu = GetParentMenu();
+    return pMenu != nullptr && pMenu->GetOriginKind() == 0 ? 2 * nWidth : nWidth;
 }
 
 CSize CZUVIPopupMenuBar::GetCurrentMenuImageSize() const
@@ -225,13 +227,6 @@ void CZUVIPopupMenuBar::AdjustLayout()
     CalcContentSize();
     RepositionButtons();
     Invalidate();
-}
-
-void CZUVIPopupMenuBar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIToolBar::OnSize(nType, cx, cy);
-    if (!m_bLayoutFrozen)
-        RepositionButtons();
 }
 
 LRESULT CZUVIPopupMenuBar::OnKeyDownMessage(WPARAM wParam, LPARAM)

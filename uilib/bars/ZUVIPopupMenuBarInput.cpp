@@ -4,8 +4,6 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
 
 namespace popup_menu_bar_input
 {
@@ -108,6 +106,7 @@ void CZUVIPopupMenuBar::SetHotButton(int iHot)
         auto* pNewButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, ItemAt(iHot));
         if (popup_menu_bar_input::HasSubMenu(pNewButton) && !popup_menu_bar_input::IsKeyMessage())
             StartOpenTimer(pNewButton);
+        KeepOpenInParent();
     }
     if (m_pDelayedClosePopupMenuButton != nullptr && ItemAt(iHot) == m_pDelayedClosePopupMenuButton)
     {
@@ -119,6 +118,19 @@ void CZUVIPopupMenuBar::SetHotButton(int iHot)
     RepaintItem(m_iHot);
     m_iHot = iHot;
     RepaintItem(m_iHot);
+}
+
+// The pointer reached this menu from its parent: the parent must not close it after the delay.
+void CZUVIPopupMenuBar::KeepOpenInParent()
+{
+    CZUVIPopupMenu* pMenu = GetParentMenu();
+    CZUVIPopupMenu* pParentMenu = pMenu != nullptr ? pMenu->GetParentMenu() : nullptr;
+    if (pParentMenu == nullptr)
+        return;
+    CZUVIPopupMenuBar* pParentBar = pParentMenu->GetMenuBar();
+    if (pParentBar != nullptr && pParentBar->GetDelayedCloseItem() != nullptr &&
+        pParentBar->GetDelayedCloseItem() == pMenu->GetParentButton())
+        pParentBar->OpenDelayedSubMenu();
 }
 
 void CZUVIPopupMenuBar::StartOpenTimer(CZUVIToolbarMenuButton* pButton, int nFactor)
@@ -367,24 +379,4 @@ void CZUVIPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     SetHotButton(nHit);
     ChooseHotItem();
-}
-
-void CZUVIPopupMenuBar::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    pTheme->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
-    for (int i = 0; i < GetButtonCount(); i++)
-    {
-        CZUVIToolbarButton* pButton = ItemAt(i);
-        const CRect rect = pButton->Rect();
-        if (rect.IsRectEmpty() || !CRect().IntersectRect(rect, &dc.m_ps.rcPaint))
-            continue;
-        if (pButton->IsSeparator())
-            pTheme->OnDrawSeparator(&dc, this, rect, FALSE);
-        else
-            pButton->OnDraw(&dc, rect, nullptr, TRUE, IsCustomizeMode(), i == m_iHot);
-    }
 }

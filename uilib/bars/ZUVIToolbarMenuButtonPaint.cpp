@@ -84,7 +84,7 @@ SIZE CZUVIToolbarMenuButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL b
         pDC->SelectObject(pOldFont);
 
     if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
-        size.cy = sizeDefault.cy;
+        size.cy = pPopupBar->GetRowHeight();
     if (bHorz)
         size.cx += nArrowRoom;
     else
