@@ -87,8 +87,9 @@ BOOL CZUVIPopupMenu::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 {
-    if (m_pParentButton == nullptr || m_uiTearOffBarId == 0)
+    if (m_pParentButton == nullptr || !m_pParentButton->HasTearOffId())
         return FALSE;
+    const UINT uiBarId = m_pParentButton->GetTearOffId();
     CFrameWnd* pFrame = GetParent() != nullptr ? GetParent()->GetTopLevelFrame() : nullptr;
     if (pFrame == nullptr)
         return FALSE;
@@ -96,14 +97,13 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 
     CZUVIToolBar* pBar = nullptr;
     for (CZUVIToolBar* pExisting : CZUVIToolBar::GetToolbarList())
-        if (UINT(pExisting->GetDlgCtrlID()) == m_uiTearOffBarId && pExisting->GetTopLevelFrame() == pFrame)
+        if (UINT(pExisting->GetDlgCtrlID()) == uiBarId && pExisting->GetTopLevelFrame() == pFrame)
             pBar = pExisting;
     if (pBar == nullptr)
     {
-        CString strName;
-        GetWindowText(strName);
+        CString strName = m_pParentButton->m_strText;
         strName.Remove(L'&');
-        pBar = CreateTearOffBar(pFrame, m_uiTearOffBarId, strName);
+        pBar = CreateTearOffBar(pFrame, uiBarId, strName);
         if (pBar == nullptr)
             return FALSE;
     }

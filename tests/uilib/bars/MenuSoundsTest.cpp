@@ -7,14 +7,22 @@
 
 namespace menu_sounds_test
 {
-TEST(MenuSounds, OffOrStopBeforeAnyRequestStartsNoThread)
+TEST(MenuSounds, RequestsAreIgnoredWhileSoundsAreOff)
+{
+    const BOOL bWasRunning = IsMenuSoundThreadRunning();
+    const int nBefore = GetMenuSoundRequest();
+    CZUVIPopupMenu::s_bMenuSound = FALSE;
+    PlayMenuSound(ZUVIMenuSound::Popup);
+    PlayMenuSound(ZUVIMenuSound::Stop);
+    CZUVIPopupMenu::s_bMenuSound = TRUE;
+    EXPECT_EQ(GetMenuSoundRequest(), nBefore);
+    EXPECT_EQ(IsMenuSoundThreadRunning(), bWasRunning);
+}
+
+TEST(MenuSounds, AStopBeforeAnyRequestStartsNoThread)
 {
     if (GetMenuSoundRequest() != ZUVIMenuSound::NotStarted)
         GTEST_SKIP() << "an earlier test started the sound thread";
-    CZUVIPopupMenu::s_bMenuSound = FALSE;
-    PlayMenuSound(ZUVIMenuSound::Popup);
-    CZUVIPopupMenu::s_bMenuSound = TRUE;
-    EXPECT_EQ(GetMenuSoundRequest(), ZUVIMenuSound::NotStarted);
     PlayMenuSound(ZUVIMenuSound::Stop);
     EXPECT_EQ(GetMenuSoundRequest(), ZUVIMenuSound::NotStarted);
     EXPECT_FALSE(IsMenuSoundThreadRunning());

@@ -158,7 +158,7 @@ TEST_F(PopupMenus, MaximumHeightShowsWholeRowsAndScrolls)
 TEST_F(PopupMenus, SubMenuAtTheRightEdgeOpensOnTheLeftOfItsParent)
 {
     const CRect work = WorkArea();
-    CZUVIPopupMenu* pParent = Open(3, CPoint(work.right - 250, 200));
+    CZUVIPopupMenu* pParent = Open(3, CPoint(work.right - 1, 200));  // pulled flush to the edge
     ASSERT_NE(pParent, nullptr);
     auto* pItem = new CZUVIToolbarMenuButton(UINT(-1), 0);
     ASSERT_GE(pParent->InsertItemAt(pItem), 0);
@@ -295,11 +295,11 @@ TEST_F(PopupMenus, TearOffCaptionDragMakesOneBarPerId)
         return n;
     };
     PlaceButton(CRect(150, 160, 200, 180));
+    m_pButton->SetTearOffId(kTearOffId);
     for (int nTry = 0; nTry < 2; ++nTry)
     {
         SCOPED_TRACE(nTry);
         auto* pMenu = new CZUVIPopupMenu;
-        pMenu->EnableTearOff(kTearOffId);
         ASSERT_NE(Open(3, CPoint(150, 180), m_pButton, pMenu), nullptr);
         BringToFront(pMenu->GetSafeHwnd());
         CRect rectCaption = pMenu->GetTearOffCaptionRect();
