@@ -2,11 +2,13 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -768,6 +770,30 @@ BOOL CZUVIToolbarComboBoxButton::FillAccessibleData(CWnd* pParent, CZUVIAccessib
     return TRUE;
 }
 
+int CZUVIToolbarComboBoxButton::DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected)
+{
+    const int nWidth = CZUVIToolbarButton::DrawInCustomizeList(pDC, rect, bSelected);
+    const CRect rectBox = ZUVIDrawCustomizeListBox(pDC, rect, nWidth, 20);
+    CRect rectDrop = rectBox;
+    rectDrop.left = std::max<int>(rectBox.left, rectBox.right - rectBox.Height());
+    rectDrop.DeflateRect(1, 1);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawComboDropButton(pDC, rectDrop, FALSE, FALSE, FALSE, this);
+    return nWidth;
+}
+
+BOOL CZUVIToolbarComboBoxButton::SetupToolTip(CWnd* pWndParent, int nIndex, CZUVIToolTipCtrl* pToolTip,
+                                              CString& strTipText)
+{
+    if (pToolTip == nullptr || !CZUVIToolBar::s_bShowTooltips || !m_bHorz)
+        return FALSE;
+    if (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr)
+        return pToolTip->AddTool(m_pWndEdit, strTipText);
+    if (m_pWndCombo == nullptr || m_pWndCombo->GetSafeHwnd() == nullptr || pWndParent == nullptr)
+        return FALSE;
+    // The flat combo's window stays hidden: the tool is the button's place on the bar.
+    return pToolTip->AddTool(pWndParent, strTipText, m_rect, nIndex + 1);
+}
+
 // --- the edit over the combo ----------------------------------------------------------------------
 
 BOOL CZUVIComboEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -860,6 +886,14 @@ LRESULT CZUVIComboEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_combo.SetHot(FALSE);
         if (m_combo.GetComboBox() != nullptr)
             m_combo.OnControlNotify(CBN_KILLFOCUS);
+        break;
+    case WM_CONTEXTMENU:
+        if (m_combo.GetContextMenuID() != 0 && GetParent() != nullptr)
+        {
+            ZUVIShowToolbarEditContextMenu(*this, m_combo.GetContextMenuID(),
+                                           CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+            return 0;
+        }
         break;
     case WM_MOUSEWHEEL:
         if (m_combo.GetComboBox() != nullptr && m_combo.GetComboBox()->GetDroppedState())

@@ -63,6 +63,8 @@ public:
     BOOL HasFocus() const override;
     BOOL FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data) override;
     void SetOnGlass(BOOL bOnGlass) override;
+    int DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
+    BOOL SetupToolTip(CWnd* pWndParent, int nIndex, CZUVIToolTipCtrl* pToolTip, CString& strTipText) override;
 
     // --- new virtual operations ---
     virtual INT_PTR AddItem(LPCTSTR lpszItem, DWORD_PTR dwData = 0);

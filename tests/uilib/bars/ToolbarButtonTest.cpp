@@ -6,6 +6,9 @@
 #include "platform/mfc/MfcOleData.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWorkspace.h"
@@ -185,6 +188,31 @@ TEST_F(ToolbarButton, DragDataRoundTripsThroughTheClipboardFormat)
     CString strExpected;
     strExpected.Format(L"RUZToolbarButton%lx", static_cast<unsigned long>(UINT_PTR(AfxGetInstanceHandle())));
     EXPECT_EQ(strName, strExpected);
+}
+
+TEST_F(ToolbarButton, EveryButtonKindComesBackFromDragDataAsItWent)
+{
+    SetVersion(21, 0);
+    CZUVIToolbarButton plain(4310, 4, L"Plain", FALSE, TRUE);
+    CZUVIToolbarComboBoxButton combo(4311, -1, CBS_DROPDOWN, 90);
+    combo.AddItem(L"One", 1);
+    combo.AddItem(L"Two", 2);
+    combo.SelectItem(1);
+    CZUVIToolbarEditBoxButton edit(4312, -1, ES_AUTOHSCROLL, 80);
+    edit.SetContents(L"typed");
+    for (CZUVIToolbarButton* pButton :
+         {&plain, static_cast<CZUVIToolbarButton*>(&combo), static_cast<CZUVIToolbarButton*>(&edit)})
+    {
+        const char* pszName = pButton->GetRuntimeClass()->m_lpszClassName;
+        COleDataSource source;
+        ASSERT_TRUE(pButton->PrepareDrag(source)) << pszName;
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+        const std::unique_ptr<CZUVIToolbarButton> pCopy(CZUVIToolbarButton::CreateFromOleData(&data));
+        ASSERT_NE(pCopy, nullptr) << pszName;
+        EXPECT_EQ(pCopy->GetRuntimeClass(), pButton->GetRuntimeClass()) << pszName;
+        EXPECT_EQ(StoreObject(*pCopy), StoreObject(*pButton)) << pszName;
+    }
 }
 
 TEST_F(ToolbarButton, DamagedOrForeignDragDataIsRefusedWhole)
@@ -382,5 +410,44 @@ TEST_F(ToolbarButtonPaint, TextStartsAfterItsMarginAndTheBorderFollowsTheState)
         EXPECT_EQ(Pixel(rect.left, rect.top), c.topLeft) << c.name;
         EXPECT_EQ(Pixel(rect.right - 1, rect.bottom - 1), c.bottomRight) << c.name;
     }
+}
+// A client rectangle of a window in its window coordinates, as the pixel helpers take them.
+CRect ClientToWindow(CWnd& wnd, CRect rect)
+{
+    CRect rectWindow;
+    wnd.GetWindowRect(rectWindow);
+    wnd.ClientToScreen(rect);
+    rect.OffsetRect(-rectWindow.TopLeft());
+    return rect;
+}
+
+TEST_F(ToolbarButton, ButtonsOnARealToolbarPaintTheirTexts)
+{
+    barstest::CBarsTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 300)));
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&frame));
+    auto* pButton = new CZUVIToolbarButton(4710, -1, L"Verify");
+    auto* pCombo = new CZUVIToolbarComboBoxButton(4711, -1, CBS_DROPDOWNLIST, 120);
+    pCombo->AddItem(L"Everything");
+    ASSERT_GE(toolBar.InsertButton(pButton), 0);
+    ASSERT_GE(toolBar.InsertButton(pCombo), 0);
+    frame.RecalcLayout();
+    toolBar.AdjustLayout();
+    toolBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    PumpFor(100);
+
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const CRect rectButton = pButton->Rect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    const COLORREF clrText = pTheme->GetToolbarButtonTextColor(pButton, CZUVIToolbarButton::FaceNormal);
+    EXPECT_GT(editstest::CountWindowPixels(toolBar, ClientToWindow(toolBar, rectButton), clrText), 4);
+
+    // The closed combo is the theme's drawing with the selected text; its own window stays hidden.
+    ASSERT_NE(pCombo->GetComboBox(), nullptr);
+    EXPECT_FALSE(pCombo->GetComboBox()->IsWindowVisible());
+    const COLORREF clrCombo = pTheme->GetComboBoxTextColor(pCombo, FALSE);
+    EXPECT_GT(editstest::CountWindowPixels(toolBar, ClientToWindow(toolBar, pCombo->Rect()), clrCombo), 4);
+    frame.DestroyWindow();
 }
 }  // namespace toolbar_button_test
