@@ -263,8 +263,6 @@ void CZUVIPopupMenu::TrackResize(UINT nHitTest, CPoint ptStart)
 // The edge under the hand keeps its distance to the cursor.
 BOOL CZUVIPopupMenu::ResizeToCursor(CSize offset, UINT nHitTest, CSize sizeStart)
 {
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
     CSize size = m_UserSize;
     if (m_nMinResizeWidth != 0 && IsCornerCode(nHitTest))
         size.cx = std::max(int(sizeStart.cx + (IsRtl() ? -offset.cx : offset.cx)), m_nMinResizeWidth);
@@ -274,8 +272,9 @@ BOOL CZUVIPopupMenu::ResizeToCursor(CSize offset, UINT nHitTest, CSize sizeStart
         return FALSE;
     m_UserSize = size;
     m_bUserSized = TRUE;
+    // The menu's bottom edge stays where it is.
     if (bTop)
-        m_ptLocation.y = rectWindow.bottom - m_nShadowDepth - size.cy;
+        m_ptLocation.y += m_FinalSize.cy - size.cy;
     RecalcLayout();
     GetMenuBar()->AdjustLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);

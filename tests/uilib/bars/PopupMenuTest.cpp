@@ -177,6 +177,15 @@ TEST_F(PopupMenus, SubMenuAtTheRightEdgeOpensOnTheLeftOfItsParent)
     editstest::Pump();
     EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pParent);
     EXPECT_TRUE(::IsWindow(pParent->GetSafeHwnd()));
+
+    // Left on a sub-menu closes it too and leaves the parent open.
+    pSub = Open(3, CPoint(rectParent.right - pParent->GetShadowDepth(), 200), pItem);
+    ASSERT_NE(pSub, nullptr);
+    const HWND hSub = pSub->GetSafeHwnd();
+    pSub->SendMessage(WM_KEYDOWN, VK_LEFT);
+    editstest::Pump();
+    EXPECT_FALSE(::IsWindow(hSub));
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pParent);
 }
 
 TEST_F(PopupMenus, RightToLeftMenuNamesItsRightEdgeAndFlipsAtTheLeftEdge)
@@ -282,6 +291,30 @@ TEST_F(PopupMenus, GripperDragResizesInHeightOnly)
     editstest::Drag(rectGripper.CenterPoint(), CPoint(rectGripper.CenterPoint().x, WindowRect(*pMenu).top + 5));
     PumpFor(200);
     EXPECT_GE(pMenu->GetFinalSize().cy, 40);
+}
+
+TEST_F(PopupMenus, TopGripperDragMovesTheTopEdgeAndKeepsTheBottom)
+{
+    const CRect work = WorkArea();
+    // The queued drag passes over the frame, so that every mouse message reaches this thread.
+    m_frame.MoveWindow(CRect(100, work.bottom - 300, 700, work.bottom));
+    auto* pMenu = new CZUVIPopupMenu;
+    pMenu->AllowHeightResize(40);
+    // Too low to open downwards: the menu opens upwards with its gripper at the top.
+    ASSERT_NE(Open(3, CPoint(300, work.bottom - 30), nullptr, pMenu), nullptr);
+    BringToFront(pMenu->GetSafeHwnd());
+    CRect rectGripper = pMenu->GetGripperRect();
+    ASSERT_FALSE(rectGripper.IsRectEmpty());
+    EXPECT_LT(rectGripper.top, pMenu->GetFinalSize().cy / 2);
+    const CRect before = WindowRect(*pMenu);
+    pMenu->ClientToScreen(rectGripper);
+    const CPoint from = rectGripper.CenterPoint();
+    EXPECT_EQ(pMenu->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(from.x, from.y)), LRESULT(HTTOP));
+    editstest::Drag(from, from - CSize(0, 40));
+    PumpUntil([&] { return WindowRect(*pMenu).top != before.top; }, 2000);
+    const CRect after = WindowRect(*pMenu);
+    EXPECT_NEAR(after.top, before.top - 40, 2);
+    EXPECT_EQ(after.bottom, before.bottom);
 }
 
 TEST_F(PopupMenus, TearOffCaptionDragMakesOneBarPerId)
