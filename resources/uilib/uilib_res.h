@@ -137,3 +137,7 @@
 #define IDS_ZUVI_ADD_REMOVE_BUTTONS 17018
 #define IDS_ZUVI_BUTTONS_ON_ONE_ROW 17027
 #define IDS_ZUVI_BUTTONS_ON_TWO_ROWS 17028
+// CZUVIShowAllButton: the tooltip of the show-all item, formatted with the shortcut text
+#define IDS_ZUVI_EXPAND_ALL 16025
+// CZUVIPopupMenu: the tip over the tear-off caption
+#define IDS_ZUVI_TEAR_OFF_TIP 16028

@@ -37,6 +37,25 @@ public:
     BOOL IsListMode() const { return m_bListMode; }
     void SetListMode(BOOL bListMode) { m_bListMode = bListMode; }
 
+    // Popup menu window: what the menu around the bar asks of it
+    virtual BOOL LoadItemsFromMenu(HMENU hMenu, BOOL bShowAll);
+    // The size of the items laid out in rows; buttons above the first visible line are hidden.
+    virtual CSize CalcContentSize();
+    virtual int GetRowHeight() const;
+    int GetColumnWidth() const { return m_nContentWidth; }
+    void SetMaxWidth(int nWidth) { m_nMaxWidth = nWidth; }
+    void SetMinWidth(int nWidth) { m_nMinWidth = nWidth; }
+    int GetMinWidth() const { return m_nMinWidth; }
+    void SetTrackMode(BOOL bTrackMode) { m_bTrackMode = bTrackMode; }
+    BOOL IsCommandInProgress() const { return m_bInCommand; }
+    void SetResizeTracking(BOOL bTracking) { m_bResizeTracking = bTracking; }
+    void SetLogoScrolls(BOOL bScrolls) { m_bLogoScrolls = bScrolls; }
+    void SetPageSize(int nRows) { m_nPageSize = nRows; }
+    // While frozen the bar keeps its layout (the menu shrinks and grows around it).
+    void FreezeLayout(BOOL bFreeze) { m_bLayoutFrozen = bFreeze; }
+    BOOL IsLayoutFrozen() const { return m_bLayoutFrozen; }
+    void AdjustLayout() override;
+
 protected:
     CZUVIToolBar* m_pRelatedToolbar = nullptr;
     UINT m_uiDefaultMenuCmdId = 0;
@@ -44,4 +63,15 @@ protected:
     BOOL m_bListMode = FALSE;
     BOOL m_bDisableImageColumn = FALSE;
     BOOL m_bPaintWindowBackground = FALSE;
+
+    // Popup menu window
+    int m_nContentWidth = 0;
+    int m_nMaxWidth = -1;
+    int m_nMinWidth = -1;
+    BOOL m_bTrackMode = FALSE;
+    BOOL m_bInCommand = FALSE;
+    BOOL m_bResizeTracking = FALSE;
+    BOOL m_bLogoScrolls = FALSE;
+    int m_nPageSize = 0;
+    BOOL m_bLayoutFrozen = FALSE;
 };

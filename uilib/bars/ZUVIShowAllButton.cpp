@@ -1,3 +1,94 @@
 #include "uilib/bars/ZUVIShowAllButton.h"
 
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "resources/uilib/uilib_res.h"
+
 IMPLEMENT_DYNCREATE(CZUVIShowAllButton, CZUVIToolbarMenuButton)
+
+namespace show_all_button
+{
+// The text the keyboard manager shows for Ctrl+Down.
+CString CtrlDownText()
+{
+    CString strCtrl;
+    CString strDown;
+    const UINT uiCtrl = ::MapVirtualKeyW(VK_CONTROL, MAPVK_VK_TO_VSC) << 16;
+    const UINT uiDown = (::MapVirtualKeyW(VK_DOWN, MAPVK_VK_TO_VSC) << 16) | (1 << 24);
+    ::GetKeyNameTextW(LONG(uiCtrl), strCtrl.GetBuffer(64), 64);
+    strCtrl.ReleaseBuffer();
+    ::GetKeyNameTextW(LONG(uiDown), strDown.GetBuffer(64), 64);
+    strDown.ReleaseBuffer();
+    if (strCtrl.IsEmpty())
+        strCtrl = L"Ctrl";
+    if (strDown.IsEmpty())
+        strDown = L"Down";
+    return strCtrl + L"+" + strDown;
+}
+
+}  // namespace show_all_button
+
+SIZE CZUVIShowAllButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL)
+{
+    return CSize(50, CZUVIVisualManager::GetCurrentManager()->GetShowAllMenuItemsHeight(pDC, sizeDefault));
+}
+
+void CZUVIShowAllButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, BOOL, BOOL, BOOL bHighlight, BOOL,
+                                BOOL)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    CRect rectItem = rect;
+    rectItem.DeflateRect(1, 1);
+    FillAndFrame(pDC, rectItem, bHighlight, FALSE);
+    pTheme->OnDrawShowAllMenuItems(pDC, rectItem);
+    if ((m_nStyle & (StatePressed | StateChecked)) != 0)
+        pTheme->OnDrawButtonBorder(pDC, this, rectItem, 1);
+    else if (bHighlight)
+        pTheme->OnDrawButtonBorder(pDC, this, rectItem, 2);
+}
+
+BOOL CZUVIShowAllButton::OnClick(CWnd*, BOOL bDelay)
+{
+    auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent);
+    if (pPopupBar == nullptr)
+        return FALSE;
+    if (bDelay)
+    {
+        if (CZUVIToolBar::s_bShowAllMenusAfterDelay)
+            pPopupBar->StartOpenTimer(this, 2);
+        return TRUE;
+    }
+    if (auto* pPopup = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pPopupBar->GetParent()))
+        pPopup->ShowAllCommands();
+    return TRUE;
+}
+
+BOOL CZUVIShowAllButton::OpenMenu(CWnd* pWnd)
+{
+    return OnClick(pWnd, FALSE);
+}
+
+BOOL CZUVIShowAllButton::OnToolHitTest(const CWnd*, TOOLINFO* pTI)
+{
+    if (pTI == nullptr)
+        return FALSE;
+    CString strFormat;
+    {
+        CZUVILocalResource localResource;
+        strFormat.LoadString(IDS_ZUVI_EXPAND_ALL);
+    }
+    CString strText;
+    strText.Format(strFormat, LPCTSTR(show_all_button::CtrlDownText()));
+    // The tooltip code frees the text it is handed.
+    const size_t nChars = size_t(strText.GetLength()) + 1;
+    auto* pszText = static_cast<LPWSTR>(::malloc(nChars * sizeof(wchar_t)));
+    if (pszText == nullptr)
+        return FALSE;
+    ::wcscpy_s(pszText, nChars, strText);
+    pTI->lpszText = pszText;
+    pTI->uId = 0;
+    return TRUE;
+}

@@ -72,7 +72,7 @@ class CZUVICalculatorPopup : public CZUVIEditPopup
 public:
     CZUVICalculatorPopup(double dblValue, int nReserved, CZUVIEdit* pEdit);
 
-    CZUVICalculator* GetMenuBar() { return &m_wndCalculator; }
+    CZUVICalculator* GetCalculator() { return &m_wndCalculator; }
 
 protected:
     CWnd* CreateContent() override;

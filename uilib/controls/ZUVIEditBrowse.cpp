@@ -126,7 +126,7 @@ void CZUVIEdit::ToggleCalculator(const CRect& rectWindow)
             dblValue = 0.0;
     }
     auto* pPopup = new CZUVICalculatorPopup(dblValue, 0, this);
-    CZUVICalculator* pCalculator = pPopup->GetMenuBar();
+    CZUVICalculator* pCalculator = pPopup->GetCalculator();
     if (!m_lstCalcAdditional.IsEmpty())
         pCalculator->SetAdditionalCommands(m_lstCalcAdditional);
     if (!m_lstCalcExtended.IsEmpty())

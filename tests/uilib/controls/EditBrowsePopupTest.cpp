@@ -81,7 +81,7 @@ TEST_F(EditBrowsePopupTest, TheCalculatorStartsFromTheTextAndTypedResultGoesBack
     m_edit.EnableCalculatorButton();
     Click(ButtonCentre());
     ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
-    CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetMenuBar();
+    CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetCalculator();
     EXPECT_DOUBLE_EQ(pCalculator->GetValue(), 12.5);
     EXPECT_EQ(::GetFocus(), pCalculator->GetSafeHwnd());
     CRect rectEdit;
@@ -106,7 +106,7 @@ TEST_F(EditBrowsePopupTest, TheCalculatorClosesByButtonAltDownOrEscapeAndRefuses
     m_edit.SetFocus();
     AltKey(VK_DOWN);
     ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
-    CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetMenuBar();
+    CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetCalculator();
     EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"0.00"));
 
     // Dividing by zero shows an error and hands nothing back.

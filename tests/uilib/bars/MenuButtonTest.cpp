@@ -1,0 +1,238 @@
+// The menu button keeps its menu as child buttons: a platform menu goes in and comes back out with
+// the same items, and the button survives a trip through an archive, while damaged archives are
+// refused whole.
+
+#include "BarsTestSupport.h"
+#include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcFile.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/core/ZUVIWorkspace.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace menu_button_test
+{
+using Bytes = std::vector<BYTE>;
+using B = CZUVIToolbarButton;
+
+// Every item of a menu, nested sub-menus indented: type, state, id and text.
+CString DumpMenu(HMENU hMenu, int nDepth = 0)
+{
+    CString strDump;
+    const UINT uiDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
+    {
+        wchar_t szText[128] = {};
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = szText;
+        info.cch = 127;
+        ::GetMenuItemInfoW(hMenu, UINT(i), TRUE, &info);
+        CString strLine;
+        const UINT uiState = info.fState & (MFS_GRAYED | MFS_CHECKED);
+        strLine.Format(L"%*s[type %x state %x id %u%s] %s\n", nDepth * 2, L"",
+                       info.fType & (MFT_SEPARATOR | MFT_MENUBREAK | MFT_RADIOCHECK), uiState,
+                       info.hSubMenu != nullptr ? 0u : info.wID,
+                       info.hSubMenu == nullptr && info.wID == uiDefault ? L" default" : L"", szText);
+        strDump += strLine;
+        if (info.hSubMenu != nullptr)
+            strDump += DumpMenu(info.hSubMenu, nDepth + 1);
+    }
+    return strDump;
+}
+
+// A menu with every kind of item: a default command with accelerator text, a separator, a
+// sub-menu with a disabled item, checked and radio-checked items and a menu break.
+HMENU MakeSampleMenu()
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenuW(hSub, MF_STRING, 201, L"&One");
+    ::AppendMenuW(hSub, MF_STRING | MF_GRAYED, 202, L"&Two");
+    ::AppendMenuW(hMenu, MF_STRING, 101, L"&Open\tCtrl+O");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hSub), L"&Recent");
+    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED, 102, L"&Check");
+    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED | MFT_RADIOCHECK, 103, L"&Radio");
+    ::AppendMenuW(hMenu, MF_STRING | MF_MENUBREAK, 104, L"&Next column");
+    ::SetMenuDefaultItem(hMenu, 101, FALSE);
+    return hMenu;
+}
+
+Bytes Store(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    Bytes bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+// The button read back, or null when the archive was refused.
+std::unique_ptr<CZUVIToolbarMenuButton> Load(Bytes bytes)
+{
+    CMemFile file(bytes.data(), UINT(bytes.size()));
+    try
+    {
+        CArchive ar(&file, CArchive::load);
+        CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CZUVIToolbarMenuButton));
+        return std::unique_ptr<CZUVIToolbarMenuButton>(static_cast<CZUVIToolbarMenuButton*>(pObject));
+    }
+    catch (CException* pEx)
+    {
+        pEx->Delete();
+        return nullptr;
+    }
+}
+
+CString DumpButton(const CZUVIToolbarMenuButton& button)
+{
+    HMENU hMenu = button.BuildMenu();
+    const CString strDump = hMenu != nullptr ? DumpMenu(hMenu) : CString(L"(none)");
+    if (hMenu != nullptr)
+        ::DestroyMenu(hMenu);
+    return strDump;
+}
+
+// A workspace whose saved data has the given version.
+struct VersionedWorkspace
+{
+    explicit VersionedWorkspace(int nVersion)
+    {
+        workspace.m_nSavedVersionMajor = nVersion >> 16;
+        workspace.m_nSavedVersionMinor = ((nVersion >> 8) & 0xF) * 10 + ((nVersion >> 4) & 0xF);
+    }
+    CZUVIWorkspace workspace;
+};
+
+TEST(MenuButton, MenuHandleComesBackWithTheSameItems)
+{
+    HMENU hMenu = MakeSampleMenu();
+    CZUVIToolbarMenuButton button(0, hMenu, -1, L"&File");
+    const CObList& children = button.GetCommands();
+    ASSERT_EQ(children.GetCount(), 6);
+    const auto* pOpen = static_cast<CZUVIToolbarMenuButton*>(children.GetHead());
+    EXPECT_EQ(pOpen->m_nID, 101u);
+    EXPECT_EQ(pOpen->m_strText, L"&Open\tCtrl+O");
+    EXPECT_TRUE(pOpen->IsDefaultItem());
+    const auto* pSeparator = static_cast<B*>(children.GetAt(children.FindIndex(1)));
+    EXPECT_EQ(pSeparator->m_nID, 0u);
+    EXPECT_TRUE(pSeparator->IsSeparator());
+    const auto* pRecent = static_cast<CZUVIToolbarMenuButton*>(children.GetAt(children.FindIndex(2)));
+    EXPECT_EQ(pRecent->m_nID, UINT(-1));
+    ASSERT_EQ(pRecent->GetCommands().GetCount(), 2);
+    EXPECT_NE(static_cast<B*>(pRecent->GetCommands().GetTail())->m_nStyle & B::StateDisabled, 0u);
+    const auto* pRadio = static_cast<CZUVIToolbarMenuButton*>(children.GetAt(children.FindIndex(4)));
+    EXPECT_TRUE(pRadio->IsRadio());
+    EXPECT_NE(pRadio->m_nStyle & B::StateChecked, 0u);
+    EXPECT_NE(static_cast<B*>(children.GetTail())->m_nStyle & B::StyleMenuBreak, 0u);
+
+    EXPECT_EQ(DumpButton(button), DumpMenu(hMenu));
+    ::DestroyMenu(hMenu);
+
+    // A command button without a menu has none to give; a menu-only one gives an empty menu.
+    CZUVIToolbarMenuButton command(300, nullptr, -1, L"Plain");
+    EXPECT_EQ(command.BuildMenu(), nullptr);
+    command.SetMenuOnly(TRUE);
+    EXPECT_EQ(DumpButton(command), L"");
+}
+
+TEST(MenuButton, CopiesOwnTheirChildrenAndCompareByThem)
+{
+    HMENU hMenu = MakeSampleMenu();
+    CZUVIToolbarMenuButton source(0, hMenu, -1, L"&File");
+    ::DestroyMenu(hMenu);
+    source.SetMenuPaletteMode(TRUE, 3);
+    auto copy = std::make_unique<CZUVIToolbarMenuButton>();
+    copy->CopyFrom(source);
+    EXPECT_TRUE(copy->IsEqualTo(source));
+    EXPECT_EQ(copy->GetPaletteRows(), 3);
+    EXPECT_NE(copy->GetCommands().GetHead(), source.GetCommands().GetHead());
+    EXPECT_EQ(DumpButton(*copy), DumpButton(source));
+
+    CZUVIToolbarMenuButton other(0, nullptr, -1, L"&File");
+    EXPECT_FALSE(other.IsEqualTo(source));
+    copy.reset();  // the copy's children go with it; the source keeps its own
+    EXPECT_EQ(source.GetCommands().GetCount(), 6);
+}
+
+TEST(MenuButton, ArchiveKeepsTheMenuAndGatesThePaletteFieldsByDataVersion)
+{
+    HMENU hMenu = MakeSampleMenu();
+    CZUVIToolbarMenuButton source(0, hMenu, -1, L"&File");
+    ::DestroyMenu(hMenu);
+    source.SetMenuPaletteMode(TRUE, 4);
+    source.SetTearOffId(0xE900);
+
+    struct Case
+    {
+        const char* name;
+        int nWriteVersion;
+        int nReadVersion;
+        BOOL bPaletteExpected;
+    };
+    const Case cases[] = {
+        {"written and read with palette fields", 0x60520, 0x60520, TRUE},
+        {"older data has none", 0x60510, 0x60510, FALSE},
+        {"data of version 7.0 is read without them", 0x60510, 0x70000, FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        Bytes bytes;
+        {
+            VersionedWorkspace workspace(c.nWriteVersion);
+            bytes = Store([&](CArchive& ar) { ar.WriteObject(&source); });
+        }
+        VersionedWorkspace workspace(c.nReadVersion);
+        std::unique_ptr<CZUVIToolbarMenuButton> pLoaded = Load(bytes);
+        ASSERT_NE(pLoaded, nullptr) << c.name;
+        EXPECT_EQ(pLoaded->GetTearOffId(), 0xE900u) << c.name;
+        EXPECT_EQ(pLoaded->IsMenuPaletteMode(), c.bPaletteExpected) << c.name;
+        EXPECT_EQ(pLoaded->GetPaletteRows(), c.bPaletteExpected ? 4 : 1) << c.name;
+        EXPECT_EQ(DumpButton(*pLoaded), DumpButton(source)) << c.name;
+        EXPECT_TRUE(pLoaded->IsEqualTo(source)) << c.name;
+    }
+}
+
+TEST(MenuButton, DamagedArchivesAreRefusedWhole)
+{
+    CZUVIToolbarMenuButton source(0, nullptr, -1, L"&File");
+    const Bytes good = Store([&](CArchive& ar) { ar.WriteObject(&source); });
+    // The child count is the last field of an empty menu button: 0 as one WORD.
+    ASSERT_GE(good.size(), 2u);
+    ASSERT_EQ(good[good.size() - 2], 0);
+
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+    };
+    Bytes hugeCount(good.begin(), good.end() - 2);
+    for (BYTE by : {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})
+        hugeCount.push_back(by);
+    Bytes foreignChild(good.begin(), good.end() - 2);
+    const Bytes list = Store([](CArchive& ar) {
+        CObList empty;
+        ar.WriteObject(&empty);
+    });
+    foreignChild.push_back(1);
+    foreignChild.push_back(0);
+    foreignChild.insert(foreignChild.end(), list.begin(), list.end());
+    const Case cases[] = {
+        {"a child count no menu has", hugeCount},
+        {"a child that is not a button", foreignChild},
+        {"a record cut short", Bytes(good.begin(), good.end() - 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Load(c.bytes), nullptr) << c.name;
+    EXPECT_NE(Load(good), nullptr);
+}
+}  // namespace menu_button_test

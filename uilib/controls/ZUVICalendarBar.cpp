@@ -1,0 +1,73 @@
+#include "uilib/controls/ZUVICalendarBar.h"
+
+#include "uilib/bars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/ZUVIToolBar.h"
+
+IMPLEMENT_DYNAMIC(CZUVICalendarBar, CZUVIPopupMenuBar)
+IMPLEMENT_DYNAMIC(CCalendarPopup, CZUVIPopupMenu)
+
+BEGIN_MESSAGE_MAP(CZUVICalendarBar, CZUVIPopupMenuBar)
+ON_WM_CREATE()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace calendar_bar
+{
+constexpr UINT CalendarId = 1;
+}  // namespace calendar_bar
+
+void CZUVICalendarBarCalendar::NotifySelectionChanged(const COleDateTime& date)
+{
+    CZUVICalendar::NotifySelectionChanged(date);
+    if (!CZUVICalendar::IsZeroDate(date))
+        m_bar.OnSelectDate(date);
+}
+
+CZUVICalendarBar::CZUVICalendarBar(const COleDateTime& date, UINT uiCommandId)
+    : m_date(date), m_uiCommandId(uiCommandId)
+{
+}
+
+int CZUVICalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIPopupMenuBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndCalendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, calendar_bar::CalendarId))
+        return -1;
+    m_wndCalendar.SetDate(m_date);
+    return 0;
+}
+
+void CZUVICalendarBar::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIPopupMenuBar::OnSize(nType, cx, cy);
+    if (::IsWindow(m_wndCalendar.GetSafeHwnd()))
+        m_wndCalendar.MoveWindow(0, 0, cx, cy);
+}
+
+void CZUVICalendarBar::SetDate(const COleDateTime& date)
+{
+    m_date = date;
+    if (::IsWindow(m_wndCalendar.GetSafeHwnd()))
+        m_wndCalendar.SetDate(date);
+}
+
+void CZUVICalendarBar::OnSelectDate(const COleDateTime& date)
+{
+    m_date = date;
+    auto* pPopup = DYNAMIC_DOWNCAST(CCalendarPopup, GetParent());
+    auto* pButton = pPopup != nullptr ? DYNAMIC_DOWNCAST(CZUVICalendarMenuButton, pPopup->GetParentButton()) : nullptr;
+    if (pButton == nullptr)
+    {
+        CObList buttons;
+        CZUVIToolBar::FindCommandButtons(m_uiCommandId, buttons);
+        for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
+        {
+            if (auto* pCalendarButton = DYNAMIC_DOWNCAST(CZUVICalendarMenuButton, buttons.GetNext(pos)))
+                pCalendarButton->SetDate(date, FALSE);
+        }
+        return;
+    }
+    pButton->SetDate(date, TRUE);
+    InvokeMenuCommand(m_uiCommandId, pButton);
+}
