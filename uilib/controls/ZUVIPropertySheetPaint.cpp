@@ -3,6 +3,7 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/ZUVIPropSheetBtn.h"
 #include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
