@@ -194,6 +194,9 @@ public:
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
+    // Menu button: the button that opens the menu tells it where it drops.
+    void SetDropDirection(int nDirection) { m_nDropDirection = nDirection; }
+
 protected:
     void PostNcDestroy() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

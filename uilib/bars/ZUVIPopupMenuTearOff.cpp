@@ -45,7 +45,7 @@ void CZUVIPopupMenu::EnsureTearOffTooltip()
 
 void CZUVIPopupMenu::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (IsMenuWindow() && !IsCustomizing() && m_rectTearOffCaption.PtInRect(point))
+    if (IsMenuWindow() && !CZUVIToolBar::IsCustomizeMode() && m_rectTearOffCaption.PtInRect(point))
     {
         m_bTearOffCaptionHot = TRUE;
         m_bTearOffDragging = TRUE;

@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 
+#include "uilib/bars/ZUVIDropDownList.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -367,12 +368,13 @@ CRect CZUVIToolbarMenuButton::GetCommandIconRect() const
 BOOL CZUVIToolbarMenuButton::FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data)
 {
     CZUVIToolbarButton::FillAccessibleData(pParent, data);
-    auto* pList = DYNAMIC_DOWNCAST(CZUVIDropDownList, m_pWndParent);
-    if (pList != nullptr)
+    const BOOL bInList = IsOnPopupMenuBar() && ::IsWindow(m_pWndParent->GetSafeHwnd()) &&
+                         m_pWndParent->GetParent()->IsKindOf(RUNTIME_CLASS(CZUVIDropDownList));
+    if (bInList)
     {
         data.role = ROLE_SYSTEM_LISTITEM;
         data.state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED;
-        if (pList->GetHighlightedButton() == this)
+        if (CZUVIToolBar::s_pHotButton == this)
             data.state |= STATE_SYSTEM_SELECTED;
         data.help = L"ZUVIToolbarMenuButton(list)";
         data.defaultAction = L"Press";

@@ -130,7 +130,7 @@ BOOL CZUVIToolbarMenuButton::OpenMenu(CWnd* pWnd)
     pPopup->SetDropDirection(nDirection);
     if (!pPopup->Create(pWnd, point.x, point.y, hMenu, FALSE, FALSE))
     {
-        // A popup whose window never came up is not deleted by its window.
+        // A popup whose window never came up may have gone with it: it is not touched again.
         m_pPopupMenu = nullptr;
         return FALSE;
     }

@@ -25,13 +25,6 @@ CSize MenuGlyphSize()
     return size;
 }
 
-// The menu image size: the toolbars' image size (the scaled menu image size once the toolbars
-// keep one of their own).
-CSize MenuImageSize()
-{
-    return CZUVIToolBar::GetImageSize();
-}
-
 int Scaled(int n)
 {
     return ZUVIGlobalUtils.ScaleForDpi(n);
@@ -256,7 +249,7 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
         bHighlight = TRUE;
     const BOOL bChecked = (m_nStyle & StateChecked) != 0;
 
-    CSize sizeImage = MenuImageSize();
+    CSize sizeImage = CZUVIToolBar::GetScaledMenuImageSize();
     if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
     {
         const CSize sizeBar = pPopupBar->GetCurrentMenuImageSize();
