@@ -141,3 +141,7 @@
 #define IDS_ZUVI_EXPAND_ALL 16025
 // CZUVIPopupMenu: the tip over the tear-off caption
 #define IDS_ZUVI_TEAR_OFF_TIP 16028
+// the menu bar: its window caption
+#define IDS_ZUVI_MENU_BAR_TITLE 16006
+// CZUVIPopupDlg: the empty dialog an alert window's content is laid out in
+#define IDD_ZUVI_POPUP_DIALOG 17058

@@ -8,9 +8,7 @@ IMPLEMENT_SERIAL(CZUVICalendarMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SC
 
 std::map<UINT, COleDateTime> CZUVICalendarMenuButton::s_commandDates;
 
-CZUVICalendarMenuButton::CZUVICalendarMenuButton() : m_Calendar(COleDateTime::GetCurrentTime())
-{
-}
+CZUVICalendarMenuButton::CZUVICalendarMenuButton() : m_Calendar(COleDateTime::GetCurrentTime()) {}
 
 BOOL CZUVICalendarMenuButton::GetCommandDate(UINT uiCmdId, COleDateTime& date)
 {

@@ -101,8 +101,7 @@ SIZE CZUVICustomizeMenuButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL
     const CSize sizeMenuImage = CZUVIToolBar::GetImageSize();
     const int nMargin = CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin();
     const CSize sizeMenu = CZUVIToolbarMenuButton::CalcSize(pDC, sizeDefault, bHorz);
-    CSize size(ItemText().GetLength() * tm.tmAveCharWidth + 2 * sizeMenuImage.cx + 3 * nMargin + 50,
-               sizeMenu.cy + 2);
+    CSize size(ItemText().GetLength() * tm.tmAveCharWidth + 2 * sizeMenuImage.cx + 3 * nMargin + 50, sizeMenu.cy + 2);
     if (!m_bMenuMode)
         size.cy += nMargin;
     return size;
@@ -124,8 +123,7 @@ void CZUVICustomizeMenuButton::DrawCheckBox(CDC* pDC, const CRect& rect, BOOL bH
 }
 
 void CZUVICustomizeMenuButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz,
-                                      BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
-                                      BOOL bGrayDisabledButtons)
+                                      BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (m_bLabelOnly)

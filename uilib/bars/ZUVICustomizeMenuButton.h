@@ -18,8 +18,7 @@ public:
     static constexpr UINT NoCommand = UINT(-20);
 
     CZUVICustomizeMenuButton() = default;
-    CZUVICustomizeMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = nullptr,
-                             BOOL bUserButton = FALSE)
+    CZUVICustomizeMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = nullptr, BOOL bUserButton = FALSE)
         : CZUVIToolbarMenuButton(uiID, hMenu, iImage, lpszText, bUserButton)
     {
     }

@@ -196,8 +196,57 @@ BOOL CZUVIDropDownList::ProcessKey(UINT nKey)
         DestroyWindow();
         return TRUE;
     default:
-        return FALSE;
+        return m_pEditCtrl == nullptr && SearchTypedKey(nKey);
     }
+}
+
+int CZUVIDropDownList::FindEntry(int nStartAfter, LPCTSTR lpszPrefix) const
+{
+    const CString strPrefix(lpszPrefix);
+    for (int i = std::max(0, nStartAfter + 1); i < GetCount(); i++)
+        if (m_items[size_t(i)].Left(strPrefix.GetLength()).CompareNoCase(strPrefix) == 0)
+            return i;
+    return -1;
+}
+
+int CZUVIDropDownList::FindFromSelection(LPCTSTR lpszPrefix) const
+{
+    const int nFound = FindEntry(m_nCurSel, lpszPrefix);
+    return nFound >= 0 ? nFound : FindEntry(-1, lpszPrefix);
+}
+
+BOOL CZUVIDropDownList::SearchTypedKey(UINT nKey)
+{
+    BYTE keyState[256] = {};
+    if (!::GetKeyboardState(keyState))
+        return FALSE;
+    WCHAR szText[8] = {};
+    const int nChars =
+        ::ToUnicodeEx(nKey, ::MapVirtualKey(nKey, MAPVK_VK_TO_VSC), keyState, szText, 7, 0, ::GetKeyboardLayout(0));
+    if (nChars <= 0 || szText[0] < L' ')
+        return FALSE;
+    OnTypedText(CString(szText, nChars), ::GetTickCount());
+    return TRUE;
+}
+
+void CZUVIDropDownList::OnTypedText(const CString& strText, DWORD dwNow)
+{
+    constexpr DWORD kNewPrefixPause = 1000;
+    const BOOL bNewPrefix = dwNow - m_dwLastTyped > kNewPrefixPause;
+    if (bNewPrefix)
+        m_strTypedPrefix.Empty();
+    m_strTypedPrefix += strText;
+    m_dwLastTyped = dwNow;
+
+    int nFound = bNewPrefix ? FindFromSelection(m_strTypedPrefix) : FindEntry(-1, m_strTypedPrefix);
+    // The same letter again walks through the items that begin with it.
+    if (nFound < 0 && m_strTypedPrefix.GetLength() == 2 && m_strTypedPrefix[0] == m_strTypedPrefix[1])
+    {
+        m_strTypedPrefix.Truncate(1);
+        nFound = FindFromSelection(m_strTypedPrefix);
+    }
+    if (nFound >= 0 && nFound != m_nCurSel)
+        SetCurSel(nFound);
 }
 
 void CZUVIDropDownList::UpdateScrollBar()

@@ -26,8 +26,16 @@ public:
     // Opens under (x, y), screen coordinates; the owner is the window told about the list's life.
     BOOL Track(int x, int y, CWnd* pWndOwner);
     // The keys of an open list: arrows and pages move the highlight, Enter chooses it, Escape closes.
-    // FALSE for keys the list leaves to the edit.
+    // A list without an owner control searches the items for the letters typed; FALSE for keys the
+    // list leaves to the edit.
     BOOL ProcessKey(UINT nKey);
+    // The first item after the start (-1: from the first) that begins with the text, any case; -1
+    // when none does.
+    int FindEntry(int nStartAfter, LPCTSTR lpszPrefix) const;
+    // Incremental search: the text typed at the time (milliseconds) extends the prefix typed less
+    // than a second before, or starts a new one.
+    void OnTypedText(const CString& strText, DWORD dwNow);
+    const CString& GetTypedPrefix() const { return m_strTypedPrefix; }
     BOOL HasScrollBar() const { return m_nVisibleRows < GetCount(); }
     // Lets the user drag the bottom edge, down to this many pixels of items; 0 switches it off.
     void AllowHeightResize(int nMinHeight) { m_nMinResizeHeight = nMinHeight; }
@@ -55,6 +63,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int ItemFromPoint(CPoint point) const;
+    BOOL SearchTypedKey(UINT nKey);
+    int FindFromSelection(LPCTSTR lpszPrefix) const;
     void ScrollTo(int nTopIndex);
     void UpdateScrollBar();
     void TrackHeight(CPoint ptScreen);
@@ -72,4 +82,6 @@ protected:
     BOOL m_bResizeTracking = FALSE;
     // Where the mouse last was: a list that opens under a resting mouse keeps the keyboard's highlight.
     CPoint m_ptLastMouse{-1, -1};
+    CString m_strTypedPrefix;
+    DWORD m_dwLastTyped = 0;
 };

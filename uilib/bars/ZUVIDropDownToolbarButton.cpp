@@ -22,7 +22,8 @@ CZUVIDropDownToolBar* FindSourceBar(UINT uiResId)
     for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
     {
         auto* pDropDownBar = DYNAMIC_DOWNCAST(CZUVIDropDownToolBar, pBar);
-        if (pDropDownBar != nullptr && ::IsWindow(pDropDownBar->GetSafeHwnd()) && pDropDownBar->GetResourceID() == uiResId)
+        if (pDropDownBar != nullptr && ::IsWindow(pDropDownBar->GetSafeHwnd()) &&
+            pDropDownBar->GetResourceID() == uiResId)
             return pDropDownBar;
     }
     return nullptr;
@@ -285,8 +286,8 @@ void CZUVIDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBa
     m_bNoFill = TRUE;
     // The bar prepared its own strip for drawing; another strip needs a drawing session of its own.
     CZUVIImageDrawState drawState;
-    const BOOL bOwnSession = pDefaultImages != nullptr && pDefaultImages != pImages &&
-                             pDefaultImages->PrepareDrawImage(drawState);
+    const BOOL bOwnSession =
+        pDefaultImages != nullptr && pDefaultImages != pImages && pDefaultImages->PrepareDrawImage(drawState);
     CZUVIToolbarButton::OnDraw(pDC, rectImage, pDefaultImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                bGrayDisabledButtons);
     if (bOwnSession)

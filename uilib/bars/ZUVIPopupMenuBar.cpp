@@ -1,12 +1,41 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 
+#include "uilib/bars/ZUVIMenuSounds.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
 
 IMPLEMENT_SERIAL(CZUVIPopupMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
+
+int CZUVIPopupMenuBar::s_nShowDelay = -1;
+int CZUVIPopupMenuBar::s_iLastCommandIndex = -1;
+
+BEGIN_MESSAGE_MAP(CZUVIPopupMenuBar, CZUVIToolBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_MESSAGE(WM_KEYDOWN, &CZUVIPopupMenuBar::OnKeyDownMessage)
+ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace popup_menu_bar
+{
+constexpr int kMenuCommandSound = 1;
+constexpr int kDefaultShowDelay = 500;
+constexpr UINT kMaxShowDelay = 5000;
+constexpr UINT kFirstSystemCommand = 0xF000;
+constexpr UINT kLastSystemCommand = 0xF1EF;
+constexpr UINT kSetMessageString = 0x0362;
+constexpr UINT kIdleMessageId = 0xE001;
+}  // namespace popup_menu_bar
 
 int CZUVIPopupMenuBar::GetImageColumnWidth() const
 {
@@ -20,60 +49,192 @@ CSize CZUVIPopupMenuBar::GetCurrentMenuImageSize() const
     return CZUVIToolBar::GetImageSize();
 }
 
-// --- Popup menu window ---------------------------------------------------------------------------
-
-BOOL CZUVIPopupMenuBar::LoadItemsFromMenu(HMENU hMenu, BOOL)
+CSize CZUVIPopupMenuBar::GetEmptyMenuSize() const
 {
-    if (hMenu == nullptr || !::IsMenu(hMenu))
-        return FALSE;
-    RemoveAllButtons();
-    const int nCount = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < nCount; ++i)
+    return ZUVIGlobalUtils.ScaleForDpi(CSize(50, 20));
+}
+
+int CZUVIPopupMenuBar::ShowDelayFromText(const CString* pText)
+{
+    if (pText == nullptr)
+        return popup_menu_bar::kDefaultShowDelay;
+    // A negative text wraps to a huge unsigned value, so it is capped like any other large one.
+    const UINT nDelay = UINT(_ttoi(*pText));
+    return int(nDelay > popup_menu_bar::kMaxShowDelay ? popup_menu_bar::kMaxShowDelay : nDelay);
+}
+
+int CZUVIPopupMenuBar::GetShowDelay()
+{
+    if (s_nShowDelay >= 0)
+        return s_nShowDelay;
+    HKEY hKey = nullptr;
+    CString strValue;
+    BOOL bFound = FALSE;
+    if (::RegOpenKeyEx(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ, &hKey) == ERROR_SUCCESS)
     {
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
-        if (!::GetMenuItemInfoW(hMenu, UINT(i), TRUE, &info))
-            return FALSE;
-        const BOOL bSeparator = (info.fType & MFT_SEPARATOR) != 0;
-        const UINT nID = info.hSubMenu != nullptr ? UINT(-1) : info.wID;
-        auto* pButton =
-            new CZUVIToolbarMenuButton(bSeparator ? 0 : nID, bSeparator ? CZUVIToolbarButton::StyleSeparator : 0);
-        if (InsertButton(pButton) < 0)
+        TCHAR szValue[32] = {};
+        DWORD dwType = 0;
+        DWORD cbValue = sizeof(szValue) - sizeof(TCHAR);
+        bFound = ::RegQueryValueEx(hKey, L"MenuShowDelay", nullptr, &dwType, reinterpret_cast<BYTE*>(szValue),
+                                   &cbValue) == ERROR_SUCCESS &&
+                 dwType == REG_SZ;
+        strValue = szValue;
+        ::RegCloseKey(hKey);
+    }
+    s_nShowDelay = ShowDelayFromText(bFound ? &strValue : nullptr);
+    return s_nShowDelay;
+}
+
+int CZUVIPopupMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIToolBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    GetShowDelay();
+    ::GetCursorPos(&m_ptCursorInit);
+    return 0;
+}
+
+void CZUVIPopupMenuBar::OnDestroy()
+{
+    KillTimer(OpenSubMenuTimer);
+    KillTimer(CloseSubMenuTimer);
+    m_pDelayedPopupMenuButton = nullptr;
+    m_pDelayedClosePopupMenuButton = nullptr;
+    for (int i = 0; i < GetButtonCount(); i++)
+    {
+        auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, ItemAt(i));
+        if (pMenuButton != nullptr && pMenuButton->IsMenuOpen())
+            pMenuButton->OnCancelMode();
+    }
+    CZUVIToolBar::OnDestroy();
+}
+
+CZUVIPopupMenu* CZUVIPopupMenuBar::GetParentMenu() const
+{
+    return DYNAMIC_DOWNCAST(CZUVIPopupMenu, GetParent());
+}
+
+CWnd* CZUVIPopupMenuBar::GetCommandTarget() const
+{
+    CZUVIPopupMenu* pMenu = GetParentMenu();
+    if (m_bTrackMode || (pMenu != nullptr && pMenu->IsTrackMode()))
+        return nullptr;
+    // The menu's routing forwards what it does not handle to its target.
+    if (pMenu != nullptr && pMenu->GetMessageTargetWnd() != nullptr)
+        return pMenu;
+    CWnd* pOwner = GetOwner();
+    if (pOwner == nullptr || pOwner == GetParent())
+        return GetTopLevelFrame();
+    return pOwner;
+}
+
+void CZUVIPopupMenuBar::SetInCommand(BOOL bInCommand)
+{
+    m_bInCommand = bInCommand;
+    for (CZUVIPopupMenu* pMenu = GetParentMenu(); pMenu != nullptr; pMenu = pMenu->GetParentMenu())
+    {
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pMenu->GetMenuBar());
+        if (pBar != nullptr && pBar != this)
+            pBar->m_bInCommand = bInCommand;
+    }
+}
+
+BOOL CZUVIPopupMenuBar::OnMenuItemChosen(CZUVIToolbarButton* pButton)
+{
+    if (pButton == nullptr || pButton->m_nID == PlaceholderCommand)
+        return TRUE;
+    if ((pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0 || pButton->m_nID == SubMenuCommand)
+        return FALSE;
+    if (auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton))
+    {
+        if (pMenuButton->IsSplitButton())
         {
-            delete pButton;
+            if (pButton->Rect().PtInRect(CursorInClient()))
+                return TRUE;
+            pMenuButton->OnCancelMode();
             return FALSE;
         }
+        if (pMenuButton->IsMenuOpen())
+            return FALSE;
+        if (pMenuButton->OnClickMenuItem())
+            return TRUE;
     }
+    InvokeMenuCommand(pButton->m_nID, pButton);
     return TRUE;
+}
+
+// The window that runs a chosen command: the menu's message target, else the owner window.
+CWnd* CZUVIPopupMenuBar::CommandReceiver() const
+{
+    CZUVIPopupMenu* pMenu = GetParentMenu();
+    if (pMenu != nullptr && pMenu->GetMessageTargetWnd() != nullptr)
+        return pMenu->GetMessageTargetWnd();
+    CWnd* pOwner = GetOwner();
+    return pOwner != nullptr && pOwner != GetParent() ? pOwner : GetTopLevelFrame();
+}
+
+void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton* pButton)
+{
+    if (CWnd* pTarget = GetCommandTarget())
+        pTarget->SendMessage(popup_menu_bar::kSetMessageString, popup_menu_bar::kIdleMessageId);
+
+    s_iLastCommandIndex = -1;
+    for (int i = 0; pButton != nullptr && i < GetButtonCount(); i++)
+        if (ItemAt(i) == pButton)
+            s_iLastCommandIndex = i;
+
+    if (uiCmdId != 0)
+    {
+        SetInCommand(TRUE);
+        PlayMenuSound(popup_menu_bar::kMenuCommandSound);
+        CZUVIPopupMenu* pMenu = GetParentMenu();
+        if (m_bListMode && pMenu != nullptr)
+            pMenu->OnSelectionChanged(uiCmdId);
+        CWnd* pReceiver = CommandReceiver();
+        const BOOL bTrackMode = m_bTrackMode || (pMenu != nullptr && pMenu->IsTrackMode());
+        // Posted: the receiver runs the command once the menu chain is gone.
+        if (!bTrackMode && pReceiver != nullptr)
+        {
+            const BOOL bSystem =
+                uiCmdId >= popup_menu_bar::kFirstSystemCommand && uiCmdId <= popup_menu_bar::kLastSystemCommand;
+            pReceiver->PostMessage(bSystem ? WM_SYSCOMMAND : WM_COMMAND, uiCmdId);
+        }
+    }
+    SetInCommand(FALSE);
+    CloseMenuChain();
+}
+
+// Closing the bar's own menu closes its parents in turn, up to the top of the chain.
+void CZUVIPopupMenuBar::CloseMenuChain()
+{
+    if (CZUVIPopupMenu* pMenu = GetParentMenu())
+        pMenu->DestroyWindow();
 }
 
 int CZUVIPopupMenuBar::GetRowHeight() const
 {
-    return std::max(ZUVIGlobalUtils.ScaleForDpi(22), int(GetCurrentMenuImageSize().cy) + 6);
-}
-
-CSize CZUVIPopupMenuBar::CalcContentSize()
-{
-    int nWidth = std::max(m_nMinWidth, ZUVIGlobalUtils.ScaleForDpi(150));
-    if (m_nMaxWidth > 0)
-        nWidth = std::min(nWidth, std::max(m_nMinWidth, m_nMaxWidth));
-    m_nContentWidth = nWidth;
-    const int nRow = GetRowHeight();
-    const int nRows = GetButtonCount();
-    int nTop = -m_iOffset * nRow;
-    for (int i = 0; i < nRows; ++i, nTop += nRow)
-    {
-        CZUVIToolbarButton* pButton = GetButton(i);
-        pButton->SetRect(CRect(0, nTop, nWidth, nTop + nRow));
-        pButton->SetHiddenByLayout(i < m_iOffset);
-    }
-    return CSize(nWidth, std::max(nRows * nRow, ZUVIGlobalUtils.ScaleForDpi(20)));
+    const int nImageRow = GetCurrentMenuImageSize().cy + 6;
+    const int nTextRow = ZUVIGlobalData.textHeight + 6;
+    return std::max({nImageRow, nTextRow, m_nRowHeightOverride});
 }
 
 void CZUVIPopupMenuBar::AdjustLayout()
 {
+    if (GetSafeHwnd() == nullptr || m_bLayoutFrozen)
+        return;
+    CalcContentSize();
+    RepositionButtons();
+    Invalidate();
+}
+
+void CZUVIPopupMenuBar::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIToolBar::OnSize(nType, cx, cy);
     if (!m_bLayoutFrozen)
-        CalcContentSize();
-    CZUVIToolBar::AdjustLayout();
+        RepositionButtons();
+}
+
+LRESULT CZUVIPopupMenuBar::OnKeyDownMessage(WPARAM wParam, LPARAM)
+{
+    return OnMenuChar(UINT(wParam));
 }

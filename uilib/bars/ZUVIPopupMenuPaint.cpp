@@ -51,7 +51,7 @@ void CZUVIPopupMenu::OnPaint()
         return;
     }
     CPaintDC dc(this);
-    if (m_bAnimationDone || IsCustomizing())
+    if (m_bAnimationDone || CZUVIToolBar::IsCustomizeMode())
         DrawMenuFrame(&dc);
     else
         DrawAnimationFrame(&dc);
@@ -63,7 +63,7 @@ void CZUVIPopupMenu::DrawMenuFrame(CDC* pDC)
     const BOOL bRtl = IsRtl();
     CRect rect;
     GetClientRect(rect);
-    if (m_nShadowDepth > 0 && !IsCustomizing())
+    if (m_nShadowDepth > 0 && !CZUVIToolBar::IsCustomizeMode())
         DrawDrawnShadow(pDC, rect, bRtl);
 
     // The item area behind the bar shows while the bar is hidden or smaller than its area.

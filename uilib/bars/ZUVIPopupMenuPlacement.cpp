@@ -131,7 +131,7 @@ CSize CZUVIPopupMenu::AddExtraBands(CSize size, int nBorder)
     if (m_pOwnerObject != nullptr)
         size.cy += ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYFRAME) + 5;
     const int nTearOff = ZUVIGlobalUtils.ScaleForDpi(kTearOffCaptionHeight);
-    if (m_uiTearOffBarId != 0 && m_pParentButton != nullptr && !IsCustomizing())
+    if (m_uiTearOffBarId != 0 && m_pParentButton != nullptr && !CZUVIToolBar::IsCustomizeMode())
     {
         m_rectTearOffCaption = CRect(nBorder, nBorder, size.cx - nBorder, nBorder + nTearOff);
         if (!m_bUserSized && !m_bResizeTracking)
@@ -281,7 +281,7 @@ void CZUVIPopupMenu::FitAtTop(const CRect& rectWork, CSize& size)
 void CZUVIPopupMenu::ApplyPlacement(CSize size, BOOL bRtl)
 {
     m_FinalSize = size;
-    const int nShadow = IsCustomizing() ? 0 : m_nShadowDepth;
+    const int nShadow = CZUVIToolBar::IsCustomizeMode() ? 0 : m_nShadowDepth;
     const CSize sizeWindow(size.cx + nShadow, size.cy + nShadow);
     if (m_pOwnerObject != nullptr)
         SetWindowPos(nullptr, 0, 0, sizeWindow.cx, sizeWindow.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -293,7 +293,7 @@ void CZUVIPopupMenu::ApplyPlacement(CSize size, BOOL bRtl)
             m_pShadowWnd->UpdatePosition();
     }
 
-    if (IsCustomizing())
+    if (CZUVIToolBar::IsCustomizeMode())
         GetMenuBar()->AdjustLayout();
     // The strips capture what lies behind them: the parent's bar must be current there first.
     CZUVIToolBar* pParentBar = GetParentToolBar();
@@ -317,7 +317,7 @@ CRect CZUVIPopupMenu::GetItemArea() const
 {
     CRect rect;
     GetClientRect(rect);
-    if (!IsCustomizing())
+    if (!CZUVIToolBar::IsCustomizeMode())
     {
         rect.right -= m_nShadowDepth;
         rect.bottom -= m_nShadowDepth;

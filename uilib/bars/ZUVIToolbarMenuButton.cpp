@@ -20,7 +20,6 @@ namespace toolbar_menu_button
 constexpr DWORD_PTR MaxArchivedChildren = 0x4000;
 constexpr UINT SubMenuId = UINT(-1);
 
-
 CString MenuItemText(HMENU hMenu, int nPos)
 {
     CString strText;
@@ -46,8 +45,7 @@ CZUVIToolbarMenuButton::CZUVIToolbarMenuButton(UINT nID, UINT nStyle)
     m_nStyle = nStyle;
 }
 
-CZUVIToolbarMenuButton::CZUVIToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText,
-                                               BOOL bUserButton)
+CZUVIToolbarMenuButton::CZUVIToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText, BOOL bUserButton)
 {
     Initialize(uiID, hMenu, iImage, lpszText, bUserButton);
 }
@@ -136,7 +134,8 @@ void CZUVIToolbarMenuButton::LoadFromMenu(HMENU hMenu)
             continue;
         const BOOL bSeparator = (info.fType & MFT_SEPARATOR) != 0;
         const UINT uiID = info.hSubMenu != nullptr ? toolbar_menu_button::SubMenuId : (bSeparator ? 0 : info.wID);
-        CZUVIToolbarMenuButton* pChild = CreateChild(uiID, bSeparator ? CString() : toolbar_menu_button::MenuItemText(hMenu, i));
+        CZUVIToolbarMenuButton* pChild =
+            CreateChild(uiID, bSeparator ? CString() : toolbar_menu_button::MenuItemText(hMenu, i));
         if (bSeparator)
             pChild->m_nStyle |= StyleSeparator;
         if (info.hSubMenu != nullptr)
@@ -406,7 +405,8 @@ BOOL CZUVIToolbarMenuButton::IsOnMenuBar() const
 {
     if (m_pWndParent == nullptr)
         return FALSE;
-    for (const CRuntimeClass* pClass = m_pWndParent->GetRuntimeClass(); pClass != nullptr; pClass = pClass->m_pBaseClass)
+    for (const CRuntimeClass* pClass = m_pWndParent->GetRuntimeClass(); pClass != nullptr;
+         pClass = pClass->m_pBaseClass)
     {
         if (std::strcmp(pClass->m_lpszClassName, "CZUVIMenuBar") == 0)
             return TRUE;

@@ -70,8 +70,8 @@ public:
     CRect GetImageRect() const;
     // The horizontal centre of a menu's image column and the width of the menu glyphs.
     static void GetMenuMetrics(int& nImageCenter, int& nGlyphWidth);
-    void DrawMenuItem(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bCustomizeMode,
-                      BOOL bHighlight, BOOL bGrayDisabledButtons);
+    void DrawMenuItem(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bCustomizeMode, BOOL bHighlight,
+                      BOOL bGrayDisabledButtons);
 
     const CObList& GetCommands() const { return m_listCommands; }
     CZUVIPopupMenu* GetPopupMenu() const { return m_pPopupMenu; }

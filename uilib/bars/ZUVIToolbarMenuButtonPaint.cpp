@@ -114,8 +114,7 @@ void CZUVIToolbarMenuButton::ClearArrowRects()
 }
 
 void CZUVIToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz,
-                                    BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
-                                    BOOL bGrayDisabledButtons)
+                                    BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons)
 {
     if (m_bMenuMode)
     {
@@ -224,8 +223,8 @@ void CZUVIToolbarMenuButton::DrawBarArrow(CDC* pDC, const CRect& rectArrow, BOOL
                             nVariant, sizeGlyph);
 }
 
-void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages,
-                                          BOOL bCustomizeMode, BOOL bHighlight, BOOL bGrayDisabledButtons)
+void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bCustomizeMode,
+                                          BOOL bHighlight, BOOL bGrayDisabledButtons)
 {
     using namespace toolbar_menu_button_paint;
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();

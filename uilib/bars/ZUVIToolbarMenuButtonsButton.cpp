@@ -4,9 +4,7 @@
 
 IMPLEMENT_DYNCREATE(CZUVIToolbarMenuButtonsButton, CZUVIToolbarButton)
 
-void CZUVIToolbarMenuButtonsButton::Serialize(CArchive&)
-{
-}
+void CZUVIToolbarMenuButtonsButton::Serialize(CArchive&) {}
 
 void CZUVIToolbarMenuButtonsButton::CopyFrom(const CZUVIToolbarButton& src)
 {
@@ -23,6 +21,5 @@ SIZE CZUVIToolbarMenuButtonsButton::CalcSize(CDC*, const CSize&, BOOL)
 void CZUVIToolbarMenuButtonsButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, BOOL, BOOL,
                                            BOOL bHighlight, BOOL, BOOL)
 {
-    CZUVIVisualManager::GetCurrentManager()->OnDrawMenuSystemButton(pDC, rect, m_uiSystemCommand, m_nStyle,
-                                                                    bHighlight);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawMenuSystemButton(pDC, rect, m_uiSystemCommand, m_nStyle, bHighlight);
 }

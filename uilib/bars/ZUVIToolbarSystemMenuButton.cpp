@@ -24,9 +24,7 @@ CZUVIToolbarSystemMenuButton::CZUVIToolbarSystemMenuButton(HMENU hSystemMenu, HI
         m_hSysMenuIcon = ZUVIGlobalData.applicationIcon;
 }
 
-void CZUVIToolbarSystemMenuButton::Serialize(CArchive&)
-{
-}
+void CZUVIToolbarSystemMenuButton::Serialize(CArchive&) {}
 
 void CZUVIToolbarSystemMenuButton::CopyFrom(const CZUVIToolbarButton& src)
 {
@@ -97,8 +95,8 @@ void CZUVIToolbarSystemMenuButton::OnDraw(CDC* pDC, const CRect& rect, CZUVITool
     }
     const int cx = std::min(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CXMENUSIZE));
     const int cy = std::min(::GetSystemMetrics(SM_CYSMICON), ::GetSystemMetrics(SM_CYMENUSIZE));
-    ::DrawIconEx(pDC->GetSafeHdc(), rect.left, rect.top + (rect.Height() - cy) / 2, m_hSysMenuIcon, cx, cy, 0,
-                 nullptr, DI_NORMAL);
+    ::DrawIconEx(pDC->GetSafeHdc(), rect.left, rect.top + (rect.Height() - cy) / 2, m_hSysMenuIcon, cx, cy, 0, nullptr,
+                 DI_NORMAL);
 }
 
 void CZUVIToolbarSystemMenuButton::OnCancelMode()

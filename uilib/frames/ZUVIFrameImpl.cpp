@@ -1,6 +1,8 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcFrame.h"
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
@@ -224,4 +226,52 @@ BOOL CZUVIFrameImpl::StoreWindowPlacement()
     CRect rectNormal(placement.rcNormalPosition);
     rectNormal.OffsetRect(workArea.left, workArea.top);
     return pWorkspace->StoreWindowPlacement(rectNormal, int(placement.flags), int(placement.showCmd));
+}
+
+void CZUVIFrameImpl::SetMenuBar(CZUVIMenuBar* pMenuBar)
+{
+    m_pMenuBar = pMenuBar;
+    if (pMenuBar == nullptr)
+        return;
+    pMenuBar->SetDefaultMenuResId(m_nIDDefaultResource);
+    HMENU hMenu = ::GetMenu(m_pFrame->GetSafeHwnd());
+    if (hMenu == nullptr)
+        return;
+    ::SetMenu(m_pFrame->GetSafeHwnd(), nullptr);
+    pMenuBar->BuildFromMenu(hMenu, TRUE, FALSE);
+}
+
+BOOL CZUVIFrameImpl::ProcessMenuBarKey(const MSG* pMsg)
+{
+    if (m_pMenuBar == nullptr || !::IsWindowVisible(m_pMenuBar->GetSafeHwnd()) ||
+        CZUVIPopupMenu::GetCurrentMenu() != nullptr)
+        return FALSE;
+    switch (pMsg->message)
+    {
+    case WM_SYSKEYDOWN:
+        if (pMsg->wParam == VK_F10)
+        {
+            m_bAltAlone = FALSE;
+            m_pMenuBar->ActivateByKeyboard();
+            return TRUE;
+        }
+        // A repeated Alt keeps the state of the first press.
+        if ((pMsg->lParam & (1 << 30)) == 0)
+            m_bAltAlone = pMsg->wParam == VK_MENU;
+        return FALSE;
+    case WM_SYSKEYUP:
+        if (pMsg->wParam != VK_MENU || !m_bAltAlone)
+            return FALSE;
+        m_bAltAlone = FALSE;
+        if (m_pMenuBar->IsKeyboardMode())
+            m_pFrame->SetFocus();
+        else
+            m_pMenuBar->ActivateByKeyboard();
+        return TRUE;
+    case WM_SYSCHAR:
+        m_bAltAlone = FALSE;
+        return m_pMenuBar->OpenByMnemonic(UINT(pMsg->wParam));
+    default:
+        return FALSE;
+    }
 }

@@ -11,6 +11,7 @@
 class CFrameWnd;
 class CZUVIBaseControlBar;
 class CZUVIDockManager;
+class CZUVIMenuBar;
 class CZUVIRibbonBar;
 class CZUVIToolBar;
 
@@ -77,6 +78,14 @@ public:
 
     BOOL m_bLoadDockState = TRUE;
 
+    // Menu bar
+    // The bar takes over the frame's menu: the frame's own menu line goes and the bar shows it.
+    void SetMenuBar(CZUVIMenuBar* pMenuBar);
+    CZUVIMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    // Alt alone or F10 activates the menu bar, Alt+letter opens the menu of that mnemonic; TRUE
+    // when the key went to the bar.
+    BOOL ProcessMenuBarKey(const MSG* pMsg);
+
 protected:
     void DeleteUserToolbars();
     CZUVIToolBar* FindUserToolbar(int nID) const;
@@ -97,6 +106,9 @@ protected:
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bCanSaveState = TRUE;
     BOOL m_bSkinnedNcArea = FALSE;
+    // Menu bar
+    CZUVIMenuBar* m_pMenuBar = nullptr;
+    BOOL m_bAltAlone = FALSE;
 
 private:
     static std::vector<CFrameWnd*> s_frames;

@@ -63,3 +63,8 @@ void CZUVIFrameWnd::RecalcLayout(BOOL)
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, &m_rectBorder, rectClient);
     m_bInRecalcLayout = FALSE;
 }
+
+BOOL CZUVIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    return m_Impl.ProcessMenuBarKey(pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+}

@@ -25,6 +25,7 @@ public:
     virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
     // The docked bars take their edges first; the view takes what is left.
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

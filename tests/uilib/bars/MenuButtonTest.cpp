@@ -219,10 +219,12 @@ TEST(MenuButton, DamagedArchivesAreRefusedWhole)
     for (BYTE by : {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})
         hugeCount.push_back(by);
     Bytes foreignChild(good.begin(), good.end() - 2);
-    const Bytes list = Store([](CArchive& ar) {
-        CObList empty;
-        ar.WriteObject(&empty);
-    });
+    const Bytes list = Store(
+        [](CArchive& ar)
+        {
+            CObList empty;
+            ar.WriteObject(&empty);
+        });
     foreignChild.push_back(1);
     foreignChild.push_back(0);
     foreignChild.insert(foreignChild.end(), list.begin(), list.end());

@@ -1,0 +1,185 @@
+// The menu bar that replaces a frame's menu: its items, real clicks and keys (Alt, F10, arrows,
+// mnemonics, Escape) and its saved state.
+#include "BarsTestSupport.h"
+#include "MenuTestResources.h"
+
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+
+namespace menu_bar_test
+{
+using barstest::CBarsTestFrame;
+
+constexpr LPCTSTR kStatePath = L"SOFTWARE\\DapplinTests\\MenuBar\\";
+
+class MenuBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::SetCursorPos(2, 2);
+        m_pFrame = new CBarsTestFrame;
+        ASSERT_TRUE(m_pFrame->CreateFrame(CRect(60, 60, 560, 400)));
+        for (UINT nID = ID_MENU_TEST_NEW; nID <= ID_MENU_TEST_HELP; nID++)
+            m_pFrame->states[nID] = {};
+        ::SetMenu(m_pFrame->GetSafeHwnd(), ::LoadMenu(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDR_MENU_TEST_MAIN)));
+        m_pBar = new CZUVIMenuBar;
+        ASSERT_TRUE(m_pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE));
+        CRect rectClient;
+        m_pFrame->GetClientRect(rectClient);
+        m_pBar->SetWindowPos(nullptr, 0, 0, rectClient.Width(), m_pBar->GetRowHeight(), SWP_NOZORDER);
+        BringToFront(m_pFrame->GetSafeHwnd());
+        m_pFrame->SetFocus();
+        PumpFor(50);
+    }
+
+    void TearDown() override
+    {
+        if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+            pMenu->DestroyWindow();
+        m_pBar->DestroyWindow();
+        delete m_pBar;
+        if (m_pFrame->GetSafeHwnd() != nullptr)
+            m_pFrame->DestroyWindow();
+        PumpFor(20);
+    }
+
+    int IndexOfText(LPCTSTR lpszText) const
+    {
+        for (int i = 0; i < m_pBar->GetButtonCount(); i++)
+            if (m_pBar->GetButton(i)->m_strText == lpszText)
+                return i;
+        return -1;
+    }
+
+    CZUVIToolbarMenuButton* MenuButton(LPCTSTR lpszText) const
+    {
+        return DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, m_pBar->GetButton(IndexOfText(lpszText)));
+    }
+
+    std::vector<CString> Texts() const
+    {
+        std::vector<CString> texts;
+        for (int i = 0; i < m_pBar->GetButtonCount(); i++)
+            texts.push_back(m_pBar->GetButton(i)->m_strText);
+        return texts;
+    }
+
+    CBarsTestFrame* m_pFrame = nullptr;
+    CZUVIMenuBar* m_pBar = nullptr;
+};
+
+TEST_F(MenuBarTest, TakesOverTheFramesMenu)
+{
+    EXPECT_EQ(::GetMenu(m_pFrame->GetSafeHwnd()), nullptr);
+    EXPECT_EQ(m_pFrame->GetFrameImpl().GetMenuBar(), m_pBar);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Help"}));
+    EXPECT_NE(MenuButton(L"&Edit"), nullptr);
+    // A command on the bar itself is a plain button.
+    EXPECT_EQ(MenuButton(L"&Help"), nullptr);
+    EXPECT_EQ(m_pBar->GetButton(IndexOfText(L"&Help"))->m_nID, UINT(ID_MENU_TEST_HELP));
+    CString strWindowText;
+    m_pBar->GetWindowText(strWindowText);
+    EXPECT_EQ(strWindowText, CString(L"Menu Bar"));
+    const CRect rectFile = m_pBar->GetButton(0)->Rect();
+    const CRect rectEdit = m_pBar->GetButton(1)->Rect();
+    EXPECT_EQ(rectEdit.left, rectFile.right);
+    EXPECT_GT(rectFile.Width(), 0);
+}
+
+TEST_F(MenuBarTest, ClickOnAnItemOpensItsMenuBelowIt)
+{
+    CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectItem = pEdit->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pEdit->IsMenuOpen(); }));
+    CRect rectMenu;
+    pEdit->GetPopupMenu()->GetWindowRect(rectMenu);
+    EXPECT_GE(rectMenu.top, rectItem.bottom - 1);
+    EXPECT_NEAR(rectMenu.left, rectItem.left, 4);
+}
+
+TEST_F(MenuBarTest, AltThenArrowsWalkTheItemsAndEscapeLeaves)
+{
+    SendKeys({VK_MENU});
+    ASSERT_TRUE(PumpUntil([&] { return m_pBar->IsKeyboardMode(); }));
+    EXPECT_EQ(m_pBar->GetHotIndex(), 0);
+    SendKeys({VK_RIGHT, VK_RIGHT});
+    EXPECT_EQ(m_pBar->GetHotIndex(), IndexOfText(L"&View"));
+    SendKeys({VK_LEFT, VK_LEFT, VK_LEFT});  // wraps from the first to the last
+    EXPECT_EQ(m_pBar->GetHotIndex(), IndexOfText(L"&Help"));
+    SendKeys({VK_ESCAPE});
+    EXPECT_FALSE(m_pBar->IsKeyboardMode());
+    EXPECT_EQ(m_pBar->GetHotIndex(), -1);
+    EXPECT_NE(::GetFocus(), m_pBar->GetSafeHwnd());
+
+    SendKeys({VK_F10});
+    EXPECT_TRUE(m_pBar->IsKeyboardMode());
+    SendKeys({VK_MENU});  // Alt again leaves
+    EXPECT_FALSE(m_pBar->IsKeyboardMode());
+}
+
+TEST_F(MenuBarTest, AltThenALetterRunsACommandOrOpensAMenu)
+{
+    SendKeys({VK_MENU, 'H'});
+    ASSERT_TRUE(PumpUntil([&] { return !m_pFrame->commands.empty(); }));
+    EXPECT_EQ(m_pFrame->commands, std::vector<UINT>{ID_MENU_TEST_HELP});
+
+    CZUVIToolbarMenuButton* pView = MenuButton(L"&View");
+    ASSERT_NE(pView, nullptr);
+    SendKeys({VK_MENU, 'V'});
+    EXPECT_TRUE(PumpUntil([&] { return pView->IsMenuOpen(); }));
+}
+
+TEST_F(MenuBarTest, HeldAltWithALetterOpensTheMenu)
+{
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    ASSERT_NE(pFile, nullptr);
+    INPUT inputs[4] = {};
+    const WORD keys[4] = {VK_MENU, 'F', 'F', VK_MENU};
+    for (int i = 0; i < 4; i++)
+    {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = keys[i];
+        inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    ::SendInput(4, inputs, sizeof(INPUT));
+    EXPECT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+}
+
+TEST_F(MenuBarTest, SavedItemsComeBackAndMissingStateRebuildsFromTheMenu)
+{
+    ASSERT_TRUE(m_pBar->SaveState(kStatePath));
+    const std::vector<CString> saved = Texts();
+    HMENU hOther = ::CreateMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_MENU_TEST_HELP, L"&Help");
+    m_pBar->BuildFromMenu(hOther, FALSE, TRUE);
+    ASSERT_EQ(Texts(), std::vector<CString>{L"&Help"});
+
+    ASSERT_TRUE(m_pBar->LoadState(kStatePath));
+    EXPECT_EQ(Texts(), saved);
+    EXPECT_NE(MenuButton(L"&Edit"), nullptr);
+
+    // Nothing saved under this path: the bar is built again from the frame's menu.
+    m_pBar->BuildFromMenu(hOther, FALSE, TRUE);
+    ASSERT_TRUE(m_pBar->LoadState(L"SOFTWARE\\DapplinTests\\MenuBarNeverSaved\\"));
+    EXPECT_EQ(Texts(), saved);
+    ::DestroyMenu(hOther);
+}
+
+TEST(MenuBarLookups, FindsItemTextsDeepInTheMenu)
+{
+    HMENU hMenu = ::LoadMenu(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDR_MENU_TEST_MAIN));
+    CString strText;
+    EXPECT_TRUE(CZUVIMenuBar::FindMenuItemText(hMenu, ID_MENU_TEST_COLUMN, strText));
+    EXPECT_EQ(strText, CString(L"&Column"));
+    EXPECT_FALSE(CZUVIMenuBar::FindMenuItemText(hMenu, 0, strText));
+    EXPECT_FALSE(CZUVIMenuBar::FindMenuItemText(hMenu, UINT(-1), strText));
+    EXPECT_FALSE(CZUVIMenuBar::FindMenuItemText(nullptr, ID_MENU_TEST_NEW, strText));
+    EXPECT_FALSE(CZUVIMenuBar::FindMenuItemText(hMenu, 9999, strText));
+    ::DestroyMenu(hMenu);
+}
+}  // namespace menu_bar_test

@@ -1,0 +1,18 @@
+#pragma once
+// The menus the menu tests load: a frame's main menu with sub-menus, separators, a disabled and a
+// checked item, a second column and a plain command on the bar itself.
+
+#define IDR_MENU_TEST_MAIN 3000
+
+#define ID_MENU_TEST_NEW 3001
+#define ID_MENU_TEST_OPEN 3002
+#define ID_MENU_TEST_EXIT 3003
+#define ID_MENU_TEST_UNDO 3101
+#define ID_MENU_TEST_CUT 3102
+#define ID_MENU_TEST_COPY 3103
+#define ID_MENU_TEST_ROW 3111
+#define ID_MENU_TEST_COLUMN 3112
+#define ID_MENU_TEST_STATUS 3201
+#define ID_MENU_TEST_LARGE 3202
+#define ID_MENU_TEST_SMALL 3203
+#define ID_MENU_TEST_HELP 3300

@@ -1,0 +1,295 @@
+#include "uilib/bars/ZUVIMenuBar.h"
+
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "resources/uilib/uilib_res.h"
+
+IMPLEMENT_SERIAL(CZUVIMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
+
+BOOL CZUVIMenuBar::s_bShowAllCommands = FALSE;
+
+BEGIN_MESSAGE_MAP(CZUVIMenuBar, CZUVIToolBar)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+namespace menu_bar
+{
+constexpr DWORD kHideInPlace = 0x0008;
+constexpr int kLabelPadding = 6;
+
+void FreeButtons(CObList& list)
+{
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+}
+
+CZUVIToolbarButton* NewSeparator()
+{
+    auto* pButton = new CZUVIToolbarButton;
+    pButton->m_nStyle = CZUVIToolbarButton::StyleSeparator;
+    return pButton;
+}
+
+// A button for one top-level item: a separator, a menu button for a sub-menu, a text button for a
+// command.
+CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText)
+{
+    const UINT uiID = ::GetMenuItemID(hMenu, nIndex);
+    HMENU hSubMenu = ::GetSubMenu(hMenu, nIndex);
+    CString strText;
+    if (bWithText)
+    {
+        const int nLength = ::GetMenuString(hMenu, UINT(nIndex), nullptr, 0, MF_BYPOSITION);
+        ::GetMenuString(hMenu, UINT(nIndex), strText.GetBuffer(nLength + 1), nLength + 1, MF_BYPOSITION);
+        strText.ReleaseBuffer();
+    }
+    if (hSubMenu == nullptr && uiID == 0)
+        return NewSeparator();
+    CZUVIToolbarButton* pButton =
+        hSubMenu != nullptr ? static_cast<CZUVIToolbarButton*>(new CZUVIToolbarMenuButton(0, hSubMenu, -1, strText))
+                            : new CZUVIToolbarButton(uiID, -1, strText);
+    pButton->m_bText = TRUE;
+    pButton->m_bImage = FALSE;
+    return pButton;
+}
+}  // namespace menu_bar
+
+CZUVIMenuBar::CZUVIMenuBar() = default;
+
+CZUVIMenuBar::~CZUVIMenuBar()
+{
+    menu_bar::FreeButtons(m_MenuResourceButtons);
+    if (m_hMenu != nullptr && ::IsMenu(m_hMenu))
+        ::DestroyMenu(m_hMenu);
+}
+
+BOOL CZUVIMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    m_pParentWnd = DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd);
+    return CZUVIToolBar::Create(pParentWnd, dwStyle, nID);
+}
+
+int CZUVIMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIToolBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentWnd))
+        pFrame->GetFrameImpl().SetMenuBar(this);
+    CString strName;
+    strName.LoadString(IDS_ZUVI_MENU_BAR_TITLE);
+    SetWindowText(strName);
+    m_dwBarStyle |= menu_bar::kHideInPlace;
+    return 0;
+}
+
+void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpdate)
+{
+    if (GetSafeHwnd() != nullptr && ::GetFocus() == GetSafeHwnd() && m_pParentWnd != nullptr)
+        m_pParentWnd->SetFocus();
+    if (hMenu == m_hMenu && !IsCustomizeMode() && !bForceUpdate)
+        return;
+    if (hMenu == nullptr || !::IsMenu(hMenu))
+        return;
+
+    m_hMenu = hMenu;
+    if (bDefaultMenu)
+        m_hDefaultMenu = hMenu;
+    m_iHot = -1;
+    RemoveAllButtons();
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; i++)
+        InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE));
+    if (GetSafeHwnd() != nullptr)
+        AdjustLayout();
+}
+
+void CZUVIMenuBar::AdjustLayout()
+{
+    CalcBarLayout();
+    if (GetSafeHwnd() != nullptr)
+        Invalidate();
+}
+
+BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
+{
+    menu_bar::FreeButtons(m_MenuResourceButtons);
+    if (uiMenuResId == 0)
+        return FALSE;
+    HMENU hMenu = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(uiMenuResId));
+    if (hMenu == nullptr)
+        return FALSE;
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; i++)
+        m_MenuResourceButtons.AddTail(menu_bar::ButtonForItem(hMenu, i, FALSE));
+    ::DestroyMenu(hMenu);
+    return TRUE;
+}
+
+int CZUVIMenuBar::GetRowHeight() const
+{
+    return ZUVIGlobalData.textHeight + 2 * menu_bar::kLabelPadding;
+}
+
+void CZUVIMenuBar::CalcBarLayout()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    CClientDC dc(this);
+    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const int nHeight = std::max<int>(GetRowHeight(), rectClient.Height());
+    int x = rectClient.left;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        CString strLabel = pButton->m_strText;
+        strLabel.Remove(L'&');
+        const int nWidth = pButton->IsSeparator() ? menu_bar::kLabelPadding
+                                                  : dc.GetTextExtent(strLabel).cx + 2 * menu_bar::kLabelPadding;
+        pButton->SetRect(CRect(x, rectClient.top, x + nWidth, rectClient.top + nHeight));
+        x += nWidth;
+    }
+}
+
+void CZUVIMenuBar::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIToolBar::OnSize(nType, cx, cy);
+    CalcBarLayout();
+}
+
+void CZUVIMenuBar::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    pTheme->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
+    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
+    int nIndex = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr; nIndex++)
+    {
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (!pButton->IsSeparator())
+            pButton->OnDraw(&dc, pButton->Rect(), nullptr, TRUE, IsCustomizeMode(), nIndex == m_iHot);
+    }
+}
+
+BOOL CZUVIMenuBar::IsMenuItem(int nIndex) const
+{
+    const CZUVIToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr && !pButton->IsSeparator();
+}
+
+void CZUVIMenuBar::SetHotButton(int iHot)
+{
+    if (iHot == m_iHot)
+        return;
+    if (CZUVIToolbarButton* pOld = GetButton(m_iHot))
+        InvalidateRect(pOld->Rect());
+    m_iHot = iHot;
+    if (CZUVIToolbarButton* pNew = GetButton(m_iHot))
+        InvalidateRect(pNew->Rect());
+}
+
+void CZUVIMenuBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CZUVIToolBar::OnMouseMove(nFlags, point);
+    if (!m_bKeyboardMode)
+        SetHotButton(HitTestButton(point));
+}
+
+void CZUVIMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const int nHit = HitTestButton(point);
+    if (nHit < 0)
+    {
+        CZUVIToolBar::OnLButtonDown(nFlags, point);
+        return;
+    }
+    SetHotButton(nHit);
+    DropDownHot();
+}
+
+// Opens the hot item's menu, or sends a plain item's command to the frame.
+void CZUVIMenuBar::DropDownHot()
+{
+    CZUVIToolbarButton* pButton = GetButton(m_iHot);
+    if (pButton == nullptr)
+        return;
+    LeaveKeyboardMode();
+    if (auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton))
+    {
+        if (!pMenuButton->IsMenuOpen())
+            pMenuButton->OpenMenu(this);
+        return;
+    }
+    if ((pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) == 0 && GetOwner() != nullptr)
+        GetOwner()->PostMessage(WM_COMMAND, pButton->m_nID);
+}
+
+BOOL CZUVIMenuBar::FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strText)
+{
+    if (hMenu == nullptr || nItemID == 0 || nItemID == UINT(-1))
+        return FALSE;
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; i++)
+    {
+        if (HMENU hSubMenu = ::GetSubMenu(hMenu, i))
+        {
+            if (FindMenuItemText(hSubMenu, nItemID, strText))
+                return TRUE;
+            continue;
+        }
+        if (::GetMenuItemID(hMenu, i) != nItemID)
+            continue;
+        const int nLength = ::GetMenuString(hMenu, UINT(i), nullptr, 0, MF_BYPOSITION);
+        ::GetMenuString(hMenu, UINT(i), strText.GetBuffer(nLength + 1), nLength + 1, MF_BYPOSITION);
+        strText.ReleaseBuffer();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CZUVIMenuBar::HasWrappedButtons() const
+{
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+        if (static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos))->m_bWrap)
+            return TRUE;
+    return FALSE;
+}
+
+int CZUVIMenuBar::GetDropSide(const CZUVIToolbarButton* pButton) const
+{
+    if (m_Buttons.Find(const_cast<CZUVIToolbarButton*>(pButton)) == nullptr || !IsFloating() || !HasWrappedButtons())
+        return DropNone;
+    int nWrappedBefore = 0;
+    int nSinceWrap = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        const auto* pCurrent = static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (pCurrent == pButton)
+            break;
+        nSinceWrap++;
+        if (pCurrent->m_bWrap)
+        {
+            nWrappedBefore++;
+            nSinceWrap = 0;
+        }
+    }
+    if (pButton->m_bWrap)
+        return DropRight;
+    if (nSinceWrap == 0)
+        return DropLeft;
+    if (nWrappedBefore == 0)
+        return DropAbove;
+    return DropBelow;
+}

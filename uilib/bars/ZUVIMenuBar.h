@@ -1,0 +1,99 @@
+#pragma once
+// The bar that replaces a frame window's menu: a toolbar whose buttons are the menu's top-level
+// items (a menu button for every sub-menu, a text button for every command). It follows the
+// frame's current menu, is walked with the keyboard after Alt or F10, and keeps its items under
+// the registry section "RUZMenuBar".
+
+#include "uilib/bars/ZUVIToolBar.h"
+
+class CZUVIToolbarMenuButton;
+
+class CZUVIMenuBar : public CZUVIToolBar
+{
+    DECLARE_SERIAL(CZUVIMenuBar)
+
+public:
+    // Where a popup opens next to a button of a floating bar whose rows wrap (see GetDropSide).
+    enum DropSide
+    {
+        DropNone = -1,
+        DropBelow = 1,
+        DropAbove = 2,
+        DropRight = 3,
+        DropLeft = 4
+    };
+
+    CZUVIMenuBar();
+    ~CZUVIMenuBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = DefaultBarStyle, UINT nID = 0xE81A) override;
+
+    // Shows the menu's top-level items; the same menu again is rebuilt only when forced or while
+    // customizing. A default menu also becomes the frame's default menu.
+    virtual void BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu = FALSE, BOOL bForceUpdate = FALSE);
+    // The default buttons of the menu resource, which the saved state compares with.
+    virtual BOOL LoadMenuResource(UINT uiMenuResId);
+    // Called with the new default menu after a reset.
+    virtual void OnMenuChanged(HMENU) {}
+    HMENU GetHMenu() const { return m_hMenu; }
+    HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
+    void SetDefaultMenuResId(UINT uiResId) { m_uiDefMenuResId = uiResId; }
+    CFrameWnd* GetParentFrame() const { return m_pParentWnd; }
+
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    BOOL IsExcludedFromStateLoading() const override { return TRUE; }
+
+    // --- layout ---
+    void AdjustLayout() override;
+    // One row of buttons from the left of the client area, each as wide as its label.
+    virtual void CalcBarLayout();
+    virtual int GetRowHeight() const;
+    // -1 unless the bar floats and its buttons wrap into rows; then where the button's popup opens.
+    int GetDropSide(const CZUVIToolbarButton* pButton) const;
+    BOOL HasWrappedButtons() const;
+
+    // --- keyboard and hot item ---
+    int GetHotIndex() const { return m_iHot; }
+    virtual void SetHotButton(int iHot);
+    // Alt or F10: the first menu item becomes hot and the bar takes the keys.
+    void ActivateByKeyboard();
+    // Alt+letter: opens the menu whose mnemonic it is; FALSE when no item has it.
+    BOOL OpenByMnemonic(UINT nChar);
+    BOOL IsKeyboardMode() const { return m_bKeyboardMode; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // --- personalised menus ---
+    static void SetShowAllCommands(BOOL bShowAll) { s_bShowAllCommands = bShowAll; }
+    static BOOL IsShowAllCommands() { return s_bShowAllCommands; }
+
+    // Depth-first search of the menu and its sub-menus; FALSE for no menu, command 0 or -1.
+    static BOOL FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strText);
+
+protected:
+    BOOL IsMenuItem(int nIndex) const;
+    int FindMnemonic(UINT nChar) const;
+    void DropDownHot();
+    void LeaveKeyboardMode();
+    void RemoveNonMenuState();
+    CString StateSection(LPCTSTR lpszProfileName) const;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    DECLARE_MESSAGE_MAP()
+
+    CFrameWnd* m_pParentWnd = nullptr;
+    HMENU m_hMenu = nullptr;
+    HMENU m_hDefaultMenu = nullptr;
+    UINT m_uiDefMenuResId = 0;
+    int m_iHot = -1;
+    BOOL m_bKeyboardMode = FALSE;
+    // The buttons of the menu resource being saved or loaded.
+    CObList m_MenuResourceButtons;
+
+    static BOOL s_bShowAllCommands;
+};

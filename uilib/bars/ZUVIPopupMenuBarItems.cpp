@@ -1,0 +1,260 @@
+// The popup menu bar's items: loading them from a menu, turning them back into one, measuring the
+// menu and placing the items in their columns.
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+
+namespace popup_menu_bar_items
+{
+constexpr int kMaxItemText = 1024;
+constexpr int kSeparatorHeight = 8;
+constexpr int kTabWidening = 10;
+constexpr UINT kMenuBreak = 0x40;
+
+struct MenuItem
+{
+    CString text;
+    UINT state = 0;
+    UINT id = 0;
+    HMENU hSubMenu = nullptr;
+    ULONG_PTR data = 0;
+};
+
+MenuItem ReadItem(HMENU hMenu, int nIndex)
+{
+    MenuItem item;
+    TCHAR szText[kMaxItemText + 1] = {};
+    MENUITEMINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA | MIIM_FTYPE;
+    info.dwTypeData = szText;
+    info.cch = kMaxItemText;
+    if (!::GetMenuItemInfo(hMenu, UINT(nIndex), TRUE, &info))
+        return item;
+    item.text = szText;
+    item.state = info.fState | (info.fType & (MFT_SEPARATOR | MFT_MENUBREAK | MFT_RADIOCHECK));
+    item.id = info.wID;
+    item.hSubMenu = info.hSubMenu;
+    item.data = info.dwItemData;
+    return item;
+}
+
+CZUVIToolbarButton* NewSeparator()
+{
+    auto* pButton = new CZUVIToolbarButton;
+    pButton->m_nStyle = CZUVIToolbarButton::StyleSeparator;
+    return pButton;
+}
+
+BOOL IsUserTool(UINT uiCmd)
+{
+    return g_pUserToolsManager != nullptr && g_pUserToolsManager->FindTool(uiCmd) != nullptr;
+}
+
+BOOL IsSeparator(const MenuItem& item)
+{
+    return (item.state & MFT_SEPARATOR) != 0;
+}
+}  // namespace popup_menu_bar_items
+
+BOOL CZUVIPopupMenuBar::LoadItemsFromMenu(HMENU hMenu, BOOL bShowAllCommands)
+{
+    RemoveAllButtons();
+    m_iHot = -1;
+    m_bAreAllCommandsShown = TRUE;
+    m_HiddenItemsAccel.RemoveAll();
+    if (hMenu == nullptr || !::IsMenu(hMenu))
+        return FALSE;
+
+    // Lets the application bring the menu up to date before it shows.
+    if (CWnd* pTarget = GetCommandTarget())
+        pTarget->SendMessage(WM_INITMENUPOPUP, WPARAM(hMenu), 0);
+
+    const int nCount = ::GetMenuItemCount(hMenu);
+    int nLastAdded = -1;
+    for (int i = 0; i < nCount; i++)
+        AddItemFromMenu(hMenu, i, bShowAllCommands, nLastAdded);
+
+    const UINT uiDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    m_uiDefaultMenuCmdId = uiDefault == UINT(-1) ? 0 : uiDefault;
+    return TRUE;
+}
+
+void CZUVIPopupMenuBar::AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, int& nLastAdded)
+{
+    using namespace popup_menu_bar_items;
+    const MenuItem item = ReadItem(hMenu, nIndex);
+    const int nCount = ::GetMenuItemCount(hMenu);
+    if (IsSeparator(item))
+    {
+        const BOOL bAfterSeparator = nLastAdded >= 0 && ItemAt(nLastAdded)->IsSeparator();
+        if (nLastAdded < 0 || bAfterSeparator || nIndex == nCount - 1)
+            return;
+        nLastAdded = InsertButton(NewSeparator());
+        return;
+    }
+
+    const UINT uiCmd = item.hSubMenu != nullptr ? SubMenuCommand : item.id;
+    if (!bShowAll && !m_bTrackMode && IsRarelyUsed(uiCmd))
+    {
+        m_bAreAllCommandsShown = FALSE;
+        const UINT nMnemonic = CZUVIToolbarButton::GetMnemonicKey(item.text);
+        if (nMnemonic != 0)
+            m_HiddenItemsAccel.SetAt(nMnemonic, uiCmd);
+        return;
+    }
+
+    auto* pButton = new CZUVIToolbarMenuButton(uiCmd, item.hSubMenu, -1, item.text);
+    pButton->m_bText = TRUE;
+    pButton->m_bImage = FALSE;
+    const int nPos = InsertButton(pButton);
+    if (nPos < 0)
+    {
+        delete pButton;
+        return;
+    }
+    nLastAdded = nPos;
+    pButton->m_dwdItemData = item.data;
+    pButton->m_bImage = pButton->GetActiveImage() >= 0;
+    if ((item.state & (MFS_GRAYED | MFS_DISABLED)) != 0 && !IsUserTool(uiCmd))
+        pButton->m_nStyle |= CZUVIToolbarButton::StateDisabled;
+    if ((item.state & MFS_CHECKED) != 0)
+        pButton->m_nStyle |= CZUVIToolbarButton::StateChecked;
+    if ((item.state & MFT_MENUBREAK) != 0)
+        pButton->m_nStyle |= CZUVIToolbarButton::StyleMenuBreak;
+    if ((item.state & (MFS_CHECKED | MFT_RADIOCHECK)) == (MFS_CHECKED | MFT_RADIOCHECK))
+        pButton->OnSetRadio();
+}
+
+// Without usage statistics every command counts as used, so the whole menu shows.
+BOOL CZUVIPopupMenuBar::IsRarelyUsed(UINT) const
+{
+    return FALSE;
+}
+
+HMENU CZUVIPopupMenuBar::BuildMenuFromItems()
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < GetButtonCount(); i++)
+    {
+        CZUVIToolbarButton* pButton = ItemAt(i);
+        if (pButton->IsSeparator())
+        {
+            ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton);
+        HMENU hSubMenu = pMenuButton != nullptr ? pMenuButton->BuildMenu() : nullptr;
+        if (hSubMenu != nullptr)
+        {
+            const UINT uiBreak =
+                (pButton->m_nStyle & CZUVIToolbarButton::StyleMenuBreak) != 0 ? popup_menu_bar_items::kMenuBreak : 0;
+            ::AppendMenu(hMenu, MF_POPUP | uiBreak, UINT_PTR(hSubMenu), pButton->m_strText);
+        }
+        else if (pMenuButton != nullptr)
+        {
+            ::AppendMenu(hMenu, MF_STRING, pButton->m_nID, pButton->m_strText);
+        }
+    }
+    if (m_uiDefaultMenuCmdId != 0)
+        ::SetMenuDefaultItem(hMenu, m_uiDefaultMenuCmdId, FALSE);
+    return hMenu;
+}
+
+int CZUVIPopupMenuBar::MeasureItem(CDC& dc, CZUVIToolbarButton& button, int nRowHeight) const
+{
+    const BOOL bDefault = m_uiDefaultMenuCmdId != 0 && button.m_nID == m_uiDefaultMenuCmdId;
+    CZUVIFontSelector font(dc, bDefault ? &ZUVIGlobalData.boldFont : &ZUVIGlobalData.regularFont);
+    CSize sizeImage = GetCurrentMenuImageSize();
+    sizeImage += CSize(2, 2);
+    sizeImage.cy = std::max<int>(sizeImage.cy, nRowHeight);
+    CSize size = button.CalcSize(&dc, sizeImage, TRUE);
+    if (button.m_strText.Find(L'\t') > 0)
+        size.cx += ZUVIGlobalUtils.ScaleForDpi(popup_menu_bar_items::kTabWidening);
+    button.m_bWholeText = m_nMaxWidth < 0 || size.cx <= m_nMaxWidth - 2;
+    return size.cx;
+}
+
+CSize CZUVIPopupMenuBar::CalcContentSize()
+{
+    m_arColumns.clear();
+    m_itemHeights.assign(size_t(GetButtonCount()), 0);
+    BOOL bAnyShown = FALSE;
+    for (int i = 0; i < GetButtonCount(); i++)
+        bAnyShown = bAnyShown || !ItemAt(i)->IsSeparator();
+    if (!bAnyShown)
+        return GetEmptyMenuSize();
+
+    CClientDC dc(const_cast<CZUVIPopupMenuBar*>(this));
+    const int nRowHeight = GetRowHeight();
+    const int nSeparatorHeight = ZUVIGlobalUtils.ScaleForDpi(popup_menu_bar_items::kSeparatorHeight);
+    int nColumnWidth = 0;
+    int nColumnHeight = 0;
+    int nTallest = 0;
+    int nRight = 0;
+    for (int i = 0; i < GetButtonCount(); i++)
+    {
+        CZUVIToolbarButton& button = *ItemAt(i);
+        if ((button.m_nStyle & CZUVIToolbarButton::StyleMenuBreak) != 0 && i > 0)
+        {
+            nRight += nColumnWidth + 1;
+            m_arColumns.push_back(nRight);
+            nTallest = std::max(nTallest, nColumnHeight);
+            nColumnWidth = 0;
+            nColumnHeight = 0;
+        }
+        int nHeight = nSeparatorHeight;
+        if (!button.IsSeparator())
+        {
+            nColumnWidth = std::max(nColumnWidth, MeasureItem(dc, button, nRowHeight));
+            nHeight = nRowHeight;
+        }
+        m_itemHeights[size_t(i)] = nHeight;
+        nColumnHeight += nHeight;
+    }
+    nTallest = std::max(nTallest, nColumnHeight);
+    int nWidth = nRight + nColumnWidth + 2;
+    if (m_nMaxWidth > 0)
+        nWidth = std::min(nWidth, m_nMaxWidth);
+    if (m_nMinWidth > 0)
+        nWidth = std::max(nWidth, m_nMinWidth);
+    m_arColumns.push_back(nWidth);
+    return CSize(nWidth, nTallest + 2);
+}
+
+void CZUVIPopupMenuBar::RepositionButtons()
+{
+    if (m_itemHeights.size() != size_t(GetButtonCount()))
+        CalcContentSize();
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const int nTop = rectClient.top - m_iOffset * GetRowHeight() + 1;
+    const BOOL bCustomizing = IsCustomizeMode();
+    size_t nColumn = 0;
+    int nLeft = rectClient.left;
+    int nRight = m_arColumns.empty() || bCustomizing ? rectClient.right : m_arColumns[0];
+    int y = nTop;
+    for (int i = 0; i < GetButtonCount(); i++)
+    {
+        CZUVIToolbarButton& button = *ItemAt(i);
+        if ((button.m_nStyle & CZUVIToolbarButton::StyleMenuBreak) != 0 && i > 0 && !bCustomizing &&
+            nColumn + 1 < m_arColumns.size())
+        {
+            nLeft = nRight + 1;
+            nRight = m_arColumns[++nColumn];
+            y = nTop;
+        }
+        const int nHeight = m_itemHeights[size_t(i)];
+        button.SetRect(CRect(nLeft, y, nRight, y + nHeight));
+        y += nHeight;
+    }
+    // A menu that opens under the resting pointer must not take the coming button-up as a choice.
+    const int nUnderCursor = HitTestButton(CursorInClient());
+    if (nUnderCursor >= 0)
+        m_bAllowFirstButtonUp = FALSE;
+}

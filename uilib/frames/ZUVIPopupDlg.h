@@ -1,0 +1,73 @@
+#pragma once
+// The content of a desktop alert window: an optional icon, a text and an optional link, laid out
+// from a parameter record and drawn on the theme's alert background.
+
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIURLLinkButton.h"
+
+class CZUVIPopupWindow;
+
+// What an alert shows. Margins are at 96 DPI.
+struct CZUVIPopupWndParams
+{
+    HICON hIcon = nullptr;
+    CString strText;
+    CString strURL;
+    UINT nURLCmdID = 0;
+    BOOL bUrlLinkStyle = FALSE;
+    int nHorzMargin = 10;
+    int nVertMargin = 10;
+};
+
+class CZUVIPopupDlg : public CZUVIDialog
+{
+    DECLARE_DYNCREATE(CZUVIPopupDlg)
+
+public:
+    // Texts longer than this are cut and end with "...".
+    static constexpr int MaxTextLength = 512;
+
+    CZUVIPopupDlg();
+    ~CZUVIPopupDlg() override = default;
+
+    BOOL CreateFromParams(const CZUVIPopupWndParams& params, CWnd* pParent);
+    // The new dialog size; (0, 0) before the dialog and its text exist.
+    CSize SetText(const CString& strText);
+    CSize GetDlgSize() const { return m_bHasParams ? m_sizeDlg : CSize(0, 0); }
+    // The word-wrapped extent of the text in the menu font, plus half the margins.
+    CSize GetTextSize(const CString& strText) const;
+    const CZUVIPopupWndParams& GetParams() const { return m_Params; }
+    BOOL HasFocus() const;
+    void SetActive(BOOL bActive) { m_bIsActive = bActive; }
+    void SetKeepFocusElsewhere(BOOL bDontSetFocus) { m_bDontSetFocus = bDontSetFocus; }
+
+    virtual void OnDrawContent(CDC* pDC);
+    virtual CSize GetPreferredSize() const { return CSize(0, 0); }
+    virtual BOOL IsEmpty() const { return FALSE; }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnInitDialog() override;
+    void RecalcLayout();
+    void PlaceIcon(int& nContentLeft, int& nIconBlockHeight);
+    void PlaceText(int nContentLeft, int nContentWidth, int& y);
+    void PlaceLink(int nContentLeft, int& y);
+    void ClosePopupWindow();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIPopupWindow* m_pParentPopup = nullptr;
+    BOOL m_bHasParams = FALSE;
+    CZUVIPopupWndParams m_Params;
+    CStatic m_wndIcon;
+    CStatic m_wndText;
+    CZUVIURLLinkButton m_btnURL;
+    CSize m_sizeDlg;
+    BOOL m_bDontSetFocus = FALSE;
+    BOOL m_bIsActive = FALSE;
+};
