@@ -35,6 +35,24 @@ BOOL UsesLightGlyphs(COLORREF clrText, BOOL bOnGlass)
     return !bOnGlass && GetRValue(clrText) >= kLight && GetGValue(clrText) >= kLight && GetBValue(clrText) >= kLight;
 }
 
+// The popup takes the item it is given.
+int InsertItem(CZUVIPopupMenu* pPopup, CZUVIToolbarButton* pItem)
+{
+    const int nIndex = pPopup->InsertItemAt(pItem);
+    if (nIndex < 0)
+        delete pItem;
+    return nIndex;
+}
+
+// A copy of a button of the bar: the bar keeps its own.
+CZUVIToolbarButton* CopyOf(const CZUVIToolbarButton& button)
+{
+    auto* pCopy = static_cast<CZUVIToolbarButton*>(button.GetRuntimeClass()->CreateObject());
+    if (pCopy != nullptr)
+        pCopy->CopyFrom(button);
+    return pCopy;
+}
+
 CString LoadLibraryString(UINT nID)
 {
     CZUVILocalResource localResource;
@@ -202,7 +220,8 @@ void CCustomizeButton::AddHiddenItems(CZUVIPopupMenu* pPopup) const
         int nItem = -1;
         if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton)))
         {
-            nItem = pPopup->InsertItemAt(pButton);
+            if (CZUVIToolbarButton* pCopy = customize_button::CopyOf(*pButton))
+                nItem = customize_button::InsertItem(pPopup, pCopy);
         }
         else if (pButton->m_nID == 0 || pButton->IsSeparator())
         {
@@ -213,9 +232,9 @@ void CCustomizeButton::AddHiddenItems(CZUVIPopupMenu* pPopup) const
             CString strText = pButton->m_strText;
             if (strText.IsEmpty() || pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarComboBoxButton)))
                 strText = CZUVIToolbarButton::LoadCommandName(pButton->m_nID);
-            CZUVIToolbarMenuButton item(pButton->m_nID, nullptr, pButton->GetActiveImage(), strText,
-                                        pButton->m_bUserButton);
-            nItem = pPopup->InsertItemAt(&item);
+            nItem = customize_button::InsertItem(pPopup, new CZUVIToolbarMenuButton(pButton->m_nID, nullptr,
+                                                                                    pButton->GetActiveImage(), strText,
+                                                                                    pButton->m_bUserButton));
         }
         if (CZUVIToolbarButton* pItem = pPopup->GetItemAt(nItem))
             pItem->m_bText = TRUE;
@@ -232,16 +251,12 @@ void CCustomizeButton::AddCustomizeItems(CZUVIPopupMenu* pPopup, BOOL bAfterHidd
         pPopup->InsertSeparatorAt();
     if (!m_pWndParentToolbar->IsQuickCustomize())
     {
-        CZUVIToolbarMenuButton item(m_uiCustomizeCmdId, nullptr, -1, m_strCustomizeText);
-        pPopup->InsertItemAt(&item);
+        customize_button::InsertItem(pPopup,
+                                     new CZUVIToolbarMenuButton(m_uiCustomizeCmdId, nullptr, -1, m_strCustomizeText));
         return;
     }
-    CZUVIToolbarMenuButton* pAddRemove = BuildAddRemoveMenu();
-    if (pAddRemove != nullptr)
-    {
-        pPopup->InsertItemAt(pAddRemove);
-        delete pAddRemove;
-    }
+    if (CZUVIToolbarMenuButton* pAddRemove = BuildAddRemoveMenu())
+        customize_button::InsertItem(pPopup, pAddRemove);
 }
 
 // The sub-menu with one entry per bar whose buttons the user may switch on and off (this bar alone

@@ -107,7 +107,8 @@ CString CZUVIToolBar::GetButtonTooltipText(CZUVIToolbarButton* pButton)
     if (QueryOwnerFrame(pButton, strText))
         return strText;
     const UINT nID = pButton->m_nID;
-    if ((tooltips::IsRealCommand(nID) && !pButton->m_bUserButton) || pButton->m_strText.IsEmpty())
+    const BOOL bUserImage = pButton->m_bUserButton && pButton->GetUserImage() >= 0;
+    if ((tooltips::IsRealCommand(nID) && !bUserImage) || pButton->m_strText.IsEmpty())
     {
         if (g_pUserToolsManager != nullptr && g_pUserToolsManager->FindTool(nID) != nullptr)
         {

@@ -10,6 +10,7 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <thread>
@@ -55,10 +56,15 @@ public:
         if (found != states.end() && nCode == CN_COMMAND && pHandlerInfo == nullptr)
         {
             commands.push_back(nID);
+            if (onCommand)
+                onCommand(nID);
             return TRUE;
         }
         return CZUVIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
+
+    // Runs after a listed command was recorded (a handler that changes the command's state).
+    std::function<void(UINT)> onCommand;
 
     // The test owns the frame object (on its stack or in its fixture), not the window.
     void PostNcDestroy() override {}

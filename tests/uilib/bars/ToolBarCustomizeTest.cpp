@@ -1,0 +1,104 @@
+// Customizing toolbars with the mouse: a button dragged to another bar moves there, a button
+// dragged off every bar is deleted, and a press selects instead of running the command.
+#include "BarsTestSupport.h"
+
+namespace tool_bar_customize_test
+{
+using barstest::ButtonPoint;
+using barstest::CBarsTestFrame;
+using barstest::CreateTextToolBar;
+using barstest::DragWithHand;
+
+std::vector<UINT> Commands(const CZUVIToolBar& bar)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+        ids.push_back(bar.GetButtonCommand(i));
+    return ids;
+}
+
+class ToolBarCustomizeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxOleInit());
+        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 560, 360)));
+        for (const UINT nID : {101u, 102u, 103u, 201u, 202u})
+            frame.states[nID] = {TRUE, 0};
+        ASSERT_TRUE(CreateTextToolBar(first, frame, CRect(0, 0, 400, 30), {101, 102, 103}, 0xE800));
+        ASSERT_TRUE(CreateTextToolBar(second, frame, CRect(0, 60, 400, 90), {201, 202}, 0xE801));
+        BringToFront(frame.GetSafeHwnd());
+        ASSERT_TRUE(CZUVIToolBar::SwitchCustomizeMode(TRUE));
+    }
+    void TearDown() override
+    {
+        CZUVIToolBar::SwitchCustomizeMode(FALSE);
+        frame.DestroyWindow();
+    }
+
+    CBarsTestFrame frame;
+    CZUVIToolBar first;
+    CZUVIToolBar second;
+};
+
+TEST_F(ToolBarCustomizeTest, SwitchingTheModeTwiceIsRefusedAndAPressSelectsWithoutRunning)
+{
+    EXPECT_FALSE(CZUVIToolBar::SwitchCustomizeMode(TRUE));
+    // A press waits in the drag detection until the release: both go in at once.
+    editstest::ClickQueued(ButtonPoint(first, 1));
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(first.GetSelectedButtonIndex(), 1);
+    EXPECT_EQ(CZUVIToolBar::GetSelectedToolbar(), &first);
+
+    // Selecting on another bar takes the selection away from the first.
+    editstest::ClickQueued(ButtonPoint(second, 0));
+    EXPECT_EQ(first.GetSelectedButtonIndex(), -1);
+    EXPECT_EQ(second.GetSelectedButtonIndex(), 0);
+    EXPECT_EQ(CZUVIToolBar::GetSelectedToolbar(), &second);
+}
+
+TEST_F(ToolBarCustomizeTest, AButtonDraggedToAnotherBarMovesThere)
+{
+    // Onto the left half of the second bar's second button: it lands before that button.
+    const CSize leftHalf(-second.GetButton(1)->Rect().Width() / 4, 0);
+    DragWithHand(ButtonPoint(first, 1), ButtonPoint(second, 1, leftHalf));
+
+    EXPECT_EQ(Commands(first), (std::vector<UINT>{101, 103}));
+    EXPECT_EQ(Commands(second), (std::vector<UINT>{201, 102, 202}));
+    EXPECT_EQ(second.GetButtonText(1), L"B102");
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(second.GetDropIndex(), -1);
+}
+
+TEST_F(ToolBarCustomizeTest, AButtonDroppedWhereNoBarTakesItIsDeleted)
+{
+    CPoint ptAway(250, 200);
+    frame.ClientToScreen(&ptAway);
+    DragWithHand(ButtonPoint(first, 0), ptAway);
+
+    EXPECT_EQ(Commands(first), (std::vector<UINT>{102, 103}));
+    EXPECT_EQ(Commands(second), (std::vector<UINT>{201, 202}));
+}
+
+TEST_F(ToolBarCustomizeTest, DropPositionsFollowTheNearerEdgeOfTheButtonUnderThePointer)
+{
+    struct Case
+    {
+        int nButton;
+        int nDx;  // from the button's centre
+        int nExpected;
+    };
+    const Case cases[] = {{0, -4, 0}, {0, 4, 1}, {2, 4, 3}, {2, -4, 2}};
+    for (const Case& c : cases)
+    {
+        CRect rectMarker;
+        const CPoint point = first.GetButton(c.nButton)->Rect().CenterPoint() + CSize(c.nDx, 0);
+        EXPECT_EQ(first.FindDropIndex(point, rectMarker), c.nExpected) << c.nButton << " " << c.nDx;
+        EXPECT_EQ(rectMarker.Width(), 6);
+    }
+    // Beyond the last button of the row: after it.
+    CRect rectMarker;
+    EXPECT_EQ(first.FindDropIndex(CPoint(390, 10), rectMarker), 3);
+}
+}  // namespace tool_bar_customize_test
