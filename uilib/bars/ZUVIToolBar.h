@@ -381,6 +381,7 @@ public:
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
     virtual int FindDropIndex(CPoint point, CRect& rectMarker);
     virtual void MoveButtonByDrag(CZUVIToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
+    virtual void DrawInsertMarker(CDC* pDC);
     int GetDropIndex() const { return m_iDragIndex; }
     static CZUVIToolbarDropSource& GetDropSource() { return s_DropSource; }
 
@@ -507,6 +508,9 @@ protected:
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpWndPos);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSysColorChange();
     CWnd* GetOwnerOrParent() const;
     BOOL OpenMenuBlocksNavigation() const;
     void RestoreIdlePrompt();

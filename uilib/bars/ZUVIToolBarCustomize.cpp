@@ -12,6 +12,7 @@
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 
@@ -617,6 +618,40 @@ void CZUVIToolBar::MoveButtonByDrag(CZUVIToolbarButton* pButton, CPoint ptStart,
     AdjustLayout();
     SetSelectedButton(-1);
     Invalidate();
+}
+
+void CZUVIToolBar::DrawInsertMarker(CDC* pDC)
+{
+    if (m_rectDrag.IsRectEmpty())
+        return;
+    CZUVIPenSelector pen(*pDC, &m_penDrag);
+    const BOOL bHorz = IsHorizontal();
+    // Two passes, the second one pixel inside the first: a bar two pixels wide with end strokes.
+    for (int nInset = 0; nInset < 2; ++nInset)
+    {
+        CRect rect = m_rectDrag;
+        rect.DeflateRect(nInset, nInset);
+        if (bHorz)
+        {
+            const int x = rect.CenterPoint().x;
+            pDC->MoveTo(x, rect.top);
+            pDC->LineTo(x, rect.bottom);
+            pDC->MoveTo(rect.left, rect.top);
+            pDC->LineTo(rect.right, rect.top);
+            pDC->MoveTo(rect.left, rect.bottom - 1);
+            pDC->LineTo(rect.right, rect.bottom - 1);
+        }
+        else
+        {
+            const int y = rect.CenterPoint().y;
+            pDC->MoveTo(rect.left, y);
+            pDC->LineTo(rect.right, y);
+            pDC->MoveTo(rect.left, rect.top);
+            pDC->LineTo(rect.left, rect.bottom);
+            pDC->MoveTo(rect.right - 1, rect.top);
+            pDC->LineTo(rect.right - 1, rect.bottom);
+        }
+    }
 }
 
 // --- the button context menu ----------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <cwctype>
 
@@ -578,6 +580,44 @@ void CZUVIToolBar::OnWindowPosChanging(WINDOWPOS* lpWndPos)
     CZUVIBaseToolBar::OnWindowPosChanging(lpWndPos);
     if (GetParent() != nullptr && GetParent()->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenu)))
         AdjustLayout();
+}
+
+void CZUVIToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CZUVIBaseToolBar::OnShowWindow(bShow, nStatus);
+    // The customization sheet's toolbar list learns of the change when it exists.
+    if (!bShow && s_pSelToolbar == this)
+    {
+        s_pSelToolbar = nullptr;
+        m_iSelected = -1;
+    }
+}
+
+void CZUVIToolBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CZUVIBaseToolBar::OnSettingChange(uFlags, lpszSection);
+    if (uFlags == SPI_SETICONTITLELOGFONT || uFlags == SPI_SETNONCLIENTMETRICS || uFlags == SPI_SETWORKAREA)
+    {
+        ZUVIGlobalData.RebuildFonts();
+        AdjustLayout();
+    }
+}
+
+void CZUVIToolBar::OnSysColorChange()
+{
+    CZUVIBaseToolBar::OnSysColorChange();
+    const BOOL bWasHighContrast = ZUVIGlobalData.IsHighContrastMode();
+    ZUVIGlobalData.RefreshSystemColors();
+    CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
+    RefreshAllImages();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    if (bWasHighContrast == ZUVIGlobalData.IsHighContrastMode())
+        return;
+    if (CFrameWnd* pTopFrame = GetTopLevelFrame())
+    {
+        pTopFrame->RecalcLayout();
+        pTopFrame->SendMessage(RUVO_CHANGEVISUALMANAGER);
+    }
 }
 
 // --- message pre-translation and commands from hosted controls -------------------------------------

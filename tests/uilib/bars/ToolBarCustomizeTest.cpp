@@ -81,6 +81,17 @@ TEST_F(ToolBarCustomizeTest, AButtonDroppedWhereNoBarTakesItIsDeleted)
     EXPECT_EQ(Commands(second), (std::vector<UINT>{201, 202}));
 }
 
+TEST_F(ToolBarCustomizeTest, AShortDragToTheRightOpensAGroupBeforeTheButton)
+{
+    // Just past the button's right edge: the drop position is right after it, so it stays and a
+    // separator goes before it.
+    const CRect rect = first.GetButton(1)->Rect();
+    DragWithHand(ButtonPoint(first, 1), ButtonPoint(first, 1, CSize(rect.Width() / 2 + 3, 0)));
+
+    EXPECT_EQ(Commands(first), (std::vector<UINT>{101, 0, 102, 103}));
+    EXPECT_TRUE(first.GetButton(1)->IsSeparator());
+}
+
 TEST_F(ToolBarCustomizeTest, DropPositionsFollowTheNearerEdgeOfTheButtonUnderThePointer)
 {
     struct Case
