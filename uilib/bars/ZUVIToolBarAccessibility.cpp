@@ -45,7 +45,7 @@ HRESULT CZUVIToolBar::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
     const CZUVIPopupMenu* pPopup = pMenuButton != nullptr ? pMenuButton->GetPopupMenu() : nullptr;
     if (pPopup == nullptr || pPopup->GetSafeHwnd() == nullptr || !pMenuButton->IsMenuOpen())
         return S_FALSE;
-    return ::AccessibleObjectFromWindow(pPopup->GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IAccessible,
+    return ::AccessibleObjectFromWindow(pPopup->GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                         reinterpret_cast<void**>(ppdispChild));
 }
 
