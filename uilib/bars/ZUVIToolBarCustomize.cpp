@@ -835,8 +835,8 @@ void CZUVIToolBar::OnCustomizeStartGroup()
     }
     else if (pBefore->IsVisible())
     {
+        // Removing shifts the selection along.
         RemoveButton(m_iSelected - 1);
-        --m_iSelected;
     }
     AdjustLayout();
 }

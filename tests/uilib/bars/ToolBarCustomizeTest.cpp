@@ -92,6 +92,42 @@ TEST_F(ToolBarCustomizeTest, AShortDragToTheRightOpensAGroupBeforeTheButton)
     EXPECT_TRUE(first.GetButton(1)->IsSeparator());
 }
 
+TEST_F(ToolBarCustomizeTest, TheButtonMenuOffersStartGroupAfterTheFirstButtonOnlyAndItsCommandsEditTheBar)
+{
+    ASSERT_GE(first.InsertSeparator(2), 0);  // 101, 102, separator, 103
+    const auto stateOf = [](CMenu& menu, UINT nID) { return menu.GetMenuState(nID, MF_BYCOMMAND); };
+    const auto freshMenu = [](CMenu& menu)
+    {
+        menu.CreatePopupMenu();
+        for (UINT nID = CZUVIToolBar::CmdResetToDefault; nID <= CZUVIToolBar::CmdStartGroup; ++nID)
+            menu.AppendMenu(MF_STRING, nID, L"item");
+    };
+
+    CMenu forFirst;
+    freshMenu(forFirst);
+    EXPECT_TRUE(first.PrepareCustomizeMenu(first.GetButton(0), &forFirst));
+    EXPECT_NE(stateOf(forFirst, CZUVIToolBar::CmdStartGroup) & MF_GRAYED, 0u);
+    // A text-only button without an image cannot copy one.
+    EXPECT_NE(stateOf(forFirst, CZUVIToolBar::CmdCopyButtonImage) & MF_GRAYED, 0u);
+    EXPECT_NE(stateOf(forFirst, CZUVIToolBar::CmdText) & MF_CHECKED, 0u);
+
+    CMenu afterSeparator;
+    freshMenu(afterSeparator);
+    first.PrepareCustomizeMenu(first.GetButton(3), &afterSeparator);
+    EXPECT_EQ(stateOf(afterSeparator, CZUVIToolBar::CmdStartGroup) & MF_GRAYED, 0u);
+    EXPECT_NE(stateOf(afterSeparator, CZUVIToolBar::CmdStartGroup) & MF_CHECKED, 0u);
+
+    // "Start Group" on the button after the separator closes the group; "Delete" removes the button.
+    editstest::ClickQueued(ButtonPoint(first, 3));
+    ASSERT_EQ(first.GetSelectedButtonIndex(), 3);
+    first.SendMessage(WM_COMMAND, CZUVIToolBar::CmdStartGroup);
+    EXPECT_EQ(Commands(first), (std::vector<UINT>{101, 102, 103}));
+    EXPECT_EQ(first.GetSelectedButtonIndex(), 2);
+    first.SendMessage(WM_COMMAND, CZUVIToolBar::CmdDeleteButton);
+    EXPECT_EQ(Commands(first), (std::vector<UINT>{101, 102}));
+    EXPECT_EQ(first.GetSelectedButtonIndex(), -1);
+}
+
 TEST_F(ToolBarCustomizeTest, DropPositionsFollowTheNearerEdgeOfTheButtonUnderThePointer)
 {
     struct Case
