@@ -159,9 +159,11 @@ void CZUVIToolbarButton::TakeCommandImages()
 {
     m_iImage = CommandImage(FALSE);
     m_iUserImage = CommandImage(TRUE);
+    // A command without any image keeps the kind it has: flipping it would make every load of a
+    // saved button differ from what was saved.
     if (m_iImage == -1 && !m_bUserButton)
         m_bUserButton = TRUE;
-    else if (m_iUserImage == -1 && m_bUserButton)
+    else if (m_iUserImage == -1 && m_bUserButton && m_iImage != -1)
         m_bUserButton = FALSE;
 }
 
@@ -171,6 +173,12 @@ void CZUVIToolbarButton::RestoreDefaultImage()
         return;
     if (g_pUserToolsManager != nullptr && g_pUserToolsManager->FindTool(m_nID) != nullptr)
         return;  // tools keep their icons
+    const int iDefault = CZUVIToolBar::GetDefaultImage(m_nID);
+    if (iDefault >= 0)
+    {
+        SetImage(iDefault);
+        return;
+    }
     if (!m_bImage)
         return;
     m_bImage = FALSE;

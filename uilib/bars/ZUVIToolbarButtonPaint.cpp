@@ -301,7 +301,7 @@ int CZUVIToolbarButton::DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bS
     m_bText = FALSE;
     CZUVIVisualManager* pTheme = Theme();
     CZUVIToolBarImages* pImages = m_bUserButton ? CZUVIToolBar::GetUserImageSet() : &CZUVIToolBar::GetImages();
-    const CSize sizeMenuImage = ZUVIGlobalUtils.ScaleForDpi(CSize(CZUVIToolBar::GetImageSize()));
+    const CSize sizeMenuImage = CZUVIToolBar::GetScaledMenuImageSize();
     const int nImageColumn = sizeMenuImage.cx + 6;
     const BOOL bHasImage = pImages != nullptr && GetActiveImage() >= 0 && GetActiveImage() < pImages->GetCount();
 

@@ -38,6 +38,9 @@ public:
         return TRUE;
     }
 
+    // Tests keep the frame on the stack or in their fixture: the window's end must not delete it.
+    void PostNcDestroy() override {}
+
     // Every WM_COMMAND id that reached the frame, in order.
     std::vector<UINT> commands;
     // Commands listed here are enabled or disabled and checked as given; others are left alone.
