@@ -13,6 +13,8 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CZUVIPopupMenu, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIPopupMenu, CMiniFrameWnd)
@@ -45,15 +47,10 @@ BOOL CZUVIPopupMenu::s_bMenuShadows = TRUE;
 BOOL CZUVIPopupMenu::s_bShadowOutsideMainWindow = TRUE;
 DWORD CZUVIPopupMenu::s_dwAnimationTick = 0;
 
-namespace
+namespace popup_menu
 {
 constexpr UINT kMenuBarId = 1;
-
-BOOL IsCustomizing()
-{
-    return CZUVIToolBar::IsCustomizeMode();
-}
-}  // namespace
+}  // namespace popup_menu
 
 CZUVIPopupMenu::CZUVIPopupMenu()
 {
@@ -69,7 +66,7 @@ void CZUVIPopupMenu::ResetFields()
 {
     if (ZUVIGlobalData.IsHighContrastMode())
         s_bMenuShadows = FALSE;
-    const BOOL bShadow = s_bMenuShadows && !IsCustomizing() && ZUVIGlobalData.bitsPerPixel > 8;
+    const BOOL bShadow = s_bMenuShadows && !CZUVIToolBar::IsCustomizeMode() && ZUVIGlobalData.bitsPerPixel > 8;
     m_nShadowDepth = bShadow ? CZUVIVisualManager::GetCurrentManager()->m_nMenuShadowDepth : 0;
     if (ZUVIGlobalData.accessibilityEnabled)
         EnableActiveAccessibility();
@@ -130,7 +127,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_bAnimationDisabled = TRUE;
         m_bShadowUpdatePending = FALSE;
     }
-    m_bAnimationDone = !(GetAnimationKind() != NoAnimation && !IsCustomizing() && !m_bAnimationDisabled);
+    m_bAnimationDone =
+        !(GetAnimationKind() != NoAnimation && !CZUVIToolBar::IsCustomizeMode() && !m_bAnimationDisabled);
 
     if (CZUVIPopupMenu* pParentMenu = GetParentMenu())
     {
@@ -150,11 +148,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         if (hOwner != nullptr)
             pOwnerWnd = CWnd::FromHandle(hOwner);
     }
-    m_bCreatingMenu = TRUE;
-    const BOOL bCreated =
-        CMiniFrameWnd::CreateEx(dwExStyle, strClass, m_strTitle, dwStyle, CRect(m_ptLocation, CSize(0, 0)), pOwnerWnd);
-    m_bCreatingMenu = FALSE;
-    if (!bCreated)
+    m_bOpenedAsMenu = TRUE;
+    if (!CMiniFrameWnd::CreateEx(dwExStyle, strClass, m_strTitle, dwStyle, CRect(m_ptLocation, CSize(0, 0)), pOwnerWnd))
         return FALSE;
 
     if (m_bRightAlign)
@@ -162,8 +157,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_ptLocation.x -= m_FinalSize.cx - 1;
         RecalcLayout();
     }
-    m_wndMenuBar.SetLocked(bLocked);
-    m_wndMenuBar.SetListMode(m_bShowScrollBar);
+    GetMenuBar()->SetLocked(bLocked);
+    GetMenuBar()->SetListMode(m_bShowScrollBar);
 
     CheckShadow();
     if (!m_bAnimationDone || m_nShadowDepth > 0)
@@ -174,8 +169,8 @@ BOOL CZUVIPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_AnimSize = m_FinalSize;
 
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    if (IsCustomizing())
-        m_wndMenuBar.RedrawWindow();
+    if (CZUVIToolBar::IsCustomizeMode())
+        GetMenuBar()->RedrawWindow();
     return TRUE;
 }
 
@@ -184,20 +179,20 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     // Kinds that build their own content open through CreateEx and get no item bar.
-    if (!m_bCreatingMenu)
+    if (!m_bOpenedAsMenu)
         return 0;
 
     const BOOL bAnimating = !m_bAnimationDone;
     const DWORD dwBarStyle = WS_CHILD | (bAnimating ? 0 : WS_VISIBLE);
-    if (!m_wndMenuBar.Create(this, dwBarStyle, kMenuBarId))
+    if (!GetMenuBar()->Create(this, dwBarStyle, popup_menu::kMenuBarId))
         return -1;
-    m_wndMenuBar.SetTrackMode(m_bTrackMode);
+    GetMenuBar()->SetTrackMode(m_bTrackMode);
     if (CZUVIPopupMenu* pParentMenu = GetParentMenu())
-        m_wndMenuBar.SetMaxWidth(pParentMenu->m_nMaxWidth);
+        GetMenuBar()->SetMaxWidth(pParentMenu->m_nMaxWidth);
     else if (m_nMaxWidth > 0)
-        m_wndMenuBar.SetMaxWidth(m_nMaxWidth);
-    m_wndMenuBar.SetMinWidth(ZUVIGlobalUtils.ScaleForDpi(50));
-    m_wndMenuBar.SetOwner(GetParent());
+        GetMenuBar()->SetMaxWidth(m_nMaxWidth);
+    GetMenuBar()->SetMinWidth(ZUVIGlobalUtils.ScaleForDpi(50));
+    GetMenuBar()->SetOwner(GetParent());
     m_nScrollButtonHeight = 2 * GetBorderSize() + ZUVIGlobalUtils.ScaleForDpi(10);
 
     if (m_nShadowDepth > 0 && ZUVIGlobalData.hasLayeredWindows && (m_pRibbonElement != nullptr || IsFloaty()))
@@ -215,7 +210,7 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIPopupMenu::FillMenuItems()
 {
-    if (m_hMenu != nullptr && !m_wndMenuBar.LoadItemsFromMenu(m_hMenu, TRUE))
+    if (m_hMenu != nullptr && !GetMenuBar()->LoadItemsFromMenu(m_hMenu, TRUE))
         return FALSE;
     if (m_pMessageWnd == nullptr)
         m_pMessageWnd = GetMessageTarget();
@@ -227,7 +222,7 @@ BOOL CZUVIPopupMenu::FillMenuItems()
 
 CWnd* CZUVIPopupMenu::GetMessageTarget()
 {
-    CWnd* pTarget = m_wndMenuBar.GetOwner();
+    CWnd* pTarget = GetMenuBar()->GetOwner();
     return pTarget != nullptr ? pTarget : GetTopLevelFrame();
 }
 
@@ -240,7 +235,7 @@ CZUVIPopupMenu* CZUVIPopupMenu::GetCurrentMenu()
     return nullptr;
 }
 
-namespace
+namespace popup_menu
 {
 // The dialog or property page or sheet that routes keys to an open menu, else null.
 CWnd* FindHostingDialog(CWnd* pTarget)
@@ -270,7 +265,9 @@ void TellHostingDialog(CWnd* pTarget, CZUVIPopupMenu* pMenu)
     else if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIPropertySheet, pHost))
         pSheet->SetActiveMenu(pMenu);
 }
-}  // namespace
+}  // namespace popup_menu
+
+using popup_menu::TellHostingDialog;
 
 BOOL CZUVIPopupMenu::SetCurrentMenu(CWnd*, CZUVIPopupMenu* pMenu)
 {
@@ -340,6 +337,11 @@ int CZUVIPopupMenu::InsertSeparatorAt(int nIndex)
     return nPos;
 }
 
+BOOL CZUVIPopupMenu::RemoveItemAt(int nIndex)
+{
+    return GetMenuBar()->RemoveButton(nIndex);
+}
+
 int CZUVIPopupMenu::GetItemCount() const
 {
     return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->GetButtonCount();
@@ -368,12 +370,12 @@ int CZUVIPopupMenu::GetItemRowHeight()
 
 BOOL CZUVIPopupMenu::IsCommandInProgress() const
 {
-    return m_wndMenuBar.IsCommandInProgress();
+    return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->IsCommandInProgress();
 }
 
 BOOL CZUVIPopupMenu::IsListMode() const
 {
-    return m_wndMenuBar.IsListMode();
+    return const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->IsListMode();
 }
 
 int CZUVIPopupMenu::GetBorderSize() const
@@ -394,7 +396,7 @@ void CZUVIPopupMenu::SetLogo(int nSize, int nLocation, BOOL bScrolls)
     m_nLogoSize = nSize;
     m_nLogoLocation = nLocation;
     m_bLogoScrolls = bScrolls && (nLocation == LogoTop || nLocation == LogoBottom);
-    m_wndMenuBar.SetLogoScrolls(m_bLogoScrolls);
+    GetMenuBar()->SetLogoScrolls(m_bLogoScrolls);
     RecalcLayout();
 }
 
@@ -425,7 +427,7 @@ void CZUVIPopupMenu::ShowAllCommands()
     m_bmpShadowBottom.DeleteObject();
     m_ptLocation = m_ptStartLocation;
     if (m_hMenu != nullptr)
-        m_wndMenuBar.LoadItemsFromMenu(m_hMenu, TRUE);
+        GetMenuBar()->LoadItemsFromMenu(m_hMenu, TRUE);
     RecalcLayout();
     UpdateItemArea();
     CheckShadow();
@@ -435,13 +437,13 @@ void CZUVIPopupMenu::ShowAllCommands()
 void CZUVIPopupMenu::ApplySizeChange()
 {
     m_bResizeTracking = TRUE;
-    m_wndMenuBar.SetResizeTracking(TRUE);
-    m_wndMenuBar.AdjustLayout();
+    GetMenuBar()->SetResizeTracking(TRUE);
+    GetMenuBar()->AdjustLayout();
     RecalcLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CheckShadow();
     m_bResizeTracking = FALSE;
-    m_wndMenuBar.SetResizeTracking(FALSE);
+    GetMenuBar()->SetResizeTracking(FALSE);
 }
 
 int CZUVIPopupMenu::HitTest(CPoint ptScreen)
@@ -529,7 +531,7 @@ int CZUVIPopupMenu::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT messa
 void CZUVIPopupMenu::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 {
     CMiniFrameWnd::OnActivateApp(bActive, dwThreadID);
-    if (bActive || !IsMenuWindow() || IsCustomizing() || IsCommandInProgress())
+    if (bActive || !IsMenuWindow() || CZUVIToolBar::IsCustomizeMode() || IsCommandInProgress())
         return;
     if (m_bTrackMode)
         m_bClosing = TRUE;
@@ -553,7 +555,7 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CloseMenu(this, TRUE);
         return;
     case VK_RETURN:
-        if (!IsCustomizing())
+        if (!CZUVIToolBar::IsCustomizeMode())
             pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
         return;
     case VK_PRIOR:
@@ -573,7 +575,7 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_HOME:
     case VK_END:
     case VK_UP:
-        if (IsCustomizing())
+        if (CZUVIToolBar::IsCustomizeMode())
             return;
         pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
         EnsureHotItemVisible();
@@ -582,9 +584,11 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         HandleLeftKey();
         return;
     case VK_RIGHT:
-        if (!HandleRightKey())
-            if (CZUVIPopupMenu* pParent = GetParentMenu())
-                pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
+        if (OpenHighlightedSubMenu())
+            return;
+        // The parent sees the key the user pressed.
+        if (CZUVIPopupMenu* pParent = GetParentMenu())
+            pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
         return;
     default:
         if (pBar->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags)) == 0)
@@ -595,18 +599,58 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CZUVIPopupMenu::HandleLeftKey()
 {
     // A sub-menu goes back to its parent; the parent keeps the focus.
-    if (GetParentMenu() != nullptr)
+    if (GetParentMenu() != nullptr || (m_pParentButton != nullptr && m_pParentButton->IsMenuOpen()))
         CloseMenu(this, FALSE);
 }
 
-BOOL CZUVIPopupMenu::HandleRightKey()
+// Right on an item with a sub-menu opens it, with no animation, and makes its first item hot.
+BOOL CZUVIPopupMenu::OpenHighlightedSubMenu()
 {
-    return FALSE;
+    CZUVIPopupMenuBar* pBar = GetMenuBar();
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pBar->GetButton(pBar->GetHighlightedButtonIndex()));
+    if (pItem == nullptr || !(pItem->m_nID == 0 || pItem->m_nID == UINT(-1) || pItem->CanOpenWithoutMenu()))
+        return FALSE;
+    const int nSavedKind = s_nAnimationKind;
+    s_nAnimationKind = NoAnimation;
+    const BOOL bOpened = pItem->OpenMenu();
+    s_nAnimationKind = nSavedKind;
+    if (bOpened && pBar->GetButton(pBar->GetHighlightedButtonIndex()) == pItem && pItem->GetPopupMenu() != nullptr)
+        pItem->GetPopupMenu()->SendMessage(WM_KEYDOWN, VK_HOME);
+    return bOpened;
 }
 
+// The highlighted item scrolls into the visible rows.
 void CZUVIPopupMenu::EnsureHotItemVisible()
 {
-    UpdateItemArea();
+    CZUVIPopupMenuBar* pBar = GetMenuBar();
+    const int nHot = pBar->GetHighlightedButtonIndex();
+    CZUVIToolbarButton* pItem = pBar->GetButton(nHot);
+    if (pItem != nullptr && pBar->GetSafeHwnd() != nullptr)
+    {
+        CRect rectClient;
+        pBar->GetClientRect(rectClient);
+        const int nRow = std::max(1, pBar->GetRowHeight());
+        const CRect rectItem = pItem->Rect();
+        int nLine = pBar->GetOffset();
+        if (rectItem.top < rectClient.top)
+            nLine -= (rectClient.top - rectItem.top + nRow - 1) / nRow;
+        else if (rectItem.bottom > rectClient.bottom)
+            nLine += (rectItem.bottom - rectClient.bottom + nRow - 1) / nRow;
+        const int nVisibleRows = rectClient.Height() / nRow;
+        nLine = std::clamp(nLine, 0, std::max(0, pBar->GetButtonCount() - nVisibleRows + 1));
+        if (nLine != pBar->GetOffset())
+        {
+            pBar->SetOffset(nLine);
+            pBar->AdjustLayout();
+        }
+        UpdateItemArea();
+    }
+    if (IsListMode())
+    {
+        m_bKeySelection = TRUE;
+        OnChangeHotItem(nHot);
+        m_bKeySelection = FALSE;
+    }
 }
 
 void CZUVIPopupMenu::OnDestroy()
@@ -630,7 +674,9 @@ void CZUVIPopupMenu::OnDestroy()
         m_pActivePopupMenu = pParent;
         TellHostingDialog(m_pMessageWnd, pParent);
     }
-    if (pParent != nullptr && m_bCloseParentOnDestroy && !IsCustomizing())
+    if (m_pParentButton != nullptr && m_pParentButton->GetPopupMenu() == this)
+        m_pParentButton->OnPopupMenuClosed();
+    if (pParent != nullptr && m_bCloseParentOnDestroy && !CZUVIToolBar::IsCustomizeMode())
         pParent->PostMessage(WM_CLOSE);
     if (m_pTearOffTip != nullptr && m_pTearOffTip->GetSafeHwnd() != nullptr)
         m_pTearOffTip->DestroyWindow();
@@ -639,6 +685,9 @@ void CZUVIPopupMenu::OnDestroy()
 
 void CZUVIPopupMenu::PostNcDestroy()
 {
+    // A button that opened another menu meanwhile keeps it.
+    if (m_pParentButton != nullptr && m_pParentButton->GetPopupMenu() == nullptr)
+        m_pParentButton->OnCancelMode();
     CMiniFrameWnd::PostNcDestroy();
 }
 
@@ -693,7 +742,7 @@ HRESULT CZUVIPopupMenu::get_accName(VARIANT varChild, BSTR* pszName)
         return E_INVALIDARG;
     if (varChild.vt == VT_I4 && varChild.lVal != CHILDID_SELF)
         return GetMenuBar()->get_accName(varChild, pszName);
-    CString strName = L"PopupMenu";
+    CString strName = m_pParentButton != nullptr ? m_pParentButton->m_strText : CString(L"PopupMenu");
     strName.Remove(L'&');
     *pszName = strName.AllocSysString();
     return S_OK;

@@ -84,6 +84,7 @@ public:
     virtual CZUVIPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
     int InsertItemAt(CZUVIToolbarButton* pButton, int nIndex = -1);
     int InsertSeparatorAt(int nIndex = -1);
+    BOOL RemoveItemAt(int nIndex);
     int GetItemCount() const;
     CZUVIToolbarButton* GetItemAt(int nIndex) const;
     void CloseAllSubMenus();
@@ -112,9 +113,6 @@ public:
     // Resizing by the gripper: height only (minimum width 0), or both ways; 0, 0 switches it off.
     void AllowHeightResize(int nMinHeight) { AllowResize(0, nMinHeight); }
     void AllowResize(int nMinWidth, int nMinHeight);
-    // Tear-off: the parent button's menu can become a floating toolbar with this bar id.
-    void EnableTearOff(UINT uiTearOffBarId) { m_uiTearOffBarId = uiTearOffBarId; }
-    UINT GetTearOffBarId() const { return m_uiTearOffBarId; }
     // Opened from the caption menu button of a floating toolbar.
     void SetFloatingBarCaptionMenu();
     BOOL IsFloatingBarCaptionMenu() const { return m_bFloatingBarCaption; }
@@ -198,8 +196,8 @@ public:
     void SetDropDirection(int nDirection) { m_nDropDirection = nDirection; }
 
 protected:
-    void PostNcDestroy() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void PostNcDestroy() override;
 
     // --- placement ---
     CRect GetMonitorWorkArea() const;
@@ -215,6 +213,7 @@ protected:
     void ApplyPlacement(CSize size, BOOL bRtl);
     // Places the bar and the scroll parts inside the window.
     void UpdateItemArea();
+    void EnsureHotItemVisible();
     CRect GetItemArea() const;
     void SetupScrollBar(const CRect& rectArea);
 
@@ -233,7 +232,6 @@ protected:
     void ScrollOneLine(int nDirection);
     void StartScrolling(CPoint point);
     void OnScrollTimer();
-    void EnsureHotItemVisible();
 
     // --- shadows ---
     void CheckShadow();
@@ -241,12 +239,12 @@ protected:
 
     // --- tear-off and resizing ---
     int ResizeHitTest(CPoint ptScreen) const;
-    void TrackResize(UINT nHitTest);
-    BOOL ResizeToCursor(CPoint ptScreen, UINT nHitTest, int nOldShadow);
+    void TrackResize(UINT nHitTest, CPoint ptStart);
+    BOOL ResizeToCursor(CSize offset, UINT nHitTest, CSize sizeStart);
     void EnsureTearOffTooltip();
 
     // --- keyboard ---
-    BOOL HandleRightKey();
+    BOOL OpenHighlightedSubMenu();
     void HandleLeftKey();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -270,7 +268,12 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
-    BOOL IsMenuWindow() const { return m_wndMenuBar.GetSafeHwnd() != nullptr; }
+    // Opened by Create with its item bar (a derived kind may answer a bar of its own); kinds that
+    // build their own content through CreateEx keep the plain frame behaviour.
+    BOOL IsMenuWindow() const
+    {
+        return m_bOpenedAsMenu && const_cast<CZUVIPopupMenu*>(this)->GetMenuBar()->GetSafeHwnd() != nullptr;
+    }
     BOOL IsRtl() const { return (GetExStyle() & WS_EX_LAYOUTRTL) != 0; }
     void ResetFields();
 
@@ -342,7 +345,6 @@ protected:
     BOOL m_bClosedByEscape = FALSE;
     CZUVIBaseRibbonElement* m_pRibbonElement = nullptr;
     DWORD m_dwRibbonMarker = 0;
-    UINT m_uiTearOffBarId = 0;
     int m_nImageMargin = 0;
 
 private:
@@ -350,6 +352,6 @@ private:
     static DWORD s_dwAnimationTick;
     // The placement moves the window, which sizes it again: the nested call does nothing.
     BOOL m_bInPlacement = FALSE;
-    // Set while Create makes the window: only then does the window build its item bar.
-    BOOL m_bCreatingMenu = FALSE;
+    // Set by Create: only then does the window build its item bar.
+    BOOL m_bOpenedAsMenu = FALSE;
 };

@@ -131,7 +131,7 @@ CSize CZUVIPopupMenu::AddExtraBands(CSize size, int nBorder)
     if (m_pOwnerObject != nullptr)
         size.cy += ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYFRAME) + 5;
     const int nTearOff = ZUVIGlobalUtils.ScaleForDpi(kTearOffCaptionHeight);
-    if (m_uiTearOffBarId != 0 && m_pParentButton != nullptr && !CZUVIToolBar::IsCustomizeMode())
+    if (m_pParentButton != nullptr && m_pParentButton->HasTearOffId() && !CZUVIToolBar::IsCustomizeMode())
     {
         m_rectTearOffCaption = CRect(nBorder, nBorder, size.cx - nBorder, nBorder + nTearOff);
         if (!m_bUserSized && !m_bResizeTracking)

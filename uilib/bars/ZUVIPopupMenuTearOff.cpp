@@ -87,8 +87,9 @@ BOOL CZUVIPopupMenu::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 {
-    if (m_pParentButton == nullptr || m_uiTearOffBarId == 0)
+    if (m_pParentButton == nullptr || !m_pParentButton->HasTearOffId())
         return FALSE;
+    const UINT uiBarId = m_pParentButton->GetTearOffId();
     CFrameWnd* pFrame = GetParent() != nullptr ? GetParent()->GetTopLevelFrame() : nullptr;
     if (pFrame == nullptr)
         return FALSE;
@@ -96,14 +97,13 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 
     CZUVIToolBar* pBar = nullptr;
     for (CZUVIToolBar* pExisting : CZUVIToolBar::GetToolbarList())
-        if (UINT(pExisting->GetDlgCtrlID()) == m_uiTearOffBarId && pExisting->GetTopLevelFrame() == pFrame)
+        if (UINT(pExisting->GetDlgCtrlID()) == uiBarId && pExisting->GetTopLevelFrame() == pFrame)
             pBar = pExisting;
     if (pBar == nullptr)
     {
-        CString strName;
-        GetWindowText(strName);
+        CString strName = m_pParentButton->m_strText;
         strName.Remove(L'&');
-        pBar = CreateTearOffBar(pFrame, m_uiTearOffBarId, strName);
+        pBar = CreateTearOffBar(pFrame, uiBarId, strName);
         if (pBar == nullptr)
             return FALSE;
     }
@@ -181,13 +181,13 @@ void CZUVIPopupMenu::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     if (IsMenuWindow() && m_bResizable && (nHitTest == HTTOP || nHitTest == HTBOTTOM || IsCornerCode(nHitTest)))
     {
-        TrackResize(nHitTest);
+        TrackResize(nHitTest, point);
         return;
     }
     CMiniFrameWnd::OnNcLButtonDown(nHitTest, point);
 }
 
-void CZUVIPopupMenu::TrackResize(UINT nHitTest)
+void CZUVIPopupMenu::TrackResize(UINT nHitTest, CPoint ptStart)
 {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
@@ -206,6 +206,7 @@ void CZUVIPopupMenu::TrackResize(UINT nHitTest)
     if (!m_bUserSized)
         m_UserSize = m_FinalSize;
 
+    const CSize sizeStart = m_UserSize;
     BOOL bMoved = FALSE;
     DWORD dwLastInput = ::GetTickCount();
     for (;;)
@@ -222,14 +223,14 @@ void CZUVIPopupMenu::TrackResize(UINT nHitTest)
             ::PostQuitMessage(int(msg.wParam));
             break;
         }
-        if (msg.message == WM_MOUSEMOVE)
+        // Where the cursor was when the message was queued: the drag may be ahead of the loop.
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
         {
             dwLastInput = ::GetTickCount();
-            CPoint pt;
-            ::GetCursorPos(&pt);
-            bMoved |= ResizeToCursor(pt, nHitTest, nOldShadow);
-            continue;
+            bMoved |= ResizeToCursor(CPoint(msg.pt) - ptStart, nHitTest, sizeStart);
         }
+        if (msg.message == WM_MOUSEMOVE)
+            continue;
         if (msg.message == WM_LBUTTONUP || msg.message == WM_CANCELMODE ||
             (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
             break;
@@ -259,25 +260,22 @@ void CZUVIPopupMenu::TrackResize(UINT nHitTest)
         ::ReleaseCapture();
 }
 
-BOOL CZUVIPopupMenu::ResizeToCursor(CPoint ptScreen, UINT nHitTest, int)
+// The edge under the hand keeps its distance to the cursor.
+BOOL CZUVIPopupMenu::ResizeToCursor(CSize offset, UINT nHitTest, CSize sizeStart)
 {
     CRect rectWindow;
     GetWindowRect(rectWindow);
     CSize size = m_UserSize;
     if (m_nMinResizeWidth != 0 && IsCornerCode(nHitTest))
-    {
-        const int nWidth = IsRtl() ? rectWindow.right - ptScreen.x : ptScreen.x - rectWindow.left + 1;
-        size.cx = std::max(nWidth, m_nMinResizeWidth);
-    }
+        size.cx = std::max(int(sizeStart.cx + (IsRtl() ? -offset.cx : offset.cx)), m_nMinResizeWidth);
     const BOOL bTop = IsTopGripperCode(nHitTest);
-    const int nHeight = bTop ? rectWindow.bottom - ptScreen.y : ptScreen.y - rectWindow.top + 1;
-    size.cy = std::max(nHeight, m_nMinResizeHeight);
+    size.cy = std::max(int(sizeStart.cy + (bTop ? -offset.cy : offset.cy)), m_nMinResizeHeight);
     if (size == m_UserSize && m_bUserSized)
         return FALSE;
     m_UserSize = size;
     m_bUserSized = TRUE;
     if (bTop)
-        m_ptLocation.y = rectWindow.bottom - size.cy;
+        m_ptLocation.y = rectWindow.bottom - m_nShadowDepth - size.cy;
     RecalcLayout();
     GetMenuBar()->AdjustLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);

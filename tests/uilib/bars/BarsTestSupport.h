@@ -69,9 +69,6 @@ public:
     // Runs after a listed command was recorded (a handler that changes the command's state).
     std::function<void(UINT)> onCommand;
 
-    // The test owns the frame object (on its stack or in its fixture), not the window.
-    void PostNcDestroy() override {}
-
     // Every status-bar prompt id the frame's bars asked for, in order.
     std::vector<UINT> prompts;
 

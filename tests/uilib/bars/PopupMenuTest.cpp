@@ -1,0 +1,323 @@
+// Popup menus as real windows on the work area: where they open, how they animate, the drawn
+// shadow, the resize gripper and the tear-off caption, driven by real mouse input.
+#include "BarsTestSupport.h"
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+
+namespace popup_menu_test
+{
+using barstest::CBarsTestFrame;
+
+CRect WorkArea()
+{
+    CRect rect;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
+    return rect;
+}
+
+HMENU MakeMenu(int nItems)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < nItems; ++i)
+        ::AppendMenuW(hMenu, MF_STRING, UINT_PTR(100 + i), L"Item");
+    return hMenu;
+}
+
+CRect WindowRect(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return rect;
+}
+
+class PopupMenus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+        CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(100, 100, 700, 500)));
+        ASSERT_TRUE(m_bar.Create(&m_frame));
+        m_pButton = new CZUVIToolbarMenuButton(UINT(-1), 0);
+        ASSERT_GE(m_bar.InsertButton(m_pButton), 0);
+    }
+    void TearDown() override
+    {
+        CloseAll();
+        for (CZUVIToolBar* pBar : std::vector<CZUVIToolBar*>(CZUVIToolBar::GetToolbarList()))
+            if (pBar != &m_bar && pBar->GetParent() == &m_frame)
+            {
+                pBar->DestroyWindow();
+                delete pBar;
+            }
+        m_frame.DestroyWindow();
+        CZUVIPopupMenu::SetAnimationKind(m_nSavedKind);
+    }
+    static void CloseAll()
+    {
+        while (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+            pMenu->DestroyWindow();
+        editstest::Pump();
+    }
+    // The parent button sits at this rectangle of the bar, in screen coordinates.
+    void PlaceButton(const CRect& rectScreen)
+    {
+        CRect rect = rectScreen;
+        m_bar.ScreenToClient(rect);
+        m_pButton->SetRect(rect);
+    }
+    CZUVIPopupMenu* Open(int nItems, CPoint pt, CZUVIToolbarMenuButton* pParent = nullptr,
+                         CZUVIPopupMenu* pMenu = nullptr)
+    {
+        if (pMenu == nullptr)
+            pMenu = new CZUVIPopupMenu;
+        pMenu->SetParentButton(pParent);
+        if (!pMenu->Create(&m_frame, pt.x, pt.y, MakeMenu(nItems)))
+            return nullptr;
+        editstest::Pump();
+        return pMenu;
+    }
+
+    int m_nSavedKind = 0;
+    CBarsTestFrame m_frame;
+    CZUVIToolBar m_bar;
+    CZUVIToolbarMenuButton* m_pButton = nullptr;
+};
+
+TEST_F(PopupMenus, StaysInsideTheWorkArea)
+{
+    const CRect work = WorkArea();
+    struct Case
+    {
+        const char* name;
+        CPoint pt;
+    };
+    const Case cases[] = {
+        {"right of the area", CPoint(work.right + 50, work.top + 100)},
+        {"left of the area", CPoint(work.left - 80, work.top + 100)},
+        {"below the area", CPoint(work.left + 100, work.bottom + 40)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CZUVIPopupMenu* pMenu = Open(3, c.pt);
+        ASSERT_NE(pMenu, nullptr);
+        const CRect rect = WindowRect(*pMenu);
+        const CRect menu(rect.TopLeft(), pMenu->GetFinalSize());
+        EXPECT_GE(menu.left, work.left);
+        EXPECT_LE(menu.right, work.right);
+        EXPECT_GE(menu.top, work.top);
+        EXPECT_LE(menu.bottom, work.bottom);
+        EXPECT_FALSE(pMenu->IsScrollable());
+        CloseAll();
+    }
+}
+
+TEST_F(PopupMenus, OpensAboveAButtonNearTheBottomAndScrollsWhenNoSideFits)
+{
+    const CRect work = WorkArea();
+    PlaceButton(CRect(200, work.bottom - 40, 260, work.bottom - 20));
+    CZUVIPopupMenu* pMenu = Open(4, CPoint(200, work.bottom - 20), m_pButton);
+    ASSERT_NE(pMenu, nullptr);
+    CRect rect = WindowRect(*pMenu);
+    EXPECT_EQ(rect.top + pMenu->GetFinalSize().cy, work.bottom - 40);  // flush above the button
+    EXPECT_FALSE(pMenu->IsScrollable());
+    CloseAll();
+
+    // Far more items than the screen holds: the larger side, clipped, with a scroll-down button.
+    pMenu = Open(200, CPoint(200, work.bottom - 20), m_pButton);
+    ASSERT_NE(pMenu, nullptr);
+    rect = WindowRect(*pMenu);
+    EXPECT_TRUE(pMenu->IsScrollable());
+    EXPECT_GE(rect.top, work.top);
+    EXPECT_LE(rect.top + pMenu->GetFinalSize().cy, work.bottom);
+    EXPECT_TRUE(pMenu->GetScrollUpRect().IsRectEmpty());
+    EXPECT_FALSE(pMenu->GetScrollDownRect().IsRectEmpty());
+
+    // The wheel scrolls the current menu by at least one line and brings the up button.
+    pMenu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-60)), MAKELPARAM(rect.left + 5, rect.top + 5));
+    EXPECT_EQ(pMenu->GetMenuBar()->GetOffset(), 1);
+    EXPECT_FALSE(pMenu->GetScrollUpRect().IsRectEmpty());
+}
+
+TEST_F(PopupMenus, MaximumHeightShowsWholeRowsAndScrolls)
+{
+    auto* pMenu = new CZUVIPopupMenu;
+    pMenu->SetMaxHeight(100);
+    ASSERT_NE(Open(10, CPoint(300, 200), nullptr, pMenu), nullptr);
+    const int nRow = pMenu->GetItemRowHeight();
+    const int nBorder = pMenu->GetBorderSize();
+    EXPECT_TRUE(pMenu->IsScrollable());
+    EXPECT_LE(pMenu->GetFinalSize().cy, 100);
+    EXPECT_EQ((pMenu->GetFinalSize().cy - 2 * nBorder - 2) % nRow, 0);
+}
+
+TEST_F(PopupMenus, SubMenuAtTheRightEdgeOpensOnTheLeftOfItsParent)
+{
+    const CRect work = WorkArea();
+    CZUVIPopupMenu* pParent = Open(3, CPoint(work.right - 1, 200));  // pulled flush to the edge
+    ASSERT_NE(pParent, nullptr);
+    auto* pItem = new CZUVIToolbarMenuButton(UINT(-1), 0);
+    ASSERT_GE(pParent->InsertItemAt(pItem), 0);
+    pItem->SetRect(CRect(0, 0, 50, 20));
+    const CRect rectParent = WindowRect(*pParent);
+
+    CZUVIPopupMenu* pSub = Open(3, CPoint(rectParent.right - pParent->GetShadowDepth(), 200), pItem);
+    ASSERT_NE(pSub, nullptr);
+    const CRect rectSub = WindowRect(*pSub);
+    EXPECT_EQ(rectSub.left + pSub->GetFinalSize().cx, rectParent.left);
+    EXPECT_EQ(pSub->GetDropDirection(), CZUVIPopupMenu::DropLeft);
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pSub);
+
+    // Escape closes only the sub-menu; its parent is current again.
+    pSub->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    editstest::Pump();
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pParent);
+    EXPECT_TRUE(::IsWindow(pParent->GetSafeHwnd()));
+}
+
+TEST_F(PopupMenus, RightToLeftMenuNamesItsRightEdgeAndFlipsAtTheLeftEdge)
+{
+    m_frame.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CZUVIPopupMenu* pMenu = Open(3, CPoint(500, 200));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_NE(pMenu->GetExStyle() & WS_EX_LAYOUTRTL, 0u);
+    EXPECT_EQ(WindowRect(*pMenu).left + pMenu->GetFinalSize().cx, 500);
+    CloseAll();
+
+    const CRect work = WorkArea();
+    pMenu = Open(3, CPoint(work.left + 10, 200));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_GE(WindowRect(*pMenu).left, work.left);
+}
+
+TEST_F(PopupMenus, EveryAnimationEndsInTheFinalRectangle)
+{
+    for (const int nKind : {CZUVIPopupMenu::Unfold, CZUVIPopupMenu::Slide, CZUVIPopupMenu::Fade})
+    {
+        SCOPED_TRACE(nKind);
+        CZUVIPopupMenu::SetAnimationKind(nKind);
+        CZUVIPopupMenu* pMenu = Open(8, CPoint(300, 150));
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_FALSE(pMenu->IsAnimationDone());
+        EXPECT_FALSE(pMenu->GetMenuBar()->IsWindowVisible());
+        EXPECT_TRUE(PumpUntil([&] { return pMenu->IsAnimationDone() != FALSE; }, 3000));
+        const CRect rect = WindowRect(*pMenu);
+        EXPECT_EQ(rect.Size(), pMenu->GetFinalSize() + CSize(pMenu->GetShadowDepth(), pMenu->GetShadowDepth()));
+        EXPECT_EQ(rect.TopLeft(), CPoint(300, 150));
+        EXPECT_TRUE(pMenu->GetMenuBar()->IsWindowVisible());
+        CloseAll();
+    }
+}
+
+TEST_F(PopupMenus, DrawnShadowDarkensWhatLiesBehindTheStrips)
+{
+    if (CZUVIPopupMenu(nullptr, nullptr).GetShadowDepth() == 0)
+        GTEST_SKIP() << "menus have no shadow on this screen";
+    const CPoint pt(250, 250);
+    CZUVIPopupMenu* pMenu = Open(4, pt);
+    ASSERT_NE(pMenu, nullptr);
+    const int nDepth = pMenu->GetShadowDepth();
+    ASSERT_GT(nDepth, 0);
+    pMenu->UpdateWindow();
+    const CRect rect = WindowRect(*pMenu);
+    const CSize size = pMenu->GetFinalSize();
+
+    CClientDC screen(nullptr);
+    const auto Brightness = [&](int x, int y)
+    {
+        const COLORREF clr = screen.GetPixel(x, y);
+        return GetRValue(clr) + GetGValue(clr) + GetBValue(clr);
+    };
+    // Behind the strips: what lay there, seen through the window right beside it.
+    const int nRightInner = Brightness(rect.left + size.cx + 1, rect.top + size.cy / 2);
+    const int nOutside = Brightness(rect.right + 2, rect.top + size.cy / 2);
+    const int nBottomInner = Brightness(rect.left + size.cx / 2, rect.top + size.cy + 1);
+    const int nBelow = Brightness(rect.left + size.cx / 2, rect.bottom + 2);
+    EXPECT_LT(nRightInner, nOutside);
+    EXPECT_LT(nBottomInner, nBelow);
+    // The top of the right strip stays clear: the shadow starts below the menu's corner.
+    EXPECT_NEAR(Brightness(rect.right - 1, rect.top), nOutside, 40);
+}
+
+TEST_F(PopupMenus, NoShadowOutsideTheMainWindowWhenThatIsOff)
+{
+    const BOOL bSaved = CZUVIPopupMenu::s_bShadowOutsideMainWindow;
+    CZUVIPopupMenu::s_bShadowOutsideMainWindow = FALSE;
+    const CRect rectFrame = WindowRect(m_frame);
+    CZUVIPopupMenu* pOutside = Open(3, CPoint(rectFrame.right - 20, rectFrame.top + 50));
+    ASSERT_NE(pOutside, nullptr);
+    EXPECT_EQ(pOutside->GetShadowDepth(), 0);
+    EXPECT_EQ(WindowRect(*pOutside).Size(), pOutside->GetFinalSize());
+    CloseAll();
+    CZUVIPopupMenu* pInside = Open(3, CPoint(rectFrame.left + 40, rectFrame.top + 50));
+    ASSERT_NE(pInside, nullptr);
+    EXPECT_EQ(pInside->GetShadowDepth(), CZUVIPopupMenu(nullptr, nullptr).GetShadowDepth());
+    CZUVIPopupMenu::s_bShadowOutsideMainWindow = bSaved;
+}
+
+TEST_F(PopupMenus, GripperDragResizesInHeightOnly)
+{
+    auto* pMenu = new CZUVIPopupMenu;
+    pMenu->AllowHeightResize(40);
+    ASSERT_NE(Open(3, CPoint(300, 150), nullptr, pMenu), nullptr);
+    BringToFront(pMenu->GetSafeHwnd());
+    const CSize before = pMenu->GetFinalSize();
+    CRect rectGripper = pMenu->GetGripperRect();
+    ASSERT_FALSE(rectGripper.IsRectEmpty());
+    pMenu->ClientToScreen(rectGripper);
+    const CPoint from = rectGripper.CenterPoint();
+    editstest::Drag(from, from + CSize(60, 50));
+    PumpUntil([&] { return pMenu->GetFinalSize().cy != before.cy; }, 2000);
+    EXPECT_NEAR(pMenu->GetFinalSize().cy, before.cy + 50, 2);
+    EXPECT_EQ(pMenu->GetFinalSize().cx, before.cx);
+    EXPECT_TRUE(pMenu->IsUserSized());
+
+    // Never smaller than the minimum height (40 plus the gripper band).
+    rectGripper = pMenu->GetGripperRect();
+    pMenu->ClientToScreen(rectGripper);
+    editstest::Drag(rectGripper.CenterPoint(), CPoint(rectGripper.CenterPoint().x, WindowRect(*pMenu).top + 5));
+    PumpFor(200);
+    EXPECT_GE(pMenu->GetFinalSize().cy, 40);
+}
+
+TEST_F(PopupMenus, TearOffCaptionDragMakesOneBarPerId)
+{
+    constexpr UINT kTearOffId = 0xE900;
+    const auto BarsWithId = []
+    {
+        int n = 0;
+        for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
+            n += UINT(pBar->GetDlgCtrlID()) == kTearOffId;
+        return n;
+    };
+    PlaceButton(CRect(150, 160, 200, 180));
+    m_pButton->SetTearOffId(kTearOffId);
+    for (int nTry = 0; nTry < 2; ++nTry)
+    {
+        SCOPED_TRACE(nTry);
+        auto* pMenu = new CZUVIPopupMenu;
+        ASSERT_NE(Open(3, CPoint(150, 180), m_pButton, pMenu), nullptr);
+        BringToFront(pMenu->GetSafeHwnd());
+        CRect rectCaption = pMenu->GetTearOffCaptionRect();
+        ASSERT_FALSE(rectCaption.IsRectEmpty());
+        pMenu->ClientToScreen(rectCaption);
+        const HWND hMenu = pMenu->GetSafeHwnd();
+
+        // Released on the caption: nothing is torn off.
+        editstest::Press(rectCaption.CenterPoint());
+        editstest::Release(rectCaption.CenterPoint());
+        EXPECT_TRUE(::IsWindow(hMenu));
+        EXPECT_EQ(BarsWithId(), nTry);
+
+        editstest::Press(rectCaption.CenterPoint());
+        editstest::MoveMouse(rectCaption.CenterPoint() + CSize(0, 80));
+        editstest::Release(rectCaption.CenterPoint() + CSize(0, 80));
+        EXPECT_FALSE(::IsWindow(hMenu));
+        EXPECT_EQ(BarsWithId(), 1);
+    }
+}
+}  // namespace popup_menu_test
