@@ -87,8 +87,15 @@ BOOL CZUVICalendarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
     m_bClickedOnMenu = FALSE;
     if (m_pPopupMenu != nullptr)
         CloseOpenPopup();
-    else if (!(IsOnPopupMenuBar() && bDelay && !CZUVIToolBar::IsCustomizeMode()) && !OpenMenu(pWnd))
-        return FALSE;
+    else if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent);
+             pPopupBar != nullptr && bDelay && !CZUVIToolBar::IsCustomizeMode())
+        pPopupBar->StartOpenTimer(this, 1);
+    else
+    {
+        CloseOtherMenusOfMenuBar();
+        if (!OpenMenu(pWnd))
+            return FALSE;
+    }
     if (m_pWndParent != nullptr && ::IsWindow(m_pWndParent->GetSafeHwnd()))
     {
         CRect rect = m_rect;

@@ -159,8 +159,7 @@ BOOL CZUVICustomizeMenuButton::OnClickMenuItem()
 {
     if (m_bLabelOnly || !m_bEnabled)
         return TRUE;
-    auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent);
-    if (pPopupBar != nullptr)
+    if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
     {
         const int nSelf = pPopupBar->FindButtonIndex(this);
         if (pPopupBar->GetHotIndex() != nSelf)

@@ -2,6 +2,7 @@
 
 #include "uilib/bars/ZUVIDropDownToolBar.h"
 #include "uilib/bars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -32,6 +33,7 @@ BOOL CZUVIDropDownFrame::Create(CWnd* pWndParent, int x, int y, CZUVIDropDownToo
     if (pToolBar == nullptr)
         return FALSE;
     m_pWndOriginToolbar = pToolBar;
+    PlayMenuSound(ZUVIMenuSound::Popup);
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursorW(nullptr, IDC_ARROW));
     if (x == -1 && y == -1 && pWndParent != nullptr)
     {

@@ -2,8 +2,6 @@
 
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
 
@@ -13,8 +11,6 @@ BOOL CZUVIMenuBar::s_bShowAllCommands = FALSE;
 
 BEGIN_MESSAGE_MAP(CZUVIMenuBar, CZUVIToolBar)
 ON_WM_CREATE()
-ON_WM_SIZE()
-ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_KILLFOCUS()
@@ -111,13 +107,6 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
         AdjustLayout();
 }
 
-void CZUVIMenuBar::AdjustLayout()
-{
-    CalcBarLayout();
-    if (GetSafeHwnd() != nullptr)
-        Invalidate();
-}
-
 BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
 {
     menu_bar::FreeButtons(m_MenuResourceButtons);
@@ -135,52 +124,19 @@ BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
 
 int CZUVIMenuBar::GetRowHeight() const
 {
-    return ZUVIGlobalData.textHeight + 2 * menu_bar::kLabelPadding;
+    return std::max<int>(ZUVIGlobalData.textHeight + menu_bar::kLabelPadding, CZUVIToolBar::GetRowHeight());
 }
 
-void CZUVIMenuBar::CalcBarLayout()
+CSize CZUVIMenuBar::CalcBarLayout(int nLength, DWORD dwMode)
 {
-    if (GetSafeHwnd() == nullptr)
-        return;
-    CClientDC dc(this);
-    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    const int nHeight = std::max<int>(GetRowHeight(), rectClient.Height());
-    int x = rectClient.left;
-    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
-        CString strLabel = pButton->m_strText;
-        strLabel.Remove(L'&');
-        const int nWidth = pButton->IsSeparator() ? menu_bar::kLabelPadding
-                                                  : dc.GetTextExtent(strLabel).cx + 2 * menu_bar::kLabelPadding;
-        pButton->SetRect(CRect(x, rectClient.top, x + nWidth, rectClient.top + nHeight));
-        x += nWidth;
-    }
-}
-
-void CZUVIMenuBar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIToolBar::OnSize(nType, cx, cy);
-    CalcBarLayout();
-}
-
-void CZUVIMenuBar::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    pTheme->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
-    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
-    int nIndex = 0;
-    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr; nIndex++)
-    {
-        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
-        if (!pButton->IsSeparator())
-            pButton->OnDraw(&dc, pButton->Rect(), nullptr, TRUE, IsCustomizeMode(), nIndex == m_iHot);
-    }
+    CSize size = CZUVIToolBar::CalcBarLayout(nLength, dwMode);
+    CWnd* pParent = GetParent();
+    if (IsFloating() || !IsHorizontal() || pParent == nullptr || pParent->GetSafeHwnd() == nullptr)
+        return size;
+    CRect rectParent;
+    pParent->GetClientRect(rectParent);
+    size.cx = rectParent.Width();
+    return size;
 }
 
 BOOL CZUVIMenuBar::IsMenuItem(int nIndex) const

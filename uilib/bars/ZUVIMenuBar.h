@@ -45,16 +45,15 @@ public:
     BOOL IsExcludedFromStateLoading() const override { return TRUE; }
 
     // --- layout ---
-    void AdjustLayout() override;
-    // One row of buttons from the left of the client area, each as wide as its label.
-    virtual void CalcBarLayout();
-    virtual int GetRowHeight() const;
+    // A docked menu bar fills its row: as wide as the frame's client area.
+    CSize CalcBarLayout(int nLength, DWORD dwMode) override;
+    // The menu text height; the image height once a button shows an image.
+    int GetRowHeight() const override;
     // -1 unless the bar floats and its buttons wrap into rows; then where the button's popup opens.
     int GetDropSide(const CZUVIToolbarButton* pButton) const;
     BOOL HasWrappedButtons() const;
 
     // --- keyboard and hot item ---
-    int GetHotIndex() const { return m_iHot; }
     virtual void SetHotButton(int iHot);
     // Alt or F10: the first menu item becomes hot and the bar takes the keys.
     void ActivateByKeyboard();
@@ -79,8 +78,6 @@ protected:
     CString StateSection(LPCTSTR lpszProfileName) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
@@ -90,7 +87,6 @@ protected:
     HMENU m_hMenu = nullptr;
     HMENU m_hDefaultMenu = nullptr;
     UINT m_uiDefMenuResId = 0;
-    int m_iHot = -1;
     BOOL m_bKeyboardMode = FALSE;
     // The buttons of the menu resource being saved or loaded.
     CObList m_MenuResourceButtons;

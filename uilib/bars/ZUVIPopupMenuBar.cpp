@@ -18,9 +18,7 @@ BEGIN_MESSAGE_MAP(CZUVIPopupMenuBar, CZUVIToolBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
-ON_WM_SIZE()
 ON_MESSAGE(WM_KEYDOWN, &CZUVIPopupMenuBar::OnKeyDownMessage)
-ON_WM_PAINT()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
@@ -225,13 +223,6 @@ void CZUVIPopupMenuBar::AdjustLayout()
     CalcContentSize();
     RepositionButtons();
     Invalidate();
-}
-
-void CZUVIPopupMenuBar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIToolBar::OnSize(nType, cx, cy);
-    if (!m_bLayoutFrozen)
-        RepositionButtons();
 }
 
 LRESULT CZUVIPopupMenuBar::OnKeyDownMessage(WPARAM wParam, LPARAM)

@@ -23,7 +23,7 @@ public:
     static constexpr UINT PlaceholderCommand = UINT(-2);
     static constexpr UINT SubMenuCommand = UINT(-1);
 
-    CZUVIPopupMenuBar() = default;
+    CZUVIPopupMenuBar() { m_bMenuMode = TRUE; }
     ~CZUVIPopupMenuBar() override = default;
 
     // Width of the image column at the left of the items; 0 when the bar has none.
@@ -56,18 +56,18 @@ public:
     // A new popup menu with one entry per item; the caller destroys it.
     virtual HMENU BuildMenuFromItems();
     // Menu size: the columns of measured items, or the empty-menu size when nothing shows.
-    virtual CSize CalcContentSize();
+    CSize CalcContentSize(BOOL bVertical = FALSE) override;
     // Places the items in their columns from the current scroll row on.
-    virtual void RepositionButtons();
+    void RepositionButtons() override;
     virtual CSize GetEmptyMenuSize() const;
     BOOL AreAllItemsShown() const { return m_bAreAllCommandsShown; }
     const std::vector<int>& GetColumnEdges() const { return m_arColumns; }
     // The menu's content width (the last column's right edge).
-    int GetColumnWidth() const { return m_arColumns.empty() ? 0 : m_arColumns.back(); }
+    int GetColumnWidth() const override { return m_arColumns.empty() ? 0 : m_arColumns.back(); }
     void SetMaxWidth(int nMaxWidth) { m_nMaxWidth = nMaxWidth; }
     void SetMinWidth(int nMinWidth) { m_nMinWidth = nMinWidth; }
     int GetMinWidth() const { return m_nMinWidth; }
-    virtual int GetRowHeight() const;
+    int GetRowHeight() const override;
     // Re-lays the items and redraws; a frozen bar keeps its layout while the menu changes around it.
     void AdjustLayout() override;
     void FreezeLayout(BOOL bFreeze) { m_bLayoutFrozen = bFreeze; }
@@ -85,7 +85,7 @@ public:
     // Makes the item hot (-1: none), starting or stopping the sub-menu timers.
     virtual void SetHotButton(int iHot);
     // A key typed while the menu is open; FALSE when the bar did not use it.
-    virtual BOOL OnMenuChar(UINT nKey);
+    BOOL OnMenuChar(UINT nKey) override;
     // The item under the pointer has a sub-menu: it opens after the show delay times the factor.
     void StartOpenTimer(CZUVIToolbarMenuButton* pButton, int nFactor = 1);
     virtual void OpenDelayedSubMenu();
@@ -95,13 +95,13 @@ public:
 
     // --- commands ---
     // A click or Enter chose the item; FALSE when the choice is refused.
-    virtual BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton);
+    BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override;
     // Sends the command to the menu's message target and closes the menu chain.
     void InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton* pButton);
     void SetInCommand(BOOL bInCommand = TRUE);
     BOOL IsCommandInProgress() const { return m_bInCommand; }
     // The window that receives the chosen commands; null in track mode.
-    virtual CWnd* GetCommandTarget() const;
+    CWnd* GetCommandTarget() const override;
     // The popup menu that holds the bar, when it is one.
     CZUVIPopupMenu* GetParentMenu() const;
     static int GetLastCommandIndex() { return s_iLastCommandIndex; }
@@ -134,10 +134,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     // The menu hands its keys to the bar; the answer says whether the bar used the key.
     afx_msg LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnPaint();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -150,7 +148,6 @@ protected:
     BOOL m_bFirstClick = TRUE;
     BOOL m_bFirstMove = TRUE;
     int m_iOffset = 0;
-    int m_iHot = -1;
     BOOL m_bAreAllCommandsShown = TRUE;
     int m_nMaxWidth = -1;
     int m_nMinWidth = -1;

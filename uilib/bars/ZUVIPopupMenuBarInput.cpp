@@ -4,8 +4,6 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
 
 namespace popup_menu_bar_input
 {
@@ -367,24 +365,4 @@ void CZUVIPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     SetHotButton(nHit);
     ChooseHotItem();
-}
-
-void CZUVIPopupMenuBar::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    pTheme->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
-    for (int i = 0; i < GetButtonCount(); i++)
-    {
-        CZUVIToolbarButton* pButton = ItemAt(i);
-        const CRect rect = pButton->Rect();
-        if (rect.IsRectEmpty() || !CRect().IntersectRect(rect, &dc.m_ps.rcPaint))
-            continue;
-        if (pButton->IsSeparator())
-            pTheme->OnDrawSeparator(&dc, this, rect, FALSE);
-        else
-            pButton->OnDraw(&dc, rect, nullptr, TRUE, IsCustomizeMode(), i == m_iHot);
-    }
 }

@@ -180,7 +180,7 @@ int CZUVIPopupMenuBar::MeasureItem(CDC& dc, CZUVIToolbarButton& button, int nRow
     return size.cx;
 }
 
-CSize CZUVIPopupMenuBar::CalcContentSize()
+CSize CZUVIPopupMenuBar::CalcContentSize(BOOL)
 {
     m_arColumns.clear();
     m_itemHeights.assign(size_t(GetButtonCount()), 0);
@@ -229,6 +229,8 @@ CSize CZUVIPopupMenuBar::CalcContentSize()
 
 void CZUVIPopupMenuBar::RepositionButtons()
 {
+    if (m_bLayoutFrozen || GetSafeHwnd() == nullptr)
+        return;
     if (m_itemHeights.size() != size_t(GetButtonCount()))
         CalcContentSize();
     CRect rectClient;

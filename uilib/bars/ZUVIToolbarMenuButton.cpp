@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 
 #include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -10,7 +11,6 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
-#include <cstring>
 
 IMPLEMENT_SERIAL(CZUVIToolbarMenuButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)
 
@@ -302,8 +302,10 @@ BOOL CZUVIToolbarMenuButton::IsEqualTo(const CZUVIToolbarButton& other) const
     if (m_nID != other.m_nID)
         return FALSE;
     const auto* pOther = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, const_cast<CZUVIToolbarButton*>(&other));
-    if (pOther == nullptr || pOther->m_listCommands.GetCount() != m_listCommands.GetCount())
-        return pOther != nullptr || m_listCommands.IsEmpty();
+    if (pOther == nullptr)
+        return m_listCommands.IsEmpty();
+    if (pOther->m_listCommands.GetCount() != m_listCommands.GetCount())
+        return FALSE;
     POSITION posOther = pOther->m_listCommands.GetHeadPosition();
     for (POSITION pos = m_listCommands.GetHeadPosition(); pos != nullptr;)
     {
@@ -400,18 +402,9 @@ void CZUVIToolbarMenuButton::OnSetRadio()
     }
 }
 
-// The menu bar is known by its class name: its class lives with the frames' menu handling.
 BOOL CZUVIToolbarMenuButton::IsOnMenuBar() const
 {
-    if (m_pWndParent == nullptr)
-        return FALSE;
-    for (const CRuntimeClass* pClass = m_pWndParent->GetRuntimeClass(); pClass != nullptr;
-         pClass = pClass->m_pBaseClass)
-    {
-        if (std::strcmp(pClass->m_lpszClassName, "CZUVIMenuBar") == 0)
-            return TRUE;
-    }
-    return FALSE;
+    return m_pWndParent != nullptr && m_pWndParent->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar));
 }
 
 CRect CZUVIToolbarMenuButton::GetImageRect() const

@@ -119,6 +119,7 @@ protected:
                        BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons);
     void DrawBarArrow(CDC* pDC, const CRect& rectArrow, BOOL bHorz, BOOL bDisabled, BOOL bShift);
     void CloseOpenPopup();
+    void CloseOtherMenusOfMenuBar();
 
     CObList m_listCommands;
     BOOL m_bDrawDownArrow = FALSE;

@@ -1,4 +1,5 @@
 // Opening and closing the menu button's popup, and where the button sits.
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -195,10 +196,31 @@ BOOL CZUVIToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
 
     if (m_pPopupMenu != nullptr)
         CloseOpenPopup();
-    else if (!(IsOnPopupMenuBar() && bDelay && !CZUVIToolBar::IsCustomizeMode()) && !OpenMenu(pWnd))
-        return FALSE;
+    else if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent);
+             pPopupBar != nullptr && bDelay && !CZUVIToolBar::IsCustomizeMode())
+        pPopupBar->StartOpenTimer(this, 1);
+    else
+    {
+        CloseOtherMenusOfMenuBar();
+        if (!OpenMenu(pWnd))
+            return FALSE;
+    }
     RedrawButton(FALSE);
     return TRUE;
+}
+
+// Only one item of a menu bar has its menu open.
+void CZUVIToolbarMenuButton::CloseOtherMenusOfMenuBar()
+{
+    auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIMenuBar, m_pWndParent);
+    if (pMenuBar == nullptr)
+        return;
+    for (int i = 0; i < pMenuBar->GetButtonCount(); i++)
+    {
+        auto* pOther = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenuBar->GetButton(i));
+        if (pOther != nullptr && pOther != this && pOther->IsMenuOpen())
+            pOther->OnCancelMode();
+    }
 }
 
 BOOL CZUVIToolbarMenuButton::DropDownNow(CWnd* pWnd)

@@ -29,6 +29,41 @@ int Scaled(int n)
 {
     return ZUVIGlobalUtils.ScaleForDpi(n);
 }
+
+// The glyph a system command shows when it has no image of its own; -1 for other commands.
+int SystemCommandGlyph(UINT uiID)
+{
+    switch (uiID)
+    {
+    case SC_CLOSE:
+        return CZUVIMenuGlyphSet::Close;
+    case SC_MINIMIZE:
+        return CZUVIMenuGlyphSet::Minimize;
+    case SC_MAXIMIZE:
+        return CZUVIMenuGlyphSet::Maximize;
+    case SC_RESTORE:
+        return CZUVIMenuGlyphSet::Restore;
+    default:
+        return -1;
+    }
+}
+
+// Single mnemonic markers go; a doubled one stays doubled, which the text drawing shows as one.
+CString WithoutMnemonics(const CString& strText)
+{
+    CString strResult;
+    for (int i = 0; i < strText.GetLength(); i++)
+    {
+        if (strText[i] != L'&')
+            strResult += strText[i];
+        else if (i + 1 < strText.GetLength() && strText[i + 1] == L'&')
+        {
+            strResult += L"&&";
+            i++;
+        }
+    }
+    return strResult;
+}
 }  // namespace toolbar_menu_button_paint
 
 int CZUVIToolbarMenuButton::ArrowRoom(BOOL bHorz) const
@@ -84,7 +119,7 @@ SIZE CZUVIToolbarMenuButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL b
         pDC->SelectObject(pOldFont);
 
     if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
-        size.cy = sizeDefault.cy;
+        size.cy = pPopupBar->GetRowHeight();
     if (bHorz)
         size.cx += nArrowRoom;
     else
@@ -290,6 +325,9 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
         if (!bImageDrawn)
             pTheme->OnDrawMenuCheck(pDC, this, rectImage, bHighlight, m_bIsRadio);
     }
+    else if (const int nGlyph = SystemCommandGlyph(m_nID); !bImageDrawn && nGlyph >= 0)
+        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rectImage,
+                                CZUVIMenuGlyphSet::GetVariantForColor(pDC->GetTextColor(), FALSE));
 
     CString strLabel = m_strText;
     CString strAccel;
@@ -303,6 +341,8 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
     CRect rectText = rect;
     rectText.left = rectImage.right + nMargin + 2 + Scaled(3);
     rectText.right -= m_nRightReserve;
+    if (!ShowsMnemonics(bCustomizeMode))
+        strLabel = WithoutMnemonics(strLabel);
     if (m_bDefault && !m_bMenuOnly)
         pDC->SelectObject(&ZUVIGlobalData.boldFont);
     else

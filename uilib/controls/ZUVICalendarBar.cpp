@@ -2,6 +2,7 @@
 
 #include "uilib/bars/ZUVICalendarMenuButton.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CZUVICalendarBar, CZUVIPopupMenuBar)
 IMPLEMENT_DYNAMIC(CCalendarPopup, CZUVIPopupMenu)
@@ -14,6 +15,11 @@ END_MESSAGE_MAP()
 namespace calendar_bar
 {
 constexpr UINT CalendarId = 1;
+// Rows of a month: caption, day names, six weeks, the Today button.
+constexpr int MonthRows = 9;
+// Characters of one day cell, and of the month's side margins together.
+constexpr int CellChars = 3;
+constexpr int MarginChars = 4;
 }  // namespace calendar_bar
 
 void CZUVICalendarBarCalendar::NotifySelectionChanged(const COleDateTime& date)
@@ -36,6 +42,17 @@ int CZUVICalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_wndCalendar.SetDate(m_date);
     return 0;
+}
+
+CSize CZUVICalendarBar::CalcContentSize(BOOL)
+{
+    CClientDC dc(nullptr);
+    CFont* pOldFont = dc.SelectObject(&ZUVIGlobalData.regularFont);
+    TEXTMETRICW tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOldFont);
+    return CSize((7 * calendar_bar::CellChars + calendar_bar::MarginChars) * tm.tmAveCharWidth,
+                 calendar_bar::MonthRows * (tm.tmHeight + 4));
 }
 
 void CZUVICalendarBar::OnSize(UINT nType, int cx, int cy)

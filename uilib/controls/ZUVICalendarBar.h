@@ -35,6 +35,8 @@ public:
     COleDateTime GetDate() const { return m_date; }
     UINT GetCommandId() const { return m_uiCommandId; }
     CZUVICalendar& GetCalendar() { return m_wndCalendar; }
+    // One month with its caption, day names and six weeks of days, and the Today button.
+    CSize CalcContentSize(BOOL bVertical = FALSE) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

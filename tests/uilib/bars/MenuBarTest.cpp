@@ -25,7 +25,7 @@ protected:
             m_pFrame->states[nID] = {};
         ::SetMenu(m_pFrame->GetSafeHwnd(), ::LoadMenu(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDR_MENU_TEST_MAIN)));
         m_pBar = new CZUVIMenuBar;
-        ASSERT_TRUE(m_pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE));
+        ASSERT_TRUE(m_pBar->Create(m_pFrame));
         CRect rectClient;
         m_pFrame->GetClientRect(rectClient);
         m_pBar->SetWindowPos(nullptr, 0, 0, rectClient.Width(), m_pBar->GetRowHeight(), SWP_NOZORDER);
@@ -106,14 +106,14 @@ TEST_F(MenuBarTest, AltThenArrowsWalkTheItemsAndEscapeLeaves)
 {
     SendKeys({VK_MENU});
     ASSERT_TRUE(PumpUntil([&] { return m_pBar->IsKeyboardMode(); }));
-    EXPECT_EQ(m_pBar->GetHotIndex(), 0);
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), 0);
     SendKeys({VK_RIGHT, VK_RIGHT});
-    EXPECT_EQ(m_pBar->GetHotIndex(), IndexOfText(L"&View"));
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), IndexOfText(L"&View"));
     SendKeys({VK_LEFT, VK_LEFT, VK_LEFT});  // wraps from the first to the last
-    EXPECT_EQ(m_pBar->GetHotIndex(), IndexOfText(L"&Help"));
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), IndexOfText(L"&Help"));
     SendKeys({VK_ESCAPE});
     EXPECT_FALSE(m_pBar->IsKeyboardMode());
-    EXPECT_EQ(m_pBar->GetHotIndex(), -1);
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), -1);
     EXPECT_NE(::GetFocus(), m_pBar->GetSafeHwnd());
 
     SendKeys({VK_F10});

@@ -5,16 +5,20 @@
 #include "BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
 namespace menu_button_test
 {
 using Bytes = std::vector<BYTE>;
+using Text = std::wstring;
 using B = CZUVIToolbarButton;
 
 // Every item of a menu, nested sub-menus indented: type, state, id and text.
@@ -45,8 +49,9 @@ CString DumpMenu(HMENU hMenu, int nDepth = 0)
 }
 
 // A menu with every kind of item: a default command with accelerator text, a separator, a
-// sub-menu with a disabled item, checked and radio-checked items and a menu break.
-HMENU MakeSampleMenu()
+// sub-menu with a disabled item, checked and radio-checked items and a menu break. The default
+// item and the radio look are left out with bDisplayMarks FALSE: archives do not keep them.
+HMENU MakeSampleMenu(BOOL bDisplayMarks = TRUE)
 {
     HMENU hMenu = ::CreatePopupMenu();
     HMENU hSub = ::CreatePopupMenu();
@@ -56,9 +61,10 @@ HMENU MakeSampleMenu()
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hSub), L"&Recent");
     ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED, 102, L"&Check");
-    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED | MFT_RADIOCHECK, 103, L"&Radio");
+    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED | (bDisplayMarks ? MFT_RADIOCHECK : 0), 103, L"&Radio");
     ::AppendMenuW(hMenu, MF_STRING | MF_MENUBREAK, 104, L"&Next column");
-    ::SetMenuDefaultItem(hMenu, 101, FALSE);
+    if (bDisplayMarks)
+        ::SetMenuDefaultItem(hMenu, 101, FALSE);
     return hMenu;
 }
 
@@ -93,13 +99,13 @@ std::unique_ptr<CZUVIToolbarMenuButton> Load(Bytes bytes)
     }
 }
 
-CString DumpButton(const CZUVIToolbarMenuButton& button)
+Text DumpButton(const CZUVIToolbarMenuButton& button)
 {
     HMENU hMenu = button.BuildMenu();
-    const CString strDump = hMenu != nullptr ? DumpMenu(hMenu) : CString(L"(none)");
+    const Text dump = hMenu != nullptr ? Text(DumpMenu(hMenu)) : Text(L"(none)");
     if (hMenu != nullptr)
         ::DestroyMenu(hMenu);
-    return strDump;
+    return dump;
 }
 
 // A workspace whose saved data has the given version.
@@ -135,7 +141,7 @@ TEST(MenuButton, MenuHandleComesBackWithTheSameItems)
     EXPECT_NE(pRadio->m_nStyle & B::StateChecked, 0u);
     EXPECT_NE(static_cast<B*>(children.GetTail())->m_nStyle & B::StyleMenuBreak, 0u);
 
-    EXPECT_EQ(DumpButton(button), DumpMenu(hMenu));
+    EXPECT_EQ(DumpButton(button), Text(DumpMenu(hMenu)));
     ::DestroyMenu(hMenu);
 
     // A command button without a menu has none to give; a menu-only one gives an empty menu.
@@ -166,7 +172,7 @@ TEST(MenuButton, CopiesOwnTheirChildrenAndCompareByThem)
 
 TEST(MenuButton, ArchiveKeepsTheMenuAndGatesThePaletteFieldsByDataVersion)
 {
-    HMENU hMenu = MakeSampleMenu();
+    HMENU hMenu = MakeSampleMenu(FALSE);
     CZUVIToolbarMenuButton source(0, hMenu, -1, L"&File");
     ::DestroyMenu(hMenu);
     source.SetMenuPaletteMode(TRUE, 4);
@@ -238,3 +244,114 @@ TEST(MenuButton, DamagedArchivesAreRefusedWhole)
     EXPECT_NE(Load(good), nullptr);
 }
 }  // namespace menu_button_test
+
+namespace menu_button_on_bar_test
+{
+using barstest::CBarsTestFrame;
+using menu_button_test::MakeSampleMenu;
+
+class MenuButtonOnBar : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 440, 300)));
+        for (UINT uiCmd : {101u, 102u, 103u, 104u, 300u})
+            frame.states[uiCmd] = {};
+        ASSERT_TRUE(bar.Create(&frame));
+        HMENU hMenu = MakeSampleMenu();
+        pMenuButton = new CZUVIToolbarMenuButton(0, hMenu, -1, L"&File");
+        ::DestroyMenu(hMenu);
+        pMenuButton->m_bText = TRUE;
+        bar.InsertButton(pMenuButton);
+        // A drop-down button with a command of its own: its arrow part opens the menu.
+        HMENU hSplit = ::CreatePopupMenu();
+        ::AppendMenuW(hSplit, MF_STRING, 102, L"&Check");
+        pSplitButton = new CZUVIToolbarMenuButton(300, hSplit, -1, L"Split");
+        ::DestroyMenu(hSplit);
+        pSplitButton->m_bText = TRUE;
+        bar.InsertButton(pSplitButton);
+        frame.RecalcLayout();
+        bar.AdjustLayout();
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        editstest::PumpFor(50);
+    }
+
+    void TearDown() override
+    {
+        pMenuButton->OnCancelMode();
+        pSplitButton->OnCancelMode();
+        editstest::PumpFor(50);
+        frame.DestroyWindow();
+    }
+
+    CPoint OnScreen(CPoint point) const
+    {
+        bar.ClientToScreen(&point);
+        return point;
+    }
+
+    CBarsTestFrame frame;
+    CZUVIToolBar bar;
+    CZUVIToolbarMenuButton* pMenuButton = nullptr;
+    CZUVIToolbarMenuButton* pSplitButton = nullptr;
+};
+
+TEST_F(MenuButtonOnBar, DropsItsMenuBelowAndTheChosenItemReachesTheFrame)
+{
+    EXPECT_TRUE(pMenuButton->IsDrawArrow());
+    ASSERT_TRUE(pMenuButton->DropDownNow(&bar));
+    CZUVIPopupMenu* pPopup = pMenuButton->GetPopupMenu();
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(pPopup->GetSafeHwnd()) != FALSE; }));
+    EXPECT_EQ(pPopup->GetParentButton(), pMenuButton);
+    EXPECT_FALSE(pMenuButton->OpenMenu());  // one popup at a time
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    const CPoint ptAnchor = OnScreen(CPoint(pMenuButton->Rect().left, pMenuButton->Rect().bottom - 1));
+    EXPECT_EQ(rectPopup.TopLeft(), ptAnchor);
+
+    // The popup's bar shows the button's items; a real click on "Check" runs it.
+    CZUVIPopupMenuBar* pItems = pPopup->GetMenuBar();
+    int nCheck = -1;
+    for (int i = 0; i < pItems->GetButtonCount(); i++)
+    {
+        if (pItems->GetButton(i)->m_nID == 102)
+            nCheck = i;
+    }
+    ASSERT_GE(nCheck, 0);
+    CPoint ptCheck = pItems->GetButton(nCheck)->Rect().CenterPoint();
+    pItems->ClientToScreen(&ptCheck);
+    editstest::Click(ptCheck);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    EXPECT_EQ(frame.commands, std::vector<UINT>{102});
+    ASSERT_TRUE(PumpUntil([&] { return !pMenuButton->IsMenuOpen(); }));  // the closed popup let its button go
+}
+
+TEST_F(MenuButtonOnBar, SecondClickClosesAndOnlyTheArrowOfACommandButtonOpens)
+{
+    ASSERT_TRUE(pMenuButton->DropDownNow(&bar));
+    ASSERT_NE(pMenuButton->GetPopupMenu(), nullptr);
+    const HWND hPopup = pMenuButton->GetPopupMenu()->GetSafeHwnd();
+    EXPECT_TRUE(pMenuButton->DropDownNow(&bar));
+    EXPECT_FALSE(pMenuButton->IsMenuOpen());
+    EXPECT_FALSE(::IsWindow(hPopup));
+
+    // The arrow rectangle is known once the button was painted.
+    ASSERT_FALSE(pSplitButton->GetArrowRect().IsRectEmpty());
+    editstest::MoveMouse(OnScreen(CPoint(pSplitButton->Rect().left + 2, pSplitButton->Rect().CenterPoint().y)));
+    EXPECT_FALSE(pSplitButton->OnClick(&bar, FALSE));  // the bar sends the command itself
+    EXPECT_FALSE(pSplitButton->IsMenuOpen());
+    editstest::MoveMouse(OnScreen(CPoint(pSplitButton->Rect().right - 2, pSplitButton->Rect().CenterPoint().y)));
+    EXPECT_TRUE(pSplitButton->OnClick(&bar, FALSE));
+    EXPECT_TRUE(pSplitButton->IsClickedOnArrow());
+    EXPECT_TRUE(pSplitButton->IsMenuOpen());
+
+    // A menu-only button opens from anywhere.
+    pSplitButton->OnCancelMode();
+    pSplitButton->SetMenuOnly(TRUE);
+    editstest::MoveMouse(OnScreen(CPoint(pSplitButton->Rect().left + 2, pSplitButton->Rect().CenterPoint().y)));
+    EXPECT_TRUE(pSplitButton->OnClick(&bar, FALSE));
+    EXPECT_TRUE(pSplitButton->IsMenuOpen());
+}
+}  // namespace menu_button_on_bar_test
