@@ -39,7 +39,11 @@ int CZUVIPopupMenuBar::GetImageColumnWidth() const
 {
     if (m_bDisableImageColumn)
         return 0;
-    return GetCurrentMenuImageSize().cx + 2 * CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin() + 2;
+    const int nWidth =
+        GetCurrentMenuImageSize().cx + 2 * CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin() + 2;
+    // Menus the frame builds for its own purposes keep room for two images.
+    const CZUVIPopupMenu* pMenu = GetParentMenu();
+    return pMenu != nullptr && pMenu->GetOriginKind() == 0 ? 2 * nWidth : nWidth;
 }
 
 CSize CZUVIPopupMenuBar::GetCurrentMenuImageSize() const

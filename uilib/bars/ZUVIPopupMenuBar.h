@@ -122,6 +122,7 @@ protected:
     BOOL ChooseByMnemonic(UINT nChar);
     BOOL ChooseHotItem();
     int FindOpenSubMenuItem() const;
+    void KeepOpenInParent();
     void AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, int& nLastAdded);
     BOOL IsRarelyUsed(UINT uiCmd) const;
     int MeasureItem(CDC& dc, CZUVIToolbarButton& button, int nRowHeight) const;

@@ -106,6 +106,7 @@ void CZUVIPopupMenuBar::SetHotButton(int iHot)
         auto* pNewButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, ItemAt(iHot));
         if (popup_menu_bar_input::HasSubMenu(pNewButton) && !popup_menu_bar_input::IsKeyMessage())
             StartOpenTimer(pNewButton);
+        KeepOpenInParent();
     }
     if (m_pDelayedClosePopupMenuButton != nullptr && ItemAt(iHot) == m_pDelayedClosePopupMenuButton)
     {
@@ -117,6 +118,19 @@ void CZUVIPopupMenuBar::SetHotButton(int iHot)
     RepaintItem(m_iHot);
     m_iHot = iHot;
     RepaintItem(m_iHot);
+}
+
+// The pointer reached this menu from its parent: the parent must not close it after the delay.
+void CZUVIPopupMenuBar::KeepOpenInParent()
+{
+    CZUVIPopupMenu* pMenu = GetParentMenu();
+    CZUVIPopupMenu* pParentMenu = pMenu != nullptr ? pMenu->GetParentMenu() : nullptr;
+    if (pParentMenu == nullptr)
+        return;
+    CZUVIPopupMenuBar* pParentBar = pParentMenu->GetMenuBar();
+    if (pParentBar != nullptr && pParentBar->GetDelayedCloseItem() != nullptr &&
+        pParentBar->GetDelayedCloseItem() == pMenu->GetParentButton())
+        pParentBar->OpenDelayedSubMenu();
 }
 
 void CZUVIPopupMenuBar::StartOpenTimer(CZUVIToolbarMenuButton* pButton, int nFactor)

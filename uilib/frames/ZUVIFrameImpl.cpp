@@ -243,9 +243,16 @@ void CZUVIFrameImpl::SetMenuBar(CZUVIMenuBar* pMenuBar)
 
 BOOL CZUVIFrameImpl::ProcessMenuBarKey(const MSG* pMsg)
 {
-    if (m_pMenuBar == nullptr || !::IsWindowVisible(m_pMenuBar->GetSafeHwnd()) ||
-        CZUVIPopupMenu::GetCurrentMenu() != nullptr)
+    if (m_pMenuBar == nullptr || !::IsWindowVisible(m_pMenuBar->GetSafeHwnd()))
         return FALSE;
+    // An open menu never takes the focus: its keys come through the frame.
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+    {
+        if (pMsg->message != WM_KEYDOWN)
+            return FALSE;
+        pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    }
     switch (pMsg->message)
     {
     case WM_SYSKEYDOWN:

@@ -82,8 +82,8 @@ public:
     // The bar takes over the frame's menu: the frame's own menu line goes and the bar shows it.
     void SetMenuBar(CZUVIMenuBar* pMenuBar);
     CZUVIMenuBar* GetMenuBar() const { return m_pMenuBar; }
-    // Alt alone or F10 activates the menu bar, Alt+letter opens the menu of that mnemonic; TRUE
-    // when the key went to the bar.
+    // Alt alone or F10 activates the menu bar, Alt+letter opens the menu of that mnemonic, and
+    // keys pressed while a menu is open go to that menu; TRUE when the key was taken.
     BOOL ProcessMenuBarKey(const MSG* pMsg);
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 
 namespace menu_bar_test
@@ -100,6 +101,80 @@ TEST_F(MenuBarTest, ClickOnAnItemOpensItsMenuBelowIt)
     pEdit->GetPopupMenu()->GetWindowRect(rectMenu);
     EXPECT_GE(rectMenu.top, rectItem.bottom - 1);
     EXPECT_NEAR(rectMenu.left, rectItem.left, 4);
+}
+
+// The open popup of a menu-bar item: its item bar and the screen centre of one of its items.
+CZUVIPopupMenuBar* OpenPopupBar(CZUVIToolbarMenuButton* pButton)
+{
+    CZUVIPopupMenu* pPopup = pButton->GetPopupMenu();
+    return pPopup != nullptr ? pPopup->GetMenuBar() : nullptr;
+}
+
+CPoint ItemCentre(CZUVIPopupMenuBar* pBar, int nIndex)
+{
+    CPoint point = pBar->GetButton(nIndex)->Rect().CenterPoint();
+    pBar->ClientToScreen(&point);
+    return point;
+}
+
+TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
+{
+    CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectItem = pEdit->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pEdit->IsMenuOpen(); }));
+    CZUVIPopupMenuBar* pItems = OpenPopupBar(pEdit);
+    ASSERT_NE(pItems, nullptr);
+    ASSERT_TRUE(
+        PumpUntil([&] { return pItems->GetButtonCount() == 5 && !pItems->GetButton(4)->Rect().IsRectEmpty(); }));
+    auto* pInsert = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pItems->GetButton(4));
+    ASSERT_NE(pInsert, nullptr);
+
+    const CPoint ptInsert = ItemCentre(pItems, 4);
+    editstest::MoveMouse(ptInsert + CPoint(0, 1));
+    editstest::MoveMouse(ptInsert);
+    PumpFor(50);
+    EXPECT_FALSE(pInsert->IsMenuOpen());  // not before the delay
+    EXPECT_TRUE(PumpUntil([&] { return pInsert->IsMenuOpen(); }, CZUVIPopupMenuBar::GetShowDelay() + 1500));
+
+    // Passing over another item into the sub-menu within the delay keeps the sub-menu open.
+    const CPoint ptUndo = ItemCentre(pItems, 0);
+    CZUVIPopupMenuBar* pSubItems = OpenPopupBar(pInsert);
+    ASSERT_NE(pSubItems, nullptr);
+    ASSERT_TRUE(
+        PumpUntil([&] { return pSubItems->GetButtonCount() == 2 && !pSubItems->GetButton(0)->Rect().IsRectEmpty(); }));
+    editstest::MoveMouse(ptUndo);
+    editstest::MoveMouse(ItemCentre(pSubItems, 0) + CPoint(0, 1));  // a new menu lets its first move pass
+    editstest::MoveMouse(ItemCentre(pSubItems, 0));
+    PumpFor(CZUVIPopupMenuBar::GetShowDelay() + 300);
+    EXPECT_TRUE(pInsert->IsMenuOpen());
+
+    // Resting on another item: the sub-menu waits for the delay, then closes.
+    editstest::MoveMouse(ptUndo);
+    PumpFor(30);
+    EXPECT_TRUE(pInsert->IsMenuOpen());
+    EXPECT_TRUE(PumpUntil([&] { return !pInsert->IsMenuOpen(); }, CZUVIPopupMenuBar::GetShowDelay() + 1500));
+    EXPECT_TRUE(pEdit->IsMenuOpen());
+}
+
+TEST_F(MenuBarTest, ArrowsAndEnterInAnOpenMenuRunTheCommandAndEscapeClosesTheChain)
+{
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    ASSERT_NE(pFile, nullptr);
+    SendKeys({VK_MENU, 'F'});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    SendKeys({VK_DOWN, VK_DOWN, VK_RETURN});  // "&New", then "&Open..."
+    ASSERT_TRUE(PumpUntil([&] { return !m_pFrame->commands.empty(); }));
+    EXPECT_EQ(m_pFrame->commands, std::vector<UINT>{ID_MENU_TEST_OPEN});
+    EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+
+    SendKeys({VK_MENU, 'F'});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    SendKeys({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+    EXPECT_TRUE(m_pFrame->commands.size() == 1);
 }
 
 TEST_F(MenuBarTest, AltThenArrowsWalkTheItemsAndEscapeLeaves)
