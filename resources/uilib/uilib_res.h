@@ -13,6 +13,10 @@
 // the grid's column drag: dropping removes the column; dropping is refused here (the framework's id)
 #define IDC_ZUVI_GRID_REMOVE_COLUMN 17063
 #define IDC_ZUVI_NODROP 30982
+// CZUVIToolbarDropSource: a dragged toolbar button is deleted, moved or copied
+#define IDC_ZUVI_TOOLBAR_DELETE 16133
+#define IDC_ZUVI_TOOLBAR_MOVE 16146
+#define IDC_ZUVI_TOOLBAR_COPY 16004
 
 // icons
 #define IDI_ZUVI_PROGRAM 16931
@@ -128,6 +132,11 @@
 #define IDD_ZUVI_GRID_FILTER_LIST 17295
 #define IDC_ZUVI_GRID_FILTER_SEARCH 17296
 #define IDC_ZUVI_GRID_FILTER_LIST 17297
+// CCustomizeButton: the chevron's name and the texts of its popup
+#define IDS_ZUVI_TOOLBAR_OPTIONS 17017
+#define IDS_ZUVI_ADD_REMOVE_BUTTONS 17018
+#define IDS_ZUVI_BUTTONS_ON_ONE_ROW 17027
+#define IDS_ZUVI_BUTTONS_ON_TWO_ROWS 17028
 // CZUVIShowAllButton: the tooltip of the show-all item, formatted with the shortcut text
 #define IDS_ZUVI_EXPAND_ALL 16025
 // CZUVIPopupMenu: the tip over the tear-off caption

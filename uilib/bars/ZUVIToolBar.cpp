@@ -4,6 +4,7 @@
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -40,6 +41,41 @@ ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_WINDOWPOSCHANGED()
 ON_REGISTERED_MESSAGE(s_uiResetPromptMessage, &CZUVIToolBar::OnResetPrompt)
+// Input
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CANCELMODE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_CONTEXTMENU()
+ON_WM_SETCURSOR()
+ON_WM_NCHITTEST()
+ON_MESSAGE(WM_HELPHITTEST, &CZUVIToolBar::OnHelpHitTest)
+ON_WM_CTLCOLOR()
+ON_WM_WINDOWPOSCHANGING()
+ON_WM_SHOWWINDOW()
+ON_WM_SETTINGCHANGE()
+ON_WM_SYSCOLORCHANGE()
+// Tooltips
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIToolBar::OnNeedToolTipText)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIToolBar::OnUpdateToolTips)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLAERO, &CZUVIToolBar::OnSetControlAeroForButtons)
+// Command state
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CZUVIToolBar::OnIdleUpdateCmdUI)
+ON_MESSAGE(TB_GETBUTTON, &CZUVIToolBar::OnToolbarGetButton)
+ON_MESSAGE(TB_BUTTONCOUNT, &CZUVIToolBar::OnToolbarButtonCount)
+ON_MESSAGE(TB_GETITEMRECT, &CZUVIToolBar::OnToolbarGetItemRect)
+ON_MESSAGE(TB_GETBUTTONTEXTW, &CZUVIToolBar::OnToolbarGetButtonText)
+// Customization
+ON_COMMAND(CmdResetToDefault, &CZUVIToolBar::OnCustomizeResetToDefault)
+ON_COMMAND(CmdCopyButtonImage, &CZUVIToolBar::OnCustomizeCopyImage)
+ON_COMMAND(CmdDeleteButton, &CZUVIToolBar::OnCustomizeDelete)
+ON_COMMAND_RANGE(CmdImage, CmdImageAndText, &CZUVIToolBar::OnCustomizeDisplay)
+ON_COMMAND(CmdStartGroup, &CZUVIToolBar::OnCustomizeStartGroup)
 END_MESSAGE_MAP()
 
 namespace
@@ -115,6 +151,8 @@ int CZUVIToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pToolTip = pToolTip;
     m_bRoundShape = CZUVIVisualManager::GetCurrentManager()->IsToolbarShapeRounded(this);
     UpdateWindowRegion();
+    if (!m_bNoDropTarget)
+        m_DropTarget.Register(this);
     s_toolbars.push_back(this);
     return 0;
 }
@@ -123,6 +161,9 @@ void CZUVIToolBar::OnDestroy()
 {
     KillTimer(kToolBarAccTimerId);
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    m_DropTarget.Revoke();
+    if (s_pLastHookedToolbar == this)
+        s_pLastHookedToolbar = nullptr;
     CZUVIBaseToolBar::OnDestroy();
     if (s_pSelToolbar == this)
         s_pSelToolbar = nullptr;

@@ -14,6 +14,8 @@
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/bars/ZUVIToolbarDropSource.h"
+#include "uilib/bars/ZUVIToolbarDropTarget.h"
 
 #include <array>
 #include <map>
@@ -22,6 +24,7 @@
 class CToolTipCtrl;
 class CZUVIRegistry;
 class CZUVIToolbarButton;
+class CZUVIToolbarMenuButton;
 
 // The bitmaps one image load takes; 0 leaves a role out. Bitmaps always come from the application's
 // resource module (the module field is kept for the record's layout only).
@@ -315,6 +318,78 @@ public:
     static UINT s_uiResetToolbarMessage;
     static UINT s_uiResetPromptMessage;
 
+    // Input (ZUVIToolBarInput.cpp)
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    virtual void SetHotButton(int iButton);
+    virtual BOOL ProcessMnemonic(UINT nChar);
+    virtual BOOL DropPreviousMenu();
+    virtual BOOL DropNextMenu();
+    virtual BOOL OnSendCommand(const CZUVIToolbarButton* pButton, BOOL bControlNotify, UINT nCode, WPARAM wParam,
+                               LPARAM lParam);
+    virtual void ShowCommandMessage(UINT nID);
+    BOOL SetHotButtonByPointer(CZUVIToolbarButton* pButton);
+    BOOL DropDownButtonMenu(CZUVIToolbarButton* pButton);
+    BOOL PostButtonCommand(CZUVIToolbarButton* pButton);
+    // The first menu button whose menu is open, and its position; null and -1 when none.
+    CZUVIToolbarMenuButton* FindOpenMenuButton(int* pIndex = nullptr) const;
+    // When the keyboard cues change: buttons whose text has a mnemonic are repainted on every bar.
+    static void RedrawMnemonicButtons();
+    // Installed by the frames while a popup menu tracks the mouse, so that the bars still hot-track.
+    static void SetMenuHotTrackingHook(BOOL bInstall);
+    static BOOL IsMouseHookInstalled();
+
+    // Tooltips (ZUVIToolBarTooltips.cpp)
+    virtual BOOL QueryOwnerFrame(CZUVIToolbarButton*, CString&) { return FALSE; }
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    void RebuildTooltips(BOOL bRecreate = TRUE);
+
+    // Command state (ZUVIToolBarCommandState.cpp)
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    void UpdateButtonCmdUI(int nIndex);
+    BOOL IsIgnoreSetText() const { return m_bIgnoreSetText; }
+
+    // Accessibility (ZUVIToolBarAccessibility.cpp)
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    BOOL PrepareAccChildData(int nChildId) override;
+    void NotifyAccFocus(int nIndex) override;
+
+    // Customization (ZUVIToolBarCustomize.cpp)
+    // The commands of the button context menu, and of a new menu button.
+    static constexpr UINT CmdResetToDefault = 16910;
+    static constexpr UINT CmdCopyButtonImage = 16911;
+    static constexpr UINT CmdDeleteButton = 16912;
+    static constexpr UINT CmdButtonAppearance = 16913;
+    static constexpr UINT CmdImage = 16914;
+    static constexpr UINT CmdText = 16915;
+    static constexpr UINT CmdImageAndText = 16916;
+    static constexpr UINT CmdStartGroup = 16917;
+    static constexpr UINT CmdNewMenuButton = 16918;
+    // Every bar is told; FALSE when the mode already had that value.
+    static BOOL SwitchCustomizeMode(BOOL bCustomize);
+    virtual BOOL PrepareCustomizeMenu(CZUVIToolbarButton* pButton, CMenu* pMenu);
+    virtual CZUVIToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual int FindDropIndex(CPoint point, CRect& rectMarker);
+    virtual void MoveButtonByDrag(CZUVIToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
+    virtual void DrawInsertMarker(CDC* pDC);
+    int GetDropIndex() const { return m_iDragIndex; }
+    static CZUVIToolbarDropSource& GetDropSource() { return s_DropSource; }
+
+    // Chevron (ZUVIToolBarCustomize.cpp)
+    void SetChevronEnabled(BOOL bEnable, UINT uiCustomizeCmd = 0, LPCTSTR lpszCustomizeText = nullptr,
+                           BOOL bQuickCustomize = FALSE);
+    BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
+
 protected:
     CString StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     void RecreateMarkerPen();
@@ -417,6 +492,101 @@ protected:
     BOOL m_bMenuDefaultSizes = FALSE;
     BOOL m_bHideFlaggedButtons = FALSE;
 
+    // Input
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnCancelMode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpWndPos);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSysColorChange();
+    CWnd* GetOwnerOrParent() const;
+    BOOL OpenMenuBlocksNavigation() const;
+    void RestoreIdlePrompt();
+    void SendCommandToOwner(UINT nID, UINT nCode = 0, LPARAM lParam = 0);
+    void AnnounceAccFocus(int nIndex, BOOL bStateChanged);
+    void TakeCaptureFromOthers();
+    void GiveCaptureBack();
+    void SetPressedLook(int nIndex, BOOL bPressed);
+    void TakeFocusForParentBar();
+    void PressButtonAt(UINT nFlags, CPoint point);
+    void ReleaseButtonAt(CPoint point);
+    static UINT ToggledCheckStyle(UINT nStyle);
+    BOOL IsMDISystemMenuButton(const CZUVIToolbarButton* pButton) const;
+    void TrackHotButton(CPoint point);
+    void RequestLeaveTracking();
+    void OnHotButtonChanged(int nOldHot);
+    BOOL IsActiveBar() const;
+    void CancelPressAndTracking();
+    void SwitchOpenMenu(CZUVIToolbarMenuButton* pOpen, CZUVIToolbarMenuButton* pNew);
+    void SelectHighlightedButton();
+    void MakeHighlightedHot();
+    BOOL DropAdjacentMenu(int nStep);
+    BOOL OwnsPopupBar(const CZUVIToolBar* pToolBar) const;
+    void ForgetHotButton();
+    static LRESULT CALLBACK ToolBarMouseProc(int nCode, WPARAM wParam, LPARAM lParam);
+    static void OnHookedMouseMove(CPoint ptScreen);
+
+    // Tooltips
+    afx_msg BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAeroForButtons(WPARAM wParam, LPARAM lParam);
+    void RelayToToolTip(MSG* pMsg);
+    CString GetButtonTooltipText(CZUVIToolbarButton* pButton);
+
+    // Command state
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarGetButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarButtonCount(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarGetItemRect(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarGetButtonText(WPARAM wParam, LPARAM lParam);
+
+    // Customization
+    afx_msg void OnCustomizeResetToDefault();
+    afx_msg void OnCustomizeCopyImage();
+    afx_msg void OnCustomizeDelete();
+    afx_msg void OnCustomizeDisplay(UINT nID);
+    afx_msg void OnCustomizeStartGroup();
+    static void TellBarsCustomizeModeChanged(BOOL bCustomize);
+    static void RelayoutVisibleBars();
+    static void RepaintWhole(CWnd* pWnd);
+    void SelectAsCustomizedBar();
+    void SetSelectedButton(int nIndex);
+    BOOL OnCustomizePress(UINT nFlags, CPoint point);
+    BOOL IsOverSelectedButtonEdge() const;
+    void StartButtonResize(CZUVIToolbarButton* pButton);
+    void OnCustomizeMouseMove(CPoint point);
+    BOOL OnCustomizeRelease(CPoint point);
+    void EndButtonResize();
+    void DragButton(CZUVIToolbarButton* pButton, CPoint point);
+    void FinishButtonDrag(CZUVIToolbarButton* pButton, DROPEFFECT effect);
+    void RemoveDraggedAway(int nIndex);
+    void RelayTabOwner();
+    BOOL MovesByGroupDrag(int nOldIndex, int nDropIndex) const;
+    void AfterButtonDropped();
+    int FindDropIndexInColumn(CPoint point, CRect& rectMarker) const;
+    int FindDropIndexInRows(CPoint point, CRect& rectMarker) const;
+    static void ThickenMarker(CRect& rectMarker, const CRect& rectClient, BOOL bHorz);
+    void OnCustomizeContextMenu(CPoint point);
+    void TrackCustomizeMenu(CZUVIToolbarButton* pButton, int nIndex, CPoint ptScreen);
+    void PrepareDisplayChoices(CZUVIToolbarButton* pButton, CMenu* pMenu);
+    CZUVIToolbarDropTarget m_DropTarget;
+    BOOL m_bResizeFeedbackShown = FALSE;
+
+    // Chevron
+    void RelayoutForChevron();
+
 private:
     // The DWORD parameters in their stored order, each bound to the value it reads or writes.
     struct Parameter
@@ -446,4 +616,11 @@ private:
     static std::map<UINT, int> s_DefaultImages;
     static std::vector<UINT> s_nonPermittedCommands;
     static std::vector<UINT> s_basicCommands;
+
+    // Input
+    static HHOOK s_hookMouse;
+    static CZUVIToolBar* s_pLastHookedToolbar;
+
+    // Customization
+    static CZUVIToolbarDropSource s_DropSource;
 };

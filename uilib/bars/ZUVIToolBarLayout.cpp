@@ -3,6 +3,8 @@
 
 #include "uilib/bars/ZUVIToolBar.h"
 
+#include "uilib/bars/ZUVICustomizeButton.h"
+
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -497,16 +499,30 @@ void CZUVIToolBar::FitWindowToLayout()
 
 BOOL CZUVIToolBar::ChevronHasContent() const
 {
-    return FALSE;
+    const auto* pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, m_pCustomizeBtn);
+    return pChevron != nullptr && (pChevron->GetCustomizeCmdId() != 0 || !pChevron->GetHiddenButtons().IsEmpty());
 }
 
-void CZUVIToolBar::ChevronClearHidden() {}
+void CZUVIToolBar::ChevronClearHidden()
+{
+    if (auto* pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, m_pCustomizeBtn))
+        pChevron->ClearHiddenButtons();
+}
 
-void CZUVIToolBar::ChevronAddHidden(CZUVIToolbarButton*) {}
+void CZUVIToolBar::ChevronAddHidden(CZUVIToolbarButton* pButton)
+{
+    if (auto* pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, m_pCustomizeBtn))
+        pChevron->AddHiddenButton(pButton);
+}
 
 BOOL CZUVIToolBar::IsChevronHidden() const
 {
-    return FALSE;
+    const auto* pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, m_pCustomizeBtn);
+    return pChevron != nullptr && pChevron->IsEmpty();
 }
 
-void CZUVIToolBar::SetChevronHidden(BOOL) {}
+void CZUVIToolBar::SetChevronHidden(BOOL bHidden)
+{
+    if (auto* pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, m_pCustomizeBtn))
+        pChevron->SetEmpty(bHidden);
+}

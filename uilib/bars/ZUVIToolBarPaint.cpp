@@ -199,6 +199,8 @@ void CZUVIToolBar::PaintBar(CDC* pDC)
         m_iSelected = -1;
     if (IsCustomizeMode() && !m_bLocked && s_pSelToolbar == this)
         DrawSelectedButtonFrame(&dc);
+    if (IsCustomizeMode())
+        DrawInsertMarker(&dc);
     dc.RestoreDC(nSavedDC);
 }
 

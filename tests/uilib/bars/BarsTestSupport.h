@@ -5,9 +5,15 @@
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
+#include <atomic>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,9 +59,96 @@ public:
         if (found != states.end() && nCode == CN_COMMAND && pHandlerInfo == nullptr)
         {
             commands.push_back(nID);
+            if (onCommand)
+                onCommand(nID);
             return TRUE;
         }
         return CZUVIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
+
+    // Runs after a listed command was recorded (a handler that changes the command's state).
+    std::function<void(UINT)> onCommand;
+
+    // Every status-bar prompt id the frame's bars asked for, in order.
+    std::vector<UINT> prompts;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING)
+            prompts.push_back(UINT(wParam));
+        return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
+    }
 };
+
+// A toolbar child of the frame at a fixed client rectangle (no docking), holding text buttons for
+// the commands given (0 makes a separator).
+inline BOOL CreateTextToolBar(CZUVIToolBar& bar, CWnd& frame, const CRect& rect, std::initializer_list<UINT> ids,
+                              UINT nBarID = 0xE800)
+{
+    if (!bar.Create(&frame, CZUVIToolBar::DefaultBarStyle, nBarID))
+        return FALSE;
+    for (const UINT nID : ids)
+    {
+        if (nID == 0)
+        {
+            bar.InsertSeparator();
+            continue;
+        }
+        CString strText;
+        strText.Format(L"B%u", nID);
+        auto* pButton = new CZUVIToolbarButton(nID, -1, strText);
+        pButton->m_bText = TRUE;
+        pButton->m_bImage = FALSE;
+        if (bar.InsertButton(pButton) < 0)
+            delete pButton;
+    }
+    bar.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.AdjustLayout();
+    bar.RepositionButtons();
+    bar.ShowWindow(SW_SHOWNOACTIVATE);
+    bar.UpdateWindow();
+    return TRUE;
+}
+
+// The screen point at the middle of a button, moved by an offset.
+inline CPoint ButtonPoint(const CZUVIToolBar& bar, int nIndex, CSize offset = CSize(0, 0))
+{
+    CPoint point = bar.GetButton(nIndex)->Rect().CenterPoint() + offset;
+    bar.ClientToScreen(&point);
+    return point;
+}
+
+// A press, a move in steps and a release made from another thread, as a hand does it: the window's
+// thread sits in a drag loop meanwhile and must keep taking messages.
+inline void DragWithHand(CPoint ptFrom, CPoint ptTo, DWORD dwExtraKeyDown = 0)
+{
+    std::atomic<bool> done{false};
+    std::thread hand(
+        [&]
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+            ::Sleep(80);
+            if (dwExtraKeyDown != 0)
+                editstest::SendKey(WORD(dwExtraKeyDown));
+            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+            ::Sleep(120);
+            constexpr int kSteps = 12;
+            for (int i = 1; i <= kSteps; ++i)
+            {
+                const CPoint pt(ptFrom.x + (ptTo.x - ptFrom.x) * i / kSteps,
+                                ptFrom.y + (ptTo.y - ptFrom.y) * i / kSteps);
+                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
+                ::Sleep(50);
+            }
+            ::Sleep(150);
+            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+            if (dwExtraKeyDown != 0)
+                editstest::SendKey(WORD(dwExtraKeyDown), KEYEVENTF_KEYUP);
+            ::Sleep(150);
+            done = true;
+        });
+    PumpUntil([&] { return done.load(); }, 8000);
+    hand.join();
+    PumpFor(100);
+}
 }  // namespace barstest
