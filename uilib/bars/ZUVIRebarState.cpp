@@ -2,11 +2,11 @@
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcFrame.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/docking/ZUVIReBar.h"
 
 #include <commctrl.h>
-#include <shlwapi.h>
 
 #include <cstring>
 #include <memory>
@@ -31,18 +31,7 @@ CString RebarKey(LPCTSTR lpszSectionPath, const CZUVIReBar& rebar)
 // Common controls before 6.1 know the band record without its chevron fields.
 UINT RebarBandInfoSize()
 {
-    static const UINT nSize = []
-    {
-        const HMODULE hComCtl = ::GetModuleHandleW(L"comctl32.dll");
-        const auto getVersion = hComCtl != nullptr
-                                    ? reinterpret_cast<DLLGETVERSIONPROC>(::GetProcAddress(hComCtl, "DllGetVersion"))
-                                    : nullptr;
-        DLLVERSIONINFO version{sizeof version};
-        const bool bV61 = getVersion != nullptr && SUCCEEDED(getVersion(&version)) &&
-                          (version.dwMajorVersion > 6 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 1));
-        return bV61 ? UINT(sizeof(REBARBANDINFOW)) : UINT(REBARBANDINFOW_V6_SIZE);
-    }();
-    return nSize;
+    return ZUVIGlobalData.GetRebarBandInfoSize() < 100 ? UINT(REBARBANDINFOW_V6_SIZE) : UINT(sizeof(REBARBANDINFOW));
 }
 
 CZUVIReBar* RebarFromWindow(HWND hWnd)
