@@ -54,5 +54,9 @@ public:
         }
         return CZUVIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
+
+protected:
+    // Tests keep the frame on the stack: its window's end must not delete it as a frame's does.
+    void PostNcDestroy() override {}
 };
 }  // namespace barstest

@@ -278,7 +278,7 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
     static_cast<CZUVIToolBar*>(userToolbars.GetHead())->GetWindowText(name);
     EXPECT_STREQ(name, L"Mine");
     EXPECT_EQ(restored.FirstShortcutCommand(), 40002);
-    EXPECT_EQ(mouse.GetViewDblClickCommand(5), 40001u);
+    EXPECT_EQ(mouse.GetDoubleClickCommand(5), 40001u);
     ASSERT_NE(tools.FindTool(200), nullptr);
     EXPECT_STREQ(tools.FindTool(200)->m_strLabel, L"Notepad");
     EXPECT_TRUE(GetCommandManager()->IsMenuItemWithoutImage(300));
