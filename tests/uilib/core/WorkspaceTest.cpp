@@ -244,7 +244,7 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
         mouse.SetCommandForDblClick(5, 40001);
         CZUVIUserTool* pTool = tools.CreateNewTool();
         pTool->m_strLabel = L"Notepad";
-        pTool->m_strCommand = L"notepad.exe";
+        pTool->SetCommand(L"notepad.exe");
         GetCommandManager()->SetMenuItemImage(300, FALSE);
         CZUVIToolBar::s_bShowTooltips = FALSE;
         ASSERT_TRUE(workspace.SaveStateOfFrame(saved.pFrame));
