@@ -4,6 +4,9 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 
+#include <utility>
+#include <vector>
+
 IMPLEMENT_SERIAL(CZUVIMouseManager, CObject, 1)
 
 CZUVIMouseManager* g_pMouseManager = nullptr;
@@ -38,23 +41,53 @@ void CZUVIMouseManager::Serialize(CArchive& ar)
         }
         return;
     }
-    m_dblClickCommands.RemoveAll();
+    // Read whole before anything changes: an archive that ends early throws out of here.
     int nCount = 0;
     ar >> nCount;
+    std::vector<std::pair<int, UINT>> entries;
     for (int i = 0; i < nCount; ++i)
     {
         int nViewID = 0;
         UINT nCommandID = 0;
         ar >> nViewID >> nCommandID;
-        m_dblClickCommands.SetAt(nViewID, nCommandID);
+        entries.emplace_back(nViewID, nCommandID);
     }
+    m_dblClickCommands.RemoveAll();
+    for (const auto& entry : entries)
+        m_dblClickCommands.SetAt(entry.first, entry.second);
 }
 
-UINT CZUVIMouseManager::GetViewDblClickCommand(int nViewID) const
+void CZUVIMouseManager::AddView(int nViewID, LPCTSTR lpszName, UINT uiIconID)
+{
+    m_viewsByName[lpszName] = nViewID;
+    m_viewIcons.SetAt(nViewID, uiIconID);
+}
+
+UINT CZUVIMouseManager::GetDoubleClickCommand(int nViewID) const
 {
     UINT nCommandID = 0;
     m_dblClickCommands.Lookup(nViewID, nCommandID);
     return nCommandID;
+}
+
+UINT CZUVIMouseManager::GetViewIcon(int nViewID) const
+{
+    UINT uiIconID = 0;
+    m_viewIcons.Lookup(nViewID, uiIconID);
+    return uiIconID;
+}
+
+int CZUVIMouseManager::GetViewIdByName(LPCTSTR lpszName) const
+{
+    const auto found = m_viewsByName.find(lpszName);
+    return found != m_viewsByName.end() ? found->second : -1;
+}
+
+void CZUVIMouseManager::GetViewNames(CStringList& names) const
+{
+    names.RemoveAll();
+    for (const auto& view : m_viewsByName)
+        names.AddTail(view.first);
 }
 
 void CZUVIMouseManager::SetCommandForDblClick(int nViewID, UINT nCommandID)

@@ -2,7 +2,10 @@
 // For each kind of view the application registers, the command a double click in it runs.
 
 #include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
+
+#include <map>
 
 class CZUVIMouseManager : public CObject
 {
@@ -14,11 +17,20 @@ public:
     CZUVIMouseManager(const CZUVIMouseManager&) = delete;
     CZUVIMouseManager& operator=(const CZUVIMouseManager&) = delete;
 
-    // Only the assignments are archived: a count, then each view id with its command.
+    // Only the assignments are archived: a count, then each view id with its command. A damaged
+    // archive changes nothing.
     void Serialize(CArchive& ar) override;
 
+    // Registers a view by name with the icon resource shown for it (0 = none); a name registered
+    // again takes the new id.
+    void AddView(int nViewID, LPCTSTR lpszName, UINT uiIconID = 0);
     // 0 when the view has no command.
-    UINT GetViewDblClickCommand(int nViewID) const;
+    UINT GetDoubleClickCommand(int nViewID) const;
+    // 0 when the view has no icon.
+    UINT GetViewIcon(int nViewID) const;
+    // -1 for a name never registered.
+    int GetViewIdByName(LPCTSTR lpszName) const;
+    void GetViewNames(CStringList& names) const;
     // Command 0 removes the view's command.
     void SetCommandForDblClick(int nViewID, UINT nCommandID);
 
@@ -26,7 +38,9 @@ public:
     BOOL SaveState(LPCTSTR lpszProfileName);
 
 protected:
+    std::map<CString, int> m_viewsByName;
     CMap<int, int, UINT, UINT> m_dblClickCommands;
+    CMap<int, int, UINT, UINT> m_viewIcons;
 };
 
 // The application's mouse manager, or null.

@@ -311,6 +311,19 @@ HICON CZUVIGlobalUtils::GetWindowIconHandle(CWnd* pWnd, BOOL& bDestroy, BOOL bNo
     return bNoDefault || isDialog ? nullptr : ZUVIGlobalData.applicationIcon;
 }
 
+HICON CZUVIGlobalUtils::CreateAlphaIcon(HICON hIcon)
+{
+    const CSize size = MeasureIcon(hIcon);
+    if (size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    const HIMAGELIST hImages = ::ImageList_Create(size.cx, size.cy, ILC_COLOR32 | ILC_MASK, 1, 0);
+    if (hImages == nullptr)
+        return nullptr;
+    HICON hAlpha = ::ImageList_AddIcon(hImages, hIcon) >= 0 ? ::ImageList_GetIcon(hImages, 0, ILD_NORMAL) : nullptr;
+    ::ImageList_Destroy(hImages);
+    return hAlpha;
+}
+
 HICON CZUVIGlobalUtils::CreateGrayIcon(HICON hIcon)
 {
     const CSize size = MeasureIcon(hIcon);

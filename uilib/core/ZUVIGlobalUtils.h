@@ -94,6 +94,9 @@ public:
     HICON GetWindowIconHandle(CWnd* pWnd, BOOL& bDestroy, BOOL bNoDefault = FALSE);
     // A grey copy of the icon that the caller destroys, or null.
     HICON CreateGrayIcon(HICON hIcon);
+    // A copy of the icon with an alpha channel, made through a 32-bit image list; the caller
+    // destroys it. Null on failure.
+    HICON CreateAlphaIcon(HICON hIcon);
     // The window's image (null: the main window) as an opaque 32-bit top-down bitmap.
     BOOL CreateWindowSnapshot(CBitmap& bitmap, CWnd* pWnd = nullptr);
 

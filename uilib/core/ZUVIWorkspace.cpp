@@ -373,7 +373,7 @@ BOOL CZUVIWorkspace::OnViewDoubleClick(CWnd* pView, int nViewID)
 {
     if (g_pMouseManager == nullptr)
         return FALSE;
-    const UINT nCommand = g_pMouseManager->GetViewDblClickCommand(nViewID);
+    const UINT nCommand = g_pMouseManager->GetDoubleClickCommand(nViewID);
     if (nCommand == 0 || nCommand == UINT(-1))
     {
         ::MessageBeep(UINT(-1));

@@ -244,7 +244,7 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
         mouse.SetCommandForDblClick(5, 40001);
         CZUVIUserTool* pTool = tools.CreateNewTool();
         pTool->m_strLabel = L"Notepad";
-        pTool->m_strCommand = L"notepad.exe";
+        pTool->SetCommand(L"notepad.exe");
         GetCommandManager()->SetMenuItemImage(300, FALSE);
         CZUVIToolBar::s_bShowTooltips = FALSE;
         ASSERT_TRUE(workspace.SaveStateOfFrame(saved.pFrame));
@@ -278,7 +278,7 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
     static_cast<CZUVIToolBar*>(userToolbars.GetHead())->GetWindowText(name);
     EXPECT_STREQ(name, L"Mine");
     EXPECT_EQ(restored.FirstShortcutCommand(), 40002);
-    EXPECT_EQ(mouse.GetViewDblClickCommand(5), 40001u);
+    EXPECT_EQ(mouse.GetDoubleClickCommand(5), 40001u);
     ASSERT_NE(tools.FindTool(200), nullptr);
     EXPECT_STREQ(tools.FindTool(200)->m_strLabel, L"Notepad");
     EXPECT_TRUE(GetCommandManager()->IsMenuItemWithoutImage(300));
