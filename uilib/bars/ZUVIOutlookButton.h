@@ -9,7 +9,11 @@ class CZUVIOutlookButton : public CZUVIToolbarButton
 
 public:
     CZUVIOutlookButton() = default;
-    CZUVIOutlookButton(UINT nID, UINT nStyle) : CZUVIToolbarButton(nID, nStyle) {}
+    CZUVIOutlookButton(UINT nID, UINT nStyle)
+    {
+        m_nID = nID;
+        m_nStyle = nStyle;
+    }
 
     CString m_strText;
 };

@@ -10,5 +10,9 @@ class CZUVIToolbarMenuButton : public CZUVIToolbarButton
 
 public:
     CZUVIToolbarMenuButton() = default;
-    CZUVIToolbarMenuButton(UINT nID, UINT nStyle) : CZUVIToolbarButton(nID, nStyle) {}
+    CZUVIToolbarMenuButton(UINT nID, UINT nStyle)
+    {
+        m_nID = nID;
+        m_nStyle = nStyle;
+    }
 };

@@ -43,8 +43,8 @@ BOOL CZUVIColorBarOwner::OnDrawPaletteIcon(CDC*, CRect, COLORREF, BOOL, BOOL, BO
 
 CZUVIToolBarColorButton::CZUVIToolBarColorButton(COLORREF color, BOOL bIsAutomatic, BOOL bIsOther, LPCTSTR lpszText,
                                                  BOOL bHighlight, BOOL bIsCurrent)
-    : CZUVIToolbarButton(0, 0), m_Color(color), m_bHighlight(bHighlight), m_bIsAutomatic(bIsAutomatic),
-      m_bIsOther(bIsOther), m_bIsCurrent(bIsCurrent), m_strText(lpszText != nullptr ? lpszText : L"")
+    : m_Color(color), m_bHighlight(bHighlight), m_bIsAutomatic(bIsAutomatic), m_bIsOther(bIsOther),
+      m_bIsCurrent(bIsCurrent), m_strText(lpszText != nullptr ? lpszText : L"")
 {
     m_bText = !m_strText.IsEmpty();
     m_bImage = FALSE;
@@ -220,7 +220,9 @@ void CZUVIColorBar::Rebuild()
     }
     if (!m_strOtherColor.IsEmpty())
     {
-        InsertButton(new CZUVIToolbarButton(0, CZUVIToolbarButton::StyleSeparator));
+        auto* pSeparator = new CZUVIToolbarButton;
+        pSeparator->m_nStyle = CZUVIToolbarButton::StyleSeparator;
+        InsertButton(pSeparator);
         InsertButton(new CZUVIToolBarColorButton(COLORREF(-1), FALSE, TRUE, m_strOtherColor, FALSE));
         InsertButton(new CZUVIToolBarColorButton(m_ColorSelected, FALSE, FALSE, nullptr, !bFound, TRUE));
     }

@@ -332,7 +332,9 @@ protected:
 
     CZUVIToolbarButton* AddButton(UINT nID, int nImage, const CRect& rect, UINT nStyle = 0)
     {
-        auto* pButton = new CZUVIToolbarButton(nID, nStyle);
+        auto* pButton = new CZUVIToolbarButton;
+        pButton->m_nID = nID;
+        pButton->m_nStyle = nStyle;
         pButton->m_iImage = nImage;
         pButton->SetRect(rect);
         EXPECT_GE(m_toolBar.InsertButton(pButton), 0);

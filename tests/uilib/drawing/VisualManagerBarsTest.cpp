@@ -455,7 +455,9 @@ TEST_F(VisualManagerBars, ToolbarButtonStateBitsDecideColoursAndHighlight)
     };
     for (const Case& c : cases)
     {
-        B button(1, c.style);
+        B button;
+        button.m_nID = 1;
+        button.m_nStyle = c.style;
         EXPECT_EQ(theme.CanHighlightButtonImage(&button), c.canHighlightImage) << c.name;
         EXPECT_EQ(theme.GetToolbarButtonTextColor(&button, 0), c.text) << c.name;
         EXPECT_EQ(theme.GetHighlightedMenuItemTextColor(&button), c.highlightedMenuText) << c.name;
@@ -464,10 +466,13 @@ TEST_F(VisualManagerBars, ToolbarButtonStateBitsDecideColoursAndHighlight)
 
 TEST_F(VisualManagerBars, CheckedButtonInteriorIsDitheredUnlessHighlighted)
 {
-    CZUVIToolbarButton normal(1, 0);
+    CZUVIToolbarButton normal;
+    normal.m_nID = 1;
     theme.OnFillButtonInterior(&dc, &normal, CRect(0, 0, 20, 24), 0);
     EXPECT_TRUE(BarsUntouched(dib));
-    CZUVIToolbarButton checked(1, CZUVIToolbarButton::StateChecked);
+    CZUVIToolbarButton checked;
+    checked.m_nID = 1;
+    checked.m_nStyle = CZUVIToolbarButton::StateChecked;
     theme.OnFillButtonInterior(&dc, &checked, CRect(0, 0, 20, 24), 2);
     EXPECT_TRUE(BarsUntouched(dib));
 
@@ -607,7 +612,9 @@ TEST_F(VisualManagerBars, ButtonInteriorFollowsTheKindOfButton)
     CZUVIOutlookButton outlook(1, B::StateChecked);
     CZUVIToolbarMenuButton menuItem(1, B::StateChecked);
     CZUVIToolbarMenuButton toolbarMenuButton(1, B::StateChecked);
-    B checked(1, B::StateChecked);
+    B checked;
+    checked.m_nID = 1;
+    checked.m_nStyle = B::StateChecked;
     const Case cases[] = {
         {"show-all, hot", &showAll, &menuBar, 2, TRUE, FALSE, TRUE},
         {"show-all, checked", &showAllChecked, &menuBar, 1, TRUE, FALSE, FALSE},
@@ -666,9 +673,13 @@ TEST_F(VisualManagerBars, ToolbarButtonTextColourFollowsKindHotColourAndCustomiz
         BOOL customizing;
         COLORREF expected;
     };
-    B plain(100, 0);
-    B disabled(100, B::StateDisabled);
-    B reserved(0xF060, 0);  // a framework command: the window menu's Close
+    B plain;
+    plain.m_nID = 100;
+    B disabled;
+    disabled.m_nID = 100;
+    disabled.m_nStyle = B::StateDisabled;
+    B reserved;
+    reserved.m_nID = 0xF060;  // a framework command: the window menu's Close
     CZUVIOutlookButton outlook(100, 0);
     CZUVIOutlookButton outlookDisabled(100, B::StateDisabled);
     const Case cases[] = {
