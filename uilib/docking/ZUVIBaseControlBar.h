@@ -77,6 +77,9 @@ public:
     void SetInDialog(BOOL bInDialog) { m_bInDialog = bInDialog; }
     void SetOnGlass(BOOL bOnGlass) { m_bOnGlass = bOnGlass; }
 
+    // Rebar state
+    void SetRecentVisibleState(BOOL bVisible) { m_bRecentVisibleState = bVisible; }
+
 protected:
     // The registry key of a bar state in a section, as "%s<prefix>-%d" with the index appended.
     CString BarStateKey(LPCTSTR lpszSectionPath, LPCTSTR lpszPrefix, int nIndex, UINT uiID) const;

@@ -1,0 +1,115 @@
+// The bands of a frame's rebars keep their order and locked flag through the registry; a changed band
+// set or a damaged record changes nothing it should not.
+#include "BarManagersTestSupport.h"
+#include "BarsTestSupport.h"
+#include "uilib/bars/ZUVIRebarState.h"
+#include "uilib/docking/ZUVIReBar.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+namespace rebar_state_test
+{
+using barmanagerstest::BarManagersTest;
+using barmanagerstest::kProfile;
+using barstest::CBarsTestFrame;
+
+constexpr UINT kRebarId = 0xE81D;
+
+class RebarStateTest : public BarManagersTest
+{
+protected:
+    void SetUp() override
+    {
+        BarManagersTest::SetUp();
+        ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 340)));
+        ASSERT_TRUE(rebar.Create(&frame));
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE(
+                bands[i].Create(L"band", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80 + 20 * i, 22), &rebar, UINT(201 + i)));
+            ASSERT_TRUE(rebar.AddBar(&bands[i]));
+        }
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        BarManagersTest::TearDown();
+    }
+    std::vector<UINT> Order()
+    {
+        std::vector<UINT> ids;
+        const int nCount = int(rebar.SendMessage(RB_GETBANDCOUNT));
+        for (int i = 0; i < nCount; ++i)
+        {
+            REBARBANDINFOW band{};
+            band.cbSize = REBARBANDINFOW_V6_SIZE;
+            band.fMask = RBBIM_CHILD;
+            rebar.SendMessage(RB_GETBANDINFOW, WPARAM(i), LPARAM(&band));
+            ids.push_back(UINT(::GetDlgCtrlID(band.hwndChild)));
+        }
+        return ids;
+    }
+    void Move(int nFrom, int nTo) { rebar.SendMessage(RB_MOVEBAND, WPARAM(nFrom), LPARAM(nTo)); }
+
+    CBarsTestFrame frame;
+    CZUVIReBar rebar;
+    CStatic bands[3];
+};
+
+TEST_F(RebarStateTest, BandsMoveBackIntoTheSavedOrder)
+{
+    Move(0, 2);  // 202, 203, 201
+    rebar.SetLocked(TRUE);
+    SaveAllRebarStates(kProfile, &frame);
+    EXPECT_EQ(barmanagerstest::ReadValue(L"RUZRebar-59421", L"IDs"),
+              (std::vector<BYTE>{202, 0, 0, 0, 203, 0, 0, 0, 201, 0, 0, 0}));
+    const std::vector<BYTE> records = barmanagerstest::ReadValue(L"RUZRebar-59421", L"RBI");
+    ASSERT_EQ(records.size(), 3 * sizeof(REBARBANDINFOW));
+    REBARBANDINFOW first{};
+    std::memcpy(&first, records.data(), sizeof first);
+    EXPECT_EQ(first.fMask, UINT(0x0B61));
+    EXPECT_EQ(first.hwndChild, nullptr);
+
+    Move(2, 0);
+    rebar.SetLocked(FALSE);
+    ASSERT_EQ(Order(), (std::vector<UINT>{201, 202, 203}));
+    LoadAllRebarStates(kProfile, &frame);
+    EXPECT_EQ(Order(), (std::vector<UINT>{202, 203, 201}));
+    EXPECT_TRUE(rebar.IsLocked());
+}
+
+TEST_F(RebarStateTest, AChangedBandSetOrDamagedValuesChangeNothingUnsafe)
+{
+    Move(0, 2);
+    rebar.SetLocked(TRUE);
+    SaveAllRebarStates(kProfile, &frame);
+    Move(2, 0);
+    rebar.SetLocked(FALSE);
+    rebar.SendMessage(RB_DELETEBAND, 2);
+    LoadAllRebarStates(kProfile, &frame);
+    EXPECT_EQ(Order(), (std::vector<UINT>{201, 202}));
+    EXPECT_FALSE(rebar.IsLocked());  // read only when the bands matched
+
+    // A record that asks for its text through a pointer it brings along: the pointer is not followed.
+    ASSERT_TRUE(rebar.AddBar(&bands[2]));
+    std::vector<BYTE> records = barmanagerstest::ReadValue(L"RUZRebar-59421", L"RBI");
+    REBARBANDINFOW hostile{};
+    std::memcpy(&hostile, records.data(), sizeof hostile);
+    hostile.fMask |= RBBIM_TEXT | RBBIM_BACKGROUND | RBBIM_LPARAM;
+    hostile.lpText = reinterpret_cast<LPWSTR>(UINT_PTR(0x10));
+    hostile.cch = 100;
+    hostile.hbmBack = reinterpret_cast<HBITMAP>(UINT_PTR(0x1234));
+    std::memcpy(records.data(), &hostile, sizeof hostile);
+    barmanagerstest::WriteValue(L"RUZRebar-59421", L"RBI", records);
+    LoadAllRebarStates(kProfile, &frame);
+    EXPECT_EQ(Order(), (std::vector<UINT>{202, 203, 201}));
+
+    Move(0, 2);
+    records.pop_back();  // no longer whole records
+    barmanagerstest::WriteValue(L"RUZRebar-59421", L"RBI", records);
+    LoadAllRebarStates(kProfile, &frame);
+    EXPECT_EQ(Order(), (std::vector<UINT>{203, 201, 202}));
+}
+}  // namespace rebar_state_test

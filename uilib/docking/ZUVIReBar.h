@@ -1,0 +1,24 @@
+#pragma once
+// A control bar whose window is the platform's rebar control; the rebar state saver keeps the order
+// and sizes of its bands and its locked flag.
+
+#include "uilib/docking/ZUVIControlBar.h"
+
+class CZUVIReBar : public CZUVIControlBar
+{
+    DECLARE_DYNCREATE(CZUVIReBar)
+
+public:
+    CZUVIReBar() = default;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                UINT nID = 0xE81D);
+    // Adds a band holding the child window; FALSE when the control refuses it.
+    BOOL AddBar(CWnd* pBar, LPCTSTR lpszText = nullptr);
+
+    BOOL IsLocked() const { return m_bLocked; }
+    void SetLocked(BOOL bLocked) { m_bLocked = bLocked; }
+
+protected:
+    BOOL m_bLocked = FALSE;
+};
