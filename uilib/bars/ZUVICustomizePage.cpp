@@ -24,9 +24,9 @@ END_MESSAGE_MAP()
 void CButtonsTextList::PreSubclassWindow()
 {
     CListBox::PreSubclassWindow();
-    const CSize sizeMenuImage = CZUVIToolBar::GetScaledMenuImageSize();
+    const CSize sizeMenuImage = ZUVIGlobalUtils.ScaleForDpi(CZUVIToolBar::GetImageSize());
     m_nCellWidth = sizeMenuImage.cx + 6;
-    m_nCellHeight = std::max(sizeMenuImage.cy + 6, GetGlobalData()->textHeight);
+    m_nCellHeight = std::max(int(sizeMenuImage.cy) + 6, ZUVIGlobalData.textHeight);
     // Items were measured before the list was subclassed; every item takes the cell height.
     for (int i = -1; i < GetCount(); i++)
         SetItemHeight(std::max(i, 0), UINT(m_nCellHeight));
@@ -90,7 +90,7 @@ void CButtonsTextList::OnMouseMove(UINT nFlags, CPoint point)
         CListBox::OnMouseMove(nFlags, point);
         return;
     }
-    if (!CZUVIGlobalUtils::IsBeyondDragThreshold(m_ptDragStart, point))
+    if (!ZUVIGlobalUtils.IsBeyondDragThreshold(m_ptDragStart, point))
         return;
     m_ptDragStart = CPoint(-1, -1);
     if (IsOnSelectedItem(point))
@@ -106,16 +106,15 @@ void CButtonsTextList::StartDrag(int nItem)
     GetItemRect(nItem, rectItem);
     ClientToScreen(rectItem);
 
-    COleDataSource* pSource = new COleDataSource;
+    COleDataSource source;
     pEntry->m_bDragFromCollection = TRUE;
-    const BOOL bPrepared = pEntry->PrepareDrag(*pSource);
+    const BOOL bPrepared = pEntry->PrepareDrag(source);
     pEntry->m_bDragFromCollection = FALSE;
-    if (bPrepared)
-    {
-        ::SetCursor(::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(16133)));
-        pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rectItem, CZUVIToolBar::GetDropSource());
-    }
-    pSource->InternalRelease();
+    if (!bPrepared)
+        return;
+    if (HCURSOR hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(16133)))
+        ::SetCursor(hCursor);
+    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rectItem);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,8 +147,7 @@ BOOL CZUVICustomizePage::OnInitDialog()
     return TRUE;
 }
 
-CString CZUVICustomizePage::ItemText(const CZUVIToolbarButton& entry, const CObList& category,
-                                     BOOL bAllCommands) const
+CString CZUVICustomizePage::ItemText(const CZUVIToolbarButton& entry, const CObList& category, BOOL bAllCommands) const
 {
     if (entry.m_strTextCustom.IsEmpty())
         return entry.m_strText;

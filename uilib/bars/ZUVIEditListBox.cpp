@@ -6,7 +6,6 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -113,7 +112,7 @@ ON_REGISTERED_MESSAGE(RUVO_ONCHANGEUNDERLINE, &CZUVIEditListBase::OnUpdateUnderl
 END_MESSAGE_MAP()
 
 CZUVIEditListBase::CZUVIEditListBase()
-    : m_bVisualManagerStyle(FALSE), m_bShowMnemonics(ZUVIGlobalData.showKeyboardCues)
+    : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme), m_bShowMnemonics(ZUVIGlobalData.showKeyboardCues)
 {
 }
 
@@ -179,9 +178,9 @@ BOOL CZUVIEditListBase::AddCaptionButton(UINT uiImageId, LPCTSTR lpszTooltip, WO
         return FALSE;
     pButton->m_nFlatStyle = CZUVIButton::BUTTONSTYLE_FLAT;
     pButton->m_bDrawFocus = FALSE;
-    pButton->SetWindowTextNoDraw(TRUE);
-    pButton->SetGrayDisabled(m_bGrayDisabledButtons);
-    pButton->EnableVisualManagerStyle(m_bVisualManagerStyle);
+    pButton->SetDrawText(FALSE, FALSE);
+    pButton->m_bGrayDisabled = m_bGrayDisabledButtons;
+    pButton->SendMessage(RUVO_ONSETCONTROLVMMODE, WPARAM(m_bVisualManagerStyle));
     pButton->SetImage(uiImageId);
 
     CString strTooltip = lpszTooltip != nullptr ? lpszTooltip : L"";
@@ -326,7 +325,7 @@ void CZUVIEditListBase::OnEnable(BOOL bEnable)
     for (POSITION pos = m_lstButtons.GetHeadPosition(); pos != nullptr;)
     {
         CZUVIButton* pButton = m_lstButtons.GetNext(pos);
-        pButton->SetGrayDisabled(!bEnable || m_bGrayDisabledButtons);
+        pButton->m_bGrayDisabled = !bEnable || m_bGrayDisabledButtons;
         pButton->EnableWindow(bEnable);
     }
     if (HWND hList = GetListHwnd())
@@ -381,7 +380,8 @@ LRESULT CZUVIEditListBase::OnSetControlVMMode(WPARAM wParam, LPARAM)
 
 LRESULT CZUVIEditListBase::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
 {
-    for (HWND hChild = ::GetWindow(GetSafeHwnd(), GW_CHILD); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    for (HWND hChild = ::GetWindow(GetSafeHwnd(), GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         ::SendMessageW(hChild, RUVO_CHANGEVISUALMANAGER, wParam, lParam);
     return 0;
 }
@@ -432,7 +432,8 @@ void CZUVIEditListBase::OnClickButton(int iButton)
     case IdNew:
         AddNewItem();
         break;
-    case IdDelete: {
+    case IdDelete:
+    {
         const int iSel = GetSelItem();
         if (iSel >= 0 && OnBeforeRemoveItem(iSel))
             RemoveItem(iSel);
@@ -522,17 +523,17 @@ void CZUVIEditListBox::CreateList()
     if (m_pWndList != nullptr)
         return;
     m_pWndList = std::make_unique<CZUVIListCtrl>();
-    m_pWndList->EnableVisualManagerStyle(m_bVisualManagerStyle);
     CRect rectClient;
     GetClientRect(rectClient);
-    if (!m_pWndList->CreateEx(WS_EX_CLIENTEDGE, L"SysListView32", L"",
-                              WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
-                                  LVS_EDITLABELS | LVS_NOCOLUMNHEADER,
+    if (!m_pWndList->CreateEx(WS_EX_CLIENTEDGE,
+                              WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS |
+                                  LVS_NOCOLUMNHEADER,
                               rectClient, this, kListId))
     {
         m_pWndList.reset();
         return;
     }
+    m_pWndList->SendMessage(RUVO_ONSETCONTROLVMMODE, WPARAM(m_bVisualManagerStyle));
     m_pWndList->SetExtendedStyle(m_pWndList->GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     m_pWndList->InsertColumn(0, L"");
 }
@@ -543,16 +544,20 @@ void CZUVIEditListBox::AdjustLayout()
         return;
     CRect rectList;
     m_pWndList->GetClientRect(rectList);
-    m_pWndList->SetColumnWidth(
-        0, rectList.Width() - 2 * ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXVSCROLL));
+    m_pWndList->SetColumnWidth(0,
+                               rectList.Width() - 2 * ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXVSCROLL));
 }
 
 int CZUVIEditListBox::AddItem(const CString& strText, DWORD_PTR dwData, int iIndex)
 {
     if (m_pWndList == nullptr)
         return -1;
-    const int iItem = m_pWndList->InsertItem(LVIF_TEXT | LVIF_IMAGE, iIndex < 0 ? GetCount() : iIndex, strText, 0, 0,
-                                             I_IMAGECALLBACK, 0);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.iItem = iIndex < 0 ? GetCount() : iIndex;
+    item.pszText = const_cast<LPWSTR>(LPCWSTR(strText));
+    item.iImage = I_IMAGECALLBACK;
+    const int iItem = m_pWndList->InsertItem(&item);
     if (iItem < 0)
         return -1;
     m_pWndList->SetItemData(iItem, dwData);
@@ -640,7 +645,7 @@ BOOL CZUVIEditListBox::EditItem(int iIndex)
     m_wndEdit.SubclassWindow(pEdit->GetSafeHwnd());
     if (m_bBrowseButton)
         m_wndEdit.EnableBrowseButton();
-    m_wndEdit.EnableVisualManagerStyle(m_bVisualManagerStyle);
+    m_wndEdit.SendMessage(RUVO_ONSETCONTROLVMMODE, WPARAM(m_bVisualManagerStyle));
 
     CRect rectLabel;
     m_pWndList->GetItemRect(iIndex, rectLabel, LVIR_LABEL);
@@ -679,7 +684,8 @@ BOOL CZUVIEditListBox::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         else if ((m_uiStandardBtns & ButtonNew) != 0)
             AddNewItem();
         return TRUE;
-    case LVN_ENDLABELEDITW: {
+    case LVN_ENDLABELEDITW:
+    {
         const auto* pDispInfo = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
         m_wndEdit.SetOwner(this, FALSE);
         OnEndEditLabel(pDispInfo->item.pszText);
@@ -687,13 +693,15 @@ BOOL CZUVIEditListBox::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         return TRUE;
     }
-    case LVN_GETDISPINFOW: {
+    case LVN_GETDISPINFOW:
+    {
         auto* pDispInfo = reinterpret_cast<NMLVDISPINFOW*>(lParam);
         if ((pDispInfo->item.mask & LVIF_IMAGE) != 0)
             pDispInfo->item.iImage = GetImageIndex(pDispInfo->item.iItem);
         return TRUE;
     }
-    case LVN_ITEMCHANGED: {
+    case LVN_ITEMCHANGED:
+    {
         const auto* pListView = reinterpret_cast<const NMLISTVIEW*>(lParam);
         if (((pListView->uNewState ^ pListView->uOldState) & LVIS_SELECTED) != 0)
             OnSelectionChanged();

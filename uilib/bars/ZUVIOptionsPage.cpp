@@ -21,14 +21,10 @@ ON_BN_CLICKED(IDC_ZUVI_OPTIONS_VISUALIZATIONS, &CZUVIOptionsPage::OnVisualizatio
 END_MESSAGE_MAP()
 
 CZUVIOptionsPage::CZUVIOptionsPage(BOOL bIsMenuBarExist)
-    : CZUVIPropertyPage(IDD_ZUVI_CUSTOMIZE_OPTIONS),
-      m_bShowTooltips(CZUVIToolBar::s_bShowTooltips),
-      m_bShowShortcutKeys(CZUVIToolBar::s_bShowShortcutKeys),
-      m_bRecentlyUsedMenus(CZUVIToolBar::s_bRecentlyUsedMenus),
-      m_bShowAllMenusAfterDelay(CZUVIToolBar::s_bShowAllMenusAfterDelay),
-      m_bLargeIcons(CZUVIToolBar::IsLargeIcons()),
-      m_bLook2000(CZUVIVisualManager::GetCurrentManager()->IsLook2000()),
-      m_bIsMenuBarExist(bIsMenuBarExist)
+    : CZUVIPropertyPage(IDD_ZUVI_CUSTOMIZE_OPTIONS), m_bShowTooltips(CZUVIToolBar::s_bShowTooltips),
+      m_bShowShortcutKeys(CZUVIToolBar::s_bShowShortcutKeys), m_bRecentlyUsedMenus(CZUVIToolBar::s_bRecentlyUsedMenus),
+      m_bShowAllMenusAfterDelay(CZUVIToolBar::s_bShowAllMenusAfterDelay), m_bLargeIcons(CZUVIToolBar::IsLargeIcons()),
+      m_bLook2000(CZUVIVisualManager::GetCurrentManager()->IsLook2000()), m_bIsMenuBarExist(bIsMenuBarExist)
 {
 }
 

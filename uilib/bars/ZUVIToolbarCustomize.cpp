@@ -2,11 +2,17 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVICustomizePage.h"
+#include "uilib/bars/ZUVIImageEditDlg.h"
 #include "uilib/bars/ZUVIOptionsPage.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIToolbarsPage.h"
+#include "uilib/bars/ZUVIToolsPage.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -19,7 +25,6 @@ BEGIN_MESSAGE_MAP(CZUVIToolbarCustomize, CZUVIPropertySheet)
 ON_WM_CREATE()
 ON_WM_HELPINFO()
 ON_WM_CONTEXTMENU()
-ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -38,11 +43,8 @@ constexpr DWORD kCustomizeHelpIdOffset = 0x41000;
 
 CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus, UINT uiFlags,
                                              const CList<CRuntimeClass*, CRuntimeClass*>* plistCustomPages)
-    : CZUVIPropertySheet(L"", pWndParentFrame),
-      m_pParentFrame(pWndParentFrame),
-      m_bAutoSetFromMenus(bAutoSetFromMenus),
-      m_uiFlags(uiFlags),
-      m_bKeepAmpersands((uiFlags & OptionKeepAmpersands) != 0)
+    : CZUVIPropertySheet(L"", pWndParentFrame), m_pParentFrame(pWndParentFrame), m_bAutoSetFromMenus(bAutoSetFromMenus),
+      m_uiFlags(uiFlags), m_bKeepAmpersands((uiFlags & OptionKeepAmpersands) != 0)
 {
     if (plistCustomPages != nullptr)
     {
@@ -58,8 +60,9 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     if (!CZUVIVisualManager::GetCurrentManager()->IsCustomizeDialogOptionShown())
         m_uiFlags &= ~OptionLook2000;
 
-    BOOL bMenuBar = FALSE;
-    ReadFrameImplementation(bMenuBar);
+    // The frames do not keep a menu bar or a bars-menu placeholder command yet: no menu bar, nothing
+    // excluded.
+    const BOOL bMenuBar = FALSE;
     m_pCustomizePage = std::make_unique<CZUVICustomizePage>();
     m_pToolbarsPage = std::make_unique<CZUVIToolbarsPage>(m_pParentFrame);
     AddPages(bMenuBar);
@@ -94,25 +97,16 @@ void CZUVIToolbarCustomize::DeleteCatalogue()
     m_catalogue.clear();
 }
 
-void CZUVIToolbarCustomize::ReadFrameImplementation(BOOL& bMenuBar)
-{
-    bMenuBar = FALSE;
-    m_uiExcludedCommand = 0;
-    CZUVIFrameImpl* pImpl = nullptr;
-    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame))
-        pImpl = &pMDIFrame->GetFrameImpl();
-    else if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentFrame))
-        pImpl = &pFrame->GetFrameImpl();
-    if (pImpl == nullptr)
-        return;
-    bMenuBar = pImpl->GetMenuBar() != nullptr;
-    m_uiExcludedCommand = pImpl->GetControlBarsMenuCommand();
-}
-
 void CZUVIToolbarCustomize::AddPages(BOOL bMenuBar)
 {
     AddPage(m_pCustomizePage.get());
     AddPage(m_pToolbarsPage.get());
+    if ((m_uiFlags & OptionNoTools) == 0)
+    {
+        m_pToolsPage = std::make_unique<CZUVIToolsPage>();
+        if (g_pUserToolsManager != nullptr)
+            AddPage(m_pToolsPage.get());
+    }
     for (POSITION pos = m_customPages.GetHeadPosition(); pos != nullptr;)
         AddPage(m_customPages.GetNext(pos));
     m_pOptionsPage = std::make_unique<CZUVIOptionsPage>(bMenuBar);
@@ -143,17 +137,14 @@ const CZUVIToolbarCustomize::ButtonList* CZUVIToolbarCustomize::GetCategoryButto
 CString CZUVIToolbarCustomize::CatalogueText(const CZUVIToolbarButton& button, BOOL& bUserTool) const
 {
     bUserTool = FALSE;
-    if ((m_uiExcludedCommand != 0 && button.m_nID == m_uiExcludedCommand) || !button.CanBeStored() ||
-        CZUVIToolBar::IsCommandRestricted(button.m_nID))
+    if ((m_uiExcludedCommand != 0 && button.m_nID == m_uiExcludedCommand) || !button.CanBeStored())
         return CString();
 
     CString strText = button.m_strText;
     strText.Trim();
-    if (g_pUserToolsManager != nullptr && g_pUserToolsManager->IsUserToolCmd(button.m_nID))
+    if (const CZUVIUserTool* pTool =
+            g_pUserToolsManager != nullptr ? g_pUserToolsManager->FindTool(button.m_nID) : nullptr)
     {
-        const CZUVIUserTool* pTool = g_pUserToolsManager->FindTool(button.m_nID);
-        if (pTool == nullptr)
-            return CString();
         strText = pTool->m_strLabel;
         bUserTool = TRUE;
     }
@@ -233,7 +224,6 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
 {
     if (hMenu == nullptr)
         return;
-    BOOL bWindowMenu = FALSE;
     const int nCount = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nCount; i++)
     {
@@ -244,7 +234,7 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
             strItem.Remove(L'&');
 
         const UINT uiCmd = ::GetMenuItemID(hMenu, i);
-        if (uiCmd == 0 || (uiCmd == ZUVIGetAppReservedCommandId() && uiCmd != UINT(-1)))
+        if (uiCmd == 0 || uiCmd == ZUVIGetAppReservedCommandId())
             continue;
         if (uiCmd == UINT(-1))
         {
@@ -262,15 +252,12 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
                 CZUVIToolbarMenuButton popupButton;
                 popupButton.m_nID = UINT(-1);
                 popupButton.m_strText = strItem;
-                popupButton.CreateFromMenu(hSubMenu);
                 AddCommandButton(strCategory, popupButton);
             }
             const CString strPath = CString(lpszPath != nullptr ? lpszPath : L"") + strItem;
             CollectMenuCommands(hSubMenu, bAddPopups, strCategory, strPath);
             continue;
         }
-        if (bAddPopups && uiCmd >= 0xE130 && uiCmd <= 0xE13F)
-            bWindowMenu = TRUE;
         if (lpszCategory != nullptr && g_pUserToolsManager != nullptr &&
             uiCmd == g_pUserToolsManager->GetToolsEntryCmd())
         {
@@ -279,12 +266,9 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
         }
         AddMenuCommand(strItem, uiCmd, lpszCategory, lpszPath);
     }
-    if (bWindowMenu && lpszCategory != nullptr)
-        AddWindowsDialogCommand(lpszCategory);
 }
 
-void CZUVIToolbarCustomize::AddMenuCommand(const CString& strItem, UINT uiCmd, LPCTSTR lpszCategory,
-                                           LPCTSTR lpszPath)
+void CZUVIToolbarCustomize::AddMenuCommand(const CString& strItem, UINT uiCmd, LPCTSTR lpszCategory, LPCTSTR lpszPath)
 {
     CZUVIToolbarButton button(uiCmd, -1, strItem);
     if (lpszPath != nullptr)
@@ -297,7 +281,8 @@ void CZUVIToolbarCustomize::AddMenuCommand(const CString& strItem, UINT uiCmd, L
         for (int i = 0; i + 1 < strLabel.GetLength(); i++)
         {
             if (strLabel[i] == L' ')
-                strLabel.SetAt(i + 1, WCHAR(::CharUpperW(reinterpret_cast<LPWSTR>(strLabel[i + 1]))));
+                strLabel.SetAt(i + 1,
+                               WCHAR(UINT_PTR(::CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR(strLabel[i + 1]))))));
         }
         strLabel.Remove(L' ');
         button.m_strTextCustom = strLabel;
@@ -305,29 +290,11 @@ void CZUVIToolbarCustomize::AddMenuCommand(const CString& strItem, UINT uiCmd, L
     AddCommandButton(lpszCategory != nullptr ? lpszCategory : LPCTSTR(m_strAllCommands), button);
 }
 
-void CZUVIToolbarCustomize::AddWindowsDialogCommand(LPCTSTR lpszCategory)
-{
-    auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame);
-    if (pMDIFrame == nullptr)
-        return;
-    const UINT uiWindowsDialogCmd = pMDIFrame->GetWindowsDialogCommand();
-    if (uiWindowsDialogCmd == 0 || !pMDIFrame->IsWindowsDialogEnabled())
-        return;
-    CZUVIToolbarButton button(uiWindowsDialogCmd, -1, pMDIFrame->GetWindowsDialogText());
-    AddCommandButton(lpszCategory, button);
-}
-
 void CZUVIToolbarCustomize::CollectFrameMenuCommands()
 {
     if (m_pParentFrame == nullptr)
         return;
-    HMENU hMenu = ::GetMenu(m_pParentFrame->GetSafeHwnd());
-    if (hMenu == nullptr)
-    {
-        if (CZUVIMenuBar* pMenuBar = FrameMenuBar())
-            hMenu = pMenuBar->GetDefaultMenu();
-    }
-    CollectMenuCommands(hMenu, FALSE, nullptr, nullptr);
+    CollectMenuCommands(::GetMenu(m_pParentFrame->GetSafeHwnd()), FALSE, nullptr, nullptr);
 }
 
 void CZUVIToolbarCustomize::AddUserToolButtons(LPCTSTR lpszCategory)
@@ -405,17 +372,15 @@ void ListCategories(const CList<CString, LPCTSTR>& order, const CString& strAllC
 void CZUVIToolbarCustomize::ListCategoriesInCombo(CComboBox& wndCombo, BOOL bIncludeEmpty) const
 {
     ListCategories(m_categoryOrder, m_strAllCommands, m_catalogue, bIncludeEmpty,
-                   [&wndCombo](const CString& strCategory, CObList* pList) {
-                       wndCombo.SetItemData(wndCombo.AddString(strCategory), DWORD_PTR(pList));
-                   });
+                   [&wndCombo](const CString& strCategory, CObList* pList)
+                   { wndCombo.SetItemData(wndCombo.AddString(strCategory), DWORD_PTR(pList)); });
 }
 
 void CZUVIToolbarCustomize::ListCategoriesInListBox(CListBox& wndList, BOOL bIncludeEmpty) const
 {
     ListCategories(m_categoryOrder, m_strAllCommands, m_catalogue, bIncludeEmpty,
-                   [&wndList](const CString& strCategory, CObList* pList) {
-                       wndList.SetItemData(wndList.AddString(strCategory), DWORD_PTR(pList));
-                   });
+                   [&wndList](const CString& strCategory, CObList* pList)
+                   { wndList.SetItemData(wndList.AddString(strCategory), DWORD_PTR(pList)); });
 }
 
 void CZUVIToolbarCustomize::FillAllCommandsList(CListBox& wndListOfCommands) const
@@ -615,11 +580,11 @@ void CZUVIToolbarCustomize::OnContextMenu(CWnd* pWnd, CPoint /*point*/)
     if ((m_uiFlags & OptionContextHelp) == 0 || pWnd == nullptr)
         return;
     // Controls of the Commands, Toolbars, Menu, Mouse, Keyboard and Options pages.
-    static const DWORD helpIds[] = {
-        16601, 16602, 16603, 16611, 16612, 16613, 16614, 16615, 16616, 16617, 16621, 16622,
-        16623, 16624, 16625, 16626, 16631, 16632, 16633, 16634, 16601, 16641, 16642, 16643,
-        16644, 16645, 16646, 16647, 16651, 16652, 16653, 16654, 16655, 16656, 16657};
-    static const auto table = [] {
+    static const DWORD helpIds[] = {16601, 16602, 16603, 16611, 16612, 16613, 16614, 16615, 16616, 16617, 16621, 16622,
+                                    16623, 16624, 16625, 16626, 16631, 16632, 16633, 16634, 16601, 16641, 16642, 16643,
+                                    16644, 16645, 16646, 16647, 16651, 16652, 16653, 16654, 16655, 16656, 16657};
+    static const auto table = []
+    {
         std::array<DWORD, 2 * (std::size(helpIds) + 1)> pairs{};
         for (size_t i = 0; i < std::size(helpIds); i++)
         {
@@ -628,13 +593,8 @@ void CZUVIToolbarCustomize::OnContextMenu(CWnd* pWnd, CPoint /*point*/)
         }
         return pairs;
     }();
-    if (CZUVIWorkspace* pWorkspace = GetWorkspace())
+    if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace())
         pWorkspace->ShowContextHelp(pWnd, DWORD_PTR(table.data()));
-}
-
-void CZUVIToolbarCustomize::OnDestroy()
-{
-    CZUVIPropertySheet::OnDestroy();
 }
 
 void CZUVIToolbarCustomize::PostNcDestroy()

@@ -15,9 +15,6 @@ class CComboBox;
 class CFrameWnd;
 class CListBox;
 class CZUVICustomizePage;
-class CZUVIKeyboardPage;
-class CZUVIMenuPage;
-class CZUVIMousePage;
 class CZUVIOptionsPage;
 class CZUVIToolBar;
 class CZUVIToolbarButton;
@@ -97,7 +94,6 @@ protected:
     void PostNcDestroy() override;
 
     // --- construction steps ---
-    void ReadFrameImplementation(BOOL& bMenuBar);
     void AddPages(BOOL bMenuBar);
     // The text an entry shows; empty when the button does not enter the catalogue.
     CString CatalogueText(const CZUVIToolbarButton& button, BOOL& bUserTool) const;
@@ -105,7 +101,6 @@ protected:
     static BOOL MergeDuplicate(ButtonList& list, const CZUVIToolbarButton& button, const CString& strText);
     ButtonList& CategoryList(LPCTSTR lpszCategory);
     void AddMenuCommand(const CString& strItem, UINT uiCmd, LPCTSTR lpszCategory, LPCTSTR lpszPath);
-    void AddWindowsDialogCommand(LPCTSTR lpszCategory);
 
     // --- window steps ---
     void PlaceCloseButton();
@@ -115,16 +110,12 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
     std::map<CString, std::unique_ptr<ButtonList>> m_catalogue;
     CList<CString, LPCTSTR> m_categoryOrder;
     std::unique_ptr<CZUVICustomizePage> m_pCustomizePage;
     std::unique_ptr<CZUVIToolbarsPage> m_pToolbarsPage;
-    std::unique_ptr<CZUVIKeyboardPage> m_pKeyboardPage;
-    std::unique_ptr<CZUVIMenuPage> m_pMenuPage;
-    std::unique_ptr<CZUVIMousePage> m_pMousePage;
     std::unique_ptr<CZUVIOptionsPage> m_pOptionsPage;
     std::unique_ptr<CZUVIToolsPage> m_pToolsPage;
     CList<CPropertyPage*, CPropertyPage*> m_customPages;

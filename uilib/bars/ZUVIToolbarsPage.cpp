@@ -45,6 +45,25 @@ void CToolbarNameDlg::OnUpdateToolbarName()
 // ---------------------------------------------------------------------------------------------
 // CZUVIToolbarsPage
 
+namespace toolbars_page
+{
+// Bars keep no copy of their default buttons yet: none can be reset.
+BOOL HasDefaultButtons(const CZUVIToolBar*)
+{
+    return FALSE;
+}
+
+void RestoreOriginalButtons(CZUVIToolBar*) {}
+
+void ShowToolbarWindow(CZUVIToolBar* pToolBar, BOOL bShow)
+{
+    pToolBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (CFrameWnd* pFrame = pToolBar->GetParentFrame())
+        pFrame->RecalcLayout();
+}
+}  // namespace toolbars_page
+using namespace toolbars_page;
+
 IMPLEMENT_DYNAMIC(CZUVIToolbarsPage, CZUVIPropertyPage)
 
 BEGIN_MESSAGE_MAP(CZUVIToolbarsPage, CZUVIPropertyPage)
@@ -115,9 +134,7 @@ BOOL CZUVIToolbarsPage::OnInitDialog()
 
 BOOL CZUVIToolbarsPage::IsListed(const CZUVIToolBar* pToolBar) const
 {
-    if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->AllowsCustomizeMenu())
-        return FALSE;
-    if (pToolBar->IsKindOf(RUNTIME_CLASS(CZUVIDropDownToolBar)))
+    if (pToolBar->GetSafeHwnd() == nullptr)
         return FALSE;
     const CFrameWnd* pTopFrame = m_pParentFrame != nullptr ? m_pParentFrame->GetTopLevelFrame() : nullptr;
     return pToolBar->GetTopLevelFrame() == pTopFrame;
@@ -192,10 +209,10 @@ void CZUVIToolbarsPage::OnSelChangeList()
         return;
     }
     const BOOL bUserToolbar = IsUserToolbar(m_pSelectedToolbar);
-    m_wndReset.EnableWindow(m_pSelectedToolbar->HasDefaultButtons());
+    m_wndReset.EnableWindow(HasDefaultButtons(m_pSelectedToolbar));
     m_wndDelete.EnableWindow(bUserToolbar);
     m_wndRename.EnableWindow(bUserToolbar);
-    m_wndTextLabels.EnableWindow(m_pSelectedToolbar->AllowsTextLabels());
+    m_wndTextLabels.EnableWindow(!m_pSelectedToolbar->IsLocked());
     m_bTextLabels = m_pSelectedToolbar->IsTextLabels();
     UpdateData(FALSE);
 }
@@ -216,10 +233,10 @@ void CZUVIToolbarsPage::OnCheckChange()
     const BOOL bShow = m_wndToolbarList.GetCheck(nItem) != 0;
     if (pToolBar->CanBeClosed())
     {
-        pToolBar->ShowBar(bShow, FALSE, TRUE);
+        ShowToolbarWindow(pToolBar, bShow);
         return;
     }
-    if (!bShow && !pToolBar->GetMenuBarState())
+    if (!bShow)
         m_wndToolbarList.SetCheck(nItem, TRUE);
     ::MessageBeep(UINT(-1));
 }
@@ -233,7 +250,8 @@ void CZUVIToolbarsPage::OnDblClkList()
     if (m_pSelectedToolbar->CanBeClosed())
     {
         m_wndToolbarList.SetCheck(nItem, !m_wndToolbarList.GetCheck(nItem));
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_TOOLBAR_LIST, CLBN_CHKCHANGE), LPARAM(m_wndToolbarList.GetSafeHwnd()));
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_TOOLBAR_LIST, CLBN_CHKCHANGE),
+                    LPARAM(m_wndToolbarList.GetSafeHwnd()));
     }
     else
     {
@@ -256,7 +274,7 @@ void CZUVIToolbarsPage::OnResetToolbar()
     CString strName;
     m_pSelectedToolbar->GetWindowText(strName);
     if (Ask(IDS_ZUVI_QUERY_RESET_TOOLBAR, strName) == IDYES)
-        m_pSelectedToolbar->RestoreOriginalButtons();
+        RestoreOriginalButtons(m_pSelectedToolbar);
 }
 
 void CZUVIToolbarsPage::OnResetAllToolbars()
@@ -264,13 +282,11 @@ void CZUVIToolbarsPage::OnResetAllToolbars()
     if (Ask(IDS_ZUVI_QUERY_RESET_ALL_TOOLBARS, L"") != IDYES)
         return;
     GetCommandManager()->RemoveAllImages();
-    for (const auto& [uiCmd, iImage] : CZUVIToolBar::GetDefaultImages())
-        GetCommandManager()->SetImageIndex(uiCmd, iImage, FALSE);
     for (int i = 0; i < m_wndToolbarList.GetCount(); i++)
     {
         auto* pToolBar = reinterpret_cast<CZUVIToolBar*>(m_wndToolbarList.GetItemData(i));
-        if (pToolBar->HasDefaultButtons())
-            pToolBar->RestoreOriginalButtons();
+        if (HasDefaultButtons(pToolBar))
+            RestoreOriginalButtons(pToolBar);
     }
 }
 
