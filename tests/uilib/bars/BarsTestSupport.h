@@ -7,7 +7,9 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,30 @@ public:
             return TRUE;
         }
         return CZUVIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    // Registered messages that reached the frame (number, first parameter), in order, and the
+    // answer the frame gives each.
+    std::vector<std::pair<UINT, WPARAM>> registeredMessages;
+    std::map<UINT, LRESULT> registeredAnswers;
+
+    BOOL WasSent(UINT message, WPARAM wParam) const
+    {
+        return std::find(registeredMessages.begin(), registeredMessages.end(), std::make_pair(message, wParam)) !=
+               registeredMessages.end();
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= 0xC000 && message <= 0xFFFF)
+        {
+            registeredMessages.emplace_back(message, wParam);
+            const auto answer = registeredAnswers.find(message);
+            if (answer != registeredAnswers.end())
+                return answer->second;
+        }
+        return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
     }
 };
 }  // namespace barstest
