@@ -131,10 +131,12 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // Set while the frame lays itself out; a layout asked for meanwhile is dropped.
+    BOOL m_bInRecalcLayout = FALSE;
+
 private:
     CView* m_pViewActive = nullptr;
     HMENU m_hMenuAlt = nullptr;
-    BOOL m_bInRecalcLayout = FALSE;
 };
 
 // A frame with a small (tool-window) caption, used for floating palettes.

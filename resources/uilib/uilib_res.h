@@ -121,6 +121,9 @@
 #define IDS_ZUVI_GRID_QUERY_REPLACE_CELLS 17148
 #define IDS_ZUVI_GRID_FILTER_SEARCH 17300
 #define IDS_ZUVI_GRID_FILTER_SELECT_ALL 17301
+// CZUVIToolBar: the reset prompt and the name of a bar without a caption
+#define IDS_ZUVI_TOOLBAR_RESET_PROMPT 17460
+#define IDS_ZUVI_TOOLBAR_UNTITLED 17461
 // the grid's filter drop-down dialog: OK and Cancel (IDOK, IDCANCEL), the search edit, the value list
 #define IDD_ZUVI_GRID_FILTER_LIST 17295
 #define IDC_ZUVI_GRID_FILTER_SEARCH 17296

@@ -1,13 +1,13 @@
 #include "uilib/bars/ZUVIToolBar.h"
 
-#include "platform/mfc/MfcArchive.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
-#include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 
@@ -21,71 +21,145 @@ int CZUVIToolBar::s_nMenuAnimation = 0;
 BOOL CZUVIToolBar::s_bRecentlyUsedMenus = TRUE;
 BOOL CZUVIToolBar::s_bMenuShadows = TRUE;
 BOOL CZUVIToolBar::s_bShowAllMenusAfterDelay = TRUE;
-BOOL CZUVIToolBar::s_bLargeIcons = FALSE;
-CSize CZUVIToolBar::s_sizeCurButton(23, 22);
-CSize CZUVIToolBar::s_sizeCurImage(16, 15);
 BOOL CZUVIToolBar::s_bDrawingMode = FALSE;
 BOOL CZUVIToolBar::s_bCustomizeMode = FALSE;
+CZUVIToolBar* CZUVIToolBar::s_pSelToolbar = nullptr;
 COLORREF CZUVIToolBar::s_clrTextHot = COLORREF(-1);
-CZUVIToolBarImages* CZUVIToolBar::s_pUserImages = nullptr;
 CZUVIToolbarButton* CZUVIToolBar::s_pHotButton = nullptr;
-int CZUVIToolBar::s_nUserImagesSavedCount = 0;
 BOOL CZUVIToolBar::s_bImageRegistration = TRUE;
+std::vector<UINT> CZUVIToolBar::s_nonPermittedCommands;
+std::vector<UINT> CZUVIToolBar::s_basicCommands;
+UINT CZUVIToolBar::s_uiResetToolbarMessage = ::RegisterWindowMessage(L"ZUVITOOLBAR_RESETTOOLBAR");
+UINT CZUVIToolBar::s_uiResetPromptMessage = ::RegisterWindowMessage(L"ZUVITOOLBAR_RESETRPROMPT");
 
 BEGIN_MESSAGE_MAP(CZUVIToolBar, CZUVIBaseToolBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_WINDOWPOSCHANGED()
+ON_REGISTERED_MESSAGE(s_uiResetPromptMessage, &CZUVIToolBar::OnResetPrompt)
 END_MESSAGE_MAP()
 
 namespace
 {
-const CSize kToolBarDefaultButtonSize(23, 22);
-const CSize kToolBarDefaultImageSize(16, 15);
-constexpr double kToolBarLargeIconsRatio = 2.0;
-constexpr int kToolBarMRUWidthVersion = 0x601FF;
+constexpr UINT kToolBarStandardId = 0xE800;
+constexpr UINT kToolBarAccTimerId = 20;
+constexpr UINT kToolBarIdlePromptId = 0xE001;
+constexpr UINT kToolBarSetMessageString = 0x362;
+constexpr DWORD kToolBarBarStyleBits = 0x0000FFFF;
+constexpr DWORD kToolBarKeptWindowStyle = 0xFFBF0000;
+constexpr DWORD kToolBarControlStyleAdded = 0x4E;
+constexpr DWORD kToolBarRightToLeftLayout = 0x400000;
 
-constexpr LPCTSTR kToolBarButtonsValue = L"Buttons";
-constexpr LPCTSTR kToolBarNameValue = L"Name";
-constexpr LPCTSTR kToolBarLargeIconsValue = L"LargeIcons";
-constexpr LPCTSTR kToolBarCommandsUsageValue = L"CommandsUsage";
-
-CString ToolBarSectionPath(LPCTSTR lpszProfileName)
+CZUVIToolbarButton* ToolBarButtonAt(const CObList& list, POSITION pos)
 {
-    return BuildRegistrySectionPath(L"RUZToolBars", lpszProfileName);
+    return static_cast<CZUVIToolbarButton*>(list.GetAt(pos));
 }
 
-CString ToolbarParametersKey(LPCTSTR lpszProfileName)
+// A new object of the button's own class carrying its copy; null when the class cannot be created.
+CZUVIToolbarButton* ToolBarCloneButton(const CZUVIToolbarButton& button)
 {
-    return ToolBarSectionPath(lpszProfileName) + L"RUZToolbarParameters";
-}
-
-CSize ToolBarScaledForLargeIcons(CSize size, BOOL bLargeIcons)
-{
-    return bLargeIcons ? CSize(int(size.cx * kToolBarLargeIconsRatio), int(size.cy * kToolBarLargeIconsRatio)) : size;
+    auto* pCopy = static_cast<CZUVIToolbarButton*>(button.GetRuntimeClass()->CreateObject());
+    if (pCopy != nullptr)
+        pCopy->CopyFrom(button);
+    return pCopy;
 }
 
 }  // namespace
 
+CZUVIToolBar::CZUVIToolBar() = default;
+
 CZUVIToolBar::~CZUVIToolBar()
 {
+    DeleteButtonList(m_OrigButtons);
+    DeleteButtonList(m_OrigResetButtons);
     RemoveAllButtons();
 }
 
-void CZUVIToolBar::RemoveAllButtons()
+void CZUVIToolBar::DeleteButtonList(CObList& list)
 {
-    while (!m_Buttons.IsEmpty())
-        delete m_Buttons.RemoveHead();
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+}
+
+// --- creation ---
+
+BOOL CZUVIToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    return CreateEx(pParentWnd, 0x800, dwStyle, CRect(1, 1, 1, 1), nID);
+}
+
+BOOL CZUVIToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID)
+{
+    DWORD dwBarStyle = (dwStyle & (kToolBarBarStyleBits | StyleGripper)) | StyleGripper;
+    if (nID == kToolBarStandardId)
+        dwBarStyle |= BarStyleStandardToolBar;
+    SetBarStyle(dwBarStyle);
+    SetCurrentAlignment(dwBarStyle & AlignAny);
+    const DWORD dwWindowStyle = (dwStyle & kToolBarKeptWindowStyle) | ((dwCtrlStyle | kToolBarControlStyleAdded) & ~2);
+    CWnd::Create(nullptr, L"ZUVIToolBar", dwWindowStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
+    return GetSafeHwnd() != nullptr;
+}
+
+int CZUVIToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIBaseToolBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (CFrameWnd* pTopFrame = GetTopLevelFrame())
+        CZUVIToolBarImages::SetMirrorOnLoad((pTopFrame->GetExStyle() & kToolBarRightToLeftLayout) != 0);
+    RecreateMarkerPen();
+    CToolTipCtrl* pToolTip = nullptr;
+    if (CZUVITooltipManager::CreateToolTip(pToolTip, this, 2))
+        m_pToolTip = pToolTip;
+    m_bRoundShape = CZUVIVisualManager::GetCurrentManager()->IsToolbarShapeRounded(this);
+    UpdateWindowRegion();
+    s_toolbars.push_back(this);
+    return 0;
+}
+
+void CZUVIToolBar::OnDestroy()
+{
+    KillTimer(kToolBarAccTimerId);
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    CZUVIBaseToolBar::OnDestroy();
+    if (s_pSelToolbar == this)
+        s_pSelToolbar = nullptr;
+    s_toolbars.erase(std::remove(s_toolbars.begin(), s_toolbars.end(), this), s_toolbars.end());
+}
+
+// --- the button list ---
+
+CZUVIToolbarButton* CZUVIToolBar::GetButton(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetButtonCount())
+        return nullptr;
+    return ToolBarButtonAt(m_Buttons, m_Buttons.FindIndex(nIndex));
+}
+
+BOOL CZUVIToolBar::IsCommandPermitted(UINT nID)
+{
+    return std::find(s_nonPermittedCommands.begin(), s_nonPermittedCommands.end(), nID) == s_nonPermittedCommands.end();
 }
 
 int CZUVIToolBar::InsertButton(CZUVIToolbarButton* pButton, int nPos)
 {
     const int nCount = GetButtonCount();
-    if (pButton == nullptr || nPos < -1 || nPos > nCount)
+    if (pButton == nullptr || !IsCommandPermitted(pButton->m_nID) || nPos < -1 || nPos > nCount)
         return -1;
     if (nPos == -1 || nPos == nCount)
     {
-        m_Buttons.AddTail(pButton);
-        nPos = nCount;
+        if (m_pCustomizeBtn != nullptr)
+        {
+            nPos = nCount - 1;
+            m_Buttons.InsertBefore(m_Buttons.GetTailPosition(), pButton);
+        }
+        else
+        {
+            nPos = nCount;
+            m_Buttons.AddTail(pButton);
+        }
     }
     else
     {
@@ -95,11 +169,291 @@ int CZUVIToolBar::InsertButton(CZUVIToolbarButton* pButton, int nPos)
     return nPos;
 }
 
-CZUVIToolbarButton* CZUVIToolBar::GetButton(int nIndex) const
+int CZUVIToolBar::InsertButtonCopy(const CZUVIToolbarButton& button, int nPos)
 {
-    if (nIndex < 0 || nIndex >= GetButtonCount())
-        return nullptr;
-    return static_cast<CZUVIToolbarButton*>(m_Buttons.GetAt(m_Buttons.FindIndex(nIndex)));
+    CZUVIToolbarButton* pCopy = ToolBarCloneButton(button);
+    if (pCopy == nullptr)
+        return -1;
+    const int nIndex = InsertButton(pCopy, nPos);
+    if (nIndex < 0)
+        delete pCopy;
+    return nIndex;
+}
+
+int CZUVIToolBar::InsertSeparator(int nPos)
+{
+    if (GetButtonCount() == 0 || nPos == 0)
+        return -1;
+    auto* pSeparator = new CZUVIToolbarButton;
+    pSeparator->m_nStyle = CZUVIToolbarButton::StyleSeparator;
+    const int nIndex = InsertButton(pSeparator, nPos);
+    if (nIndex < 0)
+        delete pSeparator;
+    return nIndex;
+}
+
+BOOL CZUVIToolBar::RemoveButton(int nIndex)
+{
+    POSITION pos = nIndex >= 0 ? m_Buttons.FindIndex(nIndex) : nullptr;
+    if (pos == nullptr || (m_pCustomizeBtn != nullptr && nIndex == GetButtonCount() - 1))
+        return FALSE;
+    CZUVIToolbarButton* pButton = ToolBarButtonAt(m_Buttons, pos);
+    m_Buttons.RemoveAt(pos);
+    pButton->OnCancelMode();
+    delete pButton;
+
+    auto shift = [nIndex](int& index)
+    {
+        if (index == nIndex)
+            index = -1;
+        else if (index > nIndex)
+            --index;
+    };
+    shift(m_iSelected);
+    shift(m_iButtonCapture);
+    shift(m_iHot);
+
+    // No separator is left at the end (before the chevron), but the first button stays.
+    const int nLastReal = GetButtonCount() - (m_pCustomizeBtn != nullptr ? 2 : 1);
+    for (int i = nLastReal; i > 0; --i)
+    {
+        CZUVIToolbarButton* pLast = GetButton(i);
+        if (!pLast->IsSeparator())
+            break;
+        m_Buttons.RemoveAt(m_Buttons.FindIndex(i));
+        delete pLast;
+    }
+    // Two separators that the removal brought together become one.
+    CZUVIToolbarButton* pBefore = GetButton(nIndex - 1);
+    CZUVIToolbarButton* pAt = GetButton(nIndex);
+    if (pBefore != nullptr && pAt != nullptr && pBefore->IsSeparator() && pAt->IsSeparator() && pAt != m_pCustomizeBtn)
+        RemoveButton(nIndex);
+    RebuildCommandMap();
+    return TRUE;
+}
+
+void CZUVIToolBar::RemoveAllButtons()
+{
+    m_iButtonCapture = -1;
+    m_iHot = -1;
+    m_iSelected = -1;
+    while (!m_Buttons.IsEmpty())
+    {
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.RemoveHead());
+        pButton->OnCancelMode();
+        delete pButton;
+    }
+    m_pCustomizeBtn = nullptr;
+    m_AcellKeys.clear();
+}
+
+BOOL CZUVIToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages)
+{
+    CZUVIToolbarButton* pChevronCopy = m_pCustomizeBtn != nullptr ? ToolBarCloneButton(*m_pCustomizeBtn) : nullptr;
+    RemoveAllButtons();
+    DeleteButtonList(m_OrigButtons);
+
+    if (lpIDArray == nullptr)
+    {
+        for (int i = 0; i < nIDCount; ++i)
+        {
+            auto* pSeparator = new CZUVIToolbarButton;
+            pSeparator->m_nStyle = CZUVIToolbarButton::StyleSeparator;
+            if (InsertButton(pSeparator) < 0)
+                delete pSeparator;
+        }
+        delete pChevronCopy;
+        return TRUE;
+    }
+
+    int iImage = m_iImagesOffset;
+    for (int i = 0; i < nIDCount; ++i)
+    {
+        const UINT nID = lpIDArray[i];
+        auto* pDefault = new CZUVIToolbarButton(nID, -1, nullptr, FALSE, TRUE);
+        if (nID == 0)
+            pDefault->m_nStyle = CZUVIToolbarButton::StyleSeparator;
+        m_OrigButtons.AddTail(pDefault);
+
+        if (nID == 0)
+        {
+            InsertSeparator();
+            continue;
+        }
+        if (bRemapImages)
+        {
+            const CZUVIToolbarButton button(nID, iImage, nullptr, FALSE, m_bLocked);
+            if (InsertButtonCopy(button) >= 0 && !m_bLocked)
+                s_DefaultImages[nID] = iImage;
+            ++iImage;
+        }
+        else if (const int iDefault = GetDefaultImage(nID); iDefault >= 0)
+        {
+            InsertButtonCopy(CZUVIToolbarButton(nID, iDefault, nullptr, FALSE, m_bLocked));
+        }
+    }
+
+    if (pChevronCopy != nullptr)
+    {
+        m_Buttons.AddTail(pChevronCopy);
+        pChevronCopy->OnChangeParent(this);
+        m_pCustomizeBtn = pChevronCopy;
+    }
+
+    if (GetSafeHwnd() != nullptr)
+    {
+        OnAfterRestore();
+        CWnd* pTarget = GetTopLevelFrame() != nullptr ? static_cast<CWnd*>(GetTopLevelFrame()) : GetParent();
+        if (pTarget != nullptr)
+            pTarget->SendMessage(s_uiResetToolbarMessage, WPARAM(m_uiOriginalResID), 0);
+        RebuildResetButtons();
+    }
+    return TRUE;
+}
+
+void CZUVIToolBar::CopyButtonsInto(CObList& target) const
+{
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarButton)))
+        {
+            if (CZUVIToolbarButton* pCopy = ToolBarCloneButton(*pButton))
+                target.AddTail(pCopy);
+        }
+    }
+}
+
+void CZUVIToolBar::RebuildResetButtons()
+{
+    DeleteButtonList(m_OrigResetButtons);
+    CopyButtonsInto(m_OrigResetButtons);
+}
+
+void CZUVIToolBar::SetOriginalButtons(const CObList& buttons)
+{
+    DeleteButtonList(m_OrigButtons);
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
+        m_OrigButtons.AddTail(buttons.GetNext(pos));
+}
+
+void CZUVIToolBar::ResetAllImages()
+{
+    if (m_bLocked)
+        return;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos))->RestoreDefaultImage();
+    if (IsFloating())
+        AdjustLayout();
+}
+
+int CZUVIToolBar::FindButtonIndex(const CZUVIToolbarButton* pButton) const
+{
+    int nIndex = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr; ++nIndex)
+    {
+        if (m_Buttons.GetNext(pos) == pButton)
+            return nIndex;
+    }
+    return -1;
+}
+
+int CZUVIToolBar::FindCommandIndex(UINT nID, int nStart) const
+{
+    for (int i = std::max(nStart, 0); i < GetButtonCount(); ++i)
+    {
+        if (GetButton(i)->m_nID == nID)
+            return i;
+    }
+    return -1;
+}
+
+UINT CZUVIToolBar::GetButtonCommand(int nIndex) const
+{
+    const CZUVIToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->m_nID : 0;
+}
+
+UINT CZUVIToolBar::GetButtonStyle(int nIndex) const
+{
+    const CZUVIToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->m_nStyle : 0;
+}
+
+CString CZUVIToolBar::GetButtonText(int nIndex) const
+{
+    const CZUVIToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->m_strText : CString();
+}
+
+BOOL CZUVIToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
+{
+    CZUVIToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    pButton->m_strText = lpszText != nullptr ? lpszText : L"";
+    return TRUE;
+}
+
+BOOL CZUVIToolBar::SetButtonDisplay(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage)
+{
+    CZUVIToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    pButton->m_bText = bShowText;
+    pButton->m_bImage = bShowImage;
+    if (bShowText)
+    {
+        if (lpszText != nullptr)
+            pButton->m_strText = lpszText;
+        else
+            SetDefaultButtonText(pButton);
+    }
+    return TRUE;
+}
+
+int CZUVIToolBar::ReplaceButton(UINT nID, const CZUVIToolbarButton& button, BOOL bAll)
+{
+    int nReplaced = 0;
+    for (int nIndex = FindCommandIndex(nID); nIndex >= 0; nIndex = FindCommandIndex(nID, nIndex + 1))
+    {
+        POSITION pos = m_Buttons.FindIndex(nIndex);
+        auto* pOld = ToolBarButtonAt(m_Buttons, pos);
+        m_Buttons.RemoveAt(pos);
+        pOld->OnCancelMode();
+        delete pOld;
+        if (InsertButtonCopy(button, nIndex) < 0)
+            return 0;
+        ++nReplaced;
+        if (!bAll)
+            break;
+    }
+    return nReplaced;
+}
+
+void CZUVIToolBar::SetButtonStyle(int nIndex, UINT nStyle)
+{
+    CZUVIToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr || pButton->m_nStyle == nStyle)
+        return;
+    const UINT nOldStyle = pButton->m_nStyle;
+    if (nStyle & CZUVIToolbarButton::StateDisabled)
+        nStyle &= ~CZUVIToolbarButton::StatePressed;
+    pButton->SetStyle(nStyle);
+    if (!((nOldStyle & CZUVIToolbarButton::StatePressed) && (nStyle & CZUVIToolbarButton::StatePressed)))
+        RedrawButton(nIndex);
+}
+
+void CZUVIToolBar::GetButtonRect(int nIndex, CRect& rect) const
+{
+    const CZUVIToolbarButton* pButton = GetButton(nIndex);
+    rect = pButton != nullptr ? pButton->Rect() : CRect();
+}
+
+void CZUVIToolBar::GetButtonInvalidateRect(int nIndex, CRect& rect) const
+{
+    const CZUVIToolbarButton* pButton = GetButton(nIndex);
+    rect = pButton != nullptr ? pButton->GetInvalidateRect() : CRect();
 }
 
 int CZUVIToolBar::HitTestButton(CPoint point)
@@ -114,233 +468,233 @@ int CZUVIToolBar::HitTestButton(CPoint point)
     return -1;
 }
 
-// Made on first use: a strip reads the library's colours when it is built.
-CZUVIToolBarImages& CZUVIToolBar::GetImages()
+int CZUVIToolBar::CountVisibleButtons() const
 {
-    static CZUVIToolBarImages images;
-    return images;
+    int nCount = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+        nCount += static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos))->IsVisibleButton() > 0;
+    return nCount;
 }
 
-CZUVIToolBarImages& CZUVIToolBar::GetLargeImages()
+CZUVIToolbarButton* CZUVIToolBar::GetVisibleButton(int nOrdinal) const
 {
-    static CZUVIToolBarImages images;
-    return images;
-}
-
-void CZUVIToolBar::OnSelectButtonImages(CZUVIToolbarButton*, CZUVIToolBarImages*&) {}
-
-BOOL CZUVIToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
-{
-    // The low word and the gripper bit are the bar's own style; the rest is the window's.
-    constexpr DWORD kBarStyleBits = 0x0040FFFF;
-    m_dwBarStyle |= dwStyle & kBarStyleBits;
-    return CWnd::Create(nullptr, nullptr, (dwStyle & ~kBarStyleBits) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
-}
-
-int CZUVIToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CZUVIControlBar::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    s_toolbars.push_back(this);
-    RecreateMarkerPen();
-    return 0;
-}
-
-void CZUVIToolBar::OnDestroy()
-{
-    s_toolbars.erase(std::remove(s_toolbars.begin(), s_toolbars.end(), this), s_toolbars.end());
-    CZUVIControlBar::OnDestroy();
-}
-
-void CZUVIToolBar::Serialize(CArchive& ar)
-{
-    CZUVIBaseToolBar::Serialize(ar);
-    if (m_bLocked)
-        return;
-
-    if (!ar.IsStoring())
-        RemoveAllButtons();
-    m_Buttons.Serialize(ar);
-    CString strName;
-    if (ar.IsStoring())
+    int nSeen = 0;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
     {
-        if (GetSafeHwnd() != nullptr)
-            GetWindowText(strName);
-        ar << m_bTextLabels << strName << m_nMRUWidth;
-        return;
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (pButton->IsVisibleButton() && ++nSeen == nOrdinal)
+            return pButton;
     }
-    ar >> m_bTextLabels >> strName;
-    if (GetSafeHwnd() != nullptr)
-        SetWindowText(strName);
-    const CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
-    if (pWorkspace != nullptr && pWorkspace->GetDataVersion() > kToolBarMRUWidthVersion)
-        ar >> m_nMRUWidth;
+    return nullptr;
 }
 
-CString CZUVIToolBar::StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const
+int CZUVIToolBar::GetVisibleOrdinal(int nIndex) const
 {
-    return BarStateKey(ToolBarSectionPath(lpszProfileName), L"RUZToolBar", nIndex, uiID);
+    const CZUVIToolbarButton* pTarget = GetButton(nIndex);
+    if (pTarget == nullptr || !pTarget->IsVisibleButton())
+        return 0;
+    int nOrdinal = 0;
+    for (int i = 0; i <= nIndex; ++i)
+        nOrdinal += GetButton(i)->IsVisibleButton() ? 1 : 0;
+    return nOrdinal;
 }
 
-BOOL CZUVIToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+void CZUVIToolBar::RebuildCommandMap()
 {
+    m_AcellKeys.clear();
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
     {
-        CZUVIRegistryProvider provider;
-        CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-        if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) || !registry.ValueExists(kToolBarButtonsValue))
-            return FALSE;
-        // A damaged archive still lets the bar's docked and floating places load.
-        registry.ReadObject(kToolBarButtonsValue, *this);
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (pButton->IsSeparator() || !(pButton->m_bText || m_bMenuMode || pButton->m_bTextBelow))
+            continue;
+        if (const UINT nKey = CZUVIToolbarButton::GetMnemonicKey(pButton->m_strText); nKey != 0)
+            m_AcellKeys[nKey] = pButton;
     }
-    const BOOL bLoaded = CZUVIControlBar::LoadState(lpszProfileName, nIndex, uiID);
+}
+
+// --- small operations of the base behaviour ---
+
+void CZUVIToolBar::EnableTextLabels(BOOL bEnable)
+{
+    if (m_bMenuMode)
+        return;
+    m_bTextLabels = bEnable;
     AdjustLayout();
-    return bLoaded;
-}
-
-BOOL CZUVIToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
-{
-    {
-        CZUVIRegistryProvider provider;
-        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-        if (registry.CreateKey(StateKey(lpszProfileName, nIndex, uiID)))
-        {
-            CString strName;
-            if (GetSafeHwnd() != nullptr)
-            {
-                GetWindowText(strName);
-                registry.WriteString(kToolBarNameValue, strName);
-            }
-            registry.WriteObject(kToolBarButtonsValue, *this);
-        }
-    }
-    return CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
-}
-
-std::array<CZUVIToolBar::Parameter, 8> CZUVIToolBar::ParameterTable(int& nMenuAnimation, int& nLook2000)
-{
-    return {{{L"Tooltips", &s_bShowTooltips},
-             {L"ShortcutKeys", &s_bShowShortcutKeys},
-             {kToolBarLargeIconsValue, &s_bLargeIcons},
-             {L"MenuAnimation", &nMenuAnimation},
-             {L"RecentlyUsedMenus", &s_bRecentlyUsedMenus},
-             {L"MenuShadows", &s_bMenuShadows},
-             {L"ShowAllMenusAfterDelay", &s_bShowAllMenusAfterDelay},
-             {L"Look2000", &nLook2000}}};
-}
-
-BOOL CZUVIToolBar::LoadParameters(LPCTSTR lpszProfileName)
-{
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    if (!registry.OpenKey(ToolbarParametersKey(lpszProfileName)))
-        return FALSE;
-    int nMenuAnimation = 0, nLook2000 = 0;
-    const auto parameters = ParameterTable(nMenuAnimation, nLook2000);
-    const BOOL bAllRead = std::all_of(parameters.begin(), parameters.end(),
-                                      [&registry](const Parameter& p) { return registry.ReadInt(p.name, *p.value); }) &&
-                          registry.ReadObject(kToolBarCommandsUsageValue, s_usageCount);
-    s_nMenuAnimation = nMenuAnimation;
-    SetLargeIcons(s_bLargeIcons);
-    CZUVIVisualManager::GetCurrentManager()->SetLook2000(nLook2000);
-    return bAllRead;
-}
-
-BOOL CZUVIToolBar::SaveParameters(LPCTSTR lpszProfileName)
-{
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    if (!registry.CreateKey(ToolbarParametersKey(lpszProfileName)))
-        return FALSE;
-    int nMenuAnimation = s_nMenuAnimation;
-    int nLook2000 = CZUVIVisualManager::GetCurrentManager()->IsLook2000();
-    const auto parameters = ParameterTable(nMenuAnimation, nLook2000);
-    return std::all_of(parameters.begin(), parameters.end(),
-                       [&registry](const Parameter& p) { return registry.WriteInt(p.name, *p.value); }) &&
-           registry.WriteObject(kToolBarCommandsUsageValue, s_usageCount);
-}
-
-BOOL CZUVIToolBar::LoadLargeIconsParameter(LPCTSTR lpszProfileName)
-{
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    return registry.OpenKey(ToolbarParametersKey(lpszProfileName)) &&
-           registry.ReadInt(kToolBarLargeIconsValue, s_bLargeIcons);
-}
-
-void CZUVIToolBar::SetLargeIcons(BOOL bLargeIcons)
-{
-    s_bLargeIcons = bLargeIcons;
-    s_sizeCurButton = ToolBarScaledForLargeIcons(kToolBarDefaultButtonSize, bLargeIcons);
-    s_sizeCurImage = ToolBarScaledForLargeIcons(kToolBarDefaultImageSize, bLargeIcons);
-    for (CZUVIToolBar* pToolBar : s_toolbars)
-        pToolBar->AdjustLayout();
-}
-
-BOOL CZUVIToolBar::SetUserImageSet(CZUVIToolBarImages* pUserImages, BOOL bAdjustSize)
-{
-    if (pUserImages == nullptr || pUserImages->GetImageWell() == nullptr)
-        return FALSE;
-    if (CSize(pUserImages->GetImageSize()) != kToolBarDefaultImageSize)
-    {
-        if (!bAdjustSize)
-            return FALSE;
-        pUserImages->SetImageSize(kToolBarDefaultImageSize);
-    }
-    s_pUserImages = pUserImages;
-    s_nUserImagesSavedCount = pUserImages->GetCount();
-    return TRUE;
-}
-
-void CZUVIToolBar::CleanUpImages()
-{
-    GetImages().Clear();
-    GetLargeImages().Clear();
-    s_usageCount.Reset();
-    CZUVIToolBarImages::CleanUp();
-}
-
-BOOL CZUVIToolBar::SaveChangedUserImages()
-{
-    if (s_pUserImages == nullptr || s_pUserImages->GetCount() == 0 ||
-        s_pUserImages->GetCount() == s_nUserImagesSavedCount)
-        return FALSE;
-    if (!s_pUserImages->Save())
-        return FALSE;
-    s_nUserImagesSavedCount = s_pUserImages->GetCount();
-    return TRUE;
-}
-
-void CZUVIToolBar::AdjustLayout()
-{
-    if (GetSafeHwnd() != nullptr)
-        Invalidate();
 }
 
 void CZUVIToolBar::UpdateButtonFonts()
 {
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos))->OnFontChanged();
+}
+
+void CZUVIToolBar::Deactivate()
+{
+    if (GetButton(m_iHighlighted) != nullptr)
+    {
+        const int nHighlighted = m_iHighlighted;
+        m_iHot = -1;
+        m_iHighlighted = -1;
+        RedrawButton(nHighlighted);
+        UpdateWindow();
+        CWnd* pOwner = GetOwner() != nullptr ? GetOwner() : GetParent();
+        if (pOwner != nullptr)
+            pOwner->SendMessage(kToolBarSetMessageString, kToolBarIdlePromptId);
+    }
+    RestoreFocus();
+}
+
+void CZUVIToolBar::RestoreFocus()
+{
+    if (m_hwndLastFocus != nullptr && ::IsWindow(m_hwndLastFocus))
+        ::SetFocus(m_hwndLastFocus);
+    m_hwndLastFocus = nullptr;
+}
+
+void CZUVIToolBar::OnCustomizeModeChanged(BOOL bCustomize)
+{
+    m_iButtonCapture = -1;
+    m_iHot = -1;
+    m_iSelected = -1;
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        pButton->OnCancelMode();
+        if (!(pButton->m_nStyle & CZUVIToolbarButton::StateDisabled))
+            pButton->EnableWindow(!bCustomize);
+    }
+}
+
+void CZUVIToolBar::RecalcAndRedraw()
+{
     AdjustLayout();
+}
+
+BOOL CZUVIToolBar::GetCommandMessage(UINT nID, CString& strMessage) const
+{
+    if (nID == 0 || nID == UINT(-1))
+        return FALSE;
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    if (pFrame == nullptr)
+        return FALSE;
+    pFrame->GetMessageString(nID, strMessage);
+    return !strMessage.IsEmpty();
+}
+
+BOOL CZUVIToolBar::SetDefaultButtonText(CZUVIToolbarButton* pButton)
+{
+    if (pButton == nullptr || pButton->m_nID == 0 || pButton->m_nID == UINT(-1))
+        return FALSE;
+    const CString strName = CZUVIToolbarButton::LoadCommandName(pButton->m_nID);
+    if (strName.IsEmpty())
+        return FALSE;
+    pButton->m_strText = strName;
+    return TRUE;
+}
+
+CWnd* CZUVIToolBar::GetCommandTarget() const
+{
+    CWnd* pOwner = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (!m_bRouteCommandsViaFrame || pOwner == nullptr)
+        return pOwner;
+    if (pOwner->IsFrameWnd())
+        return pOwner;
+    return GetTopLevelFrame();
+}
+
+BOOL CZUVIToolBar::LookupButtonShortcut(CZUVIToolbarButton* pButton, CString& strShortcut)
+{
+    return pButton != nullptr && pButton->LookupShortcut(strShortcut);
+}
+
+CZUVIToolbarButton* CZUVIToolBar::RedrawButton(int nIndex, BOOL bErase)
+{
+    CZUVIToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr || GetSafeHwnd() == nullptr)
+        return pButton;
+    CRect rect = pButton->GetInvalidateRect();
+    if (pButton == m_pCustomizeBtn)
+        rect.InflateRect(0, 0, 10, 10);
+    InvalidateRect(rect, bErase);
+    return pButton;
+}
+
+void CZUVIToolBar::RedrawChevron()
+{
+    if (m_pCustomizeBtn != nullptr)
+        RedrawButton(GetButtonCount() - 1);
+}
+
+void CZUVIToolBar::UpdateWindowRegion()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    HRGN hRegion = nullptr;
+    if (m_bRoundShape && IsDocked() && GetParentMiniFrame() == nullptr)
+    {
+        CRect rect;
+        GetWindowRect(rect);
+        hRegion = ::CreateRoundRectRgn(0, 0, rect.Width() + 1, rect.Height() + 1, 4, 4);
+    }
+    ::SetWindowRgn(GetSafeHwnd(), hRegion, FALSE);
 }
 
 void CZUVIToolBar::UpdateThemeHelper()
 {
     m_bRoundShape = CZUVIVisualManager::GetCurrentManager()->IsToolbarShapeRounded(this);
-    if (GetSafeHwnd() != nullptr)
-    {
-        CRect rect;
-        GetWindowRect(rect);
-        HRGN hRegion = m_bRoundShape && !IsFloating()
-                           ? ::CreateRoundRectRgn(0, 0, rect.Width() + 1, rect.Height() + 1, 4, 4)
-                           : nullptr;
-        ::SetWindowRgn(GetSafeHwnd(), hRegion, FALSE);
-    }
+    UpdateWindowRegion();
     if (!m_bLocked && !IsTabbed())
         AdjustLayout();
+    RefreshAllImages();
     RecreateMarkerPen();
 }
 
 void CZUVIToolBar::RecreateMarkerPen()
 {
-    m_penMarker.DeleteObject();
-    m_clrMarker = ZUVIGlobalData.buttonTextColor;
-    m_penMarker.CreatePen(PS_SOLID, 1, m_clrMarker);
+    m_penDrag.DeleteObject();
+    m_clrMarker = GetDefaultTextColor();
+    m_penDrag.CreatePen(PS_SOLID, 1, m_clrMarker);
+}
+
+COLORREF CZUVIToolBar::GetDefaultTextColor()
+{
+    return ZUVIGlobalData.buttonTextColor;
+}
+
+int CZUVIToolBar::FindCommandButtons(UINT nID, CObList& buttons)
+{
+    buttons.RemoveAll();
+    for (CZUVIToolBar* pToolBar : s_toolbars)
+    {
+        if (pToolBar->GetSafeHwnd() == nullptr)
+            continue;
+        for (POSITION pos = pToolBar->m_Buttons.GetHeadPosition(); pos != nullptr;)
+        {
+            CObject* pButton = pToolBar->m_Buttons.GetNext(pos);
+            if (static_cast<CZUVIToolbarButton*>(pButton)->m_nID == nID)
+                buttons.AddTail(pButton);
+        }
+    }
+    return int(buttons.GetCount());
+}
+
+BOOL CZUVIToolBar::IsBasicCommand(UINT nID)
+{
+    return std::find(s_basicCommands.begin(), s_basicCommands.end(), nID) != s_basicCommands.end();
+}
+
+void CZUVIToolBar::AddBasicCommand(UINT nID)
+{
+    if (!IsBasicCommand(nID))
+        s_basicCommands.push_back(nID);
+}
+
+BOOL CZUVIToolBar::IsCreatedByUser() const
+{
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pMainWnd))
+        return pMDIFrame->GetFrameImpl().IsUserToolbar(this);
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pMainWnd))
+        return pFrame->GetFrameImpl().IsUserToolbar(this);
+    return FALSE;
 }

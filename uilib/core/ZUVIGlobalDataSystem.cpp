@@ -501,7 +501,7 @@ void CZUVIGlobalData::CleanUp()
 void ZUVICleanUpLibrary()
 {
     ZUVIGlobalData.CleanUp();
-    CZUVIToolBar::CleanUpImages();
+    CZUVIToolBar::ReleaseSharedImages();
     CZUVIMenuGlyphSet::CleanUp(TRUE);
     CZUVIVisualManager::DestroyInstance(TRUE);
 }

@@ -55,6 +55,11 @@ public:
     virtual void SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle; }
     virtual void SetControlBarStyle(DWORD dwStyle) { m_dwControlBarStyle = dwStyle; }
     virtual void EnableDocking(DWORD dwAlignment) { m_dwEnabledAlignment = dwAlignment; }
+    // The size the bar asks for: unbounded along a stretched side, nothing otherwise.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+    {
+        return bStretch ? (bHorz ? CSize(32767, 0) : CSize(0, 32767)) : CSize(0, 0);
+    }
     // The nearest ancestor window that is a floating frame; null while docked.
     virtual CZUVIMiniFrameWnd* GetParentMiniFrame() const;
     // While the dock manager applies a restored layout, the visibility read from the saved state.

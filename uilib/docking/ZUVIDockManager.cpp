@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
+#include <algorithm>
 #include <vector>
 
 int CZUVIDockManager::s_nDockingMode = CZUVIDockManager::DockingModeOutline;
@@ -181,5 +182,28 @@ void CZUVIDockManager::RefreshBarFrames()
         if (pBar->GetSafeHwnd() != nullptr)
             pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+}
+
+void CZUVIDockManager::LayoutDockedBars(CRect& rectClient)
+{
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = static_cast<CZUVIBaseControlBar*>(m_bars.GetNext(pos));
+        const DWORD dwSide = pBar->GetCurrentAlignment();
+        if (pBar->GetSafeHwnd() == nullptr || !pBar->IsWindowVisible() || pBar->GetParent() != m_pFrame ||
+            !pBar->IsDocked() || !(dwSide & CZUVIBaseControlBar::AlignHorizontal))
+            continue;
+        const int nHeight = std::min(int(pBar->CalcFixedLayout(FALSE, TRUE).cy), rectClient.Height());
+        CRect rectBar(rectClient.left, rectClient.top, rectClient.right, rectClient.top + nHeight);
+        if (dwSide & CZUVIBaseControlBar::AlignTop)
+            rectClient.top += nHeight;
+        else
+        {
+            rectBar.MoveToY(rectClient.bottom - nHeight);
+            rectClient.bottom -= nHeight;
+        }
+        pBar->SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

@@ -56,6 +56,9 @@ public:
     void SetDockState();
     // Repositions every bar in place so that its non-client area follows the new theme.
     void RefreshBarFrames();
+    // Stacks the visible docked top and bottom bars of the frame along its edges, each at the
+    // height it asks for, and leaves the rest of the rectangle to the frame's view.
+    void LayoutDockedBars(CRect& rectClient);
 
     void Serialize(CArchive& ar) override;
     // The docking panes of the saved layout, in saved order, waiting for SetDockState.

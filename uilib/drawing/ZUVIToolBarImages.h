@@ -178,6 +178,12 @@ public:
     void SetTransparentColor(COLORREF color) { m_transparentColor = color; }
     double GetScale() const { return m_scale; }
     BOOL IsModified() const { return m_modified; }
+    // Where the images of a loaded resource begin in the strip; -1 when it was not loaded.
+    int GetResourceOffset(UINT resourceId) const
+    {
+        int index = -1;
+        return m_firstIndexById.Lookup(resourceId, index) ? index : -1;
+    }
 
     // --- process-wide state ---
     // Binds AlphaBlend (and, but on Windows 9x, TransparentBlt) from msimg32 once per process;

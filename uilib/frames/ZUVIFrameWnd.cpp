@@ -51,3 +51,15 @@ void CZUVIFrameWnd::OnClose()
     m_Impl.OnCloseFrame();
     CFrameWnd::OnClose();
 }
+
+void CZUVIFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_bInRecalcLayout || GetSafeHwnd() == nullptr)
+        return;
+    m_bInRecalcLayout = TRUE;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    m_dockManager.LayoutDockedBars(rectClient);
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, &m_rectBorder, rectClient);
+    m_bInRecalcLayout = FALSE;
+}

@@ -23,6 +23,8 @@ public:
     // A main ribbon becomes the frame's ribbon; every bar is listed with the dock manager.
     BOOL AddControlBar(CZUVIBaseControlBar* pBar);
     virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
+    // The docked bars take their edges first; the view takes what is left.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
