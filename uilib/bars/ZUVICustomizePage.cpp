@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 void CButtonsTextList::PreSubclassWindow()
 {
     CListBox::PreSubclassWindow();
-    const CSize sizeMenuImage = ZUVIGlobalUtils.ScaleForDpi(CZUVIToolBar::GetImageSize());
+    const CSize sizeMenuImage = CZUVIToolBar::GetScaledMenuImageSize();
     m_nCellWidth = sizeMenuImage.cx + 6;
     m_nCellHeight = std::max(int(sizeMenuImage.cy) + 6, ZUVIGlobalData.textHeight);
     // Items were measured before the list was subclassed; every item takes the cell height.

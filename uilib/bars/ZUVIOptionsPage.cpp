@@ -53,7 +53,7 @@ BOOL CZUVIOptionsPage::OnInitDialog()
     CZUVIPropertyPage::OnInitDialog();
     m_wndShowShortcutKeys.EnableWindow(m_bShowTooltips);
     m_wndShowAllMenusAfterDelay.EnableWindow(m_bRecentlyUsedMenus);
-    if (!m_bIsMenuBarExist)
+    if (CZUVIToolBar::GetBasicCommands().empty() || !m_bIsMenuBarExist)
         HidePersonalizedMenus();
 
     const auto* pSheet = DYNAMIC_DOWNCAST(CZUVIToolbarCustomize, GetParent());
@@ -100,7 +100,7 @@ void CZUVIOptionsPage::OnShowShortcutKeys()
 void CZUVIOptionsPage::OnLargeIcons()
 {
     UpdateData();
-    CZUVIToolBar::SetLargeIcons(m_bLargeIcons);
+    CZUVIToolBar::SwitchLargeIcons(m_bLargeIcons);
 }
 
 void CZUVIOptionsPage::OnLook2000()

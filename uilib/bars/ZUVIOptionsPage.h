@@ -17,8 +17,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
-    // Sheet options hide what the application does not offer; without a menu bar there are no
-    // personalised menus to set.
+    // Sheet options hide what the application does not offer; without basic commands or a menu
+    // bar there are no personalised menus to set.
     void HidePersonalizedMenus();
     static void HideAndDisable(CWnd& wnd);
 

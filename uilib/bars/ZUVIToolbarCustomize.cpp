@@ -137,7 +137,8 @@ const CZUVIToolbarCustomize::ButtonList* CZUVIToolbarCustomize::GetCategoryButto
 CString CZUVIToolbarCustomize::CatalogueText(const CZUVIToolbarButton& button, BOOL& bUserTool) const
 {
     bUserTool = FALSE;
-    if ((m_uiExcludedCommand != 0 && button.m_nID == m_uiExcludedCommand) || !button.CanBeStored())
+    if ((m_uiExcludedCommand != 0 && button.m_nID == m_uiExcludedCommand) || !button.CanBeStored() ||
+        !CZUVIToolBar::IsCommandPermitted(button.m_nID))
         return CString();
 
     CString strText = button.m_strText;
@@ -412,12 +413,13 @@ void CZUVIToolbarCustomize::UpdateToolBarCheck(CZUVIToolBar* pToolBar, BOOL bSho
 
 namespace
 {
-BOOL StaysEnabledWhileCustomizing(CWnd* pWnd)
+BOOL StaysEnabledWhileCustomizing(HWND hWnd)
 {
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIBaseControlBar)))
+    if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CZUVIBaseControlBar)))
         return TRUE;
     WCHAR szClass[64] = {};
-    ::GetClassNameW(pWnd->GetSafeHwnd(), szClass, 63);
+    ::GetClassNameW(hWnd, szClass, 63);
     return ::lstrcmpiW(szClass, L"ToolbarWindow32") == 0 || ::lstrcmpiW(szClass, L"ReBarWindow32") == 0;
 }
 }  // namespace
@@ -430,9 +432,8 @@ void CZUVIToolbarCustomize::SwitchFrameCustomizeMode(BOOL bEnter)
     for (HWND hChild = ::GetWindow(m_pParentFrame->GetSafeHwnd(), GW_CHILD); hChild != nullptr;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
-        CWnd* pChild = CWnd::FromHandle(hChild);
-        if (!StaysEnabledWhileCustomizing(pChild))
-            pChild->EnableWindow(!bEnter);
+        if (!StaysEnabledWhileCustomizing(hChild))
+            ::EnableWindow(hChild, !bEnter);
     }
 
     const BOOL bLocked = m_pParentFrame->LockWindowUpdate();

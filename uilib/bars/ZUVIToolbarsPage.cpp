@@ -8,8 +8,6 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 // ---------------------------------------------------------------------------------------------
 // CToolbarNameDlg
@@ -47,14 +45,6 @@ void CToolbarNameDlg::OnUpdateToolbarName()
 
 namespace toolbars_page
 {
-// Bars keep no copy of their default buttons yet: none can be reset.
-BOOL HasDefaultButtons(const CZUVIToolBar*)
-{
-    return FALSE;
-}
-
-void RestoreOriginalButtons(CZUVIToolBar*) {}
-
 void ShowToolbarWindow(CZUVIToolBar* pToolBar, BOOL bShow)
 {
     pToolBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
@@ -134,7 +124,7 @@ BOOL CZUVIToolbarsPage::OnInitDialog()
 
 BOOL CZUVIToolbarsPage::IsListed(const CZUVIToolBar* pToolBar) const
 {
-    if (pToolBar->GetSafeHwnd() == nullptr)
+    if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->AllowsCustomizeMenu())
         return FALSE;
     const CFrameWnd* pTopFrame = m_pParentFrame != nullptr ? m_pParentFrame->GetTopLevelFrame() : nullptr;
     return pToolBar->GetTopLevelFrame() == pTopFrame;
@@ -174,15 +164,6 @@ void CZUVIToolbarsPage::ShowToolBar(CZUVIToolBar* pToolBar, BOOL bShow)
         m_wndToolbarList.SetCheck(nItem, bShow);
 }
 
-BOOL CZUVIToolbarsPage::IsUserToolbar(const CZUVIToolBar* pToolBar) const
-{
-    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentFrame))
-        return pFrame->GetFrameImpl().IsUserToolbar(pToolBar);
-    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame))
-        return pMDIFrame->GetFrameImpl().IsUserToolbar(pToolBar);
-    return FALSE;
-}
-
 int CZUVIToolbarsPage::Ask(UINT nQuestionID, LPCTSTR lpszName) const
 {
     CString strFormat;
@@ -208,11 +189,11 @@ void CZUVIToolbarsPage::OnSelChangeList()
             pWnd->EnableWindow(FALSE);
         return;
     }
-    const BOOL bUserToolbar = IsUserToolbar(m_pSelectedToolbar);
-    m_wndReset.EnableWindow(HasDefaultButtons(m_pSelectedToolbar));
+    const BOOL bUserToolbar = m_pSelectedToolbar->IsCreatedByUser();
+    m_wndReset.EnableWindow(m_pSelectedToolbar->HasDefaultButtons());
     m_wndDelete.EnableWindow(bUserToolbar);
     m_wndRename.EnableWindow(bUserToolbar);
-    m_wndTextLabels.EnableWindow(!m_pSelectedToolbar->IsLocked());
+    m_wndTextLabels.EnableWindow(m_pSelectedToolbar->AllowsTextLabels());
     m_bTextLabels = m_pSelectedToolbar->IsTextLabels();
     UpdateData(FALSE);
 }
@@ -236,7 +217,7 @@ void CZUVIToolbarsPage::OnCheckChange()
         ShowToolbarWindow(pToolBar, bShow);
         return;
     }
-    if (!bShow)
+    if (!bShow && !pToolBar->GetMenuBarState())
         m_wndToolbarList.SetCheck(nItem, TRUE);
     ::MessageBeep(UINT(-1));
 }
@@ -274,7 +255,7 @@ void CZUVIToolbarsPage::OnResetToolbar()
     CString strName;
     m_pSelectedToolbar->GetWindowText(strName);
     if (Ask(IDS_ZUVI_QUERY_RESET_TOOLBAR, strName) == IDYES)
-        RestoreOriginalButtons(m_pSelectedToolbar);
+        m_pSelectedToolbar->RestoreOriginalButtons();
 }
 
 void CZUVIToolbarsPage::OnResetAllToolbars()
@@ -285,8 +266,8 @@ void CZUVIToolbarsPage::OnResetAllToolbars()
     for (int i = 0; i < m_wndToolbarList.GetCount(); i++)
     {
         auto* pToolBar = reinterpret_cast<CZUVIToolBar*>(m_wndToolbarList.GetItemData(i));
-        if (HasDefaultButtons(pToolBar))
-            RestoreOriginalButtons(pToolBar);
+        if (pToolBar->HasDefaultButtons())
+            pToolBar->RestoreOriginalButtons();
     }
 }
 

@@ -49,7 +49,6 @@ protected:
     int AddToolbarItem(CZUVIToolBar* pToolBar, LPCTSTR lpszName);
     int FindToolbarItem(const CZUVIToolBar* pToolBar) const;
     void SelectAtTop(int nItem);
-    BOOL IsUserToolbar(const CZUVIToolBar* pToolBar) const;
     int Ask(UINT nQuestionID, LPCTSTR lpszName) const;
     void OnCheckChange();
 

@@ -85,6 +85,7 @@ protected:
             pBar->ShowWindow(SW_SHOW);
         }
         standardBar.SetWindowText(L"Standard");
+        untitledBar.SetWindowText(L"");
         standardBar.SetControlBarStyle(CZUVIBaseControlBar::CanCloseBit);
         view.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 100, 200, 200), &frame, 0xE900);
     }
@@ -230,6 +231,55 @@ TEST_F(CustomizeSheet, CommandsPageListsCategoriesAndTheirCommands)
     EXPECT_EQ(pPage->GetDescription(), L"New Menu");
 }
 
+TEST_F(CustomizeSheet, OptionsPageChangesTheGlobalSwitchesAtOnce)
+{
+    const BOOL bTooltips = CZUVIToolBar::s_bShowTooltips;
+    const BOOL bLargeIcons = CZUVIToolBar::IsLargeIcons();
+    CZUVIToolBar::s_bShowTooltips = TRUE;
+    CZUVIToolBar::SwitchLargeIcons(FALSE);
+
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    pSheet->SetActivePage(pSheet->GetPageCount() - 1);
+    CPropertyPage* pPage = pSheet->GetActivePage();
+    CWnd* pTooltips = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_TOOLTIPS);
+    CWnd* pShortcuts = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_SHORTCUT_KEYS);
+    CWnd* pLargeIcons = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LARGE_ICONS);
+    ASSERT_TRUE(pTooltips != nullptr && pShortcuts != nullptr && pLargeIcons != nullptr);
+    // Without a menu bar there are no personalised menus to set.
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_RECENT_MENUS)->IsWindowVisible());
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_RESET_USAGE)->IsWindowVisible());
+
+    ClickWindow(pTooltips->GetSafeHwnd());
+    EXPECT_FALSE(CZUVIToolBar::s_bShowTooltips);
+    EXPECT_FALSE(pShortcuts->IsWindowEnabled());
+    ClickWindow(pTooltips->GetSafeHwnd());
+    EXPECT_TRUE(CZUVIToolBar::s_bShowTooltips);
+    EXPECT_TRUE(pShortcuts->IsWindowEnabled());
+
+    ClickWindow(pLargeIcons->GetSafeHwnd());
+    EXPECT_TRUE(CZUVIToolBar::IsLargeIcons());
+
+    CZUVIToolBar::s_bShowTooltips = bTooltips;
+    CZUVIToolBar::SwitchLargeIcons(bLargeIcons);
+}
+
+TEST_F(CustomizeSheet, OptionsHideWhatTheApplicationDoesNotOffer)
+{
+    CZUVIToolbarCustomize* pSheet = OpenSheet(CZUVIToolbarCustomize::OptionNoLargeIcons);
+    ASSERT_NE(pSheet, nullptr);
+    pSheet->SetActivePage(pSheet->GetPageCount() - 1);
+    CPropertyPage* pPage = pSheet->GetActivePage();
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LARGE_ICONS)->IsWindowVisible());
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LOOK2000)->IsWindowVisible());
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_VISUALIZATIONS)->IsWindowVisible());
+
+    pSheet->SetActivePage(1);
+    EXPECT_FALSE(pSheet->GetActivePage()->GetDlgItem(IDC_ZUVI_TOOLBAR_TEXT_LABELS)->IsWindowVisible());
+    // Without user-defined toolbars, New, Rename and Delete are not offered.
+    for (const int nID : {IDC_ZUVI_TOOLBAR_NEW, IDC_ZUVI_TOOLBAR_RENAME, IDC_ZUVI_TOOLBAR_DELETE})
+        EXPECT_FALSE(pSheet->GetActivePage()->GetDlgItem(nID)->IsWindowVisible()) << nID;
+}
 TEST_F(CustomizeSheet, ToolbarsPageShowsAndHidesABarByItsCheckMark)
 {
     CZUVIToolbarCustomize* pSheet = OpenSheet();
@@ -258,53 +308,4 @@ TEST_F(CustomizeSheet, ToolbarsPageShowsAndHidesABarByItsCheckMark)
     EXPECT_EQ(list.GetCheck(0), 0);
 }
 
-TEST_F(CustomizeSheet, OptionsPageChangesTheGlobalSwitchesAtOnce)
-{
-    const BOOL bTooltips = CZUVIToolBar::s_bShowTooltips;
-    const BOOL bLargeIcons = CZUVIToolBar::IsLargeIcons();
-    CZUVIToolBar::s_bShowTooltips = TRUE;
-    CZUVIToolBar::SetLargeIcons(FALSE);
-
-    CZUVIToolbarCustomize* pSheet = OpenSheet();
-    ASSERT_NE(pSheet, nullptr);
-    pSheet->SetActivePage(pSheet->GetPageCount() - 1);
-    CPropertyPage* pPage = pSheet->GetActivePage();
-    CWnd* pTooltips = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_TOOLTIPS);
-    CWnd* pShortcuts = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_SHORTCUT_KEYS);
-    CWnd* pLargeIcons = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LARGE_ICONS);
-    ASSERT_TRUE(pTooltips != nullptr && pShortcuts != nullptr && pLargeIcons != nullptr);
-    // Without a menu bar there are no personalised menus to set.
-    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_RECENT_MENUS)->IsWindowVisible());
-    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_RESET_USAGE)->IsWindowVisible());
-
-    ClickWindow(pTooltips->GetSafeHwnd());
-    EXPECT_FALSE(CZUVIToolBar::s_bShowTooltips);
-    EXPECT_FALSE(pShortcuts->IsWindowEnabled());
-    ClickWindow(pTooltips->GetSafeHwnd());
-    EXPECT_TRUE(CZUVIToolBar::s_bShowTooltips);
-    EXPECT_TRUE(pShortcuts->IsWindowEnabled());
-
-    ClickWindow(pLargeIcons->GetSafeHwnd());
-    EXPECT_TRUE(CZUVIToolBar::IsLargeIcons());
-
-    CZUVIToolBar::s_bShowTooltips = bTooltips;
-    CZUVIToolBar::SetLargeIcons(bLargeIcons);
-}
-
-TEST_F(CustomizeSheet, OptionsHideWhatTheApplicationDoesNotOffer)
-{
-    CZUVIToolbarCustomize* pSheet = OpenSheet(CZUVIToolbarCustomize::OptionNoLargeIcons);
-    ASSERT_NE(pSheet, nullptr);
-    pSheet->SetActivePage(pSheet->GetPageCount() - 1);
-    CPropertyPage* pPage = pSheet->GetActivePage();
-    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LARGE_ICONS)->IsWindowVisible());
-    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LOOK2000)->IsWindowVisible());
-    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_VISUALIZATIONS)->IsWindowVisible());
-
-    pSheet->SetActivePage(1);
-    EXPECT_FALSE(pSheet->GetActivePage()->GetDlgItem(IDC_ZUVI_TOOLBAR_TEXT_LABELS)->IsWindowVisible());
-    // Without user-defined toolbars, New, Rename and Delete are not offered.
-    for (const int nID : {IDC_ZUVI_TOOLBAR_NEW, IDC_ZUVI_TOOLBAR_RENAME, IDC_ZUVI_TOOLBAR_DELETE})
-        EXPECT_FALSE(pSheet->GetActivePage()->GetDlgItem(nID)->IsWindowVisible()) << nID;
-}
 }  // namespace customize_sheet_test
