@@ -717,8 +717,21 @@ BOOL CZUVIEditListBox::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CZUVIEditListBox::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pWndList != nullptr && pMsg->hwnd == m_pWndList->GetSafeHwnd() && OnListMouse(pMsg))
-        return TRUE;
+    if (m_pWndList != nullptr && pMsg->hwnd == m_pWndList->GetSafeHwnd())
+    {
+        if (OnListMouse(pMsg))
+            return TRUE;
+        // The list view reports no Alt combinations; the caption buttons' Alt keys are taken here.
+        if (pMsg->message == WM_SYSKEYDOWN)
+        {
+            const int iButton = FindButtonByKey(WORD(pMsg->wParam), CurrentModifierFlags());
+            if (iButton >= 0)
+            {
+                OnClickButton(iButton);
+                return TRUE;
+            }
+        }
+    }
     return CZUVIEditListBase::PreTranslateMessage(pMsg);
 }
 
