@@ -23,9 +23,9 @@ void CZUVIToolbarDropSource::LoadCursors()
         return static_cast<HCURSOR>(
             ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(nID), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
     };
-    m_hcurDelete = load(IDC_ZUVI_TOOLBAR_DELETE);
-    m_hcurMove = load(IDC_ZUVI_TOOLBAR_MOVE);
-    m_hcurCopy = load(IDC_ZUVI_TOOLBAR_COPY);
+    m_hcurDelete = load(IDC_ZUVI_DRAG_BUTTON_DELETE);
+    m_hcurMove = load(IDC_ZUVI_DRAG_BUTTON_MOVE);
+    m_hcurCopy = load(IDC_ZUVI_DRAG_BUTTON_COPY);
 }
 
 BOOL CZUVIToolbarDropSource::OnBeginDrag(CWnd* pWnd)

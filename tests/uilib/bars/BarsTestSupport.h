@@ -9,11 +9,13 @@
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,10 +74,29 @@ public:
     // Every status-bar prompt id the frame's bars asked for, in order.
     std::vector<UINT> prompts;
 
+    // Registered messages that reached the frame (number, first parameter), in order, and the
+    // answer the frame gives each.
+    std::vector<std::pair<UINT, WPARAM>> registeredMessages;
+    std::map<UINT, LRESULT> registeredAnswers;
+
+    BOOL WasSent(UINT message, WPARAM wParam) const
+    {
+        return std::find(registeredMessages.begin(), registeredMessages.end(), std::make_pair(message, wParam)) !=
+               registeredMessages.end();
+    }
+
+protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_SETMESSAGESTRING)
             prompts.push_back(UINT(wParam));
+        if (message >= 0xC000 && message <= 0xFFFF)
+        {
+            registeredMessages.emplace_back(message, wParam);
+            const auto answer = registeredAnswers.find(message);
+            if (answer != registeredAnswers.end())
+                return answer->second;
+        }
         return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
     }
 };

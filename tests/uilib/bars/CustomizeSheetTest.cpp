@@ -1,0 +1,311 @@
+// The customization sheet: its command catalogue built from the frame's menus, the modeless window
+// that puts every toolbar into customize mode until it closes, and its Commands, Toolbars and
+// Options pages driven by real clicks.
+#include "BarsTestSupport.h"
+
+#include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVICustomizePage.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/ZUVIToolbarsPage.h"
+#include "uilib/controls/ZUVICheckListBox.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+
+#include <memory>
+
+namespace customize_sheet_test
+{
+using barstest::CBarsTestFrame;
+
+constexpr UINT kOpenFile = 101;
+constexpr UINT kSave = 102;
+constexpr UINT kCopy = 103;
+
+// File: "&Open File...<tab>Ctrl+O", separator, "&Save"; Edit: "&Copy", and Open File again.
+HMENU MakeFrameMenu()
+{
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenuW(hFile, MF_STRING, kOpenFile, L"&Open File...\tCtrl+O");
+    ::AppendMenuW(hFile, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hFile, MF_STRING, kSave, L"&Save");
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenuW(hEdit, MF_STRING, kCopy, L"&Copy");
+    ::AppendMenuW(hEdit, MF_STRING, kOpenFile, L"&Open File...\tCtrl+O");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hFile), L"&File");
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hEdit), L"&Edit");
+    return hMenu;
+}
+
+using Texts = std::vector<std::wstring>;
+
+Texts EntryTexts(const CObList* pList, BOOL bLabels = FALSE)
+{
+    Texts texts;
+    for (POSITION pos = pList != nullptr ? pList->GetHeadPosition() : nullptr; pos != nullptr;)
+    {
+        const auto* pEntry = static_cast<const CZUVIToolbarButton*>(pList->GetNext(pos));
+        texts.emplace_back(LPCWSTR(bLabels ? pEntry->m_strTextCustom : pEntry->m_strText));
+    }
+    return texts;
+}
+
+Texts ListTexts(CListBox& list)
+{
+    Texts texts;
+    for (int i = 0; i < list.GetCount(); i++)
+    {
+        CString strItem;
+        list.GetText(i, strItem);
+        texts.emplace_back(LPCWSTR(strItem));
+    }
+    return texts;
+}
+
+CPoint ItemPoint(CListBox& list, int nItem, int dx = -1)
+{
+    CRect rectItem;
+    list.GetItemRect(nItem, rectItem);
+    CPoint point(dx < 0 ? rectItem.CenterPoint().x : rectItem.left + dx, rectItem.CenterPoint().y);
+    list.ClientToScreen(&point);
+    return point;
+}
+
+class CustomizeSheet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 420)));
+        ::SetMenu(frame.GetSafeHwnd(), MakeFrameMenu());
+        for (auto* pBar : {&standardBar, &untitledBar})
+        {
+            ASSERT_TRUE(pBar->Create(&frame));
+            pBar->ShowWindow(SW_SHOW);
+        }
+        standardBar.SetWindowText(L"Standard");
+        untitledBar.SetWindowText(L"");
+        standardBar.SetControlBarStyle(CZUVIBaseControlBar::CanCloseBit);
+        view.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 100, 200, 200), &frame, 0xE900);
+    }
+
+    void TearDown() override
+    {
+        if (CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet())
+            pSheet->DestroyWindow();
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+    }
+
+    // A sheet with its window open; the sheet deletes itself when its window goes.
+    CZUVIToolbarCustomize* OpenSheet(UINT uiFlags = CZUVIToolbarCustomize::OptionsDefault)
+    {
+        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE, uiFlags);
+        if (!pSheet->CreateSheetWindow())
+        {
+            delete pSheet;
+            return nullptr;
+        }
+        BringToFront(pSheet->GetSafeHwnd());
+        return pSheet;
+    }
+
+    CBarsTestFrame frame;
+    CZUVIToolBar standardBar;
+    CZUVIToolBar untitledBar;
+    CWnd view;
+};
+
+TEST_F(CustomizeSheet, CataloguesMenuCommandsByCategoryWithoutMarkersOrShortcuts)
+{
+    struct Case
+    {
+        UINT uiFlags;
+        Texts file, edit, all;
+    };
+    const Case cases[] = {
+        {0, {L"Open File...", L"Save"}, {L"Copy", L"Open File..."}, {L"Open File...", L"Save", L"Copy", L"New Menu"}},
+        {CZUVIToolbarCustomize::OptionKeepAmpersands,
+         {L"&Open File...", L"&Save"},
+         {L"&Copy", L"&Open File..."},
+         {L"&Open File...", L"&Save", L"&Copy", L"New Menu"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.uiFlags);
+        CZUVIToolbarCustomize sheet(&frame, TRUE, test.uiFlags);
+        EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"File")), test.file);
+        // A command in two menus is listed once in each category and once in "All Commands".
+        EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"Edit")), test.edit);
+        EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"All Commands")), test.all);
+        CString strFound;
+        EXPECT_TRUE(sheet.FindCommandText(kOpenFile, strFound));
+        EXPECT_EQ(strFound, test.file.front().c_str());
+        EXPECT_FALSE(sheet.FindCommandText(999, strFound));
+    }
+
+    CZUVIToolbarCustomize sheet(&frame, TRUE);
+    // Labels are menu paths run together, each word capitalised, the shortcut cut off.
+    EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"File"), TRUE), (Texts{L"FileOpenFile...", L"FileSave"}));
+
+    const CObList* pNewMenu = sheet.GetCategoryButtons(L"New Menu");
+    ASSERT_NE(pNewMenu, nullptr);
+    ASSERT_EQ(pNewMenu->GetCount(), 1);
+    const auto* pNewMenuButton = static_cast<const CZUVIToolbarButton*>(pNewMenu->GetHead());
+    EXPECT_TRUE(pNewMenuButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton)));
+    EXPECT_EQ(pNewMenuButton->m_nID, 0u);
+}
+
+TEST_F(CustomizeSheet, EntersACategoryOnceForDuplicatesAndNeverForTextlessCommands)
+{
+    CZUVIToolbarCustomize sheet(&frame, FALSE);
+    CZUVIToolbarButton tools(202, -1, L"  Tools  ");
+    sheet.AddCommandButton(L"Mine", tools);
+    sheet.AddCommandButton(L"Mine", tools);
+    CZUVIToolbarButton textless(54321, -1);  // no text and no string resource
+    sheet.AddCommandButton(L"Mine", textless);
+    CZUVIToolbarButton first(201, -1, L"First");
+    sheet.AddCommandButton(L"Mine", first, 0);
+    EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"Mine")), (Texts{L"First", L"Tools"}));
+    EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"All Commands")), (Texts{L"New Menu", L"Tools", L"First"}));
+
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 100, 100), &host, 1));
+    // Without empty categories, one that holds only menus is left out; "All Commands" comes last.
+    sheet.ListCategoriesInListBox(list, FALSE);
+    EXPECT_EQ(ListTexts(list), (Texts{L"Mine", L"All Commands"}));
+    list.ResetContent();
+    sheet.ListCategoriesInListBox(list, TRUE);
+    EXPECT_EQ(ListTexts(list), (Texts{L"New Menu", L"Mine", L"All Commands"}));
+    list.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST_F(CustomizeSheet, OpensModelessInCustomizeModeAndLeavesItOnClose)
+{
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(CZUVIToolbarCustomize::GetOpenSheet(), pSheet);
+    EXPECT_EQ(pSheet->GetPageCount(), 3);  // Commands, Toolbars, Options: no tools manager
+    EXPECT_TRUE(CZUVIToolBar::IsCustomizeMode());
+    EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_CUSTOMIZE, TRUE));
+    EXPECT_FALSE(view.IsWindowEnabled());
+    EXPECT_TRUE(standardBar.IsWindowEnabled());
+    EXPECT_TRUE(frame.IsWindowEnabled());  // the sheet is modeless
+
+    CWnd* pClose = pSheet->GetDlgItem(IDCANCEL);
+    ASSERT_NE(pClose, nullptr);
+    CString strClose;
+    pClose->GetWindowText(strClose);
+    EXPECT_EQ(strClose, L"Close");
+    EXPECT_TRUE(pClose->IsWindowVisible());
+
+    ClickWindow(pClose->GetSafeHwnd());
+    EXPECT_TRUE(PumpUntil([] { return CZUVIToolbarCustomize::GetOpenSheet() == nullptr; }));
+    EXPECT_FALSE(CZUVIToolBar::IsCustomizeMode());
+    EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_CUSTOMIZE, FALSE));
+    EXPECT_TRUE(view.IsWindowEnabled());
+}
+
+TEST_F(CustomizeSheet, CommandsPageListsCategoriesAndTheirCommands)
+{
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    auto* pPage = DYNAMIC_DOWNCAST(CZUVICustomizePage, pSheet->GetActivePage());
+    ASSERT_NE(pPage, nullptr);
+    CListBox& categories = pPage->GetCategoryList();
+    CListBox& commands = pPage->GetCommandList();
+    EXPECT_EQ(ListTexts(categories), (Texts{L"File", L"Edit", L"New Menu", L"All Commands"}));
+    EXPECT_EQ(ListTexts(commands), (Texts{L"Open File...", L"Save"}));
+
+    // "All Commands" shows the menu paths, sorted.
+    ClickAt(ItemPoint(categories, 3));
+    EXPECT_EQ(ListTexts(commands), (Texts{L"EditCopy", L"FileOpenFile...", L"FileSave", L"New Menu"}));
+
+    // The "New Menu" entry describes itself with its own text.
+    ClickAt(ItemPoint(categories, 2));
+    EXPECT_EQ(ListTexts(commands), Texts{L"New Menu"});
+    EXPECT_EQ(pPage->GetDescription(), L"New Menu");
+}
+
+TEST_F(CustomizeSheet, OptionsPageChangesTheGlobalSwitchesAtOnce)
+{
+    const BOOL bTooltips = CZUVIToolBar::s_bShowTooltips;
+    const BOOL bLargeIcons = CZUVIToolBar::IsLargeIcons();
+    CZUVIToolBar::s_bShowTooltips = TRUE;
+    CZUVIToolBar::SwitchLargeIcons(FALSE);
+
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    pSheet->SetActivePage(pSheet->GetPageCount() - 1);
+    CPropertyPage* pPage = pSheet->GetActivePage();
+    CWnd* pTooltips = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_TOOLTIPS);
+    CWnd* pShortcuts = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_SHORTCUT_KEYS);
+    CWnd* pLargeIcons = pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LARGE_ICONS);
+    ASSERT_TRUE(pTooltips != nullptr && pShortcuts != nullptr && pLargeIcons != nullptr);
+    // Without a menu bar there are no personalised menus to set.
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_RECENT_MENUS)->IsWindowVisible());
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_RESET_USAGE)->IsWindowVisible());
+
+    ClickWindow(pTooltips->GetSafeHwnd());
+    EXPECT_FALSE(CZUVIToolBar::s_bShowTooltips);
+    EXPECT_FALSE(pShortcuts->IsWindowEnabled());
+    ClickWindow(pTooltips->GetSafeHwnd());
+    EXPECT_TRUE(CZUVIToolBar::s_bShowTooltips);
+    EXPECT_TRUE(pShortcuts->IsWindowEnabled());
+
+    ClickWindow(pLargeIcons->GetSafeHwnd());
+    EXPECT_TRUE(CZUVIToolBar::IsLargeIcons());
+
+    CZUVIToolBar::s_bShowTooltips = bTooltips;
+    CZUVIToolBar::SwitchLargeIcons(bLargeIcons);
+}
+
+TEST_F(CustomizeSheet, OptionsHideWhatTheApplicationDoesNotOffer)
+{
+    CZUVIToolbarCustomize* pSheet = OpenSheet(CZUVIToolbarCustomize::OptionNoLargeIcons);
+    ASSERT_NE(pSheet, nullptr);
+    pSheet->SetActivePage(pSheet->GetPageCount() - 1);
+    CPropertyPage* pPage = pSheet->GetActivePage();
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LARGE_ICONS)->IsWindowVisible());
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_LOOK2000)->IsWindowVisible());
+    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_OPTIONS_VISUALIZATIONS)->IsWindowVisible());
+
+    pSheet->SetActivePage(1);
+    EXPECT_FALSE(pSheet->GetActivePage()->GetDlgItem(IDC_ZUVI_TOOLBAR_TEXT_LABELS)->IsWindowVisible());
+    // Without user-defined toolbars, New, Rename and Delete are not offered.
+    for (const int nID : {IDC_ZUVI_TOOLBAR_NEW, IDC_ZUVI_TOOLBAR_RENAME, IDC_ZUVI_TOOLBAR_DELETE})
+        EXPECT_FALSE(pSheet->GetActivePage()->GetDlgItem(nID)->IsWindowVisible()) << nID;
+}
+TEST_F(CustomizeSheet, ToolbarsPageShowsAndHidesABarByItsCheckMark)
+{
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    pSheet->SetActivePage(1);
+    auto* pPage = DYNAMIC_DOWNCAST(CZUVIToolbarsPage, pSheet->GetActivePage());
+    ASSERT_NE(pPage, nullptr);
+    CZUVICheckListBox& list = pPage->GetToolbarList();
+    ASSERT_EQ(ListTexts(list), (Texts{L"Standard", L"<Untitled>"}));
+    EXPECT_EQ(list.GetCheck(0), 1);
+
+    ClickAt(ItemPoint(list, 0, 8));
+    EXPECT_EQ(list.GetCheck(0), 0);
+    EXPECT_FALSE(standardBar.IsWindowVisible());
+    ClickAt(ItemPoint(list, 0, 8));
+    EXPECT_EQ(list.GetCheck(0), 1);
+    EXPECT_TRUE(standardBar.IsWindowVisible());
+
+    // A bar that may not be closed keeps its check mark and stays.
+    ClickAt(ItemPoint(list, 1, 8));
+    EXPECT_EQ(list.GetCheck(1), 1);
+    EXPECT_TRUE(untitledBar.IsWindowVisible());
+
+    // The sheet follows a bar hidden elsewhere.
+    pSheet->UpdateToolBarCheck(&standardBar, FALSE);
+    EXPECT_EQ(list.GetCheck(0), 0);
+}
+
+}  // namespace customize_sheet_test
