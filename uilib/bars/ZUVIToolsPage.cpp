@@ -101,7 +101,7 @@ void CZUVIToolsPage::EnableControls()
 
 void CZUVIToolsPage::OnSelectTool(CZUVIUserTool* pTool)
 {
-    m_strCommand = pTool != nullptr ? pTool->m_strCommand : CString();
+    m_strCommand = pTool != nullptr ? pTool->GetCommand() : CString();
     m_strArguments = pTool != nullptr ? pTool->m_strArguments : CString();
     m_strInitialDirectory = pTool != nullptr ? pTool->m_strInitialDirectory : CString();
     if (m_pParentSheet != nullptr)
@@ -135,7 +135,7 @@ void CZUVIToolsPage::OnUpdateTool()
     UpdateData();
     if (m_pSelTool != nullptr)
     {
-        m_pSelTool->m_strCommand = m_strCommand;
+        m_pSelTool->SetCommand(m_strCommand);
         m_pSelTool->m_strArguments = m_strArguments;
         m_pSelTool->m_strInitialDirectory = m_strInitialDirectory;
     }
