@@ -3,6 +3,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVICustomizePage.h"
 #include "uilib/bars/ZUVIImageEditDlg.h"
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIOptionsPage.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -60,9 +61,7 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     if (!CZUVIVisualManager::GetCurrentManager()->IsCustomizeDialogOptionShown())
         m_uiFlags &= ~OptionLook2000;
 
-    // The frames do not keep a menu bar or a bars-menu placeholder command yet: no menu bar, nothing
-    // excluded.
-    const BOOL bMenuBar = FALSE;
+    const BOOL bMenuBar = FrameMenuBar() != nullptr;
     m_pCustomizePage = std::make_unique<CZUVICustomizePage>();
     m_pToolbarsPage = std::make_unique<CZUVIToolbarsPage>(m_pParentFrame);
     AddPages(bMenuBar);
@@ -295,7 +294,20 @@ void CZUVIToolbarCustomize::CollectFrameMenuCommands()
 {
     if (m_pParentFrame == nullptr)
         return;
-    CollectMenuCommands(::GetMenu(m_pParentFrame->GetSafeHwnd()), FALSE, nullptr, nullptr);
+    HMENU hMenu = ::GetMenu(m_pParentFrame->GetSafeHwnd());
+    // A frame whose menu bar took its menu over keeps it as the bar's default menu.
+    if (hMenu == nullptr && FrameMenuBar() != nullptr)
+        hMenu = FrameMenuBar()->GetDefaultMenu();
+    CollectMenuCommands(hMenu, FALSE, nullptr, nullptr);
+}
+
+CZUVIMenuBar* CZUVIToolbarCustomize::FrameMenuBar() const
+{
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentFrame))
+        return pFrame->GetFrameImpl().GetMenuBar();
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame))
+        return pFrame->GetFrameImpl().GetMenuBar();
+    return nullptr;
 }
 
 void CZUVIToolbarCustomize::AddUserToolButtons(LPCTSTR lpszCategory)

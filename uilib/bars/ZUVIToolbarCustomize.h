@@ -15,6 +15,7 @@ class CComboBox;
 class CFrameWnd;
 class CListBox;
 class CZUVICustomizePage;
+class CZUVIMenuBar;
 class CZUVIOptionsPage;
 class CZUVIToolBar;
 class CZUVIToolbarButton;
@@ -129,6 +130,8 @@ protected:
 
 private:
     void DeleteCatalogue();
+    // The menu bar of a library frame; null for other frames or a frame without one.
+    CZUVIMenuBar* FrameMenuBar() const;
 
     static CZUVIToolbarCustomize* s_pOpenSheet;
 };

@@ -1,6 +1,6 @@
 // A frame for a person to look at the command bars: a menu bar whose File menu is open on its
-// "Recent Lists" sub-menu, a standard toolbar, a find toolbar with a combo box and an edit box, and
-// the customization sheet beside the frame. The menu is opened by real clicks once everything is
+// "Recent Lists" sub-menu, a standard toolbar and a find toolbar with a combo box and an edit box
+// (both docked at the bottom, clear of the menu), and the customization sheet beside the frame. The menu is opened by real clicks once everything is
 // shown. Run it with scripts/screenshot.sh.
 #include "ShowcaseResources.h"
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -20,6 +20,8 @@ namespace
 {
 constexpr UINT kFindImage = 6;  // the last image of the standard bar's bitmap
 constexpr UINT_PTR kStepTimer = 1;
+// Child, visible, gripper, docked at the bottom with a top border: the open menu hides none of it.
+constexpr DWORD kBottomBarStyle = 0x50408208;
 
 // A real click at a screen point.
 void ClickAt(CPoint pt)
@@ -57,6 +59,8 @@ public:
         ::SetMenu(GetSafeHwnd(), ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_SHOWCASE_MENU)));
         if (!m_menuBar.Create(this) || !CreateStandardBar() || !CreateFindBar())
             return FALSE;
+        for (CZUVIToolBar* pBar : {static_cast<CZUVIToolBar*>(&m_menuBar), &m_standardBar, &m_findBar})
+            AddControlBar(pBar);
         RecalcLayout();
         SetTimer(kStepTimer, 400, nullptr);
         return TRUE;
@@ -88,8 +92,7 @@ protected:
 private:
     BOOL CreateStandardBar()
     {
-        if (!m_standardBar.Create(this, CZUVIToolBar::DefaultBarStyle, 0xE800) ||
-            !m_standardBar.LoadToolBar(IDR_SHOWCASE_STANDARD))
+        if (!m_standardBar.Create(this, kBottomBarStyle, 0xE800) || !m_standardBar.LoadToolBar(IDR_SHOWCASE_STANDARD))
             return FALSE;
         m_standardBar.SetWindowText(L"Standard");
         return TRUE;
@@ -97,7 +100,7 @@ private:
 
     BOOL CreateFindBar()
     {
-        if (!m_findBar.Create(this, CZUVIToolBar::DefaultBarStyle, 0xE801))
+        if (!m_findBar.Create(this, kBottomBarStyle, 0xE801))
             return FALSE;
         m_findBar.SetWindowText(L"Find");
         auto* pStatus = new CZUVIToolbarComboBoxButton(ID_FIND_STATUS, -1, CBS_DROPDOWNLIST, 120);
