@@ -631,7 +631,8 @@ BOOL CZUVIToolBar::PreTranslateMessage(MSG* pMsg)
             CancelPressAndTracking();
             return TRUE;
         }
-        if (FindOpenMenuButton() == nullptr)
+        // The bar of a popup menu is the menu: its Escape closes the menu, which handles it.
+        if (!m_bMenuMode && FindOpenMenuButton() == nullptr)
         {
             Deactivate();
             RestoreFocus();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CZUVIRegistry, CObject)
@@ -454,8 +455,17 @@ BOOL CZUVIRegistry::ReadObList(LPCTSTR lpszName, CObList& list, const CRuntimeCl
                                        const DWORD_PTR count = ar.ReadCount();
                                        if (count > nBytes / sizeof(WORD))
                                            AfxThrowArchiveException(CArchiveException::endOfFile);
+                                       // A stored null or a back-reference to an element read
+                                       // before would leave the list with a hole or an element
+                                       // owned twice.
+                                       std::unordered_set<CObject*> elements;
                                        for (DWORD_PTR i = 0; i < count; ++i)
-                                           list.AddTail(ar.ReadObject(pElementClass));
+                                       {
+                                           CObject* pElement = ar.ReadObject(pElementClass);
+                                           if (pElement == nullptr || !elements.insert(pElement).second)
+                                               AfxThrowArchiveException(CArchiveException::badIndex);
+                                           list.AddTail(pElement);
+                                       }
                                        return TRUE;
                                    });
     if (!read)

@@ -258,6 +258,36 @@ TEST_F(RegistryTest, StoredObjectsOfAnUnexpectedClassAreNotCreated)
     EXPECT_EQ(CTestIntruder::created, before);
 }
 
+// A stored list naming one element twice (a back-reference) or holding a null is refused whole:
+// no element is owned twice and no hole reaches the caller.
+TEST_F(RegistryTest, StoredListsWithRepeatedOrNullElementsAreRefused)
+{
+    auto* pShape = new CTestShape(3);
+    CObList repeated;
+    repeated.AddTail(pShape);
+    repeated.AddTail(pShape);
+    CObList withNull;
+    withNull.AddTail(new CTestShape(4));
+    withNull.AddTail(static_cast<CObject*>(nullptr));
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& reg = Writer(provider);
+        ASSERT_TRUE(reg.WriteObList(L"Repeated", repeated));
+        ASSERT_TRUE(reg.WriteObList(L"WithNull", withNull));
+    }
+    delete pShape;
+    delete withNull.GetHead();
+
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& reg = Reader(provider);
+    for (LPCTSTR lpszName : {L"Repeated", L"WithNull"})
+    {
+        CObList list;
+        EXPECT_FALSE(reg.ReadObList(lpszName, list, RUNTIME_CLASS(CTestShape))) << lpszName;
+        EXPECT_TRUE(list.IsEmpty()) << lpszName;
+    }
+}
+
 // Values edited into nonsense: counts larger than the bytes stored, truncated archives, sizes
 // that do not match. Each read fails (or, for text, takes what is there) and never throws.
 TEST_F(RegistryTest, MalformedValuesLeaveTheOutputsAlone)
