@@ -472,7 +472,8 @@ void CZUVIToolBar::CancelPressAndTracking()
 void CZUVIToolBar::OnSetFocus(CWnd* pOldWnd)
 {
     CZUVIBaseToolBar::OnSetFocus(pOldWnd);
-    if (!m_bRememberFocus || pOldWnd == nullptr || IsTabbed())
+    // A popup menu's bar hands the focus back through its menu, not by itself.
+    if (!m_bRememberFocus || m_bMenuMode || pOldWnd == nullptr || IsTabbed())
         return;
     for (const CWnd* pWnd = pOldWnd; pWnd != nullptr; pWnd = pWnd->GetParent())
     {
