@@ -386,4 +386,29 @@ TEST_F(FilterDropDown, ResizingByTheGripperGrowsTheList)
     editstest::PumpFor(100);
     EXPECT_EQ(ScreenRect(dlg).Size(), rectDialogBefore.Size());
 }
+
+TEST_F(FilterDropDown, TheWheelOverTheListScrollsItWhileTheSearchEditHasTheFocus)
+{
+    for (int n = 10; n < 40; ++n)
+    {
+        CString strCity;
+        strCity.Format(L"City %d", n);
+        AddTextRow(m_grid, {strCity, L"0"});
+    }
+    m_grid.AdjustLayout();
+    CZUVIGridFilterListDlg* pDlg = Open();
+    ASSERT_NE(pDlg, nullptr);
+    ASSERT_EQ(::GetFocus(), pDlg->GetSearchEdit().GetSafeHwnd());
+    ASSERT_EQ(pDlg->GetList().GetTopIndex(), 0);
+
+    editstest::MoveMouse(ScreenRect(pDlg->GetList()).CenterPoint());
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    editstest::PumpFor(100);
+    EXPECT_GT(pDlg->GetList().GetTopIndex(), 0);
+    EXPECT_EQ(::GetFocus(), pDlg->GetSearchEdit().GetSafeHwnd());
+}
 }  // namespace filter_drop_down_test
