@@ -113,6 +113,11 @@ public:
     // Resizing by the gripper: height only (minimum width 0), or both ways; 0, 0 switches it off.
     void AllowHeightResize(int nMinHeight) { AllowResize(0, nMinHeight); }
     void AllowResize(int nMinWidth, int nMinHeight);
+    // Room below the items for content a derived kind places there; the menu is at least that wide.
+    void SetExtraArea(CSize size) { m_sizeExtra = size; }
+    CSize GetExtraArea() const { return m_sizeExtra; }
+    // The reserved room in client coordinates after the last layout; empty without one.
+    CRect GetExtraAreaRect() const { return m_rectExtra; }
     // Opened from the caption menu button of a floating toolbar.
     void SetFloatingBarCaptionMenu();
     BOOL IsFloatingBarCaptionMenu() const { return m_bFloatingBarCaption; }
@@ -213,8 +218,8 @@ protected:
     BOOL GetParentButtonScreenRect(CRect& rect) const;
     BOOL ItemsBelow(int nVisibleHeight);
     void ApplyPlacement(CSize size, BOOL bRtl);
-    // Places the bar and the scroll parts inside the window.
-    void UpdateItemArea();
+    // Places the bar, the scroll parts and the extra area inside the window.
+    virtual void UpdateItemArea();
     void EnsureHotItemVisible();
     CRect GetItemArea() const;
     void SetupScrollBar(const CRect& rectArea);
@@ -348,6 +353,8 @@ protected:
     CZUVIBaseRibbonElement* m_pRibbonElement = nullptr;
     DWORD m_dwRibbonMarker = 0;
     int m_nImageMargin = 0;
+    CSize m_sizeExtra{0, 0};
+    CRect m_rectExtra;
 
 private:
     static int s_nAnimationKind;

@@ -126,6 +126,11 @@ CSize CZUVIPopupMenu::CalcMenuSize(const CRect&, int nBorder)
         else
             size.cy += m_nLogoSize;
     }
+    if (m_sizeExtra.cy > 0)
+    {
+        size.cx = std::max(int(size.cx), int(m_sizeExtra.cx) + 2 * nBorder);
+        size.cy += m_sizeExtra.cy;
+    }
     return size;
 }
 
@@ -424,6 +429,12 @@ void CZUVIPopupMenu::UpdateItemArea()
     }
     else
         m_rectGripper.SetRectEmpty();
+    m_rectExtra.SetRectEmpty();
+    if (m_sizeExtra.cy > 0)
+    {
+        m_rectExtra = CRect(rect.left, std::max(rect.top, rect.bottom - m_sizeExtra.cy), rect.right, rect.bottom);
+        rect.bottom = m_rectExtra.top;
+    }
 
     const CRect rectOldUp = m_rectScrollUp;
     const CRect rectOldDown = m_rectScrollDown;

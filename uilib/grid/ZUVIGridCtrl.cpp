@@ -177,6 +177,7 @@ void CZUVIGridCtrl::InitDefaults()
     m_bHeaderDrag = TRUE;
     m_bFilterMenu = FALSE;
     m_nFilterCommand = 0;
+    m_nFilterMenuResId = 0;
 
     // Header input
     m_nHeaderBorderTolerance = 2;

@@ -784,11 +784,13 @@ public:
     void EnableHeaderDrag(BOOL bEnable = TRUE) { m_bHeaderDrag = bEnable; }
     BOOL IsHeaderDragEnabled() const { return m_bHeaderDrag; }
     // A header button click opens the column's filter drop-down; its OK posts the command (0: the
-    // default command that re-applies the filters).
-    void EnableFilterMenu(BOOL bEnable = TRUE, UINT nCommand = 0)
+    // default command that re-applies the filters). The first sub-menu of the menu resource, when
+    // one is named, gives the items above the value list.
+    void EnableFilterMenu(BOOL bEnable = TRUE, UINT nCommand = 0, UINT nMenuResId = 0)
     {
         m_bFilterMenu = bEnable;
         m_nFilterCommand = nCommand;
+        m_nFilterMenuResId = nMenuResId;
     }
     BOOL IsFilterMenuEnabled() const { return m_bFilterMenu; }
     // Opens the drop-down below the button when filtering and the filter menu are on.
@@ -1512,6 +1514,7 @@ protected:
     void ReapplyCurrentSelection();
     void DestroyColumnChooser();
     void CloseOwnFilterMenu();
+    HMENU LoadFilterMenu() const;
     // A press on a grouping button or a header item starts a column drag; TRUE when it was one.
     BOOL PressColumnDragSource(CPoint point);
     static void LoadDragCursors();
@@ -1527,6 +1530,7 @@ protected:
     CString m_strColumnChooserText;
     BOOL m_bFilterMenu = FALSE;
     UINT m_nFilterCommand = 0;
+    UINT m_nFilterMenuResId = 0;
     static HCURSOR s_hcurRemoveColumn;
     static HCURSOR s_hcurNoDrop;
 

@@ -18,7 +18,21 @@ void CZUVIGridCtrl::OpenColumnFilterMenu(int nColumn, const CRect& rectButton)
     const UINT nCommand = m_nFilterCommand != 0 ? m_nFilterCommand : kFilterApplyCommand;
     // The popup deletes itself with its window, also when its creation fails.
     auto* pPopup = new CZUVIGridFilterPopupMenu(nCommand, lstValues, filter, this);
-    pPopup->Create(this, point.x, point.y);
+    pPopup->Create(this, point.x, point.y, LoadFilterMenu());
+}
+
+// The first sub-menu of the filter menu resource, detached so that the popup owns it alone; an
+// empty menu when there is none.
+HMENU CZUVIGridCtrl::LoadFilterMenu() const
+{
+    HMENU hResource =
+        m_nFilterMenuResId != 0 ? ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nFilterMenuResId)) : nullptr;
+    HMENU hSubMenu = hResource != nullptr ? ::GetSubMenu(hResource, 0) : nullptr;
+    if (hSubMenu != nullptr)
+        ::RemoveMenu(hResource, 0, MF_BYPOSITION);
+    if (hResource != nullptr)
+        ::DestroyMenu(hResource);
+    return hSubMenu != nullptr ? hSubMenu : ::CreatePopupMenu();
 }
 
 void CZUVIGridCtrl::CloseOwnFilterMenu()

@@ -23,6 +23,8 @@ CZUVIGridFilterListDlg::CZUVIGridFilterListDlg(CZUVIBaseFilterPopupMenu& popup, 
 
 BOOL CZUVIGridFilterListDlg::CreateIn(CWnd* pParent)
 {
+    // The layout attaches when the window is created: the anchors of the initialisation need it.
+    EnableLayout(TRUE, nullptr, FALSE);
     CZUVILocalResource localResource;
     return Create(IDD_ZUVI_GRID_FILTER_LIST, pParent);
 }
@@ -37,7 +39,6 @@ BOOL CZUVIGridFilterListDlg::OnInitDialog()
     m_wndList.SetCheckStyle(BS_AUTOCHECKBOX);
     EnableVisualManagerStyle(TRUE);
     SetBackgroundColor(CZUVIVisualManager::GetCurrentManager()->GetMenuBkColor(), FALSE);
-    EnableLayout(TRUE, nullptr, FALSE);
     if (CZUVIControlsLayout* pLayout = GetLayout())
     {
         using Anchor = CZUVIControlsLayout::AnchorType;
@@ -144,10 +145,50 @@ void CZUVIGridFilterListDlg::OnOK()
             m_popup.SetSelectAll(TRUE);
     }
     m_popup.PostMessage(WM_CLOSE);
-    m_popup.SendCommand(m_popup.GetOwnerWnd(), m_nCommand);
+    CWnd* pTarget = m_popup.GetMessageTargetWnd();
+    m_popup.SendCommand(pTarget != nullptr ? pTarget : m_popup.GetOwnerWnd(), m_nCommand);
 }
 
 void CZUVIGridFilterListDlg::OnCancel()
 {
     m_popup.PostMessage(WM_CLOSE);
+}
+
+BOOL CZUVIGridFilterListDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEWHEEL && ScrollListByWheel(*pMsg))
+        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && !m_bNoMenuItems && MoveToMenuItems(UINT(pMsg->wParam)))
+        return TRUE;
+    return CZUVIDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CZUVIGridFilterListDlg::MoveToMenuItems(UINT nKey)
+{
+    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    const HWND hFocus = ::GetFocus();
+    if (hFocus == m_wndSearch.GetSafeHwnd() && (nKey == VK_UP || (nKey == VK_TAB && bShift)))
+    {
+        m_popup.SelectLastItem();
+        return TRUE;
+    }
+    if (hFocus == m_btnCancel.GetSafeHwnd() && (nKey == VK_DOWN || (nKey == VK_TAB && !bShift)))
+    {
+        m_popup.SelectFirstItem();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CZUVIGridFilterListDlg::ScrollListByWheel(const MSG& msg)
+{
+    if (m_wndList.GetSafeHwnd() == nullptr)
+        return FALSE;
+    const CPoint ptScreen(short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam)));
+    CRect rectList;
+    m_wndList.GetWindowRect(rectList);
+    if (!rectList.PtInRect(ptScreen))
+        return FALSE;
+    m_wndList.SendMessage(WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+    return TRUE;
 }

@@ -23,6 +23,9 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The wheel over the list scrolls it wherever the focus is; FALSE when the pointer is elsewhere.
+    BOOL ScrollListByWheel(const MSG& msg);
 
 protected:
     afx_msg void OnSearchChange();
@@ -32,6 +35,8 @@ protected:
 private:
     void FillList();
     void UpdateOkButton();
+    // Up or Shift+Tab in the search edit, Down or Tab on Cancel, go on to the popup's items.
+    BOOL MoveToMenuItems(UINT nKey);
     BOOL HasSearchText() const { return !m_strSearch.IsEmpty(); }
 
     CZUVIBaseFilterPopupMenu& m_popup;

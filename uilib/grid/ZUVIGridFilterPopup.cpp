@@ -7,31 +7,31 @@
 #include "uilib/grid/ZUVIGridFilter.h"
 #include "uilib/grid/ZUVIGridFilterListDlg.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CZUVIBaseFilterPopupMenu, CZUVIPopupMenu)
 ON_WM_CREATE()
-ON_WM_SIZE()
 ON_WM_ACTIVATE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CZUVIBaseFilterPopupMenu::CZUVIBaseFilterPopupMenu(UINT nCommand, const CStringList& lstValues)
-    : m_pDialog(std::make_unique<CZUVIGridFilterListDlg>(*this, nCommand, lstValues))
+    : m_wndFilterBar(*this), m_pDialog(std::make_unique<CZUVIGridFilterListDlg>(*this, nCommand, lstValues))
 {
 }
 
 CZUVIBaseFilterPopupMenu::~CZUVIBaseFilterPopupMenu() = default;
 
-BOOL CZUVIBaseFilterPopupMenu::Create(CWnd* pOwner, int x, int y)
+BOOL CZUVIBaseFilterPopupMenu::Create(CWnd* pOwner, int x, int y, HMENU hMenu)
 {
     m_pOwner = pOwner;
-    const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_MENU + 1));
-    // Resizable: the frame lets the user make the list taller or wider.
-    if (!CMiniFrameWnd::CreateEx(WS_EX_TOPMOST, strClass, L"", WS_POPUP | WS_THICKFRAME, CRect(x, y, x + 10, y + 10),
-                                 pOwner))
+    // The frame's unfolding pictures show the items only; the dialog would stand there whole.
+    m_bAnimationDisabled = TRUE;
+    // Resizable both ways; the limits follow once the dialog's size is known.
+    AllowResize(1, 1);
+    if (!CZUVIPopupMenu::Create(pOwner, x, y, hMenu, FALSE, TRUE))
         return FALSE;
-    m_pActivePopupMenu = this;
-    ShowWindow(SW_SHOW);
-    m_pDialog->GetSearchEdit().SetFocus();
+    FocusDialog();
     return TRUE;
 }
 
@@ -40,21 +40,79 @@ int CZUVIBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1 || !m_pDialog->CreateIn(this))
         return -1;
     m_pDialog->SetFont(&ZUVIGlobalData.regularFont);
-    m_pDialog->SetNoMenuItems(TRUE);
     m_pDialog->ShowWindow(SW_SHOW);
-    CRect rectDialog;
-    m_pDialog->GetWindowRect(rectDialog);
-    CRect rectWindow(0, 0, rectDialog.Width(), rectDialog.Height());
-    ::AdjustWindowRectEx(rectWindow, GetStyle(), FALSE, GetExStyle());
-    SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ReserveDialogArea();
     return 0;
 }
 
-void CZUVIBaseFilterPopupMenu::OnSize(UINT nType, int cx, int cy)
+void CZUVIBaseFilterPopupMenu::ReserveDialogArea()
 {
-    CWnd::OnSize(nType, cx, cy);
-    if (m_pDialog->GetSafeHwnd() != nullptr)
-        m_pDialog->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectDialog;
+    m_pDialog->GetWindowRect(rectDialog);
+    m_nDialogWidth = rectDialog.Width();
+    CZUVIPopupMenuBar* pBar = GetMenuBar();
+    const int nMinWidth = pBar->GetImageColumnWidth() + m_nDialogWidth;
+    pBar->SetMinWidth(nMinWidth);
+    SetExtraArea(CSize(std::max(nMinWidth, pBar->GetColumnWidth()), rectDialog.Height()));
+    RecalcLayout();
+    // Never smaller than it opened: the dialog keeps the room its controls need.
+    AllowResize(m_FinalSize.cx, m_FinalSize.cy - m_rectGripper.Height());
+    m_sizeFitted = m_FinalSize;
+}
+
+void CZUVIBaseFilterPopupMenu::UpdateItemArea()
+{
+    FollowUserResize();
+    CZUVIPopupMenu::UpdateItemArea();
+    PlaceDialog();
+}
+
+void CZUVIBaseFilterPopupMenu::FollowUserResize()
+{
+    if (m_sizeFitted.cx == 0)
+        return;
+    if (m_bUserSized || m_bResizeTracking)
+    {
+        const CSize delta = m_FinalSize - m_sizeFitted;
+        m_sizeExtra.cy = std::max(0, int(m_sizeExtra.cy + delta.cy));
+        CZUVIPopupMenuBar* pBar = GetMenuBar();
+        pBar->SetMinWidth(std::max(0, pBar->GetMinWidth() + int(delta.cx)));
+    }
+    m_sizeFitted = m_FinalSize;
+}
+
+void CZUVIBaseFilterPopupMenu::PlaceDialog()
+{
+    if (m_pDialog->GetSafeHwnd() == nullptr)
+        return;
+    m_pDialog->SetNoMenuItems(GetItemCount() == 0);
+    CRect rect = GetExtraAreaRect();
+    rect.left = std::min(rect.right, rect.left + GetMenuBar()->GetImageColumnWidth());
+    m_pDialog->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CZUVIBaseFilterPopupMenu::SelectItemByKey(UINT nKey)
+{
+    m_wndFilterBar.SetFocus();
+    SendMessage(WM_KEYDOWN, nKey);
+}
+
+void CZUVIBaseFilterPopupMenu::FocusDialog()
+{
+    m_pDialog->GetSearchEdit().SetFocus();
+}
+
+BOOL CZUVIBaseFilterPopupMenu::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEWHEEL && m_pDialog->ScrollListByWheel(*pMsg))
+        return TRUE;
+    // The items take their keys through the menu, as every library menu does.
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_wndFilterBar.GetSafeHwnd())
+    {
+        SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    }
+    return CZUVIPopupMenu::PreTranslateMessage(pMsg);
 }
 
 void CZUVIBaseFilterPopupMenu::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
@@ -69,8 +127,6 @@ void CZUVIBaseFilterPopupMenu::OnDestroy()
 {
     if (m_pDialog->GetSafeHwnd() != nullptr)
         m_pDialog->DestroyWindow();
-    if (m_pActivePopupMenu == this)
-        m_pActivePopupMenu = nullptr;
     CZUVIPopupMenu::OnDestroy();
 }
 

@@ -139,6 +139,15 @@ inline void AltKey(WORD wVk)
     PumpFor(60);
 }
 
+inline void ShiftKey(WORD wVk)
+{
+    SendKey(VK_SHIFT);
+    SendKey(wVk);
+    SendKey(wVk, KEYEVENTF_KEYUP);
+    SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+    PumpFor(60);
+}
+
 // Characters as the keyboard types them.
 inline void Type(const wchar_t* lpszText)
 {
