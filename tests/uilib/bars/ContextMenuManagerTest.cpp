@@ -244,6 +244,23 @@ TEST_F(ContextMenus, TrackingReturnsTheChosenCommandAndZeroWhenDismissed)
              QueueClick(CPoint(rect.right - 20, rect.bottom - 20));
          },
          0},
+        {"press on the owner's caption",
+         [](CZUVIPopupMenu&, CWnd& frame)
+         {
+             CRect rect;
+             frame.GetWindowRect(rect);
+             QueueClick(CPoint(rect.CenterPoint().x, rect.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2));
+         },
+         0},
+        {"right press inside, closing option on",
+         [](CZUVIPopupMenu& menu, CWnd&)
+         {
+             g_pContextMenuManager->SetRightClickCloses(TRUE);
+             editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ItemPoint(menu, 0));
+             editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+             editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+         },
+         0},
         {"cancelled", [](CZUVIPopupMenu&, CWnd&) { g_pContextMenuManager->CancelTracking(); }, 0},
     };
     for (const TrackCase& test : cases)
@@ -274,7 +291,47 @@ TEST_F(ContextMenus, TrackingReturnsTheChosenCommandAndZeroWhenDismissed)
         EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
         editstest::PumpFor(150);
         EXPECT_TRUE(m_frame.commands.empty());  // a tracked choice is returned, never sent
+        m_manager.SetRightClickCloses(FALSE);
     }
+}
+
+TEST_F(ContextMenus, PressingATrackedMenusGripperResizesItInsteadOfClosingIt)
+{
+    BringToFront(m_frame.GetSafeHwnd());
+    m_frame.SetFocus();
+    CSize sizeBefore;
+    BOOL bResizedAndOpen = FALSE;
+    g_handAction = [&]
+    {
+        CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+        ASSERT_NE(pMenu, nullptr);
+        pMenu->AllowHeightResize(40);
+        pMenu->RecalcLayout();
+        sizeBefore = pMenu->GetFinalSize();
+        CRect rectGripper = pMenu->GetGripperRect();
+        ASSERT_FALSE(rectGripper.IsRectEmpty());
+        pMenu->ClientToScreen(rectGripper);
+        const CPoint from = rectGripper.CenterPoint();
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
+        editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from + CSize(0, 20));
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from + CSize(0, 40));
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        // Looked at once the resizing is over, then dismissed.
+        g_handAction = [&]
+        {
+            CZUVIPopupMenu* pOpen = CZUVIPopupMenu::GetCurrentMenu();
+            bResizedAndOpen = pOpen != nullptr && pOpen->GetFinalSize().cy > sizeBefore.cy;
+            QueueKeys({VK_ESCAPE});
+        };
+        ::SetTimer(nullptr, 0, 600, RunHandAction);
+    };
+    ::SetTimer(nullptr, 0, 200, RunHandAction);
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, CancelStuckTracking);
+    EXPECT_EQ(m_manager.TrackPopupMenu(m_hPopup, 120, 120, &m_frame), 0u);
+    ::KillTimer(nullptr, guard);
+    g_handAction = nullptr;
+    EXPECT_TRUE(bResizedAndOpen);
 }
 
 TEST_F(ContextMenus, AQuitWhileTrackingEndsTheLoopAndStillReachesTheApplication)
