@@ -144,10 +144,14 @@ BOOL CZUVIContextMenuManager::SaveState(LPCTSTR lpszProfileName)
 BOOL CZUVIContextMenuManager::SaveMenuState(const CString& strSection, UINT uiMenuResId, HMENU hMenu)
 {
     const HMENU hPopup = ::GetSubMenu(hMenu, 0);
-    // Menus the user never changed are not written.
-    if (!g_menuHash.HasButtons(hPopup))
-        return TRUE;
     CZUVIPopupMenuBar bar;
+    // Menus without customized contents are not written; what an earlier run saved for them goes,
+    // or a menu the user reset would come back customized at the next start.
+    if (!g_menuHash.HasButtons(hPopup))
+    {
+        bar.DeleteSavedState(strSection, -1, uiMenuResId);
+        return TRUE;
+    }
     if (!CreateStateBar(bar, CWnd::GetDesktopWindow()))
         return FALSE;
     BOOL bSaved = TRUE;

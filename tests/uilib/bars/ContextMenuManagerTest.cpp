@@ -463,6 +463,12 @@ TEST_F(ContextMenuState, ACustomizedMenuRoundTripsThroughTheRegistry)
     EXPECT_TRUE(m_manager.LoadState(barmanagerstest::kProfile));
     EXPECT_EQ(ShownCommands(m_hPopup, m_frame), customized);
     EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nBars);  // the carrying bars are gone
+
+    // A reset that is saved stays a reset at the next start.
+    EXPECT_TRUE(m_manager.ResetState());
+    EXPECT_TRUE(m_manager.SaveState(barmanagerstest::kProfile));
+    EXPECT_TRUE(m_manager.LoadState(barmanagerstest::kProfile));
+    EXPECT_EQ(ShownCommands(m_hPopup, m_frame), m_builtIn);
 }
 
 // Archived buttons with something that is no button in their midst.
