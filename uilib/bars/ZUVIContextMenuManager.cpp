@@ -1,11 +1,43 @@
+// The registered context menus and their customized contents: a menu the user changed keeps its
+// buttons in the menu hash while the application runs and in the registry between runs, as the
+// bar state of a temporary popup menu bar.
+
 #include "uilib/bars/ZUVIContextMenuManager.h"
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/bars/ZUVIMenuHash.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/ZUVIRegistrySectionPath.h"
 
 CZUVIContextMenuManager* g_pContextMenuManager = nullptr;
+
+namespace context_menu_manager
+{
+constexpr UINT kStateBarId = 0xE800;
+
+void DeleteButtons(CObList& list)
+{
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+}
+
+// Copies of the buttons, each a new object of the button's own class.
+void CopyButtons(const CObList& source, CObList& target)
+{
+    for (POSITION pos = source.GetHeadPosition(); pos != nullptr;)
+    {
+        const auto* pButton = static_cast<const CZUVIToolbarButton*>(source.GetNext(pos));
+        auto* pCopy = static_cast<CZUVIToolbarButton*>(pButton->GetRuntimeClass()->CreateObject());
+        if (pCopy == nullptr)
+            continue;
+        pCopy->CopyFrom(*pButton);
+        target.AddTail(pCopy);
+    }
+}
+}  // namespace context_menu_manager
 
 CZUVIContextMenuManager::CZUVIContextMenuManager()
 {
@@ -16,6 +48,7 @@ CZUVIContextMenuManager::~CZUVIContextMenuManager()
 {
     for (const auto& menu : m_menusById)
         ::DestroyMenu(menu.second);
+    DeleteDefaultButtons();
     if (g_pContextMenuManager == this)
         g_pContextMenuManager = nullptr;
 }
@@ -58,31 +91,114 @@ void CZUVIContextMenuManager::GetMenuNames(CStringList& names) const
         names.AddTail(menu.first);
 }
 
-BOOL CZUVIContextMenuManager::LoadState(LPCTSTR)
+// --- saved state ---
+
+BOOL CZUVIContextMenuManager::CreateStateBar(CZUVIPopupMenuBar& bar, CWnd* pParent)
 {
+    // The bar only carries buttons between the menu hash and the registry: it is never shown.
+    return bar.Create(pParent, CZUVIToolBar::DefaultBarStyle & ~WS_VISIBLE, context_menu_manager::kStateBarId);
+}
+
+BOOL CZUVIContextMenuManager::LoadState(LPCTSTR lpszProfileName)
+{
+    const CString strSection = BuildRegistrySectionPath(ZUVIContextMenuManagerSection, lpszProfileName);
+    CWnd* pParent = AfxGetMainWnd() != nullptr ? AfxGetMainWnd() : CWnd::GetDesktopWindow();
+    for (const auto& menu : m_menusById)
+    {
+        if (!LoadMenuState(strSection, menu.first, menu.second, pParent))
+            return FALSE;
+    }
     return TRUE;
 }
 
-BOOL CZUVIContextMenuManager::SaveState(LPCTSTR)
+BOOL CZUVIContextMenuManager::LoadMenuState(const CString& strSection, UINT uiMenuResId, HMENU hMenu, CWnd* pParent)
 {
+    const HMENU hPopup = ::GetSubMenu(hMenu, 0);
+    CZUVIPopupMenuBar bar;
+    if (!CreateStateBar(bar, pParent))
+        return FALSE;
+    if (!bar.LoadItemsFromMenu(hPopup, TRUE))
+    {
+        bar.DestroyWindow();
+        return FALSE;
+    }
+    // A saved menu whose resource changed since is dropped: the resource contents win.
+    if (bar.LoadState(strSection, -1, uiMenuResId) && !bar.GetStateFlag())
+        g_menuHash.SaveButtons(hPopup, &bar);
+    CopyDefaultButtonsFrom(uiMenuResId, bar);
+    bar.DestroyWindow();
     return TRUE;
+}
+
+BOOL CZUVIContextMenuManager::SaveState(LPCTSTR lpszProfileName)
+{
+    const CString strSection = BuildRegistrySectionPath(ZUVIContextMenuManagerSection, lpszProfileName);
+    for (const auto& menu : m_menusById)
+    {
+        if (!SaveMenuState(strSection, menu.first, menu.second))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIContextMenuManager::SaveMenuState(const CString& strSection, UINT uiMenuResId, HMENU hMenu)
+{
+    const HMENU hPopup = ::GetSubMenu(hMenu, 0);
+    CZUVIPopupMenuBar bar;
+    // Menus without customized contents are not written; what an earlier run saved for them goes,
+    // or a menu the user reset would come back customized at the next start.
+    if (!g_menuHash.HasButtons(hPopup))
+    {
+        bar.DeleteSavedState(strSection, -1, uiMenuResId);
+        return TRUE;
+    }
+    if (!CreateStateBar(bar, CWnd::GetDesktopWindow()))
+        return FALSE;
+    BOOL bSaved = TRUE;
+    if (g_menuHash.LoadButtons(hPopup, &bar))
+    {
+        CopyDefaultButtonsTo(uiMenuResId, bar);
+        bSaved = bar.SaveState(strSection, -1, uiMenuResId);
+    }
+    bar.DestroyWindow();
+    return bSaved;
 }
 
 BOOL CZUVIContextMenuManager::ResetState()
 {
     for (const auto& menu : m_menusById)
         g_menuHash.RemoveButtons(::GetSubMenu(menu.second, 0));
+    DeleteDefaultButtons();
     return TRUE;
 }
 
-BOOL CZUVIContextMenuManager::ShowPopupMenu(UINT nMenuResId, int x, int y, CWnd* pWndOwner)
+void CZUVIContextMenuManager::DeleteDefaultButtons()
 {
-    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
-    if (pWorkspace != nullptr && pWorkspace->InterceptPopupMenu())
-        return TRUE;
-    CMenu menu;
-    if (!menu.LoadMenu(nMenuResId))
-        return FALSE;
-    CMenu* pPopup = menu.GetSubMenu(0);
-    return pPopup != nullptr && pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, pWndOwner);
+    for (auto& defaults : m_defaultButtons)
+        context_menu_manager::DeleteButtons(defaults.second);
+    m_defaultButtons.clear();
+}
+
+void CZUVIContextMenuManager::CopyDefaultButtonsFrom(UINT uiMenuResId, const CZUVIPopupMenuBar& bar)
+{
+    const auto found = m_defaultButtons.find(uiMenuResId);
+    if (found != m_defaultButtons.end())
+        context_menu_manager::DeleteButtons(found->second);
+    if (bar.GetOrigButtons().IsEmpty())
+    {
+        if (found != m_defaultButtons.end())
+            m_defaultButtons.erase(found);
+        return;
+    }
+    context_menu_manager::CopyButtons(bar.GetOrigButtons(), m_defaultButtons[uiMenuResId]);
+}
+
+void CZUVIContextMenuManager::CopyDefaultButtonsTo(UINT uiMenuResId, CZUVIPopupMenuBar& bar) const
+{
+    const auto found = m_defaultButtons.find(uiMenuResId);
+    if (found == m_defaultButtons.end() || found->second.IsEmpty())
+        return;
+    CObList copies;
+    context_menu_manager::CopyButtons(found->second, copies);
+    bar.SetOriginalButtons(copies);
 }

@@ -200,6 +200,10 @@ public:
     // Menu button: the button that opens the menu tells it where it drops.
     void SetDropDirection(int nDirection) { m_nDropDirection = nDirection; }
 
+    // Context menu manager
+    // When set, the menu handle is destroyed with the menu.
+    void SetOwnsMenuHandle(BOOL bOwns) { m_bOwnsMenuHandle = bOwns; }
+
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void PostNcDestroy() override;

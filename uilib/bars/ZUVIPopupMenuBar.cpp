@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -194,6 +195,9 @@ void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton
             pMenu->OnSelectionChanged(uiCmdId);
         CWnd* pReceiver = CommandReceiver();
         const BOOL bTrackMode = m_bTrackMode || (pMenu != nullptr && pMenu->IsTrackMode());
+        // A tracked context menu returns the choice to whoever tracks it instead of sending it.
+        if (bTrackMode && g_pContextMenuManager != nullptr)
+            g_pContextMenuManager->SetLastCommand(uiCmdId);
         // Posted: the receiver runs the command once the menu chain is gone.
         if (!bTrackMode && pReceiver != nullptr)
         {

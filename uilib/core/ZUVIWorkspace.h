@@ -15,6 +15,7 @@ class CZUVIFrameImpl;
 class CZUVIFrameWnd;
 class CZUVIKeyboardManager;
 class CZUVIMDIFrameWnd;
+class CZUVIPopupMenu;
 class CZUVIShellManager;
 class CZUVITooltipManager;
 
@@ -43,8 +44,9 @@ public:
     virtual CString GetRegSectionPath(LPCTSTR lpszSubSection = L"");
     // Opens the context-menu help of the application's help file for the data.
     virtual void ShowContextHelp(CWnd* pWnd, DWORD_PTR dwData);
-    // Asked by the context menu manager before it shows a menu; TRUE when the application did.
-    virtual BOOL InterceptPopupMenu() { return FALSE; }
+    // Asked by the context menu manager when a tracked menu has opened; TRUE when the application
+    // handled the menu itself.
+    virtual BOOL InterceptPopupMenu(CZUVIPopupMenu* /*pMenu*/) { return FALSE; }
     // Asked by a themed edit before the platform's context menu; TRUE when the application showed its own.
     virtual BOOL OnEditContextMenu(CWnd* /*pEdit*/, CPoint /*point*/) { return FALSE; }
     virtual BOOL SaveFrameState(CZUVIFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }

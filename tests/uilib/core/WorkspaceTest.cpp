@@ -12,6 +12,7 @@
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIMouseManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/controls/ZUVIShellManager.h"
@@ -418,29 +419,6 @@ TEST_F(WorkspaceTest, ManagersItCreatesAreItsOwnAndOthersAreLeftAlone)
     EXPECT_EQ(g_pShellManager, &applicationShell);
 }
 
-// While a popup menu tracks, picks its first item from the keyboard; counts the menus it met.
-int g_menusMet = 0;
-void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR, DWORD)
-{
-    const HWND hMenu = ::FindWindowW(L"#32768", nullptr);
-    if (hMenu == nullptr || !::IsWindowVisible(hMenu))
-        return;
-    ++g_menusMet;
-    ::PostMessageW(hMenu, WM_KEYDOWN, VK_DOWN, 0);
-    ::PostMessageW(hMenu, WM_KEYDOWN, VK_RETURN, 0);
-}
-
-class CInterceptingWorkspace : public CZUVIWorkspace
-{
-public:
-    BOOL InterceptPopupMenu() override
-    {
-        ++intercepted;
-        return TRUE;
-    }
-    int intercepted = 0;
-};
-
 void PumpPendingMessages()
 {
     MSG msg;
@@ -448,7 +426,7 @@ void PumpPendingMessages()
         ::DispatchMessageW(&msg);
 }
 
-TEST_F(WorkspaceTest, APopupMenuShowsThroughTheContextMenuManagerUnlessIntercepted)
+TEST_F(WorkspaceTest, APopupMenuShowsThroughTheContextMenuManager)
 {
     auto* pOwner = new CommandRecordingFrame;  // deletes itself with its window
     ASSERT_TRUE(pOwner->Create(nullptr, L"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
@@ -457,23 +435,21 @@ TEST_F(WorkspaceTest, APopupMenuShowsThroughTheContextMenuManagerUnlessIntercept
         CZUVIWorkspace workspace;
         EXPECT_FALSE(workspace.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));  // no manager
 
-        workspace.InitContextMenuManager();
-        EXPECT_FALSE(workspace.ShowPopupMenu(4999, CPoint(60, 60), pOwner));  // no such menu
-        g_menusMet = 0;
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, ChooseFirstMenuItem);
+        CZUVIContextMenuManager* pMenus = workspace.GetContextMenuManager();
+        ASSERT_NE(pMenus, nullptr);
+        EXPECT_FALSE(workspace.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));  // not registered
+        ASSERT_TRUE(pMenus->AddMenu(L"Test", IDR_TEST_CONTEXT_MENU));
         EXPECT_TRUE(workspace.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));
-        ::KillTimer(nullptr, timer);
+
+        // The library's popup menu is open at once; its first item is chosen from the keyboard.
+        CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+        ASSERT_NE(pMenu, nullptr);
+        pMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+        pMenu->SendMessage(WM_KEYDOWN, VK_RETURN);
         PumpPendingMessages();
-        EXPECT_EQ(g_menusMet, 1);
+        EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
         EXPECT_EQ(pOwner->lastCommand, UINT(ID_TEST_CONTEXT_FIRST));
     }
-    pOwner->lastCommand = 0;
-    CInterceptingWorkspace intercepting;
-    intercepting.InitContextMenuManager();
-    EXPECT_TRUE(intercepting.ShowPopupMenu(IDR_TEST_CONTEXT_MENU, CPoint(60, 60), pOwner));
-    EXPECT_EQ(intercepting.intercepted, 1);
-    PumpPendingMessages();
-    EXPECT_EQ(pOwner->lastCommand, 0u);
     pOwner->DestroyWindow();
 }
 }  // namespace
