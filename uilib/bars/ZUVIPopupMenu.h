@@ -349,6 +349,14 @@ protected:
     DWORD m_dwRibbonMarker = 0;
     int m_nImageMargin = 0;
 
+    // Personalised menus
+    BOOL ShowsAllCommands() const;
+    void AppendShowAllItem();
+
+    // Recent files and user tools (ZUVIPopupMenuItems.cpp)
+    void InsertRecentFiles();
+    void InsertUserTools();
+
 private:
     static int s_nAnimationKind;
     static DWORD s_dwAnimationTick;

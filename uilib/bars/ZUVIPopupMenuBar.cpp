@@ -2,6 +2,7 @@
 
 #include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -160,6 +161,8 @@ BOOL CZUVIPopupMenuBar::OnMenuItemChosen(CZUVIToolbarButton* pButton)
             return FALSE;
         if (pMenuButton->OnClickMenuItem())
             return TRUE;
+        if (DYNAMIC_DOWNCAST(CZUVIShowAllButton, pMenuButton) != nullptr)
+            return pMenuButton->OnClick(this, FALSE);
     }
     InvokeMenuCommand(pButton->m_nID, pButton);
     return TRUE;
@@ -194,6 +197,8 @@ void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton
             pMenu->OnSelectionChanged(uiCmdId);
         CWnd* pReceiver = CommandReceiver();
         const BOOL bTrackMode = m_bTrackMode || (pMenu != nullptr && pMenu->IsTrackMode());
+        if (!bTrackMode)
+            CZUVIToolBar::CountCommandUse(uiCmdId);
         // Posted: the receiver runs the command once the menu chain is gone.
         if (!bTrackMode && pReceiver != nullptr)
         {
