@@ -247,4 +247,30 @@ TEST(BarCommands, APopupMenuPutsTheUserToolsInPlaceOfTheirPlaceholder)
     pMenu->DestroyWindow();
     frame.DestroyWindow();
 }
+TEST(BarCommands, APopupMenuListsTheRecentFilesInPlaceOfTheirPlaceholder)
+{
+    ASSERT_EQ(AfxGetApp(), nullptr);
+    CWinApp app(L"BarCommands");
+    app.m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 4, 0);
+    app.m_pRecentFileList->m_arrNames = {L"C:\\lists\\A&B.csv", L"C:\\lists\\second.csv", L"", L""};
+    CBarsTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 320)));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 47001, L"&Open");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_STRING, 0xE110, L"Recent File");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_STRING, 47002, L"E&xit");
+    auto* pMenu = new CZUVIPopupMenu;
+    ASSERT_TRUE(pMenu->Create(&frame, 100, 100, hMenu));
+    CZUVIPopupMenuBar* pBar = pMenu->GetMenuBar();
+    ASSERT_EQ(pBar->GetButtonCount(), 6);
+    EXPECT_EQ(pBar->GetButton(2)->m_nID, 0xE110u);
+    EXPECT_EQ(pBar->GetButton(2)->m_strText, CString(L"&1 C:\\lists\\A&&B.csv"));
+    EXPECT_EQ(pBar->GetButton(3)->m_nID, 0xE111u);
+    EXPECT_EQ(pBar->GetButton(3)->m_strText, CString(L"&2 C:\\lists\\second.csv"));
+    EXPECT_TRUE(pBar->GetButton(4)->IsSeparator());
+    pMenu->DestroyWindow();
+    frame.DestroyWindow();
+}
 }  // namespace bar_commands_test
