@@ -184,7 +184,7 @@ void CCmdUsageCount::Serialize(CArchive& ar)
 void CCmdUsageCount::AddUse(UINT nCommandID)
 {
     if (CZUVIToolBar::IsCustomizeMode() || nCommandID == 0 || nCommandID == UINT(-1) ||
-        ZUVIIsStandardCommandId(nCommandID))
+        ZUVIIsStandardCommandId(nCommandID) || CZUVIToolBar::IsBasicCommand(nCommandID))
         return;
     const UINT nCount = GetCount(nCommandID);
     m_counts.SetAt(nCommandID, nCount == UINT_MAX ? nCount : nCount + 1);

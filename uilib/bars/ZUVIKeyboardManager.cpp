@@ -4,6 +4,7 @@
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcResources.h"
 #include "uilib/bars/ZUVIKeyHelper.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
@@ -152,6 +153,10 @@ BOOL CZUVIKeyboardManager::LoadAcceleratorTable(LPCTSTR lpszSectionPath, UINT ui
         return FALSE;
     std::vector<ACCEL> entries(nBytes / sizeof(ACCEL));
     std::copy_n(data.get(), nBytes, reinterpret_cast<BYTE*>(entries.data()));
+    // A saved shortcut of a command the application no longer permits stays in the table, inactive.
+    for (ACCEL& entry : entries)
+        if (!CZUVIToolBar::IsCommandPermitted(entry.cmd))
+            entry.cmd = 0;
     hAccelTable = ::CreateAcceleratorTableW(entries.data(), int(entries.size()));
     return hAccelTable != nullptr;
 }

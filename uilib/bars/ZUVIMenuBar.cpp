@@ -149,6 +149,12 @@ void CZUVIMenuBar::SetHotButton(int iHot)
 {
     if (iHot == m_iHot)
         return;
+    // With a menu open the toolbar moves the open menu to the new item as well.
+    if (FindOpenMenuButton() != nullptr)
+    {
+        CZUVIToolBar::SetHotButton(iHot);
+        return;
+    }
     if (CZUVIToolbarButton* pOld = GetButton(m_iHot))
         InvalidateRect(pOld->Rect());
     m_iHot = iHot;

@@ -3,9 +3,12 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/controls/ZUVIPropertySheet.h"
@@ -210,14 +213,30 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIPopupMenu::FillMenuItems()
 {
-    if (m_hMenu != nullptr && !GetMenuBar()->LoadItemsFromMenu(m_hMenu, TRUE))
+    if (m_hMenu != nullptr && !GetMenuBar()->LoadItemsFromMenu(m_hMenu, ShowsAllCommands()))
         return FALSE;
+    if (!CZUVIToolBar::IsCustomizeMode())
+    {
+        InsertRecentFiles();
+        if (g_pUserToolsManager != nullptr)
+            InsertUserTools();
+    }
     if (m_pMessageWnd == nullptr)
         m_pMessageWnd = GetMessageTarget();
     if (!SetCurrentMenu(GetTopLevelFrame(), this))
         return FALSE;
     RecalcLayout();
     return TRUE;
+}
+
+// Personalised menus hide rarely used items once there are enough usage data, until the user
+// expands the menus.
+BOOL CZUVIPopupMenu::ShowsAllCommands() const
+{
+    if (CZUVIMenuBar::IsShowAllCommands() || !CZUVIToolBar::s_bRecentlyUsedMenus ||
+        !CZUVIToolBar::GetCommandsUsage().HasMinimumData())
+        return TRUE;
+    return m_pParentButton == nullptr || !m_pParentButton->IsPersonalized();
 }
 
 CWnd* CZUVIPopupMenu::GetMessageTarget()
@@ -265,6 +284,16 @@ void TellHostingDialog(CWnd* pTarget, CZUVIPopupMenu* pMenu)
     else if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIPropertySheet, pHost))
         pSheet->SetActiveMenu(pMenu);
 }
+
+// The bar whose neighbouring menu Left and Right open: a menu bar or toolbar, never the items of
+// a parent menu, where Left and Right go back to or into sub-menus.
+CZUVIToolBar* NavigatingToolBar(CZUVIToolBar* pParentBar)
+{
+    if (pParentBar == nullptr || pParentBar->GetSafeHwnd() == nullptr ||
+        DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pParentBar) != nullptr)
+        return nullptr;
+    return pParentBar;
+}
 }  // namespace popup_menu
 
 using popup_menu::TellHostingDialog;
@@ -272,9 +301,25 @@ using popup_menu::TellHostingDialog;
 BOOL CZUVIPopupMenu::SetCurrentMenu(CWnd*, CZUVIPopupMenu* pMenu)
 {
     TellHostingDialog(pMenu != nullptr ? pMenu->m_pMessageWnd : nullptr, pMenu);
+    if (pMenu != nullptr)
+        pMenu->AppendShowAllItem();
     // The frames do not keep the open menu themselves: every opened menu becomes the current one.
     m_pActivePopupMenu = pMenu;
     return TRUE;
+}
+
+// A menu that hides rarely used items ends with the item that shows them again.
+void CZUVIPopupMenu::AppendShowAllItem()
+{
+    CZUVIPopupMenuBar* pBar = GetMenuBar();
+    if (m_pParentButton == nullptr || pBar->AreAllItemsShown())
+        return;
+    const int nCount = pBar->GetButtonCount();
+    if (nCount > 0 && DYNAMIC_DOWNCAST(CZUVIShowAllButton, pBar->GetButton(nCount - 1)) != nullptr)
+        return;
+    auto* pShowAll = new CZUVIShowAllButton;
+    if (pBar->InsertButton(pShowAll) < 0)
+        delete pShowAll;
 }
 
 void CZUVIPopupMenu::CloseMenu(CZUVIPopupMenu* pMenu, BOOL bRestoreFocus)
@@ -420,6 +465,7 @@ void CZUVIPopupMenu::ShowAllCommands()
 {
     if (m_pParentButton == nullptr)
         return;
+    CZUVIMenuBar::SetShowAllCommands(TRUE);
     PlayMenuSound(ZUVIMenuSound::Popup);
     ShowWindow(SW_HIDE);
     m_bPaintedOnce = FALSE;
@@ -586,6 +632,11 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_RIGHT:
         if (OpenHighlightedSubMenu())
             return;
+        if (CZUVIToolBar* pBar = popup_menu::NavigatingToolBar(GetParentToolBar()))
+        {
+            pBar->DropNextMenu();
+            return;
+        }
         // The parent sees the key the user pressed.
         if (CZUVIPopupMenu* pParent = GetParentMenu())
             pParent->SendMessage(WM_KEYDOWN, IsRtl() ? VK_LEFT : VK_RIGHT, MAKELPARAM(nRepCnt, nFlags));
@@ -598,6 +649,11 @@ void CZUVIPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CZUVIPopupMenu::HandleLeftKey()
 {
+    if (CZUVIToolBar* pBar = popup_menu::NavigatingToolBar(GetParentToolBar()))
+    {
+        pBar->DropPreviousMenu();
+        return;
+    }
     // A sub-menu goes back to its parent; the parent keeps the focus.
     if (GetParentMenu() != nullptr || (m_pParentButton != nullptr && m_pParentButton->IsMenuOpen()))
         CloseMenu(this, FALSE);

@@ -360,6 +360,14 @@ protected:
     CSize m_sizeExtra{0, 0};
     CRect m_rectExtra;
 
+    // Personalised menus
+    BOOL ShowsAllCommands() const;
+    void AppendShowAllItem();
+
+    // Recent files and user tools (ZUVIPopupMenuItems.cpp)
+    void InsertRecentFiles();
+    void InsertUserTools();
+
 private:
     static int s_nAnimationKind;
     static DWORD s_dwAnimationTick;

@@ -3,6 +3,7 @@
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -161,6 +162,8 @@ BOOL CZUVIPopupMenuBar::OnMenuItemChosen(CZUVIToolbarButton* pButton)
             return FALSE;
         if (pMenuButton->OnClickMenuItem())
             return TRUE;
+        if (DYNAMIC_DOWNCAST(CZUVIShowAllButton, pMenuButton) != nullptr)
+            return pMenuButton->OnClick(this, FALSE);
     }
     InvokeMenuCommand(pButton->m_nID, pButton);
     return TRUE;
@@ -198,6 +201,8 @@ void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton
         // A tracked context menu returns the choice to whoever tracks it instead of sending it.
         if (bTrackMode && g_pContextMenuManager != nullptr)
             g_pContextMenuManager->SetLastCommand(uiCmdId);
+        if (!bTrackMode)
+            CZUVIToolBar::CountCommandUse(uiCmdId);
         // Posted: the receiver runs the command once the menu chain is gone.
         if (!bTrackMode && pReceiver != nullptr)
         {

@@ -2,7 +2,9 @@
 // menu and placing the items in their columns.
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -88,7 +90,9 @@ BOOL CZUVIPopupMenuBar::LoadItemsFromMenu(HMENU hMenu, BOOL bShowAllCommands)
 void CZUVIPopupMenuBar::AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, int& nLastAdded)
 {
     using namespace popup_menu_bar_items;
-    const MenuItem item = ReadItem(hMenu, nIndex);
+    MenuItem item = ReadItem(hMenu, nIndex);
+    const UINT uiTearOffId =
+        item.hSubMenu != nullptr && g_pTearOffIdPool != nullptr ? CZUVITearOffIdPool::DecodeMenuText(item.text) : 0;
     const int nCount = ::GetMenuItemCount(hMenu);
     if (IsSeparator(item))
     {
@@ -119,6 +123,7 @@ void CZUVIPopupMenuBar::AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, 
         return;
     }
     nLastAdded = nPos;
+    pButton->SetTearOffId(uiTearOffId);
     pButton->m_dwdItemData = item.data;
     pButton->m_bImage = pButton->GetActiveImage() >= 0;
     if ((item.state & (MFS_GRAYED | MFS_DISABLED)) != 0 && !IsUserTool(uiCmd))
@@ -131,10 +136,12 @@ void CZUVIPopupMenuBar::AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, 
         pButton->OnSetRadio();
 }
 
-// Without usage statistics every command counts as used, so the whole menu shows.
-BOOL CZUVIPopupMenuBar::IsRarelyUsed(UINT) const
+// Until the menus are expanded, personalised menus leave out what the usage counters call rarely
+// used, once they have counted enough uses to tell.
+BOOL CZUVIPopupMenuBar::IsRarelyUsed(UINT uiCmd) const
 {
-    return FALSE;
+    return !CZUVIMenuBar::IsShowAllCommands() && CZUVIToolBar::s_bRecentlyUsedMenus &&
+           CZUVIToolBar::GetCommandsUsage().HasMinimumData() && CZUVIToolBar::IsCommandRarelyUsed(uiCmd);
 }
 
 HMENU CZUVIPopupMenuBar::BuildMenuFromItems()
@@ -154,7 +161,10 @@ HMENU CZUVIPopupMenuBar::BuildMenuFromItems()
         {
             const UINT uiBreak =
                 (pButton->m_nStyle & CZUVIToolbarButton::StyleMenuBreak) != 0 ? popup_menu_bar_items::kMenuBreak : 0;
-            ::AppendMenu(hMenu, MF_POPUP | uiBreak, UINT_PTR(hSubMenu), pButton->m_strText);
+            CString strText = pButton->m_strText;
+            if (pMenuButton->HasTearOffId() && g_pTearOffIdPool != nullptr)
+                CZUVITearOffIdPool::EncodeMenuText(pMenuButton->GetTearOffId(), strText);
+            ::AppendMenu(hMenu, MF_POPUP | uiBreak, UINT_PTR(hSubMenu), strText);
         }
         else if (pMenuButton != nullptr)
         {

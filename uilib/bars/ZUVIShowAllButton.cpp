@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIShowAllButton.h"
 
+#include "uilib/bars/ZUVIKeyHelper.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -14,21 +15,13 @@ namespace show_all_button
 // The text the keyboard manager shows for Ctrl+Down.
 CString CtrlDownText()
 {
-    CString strCtrl;
-    CString strDown;
-    const UINT uiCtrl = ::MapVirtualKeyW(VK_CONTROL, MAPVK_VK_TO_VSC) << 16;
-    const UINT uiDown = (::MapVirtualKeyW(VK_DOWN, MAPVK_VK_TO_VSC) << 16) | (1 << 24);
-    ::GetKeyNameTextW(LONG(uiCtrl), strCtrl.GetBuffer(64), 64);
-    strCtrl.ReleaseBuffer();
-    ::GetKeyNameTextW(LONG(uiDown), strDown.GetBuffer(64), 64);
-    strDown.ReleaseBuffer();
-    if (strCtrl.IsEmpty())
-        strCtrl = L"Ctrl";
-    if (strDown.IsEmpty())
-        strDown = L"Down";
-    return strCtrl + L"+" + strDown;
+    ACCEL accel = {};
+    accel.fVirt = FVIRTKEY | FCONTROL;
+    accel.key = VK_DOWN;
+    CString strText;
+    CZUVIKeyHelper(&accel).Format(strText);
+    return strText;
 }
-
 }  // namespace show_all_button
 
 SIZE CZUVIShowAllButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL)

@@ -338,6 +338,9 @@ public:
     // Installed by the frames while a popup menu tracks the mouse, so that the bars still hot-track.
     static void SetMenuHotTrackingHook(BOOL bInstall);
     static BOOL IsMouseHookInstalled();
+    // The usage counters behind menus that hide rarely used items.
+    static void CountCommandUse(UINT nID) { s_usageCount.AddUse(nID); }
+    static BOOL IsCommandRarelyUsed(UINT nID);
 
     // Tooltips (ZUVIToolBarTooltips.cpp)
     virtual BOOL QueryOwnerFrame(CZUVIToolbarButton*, CString&) { return FALSE; }

@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVICustomizeButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -777,6 +778,7 @@ void CZUVIToolBar::OnCustomizeResetToDefault()
         pButton->m_bText = TRUE;
     SetDefaultButtonText(pButton);
     AdjustLayout();
+    GetCommandManager()->RemoveUserImage(pButton->m_nID);
     Invalidate();
 }
 

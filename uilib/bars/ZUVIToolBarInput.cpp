@@ -257,6 +257,7 @@ void CZUVIToolBar::ReleaseButtonAt(CPoint point)
     {
         RedrawButton(nPressed);
         UpdateWindow();
+        CountCommandUse(nID);
         const BOOL bRunByTool = g_pUserToolsManager != nullptr && g_pUserToolsManager->InvokeTool(nID);
         if (!pButton->OnClickUp() && !bRunByTool)
             SendCommandToOwner(nID);
@@ -843,10 +844,22 @@ BOOL CZUVIToolBar::PostButtonCommand(CZUVIToolbarButton* pButton)
 {
     if (pButton == nullptr || !input::IsRealCommand(pButton->m_nID))
         return TRUE;
+    CountCommandUse(pButton->m_nID);
     CWnd* pTarget = GetOwnerOrParent();
     if (pTarget != nullptr)
         pTarget->PostMessage(WM_COMMAND, pButton->m_nID);
     return TRUE;
+}
+
+BOOL CZUVIToolBar::IsCommandRarelyUsed(UINT nID)
+{
+    constexpr UINT kTasksPaneCommands[] = {17020, 17021, 17024};
+    if (IsCustomizeMode() || !input::IsRealCommand(nID) || ZUVIIsStandardCommandId(nID) || s_basicCommands.empty())
+        return FALSE;
+    for (const UINT nTasksPaneCommand : kTasksPaneCommands)
+        if (nID == nTasksPaneCommand)
+            return FALSE;
+    return !IsBasicCommand(nID) && !s_usageCount.IsFrequent(nID);
 }
 
 BOOL CZUVIToolBar::OnSendCommand(const CZUVIToolbarButton* pButton, BOOL bControlNotify, UINT nCode, WPARAM,

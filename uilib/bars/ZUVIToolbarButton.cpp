@@ -2,12 +2,16 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcOleData.h"
+#include "uilib/bars/ZUVICommandManager.h"
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <memory>
 
@@ -119,18 +123,24 @@ CString CZUVIToolbarButton::LoadCommandName(UINT uiID)
 
 CString CZUVIToolbarButton::GetDisplayText() const
 {
-    return m_strText;
+    CString strText = m_strText;
+    if (DYNAMIC_DOWNCAST(CZUVIMenuBar, m_pWndParent) != nullptr &&
+        CZUVIVisualManager::GetCurrentManager()->IsRibbonButtonFlat())
+        strText.MakeUpper();
+    return strText;
 }
 
 // --- images ---------------------------------------------------------------------------------------
 
-// The command manager keeps no per-command images yet: no command has one, and nothing is registered.
-int CZUVIToolbarButton::CommandImage(BOOL) const
+int CZUVIToolbarButton::CommandImage(BOOL bUser) const
 {
-    return -1;
+    return GetCommandManager()->GetImageIndex(m_nID, bUser);
 }
 
-void CZUVIToolbarButton::RegisterCommandImage(int, BOOL) const {}
+void CZUVIToolbarButton::RegisterCommandImage(int iImage, BOOL bUser) const
+{
+    GetCommandManager()->SetImageIndex(m_nID, iImage, bUser);
+}
 
 void CZUVIToolbarButton::SetImage(int iImage)
 {
@@ -209,7 +219,7 @@ void CZUVIToolbarButton::CopyFrom(const CZUVIToolbarButton& src)
 
 BOOL CZUVIToolbarButton::IsVisibleFlagArchived()
 {
-    return toolbar_button::WorkspaceVersionAtLeast(toolbar_button::kVisibleFlagVersion);
+    return g_menuHash.IsSerializing() || toolbar_button::WorkspaceVersionAtLeast(toolbar_button::kVisibleFlagVersion);
 }
 
 void CZUVIToolbarButton::Serialize(CArchive& ar)

@@ -1,5 +1,6 @@
 // What a button answers about itself: its place in a group of its toolbar, its shortcut, tooltip
 // hit tests and the accessibility record.
+#include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
@@ -63,10 +64,16 @@ BOOL CZUVIToolbarButton::IsLastInGroup() const
     return FALSE;
 }
 
-// The keyboard manager cannot look a command's accelerator up yet: no shortcut is known.
-BOOL CZUVIToolbarButton::LookupShortcut(CString&)
+BOOL CZUVIToolbarButton::LookupShortcut(CString& strShortcut)
 {
-    return FALSE;
+    CFrameWnd* pFrame = GetAnsweringFrame();
+    if (pFrame == nullptr)
+        return FALSE;
+    if (CZUVIKeyboardManager::FindDefaultAccelerator(m_nID, strShortcut, pFrame, TRUE))
+        return TRUE;
+    CFrameWnd* pChild = pFrame->GetActiveFrame();
+    return pChild != nullptr && pChild != pFrame &&
+           CZUVIKeyboardManager::FindDefaultAccelerator(m_nID, strShortcut, pChild, FALSE);
 }
 
 // The library's frames supply no button tooltips of their own yet.

@@ -1,7 +1,9 @@
 // Measuring and painting a command bar button: its face through the theme, its image, its label
 // beside or below the image, and its row in the customization command list.
+#include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -219,7 +221,10 @@ void CZUVIToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*
         const CSize sizeExtra = pTheme->GetButtonExtraSize();
         rectWork.DeflateRect(sizeExtra.cx / 2, sizeExtra.cy / 2);
     }
-    const BOOL bImageShown = pImages != nullptr && m_bImage && GetActiveImage() >= 0;
+    // A user tool's icon replaces the command's image.
+    CZUVIUserTool* pTool =
+        g_pUserToolsManager != nullptr && !m_bUserButton ? g_pUserToolsManager->FindTool(m_nID) : nullptr;
+    const BOOL bImageShown = pImages != nullptr && m_bImage && (pTool != nullptr || GetActiveImage() >= 0);
     const BOOL bTextBeside = m_bText && !m_strText.IsEmpty() && !(m_bTextBelow && bHorz);
     int nTextRoom = 0;
     if (bTextBeside)
@@ -232,7 +237,9 @@ void CZUVIToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*
                         pTheme->IsPressedButtonContentShifted();
     if (bShift)
         ptImage.Offset(1, 1);
-    if (bImageShown)
+    if (bImageShown && pTool != nullptr)
+        pTool->DrawIcon(pDC, CRect(ptImage, sizeImage));
+    else if (bImageShown)
         DrawImage(pDC, pImages, ptImage, bCustomizeMode, bHighlight, bGrayDisabledButtons);
     DrawLabel(pDC, rectWork, bImageShown ? sizeImage : CSize(0, 0), ptImage, bCustomizeMode, bHighlight, bShift);
     DrawCommandIcon(pDC);
@@ -265,15 +272,18 @@ int CZUVIToolbarButton::DrawButtonText(CDC* pDC, const CString& strText, CRect r
 
 // --- command images kept by the command manager ---------------------------------------------------
 
-// The command manager keeps no theme images or owner-drawn image marks yet.
 BOOL CZUVIToolbarButton::HasCommandIcon() const
 {
-    return FALSE;
+    const CZUVICommandManager* pManager = GetCommandManager();
+    return pManager->GetThemeImage(m_nID) > 0 || pManager->IsOwnerDrawImage(m_nID);
 }
 
+// An owner-drawn image takes the theme's glyph size: the library's frames size no such image.
 CSize CZUVIToolbarButton::GetCommandIconSize() const
 {
-    return CSize(0, 0);
+    if (!HasCommandIcon())
+        return CSize(0, 0);
+    return Theme()->GetStdGlyphSizeForRect(m_rect.Size());
 }
 
 CRect CZUVIToolbarButton::GetCommandIconRect() const
@@ -288,9 +298,15 @@ CRect CZUVIToolbarButton::GetCommandIconRect() const
     return rect;
 }
 
-void CZUVIToolbarButton::DrawCommandIcon(CDC*)
+// Owner-drawn images are left to the frame, whose default draws nothing.
+void CZUVIToolbarButton::DrawCommandIcon(CDC* pDC)
 {
-    // Nothing to draw while no command carries a theme or owner-drawn image (GetCommandIconRect empty).
+    const CRect rect = GetCommandIconRect();
+    const CZUVICommandManager* pManager = GetCommandManager();
+    const int nThemeImage = pManager->GetThemeImage(m_nID);
+    if (rect.IsRectEmpty() || nThemeImage < 1)
+        return;
+    Theme()->OnDrawNumericBadge(pDC, rect, nThemeImage, pManager->GetThemeImageColor(m_nID));
 }
 
 // --- customization list ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWorkspace.h"
@@ -55,6 +56,7 @@ CZUVIToolbarMenuButton::~CZUVIToolbarMenuButton()
     if (m_pPopupMenu != nullptr)
         m_pPopupMenu->SetParentButton(nullptr);
     RemoveAllChildren();
+    SetTearOffId(0);
 }
 
 void CZUVIToolbarMenuButton::Initialize()
@@ -134,10 +136,13 @@ void CZUVIToolbarMenuButton::LoadFromMenu(HMENU hMenu)
             continue;
         const BOOL bSeparator = (info.fType & MFT_SEPARATOR) != 0;
         const UINT uiID = info.hSubMenu != nullptr ? toolbar_menu_button::SubMenuId : (bSeparator ? 0 : info.wID);
-        CZUVIToolbarMenuButton* pChild =
-            CreateChild(uiID, bSeparator ? CString() : toolbar_menu_button::MenuItemText(hMenu, i));
+        CString strText = bSeparator ? CString() : toolbar_menu_button::MenuItemText(hMenu, i);
+        const UINT uiTearOffId =
+            info.hSubMenu != nullptr && g_pTearOffIdPool != nullptr ? CZUVITearOffIdPool::DecodeMenuText(strText) : 0;
+        CZUVIToolbarMenuButton* pChild = CreateChild(uiID, strText);
         if (bSeparator)
             pChild->m_nStyle |= StyleSeparator;
+        pChild->SetTearOffId(uiTearOffId);
         if (info.hSubMenu != nullptr)
             pChild->LoadFromMenu(info.hSubMenu);
         else if (!bSeparator && uiDefault != UINT(-1) && info.wID == uiDefault)
@@ -185,8 +190,11 @@ HMENU CZUVIToolbarMenuButton::BuildMenu() const
         else if (pChild->m_nID == toolbar_menu_button::SubMenuId && pMenuChild != nullptr)
         {
             HMENU hSubMenu = pMenuChild->BuildMenu();
-            bAppended = hSubMenu != nullptr &&
-                        ::AppendMenuW(hMenu, uiFlags | MF_POPUP, UINT_PTR(hSubMenu), LPCTSTR(pChild->m_strText));
+            CString strText = pChild->m_strText;
+            if (pMenuChild->HasTearOffId() && g_pTearOffIdPool != nullptr)
+                CZUVITearOffIdPool::EncodeMenuText(pMenuChild->GetTearOffId(), strText);
+            bAppended =
+                hSubMenu != nullptr && ::AppendMenuW(hMenu, uiFlags | MF_POPUP, UINT_PTR(hSubMenu), LPCTSTR(strText));
             if (!bAppended && hSubMenu != nullptr)
                 ::DestroyMenu(hSubMenu);
         }
@@ -281,6 +289,15 @@ void CZUVIToolbarMenuButton::CopyFrom(const CZUVIToolbarButton& src)
 
 void CZUVIToolbarMenuButton::SetTearOffId(UINT uiId)
 {
+    if (uiId == m_uiTearOffId)
+        return;
+    if (g_pTearOffIdPool != nullptr)
+    {
+        if (m_uiTearOffId != 0)
+            g_pTearOffIdPool->SetInUse(m_uiTearOffId, FALSE);
+        if (uiId != 0)
+            g_pTearOffIdPool->SetInUse(uiId, TRUE);
+    }
     m_uiTearOffId = uiId;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcWnd.h"
 #include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
@@ -337,9 +339,25 @@ BOOL CZUVIUserToolsManager::RemoveTool(CZUVIUserTool* pTool)
     POSITION pos = m_tools.Find(pTool);
     if (pos == nullptr)
         return FALSE;
+    const UINT uiCmdId = pTool->m_uiCmdId;
     m_tools.RemoveAt(pos);
     delete pTool;
+    if (!m_bIsCopy)
+        RemoveToolButtons(uiCmdId);
     return TRUE;
+}
+
+void CZUVIUserToolsManager::RemoveToolButtons(UINT uiCmdId)
+{
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        BOOL bChanged = FALSE;
+        for (int i = pToolBar->GetButtonCount() - 1; i >= 0; --i)
+            if (pToolBar->GetButton(i)->m_nID == uiCmdId && pToolBar->RemoveButton(i))
+                bChanged = TRUE;
+        if (bChanged && pToolBar->GetSafeHwnd() != nullptr)
+            pToolBar->AdjustLayout();
+    }
 }
 
 CString CZUVIUserToolsManager::SectionPath(LPCTSTR lpszProfileName)

@@ -106,6 +106,8 @@ protected:
     void AppendCopiesOf(const CObList& tools);
     BOOL SwapWithNeighbour(CZUVIUserTool* pTool, BOOL bUp);
     static CString SectionPath(LPCTSTR lpszProfileName);
+    // Tool removal
+    static void RemoveToolButtons(UINT uiCmdId);
 
     CObList m_tools;
     UINT m_uiToolsEntryCmd = 0;

@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 
 namespace menu_bar_test
@@ -195,6 +196,99 @@ TEST_F(MenuBarTest, AltThenArrowsWalkTheItemsAndEscapeLeaves)
     EXPECT_TRUE(m_pBar->IsKeyboardMode());
     SendKeys({VK_MENU});  // Alt again leaves
     EXPECT_FALSE(m_pBar->IsKeyboardMode());
+}
+
+TEST_F(MenuBarTest, RightAndLeftInAnOpenMenuOpenTheNeighbouringMenus)
+{
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
+    CZUVIToolbarMenuButton* pView = MenuButton(L"&View");
+    SendKeys({VK_MENU, 'F'});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    SendKeys({VK_RIGHT});
+    ASSERT_TRUE(PumpUntil([&] { return pEdit->IsMenuOpen(); }));
+    EXPECT_FALSE(pFile->IsMenuOpen());
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pEdit->GetPopupMenu());
+    SendKeys({VK_LEFT});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    EXPECT_FALSE(pEdit->IsMenuOpen());
+    // Backwards from the first menu wraps past the plain "&Help" item to the last menu.
+    SendKeys({VK_LEFT});
+    ASSERT_TRUE(PumpUntil([&] { return pView->IsMenuOpen(); }));
+
+    // In a sub-menu Left only goes back to its parent menu.
+    SendKeys({VK_RIGHT});  // forwards from the last menu wraps to the first
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    SendKeys({VK_RIGHT});
+    ASSERT_TRUE(PumpUntil([&] { return pEdit->IsMenuOpen(); }));
+    SendKeys({'I'});
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() != pEdit->GetPopupMenu(); }));
+    SendKeys({VK_LEFT});
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == pEdit->GetPopupMenu(); }));
+    EXPECT_TRUE(pEdit->IsMenuOpen());
+    SendKeys({VK_ESCAPE});
+    EXPECT_TRUE(m_pFrame->commands.empty());
+}
+
+// Personalised menus: "&New" is a basic command and "E&xit" is used often; "&Open..." is not.
+class PersonalisedMenuTest : public MenuBarTest
+{
+protected:
+    void SetUp() override
+    {
+        MenuBarTest::SetUp();
+        CZUVIToolBar::AddBasicCommand(ID_MENU_TEST_NEW);
+        CZUVIToolBar::GetCommandsUsage().Reset();
+        for (int i = 0; i < 10; i++)
+            CZUVIToolBar::CountCommandUse(ID_MENU_TEST_EXIT);
+        CZUVIMenuBar::SetShowAllCommands(FALSE);
+    }
+
+    void TearDown() override
+    {
+        MenuBarTest::TearDown();
+        ::SetCursorPos(2, 2);  // off the place where the next test's menus open
+        const_cast<std::vector<UINT>&>(CZUVIToolBar::GetBasicCommands()).clear();
+        CZUVIToolBar::GetCommandsUsage().Reset();
+        CZUVIMenuBar::SetShowAllCommands(FALSE);
+    }
+
+    std::vector<CString> PopupTexts(CZUVIPopupMenuBar* pBar) const
+    {
+        std::vector<CString> texts;
+        for (int i = 0; i < pBar->GetButtonCount(); i++)
+            if (!pBar->GetButton(i)->IsSeparator())
+                texts.push_back(pBar->GetButton(i)->m_strText);
+        return texts;
+    }
+};
+
+TEST_F(PersonalisedMenuTest, RarelyUsedItemsHideUntilTheShowAllItemIsClicked)
+{
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    SendKeys({VK_MENU, 'F'});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    CZUVIPopupMenuBar* pBar = OpenPopupBar(pFile);
+    EXPECT_FALSE(pBar->AreAllItemsShown());
+    EXPECT_EQ(PopupTexts(pBar), (std::vector<CString>{L"&New", L"E&xit", L""}));
+    const int nShowAll = pBar->GetButtonCount() - 1;
+    ASSERT_NE(DYNAMIC_DOWNCAST(CZUVIShowAllButton, pBar->GetButton(nShowAll)), nullptr);
+
+    // Choosing an item counts its use.
+    SendKeys({'X'});
+    ASSERT_TRUE(PumpUntil([&] { return !m_pFrame->commands.empty(); }));
+    EXPECT_EQ(m_pFrame->commands, std::vector<UINT>{ID_MENU_TEST_EXIT});
+    EXPECT_EQ(CZUVIToolBar::GetCommandsUsage().GetCount(ID_MENU_TEST_EXIT), 11u);
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+
+    SendKeys({VK_MENU, 'F'});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    pBar = OpenPopupBar(pFile);
+    ClickAt(ItemCentre(pBar, pBar->GetButtonCount() - 1));
+    ASSERT_TRUE(PumpUntil([&] { return pBar->AreAllItemsShown(); }));
+    EXPECT_EQ(PopupTexts(pBar), (std::vector<CString>{L"&New", L"&Open...", L"E&xit"}));
+    EXPECT_TRUE(CZUVIMenuBar::IsShowAllCommands());
+    EXPECT_TRUE(pFile->IsMenuOpen());
 }
 
 TEST_F(MenuBarTest, AltThenALetterRunsACommandOrOpensAMenu)
