@@ -10,6 +10,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
 #include <atomic>
@@ -84,14 +85,50 @@ HWND FindAppearanceDialog()
     return HandWaitFor([] { return ::FindWindowW(nullptr, L"Button Appearance"); });
 }
 
+struct PopupSearch
+{
+    HWND hOwner;
+    HWND hFound;
+};
+
+BOOL CALLBACK CheckPopup(HWND hWnd, LPARAM lParam)
+{
+    auto* pSearch = reinterpret_cast<PopupSearch*>(lParam);
+    if (::GetWindow(hWnd, GW_OWNER) != pSearch->hOwner || !::IsWindowVisible(hWnd))
+        return TRUE;
+    pSearch->hFound = hWnd;
+    return FALSE;
+}
+
+// The visible window that the owner's thread shows above it (a nested dialog or a message box).
+HWND FindPopupOf(HWND hOwner)
+{
+    PopupSearch search{hOwner, nullptr};
+    ::EnumThreadWindows(::GetWindowThreadProcessId(hOwner, nullptr), CheckPopup, LPARAM(&search));
+    return search.hFound;
+}
+
 HWND WaitForPopupOf(HWND hOwner)
 {
-    return HandWaitFor(
-        [hOwner]
-        {
-            HWND hPopup = ::GetWindow(hOwner, GW_ENABLEDPOPUP);
-            return hPopup != hOwner ? hPopup : nullptr;
-        });
+    return HandWaitFor([hOwner] { return FindPopupOf(hOwner); });
+}
+
+// In the image editor opened over the dialog, the pencil paints pixel (0, 0) black; then OK.
+BOOL PaintFirstPixelInEditor(HWND hDlg)
+{
+    HWND hEditor = WaitForPopupOf(hDlg);
+    if (hEditor == nullptr)
+        return FALSE;
+    HWND hArea = ::GetDlgItem(hEditor, IDC_ZUVI_IMAGE_PAINT_AREA);
+    RECT rectArea{};
+    ::GetClientRect(hArea, &rectArea);
+    const int nCell = std::min((rectArea.right - 2) / 16, (rectArea.bottom - 2) / 15);
+    POINT point{1 + nCell / 2, 1 + nCell / 2};
+    ::ClientToScreen(hArea, &point);
+    HandClickAt(point);
+    HandClickItem(hEditor, IDOK);
+    ::Sleep(300);
+    return TRUE;
 }
 
 // Runs the steps on a hand thread while `open` runs the dialog here; whatever the steps leave open
@@ -107,7 +144,7 @@ void WithHand(const std::function<void(HWND)>& steps, const std::function<void()
                 steps(hDlg);
             for (int i = 0; i < 3 && hDlg != nullptr && ::IsWindow(hDlg); i++)
             {
-                HWND hTop = ::GetWindow(hDlg, GW_ENABLEDPOPUP);
+                HWND hTop = FindPopupOf(hDlg);
                 ::PostMessageW(hTop != nullptr ? hTop : hDlg, WM_COMMAND, IDCANCEL, 0);
                 ::Sleep(300);
             }
@@ -129,9 +166,9 @@ CString WriteUserImagesFile()
     strPath += L".bmp";
     ::DeleteFileW(szPath);
 
-    HDC hScreen = ::GetDC(nullptr);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16 * kUserImages, 15);
-    ::ReleaseDC(nullptr, hScreen);
+    // 24 bits: a 32-bit file would be read as images with an alpha channel.
+    void* pBits = nullptr;
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap24(CSize(16 * kUserImages, 15), &pBits);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
@@ -147,11 +184,14 @@ CString WriteUserImagesFile()
 
 COLORREF StripPixel(const CZUVIToolBarImages& images, int x, int y)
 {
+    // A copy: the strip itself may still sit in the image store's drawing context.
+    HBITMAP hCopy = CZUVIToolBarImages::CopyBitmap(images.GetImageWell());
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), images.GetImageWell());
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hCopy);
     const COLORREF color = dc.GetPixel(x, y) & 0xFFFFFF;
     ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteObject(hCopy);
     return color;
 }
 
@@ -295,20 +335,7 @@ TEST_F(ButtonAppearance, NewImagePaintedInTheEditorJoinsTheUserImagesAndTheButto
         {
             HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_USER_IMAGE);
             HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_NEW);
-            HWND hEditor = WaitForPopupOf(hDlg);
-            if (hEditor == nullptr)
-                return;
-            bEditorSeen = TRUE;
-            // The pencil paints pixel (0, 0) black.
-            HWND hArea = ::GetDlgItem(hEditor, IDC_ZUVI_IMAGE_PAINT_AREA);
-            RECT rectArea{};
-            ::GetClientRect(hArea, &rectArea);
-            const int nCell = std::min((rectArea.right - 2) / 16, (rectArea.bottom - 2) / 15);
-            POINT point{1 + nCell / 2, 1 + nCell / 2};
-            ::ClientToScreen(hArea, &point);
-            HandClickAt(point);
-            HandClickItem(hEditor, IDOK);
-            ::Sleep(300);
+            bEditorSeen = PaintFirstPixelInEditor(hDlg);
             HandClickItem(hDlg, IDOK);
         });
     ASSERT_TRUE(bEditorSeen.load());
@@ -319,6 +346,27 @@ TEST_F(ButtonAppearance, NewImagePaintedInTheEditorJoinsTheUserImagesAndTheButto
     EXPECT_EQ(StripPixel(userImages, 16 * kUserImages + 1, 0), ::GetSysColor(COLOR_BTNFACE) & 0xFFFFFF);
     // The older images are untouched.
     EXPECT_EQ(StripPixel(userImages, 0, 0), kUserColors[0]);
+}
+
+TEST_F(ButtonAppearance, EditedUserImageIsReplacedInPlace)
+{
+    CZUVIToolbarButton* pButton = bar.GetButton(0);
+    std::atomic<bool> bEditorSeen{false};
+    OpenOnFirstButton(
+        [&](HWND hDlg)
+        {
+            HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_USER_IMAGE);
+            HandClickAt(GridCellPoint(hDlg, 1));
+            HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_EDIT);
+            bEditorSeen = PaintFirstPixelInEditor(hDlg);
+            HandClickItem(hDlg, IDOK);
+        });
+    ASSERT_TRUE(bEditorSeen.load());
+    EXPECT_EQ(userImages.GetCount(), kUserImages);
+    EXPECT_EQ(pButton->GetUserImage(), 1);
+    EXPECT_EQ(StripPixel(userImages, 16, 0), ::GetSysColor(COLOR_BTNTEXT) & 0xFFFFFF);
+    EXPECT_EQ(StripPixel(userImages, 17, 0), kUserColors[1]);
+    EXPECT_EQ(StripPixel(userImages, 32, 0), kUserColors[2]);
 }
 
 TEST_F(ButtonAppearance, EnablesOnlyWhatTheButtonAndItsImagesAllow)
