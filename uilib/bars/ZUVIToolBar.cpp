@@ -76,6 +76,9 @@ ON_COMMAND(CmdCopyButtonImage, &CZUVIToolBar::OnCustomizeCopyImage)
 ON_COMMAND(CmdDeleteButton, &CZUVIToolBar::OnCustomizeDelete)
 ON_COMMAND_RANGE(CmdImage, CmdImageAndText, &CZUVIToolBar::OnCustomizeDisplay)
 ON_COMMAND(CmdStartGroup, &CZUVIToolBar::OnCustomizeStartGroup)
+// Button appearance
+ON_COMMAND(CmdButtonAppearance, &CZUVIToolBar::OnCustomizeAppearance)
+ON_COMMAND(CmdNewMenuButton, &CZUVIToolBar::OnCustomizeNewMenuButton)
 END_MESSAGE_MAP()
 
 namespace

@@ -590,6 +590,12 @@ protected:
     // Chevron
     void RelayoutForChevron();
 
+    // Button appearance
+    afx_msg void OnCustomizeAppearance();
+    afx_msg void OnCustomizeNewMenuButton();
+    // The appearance dialog for one button of this bar; TRUE when the user confirmed.
+    BOOL ShowAppearanceDialog(CZUVIToolbarButton* pButton);
+
 private:
     // The DWORD parameters in their stored order, each bound to the value it reads or writes.
     struct Parameter

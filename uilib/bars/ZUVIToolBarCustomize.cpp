@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVIButtonAppearanceDlg.h"
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVICustomizeButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -439,6 +440,11 @@ CZUVIToolbarButton* CZUVIToolBar::CreateDroppedButton(COleDataObject* pDataObjec
         pButton->m_bImage = TRUE;
         pButton->m_bText = FALSE;
     }
+    if (pButton->m_bDragFromCollection && pButton->GetActiveImage() < 0 && !ShowAppearanceDialog(pButton))
+    {
+        delete pButton;
+        return nullptr;
+    }
     if (pButton->GetActiveImage() < 0)
     {
         pButton->m_bText = TRUE;
@@ -806,13 +812,15 @@ void CZUVIToolBar::OnCustomizeDisplay(UINT nID)
     CZUVIToolbarButton* pButton = GetButton(m_iSelected);
     if (pButton == nullptr)
         return;
+    const BOOL bOldImage = pButton->m_bImage;
+    const BOOL bOldText = pButton->m_bText;
     pButton->m_bImage = nID != CmdText;
     pButton->m_bText = nID != CmdImage;
-    if (pButton->m_bImage && pButton->GetActiveImage() < 0)
+    if (pButton->m_bImage && pButton->GetActiveImage() < 0 && !ShowAppearanceDialog(pButton))
     {
-        // Choosing an image needs the appearance dialog, which is not here: keep the text.
-        pButton->m_bImage = FALSE;
-        pButton->m_bText = TRUE;
+        pButton->m_bImage = bOldImage;
+        pButton->m_bText = bOldText;
+        return;
     }
     if (pButton->m_bText && pButton->m_strText.IsEmpty())
         SetDefaultButtonText(pButton);
@@ -841,6 +849,45 @@ void CZUVIToolBar::OnCustomizeStartGroup()
         RemoveButton(m_iSelected - 1);
     }
     AdjustLayout();
+}
+
+void CZUVIToolBar::OnCustomizeAppearance()
+{
+    CZUVIToolbarButton* pButton = GetButton(m_iSelected);
+    if (pButton == nullptr)
+        return;
+    if (pButton->m_strText.IsEmpty())
+        SetDefaultButtonText(pButton);
+    if (!ShowAppearanceDialog(pButton))
+        return;
+    AdjustLayout();
+    RepaintWhole(this);
+}
+
+void CZUVIToolBar::OnCustomizeNewMenuButton()
+{
+    auto* pButton = new CZUVIToolbarMenuButton;
+    pButton->m_bText = TRUE;
+    pButton->m_bImage = FALSE;
+    const int nPos = ShowAppearanceDialog(pButton) ? InsertButton(pButton, m_iSelected) : -1;
+    if (nPos < 0)
+    {
+        delete pButton;
+        return;
+    }
+    m_iSelected = nPos;
+    AdjustLayout();
+    RepaintWhole(this);
+    // Open, so that commands can be dropped into the new menu.
+    pButton->OnClick(this, FALSE);
+}
+
+BOOL CZUVIToolBar::ShowAppearanceDialog(CZUVIToolbarButton* pButton)
+{
+    CZUVIToolBarImages* pUserImages = pButton->m_nID == UINT(-1) ? nullptr : GetUserImageSet();
+    CZUVIToolBarImages* pDisplayImages = pUserImages != nullptr ? GetUserImagesToDraw() : nullptr;
+    CButtonAppearanceDlg dlg(pButton, pUserImages, pDisplayImages, this, 0, IsMenuModeButton(pButton));
+    return dlg.DoModal() == IDOK;
 }
 
 // --- the chevron ----------------------------------------------------------------------------------
