@@ -258,9 +258,17 @@ TEST_F(KeyboardPage, KeyFieldStartsOverOnANewKeyAndLetsTabAndEscThrough)
 {
     ASSERT_TRUE(OpenPage());
     const HWND hField = Item(IDC_ZUVI_KEY_NEW);
-    Capture({VK_CONTROL, VK_SHIFT}, VK_F5);
+    // Holding F5 repeats its press and keeps the combination.
+    ClickWindow(hField);
+    for (const WORD key : {VK_CONTROL, VK_SHIFT, VK_F5, VK_F5, VK_F5})
+        SendKey(key);
+    PumpFor(100);
     EXPECT_EQ(WindowText(hField), KeyText(kCtrlShift, VK_F5));
-    // The owner of F5 alone is named once the old combination gives way to the new press.
+    for (const WORD key : {VK_F5, VK_SHIFT, VK_CONTROL})
+        SendKey(key, KEYEVENTF_KEYUP);
+    PumpFor(100);
+    EXPECT_EQ(WindowText(hField), KeyText(kCtrlShift, VK_F5));
+    // A new press starts over; the owner of F5 alone is named.
     SendKeys({VK_F5});
     EXPECT_EQ(WindowText(hField), KeyText(FVIRTKEY, VK_F5));
     EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"Copy");
