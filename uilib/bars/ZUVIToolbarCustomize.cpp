@@ -3,6 +3,8 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVICustomizePage.h"
 #include "uilib/bars/ZUVIImageEditDlg.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIKeyboardPage.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIOptionsPage.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -64,11 +66,13 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     const BOOL bMenuBar = FrameMenuBar() != nullptr;
     m_pCustomizePage = std::make_unique<CZUVICustomizePage>();
     m_pToolbarsPage = std::make_unique<CZUVIToolbarsPage>(m_pParentFrame);
+    m_pKeyboardPage = std::make_unique<CZUVIKeyboardPage>(m_pParentFrame, m_bAutoSetFromMenus);
     AddPages(bMenuBar);
 
     SetTitle(LoadLibraryString(IDS_ZUVI_CUSTOMIZE));
     m_strAllCommands = LoadLibraryString(IDS_ZUVI_ALL_COMMANDS);
     m_pCustomizePage->SetAllCommandsName(m_strAllCommands);
+    m_pKeyboardPage->SetAllCommandsCategory(m_strAllCommands);
 
     if (m_bAutoSetFromMenus)
         CollectFrameMenuCommands();
@@ -106,6 +110,8 @@ void CZUVIToolbarCustomize::AddPages(BOOL bMenuBar)
         if (g_pUserToolsManager != nullptr)
             AddPage(m_pToolsPage.get());
     }
+    if (g_pKeyboardManager != nullptr && m_pParentFrame != nullptr && m_pParentFrame->m_hAccelTable != nullptr)
+        AddPage(m_pKeyboardPage.get());
     for (POSITION pos = m_customPages.GetHeadPosition(); pos != nullptr;)
         AddPage(m_customPages.GetNext(pos));
     m_pOptionsPage = std::make_unique<CZUVIOptionsPage>(bMenuBar);

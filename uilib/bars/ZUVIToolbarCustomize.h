@@ -15,6 +15,7 @@ class CComboBox;
 class CFrameWnd;
 class CListBox;
 class CZUVICustomizePage;
+class CZUVIKeyboardPage;
 class CZUVIMenuBar;
 class CZUVIOptionsPage;
 class CZUVIToolBar;
@@ -119,6 +120,7 @@ protected:
     std::unique_ptr<CZUVIToolbarsPage> m_pToolbarsPage;
     std::unique_ptr<CZUVIOptionsPage> m_pOptionsPage;
     std::unique_ptr<CZUVIToolsPage> m_pToolsPage;
+    std::unique_ptr<CZUVIKeyboardPage> m_pKeyboardPage;
     CList<CPropertyPage*, CPropertyPage*> m_customPages;
     CString m_strAllCommands;
     CFrameWnd* m_pParentFrame = nullptr;

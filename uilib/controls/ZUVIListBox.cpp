@@ -160,6 +160,12 @@ LRESULT CZUVIListBox::OnSetItemData(WPARAM wParam, LPARAM lParam)
 
 void CZUVIListBox::DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct)
 {
+    // Only owner-drawn lists hold records; a plain list is told about every item with data too.
+    if (!IsOwnerDraw())
+    {
+        CListBox::DeleteItem(lpDeleteItemStruct);
+        return;
+    }
     auto* pRecord = reinterpret_cast<CZUVIListBoxItemData*>(lpDeleteItemStruct->itemData);
     const int nIndex = int(lpDeleteItemStruct->itemID);
     const auto found = std::find(m_separators.begin(), m_separators.end(), nIndex);

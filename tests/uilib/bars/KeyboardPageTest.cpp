@@ -1,0 +1,288 @@
+// The customization sheet's Keyboard page driven by real clicks and key presses: a combination
+// captured in the key field, assigned, reassigned and removed, each change installed in the
+// frame's accelerator table at once.
+#include "BarsTestSupport.h"
+
+#include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVIKeyHelper.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIKeyboardPage.h"
+#include "uilib/bars/ZUVIToolbarCustomize.h"
+
+#include <algorithm>
+
+namespace keyboard_page_test
+{
+using barstest::CBarsTestFrame;
+using editstest::SendKey;
+
+constexpr UINT kOpenFile = 101;
+constexpr UINT kSave = 102;
+constexpr UINT kCopy = 103;
+constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
+constexpr BYTE kCtrlShift = FVIRTKEY | FCONTROL | FSHIFT;
+
+using Texts = std::vector<std::wstring>;
+
+// File: "&Open File...", "&Save"; Edit: "&Copy".
+HMENU MakeFrameMenu()
+{
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenuW(hFile, MF_STRING, kOpenFile, L"&Open File...\tCtrl+O");
+    ::AppendMenuW(hFile, MF_STRING, kSave, L"&Save");
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenuW(hEdit, MF_STRING, kCopy, L"&Copy");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hFile), L"&File");
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hEdit), L"&Edit");
+    return hMenu;
+}
+
+std::vector<ACCEL> TableEntries(HACCEL hAccel)
+{
+    std::vector<ACCEL> entries(size_t(std::max(::CopyAcceleratorTableW(hAccel, nullptr, 0), 0)));
+    if (!entries.empty())
+        ::CopyAcceleratorTableW(hAccel, entries.data(), int(entries.size()));
+    return entries;
+}
+
+bool HasEntry(const std::vector<ACCEL>& entries, BYTE fVirt, WORD key, WORD cmd)
+{
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const ACCEL& entry)
+                       { return (entry.fVirt & 0x1D) == fVirt && entry.key == key && entry.cmd == cmd; });
+}
+
+CString KeyText(BYTE fVirt, WORD key)
+{
+    const ACCEL accel{fVirt, key, 0};
+    CString str;
+    CZUVIKeyHelper(&accel).Format(str);
+    return str;
+}
+
+Texts ListTexts(HWND hList)
+{
+    Texts texts;
+    const int nCount = int(::SendMessageW(hList, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < nCount; i++)
+    {
+        std::wstring text(size_t(::SendMessageW(hList, LB_GETTEXTLEN, WPARAM(i), 0)), L'\0');
+        ::SendMessageW(hList, LB_GETTEXT, WPARAM(i), LPARAM(text.data()));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+CString WindowText(HWND hWnd)
+{
+    wchar_t text[256] = {};
+    ::GetWindowTextW(hWnd, text, 256);
+    return text;
+}
+
+void ClickItem(HWND hList, int nItem)
+{
+    RECT rectItem{};
+    ::SendMessageW(hList, LB_GETITEMRECT, WPARAM(nItem), LPARAM(&rectItem));
+    POINT point{(rectItem.left + rectItem.right) / 2, (rectItem.top + rectItem.bottom) / 2};
+    ::ClientToScreen(hList, &point);
+    ClickAt(point);
+}
+
+class KeyboardPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 420)));
+        ::SetMenu(frame.GetSafeHwnd(), MakeFrameMenu());
+        ACCEL entries[] = {
+            {kCtrl, 'O', WORD(kOpenFile)}, {FVIRTKEY, VK_F5, WORD(kCopy)}, {kCtrl, 'P', WORD(kOpenFile)}};
+        frame.m_hAccelTable = ::CreateAcceleratorTableW(entries, int(std::size(entries)));
+    }
+
+    void TearDown() override
+    {
+        if (CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet())
+            pSheet->DestroyWindow();
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+        ::DestroyAcceleratorTable(frame.m_hAccelTable);
+        frame.m_hAccelTable = nullptr;
+        CZUVIKeyboardManager::CleanUp();
+        CZUVIKeyboardPage::AllowReassign(TRUE);
+    }
+
+    // Opens the sheet on its Keyboard page; the sheet deletes itself when its window goes.
+    bool OpenPage()
+    {
+        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE);
+        if (!pSheet->CreateSheetWindow())
+        {
+            delete pSheet;
+            return false;
+        }
+        BringToFront(pSheet->GetSafeHwnd());
+        for (int i = 0; i < pSheet->GetPageCount(); i++)
+        {
+            if (pSheet->GetPage(i)->IsKindOf(RUNTIME_CLASS(CZUVIKeyboardPage)))
+                pSheet->SetActivePage(i);
+        }
+        page = DYNAMIC_DOWNCAST(CZUVIKeyboardPage, pSheet->GetActivePage());
+        PumpFor(100);
+        return page != nullptr;
+    }
+
+    HWND Item(int nID) const { return ::GetDlgItem(page->GetSafeHwnd(), nID); }
+
+    // The command picked from the first category, File.
+    void ChooseCommand(UINT uiCmd) { ClickItem(Item(IDC_ZUVI_KEY_COMMANDS), uiCmd == kOpenFile ? 0 : 1); }
+
+    // Clicks into the key field, then presses the modifiers and the key as a hand does.
+    void Capture(std::initializer_list<WORD> modifiers, WORD key)
+    {
+        ClickWindow(Item(IDC_ZUVI_KEY_NEW));
+        for (const WORD modifier : modifiers)
+            SendKey(modifier);
+        SendKey(key);
+        SendKey(key, KEYEVENTF_KEYUP);
+        for (const WORD modifier : modifiers)
+            SendKey(modifier, KEYEVENTF_KEYUP);
+        PumpFor(150);
+    }
+
+    CBarsTestFrame frame;
+    CZUVIKeyboardManager manager;
+    CZUVIKeyboardPage* page = nullptr;
+};
+
+TEST_F(KeyboardPage, SheetAddsThePageOnlyWithAManagerAndAFrameTable)
+{
+    {
+        CZUVIToolbarCustomize sheet(&frame, TRUE);
+        EXPECT_EQ(sheet.GetPageCount(), 4);
+        EXPECT_TRUE(sheet.GetPage(2)->IsKindOf(RUNTIME_CLASS(CZUVIKeyboardPage)));
+    }
+    const HACCEL hTable = frame.m_hAccelTable;
+    frame.m_hAccelTable = nullptr;
+    {
+        CZUVIToolbarCustomize sheet(&frame, TRUE);
+        EXPECT_EQ(sheet.GetPageCount(), 3);
+    }
+    frame.m_hAccelTable = hTable;
+}
+
+TEST_F(KeyboardPage, ListsTheChosenCommandsShortcuts)
+{
+    ASSERT_TRUE(OpenPage());
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_TARGET)), L"Default");
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_COMMANDS)), (Texts{L"Open File...", L"Save"}));
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)),
+              (Texts{KeyText(kCtrl, 'O').GetString(), KeyText(kCtrl, 'P').GetString()}));
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_NEW)));
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_REMOVE)));
+
+    ChooseCommand(kSave);
+    EXPECT_TRUE(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)).empty());
+}
+
+TEST_F(KeyboardPage, AssignsACapturedCombinationToTheFramesTable)
+{
+    frame.states[kSave] = {};
+    ASSERT_TRUE(OpenPage());
+    ChooseCommand(kSave);
+    Capture({VK_CONTROL, VK_SHIFT}, 'K');
+    const CString strCtrlShiftK = KeyText(kCtrlShift, 'K');
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_NEW)), strCtrlShiftK);
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"[Unassigned]");
+    EXPECT_TRUE(::IsWindowVisible(Item(IDC_ZUVI_KEY_ASSIGNED_LABEL)));
+    ASSERT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
+
+    ClickWindow(Item(IDC_ZUVI_KEY_ASSIGN));
+    const std::vector<ACCEL> entries = TableEntries(frame.m_hAccelTable);
+    EXPECT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(HasEntry(entries, kCtrlShift, 'K', WORD(kSave)));
+    EXPECT_TRUE(HasEntry(entries, kCtrl, 'O', WORD(kOpenFile)));
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)), Texts{strCtrlShiftK.GetString()});
+    // The field is cleared for the next combination and the focus is back on the commands.
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_NEW)), L"");
+    EXPECT_FALSE(::IsWindowVisible(Item(IDC_ZUVI_KEY_ASSIGNED_LABEL)));
+    EXPECT_EQ(::GetFocus(), Item(IDC_ZUVI_KEY_COMMANDS));
+}
+
+TEST_F(KeyboardPage, ATakenCombinationNamesItsCommandAndMovesOnlyWhenAllowed)
+{
+    ASSERT_TRUE(OpenPage());
+    // The chosen command's own shortcut: named, but nothing to assign.
+    ChooseCommand(kOpenFile);
+    Capture({VK_CONTROL}, 'O');
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"Open File...");
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
+
+    CZUVIKeyboardPage::AllowReassign(FALSE);
+    ChooseCommand(kSave);
+    Capture({VK_CONTROL}, 'O');
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"Open File...");
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
+
+    CZUVIKeyboardPage::AllowReassign(TRUE);
+    Capture({VK_CONTROL}, 'O');
+    ASSERT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
+    ClickWindow(Item(IDC_ZUVI_KEY_ASSIGN));
+    const std::vector<ACCEL> entries = TableEntries(frame.m_hAccelTable);
+    EXPECT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(HasEntry(entries, kCtrl, 'O', WORD(kSave)));
+    EXPECT_FALSE(HasEntry(entries, kCtrl, 'O', WORD(kOpenFile)));
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)), Texts{KeyText(kCtrl, 'O').GetString()});
+}
+
+TEST_F(KeyboardPage, RemovesTheSelectedShortcut)
+{
+    ASSERT_TRUE(OpenPage());
+    const HWND hCurrent = Item(IDC_ZUVI_KEY_CURRENT);
+    ClickItem(hCurrent, 1);
+    ASSERT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_REMOVE)));
+    ClickWindow(Item(IDC_ZUVI_KEY_REMOVE));
+
+    const std::vector<ACCEL> entries = TableEntries(frame.m_hAccelTable);
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_FALSE(HasEntry(entries, kCtrl, 'P', WORD(kOpenFile)));
+    EXPECT_TRUE(HasEntry(entries, kCtrl, 'O', WORD(kOpenFile)));
+    EXPECT_TRUE(HasEntry(entries, FVIRTKEY, VK_F5, WORD(kCopy)));
+    EXPECT_EQ(ListTexts(hCurrent), Texts{KeyText(kCtrl, 'O').GetString()});
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_REMOVE)));
+}
+
+TEST_F(KeyboardPage, KeyFieldStartsOverOnANewKeyAndLetsTabAndEscThrough)
+{
+    ASSERT_TRUE(OpenPage());
+    const HWND hField = Item(IDC_ZUVI_KEY_NEW);
+    // Holding F5 repeats its press and keeps the combination.
+    ClickWindow(hField);
+    for (const WORD key : {VK_CONTROL, VK_SHIFT, VK_F5, VK_F5, VK_F5})
+        SendKey(key);
+    PumpFor(100);
+    EXPECT_EQ(WindowText(hField), KeyText(kCtrlShift, VK_F5));
+    for (const WORD key : {VK_F5, VK_SHIFT, VK_CONTROL})
+        SendKey(key, KEYEVENTF_KEYUP);
+    PumpFor(100);
+    EXPECT_EQ(WindowText(hField), KeyText(kCtrlShift, VK_F5));
+    // A new press starts over; the owner of F5 alone is named.
+    SendKeys({VK_F5});
+    EXPECT_EQ(WindowText(hField), KeyText(FVIRTKEY, VK_F5));
+    EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"Copy");
+
+    // Esc clears the field and does not close the sheet.
+    SendKeys({VK_ESCAPE});
+    EXPECT_EQ(WindowText(hField), L"");
+    EXPECT_NE(CZUVIToolbarCustomize::GetOpenSheet(), nullptr);
+    EXPECT_FALSE(::IsWindowVisible(Item(IDC_ZUVI_KEY_ASSIGNED_LABEL)));
+
+    // Tab is not captured; it moves the focus on.
+    SendKeys({VK_TAB});
+    EXPECT_EQ(WindowText(hField), L"");
+    EXPECT_NE(::GetFocus(), hField);
+}
+
+}  // namespace keyboard_page_test

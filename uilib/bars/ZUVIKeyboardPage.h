@@ -1,0 +1,113 @@
+#pragma once
+// The customization sheet's Keyboard page: the shortcuts of each command, a field that captures a
+// new key combination, and the buttons that assign, remove and reset shortcuts. Every change is
+// installed in the frame at once; there is nothing to apply or cancel.
+
+#include "uilib/bars/ZUVIKeyHelper.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/ZUVIStatic.h"
+
+#include <vector>
+
+class CFrameWnd;
+class CZUVIToolbarButton;
+class CZUVIToolbarCustomize;
+
+// Shows the keys pressed in it as a shortcut (Ctrl+Shift+F5) instead of typing them.
+class CKeyAssign : public CZUVIEdit
+{
+public:
+    CKeyAssign();
+
+    void ResetKey();
+    // A key other than Shift, Ctrl and Alt has been pressed.
+    BOOL IsKeyDefined() const { return m_bIsDefined; }
+    const ACCEL* GetAccel() const { return &m_Accel; }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    // Answers whether the message is swallowed.
+    BOOL OnKeyMessage(UINT nKey, BOOL bPressed, BOOL bRepeat);
+    // FALSE when the key only armed the control.
+    BOOL StoreKey(UINT nKey, BOOL bPressed);
+    void SetAccelFlag(BYTE bFlag, BOOL bOn);
+    void ClearEntry();
+    void ShowKey();
+
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    DECLARE_MESSAGE_MAP()
+
+    BOOL m_bIsDefined = FALSE;
+    ACCEL m_Accel{};
+    CZUVIKeyHelper m_Helper;
+    // A click or a first key makes the control take keys; the key that moved the focus here
+    // (its release) must not become the shortcut.
+    BOOL m_bArmed = FALSE;
+};
+
+class CZUVIKeyboardPage : public CZUVIPropertyPage
+{
+    DECLARE_DYNAMIC(CZUVIKeyboardPage)
+
+public:
+    explicit CZUVIKeyboardPage(CFrameWnd* pParentFrame = nullptr, BOOL bAutoSet = FALSE);
+
+    void SetAllCommandsCategory(LPCTSTR lpszCategory) { m_strAllCommands = lpszCategory; }
+
+    // Whether a combination taken by another command may be moved to the chosen one (default on).
+    static void AllowReassign(BOOL bAllow) { s_bAllowReassign = bAllow; }
+    static BOOL IsReassignAllowed() { return s_bAllowReassign; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    CZUVIToolbarCustomize* Sheet() const;
+    void ShowTargetIcon();
+    void CopyTargetTable();
+    BOOL InstallWorkingTable();
+    void AddCurrentKey(int nEntry);
+    // The first entry with the captured key and modifiers, or -1.
+    int FindCapturedKey() const;
+    CString CommandName(const CZUVIToolbarButton& button, const CObList& category, BOOL bAllCommands) const;
+    void UpdateCommandsExtent();
+    BOOL AskResetAll() const;
+
+    afx_msg void OnSelChangeTarget();
+    afx_msg void OnSelChangeCategory();
+    afx_msg void OnSelChangeCommand();
+    afx_msg void OnSelChangeCurrentKey();
+    afx_msg void OnUpdateNewShortcutKey();
+    afx_msg void OnAssign();
+    afx_msg void OnRemove();
+    afx_msg void OnResetAll();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIComboBox m_wndCategoryList;
+    CZUVIListBox m_wndCommandsList;
+    CZUVIComboBox m_wndTargetList;
+    CZUVIStatic m_wndTargetIcon;
+    CZUVIListBox m_wndCurrentKeysList;
+    CKeyAssign m_wndNewKey;
+    CZUVIButton m_wndAssignButton;
+    CZUVIButton m_wndRemoveButton;
+    CZUVIButton m_wndResetButton;
+    CZUVIStatic m_wndAssignedToTitle;
+    CString m_strDescription;
+    CString m_strAssignedTo;
+
+    CFrameWnd* m_pParentFrame;
+    CString m_strAllCommands;
+    // The chosen target's shortcuts as the page edits them; the current keys list holds indexes.
+    std::vector<ACCEL> m_workingTable;
+    CZUVIToolbarButton* m_pSelButton = nullptr;
+    int m_nSelEntry = -1;
+    BOOL m_bIsAlreadyAssigned = FALSE;
+
+    static BOOL s_bAllowReassign;
+};
