@@ -348,7 +348,7 @@ BOOL AnswerVirtualRow(ZUVI_GRID_DISPINFO* pInfo, LPARAM lUserData)
     if (pInfo->nCol < 0)
         asked.push_back(pInfo->nRow);
     else
-        pInfo->varValue = COleVariant(L"Row");
+        ::VariantCopy(&pInfo->varValue, COleVariant(L"Row"));
     return TRUE;
 }
 }  // namespace print_test
