@@ -506,24 +506,10 @@ int CZUVIPopupMenu::HitTest(CPoint ptScreen)
     GetClientRect(rectClient);
     if (m_nLogoSize > 0)
     {
-        CRect rectLogo = rectClient;
-        rectLogo.right -= m_nShadowDepth;
-        rectLogo.bottom -= m_nShadowDepth;
-        switch (m_nLogoLocation)
-        {
-        case LogoLeft:
-            rectLogo.right = rectLogo.left + m_nLogoSize;
-            break;
-        case LogoRight:
-            rectLogo.left = rectLogo.right - m_nLogoSize;
-            break;
-        case LogoTop:
-            rectLogo.bottom = rectLogo.top + m_nLogoSize;
-            break;
-        default:
-            rectLogo.top = rectLogo.bottom - m_nLogoSize;
-            break;
-        }
+        CRect rectMenu = rectClient;
+        rectMenu.right -= m_nShadowDepth;
+        rectMenu.bottom -= m_nShadowDepth;
+        const CRect rectLogo = LogoRect(rectMenu);
         if (rectLogo.PtInRect(pt))
             return HitLogo;
     }

@@ -230,6 +230,8 @@ protected:
 
     // --- painting, animation and scrolling ---
     void DrawDrawnShadow(CDC* pDC, CRect& rect, BOOL bRtl);
+    // The logo band of a menu rectangle, on the side the logo stands.
+    CRect LogoRect(CRect rect) const;
     void DrawLogo(CDC* pDC, const CRect& rect);
     // What lies under the window before it shows: the animation and the drawn shadow start from it.
     void CaptureScreenUnderWindow();

@@ -111,24 +111,29 @@ void CZUVIPopupMenu::DrawDrawnShadow(CDC* pDC, CRect& rect, BOOL bRtl)
     rect = rectMenu;
 }
 
-void CZUVIPopupMenu::DrawLogo(CDC* pDC, const CRect& rect)
+CRect CZUVIPopupMenu::LogoRect(CRect rect) const
 {
-    CRect rectLogo = rect;
     switch (m_nLogoLocation)
     {
     case LogoLeft:
-        rectLogo.right = rectLogo.left + m_nLogoSize;
+        rect.right = rect.left + m_nLogoSize;
         break;
     case LogoRight:
-        rectLogo.left = rectLogo.right - m_nLogoSize;
+        rect.left = rect.right - m_nLogoSize;
         break;
     case LogoTop:
-        rectLogo.bottom = rectLogo.top + m_nLogoSize;
+        rect.bottom = rect.top + m_nLogoSize;
         break;
     default:
-        rectLogo.top = rectLogo.bottom - m_nLogoSize;
+        rect.top = rect.bottom - m_nLogoSize;
         break;
     }
+    return rect;
+}
+
+void CZUVIPopupMenu::DrawLogo(CDC* pDC, const CRect& rect)
+{
+    const CRect rectLogo = LogoRect(rect);
     if (!NotifyTopFrame(pDC, rectLogo))
         pDC->FillRect(rectLogo, &ZUVIGlobalData.barFaceBrush);
 }
