@@ -51,7 +51,7 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
         const auto found = states.find(nID);
-        if (found != states.end() && nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr)
+        if (found != states.end() && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != nullptr)
         {
             auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
             pCmdUI->Enable(found->second.bEnabled);
