@@ -423,6 +423,26 @@ BOOL CZUVIToolbarButton::OnControlNotify(UINT)
     return FALSE;
 }
 void CZUVIToolbarButton::SyncWithCommandButtons() {}
+
+void CZUVIToolbarButton::CopyFromCommandButton(const CRuntimeClass* pKind)
+{
+    CObList buttons;
+    CZUVIToolBar::FindCommandButtons(m_nID, buttons);
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pOther = static_cast<CZUVIToolbarButton*>(buttons.GetNext(pos));
+        if (pOther != this && pOther->IsKindOf(pKind))
+        {
+            CopyFrom(*pOther);
+            return;
+        }
+    }
+}
+
+BOOL CZUVIToolbarButton::IsDisabledNow() const
+{
+    return CZUVIToolBar::IsCustomizeMode() ? !CanBeStored() : (m_nStyle & StateDisabled) != 0;
+}
 HBRUSH CZUVIToolbarButton::OnCtlColor(CDC*, UINT)
 {
     return nullptr;

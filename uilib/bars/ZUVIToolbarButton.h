@@ -163,6 +163,10 @@ public:
     BOOL m_bTemporary = FALSE;
 
 protected:
+    // Buttons that host a control take the state of another button of their command and kind.
+    void CopyFromCommandButton(const CRuntimeClass* pKind);
+    // A hosted control is disabled with its button, and while customizing when it cannot be stored.
+    BOOL IsDisabledNow() const;
     // The frame that answers tooltips and owner-drawn images: for a button on a bar, the bar's
     // top-level frame, else the application's main window when it is a frame.
     CFrameWnd* GetAnsweringFrame(const CWnd* pBar = nullptr) const;

@@ -333,25 +333,10 @@ void CZUVIToolbarComboBoxButton::ForOtherCommandButtons(Visit visit)
 
 void CZUVIToolbarComboBoxButton::SyncWithCommandButtons()
 {
-    CObList buttons;
-    CZUVIToolBar::FindCommandButtons(m_nID, buttons);
-    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pOther = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, buttons.GetNext(pos));
-        if (pOther != nullptr && pOther != this)
-        {
-            CopyFrom(*pOther);
-            return;
-        }
-    }
+    CopyFromCommandButton(RUNTIME_CLASS(CZUVIToolbarComboBoxButton));
 }
 
 // --- windows --------------------------------------------------------------------------------------
-
-BOOL CZUVIToolbarComboBoxButton::IsDisabledNow() const
-{
-    return CZUVIToolBar::IsCustomizeMode() ? !CanBeStored() : (m_nStyle & StateDisabled) != 0;
-}
 
 void CZUVIToolbarComboBoxButton::OnChangeParent(CWnd* pWndParent)
 {

@@ -98,7 +98,6 @@ public:
 
 protected:
     BOOL IsEditable() const { return (m_dwStyle & 0x3) == CBS_DROPDOWN; }
-    BOOL IsDisabledNow() const;
     void DestroyWindows();
     void FillComboFromLists();
     void TakeListsFromCombo();

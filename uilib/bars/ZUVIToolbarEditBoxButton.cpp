@@ -138,25 +138,10 @@ void CZUVIToolbarEditBoxButton::CopyFrom(const CZUVIToolbarButton& s)
 
 void CZUVIToolbarEditBoxButton::SyncWithCommandButtons()
 {
-    CObList buttons;
-    CZUVIToolBar::FindCommandButtons(m_nID, buttons);
-    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pOther = DYNAMIC_DOWNCAST(CZUVIToolbarEditBoxButton, buttons.GetNext(pos));
-        if (pOther != nullptr && pOther != this)
-        {
-            CopyFrom(*pOther);
-            return;
-        }
-    }
+    CopyFromCommandButton(RUNTIME_CLASS(CZUVIToolbarEditBoxButton));
 }
 
 // --- window ---------------------------------------------------------------------------------------
-
-BOOL CZUVIToolbarEditBoxButton::IsDisabledNow() const
-{
-    return CZUVIToolBar::IsCustomizeMode() ? !CanBeStored() : (m_nStyle & StateDisabled) != 0;
-}
 
 void CZUVIToolbarEditBoxButton::OnChangeParent(CWnd* pWndParent)
 {

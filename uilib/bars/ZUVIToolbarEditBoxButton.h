@@ -68,7 +68,6 @@ public:
     BOOL IsSettingContents() const { return m_bChangingText; }
 
 protected:
-    BOOL IsDisabledNow() const;
     void ShowEdit(BOOL bShow);
     void DestroyEdit();
 

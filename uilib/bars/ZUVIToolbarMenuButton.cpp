@@ -78,7 +78,6 @@ void CZUVIToolbarMenuButton::Initialize()
     m_bOpenBeside = FALSE;
     m_rectArrow.SetRectEmpty();
     m_rectSplit.SetRectEmpty();
-    m_dwReserved = 0;
     m_nRightReserve = 0;
 }
 

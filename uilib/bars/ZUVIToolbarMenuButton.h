@@ -139,6 +139,5 @@ protected:
     BOOL m_bOpenBeside = FALSE;
     CRect m_rectArrow;
     CRect m_rectSplit;
-    DWORD m_dwReserved = 0;
     int m_nRightReserve = 0;
 };
