@@ -3,7 +3,9 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVICustomizePage.h"
 #include "uilib/bars/ZUVIImageEditDlg.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIMenuPage.h"
 #include "uilib/bars/ZUVIOptionsPage.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -64,6 +66,7 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     const BOOL bMenuBar = FrameMenuBar() != nullptr;
     m_pCustomizePage = std::make_unique<CZUVICustomizePage>();
     m_pToolbarsPage = std::make_unique<CZUVIToolbarsPage>(m_pParentFrame);
+    m_pMenuPage = std::make_unique<CZUVIMenuPage>(m_pParentFrame, m_bAutoSetFromMenus);
     AddPages(bMenuBar);
 
     SetTitle(LoadLibraryString(IDS_ZUVI_CUSTOMIZE));
@@ -106,6 +109,8 @@ void CZUVIToolbarCustomize::AddPages(BOOL bMenuBar)
         if (g_pUserToolsManager != nullptr)
             AddPage(m_pToolsPage.get());
     }
+    if (g_pContextMenuManager != nullptr || bMenuBar)
+        AddPage(m_pMenuPage.get());
     for (POSITION pos = m_customPages.GetHeadPosition(); pos != nullptr;)
         AddPage(m_customPages.GetNext(pos));
     m_pOptionsPage = std::make_unique<CZUVIOptionsPage>(bMenuBar);

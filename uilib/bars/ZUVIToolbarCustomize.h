@@ -16,6 +16,7 @@ class CFrameWnd;
 class CListBox;
 class CZUVICustomizePage;
 class CZUVIMenuBar;
+class CZUVIMenuPage;
 class CZUVIOptionsPage;
 class CZUVIToolBar;
 class CZUVIToolbarButton;
@@ -119,6 +120,7 @@ protected:
     std::unique_ptr<CZUVIToolbarsPage> m_pToolbarsPage;
     std::unique_ptr<CZUVIOptionsPage> m_pOptionsPage;
     std::unique_ptr<CZUVIToolsPage> m_pToolsPage;
+    std::unique_ptr<CZUVIMenuPage> m_pMenuPage;
     CList<CPropertyPage*, CPropertyPage*> m_customPages;
     CString m_strAllCommands;
     CFrameWnd* m_pParentFrame = nullptr;
