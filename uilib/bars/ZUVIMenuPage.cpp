@@ -11,6 +11,9 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
+#include <cstring>
+#include <string>
+
 IMPLEMENT_DYNAMIC(CZUVIMenuPage, CZUVIPropertyPage)
 
 CPoint CZUVIMenuPage::s_ptContextMenu(-1, -1);
@@ -31,6 +34,42 @@ CString LoadLibraryString(UINT nID)
     CString str;
     str.LoadString(nID);
     return str;
+}
+
+// The combo-box strings of the page's dialog initialisation data (resource type 240): records of
+// control id, 16-bit add-string message, 32-bit length and that many bytes of ANSI text, ended by
+// a zero id. A record that runs past the resource ends the reading.
+void AddInitialComboStrings(CWnd& page, UINT nIDTemplate)
+{
+    constexpr WORD kAddString16 = 0x403;
+    const LPCWSTR lpszName = MAKEINTRESOURCEW(nIDTemplate);
+    const LPCWSTR lpszType = MAKEINTRESOURCEW(240);
+    HINSTANCE hInstance = AfxFindResourceHandle(lpszName, lpszType);
+    HRSRC hResource = ::FindResourceW(hInstance, lpszName, lpszType);
+    HGLOBAL hData = hResource != nullptr ? ::LoadResource(hInstance, hResource) : nullptr;
+    const auto* pBytes = static_cast<const BYTE*>(hData != nullptr ? ::LockResource(hData) : nullptr);
+    if (pBytes == nullptr)
+        return;
+    const size_t nSize = ::SizeofResource(hInstance, hResource);
+    constexpr size_t kHeader = 2 * sizeof(WORD) + sizeof(DWORD);
+    for (size_t nPos = 0; nPos + kHeader <= nSize;)
+    {
+        WORD nID = 0, nMessage = 0;
+        DWORD nLength = 0;
+        memcpy(&nID, pBytes + nPos, sizeof nID);
+        memcpy(&nMessage, pBytes + nPos + 2, sizeof nMessage);
+        memcpy(&nLength, pBytes + nPos + 4, sizeof nLength);
+        nPos += kHeader;
+        if (nID == 0 || nLength > nSize - nPos)
+            return;
+        const auto* pText = reinterpret_cast<const char*>(pBytes + nPos);
+        const int nChars = int(strnlen(pText, nLength));
+        std::wstring strText(size_t(nChars), L'\0');
+        ::MultiByteToWideChar(CP_ACP, 0, pText, nChars, strText.data(), nChars);
+        if (CWnd* pControl = nMessage == kAddString16 ? page.GetDlgItem(nID) : nullptr)
+            pControl->SendMessage(CB_ADDSTRING, 0, LPARAM(strText.c_str()));
+        nPos += nLength;
+    }
 }
 }  // namespace menu_page
 
@@ -60,6 +99,7 @@ void CZUVIMenuPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CZUVIMenuPage::OnInitDialog()
 {
+    menu_page::AddInitialComboStrings(*this, IDD_ZUVI_CUSTOMIZE_MENU);
     CZUVIPropertyPage::OnInitDialog();
     // "[Default]" is stored as the system-default kind and listed last.
     if (m_nAnimationIndex == CZUVIPopupMenu::SystemDefault)
