@@ -6,6 +6,7 @@
 
 #include "uilib/bars/ZUVIToolBar.h"
 
+class CZUVIMenuPage;
 class CZUVIToolbarMenuButton;
 
 class CZUVIMenuBar : public CZUVIToolBar
@@ -69,6 +70,12 @@ public:
     // Depth-first search of the menu and its sub-menus; FALSE for no menu, command 0 or -1.
     static BOOL FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strText);
 
+    // Customization menu page
+    // The Menu page of the open customization sheet, which shows the menu being edited.
+    void SetMenuPage(CZUVIMenuPage* pPage) { m_pMenuPage = pPage; }
+    CZUVIMenuPage* GetMenuPage() const { return m_pMenuPage; }
+    UINT GetDefaultMenuResId() const { return m_uiDefMenuResId; }
+
 protected:
     BOOL IsMenuItem(int nIndex) const;
     int FindMnemonic(UINT nChar) const;
@@ -92,4 +99,7 @@ protected:
     CObList m_MenuResourceButtons;
 
     static BOOL s_bShowAllCommands;
+
+    // Customization menu page
+    CZUVIMenuPage* m_pMenuPage = nullptr;
 };

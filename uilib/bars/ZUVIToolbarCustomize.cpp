@@ -5,7 +5,9 @@
 #include "uilib/bars/ZUVIImageEditDlg.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIKeyboardPage.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIMenuPage.h"
 #include "uilib/bars/ZUVIOptionsPage.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -67,6 +69,7 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     m_pCustomizePage = std::make_unique<CZUVICustomizePage>();
     m_pToolbarsPage = std::make_unique<CZUVIToolbarsPage>(m_pParentFrame);
     m_pKeyboardPage = std::make_unique<CZUVIKeyboardPage>(m_pParentFrame, m_bAutoSetFromMenus);
+    m_pMenuPage = std::make_unique<CZUVIMenuPage>(m_pParentFrame, m_bAutoSetFromMenus);
     AddPages(bMenuBar);
 
     SetTitle(LoadLibraryString(IDS_ZUVI_CUSTOMIZE));
@@ -112,6 +115,8 @@ void CZUVIToolbarCustomize::AddPages(BOOL bMenuBar)
     }
     if (g_pKeyboardManager != nullptr && m_pParentFrame != nullptr && m_pParentFrame->m_hAccelTable != nullptr)
         AddPage(m_pKeyboardPage.get());
+    if (g_pContextMenuManager != nullptr || bMenuBar)
+        AddPage(m_pMenuPage.get());
     for (POSITION pos = m_customPages.GetHeadPosition(); pos != nullptr;)
         AddPage(m_customPages.GetNext(pos));
     m_pOptionsPage = std::make_unique<CZUVIOptionsPage>(bMenuBar);

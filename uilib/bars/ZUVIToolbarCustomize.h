@@ -17,6 +17,7 @@ class CListBox;
 class CZUVICustomizePage;
 class CZUVIKeyboardPage;
 class CZUVIMenuBar;
+class CZUVIMenuPage;
 class CZUVIOptionsPage;
 class CZUVIToolBar;
 class CZUVIToolbarButton;
@@ -121,6 +122,7 @@ protected:
     std::unique_ptr<CZUVIOptionsPage> m_pOptionsPage;
     std::unique_ptr<CZUVIToolsPage> m_pToolsPage;
     std::unique_ptr<CZUVIKeyboardPage> m_pKeyboardPage;
+    std::unique_ptr<CZUVIMenuPage> m_pMenuPage;
     CList<CPropertyPage*, CPropertyPage*> m_customPages;
     CString m_strAllCommands;
     CFrameWnd* m_pParentFrame = nullptr;
