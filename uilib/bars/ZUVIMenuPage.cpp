@@ -369,6 +369,8 @@ BOOL CZUVIMenuPage::OpenContextPopup(const CString& strName)
         return FALSE;
     }
     auto* pPopup = new CZUVIPopupMenu(this, strName);
+    // The manager keeps the menu: closing the popup must not destroy it.
+    pPopup->SetOwnsMenuHandle(FALSE);
     if (!pPopup->Create(GetTopLevelFrame(), s_ptContextMenu.x, s_ptContextMenu.y, ::GetSubMenu(hMenu, 0)))
     {
         // A window that got as far as its creation messages deletes itself; the object is not

@@ -3,6 +3,8 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 
+#include "uilib/bars/ZUVIMenuHash.h"
+
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/bars/ZUVIShadowWnd.h"
@@ -213,7 +215,7 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CZUVIPopupMenu::FillMenuItems()
 {
-    if (m_hMenu != nullptr && !GetMenuBar()->LoadItemsFromMenu(m_hMenu, ShowsAllCommands()))
+    if (m_hMenu != nullptr && !LoadMenuItems())
         return FALSE;
     if (!CZUVIToolBar::IsCustomizeMode())
     {
@@ -227,6 +229,14 @@ BOOL CZUVIPopupMenu::FillMenuItems()
         return FALSE;
     RecalcLayout();
     return TRUE;
+}
+
+// A menu opened on its own shows the buttons the user last edited into it, when there are any.
+BOOL CZUVIPopupMenu::LoadMenuItems()
+{
+    if (m_pParentButton == nullptr && g_menuHash.LoadButtons(m_hMenu, GetMenuBar()))
+        return TRUE;
+    return GetMenuBar()->LoadItemsFromMenu(m_hMenu, ShowsAllCommands());
 }
 
 // Personalised menus hide rarely used items once there are enough usage data, until the user

@@ -181,6 +181,7 @@ public:
     virtual void DrawAnimationFrame(CDC* pDC);
     virtual BOOL NotifyTopFrame(CDC* pDC, CRect rectLogo);
     virtual BOOL FillMenuItems();
+    BOOL LoadMenuItems();
     virtual CWnd* GetMessageTarget();
     virtual BOOL TearOffAtPoint(CPoint point);
     virtual CZUVIToolBar* CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName);

@@ -4,6 +4,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 
 #include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"

@@ -115,6 +115,17 @@ CZUVIToolBar::~CZUVIToolBar()
     DeleteButtonList(m_OrigButtons);
     DeleteButtonList(m_OrigResetButtons);
     RemoveAllButtons();
+    // A bar deleted with its window still alive gets no WM_DESTROY of its own.
+    ForgetToolbar();
+}
+
+void CZUVIToolBar::ForgetToolbar()
+{
+    if (s_pLastHookedToolbar == this)
+        s_pLastHookedToolbar = nullptr;
+    if (s_pSelToolbar == this)
+        s_pSelToolbar = nullptr;
+    s_toolbars.erase(std::remove(s_toolbars.begin(), s_toolbars.end(), this), s_toolbars.end());
 }
 
 void CZUVIToolBar::DeleteButtonList(CObList& list)
@@ -165,12 +176,8 @@ void CZUVIToolBar::OnDestroy()
     KillTimer(kToolBarAccTimerId);
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_DropTarget.Revoke();
-    if (s_pLastHookedToolbar == this)
-        s_pLastHookedToolbar = nullptr;
     CZUVIBaseToolBar::OnDestroy();
-    if (s_pSelToolbar == this)
-        s_pSelToolbar = nullptr;
-    s_toolbars.erase(std::remove(s_toolbars.begin(), s_toolbars.end(), this), s_toolbars.end());
+    ForgetToolbar();
 }
 
 // --- the button list ---

@@ -397,6 +397,8 @@ protected:
     CString StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     void RecreateMarkerPen();
     void DeleteButtonList(CObList& list);
+    // Takes the bar off the list of all toolbars and the pointers that single it out.
+    void ForgetToolbar();
     void CopyButtonsInto(CObList& target) const;
     void RebuildResetButtons();
     // Reads the archived button list into a fresh list; the archive's exception on damage.

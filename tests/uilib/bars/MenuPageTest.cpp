@@ -65,6 +65,8 @@ protected:
         ::SetCursorPos(2, 2);
         m_savedAnimation = CZUVIPopupMenu::GetStoredAnimationKind();
         m_bSavedShadows = CZUVIPopupMenu::s_bMenuShadows;
+        // A popup left where an earlier test moved it could cover the page's buttons.
+        CZUVIMenuPage::s_ptContextMenu = CPoint(-1, -1);
         ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 560, 400)));
     }
 
@@ -157,7 +159,7 @@ protected:
     BOOL m_bSavedShadows = TRUE;
 };
 
-TEST_F(MenuPageTest, DISABLED_SheetOffersThePageOnlyWithAMenuBarOrContextMenus)
+TEST_F(MenuPageTest, SheetOffersThePageOnlyWithAMenuBarOrContextMenus)
 {
     struct Case
     {
@@ -192,7 +194,7 @@ TEST_F(MenuPageTest, DISABLED_SheetOffersThePageOnlyWithAMenuBarOrContextMenus)
     }
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_ShowsTheDefaultMenuOnTheBarAndPutsTheOpeningMenuBackOnClosing)
+TEST_F(MenuPageTest, ShowsTheDefaultMenuOnTheBarAndPutsTheOpeningMenuBackOnClosing)
 {
     AddMenuBar();
     AddContextMenuManager();
@@ -225,7 +227,7 @@ TEST_F(MenuPageTest, DISABLED_DISABLED_ShowsTheDefaultMenuOnTheBarAndPutsTheOpen
     EXPECT_EQ(pMenuBar->GetButtonCount(), 4);
 }
 
-TEST_F(MenuPageTest, DISABLED_WithoutAMenuBarTheFrameMenusAreOff)
+TEST_F(MenuPageTest, WithoutAMenuBarTheFrameMenusAreOff)
 {
     AddContextMenuManager();
     CZUVIMenuPage* pPage = OpenMenuPage();
@@ -239,7 +241,7 @@ TEST_F(MenuPageTest, DISABLED_WithoutAMenuBarTheFrameMenusAreOff)
     CloseSheet();
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_WithoutContextMenusOrMenuOptionsTheirControlsAreHidden)
+TEST_F(MenuPageTest, WithoutContextMenusOrMenuOptionsTheirControlsAreHidden)
 {
     AddMenuBar();
     CZUVIMenuPage* pPage =
@@ -253,7 +255,7 @@ TEST_F(MenuPageTest, DISABLED_DISABLED_WithoutContextMenusOrMenuOptionsTheirCont
     CloseSheet();
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_StoresTheAnimationKindWithDefaultAs999AndTheShadowSwitchOnClosing)
+TEST_F(MenuPageTest, StoresTheAnimationKindWithDefaultAs999AndTheShadowSwitchOnClosing)
 {
     AddMenuBar();
     struct Case
@@ -294,7 +296,7 @@ TEST_F(MenuPageTest, DISABLED_DISABLED_StoresTheAnimationKindWithDefaultAs999And
     }
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_OpensTheChosenContextMenuAndClosesItOnTheHyphenRowRememberingWhereItWas)
+TEST_F(MenuPageTest, OpensTheChosenContextMenuAndClosesItOnTheHyphenRowRememberingWhereItWas)
 {
     AddMenuBar();
     AddContextMenuManager();
@@ -334,7 +336,7 @@ TEST_F(MenuPageTest, DISABLED_DISABLED_OpensTheChosenContextMenuAndClosesItOnThe
     EXPECT_TRUE(PumpUntil([hSecond] { return !::IsWindow(hSecond); }));
 }
 
-TEST_F(MenuPageTest, DISABLED_AContextPopupClosedByTheUserIsForgotten)
+TEST_F(MenuPageTest, AContextPopupClosedByTheUserIsForgotten)
 {
     AddContextMenuManager();
     CZUVIMenuPage* pPage = OpenMenuPage();
@@ -355,7 +357,7 @@ TEST_F(MenuPageTest, DISABLED_AContextPopupClosedByTheUserIsForgotten)
     CloseSheet();
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_ContextResetReloadsTheMenuIntoAFreshPopupAndTellsTheFrame)
+TEST_F(MenuPageTest, ContextResetReloadsTheMenuIntoAFreshPopupAndTellsTheFrame)
 {
     AddContextMenuManager();
     CZUVIMenuPage* pPage = OpenMenuPage();
@@ -405,12 +407,12 @@ void MenuPageTest::ResetDefaultMenu(UINT uiResId)
     EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_DefaultMenuResetReloadsTheResourceAndDestroysTheOldMenu)
+TEST_F(MenuPageTest, DefaultMenuResetReloadsTheResourceAndDestroysTheOldMenu)
 {
     ResetDefaultMenu(IDR_MENU_TEST_MAIN);
 }
 
-TEST_F(MenuPageTest, DISABLED_DISABLED_DefaultMenuResetWithoutAResourceKeepsTheMenuShown)
+TEST_F(MenuPageTest, DefaultMenuResetWithoutAResourceKeepsTheMenuShown)
 {
     ResetDefaultMenu(0);
 }

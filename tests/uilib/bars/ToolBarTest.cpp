@@ -2,6 +2,8 @@
 // loads into the shared or its own image sets, its layout in rows and its painting.
 #include "BarsTestResources.h"
 #include "BarsTestSupport.h"
+
+#include <algorithm>
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 
@@ -160,6 +162,19 @@ TEST_F(ToolBarTest, EditsTheButtonListAroundTheChevron)
     auto* pRefused = new CZUVIToolbarButton(108, -1, nullptr, FALSE, TRUE);
     EXPECT_EQ(bar.InsertButton(pRefused), -1);  // the caller keeps a refused button
     delete pRefused;
+}
+
+TEST_F(ToolBarTest, ABarDeletedWithItsWindowStillOpenLeavesTheListOfToolbars)
+{
+    auto* pBar = new CTestToolBar;
+    ASSERT_TRUE(pBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, 0xE801));
+    const HWND hBar = pBar->GetSafeHwnd();
+    const auto& toolbars = CZUVIToolBar::GetToolbarList();
+    ASSERT_NE(std::find(toolbars.begin(), toolbars.end(), pBar), toolbars.end());
+
+    delete pBar;
+    EXPECT_FALSE(::IsWindow(hBar));
+    EXPECT_EQ(std::find(toolbars.begin(), toolbars.end(), pBar), toolbars.end());
 }
 
 TEST_F(ToolBarTest, LaysOutADockedRowAtTheTopOfTheFrame)
