@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarCustomize.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -449,25 +450,45 @@ int CZUVIWinApp::ExitInstance()
 BOOL CZUVIWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     const int nTheme = GetVisualThemeByCommand(nID);
-    if (nTheme < 0)
+    const UINT nCustomize = m_customizationOptions.nCustomizeCommand;
+    const BOOL bCustomize = nCustomize != 0 && nID == nCustomize;
+    if (nTheme < 0 && !bCustomize)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     if (nCode == int(CN_UPDATE_COMMAND_UI))
     {
         auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
         pCmdUI->Enable();
-        pCmdUI->SetRadio(nTheme == m_nCurrentTheme);
+        pCmdUI->SetRadio(!bCustomize && nTheme == m_nCurrentTheme);
         return TRUE;
     }
     if (nCode == CN_COMMAND)
     {
-        if (pHandlerInfo == nullptr)
+        if (pHandlerInfo != nullptr)
+            return TRUE;
+        if (bCustomize)
         {
-            CWaitCursor wait;
-            SetVisualTheme(nTheme);
+            ShowToolbarsCustomizeDialog();
+            return TRUE;
         }
+        CWaitCursor wait;
+        SetVisualTheme(nTheme);
         return TRUE;
     }
     return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CZUVIWinApp::ShowToolbarsCustomizeDialog()
+{
+    auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pMainWnd);
+    if (pFrame == nullptr)
+        return FALSE;
+    // The sheet deletes itself when its window goes.
+    auto* pSheet = new CZUVIToolbarCustomize(pFrame, TRUE, m_customizationOptions.dwCustomizeFlags);
+    const CSize sizeImage = m_customizationOptions.sizeImage;
+    if (sizeImage.cx != 0 && sizeImage.cy != 0)
+        pSheet->EnableUserToolbars(TRUE);
+    OnBeforeCustomizeDialog(pSheet);
+    return pSheet->CreateSheetWindow();
 }
 
 BOOL CZUVIWinApp::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CZUVIDockManager;
+class CZUVIToolbarCustomize;
 class CZUVIFileDialogEx;
 class CZUVIMDIFrameWnd;
 class CZUVIRibbonBar;
@@ -118,6 +119,11 @@ public:
                                           BOOL bAtLeastName);
     virtual void OnBeforeThemeChange(CZUVIThemeOptions& options, CWnd* pMainWnd);
     virtual void OnAfterThemeChange(CWnd* pMainWnd);
+    // Opens the customization sheet of the main frame; FALSE when the main window is no frame or
+    // the sheet has no window.
+    virtual BOOL ShowToolbarsCustomizeDialog();
+    // Lets the application adjust the sheet before its window opens.
+    virtual void OnBeforeCustomizeDialog(CZUVIToolbarCustomize*) {}
     // The library's file dialog for the document manager's prompts.
     virtual std::unique_ptr<CZUVIFileDialogEx> CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd);
 

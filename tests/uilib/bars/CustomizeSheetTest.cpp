@@ -11,6 +11,7 @@
 #include "uilib/bars/ZUVIToolbarsPage.h"
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIWinApp.h"
 
 #include <memory>
 
@@ -208,6 +209,41 @@ TEST_F(CustomizeSheet, OpensModelessInCustomizeModeAndLeavesItOnClose)
     EXPECT_FALSE(CZUVIToolBar::IsCustomizeMode());
     EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_CUSTOMIZE, FALSE));
     EXPECT_TRUE(view.IsWindowEnabled());
+}
+
+TEST_F(CustomizeSheet, TheApplicationsCustomizeCommandOpensTheSheetForTheMainFrame)
+{
+    struct Case
+    {
+        CSize sizeImage;
+        bool bUserToolbars;
+    };
+    for (const Case& c : {Case{CSize(0, 0), false}, Case{CSize(16, 0), false}, Case{CSize(16, 15), true}})
+    {
+        SCOPED_TRACE(c.sizeImage.cx * 100 + c.sizeImage.cy);
+        CZUVIWinApp app(L"CustomizeSheetApp");
+        app.m_customizationOptions.nCustomizeCommand = 0x9100;
+        app.m_customizationOptions.sizeImage = c.sizeImage;
+        CCmdUI cmdUI;
+        cmdUI.m_nID = 0x9100;
+        EXPECT_TRUE(app.OnCmdMsg(0x9100, int(CN_UPDATE_COMMAND_UI), &cmdUI, nullptr));
+
+        EXPECT_FALSE(app.ShowToolbarsCustomizeDialog());  // no main frame yet
+        app.m_pMainWnd = &frame;
+        EXPECT_TRUE(app.OnCmdMsg(0x9100, CN_COMMAND, nullptr, nullptr));
+        CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        EXPECT_EQ(pSheet->GetParent(), &frame);
+        EXPECT_TRUE(CZUVIToolBar::IsCustomizeMode());
+
+        pSheet->SetActivePage(1);
+        CWnd* pNew = pSheet->GetActivePage()->GetDlgItem(IDC_ZUVI_TOOLBAR_NEW);
+        ASSERT_NE(pNew, nullptr);
+        EXPECT_EQ(pNew->IsWindowVisible() != FALSE, c.bUserToolbars);
+
+        pSheet->DestroyWindow();
+        app.m_pMainWnd = nullptr;
+    }
 }
 
 TEST_F(CustomizeSheet, CommandsPageListsCategoriesAndTheirCommands)
