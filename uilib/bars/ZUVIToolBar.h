@@ -310,10 +310,7 @@ public:
     static BOOL s_bImageRegistration;
     static BOOL s_bShowTooltips;
     static BOOL s_bShowShortcutKeys;
-    // Kept for the popup menus, which read them while they open.
-    static int s_nMenuAnimation;
     static BOOL s_bRecentlyUsedMenus;
-    static BOOL s_bMenuShadows;
     static BOOL s_bShowAllMenusAfterDelay;
     static UINT s_uiResetToolbarMessage;
     static UINT s_uiResetPromptMessage;

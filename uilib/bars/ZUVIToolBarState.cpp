@@ -5,6 +5,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -14,7 +15,6 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -439,7 +439,7 @@ std::array<CZUVIToolBar::Parameter, 8> CZUVIToolBar::ParameterTable(int& nMenuAn
              {toolbar_state::kLargeIconsValue, &s_bLargeIcons},
              {L"MenuAnimation", &nMenuAnimation},
              {L"RecentlyUsedMenus", &s_bRecentlyUsedMenus},
-             {L"MenuShadows", &s_bMenuShadows},
+             {L"MenuShadows", &CZUVIPopupMenu::s_bMenuShadows},
              {L"ShowAllMenusAfterDelay", &s_bShowAllMenusAfterDelay},
              {L"Look2000", &nLook2000}}};
 }
@@ -455,7 +455,7 @@ BOOL CZUVIToolBar::LoadParameters(LPCTSTR lpszProfileName)
     const BOOL bAllRead = std::all_of(parameters.begin(), parameters.end(),
                                       [&registry](const Parameter& p) { return registry.ReadInt(p.name, *p.value); }) &&
                           registry.ReadObject(toolbar_state::kCommandsUsageValue, s_usageCount);
-    s_nMenuAnimation = nMenuAnimation;
+    CZUVIPopupMenu::SetAnimationKind(nMenuAnimation);
     SwitchLargeIcons(s_bLargeIcons);
     CZUVIVisualManager::GetCurrentManager()->SetLook2000(nLook2000);
     return bAllRead;
@@ -467,7 +467,7 @@ BOOL CZUVIToolBar::SaveParameters(LPCTSTR lpszProfileName)
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     if (!registry.CreateKey(toolbar_state::ParametersKey(lpszProfileName)))
         return FALSE;
-    int nMenuAnimation = s_nMenuAnimation;
+    int nMenuAnimation = CZUVIPopupMenu::GetStoredAnimationKind();
     int nLook2000 = CZUVIVisualManager::GetCurrentManager()->IsLook2000();
     const auto parameters = ParameterTable(nMenuAnimation, nLook2000);
     return std::all_of(parameters.begin(), parameters.end(),

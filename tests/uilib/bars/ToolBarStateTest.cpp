@@ -4,6 +4,7 @@
 #include "BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 
@@ -212,4 +213,25 @@ TEST_F(ToolBarStateTest, MergesDefaultsThatChangedSinceTheStateWasSaved)
     while (!same.IsEmpty())
         delete same.RemoveHead();
 }
+// The menu options the parameters carry are the ones the popup menus open with.
+TEST_F(ToolBarStateTest, ParametersCarryThePopupMenusAnimationAndShadows)
+{
+    const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+    const BOOL bSavedShadows = CZUVIPopupMenu::s_bMenuShadows;
+    EXPECT_FALSE(CZUVIToolBar::LoadParameters(kProfile));  // nothing saved yet
+
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::Fade);
+    CZUVIPopupMenu::s_bMenuShadows = FALSE;
+    ASSERT_TRUE(CZUVIToolBar::SaveParameters(kProfile));
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    CZUVIPopupMenu::s_bMenuShadows = TRUE;
+
+    EXPECT_TRUE(CZUVIToolBar::LoadParameters(kProfile));
+    EXPECT_EQ(CZUVIPopupMenu::GetStoredAnimationKind(), CZUVIPopupMenu::Fade);
+    EXPECT_FALSE(CZUVIPopupMenu::s_bMenuShadows);
+
+    CZUVIPopupMenu::SetAnimationKind(nSavedKind);
+    CZUVIPopupMenu::s_bMenuShadows = bSavedShadows;
+}
+
 }  // namespace tool_bar_state_test
