@@ -20,6 +20,7 @@ CZUVIKeyboardManager* g_pKeyboardManager = nullptr;
 CZUVIKeyboardManager::LookupCache CZUVIKeyboardManager::s_defaultFrameCache;
 CZUVIKeyboardManager::LookupCache CZUVIKeyboardManager::s_otherFrameCache;
 BOOL CZUVIKeyboardManager::s_bAllAccelerators = FALSE;
+BOOL CZUVIKeyboardManager::s_bAllowReassign = TRUE;
 BOOL CZUVIKeyboardManager::s_bTranslateAllKeys = FALSE;
 
 namespace

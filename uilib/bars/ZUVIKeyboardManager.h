@@ -47,6 +47,9 @@ public:
     static void ShowAllAccelerators(BOOL bShowAll) { s_bAllAccelerators = bShowAll; }
     static BOOL IsShowAllAccelerators() { return s_bAllAccelerators; }
     static void EnableTranslateAllKeys(BOOL bTranslateAll) { s_bTranslateAllKeys = bTranslateAll; }
+    // Whether the keyboard page may move a combination taken by another command to the chosen one.
+    static void AllowReassign(BOOL bAllow) { s_bAllowReassign = bAllow; }
+    static BOOL IsReassignAllowed() { return s_bAllowReassign; }
 
 private:
     // A copy of the entries of the last table looked up, so that tooltips and menus asking for many
@@ -63,6 +66,7 @@ private:
     static LookupCache s_otherFrameCache;
     static BOOL s_bAllAccelerators;
     static BOOL s_bTranslateAllKeys;
+    static BOOL s_bAllowReassign;
 };
 
 // The application's keyboard manager, or null.

@@ -165,8 +165,6 @@ void CKeyAssign::OnKillFocus(CWnd* pNewWnd)
 
 IMPLEMENT_DYNAMIC(CZUVIKeyboardPage, CZUVIPropertyPage)
 
-BOOL CZUVIKeyboardPage::s_bAllowReassign = TRUE;
-
 BEGIN_MESSAGE_MAP(CZUVIKeyboardPage, CZUVIPropertyPage)
 ON_CBN_SELCHANGE(IDC_ZUVI_KEY_TARGET, &CZUVIKeyboardPage::OnSelChangeTarget)
 ON_CBN_SELCHANGE(IDC_ZUVI_KEY_CATEGORY, &CZUVIKeyboardPage::OnSelChangeCategory)
@@ -387,7 +385,8 @@ void CZUVIKeyboardPage::OnUpdateNewShortcutKey()
             if (pSheet == nullptr || !pSheet->FindCommandText(cmd, m_strAssignedTo))
                 m_strAssignedTo = L"????";
             m_bIsAlreadyAssigned = TRUE;
-            m_wndAssignButton.EnableWindow(s_bAllowReassign && cmd != WORD(m_pSelButton->m_nID));
+            m_wndAssignButton.EnableWindow(CZUVIKeyboardManager::IsReassignAllowed() &&
+                                           cmd != WORD(m_pSelButton->m_nID));
         }
         else
         {

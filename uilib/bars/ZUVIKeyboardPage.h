@@ -59,10 +59,6 @@ public:
 
     void SetAllCommandsCategory(LPCTSTR lpszCategory) { m_strAllCommands = lpszCategory; }
 
-    // Whether a combination taken by another command may be moved to the chosen one (default on).
-    static void AllowReassign(BOOL bAllow) { s_bAllowReassign = bAllow; }
-    static BOOL IsReassignAllowed() { return s_bAllowReassign; }
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -108,6 +104,4 @@ protected:
     CZUVIToolbarButton* m_pSelButton = nullptr;
     int m_nSelEntry = -1;
     BOOL m_bIsAlreadyAssigned = FALSE;
-
-    static BOOL s_bAllowReassign;
 };

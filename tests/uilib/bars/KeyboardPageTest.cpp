@@ -111,7 +111,7 @@ protected:
         ::DestroyAcceleratorTable(frame.m_hAccelTable);
         frame.m_hAccelTable = nullptr;
         CZUVIKeyboardManager::CleanUp();
-        CZUVIKeyboardPage::AllowReassign(TRUE);
+        CZUVIKeyboardManager::AllowReassign(TRUE);
     }
 
     // Opens the sheet on its Keyboard page; the sheet deletes itself when its window goes.
@@ -220,13 +220,13 @@ TEST_F(KeyboardPage, ATakenCombinationNamesItsCommandAndMovesOnlyWhenAllowed)
     EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"Open File...");
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
 
-    CZUVIKeyboardPage::AllowReassign(FALSE);
+    CZUVIKeyboardManager::AllowReassign(FALSE);
     ChooseCommand(kSave);
     Capture({VK_CONTROL}, 'O');
     EXPECT_EQ(WindowText(Item(IDC_ZUVI_KEY_ASSIGNED_TO)), L"Open File...");
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
 
-    CZUVIKeyboardPage::AllowReassign(TRUE);
+    CZUVIKeyboardManager::AllowReassign(TRUE);
     Capture({VK_CONTROL}, 'O');
     ASSERT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
     ClickWindow(Item(IDC_ZUVI_KEY_ASSIGN));
