@@ -11,6 +11,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/docking/ZUVIThemeSelectorComboBox.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -225,6 +226,7 @@ void CZUVIWinApp::SetVisualTheme(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pTheme
                                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     CZUVITabbedControlBar::OnVisualThemeChanged(nTheme);
+    CZUVIThemeSelectorComboBox::SyncAll(this);
 }
 
 CZUVIDockManager* CZUVIWinApp::ApplyThemeToFrame(CWnd* pMainWnd)
