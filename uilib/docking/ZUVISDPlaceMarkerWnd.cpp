@@ -66,7 +66,9 @@ void CZUVISDPlaceMarkerWnd::ShowAt(CRect rect, int nMode)
         return;
     const BOOL bShapeChanged = nMode != m_nMode;
     m_nMode = nMode;
-    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    // It keeps its place among the top-most windows: markers made after it stay above it.
+    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
     m_rect = rect;
     // A new shape at the same size gets no WM_SIZE.
     if (bShapeChanged)

@@ -45,6 +45,8 @@ CZUVISmartDockingManager::~CZUVISmartDockingManager()
 void CZUVISmartDockingManager::Create(CWnd* pDockSite, CRuntimeClass* pMarkerClass, CRuntimeClass* pCentralGroupClass)
 {
     Destroy();
+    // Made first, so that the markers stand above the place they point at.
+    m_wndPlaceMarker.Create(CRect(0, 0, 0, 0), pDockSite, FALSE);
     m_pCentralGroup = CreateFromClass<CZUVISDCentralGroup>(pCentralGroupClass, RUNTIME_CLASS(CZUVISDCentralGroup));
     for (int i = 0; i < SideMarkerCount; ++i)
     {
@@ -56,7 +58,6 @@ void CZUVISmartDockingManager::Create(CWnd* pDockSite, CRuntimeClass* pMarkerCla
     for (int i = 0; i < CentralMarkerCount; ++i)
         m_pCentralMarkers[i] = m_pCentralGroup->GetMarker(CZUVISmartDockingMarker::IdCentralLeft + i);
     m_pDockSite = pDockSite;
-    m_wndPlaceMarker.Create(CRect(0, 0, 0, 0), pDockSite, FALSE);
     m_bCreated = TRUE;
 }
 

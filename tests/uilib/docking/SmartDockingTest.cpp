@@ -249,6 +249,18 @@ TEST_F(SmartDocking, ThePlaceMarkerShowsWhereThePaneWouldLand)
     EXPECT_FALSE(Near(clrPlace, clrBefore, 2)) << std::hex << clrPlace;
     EXPECT_GT(GetBValue(clrPlace), GetRValue(clrPlace));
 
+    // Over the central group the markers stay above the place.
+    manager.OnPosChange(CentralMarkerRect(manager, Marker::IdCentralLeft).CenterPoint());
+    manager.ShowPlaceAt(m_rectPane);
+    const POINT ptPlaceOnly{m_rectPane.left + 5, m_rectPane.top + 5};
+    WaitForScreenPixel(ptPlaceOnly, [&](COLORREF clr) { return Near(clr, clrPlace, 2); });
+    PumpFor(100);
+    const CRect rectMarker = CentralMarkerRect(manager, Marker::IdCentralLeft);
+    const POINT ptFrame{rectMarker.left, rectMarker.CenterPoint().y};
+    const COLORREF clrFrame =
+        WaitForScreenPixel(ptFrame, [](COLORREF clr) { return Near(clr, Marker::HighlightFrameColor); });
+    EXPECT_TRUE(Near(clrFrame, Marker::HighlightFrameColor)) << std::hex << clrFrame;
+
     // Hiding the markers takes a filled place along but leaves a tab place.
     manager.ShowMarkers(FALSE);
     EXPECT_FALSE(place.IsWindowVisible());
@@ -333,5 +345,56 @@ TEST_F(SmartDocking, OnlyStyleTwoSwapsTheMarkerBitmap)
     }
     CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeSmart, 0);
     CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeOutline);
+}
+TEST_F(SmartDocking, WithoutLayeredWindowsRegionsShapeTheMarkers)
+{
+    const int nLayered = ZUVIGlobalData.hasLayeredWindows;
+    ZUVIGlobalData.hasLayeredWindows = 0;
+    CZUVISmartDockingManager manager;
+    StartOverPane(manager);
+    ZUVIGlobalData.hasLayeredWindows = nLayered;
+
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+    for (int nID = Marker::IdLeft; nID <= Marker::IdBottom; ++nID)
+    {
+        CWnd& wnd = manager.GetMarker(nID)->GetWindow();
+        EXPECT_EQ(wnd.GetExStyle() & WS_EX_LAYERED, 0u) << nID;
+        EXPECT_NE(::GetWindowRgn(wnd.GetSafeHwnd(), hRegion), ERROR) << nID;
+    }
+    CWnd& group = manager.GetCentralGroup()->GetWindow();
+    EXPECT_EQ(group.GetExStyle() & WS_EX_LAYERED, 0u);
+    ASSERT_NE(::GetWindowRgn(group.GetSafeHwnd(), hRegion), ERROR);
+    // The markers and the diamond between them; the corners of the square stay out.
+    CRect rectCentre = CentralMarkerRect(manager, Marker::IdCentre);
+    rectCentre.OffsetRect(-WindowRect(group).TopLeft());
+    EXPECT_TRUE(::PtInRegion(hRegion, rectCentre.CenterPoint().x, rectCentre.CenterPoint().y));
+    EXPECT_FALSE(::PtInRegion(hRegion, 1, 1));
+    ::DeleteObject(hRegion);
+
+    manager.OnPosChange(CentralMarkerRect(manager, Marker::IdCentre).CenterPoint());
+    EXPECT_EQ(manager.GetHighlightedMarker(), Marker::IdCentre);
+}
+
+TEST_F(SmartDocking, MarkersWhoseImagesCannotBeLoadedAreNeverHit)
+{
+    CZUVISmartDockingParams& params = CZUVISmartDockingParams::Get();
+    params.m_bCustomImages = TRUE;
+    for (UINT& uiImage : params.m_uiNormalImages)
+        uiImage = 1;  // no such bitmap
+    CZUVISmartDockingManager manager;
+    StartOverPane(manager);
+    params.m_bCustomImages = FALSE;
+    for (UINT& uiImage : params.m_uiNormalImages)
+        uiImage = 0;
+
+    for (int nID = Marker::IdLeft; nID <= Marker::IdCentre; ++nID)
+        EXPECT_EQ(manager.GetMarker(nID)->GetImageSize(), CSize(0, 0)) << nID;
+    const CPoint points[] = {m_rectPane.CenterPoint(), CPoint(m_rectScreen.left + 20, m_rectScreen.CenterPoint().y),
+                             WindowRect(manager.GetCentralGroup()->GetWindow()).CenterPoint()};
+    for (CPoint pt : points)
+    {
+        manager.OnPosChange(pt);
+        EXPECT_EQ(manager.GetHighlightedMarker(), CZUVISmartDockingManager::MarkerNone);
+    }
 }
 }  // namespace smart_docking_test
