@@ -43,7 +43,7 @@ void CZUVIDragFrameImpl::Init(CWnd* pDraggedWnd)
     if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pDraggedWnd))
     {
         CZUVIMiniFrameWnd* pFloating = pBar->GetParentMiniFrame();
-        CWnd* pDockSite = pFloating != nullptr ? pFloating->GetDockSite() : pBar->GetParentFrame();
+        CWnd* pDockSite = pFloating != nullptr ? pFloating->GetDockSite() : pBar->GetDockSiteFrame();
         m_pDockManager = ZUVIGlobalUtils.FindDockManager(pDockSite);
     }
 }

@@ -21,6 +21,8 @@ class CZUVIDummyDockingControlBar : public CZUVIDockingControlBar
 public:
     CZUVIDummyDockingControlBar() = default;
 
+    void PaintBar(CDC*) override {}
+
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC*) { return FALSE; }
     DECLARE_MESSAGE_MAP()
