@@ -155,17 +155,19 @@ void CZUVIDragFrameImpl::FindDockingPlace(CPoint, BOOL& bDockAsTab)
     bDockAsTab = FALSE;
 }
 
+CZUVISDPlaceMarkerWnd* CZUVIDragFrameImpl::GetOutlineWindow() const
+{
+    const BOOL bAlive = m_pOutlineWnd != nullptr && CWnd::FromHandlePermanent(m_hOutlineWnd) == m_pOutlineWnd;
+    return bAlive ? m_pOutlineWnd : nullptr;
+}
+
 void CZUVIDragFrameImpl::DestroyOutline()
 {
-    if (m_pOutlineWnd == nullptr)
-        return;
     // The window deletes its object when it goes.
-    CZUVISDPlaceMarkerWnd* pOutline = m_pOutlineWnd;
-    m_pOutlineWnd = nullptr;
-    if (pOutline->GetSafeHwnd() != nullptr)
+    if (CZUVISDPlaceMarkerWnd* pOutline = GetOutlineWindow())
         pOutline->DestroyWindow();
-    else
-        delete pOutline;
+    m_pOutlineWnd = nullptr;
+    m_hOutlineWnd = nullptr;
 }
 
 void CZUVIDragFrameImpl::DrawFrame(const CRect& rect, int nMode)
@@ -175,13 +177,13 @@ void CZUVIDragFrameImpl::DrawFrame(const CRect& rect, int nMode)
         pSmart->ShowPlaceAt(rect);
         return;
     }
-    if (m_pOutlineWnd != nullptr)
+    if (CZUVISDPlaceMarkerWnd* pOutline = GetOutlineWindow())
     {
         if (rect.IsRectEmpty())
             DestroyOutline();
         else
-            m_pOutlineWnd->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
-                                        SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+            pOutline->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
+                                   SWP_NOACTIVATE | SWP_NOOWNERZORDER);
         return;
     }
     if (rect.IsRectEmpty())
@@ -193,6 +195,7 @@ void CZUVIDragFrameImpl::DrawFrame(const CRect& rect, int nMode)
         return;
     }
     m_pOutlineWnd = pOutline;
+    m_hOutlineWnd = pOutline->GetSafeHwnd();
 }
 
 void CZUVIDragFrameImpl::DrawTabFrame(CWnd* pTarget, BOOL bHide)

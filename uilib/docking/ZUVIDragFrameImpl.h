@@ -54,7 +54,8 @@ public:
 
     BOOL IsSmartDockingActive() const;
     BOOL IsPreviewShown() const { return m_nPreviewIndex != -1; }
-    CZUVISDPlaceMarkerWnd* GetOutlineWindow() const { return m_pOutlineWnd; }
+    // Null once the window is gone, also when its owner took it along.
+    CZUVISDPlaceMarkerWnd* GetOutlineWindow() const;
     CZUVIDockManager* GetDockManager() const { return m_pDockManager; }
 
     CPoint m_ptLast{0, 0};
@@ -82,4 +83,6 @@ protected:
     BOOL m_bTabOutlineShown = FALSE;
     CZUVIDummyDockingControlBar* m_pDummyPane = nullptr;
     CZUVISDPlaceMarkerWnd* m_pOutlineWnd = nullptr;
+    // The outline deletes itself with its window: the handle tells whether the object still lives.
+    HWND m_hOutlineWnd = nullptr;
 };

@@ -112,13 +112,8 @@ void CZUVISmartDockingManager::SetOuterRect(CRect rect)
     m_rectOuter = rect;
     if (!m_bStarted)
         return;
-    for (CZUVISmartDockingMarker* pMarker : m_pSideMarkers)
-    {
-        if (pMarker == nullptr)
-            continue;
-        pMarker->PlaceAt(m_rectOuter);
-        pMarker->Show(TRUE);
-    }
+    // Only the sides the pane may dock to: a marker shown is a side the drop takes.
+    PlaceSideMarkers(TRUE);
     if (m_pCentralGroup != nullptr)
         m_pCentralGroup->MoveToCentre(m_rectOuter, CZUVISDCentralGroup::CentreUnchanged);
 }
@@ -127,7 +122,7 @@ void CZUVISmartDockingManager::Start(CWnd* pDraggedFrame)
 {
     if (!m_bCreated || m_bStarted)
         return;
-    m_pDraggedFrame = pDraggedFrame;
+    m_hDraggedFrame = pDraggedFrame != nullptr ? pDraggedFrame->GetSafeHwnd() : nullptr;
     m_wndPlaceMarker.SetSecondWindow(pDraggedFrame);
     ClearHighlight();
     m_dwEnabledAlignment = CZUVIBaseControlBar::AlignAny;
@@ -262,6 +257,6 @@ void CZUVISmartDockingManager::HidePlace()
 
 void CZUVISmartDockingManager::CancelDrag()
 {
-    if (m_bStarted && m_pDraggedFrame != nullptr && m_pDraggedFrame->GetSafeHwnd() != nullptr)
-        m_pDraggedFrame->SendMessage(WM_CANCELMODE);
+    if (m_bStarted && m_hDraggedFrame != nullptr && ::IsWindow(m_hDraggedFrame))
+        ::SendMessage(m_hDraggedFrame, WM_CANCELMODE, 0, 0);
 }

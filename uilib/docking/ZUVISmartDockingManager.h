@@ -74,7 +74,8 @@ protected:
     BOOL m_bCentralGroupShown = FALSE;
     int m_nHighlightedMarker = MarkerNone;
     CWnd* m_pDockSite = nullptr;
-    CWnd* m_pDraggedFrame = nullptr;
+    // A handle: the frame may go before the drag ends.
+    HWND m_hDraggedFrame = nullptr;
     DWORD m_dwEnabledAlignment = 0xF000;
     CRect m_rectOuter;
     CZUVISDPlaceMarkerWnd m_wndPlaceMarker;

@@ -104,6 +104,18 @@ TEST_F(DragFrame, TheOutlineFollowsTheCursorBeyondTheDragDistance)
     EXPECT_FALSE(m_drag.m_bTabDropped);
 }
 
+TEST_F(DragFrame, AnOutlineTakenAlongByItsOwnerIsForgotten)
+{
+    StartAt(CPoint(400, 210));
+    m_drag.MoveDragFrame(TRUE);
+    ASSERT_NE(m_drag.GetOutlineWindow(), nullptr);
+    // The dragged frame goes mid-drag (it docked its bar); its owned outline goes with it.
+    m_floating.DestroyWindow();
+    EXPECT_EQ(m_drag.GetOutlineWindow(), nullptr);
+    m_drag.EndDrawDragFrame();
+    EXPECT_FALSE(m_drag.m_bDragging);
+}
+
 TEST_F(DragFrame, ATabTargetGetsATabOutlineAndIsTheFinalTarget)
 {
     StartAt(CPoint(400, 210));

@@ -149,6 +149,10 @@ TEST_F(SmartDocking, APaneDockingOnlyLeftOrRightShowsOnlyThoseMarkers)
     const bool shown[] = {true, true, false, false};
     for (int nID = Marker::IdLeft; nID <= Marker::IdBottom; ++nID)
         EXPECT_EQ(!!manager.GetMarker(nID)->GetWindow().IsWindowVisible(), shown[nID]) << nID;
+    // A new docking area during the drag shows no marker of a side the pane may not take.
+    manager.SetOuterRect(CRect(20, 20, 500, 400));
+    for (int nID = Marker::IdLeft; nID <= Marker::IdBottom; ++nID)
+        EXPECT_EQ(!!manager.GetMarker(nID)->GetWindow().IsWindowVisible(), shown[nID]) << nID;
     CZUVISDCentralGroup* pGroup = manager.GetCentralGroup();
     EXPECT_TRUE(pGroup->GetWindow().IsWindowVisible());
     const bool enabled[] = {true, true, false, false, true};
