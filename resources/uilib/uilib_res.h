@@ -306,3 +306,6 @@
 #define IDS_ZUVI_PANE_AUTOHIDE 16033
 #define IDS_ZUVI_PANE_AUTOHIDE_ALL 16036
 #define IDS_ZUVI_PANE_WINDOW_POSITION 17038
+// floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
+#define IDS_ZUVI_AUTOHIDE 16033
+#define IDS_ZUVI_WINDOW_POSITION 17038
