@@ -36,6 +36,12 @@ namespace
 constexpr LPCTSTR kControlBarStatePrefix = L"ZUVIControlBar";
 // Button-up flags that mark the release FloatBar sends to end a mouse drag.
 constexpr UINT kFloatBarButtonUp = 0xFFFF;
+// A remembered side is exactly one of the four side bits; anything else is a damaged value.
+bool IsOneSide(DWORD dwAlignment)
+{
+    return dwAlignment == CZUVIBaseControlBar::AlignLeft || dwAlignment == CZUVIBaseControlBar::AlignTop ||
+           dwAlignment == CZUVIBaseControlBar::AlignRight || dwAlignment == CZUVIBaseControlBar::AlignBottom;
+}
 // Margin kept between a new floating frame and the edges of the work area.
 constexpr int kFloatWorkAreaMargin = 16;
 }  // namespace
@@ -853,7 +859,9 @@ BOOL CZUVIControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         registry.ReadRect(L"RectRecentFloat", m_rectRecentFloatingRect);
         if (registry.ReadRect(L"RectRecentDocked", m_rectSavedDocked))
             m_rectRecentDocked = m_rectSavedDocked;
-        registry.ReadDWord(L"RecentFrameAlignment", m_dwRecentAlignmentToFrame);
+        DWORD dwAlignment = 0;
+        if (registry.ReadDWord(L"RecentFrameAlignment", dwAlignment) && IsOneSide(dwAlignment))
+            m_dwRecentAlignmentToFrame = dwAlignment;
         registry.ReadInt(L"RecentRowIndex", m_nRecentRowIndex);
         registry.ReadInt(L"IsFloating", m_bRecentFloatingState);
         registry.ReadInt(L"MRUWidth", m_nMRUWidth);
