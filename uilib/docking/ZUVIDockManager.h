@@ -8,6 +8,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/docking/ZUVISmartDockingParams.h"
 
 #include <map>
 #include <memory>
@@ -34,26 +35,6 @@ struct AutoHideBarRecord
     std::vector<UINT> m_lstIDs;
     int m_nStripValues[3] = {1, 1, 1};
     CZUVIDockingControlBar* m_pPane = nullptr;
-};
-
-// The appearance of the smart-docking markers; the markers read it.
-class CZUVISmartDockingParams : public CObject
-{
-public:
-    int m_nCentralGroupSize = 93;
-    int m_nCentralGroupSizeAlt = 93;
-    int m_nMargin = 5;
-    COLORREF m_clrTransparent = 0xFF00FF;
-    COLORREF m_clrToneSrc = COLORREF(-1);
-    COLORREF m_clrToneDst = COLORREF(-1);
-    UINT m_uiMarkerBmpResID[5] = {};
-    UINT m_uiMarkerLightBmpResID[5] = {};
-    UINT m_uiBaseBmpResID = 0;
-    COLORREF m_clrBaseBackground = COLORREF(-1);
-    COLORREF m_clrBaseBorder = COLORREF(-1);
-    BOOL m_bUseThemeColorInShading = FALSE;
-    BOOL m_bIsAlphaMarkers = FALSE;
-    BOOL m_bIsDefaultStyle = FALSE;
 };
 
 // What ResolveDockAction needs to know, and the target it finds.

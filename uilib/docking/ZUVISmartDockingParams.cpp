@@ -6,8 +6,7 @@
 
 CZUVISmartDockingParams& CZUVISmartDockingParams::Get()
 {
-    static CZUVISmartDockingParams params;
-    return params;
+    return CZUVIDockManager::GetSmartDockingParams();
 }
 
 int CZUVISmartDockingParams::GetMarkerStyle() const
