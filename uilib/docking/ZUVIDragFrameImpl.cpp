@@ -110,6 +110,9 @@ void CZUVIDragFrameImpl::MoveDragFrame(BOOL bForce)
     if (bWithinDragDistance && m_rectDrag.IsRectEmpty() && !bForce)
         return;
     m_bDragging = TRUE;
+    // Outline drawing leaves the dock site as it is; smart docking keeps it live.
+    if (!IsSmartDockingActive())
+        m_pDockManager->LockFrameUpdates(TRUE);
 
     BOOL bFreshStart = FALSE;
     if (m_rectDrag.IsRectEmpty())
@@ -148,11 +151,11 @@ void CZUVIDragFrameImpl::MoveDragFrame(BOOL bForce)
     DrawFrame(RectToShow(ptCursor), CZUVISDPlaceMarkerWnd::ShapeOutline);
 }
 
-void CZUVIDragFrameImpl::FindDockingPlace(CPoint, BOOL& bDockAsTab)
+void CZUVIDragFrameImpl::FindDockingPlace(CPoint ptCursor, BOOL& bDockAsTab)
 {
-    m_rectDocking.SetRectEmpty();
     m_pCurrentTarget = nullptr;
     bDockAsTab = FALSE;
+    m_pDockManager->CalcDockOutline(m_pDraggedWnd, ptCursor, m_rectDocking, bDockAsTab, m_pCurrentTarget);
 }
 
 CZUVISDPlaceMarkerWnd* CZUVIDragFrameImpl::GetOutlineWindow() const
@@ -266,4 +269,6 @@ void CZUVIDragFrameImpl::EndDrawDragFrame(BOOL bClear)
     }
     DestroyOutline();
     m_bDragging = FALSE;
+    if (pSmart == nullptr)
+        m_pDockManager->LockFrameUpdates(FALSE);
 }

@@ -104,6 +104,37 @@ TEST_F(DragFrame, TheOutlineFollowsTheCursorBeyondTheDragDistance)
     EXPECT_FALSE(m_drag.m_bTabDropped);
 }
 
+TEST_F(DragFrame, NearAFrameEdgeTheOutlineShowsTheDockingPlace)
+{
+    CZUVIDockingControlBar held;
+    ASSERT_TRUE(held.CreateEx(0, L"Held", &m_floating, CRect(0, 0, 200, 150), TRUE, 2, WS_CHILD | WS_VISIBLE | 0x1000,
+                              0x20, 0xF));
+    held.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    m_floating.SetBarWindow(held.GetSafeHwnd());
+    m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    m_frame.RecalcLayout();
+    CRect rectClient;
+    m_frame.GetClientRect(rectClient);
+    m_frame.ClientToScreen(rectClient);
+
+    StartAt(CPoint(400, 210));
+    MoveMouse(CPoint(rectClient.left + 4, rectClient.CenterPoint().y));
+    m_drag.MoveDragFrame();
+    ASSERT_NE(m_drag.GetOutlineWindow(), nullptr);
+    const CRect rectOutline = OutlineRect();
+    EXPECT_EQ(rectOutline, m_drag.m_rectDocking);
+    EXPECT_EQ(rectOutline.left, rectClient.left);
+    EXPECT_EQ(rectOutline.Width(), 200);
+
+    // Back in the open the outline follows the cursor again.
+    MoveMouse(CPoint(420, 300));
+    m_drag.MoveDragFrame();
+    EXPECT_TRUE(m_drag.m_rectDocking.IsRectEmpty());
+    EXPECT_TRUE(OutlineRect().PtInRect(CPoint(420, 300)));
+    m_drag.EndDrawDragFrame();
+    held.DestroyWindow();
+}
+
 TEST_F(DragFrame, AnOutlineTakenAlongByItsOwnerIsForgotten)
 {
     StartAt(CPoint(400, 210));
