@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -83,6 +84,11 @@ void CZUVIControlBar::OnNcDestroy()
 BOOL CZUVIControlBar::IsTabbed() const
 {
     CWnd* pParent = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIDockingCBWrapper)))
+    {
+        CWnd* pWrapperParent = pParent->GetParent();
+        return pWrapperParent != nullptr && pWrapperParent->IsKindOf(RUNTIME_CLASS(CZUVIBaseTabWnd));
+    }
     if (pParent == nullptr || !pParent->IsKindOf(RUNTIME_CLASS(CZUVIBaseTabWnd)))
         return FALSE;
     CWnd* pGrandParent = pParent->GetParent();
