@@ -634,10 +634,8 @@ BOOL CZUVIControlBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
         pMiniFrame->ShowWindow(SW_SHOWNOACTIVATE);
         ShowWindow(SW_SHOWNOACTIVATE);
         if (pDockSite != nullptr)
-        {
-            pDockSite->RedrawWindow(rectOld, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            RecalcFrameLayout();
-        }
+            pDockSite->RedrawWindow(rectOld, nullptr,
+                                    RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_NOERASE);
         if (ShowsCaptionByDefault())
             pMiniFrame->SetFocus();
     }
@@ -827,13 +825,6 @@ void CZUVIControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     StopDragging();
     if (CanFloat())
         FloatBar(m_rectRecentFloatingRect, DockToRecent, true);
-}
-
-void CZUVIControlBar::OnToggleCustomizeMode(BOOL)
-{
-    if (m_pParentDockBar != nullptr && IsHorizontal())
-        SetBarWindowPos(nullptr, m_rectFull.left, m_rectFull.top, m_rectFull.Width(), m_rectFull.Height(),
-                        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- state ---

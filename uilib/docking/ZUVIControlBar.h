@@ -173,7 +173,6 @@ protected:
     void ApplyPaneMenuCommand(UINT uiCommand);
     void BuildPaneMenu(CMenu& menu) const;
     BOOL FloatActiveTab();
-    void OnToggleCustomizeMode(BOOL bCustomize);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
