@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <functional>
@@ -307,6 +308,21 @@ TEST_F(ControlBarInput, ChoosingFromThePaneMenuFloatsOrHidesTheBar)
         if (pMiniFrame != nullptr)
             pMiniFrame->DestroyWindow();
     }
+}
+
+TEST_F(ControlBarInput, ABarWithoutAPaneMenuOffersTheFrameItsBarsMenu)
+{
+    CZUVIContextMenuManager manager;
+    CZUVIControlBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID, Bar::AlignTop, 0));
+    bar.EnableDocking(0);
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, BarCentre(bar));
+    editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.WasSent(ZUVITOOLBAR_POPUPMENU, WPARAM(bar.GetSafeHwnd())); }, 2000));
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    bar.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, WithADialogAsMainWindowFrameRoutingDoesNothing)
