@@ -150,6 +150,24 @@ TEST_F(ControlBarInput, AnOutlineDragDroppedNowhereFloatsTheBarWhereTheOutlineEn
     pMiniFrame->DestroyWindow();
 }
 
+TEST_F(ControlBarInput, ADragEndsWhenAnotherWindowTakesTheMouse)
+{
+    CZUVIDockManager::SetDockingMode(CtrlBar::DragOutline);
+    CDropNowhereBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID));
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::Press(BarCentre(bar));
+    ASSERT_TRUE(bar.IsDragging());
+    m_frame.SetCapture();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_FALSE(bar.IsDragging());
+    ::ReleaseCapture();
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+    EXPECT_FALSE(bar.IsFloating());
+    bar.DestroyWindow();
+}
+
 TEST_F(ControlBarInput, EscapeEndsADragWithoutMovingTheBar)
 {
     CZUVIDockManager::SetDockingMode(CtrlBar::DragOutline);
@@ -189,6 +207,17 @@ TEST_F(ControlBarInput, BarsFloatInFramesOfTheirConfiguredClassOrStayWhenNoneCan
     EXPECT_EQ(pMiniFrame->GetOwner(), &m_frame);
     bar.DestroyWindow();
     pMiniFrame->DestroyWindow();
+}
+
+TEST_F(ControlBarInput, APaneMadeByTheTestHelperIsListedWithTheFrame)
+{
+    CZUVIDockingControlBar pane;
+    ASSERT_TRUE(dockingtest::CreateDockingPane(pane, m_frame, CRect(0, 80, 200, 300), 510, L"Monitor"));
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_NE(m_frame.GetDockManager()->GetBars().Find(&pane), nullptr);
+    EXPECT_EQ(pane.GetDockSiteFrame(), &m_frame);
+    EXPECT_EQ(pane.GetCurrentAlignment(), Bar::AlignLeft);
+    pane.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, ShowBarHidesAndShowsTheBarWhereItStands)
