@@ -243,6 +243,13 @@ TEST_F(DialogBarScrolling, TheTemplateBuildsTheBarAndFixesItsSize)
     EXPECT_GT(m_sizeTemplate.cx, 100);
     EXPECT_GT(m_sizeTemplate.cy, 50);
     EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
+    // The template's initialisation data filled the combo box.
+    CWnd* pCombo = m_bar.GetDlgItem(IDC_DOCKING_TEST_COMBO);
+    ASSERT_NE(pCombo, nullptr);
+    ASSERT_EQ(pCombo->SendMessage(CB_GETCOUNT), 2);
+    wchar_t text[16] = {};
+    pCombo->SendMessage(CB_GETLBTEXT, 1, LPARAM(text));
+    EXPECT_STREQ(text, L"Beta");
 }
 
 TEST_F(DialogBarScrolling, OnlyAnOverflowBeyondTheScrollButtonsGivesARange)
