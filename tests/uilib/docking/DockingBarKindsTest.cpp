@@ -290,6 +290,20 @@ TEST_F(DialogBarScrolling, ScrollingMovesTheControlsAndGrowingBackReturnsThem)
     EXPECT_EQ(rectMoved, rectStart);
 }
 
+TEST_F(DialogBarScrolling, APanScrollsALineAndReportsOverPanAtTheEnds)
+{
+    SizeClient(m_sizeTemplate.cx, m_sizeTemplate.cy - 40);
+    CSize overPan(0, 0);
+    EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(50, 60), overPan));  // down: at the start already
+    EXPECT_EQ(overPan, CSize(0, 5));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
+    overPan = CSize(0, 0);
+    EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 60), CPoint(50, 50), overPan));  // up: one line on
+    EXPECT_EQ(overPan, CSize(0, 0));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 5 + m_nButton));
+    EXPECT_FALSE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(60, 50), overPan));  // nothing to scroll sideways
+}
+
 TEST_F(DialogBarScrolling, ARightToLeftBarNeverScrollsHorizontally)
 {
     m_bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
