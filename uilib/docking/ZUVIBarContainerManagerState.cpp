@@ -4,6 +4,7 @@
 #include "uilib/docking/ZUVIBarContainerManager.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
@@ -68,7 +69,7 @@ void CZUVIBarContainerManager::LoadBarEntries(CArchive& ar)
 {
     CZUVIDockManager* pDockManager = nullptr;
     if (m_pOwnerSlider != nullptr)
-        pDockManager = m_pOwnerSlider->GetDockSiteDockManager();
+        pDockManager = ZUVIGlobalUtils.FindDockManager(m_pOwnerSlider->GetDockSite());
     else if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, m_pParentWnd))
         pDockManager = ZUVIGlobalUtils.FindDockManager(pFrame->GetDockSite());
     if (pDockManager == nullptr)

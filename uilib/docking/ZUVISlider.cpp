@@ -486,8 +486,11 @@ void CZUVISlider::Serialize(CArchive& ar)
         GetWindowRect(&rect);
         if (CWnd* pParent = GetParent())
             pParent->ScreenToClient(&rect);
-        ar << m_nID << m_nDragValue << rect << int(IsWindowVisible() ? 1 : 0) << m_dwSliderStyle << m_nThickness
-           << m_bDefaultSlider << m_nDragLimitBefore << m_nDragLimitAfter;
+        // The style's visible bit tells what the window shows now, as the visible field does.
+        const BOOL bVisible = (GetStyle() & WS_VISIBLE) != 0;
+        const DWORD dwStyle = (m_dwSliderStyle & ~WS_VISIBLE) | (bVisible ? WS_VISIBLE : 0);
+        ar << m_nID << m_nDragValue << rect << int(bVisible ? 1 : 0) << dwStyle << m_nThickness << m_bDefaultSlider
+           << m_nDragLimitBefore << m_nDragLimitAfter;
         if (m_bDefaultSlider)
             m_pContainerManager->Serialize(ar);
         return;
@@ -495,15 +498,19 @@ void CZUVISlider::Serialize(CArchive& ar)
 
     CRect rect;
     int nVisible = 0;
-    ar >> m_nID >> m_nDragValue >> rect >> nVisible >> m_dwSliderStyle >> m_nThickness >> m_bDefaultSlider >>
+    int nThickness = 0;
+    BOOL bDefaultSlider = FALSE;
+    ar >> m_nID >> m_nDragValue >> rect >> nVisible >> m_dwSliderStyle >> nThickness >> bDefaultSlider >>
         m_nDragLimitBefore >> m_nDragLimitAfter;
-    if ((m_dwSliderStyle & (StyleHorizontal | StyleVertical)) == 0)
+    // The reader knows which kind of slider it reads: a node's slider owns no tree.
+    if ((m_dwSliderStyle & (StyleHorizontal | StyleVertical)) == 0 || (bDefaultSlider != FALSE) != m_bDefaultSlider)
         AfxThrowArchiveException(CArchiveException::badIndex);
     m_dwSliderStyle = nVisible != 0 ? (m_dwSliderStyle | WS_VISIBLE) : (m_dwSliderStyle & ~WS_VISIBLE);
     // Only the slider bits and the visibility come from the record: it decides no other window style.
     m_dwSliderStyle &= StyleHorizontal | StyleVertical | WS_VISIBLE;
     if (!CreateEx(0, m_dwSliderStyle, rect, m_pDockSite, UINT(m_nID), nullptr))
         AfxThrowArchiveException(CArchiveException::genericException);
+    m_nThickness = nThickness;
     if (m_bDefaultSlider && m_pContainerManager != nullptr)
         m_pContainerManager->Serialize(ar);
 }

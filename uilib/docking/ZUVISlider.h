@@ -82,7 +82,6 @@ public:
     const CRect& GetDragBounds() const { return m_rectDragBounds; }
     CZUVIBarContainerManager* GetContainerManager() const { return m_pContainerManager; }
     void SetContainerManager(CZUVIBarContainerManager* pManager) { m_pContainerManager = pManager; }
-    CWnd* GetDockSite() const { return m_pDockSite; }
     // The dock site's client area in screen coordinates: the farthest a default slider may go.
     CRect GetDockSiteOuterRect() const;
 
@@ -120,5 +119,4 @@ protected:
     CRect m_rectDragging;
     CRect m_rectDragBounds;
     CZUVIBarContainerManager* m_pContainerManager = nullptr;
-    CWnd* m_pDockSite = nullptr;
 };

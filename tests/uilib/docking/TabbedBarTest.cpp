@@ -105,7 +105,7 @@ TEST_F(TabbedBar, ThreeTabsSwitchByRealClicksAndTheCaptionFollows)
     EXPECT_EQ(Caption(), CString(L"Page 1"));
 }
 
-TEST_F(TabbedBar, ADetachedTabLeavesTheTabWindowWithItsCaption)
+TEST_F(TabbedBar, ADetachedTabFloatsOnItsOwn)
 {
     CZUVIDockingControlBar* pPane = m_panes[1].get();
     m_pTabs->EnableTabDetach(0, FALSE);
@@ -115,8 +115,8 @@ TEST_F(TabbedBar, ADetachedTabLeavesTheTabWindowWithItsCaption)
     ASSERT_TRUE(m_pTabbed->DetachTab(pPane, FALSE));
     EXPECT_EQ(m_pTabbed->GetTabCount(), 2);
     EXPECT_EQ(m_pTabs->GetTabFromHwnd(pPane->GetSafeHwnd()), -1);
-    EXPECT_NE(pPane->GetCaptionHeight(), 0);
     EXPECT_NE(pPane->GetParent(), m_pTabs);
+    EXPECT_NE(pPane->GetParentMiniFrame(), nullptr);  // it floats on its own
     EXPECT_TRUE(::IsWindow(m_hTabbed));
 }
 
