@@ -176,6 +176,9 @@ void CZUVIDockingControlBar::OnDestroy()
         KillTimer(m_nCheckTimer);
     m_nCheckTimer = 0;
     DeleteCaptionButtons();
+    // A destroyed pane must not stay in its frame's layout lists.
+    if (CZUVIDockManager* pDockManager = GetPaneDockManager())
+        pDockManager->RemoveControlBar(this);
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     CZUVIControlBar::OnDestroy();
 }
@@ -192,7 +195,7 @@ BOOL CZUVIDockingControlBar::CanAcceptBar(const CZUVIBaseControlBar* pBar) const
 
 BOOL CZUVIDockingControlBar::CanAcceptMiniFrame(CZUVIMiniFrameWnd* pMiniFrame) const
 {
-    return pMiniFrame != nullptr && pMiniFrame->HoldsPaneKind() && CanAcceptBar(this);
+    return pMiniFrame != nullptr && pMiniFrame->HoldsPaneKind() && (IsDocked() || IsInMultiFloatingFrame());
 }
 
 BOOL CZUVIDockingControlBar::IsDocked() const
@@ -200,6 +203,8 @@ BOOL CZUVIDockingControlBar::IsDocked() const
     CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
     if (pMiniFrame == nullptr)
         return TRUE;
+    if (auto* pMultiFrame = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pMiniFrame))
+        return pMultiFrame->GetContainerManager().GetVisibleBarCount() != 1;
     return pMiniFrame->HasBar() != 1;
 }
 
@@ -478,10 +483,10 @@ void CZUVIDockingControlBar::LayoutScrollButtons(CRect& rectClient)
     auto& down = *m_scrollButtons[1];
     auto& left = *m_scrollButtons[2];
     auto& right = *m_scrollButtons[3];
-    left.m_bHidden = !IsScrollable(FALSE);
-    right.m_bHidden = !IsScrollable(TRUE);
-    up.m_bHidden = !HasScrollRange(FALSE);
-    down.m_bHidden = !HasScrollRange(TRUE);
+    left.m_bHidden = !IsScrollable(TRUE);
+    right.m_bHidden = !IsScrollable(FALSE);
+    up.m_bHidden = !HasScrollRange(TRUE);
+    down.m_bHidden = !HasScrollRange(FALSE);
     const int xStrip = rectClient.left + (left.m_bHidden ? 0 : nThickness);
     if (!left.m_bHidden)
     {
@@ -892,15 +897,18 @@ BOOL CZUVIDockingControlBar::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     using namespace docking_control_bar;
     if (CZUVIPopupMenu::m_pActivePopupMenu != nullptr)
         return TRUE;
-    if (IsKeyDown(VK_SHIFT) || IsKeyDown(VK_CONTROL))
+    if ((nFlags & (MK_SHIFT | MK_CONTROL)) != 0)
         return FALSE;
     if (!HasScrollRange(TRUE) && !HasScrollRange(FALSE))
         return CZUVIControlBar::OnMouseWheel(nFlags, zDelta, pt);
-    BOOL bScrolled = FALSE;
-    if (zDelta > 0 && HasScrollRange(FALSE))
-        bScrolled = TRUE, ScrollAndCompare(0x00FF, TRUE) && SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangedFlags);
-    else if (zDelta < 0 && HasScrollRange(TRUE))
-        bScrolled = TRUE, ScrollAndCompare(0x01FF, TRUE) && SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangedFlags);
+    UINT nCode = 0;
+    if (zDelta > 0 && HasScrollRange(TRUE))
+        nCode = 0x00FF;
+    else if (zDelta < 0 && HasScrollRange(FALSE))
+        nCode = 0x01FF;
+    const BOOL bScrolled = nCode != 0;
+    if (bScrolled && ScrollAndCompare(nCode, TRUE))
+        SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangedFlags);
     if (bScrolled || ZUVIGlobalData.dockingOptions[0] == 0)
         return TRUE;
     return CZUVIControlBar::OnMouseWheel(nFlags, zDelta, pt);
@@ -1135,21 +1143,16 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 {
     if (m_bAutoHideMode)
     {
-        if (bShow)
+        // The strip's button stands for the pane; the pane slides in from it.
+        if (bShow && bActivate)
         {
-            ShowWindow(SW_SHOW);
-            if (bActivate)
+            SetFocus();
+            if (!m_bActive)
             {
-                SetFocus();
-                if (!m_bActive)
-                {
-                    m_bActive = TRUE;
-                    OnTabActivated(TRUE);
-                }
+                m_bActive = TRUE;
+                OnTabActivated(TRUE);
             }
         }
-        else
-            SlideAutoHidden(FALSE, FALSE);
         return;
     }
     const BOOL bVisible = (GetStyle() & WS_VISIBLE) != 0;
