@@ -721,7 +721,7 @@ void CZUVIBarContainerManager::RelayoutInPlace()
     ResizeTree(rectTree, hdwp);
 }
 
-BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BOOL)
+BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BOOL bAfterDockBars)
 {
     CZUVIDockManager* pDockManager = GetDockManager();
     if ((m_pRootContainer != nullptr && !m_pRootContainer->HoldsNoPane()) || m_pRootContainer == nullptr ||
@@ -742,11 +742,11 @@ BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BO
     for (POSITION pos = m_lstSliders.GetHeadPosition(); pos != nullptr;)
         static_cast<CZUVISlider*>(m_lstSliders.GetNext(pos))->SetContainerManager(this);
     ForEachBar(
-        [this, pDockManager](CZUVIDockingControlBar* pBar)
+        [this, pDockManager, bAfterDockBars](CZUVIDockingControlBar* pBar)
         {
             pBar->SetDefaultSlider(m_pOwnerSlider->GetSafeHwnd());
             pBar->SetCurrentAlignment(m_pOwnerSlider->GetCurrentAlignment());
-            pDockManager->AddControlBar(pBar);
+            pDockManager->AddControlBar(pBar, !bAfterDockBars, FALSE, bAfterDockBars);
             pBar->ShowCaption(TRUE);
             return true;
         });

@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBarContainerManager.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -259,11 +260,11 @@ void CZUVISlider::CollectVisibleBars(CObList& bars) const
 CRect CZUVISlider::GetDockSiteOuterRect() const
 {
     CRect rect;
-    if (m_pDockSite != nullptr && m_pDockSite->GetSafeHwnd() != nullptr)
-    {
-        m_pDockSite->GetClientRect(&rect);
-        m_pDockSite->ClientToScreen(&rect);
-    }
+    CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(m_pDockSite);
+    if (pDockManager == nullptr || m_pDockSite->GetSafeHwnd() == nullptr)
+        return rect;
+    rect = pDockManager->GetOuterRect();
+    m_pDockSite->ClientToScreen(&rect);
     return rect;
 }
 
