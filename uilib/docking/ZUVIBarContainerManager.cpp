@@ -173,6 +173,18 @@ BOOL CZUVIBarContainerManager::HasFloatableBar() const
     return bFound;
 }
 
+BOOL CZUVIBarContainerManager::HasAttachableBar() const
+{
+    BOOL bFound = FALSE;
+    ForEachBar(
+        [&bFound](const CZUVIDockingControlBar* pBar)
+        {
+            bFound = pBar->CanBeAttached();
+            return bFound == FALSE;
+        });
+    return bFound;
+}
+
 BOOL CZUVIBarContainerManager::HasVisibleBar() const
 {
     return m_pRootContainer != nullptr && m_pRootContainer->HasVisiblePane();
@@ -751,6 +763,19 @@ BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BO
             return true;
         });
     RelayoutInPlace();
+    return TRUE;
+}
+
+BOOL CZUVIBarContainerManager::AttachTreeAsTabs(CZUVIDockingControlBar* pBar, CZUVIBarContainerManager* pOther)
+{
+    BOOL bFirst = FALSE;
+    if (FindNodeOfBar(pBar, bFirst) == nullptr)
+        return FALSE;
+    CObList bars;
+    CObList sliders;
+    pOther->CollectVisibleWindows(bars, sliders);
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIDockingControlBar*>(bars.GetNext(pos))->AttachAsTab(pBar, 1, TRUE);
     return TRUE;
 }
 
