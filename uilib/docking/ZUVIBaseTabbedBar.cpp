@@ -39,6 +39,8 @@ int CZUVIBaseTabbedBar::IsHideSingleTab() const
 
 BOOL CZUVIBaseTabbedBar::AddTab(CWnd* pBar, BOOL bVisible, BOOL bActivate, BOOL bDetachable)
 {
+    if (m_pTabWnd == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return FALSE;
     if (auto* pSource = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pBar))
     {
         TakeOverTabsOf(pSource);
@@ -83,6 +85,9 @@ void CZUVIBaseTabbedBar::AppendTab(CWnd* pBar, BOOL bVisible, BOOL bActivate, BO
     pBar->GetWindowText(strLabel);
     m_pTabWnd->AddTab(pBar, strLabel);
     const int nTab = m_pTabWnd->GetTabsNum() - 1;
+    if (const auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar);
+        pPane != nullptr && !pPane->m_strTabLabel.IsEmpty())
+        m_pTabWnd->SetTabLabel(nTab, pPane->m_strTabLabel);
     m_pTabWnd->SetTabHicon(nTab, reinterpret_cast<HICON>(pBar->SendMessage(WM_GETICON, ICON_SMALL, 0)));
     m_pTabWnd->EnableTabDetach(nTab, bDetachable);
     if (!bVisible)
@@ -342,6 +347,10 @@ LRESULT CZUVIBaseTabbedBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
     CString strLabel;
     if (m_pTabWnd != nullptr && m_pTabWnd->GetTabLabel(nTab, strLabel) && m_bCaptionFollowsTab)
     {
+        // A pane with a label of its own for its tab keeps its caption for the tabbed pane's.
+        const auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabWnd->GetTabWnd(nTab));
+        if (pPane != nullptr && !pPane->m_strTabLabel.IsEmpty())
+            pPane->GetWindowText(strLabel);
         SetWindowText(strLabel);
         SendMessage(WM_NCPAINT);
     }

@@ -27,6 +27,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
+ON_WM_CAPTURECHANGED()
 ON_WM_SETCURSOR()
 ON_WM_PAINT()
 ON_WM_DESTROY()
@@ -437,6 +438,14 @@ void CZUVISlider::OnCancelMode()
     CZUVIBaseControlBar::OnCancelMode();
     Invalidate();
     UpdateWindow();
+}
+
+// Another window took the mouse away: the drag cannot go on, and nothing moves.
+void CZUVISlider::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_bDragging && pWnd != this)
+        StopTracking(FALSE);
+    CZUVIBaseControlBar::OnCaptureChanged(pWnd);
 }
 
 BOOL CZUVISlider::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
