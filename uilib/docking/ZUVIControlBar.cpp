@@ -743,6 +743,11 @@ void CZUVIControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CZUVIControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_bDragging && ::GetCapture() != m_hWnd)
+    {
+        // Another window took the mouse (a button of the bar, a menu): the drag is over.
+        FinishDrag(FALSE);
+    }
     if (m_bDragging)
     {
         CPoint ptCursor;
@@ -787,7 +792,8 @@ void CZUVIControlBar::OnLButtonUp(UINT nFlags, CPoint point)
             if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent())
                 pSmart->Stop();
         }
-        if (IsOutlineOnlyMode())
+        // The release FloatBar sends ends the drag that floated the bar; it drops nothing.
+        if (IsOutlineOnlyMode() && nFlags != kFloatBarButtonUp)
             FinishOutlineDrop();
         return;
     }

@@ -331,3 +331,32 @@ void CZUVIDialogBar::OnScrollToClient()
                   -std::max(0, int(m_ptScrollPos.y - m_sizeScrollRange.cy)));
     m_bInRangeUpdate = FALSE;
 }
+
+BOOL CZUVIDialogBar::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan)
+{
+    using namespace dialog_bar;
+    if (m_sizeTemplate == CSize(0, 0))
+        return FALSE;
+    const BOOL bHorizontal = ptTo.x != ptFrom.x;
+    if (!bHorizontal && ptTo.y == ptFrom.y)
+        return FALSE;
+    const auto canScroll = [this, bHorizontal](BOOL bTowardsStart)
+    { return bHorizontal ? IsScrollable(bTowardsStart) : HasScrollRange(bTowardsStart); };
+    if (!canScroll(TRUE) && !canScroll(FALSE))
+        return FALSE;
+    // Moving the content down or right shows what lies before it.
+    const BOOL bTowardsStart = bHorizontal ? ptTo.x > ptFrom.x : ptTo.y > ptFrom.y;
+    const BOOL bStartBefore = canScroll(TRUE), bEndBefore = canScroll(FALSE);
+    if (canScroll(bTowardsStart))
+    {
+        const BYTE nCode = bTowardsStart ? kLineBack : kLineOn;
+        ScrollByCode(bHorizontal ? MAKEWORD(nCode, 0xFF) : MAKEWORD(0xFF, nCode));
+    }
+    else if (bHorizontal)
+        sizeOverPan.cx = m_sizeLineStep.cx;
+    else
+        sizeOverPan.cy = m_sizeLineStep.cy;
+    if (canScroll(TRUE) != bStartBefore || canScroll(FALSE) != bEndBefore)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}

@@ -40,6 +40,10 @@ public:
     // The width a scroll button takes at either end.
     static int GetScrollButtonSize();
 
+    // A pan scrolls the content one line along the axis it moves on; the line step is the over-pan
+    // reported when that direction cannot scroll.
+    BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
+
     virtual void UpdateDialogLayout() { m_Impl.AdjustControlsLayout(); }
     virtual BOOL AllowsScrolling() const { return FALSE; }
     // Moves the content by the offsets, each new position kept within 0 and the range.

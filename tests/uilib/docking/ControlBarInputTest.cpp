@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <functional>
@@ -149,6 +150,24 @@ TEST_F(ControlBarInput, AnOutlineDragDroppedNowhereFloatsTheBarWhereTheOutlineEn
     pMiniFrame->DestroyWindow();
 }
 
+TEST_F(ControlBarInput, ADragEndsWhenAnotherWindowTakesTheMouse)
+{
+    CZUVIDockManager::SetDockingMode(CtrlBar::DragOutline);
+    CDropNowhereBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID));
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::Press(BarCentre(bar));
+    ASSERT_TRUE(bar.IsDragging());
+    m_frame.SetCapture();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_FALSE(bar.IsDragging());
+    ::ReleaseCapture();
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+    EXPECT_FALSE(bar.IsFloating());
+    bar.DestroyWindow();
+}
+
 TEST_F(ControlBarInput, EscapeEndsADragWithoutMovingTheBar)
 {
     CZUVIDockManager::SetDockingMode(CtrlBar::DragOutline);
@@ -188,6 +207,17 @@ TEST_F(ControlBarInput, BarsFloatInFramesOfTheirConfiguredClassOrStayWhenNoneCan
     EXPECT_EQ(pMiniFrame->GetOwner(), &m_frame);
     bar.DestroyWindow();
     pMiniFrame->DestroyWindow();
+}
+
+TEST_F(ControlBarInput, APaneMadeByTheTestHelperIsListedWithTheFrame)
+{
+    CZUVIDockingControlBar pane;
+    ASSERT_TRUE(dockingtest::CreateDockingPane(pane, m_frame, CRect(0, 80, 200, 300), 510, L"Monitor"));
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_NE(m_frame.GetDockManager()->GetBars().Find(&pane), nullptr);
+    EXPECT_EQ(pane.GetDockSiteFrame(), &m_frame);
+    EXPECT_EQ(pane.GetCurrentAlignment(), Bar::AlignLeft);
+    pane.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, ShowBarHidesAndShowsTheBarWhereItStands)
@@ -307,6 +337,21 @@ TEST_F(ControlBarInput, ChoosingFromThePaneMenuFloatsOrHidesTheBar)
         if (pMiniFrame != nullptr)
             pMiniFrame->DestroyWindow();
     }
+}
+
+TEST_F(ControlBarInput, ABarWithoutAPaneMenuOffersTheFrameItsBarsMenu)
+{
+    CZUVIContextMenuManager manager;
+    CZUVIControlBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID, Bar::AlignTop, 0));
+    bar.EnableDocking(0);
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, BarCentre(bar));
+    editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.WasSent(ZUVITOOLBAR_POPUPMENU, WPARAM(bar.GetSafeHwnd())); }, 2000));
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    bar.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, WithADialogAsMainWindowFrameRoutingDoesNothing)
