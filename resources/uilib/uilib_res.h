@@ -298,3 +298,9 @@
 // floating frame caption button tooltips (CZUVIMiniFrameWnd)
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038
+// CZUVIControlBar: the pane window menu
+#define IDS_ZUVI_PANE_FLOATING 17039
+#define IDS_ZUVI_PANE_DOCKING 17040
+#define IDS_ZUVI_PANE_AUTOHIDE 17041
+#define IDS_ZUVI_PANE_HIDE 17042
+#define IDS_ZUVI_PANE_TABBED_DOCUMENT 17088
