@@ -295,12 +295,17 @@
 #define IDB_ZUVI_EDITLIST_DELETE_LOWCOLOR 16930
 #define IDB_ZUVI_EDITLIST_UP_LOWCOLOR 16931
 #define IDB_ZUVI_EDITLIST_DOWN_LOWCOLOR 16932
-// floating frame caption button tooltips (CZUVIMiniFrameWnd)
-#define IDS_ZUVI_AUTOHIDE 16033
-#define IDS_ZUVI_WINDOW_POSITION 17038
 // CZUVIControlBar: the pane window menu
 #define IDS_ZUVI_PANE_FLOATING 17039
 #define IDS_ZUVI_PANE_DOCKING 17040
-#define IDS_ZUVI_PANE_AUTOHIDE 17041
+#define IDS_ZUVI_PANE_MENU_AUTOHIDE 17041
 #define IDS_ZUVI_PANE_HIDE 17042
 #define IDS_ZUVI_PANE_TABBED_DOCUMENT 17088
+// docking pane caption tooltips (CZUVIDockingControlBar)
+#define IDS_ZUVI_PANE_CLOSE 16032
+#define IDS_ZUVI_PANE_AUTOHIDE 16033
+#define IDS_ZUVI_PANE_AUTOHIDE_ALL 16036
+#define IDS_ZUVI_PANE_WINDOW_POSITION 17038
+// floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
+#define IDS_ZUVI_AUTOHIDE 16033
+#define IDS_ZUVI_WINDOW_POSITION 17038
