@@ -272,19 +272,19 @@ TEST_F(DialogBarScrolling, ScrollingMovesTheControlsAndGrowingBackReturnsThem)
     m_bar.ScreenToClient(rectStart);
     SizeClient(m_sizeTemplate.cx - 60, m_sizeTemplate.cy - 40);
     m_bar.ScrollByCode(MAKEWORD(7, 7));  // to the end on both axes
-    const CPoint ptScrolled = m_bar.GetScrollOffset();
-    EXPECT_EQ(ptScrolled, CPoint(m_bar.GetScrollRange().cx, m_bar.GetScrollRange().cy));
+    const CSize sizeScrolled = m_bar.GetScrollOffset();
+    EXPECT_EQ(sizeScrolled, m_bar.GetScrollRange());
     CRect rectMoved;
     pEdit->GetWindowRect(rectMoved);
     m_bar.ScreenToClient(rectMoved);
-    EXPECT_EQ(rectMoved.TopLeft(), rectStart.TopLeft() - CSize(ptScrolled.x, ptScrolled.y));
+    EXPECT_EQ(rectMoved.TopLeft(), rectStart.TopLeft() - sizeScrolled);
 
     m_bar.ScrollByCode(MAKEWORD(0, 0xFF));  // one line back, vertical untouched
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(ptScrolled.x - 5, ptScrolled.y));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CSize(sizeScrolled.cx - 5, sizeScrolled.cy));
 
     SizeClient(m_sizeTemplate.cx, m_sizeTemplate.cy);
     EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CSize(0, 0));
     pEdit->GetWindowRect(rectMoved);
     m_bar.ScreenToClient(rectMoved);
     EXPECT_EQ(rectMoved, rectStart);
@@ -296,11 +296,11 @@ TEST_F(DialogBarScrolling, APanScrollsALineAndReportsOverPanAtTheEnds)
     CSize overPan(0, 0);
     EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(50, 60), overPan));  // down: at the start already
     EXPECT_EQ(overPan, CSize(0, 5));
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CSize(0, 0));
     overPan = CSize(0, 0);
     EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 60), CPoint(50, 50), overPan));  // up: one line on
     EXPECT_EQ(overPan, CSize(0, 0));
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 5 + m_nButton));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CSize(0, 5 + m_nButton));
     EXPECT_FALSE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(60, 50), overPan));  // nothing to scroll sideways
 }
 
