@@ -127,7 +127,7 @@ void CZUVITabbedControlBar::CloseBar()
     if (GetVisibleTabCount() == 1)
     {
         ShowBar(FALSE, FALSE, FALSE);
-        RecalcFrameOfPane();
+        RecalcFrameLayout();
     }
     if (nActive >= 0)
         m_pTabWnd->ShowTab(nActive, FALSE, TRUE, FALSE);
