@@ -21,7 +21,6 @@
 IMPLEMENT_DYNCREATE(CZUVIBaseControlBar, CZUVIWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIBaseControlBar, CZUVIWnd)
-ON_WM_SIZE()
 ON_WM_SETTINGCHANGE()
 ON_WM_PAINT()
 ON_MESSAGE(WM_PRINTCLIENT, &CZUVIBaseControlBar::OnPrintClient)
@@ -457,11 +456,6 @@ LRESULT CZUVIBaseControlBar::OnPrint(WPARAM wParam, LPARAM lParam)
     if ((lParam & PRF_NONCLIENT) != 0)
         DrawNonClient(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
     return Default();
-}
-
-void CZUVIBaseControlBar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIWnd::OnSize(nType, cx, cy);
 }
 
 void CZUVIBaseControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

@@ -138,7 +138,6 @@ public:
     BOOL IsDragging() const { return m_bDragging; }
 
     void SetFloatingFrameClass(CRuntimeClass* pClass) { m_pFloatingFrameClass = pClass; }
-    CRuntimeClass* GetFloatingFrameClass() const { return m_pFloatingFrameClass; }
 
     // Set when the parent paints the background under the bar's borders instead of the theme.
     BOOL IsParentPaintingBackground() const { return m_bParentPaintsBackground; }

@@ -20,14 +20,12 @@ public:
     virtual BOOL SetWrappedWindow(CWnd* pWnd);
     virtual CWnd* GetWrappedWindow() const { return m_pWrappedWnd; }
 
-    // The sides a wrapped window that is no library bar may dock to.
-    DWORD GetDefaultAlignment() const { return m_dwDefaultAlignment; }
-
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
     CRect m_rectWrapped = CRect(30, 30, 180, 180);
+    // The sides a wrapped window that is no library bar may dock to.
     DWORD m_dwDefaultAlignment = AlignAny;
     CWnd* m_pWrappedWnd = nullptr;
 };
