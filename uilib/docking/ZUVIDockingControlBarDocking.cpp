@@ -11,6 +11,7 @@
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace docking_control_bar_docking
@@ -117,10 +118,21 @@ BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, 
         ShowWindow(SW_SHOW);
         return FALSE;
     }
+    CRect rectPane;
+    GetWindowRect(&rectPane);
+    const CRect rectOriginal = rectPane;
+    CSize sizeMin;
+    GetMinSize(sizeMin);
+    rectPane.right = std::max<LONG>(rectPane.right, rectPane.left + sizeMin.cx);
+    rectPane.bottom = std::max<LONG>(rectPane.bottom, rectPane.top + sizeMin.cy);
+    pDockManager->LimitEdgeDockRect(rectPane, dwAlignment);
+    if (rectPane.Size() != rectOriginal.Size())
+        SetWindowPos(nullptr, 0, 0, rectPane.Width(), rectPane.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
     if (bOuterEdge)
     {
-        pDockManager->AddControlBar(pSlider);
-        pDockManager->AddControlBar(this);
+        pDockManager->AddControlBar(pSlider, FALSE, FALSE, TRUE);
+        pDockManager->AddControlBar(this, FALSE, FALSE, TRUE);
     }
     else
     {
