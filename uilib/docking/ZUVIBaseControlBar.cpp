@@ -12,7 +12,7 @@
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIAppBarWnd.h"
+#include "uilib/docking/ZUVIAppBarWnd.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"

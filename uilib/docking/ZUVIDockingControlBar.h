@@ -231,6 +231,11 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Container layout
+    // The pane's remembered share (per cent) of the container node that holds it.
+    int GetShare() const { return m_nShare; }
+    void SetShare(int nShare) { m_nShare = nShare; }
+
 protected:
     // The frame whose dock manager lays this pane out: the parent frame, or a floating frame's owner.
     CZUVIDockManager* GetPaneDockManager() const;
@@ -315,4 +320,6 @@ protected:
     BOOL m_bRestoreIntoContainer = FALSE;
     BOOL m_bRestoringFromAutoHide = FALSE;
     BOOL m_bTabbedDocument = FALSE;
+    // Container layout
+    int m_nShare = 50;
 };

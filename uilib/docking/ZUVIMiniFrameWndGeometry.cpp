@@ -67,13 +67,29 @@ void CZUVIMiniFrameWnd::RecalcLayout()
         return;
     CRect rectClient;
     GetClientRect(&rectClient);
+    // While a tabbed pane switches its tabs into or out of auto-hide mode the frame keeps room
+    // for the bar's minimum size.
+    BOOL bGrown = FALSE;
+    if (const auto* pControlBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pBar);
+        pControlBar != nullptr && CZUVIDockManager::s_bTabbedPaneLayout)
+    {
+        CSize sizeMin;
+        pControlBar->GetMinSize(sizeMin);
+        bGrown = rectClient.Width() < sizeMin.cx || rectClient.Height() < sizeMin.cy;
+        rectClient.right = rectClient.left + std::max<int>(rectClient.Width(), sizeMin.cx);
+        rectClient.bottom = rectClient.top + std::max<int>(rectClient.Height(), sizeMin.cy);
+    }
     pBar->SetWindowPos(nullptr, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     pBar->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    if (bGrown)
+        SaveBarRecentFloat();
 }
 
 void CZUVIMiniFrameWnd::AdjustLayout()
 {
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar()))
+        pBar->RecalcLayout();
     SaveBarRecentFloat();
 }
 
@@ -116,14 +132,18 @@ void CZUVIMiniFrameWnd::CheckMinSize(CSize sizeBarMin, MINMAXINFO* pMMI)
 
 void CZUVIMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    // Bars tell no minimum size of their own yet.
-    CheckMinSize(CSize(0, 0), lpMMI);
+    CSize sizeBarMin(0, 0);
+    if (const CZUVIControlBar* pBar = GetControlBar())
+        pBar->GetMinSize(sizeBarMin);
+    CheckMinSize(sizeBarMin, lpMMI);
     CWnd::OnGetMinMaxInfo(lpMMI);
 }
 
 void CZUVIMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    if (CZUVIControlBar* pBar = GetControlBar())
+        pBar->RecalcLayout();
     RecalcLayout();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
@@ -361,14 +381,14 @@ BOOL CZUVIMiniFrameWnd::IsRollUpDue() const
 void CZUVIMiniFrameWnd::EnterRollUpMode()
 {
     const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
-    if (pBar != nullptr && (pBar->GetControlBarStyle() & RollUpBit) != 0)
+    if (pBar != nullptr && (pBar->GetControlBarStyle() & CZUVIBaseControlBar::RollUpBit) != 0)
         StartRollUp();
 }
 
 void CZUVIMiniFrameWnd::LeaveRollUpMode()
 {
     const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
-    if (pBar == nullptr || (pBar->GetControlBarStyle() & RollUpBit) == 0)
+    if (pBar == nullptr || (pBar->GetControlBarStyle() & CZUVIBaseControlBar::RollUpBit) == 0)
         StopRollUp();
 }
 
@@ -478,8 +498,9 @@ void CZUVIMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
     CWnd::OnSetFocus(pOldWnd);
     const auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, GetBar());
     m_hWndToFocus = pToolBar != nullptr && pToolBar->GetSafeHwnd() != nullptr ? pOldWnd->GetSafeHwnd() : nullptr;
-    if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetSingleBar()); pPane != nullptr)
-        pPane->SetFocus();
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetSingleBar());
+        pBar != nullptr && pBar->ShowsCaptionByDefault())
+        pBar->SetFocus();
     if (CWnd* pParent = GetParent())
         pParent->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
