@@ -133,6 +133,16 @@ private:
             m_find.FloatBar(CRect(560, 120, 800, 300), 0, true);
     }
 
+    // The frame came to the front after its floating frames were made.
+    void RaiseFloatingFrames()
+    {
+        for (CListPane* pPane : {&m_watch1, &m_find})
+        {
+            if (CZUVIMiniFrameWnd* pFloating = pPane->GetParentMiniFrame())
+                pFloating->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+
     // The caption of the floating Find pane: where the drag takes hold.
     CPoint FindCaption() const
     {
@@ -161,6 +171,7 @@ private:
         const int nStep = m_nStep++;
         if (nStep == 0)
         {
+            RaiseFloatingFrames();
             m_ptStart = FindCaption();
             SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, m_ptStart);
             return;
