@@ -30,12 +30,13 @@ protected:
     {
         ASSERT_TRUE(m_frame.Create(nullptr, L"Drag frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 740, 560)));
         BringToFront(m_frame.GetSafeHwnd());
-        ASSERT_TRUE(m_floating.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
-                                        CRect(300, 200, 500, 350), &m_frame, 0));
-        m_floating.SetDockSite(&m_frame);
+        ASSERT_TRUE(m_pFloating->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
+                                          CRect(300, 200, 500, 350), &m_frame, 0));
+        m_hFloating = m_pFloating->GetSafeHwnd();
+        m_pFloating->SetDockSite(&m_frame);
         ASSERT_TRUE(m_pane.Create(AfxRegisterWndClass(0), L"Pane", WS_CHILD | WS_VISIBLE, CRect(20, 40, 220, 240),
                                   &m_frame, 1));
-        m_drag.Init(&m_floating);
+        m_drag.Init(m_pFloating);
         m_drag.ResetState();
     }
 
@@ -43,7 +44,8 @@ protected:
     {
         m_drag.EndDrawDragFrame();
         m_pane.DestroyWindow();
-        m_floating.DestroyWindow();
+        if (::IsWindow(m_hFloating))
+            m_pFloating->DestroyWindow();
         m_frame.DestroyWindow();
     }
 
@@ -62,7 +64,9 @@ protected:
     }
 
     TestFrame m_frame;
-    CZUVIMiniFrameWnd m_floating;
+    // Floating frames delete themselves with their windows.
+    CZUVIMiniFrameWnd* m_pFloating = new CZUVIMiniFrameWnd;
+    HWND m_hFloating = nullptr;
     CZUVIDockingControlBar m_pane;
     CZUVIDragFrameImpl m_drag;
 };
@@ -107,10 +111,10 @@ TEST_F(DragFrame, TheOutlineFollowsTheCursorBeyondTheDragDistance)
 TEST_F(DragFrame, NearAFrameEdgeTheOutlineShowsTheDockingPlace)
 {
     CZUVIDockingControlBar held;
-    ASSERT_TRUE(held.CreateEx(0, L"Held", &m_floating, CRect(0, 0, 200, 150), TRUE, 2, WS_CHILD | WS_VISIBLE | 0x1000,
+    ASSERT_TRUE(held.CreateEx(0, L"Held", m_pFloating, CRect(0, 0, 200, 150), TRUE, 2, WS_CHILD | WS_VISIBLE | 0x1000,
                               0x20, 0xF));
     held.EnableDocking(CZUVIBaseControlBar::AlignAny);
-    m_floating.SetBarWindow(held.GetSafeHwnd());
+    m_pFloating->SetBarWindow(held.GetSafeHwnd());
     m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny);
     m_frame.RecalcLayout();
     CRect rectClient;
@@ -141,7 +145,7 @@ TEST_F(DragFrame, AnOutlineTakenAlongByItsOwnerIsForgotten)
     m_drag.MoveDragFrame(TRUE);
     ASSERT_NE(m_drag.GetOutlineWindow(), nullptr);
     // The dragged frame goes mid-drag (it docked its bar); its owned outline goes with it.
-    m_floating.DestroyWindow();
+    m_pFloating->DestroyWindow();
     EXPECT_EQ(m_drag.GetOutlineWindow(), nullptr);
     m_drag.EndDrawDragFrame();
     EXPECT_FALSE(m_drag.m_bDragging);
@@ -177,7 +181,7 @@ TEST_F(DragFrame, ATabTargetGetsATabOutlineAndIsTheFinalTarget)
 TEST_F(DragFrame, SmartDockingShowsItsOwnPlaceInsteadOfTheOutline)
 {
     CZUVISmartDockingManager* pSmart = m_frame.GetDockManager()->GetSmartDockingManager();
-    pSmart->Start(&m_floating);
+    pSmart->Start(m_pFloating);
     ASSERT_TRUE(m_drag.IsSmartDockingActive());
     StartAt(CPoint(400, 210));
     MoveMouse(CPoint(450, 260));

@@ -133,16 +133,16 @@ TEST_F(SmartDocking, SideMarkersStandSixteenPixelsInsideEachEdge)
 
 TEST_F(SmartDocking, APaneDockingOnlyLeftOrRightShowsOnlyThoseMarkers)
 {
-    CZUVIMiniFrameWnd floating;
-    ASSERT_TRUE(floating.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(200, 200, 400, 400),
-                                  &m_frame, 0));
+    auto* pFloating = new CZUVIMiniFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFloating->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(200, 200, 400, 400),
+                                    &m_frame, 0));
     CZUVIDockingControlBar pane;
-    ASSERT_TRUE(pane.Create(AfxRegisterWndClass(0), L"Pane", WS_CHILD, CRect(0, 0, 200, 200), &floating, 1));
+    ASSERT_TRUE(pane.Create(AfxRegisterWndClass(0), L"Pane", WS_CHILD, CRect(0, 0, 200, 200), pFloating, 1));
     pane.EnableDocking(CZUVIBaseControlBar::AlignLeft | CZUVIBaseControlBar::AlignRight);
-    floating.SetBarWindow(pane.GetSafeHwnd());
+    pFloating->SetBarWindow(pane.GetSafeHwnd());
 
     CZUVISmartDockingManager manager;
-    StartOverPane(manager, &floating);
+    StartOverPane(manager, pFloating);
     manager.ShowCentralGroup(FALSE, 0);
     manager.ShowCentralGroup(TRUE, pane.GetEnabledAlignment());
     EXPECT_EQ(manager.GetEnabledAlignment(), DWORD(0x5000));
@@ -164,7 +164,7 @@ TEST_F(SmartDocking, APaneDockingOnlyLeftOrRightShowsOnlyThoseMarkers)
     EXPECT_EQ(manager.GetHighlightedMarker(), CZUVISmartDockingManager::MarkerNone);
     manager.Stop();
     pane.DestroyWindow();
-    floating.DestroyWindow();
+    pFloating->DestroyWindow();
 }
 
 TEST_F(SmartDocking, TheMarkerUnderTheCursorIsHighlightedOnTheScreen)
