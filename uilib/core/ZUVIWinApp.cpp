@@ -12,6 +12,7 @@
 #include "uilib/bars/ZUVIToolbarCustomize.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/docking/ZUVIThemeSelectorComboBox.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -226,6 +227,7 @@ void CZUVIWinApp::SetVisualTheme(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pTheme
                                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     CZUVITabbedControlBar::OnVisualThemeChanged(nTheme);
+    CZUVIThemeSelectorComboBox::SyncAll(this);
 }
 
 CZUVIDockManager* CZUVIWinApp::ApplyThemeToFrame(CWnd* pMainWnd)

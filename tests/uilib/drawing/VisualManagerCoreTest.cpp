@@ -10,7 +10,7 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVIAppBarWnd.h"
+#include "uilib/docking/ZUVIAppBarWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +184,9 @@ class PaintCountingMiniFrame : public CZUVIMiniFrameWnd
 public:
     int paints = 0;
     int framePaints = 0;
+
+    // The test keeps the frame on the stack: the window's end must not delete it.
+    void PostNcDestroy() override {}
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
