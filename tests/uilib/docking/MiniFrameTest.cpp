@@ -171,6 +171,7 @@ protected:
         if (pFloating == nullptr)
             return nullptr;
         toolBar.SetParent(pFloating);
+        toolBar.SetBarStyle(toolBar.GetBarStyle() | CZUVIBaseControlBar::StyleFloating);
         AddBarAsFloating(*pFloating, toolBar);
         pFloating->SaveBarRecentFloat();
         pFloating->RecalcLayout();
@@ -339,6 +340,31 @@ TEST_F(MiniFrame, RealBorderDragResizesAPaneFrame)
     CRect rectPane;
     pane.GetClientRect(&rectPane);
     EXPECT_EQ(rectPane.Size(), rectClient.Size());
+}
+
+TEST_F(MiniFrame, RealEdgeDragWrapsAFloatingToolbarAtItsOwnWidths)
+{
+    CZUVIMiniFrameWnd* pFloating = FloatToolBar();
+    ASSERT_NE(pFloating, nullptr);
+    BringToFront(pFloating->GetSafeHwnd());
+    CRect rectBefore;
+    pFloating->GetWindowRect(&rectBefore);
+    const CPoint ptEdge(rectBefore.right - 1, rectBefore.CenterPoint().y);
+
+    barstest::DragWithHand(ptEdge, ptEdge - CSize(rectBefore.Width() / 2, 0));
+
+    CRect rectAfter;
+    pFloating->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectAfter.left, rectBefore.left);
+    EXPECT_LT(rectAfter.Width(), rectBefore.Width());
+    EXPECT_GT(rectAfter.Height(), rectBefore.Height());
+    // The client is the size the toolbar wraps to at that width, not where the mouse let go.
+    CRect rectClient;
+    pFloating->GetClientRect(&rectClient);
+    CSize sizeWrapped;
+    toolBar.StretchToLength(sizeWrapped, rectClient.Width(), FALSE);
+    EXPECT_EQ(rectClient.Size(), sizeWrapped);
+    EXPECT_NE(rectAfter.right, ptEdge.x - rectBefore.Width() / 2 + 1);
 }
 
 TEST_F(MiniFrame, HitTestGivesCornersToPanesAndOnlyEdgesToToolbars)
