@@ -3,6 +3,7 @@
 // by pointer or reference only, so declaring them here is all it needs.
 
 class CZUVIAppBarWnd;
+class CZUVIAutoHideButton;
 class CZUVIAppointment;
 class CZUVIBaseControlBar;
 class CZUVIBaseRibbonElement;

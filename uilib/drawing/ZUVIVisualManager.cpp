@@ -14,7 +14,7 @@
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIAppBarWnd.h"
+#include "uilib/docking/ZUVIAppBarWnd.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 
 #include <algorithm>

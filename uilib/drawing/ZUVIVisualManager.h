@@ -315,10 +315,11 @@ public:
     virtual BOOL OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHighlighted, BOOL bThirdFlag, BOOL bFourthFlag,
                            BOOL bAlternateColor);
     virtual int GetAutoHideButtonStyle();
-    virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton);
-    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes, CZUVIToolbarButton* pButton);
-    virtual COLORREF GetAutoHideButtonTextColor(CZUVIToolbarButton* pButton);
-    virtual COLORREF GetAutoHideButtonBorderColor(CZUVIToolbarButton* pButton);
+    virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton);
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
+                                            CZUVIAutoHideButton* pButton);
+    virtual COLORREF GetAutoHideButtonTextColor(CZUVIAutoHideButton* pButton);
+    virtual COLORREF GetAutoHideButtonBorderColor(CZUVIAutoHideButton* pButton);
     virtual int GetAutoHideButtonTextMargin();
     virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId);
     virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect);

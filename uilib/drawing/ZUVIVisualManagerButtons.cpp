@@ -366,13 +366,13 @@ int CZUVIVisualManager::GetAutoHideButtonStyle()
     return 0;
 }
 
-void CZUVIVisualManager::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIToolbarButton*)
+void CZUVIVisualManager::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIAutoHideButton*)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
 void CZUVIVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
-                                                    CZUVIToolbarButton* pButton)
+                                                    CZUVIAutoHideButton* pButton)
 {
     const COLORREF color = GetAutoHideButtonBorderColor(pButton);
     const CRect& b = boundsRect;
@@ -386,12 +386,12 @@ void CZUVIVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, 
         pDC->FillSolidRect(b.left, b.bottom - borderSizes.bottom, b.Width(), borderSizes.bottom, color);
 }
 
-COLORREF CZUVIVisualManager::GetAutoHideButtonTextColor(CZUVIToolbarButton*)
+COLORREF CZUVIVisualManager::GetAutoHideButtonTextColor(CZUVIAutoHideButton*)
 {
     return ZUVIGlobalData.barTextColor;
 }
 
-COLORREF CZUVIVisualManager::GetAutoHideButtonBorderColor(CZUVIToolbarButton*)
+COLORREF CZUVIVisualManager::GetAutoHideButtonBorderColor(CZUVIAutoHideButton*)
 {
     return ZUVIGlobalData.barShadowColor;
 }

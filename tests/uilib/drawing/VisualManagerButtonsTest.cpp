@@ -9,7 +9,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIAppBarWnd.h"
+#include "uilib/docking/ZUVIAppBarWnd.h"
 
 #include <gtest/gtest.h>
 

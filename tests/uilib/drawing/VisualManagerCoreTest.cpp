@@ -10,7 +10,7 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVIAppBarWnd.h"
+#include "uilib/docking/ZUVIAppBarWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
