@@ -44,18 +44,20 @@ BOOL IsFocusInside(HWND hFrame)
 
 BOOL CZUVIMiniFrameWnd::IsMaximizeAllowed() const
 {
-    // The dock manager offers no floating-frame options yet; they are off when it is made.
-    return FALSE;
+    const CZUVIDockManager* pDockManager = FindDockManager();
+    return pDockManager != nullptr && pDockManager->m_bMaximizeAllowed;
 }
 
 BOOL CZUVIMiniFrameWnd::IsMaximizeOnDoubleClick() const
 {
-    return FALSE;
+    const CZUVIDockManager* pDockManager = FindDockManager();
+    return pDockManager != nullptr && pDockManager->m_bMaximizeOnDblClick;
 }
 
 BOOL CZUVIMiniFrameWnd::IsMenuButtonAllowed() const
 {
-    return FALSE;
+    const CZUVIDockManager* pDockManager = FindDockManager();
+    return pDockManager != nullptr && pDockManager->m_bMenuButtonShown;
 }
 
 // --- layout ---
@@ -460,7 +462,9 @@ void CZUVIMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
         RollUpStep();
         break;
     case DockTimerId:
-        // The dock manager repeats its docking test while the mouse rests once it runs one.
+        // The docking test repeats while the mouse rests.
+        if (CZUVIDockManager* pDockManager = FindDockManager())
+            pDockManager->OnMiniFrameMoving(this);
         break;
     default:
         CWnd::OnTimer(nIDEvent);
