@@ -400,30 +400,40 @@ TEST_F(MiniFrame, HitTestGivesCornersToPanesAndOnlyEdgesToToolbars)
     EXPECT_EQ(pToolFrame->HitTestCaption(w.TopLeft(), FALSE), HTTOP);
 }
 
-TEST_F(MiniFrame, SavingAMaximizedFrameRestoresItFirst)
+TEST_F(MiniFrame, MaximizedFrameShowsRestoreHasNoBordersAndSavesRestored)
 {
+    frame.GetDockManager()->m_bMaximizeAllowed = TRUE;
     CZUVIMiniFrameWnd* pFloating = FloatPane();
     ASSERT_NE(pFloating, nullptr);
+    pFloating->ReplaceCaptionButtons(CZUVIMiniFrameWnd::ButtonClose | CZUVIMiniFrameWnd::ButtonMaximize);
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitMaximize}));
     CRect rectBefore;
     pFloating->GetWindowRect(&rectBefore);
+
     pFloating->Maximize();
-    EXPECT_EQ(pFloating->GetRestoreRect(), rectBefore);
+    EXPECT_TRUE(pFloating->IsMaximized());
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitRestore}));
     CRect rectMaximized;
     pFloating->GetWindowRect(&rectMaximized);
     CRect rectWork;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
     EXPECT_EQ(rectMaximized, rectWork);
+    CRect rectCaption;
+    pFloating->GetCaptionRect(rectCaption);
+    EXPECT_EQ(rectCaption.TopLeft(), CPoint(0, 0));
+    EXPECT_NE(pFloating->HitTestCaption(rectMaximized.BottomRight() - CSize(1, 1), FALSE), HTBOTTOMRIGHT);
     // Its record holds the restored rectangle.
     const std::vector<BYTE> bytes = ArchiveFrame(*pFloating);
     const LONG* v = reinterpret_cast<const LONG*>(bytes.data() + bytes.size() - 32);
     EXPECT_EQ(CRect(v[0], v[1], v[2], v[3]), rectBefore);
 
-    // Saving the layout always sees the restored rectangle.
+    // Saving the bar state restores it first.
     pFloating->SaveBarState(L"Software\\DapplinTests\\MiniFrame\\", 0);
     CRect rectAfter;
     pFloating->GetWindowRect(&rectAfter);
     EXPECT_EQ(rectAfter, rectBefore);
-    EXPECT_TRUE(pFloating->GetRestoreRect().IsRectEmpty());
+    EXPECT_FALSE(pFloating->IsMaximized());
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitMaximize}));
 }
 
 TEST_F(MiniFrame, MinimumTrackSizeNeverFallsBelowCaptionPlusFifteen)
