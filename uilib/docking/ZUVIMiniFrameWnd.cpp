@@ -163,8 +163,10 @@ BOOL CZUVIMiniFrameWnd::CreateEx(DWORD dwStyleEx, LPCTSTR lpszWindowName, DWORD 
     if (pParentWnd != nullptr)
     {
         // Floating frames belong to a library frame whose dock manager lists them.
-        if (!pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || FindDockManager() == nullptr)
+        CZUVIDockManager* pDockManager = pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? FindDockManager() : nullptr;
+        if (pDockManager == nullptr)
             return FALSE;
+        pDockManager->RegisterMiniFrame(this);
     }
     return TRUE;
 }
@@ -197,6 +199,8 @@ void CZUVIMiniFrameWnd::OnDestroy()
         KillTimer(RollUpTimerId);
         m_nRollUpTimer = 0;
     }
+    if (CZUVIDockManager* pDockManager = FindDockManager())
+        pDockManager->UnregisterMiniFrame(this);
     std::erase(s_frameWindows, m_hWnd);
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     delete m_pShadow;

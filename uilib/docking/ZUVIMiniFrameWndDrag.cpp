@@ -51,6 +51,8 @@ void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
     if ((nMode & DockImmediate) != 0 && (nMode & DockSmart) == 0)
         ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
     m_ptDragStart = ptCursor;
+    if (CZUVIDockManager* pDockManager = FindDockManager())
+        pDockManager->SortMiniFramesByZOrder();
 }
 
 void CZUVIMiniFrameWnd::SetBarDragState(BOOL bDragging)
@@ -173,9 +175,13 @@ void CZUVIMiniFrameWnd::MoveDragOutline()
 
 BOOL CZUVIMiniFrameWnd::NotifyMoveToDockSite()
 {
-    // A frame without a dock site simply moves; library frames let their floating frames move.
+    // A frame without a dock site simply moves; a library frame's dock manager may dock it.
     CWnd* pDockSite = GetDockSite();
-    return pDockSite == nullptr || pDockSite->IsKindOf(RUNTIME_CLASS(CFrameWnd));
+    if (pDockSite == nullptr)
+        return TRUE;
+    CZUVIDockManager* pDockManager =
+        pDockSite->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? ZUVIGlobalUtils.FindDockManager(pDockSite) : nullptr;
+    return pDockManager != nullptr && pDockManager->OnMiniFrameMoving(this);
 }
 
 void CZUVIMiniFrameWnd::OnMoving(UINT nSide, LPRECT lpRect)
@@ -269,8 +275,14 @@ BOOL CZUVIMiniFrameWnd::StartDockingDrag()
 {
     if (mini_frame_drag::IsCtrlDown())
         return FALSE;
-    // Where the cursor would dock is the dock manager's to tell; until it does, nowhere.
-    return FindDockManager() == nullptr;
+    CZUVIDockManager* pDockManager = FindDockManager();
+    if (pDockManager == nullptr)
+        return TRUE;
+    CRect rectOutline;
+    BOOL bFlag = FALSE;
+    CZUVIBaseControlBar* pTarget = nullptr;
+    pDockManager->CalcDockOutline(this, mini_frame_drag::CursorPos(), rectOutline, bFlag, pTarget);
+    return !rectOutline.IsRectEmpty() || bFlag;
 }
 
 BOOL CZUVIMiniFrameWnd::DockByMethod(int nMethod, CZUVIBaseControlBar* pTarget, int)

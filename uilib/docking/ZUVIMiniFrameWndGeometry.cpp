@@ -44,18 +44,20 @@ BOOL IsFocusInside(HWND hFrame)
 
 BOOL CZUVIMiniFrameWnd::IsMaximizeAllowed() const
 {
-    // The dock manager offers no floating-frame options yet; they are off when it is made.
-    return FALSE;
+    const CZUVIDockManager* pDockManager = FindDockManager();
+    return pDockManager != nullptr && pDockManager->m_bMaximizeAllowed;
 }
 
 BOOL CZUVIMiniFrameWnd::IsMaximizeOnDoubleClick() const
 {
-    return FALSE;
+    const CZUVIDockManager* pDockManager = FindDockManager();
+    return pDockManager != nullptr && pDockManager->m_bMaximizeOnDblClick;
 }
 
 BOOL CZUVIMiniFrameWnd::IsMenuButtonAllowed() const
 {
-    return FALSE;
+    const CZUVIDockManager* pDockManager = FindDockManager();
+    return pDockManager != nullptr && pDockManager->m_bMenuButtonShown;
 }
 
 // --- layout ---
@@ -207,14 +209,17 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
         pToolBar->StretchToLength(
             sizeNeeded, rectProposed.Height() - GetCaptionHeight() - rectBorder.top - rectBorder.bottom, TRUE);
 
-    const int nWidthChange = sizeNeeded.cx - sizeCurrent.cx;
-    const int nHeightChange = sizeNeeded.cy - sizeCurrent.cy;
-    if (nWidthChange == 0 && nHeightChange == 0)
+    if (sizeNeeded == sizeCurrent)
     {
         *lpRect = rectWindow;
         return;
     }
-    if (nWidthChange == 0)
+    // The new extents come from the needed size itself, so that a window that already differs
+    // from its content never drifts further with every sizing step.
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const CSize sizeNew = sizeNeeded + (rectWindow.Size() - rectClient.Size());
+    if (sizeNeeded.cx == sizeCurrent.cx)
     {
         if (nSide == WMSZ_RIGHT)
             lpRect->right = rectWindow.right;
@@ -222,11 +227,11 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
             lpRect->left = rectWindow.left;
     }
     else if (nSide == WMSZ_RIGHT)
-        lpRect->right = lpRect->left + rectWindow.Width() + nWidthChange;
+        lpRect->right = lpRect->left + sizeNew.cx;
     else
-        lpRect->left = lpRect->right - (rectWindow.Width() + nWidthChange);
+        lpRect->left = lpRect->right - sizeNew.cx;
 
-    if (nHeightChange == 0)
+    if (sizeNeeded.cy == sizeCurrent.cy)
     {
         if (nSide == WMSZ_BOTTOM)
             lpRect->bottom = rectWindow.bottom;
@@ -234,9 +239,9 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
             lpRect->top = rectWindow.top;
     }
     else if (nSide == WMSZ_LEFT || nSide == WMSZ_RIGHT || nSide == WMSZ_BOTTOM)
-        lpRect->bottom = lpRect->top + rectWindow.Height() + nHeightChange;
+        lpRect->bottom = lpRect->top + sizeNew.cy;
     else
-        lpRect->top = lpRect->bottom - (rectWindow.Height() + nHeightChange);
+        lpRect->top = lpRect->bottom - sizeNew.cy;
 
     pToolBar->AdjustLayout();
     BOOL bDragFullWindows = TRUE;
@@ -457,7 +462,9 @@ void CZUVIMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
         RollUpStep();
         break;
     case DockTimerId:
-        // The dock manager repeats its docking test while the mouse rests once it runs one.
+        // The docking test repeats while the mouse rests.
+        if (CZUVIDockManager* pDockManager = FindDockManager())
+            pDockManager->OnMiniFrameMoving(this);
         break;
     default:
         CWnd::OnTimer(nIDEvent);

@@ -127,20 +127,9 @@ BOOL CZUVIMiniFrameWnd::ReadFromArchive(CArchive& ar, CZUVIMiniFrameWnd*& pFrame
 
 CZUVIControlBar* CZUVIMiniFrameWnd::FindRecentBar(CZUVIDockManager* pDockManager) const
 {
-    if (m_nRecentBarID == 0)
+    if (m_nRecentBarID == 0 || pDockManager == nullptr)
         return nullptr;
-    if (auto* pFloating = DYNAMIC_DOWNCAST(CZUVIControlBar, FindFloatingBarByID(m_nRecentBarID)))
-        return pFloating;
-    if (pDockManager == nullptr)
-        return nullptr;
-    const CObList& bars = pDockManager->GetBars();
-    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, bars.GetNext(pos));
-        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && UINT(pBar->GetDlgCtrlID()) == m_nRecentBarID)
-            return pBar;
-    }
-    return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIControlBar, pDockManager->ControlBarFromID(m_nRecentBarID, TRUE));
 }
 
 void CZUVIMiniFrameWnd::RestoreFromState(CZUVIDockManager* pDockManager)

@@ -171,6 +171,7 @@ protected:
         if (pFloating == nullptr)
             return nullptr;
         toolBar.SetParent(pFloating);
+        toolBar.SetBarStyle(toolBar.GetBarStyle() | CZUVIBaseControlBar::StyleFloating);
         AddBarAsFloating(*pFloating, toolBar);
         pFloating->SaveBarRecentFloat();
         pFloating->RecalcLayout();
@@ -341,6 +342,31 @@ TEST_F(MiniFrame, RealBorderDragResizesAPaneFrame)
     EXPECT_EQ(rectPane.Size(), rectClient.Size());
 }
 
+TEST_F(MiniFrame, RealEdgeDragWrapsAFloatingToolbarAtItsOwnWidths)
+{
+    CZUVIMiniFrameWnd* pFloating = FloatToolBar();
+    ASSERT_NE(pFloating, nullptr);
+    BringToFront(pFloating->GetSafeHwnd());
+    CRect rectBefore;
+    pFloating->GetWindowRect(&rectBefore);
+    const CPoint ptEdge(rectBefore.right - 1, rectBefore.CenterPoint().y);
+
+    barstest::DragWithHand(ptEdge, ptEdge - CSize(rectBefore.Width() / 2, 0));
+
+    CRect rectAfter;
+    pFloating->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectAfter.left, rectBefore.left);
+    EXPECT_LT(rectAfter.Width(), rectBefore.Width());
+    EXPECT_GT(rectAfter.Height(), rectBefore.Height());
+    // The client is the size the toolbar wraps to at that width, not where the mouse let go.
+    CRect rectClient;
+    pFloating->GetClientRect(&rectClient);
+    CSize sizeWrapped;
+    toolBar.StretchToLength(sizeWrapped, rectClient.Width(), FALSE);
+    EXPECT_EQ(rectClient.Size(), sizeWrapped);
+    EXPECT_NE(rectAfter.right, ptEdge.x - rectBefore.Width() / 2 + 1);
+}
+
 TEST_F(MiniFrame, HitTestGivesCornersToPanesAndOnlyEdgesToToolbars)
 {
     CZUVIMiniFrameWnd* pPaneFrame = FloatPane();
@@ -374,30 +400,40 @@ TEST_F(MiniFrame, HitTestGivesCornersToPanesAndOnlyEdgesToToolbars)
     EXPECT_EQ(pToolFrame->HitTestCaption(w.TopLeft(), FALSE), HTTOP);
 }
 
-TEST_F(MiniFrame, SavingAMaximizedFrameRestoresItFirst)
+TEST_F(MiniFrame, MaximizedFrameShowsRestoreHasNoBordersAndSavesRestored)
 {
+    frame.GetDockManager()->m_bMaximizeAllowed = TRUE;
     CZUVIMiniFrameWnd* pFloating = FloatPane();
     ASSERT_NE(pFloating, nullptr);
+    pFloating->ReplaceCaptionButtons(CZUVIMiniFrameWnd::ButtonClose | CZUVIMiniFrameWnd::ButtonMaximize);
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitMaximize}));
     CRect rectBefore;
     pFloating->GetWindowRect(&rectBefore);
+
     pFloating->Maximize();
-    EXPECT_EQ(pFloating->GetRestoreRect(), rectBefore);
+    EXPECT_TRUE(pFloating->IsMaximized());
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitRestore}));
     CRect rectMaximized;
     pFloating->GetWindowRect(&rectMaximized);
     CRect rectWork;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
     EXPECT_EQ(rectMaximized, rectWork);
+    CRect rectCaption;
+    pFloating->GetCaptionRect(rectCaption);
+    EXPECT_EQ(rectCaption.TopLeft(), CPoint(0, 0));
+    EXPECT_NE(pFloating->HitTestCaption(rectMaximized.BottomRight() - CSize(1, 1), FALSE), HTBOTTOMRIGHT);
     // Its record holds the restored rectangle.
     const std::vector<BYTE> bytes = ArchiveFrame(*pFloating);
     const LONG* v = reinterpret_cast<const LONG*>(bytes.data() + bytes.size() - 32);
     EXPECT_EQ(CRect(v[0], v[1], v[2], v[3]), rectBefore);
 
-    // Saving the layout always sees the restored rectangle.
+    // Saving the bar state restores it first.
     pFloating->SaveBarState(L"Software\\DapplinTests\\MiniFrame\\", 0);
     CRect rectAfter;
     pFloating->GetWindowRect(&rectAfter);
     EXPECT_EQ(rectAfter, rectBefore);
-    EXPECT_TRUE(pFloating->GetRestoreRect().IsRectEmpty());
+    EXPECT_FALSE(pFloating->IsMaximized());
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitMaximize}));
 }
 
 TEST_F(MiniFrame, MinimumTrackSizeNeverFallsBelowCaptionPlusFifteen)
