@@ -2,7 +2,12 @@
 
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/docking/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/ZUVIReBar.h"
@@ -24,6 +29,7 @@ int CZUVIDockManager::s_nDockBarHoverDelay = 200;
 int CZUVIDockManager::s_nPaneHoverDelay = 220;
 BOOL CZUVIDockManager::s_bLayoutSuspended = FALSE;
 BOOL CZUVIDockManager::s_bSavingState = FALSE;
+CRuntimeClass* CZUVIDockManager::s_pAutoHideStripClass = RUNTIME_CLASS(CZUVIAutoHideToolBar);
 const UINT CZUVIDockManager::s_uiOnMoveDockBarMessage = ::RegisterWindowMessageW(L"RUVO_ON_MOVE_DOCK_BAR");
 
 namespace dock_manager
@@ -51,6 +57,10 @@ DWORD FrameSideOfDockBarID(UINT nDockBarID)
     }
 }
 
+// The order in which sides get their dock bars, and so their place in the bar list.
+constexpr DWORD kSideOrder[] = {CZUVIBaseControlBar::AlignTop, CZUVIBaseControlBar::AlignBottom,
+                                CZUVIBaseControlBar::AlignLeft, CZUVIBaseControlBar::AlignRight};
+
 BOOL PassesExactClass(const CObject* pObject, const CRuntimeClass* pClass)
 {
     return pClass == nullptr || pObject->GetRuntimeClass() == pClass;
@@ -61,9 +71,11 @@ using namespace dock_manager;
 
 CZUVIDockManager::~CZUVIDockManager() = default;
 
-CZUVIDockingControlBar* CZUVIDockManager::AutoHidePaneOf(CObject* pSlider) const
+CZUVIDockingControlBar* CZUVIDockManager::AutoHidePaneOf(CObject* pEntry) const
 {
-    return DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pSlider);
+    if (auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pEntry))
+        return pSlider->GetFirstBar();
+    return DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pEntry);
 }
 
 void CZUVIDockManager::SetDockingMode(int nMode, int nSmartDockingStyle)
@@ -191,11 +203,15 @@ CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromID(UINT nID, BOOL bIncludeF
             continue;
         if (UINT(pBar->GetDlgCtrlID()) == nID)
             return pBar;
-        if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIReBar)))
-        {
-            if (auto* pChild = AsBar(pBar->GetDlgItem(int(nID))))
-                return pChild;
-        }
+        CZUVIBaseControlBar* pInside = nullptr;
+        if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pBar))
+            pInside = AsBar(pTabbed->FindTabBarById(nID));
+        else if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pBar))
+            pInside = pDockBar->FindBarById(nID);
+        else if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIReBar)))
+            pInside = AsBar(pBar->GetDlgItem(int(nID)));
+        if (pInside != nullptr)
+            return pInside;
     }
     if (!bIncludeFloating)
         return nullptr;
@@ -209,13 +225,30 @@ CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromID(UINT nID, BOOL bIncludeF
     return CZUVIMiniFrameWnd::FindFloatingBarByID(nID);
 }
 
-CZUVIBaseControlBar* CZUVIDockManager::DockBarForSide(DWORD, BOOL) const
+CZUVIDockBar* CZUVIDockManager::DockBarForSide(DWORD dwAlignment, BOOL bFromHead) const
 {
+    const DWORD dwSide = dwAlignment & CZUVIBaseControlBar::AlignAny;
+    for (POSITION pos = bFromHead ? m_lstControlBars.GetHeadPosition() : m_lstControlBars.GetTailPosition();
+         pos != nullptr;)
+    {
+        auto* pDockBar =
+            DYNAMIC_DOWNCAST(CZUVIDockBar, bFromHead ? m_lstControlBars.GetNext(pos) : m_lstControlBars.GetPrev(pos));
+        if (pDockBar != nullptr && pDockBar->GetCurrentAlignment() == dwSide)
+            return pDockBar;
+    }
     return nullptr;
 }
 
-CZUVIBaseControlBar* CZUVIDockManager::DockBarHoldingBar(const CZUVIBaseControlBar*) const
+CZUVIDockBar* CZUVIDockManager::DockBarHoldingBar(const CZUVIBaseControlBar* pBar) const
 {
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return nullptr;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar != nullptr && pDockBar->FindBarById(UINT(pBar->GetDlgCtrlID())) == pBar)
+            return pDockBar;
+    }
     return nullptr;
 }
 
@@ -225,6 +258,18 @@ void CZUVIDockManager::CollectControlBars(CObList& lstBars, BOOL bIncludeAutoHid
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
     {
         CObject* pEntry = m_lstControlBars.GetNext(pos);
+        if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pEntry))
+        {
+            const CObList& docked = pDockBar->GetDockedBars();
+            for (POSITION posDocked = docked.GetHeadPosition(); posDocked != nullptr;)
+            {
+                CObject* pDocked = docked.GetNext(posDocked);
+                if (PassesExactClass(pDocked, pClass))
+                    lstBars.AddTail(pDocked);
+            }
+        }
+        else if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVITabbedControlBar, pEntry); pTabbed != nullptr && bIncludeTabs)
+            pTabbed->GetTabbedPanes(lstBars, pClass);
         if (m_bBarsMenuRebarBands && pEntry->IsKindOf(RUNTIME_CLASS(CZUVIReBar)))
         {
             for (CWnd* pChild = static_cast<CWnd*>(pEntry)->GetWindow(GW_CHILD); pChild != nullptr;
@@ -321,16 +366,48 @@ void CZUVIDockManager::RemoveMDITabPane(CZUVIDockingControlBar* pPane)
         m_lstMDITabPanes.erase(found);
 }
 
-BOOL CZUVIDockManager::EnableDockingSides(DWORD)
+BOOL CZUVIDockManager::EnableDockingSides(DWORD dwSides)
 {
+    for (DWORD dwSide : kSideOrder)
+    {
+        if ((dwSides & dwSide) == 0 || (m_dwEnabledDockingSides & dwSide) != 0)
+            continue;
+        if (!CreateSideBar(RUNTIME_CLASS(CZUVIDockBar), dwSide))
+            return FALSE;
+        m_dwEnabledDockingSides |= dwSide;
+    }
     RecalcDockingLayout();
     return TRUE;
 }
 
-BOOL CZUVIDockManager::EnableAutoHideSides(DWORD, int nOption)
+BOOL CZUVIDockManager::EnableAutoHideSides(DWORD dwSides, int nOption)
 {
     m_nAutoHideOption = nOption;
+    for (DWORD dwSide : kSideOrder)
+    {
+        if ((dwSides & dwSide) == 0 || (m_dwEnabledAutoHideSides & dwSide) != 0)
+            continue;
+        if ((m_dwEnabledDockingSides & dwSide) == 0 && !EnableDockingSides(dwSide))
+            return FALSE;
+        if (!CreateSideBar(RUNTIME_CLASS(CZUVIAutoHideDockBar), dwSide))
+            return FALSE;
+        m_dwEnabledAutoHideSides |= dwSide;
+    }
     RecalcDockingLayout();
+    return TRUE;
+}
+
+BOOL CZUVIDockManager::CreateSideBar(CRuntimeClass* pClass, DWORD dwSide)
+{
+    auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pClass->CreateObject());
+    if (pDockBar == nullptr)
+        return FALSE;
+    if (m_pFrame == nullptr || !pDockBar->Create(dwSide | WS_CHILD, CRect(0, 0, 0, 0), m_pFrame))
+    {
+        delete pDockBar;
+        return FALSE;
+    }
+    m_lstControlBars.AddTail(pDockBar);
     return TRUE;
 }
 
@@ -359,7 +436,21 @@ void CZUVIDockManager::DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID
     DockIntoDockBar(pBar, nDockBarID, lpRect);
 }
 
-void CZUVIDockManager::DockIntoDockBar(CZUVIBaseControlBar*, UINT, LPCRECT) {}
+void CZUVIDockManager::DockIntoDockBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar == nullptr || (nDockBarID != 0 && pDockBar->GetDockAlignment() != nDockBarID) ||
+            !pBar->CanDockTo(pDockBar) || !pDockBar->CanAcceptBar(pBar))
+            continue;
+        if (pBar->DockByMouse(pDockBar, lpRect, CZUVIDockBar::DockAtRect))
+        {
+            pBar->Invalidate();
+            return;
+        }
+    }
+}
 
 void CZUVIDockManager::RecalcAllLayouts(BOOL)
 {
@@ -385,6 +476,11 @@ void CZUVIDockManager::RecalcAllLayouts(BOOL)
 
 void CZUVIDockManager::RelayoutDockBars()
 {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_lstControlBars.GetNext(pos)))
+            pDockBar->RelayoutRows();
+    }
     RecalcDockingLayout();
 }
 

@@ -92,6 +92,8 @@ public:
     // While set every layout pass returns at once (batch operations).
     static BOOL s_bLayoutSuspended;
     static BOOL s_bSavingState;
+    // The class auto-hide strips are made from; an application may put a derived class here.
+    static CRuntimeClass* s_pAutoHideStripClass;
     // Registered "RUVO_ON_MOVE_DOCK_BAR": sent to the frame when the layout pass moved a dock bar.
     static const UINT s_uiOnMoveDockBarMessage;
 
@@ -126,8 +128,8 @@ public:
     virtual BOOL RegisterMiniFrame(CZUVIMiniFrameWnd* pFrame);
     virtual BOOL UnregisterMiniFrame(CZUVIMiniFrameWnd* pFrame);
     virtual CZUVIBaseControlBar* ControlBarFromID(UINT nID, BOOL bIncludeFloating = FALSE);
-    virtual CZUVIBaseControlBar* DockBarForSide(DWORD dwAlignment, BOOL bFromHead = TRUE) const;
-    virtual CZUVIBaseControlBar* DockBarHoldingBar(const CZUVIBaseControlBar* pBar) const;
+    virtual CZUVIDockBar* DockBarForSide(DWORD dwAlignment, BOOL bFromHead = TRUE) const;
+    virtual CZUVIDockBar* DockBarHoldingBar(const CZUVIBaseControlBar* pBar) const;
     // The bars of the layout: docked in dock bars, the listed bars themselves, optionally the
     // auto-hidden panes and the tabs; then the floating bars. The class filter is exact.
     void CollectControlBars(CObList& lstBars, BOOL bIncludeAutoHide = FALSE, CRuntimeClass* pClass = nullptr,
@@ -222,6 +224,8 @@ protected:
     CString LayoutKey(LPCTSTR lpszProfileName, int nFrameID) const;
     // Toolbar-like bars dock into the first dock bar with the id (any with 0) that takes them.
     void DockIntoDockBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect);
+    // A dock bar or auto-hide dock bar of the class for one side, appended to the bar list.
+    BOOL CreateSideBar(CRuntimeClass* pClass, DWORD dwSide);
     BOOL IsOleContainerMode() const;
     BOOL IsFrameMinimized() const;
     CRect ClientRect() const;
@@ -254,6 +258,7 @@ protected:
     void AppendMDIBarsMenuItems(CMenu& menu, BOOL& bSeparatorPending);
 
     // Hiding modes
+    void MoveAutoHideSliderToEdge(CZUVISlider* pSlider, CZUVIDockingControlBar* pPane, DWORD dwSide);
     void HideFloatingFramesInto(std::vector<HWND>& lstHidden, BOOL bToolbarsOnly);
     void ShowFloatingFramesFrom(std::vector<HWND>& lstHidden);
 

@@ -5,6 +5,8 @@
 #include "uilib/docking/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcFrame.h"
+#include "uilib/docking/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -27,14 +29,130 @@ CZUVIMiniFrameWnd* LiveFloatingFrame(HWND hWnd)
 
 using namespace dock_manager_auto_hide;
 
-CZUVIAutoHideToolBar* CZUVIDockManager::AutoHidePane(CZUVIDockingControlBar*, CZUVIAutoHideToolBar*)
+CZUVIAutoHideToolBar* CZUVIDockManager::AutoHidePane(CZUVIDockingControlBar* pPane, CZUVIAutoHideToolBar* pStrip)
 {
-    return nullptr;
+    auto* pAutoHideBar = DYNAMIC_DOWNCAST(CZUVIAutoHideDockBar, DockBarForSide(pPane->GetCurrentAlignment(), FALSE));
+    if (pAutoHideBar == nullptr)
+        return nullptr;
+    const BOOL bNewStrip = pStrip == nullptr;
+    if (bNewStrip)
+    {
+        pStrip = DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, s_pAutoHideStripClass->CreateObject());
+        if (pStrip == nullptr)
+            return nullptr;
+        if (!pStrip->Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), m_pFrame, 1, 0))
+        {
+            delete pStrip;
+            return nullptr;
+        }
+    }
+    pStrip->EnableDocking(CZUVIBaseControlBar::AlignAny);
+    pStrip->AddButton(pPane, pPane->GetCurrentAlignment());
+    if (bNewStrip)
+    {
+        if (!pAutoHideBar->IsWindowVisible())
+            pAutoHideBar->ShowWindow(SW_SHOWNOACTIVATE);
+        pStrip->DockByMouse(pAutoHideBar, nullptr, CZUVIDockBar::DockAtRect);
+    }
+    RecalcDockingLayout();
+    if (CZUVISlider* pSlider = pPane->GetDefaultSlider())
+    {
+        AddControlBar(pSlider, TRUE, TRUE);
+        PlaceAutoHideSlider(pSlider, TRUE);
+        pPane->BringWindowToTop();
+        pSlider->BringWindowToTop();
+    }
+    return pStrip;
 }
 
-void CZUVIDockManager::PlaceAutoHideSlider(CZUVISlider*, BOOL) {}
+void CZUVIDockManager::PlaceAutoHideSlider(CZUVISlider* pSlider, BOOL bFromSize)
+{
+    CZUVIDockingControlBar* pPane = pSlider->GetFirstBar();
+    if (pPane == nullptr || m_pFrame == nullptr)
+        return;
+    CRect rectInner(m_rectInner);
+    m_pFrame->ClientToScreen(rectInner);
+    const DWORD dwSide = pSlider->GetCurrentAlignment() & CZUVIBaseControlBar::AlignAny;
+    if (bFromSize)
+    {
+        const BOOL bHorizontal = pSlider->IsHorizontal();
+        const CSize size = pSlider->CalcFixedLayout(FALSE, bHorizontal);
+        CRect rect;
+        pSlider->GetWindowRect(rect);
+        if (bHorizontal)
+        {
+            if (dwSide == CZUVIBaseControlBar::AlignTop)
+                rect.bottom = rect.top + size.cy;
+            else
+                rect.top = rect.bottom - size.cy;
+        }
+        else if (dwSide == CZUVIBaseControlBar::AlignLeft)
+            rect.right = rect.left + size.cx;
+        else
+            rect.left = rect.right - size.cx;
+        AlignRectToSide(rectInner, rect, pSlider->GetCurrentAlignment(), bHorizontal, TRUE);
+        HDWP hdwp = nullptr;
+        pSlider->PlaceInRect(rect, hdwp);
+        return;
+    }
+    MoveAutoHideSliderToEdge(pSlider, pPane, dwSide);
+}
 
-void CZUVIDockManager::SlideOutAutoHidePanes(CZUVIDockingControlBar*, BOOL) {}
+void CZUVIDockManager::MoveAutoHideSliderToEdge(CZUVISlider* pSlider, CZUVIDockingControlBar* pPane, DWORD dwSide)
+{
+    CRect rectSlider, rectPane;
+    pSlider->GetWindowRect(rectSlider);
+    pPane->GetWindowRect(rectPane);
+    m_pFrame->ScreenToClient(rectSlider);
+    m_pFrame->ScreenToClient(rectPane);
+    const BOOL bHorizontalSide = (dwSide & CZUVIBaseControlBar::AlignHorizontal) != 0;
+    for (CRect* pRect : {&rectSlider, &rectPane})
+    {
+        if (bHorizontalSide)
+        {
+            pRect->left = m_rectInner.left;
+            pRect->right = m_rectInner.right;
+        }
+        else
+        {
+            pRect->top = m_rectInner.top;
+            pRect->bottom = m_rectInner.bottom;
+        }
+    }
+    const BOOL bRTL = (m_pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    CSize offset(0, 0);
+    switch (dwSide)
+    {
+    case CZUVIBaseControlBar::AlignLeft:
+        offset.cx = bRTL ? m_rectInner.right - rectSlider.right : m_rectInner.left - rectSlider.left;
+        break;
+    case CZUVIBaseControlBar::AlignRight:
+        offset.cx = bRTL ? m_rectInner.left - rectSlider.left : m_rectInner.right - rectSlider.right;
+        break;
+    case CZUVIBaseControlBar::AlignTop:
+        offset.cy = m_rectInner.top - rectSlider.top;
+        break;
+    default:
+        offset.cy = m_rectInner.bottom - rectPane.bottom;
+        break;
+    }
+    rectSlider.OffsetRect(offset);
+    rectPane.OffsetRect(offset);
+    constexpr UINT kMove = SWP_NOZORDER | SWP_NOACTIVATE;
+    pSlider->SetWindowPos(nullptr, rectSlider.left, rectSlider.top, rectSlider.Width(), rectSlider.Height(), kMove);
+    pPane->SetWindowPos(nullptr, rectPane.left, rectPane.top, rectPane.Width(), rectPane.Height(), kMove);
+    pPane->RecalcLayout();
+}
+
+void CZUVIDockManager::SlideOutAutoHidePanes(CZUVIDockingControlBar* pKeep, BOOL bNoAnimation)
+{
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIDockingControlBar* pPane = AutoHidePaneOf(m_lstAutoHideSliders.GetNext(pos));
+        if (pPane != nullptr && pPane != pKeep && pPane->GetSafeHwnd() != nullptr && pPane->IsWindowVisible())
+            pPane->SlideAutoHidden(FALSE, !bNoAnimation);
+    }
+}
 
 void CZUVIDockManager::BringSideToTop(DWORD dwSide, BOOL bSkipBars)
 {

@@ -4,7 +4,9 @@
 #include "uilib/docking/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcFrame.h"
+#include "uilib/docking/ZUVIAutoHideDockBar.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVISlider.h"
@@ -18,7 +20,7 @@ DWORD SideOf(DWORD dwAlignment)
 
 BOOL IsDockBarEntry(const CObject* pEntry)
 {
-    return FALSE && pEntry != nullptr;
+    return pEntry->IsKindOf(RUNTIME_CLASS(CZUVIDockBar));
 }
 
 // The bottom case reads the low word as a signed value, so that 0x8000 with border bits wins
@@ -67,18 +69,19 @@ POSITION CZUVIDockManager::LayoutBoundary() const
 
 BOOL CZUVIDockManager::SkipsInLayout(CZUVIBaseControlBar* pBar) const
 {
+    // A bar held by a dock bar, a floating frame or a tab window is placed there, not in the frame.
+    if (pBar->GetParent() != m_pFrame)
+        return TRUE;
     // A pane in a default slider's tree is placed by its slider.
     auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar);
     if (pPane != nullptr && pPane->GetDefaultSlider() != nullptr)
         return TRUE;
-    if (!pBar->IsWindowVisible())
-    {
-        if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVISlider)))
-            return TRUE;
-        if (IsDockBarEntry(pBar) && (m_bPreviewMode || IsOleContainerMode() || m_bInPlaceHiding))
-            return TRUE;
-    }
-    return FALSE;
+    if (pBar->IsWindowVisible())
+        return FALSE;
+    // A hidden dock bar keeps its strip unless every bar is hidden for a while.
+    if (IsDockBarEntry(pBar))
+        return m_bPreviewMode || IsOleContainerMode() || m_bInPlaceHiding;
+    return pBar->IsKindOf(RUNTIME_CLASS(CZUVIControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVISlider));
 }
 
 CRect CZUVIDockManager::PlaceInLayout(CZUVIBaseControlBar* pBar, CRect& rectWork, HDWP& hdwp)
@@ -101,7 +104,17 @@ CRect CZUVIDockManager::PlaceInLayout(CZUVIBaseControlBar* pBar, CRect& rectWork
         rectBar.left = rectBar.right - size.cx;
 
     AlignRectToSide(rectWork, rectBar, dwAlignment, bHorizontal, pBar->DocksInPaneLayout());
-    MoveLayoutEntry(pBar, rectBar, hdwp);
+    if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pBar))
+    {
+        CRect rectFit(rectBar);
+        pDockBar->ScreenToClient(rectFit);
+        if ((bHorizontal ? rectFit.Width() : rectFit.Height()) > 0)
+            pDockBar->RepositionBars(rectFit);
+    }
+    if (auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pBar))
+        pSlider->PlaceInRect(rectBar, hdwp);
+    else
+        MoveLayoutEntry(pBar, rectBar, hdwp);
 
     switch (SideOf(dwAlignment))
     {
@@ -177,7 +190,23 @@ void CZUVIDockManager::RecalcDockingLayout(HDWP hdwp)
     m_bInLayout = FALSE;
 }
 
-void CZUVIDockManager::LayoutAutoHideBars() {}
+void CZUVIDockManager::LayoutAutoHideBars()
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        if (auto* pAutoHideBar = DYNAMIC_DOWNCAST(CZUVIAutoHideDockBar, m_lstControlBars.GetNext(pos)))
+        {
+            pAutoHideBar->SetOffsets(0, 0);
+            CalcAutoHideOffsets(pAutoHideBar);
+        }
+    }
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar != nullptr && pDockBar->GetCurrentAlignment() == CZUVIBaseControlBar::AlignRight)
+            pDockBar->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+}
 
 void CZUVIDockManager::AlignRectToSide(const CRect& rectRemaining, CRect& rectBar, DWORD dwAlignment, BOOL bHorizontal,
                                        BOOL bStretch)
@@ -222,7 +251,53 @@ void CZUVIDockManager::AlignRectToSide(const CRect& rectRemaining, CRect& rectBa
     }
 }
 
-void CZUVIDockManager::CalcAutoHideOffsets(CZUVIAutoHideDockBar*) {}
+void CZUVIDockManager::CalcAutoHideOffsets(CZUVIAutoHideDockBar* pBar)
+{
+    const DWORD dwSide = SideOf(pBar->GetCurrentAlignment());
+    CRect o;
+    pBar->GetWindowRect(o);
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pOther = DYNAMIC_DOWNCAST(CZUVIAutoHideDockBar, m_lstControlBars.GetNext(pos));
+        if (pOther == nullptr || pOther == pBar || pOther->IsHorizontal() == pBar->IsHorizontal())
+            continue;
+        CRect r;
+        pOther->GetWindowRect(r);
+        if (r.IsRectEmpty())
+            continue;
+        const DWORD dwOtherSide = SideOf(pOther->GetCurrentAlignment());
+        auto setStart = [](CZUVIAutoHideDockBar* pTarget, int n) { pTarget->SetOffsets(n, pTarget->GetEndOffset()); };
+        auto setEnd = [](CZUVIAutoHideDockBar* pTarget, int n) { pTarget->SetOffsets(pTarget->GetStartOffset(), n); };
+        if (dwSide == CZUVIBaseControlBar::AlignLeft && dwOtherSide == CZUVIBaseControlBar::AlignTop)
+        {
+            if (o.top == r.bottom)
+                setStart(pOther, o.Width());
+            if (o.right == r.left)
+                setStart(pBar, r.Height());
+        }
+        else if (dwSide == CZUVIBaseControlBar::AlignTop && dwOtherSide == CZUVIBaseControlBar::AlignRight)
+        {
+            if (o.right == r.left)
+                setStart(pOther, o.Height());
+            if (o.bottom == r.top)
+                setEnd(pBar, r.Width());
+        }
+        else if (dwSide == CZUVIBaseControlBar::AlignRight && dwOtherSide == CZUVIBaseControlBar::AlignBottom)
+        {
+            if (o.bottom == r.top)
+                setEnd(pOther, o.Width());
+            if (o.left == r.right)
+                setEnd(pBar, o.Width());
+        }
+        else if (dwSide == CZUVIBaseControlBar::AlignLeft && dwOtherSide == CZUVIBaseControlBar::AlignBottom)
+        {
+            if (o.bottom == r.top)
+                setStart(pOther, o.Width());
+            if (o.right == r.left)
+                setEnd(pBar, r.Height());
+        }
+    }
+}
 
 BOOL CZUVIDockManager::LimitEdgeDockRect(CRect& rect, DWORD dwSide) const
 {

@@ -2,6 +2,11 @@
 // in list order and the view takes what is left.
 
 #include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
+#include "uilib/docking/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 
@@ -15,6 +20,13 @@ class CSideBar : public CZUVIControlBar
 public:
     CSize m_sizeFixed;
     CSize CalcFixedLayout(BOOL, BOOL) override { return m_sizeFixed; }
+};
+
+// A docking pane, which docks into the pane layout of default sliders.
+class CPaneInLayout : public CZUVIDockingControlBar
+{
+public:
+    BOOL DocksInPaneLayout() const override { return TRUE; }
 };
 
 class DockManagerLayout : public ::testing::Test
@@ -57,6 +69,8 @@ protected:
     CRect m_rectClient;
     // Members, so that they outlive the frame that lists them.
     CSideBar top, left, bottom, right, outer, extra;
+    CZUVIToolBar m_toolBar;
+    CPaneInLayout m_pane;
 };
 }  // namespace dock_manager_layout_test
 
@@ -192,4 +206,66 @@ TEST_F(DockManagerLayout, TheEdgeDockLimitThinsOutlinesToItsShareAndZeroMeansNoL
     CRect thin(0, 0, 10, 10);
     EXPECT_FALSE(Manager().LimitEdgeDockRect(thin, CZUVIBaseControlBar::AlignLeft));
     CZUVIDockManager::s_nEdgeDockPercent = 0;
+}
+
+TEST_F(DockManagerLayout, DockBarsLeadTheListAndToolbarsDockIntoTheirRows)
+{
+    const UINT nMoveMessage = CZUVIDockManager::s_uiOnMoveDockBarMessage;
+    ASSERT_TRUE(Manager().EnableAutoHideSides(CZUVIBaseControlBar::AlignLeft));
+    ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    // The left side came first, with its auto-hide bar right after it; the others follow in order.
+    std::vector<DWORD> sides;
+    std::vector<BOOL> autoHide;
+    for (POSITION pos = Manager().GetBars().GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = static_cast<CZUVIBaseControlBar*>(Manager().GetBars().GetNext(pos));
+        sides.push_back(pBar->GetCurrentAlignment());
+        autoHide.push_back(pBar->IsKindOf(RUNTIME_CLASS(CZUVIAutoHideDockBar)));
+    }
+    EXPECT_EQ(sides, (std::vector<DWORD>{0x1000, 0x1000, 0x2000, 0x8000, 0x4000}));
+    EXPECT_EQ(autoHide, (std::vector<BOOL>{FALSE, TRUE, FALSE, FALSE, FALSE}));
+    EXPECT_EQ(Manager().DockBarForSide(CZUVIBaseControlBar::AlignLeft, TRUE)->GetRuntimeClass(),
+              RUNTIME_CLASS(CZUVIDockBar));
+    EXPECT_TRUE(
+        Manager().DockBarForSide(CZUVIBaseControlBar::AlignLeft, FALSE)->IsKindOf(RUNTIME_CLASS(CZUVIAutoHideDockBar)));
+    // Empty dock bars take no room: inner and outer rectangles are the whole client area.
+    m_frame.registeredMessages.clear();
+    m_frame.RecalcLayout();
+    EXPECT_EQ(Manager().GetOuterRect(), m_rectClient);
+    EXPECT_EQ(Manager().GetInnerRect(), m_rectClient);
+    CZUVIDockBar* pTop = Manager().DockBarForSide(CZUVIBaseControlBar::AlignTop);
+    ASSERT_NE(pTop, nullptr);
+    EXPECT_TRUE(m_frame.WasSent(nMoveMessage, WPARAM(pTop)));
+
+    ASSERT_TRUE(barstest::CreateTextToolBar(m_toolBar, m_frame, CRect(0, 0, 200, 26), {40001, 40002}));
+    m_toolBar.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    m_toolBar.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    m_frame.DockControlBar(&m_toolBar, CZUVIDockBar::IdTop);
+    EXPECT_EQ(m_toolBar.GetParent(), pTop);
+    // The bar's own docking takes it into a row of the dock bar.
+    if (pTop->FindBarById(0xE800) == nullptr)
+        pTop->DockBar(&m_toolBar, CZUVIDockBar::DockAtRect);
+    m_frame.RecalcLayout();
+    EXPECT_EQ(Manager().DockBarHoldingBar(&m_toolBar), pTop);
+    EXPECT_EQ(Manager().ControlBarFromID(0xE800), &m_toolBar);
+    const CRect rectTop = ClientRectOf(*pTop, m_frame);
+    EXPECT_EQ(rectTop.TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(rectTop.right, m_rectClient.right);
+    EXPECT_GE(rectTop.Height(), m_toolBar.CalcFixedLayout(FALSE, TRUE).cy);
+    EXPECT_EQ(ClientRectOf(m_view, m_frame), CRect(0, rectTop.bottom, m_rectClient.right, m_rectClient.bottom));
+}
+
+TEST_F(DockManagerLayout, APaneDocksAtTheSideOfAKnownDockBarIdOnly)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    ASSERT_TRUE(dockingtest::CreateDockingPane(m_pane, m_frame, CRect(0, 0, 120, 200), 501, L"Output"));
+    m_pane.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    m_frame.DockControlBar(&m_pane, 0xE900);
+    EXPECT_EQ(m_pane.GetDefaultSlider(), nullptr);
+    m_frame.DockControlBar(&m_pane, CZUVIDockBar::IdLeft);
+    m_frame.RecalcLayout();
+    ASSERT_NE(m_pane.GetDefaultSlider(), nullptr);
+    EXPECT_EQ(m_pane.GetCurrentAlignment(), CZUVIBaseControlBar::AlignLeft);
+    EXPECT_EQ(ClientRectOf(m_pane, m_frame).left, 0);
+    EXPECT_EQ(Manager().GetInnerRect().left, ClientRectOf(*m_pane.GetDefaultSlider(), m_frame).right);
 }
