@@ -295,3 +295,15 @@
 #define IDB_ZUVI_EDITLIST_DELETE_LOWCOLOR 16930
 #define IDB_ZUVI_EDITLIST_UP_LOWCOLOR 16931
 #define IDB_ZUVI_EDITLIST_DOWN_LOWCOLOR 16932
+
+// CZUVITasksPane: the default caption and the navigation commands' texts (Back is 17020 above), the
+// floating frame's pages-menu tooltip, and the navigation toolbar's images (back, forward, home,
+// close) in 12-pixel (bitmap) and 16-pixel (PNG) cells
+#define IDS_ZUVI_TASKS_PANE 17019
+#define IDS_ZUVI_TASKS_FORWARD 17021
+#define IDS_ZUVI_TASKS_HOME 17022
+#define IDS_ZUVI_TASKS_CLOSE 17023
+#define IDS_ZUVI_TASKS_OTHER_PANES 17024
+#define IDS_ZUVI_TASKS_OTHER_PANE 17025
+#define IDB_ZUVI_TASKS_NAVIGATION_12 17019
+#define IDB_ZUVI_TASKS_NAVIGATION_16 17052
