@@ -279,6 +279,8 @@ public:
     const CRect& GetUpButtonRect() const { return m_rectScrollUp; }
     const CRect& GetDownButtonRect() const { return m_rectScrollDown; }
     BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
+    // The pane's own vertical scroll bar, once its window exists.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     // --- painting (ZUVITasksPanePaint.cpp) ---
     virtual void PaintPane(CDC* pDC);

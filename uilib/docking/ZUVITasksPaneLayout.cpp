@@ -706,6 +706,13 @@ void CZUVITasksPane::OnTimer(UINT_PTR nIDEvent)
         }
 }
 
+CScrollBar* CZUVITasksPane::GetScrollBarCtrl(int nBar) const
+{
+    if (nBar == SB_VERT && m_wndScrollVert.GetSafeHwnd() != nullptr)
+        return const_cast<CZUVIScrollBar*>(&m_wndScrollVert);
+    return CZUVIDockingControlBar::GetScrollBarCtrl(nBar);
+}
+
 void CZUVITasksPane::OnUpdateScrollUp(CCmdUI* pCmdUI)
 {
     if (m_bUseScrollButtons)
