@@ -37,10 +37,14 @@ protected:
     // The pane at a fixed client place of the frame; the options are set before its creation.
     void CreatePane(const CRect& rect = CRect(10, 10, 250, 410), LPCTSTR lpszCaption = L"Tasks")
     {
+        CreatePaneOf(pane, rect, lpszCaption);
+    }
+    void CreatePaneOf(CZUVITasksPane& target, const CRect& rect, LPCTSTR lpszCaption)
+    {
         const LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
-        ASSERT_TRUE(pane.CreateEx(0, lpszClass, lpszCaption, WS_CHILD | WS_VISIBLE, rect, &frame, kPaneId));
-        pane.SetOwner(&frame);
-        pane.SetAnimationEnabled(FALSE);
+        ASSERT_TRUE(target.CreateEx(0, lpszClass, lpszCaption, WS_CHILD | WS_VISIBLE, rect, &frame, kPaneId));
+        target.SetOwner(&frame);
+        target.SetAnimationEnabled(FALSE);
         editstest::PumpFor(50);
     }
 
