@@ -63,6 +63,47 @@ BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
     return lpTemplate != nullptr && CreateDlgIndirect(lpTemplate, pParentWnd, hInst);
 }
 
+BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
+{
+    // The resource type of dialog initialisation data.
+    const LPCTSTR RT_DLGINIT = MAKEINTRESOURCE(240);
+    HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, RT_DLGINIT);
+    HRSRC hResource = ::FindResource(hInst, lpszResourceName, RT_DLGINIT);
+    if (hResource == nullptr)
+        return TRUE;
+    const auto* pData = static_cast<const BYTE*>(::LockResource(::LoadResource(hInst, hResource)));
+    const DWORD dwSize = ::SizeofResource(hInst, hResource);
+    if (pData == nullptr)
+        return FALSE;
+    // Records of: control id, 16-bit list message, byte count, that many bytes of ANSI text; a
+    // control id of 0 ends the list. A record running past the resource ends it as damaged.
+    constexpr WORD kOldListAddString = 0x0401;
+    constexpr WORD kOldComboAddString = 0x0403;
+    DWORD dwPos = 0;
+    while (dwPos + 2 <= dwSize)
+    {
+        WORD wID = 0, wMsg = 0;
+        DWORD dwLen = 0;
+        memcpy(&wID, pData + dwPos, 2);
+        if (wID == 0)
+            return TRUE;
+        if (dwPos + 8 > dwSize)
+            return FALSE;
+        memcpy(&wMsg, pData + dwPos + 2, 2);
+        memcpy(&dwLen, pData + dwPos + 4, 4);
+        dwPos += 8;
+        if (dwLen > dwSize - dwPos)
+            return FALSE;
+        const CStringA text(reinterpret_cast<const char*>(pData + dwPos),
+                            int(strnlen(reinterpret_cast<const char*>(pData + dwPos), dwLen)));
+        const UINT message = wMsg == kOldListAddString ? LB_ADDSTRING : wMsg == kOldComboAddString ? CB_ADDSTRING : 0;
+        if (message != 0 && SendDlgItemMessage(wID, message, 0, LPARAM(static_cast<LPCTSTR>(CString(text)))) < 0)
+            return FALSE;
+        dwPos += dwLen;
+    }
+    return TRUE;
+}
+
 // --- CDialog -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)

@@ -295,6 +295,9 @@ public:
     // Moves data between the controls and the members DoDataExchange names; FALSE when a value
     // failed validation (the user was told, and the focus is on that control).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // Fills the list and combo boxes of a template window from the template's initialisation data
+    // (an RT_DLGINIT resource of the same name); TRUE when there is none.
+    BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
     virtual void DoDataExchange(class CDataExchange* pDX) {}
 
     // --- tooltips ---

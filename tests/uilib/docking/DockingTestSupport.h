@@ -1,0 +1,67 @@
+#pragma once
+// What the docking tests share: a visible library frame that records the commands and registered
+// messages it receives (the bar tests' frame), and helpers that put a control bar or a docking pane
+// into it.
+
+#include "platform/mfc/Mfc.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace dockingtest
+{
+using CDockingTestFrame = barstest::CBarsTestFrame;
+
+// A registry profile path of its own for each test file; tests delete it before and after use.
+constexpr LPCTSTR kTestsKey = L"Software\\DapplinTests";
+
+// A control bar child of the frame at a client rectangle, listed with the frame's dock manager.
+inline BOOL CreateControlBar(CZUVIControlBar& bar, CZUVIFrameWnd& frame, const CRect& rect, UINT nID,
+                             DWORD dwBarStyle = CZUVIBaseControlBar::AlignTop,
+                             DWORD dwBehaviour = CZUVIBaseControlBar::CanFloatBit | CZUVIBaseControlBar::CanCloseBit)
+{
+    if (!bar.Create(nullptr, WS_CHILD | WS_VISIBLE | dwBarStyle, rect, &frame, nID, dwBehaviour))
+        return FALSE;
+    bar.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    frame.AddControlBar(&bar);
+    bar.UpdateWindow();
+    return TRUE;
+}
+
+// A docking pane child of the frame at a client rectangle, listed with the frame's dock manager.
+inline BOOL CreateDockingPane(CZUVIDockingControlBar& pane, CZUVIFrameWnd& frame, const CRect& rect, UINT nID,
+                              LPCTSTR lpszCaption = L"Pane")
+{
+    if (!pane.Create(nullptr, WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignLeft, rect, &frame, nID))
+        return FALSE;
+    pane.SetWindowText(lpszCaption);
+    pane.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    frame.AddControlBar(&pane);
+    return TRUE;
+}
+
+// Two clicks in quick succession at one point: a double click (the shared Click spaces its presses
+// apart so that they never make one).
+inline void DoubleClick(CPoint ptScreen)
+{
+    editstest::Click(ptScreen);
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+}
+
+// A registry value as raw bytes; empty when missing.
+inline std::vector<BYTE> ReadRegistryBytes(const CString& key, LPCTSTR lpszValue)
+{
+    DWORD nBytes = 0;
+    if (::RegGetValueW(HKEY_CURRENT_USER, key, lpszValue, RRF_RT_ANY, nullptr, nullptr, &nBytes) != ERROR_SUCCESS)
+        return {};
+    std::vector<BYTE> bytes(nBytes);
+    ::RegGetValueW(HKEY_CURRENT_USER, key, lpszValue, RRF_RT_ANY, nullptr, bytes.data(), &nBytes);
+    bytes.resize(nBytes);
+    return bytes;
+}
+}  // namespace dockingtest
