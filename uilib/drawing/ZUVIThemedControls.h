@@ -13,6 +13,7 @@ class CZUVICalendar;
 class CZUVICalendarColors;
 class CZUVICaptionBar;
 class CZUVICaptionButton;
+class CZUVIDockingBarScrollButton;
 class CZUVIChartColors;
 class CZUVICircularGaugeColors;
 class CZUVIComboBox;

@@ -142,7 +142,7 @@ public:
     virtual COLORREF GetWindowTextColor();
 
     // --- caption buttons of docking bars, caption bar, Outlook-style bar, tabs and tab strips ---
-    virtual void OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButton* pScrollButton);
+    virtual void OnDrawDockingBarScrollButton(CDC* pDC, CZUVIDockingBarScrollButton* pScrollButton);
     virtual COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar);
     virtual void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect);
     virtual void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,

@@ -417,8 +417,8 @@ CSize CZUVIVisualManager::GetNcFrameOffset(CWnd*)
     return CSize(0, 0);
 }
 
-void CZUVIVisualManager::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive,
-                                             BOOL bHorizontal, BOOL, BOOL bDisabled, int nGlyphId)
+void CZUVIVisualManager::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL,
+                                             BOOL bMaximized, BOOL bDisabled, int nGlyphId)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const CZUVICaptionButton defaultButton;
@@ -429,7 +429,7 @@ void CZUVIVisualManager::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCapt
     pDC->FillRect(inner, &ZUVIGlobalData.barFaceBrush);
 
     const BOOL pushed = button.m_bPushed && (button.m_bFocused || button.m_bDroppedDown);
-    const int glyph = nGlyphId == -1 ? button.GetGlyphIndex(bActive, bHorizontal) : nGlyphId;
+    const int glyph = nGlyphId == -1 ? button.GetGlyphIndex(bActive, bMaximized) : nGlyphId;
     if (glyph != -1)
     {
         CRect glyphRect = rect;

@@ -5,6 +5,7 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -302,9 +303,9 @@ int TabsDrawImage(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd
 }
 }  // namespace
 
-void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIScrollButton*)
+void CZUVIVisualManager::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIDockingBarScrollButton* pScrollButton)
 {
-    OnDrawCaptionButton(pDC, nullptr, FALSE, FALSE, FALSE, FALSE, -1);
+    OnDrawCaptionButton(pDC, pScrollButton, FALSE, FALSE, FALSE, FALSE, -1);
 }
 
 COLORREF CZUVIVisualManager::GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar)

@@ -1,0 +1,411 @@
+// How a docking pane changes its place: dragged by its caption, docked to a frame side in a new
+// default slider, beside or as a tab of another pane, or back to its remembered place.
+
+#include "uilib/docking/ZUVIDockingControlBar.h"
+
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/ZUVISmartDockingManager.h"
+
+namespace docking_control_bar_docking
+{
+constexpr int kDefaultSliderWidth = 6;
+constexpr int kSmartSensitivity = -1;
+constexpr int kCentreMarker = 8;
+constexpr DWORD kTabbingWindowStyle = 0x40;
+constexpr DWORD kTabbedBarTabStyle = 32;
+constexpr DWORD kAllBehaviourBits = 0xF;
+constexpr UINT kFrameChangedShow =
+    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW;
+
+BOOL IsSmartDocking()
+{
+    return (CZUVIDockManager::GetDockingMode() & CZUVIDockManager::DockingModeSmart) != 0;
+}
+
+// A one-pixel inverted frame; drawing it twice erases it.
+void InvertFrame(CDC& dc, const CRect& rect)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const HDC hdc = dc.GetSafeHdc();
+    const int nSaved = ::SaveDC(hdc);
+    ::SelectObject(hdc, ::GetStockObject(GRAY_BRUSH));
+    ::PatBlt(hdc, rect.left, rect.top, rect.Width(), 1, PATINVERT);
+    ::PatBlt(hdc, rect.left, rect.bottom - 1, rect.Width(), 1, PATINVERT);
+    ::PatBlt(hdc, rect.left, rect.top + 1, 1, rect.Height() - 2, PATINVERT);
+    ::PatBlt(hdc, rect.right - 1, rect.top + 1, 1, rect.Height() - 2, PATINVERT);
+    ::RestoreDC(hdc, nSaved);
+}
+
+BOOL IsLeftButtonDown()
+{
+    return (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) != 0;
+}
+}  // namespace docking_control_bar_docking
+
+// ---------------------------------------------------------------------------------------------
+// Default slider
+
+CZUVISlider* CZUVIDockingControlBar::GetDefaultSlider() const
+{
+    if (m_hDefaultSlider == nullptr || !::IsWindow(m_hDefaultSlider))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVISlider, CWnd::FromHandlePermanent(m_hDefaultSlider));
+}
+
+void CZUVIDockingControlBar::SetDefaultSlider(HWND hSlider)
+{
+    m_hDefaultSlider = hSlider;
+}
+
+CZUVISlider* CZUVIDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd* pDockSite, CRuntimeClass* pSliderRTC)
+{
+    using namespace docking_control_bar_docking;
+    if (pDockSite == nullptr)
+        return nullptr;
+    CRuntimeClass* pClass = pSliderRTC != nullptr ? pSliderRTC : RUNTIME_CLASS(CZUVISlider);
+    auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pClass->CreateObject());
+    if (pSlider == nullptr)
+        return nullptr;
+    pSlider->SetSliderStyle((dwAlignment & AlignHorizontal) != 0 ? CZUVISlider::StyleHorizontal
+                                                                 : CZUVISlider::StyleVertical);
+    const int nWidth = ZUVIGlobalUtils.ScaleForDpi(kDefaultSliderWidth);
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
+    if (!pSlider->CWnd::CreateEx(0, lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                 CRect(0, 0, nWidth, nWidth), pDockSite, UINT(-1)))
+    {
+        delete pSlider;
+        return nullptr;
+    }
+    pSlider->SetCurrentAlignment(dwAlignment);
+    return pSlider;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Docking to a frame side, beside a pane, back to the remembered place
+
+BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, DWORD, CZUVISlider*, DWORD,
+                                             BOOL bOuterEdge)
+{
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    CWnd* pDockSite = GetDockSiteWnd();
+    if (pDockManager == nullptr || pDockSite == nullptr)
+        return FALSE;
+
+    SetRedraw(FALSE);
+    if (GetParent() != pDockSite)
+        SetParent(pDockSite);
+    if (GetDefaultSlider() != nullptr)
+        OnBeforeClose(FALSE);
+
+    CZUVISlider* pSlider = CreateDefaultSlider(dwAlignment, pDockSite);
+    if (pSlider == nullptr)
+    {
+        SetRedraw(TRUE);
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    if (bOuterEdge)
+    {
+        pDockManager->AddControlBar(pSlider);
+        pDockManager->AddControlBar(this);
+    }
+    else
+    {
+        pDockManager->AddControlBar(this);
+        pDockManager->AddControlBar(pSlider);
+    }
+    SetDefaultSlider(pSlider->GetSafeHwnd());
+    SetCurrentAlignment(dwAlignment);
+    pSlider->SetCurrentAlignment(dwAlignment);
+    m_dwRecentAlignmentToFrame = dwAlignment;
+    ShowCaption(TRUE);
+    if (lpRect != nullptr && !::IsRectEmpty(lpRect))
+    {
+        SetWindowPos(nullptr, 0, 0, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    SetRedraw(TRUE);
+    ShowWindow(SW_SHOW);
+    RecalcFrameOfPane();
+    OnAfterDockFromMiniFrame();
+    return TRUE;
+}
+
+BOOL CZUVIDockingControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod)
+{
+    if (pTarget != nullptr && pTarget != this && !pTarget->CanAcceptBar(this))
+        return FALSE;
+    if (nDockMethod == 4 && lpRect == nullptr)
+        return FALSE;
+    m_bDragByCaption = FALSE;
+
+    if (nDockMethod == 2 || nDockMethod == 3)
+    {
+        ShowWindow(SW_HIDE);
+        if (CWnd* pDockSite = GetDockSiteWnd(); pDockSite != nullptr && GetParent() != pDockSite)
+            SetParent(pDockSite);
+        SetCurrentAlignment(m_dwRecentAlignmentToFrame);
+        ShowWindow(SW_SHOW);
+        return DockToFrameSide(m_dwRecentAlignmentToFrame, lpRect != nullptr ? lpRect : &m_rectRecentDocked);
+    }
+
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    if (pTarget == nullptr || pTarget == this)
+    {
+        if (nDockMethod != 1 && nDockMethod != 5)
+            return FALSE;
+        DWORD dwAlignment = 0;
+        CZUVIDockManager* pDockManager = GetPaneDockManager();
+        if (pDockManager == nullptr ||
+            !ZUVIGlobalUtils.DockSideHitTest(ptCursor, nullptr, CZUVIDockManager::s_nDockSensitivity, pDockManager,
+                                             FALSE, dwAlignment, GetEnabledAlignment()))
+            return FALSE;
+        return DockToFrameSide(dwAlignment, nullptr);
+    }
+    auto* pTargetPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);
+    if (pTargetPane == nullptr)
+        return FALSE;
+    if (nDockMethod != 1 && nDockMethod != 5)
+        return lpRect != nullptr && DockBesideBar(pTargetPane, 0, FALSE);
+    DWORD dwAlignment = 0;
+    if (!ZUVIGlobalUtils.DockSideHitTest(ptCursor, pTargetPane, CZUVIDockManager::s_nDockSensitivity,
+                                         GetPaneDockManager(), FALSE, dwAlignment))
+        return FALSE;
+    const BOOL bAfter = (dwAlignment & (AlignRight | AlignBottom)) != 0;
+    return DockBesideBar(pTargetPane, dwAlignment, bAfter);
+}
+
+BOOL CZUVIDockingControlBar::DockBesideBar(CZUVIDockingControlBar* pTarget, DWORD, BOOL)
+{
+    CZUVISlider* pSlider = pTarget != nullptr ? pTarget->GetDefaultSlider() : nullptr;
+    if (pSlider == nullptr)
+    {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    if (GetDefaultSlider() != nullptr)
+        OnBeforeClose(FALSE);
+    if (CWnd* pDockSite = GetDockSiteWnd(); pDockSite != nullptr && GetParent() != pDockSite)
+        SetParent(pDockSite);
+    // The slider's container tree does not take panes yet; the pane stays where it was.
+    ShowWindow(SW_SHOW);
+    return FALSE;
+}
+
+BOOL CZUVIDockingControlBar::ReplaceInLayout(CZUVIDockingControlBar* pNewPane, BOOL)
+{
+    if (pNewPane == nullptr || GetDefaultSlider() == nullptr)
+        return FALSE;
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (pDockManager == nullptr)
+        return FALSE;
+    pNewPane->SetDefaultSlider(m_hDefaultSlider);
+    pDockManager->AddControlBar(pNewPane);
+    pDockManager->RemoveControlBar(this);
+    return TRUE;
+}
+
+void CZUVIDockingControlBar::OnContainerChanged(CZUVISlider*)
+{
+    // Sliders report no container rectangle yet, so the window keeps its place.
+}
+
+CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
+{
+    using namespace docking_control_bar_docking;
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr || m_pTabbedBarClass == nullptr)
+        return nullptr;
+    CRect rect;
+    GetWindowRect(&rect);
+    pParent->ScreenToClient(&rect);
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabbedBarClass->CreateObject());
+    if (pTabbedBar == nullptr)
+        return nullptr;
+    if (!pTabbedBar->CreateWithRect(L"", pParent, rect, TRUE, UINT(-1), GetStyle() | kTabbingWindowStyle,
+                                    kTabbedBarTabStyle, kAllBehaviourBits))
+    {
+        delete pTabbedBar;
+        return nullptr;
+    }
+    pTabbedBar->m_rectRecentFloatingRect = m_rectRecentFloatingRect;
+    pTabbedBar->m_rectRecentDocked = m_rectRecentDocked;
+    return pTabbedBar;
+}
+
+CZUVIDockingControlBar* CZUVIDockingControlBar::AttachAsTab(CZUVIDockingControlBar* pTarget, int, BOOL,
+                                                            CZUVIDockingControlBar** ppTabbedBar)
+{
+    if (ppTabbedBar != nullptr)
+        *ppTabbedBar = nullptr;
+    if (pTarget == nullptr || !pTarget->IsPaneKind() || !IsPaneKind() || !pTarget->CanAcceptBar(this))
+        return nullptr;
+    // Tabbed panes cannot take tabs yet: the request is refused and both panes stay as they are.
+    return nullptr;
+}
+
+void CZUVIDockingControlBar::CopyPaneState(const CZUVIDockingControlBar* pOrgPane)
+{
+    if (pOrgPane == nullptr)
+        return;
+    m_rectRecentFloatingRect = pOrgPane->m_rectRecentFloatingRect;
+    m_rectRecentDocked = pOrgPane->m_rectRecentDocked;
+    m_dwRecentAlignmentToFrame = pOrgPane->m_dwRecentAlignmentToFrame;
+    m_bRecentFloatingState = pOrgPane->m_bRecentFloatingState;
+    m_rectRestore = pOrgPane->m_rectRestore;
+    m_nSlideMode = pOrgPane->m_nSlideMode;
+    m_bEnableAutoHideAll = pOrgPane->m_bEnableAutoHideAll;
+}
+
+void CZUVIDockingControlBar::OnAfterDockFromMiniFrame()
+{
+    if (!CZUVIDockManager::s_bRestoringDockState)
+        SetFocus();
+    OnScrollToClient();
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Docking targets
+
+int CZUVIDockingControlBar::TrackDockingAt(CPoint ptScreen, int nSensitivity)
+{
+    using namespace docking_control_bar_docking;
+    int nMarker = -1;
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (IsSmartDocking() && pDockManager != nullptr)
+    {
+        CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent();
+        if (pSmart != nullptr && pSmart->IsActive())
+            nMarker = pSmart->GetHighlightedMarker();
+    }
+    if (HitTestForDocking(ptScreen, TRUE) == HitCaption)
+        return DockActionTab;
+    CRect rectTabTop;
+    CRect rectTabBottom;
+    GetTabAreas(rectTabTop, rectTabBottom);
+    if (rectTabTop.PtInRect(ptScreen) || rectTabBottom.PtInRect(ptScreen) || nMarker == kCentreMarker)
+        return DockActionTab;
+
+    CRect rect;
+    GetWindowRect(&rect);
+    rect.top += GetCaptionHeight() + rectTabTop.Height();
+    rect.bottom -= rectTabBottom.Height();
+    if (nSensitivity == kSmartSensitivity)
+        return rect.PtInRect(ptScreen) ? DockActionBeside : DockActionNone;
+    CRect rectInner = rect;
+    rectInner.DeflateRect(nSensitivity, nSensitivity);
+    if (rect.PtInRect(ptScreen) && !rectInner.PtInRect(ptScreen))
+        return DockActionBeside;
+    return DockActionNone;
+}
+
+int CZUVIDockingControlBar::DockAtCursor(int, CZUVIBaseControlBar** ppTarget)
+{
+    if (ppTarget != nullptr)
+        *ppTarget = nullptr;
+    return DockActionNone;
+}
+
+CZUVIBaseControlBar* CZUVIDockingControlBar::GetDropTarget(BOOL& bHandled)
+{
+    using namespace docking_control_bar_docking;
+    bHandled = FALSE;
+    CZUVIBaseControlBar* pTarget = nullptr;
+    const int nAction =
+        DockAtCursor(IsSmartDocking() ? kSmartSensitivity : CZUVIDockManager::s_nDockSensitivity, &pTarget);
+    if (pTarget == this || (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
+        return nullptr;
+    if (nAction == DockActionBeside)
+    {
+        bHandled = DockToTarget(pTarget, nullptr, 5);
+        return nullptr;
+    }
+    auto* pTargetPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);
+    if (nAction == DockActionTab && pTargetPane != nullptr && pTargetPane->CanAcceptBar(this) && IsPaneKind())
+    {
+        OnBeforeClose(FALSE);
+        CZUVIDockingControlBar* pResult = AttachAsTab(pTargetPane, 5, TRUE);
+        bHandled = pResult != nullptr;
+        return pResult;
+    }
+    return nullptr;
+}
+
+void CZUVIDockingControlBar::DrawDragOutline(CRect rectNew, CRect rectOld)
+{
+    CWindowDC dc(CWnd::GetDesktopWindow());
+    docking_control_bar_docking::InvertFrame(dc, rectOld);
+    docking_control_bar_docking::InvertFrame(dc, rectNew);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dragging by the caption
+
+void CZUVIDockingControlBar::OnCaptionButtonDown(UINT nFlags, CPoint point)
+{
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (!m_bAutoHideMode && !IsTabbed() && HitTestForDocking(ptScreen, TRUE) == HitCaption && CanFloat())
+    {
+        m_bDragByCaption = TRUE;
+        m_bCursorInside = FALSE;
+        m_ptDragStart = ptScreen;
+        SetCapture();
+    }
+    SetFocus();
+    CZUVIControlBar::OnLButtonDown(nFlags, point);
+}
+
+void CZUVIDockingControlBar::OnCaptionButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_bDragByCaption)
+    {
+        m_bDragByCaption = FALSE;
+        if (::GetCapture() == GetSafeHwnd())
+            ::ReleaseCapture();
+    }
+    CZUVIControlBar::OnLButtonUp(nFlags, point);
+}
+
+BOOL CZUVIDockingControlBar::OnCaptionDragMove(UINT, CPoint point)
+{
+    using namespace docking_control_bar_docking;
+    if (!m_bDragByCaption)
+        return FALSE;
+    if (::GetCapture() != GetSafeHwnd() || !IsLeftButtonDown())
+    {
+        if (!m_bCaptionCaptured && ::GetCapture() == GetSafeHwnd())
+            ::ReleaseCapture();
+        m_bDragByCaption = FALSE;
+        KillTimer(TimerScrollRepeat);
+        return TRUE;
+    }
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (rectWindow.PtInRect(ptScreen))
+        m_bCursorInside = TRUE;
+    // Within the drag thresholds, or before the cursor was inside, the pane stays put; floating
+    // the pane continues in its floating frame, which takes the drag over.
+    return TRUE;
+}
+
+void CZUVIDockingControlBar::OnCaptionDoubleClick(UINT nFlags, CPoint point)
+{
+    CZUVIControlBar::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CZUVIDockingControlBar::OnEscapeWhileDragging()
+{
+    if (!m_bDragByCaption)
+        return FALSE;
+    PostMessage(WM_CANCELMODE);
+    return TRUE;
+}
