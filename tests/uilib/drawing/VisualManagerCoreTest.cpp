@@ -185,6 +185,9 @@ public:
     int paints = 0;
     int framePaints = 0;
 
+    // The test keeps the frame on the stack: the window's end must not delete it.
+    void PostNcDestroy() override {}
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {

@@ -1,0 +1,332 @@
+// Moving the floating frame by its caption and docking its bar where it is dropped: drag mode, the
+// mouse-move and button-up steps, cancelling, preset docking and docking back on double-click.
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVISmartDockingManager.h"
+
+namespace mini_frame_drag
+{
+BOOL IsCtrlDown()
+{
+    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+CPoint CursorPos()
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    return point;
+}
+
+// Work-area fitting follows the monitor under the cursor for the length of a drag step.
+class CCursorMonitorScope
+{
+public:
+    CCursorMonitorScope() : m_bPrevious(ZUVIGlobalUtils.placeAtCursor) { ZUVIGlobalUtils.placeAtCursor = TRUE; }
+    ~CCursorMonitorScope() { ZUVIGlobalUtils.placeAtCursor = m_bPrevious; }
+    CCursorMonitorScope(const CCursorMonitorScope&) = delete;
+    CCursorMonitorScope& operator=(const CCursorMonitorScope&) = delete;
+
+private:
+    BOOL m_bPrevious;
+};
+}  // namespace mini_frame_drag
+
+void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
+{
+    if (m_bDragging)
+        return;
+    SetCapture();
+    if (m_hWndKeptForDrag == nullptr)
+        m_hWndKeptForDrag = hWndKeptForDrag;
+    m_bDragging = TRUE;
+    SetBarDragState(TRUE);
+    const CPoint ptCursor = mini_frame_drag::CursorPos();
+    m_ptOutlineLast = ptCursor;
+    GetWindowRect(&m_rectOutline);
+    const int nMode = GetDockingMode();
+    if ((nMode & DockImmediate) != 0 && (nMode & DockSmart) == 0)
+        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+    m_ptDragStart = ptCursor;
+}
+
+void CZUVIMiniFrameWnd::SetBarDragState(BOOL bDragging)
+{
+    if (bDragging)
+        return;
+    if (::IsWindow(m_hWndKeptForDrag))
+        ::DestroyWindow(m_hWndKeptForDrag);
+    m_hWndKeptForDrag = nullptr;
+}
+
+void CZUVIMiniFrameWnd::EndDrag()
+{
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    m_bDragging = FALSE;
+    SetBarDragState(FALSE);
+}
+
+void CZUVIMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_bIgnoreNextMove)
+    {
+        m_bIgnoreNextMove = FALSE;
+        return;
+    }
+    if (!m_bDragging)
+    {
+        ClientToScreen(&point);
+        OnPressCaptionButton(point);
+        CWnd::OnMouseMove(nFlags, point);
+        return;
+    }
+    DragStep(mini_frame_drag::CursorPos());
+}
+
+void CZUVIMiniFrameWnd::RestoreForDrag()
+{
+    RestoreFromMaximized();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const CPoint ptCaption((rectWindow.left + rectWindow.right) / 2, rectWindow.top + GetCaptionHeight() / 2);
+    ::SetCursorPos(ptCaption.x, ptCaption.y);
+    m_ptOutlineLast = ptCaption;
+    m_ptDragStart = ptCaption;
+    m_rectOutline = rectWindow;
+}
+
+void CZUVIMiniFrameWnd::StartSmartDocking()
+{
+    CZUVIDockManager* pDockManager = FindDockManager();
+    if (pDockManager == nullptr)
+        return;
+    if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManager())
+        pSmart->Start(this);
+}
+
+void CZUVIMiniFrameWnd::DragStep(CPoint ptScreen)
+{
+    const BOOL bMoved = ptScreen != m_ptDragStart;
+    if (!m_rectRestore.IsRectEmpty() && bMoved)
+    {
+        RestoreForDrag();
+        return;
+    }
+    if (!m_bMovedSinceDragStart)
+    {
+        if (!bMoved)
+            return;
+        m_bMovedSinceDragStart = TRUE;
+        const auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetSingleBar());
+        if ((GetDockingMode() & DockSmart) != 0 && pPane != nullptr &&
+            (pPane->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) != 0)
+            StartSmartDocking();
+    }
+
+    mini_frame_drag::CCursorMonitorScope cursorMonitor;
+    const int nMode = GetDockingMode();
+    if ((nMode & DockOutline) != 0)
+    {
+        // The outline follows the cursor; the frame moves there when the button goes up.
+        m_rectOutline.OffsetRect(ptScreen - m_ptOutlineLast);
+        m_ptOutlineLast = ptScreen;
+        return;
+    }
+    CZUVIDockManager* pDockManager = FindDockManager();
+    const CZUVISmartDockingManager* pSmart =
+        pDockManager != nullptr ? pDockManager->GetSmartDockingManagerPermanent() : nullptr;
+    const BOOL bMarkersShown = (nMode & DockSmart) != 0 && pSmart != nullptr && pSmart->IsActive();
+    const int nMarker = bMarkersShown ? pSmart->GetHighlightedMarker() : CZUVISmartDockingManager::MarkerNone;
+    if (bMarkersShown && nMarker != CZUVISmartDockingManager::MarkerNone && !mini_frame_drag::IsCtrlDown())
+        m_ptOutlineLast = ptScreen;
+    else
+        MoveWindowWithCursor(ptScreen);
+    if ((nMode & DockSmart) == 0)
+        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+}
+
+void CZUVIMiniFrameWnd::MoveWindowWithCursor(CPoint ptCursor)
+{
+    if (!NotifyMoveToDockSite())
+        return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    rectWindow.OffsetRect(ptCursor - m_ptOutlineLast);
+    SetWindowPos(nullptr, rectWindow.left, rectWindow.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    m_ptOutlineLast = ptCursor;
+    GetWindowRect(&m_rectOutline);
+}
+
+void CZUVIMiniFrameWnd::MoveDragOutline()
+{
+    const CPoint ptCursor = mini_frame_drag::CursorPos();
+    m_rectOutline.OffsetRect(ptCursor - m_ptOutlineLast);
+    m_ptOutlineLast = ptCursor;
+}
+
+BOOL CZUVIMiniFrameWnd::NotifyMoveToDockSite()
+{
+    // A frame without a dock site simply moves; library frames let their floating frames move.
+    CWnd* pDockSite = GetDockSite();
+    return pDockSite == nullptr || pDockSite->IsKindOf(RUNTIME_CLASS(CFrameWnd));
+}
+
+void CZUVIMiniFrameWnd::OnMoving(UINT nSide, LPRECT lpRect)
+{
+    CWnd::OnMoving(nSide, lpRect);
+    NotifyMoveToDockSite();
+}
+
+void CZUVIMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!m_bDragging)
+    {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        if (!ReleasePressedCaptionButton(ptScreen) && ::IsWindow(m_hWnd))
+            CWnd::OnLButtonUp(nFlags, point);
+        return;
+    }
+    EndDrag();
+    const HWND hWnd = m_hWnd;
+    BOOL bHandled = FALSE;
+    CZUVIBaseControlBar* pDocked = DockHeldBar(bHandled);
+    if (bHandled)
+        ZUVIGlobalUtils.ForceFrameRelayout(FindDockManager());
+    if (pDocked != nullptr || bHandled)
+        return;
+    m_ptOutlineLast = CPoint(-1, -1);
+    if (::IsWindow(hWnd))
+        CWnd::OnLButtonUp(nFlags, point);
+}
+
+CZUVIBaseControlBar* CZUVIMiniFrameWnd::DockHeldBar(BOOL& bHandled)
+{
+    bHandled = FALSE;
+    auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetBar());
+    const int nMode = GetDockingMode();
+    CZUVIDockManager* pDockManager = FindDockManager();
+    if (pDockManager == nullptr && (nMode & DockOutline) == 0)
+        return nullptr;
+    const CZUVISmartDockingManager* pSmart =
+        pDockManager != nullptr ? pDockManager->GetSmartDockingManagerPermanent() : nullptr;
+    const BOOL bSmartActive = (nMode & DockSmart) != 0 && pSmart != nullptr && pSmart->IsActive();
+    if ((nMode & DockOutline) != 0 || bSmartActive)
+    {
+        const CRect rectKept = m_rectOutline;
+        CZUVIDockingControlBar* pDropped = DropHeldBar(bHandled);
+        if (pDockManager != nullptr)
+            if (CZUVISmartDockingManager* pMarkers = pDockManager->GetSmartDockingManagerPermanent())
+                pMarkers->Stop();
+        const BOOL bLeftFrame = pDropped != nullptr && pDropped->GetParentMiniFrame() != this;
+        if (rectKept.IsRectEmpty() || bLeftFrame || bHandled)
+            return pDropped;
+        SetWindowPos(nullptr, rectKept.left, rectKept.top, rectKept.Width(), rectKept.Height(),
+                     SWP_NOZORDER | SWP_NOCOPYBITS);
+        if (!IsWindowVisible() && IsBarVisible())
+            ShowWindow(SW_SHOWNOACTIVATE);
+        return pDropped;
+    }
+    if (m_nPresetDockingMethod == 2 && pPane != nullptr && m_pPresetDockingTarget != nullptr)
+        bHandled = TRUE;
+    if (pDockManager != nullptr)
+        if (CZUVISmartDockingManager* pMarkers = pDockManager->GetSmartDockingManagerPermanent())
+            pMarkers->Stop();
+    m_nPresetDockingMethod = 0;
+    m_pPresetDockingTarget = nullptr;
+    return pPane;
+}
+
+CZUVIDockingControlBar* CZUVIMiniFrameWnd::DropHeldBar(BOOL& bHandled)
+{
+    auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetBar());
+    if (pPane == nullptr || !StartDockingDrag())
+        return nullptr;
+    if ((GetDockingMode() & DockOutline) != 0 && !pPane->IsWindowVisible())
+        pPane->ShowWindow(SW_SHOWNOACTIVATE);
+    bHandled = FALSE;
+    return nullptr;
+}
+
+BOOL CZUVIMiniFrameWnd::StartDockingDrag()
+{
+    if (mini_frame_drag::IsCtrlDown())
+        return FALSE;
+    // Where the cursor would dock is the dock manager's to tell; until it does, nowhere.
+    return FindDockManager() == nullptr;
+}
+
+BOOL CZUVIMiniFrameWnd::DockByMethod(int nMethod, CZUVIBaseControlBar* pTarget, int)
+{
+    if (nMethod == 0)
+        return TRUE;
+    if (nMethod == 2 && pTarget != nullptr && (!pTarget->IsPaneKind() || pTarget->GetParentMiniFrame() != nullptr))
+        return TRUE;
+    const auto* pHeld = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    if (pHeld != nullptr && pTarget != nullptr && !pTarget->CanAcceptBar(pHeld))
+        return FALSE;
+    if (m_bDragging)
+        EndDrag();
+    m_nPresetDockingMethod = nMethod;
+    m_pPresetDockingTarget = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);
+    BOOL bHandled = FALSE;
+    DockHeldBar(bHandled);
+    return FALSE;
+}
+
+void CZUVIMiniFrameWnd::OnCaptionDoubleClick()
+{
+    RestoreFromMaximized();
+    const auto* pBar = GetControlBar();
+    if (pBar != nullptr && (pBar->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) != 0)
+        SaveRecentRect();
+}
+
+void CZUVIMiniFrameWnd::OnCancelMode()
+{
+    OnReleaseCaptionButton();
+    if (m_bDragging)
+    {
+        CZUVIDockManager* pDockManager = FindDockManager();
+        if (pDockManager != nullptr)
+            if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent();
+                pSmart != nullptr && pSmart->IsActive())
+                pSmart->Stop();
+        // An outline drag leaves the frame where it was.
+        GetWindowRect(&m_rectOutline);
+        EndDrag();
+    }
+    if (::IsWindow(m_hWnd))
+        CWnd::OnCancelMode();
+}
+
+void CZUVIMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar != VK_ESCAPE || !m_bDragging)
+    {
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if ((GetDockingMode() & DockOutline) != 0)
+    {
+        OnCancelMode();
+        return;
+    }
+    EndDrag();
+    if (CZUVIControlBar* pBar = GetControlBar();
+        pBar != nullptr && (pBar->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) != 0)
+        pBar->m_rectRecentFloatingRect = m_rectRecent;
+}
+
+void CZUVIMiniFrameWnd::MoveBy(int dx, int dy)
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    rectWindow.OffsetRect(dx, dy);
+    MoveWindow(rectWindow, TRUE);
+}

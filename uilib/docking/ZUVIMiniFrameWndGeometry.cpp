@@ -1,0 +1,612 @@
+// The floating frame's geometry and window states: the bar's place, the frame's size around it,
+// the work area, maximize and restore, rolling up to the caption, timers, showing, activation and
+// the drop shadow.
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/drawing/ZUVIShadowManager.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <algorithm>
+
+namespace mini_frame_geometry
+{
+constexpr UINT kMoveNoSize = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kMoveAndSize = SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kFrameChanged = SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr int kRollUpSlack = 2;
+constexpr int kLayoutTolerance = 2;
+
+CRect WorkAreaAt(CPoint point)
+{
+    MONITORINFO info{sizeof info};
+    if (::GetMonitorInfoW(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcWork;
+    CRect rectWork;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    return rectWork;
+}
+
+BOOL IsFocusInside(HWND hFrame)
+{
+    const HWND hFocus = ::GetFocus();
+    return hFocus != nullptr && (hFocus == hFrame || ::IsChild(hFrame, hFocus));
+}
+}  // namespace mini_frame_geometry
+
+// --- dock manager options ---
+
+BOOL CZUVIMiniFrameWnd::IsMaximizeAllowed() const
+{
+    // The dock manager offers no floating-frame options yet; they are off when it is made.
+    return FALSE;
+}
+
+BOOL CZUVIMiniFrameWnd::IsMaximizeOnDoubleClick() const
+{
+    return FALSE;
+}
+
+BOOL CZUVIMiniFrameWnd::IsMenuButtonAllowed() const
+{
+    return FALSE;
+}
+
+// --- layout ---
+
+void CZUVIMiniFrameWnd::RecalcLayout()
+{
+    CWnd* pBar = GetBar();
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    pBar->SetWindowPos(nullptr, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    pBar->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CZUVIMiniFrameWnd::AdjustLayout()
+{
+    SaveBarRecentFloat();
+}
+
+void CZUVIMiniFrameWnd::SaveBarRecentFloat()
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    if (pBar == nullptr || m_hWnd == nullptr)
+        return;
+    const CSize sizeBar = pBar->CalcFixedLayout(FALSE, TRUE);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const CSize sizeNonClient = rectWindow.Size() - rectClient.Size();
+    SetWindowPos(nullptr, 0, 0, sizeBar.cx + sizeNonClient.cx, sizeBar.cy + sizeNonClient.cy,
+                 mini_frame_geometry::kSizeOnly);
+}
+
+void CZUVIMiniFrameWnd::SaveRecentRect()
+{
+    if (m_hWnd == nullptr)
+        return;
+    if (!m_rectRestore.IsRectEmpty())
+        m_rectRecent = m_rectRestore;
+    else
+        GetWindowRect(&m_rectRecent);
+    if (CZUVIControlBar* pBar = GetControlBar())
+        pBar->m_rectRecentFloatingRect = m_rectRecent;
+}
+
+void CZUVIMiniFrameWnd::CheckMinSize(CSize sizeBarMin, MINMAXINFO* pMMI)
+{
+    CRect rectBorder;
+    CalcBorderSize(rectBorder);
+    const int nWidth = std::max<int>(sizeBarMin.cx, GetCaptionButtonsWidth()) + rectBorder.left + rectBorder.right;
+    const int nHeight = GetCaptionHeight() + sizeBarMin.cy + rectBorder.top + rectBorder.bottom;
+    pMMI->ptMinTrackSize.x = std::max<int>(nWidth, m_sizeMinTrack.cx);
+    pMMI->ptMinTrackSize.y = std::max<int>(nHeight, m_sizeMinTrack.cy);
+}
+
+void CZUVIMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    // Bars tell no minimum size of their own yet.
+    CheckMinSize(CSize(0, 0), lpMMI);
+    CWnd::OnGetMinMaxInfo(lpMMI);
+}
+
+void CZUVIMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    RecalcLayout();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const CRect rectBefore = rectWindow;
+    ZUVIGlobalUtils.AdjustRectToWorkArea(rectWindow);
+    if (rectWindow.TopLeft() != rectBefore.TopLeft())
+        SetWindowPos(nullptr, rectWindow.left, rectWindow.top, 0, 0, mini_frame_geometry::kMoveNoSize);
+    ArrangeCaptionButtons();
+    if (GetSharedSetting())
+    {
+        if (IsMaximized())
+            SetWindowRgn(nullptr, TRUE);
+        else
+        {
+            CRgn rgn;
+            rgn.CreateRectRgn(0, 0, rectWindow.Width(), rectWindow.Height());
+            SetWindowRgn(HRGN(rgn.Detach()), TRUE);
+        }
+    }
+    SendMessage(WM_NCPAINT);
+}
+
+BOOL CZUVIMiniFrameWnd::HoldsTabbedToolbar() const
+{
+    // Tabbed toolbars are not floated yet; every toolbar frame can be sized.
+    return FALSE;
+}
+
+void CZUVIMiniFrameWnd::OnSizing(UINT nSide, LPRECT lpRect)
+{
+    CWnd::OnSizing(nSide, lpRect);
+    if (m_bRolledUp)
+        return;
+    if (HoldsTabbedToolbar())
+    {
+        GetWindowRect(lpRect);
+        return;
+    }
+    if (DYNAMIC_DOWNCAST(CZUVIToolBar, GetBar()) != nullptr)
+        SnapToolbarSizing(nSide, lpRect);
+}
+
+void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
+{
+    auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, GetBar());
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const BOOL bHorizontal = nSide == WMSZ_LEFT || nSide == WMSZ_RIGHT;
+    const CRect rectProposed(lpRect);
+    if ((bHorizontal ? rectProposed.Width() : rectProposed.Height()) ==
+        (bHorizontal ? rectWindow.Width() : rectWindow.Height()))
+        return;
+
+    CRect rectBorder;
+    CalcBorderSize(rectBorder);
+    const CSize sizeCurrent = pToolBar->CalcContentSize(!pToolBar->IsHorizontal());
+    CSize sizeNeeded;
+    if (bHorizontal)
+        pToolBar->StretchToLength(sizeNeeded, rectProposed.Width() - rectBorder.left - rectBorder.right, FALSE);
+    else
+        pToolBar->StretchToLength(
+            sizeNeeded, rectProposed.Height() - GetCaptionHeight() - rectBorder.top - rectBorder.bottom, TRUE);
+
+    const int nWidthChange = sizeNeeded.cx - sizeCurrent.cx;
+    const int nHeightChange = sizeNeeded.cy - sizeCurrent.cy;
+    if (nWidthChange == 0 && nHeightChange == 0)
+    {
+        *lpRect = rectWindow;
+        return;
+    }
+    if (nWidthChange == 0)
+    {
+        if (nSide == WMSZ_RIGHT)
+            lpRect->right = rectWindow.right;
+        else
+            lpRect->left = rectWindow.left;
+    }
+    else if (nSide == WMSZ_RIGHT)
+        lpRect->right = lpRect->left + rectWindow.Width() + nWidthChange;
+    else
+        lpRect->left = lpRect->right - (rectWindow.Width() + nWidthChange);
+
+    if (nHeightChange == 0)
+    {
+        if (nSide == WMSZ_BOTTOM)
+            lpRect->bottom = rectWindow.bottom;
+        else
+            lpRect->top = rectWindow.top;
+    }
+    else if (nSide == WMSZ_LEFT || nSide == WMSZ_RIGHT || nSide == WMSZ_BOTTOM)
+        lpRect->bottom = lpRect->top + rectWindow.Height() + nHeightChange;
+    else
+        lpRect->top = lpRect->bottom - (rectWindow.Height() + nHeightChange);
+
+    pToolBar->AdjustLayout();
+    BOOL bDragFullWindows = TRUE;
+    ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &bDragFullWindows, 0);
+    if (!bDragFullWindows)
+        SetWindowPos(nullptr, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+                     mini_frame_geometry::kMoveAndSize);
+}
+
+void CZUVIMiniFrameWnd::OnExitSizeMove()
+{
+    if (m_hWndToFocus != nullptr)
+    {
+        if (::IsWindow(m_hWndToFocus))
+            ::SetFocus(m_hWndToFocus);
+        m_hWndToFocus = nullptr;
+    }
+    auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, GetBar());
+    if (pToolBar != nullptr && pToolBar->GetSafeHwnd() != nullptr)
+    {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        if (std::abs(rectClient.Width() - pToolBar->GetMRUWidth()) > mini_frame_geometry::kLayoutTolerance)
+        {
+            CSize size;
+            pToolBar->StretchToLength(size, rectClient.Width(), FALSE);
+            pToolBar->AdjustLayout();
+        }
+    }
+    CWnd::OnExitSizeMove();
+}
+
+void CZUVIMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    lpwndpos->flags |= SWP_NOACTIVATE;
+    if ((lpwndpos->flags & SWP_NOMOVE) == 0)
+    {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        const CSize size = (lpwndpos->flags & SWP_NOSIZE) != 0 ? rectWindow.Size() : CSize(lpwndpos->cx, lpwndpos->cy);
+        CRect rectProposed(CPoint(lpwndpos->x, lpwndpos->y), size);
+        const int nKeep = GetCaptionHeight();
+        const CRect rectMargins(nKeep, nKeep, nKeep, nKeep);
+        ZUVIGlobalUtils.AdjustRectToWorkArea(rectProposed, &rectMargins);
+        lpwndpos->x = rectProposed.left;
+        lpwndpos->y = rectProposed.top;
+    }
+    CWnd::OnWindowPosChanging(lpwndpos);
+}
+
+void CZUVIMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CWnd::OnWindowPosChanged(lpwndpos);
+    if (m_pShadow != nullptr)
+        m_pShadow->RepositionShadows();
+}
+
+// --- maximize and restore ---
+
+void CZUVIMiniFrameWnd::Maximize()
+{
+    if (m_hWnd == nullptr || m_bHoldsToolbar || !m_rectRestore.IsRectEmpty())
+        return;
+    GetWindowRect(&m_rectRestore);
+    const CRect rectWork = mini_frame_geometry::WorkAreaAt(m_rectRestore.TopLeft());
+    SwapCaptionButton(HitMaximize, HitRestore);
+    SetWindowPos(&wndTop, rectWork.left, rectWork.top, rectWork.Width(), rectWork.Height(),
+                 SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CZUVIMiniFrameWnd::RestoreFromMaximized()
+{
+    if (m_rectRestore.IsRectEmpty() || m_hWnd == nullptr)
+        return;
+    SwapCaptionButton(HitRestore, HitMaximize);
+    const CRect rectRestore = m_rectRestore;
+    m_rectRestore.SetRectEmpty();
+    SetWindowPos(nullptr, rectRestore.left, rectRestore.top, rectRestore.Width(), rectRestore.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CZUVIMiniFrameWnd::SwapCaptionButton(UINT nOldHit, UINT nNewHit)
+{
+    for (CZUVICaptionButton*& pButton : m_captionButtons)
+    {
+        if (pButton->GetHit() != nOldHit)
+            continue;
+        auto* pNew = new CZUVICaptionButton(nNewHit, 0);
+        pNew->SetPosition(pButton->GetRect().TopLeft());
+        delete pButton;
+        pButton = pNew;
+    }
+}
+
+void CZUVIMiniFrameWnd::ToggleMaximizeOnDoubleClick()
+{
+    if (m_rectRestore.IsRectEmpty())
+        Maximize();
+    else
+        RestoreFromMaximized();
+}
+
+void CZUVIMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (CaptionButtonFromPoint(ptScreen) == nullptr)
+    {
+        if (m_bHoldsToolbar || FindDockManager() == nullptr || !IsMaximizeAllowed() || !IsMaximizeOnDoubleClick())
+            OnCaptionDoubleClick();
+        else
+            ToggleMaximizeOnDoubleClick();
+    }
+    if (::IsWindow(m_hWnd))
+        CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+// --- roll-up ---
+
+BOOL CZUVIMiniFrameWnd::IsCursorInCaption() const
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    return rectWindow.PtInRect(ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd;
+}
+
+BOOL CZUVIMiniFrameWnd::IsRollUpDue() const
+{
+    if (m_bPinned)
+        return FALSE;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const int nSlack = ZUVIGlobalUtils.ScaleForDpi(mini_frame_geometry::kRollUpSlack);
+    rectWindow.InflateRect(nSlack, nSlack);
+    return !rectWindow.PtInRect(ptCursor);
+}
+
+void CZUVIMiniFrameWnd::EnterRollUpMode()
+{
+    const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    if (pBar != nullptr && (pBar->GetControlBarStyle() & RollUpBit) != 0)
+        StartRollUp();
+}
+
+void CZUVIMiniFrameWnd::LeaveRollUpMode()
+{
+    const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    if (pBar == nullptr || (pBar->GetControlBarStyle() & RollUpBit) == 0)
+        StopRollUp();
+}
+
+void CZUVIMiniFrameWnd::StartRollUp()
+{
+    if (m_nRollUpTimer != 0 || m_hWnd == nullptr)
+        return;
+    m_nRollUpTimer = SetTimer(RollUpTimerId, RollUpPeriod, nullptr);
+    ReplaceCaptionButtons(m_dwCaptionButtons | ButtonPin);
+}
+
+void CZUVIMiniFrameWnd::StopRollUp()
+{
+    if (m_nRollUpTimer == 0)
+        return;
+    KillTimer(RollUpTimerId);
+    m_nRollUpTimer = 0;
+    ReplaceCaptionButtons(m_dwCaptionButtons & ~ButtonPin);
+}
+
+void CZUVIMiniFrameWnd::RollUpStep()
+{
+    const BOOL bInCaption = IsCursorInCaption();
+    const BOOL bDue = IsRollUpDue();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (m_bRolledUp)
+    {
+        if (!bInCaption)
+            return;
+        SetWindowPos(nullptr, 0, 0, rectWindow.Width(), m_nHeightBeforeRollUp, mini_frame_geometry::kSizeOnly);
+        m_bRolledUp = FALSE;
+        return;
+    }
+    if (!bDue)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_nHeightBeforeRollUp = rectWindow.Height();
+    SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height() - rectClient.Height(),
+                 mini_frame_geometry::kSizeOnly);
+    m_bRolledUp = TRUE;
+}
+
+// --- timers ---
+
+void CZUVIMiniFrameWnd::SetDockTimer(UINT nPeriod)
+{
+    KillDockTimer();
+    m_nDockTimer = SetTimer(DockTimerId, nPeriod, nullptr);
+}
+
+void CZUVIMiniFrameWnd::KillDockTimer()
+{
+    if (m_nDockTimer == 0)
+        return;
+    KillTimer(DockTimerId);
+    m_nDockTimer = 0;
+}
+
+void CZUVIMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    switch (nIDEvent)
+    {
+    case RollUpTimerId:
+        RollUpStep();
+        break;
+    case DockTimerId:
+        // The dock manager repeats its docking test while the mouse rests once it runs one.
+        break;
+    default:
+        CWnd::OnTimer(nIDEvent);
+    }
+}
+
+// --- showing, hiding and closing ---
+
+void CZUVIMiniFrameWnd::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CWnd::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        CreateShadow(TRUE);
+    else
+    {
+        delete m_pShadow;
+        m_pShadow = nullptr;
+    }
+}
+
+void CZUVIMiniFrameWnd::OnClose()
+{
+    if (CanCloseFrame())
+        HideFrame();
+}
+
+void CZUVIMiniFrameWnd::HideFrame()
+{
+    ShowWindow(SW_HIDE);
+    if (::IsWindow(m_hBar))
+        ::ShowWindow(m_hBar, SW_HIDE);
+}
+
+// --- activation and focus ---
+
+void CZUVIMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    CWnd::OnSetFocus(pOldWnd);
+    const auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, GetBar());
+    m_hWndToFocus = pToolBar != nullptr && pToolBar->GetSafeHwnd() != nullptr ? pOldWnd->GetSafeHwnd() : nullptr;
+    if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetSingleBar()); pPane != nullptr)
+        pPane->SetFocus();
+    if (CWnd* pParent = GetParent())
+        pParent->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+LRESULT CZUVIMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL bActive = mini_frame_geometry::IsFocusInside(m_hWnd);
+    if (bActive != m_bActive)
+    {
+        m_bActive = bActive;
+        SendMessage(WM_NCPAINT);
+        UpdateShadowColor();
+    }
+    SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, lParam, TRUE, TRUE);
+    return 0;
+}
+
+BOOL CZUVIMiniFrameWnd::OnNcActivate(BOOL)
+{
+    if ((GetStyle() & MFS_SYNCACTIVE) == 0)
+    {
+        const BOOL bActive = mini_frame_geometry::IsFocusInside(m_hWnd);
+        if (bActive != m_bActive)
+        {
+            m_bActive = bActive;
+            if (FindDockManager() != nullptr)
+                SendMessage(WM_NCPAINT);
+        }
+    }
+    UpdateShadowColor();
+    return TRUE;
+}
+
+int CZUVIMiniFrameWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    if (m_bHoldsToolbar)
+    {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (HitTestCaption(ptCursor, FALSE) != HTCLIENT)
+        {
+            SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return MA_NOACTIVATE;
+        }
+    }
+    return CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+}
+
+BOOL CZUVIMiniFrameWnd::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (!CWnd::OnNcCreate(lpCreateStruct))
+        return FALSE;
+    if ((GetStyle() & MFS_SYNCACTIVE) != 0)
+    {
+        CWnd* pParent = GetParent();
+        const HWND hForeground = ::GetForegroundWindow();
+        const BOOL bActive =
+            pParent != nullptr && (hForeground == pParent->GetSafeHwnd() ||
+                                   (hForeground == ::GetLastActivePopup(pParent->GetSafeHwnd()) &&
+                                    ::SendMessageW(hForeground, WM_FLOATSTATUS, FS_SYNCACTIVE, 0) != 0));
+        SendMessage(WM_FLOATSTATUS, bActive ? FS_ACTIVATE : FS_DEACTIVATE);
+    }
+    return TRUE;
+}
+
+LRESULT CZUVIMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM)
+{
+    const UINT nFlags = UINT(wParam);
+    if ((nFlags & (FS_SHOW | FS_HIDE)) != 0)
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                         ((nFlags & FS_HIDE) != 0 ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
+    if ((nFlags & (FS_ENABLE | FS_DISABLE)) != 0)
+        EnableWindow((nFlags & FS_ENABLE) != 0);
+    const BOOL bSync = (GetStyle() & MFS_SYNCACTIVE) != 0;
+    if (bSync && (nFlags & (FS_ACTIVATE | FS_DEACTIVATE)) != 0)
+    {
+        ModifyStyle(MFS_SYNCACTIVE, 0);
+        SendMessage(WM_NCACTIVATE, (nFlags & FS_ACTIVATE) != 0);
+        ModifyStyle(0, MFS_SYNCACTIVE);
+    }
+    return bSync && (nFlags & FS_SYNCACTIVE) != 0;
+}
+
+void CZUVIMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CWnd::OnSettingChange(uFlags, lpszSection);
+    UpdateCaptionMetrics();
+}
+
+LRESULT CZUVIMiniFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
+{
+    UpdateCaptionMetrics();
+    if (::IsWindow(m_hBar))
+        CWnd::SendMessageToDescendants(m_hBar, RUVO_CHANGEVISUALMANAGER, wParam, lParam, TRUE, TRUE);
+    delete m_pShadow;
+    m_pShadow = nullptr;
+    CreateShadow(TRUE);
+    SetWindowPos(nullptr, 0, 0, 0, 0, mini_frame_geometry::kFrameChanged);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return 0;
+}
+
+// --- shadow ---
+
+void CZUVIMiniFrameWnd::CreateShadow(BOOL bReposition)
+{
+    if (m_pShadow != nullptr || !s_bShadows || !CZUVIVisualManager::GetCurrentManager()->IsOwnerDrawCaptionActive())
+        return;
+    m_pShadow = new CZUVIShadowManager(this);
+    const BOOL bCreated = m_bHoldsToolbar ? m_pShadow->Create(CSize(4, 4), 75, 0, 0, 0)
+                                          : m_pShadow->Create(CSize(6, 6), -1, 255, 0, 0.65);
+    if (!bCreated)
+    {
+        delete m_pShadow;
+        m_pShadow = nullptr;
+        return;
+    }
+    UpdateShadowColor();
+    if (bReposition)
+        m_pShadow->RepositionShadows();
+}
+
+void CZUVIMiniFrameWnd::UpdateShadowColor()
+{
+    if (m_pShadow == nullptr)
+        return;
+    constexpr COLORREF kInactiveShadow = 0xC0C0C0;
+    m_pShadow->UpdateShadows(!m_bActive || m_bHoldsToolbar ? kInactiveShadow : COLORREF(-1));
+}
