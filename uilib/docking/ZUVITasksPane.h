@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class CZUVICaptionMenuButton;
 class CZUVITasksPane;
 class CZUVITasksPaneGroup;
 class CZUVITasksPanePage;
@@ -251,7 +252,7 @@ public:
     CZUVITasksPaneTask* GetHotTask() const { return m_pHotTask; }
     CZUVITasksPaneGroup* GetHotCaption() const { return m_pHotCaption; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     HRESULT get_accChildCount(long* pcountChildren) override;
     BOOL PrepareAccChildData(int nChildId) override;
 
@@ -305,6 +306,14 @@ public:
     BOOL NeedsNavigationToolBar() const;
     BOOL IsToolBarShown() const;
     virtual void OnCaptionButton(UINT nHit);
+    virtual void ShowPagesMenu(CZUVICaptionMenuButton* pButton, CWnd* pOwner);
+    // Back, forward and the pages menu follow the pane's own caption buttons.
+    void SetCaptionButtons() override;
+    void DrawCaptionButtons(CDC* pDC, CRect rectCaption) override;
+    void OnPressCaptionButton(CPoint ptScreen) override;
+    void OnReleaseCaptionButton(CPoint ptScreen) override;
+    // A floating pane sits in a tasks pane frame, or in a multi-pane frame when its style asks.
+    CZUVIMiniFrameWnd* CreateFloatingFrame(CRect rectFloat) override;
     int GetHistoryPos() const { return m_nActivePage; }
     const std::vector<int>& GetHistory() const { return m_arrHistory; }
     CZUVITasksPaneToolBar& GetNavigationToolBar() { return m_wndToolBar; }
@@ -342,6 +351,7 @@ protected:
     BOOL IsFocusInPane() const;
     BOOL IsHostedWindow(HWND hWnd) const;
     void ForwardToFocusedChild();
+    void UpdateTaskCommands(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
 
     // layout
     int ScrollLimit() const { return m_nScrollMax - m_nRowsPerPage + 1; }

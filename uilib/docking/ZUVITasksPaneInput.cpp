@@ -523,6 +523,15 @@ void CZUVITasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     if (pTarget == nullptr)
         return;
+    UpdateTaskCommands(pTarget, bDisableIfNoHndler);
+    const BOOL bWasActive = IsActive();
+    CZUVIDockingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    if (IsActive() != bWasActive)
+        RedrawFocusedItem();
+}
+
+void CZUVITasksPane::UpdateTaskCommands(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
     CZUVITaskCmdUI state;
     state.m_pTasksPane = this;
     state.m_pOther = this;

@@ -7,6 +7,8 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
 
 namespace tasks_pane_navigation
@@ -133,6 +135,8 @@ void CZUVITasksPane::UpdateNavigationState()
     for (CZUVITasksPaneHistoryButton* pButton : {m_wndToolBar.m_pBtnBack, m_wndToolBar.m_pBtnForward})
         if (pButton != nullptr)
             pButton->RebuildMenu();
+    EnableCaptionButton(HitBack, m_nActivePage > 0);
+    EnableCaptionButton(HitForward, m_nActivePage < int(m_arrHistory.size()) - 1);
 }
 
 void CZUVITasksPane::OnCaptionButton(UINT nHit)
@@ -145,9 +149,78 @@ void CZUVITasksPane::OnCaptionButton(UINT nHit)
     case HitForward:
         GoForward();
         break;
+    case HitPagesMenu:
+        m_bCaptionMenuOpen = TRUE;
+        ShowPagesMenu(DYNAMIC_DOWNCAST(CZUVICaptionMenuButton, FindCaptionButton(HitPagesMenu)), this);
+        m_bCaptionMenuOpen = FALSE;
+        break;
     default:
         break;
     }
+}
+
+void CZUVITasksPane::ShowPagesMenu(CZUVICaptionMenuButton* pButton, CWnd* pOwner)
+{
+    if (pButton == nullptr)
+        return;
+    pButton->ShowMenu(m_menuPages.GetSafeHmenu(), pOwner);
+    const int nChosen = CZUVIPopupMenuBar::GetLastCommandIndex();
+    if (pButton->m_nMenuResult != 0 && nChosen >= 0)
+        SetActivePage(nChosen);
+}
+
+CZUVIMiniFrameWnd* CZUVITasksPane::CreateFloatingFrame(CRect rectFloat)
+{
+    SetFloatingFrameClass((GetBarStyle() & StyleFloatMulti) != 0 ? RUNTIME_CLASS(CZUVIMultiMiniFrameWnd)
+                                                                 : RUNTIME_CLASS(CZUVITaskPaneMiniFrameWnd));
+    return CZUVIDockingControlBar::CreateFloatingFrame(rectFloat);
+}
+
+void CZUVITasksPane::SetCaptionButtons()
+{
+    CZUVIDockingControlBar::SetCaptionButtons();
+    m_captionButtons.push_back(std::make_unique<CZUVICaptionButton>(HitBack, 1));
+    m_captionButtons.push_back(std::make_unique<CZUVICaptionButton>(HitForward, 1));
+    auto pMenu = std::make_unique<CZUVICaptionMenuButton>(HitPagesMenu);
+    pMenu->m_bOSMenu = FALSE;
+    m_captionButtons.push_back(std::move(pMenu));
+}
+
+void CZUVITasksPane::DrawCaptionButtons(CDC* pDC, CRect rectCaption)
+{
+    const BOOL bHide = GetPagesCount() < 2 || m_bAlwaysShowToolBar || m_bTabPages;
+    for (const auto& pButton : m_captionButtons)
+    {
+        const UINT nHit = pButton->GetHit();
+        if (nHit < HitBack || nHit > HitPagesMenu)
+            continue;
+        pButton->m_bHidden = pButton->m_bHidden || bHide;
+        if (nHit == HitBack)
+            pButton->m_bEnabled = m_nActivePage > 0;
+        else if (nHit == HitForward)
+            pButton->m_bEnabled = m_nActivePage < int(m_arrHistory.size()) - 1;
+    }
+    CZUVIDockingControlBar::DrawCaptionButtons(pDC, rectCaption);
+}
+
+void CZUVITasksPane::OnPressCaptionButton(CPoint ptScreen)
+{
+    if (!m_bCaptionMenuOpen)
+        CZUVIDockingControlBar::OnPressCaptionButton(ptScreen);
+}
+
+void CZUVITasksPane::OnReleaseCaptionButton(CPoint ptScreen)
+{
+    if (m_bCaptionMenuOpen)
+        return;
+    // The docking pane knows close, pin and maximize; the pane's own buttons act here.
+    const UINT nPressed = UINT(m_nPressedHit);
+    CZUVICaptionButton* pPressed = FindCaptionButton(nPressed);
+    const BOOL bOwn = nPressed >= HitBack && nPressed <= HitPagesMenu && pPressed != nullptr &&
+                      CaptionButtonFromPoint(ptScreen) == pPressed;
+    CZUVIDockingControlBar::OnReleaseCaptionButton(ptScreen);
+    if (bOwn)
+        OnCaptionButton(nPressed);
 }
 
 // --- commands -----------------------------------------------------------------------------------------
@@ -187,9 +260,7 @@ void CZUVITasksPane::OnHome()
 
 void CZUVITasksPane::OnCloseCommand()
 {
-    ShowWindow(SW_HIDE);
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->RecalcLayout();
+    CloseBar();
 }
 
 void CZUVITasksPane::OnOtherPages()
@@ -219,8 +290,11 @@ LRESULT CZUVITasksPane::OnChangeActiveTab(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-BOOL CZUVITasksPane::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
+BOOL CZUVITasksPane::OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult)
 {
+    const CToolTipCtrl* pToolTip = GetCaptionToolTip();
+    if (pToolTip == nullptr || pNMH->hwndFrom != pToolTip->GetSafeHwnd())
+        return CZUVIDockingControlBar::OnNeedTipText(nID, pNMH, pResult);
     auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMH);
     static CString s_strTip;
     UINT nText = 0;
@@ -236,7 +310,7 @@ BOOL CZUVITasksPane::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
         nText = CmdOtherPages;
         break;
     default:
-        return FALSE;
+        return CZUVIDockingControlBar::OnNeedTipText(nID, pNMH, pResult);
     }
     s_strTip = tasks_pane_navigation::LoadText(nText);
     pInfo->lpszText = const_cast<LPWSTR>(s_strTip.GetString());

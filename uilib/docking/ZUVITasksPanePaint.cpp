@@ -110,7 +110,7 @@ void CZUVITasksPane::DrawGroup(CDC* pDC, CZUVITasksPaneGroup& group, CRgn& rgnCl
             if (pTask->m_bVisible && pTask->m_hwndTask == nullptr)
                 DrawTask(pDC, *pTask, rgnClip);
     }
-    if (!IsToolBox() && IsFocusInPane() && &group == m_pFocusedCaption)
+    if (!IsToolBox() && IsActive() && &group == m_pFocusedCaption)
         DrawGroupFocus(pDC, &group);
 }
 
@@ -119,7 +119,7 @@ void CZUVITasksPane::DrawTask(CDC* pDC, CZUVITasksPaneTask& task, CRgn& rgnClip)
     rgnClip.SetRectRgn(task.m_rect);
     pDC->SelectClipRgn(&rgnClip);
     tasks_pane_paint::Theme().OnDrawTask(pDC, &task, TaskImages(task), &task == m_pHotTask, FALSE);
-    if (IsFocusInPane() && &task == m_pFocusedTask)
+    if (IsActive() && &task == m_pFocusedTask)
         DrawTaskFocus(pDC, &task);
     pDC->SelectClipRgn(nullptr);
 }

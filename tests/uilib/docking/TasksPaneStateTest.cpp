@@ -80,7 +80,7 @@ protected:
     void SaveFrom(const std::vector<CString>& names, int nActive)
     {
         taskspanetest::CTestTasksPane source;
-        CreatePaneOf(source, CRect(0, 0, 200, 300), names.front());
+        CreatePaneOf(source, CRect(10, 10, 250, 410), names.front());
         for (size_t i = 1; i < names.size(); ++i)
             source.AddPage(names[i]);
         source.SetVertMargin(3);
@@ -121,9 +121,14 @@ TEST_F(TasksPaneStateTest, SettingsComeBackAndSaveAgainByteForByte)
     EXPECT_EQ(pane.GetCaption(), CString(L"Saved caption"));
     EXPECT_EQ(pane.GetScrollPos(), 0);
 
+    // The pane's own fields follow the docking pane's record, whose places belong to the window.
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kBaseKey);
     ASSERT_TRUE(pane.SaveState(kProfile, -1, kPaneId));
-    EXPECT_EQ(ReadSettings(L"ZUVITasksPane-7"), saved);
+    const std::vector<BYTE> again = ReadSettings(L"ZUVITasksPane-7");
+    const size_t nRecord = Archive([](CArchive&) {}).size();
+    ASSERT_EQ(again.size(), saved.size());
+    EXPECT_EQ(std::vector<BYTE>(again.begin() + nRecord, again.end()),
+              std::vector<BYTE>(saved.begin() + nRecord, saved.end()));
 }
 
 TEST_F(TasksPaneStateTest, WhatIsReadBackIsCheckedAgainstThePages)

@@ -41,8 +41,8 @@ protected:
     }
     void CreatePaneOf(CZUVITasksPane& target, const CRect& rect, LPCTSTR lpszCaption)
     {
-        const LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
-        ASSERT_TRUE(target.CreateEx(0, lpszClass, lpszCaption, WS_CHILD | WS_VISIBLE, rect, &frame, kPaneId));
+        ASSERT_TRUE(target.CreateEx(0, lpszCaption, &frame, rect, TRUE, kPaneId,
+                                    WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignLeft));
         target.SetOwner(&frame);
         target.SetAnimationEnabled(FALSE);
         editstest::PumpFor(50);
