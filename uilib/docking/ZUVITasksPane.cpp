@@ -190,6 +190,8 @@ int CZUVITasksPane::AddPage(const CString& strName)
                 pGroup->m_pPage = m_lstPages.front();
     UpdateNavigationState();
     FillTabWindow();
+    // A second page brings the pane caption and the page buttons of the caption.
+    UpdateCaption();
     return GetPagesCount() - 1;
 }
 
