@@ -121,8 +121,8 @@ TEST_F(PaneCaption, HeightComesFromTheCaptionFontOrTheButtonsAndVanishesWhileFlo
     for (const auto& pButton : m_pane.GetCaptionButtons())
         EXPECT_TRUE(pButton->m_bHidden) << pButton->GetHit();
     m_pane.SetParent(&m_frame);
+    // The floating frame deletes itself with its window.
     pMiniFrame->DestroyWindow();
-    delete pMiniFrame;
 }
 
 TEST_F(PaneCaption, ButtonsStandFromTheRightEdgeAndHideWhenInapplicable)
@@ -314,7 +314,7 @@ TEST_F(PaneCaption, RecordRoundTripsAndAFloatingPaneWritesItsFrameRectangle)
     }
     EXPECT_EQ(m_pane.m_rectRecentFloatingRect, CRect(320, 330, 560, 620));
     loaded.DestroyWindow();
+    // The floating frame deletes itself with its window.
     pMiniFrame->DestroyWindow();
-    delete pMiniFrame;
 }
 }  // namespace pane_caption_test
