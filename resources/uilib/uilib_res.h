@@ -314,10 +314,10 @@
 #define IDS_ZUVI_PANE_HIDE 17042
 #define IDS_ZUVI_PANE_TABBED_DOCUMENT 17088
 // docking pane caption tooltips (CZUVIDockingControlBar)
-#define IDS_ZUVI_PANE_CLOSE 16032
-#define IDS_ZUVI_PANE_AUTOHIDE 16033
-#define IDS_ZUVI_PANE_AUTOHIDE_ALL 16036
-#define IDS_ZUVI_PANE_WINDOW_POSITION 17038
-// floating frame caption button tooltips (CZUVIMiniFrameWnd)
+#define IDS_ZUVI_PANE_TIP_CLOSE 16032
+#define IDS_ZUVI_PANE_TIP_AUTOHIDE 16033
+#define IDS_ZUVI_PANE_TIP_AUTOHIDE_ALL 16036
+#define IDS_ZUVI_PANE_TIP_WINDOW_POSITION 17038
+// floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038

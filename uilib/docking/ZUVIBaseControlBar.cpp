@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIAppBarWnd.h"
@@ -127,6 +128,12 @@ CZUVIBaseTabWnd* CZUVIBaseControlBar::GetParentTabWnd(HWND& hWndTab) const
 {
     hWndTab = GetSafeHwnd();
     CWnd* pParent = hWndTab != nullptr ? GetParent() : nullptr;
+    // A wrapper that made a docking pane out of the bar stands for it in the tab window.
+    if (auto* pWrapper = DYNAMIC_DOWNCAST(CZUVIDockingCBWrapper, pParent))
+    {
+        hWndTab = pWrapper->GetSafeHwnd();
+        pParent = pWrapper->GetParent();
+    }
     return DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pParent);
 }
 

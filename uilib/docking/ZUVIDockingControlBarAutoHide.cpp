@@ -370,7 +370,7 @@ BOOL CZUVIDockingControlBar::RestoreFromAutoHide(CZUVIDockingControlBar* pTabWit
         return FALSE;
     m_bRestoringFromAutoHide = TRUE;
     ShowBar(TRUE, FALSE, TRUE);
-    RecalcFrameOfPane();
+    RecalcFrameLayout();
     m_bRestoringFromAutoHide = FALSE;
     return TRUE;
 }

@@ -1,23 +1,43 @@
 #include "uilib/docking/ZUVITabbedControlBar.h"
 
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVITabWnd.h"
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(CZUVITabbedControlBar, CZUVIDockingControlBar)
+IMPLEMENT_SERIAL(CZUVITabbedControlBar, CZUVIBaseTabbedBar, VERSIONABLE_SCHEMA | 2)
 
+CRuntimeClass* CZUVITabbedControlBar::s_pTabWndClass = RUNTIME_CLASS(CZUVITabWnd);
 int CZUVITabbedControlBar::s_nTabsStyle = 0;
+BOOL CZUVITabbedControlBar::s_bTabsAtTop = FALSE;
 std::vector<HWND> CZUVITabbedControlBar::s_tabbedBars;
 
-BEGIN_MESSAGE_MAP(CZUVITabbedControlBar, CZUVIDockingControlBar)
+BEGIN_MESSAGE_MAP(CZUVITabbedControlBar, CZUVIBaseTabbedBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
+namespace
+{
+constexpr UINT kTabWndID = 101;
+}
+
 int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CZUVIDockingControlBar::OnCreate(lpCreateStruct) == -1)
+    if (CZUVIBaseTabbedBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    CObject* pObject = s_pTabWndClass != nullptr ? s_pTabWndClass->CreateObject() : nullptr;
+    auto* pTabWnd = DYNAMIC_DOWNCAST(CZUVITabWnd, pObject);
+    const CRect rectTabs(0, 0, lpCreateStruct->cx, lpCreateStruct->cy);
+    const int nLocation = s_bTabsAtTop ? CZUVIBaseTabWnd::LOCATION_TOP : CZUVIBaseTabWnd::LOCATION_BOTTOM;
+    if (pTabWnd == nullptr || !pTabWnd->Create(s_nTabsStyle, rectTabs, this, kTabWndID, nLocation))
+    {
+        delete pObject;
+        return -1;
+    }
+    m_pTabWnd = pTabWnd;
+    pTabWnd->HideSingleTab(TRUE);
     s_tabbedBars.push_back(GetSafeHwnd());
     ApplyThemeTabSettings();
     return 0;
@@ -26,7 +46,7 @@ int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CZUVITabbedControlBar::OnDestroy()
 {
     s_tabbedBars.erase(std::remove(s_tabbedBars.begin(), s_tabbedBars.end(), GetSafeHwnd()), s_tabbedBars.end());
-    CZUVIDockingControlBar::OnDestroy();
+    CZUVIBaseTabbedBar::OnDestroy();
 }
 
 std::vector<CZUVITabbedControlBar*> CZUVITabbedControlBar::LiveTabbedBars()
@@ -47,6 +67,12 @@ void CZUVITabbedControlBar::ApplyThemeTabSettings()
     m_bTabsFlat = pTheme->IsDockingTabsFlat();
     m_bUpperCaseCaptions = pTheme->IsUpperCaseCaptions();
     m_nAppliedTabsStyle = s_nTabsStyle;
+    if (auto* pTabWnd = DYNAMIC_DOWNCAST(CZUVITabWnd, m_pTabWnd))
+    {
+        pTabWnd->SetLabelsUpperCase(m_bUpperCaseCaptions);
+        pTabWnd->ModifyTabStyle(s_nTabsStyle);
+        pTabWnd->RecalcLayout();
+    }
 }
 
 void CZUVITabbedControlBar::ResetTabs()
@@ -62,4 +88,47 @@ void CZUVITabbedControlBar::OnVisualThemeChanged(int nTheme)
 {
     for (CZUVITabbedControlBar* pBar : LiveTabbedBars())
         pBar->m_nVisualTheme = nTheme;
+}
+
+BOOL CZUVITabbedControlBar::IsTabLocationBottom() const
+{
+    return m_pTabWnd != nullptr && m_pTabWnd->GetLocation() == CZUVIBaseTabWnd::LOCATION_BOTTOM;
+}
+
+void CZUVITabbedControlBar::GetTabAreas(CRect& rectTop, CRect& rectBottom) const
+{
+    rectTop.SetRectEmpty();
+    rectBottom.SetRectEmpty();
+    if (m_pTabWnd == nullptr || m_pTabWnd->GetSafeHwnd() == nullptr)
+        return;
+    CRect rectTabs;
+    m_pTabWnd->GetTabWndRect(rectTabs);
+    m_pTabWnd->ClientToScreen(&rectTabs);
+    (IsTabLocationBottom() ? rectBottom : rectTop) = rectTabs;
+}
+
+BOOL CZUVITabbedControlBar::DetachTab(CWnd* pBar, BOOL bHide)
+{
+    return GetTabCount() >= 1 && CZUVIBaseTabbedBar::DetachTab(pBar, bHide);
+}
+
+BOOL CZUVITabbedControlBar::FloatTab(CWnd* pBar, int nTab, int nDockMethod, BOOL bHide)
+{
+    return GetTabCount() >= 2 && CZUVIBaseTabbedBar::FloatTab(pBar, nTab, nDockMethod, bHide);
+}
+
+void CZUVITabbedControlBar::CloseBar()
+{
+    const int nActive = m_pTabWnd != nullptr ? m_pTabWnd->GetActiveTab() : -1;
+    CFrameWnd* pTopFrame = GetTopLevelPaneFrame();
+    const LPARAM lActive = reinterpret_cast<LPARAM>(m_pTabWnd != nullptr ? m_pTabWnd->GetActiveWnd() : nullptr);
+    if (pTopFrame != nullptr && pTopFrame->SendMessage(RUVO_ON_PRESS_CLOSE_BUTTON, 0, lActive) != 0)
+        return;
+    if (GetVisibleTabCount() == 1)
+    {
+        ShowBar(FALSE, FALSE, FALSE);
+        RecalcFrameLayout();
+    }
+    if (nActive >= 0)
+        m_pTabWnd->ShowTab(nActive, FALSE, TRUE, FALSE);
 }

@@ -1,24 +1,35 @@
 #pragma once
-// A docking pane whose client area is a tab window holding other panes. Every tabbed pane window
-// is listed while it lives, so that a theme switch re-applies the theme's tab settings to all.
+// The tabbed pane with a tab window of the library's own kind. Every tabbed pane window is listed
+// while it lives, so that a theme switch re-applies the theme's tab settings to all.
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 
 #include <vector>
 
-class CZUVITabbedControlBar : public CZUVIDockingControlBar
+class CZUVITabbedControlBar : public CZUVIBaseTabbedBar
 {
-    DECLARE_DYNCREATE(CZUVITabbedControlBar)
+    DECLARE_SERIAL(CZUVITabbedControlBar)
 
 public:
-    CZUVITabbedControlBar() = default;
+    explicit CZUVITabbedControlBar(BOOL bAutoDestroy = FALSE) : CZUVIBaseTabbedBar(bAutoDestroy) {}
 
     // The settings each tab window takes from the current theme, and the redraw.
     static void ResetTabs();
     // Tells every tabbed pane the application's new theme id.
     static void OnVisualThemeChanged(int nTheme);
 
+    // Process-wide settings of the tab windows.
+    static CRuntimeClass* s_pTabWndClass;
     static int s_nTabsStyle;
+    static BOOL s_bTabsAtTop;
+
+    BOOL RestoresTabLabels() const override { return FALSE; }
+    BOOL FloatTab(CWnd* pBar, int nTab, int nDockMethod, BOOL bHide) override;
+    BOOL DetachTab(CWnd* pBar, BOOL bHide) override;
+    void GetTabAreas(CRect& rectTop, CRect& rectBottom) const override;
+    BOOL IsTabLocationBottom() const override;
+    // The close button closes only the active tab while other tabs are visible.
+    void CloseBar() override;
 
     int GetTabsBorderSize() const { return m_nTabsBorderSize; }
     BOOL AreTabsFlat() const { return m_bTabsFlat; }

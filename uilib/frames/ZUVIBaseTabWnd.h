@@ -48,6 +48,20 @@ public:
     BOOL m_bVisible = TRUE;
     COLORREF m_clrBack = COLORREF(-1);
     CRect m_rectClose;
+    // Tabbed panes
+    BOOL m_bDetachable = TRUE;
+    COLORREF m_clrText = COLORREF(-1);
+};
+
+// A tab as the saved layout recorded it, applied once the panes of the layout exist.
+struct CZUVIRestoredTabInfo
+{
+    CString m_strText;
+    BOOL m_bVisible = TRUE;
+    int m_nControlID = 0;
+    BOOL m_bDetachable = TRUE;
+    COLORREF m_clrText = COLORREF(-1);
+    COLORREF m_clrBack = COLORREF(-1);
 };
 
 class CZUVIBaseTabWnd : public CZUVIWnd, public CZUVIBaseTabImpl
@@ -116,6 +130,33 @@ public:
     BOOL IsDialogControl() const { return m_bIsDlgControl; }
     void SetDialogControl(BOOL bDialog) { m_bIsDlgControl = bDialog; }
 
+    // Tabbed panes
+    virtual void RecalcLayout() {}
+    // The tab whose page is the window; -1 when none.
+    int GetTabFromHwnd(HWND hWnd) const;
+    virtual CWnd* GetTabWnd(int nTab) const;
+    virtual BOOL RemoveTab(int nTab, BOOL bRecalcLayout = TRUE);
+    virtual void RemoveAllTabs();
+    virtual BOOL ShowTab(int nTab, BOOL bShow = TRUE, BOOL bRecalcLayout = TRUE, BOOL bActivate = FALSE);
+    virtual int GetVisibleTabsNum() const;
+    BOOL IsTabVisible(int nTab) const;
+    virtual BOOL IsTabDetachable(int nTab) const;
+    virtual BOOL EnableTabDetach(int nTab, BOOL bEnable);
+    // The first visible tab's window and index (-1 and null when none).
+    virtual CWnd* GetFirstVisibleTab(int& nTab) const;
+    // The strip is hidden while fewer than two tabs are visible.
+    virtual BOOL IsHideSingleTab() const { return m_bHideSingleTab; }
+    virtual void HideSingleTab(BOOL bHide = TRUE);
+    BOOL SetTabLabel(int nTab, const CString& label);
+    // Takes a tab (-1: the active one) out into a floating pane through its tabbed pane.
+    virtual BOOL DetachTab(int nDockMethod, int nTab = -1, BOOL bHide = FALSE);
+    // The tab state of a saved layout: read into the restored list, applied later.
+    void Serialize(CArchive& ar) override;
+    virtual void ApplyRestoredTabInfo(BOOL bReorder = FALSE);
+    const std::vector<CZUVIRestoredTabInfo>& GetRestoredTabs() const { return m_restoredTabs; }
+    // Tells the parent which tab became active (-1: none).
+    void FireChangeActiveTab(int nTab);
+
 protected:
     CZUVITabInfo* TabAt(int nTab) const;
 
@@ -131,4 +172,10 @@ protected:
     BOOL m_bLabelsUpperCase = FALSE;
     BOOL m_bIsDlgControl = FALSE;
     CRect m_rectTabsArea;
+    // Tabbed panes
+    int ActivationCandidateAfterHiding(int nTab) const;
+    BOOL m_bHideSingleTab = FALSE;
+    std::vector<CZUVIRestoredTabInfo> m_restoredTabs;
+    int m_nRestoredActiveTab = 0;
+    int m_nRestoredLocation = 1;
 };

@@ -56,7 +56,8 @@ void CZUVITabWnd::RecalcLayout()
         return;
     CRect client;
     GetClientRect(client);
-    const int height = TabHeight();
+    // A tabbed pane shows no strip for a single visible tab.
+    const int height = m_bHideSingleTab && GetVisibleTabsNum() < 2 ? 0 : TabHeight();
     m_rectTabsArea = client;
     m_rectWndArea = client;
     if (m_location == LOCATION_TOP)
@@ -76,6 +77,11 @@ void CZUVITabWnd::RecalcLayout()
     m_tabRects.clear();
     for (int i = 0; i < GetTabsNum(); ++i)
     {
+        if (!IsTabVisible(i))
+        {
+            m_tabRects.emplace_back(x, m_rectTabsArea.top, x, m_rectTabsArea.top);
+            continue;
+        }
         CString label;
         GetTabLabel(i, label);
         int width = dc.GetTextExtent(label).cx + 4 * padding;
@@ -112,10 +118,13 @@ void CZUVITabWnd::SetActiveTab(int nTab)
 {
     if (TabAt(nTab) == nullptr)
         return;
+    const BOOL bChanged = nTab != m_iActiveTab;
     CZUVIBaseTabWnd::SetActiveTab(nTab);
     OnActivateTabPage(nTab);
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(m_rectTabsArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (bChanged)
+        FireChangeActiveTab(nTab);
 }
 
 void CZUVITabWnd::OnActivateTabPage(int nTab)
@@ -154,10 +163,10 @@ void CZUVITabWnd::OnPaint()
     CZUVIFontSelector font(paint, &ZUVIGlobalData.regularFont);
     for (int i = 0; i < int(m_tabRects.size()); ++i)
     {
-        if (i != m_iActiveTab)
+        if (i != m_iActiveTab && IsTabVisible(i))
             pTheme->OnDrawTab(&paint, m_tabRects[size_t(i)], i, FALSE, this);
     }
-    if (m_iActiveTab >= 0 && m_iActiveTab < int(m_tabRects.size()))
+    if (m_iActiveTab >= 0 && m_iActiveTab < int(m_tabRects.size()) && IsTabVisible(m_iActiveTab))
         pTheme->OnDrawTab(&paint, m_tabRects[size_t(m_iActiveTab)], m_iActiveTab, TRUE, this);
     for (int i = 0; i < int(m_tabRects.size()); ++i)
         OnDrawTabBadge(&paint, i, m_tabRects[size_t(i)]);

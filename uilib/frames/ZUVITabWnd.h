@@ -34,7 +34,7 @@ public:
     void SetActiveTab(int nTab) override;
     // Shows the active tab's window in the page area.
     virtual void OnActivateTabPage(int nTab);
-    void RecalcLayout();
+    void RecalcLayout() override;
     BOOL GetTabRect(int nTab, CRect& rect) const;
     // The tab under a client point; -1 for none.
     int GetTabFromPoint(CPoint point) const;

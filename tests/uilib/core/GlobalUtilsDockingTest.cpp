@@ -390,8 +390,8 @@ TEST_F(GlobalUtilsDocking, PaneKindAndMultiPaneFloatingOfWindows)
 {
     CZUVIControlBar plainBar;
     ASSERT_TRUE(plainBar.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 20, 20), m_pFrame, 6));
-    CZUVISlider slider;
-    ASSERT_TRUE(slider.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 6, 20), m_pFrame, 7));
+    auto& slider = *new CZUVISlider;  // deletes itself with its window
+    ASSERT_TRUE(slider.Create(CZUVISlider::StyleVertical, CRect(0, 0, 6, 20), m_pFrame, 7));
     slider.SetBarStyle(Bar::StyleFloatMulti);
     CZUVIMiniFrameWnd floating;
     ASSERT_TRUE(floating.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 80, 60), m_pFrame, 0));
@@ -435,8 +435,8 @@ TEST_F(GlobalUtilsDocking, ReparentedBarsAreParkedOutOfSightAndSlidersKeepTheirP
 {
     CWnd host;
     ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
-    CZUVISlider slider;
-    ASSERT_TRUE(slider.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(220, 10, 226, 210), m_pFrame, 9));
+    auto& slider = *new CZUVISlider;  // deletes itself with its window
+    ASSERT_TRUE(slider.Create(WS_VISIBLE | CZUVISlider::StyleVertical, CRect(220, 10, 226, 210), m_pFrame, 9));
     CZUVIControlBar hidden;
     ASSERT_TRUE(hidden.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 300, 40, 330), m_pFrame, 10));
     CObList bars;

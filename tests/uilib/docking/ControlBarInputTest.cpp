@@ -47,6 +47,13 @@ public:
     BOOL bAutoHide = FALSE;
 };
 
+// A floating frame class of the application's own.
+class CTestMiniFrame : public CZUVIMiniFrameWnd
+{
+    DECLARE_DYNCREATE(CTestMiniFrame)
+};
+IMPLEMENT_DYNCREATE(CTestMiniFrame, CZUVIMiniFrameWnd)
+
 std::function<void()> g_handAction;
 void CALLBACK RunHandAction(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
@@ -159,6 +166,28 @@ TEST_F(ControlBarInput, EscapeEndsADragWithoutMovingTheBar)
     PumpFor(100);
     EXPECT_FALSE(bar.IsFloating());
     bar.DestroyWindow();
+}
+
+TEST_F(ControlBarInput, BarsFloatInFramesOfTheirConfiguredClassOrStayWhenNoneCanBeMade)
+{
+    CZUVIControlBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID));
+    bar.SetFloatingFrameClass(RUNTIME_CLASS(CZUVIControlBar));  // no floating frame class
+    EXPECT_FALSE(bar.FloatBar(CRect(300, 300, 460, 340), CtrlBar::DockByCommand, true));
+    EXPECT_EQ(bar.GetParent(), &m_frame);
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(bar.GetBarStyle() & Bar::StyleFloating, 0u);
+
+    bar.SetFloatingFrameClass(RUNTIME_CLASS(CTestMiniFrame));
+    ASSERT_TRUE(bar.FloatBar(CRect(300, 300, 460, 340), CtrlBar::DockByCommand, true));
+    CZUVIMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    EXPECT_TRUE(pMiniFrame->IsKindOf(RUNTIME_CLASS(CTestMiniFrame)));
+    EXPECT_EQ(pMiniFrame->GetDockManager(), m_frame.GetDockManager());
+    EXPECT_EQ(pMiniFrame->GetDockSite(), &m_frame);
+    EXPECT_EQ(pMiniFrame->GetOwner(), &m_frame);
+    bar.DestroyWindow();
+    pMiniFrame->DestroyWindow();
 }
 
 TEST_F(ControlBarInput, ShowBarHidesAndShowsTheBarWhereItStands)
@@ -297,6 +326,30 @@ TEST_F(ControlBarInput, WithADialogAsMainWindowFrameRoutingDoesNothing)
     EXPECT_EQ(m_frame.GetDockManager()->GetBars().GetCount(), nBars);
     EXPECT_EQ(bar.GetDockSiteDockManager(), m_frame.GetDockManager());
     bar.DestroyWindow();
+}
+
+TEST_F(ControlBarInput, ABarInTheMainDialogFindsNoFrameToRouteTo)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(DialogTemplateBuilder(WS_POPUP | WS_VISIBLE, 200, 120).Get(), nullptr));
+    m_app.m_pMainWnd = &dialog;
+    CZUVIControlBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &dialog, kBarID));
+    EXPECT_TRUE(bar.IsInDialog());
+    EXPECT_EQ(bar.GetDockSiteFrame(), nullptr);
+    EXPECT_TRUE(Bar::s_bMainWindowIsDialog);
+    CZUVIControlBar other;
+    EXPECT_TRUE(bar.InsertControlBarInFrame(&other, &bar, FALSE));
+    {
+        CClientDC dc(&bar);
+        CFont* pOld = bar.SelectBarFont(&dc);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), ::GetStockObject(DEFAULT_GUI_FONT));
+        dc.SelectObject(pOld);
+    }
+    Bar::s_bMainWindowIsDialog = FALSE;
+    m_app.m_pMainWnd = nullptr;
+    bar.DestroyWindow();
+    dialog.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, MovingToTheSameRectangleAddsNothingToTheBatch)
