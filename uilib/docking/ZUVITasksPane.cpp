@@ -46,6 +46,7 @@ ON_UPDATE_COMMAND_UI(CZUVITasksPane::CmdBack, &CZUVITasksPane::OnUpdateBack)
 ON_UPDATE_COMMAND_UI(CZUVITasksPane::CmdForward, &CZUVITasksPane::OnUpdateForward)
 ON_UPDATE_COMMAND_UI(CZUVITasksPane::CmdClose, &CZUVITasksPane::OnUpdateClose)
 ON_MESSAGE(WM_SETTEXT, &CZUVITasksPane::OnSetText)
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVITasksPane::OnGetGestureConfig)
 ON_WM_MOUSELEAVE()
 ON_UPDATE_COMMAND_UI(CZUVITasksPane::IdScrollUp, &CZUVITasksPane::OnUpdateScrollUp)
 ON_UPDATE_COMMAND_UI(CZUVITasksPane::IdScrollDown, &CZUVITasksPane::OnUpdateScrollDown)
@@ -592,9 +593,15 @@ LRESULT CZUVITasksPane::OnGetFont(WPARAM, LPARAM)
     return reinterpret_cast<LRESULT>(m_hPaneFont != nullptr ? m_hPaneFont : ::GetStockObject(DEFAULT_GUI_FONT));
 }
 
-LRESULT CZUVITasksPane::OnSetText(WPARAM, LPARAM lParam)
+// The pane sets its own gesture configuration (pan with scroll buttons, none without).
+LRESULT CZUVITasksPane::OnGetGestureConfig(WPARAM, LPARAM)
 {
-    const LRESULT result = Default();
+    return TRUE;
+}
+
+LRESULT CZUVITasksPane::OnSetText(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CZUVIDockingControlBar::OnSetText(wParam, lParam);
     m_strCaption = reinterpret_cast<LPCTSTR>(lParam);
     return result;
 }

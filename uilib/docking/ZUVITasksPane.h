@@ -420,6 +420,7 @@ protected:
     afx_msg void OnUpdateForward(CCmdUI* pCmdUI);
     afx_msg void OnUpdateClose(CCmdUI* pCmdUI);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetGestureConfig(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseLeave();
     afx_msg void OnUpdateScrollUp(CCmdUI* pCmdUI);
     afx_msg void OnUpdateScrollDown(CCmdUI* pCmdUI);
