@@ -285,7 +285,11 @@ void CZUVITasksPane::OnUpdateClose(CCmdUI* pCmdUI)
 
 LRESULT CZUVITasksPane::OnChangeActiveTab(WPARAM wParam, LPARAM lParam)
 {
-    if (reinterpret_cast<CWnd*>(lParam) == &m_wndTabs && int(wParam) >= 0)
+    // The pane's own strip is its only child tab window; it may send without naming itself.
+    const HWND hSender = reinterpret_cast<HWND>(lParam);
+    const BOOL bOwnStrip =
+        lParam == 0 || hSender == m_wndTabs.GetSafeHwnd() || reinterpret_cast<CWnd*>(lParam) == &m_wndTabs;
+    if (bOwnStrip && int(wParam) >= 0)
         SetActivePage(int(wParam));
     return 0;
 }
@@ -447,8 +451,8 @@ void CZUVITasksPane::FillTabWindow()
 {
     if (m_wndTabs.GetSafeHwnd() == nullptr)
         return;
-    // Pages are only ever appended: the strip gains the tabs of the new ones.
-    for (int nPage = m_wndTabs.GetTabsNum(); nPage < GetPagesCount(); ++nPage)
+    m_wndTabs.RemoveAllTabs();
+    for (int nPage = 0; nPage < GetPagesCount(); ++nPage)
         m_wndTabs.AddTab(this, GetPageName(nPage), m_bTabImages ? UINT(nPage) : UINT(-1));
     if (GetActivePageIndex() < m_wndTabs.GetTabsNum())
         m_wndTabs.SetActiveTab(GetActivePageIndex());

@@ -180,6 +180,31 @@ TEST_F(TasksPaneNavigationTest, BackHistoryMenuListsPreviousPagesNearestFirst)
     ::DestroyMenu(hMenu);
 }
 
+TEST_F(TasksPaneNavigationTest, TabStripShowsThePagesAndAClickOnATabActivatesItsPage)
+{
+    pane.SetTabPages(TRUE);
+    CreatePages(3);
+    pane.RecalcPaneLayout();
+    CZUVITaskPaneTabWnd& tabs = pane.GetTabWnd();
+    ASSERT_TRUE(tabs.IsWindowVisible());
+    ASSERT_EQ(tabs.GetTabsNum(), 3);
+    EXPECT_FALSE(pane.GetNavigationToolBar().IsWindowVisible());
+    CRect rectStrip;
+    tabs.GetWindowRect(rectStrip);
+    pane.ScreenToClient(rectStrip);
+    EXPECT_GE(pane.GetTaskArea().top, rectStrip.bottom) << "the tasks start below the strip";
+
+    CRect rectTab;
+    ASSERT_TRUE(tabs.GetTabRect(2, rectTab));
+    CPoint point = rectTab.CenterPoint();
+    tabs.ClientToScreen(&point);
+    ClickAt(point);
+    EXPECT_EQ(pane.GetActivePageIndex(), 2);
+    EXPECT_EQ(pane.GetHistory(), (std::vector<int>{0, 2}));
+    pane.GoBack();
+    EXPECT_EQ(tabs.GetActiveTab(), 0) << "the strip follows the history";
+}
+
 TEST_F(TasksPaneNavigationTest, ContentThatFitsNeedsNoScrolling)
 {
     CreatePages(1, 3);
