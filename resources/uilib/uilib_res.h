@@ -325,10 +325,22 @@
 #define IDB_ZUVI_SD4_BOTTOM 17289
 #define IDB_ZUVI_SD4_CENTER 17291
 #define IDB_ZUVI_SD4_GROUP 17293
+
+// CZUVITasksPane: the default caption and the navigation commands' texts (Back is 17020 above), the
+// floating frame's pages-menu tooltip, and the navigation toolbar's images (back, forward, home,
+// close) in 12-pixel (bitmap) and 16-pixel (PNG) cells
+#define IDS_ZUVI_TASKS_PANE 17019
+#define IDS_ZUVI_TASKS_FORWARD 17021
+#define IDS_ZUVI_TASKS_HOME 17022
+#define IDS_ZUVI_TASKS_CLOSE 17023
+#define IDS_ZUVI_TASKS_OTHER_PANES 17024
+#define IDS_ZUVI_TASKS_OTHER_PANE 17025
+#define IDB_ZUVI_TASKS_NAVIGATION_12 17019
+#define IDB_ZUVI_TASKS_NAVIGATION_16 17052
 // CZUVIControlBar: the pane window menu
 #define IDS_ZUVI_PANE_FLOATING 17039
 #define IDS_ZUVI_PANE_DOCKING 17040
-#define IDS_ZUVI_PANE_AUTOHIDE 17041
+#define IDS_ZUVI_PANE_MENU_AUTOHIDE 17041
 #define IDS_ZUVI_PANE_HIDE 17042
 #define IDS_ZUVI_PANE_TABBED_DOCUMENT 17088
 // docking pane caption tooltips (CZUVIDockingControlBar)

@@ -137,15 +137,17 @@ BOOL CZUVIControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& r
     return CreateEx(0, lpszClassName, nullptr, dwStyle, rect, pParentWnd, nID, dwControlBarStyle, pContext);
 }
 
-BOOL CZUVIControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, LPCTSTR, DWORD dwStyle, const RECT& rect,
-                               CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle, CCreateContext* pContext)
+BOOL CZUVIControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                               const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle,
+                               CCreateContext* pContext)
 {
     CString strClass = lpszClassName;
     if (strClass.IsEmpty())
         strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIControlBar");
     m_nControlID = int(nID);
-    if (!CZUVIBaseControlBar::CreateEx(dwStyleEx, strClass, nullptr, dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect,
-                                       pParentWnd, nID, dwControlBarStyle, pContext))
+    // The window is created with its caption: bars read it while they are created.
+    if (!CZUVIBaseControlBar::CreateEx(dwStyleEx, strClass, lpszWindowName, dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                       rect, pParentWnd, nID, dwControlBarStyle, pContext))
         return FALSE;
     CRect rectScreen = rect;
     if (pParentWnd != nullptr)
