@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/docking/ZUVIAppBarWnd.h"
@@ -20,7 +21,6 @@
 IMPLEMENT_DYNCREATE(CZUVIBaseControlBar, CZUVIWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIBaseControlBar, CZUVIWnd)
-ON_WM_SIZE()
 ON_WM_SETTINGCHANGE()
 ON_WM_PAINT()
 ON_MESSAGE(WM_PRINTCLIENT, &CZUVIBaseControlBar::OnPrintClient)
@@ -127,6 +127,12 @@ CZUVIBaseTabWnd* CZUVIBaseControlBar::GetParentTabWnd(HWND& hWndTab) const
 {
     hWndTab = GetSafeHwnd();
     CWnd* pParent = hWndTab != nullptr ? GetParent() : nullptr;
+    // A wrapper that made a docking pane out of the bar stands for it in the tab window.
+    if (auto* pWrapper = DYNAMIC_DOWNCAST(CZUVIDockingCBWrapper, pParent))
+    {
+        hWndTab = pWrapper->GetSafeHwnd();
+        pParent = pWrapper->GetParent();
+    }
     return DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pParent);
 }
 
@@ -450,11 +456,6 @@ LRESULT CZUVIBaseControlBar::OnPrint(WPARAM wParam, LPARAM lParam)
     if ((lParam & PRF_NONCLIENT) != 0)
         DrawNonClient(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
     return Default();
-}
-
-void CZUVIBaseControlBar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIWnd::OnSize(nType, cx, cy);
 }
 
 void CZUVIBaseControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

@@ -9,4 +9,7 @@ class CZUVIBaseToolBar : public CZUVIControlBar
 
 public:
     CZUVIBaseToolBar() = default;
+
+    // A change of width repaints the whole bar: its buttons wrap or move.
+    void OnSizeChanged(int nDelta) override;
 };

@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -83,6 +84,11 @@ void CZUVIControlBar::OnNcDestroy()
 BOOL CZUVIControlBar::IsTabbed() const
 {
     CWnd* pParent = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIDockingCBWrapper)))
+    {
+        CWnd* pWrapperParent = pParent->GetParent();
+        return pWrapperParent != nullptr && pWrapperParent->IsKindOf(RUNTIME_CLASS(CZUVIBaseTabWnd));
+    }
     if (pParent == nullptr || !pParent->IsKindOf(RUNTIME_CLASS(CZUVIBaseTabWnd)))
         return FALSE;
     CWnd* pGrandParent = pParent->GetParent();
@@ -628,10 +634,8 @@ BOOL CZUVIControlBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
         pMiniFrame->ShowWindow(SW_SHOWNOACTIVATE);
         ShowWindow(SW_SHOWNOACTIVATE);
         if (pDockSite != nullptr)
-        {
-            pDockSite->RedrawWindow(rectOld, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            RecalcFrameLayout();
-        }
+            pDockSite->RedrawWindow(rectOld, nullptr,
+                                    RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_NOERASE);
         if (ShowsCaptionByDefault())
             pMiniFrame->SetFocus();
     }
@@ -739,6 +743,11 @@ void CZUVIControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CZUVIControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_bDragging && ::GetCapture() != m_hWnd)
+    {
+        // Another window took the mouse (a button of the bar, a menu): the drag is over.
+        FinishDrag(FALSE);
+    }
     if (m_bDragging)
     {
         CPoint ptCursor;
@@ -783,7 +792,8 @@ void CZUVIControlBar::OnLButtonUp(UINT nFlags, CPoint point)
             if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent())
                 pSmart->Stop();
         }
-        if (IsOutlineOnlyMode())
+        // The release FloatBar sends ends the drag that floated the bar; it drops nothing.
+        if (IsOutlineOnlyMode() && nFlags != kFloatBarButtonUp)
             FinishOutlineDrop();
         return;
     }
@@ -821,13 +831,6 @@ void CZUVIControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     StopDragging();
     if (CanFloat())
         FloatBar(m_rectRecentFloatingRect, DockToRecent, true);
-}
-
-void CZUVIControlBar::OnToggleCustomizeMode(BOOL)
-{
-    if (m_pParentDockBar != nullptr && IsHorizontal())
-        SetBarWindowPos(nullptr, m_rectFull.left, m_rectFull.top, m_rectFull.Width(), m_rectFull.Height(),
-                        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- state ---

@@ -138,7 +138,10 @@ public:
     BOOL IsDragging() const { return m_bDragging; }
 
     void SetFloatingFrameClass(CRuntimeClass* pClass) { m_pFloatingFrameClass = pClass; }
-    CRuntimeClass* GetFloatingFrameClass() const { return m_pFloatingFrameClass; }
+
+    // Set when the parent paints the background under the bar's borders instead of the theme.
+    BOOL IsParentPaintingBackground() const { return m_bParentPaintsBackground; }
+    void SetParentPaintingBackground(BOOL bParent) { m_bParentPaintsBackground = bParent; }
 
     int GetMRUWidth() const { return m_nMRUWidth; }
     void SetMRUWidth(int nWidth) { m_nMRUWidth = nWidth; }
@@ -169,7 +172,6 @@ protected:
     void ApplyPaneMenuCommand(UINT uiCommand);
     void BuildPaneMenu(CMenu& menu) const;
     BOOL FloatActiveTab();
-    void OnToggleCustomizeMode(BOOL bCustomize);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -208,6 +210,7 @@ protected:
     int m_nMoveLock = 0;
     CSize m_sizeMin = CSize(1, 1);
     BOOL m_bDragForwarded = FALSE;
+    BOOL m_bParentPaintsBackground = FALSE;
 
 private:
     static std::vector<CZUVIControlBar*> s_allBars;

@@ -1,5 +1,7 @@
 #include "uilib/docking/ZUVIReBar.h"
 
+#include "uilib/core/ZUVIGlobalData.h"
+
 #include <commctrl.h>
 
 IMPLEMENT_DYNCREATE(CZUVIReBar, CZUVIControlBar)
@@ -29,4 +31,30 @@ BOOL CZUVIReBar::AddBar(CWnd* pBar, LPCTSTR lpszText)
     band.wID = UINT(pBar->GetDlgCtrlID());
     band.lpText = const_cast<LPWSTR>(lpszText);
     return SendMessage(RB_INSERTBANDW, WPARAM(-1), LPARAM(&band)) != 0;
+}
+
+namespace
+{
+constexpr UINT kOldBandInfoSize = 80;
+}
+
+void CZUVIReBar::GetBandBars(CWnd* pRebar, CObList& bars, CRuntimeClass* pRTCBarType)
+{
+    if (pRebar == nullptr || pRebar->GetSafeHwnd() == nullptr)
+        return;
+    const int nBands = int(pRebar->SendMessage(RB_GETBANDCOUNT));
+    for (int i = 0; i < nBands; ++i)
+    {
+        REBARBANDINFOW band{};
+        // The structure size the running common controls know (80 or 100 bytes in a 32-bit
+        // build); taking it from this build's own structure keeps 64-bit builds right.
+        const bool bOldControls = ZUVIGlobalData.GetRebarBandInfoSize() <= kOldBandInfoSize;
+        band.cbSize = bOldControls ? REBARBANDINFOW_V3_SIZE : sizeof band;
+        band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+        if (!pRebar->SendMessage(RB_GETBANDINFOW, WPARAM(i), LPARAM(&band)))
+            continue;
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, CWnd::FromHandlePermanent(band.hwndChild));
+        if (pBar != nullptr && (pRTCBarType == nullptr || pBar->GetRuntimeClass() == pRTCBarType))
+            bars.AddTail(pBar);
+    }
 }

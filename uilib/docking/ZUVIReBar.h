@@ -16,6 +16,10 @@ public:
     // Adds a band holding the child window; FALSE when the control refuses it.
     BOOL AddBar(CWnd* pBar, LPCTSTR lpszText = nullptr);
 
+    // Appends the library bar of every band of the rebar window to the list: all of them without a
+    // class, else only bars of exactly that class.
+    static void GetBandBars(CWnd* pRebar, CObList& bars, CRuntimeClass* pRTCBarType = nullptr);
+
     BOOL IsLocked() const { return m_bLocked; }
     void SetLocked(BOOL bLocked) { m_bLocked = bLocked; }
 

@@ -1,6 +1,8 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
 
 #include <algorithm>
@@ -73,4 +75,34 @@ void CZUVIRibbonBar::UpdateToolTipHelpLineCommand(const CZUVIBaseRibbonElement* 
     const BOOL bQualifies = pElement != nullptr && pElement->IsKindOf(RUNTIME_CLASS(CZUVIRibbonButton)) &&
                             HasToolTipHelpLine(pElement->GetID()) && !pElement->GetToolTipText().IsEmpty();
     m_nToolTipHelpLineCommand = bQualifies ? pElement->GetID() : 0;
+}
+
+// --- Ribbon dialog bar ---
+
+BOOL CZUVIRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIRibbonBar");
+    return CZUVIControlBar::CreateEx(0, strClass, nullptr, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
+}
+
+CZUVIRibbonCategory* CZUVIRibbonBar::AddCategory(LPCTSTR lpszName, UINT, UINT, CSize, CSize, int nInsertAt,
+                                                 CRuntimeClass* pRTI)
+{
+    CObject* pObject = pRTI != nullptr ? pRTI->CreateObject() : nullptr;
+    if (pRTI != nullptr && !(pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCategory))))
+    {
+        delete pObject;
+        return nullptr;
+    }
+    std::unique_ptr<CZUVIRibbonCategory> pCategory(pObject != nullptr ? static_cast<CZUVIRibbonCategory*>(pObject)
+                                                                      : new CZUVIRibbonCategory);
+    pCategory->GetTab().SetText(lpszName);
+    const int nCount = int(m_categories.size());
+    const int nAt = nInsertAt < 0 || nInsertAt > nCount ? nCount : nInsertAt;
+    return m_categories.insert(m_categories.begin() + nAt, std::move(pCategory))->get();
+}
+
+CZUVIRibbonCategory* CZUVIRibbonBar::GetCategory(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < int(m_categories.size()) ? m_categories[size_t(nIndex)].get() : nullptr;
 }

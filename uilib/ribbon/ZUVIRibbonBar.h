@@ -10,6 +10,7 @@
 class CZUVIBaseRibbonElement;
 class CZUVIRibbonMainButton;
 class CZUVIRibbonMinimizeButton;
+class CZUVIRibbonCategory;
 
 class CZUVIRibbonBar : public CZUVIControlBar
 {
@@ -75,6 +76,18 @@ public:
     void UpdateToolTipHelpLineCommand(const CZUVIBaseRibbonElement* pElement);
     UINT GetToolTipHelpLineCommand() const { return m_nToolTipHelpLineCommand; }
 
+    // Ribbon dialog bar
+    // Creates the bar's window as a child of the parent.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                UINT nID = 0xE805);
+    // Adds a category named as given, at the position or at the end (-1); the bar owns it. Its
+    // image lists come from the two bitmap resources at the given image sizes.
+    CZUVIRibbonCategory* AddCategory(LPCTSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                     CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                     int nInsertAt = -1, CRuntimeClass* pRTI = nullptr);
+    int GetCategoryCount() const { return int(m_categories.size()); }
+    CZUVIRibbonCategory* GetCategory(int nIndex) const;
+
 private:
     BOOL HasToolTipHelpLine(UINT nCommand) const;
 
@@ -97,4 +110,6 @@ private:
     BOOL m_bCaptionHidden = FALSE;
     BOOL m_bCaptionCentered = FALSE;
     BOOL m_bSystemCaptionFont = TRUE;
+    // Ribbon dialog bar
+    std::vector<std::unique_ptr<CZUVIRibbonCategory>> m_categories;
 };

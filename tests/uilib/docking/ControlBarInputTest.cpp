@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <functional>
@@ -46,6 +47,13 @@ public:
     BOOL bShow = FALSE;
     BOOL bAutoHide = FALSE;
 };
+
+// A floating frame class of the application's own.
+class CTestMiniFrame : public CZUVIMiniFrameWnd
+{
+    DECLARE_DYNCREATE(CTestMiniFrame)
+};
+IMPLEMENT_DYNCREATE(CTestMiniFrame, CZUVIMiniFrameWnd)
 
 std::function<void()> g_handAction;
 void CALLBACK RunHandAction(HWND, UINT, UINT_PTR idEvent, DWORD)
@@ -142,6 +150,24 @@ TEST_F(ControlBarInput, AnOutlineDragDroppedNowhereFloatsTheBarWhereTheOutlineEn
     pMiniFrame->DestroyWindow();
 }
 
+TEST_F(ControlBarInput, ADragEndsWhenAnotherWindowTakesTheMouse)
+{
+    CZUVIDockManager::SetDockingMode(CtrlBar::DragOutline);
+    CDropNowhereBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID));
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::Press(BarCentre(bar));
+    ASSERT_TRUE(bar.IsDragging());
+    m_frame.SetCapture();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_FALSE(bar.IsDragging());
+    ::ReleaseCapture();
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+    EXPECT_FALSE(bar.IsFloating());
+    bar.DestroyWindow();
+}
+
 TEST_F(ControlBarInput, EscapeEndsADragWithoutMovingTheBar)
 {
     CZUVIDockManager::SetDockingMode(CtrlBar::DragOutline);
@@ -159,6 +185,39 @@ TEST_F(ControlBarInput, EscapeEndsADragWithoutMovingTheBar)
     PumpFor(100);
     EXPECT_FALSE(bar.IsFloating());
     bar.DestroyWindow();
+}
+
+TEST_F(ControlBarInput, BarsFloatInFramesOfTheirConfiguredClassOrStayWhenNoneCanBeMade)
+{
+    CZUVIControlBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID));
+    bar.SetFloatingFrameClass(RUNTIME_CLASS(CZUVIControlBar));  // no floating frame class
+    EXPECT_FALSE(bar.FloatBar(CRect(300, 300, 460, 340), CtrlBar::DockByCommand, true));
+    EXPECT_EQ(bar.GetParent(), &m_frame);
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(bar.GetBarStyle() & Bar::StyleFloating, 0u);
+
+    bar.SetFloatingFrameClass(RUNTIME_CLASS(CTestMiniFrame));
+    ASSERT_TRUE(bar.FloatBar(CRect(300, 300, 460, 340), CtrlBar::DockByCommand, true));
+    CZUVIMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    EXPECT_TRUE(pMiniFrame->IsKindOf(RUNTIME_CLASS(CTestMiniFrame)));
+    EXPECT_EQ(pMiniFrame->GetDockManager(), m_frame.GetDockManager());
+    EXPECT_EQ(pMiniFrame->GetDockSite(), &m_frame);
+    EXPECT_EQ(pMiniFrame->GetOwner(), &m_frame);
+    bar.DestroyWindow();
+    pMiniFrame->DestroyWindow();
+}
+
+TEST_F(ControlBarInput, APaneMadeByTheTestHelperIsListedWithTheFrame)
+{
+    CZUVIDockingControlBar pane;
+    ASSERT_TRUE(dockingtest::CreateDockingPane(pane, m_frame, CRect(0, 80, 200, 300), 510, L"Monitor"));
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_NE(m_frame.GetDockManager()->GetBars().Find(&pane), nullptr);
+    EXPECT_EQ(pane.GetDockSiteFrame(), &m_frame);
+    EXPECT_EQ(pane.GetCurrentAlignment(), Bar::AlignLeft);
+    pane.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, ShowBarHidesAndShowsTheBarWhereItStands)
@@ -280,6 +339,21 @@ TEST_F(ControlBarInput, ChoosingFromThePaneMenuFloatsOrHidesTheBar)
     }
 }
 
+TEST_F(ControlBarInput, ABarWithoutAPaneMenuOffersTheFrameItsBarsMenu)
+{
+    CZUVIContextMenuManager manager;
+    CZUVIControlBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID, Bar::AlignTop, 0));
+    bar.EnableDocking(0);
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, BarCentre(bar));
+    editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.WasSent(ZUVITOOLBAR_POPUPMENU, WPARAM(bar.GetSafeHwnd())); }, 2000));
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    bar.DestroyWindow();
+}
+
 TEST_F(ControlBarInput, WithADialogAsMainWindowFrameRoutingDoesNothing)
 {
     CZUVIControlBar bar;
@@ -297,6 +371,30 @@ TEST_F(ControlBarInput, WithADialogAsMainWindowFrameRoutingDoesNothing)
     EXPECT_EQ(m_frame.GetDockManager()->GetBars().GetCount(), nBars);
     EXPECT_EQ(bar.GetDockSiteDockManager(), m_frame.GetDockManager());
     bar.DestroyWindow();
+}
+
+TEST_F(ControlBarInput, ABarInTheMainDialogFindsNoFrameToRouteTo)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(DialogTemplateBuilder(WS_POPUP | WS_VISIBLE, 200, 120).Get(), nullptr));
+    m_app.m_pMainWnd = &dialog;
+    CZUVIControlBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &dialog, kBarID));
+    EXPECT_TRUE(bar.IsInDialog());
+    EXPECT_EQ(bar.GetDockSiteFrame(), nullptr);
+    EXPECT_TRUE(Bar::s_bMainWindowIsDialog);
+    CZUVIControlBar other;
+    EXPECT_TRUE(bar.InsertControlBarInFrame(&other, &bar, FALSE));
+    {
+        CClientDC dc(&bar);
+        CFont* pOld = bar.SelectBarFont(&dc);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), ::GetStockObject(DEFAULT_GUI_FONT));
+        dc.SelectObject(pOld);
+    }
+    Bar::s_bMainWindowIsDialog = FALSE;
+    m_app.m_pMainWnd = nullptr;
+    bar.DestroyWindow();
+    dialog.DestroyWindow();
 }
 
 TEST_F(ControlBarInput, MovingToTheSameRectangleAddsNothingToTheBatch)

@@ -1,0 +1,374 @@
+// The bar kinds built on the control bar: the non-client helper, the docking wrapper, the dialog
+// bar with its scrolling content, the ribbon dialog bar and the rebar's band bars.
+#include "DockingTestResources.h"
+#include "DockingTestSupport.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/docking/ZUVIControlBarImpl.h"
+#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/ZUVIReBar.h"
+#include "uilib/docking/ZUVIRibbonDialogBar.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+
+namespace docking_bar_kinds_test
+{
+using dockingtest::CDockingTestFrame;
+using Bar = CZUVIBaseControlBar;
+
+constexpr LPCTSTR kProfile = L"Software\\DapplinTests\\DockingBarKinds\\";
+
+// A bar that leaves its non-client area to the helper, as toolbars do.
+class CNonClientBar : public CZUVIControlBar
+{
+public:
+    CZUVIControlBarImpl impl{this};
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCCALCSIZE)
+        {
+            impl.CalcNcSize(reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+            return 0;
+        }
+        if (message == WM_NCPAINT)
+        {
+            impl.DrawNcArea();
+            return 0;
+        }
+        return CZUVIControlBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+class DockingBarKinds : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, dockingtest::kTestsKey);
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 640, 460)));
+    }
+    void TearDown() override
+    {
+        m_frame.DestroyWindow();
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, dockingtest::kTestsKey);
+    }
+
+    CRect ClientInFrame(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        m_frame.ScreenToClient(rect);
+        return rect;
+    }
+
+    CWinApp m_app{L"DockingBarKinds"};
+    CDockingTestFrame m_frame;
+};
+
+TEST_F(DockingBarKinds, TheNonClientHelperReservesBordersAndAGripperOnlyInADockBar)
+{
+    CNonClientBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(10, 10, 210, 40), 700,
+                                              Bar::AlignTop | Bar::BorderAny | Bar::StyleGripper));
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    EXPECT_EQ(rectClient.Size(), CSize(200 - (1 + 6 + 7) - (1 + 6), 30 - 2 * (1 + 2)));
+
+    CRect rectGripper;
+    bar.impl.GetGripperRect(rectGripper);
+    EXPECT_TRUE(rectGripper.IsRectEmpty());  // no dock bar holds it
+
+    CZUVIControlBar dockBar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(dockBar, m_frame, CRect(0, 0, 400, 60), 701));
+    bar.SetParentDockBar(&dockBar);
+    bar.impl.GetGripperRect(rectGripper);
+    // Window coordinates: from the window's left edge to one pixel before the client area.
+    EXPECT_EQ(rectGripper, CRect(0, 0, 1 + 6 + 7 - 1, 30));
+    bar.impl.GetGripperRect(rectGripper, TRUE);
+    EXPECT_EQ(rectGripper, CRect(-(1 + 6 + 7), -(1 + 2), -1, 30 - (1 + 2)));
+    bar.SetParentDockBar(nullptr);
+    bar.DestroyWindow();
+    dockBar.DestroyWindow();
+}
+
+TEST_F(DockingBarKinds, TheNonClientHelperPaintsTheBordersAndGripperWithoutLeaks)
+{
+    CNonClientBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(10, 10, 210, 40), 702,
+                                              Bar::AlignTop | Bar::BorderAny | Bar::StyleGripper));
+    CZUVIControlBar dockBar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(dockBar, m_frame, CRect(0, 100, 400, 160), 703));
+    bar.SetParentDockBar(&dockBar);
+    BringToFront(m_frame.GetSafeHwnd());
+    const COLORREF kMarker = RGB(255, 0, 255);
+    const CPoint ptGripper(5, 15);  // window coordinates, inside the gripper band
+    {
+        CWindowDC dc(&bar);
+        dc.FillSolidRect(CRect(0, 0, 14, 30), kMarker);
+        ASSERT_EQ(dc.GetPixel(ptGripper), kMarker);
+    }
+    const auto repaint = [&] { bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW); };
+    repaint();
+    {
+        CWindowDC dc(&bar);
+        EXPECT_NE(dc.GetPixel(ptGripper), kMarker);
+        EXPECT_NE(dc.GetPixel(CPoint(0, 0)), kMarker);
+    }
+    EXPECT_EQ(GdiObjectsLeftBehind(repaint), 0);
+    bar.SetParentDockBar(nullptr);
+    bar.DestroyWindow();
+    dockBar.DestroyWindow();
+}
+
+TEST_F(DockingBarKinds, AWrappedPlainWindowDocksEverywhereAndFillsTheWrapper)
+{
+    CZUVIDockingCBWrapper wrapper;
+    ASSERT_TRUE(wrapper.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 160), &m_frame, 710));
+    CWnd content;
+    ASSERT_TRUE(content.Create(L"STATIC", L"content", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &m_frame, 711));
+    ASSERT_TRUE(wrapper.SetWrappedWindow(&content));
+    EXPECT_EQ(content.GetParent(), &wrapper);
+    EXPECT_EQ(wrapper.GetWrappedWindow(), &content);
+    EXPECT_EQ(wrapper.GetEnabledAlignment(), Bar::AlignAny);
+    wrapper.SetWindowPos(nullptr, 0, 0, 180, 120, SWP_NOMOVE | SWP_NOZORDER);
+    CRect rectWrapper, rectContent;
+    wrapper.GetClientRect(rectWrapper);
+    content.GetClientRect(rectContent);
+    EXPECT_EQ(rectContent.Size(), rectWrapper.Size());
+
+    CZUVIDockingCBWrapper barWrapper;
+    ASSERT_TRUE(barWrapper.Create(nullptr, WS_CHILD, CRect(0, 0, 100, 100), &m_frame, 712));
+    CZUVIControlBar bar;
+    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(0, 0, 50, 50), 713));
+    bar.EnableDocking(Bar::AlignLeft);
+    bar.SetRecentVisibleState(TRUE);
+    bar.SetRecentDockState(TRUE);
+    ASSERT_TRUE(barWrapper.SetWrappedWindow(&bar));
+    EXPECT_EQ(barWrapper.GetEnabledAlignment(), Bar::AlignLeft);
+    EXPECT_TRUE(barWrapper.GetRecentVisibleState());
+    EXPECT_TRUE(barWrapper.GetRecentDockState());
+    bar.DestroyWindow();
+    barWrapper.DestroyWindow();
+    wrapper.DestroyWindow();
+}
+
+TEST_F(DockingBarKinds, AWrapperGetsItsSavedCaptionBack)
+{
+    {
+        CZUVIDockingCBWrapper saved;
+        ASSERT_TRUE(saved.Create(nullptr, WS_CHILD, CRect(0, 0, 100, 100), &m_frame, 720));
+        saved.SetWindowText(L"Output");
+        ASSERT_TRUE(saved.SaveState(kProfile));
+        EXPECT_EQ(dockingtest::ReadRegistryBytes(CString(kProfile) + L"ZUVIDockingCBWrapper-720", L"BarName").size(),
+                  sizeof L"Output");
+        saved.DestroyWindow();
+    }
+    struct Case
+    {
+        const char* name;
+        LPCTSTR lpszSaved;  // null: the wrapper's key is missing
+        LPCTSTR lpszAfter;
+        BOOL bPaneStateLoaded;
+    };
+    const Case cases[] = {
+        {"saved caption", L"Output", L"Output", TRUE},
+        {"empty saved caption", L"", L"Before", TRUE},
+        {"missing key", nullptr, L"Before", FALSE},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const CString key = CString(kProfile) + L"ZUVIDockingCBWrapper-721";
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, key);
+        // The pane's own states are there in every case.
+        const DWORD dwOne = 1;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, CString(kProfile) + L"ZUVIControlBar-721", L"IsFloating", REG_DWORD,
+                          &dwOne, sizeof dwOne);
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, CString(kProfile) + L"ZUVIBaseControlBar-721", L"IsVisible", REG_DWORD,
+                          &dwOne, sizeof dwOne);
+        if (test.lpszSaved != nullptr)
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, key, L"BarName", REG_SZ, test.lpszSaved,
+                              DWORD((wcslen(test.lpszSaved) + 1) * sizeof(wchar_t)));
+        CZUVIDockingCBWrapper wrapper;
+        ASSERT_TRUE(wrapper.Create(nullptr, WS_CHILD, CRect(0, 0, 100, 100), &m_frame, 721));
+        wrapper.SetWindowText(L"Before");
+        EXPECT_EQ(wrapper.LoadState(kProfile) != FALSE, test.bPaneStateLoaded != FALSE);
+        CString strText;
+        wrapper.GetWindowText(strText);
+        EXPECT_STREQ(strText, test.lpszAfter);
+        EXPECT_EQ(wrapper.GetRecentDockState() != FALSE, test.bPaneStateLoaded != FALSE);
+        EXPECT_EQ(wrapper.m_bRecentFloatingState != FALSE, test.bPaneStateLoaded != FALSE);
+        wrapper.DestroyWindow();
+    }
+}
+
+class DialogBarScrolling : public DockingBarKinds
+{
+protected:
+    void SetUp() override
+    {
+        DockingBarKinds::SetUp();
+        m_bar.SetDialogTemplateID(IDD_DOCKING_TEST_DIALOGBAR);
+        ASSERT_TRUE(m_bar.Create(nullptr, WS_CHILD | Bar::AlignLeft, CRect(0, 0, 10, 10), &m_frame, 730));
+        m_bar.ShowWindow(SW_SHOWNOACTIVATE);
+        m_sizeTemplate = m_bar.GetTemplateSize();
+        m_nButton = CZUVIDialogBar::GetScrollButtonSize();
+    }
+    void TearDown() override
+    {
+        m_bar.DestroyWindow();
+        DockingBarKinds::TearDown();
+    }
+
+    void SizeClient(int cx, int cy)
+    {
+        CRect rectWindow, rectClient;
+        m_bar.GetWindowRect(rectWindow);
+        m_bar.GetClientRect(rectClient);
+        m_bar.SetWindowPos(nullptr, 0, 0, cx + rectWindow.Width() - rectClient.Width(),
+                           cy + rectWindow.Height() - rectClient.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    }
+
+    CZUVIDialogBar m_bar;
+    CSize m_sizeTemplate;
+    int m_nButton = 0;
+};
+
+TEST_F(DialogBarScrolling, TheTemplateBuildsTheBarAndFixesItsSize)
+{
+    EXPECT_NE(m_bar.GetDlgItem(IDC_DOCKING_TEST_EDIT), nullptr);
+    EXPECT_EQ(m_bar.GetDlgCtrlID(), 730);
+    EXPECT_GT(m_sizeTemplate.cx, 100);
+    EXPECT_GT(m_sizeTemplate.cy, 50);
+    EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
+    // The template's initialisation data filled the combo box.
+    CWnd* pCombo = m_bar.GetDlgItem(IDC_DOCKING_TEST_COMBO);
+    ASSERT_NE(pCombo, nullptr);
+    ASSERT_EQ(pCombo->SendMessage(CB_GETCOUNT), 2);
+    wchar_t text[16] = {};
+    pCombo->SendMessage(CB_GETLBTEXT, 1, LPARAM(text));
+    EXPECT_STREQ(text, L"Beta");
+}
+
+TEST_F(DialogBarScrolling, OnlyAnOverflowBeyondTheScrollButtonsGivesARange)
+{
+    SizeClient(m_sizeTemplate.cx - (m_nButton - 2), m_sizeTemplate.cy);
+    EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
+    SizeClient(m_sizeTemplate.cx - (m_nButton + 20), m_sizeTemplate.cy - (m_nButton + 10));
+    EXPECT_EQ(m_bar.GetScrollRange(), CSize(m_nButton + 20, m_nButton + 10));
+    EXPECT_FALSE(m_bar.IsScrollable(TRUE));
+    EXPECT_TRUE(m_bar.IsScrollable(FALSE));
+    EXPECT_TRUE(m_bar.HasScrollRange(FALSE));
+}
+
+TEST_F(DialogBarScrolling, ScrollingMovesTheControlsAndGrowingBackReturnsThem)
+{
+    CWnd* pEdit = m_bar.GetDlgItem(IDC_DOCKING_TEST_EDIT);
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectStart;
+    pEdit->GetWindowRect(rectStart);
+    m_bar.ScreenToClient(rectStart);
+    SizeClient(m_sizeTemplate.cx - 60, m_sizeTemplate.cy - 40);
+    m_bar.ScrollByCode(MAKEWORD(7, 7));  // to the end on both axes
+    const CPoint ptScrolled = m_bar.GetScrollOffset();
+    EXPECT_EQ(ptScrolled, CPoint(m_bar.GetScrollRange().cx, m_bar.GetScrollRange().cy));
+    CRect rectMoved;
+    pEdit->GetWindowRect(rectMoved);
+    m_bar.ScreenToClient(rectMoved);
+    EXPECT_EQ(rectMoved.TopLeft(), rectStart.TopLeft() - CSize(ptScrolled.x, ptScrolled.y));
+
+    m_bar.ScrollByCode(MAKEWORD(0, 0xFF));  // one line back, vertical untouched
+    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(ptScrolled.x - 5, ptScrolled.y));
+
+    SizeClient(m_sizeTemplate.cx, m_sizeTemplate.cy);
+    EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
+    pEdit->GetWindowRect(rectMoved);
+    m_bar.ScreenToClient(rectMoved);
+    EXPECT_EQ(rectMoved, rectStart);
+}
+
+TEST_F(DialogBarScrolling, APanScrollsALineAndReportsOverPanAtTheEnds)
+{
+    SizeClient(m_sizeTemplate.cx, m_sizeTemplate.cy - 40);
+    CSize overPan(0, 0);
+    EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(50, 60), overPan));  // down: at the start already
+    EXPECT_EQ(overPan, CSize(0, 5));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
+    overPan = CSize(0, 0);
+    EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 60), CPoint(50, 50), overPan));  // up: one line on
+    EXPECT_EQ(overPan, CSize(0, 0));
+    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 5 + m_nButton));
+    EXPECT_FALSE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(60, 50), overPan));  // nothing to scroll sideways
+}
+
+TEST_F(DialogBarScrolling, ARightToLeftBarNeverScrollsHorizontally)
+{
+    m_bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    SizeClient(m_sizeTemplate.cx - 60, m_sizeTemplate.cy - 40);
+    EXPECT_FALSE(m_bar.IsScrollable(TRUE));
+    EXPECT_FALSE(m_bar.IsScrollable(FALSE));
+    EXPECT_TRUE(m_bar.HasScrollRange(FALSE));
+}
+
+TEST_F(DockingBarKinds, TheRibbonDialogBarHoldsARibbonWithItsMainCategory)
+{
+    CZUVIRibbonDialogBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 310, 160), &m_frame, 740));
+    CZUVIRibbonBar& ribbon = bar.GetRibbon();
+    ASSERT_NE(ribbon.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(ribbon.GetParent(), &bar);
+    ASSERT_NE(bar.GetCategory(), nullptr);
+    EXPECT_STREQ(bar.GetCategory()->GetTab().GetText(), L"Main");
+    EXPECT_EQ(ribbon.GetCategoryCount(), 1);
+    bar.SetWindowPos(nullptr, 0, 0, 260, 140, SWP_NOMOVE | SWP_NOZORDER);
+    CRect rectBar, rectRibbon;
+    bar.GetClientRect(rectBar);
+    ribbon.GetWindowRect(rectRibbon);
+    EXPECT_EQ(rectRibbon.Size(), rectBar.Size());
+    bar.DestroyWindow();
+}
+
+TEST_F(DockingBarKinds, BandBarsAreTheLibraryBarsOfTheBandsByExactClass)
+{
+    CZUVIReBar rebar;
+    ASSERT_TRUE(rebar.Create(&m_frame));
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(barstest::CreateTextToolBar(toolBar, rebar, CRect(0, 0, 120, 26), {101, 102}));
+    CZUVIControlBar plainBar;
+    ASSERT_TRUE(plainBar.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 26), &rebar, 751));
+    CWnd notABar;
+    ASSERT_TRUE(notABar.Create(L"STATIC", L"x", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &rebar, 752));
+    for (CWnd* pWnd : {static_cast<CWnd*>(&toolBar), static_cast<CWnd*>(&plainBar), &notABar})
+        ASSERT_TRUE(rebar.AddBar(pWnd));
+
+    struct Case
+    {
+        const char* name;
+        CRuntimeClass* pClass;
+        std::vector<CObject*> expected;
+    };
+    const Case cases[] = {
+        {"every bar", nullptr, {&toolBar, &plainBar}},
+        {"exactly toolbars", RUNTIME_CLASS(CZUVIToolBar), {&toolBar}},
+        {"no derived classes", RUNTIME_CLASS(CZUVIControlBar), {&plainBar}},
+        {"a base of the toolbar only", RUNTIME_CLASS(CZUVIBaseToolBar), {}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CObList bars;
+        bars.AddTail(&rebar);  // appended after what the list holds
+        CZUVIReBar::GetBandBars(&rebar, bars, test.pClass);
+        ASSERT_EQ(bars.GetCount(), INT_PTR(test.expected.size() + 1));
+        bars.RemoveHead();
+        std::vector<CObject*> found;
+        for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+            found.push_back(bars.GetNext(pos));
+        EXPECT_EQ(found, test.expected);
+    }
+    rebar.DestroyWindow();
+}
+}  // namespace docking_bar_kinds_test

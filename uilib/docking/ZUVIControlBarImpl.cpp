@@ -1,0 +1,101 @@
+#include "uilib/docking/ZUVIControlBarImpl.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <algorithm>
+
+namespace
+{
+// The gripper is drawn only on a bar that keeps one and is not floating.
+bool ShowsGripper(DWORD dwBarStyle)
+{
+    return (dwBarStyle & CZUVIBaseControlBar::StyleGripper) != 0 &&
+           (dwBarStyle & CZUVIBaseControlBar::StyleFloating) == 0;
+}
+}  // namespace
+
+void CZUVIControlBarImpl::CalcNcSize(NCCALCSIZE_PARAMS* lpncsp) const
+{
+    CRect rectInside;
+    m_pBar->CalcInsideRect(rectInside, m_pBar->IsHorizontal());
+    const BOOL bRTL = (m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (bRTL && m_pBar->IsHorizontal() && ShowsGripper(m_pBar->GetStyle()))
+        rectInside.OffsetRect(-CZUVIControlBar::GripperWidth, 0);
+    RECT& rect = lpncsp->rgrc[0];
+    rect.left += rectInside.left;
+    rect.top += rectInside.top;
+    rect.right += rectInside.right;
+    rect.bottom += rectInside.bottom;
+}
+
+void CZUVIControlBarImpl::DrawNcArea() const
+{
+    CWindowDC dc(m_pBar);
+    CZUVIDCStateSaver saved(dc);
+    CRect rectClient;
+    m_pBar->GetClientRect(rectClient);
+    CRect rectWindow;
+    m_pBar->GetWindowRect(rectWindow);
+    m_pBar->ScreenToClient(rectWindow);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    dc.ExcludeClipRect(rectClient);
+    if ((m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+    {
+        // Mirror a clip region set on the context into window coordinates.
+        CRgn region;
+        region.CreateRectRgn(0, 0, 0, 0);
+        if (::GetClipRgn(dc.GetSafeHdc(), HRGN(region.GetSafeHandle())) == 1)
+        {
+            CRect rectBox;
+            region.GetRgnBox(rectBox);
+            region.OffsetRgn(rectClient.Width() - rectBox.Width(), 0);
+            dc.SelectClipRgn(&region);
+        }
+    }
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    if (!m_pBar->IsParentPaintingBackground())
+    {
+        pTheme->OnDrawBarBorder(&dc, m_pBar, rectWindow);
+        dc.IntersectClipRect(rectWindow);
+        pTheme->OnFillBarBackground(&dc, m_pBar, rectWindow, rectWindow, TRUE);
+    }
+    else
+        PaintParentBackground(&dc);
+    CRect rectGripper;
+    GetGripperRect(rectGripper);
+    if (ShowsGripper(m_pBar->GetBarStyle()) && !rectGripper.IsRectEmpty())
+        pTheme->OnDrawBarGripper(&dc, rectGripper, (m_pBar->GetBarStyle() & CZUVIBaseControlBar::AlignHorizontal) != 0,
+                                 m_pBar);
+}
+
+void CZUVIControlBarImpl::PaintParentBackground(CDC* pDC) const
+{
+    ZUVIGlobalData.PaintParentBackground(m_pBar, pDC);
+}
+
+void CZUVIControlBarImpl::GetGripperRect(CRect& rectGripper, BOOL bClientCoords) const
+{
+    rectGripper.SetRectEmpty();
+    if (m_pBar->GetParentDockBar() == nullptr)
+        return;
+    CRect rectWindow;
+    m_pBar->GetWindowRect(rectWindow);
+    CRect rectClient;
+    m_pBar->GetClientRect(rectClient);
+    m_pBar->ClientToScreen(rectClient);
+    rectGripper = rectWindow;
+    if ((m_pBar->GetCurrentAlignment() & CZUVIBaseControlBar::AlignHorizontal) == 0)
+        rectGripper.bottom = std::min(rectGripper.bottom, rectClient.top - 1);
+    else if ((m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+        rectGripper.left = rectClient.right - 1;
+    else
+        rectGripper.right = std::min(rectGripper.right, rectClient.left - 1);
+    if (bClientCoords)
+        m_pBar->ScreenToClient(rectGripper);
+    else
+        rectGripper.OffsetRect(-rectWindow.left, -rectWindow.top);
+}

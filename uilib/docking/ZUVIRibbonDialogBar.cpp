@@ -1,0 +1,53 @@
+#include "uilib/docking/ZUVIRibbonDialogBar.h"
+
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+
+IMPLEMENT_DYNCREATE(CZUVIRibbonDialogBar, CZUVIDockingControlBar)
+
+BEGIN_MESSAGE_MAP(CZUVIRibbonDialogBar, CZUVIDockingControlBar)
+ON_WM_CREATE()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CZUVIRibbonDialogBar::CZUVIRibbonDialogBar(CRuntimeClass* pRTIRibbonBar)
+{
+    if (pRTIRibbonBar == nullptr)
+        return;
+    CObject* pObject = pRTIRibbonBar->CreateObject();
+    m_pCustomRibbon = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pObject);
+    if (m_pCustomRibbon == nullptr)
+        delete pObject;
+}
+
+CZUVIRibbonDialogBar::~CZUVIRibbonDialogBar()
+{
+    delete m_pCustomRibbon;
+}
+
+int CZUVIRibbonDialogBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIDockingControlBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CZUVIRibbonBar& ribbon = GetRibbon();
+    if (!ribbon.Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0))
+        return -1;
+    m_pCategory = ribbon.AddCategory(L"Main", m_uiSmallImagesResID, m_uiLargeImagesResID, CSize(16, 16), CSize(32, 32));
+    return m_pCategory != nullptr ? 0 : -1;
+}
+
+BOOL CZUVIRibbonDialogBar::OnEraseBkgnd(CDC*)
+{
+    // The ribbon covers the whole client area.
+    return TRUE;
+}
+
+void CZUVIRibbonDialogBar::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIDockingControlBar::OnSize(nType, cx, cy);
+    CZUVIRibbonBar& ribbon = GetRibbon();
+    if (ribbon.GetSafeHwnd() == nullptr)
+        return;
+    ribbon.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
