@@ -1,46 +1,70 @@
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockManagerBars.h"
 
-#include "platform/mfc/MfcArchive.h"
-#include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
-#include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/ZUVIReBar.h"
+#include "uilib/docking/ZUVISlider.h"
 
 #include <algorithm>
-#include <vector>
+
+IMPLEMENT_DYNAMIC(CZUVIDockManager, CObject)
 
 int CZUVIDockManager::s_nDockingMode = CZUVIDockManager::DockingModeOutline;
 int CZUVIDockManager::s_nSmartDockingStyle = 0;
+CZUVISmartDockingParams CZUVIDockManager::s_smartDockingParams;
 BOOL CZUVIDockManager::s_bRestoringDockState = FALSE;
 int CZUVIDockManager::s_nDockSensitivity = 15;
 BOOL CZUVIDockManager::s_bDockAtAnySide = FALSE;
 BOOL CZUVIDockManager::s_bTabbedPaneLayout = FALSE;
+int CZUVIDockManager::s_nEdgeDockPercent = 0;
+int CZUVIDockManager::s_nDockBarHoverDelay = 200;
+int CZUVIDockManager::s_nPaneHoverDelay = 220;
+BOOL CZUVIDockManager::s_bLayoutSuspended = FALSE;
+BOOL CZUVIDockManager::s_bSavingState = FALSE;
+const UINT CZUVIDockManager::s_uiOnMoveDockBarMessage = ::RegisterWindowMessageW(L"RUVO_ON_MOVE_DOCK_BAR");
 
-namespace
+namespace dock_manager
 {
-constexpr LPCTSTR kDockLayoutValue = L"DockingCBAndSliders";
-constexpr int kDockLayoutBarEntry = 1;
-constexpr int kDockLayoutMDITabsVersion = 0x90200;
-
-// The saved layout holds forms this frame cannot rebuild (sliders, tab windows, floating frames).
-void DockLayoutNotSupported()
+CZUVIBaseControlBar* AsBar(CObject* pObject)
 {
-    AfxThrowArchiveException(CArchiveException::genericException);
+    return DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pObject);
 }
-}  // namespace
+
+// The pane an auto-hide slider carries, or the entry itself when it is no slider.
+CZUVIBaseControlBar* FirstPaneOf(CObject* pEntry)
+{
+    return AsBar(pEntry);
+}
+
+BOOL PassesExactClass(const CObject* pObject, const CRuntimeClass* pClass)
+{
+    return pClass == nullptr || pObject->GetRuntimeClass() == pClass;
+}
+}  // namespace dock_manager
+
+using namespace dock_manager;
+
+CZUVIDockManager::~CZUVIDockManager() = default;
 
 void CZUVIDockManager::SetDockingMode(int nMode, int nSmartDockingStyle)
 {
     if (nMode == DockingModeSmart)
     {
-        s_nDockingMode = DockingModeSmart | 1;
+        s_nDockingMode = DockingModeSmart | DockingModeImmediate;
         s_nSmartDockingStyle = nSmartDockingStyle;
         return;
     }
     s_nDockingMode = nMode;
+}
+
+BOOL CZUVIDockManager::SetDockSiteFrame(CFrameWnd* pFrame)
+{
+    m_pFrame = pFrame;
+    return TRUE;
 }
 
 CZUVISmartDockingManager* CZUVIDockManager::GetSmartDockingManager()
@@ -53,157 +77,281 @@ CZUVISmartDockingManager* CZUVIDockManager::GetSmartDockingManager()
     return m_pSmartDockingManager.get();
 }
 
-BOOL CZUVIDockManager::AddControlBar(CZUVIBaseControlBar* pBar)
+BOOL CZUVIDockManager::IsSmartDockingActive() const
 {
-    if (pBar == nullptr || m_bars.Find(pBar) != nullptr)
+    return m_pSmartDockingManager != nullptr && m_pSmartDockingManager->IsActive();
+}
+
+BOOL CZUVIDockManager::AddControlBar(CZUVIBaseControlBar* pBar, BOOL bTail, BOOL bAutoHide, BOOL bAfterDockBars)
+{
+    CObList& list = bAutoHide ? m_lstAutoHideSliders : m_lstControlBars;
+    if (pBar == nullptr || list.Find(pBar) != nullptr)
         return FALSE;
-    m_bars.AddTail(pBar);
+    if (bTail)
+        list.AddTail(pBar);
+    else if (bAfterDockBars)
+    {
+        for (POSITION pos = list.GetHeadPosition(); pos != nullptr; list.GetNext(pos))
+        {
+            if (dock_manager_bars::CanBeAttached(static_cast<CZUVIBaseControlBar*>(list.GetAt(pos))))
+            {
+                list.InsertBefore(pos, pBar);
+                return TRUE;
+            }
+        }
+        list.AddTail(pBar);
+    }
+    else
+        list.AddHead(pBar);
     return TRUE;
 }
 
-void CZUVIDockManager::RemoveControlBar(CZUVIBaseControlBar* pBar)
+BOOL CZUVIDockManager::InsertControlBar(CZUVIBaseControlBar* pBar, CZUVIBaseControlBar* pExisting, BOOL bAfter)
 {
-    if (POSITION pos = m_bars.Find(pBar))
-        m_bars.RemoveAt(pos);
-    if (POSITION pos = m_loadedBars.Find(pBar))
-        m_loadedBars.RemoveAt(pos);
-}
-
-template <typename Visit>
-void CZUVIDockManager::ForEachStatefulBar(Visit visit) const
-{
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, m_bars.GetNext(pos));
-        if (pBar != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)))
-            visit(*pBar);
-    }
-}
-
-CString CZUVIDockManager::LayoutKey(LPCTSTR lpszProfileName, UINT uiID) const
-{
-    CString key;
-    key.Format(L"%sZUVIDockManager-%d",
-               static_cast<LPCTSTR>(BuildRegistrySectionPath(L"ZUVIDockManagers", lpszProfileName)), int(uiID));
-    return key;
-}
-
-BOOL CZUVIDockManager::SaveState(LPCTSTR lpszProfileName, UINT uiID)
-{
-    ForEachStatefulBar([lpszProfileName](CZUVIControlBar& bar) { bar.SaveState(lpszProfileName); });
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    return registry.CreateKey(LayoutKey(lpszProfileName, uiID)) && registry.WriteObject(kDockLayoutValue, *this);
-}
-
-BOOL CZUVIDockManager::LoadState(LPCTSTR lpszProfileName, UINT uiID)
-{
-    ForEachStatefulBar([lpszProfileName](CZUVIControlBar& bar) { bar.LoadState(lpszProfileName); });
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-    if (!registry.OpenKey(LayoutKey(lpszProfileName, uiID)) || !registry.ValueExists(kDockLayoutValue))
+    if (pBar == nullptr || m_lstControlBars.Find(pBar) != nullptr)
         return FALSE;
-    m_bLoadFailed = !registry.ReadObject(kDockLayoutValue, *this);
-    if (m_bLoadFailed)
-        m_loadedBars.RemoveAll();
-    return !m_bLoadFailed;
+    POSITION pos = m_lstControlBars.Find(pExisting);
+    if (pos == nullptr)
+        return FALSE;
+    if (bAfter)
+        m_lstControlBars.InsertAfter(pos, pBar);
+    else
+        m_lstControlBars.InsertBefore(pos, pBar);
+    return TRUE;
 }
 
-CZUVIControlBar* CZUVIDockManager::FindPane(int nID) const
+void CZUVIDockManager::RemoveControlBar(CZUVIBaseControlBar* pBar, BOOL bDestroy, BOOL bRecalcLayout, BOOL bAutoHide,
+                                        CZUVIBaseControlBar* pReplacement)
 {
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != nullptr;)
+    CObList& list = bAutoHide ? m_lstAutoHideSliders : m_lstControlBars;
+    POSITION pos = list.Find(pBar);
+    if (pos == nullptr)
     {
-        auto* pBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_bars.GetNext(pos));
-        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && pBar->GetDlgCtrlID() == nID)
+        if (pReplacement != nullptr)
+            list.AddTail(pReplacement);
+        return;
+    }
+    if (pReplacement != nullptr)
+        list.InsertAfter(pos, pReplacement);
+    list.RemoveAt(pos);
+    if (POSITION posLoaded = m_lstLoadedBars.Find(pBar))
+        m_lstLoadedBars.RemoveAt(posLoaded);
+    if (bDestroy && pBar->GetSafeHwnd() != nullptr)
+        pBar->DestroyWindow();
+    if (bRecalcLayout)
+        RecalcDockingLayout();
+}
+
+BOOL CZUVIDockManager::RegisterMiniFrame(CZUVIMiniFrameWnd* pFrame)
+{
+    if (pFrame == nullptr || m_lstMiniFrames.Find(pFrame) != nullptr)
+        return FALSE;
+    m_lstMiniFrames.AddTail(pFrame);
+    return TRUE;
+}
+
+BOOL CZUVIDockManager::UnregisterMiniFrame(CZUVIMiniFrameWnd* pFrame)
+{
+    POSITION pos = m_lstMiniFrames.Find(pFrame);
+    if (pos == nullptr)
+        return FALSE;
+    m_lstMiniFrames.RemoveAt(pos);
+    return TRUE;
+}
+
+CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromID(UINT nID, BOOL bIncludeFloating)
+{
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseControlBar* pBar = FirstPaneOf(m_lstAutoHideSliders.GetNext(pos));
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && UINT(pBar->GetDlgCtrlID()) == nID)
+            return pBar;
+    }
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseControlBar* pBar = AsBar(m_lstControlBars.GetNext(pos));
+        if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+            continue;
+        if (UINT(pBar->GetDlgCtrlID()) == nID)
+            return pBar;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIReBar)))
+        {
+            if (auto* pChild = AsBar(pBar->GetDlgItem(int(nID))))
+                return pChild;
+        }
+    }
+    if (!bIncludeFloating)
+        return nullptr;
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        CZUVIBaseControlBar* pBar = AsBar(pFrame->GetBar());
+        if (pBar != nullptr && UINT(pBar->GetDlgCtrlID()) == nID)
             return pBar;
     }
     return nullptr;
 }
 
-void CZUVIDockManager::Serialize(CArchive& ar)
+CZUVIBaseControlBar* CZUVIDockManager::DockBarForSide(DWORD, BOOL) const
 {
-    if (ar.IsStoring())
+    return nullptr;
+}
+
+CZUVIBaseControlBar* CZUVIDockManager::DockBarHoldingBar(const CZUVIBaseControlBar*) const
+{
+    return nullptr;
+}
+
+void CZUVIDockManager::CollectControlBars(CObList& lstBars, BOOL bIncludeAutoHide, CRuntimeClass* pClass, BOOL) const
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
     {
-        std::vector<int> paneIDs;
-        for (POSITION pos = m_bars.GetTailPosition(); pos != nullptr;)
+        CObject* pEntry = m_lstControlBars.GetNext(pos);
+        if (m_bBarsMenuRebarBands && pEntry->IsKindOf(RUNTIME_CLASS(CZUVIReBar)))
         {
-            auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_bars.GetPrev(pos));
-            if (pPane != nullptr && pPane->CanFloat())
-                paneIDs.push_back(pPane->GetDlgCtrlID());
+            for (CWnd* pChild = static_cast<CWnd*>(pEntry)->GetWindow(GW_CHILD); pChild != nullptr;
+                 pChild = pChild->GetNextWindow())
+            {
+                if (auto* pBand = AsBar(CWnd::FromHandlePermanent(pChild->GetSafeHwnd())))
+                {
+                    if (PassesExactClass(pBand, pClass))
+                        lstBars.AddTail(pBand);
+                }
+            }
         }
-        ar << 0 << int(paneIDs.size());
-        for (int nID : paneIDs)
-            ar << kDockLayoutBarEntry << nID;
-        ar << 0 << 0 << 0;  // floating frames, auto-hide records, MDI-tab panes
+        if (PassesExactClass(pEntry, pClass))
+            lstBars.AddTail(pEntry);
+    }
+    if (!bIncludeAutoHide)
         return;
-    }
-    m_loadedBars.RemoveAll();
-    int nTabbedBars = 0, nEntries = 0;
-    ar >> nTabbedBars >> nEntries;
-    if (nTabbedBars != 0)
-        DockLayoutNotSupported();
-    for (int i = 0; i < nEntries; ++i)
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
     {
-        int nForm = 0, nID = 0;
-        ar >> nForm >> nID;
-        if (nForm != kDockLayoutBarEntry || nID == -1)
-            DockLayoutNotSupported();
-        if (CZUVIControlBar* pPane = FindPane(nID))
-            m_loadedBars.AddHead(pPane);
-    }
-    int nFloatingFrames = 0, nAutoHideRecords = 0;
-    ar >> nFloatingFrames >> nAutoHideRecords;
-    if (nFloatingFrames != 0 || nAutoHideRecords != 0)
-        DockLayoutNotSupported();
-    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
-    if (pWorkspace != nullptr && pWorkspace->GetDataVersion() >= kDockLayoutMDITabsVersion)
-    {
-        int nMDITabPanes = 0;
-        ar >> nMDITabPanes;
-        if (nMDITabPanes != 0)
-            DockLayoutNotSupported();
+        CZUVIBaseControlBar* pPane = FirstPaneOf(m_lstAutoHideSliders.GetNext(pos));
+        if (pPane != nullptr && PassesExactClass(pPane, pClass))
+            lstBars.AddTail(pPane);
     }
 }
 
-void CZUVIDockManager::SetDockState()
+BOOL CZUVIDockManager::SendMessageToBars(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_bLoadFailed)
+    auto sendToBarAndChildren = [=](CZUVIBaseControlBar* pBar)
+    {
+        if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+            return;
+        pBar->SendMessage(message, wParam, 0);
+        pBar->SendMessageToDescendants(message, wParam, lParam, TRUE, TRUE);
+    };
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+        sendToBarAndChildren(AsBar(m_lstControlBars.GetNext(pos)));
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+        sendToBarAndChildren(FirstPaneOf(m_lstAutoHideSliders.GetNext(pos)));
+    return TRUE;
+}
+
+BOOL CZUVIDockManager::SendMessageToMiniFrames(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (pFrame->GetSafeHwnd() != nullptr)
+            pFrame->SendMessage(message, wParam, lParam);
+    }
+    return TRUE;
+}
+
+void CZUVIDockManager::RedrawFloatingFrames()
+{
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (pFrame->GetSafeHwnd() != nullptr && pFrame->IsWindowVisible())
+            pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+}
+
+void CZUVIDockManager::SortMiniFramesByZOrder()
+{
+    if (m_lstMiniFrames.IsEmpty())
         return;
-    m_loadedBars.RemoveAll();
-    if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != nullptr)
-        m_pFrame->RecalcLayout();
+    auto* pFirst = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetHead());
+    HWND hOwner = pFirst->GetSafeHwnd() != nullptr ? ::GetWindow(pFirst->GetSafeHwnd(), GW_OWNER) : nullptr;
+    if (hOwner == nullptr)
+        return;
+    CObList sorted;
+    for (HWND hWnd = ::GetWindow(hOwner, GW_HWNDFIRST); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    {
+        for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+            if (pFrame->GetSafeHwnd() == hWnd)
+                sorted.AddTail(pFrame);
+        }
+    }
+    m_lstMiniFrames.RemoveAll();
+    m_lstMiniFrames.AddTail(&sorted);
+}
+
+void CZUVIDockManager::AddMDITabPane(CZUVIDockingControlBar* pPane)
+{
+    if (pPane != nullptr)
+        m_lstMDITabPanes.push_back(pPane->GetSafeHwnd());
+}
+
+void CZUVIDockManager::RemoveMDITabPane(CZUVIDockingControlBar* pPane)
+{
+    const auto found = std::find(m_lstMDITabPanes.begin(), m_lstMDITabPanes.end(), pPane->GetSafeHwnd());
+    if (found != m_lstMDITabPanes.end())
+        m_lstMDITabPanes.erase(found);
+}
+
+BOOL CZUVIDockManager::EnableDockingSides(DWORD)
+{
+    RecalcDockingLayout();
+    return TRUE;
+}
+
+BOOL CZUVIDockManager::EnableAutoHideSides(DWORD, int nOption)
+{
+    m_nAutoHideOption = nOption;
+    RecalcDockingLayout();
+    return TRUE;
+}
+
+void CZUVIDockManager::DockControlBar(CZUVIBaseControlBar* pBar, UINT, LPCRECT)
+{
+    if (m_lstControlBars.IsEmpty() || pBar == nullptr)
+        return;
+    if (!pBar->CanBeResized() && !pBar->CanFloat())
+        AddControlBar(pBar);
+}
+
+void CZUVIDockManager::RecalcAllLayouts(BOOL)
+{
+    if (s_bLayoutSuspended || m_bInRecalcAll || m_bLayoutBlocked || !m_bLayoutEnabled)
+        return;
+    m_bInRecalcAll = TRUE;
+    RecalcDockingLayout();
+    m_bInRecalcAll = FALSE;
+}
+
+void CZUVIDockManager::RelayoutDockBars()
+{
+    RecalcDockingLayout();
 }
 
 void CZUVIDockManager::RefreshBarFrames()
 {
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != nullptr;)
+    constexpr UINT kFrameChanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
     {
-        auto* pBar = static_cast<CWnd*>(m_bars.GetNext(pos));
+        auto* pBar = static_cast<CWnd*>(m_lstControlBars.GetNext(pos));
         if (pBar->GetSafeHwnd() != nullptr)
-            pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
-                               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            pBar->SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
     }
-}
-
-void CZUVIDockManager::LayoutDockedBars(CRect& rectClient)
-{
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != nullptr;)
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
     {
-        auto* pBar = static_cast<CZUVIBaseControlBar*>(m_bars.GetNext(pos));
-        const DWORD dwSide = pBar->GetCurrentAlignment();
-        if (pBar->GetSafeHwnd() == nullptr || !pBar->IsWindowVisible() || pBar->GetParent() != m_pFrame ||
-            !pBar->IsDocked() || !(dwSide & CZUVIBaseControlBar::AlignHorizontal))
-            continue;
-        const int nHeight = std::min(int(pBar->CalcFixedLayout(FALSE, TRUE).cy), rectClient.Height());
-        CRect rectBar(rectClient.left, rectClient.top, rectClient.right, rectClient.top + nHeight);
-        if (dwSide & CZUVIBaseControlBar::AlignTop)
-            rectClient.top += nHeight;
-        else
-        {
-            rectBar.MoveToY(rectClient.bottom - nHeight);
-            rectClient.bottom -= nHeight;
-        }
-        pBar->SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+        auto* pFrame = static_cast<CWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (pFrame->GetSafeHwnd() != nullptr)
+            pFrame->SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
     }
 }

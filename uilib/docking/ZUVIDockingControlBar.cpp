@@ -38,6 +38,7 @@ UINT CZUVIDockingControlBar::m_nSlideTimerInterval = 1;
 int CZUVIDockingControlBar::m_nDefaultSlideMode = CZUVIDockingControlBar::SlideModeMove;
 BOOL CZUVIDockingControlBar::m_bDisableAnimation = FALSE;
 BOOL CZUVIDockingControlBar::m_bSharedSetting = FALSE;
+BOOL CZUVIDockingControlBar::s_bFloatAtCurrentSize = TRUE;
 
 BEGIN_MESSAGE_MAP(CZUVIDockingControlBar, CZUVIControlBar)
 ON_WM_CREATE()
@@ -99,10 +100,7 @@ int CaptionFontHeight()
 }
 }  // namespace docking_control_bar
 
-CZUVIDockingControlBar::CZUVIDockingControlBar()
-    : m_pTabbedBarClass(RUNTIME_CLASS(CZUVITabbedControlBar)), m_pMiniFrameClass(RUNTIME_CLASS(CZUVIMiniFrameWnd))
-{
-}
+CZUVIDockingControlBar::CZUVIDockingControlBar() : m_pTabbedBarClass(RUNTIME_CLASS(CZUVITabbedControlBar)) {}
 
 CZUVIDockingControlBar::~CZUVIDockingControlBar() = default;
 
@@ -126,11 +124,11 @@ BOOL CZUVIDockingControlBar::CreateWithRect(LPCTSTR lpszCaption, CWnd* pParentWn
 
 BOOL CZUVIDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
                                       BOOL bHasCaption, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
-                                      DWORD dwControlBarStyle, CCreateContext*)
+                                      DWORD dwControlBarStyle, CCreateContext* pContext)
 {
     using namespace docking_control_bar;
     if ((dwStyle & StyleFloatMulti) != 0)
-        m_pMiniFrameClass = RUNTIME_CLASS(CZUVIMultiMiniFrameWnd);
+        SetFloatingFrameClass(RUNTIME_CLASS(CZUVIMultiMiniFrameWnd));
     if ((dwTabbedStyle & kTabStyleOutlook) != 0)
         m_pTabbedBarClass = RUNTIME_CLASS(CZUVIOutlookBar);
     else if ((dwTabbedStyle & kTabStyleTabbed) != 0)
@@ -140,18 +138,18 @@ BOOL CZUVIDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd
         m_bHasCaption = TRUE;
     dwStyle &= ~kCaptionStyleBits;
 
-    m_dwControlBarStyle = dwControlBarStyle;
-    m_dwBarStyle = dwStyle & 0xFFFF;
-    // The window takes only the window-style bits; the low word is the bar style.
-    LPCTSTR lpszClass =
-        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
-    if (!CWnd::CreateEx(dwStyleEx, lpszClass, lpszCaption, (dwStyle & 0xFFFF0000) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                        rect, pParentWnd, nID))
+    if (!CZUVIControlBar::CreateEx(dwStyleEx, nullptr, lpszCaption, dwStyle, rect, pParentWnd, nID, dwControlBarStyle,
+                                   pContext))
         return FALSE;
 
     m_rectRestore = rect;
     SetCurrentAlignment(dwStyle & AlignAny);
     ShowCaption(m_bHasCaption);
+    if (m_sizeDialog.cx != 0 || m_sizeDialog.cy != 0)
+    {
+        m_sizeDialog.cy += GetCaptionHeight();
+        m_rectRestore = CRect(m_rectRestore.TopLeft(), m_sizeDialog);
+    }
     SetWindowText(lpszCaption);
     return TRUE;
 }
@@ -300,7 +298,7 @@ void CZUVIDockingControlBar::GetTabInfo(CString& strLabel, CString& strTooltip, 
 {
     GetPaneCaption(strLabel, 4);
     strTooltip.Empty();
-    hIcon = reinterpret_cast<HICON>(::SendMessageW(GetSafeHwnd(), WM_GETICON, ICON_SMALL, 0));
+    hIcon = const_cast<CZUVIDockingControlBar*>(this)->GetBarIcon(FALSE);
     nFlags = 0;
 }
 
@@ -755,7 +753,7 @@ void CZUVIDockingControlBar::OnReleaseCaptionButton(CPoint ptScreen)
             pPressed->m_bDroppedDown = TRUE;
             pPressed->m_bPushed = TRUE;
             RedrawCaptionButton(pPressed);
-            ShowPaneMenu(CPoint(bRtl ? rectButton.right : rectButton.left, rectButton.bottom + 1));
+            ShowOwnContextMenu(bRtl ? rectButton.right : rectButton.left, rectButton.bottom + 1);
             if (FindCaptionButton(nPressed) == pPressed)
             {
                 pPressed->m_bDroppedDown = FALSE;
@@ -775,8 +773,6 @@ void CZUVIDockingControlBar::OnReleaseCaptionButton(CPoint ptScreen)
         break;
     }
 }
-
-void CZUVIDockingControlBar::ShowPaneMenu(CPoint) {}
 
 void CZUVIDockingControlBar::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
@@ -958,13 +954,13 @@ void CZUVIDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point)
     CZUVIControlBar::OnRButtonDown(nFlags, point);
 }
 
-void CZUVIDockingControlBar::OnContextMenu(CWnd*, CPoint point)
+void CZUVIDockingControlBar::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     if (m_bDragByCaption)
         return;
     if (m_bCaptionCaptured)
         ReleaseCaptionCapture();
-    ShowPaneMenu(point);
+    CZUVIControlBar::OnContextMenu(pWnd, point);
 }
 
 void CZUVIDockingControlBar::OnTimer(UINT_PTR nIDEvent)
@@ -1007,15 +1003,15 @@ BOOL CZUVIDockingControlBar::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
         switch (nTool)
         {
         case 1:
-            s_strTipText = docking_control_bar::LoadPaneString(IDS_ZUVI_PANE_CLOSE);
+            s_strTipText = docking_control_bar::LoadPaneString(IDS_ZUVI_PANE_TIP_CLOSE);
             break;
         case 2:
             s_strTipText = docking_control_bar::LoadPaneString(
-                docking_control_bar::IsKeyDown(VK_CONTROL) && CanAutoHideAll() ? IDS_ZUVI_PANE_AUTOHIDE_ALL
-                                                                               : IDS_ZUVI_PANE_AUTOHIDE);
+                docking_control_bar::IsKeyDown(VK_CONTROL) && CanAutoHideAll() ? IDS_ZUVI_PANE_TIP_AUTOHIDE_ALL
+                                                                               : IDS_ZUVI_PANE_TIP_AUTOHIDE);
             break;
         default:
-            s_strTipText = docking_control_bar::LoadPaneString(IDS_ZUVI_PANE_WINDOW_POSITION);
+            s_strTipText = docking_control_bar::LoadPaneString(IDS_ZUVI_PANE_TIP_WINDOW_POSITION);
             break;
         }
     }
@@ -1099,15 +1095,9 @@ LRESULT CZUVIDockingControlBar::OnSetText(WPARAM, LPARAM)
     else if (m_bAutoHideMode && m_pAutoHideStrip != nullptr)
         m_pAutoHideStrip->RedrawWindow();
     else
-        RecalcFrameOfPane();
+        RecalcFrameLayout();
     SendMessage(WM_NCPAINT);
     return lResult;
-}
-
-void CZUVIDockingControlBar::RecalcFrameOfPane()
-{
-    if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, GetDockSiteWnd()))
-        pFrame->RecalcLayout();
 }
 
 void CZUVIDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
@@ -1137,7 +1127,7 @@ void CZUVIDockingControlBar::CloseBar()
     if (m_bAutoHideMode)
         SetAutoHideMode(FALSE, GetCurrentAlignment(), m_pAutoHideStrip);
     ShowBar(FALSE, FALSE, FALSE);
-    RecalcFrameOfPane();
+    RecalcFrameLayout();
 }
 
 void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
@@ -1171,7 +1161,7 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
         if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
             pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         else if (!bDelay)
-            RecalcFrameOfPane();
+            RecalcFrameLayout();
     }
 }
 
@@ -1183,7 +1173,7 @@ void CZUVIDockingControlBar::OnBeforeClose(BOOL bDelay)
         SetDefaultSlider(nullptr);
         pDockManager->RemoveControlBar(this);
         if (!bDelay)
-            RecalcFrameOfPane();
+            RecalcFrameLayout();
     }
 }
 

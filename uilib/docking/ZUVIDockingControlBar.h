@@ -62,6 +62,8 @@ public:
     static BOOL m_bDisableAnimation;
     // While the dock manager hides or re-shows its hide-in-place bars.
     static BOOL m_bSharedSetting;
+    // A pane dragged off its place floats at its current size, else at its remembered floating place.
+    static BOOL s_bFloatAtCurrentSize;
 
     // --- creation ---
     using CZUVIControlBar::Create;
@@ -86,9 +88,9 @@ public:
     // In auto-hide mode only while the dock manager re-shows its bars, as the strip says.
     BOOL IsBarVisible() const override;
     BOOL CanAutoHide() const override;
-    BOOL IsInMultiFloatingFrame() const;
-    virtual BOOL IsAutoHideMode() const { return m_bAutoHideMode; }
-    virtual BOOL QueryPaneTrait() const { return TRUE; }
+    BOOL IsInMultiFloatingFrame() const override;
+    BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
+    BOOL QueryPaneTrait() const override { return TRUE; }
     virtual BOOL CanAcceptMiniFrame(CZUVIMiniFrameWnd* pMiniFrame) const;
     virtual BOOL CanBeTabbed() const { return TRUE; }
     virtual BOOL AllowsTabDetach() const { return TRUE; }
@@ -105,8 +107,8 @@ public:
 
     // --- caption ---
     // 0 while the pane floats, is a tabbed document or hides its caption.
-    virtual int GetCaptionHeight() const;
-    virtual void ShowCaption(BOOL bShow);
+    int GetCaptionHeight() const override;
+    void ShowCaption(BOOL bShow) override;
     BOOL HasCaption() const { return m_bHasCaption; }
     void SetHasCaption(BOOL bHasCaption) { m_bHasCaption = bHasCaption; }
     // The caption text, that is the window text.
@@ -142,7 +144,7 @@ public:
     CString m_strTabLabel;  // the label used while the pane is a tab; empty: the caption
 
     // --- painting ---
-    virtual void DrawNonClient(CDC* pDC);
+    void DrawNonClient(CDC* pDC) override;
     virtual void DrawCaption(CDC* pDC, CRect rectNonClient);
     virtual void DrawCaptionButtons(CDC* pDC, CRect rectCaption);
 
@@ -158,12 +160,12 @@ public:
 
     // --- closing and showing ---
     // Asks the top frame ("RUVO_ON_PRESS_CLOSE_BUTTON"), leaves auto-hide, hides the pane.
-    virtual void CloseBar();
-    virtual void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
-    virtual void OnBeforeClose(BOOL bDelay);
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    void CloseBar() override;
+    void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
+    void OnBeforeClose(BOOL bDelay = FALSE) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     virtual CZUVIMDIChildWnd* CreateMDIChildForPane();
-    virtual void OnMDITabStateChanged(BOOL bTabbedDocument);
+    void OnMDITabStateChanged(BOOL bTabbedDocument) override;
     virtual void UpdateTabState();
     void UpdateTabLabel(CZUVIDockingControlBar* pPane, BOOL bRefresh);
 
@@ -172,10 +174,11 @@ public:
     void SetDefaultSlider(HWND hSlider);
     // A new default slider for the side in the frame; null when it cannot be made.
     static CZUVISlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pDockSite, CRuntimeClass* pSliderRTC = nullptr);
-    virtual BOOL DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, DWORD dwDockFlags = 0,
-                                 CZUVISlider* pDefaultSlider = nullptr, DWORD dwSliderStyle = 0,
-                                 BOOL bOuterEdge = FALSE);
-    virtual BOOL DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod);
+    BOOL DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect = nullptr, int nMethod = 0) override;
+    // In a new default slider; with bOuterEdge outside the panes already docked at that side.
+    virtual BOOL DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, DWORD dwDockFlags, CZUVISlider* pDefaultSlider,
+                                 DWORD dwSliderStyle, BOOL bOuterEdge);
+    BOOL DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     virtual BOOL DockToFrame() { return DockToTarget(nullptr, nullptr, 3); }
     virtual CZUVIDockingControlBar* AttachAsTab(CZUVIDockingControlBar* pTarget, int nDockMethod, BOOL bActivate,
                                                 CZUVIDockingControlBar** ppTabbedBar = nullptr);
@@ -185,22 +188,27 @@ public:
     virtual void OnContainerChanged(CZUVISlider* pSlider);
     // The docking action for a pane dragged over this one.
     virtual int TrackDockingAt(CPoint ptScreen, int nSensitivity);
-    virtual int DockAtCursor(int nSensitivity, CZUVIBaseControlBar** ppTarget);
-    virtual CZUVIBaseControlBar* GetDropTarget(BOOL& bHandled);
+    // The docking action at the cursor for this pane; the pane under the cursor out.
+    BOOL DockAtCursor(int nSensitivity, CZUVIBaseControlBar*& pTarget) override;
+    CZUVIBaseControlBar* GetDropTarget(BOOL& bHandled) override;
+    using CZUVIControlBar::DrawDragOutline;
     virtual void DrawDragOutline(CRect rectNew, CRect rectOld);
-    virtual void RelayoutAfterDock() { OnAfterDockFromMiniFrame(); }
+    virtual void RelayoutAfterDock() { OnAfterDockFromMiniFrame(this, nullptr, 0); }
     // Takes the focus (unless a saved layout is being applied) and refreshes the window frame.
-    virtual void OnAfterDockFromMiniFrame();
+    void OnAfterDockFromMiniFrame(CZUVIBaseControlBar* pTarget, LPCRECT lpRect, int nMethod) override;
+    void EnterDragMode(BOOL bKeepOffset) override;
+    // A pane moving into a floating frame, a tab window or an MDI child leaves its place first.
+    void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
+    BOOL OnBeforeDock(CRect& rect, int nMethod) override;
     virtual void CopyPaneState(const CZUVIDockingControlBar* pOrgPane);
     void SetTabbedBarClass(CRuntimeClass* pClass) { m_pTabbedBarClass = pClass; }
     CRuntimeClass* GetTabbedBarClass() const { return m_pTabbedBarClass; }
-    CRuntimeClass* GetFloatingFrameClass() const { return m_pMiniFrameClass; }
 
     // --- auto-hide ---
     // Switches auto-hide on or off for the side; answers the strip holding the pane's button.
     virtual CZUVIBaseControlBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment, CZUVIBaseControlBar* pStrip = nullptr,
                                                  BOOL bAnimate = TRUE);
-    virtual void ToggleAutoHide();
+    void ToggleAutoHide() override;
     virtual int SlideAutoHidden(BOOL bIntoView, BOOL bAnimate = TRUE);
     virtual BOOL RestoreFromAutoHide(CZUVIDockingControlBar* pTabWith = nullptr);
     virtual int CheckAutoHideCondition();
@@ -246,10 +254,7 @@ protected:
     void StopSlideTimers();
     void MovePaneAndSlider(const CRect& rectPane, const CRect& rectSlider);
     CRect AutoHideDockBarRect() const;
-    void RecalcFrameOfPane();
     BOOL IsMouseOverAutoHideParts() const;
-    // The pane menu of the window-position button and the context menu.
-    virtual void ShowPaneMenu(CPoint ptScreen);
     // Dragging by the caption: each answers whether it handled the message.
     void OnCaptionButtonDown(UINT nFlags, CPoint point);
     void OnCaptionButtonUp(UINT nFlags, CPoint point);
@@ -307,7 +312,6 @@ protected:
     std::vector<std::unique_ptr<CZUVICaptionButton>> m_captionButtons;
     std::vector<std::unique_ptr<CZUVIDockingBarScrollButton>> m_scrollButtons;
     CRuntimeClass* m_pTabbedBarClass = nullptr;
-    CRuntimeClass* m_pMiniFrameClass = nullptr;
     HWND m_hDefaultSlider = nullptr;
     int m_nHotHit = 0;
     int m_nPressedHit = 0;

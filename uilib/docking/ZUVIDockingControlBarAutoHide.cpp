@@ -126,8 +126,15 @@ int CZUVIDockingControlBar::SlideAutoHidden(BOOL bIntoView, BOOL bAnimate)
         return 1;
     }
 
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
     if (bIntoView)
     {
+        if (pDockManager != nullptr)
+        {
+            pDockManager->SlideOutAutoHidePanes(this, FALSE);
+            if (pSlider != nullptr)
+                pDockManager->PlaceAutoHideSlider(pSlider, FALSE);
+        }
         ShowWindow(SW_SHOWNOACTIVATE);
         if (pSlider != nullptr)
             pSlider->ShowWindow(SW_SHOWNOACTIVATE);
@@ -135,6 +142,8 @@ int CZUVIDockingControlBar::SlideAutoHidden(BOOL bIntoView, BOOL bAnimate)
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (pSlider != nullptr)
         pSlider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (m_nSlideMode == SlideModeMove && pDockManager != nullptr)
+        pDockManager->BringSideToTop(0, TRUE);
 
     m_nSlideTimer = SetTimer(bIntoView ? TimerSlideIn : TimerSlideOut, m_nSlideTimerInterval, nullptr);
 
@@ -370,7 +379,7 @@ BOOL CZUVIDockingControlBar::RestoreFromAutoHide(CZUVIDockingControlBar* pTabWit
         return FALSE;
     m_bRestoringFromAutoHide = TRUE;
     ShowBar(TRUE, FALSE, TRUE);
-    RecalcFrameOfPane();
+    RecalcFrameLayout();
     m_bRestoringFromAutoHide = FALSE;
     return TRUE;
 }

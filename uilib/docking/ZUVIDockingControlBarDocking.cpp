@@ -8,6 +8,11 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace docking_control_bar_docking
 {
@@ -87,6 +92,11 @@ CZUVISlider* CZUVIDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
 // ---------------------------------------------------------------------------------------------
 // Docking to a frame side, beside a pane, back to the remembered place
 
+BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, int)
+{
+    return DockToFrameSide(dwAlignment, lpRect, 0, nullptr, 0, FALSE);
+}
+
 BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, DWORD, CZUVISlider*, DWORD,
                                              BOOL bOuterEdge)
 {
@@ -108,10 +118,21 @@ BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, 
         ShowWindow(SW_SHOW);
         return FALSE;
     }
+    CRect rectPane;
+    GetWindowRect(&rectPane);
+    const CRect rectOriginal = rectPane;
+    CSize sizeMin;
+    GetMinSize(sizeMin);
+    rectPane.right = std::max<LONG>(rectPane.right, rectPane.left + sizeMin.cx);
+    rectPane.bottom = std::max<LONG>(rectPane.bottom, rectPane.top + sizeMin.cy);
+    pDockManager->LimitEdgeDockRect(rectPane, dwAlignment);
+    if (rectPane.Size() != rectOriginal.Size())
+        SetWindowPos(nullptr, 0, 0, rectPane.Width(), rectPane.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
     if (bOuterEdge)
     {
-        pDockManager->AddControlBar(pSlider);
-        pDockManager->AddControlBar(this);
+        pDockManager->AddControlBar(pSlider, FALSE, FALSE, TRUE);
+        pDockManager->AddControlBar(this, FALSE, FALSE, TRUE);
     }
     else
     {
@@ -130,8 +151,8 @@ BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, 
     }
     SetRedraw(TRUE);
     ShowWindow(SW_SHOW);
-    RecalcFrameOfPane();
-    OnAfterDockFromMiniFrame();
+    RecalcFrameLayout();
+    OnAfterDockFromMiniFrame(this, nullptr, 0);
     return TRUE;
 }
 
@@ -262,7 +283,7 @@ void CZUVIDockingControlBar::CopyPaneState(const CZUVIDockingControlBar* pOrgPan
     m_bEnableAutoHideAll = pOrgPane->m_bEnableAutoHideAll;
 }
 
-void CZUVIDockingControlBar::OnAfterDockFromMiniFrame()
+void CZUVIDockingControlBar::OnAfterDockFromMiniFrame(CZUVIBaseControlBar*, LPCRECT, int)
 {
     if (!CZUVIDockManager::s_bRestoringDockState)
         SetFocus();
@@ -305,10 +326,10 @@ int CZUVIDockingControlBar::TrackDockingAt(CPoint ptScreen, int nSensitivity)
     return DockActionNone;
 }
 
-int CZUVIDockingControlBar::DockAtCursor(int, CZUVIBaseControlBar** ppTarget)
+BOOL CZUVIDockingControlBar::DockAtCursor(int, CZUVIBaseControlBar*& pTarget)
 {
-    if (ppTarget != nullptr)
-        *ppTarget = nullptr;
+    // The dock manager resolves the action under the cursor; until it can, there is none.
+    pTarget = nullptr;
     return DockActionNone;
 }
 
@@ -318,7 +339,7 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::GetDropTarget(BOOL& bHandled)
     bHandled = FALSE;
     CZUVIBaseControlBar* pTarget = nullptr;
     const int nAction =
-        DockAtCursor(IsSmartDocking() ? kSmartSensitivity : CZUVIDockManager::s_nDockSensitivity, &pTarget);
+        DockAtCursor(IsSmartDocking() ? kSmartSensitivity : CZUVIDockManager::s_nDockSensitivity, pTarget);
     if (pTarget == this || (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
         return nullptr;
     if (nAction == DockActionBeside)
@@ -347,41 +368,63 @@ void CZUVIDockingControlBar::DrawDragOutline(CRect rectNew, CRect rectOld)
 // ---------------------------------------------------------------------------------------------
 // Dragging by the caption
 
+void CZUVIDockingControlBar::EnterDragMode(BOOL bKeepOffset)
+{
+    m_bDragByCaption = TRUE;
+    CZUVIControlBar::EnterDragMode(bKeepOffset);
+}
+
+void CZUVIDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay)
+{
+    const BOOL bToMDIChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWndNewParent) != nullptr;
+    if (bToMDIChild)
+        SaveRecentDockInfo();
+    if (bToMDIChild || DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pWndNewParent) != nullptr ||
+        DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pWndNewParent) != nullptr)
+        OnBeforeClose(bDelay);
+    CZUVIControlBar::OnBeforeChangeParent(pWndNewParent, bDelay);
+}
+
+BOOL CZUVIDockingControlBar::OnBeforeDock(CRect&, int nMethod)
+{
+    if (nMethod == DockMouse)
+        m_bDragByCaption = FALSE;
+    return TRUE;
+}
+
 void CZUVIDockingControlBar::OnCaptionButtonDown(UINT nFlags, CPoint point)
 {
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
+    m_ptDragStart = ptScreen;
+    m_bCursorInside = FALSE;
     if (!m_bAutoHideMode && !IsTabbed() && HitTestForDocking(ptScreen, TRUE) == HitCaption && CanFloat())
     {
         m_bDragByCaption = TRUE;
-        m_bCursorInside = FALSE;
-        m_ptDragStart = ptScreen;
-        SetCapture();
+        CZUVIControlBar::OnLButtonDown(nFlags, point);
     }
     SetFocus();
-    CZUVIControlBar::OnLButtonDown(nFlags, point);
 }
 
 void CZUVIDockingControlBar::OnCaptionButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_bDragByCaption)
-    {
-        m_bDragByCaption = FALSE;
-        if (::GetCapture() == GetSafeHwnd())
-            ::ReleaseCapture();
-    }
     CZUVIControlBar::OnLButtonUp(nFlags, point);
+    m_bDragByCaption = FALSE;
 }
 
-BOOL CZUVIDockingControlBar::OnCaptionDragMove(UINT, CPoint point)
+BOOL CZUVIDockingControlBar::OnCaptionDragMove(UINT nFlags, CPoint point)
 {
     using namespace docking_control_bar_docking;
     if (!m_bDragByCaption)
         return FALSE;
-    if (::GetCapture() != GetSafeHwnd() || !IsLeftButtonDown())
+    if (IsOutlineOnlyMode())
     {
-        if (!m_bCaptionCaptured && ::GetCapture() == GetSafeHwnd())
-            ::ReleaseCapture();
+        CZUVIControlBar::OnMouseMove(nFlags, point);
+        return TRUE;
+    }
+    if ((::GetCapture() != GetSafeHwnd() || !IsLeftButtonDown()) && !m_bCaptionCaptured)
+    {
+        FinishDrag(FALSE);
         m_bDragByCaption = FALSE;
         KillTimer(TimerScrollRepeat);
         return TRUE;
@@ -392,11 +435,24 @@ BOOL CZUVIDockingControlBar::OnCaptionDragMove(UINT, CPoint point)
     GetWindowRect(&rectWindow);
     if (rectWindow.PtInRect(ptScreen))
         m_bCursorInside = TRUE;
-    // Within the drag thresholds, or before the cursor was inside, the pane stays put; floating
-    // the pane continues in its floating frame, which takes the drag over.
+    CZUVIControlBar::OnMouseMove(nFlags, point);
+    const CSize moved = ptScreen - m_ptDragStart;
+    const BOOL bWithinThreshold =
+        std::abs(moved.cx) <= ::GetSystemMetrics(SM_CXDRAG) && std::abs(moved.cy) <= ::GetSystemMetrics(SM_CYDRAG);
+    if (bWithinThreshold || !m_bCursorInside || IsTabbed())
+        return TRUE;
+
+    CRect rectFloat = rectWindow;
+    rectFloat.InflateRect(m_nCaptionBorder + 1, m_nCaptionBorder + 1);
+    if (!s_bFloatAtCurrentSize)
+        rectFloat = m_rectRecentFloatingRect;
+    FloatBar(rectFloat, DockMouse, true);
+    if (GetSafeHwnd() != nullptr)
+        ZUVIGlobalUtils.ForceFrameRelayout(GetPaneDockManager(), TRUE);
+    m_bDragByCaption = FALSE;
+    m_bCursorInside = FALSE;
     return TRUE;
 }
-
 void CZUVIDockingControlBar::OnCaptionDoubleClick(UINT nFlags, CPoint point)
 {
     CZUVIControlBar::OnLButtonDblClk(nFlags, point);
@@ -404,7 +460,7 @@ void CZUVIDockingControlBar::OnCaptionDoubleClick(UINT nFlags, CPoint point)
 
 BOOL CZUVIDockingControlBar::OnEscapeWhileDragging()
 {
-    if (!m_bDragByCaption)
+    if (!m_bDragByCaption || !IsOutlineOnlyMode())
         return FALSE;
     PostMessage(WM_CANCELMODE);
     return TRUE;

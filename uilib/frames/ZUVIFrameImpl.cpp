@@ -182,7 +182,17 @@ BOOL CZUVIFrameImpl::LoadDockState(LPCTSTR lpszSectionName)
 void CZUVIFrameImpl::SetDockState()
 {
     if (m_pDockManager != nullptr)
-        m_pDockManager->SetDockState();
+        m_pDockManager->ApplyLoadedLayout();
+}
+
+void CZUVIFrameImpl::RecalcLayout(const CRect& rectBorder)
+{
+    if (m_pDockManager == nullptr || m_pFrame->GetSafeHwnd() == nullptr)
+        return;
+    m_pDockManager->RecalcDockingLayout();
+    CRect rectView = m_pDockManager->GetOuterRect();
+    CRect rectExtra(rectBorder);
+    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, rectExtra, rectView);
 }
 
 BOOL CZUVIFrameImpl::SaveDockState(LPCTSTR lpszSectionName)

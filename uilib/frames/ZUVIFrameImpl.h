@@ -59,6 +59,8 @@ public:
     BOOL LoadDockState(LPCTSTR lpszSectionName);
     void SetDockState();
     BOOL SaveDockState(LPCTSTR lpszSectionName);
+    // The dock manager carves the client area; the view (or MDI client) takes what it leaves.
+    void RecalcLayout(const CRect& rectBorder);
 
     // --- frame life and persistence ---
     // Before the platform loads the frame's resources: the default resource id and the toolbars'

@@ -12,7 +12,7 @@ CZUVIFrameWnd::CZUVIFrameWnd() : m_Impl(this) {}
 
 BOOL CZUVIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
-    m_dockManager.Create(this);
+    m_dockManager.SetDockSiteFrame(this);
     m_Impl.SetDockManager(&m_dockManager);
     return CFrameWnd::PreCreateWindow(cs);
 }
@@ -52,19 +52,37 @@ void CZUVIFrameWnd::OnClose()
     CFrameWnd::OnClose();
 }
 
+BOOL CZUVIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    return m_Impl.ProcessMenuBarKey(pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CZUVIFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDockingSides(dwDockStyle);
+}
+
+BOOL CZUVIFrameWnd::EnableAutoHideBars(DWORD dwDockStyle, int nOption)
+{
+    return m_dockManager.EnableAutoHideSides(dwDockStyle, nOption);
+}
+
+void CZUVIFrameWnd::DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
+}
+
 void CZUVIFrameWnd::RecalcLayout(BOOL)
 {
     if (m_bInRecalcLayout || GetSafeHwnd() == nullptr)
         return;
     m_bInRecalcLayout = TRUE;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    m_dockManager.LayoutDockedBars(rectClient);
-    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, &m_rectBorder, rectClient);
+    m_Impl.RecalcLayout(m_rectBorder);
     m_bInRecalcLayout = FALSE;
 }
 
-BOOL CZUVIFrameWnd::PreTranslateMessage(MSG* pMsg)
+BOOL CZUVIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    return m_Impl.ProcessMenuBarKey(pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+    return m_dockManager.OnBarsMenuCommand(nID, nCode, pExtra, pHandlerInfo) ||
+           CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

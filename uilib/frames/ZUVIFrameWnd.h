@@ -23,9 +23,17 @@ public:
     // A main ribbon becomes the frame's ribbon; every bar is listed with the dock manager.
     BOOL AddControlBar(CZUVIBaseControlBar* pBar);
     virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
-    // The docked bars take their edges first; the view takes what is left.
-    void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Docking
+    // Creates the dock bars of the sides given; the frame's bars then dock in their rows.
+    BOOL EnableDocking(DWORD dwDockStyle);
+    BOOL EnableAutoHideBars(DWORD dwDockStyle, int nOption = 0);
+    void DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    // The dock manager carves the client area; the view takes what is left.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The bars menu's items come back here first.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -12,7 +12,7 @@ CZUVIMDIFrameWnd::CZUVIMDIFrameWnd() : m_Impl(this) {}
 
 BOOL CZUVIMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
-    m_dockManager.Create(this);
+    m_dockManager.SetDockSiteFrame(this);
     m_Impl.SetDockManager(&m_dockManager);
     return CMDIFrameWnd::PreCreateWindow(cs);
 }
@@ -72,4 +72,34 @@ void CZUVIMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const CZUVIMDITabPara
         m_mdiTabParams = params;
     }
     RecalcLayout();
+}
+
+BOOL CZUVIMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDockingSides(dwDockStyle);
+}
+
+BOOL CZUVIMDIFrameWnd::EnableAutoHideBars(DWORD dwDockStyle, int nOption)
+{
+    return m_dockManager.EnableAutoHideSides(dwDockStyle, nOption);
+}
+
+void CZUVIMDIFrameWnd::DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
+}
+
+void CZUVIMDIFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_bInRecalcLayout || GetSafeHwnd() == nullptr)
+        return;
+    m_bInRecalcLayout = TRUE;
+    m_Impl.RecalcLayout(m_rectBorder);
+    m_bInRecalcLayout = FALSE;
+}
+
+BOOL CZUVIMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    return m_dockManager.OnBarsMenuCommand(nID, nCode, pExtra, pHandlerInfo) ||
+           CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

@@ -47,6 +47,16 @@ public:
     BOOL IsMDITabbedGroup() const { return m_bMDITabbedGroups; }
     const CZUVIMDITabParameters& GetMDITabParameters() const { return m_mdiTabParams; }
 
+    // Docking
+    // Creates the dock bars of the sides given; the frame's bars then dock in their rows.
+    BOOL EnableDocking(DWORD dwDockStyle);
+    BOOL EnableAutoHideBars(DWORD dwDockStyle, int nOption = 0);
+    void DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    // The dock manager carves the client area; the view takes what is left.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The bars menu's items come back here first.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -80,7 +80,7 @@ protected:
     void AutoHideAt(DWORD dwSide, CSize sizePane)
     {
         CreateDockBar(dwSide);
-        ASSERT_TRUE(dockingtest::CreatePane(m_pane, m_frame, CRect(CPoint(100, 40), sizePane), 601));
+        ASSERT_TRUE(dockingtest::CreateCaptionedPane(m_pane, m_frame, CRect(CPoint(100, 40), sizePane), 601));
         ASSERT_EQ(m_pane.SetAutoHideMode(TRUE, dwSide, &m_strip, FALSE), &m_strip);
         ASSERT_TRUE(m_pane.IsAutoHideMode());
         EXPECT_FALSE(m_pane.IsWindowVisible());
@@ -204,7 +204,7 @@ TEST(PaneAutoHideWithoutDockSite, SwitchingOnWithoutASliderAnswersNothingAndLeav
     ASSERT_TRUE(
         host.CreateEx(0, AfxRegisterWndClass(0), L"Plain", WS_POPUP | WS_VISIBLE, CRect(50, 50, 350, 350), nullptr, 0));
     CZUVIDockingControlBar pane;
-    ASSERT_TRUE(dockingtest::CreatePane(pane, host, CRect(0, 0, 200, 200), 602));
+    ASSERT_TRUE(dockingtest::CreateCaptionedPane(pane, host, CRect(0, 0, 200, 200), 602));
     EXPECT_EQ(pane.SetAutoHideMode(TRUE, Bar::AlignLeft), nullptr);
     EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_EQ(pane.GetDefaultSlider(), nullptr);

@@ -55,13 +55,28 @@ private:
     WORD m_wVk;
 };
 
+// Records the panes whose close the frame was asked about.
+class CCloseRecordingFrame : public CDockingTestFrame
+{
+public:
+    std::vector<LPARAM> closeRequests;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RUVO_ON_PRESS_CLOSE_BUTTON)
+            closeRequests.push_back(lParam);
+        return CDockingTestFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
 class PaneCaption : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 460)));
-        ASSERT_TRUE(dockingtest::CreatePane(m_pane, m_frame, CRect(10, 10, 250, 310), 501));
+        ASSERT_TRUE(dockingtest::CreateCaptionedPane(m_pane, m_frame, CRect(10, 10, 250, 310), 501));
     }
 
     void TearDown() override
@@ -94,7 +109,7 @@ protected:
         return rectClient.top - rectWindow.top;
     }
 
-    CDockingTestFrame m_frame;
+    CCloseRecordingFrame m_frame;
     CZUVIDockingControlBar m_pane;
 };
 
@@ -206,18 +221,18 @@ TEST_F(PaneCaption, CloseButtonAsksTheFrameThenHidesThePane)
     // Pressed, but released elsewhere: nothing happens.
     editstest::Press(ptClose);
     editstest::Release(ptClose + CSize(0, 60));
-    EXPECT_EQ(m_frame.CountOf(RUVO_ON_PRESS_CLOSE_BUTTON), 0);
+    EXPECT_TRUE(m_frame.closeRequests.empty());
     EXPECT_TRUE(m_pane.IsWindowVisible());
 
     m_frame.registeredAnswers[RUVO_ON_PRESS_CLOSE_BUTTON] = 1;
     editstest::Click(ptClose);
-    ASSERT_EQ(m_frame.CountOf(RUVO_ON_PRESS_CLOSE_BUTTON), 1);
-    EXPECT_EQ(m_frame.registeredMessages.back().lParam, reinterpret_cast<LPARAM>(&m_pane));
+    ASSERT_EQ(m_frame.closeRequests.size(), 1u);
+    EXPECT_EQ(m_frame.closeRequests.back(), reinterpret_cast<LPARAM>(&m_pane));
     EXPECT_TRUE(m_pane.IsWindowVisible());
 
     m_frame.registeredAnswers.erase(RUVO_ON_PRESS_CLOSE_BUTTON);
     editstest::Click(ptClose);
-    EXPECT_EQ(m_frame.CountOf(RUVO_ON_PRESS_CLOSE_BUTTON), 2);
+    EXPECT_EQ(m_frame.closeRequests.size(), 2u);
     EXPECT_FALSE(m_pane.IsWindowVisible());
     EXPECT_EQ(::GetCapture(), nullptr);
 }
@@ -271,7 +286,7 @@ TEST_F(PaneCaption, RecordRoundTripsAndAFloatingPaneWritesItsFrameRectangle)
     const ULONGLONG nLength = file.GetLength();
 
     CZUVIDockingControlBar loaded;
-    ASSERT_TRUE(dockingtest::CreatePane(loaded, m_frame, CRect(300, 10, 500, 200), 502));
+    ASSERT_TRUE(dockingtest::CreateCaptionedPane(loaded, m_frame, CRect(300, 10, 500, 200), 502));
     file.SeekToBegin();
     {
         CArchive ar(&file, CArchive::load);

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 460)));
-        ASSERT_TRUE(dockingtest::CreatePane(m_pane, m_frame, CRect(10, 10, 250, 310), 901));
+        ASSERT_TRUE(dockingtest::CreateCaptionedPane(m_pane, m_frame, CRect(10, 10, 250, 310), 901));
     }
 
     void TearDown() override
@@ -125,7 +125,7 @@ TEST_F(PaneDocking, DraggedPaneLandsBesideOrAsATabByWhereTheCursorIs)
 TEST_F(PaneDocking, RequestsThePaneCannotTakeAreRefused)
 {
     CZUVIDockingControlBar other;
-    ASSERT_TRUE(dockingtest::CreatePane(other, m_frame, CRect(300, 10, 500, 200), 902));
+    ASSERT_TRUE(dockingtest::CreateCaptionedPane(other, m_frame, CRect(300, 10, 500, 200), 902));
     CZUVIBaseControlBar plainBar;
     ASSERT_TRUE(plainBar.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 350, 100, 370), &m_frame, 903));
 

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 460)));
-        ASSERT_TRUE(dockingtest::CreatePane(m_pane, m_frame, CRect(10, 10, 250, 310), 801));
+        ASSERT_TRUE(dockingtest::CreateCaptionedPane(m_pane, m_frame, CRect(10, 10, 250, 310), 801));
         m_pane.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         editstest::PumpFor(30);
     }

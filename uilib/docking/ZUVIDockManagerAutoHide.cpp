@@ -1,0 +1,210 @@
+// Panes hidden in auto-hide strips, and the groups of windows hidden for a while: bars during
+// print preview and in-place activation, floating frames on the frame's request or while the
+// backstage view is open. Each hiding mode is consumed by the call that leaves it.
+
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockManagerBars.h"
+
+#include "platform/mfc/MfcFrame.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVISlider.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+
+#include <algorithm>
+
+namespace dock_manager_auto_hide
+{
+// The platform's bar style bit of bars hidden while an embedded item is active in place.
+constexpr DWORD kHideInPlaceStyle = 0x8;
+
+CZUVIMiniFrameWnd* LiveFloatingFrame(HWND hWnd)
+{
+    return ::IsWindow(hWnd) ? DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, CWnd::FromHandlePermanent(hWnd)) : nullptr;
+}
+}  // namespace dock_manager_auto_hide
+
+using namespace dock_manager_auto_hide;
+
+CZUVIAutoHideToolBar* CZUVIDockManager::AutoHidePane(CZUVIDockingControlBar*, CZUVIAutoHideToolBar*)
+{
+    return nullptr;
+}
+
+void CZUVIDockManager::PlaceAutoHideSlider(CZUVISlider*, BOOL) {}
+
+void CZUVIDockManager::SlideOutAutoHidePanes(CZUVIDockingControlBar*, BOOL) {}
+
+void CZUVIDockManager::BringSideToTop(DWORD dwSide, BOOL bSkipBars)
+{
+    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != nullptr;)
+    {
+        auto* pEntry = static_cast<CZUVIBaseControlBar*>(m_lstControlBars.GetPrev(pos));
+        if (bSkipBars &&
+            (pEntry->IsKindOf(RUNTIME_CLASS(CZUVIControlBar)) || pEntry->IsKindOf(RUNTIME_CLASS(CZUVISlider))))
+            continue;
+        bSkipBars = FALSE;
+        if (pEntry->GetSafeHwnd() != nullptr &&
+            (dwSide < CZUVIBaseControlBar::AlignLeft ||
+             pEntry->GetCurrentAlignment() == (dwSide & CZUVIBaseControlBar::AlignAny)))
+            pEntry->BringWindowToTop();
+    }
+}
+
+void CZUVIDockManager::HideBarsForPreview(BOOL bEnter, BOOL)
+{
+    if (bEnter && !m_bPreviewMode && !IsOleContainerMode())
+    {
+        m_lstPreviewHidden.clear();
+        auto hideBar = [this](CZUVIBaseControlBar* pBar)
+        {
+            if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && pBar->IsBarVisible() &&
+                dock_manager_bars::CanBeShown(pBar))
+            {
+                dock_manager_bars::ShowBar(pBar, FALSE, TRUE, FALSE);
+                m_lstPreviewHidden.push_back(pBar->GetSafeHwnd());
+            }
+        };
+        for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+            hideBar(DYNAMIC_DOWNCAST(CZUVIBaseControlBar, m_lstAutoHideSliders.GetNext(pos)));
+        for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+            hideBar(DYNAMIC_DOWNCAST(CZUVIBaseControlBar, m_lstControlBars.GetNext(pos)));
+        for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pFrame = static_cast<CWnd*>(m_lstMiniFrames.GetNext(pos));
+            if (pFrame->GetSafeHwnd() != nullptr && pFrame->IsWindowVisible())
+            {
+                pFrame->ShowWindow(SW_HIDE);
+                m_lstPreviewHidden.push_back(pFrame->GetSafeHwnd());
+            }
+        }
+    }
+    else if (!bEnter && m_bPreviewMode && !IsOleContainerMode())
+    {
+        for (HWND hWnd : m_lstPreviewHidden)
+        {
+            if (!::IsWindow(hWnd))
+                continue;
+            if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, CWnd::FromHandlePermanent(hWnd)))
+                dock_manager_bars::ShowBar(pBar, TRUE, TRUE, FALSE);
+            else
+                ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+        }
+        m_lstPreviewHidden.clear();
+    }
+    m_bPreviewMode = bEnter;
+}
+
+int CZUVIDockManager::HideInPlaceBars(BOOL bRestore)
+{
+    if (bRestore != m_bInPlaceHiding)
+        return 0;
+    const BOOL bWasSuspended = s_bLayoutSuspended;
+    s_bLayoutSuspended = TRUE;
+    if (!bRestore)
+    {
+        m_lstInPlaceHiddenBars.clear();
+        CObList bars;
+        CollectControlBars(bars, TRUE, nullptr, TRUE);
+        for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, bars.GetNext(pos));
+            if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || (pBar->GetBarStyle() & kHideInPlaceStyle) == 0 ||
+                !(pBar->IsWindowVisible() || dock_manager_bars::IsAutoHideMode(pBar)))
+                continue;
+            dock_manager_bars::ShowBar(pBar, FALSE, TRUE, FALSE);
+            m_lstInPlaceHiddenBars.push_back(pBar->GetSafeHwnd());
+        }
+    }
+    else
+    {
+        for (HWND hBar : m_lstInPlaceHiddenBars)
+        {
+            auto* pBar =
+                ::IsWindow(hBar) ? DYNAMIC_DOWNCAST(CZUVIBaseControlBar, CWnd::FromHandlePermanent(hBar)) : nullptr;
+            if (pBar != nullptr)
+                dock_manager_bars::ShowBar(pBar, TRUE, TRUE, FALSE);
+        }
+        m_lstInPlaceHiddenBars.clear();
+    }
+    m_bInPlaceHiding = !bRestore;
+    s_bLayoutSuspended = bWasSuspended;
+    RecalcDockingLayout();
+    return 0;
+}
+
+void CZUVIDockManager::HideFloatingFramesInto(std::vector<HWND>& lstHidden, BOOL bToolbarsOnly)
+{
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (pFrame->GetSafeHwnd() == nullptr || !pFrame->IsWindowVisible())
+            continue;
+        if (bToolbarsOnly && DYNAMIC_DOWNCAST(CZUVIBaseToolBar, pFrame->GetBar()) == nullptr)
+            continue;
+        pFrame->ShowWindow(SW_HIDE);
+        if (std::find(lstHidden.begin(), lstHidden.end(), pFrame->GetSafeHwnd()) == lstHidden.end())
+            lstHidden.push_back(pFrame->GetSafeHwnd());
+    }
+}
+
+void CZUVIDockManager::ShowFloatingFramesFrom(std::vector<HWND>& lstHidden)
+{
+    for (HWND hFrame : lstHidden)
+    {
+        CZUVIMiniFrameWnd* pFrame = LiveFloatingFrame(hFrame);
+        if (pFrame != nullptr && pFrame->HasBar() > 0)
+            pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    lstHidden.clear();
+}
+
+void CZUVIDockManager::ShowFloatingFrames(BOOL bShow)
+{
+    if (m_pFrame == nullptr)
+        return;
+    if (bShow)
+        ShowFloatingFramesFrom(m_lstHiddenFloatingFrames);
+    else
+        HideFloatingFramesInto(m_lstHiddenFloatingFrames, !m_pFrame->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)));
+}
+
+void CZUVIDockManager::ShowAllFloatingFrames(BOOL bShow)
+{
+    if (m_pFrame == nullptr)
+        return;
+    if (bShow)
+        ShowFloatingFramesFrom(m_lstBackstageHiddenFrames);
+    else
+        HideFloatingFramesInto(m_lstBackstageHiddenFrames, FALSE);
+}
+
+void CZUVIDockManager::LockFrameUpdates(BOOL bLock)
+{
+    if (m_pFrame == nullptr || m_pFrame->GetSafeHwnd() == nullptr)
+        return;
+    if (bLock)
+    {
+        if (IsSmartDockingActive() || m_nUpdateLock != 0)
+            return;
+        m_nUpdateLock = ::LockWindowUpdate(m_pFrame->GetSafeHwnd());
+    }
+    else
+    {
+        if (m_nUpdateLock == 0)
+            return;
+        ::LockWindowUpdate(nullptr);
+        m_nUpdateLock = 0;
+    }
+    auto refresh = [](CWnd* pWnd)
+    {
+        if (pWnd->GetSafeHwnd() != nullptr)
+            pWnd->RedrawWindow(nullptr, nullptr, RDW_VALIDATE | RDW_UPDATENOW);
+    };
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        refresh(static_cast<CWnd*>(m_lstMiniFrames.GetNext(pos)));
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+        refresh(static_cast<CWnd*>(m_lstControlBars.GetNext(pos)));
+}
