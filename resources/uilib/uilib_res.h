@@ -298,7 +298,7 @@
 // CZUVIControlBar: the pane window menu
 #define IDS_ZUVI_PANE_FLOATING 17039
 #define IDS_ZUVI_PANE_DOCKING 17040
-#define IDS_ZUVI_PANE_MENU_AUTOHIDE 17041
+#define IDS_ZUVI_PANE_AUTOHIDE 17041
 #define IDS_ZUVI_PANE_HIDE 17042
 #define IDS_ZUVI_PANE_TABBED_DOCUMENT 17088
 // docking pane caption tooltips (CZUVIDockingControlBar)

@@ -428,11 +428,8 @@ int CZUVIBarContainer::DetachPaneAt(CZUVIDockingControlBar* pPane, int nSide)
     CWnd* pSite = DockSiteWnd();
     if (pOtherPane != nullptr)
     {
-        CRect rect = rectNode;
-        if (pSite != nullptr && pSite->GetSafeHwnd() != nullptr)
-            pSite->ScreenToClient(&rect);
         CSize sizeChange;
-        pOtherPane->ClampToMinSize(sizeChange, rect, FALSE);
+        pOtherPane->ClampToMinSize(sizeChange, rectNode, FALSE);
     }
     else if (pOtherNode != nullptr && !pOtherNode->HoldsNoPane())
     {

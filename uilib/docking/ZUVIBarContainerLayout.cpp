@@ -449,7 +449,6 @@ void CZUVIBarContainer::StretchPart(int nDelta, CZUVIDockingControlBar* pPane, C
         CRect rect = WindowRectOf(pPane);
         LONG& edge = bHorizontal ? (bAtFarEdge ? rect.right : rect.left) : (bAtFarEdge ? rect.bottom : rect.top);
         edge += nDelta;
-        ScreenToSite(pPane->GetParent(), rect);
         CSize sizeChange;
         pPane->ClampToMinSize(sizeChange, rect, FALSE);
     }

@@ -173,6 +173,18 @@ BOOL CZUVIBarContainerManager::HasFloatableBar() const
     return bFound;
 }
 
+BOOL CZUVIBarContainerManager::HasAttachableBar() const
+{
+    BOOL bFound = FALSE;
+    ForEachBar(
+        [&bFound](const CZUVIDockingControlBar* pBar)
+        {
+            bFound = pBar->CanBeAttached();
+            return bFound == FALSE;
+        });
+    return bFound;
+}
+
 BOOL CZUVIBarContainerManager::HasVisibleBar() const
 {
     return m_pRootContainer != nullptr && m_pRootContainer->HasVisiblePane();
@@ -721,7 +733,7 @@ void CZUVIBarContainerManager::RelayoutInPlace()
     ResizeTree(rectTree, hdwp);
 }
 
-BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BOOL)
+BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BOOL bAfterDockBars)
 {
     CZUVIDockManager* pDockManager = GetDockManager();
     if ((m_pRootContainer != nullptr && !m_pRootContainer->HoldsNoPane()) || m_pRootContainer == nullptr ||
@@ -742,15 +754,28 @@ BOOL CZUVIBarContainerManager::TakeOverTree(CZUVIBarContainerManager* pOther, BO
     for (POSITION pos = m_lstSliders.GetHeadPosition(); pos != nullptr;)
         static_cast<CZUVISlider*>(m_lstSliders.GetNext(pos))->SetContainerManager(this);
     ForEachBar(
-        [this, pDockManager](CZUVIDockingControlBar* pBar)
+        [this, pDockManager, bAfterDockBars](CZUVIDockingControlBar* pBar)
         {
             pBar->SetDefaultSlider(m_pOwnerSlider->GetSafeHwnd());
             pBar->SetCurrentAlignment(m_pOwnerSlider->GetCurrentAlignment());
-            pDockManager->AddControlBar(pBar);
+            pDockManager->AddControlBar(pBar, !bAfterDockBars, FALSE, bAfterDockBars);
             pBar->ShowCaption(TRUE);
             return true;
         });
     RelayoutInPlace();
+    return TRUE;
+}
+
+BOOL CZUVIBarContainerManager::AttachTreeAsTabs(CZUVIDockingControlBar* pBar, CZUVIBarContainerManager* pOther)
+{
+    BOOL bFirst = FALSE;
+    if (FindNodeOfBar(pBar, bFirst) == nullptr)
+        return FALSE;
+    CObList bars;
+    CObList sliders;
+    pOther->CollectVisibleWindows(bars, sliders);
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIDockingControlBar*>(bars.GetNext(pos))->AttachAsTab(pBar, 1, TRUE);
     return TRUE;
 }
 

@@ -38,6 +38,8 @@ public:
                                BOOL bTakeNodes);
     // An empty tree takes all visible panes of the other one (a floating group docking whole).
     virtual BOOL TakeOverTree(CZUVIBarContainerManager* pOther, BOOL bAfterDockBars);
+    // Every visible pane of the other tree becomes a tab of a pane of this one.
+    virtual BOOL AttachTreeAsTabs(CZUVIDockingControlBar* pBar, CZUVIBarContainerManager* pOther);
     virtual void SetFirstBar(CZUVIDockingControlBar* pBar);
     virtual BOOL InsertBarBeside(CZUVIDockingControlBar* pNewBar, CZUVIDockingControlBar* pExistingBar,
                                  DWORD dwAlignment);
@@ -62,6 +64,7 @@ public:
     virtual void ShowBarCaptions(BOOL bShow);
     virtual void HideAllWindows();
     virtual BOOL HasFloatableBar() const;
+    virtual BOOL HasAttachableBar() const;
     // The visible pane under a screen point: on its tab area or caption (the flags tell which),
     // near its edges within the sensitivity (anywhere inside when it is 0), or, without bExact,
     // within the sensitivity around it. Null when none.

@@ -4,6 +4,7 @@
 #include "uilib/docking/ZUVIBarContainerManager.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
@@ -17,18 +18,6 @@ namespace
 constexpr int kMaxTreeBars = 4096;
 constexpr int kTabbedEntry = -1;
 
-// The docking pane with the control id among the bars of the dock manager.
-CZUVIDockingControlBar* DockedPaneByID(const CZUVIDockManager& dockManager, int nID)
-{
-    const CObList& bars = dockManager.GetBars();
-    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, bars.GetNext(pos));
-        if (pPane != nullptr && pPane->GetSafeHwnd() != nullptr && pPane->GetDlgCtrlID() == nID)
-            return pPane;
-    }
-    return nullptr;
-}
 }  // namespace
 
 void CZUVIBarContainerManager::Serialize(CArchive& ar)
@@ -68,7 +57,7 @@ void CZUVIBarContainerManager::LoadBarEntries(CArchive& ar)
 {
     CZUVIDockManager* pDockManager = nullptr;
     if (m_pOwnerSlider != nullptr)
-        pDockManager = m_pOwnerSlider->GetDockSiteDockManager();
+        pDockManager = ZUVIGlobalUtils.FindDockManager(m_pOwnerSlider->GetDockSite());
     else if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, m_pParentWnd))
         pDockManager = ZUVIGlobalUtils.FindDockManager(pFrame->GetDockSite());
     if (pDockManager == nullptr)
@@ -89,7 +78,7 @@ void CZUVIBarContainerManager::LoadBarEntries(CArchive& ar)
             AddBarToList(BarFromIDInTree(nTabID));
             continue;
         }
-        CZUVIDockingControlBar* pBar = DockedPaneByID(*pDockManager, nID);
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pDockManager->ControlBarFromID(UINT(nID), TRUE));
         if (pBar != nullptr && m_pRootContainer->AssignPaneById(nID, pBar))
             AddBarToList(pBar);
     }

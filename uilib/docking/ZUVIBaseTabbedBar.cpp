@@ -39,6 +39,8 @@ int CZUVIBaseTabbedBar::IsHideSingleTab() const
 
 BOOL CZUVIBaseTabbedBar::AddTab(CWnd* pBar, BOOL bVisible, BOOL bActivate, BOOL bDetachable)
 {
+    if (m_pTabWnd == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return FALSE;
     if (auto* pSource = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pBar))
     {
         TakeOverTabsOf(pSource);
@@ -83,6 +85,9 @@ void CZUVIBaseTabbedBar::AppendTab(CWnd* pBar, BOOL bVisible, BOOL bActivate, BO
     pBar->GetWindowText(strLabel);
     m_pTabWnd->AddTab(pBar, strLabel);
     const int nTab = m_pTabWnd->GetTabsNum() - 1;
+    if (const auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar);
+        pPane != nullptr && !pPane->m_strTabLabel.IsEmpty())
+        m_pTabWnd->SetTabLabel(nTab, pPane->m_strTabLabel);
     m_pTabWnd->SetTabHicon(nTab, reinterpret_cast<HICON>(pBar->SendMessage(WM_GETICON, ICON_SMALL, 0)));
     m_pTabWnd->EnableTabDetach(nTab, bDetachable);
     if (!bVisible)
@@ -208,6 +213,61 @@ void CZUVIBaseTabbedBar::RecalcLayout()
         m_pTabWnd->RecalcLayout();
 }
 
+HICON CZUVIBaseTabbedBar::GetBarIcon(BOOL bLarge)
+{
+    if (HICON hIcon = reinterpret_cast<HICON>(SendMessage(WM_GETICON, bLarge ? ICON_BIG : ICON_SMALL)))
+        return hIcon;
+    CWnd* pActive = m_pTabWnd != nullptr ? m_pTabWnd->GetActiveWnd() : nullptr;
+    if (pActive == nullptr || pActive->GetSafeHwnd() == nullptr)
+        return nullptr;
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pActive))
+        return pBar->GetBarIcon(bLarge);
+    return reinterpret_cast<HICON>(pActive->SendMessage(WM_GETICON, bLarge ? ICON_BIG : ICON_SMALL));
+}
+
+BOOL CZUVIBaseTabbedBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
+{
+    if (!CZUVIDockingControlBar::FloatBar(rectFloat, nMethod, bShow))
+        return FALSE;
+    CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+    CWnd* pActive = m_pTabWnd != nullptr ? m_pTabWnd->GetActiveWnd() : nullptr;
+    if (pMiniFrame != nullptr && pActive != nullptr && pActive->GetSafeHwnd() != nullptr)
+        pMiniFrame->SetIcon(reinterpret_cast<HICON>(pActive->SendMessage(WM_GETICON, ICON_SMALL)), FALSE);
+    return TRUE;
+}
+
+BOOL CZUVIBaseTabbedBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    m_recordedTabIds.clear();
+    for (int i = 0; i < GetTabCount(); ++i)
+    {
+        CWnd* pTab = m_pTabWnd->GetTabWnd(i);
+        m_recordedTabIds.push_back(pTab != nullptr && pTab->GetSafeHwnd() != nullptr ? pTab->GetDlgCtrlID() : 0);
+    }
+    const BOOL bLoaded = CZUVIDockingControlBar::LoadState(lpszProfileName, nIndex, uiID);
+    if (!LoadsTabStates())
+        return bLoaded;
+    for (int i = 0; i < GetTabCount(); ++i)
+    {
+        if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, m_pTabWnd->GetTabWnd(i)))
+            pBar->LoadState(lpszProfileName, nIndex, uiID);
+    }
+    return bLoaded;
+}
+
+BOOL CZUVIBaseTabbedBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    if (!CZUVIDockingControlBar::SaveState(lpszProfileName, nIndex, uiID))
+        return FALSE;
+    for (int i = 0; i < GetTabCount(); ++i)
+    {
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, m_pTabWnd->GetTabWnd(i));
+        if (pBar != nullptr && !pBar->SaveState(lpszProfileName, nIndex, uiID))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 // --- archive ---
 
 void CZUVIBaseTabbedBar::Serialize(CArchive& ar)
@@ -287,6 +347,10 @@ LRESULT CZUVIBaseTabbedBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
     CString strLabel;
     if (m_pTabWnd != nullptr && m_pTabWnd->GetTabLabel(nTab, strLabel) && m_bCaptionFollowsTab)
     {
+        // A pane with a label of its own for its tab keeps its caption for the tabbed pane's.
+        const auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabWnd->GetTabWnd(nTab));
+        if (pPane != nullptr && !pPane->m_strTabLabel.IsEmpty())
+            pPane->GetWindowText(strLabel);
         SetWindowText(strLabel);
         SendMessage(WM_NCPAINT);
     }

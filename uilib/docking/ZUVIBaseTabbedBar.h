@@ -46,6 +46,14 @@ public:
     BOOL CanBeTabbed() const override { return FALSE; }
     void RecalcLayout() override;
     void Serialize(CArchive& ar) override;
+    // The pane's own icon, else the icon of the active tab's pane.
+    HICON GetBarIcon(BOOL bLarge) override;
+    // A floating frame of its own shows the active tab's icon.
+    BOOL FloatBar(CRect rectFloat, int nMethod = 0, bool bShow = true) override;
+    // The pane's own state, then each tab pane's.
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    const std::vector<int>& GetRecordedTabIds() const { return m_recordedTabIds; }
 
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     // Creates the window of a tabbed pane read from a saved layout; FALSE when it cannot be made.

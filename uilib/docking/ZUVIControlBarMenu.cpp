@@ -20,7 +20,7 @@ constexpr PaneMenuItem kPaneMenuItems[] = {
     {CZUVIControlBar::PaneMenuFloating, IDS_ZUVI_PANE_FLOATING},
     {CZUVIControlBar::PaneMenuDocking, IDS_ZUVI_PANE_DOCKING},
     {CZUVIControlBar::PaneMenuTabbedDocument, IDS_ZUVI_PANE_TABBED_DOCUMENT},
-    {CZUVIControlBar::PaneMenuAutoHide, IDS_ZUVI_PANE_MENU_AUTOHIDE},
+    {CZUVIControlBar::PaneMenuAutoHide, IDS_ZUVI_PANE_AUTOHIDE},
     {CZUVIControlBar::PaneMenuHide, IDS_ZUVI_PANE_HIDE},
 };
 

@@ -34,7 +34,7 @@ public:
     virtual BOOL HasScrollRange(BOOL bTowardsStart) const;
     // Scrolls by a code word: the low byte the horizontal scroll code, the next one the vertical.
     virtual void ScrollByCode(WORD wCode);
-    virtual CPoint GetScrollOffset() const { return m_ptScrollPos; }
+    CSize GetScrollOffset() const override { return CSize(m_ptScrollPos.x, m_ptScrollPos.y); }
     CSize GetScrollRange() const { return m_sizeScrollRange; }
     CSize GetTemplateSize() const { return m_sizeTemplate; }
     // The width a scroll button takes at either end.

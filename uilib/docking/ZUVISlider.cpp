@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBarContainerManager.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -26,6 +27,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
+ON_WM_CAPTURECHANGED()
 ON_WM_SETCURSOR()
 ON_WM_PAINT()
 ON_WM_DESTROY()
@@ -259,11 +261,11 @@ void CZUVISlider::CollectVisibleBars(CObList& bars) const
 CRect CZUVISlider::GetDockSiteOuterRect() const
 {
     CRect rect;
-    if (m_pDockSite != nullptr && m_pDockSite->GetSafeHwnd() != nullptr)
-    {
-        m_pDockSite->GetClientRect(&rect);
-        m_pDockSite->ClientToScreen(&rect);
-    }
+    CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(m_pDockSite);
+    if (pDockManager == nullptr || m_pDockSite->GetSafeHwnd() == nullptr)
+        return rect;
+    rect = pDockManager->GetOuterRect();
+    m_pDockSite->ClientToScreen(&rect);
     return rect;
 }
 
@@ -438,6 +440,14 @@ void CZUVISlider::OnCancelMode()
     UpdateWindow();
 }
 
+// Another window took the mouse away: the drag cannot go on, and nothing moves.
+void CZUVISlider::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_bDragging && pWnd != this)
+        StopTracking(FALSE);
+    CZUVIBaseControlBar::OnCaptureChanged(pWnd);
+}
+
 BOOL CZUVISlider::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     if (nHitTest == HTCLIENT && (m_dwSliderStyle & (StyleHorizontal | StyleVertical)) != 0)
@@ -486,8 +496,11 @@ void CZUVISlider::Serialize(CArchive& ar)
         GetWindowRect(&rect);
         if (CWnd* pParent = GetParent())
             pParent->ScreenToClient(&rect);
-        ar << m_nID << m_nDragValue << rect << int(IsWindowVisible() ? 1 : 0) << m_dwSliderStyle << m_nThickness
-           << m_bDefaultSlider << m_nDragLimitBefore << m_nDragLimitAfter;
+        // The style's visible bit tells what the window shows now, as the visible field does.
+        const BOOL bVisible = (GetStyle() & WS_VISIBLE) != 0;
+        const DWORD dwStyle = (m_dwSliderStyle & ~WS_VISIBLE) | (bVisible ? WS_VISIBLE : 0);
+        ar << m_nID << m_nDragValue << rect << int(bVisible ? 1 : 0) << dwStyle << m_nThickness << m_bDefaultSlider
+           << m_nDragLimitBefore << m_nDragLimitAfter;
         if (m_bDefaultSlider)
             m_pContainerManager->Serialize(ar);
         return;
@@ -495,15 +508,19 @@ void CZUVISlider::Serialize(CArchive& ar)
 
     CRect rect;
     int nVisible = 0;
-    ar >> m_nID >> m_nDragValue >> rect >> nVisible >> m_dwSliderStyle >> m_nThickness >> m_bDefaultSlider >>
+    int nThickness = 0;
+    BOOL bDefaultSlider = FALSE;
+    ar >> m_nID >> m_nDragValue >> rect >> nVisible >> m_dwSliderStyle >> nThickness >> bDefaultSlider >>
         m_nDragLimitBefore >> m_nDragLimitAfter;
-    if ((m_dwSliderStyle & (StyleHorizontal | StyleVertical)) == 0)
+    // The reader knows which kind of slider it reads: a node's slider owns no tree.
+    if ((m_dwSliderStyle & (StyleHorizontal | StyleVertical)) == 0 || (bDefaultSlider != FALSE) != m_bDefaultSlider)
         AfxThrowArchiveException(CArchiveException::badIndex);
     m_dwSliderStyle = nVisible != 0 ? (m_dwSliderStyle | WS_VISIBLE) : (m_dwSliderStyle & ~WS_VISIBLE);
     // Only the slider bits and the visibility come from the record: it decides no other window style.
     m_dwSliderStyle &= StyleHorizontal | StyleVertical | WS_VISIBLE;
     if (!CreateEx(0, m_dwSliderStyle, rect, m_pDockSite, UINT(m_nID), nullptr))
         AfxThrowArchiveException(CArchiveException::genericException);
+    m_nThickness = nThickness;
     if (m_bDefaultSlider && m_pContainerManager != nullptr)
         m_pContainerManager->Serialize(ar);
 }

@@ -82,7 +82,6 @@ public:
     const CRect& GetDragBounds() const { return m_rectDragBounds; }
     CZUVIBarContainerManager* GetContainerManager() const { return m_pContainerManager; }
     void SetContainerManager(CZUVIBarContainerManager* pManager) { m_pContainerManager = pManager; }
-    CWnd* GetDockSite() const { return m_pDockSite; }
     // The dock site's client area in screen coordinates: the farthest a default slider may go.
     CRect GetDockSiteOuterRect() const;
 
@@ -102,6 +101,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnPaint();
     afx_msg void OnDestroy();
@@ -120,5 +120,4 @@ protected:
     CRect m_rectDragging;
     CRect m_rectDragBounds;
     CZUVIBarContainerManager* m_pContainerManager = nullptr;
-    CWnd* m_pDockSite = nullptr;
 };

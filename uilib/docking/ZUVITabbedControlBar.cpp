@@ -1,5 +1,6 @@
 #include "uilib/docking/ZUVITabbedControlBar.h"
 
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
@@ -114,4 +115,20 @@ BOOL CZUVITabbedControlBar::DetachTab(CWnd* pBar, BOOL bHide)
 BOOL CZUVITabbedControlBar::FloatTab(CWnd* pBar, int nTab, int nDockMethod, BOOL bHide)
 {
     return GetTabCount() >= 2 && CZUVIBaseTabbedBar::FloatTab(pBar, nTab, nDockMethod, bHide);
+}
+
+void CZUVITabbedControlBar::CloseBar()
+{
+    const int nActive = m_pTabWnd != nullptr ? m_pTabWnd->GetActiveTab() : -1;
+    CFrameWnd* pTopFrame = GetTopLevelPaneFrame();
+    const LPARAM lActive = reinterpret_cast<LPARAM>(m_pTabWnd != nullptr ? m_pTabWnd->GetActiveWnd() : nullptr);
+    if (pTopFrame != nullptr && pTopFrame->SendMessage(RUVO_ON_PRESS_CLOSE_BUTTON, 0, lActive) != 0)
+        return;
+    if (GetVisibleTabCount() == 1)
+    {
+        ShowBar(FALSE, FALSE, FALSE);
+        RecalcFrameLayout();
+    }
+    if (nActive >= 0)
+        m_pTabWnd->ShowTab(nActive, FALSE, TRUE, FALSE);
 }

@@ -27,7 +27,9 @@ public:
     BOOL FloatTab(CWnd* pBar, int nTab, int nDockMethod, BOOL bHide) override;
     BOOL DetachTab(CWnd* pBar, BOOL bHide) override;
     void GetTabAreas(CRect& rectTop, CRect& rectBottom) const override;
-    BOOL IsTabLocationBottom() const;
+    BOOL IsTabLocationBottom() const override;
+    // The close button closes only the active tab while other tabs are visible.
+    void CloseBar() override;
 
     int GetTabsBorderSize() const { return m_nTabsBorderSize; }
     BOOL AreTabsFlat() const { return m_bTabsFlat; }

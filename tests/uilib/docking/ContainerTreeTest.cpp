@@ -10,7 +10,10 @@
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/frames/ZUVIBaseTabWnd.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -214,7 +217,7 @@ TEST_F(ContainerTree, DraggingASliderResizesBothSidesWithinTheirMinimumSizes)
     EXPECT_EQ(ClientRectOf(*m_pA).right + 6, ClientRectOf(*m_pC).left);
 }
 
-TEST_F(ContainerTree, CancellingADragLeavesEveryPaneInPlace)
+TEST_F(ContainerTree, AnInterruptedDragLeavesEveryPaneInPlace)
 {
     BuildThreePanes();
     Layout(CRect(0, 0, 300, 200));
@@ -225,31 +228,48 @@ TEST_F(ContainerTree, CancellingADragLeavesEveryPaneInPlace)
     pSlider->GetWindowRect(&rectSlider);
     const CPoint ptGrip = rectSlider.CenterPoint();
 
-    std::atomic<bool> done{false};
-    const HWND hSlider = pSlider->GetSafeHwnd();
-    std::thread hand(
-        [&]
-        {
-            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip);
-            ::Sleep(80);
-            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-            ::Sleep(120);
-            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip + CSize(30, 0));
-            ::Sleep(150);
-            ::SendMessageW(hSlider, WM_CANCELMODE, 0, 0);
-            ::Sleep(80);
-            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-            ::Sleep(150);
-            done = true;
-        });
-    PumpUntil([&] { return done.load(); }, 8000);
-    hand.join();
-    PumpFor(100);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"cancel mode", [pSlider] { pSlider->SendMessage(WM_CANCELMODE); }},
+        {"capture taken by another window",
+         [this]
+         {
+             m_frame->SetCapture();
+             ::ReleaseCapture();
+         }},
+    };
+    for (const Case& test : cases)
+    {
+        std::atomic<bool> done{false};
+        std::thread hand(
+            [&]
+            {
+                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip);
+                ::Sleep(80);
+                editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+                ::Sleep(120);
+                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip + CSize(30, 0));
+                ::Sleep(600);
+                editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+                ::Sleep(150);
+                done = true;
+            });
+        const bool bMoved = PumpUntil([&] { return pSlider->GetDragRect().left == rectSlider.left + 30; }, 3000);
+        test.interrupt();
+        PumpUntil([&] { return done.load(); }, 8000);
+        hand.join();
+        PumpFor(100);
 
-    EXPECT_FALSE(pSlider->IsDragging());
-    EXPECT_EQ(::GetCapture(), nullptr);
-    EXPECT_EQ(ClientRectOf(*m_pA), rectA);
-    EXPECT_EQ(ClientRectOf(*m_pB), rectB);
+        EXPECT_TRUE(bMoved) << test.name;
+        EXPECT_FALSE(pSlider->IsDragging()) << test.name;
+        EXPECT_EQ(ClientRectOf(*m_pA), rectA) << test.name;
+        EXPECT_EQ(ClientRectOf(*m_pB), rectB) << test.name;
+        EXPECT_EQ(ClientRectOf(*pSlider).left, rectA.right) << test.name;
+    }
 }
 
 TEST_F(ContainerTree, RemovingAPaneHidesItsSliderAndTheNeighbourTakesItsRoom)
@@ -345,6 +365,38 @@ TEST_F(ContainerTreeRecord, ATreeRecordReadsBackIntoTheSameTree)
     EXPECT_EQ(pTree->GetSliders().GetCount(), 2);
     EXPECT_EQ(Store(*pTree), bytes);  // byte for byte
     pLoaded->DestroyWindow();
+}
+
+TEST_F(ContainerTreeRecord, ATabbedPaneIsMadeAnewWithTheTabsItHad)
+{
+    m_pA = &AddPane(101, CRect(0, 0, 200, 200));
+    auto* pTabbed = new CZUVITabbedControlBar(TRUE);  // deletes itself with its window
+    ASSERT_TRUE(pTabbed->CreateWithRect(L"Tabs", m_frame.get(), CRect(0, 0, 150, 200), TRUE, UINT(-1)));
+    for (UINT nID = 111; nID <= 113; ++nID)
+        ASSERT_TRUE(pTabbed->AddTab(&AddPane(nID, CRect(0, 0, 100, 100))));
+    m_pTree->SetFirstBar(m_pA);
+    ASSERT_TRUE(m_pTree->InsertBarBeside(pTabbed, m_pA, Bar::AlignRight));
+    const std::vector<BYTE> bytes = Store(*m_pTree);
+
+    CZUVISlider* pLoaded = nullptr;
+    ASSERT_TRUE(Load(bytes, pLoaded));
+    CZUVIBarContainerManager* pTree = pLoaded->GetContainerManager();
+    auto* pRead = DYNAMIC_DOWNCAST(CZUVITabbedControlBar, pTree->BarFromIDInTree(112));
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_NE(pRead, pTabbed);
+    EXPECT_EQ(pTree->GetBarCount(), 2);
+    EXPECT_EQ(pTree->GetFirstBar(), m_pA);
+    // The tabs wait, by their panes' ids, until the layout's panes are attached to it.
+    const auto& restored = pRead->GetTabWnd()->GetRestoredTabs();
+    ASSERT_EQ(restored.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(restored[size_t(i)].m_nControlID, 111 + i);
+        EXPECT_EQ(restored[size_t(i)].m_strText, CString(L"Pane"));
+    }
+    pLoaded->DestroyWindow();
+    pRead->DestroyWindow();
+    pTabbed->DestroyWindow();
 }
 
 TEST_F(ContainerTreeRecord, DamagedRecordsAreRefusedAndLeaveNoSliderBehind)

@@ -280,11 +280,11 @@ TEST_F(DialogBarScrolling, ScrollingMovesTheControlsAndGrowingBackReturnsThem)
     EXPECT_EQ(rectMoved.TopLeft(), rectStart.TopLeft() - CSize(ptScrolled.x, ptScrolled.y));
 
     m_bar.ScrollByCode(MAKEWORD(0, 0xFF));  // one line back, vertical untouched
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(ptScrolled.x - 5, ptScrolled.y));
+    EXPECT_EQ(CPoint(m_bar.GetScrollOffset()), CPoint(ptScrolled.x - 5, ptScrolled.y));
 
     SizeClient(m_sizeTemplate.cx, m_sizeTemplate.cy);
     EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
+    EXPECT_EQ(CPoint(m_bar.GetScrollOffset()), CPoint(0, 0));
     pEdit->GetWindowRect(rectMoved);
     m_bar.ScreenToClient(rectMoved);
     EXPECT_EQ(rectMoved, rectStart);

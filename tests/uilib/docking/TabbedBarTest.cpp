@@ -1,7 +1,7 @@
 // Tabbed panes: panes added as tabs, switched by real clicks on the tab strip, taken out again
 // and the pane's end with its last tab.
 
-#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
@@ -105,7 +105,7 @@ TEST_F(TabbedBar, ThreeTabsSwitchByRealClicksAndTheCaptionFollows)
     EXPECT_EQ(Caption(), CString(L"Page 1"));
 }
 
-TEST_F(TabbedBar, ADetachedTabLeavesTheTabWindowWithItsCaption)
+TEST_F(TabbedBar, ADetachedTabFloatsOnItsOwn)
 {
     CZUVIDockingControlBar* pPane = m_panes[1].get();
     m_pTabs->EnableTabDetach(0, FALSE);
@@ -115,9 +115,32 @@ TEST_F(TabbedBar, ADetachedTabLeavesTheTabWindowWithItsCaption)
     ASSERT_TRUE(m_pTabbed->DetachTab(pPane, FALSE));
     EXPECT_EQ(m_pTabbed->GetTabCount(), 2);
     EXPECT_EQ(m_pTabs->GetTabFromHwnd(pPane->GetSafeHwnd()), -1);
-    EXPECT_NE(pPane->GetCaptionHeight(), 0);
     EXPECT_NE(pPane->GetParent(), m_pTabs);
+    EXPECT_NE(pPane->GetParentMiniFrame(), nullptr);  // it floats on its own
     EXPECT_TRUE(::IsWindow(m_hTabbed));
+}
+
+TEST_F(TabbedBar, TheCloseButtonClosesOnlyTheActiveTabWhileOthersAreVisible)
+{
+    constexpr UINT kCloseHit = 19;
+    for (int nVisible = 2; nVisible >= 1; --nVisible)
+    {
+        const int nActive = m_pTabs->GetActiveTab();
+        PumpFor(::GetDoubleClickTime() + 100);  // separate clicks, not a double click
+        const CRect rectClose = dockingtest::ScreenRectOf(*m_pTabbed, kCloseHit);
+        ASSERT_FALSE(rectClose.IsRectEmpty());
+        ClickAt(rectClose.CenterPoint());
+        EXPECT_FALSE(m_pTabs->IsTabVisible(nActive));
+        EXPECT_EQ(m_pTabbed->GetVisibleTabCount(), nVisible);
+        EXPECT_TRUE(m_pTabbed->IsWindowVisible());
+        EXPECT_NE(m_pTabs->GetActiveTab(), nActive);
+    }
+    // With one visible tab left the whole tabbed pane goes.
+    PumpFor(::GetDoubleClickTime() + 100);
+    ClickAt(dockingtest::ScreenRectOf(*m_pTabbed, kCloseHit).CenterPoint());
+    EXPECT_EQ(m_pTabbed->GetVisibleTabCount(), 0);
+    EXPECT_FALSE(m_pTabbed->IsWindowVisible());
+    EXPECT_EQ(m_pTabbed->GetTabCount(), 3);
 }
 
 TEST_F(TabbedBar, HidingAndRemovingTabs)
