@@ -170,6 +170,9 @@ public:
     CZUVIDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }
     void SetDockBarRow(CZUVIDockBarRow* pRow) { m_pDockBarRow = pRow; }
     void SetParentDockBar(CZUVIBaseControlBar* pDockBar) { m_pParentDockBar = pDockBar; }
+    // The frame the bar docks in, as set at creation; floating frames hand it on.
+    CWnd* GetDockSite() const { return m_pDockSite; }
+    void SetDockSiteWnd(CWnd* pDockSite) { m_pDockSite = pDockSite; }
     // A template bar: its window is made from the dialog template with this id.
     void SetDialogTemplateID(UINT uiID) { m_uiDlgResID = uiID; }
     CSize GetDialogTemplateSize() const { return m_sizeDialog; }

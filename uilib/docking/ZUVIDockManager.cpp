@@ -1,5 +1,4 @@
 #include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockManagerBars.h"
 
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -34,10 +33,22 @@ CZUVIBaseControlBar* AsBar(CObject* pObject)
     return DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pObject);
 }
 
-// The pane an auto-hide slider carries, or the entry itself when it is no slider.
-CZUVIBaseControlBar* FirstPaneOf(CObject* pEntry)
+// The frame side, with the border towards the inside, of a dock bar id; 0 for an unknown id.
+DWORD FrameSideOfDockBarID(UINT nDockBarID)
 {
-    return AsBar(pEntry);
+    switch (nDockBarID)
+    {
+    case 0xE81B:
+        return CZUVIBaseControlBar::AlignTop | CZUVIBaseControlBar::BorderBottom;
+    case 0xE81E:
+        return CZUVIBaseControlBar::AlignBottom | CZUVIBaseControlBar::BorderTop;
+    case 0xE81C:
+        return CZUVIBaseControlBar::AlignLeft | CZUVIBaseControlBar::BorderRight;
+    case 0xE81D:
+        return CZUVIBaseControlBar::AlignRight | CZUVIBaseControlBar::BorderLeft;
+    default:
+        return 0;
+    }
 }
 
 BOOL PassesExactClass(const CObject* pObject, const CRuntimeClass* pClass)
@@ -49,6 +60,11 @@ BOOL PassesExactClass(const CObject* pObject, const CRuntimeClass* pClass)
 using namespace dock_manager;
 
 CZUVIDockManager::~CZUVIDockManager() = default;
+
+CZUVIDockingControlBar* CZUVIDockManager::AutoHidePaneOf(CObject* pSlider) const
+{
+    return DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pSlider);
+}
 
 void CZUVIDockManager::SetDockingMode(int nMode, int nSmartDockingStyle)
 {
@@ -93,7 +109,7 @@ BOOL CZUVIDockManager::AddControlBar(CZUVIBaseControlBar* pBar, BOOL bTail, BOOL
     {
         for (POSITION pos = list.GetHeadPosition(); pos != nullptr; list.GetNext(pos))
         {
-            if (dock_manager_bars::CanBeAttached(static_cast<CZUVIBaseControlBar*>(list.GetAt(pos))))
+            if (static_cast<CZUVIBaseControlBar*>(list.GetAt(pos))->CanBeAttached())
             {
                 list.InsertBefore(pos, pBar);
                 return TRUE;
@@ -103,6 +119,7 @@ BOOL CZUVIDockManager::AddControlBar(CZUVIBaseControlBar* pBar, BOOL bTail, BOOL
     }
     else
         list.AddHead(pBar);
+    pBar->SetDockSiteWnd(m_pFrame);
     return TRUE;
 }
 
@@ -163,7 +180,7 @@ CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromID(UINT nID, BOOL bIncludeF
 {
     for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
     {
-        CZUVIBaseControlBar* pBar = FirstPaneOf(m_lstAutoHideSliders.GetNext(pos));
+        CZUVIBaseControlBar* pBar = AutoHidePaneOf(m_lstAutoHideSliders.GetNext(pos));
         if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && UINT(pBar->GetDlgCtrlID()) == nID)
             return pBar;
     }
@@ -186,10 +203,10 @@ CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromID(UINT nID, BOOL bIncludeF
     {
         auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
         CZUVIBaseControlBar* pBar = AsBar(pFrame->GetBar());
-        if (pBar != nullptr && UINT(pBar->GetDlgCtrlID()) == nID)
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && UINT(pBar->GetDlgCtrlID()) == nID)
             return pBar;
     }
-    return nullptr;
+    return CZUVIMiniFrameWnd::FindFloatingBarByID(nID);
 }
 
 CZUVIBaseControlBar* CZUVIDockManager::DockBarForSide(DWORD, BOOL) const
@@ -202,7 +219,8 @@ CZUVIBaseControlBar* CZUVIDockManager::DockBarHoldingBar(const CZUVIBaseControlB
     return nullptr;
 }
 
-void CZUVIDockManager::CollectControlBars(CObList& lstBars, BOOL bIncludeAutoHide, CRuntimeClass* pClass, BOOL) const
+void CZUVIDockManager::CollectControlBars(CObList& lstBars, BOOL bIncludeAutoHide, CRuntimeClass* pClass,
+                                          BOOL bIncludeTabs) const
 {
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
     {
@@ -222,14 +240,13 @@ void CZUVIDockManager::CollectControlBars(CObList& lstBars, BOOL bIncludeAutoHid
         if (PassesExactClass(pEntry, pClass))
             lstBars.AddTail(pEntry);
     }
-    if (!bIncludeAutoHide)
-        return;
-    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+    for (POSITION pos = bIncludeAutoHide ? m_lstAutoHideSliders.GetHeadPosition() : nullptr; pos != nullptr;)
     {
-        CZUVIBaseControlBar* pPane = FirstPaneOf(m_lstAutoHideSliders.GetNext(pos));
+        CZUVIBaseControlBar* pPane = AutoHidePaneOf(m_lstAutoHideSliders.GetNext(pos));
         if (pPane != nullptr && PassesExactClass(pPane, pClass))
             lstBars.AddTail(pPane);
     }
+    CZUVIMiniFrameWnd::GetFloatingBars(lstBars, pClass, bIncludeTabs);
 }
 
 BOOL CZUVIDockManager::SendMessageToBars(UINT message, WPARAM wParam, LPARAM lParam)
@@ -244,7 +261,7 @@ BOOL CZUVIDockManager::SendMessageToBars(UINT message, WPARAM wParam, LPARAM lPa
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
         sendToBarAndChildren(AsBar(m_lstControlBars.GetNext(pos)));
     for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
-        sendToBarAndChildren(FirstPaneOf(m_lstAutoHideSliders.GetNext(pos)));
+        sendToBarAndChildren(AutoHidePaneOf(m_lstAutoHideSliders.GetNext(pos)));
     return TRUE;
 }
 
@@ -317,19 +334,51 @@ BOOL CZUVIDockManager::EnableAutoHideSides(DWORD, int nOption)
     return TRUE;
 }
 
-void CZUVIDockManager::DockControlBar(CZUVIBaseControlBar* pBar, UINT, LPCRECT)
+void CZUVIDockManager::DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
 {
     if (m_lstControlBars.IsEmpty() || pBar == nullptr)
         return;
+    pBar->OnBeforeClose(TRUE);
     if (!pBar->CanBeResized() && !pBar->CanFloat())
+    {
         AddControlBar(pBar);
+        return;
+    }
+    if (pBar->DocksInPaneLayout())
+    {
+        DWORD dwSides = pBar->GetCurrentAlignment();
+        if (nDockBarID != 0)
+        {
+            dwSides = FrameSideOfDockBarID(nDockBarID);
+            if ((pBar->GetEnabledAlignment() & dwSides) == 0)
+                return;
+        }
+        pBar->DockToFrameSide(dwSides, lpRect);
+        return;
+    }
+    DockIntoDockBar(pBar, nDockBarID, lpRect);
 }
+
+void CZUVIDockManager::DockIntoDockBar(CZUVIBaseControlBar*, UINT, LPCRECT) {}
 
 void CZUVIDockManager::RecalcAllLayouts(BOOL)
 {
     if (s_bLayoutSuspended || m_bInRecalcAll || m_bLayoutBlocked || !m_bLayoutEnabled)
         return;
     m_bInRecalcAll = TRUE;
+    const BOOL bOleContainer = IsOleContainerMode();
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = static_cast<CZUVIBaseControlBar*>(m_lstControlBars.GetNext(pos));
+        if (pBar->GetSafeHwnd() != nullptr && (!bOleContainer || pBar->IsWindowVisible()))
+            pBar->AdjustLayout();
+    }
+    for (POSITION pos = bOleContainer ? nullptr : m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (pFrame->GetSafeHwnd() != nullptr)
+            pFrame->AdjustLayout();
+    }
     RecalcDockingLayout();
     m_bInRecalcAll = FALSE;
 }

@@ -239,6 +239,8 @@ public:
 
 protected:
     CString LayoutKey(LPCTSTR lpszProfileName, int nFrameID) const;
+    // Toolbar-like bars dock into the first dock bar with the id (any with 0) that takes them.
+    void DockIntoDockBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect);
     BOOL IsOleContainerMode() const;
     BOOL IsFrameMinimized() const;
     CRect ClientRect() const;
@@ -256,6 +258,13 @@ protected:
     void StoreLayout(CArchive& ar);
     void LoadLayout(CArchive& ar);
     void ReadAutoHideRecord(CArchive& ar, AutoHideBarRecord& record);
+    void TakeLoadedPane(CZUVIDockingControlBar* pPane);
+    void PrepareMDITabPane(CZUVIDockingControlBar* pPane);
+    void RestoreToolbarLikeBars();
+    void RestoreLoadedPanes();
+    void RestoreAutoHidePanes();
+    // The pane an auto-hide slider carries.
+    CZUVIDockingControlBar* AutoHidePaneOf(CObject* pSlider) const;
     void DiscardLoadedLayout();
 
     // Bars menu steps

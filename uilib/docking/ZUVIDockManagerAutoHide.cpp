@@ -3,7 +3,6 @@
 // backstage view is open. Each hiding mode is consumed by the call that leaves it.
 
 #include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockManagerBars.h"
 
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
@@ -60,10 +59,9 @@ void CZUVIDockManager::HideBarsForPreview(BOOL bEnter, BOOL)
         m_lstPreviewHidden.clear();
         auto hideBar = [this](CZUVIBaseControlBar* pBar)
         {
-            if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && pBar->IsBarVisible() &&
-                dock_manager_bars::CanBeShown(pBar))
+            if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && pBar->IsBarVisible() && pBar->CanBeShown())
             {
-                dock_manager_bars::ShowBar(pBar, FALSE, TRUE, FALSE);
+                pBar->ShowBar(FALSE, TRUE, FALSE);
                 m_lstPreviewHidden.push_back(pBar->GetSafeHwnd());
             }
         };
@@ -88,7 +86,7 @@ void CZUVIDockManager::HideBarsForPreview(BOOL bEnter, BOOL)
             if (!::IsWindow(hWnd))
                 continue;
             if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, CWnd::FromHandlePermanent(hWnd)))
-                dock_manager_bars::ShowBar(pBar, TRUE, TRUE, FALSE);
+                pBar->ShowBar(TRUE, TRUE, FALSE);
             else
                 ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
         }
@@ -112,9 +110,9 @@ int CZUVIDockManager::HideInPlaceBars(BOOL bRestore)
         {
             auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, bars.GetNext(pos));
             if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || (pBar->GetBarStyle() & kHideInPlaceStyle) == 0 ||
-                !(pBar->IsWindowVisible() || dock_manager_bars::IsAutoHideMode(pBar)))
+                !(pBar->IsWindowVisible() || pBar->IsAutoHideMode()))
                 continue;
-            dock_manager_bars::ShowBar(pBar, FALSE, TRUE, FALSE);
+            pBar->ShowBar(FALSE, TRUE, FALSE);
             m_lstInPlaceHiddenBars.push_back(pBar->GetSafeHwnd());
         }
     }
@@ -125,7 +123,7 @@ int CZUVIDockManager::HideInPlaceBars(BOOL bRestore)
             auto* pBar =
                 ::IsWindow(hBar) ? DYNAMIC_DOWNCAST(CZUVIBaseControlBar, CWnd::FromHandlePermanent(hBar)) : nullptr;
             if (pBar != nullptr)
-                dock_manager_bars::ShowBar(pBar, TRUE, TRUE, FALSE);
+                pBar->ShowBar(TRUE, TRUE, FALSE);
         }
         m_lstInPlaceHiddenBars.clear();
     }

@@ -2,7 +2,6 @@
 // shows or hides it.
 
 #include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockManagerBars.h"
 
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcMenu.h"
@@ -28,8 +27,7 @@ BOOL IsCommandRequest(int nCode)
 CZUVIControlBar* AsDraggableBar(CWnd* pWnd)
 {
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pWnd);
-    return pBar != nullptr && pBar->GetSafeHwnd() != nullptr && dock_manager_bars::AllowsDragging(pBar) ? pBar
-                                                                                                        : nullptr;
+    return pBar != nullptr && pBar->GetSafeHwnd() != nullptr && pBar->AllowsDragging() ? pBar : nullptr;
 }
 
 // The child windows of a rebar's bands, as the rebar control reports them.
@@ -175,7 +173,7 @@ BOOL CZUVIDockManager::OnBarsMenuCommand(UINT nID, int nCode, void* pExtra, AFX_
     }
     if (!IsCommandRequest(nCode) || pHandlerInfo != nullptr)
         return TRUE;
-    dock_manager_bars::ShowBar(pBar, !pBar->IsBarVisible(), FALSE, TRUE);
+    pBar->ShowBar(!pBar->IsBarVisible(), FALSE, TRUE);
     if (CFrameWnd* pTop = pBar->GetTopLevelFrame())
         pTop->RecalcLayout();
     else

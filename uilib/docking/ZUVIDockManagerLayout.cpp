@@ -2,7 +2,6 @@
 // dock bars, auto-hide bars, default sliders and bars docked at the frame; the rest is the view's.
 
 #include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockManagerBars.h"
 
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
@@ -68,6 +67,10 @@ POSITION CZUVIDockManager::LayoutBoundary() const
 
 BOOL CZUVIDockManager::SkipsInLayout(CZUVIBaseControlBar* pBar) const
 {
+    // A pane in a default slider's tree is placed by its slider.
+    auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar);
+    if (pPane != nullptr && pPane->GetDefaultSlider() != nullptr)
+        return TRUE;
     if (!pBar->IsWindowVisible())
     {
         if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVISlider)))
@@ -97,7 +100,7 @@ CRect CZUVIDockManager::PlaceInLayout(CZUVIBaseControlBar* pBar, CRect& rectWork
     else
         rectBar.left = rectBar.right - size.cx;
 
-    AlignRectToSide(rectWork, rectBar, dwAlignment, bHorizontal, dock_manager_bars::DocksInPaneLayout(pBar));
+    AlignRectToSide(rectWork, rectBar, dwAlignment, bHorizontal, pBar->DocksInPaneLayout());
     MoveLayoutEntry(pBar, rectBar, hdwp);
 
     switch (SideOf(dwAlignment))
@@ -124,8 +127,8 @@ void CZUVIDockManager::MoveLayoutEntry(CZUVIBaseControlBar* pBar, const CRect& r
     pBar->GetWindowRect(rectOld);
     CRect rectClient(rectPlaced);
     m_pFrame->ScreenToClient(rectClient);
-    hdwp = dock_manager_bars::SetBarWindowPos(pBar, rectClient.left, rectClient.top, rectClient.Width(),
-                                              rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+    hdwp = pBar->SetBarWindowPos(nullptr, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
     if (IsDockBarEntry(pBar))
     {
         int offsets[2] = {rectOld.left - rectPlaced.left, rectOld.top - rectPlaced.top};

@@ -13,11 +13,13 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 
 #include <memory>
+#include <utility>
 
 namespace dock_manager_state
 {
@@ -26,6 +28,36 @@ constexpr int kSliderEntry = 0;
 constexpr int kBarEntry = 1;
 constexpr int kMDITabsVersion = 0x90200;
 constexpr UINT kArchiveBufferSize = 4096;
+
+// The floating frames made while an archive is read; a read that fails takes them down again.
+class LoadedFloatingFrames
+{
+public:
+    LoadedFloatingFrames() = default;
+    LoadedFloatingFrames(const LoadedFloatingFrames&) = delete;
+    LoadedFloatingFrames& operator=(const LoadedFloatingFrames&) = delete;
+    ~LoadedFloatingFrames()
+    {
+        CZUVIMiniFrameWnd::s_pLoadingParent = nullptr;
+        for (CZUVIMiniFrameWnd* pFrame : m_frames)
+        {
+            // A frame window deletes its own object when it goes.
+            if (pFrame->GetSafeHwnd() != nullptr)
+                pFrame->DestroyWindow();
+            else
+                delete pFrame;
+        }
+    }
+    void Add(CZUVIMiniFrameWnd* pFrame)
+    {
+        if (pFrame != nullptr)
+            m_frames.push_back(pFrame);
+    }
+    std::vector<CZUVIMiniFrameWnd*> Release() { return std::exchange(m_frames, {}); }
+
+private:
+    std::vector<CZUVIMiniFrameWnd*> m_frames;
+};
 
 [[noreturn]] void Damaged()
 {
@@ -69,6 +101,13 @@ void CZUVIDockManager::SaveBarStates(LPCTSTR lpszProfileName)
         if (pBar != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)))
             pBar->SaveState(lpszProfileName, -1, UINT(-1));
     }
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+    {
+        if (CZUVIBaseControlBar* pPane = AutoHidePaneOf(m_lstAutoHideSliders.GetNext(pos)))
+            pPane->SaveState(lpszProfileName, -1, UINT(-1));
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos))->SaveBarState(lpszProfileName, -1);
 }
 
 void CZUVIDockManager::LoadBarStates(LPCTSTR lpszProfileName)
@@ -79,6 +118,13 @@ void CZUVIDockManager::LoadBarStates(LPCTSTR lpszProfileName)
         if (pBar != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)))
             pBar->LoadState(lpszProfileName, -1, UINT(-1));
     }
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+    {
+        if (CZUVIBaseControlBar* pPane = AutoHidePaneOf(m_lstAutoHideSliders.GetNext(pos)))
+            pPane->LoadState(lpszProfileName, -1, UINT(-1));
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos))->LoadBarState(lpszProfileName, -1);
 }
 
 BOOL CZUVIDockManager::SaveState(LPCTSTR lpszProfileName, int nFrameID)
@@ -158,6 +204,9 @@ void CZUVIDockManager::Serialize(CArchive& ar)
 
 void CZUVIDockManager::StoreLayout(CArchive& ar)
 {
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos))->DropInvalidBars();
+
     ar << 0;  // tabbed bars that cannot float
 
     std::vector<int> paneIDs;
@@ -234,10 +283,15 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
             panes.push_back(pPane);
     }
 
+    LoadedFloatingFrames frames;
     const int nFrames = ReadCount(ar, sizeof(WORD));
-    std::vector<std::unique_ptr<CObject>> frames;
+    CZUVIMiniFrameWnd::s_pLoadingParent = m_pFrame;
     for (int i = 0; i < nFrames; ++i)
-        frames.emplace_back(ar.ReadObject(RUNTIME_CLASS(CZUVIMiniFrameWnd)));
+    {
+        CZUVIMiniFrameWnd* pFrame = nullptr;
+        CZUVIMiniFrameWnd::ReadFromArchive(ar, pFrame);
+        frames.Add(pFrame);
+    }
 
     std::vector<AutoHideBarRecord> records(size_t(ReadCount(ar, 10 * sizeof(int))));
     for (AutoHideBarRecord& record : records)
@@ -253,10 +307,40 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
 
     // Everything was read: only now does the layout take it.
     for (CZUVIDockingControlBar* pPane : panes)
-        m_lstLoadedBars.AddHead(pPane);
-    for (auto& pFrame : frames)
-        m_lstLoadedMiniFrames.AddTail(pFrame.release());
+        TakeLoadedPane(pPane);
+    for (CZUVIMiniFrameWnd* pFrame : frames.Release())
+        m_lstLoadedMiniFrames.AddTail(pFrame);
     m_lstLoadedAutoHideRecords = std::move(records);
+    for (int nID : mdiTabIDs)
+    {
+        if (nID == -1)
+            continue;
+        if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, ControlBarFromID(UINT(nID), TRUE)))
+            PrepareMDITabPane(pPane);
+    }
+}
+
+void CZUVIDockManager::TakeLoadedPane(CZUVIDockingControlBar* pPane)
+{
+    if (pPane->IsAutoHideMode())
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, FALSE);
+    m_lstLoadedBars.AddHead(pPane);
+}
+
+void CZUVIDockManager::PrepareMDITabPane(CZUVIDockingControlBar* pPane)
+{
+    if (CZUVIMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+    {
+        pFrame->RemoveBar(pPane);
+        pPane->SetParent(m_pFrame);
+    }
+    else if (pPane->IsAutoHideMode())
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, FALSE);
+    else
+        pPane->OnBeforeClose(FALSE);
+    pPane->ShowWindow(SW_HIDE);
+    AddMDITabPane(pPane);
+    pPane->SetMDITabbed(TRUE);
 }
 
 void CZUVIDockManager::ApplyLoadedLayout()
@@ -268,17 +352,108 @@ void CZUVIDockManager::ApplyLoadedLayout()
         return;
     s_bRestoringDockState = TRUE;
     s_bLayoutSuspended = TRUE;
+
+    for (POSITION pos = m_lstLoadedMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstLoadedMiniFrames.GetNext(pos));
+        pFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pFrame->RestoreFromState(this);
+    }
+    RestoreToolbarLikeBars();
+    RestoreLoadedPanes();
+
+    // The loaded bars take their saved order, each still listed once.
     for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != nullptr;)
     {
-        auto* pBar = static_cast<CZUVIBaseControlBar*>(m_lstLoadedBars.GetNext(pos));
-        if (m_lstControlBars.Find(pBar) == nullptr)
-            m_lstControlBars.AddTail(pBar);
+        CObject* pBar = m_lstLoadedBars.GetNext(pos);
+        if (POSITION posListed = m_lstControlBars.Find(pBar))
+            m_lstControlBars.RemoveAt(posListed);
+        m_lstControlBars.AddTail(pBar);
     }
     s_bLayoutSuspended = FALSE;
     RecalcDockingLayout();
+    RestoreAutoHidePanes();
+
+    if (m_bMaximizeAllowed && m_bMaximizeAfterLoad)
+    {
+        for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+            if (pFrame->GetSafeHwnd() != nullptr && pFrame->IsWindowVisible() && pFrame->TakeMaximizedFlag())
+                pFrame->Maximize();
+        }
+    }
     RecalcAllLayouts();
     m_lstLoadedBars.RemoveAll();
     m_lstLoadedMiniFrames.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();
     s_bRestoringDockState = FALSE;
+}
+
+void CZUVIDockManager::RestoreToolbarLikeBars()
+{
+    CObList bars;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, m_lstControlBars.GetNext(pos));
+        if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+            continue;
+        if (pBar->CanFloat())
+            bars.AddTail(pBar);
+        else if (pBar->GetRecentDockState())
+            pBar->ShowBar(pBar->GetRecentVisibleState(), TRUE, FALSE);
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIBaseToolBar, pFrame->GetBar()))
+            bars.AddTail(pToolBar);
+    }
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = static_cast<CZUVIControlBar*>(bars.GetNext(pos));
+        if (!pBar->GetRecentDockState() || pBar->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar)))
+            continue;
+        pBar->FloatBar(pBar->m_rectRecentFloatingRect, 3, false);
+        pBar->DockToRecentPlace(this);
+        pBar->RecalcFullRect();
+    }
+}
+
+void CZUVIDockManager::RestoreLoadedPanes()
+{
+    for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_lstLoadedBars.GetNext(pos));
+        if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr)
+            continue;
+        if (CZUVIMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+            pFrame->RemoveBar(pPane);
+        if (pPane->GetParent() != m_pFrame)
+            pPane->SetParent(m_pFrame);
+        pPane->ShowWindow(pPane->GetRecentVisibleState() ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
+}
+
+void CZUVIDockManager::RestoreAutoHidePanes()
+{
+    for (AutoHideBarRecord& record : m_lstLoadedAutoHideRecords)
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, ControlBarFromID(UINT(record.m_nBarID), TRUE));
+        if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr)
+            continue;
+        if (pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, FALSE);
+        pPane->DockToFrameSide(record.m_dwAlignment, nullptr);
+        CRect rect(record.m_rectSlide);
+        pPane->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        pPane->SetAutoHideMode(TRUE, record.m_dwAlignment, nullptr, FALSE);
+        record.m_pPane = pPane;
+    }
+    for (const AutoHideBarRecord& record : m_lstLoadedAutoHideRecords)
+    {
+        if (record.m_pPane != nullptr && record.m_pPane->GetSharedSetting())
+            record.m_pPane->ShowBar(record.m_bIsVisible, FALSE, FALSE);
+    }
 }

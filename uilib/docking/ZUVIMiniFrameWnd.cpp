@@ -263,13 +263,19 @@ CZUVIDockManager* CZUVIMiniFrameWnd::FindDockManager() const
 
 int CZUVIMiniFrameWnd::GetDockingMode() const
 {
-    return CZUVIDockManager::GetDockingMode();
+    const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    return pBar != nullptr ? pBar->GetDockingMode() : CZUVIDockManager::GetDockingMode();
 }
 
 void CZUVIMiniFrameWnd::GetBarCaption(CString& strCaption) const
 {
     strCaption.Empty();
-    if (CWnd* pBar = GetBar(); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+    CWnd* pBar = GetBar();
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return;
+    if (const auto* pControlBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pBar))
+        pControlBar->GetBarCaption(strCaption);
+    else
         pBar->GetWindowText(strCaption);
 }
 
@@ -291,8 +297,8 @@ void CZUVIMiniFrameWnd::AddBar(CZUVIBaseControlBar* pBar)
     CString strCaption;
     GetBarCaption(strCaption);
     SetWindowText(strCaption);
-    SetIcon(pBar->GetIcon(FALSE), FALSE);
-    SetIcon(pBar->GetIcon(TRUE), TRUE);
+    SetIcon(pBar->GetBarIcon(FALSE), FALSE);
+    SetIcon(pBar->GetBarIcon(TRUE), TRUE);
     UpdateFloatingBarMap(pBar, TRUE);
 
     auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pBar);
@@ -313,8 +319,12 @@ int CZUVIMiniFrameWnd::RemoveBar(CZUVIBaseControlBar* pBar, BOOL bCloseWhenEmpty
 {
     m_bKeepWhenEmpty = bKeepWhenEmpty;
     UpdateFloatingBarMap(pBar, FALSE);
-    if (pBar != nullptr && pBar->GetSafeHwnd() == m_hBar)
-        m_hBar = nullptr;
+    if (pBar != nullptr)
+    {
+        pBar->OnAfterFloat();
+        if (pBar->GetSafeHwnd() == m_hBar)
+            m_hBar = nullptr;
+    }
     LeaveRollUpMode();
     if (const int nLeft = HasBar(); nLeft != 0)
         return nLeft;
@@ -385,6 +395,8 @@ BOOL CZUVIMiniFrameWnd::LoadBarState(LPCTSTR lpszProfileName, int nIndex)
 
 void CZUVIMiniFrameWnd::CloseMiniFrame()
 {
+    if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetBar()))
+        pPane->OnMDITabStateChanged(FALSE);
     PostMessage(ZUVIMSG_CHECKEMPTYMINIFRAME);
 }
 

@@ -48,8 +48,6 @@ public:
     static constexpr UINT_PTR DockTimerId = 4;
     static constexpr UINT_PTR RollUpTimerId = 5;
     static constexpr UINT RollUpPeriod = 250;
-    // The behaviour bit of a bar whose floating frame rolls up to its caption.
-    static constexpr DWORD RollUpBit = 0x10;
     // The tooltip kind of the caption buttons.
     static constexpr UINT TooltipType = 8;
 

@@ -536,16 +536,15 @@ void CZUVIMiniFrameWnd::OnContextMenu(CWnd*, CPoint point)
         return;
     OnReleaseCaptionButton();
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, GetSingleBar());
-    if (pBar == nullptr)
+    if (pBar == nullptr || pBar->ShowOwnContextMenu(point.x, point.y))
         return;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     CRect rectCaption;
     GetCaptionRect(rectCaption);
     rectCaption.OffsetRect(rectWindow.TopLeft());
-    // Until bars offer menus of their own the caption asks the dock site for its bars menu.
     if (rectCaption.PtInRect(point) && GetDockSite() != nullptr)
-        GetDockSite()->SendMessage(WM_CONTEXTMENU, WPARAM(pBar->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+        pBar->OnShowContextMenu(GetDockSite(), point.x, point.y);
 }
 
 void CZUVIMiniFrameWnd::ShowCaptionMenu(UINT nHit)

@@ -55,6 +55,8 @@ void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
 
 void CZUVIMiniFrameWnd::SetBarDragState(BOOL bDragging)
 {
+    if (CZUVIControlBar* pBar = GetControlBar())
+        pBar->SetDragMode(bDragging);
     if (bDragging)
         return;
     if (::IsWindow(m_hWndKeptForDrag))
@@ -232,14 +234,25 @@ CZUVIBaseControlBar* CZUVIMiniFrameWnd::DockHeldBar(BOOL& bHandled)
             ShowWindow(SW_SHOWNOACTIVATE);
         return pDropped;
     }
-    if (m_nPresetDockingMethod == 2 && pPane != nullptr && m_pPresetDockingTarget != nullptr)
+    CZUVIBaseControlBar* pResult = pPane;
+    const auto stopMarkers = [pDockManager]
+    {
+        if (pDockManager != nullptr)
+            if (CZUVISmartDockingManager* pMarkers = pDockManager->GetSmartDockingManagerPermanent())
+                pMarkers->Stop();
+    };
+    if (m_nPresetDockingMethod == 1 && pPane != nullptr)
+        bHandled = pPane->DockToPoint(m_pPresetDockingTarget);
+    else if (m_nPresetDockingMethod == 2 && pPane != nullptr && m_pPresetDockingTarget != nullptr)
+    {
         bHandled = TRUE;
-    if (pDockManager != nullptr)
-        if (CZUVISmartDockingManager* pMarkers = pDockManager->GetSmartDockingManagerPermanent())
-            pMarkers->Stop();
+        stopMarkers();
+        pResult = pPane->AttachAsTab(m_pPresetDockingTarget, 1, TRUE);
+    }
+    stopMarkers();
     m_nPresetDockingMethod = 0;
     m_pPresetDockingTarget = nullptr;
-    return pPane;
+    return pResult;
 }
 
 CZUVIDockingControlBar* CZUVIMiniFrameWnd::DropHeldBar(BOOL& bHandled)
@@ -249,8 +262,7 @@ CZUVIDockingControlBar* CZUVIMiniFrameWnd::DropHeldBar(BOOL& bHandled)
         return nullptr;
     if ((GetDockingMode() & DockOutline) != 0 && !pPane->IsWindowVisible())
         pPane->ShowWindow(SW_SHOWNOACTIVATE);
-    bHandled = FALSE;
-    return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pPane->GetDropTarget(bHandled));
 }
 
 BOOL CZUVIMiniFrameWnd::StartDockingDrag()
@@ -270,21 +282,32 @@ BOOL CZUVIMiniFrameWnd::DockByMethod(int nMethod, CZUVIBaseControlBar* pTarget, 
     const auto* pHeld = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
     if (pHeld != nullptr && pTarget != nullptr && !pTarget->CanAcceptBar(pHeld))
         return FALSE;
-    if (m_bDragging)
+    const BOOL bWasDragging = m_bDragging;
+    if (bWasDragging)
         EndDrag();
     m_nPresetDockingMethod = nMethod;
     m_pPresetDockingTarget = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);
     BOOL bHandled = FALSE;
-    DockHeldBar(bHandled);
+    if (auto* pDocked = DYNAMIC_DOWNCAST(CZUVIControlBar, DockHeldBar(bHandled)))
+    {
+        pDocked->RecalcFrameLayout();
+        // The user keeps dragging the now docked bar.
+        if (bWasDragging)
+            pDocked->EnterDragMode(FALSE);
+    }
     return FALSE;
 }
 
 void CZUVIMiniFrameWnd::OnCaptionDoubleClick()
 {
     RestoreFromMaximized();
-    const auto* pBar = GetControlBar();
-    if (pBar != nullptr && (pBar->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) != 0)
-        SaveRecentRect();
+    CZUVIControlBar* pBar = GetControlBar();
+    if (pBar == nullptr || (pBar->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) == 0)
+        return;
+    SaveRecentRect();
+    CZUVIDockManager* pDockManager = FindDockManager();
+    if (pBar->DockByMouse(pBar, nullptr, CZUVIControlBar::DockToRecent))
+        ZUVIGlobalUtils.ForceFrameRelayout(pDockManager);
 }
 
 void CZUVIMiniFrameWnd::OnCancelMode()
@@ -297,8 +320,19 @@ void CZUVIMiniFrameWnd::OnCancelMode()
             if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent();
                 pSmart != nullptr && pSmart->IsActive())
                 pSmart->Stop();
-        // An outline drag leaves the frame where it was.
+        // An outline drag leaves the frame where it was; a frame hidden for it puts the bar back.
         GetWindowRect(&m_rectOutline);
+        CZUVIControlBar* pBar = GetControlBar();
+        const BOOL bOutline = (GetDockingMode() & DockOutline) != 0;
+        if (bOutline && pBar != nullptr && !IsWindowVisible() && pBar->GetParent() == this)
+        {
+            const HWND hWnd = m_hWnd;
+            EndDrag();
+            if (pBar->DockByMouse(pBar, nullptr, CZUVIControlBar::DockToRecent))
+                pBar->ShowBar(TRUE, FALSE, TRUE);
+            if (!::IsWindow(hWnd))
+                return;
+        }
         EndDrag();
     }
     if (::IsWindow(m_hWnd))
@@ -320,7 +354,10 @@ void CZUVIMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     EndDrag();
     if (CZUVIControlBar* pBar = GetControlBar();
         pBar != nullptr && (pBar->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) != 0)
+    {
         pBar->m_rectRecentFloatingRect = m_rectRecent;
+        pBar->DockByMouse(pBar, nullptr, CZUVIControlBar::DockToRecent);
+    }
 }
 
 void CZUVIMiniFrameWnd::MoveBy(int dx, int dy)

@@ -67,13 +67,29 @@ void CZUVIMiniFrameWnd::RecalcLayout()
         return;
     CRect rectClient;
     GetClientRect(&rectClient);
+    // While a tabbed pane switches its tabs into or out of auto-hide mode the frame keeps room
+    // for the bar's minimum size.
+    BOOL bGrown = FALSE;
+    if (const auto* pControlBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pBar);
+        pControlBar != nullptr && CZUVIDockManager::s_bTabbedPaneLayout)
+    {
+        CSize sizeMin;
+        pControlBar->GetMinSize(sizeMin);
+        bGrown = rectClient.Width() < sizeMin.cx || rectClient.Height() < sizeMin.cy;
+        rectClient.right = rectClient.left + std::max<int>(rectClient.Width(), sizeMin.cx);
+        rectClient.bottom = rectClient.top + std::max<int>(rectClient.Height(), sizeMin.cy);
+    }
     pBar->SetWindowPos(nullptr, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     pBar->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    if (bGrown)
+        SaveBarRecentFloat();
 }
 
 void CZUVIMiniFrameWnd::AdjustLayout()
 {
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar()))
+        pBar->RecalcLayout();
     SaveBarRecentFloat();
 }
 
@@ -116,14 +132,18 @@ void CZUVIMiniFrameWnd::CheckMinSize(CSize sizeBarMin, MINMAXINFO* pMMI)
 
 void CZUVIMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    // Bars tell no minimum size of their own yet.
-    CheckMinSize(CSize(0, 0), lpMMI);
+    CSize sizeBarMin(0, 0);
+    if (const CZUVIControlBar* pBar = GetControlBar())
+        pBar->GetMinSize(sizeBarMin);
+    CheckMinSize(sizeBarMin, lpMMI);
     CWnd::OnGetMinMaxInfo(lpMMI);
 }
 
 void CZUVIMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    if (CZUVIControlBar* pBar = GetControlBar())
+        pBar->RecalcLayout();
     RecalcLayout();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
@@ -187,14 +207,17 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
         pToolBar->StretchToLength(
             sizeNeeded, rectProposed.Height() - GetCaptionHeight() - rectBorder.top - rectBorder.bottom, TRUE);
 
-    const int nWidthChange = sizeNeeded.cx - sizeCurrent.cx;
-    const int nHeightChange = sizeNeeded.cy - sizeCurrent.cy;
-    if (nWidthChange == 0 && nHeightChange == 0)
+    if (sizeNeeded == sizeCurrent)
     {
         *lpRect = rectWindow;
         return;
     }
-    if (nWidthChange == 0)
+    // The new extents come from the needed size itself, so that a window that already differs
+    // from its content never drifts further with every sizing step.
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const CSize sizeNew = sizeNeeded + (rectWindow.Size() - rectClient.Size());
+    if (sizeNeeded.cx == sizeCurrent.cx)
     {
         if (nSide == WMSZ_RIGHT)
             lpRect->right = rectWindow.right;
@@ -202,11 +225,11 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
             lpRect->left = rectWindow.left;
     }
     else if (nSide == WMSZ_RIGHT)
-        lpRect->right = lpRect->left + rectWindow.Width() + nWidthChange;
+        lpRect->right = lpRect->left + sizeNew.cx;
     else
-        lpRect->left = lpRect->right - (rectWindow.Width() + nWidthChange);
+        lpRect->left = lpRect->right - sizeNew.cx;
 
-    if (nHeightChange == 0)
+    if (sizeNeeded.cy == sizeCurrent.cy)
     {
         if (nSide == WMSZ_BOTTOM)
             lpRect->bottom = rectWindow.bottom;
@@ -214,9 +237,9 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
             lpRect->top = rectWindow.top;
     }
     else if (nSide == WMSZ_LEFT || nSide == WMSZ_RIGHT || nSide == WMSZ_BOTTOM)
-        lpRect->bottom = lpRect->top + rectWindow.Height() + nHeightChange;
+        lpRect->bottom = lpRect->top + sizeNew.cy;
     else
-        lpRect->top = lpRect->bottom - (rectWindow.Height() + nHeightChange);
+        lpRect->top = lpRect->bottom - sizeNew.cy;
 
     pToolBar->AdjustLayout();
     BOOL bDragFullWindows = TRUE;
@@ -361,14 +384,14 @@ BOOL CZUVIMiniFrameWnd::IsRollUpDue() const
 void CZUVIMiniFrameWnd::EnterRollUpMode()
 {
     const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
-    if (pBar != nullptr && (pBar->GetControlBarStyle() & RollUpBit) != 0)
+    if (pBar != nullptr && (pBar->GetControlBarStyle() & CZUVIBaseControlBar::RollUpBit) != 0)
         StartRollUp();
 }
 
 void CZUVIMiniFrameWnd::LeaveRollUpMode()
 {
     const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
-    if (pBar == nullptr || (pBar->GetControlBarStyle() & RollUpBit) == 0)
+    if (pBar == nullptr || (pBar->GetControlBarStyle() & CZUVIBaseControlBar::RollUpBit) == 0)
         StopRollUp();
 }
 
@@ -478,8 +501,9 @@ void CZUVIMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
     CWnd::OnSetFocus(pOldWnd);
     const auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, GetBar());
     m_hWndToFocus = pToolBar != nullptr && pToolBar->GetSafeHwnd() != nullptr ? pOldWnd->GetSafeHwnd() : nullptr;
-    if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetSingleBar()); pPane != nullptr)
-        pPane->SetFocus();
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetSingleBar());
+        pBar != nullptr && pBar->ShowsCaptionByDefault())
+        pBar->SetFocus();
     if (CWnd* pParent = GetParent())
         pParent->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -151,21 +151,27 @@ void CZUVIMiniFrameWnd::RestoreFromState(CZUVIDockManager* pDockManager)
         DestroyWindow();
         return;
     }
+    if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar); pPane != nullptr && pPane->IsAutoHideMode())
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, TRUE);
+    if (!pBar->IsFloating())
+    {
+        CRect rectBar;
+        pBar->GetWindowRect(&rectBar);
+        pBar->FloatBar(rectBar, CZUVIControlBar::DockToDefault, false);
+    }
     if (CZUVIMiniFrameWnd* pFormer = pBar->GetParentMiniFrame(); pFormer != nullptr && pFormer != this)
         pFormer->RemoveBar(pBar, FALSE, FALSE);
     pBar->SetParent(this);
+    pBar->RecalcFrameLayout();
     AddBar(pBar);
     pBar->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    if (auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pBar))
-    {
-        CRect rectClient;
-        GetClientRect(&rectClient);
-        CSize size;
-        pToolBar->StretchToLength(size, rectClient.Height(), TRUE);
-        pToolBar->AdjustLayout();
-    }
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CSize size;
+    pBar->StretchToLength(size, rectClient.Height(), TRUE);
+    pBar->RecalcLayout();
     SaveBarRecentFloat();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pBar->ShowWindow(pBar->GetRecentVisibleState() ? SW_SHOWNOACTIVATE : SW_HIDE);
+    pBar->ShowBar(pBar->GetRecentVisibleState(), FALSE, FALSE);
     ReplaceCaptionButtons(m_dwCaptionButtons);
 }

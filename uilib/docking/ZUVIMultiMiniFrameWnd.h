@@ -1,6 +1,7 @@
 #pragma once
-// The floating frame of docking panes that float together; its panes form a container group of
-// their own. Its caption shows the single visible pane's caption, or the application's name.
+// The floating frame of docking panes that float together: its panes and sliders form a container
+// tree of their own, as docked panes do in the frame. Its caption shows the single visible pane's
+// caption, or the application's name.
 
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
@@ -16,6 +17,8 @@ public:
     BOOL HoldsPaneKind() const override { return m_barContainerManager.AllBarsArePaneKind(); }
     // The first pane added becomes the tree's first pane and names the frame.
     void AddBar(CZUVIBaseControlBar* pBar) override;
+    int RemoveBar(CZUVIBaseControlBar* pBar, BOOL bCloseWhenEmpty = FALSE, BOOL bKeepWhenEmpty = FALSE) override;
+    void ReplaceBar(CZUVIBaseControlBar* pOldBar, CZUVIBaseControlBar* pNewBar) override;
     // With one visible pane the frame caption stands for the pane's own caption.
     void OnFrameMoved() override;
     int HasBar() const override { return m_barContainerManager.GetBarCount(); }
@@ -24,18 +27,42 @@ public:
     CWnd* GetBar() const override;
     CWnd* GetSingleBar() const override;
     void GetBarCaption(CString& strCaption) const override;
+    CZUVIBaseControlBar* HitTestBar(CPoint ptScreen, int nSensitivity, BOOL bVisibleOnly) const override;
     void RecalcLayout() override;
     void AdjustLayout() override {}
+    BOOL SaveBarState(LPCTSTR lpszProfileName, int nIndex) override;
+    BOOL LoadBarState(LPCTSTR lpszProfileName, int nIndex) override;
+    void RestoreFromState(CZUVIDockManager* pDockManager) override;
+    void DropInvalidBars() override { m_barContainerManager.DropInvalidBars(); }
     void EnterRollUpMode() override;
     void LeaveRollUpMode() override;
+    void OnBeforeDock() override;
+    void CloseMiniFrame() override;
+    BOOL TakeMaximizedFlag() override;
+    void SaveRecentRect() override;
+    void HideFrame() override;
+    void Serialize(CArchive& ar) override;
 
+    // The bar leaves the map of floating bars and docks back to its recent place.
+    virtual void DockBarToFrame(CZUVIControlBar* pBar);
+    virtual BOOL RegisterFloatingBar(CZUVIBaseControlBar* pBar) { return UpdateFloatingBarMap(pBar, TRUE); }
+
+    // Set by a pane that gets the focus while it floats here; the frame gives the focus back to it.
+    void SetLastFocusedPane(HWND hPane) { m_hLastFocusedPane = hPane; }
     CZUVIBarContainerManager& GetContainerManager() { return m_barContainerManager; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg LRESULT OnCheckEmptyMiniFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // Each pane of the tree, in list order.
+    template <typename Visit>
+    void ForEachPane(Visit visit) const;
     BOOL AnyPaneRollsUp() const;
 
     CZUVIBarContainerManager m_barContainerManager;

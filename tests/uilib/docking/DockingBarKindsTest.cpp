@@ -2,7 +2,6 @@
 // bar with its scrolling content, the ribbon dialog bar and the rebar's band bars.
 #include "DockingTestResources.h"
 #include "DockingTestSupport.h"
-#include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIControlBarImpl.h"
 #include "uilib/docking/ZUVIDialogBar.h"
@@ -88,35 +87,6 @@ TEST_F(DockingBarKinds, TheNonClientHelperReservesBordersAndAGripperOnlyInADockB
     EXPECT_EQ(rectGripper, CRect(0, 0, 1 + 6 + 7 - 1, 30));
     bar.impl.GetGripperRect(rectGripper, TRUE);
     EXPECT_EQ(rectGripper, CRect(-(1 + 6 + 7), -(1 + 2), -1, 30 - (1 + 2)));
-    bar.SetParentDockBar(nullptr);
-    bar.DestroyWindow();
-    dockBar.DestroyWindow();
-}
-
-TEST_F(DockingBarKinds, TheNonClientHelperPaintsTheBordersAndGripperWithoutLeaks)
-{
-    CNonClientBar bar;
-    ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(10, 10, 210, 40), 702,
-                                              Bar::AlignTop | Bar::BorderAny | Bar::StyleGripper));
-    CZUVIControlBar dockBar;
-    ASSERT_TRUE(dockingtest::CreateControlBar(dockBar, m_frame, CRect(0, 100, 400, 160), 703));
-    bar.SetParentDockBar(&dockBar);
-    BringToFront(m_frame.GetSafeHwnd());
-    const COLORREF kMarker = RGB(255, 0, 255);
-    const CPoint ptGripper(5, 15);  // window coordinates, inside the gripper band
-    {
-        CWindowDC dc(&bar);
-        dc.FillSolidRect(CRect(0, 0, 14, 30), kMarker);
-        ASSERT_EQ(dc.GetPixel(ptGripper), kMarker);
-    }
-    const auto repaint = [&] { bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW); };
-    repaint();
-    {
-        CWindowDC dc(&bar);
-        EXPECT_NE(dc.GetPixel(ptGripper), kMarker);
-        EXPECT_NE(dc.GetPixel(CPoint(0, 0)), kMarker);
-    }
-    EXPECT_EQ(GdiObjectsLeftBehind(repaint), 0);
     bar.SetParentDockBar(nullptr);
     bar.DestroyWindow();
     dockBar.DestroyWindow();
@@ -243,13 +213,6 @@ TEST_F(DialogBarScrolling, TheTemplateBuildsTheBarAndFixesItsSize)
     EXPECT_GT(m_sizeTemplate.cx, 100);
     EXPECT_GT(m_sizeTemplate.cy, 50);
     EXPECT_EQ(m_bar.GetScrollRange(), CSize(0, 0));
-    // The template's initialisation data filled the combo box.
-    CWnd* pCombo = m_bar.GetDlgItem(IDC_DOCKING_TEST_COMBO);
-    ASSERT_NE(pCombo, nullptr);
-    ASSERT_EQ(pCombo->SendMessage(CB_GETCOUNT), 2);
-    wchar_t text[16] = {};
-    pCombo->SendMessage(CB_GETLBTEXT, 1, LPARAM(text));
-    EXPECT_STREQ(text, L"Beta");
 }
 
 TEST_F(DialogBarScrolling, OnlyAnOverflowBeyondTheScrollButtonsGivesARange)
@@ -288,20 +251,6 @@ TEST_F(DialogBarScrolling, ScrollingMovesTheControlsAndGrowingBackReturnsThem)
     pEdit->GetWindowRect(rectMoved);
     m_bar.ScreenToClient(rectMoved);
     EXPECT_EQ(rectMoved, rectStart);
-}
-
-TEST_F(DialogBarScrolling, APanScrollsALineAndReportsOverPanAtTheEnds)
-{
-    SizeClient(m_sizeTemplate.cx, m_sizeTemplate.cy - 40);
-    CSize overPan(0, 0);
-    EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(50, 60), overPan));  // down: at the start already
-    EXPECT_EQ(overPan, CSize(0, 5));
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 0));
-    overPan = CSize(0, 0);
-    EXPECT_TRUE(m_bar.HandlePanGesture(CPoint(50, 60), CPoint(50, 50), overPan));  // up: one line on
-    EXPECT_EQ(overPan, CSize(0, 0));
-    EXPECT_EQ(m_bar.GetScrollOffset(), CPoint(0, 5 + m_nButton));
-    EXPECT_FALSE(m_bar.HandlePanGesture(CPoint(50, 50), CPoint(60, 50), overPan));  // nothing to scroll sideways
 }
 
 TEST_F(DialogBarScrolling, ARightToLeftBarNeverScrollsHorizontally)

@@ -5,6 +5,8 @@
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -169,6 +171,7 @@ protected:
         if (pFloating == nullptr)
             return nullptr;
         toolBar.SetParent(pFloating);
+        toolBar.SetBarStyle(toolBar.GetBarStyle() | CZUVIBaseControlBar::StyleFloating);
         AddBarAsFloating(*pFloating, toolBar);
         pFloating->SaveBarRecentFloat();
         pFloating->RecalcLayout();
@@ -182,8 +185,9 @@ protected:
                                  const CRect& rect = kFloatRect)
     {
         CZUVIMiniFrameWnd* pFloating = NewFloatingFrame(rect);
-        if (pFloating == nullptr || !pane.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), L"Monitor",
-                                                   WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pFloating, kPaneId))
+        if (pFloating == nullptr ||
+            !pane.CreateEx(0, L"Monitor", pFloating, CRect(0, 0, 10, 10), TRUE, kPaneId,
+                           WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignLeft, 0x20, dwBehaviour))
             return nullptr;
         pane.SetControlBarStyle(dwBehaviour);
         pane.EnableDocking(CZUVIBaseControlBar::AlignAny);
@@ -338,6 +342,31 @@ TEST_F(MiniFrame, RealBorderDragResizesAPaneFrame)
     EXPECT_EQ(rectPane.Size(), rectClient.Size());
 }
 
+TEST_F(MiniFrame, RealEdgeDragWrapsAFloatingToolbarAtItsOwnWidths)
+{
+    CZUVIMiniFrameWnd* pFloating = FloatToolBar();
+    ASSERT_NE(pFloating, nullptr);
+    BringToFront(pFloating->GetSafeHwnd());
+    CRect rectBefore;
+    pFloating->GetWindowRect(&rectBefore);
+    const CPoint ptEdge(rectBefore.right - 1, rectBefore.CenterPoint().y);
+
+    barstest::DragWithHand(ptEdge, ptEdge - CSize(rectBefore.Width() / 2, 0));
+
+    CRect rectAfter;
+    pFloating->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectAfter.left, rectBefore.left);
+    EXPECT_LT(rectAfter.Width(), rectBefore.Width());
+    EXPECT_GT(rectAfter.Height(), rectBefore.Height());
+    // The client is the size the toolbar wraps to at that width, not where the mouse let go.
+    CRect rectClient;
+    pFloating->GetClientRect(&rectClient);
+    CSize sizeWrapped;
+    toolBar.StretchToLength(sizeWrapped, rectClient.Width(), FALSE);
+    EXPECT_EQ(rectClient.Size(), sizeWrapped);
+    EXPECT_NE(rectAfter.right, ptEdge.x - rectBefore.Width() / 2 + 1);
+}
+
 TEST_F(MiniFrame, HitTestGivesCornersToPanesAndOnlyEdgesToToolbars)
 {
     CZUVIMiniFrameWnd* pPaneFrame = FloatPane();
@@ -410,7 +439,7 @@ TEST_F(MiniFrame, MinimumTrackSizeNeverFallsBelowCaptionPlusFifteen)
 TEST_F(MiniFrame, RollsUpToItsCaptionWhileTheCursorIsAwayUnlessPinned)
 {
     CZUVIMiniFrameWnd* pFloating =
-        FloatPane(CZUVIBaseControlBar::CanFloatBit | CZUVIBaseControlBar::CanCloseBit | CZUVIMiniFrameWnd::RollUpBit);
+        FloatPane(CZUVIBaseControlBar::CanFloatBit | CZUVIBaseControlBar::CanCloseBit | CZUVIBaseControlBar::RollUpBit);
     ASSERT_NE(pFloating, nullptr);
     EXPECT_TRUE(pFloating->IsRollUpRunning());
     EXPECT_NE(pFloating->FindCaptionButton(CZUVIMiniFrameWnd::HitPin), nullptr);
@@ -470,6 +499,46 @@ TEST_F(MiniFrame, EmptiedFrameGoesAwayOrHidesAsAsked)
     }
 }
 
+TEST_F(MiniFrame, MultiPaneFrameCaptionFollowsItsVisiblePanes)
+{
+    CWinApp app(L"Docking tests");
+    auto* pMulti = new CZUVIMultiMiniFrameWnd;
+    ASSERT_TRUE(pMulti->CreateEx(WS_EX_TOOLWINDOW, L"", WS_POPUP | WS_VISIBLE, CRect(200, 150, 560, 400), &frame));
+    const HWND hMulti = pMulti->GetSafeHwnd();
+    floating.push_back(hMulti);
+    CZUVIDockingControlBar second;
+    ASSERT_TRUE(pane.CreateEx(0, L"First", pMulti, CRect(0, 0, 100, 100), TRUE, kPaneId));
+    ASSERT_TRUE(second.CreateEx(0, L"Second", pMulti, CRect(0, 0, 100, 100), TRUE, kPaneId + 1));
+    pMulti->AddBar(&pane);
+    ASSERT_TRUE(pMulti->GetContainerManager().InsertBarBeside(&second, &pane, CZUVIBaseControlBar::AlignRight));
+    pMulti->RecalcLayout();
+
+    const auto caption = [&]
+    {
+        CString strCaption;
+        pMulti->GetBarCaption(strCaption);
+        return strCaption;
+    };
+    pMulti->OnFrameMoved();
+    EXPECT_EQ(pMulti->HasBar(), 2);
+    EXPECT_EQ(caption(), L"Docking tests");
+
+    // One visible pane: the frame caption is its caption.
+    second.ShowWindow(SW_HIDE);
+    pMulti->OnFrameMoved();
+    EXPECT_EQ(caption(), L"First");
+    EXPECT_EQ(pMulti->GetSingleBar(), &pane);
+
+    // With every pane hidden the frame hides and stays.
+    pane.ShowWindow(SW_HIDE);
+    pMulti->SendMessage(ZUVIMSG_CHECKEMPTYMINIFRAME);
+    EXPECT_TRUE(::IsWindow(hMulti));
+    EXPECT_FALSE(::IsWindowVisible(hMulti));
+
+    second.DestroyWindow();
+    pane.DestroyWindow();
+}
+
 // --- layout records ---
 
 TEST_F(MiniFrame, RecordRoundTripsThroughTheRegistryAndTakesBackItsBar)
@@ -512,7 +581,7 @@ TEST_F(MiniFrame, RecordRoundTripsThroughTheRegistryAndTakesBackItsBar)
 TEST_F(MiniFrame, RecordKeepsTheFullRectangleOfMaximizedAndRolledUpFrames)
 {
     CZUVIMiniFrameWnd* pFloating =
-        FloatPane(CZUVIBaseControlBar::CanCloseBit | CZUVIMiniFrameWnd::RollUpBit, kFloatRect);
+        FloatPane(CZUVIBaseControlBar::CanCloseBit | CZUVIBaseControlBar::RollUpBit, kFloatRect);
     ASSERT_NE(pFloating, nullptr);
     CRect rectOpen;
     pFloating->GetWindowRect(&rectOpen);

@@ -136,8 +136,7 @@ TEST_F(PaneCaption, HeightComesFromTheCaptionFontOrTheButtonsAndVanishesWhileFlo
     for (const auto& pButton : m_pane.GetCaptionButtons())
         EXPECT_TRUE(pButton->m_bHidden) << pButton->GetHit();
     m_pane.SetParent(&m_frame);
-    pMiniFrame->DestroyWindow();
-    delete pMiniFrame;
+    pMiniFrame->DestroyWindow();  // a floating frame deletes itself with its window
 }
 
 TEST_F(PaneCaption, ButtonsStandFromTheRightEdgeAndHideWhenInapplicable)
@@ -329,7 +328,6 @@ TEST_F(PaneCaption, RecordRoundTripsAndAFloatingPaneWritesItsFrameRectangle)
     }
     EXPECT_EQ(m_pane.m_rectRecentFloatingRect, CRect(320, 330, 560, 620));
     loaded.DestroyWindow();
-    pMiniFrame->DestroyWindow();
-    delete pMiniFrame;
+    pMiniFrame->DestroyWindow();  // a floating frame deletes itself with its window
 }
 }  // namespace pane_caption_test
