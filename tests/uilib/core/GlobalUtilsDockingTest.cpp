@@ -114,7 +114,7 @@ TEST_F(GlobalUtilsDocking, DockManagerIsFoundThroughFramesAndFloatingFrames)
 
     auto* pOtherSite = new CZUVIFrameWnd;
     ASSERT_TRUE(pOtherSite->Create(nullptr, L"Other site", WS_POPUP, CRect(0, 0, 100, 100)));
-    CZUVIMiniFrameWnd floating;
+    auto& floating = *new CZUVIMiniFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(floating.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 80, 60), m_pFrame, 0));
     floating.SetDockSite(pOtherSite);
 
@@ -292,7 +292,7 @@ TEST_F(GlobalUtilsDocking, DockTargetUnderAPoint)
 
 TEST_F(GlobalUtilsDocking, CaptionOfAOnePaneFloatingFrameTargetsItsPane)
 {
-    CZUVIMultiMiniFrameWnd floating;
+    auto& floating = *new CZUVIMultiMiniFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(floating.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, CRect(700, 100, 900, 300), m_pFrame, 0));
     CZUVIDockingControlBar first;
     CreatePane(first, CRect(704, 160, 896, 296), 3, &floating);
@@ -393,7 +393,7 @@ TEST_F(GlobalUtilsDocking, PaneKindAndMultiPaneFloatingOfWindows)
     auto& slider = *new CZUVISlider;  // deletes itself with its window
     ASSERT_TRUE(slider.Create(CZUVISlider::StyleVertical, CRect(0, 0, 6, 20), m_pFrame, 7));
     slider.SetBarStyle(Bar::StyleFloatMulti);
-    CZUVIMiniFrameWnd floating;
+    auto& floating = *new CZUVIMiniFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(floating.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 80, 60), m_pFrame, 0));
     CZUVIDockingControlBar floatingPane;
     CreatePane(floatingPane, CRect(0, 0, 60, 40), 8, &floating);  // anywhere inside

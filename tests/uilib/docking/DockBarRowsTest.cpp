@@ -75,8 +75,11 @@ protected:
         m_bars.push_back(std::make_unique<CSizedBar>());
         CSizedBar& bar = *m_bars.back();
         bar.size = size;
-        EXPECT_TRUE(
-            dockingtest::CreateControlBar(bar, m_frame, CRect(0, 0, size.cx, size.cy), UINT(100 + m_bars.size())));
+        // Bars in a dock bar are laid out by their rows, not by the frame's dock manager.
+        EXPECT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignTop,
+                               CRect(0, 0, size.cx, size.cy), &m_frame, UINT(100 + m_bars.size()),
+                               CZUVIBaseControlBar::CanFloatBit));
+        bar.EnableDocking(CZUVIBaseControlBar::AlignAny);
         bar.OnDockedToBar(m_pDockBar, CZUVIDockBar::DockAtRect);
         CRect rectScreen;
         if (pClientRect != nullptr)
