@@ -137,7 +137,6 @@ TEST_F(PaneCaption, HeightComesFromTheCaptionFontOrTheButtonsAndVanishesWhileFlo
         EXPECT_TRUE(pButton->m_bHidden) << pButton->GetHit();
     m_pane.SetParent(&m_frame);
     pMiniFrame->DestroyWindow();
-    delete pMiniFrame;
 }
 
 TEST_F(PaneCaption, ButtonsStandFromTheRightEdgeAndHideWhenInapplicable)
@@ -330,6 +329,5 @@ TEST_F(PaneCaption, RecordRoundTripsAndAFloatingPaneWritesItsFrameRectangle)
     EXPECT_EQ(m_pane.m_rectRecentFloatingRect, CRect(320, 330, 560, 620));
     loaded.DestroyWindow();
     pMiniFrame->DestroyWindow();
-    delete pMiniFrame;
 }
 }  // namespace pane_caption_test
