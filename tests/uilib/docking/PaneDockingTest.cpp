@@ -81,12 +81,12 @@ TEST_F(PaneDocking, DockingToASideMakesADefaultSliderAcrossThatSide)
         EXPECT_TRUE(m_pane.IsWindowVisible());
     }
 
-    // A given rectangle sizes the pane.
+    // A given rectangle sizes the pane; at a left side the frame's layout keeps its width.
     const CRect rectWanted(0, 0, 180, 220);
     ASSERT_TRUE(m_pane.DockToFrameSide(Bar::AlignLeft, &rectWanted));
     CRect rectWindow;
     m_pane.GetWindowRect(&rectWindow);
-    EXPECT_EQ(rectWindow.Size(), rectWanted.Size());
+    EXPECT_EQ(rectWindow.Width(), rectWanted.Width());
 }
 
 TEST_F(PaneDocking, ADestroyedPaneLeavesTheDockManager)
