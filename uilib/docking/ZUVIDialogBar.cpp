@@ -269,7 +269,17 @@ void CZUVIDialogBar::ScrollByCode(WORD wCode)
         OffsetForCode(LOBYTE(wCode), m_ptScrollPos.x, m_sizeLineStep.cx, rectClient.Width(), m_sizeTemplate.cx);
     const int dy =
         OffsetForCode(HIBYTE(wCode), m_ptScrollPos.y, m_sizeLineStep.cy, rectClient.Height(), m_sizeTemplate.cy);
+    const int nButtonsBefore = ScrollButtonsShown();
     ScrollContent(dx, dy);
+    // The pane's scroll buttons live in the non-client area: a button that comes or goes changes it.
+    if (ScrollButtonsShown() != nButtonsBefore)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CZUVIDialogBar::ScrollButtonsShown() const
+{
+    return (IsScrollable(TRUE) ? 1 : 0) | (IsScrollable(FALSE) ? 2 : 0) | (HasScrollRange(TRUE) ? 4 : 0) |
+           (HasScrollRange(FALSE) ? 8 : 0);
 }
 
 void CZUVIDialogBar::ScrollContent(int dx, int dy)
@@ -346,7 +356,6 @@ BOOL CZUVIDialogBar::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, 
         return FALSE;
     // Moving the content down or right shows what lies before it.
     const BOOL bTowardsStart = bHorizontal ? ptTo.x > ptFrom.x : ptTo.y > ptFrom.y;
-    const BOOL bStartBefore = canScroll(TRUE), bEndBefore = canScroll(FALSE);
     if (canScroll(bTowardsStart))
     {
         const BYTE nCode = bTowardsStart ? kLineBack : kLineOn;
@@ -356,7 +365,5 @@ BOOL CZUVIDialogBar::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, 
         sizeOverPan.cx = m_sizeLineStep.cx;
     else
         sizeOverPan.cy = m_sizeLineStep.cy;
-    if (canScroll(TRUE) != bStartBefore || canScroll(FALSE) != bEndBefore)
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }

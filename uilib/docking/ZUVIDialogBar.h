@@ -48,6 +48,8 @@ public:
     virtual BOOL AllowsScrolling() const { return FALSE; }
     // Moves the content by the offsets, each new position kept within 0 and the range.
     virtual void ScrollContent(int dx, int dy);
+    // The scroll buttons that show, one bit each: left, right, up, down.
+    int ScrollButtonsShown() const;
 
 protected:
     // The offset one axis scrolls by for its scroll code.
