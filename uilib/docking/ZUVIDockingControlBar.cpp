@@ -1160,8 +1160,13 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
         }
         if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
             pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-        else if (!bDelay)
-            RecalcFrameLayout();
+        else
+        {
+            if (pSlider != nullptr)
+                pSlider->OnContainerChanged(this, bShow);
+            if (!bDelay)
+                RecalcFrameLayout();
+        }
     }
 }
 

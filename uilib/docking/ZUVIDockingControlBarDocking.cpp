@@ -71,20 +71,25 @@ CZUVISlider* CZUVIDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
     using namespace docking_control_bar_docking;
     if (pDockSite == nullptr)
         return nullptr;
-    CRuntimeClass* pClass = pSliderRTC != nullptr ? pSliderRTC : RUNTIME_CLASS(CZUVISlider);
-    auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pClass->CreateObject());
+    CZUVISlider* pSlider = nullptr;
+    if (pSliderRTC == nullptr)
+        pSlider = CZUVISlider::CreateFromClass(TRUE, pDockSite);
+    else if (CObject* pObject = pSliderRTC->CreateObject();
+             (pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pObject)) != nullptr)
+        pSlider->Init(TRUE, pDockSite);
+    else
+        delete pObject;
     if (pSlider == nullptr)
         return nullptr;
-    pSlider->SetSliderStyle((dwAlignment & AlignHorizontal) != 0 ? CZUVISlider::StyleHorizontal
-                                                                 : CZUVISlider::StyleVertical);
+    const DWORD dwSliderStyle =
+        (dwAlignment & AlignHorizontal) != 0 ? CZUVISlider::StyleHorizontal : CZUVISlider::StyleVertical;
     const int nWidth = ZUVIGlobalUtils.ScaleForDpi(kDefaultSliderWidth);
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
-    if (!pSlider->CWnd::CreateEx(0, lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                                 CRect(0, 0, nWidth, nWidth), pDockSite, UINT(-1)))
+    if (!pSlider->CreateEx(0, dwSliderStyle, CRect(0, 0, nWidth, nWidth), pDockSite, UINT(-1), nullptr))
     {
         delete pSlider;
         return nullptr;
     }
+    pSlider->ShowWindow(SW_SHOWNOACTIVATE);
     pSlider->SetCurrentAlignment(dwAlignment);
     return pSlider;
 }
@@ -129,6 +134,7 @@ BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, 
     if (rectPane.Size() != rectOriginal.Size())
         SetWindowPos(nullptr, 0, 0, rectPane.Width(), rectPane.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    pSlider->AddFirstBar(this);
     if (bOuterEdge)
     {
         pDockManager->AddControlBar(pSlider, FALSE, FALSE, TRUE);
@@ -151,6 +157,7 @@ BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, 
     }
     SetRedraw(TRUE);
     ShowWindow(SW_SHOW);
+    pSlider->OnContainerChanged(this, TRUE);
     RecalcFrameLayout();
     OnAfterDockFromMiniFrame(this, nullptr, 0);
     return TRUE;

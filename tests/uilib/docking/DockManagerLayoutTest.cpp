@@ -266,6 +266,12 @@ TEST_F(DockManagerLayout, APaneDocksAtTheSideOfAKnownDockBarIdOnly)
     m_frame.RecalcLayout();
     ASSERT_NE(m_pane.GetDefaultSlider(), nullptr);
     EXPECT_EQ(m_pane.GetCurrentAlignment(), CZUVIBaseControlBar::AlignLeft);
-    EXPECT_EQ(ClientRectOf(m_pane, m_frame).left, 0);
-    EXPECT_EQ(Manager().GetInnerRect().left, ClientRectOf(*m_pane.GetDefaultSlider(), m_frame).right);
+    // The pane and its slider stand inside what the dock bars leave, the slider at the pane's inner edge.
+    const CRect rectPane = ClientRectOf(m_pane, m_frame);
+    EXPECT_EQ(rectPane.left, 0);
+    EXPECT_EQ(Manager().GetInnerRect().left, 0);
+    const CRect rectSlider = ClientRectOf(*m_pane.GetDefaultSlider(), m_frame);
+    EXPECT_EQ(rectSlider.left, rectPane.right);
+    EXPECT_EQ(rectSlider.top, rectPane.top);
+    EXPECT_EQ(rectSlider.bottom, rectPane.bottom);
 }
