@@ -89,6 +89,44 @@ TEST_F(PaneDocking, DockingToASideMakesADefaultSliderAcrossThatSide)
     EXPECT_EQ(rectWindow.Width(), rectWanted.Width());
 }
 
+TEST_F(PaneDocking, PanesDockedOnThreeSidesShareTheFrameAndLeaveTheRestToTheView)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    Pane left, right, bottom;
+    // Each pane docks as soon as it exists, as an application does it.
+    ASSERT_TRUE(dockingtest::CreateDockingPane(left, m_frame, CRect(0, 0, 150, 120), 301, L"Left"));
+    ASSERT_TRUE(left.DockToFrameSide(Bar::AlignLeft, nullptr));
+    ASSERT_TRUE(dockingtest::CreateDockingPane(right, m_frame, CRect(0, 0, 130, 120), 302, L"Right"));
+    ASSERT_TRUE(right.DockToFrameSide(Bar::AlignRight, nullptr));
+    ASSERT_TRUE(dockingtest::CreateDockingPane(bottom, m_frame, CRect(0, 0, 200, 90), 303, L"Bottom"));
+    ASSERT_TRUE(bottom.DockToFrameSide(Bar::AlignBottom, nullptr));
+    m_frame.RecalcLayout();
+
+    CRect rectClient;
+    m_frame.GetClientRect(rectClient);
+    const auto inFrame = [this](CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        m_frame.ScreenToClient(rect);
+        return rect;
+    };
+    const CRect rectLeft = inFrame(left), rectRight = inFrame(right), rectBottom = inFrame(bottom);
+    EXPECT_EQ(rectLeft, CRect(0, 0, 150, rectClient.bottom));
+    EXPECT_EQ(rectRight, CRect(rectClient.right - 130, 0, rectClient.right, rectClient.bottom));
+    // The slider of each side stands between its pane and the middle.
+    const int nSlider = inFrame(*left.GetDefaultSlider()).Width();
+    EXPECT_GT(nSlider, 0);
+    EXPECT_EQ(inFrame(*left.GetDefaultSlider()).left, rectLeft.right);
+    EXPECT_EQ(inFrame(*right.GetDefaultSlider()).right, rectRight.left);
+    EXPECT_EQ(rectBottom.left, rectLeft.right + nSlider);
+    EXPECT_EQ(rectBottom.right, rectRight.left - nSlider);
+    EXPECT_EQ(rectBottom.bottom, rectClient.bottom);
+    EXPECT_EQ(rectBottom.Height(), 90);
+    for (Pane* pPane : {&left, &right, &bottom})
+        pPane->DestroyWindow();
+}
+
 TEST_F(PaneDocking, ADestroyedPaneLeavesTheDockManager)
 {
     ASSERT_TRUE(m_pane.DockToFrameSide(Bar::AlignLeft, nullptr));
