@@ -77,6 +77,29 @@ HCURSOR AppBarDragCursor()
     static const HCURSOR hCursor = ::LoadCursor(nullptr, IDC_SIZEALL);
     return hCursor;
 }
+
+// The band of the given thickness along one side of a rectangle.
+CRect SideBand(CRect rect, int nSide, int nThickness)
+{
+    switch (nSide)
+    {
+    case CZUVIAppBarWnd::SideLeft:
+        rect.right = rect.left + nThickness;
+        break;
+    case CZUVIAppBarWnd::SideTop:
+        rect.bottom = rect.top + nThickness;
+        break;
+    case CZUVIAppBarWnd::SideRight:
+        rect.left = rect.right - nThickness;
+        break;
+    case CZUVIAppBarWnd::SideBottom:
+        rect.top = rect.bottom - nThickness;
+        break;
+    default:
+        break;
+    }
+    return rect;
+}
 }  // namespace
 
 CZUVIAppBarWnd::CZUVIAppBarWnd()
@@ -150,25 +173,7 @@ CRect CZUVIAppBarWnd::GetScreenRect() const
 
 CRect CZUVIAppBarWnd::EdgeBand(int nSide, int nThickness) const
 {
-    CRect rect = GetScreenRect();
-    switch (nSide)
-    {
-    case SideLeft:
-        rect.right = rect.left + nThickness;
-        break;
-    case SideTop:
-        rect.bottom = rect.top + nThickness;
-        break;
-    case SideRight:
-        rect.left = rect.right - nThickness;
-        break;
-    case SideBottom:
-        rect.top = rect.bottom - nThickness;
-        break;
-    default:
-        break;
-    }
-    return rect;
+    return SideBand(GetScreenRect(), nSide, nThickness);
 }
 
 void CZUVIAppBarWnd::Place(const CRect& rect, UINT nExtraFlags)
@@ -258,21 +263,7 @@ void CZUVIAppBarWnd::QueryPosition(int nSide, CRect& rect)
     }
     m_nSide = nSide;
     AppBarMessage(ABM_QUERYPOS, &rect);
-    switch (nSide)
-    {
-    case SideLeft:
-        rect.right = rect.left + nThickness;
-        break;
-    case SideTop:
-        rect.bottom = rect.top + nThickness;
-        break;
-    case SideRight:
-        rect.left = rect.right - nThickness;
-        break;
-    default:
-        rect.top = rect.bottom - nThickness;
-        break;
-    }
+    rect = SideBand(rect, nSide, nThickness);
 }
 
 void CZUVIAppBarWnd::SetDockedRect(int nSide, CRect rect, BOOL bMove, BOOL bNoReservation)
@@ -328,24 +319,8 @@ void CZUVIAppBarWnd::SlideIn()
 {
     if (!m_bRegistered || !m_bAutoHideActive)
         return;
-    CRect rectTarget = m_rectDocked;
-    switch (m_nSide)
-    {
-    case SideLeft:
-        rectTarget.right = rectTarget.left + CollapsedThickness;
-        break;
-    case SideTop:
-        rectTarget.bottom = rectTarget.top + CollapsedThickness;
-        break;
-    case SideRight:
-        rectTarget.left = rectTarget.right - CollapsedThickness;
-        break;
-    default:
-        rectTarget.top = rectTarget.bottom - CollapsedThickness;
-        break;
-    }
     m_bHidden = TRUE;
-    SlideTo(rectTarget);
+    SlideTo(SideBand(m_rectDocked, m_nSide, CollapsedThickness));
 }
 
 void CZUVIAppBarWnd::SlideOut()
