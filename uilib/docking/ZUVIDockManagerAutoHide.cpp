@@ -219,6 +219,8 @@ int CZUVIDockManager::HideInPlaceBars(BOOL bRestore)
         return 0;
     const BOOL bWasSuspended = s_bLayoutSuspended;
     s_bLayoutSuspended = TRUE;
+    // Auto-hidden panes let their strips answer while they are hidden and shown back here.
+    CZUVIDockingControlBar::s_bHidingInPlaceBars = TRUE;
     if (!bRestore)
     {
         m_lstInPlaceHiddenBars.clear();
@@ -245,6 +247,7 @@ int CZUVIDockManager::HideInPlaceBars(BOOL bRestore)
         }
         m_lstInPlaceHiddenBars.clear();
     }
+    CZUVIDockingControlBar::s_bHidingInPlaceBars = FALSE;
     m_bInPlaceHiding = !bRestore;
     s_bLayoutSuspended = bWasSuspended;
     RecalcDockingLayout();

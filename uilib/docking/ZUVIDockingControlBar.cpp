@@ -37,7 +37,7 @@ int CZUVIDockingControlBar::m_nSlideSteps = 12;
 UINT CZUVIDockingControlBar::m_nSlideTimerInterval = 1;
 int CZUVIDockingControlBar::m_nDefaultSlideMode = CZUVIDockingControlBar::SlideModeMove;
 BOOL CZUVIDockingControlBar::m_bDisableAnimation = FALSE;
-BOOL CZUVIDockingControlBar::m_bSharedSetting = FALSE;
+BOOL CZUVIDockingControlBar::s_bHidingInPlaceBars = FALSE;
 BOOL CZUVIDockingControlBar::s_bFloatAtCurrentSize = TRUE;
 
 BEGIN_MESSAGE_MAP(CZUVIDockingControlBar, CZUVIControlBar)

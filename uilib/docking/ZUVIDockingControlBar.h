@@ -61,7 +61,7 @@ public:
     static int m_nDefaultSlideMode;
     static BOOL m_bDisableAnimation;
     // While the dock manager hides or re-shows its hide-in-place bars.
-    static BOOL m_bSharedSetting;
+    static BOOL s_bHidingInPlaceBars;
     // A pane dragged off its place floats at its current size, else at its remembered floating place.
     static BOOL s_bFloatAtCurrentSize;
 
@@ -96,7 +96,7 @@ public:
     virtual BOOL AllowsTabDetach() const { return TRUE; }
     virtual BOOL CanAutoHideAll() const { return m_bEnableAutoHideAll; }
     void EnableAutoHideAll(BOOL bEnable) { m_bEnableAutoHideAll = bEnable; }
-    virtual BOOL GetSharedSetting() const { return m_bSharedSetting; }
+    virtual BOOL GetSharedSetting() const { return s_bHidingInPlaceBars; }
     // False only while a slide out of view runs.
     virtual BOOL IsCaptionShown() const { return !(m_bSliding && m_bHiding); }
     virtual int GetAutoHideSlideMode() const { return m_nSlideMode; }
