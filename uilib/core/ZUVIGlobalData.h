@@ -214,6 +214,7 @@ public:
     int useDialogFont = 0;            // the global utilities take the dialog font
     RECT workArea{};
     int menuAnimation = 0;
+    int animationsEnabled = 1;  // the library's animation switch
     int menuFade = 0;
     int isRtlLayout = 0;
     int disableTabletPressAndHold = 1;  // library windows ask the pen not to turn press-and-hold into a right click

@@ -17,6 +17,7 @@ ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_CTLCOLOR()
 ON_WM_SETFOCUS()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace popup_dlg
@@ -66,6 +67,11 @@ BOOL CZUVIPopupDlg::CreateFromParams(const CZUVIPopupWndParams& params, CWnd* pP
     m_bHasParams = TRUE;
     RecalcLayout();
     return TRUE;
+}
+
+BOOL CZUVIPopupDlg::CreateFromTemplate(UINT uiDlgResID, CZUVIPopupWindow* pParent)
+{
+    return Create(uiDlgResID, pParent);
 }
 
 int CZUVIPopupDlg::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -197,7 +203,7 @@ void CZUVIPopupDlg::RecalcLayout()
 
 BOOL CZUVIPopupDlg::HasFocus() const
 {
-    if (m_bIsActive)
+    if (m_bIsActive || m_bMenuIsActive)
         return TRUE;
     CWnd* pMainWnd = AfxGetMainWnd();
     if (pMainWnd == nullptr || !pMainWnd->IsWindowVisible() || pMainWnd->IsIconic() ||
@@ -216,11 +222,20 @@ void CZUVIPopupDlg::ClosePopupWindow()
 BOOL CZUVIPopupDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
+    const HWND hwndControl = reinterpret_cast<HWND>(lParam);
     if ((nID == IDOK || nID == IDCANCEL) && lParam == 0)
     {
         ClosePopupWindow();
         return TRUE;
     }
+    if (m_pParentPopup != nullptr && m_pParentPopup->IsOwnButton(hwndControl))
+    {
+        m_pParentPopup->SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
+    }
+    if (m_pParentPopup != nullptr && m_bHasParams && nID == m_Params.nURLCmdID &&
+        hwndControl == m_btnURL.GetSafeHwnd() && m_pParentPopup->ProcessCommand(hwndControl))
+        return TRUE;
     return CZUVIDialog::OnCommand(wParam, lParam);
 }
 
@@ -228,7 +243,8 @@ void CZUVIPopupDlg::OnDrawContent(CDC* pDC)
 {
     CRect rectClient;
     GetClientRect(rectClient);
-    CZUVIVisualManager::GetCurrentManager()->OnFillPopupWindowBackground(pDC, rectClient);
+    if (m_pParentPopup == nullptr || !m_pParentPopup->OnFillDialog(pDC, this, rectClient))
+        CZUVIVisualManager::GetCurrentManager()->OnFillPopupWindowBackground(pDC, rectClient);
     for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
     {
         if (!popup_dlg::IsIconStatic(pChild->GetSafeHwnd()))
@@ -277,4 +293,13 @@ void CZUVIPopupDlg::OnSetFocus(CWnd* pOldWnd)
         return;
     }
     CZUVIDialog::OnSetFocus(pOldWnd);
+}
+
+// A press on the dialog's own surface moves the alert, as one on the alert does.
+void CZUVIPopupDlg::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_pParentPopup != nullptr)
+        m_pParentPopup->StartWindowMove();
+    SetFocus();
+    CZUVIDialog::OnLButtonDown(nFlags, point);
 }

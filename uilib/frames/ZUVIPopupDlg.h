@@ -31,6 +31,12 @@ public:
     ~CZUVIPopupDlg() override = default;
 
     BOOL CreateFromParams(const CZUVIPopupWndParams& params, CWnd* pParent);
+    BOOL CreateFromTemplate(UINT uiDlgResID, CZUVIPopupWindow* pParent);
+    // Caller data for a dialog of the caller's own design.
+    void SetDialogData(void* pData) { m_pDlgData = pData; }
+    void* GetDialogData() const { return m_pDlgData; }
+    // Set while the alert's Options menu is open: the alert counts as hovered.
+    void SetMenuOpen(BOOL bOpen) { m_bMenuIsActive = bOpen; }
     // The new dialog size; (0, 0) before the dialog and its text exist.
     CSize SetText(const CString& strText);
     CSize GetDlgSize() const { return m_bHasParams ? m_sizeDlg : CSize(0, 0); }
@@ -59,6 +65,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
     CZUVIPopupWindow* m_pParentPopup = nullptr;
@@ -70,4 +77,6 @@ protected:
     CSize m_sizeDlg;
     BOOL m_bDontSetFocus = FALSE;
     BOOL m_bIsActive = FALSE;
+    void* m_pDlgData = nullptr;
+    BOOL m_bMenuIsActive = FALSE;
 };

@@ -14,16 +14,19 @@ class PopupDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_alert.CreateEx(0, AfxRegisterWndClass(0), L"Alert", WS_POPUP | WS_VISIBLE | WS_CAPTION,
-                                     CRect(100, 100, 500, 300), nullptr, 0));
+        // The alert deletes itself when its window goes.
+        m_pAlert = new CZUVIPopupWindow;
+        ASSERT_TRUE(m_pAlert->CreateEx(0, AfxRegisterWndClass(0), L"Alert", WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                                       CRect(100, 100, 500, 300), nullptr, 0));
+        m_hAlert = m_pAlert->GetSafeHwnd();
     }
 
     void TearDown() override
     {
         if (m_dlg.GetSafeHwnd() != nullptr)
             m_dlg.DestroyWindow();
-        if (m_alert.GetSafeHwnd() != nullptr)
-            m_alert.DestroyWindow();
+        if (::IsWindow(m_hAlert))
+            ::DestroyWindow(m_hAlert);
     }
 
     CString ChildText(int nIndex) const
@@ -37,7 +40,8 @@ protected:
         return strText;
     }
 
-    CZUVIPopupWindow m_alert;
+    CZUVIPopupWindow* m_pAlert = nullptr;
+    HWND m_hAlert = nullptr;
     CZUVIPopupDlg m_dlg;
 };
 
@@ -47,7 +51,7 @@ TEST_F(PopupDlgTest, LongTextIsCutAndEndsWithDots)
     params.strText = CString(L'x', 600);
     params.strURL = L"More...";
     params.nURLCmdID = 501;
-    ASSERT_TRUE(m_dlg.CreateFromParams(params, &m_alert));
+    ASSERT_TRUE(m_dlg.CreateFromParams(params, m_pAlert));
     const CString strShown = ChildText(0);
     EXPECT_EQ(strShown.GetLength(), 514);
     EXPECT_EQ(strShown.Left(511), CString(L'x', 511));
@@ -70,7 +74,7 @@ TEST_F(PopupDlgTest, IconPushesTheTextRightAndSetTextRelaysOut)
     CZUVIPopupWndParams params;
     params.hIcon = ::LoadIcon(nullptr, IDI_INFORMATION);
     params.strText = L"Checked 120 addresses";
-    ASSERT_TRUE(m_dlg.CreateFromParams(params, &m_alert));
+    ASSERT_TRUE(m_dlg.CreateFromParams(params, m_pAlert));
     CWnd* pText = nullptr;
     for (CWnd* pChild = m_dlg.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
         if ((pChild->GetStyle() & SS_TYPEMASK) != SS_ICON)
@@ -91,15 +95,15 @@ TEST_F(PopupDlgTest, EnterAndEscapeCloseTheAlert)
 {
     for (WORD nKey : {WORD(VK_RETURN), WORD(VK_ESCAPE)})
     {
-        if (m_alert.GetSafeHwnd() == nullptr)
+        if (!::IsWindow(m_hAlert))
             SetUp();
         CZUVIPopupWndParams params;
         params.strText = L"Done";
-        ASSERT_TRUE(m_dlg.CreateFromParams(params, &m_alert));
+        ASSERT_TRUE(m_dlg.CreateFromParams(params, m_pAlert));
         m_dlg.ShowWindow(SW_SHOW);
-        BringToFront(m_alert.GetSafeHwnd());
+        BringToFront(m_hAlert);
         m_dlg.SetFocus();
-        const HWND hwndAlert = m_alert.GetSafeHwnd();
+        const HWND hwndAlert = m_hAlert;
         SendKeys({nKey});
         EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndAlert); })) << nKey;
     }
