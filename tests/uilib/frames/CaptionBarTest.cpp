@@ -198,6 +198,40 @@ TEST_F(CaptionBarTest, AClickedHyperlinkIsReportedByItsIndexAmongTheLinks)
     EXPECT_FALSE(frame.WasSent(RUVO_ON_CLICK_CAPTIONBAR_HYPERLINK, 0));
 }
 
+// The largest share of a row of the rectangle drawn in another colour than its top-left pixel.
+double FullestRow(HWND hWnd, const CRect& rect)
+{
+    HDC hdc = ::GetDC(hWnd);
+    const COLORREF clrBack = ::GetPixel(hdc, rect.left, rect.top);
+    double dFullest = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+    {
+        int nInk = 0;
+        for (int x = rect.left; x < rect.right; x++)
+            nInk += ::GetPixel(hdc, x, y) != clrBack ? 1 : 0;
+        dFullest = std::max(dFullest, double(nInk) / std::max(1, int(rect.Width())));
+    }
+    ::ReleaseDC(hWnd, hdc);
+    return dFullest;
+}
+
+TEST_F(CaptionBarTest, HyperlinksAreUnderlinedExceptTheOneUnderTheMouse)
+{
+    CreateBar();
+    bar.SetText(L"Open \alog\a");
+    PlaceBar();
+    bar.RedrawWindow();
+    editstest::PumpFor(50);
+    ASSERT_EQ(bar.GetHyperlinkRects().size(), 1u);
+    const CRect rectLink = bar.GetHyperlinkRects()[0];
+    EXPECT_GT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.9) << "an underline spans the link";
+
+    editstest::MoveMouse(ScreenPoint(rectLink));
+    bar.UpdateWindow();
+    editstest::PumpFor(50);
+    EXPECT_LT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.9) << "the hot link has no underline";
+}
+
 TEST_F(CaptionBarTest, TheCloseButtonOfAMessageBarHidesIt)
 {
     CreateBar(TRUE);
