@@ -25,8 +25,8 @@ CZUVIPageTransitionManager::~CZUVIPageTransitionManager()
     m_ImagesSnapshot.Clear();
 }
 
-BOOL CZUVIPageTransitionManager::StartPageTransition(HWND hwndOwner, HWND hwndPageFrom, HWND hwndPageTo,
-                                                     BOOL bBackward, CSize szOffset, CSize szPage)
+BOOL CZUVIPageTransitionManager::StartPageTransition(HWND hwndOwner, HWND hwndPageFrom, HWND hwndPageTo, BOOL bBackward,
+                                                     CSize szOffset, CSize szPage)
 {
     std::vector<HWND> pages{hwndPageFrom, hwndPageTo};
     if (bBackward)
