@@ -351,3 +351,5 @@
 // floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038
+// CZUVIPrintPreviewCtrl: the shadow round a previewed page (ordinary and current page rows)
+#define IDB_ZUVI_PRINTPREVIEW_SHADOW 17151
