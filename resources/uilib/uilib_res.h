@@ -353,3 +353,11 @@
 #define IDS_ZUVI_WINDOW_POSITION 17038
 // CZUVIPrintPreviewCtrl: the shadow round a previewed page (ordinary and current page rows)
 #define IDB_ZUVI_PRINTPREVIEW_SHADOW 17151
+// CZUVIWindowsNavigator: the Ctrl+Tab switcher's dialog, its description line, list titles and the
+// hidden frames that bound the tool window and file lists
+#define IDD_ZUVI_WINDOWS_NAVIGATOR 17307
+#define IDC_ZUVI_NAVIGATOR_DESCRIPTION 17281
+#define IDC_ZUVI_NAVIGATOR_TOOLS_LABEL 17231
+#define IDC_ZUVI_NAVIGATOR_FILES_LABEL 17232
+#define IDC_ZUVI_NAVIGATOR_TOOLS_AREA 16923
+#define IDC_ZUVI_NAVIGATOR_FILES_AREA 16631
