@@ -87,7 +87,12 @@ BOOL CZUVIPrintPreviewCtrl::Prepare()
     RecalcLayout(FALSE);
     m_nCurrentPage = int(m_pPrintInfo->m_nCurPage);
     if (!IsPageCountKnown() && m_pPrintInfo->m_bContinuePrinting)
+    {
         CountPages();
+        // A count learnt on the way pages like a known one: the layout reserves its scroll bar.
+        if (IsPaged())
+            RecalcLayout(FALSE);
+    }
     UpdateScrollBars();
     m_pPrintInfo->m_nCurPage = UINT(m_nCurrentPage);
     GotoPage(m_nCurrentPage, FALSE);

@@ -44,7 +44,12 @@ public:
         CView::OnPrepareDC(pDC, pInfo);
         auto* pPrintInfo = static_cast<CPrintInfo*>(pInfo);
         if (m_nLearnedPages > 0 && pPrintInfo != nullptr)
+        {
+            // past its last page the view knows how many it has
             pPrintInfo->m_bContinuePrinting = int(pPrintInfo->m_nCurPage) <= m_nLearnedPages;
+            if (!pPrintInfo->m_bContinuePrinting)
+                pPrintInfo->SetMaxPage(UINT(m_nLearnedPages));
+        }
     }
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
     {
@@ -330,10 +335,14 @@ TEST_F(PrintPreviewCtrl, AnUnknownPageCountIsLearntByRenderingAndEnds)
     m_ctrl.GotoPage(2);
     m_ctrl.DestroyWindow();
 
-    // a view that stops after its third page
+    // a view that finds its end after the third page: the preview pages through three
     m_pView->m_nLearnedPages = 3;
     ASSERT_TRUE(Show(0));
+    EXPECT_EQ(m_ctrl.GetPageCount(), 3);
+    EXPECT_TRUE(HasVertBar());
     EXPECT_EQ(PageCentrePixel(), PageColor(1));
+    m_ctrl.GotoPage(5);
+    EXPECT_EQ(m_ctrl.GetCurrentPage(), 3);
     EXPECT_EQ(m_pView->m_nEnded, 1);
 }
 
