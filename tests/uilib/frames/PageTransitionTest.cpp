@@ -199,6 +199,16 @@ TEST_F(PageTransitions, RefusalsLeaveThePagesAlone)
     EXPECT_EQ(m_owner.m_nFinished, 0);
 }
 
+TEST_F(PageTransitions, NoDistanceToAnimateEndsAtOnceAndTellsTheOwner)
+{
+    // a slide-in over a tenth of a 5-pixel page has nowhere to go, after the old page was hidden
+    m_owner.m_nPageTransitionEffect = CZUVIPageTransitionManager::EffectSlideInFade;
+    EXPECT_FALSE(m_owner.StartTransition(m_owner.GetSafeHwnd(), Pages(2), FALSE, CSize(0, 0), CSize(5, 140)));
+    EXPECT_FALSE(m_owner.IsTransitionRunning());
+    EXPECT_EQ(m_owner.GetSnapshotCount(), 0);
+    EXPECT_EQ(m_owner.m_nFinished, 1);
+}
+
 TEST_F(PageTransitions, ASinglePageSlidesOverWhatTheOwnerKeeps)
 {
     m_owner.m_nPageTransitionEffect = CZUVIPageTransitionManager::EffectHorizontalSlide;
