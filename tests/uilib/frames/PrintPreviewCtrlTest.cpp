@@ -62,6 +62,24 @@ protected:
     void OnDraw(CDC*) override {}
 };
 
+// The same page, printed by a scrolling view.
+class CScrolledPageView : public CScrollView
+{
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        if (!DoPreparePrinting(pInfo))
+            return FALSE;
+        pInfo->SetMaxPage(1);
+        return TRUE;
+    }
+    // the middle of an A4 page at 300 dpi, in document coordinates
+    void OnPrint(CDC* pDC, CPrintInfo*) override { pDC->FillSolidRect(CRect(500, 700, 2000, 2800), PageColor(1)); }
+
+protected:
+    void OnDraw(CDC*) override {}
+};
+
 // A visible host that records the commands its control sends.
 class CPreviewHost : public CWnd
 {
@@ -363,5 +381,18 @@ TEST_F(PrintPreviewCtrl, RefreshPreparesAgainOnTheCurrentPage)
                 m_ctrl.Refresh();
         });
     EXPECT_LE(nLeft, 0);
+}
+
+TEST_F(PrintPreviewCtrl, AScrolledViewPrintsItsPagesFromTheirTop)
+{
+    auto* pView = new CScrolledPageView;
+    ASSERT_TRUE(pView->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 100, 100), &m_host, 2));
+    pView->SetScrollSizes(MM_TEXT, CSize(5000, 5000));
+    pView->ScrollToPosition(CPoint(0, 2000));
+    ASSERT_EQ(pView->GetScrollPosition().y, 2000);
+    ASSERT_TRUE(m_ctrl.CreateControl(WS_VISIBLE, CRect(0, 0, 600, 600), &m_host, 100));
+    m_ctrl.SetPrintView(pView);
+    m_ctrl.RedrawWindow();
+    EXPECT_EQ(PageCentrePixel(), PageColor(1));
 }
 }  // namespace print_preview_ctrl_test
