@@ -351,3 +351,9 @@
 // floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038
+// CZUVIFrameImpl: the user-defined toolbar limit and the
+// full-screen toolbar's caption and button ("Close Full Screen" has an id of its own, 17025 being
+// the tasks pane's)
+#define IDS_ZUVI_USER_TOOLBARS_LIMIT 16243
+#define IDS_ZUVI_FULL_SCREEN 17026
+#define IDS_ZUVI_CLOSE_FULL_SCREEN 17029
