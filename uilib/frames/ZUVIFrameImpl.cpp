@@ -266,6 +266,12 @@ BOOL CZUVIFrameImpl::LoadUserToolbars()
         return FALSE;
     for (int nID = m_nUserToolbarFirst; nID <= m_nUserToolbarLast; ++nID)
     {
+        // A bar that is already here (the state is loaded again) takes the saved state itself.
+        if (CZUVIToolBar* pExisting = FindUserToolbar(nID))
+        {
+            pExisting->LoadState(m_strControlBarRegEntry);
+            continue;
+        }
         CZUVIToolBar* pToolBar = CreateUserToolbarWindow(nID);
         if (pToolBar == nullptr)
             return FALSE;

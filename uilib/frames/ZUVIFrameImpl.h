@@ -211,6 +211,7 @@ protected:
     void FloatNewUserToolbar(CZUVIToolBar* pToolBar);
     void AdoptLoadedBar(CZUVIToolBar* pToolBar);
     CString TornOffProfilePath() const;
+    CZUVIToolBar* FindTornOffBar(int nID) const;
     CZUVIToolBar* LoadTornOffBar(const CString& strKey, int nIndex);
     // Non-client area
     void ApplyFrameShadow();

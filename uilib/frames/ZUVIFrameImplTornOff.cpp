@@ -46,6 +46,17 @@ BOOL IsBarID(int nID)
     return nID > 0 && nID <= 0xFFFF;
 }
 
+// The registry object opens keys below its current one: one object per entry.
+BOOL WriteEntry(const CString& strKey, CZUVIToolBar& toolBar)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    CString strName;
+    toolBar.GetWindowText(strName);
+    return registry.CreateKey(strKey) && registry.WriteInt(kIdValue, toolBar.GetDlgCtrlID()) &&
+           registry.WriteString(kNameValue, strName) && registry.WriteObjectPointer(kStateValue, &toolBar);
+}
+
 EntryRead ReadEntry(const CString& strKey, TornOffEntry& entry)
 {
     CZUVIRegistryProvider provider;
@@ -69,6 +80,17 @@ CString CZUVIFrameImpl::TornOffProfilePath() const
 {
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     return (pWorkspace != nullptr ? pWorkspace->GetRegSectionPath() : CString()) + kTornOffSection;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::FindTornOffBar(int nID) const
+{
+    for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.GetNext(pos));
+        if (pToolBar->GetSafeHwnd() != nullptr && pToolBar->GetDlgCtrlID() == nID)
+            return pToolBar;
+    }
+    return nullptr;
 }
 
 void CZUVIFrameImpl::AddTornOffBar(CZUVIToolBar* pToolBar)
@@ -99,10 +121,12 @@ void CZUVIFrameImpl::DeleteTornOffBars()
 BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
 {
     const CString strPath = TornOffProfilePath();
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    for (int nIndex = 0; registry.DeleteKeyTree(EntryKey(strPath, nIndex)); ++nIndex)
     {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+        for (int nIndex = 0; registry.DeleteKeyTree(EntryKey(strPath, nIndex)); ++nIndex)
+        {
+        }
     }
     int nIndex = 0;
     for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
@@ -111,10 +135,7 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
         if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->IsWindowVisible() ||
             (bFrameBarsOnly && pToolBar->GetTopLevelFrame() != m_pFrame))
             continue;
-        CString strName;
-        pToolBar->GetWindowText(strName);
-        if (!registry.CreateKey(EntryKey(strPath, nIndex)) || !registry.WriteInt(kIdValue, pToolBar->GetDlgCtrlID()) ||
-            !registry.WriteString(kNameValue, strName) || !registry.WriteObjectPointer(kStateValue, pToolBar))
+        if (!WriteEntry(EntryKey(strPath, nIndex), *pToolBar))
             return FALSE;
         pToolBar->SaveState(strPath, nIndex);
         ++nIndex;
@@ -142,11 +163,16 @@ BOOL CZUVIFrameImpl::LoadTornOffBars()
     for (size_t nIndex = 0; nIndex < entries.size(); ++nIndex)
     {
         TornOffEntry& entry = entries[nIndex];
-        if (!entry.pBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)))
-            return FALSE;
-        CZUVIToolBar* pToolBar = entry.pBar.release();
+        // A bar that is already here (the state is loaded again) takes the saved state itself.
+        CZUVIToolBar* pToolBar = FindTornOffBar(entry.nID);
+        if (pToolBar == nullptr)
+        {
+            if (!entry.pBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)))
+                return FALSE;
+            pToolBar = entry.pBar.release();
+            m_listTornOffToolbars.AddTail(pToolBar);
+        }
         pToolBar->SetWindowText(entry.strName);
-        m_listTornOffToolbars.AddTail(pToolBar);
         pToolBar->LoadState(strPath, int(nIndex));
         AdoptLoadedBar(pToolBar);
     }
