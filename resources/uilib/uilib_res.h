@@ -361,3 +361,9 @@
 #define IDC_ZUVI_NAVIGATOR_FILES_LABEL 17232
 #define IDC_ZUVI_NAVIGATOR_TOOLS_AREA 16923
 #define IDC_ZUVI_NAVIGATOR_FILES_AREA 16631
+// CZUVIFrameImpl: the user-defined toolbar limit and the
+// full-screen toolbar's caption and button ("Close Full Screen" has an id of its own, 17025 being
+// the tasks pane's)
+#define IDS_ZUVI_USER_TOOLBARS_LIMIT 16243
+#define IDS_ZUVI_FULL_SCREEN 17026
+#define IDS_ZUVI_CLOSE_FULL_SCREEN 17029
