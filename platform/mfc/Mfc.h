@@ -30,4 +30,5 @@
 #include "platform/mfc/MfcPropertySheet.h"
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcDocView.h"
+#include "platform/mfc/MfcPreview.h"
 #include "platform/mfc/MfcOleData.h"

@@ -828,8 +828,12 @@ void CScrollView::ScrollToPosition(POINT pt)
 void CScrollView::OnPrepareDC(CDC* pDC, void* pInfo)
 {
     pDC->SetMapMode(m_nMapMode != 0 ? m_nMapMode : MM_TEXT);
-    const CPoint origin = GetDeviceScrollPosition();
-    pDC->SetViewportOrg(-origin.x, -origin.y);
+    // a printed page starts at the document's top whatever the window shows
+    if (!pDC->m_bPrinting)
+    {
+        const CPoint origin = GetDeviceScrollPosition();
+        pDC->SetViewportOrg(-origin.x, -origin.y);
+    }
     CView::OnPrepareDC(pDC, pInfo);
 }
 
@@ -1062,8 +1066,36 @@ CPrintInfo::~CPrintInfo()
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->m_pd.hwndOwner = GetSafeHwnd();
-    pInfo->m_pd.Flags = PD_RETURNDC | PD_NOSELECTION | (pInfo->m_bDirect ? PD_RETURNDEFAULT : 0);
-    return PrintDlgW(&pInfo->m_pd) && pInfo->m_pd.hDC != nullptr;
+    const BOOL bDefault = pInfo->m_bDirect || pInfo->m_bPreview;
+    // A job prepared again without asking (a preview after printer changes) keeps its printer.
+    if (!bDefault || pInfo->m_pd.hDevNames == nullptr)
+    {
+        pInfo->m_pd.Flags = PD_RETURNDC | PD_NOSELECTION | (bDefault ? PD_RETURNDEFAULT : 0);
+        if (!PrintDlgW(&pInfo->m_pd))
+            return FALSE;
+    }
+    // Some systems answer the default printer without its DC: it is made from the chosen names.
+    if (pInfo->m_pd.hDC == nullptr && pInfo->m_pd.hDevNames != nullptr)
+    {
+        const auto* pNames = static_cast<const DEVNAMES*>(GlobalLock(pInfo->m_pd.hDevNames));
+        const auto* pMode =
+            pInfo->m_pd.hDevMode != nullptr ? static_cast<const DEVMODEW*>(GlobalLock(pInfo->m_pd.hDevMode)) : nullptr;
+        if (pNames != nullptr)
+        {
+            const auto* pText = reinterpret_cast<LPCWSTR>(pNames);
+            pInfo->m_pd.hDC = ::CreateDCW(pText + pNames->wDriverOffset, pText + pNames->wDeviceOffset, nullptr, pMode);
+        }
+        if (pMode != nullptr)
+            GlobalUnlock(pInfo->m_pd.hDevMode);
+        GlobalUnlock(pInfo->m_pd.hDevNames);
+    }
+    return pInfo->m_pd.hDC != nullptr;
+}
+
+void CView::OnPrepareDC(CDC*, void* pInfo)
+{
+    if (auto* pPrintInfo = static_cast<CPrintInfo*>(pInfo))
+        pPrintInfo->m_bContinuePrinting = pPrintInfo->GetMaxPage() != 0xFFFF || pPrintInfo->m_nCurPage == 1;
 }
 
 void CView::OnFilePrint()

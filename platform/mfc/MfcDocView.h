@@ -229,7 +229,8 @@ public:
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {}
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnDraw(CDC* pDC) = 0;
-    virtual void OnPrepareDC(CDC* pDC, void* pInfo = nullptr) {}
+    // While printing (pInfo a CPrintInfo), a job that never learnt its page count prints one page.
+    virtual void OnPrepareDC(CDC* pDC, void* pInfo = nullptr);
     virtual BOOL IsSelected(const CObject* pDocItem) const { return FALSE; }
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) { return FALSE; }
 
@@ -249,7 +250,8 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) { OnDraw(pDC); }
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
-    // Asks for the printer (the default one for a direct print) and its DC; FALSE when cancelled.
+    // Asks for the printer (the default one for a direct print or a preview) and its DC; FALSE when
+    // cancelled or when there is no printer.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

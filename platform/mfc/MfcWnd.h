@@ -120,7 +120,12 @@ public:
                           const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
+    enum AdjustType
+    {
+        adjustBorder = 0,
+        adjustOutside = 1
+    };
+    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
     virtual void PostNcDestroy();
 
     // --- message processing ---

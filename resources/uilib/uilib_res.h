@@ -351,3 +351,19 @@
 // floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038
+// CZUVIPrintPreviewCtrl: the shadow round a previewed page (ordinary and current page rows)
+#define IDB_ZUVI_PRINTPREVIEW_SHADOW 17151
+// CZUVIWindowsNavigator: the Ctrl+Tab switcher's dialog, its description line, list titles and the
+// hidden frames that bound the tool window and file lists
+#define IDD_ZUVI_WINDOWS_NAVIGATOR 17307
+#define IDC_ZUVI_NAVIGATOR_DESCRIPTION 17281
+#define IDC_ZUVI_NAVIGATOR_TOOLS_LABEL 17231
+#define IDC_ZUVI_NAVIGATOR_FILES_LABEL 17232
+#define IDC_ZUVI_NAVIGATOR_TOOLS_AREA 16923
+#define IDC_ZUVI_NAVIGATOR_FILES_AREA 16631
+// CZUVIFrameImpl: the user-defined toolbar limit and the
+// full-screen toolbar's caption and button ("Close Full Screen" has an id of its own, 17025 being
+// the tasks pane's)
+#define IDS_ZUVI_USER_TOOLBARS_LIMIT 16243
+#define IDS_ZUVI_FULL_SCREEN 17026
+#define IDS_ZUVI_CLOSE_FULL_SCREEN 17029

@@ -78,7 +78,7 @@ int CZUVIMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CZUVIToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentWnd))
-        pFrame->GetFrameImpl().SetMenuBar(this);
+        pFrame->GetFrameImpl().OnMenuBarCreated(this);
     CString strName;
     strName.LoadString(IDS_ZUVI_MENU_BAR_TITLE);
     SetWindowText(strName);

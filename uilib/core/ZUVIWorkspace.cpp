@@ -11,7 +11,7 @@
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/controls/ZUVIShellManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
@@ -174,7 +174,9 @@ BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 
 void CZUVIWorkspace::LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset)
 {
-    frameImpl.SetInputMode(GetInt(kWorkspaceInputModeValue, 0));
+    if (m_bCreateMenuBar)
+        frameImpl.CreateMenuBarIfNeeded();
+    frameImpl.SetWideSpacing(GetInt(kWorkspaceInputModeValue, 0));
     const WorkspaceSwitchScope restoring(CZUVIDockManager::s_bRestoringDockState, TRUE);
     // A copy: loading a bar may create or destroy others.
     const std::vector<CZUVIToolBar*> toolbars = CZUVIToolBar::GetToolbarList();
@@ -187,13 +189,14 @@ void CZUVIWorkspace::LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& bas
         bButtonsReset = bButtonsReset || pToolBar->GetStateFlag();
     }
     frameImpl.LoadUserToolbars();
+    frameImpl.LoadTornOffBars();
 }
 
 void CZUVIWorkspace::LoadFrameDocking(CZUVIFrameImpl& frameImpl, const CString& base)
 {
     const BOOL bVersionRead = m_nSavedVersionMajor != -1 && m_nSavedVersionMinor != -1;
-    if (bVersionRead && frameImpl.LoadDockState(base))
-        frameImpl.SetDockState();
+    if (bVersionRead && frameImpl.LoadDockingState(base))
+        frameImpl.ApplyDockingState();
     if (m_bPlacementAfterLoad)
         RestoreWindowPlacement(frameImpl.GetFrame());
 }
@@ -272,8 +275,8 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 
 void CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base)
 {
-    WriteInt(kWorkspaceInputModeValue, frameImpl.GetInputMode());
-    frameImpl.SaveDockState(base);
+    WriteInt(kWorkspaceInputModeValue, frameImpl.GetWideSpacing());
+    frameImpl.SaveDockingState(base);
     for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
     {
         if (WorkspaceHasWindow(pToolBar) &&
@@ -281,6 +284,7 @@ void CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& bas
             pToolBar->SaveState(base);
     }
     frameImpl.SaveUserToolbars(m_bThisFrameToolbarsOnly);
+    frameImpl.SaveTornOffBars(m_bThisFrameToolbarsOnly);
     frameImpl.StoreWindowPlacement();
 }
 

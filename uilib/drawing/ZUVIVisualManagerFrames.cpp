@@ -11,10 +11,13 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/docking/ZUVIFrameCaptionButton.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <vssym32.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -59,13 +62,15 @@ struct FramesLibraryFrame
     BOOL bSystemFrameDrawing = FALSE;
     BOOL bRibbonCaption = FALSE;
     CZUVIRibbonBar* pRibbonBar = nullptr;
+    const CZUVIFrameImpl* pImpl = nullptr;
 };
 
 template <class Frame>
 FramesLibraryFrame FramesDescribeFrame(Frame& frame)
 {
     const CZUVIFrameImpl& impl = frame.GetFrameImpl();
-    return {TRUE, impl.IsSkinnedNcArea(), frame.IsSystemFrameDrawing(), impl.IsRibbonCaption(), impl.GetRibbonBar()};
+    return {TRUE, impl.IsSkinnedNcArea(), frame.IsSystemFrameDrawing(), impl.IsRibbonCaption(), impl.GetRibbonBar(),
+            &impl};
 }
 
 FramesLibraryFrame FramesDescribe(CWnd* pWnd)
@@ -102,6 +107,37 @@ void FramesPaintSystemFrame(CDC& dc, const CRect& rectWindow, BOOL bActive)
     ::FillRect(dc.GetSafeHdc(), rectWindow, ::GetSysColorBrush(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     const COLORREF clrBorder = ::GetSysColor(bActive ? COLOR_CAPTIONTEXT : COLOR_WINDOWFRAME);
     dc.Draw3dRect(rectWindow, clrBorder, clrBorder);
+}
+
+// Skinned frame: the caption colour over the whole frame, the title, then the frame's own buttons.
+BOOL FramesPaintSkinnedFrame(CZUVIVisualManager& theme, CWnd* pWnd, const CZUVIFrameImpl& impl, BOOL bActive)
+{
+    CWindowDC dc(pWnd);
+    CRect rectWindow;
+    pWnd->GetWindowRect(rectWindow);
+    const CPoint origin = rectWindow.TopLeft();
+    rectWindow.OffsetRect(-origin);
+    CRect rectClient;
+    pWnd->GetClientRect(rectClient);
+    pWnd->ClientToScreen(rectClient);
+    rectClient.OffsetRect(-origin);
+    CZUVIClipSelector clip(dc);
+    dc.ExcludeClipRect(rectClient);
+    FramesPaintSystemFrame(dc, rectWindow, bActive);
+
+    CRect rectText = impl.GetCaptionRect();
+    rectText.left += ::GetSystemMetrics(SM_CXSMICON) + 4;
+    for (const auto& pButton : impl.GetCaptionButtons())
+        rectText.right = std::min(rectText.right, pButton->GetRect().left);
+    CString strTitle;
+    pWnd->GetWindowText(strTitle);
+    CZUVIFontSelector font(dc, theme.GetCaptionFont());
+    CZUVITextColorSelector textColor(dc, ::GetSysColor(bActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    CZUVIBkModeSelector transparent(dc, TRANSPARENT);
+    dc.DrawText(strTitle, rectText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    for (const auto& pButton : impl.GetCaptionButtons())
+        pButton->OnDraw(&dc, bActive, TRUE, pWnd->IsZoomed(), !pButton->m_bEnabled);
+    return TRUE;
 }
 
 }  // namespace
@@ -252,6 +288,8 @@ BOOL CZUVIVisualManager::OnNcActivateFrame(CWnd* pWnd, BOOL bActive)
 BOOL CZUVIVisualManager::OnNcPaint(CWnd* pWnd, CZUVICaptionButton*, CRect rectRedraw)
 {
     const FramesLibraryFrame frame = FramesDescribe(pWnd);
+    if (frame.bSkinned && IsFrameSkinned())
+        return FramesPaintSkinnedFrame(*this, pWnd, *frame.pImpl, GetFrameActiveState(pWnd));
     if (!frame.bRibbonCaption || frame.bSkinned || !frame.bSystemFrameDrawing)
         return FALSE;
 
@@ -282,7 +320,8 @@ BOOL CZUVIVisualManager::OnNcPaint(CWnd* pWnd, CZUVICaptionButton*, CRect rectRe
 
 BOOL CZUVIVisualManager::OnNcActivate(CWnd* pWnd, BOOL bActive)
 {
-    if (pWnd == nullptr || !IsRibbonInFrameCaption(pWnd))
+    const BOOL bSkinnedFrame = FramesDescribe(pWnd).bSkinned && IsFrameSkinned();
+    if (pWnd == nullptr || (!bSkinnedFrame && !IsRibbonInFrameCaption(pWnd)))
         return FALSE;
     BOOL bState = bActive;
     if (!pWnd->IsWindowEnabled())

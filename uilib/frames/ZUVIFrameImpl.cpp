@@ -1,11 +1,18 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 
+#include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcFrame.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIWinApp.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -13,17 +20,42 @@
 
 std::vector<CFrameWnd*> CZUVIFrameImpl::s_frames;
 
-namespace
+namespace frame_impl
 {
-constexpr DWORD kFrameUserToolbarBarStyle = 0x34;
-}
+constexpr DWORD kFrameBarStyleBits = 0x34;
+constexpr UINT kMenuBarID = 0xE806;
 
-CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
+// The work area of the monitor nearest the window; the desktop's when the monitor cannot be asked.
+CRect NearestWorkArea(HWND hWnd)
+{
+    MONITORINFO info{sizeof info};
+    if (HMONITOR hMonitor = ::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST);
+        hMonitor != nullptr && ::GetMonitorInfoW(hMonitor, &info))
+        return info.rcWork;
+    CRect rect;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
+    return rect;
+}
+}  // namespace frame_impl
+
+using namespace frame_impl;
+
+CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame), m_fullScreen(this)
+{
+    m_bMDIChild = pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd));
+}
 
 CZUVIFrameImpl::~CZUVIFrameImpl()
 {
     UnregisterFrame();
     DeleteUserToolbars();
+    DeleteTornOffBars();
+    if (m_bMenuBarOwned && m_pMenuBar != nullptr)
+    {
+        if (m_pMenuBar->GetSafeHwnd() != nullptr)
+            m_pMenuBar->DestroyWindow();
+        delete m_pMenuBar;
+    }
 }
 
 BOOL CZUVIFrameImpl::AddControlBar(CZUVIBaseControlBar* pBar)
@@ -39,9 +71,20 @@ void CZUVIFrameImpl::RegisterFrame()
         s_frames.push_back(m_pFrame);
 }
 
+void CZUVIFrameImpl::OnFrameCreated()
+{
+    const DWORD dwStyle = m_pFrame->GetStyle();
+    m_bHadBorder = (dwStyle & WS_BORDER) != 0;
+    m_bHasCaption = (dwStyle & WS_CAPTION) != 0;
+}
+
 void CZUVIFrameImpl::UnregisterFrame()
 {
-    s_frames.erase(std::remove(s_frames.begin(), s_frames.end(), m_pFrame), s_frames.end());
+    const auto found = std::find(s_frames.begin(), s_frames.end(), m_pFrame);
+    if (found != s_frames.end())
+        s_frames.erase(found);
+    else if (m_pFrame->GetSafeHwnd() != nullptr)
+        CZUVIVisualManager::GetCurrentManager()->RemoveFrameActiveState(m_pFrame);
 }
 
 BOOL CZUVIFrameImpl::IsRibbonCaption() const
@@ -54,6 +97,33 @@ void CZUVIFrameImpl::TakeThemeSkinning()
 {
     m_bSkinnedNcArea = CZUVIVisualManager::GetCurrentManager()->IsFrameSkinned();
 }
+
+void CZUVIFrameImpl::SetWideSpacing(int nMode)
+{
+    if (nMode == m_nWideSpacing)
+        return;
+    CWaitCursor wait;
+    m_nWideSpacing = nMode;
+    if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
+        m_pRibbonBar->RecalcLayout();
+}
+
+BOOL CZUVIFrameImpl::CanSaveState() const
+{
+    return !m_bDetachedMDIFrame && m_bCanSaveState;
+}
+
+BOOL CZUVIFrameImpl::IsSystemFrameDrawing() const
+{
+    return FALSE;
+}
+
+BOOL CZUVIFrameImpl::IsPrintPreview() const
+{
+    return m_pDockManager != nullptr && m_pDockManager->IsPreviewMode();
+}
+
+// --- user-defined toolbars ------------------------------------------------------------------------
 
 void CZUVIFrameImpl::DeleteUserToolbars()
 {
@@ -116,27 +186,78 @@ CZUVIToolBar* CZUVIFrameImpl::CreateUserToolbarWindow(int nID)
 
 void CZUVIFrameImpl::AdoptUserToolbar(CZUVIToolBar* pToolBar)
 {
-    pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kFrameUserToolbarBarStyle);
+    pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kFrameBarStyleBits);
     pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
     if (m_pDockManager != nullptr)
         m_pDockManager->AddControlBar(pToolBar);
     m_listUserDefinedToolbars.AddTail(pToolBar);
 }
 
+// A new user toolbar floats with its top-left corner at the middle of the frame's work area.
+void CZUVIFrameImpl::FloatNewUserToolbar(CZUVIToolBar* pToolBar)
+{
+    CRect rectBar;
+    pToolBar->GetWindowRect(rectBar);
+    const CPoint centre = NearestWorkArea(m_pFrame->GetSafeHwnd()).CenterPoint();
+    pToolBar->FloatBar(CRect(centre, rectBar.Size()), CZUVIControlBar::DockAtRect, true);
+    pToolBar->SetMRUWidth(0x7FFF);
+    m_pFrame->RecalcLayout();
+}
+
 CZUVIToolBar* CZUVIFrameImpl::CreateUserToolbar(LPCTSTR lpszName)
 {
-    for (int nID = m_nUserToolbarFirst; nID >= 0 && nID <= m_nUserToolbarLast; ++nID)
+    int nFreeID = -1;
+    for (int nID = m_nUserToolbarFirst; nID >= 0 && nID <= m_nUserToolbarLast && nFreeID == -1; ++nID)
     {
-        if (FindUserToolbar(nID) != nullptr)
-            continue;
-        CZUVIToolBar* pToolBar = CreateUserToolbarWindow(nID);
-        if (pToolBar == nullptr)
-            return nullptr;
-        pToolBar->SetWindowText(lpszName);
-        AdoptUserToolbar(pToolBar);
-        return pToolBar;
+        if (FindUserToolbar(nID) == nullptr)
+            nFreeID = nID;
     }
-    return nullptr;
+    if (nFreeID == -1)
+    {
+        CString strFormat;
+        if (!strFormat.LoadString(IDS_ZUVI_USER_TOOLBARS_LIMIT))
+            strFormat = L"You can't create more than %d user-defined toolbars!";
+        CString strMessage;
+        strMessage.Format(strFormat, m_nUserToolbarLast - m_nUserToolbarFirst + 1);
+        m_pFrame->MessageBox(strMessage, nullptr, MB_OK | MB_ICONINFORMATION);
+        return nullptr;
+    }
+    CZUVIToolBar* pToolBar = CreateUserToolbarWindow(nFreeID);
+    if (pToolBar == nullptr)
+        return nullptr;
+    pToolBar->SetWindowText(lpszName);
+    AdoptUserToolbar(pToolBar);
+    FloatNewUserToolbar(pToolBar);
+    return pToolBar;
+}
+
+BOOL CZUVIFrameImpl::DeleteUserToolbar(CZUVIToolBar* pToolBar)
+{
+    POSITION pos = m_listUserDefinedToolbars.Find(pToolBar);
+    if (pToolBar == nullptr || pos == nullptr)
+        return FALSE;
+    m_listUserDefinedToolbars.RemoveAt(pos);
+    pToolBar->DeleteSavedState(m_strControlBarRegEntry);
+    if (m_pDockManager != nullptr)
+        m_pDockManager->RemoveControlBar(pToolBar);
+    if (CZUVIMiniFrameWnd* pMiniFrame = pToolBar->GetParentMiniFrame())
+        pMiniFrame->RemoveBar(pToolBar);
+    pToolBar->DestroyWindow();
+    delete pToolBar;
+    m_pFrame->RecalcLayout();
+    return TRUE;
+}
+
+// A bar loaded from saved state docks where it was, or is only listed when it neither docks nor floats.
+void CZUVIFrameImpl::AdoptLoadedBar(CZUVIToolBar* pToolBar)
+{
+    pToolBar->SetBarStyle(pToolBar->GetBarStyle() | kFrameBarStyleBits);
+    pToolBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+    if (m_pDockManager == nullptr)
+        return;
+    m_pDockManager->DockControlBar(pToolBar);
+    if (!pToolBar->IsDocked() && pToolBar->GetParentMiniFrame() == nullptr)
+        m_pDockManager->AddControlBar(pToolBar);
 }
 
 BOOL CZUVIFrameImpl::LoadUserToolbars()
@@ -145,12 +266,21 @@ BOOL CZUVIFrameImpl::LoadUserToolbars()
         return FALSE;
     for (int nID = m_nUserToolbarFirst; nID <= m_nUserToolbarLast; ++nID)
     {
+        // A bar that is already here (the state is loaded again) takes the saved state itself.
+        if (CZUVIToolBar* pExisting = FindUserToolbar(nID))
+        {
+            pExisting->LoadState(m_strControlBarRegEntry);
+            continue;
+        }
         CZUVIToolBar* pToolBar = CreateUserToolbarWindow(nID);
         if (pToolBar == nullptr)
             return FALSE;
         // Only ids with a saved state come back.
         if (pToolBar->LoadState(m_strControlBarRegEntry))
-            AdoptUserToolbar(pToolBar);
+        {
+            AdoptLoadedBar(pToolBar);
+            m_listUserDefinedToolbars.AddTail(pToolBar);
+        }
         else
         {
             pToolBar->DestroyWindow();
@@ -173,16 +303,23 @@ BOOL CZUVIFrameImpl::SaveUserToolbars(BOOL bFrameBarsOnly)
     return bSaved;
 }
 
-BOOL CZUVIFrameImpl::LoadDockState(LPCTSTR lpszSectionName)
+// --- docking layout -------------------------------------------------------------------------------
+
+BOOL CZUVIFrameImpl::LoadDockingState(LPCTSTR lpszSectionName)
 {
     return m_bLoadDockState && m_pDockManager != nullptr &&
            m_pDockManager->LoadState(lpszSectionName, m_nIDDefaultResource);
 }
 
-void CZUVIFrameImpl::SetDockState()
+void CZUVIFrameImpl::ApplyDockingState()
 {
     if (m_pDockManager != nullptr)
         m_pDockManager->ApplyLoadedLayout();
+}
+
+BOOL CZUVIFrameImpl::SaveDockingState(LPCTSTR lpszSectionName)
+{
+    return m_pDockManager != nullptr && m_pDockManager->SaveState(lpszSectionName, m_nIDDefaultResource);
 }
 
 void CZUVIFrameImpl::RecalcLayout(const CRect& rectBorder)
@@ -195,14 +332,16 @@ void CZUVIFrameImpl::RecalcLayout(const CRect& rectBorder)
     m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, rectExtra, rectView);
 }
 
-BOOL CZUVIFrameImpl::SaveDockState(LPCTSTR lpszSectionName)
-{
-    return m_pDockManager != nullptr && m_pDockManager->SaveState(lpszSectionName, m_nIDDefaultResource);
-}
+// --- frame life -----------------------------------------------------------------------------------
 
 void CZUVIFrameImpl::OnBeforeLoadFrame(UINT nIDResource)
 {
     m_nIDDefaultResource = nIDResource;
+    LoadLargeIconsOption();
+}
+
+void CZUVIFrameImpl::LoadLargeIconsOption()
+{
     if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace())
         CZUVIToolBar::LoadLargeIconsParameter(pWorkspace->GetRegSectionPath());
 }
@@ -211,15 +350,62 @@ void CZUVIFrameImpl::OnLoadFrame()
 {
     if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace(); pWorkspace != nullptr && CanSaveState())
         pWorkspace->LoadState(nullptr, this);
+    if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
+        m_pRibbonBar->RecalcLayout();
+    if (::GetMenu(m_pFrame->GetSafeHwnd()) != nullptr)
+        m_bKeepsPlatformMenu = TRUE;
 }
 
 void CZUVIFrameImpl::OnCloseFrame()
 {
-    if (CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace(); pWorkspace != nullptr && CanSaveState())
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    if (pWorkspace == nullptr || !CanSaveState())
+        return;
+    // The layout saved is the frame's own, not the full-screen one.
+    if (IsFullScreen() && m_pFrame->GetSafeHwnd() != nullptr)
+        m_fullScreen.LeaveFullScreen(m_pFrame);
+    pWorkspace->SaveState(nullptr, this);
+    StoreWindowPlacement();
+}
+
+void CZUVIFrameImpl::RestorePosition(CREATESTRUCT& cs)
+{
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    if (!CanSaveState() || pWorkspace == nullptr || cs.hInstance == nullptr)
+        return;
+    CRect rectNormal(CPoint(cs.x, cs.y), CSize(cs.cx, cs.cy));
+    int nFlags = 0;
+    int nShowCmd = SW_SHOWNORMAL;
+    if (!pWorkspace->LoadWindowPlacement(rectNormal, nFlags, nShowCmd))
+        return;
+    if (nShowCmd != SW_MAXIMIZE)
+        nShowCmd = SW_SHOWNORMAL;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->m_nCmdShow != SW_MINIMIZE && pApp->m_nCmdShow != SW_MAXIMIZE &&
+        pApp->m_nCmdShow != SW_SHOWMINNOACTIVE && pApp->m_nCmdShow != SW_SHOWNA)
+        pApp->m_nCmdShow = nShowCmd;
+    MONITORINFO info{sizeof info};
+    CRect rectWork;
+    if (HMONITOR hMonitor = ::MonitorFromPoint(rectNormal.TopLeft(), MONITOR_DEFAULTTONEAREST);
+        hMonitor != nullptr && ::GetMonitorInfoW(hMonitor, &info))
+        rectWork = info.rcWork;
+    else
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    if (nShowCmd == SW_MAXIMIZE)
     {
-        pWorkspace->SaveState(nullptr, this);
-        StoreWindowPlacement();
+        cs.x = rectWork.left;
+        cs.y = rectWork.top;
+        cs.cx = rectWork.Width();
+        cs.cy = rectWork.Height();
+        return;
     }
+    CRect rectVisible;
+    if (!rectVisible.IntersectRect(rectNormal, rectWork))
+        return;
+    cs.x = rectVisible.left;
+    cs.y = rectVisible.top;
+    cs.cx = rectNormal.Width();
+    cs.cy = rectNormal.Height();
 }
 
 BOOL CZUVIFrameImpl::StoreWindowPlacement()
@@ -235,10 +421,50 @@ BOOL CZUVIFrameImpl::StoreWindowPlacement()
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
     CRect rectNormal(placement.rcNormalPosition);
     rectNormal.OffsetRect(workArea.left, workArea.top);
-    return pWorkspace->StoreWindowPlacement(rectNormal, int(placement.flags), int(placement.showCmd));
+    const int nShowCmd = placement.showCmd == SW_MAXIMIZE ? SW_MAXIMIZE : SW_SHOWNORMAL;
+    return pWorkspace->StoreWindowPlacement(rectNormal, int(placement.flags), nShowCmd);
 }
 
-void CZUVIFrameImpl::SetMenuBar(CZUVIMenuBar* pMenuBar)
+void CZUVIFrameImpl::ApplyToolbarOptions(UINT uiCustomizeCmd, LPCTSTR lpszCustomizeText, UINT uiBarsMenuCmd,
+                                         BOOL bToolbarsOnly)
+{
+    if (m_pDockManager != nullptr)
+        m_pDockManager->EnableBarsContextMenu(TRUE, uiCustomizeCmd, lpszCustomizeText, bToolbarsOnly);
+    if (uiBarsMenuCmd != 0)
+        m_nBarsMenuCommand = uiBarsMenuCmd;
+}
+
+BOOL CZUVIFrameImpl::GetCommandPrompt(UINT nID, CString& strPrompt) const
+{
+    // The application registers texts for its theme commands.
+    auto* pApp = DYNAMIC_DOWNCAST(CZUVIWinApp, AfxGetApp());
+    if (pApp == nullptr || !pApp->IsVisualThemeCommand(nID))
+        return FALSE;
+    const CString strText = pApp->GetVisualThemeDescription(pApp->GetVisualThemeByCommand(nID));
+    const int nNewLine = strText.Find(L'\n');
+    strPrompt = nNewLine >= 0 ? strText.Left(nNewLine) : CString();
+    return TRUE;
+}
+
+// --- menu bar -------------------------------------------------------------------------------------
+
+BOOL CZUVIFrameImpl::CreateMenuBarIfNeeded()
+{
+    if (m_pMenuBar != nullptr || ::GetMenu(m_pFrame->GetSafeHwnd()) == nullptr || m_pDockManager == nullptr)
+        return FALSE;
+    auto* pMenuBar = new CZUVIMenuBar;
+    if (!pMenuBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, kMenuBarID))
+    {
+        delete pMenuBar;
+        return FALSE;
+    }
+    pMenuBar->SetBarStyle(pMenuBar->GetBarStyle() | kFrameBarStyleBits);
+    m_pDockManager->AddControlBar(pMenuBar, FALSE);
+    m_bMenuBarOwned = TRUE;
+    return TRUE;
+}
+
+void CZUVIFrameImpl::OnMenuBarCreated(CZUVIMenuBar* pMenuBar)
 {
     m_pMenuBar = pMenuBar;
     if (pMenuBar == nullptr)
@@ -247,7 +473,10 @@ void CZUVIFrameImpl::SetMenuBar(CZUVIMenuBar* pMenuBar)
     HMENU hMenu = ::GetMenu(m_pFrame->GetSafeHwnd());
     if (hMenu == nullptr)
         return;
+    m_hDefaultMenu = hMenu;
+    m_pFrame->m_hMenuDefault = hMenu;
     ::SetMenu(m_pFrame->GetSafeHwnd(), nullptr);
+    m_bKeepsPlatformMenu = FALSE;
     pMenuBar->BuildFromMenu(hMenu, TRUE, FALSE);
 }
 
@@ -276,19 +505,90 @@ BOOL CZUVIFrameImpl::ProcessMenuBarKey(const MSG* pMsg)
         if ((pMsg->lParam & (1 << 30)) == 0)
             m_bAltAlone = pMsg->wParam == VK_MENU;
         return FALSE;
-    case WM_SYSKEYUP:
-        if (pMsg->wParam != VK_MENU || !m_bAltAlone)
-            return FALSE;
-        m_bAltAlone = FALSE;
-        if (m_pMenuBar->IsKeyboardMode())
-            m_pFrame->SetFocus();
-        else
-            m_pMenuBar->ActivateByKeyboard();
-        return TRUE;
     case WM_SYSCHAR:
         m_bAltAlone = FALSE;
         return m_pMenuBar->OpenByMnemonic(UINT(pMsg->wParam));
     default:
         return FALSE;
     }
+}
+
+// --- activation -----------------------------------------------------------------------------------
+
+void CZUVIFrameImpl::OnActivateApp(BOOL bActive)
+{
+    if (m_bInPlaceActive)
+        return;
+    CZUVIVisualManager::GetCurrentManager()->OnNcActivate(m_pFrame, bActive);
+    UpdateShadow(bActive);
+}
+
+void CZUVIFrameImpl::OnDeactivateFrame()
+{
+    if (CZUVIPopupMenu::GetCurrentMenu() != nullptr && m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr)
+        m_pMenuBar->SendMessage(WM_CANCELMODE);
+}
+
+void CZUVIFrameImpl::UpdateShadow(BOOL bActive)
+{
+    if (m_pShadowManager == nullptr || m_pFrame->GetSafeHwnd() == nullptr)
+        return;
+    const BOOL bStayActive = (m_pFrame->m_nFlags & WF_STAYACTIVE) != 0;
+    m_pShadowManager->Show(((bActive && !m_pFrame->IsIconic()) || bStayActive) && m_pFrame->IsWindowEnabled());
+}
+
+void CZUVIFrameImpl::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CView* pActiveView = m_pFrame->GetActiveView();
+    if (pActiveView == nullptr)
+        return;
+    if (CDocument* pDocument = pActiveView->GetDocument())
+    {
+        for (POSITION pos = pDocument->GetFirstViewPosition(); pos != nullptr;)
+        {
+            CView* pView = pDocument->GetNextView(pos);
+            if (pView != pActiveView && pView->GetSafeHwnd() != nullptr)
+                pView->SendMessage(message, wParam, lParam);
+        }
+    }
+    pActiveView->SendMessage(message, wParam, lParam);
+}
+
+void CZUVIFrameImpl::OnDwmCompositionChanged()
+{
+    OnChangeVisualManager();
+}
+
+void CZUVIFrameImpl::SendFullScreenCommand()
+{
+    if (m_fullScreen.IsEnabled())
+        m_pFrame->SendMessage(WM_COMMAND, m_fullScreen.GetFullScreenCommand());
+}
+
+void CZUVIFrameImpl::SaveAndRemoveFrameStyles(BOOL bRestore, DWORD dwWhich)
+{
+    const DWORD dwStyle = m_pFrame->GetStyle();
+    DWORD dwAdd = 0;
+    DWORD dwRemove = 0;
+    if (bRestore)
+    {
+        dwAdd = m_dwRemovedStyles;
+        m_dwRemovedStyles = 0;
+    }
+    else
+    {
+        if ((dwWhich & 1) != 0)
+            dwRemove |= dwStyle & WS_SYSMENU;
+        if ((dwWhich & 1) != 0 && ((dwStyle & WS_CAPTION) != 0 || m_bHasCaption))
+            dwRemove |= WS_CAPTION;
+        if ((dwWhich & 2) != 0)
+            dwRemove |= dwStyle & WS_THICKFRAME;
+        if ((dwWhich & 2) != 0 && ((dwStyle & WS_BORDER) != 0 || m_bHadBorder))
+            dwRemove |= WS_BORDER;
+        m_dwRemovedStyles |= dwRemove;
+    }
+    if (dwAdd == 0 && dwRemove == 0)
+        return;
+    m_bStylesChangedByFrame = TRUE;
+    m_pFrame->ModifyStyle(dwRemove, dwAdd, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
 }

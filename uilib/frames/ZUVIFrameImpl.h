@@ -1,22 +1,30 @@
 #pragma once
-// The shared part of every library frame window (single-document, MDI frame, MDI child): its
-// place in the library's frame list, its dock manager, its user-defined toolbars, its input mode
+// The shared part of every library frame window (single-document, MDI frame, MDI child, OLE
+// in-place frames): its place in the library's frame list, its dock manager, its menu bar, its
+// user-defined and torn-off toolbars, its themed non-client area, full-screen mode, input routing
 // and the state persistence it runs through the workspace.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
+#include "uilib/frames/ZUVIFullScreenImpl.h"
 
+#include <memory>
 #include <vector>
 
 class CFrameWnd;
 class CZUVIBaseControlBar;
 class CZUVIDockManager;
+class CZUVIFrameCaptionButton;
 class CZUVIMenuBar;
+class CZUVIPopupMenu;
 class CZUVIRibbonBar;
+class CZUVIShadowManager;
 class CZUVIToolBar;
 
 class CZUVIFrameImpl
 {
+    friend class CZUVIFullScreenImpl;
+
 public:
     explicit CZUVIFrameImpl(CFrameWnd* pFrame);
     virtual ~CZUVIFrameImpl();
@@ -27,6 +35,8 @@ public:
     static const std::vector<CFrameWnd*>& GetFrameList() { return s_frames; }
     void RegisterFrame();
     void UnregisterFrame();
+    // Takes the caption and border styles the frame window was created with.
+    void OnFrameCreated();
 
     CFrameWnd* GetFrame() const { return m_pFrame; }
     void SetDockManager(CZUVIDockManager* pDockManager) { m_pDockManager = pDockManager; }
@@ -43,22 +53,30 @@ public:
     BOOL IsSkinnedNcArea() const { return m_bSkinnedNcArea; }
     UINT GetDefaultResourceID() const { return m_nIDDefaultResource; }
 
-    // --- input mode (the ribbon's wide spacing) ---
-    void SetInputMode(int nMode) { m_nInputMode = nMode; }
-    int GetInputMode() const { return m_nInputMode; }
+    // --- wide spacing of the ribbon, kept with the frame's state ---
+    void SetWideSpacing(int nMode);
+    int GetWideSpacing() const { return m_nWideSpacing; }
 
     // --- user-defined toolbars: ids first to last, saved under the profile path ---
     BOOL InitUserToolbars(LPCTSTR lpszRegEntry, UINT uiUserToolbarFirst, UINT uiUserToolbarLast);
     CZUVIToolBar* CreateUserToolbar(LPCTSTR lpszName);
+    BOOL DeleteUserToolbar(CZUVIToolBar* pToolBar);
     BOOL LoadUserToolbars();
     BOOL SaveUserToolbars(BOOL bFrameBarsOnly);
     BOOL IsUserToolbar(const CZUVIToolBar* pToolBar) const;
     const CObList& GetUserToolbars() const { return m_listUserDefinedToolbars; }
 
+    // --- toolbars torn off menus ---
+    void AddTornOffBar(CZUVIToolBar* pToolBar);
+    void RemoveTornOffBar(CZUVIToolBar* pToolBar);
+    BOOL LoadTornOffBars();
+    BOOL SaveTornOffBars(BOOL bFrameBarsOnly);
+    const CObList& GetTornOffBars() const { return m_listTornOffToolbars; }
+
     // --- docking layout ---
-    BOOL LoadDockState(LPCTSTR lpszSectionName);
-    void SetDockState();
-    BOOL SaveDockState(LPCTSTR lpszSectionName);
+    BOOL LoadDockingState(LPCTSTR lpszSectionName);
+    void ApplyDockingState();
+    BOOL SaveDockingState(LPCTSTR lpszSectionName);
     // The dock manager carves the client area; the view (or MDI client) takes what it leaves.
     void RecalcLayout(const CRect& rectBorder);
 
@@ -66,51 +84,191 @@ public:
     // Before the platform loads the frame's resources: the default resource id and the toolbars'
     // icon size, so that bars are created with the right sizes.
     void OnBeforeLoadFrame(UINT nIDResource);
+    void LoadLargeIconsOption();
     // The frame's UI state comes from the workspace once the frame is loaded and goes back to it
     // when the frame closes.
     void OnLoadFrame();
     void OnCloseFrame();
+    BOOL IsLoadingFrame() const { return m_bLoadingFrame; }
+    void SetLoadingFrame(BOOL bLoading) { m_bLoadingFrame = bLoading; }
+    // The stored placement applied to the creation structure, before the window exists.
+    void RestorePosition(CREATESTRUCT& cs);
     // Computes the normal rectangle, flags and show command and hands them to the workspace.
     BOOL StoreWindowPlacement();
     void SetImageSize(CSize sizeImage) { m_sizeCustomizeImage = sizeImage; }
     CSize GetImageSize() const { return m_sizeCustomizeImage; }
     void SetThemeMenuCommand(UINT nCommandID) { m_nThemeMenuCommand = nCommandID; }
     UINT GetThemeMenuCommand() const { return m_nThemeMenuCommand; }
-    BOOL CanSaveState() const { return m_bCanSaveState; }
+    // Options pushed into the frame by the workspace: the customize command and its text, and the
+    // bars-menu placeholder command with its option.
+    void ApplyToolbarOptions(UINT uiCustomizeCmd, LPCTSTR lpszCustomizeText, UINT uiBarsMenuCmd = 0,
+                             BOOL bToolbarsOnly = FALSE);
+    UINT GetBarsMenuCommand() const { return m_nBarsMenuCommand; }
+    BOOL CanSaveState() const;
+    void EnableStateSaving(BOOL bEnable) { m_bCanSaveState = bEnable; }
+    void SetDetachedMDIFrame(BOOL bDetached) { m_bDetachedMDIFrame = bDetached; }
+    BOOL IsDetachedMDIFrame() const { return m_bDetachedMDIFrame; }
 
     BOOL m_bLoadDockState = TRUE;
 
     // Menu bar
+    // Creates a menu bar for a frame that still has a platform menu, when the frame has none yet.
+    BOOL CreateMenuBarIfNeeded();
     // The bar takes over the frame's menu: the frame's own menu line goes and the bar shows it.
-    void SetMenuBar(CZUVIMenuBar* pMenuBar);
+    void OnMenuBarCreated(CZUVIMenuBar* pMenuBar);
     CZUVIMenuBar* GetMenuBar() const { return m_pMenuBar; }
-    // Alt alone or F10 activates the menu bar, Alt+letter opens the menu of that mnemonic, and
-    // keys pressed while a menu is open go to that menu; TRUE when the key was taken.
+    // F10 activates the menu bar, Alt+letter opens the menu of that mnemonic, and keys pressed while
+    // a menu is open go to that menu; TRUE when the key was taken. Alt alone is noted for its release.
     BOOL ProcessMenuBarKey(const MSG* pMsg);
+
+    // Frame life
+    // The platform has a status prompt for no command of this id: the application's registered text.
+    BOOL GetCommandPrompt(UINT nID, CString& strPrompt) const;
+    void OnActivateApp(BOOL bActive);
+    void OnDeactivateFrame();
+    void UpdateShadow(BOOL bActive);
+    void SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDwmCompositionChanged();
+    BOOL IsPrintPreview() const;
+    virtual BOOL IsSystemFrameDrawing() const;
+
+    // Full-screen
+    CZUVIFullScreenImpl& GetFullScreenImpl() { return m_fullScreen; }
+    BOOL IsFullScreen() const { return m_fullScreen.IsFullScreen(); }
+    void SendFullScreenCommand();
+    // Removes (restore FALSE) or gives back (TRUE) the frame's caption (bit 1) and border (bit 2)
+    // styles; what was removed is remembered.
+    void SaveAndRemoveFrameStyles(BOOL bRestore, DWORD dwWhich = 3);
+
+    // Non-client area
+    enum CaptionButtonHit : UINT
+    {
+        HitClose = 19,
+        HitMaximize = 26,
+        HitMinimize = 27
+    };
+    // Sets up the frame's styles, region, shadow and caption buttons for the current theme.
+    void OnChangeVisualManager();
+    BOOL IsSkinned() const;
+    BOOL IsNcDrawnByFrame() const;
+    BOOL OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    UINT OnNcHitTest(CPoint ptScreen);
+    BOOL OnNcPaint();
+    BOOL OnNcActivate(BOOL bActive);
+    void OnNcMouseMove(UINT nHitTest, CPoint ptScreen);
+    void OnMouseMove(CPoint ptClient);
+    void TrackCaptionButtons(CPoint ptScreen);
+    void OnNcLButtonDown(CPoint ptScreen);
+    void OnNcLButtonUp(CPoint ptScreen);
+    void UpdateCaptionButtons();
+    void ReleaseCaptionButtons();
+    void RedrawCaptionButton(CZUVIFrameCaptionButton* pButton);
+    CZUVIFrameCaptionButton* FindCaptionButton(UINT nHit) const;
+    const std::vector<std::unique_ptr<CZUVIFrameCaptionButton>>& GetCaptionButtons() const { return m_captionButtons; }
+    void UpdateWindowRegion(const WINDOWPOS* lpwndpos);
+    CRect GetCaptionRect() const;
+    // The monitor's work area relative to the monitor's origin, less room for an auto-hide taskbar.
+    CRect GetMaximizedRect(HMONITOR hMonitor) const;
+    // The edge (ABE_*) of a taskbar on the monitor rectangle given; -1 without one. bAutoHide tells
+    // whether it auto-hides.
+    static int GetAutoHideTaskbarEdge(const CRect& rectMonitor, BOOL& bAutoHide);
+    void LimitMaximizedSize(int& cx, int& cy);
+    void OnGetMinMaxInfo(MINMAXINFO* pMMI);
+    // TRUE when the frame handled the change itself (the platform's handling already ran).
+    BOOL OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    BOOL OnStyleChanging(int nStyleType, STYLESTRUCT* lpStyleStruct);
+    void OnStyleChanged(int nStyleType, STYLESTRUCT* lpStyleStruct);
+    void OnSysCommand(UINT nID);
+    void OnSetText();
+
+    // Input routing
+    BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = nullptr);
+    BOOL ProcessSysKeyUp(WPARAM wParam, LPARAM lParam);
+    BOOL ProcessMouseClick(UINT message, CPoint ptScreen, HWND hWnd);
+    BOOL ProcessMouseMove(CPoint ptScreen);
+    BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
+    void ResetToolbarsHotState();
+    static BOOL IsPlainF1Key(const MSG* pMsg);
+    BOOL IsMenuActive() const;
+    BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup);
+    BOOL CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame);
+    BOOL ShowWindowsNavigator(BOOL bPrevious);
+    void EnableWindowsNavigator(BOOL bEnable) { m_bWindowsNavigatorEnabled = bEnable; }
+    void SetWindowsNavigatorCommands(UINT nNext, UINT nPrevious)
+    {
+        m_nNavigatorNextCommand = nNext;
+        m_nNavigatorPreviousCommand = nPrevious;
+    }
 
 protected:
     void DeleteUserToolbars();
+    void DeleteTornOffBars();
     CZUVIToolBar* FindUserToolbar(int nID) const;
     // A user toolbar window with its style and docking, handed to the dock manager.
     CZUVIToolBar* CreateUserToolbarWindow(int nID);
     void AdoptUserToolbar(CZUVIToolBar* pToolBar);
+    void FloatNewUserToolbar(CZUVIToolBar* pToolBar);
+    void AdoptLoadedBar(CZUVIToolBar* pToolBar);
+    CString TornOffProfilePath() const;
+    CZUVIToolBar* FindTornOffBar(int nID) const;
+    CZUVIToolBar* LoadTornOffBar(const CString& strKey, int nIndex);
+    // Non-client area
+    void ApplyFrameShadow();
+    void ApplySkinnedFrame();
+    void RestoreSystemFrame();
+    void NudgeFrame();
+    CPoint ScreenToWindowPoint(CPoint ptScreen) const;
+    BOOL IsMDIChildFrame() const { return m_bMDIChild; }
 
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
     UINT m_nIDDefaultResource = 0;
-    int m_nInputMode = 0;
+    int m_nWideSpacing = 0;
     int m_nUserToolbarFirst = -1;
     int m_nUserToolbarLast = -1;
     CObList m_listUserDefinedToolbars;
+    CObList m_listTornOffToolbars;
     CString m_strControlBarRegEntry;
     CSize m_sizeCustomizeImage;
     UINT m_nThemeMenuCommand = 0;
+    UINT m_nBarsMenuCommand = 0;
     BOOL m_bCanSaveState = TRUE;
+    BOOL m_bDetachedMDIFrame = FALSE;
+    BOOL m_bLoadingFrame = FALSE;
     BOOL m_bSkinnedNcArea = FALSE;
     // Menu bar
     CZUVIMenuBar* m_pMenuBar = nullptr;
+    BOOL m_bMenuBarOwned = FALSE;
+    HMENU m_hDefaultMenu = nullptr;
     BOOL m_bAltAlone = FALSE;
+    // Full-screen
+    CZUVIFullScreenImpl m_fullScreen;
+    DWORD m_dwRemovedStyles = 0;
+    // Non-client area
+    std::vector<std::unique_ptr<CZUVIFrameCaptionButton>> m_captionButtons;
+    BOOL m_bCaptionTrackingSuspended = FALSE;
+    UINT m_nHotCaptionButton = 0;
+    UINT m_nPressedCaptionButton = 0;
+    CRect m_rectRedraw;
+    BOOL m_bWindowRgn = FALSE;
+    BOOL m_bHadBorder = FALSE;
+    BOOL m_bHasCaption = TRUE;
+    BOOL m_bMDIChild = FALSE;
+    BOOL m_bInPlaceActive = FALSE;
+    BOOL m_bKeepsPlatformMenu = FALSE;
+    BOOL m_bUpdatingRegion = FALSE;
+    BOOL m_bThemeDrawsCaption = FALSE;
+    CRect m_rectMaximized;
+    BOOL m_bInWindowPosChanging = FALSE;
+    BOOL m_bInThemeChange = FALSE;
+    BOOL m_bStylesChangedByFrame = FALSE;
+    std::unique_ptr<CZUVIShadowManager> m_pShadowManager;
+    // Input routing
+    BOOL m_bWindowsNavigatorEnabled = FALSE;
+    UINT m_nNavigatorNextCommand = 0;
+    UINT m_nNavigatorPreviousCommand = 0;
 
 private:
     static std::vector<CFrameWnd*> s_frames;

@@ -51,6 +51,9 @@ public:
     virtual CSize GetPreferredSize() const { return CSize(0, 0); }
     virtual BOOL IsEmpty() const { return FALSE; }
 
+    // Windows navigator: how far the dialog grows beyond its template
+    virtual CSize GetExtraSize() const { return CSize(0, 0); }
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;

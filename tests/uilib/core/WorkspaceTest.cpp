@@ -240,7 +240,7 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
         saved.toolBar.EnableTextLabels(TRUE);
         saved.toolBar.SetMRUWidth(120);
         saved.pane.m_nPinState = 1;
-        saved.pFrame->GetFrameImpl().SetInputMode(2);
+        saved.pFrame->GetFrameImpl().SetWideSpacing(2);
         ASSERT_NE(saved.pFrame->GetFrameImpl().CreateUserToolbar(L"Mine"), nullptr);
         mouse.SetCommandForDblClick(5, 40001);
         CZUVIUserTool* pTool = tools.CreateNewTool();
@@ -273,7 +273,7 @@ TEST_F(WorkspaceTest, AFrameRoundTripsItsBarsDockingAndManagers)
     EXPECT_TRUE(restored.toolBar.IsTextLabels());
     EXPECT_EQ(restored.toolBar.GetMRUWidth(), 120);
     EXPECT_EQ(restored.pane.m_nPinState, 1);
-    EXPECT_EQ(restored.pFrame->GetFrameImpl().GetInputMode(), 2);
+    EXPECT_EQ(restored.pFrame->GetFrameImpl().GetWideSpacing(), 2);
     const CObList& userToolbars = restored.pFrame->GetFrameImpl().GetUserToolbars();
     ASSERT_EQ(userToolbars.GetCount(), 1);
     static_cast<CZUVIToolBar*>(userToolbars.GetHead())->GetWindowText(name);

@@ -1,0 +1,136 @@
+// Under a theme that skins frames, the SDI frame draws its own caption through the theme, in the
+// active or inactive look as the frame gains and loses activation, keeps caption buttons that follow
+// its styles, and runs them with real clicks.
+#include "FramesTestSupport.h"
+
+#include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+namespace frame_nc_area_test
+{
+using framestest::CFramesTestFrame;
+
+class SkinningTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(SkinningTheme)
+public:
+    BOOL IsFrameSkinned() override { return TRUE; }
+    BOOL IsDwmCompositionUsed() override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(SkinningTheme, CZUVIVisualManager)
+
+class FrameNcArea : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::SetCursorPos(2, 2);
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(SkinningTheme));
+    }
+    void TearDown() override
+    {
+        for (CFramesTestFrame* pFrame : {&m_frame, &m_other})
+        {
+            if (pFrame->GetSafeHwnd() != nullptr)
+                pFrame->DestroyWindow();
+        }
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+        PumpFor(20);
+    }
+
+    static std::vector<UINT> Hits(CFramesTestFrame& frame)
+    {
+        std::vector<UINT> hits;
+        for (const auto& pButton : frame.GetFrameImpl().GetCaptionButtons())
+            hits.push_back(pButton->GetHit());
+        return hits;
+    }
+
+    // A caption point clear of the title and the buttons, in window coordinates.
+    CPoint CaptionPoint()
+    {
+        const CRect caption = m_frame.GetFrameImpl().GetCaptionRect();
+        int right = caption.right;
+        for (const auto& pButton : m_frame.GetFrameImpl().GetCaptionButtons())
+            right = std::min(right, int(pButton->GetRect().left));
+        return CPoint(right - 6, caption.top + 2);
+    }
+
+    CPoint ScreenPointOf(UINT nHit)
+    {
+        const CRect rect = m_frame.GetFrameImpl().FindCaptionButton(nHit)->GetRect();
+        return rect.CenterPoint() + framestest::WindowRectOf(m_frame).TopLeft();
+    }
+
+    CFramesTestFrame m_frame;
+    CFramesTestFrame m_other;
+};
+
+TEST_F(FrameNcArea, CaptionIsDrawnByTheThemeAndFollowsActivation)
+{
+    ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 460, 360)));
+    ASSERT_TRUE(m_frame.GetFrameImpl().IsSkinned());
+    const CPoint point = CaptionPoint();
+    const auto captionIs = [&](int nColor)
+    {
+        return PumpUntil(
+            [&] {
+                return framestest::ColorNear(editstest::WindowPixel(m_frame, point.x, point.y), ::GetSysColor(nColor),
+                                             8);
+            },
+            1500);
+    };
+    EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION));
+
+    ASSERT_TRUE(m_other.CreateFrame(CRect(500, 60, 700, 260)));
+    EXPECT_TRUE(captionIs(COLOR_INACTIVECAPTION)) << "another frame took the activation";
+
+    BringToFront(m_frame.GetSafeHwnd());
+    EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION)) << "activated again";
+    // The client area stays the view's.
+    EXPECT_TRUE(
+        framestest::ColorNear(editstest::ClientPixel(m_frame, CPoint(10, 10)), framestest::CFramesTestView::kColor, 8));
+}
+
+TEST_F(FrameNcArea, CaptionButtonsFollowTheStyles)
+{
+    const struct
+    {
+        const char* what;
+        DWORD style;
+        std::vector<UINT> hits;
+    } cases[] = {
+        {"every box", WS_OVERLAPPEDWINDOW, {19, 26, 27}},
+        {"no minimize box", WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX, {19, 26}},
+        {"no system menu", WS_OVERLAPPEDWINDOW & ~WS_SYSMENU, {}},
+    };
+    for (const auto& c : cases)
+    {
+        CFramesTestFrame frame;
+        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 360), c.style | WS_VISIBLE)) << c.what;
+        EXPECT_EQ(Hits(frame), c.hits) << c.what;
+        // The caption's left end is the system-menu icon only while there is a system menu.
+        const CRect caption = frame.GetFrameImpl().GetCaptionRect();
+        const CPoint ptIcon = framestest::WindowRectOf(frame).TopLeft() + CPoint(caption.left + 3, caption.top + 3);
+        EXPECT_EQ(frame.GetFrameImpl().OnNcHitTest(ptIcon), UINT((c.style & WS_SYSMENU) != 0 ? HTSYSMENU : HTCAPTION))
+            << c.what;
+        frame.DestroyWindow();
+    }
+}
+
+TEST_F(FrameNcArea, MaximizeButtonActsOnlyWhenReleasedOverIt)
+{
+    ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 460, 360)));
+    PumpFor(100);
+    const CPoint ptMaximize = ScreenPointOf(CZUVIFrameImpl::HitMaximize);
+    editstest::MoveMouse(ptMaximize);
+    editstest::Press(ptMaximize);
+    editstest::Release(ptMaximize + CSize(0, 120));
+    PumpFor(150);
+    EXPECT_FALSE(m_frame.IsZoomed()) << "released away from the button";
+
+    editstest::MoveMouse(ptMaximize + CSize(1, 0));
+    editstest::Click(ptMaximize);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.IsZoomed() != FALSE; }));
+}
+}  // namespace frame_nc_area_test

@@ -1,0 +1,302 @@
+// Input routing of a library frame before the platform translates it: which keys and clicks
+// belong to an open popup menu, the menu bar, a toolbar or the skinned caption, whether the
+// platform may still translate accelerators, and the focus moved between the frame's panes.
+
+#include "uilib/frames/ZUVIFrameImpl.h"
+
+#include "platform/mfc/MfcDocView.h"
+#include "platform/mfc/MfcFrame.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+
+#include <vector>
+
+namespace frame_impl_input
+{
+BOOL IsKeyDown(int nVirtKey)
+{
+    return (::GetKeyState(nVirtKey) & 0x8000) != 0;
+}
+
+BOOL IsWindowOrChild(HWND hParent, HWND hWnd)
+{
+    return hWnd != nullptr && hParent != nullptr && (hWnd == hParent || ::IsChild(hParent, hWnd));
+}
+
+BOOL HasFocusedToolbarButton()
+{
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        if (pToolBar->GetSafeHwnd() == nullptr)
+            continue;
+        for (int i = 0; i < pToolBar->GetButtonCount(); ++i)
+        {
+            if (CZUVIToolbarButton* pButton = pToolBar->GetButton(i); pButton != nullptr && pButton->HasFocus())
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BYTE CurrentAccelModifiers()
+{
+    BYTE fVirt = FVIRTKEY;
+    if (IsKeyDown(VK_CONTROL))
+        fVirt |= FCONTROL;
+    if (IsKeyDown(VK_SHIFT))
+        fVirt |= FSHIFT;
+    if (IsKeyDown(VK_MENU))
+        fVirt |= FALT;
+    return fVirt;
+}
+}  // namespace frame_impl_input
+
+using namespace frame_impl_input;
+
+BOOL CZUVIFrameImpl::IsPlainF1Key(const MSG* pMsg)
+{
+    return pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && (pMsg->lParam & (1 << 30)) == 0 &&
+           !IsKeyDown(VK_SHIFT) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU);
+}
+
+BOOL CZUVIFrameImpl::IsMenuActive() const
+{
+    if (CZUVIPopupMenu::GetCurrentMenu() != nullptr)
+        return TRUE;
+    return m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr && m_pMenuBar->IsWindowVisible() &&
+           ::GetFocus() == m_pMenuBar->GetSafeHwnd();
+}
+
+// --- keyboard -------------------------------------------------------------------------------------
+
+BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
+{
+    if (nKey == 0 || !m_pFrame->IsWindowEnabled())
+        return FALSE;
+    if (pbProcessAccel != nullptr)
+        *pbProcessAccel = TRUE;
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+    {
+        if (pbProcessAccel != nullptr)
+            *pbProcessAccel = FALSE;
+        const HWND hFocus = ::GetFocus();
+        if (pMenu->IsFloaty())
+        {
+            if (nKey != VK_CONTROL && nKey != VK_SHIFT && !IsWindowOrChild(pMenu->GetSafeHwnd(), hFocus))
+                pMenu->SendMessage(WM_CLOSE);
+            return FALSE;
+        }
+        if (IsWindowOrChild(pMenu->GetSafeHwnd(), hFocus))
+            return FALSE;
+        pMenu->SendMessage(WM_KEYDOWN, WPARAM(nKey));
+        return TRUE;
+    }
+    if (m_pFrame->IsIconic())
+        return TRUE;
+    if (CZUVIToolBar::IsCustomizeMode())
+        return FALSE;
+    if (HasFocusedToolbarButton())
+    {
+        if (pbProcessAccel != nullptr)
+            *pbProcessAccel = FALSE;
+    }
+    else
+    {
+        const BYTE fVirt = CurrentAccelModifiers();
+        CFrameWnd* pActive = m_pFrame->GetActiveFrame();
+        if (CZUVIKeyboardManager::IsKeyHandled(WORD(nKey), fVirt, m_pFrame, TRUE) ||
+            (pActive != nullptr && pActive != m_pFrame &&
+             CZUVIKeyboardManager::IsKeyHandled(WORD(nKey), fVirt, pActive, FALSE)))
+            return FALSE;
+    }
+    if (nKey == VK_TAB && IsKeyDown(VK_CONTROL) && m_bWindowsNavigatorEnabled && m_nNavigatorNextCommand == 0)
+        return ShowWindowsNavigator(IsKeyDown(VK_SHIFT));
+    return FALSE;
+}
+
+// Alt released without another key meanwhile moves the focus between the menu bar and the frame;
+// F10 did so when it went down.
+BOOL CZUVIFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL bPopupOpen = CZUVIPopupMenu::GetCurrentMenu() != nullptr;
+    const BOOL bAlt = wParam == VK_MENU && m_bAltAlone;
+    const BOOL bF10 = wParam == VK_F10 && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT);
+    m_bAltAlone = FALSE;
+    if ((!bAlt && !bF10) || m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr ||
+        !m_pMenuBar->IsWindowVisible())
+        return bPopupOpen;
+    if (bF10)
+        return TRUE;
+    const BOOL bOldSystem = !ZUVIGlobalData.isWin8OrLater && (lParam & (1 << 29)) != 0;
+    if (m_pMenuBar->IsKeyboardMode() || ::GetFocus() == m_pMenuBar->GetSafeHwnd())
+        m_pFrame->SetFocus();
+    else if (!bOldSystem)
+        m_pMenuBar->ActivateByKeyboard();
+    return TRUE;
+}
+
+void CZUVIFrameImpl::ResetToolbarsHotState()
+{
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        if (pToolBar->GetSafeHwnd() == nullptr || pToolBar->GetTopLevelFrame() != m_pFrame)
+            continue;
+        for (int i = 0; i < pToolBar->GetButtonCount(); ++i)
+        {
+            if (CZUVIToolbarButton* pButton = pToolBar->GetButton(i))
+                pButton->OnCancelMode();
+        }
+    }
+    if (IsKeyDown(VK_LBUTTON))
+        return;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    if (HWND hUnder = ::WindowFromPoint(ptCursor))
+        ::SendMessageW(hUnder, WM_CANCELMODE, 0, 0);
+}
+
+// --- mouse ----------------------------------------------------------------------------------------
+
+BOOL CZUVIFrameImpl::ProcessMouseClick(UINT message, CPoint ptScreen, HWND hWnd)
+{
+    if (message == WM_NCRBUTTONUP && hWnd == m_pFrame->GetSafeHwnd() && IsSkinned() &&
+        (m_pFrame->GetStyle() & WS_SYSMENU) != 0)
+    {
+        const UINT nHit = UINT(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)));
+        if (nHit != HTCAPTION && nHit != HTSYSMENU && nHit != HTMINBUTTON && nHit != HTMAXBUTTON && nHit != HTCLOSE)
+            return FALSE;
+        CMenu* pSysMenu = m_pFrame->GetSystemMenu(FALSE);
+        if (pSysMenu == nullptr)
+            return FALSE;
+        const HMENU hMenu = pSysMenu->GetSafeHmenu();
+        ::EnableMenuItem(hMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_ENABLED);
+        ::EnableMenuItem(hMenu, SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
+        if (m_pFrame->IsZoomed())
+            ::EnableMenuItem(hMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+        else if (!m_pFrame->IsIconic())
+            ::EnableMenuItem(hMenu, SC_RESTORE, MF_BYCOMMAND | MF_GRAYED);
+        const UINT nCommand = UINT(::TrackPopupMenu(hMenu, TPM_RIGHTBUTTON | TPM_RETURNCMD, ptScreen.x, ptScreen.y, 0,
+                                                    m_pFrame->GetSafeHwnd(), nullptr));
+        if (nCommand != 0)
+            m_pFrame->SendMessage(WM_SYSCOMMAND, nCommand);
+        return TRUE;
+    }
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode() || pMenu->HitTest(ptScreen) != CZUVIPopupMenu::HitOutside)
+        return FALSE;
+    // A click on the button that opened the menu closes it and goes no further.
+    CRect rectButton;
+    if (CWnd* pBar = pMenu->GetParentButtonRect(rectButton); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+    {
+        pBar->ClientToScreen(rectButton);
+        if (rectButton.PtInRect(ptScreen))
+        {
+            CZUVIPopupMenu::CloseMenu(pMenu, TRUE);
+            return TRUE;
+        }
+    }
+    const BOOL bAllowsAnimation = pMenu->AllowsAnimation();
+    CZUVIPopupMenu::CloseMenu(pMenu, FALSE);
+    if (!bAllowsAnimation)
+        return ::WindowFromPoint(ptScreen) != nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, CWnd::FromHandlePermanent(hWnd)) != nullptr;
+}
+
+BOOL CZUVIFrameImpl::ProcessMouseMove(CPoint ptScreen)
+{
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode() || pMenu->IsFocusInside())
+        return FALSE;
+    CRect rect;
+    pMenu->GetWindowRect(rect);
+    if (rect.PtInRect(ptScreen))
+        return FALSE;
+    for (CZUVIPopupMenu* pParent = pMenu->GetParentMenu(); pParent != nullptr; pParent = pParent->GetParentMenu())
+    {
+        pParent->GetWindowRect(rect);
+        if (rect.PtInRect(ptScreen))
+            return FALSE;
+    }
+    CZUVIPopupMenu* pTop = pMenu;
+    while (pTop->GetParentMenu() != nullptr)
+        pTop = pTop->GetParentMenu();
+    if (CZUVIToolBar* pOpener = pTop->GetParentToolBar(); pOpener != nullptr && pOpener->GetSafeHwnd() != nullptr)
+    {
+        pOpener->GetWindowRect(rect);
+        if (rect.PtInRect(ptScreen))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam)
+{
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+    {
+        if (pMenu->IsScrollable())
+            pMenu->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+        return TRUE;
+    }
+    if (!m_pFrame->IsWindowEnabled())
+        return FALSE;
+    return ZUVIGlobalUtils.RouteMouseWheel(wParam, lParam);
+}
+
+// --- popup menus ----------------------------------------------------------------------------------
+
+BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
+{
+    if (m_pDockManager != nullptr && m_pDockManager->IsSmartDockingActive())
+        return FALSE;
+    if (pMenuPopup != nullptr)
+        CZUVIPopupMenu::SetCurrentMenu(m_pFrame, pMenuPopup);
+    return TRUE;
+}
+
+// --- panes and windows ----------------------------------------------------------------------------
+
+BOOL CZUVIFrameImpl::CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame)
+{
+    const HWND hFocus = ::GetFocus();
+    if (m_pDockManager == nullptr || hFocus == nullptr || pFrame == nullptr)
+        return FALSE;
+    std::vector<CWnd*> candidates;
+    CWnd* pView = pFrame->GetActiveView();
+    candidates.push_back(pView != nullptr ? pView : pFrame);
+    const CObList& bars = m_pDockManager->GetBars();
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, bars.GetNext(pos));
+        if (pPane != nullptr && pPane->GetSafeHwnd() != nullptr && pPane->IsWindowVisible())
+            candidates.push_back(pPane);
+    }
+    if (candidates.size() < 2)
+        return FALSE;
+    size_t nHolder = candidates.size();
+    for (size_t i = 0; i < candidates.size() && nHolder == candidates.size(); ++i)
+    {
+        if (IsWindowOrChild(candidates[i]->GetSafeHwnd(), hFocus))
+            nHolder = i;
+    }
+    if (nHolder == candidates.size())
+        return FALSE;
+    const size_t nCount = candidates.size();
+    const size_t nNext = bPrevious ? (nHolder + nCount - 1) % nCount : (nHolder + 1) % nCount;
+    candidates[nNext]->SetFocus();
+    return TRUE;
+}
+
+// The navigator lists an MDI frame's children; a single-document frame has none to list.
+BOOL CZUVIFrameImpl::ShowWindowsNavigator(BOOL)
+{
+    return FALSE;
+}

@@ -1,0 +1,180 @@
+// Toolbars the user tore off menus: kept by the frame, saved one sub-key per bar with the bar
+// object itself (so its class comes back), and re-created from that on the next start.
+
+#include "uilib/frames/ZUVIFrameImpl.h"
+
+#include "platform/mfc/MfcFrame.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockManager.h"
+
+#include <memory>
+
+namespace frame_impl_torn_off
+{
+constexpr LPCTSTR kTornOffSection = L"ControlBars-TearOff";
+constexpr LPCTSTR kIdValue = L"ID";
+constexpr LPCTSTR kNameValue = L"Name";
+constexpr LPCTSTR kStateValue = L"State";
+
+CString EntryKey(const CString& strPath, int nIndex)
+{
+    CString strKey;
+    strKey.Format(L"%s-%d", LPCTSTR(strPath), nIndex);
+    return strKey;
+}
+
+// One saved bar as read back, before anything is created from it.
+struct TornOffEntry
+{
+    int nID = 0;
+    CString strName;
+    std::unique_ptr<CZUVIToolBar> pBar;
+};
+
+enum class EntryRead
+{
+    Missing,
+    Damaged,
+    Read
+};
+
+// A bar's id is a child-window id of the frame.
+BOOL IsBarID(int nID)
+{
+    return nID > 0 && nID <= 0xFFFF;
+}
+
+// The registry object opens keys below its current one: one object per entry.
+BOOL WriteEntry(const CString& strKey, CZUVIToolBar& toolBar)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    CString strName;
+    toolBar.GetWindowText(strName);
+    return registry.CreateKey(strKey) && registry.WriteInt(kIdValue, toolBar.GetDlgCtrlID()) &&
+           registry.WriteString(kNameValue, strName) && registry.WriteObjectPointer(kStateValue, &toolBar);
+}
+
+EntryRead ReadEntry(const CString& strKey, TornOffEntry& entry)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+    if (!registry.OpenKey(strKey) || !registry.ValueExists(kIdValue) || !registry.ValueExists(kNameValue) ||
+        !registry.ValueExists(kStateValue))
+        return EntryRead::Missing;
+    CObject* pObject = nullptr;
+    if (!registry.ReadInt(kIdValue, entry.nID) || !IsBarID(entry.nID) ||
+        !registry.ReadString(kNameValue, entry.strName) ||
+        !registry.ReadObjectPointer(kStateValue, pObject, RUNTIME_CLASS(CZUVIToolBar)) || pObject == nullptr)
+        return EntryRead::Damaged;
+    entry.pBar.reset(static_cast<CZUVIToolBar*>(pObject));
+    return EntryRead::Read;
+}
+}  // namespace frame_impl_torn_off
+
+using namespace frame_impl_torn_off;
+
+CString CZUVIFrameImpl::TornOffProfilePath() const
+{
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    return (pWorkspace != nullptr ? pWorkspace->GetRegSectionPath() : CString()) + kTornOffSection;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::FindTornOffBar(int nID) const
+{
+    for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.GetNext(pos));
+        if (pToolBar->GetSafeHwnd() != nullptr && pToolBar->GetDlgCtrlID() == nID)
+            return pToolBar;
+    }
+    return nullptr;
+}
+
+void CZUVIFrameImpl::AddTornOffBar(CZUVIToolBar* pToolBar)
+{
+    if (pToolBar != nullptr && m_listTornOffToolbars.Find(pToolBar) == nullptr)
+        m_listTornOffToolbars.AddTail(pToolBar);
+}
+
+void CZUVIFrameImpl::RemoveTornOffBar(CZUVIToolBar* pToolBar)
+{
+    if (POSITION pos = m_listTornOffToolbars.Find(pToolBar))
+        m_listTornOffToolbars.RemoveAt(pos);
+}
+
+void CZUVIFrameImpl::DeleteTornOffBars()
+{
+    while (!m_listTornOffToolbars.IsEmpty())
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.RemoveHead());
+        if (m_pDockManager != nullptr)
+            m_pDockManager->RemoveControlBar(pToolBar);
+        if (pToolBar->GetSafeHwnd() != nullptr)
+            pToolBar->DestroyWindow();
+        delete pToolBar;
+    }
+}
+
+BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
+{
+    const CString strPath = TornOffProfilePath();
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+        for (int nIndex = 0; registry.DeleteKeyTree(EntryKey(strPath, nIndex)); ++nIndex)
+        {
+        }
+    }
+    int nIndex = 0;
+    for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.GetNext(pos));
+        if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->IsWindowVisible() ||
+            (bFrameBarsOnly && pToolBar->GetTopLevelFrame() != m_pFrame))
+            continue;
+        if (!WriteEntry(EntryKey(strPath, nIndex), *pToolBar))
+            return FALSE;
+        pToolBar->SaveState(strPath, nIndex);
+        ++nIndex;
+    }
+    return TRUE;
+}
+
+// Saved bars are read and checked first, all of them; a damaged entry (an id outside the child
+// ids, a stored object that is no toolbar or does not read back) refuses the whole set, so that no
+// half-restored layout appears.
+BOOL CZUVIFrameImpl::LoadTornOffBars()
+{
+    const CString strPath = TornOffProfilePath();
+    std::vector<TornOffEntry> entries;
+    for (int nIndex = 0;; ++nIndex)
+    {
+        TornOffEntry entry;
+        const EntryRead read = ReadEntry(EntryKey(strPath, nIndex), entry);
+        if (read == EntryRead::Damaged)
+            return FALSE;
+        if (read == EntryRead::Missing)
+            break;
+        entries.push_back(std::move(entry));
+    }
+    for (size_t nIndex = 0; nIndex < entries.size(); ++nIndex)
+    {
+        TornOffEntry& entry = entries[nIndex];
+        // A bar that is already here (the state is loaded again) takes the saved state itself.
+        CZUVIToolBar* pToolBar = FindTornOffBar(entry.nID);
+        if (pToolBar == nullptr)
+        {
+            if (!entry.pBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)))
+                return FALSE;
+            pToolBar = entry.pBar.release();
+            m_listTornOffToolbars.AddTail(pToolBar);
+        }
+        pToolBar->SetWindowText(entry.strName);
+        pToolBar->LoadState(strPath, int(nIndex));
+        AdoptLoadedBar(pToolBar);
+    }
+    return TRUE;
+}
