@@ -12,7 +12,6 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace main_client_area
 {
@@ -477,9 +476,10 @@ void CZUVIMainClientAreaWnd::AdjustTabGroupsLayout(const CRect& rect)
         int nSize = nAvailable - nOffset;
         if (i < nGroups - 1)
         {
-            // Groups that have no size yet share the room equally instead of dividing by nothing.
-            const double share = nTotal > 0 ? std::ceil(double(nExtent) / nTotal * 10000.0) : 10000.0 / nGroups;
-            nSize = int(share * nAvailable / 10000.0);
+            // Shares in ten-thousandths, rounded up; groups that have no size yet share the room
+            // equally instead of dividing by nothing.
+            const long long share = nTotal > 0 ? (10000LL * nExtent + nTotal - 1) / nTotal : 10000LL / nGroups;
+            nSize = int(share * nAvailable / 10000);
         }
         nSize = std::max(nSize, m_nMinGroupSize);
         if (bHorizontal)

@@ -119,6 +119,7 @@ public:
 
 protected:
     struct TabIcons;
+    struct SavedTab;
     struct SavedTabSet;
     struct SavedChild;
     struct SavedState;
@@ -170,6 +171,7 @@ protected:
     void ApplyState(const SavedState& state);
     CZUVITabWnd* ApplyTabSet(const SavedTabSet& set, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
     void ApplyChildren(const std::vector<SavedChild>& children);
+    static CString DocumentNameOf(const CWnd* pChild);
     CWnd* ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID);
     void CloseAllChildWindows();
 
