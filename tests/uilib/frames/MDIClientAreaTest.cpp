@@ -34,6 +34,32 @@ TEST_F(MDIClientAreaTest, ChildrenGoIntoOneGroupWithoutTheirFramesAndFillItsPage
     EXPECT_EQ(InClient(*pGroup), ClientRect());
 }
 
+TEST_F(MDIClientAreaTest, MDITabsShowATabPerChildBesideAClientOverTheirPageArea)
+{
+    CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pSecond = AddChild(L"Beta");
+    Client().EnableMDITabs(TRUE, MDITabSettings());
+    CZUVITabWnd& tabs = Client().GetMDITabs();
+
+    ASSERT_EQ(tabs.GetTabsNum(), 2);
+    EXPECT_TRUE(tabs.IsWindowVisible());
+    EXPECT_EQ(tabs.GetActiveWnd(), pSecond);
+    EXPECT_EQ(ScreenRect(Client()), PageRect(tabs));
+
+    pFirst->SetWindowText(L"Renamed");
+    Client().UpdateMDITabs(FALSE);
+    CString label;
+    tabs.GetTabLabel(tabs.GetTabFromHwnd(pFirst->GetSafeHwnd()), label);
+    EXPECT_EQ(label, L"Renamed");
+
+    CloseChild(pFirst);
+    ASSERT_EQ(tabs.GetTabsNum(), 1);
+    EXPECT_EQ(tabs.GetTabWnd(0), pSecond);
+
+    Client().EnableMDITabs(FALSE, MDITabSettings());
+    EXPECT_FALSE(tabs.IsWindowVisible());
+}
+
 TEST_F(MDIClientAreaTest, SwitchingGroupsOffGivesEveryChildItsFrameBack)
 {
     CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");
@@ -159,6 +185,40 @@ TEST_F(MDIClientAreaTest, TheOnlyTabOfTheOnlyGroupShowsNoMarkerWithoutDetaching)
     DropTab(*pGroup, CPoint(group.right - 5, group.CenterPoint().y));
     EXPECT_EQ(Client().GetTabGroups().size(), 1u);
     EXPECT_EQ(pGroup->GetTabsNum(), 1);
+}
+
+TEST_F(MDIClientAreaTest, WithDetachingATabLeavingTheFrameIsFollowedByADragWindowUntilTheDragEnds)
+{
+    AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pDragged = AddChild(L"Beta");
+    EnableGroups();
+    Client().EnableDetachMDIChildren(TRUE);
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+    const CPoint ptOutside(ScreenRect(frame).right + 150, ScreenRect(frame).CenterPoint().y);
+
+    ::SetCursorPos(ptOutside.x, ptOutside.y);
+    EXPECT_TRUE(DragTabStep(*pGroup, ptOutside));
+    const HWND hDragWnd = CZUVIMDIChildDragWnd::GetDragWindow();
+    ASSERT_NE(hDragWnd, nullptr);
+    EXPECT_TRUE(CZUVIMainClientAreaWnd::IsMDITabDragging());
+    EXPECT_TRUE(::IsWindowVisible(hDragWnd));
+    EXPECT_TRUE(ScreenRect(*CWnd::FromHandle(hDragWnd)).PtInRect(ptOutside));
+    EXPECT_EQ(ScreenRect(*CWnd::FromHandle(hDragWnd)).Width(), ScreenRect(*pDragged).Width());
+    EXPECT_TRUE(Client().GetDropRect().IsRectEmpty());
+
+    // Back over the client the picture goes away and the groups' zones apply again.
+    const CRect group = ScreenRect(*pGroup);
+    DragTabStep(*pGroup, CPoint(group.right - 10, group.CenterPoint().y));
+    EXPECT_FALSE(::IsWindowVisible(hDragWnd));
+    EXPECT_FALSE(Client().GetDropRect().IsRectEmpty());
+
+    Client().SendMessage(RUVO_ON_CANCELTABMOVE);
+    ::ReleaseCapture();
+    EXPECT_FALSE(::IsWindow(hDragWnd));
+    EXPECT_FALSE(CZUVIMainClientAreaWnd::IsMDITabDragging());
+    EXPECT_FALSE(MarkerVisible());
+    EXPECT_TRUE(Client().GetDropRect().IsRectEmpty());
+    EXPECT_EQ(pGroup->GetTabsNum(), 2);
 }
 
 TEST_F(MDIClientAreaTest, TheSplitterBetweenGroupsResizesBothAndKeepsEachAtLeastTheMinimum)

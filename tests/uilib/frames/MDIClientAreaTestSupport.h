@@ -6,6 +6,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/frames/ZUVIMDIChildDragWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/ZUVIMainClientAreaWnd.h"
