@@ -16,6 +16,7 @@
 #include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -225,6 +226,10 @@ BOOL CZUVIPopupMenu::FillMenuItems()
     }
     if (m_pMessageWnd == nullptr)
         m_pMessageWnd = GetMessageTarget();
+    // An MDI frame adds its window list to a Window menu as it opens, and may refuse the menu.
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetTopLevelFrame());
+        pMDIFrame != nullptr && !pMDIFrame->OnPopupMenuOpening(this))
+        return FALSE;
     if (!SetCurrentMenu(GetTopLevelFrame(), this))
         return FALSE;
     RecalcLayout();

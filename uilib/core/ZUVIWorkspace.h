@@ -101,6 +101,9 @@ public:
     BOOL m_bCreateMenuBar = FALSE;
     int m_nSplitterOffset = -1;
     CString m_strRecentFolder;
+    // Taskbar tabs
+    // MDI children stand as taskbar tabs of their own only while this is set.
+    BOOL m_bTaskbarInteraction = TRUE;
 
 protected:
     void LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset);

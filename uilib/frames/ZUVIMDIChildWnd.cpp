@@ -1,13 +1,39 @@
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVITabWnd.h"
+
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CZUVIMDIChildWnd, CMDIChildWnd)
+
+BOOL CZUVIMDIChildWnd::s_bActivating = FALSE;
 
 BEGIN_MESSAGE_MAP(CZUVIMDIChildWnd, CMDIChildWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_MDIACTIVATE()
+ON_WM_SIZE()
+ON_WM_SIZING()
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_NCACTIVATE()
+ON_WM_SYSCOMMAND()
+ON_WM_ERASEBKGND()
+ON_WM_STYLECHANGED()
+ON_MESSAGE(WM_SETTEXT, &CZUVIMDIChildWnd::OnSetText)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CZUVIMDIChildWnd::OnIdleUpdateCmdUI)
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIMDIChildWnd::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
-CZUVIMDIChildWnd::CZUVIMDIChildWnd() : m_Impl(this) {}
+CZUVIMDIChildWnd::CZUVIMDIChildWnd() : m_Impl(this)
+{
+    m_wndTaskbarProxy.SetChild(this);
+}
 
 BOOL CZUVIMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -16,18 +42,312 @@ BOOL CZUVIMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
     return CMDIChildWnd::PreCreateWindow(cs);
 }
 
+// Without a parent the child opens in the detached frame the user works in.
+BOOL CZUVIMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (pParentWnd == nullptr && m_bCreateInActiveDetachedFrame)
+    {
+        CWnd* pDetached = CWnd::FromHandlePermanent(CZUVIMDIFrameWnd::GetActiveDetachedFrame());
+        if (pDetached != nullptr && ::IsWindow(pDetached->GetSafeHwnd()))
+            pParentWnd = pDetached;
+    }
+    return CMDIChildWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+}
+
 int CZUVIMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    m_pOwningFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetMDIFrame());
+    if ((lpCreateStruct->style & WS_SYSMENU) == 0)
+    {
+        CWnd* pClient = GetParent();
+        pClient->SetRedraw(FALSE);
+        GetWindowRect(m_rectRestored);
+        pClient->ScreenToClient(m_rectRestored);
+        if (m_pOwningFrame == nullptr || !m_pOwningFrame->IsMDITabbedGroup())
+            FillClient();
+        pClient->SetRedraw(TRUE);
+    }
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_Impl.RegisterFrame();
+    RegisterTaskbarTab();
+    PostMessage(RUVO_CHANGEVISUALMANAGER);
+    RefreshTaskbarTab();
     return 0;
 }
 
 void CZUVIMDIChildWnd::OnDestroy()
 {
+    m_bDestroying = TRUE;
+    UnregisterTaskbarTab(TRUE);
+    if (m_pOwningFrame != nullptr && m_pOwningFrame->GetPreviewingChild() == this)
+    {
+        m_pOwningFrame->SetPreviewingChild(nullptr);
+        SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    }
+    ReleaseHostedPane();
     m_Impl.UnregisterFrame();
+    std::vector<HWND> miniFrames;
+    for (POSITION pos = m_dockManager.GetMiniFrames().GetHeadPosition(); pos != nullptr;)
+        miniFrames.push_back(static_cast<CWnd*>(m_dockManager.GetMiniFrames().GetNext(pos))->GetSafeHwnd());
+    for (HWND hWnd : miniFrames)
+        if (::IsWindow(hWnd))
+            ::DestroyWindow(hWnd);
+    m_pOwningTabGroup = nullptr;
     CMDIChildWnd::OnDestroy();
+    m_bDestroying = FALSE;
+}
+
+// The pane goes back to its frame's docking unless the frame is closing with it.
+void CZUVIMDIChildWnd::ReleaseHostedPane()
+{
+    CZUVIDockingControlBar* pPane = m_pHostedPane;
+    m_pHostedPane = nullptr;
+    if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr || !::IsChild(m_hWnd, pPane->GetSafeHwnd()))
+        return;
+    if (m_pOwningFrame == nullptr || m_pOwningFrame->IsClosing())
+        return;
+    pPane->ShowWindow(SW_HIDE);
+    pPane->SetParent(m_pOwningFrame);
+    pPane->SetMDITabbed(FALSE);
+    m_pOwningFrame->GetDockManager()->AddControlBar(pPane);
+}
+
+void CZUVIMDIChildWnd::HostDockingPane(CZUVIDockingControlBar* pPane)
+{
+    if (pPane == nullptr)
+        return;
+    m_pHostedPane = pPane;
+    pPane->OnMDITabStateChanged(TRUE);
+    pPane->ShowCaption(FALSE);
+    pPane->SetParent(this);
+    pPane->ShowWindow(SW_SHOW);
+    pPane->SetMDITabbed(TRUE);
+    if (m_pOwningFrame != nullptr)
+        m_pOwningFrame->GetDockManager()->RemoveControlBar(pPane);
+    AdjustClientArea();
+}
+
+void CZUVIMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd)
+{
+    m_bActive = bActivate;
+    if (!s_bActivating)
+    {
+        s_bActivating = TRUE;
+        Default();
+        if (m_bTaskbarTabRegistered)
+        {
+            RefreshTaskbarTab();
+            if (auto* pDeactivated = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pDeactivateWnd))
+                pDeactivated->RefreshTaskbarTab();
+            ActivateTaskbarTab();
+        }
+        s_bActivating = FALSE;
+    }
+    if (!m_bTaskbarTabRegistered)
+        SetTaskbarThumbnailClip(CRect());
+    if (!bActivate || m_pOwningFrame == nullptr)
+        return;
+    // A click into a detached frame makes the main window follow its active document.
+    const HWND hFrame = m_pOwningFrame->GetSafeHwnd();
+    if (CZUVIMDIFrameWnd::GetPendingFrame() == hFrame || CZUVIMDIFrameWnd::GetActiveDetachedFrame() == hFrame)
+        if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
+            pMain->PostMessage(RUVO_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, 1, reinterpret_cast<LPARAM>(hFrame));
+}
+
+void CZUVIMDIChildWnd::OnSize(UINT nType, int cx, int cy)
+{
+    if (m_bRemovingFromTab)
+        return;
+    RefreshTaskbarTab();
+    m_bMinimized = nType == SIZE_MINIMIZED;
+    const BOOL bGroups = m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup();
+    if (bGroups && ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
+        SetWindowRgn(nullptr, TRUE);
+    if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_bWasMaximized)
+    {
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized))
+            RecalcLayout();
+        const BOOL bTabs = m_pOwningFrame != nullptr && (m_pOwningFrame->AreMDITabs() || bGroups);
+        if (nType == SIZE_RESTORED && (GetStyle() & WS_CAPTION) == WS_CAPTION && !bTabs)
+            ModifyStyle(0, WS_OVERLAPPEDWINDOW & ~WS_OVERLAPPED);
+        m_bWasMaximized = nType == SIZE_MAXIMIZED;
+        return;
+    }
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    if (!(bGroups && cx == 0 && cy == 0))
+        AdjustDockingLayout();
+}
+
+void CZUVIMDIChildWnd::OnSizing(UINT, LPRECT pRect)
+{
+    CRect rectOld;
+    GetWindowRect(rectOld);
+    Default();
+    if (CRect(pRect).Size() != rectOld.Size())
+        AdjustDockingLayout();
+}
+
+// In tab groups the child fills its page: no region of a themed frame may clip it.
+void CZUVIMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0 && m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup() &&
+        ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
+        SetWindowRgn(nullptr, FALSE);
+    CMDIChildWnd::OnWindowPosChanged(lpwndpos);
+}
+
+BOOL CZUVIMDIChildWnd::OnNcActivate(BOOL bActive)
+{
+    const BOOL bResult = CMDIChildWnd::OnNcActivate(bActive);
+    RefreshTaskbarTab();
+    return bResult;
+}
+
+// A tabbed child has no system menu to open from the keyboard.
+void CZUVIMDIChildWnd::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == SC_KEYMENU && (GetStyle() & WS_SYSMENU) == 0)
+        return;
+    CMDIChildWnd::OnSysCommand(nID, lParam);
+}
+
+BOOL CZUVIMDIChildWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CZUVIMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    CMDIChildWnd::OnStyleChanged(nStyleType, lpStyleStruct);
+    if (nStyleType != GWL_STYLE)
+        return;
+    if (UsesTaskbarTabs())
+        RegisterTaskbarTab();
+    else
+        UnregisterTaskbarTab(TRUE);
+    const DWORD dwChanged = lpStyleStruct->styleOld ^ lpStyleStruct->styleNew;
+    if ((dwChanged & WS_SYSMENU) == 0)
+        return;
+    if ((lpStyleStruct->styleNew & WS_SYSMENU) == 0)
+        BecomeTabbed(lpStyleStruct->styleOld);
+    else
+        BecomeClassic();
+}
+
+void CZUVIMDIChildWnd::BecomeTabbed(DWORD dwOldStyle)
+{
+    CWnd* pClient = GetParent();
+    if ((dwOldStyle & (WS_MINIMIZE | WS_MAXIMIZE)) == 0)
+    {
+        GetWindowRect(m_rectRestored);
+        pClient->ScreenToClient(m_rectRestored);
+    }
+    pClient->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    if (m_pOwningFrame == nullptr || !m_pOwningFrame->IsMDITabbedGroup())
+        FillClient();
+}
+
+// Back to a classic child: at the rectangle it had before it became tabbed.
+void CZUVIMDIChildWnd::BecomeClassic()
+{
+    if (m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup())
+        return;
+    CWnd* pClient = GetParent();
+    if ((pClient->GetExStyle() & WS_EX_CLIENTEDGE) == 0)
+        pClient->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    if (!IsZoomed() && ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
+        SetWindowRgn(nullptr, TRUE);
+    if (!m_rectRestored.IsRectNull())
+        SetWindowPos(nullptr, m_rectRestored.left, m_rectRestored.top, m_rectRestored.Width(), m_rectRestored.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CRect CZUVIMDIChildWnd::FillClientRect() const
+{
+    CRect rect;
+    GetParent()->GetClientRect(rect);
+    ::AdjustWindowRectEx(rect, GetStyle(), FALSE, GetExStyle());
+    return rect;
+}
+
+void CZUVIMDIChildWnd::FillClient()
+{
+    const CRect rect = FillClientRect();
+    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CZUVIMDIChildWnd::OnSetText(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    if (m_bTaskbarTabRegistered && m_wndTaskbarProxy.GetSafeHwnd() != nullptr)
+        m_wndTaskbarProxy.SetWindowText(GetTaskbarTabText());
+    return result;
+}
+
+CString CZUVIMDIChildWnd::GetTaskbarTabText() const
+{
+    CString strText;
+    GetWindowText(strText);
+    CFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame == nullptr || (pFrame->GetStyle() & FWS_ADDTOTITLE) == 0)
+        return strText;
+    const CString strFrame = pFrame->GetTitle();
+    return (pFrame->GetStyle() & FWS_PREFIXTITLE) != 0 ? strText + L" - " + strFrame : strFrame + L" - " + strText;
+}
+
+LRESULT CZUVIMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    m_dockManager.SendMessageToBars(WM_IDLEUPDATECMDUI, wParam, lParam);
+    return 0;
+}
+
+LRESULT CZUVIMDIChildWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd* pView = GetDlgItem(AFX_IDW_PANE_FIRST))
+        pView->SendMessage(RUVO_CHANGEVISUALMANAGER, wParam, lParam);
+    return 0;
+}
+
+// A child without system menu shows maximized, unless its frame shows tab groups.
+void CZUVIMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup())
+        nCmdShow = SW_SHOWNORMAL;
+    else if ((GetStyle() & WS_SYSMENU) == 0)
+        nCmdShow = SW_SHOWMAXIMIZED;
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+}
+
+BOOL CZUVIMDIChildWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSDEADCHAR)
+    {
+        if (CZUVIPopupMenu::GetCurrentMenu() != nullptr && m_pOwningFrame != nullptr)
+            return FALSE;
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pOwningTabGroup != nullptr &&
+            CWnd::GetCapture() == m_pOwningTabGroup)
+        {
+            m_pOwningTabGroup->PostMessage(WM_CANCELMODE);
+            return TRUE;
+        }
+    }
+    return CMDIChildWnd::PreTranslateMessage(pMsg);
+}
+
+// Commands of the main frame's bars reach the document of the detached frame in use first.
+BOOL CZUVIMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    HWND hTarget = CZUVIMDIFrameWnd::GetPendingFrame();
+    if (hTarget == nullptr)
+        hTarget = CZUVIMDIFrameWnd::GetActiveDetachedFrame();
+    auto* pTarget = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, CWnd::FromHandlePermanent(hTarget));
+    if (pTarget != nullptr && pTarget != GetMDIFrame() && ::IsWindow(hTarget) &&
+        pTarget->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_dockManager.OnBarsMenuCommand(nID, nCode, pExtra, pHandlerInfo) ||
+           CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CZUVIMDIChildWnd::EnableDocking(DWORD dwDockStyle)
@@ -42,20 +362,115 @@ BOOL CZUVIMDIChildWnd::EnableAutoHideBars(DWORD dwDockStyle, int nOption)
 
 void CZUVIMDIChildWnd::DockControlBar(CZUVIBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
 {
+    if (pBar != nullptr && (pBar->CanFloat() || pBar->CanBeResized()))
+        pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
     m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
+}
+
+BOOL CZUVIMDIChildWnd::AddControlBar(CZUVIBaseControlBar* pBar, BOOL bTail)
+{
+    return m_dockManager.AddControlBar(pBar, bTail);
 }
 
 void CZUVIMDIChildWnd::RecalcLayout(BOOL)
 {
-    if (m_bInRecalcLayout || GetSafeHwnd() == nullptr)
+    if (m_bInRecalcLayout || GetSafeHwnd() == nullptr || m_bMinimized)
         return;
     m_bInRecalcLayout = TRUE;
-    m_Impl.RecalcLayout(m_rectBorder);
+    m_dockManager.RecalcDockingLayout();
+    AdjustClientArea();
     m_bInRecalcLayout = FALSE;
 }
 
-BOOL CZUVIMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+void CZUVIMDIChildWnd::AdjustDockingLayout(HDWP hdwp)
 {
-    return m_dockManager.OnBarsMenuCommand(nID, nCode, pExtra, pHandlerInfo) ||
-           CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (!m_dockManager.IsLayoutEnabled())
+        return;
+    m_dockManager.RecalcDockingLayout(hdwp);
+    AdjustClientArea();
+}
+
+BOOL CZUVIMDIChildWnd::OnFloatingFrameMoved(CZUVIMiniFrameWnd* pFrame)
+{
+    return m_dockManager.OnMiniFrameMoving(pFrame);
+}
+
+// The hosted pane, else the view fills what the child's bars leave.
+void CZUVIMDIChildWnd::AdjustClientArea()
+{
+    CWnd* pFill = nullptr;
+    if (m_pHostedPane != nullptr && m_pHostedPane->IsWindowVisible() && m_pHostedPane->GetParent() == this)
+        pFill = m_pHostedPane;
+    else
+        pFill = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pFill == nullptr)
+        return;
+    DWORD dwAdd = WS_CLIPSIBLINGS;
+    if (!pFill->IsKindOf(RUNTIME_CLASS(CFormView)))
+        dwAdd |= WS_CLIPCHILDREN;
+    pFill->ModifyStyle(0, dwAdd);
+    CRect rect = m_dockManager.GetOuterRect();
+    rect.DeflateRect(m_rectBorder);
+    pFill->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CString CZUVIMDIChildWnd::GetTabLabel() const
+{
+    CString strText;
+    GetWindowText(strText);
+    return strText;
+}
+
+HICON CZUVIMDIChildWnd::GetFrameIcon() const
+{
+    HICON hIcon = reinterpret_cast<HICON>(::SendMessage(m_hWnd, WM_GETICON, ICON_SMALL, 0));
+    if (hIcon == nullptr)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(m_hWnd, GCLP_HICONSM));
+    return hIcon;
+}
+
+CString CZUVIMDIChildWnd::GetDocumentName(CObject** ppObject)
+{
+    if (ppObject != nullptr)
+        *ppObject = nullptr;
+    CDocument* pDocument = GetActiveDocument();
+    return pDocument != nullptr ? pDocument->GetPathName() : CString();
+}
+
+void CZUVIMDIChildWnd::GetDisplayInfo(CString& strName, CString& strPath, HICON& hIcon, int& nFlag)
+{
+    GetWindowText(strName);
+    CDocument* pDocument = GetActiveDocument();
+    strPath = pDocument != nullptr ? pDocument->GetPathName() : CString();
+    if (!strPath.IsEmpty())
+    {
+        const int nSlash = std::max(strPath.ReverseFind(L'\\'), strPath.ReverseFind(L'/'));
+        strName = strPath.Mid(nSlash + 1);
+    }
+    hIcon = GetFrameIcon();
+    nFlag = 0;
+}
+
+// The tab window holding this child's tab: its tab group while that shows it.
+CZUVIBaseTabImpl* CZUVIMDIChildWnd::FindTabOfChild() const
+{
+    if (m_pOwningTabGroup != nullptr && m_pOwningTabGroup->GetSafeHwnd() != nullptr &&
+        m_pOwningTabGroup->IsWindowVisible() && m_pOwningTabGroup->GetTabFromHwnd(m_hWnd) >= 0)
+        return m_pOwningTabGroup;
+    return nullptr;
+}
+
+BOOL CZUVIMDIChildWnd::StartTabAnimation(int nInterval)
+{
+    if (m_pOwningFrame == nullptr || m_pOwningFrame->GetTabAnimationImages().GetCount() == 0 ||
+        FindTabOfChild() == nullptr)
+        return FALSE;
+    if (nInterval != 0)
+        m_nAnimationInterval = nInterval;
+    return FALSE;
+}
+
+BOOL CZUVIMDIChildWnd::IsTabAnimating() const
+{
+    return FALSE;
 }

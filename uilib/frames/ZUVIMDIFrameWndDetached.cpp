@@ -1,0 +1,385 @@
+// Detached MDI frames: children torn off the main frame live in further frames of this class that
+// share the main frame's bars and commands; activation is tracked across all of them.
+
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+
+#include <vector>
+
+namespace mdi_frame_detached
+{
+CZUVIMDIFrameWnd* MDIFrameFromHandle(HWND hWnd)
+{
+    return hWnd != nullptr && ::IsWindow(hWnd) ? DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, CWnd::FromHandlePermanent(hWnd))
+                                               : nullptr;
+}
+
+// The main frame's menu mode: a library popup menu is open.
+BOOL IsInMenuMode()
+{
+    return CZUVIPopupMenu::GetCurrentMenu() != nullptr;
+}
+
+BOOL IsToolbarWindow(HWND hWnd)
+{
+    for (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd); pWnd != nullptr; pWnd = pWnd->GetParent())
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)))
+            return TRUE;
+    return FALSE;
+}
+
+HACCEL CopyAccelerators(HACCEL hAccel)
+{
+    const int nCount = hAccel != nullptr ? ::CopyAcceleratorTable(hAccel, nullptr, 0) : 0;
+    if (nCount <= 0)
+        return nullptr;
+    std::vector<ACCEL> entries(static_cast<size_t>(nCount));
+    ::CopyAcceleratorTable(hAccel, entries.data(), nCount);
+    return ::CreateAcceleratorTable(entries.data(), nCount);
+}
+}  // namespace mdi_frame_detached
+
+using namespace mdi_frame_detached;
+
+CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::GetMainMDIFrame()
+{
+    if (auto* pMain = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, AfxGetMainWnd()); pMain != nullptr && !pMain->m_bDetached)
+        return pMain;
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
+        if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+            pMDIFrame != nullptr && !pMDIFrame->m_bDetached)
+            return pMDIFrame;
+    return this;
+}
+
+void CZUVIMDIFrameWnd::ActivatePendingFrame()
+{
+    if (CZUVIMDIFrameWnd* pFrame = MDIFrameFromHandle(s_hPendingFrame))
+    {
+        pFrame->BringWindowToTop();
+        pFrame->SetActiveWindow();
+    }
+    s_hPendingFrame = nullptr;
+}
+
+LRESULT CZUVIMDIFrameWnd::OnReactivateDetachedFrame(WPARAM, LPARAM)
+{
+    ActivatePendingFrame();
+    return 0;
+}
+
+LRESULT CZUVIMDIFrameWnd::OnResetDetachedFrame(WPARAM, LPARAM)
+{
+    s_hPendingFrame = nullptr;
+    return 0;
+}
+
+LRESULT CZUVIMDIFrameWnd::OnPostActivateDetachedFrame(WPARAM wParam, LPARAM)
+{
+    if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
+        pMain->SendMessage(RUVO_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, wParam, reinterpret_cast<LPARAM>(m_hWnd));
+    return 0;
+}
+
+// Tab windows of a detached frame ask the main frame for their tooltips.
+LRESULT CZUVIMDIFrameWnd::OnGetTabTooltip(WPARAM wParam, LPARAM lParam)
+{
+    CZUVIMDIFrameWnd* pMain = GetMainMDIFrame();
+    return m_bDetached && pMain != this ? pMain->SendMessage(RUVO_ON_GET_TAB_TOOLTIP, wParam, lParam) : 0;
+}
+
+void CZUVIMDIFrameWnd::BroadcastFrameOptions()
+{
+    if (m_bDetached || !m_bDetachEnabled)
+        return;
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
+        if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+            pMDIFrame != nullptr && pMDIFrame->m_bDetached)
+            pMDIFrame->PostMessage(RUVO_SYNC_FRAME_OPTIONS, 0, reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+LRESULT CZUVIMDIFrameWnd::OnSyncFrameOptions(WPARAM, LPARAM lParam)
+{
+    CZUVIMDIFrameWnd* pMain = MDIFrameFromHandle(reinterpret_cast<HWND>(lParam));
+    if (pMain == nullptr || pMain == this)
+        return 0;
+    m_pDetachedFrameClass = pMain->m_pDetachedFrameClass;
+    m_bDetachEnabled = pMain->m_bDetachEnabled;
+    if (pMain->m_bMDITabbedGroups)
+        EnableMDITabbedGroups(TRUE, pMain->m_mdiTabParams);
+    return 0;
+}
+
+// A frame whose activation came from a toolbar click of the main frame is re-activated after the
+// command: its document is the one the command was meant for.
+void CZUVIMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    const BOOL bMenuMode = IsInMenuMode();
+    if (!bMenuMode)
+        s_hPendingFrame = nullptr;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    auto* pOther = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWndOther);
+    if (nState == WA_CLICKACTIVE && !bMenuMode && pOther != nullptr && pOther->m_bDetached &&
+        IsToolbarWindow(::WindowFromPoint(ptCursor)))
+        s_hPendingFrame = pOther->GetSafeHwnd();
+    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE && m_bDetachEnabled && !CZUVIToolBar::IsCustomizeMode() && m_Impl.GetMenuBar() != nullptr)
+        OnSetMenu(nullptr);
+}
+
+BOOL CZUVIMDIFrameWnd::OnNcActivate(BOOL bActive)
+{
+    if (bActive)
+    {
+        const HWND hOld = s_hActiveDetachedFrame;
+        s_hActiveDetachedFrame = m_bDetached ? m_hWnd : nullptr;
+        if (s_hActiveDetachedFrame != hOld && s_hActiveDetachedFrame != nullptr)
+            PostMessage(RUVO_POST_ACTIVATE_MDI_TEAR_OFF_FRAME, 1);
+    }
+    else if (m_bDetached && s_hActiveDetachedFrame == m_hWnd)
+    {
+        if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
+            pMain->SendMessage(RUVO_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, 0, reinterpret_cast<LPARAM>(m_hWnd));
+    }
+    return CMDIFrameWnd::OnNcActivate(bActive);
+}
+
+// A detached frame with the focus lets the main frame's toolbars show the states of its commands;
+// the main frame forgets a pending frame once nothing is pressed or open any more.
+void CZUVIMDIFrameWnd::UpdateDetachedFrameCommands()
+{
+    if (m_bDetached)
+    {
+        const HWND hFocus = ::GetFocus();
+        CZUVIMDIFrameWnd* pMain = GetMainMDIFrame();
+        if (pMain == this || hFocus == nullptr || (hFocus != m_hWnd && !::IsChild(m_hWnd, hFocus)))
+            return;
+        for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
+            if (pBar->GetSafeHwnd() != nullptr && pBar->IsWindowVisible() && pBar->GetTopLevelFrame() == pMain)
+                pBar->OnUpdateCmdUI(this, TRUE);
+        return;
+    }
+    if (s_hPendingFrame != nullptr && !IsInMenuMode() && ::GetKeyState(VK_LBUTTON) >= 0)
+        PostMessage(RUVO_RESET_DETACHED_FRAME);
+}
+
+// The shared menu (its document template's) of the active child of the frame that counts.
+HMENU CZUVIMDIFrameWnd::GetDetachedFrameMenu()
+{
+    CZUVIMDIFrameWnd* pFrame = MDIFrameFromHandle(s_hPendingFrame);
+    if (pFrame == nullptr)
+        pFrame = MDIFrameFromHandle(s_hActiveDetachedFrame);
+    if (pFrame == nullptr || pFrame == this)
+        return nullptr;
+    CMDIChildWnd* pChild = pFrame->MDIGetActive();
+    return pChild != nullptr ? pChild->m_hMenuShared : nullptr;
+}
+
+// A frame rectangle stays reachable: its top stays inside its monitor's work area and at least a
+// caption below the work area's top edge remains.
+void CZUVIMDIFrameWnd::KeepInsideWorkArea(CRect& rect)
+{
+    CRect rectWork;
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfo(::MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST), &info))
+        rectWork = info.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    const int cyCaption = ::GetSystemMetrics(SM_CYCAPTION);
+    if (rect.top < rectWork.top)
+        rect.OffsetRect(0, rectWork.top - rect.top);
+    else if (rect.top > rectWork.bottom - cyCaption)
+        rect.OffsetRect(0, -cyCaption);
+}
+
+CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::NewDetachedFrameObject() const
+{
+    CRuntimeClass* pClass = m_pDetachedFrameClass != nullptr ? m_pDetachedFrameClass : RUNTIME_CLASS(CZUVIMDIFrameWnd);
+    CObject* pObject = pClass->CreateObject();
+    if (pObject == nullptr)
+        return nullptr;
+    auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pObject);
+    if (pFrame == nullptr)
+        delete pObject;
+    return pFrame;
+}
+
+CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::CreateDetachedFrame(CZUVIMDIChildWnd* pChild, CRect rect)
+{
+    if (!m_bMDITabbedGroups && !HasRibbonCaptionTabs())
+        return nullptr;
+    CZUVIMDIFrameWnd* pFrame = NewDetachedFrameObject();
+    if (pFrame == nullptr)
+        return nullptr;
+    s_bMoving = TRUE;
+    BOOL bAnimating = FALSE;
+    if (pChild != nullptr)
+    {
+        bAnimating = pChild->IsTabAnimating();
+        pChild->UnregisterTaskbarTab(TRUE);
+        if (rect.IsRectEmpty())
+            pChild->GetWindowRect(rect);
+    }
+    KeepInsideWorkArea(rect);
+    pFrame->m_bDetached = TRUE;
+    CCreateContext context;
+    context.m_pCurrentDoc = pChild != nullptr ? pChild->GetActiveDocument() : nullptr;
+    context.m_pLastView = pChild != nullptr ? pChild->GetActiveView() : nullptr;
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIDetachedMDIFrame");
+    constexpr DWORD kDetachedStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | FWS_ADDTOTITLE;
+    // A failed creation deletes the frame object with its window.
+    if (!pFrame->Create(strClass, GetTitle(), kDetachedStyle, rect, nullptr, nullptr, 0, &context))
+    {
+        if (pChild != nullptr)
+            pChild->RegisterTaskbarTab();
+        s_bMoving = FALSE;
+        return nullptr;
+    }
+    HICON hIcon = reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL));
+    if (hIcon == nullptr)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(m_hWnd, GCLP_HICONSM));
+    pFrame->SetIcon(hIcon, FALSE);
+    pFrame->m_hAccelTable = CopyAccelerators(m_hAccelTable);
+    if (pChild != nullptr)
+        pFrame->TakeChild(pChild);
+    pFrame->SendMessage(RUVO_SYNC_FRAME_OPTIONS, 0, reinterpret_cast<LPARAM>(m_hWnd));
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->SetMenu(nullptr);
+    RefreshMenuAfterLastTab();
+    if (bAnimating && pChild != nullptr)
+        pChild->StartTabAnimation();
+    s_bMoving = FALSE;
+    return pFrame;
+}
+
+// The child leaves its client for this frame's client, is activated here and gets its taskbar tab
+// back in this frame's group.
+void CZUVIMDIFrameWnd::TakeChild(CZUVIMDIChildWnd* pChild)
+{
+    pChild->UnregisterTaskbarTab(TRUE);
+    pChild->SetOwningFrame(this);
+    ::SetParent(pChild->GetSafeHwnd(), m_hWndMDIClient);
+    ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pChild->GetSafeHwnd()), 0);
+    pChild->RegisterTaskbarTab();
+}
+
+BOOL CZUVIMDIFrameWnd::MoveChildToDetachedFrame(CZUVIMDIChildWnd* pChild)
+{
+    if ((!m_bMDITabbedGroups && !HasRibbonCaptionTabs()) || pChild == nullptr)
+        return FALSE;
+    auto* pSource = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pChild->GetMDIFrame());
+    if (pSource == nullptr || pSource == this)
+        return FALSE;
+    s_bMoving = TRUE;
+    const BOOL bAnimating = pChild->IsTabAnimating();
+    TakeChild(pChild);
+    if (m_bDetached)
+        SetMenu(nullptr);
+    pSource->RefreshMenuAfterLastTab();
+    if (bAnimating)
+        pChild->StartTabAnimation();
+    s_bMoving = FALSE;
+    // A detached frame goes with its last child.
+    if (pSource->m_bDetached && !pSource->HasAnyTab())
+        pSource->PostMessage(WM_CLOSE);
+    return TRUE;
+}
+
+int CZUVIMDIFrameWnd::ReattachAllDetachedChildren()
+{
+    if (m_bDetached || !m_bDetachEnabled || GetSafeHwnd() == nullptr)
+        return 0;
+    int nMoved = 0;
+    SetRedraw(FALSE);
+    const std::vector<CFrameWnd*> frames = CZUVIFrameImpl::GetFrameList();
+    for (CFrameWnd* pFrame : frames)
+    {
+        auto* pDetached = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+        if (pDetached == nullptr || !pDetached->m_bDetached || pDetached->GetSafeHwnd() == nullptr)
+            continue;
+        pDetached->SetRedraw(FALSE);
+        CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd*> children;
+        pDetached->GetMDIChildren(children);
+        for (int i = 0; i < children.GetSize(); ++i)
+            nMoved += MoveChildToDetachedFrame(children[i]) ? 1 : 0;
+        pDetached->SetRedraw(TRUE);
+    }
+    SetRedraw(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    s_hActiveDetachedFrame = nullptr;
+    return nMoved;
+}
+
+BOOL CZUVIMDIFrameWnd::HasAnyTab() const
+{
+    CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd*> children;
+    GetMDIChildren(children);
+    for (int i = 0; i < children.GetSize(); ++i)
+        if (children[i]->CanShowOnMDITabs())
+            return TRUE;
+    return FALSE;
+}
+
+// With no tab left the frame's own menu comes back: a throw-away child is activated and closed so
+// that the platform restores the frame's default menu.
+void CZUVIMDIFrameWnd::RefreshMenuAfterLastTab()
+{
+    if (HasAnyTab() || m_hWndMDIClient == nullptr)
+        return;
+    auto* pDummy = new CZUVIMDIChildWnd;
+    pDummy->SetCreateInActiveDetachedFrame(FALSE);
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIMDIDummy");
+    if (pDummy->Create(strClass, L"", WS_CHILD | WS_VISIBLE, rectDefault, this))
+    {
+        pDummy->MDIActivate();
+        pDummy->MDIDestroy();
+    }
+    OnSetMenu(nullptr);
+}
+
+BOOL CZUVIMDIFrameWnd::LoadMDIState(LPCTSTR)
+{
+    return FALSE;
+}
+
+BOOL CZUVIMDIFrameWnd::SaveMDIState(LPCTSTR)
+{
+    return m_bDetached;
+}
+
+CZUVIMDIChildWnd* CZUVIMDIFrameWnd::CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObject)
+{
+    CZUVIMDIFrameWnd* pMain = GetMainMDIFrame();
+    if (!m_bDetached || pMain == this)
+        return nullptr;
+    CZUVIMDIChildWnd* pChild = pMain->CreateDocumentWindow(lpszDocumentName, pObject);
+    if (pChild != nullptr)
+        MoveChildToDetachedFrame(pChild);
+    return pChild;
+}
+
+CZUVIMDIChildWnd* CZUVIMDIFrameWnd::CreateNewWindow(LPCTSTR lpszDocumentName, CObject*)
+{
+    if (m_bMDITabs || m_bMDITabbedGroups)
+    {
+        if (MDIGetActive() == nullptr)
+            return nullptr;
+        SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+        return DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, MDIGetActive());
+    }
+    CWinApp* pApp = AfxGetApp();
+    CDocument* pDocument =
+        pApp != nullptr && lpszDocumentName != nullptr ? pApp->OpenDocumentFile(lpszDocumentName) : nullptr;
+    if (pDocument == nullptr)
+        return nullptr;
+    POSITION pos = pDocument->GetFirstViewPosition();
+    CView* pView = pos != nullptr ? pDocument->GetNextView(pos) : nullptr;
+    return pView != nullptr ? DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pView->GetParentFrame()) : nullptr;
+}
