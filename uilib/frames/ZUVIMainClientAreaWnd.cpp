@@ -20,24 +20,43 @@ constexpr UINT kUpdateTabsMessage = 0x0465;
 constexpr DWORD kTabbedChildFrame = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU;
 constexpr UINT kRedrawAll = RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN;
 
-BOOL IsLibraryChild(const CWnd* pWnd)
+CZUVIMDIChildWnd* LibraryChild(CWnd* pWnd)
 {
-    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd));
+    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)) ? static_cast<CZUVIMDIChildWnd*>(pWnd)
+                                                                              : nullptr;
 }
 
-CString TabLabelOf(const CWnd* pWnd)
+// Library children choose their own label; other windows show their text.
+CString TabLabelOf(CWnd* pWnd)
 {
+    if (const CZUVIMDIChildWnd* pChild = LibraryChild(pWnd))
+        return pChild->GetTabLabel();
     CString label;
     pWnd->GetWindowText(label);
     return label;
 }
 
-HICON FrameIconOf(const CWnd* pWnd)
+HICON FrameIconOf(CWnd* pWnd)
 {
+    if (const CZUVIMDIChildWnd* pChild = LibraryChild(pWnd))
+        return pChild->GetFrameIcon();
     auto hIcon = reinterpret_cast<HICON>(::SendMessage(pWnd->GetSafeHwnd(), WM_GETICON, ICON_SMALL, 0));
     if (hIcon == nullptr)
         hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(pWnd->GetSafeHwnd(), GCLP_HICONSM));
     return hIcon;
+}
+
+// Whether a window gets a tab at all: library children decide, and not while they are going.
+BOOL CanHaveTab(CWnd* pWnd)
+{
+    const CZUVIMDIChildWnd* pChild = LibraryChild(pWnd);
+    return pChild == nullptr || (pChild->CanShowOnMDITabs() && !pChild->IsDestroying());
+}
+
+COLORREF TabColorOf(CWnd* pWnd)
+{
+    const CZUVIMDIChildWnd* pChild = LibraryChild(pWnd);
+    return pChild != nullptr ? pChild->GetTabColor() : COLORREF(-1);
 }
 
 // The direct children of a window in window order, as objects of this layer (temporary for others).
@@ -96,6 +115,7 @@ ON_WM_ERASEBKGND()
 ON_WM_STYLECHANGING()
 ON_WM_NCPAINT()
 ON_WM_NCACTIVATE()
+ON_MESSAGE(WM_MDISETMENU, &CZUVIMainClientAreaWnd::OnMDISetMenu)
 ON_MESSAGE(WM_MDIDESTROY, &CZUVIMainClientAreaWnd::OnMDIDestroy)
 ON_MESSAGE(WM_MDINEXT, &CZUVIMainClientAreaWnd::OnMDINext)
 ON_MESSAGE(WM_MDICASCADE, &CZUVIMainClientAreaWnd::OnMDIArrange)
@@ -252,7 +272,7 @@ void CZUVIMainClientAreaWnd::RestoreChildFrames()
     m_bLoading = TRUE;
     for (CWnd* pChild : main_client_area::ChildWindows(this))
     {
-        if (main_client_area::IsLibraryChild(pChild))
+        if (main_client_area::LibraryChild(pChild) != nullptr)
             pChild->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
     m_bLoading = FALSE;
@@ -278,7 +298,10 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::CreateTabGroupWindow(CZUVITabWnd* pTabWnd)
             }
         }
         if (pTabWnd == nullptr)
-            pTabWnd = new CZUVITabWnd;
+        {
+            CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+            pTabWnd = pFrame != nullptr ? pFrame->CreateTabGroup() : new CZUVITabWnd;
+        }
     }
     CWnd* pParent = m_bTabGroups ? static_cast<CWnd*>(this) : GetParent();
     if (bReused)
@@ -388,7 +411,12 @@ void CZUVIMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
     CRect rect(lpClientRect);
     if (m_wndTabs.GetSafeHwnd() != nullptr)
         LayoutMainTabs(rect);
+    CRect rectOld;
+    GetWindowRect(rectOld);
+    GetParent()->ScreenToClient(rectOld);
     SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CZUVIMDIFrameWnd* pFrame = GetMDIFrame())
+        pFrame->OnClientAreaMoved(rectOld, rect);
     for (CWnd* pChild : main_client_area::ChildWindows(this))
     {
         if (pChild->IsZoomed())
@@ -549,7 +577,7 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
             }
             continue;
         }
-        if (!pChild->IsWindowVisible())
+        if (!pChild->IsWindowVisible() || !main_client_area::CanHaveTab(pChild))
             continue;
         m_wndTabs.AddTab(pChild, label, UINT(TabImageOf(m_wndTabs, pChild)));
         m_wndTabs.EnableTabDetach(m_wndTabs.GetTabsNum() - 1, TRUE);
@@ -585,12 +613,13 @@ void CZUVIMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
     CWnd* pToActivate = nullptr;
     for (CWnd* pChild : main_client_area::ChildWindows(this))
     {
-        if (!main_client_area::IsLibraryChild(pChild))
+        CZUVIMDIChildWnd* pLibraryChild = main_client_area::LibraryChild(pChild);
+        if (pLibraryChild == nullptr)
             continue;
         if (pChild->GetStyle() & (main_client_area::kTabbedChildFrame | WS_MAXIMIZE))
             pChild->ModifyStyle(main_client_area::kTabbedChildFrame | WS_MAXIMIZE, 0, SWP_NOZORDER);
         // Hidden children leave their group: nothing of this system keeps a hidden document on a tab.
-        const BOOL bEligible = pChild->IsWindowVisible();
+        const BOOL bEligible = pLibraryChild->CanShowOnMDITabs() && pChild->IsWindowVisible();
         const CString label = main_client_area::TabLabelOf(pChild);
         if (CZUVITabWnd* pGroup = FindTabGroupOfChild(pChild->GetSafeHwnd()))
         {
@@ -605,12 +634,13 @@ void CZUVIMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
             else
             {
                 pGroup->RemoveTab(nTab);
+                pLibraryChild->SetOwningTabGroup(nullptr);
                 if (pGroup->GetTabsNum() == 0)
                     RemoveTabGroup(pGroup);
                 bChanged = TRUE;
             }
         }
-        else if (bEligible && AddChildToGroup(pChild, bFocusInside))
+        else if (bEligible && !pLibraryChild->IsDestroying() && AddChildToGroup(pChild, bFocusInside))
         {
             pToActivate = pChild;
             bChanged = TRUE;
@@ -644,7 +674,12 @@ BOOL CZUVIMainClientAreaWnd::AddChildToGroup(CWnd* pChild, BOOL bFocusInside)
         m_groups.push_back(pGroup);
     }
     pGroup->AddTab(pChild, main_client_area::TabLabelOf(pChild), UINT(TabImageOf(*pGroup, pChild)));
-    pGroup->EnableTabDetach(pGroup->GetTabsNum() - 1, TRUE);
+    const int nTab = pGroup->GetTabsNum() - 1;
+    pGroup->EnableTabDetach(nTab, TRUE);
+    if (main_client_area::TabColorOf(pChild) != COLORREF(-1))
+        pGroup->SetTabBkColor(nTab, main_client_area::TabColorOf(pChild));
+    if (CZUVIMDIChildWnd* pLibraryChild = main_client_area::LibraryChild(pChild))
+        pLibraryChild->SetOwningTabGroup(pGroup);
     if (pGroup->GetTabsNum() == 1 && bFocusInside)
         MarkActiveGroup(pGroup);
     if (!pGroup->IsWindowVisible())
@@ -756,6 +791,9 @@ DWORD CZUVIMainClientAreaWnd::GetTabGroupMenuFlags() const
         flags |= GroupActionMovePrevious;
     if (nIndex < int(m_groups.size()) - 1)
         flags |= GroupActionMoveNext;
+    const CZUVIMDIChildWnd* pChild = main_client_area::LibraryChild(pGroup->GetActiveWnd());
+    if (pChild != nullptr && pChild->GetHostedPane() != nullptr)
+        flags |= GroupActionTabbedDocument;
     return flags;
 }
 
@@ -850,18 +888,48 @@ void CZUVIMainClientAreaWnd::RemoveTabGroup(CZUVITabWnd* pGroup)
 
 void CZUVIMainClientAreaWnd::OnChildDestroying(HWND hWndChild)
 {
-    CWnd* pToActivate = nullptr;
-    BOOL bStripChanged = FALSE;
+    CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+    // A detached frame goes with its last document.
+    if (pFrame != nullptr && pFrame->IsDetached() && !pFrame->IsClosing())
+    {
+        const HWND hFirst = ::GetWindow(m_hWnd, GW_CHILD);
+        const BOOL bOnlyChild = hFirst == hWndChild && ::GetWindow(hFirst, GW_HWNDNEXT) == nullptr;
+        if (bOnlyChild)
+            pFrame->PostMessage(WM_CLOSE);
+    }
+    ForgetChildTabs(hWndChild);
+    Default();
+    if (m_bStripHeightChanged && pFrame != nullptr)
+        pFrame->RecalcLayout();
+    m_bStripHeightChanged = FALSE;
+    const HWND hToActivate = m_hActivateAfterClose;
+    m_hActivateAfterClose = nullptr;
+    if (hToActivate != nullptr && ::IsWindow(hToActivate) && (pFrame == nullptr || !pFrame->IsClosing()))
+        SetActiveMDIChildTab(hToActivate);
+}
+
+// The child leaves its group, the main tabs and its group's place; an emptied group goes and the
+// window to activate instead is remembered.
+void CZUVIMainClientAreaWnd::ForgetChildTabs(HWND hWndChild)
+{
+    CZUVIMDIChildWnd* pChild = main_client_area::LibraryChild(CWnd::FromHandlePermanent(hWndChild));
     if (CZUVITabWnd* pGroup = FindTabGroupOfChild(hWndChild))
     {
         CRect stripBefore;
         pGroup->GetTabWndRect(stripBefore);
+        if (pChild != nullptr)
+        {
+            pChild->SetOwningTabGroup(nullptr);
+            pChild->SetRemovingFromTab(TRUE);
+        }
         pGroup->RemoveTab(pGroup->GetTabFromHwnd(hWndChild));
+        if (pChild != nullptr)
+            pChild->SetRemovingFromTab(FALSE);
         if (pGroup->GetTabsNum() > 0)
         {
             CRect stripAfter;
             pGroup->GetTabWndRect(stripAfter);
-            bStripChanged = stripBefore.Height() != stripAfter.Height();
+            m_bStripHeightChanged = stripBefore.Height() != stripAfter.Height();
         }
         else
         {
@@ -869,7 +937,8 @@ void CZUVIMainClientAreaWnd::OnChildDestroying(HWND hWndChild)
             if (m_groups.size() > 1 && pGroup->GetActiveGroupFlag())
             {
                 const CZUVITabWnd* pNext = m_groups[size_t(nIndex > 0 ? nIndex - 1 : 1)];
-                pToActivate = pNext->GetActiveWnd() != nullptr ? pNext->GetActiveWnd() : pNext->GetTabWnd(0);
+                const CWnd* pWnd = pNext->GetActiveWnd() != nullptr ? pNext->GetActiveWnd() : pNext->GetTabWnd(0);
+                m_hActivateAfterClose = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
             }
             RemoveTabGroup(pGroup);
         }
@@ -880,15 +949,6 @@ void CZUVIMainClientAreaWnd::OnChildDestroying(HWND hWndChild)
         if (nTab >= 0)
             m_wndTabs.RemoveTab(nTab);
     }
-    const HWND hToActivate = pToActivate != nullptr ? pToActivate->GetSafeHwnd() : nullptr;
-    Default();
-    if (bStripChanged)
-    {
-        if (CFrameWnd* pFrame = GetParentFrame())
-            pFrame->RecalcLayout();
-    }
-    if (hToActivate != nullptr && ::IsWindow(hToActivate))
-        SetActiveMDIChildTab(hToActivate);
 }
 
 // --- messages --------------------------------------------------------------------------------------
@@ -901,6 +961,9 @@ BOOL CZUVIMainClientAreaWnd::OnEraseBkgnd(CDC* pDC)
         if (hActive != nullptr && ::IsWindowVisible(hActive))
             return TRUE;
     }
+    CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame != nullptr && pFrame->OnEraseClientArea(pDC))
+        return TRUE;
     CRect client;
     GetClientRect(client);
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
@@ -941,6 +1004,15 @@ BOOL CZUVIMainClientAreaWnd::OnNcActivate(BOOL)
     const BOOL bResult = BOOL(Default());
     SendMessage(WM_NCPAINT);
     return bResult;
+}
+
+// The frame's menu bar shows the menu itself: the platform then gets no frame menu to put up.
+LRESULT CZUVIMainClientAreaWnd::OnMDISetMenu(WPARAM wParam, LPARAM lParam)
+{
+    CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame == nullptr || pFrame->IsDetached() || pFrame->OnSetMenu(reinterpret_cast<HMENU>(wParam)))
+        wParam = 0;
+    return DefWindowProc(WM_MDISETMENU, wParam, lParam);
 }
 
 LRESULT CZUVIMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM)

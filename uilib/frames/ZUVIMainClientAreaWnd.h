@@ -95,6 +95,9 @@ public:
     int GetArrangement() const { return m_nArrangement; }
     const MDITabSettings& GetMDITabSettings() const { return m_settings; }
     BOOL IsActiveFrame() const { return m_bActiveFrame; }
+    // The child leaves every tab of this client area without being destroyed (a child moving to
+    // another frame); an emptied group goes.
+    void ForgetChildTabs(HWND hWndChild);
     // The group whose tabs hold the child; null when none.
     CZUVITabWnd* FindTabGroupOfChild(HWND hWndChild) const;
 
@@ -112,6 +115,10 @@ public:
     // The screen rectangle a drop would fill; empty when a drop would do nothing.
     const CRect& GetDropRect() const { return m_rectDrop; }
 
+    // The frame hands the room left for its client: the client lays out its tabs or groups there and
+    // answers the window rectangle it takes.
+    void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0) override;
+
     // --- saved state ---
     BOOL LoadMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement);
     BOOL SaveMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement);
@@ -125,7 +132,6 @@ protected:
     struct SavedState;
 
     void PreSubclassWindow() override;
-    void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0) override;
 
     // Tabs and groups
     CZUVIMDIFrameWnd* GetMDIFrame() const;
@@ -163,6 +169,7 @@ protected:
     void HideDropMarker();
     // The drag step over this client area; TRUE when the point was taken.
     BOOL TrackDragInside(CZUVITabWnd& source, CPoint ptScreen);
+    BOOL DropOutsideFrame(CZUVIMDIChildDragWnd& dragWnd);
     void DropInsideFrame(CZUVITabWnd* pSource, CPoint ptScreen, const CRect& rectDrop);
 
     // State
@@ -171,7 +178,8 @@ protected:
     void ApplyState(const SavedState& state);
     CZUVITabWnd* ApplyTabSet(const SavedTabSet& set, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
     void ApplyChildren(const std::vector<SavedChild>& children);
-    static CString DocumentNameOf(const CWnd* pChild);
+    static CString DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObject>* ppObject);
+    static int PaneIDOf(CWnd* pWnd);
     CWnd* ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID);
     void CloseAllChildWindows();
 
@@ -179,6 +187,7 @@ protected:
     afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnNcPaint();
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg LRESULT OnMDISetMenu(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDINext(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIArrange(WPARAM wParam, LPARAM lParam);
@@ -208,6 +217,9 @@ protected:
     BOOL m_bActiveFrame = FALSE;
     BOOL m_bLoading = FALSE;
     BOOL m_bSplitterLayout = FALSE;
+    // Closing a child: a group's tab strip changed its height, and the window to activate after.
+    BOOL m_bStripHeightChanged = FALSE;
+    HWND m_hActivateAfterClose = nullptr;
     BOOL m_bDetachEnabled = FALSE;
     BOOL m_bDetachOnly = FALSE;
     // Both windows delete themselves when destroyed: they are found again by handle.

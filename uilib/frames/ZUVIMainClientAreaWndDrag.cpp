@@ -144,7 +144,8 @@ void CZUVIMainClientAreaWnd::StartDragWindow(CZUVITabWnd& source)
 {
     std::vector<CWnd*> children;
     CWnd* pActive = source.GetActiveWnd();
-    if (pActive != nullptr && pActive->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
+    if (pActive != nullptr && pActive->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)) &&
+        static_cast<CZUVIMDIChildWnd*>(pActive)->CanDetach())
         children.push_back(pActive);
     if (children.empty())
         return;
@@ -270,7 +271,11 @@ LRESULT CZUVIMainClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam)
     HideDropMarker();
     main_client_area_drag::s_hMarkerOwner = nullptr;
     main_client_area_drag::SetArrowCursor();
+    CZUVIMDIChildDragWnd* pDragWnd = DragWnd();
+    const BOOL bMovedOut = pDragWnd != nullptr && pDragWnd->IsWindowVisible() && DropOutsideFrame(*pDragWnd);
     DestroyDragWnd();
+    if (bMovedOut)
+        return 0;
     CZUVITabWnd* pSource = GroupFromParam(wParam);
     if (m_bDetachOnly || pSource == nullptr)
         return 0;
@@ -280,11 +285,64 @@ LRESULT CZUVIMainClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// The dragged documents join the frame under the cursor, or a new detached frame where the
+// picture was; TRUE when anything moved.
+BOOL CZUVIMainClientAreaWnd::DropOutsideFrame(CZUVIMDIChildDragWnd& dragWnd)
+{
+    CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+    const std::vector<CWnd*>& children = dragWnd.GetDraggedChildren();
+    if (pFrame == nullptr || children.empty())
+        return FALSE;
+    CWnd* pTargetWnd = CWnd::FromHandlePermanent(dragWnd.GetTargetFrame());
+    CZUVIMDIFrameWnd* pTarget = pTargetWnd != nullptr && pTargetWnd->IsKindOf(RUNTIME_CLASS(CZUVIMDIFrameWnd))
+                                    ? static_cast<CZUVIMDIFrameWnd*>(pTargetWnd)
+                                    : nullptr;
+    size_t nFirstToMove = 0;
+    if (pTarget != nullptr)
+    {
+        CWnd* pClient = CWnd::FromHandlePermanent(pTarget->m_hWndMDIClient);
+        if (pClient != nullptr && pClient->IsKindOf(RUNTIME_CLASS(CZUVIMainClientAreaWnd)))
+            static_cast<CZUVIMainClientAreaWnd*>(pClient)->ShowFrameDropTarget(FALSE);
+    }
+    else
+    {
+        CRect rect;
+        dragWnd.GetWindowRect(rect);
+        rect.top -= ::GetSystemMetrics(SM_CYCAPTION);
+        rect.InflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+        pTarget = pFrame->CreateDetachedFrame(static_cast<CZUVIMDIChildWnd*>(children.front()), rect);
+        if (pTarget == nullptr)
+            return FALSE;
+        nFirstToMove = 1;
+    }
+    pTarget->SetRedraw(FALSE);
+    for (size_t i = nFirstToMove; i < children.size(); ++i)
+        pTarget->MoveChildToDetachedFrame(static_cast<CZUVIMDIChildWnd*>(children[i]));
+    pTarget->SetRedraw(TRUE);
+    pTarget->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
 void CZUVIMainClientAreaWnd::DropInsideFrame(CZUVITabWnd* pSource, CPoint ptScreen, const CRect& rectDrop)
 {
     CZUVITabWnd* pTarget = FindTabGroupFromPoint(ptScreen);
     if (pTarget == nullptr)
         return;
+    BOOL bHandled = TRUE;
+    if (rectDrop.IsRectEmpty())
+    {
+        // Elsewhere on a group: the frame may offer its menu of group actions for the drop.
+        const DWORD dwFlags = GetTabGroupMenuFlags();
+        CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+        if (dwFlags != 0 && pFrame != nullptr)
+        {
+            CPoint ptCursor;
+            ::GetCursorPos(&ptCursor);
+            bHandled = pFrame->OnShowMDITabContextMenu(ptCursor, dwFlags, TRUE);
+        }
+        if (bHandled)
+            return;
+    }
     CZUVITabWnd* pNewGroup = nullptr;
     if (!rectDrop.IsRectEmpty())
     {
@@ -367,6 +425,7 @@ BOOL CZUVIMainClientAreaWnd::MoveTabToGroup(CZUVITabWnd* pSource, CZUVITabWnd* p
     CString label;
     pSource->GetTabLabel(nTab, label);
     pSource->RemoveTab(nTab);
+    static_cast<CZUVIMDIChildWnd*>(pChild)->SetOwningTabGroup(pTarget);
     pTarget->AddTab(pChild, label);
     const int nNewTab = pTarget->GetTabsNum() - 1;
     pTarget->EnableTabDetach(nNewTab, TRUE);

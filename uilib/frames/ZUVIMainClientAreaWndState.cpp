@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
@@ -274,9 +275,14 @@ void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) c
     for (int i = 0; i < pTabs->GetTabsNum(); ++i)
     {
         CWnd* pChild = pTabs->GetTabWnd(i);
+        std::unique_ptr<CObject> pObject;
+        const CString name = DocumentNameOf(pChild, &pObject);
+        ar << name << int(pObject != nullptr);
+        if (pObject != nullptr)
+            ar << pObject.get();
         CString label;
         pTabs->GetTabLabel(i, label);
-        ar << DocumentNameOf(pChild) << 0 << label << 0 << int(pTabs->GetTabBkColor(i)) << -1;
+        ar << label << 0 << int(pTabs->GetTabBkColor(i)) << PaneIDOf(pChild);
     }
     ar << int(m_settings.m_bAutoColor) << 0 << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption
        << m_settings.m_nBorderSize;
@@ -291,7 +297,7 @@ void CZUVIMainClientAreaWnd::WriteChildren(CArchive& ar) const
     for (HWND hWnd = ::GetWindow(m_hWnd, GW_CHILD); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
     {
         CWnd* pChild = CWnd::FromHandlePermanent(hWnd);
-        if (pChild != nullptr && !DocumentNameOf(pChild).IsEmpty())
+        if (pChild != nullptr && !DocumentNameOf(pChild, nullptr).IsEmpty())
             children.push_back(pChild);
     }
     const auto hActive = reinterpret_cast<HWND>(::SendMessage(m_hWnd, WM_MDIGETACTIVE, 0, 0));
@@ -301,12 +307,16 @@ void CZUVIMainClientAreaWnd::WriteChildren(CArchive& ar) const
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
         pChild->GetWindowPlacement(&placement);
-        ar << DocumentNameOf(pChild) << 0 << int(placement.flags) << int(placement.length)
-           << int(placement.ptMaxPosition.x) << int(placement.ptMaxPosition.y) << int(placement.ptMinPosition.x)
-           << int(placement.ptMinPosition.y) << int(placement.rcNormalPosition.left)
-           << int(placement.rcNormalPosition.top) << int(placement.rcNormalPosition.right)
-           << int(placement.rcNormalPosition.bottom) << int(placement.showCmd) << int(pChild->GetSafeHwnd() == hActive)
-           << -1;
+        std::unique_ptr<CObject> pObject;
+        const CString name = DocumentNameOf(pChild, &pObject);
+        ar << name << int(pObject != nullptr);
+        if (pObject != nullptr)
+            ar << pObject.get();
+        ar << int(placement.flags) << int(placement.length) << int(placement.ptMaxPosition.x)
+           << int(placement.ptMaxPosition.y) << int(placement.ptMinPosition.x) << int(placement.ptMinPosition.y)
+           << int(placement.rcNormalPosition.left) << int(placement.rcNormalPosition.top)
+           << int(placement.rcNormalPosition.right) << int(placement.rcNormalPosition.bottom) << int(placement.showCmd)
+           << int(pChild->GetSafeHwnd() == hActive) << PaneIDOf(pChild);
     }
 }
 
@@ -393,7 +403,8 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::ApplyTabSet(const SavedTabSet& set, CZUVITa
         pTabWnd->EnableTabDetach(nTab, TRUE);
         // The colour goes to the tab of its own record even when earlier records reopened nothing.
         pTabWnd->SetTabBkColor(nTab, tab.clrTab);
-        (void)bBindToGroup;
+        if (bBindToGroup && pChild->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
+            static_cast<CZUVIMDIChildWnd*>(pChild)->SetOwningTabGroup(pTabWnd);
     }
     m_settings.m_bAutoColor = set.bAutoColor;
     m_settings.m_bDocumentsButton = set.bDocumentsButton;
@@ -522,19 +533,47 @@ BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFram
     return TRUE;
 }
 
-CString CZUVIMainClientAreaWnd::DocumentNameOf(const CWnd* pChild)
+// The document a window shows, with the extra object its child archives along (owned by the caller).
+CString CZUVIMainClientAreaWnd::DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObject>* ppObject)
 {
-    const CFrameWnd* pFrame = pChild != nullptr && pChild->IsKindOf(RUNTIME_CLASS(CFrameWnd))
-                                  ? static_cast<const CFrameWnd*>(pChild)
-                                  : nullptr;
-    CDocument* pDocument = pFrame != nullptr ? const_cast<CFrameWnd*>(pFrame)->GetActiveDocument() : nullptr;
-    return pDocument != nullptr ? pDocument->GetPathName() : CString();
+    if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
+        return CString();
+    CObject* pObject = nullptr;
+    const CString name = static_cast<CZUVIMDIChildWnd*>(pWnd)->GetDocumentName(&pObject);
+    std::unique_ptr<CObject> pOwned(pObject);
+    if (ppObject != nullptr)
+        *ppObject = std::move(pOwned);
+    return name;
 }
 
+int CZUVIMainClientAreaWnd::PaneIDOf(CWnd* pWnd)
+{
+    const CZUVIMDIChildWnd* pChild = pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd))
+                                         ? static_cast<CZUVIMDIChildWnd*>(pWnd)
+                                         : nullptr;
+    const CWnd* pPane = pChild != nullptr ? pChild->GetHostedPane() : nullptr;
+    return pPane != nullptr && pPane->GetSafeHwnd() != nullptr ? pPane->GetDlgCtrlID() : -1;
+}
+
+// The frame reopens documents: the first window of a name through CreateDocumentWindow, further
+// ones through CreateNewWindow; a docking pane comes back as the document of a new child.
 CWnd* CZUVIMainClientAreaWnd::ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID)
 {
-    (void)strDocument;
-    (void)pObject;
-    (void)nPaneID;
-    return nullptr;
+    CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame == nullptr)
+        return nullptr;
+    if (nPaneID != -1)
+    {
+        CZUVIDockManager* pDockManager = pFrame->GetDockManager();
+        CZUVIBaseControlBar* pBar =
+            pDockManager != nullptr ? pDockManager->ControlBarFromID(UINT(nPaneID), TRUE) : nullptr;
+        if (pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar)))
+            return pFrame->CreateChildFromBar(static_cast<CZUVIDockingControlBar*>(pBar));
+    }
+    if (strDocument.IsEmpty())
+        return nullptr;
+    if (m_lstOpenedDocuments.Find(strDocument) != nullptr)
+        return pFrame->CreateNewWindow(strDocument, pObject);
+    m_lstOpenedDocuments.AddTail(strDocument);
+    return pFrame->CreateDocumentWindow(strDocument, pObject);
 }

@@ -16,6 +16,20 @@
 
 namespace mdiclienttest
 {
+// A child showing a document by name, as an application's document child would.
+class CDocumentChild : public CZUVIMDIChildWnd
+{
+public:
+    CString GetDocumentName(CObject** ppObject) override
+    {
+        if (ppObject != nullptr)
+            *ppObject = nullptr;
+        return m_strDocument;
+    }
+
+    CString m_strDocument;
+};
+
 class CClientAreaTestFrame : public CZUVIMDIFrameWnd
 {
 public:
@@ -33,7 +47,43 @@ public:
     // Tests keep the frame in their fixture: the window's end must not delete it.
     void PostNcDestroy() override {}
 
+    // The client lays itself out in the room the bars leave.
+    void AdjustClientArea() override
+    {
+        if (m_wndClientArea.GetSafeHwnd() == nullptr)
+            return;
+        CRect rect = GetDockManager()->GetOuterRect();
+        rect.DeflateRect(m_rectBorder);
+        m_wndClientArea.CalcWindowRect(rect);
+        m_wndClientArea.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // A visible child with a caption showing the document.
+    CDocumentChild* OpenDocumentChild(LPCTSTR lpszDocument)
+    {
+        auto* pChild = new CDocumentChild;
+        pChild->m_strDocument = lpszDocument;
+        if (!pChild->Create(nullptr, lpszDocument, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, this))
+            return nullptr;
+        return pChild;
+    }
+
+    // The application's side of reopening saved documents.
+    CZUVIMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject*) override
+    {
+        createdDocuments.emplace_back(lpszDocumentName);
+        return OpenDocumentChild(lpszDocumentName);
+    }
+    CZUVIMDIChildWnd* CreateNewWindow(LPCTSTR lpszDocumentName, CObject*) override
+    {
+        newWindows.emplace_back(lpszDocumentName);
+        return OpenDocumentChild(lpszDocumentName);
+    }
+
     int movedBetweenGroups = 0;
+    std::vector<CString> createdDocuments;
+    std::vector<CString> newWindows;
 
 protected:
     BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override
@@ -89,14 +139,27 @@ protected:
 
     void EnableGroups() { Client().EnableMDITabbedGroups(TRUE, MDITabSettings()); }
 
+    CZUVIMDIChildWnd* AddDocumentChild(LPCTSTR lpszDocument)
+    {
+        CZUVIMDIChildWnd* pChild = frame.OpenDocumentChild(lpszDocument);
+        Client().UpdateMDITabs(FALSE);
+        return pChild;
+    }
+
     // Children "One", "Two" and "Three", each alone in a group, side by side in that order.
     std::vector<CZUVIMDIChildWnd*> MakeThreeVerticalGroups()
     {
-        std::vector<CZUVIMDIChildWnd*> children = {AddChild(L"One"), AddChild(L"Two"), AddChild(L"Three")};
+        return SplitIntoVerticalGroups({AddChild(L"One"), AddChild(L"Two"), AddChild(L"Three")});
+    }
+
+    // Groups on, then every child but the first moved into a group of its own, in order.
+    std::vector<CZUVIMDIChildWnd*> SplitIntoVerticalGroups(std::vector<CZUVIMDIChildWnd*> children)
+    {
         EnableGroups();
         CZUVITabWnd* pFirst = Client().GetTabGroups().front();
-        for (CZUVIMDIChildWnd* pMoved : {children[2], children[1]})
+        for (auto it = children.rbegin(); it + 1 != children.rend(); ++it)
         {
+            CZUVIMDIChildWnd* pMoved = *it;
             CRect half = ScreenRect(*pFirst);
             half.left = half.right - half.Width() / 2;
             CZUVITabWnd* pNew = Client().SplitTabGroup(pFirst, half, TRUE);

@@ -104,4 +104,62 @@ TEST_F(MDITabsStateTest, DamagedSavedBytesAreRefusedWhole)
         EXPECT_EQ(GroupWidths(), widths) << c.name;
     }
 }
+TEST_F(MDITabsStateTest, GroupsComeBackWithTheirDocumentsAndTheSameRectangles)
+{
+    SplitIntoVerticalGroups({AddDocumentChild(L"a.txt"), AddDocumentChild(L"b.txt"), AddDocumentChild(L"c.txt")});
+    SetClientWidth(600);
+    SetGroupWidths({150, 250, 200});
+    frame.RecalcLayout();
+    std::vector<CRect> rects;
+    for (const CZUVITabWnd* pGroup : Client().GetTabGroups())
+        rects.push_back(InClient(*pGroup));
+    ActivateChild(Client().GetTabGroups()[1]->GetTabWnd(0));
+    ASSERT_TRUE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+
+    Client().CloseAllMDIChildren(nullptr);
+    PumpFor(50);
+    ASSERT_TRUE(Client().GetTabGroups().empty());
+
+    ASSERT_TRUE(Client().LoadMDITabsState(nullptr, 0, FALSE));
+    PumpFor(50);
+    EXPECT_EQ(frame.createdDocuments, (std::vector<CString>{L"a.txt", L"b.txt", L"c.txt"}));
+    EXPECT_TRUE(frame.newWindows.empty());
+    ASSERT_EQ(Client().GetTabGroups().size(), 3u);
+    EXPECT_EQ(Client().GetArrangement(), CZUVIMainClientAreaWnd::ArrangementVertical);
+    const LPCTSTR documents[] = {L"a.txt", L"b.txt", L"c.txt"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const CZUVITabWnd* pGroup = Client().GetTabGroups()[i];
+        EXPECT_EQ(InClient(*pGroup), rects[i]) << i;
+        ASSERT_EQ(pGroup->GetTabsNum(), 1) << i;
+        CString label;
+        pGroup->GetTabLabel(0, label);
+        EXPECT_EQ(label, documents[i]);
+        EXPECT_EQ(ScreenRect(*pGroup->GetTabWnd(0)), PageRect(*pGroup)) << i;
+    }
+    EXPECT_TRUE(Client().GetTabGroups()[1]->GetActiveGroupFlag());
+    EXPECT_EQ(reinterpret_cast<HWND>(Client().SendMessage(WM_MDIGETACTIVE)),
+              Client().GetTabGroups()[1]->GetTabWnd(0)->GetSafeHwnd());
+}
+
+// A second tab of a document asks for another window of it; a saved active tab past the tabs that
+// came back selects the last one.
+TEST_F(MDITabsStateTest, FurtherTabsOfADocumentAreNewWindowsAndTheActiveTabIsKeptInRange)
+{
+    for (const LPCTSTR lpszDocument : {L"a.txt", L"b.txt", L"a.txt", L"c.txt", L"d.txt"})
+        AddDocumentChild(lpszDocument);
+    EnableGroups();
+    ASSERT_TRUE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+    std::vector<BYTE> bytes = ReadState();
+    ASSERT_EQ(IntAt(bytes, 15), 5);
+    SetIntAt(bytes, 16, 7);
+    WriteState(bytes);
+
+    ASSERT_TRUE(Client().LoadMDITabsState(nullptr, 0, FALSE));
+    EXPECT_EQ(frame.createdDocuments, (std::vector<CString>{L"a.txt", L"b.txt", L"c.txt", L"d.txt"}));
+    EXPECT_EQ(frame.newWindows, (std::vector<CString>{L"a.txt"}));
+    ASSERT_EQ(Client().GetTabGroups().size(), 1u);
+    EXPECT_EQ(Client().GetTabGroups()[0]->GetTabsNum(), 5);
+    EXPECT_EQ(Client().GetTabGroups()[0]->GetActiveTab(), 4);
+}
 }  // namespace mdi_tabs_state_test
