@@ -351,3 +351,8 @@
 // floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038
+// CZUVITabWnd: tab window button tooltips (the close tooltip shares IDS_ZUVI_PANE_TIP_CLOSE)
+#define IDS_ZUVI_TAB_CLOSE 16032
+#define IDS_ZUVI_TAB_SCROLL_LEFT 16034
+#define IDS_ZUVI_TAB_SCROLL_RIGHT 16035
+#define IDS_ZUVI_TAB_ACTIVE_FILES 17043
