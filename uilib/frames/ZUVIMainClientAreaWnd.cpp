@@ -304,6 +304,12 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::CreateTabGroupWindow(CZUVITabWnd* pTabWnd)
         }
     }
     CWnd* pParent = m_bTabGroups ? static_cast<CWnd*>(this) : GetParent();
+    // The client area places, shows and closes the documents itself: the tab window only shows
+    // which one is active, and removing a tab must never destroy a document.
+    pTabWnd->EnableAutoDestroy(FALSE);
+    pTabWnd->SetHideInactiveWindow(FALSE);
+    pTabWnd->SetResizePageWindows(FALSE);
+    pTabWnd->SetMDITabGroup(m_bTabGroups);
     if (bReused)
     {
         if (pTabWnd->GetParent() != pParent)
@@ -327,13 +333,17 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::CreateTabGroupWindow(CZUVITabWnd* pTabWnd)
 
 void CZUVIMainClientAreaWnd::ApplySettings(CZUVITabWnd& tabWnd) const
 {
-    tabWnd.ModifyTabStyle(m_settings.m_nTabStyle);
+    if (tabWnd.GetSafeHwnd() == nullptr)
+        return;
     tabWnd.SetLocation(m_settings.m_nTabLocation);
+    tabWnd.ModifyTabStyle(m_settings.m_nTabStyle);
     const int nCloseMode =
         m_settings.m_nCloseButtonMode == 0 && m_settings.m_bCloseButtonOnActiveTab ? 1 : m_settings.m_nCloseButtonMode;
     tabWnd.SetTabCloseButtonMode(nCloseMode);
-    if (tabWnd.GetSafeHwnd() == nullptr)
-        return;
+    tabWnd.EnableActiveFilesMenu(m_settings.m_bDocumentsButton, m_settings.m_nDocumentsButtonOption);
+    tabWnd.EnableAutoColor(m_settings.m_bAutoColor);
+    tabWnd.SetTabBorderSize(m_settings.m_nBorderSize == -1 ? 2 : m_settings.m_nBorderSize, FALSE);
+    tabWnd.EnableMultipleSelection(m_settings.m_bTabMultiSelection);
     tabWnd.RecalcLayout();
     tabWnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
@@ -553,6 +563,9 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
     if (!m_bTabsShown || m_wndTabs.GetSafeHwnd() == nullptr)
         return;
     const BOOL bWasEmpty = m_wndTabs.GetTabsNum() == 0;
+    // Selecting a new tab brings its child to the top, which activates it: the child that was
+    // active before the walk is the one to show afterwards.
+    const auto hActiveBefore = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
     BOOL bChanged = FALSE;
     for (CWnd* pChild : main_client_area::ChildWindows(this))
     {
@@ -584,7 +597,9 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
         m_wndTabs.SetActiveTab(m_wndTabs.GetTabsNum() - 1);
         bChanged = TRUE;
     }
-    const auto hActive = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
+    HWND hActive = hActiveBefore;
+    if (m_wndTabs.GetTabFromHwnd(hActive) < 0)
+        hActive = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
     const int nActive = m_wndTabs.GetTabFromHwnd(hActive);
     if (nActive >= 0)
     {
@@ -601,7 +616,8 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
             pFrame->RecalcLayout();
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
-    (void)bEnsureActiveVisible;
+    if (bEnsureActiveVisible)
+        m_wndTabs.EnsureVisible(m_wndTabs.GetActiveTab());
 }
 
 void CZUVIMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
@@ -658,7 +674,9 @@ void CZUVIMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
         SetActiveMDIChildTab(pToActivate->GetSafeHwnd());
         pToActivate->BringWindowToTop();
     }
-    (void)bEnsureActiveVisible;
+    CZUVITabWnd* pActive = ActiveMarkedGroup();
+    if (bEnsureActiveVisible && pActive != nullptr)
+        pActive->EnsureVisible(pActive->GetActiveTab());
 }
 
 BOOL CZUVIMainClientAreaWnd::AddChildToGroup(CWnd* pChild, BOOL bFocusInside)
@@ -678,6 +696,9 @@ BOOL CZUVIMainClientAreaWnd::AddChildToGroup(CWnd* pChild, BOOL bFocusInside)
     pGroup->EnableTabDetach(nTab, TRUE);
     if (main_client_area::TabColorOf(pChild) != COLORREF(-1))
         pGroup->SetTabBkColor(nTab, main_client_area::TabColorOf(pChild));
+    const CZUVIMDIChildWnd* pTextChild = main_client_area::LibraryChild(pChild);
+    if (pTextChild != nullptr && pTextChild->GetTabTextColor() != COLORREF(-1))
+        pGroup->SetTabTextColor(nTab, pTextChild->GetTabTextColor());
     if (CZUVIMDIChildWnd* pLibraryChild = main_client_area::LibraryChild(pChild))
         pLibraryChild->SetOwningTabGroup(pGroup);
     if (pGroup->GetTabsNum() == 1 && bFocusInside)
@@ -873,6 +894,8 @@ void CZUVIMainClientAreaWnd::RemoveTabGroup(CZUVITabWnd* pGroup)
     m_groups.erase(m_groups.begin() + nIndex);
     pGroup->ShowWindow(SW_HIDE);
     pGroup->MarkActiveMDIGroup(FALSE);
+    if (!m_groups.empty())
+        m_groups.back()->SetResizeBarMode(0);
     if (m_groups.size() <= 1)
         m_nArrangement = ArrangementUndecided;
     if (pHeir != nullptr)
@@ -1041,8 +1064,12 @@ LRESULT CZUVIMainClientAreaWnd::OnMDIArrange(WPARAM, LPARAM)
 
 BOOL CZUVIMainClientAreaWnd::UpdateActiveFrameFlag()
 {
+    // A detached frame waiting to be re-activated keeps its active look while a command of the main
+    // frame's bars runs.
+    const HWND hPending = CZUVIMDIFrameWnd::GetPendingFrame();
     const HWND hFocus = ::GetFocus();
-    const BOOL bActive = hFocus != nullptr && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
+    const BOOL bActive = hPending != nullptr ? ::GetParent(m_hWnd) == hPending
+                                             : hFocus != nullptr && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
     if (bActive == m_bActiveFrame)
         return FALSE;
     m_bActiveFrame = bActive;

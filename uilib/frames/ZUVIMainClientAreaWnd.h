@@ -169,6 +169,7 @@ protected:
     void HideDropMarker();
     // The drag step over this client area; TRUE when the point was taken.
     BOOL TrackDragInside(CZUVITabWnd& source, CPoint ptScreen);
+    BOOL MoveSelectedTabsToGroup(CZUVITabWnd* pSource, CZUVITabWnd* pTarget, const std::vector<int>& selected);
     BOOL DropOutsideFrame(CZUVIMDIChildDragWnd& dragWnd);
     void DropInsideFrame(CZUVITabWnd* pSource, CPoint ptScreen, const CRect& rectDrop);
 
@@ -180,6 +181,7 @@ protected:
     void ApplyChildren(const std::vector<SavedChild>& children);
     static CString DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObject>* ppObject);
     static int PaneIDOf(CWnd* pWnd);
+    int SplitterSideOf(const CZUVIBaseTabWnd* pTabs) const;
     CWnd* ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID);
     void CloseAllChildWindows();
 

@@ -142,11 +142,17 @@ void CZUVIMainClientAreaWnd::ShowFrameDropTarget(BOOL bShow)
 
 void CZUVIMainClientAreaWnd::StartDragWindow(CZUVITabWnd& source)
 {
+    std::vector<int> tabs;
+    if (source.GetSelectedTabs(tabs) < 2)
+        tabs.assign(1, source.GetActiveTab());
     std::vector<CWnd*> children;
-    CWnd* pActive = source.GetActiveWnd();
-    if (pActive != nullptr && pActive->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)) &&
-        static_cast<CZUVIMDIChildWnd*>(pActive)->CanDetach())
-        children.push_back(pActive);
+    for (const int nTab : tabs)
+    {
+        CWnd* pChild = source.GetTabWnd(nTab);
+        if (pChild != nullptr && pChild->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)) &&
+            static_cast<CZUVIMDIChildWnd*>(pChild)->CanDetach())
+            children.push_back(pChild);
+    }
     if (children.empty())
         return;
     auto* pDragWnd = new CZUVIMDIChildDragWnd(m_hWnd);
@@ -176,9 +182,7 @@ LRESULT CZUVIMainClientAreaWnd::OnTabGroupMouseMove(WPARAM, LPARAM lParam)
     if (m_bDetachEnabled && DragWnd() == nullptr)
         StartDragWindow(*pSource);
     const CPoint ptClient(short(LOWORD(lParam)), short(HIWORD(lParam)));
-    CRect strip;
-    pSource->GetTabWndRect(strip);
-    if (strip.PtInRect(ptClient))
+    if (pSource->IsPtInTabArea(ptClient))
     {
         // The tab window reorders its own tabs here.
         if (main_client_area_drag::s_hMarkerOwner == m_hWnd)
@@ -241,9 +245,9 @@ BOOL CZUVIMainClientAreaWnd::TrackDragInside(CZUVITabWnd& source, CPoint ptScree
         }
         if (!zone.PtInRect(ptScreen))
         {
-            CRect strip;
-            pGroup->GetTabWndRect(strip);
-            if (pGroup != &source && main_client_area_drag::ScreenRectOf(*pGroup, strip).PtInRect(ptScreen))
+            CPoint ptGroup(ptScreen);
+            pGroup->ScreenToClient(&ptGroup);
+            if (pGroup != &source && pGroup->IsPtInTabArea(ptGroup))
                 candidate = main_client_area_drag::ScreenRectOf(*pGroup, pGroup->GetPageAreaRect());
             else
                 candidate.SetRectEmpty();
@@ -389,6 +393,8 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::SplitTabGroup(CZUVITabWnd* pGroup, CRect re
         return nullptr;
     m_groups.insert(m_groups.begin() + nIndex + 1, pNewGroup);
     m_nArrangement = bVertical ? ArrangementVertical : ArrangementHorizontal;
+    pGroup->SetResizeBarMode(m_nArrangement);
+    pNewGroup->SetResizeBarMode(pNewGroup == m_groups.back() ? 0 : m_nArrangement);
     CRect rectGroup;
     pGroup->GetWindowRect(rectGroup);
     ScreenToClient(rectGroup);
@@ -416,12 +422,16 @@ BOOL CZUVIMainClientAreaWnd::MoveTabToGroup(CZUVITabWnd* pSource, CZUVITabWnd* p
 {
     if (pSource == pTarget || GroupIndex(pSource) < 0 || GroupIndex(pTarget) < 0)
         return FALSE;
+    std::vector<int> selected;
+    if (nTab == -1 && m_settings.m_bTabMultiSelection && pSource->GetSelectedTabs(selected) > 0)
+        return MoveSelectedTabsToGroup(pSource, pTarget, selected);
     if (nTab == -1)
         nTab = pSource->GetActiveTab();
     CWnd* pChild = pSource->GetTabWnd(nTab);
     if (pChild == nullptr || !pChild->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
         return FALSE;
     const COLORREF clrTab = pSource->GetTabBkColor(nTab);
+    const COLORREF clrText = pSource->GetTabTextColor(nTab);
     CString label;
     pSource->GetTabLabel(nTab, label);
     pSource->RemoveTab(nTab);
@@ -430,6 +440,7 @@ BOOL CZUVIMainClientAreaWnd::MoveTabToGroup(CZUVITabWnd* pSource, CZUVITabWnd* p
     const int nNewTab = pTarget->GetTabsNum() - 1;
     pTarget->EnableTabDetach(nNewTab, TRUE);
     pTarget->SetTabBkColor(nNewTab, clrTab);
+    pTarget->SetTabTextColor(nNewTab, clrText);
     if (pSource->GetTabsNum() > 0)
     {
         ArrangeGroupChildren(*pSource);
@@ -450,6 +461,30 @@ BOOL CZUVIMainClientAreaWnd::MoveTabToGroup(CZUVITabWnd* pSource, CZUVITabWnd* p
     pFrame->SendMessage(RUVO_ON_MOVETOTABGROUP, reinterpret_cast<WPARAM>(pSource->GetSafeHwnd()),
                         reinterpret_cast<LPARAM>(pTarget->GetSafeHwnd()));
     return TRUE;
+}
+
+// Each selected tab moves by itself, found again by its window since indexes shift as tabs go.
+BOOL CZUVIMainClientAreaWnd::MoveSelectedTabsToGroup(CZUVITabWnd* pSource, CZUVITabWnd* pTarget,
+                                                     const std::vector<int>& selected)
+{
+    std::vector<HWND> children;
+    for (const int nTab : selected)
+    {
+        if (CWnd* pChild = pSource->GetTabWnd(nTab))
+            children.push_back(pChild->GetSafeHwnd());
+    }
+    SetRedraw(FALSE);
+    BOOL bAllMoved = TRUE;
+    for (const HWND hChild : children)
+    {
+        // A source emptied by the moves has left the group list and refuses further moves.
+        const int nTab = GroupIndex(pSource) >= 0 ? pSource->GetTabFromHwnd(hChild) : -1;
+        bAllMoved = nTab >= 0 && MoveTabToGroup(pSource, pTarget, nTab) && bAllMoved;
+    }
+    SetRedraw(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    UpdateMDITabs(FALSE);
+    return bAllMoved;
 }
 
 // --- splitters between groups ------------------------------------------------------------------

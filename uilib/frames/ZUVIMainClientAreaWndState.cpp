@@ -282,7 +282,7 @@ void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) c
             ar << pObject.get();
         CString label;
         pTabs->GetTabLabel(i, label);
-        ar << label << 0 << int(pTabs->GetTabBkColor(i)) << PaneIDOf(pChild);
+        ar << label << SplitterSideOf(pTabs) << int(pTabs->GetTabBkColor(i)) << PaneIDOf(pChild);
     }
     ar << int(m_settings.m_bAutoColor) << 0 << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption
        << m_settings.m_nBorderSize;
@@ -361,6 +361,8 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
             pGroup->DestroyWindow();
             delete pGroup;
         }
+        if (!m_groups.empty())
+            m_groups.back()->SetResizeBarMode(0);
         EnableMDITabbedGroups(TRUE, m_settings);
     }
     else
@@ -395,6 +397,7 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::ApplyTabSet(const SavedTabSet& set, CZUVITa
     }
     for (const SavedTab& tab : set.tabs)
     {
+        pTabWnd->SetResizeBarMode(tab.nSplitterSide);
         CWnd* pChild = ReopenDocument(tab.strDocument, tab.pObject.get(), tab.nPaneID);
         if (pChild == nullptr)
             continue;
@@ -544,6 +547,13 @@ CString CZUVIMainClientAreaWnd::DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObje
     if (ppObject != nullptr)
         *ppObject = std::move(pOwned);
     return name;
+}
+
+// Every group but the last has its splitter on the side the arrangement gives.
+int CZUVIMainClientAreaWnd::SplitterSideOf(const CZUVIBaseTabWnd* pTabs) const
+{
+    const int nIndex = GroupIndex(static_cast<const CZUVITabWnd*>(pTabs));
+    return nIndex >= 0 && nIndex + 1 < int(m_groups.size()) ? m_nArrangement : 0;
 }
 
 int CZUVIMainClientAreaWnd::PaneIDOf(CWnd* pWnd)

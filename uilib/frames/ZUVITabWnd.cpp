@@ -1,8 +1,10 @@
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include "platform/mfc/MfcDocView.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"

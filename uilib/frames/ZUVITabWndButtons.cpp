@@ -5,6 +5,7 @@
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"

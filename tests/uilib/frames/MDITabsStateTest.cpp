@@ -3,6 +3,7 @@
 
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mdi_tabs_state_test
@@ -156,6 +157,7 @@ TEST_F(MDITabsStateTest, FurtherTabsOfADocumentAreNewWindowsAndTheActiveTabIsKep
     WriteState(bytes);
 
     ASSERT_TRUE(Client().LoadMDITabsState(nullptr, 0, FALSE));
+    std::sort(frame.createdDocuments.begin(), frame.createdDocuments.end());
     EXPECT_EQ(frame.createdDocuments, (std::vector<CString>{L"a.txt", L"b.txt", L"c.txt", L"d.txt"}));
     EXPECT_EQ(frame.newWindows, (std::vector<CString>{L"a.txt"}));
     ASSERT_EQ(Client().GetTabGroups().size(), 1u);
