@@ -1,0 +1,316 @@
+// The MDI client area in a real MDI frame: tab groups made for the children, how groups share the
+// client, tabs moved into new groups and back, group splitters, closing, and the group walk of
+// WM_MDINEXT.
+
+#include "tests/uilib/frames/MDIClientAreaTestSupport.h"
+
+namespace mdi_client_area_test
+{
+using mdiclienttest::MDIClientAreaFixture;
+
+class MDIClientAreaTest : public MDIClientAreaFixture
+{
+};
+
+TEST_F(MDIClientAreaTest, ChildrenGoIntoOneGroupWithoutTheirFramesAndFillItsPage)
+{
+    CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pSecond = AddChild(L"Beta");
+    EnableGroups();
+    CZUVIMDIChildWnd* pThird = AddChild(L"Gamma");
+
+    ASSERT_EQ(Client().GetTabGroups().size(), 1u);
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+    ASSERT_EQ(pGroup->GetTabsNum(), 3);
+    CString label;
+    pGroup->GetTabLabel(2, label);
+    EXPECT_EQ(label, L"Gamma");
+    for (CZUVIMDIChildWnd* pChild : {pFirst, pSecond, pThird})
+    {
+        EXPECT_EQ(pChild->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), 0u);
+        EXPECT_EQ(ScreenRect(*pChild), PageRect(*pGroup));
+    }
+    EXPECT_EQ(pGroup->GetActiveWnd(), pThird);
+    EXPECT_EQ(InClient(*pGroup), ClientRect());
+}
+
+TEST_F(MDIClientAreaTest, MDITabsShowATabPerChildBesideAClientOverTheirPageArea)
+{
+    CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pSecond = AddChild(L"Beta");
+    Client().EnableMDITabs(TRUE, MDITabSettings());
+    CZUVITabWnd& tabs = Client().GetMDITabs();
+
+    ASSERT_EQ(tabs.GetTabsNum(), 2);
+    EXPECT_TRUE(tabs.IsWindowVisible());
+    EXPECT_EQ(tabs.GetActiveWnd(), pSecond);
+    EXPECT_EQ(ScreenRect(Client()), PageRect(tabs));
+
+    pFirst->SetWindowText(L"Renamed");
+    Client().UpdateMDITabs(FALSE);
+    CString label;
+    tabs.GetTabLabel(tabs.GetTabFromHwnd(pFirst->GetSafeHwnd()), label);
+    EXPECT_EQ(label, L"Renamed");
+
+    CloseChild(pFirst);
+    ASSERT_EQ(tabs.GetTabsNum(), 1);
+    EXPECT_EQ(tabs.GetTabWnd(0), pSecond);
+
+    Client().EnableMDITabs(FALSE, MDITabSettings());
+    EXPECT_FALSE(tabs.IsWindowVisible());
+}
+
+TEST_F(MDIClientAreaTest, SwitchingGroupsOffGivesEveryChildItsFrameBack)
+{
+    CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pSecond = AddChild(L"Beta");
+    EnableGroups();
+    Client().EnableMDITabbedGroups(FALSE, MDITabSettings());
+
+    for (CZUVIMDIChildWnd* pChild : {pFirst, pSecond})
+        EXPECT_EQ(pChild->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU),
+                  DWORD(WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
+    EXPECT_FALSE(Client().GetTabGroups().front()->IsWindowVisible());
+}
+
+TEST_F(MDIClientAreaTest, HiddenChildLosesItsTabAndGetsANewOneAtTheEndWhenShown)
+{
+    CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");
+    AddChild(L"Beta");
+    EnableGroups();
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+
+    pFirst->ShowWindow(SW_HIDE);
+    Client().UpdateMDITabs(FALSE);
+    ASSERT_EQ(pGroup->GetTabsNum(), 1);
+    EXPECT_EQ(pGroup->GetTabFromHwnd(pFirst->GetSafeHwnd()), -1);
+
+    pFirst->ShowWindow(SW_SHOWNA);
+    Client().UpdateMDITabs(FALSE);
+    EXPECT_EQ(pGroup->GetTabFromHwnd(pFirst->GetSafeHwnd()), 1);
+}
+
+// Groups share the client by their current extents; the last takes what is left and none is laid
+// out narrower than the minimum.
+TEST_F(MDIClientAreaTest, GroupsShareAGrowingClientByTheirWidths)
+{
+    MakeThreeVerticalGroups();
+    SetClientWidth(500);
+    SetGroupWidths({150, 150, 200});
+
+    SetClientWidth(750);
+    EXPECT_EQ(GroupWidths(), (std::vector<int>{225, 225, 300}));
+
+    SetGroupWidths({20, 240, 240});
+    frame.RecalcLayout();
+    EXPECT_EQ(GroupWidths(), (std::vector<int>{40, 360, 350}));
+    EXPECT_EQ(InClient(*Client().GetTabGroups()[2]).left, 400);
+}
+
+TEST_F(MDIClientAreaTest, DroppingATabInTheRightBandMakesAVerticalGroupAndDroppingItBackRemovesIt)
+{
+    AddChild(L"Alpha");
+    AddChild(L"Beta");
+    CZUVIMDIChildWnd* pDragged = AddChild(L"Gamma");
+    EnableGroups();
+    SetClientWidth(600);
+    CZUVITabWnd* pFirst = Client().GetTabGroups().front();
+    const CRect group = ScreenRect(*pFirst);
+
+    const CPoint ptDrop(group.right - 10, group.CenterPoint().y);
+    DragTabStep(*pFirst, ptDrop);
+    CRect half(group);
+    half.left = group.right - group.Width() / 2;
+    EXPECT_EQ(Client().GetDropRect(), half);
+    EXPECT_TRUE(MarkerVisibleAt(half));
+    DropTab(*pFirst, ptDrop);
+
+    ASSERT_EQ(Client().GetTabGroups().size(), 2u);
+    CZUVITabWnd* pSecond = Client().GetTabGroups()[1];
+    EXPECT_EQ(Client().GetArrangement(), CZUVIMainClientAreaWnd::ArrangementVertical);
+    EXPECT_EQ(pFirst->GetTabsNum(), 2);
+    EXPECT_EQ(pSecond->GetActiveWnd(), pDragged);
+    EXPECT_EQ(ScreenRect(*pSecond), half);
+    EXPECT_EQ(ScreenRect(*pDragged), PageRect(*pSecond));
+    EXPECT_FALSE(MarkerVisible());
+    EXPECT_EQ(frame.movedBetweenGroups, 1);
+
+    // Back onto the first group's tab strip: the tab joins it and its emptied group goes.
+    CRect strip;
+    pFirst->GetTabWndRect(strip);
+    pFirst->ClientToScreen(strip);
+    DragTabStep(*pSecond, strip.CenterPoint());
+    EXPECT_EQ(Client().GetDropRect(), PageRect(*pFirst));
+    DropTab(*pSecond, strip.CenterPoint());
+
+    ASSERT_EQ(Client().GetTabGroups().size(), 1u);
+    EXPECT_EQ(pFirst->GetTabsNum(), 3);
+    EXPECT_EQ(pFirst->GetActiveWnd(), pDragged);
+    EXPECT_EQ(InClient(*pFirst), ClientRect());
+    EXPECT_EQ(Client().GetArrangement(), CZUVIMainClientAreaWnd::ArrangementUndecided);
+}
+
+TEST_F(MDIClientAreaTest, TheNewGroupZoneFollowsTheArrangementAndASingleTabCannotSplitItsGroup)
+{
+    MakeThreeVerticalGroups();
+    CZUVITabWnd* pFirst = Client().GetTabGroups().front();
+    const CRect group = ScreenRect(*pFirst);
+
+    // Vertical groups: the bottom band makes no horizontal group.
+    const CPoint ptBottom(group.CenterPoint().x, group.bottom - 5);
+    DragTabStep(*pFirst, ptBottom);
+    EXPECT_TRUE(Client().GetDropRect().IsRectEmpty());
+    DropTab(*pFirst, ptBottom);
+    EXPECT_EQ(Client().GetTabGroups().size(), 3u);
+
+    // The only tab of a group over its own right band.
+    DragTabStep(*Client().GetTabGroups()[2],
+                CPoint(ScreenRect(*Client().GetTabGroups()[2]).right - 5, group.CenterPoint().y));
+    EXPECT_TRUE(Client().GetDropRect().IsRectEmpty());
+    Client().SendMessage(RUVO_ON_CANCELTABMOVE);
+    ::ReleaseCapture();
+    EXPECT_FALSE(MarkerVisible());
+    EXPECT_EQ(Client().GetTabGroups().size(), 3u);
+}
+
+TEST_F(MDIClientAreaTest, TheOnlyTabOfTheOnlyGroupShowsNoMarkerWithoutDetaching)
+{
+    AddChild(L"Alpha");
+    EnableGroups();
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+    const CRect group = ScreenRect(*pGroup);
+
+    EXPECT_EQ(DragTabStep(*pGroup, CPoint(group.right - 5, group.CenterPoint().y)), 0);
+    EXPECT_FALSE(MarkerVisible());
+    DropTab(*pGroup, CPoint(group.right - 5, group.CenterPoint().y));
+    EXPECT_EQ(Client().GetTabGroups().size(), 1u);
+    EXPECT_EQ(pGroup->GetTabsNum(), 1);
+}
+
+TEST_F(MDIClientAreaTest, WithDetachingATabLeavingTheFrameIsFollowedByADragWindowUntilTheDragEnds)
+{
+    AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pDragged = AddChild(L"Beta");
+    EnableGroups();
+    Client().EnableDetachMDIChildren(TRUE);
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+    const CPoint ptOutside(ScreenRect(frame).right + 150, ScreenRect(frame).CenterPoint().y);
+
+    ::SetCursorPos(ptOutside.x, ptOutside.y);
+    EXPECT_TRUE(DragTabStep(*pGroup, ptOutside));
+    const HWND hDragWnd = CZUVIMDIChildDragWnd::GetDragWindow();
+    ASSERT_NE(hDragWnd, nullptr);
+    EXPECT_TRUE(CZUVIMainClientAreaWnd::IsMDITabDragging());
+    EXPECT_TRUE(::IsWindowVisible(hDragWnd));
+    EXPECT_TRUE(ScreenRect(*CWnd::FromHandle(hDragWnd)).PtInRect(ptOutside));
+    EXPECT_EQ(ScreenRect(*CWnd::FromHandle(hDragWnd)).Width(), ScreenRect(*pDragged).Width());
+    EXPECT_TRUE(Client().GetDropRect().IsRectEmpty());
+
+    // Back over the client the picture goes away and the groups' zones apply again.
+    const CRect group = ScreenRect(*pGroup);
+    DragTabStep(*pGroup, CPoint(group.right - 10, group.CenterPoint().y));
+    EXPECT_FALSE(::IsWindowVisible(hDragWnd));
+    EXPECT_FALSE(Client().GetDropRect().IsRectEmpty());
+
+    Client().SendMessage(RUVO_ON_CANCELTABMOVE);
+    ::ReleaseCapture();
+    EXPECT_FALSE(::IsWindow(hDragWnd));
+    EXPECT_FALSE(CZUVIMainClientAreaWnd::IsMDITabDragging());
+    EXPECT_FALSE(MarkerVisible());
+    EXPECT_TRUE(Client().GetDropRect().IsRectEmpty());
+    EXPECT_EQ(pGroup->GetTabsNum(), 2);
+}
+
+TEST_F(MDIClientAreaTest, TheSplitterBetweenGroupsResizesBothAndKeepsEachAtLeastTheMinimum)
+{
+    MakeThreeVerticalGroups();
+    SetClientWidth(600);
+    CZUVITabWnd* pFirst = Client().GetTabGroups()[0];
+    CZUVITabWnd* pSecond = Client().GetTabGroups()[1];
+    const CRect first = ScreenRect(*pFirst);
+    const CRect second = ScreenRect(*pSecond);
+
+    CRect bounds;
+    ASSERT_TRUE(Client().SendMessage(RUVO_GETDRAGBOUNDS, reinterpret_cast<WPARAM>(pFirst),
+                                     reinterpret_cast<LPARAM>(static_cast<LPRECT>(bounds))));
+    EXPECT_EQ(bounds, CRect(first.left + 40, first.top, second.right - 40, first.bottom));
+    EXPECT_FALSE(Client().SendMessage(RUVO_GETDRAGBOUNDS, reinterpret_cast<WPARAM>(Client().GetTabGroups()[2]),
+                                      reinterpret_cast<LPARAM>(static_cast<LPRECT>(bounds))));
+
+    for (const int nRight : {int(first.right) + 30, int(second.right) + 200})
+    {
+        CRect moved(first);
+        moved.right = nRight;
+        ASSERT_TRUE(Client().SendMessage(RUVO_ON_DRAGCOMPLETE, reinterpret_cast<WPARAM>(pFirst),
+                                         reinterpret_cast<LPARAM>(static_cast<LPRECT>(moved))));
+        const int nExpected = std::min<int>(nRight, second.right - 40);
+        EXPECT_EQ(ScreenRect(*pFirst).right, nExpected);
+        EXPECT_EQ(ScreenRect(*pSecond).left, nExpected);
+        EXPECT_EQ(ScreenRect(*pSecond).right, second.right);
+        EXPECT_EQ(ScreenRect(*pFirst->GetActiveWnd()), PageRect(*pFirst));
+        EXPECT_EQ(ScreenRect(*pSecond->GetActiveWnd()), PageRect(*pSecond));
+    }
+}
+
+TEST_F(MDIClientAreaTest, ClosingTheLastChildOfAGroupGivesItsSpaceToANeighbour)
+{
+    const std::vector<CZUVIMDIChildWnd*> children = MakeThreeVerticalGroups();
+    SetClientWidth(600);
+    const std::vector<CRect> groups = {InClient(*Client().GetTabGroups()[0]), InClient(*Client().GetTabGroups()[1]),
+                                       InClient(*Client().GetTabGroups()[2])};
+
+    // The middle group's space goes to the group before it.
+    CloseChild(children[1]);
+    ASSERT_EQ(Client().GetTabGroups().size(), 2u);
+    EXPECT_EQ(InClient(*Client().GetTabGroups()[0]),
+              CRect(groups[0].left, groups[0].top, groups[1].right, groups[0].bottom));
+    EXPECT_EQ(InClient(*Client().GetTabGroups()[1]), groups[2]);
+
+    // The first group's space goes to the group after it.
+    CloseChild(children[0]);
+    ASSERT_EQ(Client().GetTabGroups().size(), 1u);
+    EXPECT_EQ(InClient(*Client().GetTabGroups()[0]), ClientRect());
+    EXPECT_EQ(Client().GetArrangement(), CZUVIMainClientAreaWnd::ArrangementUndecided);
+}
+
+TEST_F(MDIClientAreaTest, NextWindowWrapsAcrossGroupsBothWays)
+{
+    const std::vector<CZUVIMDIChildWnd*> children = MakeThreeVerticalGroups();
+    CZUVIMDIChildWnd* pLast = children[2];
+    Client().SetActiveMDIChildTab(pLast->GetSafeHwnd());
+    EXPECT_EQ(Client().GetNextMDIChildToActivate(FALSE), Client().GetTabGroups()[0]->GetTabWnd(0));
+
+    CZUVITabWnd* pFirst = Client().GetTabGroups()[0];
+    Client().SetActiveMDIChildTab(pFirst->GetTabWnd(0)->GetSafeHwnd());
+    EXPECT_EQ(Client().GetNextMDIChildToActivate(TRUE), pLast);
+
+    Client().SendMessage(WM_MDINEXT, 0, 1);
+    EXPECT_EQ(reinterpret_cast<HWND>(Client().SendMessage(WM_MDIGETACTIVE)), pLast->GetSafeHwnd());
+    EXPECT_TRUE(Client().GetTabGroups()[2]->GetActiveGroupFlag());
+    EXPECT_FALSE(pFirst->GetActiveGroupFlag());
+}
+
+TEST_F(MDIClientAreaTest, GroupActionsOfASingleGroupOfTwoTabs)
+{
+    AddChild(L"Alpha");
+    CZUVIMDIChildWnd* pSecond = AddChild(L"Beta");
+    EnableGroups();
+    ActivateChild(pSecond);
+    EXPECT_EQ(Client().GetTabGroupMenuFlags(),
+              DWORD(CZUVIMainClientAreaWnd::GroupActionNewVertical | CZUVIMainClientAreaWnd::GroupActionNewHorizontal));
+}
+
+TEST_F(MDIClientAreaTest, GroupActionsOfSingleTabGroupsMoveToTheirNeighbours)
+{
+    const std::vector<CZUVIMDIChildWnd*> children = MakeThreeVerticalGroups();
+    const DWORD expected[] = {CZUVIMainClientAreaWnd::GroupActionMoveNext,
+                              CZUVIMainClientAreaWnd::GroupActionMovePrevious |
+                                  CZUVIMainClientAreaWnd::GroupActionMoveNext,
+                              CZUVIMainClientAreaWnd::GroupActionMovePrevious};
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        ActivateChild(children[i]);
+        EXPECT_EQ(Client().GetTabGroupMenuFlags(), expected[i]) << i;
+    }
+}
+}  // namespace mdi_client_area_test
