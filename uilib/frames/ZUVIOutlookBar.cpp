@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIOutlookBar.h"
+#include "uilib/frames/ZUVIOutlookBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIOutlookBar, CZUVIWnd)
 

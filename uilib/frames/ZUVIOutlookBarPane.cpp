@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
 
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
