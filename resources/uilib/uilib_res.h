@@ -351,3 +351,14 @@
 // floating frame caption button tooltips (CZUVIMiniFrameWnd): the same strings as the pane's
 #define IDS_ZUVI_AUTOHIDE 16033
 #define IDS_ZUVI_WINDOW_POSITION 17038
+
+// CZUVIOutlookOptionsDlg: the "Navigation Pane Options" dialog and its controls; the texts of the
+// navigation window's toolbar menu
+#define IDD_ZUVI_OUTLOOK_OPTIONS 17004
+#define IDC_ZUVI_OUTLOOK_OPTIONS_LIST 16923
+#define IDC_ZUVI_OUTLOOK_MOVE_UP 17025
+#define IDC_ZUVI_OUTLOOK_MOVE_DOWN 17026
+#define IDC_ZUVI_OUTLOOK_RESET 16613
+#define IDS_ZUVI_OUTLOOK_MORE_BUTTONS 17029
+#define IDS_ZUVI_OUTLOOK_FEWER_BUTTONS 17030
+#define IDS_ZUVI_OUTLOOK_OPTIONS 17031

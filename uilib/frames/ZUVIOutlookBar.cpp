@@ -1,52 +1,133 @@
 #include "uilib/frames/ZUVIOutlookBar.h"
 
-IMPLEMENT_DYNAMIC(CZUVIOutlookBar, CZUVIWnd)
+#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookWnd.h"
 
-BEGIN_MESSAGE_MAP(CZUVIOutlookBar, CZUVIWnd)
-ON_WM_SIZE()
-ON_WM_ERASEBKGND()
+IMPLEMENT_SERIAL(CZUVIOutlookBar, CZUVIBaseTabbedBar, VERSIONABLE_SCHEMA | 2)
+
+BEGIN_MESSAGE_MAP(CZUVIOutlookBar, CZUVIBaseTabbedBar)
+ON_WM_CREATE()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-BOOL CZUVIOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
-{
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW));
-    return CWnd::Create(lpszClass, lpszCaption, (dwStyle & 0xFFFF0000) | WS_CLIPCHILDREN, rect, pParentWnd, nID);
-}
+CZUVIOutlookBar::CZUVIOutlookBar() = default;
 
-void CZUVIOutlookBar::AddTab(CWnd* pPane, BOOL bVisible, BOOL bActivate, BOOL)
-{
-    if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr)
-        return;
-    if (pPane->GetParent() != this)
-        pPane->SetParent(this);
-    m_panes.push_back(pPane);
-    if (bActivate || m_nActive < 0)
-        m_nActive = int(m_panes.size()) - 1;
-    pPane->ShowWindow(bVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
-    PlacePanes();
-}
+CZUVIOutlookBar::~CZUVIOutlookBar() = default;
 
-void CZUVIOutlookBar::PlacePanes()
+BOOL CZUVIOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle,
+                             DWORD dwControlBarStyle, CCreateContext* pContext)
 {
-    CRect client;
-    GetClientRect(client);
-    for (size_t i = 0; i < m_panes.size(); ++i)
+    if (lpszCaption != nullptr)
+        m_strCaption = lpszCaption;
+    if (!CreateEx(0, lpszCaption, pParentWnd, rect, FALSE, nID, dwStyle, OutlookTabStyle, dwControlBarStyle,
+                  pContext))
+        return FALSE;
+    if ((dwControlBarStyle & CanFloatBit) != 0)
     {
-        if (int(i) == m_nActive)
-            m_panes[i]->SetWindowPos(nullptr, client.left, client.top, client.Width(), client.Height(),
-                                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        else
-            m_panes[i]->ShowWindow(SW_HIDE);
+        EnableDocking(AlignAny);
+        CZUVIDockManager* pDockManager = GetPaneDockManager();
+        if (pDockManager != nullptr && pDockManager->GetDockSiteFrameWnd() != nullptr)
+            pDockManager->GetDockSiteFrameWnd()->RecalcLayout();
     }
-}
-
-void CZUVIOutlookBar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIWnd::OnSize(nType, cx, cy);
-    PlacePanes();
-}
-
-BOOL CZUVIOutlookBar::OnEraseBkgnd(CDC*)
-{
+    else if (CZUVIDockManager* pDockManager = GetPaneDockManager())
+    {
+        pDockManager->AddControlBar(this, TRUE);
+    }
     return TRUE;
+}
+
+int CZUVIOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIBaseTabbedBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    auto* pNavigation = new CZUVIOutlookWnd;
+    if (!pNavigation->Create(CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this, NavigationWndId))
+    {
+        delete pNavigation;
+        return -1;
+    }
+    m_pTabWnd = pNavigation;
+    if (CanFloat())
+        pNavigation->HideSingleTab(TRUE);
+    return 0;
+}
+
+CZUVIOutlookWnd* CZUVIOutlookBar::GetNavigationWnd() const
+{
+    return DYNAMIC_DOWNCAST(CZUVIOutlookWnd, m_pTabWnd);
+}
+
+BOOL CZUVIOutlookBar::CanAcceptBar(const CZUVIBaseControlBar* pBar) const
+{
+    if (pBar == nullptr || IsNavigationMode())
+        return FALSE;
+    if (CanFloat())
+        return CZUVIBaseTabbedBar::CanAcceptBar(pBar);
+    return pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBarPane)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBar));
+}
+
+BOOL CZUVIOutlookBar::GetCaptionFollowsTab() const
+{
+    return IsNavigationMode() || CZUVIBaseTabbedBar::GetCaptionFollowsTab();
+}
+
+void CZUVIOutlookBar::GetTabAreas(CRect& rectTop, CRect& rectBottom) const
+{
+    rectTop.SetRectEmpty();
+    rectBottom.SetRectEmpty();
+    if (CanFloat())
+    {
+        if (const CZUVIOutlookWnd* pNavigation = GetNavigationWnd(); pNavigation != nullptr)
+            pNavigation->GetTabArea(rectTop, rectBottom);
+        return;
+    }
+    GetClientRect(rectTop);
+    ClientToScreen(rectTop);
+}
+
+int CZUVIOutlookBar::TrackDockingAt(CPoint ptScreen, int nSensitivity)
+{
+    constexpr int kNoDocking = 3;
+    const CZUVIOutlookWnd* pNavigation = GetNavigationWnd();
+    if (pNavigation == nullptr)
+        return 0;
+    int nVisible = -1;
+    if (pNavigation->GetTabsNum() == 0 || pNavigation->GetFirstVisibleTab(nVisible) == nullptr ||
+        HitTestForDocking(ptScreen, FALSE) == 2)
+        return kNoDocking;
+    CRect rectTop, rectBottom;
+    GetTabAreas(rectTop, rectBottom);
+    rectTop.bottom += nSensitivity;
+    rectBottom.top -= nSensitivity;
+    if (rectTop.PtInRect(ptScreen) || rectBottom.PtInRect(ptScreen))
+        return kNoDocking;
+    const int nAnswer = CZUVIBaseTabbedBar::TrackDockingAt(ptScreen, nSensitivity);
+    return !CanFloat() && nAnswer == 2 ? 0 : nAnswer;
+}
+
+void CZUVIOutlookBar::GetTabInfo(CString& strLabel, CString& strTooltip, HICON& hIcon, UINT& nFlags) const
+{
+    CZUVIBaseTabbedBar::GetTabInfo(strLabel, strTooltip, hIcon, nFlags);
+    if (!m_strCaption.IsEmpty())
+        strLabel = m_strCaption;
+}
+
+BOOL CZUVIOutlookBar::DetachTab(CWnd* pBar, BOOL bHide)
+{
+    const CZUVIOutlookWnd* pNavigation = GetNavigationWnd();
+    if (pNavigation == nullptr || pNavigation->GetTabsNum() < 2)
+        return FALSE;
+    return CZUVIBaseTabbedBar::DetachTab(pBar, bHide);
+}
+
+void CZUVIOutlookBar::OnPaint()
+{
+    CPaintDC dcPaint(this);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CZUVIMemDC memDC(dcPaint, rectClient);
+    CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(&memDC.GetDC(), this, rectClient, rectClient, FALSE);
 }
