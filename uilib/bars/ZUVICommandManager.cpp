@@ -4,7 +4,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 
 #include <climits>
 #include <utility>

@@ -10,7 +10,7 @@
 #include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 
 CZUVIContextMenuManager* g_pContextMenuManager = nullptr;
 

@@ -6,7 +6,7 @@
 #include "uilib/bars/ZUVIKeyHelper.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"

@@ -2,7 +2,7 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 
 namespace menu_bar_state
 {

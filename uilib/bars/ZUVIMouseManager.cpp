@@ -2,7 +2,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 
 #include <utility>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"

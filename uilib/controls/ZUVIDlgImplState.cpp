@@ -7,7 +7,7 @@
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/controls/ZUVIShellManager.h"
 #include "uilib/docking/ZUVIDockManager.h"

@@ -4,7 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 

@@ -7,7 +7,7 @@
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"

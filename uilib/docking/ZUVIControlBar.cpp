@@ -3,7 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"

@@ -11,7 +11,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"

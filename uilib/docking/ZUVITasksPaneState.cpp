@@ -7,7 +7,7 @@
 #include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 
 #include "platform/mfc/MfcApp.h"
 
