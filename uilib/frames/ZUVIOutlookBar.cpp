@@ -22,8 +22,7 @@ BOOL CZUVIOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& 
 {
     if (lpszCaption != nullptr)
         m_strCaption = lpszCaption;
-    if (!CreateEx(0, lpszCaption, pParentWnd, rect, FALSE, nID, dwStyle, OutlookTabStyle, dwControlBarStyle,
-                  pContext))
+    if (!CreateEx(0, lpszCaption, pParentWnd, rect, FALSE, nID, dwStyle, OutlookTabStyle, dwControlBarStyle, pContext))
         return FALSE;
     if ((dwControlBarStyle & CanFloatBit) != 0)
     {
@@ -58,6 +57,14 @@ int CZUVIOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 CZUVIOutlookWnd* CZUVIOutlookBar::GetNavigationWnd() const
 {
     return DYNAMIC_DOWNCAST(CZUVIOutlookWnd, m_pTabWnd);
+}
+
+BOOL CZUVIOutlookBar::AddTab(CWnd* pBar, BOOL bVisible, BOOL bActivate, BOOL bDetachable)
+{
+    if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && m_pTabWnd != nullptr &&
+        !pBar->IsKindOf(RUNTIME_CLASS(CZUVIBaseControlBar)))
+        pBar->SetParent(m_pTabWnd);
+    return CZUVIBaseTabbedBar::AddTab(pBar, bVisible, bActivate, bDetachable);
 }
 
 BOOL CZUVIOutlookBar::CanAcceptBar(const CZUVIBaseControlBar* pBar) const

@@ -50,6 +50,8 @@ public:
     int GetCustomPageCount() const { return int(m_customPages.size()); }
 
     // The docking pane's overrides.
+    // A plain window becomes a child of the navigation window, as pane pages do.
+    BOOL AddTab(CWnd* pBar, BOOL bVisible = TRUE, BOOL bActivate = TRUE, BOOL bDetachable = TRUE) override;
     BOOL CanBeAttached() const override { return FALSE; }
     BOOL CanAcceptBar(const CZUVIBaseControlBar* pBar) const override;
     BOOL HasCaptionButtons() const override { return FALSE; }

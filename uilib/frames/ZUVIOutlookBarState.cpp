@@ -8,7 +8,7 @@
 #include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/frames/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
@@ -138,10 +138,10 @@ BOOL CZUVIOutlookBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
             for (const auto& pPage : m_customPages)
             {
                 CString strLabel;
-                CWnd* pLabelled = GetNavigationWnd() != nullptr &&
-                                          GetNavigationWnd()->GetTabFromHwnd(pPage->GetSafeHwnd()) < 0
-                                      ? pPage->GetParent()
-                                      : pPage.get();
+                CWnd* pLabelled =
+                    GetNavigationWnd() != nullptr && GetNavigationWnd()->GetTabFromHwnd(pPage->GetSafeHwnd()) < 0
+                        ? pPage->GetParent()
+                        : pPage.get();
                 pLabelled->GetWindowText(strLabel);
                 ar << int(pPage->GetDlgCtrlID());
                 ar << strLabel;

@@ -66,8 +66,8 @@ void CZUVIOutlookBarToolBar::Rebuild()
         }
         CString strLabel;
         m_pParentBar->GetTabLabel(nTab, strLabel);
-        auto* pButton = new CZUVIToolbarButton(CZUVIOutlookWnd::CmdFirstPageButton + UINT(k), iImage, strLabel, FALSE,
-                                               TRUE);
+        auto* pButton =
+            new CZUVIToolbarButton(CZUVIOutlookWnd::CmdFirstPageButton + UINT(k), iImage, strLabel, FALSE, TRUE);
         // A check box (style 2) checked for the active page.
         pButton->m_nStyle = TBSTYLE_CHECK;
         if (nTab == m_pParentBar->GetActiveTab())
@@ -124,9 +124,12 @@ void CZUVIOutlookBarToolBar::RepositionButtons()
 
 BOOL CZUVIOutlookBarToolBar::OnSendCommand(const CZUVIToolbarButton* pButton, BOOL, UINT, WPARAM, LPARAM)
 {
-    if (pButton == nullptr || m_pParentBar == nullptr)
-        return FALSE;
-    const int nPage = PageFromButton(FindButtonIndex(pButton));
+    return pButton != nullptr && ChoosePageButton(FindButtonIndex(pButton));
+}
+
+BOOL CZUVIOutlookBarToolBar::ChoosePageButton(int nButton)
+{
+    const int nPage = m_pParentBar != nullptr ? PageFromButton(nButton) : -1;
     if (nPage < 0)
         return FALSE;
     if (m_pParentBar->ActivatePage(nPage))

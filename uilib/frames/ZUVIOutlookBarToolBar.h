@@ -22,6 +22,8 @@ public:
     void Rebuild();
     // The page of a toolbar button; -1 when the button stands for no page.
     int PageFromButton(int nButton) const;
+    // Activates the page of a button; FALSE when the button stands for no page.
+    BOOL ChoosePageButton(int nButton);
 
     void RepositionButtons() override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;

@@ -82,8 +82,7 @@ BOOL CZUVIOutlookPopupWnd::Create(const CRect& rectScreen)
     static LPCTSTR s_lpszClass =
         AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
     CWnd* pMain = AfxGetMainWnd();
-    return CreateEx(WS_EX_DLGMODALFRAME, s_lpszClass, _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, rectScreen,
-                    pMain, 0);
+    return CreateEx(WS_EX_DLGMODALFRAME, s_lpszClass, _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, rectScreen, pMain, 0);
 }
 
 int CZUVIOutlookPopupWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)

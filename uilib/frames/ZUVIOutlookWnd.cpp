@@ -279,10 +279,8 @@ void CZUVIOutlookWnd::RecalcLayout()
 void CZUVIOutlookWnd::LayoutNavigation(CRect& rect, int nVisible, int nToolbarHeight)
 {
     const int t = m_nTabHeight;
-    if (m_nLargeButtonsShown == -1 || m_nLargeButtonsShown > nVisible)
-        m_nLargeButtonsShown = nVisible;
     m_nLargeButtonsPossible = std::max(0, std::min(nVisible, (rect.Height() - t - nToolbarHeight) / (2 * t)));
-    const int n = std::min(m_nLargeButtonsPossible, m_nLargeButtonsShown);
+    const int n = std::min(m_nLargeButtonsPossible, LargeButtonsWanted());
     CZUVIVisualManager* pTheme = outlook_wnd::Theme();
     const BOOL bClassic = pTheme->IsOutlookBarClassicLayout(GetParentOutlookBar());
 
@@ -428,15 +426,22 @@ void CZUVIOutlookWnd::UserRelayout()
     m_bUserRelayout = FALSE;
 }
 
+// -1 (all) stays until the user chooses a number, so that pages added later get large buttons too.
+int CZUVIOutlookWnd::LargeButtonsWanted() const
+{
+    const int nVisible = GetVisibleTabsNum();
+    return m_nLargeButtonsShown < 0 ? nVisible : std::min(m_nLargeButtonsShown, nVisible);
+}
+
 void CZUVIOutlookWnd::ShowMoreButtons()
 {
-    ++m_nLargeButtonsShown;
+    m_nLargeButtonsShown = LargeButtonsWanted() + 1;
     UserRelayout();
 }
 
 void CZUVIOutlookWnd::ShowFewerButtons()
 {
-    --m_nLargeButtonsShown;
+    m_nLargeButtonsShown = LargeButtonsWanted() - 1;
     UserRelayout();
 }
 
@@ -579,8 +584,8 @@ void CZUVIOutlookWnd::OnPaint()
         CBrush brush(ZUVIGlobalData.barShadowColor);
         pDC->FillRect(CRect(m_rectPage.left, m_rectPage.bottom - 1, m_rectPage.right, m_rectPage.bottom), &brush);
     }
-    CFont* pFont = pBar != nullptr && pBar->GetButtonFont() != nullptr ? pBar->GetButtonFont()
-                                                                        : &ZUVIGlobalData.regularFont;
+    CFont* pFont =
+        pBar != nullptr && pBar->GetButtonFont() != nullptr ? pBar->GetButtonFont() : &ZUVIGlobalData.regularFont;
     CZUVIFontSelector font(*pDC, pFont);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     if (!(GetVisibleTabsNum() <= 1 && IsHideSingleTab()))
@@ -779,10 +784,10 @@ void CZUVIOutlookWnd::OnCancelMode()
 void CZUVIOutlookWnd::DragSplitter(CPoint point)
 {
     const int c = m_nTabHeight > 0 ? (m_rectSplitter.top - point.y) / m_nTabHeight : 0;
-    if (c == 0 || m_nLargeButtonsShown == -1)
+    if (c == 0)
         return;
-    const int nShown = std::clamp(m_nLargeButtonsShown + c, 0, GetVisibleTabsNum());
-    if (nShown == m_nLargeButtonsShown)
+    const int nShown = std::clamp(LargeButtonsWanted() + c, 0, GetVisibleTabsNum());
+    if (nShown == LargeButtonsWanted())
         return;
     m_nLargeButtonsShown = nShown;
     UserRelayout();
@@ -809,9 +814,14 @@ BOOL CZUVIOutlookWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CZUVIBaseTabWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
-// Both scroll buttons carry id -1: they are told apart by their window.
+// The toolbar's page buttons post their commands here. Both scroll buttons carry id -1: they are
+// told apart by their window.
 BOOL CZUVIOutlookWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    const UINT nID = LOWORD(wParam);
+    const int nToolbarButton = int(nID) - int(CmdFirstPageButton);
+    if (nID >= CmdFirstPageButton && nToolbarButton < m_wndToolBar.GetButtonCount())
+        return m_wndToolBar.ChoosePageButton(nToolbarButton);
     const HWND hButton = reinterpret_cast<HWND>(lParam);
     if (hButton == nullptr || (hButton != m_btnScrollUp.GetSafeHwnd() && hButton != m_btnScrollDown.GetSafeHwnd()))
         return CZUVIBaseTabWnd::OnCommand(wParam, lParam);

@@ -45,8 +45,8 @@ public:
     virtual BOOL Create(const CRect& rect, CWnd* pParentWnd, UINT nID);
     virtual void ShowMoreButtons();
     virtual void ShowFewerButtons();
-    virtual BOOL CanShowMoreButtons() const { return m_nLargeButtonsShown < m_nLargeButtonsPossible; }
-    virtual BOOL CanShowFewerButtons() const { return m_nLargeButtonsShown > 0; }
+    virtual BOOL CanShowMoreButtons() const { return LargeButtonsWanted() < m_nLargeButtonsPossible; }
+    virtual BOOL CanShowFewerButtons() const { return LargeButtonsWanted() > 0; }
     virtual void ShowOptionsDialog();
     // Visible pages whose large button has room.
     virtual int GetLargeButtonCount() const;
@@ -70,7 +70,9 @@ public:
     BOOL IsCompactLayout() const;
     CZUVIOutlookBar* GetParentOutlookBar() const;
 
+    // The number saved with the bar; -1 means all.
     int GetLargeButtonsShown() const { return m_nLargeButtonsShown; }
+    int LargeButtonsWanted() const;
     void SetLargeButtonsShown(int nShown) { m_nLargeButtonsShown = nShown; }
     int GetLargeButtonsPossible() const { return m_nLargeButtonsPossible; }
     CRect GetSplitterRect() const { return m_rectSplitter; }
