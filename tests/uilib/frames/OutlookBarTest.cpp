@@ -57,12 +57,27 @@ private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
     {
         CModalScript* pScript = s_pCurrent;
-        if (pScript != nullptr && pScript->done < pScript->m_steps.size() && pScript->m_steps[pScript->done]())
+        // A step that pumps messages must not run the script again from inside.
+        if (pScript == nullptr || pScript->m_bRunning)
+            return;
+        // A script that got stuck closes the dialog, so that the test fails instead of hanging.
+        if (++pScript->m_nTicks > kMaxTicks)
+        {
+            if (HWND hDlg = ::FindWindowW(nullptr, L"Navigation Pane Options"))
+                ::PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        pScript->m_bRunning = TRUE;
+        if (pScript->done < pScript->m_steps.size() && pScript->m_steps[pScript->done]())
             ++pScript->done;
+        pScript->m_bRunning = FALSE;
     }
 
+    static constexpr int kMaxTicks = 40;
     std::vector<std::function<BOOL()>> m_steps;
     UINT_PTR m_uTimer = 0;
+    int m_nTicks = 0;
+    BOOL m_bRunning = FALSE;
     static inline CModalScript* s_pCurrent = nullptr;
 };
 
@@ -77,7 +92,7 @@ void DragSplitter(CPoint ptFrom, CSize offset)
 
 HWND FindOptionsDialog()
 {
-    return ::FindWindowW(L"#32770", L"Navigation Pane Options");
+    return ::FindWindowW(nullptr, L"Navigation Pane Options");
 }
 
 std::function<BOOL()> ClickInOptions(int nID)
