@@ -364,3 +364,74 @@ TEST_F(OutlookBar, OptionsDialogDisablesOkWithEveryPageUnchecked)
     EXPECT_EQ(m_pNav->GetVisibleTabsNum(), kPages);
 }
 }  // namespace outlook_bar_test
+
+namespace outlook_bar_test
+{
+constexpr DWORD kAlignLeft = 0x1000;
+
+TEST_F(OutlookBar, CollapseButtonShrinksTheDockedBarAndThePopupShowsThePageUntilEsc)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(0xF000));
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    const CRect rectDocked(0, 0, 200, 300);
+    ASSERT_TRUE(m_bar.DockToFrameSide(kAlignLeft, &rectDocked));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame);
+    ASSERT_NE(m_bar.GetDefaultSlider(), nullptr);
+    const int nExpanded = framestest::WindowRectOf(*m_pNav).Width();
+    ASSERT_GT(nExpanded, m_pNav->GetCollapsedWidth() + 10);
+    ASSERT_FALSE(m_pNav->IsCollapsed());
+
+    auto clickCaptionButton = [&](int nIndex)
+    {
+        CZUVIOutlookPopupButton* pButton = m_pNav->GetCaptionButton(nIndex);
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_FALSE(pButton->m_rect.IsRectEmpty());
+        CRect rect = pButton->m_rect;
+        m_pNav->ClientToScreen(rect);
+        BringToFront(m_frame.GetSafeHwnd());
+        ClickAt(rect.CenterPoint());
+        PumpFor(100);
+    };
+    clickCaptionButton(CZUVIOutlookPopupButton::KindCollapse);
+    ASSERT_TRUE(PumpUntil([&] { return m_pNav->IsCollapsed(); }));
+    framestest::Settle(m_frame);
+    EXPECT_LE(framestest::WindowRectOf(*m_pNav).Width(), m_pNav->GetCollapsedWidth() + 10);
+    EXPECT_EQ(ShownPage(), -1);  // every page hidden in the strip
+    EXPECT_EQ(m_pNav->GetCollapsedPageWnd(), m_pages[0].get());
+
+    // The vertical caption opens the page in a popup beside the strip.
+    clickCaptionButton(CZUVIOutlookPopupButton::KindCaption);
+    ASSERT_TRUE(PumpUntil([&] { return m_pNav->IsPopupOpen(); }));
+    CWnd* pPopup = m_pages[0]->GetParent();
+    ASSERT_TRUE(pPopup != nullptr && pPopup->IsKindOf(RUNTIME_CLASS(CZUVIOutlookPopupWnd)));
+    EXPECT_TRUE(m_pages[0]->IsWindowVisible());
+    EXPECT_GE(framestest::WindowRectOf(*pPopup).left, framestest::WindowRectOf(*m_pNav).right);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+
+    // Esc gives the page back to the strip and closes the popup.
+    BringToFront(hPopup);
+    SendKeys({VK_ESCAPE});
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+    EXPECT_FALSE(m_pNav->IsPopupOpen());
+    EXPECT_EQ(m_pages[0]->GetParent(), m_pNav);
+    EXPECT_FALSE(m_pages[0]->IsWindowVisible());
+
+    // Expanding returns to the width the bar had.
+    clickCaptionButton(CZUVIOutlookPopupButton::KindCollapse);
+    ASSERT_TRUE(PumpUntil([&] { return !m_pNav->IsCollapsed(); }));
+    framestest::Settle(m_frame);
+    EXPECT_NEAR(framestest::WindowRectOf(*m_pNav).Width(), nExpanded, 2);
+    EXPECT_EQ(ShownPage(), 0);
+}
+
+TEST_F(OutlookBar, CollapseDoesNothingForABarThatIsNotDocked)
+{
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    m_pNav->RecalcLayout();
+    EXPECT_FALSE(m_pNav->ToggleCollapse());
+    EXPECT_FALSE(m_pNav->IsCollapsed());
+}
+}  // namespace outlook_bar_test
