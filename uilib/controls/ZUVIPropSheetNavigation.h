@@ -5,7 +5,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include <commctrl.h>

@@ -12,7 +12,7 @@
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIPropSheetNavigation.h"
 #include "uilib/controls/ZUVITreeCtrl.h"
-#include "uilib/docking/ZUVIOutlookBar.h"
+#include "uilib/frames/ZUVIOutlookBar.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/frames/ZUVIPageTransitionManager.h"
 

@@ -6,7 +6,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"

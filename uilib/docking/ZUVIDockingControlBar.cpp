@@ -11,7 +11,7 @@
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVIOutlookBar.h"
+#include "uilib/frames/ZUVIOutlookBar.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/docking/ZUVITasksPane.h"
 
-#include "uilib/controls/ZUVIToolBoxEx.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"

@@ -4,7 +4,7 @@
 
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIToolBoxEx.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"

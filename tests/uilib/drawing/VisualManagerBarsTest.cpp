@@ -17,7 +17,7 @@
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"

@@ -5,7 +5,7 @@
 #include "platform/mfc/MfcImageList.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIToolBoxEx.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"

@@ -1,10 +1,11 @@
-#include "uilib/docking/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
 
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <commctrl.h>
@@ -18,12 +19,32 @@ ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
+ON_WM_CREATE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace
 {
 constexpr int kImageSize = 32;
+constexpr UINT_PTR kTimerUp = 1;
+constexpr UINT_PTR kTimerDown = 2;
+constexpr UINT kRepeatMs = 200;
 }  // namespace
+
+int CZUVIOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIToolBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CSize sizeGlyph;
+    CZUVIMenuGlyphSet::GetSize(&sizeGlyph);
+    const CRect rect(0, 0, sizeGlyph.cx + 6, sizeGlyph.cy + 6);
+    if (!m_btnUp.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, rect, this, UINT(-1)) ||
+        !m_btnDown.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, rect, this, UINT(-1)))
+        return -1;
+    m_btnUp.SetStdImage(CZUVIMenuGlyphSet::ArrowUpLarge);
+    m_btnDown.SetStdImage(CZUVIMenuGlyphSet::ArrowDownLarge);
+    return 0;
+}
 
 CZUVIOutlookButton* CZUVIOutlookBarPane::OutlookButton(int nButton) const
 {
@@ -57,13 +78,39 @@ void CZUVIOutlookBarPane::AdjustLayout()
     GetClientRect(client);
     const int textHeight = ZUVIGlobalData.textHeight > 0 ? ZUVIGlobalData.textHeight : 16;
     const int height = ZUVIGlobalUtils.ScaleForDpi(kImageSize) + textHeight + ZUVIGlobalUtils.ScaleForDpi(12);
-    int y = client.top - m_nFirstShown * height;
+    int y = client.top - m_nScrollOffset;
     for (int i = 0; i < GetButtonCount(); ++i)
     {
         GetButton(i)->SetRect(CRect(client.left, y, client.right, y + height));
         y += height;
     }
+    PlaceScrollButtons(client, y);
     Invalidate();
+}
+
+// The scroll buttons show in the top and bottom right corners while there is more that way and the
+// pane has room for them.
+void CZUVIOutlookBarPane::PlaceScrollButtons(const CRect& client, int yEnd)
+{
+    if (m_btnUp.GetSafeHwnd() == nullptr)
+        return;
+    CSize g;
+    CZUVIMenuGlyphSet::GetSize(&g);
+    g += CSize(6, 6);
+    const BOOL bRoom = client.Width() >= g.cx + 5 && client.Height() >= g.cy + 5;
+    m_bMoreBelow = client.bottom < yEnd;
+    if (m_nFirstShown >= 1 && bRoom)
+        m_btnUp.SetWindowPos(nullptr, client.right - g.cx - 5, client.top + 5, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else
+        m_btnUp.ShowWindow(SW_HIDE);
+    if (m_bMoreBelow && bRoom)
+        m_btnDown.SetWindowPos(&CWnd::wndTop, client.right - g.cx - 5, client.bottom - g.cy - 5, 0, 0,
+                               SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else
+        m_btnDown.ShowWindow(SW_HIDE);
+    m_btnUp.RedrawWindow();
+    m_btnDown.RedrawWindow();
 }
 
 int CZUVIOutlookBarPane::HitTestButton(CPoint point)
@@ -78,22 +125,90 @@ int CZUVIOutlookBarPane::HitTestButton(CPoint point)
 
 BOOL CZUVIOutlookBarPane::ScrollUp()
 {
-    if (m_nFirstShown <= 0)
+    if (m_nScrollOffset <= 0 || m_nFirstShown <= 0)
+    {
+        ResetScroll();
+        KillTimer(kTimerUp);
+        AdjustLayout();
         return FALSE;
-    --m_nFirstShown;
+    }
+    m_nScrollOffset -= GetButton(m_nFirstShown)->Rect().Height();
+    if (--m_nFirstShown == 0)
+        m_nScrollOffset = 0;
     AdjustLayout();
+    UpdateWindow();
     return TRUE;
 }
 
 BOOL CZUVIOutlookBarPane::ScrollDown()
 {
-    CRect client;
-    GetClientRect(client);
-    if (GetButtonCount() == 0 || GetButton(GetButtonCount() - 1)->Rect().bottom <= client.bottom)
+    if (!m_bMoreBelow || m_nFirstShown + 1 >= GetButtonCount())
+    {
+        KillTimer(kTimerDown);
         return FALSE;
+    }
+    m_nScrollOffset += GetButton(m_nFirstShown)->Rect().Height();
     ++m_nFirstShown;
     AdjustLayout();
+    UpdateWindow();
     return TRUE;
+}
+
+BOOL CZUVIOutlookBarPane::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_LBUTTONUP)
+    {
+        KillTimer(kTimerUp);
+        KillTimer(kTimerDown);
+    }
+    else if (pMsg->message == WM_LBUTTONDOWN &&
+             (pMsg->hwnd == m_btnUp.GetSafeHwnd() || pMsg->hwnd == m_btnDown.GetSafeHwnd()))
+    {
+        StartScrollRepeat(pMsg->hwnd == m_btnDown.GetSafeHwnd());
+    }
+    return CZUVIToolBar::PreTranslateMessage(pMsg);
+}
+
+void CZUVIOutlookBarPane::StartScrollRepeat(BOOL bDown)
+{
+    SetTimer(bDown ? kTimerDown : kTimerUp, kRepeatMs, nullptr);
+    if (bDown)
+        ScrollDown();
+    else
+        ScrollUp();
+}
+
+// Repeats while its button is still held and under the mouse.
+void CZUVIOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kTimerUp && nIDEvent != kTimerDown)
+    {
+        CZUVIToolBar::OnTimer(nIDEvent);
+        return;
+    }
+    CZUVIButton& button = nIDEvent == kTimerDown ? m_btnDown : m_btnUp;
+    CPoint point;
+    ::GetCursorPos(&point);
+    const BOOL bHeld = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0 && ::WindowFromPoint(point) == button.GetSafeHwnd();
+    if (!bHeld || !button.IsWindowVisible())
+    {
+        KillTimer(nIDEvent);
+        return;
+    }
+    if (nIDEvent == kTimerDown)
+        ScrollDown();
+    else
+        ScrollUp();
+}
+
+void CZUVIOutlookBarPane::ScrollBackWhileRoomBelow()
+{
+    CRect client;
+    GetClientRect(client);
+    while (GetButtonCount() > 0 && m_nScrollOffset > 0 &&
+           GetButton(GetButtonCount() - 1)->Rect().bottom < client.bottom && ScrollUp())
+    {
+    }
 }
 
 BOOL CZUVIOutlookBarPane::OnSendCommand(const CZUVIToolbarButton* pButton)
@@ -107,6 +222,7 @@ void CZUVIOutlookBarPane::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIToolBar::OnSize(nType, cx, cy);
     AdjustLayout();
+    ScrollBackWhileRoomBelow();
 }
 
 BOOL CZUVIOutlookBarPane::OnEraseBkgnd(CDC*)

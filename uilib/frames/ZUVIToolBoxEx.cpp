@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIToolBoxEx.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolBoxEx, CZUVITasksPane)
 

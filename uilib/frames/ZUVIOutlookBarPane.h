@@ -1,10 +1,12 @@
 #pragma once
 // One page of an Outlook-style bar: a column of large buttons (image above label) on a plain
-// background, scrolled a button at a time when they do not fit. The pane keeps its buttons' images
-// in a list of its own. Choosing a button sends its command to the pane's owner.
+// background, scrolled a button at a time when they do not fit, by two small scroll buttons that
+// show while there is more above or below. The pane keeps its buttons' images in a list of its own.
+// Choosing a button sends its command to the pane's owner.
 
 #include "platform/mfc/MfcImageList.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIButton.h"
 
 class CZUVIOutlookButton;
 
@@ -17,11 +19,20 @@ public:
 
     // A button with the icon (null for none) and the label; -1 appends. FALSE when refused.
     BOOL AddButton(HICON hIcon, LPCTSTR lpszLabel, UINT iIdCommand, int iInsertAt = -1, BOOL bAlphaBlend = FALSE);
-    // One step: the first shown button moves by one. FALSE when it cannot move.
+    // One step: the column moves by the height of the first shown button. FALSE when it cannot move.
     BOOL ScrollUp();
     BOOL ScrollDown();
-    void ResetScroll() { m_nFirstShown = 0; }
+    void ResetScroll()
+    {
+        m_nFirstShown = 0;
+        m_nScrollOffset = 0;
+    }
     int GetFirstShown() const { return m_nFirstShown; }
+    int GetScrollOffset() const { return m_nScrollOffset; }
+    BOOL IsMoreBelow() const { return m_bMoreBelow; }
+    CZUVIButton& GetScrollUpButton() { return m_btnUp; }
+    CZUVIButton& GetScrollDownButton() { return m_btnDown; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void AdjustLayout() override;
     int HitTestButton(CPoint point) override;
 
@@ -32,6 +43,10 @@ protected:
     virtual void OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton) {}
 
     void DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton);
+    void PlaceScrollButtons(const CRect& client, int yEnd);
+    // Holding a scroll button repeats its step on timer 1 (up) or 2 (down).
+    void StartScrollRepeat(BOOL bDown);
+    void ScrollBackWhileRoomBelow();
     CZUVIOutlookButton* OutlookButton(int nButton) const;
 
     afx_msg void OnPaint();
@@ -40,9 +55,15 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
     CImageList m_images;
     int m_nFirstShown = 0;
+    int m_nScrollOffset = 0;
+    BOOL m_bMoreBelow = FALSE;
     int m_nPressed = -1;
+    CZUVIButton m_btnUp;
+    CZUVIButton m_btnDown;
 };

@@ -1,0 +1,437 @@
+// The Outlook bar and its navigation window as real windows: pages switched by real clicks on their
+// buttons, the splitter dragged for more or fewer large buttons, the options dialog, collapsing with
+// the popup, and the custom pages kept in the registry.
+
+#include "tests/uilib/frames/FramesTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVICheckListBox.h"
+#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookPopupWnd.h"
+#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace outlook_bar_test
+{
+constexpr UINT kBarId = 400;
+constexpr int kPages = 4;
+
+// A page: a plain child window with a label of its own.
+class CPage : public CWnd
+{
+public:
+    BOOL CreatePage(CWnd& parent, UINT nID, LPCTSTR lpszLabel)
+    {
+        return CreateEx(0, AfxRegisterWndClass(0), lpszLabel, WS_CHILD, CRect(0, 0, 10, 10), &parent, nID);
+    }
+};
+
+// Runs one step of a script on every tick of a thread timer, from inside whatever modal loop is
+// running; a step answers TRUE when it is done.
+class CModalScript
+{
+public:
+    explicit CModalScript(std::vector<std::function<BOOL()>> steps) : m_steps(std::move(steps))
+    {
+        s_pCurrent = this;
+        m_uTimer = ::SetTimer(nullptr, 0, 150, &CModalScript::OnTimer);
+    }
+    ~CModalScript()
+    {
+        ::KillTimer(nullptr, m_uTimer);
+        s_pCurrent = nullptr;
+    }
+    CModalScript(const CModalScript&) = delete;
+    CModalScript& operator=(const CModalScript&) = delete;
+
+    size_t done = 0;
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        CModalScript* pScript = s_pCurrent;
+        // A step that pumps messages must not run the script again from inside.
+        if (pScript == nullptr || pScript->m_bRunning)
+            return;
+        // A script that got stuck closes the dialog, so that the test fails instead of hanging.
+        if (++pScript->m_nTicks > kMaxTicks)
+        {
+            if (HWND hDlg = ::FindWindowW(nullptr, L"Navigation Pane Options"))
+                ::PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        pScript->m_bRunning = TRUE;
+        if (pScript->done < pScript->m_steps.size() && pScript->m_steps[pScript->done]())
+            ++pScript->done;
+        pScript->m_bRunning = FALSE;
+    }
+
+    static constexpr int kMaxTicks = 40;
+    std::vector<std::function<BOOL()>> m_steps;
+    UINT_PTR m_uTimer = 0;
+    int m_nTicks = 0;
+    BOOL m_bRunning = FALSE;
+    static inline CModalScript* s_pCurrent = nullptr;
+};
+
+// Press, one move and release: the window follows the mouse itself.
+void DragSplitter(CPoint ptFrom, CSize offset)
+{
+    editstest::Press(ptFrom);
+    editstest::MoveMouse(ptFrom + offset);
+    PumpFor(60);
+    editstest::Release(ptFrom + offset);
+}
+
+HWND FindOptionsDialog()
+{
+    return ::FindWindowW(nullptr, L"Navigation Pane Options");
+}
+
+std::function<BOOL()> ClickInOptions(int nID)
+{
+    return [nID]
+    {
+        HWND hDlg = FindOptionsDialog();
+        if (hDlg == nullptr)
+            return FALSE;
+        BringToFront(hDlg);
+        ClickWindow(::GetDlgItem(hDlg, nID));
+        return TRUE;
+    };
+}
+
+class OutlookBar : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 640, 560)));
+        // The bar stands at a fixed place; the view would cover it.
+        m_frame.View().ShowWindow(SW_HIDE);
+    }
+
+    void TearDown() override
+    {
+        if (m_bar.GetSafeHwnd() != nullptr)
+            m_bar.DestroyWindow();
+        m_frame.DestroyWindow();
+    }
+
+    // A bar at a fixed place in the frame with four pages; the first one active.
+    void CreateBar(BOOL bNavigation, const CRect& rect = CRect(10, 10, 210, 470))
+    {
+        m_bar.SetNavigationMode(bNavigation);
+        ASSERT_TRUE(m_bar.Create(L"Shortcuts", &m_frame, rect, kBarId, WS_CHILD | WS_VISIBLE, 0));
+        for (int i = 0; i < kPages; ++i)
+        {
+            CString label;
+            label.Format(L"Page %d", i + 1);
+            m_pages.push_back(std::make_unique<CPage>());
+            ASSERT_TRUE(m_pages.back()->CreatePage(m_frame, 500 + i, label));
+            ASSERT_TRUE(m_bar.AddTab(m_pages.back().get(), TRUE, i == 0, TRUE));
+        }
+        m_pNav = m_bar.GetNavigationWnd();
+        ASSERT_NE(m_pNav, nullptr);
+        m_pNav->RecalcLayout();
+        BringToFront(m_frame.GetSafeHwnd());
+        framestest::Settle(m_frame);
+    }
+
+    CPoint ButtonPoint(int nTab) const
+    {
+        CRect rect = m_pNav->GetTabRect(nTab);
+        m_pNav->ClientToScreen(rect);
+        return rect.CenterPoint();
+    }
+
+    int ShownPage() const
+    {
+        int nShown = -1;
+        for (size_t i = 0; i < m_pages.size(); ++i)
+        {
+            if (m_pages[i]->IsWindowVisible())
+            {
+                if (nShown >= 0)
+                    return -2;  // more than one
+                nShown = int(i);
+            }
+        }
+        return nShown;
+    }
+
+    framestest::CFramesTestFrame m_frame;
+    CZUVIOutlookBar m_bar;
+    CZUVIOutlookWnd* m_pNav = nullptr;
+    std::vector<std::unique_ptr<CPage>> m_pages;
+};
+
+TEST_F(OutlookBar, ClassicPageButtonsSwitchPagesByRealClicks)
+{
+    CreateBar(FALSE);
+    ASSERT_EQ(m_pNav->GetActiveTab(), 0);
+    EXPECT_EQ(ShownPage(), 0);
+    const int t = m_pNav->GetTabHeight();
+    ASSERT_GT(t, 0);
+    // Active first page: its button on top, the page below it, the others stacked at the bottom.
+    const CRect rectNav = [&]
+    {
+        CRect r;
+        m_pNav->GetClientRect(r);
+        return r;
+    }();
+    EXPECT_LT(m_pNav->GetTabRect(0).bottom, m_pNav->GetPageRect().top + 2);
+    EXPECT_EQ(m_pNav->GetTabRect(3).bottom, rectNav.bottom - 1);
+    EXPECT_EQ(m_pNav->GetTabRect(1).top, rectNav.bottom - 1 - 3 * t);
+
+    for (int nTab : {2, 1, 3, 0})
+    {
+        ASSERT_EQ(::WindowFromPoint(ButtonPoint(nTab)), m_pNav->GetSafeHwnd()) << nTab;
+        ClickAt(ButtonPoint(nTab));
+        ASSERT_TRUE(PumpUntil([&] { return m_pNav->GetActiveTab() == nTab; })) << nTab;
+        framestest::Settle(m_frame, 40);
+        EXPECT_EQ(ShownPage(), nTab);
+        CRect rectPage;
+        m_pages[size_t(nTab)]->GetWindowRect(rectPage);
+        m_pNav->ScreenToClient(rectPage);
+        EXPECT_EQ(rectPage, m_pNav->GetPageRect());
+        // The buttons up to the active one on top, the rest at the bottom.
+        EXPECT_EQ(m_pNav->GetTabRect(nTab).bottom, m_pNav->GetPageRect().top);
+    }
+    // The tabbed bar's caption follows the page.
+    CString caption;
+    m_bar.GetWindowText(caption);
+    EXPECT_EQ(caption, L"Page 1");
+}
+
+TEST_F(OutlookBar, ActivationRefusesBadIndexesAndAPageWithoutWindow)
+{
+    CreateBar(FALSE);
+    EXPECT_FALSE(m_pNav->ActivatePage(-1));
+    EXPECT_FALSE(m_pNav->ActivatePage(kPages));
+    EXPECT_TRUE(m_pNav->ActivatePage(0));  // already active
+    m_pages[2]->DestroyWindow();
+    EXPECT_FALSE(m_pNav->ActivatePage(2));
+    EXPECT_EQ(m_pNav->GetActiveTab(), 0);
+    EXPECT_EQ(ShownPage(), 0);
+}
+
+TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesTheRest)
+{
+    CreateBar(TRUE);
+    const int t = m_pNav->GetTabHeight();
+    ASSERT_EQ(m_pNav->GetLargeButtonCount(), kPages);
+    EXPECT_FALSE(m_pNav->CanShowMoreButtons());
+    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 0);
+
+    auto splitterPoint = [&]
+    {
+        CRect rect = m_pNav->GetSplitterRect();
+        m_pNav->ClientToScreen(rect);
+        return rect.CenterPoint();
+    };
+    // Down by three buttons: three pages move to the toolbar.
+    CPoint pt = splitterPoint();
+    DragSplitter(pt, CSize(0, 3 * t + t / 2));
+    framestest::Settle(m_frame, 40);
+    EXPECT_EQ(m_pNav->LargeButtonsWanted(), 1);
+    EXPECT_EQ(m_pNav->GetLargeButtonCount(), 1);
+    ASSERT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 3);
+    EXPECT_EQ(m_pNav->GetBottomToolBar().PageFromButton(0), 1);
+    EXPECT_EQ(m_pNav->GetBottomToolBar().PageFromButton(2), 3);
+    EXPECT_TRUE(m_pNav->CanShowMoreButtons());
+
+    // Less than one button's height changes nothing.
+    pt = splitterPoint();
+    DragSplitter(pt, CSize(0, -t / 2));
+    framestest::Settle(m_frame, 40);
+    EXPECT_EQ(m_pNav->LargeButtonsWanted(), 1);
+
+    // A toolbar button activates its page.
+    CZUVIOutlookBarToolBar& toolbar = m_pNav->GetBottomToolBar();
+    CRect rectButton = toolbar.GetButton(1)->Rect();
+    toolbar.ClientToScreen(rectButton);
+    ClickAt(rectButton.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return m_pNav->GetActiveTab() == 2; }));
+    EXPECT_EQ(ShownPage(), 2);
+
+    // Up again by far more than there are pages: never more than the visible pages.
+    pt = splitterPoint();
+    DragSplitter(pt, CSize(0, -8 * t));
+    framestest::Settle(m_frame, 40);
+    EXPECT_EQ(m_pNav->LargeButtonsWanted(), kPages);
+    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 0);
+}
+
+TEST_F(OutlookBar, MoreAndFewerCommandsStopAtTheirEnds)
+{
+    CreateBar(TRUE);
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowMoreButtons);
+    EXPECT_EQ(m_pNav->LargeButtonsWanted(), kPages);
+    for (int i = 0; i < kPages + 2; ++i)
+        m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    EXPECT_EQ(m_pNav->LargeButtonsWanted(), 0);
+    EXPECT_EQ(m_pNav->GetLargeButtonCount(), 0);
+    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), kPages);
+}
+
+TEST_F(OutlookBar, OptionsDialogReordersPagesOnlyOnOk)
+{
+    CreateBar(TRUE);
+    auto labels = [&]
+    {
+        std::vector<CString> result;
+        for (int i = 0; i < m_pNav->GetTabsNum(); ++i)
+        {
+            CString label;
+            m_pNav->GetTabLabel(i, label);
+            result.push_back(label);
+        }
+        return result;
+    };
+    const std::vector<CString> before = labels();
+    {
+        // First item down, then Cancel: nothing changes.
+        CModalScript script({ClickInOptions(IDC_ZUVI_OUTLOOK_MOVE_DOWN), ClickInOptions(IDCANCEL)});
+        m_pNav->ShowOptionsDialog();
+        EXPECT_EQ(script.done, 2u);
+    }
+    EXPECT_EQ(labels(), before);
+    {
+        // Moving the first item up is impossible; down once, uncheck the last page, OK.
+        BOOL bUpEnabled = TRUE;
+        CModalScript script({[&]
+                             {
+                                 HWND hDlg = FindOptionsDialog();
+                                 if (hDlg == nullptr)
+                                     return FALSE;
+                                 bUpEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, IDC_ZUVI_OUTLOOK_MOVE_UP));
+                                 return TRUE;
+                             },
+                             ClickInOptions(IDC_ZUVI_OUTLOOK_MOVE_DOWN),
+                             [&]
+                             {
+                                 HWND hList = ::GetDlgItem(FindOptionsDialog(), IDC_ZUVI_OUTLOOK_OPTIONS_LIST);
+                                 auto* pList = DYNAMIC_DOWNCAST(CZUVICheckListBox, CWnd::FromHandlePermanent(hList));
+                                 if (pList == nullptr)
+                                     return FALSE;
+                                 pList->SetCheck(3, 0);
+                                 return TRUE;
+                             },
+                             ClickInOptions(IDOK)});
+        m_pNav->ShowOptionsDialog();
+        EXPECT_EQ(script.done, 4u);
+        EXPECT_FALSE(bUpEnabled);
+    }
+    const std::vector<CString> after = labels();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], L"Page 2");
+    EXPECT_EQ(after[1], L"Page 1");
+    EXPECT_EQ(after[3], L"Page 4");
+    EXPECT_FALSE(m_pNav->IsTabVisible(3));
+    EXPECT_EQ(m_pNav->GetActiveWnd(), m_pages[0].get());  // the active page keeps its page
+}
+
+TEST_F(OutlookBar, OptionsDialogDisablesOkWithEveryPageUnchecked)
+{
+    CreateBar(TRUE);
+    BOOL bOkEnabled = TRUE;
+    CModalScript script({[&]
+                         {
+                             HWND hDlg = FindOptionsDialog();
+                             HWND hList = ::GetDlgItem(hDlg, IDC_ZUVI_OUTLOOK_OPTIONS_LIST);
+                             auto* pList = DYNAMIC_DOWNCAST(CZUVICheckListBox, CWnd::FromHandlePermanent(hList));
+                             if (pList == nullptr)
+                                 return FALSE;
+                             for (int i = 0; i < pList->GetCount(); ++i)
+                                 pList->SetCheck(i, 0);
+                             ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_ZUVI_OUTLOOK_OPTIONS_LIST, CLBN_CHKCHANGE),
+                                            LPARAM(hList));
+                             bOkEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, IDOK));
+                             return TRUE;
+                         },
+                         ClickInOptions(IDCANCEL)});
+    m_pNav->ShowOptionsDialog();
+    EXPECT_EQ(script.done, 2u);
+    EXPECT_FALSE(bOkEnabled);
+    EXPECT_EQ(m_pNav->GetVisibleTabsNum(), kPages);
+}
+}  // namespace outlook_bar_test
+
+namespace outlook_bar_test
+{
+constexpr DWORD kAlignLeft = 0x1000;
+
+TEST_F(OutlookBar, CollapseButtonShrinksTheDockedBarAndThePopupShowsThePageUntilEsc)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(0xF000));
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    const CRect rectDocked(0, 0, 200, 300);
+    ASSERT_TRUE(m_bar.DockToFrameSide(kAlignLeft, &rectDocked));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame);
+    ASSERT_NE(m_bar.GetDefaultSlider(), nullptr);
+    const int nExpanded = framestest::WindowRectOf(*m_pNav).Width();
+    ASSERT_GT(nExpanded, m_pNav->GetCollapsedWidth() + 10);
+    ASSERT_FALSE(m_pNav->IsCollapsed());
+
+    auto clickCaptionButton = [&](int nIndex)
+    {
+        CZUVIOutlookPopupButton* pButton = m_pNav->GetCaptionButton(nIndex);
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_FALSE(pButton->m_rect.IsRectEmpty());
+        CRect rect = pButton->m_rect;
+        m_pNav->ClientToScreen(rect);
+        BringToFront(m_frame.GetSafeHwnd());
+        ClickAt(rect.CenterPoint());
+        PumpFor(100);
+    };
+    clickCaptionButton(CZUVIOutlookPopupButton::KindCollapse);
+    ASSERT_TRUE(PumpUntil([&] { return m_pNav->IsCollapsed(); }));
+    framestest::Settle(m_frame);
+    EXPECT_LE(framestest::WindowRectOf(*m_pNav).Width(), m_pNav->GetCollapsedWidth() + 10);
+    EXPECT_EQ(ShownPage(), -1);  // every page hidden in the strip
+    EXPECT_EQ(m_pNav->GetCollapsedPageWnd(), m_pages[0].get());
+
+    // The vertical caption opens the page in a popup beside the strip.
+    clickCaptionButton(CZUVIOutlookPopupButton::KindCaption);
+    ASSERT_TRUE(PumpUntil([&] { return m_pNav->IsPopupOpen(); }));
+    CWnd* pPopup = m_pages[0]->GetParent();
+    ASSERT_TRUE(pPopup != nullptr && pPopup->IsKindOf(RUNTIME_CLASS(CZUVIOutlookPopupWnd)));
+    EXPECT_TRUE(m_pages[0]->IsWindowVisible());
+    EXPECT_GE(framestest::WindowRectOf(*pPopup).left, framestest::WindowRectOf(*m_pNav).right);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+
+    // Esc gives the page back to the strip and closes the popup.
+    BringToFront(hPopup);
+    SendKeys({VK_ESCAPE});
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+    EXPECT_FALSE(m_pNav->IsPopupOpen());
+    EXPECT_EQ(m_pages[0]->GetParent(), m_pNav);
+    EXPECT_FALSE(m_pages[0]->IsWindowVisible());
+
+    // Expanding returns to the width the bar had.
+    clickCaptionButton(CZUVIOutlookPopupButton::KindCollapse);
+    ASSERT_TRUE(PumpUntil([&] { return !m_pNav->IsCollapsed(); }));
+    framestest::Settle(m_frame);
+    EXPECT_NEAR(framestest::WindowRectOf(*m_pNav).Width(), nExpanded, 2);
+    EXPECT_EQ(ShownPage(), 0);
+}
+
+TEST_F(OutlookBar, CollapseDoesNothingForABarThatIsNotDocked)
+{
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    m_pNav->RecalcLayout();
+    EXPECT_FALSE(m_pNav->ToggleCollapse());
+    EXPECT_FALSE(m_pNav->IsCollapsed());
+}
+}  // namespace outlook_bar_test

@@ -1,0 +1,209 @@
+// Outlook bar: the pages the bar made itself, kept in the registry value "ZUVIOutlookCustomPages"
+// under "%sZUVIOutlookBar-%d": their count, each page's id and label, and how many large page buttons
+// the navigation window shows.
+
+#include "uilib/frames/ZUVIOutlookBar.h"
+
+#include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcFile.h"
+#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookWnd.h"
+
+#include <array>
+#include <memory>
+#include <set>
+
+namespace outlook_bar_state
+{
+constexpr LPCTSTR kKeyPrefix = L"ZUVIOutlookBar";
+constexpr LPCTSTR kPagesValue = L"ZUVIOutlookCustomPages";
+constexpr int kLargeButtonsVersion = 0x6070F;
+constexpr int kExcludedVersion = 0x70000;
+constexpr UINT kArchiveBuffer = 4096;
+constexpr UINT kFileGrowth = 1024;
+constexpr DWORD kPageStyle = 0x50402808;
+constexpr int kMaxLabelLength = 1024;
+
+std::array<BYTE, CZUVIOutlookBar::CustomPageIdCount> s_usedCustomIds{};
+
+// What one archive holds; read whole and checked before anything is applied.
+struct CustomPages
+{
+    std::vector<std::pair<int, CString>> pages;
+    BOOL bHasLargeButtons = FALSE;
+    int nLargeButtons = -1;
+};
+
+BOOL ReadsLargeButtons()
+{
+    const CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    if (pWorkspace == nullptr)
+        return FALSE;
+    const int nSaved = pWorkspace->GetDataVersion();
+    return nSaved > kLargeButtonsVersion && nSaved != kExcludedVersion;
+}
+
+BOOL IsCustomPageId(int nID)
+{
+    return nID >= int(CZUVIOutlookBar::FirstCustomPageId) &&
+           nID < int(CZUVIOutlookBar::FirstCustomPageId) + CZUVIOutlookBar::CustomPageIdCount;
+}
+
+// The ids index a fixed table and become window ids: each must be a custom-page id, once.
+BOOL Read(CArchive& ar, CustomPages& result)
+{
+    int nCount = 0;
+    ar >> nCount;
+    if (nCount < 0 || nCount > CZUVIOutlookBar::CustomPageIdCount)
+        return FALSE;
+    std::set<int> ids;
+    for (int i = 0; i < nCount; ++i)
+    {
+        int nID = 0;
+        CString strLabel;
+        ar >> nID;
+        ar >> strLabel;
+        if (!IsCustomPageId(nID) || !ids.insert(nID).second || strLabel.GetLength() > kMaxLabelLength)
+            return FALSE;
+        result.pages.emplace_back(nID, strLabel);
+    }
+    if (ReadsLargeButtons())
+    {
+        ar >> result.nLargeButtons;
+        if (result.nLargeButtons < -1 || result.nLargeButtons > CZUVIOutlookBar::CustomPageIdCount * 2)
+            return FALSE;
+        result.bHasLargeButtons = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL ReadAll(BYTE* pData, UINT nBytes, CustomPages& result)
+{
+    try
+    {
+        CMemFile file(pData, nBytes);
+        CArchive ar(&file, CArchive::load, kArchiveBuffer);
+        const BOOL bRead = Read(ar, result);
+        ar.Close();
+        return bRead;
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        return FALSE;
+    }
+}
+
+struct RegistryBytes
+{
+    ~RegistryBytes() { delete[] pData; }
+    BYTE* pData = nullptr;
+    UINT nBytes = 0;
+};
+}  // namespace outlook_bar_state
+
+BOOL CZUVIOutlookBar::IsCustomPageIdUsed(UINT uiID)
+{
+    return outlook_bar_state::IsCustomPageId(int(uiID)) &&
+           outlook_bar_state::s_usedCustomIds[size_t(uiID - FirstCustomPageId)] != 0;
+}
+
+CString CZUVIOutlookBar::StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const
+{
+    const CString section = BuildRegistrySectionPath(ZUVIOutlookBarsSection, lpszProfileName);
+    return BarStateKey(section, outlook_bar_state::kKeyPrefix, nIndex, uiID);
+}
+
+BOOL CZUVIOutlookBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    using namespace outlook_bar_state;
+    CZUVIBaseTabbedBar::SaveState(lpszProfileName, nIndex, uiID);
+    for (const auto& pPage : m_customPages)
+    {
+        const UINT uiPage = UINT(pPage->GetDlgCtrlID());
+        pPage->SaveState(lpszProfileName, int(uiPage), uiPage);
+    }
+    std::unique_ptr<BYTE, void (*)(BYTE*)> pBytes(nullptr, [](BYTE* p) { free(p); });
+    UINT nBytes = 0;
+    try
+    {
+        CMemFile file(kFileGrowth);
+        {
+            CArchive ar(&file, CArchive::store, kArchiveBuffer);
+            ar << int(m_customPages.size());
+            for (const auto& pPage : m_customPages)
+            {
+                CString strLabel;
+                CWnd* pLabelled =
+                    GetNavigationWnd() != nullptr && GetNavigationWnd()->GetTabFromHwnd(pPage->GetSafeHwnd()) < 0
+                        ? pPage->GetParent()
+                        : pPage.get();
+                pLabelled->GetWindowText(strLabel);
+                ar << int(pPage->GetDlgCtrlID());
+                ar << strLabel;
+            }
+            const CZUVIOutlookWnd* pNavigation = GetNavigationWnd();
+            ar << (pNavigation != nullptr ? pNavigation->GetLargeButtonsShown() : -1);
+            ar.Close();
+        }
+        nBytes = UINT(file.GetLength());
+        pBytes.reset(file.Detach());
+    }
+    catch (CMemoryException* pException)
+    {
+        pException->Delete();
+        return FALSE;
+    }
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    return pBytes != nullptr && registry.CreateKey(StateKey(lpszProfileName, nIndex, uiID)) &&
+           registry.WriteBinary(kPagesValue, pBytes.get(), nBytes);
+}
+
+BOOL CZUVIOutlookBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    using namespace outlook_bar_state;
+    CZUVIBaseTabbedBar::LoadState(lpszProfileName, nIndex, uiID);
+    RegistryBytes bytes;
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+        if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) ||
+            !registry.ReadBinary(kPagesValue, bytes.pData, bytes.nBytes))
+            return FALSE;
+    }
+    // The value comes from outside: a damaged archive is refused whole and the bar stays as created.
+    CustomPages saved;
+    if (bytes.pData == nullptr || !ReadAll(bytes.pData, bytes.nBytes, saved))
+        return TRUE;
+    RestoreCustomPages(lpszProfileName, saved.pages);
+    if (saved.bHasLargeButtons && GetNavigationWnd() != nullptr)
+        GetNavigationWnd()->SetLargeButtonsShown(saved.nLargeButtons);
+    return TRUE;
+}
+
+void CZUVIOutlookBar::RestoreCustomPages(LPCTSTR lpszProfileName, const std::vector<std::pair<int, CString>>& pages)
+{
+    for (const auto& [nID, strLabel] : pages)
+    {
+        // A page of that id already here (restored before) is not made twice.
+        if (GetDlgItem(nID) != nullptr || (m_pTabWnd != nullptr && m_pTabWnd->GetDlgItem(nID) != nullptr))
+            continue;
+        auto pPage = std::make_unique<CZUVIOutlookBarPane>();
+        if (!pPage->Create(this, outlook_bar_state::kPageStyle, UINT(nID)))
+            continue;
+        pPage->SetOwner(GetOwner());
+        pPage->SetWindowText(strLabel);
+        pPage->LoadState(lpszProfileName, nID, UINT(nID));
+        CZUVIOutlookBarPane* pRaw = pPage.get();
+        m_customPages.push_back(std::move(pPage));
+        AddTab(pRaw, TRUE, FALSE, TRUE);
+        if (m_pTabWnd != nullptr)
+            m_pTabWnd->SetTabLabel(m_pTabWnd->GetTabFromHwnd(pRaw->GetSafeHwnd()), strLabel);
+        outlook_bar_state::s_usedCustomIds[size_t(nID) - FirstCustomPageId] = 1;
+    }
+}

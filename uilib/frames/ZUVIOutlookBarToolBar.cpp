@@ -1,0 +1,179 @@
+#include "uilib/frames/ZUVIOutlookBarToolBar.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/frames/ZUVIOutlookWnd.h"
+
+#include <commctrl.h>
+
+IMPLEMENT_DYNAMIC(CZUVIOutlookBarToolBar, CZUVIToolBar)
+
+BEGIN_MESSAGE_MAP(CZUVIOutlookBarToolBar, CZUVIToolBar)
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+CZUVIOutlookBarToolBar::CZUVIOutlookBarToolBar(CZUVIOutlookWnd* pParentBar) : m_pParentBar(pParentBar)
+{
+    m_bLocked = TRUE;
+    m_bRouteCommandsViaFrame = FALSE;
+}
+
+CSize CZUVIOutlookBarToolBar::ButtonSizeFor(CSize sizeImage, BOOL bCompact)
+{
+    if (sizeImage == CSize(0, 0))
+        sizeImage = CSize(ZUVIGlobalUtils.ScaleForDpi(16), ZUVIGlobalUtils.ScaleForDpi(16));
+    const int cx = sizeImage.cx + ZUVIGlobalUtils.ScaleForDpi(bCompact ? 20 : 10);
+    const int cy = sizeImage.cy + ZUVIGlobalUtils.ScaleForDpi(bCompact ? 12 : 6) + 8;
+    return CSize(cx, cy);
+}
+
+HICON CZUVIOutlookBarToolBar::PageIcon(int nTab) const
+{
+    const UINT uiImage = m_pParentBar->GetTabIcon(nTab);
+    if (HIMAGELIST hOwn = m_pParentBar->GetToolbarImageList(); hOwn != nullptr && uiImage != UINT(-1))
+        return ::ImageList_GetIcon(hOwn, int(uiImage), ILD_TRANSPARENT);
+    if (HICON hIcon = m_pParentBar->GetTabHicon(nTab))
+        return ::CopyIcon(hIcon);
+    if (CImageList* pImages = m_pParentBar->GetImageList(); pImages != nullptr && uiImage != UINT(-1))
+        return ::ImageList_GetIcon(pImages->GetSafeHandle(), int(uiImage), ILD_TRANSPARENT);
+    return nullptr;
+}
+
+void CZUVIOutlookBarToolBar::Rebuild()
+{
+    if (GetSafeHwnd() == nullptr || m_pParentBar == nullptr)
+        return;
+    RemoveAllButtons();
+    m_pageOfButton.clear();
+    const CSize sizeImage = m_pParentBar->GetToolbarImageSize();
+    const CSize sizeButton = ButtonSizeFor(sizeImage, m_pParentBar->IsCompactLayout());
+    SetBarSizes(sizeButton, sizeImage, TRUE);
+    CZUVIToolBarImages& images = GetLockedImages();
+    images.Clear();
+    images.SetImageSize(sizeImage);
+    for (int nTab = 0; nTab < m_pParentBar->GetTabsNum(); ++nTab)
+    {
+        if (!m_pParentBar->IsTabVisible(nTab) || !m_pParentBar->GetTabRect(nTab).IsRectEmpty())
+            continue;
+        const int k = int(m_pageOfButton.size());
+        int iImage = -1;
+        if (HICON hIcon = PageIcon(nTab))
+        {
+            iImage = images.AddIcon(hIcon, m_pParentBar->IsToolbarImageListAlpha());
+            ::DestroyIcon(hIcon);
+        }
+        CString strLabel;
+        m_pParentBar->GetTabLabel(nTab, strLabel);
+        auto* pButton =
+            new CZUVIToolbarButton(CZUVIOutlookWnd::CmdFirstPageButton + UINT(k), iImage, strLabel, FALSE, TRUE);
+        // A check box (style 2) checked for the active page.
+        pButton->m_nStyle = TBSTYLE_CHECK;
+        if (nTab == m_pParentBar->GetActiveTab())
+            pButton->m_nStyle |= CZUVIToolbarButton::StateChecked;
+        InsertButton(pButton);
+        m_pageOfButton[k] = nTab;
+    }
+    RepositionButtons();
+    Invalidate();
+}
+
+int CZUVIOutlookBarToolBar::PageFromButton(int nButton) const
+{
+    const auto it = m_pageOfButton.find(nButton);
+    return it != m_pageOfButton.end() ? it->second : -1;
+}
+
+// Right-aligned from the last page button, or left to right in compact mode.
+void CZUVIOutlookBarToolBar::RepositionButtons()
+{
+    if (GetSafeHwnd() == nullptr || m_pParentBar == nullptr)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const CSize b = ButtonSizeFor(m_pParentBar->GetToolbarImageSize(), m_pParentBar->IsCompactLayout());
+    const int n = GetButtonCount();
+    if (m_pParentBar->IsCompactLayout())
+    {
+        int x = rectClient.left;
+        for (int i = 0; i < n; ++i)
+        {
+            CZUVIToolbarButton* pButton = GetButton(i);
+            const BOOL bFits = x + b.cx <= rectClient.right;
+            pButton->SetRect(bFits ? CRect(x, rectClient.top, x + b.cx, rectClient.top + b.cy) : CRect());
+            x += b.cx;
+        }
+        return;
+    }
+    const int nFit = b.cx > 2 ? (rectClient.Width() + 2) / (b.cx - 2) : n;
+    const int nHidden = std::max(0, n - nFit);
+    int x = m_pParentBar->IsCollapsed() ? rectClient.left : rectClient.right - b.cx - 2;
+    for (int i = n - 1; i >= 0; --i)
+    {
+        CZUVIToolbarButton* pButton = GetButton(i);
+        if (i >= n - nHidden)
+        {
+            pButton->SetRect(CRect());
+            continue;
+        }
+        pButton->SetRect(CRect(x, rectClient.top, x + b.cx, rectClient.top + b.cy + 1));
+        x -= b.cx;
+    }
+}
+
+BOOL CZUVIOutlookBarToolBar::OnSendCommand(const CZUVIToolbarButton* pButton, BOOL, UINT, WPARAM, LPARAM)
+{
+    return pButton != nullptr && ChoosePageButton(FindButtonIndex(pButton));
+}
+
+BOOL CZUVIOutlookBarToolBar::ChoosePageButton(int nButton)
+{
+    const int nPage = m_pParentBar != nullptr ? PageFromButton(nButton) : -1;
+    if (nPage < 0)
+        return FALSE;
+    if (m_pParentBar->ActivatePage(nPage))
+        m_pParentBar->FireChangeActiveTab(nPage);
+    return TRUE;
+}
+
+void CZUVIOutlookBarToolBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        CZUVIToolbarButton* pButton = GetButton(i);
+        const int nPage = PageFromButton(i);
+        if (nPage < 0)
+            continue;
+        const UINT nChecked = nPage == m_pParentBar->GetActiveTab() ? CZUVIToolbarButton::StateChecked : 0;
+        if ((pButton->m_nStyle & CZUVIToolbarButton::StateChecked) != nChecked)
+        {
+            pButton->m_nStyle = (pButton->m_nStyle & ~CZUVIToolbarButton::StateChecked) | nChecked;
+            InvalidateRect(pButton->Rect());
+        }
+    }
+}
+
+void CZUVIOutlookBarToolBar::OnCustomizeModeChanged(BOOL bCustomize)
+{
+    CZUVIToolBar::OnCustomizeModeChanged(bCustomize);
+    if (GetSafeHwnd() != nullptr)
+        EnableWindow(!bCustomize);
+}
+
+void CZUVIOutlookBarToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
+
+void CZUVIOutlookBarToolBar::OnNcPaint() {}
+
+BOOL CZUVIOutlookBarToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (HitTestButton(point) >= 0)
+    {
+        ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+        return TRUE;
+    }
+    return CZUVIToolBar::OnSetCursor(pWnd, nHitTest, message);
+}
