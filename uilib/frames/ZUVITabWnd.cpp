@@ -75,8 +75,7 @@ BOOL CZUVITabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
                 m_bStyle8 || m_bStyle10;
     m_location = location;
     m_bCloseBtn = bCloseBtn;
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
+    LPCTSTR lpszClass = ZUVIGlobalData.RegisterWindowClass(_T("ZUVITabWnd"));
     return CWnd::Create(lpszClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd,
                         nID);
 }
