@@ -19,7 +19,7 @@
 
 namespace main_client_area_state
 {
-constexpr LPCTSTR kStateValue = L"MDITabsState";
+constexpr LPCTSTR kTabsStateValue = L"MDITabsState";
 constexpr LPCTSTR kFrameRectValue = L"MDIFrameRect";
 constexpr LPCTSTR kFrameFlagsValue = L"MDIFrameFlags";
 constexpr LPCTSTR kFrameShowCmdValue = L"MDIFrameShowCmd";
@@ -471,7 +471,7 @@ BOOL CZUVIMainClientAreaWnd::SaveMDITabsState(LPCTSTR lpszProfileName, int nFram
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     if (!registry.CreateKey(StateKey(lpszProfileName, nFrame)) ||
-        !registry.WriteBinary(kStateValue, pBytes.get(), nBytes))
+        !registry.WriteBinary(kTabsStateValue, pBytes.get(), nBytes))
         return FALSE;
     CFrameWnd* pFrame = GetParentFrame();
     if (bWithPlacement && pFrame != nullptr)
@@ -500,7 +500,7 @@ BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFram
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
         if (!registry.OpenKey(StateKey(lpszProfileName, nFrame)) ||
-            !registry.ReadBinary(kStateValue, bytes.pData, bytes.nBytes) || bytes.pData == nullptr)
+            !registry.ReadBinary(kTabsStateValue, bytes.pData, bytes.nBytes) || bytes.pData == nullptr)
             return FALSE;
         bPlacement = bWithPlacement && registry.ReadRect(kFrameRectValue, rectFrame) &&
                      registry.ReadInt(kFrameFlagsValue, nFlags) && registry.ReadInt(kFrameShowCmdValue, nShowCmd) &&
