@@ -367,3 +367,8 @@
 #define IDS_ZUVI_USER_TOOLBARS_LIMIT 16243
 #define IDS_ZUVI_FULL_SCREEN 17026
 #define IDS_ZUVI_CLOSE_FULL_SCREEN 17029
+// CZUVIPrintPreviewToolBar: the preview toolbar (its record and 16-colour strip), its high-colour
+// strip, and the extra button that carries the two-page image
+#define IDR_ZUVI_PRINT_PREVIEW 16960
+#define IDB_ZUVI_PRINTPREVIEW_32 16957
+#define ID_ZUVI_PREVIEW_TWO_PAGES 16959
