@@ -253,6 +253,10 @@ public:
     // Asks for the printer (the default one for a direct print or a preview) and its DC; FALSE when
     // cancelled or when there is no printer.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Shows the print job of pPrintView in a preview view of the given class in place of this view;
+    // the frame keeps what it puts away in pState, which the preview view owns once it is shown.
+    // FALSE (the frame as it was, pState still the caller's) when the preview cannot be shown.
+    BOOL DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, struct CPrintPreviewState* pState);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

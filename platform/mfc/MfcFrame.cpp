@@ -6,6 +6,7 @@
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcMenu.h"
+#include "platform/mfc/MfcPreview.h"
 #include "platform/mfc/MfcResources.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -230,6 +231,36 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
             nCmdShow != SW_SHOWNOACTIVATE)
             BringWindowToTop();
     }
+}
+
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    if (pState == nullptr)
+        return;
+    if (bPreview)
+    {
+        pState->hMenu = ::GetMenu(m_hWnd);
+        ::SetMenu(m_hWnd, nullptr);
+        pState->hAccelTable = m_hAccelTable;
+        m_hAccelTable = nullptr;
+        // the main view steps aside under a spare id; the preview view takes the pane id
+        pState->hWndMainPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+        if (pState->hWndMainPane != nullptr)
+        {
+            ::SetWindowLongPtrW(pState->hWndMainPane, GWLP_ID, AFX_IDW_PANE_SAVE);
+            ::ShowWindow(pState->hWndMainPane, SW_HIDE);
+        }
+        return;
+    }
+    if (pState->hWndMainPane != nullptr && ::IsWindow(pState->hWndMainPane))
+    {
+        ::SetWindowLongPtrW(pState->hWndMainPane, GWLP_ID, AFX_IDW_PANE_FIRST);
+        ::ShowWindow(pState->hWndMainPane, SW_SHOW);
+    }
+    m_hAccelTable = pState->hAccelTable;
+    if (pState->hMenu != nullptr)
+        ::SetMenu(m_hWnd, pState->hMenu);
+    RecalcLayout();
 }
 
 void CFrameWnd::RecalcLayout(BOOL)

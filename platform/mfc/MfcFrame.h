@@ -34,6 +34,8 @@ struct CCreateContext
     class CFrameWnd* m_pCurrentFrame = nullptr;
 };
 
+struct CPrintPreviewState;
+
 class CFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -86,6 +88,10 @@ public:
     void SetMessageText(UINT nID);
     // The window that shows the message line (the status bar), or null.
     virtual CWnd* GetMessageBar();
+    // Print preview: entering puts away the menu, the accelerators and the main view (the preview
+    // takes the view's place); leaving brings them back.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+
     BOOL IsTracking() const
     {
         return m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_HELPMODEMESSAGE && m_nIDTracking != AFX_IDS_IDLEMESSAGE;

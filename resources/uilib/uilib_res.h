@@ -383,3 +383,8 @@
 #define IDS_ZUVI_OUTLOOK_MORE_BUTTONS 17029
 #define IDS_ZUVI_OUTLOOK_FEWER_BUTTONS 17030
 #define IDS_ZUVI_OUTLOOK_OPTIONS 17031
+// CZUVIPrintPreviewToolBar: the preview toolbar (its record and 16-colour strip), its high-colour
+// strip, and the extra button that carries the two-page image
+#define IDR_ZUVI_PRINT_PREVIEW 16960
+#define IDB_ZUVI_PRINTPREVIEW_32 16957
+#define ID_ZUVI_PREVIEW_TWO_PAGES 16959

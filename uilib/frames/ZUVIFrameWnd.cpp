@@ -322,7 +322,10 @@ void CZUVIFrameWnd::RecalcLayout(BOOL)
         return;
     m_bInRecalcLayout = TRUE;
     m_Impl.RecalcLayout(m_rectBorder);
-    AdjustClientArea();
+    if (m_Impl.IsPrintPreview())
+        PlacePrintPreview();
+    else
+        AdjustClientArea();
     m_bInRecalcLayout = FALSE;
 }
 
@@ -703,4 +706,22 @@ LRESULT CZUVIFrameWnd::OnThemeChanged(WPARAM, LPARAM)
 LRESULT CZUVIFrameWnd::OnUndocumentedNcDraw(WPARAM, LPARAM)
 {
     return m_Impl.IsNcDrawnByFrame() ? 0 : Default();
+}
+
+// --- print preview --------------------------------------------------------------------------------
+
+void CZUVIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    if (auto* pTopFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, GetTopLevelFrame()))
+        pTopFrame->m_pPrintPreviewFrame = bPreview ? this : nullptr;
+    m_dockManager.HideBarsForPreview(bPreview);
+    CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    AdjustDockingLayout();
+    RecalcLayout();
+}
+
+void CZUVIFrameWnd::PlacePrintPreview()
+{
+    const CRect rectClient = m_dockManager.GetOuterRect();
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_NOTIFY, nullptr, rectClient);
 }

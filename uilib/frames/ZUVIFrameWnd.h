@@ -59,6 +59,10 @@ public:
     void ShowFullScreen() { m_Impl.GetFullScreenImpl().ShowFullScreen(); }
     BOOL IsFullScreen() const { return m_Impl.IsFullScreen(); }
 
+    // Print preview
+    // The top-level frame remembers the frame in preview; the dock manager hides the bars meanwhile.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+
     // Hooks that derived frames may override.
     virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
     virtual BOOL OnFloatingFrameMoved(CZUVIMiniFrameWnd* pFrame);
@@ -120,6 +124,10 @@ protected:
     afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUndocumentedNcDraw(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // Print preview
+    // The preview's bar and view share what the dock manager leaves.
+    void PlacePrintPreview();
 
     CZUVIFrameImpl m_Impl;
     CZUVIDockManager m_dockManager;

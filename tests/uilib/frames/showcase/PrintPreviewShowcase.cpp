@@ -1,7 +1,8 @@
-// A window for a person to look at the print preview control: a three-page report of checked
-// addresses, shown two or three pages side by side with the second page current. Run it with
-// scripts/screenshot.sh.
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
+// A window for a person to look at the print preview: a library frame whose view prints a
+// three-page report of checked addresses, in print preview with the preview toolbar, two pages side
+// by side. Run it with scripts/screenshot.sh.
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIPrintPreviewView.h"
 
 #include <commctrl.h>
 
@@ -63,44 +64,39 @@ public:
     }
 
 protected:
-    void OnDraw(CDC*) override {}
+    void OnDraw(CDC* pDC) override
+    {
+        CRect rect;
+        GetClientRect(rect);
+        pDC->FillSolidRect(rect, RGB(255, 255, 255));
+    }
 };
 
-class CShowcaseWnd : public CWnd
+class CShowcaseFrame : public CZUVIFrameWnd
 {
 public:
     BOOL CreateShowcase()
     {
-        if (!CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_BTNFACE + 1)),
-                      L"Print preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, CRect(20, 20, 980, 720),
-                      nullptr, 0))
+        if (!Create(nullptr, L"Print preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                    CRect(20, 20, 980, 720)))
             return FALSE;
         m_pView = new CReportView;
-        if (!m_pView->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 10, 10), this, 1))
+        if (!m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
             return FALSE;
-        CRect rect;
-        GetClientRect(rect);
-        if (!m_preview.CreateControl(WS_VISIBLE | WS_BORDER, rect, this, 2))
+        SetActiveView(m_pView);
+        RecalcLayout();
+        if (!ZUVIPrintPreview(m_pView))
             return FALSE;
-        m_preview.SetPrintView(m_pView);
-        m_preview.SetZoom(38, FALSE);
-        m_preview.GotoPage(2);
+        if (CZUVIPrintPreviewView* pPreview = CZUVIPrintPreviewView::GetCurrentView())
+            pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
         return TRUE;
     }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_SIZE && m_preview.GetSafeHwnd() != nullptr)
-            m_preview.SetWindowPos(nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE);
-        if (message == WM_DESTROY)
-            ::PostQuitMessage(0);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
+    void PostNcDestroy() override { ::PostQuitMessage(0); }
 
 private:
     CReportView* m_pView = nullptr;
-    CZUVIPrintPreviewCtrl m_preview;
 };
 
 class CShowcaseApp : public CWinApp
@@ -110,7 +106,7 @@ public:
     {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
         ::InitCommonControlsEx(&controls);
-        m_wnd = std::make_unique<CShowcaseWnd>();
+        m_wnd = std::make_unique<CShowcaseFrame>();
         if (!m_wnd->CreateShowcase())
             return FALSE;
         m_wnd->SetForegroundWindow();
@@ -119,7 +115,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CShowcaseWnd> m_wnd;
+    std::unique_ptr<CShowcaseFrame> m_wnd;
 };
 
 CShowcaseApp theApp;
