@@ -7,7 +7,9 @@
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookCustomizeButton.h"
 #include "uilib/frames/ZUVIOutlookPopupWnd.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
@@ -152,6 +154,15 @@ protected:
         return rect.CenterPoint();
     }
 
+    // The toolbar's buttons less the customize button, which stays last.
+    int PageButtonsOnToolbar()
+    {
+        CZUVIOutlookBarToolBar& toolbar = m_pNav->GetBottomToolBar();
+        const int nCount = toolbar.GetButtonCount();
+        EXPECT_TRUE(nCount > 0 && toolbar.GetButton(nCount - 1)->IsKindOf(RUNTIME_CLASS(CZUVIOutlookCustomizeButton)));
+        return nCount - 1;
+    }
+
     int ShownPage() const
     {
         int nShown = -1;
@@ -229,7 +240,7 @@ TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesThe
     const int t = m_pNav->GetTabHeight();
     ASSERT_EQ(m_pNav->GetLargeButtonCount(), kPages);
     EXPECT_FALSE(m_pNav->CanShowMoreButtons());
-    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 0);
+    EXPECT_EQ(PageButtonsOnToolbar(), 0);
 
     auto splitterPoint = [&]
     {
@@ -243,7 +254,7 @@ TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesThe
     framestest::Settle(m_frame, 40);
     EXPECT_EQ(m_pNav->LargeButtonsWanted(), 1);
     EXPECT_EQ(m_pNav->GetLargeButtonCount(), 1);
-    ASSERT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 3);
+    ASSERT_EQ(PageButtonsOnToolbar(), 3);
     EXPECT_EQ(m_pNav->GetBottomToolBar().PageFromButton(0), 1);
     EXPECT_EQ(m_pNav->GetBottomToolBar().PageFromButton(2), 3);
     EXPECT_TRUE(m_pNav->CanShowMoreButtons());
@@ -267,7 +278,7 @@ TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesThe
     DragSplitter(pt, CSize(0, -8 * t));
     framestest::Settle(m_frame, 40);
     EXPECT_EQ(m_pNav->LargeButtonsWanted(), kPages);
-    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 0);
+    EXPECT_EQ(PageButtonsOnToolbar(), 0);
 }
 
 TEST_F(OutlookBar, MoreAndFewerCommandsStopAtTheirEnds)
@@ -279,7 +290,39 @@ TEST_F(OutlookBar, MoreAndFewerCommandsStopAtTheirEnds)
         m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
     EXPECT_EQ(m_pNav->LargeButtonsWanted(), 0);
     EXPECT_EQ(m_pNav->GetLargeButtonCount(), 0);
-    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), kPages);
+    EXPECT_EQ(PageButtonsOnToolbar(), kPages);
+}
+
+TEST_F(OutlookBar, CustomizeMenuListsHiddenPagesThenTheButtonCommands)
+{
+    // A narrow bar: the toolbar has room for fewer page buttons than there are hidden pages.
+    CreateBar(TRUE, CRect(10, 10, 90, 470));
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    framestest::Settle(m_frame, 40);
+    CZUVIOutlookBarToolBar& toolbar = m_pNav->GetBottomToolBar();
+    ASSERT_EQ(PageButtonsOnToolbar(), 3);
+    auto* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, toolbar.GetButton(3));
+    ASSERT_NE(pCustomize, nullptr);
+    ASSERT_GT(pCustomize->GetHiddenButtons().GetCount(), 0);
+    const int nHidden = int(pCustomize->GetHiddenButtons().GetCount());
+
+    CRect rect = pCustomize->Rect();
+    toolbar.ClientToScreen(rect);
+    ClickAt(rect.CenterPoint());
+    ASSERT_TRUE(PumpUntil([] { return CZUVIPopupMenu::m_pActivePopupMenu != nullptr; }));
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::m_pActivePopupMenu;
+    std::vector<UINT> ids;
+    for (int i = 0; i < pMenu->GetItemCount(); ++i)
+        ids.push_back(pMenu->GetItemAt(i)->m_nID);
+    SendKeys({VK_ESCAPE});
+    PumpUntil([] { return CZUVIPopupMenu::m_pActivePopupMenu == nullptr; });
+    ASSERT_EQ(ids.size(), size_t(nHidden) + 4);
+    EXPECT_EQ(ids[0], CZUVIOutlookWnd::CmdFirstPageButton + UINT(3 - nHidden));  // page order kept
+    EXPECT_EQ(ids[size_t(nHidden) + 1], CZUVIOutlookWnd::CmdShowMoreButtons);
+    EXPECT_EQ(ids[size_t(nHidden) + 2], CZUVIOutlookWnd::CmdShowFewerButtons);
+    EXPECT_EQ(ids[size_t(nHidden) + 3], CZUVIOutlookWnd::CmdNavigationOptions);
 }
 
 TEST_F(OutlookBar, OptionsDialogReordersPagesOnlyOnOk)
