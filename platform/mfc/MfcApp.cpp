@@ -115,6 +115,11 @@ BOOL AfxOleInit()
     return TRUE;
 }
 
+BOOL AfxOleIsInitialized()
+{
+    return g_bOleInitialized;
+}
+
 void AfxEnableControlContainer() {}
 
 BOOL AfxInitRichEdit2()

@@ -228,6 +228,8 @@ void AfxDoWaitCursor(int nCode);
 
 // OLE for this thread, ended again at program end; FALSE when it cannot start.
 BOOL AfxOleInit();
+// Whether AfxOleInit started OLE.
+BOOL AfxOleIsInitialized();
 void AfxEnableControlContainer();
 BOOL AfxInitRichEdit2();
 

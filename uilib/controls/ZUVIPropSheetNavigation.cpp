@@ -51,20 +51,22 @@ void CZUVIPropSheetPane::OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& r
 
 // --- tab --------------------------------------------------------------------------------------------
 
-void CZUVIPropSheetTab::SetActiveTab(int nTab)
+BOOL CZUVIPropSheetTab::SetActiveTab(int nTab)
 {
     if (TabAt(nTab) == nullptr)
-        return;
+        return FALSE;
     if (m_pParent != nullptr && nTab != m_pParent->GetActiveIndex() && !m_pParent->ActivatePageFromNavigation(nTab))
-        return;
+        return FALSE;
     ShowActiveTab(nTab);
     if (m_pParent != nullptr && GetSafeHwnd() != nullptr)
         m_pParent->PlaceActivePage();
+    return TRUE;
 }
 
 void CZUVIPropSheetTab::ShowActiveTab(int nTab)
 {
-    CZUVIBaseTabWnd::SetActiveTab(nTab);
+    if (TabAt(nTab) != nullptr)
+        m_iActiveTab = nTab;
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(m_rectTabsArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

@@ -59,7 +59,7 @@ class CZUVIPropSheetTab : public CZUVITabWnd
 public:
     CZUVIPropSheetTab() { m_bIsDlgControl = TRUE; }
 
-    void SetActiveTab(int nTab) override;
+    BOOL SetActiveTab(int nTab) override;
     void OnActivateTabPage(int nTab) override;
     // Marks the tab of the page the sheet activated, without activating anything.
     void ShowActiveTab(int nTab);

@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"

@@ -6,6 +6,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <algorithm>
@@ -18,11 +19,21 @@ constexpr int kMaxRestoredTabs = 1024;
 
 int CZUVIBaseTabWnd::GetTabFromHwnd(HWND hWnd) const
 {
+    if (hWnd == nullptr)
+        return -1;
     for (int i = 0; i < GetTabsNum(); ++i)
     {
         const CWnd* pWnd = m_arTabs[size_t(i)]->m_pWnd;
-        if (hWnd != nullptr && pWnd != nullptr && pWnd->GetSafeHwnd() == hWnd)
+        if (pWnd == nullptr)
+            continue;
+        if (pWnd->GetSafeHwnd() == hWnd)
             return i;
+        if (auto* pWrapper = DYNAMIC_DOWNCAST(CZUVIDockingCBWrapper, const_cast<CWnd*>(pWnd)))
+        {
+            const CWnd* pWrapped = pWrapper->GetWrappedWindow();
+            if (pWrapped != nullptr && pWrapped->GetSafeHwnd() == hWnd)
+                return i;
+        }
     }
     return -1;
 }
@@ -30,7 +41,11 @@ int CZUVIBaseTabWnd::GetTabFromHwnd(HWND hWnd) const
 CWnd* CZUVIBaseTabWnd::GetTabWnd(int nTab) const
 {
     const CZUVITabInfo* pTab = TabAt(nTab);
-    return pTab != nullptr ? pTab->m_pWnd : nullptr;
+    if (pTab == nullptr)
+        return nullptr;
+    if (auto* pWrapper = DYNAMIC_DOWNCAST(CZUVIDockingCBWrapper, pTab->m_pWnd))
+        return pWrapper->GetWrappedWindow();
+    return pTab->m_pWnd;
 }
 
 BOOL CZUVIBaseTabWnd::IsTabVisible(int nTab) const
@@ -80,109 +95,6 @@ void CZUVIBaseTabWnd::HideSingleTab(BOOL bHide)
     m_bHideSingleTab = bHide;
     if (GetSafeHwnd() != nullptr)
         RecalcLayout();
-}
-
-BOOL CZUVIBaseTabWnd::SetTabLabel(int nTab, const CString& label)
-{
-    CZUVITabInfo* pTab = TabAt(nTab);
-    if (pTab == nullptr || label.IsEmpty())
-        return FALSE;
-    pTab->m_strText = label;
-    RecalcLayout();
-    return TRUE;
-}
-
-void CZUVIBaseTabWnd::FireChangeActiveTab(int nTab)
-{
-    CWnd* pParent = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
-    if (pParent != nullptr)
-        pParent->SendMessage(RUVO_ONCHANGE_ACTIVE_TAB, WPARAM(nTab));
-}
-
-// The visible tab to activate when a tab goes: the first at or after it, else the nearest before.
-int CZUVIBaseTabWnd::ActivationCandidateAfterHiding(int nTab) const
-{
-    for (int i = nTab; i < GetTabsNum(); ++i)
-    {
-        if (m_arTabs[size_t(i)]->m_bVisible)
-            return i;
-    }
-    for (int i = std::min(nTab, GetTabsNum()) - 1; i >= 0; --i)
-    {
-        if (m_arTabs[size_t(i)]->m_bVisible)
-            return i;
-    }
-    return -1;
-}
-
-BOOL CZUVIBaseTabWnd::RemoveTab(int nTab, BOOL bRecalcLayout)
-{
-    if (TabAt(nTab) == nullptr)
-        return FALSE;
-    if (GetTabsNum() == 1)
-    {
-        RemoveAllTabs();
-        return TRUE;
-    }
-    const BOOL bWasActive = nTab == m_iActiveTab;
-    m_arTabs.erase(m_arTabs.begin() + nTab);
-    int nCandidate = -1;
-    if (bWasActive)
-    {
-        nCandidate = ActivationCandidateAfterHiding(nTab);
-        m_iActiveTab = -1;
-    }
-    else if (m_iActiveTab > nTab)
-    {
-        --m_iActiveTab;
-    }
-    if (!bRecalcLayout)
-        return TRUE;
-    RecalcLayout();
-    if (nCandidate >= 0)
-        SetActiveTab(nCandidate);
-    return TRUE;
-}
-
-void CZUVIBaseTabWnd::RemoveAllTabs()
-{
-    m_iActiveTab = -1;
-    m_arTabs.clear();
-    RecalcLayout();
-    FireChangeActiveTab(-1);
-}
-
-BOOL CZUVIBaseTabWnd::ShowTab(int nTab, BOOL bShow, BOOL bRecalcLayout, BOOL bActivate)
-{
-    CZUVITabInfo* pTab = TabAt(nTab);
-    if (pTab == nullptr)
-        return FALSE;
-    if (pTab->m_bVisible == bShow)
-        return TRUE;
-    const int nVisibleBefore = GetVisibleTabsNum();
-    pTab->m_bVisible = bShow;
-    int nCandidate = -1;
-    if (bShow)
-    {
-        nCandidate = nVisibleBefore > 0 ? m_iActiveTab : nTab;
-    }
-    else
-    {
-        if (pTab->m_pWnd != nullptr && pTab->m_pWnd->GetSafeHwnd() != nullptr)
-            pTab->m_pWnd->ShowWindow(SW_HIDE);
-        if (nTab == m_iActiveTab)
-        {
-            nCandidate = ActivationCandidateAfterHiding(nTab);
-            m_iActiveTab = -1;
-        }
-    }
-    if (bRecalcLayout)
-        RecalcLayout();
-    const BOOL bActivateCandidate =
-        (nCandidate >= 0 && !bShow && m_iActiveTab == -1) || bActivate || nVisibleBefore == 0;
-    if (bActivateCandidate && nCandidate >= 0)
-        SetActiveTab(nCandidate);
-    return TRUE;
 }
 
 BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)

@@ -57,7 +57,7 @@ void CZUVIOutlookBarToolBar::Rebuild()
     images.SetImageSize(sizeImage);
     for (int nTab = 0; nTab < m_pParentBar->GetTabsNum(); ++nTab)
     {
-        if (!m_pParentBar->IsTabVisible(nTab) || !m_pParentBar->GetTabRect(nTab).IsRectEmpty())
+        if (!m_pParentBar->IsTabVisible(nTab) || !m_pParentBar->PageButtonRect(nTab).IsRectEmpty())
             continue;
         const int k = int(m_pageOfButton.size());
         int iImage = -1;

@@ -149,7 +149,7 @@ protected:
 
     CPoint ButtonPoint(int nTab) const
     {
-        CRect rect = m_pNav->GetTabRect(nTab);
+        CRect rect = m_pNav->PageButtonRect(nTab);
         m_pNav->ClientToScreen(rect);
         return rect.CenterPoint();
     }
@@ -198,9 +198,9 @@ TEST_F(OutlookBar, ClassicPageButtonsSwitchPagesByRealClicks)
         m_pNav->GetClientRect(r);
         return r;
     }();
-    EXPECT_LT(m_pNav->GetTabRect(0).bottom, m_pNav->GetPageRect().top + 2);
-    EXPECT_EQ(m_pNav->GetTabRect(3).bottom, rectNav.bottom - 1);
-    EXPECT_EQ(m_pNav->GetTabRect(1).top, rectNav.bottom - 1 - 3 * t);
+    EXPECT_LT(m_pNav->PageButtonRect(0).bottom, m_pNav->GetPageRect().top + 2);
+    EXPECT_EQ(m_pNav->PageButtonRect(3).bottom, rectNav.bottom - 1);
+    EXPECT_EQ(m_pNav->PageButtonRect(1).top, rectNav.bottom - 1 - 3 * t);
 
     for (int nTab : {2, 1, 3, 0})
     {
@@ -214,7 +214,7 @@ TEST_F(OutlookBar, ClassicPageButtonsSwitchPagesByRealClicks)
         m_pNav->ScreenToClient(rectPage);
         EXPECT_EQ(rectPage, m_pNav->GetPageRect());
         // The buttons up to the active one on top, the rest at the bottom.
-        EXPECT_EQ(m_pNav->GetTabRect(nTab).bottom, m_pNav->GetPageRect().top);
+        EXPECT_EQ(m_pNav->PageButtonRect(nTab).bottom, m_pNav->GetPageRect().top);
     }
     // The tabbed bar's caption follows the page.
     CString caption;
