@@ -2,6 +2,8 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/ZUVIOutlookCustomizeButton.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 
 #include <commctrl.h>
@@ -55,7 +57,7 @@ void CZUVIOutlookBarToolBar::Rebuild()
     images.SetImageSize(sizeImage);
     for (int nTab = 0; nTab < m_pParentBar->GetTabsNum(); ++nTab)
     {
-        if (!m_pParentBar->IsTabVisible(nTab) || !m_pParentBar->GetTabRect(nTab).IsRectEmpty())
+        if (!m_pParentBar->IsTabVisible(nTab) || !m_pParentBar->PageButtonRect(nTab).IsRectEmpty())
             continue;
         const int k = int(m_pageOfButton.size());
         int iImage = -1;
@@ -75,6 +77,14 @@ void CZUVIOutlookBarToolBar::Rebuild()
         InsertButton(pButton);
         m_pageOfButton[k] = nTab;
     }
+    if (m_pParentBar->HasCustomizeButton())
+    {
+        auto* pCustomize = new CZUVIOutlookCustomizeButton;
+        if (InsertButton(pCustomize) < 0)
+            delete pCustomize;
+        else
+            m_pCustomizeBtn = pCustomize;
+    }
     RepositionButtons();
     Invalidate();
 }
@@ -85,7 +95,8 @@ int CZUVIOutlookBarToolBar::PageFromButton(int nButton) const
     return it != m_pageOfButton.end() ? it->second : -1;
 }
 
-// Right-aligned from the last page button, or left to right in compact mode.
+// Right-aligned from the last page button, or left to right in compact mode; the page buttons that
+// do not fit go into the customize button's menu in page order.
 void CZUVIOutlookBarToolBar::RepositionButtons()
 {
     if (GetSafeHwnd() == nullptr || m_pParentBar == nullptr)
@@ -93,22 +104,45 @@ void CZUVIOutlookBarToolBar::RepositionButtons()
     CRect rectClient;
     GetClientRect(rectClient);
     const CSize b = ButtonSizeFor(m_pParentBar->GetToolbarImageSize(), m_pParentBar->IsCompactLayout());
-    const int n = GetButtonCount();
+    auto* pCustomize = static_cast<CCustomizeButton*>(m_pCustomizeBtn);
+    int c = 0;
+    if (pCustomize != nullptr)
+    {
+        CSize sizeGlyph;
+        CZUVIMenuGlyphSet::GetSize(&sizeGlyph);
+        const int nGlyphWidth = sizeGlyph.cx + ZUVIGlobalUtils.ScaleForDpi(10);
+        CRect rectNav;
+        m_pParentBar->GetClientRect(rectNav);
+        c = std::min(nGlyphWidth >= b.cx ? nGlyphWidth : int(b.cx), rectNav.Width() - 2);
+        pCustomize->ClearHiddenButtons();
+    }
+    const int n = GetButtonCount() - (pCustomize != nullptr ? 1 : 0);
+    const int y = rectClient.top;
     if (m_pParentBar->IsCompactLayout())
     {
         int x = rectClient.left;
         for (int i = 0; i < n; ++i)
         {
             CZUVIToolbarButton* pButton = GetButton(i);
-            const BOOL bFits = x + b.cx <= rectClient.right;
-            pButton->SetRect(bFits ? CRect(x, rectClient.top, x + b.cx, rectClient.top + b.cy) : CRect());
+            if (pCustomize != nullptr && x + b.cx + c >= rectClient.right)
+            {
+                pCustomize->AddHiddenButton(pButton);
+                pButton->SetRect(CRect());
+                continue;
+            }
+            pButton->SetRect(CRect(x, y, x + b.cx, y + b.cy));
             x += b.cx;
         }
+        if (pCustomize != nullptr)
+            pCustomize->SetRect(CRect(x, y, x + c, y + b.cy));
         return;
     }
-    const int nFit = b.cx > 2 ? (rectClient.Width() + 2) / (b.cx - 2) : n;
+    const int nFit = b.cx > 2 ? (rectClient.Width() - c + 2) / (b.cx - 2) : n;
     const int nHidden = std::max(0, n - nFit);
-    int x = m_pParentBar->IsCollapsed() ? rectClient.left : rectClient.right - b.cx - 2;
+    if (pCustomize != nullptr)
+        pCustomize->SetRect(CRect(rectClient.right - c, y, rectClient.right, y + b.cy));
+    // Each button ends where the one after it (or the customize button) begins.
+    int x = m_pParentBar->IsCollapsed() ? rectClient.left + (n - nHidden) * b.cx : rectClient.right - c - 2;
     for (int i = n - 1; i >= 0; --i)
     {
         CZUVIToolbarButton* pButton = GetButton(i);
@@ -117,9 +151,11 @@ void CZUVIOutlookBarToolBar::RepositionButtons()
             pButton->SetRect(CRect());
             continue;
         }
-        pButton->SetRect(CRect(x, rectClient.top, x + b.cx, rectClient.top + b.cy + 1));
+        pButton->SetRect(CRect(x - b.cx, y, x, y + b.cy + 1));
         x -= b.cx;
     }
+    for (int i = n - nHidden; i < n && pCustomize != nullptr; ++i)
+        pCustomize->AddHiddenButton(GetButton(i));
 }
 
 BOOL CZUVIOutlookBarToolBar::OnSendCommand(const CZUVIToolbarButton* pButton, BOOL, UINT, WPARAM, LPARAM)

@@ -136,16 +136,30 @@ BOOL CZUVIOutlookWnd::IsTabDetachable(int nTab) const
     return !IsNavigationLayout() && CZUVIBaseTabWnd::IsTabDetachable(nTab);
 }
 
-CRect CZUVIOutlookWnd::GetTabRect(int nTab) const
+CRect CZUVIOutlookWnd::PageButtonRect(int nTab) const
 {
-    return nTab >= 0 && size_t(nTab) < m_rectButtons.size() ? m_rectButtons[size_t(nTab)] : CRect();
+    const CZUVITabInfo* pTab = TabAt(nTab);
+    return pTab != nullptr ? pTab->m_rect : CRect();
+}
+
+void CZUVIOutlookWnd::GetTabsRect(CRect& rect) const
+{
+    CRect rectBottom;
+    GetTabArea(rect, rectBottom);
+    if (GetSafeHwnd() != nullptr)
+        ScreenToClient(rect);
+}
+
+CWnd* CZUVIOutlookWnd::HitTestEmptyStrip(CPoint point)
+{
+    return PageButtonFromPoint(point) >= 0 ? nullptr : GetParent();
 }
 
 int CZUVIOutlookWnd::PageButtonFromPoint(CPoint point) const
 {
     for (int i = 0; i < GetTabsNum(); ++i)
     {
-        if (IsTabVisible(i) && GetTabRect(i).PtInRect(point))
+        if (IsTabVisible(i) && PageButtonRect(i).PtInRect(point))
             return i;
     }
     return -1;
@@ -155,7 +169,7 @@ int CZUVIOutlookWnd::GetLargeButtonCount() const
 {
     int nCount = 0;
     for (int i = 0; i < GetTabsNum(); ++i)
-        nCount += IsTabVisible(i) && !GetTabRect(i).IsRectEmpty() ? 1 : 0;
+        nCount += IsTabVisible(i) && !PageButtonRect(i).IsRectEmpty() ? 1 : 0;
     return nCount;
 }
 
@@ -184,7 +198,7 @@ void CZUVIOutlookWnd::GetTabArea(CRect& rectTop, CRect& rectBottom) const
     rectBottom.SetRectEmpty();
     for (int i = 0; i < GetTabsNum(); ++i)
     {
-        const CRect rect = GetTabRect(i);
+        const CRect rect = PageButtonRect(i);
         if (rect.IsRectEmpty())
             continue;
         if (rectTop.IsRectEmpty() && rectBottom.IsRectEmpty())
@@ -234,7 +248,8 @@ void CZUVIOutlookWnd::RecalcLayout()
         return;
     for (const auto& pButton : m_captionButtons)
         pButton->m_rect.SetRectEmpty();
-    m_rectButtons.assign(size_t(GetTabsNum()), CRect());
+    for (const auto& pTab : m_arTabs)
+        pTab->m_rect.SetRectEmpty();
     const BOOL bNavigation = IsNavigationLayout();
     const int nToolbarHeight = bNavigation ? ToolbarHeight() : 0;
     m_btnScrollUp.SendMessage(WM_CANCELMODE);
@@ -330,7 +345,7 @@ void CZUVIOutlookWnd::LayoutPageButtons(const CRect& rect, int nToolbarHeight)
     int nNextAfterActive = -1;
     for (int i = 0; i < GetTabsNum(); ++i)
     {
-        CRect& rectButton = m_rectButtons[size_t(i)];
+        CRect& rectButton = TabAt(i)->m_rect;
         if (IsCompactLayout() || !IsTabVisible(i))
             continue;
         rectButton = CRect(rect.left, y, rect.right + 1, y + t);
@@ -457,16 +472,14 @@ void CZUVIOutlookWnd::SetPageOrder(const std::vector<int>& order, const std::vec
     if (order.size() != m_arTabs.size() || visible.size() != m_arTabs.size())
         return;
     CWnd* pActive = GetActiveWnd();
-    std::vector<std::unique_ptr<CZUVITabInfo>> reordered;
     for (size_t i = 0; i < order.size(); ++i)
     {
-        const int nTab = order[i];
-        if (nTab < 0 || size_t(nTab) >= m_arTabs.size() || m_arTabs[size_t(nTab)] == nullptr)
+        if (TabAt(order[i]) == nullptr)
             return;
-        m_arTabs[size_t(nTab)]->m_bVisible = visible[i];
-        reordered.push_back(std::move(m_arTabs[size_t(nTab)]));
     }
-    m_arTabs = std::move(reordered);
+    for (size_t i = 0; i < order.size(); ++i)
+        TabAt(order[i])->m_bVisible = visible[i];
+    SetTabsOrder(order);
     m_iActiveTab = pActive != nullptr ? GetTabFromHwnd(pActive->GetSafeHwnd()) : m_iActiveTab;
 }
 
@@ -604,7 +617,7 @@ void CZUVIOutlookWnd::OnPaint()
 
 void CZUVIOutlookWnd::DrawPageButton(CDC* pDC, int nTab, BOOL bHot)
 {
-    const CRect rect = GetTabRect(nTab);
+    const CRect rect = PageButtonRect(nTab);
     if (IsCompactLayout() || rect.IsRectEmpty())
         return;
     const BOOL bNavigation = IsNavigationLayout();
@@ -696,9 +709,9 @@ void CZUVIOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point)
         m_iPressed = nTab;
         m_iHighlighted = nTab;
         SetCapture();
-        InvalidateRect(GetTabRect(nTab));
+        InvalidateRect(PageButtonRect(nTab));
     }
-    CZUVIBaseTabWnd::OnLButtonDown(nFlags, point);
+    CZUVIWnd::OnLButtonDown(nFlags, point);
 }
 
 void CZUVIOutlookWnd::OnLButtonUp(UINT nFlags, CPoint point)
@@ -716,11 +729,11 @@ void CZUVIOutlookWnd::OnLButtonUp(UINT nFlags, CPoint point)
         ReleaseCapture();
     if (nPressed >= 0)
     {
-        InvalidateRect(GetTabRect(nPressed));
+        InvalidateRect(PageButtonRect(nPressed));
         if (PageButtonFromPoint(point) == nPressed && nPressed != m_iActiveTab && ActivatePage(nPressed))
             FireChangeActiveTab(nPressed);
     }
-    CZUVIBaseTabWnd::OnLButtonUp(nFlags, point);
+    CZUVIWnd::OnLButtonUp(nFlags, point);
 }
 
 void CZUVIOutlookWnd::OnMouseMove(UINT nFlags, CPoint point)
@@ -734,9 +747,9 @@ void CZUVIOutlookWnd::OnMouseMove(UINT nFlags, CPoint point)
     const int nHot = PageButtonFromPoint(point);
     if (nHot != m_iHighlighted && m_iPressed < 0)
     {
-        InvalidateRect(GetTabRect(m_iHighlighted));
+        InvalidateRect(PageButtonRect(m_iHighlighted));
         m_iHighlighted = nHot;
-        InvalidateRect(GetTabRect(nHot));
+        InvalidateRect(PageButtonRect(nHot));
     }
     if (!m_bLeaveTracking && (nHot >= 0 || std::any_of(m_captionButtons.begin(), m_captionButtons.end(),
                                                        [](const auto& p) { return p->m_bHot; })))
@@ -744,7 +757,7 @@ void CZUVIOutlookWnd::OnMouseMove(UINT nFlags, CPoint point)
         TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, GetSafeHwnd(), 0};
         m_bLeaveTracking = ::TrackMouseEvent(&tme);
     }
-    CZUVIBaseTabWnd::OnMouseMove(nFlags, point);
+    CZUVIWnd::OnMouseMove(nFlags, point);
 }
 
 LRESULT CZUVIOutlookWnd::OnMouseLeave(WPARAM, LPARAM)
@@ -760,7 +773,7 @@ LRESULT CZUVIOutlookWnd::OnMouseLeave(WPARAM, LPARAM)
     }
     if (m_iHighlighted >= 0 && m_iPressed < 0)
     {
-        InvalidateRect(GetTabRect(m_iHighlighted));
+        InvalidateRect(PageButtonRect(m_iHighlighted));
         m_iHighlighted = -1;
     }
     return 0;
@@ -768,7 +781,7 @@ LRESULT CZUVIOutlookWnd::OnMouseLeave(WPARAM, LPARAM)
 
 void CZUVIOutlookWnd::OnCancelMode()
 {
-    CZUVIBaseTabWnd::OnCancelMode();
+    CZUVIWnd::OnCancelMode();
     if (m_bSplitterDrag)
         m_bSplitterDrag = FALSE;
     if (GetCapture() == this)

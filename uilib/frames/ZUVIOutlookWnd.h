@@ -53,14 +53,20 @@ public:
 
     // The base tab window's layout, page activation and areas.
     void RecalcLayout() override;
-    void SetActiveTab(int nTab) override { ActivatePage(nTab); }
+    BOOL SetActiveTab(int nTab) override { return ActivatePage(nTab); }
     // FALSE for a bad index, a veto or a page without window; TRUE when it is (already) active.
     BOOL ActivatePage(int nTab);
     BOOL IsTabDetachable(int nTab) const override;
-    void GetTabArea(CRect& rectTop, CRect& rectBottom) const;
-    BOOL IsPtInTabArea(CPoint ptScreen) const;
+    void GetTabArea(CRect& rectTop, CRect& rectBottom) const override;
+    BOOL IsPtInTabArea(CPoint ptScreen) const override;
+    void GetTabsRect(CRect& rect) const override;
+    void EnableInPlaceEdit(BOOL) override {}
+    void AdjustTabTextRect(CRect& rect) override { rect.DeflateRect(1, 1); }
+    // Null on a visible page button, else the parent window.
+    CWnd* HitTestEmptyStrip(CPoint point) override;
     int GetTabHeight() const { return m_nTabHeight; }
-    CRect GetTabRect(int nTab) const;
+    // The page's button; empty when it has none.
+    CRect PageButtonRect(int nTab) const;
     // The page button under a client point; -1 when none.
     int PageButtonFromPoint(CPoint point) const;
     // Puts a wrapped page's size, order and visibility straight; the options dialog's OK.
@@ -175,9 +181,5 @@ protected:
     BOOL m_bLeaveTracking = FALSE;
     std::vector<std::unique_ptr<CZUVIOutlookPopupButton>> m_captionButtons;
 
-    // Page buttons: one rectangle per tab, empty when the page has no button.
-    std::vector<CRect> m_rectButtons;
     int m_nTabHeight = 0;
-    int m_iPressed = -1;
-    int m_iHighlighted = -1;
 };

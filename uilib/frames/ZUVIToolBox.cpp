@@ -56,7 +56,10 @@ CZUVIToolBoxPage* CZUVIToolBox::AddToolsPage(LPCTSTR lpszLabel, UINT uiImagesRes
                                              const std::vector<CString>& tools, int nMode)
 {
     auto* pPage = new CZUVIToolBoxPage;  // deletes itself with its window
-    if (!pPage->Create(nullptr, toolbox::kPageStyle, CRect(0, 0, 0, 0), &m_wndBar, UINT(-1), 0))
+    // A tab window takes no window of id -1: each page gets the next id.
+    const CZUVIOutlookWnd* pNav = m_wndBar.GetNavigationWnd();
+    const UINT nID = UINT(pNav != nullptr ? pNav->GetTabsNum() + 1 : 1);
+    if (!pPage->Create(nullptr, toolbox::kPageStyle, CRect(0, 0, 0, 0), &m_wndBar, nID, 0))
     {
         delete pPage;
         return nullptr;

@@ -7,7 +7,9 @@
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/ZUVIOutlookCustomizeButton.h"
 #include "uilib/frames/ZUVIOutlookPopupWnd.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
@@ -147,9 +149,18 @@ protected:
 
     CPoint ButtonPoint(int nTab) const
     {
-        CRect rect = m_pNav->GetTabRect(nTab);
+        CRect rect = m_pNav->PageButtonRect(nTab);
         m_pNav->ClientToScreen(rect);
         return rect.CenterPoint();
+    }
+
+    // The toolbar's buttons less the customize button, which stays last.
+    int PageButtonsOnToolbar()
+    {
+        CZUVIOutlookBarToolBar& toolbar = m_pNav->GetBottomToolBar();
+        const int nCount = toolbar.GetButtonCount();
+        EXPECT_TRUE(nCount > 0 && toolbar.GetButton(nCount - 1)->IsKindOf(RUNTIME_CLASS(CZUVIOutlookCustomizeButton)));
+        return nCount - 1;
     }
 
     int ShownPage() const
@@ -187,9 +198,9 @@ TEST_F(OutlookBar, ClassicPageButtonsSwitchPagesByRealClicks)
         m_pNav->GetClientRect(r);
         return r;
     }();
-    EXPECT_LT(m_pNav->GetTabRect(0).bottom, m_pNav->GetPageRect().top + 2);
-    EXPECT_EQ(m_pNav->GetTabRect(3).bottom, rectNav.bottom - 1);
-    EXPECT_EQ(m_pNav->GetTabRect(1).top, rectNav.bottom - 1 - 3 * t);
+    EXPECT_LT(m_pNav->PageButtonRect(0).bottom, m_pNav->GetPageRect().top + 2);
+    EXPECT_EQ(m_pNav->PageButtonRect(3).bottom, rectNav.bottom - 1);
+    EXPECT_EQ(m_pNav->PageButtonRect(1).top, rectNav.bottom - 1 - 3 * t);
 
     for (int nTab : {2, 1, 3, 0})
     {
@@ -203,7 +214,7 @@ TEST_F(OutlookBar, ClassicPageButtonsSwitchPagesByRealClicks)
         m_pNav->ScreenToClient(rectPage);
         EXPECT_EQ(rectPage, m_pNav->GetPageRect());
         // The buttons up to the active one on top, the rest at the bottom.
-        EXPECT_EQ(m_pNav->GetTabRect(nTab).bottom, m_pNav->GetPageRect().top);
+        EXPECT_EQ(m_pNav->PageButtonRect(nTab).bottom, m_pNav->GetPageRect().top);
     }
     // The tabbed bar's caption follows the page.
     CString caption;
@@ -229,7 +240,7 @@ TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesThe
     const int t = m_pNav->GetTabHeight();
     ASSERT_EQ(m_pNav->GetLargeButtonCount(), kPages);
     EXPECT_FALSE(m_pNav->CanShowMoreButtons());
-    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 0);
+    EXPECT_EQ(PageButtonsOnToolbar(), 0);
 
     auto splitterPoint = [&]
     {
@@ -243,7 +254,7 @@ TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesThe
     framestest::Settle(m_frame, 40);
     EXPECT_EQ(m_pNav->LargeButtonsWanted(), 1);
     EXPECT_EQ(m_pNav->GetLargeButtonCount(), 1);
-    ASSERT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 3);
+    ASSERT_EQ(PageButtonsOnToolbar(), 3);
     EXPECT_EQ(m_pNav->GetBottomToolBar().PageFromButton(0), 1);
     EXPECT_EQ(m_pNav->GetBottomToolBar().PageFromButton(2), 3);
     EXPECT_TRUE(m_pNav->CanShowMoreButtons());
@@ -267,7 +278,7 @@ TEST_F(OutlookBar, SplitterDragShowsMoreOrFewerLargeButtonsAndTheToolbarTakesThe
     DragSplitter(pt, CSize(0, -8 * t));
     framestest::Settle(m_frame, 40);
     EXPECT_EQ(m_pNav->LargeButtonsWanted(), kPages);
-    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), 0);
+    EXPECT_EQ(PageButtonsOnToolbar(), 0);
 }
 
 TEST_F(OutlookBar, MoreAndFewerCommandsStopAtTheirEnds)
@@ -279,7 +290,39 @@ TEST_F(OutlookBar, MoreAndFewerCommandsStopAtTheirEnds)
         m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
     EXPECT_EQ(m_pNav->LargeButtonsWanted(), 0);
     EXPECT_EQ(m_pNav->GetLargeButtonCount(), 0);
-    EXPECT_EQ(m_pNav->GetBottomToolBar().GetButtonCount(), kPages);
+    EXPECT_EQ(PageButtonsOnToolbar(), kPages);
+}
+
+TEST_F(OutlookBar, CustomizeMenuListsHiddenPagesThenTheButtonCommands)
+{
+    // A narrow bar: the toolbar has room for fewer page buttons than there are hidden pages.
+    CreateBar(TRUE, CRect(10, 10, 90, 470));
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    m_pNav->SendMessage(WM_COMMAND, CZUVIOutlookWnd::CmdShowFewerButtons);
+    framestest::Settle(m_frame, 40);
+    CZUVIOutlookBarToolBar& toolbar = m_pNav->GetBottomToolBar();
+    ASSERT_EQ(PageButtonsOnToolbar(), 3);
+    auto* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, toolbar.GetButton(3));
+    ASSERT_NE(pCustomize, nullptr);
+    ASSERT_GT(pCustomize->GetHiddenButtons().GetCount(), 0);
+    const int nHidden = int(pCustomize->GetHiddenButtons().GetCount());
+
+    CRect rect = pCustomize->Rect();
+    toolbar.ClientToScreen(rect);
+    ClickAt(rect.CenterPoint());
+    ASSERT_TRUE(PumpUntil([] { return CZUVIPopupMenu::m_pActivePopupMenu != nullptr; }));
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::m_pActivePopupMenu;
+    std::vector<UINT> ids;
+    for (int i = 0; i < pMenu->GetItemCount(); ++i)
+        ids.push_back(pMenu->GetItemAt(i)->m_nID);
+    SendKeys({VK_ESCAPE});
+    PumpUntil([] { return CZUVIPopupMenu::m_pActivePopupMenu == nullptr; });
+    ASSERT_EQ(ids.size(), size_t(nHidden) + 4);
+    EXPECT_EQ(ids[0], CZUVIOutlookWnd::CmdFirstPageButton + UINT(3 - nHidden));  // page order kept
+    EXPECT_EQ(ids[size_t(nHidden) + 1], CZUVIOutlookWnd::CmdShowMoreButtons);
+    EXPECT_EQ(ids[size_t(nHidden) + 2], CZUVIOutlookWnd::CmdShowFewerButtons);
+    EXPECT_EQ(ids[size_t(nHidden) + 3], CZUVIOutlookWnd::CmdNavigationOptions);
 }
 
 TEST_F(OutlookBar, OptionsDialogReordersPagesOnlyOnOk)

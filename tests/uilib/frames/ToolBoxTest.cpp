@@ -56,7 +56,7 @@ protected:
 
     void ClickPageButton(int nPage)
     {
-        CRect rect = Nav().GetTabRect(nPage);
+        CRect rect = Nav().PageButtonRect(nPage);
         Nav().ClientToScreen(rect);
         ClickAt(rect.CenterPoint());
         ASSERT_TRUE(PumpUntil([&] { return m_toolbox.GetActivePage() == nPage; }));
