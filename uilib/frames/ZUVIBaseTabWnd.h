@@ -428,6 +428,9 @@ protected:
     BOOL IsMultipleSelectionAvailable() const;
     BOOL AreSelectionConditionsMet() const;
     void StartTabDrag();
+    // The tab whose window has the control id; -1 when none.
+    int TabFromControlId(int nControlId) const;
+    void AttachRestoredPane(int nControlId);
     void DragTabTo(CPoint point);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
