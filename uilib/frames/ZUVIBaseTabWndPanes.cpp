@@ -107,8 +107,20 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     if (pTab == nullptr || !pTab->m_bDetachable)
         return FALSE;
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pTab->m_pWnd);
-    if (pBar == nullptr || !pBar->CanFloat() || !pBar->IsPaneKind())
+    if (pBar == nullptr || !pBar->CanFloat())
         return FALSE;
+    if (nDockMethod == 1)
+    {
+        // A drag detaches only once it left the system's drag distance.
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (std::abs(ptCursor.x - m_ptStartDrag.x) < ::GetSystemMetrics(SM_CXDRAG) &&
+            std::abs(ptCursor.y - m_ptStartDrag.y) < ::GetSystemMetrics(SM_CYDRAG))
+            return FALSE;
+    }
+    if (!pBar->IsPaneKind())
+        return FALSE;
+    const int nDockingMode = pBar->GetDockingMode();
     auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, GetParent());
     if (pTabbed == nullptr)
         return FALSE;
@@ -118,9 +130,13 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     CZUVIMiniFrameWnd* pTabbedFrame = pTabbed->GetParentMiniFrame();
     if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar))
         pPane->ShowCaption(TRUE);
+    if (!bHide && nDockMethod == 1 && (nDockingMode & 2) != 0)
+        bHide = TRUE;
     if (nTab != m_iActiveTab)
         pBar->ShowWindow(SW_SHOW);
     pTabbed->FloatTab(pBar, nTab, nDockMethod, bHide);
+    m_bReadyToDetach = FALSE;
+    FollowDetachedBar(pBar, nDockMethod, nDockingMode);
 
     if (GetTabsNum() == 0)
     {
@@ -136,6 +152,28 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
         pTabbed->ShowWindow(SW_HIDE);
     RecalcLayout();
     return TRUE;
+}
+
+// After a drag took a tab out: the new floating frame takes the focus, and with drag rectangles it
+// goes on being dragged.
+void CZUVIBaseTabWnd::FollowDetachedBar(CZUVIControlBar* pBar, int nDockMethod, int nDockingMode)
+{
+    CZUVIMiniFrameWnd* pFrame = pBar->GetSafeHwnd() != nullptr ? pBar->GetParentMiniFrame() : nullptr;
+    if (nDockMethod != 1 || pFrame == nullptr)
+        return;
+    if ((nDockingMode & 2) != 0)
+    {
+        if (GetCapture() == this)
+            ReleaseCapture();
+        pFrame->SetFocus();
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(0x363);
+        pFrame->EnterDragMode(nullptr);
+    }
+    else if ((nDockingMode & 1) != 0)
+    {
+        pFrame->SetFocus();
+    }
 }
 
 // --- the tab state ---
