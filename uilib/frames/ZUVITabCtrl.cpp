@@ -32,7 +32,7 @@ ON_WM_MOUSELEAVE()
 ON_WM_RBUTTONDOWN()
 ON_MESSAGE(WM_PRINT, &CZUVITabCtrl::OnPrint)
 ON_MESSAGE(WM_PRINTCLIENT, &CZUVITabCtrl::OnPrintClient)
-ON_NOTIFY_EX(UDN_DELTAPOS, tab_ctrl::kScrollerId, &CZUVITabCtrl::OnScrollerDeltaPos)
+ON_NOTIFY_EX_RANGE(UDN_DELTAPOS, 0, 0xFFFF, &CZUVITabCtrl::OnScrollerDeltaPos)
 ON_MESSAGE(tab_ctrl::kRedrawTabsArea, &CZUVITabCtrl::OnRedrawTabsArea)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVITabCtrl::OnSetControlVMMode)
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVITabCtrl::OnChangeVisualManager)
@@ -52,7 +52,11 @@ void CZUVITabCtrl::OnPaint()
     const DWORD dwStyle = GetStyle();
     if ((dwStyle & TCS_MULTILINE) == 0 && m_wndSpin.GetSafeHwnd() == nullptr)
     {
-        if (HWND hSpin = ::GetDlgItem(GetSafeHwnd(), tab_ctrl::kScrollerId))
+        // Some common-control versions give their scroller no id: it is then found by its class.
+        HWND hSpin = ::GetDlgItem(GetSafeHwnd(), tab_ctrl::kScrollerId);
+        if (hSpin == nullptr)
+            hSpin = ::FindWindowEx(GetSafeHwnd(), nullptr, UPDOWN_CLASS, nullptr);
+        if (hSpin != nullptr)
         {
             m_wndSpin.SubclassWindow(hSpin);
         }

@@ -230,6 +230,7 @@ TEST_F(TabWnd, LabelsOrdersAndAutomaticColours)
 
     m_tabs.SetActiveTab(2);
     EXPECT_FALSE(m_tabs.SetTabsOrder({0, 1}));
+    EXPECT_FALSE(m_tabs.SetTabsOrder({0, 0, 1}));  // not a permutation
     ASSERT_TRUE(m_tabs.SetTabsOrder({2, 0, 1}));
     EXPECT_EQ(Label(0), CString(L"C"));
     EXPECT_EQ(m_tabs.GetActiveTab(), 0);
@@ -448,5 +449,33 @@ TEST_F(TabWnd, TheThemePaintsTheTabInItsOwnColour)
     m_tabs.GetTabRect(1, rectPlain);
     const COLORREF clrPlain = ClientPixel(m_tabs, CPoint(rectPlain.left + 4, rectPlain.bottom - 3));
     EXPECT_GT(std::abs(int(GetGValue(clrPlain)) - 40), 60);
+}
+}  // namespace tab_wnd_test
+
+namespace tab_wnd_test
+{
+TEST_F(TabWnd, InTabsMenuModeATabThatDoesNotFitMovesToTheFront)
+{
+    std::vector<CString> labels;
+    for (int i = 0; i < 10; ++i)
+    {
+        CString label;
+        label.Format(L"Document number %d", i);
+        labels.push_back(label);
+    }
+    CreateTabs(CZUVITabWnd::STYLE_3D_SCROLLED, labels);
+    ASSERT_TRUE(m_tabs.EnableActiveFilesMenu(TRUE));
+    EXPECT_TRUE(m_tabs.IsActiveFilesMenu());
+    EXPECT_TRUE(m_tabs.IsSomeTabHidden());
+    CRect rect;
+    m_tabs.GetTabRect(9, rect);
+    EXPECT_TRUE(rect.IsRectEmpty());
+
+    ASSERT_TRUE(m_tabs.SetActiveTab(9));
+    EXPECT_EQ(m_tabs.GetActiveTab(), 0);
+    EXPECT_EQ(Label(0), CString(L"Document number 9"));
+    ASSERT_TRUE(m_tabs.GetTabRect(0, rect));
+    EXPECT_FALSE(rect.IsRectEmpty());
+    EXPECT_EQ(m_tabs.GetActiveWnd(), m_pages[9].get());
 }
 }  // namespace tab_wnd_test
