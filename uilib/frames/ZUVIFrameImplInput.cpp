@@ -281,13 +281,14 @@ BOOL CZUVIFrameImpl::CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame)
     }
     if (candidates.size() < 2)
         return FALSE;
-    size_t nHolder = candidates.size();
-    for (size_t i = 0; i < candidates.size() && nHolder == candidates.size(); ++i)
+    // The panes are asked first: the first candidate may be the frame itself, which holds them all.
+    size_t nHolder = 0;
+    for (size_t i = candidates.size() - 1; i > 0 && nHolder == 0; --i)
     {
         if (IsWindowOrChild(candidates[i]->GetSafeHwnd(), hFocus))
             nHolder = i;
     }
-    if (nHolder == candidates.size())
+    if (nHolder == 0 && !IsWindowOrChild(candidates[0]->GetSafeHwnd(), hFocus))
         return FALSE;
     const size_t nCount = candidates.size();
     const size_t nNext = bPrevious ? (nHolder + nCount - 1) % nCount : (nHolder + 1) % nCount;
