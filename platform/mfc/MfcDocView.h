@@ -254,8 +254,9 @@ public:
     // cancelled or when there is no printer.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     // Shows the print job of pPrintView in a preview view of the given class in place of this view;
-    // the frame keeps what it puts away in pState, which the preview view owns once it is shown.
-    // FALSE (the frame as it was, pState still the caller's) when the preview cannot be shown.
+    // the frame keeps what it puts away in pState, which the preview view owns once it is shown (a
+    // print view that refuses to print closes it again at once). FALSE (the frame as it was, pState
+    // still the caller's) when the preview view cannot be made.
     BOOL DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, struct CPrintPreviewState* pState);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -59,10 +59,6 @@ public:
     void ShowFullScreen() { m_Impl.GetFullScreenImpl().ShowFullScreen(); }
     BOOL IsFullScreen() const { return m_Impl.IsFullScreen(); }
 
-    // Print preview
-    // The top-level frame remembers the frame in preview; the dock manager hides the bars meanwhile.
-    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
-
     // Hooks that derived frames may override.
     virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
     virtual BOOL OnFloatingFrameMoved(CZUVIMiniFrameWnd* pFrame);
@@ -81,6 +77,10 @@ public:
     virtual BOOL AllowMiniFrameMaximize(CZUVIMiniFrameWnd* pFrame) { return TRUE; }
     virtual BOOL AllowPaneClose(CZUVIDockingControlBar* pPane) { return TRUE; }
     virtual HICON GetFileIcon(LPCTSTR lpszPath);
+
+    // Print preview
+    // The top-level frame remembers the frame in preview; the dock manager hides the bars meanwhile.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -125,10 +125,6 @@ protected:
     afx_msg LRESULT OnUndocumentedNcDraw(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-    // Print preview
-    // The preview's bar and view share what the dock manager leaves.
-    void PlacePrintPreview();
-
     CZUVIFrameImpl m_Impl;
     CZUVIDockManager m_dockManager;
     BOOL m_bContextHelp = FALSE;
@@ -137,4 +133,8 @@ protected:
     BOOL m_bClosing = FALSE;
     BOOL m_bPaneCyclingEnabled = TRUE;
     CFrameWnd* m_pPrintPreviewFrame = nullptr;
+
+    // Print preview
+    // The preview's bar and view share what the dock manager leaves.
+    void PlacePrintPreview();
 };

@@ -45,11 +45,6 @@ BOOL IsAutoHideKind(const CObject* pBar)
 {
     return pBar->IsKindOf(RUNTIME_CLASS(CZUVIAutoHideDockBar)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIAutoHideToolBar));
 }
-
-void HideBar(CZUVIBaseControlBar* pBar)
-{
-    pBar->ShowBar(FALSE, FALSE, FALSE);
-}
 }  // namespace full_screen_impl
 
 using namespace full_screen_impl;
@@ -143,6 +138,22 @@ void CZUVIFullScreenImpl::SetRedraw(CFrameWnd* pFrame, BOOL bRedraw) const
         pFrame->SendMessage(WM_SETREDRAW, bRedraw);
 }
 
+void CZUVIFullScreenImpl::HideBar(CZUVIBaseControlBar* pBar)
+{
+    if (pBar->IsWindowVisible())
+        m_hiddenBars.push_back(pBar->GetSafeHwnd());
+    pBar->ShowBar(FALSE, FALSE, FALSE);
+}
+
+void CZUVIFullScreenImpl::ShowHiddenBars()
+{
+    for (HWND hBar : m_hiddenBars)
+    {
+        if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, CWnd::FromHandlePermanent(hBar)))
+            pBar->ShowBar(TRUE, FALSE, FALSE);
+    }
+}
+
 void CZUVIFullScreenImpl::HideDockingBars()
 {
     CZUVIDockManager* pDockManager = m_pImpl->GetDockManager();
@@ -199,6 +210,7 @@ void CZUVIFullScreenImpl::HideToolbars(CFrameWnd* pFrame)
 
 void CZUVIFullScreenImpl::HideAllBars(CFrameWnd* pFrame)
 {
+    m_hiddenBars.clear();
     HideDockingBars();
     HideToolbars(pFrame);
 }
@@ -315,7 +327,8 @@ void CZUVIFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame)
 void CZUVIFullScreenImpl::AbandonEntry(CFrameWnd* pFrame, BOOL bWasMaximized)
 {
     m_pImpl->SaveAndRemoveFrameStyles(TRUE);
-    LoadLayout();
+    if (!LoadLayout())
+        ShowHiddenBars();
     if (!bWasMaximized)
         pFrame->SetWindowPos(nullptr, m_rectFrameBefore.left, m_rectFrameBefore.top, m_rectFrameBefore.Width(),
                              m_rectFrameBefore.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -335,6 +348,8 @@ void CZUVIFullScreenImpl::LeaveFullScreen(CFrameWnd* pFrame)
     SetRedraw(pFrame, FALSE);
     m_pImpl->SaveAndRemoveFrameStyles(TRUE);
     const BOOL bLoaded = LoadLayout();
+    if (!bLoaded)
+        ShowHiddenBars();
     SetRedraw(pFrame, TRUE);
     pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     CZUVIMenuBar* pMenuBar = m_pImpl->GetMenuBar();

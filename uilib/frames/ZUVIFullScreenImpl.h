@@ -6,6 +6,8 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/bars/ZUVIToolBar.h"
 
+#include <vector>
+
 class CFrameWnd;
 class CZUVIFrameImpl;
 
@@ -57,6 +59,9 @@ protected:
     void DestroyToolbar();
     void ShowKeptMenuBar(CFrameWnd* pFrame);
     void SetRedraw(CFrameWnd* pFrame, BOOL bRedraw) const;
+    void HideBar(CZUVIBaseControlBar* pBar);
+    // Without a layout to load, the bars hidden on entry are at least shown again.
+    void ShowHiddenBars();
     // Undoes a failed entry: styles, bars and rectangle as they were.
     void AbandonEntry(CFrameWnd* pFrame, BOOL bWasMaximized);
 
@@ -73,4 +78,5 @@ protected:
     CString m_strSavedPath;
     BOOL m_bRoomForAutoHideTaskbars = FALSE;
     BOOL m_bWasMaximized = FALSE;
+    std::vector<HWND> m_hiddenBars;
 };

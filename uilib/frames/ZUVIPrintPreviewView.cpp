@@ -204,6 +204,9 @@ void CZUVIPrintPreviewView::OnSize(UINT nType, int cx, int cy)
 
 void CZUVIPrintPreviewView::OnDestroy()
 {
+    // the toolbar goes while it is whole, so that it leaves the frame's bars and the toolbar list
+    if (m_wndToolBar.GetSafeHwnd() != nullptr)
+        m_wndToolBar.DestroyWindow();
     if (s_pCurrentView == this)
         s_pCurrentView = nullptr;
     CPreviewView::OnDestroy();

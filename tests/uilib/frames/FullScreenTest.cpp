@@ -173,4 +173,24 @@ TEST_F(FullScreen, AnEntryThatFailsHalfWayLeavesTheFrameAsItWas)
     framestest::Settle(m_frame);
     ExpectSameLook(Look(), before);
 }
+// A layout section that lost the version written with it is not this program's layout: it is not
+// loaded, and the frame and its bars still come back (the bars where they were parked).
+TEST_F(FullScreen, ADamagedSavedLayoutIsNotLoadedButTheBarsComeBack)
+{
+    m_frame.EnableFullScreenMode(kFullScreenCmd);
+    const FrameLook before = Look();
+    m_frame.ShowFullScreen();
+    ASSERT_TRUE(m_frame.IsFullScreen());
+    const CString strSection = m_app.RootKey() + L"\\FullScreeenState";
+    ASSERT_EQ(::RegDeleteTreeW(HKEY_CURRENT_USER, strSection + L"\\RUZControlBarVersion"), ERROR_SUCCESS);
+
+    m_frame.ShowFullScreen();
+    framestest::Settle(m_frame);
+    EXPECT_FALSE(m_frame.IsFullScreen());
+    const FrameLook after = Look();
+    EXPECT_EQ(after.rectFrame, before.rectFrame);
+    EXPECT_EQ(after.dwFrameStyles, before.dwFrameStyles);
+    EXPECT_TRUE(after.bToolBarVisible);
+    EXPECT_TRUE(after.bPaneVisible);
+}
 }  // namespace full_screen_test

@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/frames/ZUVIPrintPreviewView.h"
 
@@ -56,10 +57,21 @@ protected:
     }
 };
 
+// A frame that keeps the last text put on its message line.
 class CDocumentFrame : public CZUVIFrameWnd
 {
 public:
     void PostNcDestroy() override {}
+
+    CString m_strMessage;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING && wParam == 0 && lParam != 0)
+            m_strMessage = reinterpret_cast<LPCTSTR>(lParam);
+        return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
+    }
 };
 
 // The state of the frame that the preview must give back.
@@ -192,6 +204,12 @@ TEST_F(PrintPreviewView, EnteringHidesTheFrameBarsAndShowsThePagesUnderThePrevie
     EXPECT_LT(toolBar.FindCommandIndex(ID_ZUVI_PREVIEW_TWO_PAGES), 0);
     EXPECT_FALSE(toolBar.GetButtonText(toolBar.FindCommandIndex(AFX_ID_PREVIEW_CLOSE)).IsEmpty());
     EXPECT_EQ(PageCentre(0), PageColor(1));
+    EXPECT_EQ(m_frame.m_strMessage, CString(L"Page 1"));
+    // round the pages: the theme's background
+    CRect rectPage = Preview()->GetPageRect(0);
+    Preview()->ClientToScreen(rectPage);
+    EXPECT_TRUE(ColorNear(ScreenPixel(CPoint(rectPage.left - 6, rectPage.CenterPoint().y)),
+                          CZUVIVisualManager::GetCurrentManager()->GetMDIClientBackgroundColor(Preview()), 2));
 }
 
 TEST_F(PrintPreviewView, ToolbarButtonsPageAndZoom)
@@ -202,6 +220,7 @@ TEST_F(PrintPreviewView, ToolbarButtonsPageAndZoom)
     ClickPreviewButton(AFX_ID_PREVIEW_NEXT);
     EXPECT_EQ(Preview()->GetCurrentPage(), 2u);
     EXPECT_EQ(PageCentre(0), PageColor(2));
+    EXPECT_EQ(m_frame.m_strMessage, CString(L"Page 2"));
     ClickPreviewButton(AFX_ID_PREVIEW_NEXT);
     EXPECT_EQ(Preview()->GetCurrentPage(), 3u);
     EXPECT_NE(ButtonStyle(AFX_ID_PREVIEW_NEXT) & CZUVIToolbarButton::StateDisabled, 0u);
@@ -222,6 +241,7 @@ TEST_F(PrintPreviewView, ToolbarButtonsPageAndZoom)
     ASSERT_FALSE(Preview()->GetPageRect(1).IsRectEmpty());
     EXPECT_EQ(PageCentre(0), PageColor(1));
     EXPECT_EQ(PageCentre(1), PageColor(2));
+    EXPECT_EQ(m_frame.m_strMessage, CString(L"Pages 1-2"));
     m_frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_NE(pPagesButton->GetImage(), iTwoPageImage);
     ClickPreviewButton(AFX_ID_PREVIEW_NUMPAGE);
@@ -247,9 +267,17 @@ TEST_F(PrintPreviewView, ToolbarButtonsPageAndZoom)
 TEST_F(PrintPreviewView, CloseBringsTheFrameBackAsItWas)
 {
     const FrameLook before = Look();
+    const size_t nToolbarsBefore = CZUVIToolBar::GetToolbarList().size();
+    const INT_PTR nBarsBefore = m_frame.GetDockManager()->GetBars().GetCount();
     ASSERT_TRUE(EnterPreview());
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbarsBefore + 1);
+    EXPECT_EQ(m_frame.GetDockManager()->GetBars().GetCount(), nBarsBefore + 1);
     ClickPreviewButton(AFX_ID_PREVIEW_NEXT);
     ClickPreviewButton(AFX_ID_PREVIEW_CLOSE);
+
+    // the preview toolbar is gone from the toolbar list and from the frame's bars
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbarsBefore);
+    EXPECT_EQ(m_frame.GetDockManager()->GetBars().GetCount(), nBarsBefore);
 
     EXPECT_EQ(Preview(), nullptr);
     EXPECT_EQ(m_frame.GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
