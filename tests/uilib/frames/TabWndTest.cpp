@@ -531,3 +531,52 @@ TEST_F(TabWnd, CtrlAndShiftClicksSelectSeveralTabs)
     EXPECT_EQ(m_tabs.GetActiveTab(), 1);
 }
 }  // namespace tab_wnd_test
+
+namespace tab_wnd_test
+{
+TEST_F(TabWnd, StylesDecideScrollButtonsAndShapedHitTesting)
+{
+    CreateTabs(CZUVITabWnd::STYLE_UNDERLINE, {L"First tab", L"Second tab", L"Third tab"});
+    EXPECT_TRUE(m_tabs.HasScrollButtons());  // given to Create
+    m_tabs.ModifyTabStyle(CZUVITabWnd::STYLE_UNDERLINE);
+    EXPECT_FALSE(m_tabs.HasScrollButtons());  // style 10 set later has none
+
+    // Style 4 draws the active tab over the one before it: a point in its sloped left part belongs
+    // to that tab, a point further right to the active one.
+    m_tabs.ModifyTabStyle(CZUVITabWnd::STYLE_OVERLAPPED_HOT);
+    m_tabs.SetActiveTab(1);
+    CRect rectActive;
+    ASSERT_TRUE(m_tabs.GetTabRect(1, rectActive));
+    EXPECT_EQ(m_tabs.GetTabFromPoint(CPoint(rectActive.left + 1, rectActive.top + 1)), 0);
+    EXPECT_EQ(m_tabs.GetTabFromPoint(CPoint(rectActive.left + rectActive.Height() + 2, rectActive.CenterPoint().y)), 1);
+}
+
+TEST_F(TabWnd, TheNewTabPseudoTabAsksTheParentAndIsNeverActive)
+{
+    CreateTabs(CZUVITabWnd::STYLE_3D, {});
+    CCmdTarget newTab;
+    m_tabs.SetNewTabLabel(L"+");
+    m_tabs.EnableNewTab(&newTab);
+    ASSERT_EQ(m_tabs.GetTabsNum(), 1);
+    EXPECT_TRUE(m_tabs.IsNewTab(0));
+    EXPECT_FALSE(m_tabs.SetActiveTab(0));  // nothing to activate besides it
+
+    AddPage(L"Page");
+    EXPECT_EQ(m_tabs.GetTabsNum(), 2);
+    EXPECT_TRUE(m_tabs.IsNewTab(1));  // the page went before it
+    m_tabs.SetActiveTab(0);
+    EXPECT_TRUE(m_tabs.SetActiveTab(1));
+    EXPECT_EQ(m_tabs.GetActiveTab(), 0);  // its index activates the tab before it
+
+    m_host.notes.clear();
+    editstest::Click(TabCentre(1));
+    EXPECT_EQ(m_host.Count(RUVO_NEW_TAB), 1);
+    EXPECT_EQ(m_tabs.GetActiveTab(), 0);
+
+    EXPECT_FALSE(m_tabs.RemoveTab(1));  // only switching it off removes it
+    m_tabs.RemoveAllTabs();
+    EXPECT_EQ(m_tabs.GetTabsNum(), 1);  // kept as the only record
+    m_tabs.EnableNewTab(nullptr);
+    EXPECT_EQ(m_tabs.GetTabsNum(), 0);
+}
+}  // namespace tab_wnd_test
