@@ -412,7 +412,8 @@ void CZUVIBaseTabWnd::RemoveAllTabs()
     {
         StopTabAnimation(i, FALSE);
         std::unique_ptr<CZUVITabInfo>& pTab = m_arTabs[size_t(i)];
-        if (pTab->m_bIsNewTab)
+        // Kept unless it is the pseudo-tab being switched off.
+        if (pTab->m_bIsNewTab && !m_bRemovingNewTab)
         {
             pNewTab = std::move(pTab);
             continue;

@@ -59,7 +59,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         for (UINT watched : {RUVO_ONCHANGE_ACTIVE_TAB, RUVO_ON_CHANGING_ACTIVE_TAB, RUVO_ON_MOVE_TAB,
-                             RUVO_ON_RENAME_TAB, RUVO_NEW_TAB})
+                             RUVO_ON_RENAME_TAB, RUVO_NEW_TAB, RUVO_CHANGE_TAB_SELECTION})
         {
             if (message == watched)
             {
@@ -477,5 +477,106 @@ TEST_F(TabWnd, InTabsMenuModeATabThatDoesNotFitMovesToTheFront)
     ASSERT_TRUE(m_tabs.GetTabRect(0, rect));
     EXPECT_FALSE(rect.IsRectEmpty());
     EXPECT_EQ(m_tabs.GetActiveWnd(), m_pages[9].get());
+}
+}  // namespace tab_wnd_test
+
+namespace tab_wnd_test
+{
+// Clicks a tab with a modifier key held. The pointer moves first: a pointer move from the X server
+// brings Wine's modifier state back to the server's, which knows nothing of the injected key.
+void ClickWith(WORD wModifier, CPoint ptScreen)
+{
+    PumpFor(int(::GetDoubleClickTime()) + 50);
+    MoveMouse(ptScreen);
+    SendKey(wModifier);
+    PumpFor(40);
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(60);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(60);
+    SendKey(wModifier, KEYEVENTF_KEYUP);
+    PumpFor(40);
+}
+
+TEST_F(TabWnd, CtrlAndShiftClicksSelectSeveralTabs)
+{
+    CreateTabs(CZUVITabWnd::STYLE_3D, {L"A", L"B", L"C", L"D"});
+    m_tabs.EnableMultipleSelection(TRUE);
+    m_tabs.SetActiveTab(1);
+    m_tabs.SetFocus();  // the modifier keys must reach this thread
+
+    ClickWith(VK_CONTROL, TabCentre(3));
+    std::vector<int> selected;
+    EXPECT_EQ(m_tabs.GetSelectedTabs(selected), 2);
+    EXPECT_EQ(selected, (std::vector<int>{1, 3}));
+    EXPECT_EQ(m_tabs.GetActiveTab(), 3);
+    EXPECT_GE(m_host.Count(RUVO_CHANGE_TAB_SELECTION), 1);
+
+    // Ctrl on the active tab while others are selected: another selected tab becomes active.
+    ClickWith(VK_CONTROL, TabCentre(3));
+    EXPECT_EQ(m_tabs.GetActiveTab(), 1);
+    EXPECT_FALSE(m_tabs.IsTabSelected(3));
+
+    // Shift on a tab left of the only selected one selects from there to it.
+    m_tabs.ClearTabSelection();
+    m_tabs.SetActiveTab(3);
+    ClickWith(VK_CONTROL, TabCentre(2));  // 3 stays selected, 2 active
+    ClickWith(VK_SHIFT, TabCentre(0));
+    m_tabs.GetSelectedTabs(selected);
+    EXPECT_EQ(selected, (std::vector<int>{0, 1, 2, 3}));
+
+    // A plain click clears the selection.
+    editstest::Click(TabCentre(1));
+    EXPECT_EQ(m_tabs.GetSelectedTabsNum(), 0);
+    EXPECT_EQ(m_tabs.GetActiveTab(), 1);
+}
+}  // namespace tab_wnd_test
+
+namespace tab_wnd_test
+{
+TEST_F(TabWnd, StylesDecideScrollButtonsAndShapedHitTesting)
+{
+    CreateTabs(CZUVITabWnd::STYLE_UNDERLINE, {L"First tab", L"Second tab", L"Third tab"});
+    EXPECT_TRUE(m_tabs.HasScrollButtons());  // given to Create
+    m_tabs.ModifyTabStyle(CZUVITabWnd::STYLE_UNDERLINE);
+    EXPECT_FALSE(m_tabs.HasScrollButtons());  // style 10 set later has none
+
+    // Style 4 draws the active tab over the one before it: a point in its sloped left part belongs
+    // to that tab, a point further right to the active one.
+    m_tabs.ModifyTabStyle(CZUVITabWnd::STYLE_OVERLAPPED_HOT);
+    m_tabs.SetActiveTab(1);
+    CRect rectActive;
+    ASSERT_TRUE(m_tabs.GetTabRect(1, rectActive));
+    EXPECT_EQ(m_tabs.GetTabFromPoint(CPoint(rectActive.left + 1, rectActive.top + 1)), 0);
+    EXPECT_EQ(m_tabs.GetTabFromPoint(CPoint(rectActive.left + rectActive.Height() + 2, rectActive.CenterPoint().y)), 1);
+}
+
+TEST_F(TabWnd, TheNewTabPseudoTabAsksTheParentAndIsNeverActive)
+{
+    CreateTabs(CZUVITabWnd::STYLE_3D, {});
+    CCmdTarget newTab;
+    m_tabs.SetNewTabLabel(L"+");
+    m_tabs.EnableNewTab(&newTab);
+    ASSERT_EQ(m_tabs.GetTabsNum(), 1);
+    EXPECT_TRUE(m_tabs.IsNewTab(0));
+    EXPECT_FALSE(m_tabs.SetActiveTab(0));  // nothing to activate besides it
+
+    AddPage(L"Page");
+    EXPECT_EQ(m_tabs.GetTabsNum(), 2);
+    EXPECT_TRUE(m_tabs.IsNewTab(1));  // the page went before it
+    m_tabs.SetActiveTab(0);
+    EXPECT_TRUE(m_tabs.SetActiveTab(1));
+    EXPECT_EQ(m_tabs.GetActiveTab(), 0);  // its index activates the tab before it
+
+    m_host.notes.clear();
+    editstest::Click(TabCentre(1));
+    EXPECT_EQ(m_host.Count(RUVO_NEW_TAB), 1);
+    EXPECT_EQ(m_tabs.GetActiveTab(), 0);
+
+    EXPECT_FALSE(m_tabs.RemoveTab(1));  // only switching it off removes it
+    m_tabs.RemoveAllTabs();
+    EXPECT_EQ(m_tabs.GetTabsNum(), 1);  // kept as the only record
+    m_tabs.EnableNewTab(nullptr);
+    EXPECT_EQ(m_tabs.GetTabsNum(), 0);
 }
 }  // namespace tab_wnd_test
