@@ -223,6 +223,9 @@ BOOL CView::DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, 
     if (pFrame == nullptr || pState == nullptr || pPrintView == nullptr || pPreviewViewClass == nullptr ||
         !pPreviewViewClass->IsDerivedFrom(RUNTIME_CLASS(CPreviewView)))
         return FALSE;
+    // a frame shows one preview at a time: a second would put away the first one's view and menu
+    if (pFrame->GetDlgItem(AFX_IDW_PREVIEW_BAR) != nullptr)
+        return FALSE;
     auto* pView = static_cast<CPreviewView*>(pPreviewViewClass->CreateObject());
     if (pView == nullptr)
         return FALSE;

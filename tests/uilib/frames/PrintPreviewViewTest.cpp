@@ -292,9 +292,15 @@ TEST_F(PrintPreviewView, CloseBringsTheFrameBackAsItWas)
     EXPECT_EQ(m_frame.GetDlgItem(AFX_IDW_PANE_FIRST), &m_view);
     EXPECT_EQ(m_view.m_nEnded, 1);
 
-    // a second preview works the same
+    // a second preview works the same, and asking again while it shows changes nothing
     ASSERT_TRUE(EnterPreview());
+    CZUVIPrintPreviewView* pPreview = Preview();
+    EXPECT_FALSE(ZUVIPrintPreview(&m_view));
+    EXPECT_EQ(Preview(), pPreview);
     EXPECT_EQ(PageCentre(0), PageColor(1));
+    ClickPreviewButton(AFX_ID_PREVIEW_CLOSE);
+    EXPECT_EQ(::GetMenu(m_frame.GetSafeHwnd()), before.hMenu);
+    EXPECT_TRUE(m_view.IsWindowVisible());
 }
 
 TEST_F(PrintPreviewView, ClosingTheFrameDuringPreviewClosesOnlyThePreview)
