@@ -812,6 +812,17 @@ void CMDIFrameWnd::OnWindowNew()
 
 // --- MDI child -------------------------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int CMDIChildWnd::OnCreate(LPCREATESTRUCT lpcs)
+{
+    const auto* pMdiCreate = static_cast<const MDICREATESTRUCT*>(lpcs->lpCreateParams);
+    return OnCreateHelper(lpcs,
+                          pMdiCreate != nullptr ? reinterpret_cast<CCreateContext*>(pMdiCreate->lParam) : nullptr);
+}
+
 BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     CFrameWnd::PreCreateWindow(cs);

@@ -144,4 +144,20 @@ TEST(FrameViewTest, MdiFrameHostsChildrenInItsClientArea)
     EXPECT_EQ(pFrame->GetActiveFrame(), pChild);
     pFrame->DestroyWindow();
 }
+
+// The creation context travels inside the MDI creation record: the child makes the view it names.
+TEST(FrameViewTest, MdiChildMakesTheViewOfItsCreationContext)
+{
+    auto* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TESTFRAME, WS_OVERLAPPEDWINDOW));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CDropView);
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(nullptr, _T("child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CFrameWnd::rectDefault, pFrame, &context));
+    CWnd* pView = pChild->GetDlgItem(AFX_IDW_PANE_FIRST);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CDropView)));
+    pFrame->DestroyWindow();
+}
 }  // namespace

@@ -199,6 +199,7 @@ protected:
 
     // Window list
     void BuildWindowList(CZUVIPopupMenu* pMenu);
+    void DropPlatformWindowItems(CZUVIPopupMenu* pMenu);
     void CopyPlatformWindowList(CZUVIPopupMenu* pMenu, BOOL& bMoreReplaced);
     void ListLibraryWindows(CZUVIPopupMenu* pMenu, BOOL& bMoreReplaced);
     void AppendWindowsCommand(CZUVIPopupMenu* pMenu, BOOL bMoreReplaced);

@@ -112,12 +112,26 @@ BOOL CZUVIMDIFrameWnd::OnDrawMenuImage(CDC*, const CZUVIToolbarButton*, const CR
 
 void CZUVIMDIFrameWnd::BuildWindowList(CZUVIPopupMenu* pMenu)
 {
+    DropPlatformWindowItems(pMenu);
     BOOL bMoreReplaced = FALSE;
     if (m_bPlatformWindowList)
         CopyPlatformWindowList(pMenu, bMoreReplaced);
     else
         ListLibraryWindows(pMenu, bMoreReplaced);
     AppendWindowsCommand(pMenu, bMoreReplaced);
+}
+
+// The popup loaded the items the platform keeps in the Window popup; the list built here takes
+// their place. A removal also drops the separator it leaves at the end.
+void CZUVIMDIFrameWnd::DropPlatformWindowItems(CZUVIPopupMenu* pMenu)
+{
+    for (int i = 0; i < pMenu->GetItemCount();)
+    {
+        const UINT nID = pMenu->GetItemAt(i)->m_nID;
+        if (nID >= FirstWindowListCommand && nID != UINT(-1) && pMenu->RemoveItemAt(i))
+            continue;
+        ++i;
+    }
 }
 
 // The platform numbers its own window items from 0xFF00 in the Window popup.

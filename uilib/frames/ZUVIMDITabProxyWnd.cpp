@@ -52,7 +52,7 @@ public:
     BOOL IsValid() const { return m_hOld != nullptr; }
     HDC GetDC() const { return m_hDC; }
     CSize GetSize() const { return m_size; }
-    // Every pixel becomes opaque: printed windows leave the alpha byte at 0.
+    // Every pixel becomes opaque: GDI drawing leaves the alpha byte at 0.
     void MakeOpaque()
     {
         ::GdiFlush();
@@ -123,7 +123,6 @@ HBITMAP CZUVIMDITabProxyWnd::RenderPreview(int cx, int cy, BOOL bThumbnail)
     if (pWnd->SendMessage(RUVO_ON_PREPARE_TASKBAR_PREVIEW, reinterpret_cast<WPARAM>(window.GetDC()),
                           reinterpret_cast<LPARAM>(&request)) == 0)
         DrawWindowInto(pWnd, window.GetDC());
-    window.MakeOpaque();
 
     if (request.nDrawnAtTargetSize != 0)
         ::BitBlt(target.GetDC(), 0, 0, sizeTarget.cx, sizeTarget.cy, window.GetDC(), 0, 0, SRCCOPY);
@@ -136,6 +135,8 @@ HBITMAP CZUVIMDITabProxyWnd::RenderPreview(int cx, int cy, BOOL bThumbnail)
                      sizeWindow.cy, SRCCOPY);
         ::SetStretchBltMode(target.GetDC(), nOldMode);
     }
+    // After the copy: stretching does not keep the alpha byte.
+    target.MakeOpaque();
     return target.Detach();
 }
 
