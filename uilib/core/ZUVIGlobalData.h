@@ -112,6 +112,10 @@ public:
     BOOL ReloadSystemBindings();
     // Runs at exit and again from the destructor; the second run finds nothing left to release.
     void CleanUp();
+    // Window classes of the library's own windows
+    // Registers (once) a class named by the prefix with double clicks, the arrow cursor and the
+    // 3-D face background; answers the class name.
+    LPCTSTR RegisterWindowClass(LPCTSTR lpszClassNamePrefix);
 
     // --- fields, read directly by the library's classes ---
     int isChineseUiLocale = 0;

@@ -207,3 +207,17 @@ UINT ZUVIGetAppReservedCommandId()
     const CZUVIWinApp* pApp = ZUVIGetWinApp();
     return pApp != nullptr ? pApp->m_nAppReservedCommandId : 0;
 }
+
+// --- window classes of the library's own windows ---
+
+LPCTSTR CZUVIGlobalData::RegisterWindowClass(LPCTSTR lpszClassNamePrefix)
+{
+    WNDCLASS wndClass{};
+    wndClass.style = CS_DBLCLKS;
+    wndClass.lpfnWndProc = ::DefWindowProc;
+    wndClass.hInstance = AfxGetInstanceHandle();
+    wndClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wndClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wndClass.lpszClassName = lpszClassNamePrefix;
+    return AfxRegisterClass(&wndClass) ? lpszClassNamePrefix : nullptr;
+}

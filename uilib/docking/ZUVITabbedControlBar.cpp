@@ -37,6 +37,8 @@ int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     }
     m_pTabWnd = pTabWnd;
+    // The panes are the dock manager's: a tab that goes leaves its pane alive.
+    pTabWnd->EnableAutoDestroy(FALSE);
     pTabWnd->HideSingleTab(TRUE);
     s_tabbedBars.push_back(GetSafeHwnd());
     ApplyThemeTabSettings();

@@ -437,8 +437,13 @@ BOOL CZUVITasksPane::CreateNavigationToolBar()
 
 BOOL CZUVITasksPane::CreateTabWindow()
 {
-    if (GetSafeHwnd() == nullptr ||
-        !m_wndTabs.Create(CZUVITabWnd::STYLE_INDICATOR_BAND, CRect(), this, tasks_pane_navigation::kTabWndId,
+    if (GetSafeHwnd() == nullptr)
+        return FALSE;
+    // Every tab's window is the pane itself: the strip must never move, hide or destroy it.
+    m_wndTabs.SetResizePageWindows(FALSE);
+    m_wndTabs.EnableAutoDestroy(FALSE);
+    m_wndTabs.SetHideInactiveWindow(FALSE);
+    if (!m_wndTabs.Create(CZUVITabWnd::STYLE_INDICATOR_BAND, CRect(), this, tasks_pane_navigation::kTabWndId,
                           tasks_pane_navigation::kTabLocationTop))
         return FALSE;
     m_wndTabs.ShowWindow(SW_HIDE);

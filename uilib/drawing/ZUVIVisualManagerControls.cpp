@@ -8,7 +8,7 @@
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
-#include "uilib/controls/ZUVITabCtrl.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"

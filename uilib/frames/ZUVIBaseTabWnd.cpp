@@ -106,19 +106,11 @@ void CZUVIBaseTabWnd::OnDestroy()
 void CZUVIBaseTabWnd::CleanUp()
 {
     CancelRename();
+    // Every record goes with the window; only the pages it owns are destroyed.
     for (auto& pTab : m_arTabs)
     {
-        if (!base_tab_wnd::IsWindowAlive(pTab->m_pWnd))
-        {
-            // The window went first: the record is all that is left of the tab.
-            pTab.reset();
-            continue;
-        }
-        const BOOL bBar = pTab->m_pWnd->IsKindOf(RUNTIME_CLASS(CZUVIControlBar));
-        if (m_bAutoDestroyWindow)
+        if (m_bAutoDestroyWindow && base_tab_wnd::IsWindowAlive(pTab->m_pWnd))
             pTab->m_pWnd->DestroyWindow();
-        if (bBar && m_bAutoDestroyWindow)
-            (void)pTab.release();
     }
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     CZUVITooltipManager::DeleteToolTip(m_pToolTipClose);
@@ -420,7 +412,8 @@ void CZUVIBaseTabWnd::RemoveAllTabs()
     {
         StopTabAnimation(i, FALSE);
         std::unique_ptr<CZUVITabInfo>& pTab = m_arTabs[size_t(i)];
-        if (pTab->m_bIsNewTab)
+        // Kept unless it is the pseudo-tab being switched off.
+        if (pTab->m_bIsNewTab && !m_bRemovingNewTab)
         {
             pNewTab = std::move(pTab);
             continue;
@@ -530,33 +523,21 @@ void CZUVIBaseTabWnd::SwapTabs(int nFirst, int nSecond)
 
 BOOL CZUVIBaseTabWnd::SetTabsOrder(const std::vector<int>& order)
 {
-    if (int(order.size()) != GetTabsNum())
-        return FALSE;
-    for (int nIndex : order)
+    // Only a permutation: an index named twice would leave two owners of one record.
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 0; i < sorted.size(); ++i)
     {
-        if (TabAt(nIndex) == nullptr)
+        if (sorted[i] != int(i))
             return FALSE;
     }
+    if (int(order.size()) != GetTabsNum())
+        return FALSE;
     const CZUVITabInfo* pActive = TabAt(m_iActiveTab);
-    std::vector<CZUVITabInfo*> records;
+    std::vector<std::unique_ptr<CZUVITabInfo>> reordered;
     for (int nIndex : order)
-        records.push_back(m_arTabs[size_t(nIndex)].get());
-    // Every record keeps one owner even when the order names a record twice.
-    std::vector<std::unique_ptr<CZUVITabInfo>> owners = std::move(m_arTabs);
-    m_arTabs.clear();
-    for (CZUVITabInfo* pRecord : records)
-    {
-        auto it = std::find_if(owners.begin(), owners.end(), [pRecord](const auto& p) { return p.get() == pRecord; });
-        m_arTabs.push_back(it != owners.end() ? std::move(*it) : nullptr);
-    }
-    for (size_t i = 0; i < m_arTabs.size(); ++i)
-    {
-        if (m_arTabs[i] == nullptr)
-        {
-            auto it = std::find_if(owners.begin(), owners.end(), [](const auto& p) { return p != nullptr; });
-            m_arTabs[i] = std::move(*it);
-        }
-    }
+        reordered.push_back(std::move(m_arTabs[size_t(nIndex)]));
+    m_arTabs = std::move(reordered);
     m_iActiveTab = -1;
     for (int i = 0; i < GetTabsNum() && m_iActiveTab < 0; ++i)
     {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CToolTipCtrl;
+class CZUVIControlBar;
 class CZUVIBaseTabWnd;
 class CZUVIEdit;
 
@@ -428,6 +429,10 @@ protected:
     BOOL IsMultipleSelectionAvailable() const;
     BOOL AreSelectionConditionsMet() const;
     void StartTabDrag();
+    // The tab whose window has the control id; -1 when none.
+    int TabFromControlId(int nControlId) const;
+    void AttachRestoredPane(int nControlId);
+    void FollowDetachedBar(CZUVIControlBar* pBar, int nDockMethod, int nDockingMode);
     void DragTabTo(CPoint point);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

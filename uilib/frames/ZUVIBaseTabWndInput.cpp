@@ -24,11 +24,6 @@ namespace base_tab_wnd_input
 // The id of the in-place rename edit.
 constexpr UINT kRenameEditId = 1;
 
-BOOL IsKeyDown(int nVirtKey)
-{
-    return (::GetKeyState(nVirtKey) & 0x8000) != 0;
-}
-
 CWnd* ParentOfTabs(const CWnd& tabs)
 {
     return tabs.GetSafeHwnd() != nullptr ? tabs.GetParent() : nullptr;
@@ -227,8 +222,8 @@ void CZUVIBaseTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
 
     if (IsMultipleSelectionAvailable())
     {
-        const BOOL bCtrl = base_tab_wnd_input::IsKeyDown(VK_CONTROL);
-        const BOOL bShift = base_tab_wnd_input::IsKeyDown(VK_SHIFT);
+        const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
+        const BOOL bShift = (nFlags & MK_SHIFT) != 0;
         if (!bCtrl && !bShift && IsTabSelected(nTab))
         {
             if (nTab != m_iActiveTab)
@@ -298,8 +293,7 @@ void CZUVIBaseTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CZUVIBaseTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (IsMultipleSelectionAvailable() &&
-        (base_tab_wnd_input::IsKeyDown(VK_CONTROL) || base_tab_wnd_input::IsKeyDown(VK_SHIFT)))
+    if (IsMultipleSelectionAvailable() && (nFlags & (MK_CONTROL | MK_SHIFT)) != 0)
     {
         CZUVIWnd::OnLButtonUp(nFlags, point);
         return;

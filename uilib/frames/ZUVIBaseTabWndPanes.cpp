@@ -5,7 +5,9 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
@@ -105,8 +107,20 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     if (pTab == nullptr || !pTab->m_bDetachable)
         return FALSE;
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pTab->m_pWnd);
-    if (pBar == nullptr || !pBar->CanFloat() || !pBar->IsPaneKind())
+    if (pBar == nullptr || !pBar->CanFloat())
         return FALSE;
+    if (nDockMethod == 1)
+    {
+        // A drag detaches only once it left the system's drag distance.
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (std::abs(ptCursor.x - m_ptStartDrag.x) < ::GetSystemMetrics(SM_CXDRAG) &&
+            std::abs(ptCursor.y - m_ptStartDrag.y) < ::GetSystemMetrics(SM_CYDRAG))
+            return FALSE;
+    }
+    if (!pBar->IsPaneKind())
+        return FALSE;
+    const int nDockingMode = pBar->GetDockingMode();
     auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, GetParent());
     if (pTabbed == nullptr)
         return FALSE;
@@ -116,9 +130,13 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     CZUVIMiniFrameWnd* pTabbedFrame = pTabbed->GetParentMiniFrame();
     if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar))
         pPane->ShowCaption(TRUE);
+    if (!bHide && nDockMethod == 1 && (nDockingMode & 2) != 0)
+        bHide = TRUE;
     if (nTab != m_iActiveTab)
         pBar->ShowWindow(SW_SHOW);
     pTabbed->FloatTab(pBar, nTab, nDockMethod, bHide);
+    m_bReadyToDetach = FALSE;
+    FollowDetachedBar(pBar, nDockMethod, nDockingMode);
 
     if (GetTabsNum() == 0)
     {
@@ -134,6 +152,28 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
         pTabbed->ShowWindow(SW_HIDE);
     RecalcLayout();
     return TRUE;
+}
+
+// After a drag took a tab out: the new floating frame takes the focus, and with drag rectangles it
+// goes on being dragged.
+void CZUVIBaseTabWnd::FollowDetachedBar(CZUVIControlBar* pBar, int nDockMethod, int nDockingMode)
+{
+    CZUVIMiniFrameWnd* pFrame = pBar->GetSafeHwnd() != nullptr ? pBar->GetParentMiniFrame() : nullptr;
+    if (nDockMethod != 1 || pFrame == nullptr)
+        return;
+    if ((nDockingMode & 2) != 0)
+    {
+        if (GetCapture() == this)
+            ReleaseCapture();
+        pFrame->SetFocus();
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(0x363);
+        pFrame->EnterDragMode(nullptr);
+    }
+    else if ((nDockingMode & 1) != 0)
+    {
+        pFrame->SetFocus();
+    }
 }
 
 // --- the tab state ---
@@ -173,33 +213,86 @@ void CZUVIBaseTabWnd::Serialize(CArchive& ar)
     m_restoredTabs = std::move(restored);
 }
 
+int CZUVIBaseTabWnd::TabFromControlId(int nControlId) const
+{
+    for (int i = 0; i < GetTabsNum(); ++i)
+    {
+        const CWnd* pWnd = m_arTabs[size_t(i)]->m_pWnd;
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && pWnd->GetDlgCtrlID() == nControlId)
+            return i;
+    }
+    return -1;
+}
+
+// A pane the saved layout put among this window's tabs but which stands elsewhere now: taken out of
+// its tabbed pane, auto-hide strip or floating frame and attached here.
+void CZUVIBaseTabWnd::AttachRestoredPane(int nControlId)
+{
+    auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, GetParent());
+    CZUVIDockManager* pManager = pTabbed != nullptr ? ZUVIGlobalUtils.FindDockManager(pTabbed) : nullptr;
+    auto* pPane = pManager != nullptr
+                      ? DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pManager->ControlBarFromID(UINT(nControlId), TRUE))
+                      : nullptr;
+    if (pPane == nullptr || pPane == pTabbed)
+        return;
+    if (auto* pOtherTabs = DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pPane->GetParent()))
+    {
+        auto* pOtherTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pOtherTabs->GetParent());
+        pPane->SetParent(pTabbed);
+        if (pOtherTabbed != nullptr)
+            pOtherTabbed->RemoveTabBar(pPane);
+        pPane->ShowCaption(TRUE);
+        pPane->ShowWindow(SW_SHOW);
+    }
+    else if (pPane->IsAutoHideMode())
+    {
+        pPane->SetAutoHideMode(FALSE, 0xF000);
+    }
+    else if (CZUVIMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+    {
+        pFrame->RemoveBar(pPane);
+    }
+    pPane->SetParent(pTabbed);
+    pPane->AttachAsTab(pTabbed, 3, FALSE);
+}
+
 void CZUVIBaseTabWnd::ApplyRestoredTabInfo(BOOL bReorder)
 {
     auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, GetParent());
+    if (pTabbed != nullptr)
+    {
+        for (const CZUVIRestoredTabInfo& info : m_restoredTabs)
+        {
+            if (TabFromControlId(info.m_nControlID) < 0)
+                AttachRestoredPane(info.m_nControlID);
+        }
+    }
     const BOOL bLabels = pTabbed == nullptr || pTabbed->RestoresTabLabels();
     BOOL bAnyShown = FALSE;
     for (int i = 0; i < int(m_restoredTabs.size()); ++i)
     {
         const CZUVIRestoredTabInfo& info = m_restoredTabs[size_t(i)];
-        int nTab = -1;
-        for (int j = 0; j < GetTabsNum() && nTab < 0; ++j)
-        {
-            const CWnd* pWnd = m_arTabs[size_t(j)]->m_pWnd;
-            if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && pWnd->GetDlgCtrlID() == info.m_nControlID)
-                nTab = j;
-        }
+        const int nTab = TabFromControlId(info.m_nControlID);
         if (nTab < 0)
             continue;
-        CZUVITabInfo* pTab = m_arTabs[size_t(nTab)].get();
-        if (bLabels && !info.m_strText.IsEmpty())
-            pTab->m_strText = info.m_strText;
-        pTab->m_clrText = info.m_clrText;
-        pTab->m_clrBack = info.m_clrBack;
-        pTab->m_bDetachable = info.m_bDetachable;
+        if (CanActivateOnClick())
+        {
+            CZUVITabInfo* pTab = m_arTabs[size_t(nTab)].get();
+            if (bLabels && !info.m_strText.IsEmpty())
+                pTab->m_strText = info.m_strText;
+            pTab->m_clrText = info.m_clrText;
+            pTab->m_clrBack = info.m_clrBack;
+            pTab->m_bDetachable = info.m_bDetachable;
+        }
         ShowTab(nTab, info.m_bVisible, FALSE, FALSE);
         bAnyShown = bAnyShown || info.m_bVisible;
         if (bReorder && nTab != i && i < GetTabsNum())
-            std::swap(m_arTabs[size_t(nTab)], m_arTabs[size_t(i)]);
+        {
+            SwapTabs(nTab, i);
+            CWnd* pWnd = m_arTabs[size_t(i)]->m_pWnd;
+            if (i == m_nRestoredActiveTab && pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
+                pWnd->ShowWindow(SW_SHOW);
+        }
     }
     if (!bAnyShown && pTabbed != nullptr)
         pTabbed->ShowBar(FALSE, FALSE, FALSE);

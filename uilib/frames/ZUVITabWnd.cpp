@@ -21,6 +21,8 @@ namespace tab_wnd
 {
 // The tooltip type the tooltip manager uses for tab windows.
 constexpr UINT kTabToolTipType = 4;
+// The tooltip manager's bit for tab windows in its update message.
+constexpr WPARAM kTabToolTipBit = 0x4;
 // Timer of the animated tab images.
 constexpr UINT_PTR kAnimationTimer = 1;
 }  // namespace tab_wnd
@@ -44,6 +46,8 @@ ON_WM_TIMER()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_WINDOWPOSCHANGING()
 ON_WM_WINDOWPOSCHANGED()
+ON_WM_WININICHANGE()
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVITabWnd::OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 CZUVITabWnd::CZUVITabWnd()
@@ -75,8 +79,7 @@ BOOL CZUVITabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
                 m_bStyle8 || m_bStyle10;
     m_location = location;
     m_bCloseBtn = bCloseBtn;
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
+    LPCTSTR lpszClass = ZUVIGlobalData.RegisterWindowClass(_T("ZUVITabWnd"));
     return CWnd::Create(lpszClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd,
                         nID);
 }
@@ -628,6 +631,49 @@ void CZUVITabWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
 void CZUVITabWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CZUVIBaseTabWnd::OnWindowPosChanged(lpwndpos);
+}
+
+void CZUVITabWnd::OnWinIniChange(LPCTSTR lpszSection)
+{
+    CZUVIBaseTabWnd::OnWinIniChange(lpszSection);
+    if (!m_bFlat)
+        return;
+    RecalcTabsHeight();
+    RecalcLayout();
+    SyncSharedScrollBar();
+}
+
+LRESULT CZUVITabWnd::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((wParam & tab_wnd::kTabToolTipBit) == 0)
+        return 0;
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    CZUVITooltipManager::DeleteToolTip(m_pToolTipClose);
+    CZUVITooltipManager::CreateToolTip(m_pToolTip, this, tab_wnd::kTabToolTipType);
+    CZUVITooltipManager::CreateToolTip(m_pToolTipClose, this, tab_wnd::kTabToolTipType);
+    for (const auto& pTab : m_arTabs)
+        RegisterTabTools(*pTab);
+    RecalcLayout();
+    return 0;
+}
+
+BOOL CZUVITabWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const BOOL bHandled = CZUVIBaseTabWnd::OnNotify(wParam, lParam, pResult);
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHeader->code == TTN_SHOW)
+    {
+        for (CToolTipCtrl* pTip : {m_pToolTip, m_pToolTipClose})
+        {
+            if (pTip != nullptr && pTip->GetSafeHwnd() != nullptr)
+                pTip->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    else if (pHeader->code == HDN_ENDTRACK)
+    {
+        SyncSharedScrollBar();
+    }
+    return bHandled;
 }
 
 void CZUVITabWnd::OnTimer(UINT_PTR nIDEvent)

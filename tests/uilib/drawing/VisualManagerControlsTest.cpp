@@ -6,7 +6,7 @@
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
-#include "uilib/controls/ZUVITabCtrl.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIToolTipParams.h"
 #include "uilib/drawing/ZUVIDrawManager.h"

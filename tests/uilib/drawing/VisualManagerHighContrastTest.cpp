@@ -3,7 +3,7 @@
 
 #include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIOutlookButton.h"
-#include "uilib/controls/ZUVITabCtrl.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"

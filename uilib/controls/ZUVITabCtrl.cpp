@@ -1,3 +1,0 @@
-#include "uilib/controls/ZUVITabCtrl.h"
-
-IMPLEMENT_DYNAMIC(CZUVITabCtrl, CTabCtrl)
