@@ -1,12 +1,12 @@
 #pragma once
 // One page of an Outlook-style bar: a column of large buttons (image above label) on a plain
 // background, scrolled a button at a time when they do not fit, by two small scroll buttons that
-// show while there is more above or below. The pane keeps its buttons' images in a list of its own.
+// show while there is more above or below. The pane keeps its buttons' images in a strip of its own.
 // Choosing a button sends its command to the pane's owner.
 
-#include "platform/mfc/MfcImageList.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 
 class CZUVIOutlookButton;
 
@@ -36,12 +36,33 @@ public:
     void AdjustLayout() override;
     int HitTestButton(CPoint point) override;
 
+    // Drawing of the buttons
+    CSize GetButtonImageSize() const { return m_images.GetImageSize(); }
+    // A background image is loaded and the screen has more than 256 colours.
+    BOOL HasHighColorBackground() const { return m_bHighColorBackground; }
+    BOOL HasBackImage() const { return m_imagesBack.GetCount() > 0; }
+    // The label colour; -1 is the theme's.
+    COLORREF GetTextColor() const { return m_clrText; }
+    void SetTextColor(COLORREF clrText) { m_clrText = clrText; }
+    // Draws a button's image itself; FALSE leaves it to the button.
+    virtual BOOL OnDrawButtonImage(CDC* pDC, CZUVIOutlookButton* pButton, CZUVIToolBarImages* pImages,
+                                   const CRect& rectImage)
+    {
+        return FALSE;
+    }
+    // After a button is drawn; FALSE lets the button draw its command's extra icon.
+    virtual BOOL OnAfterDrawButton(CDC* pDC, const CRect& rect, CZUVIOutlookButton* pButton, BOOL bHighlight)
+    {
+        return FALSE;
+    }
+
 protected:
     // The chosen button; the default sends its command to the owner.
     virtual BOOL OnSendCommand(const CZUVIToolbarButton* pButton);
     // Draws a badge on a button; nothing here.
     virtual void OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton) {}
 
+    int AddIconImage(HICON hIcon, BOOL bAlpha);
     void DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton);
     void PlaceScrollButtons(const CRect& client, int yEnd);
     // Holding a scroll button repeats its step on timer 1 (up) or 2 (down).
@@ -59,7 +80,10 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
-    CImageList m_images;
+    CZUVIToolBarImages m_images;
+    CZUVIToolBarImages m_imagesBack;
+    BOOL m_bHighColorBackground = FALSE;
+    COLORREF m_clrText = COLORREF(-1);
     int m_nFirstShown = 0;
     int m_nScrollOffset = 0;
     BOOL m_bMoreBelow = FALSE;
