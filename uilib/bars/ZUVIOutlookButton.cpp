@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(CZUVIOutlookButton, CZUVIToolbarButton)
+IMPLEMENT_SERIAL(CZUVIOutlookButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)
 
 namespace outlook_button
 {

@@ -8,7 +8,7 @@ class CZUVIOutlookBarPane;
 
 class CZUVIOutlookButton : public CZUVIToolbarButton
 {
-    DECLARE_DYNCREATE(CZUVIOutlookButton)
+    DECLARE_SERIAL(CZUVIOutlookButton)
 
 public:
     CZUVIOutlookButton() = default;

@@ -22,6 +22,7 @@ ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
 ON_WM_CREATE()
 ON_WM_TIMER()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace
@@ -239,6 +240,109 @@ void CZUVIOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
         ScrollUp();
 }
 
+BOOL CZUVIOutlookBarPane::ScrollBy(int nDelta, int& nExcess)
+{
+    nExcess = 0;
+    if (!m_bMoreBelow && nDelta < 0)
+    {
+        nExcess = nDelta;
+        return TRUE;
+    }
+    int nOffset = m_nScrollOffset - nDelta;
+    if (nOffset < 0)
+    {
+        nExcess = -nOffset;
+        nOffset = 0;
+    }
+    if (nOffset == m_nScrollOffset)
+        return nExcess != 0;
+    CRect client;
+    GetClientRect(client);
+    int nFirst = 0;
+    while (nDelta < 0 && nFirst < GetButtonCount() && GetButton(nFirst)->Rect().top + nDelta < client.top - 1)
+        ++nFirst;
+    m_nScrollOffset = nOffset;
+    m_nFirstShown = nFirst;
+    AdjustLayout();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+// At least one notch in the wheel's direction, a toolbar row per notch.
+BOOL CZUVIOutlookBarPane::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    int nNotches = zDelta / WHEEL_DELTA;
+    if (nNotches == 0)
+        nNotches = zDelta > 0 ? 1 : zDelta < 0 ? -1 : 0;
+    int nExcess = 0;
+    return nNotches != 0 && ScrollBy(nNotches * GetRowHeight(), nExcess);
+}
+
+void CZUVIOutlookBarPane::SetBackImage(UINT uiImageID)
+{
+    if (uiImageID == m_uiBackImageId)
+        return;
+    m_uiBackImageId = uiImageID;
+    m_imagesBack.Clear();
+    m_bHighColorBackground = FALSE;
+    if (uiImageID != 0)
+    {
+        m_imagesBack.SetMapTo3DColors(TRUE);
+        if (m_imagesBack.Load(uiImageID))
+        {
+            BITMAP bm{};
+            ::GetObject(m_imagesBack.GetImageWell(), sizeof bm, &bm);
+            m_imagesBack.SetImageSize(CSize(bm.bmWidth, bm.bmHeight));
+            m_bHighColorBackground = ZUVIGlobalData.bitsPerPixel > 8;
+        }
+    }
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void CZUVIOutlookBarPane::FillBackground(CDC* pDC, const CRect& client)
+{
+    const CSize sizeBack = m_imagesBack.GetImageSize();
+    if (m_imagesBack.GetCount() == 0 || sizeBack.cx <= 0 || sizeBack.cy <= 0)
+    {
+        CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(pDC, this, client, client, FALSE);
+        return;
+    }
+    CZUVIImageDrawState state;
+    if (!m_imagesBack.PrepareDrawImage(state))
+        return;
+    for (int y = client.top; y < client.bottom; y += sizeBack.cy)
+    {
+        for (int x = client.left; x < client.right; x += sizeBack.cx)
+            m_imagesBack.DrawInternal(pDC, x, y, 0);
+    }
+    m_imagesBack.EndDrawImage(state);
+}
+
+BOOL CZUVIOutlookBarPane::PrepareCustomizeMenu(CZUVIToolbarButton* pButton, CMenu* pMenu)
+{
+    const BOOL bResult = CZUVIToolBar::PrepareCustomizeMenu(pButton, pMenu);
+    if (IsCustomizeMode())
+    {
+        // The page's buttons are always image and label: only deleting one makes sense.
+        for (UINT nCmd : {CmdImage, CmdText, CmdImageAndText, CmdButtonAppearance, CmdStartGroup, CmdResetToDefault,
+                          CmdCopyButtonImage})
+            pMenu->EnableMenuItem(nCmd, MF_BYCOMMAND | MF_GRAYED);
+    }
+    return bResult;
+}
+
+CZUVIToolbarButton* CZUVIOutlookBarPane::CreateDroppedButton(COleDataObject* pDataObject)
+{
+    CZUVIToolbarButton* pButton = CZUVIToolBar::CreateDroppedButton(pDataObject);
+    if (pButton != nullptr && !pButton->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton)))
+    {
+        delete pButton;
+        return nullptr;
+    }
+    return pButton;
+}
+
 void CZUVIOutlookBarPane::ScrollBackWhileRoomBelow()
 {
     CRect client;
@@ -275,7 +379,7 @@ void CZUVIOutlookBarPane::OnPaint()
     GetClientRect(client);
     CZUVIMemDC memDC(dc, client);
     CDC& paint = memDC.GetDC();
-    CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(&paint, this, client, client, FALSE);
+    FillBackground(&paint, client);
     CZUVIFontSelector font(paint, &ZUVIGlobalData.regularFont, ZUVIGlobalData.barHighlightColor, TRUE);
     for (int i = 0; i < GetButtonCount(); ++i)
     {

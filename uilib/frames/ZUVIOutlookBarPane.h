@@ -32,6 +32,12 @@ public:
     BOOL IsMoreBelow() const { return m_bMoreBelow; }
     CZUVIButton& GetScrollUpButton() { return m_btnUp; }
     CZUVIButton& GetScrollDownButton() { return m_btnDown; }
+    // Moves the column by delta pixels (negative: towards the later buttons) for the wheel and pan
+    // gestures; what could not be scrolled goes to nExcess. FALSE when nothing moved.
+    virtual BOOL ScrollBy(int nDelta, int& nExcess);
+    // Tiles the PNG or bitmap resource behind the buttons; 0 removes it.
+    void SetBackImage(UINT uiImageID);
+    UINT GetBackImageID() const { return m_uiBackImageId; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void AdjustLayout() override;
     int HitTestButton(CPoint point) override;
@@ -57,6 +63,11 @@ public:
     }
 
 protected:
+    BOOL PrepareCustomizeMenu(CZUVIToolbarButton* pButton, CMenu* pMenu) override;
+    // Only Outlook buttons may be dropped on the page.
+    CZUVIToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
+    void FillBackground(CDC* pDC, const CRect& client);
+
     // The chosen button; the default sends its command to the owner.
     virtual BOOL OnSendCommand(const CZUVIToolbarButton* pButton);
     // Draws a badge on a button; nothing here.
@@ -78,10 +89,12 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
     CZUVIToolBarImages m_images;
     CZUVIToolBarImages m_imagesBack;
+    UINT m_uiBackImageId = 0;
     BOOL m_bHighColorBackground = FALSE;
     COLORREF m_clrText = COLORREF(-1);
     int m_nFirstShown = 0;

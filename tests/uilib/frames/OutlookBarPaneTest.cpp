@@ -8,6 +8,8 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVIOutlookBarPane.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace outlook_bar_pane_test
@@ -187,6 +189,99 @@ TEST_F(OutlookBarPane, ButtonsAreCentredWithTheImageAboveTheLabel)
             nTextPixels += framestest::ColorNear(editstest::ClientPixel(pane, CPoint(x, y)), clrBack, 60) ? 0 : 1;
     }
     EXPECT_GT(nTextPixels, 10);
+    pane.DestroyWindow();
+}
+}  // namespace outlook_bar_pane_test
+
+namespace outlook_bar_pane_test
+{
+// Opens the page's customization hooks to the test.
+class CTestPane : public CZUVIOutlookBarPane
+{
+public:
+    using CZUVIOutlookBarPane::CreateDroppedButton;
+    using CZUVIOutlookBarPane::PrepareCustomizeMenu;
+};
+
+TEST_F(OutlookBarPane, ScrollByMovesTheColumnAndReportsWhatItCouldNot)
+{
+    const int h = ButtonHeight();
+    int nExcess = -1;
+    // Upwards at the top: nothing moves, the whole step is excess.
+    EXPECT_TRUE(m_pane.ScrollBy(10, nExcess));
+    EXPECT_EQ(nExcess, 10);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    // Down by a button and a half: both buttons whose top went above the pane count as scrolled away.
+    EXPECT_TRUE(m_pane.ScrollBy(-(h + h / 2), nExcess));
+    EXPECT_EQ(nExcess, 0);
+    EXPECT_EQ(m_pane.GetScrollOffset(), h + h / 2);
+    EXPECT_EQ(m_pane.GetFirstShown(), 2);
+    EXPECT_EQ(m_pane.GetButton(0)->Rect().top, -(h + h / 2));
+    // Back up past the top: clamped at 0 with the rest as excess.
+    EXPECT_TRUE(m_pane.ScrollBy(2 * h, nExcess));
+    EXPECT_EQ(nExcess, h / 2);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    EXPECT_EQ(m_pane.GetFirstShown(), 0);
+    // Once nothing lies below, a downward step is all excess.
+    Place(160, h * kButtons + 40);
+    EXPECT_FALSE(m_pane.IsMoreBelow());
+    EXPECT_TRUE(m_pane.ScrollBy(-5, nExcess));
+    EXPECT_EQ(nExcess, -5);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+}
+
+TEST_F(OutlookBarPane, TheWheelScrollsByToolbarRows)
+{
+    CRect rect;
+    m_pane.GetWindowRect(rect);
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    m_pane.SetFocus();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    ASSERT_TRUE(PumpUntil([&] { return m_pane.GetScrollOffset() > 0; }));
+    EXPECT_EQ(m_pane.GetScrollOffset(), m_pane.GetRowHeight());
+    input.mi.mouseData = DWORD(WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    ASSERT_TRUE(PumpUntil([&] { return m_pane.GetScrollOffset() == 0; }));
+}
+
+TEST_F(OutlookBarPane, CustomizationLeavesOnlyDeleteAndRefusesOtherButtons)
+{
+    CTestPane pane;
+    ASSERT_TRUE(pane.Create(&m_frame, WS_CHILD | 0x2800, 0x1236));
+    ASSERT_TRUE(pane.AddButton(nullptr, L"Notes", 0x9100));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    const UINT greyed[] = {16914, 16915, 16916, 16913, 16917, 16910, 16911};
+    for (UINT nCmd : greyed)
+        menu.AppendMenu(MF_STRING, nCmd, L"x");
+    menu.AppendMenu(MF_STRING, 16912, L"&Delete");
+    CZUVIToolBar::SetCustomizeMode(TRUE);
+    pane.PrepareCustomizeMenu(pane.GetButton(0), &menu);
+    CZUVIToolBar::SetCustomizeMode(FALSE);
+    for (UINT nCmd : greyed)
+        EXPECT_NE(menu.GetMenuState(nCmd, MF_BYCOMMAND) & MF_GRAYED, 0u) << nCmd;
+    EXPECT_EQ(menu.GetMenuState(16912, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    auto dropped = [&](CZUVIToolbarButton& button)
+    {
+        COleDataSource source;
+        EXPECT_TRUE(button.PrepareDrag(source));
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+        return std::unique_ptr<CZUVIToolbarButton>(pane.CreateDroppedButton(&data));
+    };
+    CZUVIToolbarButton plain(0x9200, -1, L"Plain", FALSE, TRUE);
+    EXPECT_EQ(dropped(plain), nullptr);
+    CZUVIOutlookButton outlook(0x9201, 0);
+    outlook.m_strText = L"Outlook";
+    const auto pCopy = dropped(outlook);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_TRUE(pCopy->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton)));
+    EXPECT_EQ(pCopy->m_nID, 0x9201u);
     pane.DestroyWindow();
 }
 }  // namespace outlook_bar_pane_test
