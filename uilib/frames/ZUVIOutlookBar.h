@@ -27,6 +27,11 @@ public:
     static constexpr UINT FirstCustomPageId = 0xF000;
     static constexpr int CustomPageIdCount = 100;
     static BOOL IsCustomPageIdUsed(UINT uiID);
+    // The first free custom-page id, now marked used; 0 when all are taken. Ids stay used for the
+    // process: a saved page keeps its id for when its bar loads it again.
+    static UINT AllocateCustomPageId();
+    // Gives back the id of a page removed for good.
+    static void FreeCustomPageId(UINT uiID);
 
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle,
                         DWORD dwControlBarStyle = 0x1, CCreateContext* pContext = nullptr);
@@ -48,6 +53,8 @@ public:
     BOOL IsCaptionShowsPage() const { return m_bCaptionShowsPage; }
     void SetCaptionShowsPage(BOOL bShows) { m_bCaptionShowsPage = bShows; }
     int GetCustomPageCount() const { return int(m_customPages.size()); }
+    // A new empty page of large buttons that the bar owns and saves; null when no id is free.
+    CZUVIOutlookBarPane* CreateCustomPage(LPCTSTR lpszLabel);
 
     // The docking pane's overrides.
     // A plain window becomes a child of the navigation window, as pane pages do.
@@ -68,6 +75,7 @@ public:
 protected:
     CString StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     void RestoreCustomPages(LPCTSTR lpszProfileName, const std::vector<std::pair<int, CString>>& pages);
+    CZUVIOutlookBarPane* AddCustomPage(UINT uiID, const CString& strLabel);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <algorithm>
 #include <commctrl.h>
 
 IMPLEMENT_SERIAL(CZUVIOutlookBarPane, CZUVIToolBar, 1)
@@ -21,11 +22,12 @@ ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
 ON_WM_CREATE()
 ON_WM_TIMER()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kImageSize = 32;
+constexpr COLORREF kTransparent = RGB(255, 0, 255);
 constexpr UINT_PTR kTimerUp = 1;
 constexpr UINT_PTR kTimerDown = 2;
 constexpr UINT kRepeatMs = 200;
@@ -55,12 +57,9 @@ BOOL CZUVIOutlookBarPane::AddButton(HICON hIcon, LPCTSTR lpszLabel, UINT iIdComm
 {
     auto* pButton = new CZUVIOutlookButton(iIdCommand, 0);
     pButton->m_strText = lpszLabel;
+    pButton->m_bText = TRUE;
     if (hIcon != nullptr)
-    {
-        if (m_images.GetSafeHandle() == nullptr)
-            m_images.Create(kImageSize, kImageSize, (bAlphaBlend ? ILC_COLOR32 : ILC_COLOR24) | ILC_MASK, 0, 1);
-        pButton->m_iImage = m_images.Add(hIcon);
-    }
+        pButton->SetImage(AddIconImage(hIcon, bAlphaBlend));
     if (InsertButton(pButton, iInsertAt) < 0)
     {
         delete pButton;
@@ -70,19 +69,59 @@ BOOL CZUVIOutlookBarPane::AddButton(HICON hIcon, LPCTSTR lpszLabel, UINT iIdComm
     return TRUE;
 }
 
+// Without alpha the icon is drawn on the transparent colour; the first image fixes the image size.
+int CZUVIOutlookBarPane::AddIconImage(HICON hIcon, BOOL bAlpha)
+{
+    ICONINFO info{};
+    if (!::GetIconInfo(hIcon, &info))
+        return -1;
+    BITMAP bm{};
+    ::GetObject(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+    const CSize sizeIcon(bm.bmWidth, info.hbmColor != nullptr ? bm.bmHeight : bm.bmHeight / 2);
+    if (info.hbmColor != nullptr)
+        ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    if (m_images.GetCount() == 0)
+        m_images.SetImageSize(sizeIcon);
+    m_images.SetTransparentColor(kTransparent);
+    if (bAlpha)
+        return m_images.AddIcon(hIcon, TRUE);
+    CClientDC screen(nullptr);
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&screen, sizeIcon.cx, sizeIcon.cy))
+        return -1;
+    {
+        CZUVIBitmapDC cell(HBITMAP(bitmap.GetSafeHandle()));
+        if (!cell.IsValid())
+            return -1;
+        const RECT all{0, 0, sizeIcon.cx, sizeIcon.cy};
+        ::SetBkColor(cell.Dc(), kTransparent);
+        ::ExtTextOutW(cell.Dc(), 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+        ::DrawIconEx(cell.Dc(), 0, 0, hIcon, sizeIcon.cx, sizeIcon.cy, 0, nullptr, DI_NORMAL);
+    }
+    return m_images.AddImage(HBITMAP(bitmap.GetSafeHandle()));
+}
+
 void CZUVIOutlookBarPane::AdjustLayout()
 {
     if (GetSafeHwnd() == nullptr)
         return;
     CRect client;
     GetClientRect(client);
-    const int textHeight = ZUVIGlobalData.textHeight > 0 ? ZUVIGlobalData.textHeight : 16;
-    const int height = ZUVIGlobalUtils.ScaleForDpi(kImageSize) + textHeight + ZUVIGlobalUtils.ScaleForDpi(12);
+    CSize sizeAvailable(client.Width() - 2, m_images.GetImageSize().cy);
+    if (AllowsExtraButtonSize())
+        sizeAvailable += CZUVIVisualManager::GetCurrentManager()->GetButtonExtraSize();
+    CClientDC dc(this);
+    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
     int y = client.top - m_nScrollOffset;
     for (int i = 0; i < GetButtonCount(); ++i)
     {
-        GetButton(i)->SetRect(CRect(client.left, y, client.right, y + height));
-        y += height;
+        CZUVIToolbarButton* pButton = GetButton(i);
+        CSize size = pButton->CalcSize(&dc, sizeAvailable, FALSE);
+        size.cx = std::min(int(size.cx), client.Width() - 1);
+        const int left = client.left + (client.Width() - 1 - size.cx) / 2;
+        pButton->SetRect(CRect(left, y, left + size.cx, y + size.cy));
+        y += size.cy;
     }
     PlaceScrollButtons(client, y);
     Invalidate();
@@ -201,6 +240,109 @@ void CZUVIOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
         ScrollUp();
 }
 
+BOOL CZUVIOutlookBarPane::ScrollBy(int nDelta, int& nExcess)
+{
+    nExcess = 0;
+    if (!m_bMoreBelow && nDelta < 0)
+    {
+        nExcess = nDelta;
+        return TRUE;
+    }
+    int nOffset = m_nScrollOffset - nDelta;
+    if (nOffset < 0)
+    {
+        nExcess = -nOffset;
+        nOffset = 0;
+    }
+    if (nOffset == m_nScrollOffset)
+        return nExcess != 0;
+    CRect client;
+    GetClientRect(client);
+    int nFirst = 0;
+    while (nDelta < 0 && nFirst < GetButtonCount() && GetButton(nFirst)->Rect().top + nDelta < client.top - 1)
+        ++nFirst;
+    m_nScrollOffset = nOffset;
+    m_nFirstShown = nFirst;
+    AdjustLayout();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+// At least one notch in the wheel's direction, a toolbar row per notch.
+BOOL CZUVIOutlookBarPane::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    int nNotches = zDelta / WHEEL_DELTA;
+    if (nNotches == 0)
+        nNotches = zDelta > 0 ? 1 : zDelta < 0 ? -1 : 0;
+    int nExcess = 0;
+    return nNotches != 0 && ScrollBy(nNotches * GetRowHeight(), nExcess);
+}
+
+void CZUVIOutlookBarPane::SetBackImage(UINT uiImageID)
+{
+    if (uiImageID == m_uiBackImageId)
+        return;
+    m_uiBackImageId = uiImageID;
+    m_imagesBack.Clear();
+    m_bHighColorBackground = FALSE;
+    if (uiImageID != 0)
+    {
+        m_imagesBack.SetMapTo3DColors(TRUE);
+        if (m_imagesBack.Load(uiImageID))
+        {
+            BITMAP bm{};
+            ::GetObject(m_imagesBack.GetImageWell(), sizeof bm, &bm);
+            m_imagesBack.SetImageSize(CSize(bm.bmWidth, bm.bmHeight));
+            m_bHighColorBackground = ZUVIGlobalData.bitsPerPixel > 8;
+        }
+    }
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void CZUVIOutlookBarPane::FillBackground(CDC* pDC, const CRect& client)
+{
+    const CSize sizeBack = m_imagesBack.GetImageSize();
+    if (m_imagesBack.GetCount() == 0 || sizeBack.cx <= 0 || sizeBack.cy <= 0)
+    {
+        CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(pDC, this, client, client, FALSE);
+        return;
+    }
+    CZUVIImageDrawState state;
+    if (!m_imagesBack.PrepareDrawImage(state))
+        return;
+    for (int y = client.top; y < client.bottom; y += sizeBack.cy)
+    {
+        for (int x = client.left; x < client.right; x += sizeBack.cx)
+            m_imagesBack.DrawInternal(pDC, x, y, 0);
+    }
+    m_imagesBack.EndDrawImage(state);
+}
+
+BOOL CZUVIOutlookBarPane::PrepareCustomizeMenu(CZUVIToolbarButton* pButton, CMenu* pMenu)
+{
+    const BOOL bResult = CZUVIToolBar::PrepareCustomizeMenu(pButton, pMenu);
+    if (IsCustomizeMode())
+    {
+        // The page's buttons are always image and label: only deleting one makes sense.
+        for (UINT nCmd : {CmdImage, CmdText, CmdImageAndText, CmdButtonAppearance, CmdStartGroup, CmdResetToDefault,
+                          CmdCopyButtonImage})
+            pMenu->EnableMenuItem(nCmd, MF_BYCOMMAND | MF_GRAYED);
+    }
+    return bResult;
+}
+
+CZUVIToolbarButton* CZUVIOutlookBarPane::CreateDroppedButton(COleDataObject* pDataObject)
+{
+    CZUVIToolbarButton* pButton = CZUVIToolBar::CreateDroppedButton(pDataObject);
+    if (pButton != nullptr && !pButton->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton)))
+    {
+        delete pButton;
+        return nullptr;
+    }
+    return pButton;
+}
+
 void CZUVIOutlookBarPane::ScrollBackWhileRoomBelow()
 {
     CRect client;
@@ -237,7 +379,7 @@ void CZUVIOutlookBarPane::OnPaint()
     GetClientRect(client);
     CZUVIMemDC memDC(dc, client);
     CDC& paint = memDC.GetDC();
-    CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(&paint, this, client, client, FALSE);
+    FillBackground(&paint, client);
     CZUVIFontSelector font(paint, &ZUVIGlobalData.regularFont, ZUVIGlobalData.barHighlightColor, TRUE);
     for (int i = 0; i < GetButtonCount(); ++i)
     {
@@ -248,23 +390,16 @@ void CZUVIOutlookBarPane::OnPaint()
 
 void CZUVIOutlookBarPane::DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton)
 {
-    CRect rect = pButton->Rect();
-    const BOOL bChecked = (pButton->m_nStyle & CZUVIToolbarButton::StateChecked) != 0;
-    const BOOL bPressed = nButton == m_nPressed;
-    const int margin = ZUVIGlobalUtils.ScaleForDpi(4);
-    const int imageSize = ZUVIGlobalUtils.ScaleForDpi(kImageSize);
-    CRect rectImage(CPoint(rect.CenterPoint().x - imageSize / 2, rect.top + margin), CSize(imageSize, imageSize));
-    if (bChecked || bPressed)
-    {
-        CRect frame = rectImage;
-        frame.InflateRect(2, 2);
-        CZUVIVisualManager::GetCurrentManager()->OnDrawOutlookPageButtonBorder(pDC, frame, TRUE, bChecked || bPressed);
-    }
-    if (pButton->m_iImage >= 0 && m_images.GetSafeHandle() != nullptr)
-        m_images.Draw(pDC, pButton->m_iImage, rectImage.TopLeft(), ILD_TRANSPARENT);
-    CRect rectText(rect.left, rectImage.bottom + margin / 2, rect.right, rect.bottom);
-    pDC->DrawText(pButton->m_strText, rectText, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-    OnDrawButtonBadge(pDC, nButton, rect);
+    const BOOL bCustomizing = IsCustomizeMode() && !IsLocked();
+    const BOOL bHighlight = !bCustomizing && nButton == m_nPressed;
+    CZUVIToolBarImages* pImages = m_images.GetCount() > 0 ? &m_images : nullptr;
+    // The pressed look follows the mouse while the button is held.
+    const UINT nStyle = pButton->m_nStyle;
+    if (bHighlight)
+        pButton->m_nStyle |= CZUVIToolbarButton::StatePressed;
+    pButton->OnDraw(pDC, pButton->Rect(), pImages, FALSE, bCustomizing, bHighlight);
+    pButton->m_nStyle = nStyle;
+    OnDrawButtonBadge(pDC, nButton, pButton->Rect());
 }
 
 void CZUVIOutlookBarPane::OnLButtonDown(UINT, CPoint point)

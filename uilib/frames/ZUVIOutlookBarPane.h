@@ -1,12 +1,12 @@
 #pragma once
 // One page of an Outlook-style bar: a column of large buttons (image above label) on a plain
 // background, scrolled a button at a time when they do not fit, by two small scroll buttons that
-// show while there is more above or below. The pane keeps its buttons' images in a list of its own.
+// show while there is more above or below. The pane keeps its buttons' images in a strip of its own.
 // Choosing a button sends its command to the pane's owner.
 
-#include "platform/mfc/MfcImageList.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 
 class CZUVIOutlookButton;
 
@@ -32,16 +32,48 @@ public:
     BOOL IsMoreBelow() const { return m_bMoreBelow; }
     CZUVIButton& GetScrollUpButton() { return m_btnUp; }
     CZUVIButton& GetScrollDownButton() { return m_btnDown; }
+    // Moves the column by delta pixels (negative: towards the later buttons) for the wheel and pan
+    // gestures; what could not be scrolled goes to nExcess. FALSE when nothing moved.
+    virtual BOOL ScrollBy(int nDelta, int& nExcess);
+    // Tiles the PNG or bitmap resource behind the buttons; 0 removes it.
+    void SetBackImage(UINT uiImageID);
+    UINT GetBackImageID() const { return m_uiBackImageId; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void AdjustLayout() override;
     int HitTestButton(CPoint point) override;
 
+    // Drawing of the buttons
+    CSize GetButtonImageSize() const { return m_images.GetImageSize(); }
+    // A background image is loaded and the screen has more than 256 colours.
+    BOOL HasHighColorBackground() const { return m_bHighColorBackground; }
+    BOOL HasBackImage() const { return m_imagesBack.GetCount() > 0; }
+    // The label colour; -1 is the theme's.
+    COLORREF GetTextColor() const { return m_clrText; }
+    void SetTextColor(COLORREF clrText) { m_clrText = clrText; }
+    // Draws a button's image itself; FALSE leaves it to the button.
+    virtual BOOL OnDrawButtonImage(CDC* pDC, CZUVIOutlookButton* pButton, CZUVIToolBarImages* pImages,
+                                   const CRect& rectImage)
+    {
+        return FALSE;
+    }
+    // After a button is drawn; FALSE lets the button draw its command's extra icon.
+    virtual BOOL OnAfterDrawButton(CDC* pDC, const CRect& rect, CZUVIOutlookButton* pButton, BOOL bHighlight)
+    {
+        return FALSE;
+    }
+
 protected:
+    BOOL PrepareCustomizeMenu(CZUVIToolbarButton* pButton, CMenu* pMenu) override;
+    // Only Outlook buttons may be dropped on the page.
+    CZUVIToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
+    void FillBackground(CDC* pDC, const CRect& client);
+
     // The chosen button; the default sends its command to the owner.
     virtual BOOL OnSendCommand(const CZUVIToolbarButton* pButton);
     // Draws a badge on a button; nothing here.
     virtual void OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton) {}
 
+    int AddIconImage(HICON hIcon, BOOL bAlpha);
     void DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton);
     void PlaceScrollButtons(const CRect& client, int yEnd);
     // Holding a scroll button repeats its step on timer 1 (up) or 2 (down).
@@ -57,9 +89,14 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
-    CImageList m_images;
+    CZUVIToolBarImages m_images;
+    CZUVIToolBarImages m_imagesBack;
+    UINT m_uiBackImageId = 0;
+    BOOL m_bHighColorBackground = FALSE;
+    COLORREF m_clrText = COLORREF(-1);
     int m_nFirstShown = 0;
     int m_nScrollOffset = 0;
     BOOL m_bMoreBelow = FALSE;

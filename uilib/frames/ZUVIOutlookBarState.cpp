@@ -112,6 +112,52 @@ BOOL CZUVIOutlookBar::IsCustomPageIdUsed(UINT uiID)
            outlook_bar_state::s_usedCustomIds[size_t(uiID - FirstCustomPageId)] != 0;
 }
 
+UINT CZUVIOutlookBar::AllocateCustomPageId()
+{
+    auto& used = outlook_bar_state::s_usedCustomIds;
+    for (size_t i = 0; i < used.size(); ++i)
+    {
+        if (used[i] == 0)
+        {
+            used[i] = 1;
+            return FirstCustomPageId + UINT(i);
+        }
+    }
+    return 0;
+}
+
+void CZUVIOutlookBar::FreeCustomPageId(UINT uiID)
+{
+    if (outlook_bar_state::IsCustomPageId(int(uiID)))
+        outlook_bar_state::s_usedCustomIds[size_t(uiID - FirstCustomPageId)] = 0;
+}
+
+CZUVIOutlookBarPane* CZUVIOutlookBar::CreateCustomPage(LPCTSTR lpszLabel)
+{
+    const UINT uiID = AllocateCustomPageId();
+    if (uiID == 0)
+        return nullptr;
+    CZUVIOutlookBarPane* pPage = AddCustomPage(uiID, lpszLabel != nullptr ? lpszLabel : _T(""));
+    if (pPage == nullptr)
+        FreeCustomPageId(uiID);
+    return pPage;
+}
+
+CZUVIOutlookBarPane* CZUVIOutlookBar::AddCustomPage(UINT uiID, const CString& strLabel)
+{
+    auto pPage = std::make_unique<CZUVIOutlookBarPane>();
+    if (!pPage->Create(this, outlook_bar_state::kPageStyle, uiID))
+        return nullptr;
+    pPage->SetOwner(GetOwner());
+    pPage->SetWindowText(strLabel);
+    CZUVIOutlookBarPane* pRaw = pPage.get();
+    m_customPages.push_back(std::move(pPage));
+    AddTab(pRaw, TRUE, FALSE, TRUE);
+    if (m_pTabWnd != nullptr)
+        m_pTabWnd->SetTabLabel(m_pTabWnd->GetTabFromHwnd(pRaw->GetSafeHwnd()), strLabel);
+    return pRaw;
+}
+
 CString CZUVIOutlookBar::StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const
 {
     const CString section = BuildRegistrySectionPath(ZUVIOutlookBarsSection, lpszProfileName);
@@ -193,17 +239,10 @@ void CZUVIOutlookBar::RestoreCustomPages(LPCTSTR lpszProfileName, const std::vec
         // A page of that id already here (restored before) is not made twice.
         if (GetDlgItem(nID) != nullptr || (m_pTabWnd != nullptr && m_pTabWnd->GetDlgItem(nID) != nullptr))
             continue;
-        auto pPage = std::make_unique<CZUVIOutlookBarPane>();
-        if (!pPage->Create(this, outlook_bar_state::kPageStyle, UINT(nID)))
+        CZUVIOutlookBarPane* pPage = AddCustomPage(UINT(nID), strLabel);
+        if (pPage == nullptr)
             continue;
-        pPage->SetOwner(GetOwner());
-        pPage->SetWindowText(strLabel);
         pPage->LoadState(lpszProfileName, nID, UINT(nID));
-        CZUVIOutlookBarPane* pRaw = pPage.get();
-        m_customPages.push_back(std::move(pPage));
-        AddTab(pRaw, TRUE, FALSE, TRUE);
-        if (m_pTabWnd != nullptr)
-            m_pTabWnd->SetTabLabel(m_pTabWnd->GetTabFromHwnd(pRaw->GetSafeHwnd()), strLabel);
         outlook_bar_state::s_usedCustomIds[size_t(nID) - FirstCustomPageId] = 1;
     }
 }

@@ -32,6 +32,7 @@ ON_WM_SETCURSOR()
 ON_COMMAND(CZUVIOutlookWnd::CmdShowMoreButtons, &CZUVIOutlookWnd::OnShowMoreButtons)
 ON_COMMAND(CZUVIOutlookWnd::CmdShowFewerButtons, &CZUVIOutlookWnd::OnShowFewerButtons)
 ON_COMMAND(CZUVIOutlookWnd::CmdNavigationOptions, &CZUVIOutlookWnd::OnNavigationOptions)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIOutlookWnd::OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace outlook_wnd
@@ -103,6 +104,7 @@ int CZUVIOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndToolBar.SetWindowText(_T("OutlookBar Toolbar"));
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() & 0xFFBFF0FF);
     m_nExpandedWidth = std::max(m_nExpandedWidth, lpCreateStruct->cx);
+    AddCollapseTool();
     return 0;
 }
 
@@ -248,6 +250,7 @@ void CZUVIOutlookWnd::RecalcLayout()
         return;
     for (const auto& pButton : m_captionButtons)
         pButton->m_rect.SetRectEmpty();
+    SetCollapseTool(CRect(), m_bCollapsed);
     for (const auto& pTab : m_arTabs)
         pTab->m_rect.SetRectEmpty();
     const BOOL bNavigation = IsNavigationLayout();
@@ -270,6 +273,8 @@ void CZUVIOutlookWnd::RecalcLayout()
     if (!bLoneHidden)
         LayoutPageButtons(rect, nToolbarHeight);
     LayoutPageWindows();
+    for (const auto& pTab : m_arTabs)
+        SetTabToolRect(*pTab, pTab->m_rect);
 
     if (GetVisibleTabsNum() > 0 || bNavigation)
     {
@@ -322,6 +327,7 @@ void CZUVIOutlookWnd::LayoutNavigation(CRect& rect, int nVisible, int nToolbarHe
                                       m_rectCaption.right - 1, m_rectCaption.top + 1 + 2 * sizeGlyph.cy);
             pCollapse->m_nGlyph = m_bCollapsed ? CZUVIMenuGlyphSet::ArrowRightLarge : CZUVIMenuGlyphSet::ArrowLeftLarge;
             pCollapse->m_bExpanded = !m_bCollapsed;
+            SetCollapseTool(pCollapse->m_rect, m_bCollapsed);
         }
     }
     if (IsCompactLayout())

@@ -112,6 +112,17 @@ public:
     CWnd* GetCollapsedPageWnd() const { return m_pCollapsedPageWnd; }
     CZUVIOutlookPopupButton* GetCaptionButton(int nIndex) const;
 
+    // Tooltips and accessibility
+    // In navigation layout the n-th visible page that has a large button.
+    int GetTabIndexByNumber(int nNumber) const override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    BOOL PrepareAccChildData(int nChildId) override;
+
 protected:
     void LayoutNavigation(CRect& rect, int nVisible, int nToolbarHeight);
     void LayoutPageButtons(const CRect& rect, int nToolbarHeight);
@@ -132,6 +143,13 @@ protected:
     void ReleaseCaptionButtons(CPoint point);
     void DragSplitter(CPoint point);
     void UserRelayout();
+    void AddCollapseTool();
+    void SetCollapseTool(const CRect& rect, BOOL bCollapsed);
+    // The caption buttons that count as accessible children: the collapse button, and the vertical
+    // caption too while collapsed.
+    int AccCaptionButtonCount() const;
+    // The window behind the toolbar child and the page child; null for other children.
+    CWnd* AccChildWnd(int nChildId);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -151,6 +169,7 @@ protected:
     afx_msg void OnNavigationOptions();
     afx_msg void OnScrollUp();
     afx_msg void OnScrollDown();
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CRect m_rectPage;
@@ -180,6 +199,8 @@ protected:
     BOOL m_bOwnImagesAlpha = FALSE;
     BOOL m_bLeaveTracking = FALSE;
     std::vector<std::unique_ptr<CZUVIOutlookPopupButton>> m_captionButtons;
+    CString m_strCollapseTip{_T("Minimize")};
+    CString m_strExpandTip{_T("Expand")};
 
     int m_nTabHeight = 0;
 };

@@ -1,8 +1,14 @@
 // An Outlook bar page of large buttons: its scroll buttons show only while there is more that way,
-// a real click on one moves the column by a button, and growing the pane scrolls back.
+// a real click on one moves the column by a button, and growing the pane scrolls back; the buttons
+// size themselves to their wrapped labels and draw their images centred above them.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
+#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVIOutlookBarPane.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -85,5 +91,197 @@ TEST_F(OutlookBarPane, GrowingThePaneScrollsBackAndATinyPaneShowsNoScrollButtons
     Place(14, 200);
     EXPECT_TRUE(m_pane.IsMoreBelow());
     EXPECT_FALSE(m_pane.GetScrollDownButton().IsWindowVisible());
+}
+}  // namespace outlook_bar_pane_test
+
+namespace outlook_bar_pane_test
+{
+// A solid icon of one colour.
+HICON SolidIcon(int nSize, COLORREF clr)
+{
+    CClientDC screen(nullptr);
+    CBitmap color, mask;
+    color.CreateCompatibleBitmap(&screen, nSize, nSize);
+    mask.CreateBitmap(nSize, nSize, 1, 1, nullptr);
+    {
+        CZUVIBitmapDC cell(HBITMAP(color.GetSafeHandle()));
+        const RECT all{0, 0, nSize, nSize};
+        ::SetBkColor(cell.Dc(), clr);
+        ::ExtTextOutW(cell.Dc(), 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+        CZUVIBitmapDC maskCell(HBITMAP(mask.GetSafeHandle()));
+        ::PatBlt(maskCell.Dc(), 0, 0, nSize, nSize, BLACKNESS);
+    }
+    ICONINFO info{TRUE, 0, 0, HBITMAP(mask.GetSafeHandle()), HBITMAP(color.GetSafeHandle())};
+    return ::CreateIconIndirect(&info);
+}
+
+TEST_F(OutlookBarPane, ButtonSizeFollowsTheWrappedLabel)
+{
+    CClientDC dc(&m_pane);
+    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
+    const CSize sizeDefault(100, 32);
+    const int s = dc.GetTextExtent(L"   ").cx;
+    const int nLine = int(dc.GetTextExtent(L"Ag").cy);
+    struct Case
+    {
+        const wchar_t* label;
+        int lines;
+        BOOL whole;
+    } cases[] = {
+        {L"Mail", 1, TRUE},
+        {L"Calendar and contacts and tasks and notes", 0, TRUE},
+        {L"Supercalifragilisticexpialidocious", 1, FALSE},
+        {L"", 0, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        CZUVIOutlookButton button(1, 0);
+        button.m_strText = c.label;
+        button.m_bText = TRUE;
+        const CSize size = button.CalcSize(&dc, sizeDefault, FALSE);
+        EXPECT_EQ(button.IsWholeTextShown(), c.whole) << CStringA(c.label).GetString();
+        if (*c.label == 0)
+        {
+            EXPECT_EQ(size, CSize(sizeDefault.cx - s, sizeDefault.cy + 10));
+            continue;
+        }
+        if (c.lines == 1)
+            EXPECT_EQ(size.cy, nLine + sizeDefault.cy + 10) << CStringA(c.label).GetString();
+        else
+            EXPECT_GE(size.cy, 2 * nLine + sizeDefault.cy + 10) << CStringA(c.label).GetString();
+        EXPECT_LE(size.cx, sizeDefault.cx) << CStringA(c.label).GetString();
+    }
+    CZUVIOutlookButton narrow(1, 0);
+    narrow.m_strText = L"A";
+    narrow.m_bText = TRUE;
+    narrow.m_sizeImage = CSize(48, 48);
+    EXPECT_EQ(narrow.CalcSize(&dc, sizeDefault, FALSE).cx, 52);  // never narrower than its image
+}
+
+TEST_F(OutlookBarPane, ButtonsAreCentredWithTheImageAboveTheLabel)
+{
+    CZUVIOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&m_frame, WS_CHILD | WS_VISIBLE | 0x2800, 0x1235));
+    const COLORREF clrIcon = RGB(200, 20, 30);
+    HICON hIcon = SolidIcon(32, clrIcon);
+    ASSERT_TRUE(pane.AddButton(hIcon, L"Inbox", 0x9000));
+    ::DestroyIcon(hIcon);
+    pane.SetWindowPos(&CWnd::wndTop, 200, 10, 161, 200, SWP_NOACTIVATE);
+    BringToFront(m_frame.GetSafeHwnd());
+    framestest::Settle(m_frame);
+    EXPECT_EQ(pane.GetButtonImageSize(), CSize(32, 32));
+
+    const CRect rect = pane.GetButton(0)->Rect();
+    CRect client;
+    pane.GetClientRect(client);
+    EXPECT_EQ(rect.left, (client.Width() - 1 - rect.Width()) / 2);
+    EXPECT_EQ(rect.top, 0);
+    // The image sits 5 pixels below the top, centred; the label below it.
+    const int xImage = rect.CenterPoint().x - 16;
+    EXPECT_TRUE(framestest::ColorNear(editstest::ClientPixel(pane, CPoint(xImage + 16, rect.top + 5 + 16)), clrIcon));
+    EXPECT_TRUE(framestest::ColorNear(editstest::ClientPixel(pane, CPoint(xImage + 1, rect.top + 6)), clrIcon));
+    EXPECT_FALSE(framestest::ColorNear(editstest::ClientPixel(pane, CPoint(xImage - 4, rect.top + 20)), clrIcon));
+    int nTextPixels = 0;
+    const COLORREF clrBack = editstest::ClientPixel(pane, CPoint(rect.left + 1, rect.bottom - 2));
+    for (int x = rect.left; x < rect.right; ++x)
+    {
+        for (int y = rect.top + 32 + 7; y < rect.bottom; ++y)
+            nTextPixels += framestest::ColorNear(editstest::ClientPixel(pane, CPoint(x, y)), clrBack, 60) ? 0 : 1;
+    }
+    EXPECT_GT(nTextPixels, 10);
+    pane.DestroyWindow();
+}
+}  // namespace outlook_bar_pane_test
+
+namespace outlook_bar_pane_test
+{
+// Opens the page's customization hooks to the test.
+class CTestPane : public CZUVIOutlookBarPane
+{
+public:
+    using CZUVIOutlookBarPane::CreateDroppedButton;
+    using CZUVIOutlookBarPane::PrepareCustomizeMenu;
+};
+
+TEST_F(OutlookBarPane, ScrollByMovesTheColumnAndReportsWhatItCouldNot)
+{
+    const int h = ButtonHeight();
+    int nExcess = -1;
+    // Upwards at the top: nothing moves, the whole step is excess.
+    EXPECT_TRUE(m_pane.ScrollBy(10, nExcess));
+    EXPECT_EQ(nExcess, 10);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    // Down by a button and a half: both buttons whose top went above the pane count as scrolled away.
+    EXPECT_TRUE(m_pane.ScrollBy(-(h + h / 2), nExcess));
+    EXPECT_EQ(nExcess, 0);
+    EXPECT_EQ(m_pane.GetScrollOffset(), h + h / 2);
+    EXPECT_EQ(m_pane.GetFirstShown(), 2);
+    EXPECT_EQ(m_pane.GetButton(0)->Rect().top, -(h + h / 2));
+    // Back up past the top: clamped at 0 with the rest as excess.
+    EXPECT_TRUE(m_pane.ScrollBy(2 * h, nExcess));
+    EXPECT_EQ(nExcess, h / 2);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    EXPECT_EQ(m_pane.GetFirstShown(), 0);
+    // Once nothing lies below, a downward step is all excess.
+    Place(160, h * kButtons + 40);
+    EXPECT_FALSE(m_pane.IsMoreBelow());
+    EXPECT_TRUE(m_pane.ScrollBy(-5, nExcess));
+    EXPECT_EQ(nExcess, -5);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+}
+
+TEST_F(OutlookBarPane, TheWheelScrollsByToolbarRows)
+{
+    CRect rect;
+    m_pane.GetWindowRect(rect);
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    m_pane.SetFocus();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    ASSERT_TRUE(PumpUntil([&] { return m_pane.GetScrollOffset() > 0; }));
+    EXPECT_EQ(m_pane.GetScrollOffset(), m_pane.GetRowHeight());
+    input.mi.mouseData = DWORD(WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    ASSERT_TRUE(PumpUntil([&] { return m_pane.GetScrollOffset() == 0; }));
+}
+
+TEST_F(OutlookBarPane, CustomizationLeavesOnlyDeleteAndRefusesOtherButtons)
+{
+    CTestPane pane;
+    ASSERT_TRUE(pane.Create(&m_frame, WS_CHILD | 0x2800, 0x1236));
+    ASSERT_TRUE(pane.AddButton(nullptr, L"Notes", 0x9100));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    const UINT greyed[] = {16914, 16915, 16916, 16913, 16917, 16910, 16911};
+    for (UINT nCmd : greyed)
+        menu.AppendMenu(MF_STRING, nCmd, L"x");
+    menu.AppendMenu(MF_STRING, 16912, L"&Delete");
+    CZUVIToolBar::SetCustomizeMode(TRUE);
+    pane.PrepareCustomizeMenu(pane.GetButton(0), &menu);
+    CZUVIToolBar::SetCustomizeMode(FALSE);
+    for (UINT nCmd : greyed)
+        EXPECT_NE(menu.GetMenuState(nCmd, MF_BYCOMMAND) & MF_GRAYED, 0u) << nCmd;
+    EXPECT_EQ(menu.GetMenuState(16912, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    auto dropped = [&](CZUVIToolbarButton& button)
+    {
+        COleDataSource source;
+        EXPECT_TRUE(button.PrepareDrag(source));
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+        return std::unique_ptr<CZUVIToolbarButton>(pane.CreateDroppedButton(&data));
+    };
+    CZUVIToolbarButton plain(0x9200, -1, L"Plain", FALSE, TRUE);
+    EXPECT_EQ(dropped(plain), nullptr);
+    CZUVIOutlookButton outlook(0x9201, 0);
+    outlook.m_strText = L"Outlook";
+    const auto pCopy = dropped(outlook);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_TRUE(pCopy->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton)));
+    EXPECT_EQ(pCopy->m_nID, 0x9201u);
+    pane.DestroyWindow();
 }
 }  // namespace outlook_bar_pane_test

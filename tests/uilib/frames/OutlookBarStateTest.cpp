@@ -165,3 +165,44 @@ TEST_F(OutlookBarState, DamagedValuesAreRefusedWhole)
     }
 }
 }  // namespace outlook_bar_state_test
+
+namespace outlook_bar_state_test
+{
+TEST_F(OutlookBarState, NewCustomPagesTakeFreeIdsAndAreSaved)
+{
+    std::vector<std::pair<int, CString>> made;
+    {
+        CZUVIOutlookBar bar;
+        ASSERT_TRUE(bar.Create(L"Bar", &m_frame, CRect(0, 0, 180, 300), kBarId, WS_CHILD | WS_VISIBLE, 0));
+        for (const wchar_t* label : {L"Projects", L"Archive"})
+        {
+            CZUVIOutlookBarPane* pPage = bar.CreateCustomPage(label);
+            ASSERT_NE(pPage, nullptr);
+            const UINT uiID = UINT(pPage->GetDlgCtrlID());
+            EXPECT_TRUE(CZUVIOutlookBar::IsCustomPageIdUsed(uiID));
+            made.emplace_back(int(uiID), label);
+        }
+        EXPECT_NE(made[0].first, made[1].first);
+        EXPECT_EQ(bar.GetCustomPageCount(), 2);
+        ASSERT_TRUE(bar.SaveState());
+        bar.DestroyWindow();
+    }
+    EXPECT_EQ(LoadIntoNewBar(), made);
+    for (const auto& page : made)
+        CZUVIOutlookBar::FreeCustomPageId(UINT(page.first));
+
+    // Every id taken: no page is made.
+    std::vector<UINT> taken;
+    for (UINT uiID; (uiID = CZUVIOutlookBar::AllocateCustomPageId()) != 0;)
+        taken.push_back(uiID);
+    EXPECT_LE(taken.size(), size_t(CZUVIOutlookBar::CustomPageIdCount));
+    EXPECT_TRUE(CZUVIOutlookBar::IsCustomPageIdUsed(CZUVIOutlookBar::FirstCustomPageId + 99));
+    CZUVIOutlookBar full;
+    ASSERT_TRUE(full.Create(L"Full", &m_frame, CRect(0, 0, 180, 300), kBarId + 1, WS_CHILD | WS_VISIBLE, 0));
+    EXPECT_EQ(full.CreateCustomPage(L"No room"), nullptr);
+    EXPECT_EQ(full.GetCustomPageCount(), 0);
+    full.DestroyWindow();
+    for (UINT uiID : taken)
+        CZUVIOutlookBar::FreeCustomPageId(uiID);
+}
+}  // namespace outlook_bar_state_test

@@ -15,6 +15,8 @@
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 
 #include <functional>
+#include <iterator>
+#include <oleacc.h>
 #include <memory>
 #include <vector>
 
@@ -476,5 +478,152 @@ TEST_F(OutlookBar, CollapseDoesNothingForABarThatIsNotDocked)
     m_pNav->RecalcLayout();
     EXPECT_FALSE(m_pNav->ToggleCollapse());
     EXPECT_FALSE(m_pNav->IsCollapsed());
+}
+}  // namespace outlook_bar_test
+
+namespace outlook_bar_test
+{
+CString ToolText(CToolTipCtrl& tip, CWnd& owner, UINT nId)
+{
+    wchar_t buffer[128] = {};
+    TOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.hwnd = owner.GetSafeHwnd();
+    info.uId = nId;
+    info.lpszText = buffer;
+    tip.SendMessage(TTM_GETTEXTW, WPARAM(std::size(buffer)), LPARAM(&info));
+    return buffer;
+}
+
+CRect ToolRect(CToolTipCtrl& tip, CWnd& owner, UINT nId)
+{
+    TOOLINFO info{};
+    EXPECT_TRUE(tip.GetToolInfo(info, &owner, nId)) << nId;
+    return info.rect;
+}
+
+VARIANT Child(long nId)
+{
+    VARIANT var{};
+    var.vt = VT_I4;
+    var.lVal = nId;
+    return var;
+}
+
+// A text answer of an accessibility getter, freed after copying.
+CString AccText(CZUVIOutlookWnd& wnd, HRESULT (CZUVIOutlookWnd::*getter)(VARIANT, BSTR*), long nChild)
+{
+    BSTR text = nullptr;
+    EXPECT_EQ((wnd.*getter)(Child(nChild), &text), S_OK) << nChild;
+    CString result(text != nullptr ? text : L"");
+    ::SysFreeString(text);
+    return result;
+}
+
+long AccRole(CZUVIOutlookWnd& wnd, long nChild)
+{
+    VARIANT role{};
+    EXPECT_EQ(wnd.get_accRole(Child(nChild), &role), S_OK) << nChild;
+    return role.lVal;
+}
+
+TEST_F(OutlookBar, TooltipUpdateGivesEveryPageAndTheCollapseButtonATipThatFollowsTheLayout)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(0xF000));
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    const CRect rectDocked(0, 0, 200, 300);
+    ASSERT_TRUE(m_bar.DockToFrameSide(kAlignLeft, &rectDocked));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame);
+
+    // Another tooltip kind changes nothing; the tab kind re-creates the tooltip with all tools.
+    m_pNav->SendMessage(RUVO_UPDATETOOLTIPS, 0x2);
+    EXPECT_EQ(m_pNav->GetToolTip(), nullptr);
+    m_pNav->SendMessage(RUVO_UPDATETOOLTIPS, 0x4);
+    CToolTipCtrl* pTip = m_pNav->GetToolTip();
+    ASSERT_TRUE(pTip != nullptr && pTip->GetSafeHwnd() != nullptr);
+    EXPECT_EQ(pTip->GetToolCount(), kPages + 1);
+
+    CZUVIOutlookPopupButton* pCollapse = m_pNav->GetCaptionButton(CZUVIOutlookPopupButton::KindCollapse);
+    ASSERT_NE(pCollapse, nullptr);
+    EXPECT_EQ(ToolRect(*pTip, *m_pNav, CZUVIOutlookWnd::CollapseToolId), pCollapse->m_rect);
+    EXPECT_EQ(ToolText(*pTip, *m_pNav, CZUVIOutlookWnd::CollapseToolId), L"Minimize");
+    for (int i = 0; i < kPages; ++i)
+    {
+        CString label;
+        m_pNav->GetTabLabel(i, label);
+        EXPECT_EQ(ToolText(*pTip, *m_pNav, m_pNav->GetTabID(i)), label) << i;
+        EXPECT_EQ(ToolRect(*pTip, *m_pNav, m_pNav->GetTabID(i)), m_pNav->PageButtonRect(i)) << i;
+    }
+
+    ASSERT_TRUE(m_pNav->ToggleCollapse());
+    framestest::Settle(m_frame);
+    ASSERT_TRUE(m_pNav->IsCollapsed());
+    EXPECT_EQ(ToolText(*pTip, *m_pNav, CZUVIOutlookWnd::CollapseToolId), L"Expand");
+    EXPECT_EQ(ToolRect(*pTip, *m_pNav, CZUVIOutlookWnd::CollapseToolId), pCollapse->m_rect);
+}
+
+TEST_F(OutlookBar, NavigationLayoutAnswersAccessibilityWithLargeButtonsCaptionButtonsToolbarAndPage)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(0xF000));
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    const CRect rectDocked(0, 0, 200, 300);
+    ASSERT_TRUE(m_bar.DockToFrameSide(kAlignLeft, &rectDocked));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame);
+    const long nLarge = m_pNav->GetLargeButtonCount();
+    ASSERT_GT(nLarge, 0);
+
+    long nCount = 0;
+    ASSERT_EQ(m_pNav->get_accChildCount(&nCount), S_OK);
+    EXPECT_EQ(nCount, 2 + 1 + nLarge);
+
+    EXPECT_EQ(AccText(*m_pNav, &CZUVIOutlookWnd::get_accName, 1), L"Page 1");
+    EXPECT_EQ(AccRole(*m_pNav, 1), ROLE_SYSTEM_PAGETAB);
+    EXPECT_EQ(AccText(*m_pNav, &CZUVIOutlookWnd::get_accName, nLarge + 1), L"Collapse Button");
+    EXPECT_EQ(AccText(*m_pNav, &CZUVIOutlookWnd::get_accDefaultAction, nLarge + 1), L"Collapse");
+    EXPECT_EQ(AccRole(*m_pNav, nLarge + 1), ROLE_SYSTEM_PUSHBUTTON);
+
+    for (long nWindowChild : {nLarge + 2, nLarge + 3})
+    {
+        IDispatch* pDispatch = nullptr;
+        EXPECT_EQ(m_pNav->get_accChild(Child(nWindowChild), &pDispatch), S_OK) << nWindowChild;
+        ASSERT_NE(pDispatch, nullptr) << nWindowChild;
+        pDispatch->Release();
+    }
+
+    // Hit tests: a large button is its child, the toolbar answers its own object.
+    VARIANT hit{};
+    ASSERT_EQ(m_pNav->accHitTest(ButtonPoint(0).x, ButtonPoint(0).y, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, 1);
+    const CPoint ptToolbar = framestest::WindowRectOf(m_pNav->GetBottomToolBar()).CenterPoint();
+    ASSERT_EQ(m_pNav->accHitTest(ptToolbar.x, ptToolbar.y, &hit), S_OK);
+    ASSERT_EQ(hit.vt, VT_DISPATCH);
+    hit.pdispVal->Release();
+
+    VARIANT end{};
+    EXPECT_EQ(m_pNav->accNavigate(NAVDIR_NEXT, Child(1), &end), E_INVALIDARG);
+
+    // Collapsed, the vertical caption is a child too.
+    ASSERT_TRUE(m_pNav->ToggleCollapse());
+    framestest::Settle(m_frame);
+    ASSERT_EQ(m_pNav->get_accChildCount(&nCount), S_OK);
+    EXPECT_EQ(nCount, 2 + 2 + m_pNav->GetLargeButtonCount());
+    EXPECT_EQ(AccText(*m_pNav, &CZUVIOutlookWnd::get_accDefaultAction, m_pNav->GetLargeButtonCount() + 1), L"Expand");
+}
+
+TEST_F(OutlookBar, CompactLayoutHasNoLargeButtonsAndNoAccessibleValue)
+{
+    m_bar.SetCompactNavigationMode(TRUE);
+    CreateBar(TRUE);
+    EXPECT_EQ(m_pNav->GetLargeButtonCount(), 0);
+    long nCount = 0;
+    ASSERT_EQ(m_pNav->get_accChildCount(&nCount), S_OK);
+    EXPECT_EQ(nCount, 2);
+    BSTR value = nullptr;
+    EXPECT_EQ(m_pNav->get_accValue(Child(CHILDID_SELF), &value), S_FALSE);
 }
 }  // namespace outlook_bar_test
