@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIRegistrySectionPath.h"
+#include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
@@ -436,8 +437,18 @@ BOOL CZUVIControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT lpRect,
     }
     if (!CanDockTo(pTarget) || !pTarget->CanAcceptBar(this))
         return FALSE;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
     pTarget->SetRedraw(FALSE);
     OnDockedToBar(pTarget, nMethod);
+    // The dock bar takes the bar into a row: where it was dropped, or at the given place.
+    if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pTarget))
+    {
+        if (nMethod == DockMouse)
+            pDockBar->DockBar(this, nMethod, &rectWindow);
+        else if (nMethod == DockToRecent || nMethod == DockAtRect)
+            pDockBar->DockBar(this, nMethod, lpRect);
+    }
     pTarget->SetRedraw(TRUE);
     return TRUE;
 }

@@ -17,6 +17,7 @@
 class CFrameWnd;
 class CMenu;
 class CZUVIBaseControlBar;
+class CZUVIBaseTabbedBar;
 class CZUVIControlBar;
 class CZUVIDockBar;
 class CZUVIAutoHideDockBar;
@@ -219,6 +220,8 @@ public:
     BOOL m_bMaximizeOnDblClick = FALSE;
     BOOL m_bMaximizeAfterLoad = FALSE;
     BOOL m_bMenuButtonShown = FALSE;
+    // Auto-hide: a click on a strip button, rather than pointing at it, slides its pane out.
+    BOOL m_bAutoHideOpenOnClick = FALSE;
 
 protected:
     CString LayoutKey(LPCTSTR lpszProfileName, int nFrameID) const;
@@ -303,6 +306,16 @@ protected:
     UINT m_uiCustomizeCmd = 0;
     CString m_strCustomizeText;
     BOOL m_bInPlaceHiding = FALSE;
+    // Saved layout: tabbed panes, sliders and auto-hide records
+    void TakeOutEmptyTabbedBars();
+    void StoreFixedTabbedBars(CArchive& ar);
+    void StoreEntries(CArchive& ar);
+    void StoreAutoHideRecords(CArchive& ar);
+    void TakeOutOfPresentPlace(CZUVIDockingControlBar* pPane, CZUVISlider* pNewSlider);
+    void RestoreSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVISlider* pSlider);
+    void DestroyEmptiedBars();
+    // The default slider (window) each loaded pane was read into, until the layout is applied.
+    std::map<CZUVIDockingControlBar*, HWND> m_mapLoadedSliders;
 
 private:
     static int s_nDockingMode;

@@ -918,7 +918,7 @@ void CZUVIDockingControlBar::OnPinButton()
     if (!docking_control_bar::IsKeyDown(VK_CONTROL) || !CanAutoHideAll())
     {
         if (pDockManager != nullptr && pSlider != nullptr && CanAutoHide())
-            SetAutoHideMode(!m_bAutoHideMode, pSlider->GetCurrentAlignment());
+            SetAutoHideMode(!m_bAutoHideMode, pSlider->GetCurrentAlignment(), m_pAutoHideStrip);
         return;
     }
     CWnd* pDockSite = GetDockSiteWnd();
@@ -1175,7 +1175,12 @@ void CZUVIDockingControlBar::OnBeforeClose(BOOL bDelay)
     CZUVIDockManager* pDockManager = GetPaneDockManager();
     if (GetParentMiniFrame() == nullptr && pDockManager != nullptr)
     {
-        SetDefaultSlider(nullptr);
+        // The pane leaves its tree too: a tree still holding it would keep its room in the frame.
+        if (CZUVISlider* pSlider = GetDefaultSlider())
+        {
+            SetDefaultSlider(nullptr);
+            pSlider->OnBarRemoved(this);
+        }
         pDockManager->RemoveControlBar(this);
         if (!bDelay)
             RecalcFrameLayout();
