@@ -448,9 +448,11 @@ void CZUVIControlBar::SetDockSite(CWnd* pNewParent, int nMethod)
     OnBeforeChangeParent(pNewParent);
     if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
     {
-        pMiniFrame->SetBarWindow(nullptr);
-        if (nMethod == DockMouse && m_hWndKeptFrame == nullptr)
+        // A frame left during a mouse drag stays until the drag ends; any other emptied one goes.
+        const BOOL bKeepForDrag = nMethod == DockMouse && m_hWndKeptFrame == nullptr;
+        if (bKeepForDrag)
             m_hWndKeptFrame = pMiniFrame->GetSafeHwnd();
+        pMiniFrame->RemoveBar(this, FALSE, bKeepForDrag);
     }
     SetParent(pNewParent);
     OnAfterChangeParent(pOldParent);
@@ -574,11 +576,15 @@ CZUVIMiniFrameWnd* CZUVIControlBar::CreateFloatingFrame(CRect rectFloat)
         return nullptr;
     }
     pMiniFrame->SetDockManager(GetDockSiteDockManager());
-    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIMiniFrame");
-    if (!pMiniFrame->CreateEx(WS_EX_TOOLWINDOW, strClass, nullptr, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                              rectFloat, pTopFrame, 0))
+    // The floating frame's own creation gives it its caption buttons' home and lists it with the
+    // dock manager.
+    if (!pMiniFrame->CreateEx(WS_EX_TOOLWINDOW, nullptr, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rectFloat,
+                              pTopFrame))
     {
-        delete pMiniFrame;
+        if (pMiniFrame->GetSafeHwnd() != nullptr)
+            pMiniFrame->DestroyWindow();
+        else
+            delete pMiniFrame;
         return nullptr;
     }
     if (CWnd* pDockSite = GetDockSiteFrame())
@@ -613,8 +619,11 @@ BOOL CZUVIControlBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
     SetParent(pMiniFrame);
     OnAfterChangeParent(pOldParent);
     m_pParentDockBar = nullptr;
-    pMiniFrame->SetBarWindow(m_hWnd);
+    pMiniFrame->AddBar(this);
+    pMiniFrame->OnFrameMoved();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (nMethod == DockMouse && (GetDockingMode() & DragImmediate) != 0)
+        pMiniFrame->EnterDragMode(nullptr);
     OnFloated();
     m_dwBarStyle |= StyleFloating;
     RecalcLayout();

@@ -1175,6 +1175,9 @@ void CZUVIDockingControlBar::OnBeforeClose(BOOL bDelay)
     CZUVIDockManager* pDockManager = GetPaneDockManager();
     if (GetParentMiniFrame() == nullptr && pDockManager != nullptr)
     {
+        // The slider's tree lets the pane go, so that no node keeps a pane placed elsewhere.
+        if (CZUVISlider* pSlider = GetDefaultSlider())
+            pSlider->OnBarRemoved(this);
         SetDefaultSlider(nullptr);
         pDockManager->RemoveControlBar(this);
         if (!bDelay)
