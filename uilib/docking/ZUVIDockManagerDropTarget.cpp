@@ -39,6 +39,14 @@ CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromPoint(CPoint ptScreen, int 
         if (nMarker >= 0 && nMarker <= 3)
             return nullptr;
     }
+    const CZUVIMiniFrameWnd* pExcludedFrame = pBarToIgnore != nullptr ? pBarToIgnore->GetParentMiniFrame() : nullptr;
+    if (CZUVIMiniFrameWnd* pFrame = MiniFrameFromPoint(ptScreen, pExcludedFrame, FALSE))
+    {
+        // An exact search takes only a bar right under the point, as in the frame's own list.
+        CZUVIBaseControlBar* pBar = pFrame->HitTestBar(ptScreen, LOBYTE(bExact) != 0 ? 0 : nSensitivity, bVisibleOnly);
+        if (pBar != nullptr && pBar != pBarToIgnore && PassesKindOf(pBar, pClass))
+            return pBar;
+    }
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
     {
         auto* pBar = static_cast<CZUVIBaseControlBar*>(m_lstControlBars.GetNext(pos));
@@ -157,7 +165,7 @@ void CZUVIDockManager::CalcDockOutline(CWnd* pDragged, CPoint ptScreen, CRect& r
         auto* pDraggedBar =
             DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pDraggedFrame != nullptr ? pDraggedFrame->GetBar() : pDragged);
         pMulti->FindDockingPlace(pDraggedBar, ptScreen, rectOutline, bFlag, pPane);
-        if (!rectOutline.IsRectEmpty())
+        if (!rectOutline.IsRectEmpty() || bFlag)
         {
             pTarget = pPane;
             return;

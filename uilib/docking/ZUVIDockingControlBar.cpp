@@ -1172,8 +1172,13 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 
 void CZUVIDockingControlBar::OnBeforeClose(BOOL bDelay)
 {
+    if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
+    {
+        pMiniFrame->RemoveBar(this);
+        return;
+    }
     CZUVIDockManager* pDockManager = GetPaneDockManager();
-    if (GetParentMiniFrame() == nullptr && pDockManager != nullptr)
+    if (pDockManager != nullptr)
     {
         // The slider's tree lets the pane go, so that no node keeps a pane placed elsewhere.
         if (CZUVISlider* pSlider = GetDefaultSlider())

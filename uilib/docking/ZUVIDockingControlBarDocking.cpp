@@ -7,6 +7,7 @@
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
@@ -315,9 +316,6 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::AttachAsTab(CZUVIDockingControlB
     ShowCaption(FALSE);
     CZUVIBaseControlBar* pHit = pTabbedBar;
     OnDockHit(pHit, nullptr, nDockMethod);
-    // A floating frame lets the pane go; an emptied one closes itself.
-    if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
-        pMiniFrame->RemoveBar(this);
     const BOOL bAdded = pTabbedBar->AddTab(this, TRUE, bActivate, TRUE);
     if (bAdded)
         OnAfterDockFromMiniFrame(pTabbedBar, nullptr, nDockMethod);
@@ -453,7 +451,17 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::GetDropTarget(BOOL& bHandled)
         return nullptr;
     if (nAction == DockActionBeside)
     {
-        bHandled = DockToTarget(pTarget, nullptr, 5);
+        // Into a multi-bar floating frame only panes that float with others go.
+        auto* pMultiFrame =
+            pTarget != nullptr ? DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pTarget->GetParentMiniFrame()) : nullptr;
+        if (pMultiFrame != nullptr)
+        {
+            if ((GetBarStyle() & StyleFloatMulti) == 0)
+                return nullptr;
+            bHandled = !pMultiFrame->AddBarAtCursor(this);
+            return this;
+        }
+        bHandled = DockByMouse(pTarget, nullptr, DockOutlineDrop);
         return nullptr;
     }
     auto* pTargetPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);

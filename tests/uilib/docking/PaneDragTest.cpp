@@ -270,3 +270,51 @@ TEST_F(PaneDrag, OutlineDropOnACaptionTabsThePanesAndTheTabbedPaneFloatsWhole)
     EXPECT_EQ(m_right.GetParentTabbedBar(), nullptr);
 }
 }  // namespace pane_drag_test
+
+namespace pane_drag_test
+{
+TEST_F(PaneDrag, AFloatingPaneDroppedIntoAnotherFloatingFrameJoinsItBesideOrAsATab)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeOutline);
+    ASSERT_TRUE(m_left.FloatBar(CRect(120, 120, 360, 460), 0, true));
+    ASSERT_TRUE(m_right.FloatBar(CRect(500, 150, 700, 400), 0, true));
+    PumpFor(50);
+    auto* pTarget = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, m_left.GetParentMiniFrame());
+    ASSERT_NE(pTarget, nullptr);
+    ASSERT_NE(m_right.GetParentMiniFrame(), pTarget);
+
+    // Near the left edge of the left pane's body: the right pane goes in on that side.
+    CRect rectLeft;
+    m_left.GetWindowRect(&rectLeft);
+    CPoint ptFrom = FrameCaptionPoint(*m_right.GetParentMiniFrame());
+    CPoint ptTo(rectLeft.left + 6, rectLeft.CenterPoint().y);
+    editstest::Press(ptFrom);
+    MoveInSteps(ptFrom, ptTo);
+    editstest::Release(ptTo);
+    PumpFor(100);
+    EXPECT_EQ(m_right.GetParentMiniFrame(), pTarget);
+    EXPECT_EQ(pTarget->HasBar(), 2);
+    CRect rectRight;
+    m_right.GetWindowRect(&rectRight);
+    m_left.GetWindowRect(&rectLeft);
+    EXPECT_LE(rectRight.right, rectLeft.left);
+    EXPECT_EQ(m_frame.GetDockManager()->GetMiniFrames().GetCount(), 1);  // the emptied frame went
+
+    // Out again, then onto the other frame's caption: the two become tabs of one tabbed pane there.
+    ASSERT_TRUE(m_right.FloatBar(CRect(500, 150, 700, 400), 0, true));
+    PumpFor(50);
+    ASSERT_NE(m_right.GetParentMiniFrame(), pTarget);
+    ptFrom = FrameCaptionPoint(*m_right.GetParentMiniFrame());
+    ptTo = FrameCaptionPoint(*pTarget);
+    editstest::Press(ptFrom);
+    MoveInSteps(ptFrom, ptTo);
+    editstest::Release(ptTo);
+    PumpFor(100);
+    CZUVIBaseTabbedBar* pTabbed = m_left.GetParentTabbedBar();
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_EQ(m_right.GetParentTabbedBar(), pTabbed);
+    EXPECT_EQ(pTabbed->GetParentMiniFrame(), pTarget);
+    EXPECT_EQ(pTarget->HasBar(), 1);
+    EXPECT_EQ(m_frame.GetDockManager()->GetMiniFrames().GetCount(), 1);
+}
+}  // namespace pane_drag_test
