@@ -1,5 +1,7 @@
 #include "uilib/docking/ZUVIControlBar.h"
 
+#include "uilib/docking/ZUVIDragFrameImpl.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
@@ -698,6 +700,21 @@ void CZUVIControlBar::EnterDragMode(BOOL bKeepOffset)
     m_bDragging = true;
     m_nDragMode = 1;
     GetWindowRect(m_rectDragStart);
+    if (IsOutlineOnlyMode())
+    {
+        if (m_pDragFrame == nullptr)
+            m_pDragFrame = std::make_unique<CZUVIDragFrameImpl>();
+        m_pDragFrame->Init(this);
+        m_pDragFrame->m_ptLast = ptCursor;
+    }
+}
+
+void CZUVIControlBar::EndDragOutline()
+{
+    if (m_pDragFrame == nullptr)
+        return;
+    m_pDragFrame->EndDrawDragFrame(TRUE);
+    m_pDragFrame->ResetState();
 }
 
 void CZUVIControlBar::FinishDrag(BOOL bKeepFrame)
@@ -773,6 +790,8 @@ void CZUVIControlBar::OnMouseMove(UINT nFlags, CPoint point)
             if (m_pParentDockBar != nullptr)
                 RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         }
+        else if (m_pDragFrame != nullptr)
+            m_pDragFrame->MoveDragFrame();
         m_ptDragLast = ptCursor;
         return;
     }
@@ -797,6 +816,7 @@ void CZUVIControlBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_bDragging)
     {
+        EndDragOutline();
         FinishDrag(nFlags == kFloatBarButtonUp);
         if (CZUVIDockManager* pDockManager = GetDockSiteDockManager())
         {
@@ -824,7 +844,10 @@ void CZUVIControlBar::OnCancelMode()
 {
     CZUVIBaseControlBar::OnCancelMode();
     if (m_bDragging)
+    {
+        EndDragOutline();
         FinishDrag(FALSE);
+    }
 }
 
 void CZUVIControlBar::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -10,6 +10,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/ZUVISDCentralGroup.h"
+#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
 #include "uilib/docking/ZUVISmartDockingMarker.h"
@@ -31,6 +32,25 @@ void MoveInSteps(CPoint ptFrom, CPoint ptTo, int nSteps = 10)
             CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / nSteps, ptFrom.y + (ptTo.y - ptFrom.y) * i / nSteps));
         PumpFor(30);
     }
+}
+
+BOOL CALLBACK CollectVisibleOutline(HWND hWnd, LPARAM lParam)
+{
+    if (DYNAMIC_DOWNCAST(CZUVISDPlaceMarkerWnd, CWnd::FromHandlePermanent(hWnd)) != nullptr && ::IsWindowVisible(hWnd))
+    {
+        CRect rect;
+        ::GetWindowRect(hWnd, &rect);
+        reinterpret_cast<std::vector<CRect>*>(lParam)->push_back(rect);
+    }
+    return TRUE;
+}
+
+// The visible outline or place-marker windows of this thread, on the screen.
+std::vector<CRect> VisibleOutlines()
+{
+    std::vector<CRect> rects;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CollectVisibleOutline, reinterpret_cast<LPARAM>(&rects));
+    return rects;
 }
 
 class PaneDrag : public testing::Test
@@ -248,6 +268,13 @@ TEST_F(PaneDrag, OutlineDropOnACaptionTabsThePanesAndTheTabbedPaneFloatsWhole)
     const CPoint ptTo = CaptionPoint(m_left) + CSize(20, 0);
     editstest::Press(ptFrom);
     MoveInSteps(ptFrom, ptTo);
+    // While the button is down only an outline moves: it covers the pane the drop would join.
+    const std::vector<CRect> outlines = VisibleOutlines();
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0], rectLeftBefore);
+    CRect rectRightNow;
+    m_right.GetWindowRect(&rectRightNow);
+    EXPECT_TRUE(rectRightNow.PtInRect(ptFrom));
     editstest::Release(ptTo);
     PumpFor(100);
 
@@ -263,6 +290,15 @@ TEST_F(PaneDrag, OutlineDropOnACaptionTabsThePanesAndTheTabbedPaneFloatsWhole)
     EXPECT_EQ(rectTabbed, rectLeftBefore);
     EXPECT_EQ(m_left.GetCaptionHeight(), 0);
     EXPECT_FALSE(IsListed(&m_right));
+    EXPECT_TRUE(VisibleOutlines().empty());
+
+    // Dragged by its caption the tabbed pane floats with both tabs.
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
+    editstest::Release(TearOff(*pTabbed));
+    ASSERT_NE(pTabbed->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(pTabbed->GetTabCount(), 2);
+    EXPECT_EQ(m_left.GetParentTabbedBar(), pTabbed);
+    EXPECT_FALSE(IsListed(pTabbed));
 
     // A tab taken out floats on its own again.
     ASSERT_TRUE(pTabbed->DetachTab(&m_right, FALSE));
@@ -290,6 +326,7 @@ TEST_F(PaneDrag, AFloatingPaneDroppedIntoAnotherFloatingFrameJoinsItBesideOrAsAT
     CPoint ptTo(rectLeft.left + 6, rectLeft.CenterPoint().y);
     editstest::Press(ptFrom);
     MoveInSteps(ptFrom, ptTo);
+    EXPECT_EQ(VisibleOutlines().size(), 1u);
     editstest::Release(ptTo);
     PumpFor(100);
     EXPECT_EQ(m_right.GetParentMiniFrame(), pTarget);
