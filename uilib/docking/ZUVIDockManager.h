@@ -60,9 +60,10 @@ public:
 
     // Docking actions answered by ResolveDockAction.
     static constexpr int DockActionNone = 0;
-    static constexpr int DockActionPane = 1;
+    // A pane under the point answers its own (docking pane's) action: beside it, or as its tab.
     static constexpr int DockActionEdge = 2;
-    static constexpr int DockActionMultiFrame = 3;
+    // As a tab of the single pane of a multi-bar floating frame whose caption is under the point.
+    static constexpr int DockActionTab = 3;
 
     CZUVIDockManager() = default;
     ~CZUVIDockManager() override;

@@ -1172,15 +1172,18 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 
 void CZUVIDockingControlBar::OnBeforeClose(BOOL bDelay)
 {
-    CZUVIDockManager* pDockManager = GetPaneDockManager();
-    if (GetParentMiniFrame() == nullptr && pDockManager != nullptr)
+    if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
     {
-        // The pane leaves its tree too: a tree still holding it would keep its room in the frame.
+        pMiniFrame->RemoveBar(this);
+        return;
+    }
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (pDockManager != nullptr)
+    {
+        // The slider's tree lets the pane go, so that no node keeps a pane placed elsewhere.
         if (CZUVISlider* pSlider = GetDefaultSlider())
-        {
-            SetDefaultSlider(nullptr);
             pSlider->OnBarRemoved(this);
-        }
+        SetDefaultSlider(nullptr);
         pDockManager->RemoveControlBar(this);
         if (!bDelay)
             RecalcFrameLayout();
