@@ -1,10 +1,12 @@
 #include "uilib/docking/ZUVIAutoHideToolBar.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIDockBarRow.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/drawing/ZUVITrackMouse.h"
 
@@ -224,6 +226,12 @@ void CZUVIAutoHideToolBar::KillHoverTimer()
     m_nDisplayAHWndTimerID = 0;
 }
 
+BOOL CZUVIAutoHideToolBar::OpensOnClick() const
+{
+    const CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(GetParentFrame());
+    return pDockManager != nullptr && pDockManager->m_bAutoHideOpenOnClick;
+}
+
 void CZUVIAutoHideToolBar::OnMouseMove(UINT, CPoint point)
 {
     CZUVIAutoHideButton* pButton = ButtonFromPoint(point);
@@ -238,8 +246,11 @@ void CZUVIAutoHideToolBar::OnMouseMove(UINT, CPoint point)
     if (pPane != nullptr && !pPane->IsWindowVisible())
     {
         KillHoverTimer();
-        m_bReadyToDisplayAHWnd = TRUE;
-        m_nDisplayAHWndTimerID = SetTimer(HoverTimerId, UINT(s_nHoverDelay), nullptr);
+        if (!OpensOnClick())
+        {
+            m_bReadyToDisplayAHWnd = TRUE;
+            m_nDisplayAHWndTimerID = SetTimer(HoverTimerId, UINT(s_nHoverDelay), nullptr);
+        }
     }
     if (m_pHighlightedButton != nullptr && m_pHighlightedButton != pButton)
         m_pHighlightedButton->HighlightButton(FALSE);
@@ -267,7 +278,11 @@ void CZUVIAutoHideToolBar::OnLButtonDown(UINT, CPoint point)
 {
     CZUVIAutoHideButton* pButton = ButtonFromPoint(point);
     if (pButton != nullptr && pButton->GetPane() != nullptr)
+    {
+        if (OpensOnClick())
+            pButton->ShowPane(!pButton->GetPane()->IsWindowVisible());
         pButton->GetPane()->SetFocus();
+    }
     Default();
 }
 

@@ -55,6 +55,8 @@ public:
 
 protected:
     void KillHoverTimer();
+    // The frame's dock manager slides panes out on a click rather than on pointing.
+    BOOL OpensOnClick() const;
     void RedrawButtons();
     // The pane under the cursor slides out when the pointing lasted.
     void OnHoverTimer();

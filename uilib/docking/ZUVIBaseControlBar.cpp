@@ -13,6 +13,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/docking/ZUVIAppBarWnd.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
@@ -138,8 +139,9 @@ CZUVIBaseTabWnd* CZUVIBaseControlBar::GetParentTabWnd(HWND& hWndTab) const
 
 CZUVIBaseTabbedBar* CZUVIBaseControlBar::GetParentTabbedBar() const
 {
-    // Tabbed bars join the layout with their own class; until then no bar has one.
-    return nullptr;
+    HWND hWndTab = nullptr;
+    CWnd* pTabWnd = IsTabbed() ? GetParentTabWnd(hWndTab) : nullptr;
+    return pTabWnd != nullptr ? DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pTabWnd->GetParent()) : nullptr;
 }
 
 // --- icons and fonts ---

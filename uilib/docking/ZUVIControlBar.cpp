@@ -1,8 +1,11 @@
 #include "uilib/docking/ZUVIControlBar.h"
 
+#include "uilib/docking/ZUVIDragFrameImpl.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
+#include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
@@ -436,8 +439,18 @@ BOOL CZUVIControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT lpRect,
     }
     if (!CanDockTo(pTarget) || !pTarget->CanAcceptBar(this))
         return FALSE;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
     pTarget->SetRedraw(FALSE);
     OnDockedToBar(pTarget, nMethod);
+    // The dock bar takes the bar into a row: where it was dropped, or at the given place.
+    if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pTarget))
+    {
+        if (nMethod == DockMouse)
+            pDockBar->DockBar(this, nMethod, &rectWindow);
+        else if (nMethod == DockToRecent || nMethod == DockAtRect)
+            pDockBar->DockBar(this, nMethod, lpRect);
+    }
     pTarget->SetRedraw(TRUE);
     return TRUE;
 }
@@ -448,9 +461,11 @@ void CZUVIControlBar::SetDockSite(CWnd* pNewParent, int nMethod)
     OnBeforeChangeParent(pNewParent);
     if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
     {
-        pMiniFrame->SetBarWindow(nullptr);
-        if (nMethod == DockMouse && m_hWndKeptFrame == nullptr)
+        // A frame left during a mouse drag stays until the drag ends; any other emptied one goes.
+        const BOOL bKeepForDrag = nMethod == DockMouse && m_hWndKeptFrame == nullptr;
+        if (bKeepForDrag)
             m_hWndKeptFrame = pMiniFrame->GetSafeHwnd();
+        pMiniFrame->RemoveBar(this, FALSE, bKeepForDrag);
     }
     SetParent(pNewParent);
     OnAfterChangeParent(pOldParent);
@@ -574,11 +589,15 @@ CZUVIMiniFrameWnd* CZUVIControlBar::CreateFloatingFrame(CRect rectFloat)
         return nullptr;
     }
     pMiniFrame->SetDockManager(GetDockSiteDockManager());
-    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIMiniFrame");
-    if (!pMiniFrame->CreateEx(WS_EX_TOOLWINDOW, strClass, nullptr, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                              rectFloat, pTopFrame, 0))
+    // The floating frame's own creation gives it its caption buttons' home and lists it with the
+    // dock manager.
+    if (!pMiniFrame->CreateEx(WS_EX_TOOLWINDOW, nullptr, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rectFloat,
+                              pTopFrame))
     {
-        delete pMiniFrame;
+        if (pMiniFrame->GetSafeHwnd() != nullptr)
+            pMiniFrame->DestroyWindow();
+        else
+            delete pMiniFrame;
         return nullptr;
     }
     if (CWnd* pDockSite = GetDockSiteFrame())
@@ -613,8 +632,11 @@ BOOL CZUVIControlBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
     SetParent(pMiniFrame);
     OnAfterChangeParent(pOldParent);
     m_pParentDockBar = nullptr;
-    pMiniFrame->SetBarWindow(m_hWnd);
+    pMiniFrame->AddBar(this);
+    pMiniFrame->OnFrameMoved();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (nMethod == DockMouse && (GetDockingMode() & DragImmediate) != 0)
+        pMiniFrame->EnterDragMode(nullptr);
     OnFloated();
     m_dwBarStyle |= StyleFloating;
     RecalcLayout();
@@ -689,6 +711,21 @@ void CZUVIControlBar::EnterDragMode(BOOL bKeepOffset)
     m_bDragging = true;
     m_nDragMode = 1;
     GetWindowRect(m_rectDragStart);
+    if (IsOutlineOnlyMode())
+    {
+        if (m_pDragFrame == nullptr)
+            m_pDragFrame = std::make_unique<CZUVIDragFrameImpl>();
+        m_pDragFrame->Init(this);
+        m_pDragFrame->m_ptLast = ptCursor;
+    }
+}
+
+void CZUVIControlBar::EndDragOutline()
+{
+    if (m_pDragFrame == nullptr)
+        return;
+    m_pDragFrame->EndDrawDragFrame(TRUE);
+    m_pDragFrame->ResetState();
 }
 
 void CZUVIControlBar::FinishDrag(BOOL bKeepFrame)
@@ -764,6 +801,8 @@ void CZUVIControlBar::OnMouseMove(UINT nFlags, CPoint point)
             if (m_pParentDockBar != nullptr)
                 RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         }
+        else if (m_pDragFrame != nullptr)
+            m_pDragFrame->MoveDragFrame();
         m_ptDragLast = ptCursor;
         return;
     }
@@ -788,6 +827,7 @@ void CZUVIControlBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_bDragging)
     {
+        EndDragOutline();
         FinishDrag(nFlags == kFloatBarButtonUp);
         if (CZUVIDockManager* pDockManager = GetDockSiteDockManager())
         {
@@ -815,7 +855,10 @@ void CZUVIControlBar::OnCancelMode()
 {
     CZUVIBaseControlBar::OnCancelMode();
     if (m_bDragging)
+    {
+        EndDragOutline();
         FinishDrag(FALSE);
+    }
 }
 
 void CZUVIControlBar::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -8,8 +8,10 @@
 
 #include "uilib/docking/ZUVIBaseControlBar.h"
 
+#include <memory>
 #include <vector>
 
+class CZUVIDragFrameImpl;
 class CZUVIRegistry;
 
 class CZUVIControlBar : public CZUVIBaseControlBar
@@ -211,6 +213,10 @@ protected:
     CSize m_sizeMin = CSize(1, 1);
     BOOL m_bDragForwarded = FALSE;
     BOOL m_bParentPaintsBackground = FALSE;
+    // Drag outline
+    // The outline an outline-mode drag shows on the screen; made when the bar can float.
+    std::unique_ptr<CZUVIDragFrameImpl> m_pDragFrame;
+    void EndDragOutline();
 
 private:
     static std::vector<CZUVIControlBar*> s_allBars;

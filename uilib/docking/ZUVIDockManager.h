@@ -17,6 +17,7 @@
 class CFrameWnd;
 class CMenu;
 class CZUVIBaseControlBar;
+class CZUVIBaseTabbedBar;
 class CZUVIControlBar;
 class CZUVIDockBar;
 class CZUVIAutoHideDockBar;
@@ -59,9 +60,10 @@ public:
 
     // Docking actions answered by ResolveDockAction.
     static constexpr int DockActionNone = 0;
-    static constexpr int DockActionPane = 1;
+    // A pane under the point answers its own (docking pane's) action: beside it, or as its tab.
     static constexpr int DockActionEdge = 2;
-    static constexpr int DockActionMultiFrame = 3;
+    // As a tab of the single pane of a multi-bar floating frame whose caption is under the point.
+    static constexpr int DockActionTab = 3;
 
     CZUVIDockManager() = default;
     ~CZUVIDockManager() override;
@@ -219,6 +221,8 @@ public:
     BOOL m_bMaximizeOnDblClick = FALSE;
     BOOL m_bMaximizeAfterLoad = FALSE;
     BOOL m_bMenuButtonShown = FALSE;
+    // Auto-hide: a click on a strip button, rather than pointing at it, slides its pane out.
+    BOOL m_bAutoHideOpenOnClick = FALSE;
 
 protected:
     CString LayoutKey(LPCTSTR lpszProfileName, int nFrameID) const;
@@ -303,6 +307,16 @@ protected:
     UINT m_uiCustomizeCmd = 0;
     CString m_strCustomizeText;
     BOOL m_bInPlaceHiding = FALSE;
+    // Saved layout: tabbed panes, sliders and auto-hide records
+    void TakeOutEmptyTabbedBars();
+    void StoreFixedTabbedBars(CArchive& ar);
+    void StoreEntries(CArchive& ar);
+    void StoreAutoHideRecords(CArchive& ar);
+    void TakeOutOfPresentPlace(CZUVIDockingControlBar* pPane, CZUVISlider* pNewSlider);
+    void RestoreSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVISlider* pSlider);
+    void DestroyEmptiedBars();
+    // The default slider (window) each loaded pane was read into, until the layout is applied.
+    std::map<CZUVIDockingControlBar*, HWND> m_mapLoadedSliders;
 
 private:
     static int s_nDockingMode;

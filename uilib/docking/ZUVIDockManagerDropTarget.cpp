@@ -10,6 +10,7 @@
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/ZUVISlider.h"
 
 #include <ctime>
 
@@ -37,6 +38,14 @@ CZUVIBaseControlBar* CZUVIDockManager::ControlBarFromPoint(CPoint ptScreen, int 
         const int nMarker = m_pSmartDockingManager->GetHighlightedMarker();
         if (nMarker >= 0 && nMarker <= 3)
             return nullptr;
+    }
+    const CZUVIMiniFrameWnd* pExcludedFrame = pBarToIgnore != nullptr ? pBarToIgnore->GetParentMiniFrame() : nullptr;
+    if (CZUVIMiniFrameWnd* pFrame = MiniFrameFromPoint(ptScreen, pExcludedFrame, FALSE))
+    {
+        // An exact search takes only a bar right under the point, as in the frame's own list.
+        CZUVIBaseControlBar* pBar = pFrame->HitTestBar(ptScreen, LOBYTE(bExact) != 0 ? 0 : nSensitivity, bVisibleOnly);
+        if (pBar != nullptr && pBar != pBarToIgnore && PassesKindOf(pBar, pClass))
+            return pBar;
     }
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
     {
@@ -112,23 +121,17 @@ int CZUVIDockManager::ResolveDockAction(CZUVIDockQuery& query)
         const CZUVIMiniFrameWnd* pOwnFrame =
             query.m_pDraggedBar != nullptr ? query.m_pDraggedBar->GetParentMiniFrame() : nullptr;
         CZUVIMiniFrameWnd* pFrame = MiniFrameFromPoint(query.m_ptScreen, pOwnFrame, TRUE);
-        CRect rectCaption;
-        if (pFrame != nullptr)
-        {
-            pFrame->GetCaptionRect(rectCaption);
-            CRect rectWindow;
-            pFrame->GetWindowRect(rectWindow);
-            rectCaption.OffsetRect(rectWindow.TopLeft());
-        }
-        if (pFrame != nullptr && rectCaption.PtInRect(query.m_ptScreen) && pFrame->GetSingleBar() != nullptr)
+        if (pFrame != nullptr && pFrame->HitTestCaption(query.m_ptScreen, TRUE) == HTCAPTION &&
+            pFrame->IsBarVisible() == 1)
         {
             query.m_pTarget = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pFrame->GetSingleBar());
-            return DockActionMultiFrame;
+            if (query.m_pTarget != nullptr)
+                return DockActionTab;
         }
     }
     else
     {
-        CZUVIBaseControlBar* pTarget = query.m_pTarget;
+        auto* pTarget = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, query.m_pTarget);
         const BOOL bBothMulti = query.m_pDraggedBar != nullptr &&
                                 (pTarget->GetBarStyle() & CZUVIBaseControlBar::StyleFloatMulti) != 0 &&
                                 (query.m_pDraggedBar->GetBarStyle() & CZUVIBaseControlBar::StyleFloatMulti) != 0;
@@ -136,7 +139,7 @@ int CZUVIDockManager::ResolveDockAction(CZUVIDockQuery& query)
         {
             if (pTarget->IsDocked() && (pTarget->GetCurrentAlignment() & query.m_dwAllowedSides) == 0)
                 return DockActionNone;
-            return DockActionPane;
+            return pTarget->TrackDockingAt(query.m_ptScreen, query.m_nSensitivity);
         }
     }
     query.m_pTarget = nullptr;
@@ -154,6 +157,35 @@ void CZUVIDockManager::CalcDockOutline(CWnd* pDragged, CPoint ptScreen, CRect& r
     bFlag = FALSE;
     if (IsCtrlDown() || pDragged == nullptr)
         return;
+    auto* pDraggedFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pDragged);
+    if (CZUVIMiniFrameWnd* pMulti = MiniFrameFromPoint(ptScreen, pDraggedFrame, TRUE);
+        pMulti != nullptr && pMulti != pDragged)
+    {
+        CZUVIDockingControlBar* pPane = nullptr;
+        auto* pDraggedBar =
+            DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pDraggedFrame != nullptr ? pDraggedFrame->GetBar() : pDragged);
+        pMulti->FindDockingPlace(pDraggedBar, ptScreen, rectOutline, bFlag, pPane);
+        if (!rectOutline.IsRectEmpty() || bFlag)
+        {
+            pTarget = pPane;
+            return;
+        }
+    }
+    const CZUVIBaseControlBar* pExcluded = nullptr;
+    if (IsSmartDockingActive())
+        pExcluded =
+            DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pDraggedFrame != nullptr ? pDraggedFrame->GetBar() : pDragged);
+    auto* pUnder = DYNAMIC_DOWNCAST(CZUVIDockingControlBar,
+                                    ControlBarFromPoint(ptScreen, s_nDockSensitivity, TRUE, nullptr, TRUE, pExcluded));
+    if (pUnder != nullptr && pUnder != pDragged && pUnder->GetDefaultSlider() != nullptr)
+    {
+        if (pDraggedFrame != nullptr && !pUnder->CanAcceptMiniFrame(pDraggedFrame))
+            return;
+        CZUVIDockingControlBar* pPane = nullptr;
+        pUnder->GetDefaultSlider()->HitTestContainer(pDragged, ptScreen, rectOutline, bFlag, pPane);
+        pTarget = pPane;
+        return;
+    }
     DWORD dwSide = 0;
     BOOL bInner = FALSE;
     if (!HitTestDockSiteEdge(ptScreen, dwSide, bInner))
@@ -198,9 +230,51 @@ BOOL CZUVIDockManager::OnMiniFrameMoving(CZUVIMiniFrameWnd* pFrame)
 {
     if (IsCtrlDown() || pFrame == nullptr)
         return TRUE;
+    const BOOL bSmart = IsSmartDockingActive();
     m_pHoverFrame = nullptr;
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pFrame->GetBar());
     if (pBar == nullptr || pBar->GetEnabledAlignment() < CZUVIBaseControlBar::AlignLeft)
         return TRUE;
+
+    CZUVIBaseControlBar* pTarget = nullptr;
+    int nAction = pBar->DockAtCursor(s_nDockSensitivity, pTarget);
+    if (pTarget == pBar)
+    {
+        pTarget = nullptr;
+        nAction = DockActionNone;
+    }
+    if ((pTarget != nullptr || nAction == DockActionEdge) && !bSmart)
+    {
+        // The frame docks once the cursor has rested on one target for the delay.
+        const BOOL bDockBar = pTarget != nullptr && !pTarget->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar));
+        const int nDelay = bDockBar ? s_nDockBarHoverDelay : s_nPaneHoverDelay;
+        if (pTarget != m_pHoverTarget || nAction != m_nHoverAction)
+        {
+            m_nHoverStart = long(std::clock());
+            m_pHoverTarget = pTarget;
+            m_nHoverAction = nAction;
+            pFrame->SetDockTimer(UINT(nDelay));
+        }
+        if (long(std::clock()) - m_nHoverStart < nDelay)
+            return TRUE;
+    }
+    m_pHoverTarget = nullptr;
+    m_nHoverAction = DockActionNone;
+    m_nHoverStart = long(std::clock());
+    pFrame->KillDockTimer();
+
+    const BOOL bPane = pBar->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar));
+    if (!bPane && nAction != DockActionNone && pTarget != nullptr)
+        return !pBar->DockToPoint(pTarget);
+    if (bSmart || !bPane)
+        return TRUE;
+    if (nAction == DockActionEdge)
+        return pFrame->DockByMethod(CZUVIControlBar::DockMouse, pTarget, 0);
+    if (nAction == DockActionTab)
+    {
+        const BOOL bResult = pFrame->DockByMethod(CZUVIControlBar::DockToRecent, pTarget, 0);
+        RecalcDockingLayout();
+        return bResult;
+    }
     return TRUE;
 }

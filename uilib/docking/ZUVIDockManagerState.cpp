@@ -13,11 +13,15 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIBarContainer.h"
+#include "uilib/docking/ZUVIBarContainerManager.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -26,6 +30,7 @@ namespace dock_manager_state
 constexpr LPCTSTR kDockLayoutValue = L"DockingCBAndSliders";
 constexpr int kSliderEntry = 0;
 constexpr int kBarEntry = 1;
+constexpr int kTabbedEntry = -1;
 constexpr int kMDITabsVersion = 0x90200;
 constexpr UINT kArchiveBufferSize = 4096;
 
@@ -81,6 +86,113 @@ BOOL ReadsMDITabs()
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     return pWorkspace != nullptr && pWorkspace->GetDataVersion() >= kMDITabsVersion;
 }
+
+// The default sliders made while an archive is read; a read that fails destroys them with their
+// trees again.
+class LoadedSliders
+{
+public:
+    LoadedSliders() = default;
+    LoadedSliders(const LoadedSliders&) = delete;
+    LoadedSliders& operator=(const LoadedSliders&) = delete;
+    ~LoadedSliders()
+    {
+        for (CZUVISlider* pSlider : m_sliders)
+        {
+            // A slider with a window deletes its own object when the window goes.
+            if (pSlider->GetSafeHwnd() != nullptr)
+                pSlider->DestroyWindow();
+            else
+                delete pSlider;
+        }
+    }
+    CZUVISlider* Read(CArchive& ar, CWnd* pDockSite)
+    {
+        CZUVISlider* pSlider = CZUVISlider::CreateFromClass(TRUE, pDockSite);
+        if (pSlider == nullptr)
+            Damaged();
+        m_sliders.push_back(pSlider);
+        pSlider->Serialize(ar);
+        return pSlider;
+    }
+    void Release() { m_sliders.clear(); }
+
+private:
+    std::vector<CZUVISlider*> m_sliders;
+};
+
+// A bar of the saved entries and the default slider whose tree holds it (null for a slider, or a
+// pane outside every slider read).
+struct LoadedPane
+{
+    CZUVIBaseControlBar* m_pBar;
+    CZUVISlider* m_pSlider;
+};
+
+// Entries in saved order (they were written tail to head): a slider with its tree, or a pane that
+// the most recent slider's tree holds. A pane read before its slider waits for the next slider.
+void ReadEntries(CArchive& ar, CZUVIDockManager& manager, LoadedSliders& sliders, std::vector<LoadedPane>& panes)
+{
+    struct Pending
+    {
+        int m_nID;
+        BOOL m_bTab;
+    };
+    std::vector<Pending> pending;
+    CZUVISlider* pCurrent = nullptr;
+    auto findInTree = [](CZUVISlider* pSlider, const Pending& wanted) -> CZUVIDockingControlBar*
+    {
+        CZUVIBarContainerManager* pTree = pSlider->GetContainerManager();
+        if (pTree == nullptr)
+            return nullptr;
+        return wanted.m_bTab ? pTree->BarFromIDInTree(wanted.m_nID) : pSlider->FindBarByID(wanted.m_nID);
+    };
+
+    const int nEntries = ReadCount(ar, 2 * sizeof(int));
+    for (int i = 0; i < nEntries; ++i)
+    {
+        int nForm = 0;
+        ar >> nForm;
+        if (nForm == kSliderEntry)
+        {
+            pCurrent = sliders.Read(ar, manager.GetDockSiteFrameWnd());
+            panes.push_back({pCurrent, nullptr});
+            std::vector<Pending> stillPending;
+            for (const Pending& wanted : pending)
+            {
+                if (CZUVIDockingControlBar* pPane = findInTree(pCurrent, wanted))
+                    panes.push_back({pPane, pCurrent});
+                else
+                    stillPending.push_back(wanted);
+            }
+            pending = std::move(stillPending);
+            continue;
+        }
+        if (nForm != kBarEntry)
+            Damaged();
+        Pending wanted{0, FALSE};
+        ar >> wanted.m_nID;
+        if (wanted.m_nID == kTabbedEntry)
+        {
+            ar >> wanted.m_nID;
+            wanted.m_bTab = TRUE;
+        }
+        CZUVIDockingControlBar* pPane = pCurrent != nullptr ? findInTree(pCurrent, wanted) : nullptr;
+        if (pPane != nullptr)
+            panes.push_back({pPane, pCurrent});
+        else
+            pending.push_back(wanted);
+    }
+    // Panes that no slider read holds keep the place they have.
+    for (const Pending& wanted : pending)
+    {
+        if (wanted.m_bTab)
+            continue;
+        if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, manager.ControlBarFromID(UINT(wanted.m_nID), TRUE)))
+            panes.push_back({pPane, nullptr});
+    }
+}
+
 }  // namespace dock_manager_state
 
 using namespace dock_manager_state;
@@ -182,6 +294,7 @@ void CZUVIDockManager::DiscardLoadedLayout()
     }
     m_lstLoadedBars.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();
+    m_mapLoadedSliders.clear();
     for (POSITION pos = m_lstLoadedMiniFrames.GetHeadPosition(); pos != nullptr;)
     {
         auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstLoadedMiniFrames.GetNext(pos));
@@ -204,21 +317,12 @@ void CZUVIDockManager::Serialize(CArchive& ar)
 
 void CZUVIDockManager::StoreLayout(CArchive& ar)
 {
+    TakeOutEmptyTabbedBars();
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
         static_cast<CZUVIMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos))->DropInvalidBars();
 
-    ar << 0;  // tabbed bars that cannot float
-
-    std::vector<int> paneIDs;
-    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != nullptr;)
-    {
-        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_lstControlBars.GetPrev(pos));
-        if (pPane != nullptr && pPane->CanFloat())
-            paneIDs.push_back(pPane->GetDlgCtrlID());
-    }
-    ar << int(paneIDs.size());
-    for (int nID : paneIDs)
-        ar << kBarEntry << nID;
+    StoreFixedTabbedBars(ar);
+    StoreEntries(ar);
 
     std::vector<CZUVIMiniFrameWnd*> frames;
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
@@ -231,7 +335,7 @@ void CZUVIDockManager::StoreLayout(CArchive& ar)
     for (CZUVIMiniFrameWnd* pFrame : frames)
         ar << pFrame;
 
-    ar << 0;  // auto-hide records
+    StoreAutoHideRecords(ar);
 
     std::vector<int> mdiTabIDs;
     for (HWND hPane : m_lstMDITabPanes)
@@ -243,6 +347,101 @@ void CZUVIDockManager::StoreLayout(CArchive& ar)
     ar << int(mdiTabIDs.size());
     for (int nID : mdiTabIDs)
         ar << nID;
+}
+
+// A tabbed pane left without tabs has nothing to restore: it leaves the layout before it is saved.
+void CZUVIDockManager::TakeOutEmptyTabbedBars()
+{
+    std::vector<CZUVIBaseTabbedBar*> empty;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, m_lstControlBars.GetNext(pos));
+        if (pTabbed != nullptr && pTabbed->GetTabCount() == 0 && pTabbed->CanFloat())
+            empty.push_back(pTabbed);
+    }
+    for (CZUVIBaseTabbedBar* pTabbed : empty)
+        pTabbed->OnBeforeClose(TRUE);
+}
+
+void CZUVIDockManager::StoreFixedTabbedBars(CArchive& ar)
+{
+    std::vector<CZUVIBaseTabbedBar*> fixed;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, m_lstControlBars.GetNext(pos));
+        if (pTabbed != nullptr && !pTabbed->CanFloat())
+            fixed.push_back(pTabbed);
+    }
+    ar << int(fixed.size());
+    for (CZUVIBaseTabbedBar* pTabbed : fixed)
+    {
+        ar << int(pTabbed->GetDlgCtrlID());
+        pTabbed->SerializeTabs(ar);
+    }
+}
+
+// The panes that can float and the default sliders holding such panes, tail to head. The count
+// covers exactly the entries written: a tabbed pane without a first tab names nothing and is left
+// out, so that the entries after it stay readable.
+void CZUVIDockManager::StoreEntries(CArchive& ar)
+{
+    std::vector<CZUVIBaseControlBar*> entries;
+    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != nullptr;)
+    {
+        CObject* pEntry = m_lstControlBars.GetPrev(pos);
+        if (auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pEntry))
+        {
+            if (pSlider->IsDefault() && pSlider->HasFloatableBar())
+                entries.push_back(pSlider);
+            continue;
+        }
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pEntry);
+        if (pPane == nullptr || !pPane->CanFloat())
+            continue;
+        auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pPane);
+        if (pTabbed == nullptr || pTabbed->GetTabBar(0, FALSE) != nullptr)
+            entries.push_back(pPane);
+    }
+    ar << int(entries.size());
+    for (CZUVIBaseControlBar* pEntry : entries)
+    {
+        if (auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pEntry))
+        {
+            ar << kSliderEntry;
+            pSlider->Serialize(ar);
+        }
+        else if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pEntry))
+            ar << kBarEntry << kTabbedEntry << int(pTabbed->GetTabBar(0, FALSE)->GetDlgCtrlID());
+        else
+            ar << kBarEntry << int(pEntry->GetDlgCtrlID());
+    }
+}
+
+void CZUVIDockManager::StoreAutoHideRecords(CArchive& ar)
+{
+    std::vector<CZUVIDockingControlBar*> panes;
+    for (POSITION pos = m_lstAutoHideSliders.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, m_lstAutoHideSliders.GetNext(pos));
+        if (CZUVIDockingControlBar* pPane = pSlider != nullptr ? pSlider->GetFirstBar() : nullptr)
+            panes.push_back(pPane);
+    }
+    ar << int(panes.size());
+    for (CZUVIDockingControlBar* pPane : panes)
+    {
+        const int nVisible = pPane->GetSharedSetting() ? pPane->IsBarVisible() : 1;
+        ar << int(pPane->GetDlgCtrlID()) << int(pPane->GetCurrentAlignment()) << nVisible << 0;
+        CRect rect;
+        pPane->GetWindowRect(&rect);
+        if (rect.IsRectEmpty())
+            rect = pPane->GetRestoreRect();
+        else if (CWnd* pParent = pPane->GetParent())
+            pParent->ScreenToClient(&rect);
+        ar.Write(static_cast<const RECT*>(&rect), sizeof(RECT));
+        auto* pStrip = DYNAMIC_DOWNCAST(CZUVIControlBar, pPane->GetAutoHideStrip());
+        for (int i = 0; i < 3; ++i)
+            ar << int(pStrip != nullptr ? pStrip->GetBarOption(i) : 1);
+    }
 }
 
 void CZUVIDockManager::ReadAutoHideRecord(CArchive& ar, AutoHideBarRecord& record)
@@ -268,20 +467,23 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
 {
     DiscardLoadedLayout();
 
-    if (ReadCount(ar, 2 * sizeof(int)) != 0)
-        Damaged();  // no tabbed bar of this frame can take a tab-window record
-
-    std::vector<CZUVIDockingControlBar*> panes;
-    const int nEntries = ReadCount(ar, 2 * sizeof(int));
-    for (int i = 0; i < nEntries; ++i)
+    std::vector<CZUVIBaseTabbedBar*> fixedTabbed;
+    const int nFixedTabbed = ReadCount(ar, 4 * sizeof(int));
+    for (int i = 0; i < nFixedTabbed; ++i)
     {
-        int nForm = 0, nID = 0;
-        ar >> nForm >> nID;
-        if (nForm != kBarEntry || nID == -1)
+        int nID = 0;
+        ar >> nID;
+        auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, ControlBarFromID(UINT(nID), TRUE));
+        // Its tab record cannot be skipped: without the bar the rest cannot be read.
+        if (pTabbed == nullptr || pTabbed->GetTabWnd() == nullptr)
             Damaged();
-        if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, ControlBarFromID(UINT(nID), TRUE)))
-            panes.push_back(pPane);
+        pTabbed->SerializeTabs(ar);
+        fixedTabbed.push_back(pTabbed);
     }
+
+    LoadedSliders sliders;
+    std::vector<LoadedPane> panes;
+    ReadEntries(ar, *this, sliders, panes);
 
     LoadedFloatingFrames frames;
     const int nFrames = ReadCount(ar, sizeof(WORD));
@@ -306,8 +508,23 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
     }
 
     // Everything was read: only now does the layout take it.
-    for (CZUVIDockingControlBar* pPane : panes)
+    for (CZUVIBaseTabbedBar* pTabbed : fixedTabbed)
+        m_lstLoadedTabbedBars.AddTail(pTabbed);
+    sliders.Release();
+    for (const LoadedPane& loaded : panes)
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, loaded.m_pBar);
+        if (pPane == nullptr)
+        {
+            m_lstLoadedBars.AddHead(loaded.m_pBar);
+            continue;
+        }
         TakeLoadedPane(pPane);
+        if (loaded.m_pSlider == nullptr)
+            continue;
+        m_mapLoadedSliders[pPane] = loaded.m_pSlider->GetSafeHwnd();
+        pPane->SetCurrentAlignment(loaded.m_pSlider->GetCurrentAlignment());
+    }
     for (CZUVIMiniFrameWnd* pFrame : frames.Release())
         m_lstLoadedMiniFrames.AddTail(pFrame);
     m_lstLoadedAutoHideRecords = std::move(records);
@@ -323,7 +540,7 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
 void CZUVIDockManager::TakeLoadedPane(CZUVIDockingControlBar* pPane)
 {
     if (pPane->IsAutoHideMode())
-        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, FALSE);
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, pPane->GetAutoHideStrip(), FALSE);
     m_lstLoadedBars.AddHead(pPane);
 }
 
@@ -335,7 +552,7 @@ void CZUVIDockManager::PrepareMDITabPane(CZUVIDockingControlBar* pPane)
         pPane->SetParent(m_pFrame);
     }
     else if (pPane->IsAutoHideMode())
-        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, FALSE);
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, pPane->GetAutoHideStrip(), FALSE);
     else
         pPane->OnBeforeClose(FALSE);
     pPane->ShowWindow(SW_HIDE);
@@ -374,6 +591,9 @@ void CZUVIDockManager::ApplyLoadedLayout()
     s_bLayoutSuspended = FALSE;
     RecalcDockingLayout();
     RestoreAutoHidePanes();
+    for (POSITION pos = m_lstLoadedTabbedBars.GetHeadPosition(); pos != nullptr;)
+        static_cast<CZUVIBaseTabbedBar*>(m_lstLoadedTabbedBars.GetNext(pos))->ApplyRestoredTabs(FALSE);
+    DestroyEmptiedBars();
 
     if (m_bMaximizeAllowed && m_bMaximizeAfterLoad)
     {
@@ -428,11 +648,96 @@ void CZUVIDockManager::RestoreLoadedPanes()
         auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_lstLoadedBars.GetNext(pos));
         if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr)
             continue;
-        if (CZUVIMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
-            pFrame->RemoveBar(pPane);
+        const auto itSlider = m_mapLoadedSliders.find(pPane);
+        auto* pSlider = itSlider != m_mapLoadedSliders.end()
+                            ? DYNAMIC_DOWNCAST(CZUVISlider, CWnd::FromHandlePermanent(itSlider->second))
+                            : nullptr;
+        TakeOutOfPresentPlace(pPane, pSlider);
         if (pPane->GetParent() != m_pFrame)
             pPane->SetParent(m_pFrame);
-        pPane->ShowWindow(pPane->GetRecentVisibleState() ? SW_SHOWNOACTIVATE : SW_HIDE);
+        const BOOL bVisible = pPane->GetRecentVisibleState();
+        pPane->ShowWindow(bVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
+        if (pSlider == nullptr)
+            continue;
+        pPane->SetDefaultSlider(pSlider->GetSafeHwnd());
+        pPane->SetCurrentAlignment(pSlider->GetCurrentAlignment());
+        pSlider->OnContainerChanged(pPane, bVisible);
+        if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pPane))
+            RestoreSavedTabs(pTabbed, pSlider);
+    }
+    m_mapLoadedSliders.clear();
+}
+
+// A pane that the loaded layout places elsewhere leaves the tabbed pane, floating frame or tree
+// it stands in now.
+void CZUVIDockManager::TakeOutOfPresentPlace(CZUVIDockingControlBar* pPane, CZUVISlider* pNewSlider)
+{
+    if (pPane->IsAutoHideMode())
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, pPane->GetAutoHideStrip(), FALSE);
+    CWnd* pParent = pPane->GetParent();
+    if (auto* pTabbed = pParent != nullptr ? DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pParent->GetParent()) : nullptr)
+    {
+        pPane->SetParent(m_pFrame);
+        pTabbed->RemoveTabBar(pPane);
+        pPane->ShowCaption(TRUE);
+        return;
+    }
+    if (CZUVIMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+    {
+        pFrame->RemoveBar(pPane);
+        return;
+    }
+    CZUVISlider* pOld = pPane->GetDefaultSlider();
+    if (pOld != nullptr && pOld != pNewSlider)
+    {
+        pPane->SetDefaultSlider(nullptr);
+        pOld->OnBarRemoved(pPane);
+    }
+}
+
+// A tabbed pane read with its tree takes back the panes its node recorded as its tabs.
+void CZUVIDockManager::RestoreSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVISlider* pSlider)
+{
+    CZUVIBarContainerManager* pTree = pSlider->GetContainerManager();
+    BOOL bFirst = FALSE;
+    CZUVIBarContainer* pNode = pTree != nullptr ? pTree->FindNodeOfBar(pTabbed, bFirst) : nullptr;
+    const std::vector<int>* pTabIDs = pNode != nullptr ? pNode->GetTabIdList(pTabbed) : nullptr;
+    if (pTabIDs == nullptr)
+        return;
+    for (int nID : *pTabIDs)
+    {
+        auto* pTab = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, ControlBarFromID(UINT(nID), TRUE));
+        if (pTab == nullptr || pTab == pTabbed || pTab->GetSafeHwnd() == nullptr)
+            continue;
+        TakeOutOfPresentPlace(pTab, nullptr);
+        pTabbed->AddTab(pTab, TRUE, FALSE);
+    }
+    pTabbed->ApplyRestoredTabs(TRUE);
+    pTabbed->RecalcLayout();
+}
+
+// Sliders left with no pane and tabbed panes left with no tab after the loaded layout took their
+// panes away.
+void CZUVIDockManager::DestroyEmptiedBars()
+{
+    std::vector<CZUVIBaseControlBar*> bars;
+    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != nullptr;)
+        bars.push_back(static_cast<CZUVIBaseControlBar*>(m_lstControlBars.GetPrev(pos)));
+    for (CZUVIBaseControlBar* pBar : bars)
+    {
+        if (m_lstControlBars.Find(pBar) == nullptr)
+            continue;
+        if (auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pBar))
+        {
+            pSlider->DestroyWhenEmpty();
+            continue;
+        }
+        auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pBar);
+        if (pTabbed != nullptr && pTabbed->GetTabCount() == 0 && pTabbed->CanFloat())
+        {
+            pTabbed->OnBeforeClose(TRUE);
+            pTabbed->DestroyWindow();
+        }
     }
 }
 
@@ -444,7 +749,7 @@ void CZUVIDockManager::RestoreAutoHidePanes()
         if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr)
             continue;
         if (pPane->IsAutoHideMode())
-            pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, FALSE);
+            pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, pPane->GetAutoHideStrip(), FALSE);
         pPane->DockToFrameSide(record.m_dwAlignment, nullptr);
         CRect rect(record.m_rectSlide);
         pPane->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

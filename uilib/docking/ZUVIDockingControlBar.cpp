@@ -918,7 +918,7 @@ void CZUVIDockingControlBar::OnPinButton()
     if (!docking_control_bar::IsKeyDown(VK_CONTROL) || !CanAutoHideAll())
     {
         if (pDockManager != nullptr && pSlider != nullptr && CanAutoHide())
-            SetAutoHideMode(!m_bAutoHideMode, pSlider->GetCurrentAlignment());
+            SetAutoHideMode(!m_bAutoHideMode, pSlider->GetCurrentAlignment(), m_pAutoHideStrip);
         return;
     }
     CWnd* pDockSite = GetDockSiteWnd();
@@ -1172,9 +1172,17 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 
 void CZUVIDockingControlBar::OnBeforeClose(BOOL bDelay)
 {
-    CZUVIDockManager* pDockManager = GetPaneDockManager();
-    if (GetParentMiniFrame() == nullptr && pDockManager != nullptr)
+    if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
     {
+        pMiniFrame->RemoveBar(this);
+        return;
+    }
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (pDockManager != nullptr)
+    {
+        // The slider's tree lets the pane go, so that no node keeps a pane placed elsewhere.
+        if (CZUVISlider* pSlider = GetDefaultSlider())
+            pSlider->OnBarRemoved(this);
         SetDefaultSlider(nullptr);
         pDockManager->RemoveControlBar(this);
         if (!bDelay)

@@ -322,4 +322,6 @@ protected:
     BOOL m_bTabbedDocument = FALSE;
     // Container layout
     int m_nShare = 50;
+    // Tabbing by docking
+    static CZUVIBaseTabbedBar* TurnIntoTabbedBar(CZUVIDockingControlBar* pTarget);
 };

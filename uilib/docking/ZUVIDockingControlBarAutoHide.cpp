@@ -6,6 +6,7 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVISlider.h"
 
@@ -33,7 +34,7 @@ void CZUVIDockingControlBar::ToggleAutoHide()
 {
     CZUVISlider* pSlider = GetDefaultSlider();
     if (CanAutoHide() && pSlider != nullptr)
-        SetAutoHideMode(!m_bAutoHideMode, pSlider->GetCurrentAlignment());
+        SetAutoHideMode(!m_bAutoHideMode, pSlider->GetCurrentAlignment(), m_pAutoHideStrip);
 }
 
 CZUVIBaseControlBar* CZUVIDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD dwAlignment, CZUVIBaseControlBar* pStrip,
@@ -45,13 +46,19 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD d
     {
         if (pStrip == nullptr)
             return nullptr;
-        RestoreFromAutoHide(nullptr);
+        // Every pane of the strip's group comes back together.
+        if (auto* pAutoHideStrip = DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, pStrip))
+            pAutoHideStrip->RestoreGroupPanes(nullptr);
+        else
+            RestoreFromAutoHide(nullptr);
         return pStrip;
     }
 
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
     CWnd* pDockSite = GetDockSiteWnd();
     m_bAutoHideMode = TRUE;
     const CRect rectOld = pDockSite != nullptr ? docking_control_bar_auto_hide::RectIn(this, pDockSite) : CRect();
+    SaveRecentDockInfo();
     OnBeforeClose(FALSE);
 
     CZUVISlider* pSlider = CreateDefaultSlider(dwAlignment, pDockSite);
@@ -62,9 +69,18 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD d
         return nullptr;
     }
     SetDefaultSlider(pSlider->GetSafeHwnd());
+    pSlider->SetAutoHideMode(TRUE);
+    pSlider->AddFirstBar(this);
     SetCurrentAlignment(dwAlignment);
     pSlider->SetCurrentAlignment(dwAlignment);
-    if (pStrip != nullptr)
+    // The dock manager puts the pane's button on the strip of its side; a frame without auto-hide
+    // bars keeps the strip the caller gave.
+    CZUVIAutoHideToolBar* pSideStrip =
+        pDockManager != nullptr ? pDockManager->AutoHidePane(this, DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, pStrip))
+                                : nullptr;
+    if (pSideStrip != nullptr)
+        m_pAutoHideStrip = pSideStrip;
+    else if (pStrip != nullptr)
         m_pAutoHideStrip = pStrip;
 
     if ((GetStyle() & WS_VISIBLE) != 0)
@@ -364,21 +380,32 @@ BOOL CZUVIDockingControlBar::RestoreFromAutoHide(CZUVIDockingControlBar* pTabWit
     m_bSliding = FALSE;
     m_bHiding = FALSE;
 
-    if (CZUVISlider* pSlider = GetDefaultSlider())
+    BOOL bActiveInGroup = TRUE;
+    if (auto* pStrip = DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, m_pAutoHideStrip))
     {
-        SetDefaultSlider(nullptr);
-        pSlider->DestroyWindow();
-        delete pSlider;
+        bActiveInGroup = pStrip->GetBarOption(CZUVIAutoHideToolBar::OptionActiveInGroup);
+        pStrip->RemoveButton(this);
     }
     m_pAutoHideStrip = nullptr;
     m_pAutoHideButton = nullptr;
+    if (CZUVISlider* pSlider = GetDefaultSlider())
+    {
+        SetDefaultSlider(nullptr);
+        if (CZUVIDockManager* pDockManager = GetPaneDockManager())
+            pDockManager->RemoveControlBar(pSlider, FALSE, FALSE, TRUE);
+        // The slider deletes itself with its window.
+        if (pSlider->GetSafeHwnd() != nullptr)
+            pSlider->DestroyWindow();
+        else
+            delete pSlider;
+    }
 
     const BOOL bDocked =
-        pTabWith != nullptr ? AttachAsTab(pTabWith, 3, TRUE) != nullptr : DockToTarget(nullptr, nullptr, 2);
+        pTabWith != nullptr ? AttachAsTab(pTabWith, 3, bActiveInGroup) != nullptr : DockToTarget(nullptr, nullptr, 2);
     if (!bDocked)
         return FALSE;
     m_bRestoringFromAutoHide = TRUE;
-    ShowBar(TRUE, FALSE, TRUE);
+    ShowBar(TRUE, FALSE, bActiveInGroup);
     RecalcFrameLayout();
     m_bRestoringFromAutoHide = FALSE;
     return TRUE;

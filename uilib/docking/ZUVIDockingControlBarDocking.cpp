@@ -4,8 +4,10 @@
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
@@ -112,7 +114,7 @@ BOOL CZUVIDockingControlBar::DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect, 
 
     SetRedraw(FALSE);
     if (GetParent() != pDockSite)
-        SetParent(pDockSite);
+        SetDockSite(pDockSite, 0);
     if (GetDefaultSlider() != nullptr)
         OnBeforeClose(FALSE);
 
@@ -175,7 +177,7 @@ BOOL CZUVIDockingControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT 
     {
         ShowWindow(SW_HIDE);
         if (CWnd* pDockSite = GetDockSiteWnd(); pDockSite != nullptr && GetParent() != pDockSite)
-            SetParent(pDockSite);
+            SetDockSite(pDockSite, 0);
         SetCurrentAlignment(m_dwRecentAlignmentToFrame);
         ShowWindow(SW_SHOW);
         return DockToFrameSide(m_dwRecentAlignmentToFrame, lpRect != nullptr ? lpRect : &m_rectRecentDocked);
@@ -185,21 +187,22 @@ BOOL CZUVIDockingControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT 
     ::GetCursorPos(&ptCursor);
     if (pTarget == nullptr || pTarget == this)
     {
-        if (nDockMethod != 1 && nDockMethod != 5)
+        if (nDockMethod != DockMouse && nDockMethod != DockOutlineDrop)
             return FALSE;
         DWORD dwAlignment = 0;
+        BOOL bOuterEdge = FALSE;
         CZUVIDockManager* pDockManager = GetPaneDockManager();
-        if (pDockManager == nullptr ||
-            !ZUVIGlobalUtils.DockSideHitTest(ptCursor, nullptr, CZUVIDockManager::s_nDockSensitivity, pDockManager,
-                                             FALSE, dwAlignment, GetEnabledAlignment()))
+        if (pDockManager == nullptr || !pDockManager->HitTestDockSiteEdge(ptCursor, dwAlignment, bOuterEdge) ||
+            (dwAlignment & GetEnabledAlignment()) == 0)
             return FALSE;
-        return DockToFrameSide(dwAlignment, nullptr);
+        return DockToFrameSide(dwAlignment, nullptr, 0, nullptr, 0, bOuterEdge);
     }
     auto* pTargetPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);
     if (pTargetPane == nullptr)
         return FALSE;
-    if (nDockMethod != 1 && nDockMethod != 5)
-        return lpRect != nullptr && DockBesideBar(pTargetPane, 0, FALSE);
+    // A request with a target but no cursor has no side to dock at: the pane stays where it is.
+    if (nDockMethod != DockMouse && nDockMethod != DockOutlineDrop)
+        return FALSE;
     DWORD dwAlignment = 0;
     if (!ZUVIGlobalUtils.DockSideHitTest(ptCursor, pTargetPane, CZUVIDockManager::s_nDockSensitivity,
                                          GetPaneDockManager(), FALSE, dwAlignment))
@@ -208,33 +211,53 @@ BOOL CZUVIDockingControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT 
     return DockBesideBar(pTargetPane, dwAlignment, bAfter);
 }
 
-BOOL CZUVIDockingControlBar::DockBesideBar(CZUVIDockingControlBar* pTarget, DWORD, BOOL)
+BOOL CZUVIDockingControlBar::DockBesideBar(CZUVIDockingControlBar* pTarget, DWORD dwAlignment, BOOL)
 {
+    using namespace docking_control_bar_docking;
     CZUVISlider* pSlider = pTarget != nullptr ? pTarget->GetDefaultSlider() : nullptr;
-    if (pSlider == nullptr)
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    CWnd* pDockSite = GetDockSiteWnd();
+    if (pSlider == nullptr || pDockManager == nullptr || pDockSite == nullptr)
     {
         ShowWindow(SW_SHOW);
         return FALSE;
     }
     if (GetDefaultSlider() != nullptr)
         OnBeforeClose(FALSE);
-    if (CWnd* pDockSite = GetDockSiteWnd(); pDockSite != nullptr && GetParent() != pDockSite)
-        SetParent(pDockSite);
-    // The slider's container tree does not take panes yet; the pane stays where it was.
-    ShowWindow(SW_SHOW);
-    return FALSE;
+    if (GetParent() != pDockSite)
+        SetDockSite(pDockSite, 0);
+    if (!pSlider->InsertBar(this, pTarget, dwAlignment))
+    {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    pDockManager->InsertControlBar(this, pTarget, TRUE);
+    SetDefaultSlider(pSlider->GetSafeHwnd());
+    SetCurrentAlignment(pTarget->GetCurrentAlignment());
+    m_dwBarStyle &= ~StyleFloating;
+    ShowCaption(TRUE);
+    SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangedShow);
+    RecalcFrameLayout();
+    OnAfterDockFromMiniFrame(this, nullptr, 0);
+    return TRUE;
 }
 
-BOOL CZUVIDockingControlBar::ReplaceInLayout(CZUVIDockingControlBar* pNewPane, BOOL)
+BOOL CZUVIDockingControlBar::ReplaceInLayout(CZUVIDockingControlBar* pNewPane, BOOL bReplace)
 {
-    if (pNewPane == nullptr || GetDefaultSlider() == nullptr)
+    if (pNewPane == nullptr)
         return FALSE;
+    if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
+    {
+        pMiniFrame->ReplaceBar(this, pNewPane);
+        return TRUE;
+    }
+    CZUVISlider* pSlider = GetDefaultSlider();
     CZUVIDockManager* pDockManager = GetPaneDockManager();
-    if (pDockManager == nullptr)
+    if (pSlider == nullptr || pDockManager == nullptr || !pSlider->ReplaceBar(this, pNewPane))
         return FALSE;
     pNewPane->SetDefaultSlider(m_hDefaultSlider);
-    pDockManager->AddControlBar(pNewPane);
-    pDockManager->RemoveControlBar(this);
+    SetDefaultSlider(nullptr);
+    pDockManager->RemoveControlBar(this, FALSE, FALSE, FALSE, bReplace ? pNewPane : nullptr);
     return TRUE;
 }
 
@@ -266,15 +289,82 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
     return pTabbedBar;
 }
 
-CZUVIDockingControlBar* CZUVIDockingControlBar::AttachAsTab(CZUVIDockingControlBar* pTarget, int, BOOL,
-                                                            CZUVIDockingControlBar** ppTabbedBar)
+CZUVIDockingControlBar* CZUVIDockingControlBar::AttachAsTab(CZUVIDockingControlBar* pTarget, int nDockMethod,
+                                                            BOOL bActivate, CZUVIDockingControlBar** ppTabbedBar)
 {
     if (ppTabbedBar != nullptr)
         *ppTabbedBar = nullptr;
-    if (pTarget == nullptr || !pTarget->IsPaneKind() || !IsPaneKind() || !pTarget->CanAcceptBar(this))
+    if (pTarget == nullptr || pTarget == this || !pTarget->IsPaneKind() || !IsPaneKind() ||
+        !pTarget->CanAcceptBar(this))
         return nullptr;
-    // Tabbed panes cannot take tabs yet: the request is refused and both panes stay as they are.
-    return nullptr;
+    CZUVIBaseTabbedBar* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pTarget);
+    if (pTabbedBar == nullptr)
+        pTabbedBar = pTarget->GetParentTabbedBar();
+    CRect rectTarget;
+    if (pTabbedBar == nullptr)
+    {
+        pTarget->SaveRecentDockInfo();
+        pTarget->GetWindowRect(&rectTarget);
+        pTarget->GetParent()->ScreenToClient(&rectTarget);
+        pTabbedBar = TurnIntoTabbedBar(pTarget);
+        if (pTabbedBar == nullptr)
+            return nullptr;
+    }
+    if (ppTabbedBar != nullptr)
+        *ppTabbedBar = pTabbedBar;
+
+    ShowCaption(FALSE);
+    CZUVIBaseControlBar* pHit = pTabbedBar;
+    OnDockHit(pHit, nullptr, nDockMethod);
+    const BOOL bAdded = pTabbedBar->AddTab(this, TRUE, bActivate, TRUE);
+    if (bAdded)
+        OnAfterDockFromMiniFrame(pTabbedBar, nullptr, nDockMethod);
+    if (!rectTarget.IsRectEmpty())
+    {
+        pTabbedBar->SetWindowPos(nullptr, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+        if (bAdded)
+            pTabbedBar->RecalcFrameLayout();
+    }
+    pTabbedBar->RecalcLayout();
+    return bAdded ? this : pTabbedBar;
+}
+
+// A new tabbed pane takes the target's place in its container or floating frame and holds the
+// target as its first tab; null (the target left as it was) when that cannot be done.
+CZUVIBaseTabbedBar* CZUVIDockingControlBar::TurnIntoTabbedBar(CZUVIDockingControlBar* pTarget)
+{
+    CZUVIDockingControlBar* pCreated = pTarget->CreateTabbedBar();
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pCreated);
+    CZUVIDockManager* pDockManager = pTarget->GetPaneDockManager();
+    const auto discard = [pCreated, pDockManager, pTarget]
+    {
+        if (pDockManager != nullptr)
+            pDockManager->RemoveControlBar(pCreated);
+        if (!pTarget->IsFloating() && pCreated->GetSafeHwnd() != nullptr)
+            pCreated->DestroyWindow();
+        delete pCreated;
+    };
+    if (pCreated == nullptr)
+        return nullptr;
+    if (pTabbedBar == nullptr || pDockManager == nullptr)
+    {
+        discard();
+        return nullptr;
+    }
+    if (!pTarget->IsFloating())
+        pDockManager->InsertControlBar(pTabbedBar, pTarget, TRUE);
+    if (!pTarget->ReplaceInLayout(pTabbedBar, FALSE))
+    {
+        discard();
+        return nullptr;
+    }
+    pTabbedBar->EnableDocking(pTarget->GetEnabledAlignment());
+    pTabbedBar->SetCurrentAlignment(pTarget->GetCurrentAlignment());
+    pTarget->OnBeforeClose(TRUE);
+    pTabbedBar->AddTab(pTarget, TRUE, FALSE, TRUE);
+    pTarget->ShowCaption(FALSE);
+    return pTabbedBar;
 }
 
 void CZUVIDockingControlBar::CopyPaneState(const CZUVIDockingControlBar* pOrgPane)
@@ -333,11 +423,21 @@ int CZUVIDockingControlBar::TrackDockingAt(CPoint ptScreen, int nSensitivity)
     return DockActionNone;
 }
 
-BOOL CZUVIDockingControlBar::DockAtCursor(int, CZUVIBaseControlBar*& pTarget)
+BOOL CZUVIDockingControlBar::DockAtCursor(int nSensitivity, CZUVIBaseControlBar*& pTarget)
 {
-    // The dock manager resolves the action under the cursor; until it can, there is none.
     pTarget = nullptr;
-    return DockActionNone;
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (pDockManager == nullptr)
+        return DockActionNone;
+    CZUVIDockQuery query;
+    ::GetCursorPos(&query.m_ptScreen);
+    query.m_nSensitivity = nSensitivity;
+    query.m_dwAllowedSides = GetEnabledAlignment();
+    query.m_pBarToIgnore = this;
+    query.m_pDraggedBar = this;
+    const int nAction = pDockManager->ResolveDockAction(query);
+    pTarget = query.m_pTarget;
+    return nAction;
 }
 
 CZUVIBaseControlBar* CZUVIDockingControlBar::GetDropTarget(BOOL& bHandled)
@@ -351,7 +451,17 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::GetDropTarget(BOOL& bHandled)
         return nullptr;
     if (nAction == DockActionBeside)
     {
-        bHandled = DockToTarget(pTarget, nullptr, 5);
+        // Into a multi-bar floating frame only panes that float with others go.
+        auto* pMultiFrame =
+            pTarget != nullptr ? DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pTarget->GetParentMiniFrame()) : nullptr;
+        if (pMultiFrame != nullptr)
+        {
+            if ((GetBarStyle() & StyleFloatMulti) == 0)
+                return nullptr;
+            bHandled = !pMultiFrame->AddBarAtCursor(this);
+            return this;
+        }
+        bHandled = DockByMouse(pTarget, nullptr, DockOutlineDrop);
         return nullptr;
     }
     auto* pTargetPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pTarget);

@@ -10,6 +10,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
+#include "uilib/docking/ZUVIDragFrameImpl.h"
 
 #include <map>
 #include <vector>
@@ -22,6 +23,7 @@ class CZUVIDockingControlBar;
 class CZUVIDockManager;
 class CZUVIPopupMenu;
 class CZUVIShadowManager;
+class CZUVISmartDockingManager;
 
 class CZUVIMiniFrameWnd : public CWnd
 {
@@ -323,6 +325,12 @@ protected:
     CRect m_rectRecent{0, 0, 100, 100};
     CZUVIShadowManager* m_pShadow = nullptr;
     int m_nFrameKind = 0;
+    // Drag outline and smart-docking targets
+    // Shows the markers' central group or a tab outline for the pane under the cursor; TRUE when
+    // the drop there would attach the held pane as a tab.
+    BOOL TrackSmartTargets(CZUVIDockManager& dockManager, CZUVISmartDockingManager& smart, CPoint ptScreen);
+    void EndDragFeedback();
+    CZUVIDragFrameImpl m_dragFrame;
 
 private:
     static std::map<UINT, HWND> s_floatingBars;

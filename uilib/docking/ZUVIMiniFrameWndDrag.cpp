@@ -51,8 +51,16 @@ void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
     if ((nMode & DockImmediate) != 0 && (nMode & DockSmart) == 0)
         ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
     m_ptDragStart = ptCursor;
+    m_dragFrame.Init(this);
+    m_dragFrame.m_ptLast = ptCursor;
     if (CZUVIDockManager* pDockManager = FindDockManager())
         pDockManager->SortMiniFramesByZOrder();
+}
+
+void CZUVIMiniFrameWnd::EndDragFeedback()
+{
+    m_dragFrame.EndDrawDragFrame(TRUE);
+    m_dragFrame.ResetState();
 }
 
 void CZUVIMiniFrameWnd::SetBarDragState(BOOL bDragging)
@@ -109,7 +117,10 @@ void CZUVIMiniFrameWnd::StartSmartDocking()
     if (pDockManager == nullptr)
         return;
     if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManager())
+    {
+        pSmart->SetOuterRect(pDockManager->GetInnerRect());
         pSmart->Start(this);
+    }
 }
 
 void CZUVIMiniFrameWnd::DragStep(CPoint ptScreen)
@@ -133,24 +144,130 @@ void CZUVIMiniFrameWnd::DragStep(CPoint ptScreen)
 
     mini_frame_drag::CCursorMonitorScope cursorMonitor;
     const int nMode = GetDockingMode();
+    CZUVIDockManager* pDockManager = FindDockManager();
+    if ((nMode & DockSmart) != 0 && pDockManager != nullptr)
+    {
+        if (CZUVISmartDockingManager* pMarkers = pDockManager->GetSmartDockingManager())
+            pMarkers->OnPosChange(ptScreen);
+    }
     if ((nMode & DockOutline) != 0)
     {
         // The outline follows the cursor; the frame moves there when the button goes up.
         m_rectOutline.OffsetRect(ptScreen - m_ptOutlineLast);
         m_ptOutlineLast = ptScreen;
+        m_dragFrame.MoveDragFrame();
         return;
     }
-    CZUVIDockManager* pDockManager = FindDockManager();
-    const CZUVISmartDockingManager* pSmart =
+    CZUVISmartDockingManager* pSmart =
         pDockManager != nullptr ? pDockManager->GetSmartDockingManagerPermanent() : nullptr;
     const BOOL bMarkersShown = (nMode & DockSmart) != 0 && pSmart != nullptr && pSmart->IsActive();
+    const BOOL bCtrl = mini_frame_drag::IsCtrlDown();
+    BOOL bAttachAsTab = FALSE;
+    if (bMarkersShown && !bCtrl)
+    {
+        bAttachAsTab = TrackSmartTargets(*pDockManager, *pSmart, ptScreen);
+        // A central group that moved under the cursor takes the highlight from there.
+        pSmart->OnPosChange(ptScreen);
+    }
+    else if (bMarkersShown)
+        pSmart->ShowMarkers(FALSE);
     const int nMarker = bMarkersShown ? pSmart->GetHighlightedMarker() : CZUVISmartDockingManager::MarkerNone;
-    if (bMarkersShown && nMarker != CZUVISmartDockingManager::MarkerNone && !mini_frame_drag::IsCtrlDown())
-        m_ptOutlineLast = ptScreen;
-    else
+
+    if (!bMarkersShown)
         MoveWindowWithCursor(ptScreen);
+    else if (nMarker == CZUVISmartDockingManager::MarkerNone || bCtrl)
+    {
+        if (!bAttachAsTab)
+        {
+            m_dragFrame.RemoveTabPreview();
+            pSmart->HidePlace();
+            MoveWindowWithCursor(ptScreen);
+        }
+    }
+    else
+    {
+        // Over a marker the frame waits; the place marker shows where the pane would land.
+        m_dragFrame.RemoveTabPreview();
+        m_dragFrame.MoveDragFrame(TRUE);
+    }
     if ((nMode & DockSmart) == 0)
         ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+}
+
+BOOL CZUVIMiniFrameWnd::TrackSmartTargets(CZUVIDockManager& dockManager, CZUVISmartDockingManager& smart,
+                                          CPoint ptScreen)
+{
+    auto* pDragged = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
+    if (pDragged == nullptr)
+        return FALSE;
+    const DWORD dwDraggedAlignment = pDragged->GetEnabledAlignment();
+    const auto showTabOutline = [this, &smart](CZUVIDockingControlBar* pPane)
+    {
+        smart.ShowMarkers(FALSE);
+        if (m_dragFrame.m_pPreviewedTarget != pPane)
+            m_dragFrame.RemoveTabPreview();
+        m_dragFrame.PlaceTabPreview(pPane);
+        return TRUE;
+    };
+
+    // The caption of a pane floating alone takes the held pane as a tab.
+    if (CZUVIMiniFrameWnd* pOther = dockManager.MiniFrameFromPoint(ptScreen, this, FALSE))
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pOther->GetSingleBar());
+        CRect rectCaption;
+        pOther->GetCaptionRect(rectCaption);
+        CRect rectOther;
+        pOther->GetWindowRect(&rectOther);
+        rectCaption.OffsetRect(rectOther.TopLeft());
+        if (pPane != nullptr && pDragged->IsPaneKind() && pPane->CanAcceptMiniFrame(this) &&
+            ZUVIGlobalUtils.CanFloatInMultiFrame(pDragged) && pPane->GetEnabledAlignment() == dwDraggedAlignment &&
+            rectCaption.PtInRect(ptScreen))
+            return showTabOutline(pPane);
+    }
+
+    auto* pFound = DYNAMIC_DOWNCAST(
+        CZUVIDockingControlBar,
+        dockManager.ControlBarFromPoint(ptScreen, CZUVIDockManager::s_nDockSensitivity, TRUE, nullptr, TRUE, pDragged));
+    const BOOL bFoundFloats = pFound != nullptr && pFound->GetParentMiniFrame() != nullptr;
+    const BOOL bMayJoin = pFound != nullptr && (!bFoundFloats || ZUVIGlobalUtils.CanFloatInMultiFrame(pDragged)) &&
+                          pDragged->IsPaneKind() && pFound->CanAcceptBar(pDragged);
+    if (bMayJoin && pFound->GetEnabledAlignment() == dwDraggedAlignment)
+    {
+        CRect rectFound;
+        pFound->GetWindowRect(&rectFound);
+        CRect rectTabsTop;
+        CRect rectTabsBottom;
+        pFound->GetTabAreas(rectTabsTop, rectTabsBottom);
+        const BOOL bOnCaption = rectFound.PtInRect(ptScreen) && ptScreen.y < rectFound.top + pFound->GetCaptionHeight();
+        if (bOnCaption || rectTabsTop.PtInRect(ptScreen) || rectTabsBottom.PtInRect(ptScreen))
+            return showTabOutline(pFound);
+    }
+
+    smart.ShowMarkers(TRUE);
+    const BOOL bInContainer = pFound != nullptr && !bFoundFloats && pFound->GetDefaultSlider() != nullptr;
+    if (bMayJoin && ((bInContainer && (pFound->GetEnabledAlignment() & dwDraggedAlignment) != 0) ||
+                     (bFoundFloats && pFound->GetEnabledAlignment() == dwDraggedAlignment)))
+    {
+        CRect rectFound;
+        pFound->GetWindowRect(&rectFound);
+        const BOOL bCentre = HoldsPaneKind() && pFound->GetEnabledAlignment() == dwDraggedAlignment;
+        smart.MoveCentralGroup(rectFound, bCentre ? 1 : 0, dwDraggedAlignment);
+        smart.ShowCentralGroup(TRUE, dwDraggedAlignment);
+        return FALSE;
+    }
+    CRect rectOuter = dockManager.GetOuterRect();
+    if (CWnd* pDockSite = dockManager.GetDockSiteFrameWnd())
+        pDockSite->ClientToScreen(&rectOuter);
+    if (rectOuter.PtInRect(ptScreen))
+    {
+        smart.MoveCentralGroup(rectOuter, 0, dwDraggedAlignment);
+        smart.ShowCentralGroup(TRUE, dwDraggedAlignment);
+        return FALSE;
+    }
+    const int nMarker = smart.GetHighlightedMarker();
+    if (nMarker < 0 || nMarker >= CZUVISmartDockingManager::SideMarkerCount)
+        smart.ShowCentralGroup(FALSE, dwDraggedAlignment);
+    return FALSE;
 }
 
 void CZUVIMiniFrameWnd::MoveWindowWithCursor(CPoint ptCursor)
@@ -201,6 +318,7 @@ void CZUVIMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     EndDrag();
+    EndDragFeedback();
     const HWND hWnd = m_hWnd;
     BOOL bHandled = FALSE;
     CZUVIBaseControlBar* pDocked = DockHeldBar(bHandled);
@@ -327,6 +445,7 @@ void CZUVIMiniFrameWnd::OnCancelMode()
     OnReleaseCaptionButton();
     if (m_bDragging)
     {
+        EndDragFeedback();
         CZUVIDockManager* pDockManager = FindDockManager();
         if (pDockManager != nullptr)
             if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent();

@@ -1,5 +1,6 @@
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -171,6 +172,52 @@ CZUVIBaseControlBar* CZUVIMultiMiniFrameWnd::HitTestBar(CPoint ptScreen, int nSe
     BOOL bOnTabArea = FALSE;
     BOOL bOnCaption = FALSE;
     return m_barContainerManager.BarFromPointForDocking(ptScreen, nSensitivity, TRUE, bOnTabArea, bOnCaption);
+}
+
+BOOL CZUVIMultiMiniFrameWnd::FindDockingPlace(CZUVIBaseControlBar* pBar, CPoint ptScreen, CRect& rectPlace, BOOL& bTab,
+                                              CZUVIDockingControlBar*& pTargetPane)
+{
+    rectPlace.SetRectEmpty();
+    bTab = FALSE;
+    pTargetPane = nullptr;
+    if (IsRolledUp())
+        return FALSE;
+    ZUVIGlobalUtils.CalcDockingPlacement(m_barContainerManager, pBar, ptScreen, rectPlace, bTab, pTargetPane);
+    return !rectPlace.IsRectEmpty();
+}
+
+BOOL CZUVIMultiMiniFrameWnd::AddBarAtCursor(CZUVIBaseControlBar* pBar)
+{
+    auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar);
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CZUVIDockingControlBar* pTarget = nullptr;
+    DWORD dwAlignment = 0;
+    BOOL bOnTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    if (pPane == nullptr ||
+        !ZUVIGlobalUtils.FindDockTarget(m_barContainerManager, ptCursor, pTarget, dwAlignment, bOnTabArea,
+                                        bOnCaption) ||
+        pTarget == nullptr || pTarget == pPane || (dwAlignment & CZUVIBaseControlBar::AlignAny) == 0)
+        return TRUE;
+
+    pPane->OnBeforeClose(FALSE);
+    if (CZUVIMiniFrameWnd* pOldFrame = pPane->GetParentMiniFrame(); pOldFrame != nullptr && pOldFrame != this)
+        pOldFrame->RemoveBar(pPane);
+    pPane->SetParent(this);
+    const BOOL bInserted = m_barContainerManager.InsertBarBeside(pPane, pTarget, dwAlignment);
+    if (bInserted)
+    {
+        RegisterFloatingBar(pPane);
+        OnFrameMoved();
+        RecalcLayout();
+        SendMessage(WM_NCPAINT);
+    }
+    EnterRollUpMode();
+    if (pPane->ShowsCaptionByDefault())
+        pPane->SetFocus();
+    RecalcLayout();
+    return !bInserted;
 }
 
 void CZUVIMultiMiniFrameWnd::RecalcLayout()

@@ -28,6 +28,9 @@ public:
     CWnd* GetSingleBar() const override;
     void GetBarCaption(CString& strCaption) const override;
     CZUVIBaseControlBar* HitTestBar(CPoint ptScreen, int nSensitivity, BOOL bVisibleOnly) const override;
+    // Where a pane dropped at the point would go in the tree; nothing while rolled up.
+    BOOL FindDockingPlace(CZUVIBaseControlBar* pBar, CPoint ptScreen, CRect& rectPlace, BOOL& bTab,
+                          CZUVIDockingControlBar*& pTargetPane) override;
     void RecalcLayout() override;
     void AdjustLayout() override {}
     BOOL SaveBarState(LPCTSTR lpszProfileName, int nIndex) override;
@@ -46,6 +49,9 @@ public:
     // The bar leaves the map of floating bars and docks back to its recent place.
     virtual void DockBarToFrame(CZUVIControlBar* pBar);
     virtual BOOL RegisterFloatingBar(CZUVIBaseControlBar* pBar) { return UpdateFloatingBarMap(pBar, TRUE); }
+    // Inserts the pane beside the pane of the tree under the cursor, on the side the cursor is at;
+    // FALSE when inserted, TRUE when nothing was done.
+    virtual BOOL AddBarAtCursor(CZUVIBaseControlBar* pBar);
 
     // Set by a pane that gets the focus while it floats here; the frame gives the focus back to it.
     void SetLastFocusedPane(HWND hPane) { m_hLastFocusedPane = hPane; }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace dockingtest
 {
 using CDockingTestFrame = barstest::CBarsTestFrame;
@@ -87,3 +89,9 @@ inline std::vector<BYTE> ReadRegistryBytes(const CString& key, LPCTSTR lpszValue
     return bytes;
 }
 }  // namespace dockingtest
+
+// Rectangles in test messages as their four edges.
+inline void PrintTo(const CRect& rect, std::ostream* pStream)
+{
+    *pStream << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+}

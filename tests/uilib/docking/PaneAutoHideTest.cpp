@@ -3,6 +3,8 @@
 
 #include "DockingTestSupport.h"
 
+#include "uilib/docking/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVISlider.h"
 
 namespace pane_auto_hide_test
@@ -30,15 +32,16 @@ protected:
     }
 };
 
-// A frame with an auto-hide dock bar (a plain window) along one side holding a strip bar.
+// A frame with auto-hide bars at its sides: a pane docked at one side is pinned away onto the
+// strip of that side.
 class PaneAutoHide : public testing::Test
 {
 protected:
-    static constexpr int kDockBarThickness = 24;
-
     void SetUp() override
     {
         ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 460)));
+        ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+        ASSERT_TRUE(m_frame.GetDockManager()->EnableAutoHideSides(Bar::AlignAny));
         m_frame.GetClientRect(&m_rectClient);
     }
 
@@ -51,52 +54,19 @@ protected:
         editstest::PumpFor(20);
     }
 
-    void CreateDockBar(DWORD dwSide)
-    {
-        CRect rect = m_rectClient;
-        switch (dwSide)
-        {
-        case Bar::AlignLeft:
-            rect.right = rect.left + kDockBarThickness;
-            break;
-        case Bar::AlignRight:
-            rect.left = rect.right - kDockBarThickness;
-            break;
-        case Bar::AlignTop:
-            rect.bottom = rect.top + kDockBarThickness;
-            break;
-        default:
-            rect.top = rect.bottom - kDockBarThickness;
-            break;
-        }
-        ASSERT_TRUE(m_dockBar.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, rect, &m_frame, 700));
-        ASSERT_TRUE(m_strip.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, rect.Width(), rect.Height()),
-                                     &m_dockBar, 1));
-        m_rectDockBar = rect;
-    }
-
-    // The pane auto-hidden at a side with the strip, then placed out of view behind the dock bar at
-    // its full size, ready to slide in.
+    // The pane docked at a side and auto-hidden there without animation, out of view behind the
+    // auto-hide bar that holds its strip.
     void AutoHideAt(DWORD dwSide, CSize sizePane)
     {
-        CreateDockBar(dwSide);
         ASSERT_TRUE(dockingtest::CreateCaptionedPane(m_pane, m_frame, CRect(CPoint(100, 40), sizePane), 601));
-        ASSERT_EQ(m_pane.SetAutoHideMode(TRUE, dwSide, &m_strip, FALSE), &m_strip);
+        ASSERT_TRUE(m_pane.DockToFrameSide(dwSide, nullptr));
+        m_frame.RecalcLayout();
+        CZUVIBaseControlBar* pStrip = m_pane.SetAutoHideMode(TRUE, dwSide, nullptr, FALSE);
+        ASSERT_NE(DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, pStrip), nullptr);
         ASSERT_TRUE(m_pane.IsAutoHideMode());
         EXPECT_FALSE(m_pane.IsWindowVisible());
-        CRect rect(CPoint(0, 0), sizePane);
-        switch (dwSide)
-        {
-        case Bar::AlignLeft:
-            rect.OffsetRect(m_rectDockBar.right - sizePane.cx, m_rectDockBar.top);
-            break;
-        case Bar::AlignTop:
-            rect.OffsetRect(m_rectDockBar.left + 40, m_rectDockBar.bottom);
-            break;
-        default:
-            break;
-        }
-        m_pane.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        pStrip->GetParent()->GetWindowRect(&m_rectDockBar);
+        m_frame.ScreenToClient(&m_rectDockBar);
         m_pane.moves.clear();
     }
 
@@ -116,8 +86,6 @@ protected:
 
     CDockingTestFrame m_frame;
     CRect m_rectClient;
-    CWnd m_dockBar;
-    CZUVIBaseControlBar m_strip;
     CRect m_rectDockBar;
     CRecordingPane m_pane;
 };
@@ -150,9 +118,8 @@ TEST_F(PaneAutoHide, ANarrowPaneMovesOnePixelPerStep)
 
 TEST_F(PaneAutoHide, RollModeStopsGrowingAtTheFullHeight)
 {
-    AutoHideAt(Bar::AlignTop, CSize(300, 120));
     m_pane.SetAutoHideSlideMode(Pane::SlideModeRoll);
-    m_pane.SetWindowPos(nullptr, 0, 0, 300, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    AutoHideAt(Bar::AlignTop, CSize(300, 120));
     ASSERT_TRUE(SlideInAndWait());
     EXPECT_EQ(PaneRect().Height(), 120);
     EXPECT_EQ(PaneRect().top, m_rectDockBar.bottom);

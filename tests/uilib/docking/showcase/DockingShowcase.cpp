@@ -1,13 +1,11 @@
 // A frame for a person to look at docking: panes docked on the left, the right and the bottom, a
 // tabbed group at the bottom, a pane auto-hidden on the left strip, a floating frame holding two
-// panes, and a floating pane dragged by the real mouse over the left pane while the smart-docking
-// markers show where it would land. Run it with scripts/screenshot.sh.
+// panes, and a floating pane dragged by the real mouse into the frame while the smart-docking
+// markers show where it could land. Run it with scripts/screenshot.sh.
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDCentralGroup.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <commctrl.h>
@@ -74,12 +72,22 @@ public:
             return FALSE;
         EnableDocking(Bar::AlignAny);
         EnableAutoHideBars(Bar::AlignAny);
-        if (!CreatePane(m_lists, L"Lists", 101, Bar::AlignLeft) ||
-            !CreatePane(m_properties, L"Properties", 102, Bar::AlignRight) ||
-            !CreatePane(m_output, L"Output", 103, Bar::AlignBottom) ||
-            !CreatePane(m_log, L"Log", 104, Bar::AlignBottom) ||
-            !CreatePane(m_servers, L"Servers", 105, Bar::AlignLeft))
-            return FALSE;
+        const struct
+        {
+            CListPane& pane;
+            LPCTSTR lpszCaption;
+            DWORD dwSide;
+        } docked[] = {
+            {m_lists, L"Lists", Bar::AlignLeft},     {m_properties, L"Properties", Bar::AlignRight},
+            {m_output, L"Output", Bar::AlignBottom}, {m_log, L"Log", Bar::AlignBottom},
+            {m_servers, L"Servers", Bar::AlignLeft},
+        };
+        UINT nID = 101;
+        for (const auto& place : docked)
+        {
+            if (!CreatePane(place.pane, place.lpszCaption, nID++, place.dwSide))
+                return FALSE;
+        }
         m_log.AttachAsTab(&m_output, 1, FALSE);
         m_servers.SetAutoHideMode(TRUE, Bar::AlignLeft, nullptr, FALSE);
         CreateWatchFrame();
@@ -157,11 +165,13 @@ private:
         return CPoint(rectCaption.left + 40, rectCaption.CenterPoint().y);
     }
 
-    CPoint ListsCentre() const
+    // Above the middle of what the panes leave free: the drag ends there, between the side markers,
+    // with the dragged frame clear of the other floating frame.
+    CPoint DragEnd()
     {
-        CRect rect;
-        m_lists.GetWindowRect(rect);
-        return rect.CenterPoint();
+        CRect rect = GetDockManager()->GetInnerRect();
+        ClientToScreen(rect);
+        return CPoint(rect.CenterPoint().x, rect.top + rect.Height() / 4);
     }
 
     // Press on the Find pane's caption, then move toward the left pane in steps and keep the
@@ -183,34 +193,14 @@ private:
         }
         if (nStep - 1 <= kDragSteps)
         {
-            const CPoint ptEnd = ListsCentre();
+            const CPoint ptEnd = DragEnd();
             const int i = nStep - 1;
             const CPoint pt(m_ptStart.x + (ptEnd.x - m_ptStart.x) * i / kDragSteps,
                             m_ptStart.y + (ptEnd.y - m_ptStart.y) * i / kDragSteps);
             SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
-            FollowWithMarkers(pt);
             return;
         }
         KillTimer(kStepTimer);
-    }
-
-    // The floating frame starts the markers but does not place them yet: the showcase places them
-    // for the pane under the cursor, as the frame's moves are to.
-    void FollowWithMarkers(CPoint ptCursor)
-    {
-        CZUVISmartDockingManager* pSmart = GetDockManager()->GetSmartDockingManagerPermanent();
-        if (pSmart == nullptr || !pSmart->IsActive())
-            return;
-        CRect rectClient;
-        GetClientRect(rectClient);
-        pSmart->SetOuterRect(rectClient);
-        CRect rectPane;
-        m_lists.GetWindowRect(rectPane);
-        const BOOL bOverPane = rectPane.PtInRect(ptCursor);
-        if (bOverPane)
-            pSmart->MoveCentralGroup(rectPane, CZUVISDCentralGroup::CentreOn, Bar::AlignAny);
-        pSmart->ShowCentralGroup(bOverPane, Bar::AlignAny);
-        pSmart->OnPosChange(ptCursor);
     }
 
     CListPane m_lists{{L"customers.csv", L"newsletter-2026.csv", L"suppliers.txt", L"bounced.csv"}};
