@@ -18,17 +18,6 @@ namespace dock_back_test
 using Bar = CZUVIBaseControlBar;
 using Pane = CZUVIDockingControlBar;
 
-void MoveInSteps(CPoint ptFrom, CPoint ptTo, int nSteps = 10)
-{
-    for (int i = 1; i <= nSteps; ++i)
-    {
-        editstest::SendMouse(
-            MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-            CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / nSteps, ptFrom.y + (ptTo.y - ptFrom.y) * i / nSteps));
-        PumpFor(30);
-    }
-}
-
 // Rectangles equal within a pixel or two of rounding in the shares.
 bool NearlyEqual(const CRect& a, const CRect& b)
 {
@@ -77,32 +66,16 @@ protected:
         return TRUE;
     }
 
-    static CPoint CaptionPoint(const Pane& pane)
-    {
-        CRect rect;
-        pane.GetWindowRect(&rect);
-        return CPoint(rect.left + 40, rect.top + pane.GetCaptionHeight() / 2 + 1);
-    }
-
-    static CPoint FrameCaptionPoint(const CZUVIMiniFrameWnd& floating)
-    {
-        CRect rect;
-        floating.GetWindowRect(&rect);
-        CRect rectCaption;
-        floating.GetCaptionRect(rectCaption);
-        return rect.TopLeft() + CSize(rectCaption.left + 30, rectCaption.CenterPoint().y);
-    }
-
     // Presses on the pane's caption and drags it to the middle of the frame: it floats on the way.
     void TearOff(Pane& pane)
     {
-        const CPoint ptFrom = CaptionPoint(pane);
+        const CPoint ptFrom = dockingtest::PaneCaptionPoint(pane);
         editstest::Press(ptFrom);
         CRect rectClient;
         m_frame.GetClientRect(&rectClient);
         m_frame.ClientToScreen(&rectClient);
         const CPoint ptMiddle = rectClient.CenterPoint() + CSize(100, 0);
-        MoveInSteps(ptFrom, ptMiddle);
+        dockingtest::MoveInSteps(ptFrom, ptMiddle);
         editstest::Release(ptMiddle);
         PumpFor(50);
     }
@@ -112,7 +85,7 @@ protected:
         CZUVIMiniFrameWnd* pFloating = pane.GetParentMiniFrame();
         ASSERT_NE(pFloating, nullptr);
         BringToFront(pFloating->GetSafeHwnd());
-        dockingtest::DoubleClick(FrameCaptionPoint(*pFloating));
+        dockingtest::DoubleClick(dockingtest::FloatingCaptionPoint(*pFloating));
         PumpFor(100);
     }
 
