@@ -109,6 +109,11 @@ public:
     // Collapsed nodes wait here until the program ends.
     static int GetReleasedNodeCount();
 
+    // Recent dock info
+    // Puts a pane that left back at its remembered side and share of this node; answers the pane,
+    // the tabbed pane it joined, or null.
+    virtual CZUVIDockingControlBar* RestorePane(CZUVIDockingControlBar* pPane);
+
 protected:
     // A pane counts while its window is visible, or always in an auto-hide slider's tree.
     BOOL PaneCounts(const CZUVIDockingControlBar* pPane) const;
@@ -129,6 +134,8 @@ protected:
     CWnd* DockSiteWnd() const;
     CZUVIBarContainer* NewNode(CZUVIDockingControlBar* pFirst, CZUVIDockingControlBar* pSecond, CZUVISlider* pSlider);
     void Release();
+    // Recent dock info
+    CZUVIDockingControlBar* RestoreAsTab(CZUVIDockingControlBar* pPane, CZUVIDockingControlBar* pHeld, BOOL bFirst);
 
     // --- archive ---
     void StorePane(CArchive& ar, CZUVIDockingControlBar* pPane) const;

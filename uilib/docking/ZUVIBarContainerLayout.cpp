@@ -5,6 +5,7 @@
 
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 
 #include <algorithm>
@@ -555,4 +556,81 @@ void CZUVIBarContainer::FillAfterHide(CZUVIDockingControlBar* pPane, int nFlag)
         HDWP hdwp = nullptr;
         pNode->LayoutNode(rect, hdwp, TRUE);
     }
+}
+
+// --- putting a pane back ---
+
+CZUVIDockingControlBar* CZUVIBarContainer::RestorePane(CZUVIDockingControlBar* pPane)
+{
+    CWnd* pSite = DockSiteWnd();
+    if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr || pSite == nullptr)
+        return nullptr;
+    const BOOL bDocked = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pSite) == nullptr;
+    CZUVIRecentDockInfo& info = pPane->m_recentDockInfo;
+    const BOOL bFirst = info.IsRecentFirstPane(bDocked);
+    if (CZUVIBarContainer* pSubNode = bFirst ? m_pFirstNode : m_pSecondNode)
+        return pSubNode->RestorePane(pPane);
+    CZUVIDockingControlBar* pHeld = bFirst ? m_pFirstPane : m_pSecondPane;
+    if (pHeld != nullptr && pHeld != pPane)
+        return RestoreAsTab(pPane, pHeld, bFirst);
+
+    CRect rectNode;
+    CalcNodeRect(rectNode, FALSE);
+    pSite->ScreenToClient(rectNode);
+    CRect rectAncestor;
+    if (const CZUVIBarContainer* pAncestor = FirstAncestorWithPane())
+    {
+        pAncestor->CalcNodeRect(rectAncestor, FALSE);
+        pSite->ScreenToClient(rectAncestor);
+    }
+    const CRect& rectRecent = info.GetRecentRect(bDocked);
+    CSize sizeMin;
+    pPane->GetMinSize(sizeMin);
+    const int cx = std::max(rectNode.Width() >= 1       ? rectNode.Width()
+                            : rectAncestor.Width() >= 1 ? rectAncestor.Width()
+                                                        : rectRecent.Width(),
+                            int(sizeMin.cx));
+    const int cy = std::max(rectNode.Height() >= 1       ? rectNode.Height()
+                            : rectAncestor.Height() >= 1 ? rectAncestor.Height()
+                                                         : rectRecent.Height(),
+                            int(sizeMin.cy));
+    const CPoint ptTopLeft = !rectNode.IsRectEmpty()       ? rectNode.TopLeft()
+                             : !rectAncestor.IsRectEmpty() ? rectAncestor.TopLeft()
+                                                           : rectRecent.TopLeft();
+    const BOOL bHeldNoPane = HoldsNoPane();
+    int nShare = info.GetRecentShare(bDocked);
+    if (nShare <= 0 || nShare >= 100)
+        nShare = 50;
+    pPane->SetShare(nShare);
+    SetPane(pPane, bFirst);
+
+    HDWP hdwp = ::BeginDeferWindowPos(10);
+    if (bHeldNoPane || m_pSlider == nullptr)
+        pPane->SetWindowPos(nullptr, ptTopLeft.x, ptTopLeft.y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        // The parts share the node as their shares say; the pane's is the one it remembered.
+        LayoutNode(rectNode, hdwp, TRUE);
+    ::EndDeferWindowPos(hdwp);
+    UpdateSliderVisibility();
+    return pPane;
+}
+
+CZUVIDockingControlBar* CZUVIBarContainer::RestoreAsTab(CZUVIDockingControlBar* pPane, CZUVIDockingControlBar* pHeld,
+                                                        BOOL bFirst)
+{
+    CZUVIDockingControlBar* pTabbed = nullptr;
+    pPane->AttachAsTab(pHeld, 2, TRUE, &pTabbed);
+    if (pTabbed == nullptr)
+        return nullptr;
+    if ((bFirst ? m_pFirstPane : m_pSecondPane) == pHeld && pHeld != pTabbed)
+    {
+        m_pManager->ReplaceBar(pHeld, pTabbed);
+        return pTabbed;
+    }
+    if ((bFirst ? m_pFirstPane : m_pSecondPane) != pTabbed)
+    {
+        m_pManager->AddBarToList(pTabbed);
+        SetPane(pTabbed, bFirst);
+    }
+    return pTabbed;
 }

@@ -805,8 +805,81 @@ BOOL CZUVIBarContainerManager::RemoveBar(CZUVIDockingControlBar* pBar)
     m_pRootContainer->UpdateSliderVisibility();
     if (CZUVISlider* pSlider = pNode->GetSlider(); pSlider != nullptr && pSlider->GetSafeHwnd() != nullptr)
         pSlider->ShowWindow(SW_HIDE);
-    RemoveFromList(m_lstControlBars, pBar);
+    if (m_lstControlBars.Find(pBar) != nullptr)
+    {
+        // The pane's neighbours in the list tell where it goes back in.
+        CList<HWND, HWND> neighbours;
+        ForEachBar(
+            [&neighbours](const CZUVIDockingControlBar* pListed)
+            {
+                neighbours.AddTail(pListed->GetSafeHwnd());
+                return true;
+            });
+        pBar->m_recentDockInfo.SetRecentPaneList(DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, m_pParentWnd) == nullptr,
+                                                 neighbours);
+        RemoveFromList(m_lstControlBars, pBar);
+    }
     return TRUE;
+}
+
+// --- putting a pane back ---
+
+void CZUVIBarContainerManager::RememberNodeOfBar(CZUVIDockingControlBar* pBar, CZUVIDockingControlBar* pTabbedBar)
+{
+    if (pBar == nullptr || m_pRootContainer == nullptr)
+        return;
+    BOOL bFirst = FALSE;
+    if (CZUVIBarContainer* pNode = FindNodeOfBar(pTabbedBar != nullptr ? pTabbedBar : pBar, bFirst))
+        pBar->m_recentDockInfo.StoreDockInfo(pNode, pTabbedBar);
+}
+
+CZUVIDockingControlBar* CZUVIBarContainerManager::AddBarToRecentNode(CZUVIDockingControlBar* pBar,
+                                                                     CZUVIBarContainer* pHint)
+{
+    CZUVIBarContainer* pNode =
+        m_pRootContainer != nullptr ? m_pRootContainer->FindNode(pHint, CZUVIBarContainer::FindNodeItself) : nullptr;
+    if (pBar == nullptr || pNode == nullptr)
+        return nullptr;
+    GiveSlidersBack(pNode);
+    CZUVIDockingControlBar* pPlaced = pNode->RestorePane(pBar);
+    if (pPlaced == nullptr)
+        return nullptr;
+    UpdateNodeSliders();
+    if (pPlaced == pBar)
+        InsertAfterRecentNeighbour(pBar);
+    return pPlaced;
+}
+
+void CZUVIBarContainerManager::GiveSlidersBack(CZUVIBarContainer* pNode)
+{
+    // A node that lost its slider while its other part was gone gets one again where it was.
+    for (BOOL bHolds = !pNode->HoldsNoPane(); pNode != nullptr; pNode = pNode->GetParentNode(), bHolds = TRUE)
+    {
+        if (!bHolds || pNode->GetSlider() != nullptr || pNode->GetRememberedSliderRect().IsRectEmpty())
+            continue;
+        pNode->SetSlider(CreateSlider(pNode->GetRememberedSliderRect(), pNode->GetRememberedSliderStyle()));
+    }
+}
+
+void CZUVIBarContainerManager::InsertAfterRecentNeighbour(CZUVIDockingControlBar* pBar)
+{
+    RemoveFromList(m_lstControlBars, pBar);
+    const BOOL bDocked = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, m_pParentWnd) == nullptr;
+    const CList<HWND, HWND>& neighbours = pBar->m_recentDockInfo.GetRecentPaneList(bDocked);
+    POSITION posOwn = neighbours.Find(pBar->GetSafeHwnd());
+    for (POSITION pos = posOwn; pos != nullptr;)
+    {
+        neighbours.GetPrev(pos);
+        if (pos == nullptr)
+            break;
+        CObject* pNeighbour = CWnd::FromHandlePermanent(neighbours.GetAt(pos));
+        if (POSITION posListed = pNeighbour != nullptr ? m_lstControlBars.Find(pNeighbour) : nullptr)
+        {
+            m_lstControlBars.InsertAfter(posListed, pBar);
+            return;
+        }
+    }
+    m_lstControlBars.AddHead(pBar);
 }
 
 // --- hit tests ---

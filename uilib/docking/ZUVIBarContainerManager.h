@@ -122,9 +122,20 @@ public:
     // The slider leaves the list; the node keeps what it does with it.
     void ForgetSlider(CZUVISlider* pSlider);
 
+    // Recent dock info
+    // The node holding the pane (or the tabbed pane it is a tab of) records itself in the pane's
+    // recent-dock information.
+    void RememberNodeOfBar(CZUVIDockingControlBar* pBar, CZUVIDockingControlBar* pTabbedBar = nullptr);
+    // Puts the pane back into the node named by the hint at its remembered side and share; answers
+    // the pane (or the tabbed pane it joined) or null when the node is gone.
+    CZUVIDockingControlBar* AddBarToRecentNode(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pHint);
+
 protected:
     template <typename Visit>
     void ForEachBar(Visit visit) const;
+    // Recent dock info
+    void GiveSlidersBack(CZUVIBarContainer* pNode);
+    void InsertAfterRecentNeighbour(CZUVIDockingControlBar* pBar);
     CZUVIDockingControlBar* VisibleBarOnTabAreaOrCaption(CPoint ptScreen, BOOL& bOnTabArea, BOOL& bOnCaption) const;
     CZUVIDockingControlBar* VisibleBarNearEdge(CPoint ptScreen, int nSensitivity, BOOL& bOnCaption) const;
     static void RemoveFromList(CObList& list, const CObject* pObject);

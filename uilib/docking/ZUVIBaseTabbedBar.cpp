@@ -155,6 +155,8 @@ BOOL CZUVIBaseTabbedBar::FloatTab(CWnd* pBar, int nTab, int nDockMethod, BOOL bH
     auto* pControlBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pBar);
     if (pControlBar == nullptr)
         return FALSE;
+    if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar))
+        pPane->RecordPlace(this);
     CRect rectFloat = pControlBar->m_rectRecentFloatingRect;
     if (nDockMethod == 1 || rectFloat.IsRectEmpty())
     {

@@ -7,6 +7,7 @@
 // library-wide changes (a theme switch) reach all of them.
 
 #include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVIRecentDockInfo.h"
 
 #include <memory>
 #include <vector>
@@ -163,6 +164,10 @@ public:
     BOOL m_bRecentFloatingState = FALSE;
     int m_nPinState = 0;
     BOOL m_bMaximized = FALSE;
+
+    // Recent dock info
+    // The container nodes a docking pane last stood in, docked and floating.
+    CZUVIRecentDockInfo m_recentDockInfo{this};
 
 protected:
     // Writes the places in order, stopping at the first failure.

@@ -236,6 +236,14 @@ public:
     int GetShare() const { return m_nShare; }
     void SetShare(int nShare) { m_nShare = nShare; }
 
+    // Recent dock info
+    // A tab records the place of its tabbed pane; the tree that holds the pane records its node.
+    void SaveRecentDockInfo() override;
+    // The pane that a tab remembered sharing a tabbed pane with, when that tabbed pane still stands there.
+    CZUVIDockingControlBar* GetRecentTabPartner() const;
+    // Records this pane's place as a tab of the tabbed pane (or its own place without one).
+    void RecordPlace(CZUVIDockingControlBar* pTabbedBar);
+
 protected:
     // The frame whose dock manager lays this pane out: the parent frame, or a floating frame's owner.
     CZUVIDockManager* GetPaneDockManager() const;
@@ -324,4 +332,8 @@ protected:
     int m_nShare = 50;
     // Tabbing by docking
     static CZUVIBaseTabbedBar* TurnIntoTabbedBar(CZUVIDockingControlBar* pTarget);
+
+    // Recent dock info
+    BOOL DockBackAsTab(CZUVIDockingControlBar* pPartner);
+    BOOL DockBackIntoTree(CZUVISlider* pSlider);
 };

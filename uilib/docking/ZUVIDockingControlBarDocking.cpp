@@ -179,6 +179,11 @@ BOOL CZUVIDockingControlBar::DockToTarget(CZUVIBaseControlBar* pTarget, LPCRECT 
         if (CWnd* pDockSite = GetDockSiteWnd(); pDockSite != nullptr && GetParent() != pDockSite)
             SetDockSite(pDockSite, 0);
         SetCurrentAlignment(m_dwRecentAlignmentToFrame);
+        if (CZUVIDockingControlBar* pPartner = GetRecentTabPartner())
+            return DockBackAsTab(pPartner);
+        if (CZUVISlider* pSlider = m_recentDockInfo.GetRecentDefaultSlider();
+            pSlider != nullptr && m_recentDockInfo.GetRecentContainer(TRUE) != nullptr)
+            return DockBackIntoTree(pSlider);
         ShowWindow(SW_SHOW);
         return DockToFrameSide(m_dwRecentAlignmentToFrame, lpRect != nullptr ? lpRect : &m_rectRecentDocked);
     }
@@ -580,5 +585,73 @@ BOOL CZUVIDockingControlBar::OnEscapeWhileDragging()
     if (!m_bDragByCaption || !IsOutlineOnlyMode())
         return FALSE;
     PostMessage(WM_CANCELMODE);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back to the recent place
+
+void CZUVIDockingControlBar::SaveRecentDockInfo()
+{
+    CZUVIControlBar::SaveRecentDockInfo();
+    CZUVIDockingControlBar* pTabbedBar = IsTabbed() ? GetParentTabbedBar() : nullptr;
+    RecordPlace(pTabbedBar);
+}
+
+void CZUVIDockingControlBar::RecordPlace(CZUVIDockingControlBar* pTabbedBar)
+{
+    CZUVIDockingControlBar* pPlaced = pTabbedBar != nullptr ? pTabbedBar : this;
+    if (auto* pMultiFrame = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pPlaced->GetParentMiniFrame()))
+        pMultiFrame->GetContainerManager().RememberNodeOfBar(this, pTabbedBar);
+    else if (CZUVISlider* pSlider = pPlaced->GetDefaultSlider();
+             pSlider != nullptr && pSlider->GetContainerManager() != nullptr)
+        pSlider->GetContainerManager()->RememberNodeOfBar(this, pTabbedBar);
+}
+
+CZUVIDockingControlBar* CZUVIDockingControlBar::GetRecentTabPartner() const
+{
+    const CZUVIBarContainer* pNode = m_recentDockInfo.GetRecentTabContainer(TRUE);
+    if (pNode == nullptr || pNode->IsReleased() || pNode->GetManager() == nullptr)
+        return nullptr;
+    CZUVIDockingControlBar* pPartner =
+        m_recentDockInfo.IsRecentFirstPane(TRUE) ? pNode->GetFirstPane() : pNode->GetSecondPane();
+    // Only a pane the tree still lists is alive; a gone tabbed pane leaves the list first.
+    if (pPartner == nullptr || pPartner == this || pNode->GetManager()->GetBars().Find(pPartner) == nullptr)
+        return nullptr;
+    return pPartner;
+}
+
+BOOL CZUVIDockingControlBar::DockBackAsTab(CZUVIDockingControlBar* pPartner)
+{
+    const BOOL bAttached = AttachAsTab(pPartner, 2, TRUE) != nullptr;
+    if (bAttached)
+        ShowWindow(SW_SHOW);
+    RecalcFrameLayout();
+    return bAttached;
+}
+
+BOOL CZUVIDockingControlBar::DockBackIntoTree(CZUVISlider* pSlider)
+{
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (pDockManager == nullptr)
+        return FALSE;
+    SetDefaultSlider(pSlider->GetSafeHwnd());
+    SetCurrentAlignment(m_recentDockInfo.m_dwRecentAlignmentToFrame);
+    m_dwBarStyle &= ~StyleFloating;
+    ShowCaption(TRUE);
+    pDockManager->InsertControlBar(this, pSlider, FALSE);
+    ShowWindow(SW_SHOW);
+    CZUVIDockingControlBar* pPlaced = pSlider->CheckRecentBar(this);
+    if (pPlaced == nullptr)
+    {
+        // The remembered node is gone: the pane takes its side afresh.
+        pDockManager->RemoveControlBar(this);
+        SetDefaultSlider(nullptr);
+        return DockToFrameSide(m_dwRecentAlignmentToFrame, &m_rectRecentDocked);
+    }
+    pPlaced->RecalcFrameLayout();
+    if (pPlaced != this)
+        return FALSE;
+    OnAfterDockFromMiniFrame(this, nullptr, 0);
     return TRUE;
 }

@@ -524,3 +524,15 @@ void CZUVISlider::Serialize(CArchive& ar)
     if (m_bDefaultSlider && m_pContainerManager != nullptr)
         m_pContainerManager->Serialize(ar);
 }
+
+// --- putting a pane back ---
+
+CZUVIDockingControlBar* CZUVISlider::CheckRecentBar(CZUVIDockingControlBar* pBar)
+{
+    CZUVIBarContainer* pNode = pBar != nullptr ? pBar->m_recentDockInfo.GetRecentContainer(TRUE) : nullptr;
+    if (m_pContainerManager == nullptr || pNode == nullptr)
+        return nullptr;
+    CZUVIDockingControlBar* pPlaced = m_pContainerManager->AddBarToRecentNode(pBar, pNode);
+    RefreshVisibility();
+    return pPlaced;
+}

@@ -90,6 +90,10 @@ public:
     CZUVIDockingControlBar* GetFirstBar() const;
     void CollectVisibleBars(CObList& bars) const;
 
+    // Recent dock info
+    // Puts the pane back into the node its recent-dock information remembers (null when none).
+    virtual CZUVIDockingControlBar* CheckRecentBar(CZUVIDockingControlBar* pBar);
+
 protected:
     void StartTracking();
     void TrackTo(CPoint ptScreen);

@@ -151,7 +151,9 @@ TEST_F(DockingLayoutState, MovedPanesComeBackFromTheRegistryToTheirSidesAndRecta
     for (POSITION pos = Manager().GetBars().GetHeadPosition(); pos != nullptr;)
     {
         auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, Manager().GetBars().GetNext(pos));
-        EXPECT_TRUE(pSlider == nullptr || pSlider->GetFirstBar() != nullptr);
+        // An empty slider stays only hidden, kept for a pane that remembers its place in it.
+        EXPECT_TRUE(pSlider == nullptr || pSlider->GetFirstBar() != nullptr ||
+                    (!pSlider->IsWindowVisible() && pSlider->GetContainerManager()->CountReferences() > 0));
     }
     EXPECT_TRUE(PaneOf(kHidden).IsAutoHideMode());
     EXPECT_EQ(PaneOf(kHidden).GetCurrentAlignment(), Bar::AlignTop);

@@ -8,6 +8,7 @@
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,36 @@ inline CRect ScreenRectOf(const CZUVIDockingControlBar& pane, UINT nHit)
     pane.GetWindowRect(&rectWindow);
     const CZUVICaptionButton* pButton = pane.FindCaptionButton(nHit);
     return pButton != nullptr ? pButton->GetRect() + rectWindow.TopLeft() : CRect();
+}
+
+// The mouse moves in small steps, each one handled before the next, as a hand moves it.
+inline void MoveInSteps(CPoint ptFrom, CPoint ptTo, int nSteps = 10)
+{
+    for (int i = 1; i <= nSteps; ++i)
+    {
+        editstest::SendMouse(
+            MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+            CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / nSteps, ptFrom.y + (ptTo.y - ptFrom.y) * i / nSteps));
+        PumpFor(30);
+    }
+}
+
+// A point in the middle of a docked pane's caption, on the screen.
+inline CPoint PaneCaptionPoint(const CZUVIDockingControlBar& pane)
+{
+    CRect rect;
+    pane.GetWindowRect(&rect);
+    return CPoint(rect.left + 40, rect.top + pane.GetCaptionHeight() / 2 + 1);
+}
+
+// A point on a floating frame's caption, clear of its buttons, on the screen.
+inline CPoint FloatingCaptionPoint(const CZUVIMiniFrameWnd& floating)
+{
+    CRect rect;
+    floating.GetWindowRect(&rect);
+    CRect rectCaption;
+    floating.GetCaptionRect(rectCaption);
+    return rect.TopLeft() + CSize(rectCaption.left + 30, rectCaption.CenterPoint().y);
 }
 
 // Two clicks in quick succession at one point: a double click (the shared Click spaces its presses

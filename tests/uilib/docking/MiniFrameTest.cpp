@@ -590,11 +590,16 @@ TEST_F(MiniFrame, RecordRoundTripsThroughTheRegistryAndTakesBackItsBar)
 
 TEST_F(MiniFrame, RecordKeepsTheFullRectangleOfMaximizedAndRolledUpFrames)
 {
+    // A cursor left outside by an earlier test would roll the frame up before its open rectangle is
+    // read: it waits in the middle of where the frame opens.
+    ::SetCursorPos(kFloatRect.CenterPoint().x, kFloatRect.CenterPoint().y);
     CZUVIMiniFrameWnd* pFloating =
         FloatPane(CZUVIBaseControlBar::CanCloseBit | CZUVIBaseControlBar::RollUpBit, kFloatRect);
     ASSERT_NE(pFloating, nullptr);
+    ASSERT_FALSE(pFloating->IsRolledUp());
     CRect rectOpen;
     pFloating->GetWindowRect(&rectOpen);
+    ASSERT_TRUE(rectOpen.PtInRect(kFloatRect.CenterPoint()));
 
     const auto recordedRect = [&]
     {

@@ -22,18 +22,6 @@ using Bar = CZUVIBaseControlBar;
 using Pane = CZUVIDockingControlBar;
 using Marker = CZUVISmartDockingMarker;
 
-// The mouse moves in small steps, each one handled before the next, as a hand moves it.
-void MoveInSteps(CPoint ptFrom, CPoint ptTo, int nSteps = 10)
-{
-    for (int i = 1; i <= nSteps; ++i)
-    {
-        editstest::SendMouse(
-            MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-            CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / nSteps, ptFrom.y + (ptTo.y - ptFrom.y) * i / nSteps));
-        PumpFor(30);
-    }
-}
-
 BOOL CALLBACK CollectVisibleOutline(HWND hWnd, LPARAM lParam)
 {
     if (DYNAMIC_DOWNCAST(CZUVISDPlaceMarkerWnd, CWnd::FromHandlePermanent(hWnd)) != nullptr && ::IsWindowVisible(hWnd))
@@ -93,23 +81,6 @@ protected:
         return TRUE;
     }
 
-    // A point in the middle of the pane's caption, on the screen.
-    static CPoint CaptionPoint(const Pane& pane)
-    {
-        CRect rect;
-        pane.GetWindowRect(&rect);
-        return CPoint(rect.left + 40, rect.top + pane.GetCaptionHeight() / 2 + 1);
-    }
-
-    static CPoint FrameCaptionPoint(const CZUVIMiniFrameWnd& floating)
-    {
-        CRect rect;
-        floating.GetWindowRect(&rect);
-        CRect rectCaption;
-        floating.GetCaptionRect(rectCaption);
-        return rect.TopLeft() + CSize(rectCaption.left + 30, rectCaption.CenterPoint().y);
-    }
-
     CZUVISmartDockingManager* Markers() { return m_frame.GetDockManager()->GetSmartDockingManagerPermanent(); }
 
     // The middle of a marker of the running smart docking, on the screen.
@@ -134,13 +105,13 @@ protected:
     // Presses on the pane's caption and drags it to the frame's middle: the pane floats on the way.
     CPoint TearOff(Pane& pane)
     {
-        const CPoint ptFrom = CaptionPoint(pane);
+        const CPoint ptFrom = dockingtest::PaneCaptionPoint(pane);
         editstest::Press(ptFrom);
         CRect rectClient;
         m_frame.GetClientRect(&rectClient);
         m_frame.ClientToScreen(&rectClient);
         const CPoint ptMiddle = rectClient.CenterPoint();
-        MoveInSteps(ptFrom, ptMiddle);
+        dockingtest::MoveInSteps(ptFrom, ptMiddle);
         return ptMiddle;
     }
 
@@ -199,7 +170,7 @@ TEST_F(PaneDrag, AReleaseOnASideMarkerDocksThePaneAtThatSide)
         ASSERT_NE(Markers(), nullptr);
         ASSERT_TRUE(Markers()->IsActive());
         const CPoint ptMarker = MarkerPoint(c.nMarker);
-        MoveInSteps(ptMiddle, ptMarker);
+        dockingtest::MoveInSteps(ptMiddle, ptMarker);
         EXPECT_EQ(Markers()->GetHighlightedMarker(), c.nMarker);
         // The place marker shows where the pane would land.
         EXPECT_TRUE(Markers()->GetPlaceMarker().IsWindowVisible());
@@ -225,10 +196,10 @@ TEST_F(PaneDrag, AReleaseOnTheCentralGroupDocksBesideOrAsATabOfThePaneUnderIt)
     CPoint ptMiddle = TearOff(m_right);
     CRect rectLeft;
     m_left.GetWindowRect(&rectLeft);
-    MoveInSteps(ptMiddle, rectLeft.CenterPoint());
+    dockingtest::MoveInSteps(ptMiddle, rectLeft.CenterPoint());
     ASSERT_TRUE(Markers()->IsCentralGroupShown());
     CPoint ptMarker = MarkerPoint(Marker::IdCentralBottom);
-    MoveInSteps(rectLeft.CenterPoint(), ptMarker, 4);
+    dockingtest::MoveInSteps(rectLeft.CenterPoint(), ptMarker, 4);
     EXPECT_EQ(Markers()->GetHighlightedMarker(), Marker::IdCentralBottom);
     editstest::Release(ptMarker);
     PumpFor(100);
@@ -243,9 +214,9 @@ TEST_F(PaneDrag, AReleaseOnTheCentralGroupDocksBesideOrAsATabOfThePaneUnderIt)
     // On the centre marker over the left pane: a tabbed pane takes the left pane's place.
     ptMiddle = TearOff(m_right);
     m_left.GetWindowRect(&rectLeft);
-    MoveInSteps(ptMiddle, rectLeft.CenterPoint());
+    dockingtest::MoveInSteps(ptMiddle, rectLeft.CenterPoint());
     ptMarker = MarkerPoint(Marker::IdCentre);
-    MoveInSteps(rectLeft.CenterPoint(), ptMarker, 4);
+    dockingtest::MoveInSteps(rectLeft.CenterPoint(), ptMarker, 4);
     EXPECT_EQ(Markers()->GetHighlightedMarker(), Marker::IdCentre);
     editstest::Release(ptMarker);
     PumpFor(100);
@@ -264,10 +235,10 @@ TEST_F(PaneDrag, OutlineDropOnACaptionTabsThePanesAndTheTabbedPaneFloatsWhole)
     CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeOutline);
     CRect rectLeftBefore;
     m_left.GetWindowRect(&rectLeftBefore);
-    const CPoint ptFrom = CaptionPoint(m_right);
-    const CPoint ptTo = CaptionPoint(m_left) + CSize(20, 0);
+    const CPoint ptFrom = dockingtest::PaneCaptionPoint(m_right);
+    const CPoint ptTo = dockingtest::PaneCaptionPoint(m_left) + CSize(20, 0);
     editstest::Press(ptFrom);
-    MoveInSteps(ptFrom, ptTo);
+    dockingtest::MoveInSteps(ptFrom, ptTo);
     // While the button is down only an outline moves: it covers the pane the drop would join.
     const std::vector<CRect> outlines = VisibleOutlines();
     ASSERT_EQ(outlines.size(), 1u);
@@ -322,10 +293,10 @@ TEST_F(PaneDrag, AFloatingPaneDroppedIntoAnotherFloatingFrameJoinsItBesideOrAsAT
     // Near the left edge of the left pane's body: the right pane goes in on that side.
     CRect rectLeft;
     m_left.GetWindowRect(&rectLeft);
-    CPoint ptFrom = FrameCaptionPoint(*m_right.GetParentMiniFrame());
+    CPoint ptFrom = dockingtest::FloatingCaptionPoint(*m_right.GetParentMiniFrame());
     CPoint ptTo(rectLeft.left + 6, rectLeft.CenterPoint().y);
     editstest::Press(ptFrom);
-    MoveInSteps(ptFrom, ptTo);
+    dockingtest::MoveInSteps(ptFrom, ptTo);
     EXPECT_EQ(VisibleOutlines().size(), 1u);
     editstest::Release(ptTo);
     PumpFor(100);
@@ -341,10 +312,10 @@ TEST_F(PaneDrag, AFloatingPaneDroppedIntoAnotherFloatingFrameJoinsItBesideOrAsAT
     ASSERT_TRUE(m_right.FloatBar(CRect(500, 150, 700, 400), 0, true));
     PumpFor(50);
     ASSERT_NE(m_right.GetParentMiniFrame(), pTarget);
-    ptFrom = FrameCaptionPoint(*m_right.GetParentMiniFrame());
-    ptTo = FrameCaptionPoint(*pTarget);
+    ptFrom = dockingtest::FloatingCaptionPoint(*m_right.GetParentMiniFrame());
+    ptTo = dockingtest::FloatingCaptionPoint(*pTarget);
     editstest::Press(ptFrom);
-    MoveInSteps(ptFrom, ptTo);
+    dockingtest::MoveInSteps(ptFrom, ptTo);
     editstest::Release(ptTo);
     PumpFor(100);
     CZUVIBaseTabbedBar* pTabbed = m_left.GetParentTabbedBar();
