@@ -32,3 +32,4 @@
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcPreview.h"
 #include "platform/mfc/MfcOleData.h"
+#include "platform/mfc/MfcOleFrame.h"

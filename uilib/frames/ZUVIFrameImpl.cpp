@@ -80,6 +80,8 @@ void CZUVIFrameImpl::OnFrameCreated()
 
 void CZUVIFrameImpl::UnregisterFrame()
 {
+    // An open navigator would otherwise outlive the windows it lists.
+    CloseWindowsNavigator();
     const auto found = std::find(s_frames.begin(), s_frames.end(), m_pFrame);
     if (found != s_frames.end())
         s_frames.erase(found);
@@ -517,6 +519,8 @@ BOOL CZUVIFrameImpl::ProcessMenuBarKey(const MSG* pMsg)
 
 void CZUVIFrameImpl::OnActivateApp(BOOL bActive)
 {
+    if (!bActive)
+        CloseWindowsNavigator();
     if (m_bInPlaceActive)
         return;
     CZUVIVisualManager::GetCurrentManager()->OnNcActivate(m_pFrame, bActive);

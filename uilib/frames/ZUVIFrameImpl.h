@@ -200,6 +200,11 @@ public:
         m_nNavigatorNextCommand = nNext;
         m_nNavigatorPreviousCommand = nPrevious;
     }
+    // Windows navigator
+    // The popup window of the open navigator, or null.
+    HWND GetWindowsNavigatorWnd() const { return ::IsWindow(m_hWndNavigator) ? m_hWndNavigator : nullptr; }
+    BOOL IsNavigatingBackward() const { return m_bNavigatorBackward; }
+    void CloseWindowsNavigator();
 
 protected:
     void DeleteUserToolbars();
@@ -269,6 +274,9 @@ protected:
     BOOL m_bWindowsNavigatorEnabled = FALSE;
     UINT m_nNavigatorNextCommand = 0;
     UINT m_nNavigatorPreviousCommand = 0;
+    // Windows navigator
+    HWND m_hWndNavigator = nullptr;
+    BOOL m_bNavigatorBackward = FALSE;
 
 private:
     static std::vector<CFrameWnd*> s_frames;

@@ -17,6 +17,11 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVILocalResource.h"
 
 #include <vector>
 
@@ -80,7 +85,15 @@ BOOL CZUVIFrameImpl::IsMenuActive() const
 
 BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
 {
-    if (nKey == 0 || !m_pFrame->IsWindowEnabled())
+    if (nKey == 0)
+        return FALSE;
+    // The open navigator takes every key: it moves its selection or closes.
+    if (HWND hNavigator = GetWindowsNavigatorWnd())
+    {
+        CWnd::SendMessageToDescendants(hNavigator, WM_KEYDOWN, WPARAM(nKey), 0, TRUE, TRUE);
+        return TRUE;
+    }
+    if (!m_pFrame->IsWindowEnabled())
         return FALSE;
     if (pbProcessAccel != nullptr)
         *pbProcessAccel = TRUE;
@@ -296,8 +309,55 @@ BOOL CZUVIFrameImpl::CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame)
     return TRUE;
 }
 
-// The navigator lists an MDI frame's children; a single-document frame has none to list.
-BOOL CZUVIFrameImpl::ShowWindowsNavigator(BOOL)
+// The navigator lists an MDI frame's children; a single-document frame has none to list. A
+// detached MDI frame opens the navigator of the application's main frame.
+BOOL CZUVIFrameImpl::ShowWindowsNavigator(BOOL bPrevious)
 {
-    return FALSE;
+    auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pFrame);
+    if (pMDIFrame == nullptr)
+        return FALSE;
+    if (m_bDetachedMDIFrame)
+    {
+        auto* pMainFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, AfxGetMainWnd());
+        return pMainFrame != nullptr && pMainFrame != pMDIFrame &&
+               pMainFrame->GetFrameImpl().ShowWindowsNavigator(bPrevious);
+    }
+    if (m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr && ::GetFocus() == m_pMenuBar->GetSafeHwnd())
+        m_pFrame->SetFocus();
+    if (GetWindowsNavigatorWnd() != nullptr)
+        return TRUE;
+    m_bNavigatorBackward = bPrevious;
+    auto* pPopup = new CZUVIPopupWindow;
+    pPopup->SetCornerRadius(7);
+    pPopup->EnableShadow(TRUE);
+    pPopup->SetTransparency(255);
+    pPopup->SetAnimationType(CZUVIPopupWindow::AnimationNone);
+    pPopup->SetSmallCaption(FALSE);
+    pPopup->SetLargeCaptionFont(TRUE);
+    pPopup->SetAutoCloseTime(0);
+    pPopup->EnableCloseButton(FALSE);
+    BOOL bCreated = FALSE;
+    {
+        CZUVILocalResource libraryResources;
+        bCreated =
+            pPopup->CreateFromTemplate(m_pFrame, IDD_ZUVI_WINDOWS_NAVIGATOR, nullptr,
+                                       CPoint(CZUVIPopupWindow::PositionCentered, CZUVIPopupWindow::PositionCentered),
+                                       RUNTIME_CLASS(CZUVIWindowsNavigator), this);
+    }
+    if (!bCreated)
+    {
+        // A window that was made goes with its own destruction; an object without one is ours.
+        if (pPopup->GetSafeHwnd() == nullptr)
+            delete pPopup;
+        return FALSE;
+    }
+    m_hWndNavigator = pPopup->GetSafeHwnd();
+    return TRUE;
+}
+
+void CZUVIFrameImpl::CloseWindowsNavigator()
+{
+    if (HWND hNavigator = GetWindowsNavigatorWnd())
+        ::DestroyWindow(hNavigator);
+    m_hWndNavigator = nullptr;
 }

@@ -164,6 +164,7 @@ BOOL CZUVIPopupWindow::CreateDialogWindow(CZUVIPopupWndParams* pParams, CSize& s
         sizeDialog = m_pWndDlg->GetDlgSize();
     }
     sizeDialog += m_pWndDlg->GetPreferredSize();
+    sizeDialog += m_pWndDlg->GetExtraSize();
     return TRUE;
 }
 

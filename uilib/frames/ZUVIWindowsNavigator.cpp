@@ -80,6 +80,9 @@ BOOL CZUVIWindowsNavigator::OnInitDialog()
     m_wndFileArea.GetWindowRect(m_rectFileArea);
     ScreenToClient(m_rectFileArea);
 
+    // The frame whose panes are listed comes as the dialog's data, with the direction it opened in.
+    m_pFrameImpl = static_cast<CZUVIFrameImpl*>(GetDialogData());
+    m_bBackward = m_pFrameImpl != nullptr && m_pFrameImpl->IsNavigatingBackward();
     HWND hwndActiveChild = nullptr;
     if (auto* pOwner = DYNAMIC_DOWNCAST(CMDIFrameWnd, GetParent() != nullptr ? GetParent()->GetOwner() : nullptr))
     {

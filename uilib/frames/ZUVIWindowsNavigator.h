@@ -50,13 +50,6 @@ public:
     CZUVIWindowsNavigator();
     ~CZUVIWindowsNavigator() override;
 
-    // The frame whose panes are listed and the direction of this navigation; set before creation.
-    void SetNavigationData(CZUVIFrameImpl* pFrameImpl, BOOL bBackward)
-    {
-        m_pFrameImpl = pFrameImpl;
-        m_bBackward = bBackward;
-    }
-
     void SelectItem(CZUVIWindowsNavigatorObject* pObject);
     void ActivateItem(CZUVIWindowsNavigatorObject* pObject);
 

@@ -2,50 +2,25 @@
 // clicks: which window it selects first, moving the selection, and what it activates or leaves.
 
 #include "FramesTestSupport.h"
-#include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVIWindowsNavigator.h"
-
-#include <memory>
 
 namespace windows_navigator_test
 {
 using namespace framestest;
 using Bar = CZUVIBaseControlBar;
 
-// The popup that hosts the navigator: a plain captioned window, sized to the dialog, that goes
-// away on WM_CLOSE. It stands in for the desktop alert window the frame opens it in.
-class CNavigatorHost : public CWnd
-{
-public:
-    CZUVIWindowsNavigator m_navigator;
-    BOOL m_bClosed = FALSE;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_CLOSE)
-        {
-            m_bClosed = TRUE;
-            DestroyWindow();
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
-// An MDI frame with two panes and some children. It opens the navigator on Ctrl+Tab and forwards
-// keys to it while it is open, as the frame's own key routing does.
+// An MDI frame with two panes and some children. Its key-down pre-translation goes to the frame
+// implementation, which opens the navigator on Ctrl+Tab and forwards keys to it while it is open.
 class CNavigatorFrame : public CZUVIMDIFrameWnd
 {
 public:
-    std::unique_ptr<CNavigatorHost> m_pHost;
-
     BOOL CreateFrame(int nChildren)
     {
+        GetFrameImpl().EnableWindowsNavigator(TRUE);
         if (!Create(nullptr, L"Navigator test", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                     CRect(60, 60, 860, 620)))
             return FALSE;
@@ -84,49 +59,23 @@ public:
 
     CZUVIDockingControlBar& Pane(int i) { return m_panes[i]; }
     CZUVIMDIChildWnd* Child(int i) const { return m_children[size_t(i)]; }
-    BOOL IsNavigatorOpen() const { return m_pHost != nullptr && ::IsWindow(m_pHost->GetSafeHwnd()); }
-    CZUVIWindowsNavigator& Navigator() { return m_pHost->m_navigator; }
+    BOOL IsNavigatorOpen() { return NavigatorPopup() != nullptr; }
+    CZUVIPopupWindow* NavigatorPopup()
+    {
+        return DYNAMIC_DOWNCAST(CZUVIPopupWindow, CWnd::FromHandlePermanent(GetFrameImpl().GetWindowsNavigatorWnd()));
+    }
+    CZUVIWindowsNavigator& Navigator()
+    {
+        return *DYNAMIC_DOWNCAST(CZUVIWindowsNavigator, NavigatorPopup()->GetDialog());
+    }
+    // Opens the navigator as the frame's next-window command does: no key is held meanwhile.
+    BOOL OpenNavigator(BOOL bBackward) { return GetFrameImpl().ShowWindowsNavigator(bBackward); }
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (pMsg->message == WM_KEYDOWN && IsNavigatorOpen())
-        {
-            Navigator().SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        if (pMsg->message == WM_KEYDOWN && GetFrameImpl().ProcessKeyboard(int(pMsg->wParam)))
             return TRUE;
-        }
-        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0)
-        {
-            OpenNavigator(::GetKeyState(VK_SHIFT) < 0);
-            return TRUE;
-        }
         return CZUVIMDIFrameWnd::PreTranslateMessage(pMsg);
-    }
-
-    // As the frame's next-window command does: no key is held while the navigator is open.
-    void OpenNavigator(BOOL bBackward)
-    {
-        m_pHost = std::make_unique<CNavigatorHost>();
-        if (!m_pHost->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_CAPTION,
-                               CRect(0, 0, 10, 10), this, 0))
-            return;
-        m_pHost->m_navigator.SetNavigationData(&GetFrameImpl(), bBackward);
-        {
-            CZUVILocalResource libraryResources;
-            if (!m_pHost->m_navigator.Create(IDD_ZUVI_WINDOWS_NAVIGATOR, m_pHost.get()))
-                return;
-        }
-        if (!::IsWindow(m_pHost->GetSafeHwnd()))
-            return;
-        CRect rectDialog;
-        m_pHost->m_navigator.GetWindowRect(rectDialog);
-        rectDialog.InflateRect(0, 0, m_pHost->m_navigator.GetExtraSize().cx, m_pHost->m_navigator.GetExtraSize().cy);
-        m_pHost->m_navigator.SetWindowPos(nullptr, 0, 0, rectDialog.Width(), rectDialog.Height(),
-                                          SWP_NOZORDER | SWP_NOACTIVATE);
-        CRect rectHost(rectDialog);
-        ::AdjustWindowRectEx(rectHost, m_pHost->GetStyle(), FALSE, m_pHost->GetExStyle());
-        m_pHost->SetWindowPos(&CWnd::wndTop, 200, 150, rectHost.Width(), rectHost.Height(),
-                              SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        m_pHost->m_navigator.ShowWindow(SW_SHOWNA);
     }
 
 protected:
@@ -143,9 +92,6 @@ protected:
     void TearDown() override
     {
         ReleaseModifiers();
-        if (m_frame.IsNavigatorOpen())
-            m_frame.m_pHost->DestroyWindow();
-        m_frame.m_pHost.reset();
         m_frame.DestroyWindow();
     }
 
@@ -176,7 +122,7 @@ protected:
     std::wstring SelectedName() const
     {
         CZUVIWindowsNavigatorObject* pSelected =
-            m_frame.IsNavigatorOpen() ? m_frame.m_pHost->m_navigator.GetSelection() : nullptr;
+            m_frame.IsNavigatorOpen() ? m_frame.Navigator().GetSelection() : nullptr;
         return pSelected != nullptr ? std::wstring(pSelected->m_strName) : std::wstring();
     }
     std::wstring ActiveChildTitle() const
@@ -187,7 +133,7 @@ protected:
         return std::wstring(strTitle);
     }
 
-    CNavigatorFrame m_frame;
+    mutable CNavigatorFrame m_frame;
 };
 
 TEST_F(WindowsNavigator, CtrlTabSelectsTheSecondChildAndReleasingCtrlActivatesIt)
@@ -203,7 +149,7 @@ TEST_F(WindowsNavigator, CtrlTabSelectsTheSecondChildAndReleasingCtrlActivatesIt
     EXPECT_EQ(std::wstring(navigator.GetFiles()[0]->m_strName), L"Document 3");
     EXPECT_EQ(SelectedName(), L"Document 2");
     CString strCaption;
-    m_frame.m_pHost->GetWindowText(strCaption);
+    m_frame.NavigatorPopup()->GetWindowText(strCaption);
     EXPECT_EQ(std::wstring(strCaption), L"Document 2");
 
     Lift(VK_CONTROL);
@@ -263,7 +209,6 @@ TEST_F(WindowsNavigator, ALetterOrAClickOutsideClosesWithoutSwitching)
     ReleaseModifiers();
     PumpFor(100);
     EXPECT_EQ(ActiveChildTitle(), L"Document 3");
-    EXPECT_TRUE(m_frame.m_pHost->m_bClosed);
 
     // (pointer events resynchronise the modifier keys under X: a click comes without Ctrl held)
     m_frame.OpenNavigator(FALSE);
@@ -297,6 +242,15 @@ TEST_F(WindowsNavigator, ManyFilesUseUpToFourColumnsThenScrollWithArrows)
     EXPECT_EQ(navigator.GetFiles().size(), 90u);
     EXPECT_EQ(navigator.GetColumns(), 4);
     EXPECT_GT(navigator.GetExtraSize().cx, 0);
+    // The popup grows with the columns: every shown file lies inside the dialog.
+    CRect rectDialog;
+    navigator.GetClientRect(rectDialog);
+    for (CZUVIWindowsNavigatorObject* pFile : navigator.GetFiles())
+    {
+        if (pFile->IsShown())
+            EXPECT_TRUE(rectDialog.right >= pFile->m_rect.right && rectDialog.bottom >= pFile->m_rect.bottom)
+                << std::wstring(pFile->m_strName);
+    }
     const auto& files = navigator.GetFiles();
     const auto itDown = std::find_if(files.begin(), files.end(), [](auto* p) { return p->m_nArrow == 1; });
     ASSERT_NE(itDown, files.end());
@@ -307,5 +261,17 @@ TEST_F(WindowsNavigator, ManyFilesUseUpToFourColumnsThenScrollWithArrows)
     EXPECT_TRUE(files.back()->IsShown());
     EXPECT_EQ(files.back()->m_nArrow, 0);
     EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](auto* p) { return p->m_nArrow == -1; }));
+}
+TEST_F(WindowsNavigator, TheNavigatorGoesWithItsFrame)
+{
+    ASSERT_TRUE(m_frame.CreateFrame(2));
+    ASSERT_TRUE(m_frame.OpenNavigator(FALSE));
+    const HWND hPopup = m_frame.GetFrameImpl().GetWindowsNavigatorWnd();
+    ASSERT_TRUE(::IsWindow(hPopup));
+    // A second request while it is open keeps the same window.
+    EXPECT_TRUE(m_frame.OpenNavigator(TRUE));
+    EXPECT_EQ(m_frame.GetFrameImpl().GetWindowsNavigatorWnd(), hPopup);
+    m_frame.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hPopup));
 }
 }  // namespace windows_navigator_test
