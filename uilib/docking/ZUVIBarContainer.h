@@ -108,6 +108,8 @@ public:
 
     // Collapsed nodes wait here until the program ends.
     static int GetReleasedNodeCount();
+    // Saved layout: a refused layout takes down the tabbed panes its records made in this subtree.
+    void DestroyLoadedTabbedPanes();
 
 protected:
     // A pane counts while its window is visible, or always in an auto-hide slider's tree.

@@ -178,4 +178,7 @@ protected:
     std::vector<CZUVIRestoredTabInfo> m_restoredTabs;
     int m_nRestoredActiveTab = 0;
     int m_nRestoredLocation = 1;
+    // Saved layout
+    void TakeBackRestoredTabs();
+    int FindTabByControlID(int nControlID) const;
 };

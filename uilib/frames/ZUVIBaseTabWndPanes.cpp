@@ -5,7 +5,9 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <algorithm>
@@ -261,21 +263,60 @@ void CZUVIBaseTabWnd::Serialize(CArchive& ar)
     m_restoredTabs = std::move(restored);
 }
 
+// A pane saved as a tab of this window that stands elsewhere now leaves its place and comes back
+// as a tab of the tabbed pane holding this window.
+void CZUVIBaseTabWnd::TakeBackRestoredTabs()
+{
+    auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, GetParent());
+    CZUVIDockManager* pDockManager =
+        pTabbed != nullptr ? ZUVIGlobalUtils.FindDockManager(pTabbed->GetParent()) : nullptr;
+    if (pDockManager == nullptr)
+        return;
+    for (const CZUVIRestoredTabInfo& info : m_restoredTabs)
+    {
+        if (FindTabByControlID(info.m_nControlID) >= 0)
+            continue;
+        auto* pPane =
+            DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pDockManager->ControlBarFromID(UINT(info.m_nControlID), TRUE));
+        if (pPane == nullptr || pPane == pTabbed || pPane->GetSafeHwnd() == nullptr)
+            continue;
+        if (CZUVIBaseTabbedBar* pOther = pPane->GetParentTabbedBar())
+        {
+            pPane->SetParent(pTabbed);
+            pOther->RemoveTabBar(pPane);
+            pPane->ShowCaption(TRUE);
+            pPane->ShowWindow(SW_SHOW);
+        }
+        if (pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, TRUE);
+        if (CZUVIMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+            pFrame->RemoveBar(pPane);
+        pPane->SetParent(pTabbed);
+        pPane->AttachAsTab(pTabbed, 3, FALSE);
+    }
+}
+
+int CZUVIBaseTabWnd::FindTabByControlID(int nControlID) const
+{
+    for (int i = 0; i < GetTabsNum(); ++i)
+    {
+        const CWnd* pWnd = m_arTabs[size_t(i)]->m_pWnd;
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && pWnd->GetDlgCtrlID() == nControlID)
+            return i;
+    }
+    return -1;
+}
+
 void CZUVIBaseTabWnd::ApplyRestoredTabInfo(BOOL bReorder)
 {
+    TakeBackRestoredTabs();
     auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, GetParent());
     const BOOL bLabels = pTabbed == nullptr || pTabbed->RestoresTabLabels();
     BOOL bAnyShown = FALSE;
     for (int i = 0; i < int(m_restoredTabs.size()); ++i)
     {
         const CZUVIRestoredTabInfo& info = m_restoredTabs[size_t(i)];
-        int nTab = -1;
-        for (int j = 0; j < GetTabsNum() && nTab < 0; ++j)
-        {
-            const CWnd* pWnd = m_arTabs[size_t(j)]->m_pWnd;
-            if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && pWnd->GetDlgCtrlID() == info.m_nControlID)
-                nTab = j;
-        }
+        int nTab = FindTabByControlID(info.m_nControlID);
         if (nTab < 0)
             continue;
         CZUVITabInfo* pTab = m_arTabs[size_t(nTab)].get();
@@ -287,7 +328,13 @@ void CZUVIBaseTabWnd::ApplyRestoredTabInfo(BOOL bReorder)
         ShowTab(nTab, info.m_bVisible, FALSE, FALSE);
         bAnyShown = bAnyShown || info.m_bVisible;
         if (bReorder && nTab != i && i < GetTabsNum())
+        {
             std::swap(m_arTabs[size_t(nTab)], m_arTabs[size_t(i)]);
+            nTab = i;
+        }
+        // The tab that was active when the layout was saved is the active one again.
+        if (bReorder && i == m_nRestoredActiveTab && info.m_bVisible)
+            SetActiveTab(nTab);
     }
     if (!bAnyShown && pTabbed != nullptr)
         pTabbed->ShowBar(FALSE, FALSE, FALSE);
