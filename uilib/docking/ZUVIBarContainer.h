@@ -108,6 +108,8 @@ public:
 
     // Collapsed nodes wait here until the program ends.
     static int GetReleasedNodeCount();
+    // Saved layout: a refused layout takes down the tabbed panes its records made in this subtree.
+    void DestroyLoadedTabbedPanes();
 
     // Recent dock info
     // Puts a pane that left back at its remembered side and share of this node; answers the pane,

@@ -159,3 +159,26 @@ void CZUVIBarContainer::LoadSubNode(CArchive& ar, BOOL bFirst)
     SetSubNode(pNode, bFirst);
     pNode->Serialize(ar);
 }
+
+void CZUVIBarContainer::DestroyLoadedTabbedPanes()
+{
+    const struct
+    {
+        CZUVIDockingControlBar*& pPane;
+        std::vector<int>& tabIds;
+    } sides[] = {{m_pFirstPane, m_firstTabIds}, {m_pSecondPane, m_secondTabIds}};
+    for (const auto& side : sides)
+    {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, side.pPane);
+        if (pTabbed == nullptr || side.tabIds.empty())
+            continue;
+        side.pPane = nullptr;
+        side.tabIds.clear();
+        pTabbed->DestroyFromRecord();
+    }
+    for (CZUVIBarContainer* pNode : {m_pFirstNode, m_pSecondNode})
+    {
+        if (pNode != nullptr)
+            pNode->DestroyLoadedTabbedPanes();
+    }
+}

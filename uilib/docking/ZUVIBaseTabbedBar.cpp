@@ -301,7 +301,9 @@ void CZUVIBaseTabbedBar::SerializeTabIds(CArchive& ar)
 
 BOOL CZUVIBaseTabbedBar::CreateFromRecord(CWnd* pParent, DWORD dwStyle)
 {
-    return CreateWithRect(L"", pParent, m_rectSavedDocked, TRUE, UINT(-1), dwStyle, GetControlBarStyle(),
+    // The record's docked rectangle is where the pane stood in its dock site.
+    const CRect rect = m_rectRecentDocked.IsRectEmpty() ? m_rectSavedDocked : m_rectRecentDocked;
+    return CreateWithRect(L"", pParent, rect, TRUE, UINT(-1), dwStyle, GetControlBarStyle(),
                           CanFloatBit | CanAutoHideBit | CanResizeBit | CanCloseBit);
 }
 

@@ -99,6 +99,8 @@ public:
     {
         for (CZUVISlider* pSlider : m_sliders)
         {
+            if (CZUVIBarContainerManager* pTree = pSlider->GetContainerManager(); pTree != nullptr && pTree->GetRoot())
+                pTree->GetRoot()->DestroyLoadedTabbedPanes();
             // A slider with a window deletes its own object when the window goes.
             if (pSlider->GetSafeHwnd() != nullptr)
                 pSlider->DestroyWindow();

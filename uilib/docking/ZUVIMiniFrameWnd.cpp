@@ -216,7 +216,8 @@ void CZUVIMiniFrameWnd::OnNcDestroy()
 
 void CZUVIMiniFrameWnd::PostNcDestroy()
 {
-    delete this;
+    if (!m_bReadFailed)
+        delete this;
 }
 
 // --- bar hosting ---

@@ -164,3 +164,10 @@ void CZUVIMiniFrameWnd::RestoreFromState(CZUVIDockManager* pDockManager)
     pBar->ShowBar(pBar->GetRecentVisibleState(), FALSE, FALSE);
     ReplaceCaptionButtons(m_dwCaptionButtons);
 }
+
+void CZUVIMiniFrameWnd::DestroyAfterFailedRead()
+{
+    m_bReadFailed = TRUE;
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+}

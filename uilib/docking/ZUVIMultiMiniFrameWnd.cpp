@@ -1,11 +1,15 @@
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 
+#include "platform/mfc/MfcExceptions.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVIBarContainer.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_SERIAL(CZUVIMultiMiniFrameWnd, CZUVIMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
 
@@ -260,11 +264,35 @@ BOOL CZUVIMultiMiniFrameWnd::LoadBarState(LPCTSTR lpszProfileName, int nIndex)
     return TRUE;
 }
 
-void CZUVIMultiMiniFrameWnd::RestoreFromState(CZUVIDockManager*)
+void CZUVIMultiMiniFrameWnd::RestoreFromState(CZUVIDockManager* pDockManager)
 {
     if (m_barContainerManager.IsEmpty())
     {
         PostMessage(ZUVIMSG_CHECKEMPTYMINIFRAME);
+        return;
+    }
+    // Taking the panes back changes other trees and frames: the tree's own list is walked as read.
+    std::vector<CZUVIDockingControlBar*> named;
+    ForEachPane([&named](CZUVIDockingControlBar* pPane) { named.push_back(pPane); });
+    std::vector<CZUVIBaseTabbedBar*> emptied;
+    for (CZUVIDockingControlBar* pPane : named)
+    {
+        if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pPane))
+        {
+            if (!TakeBackSavedTabs(pTabbed, pDockManager))
+                emptied.push_back(pTabbed);
+        }
+        else
+            TakeBackPane(pPane);
+    }
+    for (CZUVIBaseTabbedBar* pTabbed : emptied)
+    {
+        RemoveBar(pTabbed, FALSE, TRUE);
+        pTabbed->DestroyWindow();
+    }
+    if (m_barContainerManager.IsEmpty())
+    {
+        SendMessage(ZUVIMSG_CHECKEMPTYMINIFRAME);
         return;
     }
     ForEachPane(
@@ -288,10 +316,86 @@ void CZUVIMultiMiniFrameWnd::RestoreFromState(CZUVIDockManager*)
     RecalcLayout();
 }
 
+// A pane the tree read names leaves wherever it stands now and comes into this frame.
+void CZUVIMultiMiniFrameWnd::TakeBackPane(CZUVIDockingControlBar* pPane)
+{
+    if (pPane->GetSafeHwnd() == nullptr || pPane->GetParent() == this)
+        return;
+    if (CZUVIBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar())
+    {
+        pPane->SetParent(GetDockSite());
+        pTabbed->RemoveTabBar(pPane);
+        pPane->ShowCaption(TRUE);
+        pPane->ShowWindow(SW_SHOW);
+    }
+    if (pPane->IsAutoHideMode())
+        pPane->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, TRUE);
+    CRect rectPane;
+    pPane->GetWindowRect(&rectPane);
+    if (!pPane->IsFloating())
+        pPane->FloatBar(rectPane, CZUVIControlBar::DockToDefault, false);
+    CZUVIMiniFrameWnd* pOther = pPane->GetParentMiniFrame();
+    if (pOther == nullptr || pOther == this)
+        return;
+    pPane->SetParent(this);
+    pOther->RemoveBar(pPane, TRUE);
+    ScreenToClient(&rectPane);
+    pPane->SetWindowPos(nullptr, rectPane.left, rectPane.top, rectPane.Width(), rectPane.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The panes the tree recorded as the tabbed pane's tabs come back as its tabs; FALSE when none did.
+BOOL CZUVIMultiMiniFrameWnd::TakeBackSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVIDockManager* pDockManager)
+{
+    BOOL bFirst = FALSE;
+    CZUVIBarContainer* pNode = m_barContainerManager.FindNodeOfBar(pTabbed, bFirst);
+    const std::vector<int>* pTabIDs = pNode != nullptr ? pNode->GetTabIdList(pTabbed) : nullptr;
+    for (int nID : pTabIDs != nullptr && pDockManager != nullptr ? *pTabIDs : std::vector<int>{})
+    {
+        auto* pTab = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pDockManager->ControlBarFromID(UINT(nID), TRUE));
+        if (pTab == nullptr || pTab == pTabbed || pTab->GetSafeHwnd() == nullptr)
+            continue;
+        if (pTab->IsAutoHideMode())
+            pTab->SetAutoHideMode(FALSE, CZUVIBaseControlBar::AlignAny, nullptr, TRUE);
+        if (CZUVIBaseTabbedBar* pOldTabbed = pTab->GetParentTabbedBar())
+        {
+            pTab->SetParent(this);
+            pOldTabbed->RemoveTabBar(pTab);
+        }
+        else if (!pTab->IsFloating())
+            pTab->FloatBar(CRect(0, 0, 10, 10), CZUVIControlBar::DockToDefault, false);
+        CZUVIMiniFrameWnd* pOther = pTab->GetParentMiniFrame();
+        if (pOther != nullptr && pOther != this)
+            pOther->RemoveBar(pTab);
+        pTab->AttachAsTab(pTabbed, 3, FALSE);
+        if (pOther != nullptr && pOther != this && pOther->GetSafeHwnd() != nullptr)
+            pOther->PostMessage(ZUVIMSG_CHECKEMPTYMINIFRAME);
+    }
+    if (pTabbed->GetTabCount() == 0)
+        return FALSE;
+    pTabbed->ApplyRestoredTabs(TRUE);
+    pTabbed->RecalcLayout();
+    return TRUE;
+}
+
 void CZUVIMultiMiniFrameWnd::Serialize(CArchive& ar)
 {
     CZUVIMiniFrameWnd::Serialize(ar);
-    m_barContainerManager.Serialize(ar);
+    if (ar.IsStoring())
+    {
+        m_barContainerManager.Serialize(ar);
+        return;
+    }
+    try
+    {
+        m_barContainerManager.Serialize(ar);
+    }
+    catch (CException*)
+    {
+        // Tabbed panes the tree made are children of this window and go with it.
+        DestroyAfterFailedRead();
+        throw;
+    }
 }
 
 BOOL CZUVIMultiMiniFrameWnd::AnyPaneRollsUp() const

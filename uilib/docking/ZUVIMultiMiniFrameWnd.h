@@ -6,6 +6,8 @@
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
+class CZUVIBaseTabbedBar;
+
 class CZUVIMultiMiniFrameWnd : public CZUVIMiniFrameWnd
 {
     DECLARE_SERIAL(CZUVIMultiMiniFrameWnd)
@@ -70,6 +72,9 @@ protected:
     template <typename Visit>
     void ForEachPane(Visit visit) const;
     BOOL AnyPaneRollsUp() const;
+    // Saved layout
+    void TakeBackPane(CZUVIDockingControlBar* pPane);
+    BOOL TakeBackSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVIDockManager* pDockManager);
 
     CZUVIBarContainerManager m_barContainerManager;
     HWND m_hLastFocusedPane = nullptr;

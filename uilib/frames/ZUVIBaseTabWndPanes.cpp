@@ -272,7 +272,7 @@ void CZUVIBaseTabWnd::ApplyRestoredTabInfo(BOOL bReorder)
     for (int i = 0; i < int(m_restoredTabs.size()); ++i)
     {
         const CZUVIRestoredTabInfo& info = m_restoredTabs[size_t(i)];
-        const int nTab = TabFromControlId(info.m_nControlID);
+        int nTab = TabFromControlId(info.m_nControlID);
         if (nTab < 0)
             continue;
         if (CanActivateOnClick())
@@ -289,10 +289,11 @@ void CZUVIBaseTabWnd::ApplyRestoredTabInfo(BOOL bReorder)
         if (bReorder && nTab != i && i < GetTabsNum())
         {
             SwapTabs(nTab, i);
-            CWnd* pWnd = m_arTabs[size_t(i)]->m_pWnd;
-            if (i == m_nRestoredActiveTab && pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
-                pWnd->ShowWindow(SW_SHOW);
+            nTab = i;
         }
+        // The tab that was active when the layout was saved is the active one again.
+        if (bReorder && i == m_nRestoredActiveTab && info.m_bVisible)
+            SetActiveTab(nTab);
     }
     if (!bAnyShown && pTabbed != nullptr)
         pTabbed->ShowBar(FALSE, FALSE, FALSE);

@@ -1,16 +1,21 @@
 // A whole docking layout through the registry: panes docked at two sides, a tabbed group, an
-// auto-hidden pane and a floating pane are saved, moved about, and put back where they were by
-// loading the layout; a damaged layout is refused and leaves the frame as it is.
+// auto-hidden pane and two panes floating together in one frame are saved, moved about, and put
+// back where they were by loading the layout; a damaged layout is refused and leaves the frame as
+// it is.
 
 #include "DockingTestSupport.h"
 
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace docking_layout_state_test
 {
@@ -26,7 +31,8 @@ enum : UINT
     kFirstTab,
     kSecondTab,
     kHidden,
-    kFloating
+    kFloating,
+    kFloatingBeside
 };
 
 class DockingLayoutState : public testing::Test
@@ -43,15 +49,21 @@ protected:
             UINT nID;
             CSize size;
             LPCTSTR lpszCaption;
+            DWORD dwMoreStyle;
         } panes[] = {
-            {kLeft, {150, 200}, L"Left"},        {kRight, {130, 200}, L"Right"},  {kFirstTab, {200, 110}, L"First"},
-            {kSecondTab, {200, 110}, L"Second"}, {kHidden, {300, 90}, L"Hidden"}, {kFloating, {160, 140}, L"Floating"},
+            {kLeft, {150, 200}, L"Left", 0},
+            {kRight, {130, 200}, L"Right", 0},
+            {kFirstTab, {200, 110}, L"First", 0},
+            {kSecondTab, {200, 110}, L"Second", 0},
+            {kHidden, {300, 90}, L"Hidden", 0},
+            {kFloating, {160, 140}, L"Floating", Bar::StyleFloatMulti},
+            {kFloatingBeside, {160, 140}, L"Beside", Bar::StyleFloatMulti},
         };
         for (const auto& pane : panes)
         {
             m_panes[pane.nID] = std::make_unique<Pane>();
             ASSERT_TRUE(dockingtest::CreateCaptionedPane(*m_panes[pane.nID], m_frame, CRect(CPoint(0, 0), pane.size),
-                                                         pane.nID, 0xF, pane.lpszCaption));
+                                                         pane.nID, 0xF, pane.lpszCaption, pane.dwMoreStyle));
         }
         ASSERT_TRUE(PaneOf(kLeft).DockToFrameSide(Bar::AlignLeft, nullptr));
         ASSERT_TRUE(PaneOf(kRight).DockToFrameSide(Bar::AlignRight, nullptr));
@@ -66,8 +78,23 @@ protected:
         m_frame.RecalcLayout();
         ASSERT_NE(PaneOf(kHidden).SetAutoHideMode(TRUE, Bar::AlignTop, nullptr, FALSE), nullptr);
         ASSERT_TRUE(PaneOf(kFloating).FloatBar(CRect(420, 300, 600, 460)));
+        ASSERT_TRUE(PaneOf(kFloatingBeside).FloatBar(CRect(150, 300, 330, 460)));
+        PumpFor(50);
+        JoinFloatingFrame(PaneOf(kFloatingBeside), PaneOf(kFloating));
         m_frame.RecalcLayout();
         PumpFor(50);
+    }
+
+    // The pane goes into the target's floating frame on the target's left, as a drop there does.
+    static void JoinFloatingFrame(Pane& pane, Pane& target)
+    {
+        auto* pMulti = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, target.GetParentMiniFrame());
+        ASSERT_NE(pMulti, nullptr);
+        CRect rectTarget;
+        target.GetWindowRect(&rectTarget);
+        ::SetCursorPos(rectTarget.left + 6, rectTarget.CenterPoint().y);
+        ASSERT_FALSE(pMulti->AddBarAtCursor(&pane));
+        ASSERT_EQ(pane.GetParentMiniFrame(), pMulti);
     }
 
     void TearDown() override
@@ -108,6 +135,35 @@ protected:
         return pTabWnd != nullptr ? DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pTabWnd->GetParent()) : nullptr;
     }
 
+    // The control ids of a tabbed pane's tabs, in tab order.
+    static std::vector<int> TabOrder(CZUVIBaseTabbedBar* pTabbed)
+    {
+        std::vector<int> ids;
+        CZUVIBaseTabWnd* pTabWnd = pTabbed != nullptr ? pTabbed->GetTabWnd() : nullptr;
+        for (int i = 0; pTabWnd != nullptr && i < pTabWnd->GetTabsNum(); ++i)
+            ids.push_back(pTabWnd->GetTabWnd(i)->GetDlgCtrlID());
+        return ids;
+    }
+
+    static BOOL CALLBACK CollectChild(HWND hWnd, LPARAM lParam)
+    {
+        reinterpret_cast<std::set<HWND>*>(lParam)->insert(hWnd);
+        return TRUE;
+    }
+    static BOOL CALLBACK CollectTopLevel(HWND hWnd, LPARAM lParam)
+    {
+        CollectChild(hWnd, lParam);
+        ::EnumChildWindows(hWnd, CollectChild, lParam);
+        return TRUE;
+    }
+    // Every window of the test: the thread's top-level windows and all their descendants.
+    static std::set<HWND> AllWindows()
+    {
+        std::set<HWND> windows;
+        ::EnumThreadWindows(::GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    }
+
     dockingtest::CDockingTestFrame m_frame;
     CWinApp m_app{L"DockingLayoutState"};
     std::map<UINT, std::unique_ptr<Pane>> m_panes;
@@ -120,27 +176,40 @@ using namespace docking_layout_state_test;
 
 TEST_F(DockingLayoutState, MovedPanesComeBackFromTheRegistryToTheirSidesAndRectangles)
 {
+    const std::vector<int> savedTabs = TabOrder(m_pTabbed);
+    ASSERT_EQ(savedTabs, (std::vector<int>{kFirstTab, kSecondTab}));
+    CRect rectTabbed;
+    m_pTabbed->GetWindowRect(&rectTabbed);
+    CZUVIMiniFrameWnd* pSavedFrame = PaneOf(kFloating).GetParentMiniFrame();
+    ASSERT_EQ(PaneOf(kFloatingBeside).GetParentMiniFrame(), pSavedFrame);
     const std::map<UINT, CRect> saved = Places();
     ASSERT_TRUE(Manager().SaveState(kLayoutProfile, kLayoutFrameID));
     ASSERT_FALSE(dockingtest::ReadRegistryBytes(kLayoutKey, L"DockingCBAndSliders").empty());
 
-    // The left pane moves to the right side and the hidden pane is pinned back.
+    // Everything moves: the left pane to the right side, the hidden pane pinned back, one tab out
+    // and back in at the end, and both floating panes docked.
     ASSERT_TRUE(PaneOf(kLeft).DockToFrameSide(Bar::AlignRight, nullptr));
     PaneOf(kHidden).SetAutoHideMode(FALSE, Bar::AlignTop, PaneOf(kHidden).GetAutoHideStrip(), FALSE);
     ASSERT_FALSE(PaneOf(kHidden).IsAutoHideMode());
+    ASSERT_TRUE(m_pTabbed->DetachTab(&PaneOf(kFirstTab), FALSE));
+    ASSERT_TRUE(m_pTabbed->AddTab(&PaneOf(kFirstTab)));
+    ASSERT_EQ(TabOrder(m_pTabbed), (std::vector<int>{kSecondTab, kFirstTab}));
+    ASSERT_TRUE(PaneOf(kFloating).DockToFrameSide(Bar::AlignLeft, nullptr));
+    ASSERT_TRUE(PaneOf(kFloatingBeside).DockToFrameSide(Bar::AlignTop, nullptr));
     m_frame.RecalcLayout();
+    PumpFor(50);
+    ASSERT_EQ(PaneOf(kFloating).GetParentMiniFrame(), nullptr);
     ASSERT_NE(Places().at(kLeft), saved.at(kLeft));
 
     ASSERT_TRUE(Manager().LoadState(kLayoutProfile, kLayoutFrameID));
     Manager().ApplyLoadedLayout();
     m_frame.RecalcLayout();
-    PumpFor(50);
+    PumpFor(80);
 
     const std::map<UINT, CRect> restored = Places();
-    EXPECT_EQ(restored.at(kLeft), saved.at(kLeft));
+    for (const auto& [nID, rect] : saved)
+        EXPECT_EQ(restored.at(nID), rect) << nID;
     EXPECT_EQ(PaneOf(kLeft).GetCurrentAlignment(), Bar::AlignLeft);
-    EXPECT_EQ(restored.at(kRight).left, saved.at(kRight).left);
-    EXPECT_EQ(restored.at(kRight).right, saved.at(kRight).right);
     // Each docked pane stands in a slider of its own side, and no slider is left over empty.
     for (UINT nID : {kLeft, kRight})
     {
@@ -157,6 +226,23 @@ TEST_F(DockingLayoutState, MovedPanesComeBackFromTheRegistryToTheirSidesAndRecta
     }
     EXPECT_TRUE(PaneOf(kHidden).IsAutoHideMode());
     EXPECT_EQ(PaneOf(kHidden).GetCurrentAlignment(), Bar::AlignTop);
+
+    // Both tabs in one tabbed pane, in the saved order, where the saved one stood.
+    CZUVIBaseTabbedBar* pTabbed = TabbedBarOf(PaneOf(kFirstTab));
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_EQ(TabbedBarOf(PaneOf(kSecondTab)), pTabbed);
+    EXPECT_EQ(TabOrder(pTabbed), savedTabs);
+    CRect rectRestoredTabbed;
+    pTabbed->GetWindowRect(&rectRestoredTabbed);
+    EXPECT_EQ(rectRestoredTabbed, rectTabbed);
+
+    // The two floating panes float together again.
+    CZUVIMiniFrameWnd* pFrame = PaneOf(kFloating).GetParentMiniFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(CZUVIMultiMiniFrameWnd)));
+    EXPECT_EQ(PaneOf(kFloatingBeside).GetParentMiniFrame(), pFrame);
+    EXPECT_EQ(pFrame->HasBar(), 2);
+    EXPECT_EQ(Manager().GetMiniFrames().GetCount(), 1);
 }
 
 TEST_F(DockingLayoutState, ADamagedLayoutIsRefusedAndTheFrameKeepsItsLayout)
@@ -166,8 +252,12 @@ TEST_F(DockingLayoutState, ADamagedLayoutIsRefusedAndTheFrameKeepsItsLayout)
     ASSERT_GT(bytes.size(), 64u);
     const std::map<UINT, CRect> before = Places();
     const INT_PTR nBars = Manager().GetBars().GetCount();
+    const std::set<HWND> windowsBefore = AllWindows();
 
-    for (size_t nCut : {size_t(12), bytes.size() / 3, bytes.size() / 2, bytes.size() - 6})
+    // Cut anywhere, the archive is refused: whatever was made from its first part goes again,
+    // tabbed panes and floating frames read from it included.
+    const size_t nStep = std::max<size_t>(1, bytes.size() / 40);
+    for (size_t nCut = 12; nCut < bytes.size(); nCut += nStep)
     {
         std::vector<BYTE> damaged(bytes.begin(), bytes.begin() + std::ptrdiff_t(nCut));
         ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, kLayoutKey, L"DockingCBAndSliders", REG_BINARY, damaged.data(),
@@ -176,8 +266,10 @@ TEST_F(DockingLayoutState, ADamagedLayoutIsRefusedAndTheFrameKeepsItsLayout)
         EXPECT_FALSE(Manager().LoadState(kLayoutProfile, kLayoutFrameID)) << nCut;
         Manager().ApplyLoadedLayout();
         m_frame.RecalcLayout();
+        PumpFor(10);
         EXPECT_EQ(Places(), before) << nCut;
         EXPECT_EQ(Manager().GetBars().GetCount(), nBars) << nCut;
+        EXPECT_EQ(AllWindows(), windowsBefore) << nCut;
     }
 }
 

@@ -47,12 +47,13 @@ inline BOOL CreateDockingPane(CZUVIDockingControlBar& pane, CZUVIFrameWnd& frame
     return TRUE;
 }
 
-// A pane with a caption in the frame at a client rectangle of the frame, with the behaviour bits given.
+// A pane with a caption in the frame at a client rectangle of the frame, with the behaviour bits and
+// any further bar style bits given.
 inline BOOL CreateCaptionedPane(CZUVIDockingControlBar& pane, CWnd& frame, const CRect& rect, UINT nID,
-                                DWORD dwBehaviour = 0xF, LPCTSTR lpszCaption = L"Pane")
+                                DWORD dwBehaviour = 0xF, LPCTSTR lpszCaption = L"Pane", DWORD dwMoreStyle = 0)
 {
-    if (!pane.CreateEx(0, lpszCaption, &frame, rect, TRUE, nID, WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignLeft,
-                       0x20, dwBehaviour))
+    if (!pane.CreateEx(0, lpszCaption, &frame, rect, TRUE, nID,
+                       WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignLeft | dwMoreStyle, 0x20, dwBehaviour))
         return FALSE;
     pane.EnableDocking(CZUVIBaseControlBar::AlignAny);
     pane.UpdateWindow();
