@@ -128,16 +128,16 @@ int DockingModeForTheme(int nTheme)
                : CZUVIDockManager::DockingModeSmart;
 }
 
-CZUVIMDITabParameters MDITabParametersFrom(const CZUVIThemeOptions& options)
+MDITabSettings MDITabSettingsFrom(const CZUVIThemeOptions& options)
 {
-    CZUVIMDITabParameters params;
-    params.m_nTabStyle = options.nMDITabStyle;
-    params.m_nCloseButtonMode = options.nMDITabCloseButtonMode;
-    params.m_bAutoColor = options.bMDITabAutoColor;
-    params.m_nSetting4 = options.nMDITabSetting4;
-    params.m_nSetting5 = options.nMDITabSetting5;
-    params.m_nSetting6 = options.nMDITabSetting6;
-    return params;
+    MDITabSettings settings;
+    settings.m_nTabStyle = options.nMDITabStyle;
+    settings.m_nCloseButtonMode = options.nMDITabCloseButtonMode;
+    settings.m_bAutoColor = options.bMDITabAutoColor;
+    settings.m_bDocumentIcons = options.nMDITabSetting4;
+    settings.m_bCreationFlag = options.nMDITabSetting5;
+    settings.m_bTabTooltips = options.nMDITabSetting6;
+    return settings;
 }
 
 // Help ids of prompts are offset into the framework's prompt range.
@@ -261,11 +261,11 @@ void CZUVIWinApp::ApplyThemeToRibbon(CZUVIRibbonBar* pRibbon)
 
 void CZUVIWinApp::ApplyThemeToMDITabs(CZUVIMDIFrameWnd& frame)
 {
-    const CZUVIMDITabParameters params = MDITabParametersFrom(m_themeOptions);
+    const MDITabSettings settings = MDITabSettingsFrom(m_themeOptions);
     if (frame.IsMDITabbedGroup())
-        frame.EnableMDITabbedGroups(TRUE, params);
+        frame.EnableMDITabbedGroups(TRUE, settings);
     else if (frame.AreMDITabs())
-        frame.EnableMDITabs(TRUE, params);
+        frame.EnableMDITabs(TRUE, settings);
 }
 
 void CZUVIWinApp::AddVisualTheme(ZUVI_VISUAL_THEME nTheme, UINT nCommandID, CRuntimeClass* pThemeClass, BOOL bApply)

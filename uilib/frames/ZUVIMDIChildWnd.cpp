@@ -28,6 +28,7 @@ ON_WM_STYLECHANGED()
 ON_MESSAGE(WM_SETTEXT, &CZUVIMDIChildWnd::OnSetText)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CZUVIMDIChildWnd::OnIdleUpdateCmdUI)
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIMDIChildWnd::OnChangeVisualManager)
+ON_MESSAGE(WM_SETICON, &CZUVIMDIChildWnd::OnSetIcon)
 END_MESSAGE_MAP()
 
 CZUVIMDIChildWnd::CZUVIMDIChildWnd() : m_Impl(this)
@@ -73,7 +74,17 @@ int CZUVIMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RegisterTaskbarTab();
     PostMessage(RUVO_CHANGEVISUALMANAGER);
     RefreshTaskbarTab();
+    // The child is not in sight before its creation ends: the tabs take it in afterwards.
+    if (m_pOwningFrame != nullptr)
+        GetParent()->PostMessage(CZUVIMainClientAreaWnd::UpdateTabsMessage);
     return 0;
+}
+
+// The owning frame's tabs show this child's title and icon.
+void CZUVIMDIChildWnd::UpdateFrameTabs()
+{
+    if (m_pOwningFrame != nullptr && m_pOwningFrame->GetSafeHwnd() != nullptr)
+        m_pOwningFrame->UpdateMDITabs(FALSE);
 }
 
 void CZUVIMDIChildWnd::OnDestroy()
@@ -283,6 +294,14 @@ LRESULT CZUVIMDIChildWnd::OnSetText(WPARAM, LPARAM)
     const LRESULT result = Default();
     if (m_bTaskbarTabRegistered && m_wndTaskbarProxy.GetSafeHwnd() != nullptr)
         m_wndTaskbarProxy.SetWindowText(GetTaskbarTabText());
+    UpdateFrameTabs();
+    return result;
+}
+
+LRESULT CZUVIMDIChildWnd::OnSetIcon(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    UpdateFrameTabs();
     return result;
 }
 

@@ -305,31 +305,48 @@ LRESULT CZUVIMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM)
     return 0;
 }
 
-void CZUVIMDIFrameWnd::EnableMDITabs(BOOL bEnable, const CZUVIMDITabParameters& params)
+void CZUVIMDIFrameWnd::EnableMDITabs(BOOL bEnable, const MDITabSettings& settings)
 {
     m_bMDITabs = bEnable;
     if (bEnable)
     {
         m_bMDITabbedGroups = FALSE;
-        m_mdiTabParams = params;
         ReattachAllDetachedChildren();
     }
+    if (m_wndClientArea.GetSafeHwnd() != nullptr)
+        m_wndClientArea.EnableMDITabs(bEnable, settings);
+    else
+        m_pendingTabSettings = settings;
     RecalcLayout();
 }
 
-void CZUVIMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const CZUVIMDITabParameters& params)
+void CZUVIMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabSettings& settings)
 {
     if (!bEnable)
         ReattachAllDetachedChildren();
     m_bMDITabbedGroups = bEnable;
     if (bEnable)
-    {
         m_bMDITabs = FALSE;
-        m_mdiTabParams = params;
-    }
+    if (m_wndClientArea.GetSafeHwnd() != nullptr)
+        m_wndClientArea.EnableMDITabbedGroups(bEnable, settings);
+    else
+        m_pendingTabSettings = settings;
     RecalcLayout();
     if (bEnable)
         BroadcastFrameOptions();
+}
+
+// The library's client area takes over the platform's MDI client; a presentation chosen before the
+// client existed is applied now.
+BOOL CZUVIMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu)
+{
+    if (!CMDIFrameWnd::CreateClient(lpCreateStruct, pWindowMenu) || !m_wndClientArea.SubclassWindow(m_hWndMDIClient))
+        return FALSE;
+    if (m_bMDITabbedGroups)
+        m_wndClientArea.EnableMDITabbedGroups(TRUE, m_pendingTabSettings);
+    else if (m_bMDITabs)
+        m_wndClientArea.EnableMDITabs(TRUE, m_pendingTabSettings);
+    return TRUE;
 }
 
 BOOL CZUVIMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
@@ -378,6 +395,8 @@ void CZUVIMDIFrameWnd::AdjustClientArea()
         return;
     CRect rect = m_dockManager.GetOuterRect();
     rect.DeflateRect(m_rectBorder);
+    if (m_wndClientArea.GetSafeHwnd() != nullptr)
+        m_wndClientArea.CalcWindowRect(rect);
     ::SetWindowPos(m_hWndMDIClient, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }

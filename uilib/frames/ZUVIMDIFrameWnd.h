@@ -9,6 +9,7 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/ZUVIMainClientAreaWnd.h"
 
 class CZUVIDockingControlBar;
 class CZUVIMDIChildWnd;
@@ -16,22 +17,6 @@ class CZUVIMiniFrameWnd;
 class CZUVIPopupMenu;
 class CZUVITabWnd;
 class CZUVIToolbarButton;
-
-// How the MDI tabs look: the tab style and the further tab settings a theme chooses.
-struct CZUVIMDITabParameters
-{
-    int m_nTabStyle = 3;
-    // 0 none, 1 on the active tab, 2 on the active and the hot tab, 3 as 2 with room kept on every
-    // tab, 4 on every tab.
-    int m_nCloseButtonMode = 0;
-    // Tabs without a colour of their own take one from the automatic colours.
-    BOOL m_bAutoColor = FALSE;
-    // The further settings the themes choose, numbered as the theme table numbers them; the MDI tab
-    // area gives them their meaning.
-    int m_nSetting4 = 0;
-    int m_nSetting5 = TRUE;
-    int m_nSetting6 = TRUE;
-};
 
 class CZUVIMDIFrameWnd : public CMDIFrameWnd
 {
@@ -58,11 +43,11 @@ public:
     BOOL AddControlBar(CZUVIBaseControlBar* pBar);
 
     // The children show as tabs (one tab row) or in tabbed groups; the two exclude each other.
-    void EnableMDITabs(BOOL bEnable, const CZUVIMDITabParameters& params);
-    void EnableMDITabbedGroups(BOOL bEnable, const CZUVIMDITabParameters& params);
+    void EnableMDITabs(BOOL bEnable, const MDITabSettings& settings);
+    void EnableMDITabbedGroups(BOOL bEnable, const MDITabSettings& settings);
     BOOL AreMDITabs() const { return m_bMDITabs; }
     BOOL IsMDITabbedGroup() const { return m_bMDITabbedGroups; }
-    const CZUVIMDITabParameters& GetMDITabParameters() const { return m_mdiTabParams; }
+    const MDITabSettings& GetMDITabSettings() const { return m_wndClientArea.GetMDITabSettings(); }
     // The ribbon draws the document tabs in its caption (never while the ribbon is not built).
     BOOL HasRibbonCaptionTabs() const { return FALSE; }
 
@@ -167,6 +152,25 @@ public:
     void SetTabbedOption(BOOL bTabbed) { m_bTabbedOption = bTabbed; }
     void EnablePaneCycling(BOOL bEnable) { m_bPaneCycling = bEnable; }
 
+    // MDI client area
+    CZUVIMainClientAreaWnd& GetClientArea() { return m_wndClientArea; }
+    void UpdateMDITabs(BOOL bEnsureActiveVisible)
+    {
+        if (m_wndClientArea.GetSafeHwnd() != nullptr)
+            m_wndClientArea.UpdateMDITabs(bEnsureActiveVisible);
+    }
+    void UpdateTabGroups(BOOL bEnsureActiveVisible)
+    {
+        if (m_wndClientArea.GetSafeHwnd() != nullptr)
+            m_wndClientArea.UpdateTabGroups(bEnsureActiveVisible);
+    }
+    void SetActiveMDIChildTab(HWND hWndChild) { m_wndClientArea.SetActiveMDIChildTab(hWndChild); }
+    DWORD GetTabGroupMenuFlags() const { return m_wndClientArea.GetTabGroupMenuFlags(); }
+    CWnd* GetNextMDIChildToActivate(BOOL bBackwards) const
+    {
+        return m_wndClientArea.GetNextMDIChildToActivate(bBackwards);
+    }
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -197,6 +201,9 @@ protected:
     afx_msg LRESULT OnGetTabTooltip(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // MDI client area
+    BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override;
+
     // Window list
     void BuildWindowList(CZUVIPopupMenu* pMenu);
     void DropPlatformWindowItems(CZUVIPopupMenu* pMenu);
@@ -220,7 +227,6 @@ protected:
     CZUVIDockManager m_dockManager;
     BOOL m_bMDITabs = FALSE;
     BOOL m_bMDITabbedGroups = FALSE;
-    CZUVIMDITabParameters m_mdiTabParams;
 
     HMENU m_hWindowPopup = nullptr;
     BOOL m_bPlatformWindowList = FALSE;
@@ -242,6 +248,9 @@ protected:
     int m_nFrameNumber = 0;
     CZUVIMDIChildWnd* m_pPreviewingChild = nullptr;
     CZUVIToolBarImages m_tabAnimationImages;
+    // MDI client area
+    CZUVIMainClientAreaWnd m_wndClientArea;
+    MDITabSettings m_pendingTabSettings;
 
     static HWND s_hPendingFrame;
     static HWND s_hActiveDetachedFrame;

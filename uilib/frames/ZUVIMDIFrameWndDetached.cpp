@@ -111,7 +111,7 @@ LRESULT CZUVIMDIFrameWnd::OnSyncFrameOptions(WPARAM, LPARAM lParam)
     m_pDetachedFrameClass = pMain->m_pDetachedFrameClass;
     m_bDetachEnabled = pMain->m_bDetachEnabled;
     if (pMain->m_bMDITabbedGroups)
-        EnableMDITabbedGroups(TRUE, pMain->m_mdiTabParams);
+        EnableMDITabbedGroups(TRUE, pMain->GetMDITabSettings());
     return 0;
 }
 
@@ -251,6 +251,8 @@ CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::CreateDetachedFrame(CZUVIMDIChildWnd* pChild
         pFrame->TakeChild(pChild);
     pFrame->SendMessage(RUVO_SYNC_FRAME_OPTIONS, 0, reinterpret_cast<LPARAM>(m_hWnd));
     pFrame->ShowWindow(SW_SHOW);
+    // Only children in sight get tabs: the frame is in sight only now.
+    pFrame->UpdateTabGroups(TRUE);
     pFrame->SetMenu(nullptr);
     RefreshMenuAfterLastTab();
     if (bAnimating && pChild != nullptr)
@@ -263,11 +265,18 @@ CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::CreateDetachedFrame(CZUVIMDIChildWnd* pChild
 // back in this frame's group.
 void CZUVIMDIFrameWnd::TakeChild(CZUVIMDIChildWnd* pChild)
 {
+    if (auto* pSource = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pChild->GetMDIFrame());
+        pSource != nullptr && pSource != this)
+        pSource->m_wndClientArea.ForgetChildTabs(pChild->GetSafeHwnd());
     pChild->UnregisterTaskbarTab(TRUE);
     pChild->SetOwningFrame(this);
     ::SetParent(pChild->GetSafeHwnd(), m_hWndMDIClient);
     ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pChild->GetSafeHwnd()), 0);
     pChild->RegisterTaskbarTab();
+    if (m_bMDITabbedGroups)
+        m_wndClientArea.UpdateTabGroups(TRUE);
+    else
+        m_wndClientArea.UpdateMDITabs(TRUE);
 }
 
 BOOL CZUVIMDIFrameWnd::MoveChildToDetachedFrame(CZUVIMDIChildWnd* pChild)
@@ -344,14 +353,40 @@ void CZUVIMDIFrameWnd::RefreshMenuAfterLastTab()
     OnSetMenu(nullptr);
 }
 
-BOOL CZUVIMDIFrameWnd::LoadMDIState(LPCTSTR)
+BOOL CZUVIMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName)
 {
-    return FALSE;
+    if (!m_wndClientArea.LoadMDITabsState(lpszProfileName, 0, FALSE))
+        return FALSE;
+    if (!m_bDetachEnabled)
+        return TRUE;
+    for (int nFrame = 1;; ++nFrame)
+    {
+        CZUVIMDIFrameWnd* pFrame = CreateDetachedFrame(nullptr, CRect());
+        if (pFrame == nullptr)
+            break;
+        const BOOL bLoaded = pFrame->m_wndClientArea.LoadMDITabsState(lpszProfileName, nFrame, TRUE);
+        if (!bLoaded || !pFrame->HasAnyTab())
+            pFrame->SendMessage(WM_CLOSE);
+        if (!bLoaded)
+            break;
+    }
+    return TRUE;
 }
 
-BOOL CZUVIMDIFrameWnd::SaveMDIState(LPCTSTR)
+BOOL CZUVIMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName)
 {
-    return m_bDetached;
+    if (m_bDetached)
+        return TRUE;
+    if (!m_wndClientArea.SaveMDITabsState(lpszProfileName, 0, FALSE))
+        return FALSE;
+    if (!m_bDetachEnabled)
+        return TRUE;
+    int nFrame = 1;
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
+        if (auto* pDetached = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+            pDetached != nullptr && pDetached->m_bDetached && pDetached->GetSafeHwnd() != nullptr)
+            pDetached->m_wndClientArea.SaveMDITabsState(lpszProfileName, nFrame++, TRUE);
+    return TRUE;
 }
 
 CZUVIMDIChildWnd* CZUVIMDIFrameWnd::CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObject)

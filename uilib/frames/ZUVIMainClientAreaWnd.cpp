@@ -15,8 +15,7 @@
 
 namespace main_client_area
 {
-// Posted to the client to bring the tabs in line once the current message is done.
-constexpr UINT kUpdateTabsMessage = 0x0465;
+constexpr UINT kUpdateTabsMessage = CZUVIMainClientAreaWnd::UpdateTabsMessage;
 constexpr DWORD kTabbedChildFrame = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU;
 constexpr UINT kRedrawAll = RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN;
 

@@ -67,6 +67,9 @@ public:
         GroupActionTabbedDocument = 16,
     };
 
+    // Posted to the client to bring the tabs in line once the current message is done.
+    static constexpr UINT UpdateTabsMessage = 0x0465;
+
     CZUVIMainClientAreaWnd();
     ~CZUVIMainClientAreaWnd() override;
 

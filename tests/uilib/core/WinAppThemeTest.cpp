@@ -224,21 +224,21 @@ TEST_F(WinAppThemeTest, SwitchReachesTheMainFramesTabsToolbarsAndTabbedPanes)
     ASSERT_TRUE(tabbedPane.Create(nullptr, L"Tabs", WS_CHILD, CRect(0, 0, 50, 50), pFrame, 1234));
     app.AddVisualTheme(App::ThemeOffice2016Colorful, 1000, RUNTIME_CLASS(CRoundToolbarsTheme));
 
-    pFrame->EnableMDITabs(TRUE, CZUVIMDITabParameters());
+    pFrame->EnableMDITabs(TRUE, MDITabSettings());
     app.SetVisualTheme(App::ThemeVS2005);
-    EXPECT_EQ(pFrame->GetMDITabParameters().m_nTabStyle, 5);
+    EXPECT_EQ(pFrame->GetMDITabSettings().m_nTabStyle, 5);
     EXPECT_TRUE(pFrame->AreMDITabs());
     EXPECT_FALSE(toolBar.IsRoundShape());
     EXPECT_EQ(tabbedPane.GetVisualTheme(), App::ThemeVS2005);
 
-    pFrame->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
+    pFrame->EnableMDITabbedGroups(TRUE, MDITabSettings());
     app.SetVisualTheme(App::ThemeOffice2016Colorful);
-    const CZUVIMDITabParameters& params = pFrame->GetMDITabParameters();
+    const MDITabSettings& params = pFrame->GetMDITabSettings();
     EXPECT_TRUE(pFrame->IsMDITabbedGroup());
     EXPECT_EQ(params.m_nTabStyle, 3);
     EXPECT_EQ(params.m_nCloseButtonMode, 1);
-    EXPECT_EQ(params.m_nSetting4, TRUE);
-    EXPECT_EQ(params.m_nSetting5, FALSE);
+    EXPECT_EQ(params.m_bDocumentIcons, TRUE);
+    EXPECT_EQ(params.m_bCreationFlag, FALSE);
     EXPECT_TRUE(toolBar.IsRoundShape());
     EXPECT_EQ(tabbedPane.GetVisualTheme(), App::ThemeOffice2016Colorful);
 

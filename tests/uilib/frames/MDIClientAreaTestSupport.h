@@ -47,18 +47,6 @@ public:
     // Tests keep the frame in their fixture: the window's end must not delete it.
     void PostNcDestroy() override {}
 
-    // The client lays itself out in the room the bars leave.
-    void AdjustClientArea() override
-    {
-        if (m_wndClientArea.GetSafeHwnd() == nullptr)
-            return;
-        CRect rect = GetDockManager()->GetOuterRect();
-        rect.DeflateRect(m_rectBorder);
-        m_wndClientArea.CalcWindowRect(rect);
-        m_wndClientArea.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
     // A visible child with a caption showing the document.
     CDocumentChild* OpenDocumentChild(LPCTSTR lpszDocument)
     {
@@ -86,20 +74,12 @@ public:
     std::vector<CString> newWindows;
 
 protected:
-    BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override
-    {
-        return CZUVIMDIFrameWnd::CreateClient(lpCreateStruct, pWindowMenu) &&
-               m_wndClientArea.SubclassWindow(m_hWndMDIClient);
-    }
-
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == RUVO_ON_MOVETOTABGROUP)
             ++movedBetweenGroups;
         return CZUVIMDIFrameWnd::WindowProc(message, wParam, lParam);
     }
-
-    CZUVIMainClientAreaWnd m_wndClientArea;
 };
 
 class MDIClientAreaFixture : public ::testing::Test

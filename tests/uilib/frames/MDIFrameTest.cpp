@@ -548,7 +548,7 @@ TEST_F(MDIFrameTest, DetachedFramesTakeChildrenAndGiveThemBack)
     EXPECT_EQ(FrameOf(pSecond), pMain);
 
     pMain->EnableDetachedFrames(TRUE);
-    pMain->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
+    pMain->EnableMDITabbedGroups(TRUE, MDITabSettings());
     CCreatedClasses created;
     CRect rectWork;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
@@ -579,7 +579,7 @@ TEST_F(MDIFrameTest, DetachedFramesTakeChildrenAndGiveThemBack)
 
     const HWND hDetached = pDetached->GetSafeHwnd();
     const HWND hOther = pOther->GetSafeHwnd();
-    pMain->EnableMDITabbedGroups(FALSE, CZUVIMDITabParameters());
+    pMain->EnableMDITabbedGroups(FALSE, MDITabSettings());
     EXPECT_EQ(ChildCount(pMain), 2);
     EXPECT_EQ(FrameOf(pFirst), pMain);
     EXPECT_EQ(pSecond->GetOwningFrame(), pMain);
@@ -595,7 +595,7 @@ TEST_F(MDIFrameTest, DetachedFrameCloseAsksItsDocuments)
     CZUVIMDIChildWnd* pChild = CreateChildWithView(pMain, L"Doc", &document);
     ASSERT_NE(pChild, nullptr);
     CreateChild(pMain, L"Other");
-    pMain->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
+    pMain->EnableMDITabbedGroups(TRUE, MDITabSettings());
     CZUVIMDIFrameWnd* pDetached = pMain->CreateDetachedFrame(pChild, CRect(100, 100, 500, 400));
     ASSERT_NE(pDetached, nullptr);
     const HWND hDetached = pDetached->GetSafeHwnd();
@@ -619,7 +619,7 @@ TEST_F(MDIFrameTest, ChildWithoutParentOpensInTheActiveDetachedFrame)
     ASSERT_NE(pMain, nullptr);
     CZUVIMDIChildWnd* pFirst = CreateChild(pMain, L"First");
     CreateChild(pMain, L"Second");
-    pMain->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
+    pMain->EnableMDITabbedGroups(TRUE, MDITabSettings());
     CZUVIMDIFrameWnd* pDetached = pMain->CreateDetachedFrame(pFirst, CRect(100, 100, 500, 400));
     ASSERT_NE(pDetached, nullptr);
     BringToFront(pDetached->GetSafeHwnd());
@@ -642,7 +642,7 @@ TEST_F(MDIFrameTest, WindowListSpansTheDetachedFrames)
     std::vector<CZUVIMDIChildWnd*> children;
     for (int i = 1; i <= 12; ++i)
         children.push_back(CreateChild(pMain, (L"Doc" + std::to_wstring(i)).c_str()));
-    pMain->EnableMDITabbedGroups(TRUE, CZUVIMDITabParameters());
+    pMain->EnableMDITabbedGroups(TRUE, MDITabSettings());
     CZUVIMDIFrameWnd* pFirstDetached = pMain->CreateDetachedFrame(children[0], CRect(100, 100, 500, 400));
     CZUVIMDIFrameWnd* pSecondDetached = pMain->CreateDetachedFrame(children[4], CRect(150, 150, 550, 450));
     ASSERT_NE(pFirstDetached, nullptr);

@@ -85,24 +85,6 @@ public:
         pAlert->RedrawWindow();
     }
 
-protected:
-    BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override
-    {
-        return CZUVIMDIFrameWnd::CreateClient(lpCreateStruct, pWindowMenu) &&
-               m_wndClientArea.SubclassWindow(m_hWndMDIClient);
-    }
-
-    void AdjustClientArea() override
-    {
-        if (m_wndClientArea.GetSafeHwnd() == nullptr)
-            return;
-        CRect rect = GetDockManager()->GetOuterRect();
-        rect.DeflateRect(m_rectBorder);
-        m_wndClientArea.CalcWindowRect(rect);
-        m_wndClientArea.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
 private:
     BOOL CreateMessageBar()
     {
@@ -164,8 +146,7 @@ private:
         MDITabSettings settings;
         settings.m_nCloseButtonMode = 1;
         settings.m_bAutoColor = TRUE;
-        m_wndClientArea.UpdateMDITabs(FALSE);
-        m_wndClientArea.EnableMDITabbedGroups(TRUE, settings);
+        EnableMDITabbedGroups(TRUE, settings);
         RecalcLayout();
         // The last two lists move to a second group beside the first.
         const std::vector<CZUVITabWnd*>& groups = m_wndClientArea.GetTabGroups();
@@ -183,7 +164,6 @@ private:
         return TRUE;
     }
 
-    CZUVIMainClientAreaWnd m_wndClientArea;
     CZUVICaptionBar m_wndMessageBar;
     CZUVIOutlookBar m_wndNavigation;
     std::vector<std::unique_ptr<CNavigationPage>> m_pages;
