@@ -72,13 +72,11 @@ protected:
         PumpFor(50);
     }
 
+    // Panes that may float together in one frame.
     BOOL CreatePane(Pane& pane, UINT nID, LPCTSTR lpszCaption)
     {
-        if (!pane.CreateEx(0, lpszCaption, &m_frame, CRect(0, 0, 200, 300), TRUE, nID,
-                           WS_CHILD | WS_VISIBLE | Bar::AlignLeft | Bar::StyleFloatMulti))
-            return FALSE;
-        pane.EnableDocking(Bar::AlignAny);
-        return TRUE;
+        return dockingtest::CreateCaptionedPane(pane, m_frame, CRect(0, 0, 200, 300), nID, 0xF, lpszCaption,
+                                                Bar::StyleFloatMulti);
     }
 
     CZUVISmartDockingManager* Markers() { return m_frame.GetDockManager()->GetSmartDockingManagerPermanent(); }
