@@ -152,6 +152,10 @@ public:
     {
         return nIndex == 0 ? m_bOption1 : nIndex == 1 ? m_bOption2 : m_bRecentRowFlag;
     }
+    void SetBarOption(int nIndex, BOOL bValue)
+    {
+        (nIndex == 0 ? m_bOption1 : nIndex == 1 ? m_bOption2 : m_bRecentRowFlag) = bValue;
+    }
 
     // The remembered places.
     CRect m_rectRecentFloatingRect;

@@ -756,6 +756,12 @@ void CZUVIDockManager::RestoreAutoHidePanes()
         CRect rect(record.m_rectSlide);
         pPane->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         pPane->SetAutoHideMode(TRUE, record.m_dwAlignment, nullptr, FALSE);
+        if (auto* pStrip = DYNAMIC_DOWNCAST(CZUVIControlBar, pPane->GetAutoHideStrip()))
+        {
+            for (int i = 0; i < 3; ++i)
+                pStrip->SetBarOption(i, record.m_nStripValues[i]);
+            pStrip->SetRecentVisibleState(record.m_bIsVisible);
+        }
         record.m_pPane = pPane;
     }
     for (const AutoHideBarRecord& record : m_lstLoadedAutoHideRecords)

@@ -5,6 +5,7 @@
 
 #include "DockingTestSupport.h"
 
+#include "uilib/docking/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
@@ -183,6 +184,10 @@ TEST_F(DockingLayoutState, MovedPanesComeBackFromTheRegistryToTheirSidesAndRecta
     CZUVIMiniFrameWnd* pSavedFrame = PaneOf(kFloating).GetParentMiniFrame();
     ASSERT_EQ(PaneOf(kFloatingBeside).GetParentMiniFrame(), pSavedFrame);
     const std::map<UINT, CRect> saved = Places();
+    // The strip's group flags travel with the layout: the hidden pane's strip is not the active one.
+    auto* pStrip = DYNAMIC_DOWNCAST(CZUVIControlBar, PaneOf(kHidden).GetAutoHideStrip());
+    ASSERT_NE(pStrip, nullptr);
+    pStrip->SetBarOption(CZUVIAutoHideToolBar::OptionActiveInGroup, FALSE);
     ASSERT_TRUE(Manager().SaveState(kLayoutProfile, kLayoutFrameID));
     ASSERT_FALSE(dockingtest::ReadRegistryBytes(kLayoutKey, L"DockingCBAndSliders").empty());
 
@@ -226,6 +231,10 @@ TEST_F(DockingLayoutState, MovedPanesComeBackFromTheRegistryToTheirSidesAndRecta
     }
     EXPECT_TRUE(PaneOf(kHidden).IsAutoHideMode());
     EXPECT_EQ(PaneOf(kHidden).GetCurrentAlignment(), Bar::AlignTop);
+    pStrip = DYNAMIC_DOWNCAST(CZUVIControlBar, PaneOf(kHidden).GetAutoHideStrip());
+    ASSERT_NE(pStrip, nullptr);
+    EXPECT_FALSE(pStrip->GetBarOption(CZUVIAutoHideToolBar::OptionActiveInGroup));
+    EXPECT_TRUE(pStrip->GetBarOption(CZUVIAutoHideToolBar::OptionGroupStart));
 
     // Both tabs in one tabbed pane, in the saved order, where the saved one stood.
     CZUVIBaseTabbedBar* pTabbed = TabbedBarOf(PaneOf(kFirstTab));
