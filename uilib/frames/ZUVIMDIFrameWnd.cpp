@@ -220,6 +220,7 @@ void CZUVIMDIFrameWnd::OnEnable(BOOL bEnable)
 void CZUVIMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 {
     CMDIFrameWnd::OnActivateApp(bActive, dwThreadID);
+    m_Impl.OnActivateApp(bActive);
 }
 
 LRESULT CZUVIMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)

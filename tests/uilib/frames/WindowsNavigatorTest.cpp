@@ -274,4 +274,15 @@ TEST_F(WindowsNavigator, TheNavigatorGoesWithItsFrame)
     m_frame.DestroyWindow();
     EXPECT_FALSE(::IsWindow(hPopup));
 }
+
+TEST_F(WindowsNavigator, LeavingTheApplicationClosesTheNavigator)
+{
+    ASSERT_TRUE(m_frame.CreateFrame(2));
+    ASSERT_TRUE(m_frame.OpenNavigator(FALSE));
+    const HWND hPopup = m_frame.GetFrameImpl().GetWindowsNavigatorWnd();
+    ASSERT_TRUE(::IsWindow(hPopup));
+    m_frame.SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+    EXPECT_FALSE(m_frame.IsNavigatorOpen());
+}
 }  // namespace windows_navigator_test
