@@ -12,6 +12,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -163,9 +164,17 @@ BOOL CZUVIBaseTabWnd::FireChangingActiveTab(int nNewTab)
     return SendToParentAndFrame(RUVO_ON_CHANGING_ACTIVE_TAB, WPARAM(nNewTab), LPARAM(this), TRUE) != 0;
 }
 
+// A tab group's new tab opens a new document through its MDI frame; other windows ask their owners.
 BOOL CZUVIBaseTabWnd::FireNewTab()
 {
+    if (CZUVIMDIFrameWnd* pFrame = MDIFrameOfGroup(); pFrame != nullptr && pFrame->CreateNewDocument())
+        return TRUE;
     return SendToParentAndFrame(RUVO_NEW_TAB, 0, LPARAM(this), TRUE) != 0;
+}
+
+CZUVIMDIFrameWnd* CZUVIBaseTabWnd::MDIFrameOfGroup() const
+{
+    return m_bIsMDITab && GetSafeHwnd() != nullptr ? DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetParentFrame()) : nullptr;
 }
 
 void CZUVIBaseTabWnd::FireChangeTabSelection()
@@ -897,6 +906,9 @@ BOOL CZUVIBaseTabWnd::SetImageListFromResource(UINT uiID, int cx, COLORREF clrTr
 
 CZUVIToolBarImages* CZUVIBaseTabWnd::GetTabImages()
 {
+    if (CZUVIMDIFrameWnd* pFrame = MDIFrameOfGroup();
+        pFrame != nullptr && pFrame->GetTabAnimationImages().GetCount() > 0)
+        return &pFrame->GetTabAnimationImages();
     return &m_TabImages;
 }
 

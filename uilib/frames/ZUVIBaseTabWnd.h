@@ -18,6 +18,7 @@ class CToolTipCtrl;
 class CZUVIControlBar;
 class CZUVIBaseTabWnd;
 class CZUVIEdit;
+class CZUVIMDIFrameWnd;
 
 // What every set of tabs answers, so that code that only needs tabs works with any of them. Indexes
 // count from 0; -1 passed means the active tab, -1 returned means none.
@@ -409,6 +410,8 @@ public:
 
 protected:
     CZUVITabInfo* TabAt(int nTab) const;
+    // The MDI frame of an MDI tab group; null for other tab windows.
+    CZUVIMDIFrameWnd* MDIFrameOfGroup() const;
     // The tab to activate when a tab goes: the first visible at or after it, else the nearest before.
     int ActivationCandidateAfterHiding(int nTab) const;
     // Sends a notification to the parent and, when different, to the top-level frame; the first

@@ -34,6 +34,30 @@ TEST_F(MDIClientAreaTest, ChildrenGoIntoOneGroupWithoutTheirFramesAndFillItsPage
     EXPECT_EQ(InClient(*pGroup), ClientRect());
 }
 
+TEST_F(MDIClientAreaTest, AGroupsNewTabOpensADocumentThroughTheFrameAndGroupsShowTheFramesTabImages)
+{
+    AddChild(L"Alpha");
+    EnableGroups();
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+    CCmdTarget newTab;
+    pGroup->EnableNewTab(&newTab);
+    ASSERT_TRUE(pGroup->IsNewTab(1));
+    CRect rectNew;
+    ASSERT_TRUE(pGroup->GetTabRect(1, rectNew));
+    pGroup->ClientToScreen(rectNew);
+    editstest::Click(rectNew.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return frame.newDocuments == 1; }));
+    EXPECT_EQ(frame.newTabNotices, 0);  // the frame took the request
+
+    CZUVIToolBarImages* pOwnImages = pGroup->GetTabImages();
+    EXPECT_NE(pOwnImages, &frame.GetTabAnimationImages());  // the frame has none yet
+    frame.GetTabAnimationImages().SetImageSize(CSize(16, 16));
+    const HICON hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+    ASSERT_GE(frame.GetTabAnimationImages().AddIcon(hIcon), 0);
+    EXPECT_EQ(pGroup->GetTabImages(), &frame.GetTabAnimationImages());
+    EXPECT_EQ(pGroup->GetTabImagesCount(), 1);
+}
+
 TEST_F(MDIClientAreaTest, MDITabsShowATabPerChildBesideAClientOverTheirPageArea)
 {
     CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");

@@ -69,7 +69,16 @@ public:
         return OpenDocumentChild(lpszDocumentName);
     }
 
+    // The application's side of a group's new tab: a new document, counted.
+    BOOL CreateNewDocument() override
+    {
+        ++newDocuments;
+        return TRUE;
+    }
+
     int movedBetweenGroups = 0;
+    int newDocuments = 0;
+    int newTabNotices = 0;
     std::vector<CString> createdDocuments;
     std::vector<CString> newWindows;
 
@@ -78,6 +87,8 @@ protected:
     {
         if (message == RUVO_ON_MOVETOTABGROUP)
             ++movedBetweenGroups;
+        if (message == RUVO_NEW_TAB)
+            ++newTabNotices;
         return CZUVIMDIFrameWnd::WindowProc(message, wParam, lParam);
     }
 };
