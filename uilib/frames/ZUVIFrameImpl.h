@@ -190,6 +190,15 @@ public:
     BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
     void ResetToolbarsHotState();
     static BOOL IsPlainF1Key(const MSG* pMsg);
+    // What a library frame's pre-translation does before the platform's own, for SDI and MDI
+    // frames alike: the message is taken, goes on to the platform, or goes on without accelerators.
+    enum class PreTranslation
+    {
+        Taken,
+        ToPlatform,
+        NoAccelerators,
+    };
+    PreTranslation PreTranslateFrameMessage(MSG* pMsg);
     BOOL IsMenuActive() const;
     BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup);
     BOOL CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame);
@@ -280,4 +289,7 @@ protected:
 
 private:
     static std::vector<CFrameWnd*> s_frames;
+
+    PreTranslation PreTranslateKeyDown(const MSG* pMsg);
+    PreTranslation PreTranslateSysKeyOrMenu(const MSG* pMsg);
 };

@@ -17,6 +17,7 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVISlider.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVIWindowsNavigator.h"
@@ -175,6 +176,107 @@ void CZUVIFrameImpl::ResetToolbarsHotState()
     ::GetCursorPos(&ptCursor);
     if (HWND hUnder = ::WindowFromPoint(ptCursor))
         ::SendMessageW(hUnder, WM_CANCELMODE, 0, 0);
+}
+
+// --- pre-translation ------------------------------------------------------------------------------
+
+namespace frame_impl_input
+{
+CPoint MessagePoint(const MSG* pMsg)
+{
+    return CPoint(int(short(LOWORD(pMsg->lParam))), int(short(HIWORD(pMsg->lParam))));
+}
+
+CPoint ClientMessagePointOnScreen(const MSG* pMsg)
+{
+    CPoint point = MessagePoint(pMsg);
+    ::ClientToScreen(pMsg->hwnd, &point);
+    return point;
+}
+
+CZUVIFrameImpl::PreTranslation TakenOr(BOOL bTaken)
+{
+    return bTaken ? CZUVIFrameImpl::PreTranslation::Taken : CZUVIFrameImpl::PreTranslation::ToPlatform;
+}
+}  // namespace frame_impl_input
+
+CZUVIFrameImpl::PreTranslation CZUVIFrameImpl::PreTranslateFrameMessage(MSG* pMsg)
+{
+    using frame_impl_input::ClientMessagePointOnScreen;
+    using frame_impl_input::TakenOr;
+    if (ProcessMenuBarKey(pMsg))
+        return PreTranslation::Taken;
+    switch (pMsg->message)
+    {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        return TakenOr(ProcessMouseClick(pMsg->message, frame_impl_input::MessagePoint(pMsg), pMsg->hwnd));
+    case WM_KEYDOWN:
+        return PreTranslateKeyDown(pMsg);
+    case WM_SYSKEYDOWN:
+        if (!::IsWindow(pMsg->hwnd))
+            return PreTranslation::Taken;
+        if (CZUVIPopupMenu::GetCurrentMenu() == nullptr)
+            ResetToolbarsHotState();
+        return PreTranslateSysKeyOrMenu(pMsg);
+    case WM_CONTEXTMENU:
+        return PreTranslateSysKeyOrMenu(pMsg);
+    case WM_SYSKEYUP:
+        return TakenOr(ProcessSysKeyUp(pMsg->wParam, pMsg->lParam));
+    case WM_MOUSEMOVE:
+        return TakenOr(ProcessMouseMove(ClientMessagePointOnScreen(pMsg)));
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        // A click that closed the window it was meant for is taken too.
+        return TakenOr(ProcessMouseClick(pMsg->message, ClientMessagePointOnScreen(pMsg), pMsg->hwnd) ||
+                       !::IsWindow(pMsg->hwnd));
+    case WM_MOUSEWHEEL:
+        return TakenOr(ProcessMouseWheel(pMsg->wParam, pMsg->lParam));
+    default:
+        return PreTranslation::ToPlatform;
+    }
+}
+
+CZUVIFrameImpl::PreTranslation CZUVIFrameImpl::PreTranslateKeyDown(const MSG* pMsg)
+{
+    BOOL bProcessAccel = TRUE;
+    if (!IsPlainF1Key(pMsg) && ProcessKeyboard(int(pMsg->wParam), &bProcessAccel))
+        return PreTranslation::Taken;
+    if (pMsg->wParam == VK_ESCAPE)
+    {
+        if (IsFullScreen() && !IsPrintPreview())
+        {
+            SendFullScreenCommand();
+            return PreTranslation::Taken;
+        }
+        if (CWnd* pCapture = CWnd::GetCapture(); DYNAMIC_DOWNCAST(CZUVISlider, pCapture) != nullptr)
+        {
+            pCapture->SendMessage(WM_CANCELMODE);
+            return PreTranslation::Taken;
+        }
+    }
+    return bProcessAccel ? PreTranslation::ToPlatform : PreTranslation::NoAccelerators;
+}
+
+CZUVIFrameImpl::PreTranslation CZUVIFrameImpl::PreTranslateSysKeyOrMenu(const MSG* pMsg)
+{
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+        pMenu != nullptr && (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10) && pMsg->message == WM_SYSKEYDOWN)
+    {
+        if (pMenu->IsRibbonOwned())
+            return PreTranslation::ToPlatform;
+        CZUVIPopupMenu::CloseMenu(pMenu, TRUE);
+        return PreTranslation::Taken;
+    }
+    const int nKey = pMsg->message == WM_CONTEXTMENU ? 0 : int(pMsg->wParam);
+    return frame_impl_input::TakenOr(ProcessKeyboard(nKey));
 }
 
 // --- mouse ----------------------------------------------------------------------------------------

@@ -24,11 +24,6 @@ constexpr UINT kStatusBarID = 0xE801;
 constexpr UINT kRebarID = 0xE804;
 constexpr UINT kUndocumentedNcDrawA = 0xAE;
 constexpr UINT kUndocumentedNcDrawB = 0xAF;
-
-CPoint MessagePoint(LPARAM lParam)
-{
-    return CPoint(int(short(LOWORD(lParam))), int(short(HIWORD(lParam))));
-}
 }  // namespace frame_wnd
 
 using namespace frame_wnd;
@@ -473,89 +468,14 @@ LRESULT CZUVIFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
 
 // --- message pre-translation ----------------------------------------------------------------------
 
-BOOL CZUVIFrameWnd::PreTranslateKeyDown(MSG* pMsg)
-{
-    BOOL bProcessAccel = TRUE;
-    if (!CZUVIFrameImpl::IsPlainF1Key(pMsg) && m_Impl.ProcessKeyboard(int(pMsg->wParam), &bProcessAccel))
-        return TRUE;
-    if (pMsg->wParam == VK_ESCAPE)
-    {
-        if (m_Impl.IsFullScreen() && !m_Impl.IsPrintPreview())
-        {
-            m_Impl.SendFullScreenCommand();
-            return TRUE;
-        }
-        if (CWnd* pCapture = CWnd::GetCapture(); DYNAMIC_DOWNCAST(CZUVISlider, pCapture) != nullptr)
-        {
-            pCapture->SendMessage(WM_CANCELMODE);
-            return TRUE;
-        }
-    }
-    if (!bProcessAccel)
-        return FALSE;
-    return CFrameWnd::PreTranslateMessage(pMsg);
-}
-
-BOOL CZUVIFrameWnd::PreTranslateSysKeyOrMenu(MSG* pMsg)
-{
-    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
-        pMenu != nullptr && (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10) && pMsg->message == WM_SYSKEYDOWN)
-    {
-        if (pMenu->IsRibbonOwned())
-            return CFrameWnd::PreTranslateMessage(pMsg);
-        CZUVIPopupMenu::CloseMenu(pMenu, TRUE);
-        return TRUE;
-    }
-    const int nKey = pMsg->message == WM_CONTEXTMENU ? 0 : int(pMsg->wParam);
-    return m_Impl.ProcessKeyboard(nKey) || CFrameWnd::PreTranslateMessage(pMsg);
-}
-
 BOOL CZUVIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_Impl.ProcessMenuBarKey(pMsg))
+    switch (m_Impl.PreTranslateFrameMessage(pMsg))
+    {
+    case CZUVIFrameImpl::PreTranslation::Taken:
         return TRUE;
-    const CPoint ptScreen = MessagePoint(pMsg->lParam);
-    switch (pMsg->message)
-    {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-        return m_Impl.ProcessMouseClick(pMsg->message, ptScreen, pMsg->hwnd) || CFrameWnd::PreTranslateMessage(pMsg);
-    case WM_KEYDOWN:
-        return PreTranslateKeyDown(pMsg);
-    case WM_SYSKEYDOWN:
-        if (!::IsWindow(pMsg->hwnd))
-            return TRUE;
-        if (CZUVIPopupMenu::GetCurrentMenu() == nullptr)
-            m_Impl.ResetToolbarsHotState();
-        return PreTranslateSysKeyOrMenu(pMsg);
-    case WM_CONTEXTMENU:
-        return PreTranslateSysKeyOrMenu(pMsg);
-    case WM_SYSKEYUP:
-        return m_Impl.ProcessSysKeyUp(pMsg->wParam, pMsg->lParam) || CFrameWnd::PreTranslateMessage(pMsg);
-    case WM_MOUSEMOVE:
-    {
-        CPoint ptMove = MessagePoint(pMsg->lParam);
-        ::ClientToScreen(pMsg->hwnd, &ptMove);
-        return m_Impl.ProcessMouseMove(ptMove) || CFrameWnd::PreTranslateMessage(pMsg);
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    {
-        CPoint ptClick = MessagePoint(pMsg->lParam);
-        ::ClientToScreen(pMsg->hwnd, &ptClick);
-        if (m_Impl.ProcessMouseClick(pMsg->message, ptClick, pMsg->hwnd) || !::IsWindow(pMsg->hwnd))
-            return TRUE;
-        return CFrameWnd::PreTranslateMessage(pMsg);
-    }
-    case WM_MOUSEWHEEL:
-        return m_Impl.ProcessMouseWheel(pMsg->wParam, pMsg->lParam) || CFrameWnd::PreTranslateMessage(pMsg);
+    case CZUVIFrameImpl::PreTranslation::NoAccelerators:
+        return FALSE;
     default:
         return CFrameWnd::PreTranslateMessage(pMsg);
     }

@@ -85,8 +85,6 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL PreTranslateKeyDown(MSG* pMsg);
-    BOOL PreTranslateSysKeyOrMenu(MSG* pMsg);
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

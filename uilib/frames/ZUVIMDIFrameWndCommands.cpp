@@ -13,7 +13,6 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISlider.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
@@ -298,41 +297,32 @@ BOOL CZUVIMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
 
 BOOL CZUVIMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    switch (pMsg->message)
+    if (IsKeyMessage(pMsg->message) && CZUVIMainClientAreaWnd::IsMDITabDragging())
     {
-    case WM_KEYDOWN:
-        if (pMsg->wParam == VK_ESCAPE)
-        {
-            CWnd* pCapture = CWnd::GetCapture();
-            if (pCapture != nullptr && pCapture->IsKindOf(RUNTIME_CLASS(CZUVISlider)))
-            {
-                pCapture->SendMessage(WM_CANCELMODE);
-                return TRUE;
-            }
-        }
-        if (pMsg->wParam == VK_F4 && ::GetKeyState(VK_CONTROL) < 0)
+        // Keys belong to the tab drag; Esc ends it.
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
             if (CWnd* pCapture = CWnd::GetCapture())
-                CancelMode(pCapture);
-        break;
-    case WM_SYSKEYUP:
-        m_bSystemKey = TRUE;
-        {
-            const BOOL bTaken = m_Impl.ProcessMenuBarKey(pMsg);
-            m_bSystemKey = FALSE;
-            if (bTaken)
-                return TRUE;
-        }
-        return CMDIFrameWnd::PreTranslateMessage(pMsg);
-    case WM_COMMAND:
-        if (s_hPendingFrame != nullptr)
-            PostMessage(RUVO_REACTIVATE_DETACHED_FRAME);
-        break;
-    default:
-        break;
-    }
-    if (IsKeyMessage(pMsg->message) && m_Impl.ProcessMenuBarKey(pMsg))
+                pCapture->SendMessage(WM_CANCELMODE);
         return TRUE;
-    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+    }
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 && ::GetKeyState(VK_CONTROL) < 0)
+        if (CWnd* pCapture = CWnd::GetCapture())
+            CancelMode(pCapture);
+    if (pMsg->message == WM_COMMAND && s_hPendingFrame != nullptr)
+        PostMessage(RUVO_REACTIVATE_DETACHED_FRAME);
+
+    m_bSystemKey = pMsg->message == WM_SYSKEYUP;
+    const CZUVIFrameImpl::PreTranslation translation = m_Impl.PreTranslateFrameMessage(pMsg);
+    m_bSystemKey = FALSE;
+    switch (translation)
+    {
+    case CZUVIFrameImpl::PreTranslation::Taken:
+        return TRUE;
+    case CZUVIFrameImpl::PreTranslation::NoAccelerators:
+        return FALSE;
+    default:
+        return CMDIFrameWnd::PreTranslateMessage(pMsg);
+    }
 }
 
 // The frame menu goes to the menu bar when there is one: the Window menu then lives in the bar.

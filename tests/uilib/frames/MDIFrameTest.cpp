@@ -267,6 +267,25 @@ TEST_F(MDIFrameTest, WindowListShowsNineWindowsThenMoreWindows)
     EXPECT_EQ(OpenWindowMenu(pFrame).back().nID, kWindowsDialog);
 }
 
+// The frame routes clicks before the windows under them: one beside an open menu closes it.
+TEST_F(MDIFrameTest, AClickInTheFrameBesideAnOpenMenuClosesIt)
+{
+    CZUVIMDIFrameWnd* pFrame = CreateMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(CreateChild(pFrame, L"Doc"), nullptr);
+    BringToFront(pFrame->GetSafeHwnd());
+    CRect rectFrame;
+    pFrame->GetWindowRect(rectFrame);
+    auto* pMenu = new CZUVIPopupMenu;
+    pMenu->SetOwnsMenuHandle(FALSE);
+    ASSERT_TRUE(pMenu->Create(pFrame, rectFrame.left + 60, rectFrame.top + 80, pFrame->GetWindowPopup()));
+    PumpFor(50);
+    ASSERT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pMenu);
+
+    ClickAt(CPoint(rectFrame.right - 40, rectFrame.bottom - 40));
+    EXPECT_TRUE(PumpUntil([] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+}
+
 // The platform's own list is copied instead when the frame asks for it.
 TEST_F(MDIFrameTest, PlatformWindowListIsCopiedWithItsCheckMark)
 {
