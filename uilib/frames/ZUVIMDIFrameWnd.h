@@ -211,6 +211,9 @@ protected:
     void ListLibraryWindows(CZUVIPopupMenu* pMenu, BOOL& bMoreReplaced);
     void AppendWindowsCommand(CZUVIPopupMenu* pMenu, BOOL bMoreReplaced);
     BOOL ActivateListedWindow(UINT nID);
+    // Tab context menu
+    CZUVITabWnd* TabWindowOf(CWnd* pWnd);
+    static BOOL ActivateTabAt(CZUVITabWnd& tabs, CPoint ptScreen);
     // Accelerator commands: the windows navigator, pane cycling, Esc and user tools.
     BOOL OnAcceleratorCommand(UINT nID);
 

@@ -349,23 +349,62 @@ void CZUVIMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
         SetMenu(nullptr);
 }
 
-// Only while the children show as tabs: a tab's context menu; clicks elsewhere on the client
-// offer the toolbars' menu.
+// Only while the children show as tabs: a right click on a tab activates it and offers the tab's
+// menu; clicks elsewhere on the client offer the toolbars' menu.
 void CZUVIMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    if (!(m_bMDITabs || m_bMDITabbedGroups) || CZUVIPopupMenu::GetCurrentMenu() != nullptr ||
-        ::GetKeyState(VK_LBUTTON) < 0)
+    if (!(m_bMDITabs || m_bMDITabbedGroups))
     {
         CMDIFrameWnd::OnContextMenu(pWnd, point);
         return;
     }
-    if (pWnd == nullptr || pWnd->GetSafeHwnd() != m_hWndMDIClient)
+    if (CZUVIPopupMenu::GetCurrentMenu() != nullptr || ::GetKeyState(VK_LBUTTON) < 0)
+        return;
+    const BOOL bOnClient = pWnd != nullptr && pWnd->GetSafeHwnd() == m_hWndMDIClient;
+    CZUVITabWnd* pTabs = bOnClient ? m_wndClientArea.FindTabGroupFromPoint(point) : TabWindowOf(pWnd);
+    if (pTabs == nullptr)
     {
-        CMDIFrameWnd::OnContextMenu(pWnd, point);
+        if (!bOnClient)
+            CMDIFrameWnd::OnContextMenu(pWnd, point);
+        else if (SendMessage(ZUVITOOLBAR_POPUPMENU) != 0)
+            m_dockManager.ShowBarsContextMenu(point);
         return;
     }
-    if (SendMessage(ZUVITOOLBAR_POPUPMENU) != 0)
-        m_dockManager.ShowBarsContextMenu(point);
+    if (!ActivateTabAt(*pTabs, point))
+        return;
+    if (m_bDetached && pTabs != &m_wndClientArea.GetMDITabs())
+    {
+        GetMainMDIFrame()->OnShowMDITabContextMenu(point, 0, FALSE);
+        return;
+    }
+    OnShowMDITabContextMenu(point, GetTabGroupMenuFlags(), FALSE);
+}
+
+// The client area's main tab window or one of its groups, when the window is one of them.
+CZUVITabWnd* CZUVIMDIFrameWnd::TabWindowOf(CWnd* pWnd)
+{
+    if (pWnd == nullptr)
+        return nullptr;
+    if (pWnd->GetSafeHwnd() == m_wndClientArea.GetMDITabs().GetSafeHwnd())
+        return &m_wndClientArea.GetMDITabs();
+    for (CZUVITabWnd* pGroup : m_wndClientArea.GetTabGroups())
+        if (pGroup->GetSafeHwnd() == pWnd->GetSafeHwnd())
+            return pGroup;
+    return nullptr;
+}
+
+// The tab under the screen point becomes active, unless it is selected together with others;
+// FALSE when no tab is there.
+BOOL CZUVIMDIFrameWnd::ActivateTabAt(CZUVITabWnd& tabs, CPoint ptScreen)
+{
+    CPoint ptClient = ptScreen;
+    tabs.ScreenToClient(&ptClient);
+    const int nTab = tabs.GetTabFromPoint(ptClient);
+    if (nTab < 0)
+        return FALSE;
+    if (!(tabs.IsTabSelected(nTab) && tabs.GetSelectedTabsNum() > 1))
+        tabs.SetActiveTab(nTab);
+    return TRUE;
 }
 
 BOOL CZUVIMDIFrameWnd::OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL)

@@ -58,6 +58,27 @@ TEST_F(MDIClientAreaTest, AGroupsNewTabOpensADocumentThroughTheFrameAndGroupsSho
     EXPECT_EQ(pGroup->GetTabImagesCount(), 1);
 }
 
+TEST_F(MDIClientAreaTest, ARightClickOnATabActivatesItAndOffersItsGroupActions)
+{
+    AddChild(L"Alpha");
+    AddChild(L"Beta");
+    frame.EnableMDITabbedGroups(TRUE, MDITabSettings());
+    CZUVITabWnd* pGroup = Client().GetTabGroups().front();
+    ASSERT_EQ(pGroup->GetTabsNum(), 2);
+    pGroup->SetActiveTab(1);
+    ASSERT_EQ(pGroup->GetActiveTab(), 1);
+
+    CRect rectFirst;
+    ASSERT_TRUE(pGroup->GetTabRect(0, rectFirst));
+    pGroup->ClientToScreen(rectFirst);
+    editstest::MoveMouse(rectFirst.CenterPoint());
+    editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.tabMenus.empty(); }));
+    EXPECT_EQ(pGroup->GetActiveTab(), 0);
+    EXPECT_EQ(frame.tabMenus.front(), 3u);  // one group of two tabs: a new group either way
+}
+
 TEST_F(MDIClientAreaTest, MDITabsShowATabPerChildBesideAClientOverTheirPageArea)
 {
     CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");

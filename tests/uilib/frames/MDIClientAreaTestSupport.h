@@ -76,7 +76,15 @@ public:
         return TRUE;
     }
 
+    // The tab menu's allowed group actions, one entry per menu the frame was asked to show.
+    BOOL OnShowMDITabContextMenu(CPoint, DWORD dwAllowedItems, BOOL) override
+    {
+        tabMenus.push_back(dwAllowedItems);
+        return TRUE;
+    }
+
     int movedBetweenGroups = 0;
+    std::vector<DWORD> tabMenus;
     int newDocuments = 0;
     int newTabNotices = 0;
     std::vector<CString> createdDocuments;
