@@ -193,6 +193,46 @@ BOOL CZUVIOutlookBarPane::ScrollDown()
     return TRUE;
 }
 
+BOOL CZUVIOutlookBarPane::ScrollPageUp()
+{
+    const int nSteps = StepsInPage();
+    if (!ScrollUp())
+        return FALSE;
+    for (int i = 1; i < nSteps; ++i)
+        if (!ScrollUp())
+            break;
+    return TRUE;
+}
+
+BOOL CZUVIOutlookBarPane::ScrollPageDown()
+{
+    const int nSteps = StepsInPage();
+    if (!ScrollDown())
+        return FALSE;
+    for (int i = 1; i < nSteps; ++i)
+        if (!ScrollDown())
+            break;
+    return TRUE;
+}
+
+int CZUVIOutlookBarPane::StepsInPage() const
+{
+    if (m_nFirstShown >= GetButtonCount())
+        return 1;
+    CRect client;
+    GetClientRect(client);
+    const int nButton = GetButton(m_nFirstShown)->Rect().Height();
+    return nButton > 0 ? std::max(1, client.Height() / nButton) : 1;
+}
+
+void CZUVIOutlookBarPane::ScrollStep(BOOL bDown)
+{
+    if (m_bPageScrolling)
+        bDown ? ScrollPageDown() : ScrollPageUp();
+    else
+        bDown ? ScrollDown() : ScrollUp();
+}
+
 BOOL CZUVIOutlookBarPane::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_LBUTTONUP)
@@ -211,10 +251,7 @@ BOOL CZUVIOutlookBarPane::PreTranslateMessage(MSG* pMsg)
 void CZUVIOutlookBarPane::StartScrollRepeat(BOOL bDown)
 {
     SetTimer(bDown ? kTimerDown : kTimerUp, kRepeatMs, nullptr);
-    if (bDown)
-        ScrollDown();
-    else
-        ScrollUp();
+    ScrollStep(bDown);
 }
 
 // Repeats while its button is still held and under the mouse.
@@ -234,10 +271,7 @@ void CZUVIOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
         KillTimer(nIDEvent);
         return;
     }
-    if (nIDEvent == kTimerDown)
-        ScrollDown();
-    else
-        ScrollUp();
+    ScrollStep(nIDEvent == kTimerDown);
 }
 
 BOOL CZUVIOutlookBarPane::ScrollBy(int nDelta, int& nExcess)

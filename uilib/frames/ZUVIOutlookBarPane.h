@@ -22,6 +22,11 @@ public:
     // One step: the column moves by the height of the first shown button. FALSE when it cannot move.
     BOOL ScrollUp();
     BOOL ScrollDown();
+    // A page: as many steps as buttons of the first shown one's height fit in the pane.
+    BOOL ScrollPageUp();
+    BOOL ScrollPageDown();
+    // The scroll buttons move by a page instead of one button.
+    void SetPageScrolling(BOOL bPage) { m_bPageScrolling = bPage; }
     void ResetScroll()
     {
         m_nFirstShown = 0;
@@ -78,6 +83,8 @@ protected:
     void PlaceScrollButtons(const CRect& client, int yEnd);
     // Holding a scroll button repeats its step on timer 1 (up) or 2 (down).
     void StartScrollRepeat(BOOL bDown);
+    void ScrollStep(BOOL bDown);
+    int StepsInPage() const;
     void ScrollBackWhileRoomBelow();
     CZUVIOutlookButton* OutlookButton(int nButton) const;
 
@@ -99,6 +106,7 @@ protected:
     COLORREF m_clrText = COLORREF(-1);
     int m_nFirstShown = 0;
     int m_nScrollOffset = 0;
+    BOOL m_bPageScrolling = FALSE;
     BOOL m_bMoreBelow = FALSE;
     int m_nPressed = -1;
     CZUVIButton m_btnUp;

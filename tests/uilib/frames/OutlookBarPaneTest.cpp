@@ -79,6 +79,26 @@ TEST_F(OutlookBarPane, ScrollButtonsShowOnlyWhereThereIsMore)
     EXPECT_FALSE(m_pane.GetScrollDownButton().IsWindowVisible());
 }
 
+TEST_F(OutlookBarPane, PageScrollingMovesByAsManyButtonsAsThePaneHolds)
+{
+    constexpr int nPage = 2;
+    Place(160, nPage * ButtonHeight() + ButtonHeight() / 2);
+    m_pane.SetPageScrolling(TRUE);
+    ClickWindow(m_pane.GetScrollDownButton().GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return m_pane.GetFirstShown() >= 1; }));
+    PumpFor(50);
+    EXPECT_EQ(m_pane.GetFirstShown(), nPage);
+    EXPECT_EQ(m_pane.GetScrollOffset(), nPage * ButtonHeight());
+
+    EXPECT_TRUE(m_pane.ScrollPageUp());
+    EXPECT_EQ(m_pane.GetFirstShown(), 0);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    EXPECT_FALSE(m_pane.ScrollPageUp()) << "nothing above";
+    while (m_pane.ScrollPageDown())
+        ASSERT_LT(m_pane.GetFirstShown(), kButtons);
+    EXPECT_FALSE(m_pane.IsMoreBelow());
+}
+
 TEST_F(OutlookBarPane, GrowingThePaneScrollsBackAndATinyPaneShowsNoScrollButtons)
 {
     ASSERT_TRUE(m_pane.ScrollDown());
