@@ -159,9 +159,8 @@ void CZUVIRibbonButton::FillWindowList()
     }
     m_nGeneratedItems = 0;
     CWnd* pHost = GetParentWnd();
-    auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd,
-                                    pHost != nullptr && pHost->GetSafeHwnd() != nullptr ? pHost->GetTopLevelFrame()
-                                                                                        : nullptr);
+    auto* pFrame = DYNAMIC_DOWNCAST(
+        CZUVIMDIFrameWnd, pHost != nullptr && pHost->GetSafeHwnd() != nullptr ? pHost->GetTopLevelFrame() : nullptr);
     if (pFrame == nullptr)
         return;
     CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd*> children;
