@@ -393,3 +393,5 @@
 // CZUVIRibbonFontComboBox: the font kinds' glyphs (bitmap and high-colour strip)
 #define IDB_ZUVI_RIBBON_FONT_TYPES 17000
 #define IDB_ZUVI_RIBBON_FONT_TYPES_RICH 17294
+// CZUVIRibbonSeparator: the customization list's entry for a separator
+#define IDS_ZUVI_RIBBON_SEPARATOR 17095
