@@ -52,17 +52,24 @@ int ScaledHeight(int nHeight)
 }
 }  // namespace
 
-CZUVIRibbonComboBox::CZUVIRibbonComboBox() : m_nDropDownHeight(ScaledHeight(150))
+CZUVIRibbonComboBox::CZUVIRibbonComboBox()
 {
-    m_bHasDropDown = TRUE;
+    CommonInit();
 }
 
 CZUVIRibbonComboBox::CZUVIRibbonComboBox(UINT nID, BOOL bHasEditBox, int nWidth, LPCTSTR lpszLabel, int nImage,
                                          int nSortOrder)
     : CZUVIRibbonEdit(nID, nWidth == -1 ? 108 : nWidth, lpszLabel, nImage), m_bHasEditBox(bHasEditBox),
-      m_nDropDownHeight(ScaledHeight(150)), m_nSortOrder(nSortOrder)
+      m_nSortOrder(nSortOrder)
 {
+    CommonInit();
+}
+
+void CZUVIRibbonComboBox::CommonInit()
+{
+    m_nDropDownHeight = ScaledHeight(150);
     m_bHasDropDown = TRUE;
+    m_nMenuArrowMargin = 3;
 }
 
 CZUVIRibbonComboBox::~CZUVIRibbonComboBox()
@@ -165,11 +172,11 @@ BOOL CZUVIRibbonComboBox::SelectItem(int nIndex)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (!IsSynchronising() && pBar != nullptr && GetID() != 0 && GetID() != UINT(-1))
     {
-        CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*> elements;
+        std::vector<CZUVIBaseRibbonElement*> elements;
         pBar->GetElementsByID(GetID(), elements, TRUE);
-        for (int i = 0; i < elements.GetSize(); i++)
+        for (CZUVIBaseRibbonElement* pElement : elements)
         {
-            auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonComboBox, elements[i]);
+            auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonComboBox, pElement);
             if (pOther == nullptr || pOther == this)
                 continue;
             pOther->SetSynchronising(TRUE);
@@ -310,7 +317,7 @@ void CZUVIRibbonComboBox::OnSelectItem(int nIndex)
 CSize CZUVIRibbonComboBox::GetIntermediateSize(CDC* pDC)
 {
     CSize size = CZUVIRibbonEdit::GetIntermediateSize(pDC);
-    size.cx += 2 * m_nDropArrowMargin + GetDropDownWidth() + 1;
+    size.cx += 2 * m_nMenuArrowMargin + GetDropDownWidth() + 1;
     return size;
 }
 
@@ -327,7 +334,7 @@ void CZUVIRibbonComboBox::OnAfterChangeRect(CDC* pDC)
     SetLocationInGroup(1);
 
     CRect rectMenu = rect;
-    rectMenu.left = rectMenu.right - (2 * m_nDropArrowMargin + GetDropDownWidth());
+    rectMenu.left = rectMenu.right - (2 * m_nMenuArrowMargin + GetDropDownWidth());
     CRect rectCommand = rect;
     rectCommand.left += m_nLabelWidth;
     rectCommand.right = rectMenu.left;
@@ -383,7 +390,7 @@ void CZUVIRibbonComboBox::OnDraw(CDC* pDC)
     if (rectSaved.IsRectEmpty())
         return;
     OnDrawLabelAndImage(pDC);
-    const BOOL bHotSaved = CZUVIRibbonButton::IsHighlighted();
+    const BOOL bHotSaved = IsHotFlag();
     const BOOL bDisabled = IsDisabled();
     SetHighlighted(!bDisabled && (bHotSaved || IsFocused()));
 

@@ -69,6 +69,7 @@ public:
     void OnDropDownListClosed();
 
 protected:
+    void CommonInit();
     void PlaceEditWindow(const CRect& rectPrevCommand);
     void DrawComboText(CDC* pDC, const CRect& rectCommand);
     int InsertAt(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwData);
@@ -80,5 +81,4 @@ protected:
     int m_nDropDownHeight = 0;
     BOOL m_bResizeDropDownList = TRUE;
     int m_nSortOrder = SortNone;
-    int m_nDropArrowMargin = 3;
 };

@@ -118,7 +118,9 @@ void CZUVIRibbonCommandsComboBox::AddShownCopy(CZUVIBaseRibbonElement& found)
     pCopy->SetMenuItemLook(TRUE);
     pCopy->SetParentRibbonBar(pBar);
     pCopy->SetOriginal(&found);
-    pCopy->SetText(ZUVIGlobalUtils.StripMnemonicMarks(pCopy->GetText(), FALSE));
+    CString strText = pCopy->GetText();
+    ZUVIGlobalUtils.StripMnemonicMarks(strText, TRUE);
+    pCopy->SetText(strText);
     m_shownItems.push_back(pCopy);
 }
 
@@ -140,7 +142,6 @@ void CZUVIRibbonCommandsComboBox::AddApplicationItems(CZUVIRibbonBar& bar)
         if (pItem == nullptr)
             continue;
         pItem->SetParentRibbonBar(&bar);
-        pItem->SetApplicationItem(TRUE);
         m_shownItems.push_back(pItem);
     }
 }

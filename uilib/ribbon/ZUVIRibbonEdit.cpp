@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIClearButton.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -40,16 +41,23 @@ BOOL HasWindow(const CWnd* pWnd)
 
 CZUVIRibbonEdit::CZUVIRibbonEdit()
 {
-    SetStyleFlag(TRUE);
+    CommonInit();
 }
 
 CZUVIRibbonEdit::CZUVIRibbonEdit(UINT nID, int nWidth, LPCTSTR lpszLabel, int nImage)
     : m_nWidth(nWidth), m_nWidthToolbar(nWidth)
 {
-    SetStyleFlag(TRUE);
+    CommonInit();
     SetID(nID);
-    SetSmallImageIndex(nImage);
+    SetImageIndex(nImage, FALSE);
     SetText(lpszLabel != nullptr ? lpszLabel : _T(""));
+}
+
+void CZUVIRibbonEdit::CommonInit()
+{
+    m_nHorzMargin = 2;
+    m_nVertMargin = 3;
+    SetStyleFlag(1);
 }
 
 CZUVIRibbonEdit::~CZUVIRibbonEdit()
@@ -122,8 +130,9 @@ int CZUVIRibbonEdit::GetBoxWidth() const
 
 // ---- the value ----
 
-void CZUVIRibbonEdit::SetEditText(CString strText)
+void CZUVIRibbonEdit::SetEditText(LPCTSTR lpszText)
 {
+    const CString strText = lpszText != nullptr ? lpszText : _T("");
     if (strText != m_strEdit)
     {
         m_strEdit = strText;
@@ -135,20 +144,20 @@ void CZUVIRibbonEdit::SetEditText(CString strText)
         SyncEditsWithSameID(strText);
 }
 
-void CZUVIRibbonEdit::SyncEditsWithSameID(const CString& strText)
+void CZUVIRibbonEdit::SyncEditsWithSameID(LPCTSTR lpszText)
 {
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (pBar == nullptr || GetID() == 0 || GetID() == UINT(-1))
         return;
-    CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*> elements;
+    std::vector<CZUVIBaseRibbonElement*> elements;
     pBar->GetElementsByID(GetID(), elements, TRUE);
-    for (int i = 0; i < elements.GetSize(); i++)
+    for (CZUVIBaseRibbonElement* pElement : elements)
     {
-        auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, elements[i]);
+        auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement);
         if (pOther == nullptr || pOther == this)
             continue;
         pOther->SetSynchronising(TRUE);
-        pOther->SetEditText(strText);
+        pOther->SetEditText(lpszText);
         pOther->SetSynchronising(FALSE);
     }
 }
@@ -174,7 +183,7 @@ CSize CZUVIRibbonEdit::ComputeSize(CDC* pDC, BOOL bWithLabelText)
 
     if (CZUVIRibbonCategory* pCategory = GetParentCategory())
     {
-        const int nImageHeight = pCategory->GetImageSize(FALSE).cy > 0 ? pCategory->GetImageSize(FALSE).cy : 16;
+        const int nImageHeight = pCategory->GetImageSize(FALSE).cy;
         m_nVertMargin = std::max(2, (nImageHeight + 6 - m_nTextHeight) / 2);
     }
     int nHeight = m_nTextHeight + 2 * m_nVertMargin;
@@ -336,6 +345,8 @@ BOOL CZUVIRibbonEdit::CreateSpinButton(CZUVIRibbonEditCtrl* pWndEdit, CWnd* pWnd
     m_pWndSpin = pSpin;
     pSpin->SendMessage(UDM_SETBUDDY, WPARAM(pWndEdit->GetSafeHwnd()));
     pSpin->SendMessage(UDM_SETRANGE32, WPARAM(m_nMin), LPARAM(m_nMax));
+    // Draws its buttons itself through the theme, hot and pressed halves tracked.
+    pSpin->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     return TRUE;
 }
 
@@ -521,7 +532,7 @@ void CZUVIRibbonEdit::OnDraw(CDC* pDC)
         return;
     OnDrawLabelAndImage(pDC);
 
-    const BOOL bHotSaved = CZUVIRibbonButton::IsHighlighted();
+    const BOOL bHotSaved = IsHotFlag();
     SetHighlighted(!IsDisabled() && (bHotSaved || IsFocused()));
     CRect rect = rectSaved;
     if (IsQATCopy() || IsCaptionElement())

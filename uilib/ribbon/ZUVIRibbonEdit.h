@@ -52,11 +52,13 @@ public:
     CZUVIClearButton* GetClearButton() const { return m_pBtnClear; }
 
     CString GetEditText() const override { return m_strEdit; }
-    void SetEditText(CString strText) override;
+    void SetEditText(LPCTSTR lpszText) override;
 
     // Element and button slots
     BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
     BOOL IsHighlighted() const override;
+    // The stored hot flag, without the focus of the edit window.
+    BOOL IsHotFlag() const { return CZUVIRibbonButton::IsHighlighted(); }
     CSize GetCompactSize(CDC* pDC) override;
     CSize GetIntermediateSize(CDC* pDC) override;
     BOOL HasLargeMode() const override { return FALSE; }
@@ -108,7 +110,8 @@ protected:
     // Creates the edit window on the first layout; FALSE when it could not be made.
     BOOL EnsureEditCtrl(CWnd* pHost);
     void PlaceClearButton(int nSide);
-    void SyncEditsWithSameID(const CString& strText);
+    void SyncEditsWithSameID(LPCTSTR lpszText);
+    void CommonInit();
     CSize ComputeSize(CDC* pDC, BOOL bWithLabelText);
     void DrawBoxText(CDC* pDC, CRect rect, const CString& text);
     UINT AlignFormat() const;
@@ -141,6 +144,4 @@ protected:
     int m_nLimit = 0;
     BOOL m_bReadOnly = FALSE;
     int m_nTextHeight = 0;
-    int m_nHorzMargin = 2;
-    int m_nVertMargin = 3;
 };

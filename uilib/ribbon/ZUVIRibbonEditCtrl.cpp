@@ -347,10 +347,10 @@ void CZUVIRibbonEditCtrl::PaintPrompt(CDC& dc)
     CZUVIVisualManager::GetCurrentManager()->GetEditPromptColors(clrPrompt, clrLink, nullptr);
     CRect rect;
     GetClientRect(rect);
-    rect.DeflateRect(m_edit.m_nHorzMargin + 1, 0);
+    rect.DeflateRect(m_edit.GetMargins().cx + 1, 0);
     CWnd* pHost = m_edit.GetParentWnd();
     CFont* pFont = pHost != nullptr ? pHost->GetFont() : nullptr;
-    CFont* pOldFont = dc.SelectObject(pFont != nullptr ? pFont : &ZUVIGlobalData.fontRegular);
+    CFont* pOldFont = dc.SelectObject(pFont != nullptr ? pFont : &ZUVIGlobalData.regularFont);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     const UINT nAlign = m_edit.GetTextAlign() == 1 ? DT_CENTER : m_edit.GetTextAlign() == 2 ? DT_RIGHT : 0;
     m_edit.DrawMenuItemText(&dc, m_edit.GetSearchPrompt(), rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | nAlign,

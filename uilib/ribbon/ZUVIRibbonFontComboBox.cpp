@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <map>
 
+#include <winspool.h>
+
 IMPLEMENT_DYNCREATE(CZUVIRibbonFontComboBox, CZUVIRibbonComboBox)
 IMPLEMENT_DYNCREATE(CZUVIRibbonFontSizeComboBox, CZUVIRibbonComboBox)
 
@@ -244,7 +246,7 @@ BOOL CZUVIRibbonFontComboBox::OnDrawDropListItem(CDC* pDC, int nIndex, CRect rec
     if (m_bDrawUsingFont && pDesc->m_nCharSet != SYMBOL_CHARSET)
     {
         LOGFONT lfDefault{};
-        ZUVIGlobalData.fontRegular.GetLogFont(&lfDefault);
+        ZUVIGlobalData.regularFont.GetLogFont(&lfDefault);
         // Four units larger, whichever sign the height has.
         const LONG nHeight = lfDefault.lfHeight < 0 ? lfDefault.lfHeight - 4 : lfDefault.lfHeight + 4;
         LOGFONT lf = pDesc->MakeLogFont(nHeight);

@@ -108,11 +108,11 @@ void CZUVIRibbonSlider::SyncSlidersWithSameID(int nPos)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (pBar == nullptr)
         return;
-    CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*> elements;
+    std::vector<CZUVIBaseRibbonElement*> elements;
     pBar->GetElementsByID(GetID(), elements, FALSE);
-    for (int i = 0; i < elements.GetSize(); i++)
+    for (CZUVIBaseRibbonElement* pElement : elements)
     {
-        auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonSlider, elements[i]);
+        auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonSlider, pElement);
         if (pOther == nullptr || pOther == this)
             continue;
         // Raised so that the target does not pass the value on again.

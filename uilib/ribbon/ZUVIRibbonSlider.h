@@ -23,7 +23,7 @@ public:
     CZUVIRibbonSlider* GetSlider() const { return m_pSlider; }
     BOOL IsZoomOut() const { return m_bZoomOut; }
 
-    BOOL IsAutoRepeatMode() const override { return TRUE; }
+    BOOL IsAutoRepeatMode(int& nDelay) const override { return TRUE; }
     BOOL OnAutoRepeat() override;
     BOOL IsInPanel() const override;
     void OnLButtonDown(CPoint point) override;
@@ -95,7 +95,7 @@ public:
     CZUVIBaseRibbonElement* HitTest(CPoint point) override;
     BOOL IsCustomizable() const override { return FALSE; }
     BOOL IsScrollable() const override { return IsVert(); }
-    BOOL IsAutoRepeatMode() const override { return m_nPressed == PartZoomIn || m_nPressed == PartZoomOut; }
+    BOOL IsAutoRepeatMode(int& nDelay) const override { return m_nPressed == PartZoomIn || m_nPressed == PartZoomOut; }
     BOOL OnAutoRepeat() override;
     void CopyFrom(const CZUVIBaseRibbonElement& src) override;
     void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,

@@ -12,8 +12,7 @@ public:
     // Posted to itself after a step, when the buddy shows the new value.
     static constexpr UINT WM_APPLY_SPIN = 2025;
 
-    // Draws its buttons itself through the theme, hot and pressed halves tracked.
-    explicit CZUVIRibbonSpinButtonCtrl(CZUVIRibbonEdit& edit) : m_edit(edit) { m_bVisualManagerStyle = TRUE; }
+    explicit CZUVIRibbonSpinButtonCtrl(CZUVIRibbonEdit& edit) : m_edit(edit) {}
 
     BOOL IsRibbonSpin() const override { return TRUE; }
     void SetOnGlass(BOOL bSet) { m_bQATOnGlass = bSet; }
