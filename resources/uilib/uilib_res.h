@@ -388,5 +388,10 @@
 #define IDR_ZUVI_PRINT_PREVIEW 16960
 #define IDB_ZUVI_PRINTPREVIEW_32 16957
 #define ID_ZUVI_PREVIEW_TWO_PAGES 16959
+// CZUVIRibbonEdit: the command search box's light bulb
+#define IDB_ZUVI_RIBBON_COMMAND_SEARCH 17319
+// CZUVIRibbonFontComboBox: the font kinds' glyphs (bitmap and high-colour strip)
+#define IDB_ZUVI_RIBBON_FONT_TYPES 17000
+#define IDB_ZUVI_RIBBON_FONT_TYPES_RICH 17294
 // CZUVIRibbonSeparator: the customization list's entry for a separator
 #define IDS_ZUVI_RIBBON_SEPARATOR 17095

@@ -51,6 +51,11 @@ CFont* CZUVIDropDownList::GetMenuFont()
     return nullptr;
 }
 
+int CZUVIDropDownList::GetItemWidth(CDC* pDC, int nIndex)
+{
+    return int(pDC->GetTextExtent(m_items[size_t(nIndex)]).cx) + 2 * kDropDownItemPadding;
+}
+
 BOOL CZUVIDropDownList::Track(int x, int y, CWnd* pWndOwner)
 {
     CClientDC dcScreen(nullptr);
@@ -59,9 +64,8 @@ BOOL CZUVIDropDownList::Track(int x, int y, CWnd* pWndOwner)
     dcScreen.GetTextMetrics(&tm);
     m_nItemHeight = tm.tmHeight + 2;
     int nWidth = 0;
-    for (const CString& item : m_items)
-        nWidth = std::max(nWidth, int(dcScreen.GetTextExtent(item).cx));
-    nWidth += 2 * kDropDownItemPadding;
+    for (int i = 0; i < GetCount(); i++)
+        nWidth = std::max(nWidth, GetItemWidth(&dcScreen, i));
     if (m_pEditCtrl != nullptr && m_pEditCtrl->GetSafeHwnd() != nullptr)
     {
         CRect rectEdit;
@@ -111,6 +115,8 @@ void CZUVIDropDownList::OnPaint()
                                                              : ZUVIGlobalData.windowTextColor);
         if (nIndex == m_nCurSel)
             dc.FillSolidRect(rectItem, ZUVIGlobalData.highlightColor);
+        if (OnDrawItem(&dc, nIndex, rectItem, nIndex == m_nCurSel))
+            continue;
         rectItem.DeflateRect(kDropDownItemPadding, 0);
         dc.DrawText(m_items[size_t(nIndex)], rectItem, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }

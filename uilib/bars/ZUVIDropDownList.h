@@ -48,6 +48,10 @@ protected:
     virtual void OnChooseItem(UINT nCommandId);
     // The font of the items: none means the library's regular font.
     virtual CFont* GetMenuFont();
+    // Lets a subclass draw an item itself (colours already chosen); FALSE draws the item's text.
+    virtual BOOL OnDrawItem(CDC* pDC, int nIndex, CRect rect, BOOL bSelected) { return FALSE; }
+    // The width an item needs, padding included.
+    virtual int GetItemWidth(CDC* pDC, int nIndex);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -1,0 +1,210 @@
+// Ribbon combo boxes: the item list's order and look-ups, the font and font-size lists, and a real
+// combo box in a ribbon panel that drops its list on a click, takes a choice and completes typing.
+
+#include "RibbonTestSupport.h"
+#include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/ribbon/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+
+namespace combo_box_test
+{
+constexpr UINT kCmdList = 0x8701;
+constexpr UINT kCmdEditable = 0x8702;
+constexpr UINT kCmdFontSize = 0x8703;
+
+CString Items(const CZUVIRibbonComboBox& combo)
+{
+    CString all;
+    for (int i = 0; i < combo.GetCount(); i++)
+        all += (i > 0 ? L" " : L"") + CString(combo.GetItem(i));
+    return all;
+}
+}  // namespace combo_box_test
+
+using namespace combo_box_test;
+
+TEST(RibbonComboItems, SortOrderAndCaseInsensitiveDuplicates)
+{
+    const struct
+    {
+        int nSort;
+        const wchar_t* pszExpected;
+    } cases[] = {
+        {CZUVIRibbonComboBox::SortNone, L"b a c"},
+        {CZUVIRibbonComboBox::SortAscending, L"a b c"},
+        {CZUVIRibbonComboBox::SortDescending, L"c b a"},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVIRibbonComboBox combo(kCmdList, FALSE, 80, nullptr, -1, c.nSort);
+        for (const wchar_t* psz : {L"b", L"a", L"c"})
+            combo.AddItem(psz, DWORD_PTR(psz[0]));
+        EXPECT_EQ(CString(c.pszExpected), Items(combo)) << "sort " << c.nSort;
+        EXPECT_EQ(2, combo.AddItem(L"B")) << "an equal item in another case adds nothing";
+        EXPECT_EQ(3, combo.GetCount());
+        EXPECT_EQ(DWORD_PTR(L'a'), combo.GetItemData(combo.FindItemExact(L"A"))) << "data moves with its text";
+    }
+}
+
+TEST(RibbonComboItems, SelectionLookUpsAndBadIndexes)
+{
+    CZUVIRibbonComboBox combo(kCmdList, TRUE, 80);
+    combo.AddItem(L"one", 1);
+    combo.AddItem(L"two", 2);
+    EXPECT_EQ(nullptr, combo.GetItem(-1)) << "nothing selected";
+    EXPECT_FALSE(combo.SelectItem(2));
+    EXPECT_EQ(-1, combo.GetCurSel());
+    EXPECT_TRUE(combo.SelectItem(1));
+    EXPECT_STREQ(L"two", combo.GetItem(-1));
+    EXPECT_EQ(DWORD_PTR(2), combo.GetItemData(-1));
+    EXPECT_EQ(CString(L"two"), combo.GetEditText());
+    EXPECT_TRUE(combo.SelectItem(-7));
+    EXPECT_EQ(-1, combo.GetCurSel());
+    EXPECT_TRUE(combo.GetEditText().IsEmpty());
+
+    CString full;
+    EXPECT_EQ(1, combo.FindItem(L"TW", full));
+    EXPECT_EQ(CString(L"two"), full);
+    EXPECT_EQ(-1, combo.FindItem(L"x", full));
+}
+
+TEST(RibbonFontSizeCombo, StandardSizesInNumericOrder)
+{
+    CZUVIRibbonFontSizeComboBox sizes(kCmdFontSize);
+    EXPECT_EQ(CString(L"8 9 10 11 12 14 16 18 20 22 24 26 28 36 48 72"), Items(sizes));
+    sizes.AddItem(L"13");
+    sizes.AddItem(L"100");
+    EXPECT_EQ(CString(L"8 9 10 11 12 13 14 16 18 20 22 24 26 28 36 48 72 100"), Items(sizes));
+    EXPECT_EQ(0, sizes.CompareItems(L"", L"12"));
+    EXPECT_EQ(1, sizes.CompareItems(L"12", L"9.5"));
+    EXPECT_EQ(-1, sizes.CompareItems(L"abc", L"9")) << "text that is no number reads as 0";
+}
+
+TEST(RibbonFontCombo, FaceNamesStayTerminatedAndDescriptionsNameTheirKind)
+{
+    const CString strLong(L'W', 45);
+    const CZUVIFontDesc desc(strLong, L"", ANSI_CHARSET, 0, TRUETYPE_FONTTYPE, 0);
+    const LOGFONT lf = desc.MakeLogFont(-12);
+    EXPECT_EQ(size_t(LF_FACESIZE - 1), ::wcsnlen(lf.lfFaceName, LF_FACESIZE));
+    EXPECT_EQ(ANSI_CHARSET, lf.lfCharSet);
+
+    const struct
+    {
+        int nType, nFlags, nImage;
+    } kinds[] = {
+        {DEVICE_FONTTYPE, 0, 0},
+        {RASTER_FONTTYPE, 0, -1},
+        {TRUETYPE_FONTTYPE, 0, 1},
+        {TRUETYPE_FONTTYPE, CZUVIFontDesc::PostScriptOpenType, 2},
+        {TRUETYPE_FONTTYPE, CZUVIFontDesc::TrueTypeOpenType, 3},
+        {TRUETYPE_FONTTYPE, CZUVIFontDesc::Type1, 4},
+    };
+    for (const auto& k : kinds)
+        EXPECT_EQ(k.nImage, CZUVIFontDesc(L"F", L"", 0, 0, k.nType, k.nFlags).GetImageIndex()) << k.nType;
+    EXPECT_EQ(CString(L"F (Greek)"), CZUVIFontDesc(L"F", L"Greek", 0, 0, 4, 0).GetFullName());
+}
+
+TEST(RibbonFontCombo, ListsTheInstalledFontsWithTheirDescriptions)
+{
+    CZUVIRibbonFontComboBox fonts(kCmdEditable);
+    ASSERT_GT(fonts.GetCount(), 0);
+    for (int i = 0; i < fonts.GetCount(); i++)
+    {
+        const CZUVIFontDesc* pDesc = fonts.GetFontDesc(i);
+        ASSERT_NE(nullptr, pDesc);
+        EXPECT_EQ(0, CString(fonts.GetItem(i)).Find(pDesc->m_strName));
+    }
+    EXPECT_TRUE(fonts.IsAutoComplete());
+}
+
+// ---- in a ribbon, with real input ----
+
+class RibbonComboInFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pList = new CZUVIRibbonComboBox(kCmdList, FALSE, 80, L"Pick");
+        for (const wchar_t* psz : {L"Red", L"Green", L"Blue"})
+            m_pList->AddItem(psz);
+        m_pEditable = new CZUVIRibbonComboBox(kCmdEditable, TRUE, 80);
+        for (const wchar_t* psz : {L"Apple", L"Arrow", L"Banana"})
+            m_pEditable->AddItem(psz);
+        m_pEditable->EnableAutoComplete();
+        CZUVIRibbonPanel* pPanel = m_frame.Home()->AddPanel(L"Combos", nullptr);
+        pPanel->Add(m_pList);
+        pPanel->Add(m_pEditable);
+        m_frame.handled = {kCmdList, kCmdEditable};
+        ASSERT_TRUE(m_frame.CreateRibbonFrame());
+    }
+
+    void TearDown() override
+    {
+        for (CZUVIRibbonComboBox* pCombo : {m_pList, m_pEditable})
+        {
+            if (CZUVIDropDownList* pOpen = pCombo->GetDropDownList())
+                pOpen->DestroyWindow();
+        }
+    }
+
+    ribbontest::CRibbonTestFrame m_frame;
+    CZUVIRibbonComboBox* m_pList = nullptr;
+    CZUVIRibbonComboBox* m_pEditable = nullptr;
+};
+
+TEST_F(RibbonComboInFrame, ListComboDropsOnAnyClickAndAChoiceRunsTheCommand)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    ribbontest::ClickElement(bar, m_pList->GetCommandRect());
+    ASSERT_TRUE(PumpUntil([&] { return m_pList->GetDropDownList() != nullptr; }));
+    CZUVIDropDownList* pOpen = m_pList->GetDropDownList();
+    EXPECT_TRUE(m_pList->IsDroppedDown());
+    ASSERT_EQ(3, pOpen->GetCount());
+
+    // The second row of the list.
+    CRect rectList;
+    pOpen->GetClientRect(rectList);
+    CPoint second(rectList.CenterPoint().x, rectList.Height() * 3 / 6);
+    pOpen->ClientToScreen(&second);
+    barstest::DragWithHand(second, second);
+    PumpUntil([&] { return m_pList->GetDropDownList() == nullptr; });
+
+    EXPECT_EQ(1, m_pList->GetCurSel());
+    EXPECT_EQ(CString(L"Green"), m_pList->GetEditText());
+    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdList));
+    EXPECT_FALSE(m_pList->IsDroppedDown());
+}
+
+TEST_F(RibbonComboInFrame, EditableComboDropsOnlyFromItsArrow)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CRect rectBox = m_pEditable->GetCommandRect();
+    ribbontest::ClickElement(bar, rectBox);
+    EXPECT_EQ(nullptr, m_pEditable->GetDropDownList());
+    ribbontest::ClickElement(bar, m_pEditable->GetMenuRect());
+    EXPECT_TRUE(PumpUntil([&] { return m_pEditable->GetDropDownList() != nullptr; }));
+}
+
+TEST_F(RibbonComboInFrame, TypingCompletesFromTheItemsAndSelectsTheTail)
+{
+    BringToFront(m_frame.GetSafeHwnd());
+    ClickWindow(m_pEditable->GetEditCtrl()->GetSafeHwnd());
+    PumpUntil([&] { return m_pEditable->IsEditFocused(); });
+    SendKeys({'A', 'R'});
+    PumpFor(150);
+    CString text;
+    m_pEditable->GetEditCtrl()->GetWindowText(text);
+    EXPECT_EQ(CString(L"Arrow"), text);
+    long nStart = 0;
+    long nEnd = 0;
+    m_pEditable->GetEditCtrl()->GetSel(nStart, nEnd);
+    EXPECT_EQ(2, nStart);
+    EXPECT_EQ(5, nEnd);
+    EXPECT_EQ(1, m_pEditable->GetCurSel());
+
+    SendKeys({VK_RETURN});
+    PumpFor(150);
+    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdEditable));
+    EXPECT_EQ(CString(L"Arrow"), m_pEditable->GetEditText());
+}

@@ -1,0 +1,237 @@
+// The ribbon edit: its box width and height, and a real rich-edit window in a ribbon panel that takes
+// typing, Enter, Escape, spin clicks and the search box's clear button.
+
+#include "RibbonTestSupport.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/ribbon/ZUVIClearButton.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/ZUVIRibbonSpinButtonCtrl.h"
+
+namespace edit_test
+{
+constexpr UINT kCmdEdit = 0x8601;
+constexpr UINT kCmdSpin = 0x8602;
+constexpr UINT kCmdSearch = 0x8603;
+
+// Sets the library's UI scale for one test.
+class ScopedUiScale
+{
+public:
+    explicit ScopedUiScale(double dScale) : m_dOld(ZUVIGlobalData.dpiScale), m_nOld(ZUVIGlobalData.dpiScalingEnabled)
+    {
+        ZUVIGlobalData.dpiScale = dScale;
+        ZUVIGlobalData.dpiScalingEnabled = 1;
+    }
+    ~ScopedUiScale()
+    {
+        ZUVIGlobalData.dpiScale = m_dOld;
+        ZUVIGlobalData.dpiScalingEnabled = m_nOld;
+    }
+
+private:
+    double m_dOld;
+    int m_nOld;
+};
+
+CString WindowText(CWnd* pWnd)
+{
+    CString text;
+    pWnd->GetWindowText(text);
+    return text;
+}
+
+void TypeText(const CString& text)
+{
+    std::vector<WORD> keys;
+    for (int i = 0; i < text.GetLength(); i++)
+        keys.push_back(WORD(::VkKeyScan(text[i]) & 0xFF));
+    SendKeys(keys);
+    PumpFor(100);
+}
+}  // namespace edit_test
+
+using namespace edit_test;
+
+TEST(RibbonEditSize, BoxWidthScalesUnlessFixedAndIsCapped)
+{
+    const struct
+    {
+        double dScale;
+        BOOL bFixed;
+        int nMaxWidth;
+        int nExpected;
+    } cases[] = {
+        {1.5, FALSE, -1, 150}, {1.5, TRUE, -1, 100}, {1.0, FALSE, 60, 60},
+        {1.0, FALSE, 0, 100},  {1.0, FALSE, -1, 100},
+    };
+    for (const auto& c : cases)
+    {
+        ScopedUiScale scale(c.dScale);
+        CZUVIRibbonEdit edit(kCmdEdit, 100);
+        edit.SetFixedWidth(c.bFixed);
+        edit.SetMaxWidth(c.nMaxWidth);
+        EXPECT_EQ(c.nExpected, edit.GetBoxWidth()) << c.dScale << " fixed " << c.bFixed << " cap " << c.nMaxWidth;
+    }
+}
+
+TEST(RibbonEditSize, HeightFollowsTheEvenTextHeightAndTheMargins)
+{
+    CClientDC dc(nullptr);
+    CFont font;
+    font.CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    CFont* pOld = dc.SelectObject(&font);
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+    const int nTextHeight = tm.tmHeight + tm.tmHeight % 2;
+
+    CZUVIRibbonEdit edit(kCmdEdit, 100);
+    const CSize size = edit.GetIntermediateSize(&dc);
+    EXPECT_EQ(100, size.cx) << "no label, no image";
+    EXPECT_EQ(nTextHeight + 2 * 3 - 1, size.cy) << "outside a category the vertical margin stays 3";
+
+    CZUVIRibbonEdit labelled(kCmdEdit, 100, L"Name");
+    const int nLabel = dc.GetTextExtent(L"Name").cx + 2 * 2;
+    EXPECT_EQ(100 + nLabel, labelled.GetIntermediateSize(&dc).cx);
+    EXPECT_EQ(100, labelled.GetCompactSize(&dc).cx) << "the compact form shows the box only";
+    labelled.SetQATCopy(TRUE);
+    EXPECT_EQ(100, labelled.GetIntermediateSize(&dc).cx) << "a QAT copy shows no label";
+    dc.SelectObject(pOld);
+}
+
+// ---- in a ribbon, with real input ----
+
+class RibbonEditInFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pEdit = new CZUVIRibbonEdit(kCmdEdit, 80, L"Name");
+        m_pSpin = new CZUVIRibbonEdit(kCmdSpin, 50);
+        m_pSpin->EnableSpinButtons(1, 10);
+        m_pSpin->SetEditText(L"9");
+        m_pSearch = new CZUVIRibbonEdit(kCmdSearch, 90);
+        m_pSearch->EnableSearchMode(TRUE, L"Search");
+        CZUVIRibbonPanel* pPanel = m_frame.Home()->AddPanel(L"Edits", nullptr);
+        pPanel->Add(m_pEdit);
+        pPanel->Add(m_pSpin);
+        pPanel->Add(m_pSearch);
+        m_frame.handled = {kCmdEdit, kCmdSpin, kCmdSearch};
+        ASSERT_TRUE(m_frame.CreateRibbonFrame());
+        ASSERT_NE(nullptr, m_pEdit->GetEditCtrl());
+        ASSERT_NE(nullptr, m_pEdit->GetEditCtrl()->GetSafeHwnd());
+    }
+
+    void FocusEdit(CZUVIRibbonEdit& edit)
+    {
+        BringToFront(m_frame.GetSafeHwnd());
+        ClickWindow(edit.GetEditCtrl()->GetSafeHwnd());
+        PumpUntil([&] { return edit.IsEditFocused(); });
+    }
+
+    ribbontest::CRibbonTestFrame m_frame;
+    CZUVIRibbonEdit* m_pEdit = nullptr;
+    CZUVIRibbonEdit* m_pSpin = nullptr;
+    CZUVIRibbonEdit* m_pSearch = nullptr;
+};
+
+TEST_F(RibbonEditInFrame, EditWindowIsARichEditOverTheBox)
+{
+    CZUVIRibbonEditCtrl* pCtrl = m_pEdit->GetEditCtrl();
+    TCHAR szClass[64] = {};
+    ::GetClassName(pCtrl->GetSafeHwnd(), szClass, 64);
+    EXPECT_STREQ(L"RichEdit20W", szClass);
+    EXPECT_TRUE(pCtrl->IsWindowVisible());
+    CRect rectWnd;
+    pCtrl->GetWindowRect(rectWnd);
+    m_frame.Ribbon().ScreenToClient(rectWnd);
+    EXPECT_TRUE(CRect().IntersectRect(rectWnd, m_pEdit->GetRect()));
+    EXPECT_LE(m_pEdit->GetRect().right - 80, rectWnd.left) << "the box stands right of the label";
+}
+
+TEST_F(RibbonEditInFrame, TypedTextAndEnterReachTheFrameOnce)
+{
+    FocusEdit(*m_pEdit);
+    ASSERT_TRUE(m_pEdit->IsEditFocused());
+    TypeText(L"42");
+    SendKeys({VK_RETURN});
+    PumpFor(150);
+    EXPECT_EQ(CString(L"42"), m_pEdit->GetEditText());
+    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdEdit)) << "Enter runs it; the focus loss that follows does not";
+    EXPECT_FALSE(m_pEdit->IsEditFocused()) << "Enter hands the focus to the frame";
+}
+
+TEST_F(RibbonEditInFrame, EscapePutsBackTheTextOfWhenTheFocusCame)
+{
+    m_pEdit->SetEditText(L"old");
+    FocusEdit(*m_pEdit);
+    TypeText(L"new");
+    EXPECT_EQ(CString(L"new"), m_pEdit->GetEditText());
+    SendKeys({VK_ESCAPE});
+    PumpFor(150);
+    EXPECT_EQ(CString(L"old"), m_pEdit->GetEditText());
+    EXPECT_EQ(CString(L"old"), WindowText(m_pEdit->GetEditCtrl()));
+}
+
+TEST_F(RibbonEditInFrame, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
+{
+    CZUVIRibbonSpinButtonCtrl* pSpin = m_pSpin->GetSpinCtrl();
+    ASSERT_NE(nullptr, pSpin);
+    CRect rect;
+    pSpin->GetWindowRect(rect);
+    const CPoint up(rect.CenterPoint().x, rect.top + rect.Height() / 4);
+    BringToFront(m_frame.GetSafeHwnd());
+    ClickAt(up);
+    PumpUntil([&] { return ribbontest::CountCommand(m_frame, kCmdSpin) >= 1; });
+    EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText());
+    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdSpin));
+
+    ClickAt(up);
+    PumpFor(200);
+    EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText()) << "the top of the range holds";
+
+    const CPoint down(rect.CenterPoint().x, rect.bottom - rect.Height() / 4);
+    ClickAt(down);
+    PumpFor(200);
+    EXPECT_EQ(CString(L"9"), m_pSpin->GetEditText());
+}
+
+TEST_F(RibbonEditInFrame, TypedValueIsCommittedBeforeTheSpinChangesIt)
+{
+    FocusEdit(*m_pSpin);
+    SendKeys({VK_BACK, VK_BACK});
+    TypeText(L"3");
+    CRect rect;
+    m_pSpin->GetSpinCtrl()->GetWindowRect(rect);
+    ClickAt(CPoint(rect.CenterPoint().x, rect.top + rect.Height() / 4));
+    PumpFor(200);
+    EXPECT_EQ(CString(L"4"), m_pSpin->GetEditText());
+    EXPECT_EQ(2, ribbontest::CountCommand(m_frame, kCmdSpin)) << "once for the typed 3, once for the step";
+}
+
+TEST_F(RibbonEditInFrame, ClearButtonShowsWithTextAndEmptiesTheBox)
+{
+    CZUVIClearButton* pClear = m_pSearch->GetClearButton();
+    ASSERT_NE(nullptr, pClear);
+    EXPECT_FALSE(pClear->IsWindowVisible()) << "an empty search box shows its magnifier instead";
+    FocusEdit(*m_pSearch);
+    TypeText(L"x");
+    EXPECT_TRUE(pClear->IsWindowVisible());
+
+    ClickWindow(pClear->GetSafeHwnd());
+    PumpFor(150);
+    EXPECT_TRUE(m_pSearch->GetEditText().IsEmpty());
+    EXPECT_FALSE(pClear->IsWindowVisible());
+    EXPECT_EQ(m_pSearch->GetEditCtrl()->GetSafeHwnd(), ::GetFocus()) << "the focus stays in the box";
+}
+
+TEST_F(RibbonEditInFrame, EditsOfOneCommandShowOneText)
+{
+    auto* pTwin = new CZUVIRibbonEdit(kCmdEdit, 60);
+    m_frame.View()->AddPanel(L"Twin", nullptr)->Add(pTwin);
+    m_pEdit->SetEditText(L"shared");
+    EXPECT_EQ(CString(L"shared"), pTwin->GetEditText());
+    pTwin->SetEditText(L"back");
+    EXPECT_EQ(CString(L"back"), m_pEdit->GetEditText());
+    EXPECT_EQ(CString(L"back"), WindowText(m_pEdit->GetEditCtrl()));
+}

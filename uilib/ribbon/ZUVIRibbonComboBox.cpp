@@ -1,0 +1,455 @@
+#include "uilib/ribbon/ZUVIRibbonComboBox.h"
+
+#include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CZUVIRibbonComboBox, CZUVIRibbonEdit)
+
+namespace
+{
+// The list of one ribbon combo box: it hands the chosen item to the combo box and tells it when it
+// goes.
+class CZUVIRibbonComboDropList : public CZUVIDropDownList
+{
+public:
+    CZUVIRibbonComboDropList(CZUVIRibbonComboBox& combo, CWnd* pEditCtrl)
+        : CZUVIDropDownList(pEditCtrl), m_combo(combo)
+    {
+    }
+
+protected:
+    void OnChooseItem(UINT nCommandId) override { m_combo.OnSelectItem(IndexFromCommandId(nCommandId)); }
+    BOOL OnDrawItem(CDC* pDC, int nIndex, CRect rect, BOOL bSelected) override
+    {
+        return m_combo.OnDrawDropListItem(pDC, nIndex, rect, bSelected);
+    }
+    int GetItemWidth(CDC* pDC, int nIndex) override
+    {
+        const int nDefault = CZUVIDropDownList::GetItemWidth(pDC, nIndex);
+        const CSize size = m_combo.GetDropListItemSize(pDC, nIndex, CSize(nDefault, 0));
+        return size.cx > 0 ? int(size.cx) : nDefault;
+    }
+    void PostNcDestroy() override
+    {
+        m_combo.OnDropDownListClosed();
+        CZUVIDropDownList::PostNcDestroy();
+    }
+
+private:
+    CZUVIRibbonComboBox& m_combo;
+};
+
+int ScaledHeight(int nHeight)
+{
+    return int(std::lround(nHeight * ZUVIGlobalData.GetUiScale()));
+}
+}  // namespace
+
+CZUVIRibbonComboBox::CZUVIRibbonComboBox()
+{
+    CommonInit();
+}
+
+CZUVIRibbonComboBox::CZUVIRibbonComboBox(UINT nID, BOOL bHasEditBox, int nWidth, LPCTSTR lpszLabel, int nImage,
+                                         int nSortOrder)
+    : CZUVIRibbonEdit(nID, nWidth == -1 ? 108 : nWidth, lpszLabel, nImage), m_bHasEditBox(bHasEditBox),
+      m_nSortOrder(nSortOrder)
+{
+    CommonInit();
+}
+
+void CZUVIRibbonComboBox::CommonInit()
+{
+    m_nDropDownHeight = ScaledHeight(150);
+    m_bHasDropDown = TRUE;
+    m_nMenuArrowMargin = 3;
+}
+
+CZUVIRibbonComboBox::~CZUVIRibbonComboBox()
+{
+    if (CZUVIDropDownList* pList = GetDropDownList())
+        pList->DestroyWindow();
+}
+
+// ---- items ----
+
+LPCTSTR CZUVIRibbonComboBox::GetItem(int nIndex) const
+{
+    if (nIndex == -1)
+        nIndex = m_nCurSel;
+    return nIndex >= 0 && nIndex < GetCount() ? LPCTSTR(m_items[size_t(nIndex)]) : nullptr;
+}
+
+DWORD_PTR CZUVIRibbonComboBox::GetItemData(int nIndex) const
+{
+    if (nIndex == -1)
+        nIndex = m_nCurSel;
+    return nIndex >= 0 && nIndex < int(m_data.size()) ? m_data[size_t(nIndex)] : 0;
+}
+
+int CZUVIRibbonComboBox::FindItemExact(const CString& strText) const
+{
+    for (int i = 0; i < GetCount(); i++)
+    {
+        if (m_items[size_t(i)].CompareNoCase(strText) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int CZUVIRibbonComboBox::CompareItems(const CString& strItem1, const CString& strItem2) const
+{
+    return strItem1.CompareNoCase(strItem2);
+}
+
+int CZUVIRibbonComboBox::InsertAt(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwData)
+{
+    m_items.insert(m_items.begin() + nIndex, CString(lpszItem));
+    m_data.insert(m_data.begin() + nIndex, dwData);
+    return nIndex;
+}
+
+int CZUVIRibbonComboBox::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData)
+{
+    const CString strItem(lpszItem);
+    if (FindItemExact(strItem) >= 0)
+        return GetCount() - 1;
+    const int nCount = GetCount();
+    if (m_nSortOrder == SortAscending)
+    {
+        for (int i = 0; i < nCount; i++)
+        {
+            if (CompareItems(m_items[size_t(i)], strItem) > 0)
+            {
+                InsertAt(i, lpszItem, dwData);
+                return nCount;
+            }
+        }
+    }
+    else if (m_nSortOrder == SortDescending)
+    {
+        int nAt = 0;
+        for (int i = nCount - 1; i >= 0; i--)
+        {
+            if (CompareItems(m_items[size_t(i)], strItem) > 0)
+            {
+                nAt = i + 1;
+                break;
+            }
+        }
+        InsertAt(nAt, lpszItem, dwData);
+        return nCount;
+    }
+    InsertAt(nCount, lpszItem, dwData);
+    return nCount;
+}
+
+int CZUVIRibbonComboBox::InsertItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwData)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return AddItem(lpszItem, dwData);
+    if (FindItemExact(lpszItem) < 0)
+        InsertAt(nIndex, lpszItem, dwData);
+    return GetCount() - 1;
+}
+
+BOOL CZUVIRibbonComboBox::SelectItem(int nIndex)
+{
+    if (nIndex >= GetCount())
+        return FALSE;
+    m_nCurSel = std::max(nIndex, -1);
+    m_strEdit = m_nCurSel >= 0 ? m_items[size_t(m_nCurSel)] : CString();
+    if (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr)
+        m_pWndEdit->SetWindowText(m_strEdit);
+
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
+    if (!IsSynchronising() && pBar != nullptr && GetID() != 0 && GetID() != UINT(-1))
+    {
+        std::vector<CZUVIBaseRibbonElement*> elements;
+        pBar->GetElementsByID(GetID(), elements, TRUE);
+        for (CZUVIBaseRibbonElement* pElement : elements)
+        {
+            auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonComboBox, pElement);
+            if (pOther == nullptr || pOther == this)
+                continue;
+            pOther->SetSynchronising(TRUE);
+            pOther->SelectItem(nIndex);
+            pOther->SetSynchronising(FALSE);
+        }
+    }
+    Redraw();
+    return TRUE;
+}
+
+void CZUVIRibbonComboBox::RemoveAllItems()
+{
+    ClearData();
+    m_items.clear();
+    m_data.clear();
+    m_strEdit.Empty();
+    m_nCurSel = -1;
+    Redraw();
+}
+
+void CZUVIRibbonComboBox::EnableAutoComplete(BOOL bEnable)
+{
+    if (m_bHasEditBox)
+        m_bAutoComplete = bEnable;
+}
+
+int CZUVIRibbonComboBox::FindItem(const CString& strPrefix, CString& strFullText) const
+{
+    CString strUpper = strPrefix;
+    strUpper.MakeUpper();
+    for (int i = 0; i < GetCount(); i++)
+    {
+        CString strItem = m_items[size_t(i)];
+        strItem.MakeUpper();
+        if (strItem.Left(strUpper.GetLength()) == strUpper)
+        {
+            strFullText = m_items[size_t(i)];
+            return i;
+        }
+    }
+    return -1;
+}
+
+BOOL CZUVIRibbonComboBox::OnEditChange()
+{
+    m_nCurSel = FindItemExact(m_strEdit);
+    if (CZUVIDropDownList* pList = GetDropDownList())
+        pList->SetCurSel(m_nCurSel);
+    return FALSE;
+}
+
+// ---- the list ----
+
+CZUVIDropDownList* CZUVIRibbonComboBox::GetDropDownList() const
+{
+    return dynamic_cast<CZUVIDropDownList*>(GetPopupMenu());
+}
+
+void CZUVIRibbonComboBox::OnDropDownListClosed()
+{
+    SetDroppedDown(nullptr);
+}
+
+void CZUVIRibbonComboBox::DropDownList()
+{
+    if (IsDisabled() || (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr && !m_pWndEdit->IsWindowVisible()))
+        return;
+    CZUVIPopupMenu* pActive = CZUVIPopupMenu::GetCurrentMenu();
+    CWnd* pHost = GetParentWnd();
+    if (pActive != nullptr && pHost != nullptr && pHost->GetSafeHwnd() != nullptr && pHost->GetParent() != pActive)
+    {
+        pActive->SendMessage(WM_CLOSE);
+        return;
+    }
+    OnShowPopupMenu();
+    if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
+        return;
+
+    auto* pList = new CZUVIRibbonComboDropList(*this, m_pWndEdit);
+    if (m_bHasEditBox && !m_strEdit.IsEmpty())
+        m_nCurSel = -1;
+    for (int i = 0; i < GetCount(); i++)
+    {
+        pList->AddString(m_items[size_t(i)]);
+        if (m_bHasEditBox && m_items[size_t(i)] == m_strEdit)
+            m_nCurSel = i;
+    }
+    pList->SetCurSel(m_nCurSel);
+    pList->m_nMaxHeight = m_nDropDownHeight;
+
+    CRect rectAnchor = GetCommandRect().IsRectEmpty() ? GetRect() : GetCommandRect();
+    pHost->ClientToScreen(&rectAnchor);
+    if (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr)
+    {
+        m_pWndEdit->SetFocus();
+        m_pWndEdit->SetSel(0, -1);
+    }
+    if (m_bResizeDropDownList)
+        pList->AllowHeightResize(2 * ZUVIGlobalData.textHeight);
+    const BOOL bRTL = (pHost->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    CWnd* pOwner = pHost->GetOwner() != nullptr ? pHost->GetOwner() : pHost->GetParent();
+    SetDroppedDown(pList);
+    if (!pList->Track(bRTL ? rectAnchor.right : rectAnchor.left, rectAnchor.bottom, pOwner))
+    {
+        // The window never came up, so nothing else deletes the list.
+        SetDroppedDown(nullptr);
+        delete pList;
+    }
+}
+
+void CZUVIRibbonComboBox::OnSelectItem(int nIndex)
+{
+    SelectItem(nIndex);
+    NotifyCommand(FALSE);
+    CWnd* pHost = GetParentWnd();
+    if (GetParentMenuBar() != nullptr && pHost != nullptr)
+    {
+        if (CFrameWnd* pPopup = ZUVIFindParentFrameWnd(pHost))
+        {
+            pPopup->PostMessage(WM_CLOSE);
+            return;
+        }
+    }
+    if (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr)
+    {
+        if (CFrameWnd* pFrame = m_pWndEdit->GetParentFrame())
+        {
+            m_bNotifyOnFocusLoss = FALSE;
+            pFrame->SetFocus();
+        }
+    }
+    Redraw();
+}
+
+// ---- layout and painting ----
+
+CSize CZUVIRibbonComboBox::GetIntermediateSize(CDC* pDC)
+{
+    CSize size = CZUVIRibbonEdit::GetIntermediateSize(pDC);
+    size.cx += 2 * m_nMenuArrowMargin + GetDropDownWidth() + 1;
+    return size;
+}
+
+void CZUVIRibbonComboBox::OnAfterChangeRect(CDC* pDC)
+{
+    CZUVIRibbonButton::OnAfterChangeRect(pDC);
+    const CRect rect = GetRect();
+    if (rect.IsRectEmpty())
+    {
+        OnShow(FALSE);
+        return;
+    }
+    const CRect rectPrevCommand = GetCommandRect();
+    SetLocationInGroup(1);
+
+    CRect rectMenu = rect;
+    rectMenu.left = rectMenu.right - (2 * m_nMenuArrowMargin + GetDropDownWidth());
+    CRect rectCommand = rect;
+    rectCommand.left += m_nLabelWidth;
+    rectCommand.right = rectMenu.left;
+    const int w = int(std::lround(m_nWidth * ZUVIGlobalData.GetUiScale()));
+    if (w + 1 < rectCommand.Width())
+        rectCommand.left = rectCommand.right - w - 1;
+    rectMenu.DeflateRect(1, 1);
+    SetMenuRect(rectMenu);
+    SetCommandRect(rectCommand);
+    if (!m_bHasEditBox)
+        return;
+    CWnd* pHost = GetParentWnd();
+    if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr || !EnsureEditCtrl(pHost))
+        return;
+    PlaceEditWindow(rectPrevCommand);
+}
+
+void CZUVIRibbonComboBox::PlaceEditWindow(const CRect& rectPrevCommand)
+{
+    const CRect rectCommand = GetCommandRect();
+    if (rectCommand == rectPrevCommand && m_pWndEdit->IsWindowVisible())
+        return;
+    CRect r = rectCommand;
+    r.left += m_nHorzMargin;
+    r.top += m_nVertMargin;
+    r.bottom -= m_nVertMargin;
+    r.DeflateRect(0, GetPreferredSize().cy / 2);
+    if (m_bSearchMode)
+        r.right -= GetRect().Height();
+    m_pWndEdit->SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pWndEdit->ShowWindow(SW_SHOWNOACTIVATE);
+    PlaceClearButton(GetRect().Height() - 2);
+}
+
+void CZUVIRibbonComboBox::DrawComboText(CDC* pDC, const CRect& rectCommand)
+{
+    const BOOL bPrompt = m_strEdit.IsEmpty() && !m_strSearchPrompt.IsEmpty() && !IsDroppedDown();
+    CRect rect = rectCommand;
+    rect.DeflateRect(m_nHorzMargin, m_nVertMargin);
+    COLORREF clrText = IsDisabled() ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.windowTextColor;
+    if (bPrompt && !IsDisabled())
+    {
+        COLORREF clrLink = clrText;
+        CZUVIVisualManager::GetCurrentManager()->GetEditPromptColors(clrText, clrLink, nullptr);
+    }
+    DrawMenuItemText(pDC, bPrompt ? m_strSearchPrompt : m_strEdit, rect, DT_SINGLELINE | DT_VCENTER | AlignFormat(),
+                     clrText);
+}
+
+void CZUVIRibbonComboBox::OnDraw(CDC* pDC)
+{
+    const CRect rectSaved = GetRect();
+    if (rectSaved.IsRectEmpty())
+        return;
+    OnDrawLabelAndImage(pDC);
+    const BOOL bHotSaved = IsHotFlag();
+    const BOOL bDisabled = IsDisabled();
+    SetHighlighted(!bDisabled && (bHotSaved || IsFocused()));
+
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const CRect rectCommand = GetCommandRect();
+    const CRect rectMenu = GetMenuRect();
+    SetRect(rectCommand);
+    pTheme->OnFillRibbonButton(pDC, this);
+    if (m_pWndEdit == nullptr)
+        DrawComboText(pDC, rectCommand);
+    if (m_bSearchMode && m_strEdit.IsEmpty() && m_imageSearch.GetCount() > 0)
+    {
+        const int nSide = rectSaved.Height();
+        const CRect square(rectMenu.left - 1 - nSide, rectSaved.top, rectMenu.left - 1, rectSaved.bottom);
+        m_imageSearch.Draw(pDC, square, 0, 1, 1, RECT{0, 0, 0, 0}, BYTE(bDisabled ? 127 : 255));
+    }
+    pTheme->OnDrawRibbonButtonBorder(pDC, this);
+    SetRect(rectSaved);
+
+    const BOOL bEditFocused = m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr &&
+                              CWnd::GetFocus() == m_pWndEdit;
+    const BOOL bHotArrow = (IsMenuPartHighlighted() || IsFocused() || bEditFocused || (bHotSaved && !m_bHasEditBox)) &&
+                           !bDisabled;
+    pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectMenu, bDisabled, IsDroppedDown(), bHotArrow);
+    SetHighlighted(bHotSaved);
+}
+
+void CZUVIRibbonComboBox::OnLButtonDown(CPoint point)
+{
+    CZUVIBaseRibbonElement::OnLButtonDown(point);
+    if ((GetMenuRect().PtInRect(point) || !m_bHasEditBox) && !IsDroppedDown())
+        DropDownList();
+}
+
+BOOL CZUVIRibbonComboBox::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data)
+{
+    CZUVIRibbonEdit::FillAccData(pHost, data);
+    data.role = ROLE_SYSTEM_COMBOBOX;
+    if (!m_bHasEditBox)
+        data.state = STATE_SYSTEM_READONLY;
+    if (IsDisabled())
+        data.state = STATE_SYSTEM_UNAVAILABLE;
+    if (GetRect().IsRectEmpty())
+        data.state |= STATE_SYSTEM_INVISIBLE;
+    return TRUE;
+}
+
+void CZUVIRibbonComboBox::CopyFrom(const CZUVIBaseRibbonElement& s)
+{
+    CZUVIRibbonEdit::CopyFrom(s);
+    const auto* pSrc = DYNAMIC_DOWNCAST(CZUVIRibbonComboBox, const_cast<CZUVIBaseRibbonElement*>(&s));
+    if (pSrc == nullptr)
+        return;
+    m_bHasEditBox = pSrc->m_bHasEditBox;
+    DestroyCtrl();
+    m_items = pSrc->m_items;
+    m_data = pSrc->m_data;
+    m_nCurSel = pSrc->m_nCurSel;
+    m_nDropDownHeight = pSrc->m_nDropDownHeight;
+    m_bResizeDropDownList = pSrc->m_bResizeDropDownList;
+    m_nSortOrder = pSrc->m_nSortOrder;
+}

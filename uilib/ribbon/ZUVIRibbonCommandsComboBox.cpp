@@ -1,0 +1,147 @@
+#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+
+IMPLEMENT_DYNCREATE(CZUVIRibbonCommandsComboBox, CZUVIRibbonEdit)
+
+CZUVIRibbonCommandsComboBox::CZUVIRibbonCommandsComboBox() = default;
+
+CZUVIRibbonCommandsComboBox::CZUVIRibbonCommandsComboBox(UINT nID, LPCTSTR lpszPrompt, int nWidth)
+    : CZUVIRibbonEdit(nID, nWidth)
+{
+    if (lpszPrompt != nullptr)
+        SetSearchPrompt(lpszPrompt);
+}
+
+CZUVIRibbonCommandsComboBox::~CZUVIRibbonCommandsComboBox()
+{
+    CloseMenuAndClear();
+}
+
+void CZUVIRibbonCommandsComboBox::CloseMenuAndClear()
+{
+    for (CZUVIBaseRibbonElement* pItem : m_shownItems)
+        delete pItem;
+    m_shownItems.clear();
+    m_foundElements.clear();
+    CloseMenu();
+    SetDroppedDown(nullptr);
+}
+
+BOOL CZUVIRibbonCommandsComboBox::CloseMenu()
+{
+    const HWND hwndMenu = m_hwndMenu;
+    m_hwndMenu = nullptr;
+    if (hwndMenu == nullptr)
+        return TRUE;
+    if (!::IsWindow(hwndMenu) || DYNAMIC_DOWNCAST(CZUVIPopupMenu, CWnd::FromHandlePermanent(hwndMenu)) == nullptr)
+        return FALSE;
+    ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+std::vector<CString> CZUVIRibbonCommandsComboBox::SplitWords(const CString& strText)
+{
+    std::vector<CString> words;
+    int nPos = 0;
+    for (CString strWord = strText.Tokenize(_T(" "), nPos); nPos >= 0; strWord = strText.Tokenize(_T(" "), nPos))
+    {
+        if (strWord.IsEmpty())
+            continue;
+        strWord.MakeLower();
+        words.push_back(strWord);
+    }
+    return words;
+}
+
+BOOL CZUVIRibbonCommandsComboBox::SameResultAsBefore(
+    const CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*>& found) const
+{
+    if (size_t(found.GetSize()) != m_foundElements.size())
+        return FALSE;
+    for (int i = 0; i < found.GetSize(); i++)
+    {
+        if (found[i] != m_foundElements[size_t(i)])
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIRibbonCommandsComboBox::OnEditChange()
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
+    if (pBar == nullptr)
+        return FALSE;
+    const BOOL bMenuOpen = m_hwndMenu != nullptr && ::IsWindow(m_hwndMenu);
+    const std::vector<CString> words = SplitWords(m_strEdit);
+
+    // Every word first, then any word, then the descriptions too, until the list is full.
+    CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*> found;
+    const int nMax = pBar->GetSearchMaxResults();
+    for (int nPass = 0; nPass < 3; nPass++)
+    {
+        if (pBar->FindSearchMatches(words, found, nMax, nPass == 2, nPass == 0))
+            break;
+    }
+    if (bMenuOpen && !m_strEdit.IsEmpty() && SameResultAsBefore(found))
+        return FALSE;
+
+    CloseMenuAndClear();
+    if (words.empty())
+        return FALSE;
+    for (int i = 0; i < found.GetSize(); i++)
+    {
+        m_foundElements.push_back(found[i]);
+        AddShownCopy(*found[i]);
+    }
+    AddApplicationItems(*pBar);
+    return FALSE;
+}
+
+void CZUVIRibbonCommandsComboBox::AddShownCopy(CZUVIBaseRibbonElement& found)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
+    if (found.IsHidden() || !pBar->AcceptSearchResult(&found))
+        return;
+    for (CZUVIBaseRibbonElement* pShown : m_shownItems)
+    {
+        if (pShown->GetID() == found.GetID())
+            return;
+    }
+    CZUVIBaseRibbonElement* pCopy = found.CreateListCopy();
+    if (pCopy == nullptr)
+        return;
+    pCopy->SetMenuItemLook(TRUE);
+    pCopy->SetParentRibbonBar(pBar);
+    pCopy->SetOriginal(&found);
+    CString strText = pCopy->GetText();
+    ZUVIGlobalUtils.StripMnemonicMarks(strText, TRUE);
+    pCopy->SetText(strText);
+    m_shownItems.push_back(pCopy);
+}
+
+void CZUVIRibbonCommandsComboBox::AddApplicationItems(CZUVIRibbonBar& bar)
+{
+    CWnd* pReceiver = bar.GetSafeHwnd() != nullptr ? bar.GetParent() : nullptr;
+    if (pReceiver == nullptr)
+        return;
+    CZUVIRibbonCommandsMenuCustomItems custom;
+    custom.strSearch = m_strEdit;
+    pReceiver->SendMessage(RUVO_ON_GET_RIBBON_COMMANDS_MENU_CUSTOM_ITEMS, 0, LPARAM(&custom));
+    if (custom.elements.GetSize() == 0)
+        return;
+    if (!m_shownItems.empty())
+        m_shownItems.push_back(new CZUVIRibbonSeparator(TRUE, TRUE));
+    for (int i = 0; i < custom.elements.GetSize(); i++)
+    {
+        CZUVIBaseRibbonElement* pItem = custom.elements[i];
+        if (pItem == nullptr)
+            continue;
+        pItem->SetParentRibbonBar(&bar);
+        m_shownItems.push_back(pItem);
+    }
+}
