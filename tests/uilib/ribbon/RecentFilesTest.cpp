@@ -1,6 +1,7 @@
 // The recent files of the backstage's recent page, in a real list box under a real frame: pinned
 // rows first behind a separator, folders mode, clicks that open rows and pins that move them.
 #include "uilib/ribbon/ZUVIRecentFilesListBox.h"
+#include "uilib/ribbon/ZUVIRecentFileButton.h"
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -205,5 +206,73 @@ TEST_F(RecentFilesListBoxTest, WithoutAWorkspaceAPinClickOnlyTogglesTheMark)
     EXPECT_TRUE(m_list.IsItemPinned(1));
     EXPECT_FALSE(m_list.IsItemPinned(0));
     EXPECT_EQ(m_list.GetCount(), 2);
+}
+// --- the application menu's entries ---------------------------------------------------------------
+
+class RecentFileButtonTest : public RecentFilesListBoxTest
+{
+protected:
+    void PrepareEntry(UINT nID, LPCTSTR lpszPath, BOOL bShowPin, BOOL bPinned = FALSE)
+    {
+        m_entry.SetID(nID);
+        m_entry.SetText(L"&1 entry.csv");
+        m_entry.SetToolTipText(lpszPath);
+        m_entry.SetShowPin(bShowPin);
+        m_entry.SetPinned(bPinned);
+        m_entry.SetNotifyWnd(&m_frame);
+        m_entry.SetRect(CRect(0, 0, 200, 24));
+        m_entry.SetMenuRect(CRect(170, 0, 200, 24));
+    }
+
+    CZUVIRecentFileButton m_entry;
+};
+
+TEST_F(RecentFileButtonTest, APinClickFlipsThePinAndTheWorkspaceKeepsIt)
+{
+    CZUVIWorkspace workspace;
+    PrepareEntry(kFirstRecent, L"C:\\work\\one.csv", TRUE);
+    m_frame.handled = {kFirstRecent};
+    m_entry.OnLButtonUp(CPoint(185, 12));
+    EXPECT_TRUE(m_entry.IsPinned());
+    EXPECT_TRUE(workspace.IsPinned(TRUE, L"c:\\WORK\\one.csv"));
+    m_entry.OnLButtonUp(CPoint(185, 12));
+    EXPECT_FALSE(m_entry.IsPinned());
+    EXPECT_EQ(workspace.GetPinnedPaths(TRUE).GetSize(), 0);
+    EXPECT_TRUE(m_frame.commands.empty());
+    // A press on the pin is not a press of the entry.
+    m_entry.OnLButtonDown(CPoint(185, 12));
+    EXPECT_FALSE(m_entry.IsPressed());
+}
+
+TEST_F(RecentFileButtonTest, TheTooltipNamesThePinActionOverThePinElseThePath)
+{
+    struct Case
+    {
+        BOOL bPinned;
+        BOOL bOnPin;
+        const wchar_t* expected;
+    };
+    for (const Case& c : {Case{FALSE, TRUE, L"Pin this item to the list"},
+                          Case{TRUE, TRUE, L"Unpin this item from the list"}, Case{TRUE, FALSE, L"C:\\work\\one.csv"}})
+    {
+        PrepareEntry(kFirstRecent, L"C:\\work\\one.csv", TRUE, c.bPinned);
+        m_entry.SetHighlighted(TRUE);
+        m_entry.SetMenuPartHighlighted(c.bOnPin);
+        m_entry.SetCommandPartHighlighted(!c.bOnPin);
+        EXPECT_EQ(m_entry.GetToolTipText(), CString(c.expected)) << c.bPinned << c.bOnPin;
+    }
+}
+
+TEST_F(RecentFileButtonTest, ARecentEntryRunsItsCommandAndAPinnedEntryOpensItsPath)
+{
+    m_frame.handled = {kFirstRecent + 2};
+    PrepareEntry(kFirstRecent + 2, L"C:\\work\\three.csv", FALSE);
+    EXPECT_TRUE(m_entry.NotifyCommand(FALSE));
+    EXPECT_EQ(m_frame.commands, (std::vector<UINT>{kFirstRecent + 2}));
+
+    PrepareEntry(CZUVIRecentFileButton::PinnedCommand, L"C:\\pinned\\p.csv", TRUE, TRUE);
+    EXPECT_TRUE(m_entry.NotifyCommand(TRUE));
+    EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\pinned\\p.csv"}));
+    EXPECT_EQ(m_frame.commands.size(), 1u);
 }
 }  // namespace recent_files_test
