@@ -395,3 +395,10 @@
 #define IDB_ZUVI_RIBBON_FONT_TYPES_RICH 17294
 // CZUVIRibbonSeparator: the customization list's entry for a separator
 #define IDS_ZUVI_RIBBON_SEPARATOR 17095
+// CZUVIRecentFileButton: the pin tooltips of the application menu's recent files
+#define IDS_ZUVI_RECENT_PIN 17238
+#define IDS_ZUVI_RECENT_UNPIN 17239
+// CZUVIRibbonCaptionMDITabs: the documents button's tooltip when only the hidden documents are listed
+// (the new-tab button says IDS_ZUVI_EDITLIST_NEW, the complete list IDS_ZUVI_TAB_ACTIVE_FILES, the
+// close glyph is IDB_ZUVI_EDIT_CLEAR or IDB_ZUVI_EDIT_CLEAR_RICH)
+#define IDS_ZUVI_CAPTION_TABS_MORE 17107

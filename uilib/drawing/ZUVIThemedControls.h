@@ -58,7 +58,7 @@ class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonPaletteButton;
 class CZUVIRibbonPanel;
 class CZUVIRibbonPanelMenuBar;
-class CZUVIRibbonRecentFilesButton;
+class CZUVIRecentFileButton;
 class CZUVIRibbonSlider;
 class CZUVIRibbonTab;
 class CZUVIScrollBar;

@@ -513,14 +513,14 @@ public:
     virtual void OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRibbonButton* pPanelButton);
     virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect);
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement);
-    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem, BOOL* pDarkText);
+    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem, BOOL* pDarkText);
     virtual void OnDrawRibbonElementExtra();
     virtual COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
                                                   BOOL bFocusedOrReadOnly);
     virtual COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled);
     virtual COLORREF GetRibbonEditBorderColor(CZUVIEdit* pEdit);
     virtual void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement);
-    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem);
+    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem);
     virtual void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect);
     virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton);
     virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton);

@@ -19,7 +19,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonRecentFilesButton.h"
+#include "uilib/ribbon/ZUVIRecentFileButton.h"
 
 #include <algorithm>
 #include <iterator>
@@ -540,11 +540,10 @@ COLORREF CZUVIVisualManager::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement
     return g.IsHighContrastMode() && element.HasOwnTextColor() ? g.windowTextColor : kNoColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem,
-                                                          BOOL* pDarkText)
+COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem, BOOL* pDarkText)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesButton& item = ThemeDraw::StateOf(pRecentItem);
+    const CZUVIRecentFileButton& item = ThemeDraw::StateOf(pRecentItem);
     if (pDarkText != nullptr)
     {
         // Light highlight text asks for light text on the item too.
@@ -616,10 +615,10 @@ void CZUVIVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonEleme
         ThemeDraw::DrawLine(pDC, menu.TopLeft(), CPoint(menu.left, menu.bottom), g.barShadowColor);
 }
 
-void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRibbonRecentFilesButton* pRecentItem)
+void CZUVIVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    const CZUVIRibbonRecentFilesButton& item = ThemeDraw::StateOf(pRecentItem);
+    const CZUVIRecentFileButton& item = ThemeDraw::StateOf(pRecentItem);
     if (item.IsCommandPartHighlighted() || item.IsFocused())
         pDC->Draw3dRect(item.GetRect(), g.barHighlightColor, g.barShadowColor);
     else if (item.IsMenuPartHighlighted())

@@ -87,6 +87,13 @@ public:
                                      int nInsertAt = -1, CRuntimeClass* pRTI = nullptr);
     int GetCategoryCount() const { return int(m_categories.size()); }
     CZUVIRibbonCategory* GetCategory(int nIndex) const;
+    // Application button and backstage
+    // Whether the frame lets the backstage view or the application menu open.
+    BOOL CanShowBackstageView();
+    BOOL CanShowMainPanel();
+    // Opens the document later, from the bar's own message (the recent files' pinned entries).
+    void OpenPinnedFile(LPCTSTR lpszPath);
+    const CString& GetPinnedFilePath() const { return m_strPinnedFilePath; }
 
 private:
     BOOL HasToolTipHelpLine(UINT nCommand) const;
@@ -112,4 +119,6 @@ private:
     BOOL m_bSystemCaptionFont = TRUE;
     // Ribbon dialog bar
     std::vector<std::unique_ptr<CZUVIRibbonCategory>> m_categories;
+    // Application button and backstage
+    CString m_strPinnedFilePath;
 };

@@ -21,7 +21,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonRecentFilesButton.h"
+#include "uilib/ribbon/ZUVIRecentFileButton.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -369,7 +369,7 @@ TEST_F(VisualManagerRibbonLook, StatusBarPaneIsFramedOnlyWhileHighlighted)
 
 TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)
 {
-    CZUVIRibbonRecentFilesButton item;
+    CZUVIRecentFileButton item;
     item.SetRect(CRect(0, 0, 48, 20));
     item.SetMenuRect(CRect(36, 0, 48, 20));
     // A part is hot only while the mouse is over the item.
@@ -388,7 +388,7 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemAsksForLightTextUnderALightHighlig
 {
     CZUVIGlobalData& data = ZUVIGlobalData;
     const COLORREF clrSaved = data.highlightTextColor;
-    CZUVIRibbonRecentFilesButton item;
+    CZUVIRecentFileButton item;
     for (const auto& [clrHighlightText, bDark] :
          {std::pair{RGB(255, 255, 255), FALSE}, std::pair{RGB(193, 193, 193), FALSE},
           std::pair{RGB(255, 255, 192), TRUE}, std::pair{RGB(0, 0, 0), TRUE}})

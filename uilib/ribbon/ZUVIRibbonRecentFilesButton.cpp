@@ -1,3 +1,0 @@
-#include "uilib/ribbon/ZUVIRibbonRecentFilesButton.h"
-
-IMPLEMENT_DYNAMIC(CZUVIRibbonRecentFilesButton, CZUVIRibbonButton)
