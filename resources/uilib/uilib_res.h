@@ -388,3 +388,5 @@
 #define IDR_ZUVI_PRINT_PREVIEW 16960
 #define IDB_ZUVI_PRINTPREVIEW_32 16957
 #define ID_ZUVI_PREVIEW_TWO_PAGES 16959
+// CZUVIRibbonSeparator: the customization list's entry for a separator
+#define IDS_ZUVI_RIBBON_SEPARATOR 17095

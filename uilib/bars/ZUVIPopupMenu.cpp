@@ -18,6 +18,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 
 #include <algorithm>
 
@@ -733,6 +734,12 @@ void CZUVIPopupMenu::OnDestroy()
     }
     if (m_pParentButton != nullptr && m_pParentButton->GetPopupMenu() == this)
         m_pParentButton->OnPopupMenuClosed();
+    // The ribbon element that opened the menu stops showing itself dropped down.
+    if (CZUVIBaseRibbonElement* pElement = m_pRibbonElement)
+    {
+        m_pRibbonElement = nullptr;
+        pElement->OnPopupMenuDestroyed(this);
+    }
     if (pParent != nullptr && m_bCloseParentOnDestroy && !CZUVIToolBar::IsCustomizeMode())
         pParent->PostMessage(WM_CLOSE);
     if (m_pTearOffTip != nullptr && m_pTearOffTip->GetSafeHwnd() != nullptr)

@@ -210,7 +210,7 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
     if (g.IsHighContrastMode())
     {
         textColor.Set(button.IsDisabled() ? g.grayTextColor : g.windowTextColor);
-        button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
+        button.DrawMenuItemText(pDC, text, rect, kRibbonCentredLine);
     }
     else
     {
@@ -218,9 +218,9 @@ void CZUVIVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMain
         CRect shadow = rect;
         shadow.OffsetRect(1, 1);
         textColor.Set(button.IsDisabled() ? RGB(128, 128, 128) : RGB(100, 100, 100));
-        button.DrawMenuItemText(pDC, shadow, text, kRibbonCentredLine);
+        button.DrawMenuItemText(pDC, text, shadow, kRibbonCentredLine);
         textColor.Set(RGB(255, 255, 255));
-        button.DrawMenuItemText(pDC, rect, text, kRibbonCentredLine);
+        button.DrawMenuItemText(pDC, text, rect, kRibbonCentredLine);
     }
 }
 
@@ -478,7 +478,8 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRib
     const CZUVIRibbonButton& button = ThemeDraw::StateOf(pPanelButton);
     CRect rect = button.GetRect();
     const CSize image = ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16));
-    const HICON hIcon = button.GetIcon();
+    // The button hands out a copy of its icon.
+    const HICON hIcon = button.GetIcon(FALSE);
     if (button.IsIntermediateMode())
     {
         const int nImageLeft = rect.left + 3;
@@ -497,6 +498,8 @@ void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CZUVIRib
         rect.top = nImageTop + image.cy;
         pDC->DrawText(button.GetText(), rect, DT_CENTER | DT_SINGLELINE);
     }
+    if (hIcon != nullptr)
+        ::DestroyIcon(hIcon);
 }
 
 void CZUVIVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIToolbarButton*, CRect rect)

@@ -372,6 +372,8 @@ TEST_F(VisualManagerRibbonLook, RecentFileItemHighlightsTheHotPart)
     CZUVIRibbonRecentFilesButton item;
     item.SetRect(CRect(0, 0, 48, 20));
     item.SetMenuRect(CRect(36, 0, 48, 20));
+    // A part is hot only while the mouse is over the item.
+    item.SetHighlighted(TRUE);
     item.SetMenuPartHighlighted(TRUE);
     EXPECT_EQ(kNoColor, theme.OnFillRibbonRecentFileButton(&dc, &item, nullptr));
     EXPECT_EQ(g.highlightColor, At(40, 10));
