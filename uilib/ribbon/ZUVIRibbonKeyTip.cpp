@@ -21,7 +21,7 @@ CZUVIRibbonKeyTip::CZUVIRibbonKeyTip(CZUVIBaseRibbonElement* pElement, BOOL bIsM
 
 CString CZUVIRibbonKeyTip::GetKeys() const
 {
-    CString keys = m_bIsMenu ? m_pElement->GetMenuKeys() : m_pElement->GetKeys();
+    CString keys = m_bIsMenu ? m_pElement->GetMenuKeys() : m_pElement->GetEffectiveKeys();
     keys.MakeUpper();
     return keys;
 }
