@@ -595,7 +595,7 @@ public:
     virtual CSize GetRibbonMinimizeButtonImageSize(CSize& size);
     virtual int GetRibbonButtonsGroupHorzMargin();
     virtual BOOL IsRibbonElementGroupDrawn();
-    virtual void OnDrawRibbonElementGroupFrame();
+    virtual void OnDrawRibbonElementGroupFrame(CDC* pDC, CRect rect);
     virtual int GetRibbonTabsExtraHeight();
     virtual void OnDrawRibbonBarBottomLine(CDC* pDC, CRect rect);
     virtual BOOL IsRibbonOwnCaptionBand();

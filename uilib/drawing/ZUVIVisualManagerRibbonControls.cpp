@@ -544,7 +544,7 @@ BOOL CZUVIVisualManager::IsRibbonElementGroupDrawn()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawRibbonElementGroupFrame() {}
+void CZUVIVisualManager::OnDrawRibbonElementGroupFrame(CDC*, CRect) {}
 
 int CZUVIVisualManager::GetRibbonTabsExtraHeight()
 {

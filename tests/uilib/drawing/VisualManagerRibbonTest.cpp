@@ -174,7 +174,7 @@ TEST_F(VisualManagerRibbonLook, CategoryTabSeparatorAndMinimisedRibbon)
 TEST_F(VisualManagerRibbonLook, PanelHighlightsItsCollapsedButtonAndAMenuPanelFillsItsCommandColumn)
 {
     CZUVIRibbonPanel panel;
-    panel.SetCollapsed(TRUE);
+    panel.GetDefaultButton().SetRect(CRect(4, 4, 40, 36));
     panel.GetDefaultButton().SetHighlighted(TRUE);
     EXPECT_EQ(g.highlightTextColor, theme.OnDrawRibbonPanel(&dc, &panel, CRect(4, 4, 40, 36), CRect()));
     EXPECT_EQ(g.highlightColor, At(20, 20));
