@@ -12,6 +12,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
@@ -635,7 +636,14 @@ void CZUVIBaseRibbonElement::OnDrawKeyTip(CDC* pDC, CRect rect, BOOL bIsMenu)
     CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonKeyTip(pDC, this, rect, bIsMenu ? m_strMenuKeys : m_strKeys);
 }
 
-void CZUVIBaseRibbonElement::AddKeyTips(std::vector<CZUVIRibbonKeyTip*>&) {}
+void CZUVIBaseRibbonElement::AddKeyTips(std::vector<CZUVIRibbonKeyTip*>& keyTips)
+{
+    if (IsHidden())
+        return;
+    keyTips.push_back(new CZUVIRibbonKeyTip(this, FALSE));
+    if (!m_strMenuKeys.IsEmpty() && HasMenu())
+        keyTips.push_back(new CZUVIRibbonKeyTip(this, TRUE));
+}
 
 BOOL CZUVIBaseRibbonElement::OnKey(BOOL)
 {
