@@ -280,3 +280,34 @@ TEST_F(RibbonButtonInput, EachModePaintsItsOwnImage)
         << "drawn greyed";
 }
 }  // namespace button_test
+
+namespace button_test
+{
+// A sub-item of a drop-down draws as a menu line: its small image in the menu's image column, the
+// line highlighted in the theme's menu colours while the mouse is over it.
+TEST_F(RibbonButtonInput, MenuLookButtonDrawsAsAMenuLine)
+{
+    std::unique_ptr<CZUVIRibbonButton> line(NewImageButton(41070, L"Menu line"));
+    line->SetMenuItemLook(TRUE);
+    const CRect rect = m_host.Place(*line, CPoint(10, 10), Mode::Intermediate);
+    ASSERT_FALSE(line->IsLargeMode());
+    const auto pixel = [this](CPoint point)
+    {
+        m_host.ClientToScreen(&point);
+        return framestest::ScreenPixel(point);
+    };
+    const CPoint textArea(rect.right - 6, rect.CenterPoint().y);
+    BringToFront(m_frame.GetSafeHwnd());
+    framestest::Settle(m_frame, 100);
+    const COLORREF plain = pixel(textArea);
+
+    line->SetHighlighted(TRUE);
+    line->Redraw();
+    framestest::Settle(m_frame, 100);
+    EXPECT_NE(plain, pixel(textArea)) << "highlighted as a menu item";
+    bool bBlueSeen = false;
+    for (int x = rect.left; x < rect.left + 30 && !bBlueSeen; x++)
+        bBlueSeen = framestest::ColorNear(RGB(40, 40, 200), pixel(CPoint(x, rect.CenterPoint().y)));
+    EXPECT_TRUE(bBlueSeen) << "the small image in the image column";
+}
+}  // namespace button_test
