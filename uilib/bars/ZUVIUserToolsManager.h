@@ -95,6 +95,8 @@ public:
     const CString& GetDefExt() const { return m_strDefExt; }
     UINT GetArgumentsMenuId() const { return m_uiArgumentsMenuId; }
     UINT GetInitialDirMenuId() const { return m_uiInitialDirMenuId; }
+    // The command lies in the range reserved for tools (a tool may no longer exist for it).
+    BOOL IsToolCommand(UINT uiCmdId) const { return uiCmdId >= m_uiCmdFirst && uiCmdId <= m_uiCmdLast; }
 
     // A damaged list loads as no tools and FALSE.
     BOOL LoadState(LPCTSTR lpszProfileName);

@@ -516,7 +516,7 @@ protected:
             OPERATION(theme.GetRibbonMinimizeButtonImageSize(outSize)),
             OPERATION(theme.GetRibbonButtonsGroupHorzMargin()),
             OPERATION(theme.IsRibbonElementGroupDrawn()),
-            OPERATION(theme.OnDrawRibbonElementGroupFrame()),
+            OPERATION(theme.OnDrawRibbonElementGroupFrame(pDC, rect)),
             OPERATION(theme.GetRibbonTabsExtraHeight()),
             OPERATION(theme.OnDrawRibbonBarBottomLine(pDC, rect)),
             OPERATION(theme.IsRibbonOwnCaptionBand()),
