@@ -413,3 +413,8 @@
 #define IDS_ZUVI_RIBBON_QAT_SHOW_ABOVE 17099
 #define IDS_ZUVI_RIBBON_QAT_ADD_GALLERY 17116
 #define IDS_ZUVI_RIBBON_CUSTOMIZE_DLG 17276
+// CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
+#define IDS_ZUVI_RIBBON_MINIMIZE 17086
+// CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
+#define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
+#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096
