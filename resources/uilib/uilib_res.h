@@ -390,3 +390,13 @@
 #define ID_ZUVI_PREVIEW_TWO_PAGES 16959
 // CZUVIRibbonSeparator: the customization list's entry for a separator
 #define IDS_ZUVI_RIBBON_SEPARATOR 17095
+// CZUVIRibbonPaletteButton: the scroll icons' tooltips and accessible names
+#define IDS_ZUVI_RIBBON_GALLERY_MORE 17107
+#define IDS_ZUVI_RIBBON_GALLERY_ROW 17108
+#define IDS_ZUVI_RIBBON_GALLERY_ROWS 17109
+#define IDS_ZUVI_RIBBON_GALLERY_ROW_UP 17123
+#define IDS_ZUVI_RIBBON_GALLERY_ROW_DOWN 17124
+// CZUVIRibbonUndoButton: the texts of the label under the action list
+#define IDS_ZUVI_RIBBON_UNDO_CANCEL 17101
+#define IDS_ZUVI_RIBBON_UNDO_FORMAT 17102
+#define IDS_ZUVI_RIBBON_UNDO_ONE 17103
