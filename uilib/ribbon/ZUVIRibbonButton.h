@@ -183,7 +183,7 @@ protected:
     BOOL AreAllSubItemsHidden() const;
     CZUVIBaseRibbonElement* MakeMenuItem(HMENU hMenu, int nPos) const;
     void FillWindowList();
-    void FillRecentFiles();
+    void AppendGeneratedItem(CZUVIBaseRibbonElement* pItem);
     CWnd* GetPopupOwner() const;
 
     CSize m_sizeTextRight;
