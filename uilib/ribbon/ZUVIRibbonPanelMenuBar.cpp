@@ -3,7 +3,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVITrackMouse.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -20,6 +21,7 @@ IMPLEMENT_DYNAMIC(CZUVIRibbonPanelMenuBar, CZUVIPopupMenuBar)
 BEGIN_MESSAGE_MAP(CZUVIRibbonPanelMenuBar, CZUVIPopupMenuBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_SIZE()
 ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
@@ -27,6 +29,8 @@ ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSELEAVE()
 ON_WM_VSCROLL()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIRibbonPanelMenuBar::OnNeedRibbonToolTipText)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIRibbonPanelMenuBar::OnUpdateRibbonToolTips)
 END_MESSAGE_MAP()
 
 namespace ribbon_panel_menu_bar
@@ -36,6 +40,17 @@ constexpr int UnlimitedSize = 0x7FFF;
 constexpr int VertScrollBarId = 1;
 constexpr int AutoRepeatPeriodMs = 100;
 constexpr int AccFocusDelayMs = 500;
+// The ribbon's tooltip type and the one tool over the whole client area.
+constexpr UINT RibbonToolTipType = 0x200;
+constexpr UINT_PTR ToolId = 1;
+constexpr int MaxTipWidth = 640;
+
+// The notification's text must outlive the handler.
+CString& ToolTipBuffer()
+{
+    static CString text;
+    return text;
+}
 }  // namespace ribbon_panel_menu_bar
 
 using namespace ribbon_panel_menu_bar;
@@ -187,8 +202,51 @@ void CZUVIRibbonPanelMenuBar::SetMenuSize(int nWidth, int nHeight)
 
 void CZUVIRibbonPanelMenuBar::HideToolTip()
 {
-    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
-        m_pToolTip->SendMessage(TTM_POP);
+    if (m_pRibbonToolTip != nullptr && m_pRibbonToolTip->GetSafeHwnd() != nullptr)
+        m_pRibbonToolTip->SendMessage(TTM_POP);
+}
+
+void CZUVIRibbonPanelMenuBar::CreateBarToolTip()
+{
+    if (m_bIsFloaty && !m_bIsQATPopup)
+        return;
+    if (!CZUVITooltipManager::CreateToolTip(m_pRibbonToolTip, this, RibbonToolTipType))
+        return;
+    m_pRibbonToolTip->SetMaxTipWidth(ZUVIGlobalUtils.ScaleForDpi(MaxTipWidth));
+    CRect rectClient;
+    GetClientRect(rectClient);
+    m_pRibbonToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rectClient, ToolId);
+}
+
+LRESULT CZUVIRibbonPanelMenuBar::OnUpdateRibbonToolTips(WPARAM wParam, LPARAM)
+{
+    if ((wParam & RibbonToolTipType) != 0)
+        CreateBarToolTip();
+    return 0;
+}
+
+BOOL CZUVIRibbonPanelMenuBar::OnNeedRibbonToolTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
+{
+    if (m_pRibbonToolTip == nullptr || pNMH->hwndFrom != m_pRibbonToolTip->GetSafeHwnd())
+        return FALSE;
+    auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMH);
+    *pResult = 0;
+    CZUVIPopupMenu* pCurrent = CZUVIPopupMenu::GetCurrentMenu();
+    if (pCurrent != nullptr && pCurrent != GetParentMenu())
+        return TRUE;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    CZUVIBaseRibbonElement* pHit = HitTest(point);
+    m_pToolTipElement = pHit;
+    if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
+        m_pRibbonBar->UpdateToolTipHelpLineCommand(pHit);
+    if (pHit == nullptr || (IsMainPanelMenu() && pHit->HasMenu()))
+        return TRUE;
+    ToolTipBuffer() = pHit->GetToolTipText();
+    if (!ToolTipBuffer().IsEmpty())
+        pInfo->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(ToolTipBuffer()));
+    return TRUE;
 }
 
 void CZUVIRibbonPanelMenuBar::StopOpenTimer()
@@ -364,6 +422,7 @@ int CZUVIRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    CreateBarToolTip();
     if (m_pPanel != nullptr && m_pPanel->IsGalleryPopup())
     {
         m_wndScrollBarVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, VertScrollBarId);
@@ -384,9 +443,17 @@ void CZUVIRibbonPanelMenuBar::OnDestroy()
         m_pPanel->GetElements(elements);
     for (CZUVIBaseRibbonElement* pElement : elements)
         pElement->OnParentMenuDestroy();
+    CZUVITooltipManager::DeleteToolTip(m_pRibbonToolTip);
     if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
         m_pRibbonBar->UpdateToolTipHelpLineCommand(nullptr);
     CZUVIPopupMenuBar::OnDestroy();
+}
+
+void CZUVIRibbonPanelMenuBar::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIPopupMenuBar::OnSize(nType, cx, cy);
+    if (cx > 0 && cy > 0 && m_pRibbonToolTip != nullptr && m_pRibbonToolTip->GetSafeHwnd() != nullptr)
+        m_pRibbonToolTip->SetToolRect(this, ToolId, CRect(0, 0, cx, cy));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -460,6 +527,8 @@ void CZUVIRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     if (IsStartMoveIgnored(point))
         return;
     MoveAt(point);
+    if (HitTest(point) != m_pToolTipElement)
+        HideToolTip();
 }
 
 void CZUVIRibbonPanelMenuBar::OnMouseLeave()

@@ -16,7 +16,6 @@ class CZUVIRibbonButton;
 class CZUVIRibbonPanel;
 class CZUVIRibbonPaletteButton;
 class CZUVIRibbonPanelMenu;
-class CZUVIToolTipCtrl;
 
 class CZUVIRibbonPanelMenuBar : public CZUVIPopupMenuBar
 {
@@ -60,6 +59,7 @@ public:
     void SetMenuSize(int nWidth, int nHeight);
     BOOL IsMainPanelMenu() const;
     void HideToolTip();
+    CToolTipCtrl* GetToolTipCtrl() const { return m_pRibbonToolTip; }
     void StopOpenTimer();
     void NotifyPanelHighlight(BOOL bHighlight);
 
@@ -117,6 +117,7 @@ protected:
     void OnCloseTimer();
     void OnAutoRepeatTimer();
     void StopAutoRepeat();
+    void CreateBarToolTip();
     BOOL IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const;
     int GetVisibleIndex(CZUVIBaseRibbonElement* pElement) const;
     void GetVisibleContent(std::vector<CZUVIBaseRibbonElement*>& elements) const;
@@ -124,6 +125,7 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -131,6 +133,8 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnNeedRibbonToolTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateRibbonToolTips(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CZUVIRibbonPanel* m_pPanel = nullptr;
@@ -154,5 +158,6 @@ protected:
     CPoint m_ptStartMenu{-1, -1};
     BOOL m_bTracked = FALSE;
     int m_nLastAccIndex = -1;
-    CZUVIToolTipCtrl* m_pToolTip = nullptr;
+    CToolTipCtrl* m_pRibbonToolTip = nullptr;
+    CZUVIBaseRibbonElement* m_pToolTipElement = nullptr;
 };

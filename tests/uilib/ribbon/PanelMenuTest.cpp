@@ -22,7 +22,9 @@ protected:
     {
         ElementHostTest::SetUp();
         m_button.AddSubItem(new CZUVIRibbonButton(kCmdPasteSpecial, L"Paste special"));
-        m_button.AddSubItem(new CZUVIRibbonButton(kCmdPasteText, L"Paste text"));
+        auto* pText = new CZUVIRibbonButton(kCmdPasteText, L"Paste text");
+        pText->SetToolTipText(L"Paste as plain text");
+        m_button.AddSubItem(pText);
         m_button.AddSubItem(new CZUVIRibbonButton(kCmdPasteLink, L"Paste link"));
         m_host.Place(m_button, CPoint(10, 10), Mode::Intermediate);
         Handle({kCmdMenu, kCmdPasteSpecial, kCmdPasteText, kCmdPasteLink});
@@ -157,6 +159,22 @@ TEST_F(PanelMenu, KeysWalkTheItemsEnterRunsEscapeCloses)
     PumpUntil([&] { return !::IsWindow(m_hMenu); }, 2000);
     EXPECT_FALSE(::IsWindow(m_hMenu));
     EXPECT_EQ(1u, m_frame.commands.size()) << "Escape runs nothing";
+}
+
+TEST_F(PanelMenu, HoveredItemShowsItsSourceTip)
+{
+    CZUVIRibbonPanelMenu* pMenu = OpenMenu();
+    ASSERT_NE(nullptr, pMenu);
+    CToolTipCtrl* pTip = pMenu->GetRibbonMenuBar().GetToolTipCtrl();
+    ASSERT_NE(nullptr, pTip);
+    const CPoint point = ItemPoint(pMenu, 1);
+    editstest::MoveMouse(point + CPoint(15, 0));
+    PumpFor(50);
+    editstest::MoveMouse(point);
+    ASSERT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != 0; }, 4000));
+    CString text;
+    pTip->GetWindowText(text);
+    EXPECT_EQ(CString(L"Paste as plain text"), text);
 }
 
 TEST_F(PanelMenu, CopiesOutliveTheirFreedSourcesSafely)
