@@ -400,3 +400,8 @@
 #define IDS_ZUVI_RIBBON_UNDO_CANCEL 17101
 #define IDS_ZUVI_RIBBON_UNDO_FORMAT 17102
 #define IDS_ZUVI_RIBBON_UNDO_ONE 17103
+// CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
+#define IDS_ZUVI_RIBBON_MINIMIZE 17086
+// CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
+#define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
+#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096
