@@ -435,19 +435,21 @@ BOOL CZUVIRibbonPaletteButton::IsButtonMode() const
 
 CSize CZUVIRibbonPaletteButton::GetLargeImageSizeOfCategory() const
 {
-    return CSize(32, 32);
+    CZUVIRibbonCategory* pCategory = GetParentCategory();
+    return pCategory != nullptr ? pCategory->GetImageSize(TRUE) : CSize(32, 32);
 }
 
 void CZUVIRibbonPaletteButton::UpdateSmallIconMode()
 {
-    const int nSmallImageHeight = 16;
+    CZUVIRibbonCategory* pCategory = GetParentCategory();
+    const int nSmallImageHeight = pCategory != nullptr ? pCategory->GetImageSize(FALSE).cy : 16;
     m_bSmallIcons = 3 * nSmallImageHeight / 2 >= GetItemSize().cy || IsSmallIconLook();
 }
 
 BOOL CZUVIRibbonPaletteButton::IsInPopupHost() const
 {
     CZUVIRibbonPanelMenuBar* pMenuBar = GetParentMenuBar();
-    return pMenuBar != nullptr && !pMenuBar->IsWholeRibbonPopup();
+    return pMenuBar != nullptr && pMenuBar->GetCategory() == nullptr && !pMenuBar->IsWholeRibbonPopup();
 }
 
 CSize CZUVIRibbonPaletteButton::GetRegularSize(CDC* pDC)

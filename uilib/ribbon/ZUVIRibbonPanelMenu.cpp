@@ -30,6 +30,12 @@ CZUVIRibbonPanelMenu::CZUVIRibbonPanelMenu(CZUVIRibbonBar* pRibbonBar,
 {
 }
 
+CZUVIRibbonPanelMenu::CZUVIRibbonPanelMenu(CZUVIRibbonCategory* pCategory, int nWidth, int nHeight)
+    : m_wndRibbonBar(pCategory, nWidth, nHeight)
+{
+    SetClipToMonitor(FALSE);
+}
+
 CZUVIRibbonPanelMenu::CZUVIRibbonPanelMenu(CZUVIRibbonPaletteButton* pPaletteButton) : m_wndRibbonBar(pPaletteButton)
 {
     m_bScrollable = TRUE;
@@ -155,5 +161,10 @@ BOOL CZUVIRibbonPanelMenu::OnMouseWheel(UINT, short zDelta, CPoint)
 
 void CZUVIRibbonPanelMenu::OnDestroy()
 {
+    if (IsClosedByEscape() && m_wndRibbonBar.GetCategory() != nullptr)
+    {
+        if (CWnd* pTopFrame = GetTopLevelFrame())
+            pTopFrame->SetFocus();
+    }
     CZUVIPopupMenu::OnDestroy();
 }

@@ -14,6 +14,7 @@ public:
     explicit CZUVIRibbonPanelMenu(CZUVIRibbonBar* pRibbonBar);
     CZUVIRibbonPanelMenu(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements,
                          BOOL bIsToolbarRow = FALSE);
+    CZUVIRibbonPanelMenu(CZUVIRibbonCategory* pCategory, int nWidth, int nHeight);
     explicit CZUVIRibbonPanelMenu(CZUVIRibbonPaletteButton* pPaletteButton);
     explicit CZUVIRibbonPanelMenu(CZUVIRibbonPanel* pPanel);
     ~CZUVIRibbonPanelMenu() override;

@@ -10,6 +10,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
@@ -76,6 +77,18 @@ CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonBar* pRibbonBar,
     InitFromElements(pRibbonBar, elements, bIsToolbarRow);
 }
 
+CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonCategory* pCategory, int nWidth, int nHeight)
+{
+    CommonInit();
+    m_pCategory = static_cast<CZUVIRibbonCategory*>(pCategory->GetRuntimeClass()->CreateObject());
+    m_pCategory->CopyFrom(*pCategory);
+    for (int i = 0; i < m_pCategory->GetPanelCount(); i++)
+        m_pCategory->GetPanel(i)->SetParentMenuBar(this);
+    m_pRibbonBar = pCategory->GetParentRibbonBar();
+    m_nCategoryWidth = nWidth;
+    m_nCategoryHeight = nHeight;
+}
+
 CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonPaletteButton* pPaletteButton)
 {
     CommonInit();
@@ -92,11 +105,15 @@ CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonPanel* pPanel)
     pCopy->CopyFrom(*pPanel);
     SetPanel(pCopy);
     m_pPanelOrigin = pPanel;
+    // Read now: the source panel is not touched again while the popup lives.
+    if (CZUVIRibbonCategory* pCategory = pPanel->GetParentCategory())
+        m_pRibbonBar = pCategory->GetParentRibbonBar();
 }
 
 CZUVIRibbonPanelMenuBar::~CZUVIRibbonPanelMenuBar()
 {
     delete m_pPanel;
+    delete m_pCategory;
 }
 
 void CZUVIRibbonPanelMenuBar::CommonInit()
@@ -143,7 +160,7 @@ CZUVIRibbonBar* CZUVIRibbonPanelMenuBar::GetRibbonBar() const
 
 BOOL CZUVIRibbonPanelMenuBar::IsWholeRibbonPopup() const
 {
-    return m_pRibbonBar != nullptr && m_pPanel == nullptr;
+    return m_pRibbonBar != nullptr && m_pPanel == nullptr && m_pCategory == nullptr;
 }
 
 CZUVIRibbonPanelMenu* CZUVIRibbonPanelMenuBar::GetRibbonPanelMenu() const
@@ -163,17 +180,25 @@ BOOL CZUVIRibbonPanelMenuBar::AllowsItemFocus() const
 
 CZUVIRibbonButton* CZUVIRibbonPanelMenuBar::GetDroppedDown() const
 {
-    CZUVIBaseRibbonElement* pElement = m_pPanel != nullptr ? m_pPanel->GetDroppedDown() : nullptr;
+    CZUVIBaseRibbonElement* pElement = nullptr;
+    if (m_pCategory != nullptr)
+        pElement = m_pCategory->GetDroppedDown();
+    else if (m_pPanel != nullptr)
+        pElement = m_pPanel->GetDroppedDown();
     return DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
 }
 
 CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::GetFocused() const
 {
+    if (m_pCategory != nullptr)
+        return m_pCategory->GetFocused();
     return m_pPanel != nullptr ? m_pPanel->GetFocused() : nullptr;
 }
 
 CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::HitTest(CPoint point) const
 {
+    if (m_pCategory != nullptr)
+        return m_pCategory->HitTest(point);
     return m_pPanel != nullptr ? m_pPanel->HitTest(point) : nullptr;
 }
 
@@ -280,6 +305,8 @@ CSize CZUVIRibbonPanelMenuBar::CalcContentSize(BOOL)
         m_pRibbonBar->GetWindowRect(rectRibbon);
         return rectRibbon.IsRectEmpty() ? CSize(0, 0) : rectRibbon.Size();
     }
+    if (m_pCategory != nullptr)
+        return CSize(m_nCategoryWidth, m_nCategoryHeight);
     if (m_pPanel == nullptr)
         return CSize(0, 0);
 
@@ -372,6 +399,12 @@ void CZUVIRibbonPanelMenuBar::RepositionButtons()
     CClientDC dc(this);
     CZUVIObjectSelector font(dc);
     SelectRibbonFont(dc, font);
+    if (m_pCategory != nullptr)
+    {
+        m_pCategory->SetRect(rectClient);
+        m_pCategory->RecalcLayout(&dc);
+        return;
+    }
     if (m_pPanel == nullptr)
         return;
     CZUVIRibbonPanelMenu* pMenu = GetRibbonPanelMenu();
@@ -398,6 +431,12 @@ void CZUVIRibbonPanelMenuBar::PaintBar(CDC* pDC)
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     CRect rectInflated = rectClient;
     rectInflated.InflateRect(3, 3);
+    if (m_pCategory != nullptr)
+    {
+        pTheme->OnDrawRibbonCategory(&dc, m_pCategory, rectInflated);
+        m_pCategory->OnDraw(&dc);
+        return;
+    }
     if (m_pPanel == nullptr)
         return;
     if (m_pPanel->GetParentCategory() != nullptr)
@@ -439,7 +478,9 @@ void CZUVIRibbonPanelMenuBar::OnDestroy()
     KillTimer(OpenTimer);
     KillTimer(CloseTimer);
     std::vector<CZUVIBaseRibbonElement*> elements;
-    if (m_pPanel != nullptr)
+    if (m_pCategory != nullptr)
+        m_pCategory->GetElements(elements);
+    else if (m_pPanel != nullptr)
         m_pPanel->GetElements(elements);
     for (CZUVIBaseRibbonElement* pElement : elements)
         pElement->OnParentMenuDestroy();
@@ -500,6 +541,11 @@ void CZUVIRibbonPanelMenuBar::MoveAt(CPoint point)
             }
         }
     }
+    if (m_pCategory != nullptr)
+    {
+        m_pCategory->OnMouseMove(point);
+        return;
+    }
     if (m_pPanel == nullptr)
         return;
     const BOOL bWasHot = m_pPanel->IsHighlighted();
@@ -523,6 +569,8 @@ void CZUVIRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         }
     }
     if (m_pPanel != nullptr && !m_pPanel->IsMenuMode() && m_pPanel->GetDroppedDown() != nullptr)
+        return;
+    if (m_pCategory != nullptr && m_pCategory->GetDroppedDown() != nullptr)
         return;
     if (IsStartMoveIgnored(point))
         return;
@@ -561,7 +609,9 @@ void CZUVIRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     StopAutoRepeat();
     m_pDownElement = nullptr;
     CZUVIBaseRibbonElement* pPressed = nullptr;
-    if (m_pPanel != nullptr)
+    if (m_pCategory != nullptr)
+        pPressed = m_pCategory->OnLButtonDown(point);
+    else if (m_pPanel != nullptr)
         pPressed = m_pPanel->MouseButtonDown(point);
     if (!::IsWindow(hWnd) || pPressed == nullptr)
         return;
@@ -586,7 +636,9 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     if (!::IsWindow(hWnd))
         return;
     // A click that runs a command may close the popup: the window check ends the handling then.
-    if (m_pPanel != nullptr)
+    if (m_pCategory != nullptr)
+        m_pCategory->OnLButtonUp(point);
+    else if (m_pPanel != nullptr)
         m_pPanel->MouseButtonUp(point);
     if (!::IsWindow(hWnd))
         return;
@@ -605,7 +657,7 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
 // Buttons leave a click inside a popup to the bar; gallery icons handle their own.
 BOOL CZUVIRibbonPanelMenuBar::IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const
 {
-    if (pElement == nullptr || IsWholeRibbonPopup() || HitTest(point) != pElement)
+    if (pElement == nullptr || m_pCategory != nullptr || IsWholeRibbonPopup() || HitTest(point) != pElement)
         return FALSE;
     auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
     if (pButton == nullptr || pButton->IsDisabled() || pButton->IsPaletteIcon())
@@ -894,7 +946,20 @@ BOOL CZUVIRibbonPanelMenuBar::OnKey(UINT nChar)
         }
         return m_pPanel->OnKey(nChar);
     }
-    return FALSE;
+    if (m_pCategory == nullptr)
+        return FALSE;
+    if (CZUVIBaseRibbonElement* pOpen = m_pCategory->GetDroppedDown())
+    {
+        if (nChar == VK_RIGHT)
+            return FALSE;
+        if (nChar == VK_TAB)
+        {
+            if (!pOpen->HasEditPart())
+                return FALSE;
+            pOpen->ClosePopupMenu();
+        }
+    }
+    return m_pCategory->OnKey(nChar);
 }
 
 BOOL CZUVIRibbonPanelMenuBar::PreTranslateMessage(MSG* pMsg)
@@ -972,7 +1037,9 @@ void CZUVIRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
 
 void CZUVIRibbonPanelMenuBar::GetVisibleContent(std::vector<CZUVIBaseRibbonElement*>& elements) const
 {
-    if (m_pPanel != nullptr)
+    if (m_pCategory != nullptr)
+        m_pCategory->GetVisibleElements(elements);
+    else if (m_pPanel != nullptr)
         m_pPanel->GetVisibleElements(elements);
 }
 

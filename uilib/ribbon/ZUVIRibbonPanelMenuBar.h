@@ -1,6 +1,6 @@
 #pragma once
 // The bar inside a ribbon popup: it shows a panel of its own (copies of elements, or a copy of a
-// panel) or the whole ribbon in place of the items of an ordinary popup menu.
+// panel), a copy of a category or the whole ribbon in place of the items of an ordinary popup menu.
 // It forwards layout, drawing, mouse, keys and command states to that content and adds what a popup
 // needs: delayed opening and closing of sub-menus, auto-repeat, scroll bars and tooltips.
 
@@ -13,6 +13,7 @@
 class CZUVIBaseRibbonElement;
 class CZUVIRibbonBar;
 class CZUVIRibbonButton;
+class CZUVIRibbonCategory;
 class CZUVIRibbonPanel;
 class CZUVIRibbonPaletteButton;
 class CZUVIRibbonPanelMenu;
@@ -38,6 +39,8 @@ public:
     // A panel of copies of the listed elements.
     CZUVIRibbonPanelMenuBar(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements,
                             BOOL bIsToolbarRow);
+    // A copy of the category, shown with exactly this size.
+    CZUVIRibbonPanelMenuBar(CZUVIRibbonCategory* pCategory, int nWidth, int nHeight);
     // A gallery's items and sub-items.
     explicit CZUVIRibbonPanelMenuBar(CZUVIRibbonPaletteButton* pPaletteButton);
     // A copy of the panel (a collapsed panel dropped from its button).
@@ -47,6 +50,7 @@ public:
     // The content panel; the bar owns it and deletes the previous one.
     CZUVIRibbonPanel* GetPanel() const { return m_pPanel; }
     void SetPanel(CZUVIRibbonPanel* pPanel);
+    CZUVIRibbonCategory* GetCategory() const { return m_pCategory; }
     CZUVIRibbonPanel* GetSourcePanel() const { return m_pPanelOrigin; }
 
     void InitFromElements(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements,
@@ -138,6 +142,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CZUVIRibbonPanel* m_pPanel = nullptr;
+    CZUVIRibbonCategory* m_pCategory = nullptr;
     CZUVIRibbonPanel* m_pPanelOrigin = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
     BOOL m_bFilledFromList = FALSE;
@@ -150,6 +155,8 @@ protected:
     CZUVIBaseRibbonElement* m_pAutoRepeat = nullptr;
     CZUVIBaseRibbonElement* m_pDownElement = nullptr;
     CZUVIScrollBar m_wndScrollBarVert;
+    int m_nCategoryWidth = 0;
+    int m_nCategoryHeight = 0;
     BOOL m_bIsQATPopup = FALSE;
     BOOL m_bContextMenu = TRUE;
     BOOL m_bIsFloaty = FALSE;
