@@ -413,6 +413,16 @@
 #define IDS_ZUVI_RIBBON_QAT_SHOW_ABOVE 17099
 #define IDS_ZUVI_RIBBON_QAT_ADD_GALLERY 17116
 #define IDS_ZUVI_RIBBON_CUSTOMIZE_DLG 17276
+// CZUVIRibbonPaletteButton: the scroll icons' tooltips and accessible names
+#define IDS_ZUVI_RIBBON_GALLERY_MORE 17107
+#define IDS_ZUVI_RIBBON_GALLERY_ROW 17108
+#define IDS_ZUVI_RIBBON_GALLERY_ROWS 17109
+#define IDS_ZUVI_RIBBON_GALLERY_ROW_UP 17123
+#define IDS_ZUVI_RIBBON_GALLERY_ROW_DOWN 17124
+// CZUVIRibbonUndoButton: the texts of the label under the action list
+#define IDS_ZUVI_RIBBON_UNDO_CANCEL 17101
+#define IDS_ZUVI_RIBBON_UNDO_FORMAT 17102
+#define IDS_ZUVI_RIBBON_UNDO_ONE 17103
 // CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
 #define IDS_ZUVI_RIBBON_MINIMIZE 17086
 // CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip

@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 
 #include <algorithm>
 
@@ -41,6 +42,9 @@ CSize CZUVIRibbonLabel::GetIntermediateSize(CDC* pDC)
 
 CSize CZUVIRibbonLabel::GetReferenceImageSize() const
 {
+    CZUVIRibbonCategory* pCategory = GetParentCategory();
+    if (pCategory != nullptr && pCategory->GetLargeImages().GetCount() > 0)
+        return pCategory->GetImageSize(TRUE);
     return ZUVIGlobalUtils.ScaleForDpi(CSize(32, 32));
 }
 

@@ -216,6 +216,14 @@ public:
     void ScrollGallery(int nValue, BOOL bIsDelta);
     void EnsureVisible(CZUVIBaseRibbonElement* pElem, BOOL bUpdateScrollBar);
 
+    // Panel menu
+    // A popup filled from a list sets the space around the elements.
+    void SetMargins(int nXMargin, int nYMargin)
+    {
+        m_nXMargin = nXMargin;
+        m_nYMargin = nYMargin;
+    }
+
 protected:
     // Layout steps.
     void PrepareElementsForLayout(CDC* pDC);

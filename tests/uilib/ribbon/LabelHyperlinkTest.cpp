@@ -9,6 +9,8 @@
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/ZUVIRibbonLabel.h"
 
+#include <shellapi.h>
+
 namespace label_hyperlink_test
 {
 
@@ -70,6 +72,15 @@ TEST(HyperlinkTargets, RefusedTargetRunsNothing)
         ASSERT_TRUE(file.Open(script, CFile::modeCreate | CFile::modeWrite));
         file.WriteString(L"echo ran > \"" + marker + L"\"\n");
     }
+    // The probe works: the shell runs it when asked directly.
+    SHELLEXECUTEINFOW info{sizeof(info)};
+    info.lpFile = script;
+    info.nShow = SW_HIDE;
+    ASSERT_TRUE(::ShellExecuteExW(&info));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFileAttributesW(marker) != INVALID_FILE_ATTRIBUTES; }, 10000));
+    PumpFor(300);
+    ASSERT_TRUE(::DeleteFileW(marker));
+
     CZUVIRibbonHyperlink link(kCmdLink, L"Run", script);
     EXPECT_FALSE(link.OpenLink());
     link.OnAccDefaultAction();
