@@ -11,6 +11,7 @@ class CZUVIBaseRibbonElement;
 class CZUVIRibbonMainButton;
 class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonCategory;
+class CZUVIRibbonCommandsComboBox;
 
 class CZUVIRibbonBar : public CZUVIControlBar
 {
@@ -88,6 +89,19 @@ public:
     int GetCategoryCount() const { return int(m_categories.size()); }
     CZUVIRibbonCategory* GetCategory(int nIndex) const;
 
+    // Command search
+    // Adds (or removes) the command search box at the right end of the tab row; adding keeps an
+    // existing box, removing a missing one does nothing.
+    void EnableCommandSearch(BOOL bEnable, LPCTSTR lpszPrompt, int nWidth = -1, LPCTSTR lpszKeys = nullptr,
+                             LPCTSTR lpszToolTip = nullptr, LPCTSTR lpszDescription = nullptr, BOOL bRecalc = TRUE);
+    CZUVIRibbonCommandsComboBox* GetCommandSearchBox() const { return m_pCommandSearch.get(); }
+    int GetSearchMaxResults() const { return m_nSearchMaxResults; }
+    // Collects the elements matching the words into the results; TRUE once the list is full.
+    virtual BOOL FindSearchMatches(const std::vector<CString>& words, std::vector<CZUVIBaseRibbonElement*>& results,
+                                   int nMaxResults, BOOL bLastPass, BOOL bFirstPass);
+    // Whether a search may list the element.
+    virtual BOOL AcceptSearchResult(CZUVIBaseRibbonElement* pElement) { return TRUE; }
+
 private:
     BOOL HasToolTipHelpLine(UINT nCommand) const;
 
@@ -112,4 +126,9 @@ private:
     BOOL m_bSystemCaptionFont = TRUE;
     // Ribbon dialog bar
     std::vector<std::unique_ptr<CZUVIRibbonCategory>> m_categories;
+    // Command search
+    std::unique_ptr<CZUVIRibbonCommandsComboBox> m_pCommandSearch;
+    BOOL m_bSearchSkipDisabled = FALSE;
+    int m_nSearchMaxResults = 5;
+    BOOL m_bSearchHiddenCategories = TRUE;
 };
