@@ -395,3 +395,8 @@
 #define IDB_ZUVI_RIBBON_FONT_TYPES_RICH 17294
 // CZUVIRibbonSeparator: the customization list's entry for a separator
 #define IDS_ZUVI_RIBBON_SEPARATOR 17095
+// CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
+#define IDS_ZUVI_RIBBON_MINIMIZE 17086
+// CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
+#define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
+#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096

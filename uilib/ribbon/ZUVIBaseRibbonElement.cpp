@@ -883,7 +883,7 @@ HRESULT CZUVIBaseRibbonElement::get_accParent(IDispatch** ppdispParent)
         m_bTabRowElement || m_bOnStatusBar || m_bCaptionElement || IsCaptionButton() || IsBackstageClose();
     if (!bHasParent || m_pRibbonBar == nullptr || m_pRibbonBar->GetSafeHwnd() == nullptr)
         return S_FALSE;
-    return ::AccessibleObjectFromWindow(m_pRibbonBar->GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IAccessible,
+    return ::AccessibleObjectFromWindow(m_pRibbonBar->GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                         reinterpret_cast<void**>(ppdispParent));
 }
 

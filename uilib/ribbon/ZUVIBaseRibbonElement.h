@@ -356,6 +356,8 @@ protected:
     BOOL ActivateWindowListItem(BOOL bPost);
     BOOL HasNoCommand() const { return m_nID == NoCommand || m_nID == NoCommandAlt; }
     CWnd* GetRedrawWnd();
+    // The copies that point to this element.
+    const std::vector<CZUVIBaseRibbonElement*>& GetCopies() const { return m_copies; }
 
     CString m_strText;
     CString m_strKeys;

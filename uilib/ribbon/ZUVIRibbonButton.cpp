@@ -82,10 +82,24 @@ void CZUVIRibbonButton::CommonInit()
 
 CZUVIRibbonButton::~CZUVIRibbonButton()
 {
+    // Copies borrow the icons; they must not draw handles that are about to be destroyed.
+    for (CZUVIBaseRibbonElement* pCopy : GetCopies())
+        if (auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pCopy))
+            pButton->ForgetBorrowedIcons(*this);
     RemoveAllSubItems();
     DestroyOwnIcons();
     if (m_hIconLight != nullptr)
         ::DestroyIcon(m_hIconLight);
+}
+
+void CZUVIRibbonButton::ForgetBorrowedIcons(const CZUVIRibbonButton& source)
+{
+    if (m_bDestroyIcons)
+        return;
+    if (m_hIconLarge == source.m_hIconLarge)
+        m_hIconLarge = nullptr;
+    if (m_hIconSmall == source.m_hIconSmall)
+        m_hIconSmall = nullptr;
 }
 
 void CZUVIRibbonButton::DestroyOwnIcons()

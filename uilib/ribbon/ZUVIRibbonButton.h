@@ -222,4 +222,5 @@ protected:
 private:
     void CommonInit();
     void DestroyOwnIcons();
+    void ForgetBorrowedIcons(const CZUVIRibbonButton& source);
 };

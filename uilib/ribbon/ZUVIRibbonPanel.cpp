@@ -1,5 +1,6 @@
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
@@ -492,9 +493,9 @@ CZUVIBaseRibbonElement* CZUVIRibbonPanel::GetParentMenuButton() const
     return nullptr;
 }
 
-BOOL CZUVIRibbonPanel::IsCommandVisible(UINT)
+BOOL CZUVIRibbonPanel::IsCommandVisible(UINT uiCmdID)
 {
-    return TRUE;
+    return CZUVIToolBar::IsCommandPermitted(uiCmdID);
 }
 
 int CZUVIRibbonPanel::GetLevelWidth(int nLevel) const

@@ -175,12 +175,9 @@ void CZUVIRibbonPanel::Highlight(BOOL bHighlight, CPoint point)
     m_bHot = bHighlight;
 
     CZUVIBaseRibbonElement* pHit = bHighlight ? HitTest(point, FALSE) : nullptr;
-    if (pHit != nullptr)
-    {
-        const CZUVIBaseRibbonElement* pPressed = GetPressed();
-        if (!m_bMouseDown || pHit->IsPressed() || m_bMenuMode || pPressed == nullptr)
-            pHit->OnMouseMove(point);
-    }
+    // While the button is down on one element, the others do not track the mouse.
+    if (pHit != nullptr && (!m_bMouseDown || pHit->IsPressed() || m_bMenuMode))
+        pHit->OnMouseMove(point);
 
     const BOOL bHotChanged = pHit != m_pHighlighted;
     BOOL bHadFocus = FALSE;
