@@ -3,7 +3,6 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 void CZUVIRibbonBar::EnableCommandSearch(BOOL bEnable, LPCTSTR lpszPrompt, int nWidth, LPCTSTR lpszKeys,
                                          LPCTSTR lpszToolTip, LPCTSTR lpszDescription, BOOL bRecalc)
@@ -38,11 +37,8 @@ BOOL CZUVIRibbonBar::FindSearchMatches(const std::vector<CString>& words, std::v
     request.bAllWords = bFirstPass;
     for (int i = 0; i < GetCategoryCount(); i++)
     {
-        for (CZUVIRibbonPanel* pPanel : GetCategory(i)->GetPanels())
-        {
-            if (pPanel->MatchesSearch(request))
-                return TRUE;
-        }
+        if (GetCategory(i)->FindSearchMatches(request))
+            return TRUE;
     }
     return FALSE;
 }

@@ -184,7 +184,7 @@ CSize CZUVIRibbonEdit::ComputeSize(CDC* pDC, BOOL bWithLabelText)
 
     if (CZUVIRibbonCategory* pCategory = GetParentCategory())
     {
-        const int nImageHeight = 16;
+        const int nImageHeight = pCategory->GetImageSize(FALSE).cy;
         m_nVertMargin = std::max(2, (nImageHeight + 6 - m_nTextHeight) / 2);
     }
     int nHeight = m_nTextHeight + 2 * m_nVertMargin;

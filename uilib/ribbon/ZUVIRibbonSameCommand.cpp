@@ -2,7 +2,6 @@
 
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 std::vector<CZUVIBaseRibbonElement*> ZUVIGetRibbonElementsByID(CZUVIRibbonBar* pBar, UINT nID)
 {
@@ -10,9 +9,6 @@ std::vector<CZUVIBaseRibbonElement*> ZUVIGetRibbonElementsByID(CZUVIRibbonBar* p
     if (pBar == nullptr)
         return elements;
     for (int i = 0; i < pBar->GetCategoryCount(); i++)
-    {
-        for (CZUVIRibbonPanel* pPanel : pBar->GetCategory(i)->GetPanels())
-            pPanel->GetElementsByID(nID, elements);
-    }
+        pBar->GetCategory(i)->GetElementsByID(nID, elements);
     return elements;
 }
