@@ -11,6 +11,7 @@ class CZUVIBaseRibbonElement;
 class CZUVIRibbonMainButton;
 class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonCategory;
+class CZUVIRibbonCommandsComboBox;
 
 class CZUVIRibbonBar : public CZUVIControlBar
 {
@@ -95,6 +96,19 @@ public:
     void OpenPinnedFile(LPCTSTR lpszPath);
     const CString& GetPinnedFilePath() const { return m_strPinnedFilePath; }
 
+    // Command search
+    // Adds (or removes) the command search box at the right end of the tab row; adding keeps an
+    // existing box, removing a missing one does nothing.
+    void EnableCommandSearch(BOOL bEnable, LPCTSTR lpszPrompt, int nWidth = -1, LPCTSTR lpszKeys = nullptr,
+                             LPCTSTR lpszToolTip = nullptr, LPCTSTR lpszDescription = nullptr, BOOL bRecalc = TRUE);
+    CZUVIRibbonCommandsComboBox* GetCommandSearchBox() const { return m_pCommandSearch.get(); }
+    int GetSearchMaxResults() const { return m_nSearchMaxResults; }
+    // Collects the elements matching the words into the results; TRUE once the list is full.
+    virtual BOOL FindSearchMatches(const std::vector<CString>& words, std::vector<CZUVIBaseRibbonElement*>& results,
+                                   int nMaxResults, BOOL bLastPass, BOOL bFirstPass);
+    // Whether a search may list the element.
+    virtual BOOL AcceptSearchResult(CZUVIBaseRibbonElement* pElement) { return TRUE; }
+
 private:
     BOOL HasToolTipHelpLine(UINT nCommand) const;
 
@@ -121,4 +135,9 @@ private:
     std::vector<std::unique_ptr<CZUVIRibbonCategory>> m_categories;
     // Application button and backstage
     CString m_strPinnedFilePath;
+    // Command search
+    std::unique_ptr<CZUVIRibbonCommandsComboBox> m_pCommandSearch;
+    BOOL m_bSearchSkipDisabled = FALSE;
+    int m_nSearchMaxResults = 5;
+    BOOL m_bSearchHiddenCategories = TRUE;
 };

@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonSameCommand.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonComboBox, CZUVIRibbonEdit)
 
-namespace
+namespace ribbon_combo_box
 {
 // The list of one ribbon combo box: it hands the chosen item to the combo box and tells it when it
 // goes.
@@ -50,7 +51,9 @@ int ScaledHeight(int nHeight)
 {
     return int(std::lround(nHeight * ZUVIGlobalData.GetUiScale()));
 }
-}  // namespace
+}  // namespace ribbon_combo_box
+
+using namespace ribbon_combo_box;
 
 CZUVIRibbonComboBox::CZUVIRibbonComboBox()
 {
@@ -172,9 +175,7 @@ BOOL CZUVIRibbonComboBox::SelectItem(int nIndex)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (!IsSynchronising() && pBar != nullptr && GetID() != 0 && GetID() != UINT(-1))
     {
-        std::vector<CZUVIBaseRibbonElement*> elements;
-        pBar->GetElementsByID(GetID(), elements, TRUE);
-        for (CZUVIBaseRibbonElement* pElement : elements)
+        for (CZUVIBaseRibbonElement* pElement : ZUVIGetRibbonElementsByID(pBar, GetID()))
         {
             auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonComboBox, pElement);
             if (pOther == nullptr || pOther == this)

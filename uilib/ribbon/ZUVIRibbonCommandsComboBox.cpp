@@ -58,17 +58,9 @@ std::vector<CString> CZUVIRibbonCommandsComboBox::SplitWords(const CString& strT
     return words;
 }
 
-BOOL CZUVIRibbonCommandsComboBox::SameResultAsBefore(
-    const CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*>& found) const
+BOOL CZUVIRibbonCommandsComboBox::SameResultAsBefore(const std::vector<CZUVIBaseRibbonElement*>& found) const
 {
-    if (size_t(found.GetSize()) != m_foundElements.size())
-        return FALSE;
-    for (int i = 0; i < found.GetSize(); i++)
-    {
-        if (found[i] != m_foundElements[size_t(i)])
-            return FALSE;
-    }
-    return TRUE;
+    return found == m_foundElements;
 }
 
 BOOL CZUVIRibbonCommandsComboBox::OnEditChange()
@@ -80,7 +72,7 @@ BOOL CZUVIRibbonCommandsComboBox::OnEditChange()
     const std::vector<CString> words = SplitWords(m_strEdit);
 
     // Every word first, then any word, then the descriptions too, until the list is full.
-    CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*> found;
+    std::vector<CZUVIBaseRibbonElement*> found;
     const int nMax = pBar->GetSearchMaxResults();
     for (int nPass = 0; nPass < 3; nPass++)
     {
@@ -93,10 +85,10 @@ BOOL CZUVIRibbonCommandsComboBox::OnEditChange()
     CloseMenuAndClear();
     if (words.empty())
         return FALSE;
-    for (int i = 0; i < found.GetSize(); i++)
+    for (CZUVIBaseRibbonElement* pFound : found)
     {
-        m_foundElements.push_back(found[i]);
-        AddShownCopy(*found[i]);
+        m_foundElements.push_back(pFound);
+        AddShownCopy(*pFound);
     }
     AddApplicationItems(*pBar);
     return FALSE;

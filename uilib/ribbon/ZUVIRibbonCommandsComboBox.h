@@ -38,7 +38,7 @@ public:
     BOOL IsCommandSearchBox() const override { return TRUE; }
 
 private:
-    BOOL SameResultAsBefore(const CArray<CZUVIBaseRibbonElement*, CZUVIBaseRibbonElement*>& found) const;
+    BOOL SameResultAsBefore(const std::vector<CZUVIBaseRibbonElement*>& found) const;
     void AddShownCopy(CZUVIBaseRibbonElement& found);
     void AddApplicationItems(CZUVIRibbonBar& bar);
 

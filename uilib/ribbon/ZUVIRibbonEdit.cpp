@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIClearButton.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonSameCommand.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonSpinButtonCtrl.h"
@@ -17,7 +18,7 @@
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonEdit, CZUVIRibbonButton)
 
-namespace
+namespace ribbon_edit
 {
 // Images of 32 bits need a display of at least 16 bits per pixel.
 constexpr int kRichImageBits = 16;
@@ -37,7 +38,9 @@ BOOL HasWindow(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr;
 }
-}  // namespace
+}  // namespace ribbon_edit
+
+using namespace ribbon_edit;
 
 CZUVIRibbonEdit::CZUVIRibbonEdit()
 {
@@ -149,9 +152,7 @@ void CZUVIRibbonEdit::SyncEditsWithSameID(LPCTSTR lpszText)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (pBar == nullptr || GetID() == 0 || GetID() == UINT(-1))
         return;
-    std::vector<CZUVIBaseRibbonElement*> elements;
-    pBar->GetElementsByID(GetID(), elements, TRUE);
-    for (CZUVIBaseRibbonElement* pElement : elements)
+    for (CZUVIBaseRibbonElement* pElement : ZUVIGetRibbonElementsByID(pBar, GetID()))
     {
         auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement);
         if (pOther == nullptr || pOther == this)

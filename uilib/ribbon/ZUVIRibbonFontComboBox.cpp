@@ -15,11 +15,11 @@
 IMPLEMENT_DYNCREATE(CZUVIRibbonFontComboBox, CZUVIRibbonComboBox)
 IMPLEMENT_DYNCREATE(CZUVIRibbonFontSizeComboBox, CZUVIRibbonComboBox)
 
-namespace
+namespace ribbon_font_combo_box
 {
 constexpr int kFontTypeMask = RASTER_FONTTYPE | DEVICE_FONTTYPE | TRUETYPE_FONTTYPE;
 
-int ScaledHeight(int nHeight)
+int ScaledListHeight(int nHeight)
 {
     return int(std::lround(nHeight * ZUVIGlobalData.GetUiScale()));
 }
@@ -77,7 +77,9 @@ HDC CreateDefaultPrinterDC()
         return nullptr;
     return ::CreateDC(nullptr, szPrinter, nullptr, nullptr);
 }
-}  // namespace
+}  // namespace ribbon_font_combo_box
+
+using namespace ribbon_font_combo_box;
 
 // ---- font description ----
 
@@ -127,7 +129,7 @@ CZUVIRibbonFontComboBox::CZUVIRibbonFontComboBox()
 {
     m_bAutoComplete = TRUE;
     m_bHasEditBox = TRUE;
-    m_nDropDownHeight = ScaledHeight(400);
+    m_nDropDownHeight = ScaledListHeight(400);
 }
 
 CZUVIRibbonFontComboBox::CZUVIRibbonFontComboBox(UINT nID, int nFontType, BYTE nCharSet, BYTE nPitchAndFamily,
@@ -135,7 +137,7 @@ CZUVIRibbonFontComboBox::CZUVIRibbonFontComboBox(UINT nID, int nFontType, BYTE n
     : CZUVIRibbonComboBox(nID, TRUE, nWidth)
 {
     m_bAutoComplete = TRUE;
-    m_nDropDownHeight = ScaledHeight(400);
+    m_nDropDownHeight = ScaledListHeight(400);
     SetFontFilter(nFontType, nCharSet, nPitchAndFamily);
 }
 

@@ -3,13 +3,14 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonSameCommand.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonSliderZoomButton, CZUVIRibbonButton)
 IMPLEMENT_DYNCREATE(CZUVIRibbonSlider, CZUVIBaseRibbonElement)
 
-namespace
+namespace ribbon_slider
 {
 int Scaled(int nValue)
 {
@@ -21,7 +22,9 @@ int HalfOf(int nValue)
 {
     return int(nValue * 0.5 + 0.5);
 }
-}  // namespace
+}  // namespace ribbon_slider
+
+using namespace ribbon_slider;
 
 // ---- zoom button ----
 
@@ -108,9 +111,7 @@ void CZUVIRibbonSlider::SyncSlidersWithSameID(int nPos)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (pBar == nullptr)
         return;
-    std::vector<CZUVIBaseRibbonElement*> elements;
-    pBar->GetElementsByID(GetID(), elements, FALSE);
-    for (CZUVIBaseRibbonElement* pElement : elements)
+    for (CZUVIBaseRibbonElement* pElement : ZUVIGetRibbonElementsByID(pBar, GetID()))
     {
         auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonSlider, pElement);
         if (pOther == nullptr || pOther == this)

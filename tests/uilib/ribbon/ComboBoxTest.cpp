@@ -1,7 +1,10 @@
 // Ribbon combo boxes: the item list's order and look-ups, the font and font-size lists, and a real
 // combo box in a ribbon panel that drops its list on a click, takes a choice and completes typing.
 
-#include "RibbonTestSupport.h"
+#include "RibbonElementHost.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/bars/ZUVIDropDownList.h"
 #include "uilib/ribbon/ZUVIRibbonComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
@@ -118,13 +121,15 @@ TEST(RibbonFontCombo, ListsTheInstalledFontsWithTheirDescriptions)
     EXPECT_TRUE(fonts.IsAutoComplete());
 }
 
-// ---- in a ribbon, with real input ----
+// ---- on a bar, with real input ----
 
-class RibbonComboInFrame : public ::testing::Test
+class RibbonComboOnBar : public ribbonelementhost::ElementHostTest
 {
 protected:
     void SetUp() override
     {
+        ElementHostTest::SetUp();
+        Handle({kCmdList, kCmdEditable});
         m_pList = new CZUVIRibbonComboBox(kCmdList, FALSE, 80, L"Pick");
         for (const wchar_t* psz : {L"Red", L"Green", L"Blue"})
             m_pList->AddItem(psz);
@@ -132,11 +137,12 @@ protected:
         for (const wchar_t* psz : {L"Apple", L"Arrow", L"Banana"})
             m_pEditable->AddItem(psz);
         m_pEditable->EnableAutoComplete();
-        CZUVIRibbonPanel* pPanel = m_frame.Home()->AddPanel(L"Combos", nullptr);
+        CZUVIRibbonPanel* pPanel = m_host.AddCategory(L"Home", 0, 0)->AddPanel(L"Combos");
         pPanel->Add(m_pList);
         pPanel->Add(m_pEditable);
-        m_frame.handled = {kCmdList, kCmdEditable};
-        ASSERT_TRUE(m_frame.CreateRibbonFrame());
+        m_host.Place(*m_pList, CPoint(10, 10), ribbonelementhost::Mode::Intermediate);
+        m_host.Place(*m_pEditable, CPoint(10, 50), ribbonelementhost::Mode::Intermediate);
+        PumpFor(50);
     }
 
     void TearDown() override
@@ -146,17 +152,22 @@ protected:
             if (CZUVIDropDownList* pOpen = pCombo->GetDropDownList())
                 pOpen->DestroyWindow();
         }
+        ElementHostTest::TearDown();
     }
 
-    ribbontest::CRibbonTestFrame m_frame;
+    int Commands(UINT nID) const { return int(std::count(m_frame.commands.begin(), m_frame.commands.end(), nID)); }
+    CPoint Offset(const CZUVIBaseRibbonElement& element, const CRect& part) const
+    {
+        return part.CenterPoint() - element.GetRect().TopLeft();
+    }
+
     CZUVIRibbonComboBox* m_pList = nullptr;
     CZUVIRibbonComboBox* m_pEditable = nullptr;
 };
 
-TEST_F(RibbonComboInFrame, ListComboDropsOnAnyClickAndAChoiceRunsTheCommand)
+TEST_F(RibbonComboOnBar, ListComboDropsOnAnyClickAndAChoiceRunsTheCommand)
 {
-    CZUVIRibbonBar& bar = m_frame.Ribbon();
-    ribbontest::ClickElement(bar, m_pList->GetCommandRect());
+    ClickElement(*m_pList, Offset(*m_pList, m_pList->GetCommandRect()));
     ASSERT_TRUE(PumpUntil([&] { return m_pList->GetDropDownList() != nullptr; }));
     CZUVIDropDownList* pOpen = m_pList->GetDropDownList();
     EXPECT_TRUE(m_pList->IsDroppedDown());
@@ -172,21 +183,20 @@ TEST_F(RibbonComboInFrame, ListComboDropsOnAnyClickAndAChoiceRunsTheCommand)
 
     EXPECT_EQ(1, m_pList->GetCurSel());
     EXPECT_EQ(CString(L"Green"), m_pList->GetEditText());
-    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdList));
+    EXPECT_EQ(1, Commands(kCmdList));
     EXPECT_FALSE(m_pList->IsDroppedDown());
 }
 
-TEST_F(RibbonComboInFrame, EditableComboDropsOnlyFromItsArrow)
+TEST_F(RibbonComboOnBar, EditableComboDropsOnlyFromItsArrow)
 {
-    CZUVIRibbonBar& bar = m_frame.Ribbon();
-    CRect rectBox = m_pEditable->GetCommandRect();
-    ribbontest::ClickElement(bar, rectBox);
+    const CRect rectBox = m_pEditable->GetCommandRect();
+    ClickElement(*m_pEditable, CPoint(rectBox.left + 3, rectBox.top + 2) - m_pEditable->GetRect().TopLeft());
     EXPECT_EQ(nullptr, m_pEditable->GetDropDownList());
-    ribbontest::ClickElement(bar, m_pEditable->GetMenuRect());
+    ClickElement(*m_pEditable, Offset(*m_pEditable, m_pEditable->GetMenuRect()));
     EXPECT_TRUE(PumpUntil([&] { return m_pEditable->GetDropDownList() != nullptr; }));
 }
 
-TEST_F(RibbonComboInFrame, TypingCompletesFromTheItemsAndSelectsTheTail)
+TEST_F(RibbonComboOnBar, TypingCompletesFromTheItemsAndSelectsTheTail)
 {
     BringToFront(m_frame.GetSafeHwnd());
     ClickWindow(m_pEditable->GetEditCtrl()->GetSafeHwnd());
@@ -205,6 +215,6 @@ TEST_F(RibbonComboInFrame, TypingCompletesFromTheItemsAndSelectsTheTail)
 
     SendKeys({VK_RETURN});
     PumpFor(150);
-    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdEditable));
+    EXPECT_EQ(1, Commands(kCmdEditable));
     EXPECT_EQ(CString(L"Arrow"), m_pEditable->GetEditText());
 }

@@ -1,7 +1,9 @@
 // The ribbon edit: its box width and height, and a real rich-edit window in a ribbon panel that takes
 // typing, Enter, Escape, spin clicks and the search box's clear button.
 
-#include "RibbonTestSupport.h"
+#include "RibbonElementHost.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/ribbon/ZUVIClearButton.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
@@ -99,25 +101,29 @@ TEST(RibbonEditSize, HeightFollowsTheEvenTextHeightAndTheMargins)
     dc.SelectObject(pOld);
 }
 
-// ---- in a ribbon, with real input ----
+// ---- on a bar, with real input ----
 
-class RibbonEditInFrame : public ::testing::Test
+class RibbonEditOnBar : public ribbonelementhost::ElementHostTest
 {
 protected:
     void SetUp() override
     {
+        ElementHostTest::SetUp();
+        Handle({kCmdEdit, kCmdSpin, kCmdSearch});
         m_pEdit = new CZUVIRibbonEdit(kCmdEdit, 80, L"Name");
         m_pSpin = new CZUVIRibbonEdit(kCmdSpin, 50);
         m_pSpin->EnableSpinButtons(1, 10);
         m_pSpin->SetEditText(L"9");
         m_pSearch = new CZUVIRibbonEdit(kCmdSearch, 90);
         m_pSearch->EnableSearchMode(TRUE, L"Search");
-        CZUVIRibbonPanel* pPanel = m_frame.Home()->AddPanel(L"Edits", nullptr);
-        pPanel->Add(m_pEdit);
-        pPanel->Add(m_pSpin);
-        pPanel->Add(m_pSearch);
-        m_frame.handled = {kCmdEdit, kCmdSpin, kCmdSearch};
-        ASSERT_TRUE(m_frame.CreateRibbonFrame());
+        m_pPanel = m_host.AddCategory(L"Home", 0, 0)->AddPanel(L"Edits");
+        int y = 10;
+        for (CZUVIRibbonEdit* pEdit : {m_pEdit, m_pSpin, m_pSearch})
+        {
+            m_pPanel->Add(pEdit);
+            y = m_host.Place(*pEdit, CPoint(10, y), ribbonelementhost::Mode::Intermediate).bottom + 8;
+        }
+        PumpFor(50);
         ASSERT_NE(nullptr, m_pEdit->GetEditCtrl());
         ASSERT_NE(nullptr, m_pEdit->GetEditCtrl()->GetSafeHwnd());
     }
@@ -129,13 +135,15 @@ protected:
         PumpUntil([&] { return edit.IsEditFocused(); });
     }
 
-    ribbontest::CRibbonTestFrame m_frame;
+    int Commands(UINT nID) const { return int(std::count(m_frame.commands.begin(), m_frame.commands.end(), nID)); }
+
+    CZUVIRibbonPanel* m_pPanel = nullptr;
     CZUVIRibbonEdit* m_pEdit = nullptr;
     CZUVIRibbonEdit* m_pSpin = nullptr;
     CZUVIRibbonEdit* m_pSearch = nullptr;
 };
 
-TEST_F(RibbonEditInFrame, EditWindowIsARichEditOverTheBox)
+TEST_F(RibbonEditOnBar, EditWindowIsARichEditOverTheBox)
 {
     CZUVIRibbonEditCtrl* pCtrl = m_pEdit->GetEditCtrl();
     TCHAR szClass[64] = {};
@@ -144,12 +152,12 @@ TEST_F(RibbonEditInFrame, EditWindowIsARichEditOverTheBox)
     EXPECT_TRUE(pCtrl->IsWindowVisible());
     CRect rectWnd;
     pCtrl->GetWindowRect(rectWnd);
-    m_frame.Ribbon().ScreenToClient(rectWnd);
+    m_host.ScreenToClient(rectWnd);
     EXPECT_TRUE(CRect().IntersectRect(rectWnd, m_pEdit->GetRect()));
     EXPECT_LE(m_pEdit->GetRect().right - 80, rectWnd.left) << "the box stands right of the label";
 }
 
-TEST_F(RibbonEditInFrame, TypedTextAndEnterReachTheFrameOnce)
+TEST_F(RibbonEditOnBar, TypedTextAndEnterReachTheFrameOnce)
 {
     FocusEdit(*m_pEdit);
     ASSERT_TRUE(m_pEdit->IsEditFocused());
@@ -157,11 +165,11 @@ TEST_F(RibbonEditInFrame, TypedTextAndEnterReachTheFrameOnce)
     SendKeys({VK_RETURN});
     PumpFor(150);
     EXPECT_EQ(CString(L"42"), m_pEdit->GetEditText());
-    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdEdit)) << "Enter runs it; the focus loss that follows does not";
+    EXPECT_EQ(1, Commands(kCmdEdit)) << "Enter runs it; the focus loss that follows does not";
     EXPECT_FALSE(m_pEdit->IsEditFocused()) << "Enter hands the focus to the frame";
 }
 
-TEST_F(RibbonEditInFrame, EscapePutsBackTheTextOfWhenTheFocusCame)
+TEST_F(RibbonEditOnBar, EscapePutsBackTheTextOfWhenTheFocusCame)
 {
     m_pEdit->SetEditText(L"old");
     FocusEdit(*m_pEdit);
@@ -173,7 +181,7 @@ TEST_F(RibbonEditInFrame, EscapePutsBackTheTextOfWhenTheFocusCame)
     EXPECT_EQ(CString(L"old"), WindowText(m_pEdit->GetEditCtrl()));
 }
 
-TEST_F(RibbonEditInFrame, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
+TEST_F(RibbonEditOnBar, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
 {
     CZUVIRibbonSpinButtonCtrl* pSpin = m_pSpin->GetSpinCtrl();
     ASSERT_NE(nullptr, pSpin);
@@ -182,9 +190,9 @@ TEST_F(RibbonEditInFrame, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
     const CPoint up(rect.CenterPoint().x, rect.top + rect.Height() / 4);
     BringToFront(m_frame.GetSafeHwnd());
     ClickAt(up);
-    PumpUntil([&] { return ribbontest::CountCommand(m_frame, kCmdSpin) >= 1; });
+    PumpUntil([&] { return Commands(kCmdSpin) >= 1; });
     EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText());
-    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdSpin));
+    EXPECT_EQ(1, Commands(kCmdSpin));
 
     ClickAt(up);
     PumpFor(200);
@@ -196,7 +204,7 @@ TEST_F(RibbonEditInFrame, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
     EXPECT_EQ(CString(L"9"), m_pSpin->GetEditText());
 }
 
-TEST_F(RibbonEditInFrame, TypedValueIsCommittedBeforeTheSpinChangesIt)
+TEST_F(RibbonEditOnBar, TypedValueIsCommittedBeforeTheSpinChangesIt)
 {
     FocusEdit(*m_pSpin);
     SendKeys({VK_BACK, VK_BACK});
@@ -206,10 +214,10 @@ TEST_F(RibbonEditInFrame, TypedValueIsCommittedBeforeTheSpinChangesIt)
     ClickAt(CPoint(rect.CenterPoint().x, rect.top + rect.Height() / 4));
     PumpFor(200);
     EXPECT_EQ(CString(L"4"), m_pSpin->GetEditText());
-    EXPECT_EQ(2, ribbontest::CountCommand(m_frame, kCmdSpin)) << "once for the typed 3, once for the step";
+    EXPECT_EQ(2, Commands(kCmdSpin)) << "once for the typed 3, once for the step";
 }
 
-TEST_F(RibbonEditInFrame, ClearButtonShowsWithTextAndEmptiesTheBox)
+TEST_F(RibbonEditOnBar, ClearButtonShowsWithTextAndEmptiesTheBox)
 {
     CZUVIClearButton* pClear = m_pSearch->GetClearButton();
     ASSERT_NE(nullptr, pClear);
@@ -225,10 +233,11 @@ TEST_F(RibbonEditInFrame, ClearButtonShowsWithTextAndEmptiesTheBox)
     EXPECT_EQ(m_pSearch->GetEditCtrl()->GetSafeHwnd(), ::GetFocus()) << "the focus stays in the box";
 }
 
-TEST_F(RibbonEditInFrame, EditsOfOneCommandShowOneText)
+TEST_F(RibbonEditOnBar, EditsOfOneCommandShowOneText)
 {
     auto* pTwin = new CZUVIRibbonEdit(kCmdEdit, 60);
-    m_frame.View()->AddPanel(L"Twin", nullptr)->Add(pTwin);
+    m_pPanel->Add(pTwin);
+    pTwin->SetParentRibbonBar(&m_host);
     m_pEdit->SetEditText(L"shared");
     EXPECT_EQ(CString(L"shared"), pTwin->GetEditText());
     pTwin->SetEditText(L"back");

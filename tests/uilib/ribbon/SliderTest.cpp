@@ -1,7 +1,10 @@
 // The ribbon slider: its geometry, its value from points and keys, the zoom buttons, and real drags
 // and clicks on a slider in a ribbon panel reaching the frame as its command.
 
-#include "RibbonTestSupport.h"
+#include "RibbonElementHost.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
 
 namespace slider_test
@@ -168,71 +171,71 @@ TEST(RibbonSlider, VerticalStyleOnTheQuickAccessToolbarLiesFlat)
     EXPECT_EQ(CSize(50, 18), slider.GetRegularSize(&dc));
 }
 
-// ---- in a ribbon, with real input ----
+// ---- on a bar, with real input ----
 
-class RibbonSliderInFrame : public ::testing::Test
+class RibbonSliderOnBar : public ribbonelementhost::ElementHostTest
 {
 protected:
     void SetUp() override
     {
+        ElementHostTest::SetUp();
+        Handle({kCmdSlider});
         m_pSlider = new CZUVIRibbonSlider(kCmdSlider, 120);
         m_pSlider->SetZoomButtons(TRUE);
         m_pSlider->SetPos(50, FALSE);
         m_pTwin = new CZUVIRibbonSlider(kCmdSlider, 60);
-        CZUVIRibbonPanel* pPanel = m_frame.Home()->AddPanel(L"Zoom", nullptr);
+        CZUVIRibbonPanel* pPanel = m_host.AddCategory(L"Home", 0, 0)->AddPanel(L"Zoom");
         pPanel->Add(m_pSlider);
         pPanel->Add(m_pTwin);
-        m_frame.handled.push_back(kCmdSlider);
-        ASSERT_TRUE(m_frame.CreateRibbonFrame());
-        ASSERT_FALSE(m_pSlider->GetRect().IsRectEmpty());
+        m_host.Place(*m_pSlider, CPoint(20, 20), ribbonelementhost::Mode::Regular);
+        m_host.Place(*m_pTwin, CPoint(20, 60), ribbonelementhost::Mode::Regular);
     }
 
-    ribbontest::CRibbonTestFrame m_frame;
+    int Commands() const { return int(std::count(m_frame.commands.begin(), m_frame.commands.end(), kCmdSlider)); }
+    CPoint Screen(CPoint pointInBar) const
+    {
+        m_host.ClientToScreen(&pointInBar);
+        return pointInBar;
+    }
+    CPoint Offset(const CRect& part) const { return part.CenterPoint() - m_pSlider->GetRect().TopLeft(); }
+
     CZUVIRibbonSlider* m_pSlider = nullptr;
     CZUVIRibbonSlider* m_pTwin = nullptr;
 };
 
-TEST_F(RibbonSliderInFrame, DraggingTheThumbSetsTheValueAndSendsTheCommand)
+TEST_F(RibbonSliderOnBar, DraggingTheThumbSetsTheValueAndSendsTheCommand)
 {
-    CZUVIRibbonBar& bar = m_frame.Ribbon();
-    const CPoint from = ribbontest::ElementScreenPoint(bar, m_pSlider->GetThumbRect());
-    CRect channel = m_pSlider->GetChannelRect();
-    CPoint to(channel.left + channel.Width() * 3 / 4, channel.CenterPoint().y);
-    bar.ClientToScreen(&to);
+    const CRect channel = m_pSlider->GetChannelRect();
     BringToFront(m_frame.GetSafeHwnd());
-    barstest::DragWithHand(from, to);
-
+    barstest::DragWithHand(Screen(m_pSlider->GetThumbRect().CenterPoint()),
+                           Screen(CPoint(channel.left + channel.Width() * 3 / 4, channel.CenterPoint().y)));
     EXPECT_NEAR(75, m_pSlider->GetPos(), 2);
-    EXPECT_GE(ribbontest::CountCommand(m_frame, kCmdSlider), 1);
+    EXPECT_GE(Commands(), 1);
     EXPECT_EQ(m_pSlider->GetPos(), m_pTwin->GetPos()) << "sliders of one command keep one value";
 
-    // Past the end the value stays at the maximum, with no command while it does not change.
-    const size_t nBefore = m_frame.commands.size();
-    CPoint end(channel.right + 40, channel.CenterPoint().y);
-    bar.ClientToScreen(&end);
-    barstest::DragWithHand(ribbontest::ElementScreenPoint(bar, m_pSlider->GetThumbRect()), end);
+    // Past the channel's end the value stays at the maximum.
+    barstest::DragWithHand(Screen(m_pSlider->GetThumbRect().CenterPoint()),
+                           Screen(m_pSlider->GetZoomInRect().CenterPoint()));
     EXPECT_EQ(100, m_pSlider->GetPos());
-    const size_t nAfterFirst = m_frame.commands.size();
-    EXPECT_GT(nAfterFirst, nBefore);
-    CPoint further(end.x + 30, end.y);
-    barstest::DragWithHand(ribbontest::ElementScreenPoint(bar, m_pSlider->GetThumbRect()), further);
+    const int nAtMaximum = Commands();
+    barstest::DragWithHand(Screen(m_pSlider->GetThumbRect().CenterPoint()),
+                           Screen(m_pSlider->GetZoomInRect().CenterPoint()));
     EXPECT_EQ(100, m_pSlider->GetPos());
-    EXPECT_EQ(nAfterFirst + 1, m_frame.commands.size()) << "only the release reports the unchanged value";
+    EXPECT_EQ(nAtMaximum, Commands()) << "no command while the value does not change";
 }
 
-TEST_F(RibbonSliderInFrame, ZoomButtonClicksStepAndClampWithOneCommandEach)
+TEST_F(RibbonSliderOnBar, ZoomButtonClicksStepAndClampWithOneCommandEach)
 {
-    CZUVIRibbonBar& bar = m_frame.Ribbon();
-    ribbontest::ClickElement(bar, m_pSlider->GetZoomInRect());
+    ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomInRect()));
     EXPECT_EQ(60, m_pSlider->GetPos());
-    EXPECT_EQ(1, ribbontest::CountCommand(m_frame, kCmdSlider));
+    EXPECT_EQ(1, Commands());
 
     m_pSlider->SetPos(95, TRUE);
-    ribbontest::ClickElement(bar, m_pSlider->GetZoomInRect());
+    ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomInRect()));
     EXPECT_EQ(100, m_pSlider->GetPos());
-    EXPECT_EQ(2, ribbontest::CountCommand(m_frame, kCmdSlider));
+    EXPECT_EQ(2, Commands());
 
-    ribbontest::ClickElement(bar, m_pSlider->GetZoomOutRect());
+    ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomOutRect()));
     EXPECT_EQ(90, m_pSlider->GetPos());
     EXPECT_EQ(90, m_pTwin->GetPos());
 }

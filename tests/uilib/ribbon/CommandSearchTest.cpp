@@ -1,0 +1,166 @@
+// Command search on the tab row: the box the bar adds, the words it searches for, the ribbon
+// commands and application items it lists, and an entry's command reaching the frame.
+
+#include "RibbonElementHost.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+
+namespace command_search_test
+{
+constexpr UINT kCmdAppItem = 0x8801;
+constexpr UINT kCmdCopy = 0x8802;
+constexpr UINT kCmdCut = 0x8803;
+
+// A frame that answers the search box's request for the application's own items.
+class CSearchFrame : public ribbonelementhost::CRecordingFrame
+{
+public:
+    // The texts of the items the frame adds to every search; none adds nothing.
+    std::vector<CString> appItems;
+    std::vector<CString> searches;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RUVO_ON_GET_RIBBON_COMMANDS_MENU_CUSTOM_ITEMS)
+        {
+            auto* pCustom = reinterpret_cast<CZUVIRibbonCommandsMenuCustomItems*>(lParam);
+            searches.push_back(pCustom->strSearch);
+            for (const CString& text : appItems)
+                pCustom->elements.Add(new CZUVIRibbonButton(kCmdAppItem, text));
+            return 0;
+        }
+        return ribbonelementhost::CRecordingFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+std::vector<UINT> ShownIds(const CZUVIRibbonCommandsComboBox& box)
+{
+    std::vector<UINT> ids;
+    for (const CZUVIBaseRibbonElement* pItem : box.GetShownItems())
+        ids.push_back(pItem->IsSeparator() ? 0 : pItem->GetID());
+    return ids;
+}
+}  // namespace command_search_test
+
+using namespace command_search_test;
+
+TEST(RibbonCommandSearchWords, SpacesSeparateLowerCaseWords)
+{
+    const struct
+    {
+        const wchar_t* pszText;
+        std::vector<CString> expected;
+    } cases[] = {
+        {L"Paste", {L"paste"}},
+        {L"bold   ITALIC", {L"bold", L"italic"}},
+        {L"  cut ", {L"cut"}},
+        {L"   ", {}},
+        {L"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, CZUVIRibbonCommandsComboBox::SplitWords(c.pszText)) << CStringA(c.pszText).GetString();
+}
+
+// A bar with Copy and Cut in a panel of one category, and the search box placed on it.
+class RibbonCommandSearch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_frame.handled = {kCmdCopy, kCmdCut, kCmdAppItem, 0};
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 420)));
+        ASSERT_TRUE(m_bar.Create(&m_frame, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0xE805));
+        m_bar.SetWindowPos(&CWnd::wndTop, 0, 0, 600, 130, SWP_SHOWWINDOW);
+        CZUVIRibbonPanel* pPanel = m_bar.AddCategory(L"&Home", 0, 0)->AddPanel(L"Clipboard");
+        pPanel->Add(new CZUVIRibbonButton(kCmdCopy, L"&Copy"));
+        pPanel->Add(new CZUVIRibbonButton(kCmdCut, L"Cu&t"));
+        m_bar.EnableCommandSearch(TRUE, L"Tell me", 150, L"Q", L"Search", L"Find a command", FALSE);
+        m_pBox = m_bar.GetCommandSearchBox();
+        ASSERT_NE(nullptr, m_pBox);
+        m_bar.Place(*m_pBox, CPoint(300, 10), ribbonelementhost::Mode::Intermediate);
+        BringToFront(m_frame.GetSafeHwnd());
+        framestest::Settle(m_frame);
+    }
+    void TearDown() override
+    {
+        m_bar.DestroyWindow();
+        m_frame.DestroyWindow();
+        PumpFor(20);
+    }
+
+    // Types into the box as a user does.
+    void Type(const CString& text)
+    {
+        m_pBox->SetEditText(text);
+        m_pBox->OnEditChange();
+    }
+    int Commands(UINT nID) const { return int(std::count(m_frame.commands.begin(), m_frame.commands.end(), nID)); }
+
+    CSearchFrame m_frame;
+    ribbonelementhost::CElementHostBar m_bar;
+    CZUVIRibbonCommandsComboBox* m_pBox = nullptr;
+};
+
+TEST_F(RibbonCommandSearch, EnablingTwiceKeepsTheFirstBoxAndDisablingTwiceIsHarmless)
+{
+    // The test bar paints what it was given; it must not outlive the box it is about to lose.
+    m_bar.DestroyWindow();
+    CZUVIRibbonBar& bar = m_bar;
+    bar.EnableCommandSearch(TRUE, L"Other", 300, L"X", L"", L"", FALSE);
+    EXPECT_EQ(m_pBox, bar.GetCommandSearchBox());
+    EXPECT_EQ(CString(L"Tell me"), m_pBox->GetSearchPrompt());
+    EXPECT_EQ(150, m_pBox->GetWidth());
+    EXPECT_TRUE(m_pBox->IsTabRowElement());
+    EXPECT_EQ(0u, m_pBox->GetID());
+
+    bar.EnableCommandSearch(FALSE, nullptr, -1, nullptr, nullptr, nullptr, FALSE);
+    EXPECT_EQ(nullptr, bar.GetCommandSearchBox());
+    bar.EnableCommandSearch(FALSE, nullptr, -1, nullptr, nullptr, nullptr, FALSE);
+    EXPECT_EQ(nullptr, bar.GetCommandSearchBox());
+}
+
+TEST_F(RibbonCommandSearch, TypedWordsListMatchingCommandsAndAnEntryRunsItsCommand)
+{
+    Type(L"cop");
+    ASSERT_EQ(std::vector<UINT>{kCmdCopy}, ShownIds(*m_pBox));
+    CZUVIBaseRibbonElement* pEntry = m_pBox->GetShownItems().front();
+    EXPECT_EQ(CString(L"Copy"), pEntry->GetText());
+    EXPECT_TRUE(pEntry->IsMenuItemLook());
+
+    EXPECT_TRUE(pEntry->NotifyCommand(FALSE));
+    EXPECT_EQ(1, Commands(kCmdCopy));
+    EXPECT_FALSE(m_pBox->NotifyCommand(FALSE)) << "the box itself sends no command";
+    EXPECT_EQ(0, Commands(0));
+    EXPECT_EQ(std::vector<CString>{L"cop"}, m_frame.searches);
+
+    Type(L"");
+    EXPECT_TRUE(m_pBox->GetShownItems().empty()) << "an emptied box lists nothing";
+}
+
+TEST_F(RibbonCommandSearch, ApplicationItemsFollowTheCommandsAfterASeparator)
+{
+    m_frame.appItems = {L"Help on copying"};
+    Type(L"copy");
+    EXPECT_EQ((std::vector<UINT>{kCmdCopy, 0, kCmdAppItem}), ShownIds(*m_pBox));
+
+    Type(L"zzz");
+    EXPECT_EQ(std::vector<UINT>{kCmdAppItem}, ShownIds(*m_pBox)) << "nothing found: no separator";
+    m_pBox->GetShownItems().front()->NotifyCommand(FALSE);
+    EXPECT_EQ(1, Commands(kCmdAppItem));
+}
+
+TEST_F(RibbonCommandSearch, TypingInTheBoxSearches)
+{
+    CZUVIRibbonEditCtrl* pCtrl = m_pBox->GetEditCtrl();
+    ASSERT_NE(nullptr, pCtrl);
+    BringToFront(m_frame.GetSafeHwnd());
+    ClickWindow(pCtrl->GetSafeHwnd());
+    PumpUntil([&] { return m_pBox->IsEditFocused(); });
+    SendKeys({'C', 'U'});
+    PumpFor(150);
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, ShownIds(*m_pBox));
+}
