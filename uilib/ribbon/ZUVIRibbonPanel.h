@@ -215,6 +215,9 @@ public:
     CRect GetGalleryVisibleRect() const;
     void ScrollGallery(int nValue, BOOL bIsDelta);
     void EnsureVisible(CZUVIBaseRibbonElement* pElem, BOOL bUpdateScrollBar);
+    // Application menu
+    // The application button sets the menu's horizontal margin before it opens.
+    void SetXMargin(int nMargin) { m_nXMargin = nMargin; }
 
 protected:
     // Layout steps.
@@ -266,6 +269,11 @@ protected:
     void FillGalleryArea(CDC* pDC, const CRect& rect);
     void ScrollGalleryForKey(UINT nChar);
     BOOL IsGallerySubItem(const CZUVIBaseRibbonElement* pElem) const;
+    // Application menu
+    void SetMeasuring(BOOL bSet) { m_bMeasuring = bSet; }
+    void SetFullWidth(int nWidth) { m_nFullWidth = nWidth; }
+    void SetLevelWidths(const std::vector<int>& widths) { m_arLevelWidths = widths; }
+    int GetScrollPosH() const { return m_nScrollPosH; }
 
 private:
     void InitPanel(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CZUVIToolBarImages* pImages, int nImageIndex);
