@@ -17,13 +17,15 @@
 IMPLEMENT_DYNCREATE(CZUVIRibbonMainPanel, CZUVIRibbonPanel)
 IMPLEMENT_DYNCREATE(CZUVIRibbonMainPanelButton, CZUVIRibbonButton)
 
-namespace
+namespace ribbon_main_panel
 {
 // A flagged command without sub-items is this much wider, and inset by half of it at each side.
 constexpr int kFlaggedExtra = 12;
 constexpr int kFlaggedMenuMargin = 6;
 constexpr int kMeasureExtent = 32767;
-}  // namespace
+}  // namespace ribbon_main_panel
+
+using namespace ribbon_main_panel;
 
 CZUVIRibbonMainPanel::CZUVIRibbonMainPanel()
 {

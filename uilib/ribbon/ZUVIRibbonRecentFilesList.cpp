@@ -15,7 +15,7 @@
 IMPLEMENT_DYNCREATE(CZUVIRibbonRecentFilesList, CZUVIRibbonButtonsGroup)
 IMPLEMENT_DYNCREATE(CZUVIRecentFileLabel, CZUVIRibbonLabel)
 
-namespace
+namespace ribbon_recent_files_list
 {
 constexpr int kDefaultListWidth = 300;
 constexpr UINT kFirstRecentFileCommand = 0xE110;
@@ -34,7 +34,9 @@ CString CurrentDirectory()
     ::GetCurrentDirectoryW(MAX_PATH, dir);
     return CString(dir) + L"\\";
 }
-}  // namespace
+}  // namespace ribbon_recent_files_list
+
+using namespace ribbon_recent_files_list;
 
 // --- the list ---------------------------------------------------------------------------------------
 
