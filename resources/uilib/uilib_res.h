@@ -397,3 +397,8 @@
 // (the new-tab button says IDS_ZUVI_EDITLIST_NEW, the complete list IDS_ZUVI_TAB_ACTIVE_FILES, the
 // close glyph is IDB_ZUVI_EDIT_CLEAR or IDB_ZUVI_EDIT_CLEAR_RICH)
 #define IDS_ZUVI_CAPTION_TABS_MORE 17107
+// CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
+#define IDS_ZUVI_RIBBON_MINIMIZE 17086
+// CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
+#define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
+#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096

@@ -623,6 +623,8 @@ public:
     virtual BOOL IsRibbonCaptionMDITabsColored();
     // Caption MDI tabs
     virtual COLORREF GetRibbonCaptionTextColor(CZUVIRibbonBar* pBar);
+    // Ribbon category tabs
+    virtual BOOL IsRibbonTabTextBold(CZUVIRibbonTab* pTab, BOOL bSelected);
 
     // --- text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state ---
     virtual int OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT format, int nGlowSize,

@@ -175,6 +175,8 @@ protected:
     void ResetMargins();
 
     // Drawing steps.
+    BOOL IsDrawnAsMenuItem() const;
+    void DrawAsMenuItem(CDC* pDC);
     void DrawButtonText(CDC* pDC, CRect rectText, COLORREF clrText, CRect& rectArrow);
     void DrawTwoLineText(CDC* pDC, CRect rectText, BOOL bDrawArrow);
     BOOL IsTextDrawn() const;
@@ -183,7 +185,7 @@ protected:
     BOOL AreAllSubItemsHidden() const;
     CZUVIBaseRibbonElement* MakeMenuItem(HMENU hMenu, int nPos) const;
     void FillWindowList();
-    void FillRecentFiles();
+    void AppendGeneratedItem(CZUVIBaseRibbonElement* pItem);
     CWnd* GetPopupOwner() const;
 
     CSize m_sizeTextRight;

@@ -276,6 +276,9 @@ protected:
     int GetScrollPosH() const { return m_nScrollPosH; }
 
 private:
+    // Categories: a category made from a run-time class initialises its new panels.
+    friend class CZUVIRibbonCategory;
+
     void InitPanel(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CZUVIToolBarImages* pImages, int nImageIndex);
     void MoveElementsRight(int nOffset);
 
