@@ -393,12 +393,18 @@
 // CZUVIRecentFileButton: the pin tooltips of the application menu's recent files
 #define IDS_ZUVI_RECENT_PIN 17238
 #define IDS_ZUVI_RECENT_UNPIN 17239
-// CZUVIRibbonCaptionMDITabs: the documents button's tooltip when only the hidden documents are listed
-// (the new-tab button says IDS_ZUVI_EDITLIST_NEW, the complete list IDS_ZUVI_TAB_ACTIVE_FILES, the
-// close glyph is IDB_ZUVI_EDIT_CLEAR or IDB_ZUVI_EDIT_CLEAR_RICH)
-#define IDS_ZUVI_CAPTION_TABS_MORE 17107
 // CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
 #define IDS_ZUVI_RIBBON_MINIMIZE 17086
 // CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
 #define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
 #define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096
+// CZUVIRibbonPaletteButton: the scroll icons' tooltips and accessible names
+#define IDS_ZUVI_RIBBON_GALLERY_MORE 17107
+#define IDS_ZUVI_RIBBON_GALLERY_ROW 17108
+#define IDS_ZUVI_RIBBON_GALLERY_ROWS 17109
+#define IDS_ZUVI_RIBBON_GALLERY_ROW_UP 17123
+#define IDS_ZUVI_RIBBON_GALLERY_ROW_DOWN 17124
+// CZUVIRibbonUndoButton: the texts of the label under the action list
+#define IDS_ZUVI_RIBBON_UNDO_CANCEL 17101
+#define IDS_ZUVI_RIBBON_UNDO_FORMAT 17102
+#define IDS_ZUVI_RIBBON_UNDO_ONE 17103

@@ -65,7 +65,7 @@ void CZUVIRibbonCaptionMDITabs::UpdateDocumentsToolTip()
     if (pDocuments == nullptr)
         return;
     CString tip;
-    tip.LoadString(m_options.bCompleteDocumentsList ? IDS_ZUVI_TAB_ACTIVE_FILES : IDS_ZUVI_CAPTION_TABS_MORE);
+    tip.LoadString(m_options.bCompleteDocumentsList ? IDS_ZUVI_TAB_ACTIVE_FILES : IDS_ZUVI_RIBBON_GALLERY_MORE);
     pDocuments->SetToolTipText(tip);
 }
 

@@ -219,6 +219,14 @@ public:
     // The application button sets the menu's horizontal margin before it opens.
     void SetXMargin(int nMargin) { m_nXMargin = nMargin; }
 
+    // Panel menu
+    // A popup filled from a list sets the space around the elements.
+    void SetMargins(int nXMargin, int nYMargin)
+    {
+        m_nXMargin = nXMargin;
+        m_nYMargin = nYMargin;
+    }
+
 protected:
     // Layout steps.
     void PrepareElementsForLayout(CDC* pDC);

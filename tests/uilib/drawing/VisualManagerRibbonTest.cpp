@@ -104,13 +104,14 @@ TEST_F(VisualManagerRibbonLook, PanelMenuCategoryIsDrawnAsThePopupsWhileItIsDraw
     CZUVIRibbonPanelMenuBar minimisedPopup;
     CZUVIRibbonCategory category;
     category.SetParentMenuBar(&minimisedPopup);
-    CZUVIRibbonPanel panel;
     CZUVIRibbonPanelMenuBar menuBar;
+    menuBar.SetPanel(nullptr);
     recorder.OnDrawRibbonPanelMenuCategory(&dc, &menuBar, CRect(2, 2, 46, 38));
     EXPECT_TRUE(recorder.seen.empty()) << "a popup without a panel has no category to draw";
 
-    panel.SetParentCategory(&category);
-    menuBar.SetPanel(&panel);
+    auto* pPanel = new CZUVIRibbonPanel;
+    pPanel->SetParentCategory(&category);
+    menuBar.SetPanel(pPanel);
     recorder.OnDrawRibbonPanelMenuCategory(&dc, &menuBar, CRect(2, 2, 46, 38));
     ASSERT_EQ(1u, recorder.seen.size());
     EXPECT_EQ(&menuBar, recorder.seen.front());

@@ -1,0 +1,52 @@
+#pragma once
+// The window of every ribbon popup: a library popup menu whose client is a ribbon panel-menu bar.
+// It keeps the popup machinery of its base (placement, shadow, resize grip, the chain of menus,
+// closing) and deletes itself when closed; the bar deletes the content copies.
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+
+class CZUVIRibbonPanelMenu : public CZUVIPopupMenu
+{
+    DECLARE_DYNAMIC(CZUVIRibbonPanelMenu)
+public:
+    CZUVIRibbonPanelMenu();
+    explicit CZUVIRibbonPanelMenu(CZUVIRibbonBar* pRibbonBar);
+    CZUVIRibbonPanelMenu(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements,
+                         BOOL bIsToolbarRow = FALSE);
+    explicit CZUVIRibbonPanelMenu(CZUVIRibbonPaletteButton* pPaletteButton);
+    explicit CZUVIRibbonPanelMenu(CZUVIRibbonPanel* pPanel);
+    ~CZUVIRibbonPanelMenu() override;
+
+    // The element that opened the menu; it learns the menu as its popup.
+    void SetParentRibbonElement(CZUVIBaseRibbonElement* pElement);
+    CZUVIBaseRibbonElement* GetOwnerElement() const { return m_pRibbonElement; }
+    CZUVIRibbonPanelMenuBar& GetRibbonMenuBar() { return m_wndRibbonBar; }
+    BOOL IsCommandRun() const { return m_bCommandRun; }
+    void SetCommandRun(BOOL bSet = TRUE) { m_bCommandRun = bSet; }
+    void SetScrollable(BOOL bSet = TRUE) { m_bScrollable = bSet; }
+
+    CZUVIPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
+    BOOL IsRibbonKind() const override;
+    BOOL AllowsAnimation() const override;
+    BOOL HasEditFocus() const override;
+    BOOL IsRibbonOwned() const override { return m_wndRibbonBar.IsWholeRibbonPopup(); }
+    virtual BOOL IsScrollUpAvailable();
+    virtual BOOL IsScrollDownAvailable();
+    void DrawMenuFrame(CDC* pDC) override;
+    virtual void UpdateCommandStates();
+    int GetBorderSize() const override;
+    virtual void OnHighlightPanel(BOOL bHighlight) {}
+
+protected:
+    void SetupGalleryResize(CZUVIRibbonPaletteButton* pPaletteButton);
+
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIRibbonPanelMenuBar m_wndRibbonBar;
+    BOOL m_bCommandRun = FALSE;
+    BOOL m_bWheelBusy = FALSE;
+};
