@@ -2,14 +2,16 @@
 
 #include "uilib/core/ZUVIWinApp.h"
 
-namespace
+namespace recent_files
 {
 CRecentFileList* FrameworkRecentList()
 {
     CWinApp* pApp = AfxGetApp();
     return pApp != nullptr ? pApp->m_pRecentFileList : nullptr;
 }
-}  // namespace
+}  // namespace recent_files
+
+using namespace recent_files;
 
 int ZUVIGetRecentFileCount()
 {

@@ -621,6 +621,8 @@ public:
     virtual COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual BOOL IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual BOOL IsRibbonCaptionMDITabsColored();
+    // Caption MDI tabs
+    virtual COLORREF GetRibbonCaptionTextColor(CZUVIRibbonBar* pBar);
     // Ribbon category tabs
     virtual BOOL IsRibbonTabTextBold(CZUVIRibbonTab* pTab, BOOL bSelected);
 

@@ -20,7 +20,7 @@ BEGIN_MESSAGE_MAP(CZUVIRecentFilesListBox, CZUVIListBox)
 ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
-namespace
+namespace recent_files_list_box
 {
 constexpr UINT kFirstRecentFileCommand = 0xE110;
 constexpr UINT kOpenFileTitle = 0xF000;
@@ -54,7 +54,9 @@ CString LastComponent(const CString& path)
     const int nSeparator = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
     return path.Mid(nSeparator + 1);
 }
-}  // namespace
+}  // namespace recent_files_list_box
+
+using namespace recent_files_list_box;
 
 CZUVIRecentFilesListBox::CZUVIRecentFilesListBox()
 {

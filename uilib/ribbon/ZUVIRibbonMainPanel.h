@@ -1,18 +1,87 @@
 #pragma once
-// The application menu's panel: a command column at the left, a pane beside it and a bottom row.
+// The application menu's panel: a command column at the left, a pane beside it (usually the recent
+// files) and a bottom row of right-aligned buttons under both. It also draws the application button
+// over the menu where the two overlap. The backstage panel derives from it.
 
+#include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+
+class CZUVIRibbonMainButton;
 
 class CZUVIRibbonMainPanel : public CZUVIRibbonPanel
 {
-    DECLARE_DYNAMIC(CZUVIRibbonMainPanel)
+    DECLARE_DYNCREATE(CZUVIRibbonMainPanel)
 public:
-    CZUVIRibbonMainPanel() { SetMenuMode(TRUE); }
+    CZUVIRibbonMainPanel();
 
-    // The rectangle of the command column.
-    CRect GetCommandsFrame() const { return m_rectCommands; }
+    // The bottom row, filled from the right in the order added.
+    void AddToBottom(CZUVIBaseRibbonElement* pElement);
+    // The recent-files list as the right pane, at least nWidth pixels (at 96 dots per inch) wide.
+    void AddRecentFilesList(LPCTSTR lpszLabel, int nWidth = 300, BOOL bShowPins = TRUE);
+    void AddToRight(CZUVIBaseRibbonElement* pElement, int nWidth = 300);
+
+    // The command column, to the right pane's right edge when a pane is shown.
+    CRect GetCommandsFrame() const;
     void SetCommandsFrame(const CRect& rect) { m_rectCommands = rect; }
+    int GetTopOffset() const { return m_nTopOffset; }
+    void SetTopOffset(int nOffset) { m_nTopOffset = nOffset; }
+    CZUVIRibbonMainButton* GetMainButton() const { return m_pMainButton; }
+    void SetMainButton(CZUVIRibbonMainButton* pButton) { m_pMainButton = pButton; }
+    CZUVIBaseRibbonElement* GetRightPane() const { return m_pRightPane; }
+    int GetBottomCount() const { return m_nBottomCount; }
+    int GetContentHeight() const { return m_nContentHeight; }
+
+    void CopyFrom(const CZUVIRibbonPanel& src) override;
+    BOOL IsMainPanel() const override { return TRUE; }
+    BOOL GetSideRect(CRect& rect) const override;
+    void RecalcWidths(CDC* pDC, int nHeight) override;
+    BOOL Add(CZUVIBaseRibbonElement* pElement) override;
+    BOOL HasFixedWidth() const override { return TRUE; }
+    void OnDraw(CDC* pDC) override;
+    void Reposition(CDC* pDC, const CRect& rect) override;
+    void OnDrawMenuBorder(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar) override;
+    CZUVIBaseRibbonElement* MouseButtonDown(CPoint point) override;
+    // The elements of the command column.
+    virtual int GetCommandsCount() const;
+    // The right pane's bottom grows by this much.
+    virtual int GetSidePaneExtraHeight() const { return 0; }
+
+protected:
+    CRect m_rectCommands;
+    int m_nTopOffset = 0;
 
 private:
-    CRect m_rectCommands;
+    static BOOL IsFlagged(const CZUVIBaseRibbonElement* pElement);
+    static BOOL IsFlaggedPlain(const CZUVIBaseRibbonElement* pElement);
+    void LayoutCommands(CDC* pDC, const CRect& rect, int nScrollX, int& y);
+    int MeasureBottomBlock(CDC* pDC);
+    void AlignCommands(int nColumnWidth);
+    void LayoutRightPane(CDC* pDC);
+    int LayoutBottomRow(CDC* pDC, const CRect& rect, int y);
+    // The application button's rectangle in the menu bar's client coordinates; empty when none.
+    CRect MainButtonRectIn(CWnd* pMenuWnd) const;
+    void DrawMainButton(CDC* pDC, CWnd* pMenuWnd);
+    void FillBackstagePage(CDC* pDC);
+    void FillMenuAreas(CDC* pDC);
+
+    int m_nBottomCount = 0;
+    CZUVIRibbonMainButton* m_pMainButton = nullptr;
+    CZUVIBaseRibbonElement* m_pRightPane = nullptr;
+    int m_nRightPaneWidth = 0;
+    int m_nContentHeight = 0;
+};
+
+// A button of the application menu's bottom row, filled and bordered by the theme's application-menu look.
+class CZUVIRibbonMainPanelButton : public CZUVIRibbonButton
+{
+    DECLARE_DYNCREATE(CZUVIRibbonMainPanelButton)
+public:
+    CZUVIRibbonMainPanelButton() = default;
+    CZUVIRibbonMainPanelButton(UINT nID, LPCTSTR lpszText, int nImageIndex);
+
+    COLORREF OnFillBackground(CDC* pDC) override;
+    void OnDrawBorder(CDC* pDC) override;
+
+private:
+    BOOL IsInMainPanelMenu() const;
 };

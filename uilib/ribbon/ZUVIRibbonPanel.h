@@ -215,6 +215,9 @@ public:
     CRect GetGalleryVisibleRect() const;
     void ScrollGallery(int nValue, BOOL bIsDelta);
     void EnsureVisible(CZUVIBaseRibbonElement* pElem, BOOL bUpdateScrollBar);
+    // Application menu
+    // The application button sets the menu's horizontal margin before it opens.
+    void SetXMargin(int nMargin) { m_nXMargin = nMargin; }
 
     // Panel menu
     // A popup filled from a list sets the space around the elements.
@@ -274,6 +277,11 @@ protected:
     void FillGalleryArea(CDC* pDC, const CRect& rect);
     void ScrollGalleryForKey(UINT nChar);
     BOOL IsGallerySubItem(const CZUVIBaseRibbonElement* pElem) const;
+    // Application menu
+    void SetMeasuring(BOOL bSet) { m_bMeasuring = bSet; }
+    void SetFullWidth(int nWidth) { m_nFullWidth = nWidth; }
+    void SetLevelWidths(const std::vector<int>& widths) { m_arLevelWidths = widths; }
+    int GetScrollPosH() const { return m_nScrollPosH; }
 
 private:
     // Categories: a category made from a run-time class initialises its new panels.

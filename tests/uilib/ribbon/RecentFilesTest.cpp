@@ -2,6 +2,7 @@
 // rows first behind a separator, folders mode, clicks that open rows and pins that move them.
 #include "uilib/ribbon/ZUVIRecentFilesListBox.h"
 #include "uilib/ribbon/ZUVIRecentFileButton.h"
+#include "uilib/ribbon/ZUVIRibbonRecentFilesList.h"
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -274,5 +275,97 @@ TEST_F(RecentFileButtonTest, ARecentEntryRunsItsCommandAndAPinnedEntryOpensItsPa
     EXPECT_TRUE(m_entry.NotifyCommand(TRUE));
     EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\pinned\\p.csv"}));
     EXPECT_EQ(m_frame.commands.size(), 1u);
+}
+// --- the application menu's list ---------------------------------------------------------------------
+
+TEST(RecentFilesListFormat, EntriesAreNumberedForTheKeyboardUpToTen)
+{
+    struct Case
+    {
+        int nIndex;
+        const wchar_t* expected;
+    };
+    for (const Case& c :
+         {Case{0, L"&1 report.csv"}, Case{8, L"&9 report.csv"}, Case{9, L"1&0 report.csv"}, Case{10, L"report.csv"}})
+        EXPECT_EQ(CZUVIRibbonRecentFilesList::FormatEntryText(c.nIndex, L"C:\\lists\\report.csv"), CString(c.expected))
+            << c.nIndex;
+}
+
+struct Entry
+{
+    CString text;
+    UINT nID;
+    CString path;
+    BOOL bPinned;
+    bool operator==(const Entry& other) const
+    {
+        return text == other.text && nID == other.nID && path == other.path && bPinned == other.bPinned;
+    }
+};
+
+void PrintTo(const Entry& entry, std::ostream* os)
+{
+    *os << CStringA(entry.text).GetString() << " id=" << entry.nID << " " << CStringA(entry.path).GetString()
+        << " pinned=" << entry.bPinned;
+}
+
+class RecentFilesListTest : public RecentFilesListBoxTest
+{
+protected:
+    void SetRecent(std::initializer_list<const wchar_t*> paths)
+    {
+        m_app->m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 8, 0);
+        m_app->m_pRecentFileList->m_arrNames.clear();
+        for (const wchar_t* path : paths)
+            m_app->m_pRecentFileList->m_arrNames.emplace_back(path);
+    }
+
+    std::vector<Entry> Entries()
+    {
+        std::vector<Entry> entries;
+        for (int i = 1; i < m_list.GetCount(); ++i)
+        {
+            auto* pEntry = DYNAMIC_DOWNCAST(CZUVIRecentFileButton, m_list.GetButton(i));
+            entries.push_back({pEntry->GetText(), pEntry->GetID(), pEntry->GetPath(), pEntry->IsPinned()});
+        }
+        return entries;
+    }
+
+    CZUVIRibbonRecentFilesList m_list{L"Recent Documents", TRUE};
+};
+
+TEST_F(RecentFilesListTest, PinnedFilesComeFirstAndAFileBothPinnedAndRecentShowsOnce)
+{
+    CZUVIWorkspace workspace;
+    workspace.PinPath(TRUE, L"C:\\work\\two.csv", TRUE);
+    SetRecent({L"C:\\work\\one.csv", L"C:\\WORK\\TWO.CSV", L"D:\\three.txt"});
+    m_list.FillList();
+    ASSERT_GE(m_list.GetCount(), 1);
+    EXPECT_TRUE(m_list.GetButton(0)->IsKindOf(RUNTIME_CLASS(CZUVIRecentFileLabel)));
+    EXPECT_EQ(m_list.GetButton(0)->GetText(), CString(L"Recent Documents"));
+    const std::vector<Entry> expected{
+        {L"&1 two.csv", CZUVIRecentFileButton::PinnedCommand, L"C:\\work\\two.csv", TRUE},
+        {L"&2 one.csv", kFirstRecent, L"C:\\work\\one.csv", FALSE},
+        {L"&3 three.txt", kFirstRecent + 2, L"D:\\three.txt", FALSE},
+    };
+    EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(RecentFilesListTest, WithoutFilesOnlyTheCaptionShows)
+{
+    m_list.FillList();
+    EXPECT_EQ(m_list.GetCount(), 1);
+}
+
+TEST_F(RecentFilesListTest, TheNumberKeyOfAnEntryOpensIt)
+{
+    SetRecent({L"C:\\a.csv", L"C:\\b.csv", L"C:\\c.csv"});
+    m_list.FillList();
+    m_frame.handled = {kFirstRecent, kFirstRecent + 1, kFirstRecent + 2};
+    for (int i = 1; i < m_list.GetCount(); ++i)
+        m_list.GetButton(i)->SetNotifyWnd(&m_frame);
+    EXPECT_FALSE(m_list.OnMenuKey('7'));
+    EXPECT_TRUE(m_list.OnMenuKey('3'));
+    EXPECT_EQ(m_frame.commands, (std::vector<UINT>{kFirstRecent + 2}));
 }
 }  // namespace recent_files_test

@@ -1,0 +1,205 @@
+// The caption's document tabs driven by a real MDI frame with real children: the row answers the
+// tab interface, lays its tabs out (growing, capping, overflowing into the documents button),
+// switches the active child and closes documents with the close button or the middle button.
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
+
+#include "tests/uilib/frames/MDIClientAreaTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+
+namespace caption_mdi_tabs_test
+{
+using mdiclienttest::CClientAreaTestFrame;
+
+class CaptionMDITabsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(20, 20, 820, 620)));
+        m_row.SetClientArea(&m_frame.Client());
+    }
+
+    void TearDown() override
+    {
+        m_row.SetClientArea(nullptr);
+        m_frame.DestroyWindow();
+        editstest::Pump();
+    }
+
+    CWnd* AddDocument(LPCTSTR lpszName)
+    {
+        CWnd* pChild = m_frame.OpenDocumentChild(lpszName);
+        m_row.AddTab(pChild, lpszName);
+        m_children.push_back(pChild->GetSafeHwnd());
+        return pChild;
+    }
+
+    void Layout(int nWidth, int nHeight = 30)
+    {
+        m_row.SetRect(CRect(0, 0, nWidth, nHeight));
+        CWindowDC dc(nullptr);
+        m_row.OnAfterChangeRect(&dc);
+    }
+
+    HWND ActiveChild() { return HWND(m_frame.Client().SendMessage(WM_MDIGETACTIVE)); }
+
+    CClientAreaTestFrame m_frame;
+    CZUVIRibbonCaptionMDITabs m_row;
+    std::vector<HWND> m_children;
+};
+
+TEST_F(CaptionMDITabsTest, TheTabInterfaceListsTheChildrenBeforeTheTwoButtons)
+{
+    AddDocument(L"alpha.csv");
+    CWnd* pBeta = AddDocument(L"beta.csv");
+    EXPECT_EQ(m_row.GetTabsNum(), 2);
+    EXPECT_EQ(m_row.GetCount(), 4);
+    EXPECT_EQ(m_row.GetTabFromHwnd(pBeta->GetSafeHwnd()), 1);
+    EXPECT_EQ(m_row.GetTabFromHwnd(nullptr), -1);
+    CString label;
+    EXPECT_TRUE(m_row.GetTabLabel(1, label));
+    EXPECT_EQ(label, CString(L"beta.csv"));
+    EXPECT_FALSE(m_row.GetTabLabel(2, label));
+    CRect rect(1, 1, 2, 2);
+    EXPECT_FALSE(m_row.GetTabRect(5, rect));
+    EXPECT_TRUE(rect.IsRectEmpty());
+    EXPECT_EQ(m_row.GetActiveTab(), -1);
+    EXPECT_FALSE(m_row.RemoveTab(2, FALSE));
+    EXPECT_TRUE(m_row.RemoveTab(0, FALSE));
+    EXPECT_EQ(m_row.GetTabsNum(), 1);
+    EXPECT_EQ(m_row.GetTabFromHwnd(pBeta->GetSafeHwnd()), 0);
+}
+
+TEST_F(CaptionMDITabsTest, TabsGrowWhenTheyFitAndAreCappedWhenTheyDoNot)
+{
+    for (LPCTSTR name : {L"one", L"two", L"three", L"four", L"five"})
+        AddDocument(name);
+    CWindowDC dc(nullptr);
+    std::vector<int> natural;
+    for (int i = 0; i < 5; ++i)
+        natural.push_back(m_row.GetTab(i)->GetSize(&dc).cx);
+
+    Layout(2000);
+    const int nExtra = ZUVIGlobalUtils.ScaleForDpi(16);
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(m_row.GetTab(i)->GetRect().Width(), natural[i] + nExtra) << i;
+        EXPECT_FALSE(m_row.GetTab(i)->IsTruncated());
+    }
+    EXPECT_TRUE(m_row.GetTab(4)->IsLastVisible());
+
+    const int nNarrow = 260;
+    Layout(nNarrow);
+    const int h = 30 - ZUVIGlobalUtils.ScaleForDpi(2);
+    const int nAvailable = nNarrow - 2 * ZUVIGlobalUtils.ScaleForDpi(4) - 1 - 2 * 30;
+    const int nCap = std::max(nAvailable / 5, h * 3 / 2);
+    int nShown = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const CRect rect = m_row.GetTab(i)->GetRect();
+        if (rect.IsRectEmpty())
+            continue;
+        ++nShown;
+        EXPECT_LE(rect.Width(), nCap) << i;
+        EXPECT_EQ(m_row.GetTab(i)->IsTruncated(), natural[i] > nCap) << i;
+        EXPECT_EQ(m_row.GetTab(i)->GetToolTipText(), natural[i] > nCap ? m_row.GetTab(i)->GetText() : CString()) << i;
+    }
+    EXPECT_GT(nShown, 0);
+    // Every document is in the documents menu with the complete list option.
+    EXPECT_EQ(m_row.GetDocumentsButton()->GetDocumentCount(), 5);
+    EXPECT_FALSE(m_row.GetDocumentsButton()->GetRect().IsRectEmpty());
+}
+
+TEST_F(CaptionMDITabsTest, ARowTooNarrowOrTooLowShowsNothing)
+{
+    AddDocument(L"one");
+    for (const CSize& size : {CSize(40, 30), CSize(400, 12)})
+    {
+        Layout(size.cx, size.cy);
+        for (int i = 0; i < m_row.GetCount(); ++i)
+            EXPECT_TRUE(m_row.GetButton(i)->GetRect().IsRectEmpty()) << size.cx << "x" << size.cy << " item " << i;
+    }
+}
+
+TEST_F(CaptionMDITabsTest, TheActiveTabThatDoesNotFitMovesToTheFront)
+{
+    for (LPCTSTR name : {L"first document", L"second document", L"third document", L"fourth document"})
+        AddDocument(name);
+    Layout(2000);
+    ASSERT_TRUE(m_row.SetActiveTab(3));
+    Layout(230);
+    EXPECT_EQ(m_row.GetActiveTab(), 0);
+    EXPECT_EQ(m_row.GetTab(0)->GetChildHwnd(), m_children[3]);
+    EXPECT_FALSE(m_row.GetTab(0)->GetRect().IsRectEmpty());
+}
+
+TEST_F(CaptionMDITabsTest, PressingATabActivatesItsChild)
+{
+    AddDocument(L"one");
+    AddDocument(L"two");
+    Layout(800);
+    ASSERT_TRUE(m_row.SetActiveTab(1));
+    CZUVIRibbonCaptionMDITab* pFirst = m_row.GetTab(0);
+    pFirst->OnLButtonDown(pFirst->GetRect().TopLeft() + CPoint(4, 4));
+    pFirst->OnLButtonUp(pFirst->GetRect().TopLeft() + CPoint(4, 4));
+    EXPECT_EQ(m_row.GetActiveTab(), 0);
+    EXPECT_EQ(ActiveChild(), m_children[0]);
+    EXPECT_EQ(m_row.GetActiveWnd()->GetSafeHwnd(), m_children[0]);
+    EXPECT_FALSE(m_row.SetActiveTab(7));
+    m_row.SetClientArea(nullptr);
+    EXPECT_FALSE(m_row.SetActiveTab(1));
+}
+
+TEST_F(CaptionMDITabsTest, TheCloseButtonAndTheMiddleButtonCloseDocuments)
+{
+    AddDocument(L"one");
+    AddDocument(L"two");
+    Layout(800);
+    ASSERT_TRUE(m_row.SetActiveTab(0));
+    CZUVIRibbonCaptionMDITab* pTab = m_row.GetTab(0);
+    CWindowDC dc(nullptr);
+    pTab->OnDraw(&dc);
+    const CRect rectClose = pTab->GetCloseRect();
+    ASSERT_FALSE(rectClose.IsRectEmpty());
+    pTab->OnMouseMove(rectClose.CenterPoint());
+    pTab->OnLButtonDown(rectClose.CenterPoint());
+    pTab->OnLButtonUp(rectClose.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(m_children[0]); }));
+
+    // The middle button closes only while its option is on.
+    CZUVIRibbonCaptionMDITabsOptions options = m_row.GetOptions();
+    options.bMiddleClickClose = FALSE;
+    m_row.SetOptions(options);
+    m_row.GetTab(1)->CloseTab(TRUE);
+    PumpFor(100);
+    EXPECT_TRUE(::IsWindow(m_children[1]));
+    options.bMiddleClickClose = TRUE;
+    m_row.SetOptions(options);
+    m_row.GetTab(1)->CloseTab(TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(m_children[1]); }));
+}
+
+TEST_F(CaptionMDITabsTest, CloseButtonModesReserveAndDrawAsConfigured)
+{
+    AddDocument(L"one");
+    AddDocument(L"two");
+    Layout(800);
+    ASSERT_TRUE(m_row.SetActiveTab(0));
+    struct Case
+    {
+        int nMode;
+        BOOL bLayoutActive, bDrawnActive, bLayoutOther, bDrawnOther;
+    };
+    for (const Case& c :
+         {Case{0, FALSE, FALSE, FALSE, FALSE}, Case{1, TRUE, TRUE, TRUE, FALSE}, Case{4, TRUE, TRUE, TRUE, TRUE}})
+    {
+        CZUVIRibbonCaptionMDITabsOptions options = m_row.GetOptions();
+        options.nCloseButtonMode = c.nMode;
+        m_row.SetOptions(options);
+        EXPECT_EQ(m_row.GetTab(0)->HasCloseButton(TRUE), c.bLayoutActive) << c.nMode;
+        EXPECT_EQ(m_row.GetTab(0)->HasCloseButton(FALSE), c.bDrawnActive) << c.nMode;
+        EXPECT_EQ(m_row.GetTab(1)->HasCloseButton(TRUE), c.bLayoutOther) << c.nMode;
+        EXPECT_EQ(m_row.GetTab(1)->HasCloseButton(FALSE), c.bDrawnOther) << c.nMode;
+    }
+}
+}  // namespace caption_mdi_tabs_test

@@ -1,0 +1,9 @@
+// The base theme's drawing for the application button's neighbours: the caption's document tabs.
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+
+COLORREF CZUVIVisualManager::GetRibbonCaptionTextColor(CZUVIRibbonBar*)
+{
+    return ZUVIGlobalData.captionTextColor;
+}

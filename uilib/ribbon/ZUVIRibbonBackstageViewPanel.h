@@ -1,0 +1,82 @@
+#pragma once
+// The backstage's layout: the command column at the left and, right of it, the page of the
+// selected command. A command is a button of the panel whose first sub-item is a page element.
+
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+
+class CZUVIDialog;
+class CZUVIRibbonBackstageViewPanel;
+
+// A backstage page: a dialog made from a template, created on the page's first layout and kept.
+class CZUVIRibbonBackstageViewItemForm : public CZUVIBaseRibbonElement
+{
+    DECLARE_DYNCREATE(CZUVIRibbonBackstageViewItemForm)
+public:
+    CZUVIRibbonBackstageViewItemForm() = default;
+    CZUVIRibbonBackstageViewItemForm(UINT nTemplateID, LPCTSTR lpszTitle, CRuntimeClass* pDialogClass = nullptr);
+    ~CZUVIRibbonBackstageViewItemForm() override;
+
+    CWnd* GetPageWnd() const { return m_pWnd; }
+    CRect GetCaptionRect() const { return m_rectCaption; }
+    void SetCaptionTextOverride(const CString& text) { m_strCaptionOverride = text; }
+
+    BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
+    CSize GetRegularSize(CDC*) override { return m_sizeForm; }
+    void OnAfterChangeRect(CDC* pDC) override;
+    BOOL CanBeAddedToQAT() const override { return FALSE; }
+    void CopyFrom(const CZUVIBaseRibbonElement& src) override;
+    void OnDraw(CDC* pDC) override;
+    // Null when the window could not be made.
+    virtual CWnd* CreateFormWnd();
+    virtual void NotifyLayout(BOOL) {}
+    int GetCaptionHeight() const;
+
+private:
+    CZUVIRibbonBackstageViewPanel* GetBackstagePanel() const;
+    CWnd* GetHostWnd() const;
+    BOOL IsCaptionShown(CDC* pDC) const;
+
+    CWnd* m_pWnd = nullptr;
+    UINT m_nTemplateID = 0;
+    CRuntimeClass* m_pDialogClass = nullptr;
+    CSize m_sizeForm;
+    CRect m_rectCaption;
+    CString m_strCaptionOverride;
+};
+
+class CZUVIRibbonBackstageViewPanel : public CZUVIRibbonMainPanel
+{
+    DECLARE_DYNCREATE(CZUVIRibbonBackstageViewPanel)
+public:
+    CZUVIRibbonBackstageViewPanel();
+
+    CZUVIBaseRibbonElement* GetSelectedCommand() const { return m_pSelected; }
+    CRect GetPageRect() const { return m_rectPage; }
+    BOOL IsPageCaptions() const { return m_bPageCaptions; }
+
+    void CopyFrom(const CZUVIRibbonPanel& src) override;
+    // Commands enter a backstage panel through Insert.
+    BOOL Add(CZUVIBaseRibbonElement*) override { return FALSE; }
+    void SelectView(CZUVIBaseRibbonElement* pCommand) override;
+    BOOL OnKey(UINT nChar) override;
+    BOOL IsBackstage() const override { return TRUE; }
+    void Reposition(CDC* pDC, const CRect& rect) override;
+    CZUVIBaseRibbonElement* MouseButtonDown(CPoint point) override;
+    int GetCommandsCount() const override { return GetCount(); }
+    virtual void RepositionPage();
+    virtual BOOL HasSelectedView() const { return m_pSelected != nullptr; }
+    void AdjustScrollBars();
+
+    // The page element of a command, or null.
+    static CZUVIBaseRibbonElement* PageOf(const CZUVIBaseRibbonElement* pCommand);
+
+private:
+    CZUVIRibbonBar* GetRibbonBarOfButton() const;
+    void SelectFirstCommand();
+    void CheckOnly(CZUVIBaseRibbonElement* pCommand);
+
+    CZUVIBaseRibbonElement* m_pSelected = nullptr;
+    CRect m_rectPage;
+    CSize m_sizePage;
+    BOOL m_bPageCaptions = FALSE;
+};
