@@ -408,3 +408,8 @@
 #define IDS_ZUVI_RIBBON_PREVIEW_PRINT 17092
 #define IDS_ZUVI_RIBBON_PREVIEW_ZOOM 17093
 #define IDS_ZUVI_RIBBON_PREVIEW_PREVIEW 17094
+// CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
+#define IDS_ZUVI_RIBBON_MINIMIZE 17086
+// CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
+#define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
+#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096

@@ -621,6 +621,8 @@ public:
     virtual COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual BOOL IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab);
     virtual BOOL IsRibbonCaptionMDITabsColored();
+    // Ribbon category tabs
+    virtual BOOL IsRibbonTabTextBold(CZUVIRibbonTab* pTab, BOOL bSelected);
 
     // --- text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state ---
     virtual int OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT format, int nGlowSize,

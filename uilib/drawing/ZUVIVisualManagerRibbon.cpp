@@ -853,3 +853,10 @@ void CZUVIVisualManager::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteB
 {
     pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
 }
+
+// --- Ribbon category tabs ---
+
+BOOL CZUVIVisualManager::IsRibbonTabTextBold(CZUVIRibbonTab*, BOOL)
+{
+    return FALSE;
+}

@@ -479,9 +479,7 @@ void CZUVIVisualManager::OnDrawColorBox(CDC* pDC, CWnd*, CZUVIBaseRibbonElement*
 int CZUVIVisualManager::GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory)
 {
     // Only the application menu's category, holding its one panel, sets the panel apart.
-    const CZUVIRibbonMainPanel* pMainPanel = nullptr;
-    if (pCategory != nullptr && pCategory->GetPanels().size() == 1)
-        pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, pCategory->GetPanels().front());
+    const CZUVIRibbonMainPanel* pMainPanel = pCategory != nullptr ? pCategory->GetMainPanel() : nullptr;
     if (pMainPanel == nullptr)
         return 2;
     if (pMainPanel->IsBackstage())

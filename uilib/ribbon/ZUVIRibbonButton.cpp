@@ -74,10 +74,7 @@ CZUVIRibbonButton::CZUVIRibbonButton(UINT nID, HICON hIcon, LPCTSTR lpszText, BO
 
 void CZUVIRibbonButton::CommonInit()
 {
-    if (IsInMainPanel())
-        m_nHorzMargin = IsImageInApplicationMenu() ? 15 : 30, m_nVertMargin = 5;
-    else
-        m_nHorzMargin = m_nVertMargin = 3;
+    ResetMargins();
 }
 
 CZUVIRibbonButton::~CZUVIRibbonButton()

@@ -175,6 +175,8 @@ protected:
     void ResetMargins();
 
     // Drawing steps.
+    BOOL IsDrawnAsMenuItem() const;
+    void DrawAsMenuItem(CDC* pDC);
     void DrawButtonText(CDC* pDC, CRect rectText, COLORREF clrText, CRect& rectArrow);
     void DrawTwoLineText(CDC* pDC, CRect rectText, BOOL bDrawArrow);
     BOOL IsTextDrawn() const;

@@ -212,8 +212,7 @@ CWnd* CZUVIRibbonButton::GetPopupOwner() const
 
 void CZUVIRibbonButton::OnShowPopupMenu()
 {
-    CZUVIBaseRibbonElement* pSelf = this;
-    CWnd* pAccHost = pSelf->GetAccHostWnd();
+    CWnd* pAccHost = GetAccHostWnd();
     CWnd* pParent = GetParentWnd();
     if (pAccHost == nullptr || pAccHost->GetSafeHwnd() == nullptr || pParent == nullptr ||
         pParent->GetSafeHwnd() == nullptr)

@@ -7,5 +7,11 @@ class CZUVIRibbonMinimizeButton : public CZUVIRibbonButton
 {
     DECLARE_DYNAMIC(CZUVIRibbonMinimizeButton)
 public:
-    CZUVIRibbonMinimizeButton() = default;
+    explicit CZUVIRibbonMinimizeButton(CZUVIRibbonBar* pRibbon = nullptr);
+
+    CSize GetImageSize(RibbonImageType type) const override;
+    BOOL DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) override;
+
+private:
+    CZUVIRibbonBar* m_pRibbon;
 };

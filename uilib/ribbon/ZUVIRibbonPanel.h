@@ -268,6 +268,9 @@ protected:
     BOOL IsGallerySubItem(const CZUVIBaseRibbonElement* pElem) const;
 
 private:
+    // Categories: a category made from a run-time class initialises its new panels.
+    friend class CZUVIRibbonCategory;
+
     void InitPanel(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CZUVIToolBarImages* pImages, int nImageIndex);
     void MoveElementsRight(int nOffset);
 

@@ -617,9 +617,8 @@ TEST_F(VisualManagerRibbonLook, LinkColoursFollowTheLinkState)
 TEST_F(VisualManagerRibbonLook, PanelMarginSetsTheApplicationMenuApart)
 {
     EXPECT_EQ(2, theme.GetRibbonPanelMarginTop(nullptr));
-    CZUVIRibbonPanel panel;
     CZUVIRibbonCategory plain;
-    plain.AddPanel(&panel);
+    plain.AddPanel(L"Plain");
     EXPECT_EQ(2, theme.GetRibbonPanelMarginTop(&plain));
 
     struct Case
@@ -629,11 +628,11 @@ TEST_F(VisualManagerRibbonLook, PanelMarginSetsTheApplicationMenuApart)
     };
     for (const Case& c : {Case{FALSE, FALSE, 4}, Case{FALSE, TRUE, 2}, Case{TRUE, FALSE, 0}})
     {
-        CZUVIRibbonMainPanel menu;
-        menu.SetBackstage(c.bBackstage);
-        menu.SetScenicLook(c.bScenic);
+        auto* pMenu = new CZUVIRibbonMainPanel;
+        pMenu->SetBackstage(c.bBackstage);
+        pMenu->SetScenicLook(c.bScenic);
         CZUVIRibbonCategory category;
-        category.AddPanel(&menu);
+        category.InsertPanel(pMenu);
         EXPECT_EQ(c.nMargin, theme.GetRibbonPanelMarginTop(&category)) << c.bBackstage << c.bScenic;
     }
 }

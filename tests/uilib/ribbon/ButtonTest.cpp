@@ -246,3 +246,68 @@ TEST_F(RibbonButtonInput, AccessibilityDescribesTheButtonAndRunsItsDefaultAction
     menu->ClosePopupMenu();
 }
 }  // namespace button_test
+
+namespace button_test
+{
+// The large mode shows the large image centred at the top; the small modes show the small image at
+// the left, centred vertically; a disabled button greys its image.
+TEST_F(RibbonButtonInput, EachModePaintsItsOwnImage)
+{
+    std::unique_ptr<CZUVIRibbonButton> large(NewImageButton(41060, L"Large"));
+    std::unique_ptr<CZUVIRibbonButton> small(NewImageButton(41061, L"Small"));
+    std::unique_ptr<CZUVIRibbonButton> disabled(NewImageButton(41062, L"Greyed"));
+    const CRect rectLarge = m_host.Place(*large, CPoint(4, 4), Mode::Regular);
+    const CRect rectSmall = m_host.Place(*small, CPoint(100, 4), Mode::Intermediate);
+    const CRect rectDisabled = m_host.Place(*disabled, CPoint(100, 40), Mode::Compact);
+    disabled->SetDisabled(TRUE);
+    m_host.Invalidate();
+    BringToFront(m_frame.GetSafeHwnd());
+    framestest::Settle(m_frame, 150);
+
+    const auto pixel = [this](CPoint point)
+    {
+        m_host.ClientToScreen(&point);
+        return framestest::ScreenPixel(point);
+    };
+    const COLORREF red = RGB(200, 40, 40);
+    const COLORREF blue = RGB(40, 40, 200);
+    EXPECT_TRUE(framestest::ColorNear(red, pixel(CPoint(rectLarge.CenterPoint().x, rectLarge.top + 2 + 16))));
+    EXPECT_FALSE(framestest::ColorNear(red, pixel(CPoint(rectLarge.CenterPoint().x, rectLarge.top + 2 + 40))))
+        << "the text area under the image";
+    EXPECT_TRUE(framestest::ColorNear(blue, pixel(CPoint(rectSmall.left + 3 + 8, rectSmall.CenterPoint().y))));
+    EXPECT_FALSE(framestest::ColorNear(red, pixel(CPoint(rectSmall.left + 3 + 8, rectSmall.CenterPoint().y))));
+    EXPECT_FALSE(framestest::ColorNear(blue, pixel(CPoint(rectDisabled.left + 3 + 8, rectDisabled.CenterPoint().y))))
+        << "drawn greyed";
+}
+}  // namespace button_test
+
+namespace button_test
+{
+// A sub-item of a drop-down draws as a menu line: its small image in the menu's image column, the
+// line highlighted in the theme's menu colours while the mouse is over it.
+TEST_F(RibbonButtonInput, MenuLookButtonDrawsAsAMenuLine)
+{
+    std::unique_ptr<CZUVIRibbonButton> line(NewImageButton(41070, L"Menu line"));
+    line->SetMenuItemLook(TRUE);
+    const CRect rect = m_host.Place(*line, CPoint(10, 10), Mode::Intermediate);
+    ASSERT_FALSE(line->IsLargeMode());
+    const auto pixel = [this](CPoint point)
+    {
+        m_host.ClientToScreen(&point);
+        return framestest::ScreenPixel(point);
+    };
+    const CPoint textArea(rect.right - 6, rect.CenterPoint().y);
+    BringToFront(m_frame.GetSafeHwnd());
+    framestest::Settle(m_frame, 100);
+    const COLORREF plain = pixel(textArea);
+
+    line->SetHighlighted(TRUE);
+    line->Redraw();
+    framestest::Settle(m_frame, 100);
+    EXPECT_NE(plain, pixel(textArea)) << "highlighted as a menu item";
+    bool bBlueSeen = false;
+    for (int x = rect.left; x < rect.left + 30 && !bBlueSeen; x++)
+        bBlueSeen = framestest::ColorNear(RGB(40, 40, 200), pixel(CPoint(x, rect.CenterPoint().y)));
+    EXPECT_TRUE(bBlueSeen) << "the small image in the image column";
+}
+}  // namespace button_test
