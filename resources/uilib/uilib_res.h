@@ -423,6 +423,13 @@
 #define IDS_ZUVI_RIBBON_UNDO_CANCEL 17101
 #define IDS_ZUVI_RIBBON_UNDO_FORMAT 17102
 #define IDS_ZUVI_RIBBON_UNDO_ONE 17103
+// CZUVIRibbonBar print preview: the print-preview category's name, panel names and images
+#define IDB_ZUVI_RIBBON_PRINT_PREVIEW_LARGE 17089
+#define IDB_ZUVI_RIBBON_PRINT_PREVIEW_SMALL 17090
+#define IDS_ZUVI_RIBBON_PRINT_PREVIEW 17091
+#define IDS_ZUVI_RIBBON_PREVIEW_PRINT 17092
+#define IDS_ZUVI_RIBBON_PREVIEW_ZOOM 17093
+#define IDS_ZUVI_RIBBON_PREVIEW_PREVIEW 17094
 // CZUVIRibbonMinimizeButton: the tab row's minimize button tooltip
 #define IDS_ZUVI_RIBBON_MINIMIZE 17086
 // CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
