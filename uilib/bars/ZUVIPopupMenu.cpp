@@ -16,6 +16,7 @@
 #include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
@@ -227,9 +228,13 @@ BOOL CZUVIPopupMenu::FillMenuItems()
     }
     if (m_pMessageWnd == nullptr)
         m_pMessageWnd = GetMessageTarget();
-    // An MDI frame adds its window list to a Window menu as it opens, and may refuse the menu.
-    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetTopLevelFrame());
+    // The library's frames may refuse the menu or fill it as it opens (an MDI frame adds its window
+    // list to a Window menu).
+    CFrameWnd* pTopFrame = GetTopLevelFrame();
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pTopFrame);
         pMDIFrame != nullptr && !pMDIFrame->OnPopupMenuOpening(this))
+        return FALSE;
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pTopFrame); pFrame != nullptr && !pFrame->ShowPopupMenu(this))
         return FALSE;
     if (!SetCurrentMenu(GetTopLevelFrame(), this))
         return FALSE;

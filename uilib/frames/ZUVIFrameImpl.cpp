@@ -433,7 +433,10 @@ void CZUVIFrameImpl::ApplyToolbarOptions(UINT uiCustomizeCmd, LPCTSTR lpszCustom
     if (m_pDockManager != nullptr)
         m_pDockManager->EnableBarsContextMenu(TRUE, uiCustomizeCmd, lpszCustomizeText, bToolbarsOnly);
     if (uiBarsMenuCmd != 0)
+    {
         m_nBarsMenuCommand = uiBarsMenuCmd;
+        m_bBarsMenuToolbarsOnly = bToolbarsOnly;
+    }
 }
 
 BOOL CZUVIFrameImpl::GetCommandPrompt(UINT nID, CString& strPrompt) const

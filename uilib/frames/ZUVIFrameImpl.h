@@ -248,6 +248,7 @@ protected:
     CSize m_sizeCustomizeImage;
     UINT m_nThemeMenuCommand = 0;
     UINT m_nBarsMenuCommand = 0;
+    BOOL m_bBarsMenuToolbarsOnly = FALSE;
     BOOL m_bCanSaveState = TRUE;
     BOOL m_bDetachedMDIFrame = FALSE;
     BOOL m_bLoadingFrame = FALSE;
@@ -291,5 +292,7 @@ private:
     static std::vector<CFrameWnd*> s_frames;
 
     PreTranslation PreTranslateKeyDown(const MSG* pMsg);
+    // A menu holding the bars placeholder command shows the list of bars instead; FALSE refuses it.
+    BOOL FillBarsPlaceholderMenu(CZUVIPopupMenu& menu);
     PreTranslation PreTranslateSysKeyOrMenu(const MSG* pMsg);
 };

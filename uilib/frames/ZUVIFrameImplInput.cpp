@@ -372,9 +372,25 @@ BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
 {
     if (m_pDockManager != nullptr && m_pDockManager->IsSmartDockingActive())
         return FALSE;
-    if (pMenuPopup != nullptr)
-        CZUVIPopupMenu::SetCurrentMenu(m_pFrame, pMenuPopup);
-    return TRUE;
+    // The menu makes itself the current one once its frame let it open.
+    return pMenuPopup == nullptr || FillBarsPlaceholderMenu(*pMenuPopup);
+}
+
+BOOL CZUVIFrameImpl::FillBarsPlaceholderMenu(CZUVIPopupMenu& menu)
+{
+    CZUVIPopupMenuBar* pItems = menu.GetMenuBar();
+    if (m_nBarsMenuCommand == 0 || m_pDockManager == nullptr || pItems->FindCommandIndex(m_nBarsMenuCommand) < 0)
+        return TRUE;
+    if (CZUVIToolBar::IsCustomizeMode())
+        return FALSE;
+    CMenu bars;
+    if (!bars.CreatePopupMenu())
+        return FALSE;
+    m_pDockManager->BuildBarsMenu(bars, m_bBarsMenuToolbarsOnly);
+    pItems->RemoveAllButtons();
+    const BOOL bLoaded = pItems->LoadItemsFromMenu(bars.GetSafeHmenu(), TRUE);
+    bars.DestroyMenu();
+    return bLoaded;
 }
 
 // --- panes and windows ----------------------------------------------------------------------------

@@ -75,6 +75,8 @@ BOOL CZUVIMDIFrameWnd::OnPopupMenuOpening(CZUVIPopupMenu* pMenu)
     s_windowListIds.RemoveAll();
     if (pMenu == nullptr)
         return TRUE;
+    if (!m_Impl.OnShowPopupMenu(pMenu))
+        return FALSE;
     if (!CZUVIToolBar::IsCustomizeMode() && m_hWindowPopup != nullptr && HasWindowCommand(pMenu))
         BuildWindowList(pMenu);
     if (m_bDetached)

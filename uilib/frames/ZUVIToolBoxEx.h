@@ -1,7 +1,14 @@
 #pragma once
-// A tasks pane whose groups are pages of tools, stacked under collapsible captions.
+// A tasks pane whose groups are pages of tools, stacked under collapsible captions. The pane
+// scrolls as a whole, and an optional search box filters the tools of every page. Clicking an
+// enabled tool posts WM_COMMAND (the pane's id, the pane's window) to the owner.
 
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/docking/ZUVITasksPane.h"
+
+#include <vector>
+
+class CZUVIToolBoxPage;
 
 class CZUVIToolBoxEx : public CZUVITasksPane
 {
@@ -11,4 +18,56 @@ public:
     CZUVIToolBoxEx() = default;
 
     BOOL HasFocus() const;
+
+    // Adds a group holding a page of the given mode with one tool per label, images from a strip
+    // resource (0: none); the page is the group's content.
+    CZUVIToolBoxPage* AddToolsPage(LPCTSTR lpszLabel, UINT uiImagesResID, CSize sizeImage,
+                                   const std::vector<CString>& tools, int nMode = 0);
+    // Pages in group order; with bVisibleOnly and a search text, only the groups shown.
+    int GetPageCount(BOOL bVisibleOnly = FALSE) const;
+    CZUVIToolBoxPage* GetPage(int nPage, BOOL bVisibleOnly = FALSE) const;
+    int GetPageNumber(const CZUVIToolBoxPage* pPage) const;
+    // The first page in group order with a selected tool: its tool index and page number (-1, -1).
+    int GetSelectedTool(int& nPage) const;
+
+    virtual void OnClickTool(int nPage, int nTool);
+    // Clears the selection and the hot tool of every page but this one; answers the page count.
+    virtual int ClearOtherSelections(int nPage);
+    // Whether a menu was shown; none here.
+    virtual BOOL OnShowToolBoxMenu(CPoint ptScreen, CZUVIToolBoxPage* pPage, int nTool) { return FALSE; }
+
+    // The search box above the groups; its text filters the tools as it changes.
+    void EnableSearchBox(BOOL bEnable, LPCTSTR lpszPrompt = nullptr);
+    BOOL IsSearchBoxEnabled() const { return m_bSearchBox; }
+    CZUVIEdit& GetSearchEdit() { return m_wndSearch; }
+    void SetSearchText(const CString& strText);
+    const CString& GetSearchText() const { return m_strSearch; }
+    // Painted when the search leaves no group to show.
+    void SetNotFoundText(LPCTSTR lpszText) { m_strNotFound = lpszText; }
+    // Groups whose tools are all disabled are shown too.
+    void SetShowDisabledGroups(BOOL bShow) { m_bShowDisabledGroups = bShow; }
+
+    void AdjustLayout() override;
+    BOOL ProcessKey(UINT nKey) override;
+    BOOL IsToolBox() const override { return TRUE; }
+
+protected:
+    void DrawBackground(CDC* pDC, CRect rect) override;
+    void OnWindowTaskMoved(HWND hwndTask, int nOffset) override;
+    BOOL ActivateFocusedTask() override;
+    CZUVIToolBoxPage* PageOfGroup(int nGroup) const;
+    BOOL IsAnyGroupShown() const;
+    void SetToolsFocused(BOOL bFocused);
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnSearchChange();
+    DECLARE_MESSAGE_MAP()
+
+    CZUVIEdit m_wndSearch;
+    CString m_strSearch;
+    CString m_strNotFound;
+    BOOL m_bSearchBox = FALSE;
+    BOOL m_bShowDisabledGroups = FALSE;
 };

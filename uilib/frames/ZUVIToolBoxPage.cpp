@@ -6,6 +6,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIToolBox.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolBoxButton, CObject)
 IMPLEMENT_DYNCREATE(CZUVIToolBoxPage, CZUVIControlBar)
@@ -108,7 +109,8 @@ int CZUVIToolBoxPage::RowHeight() const
 
 void CZUVIToolBoxPage::AdjustLayout()
 {
-    m_nScrollRows = 0;
+    if (m_nVertOffset <= 0)
+        m_nScrollRows = 0;
     m_nRowsBelow = 0;
     RecalcToolsLayout();
     if (m_pToolBox != nullptr)
@@ -130,7 +132,8 @@ void CZUVIToolBoxPage::RecalcToolsLayout()
     const int nCell = bGrid ? CellWidth() : rectClient.Width();
     const int xLeft = bGrid ? rectClient.left + nMargin : rectClient.left;
     int x = xLeft;
-    int y = rectClient.top - m_nScrollRows * nRow + nMargin;
+    const int nOffset = m_nVertOffset > 0 ? m_nVertOffset : m_nScrollRows * nRow;
+    int y = rectClient.top - nOffset + nMargin;
     m_nRowsBelow = 0;
     BOOL bFirst = TRUE;
     for (const auto& pTool : m_tools)
@@ -219,7 +222,80 @@ BOOL CZUVIToolBoxPage::OnClickTool(int nIndex)
     RedrawTool(nIndex);
     if (m_pToolBox != nullptr && pTool->m_bEnabled)
         m_pToolBox->OnClickTool(m_pToolBox->GetPageNumber(this), nIndex);
+    if (m_pToolBoxEx != nullptr)
+    {
+        m_pToolBoxEx->SetFocusedItem(nullptr, nullptr);
+        const int nPage = m_pToolBoxEx->GetPageNumber(this);
+        if (pTool->m_bEnabled)
+            m_pToolBoxEx->OnClickTool(nPage, nIndex);
+        else
+            m_pToolBoxEx->ClearOtherSelections(nPage);
+    }
     return TRUE;
+}
+
+void CZUVIToolBoxPage::SetVerticalOffset(int nOffset)
+{
+    m_nVertOffset = nOffset;
+    RecalcToolsLayout();
+}
+
+int CZUVIToolBoxPage::GetHeightNeeded() const
+{
+    const int nVisible = int(std::count_if(m_tools.begin(), m_tools.end(),
+                                           [&](const auto& pTool) { return pTool->IsVisible(m_bShowDisabled); }));
+    if (nVisible > 0)
+    {
+        int nRows = nVisible;
+        if (m_nMode == ModeGrid)
+        {
+            CRect rectClient;
+            if (GetSafeHwnd() != nullptr)
+                GetClientRect(rectClient);
+            const int nPerRow = rectClient.Width() / std::max(1, CellWidth());
+            nRows = nPerRow > 0 ? (nVisible + nPerRow - 1) / nPerRow : 1;
+        }
+        return nRows * RowHeight() + toolbox_page::Scaled(8);
+    }
+    const BOOL bSearching = m_pToolBoxEx != nullptr && !m_pToolBoxEx->GetSearchText().IsEmpty();
+    if (bSearching || !m_tools.empty())
+        return 0;
+    if (m_strEmptyText.IsEmpty() || GetSafeHwnd() == nullptr)
+        return ZUVIGlobalData.textHeight + toolbox_page::Scaled(4);
+    CClientDC dc(const_cast<CZUVIToolBoxPage*>(this));
+    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont);
+    CRect rectText;
+    GetClientRect(rectText);
+    rectText.DeflateRect(toolbox_page::Scaled(16), toolbox_page::Scaled(4));
+    dc.DrawText(m_strEmptyText, rectText, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    return rectText.Height() + toolbox_page::Scaled(8);
+}
+
+BOOL CZUVIToolBoxPage::ApplySearch(const CString& strLower)
+{
+    BOOL bAny = FALSE;
+    for (const auto& pTool : m_tools)
+    {
+        CString strLabel = pTool->m_strLabel;
+        strLabel.MakeLower();
+        pTool->m_bShown = strLower.IsEmpty() || strLabel.Find(strLower) >= 0;
+        bAny = bAny || pTool->m_bShown;
+    }
+    return bAny;
+}
+
+int CZUVIToolBoxPage::GetFirstVisibleTool() const
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+        if (m_tools[size_t(i)]->IsVisible(m_bShowDisabled))
+            return i;
+    return -1;
+}
+
+BOOL CZUVIToolBoxPage::AreAllToolsDisabled() const
+{
+    return std::none_of(m_tools.begin(), m_tools.end(), [](const auto& pTool) { return pTool->m_bEnabled; }) &&
+           !m_tools.empty();
 }
 
 void CZUVIToolBoxPage::RedrawTool(int nIndex)

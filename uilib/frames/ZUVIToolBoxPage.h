@@ -11,6 +11,7 @@
 #include <vector>
 
 class CZUVIToolBox;
+class CZUVIToolBoxEx;
 class CZUVIToolBoxPage;
 
 // One tool of a page.
@@ -59,6 +60,22 @@ public:
     BOOL IsShowDisabled() const { return m_bShowDisabled; }
     void SetEmptyText(LPCTSTR lpszText) { m_strEmptyText = lpszText; }
     void SetToolBox(CZUVIToolBox* pToolBox) { m_pToolBox = pToolBox; }
+    // A page hosted by a group of a tasks-pane toolbox.
+    void SetToolBoxEx(CZUVIToolBoxEx* pToolBox, int nGroup)
+    {
+        m_pToolBoxEx = pToolBox;
+        m_nGroup = nGroup;
+    }
+    int GetGroupIndex() const { return m_nGroup; }
+    // Set by a tasks-pane host: above 0 it moves the tools up instead of the scrolled rows.
+    void SetVerticalOffset(int nOffset);
+    // The height that shows every visible tool.
+    int GetHeightNeeded() const;
+    // Shows only the tools whose lower-cased label holds the lower-cased text (all for an empty
+    // text); TRUE when any tool is shown.
+    BOOL ApplySearch(const CString& strLower);
+    int GetFirstVisibleTool() const;
+    BOOL AreAllToolsDisabled() const;
 
     int GetButtonCount() const { return int(m_tools.size()); }
     CZUVIToolBoxButton* GetButton(int nIndex) const;
@@ -99,6 +116,9 @@ protected:
     int m_nSelected = -1;
     int m_nHot = -1;
     CZUVIToolBox* m_pToolBox = nullptr;
+    CZUVIToolBoxEx* m_pToolBoxEx = nullptr;
+    int m_nGroup = -1;
+    int m_nVertOffset = 0;
     int m_nScrollRows = 0;
     int m_nRowsBelow = 0;
     CZUVIToolBarImages m_images;

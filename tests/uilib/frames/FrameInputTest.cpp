@@ -4,6 +4,9 @@
 #include "FramesTestSupport.h"
 
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
 namespace frame_input_test
@@ -110,5 +113,36 @@ TEST_F(FrameInput, PaneCommandsWalkTheFocusBetweenViewAndPanes)
     m_frame.View().SetFocus();
     right.DestroyWindow();
     left.DestroyWindow();
+}
+// A menu that holds the bars placeholder command opens as the list of the frame's bars.
+TEST_F(FrameInput, TheBarsPlaceholderMenuListsTheBars)
+{
+    constexpr UINT kBarsCommand = 40100;
+    constexpr UINT kToolBarID = 0xE800;
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&m_frame, CZUVIToolBar::DefaultBarStyle, kToolBarID));
+    toolBar.SetWindowText(L"Standard");
+    toolBar.SetControlBarStyle(CZUVIBaseControlBar::CanCloseBit);
+    toolBar.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    m_frame.AddControlBar(&toolBar);
+    m_frame.DockControlBar(&toolBar);
+    m_frame.GetFrameImpl().ApplyToolbarOptions(0, nullptr, kBarsCommand);
+    m_frame.RecalcLayout();
+
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, kBarsCommand, L"Bars");
+    auto* pPopup = new CZUVIPopupMenu;
+    CRect rectFrame;
+    m_frame.GetWindowRect(rectFrame);
+    ASSERT_TRUE(pPopup->Create(&m_frame, rectFrame.left + 40, rectFrame.top + 60, menu.GetSafeHmenu()));
+    PumpFor(50);
+    std::vector<UINT> ids;
+    for (int i = 0; i < pPopup->GetItemCount(); ++i)
+        ids.push_back(pPopup->GetItemAt(i)->m_nID);
+    CZUVIPopupMenu::CloseMenu(pPopup, FALSE);
+    PumpFor(50);
+    EXPECT_EQ(ids, std::vector<UINT>{kToolBarID}) << "the placeholder gave way to the toolbar's entry";
+    toolBar.DestroyWindow();
 }
 }  // namespace frame_input_test
