@@ -311,3 +311,46 @@ TEST_F(RibbonButtonInput, MenuLookButtonDrawsAsAMenuLine)
     EXPECT_TRUE(bBlueSeen) << "the small image in the image column";
 }
 }  // namespace button_test
+
+namespace button_test
+{
+// The application's buttons name images by index in their category's strips.
+TEST_F(RibbonButtonInput, ImageIndexesDrawFromTheCategoryStrips)
+{
+    CZUVIToolBarImages& smallStrip = m_host.Category().GetSmallImages();
+    CZUVIToolBarImages& largeStrip = m_host.Category().GetLargeImages();
+    smallStrip.SetImageSize(CSize(16, 16));
+    largeStrip.SetImageSize(CSize(32, 32));
+    const COLORREF green = RGB(30, 180, 30);
+    const COLORREF purple = RGB(160, 30, 160);
+    for (HICON hIcon : {ribbonelementhost::SolidIcon(16, RGB(250, 250, 0)), ribbonelementhost::SolidIcon(16, green)})
+    {
+        smallStrip.AddIcon(hIcon);
+        ::DestroyIcon(hIcon);
+    }
+    HICON hLarge = ribbonelementhost::SolidIcon(32, purple);
+    largeStrip.AddIcon(hLarge);
+    ::DestroyIcon(hLarge);
+
+    CZUVIRibbonButton large(41080, L"Strip", 1, 0);
+    CZUVIRibbonButton small(41081, L"Strip", 1, 0);
+    CZUVIRibbonButton outside(41082, L"Outside", 5, 3);
+    const CRect rectLarge = m_host.Place(large, CPoint(4, 4), Mode::Regular);
+    const CRect rectSmall = m_host.Place(small, CPoint(100, 4), Mode::Compact);
+    m_host.Place(outside, CPoint(100, 40), Mode::Intermediate);
+    EXPECT_EQ(CSize(32, 32), large.GetImageSize(CZUVIBaseRibbonElement::RibbonImageLarge));
+    EXPECT_EQ(CSize(0, 0), outside.GetImageSize(CZUVIBaseRibbonElement::RibbonImageSmall)) << "index past the strip";
+    EXPECT_FALSE(outside.HasLargeMode());
+    BringToFront(m_frame.GetSafeHwnd());
+    framestest::Settle(m_frame, 150);
+
+    const auto pixel = [this](CPoint point)
+    {
+        m_host.ClientToScreen(&point);
+        return framestest::ScreenPixel(point);
+    };
+    EXPECT_TRUE(framestest::ColorNear(purple, pixel(CPoint(rectLarge.CenterPoint().x, rectLarge.top + 2 + 16))));
+    EXPECT_TRUE(framestest::ColorNear(green, pixel(CPoint(rectSmall.left + 3 + 8, rectSmall.CenterPoint().y))))
+        << "the second small image";
+}
+}  // namespace button_test
