@@ -871,7 +871,17 @@ void CZUVIBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOf
 
 // --- mouse ---
 
-void CZUVIBaseRibbonElement::OnLButtonDown(CPoint) {}
+// A press elsewhere ends the drop-downs that could stay open beside this element.
+void CZUVIBaseRibbonElement::OnLButtonDown(CPoint)
+{
+    if (CZUVIRibbonPanel* pPanel = GetParentPanel())
+        if (CZUVIBaseRibbonElement* pDropped = pPanel->GetDroppedDown())
+            pDropped->ClosePopupMenu();
+    if (IsInMenu(FALSE) || m_pParentCategory == nullptr)
+        return;
+    if (CZUVIBaseRibbonElement* pDropped = m_pParentCategory->GetDroppedDown())
+        pDropped->ClosePopupMenu();
+}
 
 void CZUVIBaseRibbonElement::OnMouseMove(CPoint)
 {

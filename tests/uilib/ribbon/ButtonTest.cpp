@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
 #include <memory>
@@ -352,5 +353,30 @@ TEST_F(RibbonButtonInput, ImageIndexesDrawFromTheCategoryStrips)
     EXPECT_TRUE(framestest::ColorNear(purple, pixel(CPoint(rectLarge.CenterPoint().x, rectLarge.top + 2 + 16))));
     EXPECT_TRUE(framestest::ColorNear(green, pixel(CPoint(rectSmall.left + 3 + 8, rectSmall.CenterPoint().y))))
         << "the second small image";
+}
+}  // namespace button_test
+
+namespace button_test
+{
+// Pressing one element of a panel ends the drop-down that another one of the category has open.
+TEST_F(RibbonButtonInput, PressingAnotherElementClosesAnOpenDropDown)
+{
+    CZUVIRibbonPanel* pPanel = m_host.Category().AddPanel(L"Clipboard");
+    ASSERT_NE(nullptr, pPanel);
+    CZUVIRibbonButton* pMenu = NewImageButton(0, L"More");
+    pMenu->SetDefaultCommand(FALSE);
+    pMenu->AddSubItem(new CZUVIRibbonButton(41090, L"Item"));
+    CZUVIRibbonButton* pOther = NewImageButton(41091, L"Other");
+    ASSERT_TRUE(pPanel->Add(pMenu));
+    ASSERT_TRUE(pPanel->Add(pOther));
+    m_host.Place(*pMenu, CPoint(4, 4), Mode::Intermediate);
+    m_host.Place(*pOther, CPoint(4, 40), Mode::Intermediate);
+    ASSERT_EQ(pPanel, pOther->GetParentPanel());
+
+    pMenu->OnShowPopupMenu();
+    ASSERT_TRUE(pMenu->IsDroppedDown());
+    pOther->OnLButtonDown(pOther->GetRect().CenterPoint());
+    EXPECT_FALSE(pMenu->IsDroppedDown());
+    EXPECT_EQ(nullptr, pMenu->GetPopupMenu());
 }
 }  // namespace button_test
