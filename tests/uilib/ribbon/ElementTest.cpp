@@ -407,3 +407,38 @@ TEST(RibbonElementSearch, WordsMatchTheStartOfWordsOfTextAndTooltip)
     EXPECT_EQ(42122u, byName.front()->GetID());
 }
 }  // namespace element_test
+
+namespace element_test
+{
+// Sub-items are owned: copies copy them, a replacement takes the old item's content and place.
+TEST(RibbonButtonSubItems, CopiesAndReplacementsKeepTheTree)
+{
+    CZUVIRibbonButton menu(42130, L"Menu");
+    auto* pNested = new CZUVIRibbonButton(42131, L"Nested");
+    pNested->AddSubItem(new CZUVIRibbonButton(42132, L"Deep"));
+    menu.AddSubItem(pNested);
+    menu.AddSubItem(new CZUVIRibbonSeparator);
+    menu.SetDontCloseParentPopup(TRUE, TRUE);
+    EXPECT_TRUE(static_cast<CZUVIRibbonButton*>(pNested->GetSubItems().front())->IsDontCloseParentPopup());
+
+    CZUVIRibbonButton copy;
+    copy.CopyFrom(menu);
+    ASSERT_EQ(2, copy.GetSubItemCount());
+    EXPECT_NE(pNested, copy.GetSubItems().front()) << "a copy owns copies of the items";
+    EXPECT_TRUE(copy.GetSubItems().back()->IsKindOf(RUNTIME_CLASS(CZUVIRibbonSeparator)));
+    EXPECT_NE(nullptr, copy.FindByID(42132));
+
+    auto* pReplacement = new CZUVIRibbonButton(42132, L"");
+    pReplacement->SetToolTipText(L"New tip");
+    EXPECT_TRUE(menu.ReplaceSubItemByID(42132, pReplacement, FALSE));
+    EXPECT_EQ(pReplacement, menu.FindByID(42132));
+    EXPECT_EQ(CString(L"Deep"), pReplacement->GetText()) << "merged: the missing text comes from the old item";
+    EXPECT_EQ(CString(L"New tip"), pReplacement->GetToolTipText());
+    CZUVIRibbonButton unknown(42199, L"Unknown");
+    EXPECT_FALSE(menu.ReplaceSubItemByID(42199, &unknown, TRUE)) << "an unknown id replaces nothing";
+
+    std::vector<UINT> ids;
+    menu.CollectIDs(ids);
+    EXPECT_EQ((std::vector<UINT>{42130, 42131, 42132}), ids) << "separators and duplicates add no id";
+}
+}  // namespace element_test
