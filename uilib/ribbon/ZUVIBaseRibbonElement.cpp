@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
@@ -64,7 +65,9 @@ CZUVIBaseRibbonElement::~CZUVIBaseRibbonElement()
 
 CWnd* CZUVIBaseRibbonElement::GetParentWnd() const
 {
-    return m_pRibbonBar;
+    if (m_pRibbonBar != nullptr)
+        return m_pRibbonBar;
+    return m_pParentCategory != nullptr ? m_pParentCategory->GetParentRibbonBar() : nullptr;
 }
 
 BOOL CZUVIBaseRibbonElement::IsInMenuModePanel() const
@@ -107,7 +110,9 @@ int CZUVIBaseRibbonElement::GetPanelThemeState() const
 
 CZUVIRibbonPanel* CZUVIBaseRibbonElement::GetParentPanel() const
 {
-    return m_pParentMenuBar != nullptr ? m_pParentMenuBar->GetPanel() : nullptr;
+    if (m_pParentMenuBar != nullptr)
+        return m_pParentMenuBar->GetPanel();
+    return m_pParentCategory != nullptr ? m_pParentCategory->FindPanelWithElement(this) : nullptr;
 }
 
 void CZUVIBaseRibbonElement::SetParentRibbonBar(CZUVIRibbonBar* pBar)
@@ -331,6 +336,9 @@ BOOL CZUVIBaseRibbonElement::IsHidden() const
     if (m_pOriginal != nullptr && m_pOriginal->IsHidden())
         return TRUE;
     if (m_dwApplicationModes == 0)
+        return TRUE;
+    const CZUVIRibbonPanel* pPanel = GetParentPanel();
+    if (pPanel != nullptr && pPanel->IsHidden())
         return TRUE;
     return !HasNoCommand() && IsUserToolsPlaceholder(m_nID);
 }
@@ -872,7 +880,17 @@ void CZUVIBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOf
 
 // --- mouse ---
 
-void CZUVIBaseRibbonElement::OnLButtonDown(CPoint) {}
+// A press elsewhere ends the drop-downs that could stay open beside this element.
+void CZUVIBaseRibbonElement::OnLButtonDown(CPoint)
+{
+    if (CZUVIRibbonPanel* pPanel = GetParentPanel())
+        if (CZUVIBaseRibbonElement* pDropped = pPanel->GetDroppedDown())
+            pDropped->ClosePopupMenu();
+    if (IsInMenu(FALSE) || m_pParentCategory == nullptr)
+        return;
+    if (CZUVIBaseRibbonElement* pDropped = m_pParentCategory->GetDroppedDown())
+        pDropped->ClosePopupMenu();
+}
 
 void CZUVIBaseRibbonElement::OnMouseMove(CPoint)
 {
@@ -924,13 +942,31 @@ HRESULT CZUVIBaseRibbonElement::accLocation(long* pxLeft, long* pyTop, long* pcx
     return S_OK;
 }
 
-HRESULT CZUVIBaseRibbonElement::accNavigate(long, VARIANT varStart, VARIANT* pvarEndUpAt)
+// Elements of the tab row lead to their neighbours in the row's group.
+HRESULT CZUVIBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
 {
     if (!m_bTabRowElement)
         return S_FALSE;
     if (varStart.vt != VT_I4 || pvarEndUpAt == nullptr)
         return E_INVALIDARG;
-    return S_FALSE;
+    ::VariantInit(pvarEndUpAt);
+    auto* pGroup = DYNAMIC_DOWNCAST(CZUVIRibbonButtonsGroup, m_pParentGroup);
+    if (varStart.lVal != CHILDID_SELF || pGroup == nullptr)
+        return S_FALSE;
+    int nStep = 0;
+    if (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS)
+        nStep = -1;
+    else if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT)
+        nStep = 1;
+    const int nIndex = pGroup->GetButtonIndex(this);
+    const int nTarget = nIndex + nStep;
+    if (nStep == 0 || nIndex < 0 || nTarget < 0 || nTarget >= pGroup->GetCount())
+        return S_FALSE;
+    CZUVIBaseRibbonElement* pTarget = pGroup->GetButton(nTarget);
+    pvarEndUpAt->vt = VT_DISPATCH;
+    pvarEndUpAt->pdispVal = pTarget->GetAccessible();
+    pvarEndUpAt->pdispVal->AddRef();
+    return S_OK;
 }
 
 HRESULT CZUVIBaseRibbonElement::accHitTest(long, long, VARIANT* pvarChild)
@@ -980,8 +1016,10 @@ BOOL CZUVIBaseRibbonElement::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& 
     if (!keys.IsEmpty())
     {
         data.keyboardShortcut = L"Alt, ";
-        if (m_pParentCategory != nullptr)
-            data.keyboardShortcut += m_pParentCategory->GetTab().GetKeys() + L", ";
+        // A category without keys of its own adds no empty step.
+        const CString categoryKeys = m_pParentCategory != nullptr ? m_pParentCategory->GetTab().GetKeys() : CString();
+        if (!categoryKeys.IsEmpty())
+            data.keyboardShortcut += categoryKeys + L", ";
         data.keyboardShortcut += keys;
     }
     return TRUE;

@@ -4,6 +4,7 @@
 #include "RibbonElementHost.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
@@ -55,7 +56,9 @@ CSize MeasureIn(CZUVIBaseRibbonElement& element, CDC* pDC, Mode mode)
 TEST(RibbonElementSizes, EachModeHasTheSizeOfWhatItShows)
 {
     FontDC dc;
+    CZUVIRibbonCategory category;
     std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(42001, L"Paste"));
+    button->SetParentCategory(&category);
     const int nText = dc.Width(L"Paste");
     const int th = dc.TextHeight();
     const int nArrow = button->GetDropDownWidth();
@@ -109,6 +112,7 @@ TEST(RibbonElementSizes, ShrinkingGoesOneModeAtATime)
 TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
 {
     FontDC dc;
+    CZUVIRibbonCategory category;
     struct Case
     {
         LPCTSTR text;
@@ -119,6 +123,7 @@ TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
     for (const Case& c : {Case{L"Paste", -1}, Case{L"Go To Page", 5}, Case{L"aaaa b aaaa", 4}, Case{L"ab ab", 2}})
     {
         std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(42020, c.text));
+        button->SetParentCategory(&category);
         button->OnCalcTextSize(dc.Get());
         EXPECT_EQ(c.nBreak, button->GetBreakPosition()) << CStringA(c.text).GetString();
         const CString text(c.text);
@@ -128,6 +133,10 @@ TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
         EXPECT_EQ((nWidth & ~1) + 5 > 42 ? (nWidth & ~1) + 5 : 42, MeasureIn(*button, dc.Get(), Mode::Regular).cx)
             << "two-line width rounded down to even";
     }
+    // Without a category there is no two-line rule: no break is chosen.
+    std::unique_ptr<CZUVIRibbonButton> alone(NewImageButton(42021, L"Go To Page"));
+    alone->OnCalcTextSize(dc.Get());
+    EXPECT_EQ(-1, alone->GetBreakPosition());
 }
 
 TEST(RibbonElementTexts, NewlineSplitsOffTheKeyTipAndPopupsUseTheMnemonic)
@@ -396,5 +405,86 @@ TEST(RibbonElementSearch, WordsMatchTheStartOfWordsOfTextAndTooltip)
     menu.GetElementsByName(L"picture", byName);
     ASSERT_EQ(size_t(1), byName.size());
     EXPECT_EQ(42122u, byName.front()->GetID());
+}
+}  // namespace element_test
+
+namespace element_test
+{
+// Sub-items are owned: copies copy them, a replacement takes the old item's content and place.
+TEST(RibbonButtonSubItems, CopiesAndReplacementsKeepTheTree)
+{
+    CZUVIRibbonButton menu(42130, L"Menu");
+    auto* pNested = new CZUVIRibbonButton(42131, L"Nested");
+    pNested->AddSubItem(new CZUVIRibbonButton(42132, L"Deep"));
+    menu.AddSubItem(pNested);
+    menu.AddSubItem(new CZUVIRibbonSeparator);
+    menu.SetDontCloseParentPopup(TRUE, TRUE);
+    EXPECT_TRUE(static_cast<CZUVIRibbonButton*>(pNested->GetSubItems().front())->IsDontCloseParentPopup());
+
+    CZUVIRibbonButton copy;
+    copy.CopyFrom(menu);
+    ASSERT_EQ(2, copy.GetSubItemCount());
+    EXPECT_NE(pNested, copy.GetSubItems().front()) << "a copy owns copies of the items";
+    EXPECT_TRUE(copy.GetSubItems().back()->IsKindOf(RUNTIME_CLASS(CZUVIRibbonSeparator)));
+    EXPECT_NE(nullptr, copy.FindByID(42132));
+
+    auto* pReplacement = new CZUVIRibbonButton(42132, L"");
+    pReplacement->SetToolTipText(L"New tip");
+    EXPECT_TRUE(menu.ReplaceSubItemByID(42132, pReplacement, FALSE));
+    EXPECT_EQ(pReplacement, menu.FindByID(42132));
+    EXPECT_EQ(CString(L"Deep"), pReplacement->GetText()) << "merged: the missing text comes from the old item";
+    EXPECT_EQ(CString(L"New tip"), pReplacement->GetToolTipText());
+    CZUVIRibbonButton unknown(42199, L"Unknown");
+    EXPECT_FALSE(menu.ReplaceSubItemByID(42199, &unknown, TRUE)) << "an unknown id replaces nothing";
+
+    std::vector<UINT> ids;
+    menu.CollectIDs(ids);
+    EXPECT_EQ((std::vector<UINT>{42130, 42131, 42132}), ids) << "separators and duplicates add no id";
+}
+}  // namespace element_test
+
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+
+namespace element_test
+{
+// Accessibility clients walk the tab row's elements along their group; other elements stay put.
+TEST(RibbonElementAccessibility, TabRowElementsNavigateAlongTheirGroup)
+{
+    CZUVIRibbonButtonsGroup group;
+    std::vector<CZUVIRibbonButton*> buttons;
+    for (UINT nID : {42140u, 42141u, 42142u})
+    {
+        auto* pButton = new CZUVIRibbonButton(nID, L"Tab row");
+        pButton->SetTabRowElement(TRUE);
+        group.AddButton(pButton);
+        buttons.push_back(pButton);
+    }
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT result;
+    IAccessible* pMiddle = buttons[1]->GetAccessible();
+    struct Case
+    {
+        long navDir;
+        CZUVIRibbonButton* pExpected;
+    };
+    for (const Case& c : {Case{NAVDIR_NEXT, buttons[2]}, Case{NAVDIR_RIGHT, buttons[2]},
+                          Case{NAVDIR_PREVIOUS, buttons[0]}, Case{NAVDIR_LEFT, buttons[0]}})
+    {
+        ASSERT_EQ(S_OK, pMiddle->accNavigate(c.navDir, self, &result)) << c.navDir;
+        EXPECT_EQ(VT_DISPATCH, result.vt);
+        EXPECT_EQ(static_cast<IDispatch*>(c.pExpected->GetAccessible()), result.pdispVal);
+        ::VariantClear(&result);
+    }
+    EXPECT_EQ(S_FALSE, pMiddle->accNavigate(NAVDIR_UP, self, &result));
+    EXPECT_EQ(S_FALSE, buttons[2]->GetAccessible()->accNavigate(NAVDIR_NEXT, self, &result)) << "past the group";
+    VARIANT wrong;
+    wrong.vt = VT_BSTR;
+    wrong.bstrVal = nullptr;
+    EXPECT_EQ(E_INVALIDARG, pMiddle->accNavigate(NAVDIR_NEXT, wrong, &result));
+
+    CZUVIRibbonButton plain(42143, L"Plain");
+    EXPECT_EQ(S_FALSE, plain.GetAccessible()->accNavigate(NAVDIR_NEXT, self, &result)) << "only the tab row navigates";
 }
 }  // namespace element_test
