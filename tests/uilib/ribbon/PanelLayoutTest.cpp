@@ -173,6 +173,32 @@ TEST_F(PanelLayout, TheLaunchButtonHasNoRoomWhileTheCaptionTakesNoHeight)
     EXPECT_EQ(nullptr, panel.HitTest(CPoint(panel.GetRect().right - 4, panel.GetRect().bottom - 4), FALSE));
 }
 
+TEST_F(PanelLayout, RowsOfGroupsAreBalancedAndSpreadDownThePanel)
+{
+    std::vector<CZUVIRibbonButtonsGroup*> groups;
+    for (int i = 0; i < 4; i++)
+    {
+        groups.push_back(new CZUVIRibbonButtonsGroup);
+        groups.back()->AddButton(paneltest::Fixed(30, 20));
+        panel.Add(groups.back());
+    }
+    ASSERT_FALSE(panel.IsColumnLayout());
+    // Three groups fit in a row; the fourth starts a second row.
+    panel.Reposition(&dc, CRect(0, 0, 110, kPanelHeight));
+    ASSERT_FALSE(panel.IsCollapsed());
+    ASSERT_EQ(2, panel.GetRows());
+
+    EXPECT_EQ(1, groups[0]->GetLayoutRow()) << "the first of the narrowest moves to the shorter row";
+    EXPECT_EQ(groups[3]->GetRect().top, groups[0]->GetRect().top);
+    EXPECT_EQ(groups[3]->GetRect().right + panel.GetXMargin(), groups[0]->GetRect().left);
+    EXPECT_EQ(panel.GetXMargin() - 1, groups[1]->GetRect().left) << "the rest of its row moves left by it and a margin";
+    EXPECT_EQ(groups[1]->GetRect().right + panel.GetXMargin() - 1, groups[2]->GetRect().left);
+
+    // The free height is shared: two rows of 20 in 64 pixels leave gaps of 8.
+    EXPECT_EQ(panel.GetYMargin() + 8, groups[1]->GetRect().top);
+    EXPECT_EQ(panel.GetYMargin() + 20 + 2 * 8 - 1, groups[3]->GetRect().top);
+}
+
 TEST(PanelElements, IndexesOutsideTheListChangeNothing)
 {
     CZUVIRibbonPanel panel(L"Edit");
