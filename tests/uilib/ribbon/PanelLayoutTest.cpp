@@ -199,6 +199,26 @@ TEST_F(PanelLayout, RowsOfGroupsAreBalancedAndSpreadDownThePanel)
     EXPECT_EQ(panel.GetYMargin() + 20 + 2 * 8 - 1, groups[3]->GetRect().top);
 }
 
+TEST_F(PanelLayout, AMenuStacksItsElementsAndScrollsByWholeElements)
+{
+    panel.SetMenuMode(TRUE);
+    const int widths[] = {50, 80, 60};
+    for (int nWidth : widths)
+        panel.Add(paneltest::Fixed(nWidth, 20));
+
+    panel.Reposition(&dc, CRect());
+    EXPECT_EQ(80, panel.GetFullWidth()) << "measured: the widest element";
+    EXPECT_EQ(CSize(80, 2 * panel.GetYMargin() + 60), panel.GetRect().Size());
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(80, panel.GetElement(i)->GetRect().Width()) << "every line as wide as the widest";
+
+    panel.SetScrollPos(1);
+    panel.Reposition(&dc, CRect(10, 10, 110, 45));
+    EXPECT_EQ(CRect(10, 12, 110, 32), panel.GetElement(1)->GetRect()) << "the second element is the first shown";
+    EXPECT_EQ(CRect(10, -8, 110, 12), panel.GetElement(0)->GetRect()) << "the first lies above the top";
+    EXPECT_TRUE(panel.IsMoreBelow()) << "the third reaches past the bottom";
+}
+
 TEST(PanelElements, IndexesOutsideTheListChangeNothing)
 {
     CZUVIRibbonPanel panel(L"Edit");
