@@ -3,6 +3,7 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
@@ -217,6 +218,29 @@ TEST_F(PanelLayout, AMenuStacksItsElementsAndScrollsByWholeElements)
     EXPECT_EQ(CRect(10, 12, 110, 32), panel.GetElement(1)->GetRect()) << "the second element is the first shown";
     EXPECT_EQ(CRect(10, -8, 110, 12), panel.GetElement(0)->GetRect()) << "the first lies above the top";
     EXPECT_TRUE(panel.IsMoreBelow()) << "the third reaches past the bottom";
+}
+
+TEST_F(PanelLayout, MeasuringPutsTheUserToolsWhereThePanelAsksForThem)
+{
+    constexpr UINT kToolsEntry = 0x8800;
+    constexpr UINT kFirstTool = 0x8810;
+    CZUVIUserToolsManager tools(kToolsEntry, kFirstTool, kFirstTool + 9);
+    CZUVIUserTool* pTool = tools.CreateNewTool();
+    ASSERT_NE(nullptr, pTool);
+    pTool->m_strLabel = L"&Notepad";
+
+    panel.Add(Small());
+    panel.Add(new CSizedElement(CSize(40, 20), CSize(40, 20), CSize(24, 20), FALSE));
+    panel.GetElement(1)->SetID(kToolsEntry);
+    auto* pStale = Small();
+    pStale->SetID(kFirstTool + 5);  // a button of a tool that no longer exists
+    panel.Add(pStale);
+
+    panel.RecalcWidths(&dc, kPanelHeight);
+    ASSERT_EQ(3, panel.GetCount());
+    EXPECT_EQ(kToolsEntry, panel.GetElement(1)->GetID());
+    EXPECT_EQ(pTool->m_uiCmdId, panel.GetElement(2)->GetID()) << "right after the placeholder";
+    EXPECT_EQ(CString(L"Notepad"), panel.GetElement(2)->GetText());
 }
 
 TEST(PanelElements, IndexesOutsideTheListChangeNothing)
