@@ -144,7 +144,9 @@ TEST_F(CategoryLayout, NarrowingStepsTheLaterPanelsDownFirstAndKeepsThemWithinTh
             bLevelsLeft |= levels[size_t(i)] < category.GetPanel(i)->GetLevelCount() - 1;
         }
         if (bLevelsLeft)
+        {
             EXPECT_LE(nTaken, nWidth) << "a panel steps down only while the panels do not fit";
+        }
         // The end scroll button shows exactly when the last panel is cut by the edge.
         EXPECT_EQ(category.GetPanel(kPanelCount - 1)->GetRect().right > nWidth,
                   !category.GetScrollRight().GetRect().IsRectEmpty());
