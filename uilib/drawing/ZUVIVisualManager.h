@@ -625,6 +625,9 @@ public:
     virtual COLORREF GetRibbonCaptionTextColor(CZUVIRibbonBar* pBar);
     // Ribbon category tabs
     virtual BOOL IsRibbonTabTextBold(CZUVIRibbonTab* pTab, BOOL bSelected);
+    // Ribbon bar caption
+    // The colour of the texts a ribbon draws in its caption; none (kNoColor) keeps the current one.
+    virtual COLORREF GetRibbonCaptionTextColor(CZUVIRibbonBar* pRibbonBar, BOOL bActive);
 
     // --- text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state ---
     virtual int OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT format, int nGlowSize,

@@ -144,7 +144,9 @@ TEST_F(CategoryLayout, NarrowingStepsTheLaterPanelsDownFirstAndKeepsThemWithinTh
             bLevelsLeft |= levels[size_t(i)] < category.GetPanel(i)->GetLevelCount() - 1;
         }
         if (bLevelsLeft)
+        {
             EXPECT_LE(nTaken, nWidth) << "a panel steps down only while the panels do not fit";
+        }
         // The end scroll button shows exactly when the last panel is cut by the edge.
         EXPECT_EQ(category.GetPanel(kPanelCount - 1)->GetRect().right > nWidth,
                   !category.GetScrollRight().GetRect().IsRectEmpty());
@@ -186,6 +188,35 @@ TEST_F(CategoryLayout, CollapseOrderIsTriedFirstThenTheDefaultReductionStartsAga
     const std::vector<int> levels = Levels(category);
     EXPECT_LT(levels[0], nLast0) << "the default reduction starts again from level 0";
     EXPECT_GE(levels[2], 1);
+}
+
+TEST_F(CategoryLayout, VerticalCategoryStacksPanelsAndNeverCollapsesThem)
+{
+    CZUVIRibbonCategory& category = *AddTestCategory();
+    category.SetVertical(TRUE);
+    LayOut(category, 30);
+    for (int i = 0; i < kPanelCount; i++)
+    {
+        EXPECT_EQ(0, category.GetPanel(i)->GetCurrentLevel()) << i;
+        EXPECT_FALSE(category.GetPanel(i)->IsCollapsed()) << i;
+    }
+    const CRect rect0 = category.GetPanel(0)->GetRect();
+    const CRect rect1 = category.GetPanel(1)->GetRect();
+    EXPECT_EQ(30, rect0.right) << "a stacked panel spans the category's width";
+    EXPECT_TRUE(rect1.IsRectEmpty() || rect1.top == rect0.bottom);
+}
+
+TEST_F(CategoryLayout, KeyboardPlacesTheFirstFocusOnlyWhereAnElementIsShown)
+{
+    CZUVIRibbonCategory& category = *AddTestCategory();
+    EXPECT_FALSE(category.OnKey(VK_RETURN)) << "Enter without a focused element is passed on";
+    EXPECT_FALSE(category.OnKey(VK_TAB)) << "nothing shown, nothing to move to";
+    EXPECT_EQ(nullptr, category.GetFocused());
+
+    LayOut(category, 2000);
+    EXPECT_TRUE(category.OnKey(VK_TAB));
+    EXPECT_EQ(category.GetPanel(0)->GetElement(0), category.GetFocused());
+    EXPECT_FALSE(category.OnKey('A'));
 }
 
 TEST_F(CategoryLayout, NameGivesTheTabItsKeysAndEmptyNamesShowASpace)
