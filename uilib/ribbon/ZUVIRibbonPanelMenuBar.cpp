@@ -709,7 +709,8 @@ void CZUVIRibbonPanelMenuBar::OnClickElement(CZUVIBaseRibbonElement* pElement)
         return;
     pElement->SetPressed(FALSE);
     pElement->SetHighlighted(FALSE);
-    RedrawWindow(pElement->GetRect());
+    // A gallery clicked through its popup lies in the ribbon: the element redraws where it is shown.
+    pElement->Redraw();
     if (m_pPanel != nullptr)
     {
         if (CZUVIRibbonPaletteButton* pGallery = m_pPanel->GetPaletteButton())
