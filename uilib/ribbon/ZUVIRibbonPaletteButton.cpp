@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -419,7 +420,36 @@ CSize CZUVIRibbonPaletteButton::GetIconSize() const
 
 CSize CZUVIRibbonPaletteButton::GetItemSize() const
 {
-    return GetIconSize();
+    CSize size = GetIconSize();
+    if (m_bEnableCheckBoxes && !m_bCheckBoxOverlap)
+        size.cx += CZUVIVisualManager::GetCurrentManager()->GetCheckRadioDefaultSize().cx;
+    return size;
+}
+
+void CZUVIRibbonPaletteButton::EnableCheckBoxes(BOOL bEnable, int nLocation, BOOL bOverlap)
+{
+    m_bEnableCheckBoxes = bEnable;
+    m_nCheckBoxLocation = std::clamp(nLocation, 0, 3);
+    m_bCheckBoxOverlap = bOverlap;
+}
+
+// The check box in the chosen corner of an item, shifted 2 pixels outwards; empty when the item is
+// too small for it.
+CRect CZUVIRibbonPaletteButton::GetCheckBoxRect(const CRect& rectIcon) const
+{
+    if (!m_bEnableCheckBoxes || rectIcon.IsRectEmpty())
+        return CRect();
+    const CSize sizeBox = CZUVIVisualManager::GetCurrentManager()->GetCheckRadioDefaultSize();
+    const int nInset = Margin() + 1;
+    if (rectIcon.Width() < Margin() + 2 * sizeBox.cx || rectIcon.Height() < Margin() + 2 * sizeBox.cy)
+        return CRect();
+    CRect rectInner = rectIcon;
+    rectInner.DeflateRect(nInset, nInset);
+    const BOOL bRight = m_nCheckBoxLocation >= 2;
+    const BOOL bBottom = m_nCheckBoxLocation == 1 || m_nCheckBoxLocation == 3;
+    const int x = bRight ? rectInner.right - sizeBox.cx + 2 : rectInner.left - 2;
+    const int y = bBottom ? rectInner.bottom - sizeBox.cy : rectInner.top;
+    return CRect(CPoint(x, y), sizeBox);
 }
 
 int CZUVIRibbonPaletteButton::GetMenuRowHeight() const
@@ -760,7 +790,18 @@ void CZUVIRibbonPaletteButton::CopyFrom(const CZUVIBaseRibbonElement& src)
     m_sizeOwnerIcon = pSrc->m_sizeOwnerIcon;
     m_arGroupNames = pSrc->m_arGroupNames;
     m_arGroupLen = pSrc->m_arGroupLen;
+    m_bEnableCheckBoxes = pSrc->m_bEnableCheckBoxes;
+    m_bCheckBoxOverlap = pSrc->m_bCheckBoxOverlap;
+    m_nCheckBoxLocation = pSrc->m_nCheckBoxLocation;
     CreateIcons();
+    // Check states go with the items when both have the same count.
+    std::vector<CZUVIRibbonPaletteIcon*> icons;
+    std::vector<CZUVIRibbonPaletteIcon*> sourceIcons;
+    GetItemIcons(icons);
+    pSrc->GetItemIcons(sourceIcons);
+    if (m_bEnableCheckBoxes && icons.size() == sourceIcons.size())
+        for (size_t i = 0; i < icons.size(); i++)
+            icons[i]->m_bCheckState = sourceIcons[i]->m_bCheckState;
 }
 
 // ---------------------------------------------------------------------------------------------

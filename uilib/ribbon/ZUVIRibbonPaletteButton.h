@@ -56,6 +56,9 @@ public:
     void SetMenuIconsInRow(int nIcons) { m_nIconsInMenuRow = nIcons; }
     int GetMenuIconsInRow() const { return m_nIconsInMenuRow; }
     void EnableMenuResize(BOOL bEnable = TRUE, BOOL bVertcalOnly = FALSE);
+    // Check boxes on the items: location 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right.
+    void EnableCheckBoxes(BOOL bEnable = TRUE, int nLocation = 3, BOOL bOverlap = TRUE);
+    BOOL AreCheckBoxesEnabled() const { return m_bEnableCheckBoxes; }
     BOOL IsMenuResizeEnabled() const { return m_bEnableMenuResize; }
     BOOL IsMenuResizeVertical() const { return m_bMenuResizeVertical; }
     BOOL IsSmallIconMode() const { return m_bSmallIcons; }
@@ -128,6 +131,7 @@ protected:
     void CommonInit();
     void RepositionIcons();
     void RepositionScrollIcons();
+    CRect GetCheckBoxRect(const CRect& rectIcon) const;
     CRect GetGridRect() const;
     void UpdateSmallIconMode();
     void RememberSelection();
@@ -170,4 +174,7 @@ protected:
     BOOL m_bIsListMode = FALSE;
     CSize m_sizeOwnerIcon;
     CWnd* m_pHostWnd = nullptr;
+    BOOL m_bEnableCheckBoxes = FALSE;
+    BOOL m_bCheckBoxOverlap = TRUE;
+    int m_nCheckBoxLocation = 3;
 };

@@ -33,6 +33,11 @@ CZUVIRibbonPaletteButton* CZUVIRibbonPaletteIcon::Owner() const
     return m_bIsCopy && GetOriginal() == nullptr ? nullptr : m_pOwner;
 }
 
+CRect CZUVIRibbonPaletteIcon::GetCheckBoxRect() const
+{
+    return Owner() != nullptr && !IsScrollIcon() ? Owner()->GetCheckBoxRect(m_rect) : CRect();
+}
+
 CString CZUVIRibbonPaletteIcon::GetToolTipText() const
 {
     return Owner() != nullptr ? Owner()->GetIconToolTip(this) : CString();
@@ -169,7 +174,7 @@ void CZUVIRibbonPaletteIcon::OnHighlight(BOOL bHighlight)
 
 BOOL CZUVIRibbonPaletteIcon::OnKeyDown(UINT nChar)
 {
-    if (nChar != VK_SPACE || m_rectCheckBox.IsRectEmpty())
+    if (nChar != VK_SPACE || GetCheckBoxRect().IsRectEmpty())
         return FALSE;
     SetCheck(!m_bCheckState, TRUE);
     return TRUE;
@@ -181,6 +186,12 @@ void CZUVIRibbonPaletteIcon::OnClick(CPoint point)
         return;
     auto* pSource = DYNAMIC_DOWNCAST(CZUVIRibbonPaletteIcon, GetOriginal());
     CZUVIRibbonPaletteIcon* pTarget = pSource != nullptr ? pSource : this;
+    if (GetCheckBoxRect().PtInRect(point))
+    {
+        SetCheck(!m_bCheckState, TRUE);
+        Owner()->OnIconCheckChanged(pTarget);
+        return;
+    }
     Owner()->OnClickIcon(pTarget);
     if (IsScrollIcon())
         return;
@@ -233,6 +244,9 @@ void CZUVIRibbonPaletteIcon::DrawItem(CDC* pDC)
         SetChecked(bChecked);
     }
     Owner()->OnDrawPaletteIcon(pDC, m_rect, m_nImageIndex, this, clrText);
+    if (!GetCheckBoxRect().IsRectEmpty())
+        CZUVIVisualManager::GetCurrentManager()->OnDrawCheckBox(pDC, GetCheckBoxRect(), FALSE, m_bCheckState,
+                                                                !Owner()->IsDisabled());
     if (bButtonLook)
         OnDrawBorder(pDC);
 }

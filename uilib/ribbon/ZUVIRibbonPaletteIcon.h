@@ -35,7 +35,8 @@ public:
     BOOL GetCheckState() const { return m_bCheckState; }
     // The item's check box takes the state, and so does the icon it was copied from.
     void SetCheck(BOOL bCheck, BOOL bRedraw);
-    CRect GetCheckBoxRect() const { return m_rectCheckBox; }
+    // Where the item's check box stands; empty without one.
+    CRect GetCheckBoxRect() const;
     CString GetLabel() const;
 
     BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
@@ -73,6 +74,5 @@ protected:
     BOOL m_bIsFirstInColumn = FALSE;
     BOOL m_bIsLastInColumn = FALSE;
     BOOL m_bCheckState = FALSE;
-    CRect m_rectCheckBox;
     BOOL m_bIsCopy = FALSE;
 };

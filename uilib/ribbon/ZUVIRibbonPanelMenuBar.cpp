@@ -149,6 +149,9 @@ void CZUVIRibbonPanelMenuBar::InitFromElements(CZUVIRibbonBar* pRibbonBar,
         pCopy->SetCompactMode(TRUE);
         pCopy->SetMenuStyle(pSource->GetMenuStyle());
         pCopy->SetParentMenu(this);
+        // The copy opens its own drop-downs from this ribbon.
+        if (pRibbonBar != nullptr)
+            pCopy->SetParentRibbonBar(pRibbonBar);
         m_pPanel->Add(pCopy);
     }
 }
@@ -549,9 +552,17 @@ void CZUVIRibbonPanelMenuBar::MoveAt(CPoint point)
     if (m_pPanel == nullptr)
         return;
     const BOOL bWasHot = m_pPanel->IsHighlighted();
+    CZUVIBaseRibbonElement* pHotBefore = m_pPanel->GetHighlighted();
     m_pPanel->Highlight(point != CPoint(-1, -1), point);
     if (!bWasHot && m_pPanel->IsHighlighted())
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    FollowHotElement(pHotBefore);
+}
+
+void CZUVIRibbonPanelMenuBar::FollowHotElement(CZUVIBaseRibbonElement* pHotBefore)
+{
+    if (m_pPanel != nullptr && m_pPanel->GetHighlighted() != pHotBefore)
+        OnChangeHighlight(m_pPanel->GetHighlighted());
 }
 
 void CZUVIRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
@@ -698,7 +709,8 @@ void CZUVIRibbonPanelMenuBar::OnClickElement(CZUVIBaseRibbonElement* pElement)
         return;
     pElement->SetPressed(FALSE);
     pElement->SetHighlighted(FALSE);
-    RedrawWindow(pElement->GetRect());
+    // A gallery clicked through its popup lies in the ribbon: the element redraws where it is shown.
+    pElement->Redraw();
     if (m_pPanel != nullptr)
     {
         if (CZUVIRibbonPaletteButton* pGallery = m_pPanel->GetPaletteButton())
@@ -944,7 +956,12 @@ BOOL CZUVIRibbonPanelMenuBar::OnKey(UINT nChar)
             OnClickElement(pHot);
             return TRUE;
         }
-        return m_pPanel->OnKey(nChar);
+        const HWND hWnd = GetSafeHwnd();
+        CZUVIBaseRibbonElement* pHotBefore = m_pPanel->GetHighlighted();
+        const BOOL bHandled = m_pPanel->OnKey(nChar);
+        if (::IsWindow(hWnd))
+            FollowHotElement(pHotBefore);
+        return bHandled;
     }
     if (m_pCategory == nullptr)
         return FALSE;

@@ -113,6 +113,8 @@ protected:
     CZUVIRibbonPanelMenu* GetRibbonPanelMenu() const;
     void SelectRibbonFont(CDC& dc, CZUVIObjectSelector& font) const;
     void MoveAt(CPoint point);
+    // Tells OnChangeHighlight when the panel's hot element changed.
+    void FollowHotElement(CZUVIBaseRibbonElement* pHotBefore);
     BOOL IsStartMoveIgnored(CPoint point);
     BOOL IsCursorIn(const CZUVIBaseRibbonElement* pElement) const;
     void CloseOpenSubMenuNow(CZUVIBaseRibbonElement* pOpen);

@@ -1,12 +1,14 @@
 // Ribbon check boxes and radio buttons: the marks they ask the theme for in each state, their size,
-// copies, accessibility, and a real click in a ribbon whose state comes back through the frame.
+// copies, accessibility, and a real click in a ribbon bar.
 
+#include "RibbonElementHost.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 
-#include <gtest/gtest.h>
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
 #include "uilib/ribbon/ZUVIRibbonRadioButton.h"
+
+#include <gtest/gtest.h>
 
 namespace check_box_test
 {
@@ -196,4 +198,39 @@ TEST_F(CheckBoxElement, CopiesKeepStyleAndSidePlainButtonsGiveDefaults)
     EXPECT_EQ(0, radio.GetStyle());
 }
 
+// A check box in a ribbon bar of a real frame: a real click runs its command; the element leaves its
+// state to the application, whose update shows it.
+class CheckBoxInRibbon : public ribbonelementhost::ElementHostTest
+{
+protected:
+    void SetUp() override
+    {
+        ElementHostTest::SetUp();
+        m_host.Place(m_box, CPoint(20, 20), ribbonelementhost::Mode::Intermediate);
+        Handle({kCmdRuler});
+    }
+    CZUVIRibbonCheckBox m_box{kCmdRuler, L"Ruler"};
+};
+
+TEST_F(CheckBoxInRibbon, ClickRunsTheCommandWithoutTogglingItself)
+{
+    ASSERT_FALSE(m_box.GetRect().IsRectEmpty());
+    ClickElement(m_box, CPoint(6, m_box.GetRect().Height() / 2));
+    EXPECT_EQ(1, int(std::count(m_frame.commands.begin(), m_frame.commands.end(), kCmdRuler)));
+    EXPECT_FALSE(m_box.IsChecked()) << "the element never toggles itself";
+
+    CZUVIAccessibilityRecord data;
+    ASSERT_TRUE(m_box.FillAccData(&m_host, data));
+    EXPECT_EQ(ROLE_SYSTEM_CHECKBUTTON, data.role);
+    EXPECT_EQ(CString(L"Check"), data.defaultAction);
+    m_box.SetChecked(TRUE);
+    ASSERT_TRUE(m_box.FillAccData(&m_host, data));
+    EXPECT_EQ(CString(L"Uncheck"), data.defaultAction);
+
+    CZUVIRibbonRadioButton radio(kCmdRuler, L"Ruler");
+    radio.SetParentRibbonBar(&m_host);
+    radio.SetRect(m_box.GetRect());
+    ASSERT_TRUE(radio.FillAccData(&m_host, data));
+    EXPECT_EQ(ROLE_SYSTEM_RADIOBUTTON, data.role);
+}
 }  // namespace check_box_test

@@ -155,6 +155,36 @@ TEST_F(GalleryInRibbon, RowTooltipsCountRowsFromOne)
     EXPECT_EQ(CString(L"Style 3"), Items(*pGallery)[3]->GetToolTipText());
 }
 
+TEST_F(GalleryInRibbon, ClickOnAnItemsCheckBoxTogglesItWithoutChoosing)
+{
+    m_pGallery = new CZUVIRibbonPaletteButton(kCmdStyles, L"Styles", -1, -1, CSize(40, 40), 10);
+    m_pGallery->EnableCheckBoxes(TRUE, 3);
+    m_pGallery->SelectItem(0);
+    m_host.Place(*m_pGallery, CPoint(10, 10), Mode::Regular);
+    CClientDC dc(&m_host);
+    m_pGallery->SetRect(CRect(10, 10, 270, 10 + 3 * 48 + 8));
+    m_pGallery->OnAfterChangeRect(&dc);
+    framestest::Settle(m_frame, 50);
+
+    CZUVIRibbonPaletteIcon* pItem = Items(*m_pGallery)[1];
+    const CRect rectBox = pItem->GetCheckBoxRect();
+    ASSERT_FALSE(rectBox.IsRectEmpty());
+    EXPECT_GT(rectBox.left, pItem->GetRect().CenterPoint().x) << "bottom-right corner";
+    EXPECT_GT(rectBox.top, pItem->GetRect().CenterPoint().y);
+
+    ClickElement(*pItem, rectBox.CenterPoint() - pItem->GetRect().TopLeft());
+    EXPECT_TRUE(pItem->GetCheckState());
+    EXPECT_EQ(0, m_pGallery->GetSelectedItem()) << "the check box does not choose the item";
+    EXPECT_TRUE(m_frame.commands.empty());
+
+    EXPECT_TRUE(pItem->OnKeyDown(VK_SPACE));
+    EXPECT_FALSE(pItem->GetCheckState());
+
+    ClickElement(*pItem, CPoint(8, 8));
+    EXPECT_EQ(1, m_pGallery->GetSelectedItem());
+    EXPECT_EQ(1, Count(kCmdStyles));
+}
+
 TEST(GalleryModel, ReductionDropsColumnsToThreeThenBecomesAButton)
 {
     CZUVIRibbonPaletteButton gallery(kCmdStyles, L"Styles", -1, -1, CSize(40, 40), 12);

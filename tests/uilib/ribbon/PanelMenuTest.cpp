@@ -14,6 +14,7 @@ constexpr UINT kCmdPasteSpecial = 0x8701;
 constexpr UINT kCmdPasteText = 0x8702;
 constexpr UINT kCmdPasteLink = 0x8703;
 constexpr UINT kCmdMenu = 0x8700;
+constexpr UINT kCmdPasteLinkKeep = 0x8704;
 
 class PanelMenu : public ElementHostTest
 {
@@ -25,7 +26,9 @@ protected:
         auto* pText = new CZUVIRibbonButton(kCmdPasteText, L"Paste text");
         pText->SetToolTipText(L"Paste as plain text");
         m_button.AddSubItem(pText);
-        m_button.AddSubItem(new CZUVIRibbonButton(kCmdPasteLink, L"Paste link"));
+        auto* pLink = new CZUVIRibbonButton(kCmdPasteLink, L"Paste link");
+        pLink->AddSubItem(new CZUVIRibbonButton(kCmdPasteLinkKeep, L"Keep formatting"));
+        m_button.AddSubItem(pLink);
         m_host.Place(m_button, CPoint(10, 10), Mode::Intermediate);
         Handle({kCmdMenu, kCmdPasteSpecial, kCmdPasteText, kCmdPasteLink});
     }
@@ -175,6 +178,21 @@ TEST_F(PanelMenu, HoveredItemShowsItsSourceTip)
     CString text;
     pTip->GetWindowText(text);
     EXPECT_EQ(CString(L"Paste as plain text"), text);
+}
+
+TEST_F(PanelMenu, SubMenuOpensAfterTheShowDelay)
+{
+    CZUVIRibbonPanelMenu* pMenu = OpenMenu();
+    ASSERT_NE(nullptr, pMenu);
+    CZUVIBaseRibbonElement* pLink = Item(pMenu, 2);
+    ASSERT_TRUE(pLink->HasMenu());
+    editstest::MoveMouse(ItemPoint(pMenu, 2) + CPoint(15, 0));
+    PumpFor(50);
+    editstest::MoveMouse(ItemPoint(pMenu, 2));
+    PumpFor(20);
+    EXPECT_EQ(nullptr, pLink->GetPopupMenu()) << "nothing opens before the delay";
+    EXPECT_TRUE(PumpUntil([&] { return pLink->GetPopupMenu() != nullptr; }, 3000));
+    EXPECT_TRUE(::IsWindow(m_hMenu));
 }
 
 TEST_F(PanelMenu, CopiesOutliveTheirFreedSourcesSafely)
