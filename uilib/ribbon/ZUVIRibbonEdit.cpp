@@ -24,7 +24,8 @@ namespace ribbon_edit
 constexpr int kRichImageBits = 16;
 constexpr DWORD kEditStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_WANTRETURN;
 
-template <class T> void DestroyChild(T*& pWnd)
+template <class T>
+void DestroyChild(T*& pWnd)
 {
     if (pWnd == nullptr)
         return;
@@ -364,8 +365,7 @@ void CZUVIRibbonEdit::OnShow(BOOL bShow)
 
 void CZUVIRibbonEdit::OnEnable(BOOL bEnable)
 {
-    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin),
-                       static_cast<CWnd*>(m_pBtnClear)})
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin), static_cast<CWnd*>(m_pBtnClear)})
     {
         if (HasWindow(pWnd))
             pWnd->EnableWindow(bEnable);
@@ -389,8 +389,7 @@ CWnd* CZUVIRibbonEdit::GetChildWnd() const
 void CZUVIRibbonEdit::Redraw()
 {
     CZUVIRibbonButton::Redraw();
-    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin),
-                       static_cast<CWnd*>(m_pBtnClear)})
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin), static_cast<CWnd*>(m_pBtnClear)})
     {
         if (HasWindow(pWnd) && pWnd->IsWindowVisible())
             pWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);

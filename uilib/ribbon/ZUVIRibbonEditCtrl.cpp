@@ -55,8 +55,8 @@ void CZUVIRibbonEditCtrl::OnKillFocus(CWnd* pNewWnd)
     if (m_edit.IsAutoComplete())
         m_edit.SetEditText(strText);
 
-    const BOOL bToClearButton =
-        pNewWnd != nullptr && m_edit.GetClearButton() != nullptr && pNewWnd->GetSafeHwnd() == m_edit.GetClearButton()->GetSafeHwnd();
+    const BOOL bToClearButton = pNewWnd != nullptr && m_edit.GetClearButton() != nullptr &&
+                                pNewWnd->GetSafeHwnd() == m_edit.GetClearButton()->GetSafeHwnd();
     if (m_edit.m_bNotifyOnFocusLoss && !bToClearButton)
         m_edit.NotifyCommand(FALSE);
     m_edit.m_bNotifyOnFocusLoss = TRUE;
@@ -302,7 +302,7 @@ BOOL CZUVIRibbonEditCtrl::AutoComplete(UINT nChar)
     m_edit.SetSynchronising(TRUE);
     SetWindowText(strFull);
     m_edit.SetEditText(strFull);
-    SetSel(nStart + 1, -1);
+    SetSel(nStart + 1, strFull.GetLength());
     m_edit.SetSynchronising(FALSE);
     return TRUE;
 }
@@ -366,6 +366,6 @@ void CZUVIRibbonEditCtrl::OnEnable(BOOL bEnable)
         Default();
         return;
     }
-    SetBackgroundColor(FALSE, CZUVIVisualManager::GetCurrentManager()->GetRibbonEditBackgroundColor(nullptr, FALSE,
-                                                                                                  TRUE, FALSE));
+    SetBackgroundColor(
+        FALSE, CZUVIVisualManager::GetCurrentManager()->GetRibbonEditBackgroundColor(nullptr, FALSE, TRUE, FALSE));
 }

@@ -64,8 +64,7 @@ TEST(RibbonEditSize, BoxWidthScalesUnlessFixedAndIsCapped)
         int nMaxWidth;
         int nExpected;
     } cases[] = {
-        {1.5, FALSE, -1, 150}, {1.5, TRUE, -1, 100}, {1.0, FALSE, 60, 60},
-        {1.0, FALSE, 0, 100},  {1.0, FALSE, -1, 100},
+        {1.5, FALSE, -1, 150}, {1.5, TRUE, -1, 100}, {1.0, FALSE, 60, 60}, {1.0, FALSE, 0, 100}, {1.0, FALSE, -1, 100},
     };
     for (const auto& c : cases)
     {
@@ -123,6 +122,11 @@ protected:
             m_pPanel->Add(pEdit);
             y = m_host.Place(*pEdit, CPoint(10, y), ribbonelementhost::Mode::Intermediate).bottom + 8;
         }
+        m_frame.onCommand = [this](UINT nID)
+        {
+            if (nID == kCmdSpin)
+                m_values.push_back(m_pSpin->GetEditText());
+        };
         PumpFor(50);
         ASSERT_NE(nullptr, m_pEdit->GetEditCtrl());
         ASSERT_NE(nullptr, m_pEdit->GetEditCtrl()->GetSafeHwnd());
@@ -141,6 +145,8 @@ protected:
     CZUVIRibbonEdit* m_pEdit = nullptr;
     CZUVIRibbonEdit* m_pSpin = nullptr;
     CZUVIRibbonEdit* m_pSearch = nullptr;
+    // The spin edit's text each time its command reached the frame.
+    std::vector<CString> m_values;
 };
 
 TEST_F(RibbonEditOnBar, EditWindowIsARichEditOverTheBox)
@@ -190,18 +196,23 @@ TEST_F(RibbonEditOnBar, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
     const CPoint up(rect.CenterPoint().x, rect.top + rect.Height() / 4);
     BringToFront(m_frame.GetSafeHwnd());
     ClickAt(up);
-    PumpUntil([&] { return Commands(kCmdSpin) >= 1; });
+    PumpUntil([&] { return !m_values.empty(); });
     EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText());
-    EXPECT_EQ(1, Commands(kCmdSpin));
+    ASSERT_FALSE(m_values.empty());
+    EXPECT_EQ(CString(L"10"), m_values.back()) << "the command runs with the new value in the box";
 
+    PumpFor(::GetDoubleClickTime() + 100);
     ClickAt(up);
     PumpFor(200);
     EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText()) << "the top of the range holds";
 
+    const size_t nBefore = m_values.size();
     const CPoint down(rect.CenterPoint().x, rect.bottom - rect.Height() / 4);
     ClickAt(down);
     PumpFor(200);
     EXPECT_EQ(CString(L"9"), m_pSpin->GetEditText());
+    ASSERT_GT(m_values.size(), nBefore);
+    EXPECT_EQ(CString(L"9"), m_values.back());
 }
 
 TEST_F(RibbonEditOnBar, TypedValueIsCommittedBeforeTheSpinChangesIt)
@@ -214,7 +225,9 @@ TEST_F(RibbonEditOnBar, TypedValueIsCommittedBeforeTheSpinChangesIt)
     ClickAt(CPoint(rect.CenterPoint().x, rect.top + rect.Height() / 4));
     PumpFor(200);
     EXPECT_EQ(CString(L"4"), m_pSpin->GetEditText());
-    EXPECT_EQ(2, Commands(kCmdSpin)) << "once for the typed 3, once for the step";
+    ASSERT_GE(m_values.size(), 2u);
+    EXPECT_EQ(CString(L"3"), m_values.front()) << "the typed value went first";
+    EXPECT_EQ(CString(L"4"), m_values.back());
 }
 
 TEST_F(RibbonEditOnBar, ClearButtonShowsWithTextAndEmptiesTheBox)

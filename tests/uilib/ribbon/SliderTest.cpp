@@ -231,6 +231,8 @@ TEST_F(RibbonSliderOnBar, ZoomButtonClicksStepAndClampWithOneCommandEach)
     EXPECT_EQ(1, Commands());
 
     m_pSlider->SetPos(95, TRUE);
+    // A second click at the same place would make a double click.
+    PumpFor(::GetDoubleClickTime() + 100);
     ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomInRect()));
     EXPECT_EQ(100, m_pSlider->GetPos());
     EXPECT_EQ(2, Commands());
