@@ -117,6 +117,9 @@ public:
     // An application command that opens its own window-selection dialog: it replaces "More
     // Windows...", or always follows the list.
     void SetWindowsCommand(UINT nID, LPCTSTR lpszText, BOOL bAlwaysShow = FALSE);
+    UINT GetWindowsCommand() const { return m_nWindowsCommand; }
+    const CString& GetWindowsCommandText() const { return m_strWindowsCommand; }
+    BOOL IsWindowsCommandAlwaysShown() const { return m_bAlwaysShowWindowsCommand; }
     // The child a window-list command activates, or null.
     static HWND WindowFromListCommand(UINT nID);
     // The library's MDI children of this frame's client, in window order.

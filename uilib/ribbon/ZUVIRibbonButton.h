@@ -5,6 +5,8 @@
 
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 
+class CZUVIRibbonButtonsGroup;
+
 class CZUVIRibbonButton : public CZUVIBaseRibbonElement
 {
     DECLARE_DYNCREATE(CZUVIRibbonButton)
@@ -166,6 +168,8 @@ protected:
     }
     const CZUVIRibbonButton* GetSourceButton() const;
     CSize GetIconSize(BOOL bLarge) const;
+    CZUVIRibbonButtonsGroup* GetGroupWithImages() const;
+    BOOL DrawStripImage(CDC* pDC, BOOL bLarge, CRect rectImage);
     int GetGroupAdjustment() const;
     int GetMenuLookExtra() const;
     int GetArrowWidth() const;
@@ -175,6 +179,8 @@ protected:
     void ResetMargins();
 
     // Drawing steps.
+    BOOL IsDrawnAsMenuItem() const;
+    void DrawAsMenuItem(CDC* pDC);
     void DrawButtonText(CDC* pDC, CRect rectText, COLORREF clrText, CRect& rectArrow);
     void DrawTwoLineText(CDC* pDC, CRect rectText, BOOL bDrawArrow);
     BOOL IsTextDrawn() const;
@@ -183,7 +189,7 @@ protected:
     BOOL AreAllSubItemsHidden() const;
     CZUVIBaseRibbonElement* MakeMenuItem(HMENU hMenu, int nPos) const;
     void FillWindowList();
-    void FillRecentFiles();
+    void AppendGeneratedItem(CZUVIBaseRibbonElement* pItem);
     CWnd* GetPopupOwner() const;
 
     CSize m_sizeTextRight;

@@ -161,44 +161,43 @@ void CZUVIRibbonButton::FillWindowList()
     CWnd* pHost = GetParentWnd();
     auto* pFrame = DYNAMIC_DOWNCAST(
         CZUVIMDIFrameWnd, pHost != nullptr && pHost->GetSafeHwnd() != nullptr ? pHost->GetTopLevelFrame() : nullptr);
-    if (pFrame == nullptr || pFrame->m_hWndMDIClient == nullptr)
+    if (pFrame == nullptr)
         return;
+    CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd*> children;
+    pFrame->GetMDIChildren(children);
     CFrameWnd* pActive = pFrame->GetActiveFrame();
     int nCount = 0;
-    for (HWND hChild = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD);
-         hChild != nullptr && nCount < ribbon_button_drop_down::kMaxListedWindows;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    for (int i = 0; i < children.GetSize() && nCount < ribbon_button_drop_down::kMaxListedWindows; i++)
     {
-        auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, CWnd::FromHandlePermanent(hChild));
-        if (pChild == nullptr || !pChild->CanShowInWindowList())
+        CZUVIMDIChildWnd* pChild = children[i];
+        if (!pChild->CanShowInWindowList())
             continue;
-        if (nCount == 0)
-        {
-            if (m_subItems.empty() || !m_subItems.back()->IsSeparator())
-            {
-                auto* pSeparator = new CZUVIRibbonSeparator(TRUE, TRUE);
-                pSeparator->SetMenuItemLook(TRUE);
-                AddSubItem(pSeparator);
-                m_nGeneratedItems++;
-            }
-        }
+        if (nCount == 0 && (m_subItems.empty() || !m_subItems.back()->IsSeparator()))
+            AppendGeneratedItem(new CZUVIRibbonSeparator(TRUE, TRUE));
         nCount++;
         CString title;
         pChild->GetWindowText(title);
         CString text;
         text.Format(L"&%d %s", nCount, title.GetString());
         auto* pItem = new CZUVIRibbonButton(WindowListCommand, text);
-        pItem->SetData(reinterpret_cast<DWORD_PTR>(hChild));
-        pItem->SetMenuItemLook(TRUE);
-        pItem->SetParentRibbonBar(GetParentRibbonBar());
-        pItem->SetDynamicItem(TRUE);
+        pItem->SetData(reinterpret_cast<DWORD_PTR>(pChild->GetSafeHwnd()));
         pItem->SetChecked(pChild == pActive);
-        AddSubItem(pItem);
-        m_nGeneratedItems++;
+        AppendGeneratedItem(pItem);
     }
+    const UINT nMoreWindows = pFrame->GetWindowsCommand();
+    if (nMoreWindows != 0 &&
+        (nCount == ribbon_button_drop_down::kMaxListedWindows || pFrame->IsWindowsCommandAlwaysShown()))
+        AppendGeneratedItem(new CZUVIRibbonButton(nMoreWindows, pFrame->GetWindowsCommandText()));
 }
 
-void CZUVIRibbonButton::FillRecentFiles() {}
+void CZUVIRibbonButton::AppendGeneratedItem(CZUVIBaseRibbonElement* pItem)
+{
+    pItem->SetMenuItemLook(TRUE);
+    pItem->SetParentRibbonBar(GetParentRibbonBar());
+    pItem->SetDynamicItem(TRUE);
+    AddSubItem(pItem);
+    m_nGeneratedItems++;
+}
 
 // --- dropping down ---
 
@@ -213,8 +212,7 @@ CWnd* CZUVIRibbonButton::GetPopupOwner() const
 
 void CZUVIRibbonButton::OnShowPopupMenu()
 {
-    CZUVIBaseRibbonElement* pSelf = this;
-    CWnd* pAccHost = pSelf->GetAccHostWnd();
+    CWnd* pAccHost = GetAccHostWnd();
     CWnd* pParent = GetParentWnd();
     if (pAccHost == nullptr || pAccHost->GetSafeHwnd() == nullptr || pParent == nullptr ||
         pParent->GetSafeHwnd() == nullptr)
@@ -226,8 +224,6 @@ void CZUVIRibbonButton::OnShowPopupMenu()
         return;
     if (m_bWindowList)
         FillWindowList();
-    else if (m_bRecentFiles)
-        FillRecentFiles();
     if (m_subItems.empty() || AreAllSubItemsHidden())
         return;
 

@@ -1,3 +1,5 @@
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -89,10 +91,44 @@ BOOL CZUVIRibbonButton::IsTextDrawn() const
     return !IsQATCopy() && !IsToolbarMode() && !IsCompactMode() && !IsApplicationButton();
 }
 
+BOOL CZUVIRibbonButton::IsDrawnAsMenuItem() const
+{
+    return IsMenuItemLook() && !IsQATCopy() && !m_bLargeMode && !(IsCommandListItem() && GetMenuStyle() == 0);
+}
+
+// Menu lines look like the toolbar framework's menu items; the button lends its image and arrow.
+void CZUVIRibbonButton::DrawAsMenuItem(CDC* pDC)
+{
+    CZUVIToolbarMenuButton item(m_nID, nullptr, -1, m_strText);
+    item.m_nStyle =
+        (IsChecked() ? CZUVIToolbarButton::StateChecked : 0) | (IsDisabled() ? CZUVIToolbarButton::StateDisabled : 0);
+    const BOOL bHighlight = IsDisabled() ? IsFocused() : IsHighlighted() || IsFocused();
+    item.DrawMenuItem(pDC, m_rect, nullptr, FALSE, bHighlight, TRUE);
+    const CSize sizeImage = GetImageSize(RibbonImageSmall);
+    if (sizeImage != CSize(0, 0))
+    {
+        const CSize sizeColumn = CZUVIToolBar::GetScaledMenuImageSize();
+        const int nLeft =
+            m_rect.left + ribbon_button_paint::Theme()->GetMenuImageMargin() + (sizeColumn.cx - sizeImage.cx) / 2;
+        DrawImage(pDC, RibbonImageSmall, CRect(CPoint(nLeft, m_rect.CenterPoint().y - sizeImage.cy / 2), sizeImage));
+    }
+    if (HasMenu())
+    {
+        CRect rectArrow = m_rect;
+        rectArrow.left = rectArrow.right - GetArrowWidth() - m_nMenuArrowMargin;
+        OnDrawMenuArrow(pDC, rectArrow);
+    }
+}
+
 void CZUVIRibbonButton::OnDraw(CDC* pDC)
 {
     if (m_rect.IsRectEmpty())
         return;
+    if (IsDrawnAsMenuItem())
+    {
+        DrawAsMenuItem(pDC);
+        return;
+    }
     ribbon_button_paint::CPaintStateKeeper keeper(*this);
     const BOOL bMenu = HasMenu() || HasRightPopup();
 

@@ -1,6 +1,7 @@
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
@@ -579,6 +580,13 @@ CZUVIRibbonPanel* CZUVIRibbonPanel::CreateCopyForCategory(CZUVIRibbonCategory* p
     pCopy->m_bCustom = FALSE;
     pCopy->RemoveTemporaryElements(FALSE);
     pCopy->m_pParentCategory = pCategory;
+    // A copy carries no user-tool buttons; measuring puts them in again where the panel asks for them.
+    for (int i = pCopy->GetCount() - 1; i >= 0; i--)
+    {
+        if (g_pUserToolsManager != nullptr &&
+            g_pUserToolsManager->IsToolCommand(pCopy->m_arElements[size_t(i)]->GetID()))
+            pCopy->Remove(i, TRUE);
+    }
     for (CZUVIBaseRibbonElement* pElem : pCopy->m_arElements)
         pElem->SetParentCategory(pCategory);
     pCopy->m_btnLaunch.SetParentCategory(pCategory);

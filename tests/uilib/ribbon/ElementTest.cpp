@@ -4,6 +4,7 @@
 #include "RibbonElementHost.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
@@ -55,7 +56,9 @@ CSize MeasureIn(CZUVIBaseRibbonElement& element, CDC* pDC, Mode mode)
 TEST(RibbonElementSizes, EachModeHasTheSizeOfWhatItShows)
 {
     FontDC dc;
+    CZUVIRibbonCategory category;
     std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(42001, L"Paste"));
+    button->SetParentCategory(&category);
     const int nText = dc.Width(L"Paste");
     const int th = dc.TextHeight();
     const int nArrow = button->GetDropDownWidth();
@@ -109,6 +112,7 @@ TEST(RibbonElementSizes, ShrinkingGoesOneModeAtATime)
 TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
 {
     FontDC dc;
+    CZUVIRibbonCategory category;
     struct Case
     {
         LPCTSTR text;
@@ -119,6 +123,7 @@ TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
     for (const Case& c : {Case{L"Paste", -1}, Case{L"Go To Page", 5}, Case{L"aaaa b aaaa", 4}, Case{L"ab ab", 2}})
     {
         std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(42020, c.text));
+        button->SetParentCategory(&category);
         button->OnCalcTextSize(dc.Get());
         EXPECT_EQ(c.nBreak, button->GetBreakPosition()) << CStringA(c.text).GetString();
         const CString text(c.text);
@@ -128,6 +133,10 @@ TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
         EXPECT_EQ((nWidth & ~1) + 5 > 42 ? (nWidth & ~1) + 5 : 42, MeasureIn(*button, dc.Get(), Mode::Regular).cx)
             << "two-line width rounded down to even";
     }
+    // Without a category there is no two-line rule: no break is chosen.
+    std::unique_ptr<CZUVIRibbonButton> alone(NewImageButton(42021, L"Go To Page"));
+    alone->OnCalcTextSize(dc.Get());
+    EXPECT_EQ(-1, alone->GetBreakPosition());
 }
 
 TEST(RibbonElementTexts, NewlineSplitsOffTheKeyTipAndPopupsUseTheMnemonic)
@@ -294,5 +303,107 @@ TEST(RibbonElementSeparator, SeparatorMeasuresFourAndTurnsAcrossInAMenu)
     EXPECT_EQ(CString(L"Separator"), data.name);
     EXPECT_EQ(ROLE_SYSTEM_SEPARATOR, data.role);
     EXPECT_EQ(UINT(STATE_SYSTEM_INVISIBLE), data.state);
+}
+}  // namespace element_test
+
+namespace element_test
+{
+TEST(RibbonElementTexts, CommandTextsComeFromTheStringOfTheCommandOnce)
+{
+    FontDC dc;
+    CZUVIRibbonButton loaded(42100, L"Paste");
+    loaded.OnAfterChangeRect(dc.Get());
+    EXPECT_EQ(CString(L"Pastes the contents of the clipboard"), loaded.GetDescription());
+    EXPECT_EQ(CString(L"Paste (V)"), loaded.GetToolTipText()) << "mnemonic marks stripped";
+
+    CZUVIRibbonButton own(42100, L"Paste");
+    own.SetToolTipText(L"Mine");
+    own.OnAfterChangeRect(dc.Get());
+    EXPECT_EQ(CString(L"Mine"), own.GetToolTipText()) << "a tooltip of its own is kept";
+    EXPECT_TRUE(own.GetDescription().IsEmpty());
+
+    CZUVIRibbonButton switchedOff(42100, L"Paste");
+    switchedOff.SetLoadCommandTexts(FALSE);
+    switchedOff.OnAfterChangeRect(dc.Get());
+    EXPECT_TRUE(switchedOff.GetToolTipText().IsEmpty());
+
+    CZUVIRibbonButton empty(42101, L"Empty");
+    empty.SetDescription(L"Old");
+    empty.OnAfterChangeRect(dc.Get());
+    EXPECT_TRUE(empty.GetDescription().IsEmpty()) << "an existing string replaces both texts";
+}
+
+class RibbonElementToolTips : public ElementHostTest
+{
+};
+
+TEST_F(RibbonElementToolTips, TooltipShowsTheShortcutOfTheCommand)
+{
+    ACCEL accel = {FVIRTKEY | FCONTROL, 'P', 42110};
+    m_frame.m_hAccelTable = ::CreateAcceleratorTableW(&accel, 1);
+    CZUVIRibbonButton print(42110, L"&Print");
+    print.SetParentRibbonBar(&m_host);
+    print.SetToolTipText(L"Print");
+    const CString tip = print.GetToolTipText();
+    EXPECT_EQ(0, tip.Find(L"Print ("));
+    EXPECT_NE(-1, tip.Find(L"P)"));
+    EXPECT_GT(tip.GetLength(), CString(L"Print (P)").GetLength() - 1);
+    print.SetShortcutInToolTip(FALSE);
+    EXPECT_EQ(CString(L"Print"), print.GetToolTipText());
+    print.SetShortcutInToolTip(TRUE);
+    print.SetDroppedDown(TRUE);
+    EXPECT_TRUE(print.GetToolTipText().IsEmpty()) << "no tip over an open drop-down";
+    print.SetDroppedDown(FALSE);
+
+    std::unique_ptr<CZUVIBaseRibbonElement> copy(print.CreateQATCopy());
+    copy->SetToolTipText(L"");
+    copy->SetShortcutInToolTip(FALSE);
+    EXPECT_EQ(CString(L"Print"), copy->GetToolTipText()) << "a toolbar copy falls back to its text";
+
+    // The table stays for the process: the keyboard manager keeps its entries by handle.
+    m_frame.m_hAccelTable = nullptr;
+}
+
+TEST(RibbonElementSearch, WordsMatchTheStartOfWordsOfTextAndTooltip)
+{
+    CZUVIRibbonButton format(42120, L"&Format Painter");
+    format.SetToolTipText(L"Copy formatting");
+    format.SetDescription(L"Apply the look of one place to another");
+    CZUVIRibbonButton menu(42121, L"Insert");
+    menu.AddSubItem(new CZUVIRibbonButton(42122, L"Picture from file"));
+    struct Case
+    {
+        std::vector<CString> words;
+        BOOL bAllWords;
+        BOOL bDescriptions;
+        BOOL bFormat;
+        BOOL bMenu;
+    };
+    for (const Case& c :
+         {Case{{L"form"}, FALSE, FALSE, TRUE, FALSE}, Case{{L"paint"}, FALSE, FALSE, TRUE, FALSE},
+          Case{{L"ainter"}, FALSE, FALSE, FALSE, FALSE}, Case{{L"copy"}, FALSE, FALSE, TRUE, FALSE},
+          Case{{L"copy", L"paint"}, TRUE, FALSE, FALSE, FALSE}, Case{{L"format", L"painter"}, TRUE, FALSE, TRUE, FALSE},
+          Case{{L"look"}, FALSE, TRUE, TRUE, FALSE}, Case{{L"pict"}, FALSE, FALSE, FALSE, TRUE}})
+    {
+        std::vector<CZUVIBaseRibbonElement*> results;
+        CZUVIRibbonSearchRequest request;
+        request.words = c.words;
+        request.pResults = &results;
+        request.nMaxResults = 10;
+        request.bAllWords = c.bAllWords;
+        request.bDescriptions = c.bDescriptions;
+        format.MatchesSearch(request);
+        menu.MatchesSearch(request);
+        const auto has = [&](CZUVIBaseRibbonElement* p)
+        { return std::find(results.begin(), results.end(), p) != results.end(); };
+        EXPECT_EQ(bool(c.bFormat), has(&format)) << CStringA(c.words.front()).GetString();
+        EXPECT_EQ(bool(c.bMenu), has(&menu)) << "a matching sub-item adds its button";
+        EXPECT_EQ(results.size(), size_t(c.bFormat + c.bMenu));
+    }
+
+    std::vector<CZUVIBaseRibbonElement*> byName;
+    menu.GetElementsByName(L"picture", byName);
+    ASSERT_EQ(size_t(1), byName.size());
+    EXPECT_EQ(42122u, byName.front()->GetID());
 }
 }  // namespace element_test
