@@ -220,13 +220,7 @@ void CZUVIRibbonPanel::Highlight(BOOL bHighlight, CPoint point)
         RedrawPanel();
 }
 
-void CZUVIRibbonPanel::HideToolTips()
-{
-    CZUVIRibbonBar* pBar = GetRibbonBar();
-    CToolTipCtrl* pToolTip = pBar != nullptr ? nullptr : nullptr;
-    if (pToolTip != nullptr && pToolTip->GetSafeHwnd() != nullptr)
-        pToolTip->SendMessage(TTM_POP);
-}
+void CZUVIRibbonPanel::HideToolTips() {}
 
 // Mouse buttons
 
@@ -308,6 +302,8 @@ CZUVIRibbonPanelMenu* CZUVIRibbonPanel::ShowPopup(CZUVIRibbonDefaultPanelButton*
     if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
         return nullptr;
 
+    if (m_pParentCategory != nullptr && !pButton->IsQATCopy())
+        m_pParentCategory->EnsureVisible(pButton);
     if (m_arLevelWidths.empty())
         MeasureForPopup(pHost);
 
@@ -320,6 +316,6 @@ void CZUVIRibbonPanel::MeasureForPopup(CWnd* pHost)
     CClientDC dc(pHost);
     CFont* pFont = CFont::FromHandle(reinterpret_cast<HFONT>(pHost->SendMessage(WM_GETFONT)));
     CZUVIFontSelector font(dc, pFont);
-    const int nHeight = 0;
+    const int nHeight = m_pParentCategory != nullptr ? m_pParentCategory->GetMaxHeight(&dc) : 0;
     RecalcWidths(&dc, nHeight);
 }
