@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
@@ -256,10 +257,8 @@ BOOL CZUVIRibbonFontComboBox::OnDrawDropListItem(CDC* pDC, int nIndex, CRect rec
             lf.lfCharSet = lfDefault.lfCharSet;
         font.CreateFontIndirect(&lf);
     }
-    CFont* pOldFont = font.GetSafeHandle() != nullptr ? pDC->SelectObject(&font) : nullptr;
+    CZUVIObjectSelector selectFont(*pDC, font.GetSafeHandle());
     pDC->DrawText(lpszText, -1, rect, DT_SINGLELINE | DT_VCENTER);
-    if (pOldFont != nullptr)
-        pDC->SelectObject(pOldFont);
     return TRUE;
 }
 

@@ -2,6 +2,8 @@
 // typing, Enter, Escape, spin clicks and the search box's clear button.
 
 #include "RibbonElementHost.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -98,6 +100,28 @@ TEST(RibbonEditSize, HeightFollowsTheEvenTextHeightAndTheMargins)
     labelled.SetQATCopy(TRUE);
     EXPECT_EQ(100, labelled.GetIntermediateSize(&dc).cx) << "a QAT copy shows no label";
     dc.SelectObject(pOld);
+}
+
+TEST(RibbonEditOnList, TextBoxShowsAnIBeamAndLeavesTheContextAsItFoundIt)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(160, 24, 1, 32, nullptr);
+    CZUVIObjectSelector selectBitmap(dc, &bitmap);
+    dc.FillSolidRect(0, 0, 160, 24, RGB(255, 255, 255));
+    CZUVIRibbonEdit edit(kCmdEdit, 100, L"Name");
+    edit.SetDisabled(TRUE);
+    const CRect rect(0, 0, 160, 24);
+    {
+        DcStateCheckAtEnd check(dc.GetSafeHdc());
+        edit.OnDrawOnList(&dc, L"Name", 4, rect, FALSE, FALSE);
+    }
+    // The I-beam's stem runs down the middle of the box at the right end, twice the row high wide.
+    const int x = rect.right - rect.Height();
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(x, rect.CenterPoint().y));
+    EXPECT_TRUE(edit.IsDisabled()) << "drawn as enabled, the state comes back";
+    EXPECT_EQ(0, GdiObjectsLeftBehind([&] { edit.OnDrawOnList(&dc, L"Name", 4, rect, FALSE, FALSE); }));
 }
 
 // ---- on a bar, with real input ----
