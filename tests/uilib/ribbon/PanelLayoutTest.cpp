@@ -5,6 +5,7 @@
 #include "tests/uilib/ribbon/PanelTestSupport.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 #include <algorithm>
@@ -241,6 +242,36 @@ TEST_F(PanelLayout, MeasuringPutsTheUserToolsWhereThePanelAsksForThem)
     EXPECT_EQ(kToolsEntry, panel.GetElement(1)->GetID());
     EXPECT_EQ(pTool->m_uiCmdId, panel.GetElement(2)->GetID()) << "right after the placeholder";
     EXPECT_EQ(CString(L"Notepad"), panel.GetElement(2)->GetText());
+}
+
+TEST_F(PanelLayout, ACategoryNarrowedCollapsesPanelsAndWidenedExpandsThem)
+{
+    CZUVIRibbonCategory category;
+    for (LPCTSTR lpszName : {L"Clipboard", L"Font", L"Paragraph"})
+    {
+        CZUVIRibbonPanel* pPanel = category.AddPanel(lpszName);
+        for (int i = 0; i < 3; i++)
+            pPanel->Add(Large());
+    }
+    const auto collapsed = [&category]()
+    {
+        int nCollapsed = 0;
+        for (int i = 0; i < category.GetPanelCount(); i++)
+            nCollapsed += category.GetPanel(i)->IsCollapsed() ? 1 : 0;
+        return nCollapsed;
+    };
+    const struct
+    {
+        int nWidth;
+        BOOL bSomeCollapsed;
+    } cases[] = {{1000, FALSE}, {120, TRUE}, {1000, FALSE}};
+    for (const auto& c : cases)
+    {
+        category.SetRect(CRect(0, 0, c.nWidth, 90));
+        category.RecalcLayout(&dc);
+        EXPECT_EQ(c.bSomeCollapsed, collapsed() > 0) << c.nWidth;
+    }
+    EXPECT_EQ(Mode::Regular, ModeOf(category.GetPanel(0)->GetElement(0))) << "widened: large again";
 }
 
 TEST(PanelElements, IndexesOutsideTheListChangeNothing)
