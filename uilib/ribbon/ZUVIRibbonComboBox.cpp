@@ -30,6 +30,7 @@ protected:
     {
         return m_combo.OnDrawDropListItem(pDC, nIndex, rect, bSelected);
     }
+    void OnHighlightItem(int nIndex) override { m_combo.NotifyHighlightListItem(nIndex); }
     int GetItemWidth(CDC* pDC, int nIndex) override
     {
         const int nDefault = CZUVIDropDownList::GetItemWidth(pDC, nIndex);
