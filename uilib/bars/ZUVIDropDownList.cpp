@@ -32,7 +32,10 @@ CZUVIDropDownList::CZUVIDropDownList(CWnd* pEditCtrl) : m_pEditCtrl(pEditCtrl) {
 
 void CZUVIDropDownList::SetCurSel(int nIndex)
 {
+    const int nPrevious = m_nCurSel;
     m_nCurSel = nIndex >= 0 && nIndex < GetCount() ? nIndex : -1;
+    if (m_nCurSel != nPrevious)
+        OnHighlightItem(m_nCurSel);
     if (m_nCurSel >= 0 && m_nCurSel < m_nTopIndex)
         ScrollTo(m_nCurSel);
     else if (m_nCurSel >= m_nTopIndex + m_nVisibleRows)

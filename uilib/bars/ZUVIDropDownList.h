@@ -52,6 +52,8 @@ protected:
     virtual BOOL OnDrawItem(CDC* pDC, int nIndex, CRect rect, BOOL bSelected) { return FALSE; }
     // The width an item needs, padding included.
     virtual int GetItemWidth(CDC* pDC, int nIndex);
+    // The highlighted item changed (-1: none).
+    virtual void OnHighlightItem(int nIndex) {}
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

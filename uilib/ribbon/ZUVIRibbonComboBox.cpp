@@ -20,8 +20,7 @@ namespace ribbon_combo_box
 class CZUVIRibbonComboDropList : public CZUVIDropDownList
 {
 public:
-    CZUVIRibbonComboDropList(CZUVIRibbonComboBox& combo, CWnd* pEditCtrl)
-        : CZUVIDropDownList(pEditCtrl), m_combo(combo)
+    CZUVIRibbonComboDropList(CZUVIRibbonComboBox& combo, CWnd* pEditCtrl) : CZUVIDropDownList(pEditCtrl), m_combo(combo)
     {
     }
 
@@ -31,6 +30,7 @@ protected:
     {
         return m_combo.OnDrawDropListItem(pDC, nIndex, rect, bSelected);
     }
+    void OnHighlightItem(int nIndex) override { m_combo.NotifyHighlightListItem(nIndex); }
     int GetItemWidth(CDC* pDC, int nIndex) override
     {
         const int nDefault = CZUVIDropDownList::GetItemWidth(pDC, nIndex);
@@ -244,7 +244,8 @@ void CZUVIRibbonComboBox::OnDropDownListClosed()
 
 void CZUVIRibbonComboBox::DropDownList()
 {
-    if (IsDisabled() || (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr && !m_pWndEdit->IsWindowVisible()))
+    if (IsDisabled() ||
+        (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr && !m_pWndEdit->IsWindowVisible()))
         return;
     CZUVIPopupMenu* pActive = CZUVIPopupMenu::GetCurrentMenu();
     CWnd* pHost = GetParentWnd();
@@ -411,10 +412,10 @@ void CZUVIRibbonComboBox::OnDraw(CDC* pDC)
     pTheme->OnDrawRibbonButtonBorder(pDC, this);
     SetRect(rectSaved);
 
-    const BOOL bEditFocused = m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr &&
-                              CWnd::GetFocus() == m_pWndEdit;
-    const BOOL bHotArrow = (IsMenuPartHighlighted() || IsFocused() || bEditFocused || (bHotSaved && !m_bHasEditBox)) &&
-                           !bDisabled;
+    const BOOL bEditFocused =
+        m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr && CWnd::GetFocus() == m_pWndEdit;
+    const BOOL bHotArrow =
+        (IsMenuPartHighlighted() || IsFocused() || bEditFocused || (bHotSaved && !m_bHasEditBox)) && !bDisabled;
     pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectMenu, bDisabled, IsDroppedDown(), bHotArrow);
     SetHighlighted(bHotSaved);
 }

@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIClearButton.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -24,7 +25,8 @@ namespace ribbon_edit
 constexpr int kRichImageBits = 16;
 constexpr DWORD kEditStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_WANTRETURN;
 
-template <class T> void DestroyChild(T*& pWnd)
+template <class T>
+void DestroyChild(T*& pWnd)
 {
     if (pWnd == nullptr)
         return;
@@ -364,8 +366,7 @@ void CZUVIRibbonEdit::OnShow(BOOL bShow)
 
 void CZUVIRibbonEdit::OnEnable(BOOL bEnable)
 {
-    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin),
-                       static_cast<CWnd*>(m_pBtnClear)})
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin), static_cast<CWnd*>(m_pBtnClear)})
     {
         if (HasWindow(pWnd))
             pWnd->EnableWindow(bEnable);
@@ -389,8 +390,7 @@ CWnd* CZUVIRibbonEdit::GetChildWnd() const
 void CZUVIRibbonEdit::Redraw()
 {
     CZUVIRibbonButton::Redraw();
-    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin),
-                       static_cast<CWnd*>(m_pBtnClear)})
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pWndEdit), static_cast<CWnd*>(m_pWndSpin), static_cast<CWnd*>(m_pBtnClear)})
     {
         if (HasWindow(pWnd) && pWnd->IsWindowVisible())
             pWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
@@ -561,6 +561,64 @@ void CZUVIRibbonEdit::OnDraw(CDC* pDC)
     SetCommandRect(rectBoxSaved);
     SetRect(rectSaved);
     SetHighlighted(bHotSaved);
+}
+
+void CZUVIRibbonEdit::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL, BOOL)
+{
+    // A customization list shows every entry as enabled.
+    const BOOL bDisabled = IsDisabled();
+    SetDisabled(FALSE);
+    const CSize sizeImage = GetImageSize(RibbonImageSmall);
+    if (sizeImage.cx > 0)
+    {
+        CRect rectImage = rect;
+        rectImage.DeflateRect(1, 0);
+        rectImage.top = rect.CenterPoint().y - sizeImage.cy / 2;
+        rectImage.bottom = rectImage.top + sizeImage.cy;
+        rectImage.right = rectImage.left + sizeImage.cx;
+        DrawImage(pDC, RibbonImageSmall, rectImage);
+    }
+    CRect rectBox = rect;
+    rectBox.left = rectBox.right - 2 * rect.Height();
+    rectBox.DeflateRect(1, 1);
+    CRect rectText(rect.left + nTextOffset, rect.top, rectBox.left, rect.bottom);
+    rectText.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(3), 0);
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+
+    const CRect rectSaved = GetRect();
+    const CRect rectCommandSaved = GetCommandRect();
+    CRect rectCommand = rectBox;
+    rectCommand.right -= ZUVIGlobalUtils.ScaleForDpi(15);
+    SetRect(rectBox);
+    SetCommandRect(rectCommand);
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    pTheme->OnFillRibbonButton(pDC, this);
+    pTheme->OnDrawRibbonButtonBorder(pDC, this);
+    CRect rectStrip(rectCommand.right, rectBox.top, rectBox.right, rectBox.bottom);
+    if (m_bHasDropDown)
+    {
+        rectStrip.DeflateRect(1, 1);
+        pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectStrip, FALSE, FALSE, FALSE);
+    }
+    else
+        DrawIBeam(pDC, rectBox);
+    SetCommandRect(rectCommandSaved);
+    SetRect(rectSaved);
+    SetDisabled(bDisabled);
+}
+
+void CZUVIRibbonEdit::DrawIBeam(CDC* pDC, CRect rect)
+{
+    rect.DeflateRect(3, 3);
+    const int x = rect.CenterPoint().x;
+    CZUVIPenSelector pen(*pDC, ::GetStockObject(BLACK_PEN));
+    const int nHalf = 7 / 2;
+    pDC->MoveTo(x - nHalf, rect.top);
+    pDC->LineTo(x + nHalf + 1, rect.top);
+    pDC->MoveTo(x, rect.top);
+    pDC->LineTo(x, rect.bottom);
+    pDC->MoveTo(x - nHalf, rect.bottom - 1);
+    pDC->LineTo(x + nHalf + 1, rect.bottom - 1);
 }
 
 void CZUVIRibbonEdit::DrawCommandSearchImage(CDC* pDC, const CRect& rect)

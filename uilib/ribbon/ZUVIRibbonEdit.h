@@ -67,6 +67,8 @@ public:
     void OnShow(BOOL bShow) override;
     BOOL IsCustomizable() const override { return FALSE; }
     void CopyFrom(const CZUVIBaseRibbonElement& src) override;
+    void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
+                      BOOL bHighlighted) override;
     void OnDraw(CDC* pDC) override;
     void OnFontChanged() override;
     CWnd* GetChildWnd() const override;
@@ -117,6 +119,8 @@ protected:
     UINT AlignFormat() const;
     void LoadSearchImage();
     void DrawCommandSearchImage(CDC* pDC, const CRect& rect);
+    // The customization list's mark of a text box: an I-beam 7 pixels wide.
+    void DrawIBeam(CDC* pDC, CRect rect);
 
     BOOL m_bEditFocused = FALSE;
     CString m_strEdit;

@@ -4,6 +4,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIClearButton.h"
 #include "uilib/bars/ZUVIDropDownList.h"
@@ -55,8 +56,8 @@ void CZUVIRibbonEditCtrl::OnKillFocus(CWnd* pNewWnd)
     if (m_edit.IsAutoComplete())
         m_edit.SetEditText(strText);
 
-    const BOOL bToClearButton =
-        pNewWnd != nullptr && m_edit.GetClearButton() != nullptr && pNewWnd->GetSafeHwnd() == m_edit.GetClearButton()->GetSafeHwnd();
+    const BOOL bToClearButton = pNewWnd != nullptr && m_edit.GetClearButton() != nullptr &&
+                                pNewWnd->GetSafeHwnd() == m_edit.GetClearButton()->GetSafeHwnd();
     if (m_edit.m_bNotifyOnFocusLoss && !bToClearButton)
         m_edit.NotifyCommand(FALSE);
     m_edit.m_bNotifyOnFocusLoss = TRUE;
@@ -302,7 +303,7 @@ BOOL CZUVIRibbonEditCtrl::AutoComplete(UINT nChar)
     m_edit.SetSynchronising(TRUE);
     SetWindowText(strFull);
     m_edit.SetEditText(strFull);
-    SetSel(nStart + 1, -1);
+    SetSel(nStart + 1, strFull.GetLength());
     m_edit.SetSynchronising(FALSE);
     return TRUE;
 }
@@ -350,13 +351,10 @@ void CZUVIRibbonEditCtrl::PaintPrompt(CDC& dc)
     rect.DeflateRect(m_edit.GetMargins().cx + 1, 0);
     CWnd* pHost = m_edit.GetParentWnd();
     CFont* pFont = pHost != nullptr ? pHost->GetFont() : nullptr;
-    CFont* pOldFont = dc.SelectObject(pFont != nullptr ? pFont : &ZUVIGlobalData.regularFont);
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    CZUVIFontSelector font(dc, pFont != nullptr ? pFont : &ZUVIGlobalData.regularFont, COLORREF(-1), TRUE);
     const UINT nAlign = m_edit.GetTextAlign() == 1 ? DT_CENTER : m_edit.GetTextAlign() == 2 ? DT_RIGHT : 0;
     m_edit.DrawMenuItemText(&dc, m_edit.GetSearchPrompt(), rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | nAlign,
                             clrPrompt);
-    dc.SetBkMode(nOldMode);
-    dc.SelectObject(pOldFont);
 }
 
 void CZUVIRibbonEditCtrl::OnEnable(BOOL bEnable)
@@ -366,6 +364,6 @@ void CZUVIRibbonEditCtrl::OnEnable(BOOL bEnable)
         Default();
         return;
     }
-    SetBackgroundColor(FALSE, CZUVIVisualManager::GetCurrentManager()->GetRibbonEditBackgroundColor(nullptr, FALSE,
-                                                                                                  TRUE, FALSE));
+    SetBackgroundColor(
+        FALSE, CZUVIVisualManager::GetCurrentManager()->GetRibbonEditBackgroundColor(nullptr, FALSE, TRUE, FALSE));
 }

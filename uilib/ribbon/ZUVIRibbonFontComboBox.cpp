@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
@@ -51,9 +52,8 @@ int CALLBACK CollectFont(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWO
     if (strName.IsEmpty() || (state.bDoubleByte && strName[0] == _T('@')) || state.byName.count(strName) != 0)
         return 1;
     const CString strScript(pEx->elfScript, int(::wcsnlen(pEx->elfScript, LF_FACESIZE)));
-    const DWORD ntmFlags = (dwType & TRUETYPE_FONTTYPE) != 0
-                               ? reinterpret_cast<const NEWTEXTMETRICEX*>(pMetric)->ntmTm.ntmFlags
-                               : 0;
+    const DWORD ntmFlags =
+        (dwType & TRUETYPE_FONTTYPE) != 0 ? reinterpret_cast<const NEWTEXTMETRICEX*>(pMetric)->ntmTm.ntmFlags : 0;
     state.byName.emplace(strName, std::make_unique<CZUVIFontDesc>(strName, strScript, pLogFont->lfCharSet,
                                                                   pLogFont->lfPitchAndFamily,
                                                                   int(dwType & kFontTypeMask), OutlineFlags(ntmFlags)));
@@ -156,8 +156,7 @@ void CZUVIRibbonFontComboBox::SetFontFilter(int nFontType, BYTE nCharSet, BYTE n
     BuildFonts();
 }
 
-std::vector<std::unique_ptr<CZUVIFontDesc>> CZUVIRibbonFontComboBox::EnumerateFonts(BYTE nCharSet,
-                                                                                   BYTE nPitchAndFamily)
+std::vector<std::unique_ptr<CZUVIFontDesc>> CZUVIRibbonFontComboBox::EnumerateFonts(BYTE nCharSet, BYTE nPitchAndFamily)
 {
     FontEnumState state;
     state.nPitchAndFamily = nPitchAndFamily;
@@ -173,10 +172,12 @@ std::vector<std::unique_ptr<CZUVIFontDesc>> CZUVIRibbonFontComboBox::EnumerateFo
     std::vector<std::unique_ptr<CZUVIFontDesc>> fonts;
     for (auto& entry : state.byName)
         fonts.push_back(std::move(entry.second));
-    std::sort(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
-        const int nByName = a->m_strName.Compare(b->m_strName);
-        return nByName != 0 ? nByName < 0 : a->m_strScript.Compare(b->m_strScript) < 0;
-    });
+    std::sort(fonts.begin(), fonts.end(),
+              [](const auto& a, const auto& b)
+              {
+                  const int nByName = a->m_strName.Compare(b->m_strName);
+                  return nByName != 0 ? nByName < 0 : a->m_strScript.Compare(b->m_strScript) < 0;
+              });
     return fonts;
 }
 
@@ -256,10 +257,8 @@ BOOL CZUVIRibbonFontComboBox::OnDrawDropListItem(CDC* pDC, int nIndex, CRect rec
             lf.lfCharSet = lfDefault.lfCharSet;
         font.CreateFontIndirect(&lf);
     }
-    CFont* pOldFont = font.GetSafeHandle() != nullptr ? pDC->SelectObject(&font) : nullptr;
+    CZUVIObjectSelector selectFont(*pDC, font.GetSafeHandle());
     pDC->DrawText(lpszText, -1, rect, DT_SINGLELINE | DT_VCENTER);
-    if (pOldFont != nullptr)
-        pDC->SelectObject(pOldFont);
     return TRUE;
 }
 

@@ -61,9 +61,8 @@ void CZUVIRibbonSliderZoomButton::OnDraw(CDC* pDC)
     if (GetRect().IsRectEmpty())
         return;
     const BOOL bDisabled = m_pSlider != nullptr && m_pSlider->IsDisabled();
-    CZUVIVisualManager::GetCurrentManager()->OnDrawSliderZoomButton(pDC, nullptr, GetRect(), m_bZoomOut,
-                                                              IsHighlighted() && !bDisabled,
-                                                              IsPressed() && !bDisabled, bDisabled);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawSliderZoomButton(
+        pDC, nullptr, GetRect(), m_bZoomOut, IsHighlighted() && !bDisabled, IsPressed() && !bDisabled, bDisabled);
 }
 
 // ---- slider ----
@@ -437,9 +436,9 @@ void CZUVIRibbonSlider::OnDraw(CDC* pDC)
                                 : CRect(m_rectChannel.left, center.y - 1, m_rectChannel.right, center.y + 1);
     pTheme->OnDrawRibbonSliderTrack(pDC, this, line);
 
-    const BOOL bHot = (IsHighlighted() && (m_nHighlighted == PartThumb || m_nHighlighted == PartChannel)) || IsFocused();
-    pTheme->OnDrawRibbonSliderThumb(pDC, this, m_rectThumb, bHot, IsPressed() && m_nPressed == PartThumb,
-                                    IsDisabled());
+    const BOOL bHot =
+        (IsHighlighted() && (m_nHighlighted == PartThumb || m_nHighlighted == PartChannel)) || IsFocused();
+    pTheme->OnDrawRibbonSliderThumb(pDC, this, m_rectThumb, bHot, IsPressed() && m_nPressed == PartThumb, IsDisabled());
 
     if (!m_rectLabel.IsRectEmpty() && !GetText().IsEmpty())
         DrawMenuItemText(pDC, GetText(), m_rectLabel, DT_CENTER | DT_SINGLELINE, COLORREF(-1));

@@ -6,6 +6,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
@@ -183,6 +184,9 @@ TEST_F(RibbonComboOnBar, ListComboDropsOnAnyClickAndAChoiceRunsTheCommand)
 
     EXPECT_EQ(1, m_pList->GetCurSel());
     EXPECT_EQ(CString(L"Green"), m_pList->GetEditText());
+    const auto highlighted = std::find(m_frame.registeredMessages.begin(), m_frame.registeredMessages.end(),
+                                       std::make_pair(UINT(RUVO_ON_HIGHLIGHT_RIBBON_LIST_ITEM), WPARAM(1)));
+    EXPECT_NE(m_frame.registeredMessages.end(), highlighted) << "the frame hears of the highlighted item";
     EXPECT_EQ(1, Commands(kCmdList));
     EXPECT_FALSE(m_pList->IsDroppedDown());
 }

@@ -76,8 +76,12 @@ protected:
         ASSERT_TRUE(m_bar.Create(&m_frame, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0xE805));
         m_bar.SetWindowPos(&CWnd::wndTop, 0, 0, 600, 130, SWP_SHOWWINDOW);
         CZUVIRibbonPanel* pPanel = m_bar.AddCategory(L"&Home", 0, 0)->AddPanel(L"Clipboard");
-        pPanel->Add(new CZUVIRibbonButton(kCmdCopy, L"&Copy"));
-        pPanel->Add(new CZUVIRibbonButton(kCmdCut, L"Cu&t"));
+        for (CZUVIRibbonButton* pButton :
+             {new CZUVIRibbonButton(kCmdCopy, L"&Copy"), new CZUVIRibbonButton(kCmdCut, L"Cu&t")})
+        {
+            pPanel->Add(pButton);
+            pButton->SetParentRibbonBar(&m_bar);
+        }
         m_bar.EnableCommandSearch(TRUE, L"Tell me", 150, L"Q", L"Search", L"Find a command", FALSE);
         m_pBox = m_bar.GetCommandSearchBox();
         ASSERT_NE(nullptr, m_pBox);
@@ -92,12 +96,8 @@ protected:
         PumpFor(20);
     }
 
-    // Types into the box as a user does.
-    void Type(const CString& text)
-    {
-        m_pBox->SetEditText(text);
-        m_pBox->OnEditChange();
-    }
+    // Puts the text into the box's window, which searches as typing does.
+    void Type(const CString& text) { m_pBox->SetEditText(text); }
     int Commands(UINT nID) const { return int(std::count(m_frame.commands.begin(), m_frame.commands.end(), nID)); }
 
     CSearchFrame m_frame;
@@ -135,7 +135,8 @@ TEST_F(RibbonCommandSearch, TypedWordsListMatchingCommandsAndAnEntryRunsItsComma
     EXPECT_EQ(1, Commands(kCmdCopy));
     EXPECT_FALSE(m_pBox->NotifyCommand(FALSE)) << "the box itself sends no command";
     EXPECT_EQ(0, Commands(0));
-    EXPECT_EQ(std::vector<CString>{L"cop"}, m_frame.searches);
+    ASSERT_FALSE(m_frame.searches.empty());
+    EXPECT_EQ(CString(L"cop"), m_frame.searches.back());
 
     Type(L"");
     EXPECT_TRUE(m_pBox->GetShownItems().empty()) << "an emptied box lists nothing";

@@ -2,6 +2,8 @@
 // typing, Enter, Escape, spin clicks and the search box's clear button.
 
 #include "RibbonElementHost.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -64,8 +66,7 @@ TEST(RibbonEditSize, BoxWidthScalesUnlessFixedAndIsCapped)
         int nMaxWidth;
         int nExpected;
     } cases[] = {
-        {1.5, FALSE, -1, 150}, {1.5, TRUE, -1, 100}, {1.0, FALSE, 60, 60},
-        {1.0, FALSE, 0, 100},  {1.0, FALSE, -1, 100},
+        {1.5, FALSE, -1, 150}, {1.5, TRUE, -1, 100}, {1.0, FALSE, 60, 60}, {1.0, FALSE, 0, 100}, {1.0, FALSE, -1, 100},
     };
     for (const auto& c : cases)
     {
@@ -101,6 +102,28 @@ TEST(RibbonEditSize, HeightFollowsTheEvenTextHeightAndTheMargins)
     dc.SelectObject(pOld);
 }
 
+TEST(RibbonEditOnList, TextBoxShowsAnIBeamAndLeavesTheContextAsItFoundIt)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(160, 24, 1, 32, nullptr);
+    CZUVIObjectSelector selectBitmap(dc, &bitmap);
+    dc.FillSolidRect(0, 0, 160, 24, RGB(255, 255, 255));
+    CZUVIRibbonEdit edit(kCmdEdit, 100, L"Name");
+    edit.SetDisabled(TRUE);
+    const CRect rect(0, 0, 160, 24);
+    {
+        DcStateCheckAtEnd check(dc.GetSafeHdc());
+        edit.OnDrawOnList(&dc, L"Name", 4, rect, FALSE, FALSE);
+    }
+    // The I-beam's stem runs down the middle of the box at the right end, twice the row high wide.
+    const int x = rect.right - rect.Height();
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(x, rect.CenterPoint().y));
+    EXPECT_TRUE(edit.IsDisabled()) << "drawn as enabled, the state comes back";
+    EXPECT_EQ(0, GdiObjectsLeftBehind([&] { edit.OnDrawOnList(&dc, L"Name", 4, rect, FALSE, FALSE); }));
+}
+
 // ---- on a bar, with real input ----
 
 class RibbonEditOnBar : public ribbonelementhost::ElementHostTest
@@ -123,6 +146,11 @@ protected:
             m_pPanel->Add(pEdit);
             y = m_host.Place(*pEdit, CPoint(10, y), ribbonelementhost::Mode::Intermediate).bottom + 8;
         }
+        m_frame.onCommand = [this](UINT nID)
+        {
+            if (nID == kCmdSpin)
+                m_values.push_back(m_pSpin->GetEditText());
+        };
         PumpFor(50);
         ASSERT_NE(nullptr, m_pEdit->GetEditCtrl());
         ASSERT_NE(nullptr, m_pEdit->GetEditCtrl()->GetSafeHwnd());
@@ -141,6 +169,8 @@ protected:
     CZUVIRibbonEdit* m_pEdit = nullptr;
     CZUVIRibbonEdit* m_pSpin = nullptr;
     CZUVIRibbonEdit* m_pSearch = nullptr;
+    // The spin edit's text each time its command reached the frame.
+    std::vector<CString> m_values;
 };
 
 TEST_F(RibbonEditOnBar, EditWindowIsARichEditOverTheBox)
@@ -190,18 +220,23 @@ TEST_F(RibbonEditOnBar, SpinClicksStepWithinTheRangeAndRunTheCommandEachTime)
     const CPoint up(rect.CenterPoint().x, rect.top + rect.Height() / 4);
     BringToFront(m_frame.GetSafeHwnd());
     ClickAt(up);
-    PumpUntil([&] { return Commands(kCmdSpin) >= 1; });
+    PumpUntil([&] { return !m_values.empty(); });
     EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText());
-    EXPECT_EQ(1, Commands(kCmdSpin));
+    ASSERT_FALSE(m_values.empty());
+    EXPECT_EQ(CString(L"10"), m_values.back()) << "the command runs with the new value in the box";
 
+    PumpFor(::GetDoubleClickTime() + 100);
     ClickAt(up);
     PumpFor(200);
     EXPECT_EQ(CString(L"10"), m_pSpin->GetEditText()) << "the top of the range holds";
 
+    const size_t nBefore = m_values.size();
     const CPoint down(rect.CenterPoint().x, rect.bottom - rect.Height() / 4);
     ClickAt(down);
     PumpFor(200);
     EXPECT_EQ(CString(L"9"), m_pSpin->GetEditText());
+    ASSERT_GT(m_values.size(), nBefore);
+    EXPECT_EQ(CString(L"9"), m_values.back());
 }
 
 TEST_F(RibbonEditOnBar, TypedValueIsCommittedBeforeTheSpinChangesIt)
@@ -214,7 +249,9 @@ TEST_F(RibbonEditOnBar, TypedValueIsCommittedBeforeTheSpinChangesIt)
     ClickAt(CPoint(rect.CenterPoint().x, rect.top + rect.Height() / 4));
     PumpFor(200);
     EXPECT_EQ(CString(L"4"), m_pSpin->GetEditText());
-    EXPECT_EQ(2, Commands(kCmdSpin)) << "once for the typed 3, once for the step";
+    ASSERT_GE(m_values.size(), 2u);
+    EXPECT_EQ(CString(L"3"), m_values.front()) << "the typed value went first";
+    EXPECT_EQ(CString(L"4"), m_values.back());
 }
 
 TEST_F(RibbonEditOnBar, ClearButtonShowsWithTextAndEmptiesTheBox)

@@ -231,6 +231,8 @@ TEST_F(RibbonSliderOnBar, ZoomButtonClicksStepAndClampWithOneCommandEach)
     EXPECT_EQ(1, Commands());
 
     m_pSlider->SetPos(95, TRUE);
+    // A second click at the same place would make a double click.
+    PumpFor(::GetDoubleClickTime() + 100);
     ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomInRect()));
     EXPECT_EQ(100, m_pSlider->GetPos());
     EXPECT_EQ(2, Commands());
@@ -238,4 +240,14 @@ TEST_F(RibbonSliderOnBar, ZoomButtonClicksStepAndClampWithOneCommandEach)
     ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomOutRect()));
     EXPECT_EQ(90, m_pSlider->GetPos());
     EXPECT_EQ(90, m_pTwin->GetPos());
+
+    // With tooltips the zoom buttons are elements of their own that pass their clicks on.
+    m_pSlider->SetZoomButtons(TRUE, L"Zoom In", L"Zoom Out");
+    CClientDC dc(&m_host);
+    m_pSlider->OnAfterChangeRect(&dc);
+    ASSERT_EQ(&m_pSlider->GetZoomOutButton(), m_pSlider->HitTest(m_pSlider->GetZoomOutRect().CenterPoint()));
+    PumpFor(::GetDoubleClickTime() + 100);
+    ClickElement(*m_pSlider, Offset(m_pSlider->GetZoomOutRect()));
+    EXPECT_EQ(80, m_pSlider->GetPos());
+    EXPECT_EQ(4, Commands());
 }
