@@ -390,16 +390,7 @@
 #define ID_ZUVI_PREVIEW_TWO_PAGES 16959
 // CZUVIRibbonSeparator: the customization list's entry for a separator
 #define IDS_ZUVI_RIBBON_SEPARATOR 17095
-// CZUVIRibbonBar context menu: the ribbon's right-click menu and the QAT customize menu
-#define IDS_ZUVI_RIBBON_QAT_BELOW 17081
-#define IDS_ZUVI_RIBBON_QAT_ABOVE 17082
-#define IDS_ZUVI_RIBBON_QAT_ADD 17083
-#define IDS_ZUVI_RIBBON_QAT_REMOVE 17084
-#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE_DLG 17085
-#define IDS_ZUVI_RIBBON_QAT_MORE_COMMANDS 17097
-#define IDS_ZUVI_RIBBON_QAT_SHOW_BELOW 17098
-#define IDS_ZUVI_RIBBON_QAT_SHOW_ABOVE 17099
-#define IDS_ZUVI_RIBBON_QAT_ADD_GALLERY 17116
+// CZUVIRibbonBar context menu: the ribbon's right-click menu
 #define IDS_ZUVI_RIBBON_CUSTOMIZE_DLG 17276
 // CZUVIRibbonBar print preview: the print-preview category's name, panel names and images
 #define IDB_ZUVI_RIBBON_PRINT_PREVIEW_LARGE 17089
