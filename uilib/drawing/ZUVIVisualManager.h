@@ -623,6 +623,9 @@ public:
     virtual BOOL IsRibbonCaptionMDITabsColored();
     // Ribbon category tabs
     virtual BOOL IsRibbonTabTextBold(CZUVIRibbonTab* pTab, BOOL bSelected);
+    // Ribbon bar caption
+    // The colour of the texts a ribbon draws in its caption; none (kNoColor) keeps the current one.
+    virtual COLORREF GetRibbonCaptionTextColor(CZUVIRibbonBar* pRibbonBar, BOOL bActive);
 
     // --- text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state ---
     virtual int OnDrawTextOnGlass(CDC* pDC, const CString& text, CRect rect, UINT format, int nGlowSize,

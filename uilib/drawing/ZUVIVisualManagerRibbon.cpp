@@ -860,3 +860,10 @@ BOOL CZUVIVisualManager::IsRibbonTabTextBold(CZUVIRibbonTab*, BOOL)
 {
     return FALSE;
 }
+
+// --- ribbon bar caption ---
+
+COLORREF CZUVIVisualManager::GetRibbonCaptionTextColor(CZUVIRibbonBar*, BOOL)
+{
+    return kNoColor;
+}

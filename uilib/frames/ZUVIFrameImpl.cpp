@@ -596,3 +596,14 @@ void CZUVIFrameImpl::SaveAndRemoveFrameStyles(BOOL bRestore, DWORD dwWhich)
     m_bStylesChangedByFrame = TRUE;
     m_pFrame->ModifyStyle(dwRemove, dwAdd, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
 }
+
+// --- ribbon bar ---
+
+void CZUVIFrameImpl::OnRibbonFrameSizeChanged()
+{
+    if (m_pRibbonBar == nullptr || m_pRibbonBar->GetSafeHwnd() == nullptr || m_pFrame->IsIconic())
+        return;
+    CRect rectFrame;
+    m_pFrame->GetWindowRect(rectFrame);
+    m_pRibbonBar->OnFrameSizeChanged(rectFrame.Width(), rectFrame.Height());
+}

@@ -205,6 +205,9 @@ public:
     HWND GetWindowsNavigatorWnd() const { return ::IsWindow(m_hWndNavigator) ? m_hWndNavigator : nullptr; }
     BOOL IsNavigatingBackward() const { return m_bNavigatorBackward; }
     void CloseWindowsNavigator();
+    // Ribbon bar
+    // Tells the ribbon the frame's new size: a frame too small for it hides the ribbon body.
+    void OnRibbonFrameSizeChanged();
 
 protected:
     void DeleteUserToolbars();

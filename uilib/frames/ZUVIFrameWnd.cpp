@@ -358,6 +358,7 @@ void CZUVIFrameWnd::OnSize(UINT nType, int cx, int cy)
     }
     m_Impl.UpdateCaptionButtons();
     m_dockManager.ShowFloatingFrames(!m_bIsMinimized);
+    m_Impl.OnRibbonFrameSizeChanged();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_bWasMaximized)
     {
         CFrameWnd::OnSize(nType, cx, cy);

@@ -184,6 +184,7 @@ void CZUVIMDIFrameWnd::OnSize(UINT nType, int cx, int cy)
     }
     m_bMinimized = nType == SIZE_MINIMIZED;
     m_dockManager.ShowFloatingFrames(!m_bMinimized);
+    m_Impl.OnRibbonFrameSizeChanged();
     if (m_bMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized)
     {
         CMDIFrameWnd::OnSize(nType, cx, cy);

@@ -64,7 +64,9 @@ CZUVIBaseRibbonElement::~CZUVIBaseRibbonElement()
 
 CWnd* CZUVIBaseRibbonElement::GetParentWnd() const
 {
-    return m_pRibbonBar;
+    if (m_pRibbonBar != nullptr)
+        return m_pRibbonBar;
+    return m_pParentCategory != nullptr ? m_pParentCategory->GetParentRibbonBar() : nullptr;
 }
 
 BOOL CZUVIBaseRibbonElement::IsInMenuModePanel() const
@@ -107,7 +109,9 @@ int CZUVIBaseRibbonElement::GetPanelThemeState() const
 
 CZUVIRibbonPanel* CZUVIBaseRibbonElement::GetParentPanel() const
 {
-    return m_pParentMenuBar != nullptr ? m_pParentMenuBar->GetPanel() : nullptr;
+    if (m_pParentMenuBar != nullptr)
+        return m_pParentMenuBar->GetPanel();
+    return m_pParentCategory != nullptr ? m_pParentCategory->FindPanelWithElement(this) : nullptr;
 }
 
 void CZUVIBaseRibbonElement::SetParentRibbonBar(CZUVIRibbonBar* pBar)
@@ -331,6 +335,9 @@ BOOL CZUVIBaseRibbonElement::IsHidden() const
     if (m_pOriginal != nullptr && m_pOriginal->IsHidden())
         return TRUE;
     if (m_dwApplicationModes == 0)
+        return TRUE;
+    const CZUVIRibbonPanel* pPanel = GetParentPanel();
+    if (pPanel != nullptr && pPanel->IsHidden())
         return TRUE;
     return !HasNoCommand() && IsUserToolsPlaceholder(m_nID);
 }
@@ -872,7 +879,17 @@ void CZUVIBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOf
 
 // --- mouse ---
 
-void CZUVIBaseRibbonElement::OnLButtonDown(CPoint) {}
+// A press elsewhere ends the drop-downs that could stay open beside this element.
+void CZUVIBaseRibbonElement::OnLButtonDown(CPoint)
+{
+    if (CZUVIRibbonPanel* pPanel = GetParentPanel())
+        if (CZUVIBaseRibbonElement* pDropped = pPanel->GetDroppedDown())
+            pDropped->ClosePopupMenu();
+    if (IsInMenu(FALSE) || m_pParentCategory == nullptr)
+        return;
+    if (CZUVIBaseRibbonElement* pDropped = m_pParentCategory->GetDroppedDown())
+        pDropped->ClosePopupMenu();
+}
 
 void CZUVIBaseRibbonElement::OnMouseMove(CPoint)
 {
@@ -980,8 +997,10 @@ BOOL CZUVIBaseRibbonElement::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& 
     if (!keys.IsEmpty())
     {
         data.keyboardShortcut = L"Alt, ";
-        if (m_pParentCategory != nullptr)
-            data.keyboardShortcut += m_pParentCategory->GetTab().GetKeys() + L", ";
+        // A category without keys of its own adds no empty step.
+        const CString categoryKeys = m_pParentCategory != nullptr ? m_pParentCategory->GetTab().GetKeys() : CString();
+        if (!categoryKeys.IsEmpty())
+            data.keyboardShortcut += categoryKeys + L", ";
         data.keyboardShortcut += keys;
     }
     return TRUE;

@@ -1,9 +1,15 @@
 #pragma once
 // The ribbon: a bar docked at the top of a frame with the application button, the tab row and the
-// panels of the active category; it can draw the frame's caption too.
+// panels of the active category; it can draw the frame's caption too. The bar owns its categories,
+// routes the mouse to its elements, runs their commands through its owner window and paints
+// everything through the current theme.
 
 #include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,12 +17,20 @@ class CZUVIBaseRibbonElement;
 class CZUVIRibbonMainButton;
 class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonCategory;
+class CZUVIRibbonContextCaption;
+class CZUVIRibbonPanel;
+class CZUVIToolTipCtrl;
+class CZUVIVisualManager;
 
 class CZUVIRibbonBar : public CZUVIControlBar
 {
     DECLARE_DYNAMIC(CZUVIRibbonBar)
 public:
     static constexpr DWORD StateMinimized = 0x1;
+    // The frame is too small: only the caption and nothing of the ribbon body shows.
+    static constexpr DWORD StateBodyHidden = 0x2;
+    // The ribbon's tooltip kind for the library's tooltip manager.
+    static constexpr UINT ToolTipType = 0x200;
 
     // A bar that replaces the caption draws the frame's title, icon and caption buttons itself.
     explicit CZUVIRibbonBar(BOOL bReplaceFrameCaption = TRUE);
@@ -26,19 +40,20 @@ public:
     // A frame takes a bar that answers TRUE as its ribbon.
     virtual BOOL IsMainRibbon() const { return TRUE; }
 
-    BOOL IsScenicLook() const { return m_bScenicLook; }
+    BOOL IsScenicLook() const;
     // Marks the look as chosen explicitly; a change lays the bar out again when asked.
     void SetScenicLook(BOOL bSet, BOOL bRecalc = TRUE);
     BOOL IsScenicLookSet() const { return m_bScenicLookSet; }
     // The tab row's minimize button; nothing changes outside a frame (a ribbon in a dialog).
-    void EnableMinimizeButton(BOOL bEnable, BOOL bRecalc = TRUE);
+    virtual void EnableMinimizeButton(BOOL bEnable, BOOL bRecalc = TRUE);
     BOOL HasMinimizeButton() const { return m_pMinimizeButton != nullptr; }
-    BOOL IsInFrame() const;
+    // FALSE inside a dialog or property page.
+    virtual BOOL IsInFrame() const;
     // The application button; not owned.
     CZUVIRibbonMainButton* GetMainButton() const { return m_pMainButton; }
     void SetMainButton(CZUVIRibbonMainButton* pButton) { m_pMainButton = pButton; }
-    // Lays out the frame that holds the bar, or the bar alone.
-    void RecalcLayout();
+    // Places everything inside the client area (the frame lays the bar out first when asked for it).
+    void RecalcLayout() override;
     DWORD GetRibbonState() const { return m_dwState; }
     void SetRibbonState(DWORD dwState) { m_dwState = dwState; }
     BOOL IsMinimized() const { return (m_dwState & StateMinimized) != 0; }
@@ -76,20 +91,202 @@ public:
     void UpdateToolTipHelpLineCommand(const CZUVIBaseRibbonElement* pElement);
     UINT GetToolTipHelpLineCommand() const { return m_nToolTipHelpLineCommand; }
 
-    // Ribbon dialog bar
-    // Creates the bar's window as a child of the parent.
-    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                UINT nID = 0xE805);
+    // --- creation and the category model ---
+    // Creates the bar's window as a child of a library frame, MDI frame, ribbon dialog bar or dialog.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | AlignTop | 0x0800, UINT nID = 0xE806);
     // Adds a category named as given, at the position or at the end (-1); the bar owns it. Its
-    // image lists come from the two bitmap resources at the given image sizes.
+    // image lists come from the two bitmap resources at the given image sizes. Null when the runtime
+    // class makes no category.
     CZUVIRibbonCategory* AddCategory(LPCTSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
                                      CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
                                      int nInsertAt = -1, CRuntimeClass* pRTI = nullptr);
+    // A category of a context: hidden until its context is shown; the context's caption takes the
+    // text and colour (an existing caption of the id is updated).
+    CZUVIRibbonCategory* AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID, int nColor,
+                                            UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                            CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                            CRuntimeClass* pRTI = nullptr);
+    BOOL RemoveCategory(int nIndex);
     int GetCategoryCount() const { return int(m_categories.size()); }
     CZUVIRibbonCategory* GetCategory(int nIndex) const;
+    int GetCategoryIndex(const CZUVIRibbonCategory* pCategory) const;
+    int GetVisibleCategoryCount() const;
+    CZUVIRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
+    // TRUE when the category is (or stays) the active one.
+    virtual BOOL SetActiveCategory(CZUVIRibbonCategory* pCategory, BOOL bForceRestore = FALSE);
+    BOOL HasPanel(const CZUVIRibbonPanel* pPanel) const;
+
+    // --- context categories ---
+    void ShowContextCategories(UINT uiContextID, BOOL bShow = TRUE);
+    CZUVIRibbonContextCaption* GetContextCaption(UINT uiContextID) const;
+    int GetContextColor(UINT uiContextID) const;
+    BOOL GetContextName(UINT uiContextID, CString& strName) const;
+    int GetContextCategoryCount() const;
+    int GetVisibleContextCount() const;
+    void GetVisibleContextIds(std::vector<UINT>& ids) const;
+    void GetVisibleContextCaptions(std::vector<CZUVIRibbonContextCaption*>& captions) const;
+    BOOL IsNoCategoryVisible() const { return m_bNoCategoryVisible; }
+
+    // --- the tab row, the caption and the application button ---
+    // Puts an element at the right end of the tab row; the bar owns it.
+    void AddToTabs(CZUVIBaseRibbonElement* pElement);
+    CZUVIRibbonButtonsGroup& GetTabRowElements() { return m_tabRowElements; }
+    // The tabs of the shown categories as one accessible group.
+    CZUVIRibbonTabsGroup& GetTabs() { return m_tabs; }
+    void SetApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton);
+    void SetQuickAccessToolbarOnTop(BOOL bOnTop) { m_bQATOnTop = bOnTop; }
+    BOOL IsQuickAccessToolbarOnTop() const { return m_bQATOnTop && m_bReplaceFrameCaption; }
+
+    // --- element look-ups ---
+    // The first element with the command id: caption elements, then categories, then the tab row.
+    CZUVIBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE,
+                                     BOOL bNonCustomOnly = FALSE) const;
+    void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements) const;
+    // The visible elements in keyboard and accessibility order.
+    virtual void GetVisibleElements(std::vector<CZUVIBaseRibbonElement*>& elements) const;
+
+    // --- fonts ---
+    CFont* GetFont() const;
+    // Forgets measured sizes and lays out everything again (after font, theme and metric changes).
+    void RecalcAll(BOOL bRedrawFrame);
+    // Closes every transient state: pressed and hot elements, auto-repeat, the tooltip.
+    void Deactivate();
+
+    // --- layout ---
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    int GetCaptionHeight() const override { return m_nCaptionHeight; }
+    int GetTabRowHeight() const { return m_nTabRowHeight; }
+    int GetCategoryHeight() const { return m_nCategoryHeight; }
+    CRect GetCaptionRect() const { return m_rectCaption; }
+    CRect GetCaptionTextRect() const { return m_rectCaptionText; }
+    // The row of category tabs in client coordinates; empty without one.
+    CRect GetTabRowRect() const;
+    // The largest percentage by which a tab was narrowed in the last layout.
+    int GetTabSqueezePercent() const { return m_nTabSqueezePercent; }
+    int GetCategoryTop() const { return m_nCategoryTop; }
+    CRect GetSystemButtonsRect() const { return m_rectSystemButtons; }
+    CZUVIRibbonCaptionButton& GetCaptionButton(int nIndex) { return m_captionButtons[size_t(nIndex)]; }
+    BOOL IsGlassActive() const { return m_bGlassActive; }
+
+    // --- mouse input, hit testing and tooltips ---
+    // The element under a client point, or null.
+    virtual CZUVIBaseRibbonElement* HitTest(CPoint point, BOOL bCheckActiveCategory = FALSE,
+                                            BOOL bCheckPanelCaption = FALSE);
+    CZUVIBaseRibbonElement* GetHotElement() const { return m_pHotElement; }
+    CZUVIBaseRibbonElement* GetPressedElement() const { return m_pPressedElement; }
+    // Set by an element whose click rebuilt the bar's elements: the bar drops that click.
+    void SetElementsInvalidated() { m_bElementsInvalidated = TRUE; }
+    void EnableToolTips(BOOL bEnable = TRUE, BOOL bEnableDescription = TRUE);
+    BOOL IsToolTipEnabled() const { return m_bToolTipsEnabled; }
+    BOOL IsToolTipDescrEnabled() const { return m_bToolTipDescriptions; }
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    void HideToolTip();
+    void UpdateToolTipRects();
+    // Asked before an element's own tooltip text is taken; TRUE when it supplied one.
+    virtual BOOL GetElementToolTipText(CZUVIBaseRibbonElement* pElement, CString& strText);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // --- command update, command execution and accessibility ---
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Sends the element's command to the bar's owner as WM_COMMAND.
+    virtual void ExecuteElementCommand(CZUVIBaseRibbonElement* pElement);
+    // TRUE for a bar that exposes its elements as one flat list (a ribbon status bar).
+    virtual BOOL IsFlatAccessibility() const { return FALSE; }
+    int GetVisibleElementCount() const;
+    // The structured model's child (an element, or the active category), or null.
+    virtual CZUVIBaseAccessibleObject* GetAccChild(int nIndex);
+    virtual CZUVIBaseAccessibleObject* AccHitTest(CPoint point);
+    BOOL HasCaptionButtons() const;
+    // Reports the element as focused to accessibility clients; the child id reported, or -1.
+    int NotifyAccFocus(CZUVIBaseRibbonElement* pElement);
+    BOOL PrepareAccChildData(int nChildId) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+
+    // --- painting and the caption style ---
+    virtual void OnDraw(CDC* pDC);
+    virtual void OnFillBackground(CDC* pDC, CRect rectClient);
+    virtual BOOL IsTransparentCaption() const;
+    virtual CSize GetCaptionIconSize() const;
+    virtual void DrawIcon(CDC* pDC, HICON hIcon, CRect rect, BOOL bOnGlass);
+    CRect DrawCaptionIcon(CDC* pDC, BOOL bOnGlass);
+    virtual int GetFrameBorderHeight() const;
+    // A caption bar of its own drawn above the frame (not the main ribbon).
+    virtual BOOL IsFrameCaptionBar() const { return FALSE; }
+    virtual void ApplyFrameCaptionStyle();
+    virtual void OnThemeChanged();
+    // The frame's size changed: below 300 x 250 the ribbon body is hidden.
+    virtual void OnFrameSizeChanged(int cx, int cy);
+    virtual void EnableWideSpacing(BOOL bEnable = TRUE);
+    CSize GetSpacing() const { return m_sizeSpacing; }
+    BOOL IsFrameTooSmall() const { return (m_dwState & StateBodyHidden) != 0; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL QueryPaneTrait() const override;
+    BOOL CanBeShown() const override { return FALSE; }
+    BOOL AllowsDragging() const override { return FALSE; }
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
 
 private:
+    static CZUVIVisualManager* Theme();
     BOOL HasToolTipHelpLine(UINT nCommand) const;
+    // Creation
+    BOOL RegisterWithParent(CWnd* pParentWnd);
+    void CreateToolTip();
+    CZUVIRibbonCategory* FirstShownCategory() const;
+    BOOL IsCategoryShown(const CZUVIRibbonCategory* pCategory) const;
+    void NotifyCategoryChanged();
+    void ActivateAfterRemoval(int nIndex);
+    // Layout
+    BOOL IsAutoHideCollapsed() const;
+    CSize MeasureCaptionButton() const;
+    int PlaceCaptionButtons(const CRect& rectClient);
+    void PlaceApplicationButton(const CRect& rectClient, int nAppButtonWidth);
+    int MeasureTab(CDC* pDC, CZUVIRibbonCategory* pCategory, int nShare) const;
+    void PlaceTabs(CDC* pDC, const CRect& rectTabRow, int nLeft, int nRight);
+    void PlaceContextCaptions();
+    void PlaceTabRowElements(CDC* pDC, const CRect& rectTabRow);
+    void RebuildTabs();
+    void LayoutActiveCategory(CDC* pDC, const CRect& rectCategory);
+    // Input
+    void OnMouseMoveAt(UINT nFlags, CPoint point);
+    void RedrawElement(const CZUVIBaseRibbonElement* pElement, int nInflate = 0);
+    CRect ClickableCaptionRect() const;
+    void StopAutoRepeat();
+    void PrepareToolTip(CZUVIToolTipCtrl* pToolTip, CZUVIBaseRibbonElement* pElement, CPoint* pLocation);
+    // Accessibility
+    BOOL IsBodyAreaShown() const;
+    CZUVIBaseAccessibleObject* AccessibleChild(int nChildId);
+    // Painting
+    void DrawCaption(CDC* pDC, const CRect& rectTabRow);
+    void DrawTabs(CDC* pDC, const CRect& rectTabRow);
 
     BOOL m_bReplaceFrameCaption;
     BOOL m_bToolTipHelpLineEnabled = FALSE;
@@ -110,6 +307,51 @@ private:
     BOOL m_bCaptionHidden = FALSE;
     BOOL m_bCaptionCentered = FALSE;
     BOOL m_bSystemCaptionFont = TRUE;
-    // Ribbon dialog bar
+
+    // Model
+    BOOL m_bInDialogBar = FALSE;
+    BOOL m_bInDialog = FALSE;
+    int m_nBarHeight = 0;
+    int m_nTabRowHeight = 0;
+    int m_nCategoryHeight = 0;
+    BOOL m_bRecalcCategoryHeight = TRUE;
+    CFont m_fontBold;
+    CFont m_fontUnderline;
+    CZUVIRibbonCategory* m_pActiveCategory = nullptr;
     std::vector<std::unique_ptr<CZUVIRibbonCategory>> m_categories;
+    int m_nNextCategoryId = 1;
+    int m_nCaptionHeight = 0;
+    CRect m_rectCaption;
+    CRect m_rectCaptionText;
+    CSize m_sizeApplicationButton;
+    CZUVIBaseRibbonElement* m_pHotElement = nullptr;
+    CZUVIBaseRibbonElement* m_pPressedElement = nullptr;
+    BOOL m_bTrackingMouseLeave = FALSE;
+    BOOL m_bElementsInvalidated = FALSE;
+    BOOL m_bQATOnTop = TRUE;
+    int m_nTabSqueezePercent = 0;
+    std::vector<CZUVIRibbonCategory*> m_cutTabs;  // categories whose tabs were narrowed in the last layout
+    CZUVIRibbonButtonsGroup m_tabRowElements;
+    int m_nTabRowSystemCount = 0;
+    int m_nCategoryTop = 0;
+    CToolTipCtrl* m_pToolTip = nullptr;  // owned
+    BOOL m_bFullRedrawPending = FALSE;
+    BOOL m_bAutoRepeatRunning = FALSE;
+    int m_nAutoRepeatDelay = 100;
+    BOOL m_bGlassActive = FALSE;
+    BOOL m_bTabRowOnGlass = FALSE;
+    CRect m_rectSystemButtons;
+    BOOL m_bToolTipsEnabled = TRUE;
+    BOOL m_bToolTipDescriptions = TRUE;
+    int m_nToolTipWidth = 210;
+    int m_nToolTipWidthLarge = 318;
+    BOOL m_bNoCategoryVisible = FALSE;
+    UINT m_nLastShownContextId = 0;
+    std::array<CZUVIRibbonCaptionButton, 3> m_captionButtons;
+    std::vector<std::unique_ptr<CZUVIRibbonContextCaption>> m_contextCaptions;
+    int m_nLastAccessibleChild = -1;
+    CZUVIRibbonTabsGroup m_tabs;
+    CSize m_sizeSpacing = CSize(0, 0);
+    BOOL m_bHitTestForToolTip = FALSE;
+    BOOL m_bRemoveFrameMenu = TRUE;
 };

@@ -5,6 +5,8 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 #include <algorithm>
@@ -235,13 +237,12 @@ void CZUVIRibbonButton::OnCalcTextSize(CDC* pDC)
 
 CSize CZUVIRibbonButton::GetTwoLineImageSize() const
 {
-    if (GetParentCategory() == nullptr && !IsDefaultPanelButton() && !HasImage(RibbonImageLarge))
-        return CSize(0, 0);
     if (m_strText.IsEmpty())
         return CSize(0, 0);
     if (IsDefaultPanelButton())
         return ZUVIGlobalUtils.ScaleForDpi(CSize(32, 32));
-    return GetImageSize(RibbonImageLarge);
+    CZUVIRibbonCategory* pCategory = GetParentCategory();
+    return pCategory != nullptr && !IsCustom() ? pCategory->GetImageSize(TRUE) : CSize(0, 0);
 }
 
 void CZUVIRibbonButton::CalcTwoLineSize(CDC* pDC, CSize)
@@ -300,7 +301,22 @@ CSize CZUVIRibbonButton::GetImageSize(RibbonImageType type) const
             return CSize(0, 0);
         return GetIconSize(bLarge);
     }
-    return CSize(0, 0);
+    const int nIndex = bLarge ? m_nLargeImageIndex : m_nSmallImageIndex;
+    if (nIndex < 0)
+        return CSize(0, 0);
+    if (CZUVIRibbonButtonsGroup* pGroup = GetGroupWithImages())
+        return pGroup->GetStripImageSize();
+    CZUVIRibbonCategory* pCategory = GetParentCategory();
+    if (pCategory == nullptr)
+        return CSize(0, 0);
+    const CZUVIToolBarImages& strip = bLarge ? pCategory->GetLargeImages() : pCategory->GetSmallImages();
+    return nIndex < strip.GetCount() ? pCategory->GetImageSize(bLarge) : CSize(0, 0);
+}
+
+CZUVIRibbonButtonsGroup* CZUVIRibbonButton::GetGroupWithImages() const
+{
+    auto* pGroup = DYNAMIC_DOWNCAST(CZUVIRibbonButtonsGroup, GetParentGroup());
+    return pGroup != nullptr && pGroup->GetImages().GetCount() > 0 ? pGroup : nullptr;
 }
 
 BOOL CZUVIRibbonButton::HasImage(RibbonImageType type) const
@@ -387,7 +403,7 @@ BOOL CZUVIRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImag
     if (hIcon == nullptr)
         hIcon = bLarge ? m_hIconLarge : (m_hIconSmall != nullptr ? m_hIconSmall : m_hIconLarge);
     if (hIcon == nullptr)
-        return FALSE;
+        return DrawStripImage(pDC, bLarge, rectImage);
     const CSize size = GetIconSize(bLarge);
     if (IsDisabled())
         return ::DrawState(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(hIcon), 0, rectImage.left,
@@ -397,6 +413,21 @@ BOOL CZUVIRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImag
     if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr && (pHost->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         nFlags |= DI_NOMIRROR;
     return ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left, rectImage.top, hIcon, size.cx, size.cy, 0, nullptr, nFlags);
+}
+
+BOOL CZUVIRibbonButton::DrawStripImage(CDC* pDC, BOOL bLarge, CRect rectImage)
+{
+    const int nIndex = bLarge ? m_nLargeImageIndex : m_nSmallImageIndex;
+    if (nIndex < 0)
+        return FALSE;
+    CZUVIRibbonButtonsGroup* pGroup = GetGroupWithImages();
+    if (pGroup != nullptr && !bLarge)
+    {
+        pGroup->DrawItemImage(pDC, rectImage, this, nIndex);
+        return TRUE;
+    }
+    CZUVIRibbonCategory* pCategory = GetParentCategory();
+    return pCategory != nullptr && pCategory->DrawElementImage(pDC, rectImage, this, bLarge, nIndex, FALSE);
 }
 
 void CZUVIRibbonButton::DrawImageAdjusted(CDC* pDC, RibbonImageType type, CRect rectImage)

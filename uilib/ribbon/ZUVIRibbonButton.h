@@ -5,6 +5,8 @@
 
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 
+class CZUVIRibbonButtonsGroup;
+
 class CZUVIRibbonButton : public CZUVIBaseRibbonElement
 {
     DECLARE_DYNCREATE(CZUVIRibbonButton)
@@ -166,6 +168,8 @@ protected:
     }
     const CZUVIRibbonButton* GetSourceButton() const;
     CSize GetIconSize(BOOL bLarge) const;
+    CZUVIRibbonButtonsGroup* GetGroupWithImages() const;
+    BOOL DrawStripImage(CDC* pDC, BOOL bLarge, CRect rectImage);
     int GetGroupAdjustment() const;
     int GetMenuLookExtra() const;
     int GetArrowWidth() const;

@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
 #include <memory>
@@ -309,5 +310,73 @@ TEST_F(RibbonButtonInput, MenuLookButtonDrawsAsAMenuLine)
     for (int x = rect.left; x < rect.left + 30 && !bBlueSeen; x++)
         bBlueSeen = framestest::ColorNear(RGB(40, 40, 200), pixel(CPoint(x, rect.CenterPoint().y)));
     EXPECT_TRUE(bBlueSeen) << "the small image in the image column";
+}
+}  // namespace button_test
+
+namespace button_test
+{
+// The application's buttons name images by index in their category's strips.
+TEST_F(RibbonButtonInput, ImageIndexesDrawFromTheCategoryStrips)
+{
+    CZUVIToolBarImages& smallStrip = m_host.Category().GetSmallImages();
+    CZUVIToolBarImages& largeStrip = m_host.Category().GetLargeImages();
+    smallStrip.SetImageSize(CSize(16, 16));
+    largeStrip.SetImageSize(CSize(32, 32));
+    const COLORREF green = RGB(30, 180, 30);
+    const COLORREF purple = RGB(160, 30, 160);
+    for (HICON hIcon : {ribbonelementhost::SolidIcon(16, RGB(250, 250, 0)), ribbonelementhost::SolidIcon(16, green)})
+    {
+        smallStrip.AddIcon(hIcon);
+        ::DestroyIcon(hIcon);
+    }
+    HICON hLarge = ribbonelementhost::SolidIcon(32, purple);
+    largeStrip.AddIcon(hLarge);
+    ::DestroyIcon(hLarge);
+
+    CZUVIRibbonButton large(41080, L"Strip", 1, 0);
+    CZUVIRibbonButton small(41081, L"Strip", 1, 0);
+    CZUVIRibbonButton outside(41082, L"Outside", 5, 3);
+    const CRect rectLarge = m_host.Place(large, CPoint(4, 4), Mode::Regular);
+    const CRect rectSmall = m_host.Place(small, CPoint(100, 4), Mode::Compact);
+    m_host.Place(outside, CPoint(100, 40), Mode::Intermediate);
+    EXPECT_EQ(CSize(32, 32), large.GetImageSize(CZUVIBaseRibbonElement::RibbonImageLarge));
+    EXPECT_EQ(CSize(0, 0), outside.GetImageSize(CZUVIBaseRibbonElement::RibbonImageSmall)) << "index past the strip";
+    EXPECT_FALSE(outside.HasLargeMode());
+    BringToFront(m_frame.GetSafeHwnd());
+    framestest::Settle(m_frame, 150);
+
+    const auto pixel = [this](CPoint point)
+    {
+        m_host.ClientToScreen(&point);
+        return framestest::ScreenPixel(point);
+    };
+    EXPECT_TRUE(framestest::ColorNear(purple, pixel(CPoint(rectLarge.CenterPoint().x, rectLarge.top + 2 + 16))));
+    EXPECT_TRUE(framestest::ColorNear(green, pixel(CPoint(rectSmall.left + 3 + 8, rectSmall.CenterPoint().y))))
+        << "the second small image";
+}
+}  // namespace button_test
+
+namespace button_test
+{
+// Pressing one element of a panel ends the drop-down that another one of the category has open.
+TEST_F(RibbonButtonInput, PressingAnotherElementClosesAnOpenDropDown)
+{
+    CZUVIRibbonPanel* pPanel = m_host.Category().AddPanel(L"Clipboard");
+    ASSERT_NE(nullptr, pPanel);
+    CZUVIRibbonButton* pMenu = NewImageButton(0, L"More");
+    pMenu->SetDefaultCommand(FALSE);
+    pMenu->AddSubItem(new CZUVIRibbonButton(41090, L"Item"));
+    CZUVIRibbonButton* pOther = NewImageButton(41091, L"Other");
+    ASSERT_TRUE(pPanel->Add(pMenu));
+    ASSERT_TRUE(pPanel->Add(pOther));
+    m_host.Place(*pMenu, CPoint(4, 4), Mode::Intermediate);
+    m_host.Place(*pOther, CPoint(4, 40), Mode::Intermediate);
+    ASSERT_EQ(pPanel, pOther->GetParentPanel());
+
+    pMenu->OnShowPopupMenu();
+    ASSERT_TRUE(pMenu->IsDroppedDown());
+    pOther->OnLButtonDown(pOther->GetRect().CenterPoint());
+    EXPECT_FALSE(pMenu->IsDroppedDown());
+    EXPECT_EQ(nullptr, pMenu->GetPopupMenu());
 }
 }  // namespace button_test

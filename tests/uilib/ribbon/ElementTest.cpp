@@ -4,6 +4,7 @@
 #include "RibbonElementHost.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
@@ -55,7 +56,9 @@ CSize MeasureIn(CZUVIBaseRibbonElement& element, CDC* pDC, Mode mode)
 TEST(RibbonElementSizes, EachModeHasTheSizeOfWhatItShows)
 {
     FontDC dc;
+    CZUVIRibbonCategory category;
     std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(42001, L"Paste"));
+    button->SetParentCategory(&category);
     const int nText = dc.Width(L"Paste");
     const int th = dc.TextHeight();
     const int nArrow = button->GetDropDownWidth();
@@ -109,6 +112,7 @@ TEST(RibbonElementSizes, ShrinkingGoesOneModeAtATime)
 TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
 {
     FontDC dc;
+    CZUVIRibbonCategory category;
     struct Case
     {
         LPCTSTR text;
@@ -119,6 +123,7 @@ TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
     for (const Case& c : {Case{L"Paste", -1}, Case{L"Go To Page", 5}, Case{L"aaaa b aaaa", 4}, Case{L"ab ab", 2}})
     {
         std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(42020, c.text));
+        button->SetParentCategory(&category);
         button->OnCalcTextSize(dc.Get());
         EXPECT_EQ(c.nBreak, button->GetBreakPosition()) << CStringA(c.text).GetString();
         const CString text(c.text);
@@ -128,6 +133,10 @@ TEST(RibbonElementSizes, LargeButtonBreaksItsTextWhereTheWiderLineIsNarrowest)
         EXPECT_EQ((nWidth & ~1) + 5 > 42 ? (nWidth & ~1) + 5 : 42, MeasureIn(*button, dc.Get(), Mode::Regular).cx)
             << "two-line width rounded down to even";
     }
+    // Without a category there is no two-line rule: no break is chosen.
+    std::unique_ptr<CZUVIRibbonButton> alone(NewImageButton(42021, L"Go To Page"));
+    alone->OnCalcTextSize(dc.Get());
+    EXPECT_EQ(-1, alone->GetBreakPosition());
 }
 
 TEST(RibbonElementTexts, NewlineSplitsOffTheKeyTipAndPopupsUseTheMnemonic)

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 
 #include <vector>
 
@@ -62,6 +63,7 @@ public:
     CRect Place(CZUVIBaseRibbonElement& element, CPoint point, Mode mode)
     {
         element.SetParentRibbonBar(this);
+        element.SetParentCategory(&m_category);
         CClientDC dc(this);
         CFont* pOld = dc.SelectObject(&ZUVIGlobalData.regularFont);
         element.OnCalcTextSize(&dc);
@@ -78,6 +80,8 @@ public:
         UpdateWindow();
         return element.GetRect();
     }
+
+    CZUVIRibbonCategory& Category() { return m_category; }
 
     CPoint ScreenPoint(const CZUVIBaseRibbonElement& element, CPoint offsetFromTopLeft) const
     {
@@ -155,6 +159,8 @@ private:
             m_pHot->SetHighlighted(TRUE);
     }
 
+    // The elements' category: no panels, no image strips.
+    CZUVIRibbonCategory m_category;
     std::vector<CZUVIBaseRibbonElement*> m_elements;
     CZUVIBaseRibbonElement* m_pHot = nullptr;
     CZUVIBaseRibbonElement* m_pPressed = nullptr;

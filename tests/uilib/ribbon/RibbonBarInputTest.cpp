@@ -1,0 +1,196 @@
+// The ribbon bar under the real mouse: clicks that reach the frame as commands, tabs that switch
+// categories, hot tracking, the wheel, caption double-clicks, hit testing and tooltips.
+
+#include "RibbonTestSupport.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+
+namespace ribbon_bar_input_test
+{
+using namespace ribbontest;
+
+class RibbonBarInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tooltips.SetTooltipParams(CZUVIRibbonBar::ToolTipType, RUNTIME_CLASS(CZUVIToolTipCtrl));
+        ASSERT_TRUE(frame.CreateRibbonFrame());
+        frame.handled = {kCmdPaste, kCmdCut, kCmdCopy, kCmdBold, kCmdItalic, kCmdZoom};
+    }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+    }
+
+    CZUVIRibbonBar& Bar() { return frame.Ribbon(); }
+    CRect RectOf(UINT nID) { return Bar().FindByID(nID)->GetRect(); }
+
+    CZUVITooltipManager tooltips;
+    CRibbonTestFrame frame;
+};
+
+TEST_F(RibbonBarInputTest, ClicksOnButtonsReachTheFrameAsCommands)
+{
+    ClickElement(Bar(), RectOf(kCmdPaste));
+    ClickElement(Bar(), RectOf(kCmdBold));
+    ASSERT_TRUE(PumpUntil([&] { return frame.commands.size() >= 2; }));
+    // Paste's id lies above 0x7FFF and arrives whole.
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{kCmdPaste, kCmdBold}));
+    // The click leaves nothing pressed.
+    EXPECT_EQ(Bar().GetPressedElement(), nullptr);
+    EXPECT_FALSE(Bar().FindByID(kCmdPaste)->IsPressed());
+}
+
+TEST_F(RibbonBarInputTest, PressAndReleaseOnDifferentElementsRunNoCommand)
+{
+    const CPoint ptFrom = ElementScreenPoint(Bar(), RectOf(kCmdCut));
+    const CPoint ptTo = ElementScreenPoint(Bar(), RectOf(kCmdBold));
+    BringToFront(frame.GetSafeHwnd());
+    barstest::DragWithHand(ptFrom, ptTo);
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(Bar().GetPressedElement(), nullptr);
+    EXPECT_FALSE(Bar().FindByID(kCmdCut)->IsPressed());
+}
+
+TEST_F(RibbonBarInputTest, ElementWithoutCommandSendsNothing)
+{
+    CZUVIRibbonButton noCommand(UINT(-1), L"Nothing");
+    noCommand.SetParentRibbonBar(&Bar());
+    noCommand.SetPressed(TRUE);
+    Bar().ExecuteElementCommand(&noCommand);
+    EXPECT_FALSE(noCommand.IsPressed());
+    EXPECT_TRUE(frame.commands.empty());
+
+    CZUVIRibbonButton zoom(kCmdZoom, L"Zoom");
+    Bar().ExecuteElementCommand(&zoom);
+    EXPECT_EQ(frame.commands, std::vector<UINT>{kCmdZoom});
+}
+
+TEST_F(RibbonBarInputTest, ElementsOfANewlyActiveCategoryTakeClicks)
+{
+    ASSERT_TRUE(Bar().SetActiveCategory(frame.View()));
+    framestest::Settle(frame);
+    // The old category's elements are gone from the bar, the new ones are laid out.
+    EXPECT_FALSE(RectOf(kCmdZoom).IsRectEmpty());
+    ClickElement(Bar(), RectOf(kCmdZoom));
+    ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    EXPECT_EQ(frame.commands, std::vector<UINT>{kCmdZoom});
+}
+
+TEST_F(RibbonBarInputTest, HotTrackingFollowsTheMouse)
+{
+    // Tabs are the bar's own elements: the bar keeps the hot one.
+    CZUVIRibbonTab& homeTab = frame.Home()->GetTab();
+    CZUVIRibbonTab& viewTab = frame.View()->GetTab();
+    HoverElement(Bar(), homeTab.GetRect());
+    EXPECT_EQ(Bar().GetHotElement(), &homeTab);
+    EXPECT_TRUE(homeTab.IsHighlighted());
+    HoverElement(Bar(), viewTab.GetRect());
+    EXPECT_EQ(Bar().GetHotElement(), &viewTab);
+    EXPECT_FALSE(homeTab.IsHighlighted());
+
+    // Panel elements are tracked through the active category.
+    CZUVIBaseRibbonElement* pCut = Bar().FindByID(kCmdCut);
+    HoverElement(Bar(), pCut->GetRect());
+    EXPECT_EQ(Bar().GetHotElement(), nullptr);
+    EXPECT_FALSE(viewTab.IsHighlighted());
+    EXPECT_TRUE(pCut->IsHighlighted());
+
+    // Out of the bar: nothing stays hot.
+    HoverElement(Bar(), homeTab.GetRect());
+    const CPoint ptOutside = framestest::WindowRectOf(frame).BottomRight() + CSize(40, 40);
+    editstest::MoveMouse(ptOutside);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetHotElement() == nullptr; }));
+    EXPECT_FALSE(homeTab.IsHighlighted());
+}
+
+TEST_F(RibbonBarInputTest, HitTestFindsTabsElementsAndTheApplicationButton)
+{
+    CZUVIRibbonMainButton appButton;
+    Bar().SetApplicationButton(&appButton, CSize(45, 45));
+    Bar().RecalcLayout();
+    const CRect rectApp = appButton.GetRect();
+    ASSERT_FALSE(rectApp.IsRectEmpty());
+    EXPECT_EQ(Bar().HitTest(rectApp.CenterPoint()), &appButton);
+    // Without the scenic look the button's corner reaches the bar's origin.
+    EXPECT_EQ(Bar().HitTest(CPoint(0, 0)), &appButton);
+    appButton.SetDisabled(TRUE);
+    EXPECT_EQ(Bar().HitTest(rectApp.CenterPoint()), nullptr);
+
+    EXPECT_EQ(Bar().HitTest(frame.View()->GetTabRect().CenterPoint()), &frame.View()->GetTab());
+    const CPoint ptPaste = RectOf(kCmdPaste).CenterPoint();
+    EXPECT_EQ(Bar().HitTest(ptPaste, FALSE), nullptr);
+    EXPECT_EQ(Bar().HitTest(ptPaste, TRUE), Bar().FindByID(kCmdPaste));
+
+    Bar().ShowContextCategories(kPictureContext, TRUE);
+    Bar().RecalcLayout();
+    CZUVIRibbonContextCaption* pCaption = Bar().GetContextCaption(kPictureContext);
+    EXPECT_EQ(Bar().HitTest(pCaption->GetRect().CenterPoint()), pCaption);
+    Bar().SetApplicationButton(nullptr, CSize());
+}
+
+TEST_F(RibbonBarInputTest, WheelSwitchesCategories)
+{
+    const CPoint ptTab = ElementScreenPoint(Bar(), frame.Home()->GetTabRect());
+    HoverElement(Bar(), frame.Home()->GetTabRect());
+    // Wheel back (negative) moves to later tabs; past the last one nothing changes.
+    Bar().SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(ptTab.x, ptTab.y));
+    EXPECT_EQ(Bar().GetActiveCategory(), frame.View());
+    Bar().SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-3 * WHEEL_DELTA)), MAKELPARAM(ptTab.x, ptTab.y));
+    EXPECT_EQ(Bar().GetActiveCategory(), frame.View());
+    Bar().SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(WHEEL_DELTA)), MAKELPARAM(ptTab.x, ptTab.y));
+    EXPECT_EQ(Bar().GetActiveCategory(), frame.Home());
+}
+
+// The caption strip stands for the frame's caption: a drag there moves the frame, a double click
+// maximizes it.
+TEST_F(RibbonBarInputTest, CaptionMovesAndMaximizesTheFrame)
+{
+    const CRect rectCaption = Bar().GetCaptionRect();
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    const CPoint ptCaption(rectCaption.left + rectCaption.Width() / 3, rectCaption.CenterPoint().y);
+    CPoint ptScreen = ptCaption;
+    Bar().ClientToScreen(&ptScreen);
+    const CRect rectBefore = framestest::WindowRectOf(frame);
+    BringToFront(frame.GetSafeHwnd());
+    barstest::DragWithHand(ptScreen, ptScreen + CSize(60, 40));
+    ASSERT_TRUE(PumpUntil([&] { return framestest::WindowRectOf(frame).TopLeft() != rectBefore.TopLeft(); }));
+    EXPECT_EQ(framestest::WindowRectOf(frame).TopLeft(), rectBefore.TopLeft() + CSize(60, 40));
+
+    Bar().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptCaption.x, ptCaption.y));
+    EXPECT_TRUE(PumpUntil([&] { return frame.IsZoomed() != FALSE; }));
+}
+
+TEST_F(RibbonBarInputTest, TooltipShowsTextAndDescription)
+{
+    CZUVIBaseRibbonElement* pCopy = Bar().FindByID(kCmdCopy);
+    pCopy->SetToolTipText(L"Copy the selection");
+    pCopy->SetDescription(L"Puts a copy on the clipboard.");
+    Bar().EnableToolTipHelpLine(TRUE, L"Press F1 for help");
+    auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, Bar().GetToolTip());
+    ASSERT_NE(pTip, nullptr);
+
+    HoverElement(Bar(), pCopy->GetRect());
+    editstest::MoveMouse(ElementScreenPoint(Bar(), pCopy->GetRect()) + CSize(1, 0));
+    ASSERT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 4000));
+    EXPECT_EQ(pTip->GetDescription(), CString(L"Puts a copy on the clipboard."));
+    EXPECT_EQ(Bar().GetToolTipHelpLineCommand(), kCmdCopy);
+    // The tip sits below the bar, at the element's left edge.
+    CRect rectTip;
+    pTip->GetWindowRect(rectTip);
+    EXPECT_GE(rectTip.top, framestest::WindowRectOf(Bar()).bottom - 1);
+
+    // Tooltips switched off: no tip appears.
+    HoverElement(Bar(), frame.Home()->GetTabRect());
+    pTip->Pop();
+    Bar().EnableToolTips(FALSE);
+    HoverElement(Bar(), pCopy->GetRect());
+    PumpFor(1200);
+    EXPECT_FALSE(pTip->IsWindowVisible());
+}
+}  // namespace ribbon_bar_input_test

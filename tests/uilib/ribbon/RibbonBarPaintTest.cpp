@@ -1,0 +1,87 @@
+// The ribbon bar paints through the theme: its elements' images show on screen, hidden bodies show
+// none, and painting leaves the device context and the process's GDI objects as it found them.
+
+#include "RibbonTestSupport.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+
+namespace ribbon_bar_paint_test
+{
+using namespace ribbontest;
+
+class RibbonBarPaintTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(frame.CreateRibbonFrame()); }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+    }
+
+    CZUVIRibbonBar& Bar() { return frame.Ribbon(); }
+    CRect ClientRect()
+    {
+        CRect rect;
+        Bar().GetClientRect(rect);
+        return rect;
+    }
+    // Pixels of the large Paste image (purple) in the bar's client area.
+    int PastePixels()
+    {
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        PumpFor(50);
+        return editstest::CountWindowPixels(Bar(), ClientRect(), kLargeColors[0]);
+    }
+
+    CRibbonTestFrame frame;
+};
+
+TEST_F(RibbonBarPaintTest, ActiveCategoryImagesShowOnScreen)
+{
+    BringToFront(frame.GetSafeHwnd());
+    EXPECT_GT(PastePixels(), 100);
+    // The small images of Cut and Copy too.
+    EXPECT_GT(editstest::CountWindowPixels(Bar(), ClientRect(), kSmallColors[0]), 20);
+    // Another category: the Zoom image replaces Paste's.
+    ASSERT_TRUE(Bar().SetActiveCategory(frame.View()));
+    framestest::Settle(frame);
+    EXPECT_EQ(editstest::CountWindowPixels(Bar(), ClientRect(), kLargeColors[0]), 0);
+    EXPECT_GT(editstest::CountWindowPixels(Bar(), ClientRect(), kLargeColors[1]), 100);
+}
+
+TEST_F(RibbonBarPaintTest, HiddenBodyPaintsNoCategory)
+{
+    BringToFront(frame.GetSafeHwnd());
+    ASSERT_GT(PastePixels(), 0);
+    frame.SetWindowPos(nullptr, 0, 0, 290, 400, SWP_NOMOVE | SWP_NOZORDER);
+    framestest::Settle(frame, 150);
+    ASSERT_TRUE(Bar().IsFrameTooSmall());
+    EXPECT_EQ(PastePixels(), 0);
+}
+
+TEST_F(RibbonBarPaintTest, PaintingLeavesTheDeviceContextAndGdiObjects)
+{
+    CClientDC dcBar(&Bar());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcBar));
+    CBitmap bitmap;
+    const CRect rect = ClientRect();
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcBar, rect.Width(), rect.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    Bar().OnDraw(&dc);
+    const DWORD dwBefore = GdiObjectCount();
+    {
+        DcStateCheckAtEnd check(dc.GetSafeHdc());
+        for (int i = 0; i < 20; ++i)
+            Bar().OnDraw(&dc);
+    }
+    EXPECT_LE(GdiObjectCount(), dwBefore);
+    // What was drawn off screen is the same ribbon: Paste's image is there.
+    int nPurple = 0;
+    for (int y = 0; y < rect.Height(); y += 2)
+        for (int x = 0; x < rect.Width(); x += 2)
+            nPurple += framestest::ColorNear(dc.GetPixel(x, y), kLargeColors[0], 8) ? 1 : 0;
+    EXPECT_GT(nPurple, 20);
+    dc.SelectObject(pOld);
+}
+}  // namespace ribbon_bar_paint_test
