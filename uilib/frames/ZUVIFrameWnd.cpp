@@ -513,6 +513,8 @@ BOOL CZUVIFrameWnd::PreTranslateSysKeyOrMenu(MSG* pMsg)
 
 BOOL CZUVIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_Impl.ProcessRibbonKey(pMsg))
+        return TRUE;
     if (m_Impl.ProcessMenuBarKey(pMsg))
         return TRUE;
     const CPoint ptScreen = MessagePoint(pMsg->lParam);

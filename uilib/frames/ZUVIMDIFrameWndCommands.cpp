@@ -298,6 +298,8 @@ BOOL CZUVIMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
 
 BOOL CZUVIMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_Impl.ProcessRibbonKey(pMsg))
+        return TRUE;
     switch (pMsg->message)
     {
     case WM_KEYDOWN:
