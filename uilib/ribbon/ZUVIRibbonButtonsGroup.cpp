@@ -104,7 +104,7 @@ BOOL CZUVIRibbonButtonsGroup::IsQATBelowRibbon() const
     if (!IsQuickAccessToolbar())
         return FALSE;
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
-    return pBar != nullptr || pBar == nullptr;
+    return pBar == nullptr || !pBar->IsQuickAccessToolbarOnTop();
 }
 
 // Layout
@@ -276,7 +276,7 @@ void CZUVIRibbonButtonsGroup::MakeGrayImages()
     if (m_disabledImages.GetCount() > 0 || m_images.GetCount() <= 0)
         return;
     CZUVIRibbonCategory* pCategory = GetParentCategory();
-    if (pCategory == nullptr || pCategory != nullptr)
+    if (pCategory == nullptr || !pCategory->GetBarOption())
         return;
     m_images.CopyTo(m_disabledImages);
     m_disabledImages.GrayImages(1.0, 1);

@@ -254,7 +254,8 @@ void CZUVIRibbonCategory::RepositionPanelsHorz(CDC* pDC)
             pPanel->Reposition(pDC, CRect(x, nTop, x + CurrentPanelWidth(pPanel), m_rect.bottom));
             const CRect rectPanel = pPanel->GetRect();
             x = rectPanel.right + nSpacing;
-            if (x >= m_rect.right)
+            // Only a panel cut by the far edge calls for scrolling; the gap after the last one does not.
+            if (rectPanel.right > m_rect.right)
                 m_bOverflow = TRUE;
             if (rectPanel.right + nSpacing <= m_rect.left || rectPanel.left >= m_rect.right)
                 pPanel->Reposition(pDC, CRect(0, 0, 0, 0));

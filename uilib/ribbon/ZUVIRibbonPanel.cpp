@@ -471,9 +471,7 @@ BOOL CZUVIRibbonPanel::IsCollapsed() const
 
 BOOL CZUVIRibbonPanel::IsHidden() const
 {
-    if (m_pParentCategory == nullptr)
-        return TRUE;
-    return FALSE;
+    return m_pParentCategory == nullptr || m_pParentCategory->IsHidden();
 }
 
 BOOL CZUVIRibbonPanel::IsScenicLook() const
@@ -486,7 +484,7 @@ BOOL CZUVIRibbonPanel::IsScenicLook() const
 
 CZUVIRibbonBar* CZUVIRibbonPanel::GetRibbonBar() const
 {
-    return nullptr;
+    return m_pParentCategory != nullptr ? m_pParentCategory->GetParentRibbonBar() : nullptr;
 }
 
 CZUVIBaseRibbonElement* CZUVIRibbonPanel::GetParentMenuButton() const

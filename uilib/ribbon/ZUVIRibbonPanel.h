@@ -252,6 +252,7 @@ protected:
     BOOL ActivateHighlighted();
     BOOL SelectTarget(CZUVIBaseRibbonElement* pTarget);
     BOOL OpenSubMenuOfHighlighted();
+    BOOL CloseSubMenu();
     BOOL Navigate(UINT nChar);
     CZUVIBaseRibbonElement* NextTabStop(CZUVIBaseRibbonElement* pFrom, BOOL bForward);
     BOOL OnMenuMnemonic(UINT nKey);

@@ -146,7 +146,8 @@ HRESULT CZUVIRibbonPanel::NavigateToSiblingPanel(int nStep, VARIANT* pvarEndUpAt
 {
     if (m_pParentCategory == nullptr)
         return S_FALSE;
-    CZUVIRibbonPanel* pSibling = nullptr;
+    const int nIndex = m_pParentCategory->GetPanelIndex(this);
+    CZUVIRibbonPanel* pSibling = nIndex < 0 ? nullptr : m_pParentCategory->GetPanel(nIndex + nStep);
     if (pSibling == nullptr)
         return S_FALSE;
     pvarEndUpAt->vt = VT_DISPATCH;

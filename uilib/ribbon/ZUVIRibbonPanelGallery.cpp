@@ -175,7 +175,7 @@ int CZUVIRibbonPanel::PlaceTopSubItems(CDC* pDC, BOOL bUndo, int& nSubItemHeight
     if (nImageWidth == 0 && !bUndo)
     {
         if (m_pParentCategory != nullptr)
-            nImageWidth = 0;
+            nImageWidth = m_pParentCategory->GetImageSize(FALSE).cx;
         else
             nImageWidth = 2 * CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin() +
                           CZUVIToolBar::GetScaledMenuImageSize().cx;

@@ -56,6 +56,9 @@ BOOL CZUVIRibbonPanel::OnKey(UINT nChar)
             return FALSE;
         return Navigate(nChar);
     case VK_LEFT:
+        if (m_bMenuMode && CloseSubMenu())
+            return TRUE;
+        return Navigate(nChar);
     case VK_TAB:
     case VK_UP:
     case VK_DOWN:
@@ -76,6 +79,17 @@ BOOL CZUVIRibbonPanel::OpenSubMenuOfHighlighted()
         if (pPopup->GetSafeHwnd() != nullptr)
             pPopup->SendMessage(WM_KEYDOWN, VK_HOME);
     }
+    return TRUE;
+}
+
+BOOL CZUVIRibbonPanel::CloseSubMenu()
+{
+    if (m_pParentMenuBar == nullptr || (m_pHighlighted != nullptr && m_pHighlighted->IsPaletteIcon()))
+        return FALSE;
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIPopupMenu, m_pParentMenuBar->GetParent());
+    if (pMenu == nullptr || pMenu->GetParentMenu() == nullptr)
+        return FALSE;
+    CZUVIPopupMenu::CloseMenu(pMenu, FALSE);
     return TRUE;
 }
 

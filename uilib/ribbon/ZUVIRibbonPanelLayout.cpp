@@ -770,7 +770,7 @@ int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
     {
         TEXTMETRIC tm{};
         pDC->GetTextMetrics(&tm);
-        const int nImageHeight = 0;
+        const int nImageHeight = m_pParentCategory->GetImageSize(FALSE).cy;
         const int nRowHeight = m_sizePreferred.cy + 6 + std::max(int(tm.tmHeight), nImageHeight);
         nHeight = m_nMaxRows * nRowHeight;
     }
@@ -793,7 +793,7 @@ void CZUVIRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rect)
 {
     m_bMoreBelow = FALSE;
     m_nXMargin = 0;
-    const int nImageWidth = 0;
+    const int nImageWidth = m_pParentCategory != nullptr ? int(m_pParentCategory->GetImageSize(TRUE).cx) : 0;
     const int nMenuImageWidth = CZUVIToolBar::GetMenuImageSize().cx;
     const BOOL bMeasuring = rect.IsRectEmpty();
 

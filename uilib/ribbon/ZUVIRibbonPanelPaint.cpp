@@ -223,7 +223,7 @@ void CZUVIRibbonPanel::Highlight(BOOL bHighlight, CPoint point)
 void CZUVIRibbonPanel::HideToolTips()
 {
     CZUVIRibbonBar* pBar = GetRibbonBar();
-    CToolTipCtrl* pToolTip = pBar != nullptr ? nullptr : nullptr;
+    CToolTipCtrl* pToolTip = pBar != nullptr ? pBar->GetToolTip() : nullptr;
     if (pToolTip != nullptr && pToolTip->GetSafeHwnd() != nullptr)
         pToolTip->SendMessage(TTM_POP);
 }
@@ -308,6 +308,8 @@ CZUVIRibbonPanelMenu* CZUVIRibbonPanel::ShowPopup(CZUVIRibbonDefaultPanelButton*
     if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
         return nullptr;
 
+    if (m_pParentCategory != nullptr && !pButton->IsQATCopy())
+        m_pParentCategory->EnsureVisible(pButton);
     if (m_arLevelWidths.empty())
         MeasureForPopup(pHost);
 
@@ -320,6 +322,6 @@ void CZUVIRibbonPanel::MeasureForPopup(CWnd* pHost)
     CClientDC dc(pHost);
     CFont* pFont = CFont::FromHandle(reinterpret_cast<HFONT>(pHost->SendMessage(WM_GETFONT)));
     CZUVIFontSelector font(dc, pFont);
-    const int nHeight = 0;
+    const int nHeight = m_pParentCategory != nullptr ? m_pParentCategory->GetMaxHeight(&dc) : 0;
     RecalcWidths(&dc, nHeight);
 }

@@ -27,7 +27,7 @@ void CZUVIRibbonTabsGroup::RebuildTabs(const std::vector<CZUVIRibbonCategory*>& 
     m_items.clear();
     for (CZUVIRibbonCategory* pCategory : categories)
     {
-        if (!pCategory->GetTabRect().IsRectEmpty())
+        if (pCategory->IsVisible() && !pCategory->IsHidden() && !pCategory->GetTabRect().IsRectEmpty())
             m_items.push_back(&pCategory->GetTab());
     }
 }

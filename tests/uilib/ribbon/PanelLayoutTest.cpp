@@ -3,7 +3,9 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
+#include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 #include <algorithm>
@@ -171,6 +173,105 @@ TEST_F(PanelLayout, TheLaunchButtonHasNoRoomWhileTheCaptionTakesNoHeight)
     panel.Reposition(&dc, CRect(0, 0, 400, kPanelHeight));
     EXPECT_TRUE(panel.GetLaunchButton().GetRect().IsRectEmpty());
     EXPECT_EQ(nullptr, panel.HitTest(CPoint(panel.GetRect().right - 4, panel.GetRect().bottom - 4), FALSE));
+}
+
+TEST_F(PanelLayout, RowsOfGroupsAreBalancedAndSpreadDownThePanel)
+{
+    std::vector<CZUVIRibbonButtonsGroup*> groups;
+    for (int i = 0; i < 4; i++)
+    {
+        groups.push_back(new CZUVIRibbonButtonsGroup);
+        groups.back()->AddButton(paneltest::Fixed(30, 20));
+        panel.Add(groups.back());
+    }
+    ASSERT_FALSE(panel.IsColumnLayout());
+    // Three groups fit in a row; the fourth starts a second row.
+    panel.Reposition(&dc, CRect(0, 0, 110, kPanelHeight));
+    ASSERT_FALSE(panel.IsCollapsed());
+    ASSERT_EQ(2, panel.GetRows());
+
+    EXPECT_EQ(1, groups[0]->GetLayoutRow()) << "the first of the narrowest moves to the shorter row";
+    EXPECT_EQ(groups[3]->GetRect().top, groups[0]->GetRect().top);
+    EXPECT_EQ(groups[3]->GetRect().right + panel.GetXMargin(), groups[0]->GetRect().left);
+    EXPECT_EQ(panel.GetXMargin() - 1, groups[1]->GetRect().left) << "the rest of its row moves left by it and a margin";
+    EXPECT_EQ(groups[1]->GetRect().right + panel.GetXMargin() - 1, groups[2]->GetRect().left);
+
+    // The free height is shared: two rows of 20 in 64 pixels leave gaps of 8.
+    EXPECT_EQ(panel.GetYMargin() + 8, groups[1]->GetRect().top);
+    EXPECT_EQ(panel.GetYMargin() + 20 + 2 * 8 - 1, groups[3]->GetRect().top);
+}
+
+TEST_F(PanelLayout, AMenuStacksItsElementsAndScrollsByWholeElements)
+{
+    panel.SetMenuMode(TRUE);
+    const int widths[] = {50, 80, 60};
+    for (int nWidth : widths)
+        panel.Add(paneltest::Fixed(nWidth, 20));
+
+    panel.Reposition(&dc, CRect());
+    EXPECT_EQ(80, panel.GetFullWidth()) << "measured: the widest element";
+    EXPECT_EQ(CSize(80, 2 * panel.GetYMargin() + 60), panel.GetRect().Size());
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(80, panel.GetElement(i)->GetRect().Width()) << "every line as wide as the widest";
+
+    panel.SetScrollPos(1);
+    panel.Reposition(&dc, CRect(10, 10, 110, 45));
+    EXPECT_EQ(CRect(10, 12, 110, 32), panel.GetElement(1)->GetRect()) << "the second element is the first shown";
+    EXPECT_EQ(CRect(10, -8, 110, 12), panel.GetElement(0)->GetRect()) << "the first lies above the top";
+    EXPECT_TRUE(panel.IsMoreBelow()) << "the third reaches past the bottom";
+}
+
+TEST_F(PanelLayout, MeasuringPutsTheUserToolsWhereThePanelAsksForThem)
+{
+    constexpr UINT kToolsEntry = 0x8800;
+    constexpr UINT kFirstTool = 0x8810;
+    CZUVIUserToolsManager tools(kToolsEntry, kFirstTool, kFirstTool + 9);
+    CZUVIUserTool* pTool = tools.CreateNewTool();
+    ASSERT_NE(nullptr, pTool);
+    pTool->m_strLabel = L"&Notepad";
+
+    panel.Add(Small());
+    panel.Add(new CSizedElement(CSize(40, 20), CSize(40, 20), CSize(24, 20), FALSE));
+    panel.GetElement(1)->SetID(kToolsEntry);
+    auto* pStale = Small();
+    pStale->SetID(kFirstTool + 5);  // a button of a tool that no longer exists
+    panel.Add(pStale);
+
+    panel.RecalcWidths(&dc, kPanelHeight);
+    ASSERT_EQ(3, panel.GetCount());
+    EXPECT_EQ(kToolsEntry, panel.GetElement(1)->GetID());
+    EXPECT_EQ(pTool->m_uiCmdId, panel.GetElement(2)->GetID()) << "right after the placeholder";
+    EXPECT_EQ(CString(L"Notepad"), panel.GetElement(2)->GetText());
+}
+
+TEST_F(PanelLayout, ACategoryNarrowedCollapsesPanelsAndWidenedExpandsThem)
+{
+    CZUVIRibbonCategory category;
+    for (LPCTSTR lpszName : {L"Clipboard", L"Font", L"Paragraph"})
+    {
+        CZUVIRibbonPanel* pPanel = category.AddPanel(lpszName);
+        for (int i = 0; i < 3; i++)
+            pPanel->Add(Large());
+    }
+    const auto collapsed = [&category]()
+    {
+        int nCollapsed = 0;
+        for (int i = 0; i < category.GetPanelCount(); i++)
+            nCollapsed += category.GetPanel(i)->IsCollapsed() ? 1 : 0;
+        return nCollapsed;
+    };
+    const struct
+    {
+        int nWidth;
+        BOOL bSomeCollapsed;
+    } cases[] = {{1000, FALSE}, {120, TRUE}, {1000, FALSE}};
+    for (const auto& c : cases)
+    {
+        category.SetRect(CRect(0, 0, c.nWidth, 90));
+        category.RecalcLayout(&dc);
+        EXPECT_EQ(c.bSomeCollapsed, collapsed() > 0) << c.nWidth;
+    }
+    EXPECT_EQ(Mode::Regular, ModeOf(category.GetPanel(0)->GetElement(0))) << "widened: large again";
 }
 
 TEST(PanelElements, IndexesOutsideTheListChangeNothing)
