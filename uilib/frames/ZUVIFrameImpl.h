@@ -214,6 +214,10 @@ public:
     HWND GetWindowsNavigatorWnd() const { return ::IsWindow(m_hWndNavigator) ? m_hWndNavigator : nullptr; }
     BOOL IsNavigatingBackward() const { return m_bNavigatorBackward; }
     void CloseWindowsNavigator();
+    // Key tips
+    // Alt, F10 and Alt-held keys go to the ribbon's key tips, and Ctrl+F1 minimizes the ribbon;
+    // TRUE when the ribbon took the key.
+    BOOL ProcessRibbonKey(const MSG* pMsg);
     // Ribbon bar
     // Tells the ribbon the frame's new size: a frame too small for it hides the ribbon body.
     void OnRibbonFrameSizeChanged();

@@ -21,6 +21,8 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"
 
@@ -204,7 +206,7 @@ CZUVIFrameImpl::PreTranslation CZUVIFrameImpl::PreTranslateFrameMessage(MSG* pMs
 {
     using frame_impl_input::ClientMessagePointOnScreen;
     using frame_impl_input::TakenOr;
-    if (ProcessMenuBarKey(pMsg))
+    if (ProcessRibbonKey(pMsg) || ProcessMenuBarKey(pMsg))
         return PreTranslation::Taken;
     switch (pMsg->message)
     {
@@ -478,4 +480,32 @@ void CZUVIFrameImpl::CloseWindowsNavigator()
     if (HWND hNavigator = GetWindowsNavigatorWnd())
         ::DestroyWindow(hNavigator);
     m_hWndNavigator = nullptr;
+}
+
+BOOL CZUVIFrameImpl::ProcessRibbonKey(const MSG* pMsg)
+{
+    if (m_pRibbonBar == nullptr || m_pRibbonBar->GetSafeHwnd() == nullptr || !m_pRibbonBar->IsWindowVisible() ||
+        m_pRibbonBar->IsFrameCaptionBar())
+        return FALSE;
+    const UINT nKey = UINT(pMsg->wParam);
+    const BOOL bAltHeld = (pMsg->lParam & (1 << 29)) != 0;
+    switch (pMsg->message)
+    {
+    case WM_SYSKEYDOWN:
+        if (m_pRibbonBar->OnSysKeyDown(m_pFrame, pMsg->wParam, pMsg->lParam))
+            return TRUE;
+        return nKey != VK_MENU && nKey != VK_F10 && bAltHeld && m_pRibbonBar->ProcessKeyTipKey(nKey);
+    case WM_SYSKEYUP:
+        return m_pRibbonBar->OnSysKeyUp(m_pFrame, pMsg->wParam, pMsg->lParam);
+    case WM_KEYDOWN:
+        if (nKey == VK_F1 && IsKeyDown(VK_CONTROL) && (pMsg->lParam & (1 << 30)) == 0 &&
+            m_pRibbonBar->GetActiveCategory() != nullptr)
+        {
+            m_pRibbonBar->ToggleMinimize();
+            return TRUE;
+        }
+        return IsKeyDown(VK_MENU) && m_pRibbonBar->ProcessKeyTipKey(nKey);
+    default:
+        return FALSE;
+    }
 }

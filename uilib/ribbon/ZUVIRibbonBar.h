@@ -5,6 +5,7 @@
 // everything through the current theme.
 
 #include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
@@ -14,6 +15,10 @@
 #include <vector>
 
 class CZUVIBaseRibbonElement;
+class CZUVIPopupMenu;
+class CZUVIRegistry;
+class CZUVIRibbonKeyTip;
+class CZUVIRibbonPanelMenuBar;
 class CZUVIRibbonMainButton;
 class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonCategory;
@@ -248,6 +253,108 @@ public:
     CSize GetSpacing() const { return m_sizeSpacing; }
     BOOL IsFrameTooSmall() const { return (m_dwState & StateBodyHidden) != 0; }
 
+    // Key tips
+    static constexpr UINT_PTR KeyTipTimer = 2;
+    // The frame's Alt and F10 presses and releases; TRUE when the bar handled them.
+    BOOL OnSysKeyDown(CFrameWnd* pFrameWnd, WPARAM wParam, LPARAM lParam);
+    BOOL OnSysKeyUp(CFrameWnd* pFrameWnd, WPARAM wParam, LPARAM lParam);
+    // A key typed while Alt is held; TRUE when it ran or narrowed a key tip.
+    virtual BOOL ProcessKeyTipKey(UINT nChar);
+    // The key tips of the top level (no scope) or of a category, panel or element.
+    void ShowKeyTips(CObject* pScope = nullptr, BOOL bTakeFocus = FALSE);
+    void LeaveKeyTipMode(BOOL bFocusFrame = TRUE);
+    BOOL ProcessKeyTipChar(UINT nChar);
+    // Shows the key tips that the typed keys lead to and hides the others.
+    void UpdateKeyTipsVisibility(BOOL bRecreate);
+    void DestroyKeyTips();
+    void HideKeyTips();
+    // The upper-case character a virtual key types; FALSE when it types none.
+    static BOOL TranslateKeyTipKey(UINT& nKey);
+    // Arrows, Tab, Enter and Space while the bar has the focus.
+    BOOL OnKeyboardNavigation(UINT nKey);
+    // The element a navigation key moves to from the current one, or null. A non-zero scroll
+    // request asks the category to scroll one step (-1 left, 1 right) or to its last (2) or first
+    // (-2) element instead.
+    static CZUVIBaseRibbonElement* FindNextElement(UINT nKey, const std::vector<CZUVIBaseRibbonElement*>& elements,
+                                                   CRect rectArea, CZUVIBaseRibbonElement* pCurrent, BOOL bLeftScroll,
+                                                   BOOL bRightScroll, int& nScroll, BOOL bWrap = TRUE);
+    static CZUVIBaseRibbonElement* ElementAtPoint(int x, int y, const std::vector<CZUVIBaseRibbonElement*>& elements);
+    virtual CZUVIBaseRibbonElement* GetFocused();
+    virtual CZUVIBaseRibbonElement* GetDroppedDown();
+    // Keys for numbered items: the prefix and 1 to 9, then A, B...
+    static CString MakeKeyTipKeys(LPCTSTR lpszPrefix, int nNumber);
+    void EnableKeyTips(BOOL bEnable = TRUE, int nDelay = 200);
+    BOOL IsKeyTipEnabled() const { return m_bKeyTipsEnabled; }
+    int GetKeyTipLevel() const { return m_nKeyTipLevel; }
+    const CString& GetTypedKeys() const { return m_strTypedKeys; }
+    const std::vector<CZUVIRibbonKeyTip*>& GetKeyTips() const { return m_keyTips; }
+    // Set while the visible elements are collected for the keyboard.
+    BOOL IsCollectingForKeyboard() const { return m_bCollectingForKeyboard; }
+    void SetKeyTipsAfterPopup(BOOL bSet) { m_bKeyTipsAfterPopup = bSet; }
+
+    // Settings and display modes
+    // Disabling removes the print-preview category.
+    void EnablePrintPreview(BOOL bEnable = TRUE);
+    BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
+    void EnableCustomization(BOOL bEnable = TRUE);
+    BOOL IsCustomizationEnabled() const { return m_bCustomizationEnabled; }
+    // 0 asks the theme, 1 not on a dark background, 2 on a dark background.
+    void SetTabRowOnDark(int nOnDark);
+    int GetTabRowOnDark() const { return m_nTabRowOnDark; }
+    void SetQATOnDark(int nOnDark);
+    int GetQATOnDark() const { return m_nQATOnDark; }
+    void SetCaptionTabsColorMode(int nMode);
+    int GetCaptionTabsColorMode() const { return m_nCaptionTabsColorMode; }
+    // Shows only the tab row, or the whole ribbon again; refused in auto-hide and backstage modes and
+    // while the frame is too small.
+    void ToggleMinimize();
+    // Only a one-line caption; the ribbon opens in a popup. Refused while the caption is on glass.
+    void SetAutoHideMode(BOOL bOn);
+    BOOL IsAutoHideMode() const { return m_bAutoHideMode; }
+    // The popup that shows the whole ribbon in auto-hide mode starts or stops hosting it.
+    void SetPopupHost(CZUVIRibbonPanelMenuBar* pHost);
+    CZUVIRibbonPanelMenuBar* GetPopupHost() const { return m_pPopupHost; }
+
+    // State
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    virtual void ApplyCustomizationData(const CZUVIRibbonCustomizationData& data);
+    // Asked before a customization description is taken; the bar takes every one.
+    virtual BOOL AcceptCustomizationData(const CString& description) { return TRUE; }
+    const CZUVIRibbonCustomizationData& GetCustomizationData() const { return m_customizationData; }
+    // The version of the ribbon's description; customization saved for another version is dropped.
+    int GetVersionStamp() const { return m_nVersionStamp; }
+    void SetVersionStamp(int nStamp) { m_nVersionStamp = nStamp; }
+
+    // Context menus
+    // The ids of the ribbon's own menu items.
+    enum MenuCommand
+    {
+        MenuMinimize = -107,
+        MenuRestore = -108,
+        MenuCustomizeRibbon = -109,
+        MenuEditCut = -10002,
+        MenuEditCopy = -10003,
+        MenuEditPaste = -10004,
+        MenuEditSelectAll = -10005,
+    };
+    // The right-click menu for the element hit (or none); TRUE when a command of it was handled.
+    virtual BOOL ShowContextMenu(CWnd* pWnd, int x, int y, CZUVIBaseRibbonElement* pHit);
+    // Lets an application add items just before the menu shows.
+    virtual void OnBeforeShowContextMenu(CMenu* pMenu);
+    void ShowEditContextMenu(CEdit* pEdit, int x, int y);
+    // FALSE when the frame refuses a gallery item's context menu.
+    virtual BOOL OnBeforeShowPaletteContextMenu(CZUVIBaseRibbonElement* pPalette, CMenu* pMenu);
+
+    // Print preview
+    // The hidden category of the preview commands; null while print preview is disabled.
+    virtual CZUVIRibbonCategory* AddPrintPreviewCategory();
+    // Shows only the print-preview category while on, and the categories it hid when off again.
+    void SetPrintPreviewMode(BOOL bOn = TRUE);
+    BOOL IsPrintPreviewMode() const { return m_bPrintPreviewMode; }
+    CZUVIRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
+    virtual void SetPrintPreviewKeyTips(CZUVIRibbonPanel* pPrint, CZUVIRibbonPanel* pZoom, CZUVIRibbonPanel* pPreview);
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -273,6 +380,14 @@ protected:
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    // Key tips
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    // Settings and display modes
+    afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -382,4 +497,50 @@ private:
     CSize m_sizeSpacing = CSize(0, 0);
     BOOL m_bHitTestForToolTip = FALSE;
     BOOL m_bRemoveFrameMenu = TRUE;
+    // Key tips
+    void OnKeyTipTimer();
+    BOOL PreTranslateKeyDown(UINT nKey);
+    BOOL HasFocusInBar(BOOL bChildren) const;
+    CWnd* KeyTipOwner() const;
+    void AddScopeKeyTips(CObject* pScope);
+    void AddTopLevelKeyTips();
+    void RedrawKeyTipHost();
+    void MoveFocusMark(CZUVIBaseRibbonElement* pFrom, CZUVIBaseRibbonElement* pTo);
+    BOOL m_bKeyTipsEnabled = TRUE;
+    int m_nKeyTipDelay = 200;
+    BOOL m_bKeyTipTimerPending = FALSE;
+    BOOL m_bTrackingEditMenu = FALSE;
+    int m_nKeyTipLevel = -1;
+    CObject* m_pKeyTipParent = nullptr;
+    CObject* m_pKeyTipScope = nullptr;
+    CString m_strTypedKeys;
+    BOOL m_bSuppressFocusKeyTips = FALSE;
+    BOOL m_bKeyTipsAfterPopup = FALSE;
+    std::vector<CZUVIRibbonKeyTip*> m_keyTips;  // owned
+    BOOL m_bCollectingForKeyboard = FALSE;
+    // Settings and display modes
+    BOOL m_bPrintPreviewEnabled = TRUE;
+    BOOL m_bCustomizationEnabled = FALSE;
+    int m_nTabRowOnDark = 0;
+    int m_nQATOnDark = 0;
+    int m_nCaptionTabsColorMode = 1;
+    BOOL m_bAutoHideMode = FALSE;
+    CZUVIRibbonPanelMenuBar* m_pPopupHost = nullptr;
+    // State
+    void ApplySavedPlace(int nQATOnTop);
+    void ApplySavedModes(BOOL bAutoHide, BOOL bMinimized);
+    void ApplySavedCustomization(const CString& text);
+    BOOL WriteSavedState(CZUVIRegistry& registry);
+    CZUVIRibbonCustomizationData m_customizationData;
+    int m_nVersionStamp = 0;
+    // Context menus
+    void FillRibbonItems(CMenu& menu);
+    BOOL RunContextMenuCommand(int nChoice, CZUVIBaseRibbonElement* pHit, CZUVIPopupMenu* pPopupParent);
+    // Print preview
+    void EnterPrintPreview();
+    void LeavePrintPreview();
+    BOOL m_bPrintPreviewMode = FALSE;
+    CZUVIRibbonCategory* m_pPrintPreviewCategory = nullptr;  // owned by the category list
+    std::vector<int> m_hiddenForPrintPreview;
+    CZUVIRibbonCategory* m_pSavedActiveCategory = nullptr;
 };

@@ -286,6 +286,11 @@ BOOL CZUVIRibbonBar::OnMouseWheel(UINT, short zDelta, CPoint)
 
 void CZUVIRibbonBar::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == KeyTipTimer)
+    {
+        OnKeyTipTimer();
+        return;
+    }
     if (nIDEvent == kAutoRepeatTimer && m_pPressedElement != nullptr)
     {
         if (m_pPressedElement->GetRect().PtInRect(CursorIn(*this)) && !m_pPressedElement->OnAutoRepeat())
@@ -307,6 +312,8 @@ LRESULT CZUVIRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CZUVIRibbonBar::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->message == WM_KEYDOWN && PreTranslateKeyDown(UINT(pMsg->wParam)))
+        return TRUE;
     switch (pMsg->message)
     {
     case WM_KEYDOWN:

@@ -6,6 +6,8 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonKeyTip, CWnd)
 
@@ -31,9 +33,18 @@ BOOL CZUVIRibbonKeyTip::IsLayered() const
     return m_pElement->IsDisabled() && CZUVIVisualManager::GetCurrentManager()->IsRibbonKeyTipLayered();
 }
 
+CWnd* CZUVIRibbonKeyTip::HostWnd() const
+{
+    // An element on a panel of the bar knows the bar through its category.
+    if (CWnd* pHost = m_pElement->GetParentWnd())
+        return pHost;
+    CZUVIRibbonCategory* pCategory = m_pElement->GetParentCategory();
+    return pCategory != nullptr ? pCategory->GetParentRibbonBar() : nullptr;
+}
+
 CFont* CZUVIRibbonKeyTip::HostFont() const
 {
-    CWnd* pHost = m_pElement->GetParentWnd();
+    CWnd* pHost = HostWnd();
     CFont* pFont = pHost != nullptr && pHost->GetSafeHwnd() != nullptr ? pHost->GetFont() : nullptr;
     return pFont != nullptr ? pFont : &ZUVIGlobalData.regularFont;
 }
@@ -65,7 +76,7 @@ BOOL CZUVIRibbonKeyTip::Show(BOOL bRepos)
         ShowWindow(SW_SHOWNOACTIVATE);
         return TRUE;
     }
-    CWnd* pHost = m_pElement->GetParentWnd();
+    CWnd* pHost = HostWnd();
     if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
         return FALSE;
 

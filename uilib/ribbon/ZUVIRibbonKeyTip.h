@@ -33,6 +33,7 @@ protected:
 
 private:
     BOOL IsLayered() const;
+    CWnd* HostWnd() const;
     CFont* HostFont() const;
     // The rectangle in screen coordinates, moved into the work area of its monitor.
     static void FitIntoWorkArea(CRect& rect);

@@ -118,8 +118,11 @@ BOOL CZUVIRibbonTab::OnKey(BOOL)
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (IsDisabled() || pCategory == nullptr || pBar == nullptr)
         return FALSE;
-    if (pCategory->GetParentMenuBar() != nullptr)
+    if (pCategory->GetParentMenuBar() != nullptr && pBar->GetPopupHost() == nullptr)
         return TRUE;
+    pBar->SetActiveCategory(pCategory);
+    if (!pBar->IsMinimized() && !pBar->IsNoCategoryVisible())
+        pBar->ShowKeyTips(pCategory);
     return FALSE;
 }
 

@@ -1,0 +1,236 @@
+// Key tips and keyboard navigation of the ribbon: real Alt shows the top-level key tips, typed
+// letters open a category and run an element's command at the frame, Esc goes back a level, and the
+// focus mark's moves between elements.
+
+#include "RibbonTestSupport.h"
+
+#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
+
+namespace key_tips_test
+{
+using namespace ribbontest;
+
+// The key tips that are visible windows, by their keys.
+std::vector<CString> VisibleKeyTips(const CZUVIRibbonBar& bar)
+{
+    std::vector<CString> keys;
+    for (CZUVIRibbonKeyTip* pKeyTip : bar.GetKeyTips())
+    {
+        if (pKeyTip->GetSafeHwnd() != nullptr && pKeyTip->IsWindowVisible())
+            keys.push_back(pKeyTip->GetKeys());
+    }
+    std::sort(keys.begin(), keys.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+    return keys;
+}
+
+BOOL HasKeyTip(const CZUVIRibbonBar& bar, LPCTSTR lpszKeys)
+{
+    const std::vector<CString> keys = VisibleKeyTips(bar);
+    return std::find(keys.begin(), keys.end(), CString(lpszKeys)) != keys.end();
+}
+
+class KeyTipsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.CreateRibbonFrame());
+        m_frame.handled = {kCmdCut, kCmdCopy, kCmdZoom};
+        BringToFront(m_frame.GetSafeHwnd());
+        m_frame.SetFocus();
+        PumpFor(50);
+    }
+    void TearDown() override
+    {
+        if (m_frame.GetSafeHwnd() != nullptr)
+            m_frame.DestroyWindow();
+    }
+
+    void PressKey(WORD wVk)
+    {
+        editstest::Key(wVk);
+        PumpFor(120);
+    }
+
+    // Alt pressed and released at once: the bar takes the focus and shows the top-level tips.
+    void TapAlt()
+    {
+        BringToFront(m_frame.GetSafeHwnd());
+        PressKey(VK_MENU);
+        PumpUntil([&] { return m_frame.Ribbon().GetKeyTipLevel() == 0; }, 1000);
+    }
+
+    CZUVIRibbonBar& Bar() { return m_frame.Ribbon(); }
+
+    CRibbonTestFrame m_frame;
+};
+
+TEST_F(KeyTipsTest, AltHeldShowsTopLevelKeyTipsAfterTheDelay)
+{
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::SendKey(VK_MENU);
+    PumpFor(60);
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel()) << "too early";
+    PumpUntil([&] { return Bar().GetKeyTipLevel() == 0; }, 1000);
+    EXPECT_EQ(0, Bar().GetKeyTipLevel());
+    EXPECT_TRUE(HasKeyTip(Bar(), L"H"));
+    EXPECT_TRUE(HasKeyTip(Bar(), L"V"));
+    // The context category is hidden, so its tab has no tip.
+    EXPECT_FALSE(HasKeyTip(Bar(), L"F"));
+    editstest::SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    PumpFor(100);
+}
+
+TEST_F(KeyTipsTest, AnotherKeyWhileAltIsHeldCancelsTheDelay)
+{
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::SendKey(VK_MENU);
+    editstest::SendKey(VK_SHIFT);
+    PumpFor(400);
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel());
+    editstest::SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+    editstest::SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    PumpFor(100);
+}
+
+TEST_F(KeyTipsTest, TabLetterOpensItsCategoryAndElementLettersRunTheCommand)
+{
+    CZUVIBaseRibbonElement* pZoom = m_frame.View()->FindByID(kCmdZoom, FALSE);
+    pZoom->SetKeys(L"Z");
+    pZoom->SetNotifyWnd(&m_frame);
+    TapAlt();
+    ASSERT_EQ(0, Bar().GetKeyTipLevel());
+
+    PressKey('V');
+    EXPECT_EQ(m_frame.View(), Bar().GetActiveCategory());
+    EXPECT_EQ(1, Bar().GetKeyTipLevel());
+    EXPECT_TRUE(HasKeyTip(Bar(), L"Z"));
+
+    PressKey('Z');
+    PumpUntil([&] { return CountCommand(m_frame, kCmdZoom) == 1; }, 1000);
+    EXPECT_EQ(1, CountCommand(m_frame, kCmdZoom));
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel());
+}
+
+TEST_F(KeyTipsTest, SharedFirstLetterNarrowsTheTipsAndTheSecondRunsTheElement)
+{
+    CZUVIBaseRibbonElement* pCut = m_frame.Home()->FindByID(kCmdCut, FALSE);
+    CZUVIBaseRibbonElement* pCopy = m_frame.Home()->FindByID(kCmdCopy, FALSE);
+    pCut->SetKeys(L"FA");
+    pCopy->SetKeys(L"FB");
+    pCut->SetNotifyWnd(&m_frame);
+    pCopy->SetNotifyWnd(&m_frame);
+    TapAlt();
+    PressKey('H');
+    ASSERT_EQ(1, Bar().GetKeyTipLevel());
+
+    PressKey('F');
+    EXPECT_STREQ(L"F", Bar().GetTypedKeys());
+    EXPECT_EQ((std::vector<CString>{L"FA", L"FB"}), VisibleKeyTips(Bar()));
+
+    // A letter that continues no tip changes nothing.
+    PressKey('Q');
+    EXPECT_STREQ(L"F", Bar().GetTypedKeys());
+    EXPECT_EQ(2u, VisibleKeyTips(Bar()).size());
+
+    PressKey('B');
+    PumpUntil([&] { return CountCommand(m_frame, kCmdCopy) == 1; }, 1000);
+    EXPECT_EQ(1, CountCommand(m_frame, kCmdCopy));
+    EXPECT_EQ(0, CountCommand(m_frame, kCmdCut));
+}
+
+TEST_F(KeyTipsTest, EscapeGoesBackOneLevelThenLeaves)
+{
+    TapAlt();
+    PressKey('H');
+    ASSERT_EQ(1, Bar().GetKeyTipLevel());
+
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(0, Bar().GetKeyTipLevel());
+    EXPECT_TRUE(HasKeyTip(Bar(), L"V"));
+
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel());
+    EXPECT_TRUE(Bar().GetKeyTips().empty());
+    EXPECT_EQ(m_frame.GetSafeHwnd(), ::GetFocus());
+}
+
+// Three tab stops in a row and one below the first.
+class FindNextElementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const CRect rects[] = {CRect(10, 10, 40, 40), CRect(50, 10, 80, 40), CRect(90, 10, 120, 40),
+                               CRect(10, 50, 40, 80)};
+        for (const CRect& rect : rects)
+        {
+            m_buttons.push_back(std::make_unique<CZUVIRibbonButton>(1, L"b"));
+            m_buttons.back()->SetRect(rect);
+            m_elements.push_back(m_buttons.back().get());
+        }
+    }
+
+    CZUVIBaseRibbonElement* Next(UINT nKey, int nFrom, BOOL bLeftScroll, BOOL bRightScroll, int& nScroll,
+                                 BOOL bWrap = TRUE)
+    {
+        return CZUVIRibbonBar::FindNextElement(nKey, m_elements, CRect(0, 0, 130, 90), m_elements[size_t(nFrom)],
+                                               bLeftScroll, bRightScroll, nScroll, bWrap);
+    }
+
+    std::vector<std::unique_ptr<CZUVIRibbonButton>> m_buttons;
+    std::vector<CZUVIBaseRibbonElement*> m_elements;
+};
+
+TEST_F(FindNextElementTest, KeysMoveWrapOrAskTheCategoryToScroll)
+{
+    struct Case
+    {
+        const char* what;
+        UINT nKey;
+        int nFrom;
+        BOOL bLeftScroll;
+        BOOL bRightScroll;
+        int nExpected;  // index, -1 for none
+        int nScroll;
+    };
+    const Case cases[] = {
+        {"right to the neighbour", VK_RIGHT, 0, FALSE, FALSE, 1, 0},
+        {"right wraps to the row's first", VK_RIGHT, 2, FALSE, FALSE, 0, 0},
+        {"right at the end scrolls right", VK_RIGHT, 2, FALSE, TRUE, -1, 1},
+        {"right at the end jumps to the first", VK_RIGHT, 2, TRUE, FALSE, -1, -2},
+        {"left at the start scrolls left", VK_LEFT, 0, TRUE, FALSE, -1, -1},
+        {"left at the start jumps to the last", VK_LEFT, 0, FALSE, TRUE, -1, 2},
+        {"down to the element below", VK_DOWN, 0, FALSE, FALSE, 3, 0},
+        {"up from below", VK_UP, 3, FALSE, FALSE, 0, 0},
+        {"up from the top row finds nothing", VK_UP, 1, FALSE, FALSE, -1, 0},
+        {"tab to the next", VK_TAB, 1, FALSE, FALSE, 2, 0},
+        {"tab wraps to the first", VK_TAB, 3, FALSE, FALSE, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        int nScroll = 99;
+        CZUVIBaseRibbonElement* pFound = Next(c.nKey, c.nFrom, c.bLeftScroll, c.bRightScroll, nScroll);
+        EXPECT_EQ(c.nExpected < 0 ? nullptr : m_elements[size_t(c.nExpected)], pFound);
+        EXPECT_EQ(c.nScroll, nScroll);
+    }
+}
+
+TEST_F(FindNextElementTest, TabStopsAtTheEndWithoutWrapAndIgnoresStrangers)
+{
+    int nScroll = 0;
+    EXPECT_EQ(nullptr, Next(VK_TAB, 3, FALSE, FALSE, nScroll, FALSE));
+    CZUVIRibbonButton stranger(1, L"s");
+    stranger.SetRect(CRect(10, 10, 40, 40));
+    EXPECT_EQ(nullptr, CZUVIRibbonBar::FindNextElement(VK_RIGHT, m_elements, CRect(0, 0, 130, 90), &stranger, FALSE,
+                                                       FALSE, nScroll));
+}
+
+TEST(RibbonKeyTipKeysTest, NumberedItemsCountOnInLetters)
+{
+    const std::pair<int, LPCTSTR> cases[] = {{1, L"Y1"}, {9, L"Y9"}, {10, L"YA"}, {11, L"YB"}};
+    for (const auto& [nNumber, expected] : cases)
+        EXPECT_STREQ(expected, CZUVIRibbonBar::MakeKeyTipKeys(L"Y", nNumber));
+}
+}  // namespace key_tips_test

@@ -1,0 +1,139 @@
+// The ribbon bar's settings, its minimized and auto-hide display modes, and the system messages
+// that are not part of layout, input or painting.
+
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+
+void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
+{
+    m_bPrintPreviewEnabled = bEnable;
+    if (bEnable || m_pPrintPreviewCategory == nullptr)
+        return;
+    const int nIndex = GetCategoryIndex(m_pPrintPreviewCategory);
+    m_pPrintPreviewCategory = nullptr;
+    if (nIndex >= 0)
+        RemoveCategory(nIndex);
+}
+
+void CZUVIRibbonBar::EnableCustomization(BOOL bEnable)
+{
+    m_bCustomizationEnabled = bEnable;
+}
+
+void CZUVIRibbonBar::SetTabRowOnDark(int nOnDark)
+{
+    m_nTabRowOnDark = nOnDark;
+}
+
+void CZUVIRibbonBar::SetQATOnDark(int nOnDark)
+{
+    m_nQATOnDark = nOnDark;
+}
+
+void CZUVIRibbonBar::SetCaptionTabsColorMode(int nMode)
+{
+    m_nCaptionTabsColorMode = nMode;
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CZUVIRibbonBar::ToggleMinimize()
+{
+    if (!IsInFrame() || m_bAutoHideMode || IsFrameTooSmall())
+        return;
+    if (m_pActiveCategory != nullptr)
+    {
+        m_pActiveCategory->ShowRibbonBody(m_dwState == StateMinimized);
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->SendMessage(RUVO_ON_TOGGLE_RIBBON_MINIMIZE_STATE, m_dwState & StateMinimized, 0);
+}
+
+void CZUVIRibbonBar::SetAutoHideMode(BOOL bOn)
+{
+    if (bOn && m_bGlassActive)
+        return;
+    if (bOn && IsMinimized())
+        ToggleMinimize();
+    m_bAutoHideMode = bOn;
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (bOn)
+    {
+        if (CWnd* pFrame = GetParent())
+        {
+            pFrame->SetFocus();
+            if (!pFrame->IsZoomed())
+                pFrame->ShowWindow(SW_MAXIMIZE);
+        }
+    }
+    RecalcAll(TRUE);
+}
+
+void CZUVIRibbonBar::SetPopupHost(CZUVIRibbonPanelMenuBar* pHost)
+{
+    if (pHost == m_pPopupHost)
+        return;
+    if (CZUVIBaseRibbonElement* pDropped = GetDroppedDown())
+        pDropped->SetDroppedDown(FALSE);
+    Deactivate();
+    m_pPopupHost = pHost;
+    const BOOL bHosted = pHost != nullptr;
+    for (const auto& pCategory : m_categories)
+        pCategory->SetParentMenuBar(pHost);
+    m_tabRowElements.OnAddToQAT();
+    m_tabRowElements.SetOnQAT(bHosted);
+    m_tabRowElements.SetParentMenu(pHost);
+    if (!bHosted && GetSafeHwnd() != nullptr)
+        PostMessage(RUVO_POSTRECALCLAYOUT, 1, 0);
+}
+
+void CZUVIRibbonBar::OnSizing(UINT nSide, LPRECT lpRect)
+{
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu(); pMenu != nullptr && pMenu->GetSafeHwnd() != nullptr)
+        pMenu->SendMessage(WM_CLOSE);
+    CZUVIControlBar::OnSizing(nSide, lpRect);
+}
+
+void CZUVIRibbonBar::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CZUVIControlBar::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        return;
+    m_pHotElement = nullptr;
+    m_pPressedElement = nullptr;
+    if (m_bGlassActive && GetParent() != nullptr)
+    {
+        const MARGINS margins{};
+        ZUVIGlobalData.DwmExtendFrameIntoClientArea(GetParent()->GetSafeHwnd(), &margins);
+    }
+}
+
+void CZUVIRibbonBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CZUVIControlBar::OnSettingChange(uFlags, lpszSection);
+    if (uFlags != SPI_SETICONTITLELOGFONT && uFlags != SPI_SETNONCLIENTMETRICS && uFlags != SPI_SETWORKAREA)
+        return;
+    RecalcAll(TRUE);
+}
+
+LRESULT CZUVIRibbonBar::OnPrint(WPARAM wParam, LPARAM lParam)
+{
+    if ((lParam & PRF_CLIENT) == 0)
+        return Default();
+    CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    CRect rectClient;
+    GetClientRect(rectClient);
+    pDC->FillRect(rectClient, &ZUVIGlobalData.barFaceBrush);
+    // The printed copy has no glass behind it.
+    const BOOL bGlass = m_bGlassActive;
+    m_bGlassActive = FALSE;
+    OnDraw(pDC);
+    m_bGlassActive = bGlass;
+    return 0;
+}

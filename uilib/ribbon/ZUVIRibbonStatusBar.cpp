@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+
+IMPLEMENT_DYNCREATE(CZUVIRibbonStatusBar, CZUVIRibbonBar)
