@@ -402,16 +402,7 @@
 // (the new-tab button says IDS_ZUVI_EDITLIST_NEW, the complete list IDS_ZUVI_TAB_ACTIVE_FILES, the
 // close glyph is IDB_ZUVI_EDIT_CLEAR or IDB_ZUVI_EDIT_CLEAR_RICH)
 #define IDS_ZUVI_CAPTION_TABS_MORE 17107
-// CZUVIRibbonBar context menu: the ribbon's right-click menu and the QAT customize menu
-#define IDS_ZUVI_RIBBON_QAT_BELOW 17081
-#define IDS_ZUVI_RIBBON_QAT_ABOVE 17082
-#define IDS_ZUVI_RIBBON_QAT_ADD 17083
-#define IDS_ZUVI_RIBBON_QAT_REMOVE 17084
-#define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE_DLG 17085
-#define IDS_ZUVI_RIBBON_QAT_MORE_COMMANDS 17097
-#define IDS_ZUVI_RIBBON_QAT_SHOW_BELOW 17098
-#define IDS_ZUVI_RIBBON_QAT_SHOW_ABOVE 17099
-#define IDS_ZUVI_RIBBON_QAT_ADD_GALLERY 17116
+// CZUVIRibbonBar context menu: the ribbon's right-click menu
 #define IDS_ZUVI_RIBBON_CUSTOMIZE_DLG 17276
 // CZUVIRibbonPaletteButton: the scroll icons' tooltips and accessible names
 #define IDS_ZUVI_RIBBON_GALLERY_MORE 17107

@@ -9,6 +9,7 @@
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_bar_keyboard
 {
