@@ -469,8 +469,11 @@ BOOL CZUVIRibbonPanel::IsCollapsed() const
     return !m_btnCollapsed.GetRect().IsRectEmpty();
 }
 
+// A panel a popup made for its elements has no category of its own and shows while its popup does.
 BOOL CZUVIRibbonPanel::IsHidden() const
 {
+    if (m_pParentMenuBar != nullptr && m_pParentCategory == nullptr)
+        return FALSE;
     return m_pParentCategory == nullptr || m_pParentCategory->IsHidden();
 }
 
