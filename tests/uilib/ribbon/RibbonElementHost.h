@@ -83,6 +83,12 @@ public:
 
     CZUVIRibbonCategory& Category() { return m_category; }
 
+    // The test places the elements itself: the bar's own layout stays out of the way.
+    void RecalcLayout() override {}
+    CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(600, 130); }
+    // The tests set the elements' states themselves: the frame's idle update leaves them alone.
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+
     CPoint ScreenPoint(const CZUVIBaseRibbonElement& element, CPoint offsetFromTopLeft) const
     {
         CPoint point = element.GetRect().TopLeft() + offsetFromTopLeft;
