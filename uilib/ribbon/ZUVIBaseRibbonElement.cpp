@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -933,13 +934,31 @@ HRESULT CZUVIBaseRibbonElement::accLocation(long* pxLeft, long* pyTop, long* pcx
     return S_OK;
 }
 
-HRESULT CZUVIBaseRibbonElement::accNavigate(long, VARIANT varStart, VARIANT* pvarEndUpAt)
+// Elements of the tab row lead to their neighbours in the row's group.
+HRESULT CZUVIBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
 {
     if (!m_bTabRowElement)
         return S_FALSE;
     if (varStart.vt != VT_I4 || pvarEndUpAt == nullptr)
         return E_INVALIDARG;
-    return S_FALSE;
+    ::VariantInit(pvarEndUpAt);
+    auto* pGroup = DYNAMIC_DOWNCAST(CZUVIRibbonButtonsGroup, m_pParentGroup);
+    if (varStart.lVal != CHILDID_SELF || pGroup == nullptr)
+        return S_FALSE;
+    int nStep = 0;
+    if (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS)
+        nStep = -1;
+    else if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT)
+        nStep = 1;
+    const int nIndex = pGroup->GetButtonIndex(this);
+    const int nTarget = nIndex + nStep;
+    if (nStep == 0 || nIndex < 0 || nTarget < 0 || nTarget >= pGroup->GetCount())
+        return S_FALSE;
+    CZUVIBaseRibbonElement* pTarget = pGroup->GetButton(nTarget);
+    pvarEndUpAt->vt = VT_DISPATCH;
+    pvarEndUpAt->pdispVal = pTarget->GetAccessible();
+    pvarEndUpAt->pdispVal->AddRef();
+    return S_OK;
 }
 
 HRESULT CZUVIBaseRibbonElement::accHitTest(long, long, VARIANT* pvarChild)

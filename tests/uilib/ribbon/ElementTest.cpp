@@ -407,3 +407,84 @@ TEST(RibbonElementSearch, WordsMatchTheStartOfWordsOfTextAndTooltip)
     EXPECT_EQ(42122u, byName.front()->GetID());
 }
 }  // namespace element_test
+
+namespace element_test
+{
+// Sub-items are owned: copies copy them, a replacement takes the old item's content and place.
+TEST(RibbonButtonSubItems, CopiesAndReplacementsKeepTheTree)
+{
+    CZUVIRibbonButton menu(42130, L"Menu");
+    auto* pNested = new CZUVIRibbonButton(42131, L"Nested");
+    pNested->AddSubItem(new CZUVIRibbonButton(42132, L"Deep"));
+    menu.AddSubItem(pNested);
+    menu.AddSubItem(new CZUVIRibbonSeparator);
+    menu.SetDontCloseParentPopup(TRUE, TRUE);
+    EXPECT_TRUE(static_cast<CZUVIRibbonButton*>(pNested->GetSubItems().front())->IsDontCloseParentPopup());
+
+    CZUVIRibbonButton copy;
+    copy.CopyFrom(menu);
+    ASSERT_EQ(2, copy.GetSubItemCount());
+    EXPECT_NE(pNested, copy.GetSubItems().front()) << "a copy owns copies of the items";
+    EXPECT_TRUE(copy.GetSubItems().back()->IsKindOf(RUNTIME_CLASS(CZUVIRibbonSeparator)));
+    EXPECT_NE(nullptr, copy.FindByID(42132));
+
+    auto* pReplacement = new CZUVIRibbonButton(42132, L"");
+    pReplacement->SetToolTipText(L"New tip");
+    EXPECT_TRUE(menu.ReplaceSubItemByID(42132, pReplacement, FALSE));
+    EXPECT_EQ(pReplacement, menu.FindByID(42132));
+    EXPECT_EQ(CString(L"Deep"), pReplacement->GetText()) << "merged: the missing text comes from the old item";
+    EXPECT_EQ(CString(L"New tip"), pReplacement->GetToolTipText());
+    CZUVIRibbonButton unknown(42199, L"Unknown");
+    EXPECT_FALSE(menu.ReplaceSubItemByID(42199, &unknown, TRUE)) << "an unknown id replaces nothing";
+
+    std::vector<UINT> ids;
+    menu.CollectIDs(ids);
+    EXPECT_EQ((std::vector<UINT>{42130, 42131, 42132}), ids) << "separators and duplicates add no id";
+}
+}  // namespace element_test
+
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+
+namespace element_test
+{
+// Accessibility clients walk the tab row's elements along their group; other elements stay put.
+TEST(RibbonElementAccessibility, TabRowElementsNavigateAlongTheirGroup)
+{
+    CZUVIRibbonButtonsGroup group;
+    std::vector<CZUVIRibbonButton*> buttons;
+    for (UINT nID : {42140u, 42141u, 42142u})
+    {
+        auto* pButton = new CZUVIRibbonButton(nID, L"Tab row");
+        pButton->SetTabRowElement(TRUE);
+        group.AddButton(pButton);
+        buttons.push_back(pButton);
+    }
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT result;
+    IAccessible* pMiddle = buttons[1]->GetAccessible();
+    struct Case
+    {
+        long navDir;
+        CZUVIRibbonButton* pExpected;
+    };
+    for (const Case& c : {Case{NAVDIR_NEXT, buttons[2]}, Case{NAVDIR_RIGHT, buttons[2]},
+                          Case{NAVDIR_PREVIOUS, buttons[0]}, Case{NAVDIR_LEFT, buttons[0]}})
+    {
+        ASSERT_EQ(S_OK, pMiddle->accNavigate(c.navDir, self, &result)) << c.navDir;
+        EXPECT_EQ(VT_DISPATCH, result.vt);
+        EXPECT_EQ(static_cast<IDispatch*>(c.pExpected->GetAccessible()), result.pdispVal);
+        ::VariantClear(&result);
+    }
+    EXPECT_EQ(S_FALSE, pMiddle->accNavigate(NAVDIR_UP, self, &result));
+    EXPECT_EQ(S_FALSE, buttons[2]->GetAccessible()->accNavigate(NAVDIR_NEXT, self, &result)) << "past the group";
+    VARIANT wrong;
+    wrong.vt = VT_BSTR;
+    wrong.bstrVal = nullptr;
+    EXPECT_EQ(E_INVALIDARG, pMiddle->accNavigate(NAVDIR_NEXT, wrong, &result));
+
+    CZUVIRibbonButton plain(42143, L"Plain");
+    EXPECT_EQ(S_FALSE, plain.GetAccessible()->accNavigate(NAVDIR_NEXT, self, &result)) << "only the tab row navigates";
+}
+}  // namespace element_test

@@ -15,6 +15,21 @@ using ribbonelementhost::Mode;
 
 constexpr UINT kWindowsCommand = 0xE1F0;
 
+// The MDI frame also keeps the commands that reach it.
+class CRecordingMDIFrame : public mdiclienttest::CClientAreaTestFrame
+{
+public:
+    std::vector<WPARAM> commands;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back(wParam);
+        return mdiclienttest::CClientAreaTestFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
 class RibbonWindowList : public ::testing::Test
 {
 protected:
@@ -49,7 +64,7 @@ protected:
         return texts;
     }
 
-    mdiclienttest::CClientAreaTestFrame m_frame;
+    CRecordingMDIFrame m_frame;
     CElementHostBar m_host;
     std::unique_ptr<CZUVIRibbonButton> m_button;
 };
@@ -110,5 +125,29 @@ TEST_F(RibbonWindowList, ChoosingAMinimizedChildRestoresAndActivatesIt)
     PumpFor(30);
     EXPECT_FALSE(pFirst->IsIconic());
     EXPECT_EQ(pFirst, m_frame.MDIGetActive());
+}
+}  // namespace window_list_test
+
+namespace window_list_test
+{
+// An entry whose child has gone runs nothing: passing its id on would let the frame activate
+// whichever child now holds that list position.
+TEST_F(RibbonWindowList, EntryOfAClosedChildActivatesNothing)
+{
+    CZUVIMDIChildWnd* pFirst = m_frame.OpenDocumentChild(L"First");
+    CZUVIMDIChildWnd* pSecond = m_frame.OpenDocumentChild(L"Second");
+    PumpFor(30);
+    DropAndListTexts();
+    m_button->ClosePopupMenu();
+    CZUVIBaseRibbonElement* pEntry = m_button->FindByData(reinterpret_cast<DWORD_PTR>(pSecond->GetSafeHwnd()));
+    ASSERT_NE(nullptr, pEntry);
+    m_frame.MDIActivate(pFirst);
+    pSecond->SendMessage(WM_CLOSE);
+    PumpFor(50);
+    m_frame.commands.clear();
+    EXPECT_FALSE(pEntry->NotifyCommand(FALSE));
+    PumpFor(30);
+    EXPECT_EQ(pFirst, m_frame.MDIGetActive());
+    EXPECT_TRUE(m_frame.commands.empty()) << "no window-list command reaches the frame";
 }
 }  // namespace window_list_test
