@@ -23,17 +23,6 @@ CString WithoutAmpersands(CString text)
 }
 }  // namespace
 
-int CZUVIRibbonTab::CalcFullWidth(CDC* pDC, int nShare, int nMargin, int nWideSpacing) const
-{
-    CZUVIRibbonCategory* pCategory = GetParentCategory();
-    if (pCategory == nullptr)
-        return 0;
-    CRect rectText(0, 0, nShare, 100);
-    pDC->DrawText(pCategory->GetDisplayName(TRUE), rectText, DT_CALCRECT | kTabTextFormat);
-    const int nText = rectText.Width();
-    return nText + 2 * (nMargin + nText / 40) + nWideSpacing;
-}
-
 CString CZUVIRibbonTab::GetToolTipText() const
 {
     CZUVIRibbonCategory* pCategory = GetParentCategory();
