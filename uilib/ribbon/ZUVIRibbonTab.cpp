@@ -23,17 +23,6 @@ CString WithoutAmpersands(CString text)
 }
 }  // namespace
 
-int CZUVIRibbonTab::CalcFullWidth(CDC* pDC, int nShare, int nMargin, int nWideSpacing) const
-{
-    CZUVIRibbonCategory* pCategory = GetParentCategory();
-    if (pCategory == nullptr)
-        return 0;
-    CRect rectText(0, 0, nShare, 100);
-    pDC->DrawText(pCategory->GetDisplayName(TRUE), rectText, DT_CALCRECT | kTabTextFormat);
-    const int nText = rectText.Width();
-    return nText + 2 * (nMargin + nText / 40) + nWideSpacing;
-}
-
 CString CZUVIRibbonTab::GetToolTipText() const
 {
     CZUVIRibbonCategory* pCategory = GetParentCategory();
@@ -131,6 +120,7 @@ void CZUVIRibbonTab::OnLButtonDown(CPoint)
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (pBar == nullptr || GetParentCategory() == nullptr)
         return;
+    pBar->SetActiveCategory(GetParentCategory());
 }
 
 void CZUVIRibbonTab::OnLButtonDblClk(CPoint)
@@ -167,12 +157,14 @@ void CZUVIRibbonTab::OnAccDefaultAction()
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (pCategory == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return;
-    if (pBar->IsMinimized())
+    if (pBar->IsMinimized() && !pBar->IsFlatAccessibility())
     {
         const LPARAM lParam = MAKELPARAM(GetRect().left, GetRect().top);
         pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
         pBar->SendMessage(WM_LBUTTONUP, 0, lParam);
+        return;
     }
+    pBar->SetActiveCategory(pCategory);
 }
 
 // --- Accessibility ---
@@ -242,10 +234,8 @@ HRESULT CZUVIRibbonTab::get_accParent(IDispatch** ppdispParent)
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (ppdispParent == nullptr || GetParentCategory() == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return E_INVALIDARG;
-    // The tabs group that holds the tabs for accessibility clients is the bar's; until it has one
-    // the tab reports no parent.
-    *ppdispParent = nullptr;
-    return S_FALSE;
+    *ppdispParent = pBar->GetTabs().GetIDispatch(TRUE);
+    return S_OK;
 }
 
 HRESULT CZUVIRibbonTab::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT)

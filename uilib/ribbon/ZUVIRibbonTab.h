@@ -18,8 +18,6 @@ public:
     void SetTruncated(BOOL bSet) { m_bIsTruncated = bSet; }
     int GetFullWidth() const { return m_nFullWidth; }
     void SetFullWidth(int nWidth) { m_nFullWidth = nWidth; }
-    // The width of the tab text for the given row share: T + 2 * (M + T / 40) + S.
-    int CalcFullWidth(CDC* pDC, int nShare, int nMargin, int nWideSpacing) const;
 
     CString GetToolTipText() const override;
     CSize GetRegularSize(CDC*) override { return CSize(0, 0); }
