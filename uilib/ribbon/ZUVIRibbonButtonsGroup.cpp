@@ -101,7 +101,10 @@ BOOL CZUVIRibbonButtonsGroup::IsInPopupMenuBar() const
 
 BOOL CZUVIRibbonButtonsGroup::IsQATBelowRibbon() const
 {
-    return IsQuickAccessToolbar();
+    if (!IsQuickAccessToolbar())
+        return FALSE;
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    return pBar == nullptr || !pBar->IsQuickAccessToolbarOnTop();
 }
 
 // Layout

@@ -220,7 +220,13 @@ void CZUVIRibbonPanel::Highlight(BOOL bHighlight, CPoint point)
         RedrawPanel();
 }
 
-void CZUVIRibbonPanel::HideToolTips() {}
+void CZUVIRibbonPanel::HideToolTips()
+{
+    CZUVIRibbonBar* pBar = GetRibbonBar();
+    CToolTipCtrl* pToolTip = pBar != nullptr ? pBar->GetToolTip() : nullptr;
+    if (pToolTip != nullptr && pToolTip->GetSafeHwnd() != nullptr)
+        pToolTip->SendMessage(TTM_POP);
+}
 
 // Mouse buttons
 

@@ -152,6 +152,7 @@ TEST_F(PanelLayout, TooLittleRoomOrHeightCollapsesAndALoneNarrowElementNeverColl
     lone.Add(Small(24));
     lone.RecalcWidths(&dc, kPanelHeight);
     ASSERT_EQ(1, lone.GetLevelCount()) << "no collapsed level for a lone element hardly wider than the button";
+    EXPECT_FALSE(lone.IsMeasuring()) << "measuring ends on the early way out too";
 }
 
 TEST_F(PanelLayout, AWideCaptionWidensThePanelAndCentresItsContent)
