@@ -216,7 +216,11 @@ HRESULT CZUVIRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT*
             SetChild(pvarEndUpAt, nCount);
         else if (bBack && m_pParentRibbonBar != nullptr && m_pParentRibbonBar->GetSafeHwnd() != nullptr)
         {
-            return S_FALSE;
+            CZUVIRibbonButtonsGroup& tabRow = m_pParentRibbonBar->GetTabRowElements();
+            CZUVIBaseAccessibleObject* pLeft = &m_pParentRibbonBar->GetTabs();
+            if (tabRow.GetCount() > 0)
+                pLeft = tabRow.GetButton(tabRow.GetCount() - 1);
+            SetDispatch(pvarEndUpAt, pLeft->GetAccessible());
         }
         else
             return S_FALSE;

@@ -54,14 +54,6 @@ void SetDispatch(VARIANT* pvar, IDispatch* pDispatch)
     pDispatch->AddRef();
 }
 
-// The first element of the bar's categories with the command.
-CZUVIBaseRibbonElement* FindInBar(const CZUVIRibbonBar* pBar, UINT uiCmd)
-{
-    for (int i = 0; pBar != nullptr && i < pBar->GetCategoryCount(); i++)
-        if (CZUVIBaseRibbonElement* pElement = pBar->GetCategory(i)->FindByID(uiCmd, FALSE, FALSE))
-            return pElement;
-    return nullptr;
-}
 }  // namespace
 
 // --- Defaults ---
@@ -214,7 +206,7 @@ void CZUVIRibbonQuickAccessToolbar::ReplaceCommands(CZUVIRibbonBar* pRibbonBar, 
             m_items.push_back(pSeparator);
             continue;
         }
-        CZUVIBaseRibbonElement* pSource = FindInBar(pRibbonBar, uiCmd);
+        CZUVIBaseRibbonElement* pSource = pRibbonBar != nullptr ? pRibbonBar->FindByID(uiCmd) : nullptr;
         if (pSource == nullptr)
             continue;
         if (CZUVIBaseRibbonElement* pCopy = MakeCopy(pSource))
@@ -374,7 +366,8 @@ BOOL CZUVIRibbonQuickAccessToolbar::IsSourceAlive(const CZUVIBaseRibbonElement* 
 
 CZUVIBaseRibbonElement* CZUVIRibbonQuickAccessToolbar::FindSource(UINT uiCmd) const
 {
-    return uiCmd != 0 ? FindInBar(GetParentRibbonBar(), uiCmd) : nullptr;
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    return pBar != nullptr && uiCmd != 0 ? pBar->FindByID(uiCmd, FALSE, TRUE) : nullptr;
 }
 
 int CZUVIRibbonQuickAccessToolbar::RepairCopies()
@@ -410,7 +403,8 @@ int CZUVIRibbonQuickAccessToolbar::RepairCopies()
 
 BOOL CZUVIRibbonQuickAccessToolbar::IsInCaption() const
 {
-    return FALSE;
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    return pBar != nullptr && pBar->IsQuickAccessToolbarOnTop();
 }
 
 CSize CZUVIRibbonQuickAccessToolbar::GetRegularSize(CDC* pDC)
@@ -628,6 +622,14 @@ HRESULT CZUVIRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart
         if (pBar->GetMainButton() == nullptr)
             return S_FALSE;
         SetDispatch(pvarEndUpAt, pBar->GetMainButton()->GetAccessible());
+    }
+    else if (pBar != nullptr && bForward)
+    {
+        std::vector<CZUVIRibbonContextCaption*> captions;
+        pBar->GetVisibleContextCaptions(captions);
+        CZUVIBaseAccessibleObject* pNext =
+            captions.empty() ? static_cast<CZUVIBaseAccessibleObject*>(&pBar->GetTabs()) : captions.front();
+        SetDispatch(pvarEndUpAt, pNext->GetAccessible());
     }
     else
         return S_FALSE;

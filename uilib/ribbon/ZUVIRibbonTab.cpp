@@ -120,6 +120,7 @@ BOOL CZUVIRibbonTab::OnKey(BOOL)
         return FALSE;
     if (pCategory->GetParentMenuBar() != nullptr)
         return TRUE;
+    pBar->SetActiveCategory(pCategory);
     return FALSE;
 }
 
@@ -128,6 +129,7 @@ void CZUVIRibbonTab::OnLButtonDown(CPoint)
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (pBar == nullptr || GetParentCategory() == nullptr)
         return;
+    pBar->SetActiveCategory(GetParentCategory());
 }
 
 void CZUVIRibbonTab::OnLButtonDblClk(CPoint)
@@ -164,12 +166,14 @@ void CZUVIRibbonTab::OnAccDefaultAction()
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (pCategory == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return;
-    if (pBar->IsMinimized())
+    if (pBar->IsMinimized() && !pBar->IsFlatAccessibility())
     {
         const LPARAM lParam = MAKELPARAM(GetRect().left, GetRect().top);
         pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
         pBar->SendMessage(WM_LBUTTONUP, 0, lParam);
+        return;
     }
+    pBar->SetActiveCategory(pCategory);
 }
 
 // --- Accessibility ---
@@ -239,10 +243,8 @@ HRESULT CZUVIRibbonTab::get_accParent(IDispatch** ppdispParent)
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (ppdispParent == nullptr || GetParentCategory() == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return E_INVALIDARG;
-    // The tabs group that holds the tabs for accessibility clients is the bar's; until it has one
-    // the tab reports no parent.
-    *ppdispParent = nullptr;
-    return S_FALSE;
+    *ppdispParent = pBar->GetTabs().GetIDispatch(TRUE);
+    return S_OK;
 }
 
 HRESULT CZUVIRibbonTab::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT)

@@ -4,14 +4,8 @@
 // activates it on a click and minimises the ribbon on a double click.
 
 #include "PanelTestSupport.h"
-#include "RibbonTestResources.h"
-#include "tests/uilib/frames/FramesTestSupport.h"
+#include "RibbonTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
@@ -20,12 +14,7 @@
 
 namespace category_layout_test
 {
-struct CRibbonTestFrame : framestest::CFramesTestFrame
-{
-    CZUVIRibbonBar bar;
-    CZUVIRibbonBar& Ribbon() { return bar; }
-    BOOL CreateRibbonFrame() { return CreateFrame(CRect(40, 40, 760, 460)) && bar.Create(this); }
-};
+using namespace ribbontest;
 
 constexpr int kPanelCount = 3;
 
@@ -39,9 +28,8 @@ protected:
     // ones, then compact ones), not the active one: only the test lays it out.
     CZUVIRibbonCategory* AddTestCategory(int nPanels = kPanelCount)
     {
-        owned.emplace_back(
-            new CZUVIRibbonCategory(&frame.Ribbon(), L"&Layout", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE));
-        CZUVIRibbonCategory* pCategory = owned.back().get();
+        CZUVIRibbonCategory* pCategory =
+            frame.Ribbon().AddCategory(L"&Layout", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE);
         for (int p = 0; p < nPanels; p++)
         {
             CZUVIRibbonPanel* pPanel = pCategory->AddPanel(L"Panel");
@@ -96,7 +84,6 @@ protected:
     }
 
     CRibbonTestFrame frame;
-    std::vector<std::unique_ptr<CZUVIRibbonCategory>> owned;
 };
 
 TEST_F(CategoryLayout, WideEnoughShowsEveryPanelWholeWithoutScrollButtons)
@@ -239,6 +226,23 @@ TEST_F(CategoryLayout, NameGivesTheTabItsKeysAndEmptyNamesShowASpace)
     CZUVIRibbonCategory noImages(&frame.Ribbon(), L"X", 0, 0);
     EXPECT_EQ(ZUVIGlobalUtils.ScaleForDpi(CSize(32, 32)), noImages.GetImageSize(TRUE));
     EXPECT_EQ(ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16)), noImages.GetImageSize(FALSE));
+}
+
+class CategoryTabs : public CategoryLayout
+{
+};
+
+TEST_F(CategoryTabs, ClickingATabActivatesItsCategoryAndTellsTheFrame)
+{
+    CZUVIRibbonBar& bar = frame.Ribbon();
+    ASSERT_EQ(frame.Home(), bar.GetActiveCategory());
+    frame.registeredMessages.clear();
+
+    ClickElement(bar, frame.View()->GetTabRect());
+    EXPECT_EQ(frame.View(), bar.GetActiveCategory());
+    EXPECT_TRUE(frame.View()->IsActive());
+    EXPECT_FALSE(frame.Home()->IsActive());
+    EXPECT_TRUE(frame.WasSent(RUVO_ON_CHANGE_RIBBON_CATEGORY));
 }
 
 }  // namespace category_layout_test

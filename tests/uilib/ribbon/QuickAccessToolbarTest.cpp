@@ -2,60 +2,13 @@
 // key tips, moves those that do not fit behind its customize button, and never uses a copy whose
 // source element left the ribbon.
 
-#include "RibbonTestResources.h"
-#include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "RibbonTestSupport.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
 namespace quick_access_toolbar_test
 {
-constexpr UINT kCmdPaste = 0x9001;
-constexpr UINT kCmdCut = 0x8101;
-constexpr UINT kCmdCopy = 0x8102;
-constexpr UINT kCmdBold = 0x8103;
-constexpr UINT kCmdItalic = 0x8104;
-constexpr UINT kCmdZoom = 0x8201;
-
-// A frame with a ribbon of two categories: Home (Clipboard: Paste, Cut, Copy; Font: Bold, Italic)
-// and View (Zoom).
-struct CRibbonTestFrame : framestest::CFramesTestFrame
-{
-    CZUVIRibbonBar bar;
-    CZUVIRibbonCategory* pHome = nullptr;
-    CZUVIRibbonCategory* pView = nullptr;
-    CZUVIRibbonBar& Ribbon() { return bar; }
-    CZUVIRibbonCategory* Home() const { return pHome; }
-    CZUVIRibbonCategory* View() const { return pView; }
-    BOOL CreateRibbonFrame()
-    {
-        if (!CreateFrame(CRect(40, 40, 760, 460)) || !bar.Create(this))
-            return FALSE;
-        pHome = bar.AddCategory(L"&Home", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE);
-        CZUVIRibbonPanel* pClipboard = pHome->AddPanel(L"Clipboard");
-        pClipboard->Add(new CZUVIRibbonButton(kCmdPaste, L"Paste", -1, 0));
-        pClipboard->Add(new CZUVIRibbonButton(kCmdCut, L"Cut", 0));
-        pClipboard->Add(new CZUVIRibbonButton(kCmdCopy, L"Copy", 1));
-        CZUVIRibbonPanel* pFont = pHome->AddPanel(L"Font");
-        pFont->Add(new CZUVIRibbonButton(kCmdBold, L"Bold", 2));
-        pFont->Add(new CZUVIRibbonButton(kCmdItalic, L"Italic", 3));
-        pView = bar.AddCategory(L"&View", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE);
-        pView->AddPanel(L"Zoom")->Add(new CZUVIRibbonButton(kCmdZoom, L"Zoom", -1, 1));
-        return TRUE;
-    }
-};
-
-// The first element of the bar with the command.
-CZUVIBaseRibbonElement* FindInRibbon(CZUVIRibbonBar& bar, UINT uiCmd)
-{
-    for (int i = 0; i < bar.GetCategoryCount(); i++)
-        if (CZUVIBaseRibbonElement* pElement = bar.GetCategory(i)->FindByID(uiCmd, FALSE))
-            return pElement;
-    return nullptr;
-}
+using namespace ribbontest;
 
 constexpr UINT kFirstCommand = 0x8600;
 constexpr int kCommandCount = 20;
@@ -126,7 +79,7 @@ TEST_F(QuickAccessToolbar, SetCommandsKeepsFoundIdsAndSeparatorsAndFirstListBeco
     ASSERT_EQ(4, qat.GetCount());
     EXPECT_TRUE(CZUVIRibbonQuickAccessToolbar::IsCustomizeButton(qat.GetButton(3)));
     EXPECT_TRUE(qat.GetButton(0)->IsQATCopy());
-    EXPECT_EQ(FindInRibbon(frame.Ribbon(), kCmdCut), qat.GetButton(0)->GetOriginal());
+    EXPECT_EQ(frame.Ribbon().FindByID(kCmdCut), qat.GetButton(0)->GetOriginal());
 
     std::vector<UINT> defaults;
     qat.GetDefaultCommands(defaults);
@@ -159,9 +112,9 @@ TEST_F(QuickAccessToolbar, TwentyCommandsAreNumberedForKeyTips)
 TEST_F(QuickAccessToolbar, AddPutsTheCopyBeforeTheCustomizeButtonAndRemoveTakesItOut)
 {
     SetCommands({kCmdCut});
-    CZUVIBaseRibbonElement* pCopy = FindInRibbon(frame.Ribbon(), kCmdCopy);
-    CZUVIBaseRibbonElement* pBold = FindInRibbon(frame.Ribbon(), kCmdBold);
-    CZUVIBaseRibbonElement* pItalic = FindInRibbon(frame.Ribbon(), kCmdItalic);
+    CZUVIBaseRibbonElement* pCopy = frame.Ribbon().FindByID(kCmdCopy);
+    CZUVIBaseRibbonElement* pBold = frame.Ribbon().FindByID(kCmdBold);
+    CZUVIBaseRibbonElement* pItalic = frame.Ribbon().FindByID(kCmdItalic);
     qat.Add(pCopy, -1);
     qat.Add(pBold, 99);
     qat.Add(pItalic, 0);
@@ -173,7 +126,7 @@ TEST_F(QuickAccessToolbar, AddPutsTheCopyBeforeTheCustomizeButtonAndRemoveTakesI
     qat.Remove(pCopy);
     EXPECT_EQ((std::vector<UINT>{kCmdItalic, kCmdCut, kCmdBold}), Commands());
     EXPECT_EQ(CString(L"3"), qat.GetButton(2)->GetKeys());
-    qat.Remove(FindInRibbon(frame.Ribbon(), kCmdZoom));
+    qat.Remove(frame.Ribbon().FindByID(kCmdZoom));
     EXPECT_EQ(3u, Commands().size()) << "a command not on the toolbar changes nothing";
 }
 
@@ -214,7 +167,7 @@ TEST_F(QuickAccessToolbar, CopyWhoseSourceLeftTheRibbonIsRelinkedOrDropped)
     const CRect rectDropped = qat.GetButton(1)->GetRect();
 
     CZUVIRibbonPanel* pClipboard = frame.Home()->GetPanel(0);
-    ASSERT_TRUE(pClipboard->Remove(pClipboard->GetIndex(FindInRibbon(frame.Ribbon(), kCmdCut)), TRUE));
+    ASSERT_TRUE(pClipboard->Remove(pClipboard->GetIndex(frame.Ribbon().FindByID(kCmdCut)), TRUE));
     ASSERT_TRUE(pMorePanel->Remove(3, TRUE));
 
     LayOut(1000);

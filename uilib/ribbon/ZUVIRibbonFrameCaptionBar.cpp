@@ -1,0 +1,3 @@
+#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonFrameCaptionBar, CZUVIRibbonBar)

@@ -1,0 +1,16 @@
+#pragma once
+// A ribbon bar that serves only as the frame's caption: it always replaces the frame caption.
+
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+class CZUVIRibbonFrameCaptionBar : public CZUVIRibbonBar
+{
+    DECLARE_DYNAMIC(CZUVIRibbonFrameCaptionBar)
+public:
+    CZUVIRibbonFrameCaptionBar() : CZUVIRibbonBar(TRUE) {}
+
+    BOOL IsFrameCaptionBar() const override { return m_nFrameCaptionBar != 0; }
+
+private:
+    int m_nFrameCaptionBar = 1;
+};
