@@ -1,7 +1,10 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
+#include "resources/uilib/uilib_res.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
@@ -57,6 +60,7 @@ CZUVIRibbonBar::CZUVIRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCapti
 {
     m_tabRowElements.SetParentRibbonBar(this);
     m_tabs.SetParentRibbonBar(this);
+    m_QAT.SetParentRibbonBar(this);
 }
 
 CZUVIVisualManager* CZUVIRibbonBar::Theme()
@@ -539,6 +543,19 @@ void CZUVIRibbonBar::AddToTabs(CZUVIBaseRibbonElement* pElement)
     pElement->SetTabRowElement(TRUE);
     const int nCount = m_tabRowElements.GetCount();
     m_tabRowElements.AddButton(pElement, nCount - std::min(m_nTabRowSystemCount, nCount));
+}
+
+void CZUVIRibbonBar::SetQuickAccessCommands(const std::vector<UINT>& commands, BOOL bRecalcLayout)
+{
+    Deactivate();
+    CString strToolTip;
+    {
+        CZUVILocalResource localResource;
+        strToolTip.LoadString(IDS_ZUVI_RIBBON_QAT_CUSTOMIZE);
+    }
+    m_QAT.SetCommands(this, commands, strToolTip);
+    if (bRecalcLayout)
+        RecalcAll(TRUE);
 }
 
 void CZUVIRibbonBar::SetApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton)

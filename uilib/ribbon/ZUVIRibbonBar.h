@@ -8,6 +8,7 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 #include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
 
 #include <array>
@@ -161,6 +162,10 @@ public:
     CZUVIRibbonTabsGroup& GetTabs() { return m_tabs; }
     void SetApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton);
     void SetQuickAccessToolbarOnTop(BOOL bOnTop) { m_bQATOnTop = bOnTop; }
+    // Gives the Quick Access Toolbar its commands; the whole bar is laid out again when asked.
+    void SetQuickAccessCommands(const std::vector<UINT>& commands, BOOL bRecalcLayout = TRUE);
+    void GetQuickAccessCommands(std::vector<UINT>& commands) const { m_QAT.GetCommands(commands); }
+    CZUVIRibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_QAT; }
     BOOL IsQuickAccessToolbarOnTop() const { return m_bQATOnTop && m_bReplaceFrameCaption; }
 
     // --- element look-ups ---
@@ -405,6 +410,7 @@ private:
     CSize MeasureCaptionButton() const;
     int PlaceCaptionButtons(const CRect& rectClient);
     void PlaceApplicationButton(const CRect& rectClient, int nAppButtonWidth);
+    void PlaceQuickAccessToolbar(CDC* pDC, const CRect& rectClient);
     int MeasureTab(CDC* pDC, CZUVIRibbonCategory* pCategory, int nShare) const;
     void PlaceTabs(CDC* pDC, const CRect& rectTabRow, int nLeft, int nRight);
     void PlaceContextCaptions();
@@ -494,6 +500,8 @@ private:
     std::vector<std::unique_ptr<CZUVIRibbonContextCaption>> m_contextCaptions;
     int m_nLastAccessibleChild = -1;
     CZUVIRibbonTabsGroup m_tabs;
+    CZUVIRibbonQuickAccessToolbar m_QAT;
+    int m_nQATBelowHeight = 0;
     CSize m_sizeSpacing = CSize(0, 0);
     BOOL m_bHitTestForToolTip = FALSE;
     BOOL m_bRemoveFrameMenu = TRUE;

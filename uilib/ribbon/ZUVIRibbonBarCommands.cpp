@@ -15,6 +15,7 @@ void CZUVIRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
         m_pMainButton->OnUpdateCmdUI(&state, pTarget, FALSE);
     if (m_pActiveCategory != nullptr)
         m_pActiveCategory->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+    m_QAT.OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
     m_tabRowElements.OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
     UpdateDialogControls(pTarget, bDisableIfNoHndler);
 }
@@ -44,6 +45,7 @@ void CZUVIRibbonBar::GetVisibleElements(std::vector<CZUVIBaseRibbonElement*>& el
     elements.clear();
     if (m_pMainButton != nullptr)
         m_pMainButton->GetVisibleElements(elements);
+    const_cast<CZUVIRibbonQuickAccessToolbar&>(m_QAT).GetVisibleElements(elements);
     for (const auto& pCategory : m_categories)
         if (!pCategory->GetTabRect().IsRectEmpty())
             elements.push_back(&pCategory->GetTab());

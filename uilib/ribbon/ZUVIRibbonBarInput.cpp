@@ -49,6 +49,9 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
         if (rect.PtInRect(point))
             return m_pMainButton->IsDisabled() ? nullptr : m_pMainButton;
     }
+    if (m_QAT.GetRect().PtInRect(point))
+        if (CZUVIBaseRibbonElement* pHit = m_QAT.HitTest(point))
+            return pHit;
     if (CZUVIBaseRibbonElement* pHit = m_tabRowElements.HitTest(point))
         if (CZUVIBaseRibbonElement* pItem = pHit->HitTest(point))
             return pItem;

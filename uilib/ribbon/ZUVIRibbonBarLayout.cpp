@@ -96,8 +96,13 @@ CSize CZUVIRibbonBar::CalcFixedLayout(BOOL, BOOL)
             m_nCategoryHeight = std::max(m_nCategoryHeight, pCategory->GetMaxHeight(&dc));
         m_bRecalcCategoryHeight = FALSE;
     }
+    const int nQATHeight = m_QAT.GetRegularSize(&dc).cy;
+    m_nQATBelowHeight = IsQuickAccessToolbarOnTop() || m_bInDialog ? 0 : nQATHeight;
+    if (IsQuickAccessToolbarOnTop())
+        m_nCaptionHeight = std::max(m_nCaptionHeight, nQATHeight + (IsScenicLook() ? 0 : 4) + int(m_sizeSpacing.cy));
     const int nCategoryPart = IsMinimized() || m_bNoCategoryVisible ? 0 : m_nCategoryHeight;
-    m_nBarHeight = nCategoryPart + std::max(nAppButtonHeight + 2, m_nTabRowHeight + m_nCaptionHeight);
+    m_nBarHeight =
+        nCategoryPart + std::max(nAppButtonHeight + 2, m_nTabRowHeight + m_nCaptionHeight) + m_nQATBelowHeight;
     return CSize(32767, m_nBarHeight);
 }
 
@@ -146,6 +151,9 @@ void CZUVIRibbonBar::RecalcLayout()
         m_rectCaptionText = m_rectCaption;
         if (!m_rectCaptionIcon.IsRectEmpty())
             m_rectCaptionText.left = m_rectCaptionIcon.right + 1;
+        if (m_bQATOnTop && !bBodyHidden)
+            m_rectCaptionText.left =
+                m_rectCaption.left + m_sizeSpacing.cx / 2 + 8 + (IsTransparentCaption() ? GetCaptionIconSize().cx : 0);
         m_rectCaptionText.right = PlaceCaptionButtons(rectClient) - 2;
     }
     else
@@ -162,6 +170,13 @@ void CZUVIRibbonBar::RecalcLayout()
         nAppButtonWidth += 2 * Theme()->GetRibbonContextCaptionMargins(margins).cy;
     }
     PlaceApplicationButton(rectClient, nAppButtonWidth);
+    if (bBodyHidden)
+    {
+        m_QAT.SetRect(CRect());
+        m_nQATBelowHeight = 0;
+    }
+    else
+        PlaceQuickAccessToolbar(&dc, rectClient);
     const int nAppButtonRight = m_pMainButton != nullptr ? nAppButtonWidth : 0;
     m_nCategoryTop = m_rectCaption.bottom;
 
@@ -169,7 +184,8 @@ void CZUVIRibbonBar::RecalcLayout()
     if (!bBodyHidden)
     {
         const int nTop = m_rectCaption.IsRectEmpty() ? rectClient.top : m_rectCaption.bottom;
-        rectTabRow = CRect(rectClient.left, nTop, rectClient.right, rectClient.bottom - nCategoryHeight);
+        rectTabRow =
+            CRect(rectClient.left, nTop, rectClient.right, rectClient.bottom - m_nQATBelowHeight - nCategoryHeight);
         m_nCategoryTop = rectTabRow.bottom + Theme()->GetRibbonTabsExtraHeight();
         PlaceTabRowElements(&dc, rectTabRow);
         const int nRight =
@@ -188,7 +204,8 @@ void CZUVIRibbonBar::RecalcLayout()
 
     CRect rectCategory;
     if (!bBodyHidden && !rectTabRow.IsRectEmpty())
-        rectCategory = CRect(rectClient.left, rectTabRow.bottom, rectClient.right, rectClient.bottom);
+        rectCategory =
+            CRect(rectClient.left, rectTabRow.bottom, rectClient.right, rectClient.bottom - m_nQATBelowHeight);
     LayoutActiveCategory(&dc, nCategoryHeight > 0 ? rectCategory : CRect());
     m_rectActiveCategory = nCategoryHeight > 0 ? rectCategory : CRect();
 
@@ -279,6 +296,30 @@ void CZUVIRibbonBar::PlaceApplicationButton(const CRect& rectClient, int nAppBut
     m_pMainButton->SetRect(CRect(rectClient.left, nTop, rectClient.left + nAppButtonWidth, nTop + nHeight));
     if (!m_rectCaptionText.IsRectEmpty())
         m_rectCaptionText.left = std::max(m_rectCaptionText.left, m_pMainButton->GetRect().right + 2);
+}
+
+// The Quick Access Toolbar sits in the caption after the application button, or along the bottom of
+// the bar.
+void CZUVIRibbonBar::PlaceQuickAccessToolbar(CDC* pDC, const CRect& rectClient)
+{
+    const CSize size = m_QAT.GetRegularSize(pDC);
+    CRect rectQAT;
+    if (IsQuickAccessToolbarOnTop())
+    {
+        m_nQATBelowHeight = 0;
+        const int nTop = m_rectCaptionText.top + (m_rectCaptionText.Height() - size.cy) / 2;
+        const int nRight = std::min(int(m_rectCaptionText.left + size.cx), int(m_rectCaptionText.right) - 50);
+        rectQAT = CRect(m_rectCaptionText.left, nTop, std::max(nRight, int(m_rectCaptionText.left)), nTop + size.cy);
+        m_rectCaptionText.left =
+            rectQAT.right + (IsScenicLook() ? 6 : Theme()->GetRibbonQuickAccessToolBarRightMargin());
+    }
+    else
+    {
+        m_nQATBelowHeight = size.cy;
+        rectQAT = CRect(rectClient.left, rectClient.bottom - size.cy, rectClient.right, rectClient.bottom);
+    }
+    m_QAT.SetRect(rectQAT);
+    m_QAT.OnAfterChangeRect(pDC);
 }
 
 // The group of tab-row elements sits at the right edge, centred in the row.

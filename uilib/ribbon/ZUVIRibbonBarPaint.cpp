@@ -75,6 +75,15 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
     if (!m_rectCaption.IsRectEmpty())
         DrawCaption(pDC, rectTabRow);
 
+    if (!IsFrameCaptionBar() && !m_QAT.GetRect().IsRectEmpty())
+    {
+        CDrawOnGlassScope glass(m_bGlassActive && IsQuickAccessToolbarOnTop());
+        CZUVITextColorSelector textColor(*pDC);
+        const COLORREF clrText = Theme()->GetRibbonButtonTextColor(FALSE);
+        if (clrText != kNoColor)
+            textColor.Set(clrText);
+        m_QAT.OnDraw(pDC);
+    }
     if (m_pActiveCategory != nullptr && (m_dwState & (StateMinimized | StateBodyHidden)) == 0 && !m_bNoCategoryVisible)
         m_pActiveCategory->OnDraw(pDC);
     if (IsFrameCaptionBar())

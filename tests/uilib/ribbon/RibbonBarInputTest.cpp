@@ -46,6 +46,36 @@ TEST_F(RibbonBarInputTest, ClicksOnButtonsReachTheFrameAsCommands)
     EXPECT_FALSE(Bar().FindByID(kCmdPaste)->IsPressed());
 }
 
+// The Quick Access Toolbar stands in the caption, or below the ribbon.
+TEST_F(RibbonBarInputTest, QuickAccessToolbarStandsInTheCaptionOrBelow)
+{
+    Bar().SetQuickAccessCommands({kCmdCopy});
+    framestest::Settle(frame);
+    std::vector<UINT> commands;
+    Bar().GetQuickAccessCommands(commands);
+    EXPECT_EQ(commands, std::vector<UINT>{kCmdCopy});
+    const CRect rectQAT = Bar().GetQuickAccessToolbar().GetRect();
+    ASSERT_FALSE(rectQAT.IsRectEmpty());
+    EXPECT_TRUE(Bar().GetCaptionRect().PtInRect(rectQAT.CenterPoint()));
+    // The caption's title starts after the toolbar.
+    EXPECT_GE(Bar().GetCaptionTextRect().left, rectQAT.right);
+    EXPECT_NE(Bar().HitTest(CPoint(rectQAT.right - 3, rectQAT.CenterPoint().y)), nullptr);
+
+    // Below the ribbon: the toolbar runs along the bar's bottom, under the category.
+    const int nHeightBefore = framestest::WindowRectOf(Bar()).Height();
+    Bar().SetQuickAccessToolbarOnTop(FALSE);
+    Bar().RecalcAll(TRUE);
+    framestest::Settle(frame);
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    const CRect rectBelow = Bar().GetQuickAccessToolbar().GetRect();
+    EXPECT_EQ(rectBelow.bottom, rectBar.bottom);
+    EXPECT_EQ(rectBar.Height(),
+              Bar().GetCaptionHeight() + Bar().GetTabRowHeight() + Bar().GetCategoryHeight() + rectBelow.Height());
+    EXPECT_GT(rectBar.Height(), nHeightBefore);
+    EXPECT_LE(frame.Home()->GetRect().bottom, rectBelow.top);
+}
+
 TEST_F(RibbonBarInputTest, PressAndReleaseOnDifferentElementsRunNoCommand)
 {
     const CPoint ptFrom = ElementScreenPoint(Bar(), RectOf(kCmdCut));
