@@ -8,9 +8,10 @@ BEGIN_MESSAGE_MAP(CZUVIRibbonBackstageView, CZUVIRibbonPanelMenuBar)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CZUVIRibbonBackstageView::CZUVIRibbonBackstageView(CZUVIRibbonBar* pBar, CZUVIRibbonPanel* pPanel) : m_pRibbonBar(pBar)
+// The view shows its own copy of the panel, as every popup of the ribbon does.
+CZUVIRibbonBackstageView::CZUVIRibbonBackstageView(CZUVIRibbonBar* pBar, CZUVIRibbonPanel* pPanel)
+    : CZUVIRibbonPanelMenuBar(pPanel), m_pRibbonBar(pBar)
 {
-    SetPanel(pPanel);
 }
 
 BOOL CZUVIRibbonBackstageView::CreateView()
