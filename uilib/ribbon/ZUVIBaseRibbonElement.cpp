@@ -13,6 +13,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -747,7 +748,21 @@ void CZUVIBaseRibbonElement::OnShowPopupMenu()
     pReceiver->SendMessage(RUVO_ON_BEFORE_SHOW_RIBBON_ITEM_MENU, 0, reinterpret_cast<LPARAM>(this));
 }
 
-void CZUVIBaseRibbonElement::OnUpdateCmdUI(CZUVIRibbonCmdUI*, CFrameWnd*, BOOL) {}
+void CZUVIBaseRibbonElement::OnUpdateCmdUI(CZUVIRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHandler)
+{
+    const UINT nID = m_nID;
+    if (pCmdUI == nullptr || nID == 0 || nID == UINT(-1) || (nID >= 0xF000 && nID < 0xF1F0) || nID >= 0xFF00)
+        return;
+    if (g_pUserToolsManager != nullptr && g_pUserToolsManager->IsToolCommand(nID))
+        bDisableIfNoHandler = FALSE;
+    CCmdTarget* pRouting = m_pNotifyWnd != nullptr ? static_cast<CCmdTarget*>(m_pNotifyWnd) : pTarget;
+    if (pRouting == nullptr)
+        return;
+    pCmdUI->m_pElement = this;
+    pCmdUI->m_nID = nID;
+    pCmdUI->DoUpdate(pRouting, bDisableIfNoHandler);
+    pCmdUI->m_pElement = nullptr;
+}
 
 // --- popups ---
 

@@ -5,6 +5,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
@@ -17,31 +18,6 @@ constexpr int kMaxListedWindows = 9;
 BOOL IsRightToLeft(CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && (pWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-}
-
-// Appends the visible sub-items to a menu that the popup shows; nested drop-downs become sub-menus.
-void AppendItems(HMENU hMenu, const std::vector<CZUVIBaseRibbonElement*>& items)
-{
-    for (CZUVIBaseRibbonElement* pItem : items)
-    {
-        if (pItem->IsHidden())
-            continue;
-        if (pItem->IsSeparator())
-        {
-            ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-            continue;
-        }
-        auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pItem);
-        UINT nFlags = MF_STRING | (pItem->IsDisabled() ? MF_GRAYED : 0) | (pItem->IsChecked() ? MF_CHECKED : 0);
-        if (pButton != nullptr && pButton->HasSubItems())
-        {
-            HMENU hSubMenu = ::CreatePopupMenu();
-            AppendItems(hSubMenu, pButton->GetSubItems());
-            ::AppendMenuW(hMenu, nFlags | MF_POPUP, reinterpret_cast<UINT_PTR>(hSubMenu), pItem->GetText());
-        }
-        else
-            ::AppendMenuW(hMenu, nFlags, pItem->GetID(), pItem->GetText());
-    }
 }
 }  // namespace ribbon_button_drop_down
 
@@ -234,12 +210,15 @@ void CZUVIRibbonButton::OnShowPopupMenu()
     if (IsInMenuModePanel())
         point = CPoint(bRTL ? rect.left : rect.right, rect.top);
 
-    HMENU hMenu = ::CreatePopupMenu();
-    ribbon_button_drop_down::AppendItems(hMenu, m_subItems);
-    auto* pPopup = new CZUVIPopupMenu;
+    // The popup shows copies of the sub-items; a chosen copy runs its source's command.
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pParent);
+    auto* pPopup = new CZUVIRibbonPanelMenu(pBar != nullptr ? pBar : GetParentRibbonBar(), m_subItems);
+    const BOOL bMenuLook = UseMenuItemLook() && std::all_of(m_subItems.begin(), m_subItems.end(),
+                                                            [](const auto* pItem) { return pItem->IsMenuItemLook(); });
+    pPopup->GetRibbonMenuBar().SetMenuMode(bMenuLook);
+    pPopup->SetParentRibbonElement(this);
     pPopup->SetRightAlign(m_bFromMenuResource && m_bRightAlignMenu && !bRTL);
-    CWnd* pReceiver = GetNotifyWnd() != nullptr ? GetNotifyWnd() : pOwner;
-    if (!pPopup->Create(pReceiver, point.x, point.y, hMenu, FALSE, TRUE))
+    if (!pPopup->Create(pOwner, point.x, point.y, nullptr))
         return;
     SetDroppedDown(pPopup);
 }

@@ -8,6 +8,7 @@
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_panel_paint
@@ -313,8 +314,15 @@ CZUVIRibbonPanelMenu* CZUVIRibbonPanel::ShowPopup(CZUVIRibbonDefaultPanelButton*
     if (m_arLevelWidths.empty())
         MeasureForPopup(pHost);
 
-    // The popup of a panel (a copy of it, shown by the panel menu) is not built yet.
-    return nullptr;
+    // The popup shows a copy of the panel below the collapsed button.
+    auto* pMenu = new CZUVIRibbonPanelMenu(this);
+    pMenu->SetParentRibbonElement(pButton);
+    CRect rect = pButton->GetRect();
+    pHost->ClientToScreen(rect);
+    if (!pMenu->Create(pHost, rect.left, rect.bottom, nullptr))
+        return nullptr;
+    pButton->SetDroppedDown(pMenu);
+    return pMenu;
 }
 
 void CZUVIRibbonPanel::MeasureForPopup(CWnd* pHost)

@@ -2,6 +2,7 @@
 // disabled one runs nothing, a split button's command part runs the command while its arrow part
 // drops the menu down, and command ids of the upper half of the 16-bit range arrive unchanged.
 #include "RibbonElementHost.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -70,9 +71,10 @@ TEST_F(RibbonButtonInput, SplitButtonRunsItsCommandFromTheCommandPartAndDropsFro
     EXPECT_TRUE(PumpUntil([&] { return split->IsDroppedDown() == TRUE; }));
     EXPECT_TRUE(m_frame.WasSent(RUVO_ON_BEFORE_SHOW_RIBBON_ITEM_MENU));
     EXPECT_EQ((std::vector<UINT>{41010}), m_frame.commands) << "the arrow runs no command";
-    CZUVIPopupMenu* pPopup = split->GetPopupMenu();
-    ASSERT_NE(nullptr, pPopup);
-    EXPECT_EQ(2, pPopup->GetItemCount());
+    auto* pPopup = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, split->GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup) << "a ribbon popup of the sub-items";
+    ASSERT_NE(nullptr, pPopup->GetRibbonMenuBar().GetPanel());
+    EXPECT_EQ(2, pPopup->GetRibbonMenuBar().GetPanel()->GetCount());
 
     // Choosing the second line runs that item's command; the closed popup leaves the button undropped.
     CRect popupRect;

@@ -35,7 +35,7 @@ protected:
     CRibbonTestFrame frame;
 };
 
-TEST_F(RibbonCmdUITest, DISABLED_IdleUpdateAppliesTheFramesAnswers)
+TEST_F(RibbonCmdUITest, IdleUpdateAppliesTheFramesAnswers)
 {
     frame.states[kCmdCut] = {FALSE, 0};
     frame.states[kCmdBold] = {TRUE, 1};

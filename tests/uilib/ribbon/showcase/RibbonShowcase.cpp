@@ -1,0 +1,191 @@
+// A frame with a ribbon for a person to look at: the Home category with clipboard, checking and
+// result-style panels (a gallery of row styles), a View category with a zoom slider, and the
+// contextual "List Tools" category shown. "--gallery" drops the gallery down, "--keytips" shows the
+// key tips. Run it with scripts/screenshot.sh.
+#include "RibbonShowcaseResources.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonSlider.h"
+
+namespace
+{
+constexpr UINT kListTools = 1;
+
+enum Command : UINT
+{
+    CmdPaste = 32800,
+    CmdPasteSpecial,
+    CmdCut,
+    CmdCopy,
+    CmdCheckAll,
+    CmdStop,
+    CmdSyntaxOnly,
+    CmdFind,
+    CmdFilter,
+    CmdSort,
+    CmdRowStyle,
+    CmdImport,
+    CmdExport,
+    CmdZoom,
+    CmdDelete,
+};
+
+class CShowcaseView : public CWnd
+{
+public:
+    BOOL CreateView(CWnd& frame)
+    {
+        return CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_WINDOW)), L"",
+                        WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame, AFX_IDW_PANE_FIRST);
+    }
+};
+
+class CShowcaseFrame : public CZUVIFrameWnd
+{
+public:
+    BOOL CreateFrame()
+    {
+        if (!Create(nullptr, L"Dapplin - ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                    CRect(10, 10, 1010, 610)))
+            return FALSE;
+        if (!m_wndRibbon.Create(this) || !m_view.CreateView(*this))
+            return FALSE;
+        BuildHome();
+        BuildView();
+        BuildListTools();
+        m_wndRibbon.ShowContextCategories(kListTools);
+        m_wndRibbon.SetActiveCategory(m_pHome);
+        RecalcLayout();
+        return TRUE;
+    }
+
+    // What to show once the frame has settled on the screen.
+    enum class Scene
+    {
+        Plain,
+        Gallery,
+        KeyTips,
+    };
+    void ShowSceneLater(Scene scene)
+    {
+        m_scene = scene;
+        SetTimer(kSceneTimer, 500, nullptr);
+    }
+
+private:
+    static constexpr UINT_PTR kSceneTimer = 1;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_TIMER || wParam != kSceneTimer)
+            return CZUVIFrameWnd::WindowProc(message, wParam, lParam);
+        KillTimer(kSceneTimer);
+        if (m_scene == Scene::Gallery)
+            m_pGallery->OnShowPopupMenu();
+        else if (m_scene == Scene::KeyTips)
+            m_wndRibbon.ShowKeyTips();
+        return 0;
+    }
+
+    // Commands of the showcase run nothing; the frame only keeps them enabled.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID >= CmdPaste && nID <= CmdDelete)
+        {
+            if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != nullptr)
+            {
+                auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+                pCmdUI->Enable(nID != CmdStop);
+                if (nID == CmdSyntaxOnly)
+                    pCmdUI->SetCheck(1);
+            }
+            return TRUE;
+        }
+        return CZUVIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    void BuildHome()
+    {
+        m_pHome = m_wndRibbon.AddCategory(L"&Home", IDB_SHOWCASE_SMALL, IDB_SHOWCASE_LARGE);
+        CZUVIRibbonPanel* pClipboard = m_pHome->AddPanel(L"Clipboard");
+        auto* pPaste = new CZUVIRibbonButton(CmdPaste, L"Paste", -1, 0);
+        pPaste->AddSubItem(new CZUVIRibbonButton(CmdPaste, L"&Paste"));
+        pPaste->AddSubItem(new CZUVIRibbonButton(CmdPasteSpecial, L"Paste &Addresses Only"));
+        pPaste->SetDefaultCommand();
+        pClipboard->Add(pPaste);
+        pClipboard->Add(new CZUVIRibbonButton(CmdCut, L"Cut", 0));
+        pClipboard->Add(new CZUVIRibbonButton(CmdCopy, L"Copy", 1));
+
+        CZUVIRibbonPanel* pCheck = m_pHome->AddPanel(L"Check");
+        pCheck->Add(new CZUVIRibbonButton(CmdCheckAll, L"Check All", -1, 1));
+        pCheck->Add(new CZUVIRibbonButton(CmdStop, L"Stop", -1, 2));
+        pCheck->Add(new CZUVIRibbonCheckBox(CmdSyntaxOnly, L"Syntax only"));
+
+        CZUVIRibbonPanel* pStyles = m_pHome->AddPanel(L"Result Styles");
+        m_pGallery = new CZUVIRibbonPaletteButton(CmdRowStyle, L"Row Styles", -1, -1, IDB_SHOWCASE_GALLERY, 32);
+        m_pGallery->SetIconsInRow(4);
+        m_pGallery->SelectItem(0);
+        pStyles->Add(m_pGallery);
+
+        CZUVIRibbonPanel* pFind = m_pHome->AddPanel(L"Find");
+        pFind->Add(new CZUVIRibbonButton(CmdFind, L"Find", 2));
+        pFind->Add(new CZUVIRibbonButton(CmdFilter, L"Filter", 3));
+        pFind->Add(new CZUVIRibbonButton(CmdSort, L"Sort", 4));
+    }
+
+    void BuildView()
+    {
+        CZUVIRibbonCategory* pView = m_wndRibbon.AddCategory(L"&View", IDB_SHOWCASE_SMALL, IDB_SHOWCASE_LARGE);
+        CZUVIRibbonPanel* pZoom = pView->AddPanel(L"Zoom");
+        pZoom->Add(new CZUVIRibbonButton(CmdZoom, L"Zoom", -1, 5));
+        auto* pSlider = new CZUVIRibbonSlider(CmdZoom, 140);
+        pSlider->SetRange(10, 200);
+        pSlider->SetPos(100, FALSE);
+        pSlider->SetZoomButtons(TRUE, L"Zoom In", L"Zoom Out");
+        pZoom->Add(pSlider);
+    }
+
+    void BuildListTools()
+    {
+        CZUVIRibbonCategory* pResults = m_wndRibbon.AddContextCategory(L"&Results", L"List Tools", kListTools, 2,
+                                                                       IDB_SHOWCASE_SMALL, IDB_SHOWCASE_LARGE);
+        CZUVIRibbonPanel* pTransfer = pResults->AddPanel(L"Transfer");
+        pTransfer->Add(new CZUVIRibbonButton(CmdImport, L"Import List", -1, 3));
+        pTransfer->Add(new CZUVIRibbonButton(CmdExport, L"Export Results", -1, 4));
+        pTransfer->Add(new CZUVIRibbonButton(CmdDelete, L"Delete Invalid", 6));
+    }
+
+    CZUVIRibbonBar m_wndRibbon;
+    CShowcaseView m_view;
+    CZUVIRibbonCategory* m_pHome = nullptr;
+    CZUVIRibbonPaletteButton* m_pGallery = nullptr;
+    Scene m_scene = Scene::Plain;
+};
+
+class CShowcaseApp : public CWinApp
+{
+public:
+    BOOL InitInstance() override
+    {
+        auto* pFrame = new CShowcaseFrame;
+        m_pMainWnd = pFrame;
+        if (!pFrame->CreateFrame())
+            return FALSE;
+        pFrame->ShowWindow(SW_SHOW);
+        pFrame->UpdateWindow();
+        const CString strCommandLine = ::GetCommandLineW();
+        if (strCommandLine.Find(L"--gallery") >= 0)
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::Gallery);
+        else if (strCommandLine.Find(L"--keytips") >= 0)
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::KeyTips);
+        return TRUE;
+    }
+};
+
+CShowcaseApp theApp;
+}  // namespace
