@@ -563,7 +563,12 @@ CZUVIRibbonPanel* CZUVIRibbonCategory::HighlightPanel(CZUVIRibbonPanel* pHLPanel
 {
     CZUVIRibbonPanel* pPanel = GetPanelFromPoint(point);
     if (pPanel == pHLPanel)
+    {
+        // The hot panel still follows the mouse from element to element.
+        if (pPanel != nullptr)
+            pPanel->Highlight(TRUE, point);
         return pPanel;
+    }
     if (pHLPanel != nullptr)
         pHLPanel->Highlight(FALSE, point);
     if (pPanel != nullptr)

@@ -38,9 +38,11 @@ TEST_F(RibbonBarInputTest, ClicksOnButtonsReachTheFrameAsCommands)
 {
     ClickElement(Bar(), RectOf(kCmdPaste));
     ClickElement(Bar(), RectOf(kCmdBold));
-    ASSERT_TRUE(PumpUntil([&] { return frame.commands.size() >= 2; }));
+    // A second element of the same panel takes its click too.
+    ClickElement(Bar(), RectOf(kCmdItalic));
+    ASSERT_TRUE(PumpUntil([&] { return frame.commands.size() >= 3; }));
     // Paste's id lies above 0x7FFF and arrives whole.
-    EXPECT_EQ(frame.commands, (std::vector<UINT>{kCmdPaste, kCmdBold}));
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{kCmdPaste, kCmdBold, kCmdItalic}));
     // The click leaves nothing pressed.
     EXPECT_EQ(Bar().GetPressedElement(), nullptr);
     EXPECT_FALSE(Bar().FindByID(kCmdPaste)->IsPressed());
