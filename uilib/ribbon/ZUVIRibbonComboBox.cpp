@@ -5,7 +5,6 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonSameCommand.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 
 #include <algorithm>
@@ -175,7 +174,9 @@ BOOL CZUVIRibbonComboBox::SelectItem(int nIndex)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (!IsSynchronising() && pBar != nullptr && GetID() != 0 && GetID() != UINT(-1))
     {
-        for (CZUVIBaseRibbonElement* pElement : ZUVIGetRibbonElementsByID(pBar, GetID()))
+        std::vector<CZUVIBaseRibbonElement*> sameCommand;
+        pBar->GetElementsByID(GetID(), sameCommand);
+        for (CZUVIBaseRibbonElement* pElement : sameCommand)
         {
             auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonComboBox, pElement);
             if (pOther == nullptr || pOther == this)

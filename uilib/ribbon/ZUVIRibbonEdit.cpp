@@ -9,7 +9,6 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIClearButton.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonSameCommand.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonSpinButtonCtrl.h"
@@ -154,7 +153,9 @@ void CZUVIRibbonEdit::SyncEditsWithSameID(LPCTSTR lpszText)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (pBar == nullptr || GetID() == 0 || GetID() == UINT(-1))
         return;
-    for (CZUVIBaseRibbonElement* pElement : ZUVIGetRibbonElementsByID(pBar, GetID()))
+    std::vector<CZUVIBaseRibbonElement*> sameCommand;
+    pBar->GetElementsByID(GetID(), sameCommand);
+    for (CZUVIBaseRibbonElement* pElement : sameCommand)
     {
         auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement);
         if (pOther == nullptr || pOther == this)

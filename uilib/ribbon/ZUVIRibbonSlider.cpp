@@ -3,7 +3,6 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonSameCommand.h"
 
 #include <algorithm>
 
@@ -110,7 +109,9 @@ void CZUVIRibbonSlider::SyncSlidersWithSameID(int nPos)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
     if (pBar == nullptr)
         return;
-    for (CZUVIBaseRibbonElement* pElement : ZUVIGetRibbonElementsByID(pBar, GetID()))
+    std::vector<CZUVIBaseRibbonElement*> sameCommand;
+    pBar->GetElementsByID(GetID(), sameCommand);
+    for (CZUVIBaseRibbonElement* pElement : sameCommand)
     {
         auto* pOther = DYNAMIC_DOWNCAST(CZUVIRibbonSlider, pElement);
         if (pOther == nullptr || pOther == this)

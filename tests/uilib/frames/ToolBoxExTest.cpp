@@ -3,6 +3,7 @@
 // owner and clear the other pages' selections, and typing into the search box.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
+#include "tests/uilib/frames/ToolBoxTestSupport.h"
 #include "uilib/frames/ZUVIToolBoxEx.h"
 #include "uilib/frames/ZUVIToolBoxPage.h"
 
@@ -12,6 +13,7 @@
 
 namespace toolbox_ex_test
 {
+using toolboxtest::ClickTool;
 constexpr UINT kToolBoxId = 421;
 
 class ToolBoxEx : public ::testing::Test
@@ -53,15 +55,6 @@ protected:
         for (int i = 0; i < page.GetButtonCount(); ++i)
             shown.push_back(page.GetButton(i)->m_bShown);
         return shown;
-    }
-
-    void ClickTool(CZUVIToolBoxPage& page, int nTool)
-    {
-        CRect rect = page.GetButton(nTool)->m_rect;
-        ASSERT_FALSE(rect.IsRectEmpty());
-        page.ClientToScreen(rect);
-        ClickAt(rect.CenterPoint());
-        PumpFor(100);
     }
 
     framestest::CFramesTestFrame m_frame;

@@ -2,6 +2,7 @@
 // (the owner told only for enabled tools), grid rows, and scrolling a long page by its buttons.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
+#include "tests/uilib/frames/ToolBoxTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 #include "uilib/frames/ZUVIToolBox.h"
@@ -13,6 +14,7 @@
 
 namespace toolbox_test
 {
+using toolboxtest::ClickTool;
 constexpr UINT kToolBoxId = 420;
 
 std::vector<CString> Labels(const wchar_t* prefix, int nCount)
@@ -61,15 +63,6 @@ protected:
         ClickAt(rect.CenterPoint());
         ASSERT_TRUE(PumpUntil([&] { return m_toolbox.GetActivePage() == nPage; }));
         framestest::Settle(m_frame, 40);
-    }
-
-    void ClickTool(CZUVIToolBoxPage& page, int nTool)
-    {
-        CRect rect = page.GetButton(nTool)->m_rect;
-        ASSERT_FALSE(rect.IsRectEmpty());
-        page.ClientToScreen(rect);
-        ClickAt(rect.CenterPoint());
-        PumpFor(100);
     }
 
     framestest::CFramesTestFrame m_frame;

@@ -18,12 +18,9 @@ using namespace ribbontest;
 
 constexpr int kPanelCount = 3;
 
-class CategoryLayout : public ::testing::Test
+class CategoryLayout : public ribbontest::RibbonFrameTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(frame.CreateRibbonFrame()); }
-    void TearDown() override { frame.DestroyWindow(); }
-
     // A category of panels of three large elements each (which shrink to a column of intermediate
     // ones, then compact ones), not the active one: only the test lays it out.
     CZUVIRibbonCategory* AddTestCategory(int nPanels = kPanelCount)
@@ -82,8 +79,6 @@ protected:
             levels.push_back(category.GetPanel(i)->GetCurrentLevel());
         return levels;
     }
-
-    CRibbonTestFrame frame;
 };
 
 TEST_F(CategoryLayout, WideEnoughShowsEveryPanelWholeWithoutScrollButtons)

@@ -8,17 +8,9 @@ namespace ribbon_bar_paint_test
 {
 using namespace ribbontest;
 
-class RibbonBarPaintTest : public ::testing::Test
+class RibbonBarPaintTest : public RibbonFrameTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(frame.CreateRibbonFrame()); }
-    void TearDown() override
-    {
-        if (frame.GetSafeHwnd() != nullptr)
-            frame.DestroyWindow();
-    }
-
-    CZUVIRibbonBar& Bar() { return frame.Ribbon(); }
     CRect ClientRect()
     {
         CRect rect;
@@ -32,8 +24,6 @@ protected:
         PumpFor(50);
         return editstest::CountWindowPixels(Bar(), ClientRect(), kLargeColors[0]);
     }
-
-    CRibbonTestFrame frame;
 };
 
 TEST_F(RibbonBarPaintTest, ActiveCategoryImagesShowOnScreen)

@@ -10,25 +10,14 @@ namespace ribbon_bar_test
 {
 using namespace ribbontest;
 
-class RibbonBarTest : public ::testing::Test
+class RibbonBarTest : public RibbonFrameTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(frame.CreateRibbonFrame()); }
-    void TearDown() override
-    {
-        if (frame.GetSafeHwnd() != nullptr)
-            frame.DestroyWindow();
-    }
-
-    CZUVIRibbonBar& Bar() { return frame.Ribbon(); }
-
     int ChangeNotifications() const
     {
         return int(std::count_if(frame.registeredMessages.begin(), frame.registeredMessages.end(),
                                  [](const auto& entry) { return entry.first == RUVO_ON_CHANGE_RIBBON_CATEGORY; }));
     }
-
-    CRibbonTestFrame frame;
 };
 
 TEST_F(RibbonBarTest, FrameTakesTheBarAndTheFirstCategoryIsActive)

@@ -114,6 +114,22 @@ private:
     CZUVIRibbonCategory* m_pPicture = nullptr;
 };
 
+// A test with a visible ribbon frame of its own, destroyed after the test.
+class RibbonFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(frame.CreateRibbonFrame()); }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+    }
+
+    CZUVIRibbonBar& Bar() { return frame.Ribbon(); }
+
+    CRibbonTestFrame frame;
+};
+
 // The centre of an element of the host window, on the screen.
 inline CPoint ElementScreenPoint(CWnd& host, const CRect& rectElement)
 {
