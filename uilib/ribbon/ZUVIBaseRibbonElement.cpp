@@ -136,7 +136,9 @@ CWnd* CZUVIBaseRibbonElement::GetAccHostWnd()
         return m_pParentMenuBar;
     if (m_pRibbonBar != nullptr)
         return m_pRibbonBar;
-    return m_pParentMenuBar;
+    if (m_pParentMenuBar != nullptr)
+        return m_pParentMenuBar;
+    return m_pParentCategory != nullptr ? m_pParentCategory->GetParentRibbonBar() : nullptr;
 }
 
 // --- texts ---

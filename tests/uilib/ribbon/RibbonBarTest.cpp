@@ -189,6 +189,16 @@ TEST_F(RibbonBarTest, LookUpsFindElementsOfEveryCategory)
     EXPECT_EQ(elements[0]->GetText(), CString(L"Zoom"));
 }
 
+TEST_F(RibbonBarTest, PanelElementsAreHostedByTheBar)
+{
+    // Elements added to a panel know only their category; their window is still the bar, or their
+    // drop-downs (a gallery opened from code) would have nowhere to open from.
+    CZUVIBaseRibbonElement* pCut = Bar().FindByID(kCmdCut);
+    ASSERT_NE(pCut, nullptr);
+    EXPECT_EQ(pCut->GetAccHostWnd(), &Bar());
+    EXPECT_EQ(pCut->GetParentWnd(), &Bar());
+}
+
 TEST_F(RibbonBarTest, TabsAreCutToTheirShareWhenTheRowIsTooNarrow)
 {
     Bar().AddCategory(L"A rather long category name", 0, 0);
