@@ -304,21 +304,32 @@ BOOL CZUVIFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
     if (lpncsp == nullptr || IsSystemFrameDrawing())
         return FALSE;
-    const BOOL bSkinned = IsSkinned();
-    if (!bSkinned)
-        return FALSE;
     CRect& rect = *reinterpret_cast<CRect*>(&lpncsp->rgrc[0]);
     const BOOL bZoomed = m_pFrame->IsZoomed();
-    if (!IsRibbonCaption() && m_bHasCaption)
+    // On glass the ribbon draws the caption inside the client area; only the side and bottom
+    // borders stay the frame's.
+    if (IsRibbonCaption() && Theme()->IsDwmCompositionUsed())
+    {
+        const BOOL bEdgeToEdge =
+            (bZoomed || IsFullScreen()) && ZUVIGlobalData.autoHideTaskbarEdges != 0 && m_pFrame->IsWindowVisible();
+        if (!bEdgeToEdge)
+        {
+            const CSize sizeBorder = ZUVIGlobalUtils.CalcFrameBorderSize(m_pFrame);
+            rect.DeflateRect(sizeBorder.cx, 0, sizeBorder.cx, sizeBorder.cy);
+        }
+        return TRUE;
+    }
+    const BOOL bSkinned = IsSkinned();
+    if (bSkinned && !IsRibbonCaption() && m_bHasCaption)
         rect.top += ::GetSystemMetrics(SM_CYCAPTION);
-    if (!Theme()->IsDwmCompositionUsed() && Theme()->IsOwnerDrawCaption() && !bZoomed && !m_bKeepsPlatformMenu &&
-        !m_bInPlaceActive && m_bHadBorder)
+    if (bSkinned && !Theme()->IsDwmCompositionUsed() && Theme()->IsOwnerDrawCaption() && !bZoomed &&
+        !m_bKeepsPlatformMenu && !m_bInPlaceActive && m_bHadBorder)
     {
         const CSize sizeTheme = Theme()->GetNcFrameBorderSize();
         const CSize sizeFrame = ZUVIGlobalUtils.CalcFrameBorderSize(m_pFrame);
         rect.DeflateRect(sizeTheme.cx - sizeFrame.cx, sizeTheme.cy - sizeFrame.cy);
     }
-    return bZoomed;
+    return bZoomed && (bSkinned || IsRibbonCaption());
 }
 
 BOOL CZUVIFrameImpl::OnNcPaint()

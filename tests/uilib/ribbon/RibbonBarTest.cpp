@@ -3,6 +3,7 @@
 
 #include "RibbonTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 
@@ -197,6 +198,23 @@ TEST_F(RibbonBarTest, PanelElementsAreHostedByTheBar)
     ASSERT_NE(pCut, nullptr);
     EXPECT_EQ(pCut->GetAccHostWnd(), &Bar());
     EXPECT_EQ(pCut->GetParentWnd(), &Bar());
+}
+
+TEST_F(RibbonBarTest, TheRibbonDrawsTheCaptionInsteadOfTheSystem)
+{
+    // With or without composition, the platform draws no caption above the ribbon's own: either the
+    // frame loses its caption style, or on glass the caption is client area.
+    framestest::Settle(frame, 50);
+    CRect rectWindow, rectClient;
+    frame.GetWindowRect(rectWindow);
+    frame.GetClientRect(rectClient);
+    frame.ClientToScreen(rectClient);
+    const CSize sizeBorder = ZUVIGlobalUtils.CalcFrameBorderSize(&frame);
+    EXPECT_LE(rectClient.top - rectWindow.top, sizeBorder.cy);
+    EXPECT_GT(Bar().GetCaptionHeight(), 0);
+    CRect rectBar;
+    Bar().GetWindowRect(rectBar);
+    EXPECT_EQ(rectBar.top, rectClient.top) << "the ribbon's caption is the frame's top";
 }
 
 TEST_F(RibbonBarTest, TabsAreCutToTheirShareWhenTheRowIsTooNarrow)
