@@ -56,6 +56,9 @@ protected:
         ::SetTimer(nullptr, 0, 200, ClickFirstItem);
         const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, CancelStuckTracking);
         const CPoint point = framestest::WindowRectOf(Bar()).CenterPoint();
+        // The pointer starts away from the menu, as a user's would after the right-click; one left
+        // on the first item by an earlier test would make the menu's own click a release in place.
+        editstest::MoveMouse(framestest::WindowRectOf(m_frame).BottomRight() - CSize(10, 10));
         const BOOL bHandled = Bar().ShowContextMenu(&Bar(), point.x, point.y, pElement);
         ::KillTimer(nullptr, guard);
         PumpFor(100);
