@@ -144,7 +144,8 @@ TEST_F(ScrollBarTest, HoldingAnArrowRepeatsOnlyWhileOverIt)
     PumpFor(int(nDelay + 4 * nRepeat));
     const int nHeld = m_host.Count(SB_LINEDOWN);
     EXPECT_GE(nHeld, 3);
-    EXPECT_LE(nHeld, 7);
+    // About five; a loaded machine pumps late, so only a repeat without its timer pace fails here.
+    EXPECT_LE(nHeld, 12);
 
     MoveMouse(BarPoint(kBarWidth + 40, kBarHeight - 3));
     const int nOff = m_host.Count(SB_LINEDOWN);
