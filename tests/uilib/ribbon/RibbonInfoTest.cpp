@@ -235,6 +235,31 @@ TEST(RibbonInfoRoundTrip, EveryElementKindReadsBackAsWritten)
     }
 }
 
+// A button's own tags are never taken from the sub-items it holds, whatever kind they are.
+TEST(RibbonInfoRoundTrip, SubItemTagsStayWithTheirOwner)
+{
+    for (const ElementCase& c : ElementCases())
+    {
+        SCOPED_TRACE(CStringA(c.name).GetString());
+        std::unique_ptr<CInfo::XElement> pOuter(CInfo::CreateElementFromName(c.name));
+        auto* pButton = dynamic_cast<CInfo::XElementButton*>(pOuter.get());
+        if (pButton == nullptr)
+            continue;
+        CInfo::XElement* pSub = CInfo::CreateElementFromName(c.name);
+        pSub->m_ID.m_Value = 4242;
+        c.change(*pSub);
+        pButton->m_arSubItems.Add(pSub);
+        CZUVIRibbonInfo original;
+        AddPanel(original)->m_arElements.Add(pOuter.release());
+
+        const CString first = Written(original);
+        CZUVIRibbonInfo copy;
+        ASSERT_TRUE(copy.FromTag(first));
+        EXPECT_EQ(first, Written(copy));
+        EXPECT_EQ(0u, FirstPanelElement(copy)->m_ID.m_Value);
+    }
+}
+
 TEST(RibbonInfoRoundTrip, BarPartsReadBackAsWritten)
 {
     CZUVIRibbonInfo original;

@@ -7,6 +7,8 @@
 #include "platform/mfc/MfcMap.h"
 #include "uilib/ribbon/model/ZUVIBaseInfo.h"
 
+class CZUVITagManager;
+
 class CZUVIBaseRibbonInfo : public CZUVIBaseInfo
 {
 public:
@@ -76,6 +78,9 @@ public:
 
     protected:
         explicit XElementButton(const CString& strElementName) : XElement(strElementName) {}
+        // Cuts the sub-items' list out of what a derived class reads its own tags from, and gives
+        // it back whole, to be handed on with the rest.
+        static CString CutSubItems(CZUVITagManager& tm);
     };
 
     class XElementLabel : public XElementButton

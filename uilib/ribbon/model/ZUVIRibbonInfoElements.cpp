@@ -128,6 +128,14 @@ BOOL CZUVIBaseRibbonInfo::XElementButton::FromTag(const CString& strTag)
     return XElement::FromTag(tm.GetBuffer());
 }
 
+CString CZUVIBaseRibbonInfo::XElementButton::CutSubItems(CZUVITagManager& tm)
+{
+    CString strSubItems;
+    if (!tm.CutTag(L"ELEMENTS", strSubItems))
+        return CString();
+    return L"<ELEMENTS>" + strSubItems + L"</ELEMENTS>";
+}
+
 void CZUVIBaseRibbonInfo::XElementButton::ToTag(CString& strTag) const
 {
     XElement::ToTag(strTag);
@@ -144,9 +152,10 @@ void CZUVIBaseRibbonInfo::XElementButton::ToTag(CString& strTag) const
 BOOL CZUVIBaseRibbonInfo::XElementButtonCheck::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     ReadClamped(tm, L"CHECKBOX_MODE", m_CheckBoxMode, 0, 1, 0);
     tm.ReadBool(L"TEXT_ALIGN_RIGHT", m_bTextAlignRight);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementButtonCheck::ToTag(CString& strTag) const
@@ -159,8 +168,9 @@ void CZUVIBaseRibbonInfo::XElementButtonCheck::ToTag(CString& strTag) const
 BOOL CZUVIBaseRibbonInfo::XElementButtonHyperlink::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     tm.ReadRawString(L"LINK", m_strLink);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementButtonHyperlink::ToTag(CString& strTag) const
@@ -172,8 +182,9 @@ void CZUVIBaseRibbonInfo::XElementButtonHyperlink::ToTag(CString& strTag) const
 BOOL CZUVIBaseRibbonInfo::XElementButtonCommand::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     tm.ReadBool(L"MENU_MODE", m_bMenuMode);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementButtonCommand::ToTag(CString& strTag) const
@@ -191,10 +202,11 @@ void CZUVIBaseRibbonInfo::XElementButtonLaunch::ToTag(CString& strTag) const
 BOOL CZUVIBaseRibbonInfo::XElementButtonMain::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     tm.ReadString(L"TEXT_SCENIC", m_strTextScenic);
     ReadImage(tm, L"IMAGE", m_Image);
     ReadImage(tm, L"IMAGE_SCENIC", m_ImageScenic);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementButtonMain::ToTag(CString& strTag) const
@@ -208,10 +220,11 @@ void CZUVIBaseRibbonInfo::XElementButtonMain::ToTag(CString& strTag) const
 BOOL CZUVIBaseRibbonInfo::XElementStatusPane::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     tm.ReadString(L"ALMOST_LARGE_TEXT", m_strAlmostLargeText);
     tm.ReadBool(L"STATIC", m_bIsStatic);
     tm.ReadInt(L"TEXT_ALIGN", m_nTextAlign);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementStatusPane::ToTag(CString& strTag) const
@@ -226,6 +239,7 @@ void CZUVIBaseRibbonInfo::XElementStatusPane::ToTag(CString& strTag) const
 BOOL CZUVIBaseRibbonInfo::XElementEdit::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     CString strID;
     const BOOL bHasID = tm.CutTag(L"ID", strID);
     tm.ReadInt(L"WIDTH", m_nWidth);
@@ -245,7 +259,7 @@ BOOL CZUVIBaseRibbonInfo::XElementEdit::FromTag(const CString& strTag)
     tm.ReadString(L"VALUE", m_strValue);
     if (bHasID)
         m_ID.FromTag(strID);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementEdit::ToTag(CString& strTag) const
@@ -276,6 +290,7 @@ CZUVIBaseRibbonInfo::XElementComboBox::XElementComboBox(const CString& strElemen
 BOOL CZUVIBaseRibbonInfo::XElementComboBox::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     tm.ReadBool(L"CALCULATOR_MODE", m_bCalculatorMode);
     if (m_bCalculatorMode)
     {
@@ -295,7 +310,7 @@ BOOL CZUVIBaseRibbonInfo::XElementComboBox::FromTag(const CString& strTag)
         tm.ReadBool(L"AUTO_COMPLETE", m_bAutoComplete);
         ReadClamped(tm, L"SORT_ORDER", m_nSortOrder, 0, 2, 0);
     }
-    return XElementEdit::FromTag(tm.GetBuffer());
+    return XElementEdit::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementComboBox::ToTag(CString& strTag) const
@@ -329,13 +344,14 @@ CZUVIBaseRibbonInfo::XElementFontComboBox::XElementFontComboBox() : XElementComb
 BOOL CZUVIBaseRibbonInfo::XElementFontComboBox::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     int nValue = 0;
     tm.ReadInt(L"FONT_TYPE", m_nFontType);
     if (tm.ReadInt(L"CHAR_SET", nValue))
         m_nCharSet = BYTE(nValue);
     if (tm.ReadInt(L"PITCH_AND_FAMILY", nValue))
         m_nPitchAndFamily = BYTE(nValue);
-    return XElementComboBox::FromTag(tm.GetBuffer());
+    return XElementComboBox::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementFontComboBox::ToTag(CString& strTag) const
@@ -359,6 +375,7 @@ CZUVIBaseRibbonInfo::XElementButtonPalette::~XElementButtonPalette()
 BOOL CZUVIBaseRibbonInfo::XElementButtonPalette::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     ReadList(tm, L"GROUPS", L"GROUP",
              [this](const CString& strItem)
              {
@@ -386,7 +403,7 @@ BOOL CZUVIBaseRibbonInfo::XElementButtonPalette::FromTag(const CString& strTag)
     ReadTabList(tm, L"ICONKEYS", m_arIconKeys);
     ReadImage(tm, L"IMAGE", m_Images);
     m_Images.m_Image.SetImageSize(m_sizeIcon);
-    return XElementButton::FromTag(tm.GetBuffer());
+    return XElementButton::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementButtonPalette::ToTag(CString& strTag) const
@@ -429,6 +446,7 @@ CZUVIBaseRibbonInfo::XElementButtonColor::XElementButtonColor() : XElementButton
 BOOL CZUVIBaseRibbonInfo::XElementButtonColor::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
+    const CString strSubItems = CutSubItems(tm);
     CString strAutomatic;
     if (tm.CutTag(L"AUTOMATIC_BTN", strAutomatic))
     {
@@ -448,7 +466,7 @@ BOOL CZUVIBaseRibbonInfo::XElementButtonColor::FromTag(const CString& strTag)
     }
     tm.ReadColor(L"COLOR", m_clrColor);
     tm.ReadBool(L"SIMPLE_LOOK", m_bSimpleButtonLook);
-    return XElementButtonPalette::FromTag(tm.GetBuffer());
+    return XElementButtonPalette::FromTag(tm.GetBuffer() + strSubItems);
 }
 
 void CZUVIBaseRibbonInfo::XElementButtonColor::ToTag(CString& strTag) const
