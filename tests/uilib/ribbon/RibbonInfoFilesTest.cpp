@@ -4,6 +4,7 @@
 #include "RibbonTestResources.h"
 
 #include "platform/mfc/MfcFile.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/ribbon/model/ZUVIBaseInfoWriter.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfoLoader.h"
 
@@ -203,5 +204,75 @@ TEST(RibbonInfoLoader, MissingResourcesAndRejectedTextLoadNothing)
                                       L"<ELEMENT><ELEMENT_NAME>StatusPane</ELEMENT_NAME></ELEMENT>"
                                       L"</ELEMENTS></STATUS_BAR></ZUVI_RIBBON>"));
     EXPECT_EQ(0, info.GetStatusBar().m_Elements.GetSize());
+}
+// Sets the library's screen scale for one test.
+class ScreenScale
+{
+public:
+    explicit ScreenScale(double dblScale)
+        : m_dblSaved(ZUVIGlobalData.dpiScale), m_nSavedEnabled(ZUVIGlobalData.dpiScalingEnabled)
+    {
+        ZUVIGlobalData.dpiScale = dblScale;
+        ZUVIGlobalData.dpiScalingEnabled = 1;
+    }
+    ~ScreenScale()
+    {
+        ZUVIGlobalData.dpiScale = m_dblSaved;
+        ZUVIGlobalData.dpiScalingEnabled = m_nSavedEnabled;
+    }
+
+private:
+    double m_dblSaved;
+    int m_nSavedEnabled;
+};
+
+class ScalingLoader : public CZUVIRibbonInfoLoader
+{
+public:
+    using CZUVIRibbonInfoLoader::CZUVIRibbonInfoLoader;
+    using CZUVIRibbonInfoLoader::LoadImageScaled;
+};
+
+TEST(RibbonInfoLoader, StripsAreScaledForTheScreenUnlessKeptUnscaled)
+{
+    ScreenScale scale(1.5);
+    CZUVIRibbonInfo info;
+    ScalingLoader loader(info);
+    ASSERT_TRUE(loader.LoadFromBuffer(L"<ZUVI_RIBBON><HEADER></HEADER><RIBBON_BAR><CATEGORIES><CATEGORY>"
+                                      L"<ELEMENT_NAME>Category</ELEMENT_NAME><IMAGE_SMALL><VALUE>3101</VALUE>"
+                                      L"</IMAGE_SMALL></CATEGORY></CATEGORIES></RIBBON_BAR></ZUVI_RIBBON>"));
+    const CZUVIToolBarImages& scaled = info.GetRibbonBar().m_arCategories[0]->m_SmallImages.m_Image;
+    ASSERT_NE(nullptr, scaled.GetImageWell());
+    EXPECT_EQ(32, scaled.GetBitsPerPixel());
+    EXPECT_EQ(CSize(24, 24), CSize(scaled.GetImageSize()));
+
+    CZUVIBaseInfo::XImage kept;
+    kept.m_ID.m_Value = IDB_RIBBON_TEST_SMALL;
+    kept.m_bDontScale = TRUE;
+    kept.m_Image.SetImageSize(CSize(16, 16));
+    EXPECT_TRUE(loader.LoadImageScaled(kept, FALSE));
+    EXPECT_EQ(CSize(16, 16), CSize(kept.m_Image.GetImageSize()));
+    EXPECT_EQ(4, kept.m_Image.GetCount());
+}
+
+TEST(RibbonInfoFiles, FileNamesSplitIntoNameAndExtension)
+{
+    const CString longName(L'n', 256);
+    const struct
+    {
+        CString path;
+        LPCTSTR name;
+        LPCTSTR ext;
+    } cases[] = {{L"C:\\docs\\report.final.xml", L"report.final", L".xml"},
+                 {L"C:/docs/readme", L"readme", L""},
+                 {L"plain.txt", L"plain", L".txt"},
+                 {L"C:\\docs\\" + longName + L".txt", L"", L""}};
+    for (const auto& c : cases)
+    {
+        CString strName = L"x", strExt = L"y";
+        SplitFileName(c.path, strName, strExt);
+        EXPECT_EQ(CString(c.name), strName) << CStringA(c.path).GetString();
+        EXPECT_EQ(CString(c.ext), strExt) << CStringA(c.path).GetString();
+    }
 }
 }  // namespace ribbon_info_files_test
