@@ -630,7 +630,9 @@ public:
     void ToTag(CString& strTag) const override;
 
     XDataCategory& GetDataCategory() { return m_DataCategory; }
+    const XDataCategory& GetDataCategory() const { return m_DataCategory; }
     XDataPanel& GetDataPanel() { return m_DataPanel; }
+    const XDataPanel& GetDataPanel() const { return m_DataPanel; }
 
 private:
     XDataCategory m_DataCategory;
