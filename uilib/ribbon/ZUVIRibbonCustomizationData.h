@@ -11,6 +11,7 @@
 #include "platform/mfc/MfcString.h"
 
 class CZUVIRibbonBar;
+class CZUVIRibbonCategory;
 class CZUVIRibbonCustomizationCollector;
 class CZUVIRibbonCustomizationConstructor;
 
@@ -106,6 +107,23 @@ public:
         return m_arCustomCategories;
     }
     CZUVIRibbonCustomPanel* GetCustomPanelByKey(int nPanelKey) const;
+
+    // --- Categories (tabs), found by their keys; a key below 1 is never customized ---
+    BOOL IsCategoryHidden(const CZUVIRibbonCategory* pCategory) const;
+    // -1 when it has no position.
+    int GetCategoryPosition(const CZUVIRibbonCategory* pCategory) const;
+    BOOL GetCategoryName(const CZUVIRibbonCategory* pCategory, CString& strName) const;
+    UINT GetCategoryContext(const CZUVIRibbonCategory* pCategory) const;
+    CZUVIRibbonCustomCategory* FindCustomCategory(int nKey) const;
+    void ShowCategory(const CZUVIRibbonCategory* pCategory, BOOL bShow);
+    void SetCategoryName(const CZUVIRibbonCategory* pCategory, const CString& strName);
+    void SetCategoryContext(const CZUVIRibbonCategory* pCategory, UINT uiContextID);
+    // Moves a positioned category; the others of its bar close up behind it and make room before it.
+    void SetCategoryPosition(const CZUVIRibbonCategory* pCategory, int nPosition);
+    // The categories in the order the bar shows them: by position, then ordinary tabs before each
+    // context's tabs. Categories without positions are numbered in their current order first.
+    void SortCategories(const CArray<CZUVIRibbonCategory*, CZUVIRibbonCategory*>& categories,
+                        CArray<CZUVIRibbonCategory*, CZUVIRibbonCategory*>& sorted);
 
     // A panel's key in the data: its own key in the high word, its category's in the low word;
     // -1 when either key cannot be customized.
