@@ -416,6 +416,22 @@ TEST(RibbonInfoReading, CollapseOrderAndRootNames)
     EXPECT_FALSE(empty.FromTag(L"<OTHER><HEADER/></OTHER>"));
 }
 
+// A calculator combo keeps its extended keys by name; names it does not know are passed over.
+TEST(RibbonInfoReading, CalculatorCommandsGoByName)
+{
+    CZUVIRibbonInfo info;
+    ASSERT_TRUE(info.FromTag(PanelDocument(Element(
+        L"ComboBox", L"<CALCULATOR_MODE>TRUE</CALCULATOR_MODE><CALCULATOR_CMD_EXT>sin; ;Nope;Pi</CALCULATOR_CMD_EXT>"
+                     L"<ITEMS><ITEM>ignored</ITEM></ITEMS>"))));
+    auto* pCombo = dynamic_cast<CInfo::XElementComboBox*>(FirstPanelElement(info));
+    ASSERT_NE(nullptr, pCombo);
+    ASSERT_EQ(2, int(pCombo->m_lstCalculatorExt.GetCount()));
+    EXPECT_EQ(50, pCombo->m_lstCalculatorExt.GetHead());
+    EXPECT_EQ(59, pCombo->m_lstCalculatorExt.GetTail());
+    EXPECT_EQ(0, int(pCombo->m_arItems.GetSize()));
+    EXPECT_NE(-1, Written(info).Find(L"<CALCULATOR_CMD_EXT>Sin;Pi</CALCULATOR_CMD_EXT>"));
+}
+
 // Unknown names, foreign tags and objects of the wrong kind for their list are all passed over.
 TEST(RibbonInfoReading, UnknownAndMisplacedObjectsAreSkipped)
 {
