@@ -219,7 +219,7 @@ BOOL CZUVIRibbonCustomizationData::GetPanelNameByKey(int nPanelKey, CString& str
 {
     if (nPanelKey == -1)
         return FALSE;
-    if (const CZUVIRibbonCustomPanel* pPanel = GetCustomPanelByKey(nPanelKey))
+    if (const CZUVIRibbonCustomPanel* pPanel = FindCustomPanelRecord(nPanelKey))
     {
         strName = pPanel->m_strName;
         return TRUE;

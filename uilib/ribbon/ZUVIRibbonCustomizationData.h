@@ -125,6 +125,21 @@ public:
     void SortCategories(const CArray<CZUVIRibbonCategory*, CZUVIRibbonCategory*>& categories,
                         CArray<CZUVIRibbonCategory*, CZUVIRibbonCategory*>& sorted);
 
+    // --- Panels (groups), found by their panel keys; -1 is never customized ---
+    BOOL IsPanelHiddenByKey(int nPanelKey) const;
+    // Hiding closes the gap among the panels of its category and parks it at the hidden
+    // position; showing drops its position, to be numbered afresh by the next sort.
+    void ShowPanelByKey(int nPanelKey, BOOL bShow);
+    void SetPanelNameByKey(int nPanelKey, const CString& strName);
+    // Moves a positioned, shown panel among the shown panels of its category.
+    void SetPanelPositionByKey(int nPanelKey, int nPosition);
+    // The record of a custom panel: in its custom category, else among the custom panels of
+    // standard categories, else in any custom category by its own key.
+    CZUVIRibbonCustomPanel* FindCustomPanelRecord(int nPanelKey) const;
+    // Moves a command of a custom panel by delta places, kept within the panel; FALSE when the
+    // panel has no record or the record no such command.
+    BOOL MoveElementByKey(int nPanelKey, UINT uiID, int nDelta);
+
     // A panel's key in the data: its own key in the high word, its category's in the low word;
     // -1 when either key cannot be customized.
     static int MakePanelKey(int nPanelKey, int nCategoryKey);

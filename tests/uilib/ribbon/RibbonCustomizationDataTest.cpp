@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace ribbon_customization_data_test
 {
@@ -134,5 +135,80 @@ TEST(RibbonCustomizationData, PanelKeysJoinPanelAndCategory)
     // Command texts keep no "&" marks.
     const CZUVIRibbonCustomElement element(7, L"&Paste && go");
     EXPECT_EQ(CString(L"Paste  go"), CZUVIRibbonCustomElement(element).m_strName);
+}
+// Three panels of category 2 at positions 0, 1 and 2, and one of category 3 that never moves.
+class PanelPositions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.Read(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_PANEL><INDEX>"
+                              L"<ITEM><KEY_MAP>65538</KEY_MAP><VALUE>0</VALUE></ITEM>"
+                              L"<ITEM><KEY_MAP>131074</KEY_MAP><VALUE>1</VALUE></ITEM>"
+                              L"<ITEM><KEY_MAP>196610</KEY_MAP><VALUE>2</VALUE></ITEM>"
+                              L"<ITEM><KEY_MAP>65539</KEY_MAP><VALUE>1</VALUE></ITEM>"
+                              L"</INDEX></DATA_PANEL></ZUVI_RIBBON_CUSTOMIZATION>",
+                              nullptr));
+    }
+
+    std::vector<int> Positions() const
+    {
+        std::vector<int> positions;
+        for (int nOwnKey : {1, 2, 3})
+            positions.push_back(data.GetPanelPositionByKey(CZUVIRibbonCustomizationData::MakePanelKey(nOwnKey, 2)));
+        positions.push_back(data.GetPanelPositionByKey(CZUVIRibbonCustomizationData::MakePanelKey(1, 3)));
+        return positions;
+    }
+
+    CZUVIRibbonCustomizationData data;
+};
+
+TEST_F(PanelPositions, HidingClosesTheGapAndShowingForgetsThePosition)
+{
+    const int nSecond = CZUVIRibbonCustomizationData::MakePanelKey(2, 2);
+    data.ShowPanelByKey(nSecond, FALSE);
+    EXPECT_EQ((std::vector<int>{0, 9999, 1, 1}), Positions());
+    EXPECT_TRUE(data.IsPanelHiddenByKey(nSecond));
+    data.ShowPanelByKey(nSecond, FALSE);
+    EXPECT_EQ(1, int(data.GetHiddenPanels().GetSize()));
+    // A hidden panel does not move.
+    data.SetPanelPositionByKey(nSecond, 0);
+    EXPECT_EQ((std::vector<int>{0, 9999, 1, 1}), Positions());
+    data.ShowPanelByKey(nSecond, TRUE);
+    EXPECT_FALSE(data.IsPanelHiddenByKey(nSecond));
+    EXPECT_EQ((std::vector<int>{0, -1, 1, 1}), Positions());
+}
+
+TEST_F(PanelPositions, MovingShiftsOnlyTheSameCategory)
+{
+    const int nFirst = CZUVIRibbonCustomizationData::MakePanelKey(1, 2);
+    data.SetPanelPositionByKey(nFirst, 2);
+    EXPECT_EQ((std::vector<int>{2, 0, 1, 1}), Positions());
+    data.SetPanelPositionByKey(nFirst, 0);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 1}), Positions());
+    data.SetPanelPositionByKey(nFirst, CZUVIRibbonCustomizationData::HiddenPanelPosition);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 1}), Positions());
+}
+
+TEST(RibbonCustomizationData, CommandsMoveWithinTheirCustomPanel)
+{
+    CZUVIRibbonCustomizationData data;
+    ASSERT_TRUE(data.Read(kStored, nullptr));
+    // The custom panel with own key 2 in the custom category with key 9 holds 300, 200.
+    const int nPanelKey = CZUVIRibbonCustomizationData::MakePanelKey(2, 9);
+    const auto& elements = data.FindCustomPanelRecord(nPanelKey)->m_arElements;
+    EXPECT_TRUE(data.MoveElementByKey(nPanelKey, 200, -5));
+    EXPECT_EQ(200u, elements[0]->m_uiID);
+    EXPECT_TRUE(data.MoveElementByKey(nPanelKey, 200, 5));
+    EXPECT_EQ(200u, elements[1]->m_uiID);
+    EXPECT_TRUE(data.MoveElementByKey(nPanelKey, 200, 0));
+    EXPECT_EQ(200u, elements[1]->m_uiID);
+    EXPECT_FALSE(data.MoveElementByKey(nPanelKey, 999, 1));
+    EXPECT_FALSE(data.MoveElementByKey(CZUVIRibbonCustomizationData::MakePanelKey(5, 2), 200, 1));
+
+    data.SetPanelNameByKey(nPanelKey, L"Renamed own");
+    CString strName;
+    EXPECT_TRUE(data.GetPanelNameByKey(nPanelKey, strName));
+    EXPECT_EQ(CString(L"Renamed own"), data.FindCustomPanelRecord(nPanelKey)->m_strName);
 }
 }  // namespace ribbon_customization_data_test
