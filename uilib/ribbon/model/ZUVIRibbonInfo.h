@@ -461,8 +461,8 @@ public:
         BOOL m_bBackstagePageCaptions = FALSE;
 
     private:
-        void ReadMainParts(class CZUVITagManager& tm);
-        void ReadHelpAndSearch(class CZUVITagManager& tm);
+        void ReadMainParts(CZUVITagManager& tm);
+        void ReadHelpAndSearch(CZUVITagManager& tm);
         void WriteHelpAndSearch(CString& strTag) const;
     };
 
@@ -534,7 +534,11 @@ public:
     const CSize& GetImageSize(BOOL bLarge) const { return bLarge ? m_sizeImage[1] : m_sizeImage[0]; }
     const CSize& GetImageSizeStatusGroup() const { return m_sizeImage[2]; }
     const CSize& GetMainButtonImageSize() const { return m_sizeImage[3]; }
-    void SetImageSizes(CSize sizeSmall, CSize sizeLarge) { m_sizeImage[0] = sizeSmall, m_sizeImage[1] = sizeLarge; }
+    void SetImageSizes(CSize sizeSmall, CSize sizeLarge)
+    {
+        m_sizeImage[0] = sizeSmall;
+        m_sizeImage[1] = sizeLarge;
+    }
 
     XRibbonBar& GetRibbonBar() { return m_RibbonBar; }
     const XRibbonBar& GetRibbonBar() const { return m_RibbonBar; }
@@ -543,7 +547,7 @@ public:
     XApplicationModes& GetApplicationModes() { return m_ApplicationModes; }
 
 private:
-    BOOL ReadHeader(class CZUVITagManager& tm);
+    BOOL ReadHeader(CZUVITagManager& tm);
     void WriteHeader(CString& strTag) const;
     void SetRibbonImageSizes();
     void SetStatusImageSizes();
