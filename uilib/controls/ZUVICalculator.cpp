@@ -319,3 +319,34 @@ CWnd* CZUVICalculatorPopup::CreateContent()
 {
     return m_wndCalculator.Create(this) ? &m_wndCalculator : nullptr;
 }
+
+namespace calculator_command_names
+{
+struct CommandName
+{
+    UINT id;
+    LPCTSTR name;
+};
+
+const CommandName kNames[] = {{1, L"CE"},   {2, L"C"},    {3, L"MC"},   {4, L"MR"},   {5, L"M+"},    {6, L"+"},
+                              {7, L"-"},    {8, L"*"},    {9, L"/"},    {10, L"+/-"}, {11, L"."},    {12, L"Sqrt"},
+                              {13, L"%"},   {14, L"="},   {15, L"1/x"}, {16, L"<-"},  {50, L"Sin"},  {51, L"Cos"},
+                              {52, L"Tan"}, {53, L"X^2"}, {54, L"X^3"}, {55, L"Exp"}, {56, L"10^x"}, {57, L"Ln"},
+                              {58, L"Log"}, {59, L"Pi"}};
+}  // namespace calculator_command_names
+
+CString CZUVICalculator::GetCommandName(UINT nCommand)
+{
+    for (const auto& entry : calculator_command_names::kNames)
+        if (entry.id == nCommand)
+            return entry.name;
+    return CString();
+}
+
+UINT CZUVICalculator::GetCommandByName(LPCTSTR lpszName)
+{
+    for (const auto& entry : calculator_command_names::kNames)
+        if (lpszName != nullptr && _wcsicmp(entry.name, lpszName) == 0)
+            return entry.id;
+    return 0;
+}

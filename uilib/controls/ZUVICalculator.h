@@ -28,6 +28,11 @@ public:
     // A key by its label, as a click on it does: digits, ".", "+", "-", "*", "/", "=", "C", "<".
     void PressKey(const CString& strKey);
 
+    // Command names, as descriptions store extended commands: empty for an unknown id, 0 for an
+    // unknown name (names compare without regard to case).
+    static CString GetCommandName(UINT nCommand);
+    static UINT GetCommandByName(LPCTSTR lpszName);
+
 protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

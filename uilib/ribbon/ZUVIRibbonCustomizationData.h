@@ -1,30 +1,157 @@
 #pragma once
-// The user's customization of a ribbon as the bar keeps and saves it: a customization description
-// (root element ZUVI_RIBBON_CUSTOMIZATION) and the ribbon version it was made for. This form keeps
-// the description as text; the records it describes are read by the ribbon model.
+// The user's customization of a ribbon as the bar keeps and saves it: hidden, renamed and moved
+// tabs (categories) and groups (panels), the user's own tabs and groups with their commands, and
+// the ribbon version it was made for. Categories are named by their keys, panels by a key that
+// joins their own key and their category's, commands by their ids. It is kept as a customization
+// description text (root element ZUVI_RIBBON_CUSTOMIZATION).
 
+#include "platform/mfc/MfcArray.h"
+#include "platform/mfc/MfcMap.h"
+#include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
 
 class CZUVIRibbonBar;
+class CZUVIRibbonCategory;
+class CZUVIRibbonCustomizationCollector;
+class CZUVIRibbonCustomizationConstructor;
 
-class CZUVIRibbonCustomizationData
+// A command placed in a custom panel, with its own text and image.
+class CZUVIRibbonCustomElement : public CObject
 {
 public:
-    static constexpr LPCTSTR RootElement = L"ZUVI_RIBBON_CUSTOMIZATION";
+    CZUVIRibbonCustomElement() = default;
+    // The text loses its "&" marks.
+    CZUVIRibbonCustomElement(UINT uiID, const CString& strName, int nCustomIcon = -1);
+    CZUVIRibbonCustomElement(const CZUVIRibbonCustomElement& other);
+    CZUVIRibbonCustomElement& operator=(const CZUVIRibbonCustomElement&) = delete;
 
-    // Empties the data, then takes a description that the bar accepts; FALSE leaves the data empty.
-    BOOL LoadFromText(const CString& text, CZUVIRibbonBar* pBar);
+    UINT m_uiID = 0;
+    CString m_strName;
+    int m_nCustomIcon = -1;
+};
+
+// A panel the user made or copied; a copy of a standard panel (source key 1 or more) is rebuilt
+// from that panel and keeps no elements of its own.
+class CZUVIRibbonCustomPanel : public CObject
+{
+public:
+    CZUVIRibbonCustomPanel() = default;
+    CZUVIRibbonCustomPanel(const CZUVIRibbonCustomPanel& other);
+    CZUVIRibbonCustomPanel& operator=(const CZUVIRibbonCustomPanel&) = delete;
+    ~CZUVIRibbonCustomPanel() override;
+
+    BOOL IsCopyOfStandardPanel() const { return m_nOriginal >= 1; }
+
+    UINT m_uiID = 0;
+    int m_nKey = 0;
+    int m_nOriginal = -1;
+    CString m_strName;
+    int m_nIndex = -1;
+    CArray<CZUVIRibbonCustomElement*, CZUVIRibbonCustomElement*> m_arElements;
+};
+
+class CZUVIRibbonCustomCategory : public CObject
+{
+public:
+    CZUVIRibbonCustomCategory() = default;
+    CZUVIRibbonCustomCategory(const CZUVIRibbonCustomCategory& other);
+    CZUVIRibbonCustomCategory& operator=(const CZUVIRibbonCustomCategory&) = delete;
+    ~CZUVIRibbonCustomCategory() override;
+
+    int m_nKey = 0;
+    CString m_strName;
+    UINT m_uiContextID = 0;
+    CArray<CZUVIRibbonCustomPanel*, CZUVIRibbonCustomPanel*> m_arPanels;
+};
+
+class CZUVIRibbonCustomizationData : public CObject
+{
+    friend class CZUVIRibbonCustomizationCollector;
+    friend class CZUVIRibbonCustomizationConstructor;
+
+public:
+    static constexpr LPCTSTR RootElement = L"ZUVI_RIBBON_CUSTOMIZATION";
+    // The position of a hidden panel.
+    static constexpr int HiddenPanelPosition = 9999;
+
+    CZUVIRibbonCustomizationData() = default;
+    CZUVIRibbonCustomizationData(const CZUVIRibbonCustomizationData&) = delete;
+    CZUVIRibbonCustomizationData& operator=(const CZUVIRibbonCustomizationData&) = delete;
+    ~CZUVIRibbonCustomizationData() override;
+
+    // Empties the data, then takes a description that parses and that the bar (when given)
+    // accepts; FALSE leaves the data empty.
+    BOOL Read(const CString& text, CZUVIRibbonBar* pBar);
+    // The whole data as compact description text; TRUE when there is text.
+    BOOL Write(CString& text) const;
+    BOOL LoadFromText(const CString& text, CZUVIRibbonBar* pBar) { return Read(text, pBar); }
     // The data as description text; FALSE (and an empty text) when there is nothing to save.
     BOOL SaveToText(CString& text) const;
     void CopyFrom(const CZUVIRibbonCustomizationData& other);
+    // The hiding, names and order of standard items; custom items stay.
+    void ResetStandard();
     void RemoveAll();
-    BOOL IsEmpty() const { return m_strDescription.IsEmpty(); }
+    BOOL IsEmpty() const;
     // Hands the data to the bar and records the bar's ribbon version.
     void Apply(CZUVIRibbonBar* pBar);
 
     int GetVersionStamp() const { return m_nVersionStamp; }
+    const CArray<int, int>& GetHiddenCategories() const { return m_arHiddenCategories; }
+    const CArray<int, int>& GetHiddenPanels() const { return m_arHiddenPanels; }
+    int GetCategoryPositionByKey(int nKey) const;
+    int GetPanelPositionByKey(int nPanelKey) const;
+    BOOL GetCategoryNameByKey(int nKey, CString& strName) const;
+    BOOL GetPanelNameByKey(int nPanelKey, CString& strName) const;
+    const CArray<CZUVIRibbonCustomCategory*, CZUVIRibbonCustomCategory*>& GetCustomCategories() const
+    {
+        return m_arCustomCategories;
+    }
+    CZUVIRibbonCustomPanel* GetCustomPanelByKey(int nPanelKey) const;
+
+    // --- Categories (tabs), found by their keys; a key below 1 is never customized ---
+    BOOL IsCategoryHidden(const CZUVIRibbonCategory* pCategory) const;
+    // -1 when it has no position.
+    int GetCategoryPosition(const CZUVIRibbonCategory* pCategory) const;
+    BOOL GetCategoryName(const CZUVIRibbonCategory* pCategory, CString& strName) const;
+    UINT GetCategoryContext(const CZUVIRibbonCategory* pCategory) const;
+    CZUVIRibbonCustomCategory* FindCustomCategory(int nKey) const;
+    void ShowCategory(const CZUVIRibbonCategory* pCategory, BOOL bShow);
+    void SetCategoryName(const CZUVIRibbonCategory* pCategory, const CString& strName);
+    void SetCategoryContext(const CZUVIRibbonCategory* pCategory, UINT uiContextID);
+    // Moves a positioned category; the others of its bar close up behind it and make room before it.
+    void SetCategoryPosition(const CZUVIRibbonCategory* pCategory, int nPosition);
+    // The categories in the order the bar shows them: by position, then ordinary tabs before each
+    // context's tabs. Categories without positions are numbered in their current order first.
+    void SortCategories(const CArray<CZUVIRibbonCategory*, CZUVIRibbonCategory*>& categories,
+                        CArray<CZUVIRibbonCategory*, CZUVIRibbonCategory*>& sorted);
+
+    // --- Panels (groups), found by their panel keys; -1 is never customized ---
+    BOOL IsPanelHiddenByKey(int nPanelKey) const;
+    // Hiding closes the gap among the panels of its category and parks it at the hidden
+    // position; showing drops its position, to be numbered afresh by the next sort.
+    void ShowPanelByKey(int nPanelKey, BOOL bShow);
+    void SetPanelNameByKey(int nPanelKey, const CString& strName);
+    // Moves a positioned, shown panel among the shown panels of its category.
+    void SetPanelPositionByKey(int nPanelKey, int nPosition);
+    // The record of a custom panel: in its custom category, else among the custom panels of
+    // standard categories, else in any custom category by its own key.
+    CZUVIRibbonCustomPanel* FindCustomPanelRecord(int nPanelKey) const;
+    // Moves a command of a custom panel by delta places, kept within the panel; FALSE when the
+    // panel has no record or the record no such command.
+    BOOL MoveElementByKey(int nPanelKey, UINT uiID, int nDelta);
+
+    // A panel's key in the data: its own key in the high word, its category's in the low word;
+    // -1 when either key cannot be customized.
+    static int MakePanelKey(int nPanelKey, int nCategoryKey);
 
 private:
-    CString m_strDescription;
     int m_nVersionStamp = 0;
+    CArray<int, int> m_arHiddenCategories;
+    CMap<int, int, int, int> m_mapCategoryIndexes;
+    CMap<int, int, CString, const CString&> m_mapCategoryNames;
+    CArray<CZUVIRibbonCustomCategory*, CZUVIRibbonCustomCategory*> m_arCustomCategories;
+    CArray<int, int> m_arHiddenPanels;
+    CMap<int, int, int, int> m_mapPanelIndexes;
+    CMap<int, int, CString, const CString&> m_mapPanelNames;
+    CMap<int, int, CZUVIRibbonCustomPanel*, CZUVIRibbonCustomPanel*> m_mapCustomPanels;
 };

@@ -132,7 +132,9 @@ TEST_F(RibbonStateTest, EmptyCustomizationRemovesTheSavedText)
     CZUVIRibbonBar& bar = m_frame.Ribbon();
     bar.EnableCustomization(TRUE);
     CZUVIRibbonCustomizationData data;
-    ASSERT_TRUE(data.LoadFromText(L"<ZUVI_RIBBON_CUSTOMIZATION version=\"0\"></ZUVI_RIBBON_CUSTOMIZATION>", &bar));
+    ASSERT_TRUE(data.LoadFromText(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_CATEGORY><HIDDEN>"
+                                  L"<ITEM>1</ITEM></HIDDEN></DATA_CATEGORY></ZUVI_RIBBON_CUSTOMIZATION>",
+                                  &bar));
     bar.ApplyCustomizationData(data);
     ASSERT_TRUE(bar.SaveState());
     ASSERT_TRUE(ValueExists(L"CustomizationData"));
