@@ -74,7 +74,9 @@ public:
     // Shows only the tools whose lower-cased label holds the lower-cased text (all for an empty
     // text); TRUE when any tool is shown.
     BOOL ApplySearch(const CString& strLower);
-    int GetFirstVisibleTool() const;
+    int GetFirstVisibleTool() const { return FindVisibleTool(0, 1); }
+    // The first visible tool from nStart on, stepping by nStep; -1 when none.
+    int FindVisibleTool(int nStart, int nStep) const;
     BOOL AreAllToolsDisabled() const;
 
     int GetButtonCount() const { return int(m_tools.size()); }
@@ -107,6 +109,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnNcDestroy();
     DECLARE_MESSAGE_MAP()
