@@ -51,6 +51,10 @@ public:
     BOOL ProcessKey(UINT nKey) override;
     BOOL IsToolBox() const override { return TRUE; }
     void ToggleGroup(CZUVITasksPaneGroup* pGroup, BOOL bNoAnimation = FALSE) override;
+    // Accessibility: after the groups (and the navigation toolbar) comes the search box.
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     // A focused group caption and a selected tool exclude each other.
     void FocusCaption(CZUVITasksPaneGroup* pGroup);
     void ClearFocusedCaption();
@@ -62,6 +66,7 @@ protected:
     CZUVIToolBoxPage* PageOfGroup(int nGroup) const;
     BOOL IsAnyGroupShown() const;
     void SetToolsFocused(BOOL bFocused);
+    BOOL HasSearchChild() const;
 
     // The keyboard (ZUVIToolBoxExKeys.cpp): an item is a group's caption (tool -1) or a tool of its page.
     struct Item

@@ -100,8 +100,21 @@ public:
     void AdjustLayout() override;
     void RecalcToolsLayout();
 
+    // Accessibility (ZUVIToolBoxPageAccess.cpp): the page is a list, its tools the items 1..n.
+    BOOL PrepareAccChildData(int nChildId) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+
 protected:
     void RedrawTool(int nIndex);
+    CZUVIToolBoxButton* AccTool(const VARIANT& varChild) const;
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -232,4 +232,72 @@ TEST_F(ToolBoxEx, PageKeysScrollThePaneAndEndScrollsTheLastToolIntoView)
     EXPECT_TRUE(rectClient.PtInRect(rectTool.TopLeft()) && rectTool.bottom <= rectClient.bottom)
         << "the last tool stands wholly in its page";
 }
+
+VARIANT Child(long nId)
+{
+    VARIANT var;
+    var.vt = VT_I4;
+    var.lVal = nId;
+    return var;
+}
+
+CString AccText(HRESULT (CZUVIToolBoxPage::*get)(VARIANT, BSTR*), CZUVIToolBoxPage& page, long nId)
+{
+    BSTR bstr = nullptr;
+    (page.*get)(Child(nId), &bstr);
+    CString strText(bstr != nullptr ? bstr : L"");
+    ::SysFreeString(bstr);
+    return strText;
+}
+
+LONG AccNumber(HRESULT (CZUVIToolBoxPage::*get)(VARIANT, VARIANT*), CZUVIToolBoxPage& page, long nId)
+{
+    VARIANT var{};
+    EXPECT_EQ((page.*get)(Child(nId), &var), S_OK);
+    return var.lVal;
+}
+
+TEST_F(ToolBoxEx, APageIsAListOfToolsForAccessibilityClients)
+{
+    long nCount = 0;
+    ASSERT_EQ(m_pButtons->get_accChildCount(&nCount), S_OK);
+    EXPECT_EQ(nCount, 3);
+    EXPECT_EQ(AccText(&CZUVIToolBoxPage::get_accName, *m_pButtons, CHILDID_SELF), L"Buttons");
+    EXPECT_EQ(AccText(&CZUVIToolBoxPage::get_accDescription, *m_pButtons, CHILDID_SELF), L"Toolbox Page");
+    EXPECT_EQ(AccNumber(&CZUVIToolBoxPage::get_accRole, *m_pButtons, CHILDID_SELF), ROLE_SYSTEM_LIST);
+    EXPECT_EQ(AccText(&CZUVIToolBoxPage::get_accName, *m_pButtons, 2), L"Cancel btn");
+    EXPECT_EQ(AccText(&CZUVIToolBoxPage::get_accDescription, *m_pButtons, 2), L"Toolbox Item");
+    EXPECT_EQ(AccText(&CZUVIToolBoxPage::get_accDefaultAction, *m_pButtons, 2), L"Double-click");
+    EXPECT_EQ(AccNumber(&CZUVIToolBoxPage::get_accRole, *m_pButtons, 2), ROLE_SYSTEM_LISTITEM);
+    EXPECT_EQ(AccNumber(&CZUVIToolBoxPage::get_accState, *m_pButtons, 2),
+              STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE);
+
+    EXPECT_EQ(m_pButtons->accSelect(SELFLAG_TAKESELECTION, Child(2)), S_OK);
+    EXPECT_EQ(m_pButtons->GetSelected(), 1);
+    EXPECT_EQ(AccNumber(&CZUVIToolBoxPage::get_accState, *m_pButtons, 2),
+              STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED);
+    EXPECT_EQ(m_pButtons->accSelect(SELFLAG_TAKESELECTION, Child(9)), E_INVALIDARG);
+
+    // Location and hit test meet at the tool.
+    long x = 0, y = 0, cx = 0, cy = 0;
+    ASSERT_EQ(m_pButtons->accLocation(&x, &y, &cx, &cy, Child(3)), S_OK);
+    EXPECT_GT(cy, 0);
+    VARIANT hit{};
+    ASSERT_EQ(m_pButtons->accHitTest(x + cx / 2, y + cy / 2, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, 3);
+
+    EXPECT_EQ(m_pButtons->accDoDefaultAction(Child(3)), S_OK);
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame.commands.empty(); }));
+    EXPECT_EQ(m_pButtons->GetSelected(), 2);
+    EXPECT_EQ(m_frame.commands, std::vector<UINT>{kToolBoxId});
+
+    m_toolbox.EnableSearchBox(TRUE);
+    long nPaneChildren = 0;
+    ASSERT_EQ(m_toolbox.get_accChildCount(&nPaneChildren), S_OK);
+    EXPECT_EQ(nPaneChildren, 4) << "three groups and the search box";
+    IDispatch* pSearch = nullptr;
+    EXPECT_EQ(m_toolbox.get_accChild(Child(nPaneChildren), &pSearch), S_OK);
+    ASSERT_NE(pSearch, nullptr);
+    pSearch->Release();
+}
 }  // namespace toolbox_ex_test
