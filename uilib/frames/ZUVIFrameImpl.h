@@ -302,4 +302,6 @@ private:
     // A menu holding the bars placeholder command shows the list of bars instead; FALSE refuses it.
     BOOL FillBarsPlaceholderMenu(CZUVIPopupMenu& menu);
     PreTranslation PreTranslateSysKeyOrMenu(const MSG* pMsg);
+    // Placeholder menus: a menu holding the theme placeholder command shows the application's themes.
+    BOOL FillThemePlaceholderMenu(CZUVIPopupMenu& menu);
 };

@@ -14,6 +14,7 @@
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIWinApp.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -375,7 +376,22 @@ BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
     if (m_pDockManager != nullptr && m_pDockManager->IsSmartDockingActive())
         return FALSE;
     // The menu makes itself the current one once its frame let it open.
-    return pMenuPopup == nullptr || FillBarsPlaceholderMenu(*pMenuPopup);
+    return pMenuPopup == nullptr || (FillBarsPlaceholderMenu(*pMenuPopup) && FillThemePlaceholderMenu(*pMenuPopup));
+}
+
+BOOL CZUVIFrameImpl::FillThemePlaceholderMenu(CZUVIPopupMenu& menu)
+{
+    CZUVIPopupMenuBar* pItems = menu.GetMenuBar();
+    if (m_nThemeMenuCommand == 0 || pItems->FindCommandIndex(m_nThemeMenuCommand) < 0)
+        return TRUE;
+    if (CZUVIToolBar::IsCustomizeMode())
+        return FALSE;
+    auto* pApp = DYNAMIC_DOWNCAST(CZUVIWinApp, AfxGetApp());
+    const HMENU hThemes = pApp != nullptr ? pApp->GetThemeMenu() : nullptr;
+    if (hThemes == nullptr)
+        return TRUE;
+    pItems->RemoveAllButtons();
+    return pItems->LoadItemsFromMenu(hThemes, TRUE);
 }
 
 BOOL CZUVIFrameImpl::FillBarsPlaceholderMenu(CZUVIPopupMenu& menu)
