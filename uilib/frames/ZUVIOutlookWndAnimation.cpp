@@ -12,19 +12,6 @@ namespace outlook_wnd_animation
 constexpr int kStep = 30;
 constexpr DWORD kStepPauseMs = 10;
 
-// Sets a flag for the lifetime of the object and puts the old value back.
-class CFlagScope
-{
-public:
-    CFlagScope(BOOL& bFlag, BOOL bValue) : m_bFlag(bFlag), m_bOld(bFlag) { m_bFlag = bValue; }
-    ~CFlagScope() { m_bFlag = m_bOld; }
-    CFlagScope(const CFlagScope&) = delete;
-    CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-    BOOL& m_bFlag;
-    BOOL m_bOld;
-};
 }  // namespace outlook_wnd_animation
 
 BOOL CZUVIOutlookWnd::CanAnimatePageChange(int nNewTab) const
@@ -47,8 +34,9 @@ void CZUVIOutlookWnd::AnimatePageChange(CWnd& wndOld, CWnd& wndNew, int nNewTab)
         ShowScrollButtons(FALSE, bUpEnabled, bDownEnabled);
     const BOOL bClipChildren = (GetStyle() & WS_CLIPCHILDREN) != 0;
     ModifyStyle(WS_CLIPCHILDREN, 0);
+    const BOOL bWasSuspended = CZUVIDockManager::s_bLayoutSuspended;
+    CZUVIDockManager::s_bLayoutSuspended = TRUE;
     {
-        const CFlagScope suspended(CZUVIDockManager::s_bLayoutSuspended, TRUE);
         // Up: the buttons between the pages slide down over the old page, which gives way at its top.
         const BOOL bUp = nNewTab < nOldTab;
         const int nStep = bUp ? kStep : -kStep;
@@ -71,6 +59,7 @@ void CZUVIOutlookWnd::AnimatePageChange(CWnd& wndOld, CWnd& wndNew, int nNewTab)
             ::Sleep(kStepPauseMs);
         }
     }
+    CZUVIDockManager::s_bLayoutSuspended = bWasSuspended;
     if (bScrollButtons)
         ShowScrollButtons(TRUE, bUpEnabled, bDownEnabled);
     if (bClipChildren)
