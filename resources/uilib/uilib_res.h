@@ -367,6 +367,8 @@
 #define IDS_ZUVI_USER_TOOLBARS_LIMIT 16243
 #define IDS_ZUVI_FULL_SCREEN 17026
 #define IDS_ZUVI_CLOSE_FULL_SCREEN 17029
+// CZUVIFrameImpl: the last item of a toolbar's Add or Remove Buttons menu
+#define IDS_ZUVI_RESET_TOOLBAR 16300
 // CZUVITabWnd: tab window button tooltips (the close tooltip shares IDS_ZUVI_PANE_TIP_CLOSE)
 #define IDS_ZUVI_TAB_CLOSE 16032
 #define IDS_ZUVI_TAB_SCROLL_LEFT 16034

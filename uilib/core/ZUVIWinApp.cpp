@@ -12,6 +12,7 @@
 #include "uilib/bars/ZUVIToolbarCustomize.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/docking/ZUVIThemeList.h"
 #include "uilib/docking/ZUVIThemeSelectorComboBox.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -337,6 +338,28 @@ CString CZUVIWinApp::GetVisualThemeLabel(ZUVI_VISUAL_THEME nTheme) const
     const CString strName = GetVisualThemeName(nTheme);
     const int nEnd = DescriptionEnd(strName);
     return nEnd < 0 ? strName : strName.Mid(nEnd + 1);
+}
+
+HMENU CZUVIWinApp::GetThemeMenu()
+{
+    if (m_themeMenu.GetSafeHmenu() != nullptr || m_themeCommands.IsEmpty())
+        return m_themeMenu.GetSafeHmenu();
+    CZUVIThemeList list;
+    list.Fill();
+    if (!m_themeMenu.CreatePopupMenu())
+        return nullptr;
+    for (const int nTheme : list.GetThemes())
+    {
+        for (POSITION pos = m_themeCommands.GetStartPosition(); pos != nullptr;)
+        {
+            UINT nCommand = 0;
+            int nCommandTheme = -1;
+            m_themeCommands.GetNextAssoc(pos, nCommand, nCommandTheme);
+            if (nCommandTheme == nTheme)
+                m_themeMenu.AppendMenu(MF_STRING, nCommand, GetVisualThemeLabel(nTheme));
+        }
+    }
+    return m_themeMenu.GetSafeHmenu();
 }
 
 int CZUVIWinApp::GetRecentFileCount()

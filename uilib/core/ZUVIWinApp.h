@@ -150,6 +150,10 @@ public:
     BOOL m_bRememberTheme = TRUE;
     CString m_strThemeValueName = L"RecentVisualTheme";
 
+    // Theme menu of the frames' popup menus
+    // The themes of the theme list that have commands, as a menu built on first use; null without any.
+    HMENU GetThemeMenu();
+
 protected:
     CWnd* GetThemeTargetWindow() const;
     void ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThemeClass);
@@ -171,6 +175,8 @@ protected:
     UINT m_nThemeMenuCommand = 0;
     BOOL m_bLoadingDefaultNames = FALSE;
     CZUVIToolBarImages m_userImages;
+    // Theme menu of the frames' popup menus
+    CMenu m_themeMenu;
 };
 
 // The application object as a library application, or null.

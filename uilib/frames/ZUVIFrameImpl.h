@@ -302,4 +302,10 @@ private:
     // A menu holding the bars placeholder command shows the list of bars instead; FALSE refuses it.
     BOOL FillBarsPlaceholderMenu(CZUVIPopupMenu& menu);
     PreTranslation PreTranslateSysKeyOrMenu(const MSG* pMsg);
+    // Placeholder menus: a menu holding the theme placeholder command shows the application's themes.
+    BOOL FillThemePlaceholderMenu(CZUVIPopupMenu& menu);
+    // The toolbar whose Add or Remove Buttons sub-menu this menu is, or null.
+    static CZUVIToolBar* AddRemoveButtonsTarget(CZUVIPopupMenu& menu);
+    // One checked item per button of the toolbar, then the reset item.
+    static void BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
 };

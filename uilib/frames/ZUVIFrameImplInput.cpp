@@ -6,6 +6,8 @@
 
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcFrame.h"
+#include "uilib/bars/ZUVICustomizeButton.h"
+#include "uilib/bars/ZUVICustomizeMenuButton.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -14,6 +16,7 @@
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIWinApp.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -375,7 +378,79 @@ BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
     if (m_pDockManager != nullptr && m_pDockManager->IsSmartDockingActive())
         return FALSE;
     // The menu makes itself the current one once its frame let it open.
-    return pMenuPopup == nullptr || FillBarsPlaceholderMenu(*pMenuPopup);
+    if (pMenuPopup == nullptr)
+        return TRUE;
+    if (!FillBarsPlaceholderMenu(*pMenuPopup) || !FillThemePlaceholderMenu(*pMenuPopup))
+        return FALSE;
+    if (CZUVIToolBar* pBar = AddRemoveButtonsTarget(*pMenuPopup))
+        BuildAddRemoveButtonsMenu(*pMenuPopup, *pBar);
+    return TRUE;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::AddRemoveButtonsTarget(CZUVIPopupMenu& menu)
+{
+    CZUVIPopupMenu* pParent = menu.GetParentMenu();
+    CZUVIPopupMenu* pCustomizeMenu = pParent != nullptr ? pParent->GetParentMenu() : nullptr;
+    if (pCustomizeMenu == nullptr)
+        return nullptr;
+    if (const CZUVIToolbarMenuButton* pOpener = pParent->GetParentButton())
+    {
+        CString strAddRemove;
+        {
+            CZUVILocalResource local;
+            strAddRemove.LoadString(IDS_ZUVI_ADD_REMOVE_BUTTONS);
+        }
+        if (pOpener->m_strText.Find(strAddRemove) < 0)
+            return nullptr;
+    }
+    const auto* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, pCustomizeMenu->GetParentButton());
+    return pCustomize != nullptr ? pCustomize->GetParentToolbar() : nullptr;
+}
+
+void CZUVIFrameImpl::BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar)
+{
+    CZUVICustomizeMenuButton::SetCurrentToolbar(&bar);
+    menu.GetMenuBar()->RemoveAllButtons();
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+    {
+        const CZUVIToolbarButton* pButton = bar.GetButton(i);
+        if (pButton->IsSeparator() || pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)))
+            continue;
+        const BOOL bCommand = pButton->m_nID != 0 && pButton->m_nID != UINT(-1);
+        CString strText = pButton->m_strText;
+        if (strText.IsEmpty() && bCommand)
+            strText = CZUVIToolbarButton::LoadCommandName(pButton->m_nID);
+        auto* pItem = new CZUVICustomizeMenuButton(bCommand ? pButton->m_nID : CZUVICustomizeMenuButton::NoCommand,
+                                                   nullptr, pButton->GetActiveImage(), strText);
+        pItem->SetItem(i, TRUE, nullptr);
+        if (menu.InsertItemAt(pItem) < 0)
+            delete pItem;
+    }
+    menu.InsertSeparatorAt();
+    CString strReset;
+    {
+        CZUVILocalResource local;
+        strReset.LoadString(IDS_ZUVI_RESET_TOOLBAR);
+    }
+    auto* pReset = new CZUVICustomizeMenuButton(CZUVICustomizeMenuButton::NoCommand, nullptr, -1, strReset);
+    pReset->SetItem(CZUVICustomizeMenuButton::ResetItemIndex, FALSE, nullptr);
+    if (menu.InsertItemAt(pReset) < 0)
+        delete pReset;
+}
+
+BOOL CZUVIFrameImpl::FillThemePlaceholderMenu(CZUVIPopupMenu& menu)
+{
+    CZUVIPopupMenuBar* pItems = menu.GetMenuBar();
+    if (m_nThemeMenuCommand == 0 || pItems->FindCommandIndex(m_nThemeMenuCommand) < 0)
+        return TRUE;
+    if (CZUVIToolBar::IsCustomizeMode())
+        return FALSE;
+    auto* pApp = DYNAMIC_DOWNCAST(CZUVIWinApp, AfxGetApp());
+    const HMENU hThemes = pApp != nullptr ? pApp->GetThemeMenu() : nullptr;
+    if (hThemes == nullptr)
+        return TRUE;
+    pItems->RemoveAllButtons();
+    return pItems->LoadItemsFromMenu(hThemes, TRUE);
 }
 
 BOOL CZUVIFrameImpl::FillBarsPlaceholderMenu(CZUVIPopupMenu& menu)

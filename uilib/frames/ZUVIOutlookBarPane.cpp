@@ -45,7 +45,22 @@ int CZUVIOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_btnUp.SetStdImage(CZUVIMenuGlyphSet::ArrowUpLarge);
     m_btnDown.SetStdImage(CZUVIMenuGlyphSet::ArrowDownLarge);
+    EnablePanGesture();
     return 0;
+}
+
+// --- images ---
+
+CZUVIToolBarImages& CZUVIOutlookBarPane::SharedImages()
+{
+    static CZUVIToolBarImages s_images;
+    return s_images;
+}
+
+void CZUVIOutlookBarPane::UseOwnImages(BOOL bUse)
+{
+    if (GetButtonCount() == 0)
+        m_bOwnImages = bUse;
 }
 
 CZUVIOutlookButton* CZUVIOutlookBarPane::OutlookButton(int nButton) const
@@ -81,11 +96,12 @@ int CZUVIOutlookBarPane::AddIconImage(HICON hIcon, BOOL bAlpha)
     if (info.hbmColor != nullptr)
         ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
-    if (m_images.GetCount() == 0)
-        m_images.SetImageSize(sizeIcon);
-    m_images.SetTransparentColor(kTransparent);
+    CZUVIToolBarImages& images = Images();
+    if (images.GetCount() == 0)
+        images.SetImageSize(sizeIcon);
+    images.SetTransparentColor(kTransparent);
     if (bAlpha)
-        return m_images.AddIcon(hIcon, TRUE);
+        return images.AddIcon(hIcon, TRUE);
     CClientDC screen(nullptr);
     CBitmap bitmap;
     if (!bitmap.CreateCompatibleBitmap(&screen, sizeIcon.cx, sizeIcon.cy))
@@ -99,7 +115,7 @@ int CZUVIOutlookBarPane::AddIconImage(HICON hIcon, BOOL bAlpha)
         ::ExtTextOutW(cell.Dc(), 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
         ::DrawIconEx(cell.Dc(), 0, 0, hIcon, sizeIcon.cx, sizeIcon.cy, 0, nullptr, DI_NORMAL);
     }
-    return m_images.AddImage(HBITMAP(bitmap.GetSafeHandle()));
+    return images.AddImage(HBITMAP(bitmap.GetSafeHandle()));
 }
 
 void CZUVIOutlookBarPane::AdjustLayout()
@@ -108,7 +124,7 @@ void CZUVIOutlookBarPane::AdjustLayout()
         return;
     CRect client;
     GetClientRect(client);
-    CSize sizeAvailable(client.Width() - 2, m_images.GetImageSize().cy);
+    CSize sizeAvailable(client.Width() - 2, Images().GetImageSize().cy);
     if (AllowsExtraButtonSize())
         sizeAvailable += CZUVIVisualManager::GetCurrentManager()->GetButtonExtraSize();
     CClientDC dc(this);
@@ -426,7 +442,7 @@ void CZUVIOutlookBarPane::DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int 
 {
     const BOOL bCustomizing = IsCustomizeMode() && !IsLocked();
     const BOOL bHighlight = !bCustomizing && nButton == m_nPressed;
-    CZUVIToolBarImages* pImages = m_images.GetCount() > 0 ? &m_images : nullptr;
+    CZUVIToolBarImages* pImages = Images().GetCount() > 0 ? &Images() : nullptr;
     // The pressed look follows the mouse while the button is held.
     const UINT nStyle = pButton->m_nStyle;
     if (bHighlight)

@@ -1,7 +1,7 @@
 #pragma once
 // One page of an Outlook-style bar: a column of large buttons (image above label) on a plain
 // background, scrolled a button at a time when they do not fit, by two small scroll buttons that
-// show while there is more above or below. The pane keeps its buttons' images in a strip of its own.
+// show while there is more above or below. The panes share one image strip unless a pane keeps its own.
 // Choosing a button sends its command to the pane's owner.
 
 #include "uilib/bars/ZUVIToolBar.h"
@@ -48,7 +48,21 @@ public:
     int HitTestButton(CPoint point) override;
 
     // Drawing of the buttons
-    CSize GetButtonImageSize() const { return m_images.GetImageSize(); }
+    CSize GetButtonImageSize() const { return const_cast<CZUVIOutlookBarPane*>(this)->Images().GetImageSize(); }
+    // The images of the buttons: the strip all panes share, or the pane's own. The choice changes
+    // only while the pane has no buttons.
+    void UseOwnImages(BOOL bUse);
+    BOOL IsOwnImages() const { return m_bOwnImages; }
+    CZUVIToolBarImages& Images() { return m_bOwnImages ? m_images : SharedImages(); }
+    static CZUVIToolBarImages& SharedImages();
+
+    // Default buttons (ZUVIOutlookBarPaneCustomize.cpp): copies of the defaults come back.
+    void RestoreOriginalButtons() override;
+    // FALSE for an empty list or one equal to the defaults; else the defaults come back.
+    BOOL RestoreButtonsFromList(const CObList& previousDefaults) override;
+    void RemoveAllButtons() override;
+    // A pan moves the column like the wheel; what could not be scrolled is the over-pan.
+    BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
     // A background image is loaded and the screen has more than 256 colours.
     BOOL HasHighColorBackground() const { return m_bHighColorBackground; }
     BOOL HasBackImage() const { return m_imagesBack.GetCount() > 0; }
@@ -69,6 +83,8 @@ public:
 
 protected:
     BOOL PrepareCustomizeMenu(CZUVIToolbarButton* pButton, CMenu* pMenu) override;
+    // A button dragged over a scroll button scrolls the column and cannot be dropped there.
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // Only Outlook buttons may be dropped on the page.
     CZUVIToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
     void FillBackground(CDC* pDC, const CRect& client);
@@ -79,6 +95,7 @@ protected:
     virtual void OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton) {}
 
     int AddIconImage(HICON hIcon, BOOL bAlpha);
+    void EnablePanGesture();
     void DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton);
     void PlaceScrollButtons(const CRect& client, int yEnd);
     // Holding a scroll button repeats its step on timer 1 (up) or 2 (down).
@@ -100,6 +117,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CZUVIToolBarImages m_images;
+    BOOL m_bOwnImages = FALSE;
     CZUVIToolBarImages m_imagesBack;
     UINT m_uiBackImageId = 0;
     BOOL m_bHighColorBackground = FALSE;

@@ -533,12 +533,18 @@ BOOL CZUVIOutlookWnd::ActivatePage(int nTab)
     if (pNew == nullptr)
         return FALSE;
     const BOOL bHadActive = m_iActiveTab >= 0;
-    if (CWnd* pOld = PageWnd(m_iActiveTab))
-        pOld->ShowWindow(SW_HIDE);
-    m_iActiveTab = nTab;
-    RecalcLayout();
-    if (!m_bCollapsed)
-        ShowActivePage(pNew);
+    CWnd* pOld = PageWnd(m_iActiveTab);
+    if (pOld != nullptr && !m_bCollapsed && CanAnimatePageChange(nTab))
+        AnimatePageChange(*pOld, *pNew, nTab);
+    else
+    {
+        if (pOld != nullptr)
+            pOld->ShowWindow(SW_HIDE);
+        m_iActiveTab = nTab;
+        RecalcLayout();
+        if (!m_bCollapsed)
+            ShowActivePage(pNew);
+    }
     NotifyCaptionFollowsPage();
     Invalidate();
     if (bHadActive && !m_bCollapsed)
@@ -730,15 +736,16 @@ void CZUVIOutlookWnd::OnLButtonUp(UINT nFlags, CPoint point)
     }
     ReleaseCaptionButtons(point);
     const int nPressed = m_iPressed;
-    m_iPressed = -1;
     if (GetCapture() == this)
         ReleaseCapture();
     if (nPressed >= 0)
     {
         InvalidateRect(PageButtonRect(nPressed));
+        // The page counts as clicked while it is still pressed: only a click animates.
         if (PageButtonFromPoint(point) == nPressed && nPressed != m_iActiveTab && ActivatePage(nPressed))
             FireChangeActiveTab(nPressed);
     }
+    m_iPressed = -1;
     CZUVIWnd::OnLButtonUp(nFlags, point);
 }
 

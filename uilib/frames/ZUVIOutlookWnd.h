@@ -133,6 +133,9 @@ protected:
     void UpdateTabHeight();
     CWnd* PageWnd(int nTab) const;
     void ShowActivePage(CWnd* pWnd);
+    // The slide of a clicked page change in the classic layout (ZUVIOutlookWndAnimation.cpp).
+    BOOL CanAnimatePageChange(int nNewTab) const;
+    void AnimatePageChange(CWnd& wndOld, CWnd& wndNew, int nNewTab);
     void NotifyCaptionFollowsPage();
 
     void DrawPageButton(CDC* pDC, int nTab, BOOL bHot);

@@ -41,6 +41,11 @@ public:
     CZUVIToolBoxBar& GetBar() { return m_wndBar; }
     void AdjustLayout() override;
 
+    // Accessibility: the pages are the children.
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+
 protected:
     void UpdateScrollButtons(const CZUVIToolBoxPage* pPage);
 

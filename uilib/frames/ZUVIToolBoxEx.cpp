@@ -225,20 +225,6 @@ void CZUVIToolBoxEx::DrawBackground(CDC* pDC, CRect rect)
 
 // --- keyboard and focus ---
 
-BOOL CZUVIToolBoxEx::ProcessKey(UINT nKey)
-{
-    if (m_wndSearch.GetSafeHwnd() != nullptr && ::GetFocus() == m_wndSearch.GetSafeHwnd())
-        return FALSE;
-    if (nKey == 'F' && ::GetKeyState(VK_CONTROL) < 0)
-    {
-        if (!m_bSearchBox || m_wndSearch.GetSafeHwnd() == nullptr)
-            return FALSE;
-        m_wndSearch.SetFocus();
-        return TRUE;
-    }
-    return CZUVITasksPane::ProcessKey(nKey);
-}
-
 // Enter clicks the selected tool.
 BOOL CZUVIToolBoxEx::ActivateFocusedTask()
 {

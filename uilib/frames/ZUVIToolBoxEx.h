@@ -50,6 +50,14 @@ public:
     void AdjustLayout() override;
     BOOL ProcessKey(UINT nKey) override;
     BOOL IsToolBox() const override { return TRUE; }
+    void ToggleGroup(CZUVITasksPaneGroup* pGroup, BOOL bNoAnimation = FALSE) override;
+    // Accessibility: after the groups (and the navigation toolbar) comes the search box.
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    // A focused group caption and a selected tool exclude each other.
+    void FocusCaption(CZUVITasksPaneGroup* pGroup);
+    void ClearFocusedCaption();
 
 protected:
     void DrawBackground(CDC* pDC, CRect rect) override;
@@ -58,6 +66,30 @@ protected:
     CZUVIToolBoxPage* PageOfGroup(int nGroup) const;
     BOOL IsAnyGroupShown() const;
     void SetToolsFocused(BOOL bFocused);
+    BOOL HasSearchChild() const;
+
+    // The keyboard (ZUVIToolBoxExKeys.cpp): an item is a group's caption (tool -1) or a tool of its page.
+    struct Item
+    {
+        int nGroup = -1;
+        int nTool = -1;
+        BOOL bExpand = FALSE;  // a collapsed group opens to show the tool
+    };
+    BOOL IsNavigatorOpen() const;
+    Item CurrentItem() const;
+    int GroupIndexOf(const CZUVITasksPaneGroup* pGroup) const;
+    int NextShownGroup(int nGroup, int nStep) const;
+    int EdgeVisibleTool(int nGroup, BOOL bLast) const;
+    Item EnterGroup(int nGroup) const;
+    Item PreviousItem() const;
+    Item NextItem() const;
+    Item PageItem(BOOL bForward) const;
+    Item EdgeToolOfPage(BOOL bLast) const;
+    Item EdgeCaption(BOOL bLast) const;
+    void MoveToItem(const Item& item, BOOL bDown);
+    void ScrollToolIntoView(CZUVIToolBoxPage& page, int nTool, BOOL bDown);
+    CRect CurrentItemRect() const;
+    void MovePage(BOOL bDown);
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);

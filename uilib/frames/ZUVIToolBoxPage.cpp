@@ -18,6 +18,7 @@ ON_WM_SIZE()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_SETFOCUS()
 ON_WM_MOUSEWHEEL()
 ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
@@ -176,6 +177,8 @@ BOOL CZUVIToolBoxPage::SelectTool(int nIndex, BOOL bRepaint)
         pNew->m_bSelected = TRUE;
         if (bRepaint)
             RedrawTool(m_nSelected);
+        if (m_pToolBoxEx != nullptr)
+            m_pToolBoxEx->ClearFocusedCaption();
     }
     return TRUE;
 }
@@ -224,7 +227,7 @@ BOOL CZUVIToolBoxPage::OnClickTool(int nIndex)
         m_pToolBox->OnClickTool(m_pToolBox->GetPageNumber(this), nIndex);
     if (m_pToolBoxEx != nullptr)
     {
-        m_pToolBoxEx->SetFocusedItem(nullptr, nullptr);
+        m_pToolBoxEx->ClearFocusedCaption();
         const int nPage = m_pToolBoxEx->GetPageNumber(this);
         if (pTool->m_bEnabled)
             m_pToolBoxEx->OnClickTool(nPage, nIndex);
@@ -284,9 +287,9 @@ BOOL CZUVIToolBoxPage::ApplySearch(const CString& strLower)
     return bAny;
 }
 
-int CZUVIToolBoxPage::GetFirstVisibleTool() const
+int CZUVIToolBoxPage::FindVisibleTool(int nStart, int nStep) const
 {
-    for (int i = 0; i < GetButtonCount(); ++i)
+    for (int i = nStart; i >= 0 && i < GetButtonCount(); i += nStep)
         if (m_tools[size_t(i)]->IsVisible(m_bShowDisabled))
             return i;
     return -1;
@@ -364,6 +367,14 @@ void CZUVIToolBoxPage::OnLButtonDown(UINT nFlags, CPoint point)
 }
 
 void CZUVIToolBoxPage::OnLButtonDblClk(UINT, CPoint) {}
+
+// The keyboard belongs to the pane that hosts the page.
+void CZUVIToolBoxPage::OnSetFocus(CWnd* pOldWnd)
+{
+    CWnd::OnSetFocus(pOldWnd);
+    if (CWnd* pParent = GetParent())
+        pParent->SetFocus();
+}
 
 BOOL CZUVIToolBoxPage::OnMouseWheel(UINT, short zDelta, CPoint)
 {

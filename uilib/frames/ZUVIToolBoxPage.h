@@ -74,7 +74,9 @@ public:
     // Shows only the tools whose lower-cased label holds the lower-cased text (all for an empty
     // text); TRUE when any tool is shown.
     BOOL ApplySearch(const CString& strLower);
-    int GetFirstVisibleTool() const;
+    int GetFirstVisibleTool() const { return FindVisibleTool(0, 1); }
+    // The first visible tool from nStart on, stepping by nStep; -1 when none.
+    int FindVisibleTool(int nStart, int nStep) const;
     BOOL AreAllToolsDisabled() const;
 
     int GetButtonCount() const { return int(m_tools.size()); }
@@ -98,8 +100,21 @@ public:
     void AdjustLayout() override;
     void RecalcToolsLayout();
 
+    // Accessibility (ZUVIToolBoxPageAccess.cpp): the page is a list, its tools the items 1..n.
+    BOOL PrepareAccChildData(int nChildId) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+
 protected:
     void RedrawTool(int nIndex);
+    CZUVIToolBoxButton* AccTool(const VARIANT& varChild) const;
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -107,6 +122,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnNcDestroy();
     DECLARE_MESSAGE_MAP()

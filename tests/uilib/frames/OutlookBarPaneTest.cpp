@@ -9,12 +9,45 @@
 #include "uilib/frames/ZUVIOutlookBarPane.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace outlook_bar_pane_test
 {
 constexpr int kButtons = 8;
+
+// A page whose drag feedback the test calls as the drop target would.
+class CDragPane : public CZUVIOutlookBarPane
+{
+public:
+    using CZUVIOutlookBarPane::OnDragOver;
+};
+
+std::vector<UINT> Commands(const CZUVIOutlookBarPane& pane)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; i < pane.GetButtonCount(); ++i)
+        ids.push_back(pane.GetButton(i)->m_nID);
+    return ids;
+}
+
+// Copies of the pane's first buttons, as the default list holds them.
+void CopyButtons(const CZUVIOutlookBarPane& pane, int nCount, CObList& list)
+{
+    for (int i = 0; i < nCount; ++i)
+    {
+        auto* pCopy = new CZUVIOutlookButton;
+        pCopy->CopyFrom(*pane.GetButton(i));
+        list.AddTail(pCopy);
+    }
+}
+
+void DeleteButtons(CObList& list)
+{
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+}
 
 class OutlookBarPane : public ::testing::Test
 {
@@ -239,7 +272,7 @@ TEST_F(OutlookBarPane, ScrollByMovesTheColumnAndReportsWhatItCouldNot)
     EXPECT_EQ(m_pane.GetButton(0)->Rect().top, -(h + h / 2));
     // Back up past the top: clamped at 0 with the rest as excess.
     EXPECT_TRUE(m_pane.ScrollBy(2 * h, nExcess));
-    EXPECT_EQ(nExcess, h / 2);
+    EXPECT_EQ(nExcess, 2 * h - (h + h / 2));
     EXPECT_EQ(m_pane.GetScrollOffset(), 0);
     EXPECT_EQ(m_pane.GetFirstShown(), 0);
     // Once nothing lies below, a downward step is all excess.
@@ -302,6 +335,98 @@ TEST_F(OutlookBarPane, CustomizationLeavesOnlyDeleteAndRefusesOtherButtons)
     ASSERT_NE(pCopy, nullptr);
     EXPECT_TRUE(pCopy->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton)));
     EXPECT_EQ(pCopy->m_nID, 0x9201u);
+    pane.DestroyWindow();
+}
+TEST_F(OutlookBarPane, PanesShareOneImageStripUnlessOneKeepsItsOwn)
+{
+    const HICON hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+    CZUVIOutlookBarPane second;
+    CZUVIOutlookBarPane own;
+    ASSERT_TRUE(second.Create(&m_frame, WS_CHILD | 0x2800, 0x1235));
+    ASSERT_TRUE(own.Create(&m_frame, WS_CHILD | 0x2800, 0x1236));
+    const int nShared = CZUVIOutlookBarPane::SharedImages().GetCount();
+
+    ASSERT_TRUE(m_pane.AddButton(hIcon, L"First", 0x9000));
+    ASSERT_TRUE(second.AddButton(hIcon, L"Second", 0x9001));
+    EXPECT_EQ(m_pane.GetButton(kButtons)->GetActiveImage(), nShared);
+    EXPECT_EQ(second.GetButton(0)->GetActiveImage(), nShared + 1);
+
+    own.UseOwnImages(TRUE);
+    ASSERT_TRUE(own.AddButton(hIcon, L"Own", 0x9002));
+    EXPECT_EQ(own.GetButton(0)->GetActiveImage(), 0);
+    EXPECT_EQ(own.Images().GetCount(), 1);
+    EXPECT_EQ(CZUVIOutlookBarPane::SharedImages().GetCount(), nShared + 2);
+
+    m_pane.UseOwnImages(TRUE);
+    EXPECT_FALSE(m_pane.IsOwnImages()) << "a pane with buttons keeps its strip";
+    second.DestroyWindow();
+    own.DestroyWindow();
+}
+
+TEST_F(OutlookBarPane, TheDefaultButtonsComeBackAsCopies)
+{
+    CObList defaults;
+    CopyButtons(m_pane, 3, defaults);
+    m_pane.SetOriginalButtons(defaults);  // the pane keeps them
+    CObList sameDefaults;
+    CopyButtons(m_pane, 3, sameDefaults);
+    EXPECT_FALSE(m_pane.RestoreButtonsFromList(CObList()));
+    EXPECT_FALSE(m_pane.RestoreButtonsFromList(sameDefaults)) << "the defaults did not change";
+    EXPECT_EQ(m_pane.GetButtonCount(), kButtons);
+
+    m_pane.ScrollDown();
+    m_pane.RemoveAllButtons();
+    EXPECT_EQ(m_pane.GetButtonCount(), 0);
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    EXPECT_EQ(m_pane.GetFirstShown(), 0);
+
+    m_pane.RestoreOriginalButtons();
+    EXPECT_EQ(Commands(m_pane), (std::vector<UINT>{0x8000, 0x8001, 0x8002}));
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(m_pane.GetButton(i)->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton)));
+        EXPECT_NE(m_pane.GetButton(i), m_pane.GetOrigButtons().GetAt(m_pane.GetOrigButtons().FindIndex(i)));
+        EXPECT_FALSE(m_pane.GetButton(i)->Rect().IsRectEmpty()) << "laid out";
+    }
+
+    // Defaults that changed since the state was saved bring the new defaults back.
+    CObList older;
+    CopyButtons(m_pane, 2, older);
+    m_pane.RemoveAllButtons();
+    EXPECT_TRUE(m_pane.RestoreButtonsFromList(older));
+    EXPECT_EQ(Commands(m_pane), (std::vector<UINT>{0x8000, 0x8001, 0x8002}));
+    DeleteButtons(sameDefaults);
+    DeleteButtons(older);
+}
+
+TEST_F(OutlookBarPane, PanAndDragOverTheScrollButtonsMoveTheColumn)
+{
+    const int h = ButtonHeight();
+    CSize overPan;
+    EXPECT_TRUE(m_pane.HandlePanGesture(CPoint(50, 150), CPoint(50, 150 - h), overPan));
+    EXPECT_EQ(m_pane.GetScrollOffset(), h);
+    EXPECT_EQ(overPan.cy, 0);
+    EXPECT_TRUE(m_pane.HandlePanGesture(CPoint(50, 100), CPoint(50, 100 + h + 7), overPan));
+    EXPECT_EQ(m_pane.GetScrollOffset(), 0);
+    EXPECT_EQ(overPan.cy, 7) << "pulled past the top";
+
+    CDragPane pane;
+    ASSERT_TRUE(pane.Create(&m_frame, WS_CHILD | WS_VISIBLE | 0x2800, 0x1237));
+    for (int i = 0; i < kButtons; ++i)
+        ASSERT_TRUE(pane.AddButton(nullptr, L"Shortcut", 0x8100 + UINT(i)));
+    pane.SetWindowPos(nullptr, 200, 10, 160, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpFor(30);
+    ASSERT_TRUE(pane.GetScrollDownButton().IsWindowVisible());
+    CRect rectDown;
+    pane.GetScrollDownButton().GetWindowRect(rectDown);
+    pane.ScreenToClient(rectDown);
+    EXPECT_EQ(pane.OnDragOver(nullptr, 0, rectDown.CenterPoint()), DROPEFFECT_NONE);
+    EXPECT_EQ(pane.GetFirstShown(), 1);
+    CRect rectUp;
+    pane.GetScrollUpButton().GetWindowRect(rectUp);
+    pane.ScreenToClient(rectUp);
+    EXPECT_EQ(pane.OnDragOver(nullptr, 0, rectUp.CenterPoint()), DROPEFFECT_NONE);
+    EXPECT_EQ(pane.GetFirstShown(), 0);
     pane.DestroyWindow();
 }
 }  // namespace outlook_bar_pane_test

@@ -27,7 +27,7 @@ namespace outlook_bar_test
 constexpr UINT kBarId = 400;
 constexpr int kPages = 4;
 
-// A page: a plain child window with a label of its own.
+// A page: a plain child window with a label of its own, remembering the heights it was given.
 class CPage : public CWnd
 {
 public:
@@ -35,6 +35,25 @@ public:
     {
         return CreateEx(0, AfxRegisterWndClass(0), lpszLabel, WS_CHILD, CRect(0, 0, 10, 10), &parent, nID);
     }
+
+    std::vector<int> heights;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) == 0)
+            heights.push_back(reinterpret_cast<WINDOWPOS*>(lParam)->cy);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A bar that remembers the pages its slide animations ended on.
+class CAnimatedBar : public CZUVIOutlookBar
+{
+public:
+    void OnAfterPageAnimation(int nPage) override { animatedTo.push_back(nPage); }
+
+    std::vector<int> animatedTo;
 };
 
 // Runs one step of a script on every tick of a thread timer, from inside whatever modal loop is
@@ -124,6 +143,7 @@ protected:
 
     void TearDown() override
     {
+        CZUVIOutlookWnd::s_bEnablePageAnimation = FALSE;
         if (m_bar.GetSafeHwnd() != nullptr)
             m_bar.DestroyWindow();
         m_frame.DestroyWindow();
@@ -181,7 +201,7 @@ protected:
     }
 
     framestest::CFramesTestFrame m_frame;
-    CZUVIOutlookBar m_bar;
+    CAnimatedBar m_bar;
     CZUVIOutlookWnd* m_pNav = nullptr;
     std::vector<std::unique_ptr<CPage>> m_pages;
 };
@@ -222,6 +242,38 @@ TEST_F(OutlookBar, ClassicPageButtonsSwitchPagesByRealClicks)
     CString caption;
     m_bar.GetWindowText(caption);
     EXPECT_EQ(caption, L"Page 1");
+}
+
+TEST_F(OutlookBar, AClickedPageSlidesIntoPlaceAndEndsOnTheNewPage)
+{
+    CreateBar(FALSE);
+    CZUVIOutlookWnd::s_bEnablePageAnimation = TRUE;
+    const DWORD dwClipChildren = m_pNav->GetStyle() & WS_CLIPCHILDREN;
+    const int nFullHeight = m_pNav->GetPageRect().Height();
+    ASSERT_GT(nFullHeight, 90);
+    for (const int nTab : {2, 0})
+    {
+        const int nOld = m_pNav->GetActiveTab();
+        m_pages[size_t(nOld)]->heights.clear();
+        editstest::Click(ButtonPoint(nTab));
+        ASSERT_TRUE(PumpUntil([&] { return m_pNav->GetActiveTab() == nTab; }));
+        const std::vector<int>& heights = m_pages[size_t(nOld)]->heights;
+        ASSERT_EQ(heights.size(), size_t(nFullHeight / 30)) << "the old page gave way step by step";
+        for (size_t i = 0; i < heights.size(); ++i)
+            EXPECT_EQ(heights[i], nFullHeight - 30 * int(i + 1));
+        EXPECT_EQ(ShownPage(), nTab);
+        CRect rectPage;
+        m_pages[size_t(nTab)]->GetWindowRect(rectPage);
+        m_pNav->ScreenToClient(rectPage);
+        EXPECT_EQ(rectPage, m_pNav->GetPageRect()) << "the new page stands in the page's place";
+    }
+    EXPECT_EQ(m_bar.animatedTo, (std::vector<int>{2, 0}));
+    EXPECT_EQ(m_pNav->GetStyle() & WS_CLIPCHILDREN, dwClipChildren) << "clipping comes back";
+
+    // A page chosen by the program changes at once.
+    m_bar.animatedTo.clear();
+    ASSERT_TRUE(m_pNav->SetActiveTab(1));
+    EXPECT_TRUE(m_bar.animatedTo.empty());
 }
 
 TEST_F(OutlookBar, ActivationRefusesBadIndexesAndAPageWithoutWindow)
