@@ -8,6 +8,7 @@
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
@@ -208,6 +209,8 @@ TEST_F(QATMenuTest, CustomizeButtonMenuTogglesDefaultCommands)
     EXPECT_FALSE(pBold->bChecked);
     ASSERT_NE(nullptr, FindShown(CZUVIRibbonBar::MenuCustomizeQAT));
     EXPECT_EQ(CString(L"More Commands..."), FindShown(CZUVIRibbonBar::MenuCustomizeQAT)->text);
+    ASSERT_NE(nullptr, FindShown(CZUVIRibbonBar::MenuQATBelow));
+    EXPECT_EQ(CString(L"Show Below the Ribbon"), FindShown(CZUVIRibbonBar::MenuQATBelow)->text);
     EXPECT_EQ(nullptr, FindShown(CZUVIRibbonBar::MenuCustomizeRibbon));
     EXPECT_EQ((std::vector<UINT>{kCmdCut, kCmdBold}), Commands());
     EXPECT_FALSE(CustomizeButton()->IsDroppedDown());
@@ -247,6 +250,28 @@ TEST_F(QATMenuTest, WithoutToolbarTheMenuOffersNoToolbarItems)
     EXPECT_NE(nullptr, FindShown(CZUVIRibbonBar::MenuMinimize));
 }
 
+TEST_F(QATMenuTest, CustomizeItemsAskTheFrameForTheirPage)
+{
+    SetCommands({kCmdCut});
+    Bar().EnableCustomization(TRUE);
+    const struct
+    {
+        int nItem;
+        WPARAM page;
+    } cases[] = {{CZUVIRibbonBar::MenuCustomizeQAT, 0}, {CZUVIRibbonBar::MenuCustomizeRibbon, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nItem);
+        m_frame.registeredMessages.clear();
+        ClickWithMenu(CopyOf(kCmdCut), TRUE, c.nItem);
+        ASSERT_NE(nullptr, FindShown(c.nItem));
+        const auto asked = std::find_if(m_frame.registeredMessages.begin(), m_frame.registeredMessages.end(),
+                                        [](const auto& entry) { return entry.first == RUVO_ON_RIBBON_CUSTOMIZE; });
+        ASSERT_NE(m_frame.registeredMessages.end(), asked);
+        EXPECT_EQ(c.page, asked->second);
+    }
+}
+
 TEST_F(QATMenuTest, CommandsThatDoNotFitOpenFromTheCustomizeButton)
 {
     // More commands than the caption has room for.
@@ -278,7 +303,17 @@ TEST_F(QATMenuTest, CommandsThatDoNotFitOpenFromTheCustomizeButton)
     for (int i = 0; i < pShown->GetCount(); i++)
         shown.push_back(pShown->GetElement(i)->GetID());
     EXPECT_EQ(hidden, shown) << "the hidden commands in their order, then the customize button";
-    pPopup->SendMessage(WM_CLOSE);
+
+    // A command of the popup runs like its copy on the toolbar.
+    const UINT uiFirstHidden = hidden.front();
+    m_frame.handled.push_back(uiFirstHidden);
+    CZUVIRibbonPanelMenuBar& menuBar = pPopup->GetRibbonMenuBar();
+    BringToFront(pPopup->GetSafeHwnd());
+    editstest::Click(ElementScreenPoint(menuBar, pShown->GetElement(0)->GetRect()));
+    PumpUntil([&] { return CountCommand(m_frame, uiFirstHidden) > 0; }, 2000);
+    EXPECT_EQ(1, CountCommand(m_frame, uiFirstHidden));
+    if (CZUVIPopupMenu::GetCurrentMenu() != nullptr)
+        CZUVIPopupMenu::GetCurrentMenu()->SendMessage(WM_CLOSE);
     PumpFor(100);
 }
 
