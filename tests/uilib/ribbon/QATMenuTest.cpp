@@ -9,6 +9,8 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
@@ -270,6 +272,27 @@ TEST_F(QATMenuTest, CustomizeItemsAskTheFrameForTheirPage)
         ASSERT_NE(m_frame.registeredMessages.end(), asked);
         EXPECT_EQ(c.page, asked->second);
     }
+}
+
+TEST_F(QATMenuTest, AGalleryItemOffersToAddItsGalleryOnly)
+{
+    constexpr UINT kCmdStyles = 0x8500;
+    auto* pGallery = new CZUVIRibbonPaletteButton(kCmdStyles, L"Styles", -1, -1, CSize(40, 40), 6);
+    m_frame.Home()->AddPanel(L"Styles", nullptr)->Add(pGallery);
+    Bar().RecalcLayout();
+    SetCommands({kCmdCut});
+    std::vector<CZUVIRibbonPaletteIcon*> icons;
+    pGallery->GetItemIcons(icons);
+    const auto shown =
+        std::find_if(icons.begin(), icons.end(),
+                     [](const CZUVIRibbonPaletteIcon* pIcon) { return !pIcon->GetRect().IsRectEmpty(); });
+    ASSERT_NE(icons.end(), shown) << "the gallery shows its items in the ribbon";
+
+    ClickWithMenu(*shown, TRUE, CZUVIRibbonBar::MenuAddToQAT);
+    ASSERT_EQ(1u, g_shown.size()) << "the add item is the whole menu";
+    EXPECT_EQ(CZUVIRibbonBar::MenuAddToQAT, g_shown[0].nID);
+    EXPECT_TRUE(m_frame.WasSent(RUVO_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU));
+    EXPECT_EQ((std::vector<UINT>{kCmdCut, kCmdStyles}), Commands());
 }
 
 TEST_F(QATMenuTest, CommandsThatDoNotFitOpenFromTheCustomizeButton)
