@@ -461,8 +461,12 @@ CZUVIBaseRibbonElement* CZUVIBaseRibbonElement::CreateListCopy()
     return pCopy;
 }
 
-BOOL CZUVIBaseRibbonElement::AddToQAT(CZUVIBaseRibbonElement*)
+BOOL CZUVIBaseRibbonElement::AddToQAT(CZUVIBaseRibbonElement* pQAT)
 {
+    auto* pToolbar = DYNAMIC_DOWNCAST(CZUVIRibbonQuickAccessToolbar, pQAT);
+    if (pToolbar == nullptr)
+        return FALSE;
+    pToolbar->Add(this);
     return TRUE;
 }
 

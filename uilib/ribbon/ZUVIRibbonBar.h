@@ -330,11 +330,19 @@ public:
     // The version of the ribbon's description; customization saved for another version is dropped.
     int GetVersionStamp() const { return m_nVersionStamp; }
     void SetVersionStamp(int nStamp) { m_nVersionStamp = nStamp; }
+    // The toolbar's default command set; the toolbar then shows the visible defaults (no relayout).
+    void SetQuickAccessDefaults(const CZUVIRibbonQATDefaults& defaults);
 
     // Context menus
     // The ids of the ribbon's own menu items.
     enum MenuCommand
     {
+        MenuQATLabel = -2,
+        MenuCustomizeQAT = -102,
+        MenuQATBelow = -103,
+        MenuQATAbove = -104,
+        MenuAddToQAT = -105,
+        MenuRemoveFromQAT = -106,
         MenuMinimize = -107,
         MenuRestore = -108,
         MenuCustomizeRibbon = -109,
@@ -350,6 +358,10 @@ public:
     void ShowEditContextMenu(CEdit* pEdit, int x, int y);
     // FALSE when the frame refuses a gallery item's context menu.
     virtual BOOL OnBeforeShowPaletteContextMenu(CZUVIBaseRibbonElement* pPalette, CMenu* pMenu);
+    // The right click on the bar (-1, -1 for the menu key).
+    void OnShowContextMenu(CWnd* pFrame, int x, int y) override;
+    // The menu of the toolbar's customize button: its default commands to check on or off.
+    virtual BOOL ShowQATCustomizeMenu(CWnd* pWnd, int x, int y, CZUVIBaseRibbonElement* pHit);
 
     // Print preview
     // The hidden category of the preview commands; null while print preview is disabled.
@@ -544,6 +556,13 @@ private:
     // Context menus
     void FillRibbonItems(CMenu& menu);
     BOOL RunContextMenuCommand(int nChoice, CZUVIBaseRibbonElement* pHit, CZUVIPopupMenu* pPopupParent);
+    void FillQATDefaultItems(CMenu& menu);
+    BOOL FillElementItems(CMenu& menu, CZUVIBaseRibbonElement* pHit, BOOL& bComplete);
+    CZUVIBaseRibbonElement* ElementToAdd(CZUVIBaseRibbonElement* pHit) const;
+    BOOL RunQATCommand(int nChoice, CZUVIBaseRibbonElement*& pHit);
+    void ForgetElement(const CZUVIBaseRibbonElement* pElement);
+    void RelayoutAfterQATChange(BOOL bQATMoved, int nQATHeightBefore);
+    BOOL m_bQATCustomizeForm = FALSE;
     // Print preview
     void EnterPrintPreview();
     void LeavePrintPreview();

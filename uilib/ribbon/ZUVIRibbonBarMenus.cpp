@@ -1,5 +1,6 @@
-// The ribbon's context menus: the right-click menu (customize, minimize, the application's own
-// items) and the Cut/Copy/Paste/Select All menu of its edits.
+// The ribbon's context menus: the right-click menu (adding to and removing from the quick access
+// toolbar, its place, customize, minimize, the application's own items), the same menu as the
+// toolbar's customize button drops it down, and the Cut/Copy/Paste/Select All menu of its edits.
 
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -9,6 +10,9 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
 
 namespace ribbon_bar_menus
 {
@@ -39,10 +43,129 @@ BOOL BothMouseButtonsDown()
 }
 }  // namespace ribbon_bar_menus
 
+void CZUVIRibbonBar::OnShowContextMenu(CWnd* pFrame, int x, int y)
+{
+    // The one-line caption of a collapsed auto-hide ribbon offers no menu.
+    if (m_bAutoHideMode && m_pPopupHost == nullptr)
+        return;
+    if (m_bInDialogBar || m_bInDialog)
+    {
+        CZUVIControlBar::OnShowContextMenu(pFrame, x, y);
+        return;
+    }
+    if (x == -1 && y == -1)
+    {
+        // The menu key: the menu of the focused element, at its top-left corner.
+        if (CZUVIBaseRibbonElement* pFocused = GetFocused())
+        {
+            CPoint point = pFocused->GetRect().TopLeft();
+            ClientToScreen(&point);
+            ShowContextMenu(this, point.x, point.y, pFocused);
+            if (CFrameWnd* pTop = GetTopLevelFrame())
+                pTop->SetFocus();
+        }
+        return;
+    }
+    LeaveKeyTipMode(TRUE);
+    CPoint point(x, y);
+    ScreenToClient(&point);
+    CZUVIBaseRibbonElement* pHit = HitTest(point, TRUE, TRUE);
+    // Caption buttons and context captions have no ribbon menu, nor has the bare caption (the
+    // frame's system menu belongs there).
+    if (pHit != nullptr && (pHit->IsCaptionButton() || pHit->IsKindOf(RUNTIME_CLASS(CZUVIRibbonContextCaption))))
+        return;
+    if (pHit == nullptr && m_rectCaption.PtInRect(point))
+        return;
+    ShowContextMenu(this, x, y, pHit);
+}
+
+BOOL CZUVIRibbonBar::ShowQATCustomizeMenu(CWnd* pWnd, int x, int y, CZUVIBaseRibbonElement* pHit)
+{
+    const BOOL bWasCustomizeForm = m_bQATCustomizeForm;
+    m_bQATCustomizeForm = TRUE;
+    const BOOL bHandled = ShowContextMenu(pWnd, x, y, pHit);
+    m_bQATCustomizeForm = bWasCustomizeForm;
+    return bHandled;
+}
+
+// The QAT form lists the default commands, checked while they stand on the toolbar.
+void CZUVIRibbonBar::FillQATDefaultItems(CMenu& menu)
+{
+    using namespace ribbon_bar_menus;
+    AppendItem(menu, UINT(MenuQATLabel), LoadText(IDS_ZUVI_RIBBON_QAT_CUSTOMIZE), TRUE);
+    const CZUVIRibbonQATDefaults& defaults = m_QAT.GetDefaults();
+    for (int i = 0; i < defaults.GetCount(); i++)
+    {
+        const UINT uiCmd = defaults.GetCommand(i);
+        CZUVIBaseRibbonElement* pElement = FindByID(uiCmd, FALSE, TRUE);
+        if (pElement == nullptr || pElement->IsHidden())
+            continue;
+        CString text = pElement->GetText();
+        if (text.IsEmpty())
+        {
+            pElement->LoadCommandTexts();
+            text = pElement->GetToolTipText();
+        }
+        const BOOL bOnQAT = m_QAT.HasCommand(uiCmd);
+        AppendItem(menu, UINT(-int(uiCmd)), text, bOnQAT && !pElement->IsVisibleInMenu(), bOnQAT);
+    }
+}
+
+// The add or remove item for the element clicked; FALSE when the element gets no menu at all. The
+// add item of a gallery icon is the whole menu.
+BOOL CZUVIRibbonBar::FillElementItems(CMenu& menu, CZUVIBaseRibbonElement* pHit, BOOL& bComplete)
+{
+    bComplete = FALSE;
+    using namespace ribbon_bar_menus;
+    if (pHit == nullptr || m_QAT.GetCount() == 0)
+        return TRUE;
+    if (pHit->IsQATCopy())
+    {
+        if (!CZUVIRibbonQuickAccessToolbar::IsCustomizeButton(pHit) && pHit->IsVisibleInMenu())
+            AppendItem(menu, UINT(MenuRemoveFromQAT), LoadText(IDS_ZUVI_RIBBON_QAT_REMOVE));
+        return TRUE;
+    }
+    if (!pHit->CanBeAddedToQAT())
+        return TRUE;
+    BOOL bCanAdd = TRUE;
+    UINT uiText = IDS_ZUVI_RIBBON_QAT_ADD;
+    if (pHit->IsPaletteIcon())
+    {
+        const CZUVIRibbonPaletteButton* pGallery = static_cast<CZUVIRibbonPaletteIcon*>(pHit)->GetOwner();
+        if (pGallery == nullptr || pGallery->IsCommandListItem() || !OnBeforeShowPaletteContextMenu(pHit, &menu))
+            return FALSE;
+        bCanAdd = pGallery->CanBeAddedToQAT();
+        uiText = IDS_ZUVI_RIBBON_QAT_ADD_GALLERY;
+        if (menu.GetMenuItemCount() > 0)
+            menu.AppendMenu(MF_SEPARATOR);
+        bComplete = TRUE;
+    }
+    AppendItem(menu, UINT(MenuAddToQAT), LoadText(uiText), !bCanAdd || m_QAT.HasCommand(pHit->GetQATCommandID()));
+    return TRUE;
+}
+
 void CZUVIRibbonBar::FillRibbonItems(CMenu& menu)
 {
     using namespace ribbon_bar_menus;
-    if (m_bCustomizationEnabled)
+    if (menu.GetMenuItemCount() > 0)
+        menu.AppendMenu(MF_SEPARATOR);
+    if (m_QAT.GetCount() > 0)
+    {
+        const BOOL bForm = m_bQATCustomizeForm;
+        AppendItem(menu, UINT(MenuCustomizeQAT),
+                   LoadText(bForm ? IDS_ZUVI_RIBBON_QAT_MORE_COMMANDS : IDS_ZUVI_RIBBON_QAT_CUSTOMIZE_DLG));
+        if (m_bReplaceFrameCaption)
+        {
+            if (IsQuickAccessToolbarOnTop())
+                AppendItem(menu, UINT(MenuQATBelow),
+                           LoadText(bForm ? IDS_ZUVI_RIBBON_QAT_BELOW : IDS_ZUVI_RIBBON_QAT_SHOW_BELOW));
+            else
+                AppendItem(menu, UINT(MenuQATAbove),
+                           LoadText(bForm ? IDS_ZUVI_RIBBON_QAT_ABOVE : IDS_ZUVI_RIBBON_QAT_SHOW_ABOVE));
+        }
+        menu.AppendMenu(MF_SEPARATOR);
+    }
+    if (m_bCustomizationEnabled && !m_bQATCustomizeForm)
         AppendItem(menu, UINT(MenuCustomizeRibbon), LoadText(IDS_ZUVI_RIBBON_CUSTOMIZE_DLG));
     if (IsInFrame() && !m_bAutoHideMode && (!m_bNoCategoryVisible || m_bPrintPreviewMode))
     {
@@ -72,20 +195,116 @@ BOOL CZUVIRibbonBar::ShowContextMenu(CWnd* pWnd, int x, int y, CZUVIBaseRibbonEl
 
     CMenu menu;
     menu.CreatePopupMenu();
-    FillRibbonItems(menu);
+    BOOL bComplete = FALSE;
+    if (m_bQATCustomizeForm)
+        FillQATDefaultItems(menu);
+    else if (!FillElementItems(menu, pHit, bComplete))
+        return FALSE;
+    if (!bComplete)
+        FillRibbonItems(menu);
 
     OnBeforeShowContextMenu(&menu);
     const HWND hWnd = pWnd->GetSafeHwnd();
+    // A ribbon popup the click came from stays open while its menu is up.
+    if (pPopupParent != nullptr)
+        g_pContextMenuManager->SetKeepOpenMenus(TRUE);
     const int nChoice = int(g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), x, y, pWnd));
+    if (pPopupParent != nullptr)
+        g_pContextMenuManager->SetKeepOpenMenus(FALSE);
     if (!::IsWindow(hWnd))
         return FALSE;
     if (pHit != nullptr)
     {
         pHit->SetHighlighted(FALSE);
         pHit->ClosePopupMenu();
+        pHit->SetDroppedDown(FALSE);
         pHit->Redraw();
     }
-    return nChoice != 0 && RunContextMenuCommand(nChoice, pHit, pPopupParent);
+    if (nChoice == 0)
+    {
+        if (pPopupParent != nullptr && pPopupParent->GetSafeHwnd() != nullptr)
+            CZUVIPopupMenu::m_pActivePopupMenu = pPopupParent;
+        return FALSE;
+    }
+    return RunContextMenuCommand(nChoice, pHit, pPopupParent);
+}
+
+// The element whose command goes on the toolbar: a copy stands for the element it was made from,
+// a gallery icon for its gallery.
+CZUVIBaseRibbonElement* CZUVIRibbonBar::ElementToAdd(CZUVIBaseRibbonElement* pHit) const
+{
+    CZUVIBaseRibbonElement* pElement = pHit;
+    if (pHit->GetOriginal() != nullptr || pHit->GetParentMenuBar() != nullptr)
+    {
+        if (CZUVIBaseRibbonElement* pSource = FindByID(pHit->GetID(), FALSE, TRUE))
+            pElement = pSource;
+    }
+    if (pElement->IsPaletteIcon())
+    {
+        if (CZUVIRibbonPaletteButton* pGallery = static_cast<CZUVIRibbonPaletteIcon*>(pElement)->GetOwner())
+            pElement = pGallery;
+    }
+    return pElement;
+}
+
+// Runs a QAT command of the menu; TRUE when the bar must be laid out again.
+BOOL CZUVIRibbonBar::RunQATCommand(int nChoice, CZUVIBaseRibbonElement*& pHit)
+{
+    switch (nChoice)
+    {
+    case MenuAddToQAT:
+        return pHit != nullptr && ElementToAdd(pHit)->AddToQAT(&m_QAT);
+    case MenuRemoveFromQAT:
+        if (pHit == nullptr)
+            return FALSE;
+        ForgetElement(pHit);
+        // The copy clicked is deleted with its place on the toolbar.
+        m_QAT.Remove(pHit);
+        pHit = nullptr;
+        return TRUE;
+    case MenuQATBelow:
+    case MenuQATAbove:
+        m_bQATOnTop = nChoice == MenuQATAbove;
+        return TRUE;
+    default:
+        break;
+    }
+    CZUVIBaseRibbonElement* pElement = FindByID(UINT(-nChoice), FALSE, TRUE);
+    if (pElement == nullptr)
+        return FALSE;
+    if (m_QAT.HasCommand(pElement->GetID()))
+        m_QAT.Remove(pElement);
+    else
+        m_QAT.Add(pElement);
+    return TRUE;
+}
+
+void CZUVIRibbonBar::ForgetElement(const CZUVIBaseRibbonElement* pElement)
+{
+    if (m_pHotElement == pElement)
+        m_pHotElement = nullptr;
+    if (m_pPressedElement == pElement)
+        m_pPressedElement = nullptr;
+}
+
+// The bar and its frame take the toolbar's new contents or place.
+void CZUVIRibbonBar::RelayoutAfterQATChange(BOOL bQATMoved, int nQATHeightBefore)
+{
+    RecalcLayout();
+    CFrameWnd* pFrame = GetParentFrame();
+    if (m_pPopupHost != nullptr)
+    {
+        SendMessage(WM_IDLEUPDATECMDUI, 1);
+        m_pPopupHost->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        return;
+    }
+    if (pFrame == nullptr)
+        return;
+    pFrame->RecalcLayout();
+    UINT nFlags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
+    if (bQATMoved || m_QAT.GetRect().Height() != nQATHeightBefore)
+        nFlags |= RDW_FRAME;
+    pFrame->RedrawWindow(nullptr, nullptr, nFlags);
 }
 
 BOOL CZUVIRibbonBar::RunContextMenuCommand(int nChoice, CZUVIBaseRibbonElement* pHit, CZUVIPopupMenu* pPopupParent)
@@ -93,23 +312,20 @@ BOOL CZUVIRibbonBar::RunContextMenuCommand(int nChoice, CZUVIBaseRibbonElement* 
     CFrameWnd* pFrame = GetTopLevelFrame();
     auto closePopupParent = [pPopupParent]
     {
-        if (pPopupParent != nullptr && pPopupParent->GetSafeHwnd() != nullptr)
+        if (pPopupParent != nullptr && ::IsWindow(pPopupParent->GetSafeHwnd()))
             pPopupParent->SendMessage(WM_CLOSE);
     };
-    auto forgetHit = [this, pHit]
-    {
-        if (m_pHotElement == pHit)
-            m_pHotElement = nullptr;
-        if (m_pPressedElement == pHit)
-            m_pPressedElement = nullptr;
-    };
+    const int nQATHeightBefore = m_QAT.GetRect().Height();
+    BOOL bRelayout = FALSE;
     switch (nChoice)
     {
+    case MenuCustomizeQAT:
     case MenuCustomizeRibbon:
-        forgetHit();
+        ForgetElement(pHit);
         closePopupParent();
         if (pFrame != nullptr)
-            pFrame->SendMessage(RUVO_ON_RIBBON_CUSTOMIZE, 1, reinterpret_cast<LPARAM>(this));
+            pFrame->SendMessage(RUVO_ON_RIBBON_CUSTOMIZE, nChoice == MenuCustomizeRibbon ? 1 : 0,
+                                reinterpret_cast<LPARAM>(this));
         return TRUE;
     case MenuMinimize:
     case MenuRestore:
@@ -121,14 +337,28 @@ BOOL CZUVIRibbonBar::RunContextMenuCommand(int nChoice, CZUVIBaseRibbonElement* 
                 pFrame->SendMessage(RUVO_ON_TOGGLE_RIBBON_MINIMIZE_STATE, nChoice == MenuMinimize ? 1 : 0, 0);
         }
         break;
+    case MenuAddToQAT:
+    case MenuRemoveFromQAT:
+    case MenuQATBelow:
+    case MenuQATAbove:
+        bRelayout = RunQATCommand(nChoice, pHit);
+        break;
     default:
+        if (m_bQATCustomizeForm)
+        {
+            bRelayout = RunQATCommand(nChoice, pHit);
+            break;
+        }
         // An item the application added.
         closePopupParent();
         if (pFrame != nullptr)
             pFrame->PostMessage(WM_COMMAND, WPARAM(nChoice));
         return FALSE;
     }
-    closePopupParent();
+    if (m_pPopupHost == nullptr)
+        closePopupParent();
+    if (bRelayout)
+        RelayoutAfterQATChange(nChoice == MenuQATBelow || nChoice == MenuQATAbove, nQATHeightBefore);
     return TRUE;
 }
 

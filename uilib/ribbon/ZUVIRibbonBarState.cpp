@@ -3,6 +3,8 @@
 
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
+#include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
@@ -88,6 +90,28 @@ BOOL DecodeCommands(const BYTE* pData, UINT nBytes, std::vector<UINT>& ids)
     return TRUE;
 }
 
+// The same archive form, written: the count (16-bit, or 0xFFFF and a 32-bit count), then the ids.
+std::vector<BYTE> EncodeCommands(const std::vector<UINT>& ids)
+{
+    std::vector<BYTE> data;
+    auto put = [&data](UINT value, int nCount)
+    {
+        for (int i = 0; i < nCount; ++i, value >>= 8)
+            data.push_back(BYTE(value & 0xFF));
+    };
+    const UINT nCount = UINT(ids.size());
+    if (nCount < 0xFFFF)
+        put(nCount, 2);
+    else
+    {
+        put(0xFFFF, 2);
+        put(nCount, 4);
+    }
+    for (const UINT id : ids)
+        put(id, 4);
+    return data;
+}
+
 BOOL ReadFlag(CZUVIRegistry& registry, LPCTSTR lpszName, int& nValue)
 {
     if (!registry.ValueExists(lpszName))
@@ -142,6 +166,8 @@ BOOL CZUVIRibbonBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     ApplySavedPlace(state.nQATOnTop);
     ApplySavedModes(state.nAutoHide != 0, state.nMinimized != 0);
     ApplySavedCustomization(state.customization);
+    // A missing list empties the toolbar, as an empty one does.
+    m_QAT.ReplaceCommands(this, state.qatCommands);
     RecalcLayout();
     return CZUVIControlBar::LoadState(lpszProfileName, nIndex, uiID);
 }
@@ -198,7 +224,12 @@ BOOL CZUVIRibbonBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 BOOL CZUVIRibbonBar::WriteSavedState(CZUVIRegistry& registry)
 {
     using namespace ribbon_bar_state;
-    if (!registry.WriteInt(kQATOnTop, m_bQATOnTop) || !registry.WriteInt(kMinimized, int(m_dwState & StateMinimized)) ||
+    std::vector<UINT> commands;
+    m_QAT.GetCommands(commands);
+    const std::vector<BYTE> encoded = EncodeCommands(commands);
+    if (!registry.WriteInt(kQATOnTop, m_bQATOnTop) ||
+        !registry.WriteBinary(kQATCommands, encoded.data(), UINT(encoded.size())) ||
+        !registry.WriteInt(kMinimized, int(m_dwState & StateMinimized)) ||
         !registry.WriteInt(kAutoHide, m_bAutoHideMode))
         return FALSE;
     CString customization;
@@ -206,6 +237,19 @@ BOOL CZUVIRibbonBar::WriteSavedState(CZUVIRegistry& registry)
         return registry.WriteString(kCustomization, customization);
     // Customization that became empty must not come back from an older save.
     return !registry.ValueExists(kCustomization) || registry.DeleteValue(kCustomization);
+}
+
+void CZUVIRibbonBar::SetQuickAccessDefaults(const CZUVIRibbonQATDefaults& defaults)
+{
+    m_QAT.GetDefaults().CopyFrom(defaults);
+    std::vector<UINT> commands;
+    m_QAT.GetDefaultCommands(commands);
+    CString strToolTip;
+    {
+        CZUVILocalResource localResource;
+        strToolTip.LoadString(IDS_ZUVI_RIBBON_QAT_CUSTOMIZE);
+    }
+    m_QAT.SetCommands(this, commands, strToolTip);
 }
 
 void CZUVIRibbonBar::ApplyCustomizationData(const CZUVIRibbonCustomizationData& data)

@@ -10,6 +10,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
 #include <algorithm>
@@ -157,15 +158,54 @@ void CZUVIRibbonQuickAccessCustomizeButton::OnShowPopupMenu()
     OnLButtonDown(GetRect().TopLeft());
 }
 
-// Its popups (the overflow list and the customize menu) belong to the bar's menus; until the bar
-// offers them, a press only shows the button pressed while a popup of it is open.
 void CZUVIRibbonQuickAccessCustomizeButton::OnLButtonDown(CPoint)
 {
     if (IsDroppedDown())
     {
         SetHighlighted(TRUE);
         Redraw();
+        return;
     }
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    CWnd* pHost = GetParentWnd();
+    if (pBar == nullptr || pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
+        return;
+    CRect rect = GetRect();
+    pHost->ClientToScreen(rect);
+    const BOOL bRtl = (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const CPoint anchor(bRtl ? rect.right : rect.left, rect.bottom);
+    if (HasHiddenItems())
+        ShowOverflowPopup(pBar, anchor);
+    else
+        ShowCustomizeMenu(pBar, pHost, anchor);
+}
+
+// The items that did not fit, in a popup row of their own.
+void CZUVIRibbonQuickAccessCustomizeButton::ShowOverflowPopup(CZUVIRibbonBar* pBar, CPoint anchor)
+{
+    CWnd* pOwner = GetPopupOwner();
+    if (pOwner == nullptr)
+        return;
+    auto* pPopup = new CZUVIRibbonPanelMenu(pBar, m_arHidden);
+    pPopup->GetRibbonMenuBar().SetOverflowRow(TRUE);
+    pPopup->SetParentRibbonElement(this);
+    if (!pPopup->Create(pOwner, anchor.x, anchor.y, nullptr))
+        return;
+    SetDroppedDown(pPopup);
+    if (pBar->GetKeyTipLevel() >= 0)
+        pBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CZUVIRibbonQuickAccessCustomizeButton::ShowCustomizeMenu(CZUVIRibbonBar* pBar, CWnd* pHost, CPoint anchor)
+{
+    SetDroppedDown(TRUE);
+    SetHighlighted(TRUE);
+    Redraw();
+    const HWND hHost = pHost->GetSafeHwnd();
+    // A command chosen in the menu closes the overflow popup this button may stand in, and the
+    // button with it; only an unanswered menu leaves the button to restore.
+    if (!pBar->ShowQATCustomizeMenu(pHost, anchor.x, anchor.y, this) && ::IsWindow(hHost))
+        SetDroppedDown(FALSE);
 }
 
 // --- Setting the commands ---
@@ -270,6 +310,13 @@ BOOL CZUVIRibbonQuickAccessToolbar::IsCustomizeButton(const CZUVIBaseRibbonEleme
 {
     return pElement != nullptr && const_cast<CZUVIBaseRibbonElement*>(pElement)->IsKindOf(
                                       RUNTIME_CLASS(CZUVIRibbonQuickAccessCustomizeButton));
+}
+
+BOOL CZUVIRibbonQuickAccessToolbar::HasCommand(UINT uiCmd) const
+{
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [uiCmd](const CZUVIBaseRibbonElement* pItem)
+                       { return !IsCustomizeButton(pItem) && !pItem->IsSeparator() && pItem->GetID() == uiCmd; });
 }
 
 CZUVIRibbonQuickAccessCustomizeButton* CZUVIRibbonQuickAccessToolbar::GetCustomizeButton() const

@@ -48,6 +48,9 @@ public:
     void OnLButtonDown(CPoint point) override;
 
 private:
+    void ShowOverflowPopup(CZUVIRibbonBar* pBar, CPoint anchor);
+    void ShowCustomizeMenu(CZUVIRibbonBar* pBar, CWnd* pHost, CPoint anchor);
+
     std::vector<CZUVIBaseRibbonElement*> m_arHidden;
     CString m_strMoreButtons;
 };
@@ -67,6 +70,8 @@ public:
     void GetDefaultCommands(std::vector<UINT>& commands) const;
     CZUVIRibbonQATDefaults& GetDefaults() { return m_DefaultState; }
     static BOOL IsCustomizeButton(const CZUVIBaseRibbonElement* pElement);
+    // Whether a copy of the command stands on the toolbar.
+    BOOL HasCommand(UINT uiCmd) const;
     CZUVIRibbonQuickAccessCustomizeButton* GetCustomizeButton() const;
     int GetCommandsWidth() const;
     CRect GetCommandsRect() const { return m_rectCommands; }

@@ -90,9 +90,11 @@ TEST_F(ContextMenuTest, NoMenuWhileBothMouseButtonsAreDown)
     editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
     PumpFor(50);
     const BOOL bShown = Bar().ShowContextMenu(&Bar(), point.x, point.y, nullptr);
+    // The release over the bar is a right click of its own, whose menu nobody chooses from.
+    ::SetTimer(nullptr, 0, 300, CancelStuckTracking);
     editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-    PumpFor(50);
+    PumpFor(500);
     EXPECT_FALSE(bShown);
     EXPECT_FALSE(Bar().IsMinimized());
 }
