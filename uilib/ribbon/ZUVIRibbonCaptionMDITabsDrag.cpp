@@ -115,6 +115,13 @@ void CZUVIRibbonCaptionMDITabs::RunDragLoop(TabDrag& drag, HWND hBar)
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             continue;
         }
+        // Another window took the mouse away: the drag is over.
+        if (drag.bStarted && ::GetCapture() != hBar)
+        {
+            drag.bCancelled = TRUE;
+            drag.HideDragWnd();
+            return;
+        }
         if (EndsDrag(msg, drag))
         {
             ::PeekMessageW(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE);

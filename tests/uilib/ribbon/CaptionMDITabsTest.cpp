@@ -229,6 +229,31 @@ public:
     CSize GetRegularSize(CDC* pDC) override { return CSize(600, CZUVIRibbonCaptionMDITabs::GetRegularSize(pDC).cy); }
 };
 
+// A frame that records where a dragged-out document would open and refuses to open it.
+class CDetachingFrame : public CClientAreaTestFrame
+{
+public:
+    CZUVIMDIFrameWnd* CreateDetachedFrame(CZUVIMDIChildWnd* pChild, CRect rect) override
+    {
+        detachedChild = pChild->GetSafeHwnd();
+        detachedRect = rect;
+        return nullptr;
+    }
+
+    HWND detachedChild = nullptr;
+    CRect detachedRect;
+};
+
+// A visible disabled tool window of this thread: the picture of a dragged tab.
+BOOL CALLBACK FindDragPicture(HWND hWnd, LPARAM lParam)
+{
+    const LONG_PTR nExStyle = ::GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
+    if (::IsWindowVisible(hWnd) && !::IsWindowEnabled(hWnd) && (nExStyle & WS_EX_TOOLWINDOW) != 0 &&
+        (nExStyle & WS_EX_TOPMOST) != 0)
+        *reinterpret_cast<BOOL*>(lParam) = TRUE;
+    return TRUE;
+}
+
 // The row on the tab row of a ribbon in a real MDI frame, driven by real mouse drags.
 class CaptionMDITabsDrag : public testing::Test
 {
@@ -279,7 +304,7 @@ protected:
 
     // The drag pumps messages through the thread's own pump.
     CWinApp m_app{L"CaptionTabsDrag"};
-    CClientAreaTestFrame m_frame;
+    CDetachingFrame m_frame;
     CZUVIRibbonBar m_bar;
     CHostedRow* m_pRow = nullptr;  // owned by the bar
     std::vector<HWND> m_children;
@@ -336,5 +361,40 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
     EXPECT_EQ(m_children, Order());
     EXPECT_FALSE(m_pRow->IsDragging());
     EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+TEST_F(CaptionMDITabsDrag, ATabDroppedOutsideGoesToANewFrameOnlyWhenTheFrameLetsDocumentsGo)
+{
+    const CPoint ptDrop(1000, 760);
+    for (const BOOL bDetach : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDetach ? "detaching on" : "detaching off");
+        m_frame.EnableDetachedFrames(bDetach);
+        m_frame.detachedChild = nullptr;
+        BringToFront(m_frame.GetSafeHwnd());
+        BOOL bPictureShown = FALSE;
+        DragWatch() = [&] { ::EnumThreadWindows(::GetCurrentThreadId(), FindDragPicture, LPARAM(&bPictureShown)); };
+        const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, WatchDrag);
+        barstest::DragWithHand(TabCentre(0), ptDrop);
+        ::KillTimer(nullptr, nTimer);
+        DragWatch() = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return !m_pRow->IsDragging(); }));
+
+        EXPECT_EQ(bDetach, bPictureShown) << "the tab's picture follows the cursor outside the frame";
+        EXPECT_EQ(bDetach ? m_children[0] : nullptr, m_frame.detachedChild);
+        if (bDetach)
+        {
+            CRect rectChild;
+            ::GetWindowRect(m_children[0], rectChild);
+            EXPECT_EQ(ptDrop.x - 2 * ::GetSystemMetrics(SM_CXFRAME), m_frame.detachedRect.left);
+            EXPECT_EQ(ptDrop.y - ::GetSystemMetrics(SM_CYCAPTION) / 2, m_frame.detachedRect.top);
+            EXPECT_EQ(rectChild.Width() + 2 * ::GetSystemMetrics(SM_CXFRAME), m_frame.detachedRect.Width());
+        }
+        // A refused document stays where it is.
+        EXPECT_EQ(m_children, Order());
+        BOOL bPictureLeft = FALSE;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDragPicture, LPARAM(&bPictureLeft));
+        EXPECT_FALSE(bPictureLeft);
+    }
 }
 }  // namespace caption_mdi_tabs_test
