@@ -116,6 +116,9 @@ BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
         }
         if (IsWindowOrChild(pMenu->GetSafeHwnd(), hFocus))
             return FALSE;
+        // An edit box that drives the menu (the command search box) keeps its keys.
+        if (pMenu->HasEditFocus())
+            return FALSE;
         pMenu->SendMessage(WM_KEYDOWN, WPARAM(nKey));
         return TRUE;
     }

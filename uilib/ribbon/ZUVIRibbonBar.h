@@ -372,6 +372,18 @@ public:
     CZUVIRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
     virtual void SetPrintPreviewKeyTips(CZUVIRibbonPanel* pPrint, CZUVIRibbonPanel* pZoom, CZUVIRibbonPanel* pPreview);
 
+    // System buttons and the system menu
+    // The frame calls it when an MDI child is maximized (shown) or restored: the child's system
+    // buttons come and go at the right end of the tab row.
+    void UpdateSystemButtons(BOOL bShow, CWnd* pMDIChild);
+    // Every system button of the tab row acts for this child from now on.
+    void SetMDIChildForTabRowButtons(CWnd* pMDIChild);
+    // The frame's system menu at a screen point; through the library's context menus unless the
+    // plain system menu is asked for. The popup, or the answer to the chosen command, or 0.
+    LRESULT ShowSysMenu(const CPoint& point);
+    BOOL IsUsingSystemMenu() const { return m_bUseSystemMenu; }
+    void SetUseSystemMenu(BOOL bSet) { m_bUseSystemMenu = bSet; }
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -405,6 +417,8 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+    // System buttons and the system menu
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -570,4 +584,10 @@ private:
     CZUVIRibbonCategory* m_pPrintPreviewCategory = nullptr;  // owned by the category list
     std::vector<int> m_hiddenForPrintPreview;
     CZUVIRibbonCategory* m_pSavedActiveCategory = nullptr;
+    // System buttons and the system menu
+    // Forgets the tab-row element as hot or pressed and deletes it.
+    void RemoveCaptionElement(int nIndex);
+    void AppendSystemButtons(HWND hChild, HMENU hMenu);
+    BOOL m_bMDIChildMaximized = FALSE;
+    BOOL m_bUseSystemMenu = FALSE;
 };

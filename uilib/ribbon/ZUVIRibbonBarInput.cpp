@@ -104,7 +104,12 @@ void CZUVIRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CZUVIControlBar::OnLButtonDown(nFlags, point);
     if (!m_rectCaptionIcon.IsRectEmpty() && m_rectCaptionIcon.PtInRect(point))
+    {
+        CPoint ptMenu(m_rectCaptionIcon.left, m_rectCaptionIcon.bottom);
+        ClientToScreen(&ptMenu);
+        ShowSysMenu(ptMenu);
         return;
+    }
     OnMouseMoveAt(nFlags, point);
     const HWND hWnd = GetSafeHwnd();
     if (CZUVIBaseRibbonElement* pElement = HitTest(point, FALSE, FALSE))

@@ -15,6 +15,7 @@ public:
     BOOL IsLightBackground() const { return m_bLightBackground; }
     void SetLightBackground(BOOL bSet) { m_bLightBackground = bSet; }
     HWND GetOwnerWnd() const { return m_hwndOwner; }
+    void SetOwnerWnd(HWND hwndOwner) { m_hwndOwner = hwndOwner; }
     // Set by the bar while it repaints the button clipped to the backstage band.
     int IsClipped() const { return m_nClipped; }
     void SetClipped(int nClipped) { m_nClipped = nClipped; }

@@ -79,6 +79,20 @@ COLORREF CZUVIRibbonCaptionMDITabsButton::GetTextColor() const
     return clrText == COLORREF(-1) ? 0 : clrText;
 }
 
+COLORREF CZUVIRibbonCaptionMDITabsButton::FillFace(CDC* pDC, CZUVIRibbonCaptionMDITab* pTab)
+{
+    const COLORREF clrText = CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonCaptionMDIButtonText(pDC, pTab);
+    return clrText == COLORREF(-1) ? GetTextColor() : clrText;
+}
+
+void CZUVIRibbonCaptionMDITabsButton::OnDraw(CDC* pDC)
+{
+    if (GetRect().IsRectEmpty())
+        return;
+    DrawGlyph(pDC, FillFace(pDC, nullptr));
+    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonCaptionMDITab(pDC, nullptr);
+}
+
 void CZUVIRibbonCaptionMDITabsButton::ActivateTab()
 {
     CZUVIRibbonCaptionMDITabs* pRow = GetOwnerRow();
@@ -228,9 +242,7 @@ void CZUVIRibbonCaptionMDITab::OnDraw(CDC* pDC)
     if (rect.IsRectEmpty())
         return;
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    COLORREF clrText = pTheme->OnDrawRibbonCaptionMDIButtonText(pDC, this);
-    if (clrText == COLORREF(-1))
-        clrText = GetTextColor();
+    const COLORREF clrText = FillFace(pDC, this);
     CRect rectContent = rect;
     rectContent.DeflateRect(Pad() + m_nExtraWidth / 2, 0);
     DrawImage(pDC, rectContent);
@@ -263,7 +275,11 @@ void CZUVIRibbonCaptionMDITab::OnLButtonDown(CPoint point)
     {
         m_bClosePressed = TRUE;
         RedrawClose();
+        return;
     }
+    // The drag may close this tab's document: nothing of the tab is used after it.
+    if (CZUVIRibbonCaptionMDITabs* pRow = GetOwnerRow(); pRow != nullptr && GetOptions().bTabDragging)
+        pRow->DragTab(point, this);
 }
 
 void CZUVIRibbonCaptionMDITab::OnLButtonUp(CPoint point)
@@ -325,20 +341,12 @@ void CZUVIRibbonCaptionMDITab::OnAnimationValueChanged(double, double)
 
 // --- the new-tab button -----------------------------------------------------------------------------
 
-void CZUVIRibbonCaptionMDINewTab::OnDraw(CDC* pDC)
+void CZUVIRibbonCaptionMDINewTab::DrawGlyph(CDC* pDC, COLORREF clrText)
 {
-    const CRect rect = GetRect();
-    if (rect.IsRectEmpty())
-        return;
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    COLORREF clrText = pTheme->OnDrawRibbonCaptionMDIButtonText(pDC, nullptr);
-    if (clrText == COLORREF(-1))
-        clrText = GetTextColor();
     const CSize sizeClose = GetCloseButtonSize(FALSE);
     CRect rectGlyph;
-    ZUVIGlobalUtils.AlignSizeInRect(rectGlyph, rect, CSize(sizeClose.cx, sizeClose.cx), 1, 1);
-    pTheme->OnDrawRibbonCaptionMDINewTabImage(pDC, nullptr, rectGlyph, clrText);
-    pTheme->OnDrawRibbonCaptionMDITab(pDC, nullptr);
+    ZUVIGlobalUtils.AlignSizeInRect(rectGlyph, GetRect(), CSize(sizeClose.cx, sizeClose.cx), 1, 1);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonCaptionMDINewTabImage(pDC, nullptr, rectGlyph, clrText);
 }
 
 void CZUVIRibbonCaptionMDINewTab::OnLButtonUp(CPoint point)
@@ -357,17 +365,10 @@ void CZUVIRibbonCaptionMDIDocumentsButton::AddDocument(CZUVIRibbonCaptionMDITab*
         m_documents.push_back(pTab);
 }
 
-void CZUVIRibbonCaptionMDIDocumentsButton::OnDraw(CDC* pDC)
+void CZUVIRibbonCaptionMDIDocumentsButton::DrawGlyph(CDC* pDC, COLORREF clrText)
 {
-    const CRect rect = GetRect();
-    if (rect.IsRectEmpty())
-        return;
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    COLORREF clrText = pTheme->OnDrawRibbonCaptionMDIButtonText(pDC, nullptr);
-    if (clrText == COLORREF(-1))
-        clrText = GetTextColor();
-    pTheme->OnDrawRibbonCaptionMDIDocumentsImage(pDC, nullptr, rect, GetOptions().nDocumentsGlyphOption, clrText);
-    pTheme->OnDrawRibbonCaptionMDITab(pDC, nullptr);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonCaptionMDIDocumentsImage(
+        pDC, nullptr, GetRect(), GetOptions().nDocumentsGlyphOption, clrText);
 }
 
 HMENU CZUVIRibbonCaptionMDIDocumentsButton::BuildMenu() const

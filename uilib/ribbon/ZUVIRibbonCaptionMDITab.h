@@ -35,6 +35,14 @@ public:
     // With bCheck, only while middle-click closing is on.
     void CloseTab(BOOL bCheck);
     virtual HWND GetChildHwnd() const { return nullptr; }
+
+    // A row button: its face, its glyph and the theme's border.
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    // Fills the face of the tab (null for a row button) and answers the colour to draw on it.
+    COLORREF FillFace(CDC* pDC, CZUVIRibbonCaptionMDITab* pTab);
+    virtual void DrawGlyph(CDC*, COLORREF) {}
 };
 
 // The tab of one MDI child.
@@ -118,9 +126,11 @@ class CZUVIRibbonCaptionMDINewTab : public CZUVIRibbonCaptionMDITabsButton
 public:
     CZUVIRibbonCaptionMDINewTab() = default;
 
-    void OnDraw(CDC* pDC) override;
     void OnLButtonUp(CPoint point) override;
     void OnAccDefaultAction() override { OnLButtonUp(GetRect().CenterPoint()); }
+
+protected:
+    void DrawGlyph(CDC* pDC, COLORREF clrText) override;
 };
 
 // Lists the documents (all of them, or those whose tabs did not fit) in a menu.
@@ -140,9 +150,11 @@ public:
     BOOL IsHighlighted() const override { return CZUVIRibbonCaptionMDITabsButton::IsHighlighted() || m_bMenuOpen; }
     BOOL IsPressed() const override { return CZUVIRibbonCaptionMDITabsButton::IsPressed() || m_bMenuOpen; }
     BOOL IsDocumentsButton() const override { return TRUE; }
-    void OnDraw(CDC* pDC) override;
     void OnClick(CPoint point) override;
     void OnAccDefaultAction() override { OnClick(GetRect().CenterPoint()); }
+
+protected:
+    void DrawGlyph(CDC* pDC, COLORREF clrText) override;
 
 private:
     HMENU BuildMenu() const;

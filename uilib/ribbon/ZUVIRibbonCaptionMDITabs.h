@@ -41,6 +41,11 @@ public:
     CZUVIMainClientAreaWnd* GetClientArea() const { return m_pClientArea; }
     void SetClientArea(CZUVIMainClientAreaWnd* pClientArea) { m_pClientArea = pClientArea; }
     BOOL IsDragging() const { return m_bDragging; }
+    // Ends a running tab drag (as the bar's cancel-mode does).
+    void CancelDrag() { m_bDragging = FALSE; }
+    // Runs the drag of a pressed tab until the button is released, Escape is pressed or the mode is
+    // cancelled: the tab is reordered among the tabs, or dragged out of the frame into another one.
+    void DragTab(CPoint point, CZUVIRibbonCaptionMDITab* pTab);
     CZUVIRibbonCaptionMDITab* GetTab(int nIndex) const;
     CZUVIRibbonCaptionMDINewTab* GetNewTabButton() const;
     CZUVIRibbonCaptionMDIDocumentsButton* GetDocumentsButton() const;
@@ -104,6 +109,15 @@ private:
     void MoveTabTo(int nFrom, int nTo);
     BOOL PlaceTabs(CDC* pDC, const CRect& rectArea, int nLimit, int nGap, int nHeight, int nMin, int& x);
     void ShowActiveChild(int nTab, BOOL bActivateChild);
+    // Dragging a tab
+    struct TabDrag;
+    void RunDragLoop(TabDrag& drag, HWND hBar);
+    BOOL EndsDrag(const MSG& msg, TabDrag& drag);
+    void OnDragMove(TabDrag& drag);
+    void MoveTab(int x, int y, int nOffset, CZUVIRibbonCaptionMDITab* pTab, CZUVIRibbonCaptionMDITab* pTarget);
+    void FinishDrag(TabDrag& drag);
+    void DropOutside(TabDrag& drag);
+    int IndexOf(const CZUVIRibbonCaptionMDITab* pTab) const;
 
     CZUVIMainClientAreaWnd* m_pClientArea = nullptr;
     std::vector<COLORREF> m_autoColors;

@@ -3,7 +3,9 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVICommandsMenu.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSeparator.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonCommandsComboBox, CZUVIRibbonEdit)
@@ -24,11 +26,13 @@ CZUVIRibbonCommandsComboBox::~CZUVIRibbonCommandsComboBox()
 
 void CZUVIRibbonCommandsComboBox::CloseMenuAndClear()
 {
-    for (CZUVIBaseRibbonElement* pItem : m_shownItems)
-        delete pItem;
-    m_shownItems.clear();
-    m_foundElements.clear();
+    // The menu goes first: its entries are copies of the shown items.
     CloseMenu();
+    std::vector<CZUVIBaseRibbonElement*> items;
+    items.swap(m_shownItems);
+    for (CZUVIBaseRibbonElement* pItem : items)
+        delete pItem;
+    m_foundElements.clear();
     SetDroppedDown(nullptr);
 }
 
@@ -91,7 +95,37 @@ BOOL CZUVIRibbonCommandsComboBox::OnEditChange()
         AddShownCopy(*pFound);
     }
     AddApplicationItems(*pBar);
+    if (!m_shownItems.empty())
+        ShowMenu(*pBar);
     return FALSE;
+}
+
+void CZUVIRibbonCommandsComboBox::ShowMenu(CZUVIRibbonBar& bar)
+{
+    auto* pMenu = new CZUVICommandsMenu(&bar, m_shownItems);
+    pMenu->SetParentRibbonElement(this);
+    CPoint point(m_rect.left, m_rect.bottom + 1);
+    bar.ClientToScreen(&point);
+    if (!pMenu->Create(&bar, point.x, point.y, nullptr))
+    {
+        SetDroppedDown(nullptr);
+        return;
+    }
+    // The first entry is highlighted, ready for Enter.
+    pMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    m_hwndMenu = pMenu->GetSafeHwnd();
+}
+
+BOOL CZUVIRibbonCommandsComboBox::OnKeyDown(UINT nChar)
+{
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVICommandsMenu, CZUVIPopupMenu::GetCurrentMenu());
+    if (nChar != VK_RETURN || pMenu == nullptr)
+        return FALSE;
+    CZUVIRibbonPanel* pPanel = pMenu->GetRibbonMenuBar().GetPanel();
+    if (pPanel == nullptr || pPanel->GetHighlighted() == nullptr)
+        return FALSE;
+    pMenu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    return TRUE;
 }
 
 void CZUVIRibbonCommandsComboBox::AddShownCopy(CZUVIBaseRibbonElement& found)

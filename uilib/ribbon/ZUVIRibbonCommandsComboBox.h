@@ -1,8 +1,8 @@
 #pragma once
 // The command search box on the ribbon's tab row. After every change of its text it asks the bar for
 // the ribbon commands that match the typed words, adds the application's own items, and keeps list
-// copies of them for the commands menu; choosing an entry runs the command the copy stands for. The
-// box itself sends no command.
+// copies of them for the commands menu it drops; choosing an entry runs the command the copy stands
+// for. The box itself sends no command.
 
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
 
@@ -33,6 +33,8 @@ public:
     // Splits the text at spaces into lower-case words.
     static std::vector<CString> SplitWords(const CString& strText);
 
+    // Enter with an entry highlighted in the open commands menu runs that entry.
+    BOOL OnKeyDown(UINT nChar) override;
     BOOL NotifyCommand(BOOL bWithDelay) override { return FALSE; }
     BOOL OnEditChange() override;
     BOOL IsCommandSearchBox() const override { return TRUE; }
@@ -41,6 +43,7 @@ private:
     BOOL SameResultAsBefore(const std::vector<CZUVIBaseRibbonElement*>& found) const;
     void AddShownCopy(CZUVIBaseRibbonElement& found);
     void AddApplicationItems(CZUVIRibbonBar& bar);
+    void ShowMenu(CZUVIRibbonBar& bar);
 
     std::vector<CZUVIBaseRibbonElement*> m_shownItems;
     std::vector<CZUVIBaseRibbonElement*> m_foundElements;  // not owned

@@ -3,8 +3,15 @@
 // switches the active child and closes documents with the close button or the middle button.
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace caption_mdi_tabs_test
 {
@@ -200,6 +207,194 @@ TEST_F(CaptionMDITabsTest, CloseButtonModesReserveAndDrawAsConfigured)
         EXPECT_EQ(m_row.GetTab(0)->HasCloseButton(FALSE), c.bDrawnActive) << c.nMode;
         EXPECT_EQ(m_row.GetTab(1)->HasCloseButton(TRUE), c.bLayoutOther) << c.nMode;
         EXPECT_EQ(m_row.GetTab(1)->HasCloseButton(FALSE), c.bDrawnOther) << c.nMode;
+    }
+}
+
+std::function<void()>& DragWatch()
+{
+    static std::function<void()> watch;
+    return watch;
+}
+
+void CALLBACK WatchDrag(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (DragWatch())
+        DragWatch()();
+}
+
+// A row that its host lays out at a fixed width, as the caption layout of a frame would.
+class CHostedRow : public CZUVIRibbonCaptionMDITabs
+{
+public:
+    CSize GetRegularSize(CDC* pDC) override { return CSize(600, CZUVIRibbonCaptionMDITabs::GetRegularSize(pDC).cy); }
+};
+
+// A frame that records where a dragged-out document would open and refuses to open it.
+class CDetachingFrame : public CClientAreaTestFrame
+{
+public:
+    CZUVIMDIFrameWnd* CreateDetachedFrame(CZUVIMDIChildWnd* pChild, CRect rect) override
+    {
+        detachedChild = pChild->GetSafeHwnd();
+        detachedRect = rect;
+        return nullptr;
+    }
+
+    HWND detachedChild = nullptr;
+    CRect detachedRect;
+};
+
+// A visible disabled tool window of this thread: the picture of a dragged tab.
+BOOL CALLBACK FindDragPicture(HWND hWnd, LPARAM lParam)
+{
+    const LONG_PTR nExStyle = ::GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
+    if (::IsWindowVisible(hWnd) && !::IsWindowEnabled(hWnd) && (nExStyle & WS_EX_TOOLWINDOW) != 0 &&
+        (nExStyle & WS_EX_TOPMOST) != 0)
+        *reinterpret_cast<BOOL*>(lParam) = TRUE;
+    return TRUE;
+}
+
+// The row on the tab row of a ribbon in a real MDI frame, driven by real mouse drags.
+class CaptionMDITabsDrag : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(20, 20, 820, 620)));
+        ASSERT_TRUE(m_bar.Create(&m_frame));
+        m_bar.AddCategory(L"&Home", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE);
+        m_pRow = new CHostedRow;
+        m_pRow->SetClientArea(&m_frame.Client());
+        m_bar.AddToTabs(m_pRow);
+        for (LPCTSTR name : {L"alpha.csv", L"beta.csv", L"gamma.csv"})
+        {
+            CWnd* pChild = m_frame.OpenDocumentChild(name);
+            m_pRow->AddTab(pChild, name);
+            m_children.push_back(pChild->GetSafeHwnd());
+        }
+        m_frame.RecalcLayout();
+        m_bar.RecalcLayout();
+        framestest::Settle(m_frame, 100);
+        ASSERT_TRUE(m_pRow->SetActiveTab(0));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_FALSE(m_pRow->GetTab(i)->GetRect().IsRectEmpty()) << i;
+    }
+
+    void TearDown() override
+    {
+        m_pRow->SetClientArea(nullptr);
+        m_frame.DestroyWindow();
+        editstest::Pump();
+    }
+
+    CPoint TabCentre(int nIndex)
+    {
+        CPoint point = m_pRow->GetTab(nIndex)->GetRect().CenterPoint();
+        m_bar.ClientToScreen(&point);
+        return point;
+    }
+
+    std::vector<HWND> Order() const
+    {
+        std::vector<HWND> order;
+        for (int i = 0; i < m_pRow->GetTabsNum(); ++i)
+            order.push_back(m_pRow->GetTab(i)->GetChildHwnd());
+        return order;
+    }
+
+    // The drag pumps messages through the thread's own pump.
+    CWinApp m_app{L"CaptionTabsDrag"};
+    CDetachingFrame m_frame;
+    CZUVIRibbonBar m_bar;
+    CHostedRow* m_pRow = nullptr;  // owned by the bar
+    std::vector<HWND> m_children;
+};
+
+TEST_F(CaptionMDITabsDrag, DraggingATabAlongTheRowReordersTheDocuments)
+{
+    BringToFront(m_frame.GetSafeHwnd());
+    barstest::DragWithHand(TabCentre(0), TabCentre(2));
+    EXPECT_TRUE(PumpUntil([&] { return !m_pRow->IsDragging(); }));
+    EXPECT_EQ((std::vector<HWND>{m_children[1], m_children[2], m_children[0]}), Order());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_EQ(nullptr, m_bar.GetPressedElement()) << "the bar drops the press that started the drag";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(m_pRow->GetTab(i)->IsPressed()) << i;
+}
+
+TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
+{
+    BringToFront(m_frame.GetSafeHwnd());
+    const CPoint ptFrom = TabCentre(0);
+    const CPoint ptTo = TabCentre(2);
+    std::atomic<bool> done{false};
+    std::thread hand(
+        [&]
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+            ::Sleep(80);
+            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+            ::Sleep(120);
+            for (int i = 1; i <= 8; ++i)
+            {
+                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                     CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / 8, ptFrom.y));
+                ::Sleep(50);
+            }
+            ::Sleep(150);
+            editstest::SendKey(VK_ESCAPE);
+            editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+            ::Sleep(150);
+            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+            done = true;
+        });
+    // The drag runs its own message loop: a timer looks at the order while it runs.
+    BOOL bMoved = FALSE;
+    DragWatch() = [&] { bMoved |= Order() != m_children; };
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, WatchDrag);
+    PumpUntil([&] { return done.load(); }, 5000);
+    hand.join();
+    ::KillTimer(nullptr, nTimer);
+    DragWatch() = nullptr;
+    PumpFor(150);
+    EXPECT_TRUE(bMoved) << "the drag reordered the tabs before Escape";
+    EXPECT_EQ(m_children, Order());
+    EXPECT_FALSE(m_pRow->IsDragging());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+TEST_F(CaptionMDITabsDrag, ATabDroppedOutsideGoesToANewFrameOnlyWhenTheFrameLetsDocumentsGo)
+{
+    const CPoint ptDrop(1000, 760);
+    for (const BOOL bDetach : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDetach ? "detaching on" : "detaching off");
+        m_frame.EnableDetachedFrames(bDetach);
+        m_frame.detachedChild = nullptr;
+        BringToFront(m_frame.GetSafeHwnd());
+        BOOL bPictureShown = FALSE;
+        DragWatch() = [&] { ::EnumThreadWindows(::GetCurrentThreadId(), FindDragPicture, LPARAM(&bPictureShown)); };
+        const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, WatchDrag);
+        barstest::DragWithHand(TabCentre(0), ptDrop);
+        ::KillTimer(nullptr, nTimer);
+        DragWatch() = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return !m_pRow->IsDragging(); }));
+
+        EXPECT_EQ(bDetach, bPictureShown) << "the tab's picture follows the cursor outside the frame";
+        EXPECT_EQ(bDetach ? m_children[0] : nullptr, m_frame.detachedChild);
+        if (bDetach)
+        {
+            CRect rectChild;
+            ::GetWindowRect(m_children[0], rectChild);
+            EXPECT_EQ(ptDrop.x - 2 * ::GetSystemMetrics(SM_CXFRAME), m_frame.detachedRect.left);
+            EXPECT_EQ(ptDrop.y - ::GetSystemMetrics(SM_CYCAPTION) / 2, m_frame.detachedRect.top);
+            EXPECT_EQ(rectChild.Width() + 2 * ::GetSystemMetrics(SM_CXFRAME), m_frame.detachedRect.Width());
+        }
+        // A refused document stays where it is.
+        EXPECT_EQ(m_children, Order());
+        BOOL bPictureLeft = FALSE;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDragPicture, LPARAM(&bPictureLeft));
+        EXPECT_FALSE(bPictureLeft);
     }
 }
 }  // namespace caption_mdi_tabs_test

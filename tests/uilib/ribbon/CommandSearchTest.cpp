@@ -5,6 +5,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVICommandsMenu.h"
 #include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 
@@ -164,4 +165,64 @@ TEST_F(RibbonCommandSearch, TypingInTheBoxSearches)
     SendKeys({'C', 'U'});
     PumpFor(150);
     EXPECT_EQ(std::vector<UINT>{kCmdCut}, ShownIds(*m_pBox));
+}
+
+namespace command_search_test
+{
+CZUVICommandsMenu* OpenCommandsMenu()
+{
+    return DYNAMIC_DOWNCAST(CZUVICommandsMenu, CZUVIPopupMenu::GetCurrentMenu());
+}
+}  // namespace command_search_test
+
+TEST_F(RibbonCommandSearch, TypingDropsTheCommandsMenuAndEnterRunsTheHighlightedEntry)
+{
+    CZUVIRibbonEditCtrl* pCtrl = m_pBox->GetEditCtrl();
+    ASSERT_NE(nullptr, pCtrl);
+    ClickWindow(pCtrl->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return m_pBox->IsEditFocused(); }));
+    SendKeys({'C', 'O'});
+    ASSERT_TRUE(PumpUntil([] { return OpenCommandsMenu() != nullptr; }));
+    CZUVICommandsMenu* pMenu = OpenCommandsMenu();
+    EXPECT_TRUE(pMenu->IsWindowVisible());
+    EXPECT_TRUE(m_pBox->IsDroppedDown());
+    EXPECT_EQ(pMenu, m_pBox->GetPopupMenu());
+    EXPECT_EQ(::GetFocus(), pCtrl->GetSafeHwnd()) << "the keyboard stays in the box";
+    // The menu opens just below the box.
+    CRect rectMenu;
+    pMenu->GetWindowRect(rectMenu);
+    CPoint corner(m_pBox->GetRect().left, m_pBox->GetRect().bottom + 1);
+    m_bar.ClientToScreen(&corner);
+    EXPECT_NEAR(corner.y, rectMenu.top, 2);
+
+    SendKeys({VK_RETURN});
+    EXPECT_TRUE(PumpUntil([&] { return Commands(kCmdCopy) == 1; }));
+    EXPECT_EQ(0, Commands(0)) << "the box's own id is never sent";
+    EXPECT_TRUE(PumpUntil([] { return OpenCommandsMenu() == nullptr; }));
+}
+
+TEST_F(RibbonCommandSearch, EmptyingTheBoxClosesTheMenuAndAClickOnAnEntryRunsIt)
+{
+    CZUVIRibbonEditCtrl* pCtrl = m_pBox->GetEditCtrl();
+    ClickWindow(pCtrl->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return m_pBox->IsEditFocused(); }));
+    SendKeys({'C'});
+    ASSERT_TRUE(PumpUntil([] { return OpenCommandsMenu() != nullptr; }));
+    SendKeys({VK_BACK});
+    EXPECT_TRUE(PumpUntil([] { return OpenCommandsMenu() == nullptr; }));
+    EXPECT_FALSE(m_pBox->IsDroppedDown());
+    EXPECT_TRUE(m_pBox->GetShownItems().empty());
+
+    SendKeys({'C', 'U', 'T'});
+    ASSERT_TRUE(PumpUntil([] { return OpenCommandsMenu() != nullptr; }));
+    CZUVIRibbonPanel* pPanel = OpenCommandsMenu()->GetRibbonMenuBar().GetPanel();
+    ASSERT_NE(nullptr, pPanel);
+    ASSERT_EQ(1, pPanel->GetCount());
+    EXPECT_TRUE(pPanel->GetElement(0)->IsCommandListItem());
+    CZUVIRibbonPanelMenuBar& menuBar = OpenCommandsMenu()->GetRibbonMenuBar();
+    CPoint point = pPanel->GetElement(0)->GetRect().CenterPoint();
+    menuBar.ClientToScreen(&point);
+    ClickAt(point);
+    EXPECT_TRUE(PumpUntil([&] { return Commands(kCmdCut) == 1; }));
+    EXPECT_TRUE(PumpUntil([] { return OpenCommandsMenu() == nullptr; }));
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The popup of the command search box: the matching commands as menu entries. The keyboard stays in
+// the search box, which hands the menu its navigation keys.
+
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+
+class CZUVICommandsMenu : public CZUVIRibbonPanelMenu
+{
+    DECLARE_DYNAMIC(CZUVICommandsMenu)
+public:
+    // The entries are the search box's shown items; the menu shows copies of them as a command list.
+    CZUVICommandsMenu(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& items);
+
+    // While the box's edit window has the focus the menu leaves it there.
+    BOOL HasEditFocus() const override;
+
+protected:
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};
