@@ -426,3 +426,5 @@
 // CZUVIRibbonQuickAccessToolbar: the overflow tooltip and the customize button's tooltip
 #define IDS_ZUVI_RIBBON_QAT_MORE_BUTTONS 16026
 #define IDS_ZUVI_RIBBON_QAT_CUSTOMIZE 17096
+// CZUVIRibbonBar: the backstage close button's arrow
+#define IDB_ZUVI_RIBBON_BACKSTAGE_CLOSE 17280
