@@ -156,6 +156,9 @@ public:
     BOOL CloseBackstageView();
     // Every element with the command id takes the key-tip keys; FALSE when none has the id.
     BOOL SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys = nullptr);
+    // The elements whose text or tooltip contains the text, in the menu's, the backstage's, the
+    // categories' and the tab row's order.
+    void GetElementsByName(LPCTSTR lpszName, std::vector<CZUVIBaseRibbonElement*>& elements, DWORD dwFlags = 0) const;
 
     // Command search
     // Adds (or removes) the command search box at the right end of the tab row; adding keeps an

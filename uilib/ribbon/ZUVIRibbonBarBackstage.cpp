@@ -1,5 +1,5 @@
 // The bar's application-menu and backstage categories: adding them, opening the backstage view,
-// the backstage mode with its band and close button, and the key-tip keys of commands.
+// the backstage mode with its band and close button, and the key-tip keys and names of commands.
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include "resources/uilib/uilib_res.h"
@@ -192,4 +192,15 @@ BOOL CZUVIRibbonBar::SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpsz
     for (CZUVIBaseRibbonElement* pElement : elements)
         pElement->SetKeys(lpszKeys, lpszMenuKeys);
     return !elements.empty();
+}
+
+void CZUVIRibbonBar::GetElementsByName(LPCTSTR lpszName, std::vector<CZUVIBaseRibbonElement*>& elements,
+                                       DWORD dwFlags) const
+{
+    elements.clear();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->GetElementsByName(lpszName, elements, dwFlags);
+    for (const auto& pCategory : m_categories)
+        pCategory->GetElementsByName(lpszName, elements, dwFlags);
+    const_cast<CZUVIRibbonButtonsGroup&>(m_tabRowElements).GetElementsByName(lpszName, elements, dwFlags);
 }
