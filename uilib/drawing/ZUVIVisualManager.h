@@ -786,6 +786,10 @@ public:
 
     int m_bAutoDelete = 0;
 
+    // --- ribbon backstage band ---
+    // The band the ribbon bar paints above the backstage view's command column.
+    virtual void OnFillRibbonBarArea(CDC* pDC, CZUVIRibbonBar* pBar, CRect rect);
+
 private:
     // The default badge strip, or one in the colour, made when first asked for.
     CZUVIToolBarImages& BadgeImages(COLORREF clrValue);

@@ -602,6 +602,11 @@ int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonEleme
 
 void CZUVIVisualManager::OnFillRibbonBarArea() {}
 
+void CZUVIVisualManager::OnFillRibbonBarArea(CDC* pDC, CZUVIRibbonBar*, CRect rect)
+{
+    pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
+}
+
 int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
                                                    COLORREF clrText)
 {

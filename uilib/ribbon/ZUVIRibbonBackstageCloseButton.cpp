@@ -2,6 +2,7 @@
 
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonBackstageCloseButton, CZUVIRibbonButton)
 
@@ -48,4 +49,12 @@ void CZUVIRibbonBackstageCloseButton::OnDraw(CDC* pDC)
     const CRect rectRight(m_rectSplit.right, rect.top, rect.right, rect.bottom);
     if (!rectRight.IsRectEmpty())
         DrawImage(pDC, GreyImages(), rectRight);
+}
+
+void CZUVIRibbonBackstageCloseButton::OnClick(CPoint)
+{
+    SetHighlighted(FALSE);
+    SetPressed(FALSE);
+    if (CZUVIRibbonBar* pBar = GetParentRibbonBar())
+        pBar->CloseBackstageView();
 }

@@ -22,6 +22,7 @@ public:
     int AddToListBox(CListBox*, BOOL) override { return -1; }
     CZUVIGridRow* AddToTree(CZUVIGridCtrl*, CZUVIGridRow*) override { return nullptr; }
     void OnDraw(CDC* pDC) override;
+    void OnClick(CPoint point) override;
 
 private:
     CZUVIToolBarImages& GreyImages();

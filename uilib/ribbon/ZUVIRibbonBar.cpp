@@ -62,6 +62,8 @@ CZUVIRibbonBar::CZUVIRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCapti
     m_tabRowElements.SetParentRibbonBar(this);
     m_tabs.SetParentRibbonBar(this);
     m_QAT.SetParentRibbonBar(this);
+    m_backstageCloseButton.SetText(L"BackstageView Close Button");
+    m_backstageCloseButton.SetParentRibbonBar(this);
 }
 
 CZUVIVisualManager* CZUVIRibbonBar::Theme()
@@ -210,6 +212,7 @@ int CZUVIRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         SetWindowText(strTitle);
     }
     CreateToolTip();
+    LoadBackstageCloseImage();
     return 0;
 }
 
@@ -236,21 +239,10 @@ CZUVIRibbonCategory* CZUVIRibbonBar::AddCategory(LPCTSTR lpszName, UINT uiSmallI
                                                  CSize sizeSmallImage, CSize sizeLargeImage, int nInsertAt,
                                                  CRuntimeClass* pRTI)
 {
-    CObject* pObject = pRTI != nullptr ? pRTI->CreateObject() : nullptr;
-    if (pRTI != nullptr && !(pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCategory))))
-    {
-        delete pObject;
-        return nullptr;
-    }
     std::unique_ptr<CZUVIRibbonCategory> pCategory(
-        pObject != nullptr ? static_cast<CZUVIRibbonCategory*>(pObject)
-                           : new CZUVIRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID,
-                                                     sizeSmallImage, sizeLargeImage));
-    if (pObject != nullptr)
-    {
-        pCategory->SetParentRibbonBar(this);
-        pCategory->SetName(lpszName);
-    }
+        CreateCategoryObject(lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage, pRTI));
+    if (pCategory == nullptr)
+        return nullptr;
     pCategory->SetKey(m_nNextCategoryId++);
     const int nCount = int(m_categories.size());
     const int nAt = nInsertAt < 0 || nInsertAt > nCount ? nCount : nInsertAt;
@@ -365,6 +357,10 @@ int CZUVIRibbonBar::GetVisibleCategoryCount() const
 BOOL CZUVIRibbonBar::SetActiveCategory(CZUVIRibbonCategory* pCategory, BOOL bForceRestore)
 {
     if (pCategory == nullptr || !IsCategoryShown(pCategory))
+        return FALSE;
+    if (pCategory == m_pBackstageCategory.get() && !m_bBackstageMode)
+        return ShowBackstageView(-1);
+    if (pCategory == m_pMainCategory.get())
         return FALSE;
     if (m_pActiveCategory != nullptr && m_pActiveCategory != pCategory)
     {
@@ -571,6 +567,9 @@ void CZUVIRibbonBar::SetApplicationButton(CZUVIRibbonMainButton* pButton, CSize 
 
 CZUVIBaseRibbonElement* CZUVIRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL, BOOL bNonCustomOnly) const
 {
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        if (CZUVIBaseRibbonElement* pElement = pCategory->FindByID(uiCmdID, bVisibleOnly, TRUE))
+            return pElement;
     for (const auto& pCategory : m_categories)
     {
         if (bVisibleOnly && !IsCategoryShown(pCategory.get()))
@@ -584,6 +583,8 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly
 void CZUVIRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements) const
 {
     elements.clear();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->GetElementsByID(uiCmdID, elements);
     for (const auto& pCategory : m_categories)
         pCategory->GetElementsByID(uiCmdID, elements);
     const_cast<CZUVIRibbonButtonsGroup&>(m_tabRowElements).GetElementsByID(uiCmdID, elements);
@@ -609,6 +610,8 @@ LRESULT CZUVIRibbonBar::OnSetFont(WPARAM wParam, LPARAM)
     }
     for (const auto& pCategory : m_categories)
         pCategory->OnFontChanged();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->OnFontChanged();
     RecalcAll(TRUE);
     return 0;
 }
@@ -627,6 +630,8 @@ void CZUVIRibbonBar::RecalcAll(BOOL bRedrawFrame)
 {
     m_bRecalcCategoryHeight = TRUE;
     for (const auto& pCategory : m_categories)
+        pCategory->ResetPanelWidths();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
         pCategory->ResetPanelWidths();
     m_bFullRedrawPending = TRUE;
     RecalcLayout();

@@ -5,6 +5,7 @@
 // everything through the current theme.
 
 #include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageCloseButton.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
@@ -21,6 +22,9 @@ class CZUVIRegistry;
 class CZUVIRibbonKeyTip;
 class CZUVIRibbonPanelMenuBar;
 class CZUVIRibbonMainButton;
+class CZUVIRibbonMainPanel;
+class CZUVIRibbonBackstageView;
+class CZUVIRibbonBackstageViewPanel;
 class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonCategory;
 class CZUVIRibbonCommandsComboBox;
@@ -123,6 +127,38 @@ public:
     // Opens the document later, from the bar's own message (the recent files' pinned entries).
     void OpenPinnedFile(LPCTSTR lpszPath);
     const CString& GetPinnedFilePath() const { return m_strPinnedFilePath; }
+    // The category behind the application menu, replacing an earlier one; answers its one panel.
+    CZUVIRibbonMainPanel* AddMainCategory(LPCTSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                          CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                          CRuntimeClass* pRTI = nullptr);
+    // The category behind the backstage view, replacing an earlier one; answers its one panel.
+    CZUVIRibbonBackstageViewPanel* AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                        CSize sizeSmallImage = CSize(16, 16),
+                                                        CRuntimeClass* pRTI = nullptr);
+    CZUVIRibbonCategory* GetMainCategory() const { return m_pMainCategory.get(); }
+    CZUVIRibbonCategory* GetBackstageCategory() const { return m_pBackstageCategory.get(); }
+    // With both categories, the application button opens the backstage view when this is set.
+    void SetUseBackstage(BOOL bSet) { m_bUseBackstage = bSet; }
+    BOOL IsUseBackstage() const { return m_bUseBackstage; }
+    // Opens the backstage view on the page (-1: the default page); FALSE without one to open.
+    BOOL ShowBackstageView(int nPage = -1);
+    int GetBackstagePageToOpen() const { return m_nBackstagePageToOpen; }
+    void SetBackstageDefaultPage(int nPage) { m_nBackstageDefaultPage = nPage; }
+    // The width of the backstage view's command column; 0 without a backstage panel.
+    int GetBackstagePanelWidth() const;
+    // The backstage view replaces the ribbon body: the bar shows only its band with the close
+    // button, and the quick access toolbar and the tab row are disabled.
+    virtual void SetBackstageMode(BOOL bOn = TRUE);
+    BOOL IsBackstageMode() const { return m_bBackstageMode; }
+    CZUVIRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_backstageCloseButton; }
+    CRect GetBackstageBandRect() const { return m_rectBackstageBand; }
+    // Closes an open backstage view; FALSE when none was open.
+    BOOL CloseBackstageView();
+    // Every element with the command id takes the key-tip keys; FALSE when none has the id.
+    BOOL SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys = nullptr);
+    // The elements whose text or tooltip contains the text, in the menu's, the backstage's, the
+    // categories' and the tab row's order.
+    void GetElementsByName(LPCTSTR lpszName, std::vector<CZUVIBaseRibbonElement*>& elements, DWORD dwFlags = 0) const;
 
     // Command search
     // Adds (or removes) the command search box at the right end of the tab row; adding keeps an
@@ -489,6 +525,26 @@ private:
     std::vector<std::unique_ptr<CZUVIRibbonCategory>> m_categories;
     // Application button and backstage
     CString m_strPinnedFilePath;
+    CZUVIRibbonCategory* CreateCategoryObject(LPCTSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                              CSize sizeSmallImage, CSize sizeLargeImage, CRuntimeClass* pRTI);
+    CZUVIRibbonPanel* ReplaceSpecialCategory(std::unique_ptr<CZUVIRibbonCategory>& pSlot,
+                                             CZUVIRibbonCategory* pCategory, LPCTSTR lpszName,
+                                             CRuntimeClass* pPanelClass);
+    CZUVIRibbonBackstageView* FindBackstageView() const;
+    std::vector<CZUVIRibbonCategory*> GetSpecialCategories() const;
+    void LoadBackstageCloseImage();
+    void PlaceBackstageBand();
+    // Paints the band of the backstage view with its close button; FALSE when the bar paints on.
+    BOOL DrawBackstageBand(CDC* pDC);
+    std::unique_ptr<CZUVIRibbonCategory> m_pMainCategory;
+    std::unique_ptr<CZUVIRibbonCategory> m_pBackstageCategory;
+    BOOL m_bUseBackstage = FALSE;
+    int m_nBackstagePageToOpen = -1;
+    int m_nBackstageDefaultPage = 0;
+    BOOL m_bBackstageMode = FALSE;
+    CRect m_rectBackstageBand;
+    CZUVIToolBarImages m_imagesBackstageClose;
+    CZUVIRibbonBackstageCloseButton m_backstageCloseButton;
     // Command search
     std::unique_ptr<CZUVIRibbonCommandsComboBox> m_pCommandSearch;
     BOOL m_bSearchSkipDisabled = FALSE;

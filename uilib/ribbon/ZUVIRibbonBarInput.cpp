@@ -49,16 +49,18 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
         if (rect.PtInRect(point))
             return m_pMainButton->IsDisabled() ? nullptr : m_pMainButton;
     }
-    if (m_QAT.GetRect().PtInRect(point))
+    if (m_bBackstageMode && m_backstageCloseButton.GetRect().PtInRect(point))
+        return &m_backstageCloseButton;
+    if (!m_bBackstageMode && m_QAT.GetRect().PtInRect(point))
         if (CZUVIBaseRibbonElement* pHit = m_QAT.HitTest(point))
             return pHit;
-    if (CZUVIBaseRibbonElement* pHit = m_tabRowElements.HitTest(point))
+    if (CZUVIBaseRibbonElement* pHit = m_bBackstageMode ? nullptr : m_tabRowElements.HitTest(point))
         if (CZUVIBaseRibbonElement* pItem = pHit->HitTest(point))
             return pItem;
     for (CZUVIRibbonCaptionButton& button : m_captionButtons)
         if (button.GetRect().PtInRect(point))
             return &button;
-    if (m_bNoCategoryVisible)
+    if (m_bNoCategoryVisible || m_bBackstageMode)
         return nullptr;
     for (const auto& pCaption : m_contextCaptions)
         if (pCaption->GetRect().PtInRect(point))

@@ -208,6 +208,7 @@ void CZUVIRibbonBar::RecalcLayout()
             CRect(rectClient.left, rectTabRow.bottom, rectClient.right, rectClient.bottom - m_nQATBelowHeight);
     LayoutActiveCategory(&dc, nCategoryHeight > 0 ? rectCategory : CRect());
     m_rectActiveCategory = nCategoryHeight > 0 ? rectCategory : CRect();
+    PlaceBackstageBand();
 
     if (m_bFullRedrawPending)
     {

@@ -74,6 +74,8 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
 
     if (!m_rectCaption.IsRectEmpty())
         DrawCaption(pDC, rectTabRow);
+    if (DrawBackstageBand(pDC))
+        return;
 
     if (!IsFrameCaptionBar() && !m_QAT.GetRect().IsRectEmpty())
     {

@@ -174,13 +174,33 @@ void CZUVIRibbonMainButton::DrawPicture(CDC* pDC, CRect rect)
 
 // --- opening the application menu or the backstage view ---------------------------------------------
 
+BOOL CZUVIRibbonMainButton::HasMenuCategory() const
+{
+    const CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    return pBar != nullptr && (pBar->GetMainCategory() != nullptr || pBar->GetBackstageCategory() != nullptr);
+}
+
+CZUVIRibbonCategory* CZUVIRibbonMainButton::CategoryToShow() const
+{
+    const CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    if (pBar == nullptr)
+        return nullptr;
+    CZUVIRibbonCategory* pMain = pBar->GetMainCategory();
+    CZUVIRibbonCategory* pBackstage = pBar->GetBackstageCategory();
+    if (pMain != nullptr && pBackstage != nullptr)
+        return pBar->IsUseBackstage() ? pBackstage : pMain;
+    return pMain != nullptr ? pMain : pBackstage;
+}
+
 BOOL CZUVIRibbonMainButton::ShowMainPanel()
 {
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
-    if (pBar == nullptr || IsDisabled())
+    if (pBar == nullptr || IsDisabled() || pBar->IsBackstageMode())
         return FALSE;
     CZUVIRibbonCategory* pCategory = CategoryToShow();
     if (pCategory == nullptr || pCategory->GetPanelCount() == 0)
+        return FALSE;
+    if (pCategory == pBar->GetBackstageCategory() && pBar->IsPrintPreviewMode())
         return FALSE;
     auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, pCategory->GetPanel(0));
     if (pPanel == nullptr)
@@ -197,7 +217,10 @@ BOOL CZUVIRibbonMainButton::ShowMainPanel()
 void CZUVIRibbonMainButton::PrepareMainPanel(CZUVIRibbonMainPanel* pPanel, BOOL bBackstage)
 {
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
-    pPanel->SetTopOffset(bBackstage ? kBackstageTopOffset : GetRect().Height() / 2 - 2);
+    const int nTopOffset = bBackstage   ? kBackstageTopOffset
+                           : IsScenic() ? pBar->GetTabRowHeight() - 1
+                                        : GetRect().Height() / 2 - 2;
+    pPanel->SetTopOffset(nTopOffset);
     pPanel->SetXMargin(CZUVIVisualManager::GetCurrentManager()->GetRibbonPanelMarginTop(pPanel->GetParentCategory()));
     pPanel->SetMainButton(this);
 
@@ -225,7 +248,7 @@ BOOL CZUVIRibbonMainButton::OpenApplicationMenu(CZUVIRibbonMainPanel* pPanel, co
         return FALSE;
     const BOOL bRightToLeft = (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const int x = bRightToLeft ? rectScreen.right : rectScreen.left;
-    const int y = rectScreen.CenterPoint().y;
+    const int y = IsScenic() ? rectScreen.bottom - pBar->GetTabRowHeight() - 1 : rectScreen.CenterPoint().y;
     auto* pMenu = new CZUVIRibbonPanelMenu(pPanel);
     pMenu->SetParentRibbonElement(this);
     if (!pMenu->Create(pBar, x, y, nullptr))
@@ -238,7 +261,7 @@ BOOL CZUVIRibbonMainButton::OpenApplicationMenu(CZUVIRibbonMainPanel* pPanel, co
 
 void CZUVIRibbonMainButton::OnLButtonDown(CPoint point)
 {
-    if (CategoryToShow() != nullptr)
+    if (HasMenuCategory())
     {
         CZUVIBaseRibbonElement::OnLButtonDown(point);
         if (ShowMainPanel())
@@ -260,7 +283,7 @@ BOOL CZUVIRibbonMainButton::OnKey(BOOL bIsMenuKey)
 {
     if (IsDisabled())
         return FALSE;
-    if (CategoryToShow() == nullptr)
+    if (!HasMenuCategory())
         return CZUVIRibbonButton::OnKey(bIsMenuKey);
     ShowMainPanel();
     // The menu opens with its first item selected.

@@ -40,12 +40,11 @@ public:
     void OnLButtonDblClk(CPoint point) override;
     void OnAccDefaultAction() override;
 
-protected:
+private:
     // The category whose first panel opens: the bar's main or backstage category, by the bar's
     // backstage option; none while the bar keeps neither.
-    virtual CZUVIRibbonCategory* CategoryToShow() const { return nullptr; }
-
-private:
+    CZUVIRibbonCategory* CategoryToShow() const;
+    BOOL HasMenuCategory() const;
     static void LoadSingleImage(CZUVIToolBarImages& images, HBITMAP hBitmap);
     BOOL IsScenic() const;
     void PrepareMainPanel(CZUVIRibbonMainPanel* pPanel, BOOL bBackstage);

@@ -11,6 +11,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonRecentFilesList.h"
+#include "uilib/ribbon/ZUVIRibbonSearchBox.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ BOOL CZUVIRibbonMainPanel::IsFlaggedPlain(const CZUVIBaseRibbonElement* pElement
 
 int CZUVIRibbonMainPanel::GetCommandsCount() const
 {
-    return GetCount() - m_nBottomCount - (m_pRightPane != nullptr ? 1 : 0);
+    return GetCount() - m_nSearchResultCount - m_nBottomCount - (m_pRightPane != nullptr ? 1 : 0);
 }
 
 BOOL CZUVIRibbonMainPanel::Add(CZUVIBaseRibbonElement* pElement)
@@ -122,9 +123,14 @@ void CZUVIRibbonMainPanel::CopyFrom(const CZUVIRibbonPanel& src)
     m_nTopOffset = pSource->m_nTopOffset;
     m_pMainButton = pSource->m_pMainButton;
     m_nRightPaneWidth = pSource->m_nRightPaneWidth;
+    m_nMinCommandWidth = pSource->m_nMinCommandWidth;
+    m_bCheckCommandState = pSource->m_bCheckCommandState;
     m_pRightPane = nullptr;
     if (pSource->m_pRightPane != nullptr)
         m_pRightPane = GetElement(pSource->GetIndex(pSource->m_pRightPane));
+    m_pSearchBox = nullptr;
+    if (pSource->m_pSearchBox != nullptr)
+        m_pSearchBox = DYNAMIC_DOWNCAST(CZUVIRibbonSearchBox, GetElement(pSource->GetIndex(pSource->m_pSearchBox)));
     // A copied recent-files list fills itself again when it is first laid out.
     if (auto* pList = DYNAMIC_DOWNCAST(CZUVIRibbonRecentFilesList, m_pRightPane))
         pList->RemoveAll();
@@ -134,12 +140,15 @@ void CZUVIRibbonMainPanel::CopyFrom(const CZUVIRibbonPanel& src)
 
 void CZUVIRibbonMainPanel::RecalcWidths(CDC* pDC, int)
 {
+    if (m_pSearchBox != nullptr)
+        m_pSearchBox->SetEditText(L"");
     SetLevelWidths({});
     SetCurrentLevel(0);
     SetMeasuring(TRUE);
     Reposition(pDC, CRect(0, 0, kMeasureExtent, kMeasureExtent));
     SetLevelWidths({GetFullWidth()});
     SetMeasuring(FALSE);
+    m_bSearchLayout = FALSE;
 }
 
 void CZUVIRibbonMainPanel::Reposition(CDC* pDC, const CRect& rect)
@@ -148,20 +157,28 @@ void CZUVIRibbonMainPanel::Reposition(CDC* pDC, const CRect& rect)
     const int xm = GetXMargin();
     const int ym = GetYMargin();
     int y = IsBackstage() ? m_nTopOffset - GetScrollPos() : m_nTopOffset;
-    m_rectCommands = rect;
-    m_rectCommands.OffsetRect(-GetScrollPosH(), 0);
-    if (!IsBackstage())
+    if (m_bSearchResultsShown)
+        y = m_rectCommands.top;
+    if (!m_bSearchLayout)
     {
-        m_rectCommands.DeflateRect(xm, ym);
-        m_rectCommands.top += m_nTopOffset;
+        m_rectCommands = rect;
+        m_rectCommands.OffsetRect(-GetScrollPosH(), 0);
+        if (!IsBackstage())
+        {
+            m_rectCommands.DeflateRect(xm, ym);
+            m_rectCommands.top += m_nTopOffset;
+        }
     }
     LayoutCommands(pDC, rect, GetScrollPosH(), y);
-    LayoutRightPane(pDC);
+    if (!m_bSearchResultsShown)
+        LayoutRightPane(pDC);
     const int nBottom = LayoutBottomRow(pDC, rect, y);
     if (!IsMeasuring())
         for (int i = 0; i < GetCount(); ++i)
             GetElement(i)->OnAfterChangeRect(pDC);
     m_nContentHeight = nBottom + GetScrollPos();
+    if (m_bSearchLayout)
+        return;
     if (IsBackstage())
     {
         SetRect(rect);
@@ -176,13 +193,22 @@ void CZUVIRibbonMainPanel::LayoutCommands(CDC* pDC, const CRect& rect, int nScro
 {
     const int xm = GetXMargin();
     const int ym = GetYMargin();
-    const int n = GetCommandsCount();
+    int nFirst = 0;
+    int n = GetCommandsCount();
+    // Results take the column's place: the commands are hidden and only the results are laid out.
+    if (m_bSearchResultsShown)
+    {
+        for (int i = 0; i < n; ++i)
+            GetElement(i)->SetRect(CRect());
+        nFirst = GetCount() - m_nSearchResultCount;
+        n = GetCount();
+    }
 
     const int nFirstBottom = GetCount() - m_nBottomCount;
     const int nBottomBlock = IsBackstage() && m_nBottomCount > 0 ? MeasureBottomBlock(pDC) : 0;
 
-    int nWidest = 0;
-    for (int i = 0; i < n; ++i)
+    int nWidest = m_nMinCommandWidth;
+    for (int i = nFirst; i < n; ++i)
     {
         CZUVIBaseRibbonElement* pElement = GetElement(i);
         if (IsFlagged(pElement) && pElement->HasSubItems())
@@ -201,7 +227,9 @@ void CZUVIRibbonMainPanel::LayoutCommands(CDC* pDC, const CRect& rect, int nScro
         if (nBottomBlock > 0 && i == nFirstBottom && GetScrollPos() == 0 && ym + y + nBottomBlock < rect.Height())
             y = rect.Height() - nBottomBlock - ym;
         CRect rectElement(CPoint(rect.left + xm - nScrollX, rect.top + ym + y), size);
-        if (IsFlaggedPlain(pElement))
+        if (m_bSearchResultsShown && rectElement.bottom > m_rectCommands.bottom)
+            rectElement.SetRectEmpty();
+        else if (IsFlaggedPlain(pElement))
             rectElement.DeflateRect(kFlaggedMenuMargin, 0);
         pElement->SetRect(rectElement);
         nWidest = std::max(nWidest, int(size.cx));
@@ -209,14 +237,17 @@ void CZUVIRibbonMainPanel::LayoutCommands(CDC* pDC, const CRect& rect, int nScro
     }
 
     const int nColumnWidth = nWidest + 2 * xm;
-    m_rectCommands.right = m_rectCommands.left + nColumnWidth + (IsBackstage() ? 2 * xm : 0);
-    if (!IsBackstage())
+    if (!m_bSearchLayout)
     {
-        m_rectCommands.bottom = ym + y;
-        m_rectCommands.InflateRect(1, 1);
+        m_rectCommands.right = m_rectCommands.left + nColumnWidth + (IsBackstage() ? 2 * xm : 0);
+        if (!IsBackstage())
+        {
+            m_rectCommands.bottom = ym + y;
+            m_rectCommands.InflateRect(1, 1);
+        }
+        SetFullWidth(nColumnWidth + 2 * xm);
     }
-    SetFullWidth(nColumnWidth + 2 * xm);
-    AlignCommands(nColumnWidth);
+    AlignCommands(nFirst, n, nColumnWidth);
 }
 
 int CZUVIRibbonMainPanel::MeasureBottomBlock(CDC* pDC)
@@ -232,15 +263,18 @@ int CZUVIRibbonMainPanel::MeasureBottomBlock(CDC* pDC)
     return nHeight;
 }
 
-void CZUVIRibbonMainPanel::AlignCommands(int nColumnWidth)
+void CZUVIRibbonMainPanel::AlignCommands(int nFirst, int nEnd, int nColumnWidth)
 {
-    for (int i = 0; i < GetCommandsCount(); ++i)
+    for (int i = nFirst; i < nEnd; ++i)
     {
         CZUVIBaseRibbonElement* pElement = GetElement(i);
         CRect rectElement = pElement->GetRect();
         if (rectElement.IsRectEmpty())
             continue;
-        rectElement.right = rectElement.left + nColumnWidth - (IsFlaggedPlain(pElement) ? kFlaggedExtra : 0);
+        if (m_bSearchResultsShown)
+            rectElement.right = m_rectCommands.right;
+        else
+            rectElement.right = rectElement.left + nColumnWidth - (IsFlaggedPlain(pElement) ? kFlaggedExtra : 0);
         pElement->SetRect(rectElement);
     }
 }
@@ -263,14 +297,15 @@ void CZUVIRibbonMainPanel::LayoutRightPane(CDC* pDC)
     if (pList == nullptr)
         rectPane.DeflateRect(0, 1);
     m_pRightPane->SetRect(rectPane);
-    SetFullWidth(GetFullWidth() + nWidth);
+    if (!m_bSearchLayout)
+        SetFullWidth(GetFullWidth() + nWidth);
 }
 
 int CZUVIRibbonMainPanel::LayoutBottomRow(CDC* pDC, const CRect& rect, int y)
 {
     if (m_nBottomCount == 0)
         return y + ZUVIGlobalData.textHeight;
-    if (IsBackstage())
+    if (IsBackstage() || m_bSearchResultsShown)
         return y;
     const int ym = GetYMargin();
     const int nEdge = std::max(GetXMargin(), 2);
@@ -278,9 +313,13 @@ int CZUVIRibbonMainPanel::LayoutBottomRow(CDC* pDC, const CRect& rect, int y)
     int nLeftLimit = rect.left + nEdge;
     int nBottom = m_rectCommands.bottom + ym;
     int nRowHeight = 0;
+    if (m_pSearchBox != nullptr)
+        PlaceSearchBox(pDC, nBottom, nRowHeight, nLeftLimit);
     for (int i = GetCount() - 1; i >= GetCount() - m_nBottomCount; --i)
     {
         CZUVIBaseRibbonElement* pElement = GetElement(i);
+        if (pElement == m_pSearchBox)
+            continue;
         pElement->OnCalcTextSize(pDC);
         const CSize size = pElement->GetSize(pDC);
         if (size == CSize(0, 0))

@@ -7,6 +7,7 @@
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 class CZUVIRibbonMainButton;
+class CZUVIRibbonSearchBox;
 
 class CZUVIRibbonMainPanel : public CZUVIRibbonPanel
 {
@@ -19,6 +20,21 @@ public:
     // The recent-files list as the right pane, at least nWidth pixels (at 96 dots per inch) wide.
     void AddRecentFilesList(LPCTSTR lpszLabel, int nWidth = 300, BOOL bShowPins = TRUE);
     void AddToRight(CZUVIBaseRibbonElement* pElement, int nWidth = 300);
+
+    // The search box at the left of the bottom row; the command column is then at least nWidth
+    // wide. With bCheckCommandState, disabled commands are left out of the results. Disabling
+    // removes the box. Answers whether the box is in search mode.
+    BOOL SetSearchBox(BOOL bEnable, LPCTSTR lpszPrompt, LPCTSTR lpszKeys = nullptr, int nWidth = 0,
+                      BOOL bCheckCommandState = FALSE);
+    CZUVIRibbonSearchBox* GetSearchBox() const { return m_pSearchBox; }
+    // Replaces the command column by the ribbon commands that contain the text (two characters or
+    // more); a shorter text brings the commands back.
+    void ShowSearchResults(LPCTSTR lpszText);
+    // Up and Down move through the results, Enter runs the selected one; FALSE for other keys or
+    // without results.
+    BOOL OnSearchResultsKey(UINT nChar);
+    int GetSearchResultCount() const { return m_nSearchResultCount; }
+    BOOL AreSearchResultsShown() const { return m_bSearchResultsShown; }
 
     // The command column, to the right pane's right edge when a pane is shown.
     CRect GetCommandsFrame() const;
@@ -55,7 +71,10 @@ private:
     static BOOL IsFlaggedPlain(const CZUVIBaseRibbonElement* pElement);
     void LayoutCommands(CDC* pDC, const CRect& rect, int nScrollX, int& y);
     int MeasureBottomBlock(CDC* pDC);
-    void AlignCommands(int nColumnWidth);
+    void AlignCommands(int nFirst, int nEnd, int nColumnWidth);
+    void PlaceSearchBox(CDC* pDC, int nBottom, int& nRowHeight, int& nLeftLimit);
+    void RemoveSearchResults();
+    BOOL AddSearchResult(CZUVIBaseRibbonElement* pElement, CFrameWnd* pTarget);
     void LayoutRightPane(CDC* pDC);
     int LayoutBottomRow(CDC* pDC, const CRect& rect, int y);
     // The application button's rectangle in the menu bar's client coordinates; empty when none.
@@ -69,6 +88,13 @@ private:
     CZUVIBaseRibbonElement* m_pRightPane = nullptr;
     int m_nRightPaneWidth = 0;
     int m_nContentHeight = 0;
+    CZUVIRibbonSearchBox* m_pSearchBox = nullptr;  // in the element array, which owns it
+    int m_nMinCommandWidth = 0;
+    BOOL m_bCheckCommandState = FALSE;
+    int m_nSearchResultCount = 0;
+    BOOL m_bSearchResultsShown = FALSE;
+    // Set while only the results are laid out: the panel and its column keep their places.
+    BOOL m_bSearchLayout = FALSE;
 };
 
 // A button of the application menu's bottom row, filled and bordered by the theme's application-menu look.

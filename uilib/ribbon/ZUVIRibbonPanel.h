@@ -226,6 +226,9 @@ public:
         m_nXMargin = nXMargin;
         m_nYMargin = nYMargin;
     }
+    // Application-menu search
+    // Makes the element the hot one without touching the previous one (null: none).
+    void SetHighlightedElement(CZUVIBaseRibbonElement* pElement) { m_pHighlighted = pElement; }
 
 protected:
     // Layout steps.

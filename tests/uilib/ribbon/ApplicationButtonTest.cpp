@@ -1,143 +1,118 @@
-// The application button on a real ribbon frame: a press opens the application menu after asking
-// the frame (which may refuse), a real click on a command of the menu runs it at the frame and
-// closes the menu, Esc closes it; a double click on the round button closes the window; and the
-// button's accessible answers.
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-
-#include "tests/uilib/frames/FramesTestSupport.h"
+// The application button on a real ribbon frame: a real click opens the application menu of the
+// bar's main category after asking the frame (which may refuse), a real click on a command of the
+// menu runs it at the frame and closes the menu, Esc and a click outside close it; the bar's own
+// look-ups and key tips reach the menu's commands; a double click on the round button closes the
+// window; and the button's accessible answers.
+#include "AppMenuTestSupport.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 #include <oleacc.h>
 
 namespace application_button_test
 {
+using namespace appmenutest;
 
-constexpr UINT kCmdNew = 0x8501;
-constexpr UINT kCmdExit = 0x8502;
-
-// A frame that can refuse the application menu.
-class CMenuFrame : public framestest::CFramesTestFrame
-{
-public:
-    BOOL bRefuseMenu = FALSE;
-    CZUVIRibbonBar& Ribbon() { return m_ribbon; }
-    BOOL CreateRibbonFrame() { return CreateFrame(CRect(40, 40, 760, 460)) && m_ribbon.Create(this); }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        const LRESULT lResult = CFramesTestFrame::WindowProc(message, wParam, lParam);
-        return message == RUVO_ON_BEFORE_RIBBON_MAIN_PANEL && bRefuseMenu ? 1 : lResult;
-    }
-
-private:
-    CZUVIRibbonBar m_ribbon;
-};
-
-// The bar keeps no application-menu category yet: the test hands the button its category.
-class CTestMainButton : public CZUVIRibbonMainButton
-{
-public:
-    CZUVIRibbonCategory* pCategory = nullptr;
-
-protected:
-    CZUVIRibbonCategory* CategoryToShow() const override { return pCategory; }
-};
-
-class ApplicationButtonTest : public testing::Test
+class ApplicationButtonTest : public AppMenuFrameTest
 {
 protected:
-    void SetUp() override
+    void OpenByClick()
     {
-        ASSERT_TRUE(m_frame.CreateRibbonFrame());
-        m_frame.handled = {kCmdNew, kCmdExit};
-        auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel,
-                                        m_category.AddPanel(L"File", nullptr, RUNTIME_CLASS(CZUVIRibbonMainPanel)));
-        ASSERT_NE(pPanel, nullptr);
-        pPanel->Add(new CZUVIRibbonButton(kCmdNew, L"&New", -1, 0));
-        pPanel->AddToBottom(new CZUVIRibbonMainPanelButton(kCmdExit, L"E&xit", 1));
-        // The bar's own categories give their elements the bar; this one stands apart.
-        for (int i = 0; i < pPanel->GetCount(); ++i)
-            pPanel->GetElement(i)->SetParentRibbonBar(&m_frame.Ribbon());
-        m_button.pCategory = &m_category;
-        m_button.SetParentRibbonBar(&m_frame.Ribbon());
-        m_button.SetRect(CRect(4, 4, 44, 44));
+        ClickApplicationButton();
+        ASSERT_TRUE(PumpUntil([&] { return Menu() != nullptr && Menu()->GetRibbonMenuBar().IsWindowVisible(); }));
     }
-
-    void TearDown() override
-    {
-        m_button.ClosePopupMenu();
-        editstest::Pump();
-        m_frame.DestroyWindow();
-        editstest::Pump();
-    }
-
-    auto* Menu() { return DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, m_button.GetPopupMenu()); }
-
-    CMenuFrame m_frame;
-    CZUVIRibbonCategory m_category{&m_frame.Ribbon()};
-    CTestMainButton m_button;
 };
 
-TEST_F(ApplicationButtonTest, APressOpensTheMenuAndAClickedCommandRunsAtTheFrame)
+TEST_F(ApplicationButtonTest, AClickOpensTheMenuAndAClickedCommandRunsAtTheFrameAndClosesIt)
 {
-    m_button.OnLButtonDown(m_button.GetRect().CenterPoint());
-    EXPECT_TRUE(m_frame.WasSent(RUVO_ON_BEFORE_RIBBON_MAIN_PANEL));
-    ASSERT_NE(Menu(), nullptr);
-    EXPECT_TRUE(m_button.IsDroppedDown());
-    CZUVIRibbonPanelMenuBar& menuBar = Menu()->GetRibbonMenuBar();
-    ASSERT_TRUE(PumpUntil([&] { return menuBar.IsWindowVisible() == TRUE; }));
-    CZUVIBaseRibbonElement* pNew = menuBar.GetPanel()->GetElement(0);
-    ASSERT_FALSE(pNew->GetRect().IsRectEmpty());
-    CPoint point = pNew->GetRect().CenterPoint();
-    menuBar.ClientToScreen(&point);
-    barstest::DragWithHand(point, point);
-    EXPECT_TRUE(PumpUntil([&] { return std::count(m_frame.commands.begin(), m_frame.commands.end(), kCmdNew) == 1; }));
-    EXPECT_TRUE(PumpUntil([&] { return m_button.GetPopupMenu() == nullptr; }));
+    AddMenu();
+    ASSERT_FALSE(button.GetRect().IsRectEmpty());
+    OpenByClick();
+    EXPECT_TRUE(frame.WasSent(RUVO_ON_BEFORE_RIBBON_MAIN_PANEL));
+    EXPECT_TRUE(button.IsDroppedDown());
+    ClickMenuElement(1);
+    EXPECT_TRUE(PumpUntil([&] { return ribbontest::CountCommand(frame, kCmdOpen) == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return button.GetPopupMenu() == nullptr; }));
+    EXPECT_EQ(ribbontest::CountCommand(frame, kCmdNew), 0);
 }
 
-TEST_F(ApplicationButtonTest, EscapeClosesTheMenuAndARefusingFrameKeepsItClosed)
+TEST_F(ApplicationButtonTest, EscapeAndAClickOutsideCloseTheMenu)
 {
-    m_button.OnLButtonDown(m_button.GetRect().CenterPoint());
-    ASSERT_NE(Menu(), nullptr);
-    PumpFor(100);
+    AddMenu();
+    OpenByClick();
     editstest::Key(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return m_button.GetPopupMenu() == nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return button.GetPopupMenu() == nullptr; }));
 
-    m_frame.bRefuseMenu = TRUE;
-    m_frame.registeredMessages.clear();
-    EXPECT_FALSE(m_button.ShowMainPanel());
-    EXPECT_TRUE(m_frame.WasSent(RUVO_ON_BEFORE_RIBBON_MAIN_PANEL));
-    EXPECT_EQ(m_button.GetPopupMenu(), nullptr);
-    EXPECT_FALSE(m_frame.Ribbon().CanShowMainPanel());
+    OpenByClick();
+    CRect rectView;
+    frame.framestest::CFramesTestFrame::View().GetWindowRect(rectView);
+    barstest::DragWithHand(rectView.BottomRight() - CSize(20, 20), rectView.BottomRight() - CSize(20, 20));
+    EXPECT_TRUE(PumpUntil([&] { return button.GetPopupMenu() == nullptr; }));
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+TEST_F(ApplicationButtonTest, ARefusingFrameKeepsTheMenuClosed)
+{
+    AddMenu();
+    frame.bRefuseMenu = TRUE;
+    ClickApplicationButton();
+    PumpFor(200);
+    EXPECT_TRUE(frame.WasSent(RUVO_ON_BEFORE_RIBBON_MAIN_PANEL));
+    EXPECT_EQ(button.GetPopupMenu(), nullptr);
+    EXPECT_FALSE(button.IsDroppedDown());
+    EXPECT_FALSE(Bar().CanShowMainPanel());
+}
+
+TEST_F(ApplicationButtonTest, WithoutAMenuCategoryAClickOpensNothing)
+{
+    ClickApplicationButton();
+    PumpFor(200);
+    EXPECT_FALSE(frame.WasSent(RUVO_ON_BEFORE_RIBBON_MAIN_PANEL));
+    EXPECT_EQ(button.GetPopupMenu(), nullptr);
+    EXPECT_FALSE(button.ShowMainPanel());
+}
+
+TEST_F(ApplicationButtonTest, TheBarFindsTheMenuCommandsAndCannotActivateTheMenuCategory)
+{
+    CZUVIRibbonMainPanel* pPanel = AddMenu();
+    EXPECT_EQ(Bar().FindByID(kCmdNew, FALSE), pPanel->GetElement(0));
+    std::vector<CZUVIBaseRibbonElement*> found;
+    Bar().GetElementsByID(kCmdExit, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(Bar().SetElementKeys(kCmdExit, L"X"));
+    EXPECT_EQ(found[0]->GetKeys(), CString(L"X"));
+    EXPECT_FALSE(Bar().SetElementKeys(0x7777, L"Q"));
+
+    CZUVIRibbonCategory* pActive = Bar().GetActiveCategory();
+    EXPECT_FALSE(Bar().SetActiveCategory(Bar().GetMainCategory()));
+    EXPECT_EQ(Bar().GetActiveCategory(), pActive);
+
+    // A second menu replaces the first.
+    CZUVIRibbonMainPanel* pSecond = Bar().AddMainCategory(L"File", 0, 0);
+    EXPECT_EQ(Bar().GetMainCategory()->GetPanel(0), pSecond);
+    EXPECT_EQ(Bar().FindByID(kCmdNew, FALSE), nullptr);
 }
 
 TEST_F(ApplicationButtonTest, ADoubleClickClosesTheWindowOnlyOutsideTheScenicLook)
 {
-    m_frame.Ribbon().SetScenicLook(TRUE, FALSE);
-    m_button.OnLButtonDblClk(m_button.GetRect().CenterPoint());
+    Bar().SetScenicLook(TRUE, FALSE);
+    button.OnLButtonDblClk(button.GetRect().CenterPoint());
     PumpFor(100);
-    EXPECT_TRUE(m_frame.sysCommands.empty());
-    m_frame.Ribbon().SetScenicLook(FALSE, FALSE);
-    m_button.OnLButtonDblClk(m_button.GetRect().CenterPoint());
-    EXPECT_TRUE(PumpUntil([&] { return !m_frame.sysCommands.empty(); }));
-    EXPECT_EQ(m_frame.sysCommands.front(), UINT(SC_CLOSE));
+    EXPECT_TRUE(frame.sysCommands.empty());
+    Bar().SetScenicLook(FALSE, FALSE);
+    button.OnLButtonDblClk(button.GetRect().CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return !frame.sysCommands.empty(); }));
+    EXPECT_EQ(frame.sysCommands.front(), UINT(SC_CLOSE));
 }
 
 TEST_F(ApplicationButtonTest, AButtonWithoutTextIsTheApplicationMenuToAccessibility)
 {
     CZUVIAccessibilityRecord data;
-    ASSERT_TRUE(m_button.FillAccData(&m_frame.Ribbon(), data));
+    ASSERT_TRUE(button.FillAccData(&Bar(), data));
     EXPECT_EQ(data.name, CString(L"Application menu"));
     EXPECT_EQ(data.role, ROLE_SYSTEM_BUTTONDROPDOWNGRID);
     EXPECT_EQ(data.state, UINT(STATE_SYSTEM_HASPOPUP | STATE_SYSTEM_FOCUSABLE));
-    m_button.SetHighlighted(TRUE);
-    ASSERT_TRUE(m_button.FillAccData(&m_frame.Ribbon(), data));
+    button.SetHighlighted(TRUE);
+    ASSERT_TRUE(button.FillAccData(&Bar(), data));
     EXPECT_EQ(data.state, UINT(STATE_SYSTEM_HASPOPUP | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED));
 }
 }  // namespace application_button_test

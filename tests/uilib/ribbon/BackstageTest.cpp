@@ -1,140 +1,151 @@
-// The backstage: the application button opens the backstage view over the frame after asking the
-// frame, WM_CLOSE (or the recent files list inside it) closes it; its panel lays out the command
-// column, selects the first command that has a page and switches pages, creating each page window once.
-#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
-
-#include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+// The backstage: a real click on the application button of a bar with a backstage category opens
+// the backstage view over the frame after asking the frame (which may refuse); the bar then shows
+// only its band with the close button, whose real click closes the view, as do Esc, WM_CLOSE and
+// the recent files list inside the view, bringing the ribbon body back. Its panel lays out the
+// command column, selects the first command that has a page and switches pages, creating each page
+// window once.
+#include "AppMenuTestSupport.h"
 #include "uilib/ribbon/ZUVIRecentFilesListBox.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
 
 namespace backstage_test
 {
-constexpr UINT kPageTemplate = 9301;
+using namespace appmenutest;
 
-class CBackstageFrame : public framestest::CFramesTestFrame
-{
-public:
-    CZUVIRibbonBar& Ribbon() { return m_ribbon; }
-    BOOL CreateRibbonFrame() { return CreateFrame(CRect(40, 40, 760, 520)) && m_ribbon.Create(this); }
-
-private:
-    CZUVIRibbonBar m_ribbon;
-};
-
-// The bar keeps no backstage category yet: the test hands the button its category.
-class CTestMainButton : public CZUVIRibbonMainButton
-{
-public:
-    CZUVIRibbonCategory* pCategory = nullptr;
-
-protected:
-    CZUVIRibbonCategory* CategoryToShow() const override { return pCategory; }
-};
-
-class BackstageTest : public testing::Test
+class BackstageTest : public AppMenuFrameTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_frame.CreateRibbonFrame());
-        m_pPanel =
-            DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel,
-                             m_category.AddPanel(L"File", nullptr, RUNTIME_CLASS(CZUVIRibbonBackstageViewPanel)));
-        ASSERT_NE(m_pPanel, nullptr);
-        // Commands: the first and the third with a page, the second without.
-        for (int i = 0; i < 3; ++i)
-        {
-            auto* pCommand = new CZUVIRibbonButton(0x8600 + i, i == 1 ? L"&Print" : L"&Info");
-            pCommand->SetInMainPanel(TRUE);
-            if (i != 1)
-                pCommand->AddSubItem(new CZUVIRibbonBackstageViewItemForm(kPageTemplate, nullptr));
-            m_pPanel->Insert(pCommand, m_pPanel->GetCount());
-            m_commands.push_back(pCommand);
-        }
-        m_button.pCategory = &m_category;
-        m_button.SetParentRibbonBar(&m_frame.Ribbon());
-        m_button.SetRect(CRect(4, 4, 44, 44));
+        AppMenuFrameTest::SetUp();
+        m_pPanel = AddBackstage();
     }
 
-    void TearDown() override
+    // Opens the view with a real click and checks that the bar switched to backstage mode.
+    void OpenByClick()
     {
-        if (CZUVIRibbonBackstageView* pView = FindView())
-            pView->SendMessage(WM_CLOSE);
-        m_frame.DestroyWindow();
-        editstest::Pump();
+        ClickApplicationButton();
+        ASSERT_TRUE(PumpUntil([&] { return FindView() != nullptr; }));
+        ASSERT_TRUE(Bar().IsBackstageMode());
+        PumpFor(100);
     }
 
-    CZUVIRibbonBackstageView* FindView()
+    // The ribbon body is back: no view, no backstage mode, the active category laid out again.
+    void ExpectRibbonBodyBack()
     {
-        for (CWnd* pChild = m_frame.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
-            if (auto* pView =
-                    DYNAMIC_DOWNCAST(CZUVIRibbonBackstageView, CWnd::FromHandlePermanent(pChild->GetSafeHwnd())))
-                return pView;
-        return nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+        EXPECT_FALSE(Bar().IsBackstageMode());
+        EXPECT_FALSE(button.IsDroppedDown());
+        EXPECT_TRUE(Bar().GetBackstageCloseButton().GetRect().IsRectEmpty());
+        EXPECT_FALSE(Bar().GetActiveCategoryRect().IsRectEmpty());
+        EXPECT_FALSE(button.GetRect().IsRectEmpty());
     }
 
     CWnd* PageWindow(int nCommand)
     {
         auto* pPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
-                                       CZUVIRibbonBackstageViewPanel::PageOf(m_commands[nCommand]));
+                                       CZUVIRibbonBackstageViewPanel::PageOf(backstageCommands[nCommand]));
         return pPage != nullptr ? pPage->GetPageWnd() : nullptr;
     }
 
-    CBackstageFrame m_frame;
-    CZUVIRibbonCategory m_category{&m_frame.Ribbon()};
     CZUVIRibbonBackstageViewPanel* m_pPanel = nullptr;
-    std::vector<CZUVIBaseRibbonElement*> m_commands;
-    CTestMainButton m_button;
 };
 
-TEST_F(BackstageTest, TheButtonOpensTheViewOverTheFrameAndTheRecentListClosesIt)
+TEST_F(BackstageTest, AClickOpensTheViewBelowTheBandAndTheCloseButtonClosesIt)
 {
-    ASSERT_TRUE(m_button.ShowMainPanel());
-    EXPECT_TRUE(m_frame.WasSent(RUVO_ON_BEFORE_RIBBON_BACKSTAGE_VIEW));
+    OpenByClick();
+    EXPECT_TRUE(frame.WasSent(RUVO_ON_BEFORE_RIBBON_BACKSTAGE_VIEW));
     CZUVIRibbonBackstageView* pView = FindView();
-    ASSERT_NE(pView, nullptr);
     EXPECT_TRUE(pView->IsWindowVisible());
-    EXPECT_TRUE(m_button.IsDroppedDown());
-    CRect rectView;
-    pView->GetClientRect(rectView);
-    CRect rectFrame;
-    m_frame.GetClientRect(rectFrame);
-    EXPECT_EQ(rectView.Size(), rectFrame.Size());
+    EXPECT_TRUE(button.IsDroppedDown());
 
-    CZUVIRecentFilesListBox list;
-    ASSERT_TRUE(
-        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 100, 100), pView, 1));
-    EXPECT_TRUE(list.CloseBackstage());
-    EXPECT_EQ(FindView(), nullptr);
+    // The view covers the frame below the bar's band, which holds the close button.
+    const CRect rectClose = Bar().GetBackstageCloseButton().GetRect();
+    ASSERT_FALSE(rectClose.IsRectEmpty());
+    EXPECT_EQ(rectClose, Bar().GetBackstageBandRect());
+    EXPECT_GE(rectClose.Width(), m_pPanel->GetCommandsFrame().Width());
+    CRect rectView;
+    pView->GetWindowRect(rectView);
+    CRect rectBand = rectClose;
+    Bar().ClientToScreen(rectBand);
+    EXPECT_EQ(rectView.top, rectBand.bottom);
+    CRect rectFrame;
+    frame.GetClientRect(rectFrame);
+    frame.ClientToScreen(rectFrame);
+    EXPECT_EQ(rectView.bottom, rectFrame.bottom);
+    EXPECT_EQ(rectView.Width(), rectFrame.Width());
+
+    // Outside the band the bar answers nothing: no tabs, no ribbon body.
+    EXPECT_EQ(Bar().HitTest(frame.Home()->GetTabRect().CenterPoint()), nullptr);
+    EXPECT_EQ(Bar().HitTest(rectClose.CenterPoint()), &Bar().GetBackstageCloseButton());
+    EXPECT_FALSE(button.ShowMainPanel());
+
+    ribbontest::ClickElement(Bar(), rectClose);
+    ExpectRibbonBodyBack();
+    EXPECT_TRUE(frame.commands.empty());
 }
 
-TEST_F(BackstageTest, AFrameThatRefusesKeepsTheViewClosed)
+TEST_F(BackstageTest, EscapeWmCloseAndTheRecentListCloseTheView)
 {
-    class CRefusingFrame : public CBackstageFrame
-    {
-    protected:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            return message == RUVO_ON_BEFORE_RIBBON_BACKSTAGE_VIEW
-                       ? 1
-                       : CBackstageFrame::WindowProc(message, wParam, lParam);
-        }
-    };
-    CRefusingFrame frame;
-    ASSERT_TRUE(frame.CreateRibbonFrame());
-    m_button.SetParentRibbonBar(&frame.Ribbon());
-    EXPECT_FALSE(m_button.ShowMainPanel());
+    OpenByClick();
+    editstest::Key(VK_ESCAPE);
+    ExpectRibbonBodyBack();
+
+    OpenByClick();
+    FindView()->SendMessage(WM_CLOSE);
+    ExpectRibbonBodyBack();
+
+    OpenByClick();
+    CZUVIRecentFilesListBox list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 100, 100), FindView(), 1));
+    EXPECT_TRUE(list.CloseBackstage());
+    ExpectRibbonBodyBack();
+}
+
+TEST_F(BackstageTest, ARefusingFrameKeepsTheViewClosed)
+{
+    frame.bRefuseBackstage = TRUE;
+    ClickApplicationButton();
+    PumpFor(200);
+    EXPECT_TRUE(frame.WasSent(RUVO_ON_BEFORE_RIBBON_BACKSTAGE_VIEW));
     EXPECT_EQ(FindView(), nullptr);
-    frame.DestroyWindow();
+    EXPECT_FALSE(Bar().IsBackstageMode());
+    EXPECT_FALSE(button.IsDroppedDown());
+}
+
+// Which category the button opens, and the bar's other ways into the backstage.
+TEST_F(BackstageTest, TheBackstageOpensByTheOptionOrAloneAndThroughTheBar)
+{
+    // Alone it opens even with the option clear.
+    ASSERT_FALSE(Bar().IsUseBackstage());
+    EXPECT_TRUE(button.ShowMainPanel());
+    EXPECT_NE(FindView(), nullptr);
+    Bar().CloseBackstageView();
+    ExpectRibbonBodyBack();
+
+    // Beside a menu it needs the option.
+    AddMenu();
+    EXPECT_TRUE(button.ShowMainPanel());
+    EXPECT_EQ(FindView(), nullptr);
+    EXPECT_NE(Menu(), nullptr);
+    button.ClosePopupMenu();
+    Bar().SetUseBackstage(TRUE);
+    EXPECT_TRUE(Bar().SetActiveCategory(Bar().GetBackstageCategory()));
+    EXPECT_NE(FindView(), nullptr);
+    EXPECT_EQ(Bar().GetActiveCategory(), frame.Home());
+    Bar().CloseBackstageView();
+    ExpectRibbonBodyBack();
+
+    // Not in print preview.
+    Bar().SetPrintPreviewMode(TRUE);
+    EXPECT_FALSE(button.ShowMainPanel());
+    EXPECT_EQ(FindView(), nullptr);
+    Bar().SetPrintPreviewMode(FALSE);
 }
 
 TEST_F(BackstageTest, TheFirstCommandWithAPageIsSelectedAndPagesSwitch)
 {
-    ASSERT_TRUE(m_button.ShowMainPanel());
+    ASSERT_TRUE(button.ShowMainPanel());
     CZUVIRibbonBackstageView* pView = FindView();
     ASSERT_NE(pView, nullptr);
     m_pPanel->SetParentMenuBar(pView);
@@ -144,31 +155,31 @@ TEST_F(BackstageTest, TheFirstCommandWithAPageIsSelectedAndPagesSwitch)
         CClientDC dc(pView);
         m_pPanel->Reposition(&dc, rect);
     }
-    ASSERT_EQ(m_pPanel->GetSelectedCommand(), m_commands[0]);
-    EXPECT_TRUE(m_commands[0]->IsChecked());
+    ASSERT_EQ(m_pPanel->GetSelectedCommand(), backstageCommands[0]);
+    EXPECT_TRUE(backstageCommands[0]->IsChecked());
     ASSERT_NE(PageWindow(0), nullptr);
     EXPECT_TRUE(PageWindow(0)->IsWindowVisible());
     CRect rectPage;
     PageWindow(0)->GetWindowRect(rectPage);
     pView->ScreenToClient(rectPage);
     EXPECT_EQ(rectPage.left, m_pPanel->GetPageRect().left);
-    EXPECT_GE(rectPage.left, m_commands[0]->GetRect().right);
+    EXPECT_GE(rectPage.left, backstageCommands[0]->GetRect().right);
 
     // A command without a page is not selectable.
-    m_pPanel->SelectView(m_commands[1]);
-    EXPECT_EQ(m_pPanel->GetSelectedCommand(), m_commands[0]);
+    m_pPanel->SelectView(backstageCommands[1]);
+    EXPECT_EQ(m_pPanel->GetSelectedCommand(), backstageCommands[0]);
 
     CWnd* pFirstPage = PageWindow(0);
-    m_pPanel->SelectView(m_commands[2]);
-    EXPECT_EQ(m_pPanel->GetSelectedCommand(), m_commands[2]);
-    EXPECT_TRUE(m_commands[2]->IsChecked());
-    EXPECT_FALSE(m_commands[0]->IsChecked());
+    m_pPanel->SelectView(backstageCommands[2]);
+    EXPECT_EQ(m_pPanel->GetSelectedCommand(), backstageCommands[2]);
+    EXPECT_TRUE(backstageCommands[2]->IsChecked());
+    EXPECT_FALSE(backstageCommands[0]->IsChecked());
     EXPECT_FALSE(pFirstPage->IsWindowVisible());
     ASSERT_NE(PageWindow(2), nullptr);
     EXPECT_TRUE(PageWindow(2)->IsWindowVisible());
 
     // Back to the first page: its window is shown again, not made anew.
-    m_pPanel->SelectView(m_commands[0]);
+    m_pPanel->SelectView(backstageCommands[0]);
     EXPECT_EQ(PageWindow(0), pFirstPage);
     EXPECT_TRUE(pFirstPage->IsWindowVisible());
     EXPECT_FALSE(PageWindow(2)->IsWindowVisible());

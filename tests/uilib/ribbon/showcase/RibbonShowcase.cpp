@@ -1,13 +1,16 @@
 // A frame with a ribbon for a person to look at: the Home category with clipboard, checking and
 // result-style panels (a gallery of row styles), a View category with a zoom slider, and the
-// contextual "List Tools" category shown. "--gallery" drops the gallery down, "--keytips" shows the
-// key tips. Run it with scripts/screenshot.sh.
+// contextual "List Tools" category shown, and an application menu behind the application button.
+// "--gallery" drops the gallery down, "--keytips" shows the key tips, "--appmenu" opens the
+// application menu. Run it with scripts/screenshot.sh.
 #include "RibbonShowcaseResources.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
@@ -33,6 +36,12 @@ enum Command : UINT
     CmdExport,
     CmdZoom,
     CmdDelete,
+    CmdNewList,
+    CmdOpenList,
+    CmdSaveResults,
+    CmdPrint,
+    CmdOptions,
+    CmdExit,
 };
 
 class CShowcaseView : public CWnd
@@ -55,6 +64,7 @@ public:
             return FALSE;
         if (!m_wndRibbon.Create(this) || !m_view.CreateView(*this))
             return FALSE;
+        BuildApplicationMenu();
         BuildHome();
         BuildView();
         BuildListTools();
@@ -70,6 +80,7 @@ public:
         Plain,
         Gallery,
         KeyTips,
+        AppMenu,
     };
     void ShowSceneLater(Scene scene)
     {
@@ -89,13 +100,15 @@ private:
             m_pGallery->OnShowPopupMenu();
         else if (m_scene == Scene::KeyTips)
             m_wndRibbon.ShowKeyTips();
+        else if (m_scene == Scene::AppMenu)
+            m_appButton.ShowMainPanel();
         return 0;
     }
 
     // Commands of the showcase run nothing; the frame only keeps them enabled.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
-        if (nID >= CmdPaste && nID <= CmdDelete)
+        if (nID >= CmdPaste && nID <= CmdExit)
         {
             if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != nullptr)
             {
@@ -107,6 +120,20 @@ private:
             return TRUE;
         }
         return CZUVIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    void BuildApplicationMenu()
+    {
+        m_appButton.SetText(L"File");
+        m_wndRibbon.SetApplicationButton(&m_appButton, CSize(45, 45));
+        CZUVIRibbonMainPanel* pMenu = m_wndRibbon.AddMainCategory(L"File", IDB_SHOWCASE_SMALL, IDB_SHOWCASE_LARGE);
+        pMenu->Add(new CZUVIRibbonButton(CmdNewList, L"&New List", -1, 3));
+        pMenu->Add(new CZUVIRibbonButton(CmdOpenList, L"&Open List...", -1, 1));
+        pMenu->Add(new CZUVIRibbonButton(CmdSaveResults, L"&Save Results", -1, 4));
+        pMenu->AddSeparator();
+        pMenu->Add(new CZUVIRibbonButton(CmdPrint, L"&Print", -1, 5));
+        pMenu->AddToBottom(new CZUVIRibbonMainPanelButton(CmdOptions, L"Opt&ions", 5));
+        pMenu->AddToBottom(new CZUVIRibbonMainPanelButton(CmdExit, L"E&xit", 6));
     }
 
     void BuildHome()
@@ -160,6 +187,7 @@ private:
         pTransfer->Add(new CZUVIRibbonButton(CmdDelete, L"Delete Invalid", 6));
     }
 
+    CZUVIRibbonMainButton m_appButton;
     CZUVIRibbonBar m_wndRibbon;
     CShowcaseView m_view;
     CZUVIRibbonCategory* m_pHome = nullptr;
@@ -183,6 +211,8 @@ public:
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::Gallery);
         else if (strCommandLine.Find(L"--keytips") >= 0)
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::KeyTips);
+        else if (strCommandLine.Find(L"--appmenu") >= 0)
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::AppMenu);
         return TRUE;
     }
 };

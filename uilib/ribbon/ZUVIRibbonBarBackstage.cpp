@@ -1,0 +1,206 @@
+// The bar's application-menu and backstage categories: adding them, opening the backstage view,
+// the backstage mode with its band and close button, and the key-tip keys and names of commands.
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+#include "resources/uilib/uilib_res.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+
+// A category made from the runtime class when one is given (null when that makes no category),
+// else a plain one; the bar is its owner.
+CZUVIRibbonCategory* CZUVIRibbonBar::CreateCategoryObject(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                          UINT uiLargeImagesResID, CSize sizeSmallImage,
+                                                          CSize sizeLargeImage, CRuntimeClass* pRTI)
+{
+    if (pRTI == nullptr)
+        return new CZUVIRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage,
+                                       sizeLargeImage);
+    CObject* pObject = pRTI->CreateObject();
+    if (pObject == nullptr || !pObject->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCategory)))
+    {
+        delete pObject;
+        return nullptr;
+    }
+    auto* pCategory = static_cast<CZUVIRibbonCategory*>(pObject);
+    pCategory->SetParentRibbonBar(this);
+    pCategory->SetName(lpszName);
+    return pCategory;
+}
+
+CZUVIRibbonPanel* CZUVIRibbonBar::ReplaceSpecialCategory(std::unique_ptr<CZUVIRibbonCategory>& pSlot,
+                                                         CZUVIRibbonCategory* pCategory, LPCTSTR lpszName,
+                                                         CRuntimeClass* pPanelClass)
+{
+    if (pCategory == nullptr)
+        return nullptr;
+    pSlot.reset(pCategory);
+    return pCategory->AddPanel(lpszName, nullptr, pPanelClass);
+}
+
+CZUVIRibbonMainPanel* CZUVIRibbonBar::AddMainCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                      UINT uiLargeImagesResID, CSize sizeSmallImage,
+                                                      CSize sizeLargeImage, CRuntimeClass* pRTI)
+{
+    CZUVIRibbonCategory* pCategory =
+        CreateCategoryObject(lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage, pRTI);
+    return static_cast<CZUVIRibbonMainPanel*>(
+        ReplaceSpecialCategory(m_pMainCategory, pCategory, lpszName, RUNTIME_CLASS(CZUVIRibbonMainPanel)));
+}
+
+CZUVIRibbonBackstageViewPanel* CZUVIRibbonBar::AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                                    CSize sizeSmallImage, CRuntimeClass* pRTI)
+{
+    CZUVIRibbonCategory* pCategory =
+        CreateCategoryObject(lpszName, uiSmallImagesResID, 0, sizeSmallImage, CSize(32, 32), pRTI);
+    return static_cast<CZUVIRibbonBackstageViewPanel*>(ReplaceSpecialCategory(
+        m_pBackstageCategory, pCategory, lpszName, RUNTIME_CLASS(CZUVIRibbonBackstageViewPanel)));
+}
+
+std::vector<CZUVIRibbonCategory*> CZUVIRibbonBar::GetSpecialCategories() const
+{
+    std::vector<CZUVIRibbonCategory*> categories;
+    for (CZUVIRibbonCategory* pCategory : {m_pMainCategory.get(), m_pBackstageCategory.get()})
+        if (pCategory != nullptr)
+            categories.push_back(pCategory);
+    return categories;
+}
+
+// --- the backstage view ---
+
+BOOL CZUVIRibbonBar::ShowBackstageView(int nPage)
+{
+    if (m_pMainButton == nullptr || m_pBackstageCategory == nullptr)
+        return FALSE;
+    m_nBackstagePageToOpen = nPage == -1 ? m_nBackstageDefaultPage : nPage;
+    m_pMainButton->ShowMainPanel();
+    m_nBackstagePageToOpen = -1;
+    return TRUE;
+}
+
+int CZUVIRibbonBar::GetBackstagePanelWidth() const
+{
+    if (m_pBackstageCategory == nullptr || m_pBackstageCategory->GetPanelCount() == 0)
+        return 0;
+    auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel, m_pBackstageCategory->GetPanel(0));
+    return pPanel != nullptr ? pPanel->GetCommandsFrame().Width() : 0;
+}
+
+CZUVIRibbonBackstageView* CZUVIRibbonBar::FindBackstageView() const
+{
+    CWnd* pFrame = GetParent();
+    if (GetSafeHwnd() == nullptr || pFrame == nullptr)
+        return nullptr;
+    for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
+    {
+        auto* pView = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageView, CWnd::FromHandlePermanent(pChild->GetSafeHwnd()));
+        if (pView != nullptr && pView->GetRibbonBar() == this)
+            return pView;
+    }
+    return nullptr;
+}
+
+BOOL CZUVIRibbonBar::CloseBackstageView()
+{
+    CZUVIRibbonBackstageView* pView = FindBackstageView();
+    if (pView == nullptr)
+        return FALSE;
+    pView->SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+void CZUVIRibbonBar::SetBackstageMode(BOOL bOn)
+{
+    m_bBackstageMode = bOn;
+    if (!bOn)
+    {
+        m_rectBackstageBand.SetRectEmpty();
+        m_backstageCloseButton.SetRect(CRect());
+    }
+    // The commands outside the backstage view do not apply to it.
+    for (CZUVIBaseRibbonElement* pElement : m_QAT.GetButtons())
+        pElement->OnEnable(!bOn);
+    for (CZUVIBaseRibbonElement* pElement : m_tabRowElements.GetButtons())
+        pElement->OnEnable(!bOn);
+    if (m_pCommandSearch != nullptr)
+        m_pCommandSearch->OnEnable(!bOn);
+    if (GetSafeHwnd() == nullptr)
+        return;
+    Deactivate();
+    m_bFullRedrawPending = TRUE;
+    RecalcLayout();
+}
+
+void CZUVIRibbonBar::LoadBackstageCloseImage()
+{
+    CZUVILocalResource localResource;
+    m_imagesBackstageClose.Clear();
+    if (!m_imagesBackstageClose.Load(IDB_ZUVI_RIBBON_BACKSTAGE_CLOSE))
+        return;
+    m_imagesBackstageClose.SetSingleImage();
+    if (ZUVIGlobalData.dpiScale != 1.0)
+        m_imagesBackstageClose.SmoothResize(ZUVIGlobalData.dpiScale);
+    m_backstageCloseButton.SetImages(&m_imagesBackstageClose);
+}
+
+// The band over the backstage view's command column: the caption and the tab row at the left, as
+// wide as that column; the close button takes the whole band.
+void CZUVIRibbonBar::PlaceBackstageBand()
+{
+    m_rectBackstageBand.SetRectEmpty();
+    m_backstageCloseButton.SetRect(CRect());
+    if (!m_bBackstageMode)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const int nTop = m_rectCaption.IsRectEmpty() ? rectClient.top : m_rectCaption.top;
+    const int nBottom = (m_rectCaption.IsRectEmpty() ? rectClient.top : m_rectCaption.bottom) + m_nTabRowHeight + 2;
+    const int nWidth = std::max(GetBackstagePanelWidth(), int(m_imagesBackstageClose.GetImageSize().cx) + 8);
+    m_rectBackstageBand =
+        CRect(rectClient.left, nTop, rectClient.left + nWidth, std::min(nBottom, int(rectClient.bottom)));
+    m_backstageCloseButton.SetRect(m_rectBackstageBand);
+    // The band covers the application button; the close button answers there instead.
+    if (m_pMainButton != nullptr)
+        m_pMainButton->SetRect(CRect());
+}
+
+BOOL CZUVIRibbonBar::DrawBackstageBand(CDC* pDC)
+{
+    if (!m_bBackstageMode)
+        return FALSE;
+    if (!m_rectBackstageBand.IsRectEmpty())
+    {
+        Theme()->OnFillRibbonBarArea(pDC, this, m_rectBackstageBand);
+        m_backstageCloseButton.SetSplitRect(CRect());
+        m_backstageCloseButton.OnDraw(pDC);
+    }
+    return TRUE;
+}
+
+// --- key tips of commands ---
+
+BOOL CZUVIRibbonBar::SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys)
+{
+    std::vector<CZUVIBaseRibbonElement*> elements;
+    GetElementsByID(uiCmdID, elements);
+    for (CZUVIBaseRibbonElement* pElement : elements)
+        pElement->SetKeys(lpszKeys, lpszMenuKeys);
+    return !elements.empty();
+}
+
+void CZUVIRibbonBar::GetElementsByName(LPCTSTR lpszName, std::vector<CZUVIBaseRibbonElement*>& elements,
+                                       DWORD dwFlags) const
+{
+    elements.clear();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->GetElementsByName(lpszName, elements, dwFlags);
+    for (const auto& pCategory : m_categories)
+        pCategory->GetElementsByName(lpszName, elements, dwFlags);
+    const_cast<CZUVIRibbonButtonsGroup&>(m_tabRowElements).GetElementsByName(lpszName, elements, dwFlags);
+}
