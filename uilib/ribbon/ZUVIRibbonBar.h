@@ -393,6 +393,8 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+    // Ribbon status bar
+    void SetRemoveFrameMenu(BOOL bSet) { m_bRemoveFrameMenu = bSet; }
     DECLARE_MESSAGE_MAP()
 
 private:
