@@ -10,11 +10,6 @@
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonStatusBar, CZUVIRibbonBar)
 
-BEGIN_MESSAGE_MAP(CZUVIRibbonStatusBar, CZUVIRibbonBar)
-ON_WM_LBUTTONDOWN()
-ON_WM_SETCURSOR()
-END_MESSAGE_MAP()
-
 namespace ribbon_status_bar
 {
 // Room above and below the text of a pane.
@@ -273,30 +268,4 @@ void CZUVIRibbonStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHn
     for (const ElementList* pList : {&m_elements, &m_elementsExtended})
         for (const auto& pElement : *pList)
             pElement->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
-}
-
-// A press on the size grip sizes the frame as its own corner would.
-void CZUVIRibbonStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (m_rectSizeGrip.PtInRect(point))
-    {
-        CPoint ptScreen = point;
-        ClientToScreen(&ptScreen);
-        GetParent()->SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(ptScreen.x, ptScreen.y));
-        return;
-    }
-    CZUVIRibbonBar::OnLButtonDown(nFlags, point);
-}
-
-BOOL CZUVIRibbonStatusBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
-{
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
-    if (nHitTest == HTCLIENT && m_rectSizeGrip.PtInRect(point))
-    {
-        ::SetCursor(::LoadCursor(nullptr, IDC_SIZENWSE));
-        return TRUE;
-    }
-    return CZUVIRibbonBar::OnSetCursor(pWnd, nHitTest, message);
 }

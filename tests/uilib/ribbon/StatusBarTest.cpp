@@ -10,6 +10,8 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
@@ -139,6 +141,7 @@ class RibbonStatusBarFrameTest : public ribbontest::RibbonFrameTest
 protected:
     void SetUp() override
     {
+        tooltips.SetTooltipParams(CZUVIRibbonBar::ToolTipType, RUNTIME_CLASS(CZUVIToolTipCtrl));
         RibbonFrameTest::SetUp();
         frame.handled = {kCmdReady, kCmdCount, kCmdZoom};
         ASSERT_TRUE(status.Create(&frame));
@@ -174,6 +177,7 @@ protected:
         framestest::Settle(frame, 150);
     }
 
+    CZUVITooltipManager tooltips;
     CZUVIRibbonStatusBar status;
     CZUVIRibbonStatusBarPane* pReady = nullptr;
     CZUVIRibbonStatusBarPane* pHidden = nullptr;
@@ -351,4 +355,18 @@ TEST_F(RibbonStatusBarFrameTest, AccessibilitySeesTheShownElementsAsOneList)
     varChild.lVal = 6;
     EXPECT_EQ(E_INVALIDARG, status.accDoDefaultAction(varChild));
 }
+
+TEST_F(RibbonStatusBarFrameTest, TruncatedPaneShowsItsTextAsTooltip)
+{
+    pZoomLabel->SetText(L"Zoom level 100 per cent of the page width");
+    Relayout();
+    ASSERT_TRUE(pZoomLabel->IsTextTruncated());
+    auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, status.GetToolTip());
+    ASSERT_NE(pTip, nullptr);
+    ribbontest::HoverElement(status, pZoomLabel->GetRect());
+    editstest::MoveMouse(ribbontest::ElementScreenPoint(status, pZoomLabel->GetRect()) + CSize(1, 0));
+    ASSERT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 4000));
+    EXPECT_STREQ(L"Zoom level 100 per cent of the page width", pTip->GetLabelText());
+}
+
 }  // namespace status_bar_test
