@@ -1,7 +1,8 @@
 // A frame with a ribbon for a person to look at: the Home category with clipboard, checking and
 // result-style panels (a gallery of row styles), a View category with a zoom slider, and the
 // contextual "List Tools" category shown. "--gallery" drops the gallery down, "--keytips" shows the
-// key tips. Run it with scripts/screenshot.sh.
+// key tips. A ribbon status bar at the bottom shows two panes, a progress bar and a zoom slider.
+// Run it with scripts/screenshot.sh.
 #include "RibbonShowcaseResources.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -11,6 +12,9 @@
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBarPane.h"
 
 namespace
 {
@@ -58,6 +62,8 @@ public:
         BuildHome();
         BuildView();
         BuildListTools();
+        if (!BuildStatusBar())
+            return FALSE;
         m_wndRibbon.ShowContextCategories(kListTools);
         m_wndRibbon.SetActiveCategory(m_pHome);
         RecalcLayout();
@@ -160,7 +166,26 @@ private:
         pTransfer->Add(new CZUVIRibbonButton(CmdDelete, L"Delete Invalid", 6));
     }
 
+    BOOL BuildStatusBar()
+    {
+        if (!m_wndStatusBar.Create(this))
+            return FALSE;
+        m_wndStatusBar.AddElement(new CZUVIRibbonStatusBarPane(0, L"Checked 1,204 of 2,000", TRUE), L"Progress");
+        m_wndStatusBar.AddElement(new CZUVIRibbonStatusBarPane(0, L"Invalid: 37", TRUE), L"Invalid");
+        auto* pProgress = new CZUVIRibbonProgressBar(0, 160);
+        pProgress->SetPos(60, FALSE);
+        m_wndStatusBar.AddElement(pProgress, L"Progress bar");
+        m_wndStatusBar.AddExtendedElement(new CZUVIRibbonStatusBarPane(0, L"100%", TRUE, nullptr, L"1000%"), L"Zoom");
+        auto* pZoom = new CZUVIRibbonSlider(CmdZoom, 120);
+        pZoom->SetRange(10, 200);
+        pZoom->SetPos(100, FALSE);
+        pZoom->SetZoomButtons(TRUE, L"Zoom In", L"Zoom Out");
+        m_wndStatusBar.AddExtendedElement(pZoom, L"Zoom slider");
+        return TRUE;
+    }
+
     CZUVIRibbonBar m_wndRibbon;
+    CZUVIRibbonStatusBar m_wndStatusBar;
     CShowcaseView m_view;
     CZUVIRibbonCategory* m_pHome = nullptr;
     CZUVIRibbonPaletteButton* m_pGallery = nullptr;
