@@ -17,6 +17,7 @@
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ CZUVIRibbonPanel* CZUVIBaseRibbonElement::GetParentPanel() const
 void CZUVIBaseRibbonElement::SetParentRibbonBar(CZUVIRibbonBar* pBar)
 {
     m_pRibbonBar = pBar;
-    m_bOnStatusBar = FALSE;
+    m_bOnStatusBar = pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonStatusBar));
 }
 
 CWnd* CZUVIBaseRibbonElement::GetNotifyWnd() const

@@ -455,6 +455,8 @@ protected:
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     // System buttons and the system menu
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    // Ribbon status bar
+    void SetRemoveFrameMenu(BOOL bSet) { m_bRemoveFrameMenu = bSet; }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -29,6 +29,9 @@ public:
     void SetTextAlign(int nAlign) { m_nTextAlign = nAlign; }
     // The template is narrower than the text: the text shows as tooltip.
     BOOL IsTextTruncated() const { return m_bIsTextTruncated; }
+    // A pane in the status bar's extended (right) area.
+    BOOL IsExtended() const { return m_bIsExtended; }
+    void SetExtended(BOOL bSet) { m_bIsExtended = bSet; }
 
     CString GetToolTipText() const override;
     CSize GetIntermediateSize(CDC* pDC) override;
@@ -47,4 +50,5 @@ private:
     CString m_strAlmostLargeText;
     int m_nTextAlign = AlignLeft;
     BOOL m_bIsTextTruncated = FALSE;
+    BOOL m_bIsExtended = FALSE;
 };

@@ -2,7 +2,8 @@
 // result-style panels (a gallery of row styles), a View category with a zoom slider, and the
 // contextual "List Tools" category shown, and an application menu behind the application button.
 // "--gallery" drops the gallery down, "--keytips" shows the key tips, "--appmenu" opens the
-// application menu. Run it with scripts/screenshot.sh.
+// application menu. A ribbon status bar at the bottom shows two panes, a progress bar and a zoom
+// slider. Run it with scripts/screenshot.sh.
 #include "RibbonShowcaseResources.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -14,6 +15,9 @@
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBarPane.h"
 
 namespace
 {
@@ -68,6 +72,8 @@ public:
         BuildHome();
         BuildView();
         BuildListTools();
+        if (!BuildStatusBar())
+            return FALSE;
         m_wndRibbon.ShowContextCategories(kListTools);
         m_wndRibbon.SetActiveCategory(m_pHome);
         RecalcLayout();
@@ -188,7 +194,26 @@ private:
     }
 
     CZUVIRibbonMainButton m_appButton;
+    BOOL BuildStatusBar()
+    {
+        if (!m_wndStatusBar.Create(this))
+            return FALSE;
+        m_wndStatusBar.AddElement(new CZUVIRibbonStatusBarPane(0, L"Checked 1,204 of 2,000", TRUE), L"Progress");
+        m_wndStatusBar.AddElement(new CZUVIRibbonStatusBarPane(0, L"Invalid: 37", TRUE), L"Invalid");
+        auto* pProgress = new CZUVIRibbonProgressBar(0, 160);
+        pProgress->SetPos(60, FALSE);
+        m_wndStatusBar.AddElement(pProgress, L"Progress bar");
+        m_wndStatusBar.AddExtendedElement(new CZUVIRibbonStatusBarPane(0, L"100%", TRUE, nullptr, L"1000%"), L"Zoom");
+        auto* pZoom = new CZUVIRibbonSlider(CmdZoom, 120);
+        pZoom->SetRange(10, 200);
+        pZoom->SetPos(100, FALSE);
+        pZoom->SetZoomButtons(TRUE, L"Zoom In", L"Zoom Out");
+        m_wndStatusBar.AddExtendedElement(pZoom, L"Zoom slider");
+        return TRUE;
+    }
+
     CZUVIRibbonBar m_wndRibbon;
+    CZUVIRibbonStatusBar m_wndStatusBar;
     CShowcaseView m_view;
     CZUVIRibbonCategory* m_pHome = nullptr;
     CZUVIRibbonPaletteButton* m_pGallery = nullptr;
