@@ -534,6 +534,7 @@ private:
     int m_nCaptionTabsColorMode = 1;
     BOOL m_bAutoHideMode = FALSE;
     CZUVIRibbonPanelMenuBar* m_pPopupHost = nullptr;
+    void CloseCategoryPopupForTab(CPoint point);
     // State
     void ApplySavedPlace(int nQATOnTop);
     void ApplySavedModes(BOOL bAutoHide, BOOL bMinimized);

@@ -330,6 +330,8 @@ BOOL CZUVIRibbonBar::PreTranslateMessage(MSG* pMsg)
     case WM_MBUTTONUP:
         if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
             m_pToolTip->RelayEvent(pMsg);
+        if (pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == GetSafeHwnd())
+            CloseCategoryPopupForTab(CPoint(int(short(LOWORD(pMsg->lParam))), int(short(HIWORD(pMsg->lParam)))));
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonTab.h"
 
 void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
 {
@@ -91,6 +92,17 @@ void CZUVIRibbonBar::SetPopupHost(CZUVIRibbonPanelMenuBar* pHost)
     m_tabRowElements.SetParentMenu(pHost);
     if (!bHosted && GetSafeHwnd() != nullptr)
         PostMessage(RUVO_POSTRECALCLAYOUT, 1, 0);
+}
+
+// A press on another tab while the minimized ribbon pops a category switches the popup: the open
+// one closes first, so that the press reaches the tab instead of only closing the popup.
+void CZUVIRibbonBar::CloseCategoryPopupForTab(CPoint point)
+{
+    if (!IsMinimized() || m_pActiveCategory == nullptr || m_pActiveCategory->GetTab().GetPopupMenu() == nullptr)
+        return;
+    auto* pTab = DYNAMIC_DOWNCAST(CZUVIRibbonTab, HitTest(point));
+    if (pTab != nullptr && pTab != &m_pActiveCategory->GetTab())
+        m_pActiveCategory->GetTab().ClosePopupMenu();
 }
 
 void CZUVIRibbonBar::OnSizing(UINT nSide, LPRECT lpRect)

@@ -11,6 +11,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
@@ -82,6 +83,7 @@ CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonCategory* pCategory,
     CommonInit();
     m_pCategory = static_cast<CZUVIRibbonCategory*>(pCategory->GetRuntimeClass()->CreateObject());
     m_pCategory->CopyFrom(*pCategory);
+    m_pCategory->SetParentMenuBar(this);
     for (int i = 0; i < m_pCategory->GetPanelCount(); i++)
         m_pCategory->GetPanel(i)->SetParentMenuBar(this);
     m_pRibbonBar = pCategory->GetParentRibbonBar();
@@ -668,10 +670,12 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
 // Buttons leave a click inside a popup to the bar; gallery icons handle their own.
 BOOL CZUVIRibbonPanelMenuBar::IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const
 {
-    if (pElement == nullptr || m_pCategory != nullptr || IsWholeRibbonPopup() || HitTest(point) != pElement)
+    if (pElement == nullptr || IsWholeRibbonPopup() || HitTest(point) != pElement)
         return FALSE;
+    // A category's scroll buttons scroll on the press and run nothing.
     auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
-    if (pButton == nullptr || pButton->IsDisabled() || pButton->IsPaletteIcon())
+    if (pButton == nullptr || pButton->IsDisabled() || pButton->IsPaletteIcon() ||
+        pButton->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCategoryScroll)))
         return FALSE;
     if (!pButton->HasMenu())
         return TRUE;
