@@ -360,6 +360,10 @@ public:
     CZUVIRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
     virtual void SetPrintPreviewKeyTips(CZUVIRibbonPanel* pPrint, CZUVIRibbonPanel* pZoom, CZUVIRibbonPanel* pPreview);
 
+    // Floaty
+    // With bIncludeFloaty, the copies that the open floaty shows are found too.
+    void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements, BOOL bIncludeFloaty) const;
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

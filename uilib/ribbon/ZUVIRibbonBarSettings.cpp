@@ -1,5 +1,5 @@
 // The ribbon bar's settings, its minimized and auto-hide display modes, and the system messages
-// that are not part of layout, input or painting.
+// that are not part of layout, input or painting; the element search that reaches the open floaty.
 
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -7,6 +7,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonFloaty.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
 void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
@@ -148,4 +150,15 @@ LRESULT CZUVIRibbonBar::OnPrint(WPARAM wParam, LPARAM lParam)
     OnDraw(pDC);
     m_bGlassActive = bGlass;
     return 0;
+}
+
+void CZUVIRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements,
+                                     BOOL bIncludeFloaty) const
+{
+    GetElementsByID(uiCmdID, elements);
+    CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent();
+    if (!bIncludeFloaty || pFloaty == nullptr || !::IsWindow(pFloaty->GetSafeHwnd()))
+        return;
+    if (CZUVIRibbonPanel* pPanel = pFloaty->GetRibbonMenuBar().GetPanel())
+        pPanel->GetElementsByID(uiCmdID, elements);
 }

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         RibbonFrameTest::SetUp();
-        frame.handled = {kCmdPaste, kCmdCut, kCmdZoom};
+        frame.handled = {ribbontest::kCmdPaste, ribbontest::kCmdCut, ribbontest::kCmdZoom};
     }
     void TearDown() override
     {
@@ -117,7 +117,7 @@ TEST_F(MinimizedPopupTest, AClickOnATabPopsTheCategoryBelowItWithItsPanels)
     ASSERT_NE(nullptr, pCopy);
     ASSERT_EQ(1, pCopy->GetPanelCount());
     EXPECT_FALSE(pCopy->GetPanel(0)->GetRect().IsRectEmpty());
-    EXPECT_NE(CPoint(-1, -1), CommandPoint(pMenu, kCmdZoom)) << "the Zoom button is laid out in the popup";
+    EXPECT_NE(CPoint(-1, -1), CommandPoint(pMenu, ribbontest::kCmdZoom)) << "the Zoom button is laid out in the popup";
     EXPECT_TRUE(frame.View()->GetTab().IsDroppedDown());
 }
 
@@ -127,13 +127,13 @@ TEST_F(MinimizedPopupTest, AClickOnAPopupCommandRunsItAtTheFrameAndClosesThePopu
     CZUVIRibbonPanelMenu* pMenu = PopTab(frame.Home());
     ASSERT_NE(nullptr, pMenu);
     const HWND hMenu = pMenu->GetSafeHwnd();
-    const CPoint ptCut = CommandPoint(pMenu, kCmdCut);
+    const CPoint ptCut = CommandPoint(pMenu, ribbontest::kCmdCut);
     ASSERT_NE(CPoint(-1, -1), ptCut);
 
     BreakDoubleClick();
     editstest::Click(ptCut);
-    PumpUntil([&] { return CountCommand(frame, kCmdCut) == 1; }, 1000);
-    EXPECT_EQ(1, CountCommand(frame, kCmdCut));
+    PumpUntil([&] { return CountCommand(frame, ribbontest::kCmdCut) == 1; }, 1000);
+    EXPECT_EQ(1, CountCommand(frame, ribbontest::kCmdCut));
     PumpUntil([&] { return !::IsWindow(hMenu); }, 1000);
     EXPECT_FALSE(::IsWindow(hMenu));
     EXPECT_FALSE(frame.Home()->GetTab().IsDroppedDown());
@@ -174,7 +174,7 @@ TEST_F(MinimizedPopupTest, EscAClickOutsideOrOnTheSameTabCloseThePopupAndAnother
         {
             CZUVIRibbonPanelMenu* pOther = PopupOf(c.pOpenAfter);
             ASSERT_NE(nullptr, pOther);
-            EXPECT_NE(CPoint(-1, -1), CommandPoint(pOther, kCmdZoom));
+            EXPECT_NE(CPoint(-1, -1), CommandPoint(pOther, ribbontest::kCmdZoom));
             pOther->SendMessage(WM_CLOSE);
             PumpFor(100);
         }
