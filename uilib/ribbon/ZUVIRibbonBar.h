@@ -319,6 +319,9 @@ public:
     // The popup that shows the whole ribbon in auto-hide mode starts or stops hosting it.
     void SetPopupHost(CZUVIRibbonPanelMenuBar* pHost);
     CZUVIRibbonPanelMenuBar* GetPopupHost() const { return m_pPopupHost; }
+    // Opens the whole ribbon as a popup over the bar (auto-hide mode), or closes it.
+    BOOL ShowAutoHidePopup(BOOL bShow);
+    CZUVIRibbonAutoHideButton& GetAutoHideButton() { return m_autoHideButton; }
 
     // State
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
@@ -538,7 +541,14 @@ private:
     int m_nCaptionTabsColorMode = 1;
     BOOL m_bAutoHideMode = FALSE;
     CZUVIRibbonPanelMenuBar* m_pPopupHost = nullptr;
+    // A press that switches a category popup or opens the auto-hide popup; TRUE when it is used up.
+    BOOL OnDisplayModePress(CPoint point);
     void CloseCategoryPopupForTab(CPoint point);
+    CSize CalcAutoHideCollapsedSize();
+    void PlaceAutoHideButton(const CRect& rectClient);
+    // The client rectangle of the window that shows the bar: the popup host's while there is one.
+    CRect GetHostClientRect() const;
+    CZUVIRibbonAutoHideButton m_autoHideButton;
     // State
     void ApplySavedPlace(int nQATOnTop);
     void ApplySavedModes(BOOL bAutoHide, BOOL bMinimized);

@@ -9,6 +9,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonFloaty.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
 void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
@@ -75,6 +76,8 @@ void CZUVIRibbonBar::SetAutoHideMode(BOOL bOn)
                 pFrame->ShowWindow(SW_MAXIMIZE);
         }
     }
+    else
+        ShowAutoHidePopup(FALSE);
     RecalcAll(TRUE);
 }
 
@@ -88,12 +91,93 @@ void CZUVIRibbonBar::SetPopupHost(CZUVIRibbonPanelMenuBar* pHost)
     m_pPopupHost = pHost;
     const BOOL bHosted = pHost != nullptr;
     for (const auto& pCategory : m_categories)
+    {
         pCategory->SetParentMenuBar(pHost);
+        for (int i = 0; i < pCategory->GetPanelCount(); i++)
+        {
+            CZUVIRibbonPanel* pPanel = pCategory->GetPanel(i);
+            pPanel->NotifyHostChanged();
+            pPanel->SetElementsHostedInPopup(bHosted);
+            pPanel->SetParentMenuBar(pHost);
+        }
+    }
     m_tabRowElements.OnAddToQAT();
     m_tabRowElements.SetOnQAT(bHosted);
     m_tabRowElements.SetParentMenu(pHost);
     if (!bHosted && GetSafeHwnd() != nullptr)
         PostMessage(RUVO_POSTRECALCLAYOUT, 1, 0);
+}
+
+BOOL CZUVIRibbonBar::IsAutoHideCollapsed() const
+{
+    return m_bAutoHideMode && m_pPopupHost == nullptr;
+}
+
+// Only the one-line caption is left, and the auto-hide button covers it.
+CSize CZUVIRibbonBar::CalcAutoHideCollapsedSize()
+{
+    m_nCaptionHeight = m_bReplaceFrameCaption ? ::GetSystemMetrics(SM_CYMENUSIZE) + int(m_sizeSpacing.cy) : 0;
+    m_nBarHeight = m_nCaptionHeight;
+    return CSize(32767, m_nBarHeight);
+}
+
+void CZUVIRibbonBar::PlaceAutoHideButton(const CRect& rectClient)
+{
+    m_rectCaption = CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nCaptionHeight);
+    m_rectCaptionText = m_rectCaption;
+    m_autoHideButton.SetParentRibbonBar(this);
+    m_autoHideButton.SetRect(m_rectCaption);
+}
+
+CRect CZUVIRibbonBar::GetHostClientRect() const
+{
+    CRect rect;
+    if (m_pPopupHost != nullptr && m_pPopupHost->GetSafeHwnd() != nullptr)
+        m_pPopupHost->GetClientRect(rect);
+    else
+        GetClientRect(rect);
+    return rect;
+}
+
+BOOL CZUVIRibbonBar::ShowAutoHidePopup(BOOL bShow)
+{
+    const BOOL bHostShown = m_pPopupHost != nullptr && m_pPopupHost->GetSafeHwnd() != nullptr;
+    if (!bShow)
+    {
+        CWnd* pMenu = bHostShown ? m_pPopupHost->GetParent() : nullptr;
+        if (pMenu == nullptr)
+            return FALSE;
+        if (CZUVIBaseRibbonElement* pDropped = GetDroppedDown())
+            pDropped->ClosePopupMenu();
+        pMenu->SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    if (bHostShown || GetSafeHwnd() == nullptr)
+        return FALSE;
+    // The popup lies exactly over the bar, where a shadow would only smear the frame.
+    const BOOL bShadows = CZUVIPopupMenu::s_bMenuShadows;
+    CZUVIPopupMenu::s_bMenuShadows = FALSE;
+    auto* pMenu = new CZUVIRibbonPanelMenu(this);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const BOOL bCreated =
+        pMenu->Create(this, bRightToLeft ? rectWindow.right : rectWindow.left, rectWindow.top, nullptr);
+    CZUVIPopupMenu::s_bMenuShadows = bShadows;
+    if (!bCreated)
+        SetPopupHost(nullptr);
+    return bCreated;
+}
+
+BOOL CZUVIRibbonBar::OnDisplayModePress(CPoint point)
+{
+    if (IsAutoHideCollapsed() && m_autoHideButton.GetRect().PtInRect(point))
+    {
+        ShowAutoHidePopup(TRUE);
+        return TRUE;
+    }
+    CloseCategoryPopupForTab(point);
+    return FALSE;
 }
 
 // A press on another tab while the minimized ribbon pops a category switches the popup: the open

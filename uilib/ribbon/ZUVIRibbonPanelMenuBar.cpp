@@ -67,6 +67,7 @@ CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonBar* pRibbonBar)
 {
     CommonInit();
     m_pRibbonBar = pRibbonBar;
+    pRibbonBar->SetPopupHost(this);
 }
 
 CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonBar* pRibbonBar,
@@ -204,6 +205,8 @@ CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::HitTest(CPoint point) const
 {
     if (m_pCategory != nullptr)
         return m_pCategory->HitTest(point);
+    if (IsWholeRibbonPopup())
+        return m_pRibbonBar->HitTest(point, TRUE);
     return m_pPanel != nullptr ? m_pPanel->HitTest(point) : nullptr;
 }
 
@@ -308,7 +311,8 @@ CSize CZUVIRibbonPanelMenuBar::CalcContentSize(BOOL)
     {
         CRect rectRibbon;
         m_pRibbonBar->GetWindowRect(rectRibbon);
-        return rectRibbon.IsRectEmpty() ? CSize(0, 0) : rectRibbon.Size();
+        const CSize sizeRibbon(rectRibbon.Width(), m_pRibbonBar->CalcFixedLayout(FALSE, TRUE).cy);
+        return sizeRibbon.cx <= 0 || sizeRibbon.cy <= 0 ? CSize(0, 0) : sizeRibbon;
     }
     if (m_pCategory != nullptr)
         return CSize(m_nCategoryWidth, m_nCategoryHeight);
@@ -436,6 +440,11 @@ void CZUVIRibbonPanelMenuBar::PaintBar(CDC* pDC)
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     CRect rectInflated = rectClient;
     rectInflated.InflateRect(3, 3);
+    if (IsWholeRibbonPopup())
+    {
+        m_pRibbonBar->OnDraw(&dc);
+        return;
+    }
     if (m_pCategory != nullptr)
     {
         pTheme->OnDrawRibbonCategory(&dc, m_pCategory, rectInflated);
@@ -479,6 +488,8 @@ int CZUVIRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CZUVIRibbonPanelMenuBar::OnDestroy()
 {
     KillTimer(AccFocusTimer);
+    if (IsWholeRibbonPopup())
+        m_pRibbonBar->SetPopupHost(nullptr);
     StopAutoRepeat();
     KillTimer(OpenTimer);
     KillTimer(CloseTimer);
@@ -624,6 +635,8 @@ void CZUVIRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     CZUVIBaseRibbonElement* pPressed = nullptr;
     if (m_pCategory != nullptr)
         pPressed = m_pCategory->OnLButtonDown(point);
+    else if (IsWholeRibbonPopup())
+        pPressed = PressRibbonElement(point);
     else if (m_pPanel != nullptr)
         pPressed = m_pPanel->MouseButtonDown(point);
     if (!::IsWindow(hWnd) || pPressed == nullptr)
@@ -651,6 +664,8 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     // A click that runs a command may close the popup: the window check ends the handling then.
     if (m_pCategory != nullptr)
         m_pCategory->OnLButtonUp(point);
+    else if (IsWholeRibbonPopup())
+        ReleaseRibbonElement(pDown, point);
     else if (m_pPanel != nullptr)
         m_pPanel->MouseButtonUp(point);
     if (!::IsWindow(hWnd))
@@ -667,10 +682,33 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     MoveAt(ptCursor);
 }
 
+// The whole ribbon shown in the popup: its elements take the press and the release as in the bar.
+CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::PressRibbonElement(CPoint point)
+{
+    CZUVIBaseRibbonElement* pElement = m_pRibbonBar->HitTest(point, TRUE);
+    if (pElement == nullptr)
+        return nullptr;
+    const HWND hWnd = GetSafeHwnd();
+    pElement->OnLButtonDown(point);
+    if (!::IsWindow(hWnd))
+        return nullptr;
+    pElement->SetPressed(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return pElement;
+}
+
+void CZUVIRibbonPanelMenuBar::ReleaseRibbonElement(CZUVIBaseRibbonElement* pDown, CPoint point)
+{
+    if (pDown == nullptr)
+        return;
+    pDown->OnLButtonUp(point);
+    pDown->SetPressed(FALSE);
+}
+
 // Buttons leave a click inside a popup to the bar; gallery icons handle their own.
 BOOL CZUVIRibbonPanelMenuBar::IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const
 {
-    if (pElement == nullptr || IsWholeRibbonPopup() || HitTest(point) != pElement)
+    if (pElement == nullptr || HitTest(point) != pElement)
         return FALSE;
     // A category's scroll buttons scroll on the press and run nothing.
     auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);

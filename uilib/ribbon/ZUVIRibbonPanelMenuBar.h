@@ -128,6 +128,8 @@ protected:
     int GetVisibleIndex(CZUVIBaseRibbonElement* pElement) const;
     void GetVisibleContent(std::vector<CZUVIBaseRibbonElement*>& elements) const;
     int GetScrollLineStep() const;
+    CZUVIBaseRibbonElement* PressRibbonElement(CPoint point);
+    void ReleaseRibbonElement(CZUVIBaseRibbonElement* pDown, CPoint point);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
