@@ -549,6 +549,8 @@ private:
     // The client rectangle of the window that shows the bar: the popup host's while there is one.
     CRect GetHostClientRect() const;
     CZUVIRibbonAutoHideButton m_autoHideButton;
+    // Auto-hide mode lasts only while the frame is maximized (or minimized).
+    void LeaveAutoHideWhenRestored();
     // State
     void ApplySavedPlace(int nQATOnTop);
     void ApplySavedModes(BOOL bAutoHide, BOOL bMinimized);

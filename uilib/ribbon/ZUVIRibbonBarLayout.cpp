@@ -37,6 +37,7 @@ void CZUVIRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIControlBar::OnSize(nType, cx, cy);
     RecalcLayout();
+    LeaveAutoHideWhenRestored();
 }
 
 CRect CZUVIRibbonBar::GetTabRowRect() const

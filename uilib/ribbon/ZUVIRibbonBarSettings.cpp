@@ -169,6 +169,13 @@ BOOL CZUVIRibbonBar::ShowAutoHidePopup(BOOL bShow)
     return bCreated;
 }
 
+void CZUVIRibbonBar::LeaveAutoHideWhenRestored()
+{
+    CWnd* pFrame = GetParent();
+    if (m_bAutoHideMode && pFrame != nullptr && !pFrame->IsZoomed() && !pFrame->IsIconic())
+        SetAutoHideMode(FALSE);
+}
+
 BOOL CZUVIRibbonBar::OnDisplayModePress(CPoint point)
 {
     if (IsAutoHideCollapsed() && m_autoHideButton.GetRect().PtInRect(point))

@@ -767,6 +767,11 @@ void CZUVIRibbonPanelMenuBar::OnClickElement(CZUVIBaseRibbonElement* pElement)
         return;
     if (pElement->GetMenuStyle() != 0)
     {
+        if (m_pRibbonBar != nullptr && m_pRibbonBar->IsAutoHideMode())
+        {
+            m_pRibbonBar->ShowAutoHidePopup(FALSE);
+            return;
+        }
         if (CWnd* pTopFrame = m_pRibbonBar != nullptr ? m_pRibbonBar->GetTopLevelFrame() : nullptr)
             pTopFrame->SetFocus();
         return;

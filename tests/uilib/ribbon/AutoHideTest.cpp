@@ -105,4 +105,20 @@ TEST_F(AutoHideTest, EscOrLeavingTheModeClosesThePopup)
     framestest::Settle(frame, 150);
     EXPECT_EQ(m_nFullHeight, framestest::WindowRectOf(Bar()).Height());
 }
+
+TEST_F(AutoHideTest, RestoringTheFrameEndsTheModeMinimizingKeepsIt)
+{
+    ASSERT_TRUE(frame.IsZoomed());
+    frame.ShowWindow(SW_MINIMIZE);
+    framestest::Settle(frame, 150);
+    EXPECT_TRUE(Bar().IsAutoHideMode());
+    frame.ShowWindow(SW_RESTORE);
+    framestest::Settle(frame, 150);
+    ASSERT_TRUE(frame.IsZoomed()) << "back from the taskbar the frame is maximized again";
+    EXPECT_TRUE(Bar().IsAutoHideMode());
+    frame.ShowWindow(SW_RESTORE);
+    framestest::Settle(frame, 150);
+    EXPECT_FALSE(Bar().IsAutoHideMode());
+    EXPECT_EQ(m_nFullHeight, framestest::WindowRectOf(Bar()).Height());
+}
 }  // namespace auto_hide_test

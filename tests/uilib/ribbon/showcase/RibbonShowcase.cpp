@@ -2,6 +2,7 @@
 // result-style panels (a gallery of row styles), a View category with a zoom slider, and the
 // contextual "List Tools" category shown. "--gallery" drops the gallery down, "--keytips" shows the
 // key tips. Run it with scripts/screenshot.sh.
+// "--minimized" minimizes the ribbon and pops the Home category under its tab.
 #include "RibbonShowcaseResources.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -70,6 +71,7 @@ public:
         Plain,
         Gallery,
         KeyTips,
+        Minimized,
     };
     void ShowSceneLater(Scene scene)
     {
@@ -89,6 +91,11 @@ private:
             m_pGallery->OnShowPopupMenu();
         else if (m_scene == Scene::KeyTips)
             m_wndRibbon.ShowKeyTips();
+        else if (m_scene == Scene::Minimized)
+        {
+            m_wndRibbon.ToggleMinimize();
+            m_wndRibbon.SetActiveCategory(m_pHome);
+        }
         return 0;
     }
 
@@ -183,6 +190,8 @@ public:
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::Gallery);
         else if (strCommandLine.Find(L"--keytips") >= 0)
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::KeyTips);
+        else if (strCommandLine.Find(L"--minimized") >= 0)
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::Minimized);
         return TRUE;
     }
 };
