@@ -489,7 +489,10 @@ void CZUVIRibbonPanelMenuBar::OnDestroy()
 {
     KillTimer(AccFocusTimer);
     if (IsWholeRibbonPopup())
+    {
+        HighlightRibbonElement(CPoint(-1, -1));
         m_pRibbonBar->SetPopupHost(nullptr);
+    }
     StopAutoRepeat();
     KillTimer(OpenTimer);
     KillTimer(CloseTimer);
@@ -560,6 +563,11 @@ void CZUVIRibbonPanelMenuBar::MoveAt(CPoint point)
     if (m_pCategory != nullptr)
     {
         m_pCategory->OnMouseMove(point);
+        return;
+    }
+    if (IsWholeRibbonPopup())
+    {
+        HighlightRibbonElement(point);
         return;
     }
     if (m_pPanel == nullptr)
@@ -695,6 +703,30 @@ CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::PressRibbonElement(CPoint point
     pElement->SetPressed(TRUE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     return pElement;
+}
+
+void CZUVIRibbonPanelMenuBar::HighlightRibbonElement(CPoint point)
+{
+    CZUVIBaseRibbonElement* pHit = point == CPoint(-1, -1) ? nullptr : m_pRibbonBar->HitTest(point, TRUE);
+    if (pHit != m_pRibbonHot)
+    {
+        if (m_pRibbonHot != nullptr)
+        {
+            m_pRibbonHot->SetHighlighted(FALSE);
+            m_pRibbonHot->OnHighlight(FALSE);
+            InvalidateRect(m_pRibbonHot->GetRect());
+        }
+        m_pRibbonHot = pHit;
+        if (pHit != nullptr)
+        {
+            pHit->OnHighlight(TRUE);
+            pHit->SetHighlighted(TRUE);
+            InvalidateRect(pHit->GetRect());
+        }
+        UpdateWindow();
+    }
+    if (pHit != nullptr)
+        pHit->OnMouseMove(point);
 }
 
 void CZUVIRibbonPanelMenuBar::ReleaseRibbonElement(CZUVIBaseRibbonElement* pDown, CPoint point)

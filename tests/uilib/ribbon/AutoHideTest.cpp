@@ -76,12 +76,17 @@ TEST_F(AutoHideTest, AClickPopsTheRibbonDownAndACommandInItRunsAndCloses)
     CPoint ptPaste = pPaste->GetRect().CenterPoint();
     ::ClientToScreen(hHost, &ptPaste);
     EXPECT_EQ(hHost, ::WindowFromPoint(ptPaste));
+    editstest::MoveMouse(ptPaste + CSize(12, 0));
+    editstest::MoveMouse(ptPaste);
+    PumpUntil([&] { return pPaste->IsHighlighted(); }, 500);
+    EXPECT_TRUE(pPaste->IsHighlighted()) << "the popup follows the mouse";
     editstest::Click(ptPaste);
     PumpUntil([&] { return CountCommand(frame, ribbontest::kCmdPaste) == 1; }, 1000);
     EXPECT_EQ(1, CountCommand(frame, ribbontest::kCmdPaste));
     PumpUntil([&] { return !::IsWindow(hHost); }, 1000);
     EXPECT_FALSE(::IsWindow(hHost));
     EXPECT_EQ(nullptr, Bar().GetPopupHost());
+    EXPECT_FALSE(pPaste->IsHighlighted());
     framestest::Settle(frame, 150);
     EXPECT_EQ(::GetSystemMetrics(SM_CYMENUSIZE), framestest::WindowRectOf(Bar()).Height()) << "collapsed again";
 }
