@@ -355,6 +355,9 @@ public:
     // The popup that shows the whole ribbon in auto-hide mode starts or stops hosting it.
     void SetPopupHost(CZUVIRibbonPanelMenuBar* pHost);
     CZUVIRibbonPanelMenuBar* GetPopupHost() const { return m_pPopupHost; }
+    // Opens the whole ribbon as a popup over the bar (auto-hide mode), or closes it.
+    BOOL ShowAutoHidePopup(BOOL bShow);
+    CZUVIRibbonAutoHideButton& GetAutoHideButton() { return m_autoHideButton; }
 
     // State
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
@@ -419,6 +422,9 @@ public:
     LRESULT ShowSysMenu(const CPoint& point);
     BOOL IsUsingSystemMenu() const { return m_bUseSystemMenu; }
     void SetUseSystemMenu(BOOL bSet) { m_bUseSystemMenu = bSet; }
+    // Floaty
+    // With bIncludeFloaty, the copies that the open floaty shows are found too.
+    void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements, BOOL bIncludeFloaty) const;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -618,6 +624,16 @@ private:
     int m_nCaptionTabsColorMode = 1;
     BOOL m_bAutoHideMode = FALSE;
     CZUVIRibbonPanelMenuBar* m_pPopupHost = nullptr;
+    // A press that switches a category popup or opens the auto-hide popup; TRUE when it is used up.
+    BOOL OnDisplayModePress(CPoint point);
+    void CloseCategoryPopupForTab(CPoint point);
+    CSize CalcAutoHideCollapsedSize();
+    void PlaceAutoHideButton(const CRect& rectClient);
+    // The client rectangle of the window that shows the bar: the popup host's while there is one.
+    CRect GetHostClientRect() const;
+    CZUVIRibbonAutoHideButton m_autoHideButton;
+    // Auto-hide mode lasts only while the frame is maximized (or minimized).
+    void LeaveAutoHideWhenRestored();
     // State
     void ApplySavedPlace(int nQATOnTop);
     void ApplySavedModes(BOOL bAutoHide, BOOL bMinimized);

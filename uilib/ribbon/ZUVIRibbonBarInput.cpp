@@ -41,6 +41,8 @@ using namespace ribbon_bar_input;
 
 CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL bCheckPanelCaption)
 {
+    if (IsAutoHideCollapsed())
+        return m_autoHideButton.GetRect().PtInRect(point) ? &m_autoHideButton : nullptr;
     if (m_pMainButton != nullptr)
     {
         CRect rect = m_pMainButton->GetRect();
@@ -337,6 +339,9 @@ BOOL CZUVIRibbonBar::PreTranslateMessage(MSG* pMsg)
     case WM_MBUTTONUP:
         if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
             m_pToolTip->RelayEvent(pMsg);
+        if (pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == GetSafeHwnd() &&
+            OnDisplayModePress(CPoint(int(short(LOWORD(pMsg->lParam))), int(short(HIWORD(pMsg->lParam))))))
+            return TRUE;
         break;
     default:
         break;

@@ -37,6 +37,7 @@ void CZUVIRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIControlBar::OnSize(nType, cx, cy);
     RecalcLayout();
+    LeaveAutoHideWhenRestored();
 }
 
 CRect CZUVIRibbonBar::GetTabRowRect() const
@@ -59,6 +60,8 @@ CSize CZUVIRibbonBar::MeasureCaptionButton() const
 
 CSize CZUVIRibbonBar::CalcFixedLayout(BOOL, BOOL)
 {
+    if (IsAutoHideCollapsed())
+        return CalcAutoHideCollapsedSize();
     m_nCaptionHeight = 0;
     if (m_bReplaceFrameCaption)
     {
@@ -111,7 +114,7 @@ void CZUVIRibbonBar::RecalcLayout()
     if (GetSafeHwnd() == nullptr)
         return;
     CRect rectClient;
-    GetClientRect(rectClient);
+    rectClient = GetHostClientRect();
     CClientDC dc(this);
     CZUVIFontSelector font(dc, GetFont());
 
@@ -130,6 +133,12 @@ void CZUVIRibbonBar::RecalcLayout()
     m_rectCaptionIcon.SetRectEmpty();
     m_rectSystemButtons.SetRectEmpty();
     CZUVIControlBar::RecalcLayout();
+    m_autoHideButton.SetRect(CRect());
+    if (IsAutoHideCollapsed())
+    {
+        PlaceAutoHideButton(rectClient);
+        return;
+    }
     const BOOL bBodyHidden = IsFrameTooSmall();
     const int nCategoryHeight = IsMinimized() || m_bNoCategoryVisible ? 0 : m_nCategoryHeight;
     for (const auto& pCaption : m_contextCaptions)

@@ -66,10 +66,14 @@ void CZUVIRibbonBar::OnFillBackground(CDC* pDC, CRect rectClient)
 void CZUVIRibbonBar::OnDraw(CDC* pDC)
 {
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
-    CRect rectClient;
-    GetClientRect(rectClient);
+    const CRect rectClient = GetHostClientRect();
     OnFillBackground(pDC, rectClient);
     CZUVIFontSelector font(*pDC, GetFont());
+    if (IsAutoHideCollapsed())
+    {
+        m_autoHideButton.OnDraw(pDC);
+        return;
+    }
     const CRect rectTabRow = GetTabRowRect();
 
     if (!m_rectCaption.IsRectEmpty())

@@ -1,5 +1,5 @@
 // The ribbon bar's settings, its minimized and auto-hide display modes, and the system messages
-// that are not part of layout, input or painting.
+// that are not part of layout, input or painting; the element search that reaches the open floaty.
 
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -7,6 +7,10 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonFloaty.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/ZUVIRibbonTab.h"
 
 void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
 {
@@ -72,6 +76,8 @@ void CZUVIRibbonBar::SetAutoHideMode(BOOL bOn)
                 pFrame->ShowWindow(SW_MAXIMIZE);
         }
     }
+    else
+        ShowAutoHidePopup(FALSE);
     RecalcAll(TRUE);
 }
 
@@ -85,12 +91,111 @@ void CZUVIRibbonBar::SetPopupHost(CZUVIRibbonPanelMenuBar* pHost)
     m_pPopupHost = pHost;
     const BOOL bHosted = pHost != nullptr;
     for (const auto& pCategory : m_categories)
+    {
         pCategory->SetParentMenuBar(pHost);
+        for (int i = 0; i < pCategory->GetPanelCount(); i++)
+        {
+            CZUVIRibbonPanel* pPanel = pCategory->GetPanel(i);
+            pPanel->NotifyHostChanged();
+            pPanel->SetElementsHostedInPopup(bHosted);
+            pPanel->SetParentMenuBar(pHost);
+        }
+    }
     m_tabRowElements.OnAddToQAT();
     m_tabRowElements.SetOnQAT(bHosted);
     m_tabRowElements.SetParentMenu(pHost);
     if (!bHosted && GetSafeHwnd() != nullptr)
         PostMessage(RUVO_POSTRECALCLAYOUT, 1, 0);
+}
+
+BOOL CZUVIRibbonBar::IsAutoHideCollapsed() const
+{
+    return m_bAutoHideMode && m_pPopupHost == nullptr;
+}
+
+// Only the one-line caption is left, and the auto-hide button covers it.
+CSize CZUVIRibbonBar::CalcAutoHideCollapsedSize()
+{
+    m_nCaptionHeight = m_bReplaceFrameCaption ? ::GetSystemMetrics(SM_CYMENUSIZE) + int(m_sizeSpacing.cy) : 0;
+    m_nBarHeight = m_nCaptionHeight;
+    return CSize(32767, m_nBarHeight);
+}
+
+void CZUVIRibbonBar::PlaceAutoHideButton(const CRect& rectClient)
+{
+    m_rectCaption = CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nCaptionHeight);
+    m_rectCaptionText = m_rectCaption;
+    m_autoHideButton.SetParentRibbonBar(this);
+    m_autoHideButton.SetRect(m_rectCaption);
+}
+
+CRect CZUVIRibbonBar::GetHostClientRect() const
+{
+    CRect rect;
+    if (m_pPopupHost != nullptr && m_pPopupHost->GetSafeHwnd() != nullptr)
+        m_pPopupHost->GetClientRect(rect);
+    else
+        GetClientRect(rect);
+    return rect;
+}
+
+BOOL CZUVIRibbonBar::ShowAutoHidePopup(BOOL bShow)
+{
+    const BOOL bHostShown = m_pPopupHost != nullptr && m_pPopupHost->GetSafeHwnd() != nullptr;
+    if (!bShow)
+    {
+        CWnd* pMenu = bHostShown ? m_pPopupHost->GetParent() : nullptr;
+        if (pMenu == nullptr)
+            return FALSE;
+        if (CZUVIBaseRibbonElement* pDropped = GetDroppedDown())
+            pDropped->ClosePopupMenu();
+        pMenu->SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    if (bHostShown || GetSafeHwnd() == nullptr)
+        return FALSE;
+    // The popup lies exactly over the bar, where a shadow would only smear the frame.
+    const BOOL bShadows = CZUVIPopupMenu::s_bMenuShadows;
+    CZUVIPopupMenu::s_bMenuShadows = FALSE;
+    auto* pMenu = new CZUVIRibbonPanelMenu(this);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const BOOL bCreated =
+        pMenu->Create(this, bRightToLeft ? rectWindow.right : rectWindow.left, rectWindow.top, nullptr);
+    CZUVIPopupMenu::s_bMenuShadows = bShadows;
+    if (!bCreated)
+        SetPopupHost(nullptr);
+    return bCreated;
+}
+
+void CZUVIRibbonBar::LeaveAutoHideWhenRestored()
+{
+    CWnd* pFrame = GetParent();
+    if (m_bAutoHideMode && pFrame != nullptr && !pFrame->IsZoomed() && !pFrame->IsIconic())
+        SetAutoHideMode(FALSE);
+}
+
+BOOL CZUVIRibbonBar::OnDisplayModePress(CPoint point)
+{
+    if (IsAutoHideCollapsed() && m_autoHideButton.GetRect().PtInRect(point))
+    {
+        ShowAutoHidePopup(TRUE);
+        return TRUE;
+    }
+    CloseCategoryPopupForTab(point);
+    return FALSE;
+}
+
+// A press on another tab while the minimized ribbon pops a category switches the popup: the open
+// one closes first, so that the press reaches the tab instead of only closing the popup.
+void CZUVIRibbonBar::CloseCategoryPopupForTab(CPoint point)
+{
+    if (!IsMinimized() || m_pActiveCategory == nullptr || m_pActiveCategory->GetTab().GetPopupMenu() == nullptr)
+        return;
+    auto* pTab = DYNAMIC_DOWNCAST(CZUVIRibbonTab, HitTest(point));
+    if (pTab != nullptr && pTab != &m_pActiveCategory->GetTab())
+        m_pActiveCategory->GetTab().ClosePopupMenu();
 }
 
 void CZUVIRibbonBar::OnSizing(UINT nSide, LPRECT lpRect)
@@ -136,4 +241,15 @@ LRESULT CZUVIRibbonBar::OnPrint(WPARAM wParam, LPARAM lParam)
     OnDraw(pDC);
     m_bGlassActive = bGlass;
     return 0;
+}
+
+void CZUVIRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements,
+                                     BOOL bIncludeFloaty) const
+{
+    GetElementsByID(uiCmdID, elements);
+    CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent();
+    if (!bIncludeFloaty || pFloaty == nullptr || !::IsWindow(pFloaty->GetSafeHwnd()))
+        return;
+    if (CZUVIRibbonPanel* pPanel = pFloaty->GetRibbonMenuBar().GetPanel())
+        pPanel->GetElementsByID(uiCmdID, elements);
 }

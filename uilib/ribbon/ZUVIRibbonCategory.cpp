@@ -458,10 +458,6 @@ void CZUVIRibbonCategory::ShowRibbonBody(BOOL bShow)
         m_pParentRibbonBar->RecalcLayout();
 }
 
-// The popup that shows the category is a ribbon panel menu, which the bar's menus provide; until
-// then the minimised ribbon shows no category popup.
-void CZUVIRibbonCategory::ShowAsPopup(int, int, int, int) {}
-
 void CZUVIRibbonCategory::CopyFrom(CZUVIRibbonCategory& src)
 {
     m_strName = src.m_strName;

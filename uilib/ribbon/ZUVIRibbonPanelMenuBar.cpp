@@ -11,6 +11,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
@@ -66,6 +67,7 @@ CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonBar* pRibbonBar)
 {
     CommonInit();
     m_pRibbonBar = pRibbonBar;
+    pRibbonBar->SetPopupHost(this);
 }
 
 CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonBar* pRibbonBar,
@@ -82,6 +84,7 @@ CZUVIRibbonPanelMenuBar::CZUVIRibbonPanelMenuBar(CZUVIRibbonCategory* pCategory,
     CommonInit();
     m_pCategory = static_cast<CZUVIRibbonCategory*>(pCategory->GetRuntimeClass()->CreateObject());
     m_pCategory->CopyFrom(*pCategory);
+    m_pCategory->SetParentMenuBar(this);
     for (int i = 0; i < m_pCategory->GetPanelCount(); i++)
         m_pCategory->GetPanel(i)->SetParentMenuBar(this);
     m_pRibbonBar = pCategory->GetParentRibbonBar();
@@ -202,6 +205,8 @@ CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::HitTest(CPoint point) const
 {
     if (m_pCategory != nullptr)
         return m_pCategory->HitTest(point);
+    if (IsWholeRibbonPopup())
+        return m_pRibbonBar->HitTest(point, TRUE);
     return m_pPanel != nullptr ? m_pPanel->HitTest(point) : nullptr;
 }
 
@@ -306,7 +311,8 @@ CSize CZUVIRibbonPanelMenuBar::CalcContentSize(BOOL)
     {
         CRect rectRibbon;
         m_pRibbonBar->GetWindowRect(rectRibbon);
-        return rectRibbon.IsRectEmpty() ? CSize(0, 0) : rectRibbon.Size();
+        const CSize sizeRibbon(rectRibbon.Width(), m_pRibbonBar->CalcFixedLayout(FALSE, TRUE).cy);
+        return sizeRibbon.cx <= 0 || sizeRibbon.cy <= 0 ? CSize(0, 0) : sizeRibbon;
     }
     if (m_pCategory != nullptr)
         return CSize(m_nCategoryWidth, m_nCategoryHeight);
@@ -434,6 +440,11 @@ void CZUVIRibbonPanelMenuBar::PaintBar(CDC* pDC)
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     CRect rectInflated = rectClient;
     rectInflated.InflateRect(3, 3);
+    if (IsWholeRibbonPopup())
+    {
+        m_pRibbonBar->OnDraw(&dc);
+        return;
+    }
     if (m_pCategory != nullptr)
     {
         pTheme->OnDrawRibbonCategory(&dc, m_pCategory, rectInflated);
@@ -477,6 +488,11 @@ int CZUVIRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CZUVIRibbonPanelMenuBar::OnDestroy()
 {
     KillTimer(AccFocusTimer);
+    if (IsWholeRibbonPopup())
+    {
+        HighlightRibbonElement(CPoint(-1, -1));
+        m_pRibbonBar->SetPopupHost(nullptr);
+    }
     StopAutoRepeat();
     KillTimer(OpenTimer);
     KillTimer(CloseTimer);
@@ -547,6 +563,11 @@ void CZUVIRibbonPanelMenuBar::MoveAt(CPoint point)
     if (m_pCategory != nullptr)
     {
         m_pCategory->OnMouseMove(point);
+        return;
+    }
+    if (IsWholeRibbonPopup())
+    {
+        HighlightRibbonElement(point);
         return;
     }
     if (m_pPanel == nullptr)
@@ -622,6 +643,8 @@ void CZUVIRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     CZUVIBaseRibbonElement* pPressed = nullptr;
     if (m_pCategory != nullptr)
         pPressed = m_pCategory->OnLButtonDown(point);
+    else if (IsWholeRibbonPopup())
+        pPressed = PressRibbonElement(point);
     else if (m_pPanel != nullptr)
         pPressed = m_pPanel->MouseButtonDown(point);
     if (!::IsWindow(hWnd) || pPressed == nullptr)
@@ -649,6 +672,8 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     // A click that runs a command may close the popup: the window check ends the handling then.
     if (m_pCategory != nullptr)
         m_pCategory->OnLButtonUp(point);
+    else if (IsWholeRibbonPopup())
+        ReleaseRibbonElement(pDown, point);
     else if (m_pPanel != nullptr)
         m_pPanel->MouseButtonUp(point);
     if (!::IsWindow(hWnd))
@@ -665,13 +690,62 @@ void CZUVIRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     MoveAt(ptCursor);
 }
 
+// The whole ribbon shown in the popup: its elements take the press and the release as in the bar.
+CZUVIBaseRibbonElement* CZUVIRibbonPanelMenuBar::PressRibbonElement(CPoint point)
+{
+    CZUVIBaseRibbonElement* pElement = m_pRibbonBar->HitTest(point, TRUE);
+    if (pElement == nullptr)
+        return nullptr;
+    const HWND hWnd = GetSafeHwnd();
+    pElement->OnLButtonDown(point);
+    if (!::IsWindow(hWnd))
+        return nullptr;
+    pElement->SetPressed(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return pElement;
+}
+
+void CZUVIRibbonPanelMenuBar::HighlightRibbonElement(CPoint point)
+{
+    CZUVIBaseRibbonElement* pHit = point == CPoint(-1, -1) ? nullptr : m_pRibbonBar->HitTest(point, TRUE);
+    if (pHit != m_pRibbonHot)
+    {
+        if (m_pRibbonHot != nullptr)
+        {
+            m_pRibbonHot->SetHighlighted(FALSE);
+            m_pRibbonHot->OnHighlight(FALSE);
+            InvalidateRect(m_pRibbonHot->GetRect());
+        }
+        m_pRibbonHot = pHit;
+        if (pHit != nullptr)
+        {
+            pHit->OnHighlight(TRUE);
+            pHit->SetHighlighted(TRUE);
+            InvalidateRect(pHit->GetRect());
+        }
+        UpdateWindow();
+    }
+    if (pHit != nullptr)
+        pHit->OnMouseMove(point);
+}
+
+void CZUVIRibbonPanelMenuBar::ReleaseRibbonElement(CZUVIBaseRibbonElement* pDown, CPoint point)
+{
+    if (pDown == nullptr)
+        return;
+    pDown->OnLButtonUp(point);
+    pDown->SetPressed(FALSE);
+}
+
 // Buttons leave a click inside a popup to the bar; gallery icons handle their own.
 BOOL CZUVIRibbonPanelMenuBar::IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const
 {
-    if (pElement == nullptr || m_pCategory != nullptr || IsWholeRibbonPopup() || HitTest(point) != pElement)
+    if (pElement == nullptr || HitTest(point) != pElement)
         return FALSE;
+    // A category's scroll buttons scroll on the press and run nothing.
     auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
-    if (pButton == nullptr || pButton->IsDisabled() || pButton->IsPaletteIcon())
+    if (pButton == nullptr || pButton->IsDisabled() || pButton->IsPaletteIcon() ||
+        pButton->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCategoryScroll)))
         return FALSE;
     if (!pButton->HasMenu())
         return TRUE;
@@ -725,6 +799,11 @@ void CZUVIRibbonPanelMenuBar::OnClickElement(CZUVIBaseRibbonElement* pElement)
         return;
     if (pElement->GetMenuStyle() != 0)
     {
+        if (m_pRibbonBar != nullptr && m_pRibbonBar->IsAutoHideMode())
+        {
+            m_pRibbonBar->ShowAutoHidePopup(FALSE);
+            return;
+        }
         if (CWnd* pTopFrame = m_pRibbonBar != nullptr ? m_pRibbonBar->GetTopLevelFrame() : nullptr)
             pTopFrame->SetFocus();
         return;

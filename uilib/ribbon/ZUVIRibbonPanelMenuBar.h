@@ -128,6 +128,9 @@ protected:
     int GetVisibleIndex(CZUVIBaseRibbonElement* pElement) const;
     void GetVisibleContent(std::vector<CZUVIBaseRibbonElement*>& elements) const;
     int GetScrollLineStep() const;
+    CZUVIBaseRibbonElement* PressRibbonElement(CPoint point);
+    void HighlightRibbonElement(CPoint point);
+    void ReleaseRibbonElement(CZUVIBaseRibbonElement* pDown, CPoint point);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -169,4 +172,6 @@ protected:
     int m_nLastAccIndex = -1;
     CToolTipCtrl* m_pRibbonToolTip = nullptr;
     CZUVIBaseRibbonElement* m_pToolTipElement = nullptr;
+    // The hot element of the whole ribbon shown in the popup.
+    CZUVIBaseRibbonElement* m_pRibbonHot = nullptr;
 };

@@ -3,7 +3,8 @@
 // contextual "List Tools" category shown, and an application menu behind the application button.
 // "--gallery" drops the gallery down, "--keytips" shows the key tips, "--appmenu" opens the
 // application menu. A ribbon status bar at the bottom shows two panes, a progress bar and a zoom
-// slider. Run it with scripts/screenshot.sh.
+// slider. "--minimized" minimizes the ribbon and pops the Home category under its tab. Run it with
+// scripts/screenshot.sh.
 #include "RibbonShowcaseResources.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -87,6 +88,7 @@ public:
         Gallery,
         KeyTips,
         AppMenu,
+        Minimized,
     };
     void ShowSceneLater(Scene scene)
     {
@@ -108,6 +110,11 @@ private:
             m_wndRibbon.ShowKeyTips();
         else if (m_scene == Scene::AppMenu)
             m_appButton.ShowMainPanel();
+        else if (m_scene == Scene::Minimized)
+        {
+            m_wndRibbon.ToggleMinimize();
+            m_wndRibbon.SetActiveCategory(m_pHome);
+        }
         return 0;
     }
 
@@ -238,6 +245,8 @@ public:
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::KeyTips);
         else if (strCommandLine.Find(L"--appmenu") >= 0)
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::AppMenu);
+        else if (strCommandLine.Find(L"--minimized") >= 0)
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::Minimized);
         return TRUE;
     }
 };

@@ -1,0 +1,129 @@
+// Auto-hide mode: the bar shrinks to its one-line caption, a click on it pops the whole ribbon
+// down over the bar, a command clicked there runs at the frame and closes the popup, and leaving
+// the mode closes the popup and gives the bar its full height back.
+
+#include "RibbonTestSupport.h"
+
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+
+namespace auto_hide_test
+{
+using namespace ribbontest;
+
+class AutoHideTest : public RibbonFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        RibbonFrameTest::SetUp();
+        frame.handled = {ribbontest::kCmdPaste};
+        m_nFullHeight = framestest::WindowRectOf(Bar()).Height();
+        Bar().SetAutoHideMode(TRUE);
+        framestest::Settle(frame, 200);
+    }
+    void TearDown() override
+    {
+        Bar().ShowAutoHidePopup(FALSE);
+        PumpFor(50);
+        RibbonFrameTest::TearDown();
+    }
+
+    // A real click on the caption line; waits for the popup.
+    HWND PopRibbon()
+    {
+        ClickElement(Bar(), Bar().GetAutoHideButton().GetRect());
+        PumpUntil([&] { return HostWindow() != nullptr; }, 1000);
+        PumpFor(150);
+        return HostWindow();
+    }
+
+    HWND HostWindow()
+    {
+        CZUVIRibbonPanelMenuBar* pHost = Bar().GetPopupHost();
+        return pHost != nullptr && ::IsWindowVisible(pHost->GetSafeHwnd()) ? pHost->GetSafeHwnd() : nullptr;
+    }
+
+    // The popup window that holds the host, which closes as a whole.
+    static HWND PopupOf(HWND hHost) { return ::GetParent(hHost); }
+
+    int m_nFullHeight = 0;
+};
+
+TEST_F(AutoHideTest, OnlyTheCaptionLineIsLeftAndItIsAllAutoHideButton)
+{
+    const CRect rectBar = framestest::WindowRectOf(Bar());
+    EXPECT_EQ(::GetSystemMetrics(SM_CYMENUSIZE), rectBar.Height());
+    EXPECT_LT(rectBar.Height(), m_nFullHeight);
+    CRect rectClient;
+    Bar().GetClientRect(rectClient);
+    EXPECT_EQ(rectClient, Bar().GetAutoHideButton().GetRect());
+    EXPECT_EQ(&Bar().GetAutoHideButton(), Bar().HitTest(rectClient.CenterPoint()));
+    EXPECT_EQ(nullptr, Bar().GetPopupHost());
+}
+
+TEST_F(AutoHideTest, AClickPopsTheRibbonDownAndACommandInItRunsAndCloses)
+{
+    const HWND hHost = PopRibbon();
+    ASSERT_NE(nullptr, hHost);
+    const CRect rectBar = framestest::WindowRectOf(Bar());
+    const CRect rectPopup = framestest::WindowRectOf(*CWnd::FromHandle(PopupOf(hHost)));
+    EXPECT_EQ(rectBar.TopLeft(), rectPopup.TopLeft());
+    EXPECT_EQ(m_nFullHeight, rectPopup.Height()) << "the whole ribbon shows in the popup";
+
+    CZUVIBaseRibbonElement* pPaste = frame.Home()->FindByID(ribbontest::kCmdPaste, TRUE, FALSE);
+    ASSERT_NE(nullptr, pPaste);
+    ASSERT_FALSE(pPaste->GetRect().IsRectEmpty());
+    CPoint ptPaste = pPaste->GetRect().CenterPoint();
+    ::ClientToScreen(hHost, &ptPaste);
+    EXPECT_EQ(hHost, ::WindowFromPoint(ptPaste));
+    editstest::MoveMouse(ptPaste + CSize(12, 0));
+    editstest::MoveMouse(ptPaste);
+    PumpUntil([&] { return pPaste->IsHighlighted(); }, 500);
+    EXPECT_TRUE(pPaste->IsHighlighted()) << "the popup follows the mouse";
+    editstest::Click(ptPaste);
+    PumpUntil([&] { return CountCommand(frame, ribbontest::kCmdPaste) == 1; }, 1000);
+    EXPECT_EQ(1, CountCommand(frame, ribbontest::kCmdPaste));
+    PumpUntil([&] { return !::IsWindow(hHost); }, 1000);
+    EXPECT_FALSE(::IsWindow(hHost));
+    EXPECT_EQ(nullptr, Bar().GetPopupHost());
+    EXPECT_FALSE(pPaste->IsHighlighted());
+    framestest::Settle(frame, 150);
+    EXPECT_EQ(::GetSystemMetrics(SM_CYMENUSIZE), framestest::WindowRectOf(Bar()).Height()) << "collapsed again";
+}
+
+TEST_F(AutoHideTest, EscOrLeavingTheModeClosesThePopup)
+{
+    HWND hHost = PopRibbon();
+    ASSERT_NE(nullptr, hHost);
+    editstest::Key(VK_ESCAPE);
+    PumpUntil([&] { return !::IsWindow(hHost); }, 1000);
+    EXPECT_FALSE(::IsWindow(hHost));
+    EXPECT_EQ(nullptr, Bar().GetPopupHost());
+
+    PumpFor(int(::GetDoubleClickTime()) + 100);
+    hHost = PopRibbon();
+    ASSERT_NE(nullptr, hHost);
+    Bar().SetAutoHideMode(FALSE);
+    PumpFor(150);
+    EXPECT_FALSE(::IsWindow(hHost));
+    EXPECT_EQ(nullptr, Bar().GetPopupHost());
+    framestest::Settle(frame, 150);
+    EXPECT_EQ(m_nFullHeight, framestest::WindowRectOf(Bar()).Height());
+}
+
+TEST_F(AutoHideTest, RestoringTheFrameEndsTheModeMinimizingKeepsIt)
+{
+    ASSERT_TRUE(frame.IsZoomed());
+    frame.ShowWindow(SW_MINIMIZE);
+    framestest::Settle(frame, 150);
+    EXPECT_TRUE(Bar().IsAutoHideMode());
+    frame.ShowWindow(SW_RESTORE);
+    framestest::Settle(frame, 150);
+    ASSERT_TRUE(frame.IsZoomed()) << "back from the taskbar the frame is maximized again";
+    EXPECT_TRUE(Bar().IsAutoHideMode());
+    frame.ShowWindow(SW_RESTORE);
+    framestest::Settle(frame, 150);
+    EXPECT_FALSE(Bar().IsAutoHideMode());
+    EXPECT_EQ(m_nFullHeight, framestest::WindowRectOf(Bar()).Height());
+}
+}  // namespace auto_hide_test
