@@ -133,6 +133,9 @@ public:
     void SetPanelNameByKey(int nPanelKey, const CString& strName);
     // Moves a positioned, shown panel among the shown panels of its category.
     void SetPanelPositionByKey(int nPanelKey, int nPosition);
+    // The panels of one category (by key, in their current order) sorted by position; when one
+    // has no position, all are numbered afresh in that order, hidden ones at the hidden position.
+    void SortPanelsByKey(const CArray<int, int>& panelKeys, CArray<int, int>& sorted);
     // The record of a custom panel: in its custom category, else among the custom panels of
     // standard categories, else in any custom category by its own key.
     CZUVIRibbonCustomPanel* FindCustomPanelRecord(int nPanelKey) const;

@@ -2,6 +2,7 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ribbon_customization_panels
 {
@@ -80,6 +81,22 @@ void CZUVIRibbonCustomizationData::SetPanelPositionByKey(int nPanelKey, int nPos
         else if (nPosition < nOld && nPosition <= nAt && nAt < nOld)
             m_mapPanelIndexes.SetAt(nKey, nAt + 1);
     }
+}
+
+void CZUVIRibbonCustomizationData::SortPanelsByKey(const CArray<int, int>& panelKeys, CArray<int, int>& sorted)
+{
+    std::vector<int> keys(panelKeys.GetData(), panelKeys.GetData() + panelKeys.GetSize());
+    const bool bUnpositioned =
+        std::any_of(keys.begin(), keys.end(), [this](int nKey) { return GetPanelPositionByKey(nKey) == -1; });
+    int nNext = 0;
+    for (const int nKey : keys)
+        if (bUnpositioned && nKey != -1)
+            m_mapPanelIndexes.SetAt(nKey, IsPanelHiddenByKey(nKey) ? HiddenPanelPosition : nNext++);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [this](int a, int b) { return GetPanelPositionByKey(a) < GetPanelPositionByKey(b); });
+    sorted.RemoveAll();
+    for (const int nKey : keys)
+        sorted.Add(nKey);
 }
 
 CZUVIRibbonCustomPanel* CZUVIRibbonCustomizationData::FindCustomPanelRecord(int nPanelKey) const

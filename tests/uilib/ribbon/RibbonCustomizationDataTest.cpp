@@ -179,6 +179,24 @@ TEST_F(PanelPositions, HidingClosesTheGapAndShowingForgetsThePosition)
     EXPECT_EQ((std::vector<int>{0, -1, 1, 1}), Positions());
 }
 
+TEST_F(PanelPositions, SortingNumbersAfreshWhenAPanelLostItsPosition)
+{
+    CArray<int, int> keys, sorted;
+    for (int nOwnKey : {1, 2, 3})
+        keys.Add(CZUVIRibbonCustomizationData::MakePanelKey(nOwnKey, 2));
+    data.ShowPanelByKey(keys[0], FALSE);
+    data.SortPanelsByKey(keys, sorted);
+    ASSERT_EQ(3, int(sorted.GetSize()));
+    EXPECT_EQ(keys[1], sorted[0]);
+    EXPECT_EQ(keys[2], sorted[1]);
+    EXPECT_EQ(keys[0], sorted[2]);
+
+    data.ShowPanelByKey(keys[0], TRUE);
+    data.SortPanelsByKey(keys, sorted);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 1}), Positions());
+    EXPECT_EQ(keys[0], sorted[0]);
+}
+
 TEST_F(PanelPositions, MovingShiftsOnlyTheSameCategory)
 {
     const int nFirst = CZUVIRibbonCustomizationData::MakePanelKey(1, 2);
