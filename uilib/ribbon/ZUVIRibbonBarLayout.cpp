@@ -113,8 +113,7 @@ void CZUVIRibbonBar::RecalcLayout()
 {
     if (GetSafeHwnd() == nullptr)
         return;
-    CRect rectClient;
-    rectClient = GetHostClientRect();
+    CRect rectClient = GetHostClientRect();
     CClientDC dc(this);
     CZUVIFontSelector font(dc, GetFont());
 
