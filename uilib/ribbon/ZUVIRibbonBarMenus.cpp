@@ -115,8 +115,8 @@ void CZUVIRibbonBar::FillQATDefaultItems(CMenu& menu)
 // add item of a gallery icon is the whole menu.
 BOOL CZUVIRibbonBar::FillElementItems(CMenu& menu, CZUVIBaseRibbonElement* pHit, BOOL& bComplete)
 {
-    bComplete = FALSE;
     using namespace ribbon_bar_menus;
+    bComplete = FALSE;
     if (pHit == nullptr || m_QAT.GetCount() == 0)
         return TRUE;
     if (pHit->IsQATCopy())

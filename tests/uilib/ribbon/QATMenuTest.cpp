@@ -1,7 +1,7 @@
 // The quick access toolbar gains and loses commands through the ribbon's menus: the right-click
 // menu of a panel button or of a toolbar copy, and the customize button's menu of default
-// commands; the same menus move the toolbar below or above the ribbon. Every menu is opened by a
-// real click and its item chosen by a real click.
+// commands; the same menus move the toolbar below or above the ribbon. The ribbon's edit menu offers
+// what its edit allows. Every item is chosen by a real click.
 
 #include "RibbonTestSupport.h"
 
@@ -293,6 +293,104 @@ TEST_F(QATMenuTest, AGalleryItemOffersToAddItsGalleryOnly)
     EXPECT_EQ(CZUVIRibbonBar::MenuAddToQAT, g_shown[0].nID);
     EXPECT_TRUE(m_frame.WasSent(RUVO_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU));
     EXPECT_EQ((std::vector<UINT>{kCmdCut, kCmdStyles}), Commands());
+}
+
+void PutTextOnClipboard(LPCTSTR lpszText)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t nBytes = (wcslen(lpszText) + 1) * sizeof(wchar_t);
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+    memcpy(::GlobalLock(hText), lpszText, nBytes);
+    ::GlobalUnlock(hText);
+    ::SetClipboardData(CF_UNICODETEXT, hText);
+    ::CloseClipboard();
+}
+
+CString ClipboardText()
+{
+    CString text;
+    if (!::OpenClipboard(nullptr))
+        return text;
+    if (HANDLE hText = ::GetClipboardData(CF_UNICODETEXT))
+    {
+        text = static_cast<LPCWSTR>(::GlobalLock(hText));
+        ::GlobalUnlock(hText);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+TEST_F(QATMenuTest, EditMenuOffersWhatTheEditAllowsAndRunsTheChoice)
+{
+    CEdit edit;
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 200, 210, 224), &m_frame, 0x7001));
+    const CPoint point = framestest::WindowRectOf(edit).CenterPoint();
+    auto showMenu = [&](int nChoice)
+    {
+        g_shown.clear();
+        g_nChoice = nChoice;
+        ::SetTimer(nullptr, 0, 150, ChooseItem);
+        const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, CancelStuckTracking);
+        BringToFront(m_frame.GetSafeHwnd());
+        editstest::MoveMouse(point);
+        Bar().ShowEditContextMenu(&edit, point.x, point.y);
+        ::KillTimer(nullptr, guard);
+        PumpFor(100);
+    };
+    PutTextOnClipboard(L"pasted");
+
+    const struct
+    {
+        const char* what;
+        LPCTSTR text;
+        int nStart;
+        int nEnd;
+        BOOL bReadOnly;
+        BOOL bCutOff, bCopyOff, bPasteOff, bSelectAllOff;
+    } cases[] = {
+        {"a selection in a writable edit", L"hello world", 0, 5, FALSE, FALSE, FALSE, FALSE, FALSE},
+        {"no selection", L"hello world", 3, 3, FALSE, TRUE, TRUE, FALSE, FALSE},
+        {"read-only", L"hello world", 0, 5, TRUE, TRUE, FALSE, TRUE, FALSE},
+        {"no text", L"", 0, 0, FALSE, TRUE, TRUE, FALSE, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        edit.SetWindowText(c.text);
+        edit.SetReadOnly(c.bReadOnly);
+        edit.SetSel(c.nStart, c.nEnd);
+        showMenu(0);
+        const std::pair<int, BOOL> expected[] = {{CZUVIRibbonBar::MenuEditCut, c.bCutOff},
+                                                 {CZUVIRibbonBar::MenuEditCopy, c.bCopyOff},
+                                                 {CZUVIRibbonBar::MenuEditPaste, c.bPasteOff},
+                                                 {CZUVIRibbonBar::MenuEditSelectAll, c.bSelectAllOff}};
+        for (const auto& [nID, bOff] : expected)
+        {
+            const ShownItem* pItem = FindShown(nID);
+            ASSERT_NE(nullptr, pItem) << nID;
+            EXPECT_EQ(bOff, pItem->bDisabled) << nID;
+        }
+    }
+    EXPECT_EQ(CString(L"Cut"), FindShown(CZUVIRibbonBar::MenuEditCut)->text);
+
+    edit.SetReadOnly(FALSE);
+    edit.SetWindowText(L"hello world");
+    edit.SetSel(0, 5);
+    showMenu(CZUVIRibbonBar::MenuEditCopy);
+    EXPECT_EQ(CString(L"hello"), ClipboardText());
+    showMenu(CZUVIRibbonBar::MenuEditSelectAll);
+    int nStart = -1;
+    int nEnd = -1;
+    edit.GetSel(nStart, nEnd);
+    EXPECT_EQ(0, nStart);
+    EXPECT_EQ(11, nEnd);
+    showMenu(CZUVIRibbonBar::MenuEditCut);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(), text);
+    EXPECT_EQ(CString(L"hello world"), ClipboardText());
 }
 
 TEST_F(QATMenuTest, CommandsThatDoNotFitOpenFromTheCustomizeButton)
