@@ -268,7 +268,6 @@ protected:
     BOOL OpenSubMenuOfHighlighted();
     BOOL CloseSubMenu();
     BOOL Navigate(UINT nChar);
-    CZUVIBaseRibbonElement* NextTabStop(CZUVIBaseRibbonElement* pFrom, BOOL bForward);
     BOOL OnMenuMnemonic(UINT nKey);
     std::vector<CZUVIBaseRibbonElement*> GetAccChildren();
     HRESULT NavigateToSiblingPanel(int nStep, VARIANT* pvarEndUpAt);

@@ -11,6 +11,7 @@
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/ZUVIRibbonUndoButton.h"
 
 #include <algorithm>
 
@@ -22,9 +23,8 @@ constexpr int kUnboundedHeight = 32676;
 // Bottom items stand this far below the items.
 constexpr int kBottomItemsGap = 4;
 
-// What the layout reads of the gallery. The gallery's own options (a resizable popup, list mode, an
-// image column, the group-caption spacing, the undo button) are the gallery's business; until it
-// answers them the popup takes a plain fixed gallery.
+// What the layout and the painting read of the gallery. The gallery keeps no image-column option
+// of its own, so its items never leave room for a menu image column.
 struct GalleryOptions
 {
     BOOL bMenuResizable = FALSE;
@@ -35,9 +35,17 @@ struct GalleryOptions
     CSize sizeItem;
 };
 
-GalleryOptions OptionsOf(const CZUVIRibbonPaletteButton*)
+GalleryOptions OptionsOf(const CZUVIRibbonPaletteButton* pGallery)
 {
-    return GalleryOptions();
+    GalleryOptions options;
+    if (pGallery == nullptr)
+        return options;
+    options.bMenuResizable = pGallery->IsMenuResizeEnabled();
+    options.bListMode = pGallery->IsListMode();
+    options.bUndo = pGallery->IsKindOf(RUNTIME_CLASS(CZUVIRibbonUndoButton));
+    options.nGroupCaptionExtra = pGallery->GetGroupCaptionExtra();
+    options.sizeItem = pGallery->GetItemSize();
+    return options;
 }
 
 // Measures an element as the gallery popup shows it: its smallest mode with the text beside the image.

@@ -2,9 +2,12 @@
 // in a menu a letter runs the element whose "&" letter it is.
 
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+
+#include <algorithm>
 
 namespace ribbon_panel_keyboard
 {
@@ -93,6 +96,7 @@ BOOL CZUVIRibbonPanel::CloseSubMenu()
     return TRUE;
 }
 
+// The arrows move by position among the shown elements, Tab in their order; a menu wraps at its ends.
 BOOL CZUVIRibbonPanel::Navigate(UINT nChar)
 {
     if (IsGalleryPopup() && (nChar == VK_UP || nChar == VK_DOWN))
@@ -102,35 +106,19 @@ BOOL CZUVIRibbonPanel::Navigate(UINT nChar)
         const BOOL bForward = nChar == VK_RIGHT || nChar == VK_DOWN || nChar == VK_TAB;
         return SelectTarget(bForward ? GetFirstTabStop() : GetLastTabStop());
     }
-    if (!m_bMenuMode || m_bNavigateListItemsOnly)
-        return FALSE;
-    // A menu walks its tab stops in order and wraps at the ends.
-    const BOOL bForward = nChar == VK_DOWN || (nChar == VK_TAB && ::GetKeyState(VK_SHIFT) >= 0);
-    CZUVIBaseRibbonElement* pTarget = NextTabStop(m_pHighlighted, bForward);
-    if (pTarget == nullptr)
+    std::vector<CZUVIBaseRibbonElement*> candidates;
+    GetVisibleElements(candidates);
+    if (m_bNavigateListItemsOnly)
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [](const CZUVIBaseRibbonElement* pElem)
+                                        { return !pElem->IsCommandListItem(); }),
+                         candidates.end());
+    int nScroll = 0;
+    CZUVIBaseRibbonElement* pTarget =
+        CZUVIRibbonBar::FindNextElement(nChar, candidates, m_rect, m_pHighlighted, FALSE, FALSE, nScroll, TRUE);
+    if (pTarget == nullptr && m_bMenuMode && !m_bNavigateListItemsOnly)
         pTarget = nChar == VK_DOWN ? GetFirstTabStop() : GetLastTabStop();
     return SelectTarget(pTarget);
-}
-
-CZUVIBaseRibbonElement* CZUVIRibbonPanel::NextTabStop(CZUVIBaseRibbonElement* pFrom, BOOL bForward)
-{
-    std::vector<CZUVIBaseRibbonElement*> visible;
-    GetVisibleElements(visible);
-    const auto from = std::find(visible.begin(), visible.end(), pFrom);
-    if (from == visible.end())
-        return nullptr;
-    const int nCount = int(visible.size());
-    const int nFrom = int(from - visible.begin());
-    for (int nStep = 1; nStep < nCount; nStep++)
-    {
-        const int nIndex = bForward ? nFrom + nStep : nFrom - nStep;
-        if (nIndex < 0 || nIndex >= nCount)
-            return nullptr;
-        CZUVIBaseRibbonElement* pCandidate = visible[size_t(nIndex)];
-        if (pCandidate->IsTabStop())
-            return pCandidate;
-    }
-    return nullptr;
 }
 
 BOOL CZUVIRibbonPanel::OnMenuMnemonic(UINT nKey)

@@ -67,6 +67,23 @@ TEST_F(GalleryPopup, AnOpenHeightKeepsNoScrollBarColumnAndAnEmptyRectangleChange
     EXPECT_EQ(before, panel.GetRect());
 }
 
+TEST_F(GalleryPopup, TheGallerysOwnOptionsShapeThePopup)
+{
+    // A resizable menu keeps its scroll-bar column even with an open height.
+    const int nScrollWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+    gallery.EnableMenuResize(TRUE);
+    panel.Reposition(&dc, CRect(0, 0, 100, 0));
+    EXPECT_EQ(100 + nScrollWidth, panel.GetRect().right);
+
+    // In list mode every item is a line across the whole popup, scroll-bar column included.
+    gallery.SetButtonMode(TRUE);
+    gallery.SetListMode(TRUE);
+    ASSERT_TRUE(gallery.IsListMode());
+    panel.Reposition(&dc, CRect(0, 0, 100, 300));
+    for (size_t i = 0; i < items.size(); i++)
+        EXPECT_EQ(CRect(0, 20 + 30 * int(i), 100 + nScrollWidth, 50 + 30 * int(i)), items[i]->GetRect()) << i;
+}
+
 TEST_F(GalleryPopup, ScrollingMovesOnlyTheItemsAndTheViewFollowsTheHotItem)
 {
     panel.Reposition(&dc, CRect(0, 0, 100, 300));

@@ -1,4 +1,5 @@
-// Panel input: presses on split buttons, and keys in a panel shown as a menu.
+// Panel input: presses on split buttons, keys in a panel shown as a menu, and the arrows moving
+// between the elements of an ordinary panel by their places.
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
@@ -117,5 +118,39 @@ TEST_F(PanelInput, EnterRunsTheHotButtonUnlessItIsDisabled)
     EXPECT_TRUE(panel.OnKey(VK_RETURN));
     PumpFor(50);
     EXPECT_EQ(std::vector<UINT>{kCmdOpen}, frame.commands);
+}
+
+TEST_F(PanelInput, ArrowsInAnOrdinaryPanelMoveToTheNeighbourInThatDirection)
+{
+    // Two columns of two small buttons: Paste over Open, Save over Close.
+    CZUVIRibbonPanel panel(L"Edit");
+    CZUVIRibbonButton* pPaste = AddButton(panel, kCmdPaste, L"Paste");
+    CZUVIRibbonButton* pOpen = AddButton(panel, kCmdOpen, L"Open");
+    CZUVIRibbonButton* pSave = AddButton(panel, kCmdSave, L"Save");
+    CZUVIRibbonButton* pClose = AddButton(panel, kCmdClose, L"Close");
+    panel.Reposition(&dc, CRect(0, 0, 300, 50));
+    ASSERT_EQ(pPaste->GetRect().left, pOpen->GetRect().left);
+    ASSERT_EQ(pPaste->GetRect().top, pSave->GetRect().top);
+    ASSERT_EQ(pOpen->GetRect().top, pClose->GetRect().top);
+    ASSERT_LT(pPaste->GetRect().right, pSave->GetRect().left + 1);
+
+    panel.SetFocusedElement(pPaste);
+    const struct
+    {
+        UINT nKey;
+        CZUVIRibbonButton* pExpected;
+    } steps[] = {{VK_DOWN, pOpen}, {VK_RIGHT, pClose}, {VK_UP, pSave}, {VK_LEFT, pPaste}, {VK_TAB, pOpen}};
+    for (const auto& step : steps)
+    {
+        EXPECT_TRUE(panel.OnKey(step.nKey)) << step.nKey;
+        EXPECT_EQ(step.pExpected, panel.GetHighlighted()) << step.nKey;
+        EXPECT_TRUE(step.pExpected->IsFocused()) << step.nKey;
+    }
+    EXPECT_FALSE(pPaste->IsHighlighted());
+    // Nothing above the top row: outside a menu the mark stays where it is.
+    panel.SetFocusedElement(pSave);
+    EXPECT_FALSE(panel.OnKey(VK_UP));
+    EXPECT_EQ(pSave, panel.GetHighlighted());
+    EXPECT_TRUE(frame.commands.empty());
 }
 }  // namespace panel_input_test
