@@ -102,6 +102,23 @@ TEST_F(BackstageTest, EscapeWmCloseAndTheRecentListCloseTheView)
     ExpectRibbonBodyBack();
 }
 
+// A command clicked in the view runs at the frame and closes only the view, never the frame.
+TEST_F(BackstageTest, ACommandClickedInTheViewRunsAndClosesOnlyTheView)
+{
+    OpenByClick();
+    CZUVIRibbonBackstageView* pView = FindView();
+    CZUVIRibbonPanel* pShown = pView->GetPanel();
+    ASSERT_NE(pShown, nullptr);
+    CZUVIBaseRibbonElement* pPrint = pShown->FindByID(kCmdPrint);
+    ASSERT_NE(pPrint, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !pPrint->GetRect().IsRectEmpty(); }));
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, pPrint->GetRect()));
+    EXPECT_TRUE(PumpUntil([&] { return ribbontest::CountCommand(frame, kCmdPrint) == 1; }));
+    ExpectRibbonBodyBack();
+    EXPECT_TRUE(::IsWindow(frame.GetSafeHwnd()));
+    EXPECT_TRUE(frame.IsWindowVisible());
+}
+
 TEST_F(BackstageTest, ARefusingFrameKeepsTheViewClosed)
 {
     frame.bRefuseBackstage = TRUE;
