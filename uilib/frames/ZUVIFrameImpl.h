@@ -151,6 +151,9 @@ public:
     void OnChangeVisualManager();
     BOOL IsSkinned() const;
     BOOL IsNcDrawnByFrame() const;
+    // The non-client and caption messages the SDI and MDI frames handle alike; TRUE when handled,
+    // with the message's result.
+    BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
     BOOL OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     UINT OnNcHitTest(CPoint ptScreen);
     BOOL OnNcPaint();

@@ -22,8 +22,6 @@ namespace frame_wnd
 constexpr UINT kToolBarID = 0xE800;
 constexpr UINT kStatusBarID = 0xE801;
 constexpr UINT kRebarID = 0xE804;
-constexpr UINT kUndocumentedNcDrawA = 0xAE;
-constexpr UINT kUndocumentedNcDrawB = 0xAF;
 }  // namespace frame_wnd
 
 using namespace frame_wnd;
@@ -35,21 +33,10 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_SIZING()
 ON_WM_SIZE()
-ON_WM_GETMINMAXINFO()
 ON_WM_WINDOWPOSCHANGED()
-ON_WM_NCPAINT()
 ON_WM_NCACTIVATE()
 ON_WM_CREATE()
 ON_WM_NCMOUSEMOVE()
-ON_WM_NCHITTEST()
-ON_WM_NCCALCSIZE()
-ON_WM_LBUTTONUP()
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONDOWN()
-ON_WM_WINDOWPOSCHANGING()
-ON_WM_STYLECHANGING()
-ON_WM_STYLECHANGED()
-ON_WM_SYSCOMMAND()
 ON_WM_ACTIVATEAPP()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CZUVIFrameWnd::OnIdleUpdateCmdUI)
 ON_REGISTERED_MESSAGE(ZUVITOOLBAR_CREATE, &CZUVIFrameWnd::OnToolbarCreateNew)
@@ -61,15 +48,26 @@ ON_UPDATE_COMMAND_UI(kStatusBarID, &CZUVIFrameWnd::OnUpdateControlBarMenu)
 ON_UPDATE_COMMAND_UI(kToolBarID, &CZUVIFrameWnd::OnUpdateControlBarMenu)
 ON_UPDATE_COMMAND_UI(kRebarID, &CZUVIFrameWnd::OnUpdateControlBarMenu)
 ON_REGISTERED_MESSAGE(ZUVITOOLBAR_POPUPMENU, &CZUVIFrameWnd::OnToolbarPopupMenu)
-ON_MESSAGE(WM_SETTEXT, &CZUVIFrameWnd::OnSetText)
 ON_WM_EXITSIZEMOVE()
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVIFrameWnd::OnChangeVisualManager)
 ON_REGISTERED_MESSAGE(RUVO_POSTSETPREVIEWFRAME, &CZUVIFrameWnd::OnPostSetPreviewFrame)
 ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, &CZUVIFrameWnd::OnDwmCompositionChanged)
 ON_MESSAGE(WM_DPICHANGED, &CZUVIFrameWnd::OnDpiChanged)
 ON_MESSAGE(WM_THEMECHANGED, &CZUVIFrameWnd::OnThemeChanged)
-ON_MESSAGE(kUndocumentedNcDrawA, &CZUVIFrameWnd::OnUndocumentedNcDraw)
-ON_MESSAGE(kUndocumentedNcDrawB, &CZUVIFrameWnd::OnUndocumentedNcDraw)
+ON_MESSAGE(WM_NCCALCSIZE, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCHITTEST, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCPAINT, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_LBUTTONDOWN, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_LBUTTONUP, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_MOUSEMOVE, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_STYLECHANGING, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_STYLECHANGED, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_SYSCOMMAND, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_SETTEXT, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_GETMINMAXINFO, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_WINDOWPOSCHANGING, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(0xAE, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(0xAF, &CZUVIFrameWnd::OnFrameMessage)
 END_MESSAGE_MAP()
 
 CZUVIFrameWnd::CZUVIFrameWnd() : m_Impl(this) {}
@@ -484,21 +482,11 @@ BOOL CZUVIFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 // --- non-client area ------------------------------------------------------------------------------
 
-void CZUVIFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+LRESULT CZUVIFrameWnd::OnFrameMessage(WPARAM wParam, LPARAM lParam)
 {
-    if (m_Impl.IsFullScreen())
-    {
-        m_Impl.GetFullScreenImpl().OnGetMinMaxInfo(lpMMI);
-        return;
-    }
-    Default();
-    m_Impl.OnGetMinMaxInfo(lpMMI);
-}
-
-void CZUVIFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
-{
-    if (!m_Impl.OnWindowPosChanging(lpwndpos))
-        Default();
+    LRESULT lResult = 0;
+    m_Impl.OnFrameMessage(GetCurrentMessage()->message, wParam, lParam, lResult);
+    return lResult;
 }
 
 void CZUVIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
@@ -506,12 +494,6 @@ void CZUVIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_Impl.OnWindowPosChanged(lpwndpos);
     CFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.UpdateShadow(::GetActiveWindow() == GetSafeHwnd());
-}
-
-void CZUVIFrameWnd::OnNcPaint()
-{
-    if (!m_Impl.OnNcPaint())
-        Default();
 }
 
 BOOL CZUVIFrameWnd::OnNcActivate(BOOL bActive)
@@ -526,67 +508,6 @@ void CZUVIFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
     m_Impl.OnNcMouseMove(nHitTest, point);
     if (!(IsZoomed() && m_Impl.IsSkinned() && !m_Impl.IsRibbonCaption() && nHitTest == HTCAPTION))
         Default();
-}
-
-LRESULT CZUVIFrameWnd::OnNcHitTest(CPoint point)
-{
-    const UINT nHit = m_Impl.OnNcHitTest(point);
-    return nHit != 0 ? LRESULT(nHit) : Default();
-}
-
-void CZUVIFrameWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
-{
-    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp))
-        Default();
-}
-
-void CZUVIFrameWnd::OnLButtonUp(UINT, CPoint point)
-{
-    CPoint ptScreen = point;
-    ClientToScreen(&ptScreen);
-    m_Impl.OnNcLButtonUp(ptScreen);
-    Default();
-}
-
-void CZUVIFrameWnd::OnMouseMove(UINT, CPoint point)
-{
-    m_Impl.OnMouseMove(point);
-    Default();
-}
-
-void CZUVIFrameWnd::OnLButtonDown(UINT, CPoint point)
-{
-    CPoint ptScreen = point;
-    ClientToScreen(&ptScreen);
-    m_Impl.OnNcLButtonDown(ptScreen);
-    Default();
-}
-
-void CZUVIFrameWnd::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
-{
-    const BOOL bChanged = m_Impl.OnStyleChanging(nStyleType, lpStyleStruct);
-    Default();
-    if (bChanged)
-        PostMessage(RUVO_CHANGEVISUALMANAGER);
-}
-
-void CZUVIFrameWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
-{
-    m_Impl.OnStyleChanged(nStyleType, lpStyleStruct);
-    Default();
-}
-
-void CZUVIFrameWnd::OnSysCommand(UINT nID, LPARAM)
-{
-    m_Impl.OnSysCommand(nID);
-    Default();
-}
-
-LRESULT CZUVIFrameWnd::OnSetText(WPARAM, LPARAM)
-{
-    const LRESULT lResult = Default();
-    m_Impl.OnSetText();
-    return lResult;
 }
 
 LRESULT CZUVIFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
@@ -622,11 +543,6 @@ LRESULT CZUVIFrameWnd::OnThemeChanged(WPARAM, LPARAM)
     CZUVIVisualManager::GetCurrentManager()->OnUpdateSystemColors();
     OnChangeVisualManager(0, 0);
     return lResult;
-}
-
-LRESULT CZUVIFrameWnd::OnUndocumentedNcDraw(WPARAM, LPARAM)
-{
-    return m_Impl.IsNcDrawnByFrame() ? 0 : Default();
 }
 
 // --- print preview --------------------------------------------------------------------------------

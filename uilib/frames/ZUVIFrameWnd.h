@@ -92,20 +92,9 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
-    afx_msg void OnNcPaint();
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
-    afx_msg LRESULT OnNcHitTest(CPoint point);
-    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
-    afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
-    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
-    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
@@ -113,14 +102,14 @@ protected:
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     afx_msg LRESULT OnToolbarPopupMenu(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnExitSizeMove();
+    // The non-client and caption messages the frame implementation handles for SDI and MDI frames.
+    afx_msg LRESULT OnFrameMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPostSetPreviewFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDwmCompositionChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnUndocumentedNcDraw(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CZUVIFrameImpl m_Impl;
