@@ -3,6 +3,8 @@
 
 #include "uilib/docking/ZUVIBaseControlBar.h"
 
+#include <map>
+
 struct CZUVIStatusBarPaneInfo
 {
     static constexpr UINT StyleDisabled = 0x4000000;
@@ -20,4 +22,11 @@ class CZUVIStatusBar : public CZUVIBaseControlBar
     DECLARE_DYNCREATE(CZUVIStatusBar)
 public:
     CZUVIStatusBar() = default;
+    // Pane texts (the least the print preview's page text needs): kept by pane index.
+    void SetPaneText(int nIndex, LPCTSTR lpszText, BOOL bUpdate = TRUE);
+    CString GetPaneText(int nIndex) const;
+
+protected:
+    // Pane texts
+    std::map<int, CString> m_paneTexts;
 };

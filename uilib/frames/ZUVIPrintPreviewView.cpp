@@ -1,5 +1,7 @@
 #include "uilib/frames/ZUVIPrintPreviewView.h"
 
+#include "uilib/bars/ZUVIStatusBar.h"
+
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -86,6 +88,10 @@ int CZUVIPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CFrameWnd* pFrame = GetPreviewFrame();
     if (pFrame == nullptr)
         return 0;
+    auto* pStatusBar = DYNAMIC_DOWNCAST(CZUVIStatusBar, pFrame->GetDlgItem(AFX_IDW_STATUS_BAR));
+    m_hStatusBar = pStatusBar != nullptr ? pStatusBar->GetSafeHwnd() : nullptr;
+    if (pStatusBar != nullptr)
+        pStatusBar->SetPaneText(PagePane, nullptr);
     if (m_pToolBar != nullptr)
         CreateToolBar(pFrame);
     return 0;
@@ -167,8 +173,17 @@ void CZUVIPrintPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed
         strText.Format(strFormat, nPage);
     else
         strText.Format(strFormat, nPage, nPage + nPagesDisplayed - 1);
-    if (CFrameWnd* pFrame = GetPreviewFrame())
+    if (CZUVIStatusBar* pStatusBar = StatusBar())
+        pStatusBar->SetPaneText(PagePane, strText);
+    else if (CFrameWnd* pFrame = GetPreviewFrame())
         pFrame->SendMessage(WM_SETMESSAGESTRING, 0, LPARAM(LPCTSTR(strText)));
+}
+
+// Asked by handle each time: the bar may have gone while the preview ran.
+CZUVIStatusBar* CZUVIPrintPreviewView::StatusBar() const
+{
+    return m_hStatusBar != nullptr ? DYNAMIC_DOWNCAST(CZUVIStatusBar, CWnd::FromHandlePermanent(m_hStatusBar))
+                                   : nullptr;
 }
 
 void CZUVIPrintPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)
@@ -207,6 +222,8 @@ void CZUVIPrintPreviewView::OnDestroy()
     // the toolbar goes while it is whole, so that it leaves the frame's bars and the toolbar list
     if (m_wndToolBar.GetSafeHwnd() != nullptr)
         m_wndToolBar.DestroyWindow();
+    if (CZUVIStatusBar* pStatusBar = StatusBar())
+        pStatusBar->SetPaneText(PagePane, nullptr);
     if (s_pCurrentView == this)
         s_pCurrentView = nullptr;
     CPreviewView::OnDestroy();

@@ -24,6 +24,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+class CZUVIStatusBar;
+
 class CZUVIPrintPreviewView : public TZUVIInternalScrollBarWrapperWnd<CPreviewView>
 {
     DECLARE_DYNCREATE(CZUVIPrintPreviewView)
@@ -58,6 +60,10 @@ protected:
     int m_iTwoPageImageIndex = -1;
     int m_iPagesBtnIndex = -1;
     CSize m_sizeLastToolbar{-1, -1};
+    // The frame's library status bar, whose page pane shows the page text.
+    static constexpr int PagePane = 255;
+    HWND m_hStatusBar = nullptr;
+    CZUVIStatusBar* StatusBar() const;
 
 private:
     static CZUVIPrintPreviewView* s_pCurrentView;

@@ -3,6 +3,7 @@
 // frame back as it was.
 
 #include "FramesTestSupport.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
@@ -262,6 +263,24 @@ TEST_F(PrintPreviewView, ToolbarButtonsPageAndZoom)
     EXPECT_EQ(Preview()->GetZoomState(), int(CPreviewView::ZOOM_OUT));
     EXPECT_EQ(Preview()->GetPageRect(0).Size(), sizeFitted);
     EXPECT_EQ(PageCentre(0), PageColor(1));
+}
+
+TEST_F(PrintPreviewView, APageTextGoesToTheLibraryStatusBarAndIsClearedOnClose)
+{
+    CZUVIStatusBar statusBar;
+    ASSERT_TRUE(statusBar.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &m_frame,
+                                   AFX_IDW_STATUS_BAR));
+    statusBar.SetPaneText(255, L"stale");
+    m_frame.m_strMessage.Empty();
+    ASSERT_TRUE(EnterPreview());
+    EXPECT_EQ(statusBar.GetPaneText(255), CString(L"Page 1"));
+    ClickPreviewButton(AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(statusBar.GetPaneText(255), CString(L"Page 2"));
+    EXPECT_TRUE(m_frame.m_strMessage.IsEmpty()) << "the message line is left alone";
+    ClickPreviewButton(AFX_ID_PREVIEW_CLOSE);
+    ASSERT_TRUE(PumpUntil([&] { return Preview() == nullptr; }));
+    EXPECT_TRUE(statusBar.GetPaneText(255).IsEmpty());
+    statusBar.DestroyWindow();
 }
 
 TEST_F(PrintPreviewView, CloseBringsTheFrameBackAsItWas)
