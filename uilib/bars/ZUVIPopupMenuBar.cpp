@@ -24,7 +24,14 @@ ON_MESSAGE(WM_KEYDOWN, &CZUVIPopupMenuBar::OnKeyDownMessage)
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+// Non-client area
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
 END_MESSAGE_MAP()
+
+void CZUVIPopupMenuBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
+
+void CZUVIPopupMenuBar::OnNcPaint() {}
 
 namespace popup_menu_bar
 {

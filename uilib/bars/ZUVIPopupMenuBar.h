@@ -170,6 +170,11 @@ protected:
     BOOL m_bDisableImageColumn = FALSE;
     BOOL m_bPaintWindowBackground = FALSE;
 
+    // Non-client area: the menu draws its own border around the items, so the item bar takes
+    // neither a toolbar's border nor its gripper.
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+
     static int s_nShowDelay;
     static int s_iLastCommandIndex;
 };

@@ -77,6 +77,9 @@ ON_COMMAND(CmdStartGroup, &CZUVIToolBar::OnCustomizeStartGroup)
 // Button appearance
 ON_COMMAND(CmdButtonAppearance, &CZUVIToolBar::OnCustomizeAppearance)
 ON_COMMAND(CmdNewMenuButton, &CZUVIToolBar::OnCustomizeNewMenuButton)
+// Non-client area
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 namespace

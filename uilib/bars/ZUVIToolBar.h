@@ -13,6 +13,7 @@
 #include "platform/mfc/MfcMap.h"
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/docking/ZUVIControlBarImpl.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/bars/ZUVIToolbarDropSource.h"
 #include "uilib/bars/ZUVIToolbarDropTarget.h"
@@ -594,6 +595,13 @@ protected:
     afx_msg void OnCustomizeNewMenuButton();
     // The appearance dialog for one button of this bar; TRUE when the user confirmed.
     BOOL ShowAppearanceDialog(CZUVIToolbarButton* pButton);
+
+    // Non-client area
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    // The size-all cursor over the gripper of a docked bar.
+    BOOL SetGripperCursor();
+    CZUVIControlBarImpl m_Impl{this};
 
 private:
     // The DWORD parameters in their stored order, each bound to the value it reads or writes.

@@ -527,6 +527,8 @@ BOOL CZUVIToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ::SetCursor(::LoadCursor(nullptr, IDC_SIZEWE));
         return TRUE;
     }
+    if (SetGripperCursor())
+        return TRUE;
     return CZUVIBaseToolBar::OnSetCursor(pWnd, nHitTest, message);
 }
 

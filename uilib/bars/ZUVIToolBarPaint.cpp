@@ -114,11 +114,14 @@ void CZUVIToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     CZUVIBaseToolBar::OnWindowPosChanged(lpwndpos);
     CRect rect;
     GetWindowRect(rect);
-    if (rect.Width() > m_sizeLast.cx || rect.Height() > m_sizeLast.cy)
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (rect.Size() != m_sizeLast)
-        UpdateWindowRegion();
+    // The new size is remembered first: setting the window region recomputes the frame, which
+    // comes back here and must not find the size changed again.
+    const CSize sizeBefore = m_sizeLast;
     m_sizeLast = rect.Size();
+    if (rect.Width() > sizeBefore.cx || rect.Height() > sizeBefore.cy)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (rect.Size() != sizeBefore)
+        UpdateWindowRegion();
     RedrawChevron();
 }
 

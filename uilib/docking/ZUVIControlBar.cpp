@@ -207,6 +207,13 @@ void CZUVIControlBar::RecalcFullRect()
         pParent->ScreenToClient(m_rectFull);
 }
 
+void CZUVIControlBar::RecalcNonClientArea()
+{
+    // Borders and gripper depend on the docked or floating state; the window measures them again.
+    if (GetSafeHwnd() != nullptr)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CZUVIControlBar::SetBorders(int nLeft, int nTop, int nRight, int nBottom, int nExtraGap)
 {
     m_cxLeftBorder = nLeft;
@@ -400,6 +407,7 @@ void CZUVIControlBar::OnDockedToBar(CZUVIBaseControlBar* pDockBar, int nMethod)
     SetDockSite(pDockBar, nMethod);
     m_dwBarStyle = (m_dwBarStyle & ~StyleFloating) | BorderAny;
     SetCurrentAlignment(pDockBar->GetCurrentAlignment());
+    RecalcNonClientArea();
 }
 
 BOOL CZUVIControlBar::OnDockHit(CZUVIBaseControlBar*& pTarget, LPCRECT, int)
@@ -639,7 +647,10 @@ BOOL CZUVIControlBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
         pMiniFrame->EnterDragMode(nullptr);
     OnFloated();
     m_dwBarStyle |= StyleFloating;
+    RecalcNonClientArea();
     RecalcLayout();
+    if (bShow)
+        pMiniFrame->AdjustLayout();
     if (nMethod == DockMouse)
     {
         CRect rectFrame;

@@ -227,6 +227,9 @@ protected:
     std::unique_ptr<CZUVIDragFrameImpl> m_pDragFrame;
     void EndDragOutline();
 
+    // Non-client area
+    void RecalcNonClientArea();
+
 private:
     static std::vector<CZUVIControlBar*> s_allBars;
 };

@@ -33,6 +33,16 @@ CRect WorkAreaAt(CPoint point)
     return rectWork;
 }
 
+// What a bar's own border and gripper take around its client area.
+CSize BarNonClientSize(const CWnd& bar)
+{
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    return rectWindow.Size() - rectClient.Size();
+}
+
 BOOL IsFocusInside(HWND hFrame)
 {
     const HWND hFocus = ::GetFocus();
@@ -101,6 +111,10 @@ void CZUVIMiniFrameWnd::SaveBarRecentFloat()
     if (pBar == nullptr || m_hWnd == nullptr)
         return;
     const CSize sizeBar = pBar->CalcFixedLayout(FALSE, TRUE);
+    // A bar that asks for no size of its own keeps the frame's size instead of shrinking it to
+    // its caption.
+    if (sizeBar.cx <= 0 || sizeBar.cy <= 0)
+        return;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     CRect rectClient;
@@ -201,13 +215,16 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
 
     CRect rectBorder;
     CalcBorderSize(rectBorder);
+    const CSize sizeBarBorder = mini_frame_geometry::BarNonClientSize(*pToolBar);
     const CSize sizeCurrent = pToolBar->CalcContentSize(!pToolBar->IsHorizontal());
     CSize sizeNeeded;
     if (bHorizontal)
-        pToolBar->StretchToLength(sizeNeeded, rectProposed.Width() - rectBorder.left - rectBorder.right, FALSE);
+        pToolBar->StretchToLength(sizeNeeded,
+                                  rectProposed.Width() - rectBorder.left - rectBorder.right - sizeBarBorder.cx, FALSE);
     else
         pToolBar->StretchToLength(
-            sizeNeeded, rectProposed.Height() - GetCaptionHeight() - rectBorder.top - rectBorder.bottom, TRUE);
+            sizeNeeded,
+            rectProposed.Height() - GetCaptionHeight() - rectBorder.top - rectBorder.bottom - sizeBarBorder.cy, TRUE);
 
     if (sizeNeeded == sizeCurrent)
     {
@@ -218,7 +235,7 @@ void CZUVIMiniFrameWnd::SnapToolbarSizing(UINT nSide, LPRECT lpRect)
     // from its content never drifts further with every sizing step.
     CRect rectClient;
     GetClientRect(&rectClient);
-    const CSize sizeNew = sizeNeeded + (rectWindow.Size() - rectClient.Size());
+    const CSize sizeNew = sizeNeeded + sizeBarBorder + (rectWindow.Size() - rectClient.Size());
     if (sizeNeeded.cx == sizeCurrent.cx)
     {
         if (nSide == WMSZ_RIGHT)
@@ -264,10 +281,11 @@ void CZUVIMiniFrameWnd::OnExitSizeMove()
     {
         CRect rectClient;
         GetClientRect(&rectClient);
-        if (std::abs(rectClient.Width() - pToolBar->GetMRUWidth()) > mini_frame_geometry::kLayoutTolerance)
+        const int nContentWidth = rectClient.Width() - mini_frame_geometry::BarNonClientSize(*pToolBar).cx;
+        if (std::abs(nContentWidth - pToolBar->GetMRUWidth()) > mini_frame_geometry::kLayoutTolerance)
         {
             CSize size;
-            pToolBar->StretchToLength(size, rectClient.Width(), FALSE);
+            pToolBar->StretchToLength(size, nContentWidth, FALSE);
             pToolBar->AdjustLayout();
         }
     }

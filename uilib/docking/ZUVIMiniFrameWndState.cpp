@@ -156,8 +156,13 @@ void CZUVIMiniFrameWnd::RestoreFromState(CZUVIDockManager* pDockManager)
     pBar->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     CRect rectClient;
     GetClientRect(&rectClient);
+    // The bar's own border and gripper take their part of the height.
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    CRect rectBarClient;
+    pBar->GetClientRect(&rectBarClient);
     CSize size;
-    pBar->StretchToLength(size, rectClient.Height(), TRUE);
+    pBar->StretchToLength(size, rectClient.Height() - (rectBar.Height() - rectBarClient.Height()), TRUE);
     pBar->RecalcLayout();
     SaveBarRecentFloat();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -185,7 +185,8 @@ TEST_F(ToolBarTest, LaysOutADockedRowAtTheTopOfTheFrame)
     bar.GetWindowRect(rectBar);
     m_pFrame->ScreenToClient(rectBar);
     m_pFrame->GetClientRect(rectFrame);
-    EXPECT_EQ(rectBar, CRect(0, 0, rectFrame.right, 21));
+    // A 21-pixel row inside the bar's 2-pixel top and bottom borders and its bottom border line.
+    EXPECT_EQ(rectBar, CRect(0, 0, rectFrame.right, 21 + 2 + 2 + 1));
 
     // One row from x = 1: 22-pixel buttons with an 8-pixel separator between the second and third.
     const std::vector<CRect> expected = {CRect(1, 0, 23, 21), CRect(23, 0, 45, 21), CRect(45, 0, 53, 21),

@@ -173,8 +173,9 @@ protected:
         toolBar.SetParent(pFloating);
         toolBar.SetBarStyle(toolBar.GetBarStyle() | CZUVIBaseControlBar::StyleFloating);
         AddBarAsFloating(*pFloating, toolBar);
-        pFloating->SaveBarRecentFloat();
+        // Placed first, the bar measures its floating border before the frame fits around it.
         pFloating->RecalcLayout();
+        pFloating->SaveBarRecentFloat();
         PumpFor(50);
         return pFloating;
     }
@@ -361,9 +362,14 @@ TEST_F(MiniFrame, RealEdgeDragWrapsAFloatingToolbarAtItsOwnWidths)
     // The client is the size the toolbar wraps to at that width, not where the mouse let go.
     CRect rectClient;
     pFloating->GetClientRect(&rectClient);
+    CRect rectBar;
+    toolBar.GetWindowRect(&rectBar);
+    CRect rectBarClient;
+    toolBar.GetClientRect(&rectBarClient);
+    const CSize sizeBarBorder = rectBar.Size() - rectBarClient.Size();
     CSize sizeWrapped;
-    toolBar.StretchToLength(sizeWrapped, rectClient.Width(), FALSE);
-    EXPECT_EQ(rectClient.Size(), sizeWrapped);
+    toolBar.StretchToLength(sizeWrapped, rectClient.Width() - sizeBarBorder.cx, FALSE);
+    EXPECT_EQ(rectClient.Size(), sizeWrapped + sizeBarBorder);
     EXPECT_NE(rectAfter.right, ptEdge.x - rectBefore.Width() / 2 + 1);
 }
 
