@@ -1,5 +1,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -49,6 +51,22 @@ ON_REGISTERED_MESSAGE(RUVO_RESET_DETACHED_FRAME, &CZUVIMDIFrameWnd::OnResetDetac
 ON_REGISTERED_MESSAGE(RUVO_SYNC_FRAME_OPTIONS, &CZUVIMDIFrameWnd::OnSyncFrameOptions)
 ON_REGISTERED_MESSAGE(RUVO_POST_ACTIVATE_MDI_TEAR_OFF_FRAME, &CZUVIMDIFrameWnd::OnPostActivateDetachedFrame)
 ON_REGISTERED_MESSAGE(RUVO_ON_GET_TAB_TOOLTIP, &CZUVIMDIFrameWnd::OnGetTabTooltip)
+ON_MESSAGE(WM_NCCALCSIZE, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCHITTEST, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCPAINT, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_LBUTTONDOWN, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_LBUTTONUP, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_MOUSEMOVE, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_STYLECHANGING, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_STYLECHANGED, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_SYSCOMMAND, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_SETTEXT, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_GETMINMAXINFO, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_WINDOWPOSCHANGING, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(0xAE, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(0xAF, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_WM_NCMOUSEMOVE()
+ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
 CZUVIMDIFrameWnd::CZUVIMDIFrameWnd() : m_Impl(this), m_strMoreWindows(L"&More Windows...")
@@ -173,6 +191,33 @@ BOOL CZUVIMDIFrameWnd::AskDetachedChildrenToClose()
     if (CZUVIMDIFrameWnd* pMain = GetMainMDIFrame(); pMain != this)
         pMain->CloseActiveChildPreview();
     return TRUE;
+}
+
+LRESULT CZUVIMDIFrameWnd::OnFrameMessage(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = 0;
+    m_Impl.OnFrameMessage(GetCurrentMessage()->message, wParam, lParam, lResult);
+    return lResult;
+}
+
+void CZUVIMDIFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    Default();
+}
+
+// A maximized active child's system buttons follow it onto the ribbon's tab row.
+void CZUVIMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    m_Impl.OnWindowPosChanged(lpwndpos);
+    CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
+    m_Impl.UpdateShadow(::GetActiveWindow() == GetSafeHwnd());
+    CZUVIRibbonBar* pRibbon = GetRibbonBar();
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr)
+        return;
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pChild = MDIGetActive(&bMaximized);
+    pRibbon->UpdateSystemButtons(bMaximized && pChild != nullptr, bMaximized ? pChild : nullptr);
 }
 
 void CZUVIMDIFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -202,6 +202,10 @@ protected:
     afx_msg LRESULT OnSyncFrameOptions(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPostActivateDetachedFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetTabTooltip(WPARAM wParam, LPARAM lParam);
+    // The non-client and caption messages the frame implementation handles for SDI and MDI frames.
+    afx_msg LRESULT OnFrameMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     DECLARE_MESSAGE_MAP()
 
     // MDI client area

@@ -1,5 +1,7 @@
 #include "uilib/ribbon/ZUVICommandsMenu.h"
 
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+
 #include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
