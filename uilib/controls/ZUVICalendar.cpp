@@ -18,6 +18,11 @@ namespace calendar_window
 // Today's choice, posted by the Today button: the choice may close the calendar, which must not
 // go while the button is still inside its click.
 constexpr UINT kChooseTodayMessage = WM_USER + 1001;
+// A held caption arrow repeats, slowly at first and faster from the eleventh repeat on.
+constexpr UINT_PTR kRepeatTimer = 1;
+constexpr UINT kRepeatSlowMs = 300;
+constexpr UINT kRepeatFastMs = 100;
+constexpr int kSlowRepeats = 11;
 }  // namespace calendar_window
 
 using namespace calendar_window;
@@ -33,6 +38,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_CANCELMODE()
+ON_WM_TIMER()
 ON_WM_MOUSEWHEEL()
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
@@ -488,8 +494,13 @@ void CZUVICalendar::NotifySelectionChanged(const COleDateTime& date)
 
 void CZUVICalendar::NotifyCalendarBar()
 {
-    if (GetSafeHwnd() == nullptr || DYNAMIC_DOWNCAST(CZUVICalendarBar, GetParent()) != nullptr)
+    if (GetSafeHwnd() == nullptr)
         return;
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVICalendarBar, GetParent()))
+    {
+        pBar->NotifyOwner();
+        return;
+    }
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
     if (pTarget != nullptr)
         pTarget->SendMessage(RUVO_CALENDAR_ON_SELCHANGED, GetDlgCtrlID(), reinterpret_cast<LPARAM>(m_hWnd));
@@ -785,14 +796,17 @@ void CZUVICalendar::OnLButtonDown(UINT nFlags, CPoint point)
     m_bSelectionChanged = FALSE;
     SetFocus();
     SetCapture();
-    if (m_rectPrev.PtInRect(point))
+    if (m_rectPrev.PtInRect(point) || m_rectNext.PtInRect(point))
     {
-        PrevMonth();
-        return;
-    }
-    if (m_rectNext.PtInRect(point))
-    {
-        NextMonth();
+        m_bRepeatForward = m_rectNext.PtInRect(point);
+        m_rectPressedArrow = m_bRepeatForward ? m_rectNext : m_rectPrev;
+        if (m_bRepeatForward)
+            NextMonth();
+        else
+            PrevMonth();
+        m_nRepeatTicks = 0;
+        m_bRepeatAccelerating = TRUE;
+        SetTimer(kRepeatTimer, kRepeatSlowMs, nullptr);
         return;
     }
     m_bLastRangeInWeeks = FALSE;
@@ -840,6 +854,7 @@ void CZUVICalendar::OnLButtonUp(UINT nFlags, CPoint point)
     CZUVIWnd::OnLButtonUp(nFlags, point);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    KillTimer(kRepeatTimer);
     BOOL bHitDay = FALSE;
     if (!IsZeroDate(m_dateDragEnd))
     {
@@ -892,9 +907,34 @@ void CZUVICalendar::OnLButtonUp(UINT nFlags, CPoint point)
         NotifySelectionChanged(click);
 }
 
+void CZUVICalendar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRepeatTimer)
+    {
+        CZUVIWnd::OnTimer(nIDEvent);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    // Off the arrow the repeat waits without counting.
+    if (!m_rectPressedArrow.PtInRect(point))
+        return;
+    if (m_bRepeatForward)
+        NextMonth();
+    else
+        PrevMonth();
+    if (m_bRepeatAccelerating && ++m_nRepeatTicks >= kSlowRepeats)
+    {
+        m_bRepeatAccelerating = FALSE;
+        SetTimer(kRepeatTimer, kRepeatFastMs, nullptr);
+    }
+}
+
 void CZUVICalendar::OnCancelMode()
 {
     CZUVIWnd::OnCancelMode();
+    KillTimer(kRepeatTimer);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
 }

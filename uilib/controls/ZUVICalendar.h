@@ -153,6 +153,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
@@ -192,6 +193,10 @@ protected:
     COleDateTime m_dateDragEnd;
     BOOL m_bLastRangeInWeeks = FALSE;
     BOOL m_bSelectionChanged = FALSE;
+    CRect m_rectPressedArrow;
+    BOOL m_bRepeatForward = FALSE;
+    BOOL m_bRepeatAccelerating = FALSE;
+    int m_nRepeatTicks = 0;
     int m_nMargin = 2;
     CZUVIDateTimeCtrl* m_pOwnerDateTime = nullptr;
     BOOL m_bSelfDeleting = FALSE;

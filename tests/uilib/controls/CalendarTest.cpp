@@ -3,6 +3,8 @@
 // and change months, the owner hears of selections and month changes, and a selection that leaves
 // the view follows it. Month and day names are the user's.
 #include "uilib/controls/ZUVICalendar.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVICalendarBar.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
@@ -21,6 +23,7 @@ public:
     int selectionChanges = 0;
     int monthChanges = 0;
     WPARAM lastId = 0;
+    std::vector<WPARAM> menuCommands;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
@@ -32,6 +35,8 @@ protected:
             *pResult = 0;
             return TRUE;
         }
+        if (message == WM_COMMAND && lParam == 0)
+            menuCommands.push_back(wParam);
         return CHostWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
@@ -236,5 +241,46 @@ TEST_F(CalendarTest, MonthAndDayNamesAreTheUsersAndTheWheelScrolls)
     ::SendInput(1, &input, sizeof input);
     PumpFor(100);
     EXPECT_EQ(m_calendar.GetFirstMonth(), 4);
+}
+
+TEST_F(CalendarTest, AHeldArrowRepeatsOnlyWhileThePointerIsOnIt)
+{
+    CreateCalendar();
+    CPoint pt = m_calendar.GetNextButtonRect().CenterPoint();
+    m_calendar.ClientToScreen(&pt);
+    Press(pt);
+    EXPECT_GE(m_calendar.GetFirstMonth(), 4);
+    PumpFor(450);
+    const int nHeld = m_calendar.GetFirstMonth();
+    EXPECT_GE(nHeld, 5);
+    EXPECT_LE(nHeld, 7);
+    MoveMouse(pt + CSize(-60, 150));
+    const int nOff = m_calendar.GetFirstMonth();
+    PumpFor(700);
+    EXPECT_EQ(m_calendar.GetFirstMonth(), nOff);
+    Release(pt + CSize(-60, 150));
+    EXPECT_EQ(m_host.monthChanges, nOff - 3);
+}
+
+// A calendar bar of its own: the day clicked becomes its date and its command goes to the owner.
+TEST_F(CalendarTest, ADayClickedOnACalendarBarSendsItsCommand)
+{
+    constexpr UINT kCommand = 33001;
+    CZUVICalendarBar bar(Day(2026, 3, 14), kCommand);
+    ASSERT_TRUE(bar.Create(&m_host, CZUVIToolBar::DefaultBarStyle, 88));
+    bar.SetWindowPos(nullptr, 10, 10, 300, 250, SWP_NOZORDER);
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(50);
+    CZUVICalendar& calendar = bar.GetCalendar();
+    EXPECT_TRUE(calendar.IsDateSelected(Day(2026, 3, 14)));
+    CRect rect;
+    ASSERT_TRUE(calendar.GetDayCellRect(Day(2026, 3, 19), rect));
+    CPoint pt = rect.CenterPoint();
+    calendar.ClientToScreen(&pt);
+    Click(pt);
+    EXPECT_EQ(bar.GetDate().Format(L"%Y-%m-%d"), CString(L"2026-03-19"));
+    ASSERT_EQ(m_host.menuCommands.size(), 1u);
+    EXPECT_EQ(m_host.menuCommands.front(), WPARAM(kCommand));
+    bar.DestroyWindow();
 }
 }  // namespace calendar_test
