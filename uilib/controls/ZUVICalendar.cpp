@@ -1091,3 +1091,34 @@ void CZUVICalendar::OnKillFocus(CWnd* pNewWnd)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     NotifySelectionChanged(COleDateTime());
 }
+
+// --- marked days -----------------------------------------------------------------------------------------
+
+void CZUVICalendar::SetMarkedDates(const std::vector<COleDateTime>& dates, BOOL bRedraw)
+{
+    m_markedDays.clear();
+    const COleDateTime first = FirstVisibleDate();
+    const COleDateTime last = LastVisibleDate();
+    for (const COleDateTime& date : dates)
+        if (date.GetStatus() == COleDateTime::valid && date >= first && date <= last && !IsDateMarked(date))
+            m_markedDays.push_back(TruncateToDay(date));
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+BOOL CZUVICalendar::IsDateMarked(const COleDateTime& date) const
+{
+    const COleDateTime day = TruncateToDay(date);
+    return std::find(m_markedDays.begin(), m_markedDays.end(), day) != m_markedDays.end();
+}
+
+BOOL CZUVICalendar::IsDayMarked(int nYear, int nMonth, int nDay) const
+{
+    return IsDateMarked(COleDateTime(nYear, nMonth, nDay, 0, 0, 0));
+}
+
+COLORREF CZUVICalendar::GetDateColor(const COleDateTime& date) const
+{
+    const auto it = m_dayColors.find(TruncateToDay(date).m_dt);
+    return it != m_dayColors.end() ? it->second : COLORREF(-1);
+}

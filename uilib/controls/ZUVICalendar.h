@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVIWnd.h"
 
 #include <climits>
+#include <map>
 #include <vector>
 
 class CZUVIDateTimeCtrl;
@@ -57,6 +58,10 @@ public:
     // Tells a calendar bar, or else the owner (the parent when there is none) with
     // RUVO_CALENDAR_ON_SELCHANGED, that the selection changed.
     virtual void NotifyCalendarBar();
+    // Marked days are drawn bold; a day's own colour (-1: none) replaces its text colour.
+    virtual BOOL IsDateMarked(const COleDateTime& date) const;
+    virtual BOOL IsDayMarked(int nYear, int nMonth, int nDay) const;
+    virtual COLORREF GetDateColor(const COleDateTime& date) const;
 
     void SetDate(const COleDateTime& date);
     BOOL SelectDate(const COleDateTime& date, BOOL bAdd, BOOL bNotify, BOOL bRedraw);
@@ -66,6 +71,8 @@ public:
     BOOL SelectDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw);
     BOOL UnselectDate(const COleDateTime& date, BOOL bNotify, BOOL bInvalidate);
     void ClearSelection(BOOL bNotify, BOOL bRedraw);
+    // Marks the days of the list that the calendar shows; the marks of other months are dropped.
+    void SetMarkedDates(const std::vector<COleDateTime>& dates, BOOL bRedraw);
     // Ascending.
     std::vector<COleDateTime> GetSelectedDates() const { return m_selectedDays; }
     COleDateTime GetFirstSelectedDate() const;
@@ -202,4 +209,6 @@ protected:
     BOOL m_bSelfDeleting = FALSE;
     BOOL m_bKeepRuntimeLocale = FALSE;
     CZUVICalendarColors m_colors;
+    std::vector<COleDateTime> m_markedDays;
+    std::map<DATE, COLORREF> m_dayColors;
 };

@@ -132,9 +132,13 @@ void CZUVICalendar::DrawDays(CDC& dc)
             dc.FillSolidRect(rectCell, palette.selected);
             clrText = palette.selectedText;
         }
+        const COLORREF clrDay = GetDateColor(day);
+        if (clrDay != COLORREF(-1) && !IsDateSelected(day))
+            clrText = clrDay;
         CString text;
         text.Format(L"%d", day.GetDay());
         CZUVITextColorSelector color(dc, clrText);
+        CZUVIObjectSelector bold(dc, IsDateMarked(day) ? ZUVIGlobalData.boldFont.GetSafeHandle() : nullptr);
         CRect rectText = rectCell;
         rectText.DeflateRect(m_nTextInset / 2, 0);
         dc.DrawText(text, rectText, kCentredText);

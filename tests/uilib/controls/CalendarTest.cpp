@@ -262,6 +262,33 @@ TEST_F(CalendarTest, AHeldArrowRepeatsOnlyWhileThePointerIsOnIt)
     EXPECT_EQ(m_host.monthChanges, nOff - 3);
 }
 
+// Dark pixels of a day's cell: its digits' ink.
+int CellInk(CZUVICalendar& calendar, const COleDateTime& day)
+{
+    CRect rect;
+    EXPECT_TRUE(calendar.GetDayCellRect(day, rect));
+    int nInk = 0;
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+        for (int x = rect.left + 1; x < rect.right - 1; ++x)
+        {
+            const COLORREF clr = ClientPixel(calendar, CPoint(x, y));
+            nInk += GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 128;
+        }
+    return nInk;
+}
+
+TEST_F(CalendarTest, OnlyMarksOfTheMonthShownStayAndTheyAreBold)
+{
+    CreateCalendar();
+    const int nPlain = CellInk(m_calendar, Day(2026, 3, 24));
+    m_calendar.SetMarkedDates({Day(2026, 2, 24), Day(2026, 3, 24), Day(2026, 4, 24)}, TRUE);
+    EXPECT_FALSE(m_calendar.IsDayMarked(2026, 2, 24));
+    EXPECT_TRUE(m_calendar.IsDayMarked(2026, 3, 24));
+    EXPECT_FALSE(m_calendar.IsDayMarked(2026, 4, 24));
+    PumpFor(50);
+    EXPECT_GT(CellInk(m_calendar, Day(2026, 3, 24)), nPlain);
+}
+
 // A calendar bar of its own: the day clicked becomes its date and its command goes to the owner.
 TEST_F(CalendarTest, ADayClickedOnACalendarBarSendsItsCommand)
 {
