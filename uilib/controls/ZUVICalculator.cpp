@@ -2,10 +2,11 @@
 
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CZUVICalculator, CWnd)
@@ -14,6 +15,7 @@ IMPLEMENT_DYNAMIC(CZUVICalculatorPopup, CZUVIEditPopup)
 BEGIN_MESSAGE_MAP(CZUVICalculator, CWnd)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
+ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
@@ -21,189 +23,489 @@ ON_WM_SYSKEYDOWN()
 ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
-namespace
+namespace calculator_keys
 {
-constexpr int kCalculatorColumns = 4;
-// The pad row by row; extra keys follow the last one.
-const wchar_t* const kCalculatorKeys[] = {L"C", L"<", L"/", L"*", L"7", L"8", L"9", L"-", L"4",
-                                          L"5", L"6", L"+", L"1", L"2", L"3", L"=", L"0", L"."};
+constexpr int kCharKey = 0;
+constexpr int kVirtualKey = 1;
+constexpr int kMinKeySize = 25;
 
-BOOL CalculatorIsOperation(const CString& strKey)
+struct KeyDefinition
 {
-    return strKey == L"+" || strKey == L"-" || strKey == L"*" || strKey == L"/";
+    UINT command;
+    short digit;
+    UINT key;
+    UINT keySecond;
+    int kind;
+    BOOL ctrl;
+};
+
+// The pad: "<-" beside the display, then five rows of five.
+const KeyDefinition kPad[] = {
+    {CZUVICalculator::CommandBackspace, -1, VK_BACK, 0, kVirtualKey, FALSE},
+    {CZUVICalculator::CommandMemoryClear, -1, 0x4C, 0x6C, kVirtualKey, TRUE},
+    {CZUVICalculator::CommandMemoryRecall, -1, 0x52, 0x72, kVirtualKey, TRUE},
+    {CZUVICalculator::CommandMemoryAdd, -1, 0x50, 0x70, kVirtualKey, TRUE},
+    {CZUVICalculator::CommandClear, -1, VK_ESCAPE, 0, kVirtualKey, FALSE},
+    {CZUVICalculator::CommandClearEntry, -1, VK_DELETE, 0, kVirtualKey, FALSE},
+    {CZUVICalculator::CommandDigit, 7, L'7', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 8, L'8', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 9, L'9', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDivide, -1, L'/', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandMultiply, -1, L'*', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 4, L'4', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 5, L'5', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 6, L'6', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandSign, -1, VK_F9, 0, kVirtualKey, FALSE},
+    {CZUVICalculator::CommandSubtract, -1, L'-', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 1, L'1', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 2, L'2', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 3, L'3', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandSqrt, -1, L'@', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandAdd, -1, L'+', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandDigit, 0, L'0', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandPoint, -1, L'.', L',', kCharKey, FALSE},
+    {CZUVICalculator::CommandPercent, -1, L'%', 0, kCharKey, FALSE},
+    {CZUVICalculator::CommandReciprocal, -1, L'R', L'r', kCharKey, FALSE},
+    {CZUVICalculator::CommandResult, -1, VK_RETURN, 0, kVirtualKey, FALSE},
+};
+
+BOOL IsOperation(UINT uiCommand)
+{
+    return uiCommand >= CZUVICalculator::CommandAdd && uiCommand <= CZUVICalculator::CommandDivide;
 }
-}  // namespace
+}  // namespace calculator_keys
 
-CZUVICalculator::CZUVICalculator(double dblValue, CZUVIEdit* pEdit) : m_pEdit(pEdit), m_dblValue(dblValue)
+double PowInt(double dblBase, int nExponent)
 {
-    RebuildKeys();
-    ShowValue(dblValue);
+    unsigned int nBits = nExponent < 0 ? 0u - unsigned(nExponent) : unsigned(nExponent);
+    double dblResult = 1.0;
+    for (double dblSquare = dblBase; nBits != 0; nBits >>= 1, dblSquare *= dblSquare)
+        if ((nBits & 1) != 0)
+            dblResult *= dblSquare;
+    return nExponent < 0 ? 1.0 / dblResult : dblResult;
+}
+
+CZUVICalculator::CZUVICalculator()
+{
+    FormatValue();
+}
+
+CZUVICalculator::CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit)
+    : m_dblValue(dblValue), m_uiCmdID(uiCmdID), m_pEdit(pEdit)
+{
+    FormatValue();
 }
 
 BOOL CZUVICalculator::Create(CWnd* pParent)
 {
-    const CSize key = KeySize();
-    const int rows = (int(m_keys.size()) + kCalculatorColumns - 1) / kCalculatorColumns;
-    const CRect rect(0, 0, key.cx * kCalculatorColumns, key.cy * (rows + 1));
+    RebuildButtons();
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVICalculator");
-    return CWnd::Create(strClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, pParent, 1);
+    return CWnd::Create(strClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(CPoint(0, 0), CalcContentSize()),
+                        pParent, 1);
 }
 
-CSize CZUVICalculator::KeySize() const
-{
-    return ZUVIGlobalUtils.ScaleForDpi(CSize(36, 26));
-}
+// --- keys ------------------------------------------------------------------------------------------------------
 
-void CZUVICalculator::RebuildKeys()
+void CZUVICalculator::RebuildButtons()
 {
+    using namespace calculator_keys;
     m_keys.clear();
-    for (const wchar_t* label : kCalculatorKeys)
-        m_keys.push_back({label, CRect()});
+    for (const KeyDefinition& definition : kPad)
+    {
+        Key key;
+        key.command = definition.command;
+        key.digit = definition.digit;
+        key.text =
+            definition.digit >= 0 ? CString(wchar_t(L'0' + definition.digit)) : GetCommandName(definition.command);
+        key.key = definition.key;
+        key.keySecond = definition.keySecond;
+        key.kind = definition.kind;
+        key.ctrl = definition.ctrl;
+        m_keys.push_back(key);
+    }
+    for (POSITION pos = m_lstExtendedCommands.GetHeadPosition(); pos != nullptr;)
+    {
+        Key key;
+        key.command = m_lstExtendedCommands.GetNext(pos);
+        key.text = GetCommandName(key.command);
+        m_keys.push_back(key);
+    }
+    UINT uiUser = CommandFirstUser;
     for (POSITION pos = m_lstAdditionalCommands.GetHeadPosition(); pos != nullptr;)
-        m_keys.push_back({m_lstAdditionalCommands.GetNext(pos), CRect()});
-    const CSize key = KeySize();
-    for (size_t i = 0; i < m_keys.size(); ++i)
     {
-        const int column = int(i) % kCalculatorColumns;
-        const int row = int(i) / kCalculatorColumns + 1;  // the display takes the first row
-        m_keys[i].rect = CRect(CPoint(column * key.cx, row * key.cy), key);
+        Key key;
+        key.command = uiUser++;
+        key.text = m_lstAdditionalCommands.GetNext(pos);
+        key.additional = TRUE;
+        const int nAmpersand = key.text.Find(L'&');
+        if (nAmpersand >= 0 && nAmpersand + 1 < key.text.GetLength())
+            key.key = UINT(::towupper(key.text[nAmpersand + 1]));
+        m_keys.push_back(key);
     }
-    if (GetSafeHwnd() != nullptr)
-    {
-        const int rows = (int(m_keys.size()) + kCalculatorColumns - 1) / kCalculatorColumns;
-        CWnd* pPopup = GetParent();
-        CRect rectWindow(0, 0, key.cx * kCalculatorColumns, key.cy * (rows + 1));
-        ::AdjustWindowRectEx(rectWindow, pPopup->GetStyle(), FALSE, pPopup->GetExStyle());
-        pPopup->SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height(),
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Invalidate();
-    }
+    // The display counts as one of the buttons.
+    const int nButtons = int(m_keys.size()) + 1;
+    m_nRows = m_lstExtendedCommands.IsEmpty() && m_lstAdditionalCommands.IsEmpty()
+                  ? 5
+                  : int(std::lround(double(nButtons) / m_nColumns));
+    RepositionButtons();
 }
 
 void CZUVICalculator::SetAdditionalCommands(const CStringList& lstCommands)
 {
     m_lstAdditionalCommands.RemoveAll();
     m_lstAdditionalCommands.AddTail(&lstCommands);
-    RebuildKeys();
+    if (GetSafeHwnd() != nullptr)
+        RebuildButtons();
 }
 
 void CZUVICalculator::SetExtendedCommands(const CList<UINT, UINT>& lstCommands)
 {
     m_lstExtendedCommands.RemoveAll();
     m_lstExtendedCommands.AddTail(&lstCommands);
-    RebuildKeys();
+    if (GetSafeHwnd() != nullptr)
+        RebuildButtons();
+}
+
+CRect CZUVICalculator::GetKeyRect(UINT uiCommand, int nDigit) const
+{
+    for (const Key& key : m_keys)
+        if (key.command == uiCommand && (uiCommand != CommandDigit || key.digit == nDigit))
+            return key.rect;
+    return CRect();
+}
+
+// --- layout ----------------------------------------------------------------------------------------------------
+
+int CZUVICalculator::Margin() const
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    return rectClient.Width() < 150 || rectClient.Height() < 150 ? 1 : 3;
+}
+
+void CZUVICalculator::RepositionButtons()
+{
+    if (GetSafeHwnd() == nullptr || m_keys.empty())
+        return;
+    CClientDC dc(this);
+    CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
+    const int nMargin = Margin();
+    CRect rectClient;
+    GetClientRect(rectClient);
+    rectClient.DeflateRect(nMargin, nMargin);
+    const int nColumnWidth = std::max(calculator_keys::kMinKeySize, rectClient.Width() / m_nColumns);
+    const int nFirstRowHeight = dc.GetTextExtent(L"0").cy + 4 * nMargin + 2;
+
+    // "<-" (the first key) shares the display's row, in the last column.
+    const int nLastColumn = rectClient.left + (m_nColumns - 1) * nColumnWidth;
+    CRect rectBack(nLastColumn, rectClient.top, nLastColumn + nColumnWidth, rectClient.top + nFirstRowHeight);
+    rectBack.DeflateRect(nMargin, nMargin);
+    m_keys.front().rect = rectBack;
+    m_rectDisplay.SetRect(rectClient.left, rectClient.top, nLastColumn, rectClient.top + nFirstRowHeight);
+    m_rectDisplay.DeflateRect(nMargin, nMargin);
+    m_rectDisplay.right = rectBack.left - 2 * nMargin;
+
+    const int nTop = rectClient.top + nFirstRowHeight;
+    const int nRowHeight = std::max(calculator_keys::kMinKeySize, int(rectClient.bottom - nTop) / std::max(1, m_nRows));
+    for (size_t i = 1; i < m_keys.size(); ++i)
+    {
+        const int nIndex = int(i) - 1;
+        CRect rect(
+            CPoint(rectClient.left + nIndex % m_nColumns * nColumnWidth, nTop + nIndex / m_nColumns * nRowHeight),
+            CSize(nColumnWidth, nRowHeight));
+        rect.DeflateRect(nMargin, nMargin);
+        m_keys[i].rect = rect;
+    }
+    Invalidate();
+}
+
+CSize CZUVICalculator::CalcContentSize()
+{
+    const int nMargin = 3;
+    CClientDC dc(CWnd::GetDesktopWindow());
+    CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
+    int nKeyWidth = 2 * nMargin + calculator_keys::kMinKeySize;
+    int nKeyHeight = 2 * nMargin + calculator_keys::kMinKeySize;
+    for (const Key& key : m_keys)
+    {
+        const CSize text = dc.GetTextExtent(key.text);
+        nKeyWidth = std::max(nKeyWidth, int(text.cx) + 2 * nMargin + 8);
+        nKeyHeight = std::max(nKeyHeight, int(text.cy) + 2 * nMargin + 8);
+    }
+    const int nFirstRowHeight = dc.GetTextExtent(L"0").cy + 4 * nMargin + 2;
+    return CSize(nKeyWidth * m_nColumns + 2 * nMargin, nKeyHeight * m_nRows + nFirstRowHeight + 6 * nMargin);
+}
+
+void CZUVICalculator::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    RepositionButtons();
+}
+
+// --- the value -------------------------------------------------------------------------------------------------
+
+void CZUVICalculator::SetValue(double dblValue)
+{
+    m_dblValue = dblValue;
+    FormatValue();
 }
 
 void CZUVICalculator::SetDisplayFormat(LPCTSTR lpszFormat)
 {
-    m_strFormat = lpszFormat != nullptr ? lpszFormat : L"";
-    ShowValue(m_dblValue);
+    m_strDisplayFormat = lpszFormat != nullptr && *lpszFormat != 0 ? lpszFormat : L"%.16lf";
+    FormatValue();
 }
 
-void CZUVICalculator::ShowValue(double dblValue)
+void CZUVICalculator::FormatValue()
 {
-    m_dblValue = dblValue;
-    m_bError = !std::isfinite(dblValue);
-    if (m_bError)
-        m_strDisplay = L"E";
-    else if (!m_strFormat.IsEmpty())
-        m_strDisplay.Format(m_strFormat, dblValue);
+    // The number itself tells infinity and not-a-number apart, whatever the runtime prints for them.
+    if (!std::isfinite(m_dblValue))
+        SetError();
+    if (std::fabs(m_dblValue) > PowInt(10.0, 22))
+        m_strDisplay.Format(L"%le", m_dblValue);
     else
-        m_strDisplay.Format(L"%.15g", dblValue);
-    m_bNewEntry = TRUE;
+    {
+        m_strDisplay.Format(m_strDisplayFormat, m_dblValue);
+        // Only a fraction loses its trailing zeros: "100" must stay a hundred.
+        if (m_strDisplay.Find(L'.') >= 0 && m_strDisplay.FindOneOf(L"eE") < 0)
+        {
+            m_strDisplay.TrimRight(L'0');
+            m_strDisplay.TrimRight(L'.');
+        }
+    }
+    UpdateDisplay();
+}
+
+void CZUVICalculator::UpdateDisplay()
+{
     if (GetSafeHwnd() != nullptr)
-        Invalidate();
+        InvalidateRect(m_rectDisplay);
+}
+
+void CZUVICalculator::ParseText()
+{
+    if (swscanf(m_strDisplay, L"%lf", &m_dblValue) != 1)
+        m_dblValue = 0.0;
+}
+
+void CZUVICalculator::PushDigit(short nDigit)
+{
+    if (m_bError)
+        return;
+    if (m_bNewNumber)
+    {
+        m_dblValue = 0.0;
+        m_strDisplay = L"0";
+        m_bNewNumber = FALSE;
+    }
+    if (m_strDisplay == L"0")
+        m_strDisplay.Empty();
+    m_strDisplay += wchar_t(L'0' + nDigit);
+    ParseText();
+    UpdateDisplay();
 }
 
 void CZUVICalculator::ApplyPendingOperation()
 {
-    double result = m_dblValue;
-    switch (m_chPendingOperation)
+    // After "=" the repeated operation takes the operand as its second argument.
+    switch (m_uiPendingOperation)
     {
-    case L'+':
-        result = m_dblAccumulator + m_dblValue;
+    case CommandAdd:
+        m_dblValue = m_dblOperand + m_dblValue;
         break;
-    case L'-':
-        result = m_dblAccumulator - m_dblValue;
+    case CommandMultiply:
+        m_dblValue = m_dblOperand * m_dblValue;
         break;
-    case L'*':
-        result = m_dblAccumulator * m_dblValue;
+    case CommandSubtract:
+        m_dblValue = m_bAfterEquals ? m_dblValue - m_dblOperand : m_dblOperand - m_dblValue;
         break;
-    case L'/':
-        // Division by zero shows an error instead of a number.
-        result = m_dblValue == 0.0 ? NAN : m_dblAccumulator / m_dblValue;
+    case CommandDivide:
+        if ((m_bAfterEquals ? m_dblOperand : m_dblValue) == 0.0)
+            SetError();
+        else
+            m_dblValue = m_bAfterEquals ? m_dblValue / m_dblOperand : m_dblOperand / m_dblValue;
         break;
     default:
         break;
     }
-    m_chPendingOperation = 0;
-    m_dblAccumulator = result;
-    ShowValue(result);
 }
 
-void CZUVICalculator::ApplyFunction(const CString& strName)
+// --- keys pressed ----------------------------------------------------------------------------------------------
+
+void CZUVICalculator::PressKey(const Key& key)
 {
-    double value = m_dblValue;
-    if (strName.CompareNoCase(L"sqrt") == 0)
-        value = value < 0 ? NAN : std::sqrt(value);
-    else if (strName == L"1/x")
-        value = value == 0.0 ? NAN : 1.0 / value;
-    else if (strName == L"%")
-        value = m_dblAccumulator * value / 100.0;
-    else if (strName == L"+/-")
-        value = -value;
-    else
+    if (key.command == CommandDigit)
+    {
+        if (!m_bError)
+            m_bAfterEquals = FALSE;
+        PushDigit(key.digit);
         return;
-    ShowValue(value);
+    }
+    if (RunCommand(key.command))
+    {
+        m_bNewNumber = TRUE;
+        FormatValue();
+    }
 }
 
-void CZUVICalculator::PressKey(const CString& strKey)
+BOOL CZUVICalculator::RunCommand(UINT uiCommand)
 {
-    if (strKey == L"C")
+    if (m_bError && uiCommand != CommandClear && uiCommand != CommandClearEntry)
+        return FALSE;
+    if (uiCommand != CommandResult)
+        m_bAfterEquals = FALSE;
+    if (calculator_keys::IsOperation(uiCommand))
     {
-        m_chPendingOperation = 0;
-        m_dblAccumulator = 0.0;
-        ShowValue(0.0);
-        return;
-    }
-    if (m_bError)
-        return;
-    if (strKey.GetLength() == 1 && ((strKey[0] >= L'0' && strKey[0] <= L'9') || strKey[0] == L'.'))
-    {
-        if (m_bNewEntry)
-            m_strDisplay = strKey == L"." ? L"0" : L"";
-        if (strKey != L"." || m_strDisplay.Find(L'.') < 0)
-            m_strDisplay += strKey;
-        m_bNewEntry = FALSE;
-        m_dblValue = _wtof(m_strDisplay);
-    }
-    else if (strKey == L"<")
-    {
-        if (!m_bNewEntry && !m_strDisplay.IsEmpty())
-            m_strDisplay.Delete(m_strDisplay.GetLength() - 1);
-        m_dblValue = _wtof(m_strDisplay);
-    }
-    else if (CalculatorIsOperation(strKey))
-    {
-        if (!m_bNewEntry || m_chPendingOperation == 0)
+        if (!m_bNewNumber)
+        {
             ApplyPendingOperation();
-        m_chPendingOperation = strKey[0];
+            FormatValue();
+        }
+        m_dblOperand = m_dblValue;
+        m_uiPendingOperation = uiCommand;
+        m_bNewNumber = TRUE;
+        return FALSE;
     }
-    else if (strKey == L"=")
+    switch (uiCommand)
+    {
+    case CommandClear:
+        m_dblOperand = 0.0;
+        m_uiPendingOperation = 0;
+        [[fallthrough]];
+    case CommandClearEntry:
+        m_dblValue = 0.0;
+        m_strDisplay = L"0";
+        m_bError = FALSE;
+        m_bAfterEquals = FALSE;
+        return TRUE;
+    case CommandMemoryClear:
+        m_dblMemory = 0.0;
+        UpdateDisplay();
+        return FALSE;
+    case CommandMemoryRecall:
+        m_dblValue = m_dblMemory;
+        FormatValue();
+        return FALSE;
+    case CommandMemoryAdd:
+        ApplyPendingOperation();
+        m_dblMemory += m_dblValue;
+        return TRUE;
+    case CommandSign:
+        m_dblValue = -m_dblValue;
+        return TRUE;
+    case CommandPoint:
+        if (m_bNewNumber)
+        {
+            m_strDisplay = L"0.";
+            m_dblValue = 0.0;
+            m_bNewNumber = FALSE;
+        }
+        if (m_strDisplay.Find(L'.') < 0)
+            m_strDisplay += L'.';
+        UpdateDisplay();
+        return FALSE;
+    case CommandResult:
+        return ApplyResult();
+    case CommandBackspace:
+        if (m_bNewNumber)
+            return FALSE;
+        if (m_strDisplay.GetLength() < 2)
+            m_strDisplay = L"0";
+        else
+            m_strDisplay.Delete(m_strDisplay.GetLength() - 1);
+        ParseText();
+        UpdateDisplay();
+        return FALSE;
+    default:
+        break;
+    }
+    if (uiCommand >= CommandFirstUser)
     {
         ApplyPendingOperation();
-        if (!m_bError)
-            HandBackResult();
-        return;
+        FormatValue();
+        OnUserCommand(uiCommand);
+        return TRUE;
     }
-    else
-        ApplyFunction(strKey);
-    Invalidate();
+    return RunFunction(uiCommand);
 }
+
+BOOL CZUVICalculator::RunFunction(UINT uiCommand)
+{
+    const double x = m_dblValue;
+    switch (uiCommand)
+    {
+    case CommandSqrt:
+        if (x < 0.0)
+            SetError();
+        else
+            m_dblValue = std::sqrt(x);
+        break;
+    case CommandPercent:
+        m_dblValue = m_dblOperand * x / 100.0;
+        break;
+    case CommandReciprocal:
+        if (x == 0.0)
+            SetError();
+        else
+            m_dblValue = 1.0 / x;
+        break;
+    case CommandSin:
+        m_dblValue = std::sin(x);
+        break;
+    case CommandCos:
+        m_dblValue = std::cos(x);
+        break;
+    case CommandTan:
+        m_dblValue = std::tan(x);
+        break;
+    case CommandSquare:
+        m_dblValue = PowInt(x, 2);
+        break;
+    case CommandCube:
+        m_dblValue = PowInt(x, 3);
+        break;
+    case CommandExp:
+        m_dblValue = std::exp(x);
+        break;
+    case CommandPower10:
+        m_dblValue = std::pow(10.0, x);
+        break;
+    case CommandLn:
+    case CommandLog:
+        if (x == 0.0)
+            SetError();
+        else
+            m_dblValue = uiCommand == CommandLn ? std::log(x) : std::log10(x);
+        break;
+    case CommandPi:
+        m_dblValue = 3.141592653589793;
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVICalculator::ApplyResult()
+{
+    const double dblBefore = m_dblValue;
+    ApplyPendingOperation();
+    if (!m_bNewNumber)
+        m_dblOperand = dblBefore;
+    m_bNewNumber = TRUE;
+    m_bAfterEquals = TRUE;
+    FormatValue();
+    if (m_pEdit == nullptr || m_bError)
+        return FALSE;
+    HandBackResult();
+    return FALSE;
+}
+
+void CZUVICalculator::OnUserCommand(UINT) {}
 
 void CZUVICalculator::HandBackResult()
 {
-    if (m_pEdit != nullptr && ::IsWindow(m_pEdit->GetSafeHwnd()))
+    if (::IsWindow(m_pEdit->GetSafeHwnd()))
     {
         CString strOld;
         m_pEdit->GetWindowText(strOld);
@@ -224,40 +526,24 @@ void CZUVICalculator::ClosePopup()
         m_pEdit->SetFocus();
 }
 
-BOOL CZUVICalculator::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
+// --- input -----------------------------------------------------------------------------------------------------
 
-void CZUVICalculator::OnPaint()
+BOOL CZUVICalculator::ProcessKey(UINT nKey, int nKind)
 {
-    CPaintDC dcPaint(this);
-    CZUVIMemDC memDC(dcPaint, this);
-    CDC& dc = memDC.GetDC();
-    CRect rectClient;
-    GetClientRect(rectClient);
-    dc.FillRect(rectClient, &ZUVIGlobalData.buttonFaceBrush);
-    CZUVIObjectSelector font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-    CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
-    CZUVITextColorSelector color(dc, ZUVIGlobalData.buttonTextColor);
-
-    CRect rectDisplay(0, 0, rectClient.Width(), KeySize().cy);
-    rectDisplay.DeflateRect(2, 2);
-    dc.FillSolidRect(rectDisplay, ::GetSysColor(COLOR_WINDOW));
-    dc.Draw3dRect(rectDisplay, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
-    CRect rectText = rectDisplay;
-    rectText.DeflateRect(4, 0);
+    if (m_pEdit != nullptr && nKind == calculator_keys::kVirtualKey && nKey == VK_ESCAPE)
     {
-        CZUVITextColorSelector windowText(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-        dc.DrawText(m_strDisplay, rectText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        ClosePopup();
+        return TRUE;
     }
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     for (const Key& key : m_keys)
     {
-        CRect rectKey = key.rect;
-        rectKey.DeflateRect(1, 1);
-        dc.Draw3dRect(rectKey, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
-        dc.DrawText(key.label, rectKey, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if (key.kind != nKind || key.key == 0 || (key.key != nKey && key.keySecond != nKey) || (key.ctrl && !bCtrl))
+            continue;
+        PressKey(key);
+        return TRUE;
     }
+    return FALSE;
 }
 
 void CZUVICalculator::OnLButtonDown(UINT, CPoint point)
@@ -267,7 +553,7 @@ void CZUVICalculator::OnLButtonDown(UINT, CPoint point)
     {
         if (key.rect.PtInRect(point))
         {
-            PressKey(key.label);
+            PressKey(key);
             return;
         }
     }
@@ -275,31 +561,18 @@ void CZUVICalculator::OnLButtonDown(UINT, CPoint point)
 
 void CZUVICalculator::OnChar(UINT nChar, UINT, UINT)
 {
-    if ((nChar >= L'0' && nChar <= L'9') || nChar == L'.' || CalculatorIsOperation(CString(wchar_t(nChar))) ||
-        nChar == L'=')
-        PressKey(CString(wchar_t(nChar)));
-    else if (nChar == L',')
-        PressKey(L".");
-    else if (nChar == L'\r')
-        PressKey(L"=");
-    else if (nChar == L'\b')
-        PressKey(L"<");
+    ProcessKey(nChar, calculator_keys::kCharKey);
 }
 
 void CZUVICalculator::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == VK_ESCAPE)
-        ClosePopup();
-    else if (nChar == VK_DELETE)
-        PressKey(L"C");
-    else
+    if (!ProcessKey(nChar, calculator_keys::kVirtualKey))
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CZUVICalculator::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    // Alt+Down or Alt+Up closes, as the edit's own Alt+Down would.
-    if (nChar == VK_DOWN || nChar == VK_UP)
+    if (m_pEdit != nullptr)
         ClosePopup();
     else
         CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
@@ -310,8 +583,48 @@ UINT CZUVICalculator::OnGetDlgCode()
     return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
 }
 
-CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, int, CZUVIEdit* pEdit)
-    : CZUVIEditPopup(pEdit), m_wndCalculator(dblValue, pEdit)
+// --- drawing ---------------------------------------------------------------------------------------------------
+
+BOOL CZUVICalculator::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CZUVICalculator::OnPaint()
+{
+    CPaintDC dcPaint(this);
+    CZUVIMemDC memDC(dcPaint, this);
+    CDC& dc = memDC.GetDC();
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    CRect rectClient;
+    GetClientRect(rectClient);
+    dc.FillRect(rectClient, &ZUVIGlobalData.buttonFaceBrush);
+    CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
+    CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
+
+    pTheme->OnDrawCalculatorDisplay(&dc, m_rectDisplay);
+    const COLORREF clrDisplay = pTheme->GetCalculatorDisplayTextColor();
+    CZUVITextColorSelector displayColor(dc, clrDisplay != COLORREF(-1) ? clrDisplay : ZUVIGlobalData.windowTextColor);
+    CRect rectText = m_rectDisplay;
+    rectText.DeflateRect(4, 2);
+    dc.DrawText(GetDisplayText(), rectText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (IsMemoryShown())
+        dc.DrawText(L"M", rectText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+
+    for (const Key& key : m_keys)
+    {
+        if (!pTheme->OnDrawCalculatorButton(&dc, key.rect, nullptr, 0, int(key.command)))
+            continue;
+        CZUVITextColorSelector keyColor(dc, pTheme->GetCalculatorButtonTextColor(key.additional, int(key.command)));
+        CRect rectKey = key.rect;
+        dc.DrawText(key.text, rectKey, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+// --- popup -----------------------------------------------------------------------------------------------------
+
+CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit)
+    : CZUVIEditPopup(pEdit), m_wndCalculator(dblValue, uiCmdID, pEdit)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVICalendar.h"
 
+#include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CZUVICalendar, CZUVIWnd)
 
@@ -16,6 +18,11 @@ namespace calendar_window
 // Today's choice, posted by the Today button: the choice may close the calendar, which must not
 // go while the button is still inside its click.
 constexpr UINT kChooseTodayMessage = WM_USER + 1001;
+// A held caption arrow repeats, slowly at first and faster from the eleventh repeat on.
+constexpr UINT_PTR kRepeatTimer = 1;
+constexpr UINT kRepeatSlowMs = 300;
+constexpr UINT kRepeatFastMs = 100;
+constexpr int kSlowRepeats = 11;
 }  // namespace calendar_window
 
 using namespace calendar_window;
@@ -29,6 +36,9 @@ ON_WM_NCCALCSIZE()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_CANCELMODE()
+ON_WM_TIMER()
 ON_WM_MOUSEWHEEL()
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
@@ -200,10 +210,11 @@ void CZUVICalendar::SetFirstDayOfWeek(int nDay)
     RecalcLayout(TRUE);
 }
 
-void CZUVICalendar::SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays)
+void CZUVICalendar::SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays, BOOL bSnapWeeks)
 {
     m_bMultiSelect = bMultiSelect;
     m_nMaxSelectedDays = nMaxSelectedDays;
+    m_bSnapWeeks = bSnapWeeks;
     if (!bMultiSelect && m_selectedDays.size() >= 2)
     {
         m_selectedDays.clear();
@@ -288,13 +299,14 @@ COleDateTime CZUVICalendar::GetFirstSelectedDate() const
     return m_selectedDays.empty() ? COleDateTime() : m_selectedDays.front();
 }
 
-BOOL CZUVICalendar::SelectDate(const COleDateTime& date, BOOL bAdd, BOOL, BOOL bRedraw)
+BOOL CZUVICalendar::SelectDate(const COleDateTime& date, BOOL bAdd, BOOL bNotify, BOOL bRedraw)
 {
     const COleDateTime day = TruncateToDay(date);
     if (day.GetStatus() != COleDateTime::valid || day < TruncateToDay(m_dateMin) || day > m_dateMax)
         return FALSE;
     if (IsZeroDate(m_dateFocused) || m_bFocusFollowsSelection)
     {
+        InvalidateDate(m_dateFocused);
         m_dateFocused = day;
         m_bFocusFollowsSelection = FALSE;
     }
@@ -303,33 +315,162 @@ BOOL CZUVICalendar::SelectDate(const COleDateTime& date, BOOL bAdd, BOOL, BOOL b
     const BOOL bReplace = !m_bMultiSelect || !bAdd;
     if (!bReplace && IsDateSelected(day))
         return TRUE;
+    const size_t nBefore = m_selectedDays.size();
+    const COleDateTime previous = GetFirstSelectedDate();
     if (bReplace)
         m_selectedDays.clear();
     if (m_nMaxSelectedDays > 0 && int(m_selectedDays.size()) >= m_nMaxSelectedDays)
         return FALSE;
     m_selectedDays.insert(std::upper_bound(m_selectedDays.begin(), m_selectedDays.end(), day), day);
-    EnsureVisible(day, FALSE);
-    RecalcLayout(bRedraw);
+    if (day < FirstVisibleDate() || day > LastVisibleDate())
+    {
+        m_nFirstMonth = day.GetMonth();
+        m_nFirstYear = day.GetYear();
+        RecalcLayout(TRUE);
+    }
+    else if (bRedraw && GetSafeHwnd() != nullptr)
+    {
+        if (bReplace && nBefore > 1)
+            RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        else
+        {
+            if (bReplace)
+                InvalidateDate(previous);
+            InvalidateDate(day);
+        }
+    }
+    if (bNotify)
+        NotifyCalendarBar();
+    m_bSelectionChanged = TRUE;
     return TRUE;
 }
 
-BOOL CZUVICalendar::SelectRange(const COleDateTime& date1, const COleDateTime& date2, BOOL, BOOL bRedraw)
+BOOL CZUVICalendar::UnselectDate(const COleDateTime& date, BOOL bNotify, BOOL bInvalidate)
+{
+    const auto it = std::find(m_selectedDays.begin(), m_selectedDays.end(), TruncateToDay(date));
+    if (it == m_selectedDays.end())
+        return FALSE;
+    m_selectedDays.erase(it);
+    m_bSelectionChanged = TRUE;
+    if (bInvalidate)
+        InvalidateDate(date);
+    if (bNotify)
+        NotifyCalendarBar();
+    return TRUE;
+}
+
+void CZUVICalendar::ClearSelection(BOOL bNotify, BOOL bRedraw)
+{
+    if (m_selectedDays.empty())
+        return;
+    m_selectedDays.clear();
+    m_bSelectionChanged = TRUE;
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (bNotify)
+        NotifyCalendarBar();
+}
+
+BOOL CZUVICalendar::SelectRange(const COleDateTime& date1, const COleDateTime& date2, BOOL bNotify, BOOL bRedraw)
 {
     COleDateTime first = TruncateToDay(date1 < date2 ? date1 : date2);
     const COleDateTime last = TruncateToDay(date1 < date2 ? date2 : date1);
-    if (!m_bMultiSelect || first.GetStatus() != COleDateTime::valid || last.GetStatus() != COleDateTime::valid)
+    if (first.GetStatus() != COleDateTime::valid || last.GetStatus() != COleDateTime::valid)
         return FALSE;
-    const int nDays = int((last - first).GetTotalDays() + 0.5) + 1;
-    if (m_nMaxSelectedDays > 0 && nDays > m_nMaxSelectedDays)
+    std::vector<COleDateTime> days;
+    for (; first <= last; first = TruncateToDay(first + COleDateTimeSpan(1, 0, 0, 0)))
+        days.push_back(first);
+    return SelectDates(days, bNotify, bRedraw);
+}
+
+BOOL CZUVICalendar::SelectDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw)
+{
+    if (!m_bMultiSelect || (m_nMaxSelectedDays > 0 && int(days.size()) > m_nMaxSelectedDays))
         return FALSE;
     m_selectedDays.clear();
-    for (int i = 0; i < nDays; ++i)
-        m_selectedDays.push_back(TruncateToDay(first + COleDateTimeSpan(i, 0, 0, 0)));
-    if (IsZeroDate(m_dateFocused) || m_bFocusFollowsSelection)
-        m_dateFocused = first;
-    EnsureVisible(first, FALSE);
-    RecalcLayout(bRedraw);
+    BOOL bMonthChanged = FALSE;
+    for (size_t i = 0; i < days.size(); ++i)
+    {
+        const COleDateTime day = TruncateToDay(days[i]);
+        if (day.GetStatus() != COleDateTime::valid)
+            continue;
+        if (!IsDateSelected(day))
+            m_selectedDays.insert(std::upper_bound(m_selectedDays.begin(), m_selectedDays.end(), day), day);
+        if (i != 0)
+            continue;
+        if (day < FirstVisibleDate() || day > LastVisibleDate())
+        {
+            m_nFirstMonth = day.GetMonth();
+            m_nFirstYear = day.GetYear();
+            bMonthChanged = TRUE;
+        }
+        if (IsZeroDate(m_dateFocused) || m_bFocusFollowsSelection)
+        {
+            m_dateFocused = day;
+            m_bFocusFollowsSelection = FALSE;
+        }
+    }
+    m_bSelectionChanged = TRUE;
+    if (bMonthChanged)
+        RecalcLayout(bRedraw);
+    else if (bRedraw && GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (bNotify)
+        NotifyCalendarBar();
     return TRUE;
+}
+
+void CZUVICalendar::ShiftSelection(int nDays)
+{
+    if (m_selectedDays.empty())
+        return;
+    const COleDateTimeSpan shift(nDays, 0, 0, 0);
+    BOOL bFocusMoved = FALSE;
+    for (COleDateTime& day : m_selectedDays)
+    {
+        if (!bFocusMoved && m_dateFocused == day)
+        {
+            m_dateFocused += shift;
+            bFocusMoved = TRUE;
+        }
+        day = TruncateToDay(day + shift);
+    }
+    m_bSelectionChanged = TRUE;
+    NotifyCalendarBar();
+    if (bFocusMoved && GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CZUVICalendar::InvalidateDate(const COleDateTime& date)
+{
+    CRect rect;
+    if (GetSafeHwnd() == nullptr || IsZeroDate(date) || !GetDayCellRect(date, rect))
+        return;
+    rect.InflateRect(3, 3);
+    InvalidateRect(rect);
+}
+
+COleDateTime CZUVICalendar::StartOfWeek(const COleDateTime& date) const
+{
+    const int nColumn = (date.GetDayOfWeek() - 1 - m_nFirstDayOfWeek + 7) % 7;
+    return TruncateToDay(date - COleDateTimeSpan(nColumn, 0, 0, 0));
+}
+
+COleDateTime CZUVICalendar::FirstVisibleDate() const
+{
+    return COleDateTime(m_nFirstYear, m_nFirstMonth, 1, 0, 0, 0);
+}
+
+COleDateTime CZUVICalendar::LastVisibleDate() const
+{
+    return COleDateTime(m_nFirstYear, m_nFirstMonth, DaysInMonth(m_nFirstMonth, m_nFirstYear), 23, 59, 59);
+}
+
+int CZUVICalendar::MonthDirection(const COleDateTime& date) const
+{
+    if (date < FirstVisibleDate())
+        return -1;
+    return date > LastVisibleDate() ? 1 : 0;
 }
 
 BOOL CZUVICalendar::EnsureVisible(const COleDateTime& date, BOOL bRelayout)
@@ -351,32 +492,138 @@ void CZUVICalendar::NotifySelectionChanged(const COleDateTime& date)
         m_pOwnerDateTime->CloseCalendar(date);
 }
 
+void CZUVICalendar::NotifyCalendarBar()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVICalendarBar, GetParent()))
+    {
+        pBar->NotifyOwner();
+        return;
+    }
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (pTarget != nullptr)
+        pTarget->SendMessage(RUVO_CALENDAR_ON_SELCHANGED, GetDlgCtrlID(), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
 // --- months --------------------------------------------------------------------------------------------------
 
 void CZUVICalendar::NextMonth()
 {
-    if (m_nFirstYear > m_dateMax.GetYear() ||
-        (m_nFirstYear == m_dateMax.GetYear() && m_nFirstMonth >= m_dateMax.GetMonth()))
-        return;
+    const int nMaxYear = m_dateMax.GetYear();
     if (++m_nFirstMonth > 12)
     {
-        m_nFirstMonth = 1;
-        ++m_nFirstYear;
+        if (m_nFirstYear < nMaxYear)
+        {
+            m_nFirstMonth = 1;
+            ++m_nFirstYear;
+        }
+        else
+        {
+            m_nFirstMonth = m_dateMax.GetMonth();
+            m_nFirstYear = nMaxYear;
+        }
     }
-    RecalcLayout(TRUE);
+    else if (m_nFirstYear == nMaxYear)
+        m_nFirstMonth = std::min(m_nFirstMonth, m_dateMax.GetMonth());
+    NotifyMonthChanged();
 }
 
 void CZUVICalendar::PrevMonth()
 {
-    if (m_nFirstYear < m_dateMin.GetYear() ||
-        (m_nFirstYear == m_dateMin.GetYear() && m_nFirstMonth <= m_dateMin.GetMonth()))
-        return;
+    const int nMinYear = m_dateMin.GetYear();
     if (--m_nFirstMonth < 1)
     {
-        m_nFirstMonth = 12;
-        --m_nFirstYear;
+        if (nMinYear < m_nFirstYear)
+        {
+            m_nFirstMonth = 12;
+            --m_nFirstYear;
+        }
+        else
+        {
+            m_nFirstMonth = m_dateMin.GetMonth();
+            m_nFirstYear = nMinYear;
+        }
     }
+    else if (m_nFirstYear == nMinYear)
+        m_nFirstMonth = std::max(m_nFirstMonth, m_dateMin.GetMonth());
+    NotifyMonthChanged();
+}
+
+void CZUVICalendar::NotifyMonthChanged()
+{
+    FollowSelection();
     RecalcLayout(TRUE);
+    if (GetSafeHwnd() == nullptr)
+        return;
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (pTarget != nullptr)
+        pTarget->SendMessage(RUVO_CALENDAR_ON_MONTHCHANGED, GetDlgCtrlID(), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+// A selection that left the view comes along: a single day keeps its day of the month (clamped to
+// the month's length); a week keeps its row.
+void CZUVICalendar::FollowSelection()
+{
+    if (m_selectedDays.empty())
+        return;
+    COleDateTime day = GetFirstSelectedDate();
+    const COleDateTime first = FirstVisibleDate();
+    const COleDateTime last = LastVisibleDate();
+    const COleDateTime earliest = m_selectedDays.front();
+    const COleDateTime latest = m_selectedDays.back();
+    const double dblSpan = (latest - earliest).GetTotalDays();
+    const auto spanIs = [dblSpan](double d) { return std::fabs(dblSpan - d) < 0.5 / 86400.0; };
+    const BOOL bWeeks =
+        m_bSnapWeeks && m_bMultiSelect && StartOfWeek(earliest) == earliest && (dblSpan > 6 || spanIs(6) || spanIs(4));
+    const BOOL bExactWeek = bWeeks && (spanIs(6) || spanIs(4));
+    const BOOL bOutOfView = earliest < first || latest > last;
+    if (bWeeks)
+        day = earliest;
+    COleDateTime target;
+    COleDateTime origin = day;
+    if (bExactWeek)
+        origin = StartOfWeek(COleDateTime(day.GetYear(), day.GetMonth(), 1, 0, 0, 0));
+    const auto moveMonths = [](COleDateTime date, int nStep)
+    {
+        int nMonth = date.GetMonth() + nStep;
+        int nYear = date.GetYear();
+        if (nMonth > 12)
+        {
+            nMonth = 1;
+            ++nYear;
+        }
+        else if (nMonth < 1)
+        {
+            nMonth = 12;
+            --nYear;
+        }
+        return COleDateTime(nYear, nMonth, std::min(date.GetDay(), DaysInMonth(nMonth, nYear)), 0, 0, 0);
+    };
+    if (day < first)
+    {
+        if (bWeeks)
+            target = StartOfWeek(first);
+        else
+        {
+            for (target = day; target < first;)
+                target = moveMonths(target, 1);
+            origin = day;
+        }
+    }
+    else if (day > last || (bWeeks && bOutOfView))
+    {
+        if (bWeeks)
+            target = StartOfWeek(COleDateTime(last.GetYear(), last.GetMonth(), 1, 0, 0, 0));
+        else
+        {
+            for (target = day; target > last;)
+                target = moveMonths(target, -1);
+            origin = day;
+        }
+    }
+    if (!IsZeroDate(target) && target.GetStatus() == COleDateTime::valid)
+        ShiftSelection(int(std::lround((target - origin).GetTotalDays())));
 }
 
 BOOL CZUVICalendar::ScrollMonths(int nMonths)
@@ -546,20 +793,60 @@ UINT CZUVICalendar::OnGetDlgCode()
 void CZUVICalendar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CZUVIWnd::OnLButtonDown(nFlags, point);
+    m_bSelectionChanged = FALSE;
     SetFocus();
-    if (m_rectPrev.PtInRect(point))
+    SetCapture();
+    if (m_rectPrev.PtInRect(point) || m_rectNext.PtInRect(point))
     {
+        m_bRepeatForward = m_rectNext.PtInRect(point);
+        m_rectPressedArrow = m_bRepeatForward ? m_rectNext : m_rectPrev;
+        if (m_bRepeatForward)
+            NextMonth();
+        else
+            PrevMonth();
+        m_nRepeatTicks = 0;
+        m_bRepeatAccelerating = TRUE;
+        SetTimer(kRepeatTimer, kRepeatSlowMs, nullptr);
+        return;
+    }
+    m_bLastRangeInWeeks = FALSE;
+    const COleDateTime date = HitTestDate(point);
+    if (IsZeroDate(date))
+        return;
+    m_dateAnchor = m_dateDragEnd = date;
+    const int nDirection = MonthDirection(date);
+    const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
+    if (m_bMultiSelect && nDirection == 0)
+    {
+        if (!bCtrl)
+            ClearSelection(FALSE, TRUE);
+        m_bSelectionChanged = TRUE;
+        OnMouseMove(nFlags | MK_LBUTTON, point);
+        return;
+    }
+    // A single selection keeps its anchor through the press, so that the release takes the day.
+    const BOOL bKeep = !m_bMultiSelect;
+    if (nDirection < 0)
         PrevMonth();
-        return;
-    }
-    if (m_rectNext.PtInRect(point))
-    {
+    else if (nDirection > 0)
         NextMonth();
+    if (nDirection != 0 && !bKeep)
+        m_dateAnchor = m_dateDragEnd = COleDateTime();
+    SelectDate(date, FALSE, TRUE, TRUE);
+    if (bKeep && !bCtrl)
+        m_bSelectionChanged = TRUE;
+}
+
+void CZUVICalendar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CZUVIWnd::OnMouseMove(nFlags, point);
+    if ((nFlags & MK_LBUTTON) == 0 || IsZeroDate(m_dateAnchor) || !m_bMultiSelect)
         return;
-    }
-    m_dateAnchor = HitTestDate(point);
-    if (!IsZeroDate(m_dateAnchor))
-        SetCapture();
+    const COleDateTime end = HitTestDate(point);
+    if (IsZeroDate(end) || end == m_dateDragEnd)
+        return;
+    m_dateDragEnd = end;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void CZUVICalendar::OnLButtonUp(UINT nFlags, CPoint point)
@@ -567,14 +854,89 @@ void CZUVICalendar::OnLButtonUp(UINT nFlags, CPoint point)
     CZUVIWnd::OnLButtonUp(nFlags, point);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    const COleDateTime anchor = m_dateAnchor;
-    m_dateAnchor = COleDateTime();
-    if (IsZeroDate(anchor) || !(HitTestDate(point) == anchor))
+    KillTimer(kRepeatTimer);
+    BOOL bHitDay = FALSE;
+    if (!IsZeroDate(m_dateDragEnd))
+    {
+        m_dateFocused = HitTestDate(point);
+        bHitDay = !IsZeroDate(m_dateFocused);
+        if (m_bMultiSelect)
+        {
+            COleDateTime first = m_dateAnchor < m_dateDragEnd ? m_dateAnchor : m_dateDragEnd;
+            COleDateTime last = m_dateAnchor < m_dateDragEnd ? m_dateDragEnd : m_dateAnchor;
+            m_bLastRangeInWeeks = m_bSnapWeeks && (last - first).GetTotalDays() > 6;
+            if (m_bLastRangeInWeeks)
+            {
+                first = StartOfWeek(first);
+                last = StartOfWeek(last) + COleDateTimeSpan(6, 0, 0, 0);
+            }
+            const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
+            for (COleDateTime day = first; day <= last; day = TruncateToDay(day + COleDateTimeSpan(1, 0, 0, 0)))
+            {
+                if (bCtrl && IsDateSelected(day))
+                    UnselectDate(day, FALSE, FALSE);
+                else
+                    SelectDate(day, TRUE, FALSE, FALSE);
+            }
+            m_bSelectionChanged = TRUE;
+        }
+        else
+            SelectDate(m_dateDragEnd, TRUE, FALSE, FALSE);
+    }
+    if (IsZeroDate(m_dateFocused) && !m_selectedDays.empty())
+        m_dateFocused = m_selectedDays.front();
+    m_bFocusFollowsSelection = FALSE;
+    const COleDateTime click = m_dateDragEnd == m_dateAnchor ? m_dateAnchor : COleDateTime();
+    m_dateAnchor = m_dateDragEnd = COleDateTime();
+    if (m_bSelectionChanged)
+    {
+        m_bSelectionChanged = FALSE;
+        if (m_bMultiSelect)
+            NotifyCalendarBar();
+    }
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVICalendarBar, GetParent()); pBar != nullptr && !IsZeroDate(click))
+    {
+        pBar->OnSelectDate(click);
         return;
-    m_dateFocused = anchor;
-    SelectDate(anchor, FALSE, TRUE, TRUE);
+    }
     // The owner may close this calendar now; nothing of it is touched afterwards.
-    NotifySelectionChanged(anchor);
+    if (IsZeroDate(click) && m_pOwnerDateTime != nullptr && m_selectedDays.size() >= 2 && m_bMultiSelect && bHitDay)
+        NotifySelectionChanged(GetFirstSelectedDate());
+    else if (!IsZeroDate(click) || m_pOwnerDateTime == nullptr)
+        NotifySelectionChanged(click);
+}
+
+void CZUVICalendar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRepeatTimer)
+    {
+        CZUVIWnd::OnTimer(nIDEvent);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    // Off the arrow the repeat waits without counting.
+    if (!m_rectPressedArrow.PtInRect(point))
+        return;
+    if (m_bRepeatForward)
+        NextMonth();
+    else
+        PrevMonth();
+    if (m_bRepeatAccelerating && ++m_nRepeatTicks >= kSlowRepeats)
+    {
+        m_bRepeatAccelerating = FALSE;
+        SetTimer(kRepeatTimer, kRepeatFastMs, nullptr);
+    }
+}
+
+void CZUVICalendar::OnCancelMode()
+{
+    CZUVIWnd::OnCancelMode();
+    KillTimer(kRepeatTimer);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
 }
 
 BOOL CZUVICalendar::OnMouseWheel(UINT, short zDelta, CPoint)
@@ -586,51 +948,122 @@ void CZUVICalendar::MoveFocusTo(const COleDateTime& date)
 {
     if (date.GetStatus() != COleDateTime::valid || date == m_dateFocused)
         return;
+    const COleDateTime old = m_dateFocused;
     m_dateFocused = date;
     SetDate(date);
+    InvalidateDate(old);
+    InvalidateDate(date);
+}
+
+void CZUVICalendar::ExtendSelectionByKey(int nDays)
+{
+    if (IsZeroDate(m_dateFocused) || m_selectedDays.empty())
+        return;
+    if (nDays == kExtendToMonthStart)
+        nDays = 1 - m_dateFocused.GetDay();
+    else if (nDays == kExtendToMonthEnd)
+        nDays = DaysInMonth(m_dateFocused.GetMonth(), m_dateFocused.GetYear()) - m_dateFocused.GetDay();
+    if (nDays == 0)
+        return;
+    const BOOL bForward = nDays >= 0;
+    const COleDateTimeSpan step(bForward ? 1 : -1, 0, 0, 0);
+    int nSteps = std::abs(nDays);
+    COleDateTime cursor = m_dateFocused;
+    if (m_selectedDays.size() >= 2)
+    {
+        const COleDateTime boundary = bForward ? m_selectedDays.front() : m_selectedDays.back();
+        if (boundary == TruncateToDay(m_dateFocused))
+        {
+            // The focused end of the range moves inwards: that side shrinks first.
+            UnselectDate(m_dateFocused, FALSE, TRUE);
+            m_dateFocused += step;
+            --nSteps;
+        }
+    }
+    for (; nSteps > 0; --nSteps)
+    {
+        cursor += step;
+        if (IsDateSelected(cursor))
+        {
+            UnselectDate(cursor, TRUE, TRUE);
+            m_dateFocused = cursor + step;
+        }
+        else if (!SelectDate(cursor, TRUE, FALSE, FALSE))
+            break;
+        else
+            m_dateFocused = cursor;
+    }
+    m_bFocusFollowsSelection = FALSE;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    NotifyCalendarBar();
 }
 
 void CZUVICalendar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    const COleDateTime focused = IsZeroDate(m_dateFocused) ? COleDateTime::GetCurrentTime() : m_dateFocused;
-    const BOOL bCtrl = ::GetAsyncKeyState(VK_CONTROL) < 0;
+    // The modifiers as they were when the key came.
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0 && (nChar == VK_LEFT || nChar == VK_RIGHT))
+        nChar = nChar == VK_LEFT ? VK_RIGHT : VK_LEFT;
+    const BOOL bNavigation = nChar == VK_HOME || nChar == VK_END || nChar == VK_LEFT || nChar == VK_RIGHT ||
+                             nChar == VK_UP || nChar == VK_DOWN || nChar == VK_PRIOR || nChar == VK_NEXT;
+    if (!bNavigation)
+    {
+        CZUVIWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (nChar == VK_PRIOR || nChar == VK_NEXT || (bCtrl && (nChar == VK_LEFT || nChar == VK_RIGHT)))
+    {
+        if (nChar == VK_PRIOR || nChar == VK_LEFT)
+            PrevMonth();
+        else
+            NextMonth();
+        return;
+    }
+    if (IsZeroDate(m_dateFocused))
+    {
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        MoveFocusTo(COleDateTime(now.GetYear(), now.GetMonth(), 1, now.GetHour(), now.GetMinute(), now.GetSecond()));
+        return;
+    }
+    if (bShift && m_bMultiSelect)
+    {
+        static const std::pair<UINT, int> kSteps[] = {{VK_HOME, kExtendToMonthStart},
+                                                      {VK_END, kExtendToMonthEnd},
+                                                      {VK_LEFT, -1},
+                                                      {VK_RIGHT, 1},
+                                                      {VK_UP, -7},
+                                                      {VK_DOWN, 7}};
+        for (const auto& [nKey, nDays] : kSteps)
+            if (nKey == nChar)
+                ExtendSelectionByKey(nDays);
+        return;
+    }
+    const COleDateTime focused = m_dateFocused;
     const auto days = [&focused](int n) { return focused + COleDateTimeSpan(n, 0, 0, 0); };
     switch (nChar)
     {
     case VK_HOME:
-        MoveFocusTo(COleDateTime(focused.GetYear(), focused.GetMonth(), 1, 0, 0, 0));
-        return;
+        MoveFocusTo(COleDateTime(focused.GetYear(), focused.GetMonth(), 1, focused.GetHour(), focused.GetMinute(),
+                                 focused.GetSecond()));
+        break;
     case VK_END:
         MoveFocusTo(COleDateTime(focused.GetYear(), focused.GetMonth(),
-                                 DaysInMonth(focused.GetMonth(), focused.GetYear()), 0, 0, 0));
-        return;
+                                 DaysInMonth(focused.GetMonth(), focused.GetYear()), focused.GetHour(),
+                                 focused.GetMinute(), focused.GetSecond()));
+        break;
     case VK_LEFT:
-        if (bCtrl)
-            PrevMonth();
-        else
-            MoveFocusTo(days(-1));
-        return;
+        MoveFocusTo(days(-1));
+        break;
     case VK_RIGHT:
-        if (bCtrl)
-            NextMonth();
-        else
-            MoveFocusTo(days(1));
-        return;
+        MoveFocusTo(days(1));
+        break;
     case VK_UP:
         MoveFocusTo(days(-7));
-        return;
-    case VK_DOWN:
-        MoveFocusTo(days(7));
-        return;
-    case VK_PRIOR:
-        PrevMonth();
-        return;
-    case VK_NEXT:
-        NextMonth();
-        return;
+        break;
     default:
-        CZUVIWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        MoveFocusTo(days(7));
+        break;
     }
 }
 
@@ -657,4 +1090,35 @@ void CZUVICalendar::OnKillFocus(CWnd* pNewWnd)
         return;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     NotifySelectionChanged(COleDateTime());
+}
+
+// --- marked days -----------------------------------------------------------------------------------------
+
+void CZUVICalendar::SetMarkedDates(const std::vector<COleDateTime>& dates, BOOL bRedraw)
+{
+    m_markedDays.clear();
+    const COleDateTime first = FirstVisibleDate();
+    const COleDateTime last = LastVisibleDate();
+    for (const COleDateTime& date : dates)
+        if (date.GetStatus() == COleDateTime::valid && date >= first && date <= last && !IsDateMarked(date))
+            m_markedDays.push_back(TruncateToDay(date));
+    if (bRedraw && GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+BOOL CZUVICalendar::IsDateMarked(const COleDateTime& date) const
+{
+    const COleDateTime day = TruncateToDay(date);
+    return std::find(m_markedDays.begin(), m_markedDays.end(), day) != m_markedDays.end();
+}
+
+BOOL CZUVICalendar::IsDayMarked(int nYear, int nMonth, int nDay) const
+{
+    return IsDateMarked(COleDateTime(nYear, nMonth, nDay, 0, 0, 0));
+}
+
+COLORREF CZUVICalendar::GetDateColor(const COleDateTime& date) const
+{
+    const auto it = m_dayColors.find(TruncateToDay(date).m_dt);
+    return it != m_dayColors.end() ? it->second : COLORREF(-1);
 }

@@ -9,6 +9,8 @@
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIWnd.h"
 
+#include <climits>
+#include <map>
 #include <vector>
 
 class CZUVIDateTimeCtrl;
@@ -53,11 +55,24 @@ public:
     // Tells an owning date-time control the chosen day; the zero date means none was chosen.
     virtual void NotifySelectionChanged(const COleDateTime& date);
     virtual void OnToday();
+    // Tells a calendar bar, or else the owner (the parent when there is none) with
+    // RUVO_CALENDAR_ON_SELCHANGED, that the selection changed.
+    virtual void NotifyCalendarBar();
+    // Marked days are drawn bold; a day's own colour (-1: none) replaces its text colour.
+    virtual BOOL IsDateMarked(const COleDateTime& date) const;
+    virtual BOOL IsDayMarked(int nYear, int nMonth, int nDay) const;
+    virtual COLORREF GetDateColor(const COleDateTime& date) const;
 
     void SetDate(const COleDateTime& date);
     BOOL SelectDate(const COleDateTime& date, BOOL bAdd, BOOL bNotify, BOOL bRedraw);
     // Every day from the earlier to the later date; only with multiple selection.
     BOOL SelectRange(const COleDateTime& date1, const COleDateTime& date2, BOOL bNotify, BOOL bRedraw);
+    // Every day of the list; only with multiple selection and within the maximum count.
+    BOOL SelectDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw);
+    BOOL UnselectDate(const COleDateTime& date, BOOL bNotify, BOOL bInvalidate);
+    void ClearSelection(BOOL bNotify, BOOL bRedraw);
+    // Marks the days of the list that the calendar shows; the marks of other months are dropped.
+    void SetMarkedDates(const std::vector<COleDateTime>& dates, BOOL bRedraw);
     // Ascending.
     std::vector<COleDateTime> GetSelectedDates() const { return m_selectedDays; }
     COleDateTime GetFirstSelectedDate() const;
@@ -67,7 +82,8 @@ public:
     void SetMaxDate(const COleDateTime& date);
     // 0 Sunday .. 6 Saturday; a negative day takes the user locale's.
     void SetFirstDayOfWeek(int nDay);
-    void SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays);
+    // With bSnapWeeks, mouse ranges of more than six days widen to whole weeks.
+    void SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays, BOOL bSnapWeeks = FALSE);
     void ShowTodayButton(BOOL bShow);
     void SetThemeLook(BOOL bThemeLook);
     void SetKeepRuntimeLocale(BOOL bKeep) { m_bKeepRuntimeLocale = bKeep; }
@@ -76,6 +92,13 @@ public:
     // Positive counts go back, negative ones forward.
     BOOL ScrollMonths(int nMonths);
 
+    COleDateTime GetFocusedDate() const { return m_dateFocused; }
+    BOOL IsLastRangeInWeeks() const { return m_bLastRangeInWeeks; }
+    // The first day of the week that holds the date.
+    COleDateTime StartOfWeek(const COleDateTime& date) const;
+    // Month and day names as the calendar shows them.
+    CString GetMonthTitle() const;
+    const CString& GetDayName(int nColumn) const { return m_dayNames[nColumn % 7]; }
     int GetFirstMonth() const { return m_nFirstMonth; }
     int GetFirstYear() const { return m_nFirstYear; }
     COleDateTime GetMinDate() const { return m_dateMin; }
@@ -103,6 +126,21 @@ protected:
     void PlacePopup();
     COleDateTime FirstShownDate() const;
     void MoveFocusTo(const COleDateTime& date);
+    // Shift with a navigation key: grows or shrinks the selection from the focused day by n days,
+    // or to the start (kExtendToMonthStart) or end (kExtendToMonthEnd) of its month.
+    static constexpr int kExtendToMonthStart = INT_MIN;
+    static constexpr int kExtendToMonthEnd = INT_MAX;
+    void ExtendSelectionByKey(int nDays);
+    void InvalidateDate(const COleDateTime& date);
+    // -1 for a day of the month before the one shown, 1 for the month after, else 0.
+    int MonthDirection(const COleDateTime& date) const;
+    COleDateTime FirstVisibleDate() const;
+    COleDateTime LastVisibleDate() const;
+    // Moves the selection along with a month change when it has left the view.
+    void FollowSelection();
+    void ShiftSelection(int nDays);
+    void NotifyMonthChanged();
+    BOOL IsInDragRange(const COleDateTime& day) const;
     HFONT GetCalendarFont() const;
 
     // --- painting (ZUVICalendarPaint.cpp) ---
@@ -120,6 +158,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
@@ -154,10 +195,20 @@ protected:
     COleDateTime m_dateMax;
     BOOL m_bMultiSelect = FALSE;
     int m_nMaxSelectedDays = -1;
+    BOOL m_bSnapWeeks = FALSE;
     COleDateTime m_dateAnchor;
+    COleDateTime m_dateDragEnd;
+    BOOL m_bLastRangeInWeeks = FALSE;
+    BOOL m_bSelectionChanged = FALSE;
+    CRect m_rectPressedArrow;
+    BOOL m_bRepeatForward = FALSE;
+    BOOL m_bRepeatAccelerating = FALSE;
+    int m_nRepeatTicks = 0;
     int m_nMargin = 2;
     CZUVIDateTimeCtrl* m_pOwnerDateTime = nullptr;
     BOOL m_bSelfDeleting = FALSE;
     BOOL m_bKeepRuntimeLocale = FALSE;
     CZUVICalendarColors m_colors;
+    std::vector<COleDateTime> m_markedDays;
+    std::map<DATE, COLORREF> m_dayColors;
 };

@@ -3,6 +3,7 @@
 #include "uilib/bars/ZUVICalendarMenuButton.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CZUVICalendarBar, CZUVIPopupMenuBar)
 IMPLEMENT_DYNAMIC(CCalendarPopup, CZUVIPopupMenu)
@@ -30,7 +31,7 @@ void CZUVICalendarBarCalendar::NotifySelectionChanged(const COleDateTime& date)
 }
 
 CZUVICalendarBar::CZUVICalendarBar(const COleDateTime& date, UINT uiCommandId)
-    : m_date(date), m_uiCommandId(uiCommandId)
+    : m_date(date), m_uiCommandId(uiCommandId), m_bNotifyOwner(FALSE)
 {
 }
 
@@ -83,8 +84,20 @@ void CZUVICalendarBar::OnSelectDate(const COleDateTime& date)
             if (auto* pCalendarButton = DYNAMIC_DOWNCAST(CZUVICalendarMenuButton, buttons.GetNext(pos)))
                 pCalendarButton->SetDate(date, FALSE);
         }
+        CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+        if (pTarget != nullptr)
+            pTarget->SendMessage(WM_COMMAND, m_uiCommandId, 0);
         return;
     }
     pButton->SetDate(date, TRUE);
     InvokeMenuCommand(m_uiCommandId, pButton);
+}
+
+void CZUVICalendarBar::NotifyOwner()
+{
+    if (!m_bNotifyOwner || GetSafeHwnd() == nullptr)
+        return;
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (pTarget != nullptr)
+        pTarget->SendMessage(RUVO_CALENDAR_ON_SELCHANGED, GetDlgCtrlID(), reinterpret_cast<LPARAM>(m_hWnd));
 }

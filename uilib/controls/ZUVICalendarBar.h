@@ -1,7 +1,7 @@
 #pragma once
 // The calendar as a command bar: the popup of a calendar menu button, or a bar of its own. Its
 // calendar shows the date of its command; choosing a day hands the date to the calendar buttons
-// of the command.
+// of the command and, on a bar of its own, sends the command to the owner.
 
 #include "platform/mfc/MfcTime.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -31,6 +31,9 @@ public:
     // In a popup: the parent calendar button takes the date (telling the others) and its command
     // runs; a bar of its own gives the date to every calendar button of its command.
     virtual void OnSelectDate(const COleDateTime& date);
+    // Tells the owner (the parent when there is none) with RUVO_CALENDAR_ON_SELCHANGED that the
+    // calendar's selection changed, unless the bar serves a popup.
+    virtual void NotifyOwner();
     void SetDate(const COleDateTime& date);
     COleDateTime GetDate() const { return m_date; }
     UINT GetCommandId() const { return m_uiCommandId; }
@@ -45,6 +48,7 @@ protected:
 
     COleDateTime m_date;
     UINT m_uiCommandId = 0;
+    BOOL m_bNotifyOwner = TRUE;
     CZUVICalendarBarCalendar m_wndCalendar{*this};
 };
 

@@ -92,14 +92,8 @@ void CZUVICalendar::DrawCaption(CDC& dc)
                       m_rectMonth.top + m_nRowHeight + m_nCaptionGap);
     if (palette.caption != kUnset)
         dc.FillSolidRect(rectCaption, palette.caption);
-    CString title;
-    {
-        CZUVIUserLocaleScope locale(m_bKeepRuntimeLocale);
-        title = COleDateTime(m_nFirstYear, m_nFirstMonth, 1, 0, 0, 0).Format(L"%B");
-    }
-    title.AppendFormat(L" %04d", m_nFirstYear);
     CZUVITextColorSelector color(dc, palette.captionText);
-    dc.DrawText(title, rectCaption, kCentredText);
+    dc.DrawText(GetMonthTitle(), rectCaption, kCentredText);
 }
 
 void CZUVICalendar::DrawDayNames(CDC& dc)
@@ -133,14 +127,18 @@ void CZUVICalendar::DrawDays(CDC& dc)
             continue;
         const BOOL bThisMonth = day.GetMonth() == m_nFirstMonth;
         COLORREF clrText = bThisMonth ? palette.text : palette.otherText;
-        if (IsDateSelected(day))
+        if (IsDateSelected(day) || IsInDragRange(day))
         {
             dc.FillSolidRect(rectCell, palette.selected);
             clrText = palette.selectedText;
         }
+        const COLORREF clrDay = GetDateColor(day);
+        if (clrDay != COLORREF(-1) && !IsDateSelected(day))
+            clrText = clrDay;
         CString text;
         text.Format(L"%d", day.GetDay());
         CZUVITextColorSelector color(dc, clrText);
+        CZUVIObjectSelector bold(dc, IsDateMarked(day) ? ZUVIGlobalData.boldFont.GetSafeHandle() : nullptr);
         CRect rectText = rectCell;
         rectText.DeflateRect(m_nTextInset / 2, 0);
         dc.DrawText(text, rectText, kCentredText);
@@ -153,6 +151,33 @@ void CZUVICalendar::DrawDays(CDC& dc)
             dc.DrawFocusRect(rectCell);
         }
     }
+}
+
+CString CZUVICalendar::GetMonthTitle() const
+{
+    CString title;
+    {
+        CZUVIUserLocaleScope locale(m_bKeepRuntimeLocale);
+        title = COleDateTime(m_nFirstYear, m_nFirstMonth, 1, 0, 0, 0).Format(L"%B");
+    }
+    title.AppendFormat(L" %04d", m_nFirstYear);
+    return title;
+}
+
+// A mouse range being dragged shows as selected before the release takes it, widened to whole
+// weeks when it will be.
+BOOL CZUVICalendar::IsInDragRange(const COleDateTime& day) const
+{
+    if (!m_bMultiSelect || IsZeroDate(m_dateAnchor) || IsZeroDate(m_dateDragEnd))
+        return FALSE;
+    COleDateTime first = m_dateAnchor < m_dateDragEnd ? m_dateAnchor : m_dateDragEnd;
+    COleDateTime last = m_dateAnchor < m_dateDragEnd ? m_dateDragEnd : m_dateAnchor;
+    if (m_bSnapWeeks && (last - first).GetTotalDays() > 6)
+    {
+        first = StartOfWeek(first);
+        last = StartOfWeek(last) + COleDateTimeSpan(6, 0, 0, 0);
+    }
+    return day >= first && day <= last;
 }
 
 void CZUVICalendar::DrawArrows(CDC& dc)

@@ -107,11 +107,12 @@ TEST_F(EditBrowsePopupTest, TheCalculatorClosesByButtonAltDownOrEscapeAndRefuses
     AltKey(VK_DOWN);
     ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
     CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetCalculator();
-    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"0.00"));
+    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"0"));
 
     // Dividing by zero shows an error and hands nothing back.
-    Type(L"7/0=");
-    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"E"));
+    Type(L"7/0");
+    Key(VK_RETURN);
+    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"Error"));
     ASSERT_NE(m_edit.GetCalculatorPopup(), nullptr);
     Key(VK_ESCAPE);
     EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));

@@ -1,0 +1,204 @@
+// The calculator on its own in a window, driven by the real keyboard and mouse: a table of key
+// sequences with their displays, errors that only "C" and "CE" leave, memory, extra named keys and
+// the caller's own keys.
+#include "uilib/controls/ZUVICalculator.h"
+
+#include "DialogTestSupport.h"
+#include "EditsTestSupport.h"
+
+using namespace editstest;
+
+namespace calculator_test
+{
+// Records the caller's own commands and the value they saw.
+class RecordingCalculator : public CZUVICalculator
+{
+public:
+    std::vector<UINT> commands;
+    double valueSeen = 0.0;
+
+protected:
+    void OnUserCommand(UINT uiCmd) override
+    {
+        commands.push_back(uiCmd);
+        valueSeen = m_dblValue;
+    }
+};
+
+void CtrlKey(WORD wVk)
+{
+    SendKey(VK_CONTROL);
+    SendKey(wVk);
+    SendKey(wVk, KEYEVENTF_KEYUP);
+    SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+    PumpFor(60);
+}
+
+// Characters are typed; a few stand for the pad's virtual keys: '=' Return, 'C' Escape, 'E' Delete,
+// '<' Backspace, '~' F9, and 'L', 'P', 'M' for Ctrl+L, Ctrl+P and Ctrl+R.
+void Enter(const wchar_t* lpszKeys)
+{
+    for (const wchar_t* p = lpszKeys; *p != 0; ++p)
+    {
+        switch (*p)
+        {
+        case L'=':
+            Key(VK_RETURN);
+            break;
+        case L'C':
+            Key(VK_ESCAPE);
+            break;
+        case L'E':
+            Key(VK_DELETE);
+            break;
+        case L'<':
+            Key(VK_BACK);
+            break;
+        case L'~':
+            Key(VK_F9);
+            break;
+        case L'L':
+            CtrlKey('L');
+            break;
+        case L'P':
+            CtrlKey('P');
+            break;
+        case L'M':
+            CtrlKey('R');
+            break;
+        default:
+            const wchar_t sz[2] = {*p, 0};
+            Type(sz);
+        }
+    }
+}
+
+class CalculatorTest : public HostedTest
+{
+protected:
+    void TearDown() override
+    {
+        m_calculator.DestroyWindow();
+        HostedTest::TearDown();
+    }
+    void CreateCalculator()
+    {
+        ASSERT_TRUE(m_calculator.Create(&m_host));
+        // Room for every key, so that clicks land on them.
+        CRect rect;
+        m_calculator.GetWindowRect(rect);
+        m_host.SetWindowPos(nullptr, 0, 0, rect.Width() + 100, rect.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+        BringToFront(m_host.GetSafeHwnd());
+        m_calculator.SetFocus();
+        PumpFor(50);
+    }
+    void ClickKey(UINT uiCommand, int nDigit = -1)
+    {
+        CPoint pt = m_calculator.GetKeyRect(uiCommand, nDigit).CenterPoint();
+        m_calculator.ClientToScreen(&pt);
+        Click(pt);
+    }
+
+    RecordingCalculator m_calculator;
+};
+
+TEST_F(CalculatorTest, KeySequencesShowTheirResults)
+{
+    struct Case
+    {
+        const wchar_t* keys;
+        const wchar_t* display;
+    };
+    const Case cases[] = {
+        {L"5-3=", L"2"},
+        {L"5-3==", L"-1"},  // "=" again repeats the last operand
+        {L"8/2==", L"2"},
+        {L"2+3*4=", L"20"},  // operations apply in the order typed
+        {L"1..5", L"1.5"},
+        {L"7<", L"0"},
+        {L"123<", L"12"},
+        {L"0.1+0.2=", L"0.3"},
+        {L"9@", L"3"},
+        {L"4r", L"0.25"},
+        {L"50+10%", L"5"},
+        {L"6~", L"-6"},
+        {L"6P"
+         L"C"
+         L"M",
+         L"6"},               // memory survives "C"
+        {L"12+5E4=", L"16"},  // "CE" drops only the entry
+        {L"7/0=", L"Error"},
+        {L"7/0=9+", L"Error"},  // only "C" and "CE" leave the error
+        {L"7/0=C4", L"4"},
+        {L"7/0=E4", L"4"},
+        {L"1~@", L"Error"},
+        {L"0r", L"Error"},
+        // 10^22 squared and multiplied on until it overflows: infinity is an error, not a number.
+        {L"10000000000000000000000*===============", L"Error"},
+    };
+    CreateCalculator();
+    for (const Case& c : cases)
+    {
+        Enter(L"C");
+        Enter(c.keys);
+        EXPECT_EQ(m_calculator.GetDisplayText(), CString(c.display)) << CString(c.keys).GetString();
+    }
+}
+
+TEST_F(CalculatorTest, LargeValuesUseTheExponentFormAndMemoryShowsItsMark)
+{
+    CreateCalculator();
+    Enter(L"100000000000000000000000=");
+    EXPECT_DOUBLE_EQ(m_calculator.GetValue(), 1e23);
+    EXPECT_NE(m_calculator.GetDisplayText().Find(L"e+"), -1) << m_calculator.GetDisplayText().GetString();
+    EXPECT_FALSE(m_calculator.IsMemoryShown());
+    Enter(L"P");
+    EXPECT_TRUE(m_calculator.IsMemoryShown());
+    Enter(L"L");
+    EXPECT_FALSE(m_calculator.IsMemoryShown());
+    EXPECT_FALSE(m_calculator.IsError());
+}
+
+TEST_F(CalculatorTest, NamedAndOwnKeysAreClickedAndTyped)
+{
+    CList<UINT, UINT> extended;
+    for (UINT id : {CZUVICalculator::CommandLn, CZUVICalculator::CommandSquare, CZUVICalculator::CommandPi})
+        extended.AddTail(id);
+    CStringList own;
+    own.AddTail(L"Ta&x");
+    m_calculator.SetExtendedCommands(extended);
+    m_calculator.SetAdditionalCommands(own);
+    CreateCalculator();
+    EXPECT_EQ(m_calculator.GetRows(), 6);
+    EXPECT_EQ(CZUVICalculator::GetCommandByName(L"ln"), UINT(CZUVICalculator::CommandLn));
+
+    ClickKey(CZUVICalculator::CommandDigit, 3);
+    ClickKey(CZUVICalculator::CommandSquare);
+    EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"9"));
+    ClickKey(CZUVICalculator::CommandPi);
+    EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"3.1415926535897931"));
+
+    for (const wchar_t* keys : {L"0", L"1~"})
+    {
+        Enter(L"C");
+        Enter(keys);
+        ClickKey(CZUVICalculator::CommandLn);
+        EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"Error")) << keys;
+    }
+
+    // The pending sum is worked out before the caller's command sees the value.
+    Enter(L"C2+3X");
+    ASSERT_EQ(m_calculator.commands.size(), 1u);
+    EXPECT_EQ(m_calculator.commands.front(), UINT(CZUVICalculator::CommandFirstUser));
+    EXPECT_DOUBLE_EQ(m_calculator.valueSeen, 5.0);
+    EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"5"));
+}
+
+TEST(CalculatorPowInt, RaisesByRepeatedSquaring)
+{
+    EXPECT_DOUBLE_EQ(PowInt(10.0, 22), 1e22);
+    EXPECT_DOUBLE_EQ(PowInt(2.0, -3), 0.125);
+    EXPECT_DOUBLE_EQ(PowInt(-3.0, 3), -27.0);
+    EXPECT_DOUBLE_EQ(PowInt(5.0, 0), 1.0);
+}
+}  // namespace calculator_test
