@@ -1,5 +1,7 @@
 #include "uilib/controls/ZUVIColorBar.h"
 
+#include "uilib/controls/ZUVIColorMenuButton.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -29,7 +31,10 @@ CZUVIVisualManager* ColorBarTheme()
 
 BOOL IsSelectable(const CZUVIToolbarButton* pButton)
 {
-    return pButton != nullptr && !pButton->IsSeparator() && !pButton->Rect().IsRectEmpty();
+    if (pButton == nullptr || pButton->IsSeparator() || pButton->Rect().IsRectEmpty())
+        return FALSE;
+    const auto* pColorButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, const_cast<CZUVIToolbarButton*>(pButton));
+    return pColorButton == nullptr || !pColorButton->m_bIsLabel;
 }
 
 }  // namespace
@@ -42,12 +47,18 @@ BOOL CZUVIColorBarOwner::OnDrawPaletteIcon(CDC*, CRect, COLORREF, BOOL, BOOL, BO
 // --- CZUVIToolBarColorButton -------------------------------------------------------------------
 
 CZUVIToolBarColorButton::CZUVIToolBarColorButton(COLORREF color, BOOL bIsAutomatic, BOOL bIsOther, LPCTSTR lpszText,
-                                                 BOOL bHighlight, BOOL bIsCurrent)
+                                                 BOOL bHighlight, BOOL bIsDocument, BOOL bIsCurrent)
     : m_Color(color), m_bHighlight(bHighlight), m_bIsAutomatic(bIsAutomatic), m_bIsOther(bIsOther),
-      m_bIsCurrent(bIsCurrent), m_strText(lpszText != nullptr ? lpszText : L"")
+      m_bIsDocument(bIsDocument), m_bIsCurrent(bIsCurrent), m_strText(lpszText != nullptr ? lpszText : L"")
 {
     m_bText = !m_strText.IsEmpty();
     m_bImage = FALSE;
+}
+
+CZUVIToolBarColorButton::CZUVIToolBarColorButton(LPCTSTR lpszText, BOOL bIsDocument)
+    : CZUVIToolBarColorButton(COLORREF(-1), FALSE, FALSE, lpszText, FALSE, bIsDocument)
+{
+    m_bIsLabel = TRUE;
 }
 
 void CZUVIToolBarColorButton::OnChangeParent(CWnd* pWndParent)
@@ -62,11 +73,12 @@ void CZUVIToolBarColorButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarIm
     CRect face = rect;
     if (m_bIsOther)
         face.DeflateRect(0, 1);
-    DrawFace(pDC, face, bHighlight);
+    if (!m_bIsLabel)
+        DrawFace(pDC, face, bHighlight);
 
     CRect inner = face;
     inner.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
-    if (m_bIsAutomatic || m_bIsOther)
+    if (m_bIsAutomatic || m_bIsOther || m_bIsLabel)
     {
         DrawLabel(pDC, inner);
         return;
@@ -109,7 +121,7 @@ void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect)
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont, clrText, TRUE);
     if (m_pParentBar != nullptr && m_pParentBar->GetFont() != nullptr)
         font.SelectFont(m_pParentBar->GetFont());
-    pDC->DrawText(m_strText, rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER);
+    pDC->DrawText(m_strText, rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | (m_bIsLabel ? 0 : DT_CENTER));
 }
 
 // --- CZUVIColorBar: construction and settings ------------------------------------------------------
@@ -134,6 +146,27 @@ CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF 
       m_strOtherColor(lpszOtherColor != nullptr ? lpszOtherColor : L""), m_nCommandID(nCommandID)
 {
     m_colors.Copy(colors);
+    SetImageColumnDisabled(TRUE);
+}
+
+CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                             LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors,
+                             const CList<COLORREF, COLORREF>& lstDocColors, int nColumns, COLORREF colorAutomatic,
+                             UINT nCommandID)
+    : CZUVIColorBar(colors, color, lpszAutoColor, lpszOtherColor, nColumns, colorAutomatic, nCommandID)
+{
+    m_strDocColors = lpszDocColors != nullptr ? lpszDocColors : L"";
+    for (POSITION pos = lstDocColors.GetHeadPosition(); pos != nullptr;)
+        m_lstDocColors.AddTail(lstDocColors.GetNext(pos));
+}
+
+CZUVIColorBar::CZUVIColorBar(const CZUVIColorBar& src, UINT nCommandID)
+    : m_nNumColumns(src.m_nNumColumns), m_ColorSelected(src.m_ColorSelected), m_ColorAutomatic(src.m_ColorAutomatic),
+      m_strAutoColor(src.m_strAutoColor), m_strOtherColor(src.m_strOtherColor), m_nCommandID(nCommandID),
+      m_bStdColorDlg(src.m_bStdColorDlg), m_strDocColors(src.m_strDocColors), m_bShowDocColorsWhenDocked(FALSE)
+{
+    m_colors.Copy(src.m_colors);
+    m_lstDocColors.AddTail(&src.m_lstDocColors);
     SetImageColumnDisabled(TRUE);
 }
 
@@ -187,6 +220,12 @@ int CZUVIColorBar::GetExtraHeight() const
     int nHeight = !m_strAutoColor.IsEmpty() ? m_nRowHeight : !m_strOtherColor.IsEmpty() ? m_nVertMargin : 0;
     if (!m_strOtherColor.IsEmpty())
         nHeight += m_nRowHeight;
+    if (IsDocSectionShown())
+    {
+        const int nColumns = std::max<int>(1, GetColorGridSize().cx);
+        const int nDocRows = (int(m_lstDocColors.GetCount()) + nColumns - 1) / nColumns;
+        nHeight += nDocRows * m_nBoxSize.cy + m_nVertMargin + m_nRowHeight + 4;
+    }
     return nHeight;
 }
 
@@ -195,6 +234,16 @@ CSize CZUVIColorBar::CalcContentSize() const
     const CSize grid = GetColorGridSize();
     return CSize(m_nBoxSize.cx * grid.cx + 2 * m_nHorzMargin,
                  GetExtraHeight() + m_nBoxSize.cy * grid.cy + 2 * m_nVertMargin);
+}
+
+BOOL CZUVIColorBar::HasDocSection() const
+{
+    return !m_strDocColors.IsEmpty() && !m_lstDocColors.IsEmpty();
+}
+
+BOOL CZUVIColorBar::IsDocSectionShown() const
+{
+    return HasDocSection() && (m_bShowDocColorsWhenDocked || IsFloating());
 }
 
 void CZUVIColorBar::SetTextRowHeightFromCells()
@@ -218,13 +267,23 @@ void CZUVIColorBar::Rebuild()
         bFound = bFound || bSelected;
         InsertButton(new CZUVIToolBarColorButton(m_colors[i], FALSE, FALSE, nullptr, bSelected));
     }
+    if (HasDocSection())
+    {
+        InsertSeparator();
+        InsertButton(new CZUVIToolBarColorButton(m_strDocColors, TRUE));
+        // A document colour is marked only when no palette cell holds the selected colour.
+        for (POSITION pos = m_lstDocColors.GetHeadPosition(); pos != nullptr;)
+        {
+            const COLORREF color = m_lstDocColors.GetNext(pos);
+            InsertButton(
+                new CZUVIToolBarColorButton(color, FALSE, FALSE, nullptr, !bFound && color == m_ColorSelected, TRUE));
+        }
+    }
     if (!m_strOtherColor.IsEmpty())
     {
-        auto* pSeparator = new CZUVIToolbarButton;
-        pSeparator->m_nStyle = CZUVIToolbarButton::StyleSeparator;
-        InsertButton(pSeparator);
+        InsertSeparator();
         InsertButton(new CZUVIToolBarColorButton(COLORREF(-1), FALSE, TRUE, m_strOtherColor, FALSE));
-        InsertButton(new CZUVIToolBarColorButton(m_ColorSelected, FALSE, FALSE, nullptr, !bFound, TRUE));
+        InsertButton(new CZUVIToolBarColorButton(m_ColorSelected, FALSE, FALSE, nullptr, !bFound, FALSE, TRUE));
     }
     RepositionButtons();
     Invalidate();
@@ -241,6 +300,7 @@ void CZUVIColorBar::RepositionButtons()
     int y = work.top;
     // The current-colour cell is shown only while no other cell holds the selected colour.
     BOOL bShowCurrent = m_strAutoColor.IsEmpty() || m_ColorSelected != COLORREF(-1);
+    const BOOL bShowDocSection = IsDocSectionShown();
     const auto newRow = [&]()
     {
         if (x == work.left)
@@ -248,9 +308,17 @@ void CZUVIColorBar::RepositionButtons()
         x = work.left;
         y += m_nBoxSize.cy + m_nVertMargin;
     };
+    BOOL bAfterSeparator = FALSE;
     for (int i = 0; i < GetButtonCount(); ++i)
     {
         CZUVIToolbarButton* pPlain = GetButton(i);
+        const BOOL bSeparatorRun = bAfterSeparator;
+        bAfterSeparator = pPlain->IsSeparator();
+        if (pPlain->IsSeparator() && bSeparatorRun)
+        {
+            pPlain->SetRect(CRect());
+            continue;
+        }
         if (pPlain->IsSeparator())
         {
             newRow();
@@ -259,6 +327,18 @@ void CZUVIColorBar::RepositionButtons()
             continue;
         }
         auto* pButton = static_cast<CZUVIToolBarColorButton*>(pPlain);
+        if (pButton->m_bIsDocument && !bShowDocSection)
+        {
+            pButton->SetRect(CRect());
+            continue;
+        }
+        if (pButton->m_bIsLabel)
+        {
+            newRow();
+            pButton->SetRect(CRect(work.left, y, work.right, y + m_nRowHeight - m_nVertMargin / 2));
+            y += m_nRowHeight - m_nVertMargin / 2;
+            continue;
+        }
         if (pButton->m_bIsAutomatic || pButton->m_bIsOther)
         {
             newRow();
@@ -341,10 +421,17 @@ BOOL CZUVIColorBar::ChooseOtherColor(COLORREF& color)
 
 BOOL CZUVIColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes)
 {
+    CZUVIColorMenuButton* pMenuButton = ParentColorMenuButton();
+    if (pMenuButton != nullptr)
+        return pMenuButton->OpenColorDialog(colorDefault, colorRes);
+    return OpenStandardColorDialog(GetParent() != nullptr ? GetParent()->GetOwner() : nullptr, colorDefault, colorRes);
+}
+
+BOOL CZUVIColorBar::OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes)
+{
     static COLORREF customColors[16] = {};
     CHOOSECOLORW cc = {};
     cc.lStructSize = sizeof(cc);
-    CWnd* pOwner = GetParent() != nullptr ? GetParent()->GetOwner() : nullptr;
     cc.hwndOwner = pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr;
     cc.rgbResult = colorDefault == COLORREF(-1) ? RGB(0, 0, 0) : colorDefault;
     cc.lpCustColors = customColors;
@@ -363,13 +450,38 @@ void CZUVIColorBar::DeliverColor(COLORREF color)
         ClosePopup();
         return;
     }
-    SetColor(color);
-    CWnd* pTarget = GetOwner();
-    if (DYNAMIC_DOWNCAST(CColorPopup, GetParent()) != nullptr)
-        pTarget = GetParent()->GetOwner();
+    CZUVIColorMenuButton* pMenuButton = ParentColorMenuButton();
+    if (pMenuButton != nullptr)
+        pMenuButton->SetColor(color);
+    else
+    {
+        SetColor(color);
+        CZUVIColorMenuButton::SetColorOfCommandButtons(m_nCommandID, color, nullptr);
+        CZUVIColorMenuButton::SetColorByCmdID(m_nCommandID, color);
+    }
+    CWnd* pTarget = CommandTarget(pMenuButton);
     if (pTarget != nullptr && m_nCommandID != 0 && m_nCommandID != UINT(-1))
         pTarget->SendMessage(WM_COMMAND, m_nCommandID);
     ClosePopup();
+}
+
+CZUVIColorMenuButton* CZUVIColorBar::ParentColorMenuButton() const
+{
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, GetParent());
+    return pPopup != nullptr ? DYNAMIC_DOWNCAST(CZUVIColorMenuButton, pPopup->GetParentButton()) : nullptr;
+}
+
+// A menu button's command goes to the frame of its bar; a popup's to the window that opened it.
+CWnd* CZUVIColorBar::CommandTarget(CZUVIColorMenuButton* pMenuButton) const
+{
+    if (pMenuButton != nullptr && pMenuButton->GetParentWnd() != nullptr)
+    {
+        CWnd* pFrame = pMenuButton->GetParentWnd()->GetTopLevelFrame();
+        return pFrame != nullptr ? pFrame : pMenuButton->GetParentWnd()->GetOwner();
+    }
+    if (DYNAMIC_DOWNCAST(CColorPopup, GetParent()) != nullptr)
+        return GetParent()->GetOwner();
+    return GetOwner();
 }
 
 // Posted: the bar is inside one of its own handlers, and the popup's closing destroys it.
@@ -541,6 +653,14 @@ END_MESSAGE_MAP()
 CColorPopup::CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
                          LPCTSTR lpszOtherColor, int nColumns, COLORREF colorAutomatic, UINT nCommandID)
     : m_wndColorBar(colors, color, lpszAutoColor, lpszOtherColor, nColumns, colorAutomatic, nCommandID)
+{
+}
+
+CColorPopup::CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                         LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, const CList<COLORREF, COLORREF>& lstDocColors,
+                         int nColumns, COLORREF colorAutomatic, UINT nCommandID)
+    : m_wndColorBar(colors, color, lpszAutoColor, lpszOtherColor, lpszDocColors, lstDocColors, nColumns, colorAutomatic,
+                    nCommandID)
 {
 }
 

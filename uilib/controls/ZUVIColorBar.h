@@ -5,6 +5,7 @@
 // CZUVIColorBarOwner; a bar without an owner sends its command to its owner window instead.
 
 #include "platform/mfc/MfcArray.h"
+#include "platform/mfc/MfcList.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -24,6 +25,7 @@ public:
 };
 
 class CZUVIColorBar;
+class CZUVIColorMenuButton;
 
 // One cell of a colour bar, or its automatic or other-colours button.
 class CZUVIToolBarColorButton : public CZUVIToolbarButton
@@ -32,7 +34,9 @@ class CZUVIToolBarColorButton : public CZUVIToolbarButton
 
 public:
     CZUVIToolBarColorButton(COLORREF color, BOOL bIsAutomatic, BOOL bIsOther, LPCTSTR lpszText, BOOL bHighlight,
-                            BOOL bIsCurrent = FALSE);
+                            BOOL bIsDocument = FALSE, BOOL bIsCurrent = FALSE);
+    // The caption line of the document section.
+    CZUVIToolBarColorButton(LPCTSTR lpszText, BOOL bIsDocument);
 
     void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
                 BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
@@ -43,6 +47,9 @@ public:
     BOOL m_bHighlight;
     BOOL m_bIsAutomatic;
     BOOL m_bIsOther;
+    BOOL m_bIsLabel = FALSE;
+    // The document section's caption and cells.
+    BOOL m_bIsDocument = FALSE;
     // The cell after the other button that shows the selected colour when no cell holds it.
     BOOL m_bIsCurrent;
     CString m_strText;
@@ -65,6 +72,13 @@ public:
     // the automatic button shows and the command sent on a choice when the bar has no owner.
     CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
                   LPCTSTR lpszOtherColor, int nColumns, COLORREF colorAutomatic, UINT nCommandID);
+    // The same with a document section: its caption (null: none) and the colours the document uses.
+    CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
+                  LPCTSTR lpszOtherColor, LPCTSTR lpszDocColors, const CList<COLORREF, COLORREF>& lstDocColors,
+                  int nColumns, COLORREF colorAutomatic, UINT nCommandID);
+
+    // A stand-alone bar configured like the template (a torn-off popup's bar), for the command.
+    CZUVIColorBar(const CZUVIColorBar& src, UINT nCommandID);
 
     BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
 
@@ -86,6 +100,9 @@ public:
     int GetHotButton() const { return m_nHotButton; }
 
     virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
+    // The platform's colour dialog owned by pOwner; TRUE with the colour on OK.
+    static BOOL OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes);
+    UINT GetCommandID() const { return m_nCommandID; }
     virtual void Rebuild();
 
 protected:
@@ -95,9 +112,15 @@ protected:
     BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton);
     BOOL ChooseOtherColor(COLORREF& color);
     void DeliverColor(COLORREF color);
+    // The colour menu button whose popup holds the bar, if any.
+    CZUVIColorMenuButton* ParentColorMenuButton() const;
+    CWnd* CommandTarget(CZUVIColorMenuButton* pMenuButton) const;
     void ClosePopup();
     int FindNextButton(int nFrom, int nKey) const;
     void SetTextRowHeightFromCells();
+    BOOL HasDocSection() const;
+    // Docked bars show the document section only when asked to; popups and floating bars always.
+    BOOL IsDocSectionShown() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -128,8 +151,13 @@ protected:
     int m_nHotButton = -1;
     // Set while the other-colours dialog is up: the popup stays although it loses activation.
     BOOL m_bModalDialog = FALSE;
+    CString m_strDocColors;
+    CList<COLORREF, COLORREF> m_lstDocColors{10};
+    // Bars in popups always show the document section.
+    BOOL m_bShowDocColorsWhenDocked = TRUE;
 
     friend class CColorPopup;
+    friend class CZUVIColorMenuButton;
 };
 
 // The popup window of a colour bar. It deletes itself when its window is gone; it closes on a
@@ -141,6 +169,9 @@ class CColorPopup : public CZUVIPopupMenu
 public:
     CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor, LPCTSTR lpszOtherColor,
                 int nColumns, COLORREF colorAutomatic, UINT nCommandID);
+    CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor, LPCTSTR lpszOtherColor,
+                LPCTSTR lpszDocColors, const CList<COLORREF, COLORREF>& lstDocColors, int nColumns,
+                COLORREF colorAutomatic, UINT nCommandID);
 
     // Opens the popup with its top-left corner at the screen point, owned by the parent window,
     // and gives the bar the focus.

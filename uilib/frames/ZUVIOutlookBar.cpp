@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIOutlookBarDockingPane.h"
 #include "uilib/frames/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 
@@ -73,7 +74,8 @@ BOOL CZUVIOutlookBar::CanAcceptBar(const CZUVIBaseControlBar* pBar) const
         return FALSE;
     if (CanFloat())
         return CZUVIBaseTabbedBar::CanAcceptBar(pBar);
-    return pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBarPane)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBar));
+    return pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBarPane)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBar)) ||
+           pBar->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBarDockingPane));
 }
 
 BOOL CZUVIOutlookBar::GetCaptionFollowsTab() const

@@ -4,6 +4,7 @@
 // calendar and grid reserve in their non-client area.
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVIColorMenuButton.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
@@ -41,14 +42,20 @@ protected:
         HostedTest::TearDown();
     }
 
-    CZUVIColorBar* Open(COLORREF color)
+    // Without a command the bar tells the recording owner; with one it sends the command.
+    CZUVIColorBar* Open(COLORREF color, UINT nCommandID = UINT(-1), std::vector<COLORREF> docColors = {})
     {
         CArray<COLORREF, COLORREF> colors;
         for (COLORREF clr : kPalette)
             colors.Add(clr);
-        auto* pPopup = new CColorPopup(colors, color, nullptr, nullptr, kColumns, RGB(0, 0, 0), UINT(-1));
+        CList<COLORREF, COLORREF> lstDocColors;
+        for (COLORREF clr : docColors)
+            lstDocColors.AddTail(clr);
+        auto* pPopup = new CColorPopup(colors, color, nullptr, nullptr, L"Document", lstDocColors, kColumns,
+                                       RGB(0, 0, 0), nCommandID);
         CZUVIColorBar* pBar = pPopup->GetMenuBar();
-        pBar->SetOwnerGrid(&m_owner);
+        if (nCommandID == UINT(-1))
+            pBar->SetOwnerGrid(&m_owner);
         pBar->EnableAutomaticButton(L"Automatic", RGB(0, 0, 0));
         pBar->EnableOtherButton(L"More Colors...");
         // The pointer stays off the popup, so that only the keys move the hot cell.
@@ -200,6 +207,64 @@ TEST_F(ColorBarTest, CurrentColourCellShowsOnlyAColourThePaletteLacks)
     pBar->SetColor(COLORREF(-1));
     EXPECT_TRUE(pBar->GetButton(kCurrentCellIndex)->Rect().IsRectEmpty());
     EXPECT_EQ(pBar->GetHotButton(), kAutomaticIndex);
+}
+
+TEST_F(ColorBarTest, ClickWithoutAnOwnerSendsTheCommandAndRemembersTheColourPerCommand)
+{
+    const UINT nFirst = 32801;
+    const UINT nSecond = 32802;
+    CZUVIColorBar* pBar = Open(kPalette[0], nFirst);
+    ASSERT_NE(pBar, nullptr);
+    ClickAt(ButtonCentre(pBar, kFirstCellIndex + 3));
+    ASSERT_TRUE(WaitForClosing());
+
+    pBar = Open(kPalette[0], nSecond);
+    ASSERT_NE(pBar, nullptr);
+    ClickAt(ButtonCentre(pBar, kFirstCellIndex + 6));
+    ASSERT_TRUE(WaitForClosing());
+
+    EXPECT_EQ(m_host.menuCommands, (std::vector<UINT>{nFirst, nSecond}));
+    EXPECT_EQ(CZUVIColorMenuButton::GetColorByCmdID(nFirst), kPalette[3]);
+    EXPECT_EQ(CZUVIColorMenuButton::GetColorByCmdID(nSecond), kPalette[6]);
+    EXPECT_TRUE(m_owner.chosen.empty());
+}
+
+// The document section follows the palette: a caption line and one cell per document colour. A
+// document cell is marked only when no palette cell holds the selected colour.
+TEST_F(ColorBarTest, DocumentColoursFollowThePaletteAndAreMarkedOnlyWhenThePaletteLacksTheColour)
+{
+    const COLORREF clrDocOnly = RGB(10, 20, 30);
+    const std::vector<COLORREF> docColors = {kPalette[1], clrDocOnly};
+    // Cells, separator, caption, then the document cells.
+    const int nCaption = kFirstCellIndex + 8 + 1;
+    const struct
+    {
+        COLORREF selected;
+        int nMarked;
+    } cases[] = {{kPalette[1], kFirstCellIndex + 1}, {clrDocOnly, nCaption + 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nMarked);
+        m_owner = RecordingOwner();
+        CZUVIColorBar* pBar = Open(c.selected, UINT(-1), docColors);
+        ASSERT_NE(pBar, nullptr);
+        ASSERT_EQ(pBar->GetButtonCount(), nCaption + 3 + 3);
+        auto* pCaption = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, pBar->GetButton(nCaption));
+        ASSERT_NE(pCaption, nullptr);
+        EXPECT_TRUE(pCaption->m_bIsLabel);
+        EXPECT_GT(pCaption->Rect().top, pBar->GetButton(kFirstCellIndex + 7)->Rect().bottom);
+        for (int i = kFirstCellIndex; i <= nCaption + 2; ++i)
+        {
+            const auto* pButton = static_cast<CZUVIToolBarColorButton*>(pBar->GetButton(i));
+            if (!pButton->IsSeparator())
+                EXPECT_EQ(pButton->m_bHighlight, i == c.nMarked) << i;
+        }
+        const CRect docCell = pBar->GetButton(nCaption + 2)->Rect();
+        EXPECT_EQ(ClientPixel(*pBar, docCell.CenterPoint()), clrDocOnly);
+        ClickAt(ButtonCentre(pBar, nCaption + 2));
+        ASSERT_TRUE(WaitForClosing());
+        EXPECT_EQ(m_owner.chosen, std::vector<COLORREF>{clrDocOnly});
+    }
 }
 
 TEST_F(ColorBarTest, OnePixelBorderShrinksTheClientOnlyOfBorderedWindows)

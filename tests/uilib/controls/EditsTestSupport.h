@@ -264,6 +264,8 @@ public:
     std::vector<Command> commands;
     std::vector<WPARAM> linkClicks;
     std::vector<NMIPADDRESS> fieldChanges;
+    // Commands sent as menu commands (no control window).
+    std::vector<UINT> menuCommands;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
@@ -278,6 +280,8 @@ protected:
         }
         if (message == WM_COMMAND && lParam != 0)
             commands.push_back({LOWORD(wParam), HIWORD(wParam)});
+        if (message == WM_COMMAND && lParam == 0)
+            menuCommands.push_back(LOWORD(wParam));
         if (message == RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST)
         {
             CString strText;

@@ -1,0 +1,183 @@
+#include "uilib/controls/ZUVIColorMenuButton.h"
+
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+
+IMPLEMENT_SERIAL(CZUVIColorMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
+
+std::map<UINT, COLORREF> CZUVIColorMenuButton::s_ColorsByID;
+
+CZUVIColorMenuButton::CZUVIColorMenuButton(UINT uiCmdID, LPCTSTR lpszText)
+{
+    m_nID = uiCmdID;
+    m_strText = lpszText != nullptr ? lpszText : L"";
+    m_Color = GetColorByCmdID(uiCmdID);
+}
+
+COLORREF CZUVIColorMenuButton::GetColorByCmdID(UINT uiCmdID)
+{
+    const auto found = s_ColorsByID.find(uiCmdID);
+    return found != s_ColorsByID.end() ? found->second : COLORREF(-1);
+}
+
+void CZUVIColorMenuButton::SetColorByCmdID(UINT uiCmdID, COLORREF color)
+{
+    s_ColorsByID[uiCmdID] = color;
+}
+
+void CZUVIColorMenuButton::SetColorOfCommandButtons(UINT uiCmdID, COLORREF color, const CZUVIColorMenuButton* pExcept)
+{
+    CObList buttons;
+    if (CZUVIToolBar::FindCommandButtons(uiCmdID, buttons) <= 0)
+        return;
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pOther = DYNAMIC_DOWNCAST(CZUVIColorMenuButton, buttons.GetNext(pos));
+        if (pOther != nullptr && pOther != pExcept)
+            pOther->SetColor(color, FALSE);
+    }
+}
+
+void CZUVIColorMenuButton::SetColor(COLORREF clr, BOOL bNotify)
+{
+    m_Color = clr;
+    SetColorByCmdID(m_nID, clr);
+    if (m_pWndParent != nullptr && m_pWndParent->GetSafeHwnd() != nullptr)
+        m_pWndParent->InvalidateRect(Rect());
+    if (!bNotify)
+        return;
+    SetColorOfCommandButtons(m_nID, clr, this);
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pToolBar);
+        if (pColorBar != nullptr && pColorBar->GetCommandID() == m_nID)
+            pColorBar->SetColor(clr);
+    }
+}
+
+void CZUVIColorMenuButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable)
+{
+    m_bIsAutomaticButton = bEnable;
+    m_strAutomaticButtonLabel = lpszLabel != nullptr ? lpszLabel : L"";
+    m_colorAutomatic = colorAutomatic;
+}
+
+void CZUVIColorMenuButton::EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg, BOOL bEnable)
+{
+    m_bIsOtherButton = bEnable;
+    m_strOtherButtonLabel = lpszLabel != nullptr ? lpszLabel : L"";
+    m_bStdColorDlg = !bAltColorDlg;
+}
+
+void CZUVIColorMenuButton::EnableDocumentColors(LPCTSTR lpszLabel, BOOL bEnable)
+{
+    m_bIsDocumentColors = bEnable;
+    m_strDocumentColorsLabel = lpszLabel != nullptr ? lpszLabel : L"";
+}
+
+BOOL CZUVIColorMenuButton::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes)
+{
+    return CZUVIColorBar::OpenStandardColorDialog(m_pWndParent, colorDefault, colorRes);
+}
+
+BOOL CZUVIColorMenuButton::OnDrawPaletteIcon(CDC*, CRect, COLORREF, BOOL, BOOL, BOOL)
+{
+    return FALSE;
+}
+
+CZUVIColorBar* CZUVIColorMenuButton::CreateColorBar(const CZUVIColorBar& templateBar)
+{
+    return new CZUVIColorBar(templateBar, m_nID);
+}
+
+CZUVIPopupMenu* CZUVIColorMenuButton::CreatePopupMenuObject()
+{
+    // The application fills the list with the colours its current document uses.
+    CList<COLORREF, COLORREF> lstDocColors;
+    if (m_bIsDocumentColors && m_pWndParent != nullptr && m_pWndParent->GetSafeHwnd() != nullptr)
+    {
+        CFrameWnd* pFrame = m_pWndParent->GetTopLevelFrame();
+        if (pFrame != nullptr)
+            pFrame->SendMessage(ZUVITOOLBAR__GETDOCUMENTCOLORS, m_nID, reinterpret_cast<LPARAM>(&lstDocColors));
+    }
+    auto* pPopup =
+        new CColorPopup(m_Colors, m_Color, m_bIsAutomaticButton ? LPCTSTR(m_strAutomaticButtonLabel) : nullptr,
+                        m_bIsOtherButton ? LPCTSTR(m_strOtherButtonLabel) : nullptr,
+                        m_bIsDocumentColors ? LPCTSTR(m_strDocumentColorsLabel) : nullptr, lstDocColors, m_nColumns,
+                        m_colorAutomatic, m_nID);
+    pPopup->GetMenuBar()->m_bStdColorDlg = m_bStdColorDlg;
+    return pPopup;
+}
+
+void CZUVIColorMenuButton::CopyFrom(const CZUVIToolbarButton& src)
+{
+    CZUVIToolbarMenuButton::CopyFrom(src);
+    const auto* pSrc = DYNAMIC_DOWNCAST(CZUVIColorMenuButton, const_cast<CZUVIToolbarButton*>(&src));
+    if (pSrc == nullptr)
+        return;
+    m_Color = pSrc->m_Color;
+    SetColorByCmdID(m_nID, m_Color);
+    m_Colors.Copy(pSrc->m_Colors);
+    m_bIsAutomaticButton = pSrc->m_bIsAutomaticButton;
+    m_colorAutomatic = pSrc->m_colorAutomatic;
+    m_bIsOtherButton = pSrc->m_bIsOtherButton;
+    m_bIsDocumentColors = pSrc->m_bIsDocumentColors;
+    m_strAutomaticButtonLabel = pSrc->m_strAutomaticButtonLabel;
+    m_strOtherButtonLabel = pSrc->m_strOtherButtonLabel;
+    m_strDocumentColorsLabel = pSrc->m_strDocumentColorsLabel;
+    m_nColumns = pSrc->m_nColumns;
+    m_nVertDockColumns = pSrc->m_nVertDockColumns;
+    m_nHorzDockRows = pSrc->m_nHorzDockRows;
+    m_bStdColorDlg = pSrc->m_bStdColorDlg;
+}
+
+void CZUVIColorMenuButton::Serialize(CArchive& ar)
+{
+    CZUVIToolbarMenuButton::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << int(m_Colors.GetSize());
+        for (INT_PTR i = 0; i < m_Colors.GetSize(); ++i)
+            ar << DWORD(m_Colors[i]);
+        ar << m_nColumns << m_nVertDockColumns << m_nHorzDockRows << m_bIsAutomaticButton << m_bIsOtherButton
+           << m_bIsDocumentColors << m_strAutomaticButtonLabel << m_strOtherButtonLabel << m_strDocumentColorsLabel
+           << DWORD(m_colorAutomatic) << m_bStdColorDlg;
+        return;
+    }
+    int nColors = 0;
+    ar >> nColors;
+    // A palette larger than any display's is a damaged record.
+    if (nColors < 0 || nColors > 0x10000)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    m_Colors.SetSize(nColors);
+    for (int i = 0; i < nColors; ++i)
+    {
+        DWORD color = 0;
+        ar >> color;
+        m_Colors[i] = color;
+    }
+    DWORD colorAutomatic = 0;
+    ar >> m_nColumns >> m_nVertDockColumns >> m_nHorzDockRows >> m_bIsAutomaticButton >> m_bIsOtherButton >>
+        m_bIsDocumentColors >> m_strAutomaticButtonLabel >> m_strOtherButtonLabel >> m_strDocumentColorsLabel >>
+        colorAutomatic >> m_bStdColorDlg;
+    m_colorAutomatic = colorAutomatic;
+    TakeColorOfCommandButtons();
+}
+
+// The colour is not archived: a loaded button shows the colour of a twin of its command.
+void CZUVIColorMenuButton::TakeColorOfCommandButtons()
+{
+    CObList buttons;
+    if (CZUVIToolBar::FindCommandButtons(m_nID, buttons) <= 0)
+        return;
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pOther = DYNAMIC_DOWNCAST(CZUVIColorMenuButton, buttons.GetNext(pos));
+        if (pOther != nullptr && pOther != this && pOther->m_Color != COLORREF(-1))
+        {
+            m_Color = pOther->m_Color;
+            return;
+        }
+    }
+}

@@ -1,0 +1,189 @@
+#include "uilib/controls/ZUVIFontComboBox.h"
+
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "resources/uilib/uilib_res.h"
+
+#include <map>
+
+IMPLEMENT_DYNAMIC(CZUVIFontComboBox, CZUVIComboBox)
+
+namespace font_combo_box
+{
+constexpr int kGlyphWidth = 16;
+constexpr int kGlyphHeight = 15;
+constexpr int kGlyphGap = 4;
+}  // namespace font_combo_box
+
+using namespace font_combo_box;
+
+BEGIN_MESSAGE_MAP(CZUVIFontComboBox, CZUVIComboBox)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CZUVIFontComboBox::~CZUVIFontComboBox()
+{
+    ClearItems();
+}
+
+int CZUVIFontComboBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIComboBox::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    Init();
+    return 0;
+}
+
+void CZUVIFontComboBox::PreSubclassWindow()
+{
+    CZUVIComboBox::PreSubclassWindow();
+    Init();
+}
+
+void CZUVIFontComboBox::Init()
+{
+    if (DYNAMIC_DOWNCAST(CZUVIToolBar, GetParent()) != nullptr)
+    {
+        m_bToolBarMode = TRUE;
+        return;
+    }
+    Setup();
+}
+
+void CZUVIFontComboBox::OnDestroy()
+{
+    ClearItems();
+    CZUVIComboBox::OnDestroy();
+}
+
+void CZUVIFontComboBox::ClearItems()
+{
+    if (GetSafeHwnd() == nullptr || m_bToolBarMode)
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        delete reinterpret_cast<CZUVIFontDesc*>(GetItemData(i));
+    ResetContent();
+}
+
+BOOL CZUVIFontComboBox::Setup(int nFontType, BYTE nCharSet, BYTE nPitchAndFamily)
+{
+    if (m_bToolBarMode)
+        return FALSE;
+    ClearItems();
+    const auto fonts = CZUVIRibbonFontComboBox::EnumerateFonts(nCharSet, nPitchAndFamily);
+    std::map<CString, int> nameCount;
+    for (const auto& pDesc : fonts)
+        ++nameCount[pDesc->m_strName];
+    for (const auto& pDesc : fonts)
+    {
+        if ((pDesc->m_nType & nFontType) == 0)
+            continue;
+        // A name shared by several scripts is told apart by its script.
+        const CString strText = nameCount[pDesc->m_strName] > 1 ? pDesc->GetFullName() : pDesc->m_strName;
+        if (FindStringExact(-1, strText) != CB_ERR)
+            continue;
+        const int nIndex = AddString(strText);
+        if (nIndex >= 0)
+            SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(
+                                    new CZUVIFontDesc(pDesc->m_strName, pDesc->m_strScript, pDesc->m_nCharSet,
+                                                      pDesc->m_nPitchAndFamily, pDesc->m_nType, pDesc->m_nFlags)));
+    }
+    return TRUE;
+}
+
+const CZUVIFontDesc* CZUVIFontComboBox::GetSelFont() const
+{
+    const int nSelection = GetCurSel();
+    if (nSelection < 0)
+        return nullptr;
+    return reinterpret_cast<const CZUVIFontDesc*>(GetItemData(nSelection));
+}
+
+BOOL CZUVIFontComboBox::PreTranslateMessage(MSG* pMsg)
+{
+    return CComboBox::PreTranslateMessage(pMsg);
+}
+
+int CZUVIFontComboBox::CompareItem(LPCOMPAREITEMSTRUCT lpCIS)
+{
+    CString strFirst;
+    CString strSecond;
+    GetLBText(int(lpCIS->itemID1), strFirst);
+    GetLBText(int(lpCIS->itemID2), strSecond);
+    return strFirst.Compare(strSecond);
+}
+
+// --- drawing -----------------------------------------------------------------------------------------
+
+void CZUVIFontComboBox::LoadGlyphs()
+{
+    CZUVILocalResource localResource;
+    m_Images.SetImageSize(SIZE{kGlyphWidth, kGlyphHeight});
+    if (ZUVIGlobalData.bitsPerPixel >= 16 && m_Images.Load(IDB_ZUVI_RIBBON_FONT_TYPES_RICH))
+    {
+        ZUVIGlobalUtils.ScaleToolBarImagesForDpi(m_Images);
+        return;
+    }
+    m_Images.SetTransparentColor(RGB(255, 255, 255));
+    m_Images.Load(IDB_ZUVI_RIBBON_FONT_TYPES);
+}
+
+void CZUVIFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
+{
+    if (!HasGlyphs())
+        LoadGlyphs();
+    CDC* pDC = CDC::FromHandle(lpDIS->hDC);
+    CZUVIDCStateSaver saved(*pDC);
+    const BOOL bSelected = (lpDIS->itemState & ODS_SELECTED) != 0;
+    const int nItem = int(lpDIS->itemID);
+    const COLORREF clrText = OnFillItem(pDC, nItem, lpDIS->rcItem, FALSE, bSelected);
+    if (clrText != COLORREF(-1))
+        pDC->SetTextColor(clrText);
+    pDC->SetBkMode(TRANSPARENT);
+    if (nItem < 0)
+        return;
+
+    CRect rectText = lpDIS->rcItem;
+    const auto* pDesc = reinterpret_cast<const CZUVIFontDesc*>(lpDIS->itemData);
+    if (pDesc != nullptr && (pDesc->m_nType & (DEVICE_FONTTYPE | TRUETYPE_FONTTYPE)) != 0)
+    {
+        const CSize sizeGlyph = m_Images.GetImageSize();
+        const int nImage = pDesc->GetImageIndex();
+        if (nImage >= 0 && nImage < m_Images.GetCount())
+        {
+            const BYTE alpha = (lpDIS->itemState & ODS_DISABLED) != 0 ? 127 : 255;
+            const CRect rectGlyph(CPoint(rectText.left, rectText.top + (rectText.Height() - sizeGlyph.cy) / 2),
+                                  sizeGlyph);
+            m_Images.Draw(pDC, rectGlyph, nImage, 0, 0, RECT{0, 0, 0, 0}, alpha);
+        }
+        rectText.left += ZUVIGlobalUtils.ScaleForDpi(kGlyphWidth + kGlyphGap);
+    }
+    CString strText;
+    GetLBText(nItem, strText);
+    CZUVIObjectSelector font(*pDC);
+    font.Select(GetFont());
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+CSize CZUVIFontComboBox::GetItemExtent(CDC* pDC, int nIndex)
+{
+    CString strText;
+    GetLBText(nIndex, strText);
+    const CSize sizeText = pDC->GetTextExtent(strText);
+    TEXTMETRICW tm{};
+    pDC->GetTextMetrics(&tm);
+    int cx = sizeText.cx + tm.tmAveCharWidth + 2 * ::GetSystemMetrics(SM_CXBORDER);
+    if (HasGlyphs())
+        cx += m_Images.GetImageSize().cx + ZUVIGlobalUtils.ScaleForDpi(kGlyphGap);
+    return CSize(cx, std::max<int>(kGlyphHeight, sizeText.cy));
+}
+
+int CZUVIFontComboBox::GetItemHeight()
+{
+    return std::max(CZUVIComboBox::GetItemHeight(), ZUVIGlobalUtils.ScaleForDpi(kGlyphHeight));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The docking pane that carries one page of an Outlook bar. Tabbed together with another pane it
+// forms an Outlook bar rather than a plain tabbed pane. The Outlook bar makes these panes on the
+// fly, so a pane deletes itself when its window goes.
+
+#include "uilib/docking/ZUVIDockingCBWrapper.h"
+
+class CZUVIOutlookBarDockingPane : public CZUVIDockingCBWrapper
+{
+    DECLARE_DYNCREATE(CZUVIOutlookBarDockingPane)
+
+public:
+    CZUVIOutlookBarDockingPane();
+
+protected:
+    afx_msg void OnNcDestroy();
+    DECLARE_MESSAGE_MAP()
+};
