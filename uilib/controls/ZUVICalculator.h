@@ -82,11 +82,6 @@ public:
     // The size the keys need.
     CSize CalcContentSize();
 
-    // Command names, as descriptions store extended commands: empty for an unknown id, 0 for an
-    // unknown name (names compare without regard to case).
-    static CString GetCommandName(UINT nCommand);
-    static UINT GetCommandByName(LPCTSTR lpszName);
-
 protected:
     struct Key
     {

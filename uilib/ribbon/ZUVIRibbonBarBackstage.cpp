@@ -2,6 +2,8 @@
 // the backstage mode with its band and close button, and the key-tip keys and names of commands.
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
+#include "uilib/ribbon/ZUVIRibbonFloaty.h"
+
 #include "resources/uilib/uilib_res.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
@@ -117,6 +119,8 @@ BOOL CZUVIRibbonBar::CloseBackstageView()
 
 void CZUVIRibbonBar::SetBackstageMode(BOOL bOn)
 {
+    if (CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent(); pFloaty != nullptr && pFloaty->GetSafeHwnd())
+        pFloaty->SendMessage(WM_CLOSE);
     m_bBackstageMode = bOn;
     if (!bOn)
     {

@@ -110,7 +110,7 @@ void CZUVIRibbonBar::SetPopupHost(CZUVIRibbonPanelMenuBar* pHost)
 
 BOOL CZUVIRibbonBar::IsAutoHideCollapsed() const
 {
-    return m_bAutoHideMode && m_pPopupHost == nullptr;
+    return m_bAutoHideMode && m_pPopupHost == nullptr && !m_bBackstageMode;
 }
 
 // Only the one-line caption is left, and the auto-hide button covers it.

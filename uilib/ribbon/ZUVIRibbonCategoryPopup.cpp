@@ -14,5 +14,10 @@ void CZUVIRibbonCategory::ShowAsPopup(int nLeft, int nTop, int nRight, int nBott
     m_tab.SetDroppedDown(pMenu);
     const BOOL bRightToLeft = (m_pParentRibbonBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     if (!pMenu->Create(m_pParentRibbonBar, bRightToLeft ? nRight : nLeft, nTop, nullptr))
+    {
         m_tab.SetDroppedDown(static_cast<CZUVIPopupMenu*>(nullptr));
+        return;
+    }
+    // The popup shows the frame's current enable and check states from the start.
+    pMenu->UpdateCommandStates();
 }

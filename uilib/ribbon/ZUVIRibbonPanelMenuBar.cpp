@@ -1,5 +1,7 @@
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
+#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
+
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
@@ -521,6 +523,12 @@ void CZUVIRibbonPanelMenuBar::OnSize(UINT nType, int cx, int cy)
 
 void CZUVIRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
+    CZUVIRibbonCmdUI state;
+    state.m_pOther = this;
+    if (m_pCategory != nullptr)
+        m_pCategory->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+    else if (m_pPanel != nullptr)
+        m_pPanel->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
     CZUVIPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }
 

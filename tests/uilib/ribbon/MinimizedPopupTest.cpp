@@ -187,3 +187,24 @@ TEST_F(MinimizedPopupTest, EscAClickOutsideOrOnTheSameTabCloseThePopupAndAnother
     }
 }
 }  // namespace minimized_popup_test
+
+namespace minimized_popup_test
+{
+TEST_F(MinimizedPopupTest, ThePopupShowsTheFramesCommandStates)
+{
+    frame.states[ribbontest::kCmdCut] = CommandState{FALSE, 0};
+    frame.states[ribbontest::kCmdCopy] = CommandState{TRUE, 1};
+    Minimize();
+    CZUVIRibbonPanelMenu* pMenu = PopTab(frame.Home());
+    ASSERT_NE(nullptr, pMenu);
+    CZUVIRibbonCategory* pCopy = pMenu->GetRibbonMenuBar().GetCategory();
+    ASSERT_NE(nullptr, pCopy);
+    CZUVIBaseRibbonElement* pCut = pCopy->FindByID(ribbontest::kCmdCut, FALSE, FALSE);
+    CZUVIBaseRibbonElement* pCopyButton = pCopy->FindByID(ribbontest::kCmdCopy, FALSE, FALSE);
+    ASSERT_NE(nullptr, pCut);
+    ASSERT_NE(nullptr, pCopyButton);
+    EXPECT_TRUE(pCut->IsDisabled());
+    EXPECT_TRUE(pCopyButton->IsChecked());
+    EXPECT_FALSE(pCopyButton->IsDisabled());
+}
+}  // namespace minimized_popup_test

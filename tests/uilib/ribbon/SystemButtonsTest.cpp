@@ -176,6 +176,9 @@ TEST_F(SystemButtonsMDI, TheChildsStyleAndMenuDecideWhichButtonsShow)
         CWnd* pChild = MaximizedChild(c.pszName, c.dwRemove);
         if (c.bGrayClose)
             ::EnableMenuItem(::GetSystemMenu(pChild->GetSafeHwnd(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        // The frame may already have shown the buttons as the child maximized; they are made again
+        // from the child's present style and menu.
+        bar.UpdateSystemButtons(FALSE, nullptr);
         bar.UpdateSystemButtons(TRUE, pChild);
         EXPECT_EQ(c.expected, TabRowSystemButtons(bar));
         bar.UpdateSystemButtons(FALSE, nullptr);
@@ -183,6 +186,16 @@ TEST_F(SystemButtonsMDI, TheChildsStyleAndMenuDecideWhichButtonsShow)
         pChild->DestroyWindow();
         PumpFor(20);
     }
+}
+
+TEST_F(SystemButtonsMDI, TheFrameShowsAMaximizedChildsButtonsAndTakesThemAwayOnRestore)
+{
+    CWnd* pChild = MaximizedChild(L"frame.csv");
+    PumpUntil([&] { return !TabRowSystemButtons(bar).empty(); }, 1000);
+    EXPECT_EQ((std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}), TabRowSystemButtons(bar));
+    frame.Client().SendMessage(WM_MDIRESTORE, WPARAM(pChild->GetSafeHwnd()));
+    PumpUntil([&] { return TabRowSystemButtons(bar).empty(); }, 1000);
+    EXPECT_TRUE(TabRowSystemButtons(bar).empty());
 }
 
 TEST_F(SystemButtonsMDI, TabRowButtonsFollowTheChildTheyAreGiven)
