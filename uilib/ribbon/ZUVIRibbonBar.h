@@ -30,6 +30,7 @@ class CZUVIRibbonCategory;
 class CZUVIRibbonCommandsComboBox;
 class CZUVIRibbonContextCaption;
 class CZUVIRibbonPanel;
+class CZUVIRibbonInfo;
 class CZUVIToolTipCtrl;
 class CZUVIVisualManager;
 
@@ -425,6 +426,22 @@ public:
     // Floaty
     // With bIncludeFloaty, the copies that the open floaty shows are found too.
     void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements, BOOL bIncludeFloaty) const;
+    // Description loading
+    // Builds the ribbon a description resource (of type "ZUVI_RIBBON_XML" unless given) describes
+    // into this bar; FALSE when the description cannot be read.
+    BOOL LoadFromResource(LPCTSTR lpszResID, LPCTSTR lpszResType = nullptr, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromResourceID(UINT uiResID, LPCTSTR lpszResType = nullptr, HINSTANCE hInstance = nullptr);
+    // The same from a resource of type 28, laying the bar out again afterwards.
+    BOOL LoadFromResourceType28(LPCTSTR lpszResID, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromResourceType28ID(UINT uiResID, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromBuffer(LPCTSTR lpszBuffer);
+    // The images of the description shared by panels and tab-row elements.
+    CZUVIToolBarImages& GetDescriptionImages() { return m_imagesDescription; }
+    // An application button the bar deletes with itself (or when it gets another one this way).
+    void SetOwnedApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton);
+    // Asked when a custom panel is rebuilt as a copy of a standard panel: TRUE gives the copy the
+    // key stored for it.
+    virtual BOOL KeepsCustomPanelValue(const CZUVIRibbonPanel* pPanel) const { return FALSE; }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -664,4 +681,8 @@ private:
     void AppendSystemButtons(HWND hChild, HMENU hMenu);
     BOOL m_bMDIChildMaximized = FALSE;
     BOOL m_bUseSystemMenu = FALSE;
+    // Description loading
+    void BuildFromDescription(const CZUVIRibbonInfo& info);
+    CZUVIToolBarImages m_imagesDescription;
+    std::unique_ptr<CZUVIRibbonMainButton> m_pOwnedMainButton;
 };
