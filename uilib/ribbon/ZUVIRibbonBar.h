@@ -12,7 +12,9 @@
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 #include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -439,9 +441,18 @@ public:
     CZUVIToolBarImages& GetDescriptionImages() { return m_imagesDescription; }
     // An application button the bar deletes with itself (or when it gets another one this way).
     void SetOwnedApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton);
-    // Asked when a custom panel is rebuilt as a copy of a standard panel: TRUE gives the copy the
-    // key stored for it.
-    virtual BOOL KeepsCustomPanelValue(const CZUVIRibbonPanel* pPanel) const { return FALSE; }
+    // Customization
+    // The panel's key in the customization data (its own key joined with its category's); panels
+    // without an own key get theirs first, in the order of the bar. -1 when it cannot be customized.
+    int GetPanelKey(CZUVIRibbonPanel* pPanel);
+    CZUVIRibbonPanel* FindPanelByKey(int nPanelKey) const;
+    // Takes a category made elsewhere (a custom one) at the end of the list; the bar owns it.
+    void AppendCategory(CZUVIRibbonCategory* pCategory);
+    // Own keys of new panels start at least here.
+    void RaiseNextPanelKey(int nKey) { m_nNextPanelKey = std::max(m_nNextPanelKey, nKey); }
+    // Keys of custom categories that were deleted are given out again, never below 1.
+    void LowerNextCategoryKey(int nBy) { m_nNextCategoryId = std::max(1, m_nNextCategoryId - nBy); }
+    int GetNextCategoryKey() const { return m_nNextCategoryId; }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -685,4 +696,16 @@ private:
     void BuildFromDescription(const CZUVIRibbonInfo& info);
     CZUVIToolBarImages m_imagesDescription;
     std::unique_ptr<CZUVIRibbonMainButton> m_pOwnedMainButton;
+    // Customization
+    void AssignPanelKeys();
+    void RemoveCustomItems();
+    void CreateRecordedCustomItems();
+    void ApplyCustomNames();
+    void ApplyCustomOrder();
+    void GiveCustomKeyTips();
+    void ActivateFirstShownInOrder();
+    int m_nNextPanelKey = 1;
+    // The names of standard categories (by key) and panels (by panel key) the user renamed.
+    std::map<int, CString> m_standardCategoryNames;
+    std::map<int, CString> m_standardPanelNames;
 };

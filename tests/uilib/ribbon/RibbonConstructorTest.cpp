@@ -19,28 +19,6 @@ namespace ribbon_constructor_test
 {
 constexpr LPCTSTR kDescription = L"RIBBON_CONSTRUCTOR_TEST";
 
-// A library frame whose ribbon comes from the test description.
-class CDescribedFrame : public framestest::CFramesTestFrame
-{
-public:
-    BOOL CreateDescribedFrame(BOOL bCustomization = FALSE)
-    {
-        if (!CreateFrame(CRect(40, 40, 860, 480)) || !m_ribbon.Create(this))
-            return FALSE;
-        m_ribbon.EnableCustomization(bCustomization);
-        if (!m_ribbon.LoadFromResource(kDescription))
-            return FALSE;
-        RecalcLayout();
-        framestest::Settle(*this, 100);
-        return TRUE;
-    }
-
-    CZUVIRibbonBar& Ribbon() { return m_ribbon; }
-
-private:
-    CZUVIRibbonBar m_ribbon;
-};
-
 class RibbonConstructorTest : public ::testing::Test
 {
 protected:
@@ -53,7 +31,7 @@ protected:
 
     CZUVIRibbonBar& Bar() { return m_frame.Ribbon(); }
 
-    CDescribedFrame m_frame;
+    ribbontest::CDescribedRibbonFrame m_frame;
 };
 
 std::vector<UINT> ElementIds(const CZUVIRibbonPanel& panel)
