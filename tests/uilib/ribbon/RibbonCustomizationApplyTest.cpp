@@ -162,4 +162,68 @@ TEST_F(RibbonCustomizationApplyTest, SavedForAnotherVersionKeepsCustomTabsAndDro
     EXPECT_EQ(CString(L"Check"), FindCategory(second, L"Home")->GetPanel(1)->GetName());
     EXPECT_EQ(13, second.GetCustomizationData().GetVersionStamp());
 }
+TEST_F(RibbonCustomizationApplyTest, CustomGroupOfAStandardTabIsPlacedAndRemovedWithItsRecord)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCategory* pHome = FindCategory(bar, L"Home");
+    CZUVIRibbonCustomizationData data;
+    data.ShowCategory(FindCategory(bar, L"Export"), TRUE);
+    const int nClipboard = bar.GetPanelKey(pHome->GetPanel(0));
+    const int nCheck = bar.GetPanelKey(pHome->GetPanel(1));
+    CArray<int, int> keys, sorted;
+    keys.Add(nClipboard);
+    keys.Add(nCheck);
+    data.SortPanelsByKey(keys, sorted);
+
+    CZUVIRibbonPanel group(L"Extra");
+    group.SetParentCategory(pHome);
+    group.SetKey(kMyPanelKey);
+    group.Add(new CZUVIRibbonButton(100, L"Paste"));
+    // Placed first: the standard groups make room behind it.
+    data.AddCustomPanel(&group, 0);
+    data.AddElementToCustomPanel(&group, group.GetElement(0));
+    const int nExtra = CZUVIRibbonCustomizationData::MakePanelKey(kMyPanelKey, pHome->GetKey());
+    EXPECT_EQ(0, data.GetPanelPositionByKey(nExtra));
+    EXPECT_EQ(1, data.GetPanelPositionByKey(nClipboard));
+    EXPECT_EQ(2, data.GetPanelPositionByKey(nCheck));
+
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(3, pHome->GetPanelCount());
+    CZUVIRibbonPanel* pExtra = pHome->GetPanel(0);
+    EXPECT_EQ(CString(L"Extra"), pExtra->GetName());
+    EXPECT_TRUE(pExtra->IsCustom());
+    EXPECT_EQ(CString(L"Z1"), pExtra->GetDefaultButton().GetKeys());
+    ASSERT_EQ(1, pExtra->GetCount());
+    EXPECT_EQ(100u, pExtra->GetElement(0)->GetID());
+
+    data.RemoveCustomPanel(&group);
+    EXPECT_EQ(0, data.GetPanelPositionByKey(nClipboard));
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(2, pHome->GetPanelCount());
+    EXPECT_EQ(CString(L"Clipboard"), pHome->GetPanel(0)->GetName());
+}
+
+TEST_F(RibbonCustomizationApplyTest, RemovingEverythingGivesTheCustomTabKeysOutAgain)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    const int nFirstFree = bar.GetNextCategoryKey();
+    CZUVIRibbonCustomizationData data;
+    Customize(bar, data);
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(nFirstFree + 1, bar.GetNextCategoryKey());
+    data.RemoveAll(&bar);
+    EXPECT_EQ(nFirstFree, bar.GetNextCategoryKey());
+    EXPECT_TRUE(data.IsEmpty());
+
+    CZUVIRibbonBar unbuilt;
+    CZUVIRibbonCustomizationData three;
+    for (int nKey = 1; nKey <= 3; nKey++)
+    {
+        CZUVIRibbonCategory tab(&unbuilt);
+        tab.SetKey(nKey);
+        three.AddCustomCategory(&tab, nKey - 1, 0);
+    }
+    three.RemoveAll(&unbuilt);
+    EXPECT_EQ(1, unbuilt.GetNextCategoryKey());
+}
 }  // namespace ribbon_customization_apply_test
