@@ -705,7 +705,7 @@ private:
     void GiveCustomKeyTips();
     void ActivateFirstShownInOrder();
     int m_nNextPanelKey = 1;
-    // The names of standard categories (by key) and panels (by panel key) the user renamed.
-    std::map<int, CString> m_standardCategoryNames;
+    // The names (and tab keys) of standard categories and the names of panels the user renamed, by key.
+    std::map<int, std::pair<CString, CString>> m_standardCategoryNames;
     std::map<int, CString> m_standardPanelNames;
 };

@@ -13,20 +13,39 @@ namespace ribbon_bar_customization
 constexpr LPCTSTR kCategoryKeyPrefix = L"Y";
 constexpr LPCTSTR kPanelKeyPrefix = L"Z";
 
-// Renames an item to its recorded name, or back to the name it had before the first renaming.
-template <class TItem>
-void ApplyName(TItem& item, int nKey, BOOL bRenamed, const CString& strName, std::map<int, CString>& standardNames)
+// Renames a panel to its recorded name, or back to the name it had before the first renaming.
+void ApplyName(CZUVIRibbonPanel& panel, int nKey, BOOL bRenamed, const CString& strName,
+               std::map<int, CString>& standardNames)
 {
     auto it = standardNames.find(nKey);
     if (bRenamed)
     {
         if (it == standardNames.end())
-            standardNames[nKey] = item.GetName();
-        item.SetName(strName);
+            standardNames[nKey] = panel.GetName();
+        panel.SetName(strName);
     }
     else if (it != standardNames.end())
     {
-        item.SetName(it->second);
+        panel.SetName(it->second);
+        standardNames.erase(it);
+    }
+}
+
+// The same for a category, whose tab's key-tip keys come back with its name.
+void ApplyName(CZUVIRibbonCategory& category, BOOL bRenamed, const CString& strName,
+               std::map<int, std::pair<CString, CString>>& standardNames)
+{
+    auto it = standardNames.find(category.GetKey());
+    if (bRenamed)
+    {
+        if (it == standardNames.end())
+            standardNames[category.GetKey()] = {category.GetName(), category.GetTab().GetKeys()};
+        category.SetName(strName);
+    }
+    else if (it != standardNames.end())
+    {
+        category.SetName(it->second.first);
+        category.SetKeys(it->second.second);
         standardNames.erase(it);
     }
 }
@@ -178,7 +197,7 @@ void CZUVIRibbonBar::ApplyCustomNames()
         if (!pCategory->IsCustom() && pCategory->GetKey() >= 1)
         {
             const BOOL bRenamed = m_customizationData.GetCategoryNameByKey(pCategory->GetKey(), strName);
-            ApplyName(*pCategory, pCategory->GetKey(), bRenamed, strName, m_standardCategoryNames);
+            ApplyName(*pCategory, bRenamed, strName, m_standardCategoryNames);
         }
         for (int i = 0; i < pCategory->GetPanelCount(); i++)
         {

@@ -95,8 +95,11 @@ TEST_F(RibbonCustomizationApplyTest, ApplyingAgainReplacesTheCustomItemsAndResto
     CZUVIRibbonBar& bar = m_frame.Ribbon();
     CZUVIRibbonCustomizationData data;
     Customize(bar, data);
+    CZUVIRibbonCategory* pHome = FindCategory(bar, L"Home");
+    data.SetCategoryName(pHome, L"Start");
     bar.ApplyCustomizationData(data);
     bar.ApplyCustomizationData(data);
+    EXPECT_EQ(CString(L"Start"), pHome->GetName());
     int nMine = 0;
     for (int i = 0; i < bar.GetCategoryCount(); i++)
         nMine += bar.GetCategory(i)->GetName() == L"My tab" ? 1 : 0;
@@ -105,7 +108,9 @@ TEST_F(RibbonCustomizationApplyTest, ApplyingAgainReplacesTheCustomItemsAndResto
     bar.ApplyCustomizationData(CZUVIRibbonCustomizationData());
     EXPECT_EQ(nullptr, FindCategory(bar, L"My tab"));
     EXPECT_FALSE(FindCategory(bar, L"Export")->IsHidden());
-    EXPECT_EQ(CString(L"Check"), FindCategory(bar, L"Home")->GetPanel(1)->GetName());
+    EXPECT_EQ(CString(L"Check"), pHome->GetPanel(1)->GetName());
+    EXPECT_EQ(CString(L"Home"), pHome->GetName());
+    EXPECT_EQ(CString(L"H"), pHome->GetTab().GetKeys());
 }
 
 TEST_F(RibbonCustomizationApplyTest, RecordsOfMissingCommandsContextsAndCategoriesAreLeftOut)
