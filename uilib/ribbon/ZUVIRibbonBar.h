@@ -12,7 +12,9 @@
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 #include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,7 @@ class CZUVIRibbonCategory;
 class CZUVIRibbonCommandsComboBox;
 class CZUVIRibbonContextCaption;
 class CZUVIRibbonPanel;
+class CZUVIRibbonInfo;
 class CZUVIToolTipCtrl;
 class CZUVIVisualManager;
 
@@ -425,6 +428,31 @@ public:
     // Floaty
     // With bIncludeFloaty, the copies that the open floaty shows are found too.
     void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements, BOOL bIncludeFloaty) const;
+    // Description loading
+    // Builds the ribbon a description resource (of type "ZUVI_RIBBON_XML" unless given) describes
+    // into this bar; FALSE when the description cannot be read.
+    BOOL LoadFromResource(LPCTSTR lpszResID, LPCTSTR lpszResType = nullptr, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromResourceID(UINT uiResID, LPCTSTR lpszResType = nullptr, HINSTANCE hInstance = nullptr);
+    // The same from a resource of type 28, laying the bar out again afterwards.
+    BOOL LoadFromResourceType28(LPCTSTR lpszResID, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromResourceType28ID(UINT uiResID, HINSTANCE hInstance = nullptr);
+    BOOL LoadFromBuffer(LPCTSTR lpszBuffer);
+    // The images of the description shared by panels and tab-row elements.
+    CZUVIToolBarImages& GetDescriptionImages() { return m_imagesDescription; }
+    // An application button the bar deletes with itself (or when it gets another one this way).
+    void SetOwnedApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton);
+    // Customization
+    // The panel's key in the customization data (its own key joined with its category's); panels
+    // without an own key get theirs first, in the order of the bar. -1 when it cannot be customized.
+    int GetPanelKey(CZUVIRibbonPanel* pPanel);
+    CZUVIRibbonPanel* FindPanelByKey(int nPanelKey) const;
+    // Takes a category made elsewhere (a custom one) at the end of the list; the bar owns it.
+    void AppendCategory(CZUVIRibbonCategory* pCategory);
+    // Own keys of new panels start at least here.
+    void RaiseNextPanelKey(int nKey) { m_nNextPanelKey = std::max(m_nNextPanelKey, nKey); }
+    // Keys of custom categories that were deleted are given out again, never below 1.
+    void LowerNextCategoryKey(int nBy) { m_nNextCategoryId = std::max(1, m_nNextCategoryId - nBy); }
+    int GetNextCategoryKey() const { return m_nNextCategoryId; }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -664,4 +692,20 @@ private:
     void AppendSystemButtons(HWND hChild, HMENU hMenu);
     BOOL m_bMDIChildMaximized = FALSE;
     BOOL m_bUseSystemMenu = FALSE;
+    // Description loading
+    void BuildFromDescription(const CZUVIRibbonInfo& info);
+    CZUVIToolBarImages m_imagesDescription;
+    std::unique_ptr<CZUVIRibbonMainButton> m_pOwnedMainButton;
+    // Customization
+    void AssignPanelKeys();
+    void RemoveCustomItems();
+    void CreateRecordedCustomItems();
+    void ApplyCustomNames();
+    void ApplyCustomOrder();
+    void GiveCustomKeyTips();
+    void ActivateFirstShownInOrder();
+    int m_nNextPanelKey = 1;
+    // The names (and tab keys) of standard categories and the names of panels the user renamed, by key.
+    std::map<int, std::pair<CString, CString>> m_standardCategoryNames;
+    std::map<int, CString> m_standardPanelNames;
 };

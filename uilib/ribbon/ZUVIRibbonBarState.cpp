@@ -203,9 +203,12 @@ void CZUVIRibbonBar::ApplySavedCustomization(const CString& text)
 {
     if (!m_bCustomizationEnabled || text.IsEmpty() || !m_customizationData.LoadFromText(text, this))
         return;
+    // Made for another version of the ribbon: the user's own tabs and groups stay, the hiding,
+    // names and order of the standard ones no longer fit.
     if (m_customizationData.GetVersionStamp() != m_nVersionStamp)
-        m_customizationData.RemoveAll();
+        m_customizationData.ResetStandard();
     m_customizationData.Apply(this);
+    ActivateFirstShownInOrder();
 }
 
 BOOL CZUVIRibbonBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
@@ -250,26 +253,4 @@ void CZUVIRibbonBar::SetQuickAccessDefaults(const CZUVIRibbonQATDefaults& defaul
         strToolTip.LoadString(IDS_ZUVI_RIBBON_QAT_CUSTOMIZE);
     }
     m_QAT.SetCommands(this, commands, strToolTip);
-}
-
-void CZUVIRibbonBar::ApplyCustomizationData(const CZUVIRibbonCustomizationData& data)
-{
-    if (!m_bCustomizationEnabled)
-        return;
-    m_customizationData.CopyFrom(data);
-    if (m_pActiveCategory == nullptr)
-    {
-        for (const auto& pCategory : m_categories)
-        {
-            if (pCategory->IsVisible() && !pCategory->IsHidden())
-            {
-                SetActiveCategory(pCategory.get());
-                break;
-            }
-        }
-    }
-    m_bNoCategoryVisible = m_pActiveCategory == nullptr;
-    RecalcAll(TRUE);
-    if (GetSafeHwnd() != nullptr)
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

@@ -114,6 +114,21 @@ void CZUVIRibbonButton::DestroyOwnIcons()
     m_bDestroyIcons = FALSE;
 }
 
+void CZUVIRibbonButton::SetOwnedIcon(HICON hIcon, BOOL bLarge)
+{
+    HICON& hSlot = bLarge ? m_hIconLarge : m_hIconSmall;
+    HICON& hOther = bLarge ? m_hIconSmall : m_hIconLarge;
+    if (m_bDestroyIcons && hSlot != nullptr)
+        ::DestroyIcon(hSlot);
+    // From now on both slots are destroyed with the button: a borrowed icon in the other one is
+    // replaced by a copy of its own.
+    if (!m_bDestroyIcons && hOther != nullptr)
+        hOther = ::CopyIcon(hOther);
+    hSlot = hIcon;
+    m_bDestroyIcons = TRUE;
+    ClearSizeCache();
+}
+
 void CZUVIRibbonButton::SetImageIndex(int nIndex, BOOL bLargeImage)
 {
     (bLargeImage ? m_nLargeImageIndex : m_nSmallImageIndex) = nIndex;

@@ -160,6 +160,11 @@ public:
     virtual BOOL HasUserImage() const { return FALSE; }
     virtual CSize GetUserImageSize(CRect rect) const { return CSize(0, 0); }
     virtual void DrawUserImage(CDC* pDC, CRect rect) {}
+    // Description loading
+    // The button takes the icon for one slot and destroys it with itself (and any icon it owned there).
+    void SetOwnedIcon(HICON hIcon, BOOL bLarge);
+    // Set for a button whose drop-down holds the framework's window-menu commands.
+    void SetWindowList(BOOL bSet) { m_bWindowList = bSet; }
 
 protected:
     BOOL IsCopy() const

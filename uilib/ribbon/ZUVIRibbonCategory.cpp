@@ -421,7 +421,8 @@ void CZUVIRibbonCategory::SetElementSpacing(CSize size)
 // The bar keeps no application mode yet, so only a category without any mode is hidden.
 BOOL CZUVIRibbonCategory::IsHidden() const
 {
-    return m_pParentRibbonBar != nullptr && m_dwApplicationModes == 0;
+    return m_pParentRibbonBar != nullptr &&
+           (m_dwApplicationModes == 0 || m_pParentRibbonBar->GetCustomizationData().IsCategoryHidden(this));
 }
 
 // The bar's option of grey images for disabled elements; the bar offers none yet.

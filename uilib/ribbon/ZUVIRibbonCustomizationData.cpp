@@ -6,6 +6,7 @@
 #include "uilib/ribbon/model/ZUVIRibbonCustomizationConstructor.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace ribbon_customization_data
@@ -231,6 +232,21 @@ CZUVIRibbonCustomPanel* CZUVIRibbonCustomizationData::GetCustomPanelByKey(int nP
 {
     CZUVIRibbonCustomPanel* pPanel = nullptr;
     return nPanelKey != -1 && m_mapCustomPanels.Lookup(nPanelKey, pPanel) ? pPanel : nullptr;
+}
+
+std::vector<std::pair<int, CZUVIRibbonCustomPanel*>> CZUVIRibbonCustomizationData::GetCustomPanelRecords() const
+{
+    std::vector<std::pair<int, CZUVIRibbonCustomPanel*>> records;
+    for (POSITION pos = m_mapCustomPanels.GetStartPosition(); pos != nullptr;)
+    {
+        int nKey = 0;
+        CZUVIRibbonCustomPanel* pPanel = nullptr;
+        m_mapCustomPanels.GetNextAssoc(pos, nKey, pPanel);
+        if (pPanel != nullptr)
+            records.emplace_back(nKey, pPanel);
+    }
+    std::sort(records.begin(), records.end());
+    return records;
 }
 
 int CZUVIRibbonCustomizationData::MakePanelKey(int nPanelKey, int nCategoryKey)

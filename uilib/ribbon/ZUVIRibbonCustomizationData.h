@@ -10,8 +10,13 @@
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
 
+#include <utility>
+#include <vector>
+
+class CZUVIBaseRibbonElement;
 class CZUVIRibbonBar;
 class CZUVIRibbonCategory;
+class CZUVIRibbonPanel;
 class CZUVIRibbonCustomizationCollector;
 class CZUVIRibbonCustomizationConstructor;
 
@@ -25,6 +30,10 @@ public:
     CZUVIRibbonCustomElement(const CZUVIRibbonCustomElement& other);
     CZUVIRibbonCustomElement& operator=(const CZUVIRibbonCustomElement&) = delete;
 
+    // A list copy of the bar's standard element with the command, with the record's text and
+    // image; null when the bar has no such command any more.
+    CZUVIBaseRibbonElement* CreateElement(CZUVIRibbonBar* pBar) const;
+
     UINT m_uiID = 0;
     CString m_strName;
     int m_nCustomIcon = -1;
@@ -37,10 +46,15 @@ class CZUVIRibbonCustomPanel : public CObject
 public:
     CZUVIRibbonCustomPanel() = default;
     CZUVIRibbonCustomPanel(const CZUVIRibbonCustomPanel& other);
+    // The record of a live panel at a position; a copy of a standard panel records only its source.
+    CZUVIRibbonCustomPanel(const CZUVIRibbonPanel& panel, int nPosition);
     CZUVIRibbonCustomPanel& operator=(const CZUVIRibbonCustomPanel&) = delete;
     ~CZUVIRibbonCustomPanel() override;
 
     BOOL IsCopyOfStandardPanel() const { return m_nOriginal >= 1; }
+    // The live panel for a category: a copy of the standard panel it stands for (null when the bar
+    // has it no more), or a new panel of the recorded commands that still exist.
+    CZUVIRibbonPanel* CreatePanel(CZUVIRibbonBar* pBar, CZUVIRibbonCategory* pCategory) const;
 
     UINT m_uiID = 0;
     int m_nKey = 0;
@@ -55,8 +69,13 @@ class CZUVIRibbonCustomCategory : public CObject
 public:
     CZUVIRibbonCustomCategory() = default;
     CZUVIRibbonCustomCategory(const CZUVIRibbonCustomCategory& other);
+    // The record of a live category with one record per panel, the panel's index as its position.
+    explicit CZUVIRibbonCustomCategory(const CZUVIRibbonCategory& category);
     CZUVIRibbonCustomCategory& operator=(const CZUVIRibbonCustomCategory&) = delete;
     ~CZUVIRibbonCustomCategory() override;
+
+    // A new custom category of the bar with the recorded panels; the caller owns it.
+    CZUVIRibbonCategory* CreateCategory(CZUVIRibbonBar* pBar) const;
 
     int m_nKey = 0;
     CString m_strName;
@@ -96,6 +115,7 @@ public:
     void Apply(CZUVIRibbonBar* pBar);
 
     int GetVersionStamp() const { return m_nVersionStamp; }
+    void SetVersionStamp(int nStamp) { m_nVersionStamp = nStamp; }
     const CArray<int, int>& GetHiddenCategories() const { return m_arHiddenCategories; }
     const CArray<int, int>& GetHiddenPanels() const { return m_arHiddenPanels; }
     int GetCategoryPositionByKey(int nKey) const;
@@ -107,6 +127,8 @@ public:
         return m_arCustomCategories;
     }
     CZUVIRibbonCustomPanel* GetCustomPanelByKey(int nPanelKey) const;
+    // The custom panels of standard categories with their panel keys, in increasing key order.
+    std::vector<std::pair<int, CZUVIRibbonCustomPanel*>> GetCustomPanelRecords() const;
 
     // --- Categories (tabs), found by their keys; a key below 1 is never customized ---
     BOOL IsCategoryHidden(const CZUVIRibbonCategory* pCategory) const;
@@ -146,6 +168,24 @@ public:
     // A panel's key in the data: its own key in the high word, its category's in the low word;
     // -1 when either key cannot be customized.
     static int MakePanelKey(int nPanelKey, int nCategoryKey);
+    // The key of a live panel; panels of a bar get their own keys from the bar first.
+    static int GetPanelKey(CZUVIRibbonPanel* pPanel);
+
+    // --- The user's own tabs and groups ---
+    // Records a new category (its key must be positive) with its panels at a position; positioned
+    // categories at or after it move up by one.
+    void AddCustomCategory(const CZUVIRibbonCategory* pCategory, int nPosition, UINT uiContextID);
+    // Records a new panel of a standard category at a position; the shown positioned panels of that
+    // category at or after it move up by one.
+    void AddCustomPanel(CZUVIRibbonPanel* pPanel, int nPosition);
+    // Appends the element's command to the panel's record unless it holds the command already.
+    void AddElementToCustomPanel(CZUVIRibbonPanel* pPanel, const CZUVIBaseRibbonElement* pElement);
+    void RemoveElementFromCustomPanel(CZUVIRibbonPanel* pPanel, const CZUVIBaseRibbonElement* pElement);
+    void RemoveCustomCategory(const CZUVIRibbonCategory* pCategory);
+    void RemoveCustomPanel(CZUVIRibbonPanel* pPanel);
+    // Everything goes; with a bar, the live custom panels of standard categories are marked for
+    // removal and the bar gives the keys of the deleted custom categories out again.
+    void RemoveAll(CZUVIRibbonBar* pBar);
 
 private:
     int m_nVersionStamp = 0;

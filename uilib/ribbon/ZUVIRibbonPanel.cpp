@@ -474,7 +474,11 @@ BOOL CZUVIRibbonPanel::IsHidden() const
 {
     if (m_pParentMenuBar != nullptr && m_pParentCategory == nullptr)
         return FALSE;
-    return m_pParentCategory == nullptr || m_pParentCategory->IsHidden();
+    if (m_pParentCategory == nullptr || m_pParentCategory->IsHidden())
+        return TRUE;
+    const CZUVIRibbonBar* pBar = m_pParentCategory->GetParentRibbonBar();
+    return pBar != nullptr && pBar->GetCustomizationData().IsPanelHiddenByKey(
+                                  CZUVIRibbonCustomizationData::MakePanelKey(m_nKey, m_pParentCategory->GetKey()));
 }
 
 BOOL CZUVIRibbonPanel::IsScenicLook() const

@@ -230,6 +230,11 @@ public:
     // Makes the element the hot one without touching the previous one (null: none).
     void SetHighlightedElement(CZUVIBaseRibbonElement* pElement) { m_pHighlighted = pElement; }
 
+    // Customization keys
+    // The panel's own customization key, given by its bar; below 1 while it has none.
+    int GetKey() const { return m_nKey; }
+    void SetKey(int nKey) { m_nKey = nKey; }
+
 protected:
     // Layout steps.
     void PrepareElementsForLayout(CDC* pDC);
@@ -347,4 +352,6 @@ private:
     std::vector<CZUVIBaseRibbonElement*> m_arElements;
     BOOL m_bScenicLook = FALSE;
     BOOL m_bBackstage = FALSE;
+    // Customization keys
+    int m_nKey = 0;
 };

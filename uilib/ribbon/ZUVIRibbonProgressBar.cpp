@@ -26,6 +26,13 @@ CZUVIRibbonProgressBar::CZUVIRibbonProgressBar(UINT nID, int nWidth, int nHeight
     SetID(nID);
 }
 
+void CZUVIRibbonProgressBar::SetRange(int nMin, int nMax)
+{
+    m_nMin = nMin;
+    m_nMax = nMax;
+    m_nPos = std::clamp(m_nPos, m_nMin, std::max(m_nMin, m_nMax));
+}
+
 void CZUVIRibbonProgressBar::SetPos(int nPos, BOOL bRedraw)
 {
     m_nPos = std::clamp(nPos, m_nMin, std::max(m_nMin, m_nMax));

@@ -19,6 +19,8 @@ public:
     BOOL IsInfiniteMode() const { return m_bInfiniteMode; }
     void SetInfiniteMode(BOOL bSet = TRUE) { m_bInfiniteMode = bSet; }
     BOOL IsVertical() const { return m_bIsVertical; }
+    // The position is kept inside the new range.
+    void SetRange(int nMin, int nMax);
 
     CSize GetRegularSize(CDC* pDC) override;
     BOOL IsTabStop() const override { return FALSE; }

@@ -159,4 +159,26 @@ inline int CountCommand(const framestest::CFramesTestFrame& frame, UINT nID)
 {
     return int(std::count(frame.commands.begin(), frame.commands.end(), nID));
 }
+// A library frame whose ribbon is built from the test description resource RIBBON_CONSTRUCTOR_TEST
+// (tests/uilib/ribbon/ribbon-constructor-test.xml).
+class CDescribedRibbonFrame : public framestest::CFramesTestFrame
+{
+public:
+    BOOL CreateDescribedFrame(BOOL bCustomization = FALSE)
+    {
+        if (!CreateFrame(CRect(40, 40, 860, 480)) || !m_ribbon.Create(this))
+            return FALSE;
+        m_ribbon.EnableCustomization(bCustomization);
+        if (!m_ribbon.LoadFromResource(L"RIBBON_CONSTRUCTOR_TEST"))
+            return FALSE;
+        RecalcLayout();
+        framestest::Settle(*this, 100);
+        return TRUE;
+    }
+
+    CZUVIRibbonBar& Ribbon() { return m_ribbon; }
+
+private:
+    CZUVIRibbonBar m_ribbon;
+};
 }  // namespace ribbontest

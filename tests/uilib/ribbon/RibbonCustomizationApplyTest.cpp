@@ -1,0 +1,234 @@
+// The user's customization applied to a ribbon built from its description: hidden tabs, renamed
+// groups and the user's own tabs change the bar, come back through the registry into a new frame,
+// and records naming what the ribbon no longer has are left out.
+
+#include "RibbonTestSupport.h"
+
+#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+
+namespace ribbon_customization_apply_test
+{
+using namespace ribbontest;
+
+constexpr LPCTSTR kProfile = L"RibbonCustomizationApply";
+constexpr UINT kCmdCut = 102;
+constexpr int kMyPanelKey = 900;
+
+class RibbonCustomizationApplyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_frame.CreateDescribedFrame(TRUE)); }
+    void TearDown() override
+    {
+        for (CDescribedRibbonFrame* pFrame : {&m_frame, &m_second})
+            if (pFrame->GetSafeHwnd() != nullptr)
+                pFrame->DestroyWindow();
+    }
+
+    static CZUVIRibbonCategory* FindCategory(CZUVIRibbonBar& bar, LPCTSTR lpszName)
+    {
+        for (int i = 0; i < bar.GetCategoryCount(); i++)
+            if (bar.GetCategory(i)->GetName() == lpszName)
+                return bar.GetCategory(i);
+        return nullptr;
+    }
+
+    // Hides "Export", renames the "Check" group and adds a tab "My tab" with a group holding Cut.
+    void Customize(CZUVIRibbonBar& bar, CZUVIRibbonCustomizationData& data)
+    {
+        data.ShowCategory(FindCategory(bar, L"Export"), FALSE);
+        data.SetPanelNameByKey(bar.GetPanelKey(FindCategory(bar, L"Home")->GetPanel(1)), L"Verification");
+        CZUVIRibbonCategory tab(&bar);
+        tab.SetName(L"My tab");
+        tab.SetKey(bar.GetNextCategoryKey());
+        CZUVIRibbonPanel* pGroup = tab.AddPanel(L"My group", static_cast<HICON>(nullptr));
+        pGroup->SetKey(kMyPanelKey);
+        pGroup->Add(new CZUVIRibbonButton(kCmdCut, L"Cut"));
+        data.AddCustomCategory(&tab, 0, 0);
+    }
+
+    // What the customization shows on the bar.
+    static void ExpectCustomized(CZUVIRibbonBar& bar)
+    {
+        CZUVIRibbonCategory* pExport = FindCategory(bar, L"Export");
+        ASSERT_NE(nullptr, pExport);
+        EXPECT_TRUE(pExport->IsHidden());
+        EXPECT_FALSE(bar.SetActiveCategory(pExport));
+        EXPECT_EQ(CString(L"Verification"), FindCategory(bar, L"Home")->GetPanel(1)->GetName());
+        CZUVIRibbonCategory* pMine = FindCategory(bar, L"My tab");
+        ASSERT_NE(nullptr, pMine);
+        EXPECT_TRUE(pMine->IsCustom());
+        EXPECT_FALSE(pMine->IsHidden());
+        ASSERT_EQ(1, pMine->GetPanelCount());
+        EXPECT_EQ(CString(L"My group"), pMine->GetPanel(0)->GetName());
+        ASSERT_EQ(1, pMine->GetPanel(0)->GetCount());
+        EXPECT_EQ(kCmdCut, pMine->GetPanel(0)->GetElement(0)->GetID());
+        EXPECT_EQ(CString(L"Cut"), pMine->GetPanel(0)->GetElement(0)->GetText());
+    }
+
+    CDescribedRibbonFrame m_frame;
+    CDescribedRibbonFrame m_second;
+    framestest::CFramesTestApp m_app{kProfile};
+};
+
+TEST_F(RibbonCustomizationApplyTest, CustomizationChangesTheBarAndComesBackInANewFrame)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    const int nShownBefore = bar.GetVisibleCategoryCount();
+    CZUVIRibbonCustomizationData data;
+    Customize(bar, data);
+    bar.ApplyCustomizationData(data);
+    ExpectCustomized(bar);
+    // One tab hidden, one added.
+    EXPECT_EQ(nShownBefore, bar.GetVisibleCategoryCount());
+    ASSERT_TRUE(bar.SaveState(kProfile));
+
+    ASSERT_TRUE(m_second.CreateDescribedFrame(TRUE));
+    ASSERT_EQ(nullptr, FindCategory(m_second.Ribbon(), L"My tab"));
+    ASSERT_TRUE(m_second.Ribbon().LoadState(kProfile));
+    ExpectCustomized(m_second.Ribbon());
+    EXPECT_EQ(CString(L"Home"), m_second.Ribbon().GetActiveCategory()->GetName());
+}
+
+TEST_F(RibbonCustomizationApplyTest, ApplyingAgainReplacesTheCustomItemsAndRestoresStandardNames)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCustomizationData data;
+    Customize(bar, data);
+    CZUVIRibbonCategory* pHome = FindCategory(bar, L"Home");
+    data.SetCategoryName(pHome, L"Start");
+    bar.ApplyCustomizationData(data);
+    bar.ApplyCustomizationData(data);
+    EXPECT_EQ(CString(L"Start"), pHome->GetName());
+    int nMine = 0;
+    for (int i = 0; i < bar.GetCategoryCount(); i++)
+        nMine += bar.GetCategory(i)->GetName() == L"My tab" ? 1 : 0;
+    EXPECT_EQ(1, nMine);
+
+    bar.ApplyCustomizationData(CZUVIRibbonCustomizationData());
+    EXPECT_EQ(nullptr, FindCategory(bar, L"My tab"));
+    EXPECT_FALSE(FindCategory(bar, L"Export")->IsHidden());
+    EXPECT_EQ(CString(L"Check"), pHome->GetPanel(1)->GetName());
+    EXPECT_EQ(CString(L"Home"), pHome->GetName());
+    EXPECT_EQ(CString(L"H"), pHome->GetTab().GetKeys());
+}
+
+TEST_F(RibbonCustomizationApplyTest, RecordsOfMissingCommandsContextsAndCategoriesAreLeftOut)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCustomizationData data;
+    // A tab whose group lists a command the ribbon lost and one it has.
+    CZUVIRibbonCategory tab(&bar);
+    tab.SetName(L"Mixed");
+    tab.SetKey(bar.GetNextCategoryKey());
+    CZUVIRibbonPanel* pGroup = tab.AddPanel(L"Group", static_cast<HICON>(nullptr));
+    pGroup->SetKey(kMyPanelKey);
+    pGroup->Add(new CZUVIRibbonButton(4242, L"Gone"));
+    pGroup->Add(new CZUVIRibbonButton(kCmdCut, L"Cut"));
+    data.AddCustomCategory(&tab, 0, 0);
+    // A tab of a context the ribbon does not have.
+    CZUVIRibbonCategory orphan(&bar);
+    orphan.SetName(L"Orphan");
+    orphan.SetKey(tab.GetKey() + 1);
+    data.AddCustomCategory(&orphan, 1, 99);
+    // A group for a category key no category has.
+    CZUVIRibbonCategory ghost(&bar);
+    ghost.SetKey(77);
+    CZUVIRibbonPanel* pGhostGroup = ghost.AddPanel(L"Ghost group", static_cast<HICON>(nullptr));
+    pGhostGroup->SetKey(5);
+    data.AddCustomPanel(pGhostGroup, 0);
+    const int nCategories = bar.GetCategoryCount();
+
+    bar.ApplyCustomizationData(data);
+    CZUVIRibbonCategory* pMixed = FindCategory(bar, L"Mixed");
+    ASSERT_NE(nullptr, pMixed);
+    ASSERT_EQ(1, pMixed->GetPanelCount());
+    ASSERT_EQ(1, pMixed->GetPanel(0)->GetCount());
+    EXPECT_EQ(kCmdCut, pMixed->GetPanel(0)->GetElement(0)->GetID());
+    EXPECT_EQ(nullptr, FindCategory(bar, L"Orphan"));
+    EXPECT_EQ(nCategories + 1, bar.GetCategoryCount());
+    EXPECT_EQ(nullptr, bar.FindPanelByKey(CZUVIRibbonCustomizationData::MakePanelKey(5, 77)));
+}
+
+TEST_F(RibbonCustomizationApplyTest, SavedForAnotherVersionKeepsCustomTabsAndDropsStandardChanges)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCustomizationData data;
+    Customize(bar, data);
+    bar.ApplyCustomizationData(data);
+    ASSERT_TRUE(bar.SaveState(kProfile));
+
+    ASSERT_TRUE(m_second.CreateDescribedFrame(TRUE));
+    m_second.Ribbon().SetVersionStamp(13);
+    ASSERT_TRUE(m_second.Ribbon().LoadState(kProfile));
+    CZUVIRibbonBar& second = m_second.Ribbon();
+    EXPECT_NE(nullptr, FindCategory(second, L"My tab"));
+    EXPECT_FALSE(FindCategory(second, L"Export")->IsHidden());
+    EXPECT_EQ(CString(L"Check"), FindCategory(second, L"Home")->GetPanel(1)->GetName());
+    EXPECT_EQ(13, second.GetCustomizationData().GetVersionStamp());
+}
+TEST_F(RibbonCustomizationApplyTest, CustomGroupOfAStandardTabIsPlacedAndRemovedWithItsRecord)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCategory* pHome = FindCategory(bar, L"Home");
+    CZUVIRibbonCustomizationData data;
+    data.ShowCategory(FindCategory(bar, L"Export"), TRUE);
+    const int nClipboard = bar.GetPanelKey(pHome->GetPanel(0));
+    const int nCheck = bar.GetPanelKey(pHome->GetPanel(1));
+    CArray<int, int> keys, sorted;
+    keys.Add(nClipboard);
+    keys.Add(nCheck);
+    data.SortPanelsByKey(keys, sorted);
+
+    CZUVIRibbonPanel group(L"Extra");
+    group.SetParentCategory(pHome);
+    group.SetKey(kMyPanelKey);
+    group.Add(new CZUVIRibbonButton(100, L"Paste"));
+    // Placed first: the standard groups make room behind it.
+    data.AddCustomPanel(&group, 0);
+    data.AddElementToCustomPanel(&group, group.GetElement(0));
+    const int nExtra = CZUVIRibbonCustomizationData::MakePanelKey(kMyPanelKey, pHome->GetKey());
+    EXPECT_EQ(0, data.GetPanelPositionByKey(nExtra));
+    EXPECT_EQ(1, data.GetPanelPositionByKey(nClipboard));
+    EXPECT_EQ(2, data.GetPanelPositionByKey(nCheck));
+
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(3, pHome->GetPanelCount());
+    CZUVIRibbonPanel* pExtra = pHome->GetPanel(0);
+    EXPECT_EQ(CString(L"Extra"), pExtra->GetName());
+    EXPECT_TRUE(pExtra->IsCustom());
+    EXPECT_EQ(CString(L"Z1"), pExtra->GetDefaultButton().GetKeys());
+    ASSERT_EQ(1, pExtra->GetCount());
+    EXPECT_EQ(100u, pExtra->GetElement(0)->GetID());
+
+    data.RemoveCustomPanel(&group);
+    EXPECT_EQ(0, data.GetPanelPositionByKey(nClipboard));
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(2, pHome->GetPanelCount());
+    EXPECT_EQ(CString(L"Clipboard"), pHome->GetPanel(0)->GetName());
+}
+
+TEST_F(RibbonCustomizationApplyTest, RemovingEverythingGivesTheCustomTabKeysOutAgain)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    const int nFirstFree = bar.GetNextCategoryKey();
+    CZUVIRibbonCustomizationData data;
+    Customize(bar, data);
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(nFirstFree + 1, bar.GetNextCategoryKey());
+    data.RemoveAll(&bar);
+    EXPECT_EQ(nFirstFree, bar.GetNextCategoryKey());
+    EXPECT_TRUE(data.IsEmpty());
+
+    CZUVIRibbonBar unbuilt;
+    CZUVIRibbonCustomizationData three;
+    for (int nKey = 1; nKey <= 3; nKey++)
+    {
+        CZUVIRibbonCategory tab(&unbuilt);
+        tab.SetKey(nKey);
+        three.AddCustomCategory(&tab, nKey - 1, 0);
+    }
+    three.RemoveAll(&unbuilt);
+    EXPECT_EQ(1, unbuilt.GetNextCategoryKey());
+}
+}  // namespace ribbon_customization_apply_test
