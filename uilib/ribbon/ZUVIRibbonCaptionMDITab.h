@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CZUVIRibbonCaptionMDITab;
 class CZUVIRibbonCaptionMDITabs;
 struct CZUVIRibbonCaptionMDITabsOptions;
 
