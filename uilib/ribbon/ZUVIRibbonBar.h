@@ -425,6 +425,9 @@ public:
     // Floaty
     // With bIncludeFloaty, the copies that the open floaty shows are found too.
     void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements, BOOL bIncludeFloaty) const;
+    // Customization dialog
+    // Runs the customization sheet modally, on the ribbon page or on the Quick Access Toolbar page.
+    virtual void OnCustomize(BOOL bRibbonPage);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -1,0 +1,144 @@
+// The ribbon's customization sheet, driven by real clicks: the Quick Access Toolbar page composes
+// the toolbar from a tab's commands; the bar keeps its toolbar until OK, and Cancel drops the edit.
+#include "RibbonTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+
+#include <functional>
+
+namespace ribbon_customize_test
+{
+using namespace ribbontest;
+
+std::function<void()> g_script;
+
+// Runs once the sheet's page exists, from inside the sheet's modal loop.
+void CALLBACK RunScript(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    if (!g_script)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    auto script = std::move(g_script);
+    g_script = nullptr;
+    script();
+}
+
+// Makes sure no test waits forever on a sheet or box nobody closes.
+void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    if (HWND hActive = ::GetActiveWindow())
+        ::PostMessageW(hActive, WM_COMMAND, IDCANCEL, 0);
+}
+
+class RibbonCustomizeTest : public RibbonFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        RibbonFrameTest::SetUp();
+        Bar().SetQuickAccessCommands({kCmdCut});
+        framestest::Settle(frame, 100);
+        BringToFront(frame.GetSafeHwnd());
+    }
+
+    std::vector<UINT> Commands()
+    {
+        std::vector<UINT> commands;
+        Bar().GetQuickAccessCommands(commands);
+        return commands;
+    }
+
+    // Runs the sheet modally; the script drives it once the QAT page is up. Answers DoModal's result.
+    INT_PTR RunSheet(CZUVIRibbonCustomize& sheet, const std::function<void(CZUVIRibbonCustomizeQATPage&)>& script)
+    {
+        CZUVIRibbonCustomizeQATPage* pPage = sheet.GetQATPage();
+        bool ran = false;
+        g_script = [&]
+        {
+            PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
+            BringToFront(sheet.GetSafeHwnd());
+            ran = true;
+            script(*pPage);
+        };
+        const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
+        const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 20000, CloseStuckWindow);
+        const INT_PTR result = sheet.DoModal();
+        ::KillTimer(nullptr, step);
+        ::KillTimer(nullptr, watchdog);
+        g_script = nullptr;
+        EXPECT_TRUE(ran);
+        return result;
+    }
+
+    static void ClickButton(CWnd& parent, UINT nID)
+    {
+        CWnd* pButton = parent.GetDlgItem(int(nID));
+        ASSERT_NE(nullptr, pButton);
+        ASSERT_TRUE(pButton->IsWindowEnabled()) << nID;
+        ClickWindow(pButton->GetSafeHwnd());
+    }
+
+    // A real click on a list entry.
+    static void ClickEntry(CListBox& list, int nIndex)
+    {
+        CRect rect;
+        ASSERT_NE(LB_ERR, list.GetItemRect(nIndex, rect));
+        list.ClientToScreen(rect);
+        ClickAt(rect.CenterPoint());
+    }
+
+    static int FindEntry(CZUVIRibbonCommandsListBox& list, UINT uiID) { return list.FindCommand(uiID); }
+
+    // Adds Bold from the first tab and moves it above Cut, checking the bar stays as it was.
+    void AddBoldAboveCut(CZUVIRibbonCustomizeQATPage& page)
+    {
+        CZUVIRibbonCommandsListBox& commands = page.GetCommandsList();
+        CZUVIRibbonCommandsListBox& toolbar = page.GetToolbarList();
+        ASSERT_EQ(0, FindEntry(toolbar, kCmdCut));
+        ASSERT_EQ(1, toolbar.GetCount());
+        const int nBold = FindEntry(commands, kCmdBold);
+        ASSERT_GE(nBold, 0) << "the Home tab's commands are offered";
+        ClickEntry(commands, nBold);
+        ClickButton(page, IDC_ZUVI_RIBBON_CMD_ADD);
+        ASSERT_EQ(2, toolbar.GetCount());
+        EXPECT_EQ(1, FindEntry(toolbar, kCmdBold)) << "added after the selected entry";
+        EXPECT_EQ(1, toolbar.GetCurSel());
+        ClickButton(page, IDC_ZUVI_RIBBON_CMD_UP);
+        EXPECT_EQ(0, FindEntry(toolbar, kCmdBold));
+        EXPECT_EQ(0, toolbar.GetCurSel());
+        EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_UP)->IsWindowEnabled()) << "the first entry goes no higher";
+        EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands()) << "the bar waits for OK";
+    }
+};
+
+TEST_F(RibbonCustomizeTest, OkHandsTheComposedToolbarToTheBar)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    const INT_PTR result = RunSheet(sheet,
+                                    [&](CZUVIRibbonCustomizeQATPage& page)
+                                    {
+                                        AddBoldAboveCut(page);
+                                        ClickButton(sheet, IDOK);
+                                    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<UINT>{kCmdBold, kCmdCut}), Commands());
+}
+
+TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    const INT_PTR result = RunSheet(sheet,
+                                    [&](CZUVIRibbonCustomizeQATPage& page)
+                                    {
+                                        AddBoldAboveCut(page);
+                                        ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+                                        EXPECT_EQ(-1, FindEntry(page.GetToolbarList(), kCmdBold));
+                                        ClickButton(sheet, IDCANCEL);
+                                    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+}  // namespace ribbon_customize_test
