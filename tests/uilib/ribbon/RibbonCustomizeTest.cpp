@@ -33,6 +33,30 @@ void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
         ::PostMessageW(hActive, WM_COMMAND, IDCANCEL, 0);
 }
 
+// The texts of the next message box the page opens, which is then answered with Enter.
+std::vector<CString> g_boxTexts;
+HWND g_hSheet = nullptr;
+
+BOOL CALLBACK CollectText(HWND hChild, LPARAM)
+{
+    wchar_t text[512] = {};
+    ::GetWindowTextW(hChild, text, int(std::size(text)));
+    if (::IsWindowVisible(hChild) && text[0] != 0)
+        g_boxTexts.emplace_back(text);
+    return TRUE;
+}
+
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    const HWND hActive = ::GetActiveWindow();
+    if (hActive == nullptr || hActive == g_hSheet || ::GetWindow(hActive, GW_OWNER) != g_hSheet)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    g_boxTexts.clear();
+    ::EnumChildWindows(hActive, CollectText, 0);
+    SendKeys({VK_RETURN});
+}
+
 class RibbonCustomizeTest : public RibbonFrameTest
 {
 protected:
@@ -90,6 +114,23 @@ protected:
         ClickAt(rect.CenterPoint());
     }
 
+    // A click on a page button that opens a message box, answered with Enter; answers the box's texts.
+    static std::vector<CString> ClickAndAnswer(CWnd& page, UINT nID)
+    {
+        g_hSheet = page.GetParent()->GetSafeHwnd();
+        g_boxTexts.clear();
+        const UINT_PTR answer = ::SetTimer(nullptr, 0, 100, AnswerBox);
+        ClickButton(page, nID);
+        PumpUntil([] { return !g_boxTexts.empty(); }, 3000);
+        ::KillTimer(nullptr, answer);
+        return g_boxTexts;
+    }
+
+    static bool HasText(const std::vector<CString>& texts, LPCTSTR lpszText)
+    {
+        return std::find(texts.begin(), texts.end(), CString(lpszText)) != texts.end();
+    }
+
     static int FindEntry(CZUVIRibbonCommandsListBox& list, UINT uiID) { return list.FindCommand(uiID); }
 
     // Adds Bold from the first tab and moves it above Cut, checking the bar stays as it was.
@@ -140,5 +181,44 @@ TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
                                     });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+TEST_F(RibbonCustomizeTest, AddingACommandTheToolbarHoldsSaysSoAndChangesNothing)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 CZUVIRibbonCommandsListBox& commands = page.GetCommandsList();
+                 ClickEntry(commands, FindEntry(commands, kCmdCut));
+                 const std::vector<CString> texts = ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_ADD);
+                 EXPECT_TRUE(HasText(texts, L"You already have this on the Quick Access Toolbar"));
+                 EXPECT_EQ(1, page.GetToolbarList().GetCount());
+                 ClickButton(sheet, IDOK);
+             });
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+
+TEST_F(RibbonCustomizeTest, ResetAsksThenRefillsTheToolbarWithTheShownDefaults)
+{
+    CZUVIRibbonQATDefaults defaults;
+    defaults.Add(kCmdCopy);
+    defaults.Add(kCmdBold, FALSE);
+    defaults.Add(kCmdPaste);
+    Bar().SetQuickAccessDefaults(defaults);
+    Bar().SetQuickAccessCommands({kCmdCut});
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 const std::vector<CString> texts = ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_RESET);
+                 EXPECT_TRUE(HasText(texts, L"All your changes will be lost! Do you really want to reset the "
+                                            L"toolbar ?"));
+                 std::vector<UINT> shown;
+                 page.GetToolbarList().GetCommandIds(shown);
+                 EXPECT_EQ((std::vector<UINT>{kCmdCopy, kCmdPaste}), shown) << "hidden defaults stay off";
+                 EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+                 ClickButton(sheet, IDOK);
+             });
+    EXPECT_EQ((std::vector<UINT>{kCmdCopy, kCmdPaste}), Commands());
 }
 }  // namespace ribbon_customize_test
