@@ -6,6 +6,7 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace ribbon_customize_test
@@ -55,6 +56,13 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
     g_boxTexts.clear();
     ::EnumChildWindows(hActive, CollectText, 0);
     SendKeys({VK_RETURN});
+}
+
+// With DAPPLIN_HOLD_CUSTOMIZE_SHEET=<ms> the edited sheet stays up that long for a screenshot.
+void HoldForScreenshot()
+{
+    if (const char* pszHold = std::getenv("DAPPLIN_HOLD_CUSTOMIZE_SHEET"))
+        PumpFor(DWORD(std::atoi(pszHold)));
 }
 
 class RibbonCustomizeTest : public RibbonFrameTest
@@ -162,6 +170,7 @@ TEST_F(RibbonCustomizeTest, OkHandsTheComposedToolbarToTheBar)
                                     [&](CZUVIRibbonCustomizeQATPage& page)
                                     {
                                         AddBoldAboveCut(page);
+                                        HoldForScreenshot();
                                         ClickButton(sheet, IDOK);
                                     });
     EXPECT_EQ(IDOK, result);
