@@ -231,3 +231,53 @@ TEST_F(RibbonCustomizeTest, ResetAsksThenRefillsTheToolbarWithTheShownDefaults)
     EXPECT_EQ((std::vector<UINT>{kCmdCopy, kCmdPaste}), Commands());
 }
 }  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+class RibbonCommandsListTest : public RibbonFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        RibbonFrameTest::SetUp();
+        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                                  CRect(10, 200, 250, 380), &frame, 0x7F00));
+    }
+
+    std::vector<UINT> Ids() const
+    {
+        std::vector<UINT> ids;
+        m_list.GetCommandIds(ids);
+        return ids;
+    }
+
+    CZUVIRibbonCommandsListBox m_list{&Bar(), TRUE, 0};
+};
+
+TEST_F(RibbonCommandsListTest, ATabListsItsCommandsThenTheSeparatorAndRefusesDuplicates)
+{
+    m_list.FillFromCategory(frame.Home());
+    EXPECT_EQ((std::vector<UINT>{kCmdPaste, kCmdCut, kCmdCopy, kCmdBold, kCmdItalic, 0}), Ids());
+    CString strLast;
+    m_list.GetText(m_list.GetCount() - 1, strLast);
+    EXPECT_EQ(CString(L" <Separator>"), strLast);
+    EXPECT_EQ(m_list.GetSeparator(), m_list.GetElementAt(m_list.GetCount() - 1));
+    EXPECT_EQ(0, m_list.GetCurSel());
+
+    EXPECT_FALSE(m_list.AddCommand(Bar().FindByID(kCmdCut, FALSE, TRUE)));
+    EXPECT_EQ(6, m_list.GetCount());
+}
+
+TEST_F(RibbonCommandsListTest, IdsTheBarNoLongerHasAreSkipped)
+{
+    constexpr UINT kGone = 0x7777;
+    m_list.FillFromCommandIds({kCmdCut, 0, kGone, kCmdBold});
+    EXPECT_EQ((std::vector<UINT>{kCmdCut, 0, kCmdBold}), Ids());
+    EXPECT_EQ(1, m_list.FindCommand(0));
+    EXPECT_EQ(-1, m_list.FindCommand(kGone));
+
+    m_list.FillFromCommandIds({});
+    EXPECT_EQ(0, m_list.GetCount());
+    EXPECT_EQ(18, m_list.GetImageColumnWidth()) << "16 pixels and 2 at 100 %";
+}
+}  // namespace ribbon_customize_test
