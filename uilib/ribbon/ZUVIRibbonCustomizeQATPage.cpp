@@ -1,6 +1,7 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -59,6 +60,7 @@ void CZUVIRibbonCustomizeQATPage::DoDataExchange(CDataExchange* pDX)
 BOOL CZUVIRibbonCustomizeQATPage::OnInitDialog()
 {
     CZUVIPropertyPage::OnInitDialog();
+    AnchorControls();
     // Shortcuts are not edited from this sheet.
     {
         GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD_LABEL)->ShowWindow(SW_HIDE);
@@ -85,6 +87,26 @@ BOOL CZUVIRibbonCustomizeQATPage::OnInitDialog()
     if (!m_pRibbonBar->IsReplaceFrameCaption())
         GetDlgItem(IDC_ZUVI_RIBBON_QAT_BELOW)->EnableWindow(FALSE);
     return TRUE;
+}
+
+// The lists share the page's growth; the buttons between and beside them follow.
+void CZUVIRibbonCustomizeQATPage::AnchorControls()
+{
+    EnableLayout();
+    CZUVIControlsLayout* pLayout = GetDlgImpl().GetLayout();
+    if (pLayout == nullptr)
+        return;
+    using Anchor = CZUVIControlsLayout::AnchorType;
+    pLayout->AddAnchor(IDC_ZUVI_RIBBON_CMD_SOURCE, Anchor::None, Anchor::Horz, CSize(0, 0), CSize(50, 0));
+    pLayout->AddAnchor(IDC_ZUVI_RIBBON_CMD_LIST, Anchor::None, Anchor::Both, CSize(0, 0), CSize(50, 100));
+    for (UINT nID : {IDC_ZUVI_RIBBON_QAT_BELOW, IDC_ZUVI_RIBBON_KEYBOARD, IDC_ZUVI_RIBBON_KEYBOARD_LABEL})
+        pLayout->AddAnchor(nID, Anchor::Vert, Anchor::None, CSize(0, 100));
+    for (UINT nID : {IDC_ZUVI_RIBBON_CMD_ADD, IDC_ZUVI_RIBBON_CMD_REMOVE})
+        pLayout->AddAnchor(nID, Anchor::Horz, Anchor::None, CSize(50, 0));
+    pLayout->AddAnchor(IDC_ZUVI_RIBBON_QAT_LIST, Anchor::Horz, Anchor::Both, CSize(50, 0), CSize(50, 100));
+    for (UINT nID : {IDC_ZUVI_RIBBON_CMD_UP, IDC_ZUVI_RIBBON_CMD_DOWN})
+        pLayout->AddAnchor(nID, Anchor::Horz, Anchor::None, CSize(100, 0));
+    pLayout->AddAnchor(IDC_ZUVI_RIBBON_CMD_RESET, Anchor::Both, Anchor::None, CSize(50, 100));
 }
 
 void CZUVIRibbonCustomizeQATPage::FillSourceCombo()
@@ -299,6 +321,9 @@ void CZUVIRibbonCustomizeQATPage::ApplyToBar()
     UpdateData();
     std::vector<UINT> commands;
     m_wndQATList.GetCommandIds(commands);
-    m_pRibbonBar->SetQuickAccessToolbarOnTop(!m_bQATBelow);
+    // The place is the user's choice only where the ribbon draws the caption (the check box is
+    // disabled otherwise); elsewhere the remembered place stays for when it does.
+    if (m_pRibbonBar->IsReplaceFrameCaption())
+        m_pRibbonBar->SetQuickAccessToolbarOnTop(!m_bQATBelow);
     m_pRibbonBar->SetQuickAccessCommands(commands);
 }

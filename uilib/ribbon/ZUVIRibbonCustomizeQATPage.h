@@ -52,6 +52,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AnchorControls();
     void FillSourceCombo();
     void FillCommandsFromSource();
     void UpdateButtons();

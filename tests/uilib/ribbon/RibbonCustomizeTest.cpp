@@ -191,6 +191,22 @@ TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
 }
+TEST_F(RibbonCustomizeTest, TheBelowTheRibbonBoxMovesTheToolbarOnOkOnly)
+{
+    ASSERT_TRUE(Bar().IsQuickAccessToolbarOnTop());
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 ClickButton(page, IDC_ZUVI_RIBBON_QAT_BELOW);
+                 EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_ZUVI_RIBBON_QAT_BELOW));
+                 EXPECT_TRUE(Bar().IsQuickAccessToolbarOnTop());
+                 ClickButton(sheet, IDOK);
+             });
+    EXPECT_FALSE(Bar().IsQuickAccessToolbarOnTop());
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+
 TEST_F(RibbonCustomizeTest, AddingACommandTheToolbarHoldsSaysSoAndChangesNothing)
 {
     CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
