@@ -454,3 +454,6 @@
 #define IDC_ZUVI_RIBBON_KEYBOARD 17079
 #define IDC_ZUVI_RIBBON_KEYBOARD_LABEL 16996
 #define IDS_ZUVI_RIBBON_QAT_ALREADY_ADDED 17310
+// CZUVIRenameDlg: the display name dialog of the ribbon customization sheet
+#define IDD_ZUVI_RIBBON_RENAME 17275
+#define IDC_ZUVI_RENAME_NAME 17069

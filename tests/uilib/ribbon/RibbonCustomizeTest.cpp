@@ -2,6 +2,7 @@
 // the toolbar from a tab's commands; the bar keeps its toolbar until OK, and Cancel drops the edit.
 #include "RibbonTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "uilib/ribbon/ZUVIRenameDlg.h"
 #include "uilib/ribbon/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
@@ -295,5 +296,58 @@ TEST_F(RibbonCommandsListTest, IdsTheBarNoLongerHasAreSkipped)
     m_list.FillFromCommandIds({});
     EXPECT_EQ(0, m_list.GetCount());
     EXPECT_EQ(18, m_list.GetImageColumnWidth()) << "16 pixels and 2 at 100 %";
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+// Runs a modal dialog; the script drives it once it is up.
+INT_PTR RunDialog(CDialog& dialog, const std::function<void()>& script)
+{
+    bool ran = false;
+    g_script = [&]
+    {
+        PumpUntil([&] { return dialog.GetSafeHwnd() != nullptr && dialog.IsWindowVisible(); }, 3000);
+        BringToFront(dialog.GetSafeHwnd());
+        ran = true;
+        script();
+    };
+    const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 15000, CloseStuckWindow);
+    const INT_PTR result = dialog.DoModal();
+    ::KillTimer(nullptr, step);
+    ::KillTimer(nullptr, watchdog);
+    g_script = nullptr;
+    EXPECT_TRUE(ran);
+    return result;
+}
+
+TEST_F(RibbonCustomizeTest, RenameDialogReturnsTheTypedNameAndMayRefuseAnEmptyOne)
+{
+    const struct
+    {
+        BOOL bAllowEmpty;
+        bool bOkForEmpty;
+    } cases[] = {{TRUE, true}, {FALSE, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bAllowEmpty);
+        CZUVIRenameDlg dialog(&frame);
+        dialog.m_strName = L"Home";
+        dialog.m_bAllowEmpty = c.bAllowEmpty;
+        const INT_PTR result = RunDialog(dialog,
+                                         [&]
+                                         {
+                                             CWnd* pEdit = dialog.GetDlgItem(IDC_ZUVI_RENAME_NAME);
+                                             ClickWindow(pEdit->GetSafeHwnd());
+                                             SendKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
+                                             EXPECT_EQ(c.bOkForEmpty, bool(dialog.GetDlgItem(IDOK)->IsWindowEnabled()));
+                                             SendKeys({'T', 'O', 'O', 'L', 'S'});
+                                             EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+                                             ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                                         });
+        EXPECT_EQ(IDOK, result);
+        EXPECT_EQ(CString(L"tools"), dialog.m_strName.MakeLower());
+    }
 }
 }  // namespace ribbon_customize_test
