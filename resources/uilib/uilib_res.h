@@ -457,3 +457,7 @@
 // CZUVIRenameDlg: the display name dialog of the ribbon customization sheet
 #define IDD_ZUVI_RIBBON_RENAME 17275
 #define IDC_ZUVI_RENAME_NAME 17069
+// CZUVIRibbonItemDlg: the name and symbol dialog of the ribbon customization sheet
+#define IDD_ZUVI_RIBBON_ITEM 17277
+#define IDC_ZUVI_RIBBON_ITEM_IMAGES 16508
+#define IDC_ZUVI_RIBBON_ITEM_NAME_LABEL 17273

@@ -3,7 +3,9 @@
 #include "RibbonTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/ribbon/ZUVIRenameDlg.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/ZUVIRibbonItemDlg.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
@@ -348,6 +350,47 @@ TEST_F(RibbonCustomizeTest, RenameDialogReturnsTheTypedNameAndMayRefuseAnEmptyOn
                                          });
         EXPECT_EQ(IDOK, result);
         EXPECT_EQ(CString(L"tools"), dialog.m_strName.MakeLower());
+    }
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+TEST_F(RibbonCustomizeTest, ItemDialogPicksASymbolByClickAndKeepsNoneWhenNoneIsPicked)
+{
+    CZUVIToolBarImages& images = frame.Home()->GetSmallImages();
+    ASSERT_GE(images.GetCount(), 2);
+    {
+        CZUVIRibbonItemDlg dialog(images, &frame);
+        dialog.m_strName = L"Cut";
+        dialog.m_nImage = 1;
+        RunDialog(dialog,
+                  [&]
+                  {
+                      CButtonsList& list = dialog.GetImageList();
+                      ASSERT_EQ(images.GetCount(), list.GetButtonCount());
+                      ASSERT_NE(nullptr, list.GetSelectedButton());
+                      EXPECT_EQ(1, list.GetSelectedButton()->GetActiveImage());
+                      CRect rect = list.GetButtonAt(0)->Rect();
+                      list.ClientToScreen(rect);
+                      ClickAt(rect.CenterPoint());
+                      ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                  });
+        EXPECT_EQ(0, dialog.m_nImage);
+        EXPECT_EQ(CString(L"Cut"), dialog.m_strName);
+    }
+    for (int nStart : {-1, 99})
+    {
+        SCOPED_TRACE(nStart);
+        CZUVIRibbonItemDlg dialog(images, &frame);
+        dialog.m_nImage = nStart;
+        RunDialog(dialog,
+                  [&]
+                  {
+                      EXPECT_EQ(nullptr, dialog.GetImageList().GetSelectedButton());
+                      ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                  });
+        EXPECT_EQ(nStart, dialog.m_nImage) << "OK without a pick returns the same index";
     }
 }
 }  // namespace ribbon_customize_test
