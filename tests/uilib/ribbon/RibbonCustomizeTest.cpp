@@ -53,11 +53,20 @@ BOOL CALLBACK CollectText(HWND hChild, LPARAM)
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     const HWND hActive = ::GetActiveWindow();
-    if (hActive == nullptr || hActive == g_hSheet || ::GetWindow(hActive, GW_OWNER) != g_hSheet)
+    if (hActive == nullptr || hActive == g_hSheet || ::GetWindow(hActive, GW_OWNER) != g_hSheet ||
+        !::IsWindowVisible(hActive))
         return;
-    ::KillTimer(nullptr, idEvent);
     g_boxTexts.clear();
     ::EnumChildWindows(hActive, CollectText, 0);
+    // The box may be active before its message shows; look again on the next tick.
+    const bool bMessageShown = std::any_of(g_boxTexts.begin(), g_boxTexts.end(),
+                                           [](const CString& text) { return text != L"OK" && text != L"Cancel"; });
+    if (!bMessageShown)
+    {
+        g_boxTexts.clear();
+        return;
+    }
+    ::KillTimer(nullptr, idEvent);
     SendKeys({VK_RETURN});
 }
 
@@ -392,5 +401,39 @@ TEST_F(RibbonCustomizeTest, ItemDialogPicksASymbolByClickAndKeepsNoneWhenNoneIsP
                   });
         EXPECT_EQ(nStart, dialog.m_nImage) << "OK without a pick returns the same index";
     }
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+TEST_F(RibbonCustomizeTest, ChoosingTheSeparatorSourceStepsPastItFromWhereTheUserCame)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 auto* pSource = static_cast<CComboBox*>(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_SOURCE));
+                 ASSERT_EQ(4, pSource->GetCount()) << "Home, View, the separator, the context tab";
+                 CString strSeparator;
+                 pSource->GetLBText(2, strSeparator);
+                 ASSERT_EQ(CString(L"----------"), strSeparator);
+                 const auto choose = [&](std::vector<WORD> keys)
+                 {
+                     ClickWindow(pSource->GetSafeHwnd());
+                     keys.push_back(VK_RETURN);
+                     SendKeys(keys);
+                     PumpFor(150);
+                 };
+                 pSource->SetCurSel(1);
+                 page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_CMD_SOURCE, CBN_SELENDOK),
+                                  LPARAM(pSource->GetSafeHwnd()));
+                 choose({VK_DOWN});
+                 EXPECT_EQ(3, pSource->GetCurSel()) << "from above: the entry below";
+                 EXPECT_GE(page.GetCommandsList().FindCommand(kCmdCrop), 0);
+                 choose({VK_UP});
+                 EXPECT_EQ(1, pSource->GetCurSel()) << "from below: the entry above";
+                 EXPECT_GE(page.GetCommandsList().FindCommand(kCmdZoom), 0);
+                 ClickButton(sheet, IDCANCEL);
+             });
 }
 }  // namespace ribbon_customize_test
