@@ -440,3 +440,24 @@
 #define IDS_ZUVI_RIBBON_QAT_ADD_GALLERY 17116
 // CZUVIRibbonBar: the backstage close button's arrow
 #define IDB_ZUVI_RIBBON_BACKSTAGE_CLOSE 17280
+// CZUVIRibbonCustomizeQATPage: the Quick Access Toolbar page of the ribbon customization sheet
+#define IDD_ZUVI_RIBBON_CUSTOMIZE_QAT 17074
+#define IDC_ZUVI_RIBBON_CMD_SOURCE 16601
+#define IDC_ZUVI_RIBBON_CMD_LIST 16641
+#define IDC_ZUVI_RIBBON_CMD_ADD 17075
+#define IDC_ZUVI_RIBBON_CMD_REMOVE 16646
+#define IDC_ZUVI_RIBBON_QAT_LIST 17077
+#define IDC_ZUVI_RIBBON_CMD_RESET 16613
+#define IDC_ZUVI_RIBBON_CMD_UP 17025
+#define IDC_ZUVI_RIBBON_CMD_DOWN 17026
+#define IDC_ZUVI_RIBBON_QAT_BELOW 17078
+#define IDC_ZUVI_RIBBON_KEYBOARD 17079
+#define IDC_ZUVI_RIBBON_KEYBOARD_LABEL 16996
+#define IDS_ZUVI_RIBBON_QAT_ALREADY_ADDED 17310
+// CZUVIRenameDlg: the display name dialog of the ribbon customization sheet
+#define IDD_ZUVI_RIBBON_RENAME 17275
+#define IDC_ZUVI_RENAME_NAME 17069
+// CZUVIRibbonItemDlg: the name and symbol dialog of the ribbon customization sheet
+#define IDD_ZUVI_RIBBON_ITEM 17277
+#define IDC_ZUVI_RIBBON_ITEM_IMAGES 16508
+#define IDC_ZUVI_RIBBON_ITEM_NAME_LABEL 17273

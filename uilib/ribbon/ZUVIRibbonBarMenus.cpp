@@ -323,9 +323,10 @@ BOOL CZUVIRibbonBar::RunContextMenuCommand(int nChoice, CZUVIBaseRibbonElement* 
     case MenuCustomizeRibbon:
         ForgetElement(pHit);
         closePopupParent();
-        if (pFrame != nullptr)
-            pFrame->SendMessage(RUVO_ON_RIBBON_CUSTOMIZE, nChoice == MenuCustomizeRibbon ? 1 : 0,
-                                reinterpret_cast<LPARAM>(this));
+        // The frame may run its own dialog; without an answer the bar runs its sheet.
+        if (pFrame == nullptr || pFrame->SendMessage(RUVO_ON_RIBBON_CUSTOMIZE, nChoice == MenuCustomizeRibbon ? 1 : 0,
+                                                     reinterpret_cast<LPARAM>(this)) == 0)
+            OnCustomize(nChoice == MenuCustomizeRibbon);
         return TRUE;
     case MenuMinimize:
     case MenuRestore:

@@ -9,6 +9,8 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
@@ -438,4 +440,32 @@ TEST_F(QATMenuTest, CommandsThatDoNotFitOpenFromTheCustomizeButton)
     PumpFor(100);
 }
 
+// The sheet the bar ran, seen from inside its modal loop, then cancelled.
+bool g_bSheetSeen = false;
+bool g_bOnQATPage = false;
+
+void CALLBACK CancelCustomizeSheet(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    auto* pSheet = DYNAMIC_DOWNCAST(CZUVIRibbonCustomize, CWnd::FromHandlePermanent(::GetActiveWindow()));
+    if (pSheet == nullptr || pSheet->GetActivePage() == nullptr)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    g_bSheetSeen = true;
+    g_bOnQATPage = pSheet->GetActivePage() == static_cast<CPropertyPage*>(pSheet->GetQATPage());
+    pSheet->PostMessage(WM_COMMAND, IDCANCEL);
+}
+
+TEST_F(QATMenuTest, CustomizeItemsRunTheSheetWhenTheFrameLeavesThemUnanswered)
+{
+    SetCommands({kCmdCut});
+    m_frame.customizeAnswer = 0;
+    g_bSheetSeen = false;
+    const UINT_PTR watch = ::SetTimer(nullptr, 0, 100, CancelCustomizeSheet);
+    ClickWithMenu(CopyOf(kCmdCut), TRUE, CZUVIRibbonBar::MenuCustomizeQAT);
+    PumpUntil([] { return g_bSheetSeen; }, 5000);
+    ::KillTimer(nullptr, watch);
+    ASSERT_TRUE(g_bSheetSeen);
+    EXPECT_TRUE(g_bOnQATPage);
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands()) << "a cancelled sheet leaves the toolbar";
+}
 }  // namespace qat_menu_test

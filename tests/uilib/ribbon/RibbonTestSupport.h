@@ -88,6 +88,15 @@ public:
         return CFramesTestFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
 
+    // The frame's answer to the bar's customize request; 0 lets the bar run its own sheet.
+    LRESULT customizeAnswer = 1;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = CFramesTestFrame::WindowProc(message, wParam, lParam);
+        return message == RUVO_ON_RIBBON_CUSTOMIZE ? customizeAnswer : result;
+    }
+
 private:
     void BuildCategories()
     {

@@ -1,0 +1,439 @@
+// The ribbon's customization sheet, driven by real clicks: the Quick Access Toolbar page composes
+// the toolbar from a tab's commands; the bar keeps its toolbar until OK, and Cancel drops the edit.
+#include "RibbonTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/ribbon/ZUVIRenameDlg.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/ZUVIRibbonItemDlg.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace ribbon_customize_test
+{
+using namespace ribbontest;
+
+std::function<void()> g_script;
+
+// Runs once the sheet's page exists, from inside the sheet's modal loop.
+void CALLBACK RunScript(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    if (!g_script)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    auto script = std::move(g_script);
+    g_script = nullptr;
+    script();
+}
+
+// Makes sure no test waits forever on a sheet or box nobody closes.
+void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    if (HWND hActive = ::GetActiveWindow())
+        ::PostMessageW(hActive, WM_COMMAND, IDCANCEL, 0);
+}
+
+// The texts of the next message box the page opens, which is then answered with Enter.
+std::vector<CString> g_boxTexts;
+HWND g_hSheet = nullptr;
+
+BOOL CALLBACK CollectText(HWND hChild, LPARAM)
+{
+    wchar_t text[512] = {};
+    ::GetWindowTextW(hChild, text, int(std::size(text)));
+    if (::IsWindowVisible(hChild) && text[0] != 0)
+        g_boxTexts.emplace_back(text);
+    return TRUE;
+}
+
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    const HWND hActive = ::GetActiveWindow();
+    if (hActive == nullptr || hActive == g_hSheet || ::GetWindow(hActive, GW_OWNER) != g_hSheet ||
+        !::IsWindowVisible(hActive))
+        return;
+    g_boxTexts.clear();
+    ::EnumChildWindows(hActive, CollectText, 0);
+    // The box may be active before its message shows; look again on the next tick.
+    const bool bMessageShown = std::any_of(g_boxTexts.begin(), g_boxTexts.end(),
+                                           [](const CString& text) { return text != L"OK" && text != L"Cancel"; });
+    if (!bMessageShown)
+    {
+        g_boxTexts.clear();
+        return;
+    }
+    ::KillTimer(nullptr, idEvent);
+    SendKeys({VK_RETURN});
+}
+
+// With DAPPLIN_HOLD_CUSTOMIZE_SHEET=<ms> the edited sheet stays up that long for a screenshot.
+void HoldForScreenshot()
+{
+    if (const char* pszHold = std::getenv("DAPPLIN_HOLD_CUSTOMIZE_SHEET"))
+        PumpFor(DWORD(std::atoi(pszHold)));
+}
+
+class RibbonCustomizeTest : public RibbonFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        RibbonFrameTest::SetUp();
+        Bar().SetQuickAccessCommands({kCmdCut});
+        framestest::Settle(frame, 100);
+        BringToFront(frame.GetSafeHwnd());
+    }
+
+    std::vector<UINT> Commands()
+    {
+        std::vector<UINT> commands;
+        Bar().GetQuickAccessCommands(commands);
+        return commands;
+    }
+
+    // Runs the sheet modally; the script drives it once the QAT page is up. Answers DoModal's result.
+    INT_PTR RunSheet(CZUVIRibbonCustomize& sheet, const std::function<void(CZUVIRibbonCustomizeQATPage&)>& script)
+    {
+        CZUVIRibbonCustomizeQATPage* pPage = sheet.GetQATPage();
+        bool ran = false;
+        g_script = [&]
+        {
+            PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
+            BringToFront(sheet.GetSafeHwnd());
+            ran = true;
+            script(*pPage);
+        };
+        const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
+        const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 20000, CloseStuckWindow);
+        const INT_PTR result = sheet.DoModal();
+        ::KillTimer(nullptr, step);
+        ::KillTimer(nullptr, watchdog);
+        g_script = nullptr;
+        EXPECT_TRUE(ran);
+        return result;
+    }
+
+    static void ClickButton(CWnd& parent, UINT nID)
+    {
+        CWnd* pButton = parent.GetDlgItem(int(nID));
+        ASSERT_NE(nullptr, pButton);
+        ASSERT_TRUE(pButton->IsWindowEnabled()) << nID;
+        ClickWindow(pButton->GetSafeHwnd());
+    }
+
+    // A real click on a list entry.
+    static void ClickEntry(CListBox& list, int nIndex)
+    {
+        CRect rect;
+        ASSERT_NE(LB_ERR, list.GetItemRect(nIndex, rect));
+        list.ClientToScreen(rect);
+        ClickAt(rect.CenterPoint());
+    }
+
+    // A click on a page button that opens a message box, answered with Enter; answers the box's texts.
+    static std::vector<CString> ClickAndAnswer(CWnd& page, UINT nID)
+    {
+        g_hSheet = page.GetParent()->GetSafeHwnd();
+        g_boxTexts.clear();
+        const UINT_PTR answer = ::SetTimer(nullptr, 0, 100, AnswerBox);
+        ClickButton(page, nID);
+        PumpUntil([] { return !g_boxTexts.empty(); }, 3000);
+        ::KillTimer(nullptr, answer);
+        return g_boxTexts;
+    }
+
+    static bool HasText(const std::vector<CString>& texts, LPCTSTR lpszText)
+    {
+        return std::find(texts.begin(), texts.end(), CString(lpszText)) != texts.end();
+    }
+
+    static int FindEntry(CZUVIRibbonCommandsListBox& list, UINT uiID) { return list.FindCommand(uiID); }
+
+    // Adds Bold from the first tab and moves it above Cut, checking the bar stays as it was.
+    void AddBoldAboveCut(CZUVIRibbonCustomizeQATPage& page)
+    {
+        CZUVIRibbonCommandsListBox& commands = page.GetCommandsList();
+        CZUVIRibbonCommandsListBox& toolbar = page.GetToolbarList();
+        ASSERT_EQ(0, FindEntry(toolbar, kCmdCut));
+        ASSERT_EQ(1, toolbar.GetCount());
+        const int nBold = FindEntry(commands, kCmdBold);
+        ASSERT_GE(nBold, 0) << "the Home tab's commands are offered";
+        ClickEntry(commands, nBold);
+        ClickButton(page, IDC_ZUVI_RIBBON_CMD_ADD);
+        ASSERT_EQ(2, toolbar.GetCount());
+        EXPECT_EQ(1, FindEntry(toolbar, kCmdBold)) << "added after the selected entry";
+        EXPECT_EQ(1, toolbar.GetCurSel());
+        ClickButton(page, IDC_ZUVI_RIBBON_CMD_UP);
+        EXPECT_EQ(0, FindEntry(toolbar, kCmdBold));
+        EXPECT_EQ(0, toolbar.GetCurSel());
+        EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_UP)->IsWindowEnabled()) << "the first entry goes no higher";
+        EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands()) << "the bar waits for OK";
+    }
+};
+
+TEST_F(RibbonCustomizeTest, OkHandsTheComposedToolbarToTheBar)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    const INT_PTR result = RunSheet(sheet,
+                                    [&](CZUVIRibbonCustomizeQATPage& page)
+                                    {
+                                        AddBoldAboveCut(page);
+                                        HoldForScreenshot();
+                                        ClickButton(sheet, IDOK);
+                                    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<UINT>{kCmdBold, kCmdCut}), Commands());
+}
+
+TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    const INT_PTR result = RunSheet(sheet,
+                                    [&](CZUVIRibbonCustomizeQATPage& page)
+                                    {
+                                        AddBoldAboveCut(page);
+                                        ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+                                        EXPECT_EQ(-1, FindEntry(page.GetToolbarList(), kCmdBold));
+                                        ClickButton(sheet, IDCANCEL);
+                                    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+TEST_F(RibbonCustomizeTest, TheBelowTheRibbonBoxMovesTheToolbarOnOkOnly)
+{
+    ASSERT_TRUE(Bar().IsQuickAccessToolbarOnTop());
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 ClickButton(page, IDC_ZUVI_RIBBON_QAT_BELOW);
+                 EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_ZUVI_RIBBON_QAT_BELOW));
+                 EXPECT_TRUE(Bar().IsQuickAccessToolbarOnTop());
+                 ClickButton(sheet, IDOK);
+             });
+    EXPECT_FALSE(Bar().IsQuickAccessToolbarOnTop());
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+
+TEST_F(RibbonCustomizeTest, AddingACommandTheToolbarHoldsSaysSoAndChangesNothing)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 CZUVIRibbonCommandsListBox& commands = page.GetCommandsList();
+                 ClickEntry(commands, FindEntry(commands, kCmdCut));
+                 const std::vector<CString> texts = ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_ADD);
+                 EXPECT_TRUE(HasText(texts, L"You already have this on the Quick Access Toolbar"));
+                 EXPECT_EQ(1, page.GetToolbarList().GetCount());
+                 ClickButton(sheet, IDOK);
+             });
+    EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+}
+
+TEST_F(RibbonCustomizeTest, ResetAsksThenRefillsTheToolbarWithTheShownDefaults)
+{
+    CZUVIRibbonQATDefaults defaults;
+    defaults.Add(kCmdCopy);
+    defaults.Add(kCmdBold, FALSE);
+    defaults.Add(kCmdPaste);
+    Bar().SetQuickAccessDefaults(defaults);
+    Bar().SetQuickAccessCommands({kCmdCut});
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 const std::vector<CString> texts = ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_RESET);
+                 EXPECT_TRUE(HasText(texts, L"All your changes will be lost! Do you really want to reset the "
+                                            L"toolbar ?"));
+                 std::vector<UINT> shown;
+                 page.GetToolbarList().GetCommandIds(shown);
+                 EXPECT_EQ((std::vector<UINT>{kCmdCopy, kCmdPaste}), shown) << "hidden defaults stay off";
+                 EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
+                 ClickButton(sheet, IDOK);
+             });
+    EXPECT_EQ((std::vector<UINT>{kCmdCopy, kCmdPaste}), Commands());
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+class RibbonCommandsListTest : public RibbonFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        RibbonFrameTest::SetUp();
+        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                                  CRect(10, 200, 250, 380), &frame, 0x7F00));
+    }
+
+    std::vector<UINT> Ids() const
+    {
+        std::vector<UINT> ids;
+        m_list.GetCommandIds(ids);
+        return ids;
+    }
+
+    CZUVIRibbonCommandsListBox m_list{&Bar(), TRUE, 0};
+};
+
+TEST_F(RibbonCommandsListTest, ATabListsItsCommandsThenTheSeparatorAndRefusesDuplicates)
+{
+    m_list.FillFromCategory(frame.Home());
+    EXPECT_EQ((std::vector<UINT>{kCmdPaste, kCmdCut, kCmdCopy, kCmdBold, kCmdItalic, 0}), Ids());
+    CString strLast;
+    m_list.GetText(m_list.GetCount() - 1, strLast);
+    EXPECT_EQ(CString(L" <Separator>"), strLast);
+    EXPECT_EQ(m_list.GetSeparator(), m_list.GetElementAt(m_list.GetCount() - 1));
+    EXPECT_EQ(0, m_list.GetCurSel());
+
+    EXPECT_FALSE(m_list.AddCommand(Bar().FindByID(kCmdCut, FALSE, TRUE)));
+    EXPECT_EQ(6, m_list.GetCount());
+}
+
+TEST_F(RibbonCommandsListTest, IdsTheBarNoLongerHasAreSkipped)
+{
+    constexpr UINT kGone = 0x7777;
+    m_list.FillFromCommandIds({kCmdCut, 0, kGone, kCmdBold});
+    EXPECT_EQ((std::vector<UINT>{kCmdCut, 0, kCmdBold}), Ids());
+    EXPECT_EQ(1, m_list.FindCommand(0));
+    EXPECT_EQ(-1, m_list.FindCommand(kGone));
+
+    m_list.FillFromCommandIds({});
+    EXPECT_EQ(0, m_list.GetCount());
+    EXPECT_EQ(18, m_list.GetImageColumnWidth()) << "16 pixels and 2 at 100 %";
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+// Runs a modal dialog; the script drives it once it is up.
+INT_PTR RunDialog(CDialog& dialog, const std::function<void()>& script)
+{
+    bool ran = false;
+    g_script = [&]
+    {
+        PumpUntil([&] { return dialog.GetSafeHwnd() != nullptr && dialog.IsWindowVisible(); }, 3000);
+        BringToFront(dialog.GetSafeHwnd());
+        ran = true;
+        script();
+    };
+    const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 15000, CloseStuckWindow);
+    const INT_PTR result = dialog.DoModal();
+    ::KillTimer(nullptr, step);
+    ::KillTimer(nullptr, watchdog);
+    g_script = nullptr;
+    EXPECT_TRUE(ran);
+    return result;
+}
+
+TEST_F(RibbonCustomizeTest, RenameDialogReturnsTheTypedNameAndMayRefuseAnEmptyOne)
+{
+    const struct
+    {
+        BOOL bAllowEmpty;
+        bool bOkForEmpty;
+    } cases[] = {{TRUE, true}, {FALSE, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bAllowEmpty);
+        CZUVIRenameDlg dialog(&frame);
+        dialog.m_strName = L"Home";
+        dialog.m_bAllowEmpty = c.bAllowEmpty;
+        const INT_PTR result = RunDialog(dialog,
+                                         [&]
+                                         {
+                                             CWnd* pEdit = dialog.GetDlgItem(IDC_ZUVI_RENAME_NAME);
+                                             ClickWindow(pEdit->GetSafeHwnd());
+                                             SendKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
+                                             EXPECT_EQ(c.bOkForEmpty, bool(dialog.GetDlgItem(IDOK)->IsWindowEnabled()));
+                                             SendKeys({'T', 'O', 'O', 'L', 'S'});
+                                             EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+                                             ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                                         });
+        EXPECT_EQ(IDOK, result);
+        EXPECT_EQ(CString(L"tools"), dialog.m_strName.MakeLower());
+    }
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+TEST_F(RibbonCustomizeTest, ItemDialogPicksASymbolByClickAndKeepsNoneWhenNoneIsPicked)
+{
+    CZUVIToolBarImages& images = frame.Home()->GetSmallImages();
+    ASSERT_GE(images.GetCount(), 2);
+    {
+        CZUVIRibbonItemDlg dialog(images, &frame);
+        dialog.m_strName = L"Cut";
+        dialog.m_nImage = 1;
+        RunDialog(dialog,
+                  [&]
+                  {
+                      CButtonsList& list = dialog.GetImageList();
+                      ASSERT_EQ(images.GetCount(), list.GetButtonCount());
+                      ASSERT_NE(nullptr, list.GetSelectedButton());
+                      EXPECT_EQ(1, list.GetSelectedButton()->GetActiveImage());
+                      CRect rect = list.GetButtonAt(0)->Rect();
+                      list.ClientToScreen(rect);
+                      ClickAt(rect.CenterPoint());
+                      ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                  });
+        EXPECT_EQ(0, dialog.m_nImage);
+        EXPECT_EQ(CString(L"Cut"), dialog.m_strName);
+    }
+    for (int nStart : {-1, 99})
+    {
+        SCOPED_TRACE(nStart);
+        CZUVIRibbonItemDlg dialog(images, &frame);
+        dialog.m_nImage = nStart;
+        RunDialog(dialog,
+                  [&]
+                  {
+                      EXPECT_EQ(nullptr, dialog.GetImageList().GetSelectedButton());
+                      ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                  });
+        EXPECT_EQ(nStart, dialog.m_nImage) << "OK without a pick returns the same index";
+    }
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+TEST_F(RibbonCustomizeTest, ChoosingTheSeparatorSourceStepsPastItFromWhereTheUserCame)
+{
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 auto* pSource = static_cast<CComboBox*>(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_SOURCE));
+                 ASSERT_EQ(4, pSource->GetCount()) << "Home, View, the separator, the context tab";
+                 CString strSeparator;
+                 pSource->GetLBText(2, strSeparator);
+                 ASSERT_EQ(CString(L"----------"), strSeparator);
+                 const auto choose = [&](std::vector<WORD> keys)
+                 {
+                     ClickWindow(pSource->GetSafeHwnd());
+                     keys.push_back(VK_RETURN);
+                     SendKeys(keys);
+                     PumpFor(150);
+                 };
+                 pSource->SetCurSel(1);
+                 page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_CMD_SOURCE, CBN_SELENDOK),
+                                  LPARAM(pSource->GetSafeHwnd()));
+                 choose({VK_DOWN});
+                 EXPECT_EQ(3, pSource->GetCurSel()) << "from above: the entry below";
+                 EXPECT_GE(page.GetCommandsList().FindCommand(kCmdCrop), 0);
+                 choose({VK_UP});
+                 EXPECT_EQ(1, pSource->GetCurSel()) << "from below: the entry above";
+                 EXPECT_GE(page.GetCommandsList().FindCommand(kCmdZoom), 0);
+                 ClickButton(sheet, IDCANCEL);
+             });
+}
+}  // namespace ribbon_customize_test

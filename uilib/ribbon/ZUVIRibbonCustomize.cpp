@@ -1,0 +1,21 @@
+#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
+
+IMPLEMENT_DYNAMIC(CZUVIRibbonCustomize, CZUVIPropertySheet)
+
+CZUVIRibbonCustomize::CZUVIRibbonCustomize(CWnd* pParentWnd, CZUVIRibbonBar* pRibbonBar, BOOL bStartOnQATPage)
+    : CZUVIPropertySheet(L"", pParentWnd, 0), m_bStartOnQATPage(bStartOnQATPage)
+{
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    if (LPCTSTR lpszAppName = AfxGetAppName())
+        SetTitle(lpszAppName);
+    m_pQATPage = std::make_unique<CZUVIRibbonCustomizeQATPage>(pRibbonBar);
+    AddPage(m_pQATPage.get());
+    SetLook(LookList, ZUVIGlobalUtils.ScaleForDpi(150));
+    EnableVisualManagerStyle();
+}
+
+CZUVIRibbonCustomize::~CZUVIRibbonCustomize() = default;

@@ -1,0 +1,24 @@
+#pragma once
+// The ribbon's customization sheet: the Quick Access Toolbar page and, when the bar allows it, the
+// ribbon page. Pages change nothing in the bar until OK.
+
+#include "uilib/controls/ZUVIPropertySheet.h"
+
+#include <memory>
+
+class CZUVIRibbonBar;
+class CZUVIRibbonCustomizeQATPage;
+
+class CZUVIRibbonCustomize : public CZUVIPropertySheet
+{
+    DECLARE_DYNAMIC(CZUVIRibbonCustomize)
+public:
+    CZUVIRibbonCustomize(CWnd* pParentWnd, CZUVIRibbonBar* pRibbonBar, BOOL bStartOnQATPage = FALSE);
+    ~CZUVIRibbonCustomize() override;
+
+    CZUVIRibbonCustomizeQATPage* GetQATPage() const { return m_pQATPage.get(); }
+
+private:
+    BOOL m_bStartOnQATPage;
+    std::unique_ptr<CZUVIRibbonCustomizeQATPage> m_pQATPage;
+};
