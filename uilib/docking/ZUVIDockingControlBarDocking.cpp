@@ -4,6 +4,7 @@
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
