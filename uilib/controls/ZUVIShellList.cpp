@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIShellList.h"
 
+#include "uilib/controls/ZUVIShellBreadcrumb.h"
 #include "uilib/controls/ZUVIShellTree.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
@@ -219,6 +220,9 @@ void CZUVIShellList::AfterFolderShown()
     if (!m_bDrivenByTree)
         if (CZUVIShellTree* pTree = GetRelatedTree())
             pTree->SelectPath(m_pidlCurFQ, m_bExpandTreeToCurrent);
+    if (CZUVIShellBreadcrumb* pBreadcrumb = GetRelatedBreadcrumb())
+        if (const HBREADCRUMBITEM hItem = pBreadcrumb->FindItemByIDList(m_pidlCurFQ))
+            pBreadcrumb->SelectItem(hItem);
     if (CWnd* pParent = GetParent())
         pParent->SendMessage(ZUVIM_CHANGE_CURRENT_FOLDER);
 }
@@ -887,6 +891,13 @@ CZUVIShellTree* CZUVIShellList::GetRelatedTree() const
     return DYNAMIC_DOWNCAST(CZUVIShellTree, CWnd::FromHandlePermanent(m_hwndRelatedTree));
 }
 
+CZUVIShellBreadcrumb* CZUVIShellList::GetRelatedBreadcrumb() const
+{
+    if (m_hwndRelatedBreadcrumb == nullptr || !::IsWindow(m_hwndRelatedBreadcrumb))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIShellBreadcrumb, CWnd::FromHandlePermanent(m_hwndRelatedBreadcrumb));
+}
+
 void CZUVIShellList::OnDestroy()
 {
     StopNotify();
@@ -899,6 +910,7 @@ void CZUVIShellList::OnDestroy()
     if (CZUVIShellTree* pTree = GetRelatedTree())
         pTree->m_hwndRelatedList = nullptr;
     m_hwndRelatedTree = nullptr;
+    m_hwndRelatedBreadcrumb = nullptr;
     ReleaseCurrentFolder();
     CZUVIListCtrl::OnDestroy();
 }

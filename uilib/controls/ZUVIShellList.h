@@ -8,11 +8,13 @@
 #include "uilib/controls/ZUVIShellManager.h"
 
 class CZUVIShellTree;
+class CZUVIShellBreadcrumb;
 
 class CZUVIShellList : public CZUVIListCtrl, public CZUVIShellNotifier
 {
     DECLARE_DYNAMIC(CZUVIShellList)
     friend class CZUVIShellTree;
+    friend class CZUVIShellBreadcrumb;
 
 public:
     CZUVIShellList() = default;
@@ -43,6 +45,7 @@ public:
     BOOL RenameItem(int nItem, CString strName);
     static HIMAGELIST GetSystemImageList(BOOL bLarge);
     CZUVIShellTree* GetRelatedTree() const;
+    CZUVIShellBreadcrumb* GetRelatedBreadcrumb() const;
 
     void PreSubclassWindow() override;
     int OnCompareItems(LPARAM lParam1, LPARAM lParam2, int nColumn) override;
@@ -88,6 +91,7 @@ protected:
     LPITEMIDLIST m_pidlCurFQ = nullptr;
     BOOL m_bContextMenu = TRUE;
     HWND m_hwndRelatedTree = nullptr;
+    HWND m_hwndRelatedBreadcrumb = nullptr;
     BOOL m_bExpandTreeToCurrent = TRUE;
     BOOL m_bIsDesktop = FALSE;
     BOOL m_bDrivenByTree = FALSE;

@@ -1,3 +1,4 @@
+#include "uilib/controls/ZUVIShellBreadcrumb.h"
 #include "uilib/controls/ZUVIShellList.h"
 #include "uilib/controls/ZUVIShellTree.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -19,18 +20,23 @@ using editstest::Type;
 
 constexpr UINT kListId = 100;
 constexpr UINT kTreeId = 101;
+constexpr UINT kCrumbId = 102;
 
 // Counts the shell controls' notices to their parent.
 class CShellHost : public editstest::CHostWnd
 {
 public:
     int nFolderChanges = 0;
+    int nCrumbSelections = 0;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         if (message == ZUVIM_CHANGE_CURRENT_FOLDER)
             ++nFolderChanges;
+        if (message == WM_NOTIFY && wParam == kCrumbId &&
+            reinterpret_cast<NMHDR*>(lParam)->code == BCCN_SELECTIONCHANGED)
+            ++nCrumbSelections;
         return editstest::CHostWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
@@ -96,13 +102,13 @@ protected:
     BOOL CreateList(DWORD dwView = LVS_REPORT)
     {
         return m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | dwView | LVS_EDITLABELS | LVS_SHOWSELALWAYS,
-                             CRect(200, 0, 600, 400), &m_host, kListId);
+                             CRect(200, 0, 600, 360), &m_host, kListId);
     }
     BOOL CreateTree()
     {
         return m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_EDITLABELS | TVS_SHOWSELALWAYS,
-                             CRect(0, 0, 200, 400), &m_host, kTreeId);
+                             CRect(0, 0, 200, 360), &m_host, kTreeId);
     }
 
     int ItemNamed(LPCWSTR lpszName)
@@ -133,6 +139,32 @@ protected:
         CString strPath;
         m_list.GetCurrentFolderPath(strPath);
         return strPath;
+    }
+
+    BOOL CreateCrumb(CZUVIBreadcrumb& crumb)
+    {
+        return crumb.Create(CRect(0, 370, 600, 394), &m_host, kCrumbId,
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | BCCS_INPLACEEDIT);
+    }
+    // The screen point of an item's text part, found through the control's own hit test.
+    static CPoint CrumbTextPoint(CZUVIBreadcrumb& crumb, HBREADCRUMBITEM hItem)
+    {
+        CRect rect;
+        crumb.GetClientRect(rect);
+        for (int x = 0; x < rect.right; ++x)
+        {
+            BREADCRUMBHITTEST hit{};
+            hit.x = x;
+            hit.y = rect.CenterPoint().y;
+            crumb.SendMessage(BCCM_HITTEST, 0, LPARAM(&hit));
+            if (hit.nPart == BCHT_ITEMTEXT && hit.hItem == hItem)
+            {
+                CPoint pt(x + 4, hit.y);
+                crumb.ClientToScreen(&pt);
+                return pt;
+            }
+        }
+        return CPoint(-1, -1);
     }
 
     CZUVIShellManager m_manager;
@@ -383,5 +415,101 @@ TEST_F(ShellViewsTest, TreeKeyboardMoveWaitsWhenDeferred)
     EXPECT_TRUE(m_tree.IsSelectionPending());
     EXPECT_TRUE(m_tree.ShowSelectedInList());
     EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+}
+TEST_F(ShellViewsTest, BreadcrumbPathsQuoteTheDelimiterAndDeletingTheSelectionSelectsItsParent)
+{
+    CZUVIBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    const HBREADCRUMBITEM hRoot = crumb.GetRootItem();
+    EXPECT_EQ(crumb.GetItemText(hRoot), CString(L"."));
+    const HBREADCRUMBITEM hLists = crumb.InsertItem(hRoot, L"Lists");
+    const HBREADCRUMBITEM hOdd = crumb.InsertItem(hLists, L"a\\b");
+    const HBREADCRUMBITEM hDeep = crumb.InsertItem(hOdd, L"Deep");
+
+    EXPECT_TRUE(crumb.SelectPathItem(L".\\lists\\\"a\\b\"\\DEEP"));
+    EXPECT_EQ(crumb.GetSelectedItem(), hDeep);
+    EXPECT_EQ(crumb.GetSelectedPath(), CString(L".\\Lists\\\"a\\b\"\\Deep"));
+    // An unknown later component stops at the deepest item found; an unknown first one changes nothing.
+    EXPECT_TRUE(crumb.SelectPathItem(L".\\Lists\\Nothing"));
+    EXPECT_EQ(crumb.GetSelectedItem(), hLists);
+    EXPECT_FALSE(crumb.SelectPathItem(L"Elsewhere\\Lists"));
+    EXPECT_EQ(crumb.GetSelectedItem(), hLists);
+
+    crumb.SelectItem(hDeep);
+    const int nBefore = m_host.nCrumbSelections;
+    EXPECT_TRUE(crumb.DeleteItem(hDeep));
+    EXPECT_EQ(crumb.GetSelectedItem(), hOdd);
+    EXPECT_EQ(m_host.nCrumbSelections, nBefore + 1);
+    EXPECT_FALSE(crumb.DeleteItem(hDeep));
+    EXPECT_EQ(::GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    crumb.DestroyWindow();
+}
+
+TEST_F(ShellViewsTest, ShellBreadcrumbShowsThePathAndAClickOnAnItemNavigatesTheList)
+{
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    ASSERT_TRUE(CreateList());
+    ASSERT_TRUE(crumb.SelectPathItem(m_strRoot + L"\\Beta"));
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    CString strText;
+    crumb.GetWindowText(strText);
+    EXPECT_EQ(strText.CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    crumb.SetRelatedList(&m_list);
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+
+    const HBREADCRUMBITEM hRootFolder = crumb.GetItemParent(crumb.GetSelectedItem());
+    ASSERT_EQ(crumb.GetItemText(hRootFolder), CString(L"ShellViewsTest"));
+    BringToFront(m_host.GetSafeHwnd());
+    crumb.UpdateWindow();
+    const CPoint pt = CrumbTextPoint(crumb, hRootFolder);
+    ASSERT_NE(pt.x, -1);
+    Click(pt);
+    EXPECT_TRUE(PumpUntil([&] { return crumb.GetSelectedItem() == hRootFolder; }));
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot), 0);
+    EXPECT_EQ(m_list.GetItemCount(), 5);
+
+    // The list's navigation moves the breadcrumb along.
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot + L"\\Alpha"), S_OK);
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Alpha"), 0);
+    crumb.DestroyWindow();
+}
+
+TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
+{
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    ASSERT_TRUE(crumb.SelectPathItem(m_strRoot));
+    BringToFront(m_host.GetSafeHwnd());
+    crumb.UpdateWindow();
+    // The free area at the right starts typing.
+    CRect rect;
+    crumb.GetClientRect(rect);
+    CPoint pt(rect.right - 10, rect.CenterPoint().y);
+    crumb.ClientToScreen(&pt);
+    Click(pt);
+    ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
+
+    Key(VK_END);
+    Type(L"\\Nope");
+    Key(VK_RETURN);
+    EXPECT_TRUE(crumb.IsEditing());
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot), 0);
+
+    for (int i = 0; i < 5; ++i)
+        Key(VK_BACK);
+    Type(L"\\Beta");
+    Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !crumb.IsEditing(); }));
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+
+    // Escape ends typing without a change.
+    Click(pt);
+    ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
+    Type(L"C:\\");
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(crumb.IsEditing());
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    crumb.DestroyWindow();
 }
 }  // namespace shell_views_test
