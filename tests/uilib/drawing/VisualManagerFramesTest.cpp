@@ -22,7 +22,7 @@ namespace
 class LiveBreadcrumb : public CZUVIBreadcrumb
 {
 public:
-    LiveBreadcrumb() { Create(WS_POPUP, CRect(0, 0, 100, 20), nullptr, 0); }
+    LiveBreadcrumb() { Create(CRect(0, 0, 100, 20), nullptr, 0, WS_POPUP); }
     ~LiveBreadcrumb() override { DestroyWindow(); }
 };
 
