@@ -835,6 +835,8 @@ BOOL CZUVIShellList::RenameItem(int nItem, CString strName)
     strFolder = WithSeparator(strFolder);
     CZUVIShellTree* pTree = GetRelatedTree();
     HTREEITEM hTreeItem = pTree != nullptr ? pTree->FindItem(pItemInfo->pidlFQ) : nullptr;
+    CZUVIShellBreadcrumb* pBreadcrumb = GetRelatedBreadcrumb();
+    const HBREADCRUMBITEM hCrumb = pBreadcrumb != nullptr ? pBreadcrumb->FindItemByIDList(pItemInfo->pidlFQ) : nullptr;
     const CString strNewPath = strFolder + strName;
     if (strNewPath.CompareNoCase(strOldPath) == 0 || !::MoveFileW(strOldPath, strNewPath))
         return FALSE;
@@ -851,6 +853,8 @@ BOOL CZUVIShellList::RenameItem(int nItem, CString strName)
     SetItemTexts(nItem);
     if (hTreeItem != nullptr && !pTree->IsNotifying())
         pTree->SetItemText(hTreeItem, strName);
+    if (hCrumb != nullptr && !pBreadcrumb->IsNotifying())
+        pBreadcrumb->SetItemText(hCrumb, strName);
     return TRUE;
 }
 
@@ -863,6 +867,8 @@ BOOL CZUVIShellList::CreateNewFolder(LPCTSTR lpszName, LPSECURITY_ATTRIBUTES pSe
     HTREEITEM hTreeItem = pTree != nullptr ? pTree->FindItem(m_pidlCurFQ) : nullptr;
     if (hTreeItem != nullptr && !pTree->ItemHasChildren(hTreeItem))
         hTreeItem = nullptr;
+    CZUVIShellBreadcrumb* pBreadcrumb = GetRelatedBreadcrumb();
+    const HBREADCRUMBITEM hCrumb = pBreadcrumb != nullptr ? pBreadcrumb->FindItemByIDList(m_pidlCurFQ) : nullptr;
     const CString strPath = WithSeparator(strFolder) + lpszName;
     if (!::CreateDirectoryW(strPath, pSecurity))
         return FALSE;
@@ -871,6 +877,8 @@ BOOL CZUVIShellList::CreateNewFolder(LPCTSTR lpszName, LPSECURITY_ATTRIBUTES pSe
         return FALSE;
     const int nItem =
         InsertShellItem(m_psfCurFolder, pidlNew, g_pShellManager->DuplicateItemList(pidlNew, TRUE), FALSE);
+    if (nItem >= 0 && hCrumb != nullptr && !pBreadcrumb->IsNotifying())
+        pBreadcrumb->AddFolderItem(hCrumb, pidlNew, FALSE);
     g_pShellManager->FreeItemList(pidlNew);
     if (nItem < 0)
         return FALSE;

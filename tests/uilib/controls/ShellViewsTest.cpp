@@ -472,6 +472,9 @@ TEST_F(ShellViewsTest, ShellBreadcrumbShowsThePathAndAClickOnAnItemNavigatesTheL
     // The list's navigation moves the breadcrumb along.
     ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot + L"\\Alpha"), S_OK);
     EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Alpha"), 0);
+    // A folder made through the list shows up under the breadcrumb's item.
+    ASSERT_TRUE(m_list.CreateNewFolder(L"Gamma"));
+    EXPECT_NE(crumb.FindChildItem(crumb.GetSelectedItem(), L"Gamma"), nullptr);
     crumb.DestroyWindow();
 }
 
