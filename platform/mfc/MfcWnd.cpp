@@ -35,6 +35,7 @@ namespace
 struct WindowThreadState
 {
     CWnd* pWndInit = nullptr;  // the object waiting for its window
+    BOOL bAttachingCreatedWindow = FALSE;
     HHOOK hCbtHook = nullptr;
     MSG lastSentMsg{};                    // the message being handled, for Default()
     HWND hLockoutNotifyWindow = nullptr;  // control notifications to it are ignored (UpdateData)
@@ -97,7 +98,9 @@ LRESULT CALLBACK AfxCbtHook(int code, WPARAM wParam, LPARAM lParam)
                 CWnd* pWnd = state.pWndInit;
                 state.pWndInit = nullptr;
                 pWnd->Attach(hWnd);
+                state.bAttachingCreatedWindow = TRUE;
                 pWnd->PreSubclassWindow();
+                state.bAttachingCreatedWindow = FALSE;
                 auto oldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
                 if (oldProc != AfxWndProc)
                 {
@@ -115,6 +118,11 @@ void AfxHookWindowCreate(CWnd* pWnd)
     if (state.hCbtHook == nullptr)
         state.hCbtHook = ::SetWindowsHookEx(WH_CBT, AfxCbtHook, nullptr, ::GetCurrentThreadId());
     state.pWndInit = pWnd;
+}
+
+BOOL AfxIsWindowCreationInProgress()
+{
+    return ThreadState().bAttachingCreatedWindow;
 }
 
 BOOL AfxUnhookWindowCreate()

@@ -468,6 +468,8 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam = 0, LPAR
 void AfxHookWindowCreate(CWnd* pWnd);
 // TRUE when the hook attached the window; clears the request either way.
 BOOL AfxUnhookWindowCreate();
+// TRUE while the creation hook attaches a new window to its object (before its WM_CREATE).
+BOOL AfxIsWindowCreationInProgress();
 
 // Registers (once) a window class with the framework's naming and returns its name.
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,

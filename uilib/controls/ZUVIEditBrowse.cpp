@@ -257,8 +257,8 @@ void CZUVIEdit::BrowseForFolder()
             strInitial = m_strInitialFolder;
         CString strResult;
         const LPCTSTR lpszTitle = m_strFolderBrowseTitle.IsEmpty() ? nullptr : m_strFolderBrowseTitle.GetString();
-        if (g_pShellManager->BrowseForFolder(strResult, this, strInitial, lpszTitle, m_nFolderBrowseFlags, nullptr,
-                                             m_bLibraryFolderDialog) &&
+        if (g_pShellManager->BrowseForFolderPath(strResult, this, strInitial, lpszTitle, m_nFolderBrowseFlags, nullptr,
+                                                 m_bLibraryFolderDialog) &&
             strResult != strInitial)
             ApplyBrowseResult(strResult);
     }

@@ -22,7 +22,7 @@ namespace
 class LiveBreadcrumb : public CZUVIBreadcrumb
 {
 public:
-    LiveBreadcrumb() { Create(WS_POPUP, CRect(0, 0, 100, 20), nullptr, 0); }
+    LiveBreadcrumb() { Create(CRect(0, 0, 100, 20), nullptr, 0, WS_POPUP); }
     ~LiveBreadcrumb() override { DestroyWindow(); }
 };
 
@@ -195,8 +195,7 @@ TEST(VisualManagerFrames, BreadcrumbItemTextTakesTheLabelAndStateColour)
 {
     CZUVIVisualManager theme(TRUE);
     LiveBreadcrumb breadcrumb;
-    CZUVIGridItem item;
-    breadcrumb.SetItemText(&item, L"WWWW");
+    auto* pItem = static_cast<CZUVIGridItem*>(breadcrumb.InsertItem(nullptr, L"WWWW"));
     struct Case
     {
         BOOL bEnabled;
@@ -217,7 +216,7 @@ TEST(VisualManagerFrames, BreadcrumbItemTextTakesTheLabelAndStateColour)
         dib.Fill(kThemePaperColor);
         dib.Cdc().SetBkMode(TRANSPARENT);
         EXPECT_GT(
-            theme.OnDrawBreadcrumbItemText(&dib.Cdc(), &breadcrumb, &item, CRect(0, 0, 80, 20), c.nState, c.clrGiven),
+            theme.OnDrawBreadcrumbItemText(&dib.Cdc(), &breadcrumb, pItem, CRect(0, 0, 80, 20), c.nState, c.clrGiven),
             0);
         EXPECT_GT(CountColor(dib, c.ink), 0);
         // The label keeps 2 pixels free at each side.

@@ -1,0 +1,518 @@
+#include "uilib/controls/ZUVIShellBreadcrumb.h"
+#include "uilib/controls/ZUVIShellList.h"
+#include "uilib/controls/ZUVIShellTree.h"
+#include "uilib/core/ZUVIGlobalData.h"
+
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace shell_views_test
+{
+using editstest::Click;
+using editstest::Key;
+using editstest::Pump;
+using editstest::SendMouse;
+using editstest::Type;
+
+constexpr UINT kListId = 100;
+constexpr UINT kTreeId = 101;
+constexpr UINT kCrumbId = 102;
+
+// Counts the shell controls' notices to their parent.
+class CShellHost : public editstest::CHostWnd
+{
+public:
+    int nFolderChanges = 0;
+    int nCrumbSelections = 0;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == ZUVIM_CHANGE_CURRENT_FOLDER)
+            ++nFolderChanges;
+        if (message == WM_NOTIFY && wParam == kCrumbId &&
+            reinterpret_cast<NMHDR*>(lParam)->code == BCCN_SELECTIONCHANGED)
+            ++nCrumbSelections;
+        return editstest::CHostWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+void WriteFile(const CString& strPath, size_t nBytes)
+{
+    std::ofstream file(strPath.GetString(), std::ios::binary);
+    file << std::string(nBytes, 'x');
+}
+
+// A folder tree made for each test: Alpha (empty), Beta (inner.txt) and three files of 0, 1 and 1,024 bytes.
+class ShellViewsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::CoInitialize(nullptr);
+        wchar_t szTemp[MAX_PATH] = {};
+        ::GetTempPathW(MAX_PATH, szTemp);
+        wchar_t szLong[MAX_PATH] = {};
+        ::GetLongPathNameW(szTemp, szLong, MAX_PATH);
+        m_strRoot = CString(szLong) + L"ShellViewsTest";
+        RemoveTree(m_strRoot);
+        ::CreateDirectoryW(m_strRoot, nullptr);
+        ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
+        ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
+        WriteFile(m_strRoot + L"\\Beta\\inner.txt", 10);
+        WriteFile(m_strRoot + L"\\empty.txt", 0);
+        WriteFile(m_strRoot + L"\\one.bin", 1);
+        WriteFile(m_strRoot + L"\\kilo.dat", 1024);
+        ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 700, 500), RGB(240, 240, 240)));
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        Pump();
+        RemoveTree(m_strRoot);
+        ::CoUninitialize();
+    }
+
+    static void RemoveTree(const CString& strFolder)
+    {
+        WIN32_FIND_DATAW data{};
+        HANDLE hFind = ::FindFirstFileW(strFolder + L"\\*", &data);
+        if (hFind != INVALID_HANDLE_VALUE)
+        {
+            do
+            {
+                const CString strName = data.cFileName;
+                if (strName == L"." || strName == L"..")
+                    continue;
+                const CString strPath = strFolder + L"\\" + strName;
+                if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    RemoveTree(strPath);
+                else
+                    ::DeleteFileW(strPath);
+            } while (::FindNextFileW(hFind, &data));
+            ::FindClose(hFind);
+        }
+        ::RemoveDirectoryW(strFolder);
+    }
+
+    BOOL CreateList(DWORD dwView = LVS_REPORT)
+    {
+        return m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | dwView | LVS_EDITLABELS | LVS_SHOWSELALWAYS,
+                             CRect(200, 0, 600, 360), &m_host, kListId);
+    }
+    BOOL CreateTree()
+    {
+        return m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                                 TVS_EDITLABELS | TVS_SHOWSELALWAYS,
+                             CRect(0, 0, 200, 360), &m_host, kTreeId);
+    }
+
+    int ItemNamed(LPCWSTR lpszName)
+    {
+        for (int nItem = 0; nItem < m_list.GetItemCount(); ++nItem)
+            if (m_list.GetItemText(nItem, 0).CompareNoCase(lpszName) == 0)
+                return nItem;
+        return -1;
+    }
+    CPoint ItemCentre(int nItem)
+    {
+        CRect rect;
+        m_list.GetItemRect(nItem, &rect, LVIR_LABEL);
+        CPoint pt(rect.left + 6, rect.CenterPoint().y);
+        m_list.ClientToScreen(&pt);
+        return pt;
+    }
+    CPoint TreeItemCentre(HTREEITEM hItem)
+    {
+        CRect rect;
+        m_tree.GetItemRect(hItem, &rect, TRUE);
+        CPoint pt = rect.CenterPoint();
+        m_tree.ClientToScreen(&pt);
+        return pt;
+    }
+    CString CurrentPath()
+    {
+        CString strPath;
+        m_list.GetCurrentFolderPath(strPath);
+        return strPath;
+    }
+
+    BOOL CreateCrumb(CZUVIBreadcrumb& crumb)
+    {
+        return crumb.Create(CRect(0, 370, 600, 394), &m_host, kCrumbId,
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | BCCS_INPLACEEDIT);
+    }
+    // The screen point of an item's text part, found through the control's own hit test.
+    static CPoint CrumbTextPoint(CZUVIBreadcrumb& crumb, HBREADCRUMBITEM hItem)
+    {
+        CRect rect;
+        crumb.GetClientRect(rect);
+        for (int x = 0; x < rect.right; ++x)
+        {
+            BREADCRUMBHITTEST hit{};
+            hit.x = x;
+            hit.y = rect.CenterPoint().y;
+            crumb.SendMessage(BCCM_HITTEST, 0, LPARAM(&hit));
+            if (hit.nPart == BCHT_ITEMTEXT && hit.hItem == hItem)
+            {
+                CPoint pt(x + 4, hit.y);
+                crumb.ClientToScreen(&pt);
+                return pt;
+            }
+        }
+        return CPoint(-1, -1);
+    }
+
+    CZUVIShellManager m_manager;
+    CShellHost m_host;
+    CZUVIShellList m_list;
+    CZUVIShellTree m_tree;
+    CString m_strRoot;
+};
+
+TEST_F(ShellViewsTest, ListRefusesCreationWithoutShellManager)
+{
+    CZUVIShellManager* pSaved = g_pShellManager;
+    g_pShellManager = nullptr;
+    EXPECT_FALSE(CreateList());
+    CZUVIShellTree tree;
+    EXPECT_FALSE(tree.Create(WS_CHILD, CRect(0, 0, 10, 10), &m_host, kTreeId));
+    g_pShellManager = pSaved;
+}
+
+TEST_F(ShellViewsTest, ListShowsTheFolderWithKilobyteSizes)
+{
+    ASSERT_TRUE(CreateList());
+    const int nChangesBefore = m_host.nFolderChanges;
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    EXPECT_EQ(m_host.nFolderChanges, nChangesBefore + 1);
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot), 0);
+    ASSERT_EQ(m_list.GetItemCount(), 5);
+    const struct
+    {
+        LPCWSTR lpszName;
+        LPCWSTR lpszSize;
+    } cases[] = {
+        {L"Alpha", L""}, {L"Beta", L""}, {L"empty.txt", L"0 KB"}, {L"one.bin", L"1 KB"}, {L"kilo.dat", L"2 KB"}};
+    for (const auto& test : cases)
+    {
+        const int nItem = ItemNamed(test.lpszName);
+        ASSERT_GE(nItem, 0) << CStringA(test.lpszName).GetString();
+        EXPECT_EQ(m_list.GetItemText(nItem, 1), CString(test.lpszSize)) << CStringA(test.lpszName).GetString();
+        EXPECT_FALSE(m_list.GetItemText(nItem, 3).IsEmpty());
+    }
+    // Sorted by name in details view: folders first, as the shell orders them.
+    EXPECT_EQ(m_list.GetItemText(0, 0), CString(L"Alpha"));
+    EXPECT_EQ(m_list.GetItemText(1, 0), CString(L"Beta"));
+}
+
+TEST_F(ShellViewsTest, ListWithDisplayDisabledStaysEmpty)
+{
+    ASSERT_TRUE(CreateList());
+    m_list.EnableDisplay(FALSE);
+    EXPECT_EQ(m_list.DisplayFolderByPath(m_strRoot), 0);
+    EXPECT_NE(CurrentPath().CompareNoCase(m_strRoot), 0);
+    m_list.EnableDisplay(TRUE);
+    EXPECT_TRUE(FAILED(m_list.DisplayFolderByPath(m_strRoot + L"\\NoSuchFolder")));
+}
+
+TEST_F(ShellViewsTest, DoubleClickOnFolderOpensItAndParentComesBack)
+{
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    BringToFront(m_host.GetSafeHwnd());
+    const int nBeta = ItemNamed(L"Beta");
+    ASSERT_GE(nBeta, 0);
+    CRect rect;
+    m_list.GetItemRect(nBeta, &rect, LVIR_ICON);
+    CPoint pt = rect.CenterPoint();
+    m_list.ClientToScreen(&pt);
+    editstest::MoveMouse(pt);
+    for (int i = 0; i < 2; ++i)
+    {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return CurrentPath().CompareNoCase(m_strRoot + L"\\Beta") == 0; }));
+    ASSERT_EQ(m_list.GetItemCount(), 1);
+    EXPECT_EQ(m_list.GetItemText(0, 0), CString(L"inner.txt"));
+
+    EXPECT_EQ(m_list.DisplayParentFolder(), S_OK);
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot), 0);
+    EXPECT_EQ(m_list.GetItemCount(), 5);
+}
+
+TEST_F(ShellViewsTest, RenameInPlaceMovesTheFileOnDiskAndRefusesBadNames)
+{
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    BringToFront(m_host.GetSafeHwnd());
+    m_list.SetFocus();
+    int nItem = ItemNamed(L"one.bin");
+    ASSERT_GE(nItem, 0);
+    ASSERT_NE(m_list.SendMessage(LVM_EDITLABELW, nItem), 0);
+    PumpFor(50);
+    Type(L"renamed.bin");
+    Key(VK_RETURN);
+    PumpFor(100);
+    EXPECT_NE(::GetFileAttributesW(m_strRoot + L"\\renamed.bin"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesW(m_strRoot + L"\\one.bin"), INVALID_FILE_ATTRIBUTES);
+    nItem = ItemNamed(L"renamed.bin");
+    ASSERT_GE(nItem, 0);
+    CString strPath;
+    EXPECT_TRUE(m_list.GetItemPath(strPath, nItem));
+    EXPECT_EQ(strPath.CompareNoCase(m_strRoot + L"\\renamed.bin"), 0);
+
+    // A device name, a reserved character and the same name in other case change nothing.
+    for (LPCWSTR lpszBad : {L"com1", L"a:b", L"RENAMED.BIN"})
+        EXPECT_FALSE(m_list.RenameItem(nItem, lpszBad));
+    EXPECT_NE(::GetFileAttributesW(m_strRoot + L"\\renamed.bin"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_list.GetItemText(nItem, 0), CString(L"renamed.bin"));
+}
+
+TEST_F(ShellViewsTest, NewFileShowsAfterTheShellsChangeNotice)
+{
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    ASSERT_TRUE(m_list.EnableShellNotifications());
+    const CString strNew = m_strRoot + L"\\fresh.txt";
+    WriteFile(strNew, 5);
+    // The folder's own update notice: Wine tells a watcher that is not recursive only about the folder
+    // itself, never about the items in it.
+    ::SHChangeNotify(SHCNE_UPDATEDIR, SHCNF_IDLIST | SHCNF_FLUSH, m_list.GetCurrentItemIdList(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return ItemNamed(L"fresh.txt") >= 0; }));
+}
+
+TEST_F(ShellViewsTest, TreeFollowsFoldersMadeAndRemovedOnDisk)
+{
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(m_tree.EnableShellNotifications());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Alpha"));
+    const HTREEITEM hRoot = m_tree.GetParentItem(m_tree.GetSelectedItem());
+    const auto childNames = [&]
+    {
+        CString strNames;
+        for (HTREEITEM hChild = m_tree.GetChildItem(hRoot); hChild != nullptr;
+             hChild = m_tree.GetNextSiblingItem(hChild))
+            strNames += m_tree.GetItemText(hChild) + L";";
+        return strNames;
+    };
+    ASSERT_EQ(childNames(), CString(L"Alpha;Beta;"));
+
+    const CString strGamma = m_strRoot + L"\\Gamma";
+    ::CreateDirectoryW(strGamma, nullptr);
+    ::SHChangeNotify(SHCNE_MKDIR, SHCNF_PATHW | SHCNF_FLUSH, strGamma.GetString(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return childNames() == L"Alpha;Beta;Gamma;"; })) << CStringA(childNames()).GetString();
+
+    ::RemoveDirectoryW(m_strRoot + L"\\Alpha");
+    ::SHChangeNotify(SHCNE_RMDIR, SHCNF_PATHW | SHCNF_FLUSH, (m_strRoot + L"\\Alpha").GetString(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return childNames() == L"Beta;Gamma;"; })) << CStringA(childNames()).GetString();
+}
+
+TEST_F(ShellViewsTest, ListRefreshShowsFilesMadeOnDisk)
+{
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    WriteFile(m_strRoot + L"\\later.txt", 3);
+    EXPECT_LT(ItemNamed(L"later.txt"), 0);
+    EXPECT_EQ(m_list.Refresh(), S_OK);
+    EXPECT_GE(ItemNamed(L"later.txt"), 0);
+}
+
+TEST_F(ShellViewsTest, NewFolderIsMadeOnDiskAndSelected)
+{
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    ASSERT_TRUE(m_list.CreateNewFolder(L"Gamma"));
+    EXPECT_NE(::GetFileAttributesW(m_strRoot + L"\\Gamma") & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    const int nItem = ItemNamed(L"Gamma");
+    ASSERT_GE(nItem, 0);
+    EXPECT_EQ(m_list.GetItemState(nItem, LVIS_SELECTED), UINT(LVIS_SELECTED));
+    EXPECT_FALSE(m_list.CreateNewFolder(L"Gamma"));
+}
+
+TEST_F(ShellViewsTest, TreeSelectsPathAndClickOnFolderFillsTheList)
+{
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(CreateList());
+    m_tree.SetRelatedList(&m_list);
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Beta"));
+    HTREEITEM hBeta = m_tree.GetSelectedItem();
+    ASSERT_NE(hBeta, nullptr);
+    EXPECT_EQ(m_tree.GetItemText(hBeta), CString(L"Beta"));
+    CString strPath;
+    EXPECT_TRUE(m_tree.GetItemPath(strPath));
+    EXPECT_EQ(strPath.CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    // A folder without sub-folders loses its expand button once expanded.
+    TVITEMW item{TVIF_CHILDREN, hBeta};
+    m_tree.SendMessage(TVM_GETITEMW, 0, LPARAM(&item));
+    EXPECT_EQ(item.cChildren, 0);
+
+    // Selecting a path follows the list; it does not drive it.
+    EXPECT_NE(CurrentPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+
+    HTREEITEM hRoot = m_tree.GetParentItem(hBeta);
+    HTREEITEM hAlpha = m_tree.GetChildItem(hRoot);
+    ASSERT_NE(hAlpha, nullptr);
+    ASSERT_EQ(m_tree.GetItemText(hAlpha), CString(L"Alpha"));
+    BringToFront(m_host.GetSafeHwnd());
+    m_tree.EnsureVisible(hAlpha);
+    editstest::ClickQueued(TreeItemCentre(hAlpha));
+    EXPECT_TRUE(PumpUntil([&] { return CurrentPath().CompareNoCase(m_strRoot + L"\\Alpha") == 0; }));
+    EXPECT_EQ(m_list.GetItemCount(), 0);
+
+    // The list's navigation selects the folder in the tree.
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot + L"\\Beta"), S_OK);
+    EXPECT_EQ(m_tree.GetItemText(m_tree.GetSelectedItem()), CString(L"Beta"));
+}
+
+TEST_F(ShellViewsTest, TreeCollapseOfAncestorTakesTheSelection)
+{
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Alpha"));
+    HTREEITEM hRoot = m_tree.GetParentItem(m_tree.GetSelectedItem());
+    ASSERT_NE(hRoot, nullptr);
+    m_tree.Expand(hRoot, TVE_COLLAPSE);
+    PumpFor(50);
+    EXPECT_EQ(m_tree.GetSelectedItem(), hRoot);
+}
+
+TEST_F(ShellViewsTest, TreeRenameMovesTheFolderAndRefusesBadNames)
+{
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Alpha"));
+    HTREEITEM hAlpha = m_tree.GetSelectedItem();
+    for (LPCWSTR lpszBad : {L"LPT1", L"x|y", L"ALPHA", L""})
+        EXPECT_FALSE(m_tree.RenameItem(hAlpha, lpszBad));
+    EXPECT_EQ(m_tree.GetItemText(hAlpha), CString(L"Alpha"));
+    EXPECT_TRUE(m_tree.RenameItem(hAlpha, L"  Omega "));
+    EXPECT_EQ(m_tree.GetItemText(hAlpha), CString(L"Omega"));
+    EXPECT_NE(::GetFileAttributesW(m_strRoot + L"\\Omega"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesW(m_strRoot + L"\\Alpha"), INVALID_FILE_ATTRIBUTES);
+    CString strPath;
+    EXPECT_TRUE(m_tree.GetItemPath(strPath, hAlpha));
+    EXPECT_EQ(strPath.CompareNoCase(m_strRoot + L"\\Omega"), 0);
+}
+
+TEST_F(ShellViewsTest, TreeKeyboardMoveWaitsWhenDeferred)
+{
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(CreateList());
+    m_tree.SetRelatedList(&m_list, TRUE);
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Alpha"));
+    m_tree.ShowSelectedInList();
+    ASSERT_EQ(CurrentPath().CompareNoCase(m_strRoot + L"\\Alpha"), 0);
+    BringToFront(m_host.GetSafeHwnd());
+    m_tree.SetFocus();
+    Key(VK_DOWN);
+    PumpFor(50);
+    EXPECT_EQ(m_tree.GetItemText(m_tree.GetSelectedItem()), CString(L"Beta"));
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot + L"\\Alpha"), 0);
+    EXPECT_TRUE(m_tree.IsSelectionPending());
+    EXPECT_TRUE(m_tree.ShowSelectedInList());
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+}
+TEST_F(ShellViewsTest, BreadcrumbPathsQuoteTheDelimiterAndDeletingTheSelectionSelectsItsParent)
+{
+    CZUVIBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    const HBREADCRUMBITEM hRoot = crumb.GetRootItem();
+    EXPECT_EQ(crumb.GetItemText(hRoot), CString(L"."));
+    const HBREADCRUMBITEM hLists = crumb.InsertItem(hRoot, L"Lists");
+    const HBREADCRUMBITEM hOdd = crumb.InsertItem(hLists, L"a\\b");
+    const HBREADCRUMBITEM hDeep = crumb.InsertItem(hOdd, L"Deep");
+
+    EXPECT_TRUE(crumb.SelectPathItem(L".\\lists\\\"a\\b\"\\DEEP"));
+    EXPECT_EQ(crumb.GetSelectedItem(), hDeep);
+    EXPECT_EQ(crumb.GetSelectedPath(), CString(L".\\Lists\\\"a\\b\"\\Deep"));
+    // An unknown later component stops at the deepest item found; an unknown first one changes nothing.
+    EXPECT_TRUE(crumb.SelectPathItem(L".\\Lists\\Nothing"));
+    EXPECT_EQ(crumb.GetSelectedItem(), hLists);
+    EXPECT_FALSE(crumb.SelectPathItem(L"Elsewhere\\Lists"));
+    EXPECT_EQ(crumb.GetSelectedItem(), hLists);
+
+    crumb.SelectItem(hDeep);
+    const int nBefore = m_host.nCrumbSelections;
+    EXPECT_TRUE(crumb.DeleteItem(hDeep));
+    EXPECT_EQ(crumb.GetSelectedItem(), hOdd);
+    EXPECT_EQ(m_host.nCrumbSelections, nBefore + 1);
+    EXPECT_FALSE(crumb.DeleteItem(hDeep));
+    EXPECT_EQ(::GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    crumb.DestroyWindow();
+}
+
+TEST_F(ShellViewsTest, ShellBreadcrumbShowsThePathAndAClickOnAnItemNavigatesTheList)
+{
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    ASSERT_TRUE(CreateList());
+    ASSERT_TRUE(crumb.SelectPathItem(m_strRoot + L"\\Beta"));
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    CString strText;
+    crumb.GetWindowText(strText);
+    EXPECT_EQ(strText.CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    crumb.SetRelatedList(&m_list);
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+
+    const HBREADCRUMBITEM hRootFolder = crumb.GetItemParent(crumb.GetSelectedItem());
+    ASSERT_EQ(crumb.GetItemText(hRootFolder), CString(L"ShellViewsTest"));
+    BringToFront(m_host.GetSafeHwnd());
+    crumb.UpdateWindow();
+    const CPoint pt = CrumbTextPoint(crumb, hRootFolder);
+    ASSERT_NE(pt.x, -1);
+    Click(pt);
+    EXPECT_TRUE(PumpUntil([&] { return crumb.GetSelectedItem() == hRootFolder; }));
+    EXPECT_EQ(CurrentPath().CompareNoCase(m_strRoot), 0);
+    EXPECT_EQ(m_list.GetItemCount(), 5);
+
+    // The list's navigation moves the breadcrumb along.
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot + L"\\Alpha"), S_OK);
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Alpha"), 0);
+    // A folder made through the list shows up under the breadcrumb's item.
+    ASSERT_TRUE(m_list.CreateNewFolder(L"Gamma"));
+    EXPECT_NE(crumb.FindChildItem(crumb.GetSelectedItem(), L"Gamma"), nullptr);
+    crumb.DestroyWindow();
+}
+
+TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
+{
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    ASSERT_TRUE(crumb.SelectPathItem(m_strRoot));
+    BringToFront(m_host.GetSafeHwnd());
+    crumb.UpdateWindow();
+    // The free area at the right starts typing.
+    CRect rect;
+    crumb.GetClientRect(rect);
+    CPoint pt(rect.right - 10, rect.CenterPoint().y);
+    crumb.ClientToScreen(&pt);
+    Click(pt);
+    ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
+
+    Key(VK_END);
+    Type(L"\\Nope");
+    Key(VK_RETURN);
+    EXPECT_TRUE(crumb.IsEditing());
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot), 0);
+
+    for (int i = 0; i < 5; ++i)
+        Key(VK_BACK);
+    Type(L"\\Beta");
+    Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !crumb.IsEditing(); }));
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+
+    // Escape ends typing without a change.
+    Click(pt);
+    ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
+    Type(L"C:\\");
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(crumb.IsEditing());
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    crumb.DestroyWindow();
+}
+}  // namespace shell_views_test

@@ -1,0 +1,817 @@
+#include "uilib/controls/ZUVIBreadcrumbImpl.h"
+
+#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kStateNormal = 32;
+constexpr int kStatePressed = 1;
+constexpr int kStateHighlighted = 64;
+constexpr int kTextPadding = 10;
+constexpr int kArrowWidth = 13;
+constexpr int kOverflowWidth = 15;
+constexpr int kMinTextWidth = 12;
+constexpr int kImageGap = 2;
+constexpr int kEditSlack = 50;
+
+int Scaled(int nValue)
+{
+    return ZUVIGlobalUtils.ScaleForDpi(nValue);
+}
+
+CZUVIGridItem* ThemeItem(const void* pItem)
+{
+    return static_cast<CZUVIGridItem*>(const_cast<void*>(pItem));
+}
+
+// Copies a text into an exchange buffer; a null buffer receives the length needed.
+void CopyOut(const CString& strText, LPWSTR pszBuffer, int& cchMax)
+{
+    if (pszBuffer == nullptr)
+    {
+        cchMax = strText.GetLength() + 1;
+        return;
+    }
+    if (cchMax > 0)
+        wcsncpy_s(pszBuffer, cchMax, strText, _TRUNCATE);
+}
+}  // namespace
+
+CZUVIBreadcrumbImpl::CZUVIBreadcrumbImpl(CZUVIBreadcrumb& owner) : m_owner(owner)
+{
+    m_pSelected = Root();
+}
+
+CZUVIBreadcrumbImpl::~CZUVIBreadcrumbImpl()
+{
+    if (m_hFont != nullptr)
+        ::DeleteObject(m_hFont);
+}
+
+CZUVIBreadcrumbImpl::Item* CZUVIBreadcrumbImpl::Root()
+{
+    if (m_items.empty() || m_items.front()->bDeleted)
+    {
+        auto pRoot = std::make_unique<Item>();
+        pRoot->strText = L".";
+        m_items.insert(m_items.begin(), std::move(pRoot));
+    }
+    return m_items.front().get();
+}
+
+CZUVIBreadcrumbImpl::Item* CZUVIBreadcrumbImpl::Valid(HBREADCRUMBITEM hItem) const
+{
+    for (const auto& pItem : m_items)
+        if (pItem.get() == hItem && !pItem->bDeleted)
+            return pItem.get();
+    ::SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+}
+
+std::vector<CZUVIBreadcrumbImpl::Item*> CZUVIBreadcrumbImpl::Children(const Item* pParent) const
+{
+    std::vector<Item*> children;
+    for (const auto& pItem : m_items)
+        if (pItem->pParent == pParent && !pItem->bDeleted)
+            children.push_back(pItem.get());
+    return children;
+}
+
+BOOL CZUVIBreadcrumbImpl::IsOnSelectedPath(const Item* pItem) const
+{
+    for (const Item* pStep = m_pSelected; pStep != nullptr; pStep = pStep->pParent)
+        if (pStep == pItem)
+            return TRUE;
+    return FALSE;
+}
+
+void CZUVIBreadcrumbImpl::RequestChildren(Item* pItem)
+{
+    if (pItem == nullptr || !pItem->bDynamic || pItem->bChildrenRequested)
+        return;
+    pItem->bChildrenRequested = TRUE;
+    BREADCRUMBNMITEM request{{}, pItem};
+    if (Notify(BCCN_DYNAMICGETSUBITEMS, &request.hdr, sizeof request) != 0 && IsOnSelectedPath(pItem) && !m_bInLayout)
+        Invalidate();
+}
+
+void CZUVIBreadcrumbImpl::DropRequestedChildren(Item* pItem)
+{
+    for (Item* pChild : Children(pItem))
+        DropRequestedChildren(pChild);
+    if (pItem->bDynamic && pItem->bChildrenRequested)
+    {
+        for (Item* pChild : Children(pItem))
+            MarkDeleted(pChild);
+        pItem->bChildrenRequested = FALSE;
+    }
+}
+
+void CZUVIBreadcrumbImpl::MarkDeleted(Item* pItem)
+{
+    pItem->bDeleted = TRUE;
+    for (const auto& pOther : m_items)
+        if (pOther->pParent == pItem && !pOther->bDeleted)
+            MarkDeleted(pOther.get());
+}
+
+void CZUVIBreadcrumbImpl::Purge()
+{
+    CWnd* pParent = m_owner.GetParent();
+    for (const auto& pItem : m_items)
+        if (pItem->bDeleted && pItem->lParam != 0 && pParent != nullptr)
+        {
+            DELETEITEMSTRUCT deleted{0, UINT(m_owner.GetDlgCtrlID()), UINT(-1), m_owner.GetSafeHwnd(),
+                                     ULONG_PTR(pItem->lParam)};
+            pParent->SendMessage(WM_DELETEITEM, WPARAM(deleted.CtlID), LPARAM(&deleted));
+            pItem->lParam = 0;
+        }
+    const BOOL bSelectedGone = m_pSelected != nullptr && m_pSelected->bDeleted;
+    Item* pReplacement = m_pSelected;
+    while (pReplacement != nullptr && pReplacement->bDeleted)
+        pReplacement = pReplacement->pParent;
+    if (bSelectedGone)
+        m_pSelected = pReplacement;
+    if (m_pPressed != nullptr && m_pPressed->bDeleted)
+        m_pPressed = nullptr;
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [](const auto& pItem) { return pItem->bDeleted; }),
+                  m_items.end());
+}
+
+BOOL CZUVIBreadcrumbImpl::CheckSelection()
+{
+    if (m_pSelected == nullptr || m_items.empty())
+    {
+        m_pSelected = Root();
+        return TRUE;
+    }
+    Purge();
+    if (m_pSelected == nullptr)
+    {
+        m_pSelected = Root();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVIBreadcrumbImpl::Select(Item* pItem)
+{
+    if (pItem == m_pSelected)
+        return;
+    m_pSelected = pItem;
+    if (pItem->pParent != nullptr)
+        for (Item* pSibling : Children(pItem->pParent))
+            if (!IsOnSelectedPath(pSibling))
+                DropRequestedChildren(pSibling);
+    CheckSelection();
+    Invalidate();
+    if (!m_bInSelectionNotice)
+    {
+        m_bInSelectionNotice = TRUE;
+        Notify(BCCN_SELECTIONCHANGED);
+        m_bInSelectionNotice = FALSE;
+    }
+}
+
+BOOL CZUVIBreadcrumbImpl::SetItem(Item* pItem, const BREADCRUMBITEMINFO& info, BOOL bInsert)
+{
+    const UINT mask = bInsert ? 0x3F : info.mask;
+    BOOL bChanged = FALSE;
+    if ((mask & BCCIF_TEXT) && info.pszText != nullptr)
+    {
+        pItem->strText = info.pszText;
+        bChanged = TRUE;
+    }
+    if ((mask & BCCIF_TOOLTIP) && info.pszTooltip != nullptr)
+    {
+        pItem->strTooltip = info.pszTooltip;
+        bChanged = TRUE;
+    }
+    if (mask & BCCIF_IMAGE)
+    {
+        pItem->nImage = info.iImage;
+        bChanged = TRUE;
+    }
+    if (mask & BCCIF_PARAM)
+    {
+        pItem->lParam = info.lParam;
+        bChanged = TRUE;
+    }
+    if (mask & BCCIF_DYNAMIC)
+    {
+        if (info.bDynamic && !pItem->bDynamic)
+        {
+            pItem->bDynamic = TRUE;
+            pItem->bChildrenRequested = FALSE;
+        }
+        else if (!info.bDynamic && pItem->bDynamic)
+        {
+            // The children are asked for again when next needed.
+            for (Item* pChild : Children(pItem))
+                MarkDeleted(pChild);
+            pItem->bChildrenRequested = FALSE;
+            Purge();
+        }
+        bChanged = TRUE;
+    }
+    if (bChanged)
+        Invalidate();
+    return bChanged;
+}
+
+BOOL CZUVIBreadcrumbImpl::GetItem(const Item* pItem, BREADCRUMBITEMINFO& info) const
+{
+    if (info.mask & BCCIF_PARENT)
+        info.hParentItem = pItem->pParent;
+    if (info.mask & BCCIF_TEXT)
+        CopyOut(pItem->strText, info.pszText, info.cchTextMax);
+    if (info.mask & BCCIF_TOOLTIP)
+        CopyOut(pItem->strTooltip, info.pszTooltip, info.cchTooltipMax);
+    if (info.mask & BCCIF_IMAGE)
+        info.iImage = pItem->nImage;
+    if (info.mask & BCCIF_DYNAMIC)
+        info.bDynamic = pItem->bDynamic;
+    if (info.mask & BCCIF_PARAM)
+        info.lParam = pItem->lParam;
+    return TRUE;
+}
+
+LRESULT CZUVIBreadcrumbImpl::DeleteItem(Item* pItem)
+{
+    const BOOL bOnPath = IsOnSelectedPath(pItem);
+    MarkDeleted(pItem);
+    const Item* pBefore = m_pSelected;
+    Purge();
+    if (m_pSelected == nullptr)
+        m_pSelected = Root();
+    Invalidate();
+    if ((bOnPath || pBefore != m_pSelected) && !m_bInSelectionNotice)
+    {
+        m_bInSelectionNotice = TRUE;
+        Notify(BCCN_SELECTIONCHANGED);
+        m_bInSelectionNotice = FALSE;
+    }
+    return TRUE;
+}
+
+void CZUVIBreadcrumbImpl::Invalidate()
+{
+    m_bLayoutNeeded = TRUE;
+    if (m_owner.GetSafeHwnd() != nullptr)
+        m_owner.Invalidate();
+}
+
+HFONT CZUVIBreadcrumbImpl::Font() const
+{
+    if (m_hFont != nullptr)
+        return m_hFont;
+    if (m_owner.m_hDialogFont != nullptr)
+        return m_owner.m_hDialogFont;
+    return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+}
+
+int CZUVIBreadcrumbImpl::ReservedWidth(BOOL bInEffect)
+{
+    if (!bInEffect)
+        return m_nReservedWidth;
+    CRect rect;
+    m_owner.GetClientRect(rect);
+    int nWidth = std::min(m_nReservedWidth, rect.Width() - Scaled(kEditSlack));
+    if (m_hImages != nullptr)
+    {
+        int cx = 0;
+        int cy = 0;
+        ::ImageList_GetIconSize(m_hImages, &cx, &cy);
+        nWidth -= cx + kImageGap;
+    }
+    return std::max(nWidth, 0);
+}
+
+void CZUVIBreadcrumbImpl::EnsureLayout()
+{
+    if (m_bLayoutNeeded && !m_bInLayout)
+    {
+        m_bInLayout = TRUE;
+        Layout();
+        m_bInLayout = FALSE;
+        m_bLayoutNeeded = FALSE;
+    }
+}
+
+void CZUVIBreadcrumbImpl::Layout()
+{
+    m_nHighlighted = -2;
+    m_rectImage.SetRectEmpty();
+    m_rectOverflow.SetRectEmpty();
+    m_layout.clear();
+    m_bRootShown = FALSE;
+
+    CRect area;
+    m_owner.GetClientRect(area);
+    area.left--;
+    if ((m_owner.GetStyle() & BCCS_NOINNERMARGIN) == 0)
+        area.DeflateRect(1, 1);
+    if (area.Width() < 2 || area.Height() < 2)
+        return;
+    if (m_hImages != nullptr)
+    {
+        int cx = 0;
+        int cy = 0;
+        ::ImageList_GetIconSize(m_hImages, &cx, &cy);
+        const int nTop = cy < area.Height() ? area.top + (area.Height() - cy) / 2 : area.top;
+        m_rectImage = CRect(area.left + Scaled(kImageGap), nTop, area.left + Scaled(kImageGap) + cx, nTop + cy);
+        area.left = m_rectImage.right + Scaled(kImageGap);
+    }
+    int nBudget = area.Width() - ReservedWidth(TRUE);
+    if (CheckSelection())
+        Notify(BCCN_SELECTIONCHANGED);
+    Item* pRoot = Root();
+    m_bRootShown = (m_pSelected == pRoot || (m_owner.GetStyle() & BCCS_SHOWROOTALWAYS)) && !pRoot->strText.IsEmpty();
+
+    CClientDC dc(&m_owner);
+    const HGDIOBJ hOldFont = dc.SelectObject(Font());
+    std::vector<LayoutItem> kept;
+    for (Item* pItem = m_pSelected; pItem != nullptr && nBudget > 0; pItem = pItem->pParent)
+    {
+        int nText = 0;
+        if (pItem != pRoot || m_bRootShown)
+            nText = dc.GetTextExtent(pItem->strText).cx + Scaled(kTextPadding);
+        RequestChildren(pItem);
+        const int nArrow = Children(pItem).empty() ? 0 : Scaled(kArrowWidth);
+        nBudget -= nText + nArrow;
+        if (nBudget < 0 && !kept.empty())
+            break;
+        kept.insert(kept.begin(), {pItem, CRect(0, 0, nText, 0), CRect(0, 0, nArrow, 0)});
+    }
+    dc.SelectObject(hOldFont);
+
+    int x = area.left;
+    if (!kept.empty() && kept.front().pItem != pRoot)
+    {
+        m_rectOverflow = CRect(area.left, area.top, area.left + Scaled(kOverflowWidth), area.bottom);
+        x = m_rectOverflow.right;
+    }
+    for (LayoutItem& entry : kept)
+    {
+        if (x >= area.right)
+            break;
+        int nText = entry.rectText.Width();
+        const int nArrow = entry.rectArrow.Width();
+        if (x + nText + nArrow > area.right)
+            nText = std::max(int(area.right) - x - nArrow, Scaled(kMinTextWidth));
+        entry.rectText = nText >= 1 ? CRect(x, area.top, x + nText, area.bottom) : CRect();
+        x += std::max(nText, 0);
+        entry.rectArrow = nArrow > 0 ? CRect(x, area.top, x + nArrow, area.bottom) : CRect();
+        x += nArrow;
+        m_layout.push_back(entry);
+    }
+}
+
+void CZUVIBreadcrumbImpl::Paint(CDC& dc)
+{
+    EnsureLayout();
+    CRect rectClient;
+    m_owner.GetClientRect(rectClient);
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    m_clrDefaultText = pTheme->OnFillBreadcrumbArea(&dc, &m_owner, rectClient);
+    if (m_nProgress > 0)
+    {
+        CRect rectProgress = rectClient;
+        rectProgress.right = rectClient.left + rectClient.Width() * std::min(m_nProgress, 100) / 100;
+        pTheme->OnDrawBreadcrumbProgress(&dc, &m_owner, rectClient, rectProgress, std::min(m_nProgress, 100));
+    }
+    if (m_hImages != nullptr && m_pSelected != nullptr && m_pSelected->nImage >= 0)
+        ::ImageList_Draw(m_hImages, m_pSelected->nImage, dc.GetSafeHdc(), m_rectImage.left, m_rectImage.top,
+                         ILD_TRANSPARENT);
+    const COLORREF clrText = m_clrText != COLORREF(-1) ? m_clrText : m_clrDefaultText;
+    if (!m_rectOverflow.IsRectEmpty())
+    {
+        pTheme->OnFillBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, kStateNormal, m_clrHighlight);
+        pTheme->OnDrawBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, kStateNormal, clrText);
+    }
+    const HGDIOBJ hOldFont = dc.SelectObject(Font());
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    for (const LayoutItem& entry : m_layout)
+    {
+        const int nState = entry.pItem == m_pPressed ? kStatePressed : kStateNormal;
+        const COLORREF clrItem = nState == kStateNormal ? clrText : m_clrHighlightText;
+        if (!entry.rectText.IsRectEmpty())
+        {
+            pTheme->OnFillBreadcrumbItem(&dc, &m_owner, ThemeItem(entry.pItem), entry.rectText, nState, m_clrHighlight);
+            pTheme->OnDrawBreadcrumbItemText(&dc, &m_owner, ThemeItem(entry.pItem), entry.rectText, nState, clrItem);
+        }
+        if (!entry.rectArrow.IsRectEmpty())
+        {
+            CRect rectArrow = entry.rectArrow;
+            if (!entry.rectText.IsRectEmpty())
+                rectArrow.left--;
+            const COLORREF clrArrow = m_owner.IsWindowEnabled() ? clrItem : ::GetSysColor(COLOR_GRAYTEXT);
+            pTheme->OnFillBreadcrumbArrow(&dc, &m_owner, ThemeItem(entry.pItem), rectArrow, nState, m_clrHighlight);
+            pTheme->OnDrawBreadcrumbArrow(&dc, &m_owner, ThemeItem(entry.pItem), rectArrow, nState, clrArrow);
+        }
+    }
+    dc.SetBkMode(nOldMode);
+    dc.SelectObject(hOldFont);
+}
+
+void CZUVIBreadcrumbImpl::HitTest(BREADCRUMBHITTEST& hit)
+{
+    EnsureLayout();
+    hit.hdr.hwndFrom = m_owner.GetSafeHwnd();
+    hit.hdr.idFrom = UINT_PTR(m_owner.GetDlgCtrlID());
+    hit.hdr.code = UINT(-2);
+    hit.hItem = nullptr;
+    hit.lParam = 0;
+    const CPoint point(hit.x, hit.y);
+    CRect rectClient;
+    m_owner.GetClientRect(rectClient);
+    if (!rectClient.PtInRect(point))
+    {
+        hit.nPart = BCHT_OUTSIDE;
+        return;
+    }
+    if (m_owner.IsEditing())
+    {
+        hit.nPart = BCHT_NOWHERE;
+        return;
+    }
+    if (m_rectImage.PtInRect(point))
+    {
+        hit.nPart = BCHT_IMAGE;
+        return;
+    }
+    if (m_rectOverflow.PtInRect(point))
+    {
+        hit.nPart = BCHT_LEFTARROW;
+        return;
+    }
+    for (const LayoutItem& entry : m_layout)
+        if (entry.rectText.PtInRect(point) || entry.rectArrow.PtInRect(point))
+        {
+            hit.nPart = entry.rectText.PtInRect(point) ? BCHT_ITEMTEXT : BCHT_ITEMARROW;
+            hit.hItem = entry.pItem;
+            hit.lParam = entry.pItem->lParam;
+            return;
+        }
+    const int nRight = m_layout.empty()                          ? 0
+                       : m_layout.back().rectArrow.IsRectEmpty() ? m_layout.back().rectText.right
+                                                                 : m_layout.back().rectArrow.right;
+    hit.nPart = point.x >= nRight ? BCHT_EDIT : BCHT_NOWHERE;
+}
+
+LRESULT CZUVIBreadcrumbImpl::Notify(UINT nCode, NMHDR* pHeader, size_t)
+{
+    NMHDR header{};
+    if (pHeader == nullptr)
+        pHeader = &header;
+    pHeader->hwndFrom = m_owner.GetSafeHwnd();
+    pHeader->idFrom = UINT_PTR(m_owner.GetDlgCtrlID());
+    pHeader->code = nCode;
+    CWnd* pParent = m_owner.GetParent();
+    if (pParent == nullptr)
+    {
+        // Without a parent the control answers its own notices.
+        LRESULT lResult = 0;
+        m_owner.OnChildNotify(WM_NOTIFY, pHeader->idFrom, LPARAM(pHeader), &lResult);
+        return lResult;
+    }
+    return pParent->SendMessage(WM_NOTIFY, pHeader->idFrom, LPARAM(pHeader));
+}
+
+LRESULT CZUVIBreadcrumbImpl::NotifyMouse(UINT nCode, CPoint point)
+{
+    BREADCRUMBHITTEST hit{};
+    hit.x = point.x;
+    hit.y = point.y;
+    HitTest(hit);
+    CPoint ptScreen = point;
+    m_owner.ClientToScreen(&ptScreen);
+    hit.x = ptScreen.x;
+    hit.y = ptScreen.y;
+    return Notify(nCode, &hit.hdr, sizeof hit);
+}
+
+void CZUVIBreadcrumbImpl::OnLButtonDown(CPoint point)
+{
+    NotifyMouse(UINT(NM_LDOWN), point);
+    BREADCRUMBHITTEST hit{};
+    hit.x = point.x;
+    hit.y = point.y;
+    HitTest(hit);
+    if (hit.nPart == BCHT_ITEMTEXT)
+    {
+        m_owner.SetCapture();
+        m_pPressed = static_cast<Item*>(hit.hItem);
+        m_owner.Invalidate();
+    }
+    else if (hit.nPart == BCHT_ITEMARROW)
+        m_pPressed = static_cast<Item*>(hit.hItem);
+}
+
+void CZUVIBreadcrumbImpl::OnLButtonUp(CPoint point)
+{
+    if (::GetCapture() == m_owner.GetSafeHwnd())
+        ::ReleaseCapture();
+    BREADCRUMBHITTEST hit{};
+    hit.x = point.x;
+    hit.y = point.y;
+    HitTest(hit);
+    Item* pPressed = m_pPressed;
+    m_pPressed = nullptr;
+    m_owner.Invalidate();
+    if (NotifyMouse(UINT(NM_CLICK), point) != 0)
+        return;
+    if (hit.nPart == BCHT_ITEMTEXT && hit.hItem == pPressed && pPressed != nullptr)
+        Select(pPressed);
+    else if (hit.nPart == BCHT_ITEMARROW && hit.hItem == pPressed && pPressed != nullptr)
+    {
+        for (const LayoutItem& entry : m_layout)
+            if (entry.pItem == pPressed)
+                ShowChildrenMenu(pPressed, entry.rectArrow);
+    }
+    else if (hit.nPart == BCHT_EDIT)
+    {
+        if (pPressed != nullptr)
+            m_owner.SetFocus();
+        else
+        {
+            m_nHighlighted = -2;
+            Notify(BCCN_BEGININPLACEEDITING);
+        }
+    }
+}
+
+void CZUVIBreadcrumbImpl::ShowChildrenMenu(Item* pItem, const CRect& rectArrow)
+{
+    RequestChildren(pItem);
+    const std::vector<Item*> children = Children(pItem);
+    if (children.empty())
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        menu.AppendMenu(MF_STRING, UINT_PTR(i + 1), children[i]->strText);
+        if (IsOnSelectedPath(children[i]))
+            ::SetMenuDefaultItem(menu.GetSafeHmenu(), UINT(i + 1), FALSE);
+    }
+    CRect rectWindow;
+    m_owner.GetWindowRect(rectWindow);
+    const int x = rectWindow.left + rectArrow.left - Scaled(18);
+    const int y = rectWindow.bottom + 1;
+    m_pPressed = pItem;
+    m_owner.Invalidate();
+    const HWND hwnd = m_owner.GetSafeHwnd();
+    const UINT nCommand =
+        UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, hwnd, nullptr));
+    if (!::IsWindow(hwnd))
+        return;
+    m_pPressed = nullptr;
+    m_owner.Invalidate();
+    if (nCommand >= 1 && nCommand <= children.size() && Valid(children[nCommand - 1]) != nullptr)
+        Select(children[nCommand - 1]);
+}
+
+void CZUVIBreadcrumbImpl::OnKeyDown(UINT nKey)
+{
+    struct
+    {
+        NMHDR hdr;
+        WORD wVKey;
+        UINT flags;
+    } key{{}, WORD(nKey), 0};
+    if (Notify(UINT(NM_KEYDOWN), &key.hdr, sizeof key) != 0)
+        return;
+    switch (nKey)
+    {
+    case VK_RETURN:
+        Notify(UINT(NM_RETURN));
+        break;
+    case VK_SPACE:
+    case VK_F2:
+        if (m_owner.GetStyle() & BCCS_INPLACEEDIT)
+            Notify(BCCN_BEGININPLACEEDITING);
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    LRESULT& result = *pResult;
+    result = 0;
+    switch (message)
+    {
+    case BCCM_SETITEM:
+    case BCCM_GETITEM:
+    {
+        Item* pItem = Valid(HBREADCRUMBITEM(wParam));
+        auto pInfo = reinterpret_cast<BREADCRUMBITEMINFO*>(lParam);
+        if (pItem != nullptr && pInfo != nullptr)
+            result = message == BCCM_SETITEM ? SetItem(pItem, *pInfo, FALSE) : GetItem(pItem, *pInfo);
+        return TRUE;
+    }
+    case BCCM_INSERTITEM:
+    {
+        auto pInfo = reinterpret_cast<BREADCRUMBITEMINFO*>(lParam);
+        if (pInfo == nullptr)
+            return TRUE;
+        Item* pParent = pInfo->hParentItem != nullptr ? Valid(pInfo->hParentItem) : Root();
+        if (pParent == nullptr)
+            return TRUE;
+        auto pItem = std::make_unique<Item>();
+        pItem->pParent = pParent;
+        SetItem(pItem.get(), *pInfo, TRUE);
+        result = LRESULT(pItem.get());
+        m_items.push_back(std::move(pItem));
+        return TRUE;
+    }
+    case BCCM_DELETEITEM:
+        if (Item* pItem = Valid(HBREADCRUMBITEM(lParam)))
+            result = DeleteItem(pItem);
+        return TRUE;
+    case BCCM_GETSUBITEMSCOUNT:
+        if (Item* pItem = Valid(HBREADCRUMBITEM(lParam)))
+        {
+            RequestChildren(pItem);
+            result = LRESULT(Children(pItem).size());
+        }
+        return TRUE;
+    case BCCM_GETSUBITEM:
+        if (Item* pItem = Valid(HBREADCRUMBITEM(lParam)))
+        {
+            RequestChildren(pItem);
+            const std::vector<Item*> children = Children(pItem);
+            if (wParam < children.size())
+                result = LRESULT(children[wParam]);
+            else
+                ::SetLastError(ERROR_INVALID_INDEX);
+        }
+        return TRUE;
+    case BCCM_GETROOTITEM:
+        result = LRESULT(Root());
+        return TRUE;
+    case BCCM_RESETCONTENT:
+        for (const auto& pItem : m_items)
+            pItem->bDeleted = TRUE;
+        Purge();
+        m_pSelected = Root();
+        Invalidate();
+        result = TRUE;
+        return TRUE;
+    case BCCM_SELECTITEM:
+        result = LRESULT(m_pSelected);
+        if (Item* pItem = Valid(HBREADCRUMBITEM(lParam)))
+            Select(pItem);
+        return TRUE;
+    case BCCM_GETSELECTEDITEM:
+        CheckSelection();
+        result = LRESULT(m_pSelected);
+        return TRUE;
+    case BCCM_SETTEXTCOLOR:
+    case BCCM_SETBKCOLOR:
+    {
+        COLORREF& clr = message == BCCM_SETTEXTCOLOR ? m_clrText : m_clrBackground;
+        result = LRESULT(clr);
+        clr = COLORREF(lParam);
+        Invalidate();
+        return TRUE;
+    }
+    case BCCM_GETTEXTCOLOR:
+        result = LRESULT(m_clrText);
+        return TRUE;
+    case BCCM_GETBKCOLOR:
+        result = LRESULT(m_clrBackground);
+        return TRUE;
+    case BCCM_SETIMAGELIST:
+        result = LRESULT(m_hImages);
+        m_hImages = HIMAGELIST(lParam);
+        Invalidate();
+        return TRUE;
+    case BCCM_GETIMAGELIST:
+        result = LRESULT(m_hImages);
+        return TRUE;
+    case BCCM_SETRIGHTMARGIN:
+        result = m_nReservedWidth;
+        m_nReservedWidth = int(wParam);
+        Invalidate();
+        return TRUE;
+    case BCCM_GETRIGHTMARGIN:
+        result = ReservedWidth(BOOL(wParam));
+        return TRUE;
+    case BCCM_HITTEST:
+        if (lParam != 0)
+        {
+            HitTest(*reinterpret_cast<BREADCRUMBHITTEST*>(lParam));
+            result = TRUE;
+        }
+        return TRUE;
+    case BCCM_GETEDITRECT:
+        if (lParam != 0)
+        {
+            EnsureLayout();
+            auto pRect = reinterpret_cast<RECT*>(lParam);
+            m_owner.GetClientRect(pRect);
+            if (m_hImages != nullptr)
+                pRect->left = m_rectImage.right + kImageGap;
+            result = TRUE;
+        }
+        return TRUE;
+    case BCCM_SETPROGRESS:
+        m_nProgress = std::max(int(wParam), 0);
+        m_owner.Invalidate();
+        return TRUE;
+    case BCCM_GETPROGRESS:
+        result = m_nProgress;
+        return TRUE;
+    case WM_SIZE:
+        m_bLayoutNeeded = TRUE;
+        return FALSE;
+    case WM_PAINT:
+    {
+        CPaintDC dc(&m_owner);
+        Paint(dc);
+        return TRUE;
+    }
+    case WM_PRINTCLIENT:
+        if (lParam & PRF_CLIENT)
+        {
+            CDC* pDC = CDC::FromHandle(HDC(wParam));
+            Paint(*pDC);
+        }
+        return TRUE;
+    case WM_ERASEBKGND:
+        result = TRUE;
+        return TRUE;
+    case WM_SETFONT:
+        if (m_hFont != nullptr && m_hFont != HFONT(wParam))
+            ::DeleteObject(m_hFont);
+        m_hFont = HFONT(wParam);
+        Notify(UINT(NM_FONTCHANGED));
+        Invalidate();
+        if (lParam)
+            m_owner.UpdateWindow();
+        return TRUE;
+    case WM_GETFONT:
+        result = LRESULT(m_hFont);
+        return TRUE;
+    case WM_GETDLGCODE:
+        if (lParam != 0 && reinterpret_cast<MSG*>(lParam)->message == WM_KEYDOWN &&
+            reinterpret_cast<MSG*>(lParam)->wParam == VK_TAB)
+            result = DLGC_WANTARROWS;
+        else
+            result = (m_owner.GetStyle() & BCCS_WANTRETURN) ? DLGC_WANTALLKEYS : DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return TRUE;
+    case WM_SETFOCUS:
+        Notify(UINT(NM_SETFOCUS));
+        return TRUE;
+    case WM_KILLFOCUS:
+        Notify(UINT(NM_KILLFOCUS));
+        m_nHighlighted = -2;
+        return TRUE;
+    case WM_KEYDOWN:
+        OnKeyDown(UINT(wParam));
+        return TRUE;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return TRUE;
+    case WM_LBUTTONUP:
+        OnLButtonUp(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return TRUE;
+    case WM_RBUTTONDOWN:
+        NotifyMouse(UINT(NM_RDOWN), CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return TRUE;
+    case WM_RBUTTONUP:
+        NotifyMouse(UINT(NM_RCLICK), CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return TRUE;
+    case WM_SETTEXT:
+        result = m_owner.SelectPathItem(lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"", L'\\');
+        return TRUE;
+    case WM_GETTEXT:
+    {
+        const CString strPath = m_owner.GetSelectedPath(L'\\');
+        if (wParam > 0 && lParam != 0)
+        {
+            wcsncpy_s(reinterpret_cast<LPWSTR>(lParam), wParam, strPath, _TRUNCATE);
+            result = LRESULT(wcslen(reinterpret_cast<LPWSTR>(lParam)));
+        }
+        return TRUE;
+    }
+    case WM_GETTEXTLENGTH:
+        result = m_owner.GetSelectedPath(L'\\').GetLength();
+        return TRUE;
+    case WM_DESTROY:
+        for (const auto& pItem : m_items)
+            pItem->bDeleted = TRUE;
+        Purge();
+        m_pSelected = nullptr;
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The breadcrumb's engine, driven by window messages as a common control is: it owns the item tree,
+// lays the path from the root to the selected item out as a row of items with drop-down arrows,
+// paints through the theme, handles the mouse and the keyboard and notifies the parent.
+
+#include "platform/mfc/Mfc.h"
+
+#include <memory>
+#include <vector>
+
+class CZUVIBreadcrumb;
+
+// Control messages.
+constexpr UINT BCCM_SETITEM = 0x2400;
+constexpr UINT BCCM_GETITEM = 0x2401;
+constexpr UINT BCCM_INSERTITEM = 0x2402;
+constexpr UINT BCCM_DELETEITEM = 0x2403;
+constexpr UINT BCCM_GETSUBITEMSCOUNT = 0x2406;
+constexpr UINT BCCM_GETSUBITEM = 0x2407;
+constexpr UINT BCCM_GETROOTITEM = 0x2408;
+constexpr UINT BCCM_RESETCONTENT = 0x2409;
+constexpr UINT BCCM_SELECTITEM = 0x240A;
+constexpr UINT BCCM_GETSELECTEDITEM = 0x240B;
+constexpr UINT BCCM_SETTEXTCOLOR = 0x240C;
+constexpr UINT BCCM_GETTEXTCOLOR = 0x240D;
+constexpr UINT BCCM_SETBKCOLOR = 0x240E;
+constexpr UINT BCCM_GETBKCOLOR = 0x240F;
+constexpr UINT BCCM_SETIMAGELIST = 0x2410;
+constexpr UINT BCCM_GETIMAGELIST = 0x2411;
+constexpr UINT BCCM_SETRIGHTMARGIN = 0x2414;
+constexpr UINT BCCM_GETRIGHTMARGIN = 0x2415;
+constexpr UINT BCCM_HITTEST = 0x241A;
+constexpr UINT BCCM_GETEDITRECT = 0x241B;
+constexpr UINT BCCM_SETPROGRESS = 0x241D;
+constexpr UINT BCCM_GETPROGRESS = 0x241E;
+
+// Notification codes.
+constexpr UINT BCCN_SELECTIONCHANGED = 0;
+constexpr UINT BCCN_DYNAMICGETSUBITEMS = 4;
+constexpr UINT BCCN_BEGININPLACEEDITING = 5;
+
+// Fields of the item exchange record.
+constexpr UINT BCCIF_PARENT = 0x01;
+constexpr UINT BCCIF_TEXT = 0x02;
+constexpr UINT BCCIF_TOOLTIP = 0x04;
+constexpr UINT BCCIF_IMAGE = 0x08;
+constexpr UINT BCCIF_DYNAMIC = 0x10;
+constexpr UINT BCCIF_PARAM = 0x20;
+
+// Control styles.
+constexpr DWORD BCCS_SHOWROOTALWAYS = 0x0800;
+constexpr DWORD BCCS_WANTRETURN = 0x1000;
+constexpr DWORD BCCS_NOINNERMARGIN = 0x2000;
+constexpr DWORD BCCS_INPLACEEDIT = 0x4000;
+
+// Hit-test parts.
+constexpr int BCHT_OUTSIDE = 0;
+constexpr int BCHT_NOWHERE = 1;
+constexpr int BCHT_IMAGE = 2;
+constexpr int BCHT_LEFTARROW = 3;
+constexpr int BCHT_ITEMTEXT = 4;
+constexpr int BCHT_ITEMARROW = 5;
+constexpr int BCHT_EDIT = 6;
+
+using HBREADCRUMBITEM = void*;
+
+struct BREADCRUMBITEMINFO
+{
+    UINT mask;
+    HBREADCRUMBITEM hParentItem;
+    LPWSTR pszText;
+    int cchTextMax;
+    LPWSTR pszTooltip;
+    int cchTooltipMax;
+    int iImage;
+    BOOL bDynamic;
+    LPARAM lParam;
+};
+
+// The payload of the on-demand children request.
+struct BREADCRUMBNMITEM
+{
+    NMHDR hdr;
+    HBREADCRUMBITEM hItem;
+};
+
+struct BREADCRUMBHITTEST
+{
+    NMHDR hdr;
+    HBREADCRUMBITEM hItem;
+    LPARAM lParam;
+    int x;
+    int y;
+    int nPart;
+};
+
+class CZUVIBreadcrumbImpl
+{
+public:
+    explicit CZUVIBreadcrumbImpl(CZUVIBreadcrumb& owner);
+    ~CZUVIBreadcrumbImpl();
+    CZUVIBreadcrumbImpl(const CZUVIBreadcrumbImpl&) = delete;
+    CZUVIBreadcrumbImpl& operator=(const CZUVIBreadcrumbImpl&) = delete;
+
+    // TRUE when the engine handled the message; its answer goes to *pResult.
+    BOOL HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+private:
+    struct Item
+    {
+        CString strText;
+        CString strTooltip;
+        Item* pParent = nullptr;
+        int nImage = -1;
+        LPARAM lParam = 0;
+        BOOL bDeleted = FALSE;
+        BOOL bDynamic = FALSE;
+        BOOL bChildrenRequested = FALSE;
+    };
+    struct LayoutItem
+    {
+        Item* pItem;
+        CRect rectText;
+        CRect rectArrow;
+    };
+
+    Item* Root();
+    Item* Valid(HBREADCRUMBITEM hItem) const;
+    std::vector<Item*> Children(const Item* pParent) const;
+    BOOL IsOnSelectedPath(const Item* pItem) const;
+    void RequestChildren(Item* pItem);
+    void DropRequestedChildren(Item* pItem);
+    void MarkDeleted(Item* pItem);
+    void Purge();
+    BOOL CheckSelection();
+    void Select(Item* pItem);
+    BOOL SetItem(Item* pItem, const BREADCRUMBITEMINFO& info, BOOL bInsert);
+    BOOL GetItem(const Item* pItem, BREADCRUMBITEMINFO& info) const;
+    LRESULT DeleteItem(Item* pItem);
+    void Invalidate();
+    void EnsureLayout();
+    void Layout();
+    int ReservedWidth(BOOL bInEffect);
+    HFONT Font() const;
+    void Paint(CDC& dc);
+    void HitTest(BREADCRUMBHITTEST& hit);
+    LRESULT Notify(UINT nCode, NMHDR* pHeader = nullptr, size_t nSize = sizeof(NMHDR));
+    LRESULT NotifyMouse(UINT nCode, CPoint point);
+    void OnLButtonDown(CPoint point);
+    void OnLButtonUp(CPoint point);
+    void OnKeyDown(UINT nKey);
+    void ShowChildrenMenu(Item* pItem, const CRect& rectArrow);
+
+    CZUVIBreadcrumb& m_owner;
+    HIMAGELIST m_hImages = nullptr;
+    HFONT m_hFont = nullptr;
+    int m_nReservedWidth = 48;
+    COLORREF m_clrDefaultText = COLORREF(-1);
+    COLORREF m_clrText = COLORREF(-1);
+    COLORREF m_clrBackground = COLORREF(-1);
+    COLORREF m_clrHighlight = COLORREF(-1);
+    COLORREF m_clrHighlightText = COLORREF(-1);
+    std::vector<std::unique_ptr<Item>> m_items;
+    Item* m_pSelected = nullptr;
+    CRect m_rectImage;
+    std::vector<LayoutItem> m_layout;
+    CRect m_rectOverflow;
+    BOOL m_bRootShown = FALSE;
+    BOOL m_bLayoutNeeded = TRUE;
+    BOOL m_bInLayout = FALSE;
+    BOOL m_bInSelectionNotice = FALSE;
+    Item* m_pPressed = nullptr;
+    int m_nHighlighted = -2;
+    int m_nProgress = 0;
+};
