@@ -4,6 +4,7 @@
 // choose pins and the places column, which share the width the page gains.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
 
@@ -196,6 +197,8 @@ TEST_F(BackstagePagesTest, TheRecentPageListsTheRecentFilesAndAClickOpensOne)
     ASSERT_EQ(documents.GetCount(), 3);
     EXPECT_EQ(documents.GetItemPath(1), CString(L"C:\\work\\two.csv"));
     EXPECT_TRUE(documents.HasPins());
+    // Rows keep room for their two lines after the page took the theme's fonts.
+    EXPECT_GE(int(documents.GetItemHeight(0)), 2 * ZUVIGlobalData.textHeight);
     // The places column lists the folders once each.
     EXPECT_TRUE(pPage->GetPlacesList().IsWindowVisible());
     EXPECT_EQ(pPage->GetPlacesList().GetCount(), 2);
