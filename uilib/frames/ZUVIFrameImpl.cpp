@@ -14,6 +14,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <algorithm>
@@ -332,6 +333,17 @@ void CZUVIFrameImpl::RecalcLayout(const CRect& rectBorder)
     CRect rectView = m_pDockManager->GetOuterRect();
     CRect rectExtra(rectBorder);
     m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, rectExtra, rectView);
+    PlaceBackstageView();
+}
+
+void CZUVIFrameImpl::PlaceBackstageView()
+{
+    if (m_pBackstageView == nullptr || m_pBackstageView->GetSafeHwnd() == nullptr)
+        return;
+    CRect rect;
+    m_pBackstageView->GetRect(rect);
+    m_pBackstageView->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- frame life -----------------------------------------------------------------------------------

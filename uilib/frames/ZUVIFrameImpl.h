@@ -18,6 +18,7 @@ class CZUVIFrameCaptionButton;
 class CZUVIMenuBar;
 class CZUVIPopupMenu;
 class CZUVIRibbonBar;
+class CZUVIRibbonBackstageView;
 class CZUVIShadowManager;
 class CZUVIToolBar;
 
@@ -224,6 +225,9 @@ public:
     // Ribbon bar
     // Tells the ribbon the frame's new size: a frame too small for it hides the ribbon body.
     void OnRibbonFrameSizeChanged();
+    // Backstage view: the frame keeps the view over its client area while it is shown.
+    void SetBackstageView(CZUVIRibbonBackstageView* pView) { m_pBackstageView = pView; }
+    CZUVIRibbonBackstageView* GetBackstageView() const { return m_pBackstageView; }
 
 protected:
     void DeleteUserToolbars();
@@ -297,6 +301,8 @@ protected:
     // Windows navigator
     HWND m_hWndNavigator = nullptr;
     BOOL m_bNavigatorBackward = FALSE;
+    // Backstage view
+    CZUVIRibbonBackstageView* m_pBackstageView = nullptr;
 
 private:
     static std::vector<CFrameWnd*> s_frames;
@@ -311,4 +317,6 @@ private:
     static CZUVIToolBar* AddRemoveButtonsTarget(CZUVIPopupMenu& menu);
     // One checked item per button of the toolbar, then the reset item.
     static void BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
+    // Backstage view
+    void PlaceBackstageView();
 };

@@ -99,14 +99,19 @@ void CZUVIRecentFilesListBox::Fill(LPCTSTR lpszSelect)
     FillList(recent, pinned, lpszSelect);
 }
 
+// Rows hold an icon and two lines, whatever font or theme the list gets later.
+int CZUVIRecentFilesListBox::CalcItemHeight()
+{
+    return std::max(ZUVIGlobalUtils.ScaleForDpi(32) + 4, ZUVIGlobalData.textHeight * 5 / 2);
+}
+
 void CZUVIRecentFilesListBox::FillList(const CStringArray& recent, const CStringArray& pinned, LPCTSTR lpszSelect)
 {
     ResetContent();
     ResetPins();
     m_separators.clear();
     m_nHotItem = -1;
-    const int nRowHeight = std::max(ZUVIGlobalUtils.ScaleForDpi(32) + 4, ZUVIGlobalData.textHeight * 5 / 2);
-    SetItemHeight(-1, UINT(nRowHeight));
+    ApplyItemHeight();
     DestroyIcons();
 
     AddRows(pinned, TRUE, lpszSelect);

@@ -29,6 +29,7 @@ public:
     void OnClickItem(int nIndex) override;
     BOOL OnChooseSelected() override;
     void OnDrawItem(CDC* pDC, CRect rect, int nIndex) override;
+    int CalcItemHeight() override;
     virtual void OpenRecentCommand(UINT nID);
     virtual void OpenFolder(LPCTSTR lpszFolder);
     virtual void OpenFile(LPCTSTR lpszPath);

@@ -428,7 +428,6 @@ public:
     // Floaty
     // With bIncludeFloaty, the copies that the open floaty shows are found too.
     void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements, BOOL bIncludeFloaty) const;
-<<<<<<< HEAD
     // Description loading
     // Builds the ribbon a description resource (of type "ZUVI_RIBBON_XML" unless given) describes
     // into this bar; FALSE when the description cannot be read.
@@ -454,11 +453,9 @@ public:
     // Keys of custom categories that were deleted are given out again, never below 1.
     void LowerNextCategoryKey(int nBy) { m_nNextCategoryId = std::max(1, m_nNextCategoryId - nBy); }
     int GetNextCategoryKey() const { return m_nNextCategoryId; }
-=======
     // Customization dialog
     // Runs the customization sheet modally, on the ribbon page or on the Quick Access Toolbar page.
     virtual void OnCustomize(BOOL bRibbonPage);
->>>>>>> r3custdlg
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

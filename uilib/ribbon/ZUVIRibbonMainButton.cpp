@@ -235,7 +235,7 @@ BOOL CZUVIRibbonMainButton::OpenBackstageView(CZUVIRibbonMainPanel* pPanel)
     if (!pBar->CanShowBackstageView())
         return FALSE;
     auto* pView = new CZUVIRibbonBackstageView(pBar, pPanel);
-    if (!pView->CreateView())
+    if (!pView->Create())
         delete pView;
     SetDroppedDown(TRUE);
     return TRUE;

@@ -4,9 +4,13 @@
 // "--gallery" drops the gallery down, "--keytips" shows the key tips, "--appmenu" opens the
 // application menu. A ribbon status bar at the bottom shows two panes, a progress bar and a zoom
 // slider. "--minimized" minimizes the ribbon and pops the Home category under its tab. Run it with
-// scripts/screenshot.sh.
+// scripts/screenshot.sh. "--backstage" puts a backstage behind the application button and opens it
+// on its recent page.
 #include "RibbonShowcaseResources.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -89,6 +93,7 @@ public:
         KeyTips,
         AppMenu,
         Minimized,
+        Backstage,
     };
     void ShowSceneLater(Scene scene)
     {
@@ -110,6 +115,8 @@ private:
             m_wndRibbon.ShowKeyTips();
         else if (m_scene == Scene::AppMenu)
             m_appButton.ShowMainPanel();
+        else if (m_scene == Scene::Backstage)
+            m_wndRibbon.ShowBackstageView(1);
         else if (m_scene == Scene::Minimized)
         {
             m_wndRibbon.ToggleMinimize();
@@ -201,6 +208,37 @@ private:
     }
 
     CZUVIRibbonMainButton m_appButton;
+
+public:
+    // The backstage takes the application button's place of the menu: Info, Recent and Print.
+    void BuildBackstage()
+    {
+        CZUVIRibbonBackstageViewPanel* pPanel = m_wndRibbon.AddBackstageCategory(L"File", IDB_SHOWCASE_SMALL);
+        const struct
+        {
+            UINT nID;
+            LPCTSTR lpszName;
+            UINT nTemplate;
+            CRuntimeClass* pClass;
+        } commands[] = {
+            {CmdSaveResults, L"&Save Results", 0, nullptr},
+            {CmdOpenList, L"&Recent", IDD_ZUVI_BACKSTAGE_PAGE_RECENT, RUNTIME_CLASS(CZUVIRibbonBackstagePageRecent)},
+            {CmdExit, L"E&xit", 0, nullptr},
+        };
+        for (const auto& command : commands)
+        {
+            auto* pCommand = new CZUVIRibbonButton(command.nID, command.lpszName);
+            pCommand->SetInMainPanel(TRUE);
+            if (command.pClass != nullptr)
+                pCommand->AddSubItem(
+                    new CZUVIRibbonBackstageViewItemForm(command.nTemplate, L"Recent", command.pClass));
+            pPanel->Insert(pCommand, pPanel->GetCount());
+        }
+        m_wndRibbon.SetUseBackstage(TRUE);
+        m_wndRibbon.RecalcLayout();
+    }
+
+private:
     BOOL BuildStatusBar()
     {
         if (!m_wndStatusBar.Create(this))
@@ -247,6 +285,14 @@ public:
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::AppMenu);
         else if (strCommandLine.Find(L"--minimized") >= 0)
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::Minimized);
+        else if (strCommandLine.Find(L"--backstage") >= 0)
+        {
+            m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 4, 0);
+            m_pRecentFileList->m_arrNames = {L"C:\\Lists\\customers-2026.csv", L"C:\\Lists\\newsletter.csv",
+                                             L"D:\\Exports\\suppliers.txt", L"C:\\Lists\\archive\\old-leads.csv"};
+            pFrame->BuildBackstage();
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::Backstage);
+        }
         return TRUE;
     }
 };

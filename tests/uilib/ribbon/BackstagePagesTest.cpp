@@ -1,0 +1,272 @@
+// The backstage view with real pages: it hides exactly the frame's visible children while it is up
+// and follows the frame's size; real clicks on its commands switch pages; the recent page lists the
+// application's recent files, opens one by a click and pins one by a click on its pin; its flags
+// choose pins and the places column, which share the width the page gains.
+#include "AppMenuTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
+
+namespace backstage_pages_test
+{
+using namespace appmenutest;
+
+constexpr UINT kCmdRecent = 0x8610;
+constexpr UINT kCmdInfo = 0x8611;
+constexpr UINT kFirstRecent = 0xE110;
+
+// An application with recent files that records the documents it is asked to open.
+class CRecentApp : public CWinApp
+{
+public:
+    CRecentApp() : CWinApp(L"BackstagePagesTest")
+    {
+        m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 4, 0);
+        m_pRecentFileList->m_arrNames = {L"C:\\work\\one.csv", L"C:\\work\\two.csv", L"C:\\data\\three.csv"};
+    }
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override
+    {
+        opened.push_back(lpszFileName);
+        return nullptr;
+    }
+    std::vector<CString> opened;
+};
+
+class BackstagePagesTest : public AppMenuFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(AfxGetApp(), nullptr);
+        m_app = std::make_unique<CRecentApp>();
+        AppMenuFrameTest::SetUp();
+        m_app->m_pMainWnd = &frame;
+        frame.handled.insert(frame.handled.end(), {kFirstRecent, kFirstRecent + 1, kFirstRecent + 2});
+        CZUVIRibbonBackstageViewPanel* pPanel = Bar().AddBackstageCategory(L"File", IDB_RIBBON_TEST_SMALL);
+        AddPageCommand(pPanel, kCmdInfo, L"&Info", kPageTemplate, nullptr);
+        AddPageCommand(pPanel, kCmdRecent, L"&Recent", IDD_ZUVI_BACKSTAGE_PAGE_RECENT,
+                       RUNTIME_CLASS(CZUVIRibbonBackstagePageRecent));
+        Relayout();
+    }
+
+    void TearDown() override
+    {
+        AppMenuFrameTest::TearDown();
+        m_app->m_pMainWnd = nullptr;
+        m_app.reset();
+    }
+
+    static void AddPageCommand(CZUVIRibbonBackstageViewPanel* pPanel, UINT nID, LPCTSTR lpszName, UINT nTemplate,
+                               CRuntimeClass* pClass)
+    {
+        auto* pCommand = new CZUVIRibbonButton(nID, lpszName);
+        pCommand->SetInMainPanel(TRUE);
+        pCommand->AddSubItem(new CZUVIRibbonBackstageViewItemForm(nTemplate, lpszName, pClass));
+        pPanel->Insert(pCommand, pPanel->GetCount());
+    }
+
+    CZUVIRibbonBackstageView* OpenByClick()
+    {
+        ClickApplicationButton();
+        EXPECT_TRUE(PumpUntil([&] { return FindView() != nullptr; }));
+        PumpFor(150);
+        return FindView();
+    }
+
+    // The command of the view's own panel, once laid out.
+    CZUVIBaseRibbonElement* ShownCommand(UINT nID)
+    {
+        CZUVIRibbonBackstageView* pView = FindView();
+        CZUVIBaseRibbonElement* pCommand = pView != nullptr ? pView->GetPanel()->FindByID(nID) : nullptr;
+        EXPECT_NE(pCommand, nullptr);
+        if (pCommand != nullptr)
+            EXPECT_TRUE(PumpUntil([&] { return !pCommand->GetRect().IsRectEmpty(); }));
+        return pCommand;
+    }
+
+    CWnd* PageOf(UINT nID)
+    {
+        auto* pPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
+                                       CZUVIRibbonBackstageViewPanel::PageOf(ShownCommand(nID)));
+        return pPage != nullptr ? pPage->GetPageWnd() : nullptr;
+    }
+
+    // Opens the view and the recent page by real clicks.
+    CZUVIRibbonBackstagePageRecent* OpenRecentPage()
+    {
+        CZUVIRibbonBackstageView* pView = OpenByClick();
+        if (pView == nullptr)
+            return nullptr;
+        editstest::Click(ribbontest::ElementScreenPoint(*pView, ShownCommand(kCmdRecent)->GetRect()));
+        PumpUntil([&] { return PageOf(kCmdRecent) != nullptr && PageOf(kCmdRecent)->IsWindowVisible(); });
+        PumpFor(100);
+        return DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePageRecent, PageOf(kCmdRecent));
+    }
+
+    static CPoint RowPoint(CZUVIRecentFilesListBox& list, int nIndex, BOOL bPin)
+    {
+        CRect rect;
+        list.GetItemRect(nIndex, rect);
+        CPoint point(bPin ? rect.right - 8 : rect.left + 40, rect.CenterPoint().y);
+        list.ClientToScreen(&point);
+        return point;
+    }
+
+    CWnd& ClientView() { return frame.framestest::CFramesTestFrame::View(); }
+
+    std::unique_ptr<CRecentApp> m_app;
+};
+
+CRect ClientRectIn(CWnd& wnd, CWnd& parent)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    parent.ScreenToClient(rect);
+    return rect;
+}
+
+TEST_F(BackstagePagesTest, TheViewHidesOnlyVisibleChildrenFollowsTheFrameAndEscFromAPageRestoresThem)
+{
+    CWnd shown;
+    CWnd hidden;
+    ASSERT_TRUE(
+        shown.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &frame, 7001));
+    ASSERT_TRUE(hidden.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 20, 20), &frame, 7002));
+    ASSERT_TRUE(ClientView().IsWindowVisible());
+
+    CZUVIRibbonBackstagePageRecent* pPage = OpenRecentPage();
+    ASSERT_NE(pPage, nullptr);
+    CZUVIRibbonBackstageView* pView = FindView();
+    EXPECT_FALSE(ClientView().IsWindowVisible());
+    EXPECT_FALSE(shown.IsWindowVisible());
+    EXPECT_TRUE(Bar().IsWindowVisible());
+
+    // A bigger frame: the view still covers the area below the band.
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width() + 120, rectFrame.Height() + 80, SWP_NOMOVE | SWP_NOZORDER);
+    PumpFor(150);
+    CRect rectClient;
+    frame.GetClientRect(rectClient);
+    CRect rectWanted;
+    pView->GetRect(rectWanted);
+    EXPECT_EQ(ClientRectIn(*pView, frame), rectWanted);
+    EXPECT_EQ(rectWanted.bottom, rectClient.bottom);
+    EXPECT_EQ(rectWanted.Width(), rectClient.Width());
+
+    // Esc with the focus in the page's list closes the view.
+    pPage->GetDocumentsList().SetFocus();
+    editstest::Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+    EXPECT_FALSE(Bar().IsBackstageMode());
+    EXPECT_TRUE(ClientView().IsWindowVisible());
+    EXPECT_TRUE(shown.IsWindowVisible());
+    EXPECT_FALSE(hidden.IsWindowVisible());
+    EXPECT_FALSE(ClientRectIn(ClientView(), frame).IsRectEmpty());
+    shown.DestroyWindow();
+    hidden.DestroyWindow();
+}
+
+TEST_F(BackstagePagesTest, AClickOnACommandSwitchesPages)
+{
+    CZUVIRibbonBackstageView* pView = OpenByClick();
+    ASSERT_NE(pView, nullptr);
+    CWnd* pInfo = PageOf(kCmdInfo);
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_TRUE(pInfo->IsWindowVisible());
+    EXPECT_EQ(PageOf(kCmdRecent), nullptr);
+
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, ShownCommand(kCmdRecent)->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return PageOf(kCmdRecent) != nullptr && PageOf(kCmdRecent)->IsWindowVisible(); }));
+    EXPECT_FALSE(pInfo->IsWindowVisible());
+    EXPECT_TRUE(ShownCommand(kCmdRecent)->IsChecked());
+    EXPECT_TRUE(frame.commands.empty());
+
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, ShownCommand(kCmdInfo)->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return pInfo->IsWindowVisible(); }));
+    EXPECT_FALSE(PageOf(kCmdRecent)->IsWindowVisible());
+    EXPECT_NE(FindView(), nullptr);
+}
+
+TEST_F(BackstagePagesTest, TheRecentPageListsTheRecentFilesAndAClickOpensOne)
+{
+    CZUVIRibbonBackstagePageRecent* pPage = OpenRecentPage();
+    ASSERT_NE(pPage, nullptr);
+    CZUVIRecentFilesListBox& documents = pPage->GetDocumentsList();
+    ASSERT_EQ(documents.GetCount(), 3);
+    EXPECT_EQ(documents.GetItemPath(1), CString(L"C:\\work\\two.csv"));
+    EXPECT_TRUE(documents.HasPins());
+    // Rows keep room for their two lines after the page took the theme's fonts.
+    EXPECT_GE(int(documents.GetItemHeight(0)), 2 * ZUVIGlobalData.textHeight);
+    // The places column lists the folders once each.
+    EXPECT_TRUE(pPage->GetPlacesList().IsWindowVisible());
+    EXPECT_EQ(pPage->GetPlacesList().GetCount(), 2);
+
+    editstest::Click(RowPoint(documents, 1, FALSE));
+    EXPECT_TRUE(PumpUntil([&] { return ribbontest::CountCommand(frame, kFirstRecent + 1) == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+    EXPECT_TRUE(ClientView().IsWindowVisible());
+}
+
+TEST_F(BackstagePagesTest, APinClickOnTheRecentPagePinsTheFile)
+{
+    CZUVIWorkspace workspace;
+    CZUVIRibbonBackstagePageRecent* pPage = OpenRecentPage();
+    ASSERT_NE(pPage, nullptr);
+    CZUVIRecentFilesListBox& documents = pPage->GetDocumentsList();
+    ASSERT_EQ(documents.GetCount(), 3);
+    editstest::Click(RowPoint(documents, 2, TRUE));
+    PumpFor(100);
+    EXPECT_TRUE(workspace.IsPinned(TRUE, L"C:\\data\\three.csv"));
+    ASSERT_GT(documents.GetCount(), 0);
+    EXPECT_TRUE(documents.IsItemPinned(0));
+    EXPECT_EQ(documents.GetItemPath(0), CString(L"C:\\data\\three.csv"));
+    EXPECT_NE(FindView(), nullptr);
+    EXPECT_TRUE(m_app->opened.empty());
+}
+
+// The page alone in a resizable host, with each set of flags.
+TEST_F(BackstagePagesTest, TheFlagsChoosePinsAndThePlacesColumnWhichShareTheAddedWidth)
+{
+    struct Case
+    {
+        int nFlags;
+        BOOL bPins;
+        BOOL bPlaces;
+    };
+    for (const Case& c : {Case{1, FALSE, TRUE}, Case{2, TRUE, FALSE}, Case{3, TRUE, TRUE}})
+    {
+        CZUVIRibbonBackstagePageRecent page;
+        page.SetFlags(c.nFlags);
+        ASSERT_TRUE(page.Create(IDD_ZUVI_BACKSTAGE_PAGE_RECENT, &frame));
+        CZUVIRecentFilesListBox& documents = page.GetDocumentsList();
+        CZUVIRecentFilesListBox& places = page.GetPlacesList();
+        EXPECT_EQ(documents.HasPins(), c.bPins) << c.nFlags;
+        EXPECT_EQ((places.GetStyle() & WS_VISIBLE) != 0, c.bPlaces != FALSE) << c.nFlags;
+        EXPECT_EQ(places.IsWindowEnabled(), c.bPlaces) << c.nFlags;
+        const CRect rectDocuments = ClientRectIn(documents, page);
+        const CRect rectPlaces = ClientRectIn(places, page);
+        if (!c.bPlaces)
+            EXPECT_EQ(rectDocuments.right, rectPlaces.right);
+
+        CRect rectPage;
+        page.GetWindowRect(rectPage);
+        page.SetWindowPos(nullptr, 0, 0, rectPage.Width() + 200, rectPage.Height() + 60, SWP_NOMOVE | SWP_NOZORDER);
+        PumpFor(30);
+        const CRect rectDocumentsAfter = ClientRectIn(documents, page);
+        EXPECT_EQ(rectDocumentsAfter.left, rectDocuments.left) << c.nFlags;
+        EXPECT_EQ(rectDocumentsAfter.Height(), rectDocuments.Height() + 60) << c.nFlags;
+        if (c.bPlaces)
+        {
+            const CRect rectPlacesAfter = ClientRectIn(places, page);
+            EXPECT_EQ(rectDocumentsAfter.Width(), rectDocuments.Width() + 100) << c.nFlags;
+            EXPECT_EQ(rectPlacesAfter.left, rectPlaces.left + 100) << c.nFlags;
+            EXPECT_EQ(rectPlacesAfter.Width(), rectPlaces.Width() + 100) << c.nFlags;
+        }
+        else
+            EXPECT_EQ(rectDocumentsAfter.Width(), rectDocuments.Width() + 200) << c.nFlags;
+        page.DestroyWindow();
+    }
+}
+}  // namespace backstage_pages_test
