@@ -9,15 +9,6 @@ IMPLEMENT_DYNAMIC(CZUVIShellBreadcrumb, CZUVIBreadcrumb)
 
 namespace
 {
-CString CrumbDisplayName(LPCITEMIDLIST pidlFQ)
-{
-    SHFILEINFOW info{};
-    if (pidlFQ == nullptr ||
-        ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlFQ), 0, &info, sizeof info, SHGFI_DISPLAYNAME | SHGFI_PIDL) == 0)
-        return CString();
-    return info.szDisplayName;
-}
-
 constexpr int kCrumbTextBuffer = MAX_PATH;
 }  // namespace
 
@@ -184,26 +175,19 @@ HBREADCRUMBITEM CZUVIShellBreadcrumb::FindItemByIDList(LPCITEMIDLIST pidlFQ)
     if (g_pShellManager == nullptr || pidlFQ == nullptr)
         return nullptr;
     HBREADCRUMBITEM hItem = GetRootItem();
-    std::vector<LPITEMIDLIST> chain;
-    if (CZUVIShellManager::CountItemIds(pidlFQ) > 0)
-    {
-        chain.push_back(g_pShellManager->DuplicateItemList(pidlFQ));
-        LPITEMIDLIST pidlParent = nullptr;
-        while (g_pShellManager->GetParentItemList(chain.front(), &pidlParent) > 0)
-            chain.insert(chain.begin(), pidlParent);
-        g_pShellManager->FreeItemList(pidlParent);
-    }
+    const std::vector<LPITEMIDLIST> chain = g_pShellManager->GetAncestorChain(pidlFQ);
     for (LPITEMIDLIST pidl : chain)
     {
         if (hItem != nullptr)
         {
-            const CString strName = CrumbDisplayName(pidl);
+            const CString strName = CZUVIShellManager::GetDisplayName(pidl);
             HBREADCRUMBITEM hFound = nullptr;
             for (int i = GetSubItemsCount(hItem) - 1; i >= 0 && hFound == nullptr; --i)
             {
                 const HBREADCRUMBITEM hChild = GetSubItem(hItem, i);
                 LPZUVI_SHELLITEMINFO pRecord = ItemRecord(hChild);
-                if (pRecord != nullptr && CrumbDisplayName(pRecord->pidlFQ).CompareNoCase(strName) == 0)
+                if (pRecord != nullptr &&
+                    CZUVIShellManager::GetDisplayName(pRecord->pidlFQ).CompareNoCase(strName) == 0)
                     hFound = hChild;
             }
             hItem = hFound;
@@ -287,7 +271,7 @@ BOOL CZUVIShellBreadcrumb::AddFolderItem(HBREADCRUMBITEM hParent, LPCITEMIDLIST 
         return FALSE;
     if (bCheckDuplicate)
     {
-        const CString strName = CrumbDisplayName(pidlFQ);
+        const CString strName = CZUVIShellManager::GetDisplayName(pidlFQ);
         for (int i = 0; i < GetSubItemsCount(hParent); ++i)
             if (GetItemText(GetSubItem(hParent, i)).CompareNoCase(strName) == 0)
                 return FALSE;
@@ -373,7 +357,7 @@ void CZUVIShellBreadcrumb::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl
         LPZUVI_SHELLITEMINFO pRecord = ItemRecord(hItem);
         if (pRecord != nullptr && pidl2 != nullptr)
         {
-            SetItemText(hItem, CrumbDisplayName(pidl2));
+            SetItemText(hItem, CZUVIShellManager::GetDisplayName(pidl2));
             g_pShellManager->FreeItemList(pRecord->pidlFQ);
             g_pShellManager->FreeItemList(pRecord->pidlRel);
             pRecord->pidlFQ = g_pShellManager->DuplicateItemList(pidl2);

@@ -31,23 +31,6 @@ constexpr UINT kListLastMenuCommand = 0x7FFF;
 // The shell's context menu being tracked by a shell list; one at a time in the process.
 IContextMenu2* g_pListContextMenu = nullptr;
 
-CString DisplayName(LPCITEMIDLIST pidlFQ)
-{
-    SHFILEINFOW info{};
-    if (pidlFQ == nullptr ||
-        ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlFQ), 0, &info, sizeof info, SHGFI_DISPLAYNAME | SHGFI_PIDL) == 0)
-        return CString();
-    return info.szDisplayName;
-}
-
-CString PathOf(LPCITEMIDLIST pidlFQ)
-{
-    wchar_t szPath[MAX_PATH] = {};
-    if (pidlFQ == nullptr || !::SHGetPathFromIDListW(pidlFQ, szPath))
-        return CString();
-    return szPath;
-}
-
 LPZUVI_SHELLITEMINFO NewItemInfo()
 {
     return static_cast<LPZUVI_SHELLITEMINFO>(::GlobalAlloc(GPTR, sizeof(ZUVI_SHELLITEMINFO)));
@@ -282,8 +265,8 @@ void CZUVIShellList::DisplayFolderIfChanged(LPZUVI_SHELLITEMINFO pItemInfo)
 {
     if (!m_bDisplayEnabled || pItemInfo == nullptr)
         return;
-    const CString strCurrent = PathOf(m_pidlCurFQ);
-    const CString strNew = PathOf(pItemInfo->pidlFQ);
+    const CString strCurrent = CZUVIShellManager::GetPath(m_pidlCurFQ);
+    const CString strNew = CZUVIShellManager::GetPath(pItemInfo->pidlFQ);
     if (!strCurrent.IsEmpty() && !strNew.IsEmpty() && strCurrent.CompareNoCase(strNew) == 0)
         return;
     DisplayFolder(pItemInfo);
@@ -396,7 +379,7 @@ void CZUVIShellList::FreeItemInfo(LPZUVI_SHELLITEMINFO pItemInfo)
 
 BOOL CZUVIShellList::FileData(LPZUVI_SHELLITEMINFO pItemInfo, WIN32_FILE_ATTRIBUTE_DATA& data) const
 {
-    const CString strPath = PathOf(pItemInfo != nullptr ? pItemInfo->pidlFQ : nullptr);
+    const CString strPath = CZUVIShellManager::GetPath(pItemInfo != nullptr ? pItemInfo->pidlFQ : nullptr);
     return !strPath.IsEmpty() && ::GetFileAttributesExW(strPath, GetFileExInfoStandard, &data);
 }
 
@@ -407,7 +390,7 @@ CString CZUVIShellList::OnGetItemText(int, int nColumn, LPZUVI_SHELLITEMINFO pIt
     switch (nColumn)
     {
     case kListColumnName:
-        return DisplayName(pItemInfo->pidlFQ);
+        return CZUVIShellManager::GetDisplayName(pItemInfo->pidlFQ);
     case kListColumnType:
     {
         SHFILEINFOW info{};
@@ -536,33 +519,33 @@ int CZUVIShellList::OnCompareItems(LPARAM lParam1, LPARAM lParam2, int nColumn)
 
 BOOL CZUVIShellList::GetCurrentFolderPath(CString& strPath) const
 {
-    strPath = PathOf(m_pidlCurFQ);
+    strPath = CZUVIShellManager::GetPath(m_pidlCurFQ);
     return !strPath.IsEmpty();
 }
 
 BOOL CZUVIShellList::GetCurrentFolderName(CString& strName) const
 {
-    strName = DisplayName(m_pidlCurFQ);
+    strName = CZUVIShellManager::GetDisplayName(m_pidlCurFQ);
     return !strName.IsEmpty();
 }
 
 BOOL CZUVIShellList::GetItemPath(CString& strPath, int nItem) const
 {
     LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
-    strPath = PathOf(pItemInfo != nullptr ? pItemInfo->pidlFQ : nullptr);
+    strPath = CZUVIShellManager::GetPath(pItemInfo != nullptr ? pItemInfo->pidlFQ : nullptr);
     return !strPath.IsEmpty();
 }
 
 int CZUVIShellList::FindItem(LPCITEMIDLIST pidlFQ) const
 {
-    const CString strName = DisplayName(pidlFQ);
+    const CString strName = CZUVIShellManager::GetDisplayName(pidlFQ);
     if (strName.IsEmpty())
         return -1;
     const int nCount = const_cast<CZUVIShellList*>(this)->GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem)
     {
         LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
-        if (pItemInfo != nullptr && DisplayName(pItemInfo->pidlFQ).CompareNoCase(strName) == 0)
+        if (pItemInfo != nullptr && CZUVIShellManager::GetDisplayName(pItemInfo->pidlFQ).CompareNoCase(strName) == 0)
             return nItem;
     }
     return -1;
@@ -611,7 +594,7 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
         if (nItem >= 0 && pidl2 != nullptr)
         {
             LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
-            SetItemText(nItem, kListColumnName, DisplayName(pidl2));
+            SetItemText(nItem, kListColumnName, CZUVIShellManager::GetDisplayName(pidl2));
             g_pShellManager->FreeItemList(pItemInfo->pidlFQ);
             g_pShellManager->FreeItemList(pItemInfo->pidlRel);
             pItemInfo->pidlFQ = g_pShellManager->DuplicateItemList(pidl2);
@@ -620,9 +603,10 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
         }
         else if (nItem < 0 && pidl2 != nullptr)
         {
-            const CString strCurrent = PathOf(m_pidlCurFQ);
-            const CString strNewPath = PathOf(pidl2);
-            if (!strCurrent.IsEmpty() && strCurrent.CompareNoCase(PathOf(pidl1)) == 0 && !strNewPath.IsEmpty())
+            const CString strCurrent = CZUVIShellManager::GetPath(m_pidlCurFQ);
+            const CString strNewPath = CZUVIShellManager::GetPath(pidl2);
+            if (!strCurrent.IsEmpty() && strCurrent.CompareNoCase(CZUVIShellManager::GetPath(pidl1)) == 0 &&
+                !strNewPath.IsEmpty())
             {
                 DisplayParentFolder();
                 DisplayFolderByPath(strNewPath);
@@ -828,8 +812,8 @@ BOOL CZUVIShellList::RenameItem(int nItem, CString strName)
     LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
     if (pItemInfo == nullptr || g_pShellManager == nullptr || !CZUVIShellManager::IsValidFileName(strName))
         return FALSE;
-    CString strFolder = PathOf(m_pidlCurFQ);
-    const CString strOldPath = PathOf(pItemInfo->pidlFQ);
+    CString strFolder = CZUVIShellManager::GetPath(m_pidlCurFQ);
+    const CString strOldPath = CZUVIShellManager::GetPath(pItemInfo->pidlFQ);
     if (strFolder.IsEmpty() || strOldPath.IsEmpty())
         return FALSE;
     strFolder = WithSeparator(strFolder);
@@ -860,7 +844,7 @@ BOOL CZUVIShellList::RenameItem(int nItem, CString strName)
 
 BOOL CZUVIShellList::CreateNewFolder(LPCTSTR lpszName, LPSECURITY_ATTRIBUTES pSecurity, BOOL bSelect)
 {
-    CString strFolder = PathOf(m_pidlCurFQ);
+    CString strFolder = CZUVIShellManager::GetPath(m_pidlCurFQ);
     if (strFolder.IsEmpty() || lpszName == nullptr || g_pShellManager == nullptr || m_psfCurFolder == nullptr)
         return FALSE;
     CZUVIShellTree* pTree = GetRelatedTree();

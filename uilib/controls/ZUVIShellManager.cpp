@@ -151,6 +151,36 @@ int CZUVIShellManager::GetParentItemList(LPCITEMIDLIST pidl, LPITEMIDLIST* ppidl
     return nCount - 1;
 }
 
+std::vector<LPITEMIDLIST> CZUVIShellManager::GetAncestorChain(LPCITEMIDLIST pidlFQ)
+{
+    std::vector<LPITEMIDLIST> chain;
+    if (CountItemIds(pidlFQ) == 0)
+        return chain;
+    chain.push_back(DuplicateItemList(pidlFQ));
+    LPITEMIDLIST pidlParent = nullptr;
+    while (GetParentItemList(chain.front(), &pidlParent) > 0)
+        chain.insert(chain.begin(), pidlParent);
+    FreeItemList(pidlParent);
+    return chain;
+}
+
+CString CZUVIShellManager::GetDisplayName(LPCITEMIDLIST pidlFQ)
+{
+    SHFILEINFOW info{};
+    if (pidlFQ == nullptr ||
+        ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlFQ), 0, &info, sizeof info, SHGFI_DISPLAYNAME | SHGFI_PIDL) == 0)
+        return CString();
+    return info.szDisplayName;
+}
+
+CString CZUVIShellManager::GetPath(LPCITEMIDLIST pidlFQ)
+{
+    wchar_t szPath[MAX_PATH] = {};
+    if (pidlFQ == nullptr || !::SHGetPathFromIDListW(pidlFQ, szPath))
+        return CString();
+    return szPath;
+}
+
 ULONG CZUVIShellManager::GetItemAttributes(LPCITEMIDLIST pidlFQ)
 {
     SHFILEINFOW info{};

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <shlobj.h>
+#include <vector>
 
 // The data of every shell tree, list and breadcrumb item; zero-filled, from the global heap.
 struct ZUVI_SHELLITEMINFO
@@ -36,6 +37,12 @@ public:
     LPITEMIDLIST DuplicateItemList(LPCITEMIDLIST pidl, BOOL bLastOnly = FALSE);
     // The parent's id count: -1 for an empty list, 0 with the desktop's list for a one-id list.
     int GetParentItemList(LPCITEMIDLIST pidl, LPITEMIDLIST* ppidlParent);
+    // Copies of the item's ancestors, outermost first, ending with a copy of the item itself;
+    // empty for the desktop. The caller frees them.
+    std::vector<LPITEMIDLIST> GetAncestorChain(LPCITEMIDLIST pidlFQ);
+    // The shell's display name and file-system path of an item; empty when it has none.
+    static CString GetDisplayName(LPCITEMIDLIST pidlFQ);
+    static CString GetPath(LPCITEMIDLIST pidlFQ);
     ULONG GetItemAttributes(LPCITEMIDLIST pidlFQ);
     HRESULT ItemListFromPath(LPCTSTR lpszPath, LPITEMIDLIST& pidl);
     void BindShellFunctions();

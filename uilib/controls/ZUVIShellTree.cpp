@@ -29,23 +29,6 @@ constexpr UINT kTreeItemMask = TVIF_TEXT | TVIF_IMAGE | TVIF_PARAM | TVIF_SELECT
 // The shell's context menu being tracked by a shell tree; one at a time in the process.
 IContextMenu2* g_pTreeContextMenu = nullptr;
 
-CString TreeDisplayName(LPCITEMIDLIST pidlFQ)
-{
-    SHFILEINFOW info{};
-    if (pidlFQ == nullptr ||
-        ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlFQ), 0, &info, sizeof info, SHGFI_DISPLAYNAME | SHGFI_PIDL) == 0)
-        return CString();
-    return info.szDisplayName;
-}
-
-CString TreePathOf(LPCITEMIDLIST pidlFQ)
-{
-    wchar_t szPath[MAX_PATH] = {};
-    if (pidlFQ == nullptr || !::SHGetPathFromIDListW(pidlFQ, szPath))
-        return CString();
-    return szPath;
-}
-
 int CALLBACK CompareTreeItems(LPARAM lParam1, LPARAM lParam2, LPARAM)
 {
     auto pInfo1 = reinterpret_cast<LPZUVI_SHELLITEMINFO>(lParam1);
@@ -333,7 +316,7 @@ HTREEITEM CZUVIShellTree::InsertShellItem(HTREEITEM hParent, IShellFolder* pPare
 
 CString CZUVIShellTree::OnGetItemText(LPZUVI_SHELLITEMINFO pItemInfo)
 {
-    const CString strName = TreeDisplayName(pItemInfo != nullptr ? pItemInfo->pidlFQ : nullptr);
+    const CString strName = CZUVIShellManager::GetDisplayName(pItemInfo != nullptr ? pItemInfo->pidlFQ : nullptr);
     return strName.IsEmpty() ? CString(L"???") : strName;
 }
 
@@ -381,22 +364,14 @@ BOOL CZUVIShellTree::SelectPath(LPCITEMIDLIST pidlFQ, BOOL bExpand)
 BOOL CZUVIShellTree::SelectPathItem(LPCITEMIDLIST pidlFQ, BOOL bExpand)
 {
     HTREEITEM hItem = GetRootItem();
-    std::vector<LPITEMIDLIST> chain;
-    if (CZUVIShellManager::CountItemIds(pidlFQ) > 0)
-    {
-        chain.push_back(g_pShellManager->DuplicateItemList(pidlFQ));
-        LPITEMIDLIST pidlParent = nullptr;
-        while (g_pShellManager->GetParentItemList(chain.front(), &pidlParent) > 0)
-            chain.insert(chain.begin(), pidlParent);
-        g_pShellManager->FreeItemList(pidlParent);
-    }
+    const std::vector<LPITEMIDLIST> chain = g_pShellManager->GetAncestorChain(pidlFQ);
     for (LPITEMIDLIST pidl : chain)
     {
         if (hItem != nullptr)
         {
             if (GetChildItem(hItem) == nullptr && bExpand)
                 Expand(hItem, TVE_EXPAND);
-            const CString strName = TreeDisplayName(pidl);
+            const CString strName = CZUVIShellManager::GetDisplayName(pidl);
             HTREEITEM hChild = GetChildItem(hItem);
             while (hChild != nullptr && GetItemText(hChild).CompareNoCase(strName) != 0)
                 hChild = GetNextSiblingItem(hChild);
@@ -428,7 +403,7 @@ BOOL CZUVIShellTree::GetItemPath(CString& strPath, HTREEITEM hItem)
     {
         if ((m_nFlags & SHCONTF_NONFOLDERS) == 0)
             return FALSE;
-        strPath = TreePathOf(pItemInfo->pidlFQ);
+        strPath = CZUVIShellManager::GetPath(pItemInfo->pidlFQ);
         return TRUE;
     }
     SFGAOF attributes = SFGAO_FILESYSTEM;
@@ -439,13 +414,13 @@ BOOL CZUVIShellTree::GetItemPath(CString& strPath, HTREEITEM hItem)
     pFolder->Release();
     if (!bFileSystem)
         return FALSE;
-    strPath = TreePathOf(pItemInfo->pidlFQ);
+    strPath = CZUVIShellManager::GetPath(pItemInfo->pidlFQ);
     return !strPath.IsEmpty();
 }
 
 HTREEITEM CZUVIShellTree::FindItem(LPCITEMIDLIST pidlFQ, HTREEITEM hStart)
 {
-    const CString strName = TreeDisplayName(pidlFQ);
+    const CString strName = CZUVIShellManager::GetDisplayName(pidlFQ);
     if (strName.IsEmpty())
         return nullptr;
     std::vector<HTREEITEM> pending{hStart != nullptr ? hStart : GetRootItem()};
@@ -456,7 +431,7 @@ HTREEITEM CZUVIShellTree::FindItem(LPCITEMIDLIST pidlFQ, HTREEITEM hStart)
         if (hItem == nullptr)
             continue;
         LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(hItem);
-        if (pItemInfo != nullptr && TreeDisplayName(pItemInfo->pidlFQ).CompareNoCase(strName) == 0)
+        if (pItemInfo != nullptr && CZUVIShellManager::GetDisplayName(pItemInfo->pidlFQ).CompareNoCase(strName) == 0)
             return hItem;
         std::vector<HTREEITEM> children;
         for (HTREEITEM hChild = GetChildItem(hItem); hChild != nullptr; hChild = GetNextSiblingItem(hChild))
@@ -578,7 +553,7 @@ void CZUVIShellTree::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
         const HTREEITEM hItem = FindItem(pidl1);
         if (hItem != nullptr && pidl2 != nullptr)
         {
-            SetItemText(hItem, TreeDisplayName(pidl2));
+            SetItemText(hItem, CZUVIShellManager::GetDisplayName(pidl2));
             ReplaceItemLists(hItem, pidl2);
             if (nEvent == SHCNE_RENAMEFOLDER)
                 CollapseWithReset(hItem);
