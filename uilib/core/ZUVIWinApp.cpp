@@ -19,6 +19,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/themes/ZUVIVisualManagerXP.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
@@ -116,9 +117,15 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 
 // The theme classes of the table come with the theme subsystems; until one is there its ids take
 // the plain look of the base theme.
-CRuntimeClass* TableThemeClass(int)
+CRuntimeClass* TableThemeClass(int nTheme)
 {
-    return RUNTIME_CLASS(CZUVIVisualManager);
+    switch (nTheme)
+    {
+    case CZUVIWinApp::ThemeOfficeXP:
+        return RUNTIME_CLASS(CZUVIVisualManagerXP);
+    default:
+        return RUNTIME_CLASS(CZUVIVisualManager);
+    }
 }
 
 // Smart docking for every theme but the three classic ones.

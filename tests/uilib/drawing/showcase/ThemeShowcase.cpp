@@ -1,18 +1,24 @@
-// A window for a person to look at: the base theme paints a bar with its gripper and separator,
-// toolbar button states, check boxes, radio buttons, switches and badges, the menu glyphs, a
-// nine-part skin and a shadow, then the parts of tabs, a ribbon, a grid, scroll bar and slider, a tasks
-// pane, a tooltip and a progress bar, each with its label. Run it with scripts/screenshot.sh.
+// A window for a person to look at: the current theme paints a bar with its gripper and separator,
+// toolbar button states, check boxes, radio buttons, switches and badges, a popup menu, the menu
+// glyphs, a nine-part skin and a shadow, then the parts of tabs, a ribbon, a grid, scroll bar and
+// slider, a tasks pane, a tooltip and a progress bar, each with its label. "--theme N" installs the
+// theme of id N through the workspace's theme switch (the base look without it). Run it with
+// scripts/screenshot.sh.
 #include "ControlPartSamples.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/ZUVIWinApp.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIControlRenderer.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace
 {
@@ -27,6 +33,7 @@ protected:
 private:
     void DrawBars(CDC& dc, int y);
     void DrawButtons(CDC& dc, int y);
+    void DrawMenu(CDC& dc, int x, int y);
     void DrawSwitchesAndBadges(CDC& dc, int y);
     void DrawGlyphs(CDC& dc, int y);
     void DrawSkinAndShadow(CDC& dc, int y);
@@ -50,6 +57,7 @@ void CThemeShowcaseWnd::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     CFont* previous = dc.SelectObject(&ZUVIGlobalData.regularFont);
     DrawBars(dc, 12);
+    DrawMenu(dc, 560, 12);
     DrawButtons(dc, 84);
     DrawSwitchesAndBadges(dc, 156);
     DrawGlyphs(dc, 228);
@@ -76,8 +84,9 @@ void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
     for (int state = 0; state < 3; ++state)
     {
         const CRect button(bar.left + 6 + state * 86, bar.top + 4, bar.left + 86 + state * 86, bar.bottom - 4);
-        Theme()->OnFillButtonInterior(&dc, nullptr, button, state);
-        Theme()->OnDrawButtonBorder(&dc, nullptr, button, state);
+        CZUVIToolbarButton sample;
+        Theme()->OnFillButtonInterior(&dc, &sample, button, state);
+        Theme()->OnDrawButtonBorder(&dc, &sample, button, state);
         dc.SetTextColor(ZUVIGlobalData.barTextColor);
         dc.DrawText(names[state], -1, const_cast<CRect*>(&button), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
@@ -85,6 +94,35 @@ void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
         Theme()->OnDrawCheckBoxEx(&dc, CRect(300 + i * 24, y + 30, 316 + i * 24, y + 46), i, FALSE, FALSE, TRUE);
     for (int i = 0; i < 2; ++i)
         Theme()->OnDrawRadioButton(&dc, CRect(380 + i * 24, y + 30, 396 + i * 24, y + 46), i, FALSE, FALSE, TRUE);
+}
+
+void CThemeShowcaseWnd::DrawMenu(CDC& dc, int x, int y)
+{
+    Label(dc, x, y, L"Popup menu: items, a highlighted item, a disabled one, a separator");
+    const CRect menu(x, y + 22, x + 220, y + 22 + 4 * 22 + 10);
+    dc.FillSolidRect(menu, Theme()->GetMenuBkColor());
+    Theme()->OnFillMenuImageMargin(&dc, CRect(menu.left + 2, menu.top + 2, menu.right - 2, menu.bottom - 2));
+    Theme()->OnDrawMenuBorder(&dc, nullptr, menu);
+    const LPCTSTR names[] = {L"Open", L"Save", L"Print", L"Close"};
+    const int textLeft = menu.left + CZUVIToolBar::GetScaledMenuImageSize().cx + 16;
+    int top = menu.top + 3;
+    for (int i = 0; i < 4; ++i, top += 22)
+    {
+        if (i == 3)
+        {
+            Theme()->OnDrawSeparator(&dc, nullptr, CRect(textLeft, top - 2, menu.right - 4, top + 4), FALSE);
+            top += 6;
+        }
+        CRect item(menu.left + 2, top, menu.right - 2, top + 20);
+        CZUVIToolbarButton button;
+        button.m_nStyle = i == 2 ? CZUVIToolbarButton::StateDisabled : 0;
+        COLORREF clrText = ZUVIGlobalData.barTextColor;
+        if (i == 1 || i == 2)
+            Theme()->OnHighlightMenuItem(&dc, &button, item, clrText);
+        dc.SetTextColor(i == 2 ? ZUVIGlobalData.grayTextColor : clrText);
+        item.left = textLeft;
+        dc.DrawText(names[i], -1, item, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
 }
 
 void CThemeShowcaseWnd::DrawSwitchesAndBadges(CDC& dc, int y)
@@ -137,14 +175,38 @@ void CThemeShowcaseWnd::DrawSkinAndShadow(CDC& dc, int y)
 }
 }  // namespace
 
+namespace
+{
+// The theme id after "--theme" on the command line; -1 without one.
+int ThemeFromCommandLine()
+{
+    int nArgs = 0;
+    LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &nArgs);
+    int nTheme = -1;
+    for (int i = 1; i + 1 < nArgs; ++i)
+    {
+        if (::lstrcmpW(args[i], L"--theme") == 0)
+            nTheme = _wtoi(args[i + 1]);
+    }
+    ::LocalFree(args);
+    return nTheme;
+}
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
+    CZUVIWinApp app(L"ThemeShowcase");
+    const int nTheme = ThemeFromCommandLine();
+    if (nTheme >= 0)
+        app.SetVisualTheme(nTheme);
+    CString title;
+    title.Format(L"Theme %d (%hs)", nTheme,
+                 CZUVIVisualManager::GetCurrentManager()->GetRuntimeClass()->m_lpszClassName);
     CThemeShowcaseWnd window;
     const CString windowClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIThemeShowcase");
-    if (!window.CreateEx(0, windowClass, L"Base theme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 1000, 740, nullptr,
-                         0))
+    if (!window.CreateEx(0, windowClass, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 1000, 740, nullptr, 0))
         return 1;
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)

@@ -1,0 +1,408 @@
+// How the Office XP theme paints bars, grippers, separators and toolbar buttons: flat faces in the
+// bar colour, hot and pressed buttons tinted and framed with the highlight colour.
+
+#include "uilib/themes/ZUVIVisualManagerXP.h"
+
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVIProgressCtrl.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kXPButtonPressed = 1;
+constexpr int kXPButtonHighlighted = 2;
+constexpr UINT kXPPaneNoBorders = 0x100;
+constexpr UINT kXPPanePopOut = 0x200;
+
+UINT XPButtonStyle(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr ? pButton->m_nStyle : 0;
+}
+
+BOOL XPIsOnPopupMenu(const CZUVIToolbarButton* pButton)
+{
+    return pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton)) &&
+           DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pButton->GetParentWnd()) != nullptr;
+}
+
+BOOL XPIsUnthemed(const CZUVIBaseControlBar* pBar)
+{
+    return pBar != nullptr && pBar->IsUnthemedDialogBar();
+}
+
+// A menu button outside menus whose menu is open: button and menu then read as one piece.
+CZUVIToolbarMenuButton* XPOpenMenuButton(CZUVIToolbarButton* pButton)
+{
+    auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton);
+    if (pMenuButton == nullptr || XPIsOnPopupMenu(pButton) || !pMenuButton->IsMenuOpen())
+        return nullptr;
+    return pMenuButton;
+}
+}  // namespace
+
+void CZUVIVisualManagerXP::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                                               BOOL bNonClient)
+{
+    // glass, rebars, bars of no kind and the kinds with their own look keep the base's answer
+    if (pBar == nullptr || pBar->IsOnGlass() || pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)))
+    {
+        CZUVIVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
+        return;
+    }
+    if (clipRect.IsRectEmpty())
+        clipRect = clientRect;
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)))
+    {
+        if (XPIsUnthemed(pBar))
+            CZUVIVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
+        else if (auto* pDialog = DYNAMIC_DOWNCAST(CDialog, pBar->GetParent()))
+            ::FillRect(pDC->GetSafeHdc(), clientRect, GetDialogBackgroundBrush(pDialog));
+        else
+            pDC->FillRect(clipRect, DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent()) != nullptr ? &m_brMenuBkgnd
+                                                                                                   : &m_brBarBkgnd);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar)))
+    {
+        pDC->FillRect(clipRect, &m_brMenuBkgnd);
+        return;
+    }
+    if (auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar))
+    {
+        pDC->FillRect(clipRect, &m_brMenuBkgnd);
+        if (!pMenuBar->HasImageColumn())
+            return;
+        CRect column = clientRect;
+        column.right = column.left + pMenuBar->GetImageColumnWidth();
+        column.DeflateRect(0, 1);
+        pDC->FillRect(column, &m_brBarBkgnd);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) && !XPIsUnthemed(pBar))
+    {
+        pDC->FillRect(clipRect, &m_brBarBkgnd);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIAutoHideDockBar)))
+    {
+        pDC->FillRect(clipRect, &m_brTabBack);
+        return;
+    }
+    CZUVIVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
+}
+
+void CZUVIVisualManagerXP::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect)
+{
+    using Bar = CZUVIBaseControlBar;
+    if (pBar == nullptr || XPIsUnthemed(pBar))
+    {
+        CZUVIVisualManager::OnDrawBarBorder(pDC, pBar, rect);
+        return;
+    }
+    const DWORD style = pBar->GetBarStyle();
+    if ((style & Bar::BorderAny) == 0)
+        return;
+    const COLORREF color = pBar->IsOnGlass() ? RGB(0, 0, 0) : ZUVIGlobalData.barFaceColor;
+    const int w = rect.Width();
+    const int h = rect.Height();
+    if (style & Bar::BorderLeft)
+        pDC->FillSolidRect(0, 0, 1, h - 1, color);
+    if (style & Bar::BorderTop)
+        pDC->FillSolidRect(0, 0, w - 1, 1, color);
+    if (style & Bar::BorderRight)
+        pDC->FillSolidRect(rect.right - 1, 0, 1, h, color);
+    if (style & Bar::BorderBottom)
+        pDC->FillSolidRect(0, rect.bottom - 1, w - 1, 1, color);
+    rect.DeflateRect((style & Bar::BorderLeft) ? 1 : 0, (style & Bar::BorderTop) ? 1 : 0,
+                     (style & Bar::BorderRight) ? 1 : 0, (style & Bar::BorderBottom) ? 1 : 0);
+}
+
+void CZUVIVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar)
+{
+    if (XPIsUnthemed(pBar))
+    {
+        CZUVIVisualManager::OnDrawBarGripper(pDC, rect, bHorizontal, pBar);
+        return;
+    }
+    if (m_brGripperHorz.GetSafeHandle() == nullptr)
+        CreateGripperBrush();
+    auto* pDockingBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pBar);
+    const BOOL menuBar = pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar));
+    CRect gripper = rect;
+    if (pDockingBar != nullptr)
+    {
+        gripper.DeflateRect(4, 0);
+        bHorizontal = !bHorizontal;
+    }
+    else if (bHorizontal)
+    {
+        const int c = rect.CenterPoint().x;
+        gripper = CRect(c - 1, rect.top + 5, c + 2, rect.bottom - 5);
+    }
+    else
+    {
+        const int c = rect.CenterPoint().y;
+        gripper = CRect(rect.left + 5, c - 1, rect.right - 5, c + 2);
+    }
+    // clear pattern bits show the text colour, set ones the background colour
+    const COLORREF background = pDockingBar != nullptr || menuBar ? ZUVIGlobalData.barFaceColor : m_clrBarBkgnd;
+    {
+        CZUVITextColorSelector text(*pDC, m_clrGripper);
+        CZUVIBkColorSelector back(*pDC, background);
+        pDC->FillRect(gripper, bHorizontal ? &m_brGripperHorz : &m_brGripperVert);
+    }
+    if (pDockingBar == nullptr)
+        return;
+    CString caption;
+    pDockingBar->GetWindowText(caption);
+    caption = L" " + caption + L" ";
+    CZUVIBkModeSelector mode(*pDC, OPAQUE);
+    CZUVIBkColorSelector back(*pDC, ZUVIGlobalData.barFaceColor);
+    CZUVIFontSelector font(*pDC, bHorizontal ? &ZUVIGlobalData.regularFont : &ZUVIGlobalData.verticalFont,
+                           ZUVIGlobalData.barTextColor);
+    if (bHorizontal)
+    {
+        CRect text = gripper;
+        text.top += (gripper.Height() - ZUVIGlobalData.textHeight - 1) / 2;
+        pDC->DrawText(caption, text, DT_SINGLELINE);
+    }
+    else
+    {
+        CRect text = gripper;
+        text.left = gripper.right - (gripper.Width() - ZUVIGlobalData.verticalTextHeight + 1) / 2;
+        pDC->DrawText(caption, text, DT_SINGLELINE | DT_NOCLIP);
+    }
+}
+
+void CZUVIVisualManagerXP::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
+{
+    if (XPIsUnthemed(pBar))
+    {
+        CZUVIVisualManager::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    if (bHorizontal)
+    {
+        const int x = (rect.left + rect.right) / 2;
+        ThemeDraw::DrawLine(pDC, CPoint(x, rect.top), CPoint(x, rect.bottom - 1), m_clrSeparator);
+        return;
+    }
+    const int y = (rect.top + rect.bottom) / 2;
+    int x1 = rect.left;
+    int x2 = rect.right;
+    auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar);
+    if (pMenuBar != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) &&
+        !pBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar)))
+    {
+        x1 = pMenuBar->HasImageColumn()
+                 ? rect.left + CZUVIToolBar::GetScaledMenuImageSize().cx + GetMenuImageMargin() + 1
+                 : 0;
+        CRect client;
+        pMenuBar->GetClientRect(client);
+        // the line stops short of the menu's edge rather than running into its frame
+        if (client.right - x2 < 50)
+            x2 = client.right - 5;
+        if (m_clrMenuSeparator != kNoColor)
+        {
+            ThemeDraw::DrawLine(pDC, CPoint(x1, y), CPoint(x2, y), m_clrMenuSeparator);
+            return;
+        }
+    }
+    ThemeDraw::DrawLine(pDC, CPoint(x1, y), CPoint(x2, y), m_clrSeparator);
+}
+
+void CZUVIVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar*, CRect rect, int, UINT nPaneStyle)
+{
+    if (nPaneStyle & kXPPaneNoBorders)
+        return;
+    if (nPaneStyle & kXPPanePopOut)
+        CZUVIDrawManager(*pDC).HighlightRect(rect);
+    pDC->Draw3dRect(rect, m_clrPaneBorder, m_clrPaneBorder);
+}
+
+void CZUVIVisualManagerXP::OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect)
+{
+    if (!IsRichColor() || pProgress == nullptr || pProgress->GetBarColor() != kNoColor)
+    {
+        CZUVIVisualManager::OnFillProgressBar(pDC, pProgress, rect);
+        return;
+    }
+    ThemeDraw::FillRect(pDC, rect, ZUVIGlobalData.barDarkShadowColor);
+}
+
+void CZUVIVisualManagerXP::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
+{
+    if (nState != kXPButtonPressed && nState != kXPButtonHighlighted)
+        return;
+    if (CZUVIToolBar::IsCustomizeMode())
+        return;
+    const BOOL inMenu = XPIsOnPopupMenu(pButton);
+    if (!inMenu && !m_bFillToolbarButtons)
+        return;
+    const UINT style = XPButtonStyle(pButton);
+    CBrush* pBrush = (style & CZUVIToolbarButton::StatePressed) && !inMenu ? &m_brHighlightDn : &m_brHighlight;
+    if (XPOpenMenuButton(pButton) != nullptr)
+    {
+        OnDrawMenuButtonPopupJoint(pButton, rect);
+        pBrush = &m_brBarBkgnd;
+    }
+    const BOOL checked = (style & CZUVIToolbarButton::StateChecked) != 0;
+    if (checked)
+        pBrush = nState == kXPButtonHighlighted ? &m_brHighlightDn : &m_brHighlightChecked;
+    if (inMenu && (style & CZUVIToolbarButton::StateDisabled))
+        pBrush = &m_brMenuBkgnd;
+    // unchecked buttons are tinted inside their frame, checked ones up to it
+    if (!checked)
+        rect.DeflateRect(1, 1);
+    OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+}
+
+void CZUVIVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManager::OnDrawButtonBorder(pDC, pButton, rect, nState);
+        return;
+    }
+    if (nState != kXPButtonPressed && nState != kXPButtonHighlighted)
+        return;
+    COLORREF border = m_clrHighlightBorder;
+    const UINT style = XPButtonStyle(pButton);
+    const BOOL inMenu = XPIsOnPopupMenu(pButton);
+    CZUVIToolbarMenuButton* pOpenMenu = XPOpenMenuButton(pButton);
+    CZUVIPopupMenu* pPopup = pOpenMenu != nullptr ? pOpenMenu->GetPopupMenu() : nullptr;
+    if (pPopup != nullptr && ::IsWindowVisible(pPopup->GetSafeHwnd()))
+    {
+        border = m_clrMenuBorder;
+        OnDrawMenuButtonPopupJoint(pButton, rect);
+        const BOOL rtl = (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        if (m_bMenuButtonShadow && !rtl && !CZUVIToolBar::IsCustomizeMode())
+        {
+            CZUVIDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, nullptr, nullptr, kNoColor, TRUE);
+        }
+    }
+    else if (nState == kXPButtonPressed && !inMenu && m_clrPressedButtonBorder != kNoColor &&
+             (style & CZUVIToolbarButton::StateChecked) == 0 && rect.Width() > 5 && rect.Height() > 5)
+        border = m_clrPressedButtonBorder;
+    if (inMenu && (style & CZUVIToolbarButton::StateChecked) && (style & 0x800000) &&
+        m_clrPressedButtonBorder != kNoColor)
+    {
+        border = m_clrPressedButtonBorder;
+        rect.bottom++;
+    }
+    DrawFrame(pDC, rect, border);
+}
+
+// Divides the main part of a split menu button from its drop-down part: the rectangle's left edge.
+void CZUVIVisualManagerXP::OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect rect, int)
+{
+    if (ThemeDraw::OnGlass())
+    {
+        CZUVIDrawManager(*pDC).DrawLine(rect.left, rect.top, rect.left, rect.bottom, m_clrHighlightBorder);
+        return;
+    }
+    CZUVIPenSelector pen(*pDC, &m_penHighlightBorder);
+    pDC->MoveTo(rect.left, rect.top);
+    pDC->LineTo(rect.left, rect.bottom);
+}
+
+COLORREF CZUVIVisualManagerXP::GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState)
+{
+    const BOOL outlook = pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton));
+    if (ZUVIGlobalData.IsHighContrastMode())
+    {
+        const BOOL active = nState == kXPButtonPressed || nState == kXPButtonHighlighted;
+        if (!CZUVIToolBar::IsCustomizeMode() && !outlook && active && pButton != nullptr && !pButton->IsMenuOpen() &&
+            pButton->GetHwnd() == nullptr)
+            return ZUVIGlobalData.highlightTextColor;
+        return CZUVIVisualManager::GetToolbarButtonTextColor(pButton, nState);
+    }
+    BOOL disabled = (XPButtonStyle(pButton) & CZUVIToolbarButton::StateDisabled) != 0;
+    if (CZUVIToolBar::IsCustomizeMode())
+        disabled = pButton != nullptr && !pButton->CanBeStored();
+    if (outlook)
+        return disabled ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.barTextColor;
+    if (nState == kXPButtonHighlighted &&
+        (XPButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StatePressed)))
+        return ZUVIGlobalData.highlightTextColor;
+    return CZUVIVisualManager::GetToolbarButtonTextColor(pButton, nState);
+}
+
+// Only idle images are faded; the base's question is asked of idle buttons.
+BOOL CZUVIVisualManagerXP::CanHighlightButtonImage(CZUVIToolbarButton* pButton)
+{
+    return (XPButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateIndeterminate)) == 0;
+}
+
+void CZUVIVisualManagerXP::DrawTwoBandBorder(CDC* pDC, CRect borderRect, CRect borderSizes, CBrush* pOuter,
+                                             CBrush* pInner)
+{
+    const auto bands = [pDC](const CRect& outer, const CRect& sizes, CBrush* pBrush)
+    {
+        CZUVIBrushSelector brush(*pDC, pBrush);
+        pDC->PatBlt(outer.left, outer.top, sizes.left, outer.Height(), PATCOPY);
+        pDC->PatBlt(outer.right - sizes.right, outer.top, sizes.right, outer.Height(), PATCOPY);
+        pDC->PatBlt(outer.left, outer.top, outer.Width(), sizes.top, PATCOPY);
+        pDC->PatBlt(outer.left, outer.bottom - sizes.bottom, outer.Width(), sizes.bottom, PATCOPY);
+    };
+    bands(borderRect, borderSizes, pOuter);
+    borderRect.InflateRect(-2, -2);
+    borderSizes.InflateRect(-2, -2);
+    bands(borderRect, borderSizes, pInner);
+}
+
+void CZUVIVisualManagerXP::OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar*, CRect borderRect,
+                                                       CSize borderSizes)
+{
+    DrawTwoBandBorder(pDC, borderRect, CRect(borderSizes.cx, borderSizes.cy, borderSizes.cx, borderSizes.cy),
+                      &m_brFloatToolBarBorder, &ZUVIGlobalData.barFaceBrush);
+}
+
+void CZUVIVisualManagerXP::OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd*, CRect borderRect, CRect borderSizes)
+{
+    DrawTwoBandBorder(pDC, borderRect, borderSizes, &m_brFloatToolBarBorder,
+                      IsDarkTheme() ? &ZUVIGlobalData.barFaceBrush : &ZUVIGlobalData.lightBrush);
+}
+
+void CZUVIVisualManagerXP::OnDrawMenuButtonPopupJoint(CZUVIToolbarButton* pButton, CRect& rect)
+{
+    auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton);
+    CZUVIPopupMenu* pPopup = pMenuButton != nullptr ? pMenuButton->GetPopupMenu() : nullptr;
+    if (pPopup == nullptr || pPopup->GetSafeHwnd() == nullptr)
+        return;
+    CRect menuRect;
+    pPopup->GetWindowRect(menuRect);
+    // the joint narrows to a pixel where the menu is narrower (or lower) than the button
+    switch (pPopup->GetDropDirection())
+    {
+    case CZUVIPopupMenu::DropBottom:
+        rect.bottom += menuRect.Width() < rect.Width() ? 1 : 4;
+        break;
+    case CZUVIPopupMenu::DropTop:
+        rect.top -= menuRect.Width() < rect.Width() ? 1 : 4;
+        break;
+    case CZUVIPopupMenu::DropRight:
+        rect.right += menuRect.Height() < rect.Height() ? 1 : 4;
+        break;
+    case CZUVIPopupMenu::DropLeft:
+        rect.left -= menuRect.Height() < rect.Height() ? 1 : 4;
+        break;
+    default:
+        break;
+    }
+}

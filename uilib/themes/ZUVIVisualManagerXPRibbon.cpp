@@ -1,0 +1,218 @@
+// How the Office XP theme paints the ribbon's smaller parts: edits, checked image frames, the main
+// panel's areas, slider colours, separators and colour boxes.
+
+#include "uilib/themes/ZUVIVisualManagerXP.h"
+
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+
+COLORREF CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL)
+{
+    const BOOL readOnly = pEdit != nullptr && ::IsWindow(pEdit->GetSafeHwnd()) && (pEdit->GetStyle() & ES_READONLY);
+    if (bDisabled || readOnly)
+        return ZUVIGlobalData.barFaceColor;
+    return bHighlighted ? ZUVIGlobalData.windowColor : m_clrMenuBkgnd;
+}
+
+void CZUVIVisualManagerXP::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement*, CRect rect)
+{
+    FillAndFrameHighlight(pDC, rect, &m_brHighlight);
+}
+
+void CZUVIVisualManagerXP::OnFillRibbonMainPanelCommands(CDC* pDC, CZUVIRibbonMainPanel*, CRect rect)
+{
+    pDC->FillRect(rect, &m_brMenuBkgnd);
+}
+
+void CZUVIVisualManagerXP::OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPanel*, CRect rect)
+{
+    pDC->FillRect(rect, &m_brBarBkgnd);
+    pDC->Draw3dRect(CRect(rect.left, rect.top, rect.left + 2, rect.bottom), ZUVIGlobalData.barShadowColor,
+                    ZUVIGlobalData.barHighlightColor);
+}
+
+void CZUVIVisualManagerXP::GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                                 BOOL bDisabled, COLORREF& clrPen, COLORREF& clrBrush)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!IsRichColor())
+    {
+        CZUVIVisualManager::GetRibbonSliderColors(pSlider, bHighlighted, bPressed, bDisabled, clrPen, clrBrush);
+        return;
+    }
+    clrBrush = g.barFaceColor;
+    if (bDisabled)
+        clrPen = g.barShadowColor;
+    else if (bPressed || bHighlighted)
+        clrPen = CZUVIDrawManager::ColorMakeDarker(m_clrHighlightBorder, 0.2);
+    else
+    {
+        clrPen = g.barDarkShadowColor;
+        return;
+    }
+    if (bHighlighted)
+        clrBrush = bPressed ? m_clrHighlightDn : m_clrHighlight;
+}
+
+void CZUVIVisualManagerXP::OnDrawRibbonSeparator(CDC* pDC, int, CRect rect, BOOL)
+{
+    const int x = (rect.left + rect.right) / 2;
+    ThemeDraw::DrawLine(pDC, CPoint(x, rect.top), CPoint(x, rect.bottom - 1), m_clrSeparator);
+}
+
+void CZUVIVisualManagerXP::OnDrawColorBox(CDC* pDC, CWnd*, CZUVIBaseRibbonElement*, CRect rect, BOOL bHighlighted,
+                                          BOOL bChecked)
+{
+    if (!bHighlighted && !bChecked)
+        return;
+    const COLORREF color =
+        bChecked && m_clrPressedButtonBorder != kNoColor ? m_clrPressedButtonBorder : m_clrHighlightBorder;
+    pDC->Draw3dRect(rect, color, color);
+}
+
+namespace
+{
+// Hot or dropped and enabled, or focused: the element shows the tint.
+BOOL XPRibbonActive(const CZUVIBaseRibbonElement& element)
+{
+    return ((element.IsHighlighted() || element.IsDroppedDown()) && !element.IsDisabled()) || element.IsFocused();
+}
+
+COLORREF XPFillRibbonEdit(CDC* pDC, const CZUVIRibbonEdit& edit, COLORREF clrMenuBkgnd)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const CRect rect = edit.GetEditRect();
+    COLORREF fill = g.windowColor;
+    if (!XPRibbonActive(edit))
+        fill = edit.IsDisabled() ? g.barFaceColor : clrMenuBkgnd;
+    if (ThemeDraw::OnGlass())
+    {
+        CZUVIDrawManager(*pDC).DrawRect(edit.GetRect(), fill, g.barShadowColor);
+        return kNoColor;
+    }
+    pDC->FillSolidRect(rect, fill);
+    pDC->Draw3dRect(edit.GetRect(), g.barShadowColor, g.barShadowColor);
+    return kNoColor;
+}
+}  // namespace
+
+COLORREF CZUVIVisualManagerXP::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    if (pElement == nullptr)
+        return kNoColor;
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    CZUVIBaseRibbonElement& element = *pElement;
+    const BOOL inMenuPanel = element.IsInMenuModePanel();
+    const BOOL active = XPRibbonActive(element);
+    CRect rect = element.GetRect();
+    if (element.IsInMainPanel())
+    {
+        if (active)
+            OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
+        if (element.IsDisabled())
+            return g.grayTextColor;
+        return g.IsHighContrastMode() && (active || element.IsChecked()) ? g.highlightTextColor : g.barTextColor;
+    }
+    if (element.IsPaletteIcon() && g.IsHighContrastMode())
+        return CZUVIVisualManager::OnFillRibbonButton(pDC, pElement);
+    if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))
+        return XPFillRibbonEdit(pDC, *pEdit, m_clrMenuBkgnd);
+    const BOOL checked = element.IsChecked();
+    if ((!checked && !active) || (checked && inMenuPanel && !active))
+        return kNoColor;
+
+    if (element.GetParentGroup() != nullptr)
+        rect.DeflateRect(1, 1);
+    CBrush* pPressed =
+        (element.IsPressed() || element.IsDroppedDown()) && !inMenuPanel ? &m_brHighlightDn : &m_brHighlight;
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    const CRect menuPart = pButton != nullptr ? pButton->GetMenuRect() : CRect();
+    if (menuPart.IsRectEmpty() || !active)
+    {
+        if (!checked || inMenuPanel)
+            OnFillHighlightedArea(pDC, rect, pPressed, nullptr);
+        else if (active)
+            OnFillHighlightedArea(pDC, rect, &m_brHighlightDn, nullptr);
+        else
+        {
+            const CRect command = pButton != nullptr ? pButton->GetCommandRect() : CRect();
+            OnFillHighlightedArea(pDC, command.IsRectEmpty() ? rect : command, &m_brHighlightChecked, nullptr);
+        }
+    }
+    else
+    {
+        // the part under the mouse takes the pressed tint; the other one a lighter tint
+        const auto fillPart = [&](const CRect& part, BOOL bHot)
+        {
+            if (bHot)
+            {
+                OnFillHighlightedArea(pDC, part, pPressed, nullptr);
+                return;
+            }
+            OnFillHighlightedArea(pDC, part, &m_brHighlight, nullptr);
+            CZUVIDrawManager(*pDC).HighlightRect(part);
+        };
+        fillPart(pButton->GetCommandRect(), pButton->IsCommandPartHighlighted());
+        fillPart(menuPart, pButton->IsMenuPartHighlighted());
+    }
+    if (g.IsHighContrastMode() && (active || (checked && menuPart.IsRectEmpty())))
+        return CZUVIDrawManager::GetContrastColor(m_clrHighlight);
+    return kNoColor;
+}
+
+void CZUVIVisualManagerXP::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    if (pElement == nullptr || pElement->IsKindOf(RUNTIME_CLASS(CZUVIRibbonEdit)) ||
+        (pButton != nullptr && pButton->IsDefaultPanelButton()))
+        return;
+    const CZUVIBaseRibbonElement& element = *pElement;
+    const BOOL inMenuPanel = element.IsInMenuModePanel();
+    const BOOL active = XPRibbonActive(element);
+    const BOOL checked = element.IsChecked();
+    if ((checked && inMenuPanel && !active) || (!active && !checked))
+        return;
+    if (element.IsDisabled() && !element.IsFocused() && !checked)
+        return;
+    CRect rect = element.GetRect();
+    const BOOL inGroup = element.GetParentGroup() != nullptr;
+    if (inGroup)
+        rect.DeflateRect(1, 1);
+    COLORREF border = m_clrHighlightBorder;
+    if ((element.IsPressed() || element.IsDroppedDown()) && !inMenuPanel && m_clrPressedButtonBorder != kNoColor)
+        border = m_clrPressedButtonBorder;
+    DrawFrame(pDC, rect, ThemeDraw::OnGlass() ? m_clrHighlightBorder : border);
+
+    CRect menuPart = pButton != nullptr ? pButton->GetMenuRect() : CRect();
+    if (menuPart.IsRectEmpty())
+        return;
+    if (inGroup)
+        menuPart.DeflateRect(0, 1, 1, 1);
+    const CRect command = pButton->GetCommandRect();
+    if (menuPart.top >= command.bottom)
+        ThemeDraw::DrawLine(pDC, menuPart.TopLeft(), CPoint(menuPart.right, menuPart.top), m_clrHighlightBorder);
+    else
+        ThemeDraw::DrawLine(pDC, menuPart.TopLeft(), CPoint(menuPart.left, menuPart.bottom - 1), m_clrHighlightBorder);
+}
+
+COLORREF CZUVIVisualManagerXP::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar*, CZUVIStatusBarPaneInfo* pPane)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL highlighted = pPane != nullptr && pPane->bHighlighted;
+    if (highlighted)
+    {
+        CRect rect = pPane->rect;
+        rect.DeflateRect(1, 1);
+        OnFillHighlightedArea(pDC, rect, pPane->bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
+        const COLORREF frame = g.IsHighContrastMode() ? g.barTextColor : m_clrHighlightBorder;
+        pDC->Draw3dRect(rect, frame, frame);
+    }
+    if (!g.IsHighContrastMode())
+        return kNoColor;
+    return highlighted ? g.highlightTextColor : g.windowTextColor;
+}
