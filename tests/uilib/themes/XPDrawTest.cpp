@@ -129,7 +129,9 @@ TEST_F(XPMenuTest, TheImageColumnIsTheImageWidthPlusEightPixels)
     EXPECT_EQ(At(9 + width - 1, 30), theme.m_clrMenuImageMargin);
     EXPECT_EQ(At(9 + width, 30), kThemePaperColor);
     if (ZUVIGlobalData.GetUiScale() == 1.0)
+    {
         EXPECT_EQ(width, CZUVIToolBar::GetScaledMenuImageSize().cx + 8);
+    }
 }
 
 TEST_F(XPMenuTest, OnlyMinimizeRestoreAndCloseAreDrawnOnTheMenuBar)
@@ -205,7 +207,8 @@ TEST_F(XPControlTest, SpinHalvesByStateFlags)
     {
         SCOPED_TRACE(c.name);
         theme.OnDrawSpinButtons(&dc, rect, c.flags, FALSE, nullptr);
-        const COLORREF face = ZUVIGlobalData.barFaceColor;
+        // idle halves take the system's bar face brush
+        const COLORREF face = xptest::BrushColor(ZUVIGlobalData.barFaceBrush);
         EXPECT_EQ(At(32, 12), c.upper != nullptr ? theme.*c.upper : face);
         EXPECT_EQ(At(32, 47), c.lower != nullptr ? theme.*c.lower : face);
     }
