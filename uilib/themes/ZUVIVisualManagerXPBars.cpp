@@ -20,6 +20,8 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace
@@ -45,6 +47,19 @@ BOOL XPIsUnthemed(const CZUVIBaseControlBar* pBar)
     return pBar != nullptr && pBar->IsUnthemedDialogBar();
 }
 
+BOOL XPIsRebarWindow(HWND hWnd)
+{
+    wchar_t name[32] = {};
+    return hWnd != nullptr && ::GetClassNameW(hWnd, name, 32) > 0 && ::lstrcmpiW(name, REBARCLASSNAMEW) == 0;
+}
+
+// A bar in a rebar takes the rebar's own background.
+BOOL XPIsInRebar(const CZUVIBaseControlBar* pBar)
+{
+    const HWND hBar = pBar->GetSafeHwnd();
+    return hBar != nullptr && (XPIsRebarWindow(hBar) || XPIsRebarWindow(::GetParent(hBar)));
+}
+
 // A menu button outside menus whose menu is open: button and menu then read as one piece.
 CZUVIToolbarMenuButton* XPOpenMenuButton(CZUVIToolbarButton* pButton)
 {
@@ -59,7 +74,7 @@ void CZUVIVisualManagerXP::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pB
                                                BOOL bNonClient)
 {
     // glass, rebars, bars of no kind and the kinds with their own look keep the base's answer
-    if (pBar == nullptr || pBar->IsOnGlass() || pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)))
+    if (pBar == nullptr || pBar->IsOnGlass() || XPIsInRebar(pBar) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)))
     {
         CZUVIVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
         return;
@@ -308,17 +323,20 @@ void CZUVIVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pBut
     DrawFrame(pDC, rect, border);
 }
 
-// Divides the main part of a split menu button from its drop-down part: the rectangle's left edge.
-void CZUVIVisualManagerXP::OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton*, CRect rect, int)
+// Divides the main part of a split menu button from its arrow part: along the arrow's left edge on a
+// horizontal bar, along its top on a vertical one.
+void CZUVIVisualManagerXP::OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int)
 {
+    const BOOL horizontal = pButton == nullptr || pButton->IsHorizontal();
+    const CPoint end = horizontal ? CPoint(rect.left, rect.bottom) : CPoint(rect.right, rect.top);
     if (ThemeDraw::OnGlass())
     {
-        CZUVIDrawManager(*pDC).DrawLine(rect.left, rect.top, rect.left, rect.bottom, m_clrHighlightBorder);
+        CZUVIDrawManager(*pDC).DrawLine(rect.left, rect.top, end.x, end.y, m_clrHighlightBorder);
         return;
     }
     CZUVIPenSelector pen(*pDC, &m_penHighlightBorder);
-    pDC->MoveTo(rect.left, rect.top);
-    pDC->LineTo(rect.left, rect.bottom);
+    pDC->MoveTo(rect.TopLeft());
+    pDC->LineTo(end);
 }
 
 COLORREF CZUVIVisualManagerXP::GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState)
