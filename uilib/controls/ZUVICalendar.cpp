@@ -42,6 +42,7 @@ ON_WM_KILLFOCUS()
 ON_BN_CLICKED(CZUVICalendar::kTodayButtonId, &CZUVICalendar::OnTodayClicked)
 ON_MESSAGE(kChooseTodayMessage, &CZUVICalendar::OnChooseToday)
 ON_MESSAGE(WM_SETFONT, &CZUVICalendar::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVICalendar::OnGetFont)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVICalendar::OnSetThemeLook)
 END_MESSAGE_MAP()
 
@@ -294,6 +295,11 @@ LRESULT CZUVICalendar::OnSetFont(WPARAM wParam, LPARAM lParam)
     }
     RecalcLayout(LOWORD(lParam) != 0);
     return 0;
+}
+
+LRESULT CZUVICalendar::OnGetFont(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(GetCalendarFont());
 }
 
 HFONT CZUVICalendar::GetCalendarFont() const

@@ -221,6 +221,7 @@ protected:
     afx_msg void OnTodayClicked();
     afx_msg LRESULT OnChooseToday(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetThemeLook(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
