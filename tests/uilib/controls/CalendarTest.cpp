@@ -512,6 +512,40 @@ TEST_F(MonthPickerTest, HeldBelowItScrollsUpToTheMaximumAndLaterRowsCannotBePick
     EXPECT_EQ(m_calendar.GetFirstMonth(), 3);
 }
 
+// Held scrolling stops where the bottom row shows the maximum's month or the top row the minimum's.
+TEST_F(CalendarTest, ThePickersScrollingStopsAtTheCalendarsBounds)
+{
+    struct Case
+    {
+        COleDateTime min, max;
+        int firstYear, firstMonth;
+        bool down;
+        int topYear, topMonth;
+    };
+    const Case cases[] = {
+        // The top row starts at October 2026, three months before January 2027.
+        {Day(2000, 1, 1), Day(2027, 3, 10), 2027, 1, true, 2026, 9},
+        {Day(2000, 1, 1), Day(2027, 8, 10), 2027, 1, true, 2026, 11},
+        {Day(2026, 11, 5), Day(2030, 1, 1), 2027, 1, false, 2026, 11},
+        {Day(2026, 6, 5), Day(2030, 1, 1), 2027, 1, false, 2026, 9},
+    };
+    CreateCalendar();
+    for (const Case& c : cases)
+    {
+        m_calendar.SetMinDate(c.min);
+        m_calendar.SetMaxDate(c.max);
+        m_calendar.ShowMonth(c.firstYear, c.firstMonth);
+        auto* pPicker = new CZUVIMonthPickerWnd(&m_calendar, 0);
+        if (c.down)
+            pPicker->ScrollDown(TRUE);
+        else
+            pPicker->ScrollUp(TRUE);
+        EXPECT_EQ(pPicker->GetTopYear() * 100 + pPicker->GetTopMonth(), c.topYear * 100 + c.topMonth)
+            << c.max.Format(L"%Y-%m").GetString();
+        delete pPicker;
+    }
+}
+
 // A bar holds one month with its margins: week numbers and a single day by default; the bar in a
 // dialog grows its month to fill its rectangle.
 TEST_F(CalendarTest, ACalendarBarSizesItselfToItsMonth)
