@@ -30,6 +30,7 @@ public:
     COleDateTime GetDate() const { return m_Calendar; }
     // The last date set for a command; FALSE when none was.
     static BOOL GetCommandDate(UINT uiCmdId, COleDateTime& date);
+    static void SetCommandDate(UINT uiCmdId, const COleDateTime& date) { s_commandDates[uiCmdId] = date; }
 
 protected:
     void TakeDateOfCommandButtons();

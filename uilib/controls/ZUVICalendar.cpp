@@ -3,7 +3,6 @@
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
@@ -18,17 +17,13 @@ namespace calendar_window
 // Today's choice, posted by the Today button: the choice may close the calendar, which must not
 // go while the button is still inside its click.
 constexpr UINT kChooseTodayMessage = WM_USER + 1001;
-// A held caption arrow repeats, slowly at first and faster from the eleventh repeat on.
-constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kRepeatSlowMs = 300;
-constexpr UINT kRepeatFastMs = 100;
-constexpr int kSlowRepeats = 11;
 }  // namespace calendar_window
 
 using namespace calendar_window;
 
 BEGIN_MESSAGE_MAP(CZUVICalendar, CZUVIWnd)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_NCPAINT()
@@ -47,6 +42,7 @@ ON_WM_KILLFOCUS()
 ON_BN_CLICKED(CZUVICalendar::kTodayButtonId, &CZUVICalendar::OnTodayClicked)
 ON_MESSAGE(kChooseTodayMessage, &CZUVICalendar::OnChooseToday)
 ON_MESSAGE(WM_SETFONT, &CZUVICalendar::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVICalendar::OnGetFont)
 ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVICalendar::OnSetThemeLook)
 END_MESSAGE_MAP()
 
@@ -113,6 +109,7 @@ CZUVICalendar::CZUVICalendar() : m_dateMin(LowestDate()), m_dateMax(HighestDate(
     m_nFirstMonth = now.GetMonth();
     m_nFirstYear = now.GetYear();
     SetFirstDayOfWeek(-1);
+    SetFirstWeekOfYear(-1);
 }
 
 BOOL CZUVICalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -146,6 +143,14 @@ int CZUVICalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if ((GetStyle() & WS_POPUP) != 0)
         PlacePopup();
     return 0;
+}
+
+void CZUVICalendar::OnDestroy()
+{
+    if (m_hMonthPicker != nullptr)
+        ::SendMessageW(m_hMonthPicker, WM_CLOSE, 0, 0);
+    m_hMonthPicker = nullptr;
+    CZUVIWnd::OnDestroy();
 }
 
 void CZUVICalendar::PostNcDestroy()
@@ -207,6 +212,24 @@ void CZUVICalendar::SetFirstDayOfWeek(int nDay)
         nDay = nLocaleDay == 6 ? 0 : nLocaleDay + 1;
     }
     m_nFirstDayOfWeek = nDay % 7;
+    RecalcLayout(TRUE);
+}
+
+void CZUVICalendar::SetFirstWeekOfYear(int nRule)
+{
+    if (nRule < 0)
+    {
+        wchar_t szDigit[4] = {};
+        ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTWEEKOFYEAR, szDigit, int(std::size(szDigit)));
+        nRule = szDigit[0] >= L'0' && szDigit[0] <= L'2' ? szDigit[0] - L'0' : 0;
+    }
+    m_nFirstWeekRule = nRule % 3;
+    RecalcLayout(TRUE);
+}
+
+void CZUVICalendar::ShowWeekNumbers(BOOL bShow)
+{
+    m_bWeekNumbers = bShow;
     RecalcLayout(TRUE);
 }
 
@@ -272,6 +295,11 @@ LRESULT CZUVICalendar::OnSetFont(WPARAM wParam, LPARAM lParam)
     }
     RecalcLayout(LOWORD(lParam) != 0);
     return 0;
+}
+
+LRESULT CZUVICalendar::OnGetFont(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(GetCalendarFont());
 }
 
 HFONT CZUVICalendar::GetCalendarFont() const
@@ -441,43 +469,11 @@ void CZUVICalendar::ShiftSelection(int nDays)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void CZUVICalendar::InvalidateDate(const COleDateTime& date)
-{
-    CRect rect;
-    if (GetSafeHwnd() == nullptr || IsZeroDate(date) || !GetDayCellRect(date, rect))
-        return;
-    rect.InflateRect(3, 3);
-    InvalidateRect(rect);
-}
-
-COleDateTime CZUVICalendar::StartOfWeek(const COleDateTime& date) const
-{
-    const int nColumn = (date.GetDayOfWeek() - 1 - m_nFirstDayOfWeek + 7) % 7;
-    return TruncateToDay(date - COleDateTimeSpan(nColumn, 0, 0, 0));
-}
-
-COleDateTime CZUVICalendar::FirstVisibleDate() const
-{
-    return COleDateTime(m_nFirstYear, m_nFirstMonth, 1, 0, 0, 0);
-}
-
-COleDateTime CZUVICalendar::LastVisibleDate() const
-{
-    return COleDateTime(m_nFirstYear, m_nFirstMonth, DaysInMonth(m_nFirstMonth, m_nFirstYear), 23, 59, 59);
-}
-
-int CZUVICalendar::MonthDirection(const COleDateTime& date) const
-{
-    if (date < FirstVisibleDate())
-        return -1;
-    return date > LastVisibleDate() ? 1 : 0;
-}
-
 BOOL CZUVICalendar::EnsureVisible(const COleDateTime& date, BOOL bRelayout)
 {
     if (date < m_dateMin || date > m_dateMax)
         return FALSE;
-    if (date.GetYear() == m_nFirstYear && date.GetMonth() == m_nFirstMonth)
+    if (date >= FirstVisibleDate() && date <= LastVisibleDate())
         return TRUE;
     m_nFirstMonth = date.GetMonth();
     m_nFirstYear = date.GetYear();
@@ -550,10 +546,16 @@ void CZUVICalendar::PrevMonth()
     NotifyMonthChanged();
 }
 
+void CZUVICalendar::ShowMonth(int nYear, int nMonth)
+{
+    m_nFirstYear = nYear;
+    m_nFirstMonth = nMonth;
+    Navigate();
+}
+
 void CZUVICalendar::NotifyMonthChanged()
 {
-    FollowSelection();
-    RecalcLayout(TRUE);
+    Navigate();
     if (GetSafeHwnd() == nullptr)
         return;
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
@@ -657,439 +659,6 @@ LRESULT CZUVICalendar::OnChooseToday(WPARAM, LPARAM)
 {
     OnToday();
     return 0;
-}
-
-// --- layout --------------------------------------------------------------------------------------------------
-
-void CZUVICalendar::ReadDayNames()
-{
-    CZUVIUserLocaleScope locale(m_bKeepRuntimeLocale);
-    COleDateTime day = COleDateTime::GetCurrentTime();
-    for (int i = 0; i < 7; ++i)
-    {
-        while (day.GetDayOfWeek() != (i + m_nFirstDayOfWeek) % 7 + 1)
-            day += COleDateTimeSpan(1, 0, 0, 0);
-        CString name = day.Format(L"%a");
-        if (m_nDayNameLength < name.GetLength())
-            name = name.Left(m_nDayNameLength);
-        m_dayNames[i] = name;
-    }
-}
-
-void CZUVICalendar::RecalcLayout(BOOL bRedraw)
-{
-    if (GetSafeHwnd() == nullptr)
-        return;
-    CClientDC dc(this);
-    CZUVIObjectSelector font(dc, GetCalendarFont());
-    CRect rectClient;
-    GetClientRect(rectClient);
-    LayoutTodayButton(dc, rectClient);
-
-    int nDigitWidth = 0;
-    int nDigitHeight = 0;
-    for (int i = 0; i <= 9; ++i)
-    {
-        CString digit;
-        digit.Format(L"%d", i);
-        const CSize size = dc.GetTextExtent(digit);
-        nDigitWidth = std::max(nDigitWidth, int(size.cx));
-        nDigitHeight = std::max(nDigitHeight, int(size.cy));
-    }
-    ReadDayNames();
-    m_nRowHeight = m_nCaptionGap + nDigitHeight;
-    m_nCellWidth = 2 * nDigitWidth + m_nTextInset;
-    for (const CString& name : m_dayNames)
-        m_nCellWidth = std::max(m_nCellWidth, int(dc.GetTextExtent(name).cx) + m_nTextInset / 4);
-    m_nMonthHeight = 3 * m_nCaptionGap + 8 * m_nRowHeight;
-    m_nMonthWidth = 7 * m_nCellWidth + 2 * nDigitWidth;
-
-    const int nLeft = rectClient.left + std::max(0, (rectClient.Width() - m_nMonthWidth) / 2);
-    const int nTop = rectClient.top + ((GetStyle() & WS_POPUP) != 0 ? m_nMargin : 0);
-    m_rectMonth.SetRect(nLeft, nTop, nLeft + m_nMonthWidth, nTop + m_nMonthHeight);
-    const int nArrowHeight = m_nCaptionGap + m_nRowHeight;
-    m_rectPrev.SetRect(m_rectMonth.left, m_rectMonth.top, m_rectMonth.left + m_nCellWidth,
-                       m_rectMonth.top + nArrowHeight);
-    m_rectNext.SetRect(m_rectMonth.right - m_nCellWidth, m_rectMonth.top, m_rectMonth.right,
-                       m_rectMonth.top + nArrowHeight);
-    if (bRedraw)
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-// Answers the client area left for the month in rectClient.
-void CZUVICalendar::LayoutTodayButton(CDC& dc, CRect& rectClient)
-{
-    if (m_btnToday.GetSafeHwnd() == nullptr)
-        return;
-    if (!m_bShowTodayButton)
-    {
-        m_btnToday.ShowWindow(SW_HIDE);
-        m_btnToday.EnableWindow(FALSE);
-        return;
-    }
-    m_btnToday.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetCalendarFont()), TRUE);
-    CString text;
-    m_btnToday.GetWindowText(text);
-    const CSize size = dc.GetTextExtent(text);
-    const int nWidth = size.cx + 2 * m_nTextInset;
-    const int nHeight = size.cy + 8;
-    const int x = (rectClient.left + rectClient.right) / 2 - nWidth / 2;
-    const int y = rectClient.bottom - nHeight - 4 - m_nCaptionGap / 2;
-    m_btnToday.SetWindowPos(nullptr, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    rectClient.bottom -= nHeight + 8;
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    m_btnToday.EnableWindow(IsWindowEnabled() && now >= m_dateMin && now <= m_dateMax);
-}
-
-void CZUVICalendar::OnSize(UINT nType, int cx, int cy)
-{
-    CZUVIWnd::OnSize(nType, cx, cy);
-    RecalcLayout(TRUE);
-}
-
-// --- geometry --------------------------------------------------------------------------------------------------
-
-// The date in the first cell: the first month's 1st, or a day of the month before.
-COleDateTime CZUVICalendar::FirstShownDate() const
-{
-    const COleDateTime first(m_nFirstYear, m_nFirstMonth, 1, 0, 0, 0);
-    const int nColumn = (first.GetDayOfWeek() - 1 - m_nFirstDayOfWeek + 7) % 7;
-    return first - COleDateTimeSpan(nColumn, 0, 0, 0);
-}
-
-BOOL CZUVICalendar::GetDayCellRect(const COleDateTime& date, CRect& rect) const
-{
-    const COleDateTime first = FirstShownDate();
-    const int nIndex = int((TruncateToDay(date) - first).GetTotalDays() + 0.5);
-    if (date.GetStatus() != COleDateTime::valid || nIndex < 0 || nIndex > 41)
-        return FALSE;
-    const int nLeft = m_rectMonth.left + (m_rectMonth.Width() - 7 * m_nCellWidth) / 2;
-    const int nTop = m_rectMonth.top + 2 * (m_nCaptionGap + m_nRowHeight);
-    rect.SetRect(nLeft + nIndex % 7 * m_nCellWidth, nTop + nIndex / 7 * m_nRowHeight,
-                 nLeft + (nIndex % 7 + 1) * m_nCellWidth, nTop + (nIndex / 7 + 1) * m_nRowHeight);
-    return TRUE;
-}
-
-COleDateTime CZUVICalendar::HitTestDate(CPoint point) const
-{
-    const COleDateTime first = FirstShownDate();
-    for (int i = 0; i < 42; ++i)
-    {
-        const COleDateTime day = first + COleDateTimeSpan(i, 0, 0, 0);
-        CRect rect;
-        if (GetDayCellRect(day, rect) && rect.PtInRect(point))
-            return day < TruncateToDay(m_dateMin) || day > m_dateMax ? COleDateTime() : TruncateToDay(day);
-    }
-    return COleDateTime();
-}
-
-// --- input ------------------------------------------------------------------------------------------------------
-
-UINT CZUVICalendar::OnGetDlgCode()
-{
-    return DLGC_WANTARROWS;
-}
-
-void CZUVICalendar::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    CZUVIWnd::OnLButtonDown(nFlags, point);
-    m_bSelectionChanged = FALSE;
-    SetFocus();
-    SetCapture();
-    if (m_rectPrev.PtInRect(point) || m_rectNext.PtInRect(point))
-    {
-        m_bRepeatForward = m_rectNext.PtInRect(point);
-        m_rectPressedArrow = m_bRepeatForward ? m_rectNext : m_rectPrev;
-        if (m_bRepeatForward)
-            NextMonth();
-        else
-            PrevMonth();
-        m_nRepeatTicks = 0;
-        m_bRepeatAccelerating = TRUE;
-        SetTimer(kRepeatTimer, kRepeatSlowMs, nullptr);
-        return;
-    }
-    m_bLastRangeInWeeks = FALSE;
-    const COleDateTime date = HitTestDate(point);
-    if (IsZeroDate(date))
-        return;
-    m_dateAnchor = m_dateDragEnd = date;
-    const int nDirection = MonthDirection(date);
-    const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
-    if (m_bMultiSelect && nDirection == 0)
-    {
-        if (!bCtrl)
-            ClearSelection(FALSE, TRUE);
-        m_bSelectionChanged = TRUE;
-        OnMouseMove(nFlags | MK_LBUTTON, point);
-        return;
-    }
-    // A single selection keeps its anchor through the press, so that the release takes the day.
-    const BOOL bKeep = !m_bMultiSelect;
-    if (nDirection < 0)
-        PrevMonth();
-    else if (nDirection > 0)
-        NextMonth();
-    if (nDirection != 0 && !bKeep)
-        m_dateAnchor = m_dateDragEnd = COleDateTime();
-    SelectDate(date, FALSE, TRUE, TRUE);
-    if (bKeep && !bCtrl)
-        m_bSelectionChanged = TRUE;
-}
-
-void CZUVICalendar::OnMouseMove(UINT nFlags, CPoint point)
-{
-    CZUVIWnd::OnMouseMove(nFlags, point);
-    if ((nFlags & MK_LBUTTON) == 0 || IsZeroDate(m_dateAnchor) || !m_bMultiSelect)
-        return;
-    const COleDateTime end = HitTestDate(point);
-    if (IsZeroDate(end) || end == m_dateDragEnd)
-        return;
-    m_dateDragEnd = end;
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-void CZUVICalendar::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    CZUVIWnd::OnLButtonUp(nFlags, point);
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    KillTimer(kRepeatTimer);
-    BOOL bHitDay = FALSE;
-    if (!IsZeroDate(m_dateDragEnd))
-    {
-        m_dateFocused = HitTestDate(point);
-        bHitDay = !IsZeroDate(m_dateFocused);
-        if (m_bMultiSelect)
-        {
-            COleDateTime first = m_dateAnchor < m_dateDragEnd ? m_dateAnchor : m_dateDragEnd;
-            COleDateTime last = m_dateAnchor < m_dateDragEnd ? m_dateDragEnd : m_dateAnchor;
-            m_bLastRangeInWeeks = m_bSnapWeeks && (last - first).GetTotalDays() > 6;
-            if (m_bLastRangeInWeeks)
-            {
-                first = StartOfWeek(first);
-                last = StartOfWeek(last) + COleDateTimeSpan(6, 0, 0, 0);
-            }
-            const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
-            for (COleDateTime day = first; day <= last; day = TruncateToDay(day + COleDateTimeSpan(1, 0, 0, 0)))
-            {
-                if (bCtrl && IsDateSelected(day))
-                    UnselectDate(day, FALSE, FALSE);
-                else
-                    SelectDate(day, TRUE, FALSE, FALSE);
-            }
-            m_bSelectionChanged = TRUE;
-        }
-        else
-            SelectDate(m_dateDragEnd, TRUE, FALSE, FALSE);
-    }
-    if (IsZeroDate(m_dateFocused) && !m_selectedDays.empty())
-        m_dateFocused = m_selectedDays.front();
-    m_bFocusFollowsSelection = FALSE;
-    const COleDateTime click = m_dateDragEnd == m_dateAnchor ? m_dateAnchor : COleDateTime();
-    m_dateAnchor = m_dateDragEnd = COleDateTime();
-    if (m_bSelectionChanged)
-    {
-        m_bSelectionChanged = FALSE;
-        if (m_bMultiSelect)
-            NotifyCalendarBar();
-    }
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    if (auto* pBar = DYNAMIC_DOWNCAST(CZUVICalendarBar, GetParent()); pBar != nullptr && !IsZeroDate(click))
-    {
-        pBar->OnSelectDate(click);
-        return;
-    }
-    // The owner may close this calendar now; nothing of it is touched afterwards.
-    if (IsZeroDate(click) && m_pOwnerDateTime != nullptr && m_selectedDays.size() >= 2 && m_bMultiSelect && bHitDay)
-        NotifySelectionChanged(GetFirstSelectedDate());
-    else if (!IsZeroDate(click) || m_pOwnerDateTime == nullptr)
-        NotifySelectionChanged(click);
-}
-
-void CZUVICalendar::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != kRepeatTimer)
-    {
-        CZUVIWnd::OnTimer(nIDEvent);
-        return;
-    }
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
-    // Off the arrow the repeat waits without counting.
-    if (!m_rectPressedArrow.PtInRect(point))
-        return;
-    if (m_bRepeatForward)
-        NextMonth();
-    else
-        PrevMonth();
-    if (m_bRepeatAccelerating && ++m_nRepeatTicks >= kSlowRepeats)
-    {
-        m_bRepeatAccelerating = FALSE;
-        SetTimer(kRepeatTimer, kRepeatFastMs, nullptr);
-    }
-}
-
-void CZUVICalendar::OnCancelMode()
-{
-    CZUVIWnd::OnCancelMode();
-    KillTimer(kRepeatTimer);
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-}
-
-BOOL CZUVICalendar::OnMouseWheel(UINT, short zDelta, CPoint)
-{
-    return ScrollMonths(ZUVIGlobalUtils.ClampWheelDelta(int(zDelta), TRUE));
-}
-
-void CZUVICalendar::MoveFocusTo(const COleDateTime& date)
-{
-    if (date.GetStatus() != COleDateTime::valid || date == m_dateFocused)
-        return;
-    const COleDateTime old = m_dateFocused;
-    m_dateFocused = date;
-    SetDate(date);
-    InvalidateDate(old);
-    InvalidateDate(date);
-}
-
-void CZUVICalendar::ExtendSelectionByKey(int nDays)
-{
-    if (IsZeroDate(m_dateFocused) || m_selectedDays.empty())
-        return;
-    if (nDays == kExtendToMonthStart)
-        nDays = 1 - m_dateFocused.GetDay();
-    else if (nDays == kExtendToMonthEnd)
-        nDays = DaysInMonth(m_dateFocused.GetMonth(), m_dateFocused.GetYear()) - m_dateFocused.GetDay();
-    if (nDays == 0)
-        return;
-    const BOOL bForward = nDays >= 0;
-    const COleDateTimeSpan step(bForward ? 1 : -1, 0, 0, 0);
-    int nSteps = std::abs(nDays);
-    COleDateTime cursor = m_dateFocused;
-    if (m_selectedDays.size() >= 2)
-    {
-        const COleDateTime boundary = bForward ? m_selectedDays.front() : m_selectedDays.back();
-        if (boundary == TruncateToDay(m_dateFocused))
-        {
-            // The focused end of the range moves inwards: that side shrinks first.
-            UnselectDate(m_dateFocused, FALSE, TRUE);
-            m_dateFocused += step;
-            --nSteps;
-        }
-    }
-    for (; nSteps > 0; --nSteps)
-    {
-        cursor += step;
-        if (IsDateSelected(cursor))
-        {
-            UnselectDate(cursor, TRUE, TRUE);
-            m_dateFocused = cursor + step;
-        }
-        else if (!SelectDate(cursor, TRUE, FALSE, FALSE))
-            break;
-        else
-            m_dateFocused = cursor;
-    }
-    m_bFocusFollowsSelection = FALSE;
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    NotifyCalendarBar();
-}
-
-void CZUVICalendar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    // The modifiers as they were when the key came.
-    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
-    if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0 && (nChar == VK_LEFT || nChar == VK_RIGHT))
-        nChar = nChar == VK_LEFT ? VK_RIGHT : VK_LEFT;
-    const BOOL bNavigation = nChar == VK_HOME || nChar == VK_END || nChar == VK_LEFT || nChar == VK_RIGHT ||
-                             nChar == VK_UP || nChar == VK_DOWN || nChar == VK_PRIOR || nChar == VK_NEXT;
-    if (!bNavigation)
-    {
-        CZUVIWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-        return;
-    }
-    if (nChar == VK_PRIOR || nChar == VK_NEXT || (bCtrl && (nChar == VK_LEFT || nChar == VK_RIGHT)))
-    {
-        if (nChar == VK_PRIOR || nChar == VK_LEFT)
-            PrevMonth();
-        else
-            NextMonth();
-        return;
-    }
-    if (IsZeroDate(m_dateFocused))
-    {
-        const COleDateTime now = COleDateTime::GetCurrentTime();
-        MoveFocusTo(COleDateTime(now.GetYear(), now.GetMonth(), 1, now.GetHour(), now.GetMinute(), now.GetSecond()));
-        return;
-    }
-    if (bShift && m_bMultiSelect)
-    {
-        static const std::pair<UINT, int> kSteps[] = {{VK_HOME, kExtendToMonthStart},
-                                                      {VK_END, kExtendToMonthEnd},
-                                                      {VK_LEFT, -1},
-                                                      {VK_RIGHT, 1},
-                                                      {VK_UP, -7},
-                                                      {VK_DOWN, 7}};
-        for (const auto& [nKey, nDays] : kSteps)
-            if (nKey == nChar)
-                ExtendSelectionByKey(nDays);
-        return;
-    }
-    const COleDateTime focused = m_dateFocused;
-    const auto days = [&focused](int n) { return focused + COleDateTimeSpan(n, 0, 0, 0); };
-    switch (nChar)
-    {
-    case VK_HOME:
-        MoveFocusTo(COleDateTime(focused.GetYear(), focused.GetMonth(), 1, focused.GetHour(), focused.GetMinute(),
-                                 focused.GetSecond()));
-        break;
-    case VK_END:
-        MoveFocusTo(COleDateTime(focused.GetYear(), focused.GetMonth(),
-                                 DaysInMonth(focused.GetMonth(), focused.GetYear()), focused.GetHour(),
-                                 focused.GetMinute(), focused.GetSecond()));
-        break;
-    case VK_LEFT:
-        MoveFocusTo(days(-1));
-        break;
-    case VK_RIGHT:
-        MoveFocusTo(days(1));
-        break;
-    case VK_UP:
-        MoveFocusTo(days(-7));
-        break;
-    default:
-        MoveFocusTo(days(7));
-        break;
-    }
-}
-
-BOOL CZUVICalendar::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message == WM_KEYDOWN && m_bSelfDeleting && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN))
-    {
-        NotifySelectionChanged(pMsg->wParam == VK_ESCAPE ? COleDateTime() : GetFirstSelectedDate());
-        return TRUE;
-    }
-    return CZUVIWnd::PreTranslateMessage(pMsg);
-}
-
-void CZUVICalendar::OnSetFocus(CWnd* pOldWnd)
-{
-    CZUVIWnd::OnSetFocus(pOldWnd);
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-void CZUVICalendar::OnKillFocus(CWnd* pNewWnd)
-{
-    CZUVIWnd::OnKillFocus(pNewWnd);
-    if (pNewWnd != nullptr && pNewWnd->GetSafeHwnd() == m_btnToday.GetSafeHwnd())
-        return;
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    NotifySelectionChanged(COleDateTime());
 }
 
 // --- marked days -----------------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #pragma once
-// The library's month calendar window: one month of day cells under a caption with the month's name
-// and arrows to the neighbouring months, an optional Today button below. It serves as a child
-// control and as the drop-down of the date-time control, a popup that deletes itself once its
-// window is gone and hands the chosen day (or none) back to its owner.
+// The library's month calendar window: as many whole months as its client area holds, each a block
+// of day cells under a caption with the month's name (arrows to the neighbouring months in the
+// first row), optionally with a column of week numbers, and an optional Today button below. It
+// serves as a child control, inside the calendar bar (one month filling the bar) and as the
+// drop-down of the date-time control, a popup that deletes itself once its window is gone and
+// hands the chosen day (or none) back to its owner.
 
 #include "platform/mfc/MfcTime.h"
 #include "uilib/controls/ZUVIButton.h"
@@ -84,11 +86,21 @@ public:
     void SetFirstDayOfWeek(int nDay);
     // With bSnapWeeks, mouse ranges of more than six days widen to whole weeks.
     void SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays, BOOL bSnapWeeks = FALSE);
+    // 0: week 1 holds 1 January; 1: week 1 is the first full week; 2: the first week of four days
+    // or more. A negative rule takes the user locale's.
+    void SetFirstWeekOfYear(int nRule);
+    void ShowWeekNumbers(BOOL bShow);
+    // Exactly one month, grown to fill the client area, with centred day numbers.
+    void SetSingleMonthMode(BOOL bSingle) { m_bSingleMonth = bSingle; }
     void ShowTodayButton(BOOL bShow);
     void SetThemeLook(BOOL bThemeLook);
     void SetKeepRuntimeLocale(BOOL bKeep) { m_bKeepRuntimeLocale = bKeep; }
+    // Places the month blocks, the arrows and the Today button in the client area.
+    void RecalcLayout(BOOL bRedraw);
     void NextMonth();
     void PrevMonth();
+    // Makes the month the first one shown; a selection out of view follows.
+    void ShowMonth(int nYear, int nMonth);
     // Positive counts go back, negative ones forward.
     BOOL ScrollMonths(int nMonths);
 
@@ -97,20 +109,47 @@ public:
     // The first day of the week that holds the date.
     COleDateTime StartOfWeek(const COleDateTime& date) const;
     // Month and day names as the calendar shows them.
-    CString GetMonthTitle() const;
+    CString GetMonthTitle(int nMonthIndex = 0) const;
     const CString& GetDayName(int nColumn) const { return m_dayNames[nColumn % 7]; }
     int GetFirstMonth() const { return m_nFirstMonth; }
     int GetFirstYear() const { return m_nFirstYear; }
     COleDateTime GetMinDate() const { return m_dateMin; }
     COleDateTime GetMaxDate() const { return m_dateMax; }
     BOOL IsTodayButtonShown() const { return m_bShowTodayButton; }
+    BOOL IsKeepRuntimeLocale() const { return m_bKeepRuntimeLocale; }
+    const CZUVICalendarColors& GetColors() const { return m_colors; }
+    // Size of one month block (zero before the first layout) and the margins around a single month.
+    CSize GetMonthSize() const { return CSize(m_nMonthWidth, m_nMonthHeight); }
+    int GetMargin() const { return m_nMargin; }
+    int GetMonthsShown() const { return m_nMonthsShown; }
+    HWND GetMonthPicker() const { return m_hMonthPicker; }
+    void SetMonthPicker(HWND hPicker) { m_hMonthPicker = hPicker; }
     CZUVIButton& GetTodayButton() { return m_btnToday; }
     CRect GetPrevButtonRect() const { return m_rectPrev; }
     CRect GetNextButtonRect() const { return m_rectNext; }
-    // The cell of a day of the month shown (or of its neighbours' days it shows); FALSE for others.
+    // --- geometry of the month blocks ---
+    // An empty rectangle for a month that begins after the maximum date.
+    BOOL GetMonthRect(int nIndex, CRect& rect) const;
+    COleDateTime GetMonthStartDate(int nIndex) const;
+    // -1 when the month is not shown.
+    int FindMonthIndex(int nYear, int nMonth) const;
+    // The 42 cells of a month; cells of neighbouring months exist only before the first month
+    // shown and after the last one, the others are empty.
+    void BuildMonthCells(int nIndex, CRect cells[42], int& nFirstColumn, int& nPrevMonthLength) const;
+    // The cell of a day of a month shown (or of its neighbours' days it shows); FALSE for others.
     BOOL GetDayCellRect(const COleDateTime& date, CRect& rect) const;
     // The day of the cell under a point, or the zero date; days outside the bounds are not hit.
-    COleDateTime HitTestDate(CPoint point) const;
+    // The direction is -1 for a day of the month before the first shown, 1 after the last.
+    COleDateTime HitTestDate(CPoint point, int& nDirection, CRect* pCell = nullptr) const;
+    // Days of the months shown only.
+    COleDateTime HitTestDay(CPoint point) const;
+    // The month whose title (the caption without its arrow cells) holds the point, else -1.
+    int HitTestCaption(CPoint point, CRect& rectTitle) const;
+    // The first day of the week of the row under the point, in the week column or anywhere along
+    // the row; the zero date when there is none.
+    COleDateTime HitTestWeekRow(CPoint point, BOOL bWeekColumnOnly) const;
+    // The week number shown in a row of a month block, by the first-week rule.
+    int GetWeekNumber(int nMonthIndex, int nRow) const;
     BOOL IsCreatedByOwnCreate() const { return m_bCreatedByOwnCreate; }
 
     // Characters kept of each week-day name.
@@ -120,11 +159,13 @@ protected:
     void PostNcDestroy() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    void RecalcLayout(BOOL bRedraw);
     void LayoutTodayButton(CDC& dc, CRect& rectClient);
     void ReadDayNames();
+    void MeasureCells(CDC& dc);
+    void PlaceArrows();
+    // Lays out again for a month change: a selection out of view follows.
+    void Navigate();
     void PlacePopup();
-    COleDateTime FirstShownDate() const;
     void MoveFocusTo(const COleDateTime& date);
     // Shift with a navigation key: grows or shrinks the selection from the focused day by n days,
     // or to the start (kExtendToMonthStart) or end (kExtendToMonthEnd) of its month.
@@ -132,8 +173,10 @@ protected:
     static constexpr int kExtendToMonthEnd = INT_MAX;
     void ExtendSelectionByKey(int nDays);
     void InvalidateDate(const COleDateTime& date);
-    // -1 for a day of the month before the one shown, 1 for the month after, else 0.
-    int MonthDirection(const COleDateTime& date) const;
+    void InvalidateMonthsArea();
+    // The area to repaint when a drag moves its end from one day to another.
+    CRect DragRepaintArea(const COleDateTime& oldEnd, const COleDateTime& newEnd) const;
+    void OpenMonthPicker(int nMonthIndex, const CRect& rectTitle);
     COleDateTime FirstVisibleDate() const;
     COleDateTime LastVisibleDate() const;
     // Moves the selection along with a month change when it has left the view.
@@ -142,15 +185,24 @@ protected:
     void NotifyMonthChanged();
     BOOL IsInDragRange(const COleDateTime& day) const;
     HFONT GetCalendarFont() const;
+    // The week number of the week that begins on the day, by the first-week rule.
+    int WeekOfYear(const COleDateTime& weekStart) const;
+    COleDateTime FirstWeekOfYear(int nYear) const;
 
     // --- painting (ZUVICalendarPaint.cpp) ---
-    void OnDraw(CDC& dc);
-    void DrawCaption(CDC& dc);
-    void DrawDayNames(CDC& dc);
-    void DrawDays(CDC& dc);
+    virtual void OnDraw(CDC& dc);
+    virtual void OnDrawMonth(CDC& dc, const CRect& rectMonth, int nIndex);
+    UINT DayTextFormat() const;
+    void DrawCaption(CDC& dc, const CRect& rectMonth, int nIndex);
+    void DrawDayNames(CDC& dc, const CRect& rectMonth);
+    // Answers the bottom of the last cell painted.
+    int DrawDays(CDC& dc, int nIndex);
+    void DrawWeekNumbers(CDC& dc, const CRect& rectMonth, int nIndex, int nCellsBottom);
+    void DrawFocus(CDC& dc);
     void DrawArrows(CDC& dc);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnNcPaint();
@@ -169,6 +221,7 @@ protected:
     afx_msg void OnTodayClicked();
     afx_msg LRESULT OnChooseToday(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetThemeLook(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -182,7 +235,17 @@ protected:
     int m_nFirstYear;
     int m_nFirstDayOfWeek = 0;
     CString m_dayNames[7];
-    CRect m_rectMonth;
+    CRect m_rectMonthsArea;
+    int m_nMonthColumns = 1;
+    int m_nMonthsShown = 0;
+    int m_nWeekColumnWidth = 0;
+    int m_nRightMargin = 0;
+    BOOL m_bSingleMonth = FALSE;
+    BOOL m_bWeekNumbers = FALSE;
+    int m_nFirstWeekRule = 0;
+    BOOL m_bNavigating = FALSE;
+    BOOL m_bWeekDrag = FALSE;
+    HWND m_hMonthPicker = nullptr;
     CRect m_rectPrev;
     CRect m_rectNext;
     int m_nCellWidth = 0;

@@ -1,5 +1,5 @@
-// How the calendar paints its month: caption, week-day names, day cells with the selection and
-// today's frame, the arrows, and the one-pixel border.
+// How the calendar paints its months: captions, week-day names, day cells with the selection and
+// today's frame, week numbers, the focus, the arrows, and the one-pixel border.
 #include "uilib/controls/ZUVICalendar.h"
 
 #include "uilib/controls/ZUVICalendarColors.h"
@@ -77,90 +77,167 @@ void CZUVICalendar::OnDraw(CDC& dc)
     CRect rectClient;
     GetClientRect(rectClient);
     dc.FillSolidRect(rectClient, palette.background);
+    CRect rectClip;
+    dc.GetClipBox(rectClip);
     CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
+    CZUVITextColorSelector text(dc, palette.text);
     CZUVIObjectSelector font(dc, GetCalendarFont());
-    DrawCaption(dc);
-    DrawDayNames(dc);
-    DrawDays(dc);
+    for (int i = 0; i < m_nMonthsShown; ++i)
+    {
+        CRect rectMonth;
+        if (GetMonthRect(i, rectMonth) && !rectMonth.IsRectEmpty() && CRect().IntersectRect(rectMonth, rectClip))
+            OnDrawMonth(dc, rectMonth, i);
+    }
+    DrawFocus(dc);
     DrawArrows(dc);
 }
 
-void CZUVICalendar::DrawCaption(CDC& dc)
+void CZUVICalendar::OnDrawMonth(CDC& dc, const CRect& rectMonth, int nIndex)
 {
-    const Palette palette = MakePalette(m_colors);
-    CRect rectCaption(m_rectMonth.left + 1, m_rectMonth.top + 1, m_rectMonth.right - 1,
-                      m_rectMonth.top + m_nRowHeight + m_nCaptionGap);
-    if (palette.caption != kUnset)
-        dc.FillSolidRect(rectCaption, palette.caption);
-    CZUVITextColorSelector color(dc, palette.captionText);
-    dc.DrawText(GetMonthTitle(), rectCaption, kCentredText);
+    // The first month painted gives the keyboard a day to start from.
+    if (IsZeroDate(m_dateFocused))
+    {
+        m_dateFocused = GetMonthStartDate(nIndex);
+        m_bFocusFollowsSelection = TRUE;
+    }
+    DrawCaption(dc, rectMonth, nIndex);
+    DrawDayNames(dc, rectMonth);
+    const int nCellsBottom = DrawDays(dc, nIndex);
+    if (m_bWeekNumbers)
+        DrawWeekNumbers(dc, rectMonth, nIndex, nCellsBottom);
+    // The Today button is set apart by a line where a single month or a popup ends.
+    if (m_bShowTodayButton && nCellsBottom > 0 && (m_bSingleMonth || (GetStyle() & WS_POPUP) != 0))
+    {
+        CZUVIPenSelector pen(dc, MakePalette(m_colors).line);
+        dc.MoveTo(rectMonth.left + m_nWeekColumnWidth, nCellsBottom);
+        dc.LineTo(rectMonth.right - m_nRightMargin + 2, nCellsBottom);
+    }
 }
 
-void CZUVICalendar::DrawDayNames(CDC& dc)
+UINT CZUVICalendar::DayTextFormat() const
+{
+    return m_bSingleMonth ? kCentredText : DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+}
+
+void CZUVICalendar::DrawCaption(CDC& dc, const CRect& rectMonth, int nIndex)
 {
     const Palette palette = MakePalette(m_colors);
-    CRect rectFirst;
-    GetDayCellRect(FirstShownDate(), rectFirst);
-    const int nTop = m_rectMonth.top + m_nRowHeight + m_nCaptionGap;
+    CRect rectCaption(rectMonth.left + 1, rectMonth.top + 1, rectMonth.right - 1,
+                      rectMonth.top + m_nRowHeight + m_nCaptionGap);
+    if (palette.caption != kUnset)
+        dc.FillSolidRect(rectCaption, palette.caption);
+    rectCaption.right -= m_nCaptionGap;
+    CZUVITextColorSelector color(dc, palette.captionText);
+    dc.DrawText(GetMonthTitle(nIndex), rectCaption, kCentredText);
+}
+
+void CZUVICalendar::DrawDayNames(CDC& dc, const CRect& rectMonth)
+{
+    const Palette palette = MakePalette(m_colors);
+    const int nLeft = rectMonth.left + m_nWeekColumnWidth;
+    const int nTop = rectMonth.top + m_nRowHeight + m_nCaptionGap;
     CZUVITextColorSelector color(dc, palette.otherText);
     for (int i = 0; i < 7; ++i)
     {
-        CRect rectName(rectFirst.left + i * m_nCellWidth, nTop, rectFirst.left + (i + 1) * m_nCellWidth,
-                       nTop + m_nRowHeight);
-        dc.DrawText(m_dayNames[i], rectName, kCentredText);
+        CRect rectName(nLeft - 1 + i * m_nCellWidth, nTop, nLeft - 1 + (i + 1) * m_nCellWidth, nTop + m_nRowHeight);
+        dc.DrawText(m_dayNames[i], rectName, DayTextFormat() | (m_dayNames[i].GetLength() > 1 ? DT_CENTER : 0));
     }
     CZUVIPenSelector pen(dc, palette.line);
-    dc.MoveTo(rectFirst.left, nTop + m_nRowHeight);
-    dc.LineTo(rectFirst.left + 7 * m_nCellWidth, nTop + m_nRowHeight);
+    dc.MoveTo(nLeft, nTop + m_nRowHeight);
+    dc.LineTo(rectMonth.right - m_nRightMargin + 2, nTop + m_nRowHeight);
 }
 
-void CZUVICalendar::DrawDays(CDC& dc)
+int CZUVICalendar::DrawDays(CDC& dc, int nIndex)
 {
     const Palette palette = MakePalette(m_colors);
-    const COleDateTime first = FirstShownDate();
     const COleDateTime today = TruncateToDay(COleDateTime::GetCurrentTime());
-    for (int i = 0; i < 42; ++i)
+    const COleDateTime first = GetMonthStartDate(nIndex);
+    CRect cells[42];
+    int nFirstColumn = 0;
+    int nPrevLength = 0;
+    BuildMonthCells(nIndex, cells, nFirstColumn, nPrevLength);
+    CRect rectClip;
+    dc.GetClipBox(rectClip);
+    int nCellsBottom = 0;
+    for (int k = 0; k < 42; ++k)
     {
-        const COleDateTime day = first + COleDateTimeSpan(i, 0, 0, 0);
-        CRect rectCell;
-        if (!GetDayCellRect(day, rectCell))
+        if (cells[k].IsRectEmpty())
             continue;
-        const BOOL bThisMonth = day.GetMonth() == m_nFirstMonth;
+        nCellsBottom = cells[k].bottom;
+        if (!CRect().IntersectRect(cells[k], rectClip))
+            continue;
+        const COleDateTime day = first + COleDateTimeSpan(k - nFirstColumn, 0, 0, 0);
+        const BOOL bThisMonth = day.GetMonth() == first.GetMonth();
         COLORREF clrText = bThisMonth ? palette.text : palette.otherText;
-        if (IsDateSelected(day) || IsInDragRange(day))
+        const BOOL bSelected = bThisMonth && (IsDateSelected(day) || IsInDragRange(day));
+        if (bSelected)
         {
-            dc.FillSolidRect(rectCell, palette.selected);
+            dc.FillSolidRect(cells[k], palette.selected);
             clrText = palette.selectedText;
         }
-        const COLORREF clrDay = GetDateColor(day);
-        if (clrDay != COLORREF(-1) && !IsDateSelected(day))
+        const COLORREF clrDay = bThisMonth ? GetDateColor(day) : kUnset;
+        if (clrDay != kUnset && !bSelected)
             clrText = clrDay;
         CString text;
         text.Format(L"%d", day.GetDay());
         CZUVITextColorSelector color(dc, clrText);
-        CZUVIObjectSelector bold(dc, IsDateMarked(day) ? ZUVIGlobalData.boldFont.GetSafeHandle() : nullptr);
-        CRect rectText = rectCell;
+        CZUVIObjectSelector bold(dc,
+                                 bThisMonth && IsDateMarked(day) ? ZUVIGlobalData.boldFont.GetSafeHandle() : nullptr);
+        CRect rectText = cells[k];
+        if (!m_bSingleMonth)
+            rectText.OffsetRect(-1, 0);
         rectText.DeflateRect(m_nTextInset / 2, 0);
-        dc.DrawText(text, rectText, kCentredText);
+        dc.DrawText(text, rectText, DayTextFormat());
         if (bThisMonth && day == today)
-            dc.Draw3dRect(rectCell, palette.todayFrame, palette.todayFrame);
-        if (day == TruncateToDay(m_dateFocused) && ::GetFocus() == m_hWnd)
+            dc.Draw3dRect(cells[k], palette.todayFrame, palette.todayFrame);
+    }
+    return nCellsBottom;
+}
+
+// Each row's number, in the small font, down to the last row of days.
+void CZUVICalendar::DrawWeekNumbers(CDC& dc, const CRect& rectMonth, int nIndex, int nCellsBottom)
+{
+    const Palette palette = MakePalette(m_colors);
+    CZUVIObjectSelector small(dc, &ZUVIGlobalData.smallFont);
+    CZUVITextColorSelector color(dc, palette.otherText);
+    CZUVIPenSelector pen(dc, palette.line);
+    const int nLeft = rectMonth.left + m_nWeekColumnWidth;
+    const int nTop = rectMonth.top + 2 * (m_nCaptionGap + m_nRowHeight);
+    for (int nRow = 0; nTop + nRow * m_nRowHeight < nCellsBottom; ++nRow)
+    {
+        CRect rectRow(rectMonth.left, nTop + nRow * m_nRowHeight, nLeft, nTop + (nRow + 1) * m_nRowHeight);
+        if (!m_bSingleMonth)
+            rectRow.right -= 4;
+        CString number;
+        number.Format(L"%d", GetWeekNumber(nIndex, nRow));
+        dc.DrawText(number, rectRow, DayTextFormat());
+        if (!m_bSingleMonth)
         {
-            CZUVIBkColorSelector bk(dc, RGB(255, 255, 255));
-            CZUVITextColorSelector black(dc, RGB(0, 0, 0));
-            dc.DrawFocusRect(rectCell);
+            dc.MoveTo(nLeft - 1, rectRow.top);
+            dc.LineTo(nLeft - 1, rectRow.bottom);
         }
     }
 }
 
-CString CZUVICalendar::GetMonthTitle() const
+void CZUVICalendar::DrawFocus(CDC& dc)
 {
+    CRect rectCell;
+    if (IsZeroDate(m_dateFocused) || ::GetFocus() != m_hWnd || !GetDayCellRect(m_dateFocused, rectCell))
+        return;
+    CZUVIBkColorSelector bk(dc, RGB(255, 255, 255));
+    CZUVITextColorSelector black(dc, RGB(0, 0, 0));
+    dc.DrawFocusRect(rectCell);
+}
+
+CString CZUVICalendar::GetMonthTitle(int nMonthIndex) const
+{
+    const COleDateTime first = GetMonthStartDate(nMonthIndex);
     CString title;
     {
         CZUVIUserLocaleScope locale(m_bKeepRuntimeLocale);
-        title = COleDateTime(m_nFirstYear, m_nFirstMonth, 1, 0, 0, 0).Format(L"%B");
+        title = first.Format(L"%B");
     }
-    title.AppendFormat(L" %04d", m_nFirstYear);
+    title.AppendFormat(L" %04d", first.GetYear());
     return title;
 }
 
@@ -198,7 +275,11 @@ void CZUVICalendar::DrawArrows(CDC& dc)
 
 void CZUVICalendar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    OnNcCalcSizeOnePixelBorder(bCalcValidRects, lpncsp);
+    // The theme draws the border one pixel wide in place of the system's own.
+    if ((GetStyle() & WS_BORDER) == 0)
+        CZUVIWnd::OnNcCalcSize(bCalcValidRects, lpncsp);
+    else
+        ::InflateRect(&lpncsp->rgrc[0], -1, -1);
 }
 
 void CZUVICalendar::OnNcPaint()

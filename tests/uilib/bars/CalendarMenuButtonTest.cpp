@@ -101,4 +101,36 @@ TEST_F(CalendarMenuButton, ALoadedButtonShowsTheDateOfItsCommandsButtons)
     EXPECT_EQ(pButton->GetDate(), day);
     EXPECT_EQ(pButton->m_nID, DateCommand);
 }
+// The dropped calendar shows the button's day, one day to choose and no week numbers; Escape and a
+// click outside close it without running the command.
+TEST_F(CalendarMenuButton, TheDroppedCalendarClosesOnEscapeAndOnAClickOutside)
+{
+    const COleDateTime day(2024, 3, 14, 0, 0, 0);
+    pFirst->SetDate(day, FALSE);
+    const auto dropDown = [&]() -> CZUVICalendar*
+    {
+        if (!pFirst->DropDownNow(&first))
+            return nullptr;
+        auto* pPopup = DYNAMIC_DOWNCAST(CCalendarPopup, pFirst->GetPopupMenu());
+        if (pPopup == nullptr || !PumpUntil([&] { return ::IsWindowVisible(pPopup->GetSafeHwnd()) != FALSE; }))
+            return nullptr;
+        return &DYNAMIC_DOWNCAST(CZUVICalendarBar, pPopup->GetMenuBar())->GetCalendar();
+    };
+    CZUVICalendar* pCalendar = dropDown();
+    ASSERT_NE(pCalendar, nullptr);
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVICalendarBar, pFirst->GetPopupMenu()->GetMenuBar());
+    EXPECT_EQ(pBar->GetCalendarStyle() & (CZUVICalendarBar::kWeekNumbers | CZUVICalendarBar::kMultipleSelection), 0u);
+    EXPECT_TRUE(pCalendar->IsDateSelected(day));
+    EXPECT_EQ(pCalendar->GetMonthsShown(), 1);
+    editstest::Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !pFirst->IsMenuOpen(); }));
+
+    ASSERT_NE(dropDown(), nullptr);
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    editstest::Click(CPoint(rectFrame.right - 20, rectFrame.bottom - 20));
+    EXPECT_TRUE(PumpUntil([&] { return !pFirst->IsMenuOpen(); }));
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(CZUVICalendar::TruncateToDay(pFirst->GetDate()), day);
+}
 }  // namespace calendar_menu_button_test

@@ -5,6 +5,9 @@
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/controls/ZUVIMonthPickerWnd.h"
+#include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcFile.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
@@ -15,6 +18,8 @@ using namespace editstest;
 namespace calendar_test
 {
 constexpr UINT kCalendarId = 77;
+// Spare pixels beyond whole months, less than a month.
+constexpr int kSlack = 12;
 
 // Counts the calendar's registered notifications.
 class CalendarHost : public CHostWnd
@@ -56,12 +61,16 @@ protected:
         m_host.DestroyWindow();
         PumpFor(50);
     }
-    // March 2026 starts on a Sunday, the first column.
-    void CreateCalendar(BOOL bMulti = FALSE, BOOL bSnapWeeks = FALSE)
+    // March 2026 starts on a Sunday, the first column. The calendar is sized to hold the months
+    // across and one row of them.
+    void CreateCalendar(BOOL bMulti = FALSE, BOOL bSnapWeeks = FALSE, int nMonthsAcross = 1)
     {
         m_calendar.SetFirstDayOfWeek(0);
         m_calendar.SetMultiSelect(bMulti, -1, bSnapWeeks);
         ASSERT_TRUE(m_calendar.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 390, 290), &m_host, kCalendarId));
+        const CSize sizeMonth = m_calendar.GetMonthSize();
+        m_calendar.SetWindowPos(nullptr, 0, 0, sizeMonth.cx * nMonthsAcross + kSlack, sizeMonth.cy + kSlack,
+                                SWP_NOMOVE | SWP_NOZORDER);
         m_calendar.EnsureVisible(Day(2026, 3, 14), TRUE);
         BringToFront(m_host.GetSafeHwnd());
         PumpFor(50);
@@ -309,5 +318,297 @@ TEST_F(CalendarTest, ADayClickedOnACalendarBarSendsItsCommand)
     ASSERT_EQ(m_host.menuCommands.size(), 1u);
     EXPECT_EQ(m_host.menuCommands.front(), WPARAM(kCommand));
     bar.DestroyWindow();
+}
+TEST_F(CalendarTest, MonthsFillTheWidthCentredAndAClickInTheSecondSelectsItsDay)
+{
+    CreateCalendar(FALSE, FALSE, 2);
+    ASSERT_EQ(m_calendar.GetMonthsShown(), 2);
+    EXPECT_EQ(m_calendar.GetMonthTitle(1).Right(5), CString(L" 2026"));
+    CRect rectFirst;
+    CRect rectSecond;
+    ASSERT_TRUE(m_calendar.GetMonthRect(0, rectFirst));
+    ASSERT_TRUE(m_calendar.GetMonthRect(1, rectSecond));
+    EXPECT_EQ(rectSecond.left, rectFirst.right);
+    EXPECT_EQ(rectSecond.top, rectFirst.top);
+    EXPECT_EQ(rectFirst.left, kSlack / 2);
+
+    // March's block ends with its last day; 1 April is in April's block, not a trailing day.
+    CRect rectApril1;
+    ASSERT_TRUE(m_calendar.GetDayCellRect(Day(2026, 4, 1), rectApril1));
+    EXPECT_TRUE(rectSecond.PtInRect(rectApril1.CenterPoint()));
+    Click(DayPoint(Day(2026, 4, 15)));
+    ExpectSelected({Day(2026, 4, 15)});
+    EXPECT_EQ(m_calendar.GetFirstMonth(), 3);
+    EXPECT_EQ(m_host.monthChanges, 0);
+
+    // The next arrow sits in the last month of the row; one month wide shows one month.
+    CRect rectNext = m_calendar.GetNextButtonRect();
+    EXPECT_EQ(rectNext.right, rectSecond.right);
+    const CSize sizeMonth = m_calendar.GetMonthSize();
+    m_calendar.SetWindowPos(nullptr, 0, 0, sizeMonth.cx + kSlack, 2 * sizeMonth.cy + kSlack, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(m_calendar.GetMonthsShown(), 2);
+    ASSERT_TRUE(m_calendar.GetMonthRect(1, rectSecond));
+    EXPECT_EQ(rectSecond.top, rectFirst.top + sizeMonth.cy);
+    m_calendar.SetWindowPos(nullptr, 0, 0, sizeMonth.cx + kSlack, sizeMonth.cy + kSlack, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(m_calendar.GetMonthsShown(), 1);
+}
+
+TEST_F(CalendarTest, WeekNumbersFollowTheFirstWeekRuleAcrossTheNewYear)
+{
+    CreateCalendar();
+    struct Case
+    {
+        int firstDay;  // 0 Sunday, 1 Monday
+        int rule;      // 0 holds 1 January, 1 first full week, 2 first week of four days
+        int year, month, row;
+        int week;
+    };
+    const Case cases[] = {
+        {1, 2, 2026, 3, 0, 9},   // 23 February 2026
+        {1, 2, 2021, 1, 0, 53},  // 28 December 2020: 2020 has 53 weeks
+        {1, 2, 2022, 1, 0, 52},  // 27 December 2021: 2021 has 52
+        {1, 2, 2022, 1, 1, 1},   // 3 January 2022
+        {1, 2, 2024, 12, 5, 1},  // 30 December 2024 begins week 1 of 2025
+        {0, 0, 2026, 1, 0, 1},   // 28 December 2025 holds 1 January
+        {0, 0, 2026, 12, 4, 1},  // 27 December 2026 holds 1 January 2027
+        {0, 1, 2026, 1, 0, 52},  // the first full week of 2026 begins on 4 January
+        {0, 1, 2026, 1, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        m_calendar.SetFirstDayOfWeek(c.firstDay);
+        m_calendar.SetFirstWeekOfYear(c.rule);
+        m_calendar.ShowMonth(c.year, c.month);
+        EXPECT_EQ(m_calendar.GetWeekNumber(0, c.row), c.week) << c.year << "-" << c.month << " row " << c.row;
+    }
+}
+
+// Dark pixels left of the day grid: the week numbers' ink.
+int WeekColumnInk(CZUVICalendar& calendar)
+{
+    CRect rectMonth;
+    calendar.GetMonthRect(0, rectMonth);
+    CRect rectFirstDay;
+    calendar.GetDayCellRect(calendar.GetMonthStartDate(0), rectFirstDay);
+    int nInk = 0;
+    for (int y = rectFirstDay.top; y < rectMonth.bottom; ++y)
+        for (int x = rectMonth.left; x < rectMonth.left + 10; ++x)
+        {
+            const COLORREF clr = ClientPixel(calendar, CPoint(x, y));
+            nInk += GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 200;
+        }
+    return nInk;
+}
+
+TEST_F(CalendarTest, WeekNumbersShowLeftOfTheDaysAndAPressThereTakesTheWeek)
+{
+    CreateCalendar(TRUE);
+    EXPECT_EQ(WeekColumnInk(m_calendar), 0);
+    m_calendar.ShowWeekNumbers(TRUE);
+    PumpFor(50);
+    EXPECT_GT(WeekColumnInk(m_calendar), 10);
+
+    // The third row of March 2026 is 15 to 21 March.
+    CRect rectDay;
+    ASSERT_TRUE(m_calendar.GetDayCellRect(Day(2026, 3, 15), rectDay));
+    CRect rectMonth;
+    m_calendar.GetMonthRect(0, rectMonth);
+    CPoint pt((rectMonth.left + rectDay.left) / 2, rectDay.CenterPoint().y);
+    EXPECT_EQ(m_calendar.HitTestWeekRow(pt, TRUE), Day(2026, 3, 15));
+    m_calendar.ClientToScreen(&pt);
+    Click(pt);
+    ExpectSelected(Range(Day(2026, 3, 15), Day(2026, 3, 21)));
+    EXPECT_TRUE(m_calendar.IsLastRangeInWeeks());
+}
+
+class MonthPickerTest : public CalendarTest
+{
+protected:
+    // March and April 2026; the press on April's title opens the picker over it.
+    CZUVIMonthPickerWnd* PressSecondTitle()
+    {
+        CreateCalendar(FALSE, FALSE, 2);
+        CRect rectSecond;
+        m_calendar.GetMonthRect(1, rectSecond);
+        CRect rectTitle;
+        CPoint pt(rectSecond.CenterPoint().x, rectSecond.top + 5);
+        EXPECT_EQ(m_calendar.HitTestCaption(pt, rectTitle), 1);
+        m_calendar.ClientToScreen(&pt);
+        Press(pt);
+        PumpFor(50);
+        return DYNAMIC_DOWNCAST(CZUVIMonthPickerWnd, CWnd::FromHandlePermanent(m_calendar.GetMonthPicker()));
+    }
+    CPoint RowPoint(CZUVIMonthPickerWnd& picker, int nRow)
+    {
+        CRect rect;
+        picker.GetWindowRect(rect);
+        return CPoint(rect.CenterPoint().x, rect.top + 1 + nRow * picker.GetItemHeight() + picker.GetItemHeight() / 2);
+    }
+};
+
+TEST_F(MonthPickerTest, ReleasingOnAMonthShowsItInTheClickedBlock)
+{
+    CZUVIMonthPickerWnd* pPicker = PressSecondTitle();
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(pPicker->GetSafeHwnd()));
+    EXPECT_EQ(pPicker->GetTopYear(), 2026);
+    EXPECT_EQ(pPicker->GetTopMonth(), 1);
+    EXPECT_EQ(pPicker->GetHotRow(), 3);
+
+    // The wheel waits while the picker is open.
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &wheel, sizeof wheel);
+    PumpFor(50);
+    EXPECT_EQ(m_calendar.GetFirstMonth(), 3);
+
+    // June is row 5; it takes April's place, so the calendar shows May and June.
+    const CPoint ptJune = RowPoint(*pPicker, 5);
+    MoveMouse(ptJune);
+    EXPECT_EQ(pPicker->GetHotRow(), 5);
+    Release(ptJune);
+    EXPECT_TRUE(PumpUntil([&] { return m_calendar.GetMonthPicker() == nullptr; }));
+    EXPECT_EQ(m_calendar.GetFirstYear(), 2026);
+    EXPECT_EQ(m_calendar.GetFirstMonth(), 5);
+}
+
+TEST_F(MonthPickerTest, EscapeClosesThePickerWithoutAChange)
+{
+    CZUVIMonthPickerWnd* pPicker = PressSecondTitle();
+    ASSERT_NE(pPicker, nullptr);
+    MoveMouse(RowPoint(*pPicker, 6));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return m_calendar.GetMonthPicker() == nullptr; }));
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(50);
+    EXPECT_EQ(m_calendar.GetFirstMonth(), 3);
+}
+
+TEST_F(MonthPickerTest, HeldBelowItScrollsUpToTheMaximumAndLaterRowsCannotBePicked)
+{
+    m_calendar.SetMaxDate(Day(2026, 8, 20));
+    CZUVIMonthPickerWnd* pPicker = PressSecondTitle();
+    ASSERT_NE(pPicker, nullptr);
+    CRect rect;
+    pPicker->GetWindowRect(rect);
+    MoveMouse(CPoint(rect.CenterPoint().x, rect.bottom + 3 * pPicker->GetItemHeight()));
+    PumpFor(900);
+    // August in the last row is as far as it goes.
+    EXPECT_EQ(pPicker->GetTopYear(), 2026);
+    EXPECT_EQ(pPicker->GetTopMonth(), 2);
+    EXPECT_FALSE(pPicker->IsRowDisabled(6));
+
+    // Back over the list: with the maximum in May the rows after it are blank.
+    m_calendar.SetMaxDate(Day(2026, 5, 3));
+    const CPoint ptLast = RowPoint(*pPicker, 6);
+    MoveMouse(ptLast);
+    PumpFor(50);
+    EXPECT_TRUE(pPicker->IsRowDisabled(4));
+    EXPECT_TRUE(pPicker->IsRowDisabled(6));
+    Release(ptLast);
+    EXPECT_TRUE(PumpUntil([&] { return m_calendar.GetMonthPicker() == nullptr; }));
+    EXPECT_EQ(m_calendar.GetFirstMonth(), 3);
+}
+
+// Held scrolling stops where the bottom row shows the maximum's month or the top row the minimum's.
+TEST_F(CalendarTest, ThePickersScrollingStopsAtTheCalendarsBounds)
+{
+    struct Case
+    {
+        COleDateTime min, max;
+        int firstYear, firstMonth;
+        bool down;
+        int topYear, topMonth;
+    };
+    const Case cases[] = {
+        // The top row starts at October 2026, three months before January 2027.
+        {Day(2000, 1, 1), Day(2027, 3, 10), 2027, 1, true, 2026, 9},
+        {Day(2000, 1, 1), Day(2027, 8, 10), 2027, 1, true, 2026, 11},
+        {Day(2026, 11, 5), Day(2030, 1, 1), 2027, 1, false, 2026, 11},
+        {Day(2026, 6, 5), Day(2030, 1, 1), 2027, 1, false, 2026, 9},
+    };
+    CreateCalendar();
+    for (const Case& c : cases)
+    {
+        m_calendar.SetMinDate(c.min);
+        m_calendar.SetMaxDate(c.max);
+        m_calendar.ShowMonth(c.firstYear, c.firstMonth);
+        auto* pPicker = new CZUVIMonthPickerWnd(&m_calendar, 0);
+        if (c.down)
+            pPicker->ScrollDown(TRUE);
+        else
+            pPicker->ScrollUp(TRUE);
+        EXPECT_EQ(pPicker->GetTopYear() * 100 + pPicker->GetTopMonth(), c.topYear * 100 + c.topMonth)
+            << c.max.Format(L"%Y-%m").GetString();
+        delete pPicker;
+    }
+}
+
+// A bar holds one month with its margins: week numbers and a single day by default; the bar in a
+// dialog grows its month to fill its rectangle.
+TEST_F(CalendarTest, ACalendarBarSizesItselfToItsMonth)
+{
+    CZUVICalendarBar bar;
+    ASSERT_TRUE(bar.CreateControl(&m_host, CZUVIToolBar::DefaultBarStyle, 89, FALSE));
+    CZUVICalendar& calendar = bar.GetCalendar();
+    EXPECT_EQ(bar.GetCalendarStyle(), CZUVICalendarBar::kDefaultStyle);
+    const CSize sizeMonth = calendar.GetMonthSize();
+    ASSERT_GT(sizeMonth.cx, 0);
+    const int nMargin = calendar.GetMargin();
+    EXPECT_EQ(bar.CalcContentSize(), CSize(sizeMonth.cx + 2 * nMargin, sizeMonth.cy + 2 * nMargin));
+
+    calendar.ShowTodayButton(TRUE);
+    CRect rectButton;
+    calendar.GetTodayButton().GetClientRect(rectButton);
+    EXPECT_EQ(bar.CalcContentSize().cy, sizeMonth.cy + 2 * nMargin + rectButton.Height() + 10);
+
+    // Multiple selection on lets a range in; off again drops it.
+    bar.SetCalendarStyle(CZUVICalendarBar::kMultipleSelection, CZUVICalendarBar::kMultipleSelection);
+    EXPECT_TRUE(calendar.SelectRange(Day(2026, 3, 2), Day(2026, 3, 4), FALSE, TRUE));
+    bar.SetCalendarStyle(0, CZUVICalendarBar::kMultipleSelection);
+    EXPECT_TRUE(calendar.GetSelectedDates().empty());
+    EXPECT_EQ(bar.GetCalendarStyle(), CZUVICalendarBar::kDefaultStyle);
+    bar.DestroyWindow();
+
+    CZUVICalendarBar popupBar;
+    const CRect rectArea(10, 10, 10 + 2 * sizeMonth.cx, 10 + 2 * sizeMonth.cy);
+    ASSERT_TRUE(popupBar.CreateControlPopup(&m_host, rectArea, 90, FALSE, WS_CHILD | WS_VISIBLE));
+    CZUVICalendar& popupCalendar = popupBar.GetCalendar();
+    EXPECT_EQ(popupCalendar.GetMonthsShown(), 1);
+    EXPECT_GT(popupCalendar.GetMonthSize().cx, sizeMonth.cx);
+    EXPECT_EQ(popupBar.GetCommandId(), 90u);
+    CRect rectClient;
+    CRect rectWindow;
+    popupCalendar.GetClientRect(rectClient);
+    popupCalendar.GetWindowRect(rectWindow);
+    EXPECT_EQ(rectWindow.Width() - rectClient.Width(), 2);
+    popupBar.DestroyWindow();
+}
+
+TEST_F(CalendarTest, AnArchivedCalendarBarKeepsItsCommandAndOwnerFlag)
+{
+    CZUVICalendarBar source(Day(2026, 3, 14), 33002);
+    CZUVICalendarBar torn(source, 33003, FALSE);
+    EXPECT_EQ(torn.GetCalendar().GetFirstSelectedDate(), Day(2026, 3, 14));
+    ASSERT_TRUE(torn.CreateControl(&m_host, CZUVIToolBar::DefaultBarStyle, 91, FALSE));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        torn.Serialize(ar);
+        ar.Close();
+    }
+    CZUVICalendarBar loaded(Day(2026, 1, 1), 0);
+    ASSERT_TRUE(loaded.CreateControl(&m_host, CZUVIToolBar::DefaultBarStyle, 92, FALSE));
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_EQ(loaded.GetCommandId(), 33003u);
+    EXPECT_TRUE(loaded.IsNotifyOwner());
+    torn.DestroyWindow();
+    loaded.DestroyWindow();
 }
 }  // namespace calendar_test
