@@ -3,8 +3,10 @@
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
 #include <clocale>
@@ -32,6 +34,7 @@ ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
 ON_WM_CANCELMODE()
 ON_WM_TIMER()
 ON_WM_MOUSEWHEEL()
@@ -134,7 +137,14 @@ int CZUVICalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    m_btnToday.Create(L"Today", WS_CHILD, CRect(0, 0, 0, 0), this, kTodayButtonId);
+    CString strToday(L"Today");
+    {
+        CZUVILocalResource libraryResources;
+        CString strLoaded;
+        if (strLoaded.LoadString(IDS_ZUVI_CALENDAR_TODAY))
+            strToday = strLoaded;
+    }
+    m_btnToday.Create(strToday, WS_CHILD, CRect(0, 0, 0, 0), this, kTodayButtonId);
     m_btnToday.SendMessage(RUVO_ONSETCONTROLVMMODE, m_bVisualManagerStyle);
     if (m_pOwnerDateTime != nullptr)
         SendMessage(WM_SETFONT, m_pOwnerDateTime->SendMessage(WM_GETFONT), TRUE);

@@ -6,6 +6,8 @@
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIMonthPickerWnd.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
 #include <cmath>
@@ -391,4 +393,29 @@ void CZUVICalendar::OnKillFocus(CWnd* pNewWnd)
         return;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     NotifySelectionChanged(COleDateTime());
+}
+
+BOOL CZUVICalendar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT && m_bWeekNumbers && m_bMultiSelect)
+    {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (!IsZeroDate(HitTestWeekRow(point, TRUE)))
+        {
+            // Loaded once and kept: a cursor resource needs no release.
+            static const HCURSOR hWeekCursor = []
+            {
+                CZUVILocalResource libraryResources;
+                return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_ZUVI_CALENDAR_WEEK));
+            }();
+            if (hWeekCursor != nullptr)
+            {
+                ::SetCursor(hWeekCursor);
+                return TRUE;
+            }
+        }
+    }
+    return CZUVIWnd::OnSetCursor(pWnd, nHitTest, message);
 }

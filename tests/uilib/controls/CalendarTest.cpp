@@ -12,6 +12,7 @@
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "resources/uilib/uilib_res.h"
 
 using namespace editstest;
 
@@ -419,6 +420,9 @@ TEST_F(CalendarTest, WeekNumbersShowLeftOfTheDaysAndAPressThereTakesTheWeek)
     Click(pt);
     ExpectSelected(Range(Day(2026, 3, 15), Day(2026, 3, 21)));
     EXPECT_TRUE(m_calendar.IsLastRangeInWeeks());
+    // Over the week column the pointer shows the library's week cursor.
+    PumpFor(50);
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDC_ZUVI_CALENDAR_WEEK)));
 }
 
 class MonthPickerTest : public CalendarTest
