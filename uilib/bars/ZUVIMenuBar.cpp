@@ -1,8 +1,11 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
+#include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
 
 IMPLEMENT_SERIAL(CZUVIMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
@@ -79,6 +82,8 @@ int CZUVIMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentWnd))
         pFrame->GetFrameImpl().OnMenuBarCreated(this);
+    else if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentWnd))
+        pMDIFrame->GetFrameImpl().OnMenuBarCreated(this);
     CString strName;
     strName.LoadString(IDS_ZUVI_MENU_BAR_TITLE);
     SetWindowText(strName);
@@ -91,10 +96,18 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
     if (GetSafeHwnd() != nullptr && ::GetFocus() == GetSafeHwnd() && m_pParentWnd != nullptr)
         m_pParentWnd->SetFocus();
     if (hMenu == m_hMenu && !IsCustomizeMode() && !bForceUpdate)
+    {
+        // The same menu again, as after the child was restored: the child's buttons go.
+        if (m_bChildButtonsShown)
+            ShowChildWindowButtons(FALSE, nullptr, TRUE);
         return;
+    }
     if (hMenu == nullptr || !::IsMenu(hMenu))
         return;
 
+    const BOOL bChildButtonsWereShown = m_bChildButtonsShown;
+    m_bChildButtonsShown = FALSE;
+    m_nChildWindowButtons = 0;
     m_hMenu = hMenu;
     if (bDefaultMenu)
         m_hDefaultMenu = hMenu;
@@ -103,8 +116,66 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
     const int nCount = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nCount; i++)
         InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE));
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentWnd); pMDIFrame != nullptr && bChildButtonsWereShown)
+        ShowChildWindowButtons(TRUE, pMDIFrame->MDIGetActive(), FALSE);
     if (GetSafeHwnd() != nullptr)
         AdjustLayout();
+}
+
+void CZUVIMenuBar::ShowChildWindowButtons(BOOL bShow, CWnd* pChildFrame, BOOL bRecalcLayout)
+{
+    if (bShow == m_bChildButtonsShown)
+        return;
+    if (!bShow)
+        RemoveChildWindowButtons();
+    else if (pChildFrame != nullptr)
+        AddChildWindowButtons(pChildFrame);
+    m_bChildButtonsShown = bShow;
+    if (bRecalcLayout && GetSafeHwnd() != nullptr)
+    {
+        AdjustLayout();
+        UpdateLayoutFromSize(TRUE);
+    }
+}
+
+void CZUVIMenuBar::RemoveChildWindowButtons()
+{
+    if (m_hChildSysMenu != nullptr && GetButtonCount() > 0)
+        RemoveButton(0);
+    const int nEnd = GetButtonCount() - (GetChevronButton() != nullptr ? 1 : 0);
+    for (int i = 0; i < m_nChildWindowButtons && nEnd - 1 - i >= 0; ++i)
+        RemoveButton(nEnd - 1 - i);
+    m_nChildWindowButtons = 0;
+    m_hChildSysMenu = nullptr;
+}
+
+void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
+{
+    const DWORD dwStyle = pChildFrame->GetStyle();
+    HMENU hSysMenu = ::GetSystemMenu(pChildFrame->GetSafeHwnd(), FALSE);
+    const BOOL bInPlaceFrame = pChildFrame->IsKindOf(RUNTIME_CLASS(COleIPFrameWnd));
+    m_hChildSysMenu = ::IsMenu(hSysMenu) && ((dwStyle & WS_SYSMENU) != 0 || bInPlaceFrame) ? hSysMenu : nullptr;
+    m_nChildWindowButtons = 0;
+    if (m_hChildSysMenu == nullptr)
+        return;
+    auto hIcon = HICON(pChildFrame->SendMessage(WM_GETICON, ICON_SMALL));
+    if (hIcon == nullptr)
+        hIcon = HICON(::GetClassLongPtrW(pChildFrame->GetSafeHwnd(), GCLP_HICONSM));
+    InsertButton(new CZUVIToolbarSystemMenuButton(m_hChildSysMenu, hIcon), 0);
+    const auto append = [this](UINT uiCommand, UINT nStyle)
+    {
+        auto* pButton = new CZUVIToolbarMenuButtonsButton(uiCommand);
+        pButton->SetStyle(nStyle);
+        InsertButton(pButton, GetChevronButton() != nullptr ? GetButtonCount() - 1 : -1);
+        ++m_nChildWindowButtons;
+    };
+    if ((dwStyle & WS_MINIMIZEBOX) != 0)
+        append(SC_MINIMIZE, 0);
+    if ((dwStyle & WS_MAXIMIZEBOX) != 0)
+        append(SC_RESTORE, 0);
+    const UINT nCloseState = ::GetMenuState(m_hChildSysMenu, SC_CLOSE, MF_BYCOMMAND);
+    const BOOL bCloseOff = nCloseState == UINT(-1) || (nCloseState & (MF_GRAYED | MF_DISABLED)) != 0;
+    append(SC_CLOSE, bCloseOff ? CZUVIToolbarButton::StateDisabled : 0);
 }
 
 BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)

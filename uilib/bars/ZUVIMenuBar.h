@@ -32,6 +32,10 @@ public:
     // Shows the menu's top-level items; the same menu again is rebuilt only when forced or while
     // customizing. A default menu also becomes the frame's default menu.
     virtual void BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu = FALSE, BOOL bForceUpdate = FALSE);
+    // The system-menu button and the minimize, restore and close buttons of a maximized MDI child;
+    // shown for the child given, taken away when hidden.
+    virtual void ShowChildWindowButtons(BOOL bShow, CWnd* pChildFrame, BOOL bRecalcLayout);
+    BOOL AreChildWindowButtonsShown() const { return m_bChildButtonsShown; }
     // The default buttons of the menu resource, which the saved state compares with.
     virtual BOOL LoadMenuResource(UINT uiMenuResId);
     // Called with the new default menu after a reset.
@@ -78,6 +82,8 @@ public:
 
 protected:
     BOOL IsMenuItem(int nIndex) const;
+    void RemoveChildWindowButtons();
+    void AddChildWindowButtons(CWnd* pChildFrame);
     int FindMnemonic(UINT nChar) const;
     void DropDownHot();
     void LeaveKeyboardMode();
@@ -95,6 +101,9 @@ protected:
     HMENU m_hDefaultMenu = nullptr;
     UINT m_uiDefMenuResId = 0;
     BOOL m_bKeyboardMode = FALSE;
+    BOOL m_bChildButtonsShown = FALSE;
+    int m_nChildWindowButtons = 0;
+    HMENU m_hChildSysMenu = nullptr;
     // The buttons of the menu resource being saved or loaded.
     CObList m_MenuResourceButtons;
 

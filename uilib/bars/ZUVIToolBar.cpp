@@ -151,6 +151,9 @@ BOOL CZUVIToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, 
     SetCurrentAlignment(dwBarStyle & AlignAny);
     const DWORD dwWindowStyle = (dwStyle & kToolBarKeptWindowStyle) | ((dwCtrlStyle | kToolBarControlStyleAdded) & ~2);
     CWnd::Create(nullptr, L"ZUVIToolBar", dwWindowStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
+    // As every bar made by the base's creation, the toolbar docks in the frame it was made in.
+    if (pParentWnd != nullptr)
+        SetDockSiteWnd(pParentWnd->IsFrameWnd() ? pParentWnd : ZUVIFindParentFrameWnd(pParentWnd));
     return GetSafeHwnd() != nullptr;
 }
 

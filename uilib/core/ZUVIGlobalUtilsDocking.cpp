@@ -12,6 +12,9 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIOleCntrFrameWnd.h"
+#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/ZUVIOleIPFrameWnd.h"
 
 #include <array>
 
@@ -25,6 +28,10 @@ CZUVIDockManager* DockingFrameDockManager(CWnd* pWnd)
         return pFrame->GetDockManager();
     if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
         return pMDIFrame->GetDockManager();
+    if (auto* pInPlaceFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, pWnd))
+        return pInPlaceFrame->GetDockManager();
+    if (auto* pDocInPlaceFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, pWnd))
+        return pDocInPlaceFrame->GetDockManager();
     if (auto* pMDIChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWnd))
         return pMDIChild->GetDockManager();
     return nullptr;
@@ -101,6 +108,8 @@ CZUVIDockManager* CZUVIGlobalUtils::FindDockManager(CWnd* pWnd)
                 isDialogMainWindow = TRUE;
             return nullptr;
         }
+        if (auto* pContainerFrame = DYNAMIC_DOWNCAST(CZUVIOleCntrFrameWnd, pWnd))
+            return pContainerFrame->GetDockManager();
         auto* pMiniFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pWnd);
         if (pMiniFrame == nullptr)
             return nullptr;

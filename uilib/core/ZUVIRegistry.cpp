@@ -303,8 +303,7 @@ BOOL CZUVIRegistry::ReadString(LPCTSTR lpszName, CString& text)
 
 // --- archived values -----------------------------------------------------------------------------
 
-template <typename Writer>
-BOOL CZUVIRegistry::WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, Writer write)
+BOOL CZUVIRegistry::WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, const std::function<void(CArchive&)>& write)
 {
     if (m_bReadOnly)
         return FALSE;
@@ -332,8 +331,7 @@ BOOL CZUVIRegistry::WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, Writer writ
     }
 }
 
-template <typename Reader>
-BOOL CZUVIRegistry::ReadArchived(LPCTSTR lpszName, Reader read)
+BOOL CZUVIRegistry::ReadArchived(LPCTSTR lpszName, const std::function<BOOL(CArchive&, UINT)>& read)
 {
     BYTE* pData = nullptr;
     UINT nBytes = 0;

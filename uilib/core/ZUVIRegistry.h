@@ -11,6 +11,8 @@
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
 
+#include <functional>
+
 class CArchive;
 class CByteArray;
 class CDWordArray;
@@ -78,6 +80,11 @@ public:
     virtual BOOL ReadDWord(LPCTSTR lpszName, DWORD& value);
     virtual BOOL ReadKeyNames(CStringArray& names);
 
+    // Archive-backed values: the writer or reader runs over a memory file; framework exceptions
+    // (memory, archive, file) end the operation with FALSE. The reader is told the value's size.
+    BOOL WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, const std::function<void(CArchive&)>& write);
+    BOOL ReadArchived(LPCTSTR lpszName, const std::function<BOOL(CArchive&, UINT)>& read);
+
     BOOL IsReadOnly() const { return m_bReadOnly; }
     BOOL IsAdmin() const { return m_bAdmin; }
     HKEY GetCurrentKey() const { return m_hKey; }
@@ -94,12 +101,6 @@ private:
     // Reads a value of exactly nBytes into pData; any other size fails and leaves pData alone.
     BOOL ReadExact(LPCTSTR lpszName, void* pData, DWORD nBytes);
     BOOL WriteValue(LPCTSTR lpszName, DWORD type, const void* pData, DWORD nBytes);
-    // Archive-backed values: the writer or reader runs over a memory file; framework exceptions
-    // (memory, archive, file) end the operation with FALSE.
-    template <typename Writer>
-    BOOL WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, Writer write);
-    template <typename Reader>
-    BOOL ReadArchived(LPCTSTR lpszName, Reader read);
 
     LONG m_lastResult = ERROR_SUCCESS;
     DWORD m_lastType = REG_NONE;

@@ -103,6 +103,13 @@ CZUVIBarContainer* CZUVIBarContainer::FindNode(const CObject* pObject, FindKind 
     return pFound;
 }
 
+CZUVIBarContainer* CZUVIBarContainer::FindNodeOfPane(const CZUVIDockingControlBar* pPane, BOOL& bFirst)
+{
+    CZUVIBarContainer* pNode = FindNode(pPane, FindFirstPane);
+    bFirst = pNode != nullptr;
+    return pNode != nullptr ? pNode : FindNode(pPane, FindSecondPane);
+}
+
 BOOL CZUVIBarContainer::HoldsNoPane() const
 {
     return m_pFirstPane == nullptr && m_pSecondPane == nullptr &&
@@ -247,10 +254,8 @@ void CZUVIBarContainer::AdoptNode(CZUVIBarContainer* pNode)
 
 BOOL CZUVIBarContainer::HangNodeBeside(CZUVIBarContainer* pNode, BOOL bFirst)
 {
-    CZUVIDockingControlBar* pPane = bFirst ? pNode->m_pFirstPane : pNode->m_pSecondPane;
-    CZUVIBarContainer* pHolder = FindNode(pPane, FindFirstPane);
-    if (pHolder == nullptr)
-        pHolder = FindNode(pPane, FindSecondPane);
+    BOOL bHeldFirst = FALSE;
+    CZUVIBarContainer* pHolder = FindNodeOfPane(bFirst ? pNode->m_pFirstPane : pNode->m_pSecondPane, bHeldFirst);
     if (pHolder == nullptr)
         return FALSE;
     pHolder->AdoptNode(pNode);
@@ -259,10 +264,8 @@ BOOL CZUVIBarContainer::HangNodeBeside(CZUVIBarContainer* pNode, BOOL bFirst)
 
 BOOL CZUVIBarContainer::ReplacePaneByNode(CZUVIDockingControlBar* pPane, CZUVIBarContainer* pNode)
 {
-    CZUVIBarContainer* pHolder = FindNode(pPane, FindFirstPane);
-    const BOOL bFirst = pHolder != nullptr;
-    if (pHolder == nullptr)
-        pHolder = FindNode(pPane, FindSecondPane);
+    BOOL bFirst = FALSE;
+    CZUVIBarContainer* pHolder = FindNodeOfPane(pPane, bFirst);
     if (pHolder == nullptr)
         return FALSE;
     pHolder->SetPane(nullptr, bFirst);

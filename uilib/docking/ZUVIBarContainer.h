@@ -68,6 +68,8 @@ public:
     void UpdateSliderVisibility();
     void DestroySubtree();
     CZUVIBarContainer* FindNode(const CObject* pObject, FindKind kind);
+    // The node holding the pane on its first side, else on its second; bFirst tells which.
+    CZUVIBarContainer* FindNodeOfPane(const CZUVIDockingControlBar* pPane, BOOL& bFirst);
     CZUVIDockingControlBar* FindTabbedPane(int nTabID) const;
     void CollapseNode();
     void CollapseSubtree();
@@ -138,6 +140,10 @@ protected:
     void Release();
     // Recent dock info
     CZUVIDockingControlBar* RestoreAsTab(CZUVIDockingControlBar* pPane, CZUVIDockingControlBar* pHeld, BOOL bFirst);
+    CRect RestoredPaneRect(CZUVIDockingControlBar* pPane, const CRect& rectRecent, int nShare, BOOL bFirst,
+                           const CZUVIBarContainer* pAncestor) const;
+    CRect PlaceBesideRestored(const CRect& rectPane, BOOL bFirst, HDWP& hdwp);
+    void MakeRoomForRestored(const CZUVIBarContainer* pNode, CRect rectNode, HDWP& hdwp);
 
     // --- archive ---
     void StorePane(CArchive& ar, CZUVIDockingControlBar* pPane) const;

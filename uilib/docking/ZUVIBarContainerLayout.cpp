@@ -574,45 +574,136 @@ CZUVIDockingControlBar* CZUVIBarContainer::RestorePane(CZUVIDockingControlBar* p
     if (pHeld != nullptr && pHeld != pPane)
         return RestoreAsTab(pPane, pHeld, bFirst);
 
-    CRect rectNode;
-    CalcNodeRect(rectNode, FALSE);
-    pSite->ScreenToClient(rectNode);
-    CRect rectAncestor;
-    if (const CZUVIBarContainer* pAncestor = FirstAncestorWithPane())
-    {
-        pAncestor->CalcNodeRect(rectAncestor, FALSE);
-        pSite->ScreenToClient(rectAncestor);
-    }
-    const CRect& rectRecent = info.GetRecentRect(bDocked);
-    CSize sizeMin;
-    pPane->GetMinSize(sizeMin);
-    const int cx = std::max(rectNode.Width() >= 1       ? rectNode.Width()
-                            : rectAncestor.Width() >= 1 ? rectAncestor.Width()
-                                                        : rectRecent.Width(),
-                            int(sizeMin.cx));
-    const int cy = std::max(rectNode.Height() >= 1       ? rectNode.Height()
-                            : rectAncestor.Height() >= 1 ? rectAncestor.Height()
-                                                         : rectRecent.Height(),
-                            int(sizeMin.cy));
-    const CPoint ptTopLeft = !rectNode.IsRectEmpty()       ? rectNode.TopLeft()
-                             : !rectAncestor.IsRectEmpty() ? rectAncestor.TopLeft()
-                                                           : rectRecent.TopLeft();
+    CZUVIBarContainer* pAncestor = FirstAncestorWithPane();
     const BOOL bHeldNoPane = HoldsNoPane();
-    int nShare = info.GetRecentShare(bDocked);
-    if (nShare <= 0 || nShare >= 100)
-        nShare = 50;
+    const int nShare = UsableShare(info.GetRecentShare(bDocked));
+    const CRect rectPane = RestoredPaneRect(pPane, info.GetRecentRect(bDocked), nShare, bFirst, pAncestor);
     pPane->SetShare(nShare);
     SetPane(pPane, bFirst);
 
     HDWP hdwp = ::BeginDeferWindowPos(10);
-    if (bHeldNoPane || m_pSlider == nullptr)
-        pPane->SetWindowPos(nullptr, ptTopLeft.x, ptTopLeft.y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    else
-        // The parts share the node as their shares say; the pane's is the one it remembered.
-        LayoutNode(rectNode, hdwp, TRUE);
+    hdwp = pPane->MoveBarWindow(rectPane, TRUE, hdwp);
+    CRect rectNode = PlaceBesideRestored(rectPane, bFirst, hdwp);
+    rectNode.UnionRect(rectNode, rectPane);
+    if (bHeldNoPane && pAncestor != nullptr)
+        pAncestor->MakeRoomForRestored(this, rectNode, hdwp);
     ::EndDeferWindowPos(hdwp);
-    UpdateSliderVisibility();
     return pPane;
+}
+
+// The pane's rectangle (dock-site client coordinates): its remembered share of the node beside the
+// part that stayed, or the node's (else the nearest ancestor's) whole room when it comes back alone.
+CRect CZUVIBarContainer::RestoredPaneRect(CZUVIDockingControlBar* pPane, const CRect& rectRecent, int nShare,
+                                          BOOL bFirst, const CZUVIBarContainer* pAncestor) const
+{
+    CWnd* pSite = DockSiteWnd();
+    CRect rectNode;
+    CalcNodeRect(rectNode, FALSE);
+    ScreenToSite(pSite, rectNode);
+    CRect rectAncestor;
+    if (pAncestor != nullptr)
+    {
+        pAncestor->CalcNodeRect(rectAncestor, FALSE);
+        ScreenToSite(pSite, rectAncestor);
+    }
+    const CSize sizeMin = PaneMinSize(pPane);
+    const int cx = std::max<int>(rectNode.Width() >= 1       ? rectNode.Width()
+                                 : rectAncestor.Width() >= 1 ? rectAncestor.Width()
+                                                             : rectRecent.Width(),
+                                 sizeMin.cx);
+    const int cy = std::max<int>(rectNode.Height() >= 1       ? rectNode.Height()
+                                 : rectAncestor.Height() >= 1 ? rectAncestor.Height()
+                                                              : rectRecent.Height(),
+                                 sizeMin.cy);
+    const CPoint ptTopLeft = !rectNode.IsRectEmpty()       ? rectNode.TopLeft()
+                             : !rectAncestor.IsRectEmpty() ? rectAncestor.TopLeft()
+                                                           : rectRecent.TopLeft();
+    CRect rect(ptTopLeft, CSize(cx, cy));
+    if (HoldsNoPane() || m_pSlider == nullptr)
+        return rect;
+    const BOOL bHorz = IsSplitHorizontal();
+    const int nLength = AxisLength(rectNode, bHorz);
+    if (bFirst)
+    {
+        NearEdge(rect, bHorz) = NearEdge(rectNode, bHorz);
+        FarEdge(rect, bHorz) = NearEdge(rect, bHorz) + nLength * nShare / 100;
+    }
+    else
+    {
+        FarEdge(rect, bHorz) = FarEdge(rectNode, bHorz);
+        NearEdge(rect, bHorz) = FarEdge(rect, bHorz) - (nLength - nLength * (100 - nShare) / 100 - SliderThickness());
+    }
+    return rect;
+}
+
+// The slider and the other part step aside for the restored pane; answers the other part's new
+// rectangle (empty when that side holds nothing).
+CRect CZUVIBarContainer::PlaceBesideRestored(const CRect& rectPane, BOOL bFirst, HDWP& hdwp)
+{
+    CZUVIDockingControlBar* pOtherPane = bFirst ? m_pSecondPane : m_pFirstPane;
+    CZUVIBarContainer* pOtherNode = bFirst ? m_pSecondNode : m_pFirstNode;
+    CRect rectOther;
+    if (pOtherPane != nullptr)
+        rectOther = WindowRectOf(pOtherPane);
+    else if (pOtherNode != nullptr)
+        pOtherNode->CalcNodeRect(rectOther, FALSE);
+    ScreenToSite(DockSiteWnd(), rectOther);
+
+    const BOOL bOtherHolds = pOtherPane != nullptr || pOtherNode != nullptr;
+    if (m_pSlider != nullptr && m_pSlider->GetSafeHwnd() != nullptr)
+    {
+        const BOOL bHorz = IsSplitHorizontal();
+        CRect rectSlider = rectPane;
+        if (bFirst)
+        {
+            NearEdge(rectSlider, bHorz) = FarEdge(rectSlider, bHorz);
+            FarEdge(rectSlider, bHorz) += SliderThickness();
+            NearEdge(rectOther, bHorz) = FarEdge(rectSlider, bHorz);
+        }
+        else
+        {
+            FarEdge(rectSlider, bHorz) = NearEdge(rectSlider, bHorz);
+            NearEdge(rectSlider, bHorz) -= SliderThickness();
+            FarEdge(rectOther, bHorz) = NearEdge(rectSlider, bHorz);
+        }
+        if (bOtherHolds)
+            hdwp = m_pSlider->MoveBarWindow(rectSlider, TRUE, hdwp);
+        else
+            m_pSlider->ShowWindow(SW_HIDE);
+    }
+    if (!bOtherHolds)
+        return CRect();
+    if (pOtherPane != nullptr)
+        hdwp = pOtherPane->MoveBarWindow(rectOther, TRUE, hdwp);
+    else
+        pOtherNode->LayoutNode(rectOther, hdwp, TRUE);
+    return rectOther;
+}
+
+// A node that came back from empty takes its room from the other part of this ancestor: the
+// ancestor's slider moves to the node's edge and the other part gives up the node's length.
+void CZUVIBarContainer::MakeRoomForRestored(const CZUVIBarContainer* pNode, CRect rectNode, HDWP& hdwp)
+{
+    if (m_pSlider == nullptr || m_pSlider->GetSafeHwnd() == nullptr)
+        return;
+    const CZUVIBarContainer* pChild = pNode;
+    while (pChild != nullptr && pChild->m_pParent != this)
+        pChild = pChild->m_pParent;
+    if (pChild == nullptr || (pChild != m_pFirstNode && pChild != m_pSecondNode))
+        return;
+    const BOOL bInFirst = pChild == m_pFirstNode;
+    const BOOL bHorz = IsSplitHorizontal();
+    const int nThickness = SliderThickness();
+    CRect rectSlider = WindowRectOf(m_pSlider);
+    ScreenToSite(m_pSlider->GetParent(), rectSlider);
+    if (bInFirst)
+        NearEdge(rectSlider, bHorz) = FarEdge(rectNode, bHorz);
+    else
+        NearEdge(rectSlider, bHorz) = NearEdge(rectNode, bHorz) - nThickness;
+    FarEdge(rectSlider, bHorz) = NearEdge(rectSlider, bHorz) + nThickness;
+    hdwp = m_pSlider->MoveBarWindow(rectSlider, TRUE, hdwp);
+    const int nGiven = AxisLength(rectNode, bHorz) + nThickness;
+    ResizeSide(bInFirst ? nGiven : -nGiven, !bInFirst, hdwp);
 }
 
 CZUVIDockingControlBar* CZUVIBarContainer::RestoreAsTab(CZUVIDockingControlBar* pPane, CZUVIDockingControlBar* pHeld,

@@ -294,12 +294,12 @@ CZUVIBarContainer* CZUVIBarContainerManager::FindNodeOfBar(CZUVIDockingControlBa
     bFirst = FALSE;
     if (m_pRootContainer == nullptr || pBar == nullptr)
         return nullptr;
-    if (CZUVIBarContainer* pNode = m_pRootContainer->FindNode(pBar, CZUVIBarContainer::FindFirstPane))
-    {
-        bFirst = TRUE;
-        return pNode;
-    }
-    return m_pRootContainer->FindNode(pBar, CZUVIBarContainer::FindSecondPane);
+    return m_pRootContainer->FindNodeOfPane(pBar, bFirst);
+}
+
+CZUVIBarContainer* CZUVIBarContainerManager::FindNodeOfSlider(const CZUVISlider* pSlider) const
+{
+    return m_pRootContainer != nullptr ? m_pRootContainer->FindNode(pSlider, CZUVIBarContainer::FindSlider) : nullptr;
 }
 
 // --- sliders ---
@@ -343,9 +343,7 @@ void CZUVIBarContainerManager::RemoveSlider(CZUVISlider* pSlider)
 {
     RemoveFromList(m_lstSliders, pSlider);
     pSlider->SetContainerManager(nullptr);
-    if (m_pRootContainer == nullptr)
-        return;
-    if (CZUVIBarContainer* pNode = m_pRootContainer->FindNode(pSlider, CZUVIBarContainer::FindSlider))
+    if (CZUVIBarContainer* pNode = FindNodeOfSlider(pSlider))
         pNode->SetSlider(nullptr);
 }
 
@@ -422,8 +420,7 @@ int CZUVIBarContainerManager::MoveSlider(CZUVISlider* pSlider, int nDelta, HDWP&
 {
     if (pSlider != m_pOwnerSlider)
     {
-        CZUVIBarContainer* pNode =
-            m_pRootContainer != nullptr ? m_pRootContainer->FindNode(pSlider, CZUVIBarContainer::FindSlider) : nullptr;
+        CZUVIBarContainer* pNode = FindNodeOfSlider(pSlider);
         return pNode != nullptr ? pNode->ShiftSplit(nDelta, hdwp) : 0;
     }
     MoveOwnerEdge(nDelta, hdwp);
@@ -512,7 +509,7 @@ void CZUVIBarContainerManager::GetSliderDragLimits(CZUVISlider* pSlider, int& nB
         return;
     }
 
-    CZUVIBarContainer* pNode = m_pRootContainer->FindNode(pSlider, CZUVIBarContainer::FindSlider);
+    CZUVIBarContainer* pNode = FindNodeOfSlider(pSlider);
     if (pNode == nullptr)
         return;
     CRect rectNode;

@@ -131,6 +131,7 @@ public:
     CZUVIDockingControlBar* AddBarToRecentNode(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pHint);
 
 protected:
+    CZUVIBarContainer* FindNodeOfSlider(const CZUVISlider* pSlider) const;
     template <typename Visit>
     void ForEachBar(Visit visit) const;
     // Recent dock info

@@ -15,9 +15,6 @@
 #include "uilib/docking/ZUVIAppBarWnd.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CZUVIBaseControlBar, CZUVIWnd)
 
@@ -287,13 +284,7 @@ CZUVIDockManager* CZUVIBaseControlBar::GetDockSiteDockManager() const
     CWnd* pFrame = GetDockSiteFrame();
     if (pFrame == nullptr || s_bMainWindowIsDialog)
         return nullptr;
-    if (auto* pSdi = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
-        return pSdi->GetDockManager();
-    if (auto* pMdi = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
-        return pMdi->GetDockManager();
-    if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pFrame))
-        return pChild->GetDockManager();
-    return nullptr;
+    return ZUVIGlobalUtils.FindDockManager(pFrame);
 }
 
 void CZUVIBaseControlBar::AddControlBarToFrame(CZUVIBaseControlBar* pBar)
@@ -321,8 +312,9 @@ void CZUVIBaseControlBar::RecalcFrameLayout(BOOL bDelay)
 CZUVIBaseControlBar* CZUVIBaseControlBar::ControlBarFromPointInFrame(CPoint point, int nSensitivity, BOOL bExactBar,
                                                                      CRuntimeClass* pRTCBarType) const
 {
-    // The dock manager's hit test of its bars is not there yet; nothing is found.
-    return nullptr;
+    CZUVIDockManager* pDockManager = GetDockSiteDockManager();
+    return pDockManager != nullptr ? pDockManager->ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType)
+                                   : nullptr;
 }
 
 void CZUVIBaseControlBar::DockToFrameDefault(BOOL bUseDockSite)

@@ -94,7 +94,8 @@ public:
     virtual int DockByMouse(CZUVIBaseControlBar* pTarget, LPCRECT lpRect, int nMethod) { return 0; }
     virtual BOOL FloatBar(CRect rectFloat, int nMethod = 0, bool bShow = true) { return FALSE; }
     virtual BOOL DockToFrameSide(DWORD dwAlignment, LPCRECT lpRect = nullptr, int nMethod = 0) { return FALSE; }
-    virtual void OnBeforeFloat(CRect& rectFloat, int nMethod) {}
+    // The pre-float check: FALSE keeps the bar where it is.
+    virtual BOOL OnBeforeFloat(CRect& rectFloat, int nMethod) { return TRUE; }
     virtual void StretchToLength(CSize& size, int nLength, BOOL bVertical) { size = CSize(0, 0); }
     virtual void AdjustLayout() {}
     virtual void RecalcLayout() {}

@@ -529,7 +529,7 @@ BOOL CZUVIControlBar::DockAtCursor(int nSensitivity, CZUVIBaseControlBar*& pDock
     ::GetCursorPos(&ptCursor);
     CRect rectWindow;
     GetWindowRect(rectWindow);
-    pDockBar = ControlBarFromPointInFrame(ptCursor, nSensitivity, TRUE, nullptr);
+    pDockBar = ControlBarFromPointInFrame(ptCursor, nSensitivity, FALSE, RUNTIME_CLASS(CZUVIDockBar));
     CRect rectDockBar;
     if (!IsFloating())
     {
@@ -804,17 +804,22 @@ void CZUVIControlBar::OnMouseMove(UINT nFlags, CPoint point)
         ::GetCursorPos(&ptCursor);
         const CSize delta = ptCursor - m_ptDragLast;
         // Both modes follow the cursor with the drag rectangle; in immediate mode the dock bar
-        // moves the bar along with it, in outline mode the rectangle is the outline to drop.
+        // moves the bar along with it (or floats it once it left), in outline mode the rectangle
+        // is the outline to drop.
         m_rectDragStart.OffsetRect(delta);
-        if (!IsOutlineOnlyMode())
-        {
-            m_rectFull.OffsetRect(delta);
-            if (m_pParentDockBar != nullptr)
-                RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        }
-        else if (m_pDragFrame != nullptr)
-            m_pDragFrame->MoveDragFrame();
         m_ptDragLast = ptCursor;
+        if (IsOutlineOnlyMode())
+        {
+            if (m_pDragFrame != nullptr)
+                m_pDragFrame->MoveDragFrame();
+            return;
+        }
+        m_rectFull.OffsetRect(delta);
+        if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_pParentDockBar))
+        {
+            pDockBar->MoveBarBy(this, delta.cx, delta.cy);
+            RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
         return;
     }
     CZUVIBaseControlBar::OnMouseMove(nFlags, point);

@@ -19,6 +19,8 @@ class CZUVIControlBar;
 class CZUVIBaseTabWnd;
 class CZUVIEdit;
 class CZUVIMDIFrameWnd;
+class CZUVIMiniFrameWnd;
+class CZUVIBaseTabbedBar;
 
 // What every set of tabs answers, so that code that only needs tabs works with any of them. Indexes
 // count from 0; -1 passed means the active tab, -1 returned means none.
@@ -435,7 +437,9 @@ protected:
     // The tab whose window has the control id; -1 when none.
     int TabFromControlId(int nControlId) const;
     void AttachRestoredPane(int nControlId);
-    void FollowDetachedBar(CZUVIControlBar* pBar, int nDockMethod, int nDockingMode);
+    void HandOverToDetachedFrame(CZUVIMiniFrameWnd* pFrame, int nDockingMode);
+    static void DragDetachedFrame(CZUVIMiniFrameWnd* pFrame, int nDockingMode);
+    HWND DissolveIntoSingleTab(CZUVIBaseTabbedBar* pTabbed);
     void DragTabTo(CPoint point);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

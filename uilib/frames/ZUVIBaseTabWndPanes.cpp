@@ -109,6 +109,9 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pTab->m_pWnd);
     if (pBar == nullptr || !pBar->CanFloat())
         return FALSE;
+    CRect rectFloat = pBar->m_rectRecentFloatingRect;
+    if (!pBar->OnBeforeFloat(rectFloat, nDockMethod))
+        return FALSE;
     if (nDockMethod == 1)
     {
         // A drag detaches only once it left the system's drag distance.
@@ -136,10 +139,14 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
         pBar->ShowWindow(SW_SHOW);
     pTabbed->FloatTab(pBar, nTab, nDockMethod, bHide);
     m_bReadyToDetach = FALSE;
-    FollowDetachedBar(pBar, nDockMethod, nDockingMode);
+    CZUVIMiniFrameWnd* pBarFrame =
+        nDockMethod == 1 && pBar->GetSafeHwnd() != nullptr ? pBar->GetParentMiniFrame() : nullptr;
 
     if (GetTabsNum() == 0)
     {
+        // The pane goes with its last tab, and this window with it: the frame is followed first.
+        HandOverToDetachedFrame(pBarFrame, nDockingMode);
+        DragDetachedFrame(pBarFrame, nDockingMode);
         if (pTabbedFrame != nullptr)
             pTabbedFrame->RemoveBar(pTabbed);
         else if (pTabbed->DestroysWhenEmpty())
@@ -151,29 +158,66 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     if (GetVisibleTabsNum() == 0)
         pTabbed->ShowWindow(SW_HIDE);
     RecalcLayout();
+    HandOverToDetachedFrame(pBarFrame, nDockingMode);
+    const HWND hDissolved = DissolveIntoSingleTab(pTabbed);
+    DragDetachedFrame(pBarFrame, nDockingMode);
+    // This window dies with the dissolved pane: nothing of it is touched afterwards.
+    if (hDissolved != nullptr && ::IsWindow(hDissolved))
+        pTabbed->DestroyWindow();
     return TRUE;
 }
 
-// After a drag took a tab out: the new floating frame takes the focus, and with drag rectangles it
-// goes on being dragged.
-void CZUVIBaseTabWnd::FollowDetachedBar(CZUVIControlBar* pBar, int nDockMethod, int nDockingMode)
+// With drag rectangles the new floating frame takes the mouse and the focus from the strip.
+void CZUVIBaseTabWnd::HandOverToDetachedFrame(CZUVIMiniFrameWnd* pFrame, int nDockingMode)
 {
-    CZUVIMiniFrameWnd* pFrame = pBar->GetSafeHwnd() != nullptr ? pBar->GetParentMiniFrame() : nullptr;
-    if (nDockMethod != 1 || pFrame == nullptr)
+    if (pFrame == nullptr || (nDockingMode & 2) == 0)
+        return;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    pFrame->SetFocus();
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(0x363);
+}
+
+// The frame dragged out goes on being dragged with drag rectangles, or just takes the focus.
+void CZUVIBaseTabWnd::DragDetachedFrame(CZUVIMiniFrameWnd* pFrame, int nDockingMode)
+{
+    if (pFrame == nullptr)
         return;
     if ((nDockingMode & 2) != 0)
-    {
-        if (GetCapture() == this)
-            ReleaseCapture();
-        pFrame->SetFocus();
-        if (CWnd* pParent = GetParent())
-            pParent->SendMessage(0x363);
         pFrame->EnterDragMode(nullptr);
-    }
     else if ((nDockingMode & 1) != 0)
-    {
         pFrame->SetFocus();
-    }
+}
+
+// A tabbed pane left with one tab whose strip hides gives its place to that tab's bar; answers the
+// pane's window, to be destroyed by the caller, or null when the pane stays.
+HWND CZUVIBaseTabWnd::DissolveIntoSingleTab(CZUVIBaseTabbedBar* pTabbed)
+{
+    if (GetTabsNum() != 1 || !IsHideSingleTab())
+        return nullptr;
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_arTabs.front()->m_pWnd);
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return nullptr;
+    CZUVIMiniFrameWnd* pFrame = pTabbed->GetParentMiniFrame();
+    CWnd* pNewParent = pFrame != nullptr ? static_cast<CWnd*>(pFrame) : pTabbed->GetDockSiteFrame();
+    if (pNewParent == nullptr)
+        return nullptr;
+    CRect rectPane;
+    pTabbed->GetWindowRect(&rectPane);
+    pTabbed->ReplaceInLayout(pBar, TRUE);
+    pBar->SetCurrentAlignment(pTabbed->GetCurrentAlignment());
+    RemoveTab(0, TRUE);
+    pBar->ShowCaption(TRUE);
+    pBar->SetParent(pNewParent);
+    pNewParent->ScreenToClient(&rectPane);
+    pBar->SetWindowPos(nullptr, rectPane.left, rectPane.top, rectPane.Width(), rectPane.Height(),
+                       SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->ShowBar(TRUE, FALSE, FALSE);
+    pTabbed->ShowWindow(SW_HIDE);
+    pNewParent->Invalidate();
+    pNewParent->UpdateWindow();
+    return pTabbed->GetSafeHwnd();
 }
 
 // --- the tab state ---

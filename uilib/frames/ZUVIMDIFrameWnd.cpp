@@ -3,6 +3,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -206,18 +207,21 @@ void CZUVIMDIFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
     Default();
 }
 
-// A maximized active child's system buttons follow it onto the ribbon's tab row.
+// A maximized active child's system buttons follow it onto the menu bar and the ribbon's tab row.
 void CZUVIMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     m_Impl.OnWindowPosChanged(lpwndpos);
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.UpdateShadow(::GetActiveWindow() == GetSafeHwnd());
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pChild = MDIGetActive(&bMaximized);
+    bMaximized = bMaximized && pChild != nullptr;
+    if (CZUVIMenuBar* pMenuBar = m_Impl.GetMenuBar(); pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != nullptr)
+        pMenuBar->ShowChildWindowButtons(bMaximized, bMaximized ? pChild : nullptr, TRUE);
     CZUVIRibbonBar* pRibbon = GetRibbonBar();
     if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr)
         return;
-    BOOL bMaximized = FALSE;
-    CMDIChildWnd* pChild = MDIGetActive(&bMaximized);
-    pRibbon->UpdateSystemButtons(bMaximized && pChild != nullptr, bMaximized ? pChild : nullptr);
+    pRibbon->UpdateSystemButtons(bMaximized, bMaximized ? pChild : nullptr);
 }
 
 void CZUVIMDIFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -75,6 +75,7 @@ public:
 protected:
     CString StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     void RestoreCustomPages(LPCTSTR lpszProfileName, const std::vector<std::pair<int, CString>>& pages);
+    void WriteCustomPages(CArchive& ar) const;
     CZUVIOutlookBarPane* AddCustomPage(UINT uiID, const CString& strLabel);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -5,7 +5,6 @@
 #include "uilib/frames/ZUVIOutlookBar.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
@@ -14,7 +13,6 @@
 #include "uilib/frames/ZUVIOutlookWnd.h"
 
 #include <array>
-#include <memory>
 #include <set>
 
 namespace outlook_bar_state
@@ -23,7 +21,6 @@ constexpr LPCTSTR kKeyPrefix = L"ZUVIOutlookBar";
 constexpr LPCTSTR kPagesValue = L"ZUVIOutlookCustomPages";
 constexpr int kLargeButtonsVersion = 0x6070F;
 constexpr int kExcludedVersion = 0x70000;
-constexpr UINT kArchiveBuffer = 4096;
 constexpr UINT kFileGrowth = 1024;
 constexpr DWORD kPageStyle = 0x50402808;
 constexpr int kMaxLabelLength = 1024;
@@ -81,29 +78,6 @@ BOOL Read(CArchive& ar, CustomPages& result)
     return TRUE;
 }
 
-BOOL ReadAll(BYTE* pData, UINT nBytes, CustomPages& result)
-{
-    try
-    {
-        CMemFile file(pData, nBytes);
-        CArchive ar(&file, CArchive::load, kArchiveBuffer);
-        const BOOL bRead = Read(ar, result);
-        ar.Close();
-        return bRead;
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        return FALSE;
-    }
-}
-
-struct RegistryBytes
-{
-    ~RegistryBytes() { delete[] pData; }
-    BYTE* pData = nullptr;
-    UINT nBytes = 0;
-};
 }  // namespace outlook_bar_state
 
 BOOL CZUVIOutlookBar::IsCustomPageIdUsed(UINT uiID)
@@ -173,59 +147,43 @@ BOOL CZUVIOutlookBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         const UINT uiPage = UINT(pPage->GetDlgCtrlID());
         pPage->SaveState(lpszProfileName, int(uiPage), uiPage);
     }
-    std::unique_ptr<BYTE, void (*)(BYTE*)> pBytes(nullptr, [](BYTE* p) { free(p); });
-    UINT nBytes = 0;
-    try
-    {
-        CMemFile file(kFileGrowth);
-        {
-            CArchive ar(&file, CArchive::store, kArchiveBuffer);
-            ar << int(m_customPages.size());
-            for (const auto& pPage : m_customPages)
-            {
-                CString strLabel;
-                CWnd* pLabelled =
-                    GetNavigationWnd() != nullptr && GetNavigationWnd()->GetTabFromHwnd(pPage->GetSafeHwnd()) < 0
-                        ? pPage->GetParent()
-                        : pPage.get();
-                pLabelled->GetWindowText(strLabel);
-                ar << int(pPage->GetDlgCtrlID());
-                ar << strLabel;
-            }
-            const CZUVIOutlookWnd* pNavigation = GetNavigationWnd();
-            ar << (pNavigation != nullptr ? pNavigation->GetLargeButtonsShown() : -1);
-            ar.Close();
-        }
-        nBytes = UINT(file.GetLength());
-        pBytes.reset(file.Detach());
-    }
-    catch (CMemoryException* pException)
-    {
-        pException->Delete();
-        return FALSE;
-    }
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    return pBytes != nullptr && registry.CreateKey(StateKey(lpszProfileName, nIndex, uiID)) &&
-           registry.WriteBinary(kPagesValue, pBytes.get(), nBytes);
+    return registry.CreateKey(StateKey(lpszProfileName, nIndex, uiID)) &&
+           registry.WriteArchived(kPagesValue, kFileGrowth, [this](CArchive& ar) { WriteCustomPages(ar); });
+}
+
+void CZUVIOutlookBar::WriteCustomPages(CArchive& ar) const
+{
+    ar << int(m_customPages.size());
+    for (const auto& pPage : m_customPages)
+    {
+        CString strLabel;
+        CWnd* pLabelled = GetNavigationWnd() != nullptr && GetNavigationWnd()->GetTabFromHwnd(pPage->GetSafeHwnd()) < 0
+                              ? pPage->GetParent()
+                              : pPage.get();
+        pLabelled->GetWindowText(strLabel);
+        ar << int(pPage->GetDlgCtrlID());
+        ar << strLabel;
+    }
+    const CZUVIOutlookWnd* pNavigation = GetNavigationWnd();
+    ar << (pNavigation != nullptr ? pNavigation->GetLargeButtonsShown() : -1);
 }
 
 BOOL CZUVIOutlookBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
     using namespace outlook_bar_state;
     CZUVIBaseTabbedBar::LoadState(lpszProfileName, nIndex, uiID);
-    RegistryBytes bytes;
+    CustomPages saved;
     {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-        if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) ||
-            !registry.ReadBinary(kPagesValue, bytes.pData, bytes.nBytes))
+        if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) || !registry.ValueExists(kPagesValue))
             return FALSE;
+        // The value comes from outside: a damaged archive is refused whole and the bar stays as created.
+        if (!registry.ReadArchived(kPagesValue, [&saved](CArchive& ar, UINT) { return Read(ar, saved); }))
+            return TRUE;
     }
-    // The value comes from outside: a damaged archive is refused whole and the bar stays as created.
-    CustomPages saved;
-    if (bytes.pData == nullptr || !ReadAll(bytes.pData, bytes.nBytes, saved))
-        return TRUE;
     RestoreCustomPages(lpszProfileName, saved.pages);
     if (saved.bHasLargeButtons && GetNavigationWnd() != nullptr)
         GetNavigationWnd()->SetLargeButtonsShown(saved.nLargeButtons);

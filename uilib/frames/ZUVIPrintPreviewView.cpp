@@ -5,27 +5,16 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 namespace print_preview_view
 {
 // The preview toolbar's window style: a visible child bar along the top with tooltips and flyby
 // prompts.
 constexpr DWORD kToolBarStyle = 0x50402808;
-
-CZUVIDockManager* DockManagerOf(CFrameWnd* pFrame)
-{
-    if (auto* pSdi = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
-        return pSdi->GetDockManager();
-    if (auto* pMdi = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
-        return pMdi->GetDockManager();
-    return nullptr;
-}
 }  // namespace print_preview_view
 
 // --- toolbar ---------------------------------------------------------------------------------------
@@ -133,7 +122,7 @@ void CZUVIPrintPreviewView::ShowButtonText(UINT nCommand, BOOL bShowImage)
 
 void CZUVIPrintPreviewView::DockToolBar(CFrameWnd* pFrame)
 {
-    if (CZUVIDockManager* pDockManager = print_preview_view::DockManagerOf(pFrame))
+    if (CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(pFrame))
         pDockManager->AddControlBar(&m_wndToolBar, FALSE);
 }
 

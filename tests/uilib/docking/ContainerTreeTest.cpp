@@ -283,6 +283,84 @@ TEST_F(ContainerTree, RemovingAPaneHidesItsSliderAndTheNeighbourTakesItsRoom)
     EXPECT_FALSE(m_pTree->RemoveBar(m_pC));  // no longer in the tree
 }
 
+// Removes a pane the way hiding does: its place is recorded first, then the tree lets it go.
+CZUVIBarContainer* RemoveRemembering(CZUVIBarContainerManager& tree, CZUVIDockingControlBar& pane, int nShare)
+{
+    BOOL bFirst = FALSE;
+    CZUVIBarContainer* pNode = tree.FindNodeOfBar(&pane, bFirst);
+    pane.SetShare(nShare);
+    pane.m_recentDockInfo.m_recentSliderInfo.StoreDockInfo(pNode, &pane, nullptr);
+    EXPECT_TRUE(tree.RemoveBar(&pane));
+    pane.ShowWindow(SW_HIDE);
+    return pNode;
+}
+
+TEST_F(ContainerTree, ARemovedPaneComesBackAtItsSideAndRememberedShareOfTheNode)
+{
+    struct Case
+    {
+        const char* name;
+        bool bRestoreB;  // else C, the second pane of the node
+        int nShare;
+        CRect rectB, rectSlider, rectC;
+    };
+    // The node B / C is (100,0)-(200,200); a pane on the second side ends at the node's far edge and
+    // its length leaves the slider's thickness to the first part's remembered complement.
+    const Case cases[] = {
+        {"second side", false, 30, CRect(100, 0, 200, 140), CRect(100, 140, 200, 146), CRect(100, 146, 200, 200)},
+        {"second side, odd share", false, 33, CRect(100, 0, 200, 134), CRect(100, 134, 200, 140),
+         CRect(100, 140, 200, 200)},
+        {"first side", true, 30, CRect(100, 0, 200, 60), CRect(100, 60, 200, 66), CRect(100, 66, 200, 200)},
+        {"share 100 counts as half", true, 100, CRect(100, 0, 200, 100), CRect(100, 100, 200, 106),
+         CRect(100, 106, 200, 200)},
+    };
+    for (const Case& test : cases)
+    {
+        BuildThreePanes();
+        Layout(CRect(0, 0, 200, 200));
+        CZUVIDockingControlBar& pane = test.bRestoreB ? *m_pB : *m_pC;
+        CZUVIBarContainer* pNode = RemoveRemembering(*m_pTree, pane, test.nShare);
+        ASSERT_NE(pNode, nullptr) << test.name;
+        const CRect rectStaying = ClientRectOf(test.bRestoreB ? *m_pC : *m_pB);
+        EXPECT_EQ(rectStaying, CRect(100, 0, 200, 200)) << test.name;
+
+        pane.ShowWindow(SW_SHOW);
+        EXPECT_EQ(m_pTree->AddBarToRecentNode(&pane, pNode), &pane) << test.name;
+        EXPECT_EQ(ClientRectOf(*m_pB), test.rectB) << test.name;
+        EXPECT_EQ(ClientRectOf(*pNode->GetSlider()), test.rectSlider) << test.name;
+        EXPECT_TRUE(pNode->GetSlider()->IsWindowVisible()) << test.name;
+        EXPECT_EQ(ClientRectOf(*m_pC), test.rectC) << test.name;
+        EXPECT_EQ(ClientRectOf(*m_pA), CRect(0, 0, 94, 200)) << test.name;  // outside the node: untouched
+        TearDown();
+        m_panes.clear();
+        SetUp();
+    }
+}
+
+TEST_F(ContainerTree, APaneComingBackToAnEmptiedNodeTakesItsRoomFromTheAncestor)
+{
+    BuildThreePanes();
+    Layout(CRect(0, 0, 200, 200));  // A 47 per cent, B / C on the right
+    RemoveRemembering(*m_pTree, *m_pB, 47);
+    CZUVIBarContainer* pNode = RemoveRemembering(*m_pTree, *m_pC, 53);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_TRUE(pNode->HoldsNoPane());
+    Layout(CRect(0, 0, 200, 200));
+    EXPECT_EQ(ClientRectOf(*m_pA), CRect(0, 0, 200, 200));
+
+    m_pC->ShowWindow(SW_SHOW);
+    EXPECT_EQ(m_pTree->AddBarToRecentNode(m_pC, pNode), m_pC);
+    // A's slider ends where C's room starts, and A gave up C's length and the slider's thickness,
+    // down to its minimum width; the next layout pass splits the node by A's share again.
+    CZUVISlider* pRootSlider = SliderOfNode(m_pA);
+    EXPECT_EQ(ClientRectOf(*pRootSlider).right, ClientRectOf(*m_pC).left);
+    EXPECT_EQ(ClientRectOf(*m_pA), CRect(0, 0, 50, 200));
+    Layout(CRect(0, 0, 200, 200));
+    EXPECT_EQ(ClientRectOf(*m_pA), CRect(0, 0, 94, 200));
+    EXPECT_EQ(ClientRectOf(*pRootSlider), CRect(94, 0, 100, 200));
+    EXPECT_EQ(ClientRectOf(*m_pC), CRect(100, 0, 200, 200));
+}
+
 // Sliders of a node and of a saved layout: ids, the record round trip and damaged records.
 class ContainerTreeRecord : public ContainerTree
 {

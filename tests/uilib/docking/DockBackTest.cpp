@@ -26,55 +26,23 @@ bool NearlyEqual(const CRect& a, const CRect& b)
            std::abs(a.right - b.right) <= nTolerance && std::abs(a.bottom - b.bottom) <= nTolerance;
 }
 
-class DockBack : public testing::Test
+class DockBack : public dockingtest::TwoPanesTest
 {
 protected:
     void SetUp() override
     {
-        m_nPreviousMode = CZUVIDockManager::GetDockingMode();
+        TwoPanesTest::SetUp();
         CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
-        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 840, 640)));
-        ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
         ASSERT_TRUE(CreatePane(m_top, 411, L"Top"));
         ASSERT_TRUE(m_top.DockToFrameSide(Bar::AlignLeft, nullptr));
         ASSERT_TRUE(CreatePane(m_bottom, 412, L"Bottom"));
-        m_frame.RecalcLayout();
-        BringToFront(m_frame.GetSafeHwnd());
-        PumpFor(50);
+        ShowFrame();
     }
 
-    void TearDown() override
-    {
-        CZUVIDockManager::SetDockingMode(m_nPreviousMode);
-        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-        PumpFor(20);
-        for (Pane* pPane : {&m_top, &m_bottom})
-        {
-            if (pPane->GetSafeHwnd() != nullptr)
-                pPane->DestroyWindow();
-        }
-        m_frame.DestroyWindow();
-        PumpFor(50);
-    }
-
-    // Panes that may float together in one frame.
-    BOOL CreatePane(Pane& pane, UINT nID, LPCTSTR lpszCaption)
-    {
-        return dockingtest::CreateCaptionedPane(pane, m_frame, CRect(0, 0, 200, 300), nID, 0xF, lpszCaption,
-                                                Bar::StyleFloatMulti);
-    }
-
-    // Presses on the pane's caption and drags it to the middle of the frame: it floats on the way.
+    // Drags the pane by its caption to the middle of the frame and lets it go there, floating.
     void TearOff(Pane& pane)
     {
-        const CPoint ptFrom = dockingtest::PaneCaptionPoint(pane);
-        editstest::Press(ptFrom);
-        CRect rectClient;
-        m_frame.GetClientRect(&rectClient);
-        m_frame.ClientToScreen(&rectClient);
-        const CPoint ptMiddle = rectClient.CenterPoint() + CSize(100, 0);
-        dockingtest::MoveInSteps(ptFrom, ptMiddle);
-        editstest::Release(ptMiddle);
+        editstest::Release(DragCaptionToMiddle(pane, CSize(100, 0)));
         PumpFor(50);
     }
 
@@ -95,10 +63,8 @@ protected:
         return rect;
     }
 
-    dockingtest::CDockingTestFrame m_frame;
-    Pane m_top;
-    Pane m_bottom;
-    int m_nPreviousMode = 0;
+    Pane& m_top = m_first;
+    Pane& m_bottom = m_second;
 };
 
 TEST_F(DockBack, APaneFloatedByTheMouseReturnsToItsNodeAndRectangleOnACaptionDoubleClick)
@@ -152,7 +118,9 @@ TEST_F(DockBack, ALonePaneFloatedAndDockedBackTakesItsSideAndRectangleAgain)
     EXPECT_PRED2(NearlyEqual, RectInFrame(m_top), rectTop);
 }
 
-TEST_F(DockBack, ATabTakenOutRejoinsItsTabbedPaneOnACaptionDoubleClick)
+// With two tabs the tabbed pane does not outlive the detach: the tab left behind takes its place,
+// and the detached pane comes back as its tab in a tabbed pane at the same place.
+TEST_F(DockBack, ATabTakenOutOfTwoLeavesItsNeighbourInThePlaceAndRejoinsItOnADoubleClick)
 {
     ASSERT_NE(m_bottom.AttachAsTab(&m_top, 3, TRUE), nullptr);
     CZUVIBaseTabbedBar* pTabbed = m_top.GetParentTabbedBar();
@@ -160,17 +128,55 @@ TEST_F(DockBack, ATabTakenOutRejoinsItsTabbedPaneOnACaptionDoubleClick)
     m_frame.RecalcLayout();
     PumpFor(50);
     const CRect rectTabbed = RectInFrame(*pTabbed);
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    CZUVISlider* pSlider = pTabbed->GetDefaultSlider();
 
     ASSERT_TRUE(pTabbed->DetachTab(&m_bottom, FALSE));
     PumpFor(50);
     ASSERT_NE(m_bottom.GetParentMiniFrame(), nullptr);
-    EXPECT_EQ(pTabbed->GetTabCount(), 1);
+    EXPECT_FALSE(::IsWindow(hTabbed));
+    EXPECT_EQ(m_top.GetParent(), &m_frame);
+    EXPECT_EQ(m_top.GetParentTabbedBar(), nullptr);
+    EXPECT_TRUE(m_top.IsWindowVisible());
+    EXPECT_EQ(m_top.GetDefaultSlider(), pSlider);
+    EXPECT_EQ(RectInFrame(m_top), rectTabbed);
+    EXPECT_NE(m_frame.GetDockManager()->GetBars().Find(&m_top), nullptr);
 
     DoubleClickFloatingCaption(m_bottom);
     EXPECT_EQ(m_bottom.GetParentMiniFrame(), nullptr);
-    EXPECT_EQ(m_bottom.GetParentTabbedBar(), pTabbed);
-    EXPECT_EQ(pTabbed->GetTabCount(), 2);
-    EXPECT_EQ(pTabbed->GetTabWnd()->GetActiveTab(), 1);
-    EXPECT_EQ(RectInFrame(*pTabbed), rectTabbed);
+    CZUVIBaseTabbedBar* pRejoined = m_bottom.GetParentTabbedBar();
+    ASSERT_NE(pRejoined, nullptr);
+    EXPECT_EQ(m_top.GetParentTabbedBar(), pRejoined);
+    EXPECT_EQ(pRejoined->GetTabCount(), 2);
+    EXPECT_EQ(RectInFrame(*pRejoined), rectTabbed);
+}
+
+TEST_F(DockBack, ATabDetachedAndDockedBackTwiceRejoinsItsTabbedPaneEachTime)
+{
+    Pane third;
+    ASSERT_TRUE(CreatePane(third, 413, L"Third"));
+    ASSERT_NE(m_bottom.AttachAsTab(&m_top, 3, TRUE), nullptr);
+    CZUVIBaseTabbedBar* pTabbed = m_top.GetParentTabbedBar();
+    ASSERT_NE(pTabbed, nullptr);
+    ASSERT_NE(third.AttachAsTab(pTabbed, 3, TRUE), nullptr);
+    ASSERT_EQ(pTabbed->GetTabCount(), 3);
+    m_frame.RecalcLayout();
+    PumpFor(50);
+    const CRect rectTabbed = RectInFrame(*pTabbed);
+
+    for (int nRound = 1; nRound <= 2; ++nRound)
+    {
+        ASSERT_TRUE(pTabbed->DetachTab(&m_bottom, FALSE)) << "round " << nRound;
+        PumpFor(50);
+        ASSERT_NE(m_bottom.GetParentMiniFrame(), nullptr) << "round " << nRound;
+        EXPECT_EQ(pTabbed->GetTabCount(), 2) << "round " << nRound;
+
+        DoubleClickFloatingCaption(m_bottom);
+        EXPECT_EQ(m_bottom.GetParentMiniFrame(), nullptr) << "round " << nRound;
+        EXPECT_EQ(m_bottom.GetParentTabbedBar(), pTabbed) << "round " << nRound;
+        EXPECT_EQ(pTabbed->GetTabCount(), 3) << "round " << nRound;
+        EXPECT_EQ(RectInFrame(*pTabbed), rectTabbed) << "round " << nRound;
+    }
+    third.DestroyWindow();
 }
 }  // namespace dock_back_test

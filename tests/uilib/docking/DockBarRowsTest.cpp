@@ -14,35 +14,13 @@ namespace dock_bar_rows_test
 {
 using dockingtest::CDockingTestFrame;
 
-// A toolbar-kind bar of a fixed size. Its immediate drag moves go to its dock bar, as the
-// frame's docking will route them for every bar.
+// A toolbar-kind bar of a fixed size.
 class CSizedBar : public CZUVIControlBar
 {
 public:
     CSize size{100, 24};
 
     CSize CalcFixedLayout(BOOL, BOOL bHorz) override { return bHorz ? size : CSize(size.cy, size.cx); }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_MOUSEMOVE || !IsDragging())
-        {
-            if (message == WM_LBUTTONDOWN)
-                ::GetCursorPos(&m_ptLast);
-            return CZUVIControlBar::WindowProc(message, wParam, lParam);
-        }
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        const CSize delta = ptCursor - m_ptLast;
-        m_ptLast = ptCursor;
-        const LRESULT result = CZUVIControlBar::WindowProc(message, wParam, lParam);
-        if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, GetParentDockBar()))
-            pDockBar->MoveBarBy(this, delta.cx, delta.cy);
-        return result;
-    }
-
-    CPoint m_ptLast;
 };
 
 CRect WindowRect(const CWnd& wnd)

@@ -191,13 +191,13 @@ TEST_F(DockingLayoutState, MovedPanesComeBackFromTheRegistryToTheirSidesAndRecta
     ASSERT_TRUE(Manager().SaveState(kLayoutProfile, kLayoutFrameID));
     ASSERT_FALSE(dockingtest::ReadRegistryBytes(kLayoutKey, L"DockingCBAndSliders").empty());
 
-    // Everything moves: the left pane to the right side, the hidden pane pinned back, one tab out
-    // and back in at the end, and both floating panes docked.
+    // Everything moves: the left pane to the right side, the hidden pane pinned back, the tabs
+    // swapped (a tab taken out of two would dissolve the tabbed pane), and both floating panes
+    // docked.
     ASSERT_TRUE(PaneOf(kLeft).DockToFrameSide(Bar::AlignRight, nullptr));
     PaneOf(kHidden).SetAutoHideMode(FALSE, Bar::AlignTop, PaneOf(kHidden).GetAutoHideStrip(), FALSE);
     ASSERT_FALSE(PaneOf(kHidden).IsAutoHideMode());
-    ASSERT_TRUE(m_pTabbed->DetachTab(&PaneOf(kFirstTab), FALSE));
-    ASSERT_TRUE(m_pTabbed->AddTab(&PaneOf(kFirstTab)));
+    m_pTabbed->GetTabWnd()->SwapTabs(0, 1);
     ASSERT_EQ(TabOrder(m_pTabbed), (std::vector<int>{kSecondTab, kFirstTab}));
     ASSERT_TRUE(PaneOf(kFloating).DockToFrameSide(Bar::AlignLeft, nullptr));
     ASSERT_TRUE(PaneOf(kFloatingBeside).DockToFrameSide(Bar::AlignTop, nullptr));
@@ -284,6 +284,8 @@ TEST_F(DockingLayoutState, ADamagedLayoutIsRefusedAndTheFrameKeepsItsLayout)
 
 TEST_F(DockingLayoutState, ATabbedPaneLeftWithoutTabsIsNotSaved)
 {
+    // With its strip always shown the pane is not dissolved when one tab is left.
+    m_pTabbed->GetTabWnd()->HideSingleTab(FALSE);
     ASSERT_TRUE(m_pTabbed->DetachTab(&PaneOf(kSecondTab), FALSE));
     ASSERT_TRUE(m_pTabbed->DetachTab(&PaneOf(kFirstTab), FALSE));
     ASSERT_TRUE(Manager().SaveState(kLayoutProfile, kLayoutFrameID));

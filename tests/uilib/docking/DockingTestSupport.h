@@ -7,6 +7,7 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -120,6 +121,66 @@ inline std::vector<BYTE> ReadRegistryBytes(const CString& key, LPCTSTR lpszValue
     bytes.resize(nBytes);
     return bytes;
 }
+// A frame with docking on every side and two captioned panes that may float together in one
+// frame; the docking mode in force before is given back at the end.
+class TwoPanesTest : public testing::Test
+{
+protected:
+    using Pane = CZUVIDockingControlBar;
+
+    void SetUp() override
+    {
+        m_nPreviousMode = CZUVIDockManager::GetDockingMode();
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 840, 640)));
+        ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    }
+
+    void TearDown() override
+    {
+        CZUVIDockManager::SetDockingMode(m_nPreviousMode);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        PumpFor(20);
+        for (Pane* pPane : {&m_first, &m_second})
+        {
+            if (pPane->GetSafeHwnd() != nullptr)
+                pPane->DestroyWindow();
+        }
+        m_frame.DestroyWindow();
+        PumpFor(50);
+    }
+
+    BOOL CreatePane(Pane& pane, UINT nID, LPCTSTR lpszCaption)
+    {
+        return CreateCaptionedPane(pane, m_frame, CRect(0, 0, 200, 300), nID, 0xF, lpszCaption,
+                                   CZUVIBaseControlBar::StyleFloatMulti);
+    }
+
+    void ShowFrame()
+    {
+        m_frame.RecalcLayout();
+        BringToFront(m_frame.GetSafeHwnd());
+        PumpFor(50);
+    }
+
+    // Presses on the pane's caption and drags it to the frame's middle moved by the offset: the
+    // pane floats on the way. The button stays down.
+    CPoint DragCaptionToMiddle(Pane& pane, CSize offset = CSize(0, 0))
+    {
+        const CPoint ptFrom = PaneCaptionPoint(pane);
+        editstest::Press(ptFrom);
+        CRect rectClient;
+        m_frame.GetClientRect(&rectClient);
+        m_frame.ClientToScreen(&rectClient);
+        const CPoint ptTo = rectClient.CenterPoint() + offset;
+        MoveInSteps(ptFrom, ptTo);
+        return ptTo;
+    }
+
+    CDockingTestFrame m_frame;
+    Pane m_first;
+    Pane m_second;
+    int m_nPreviousMode = 0;
+};
 }  // namespace dockingtest
 
 // Rectangles in test messages as their four edges.

@@ -41,42 +41,17 @@ std::vector<CRect> VisibleOutlines()
     return rects;
 }
 
-class PaneDrag : public testing::Test
+class PaneDrag : public dockingtest::TwoPanesTest
 {
 protected:
     void SetUp() override
     {
-        m_nPreviousMode = CZUVIDockManager::GetDockingMode();
-        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 840, 640)));
-        ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+        TwoPanesTest::SetUp();
         ASSERT_TRUE(CreatePane(m_left, 401, L"Left"));
         ASSERT_TRUE(m_left.DockToFrameSide(Bar::AlignLeft, nullptr));
         ASSERT_TRUE(CreatePane(m_right, 402, L"Right"));
         ASSERT_TRUE(m_right.DockToFrameSide(Bar::AlignRight, nullptr));
-        m_frame.RecalcLayout();
-        BringToFront(m_frame.GetSafeHwnd());
-        PumpFor(50);
-    }
-
-    void TearDown() override
-    {
-        CZUVIDockManager::SetDockingMode(m_nPreviousMode);
-        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-        PumpFor(20);
-        for (Pane* pPane : {&m_left, &m_right})
-        {
-            if (pPane->GetSafeHwnd() != nullptr)
-                pPane->DestroyWindow();
-        }
-        m_frame.DestroyWindow();
-        PumpFor(50);
-    }
-
-    // Panes that may float together in one frame.
-    BOOL CreatePane(Pane& pane, UINT nID, LPCTSTR lpszCaption)
-    {
-        return dockingtest::CreateCaptionedPane(pane, m_frame, CRect(0, 0, 200, 300), nID, 0xF, lpszCaption,
-                                                Bar::StyleFloatMulti);
+        ShowFrame();
     }
 
     CZUVISmartDockingManager* Markers() { return m_frame.GetDockManager()->GetSmartDockingManagerPermanent(); }
@@ -101,27 +76,15 @@ protected:
     }
 
     // Presses on the pane's caption and drags it to the frame's middle: the pane floats on the way.
-    CPoint TearOff(Pane& pane)
-    {
-        const CPoint ptFrom = dockingtest::PaneCaptionPoint(pane);
-        editstest::Press(ptFrom);
-        CRect rectClient;
-        m_frame.GetClientRect(&rectClient);
-        m_frame.ClientToScreen(&rectClient);
-        const CPoint ptMiddle = rectClient.CenterPoint();
-        dockingtest::MoveInSteps(ptFrom, ptMiddle);
-        return ptMiddle;
-    }
+    CPoint TearOff(Pane& pane) { return DragCaptionToMiddle(pane); }
 
     BOOL IsListed(const CObject* pBar)
     {
         return m_frame.GetDockManager()->GetBars().Find(const_cast<CObject*>(pBar)) != nullptr;
     }
 
-    dockingtest::CDockingTestFrame m_frame;
-    Pane m_left;
-    Pane m_right;
-    int m_nPreviousMode = 0;
+    Pane& m_left = m_first;
+    Pane& m_right = m_second;
 };
 
 TEST_F(PaneDrag, CaptionDragFloatsThePaneInARegisteredFrameWithCaptionButtons)

@@ -1,6 +1,7 @@
 // A toolbar's border and gripper as real non-client area: a docked toolbar keeps them around its
 // buttons and is dragged by its gripper, a floating one keeps only its border, and its floating
-// frame is exactly its content plus that border, also after a real edge drag.
+// frame is exactly its content plus that border, also after a real edge drag; a gripper drag out
+// of the dock bar floats it and a caption drag back docks it.
 #include "DockingTestSupport.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIControlBarImpl.h"
@@ -195,5 +196,49 @@ TEST_F(ToolBarNonClient, EdgeDragWrapsTheFloatingToolbarAndKeepsItsBorder)
     CSize sizeWrapped;
     m_toolBar.StretchToLength(sizeWrapped, rectClient.Width() - 12, FALSE);
     EXPECT_EQ(rectClient.Size(), sizeWrapped + CSize(12, 4));
+}
+TEST_F(ToolBarNonClient, AGripperDragOutOfTheDockBarFloatsTheToolbarAndADragBackDocksIt)
+{
+    DockToolBar();
+    CZUVIBaseControlBar* pDockBar = m_toolBar.GetParentDockBar();
+    const CPoint ptFrom = GripperPoint();
+    CRect rectClient;
+    m_frame.GetClientRect(rectClient);
+    m_frame.ClientToScreen(rectClient);
+    const CPoint ptOut = rectClient.CenterPoint();
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+    PumpFor(50);
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(50);
+    dockingtest::MoveInSteps(ptFrom, ptOut, 12);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+
+    CZUVIMiniFrameWnd* pFloating = m_toolBar.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    EXPECT_EQ(m_toolBar.GetParentDockBar(), nullptr);
+    EXPECT_TRUE(pFloating->IsWindowVisible());
+    EXPECT_FALSE(m_toolBar.IsDragging());
+    // The floating frame followed the cursor to where the drag ended.
+    CRect rectFloating;
+    pFloating->GetWindowRect(rectFloating);
+    EXPECT_TRUE(rectFloating.PtInRect(ptOut));
+    EXPECT_NE(::GetCapture(), pFloating->GetSafeHwnd());
+
+    // Its caption dragged back to the top edge of the frame's client area docks it there again.
+    BringToFront(pFloating->GetSafeHwnd());
+    const CPoint ptCaption = dockingtest::FloatingCaptionPoint(*pFloating);
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptCaption);
+    PumpFor(50);
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(50);
+    dockingtest::MoveInSteps(ptCaption, CPoint(rectClient.left + 150, rectClient.top + 2), 12);
+    // The frame docks once it rested over the dock bar for the hover delay.
+    PumpUntil([&] { return m_toolBar.GetParentDockBar() != nullptr; }, 3 * CZUVIDockManager::s_nDockBarHoverDelay);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
+    EXPECT_EQ(m_toolBar.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(m_toolBar.GetParentDockBar(), pDockBar);
+    EXPECT_TRUE(m_toolBar.IsWindowVisible());
 }
 }  // namespace toolbar_non_client_test

@@ -5,7 +5,10 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
+#include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -216,6 +219,70 @@ TEST_F(MDIFrameTest, ChildrenAreCreatedActivatedMaximizedRestoredAndClosed)
     const std::vector<CFrameWnd*>& frames = CZUVIFrameImpl::GetFrameList();
     EXPECT_EQ(std::count(frames.begin(), frames.end(), static_cast<CFrameWnd*>(pSecond)), 1);
     EXPECT_EQ(pFrame->MDIGetActive(), pSecond);
+}
+
+// A maximized active child puts its system-menu button first on the menu bar and its minimize,
+// restore and close buttons last (close disabled when its system menu greys it); restored, they go.
+TEST_F(MDIFrameTest, AMaximizedChildShowsItsWindowButtonsOnTheMenuBar)
+{
+    CZUVIMDIFrameWnd* pFrame = CreateMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CZUVIMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(pFrame));
+    pFrame->RecalcLayout();
+    const int nItems = menuBar.GetButtonCount();
+    const auto frameMoved = [pFrame]
+    {
+        pFrame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        PumpFor(50);
+    };
+    struct Case
+    {
+        const char* name;
+        DWORD dwStyle;
+        bool bCloseGreyed;
+        std::vector<UINT> commands;
+    };
+    const Case cases[] = {
+        {"every box", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, false, {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}},
+        {"no minimize box, close greyed",
+         (WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW) & ~WS_MINIMIZEBOX,
+         true,
+         {SC_RESTORE, SC_CLOSE}},
+    };
+    for (const Case& test : cases)
+    {
+        CZUVIMDIChildWnd* pChild = CreateChild(pFrame, L"Doc", test.dwStyle);
+        ASSERT_NE(pChild, nullptr) << test.name;
+        HMENU hSysMenu = ::GetSystemMenu(pChild->GetSafeHwnd(), FALSE);
+        if (test.bCloseGreyed)
+            ::EnableMenuItem(hSysMenu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        pFrame->MDIMaximize(pChild);
+        frameMoved();
+
+        EXPECT_TRUE(menuBar.AreChildWindowButtonsShown()) << test.name;
+        ASSERT_EQ(menuBar.GetButtonCount(), nItems + 1 + int(test.commands.size())) << test.name;
+        auto* pSystem = DYNAMIC_DOWNCAST(CZUVIToolbarSystemMenuButton, menuBar.GetButton(0));
+        ASSERT_NE(pSystem, nullptr) << test.name;
+        EXPECT_EQ(pSystem->GetSystemMenu(), hSysMenu) << test.name;
+        for (size_t i = 0; i < test.commands.size(); ++i)
+        {
+            auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButtonsButton, menuBar.GetButton(nItems + 1 + int(i)));
+            ASSERT_NE(pButton, nullptr) << test.name;
+            EXPECT_EQ(pButton->GetSystemCommand(), test.commands[i]) << test.name;
+            const bool bDisabled = (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
+            EXPECT_EQ(bDisabled, test.bCloseGreyed && test.commands[i] == SC_CLOSE) << test.name;
+        }
+
+        pFrame->MDIRestore(pChild);
+        frameMoved();
+        EXPECT_FALSE(menuBar.AreChildWindowButtonsShown()) << test.name;
+        EXPECT_EQ(menuBar.GetButtonCount(), nItems) << test.name;
+        EXPECT_EQ(DYNAMIC_DOWNCAST(CZUVIToolbarSystemMenuButton, menuBar.GetButton(0)), nullptr) << test.name;
+        pChild->DestroyWindow();
+        PumpFor(20);
+    }
+    menuBar.DestroyWindow();
 }
 
 // The active child first with a check mark, then the others, nine at most, then "More Windows...";

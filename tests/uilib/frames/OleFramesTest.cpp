@@ -1,10 +1,12 @@
 // The in-place frames of a library OLE server and the wrapper they put on the container's frame:
-// bars docked in either, the active-frame hand-over, the input the in-place frames route, and
+// bars docked in either and floated from them, the active-frame hand-over, the input the in-place frames route, and
 // when the container's frame renegotiates the server's border space.
 #include "FramesTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/frames/ZUVIOleCntrFrameWnd.h"
 #include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
@@ -158,6 +160,41 @@ TYPED_TEST(OleInPlaceFrame, DocksAToolbarListsAPaneAndTogglesTheToolbarByItsComm
     PumpFor(20);
     EXPECT_TRUE(toolBar.IsWindowVisible());
     pane.DestroyWindow();
+    toolBar.DestroyWindow();
+}
+
+// The in-place frame is the dock site of its bars: a floated toolbar's frame works with the
+// in-place frame's dock manager and the toolbar remembers where it stood, so it docks back there.
+TYPED_TEST(OleInPlaceFrame, IsTheDockSiteOfAToolbarThatFloatsAndDocksBack)
+{
+    auto& frame = this->m_frame;
+    CZUVIDockManager* pDockManager = frame.GetDockManager();
+    EXPECT_EQ(ZUVIGlobalUtils.FindDockManager(&frame), pDockManager);
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&frame, CZUVIToolBar::DefaultBarStyle, kToolBarID));
+    toolBar.InsertButton(new CZUVIToolbarButton(40001, -1, L"Go"));
+    toolBar.EnableDocking(Bar::AlignAny);
+    toolBar.SetControlBarStyle(Bar::CanFloatBit);
+    frame.AddControlBar(&toolBar);
+    frame.DockControlBar(&toolBar);
+    frame.RecalcLayout();
+    framestest::Settle(frame);
+    CZUVIBaseControlBar* pDockBar = toolBar.GetParentDockBar();
+    ASSERT_NE(pDockBar, nullptr);
+
+    CRect rectFloat = framestest::WindowRectOf(toolBar) + CPoint(40, 120);
+    ASSERT_TRUE(toolBar.FloatBar(rectFloat, CZUVIControlBar::DockToDefault));
+    CZUVIMiniFrameWnd* pFloating = toolBar.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    EXPECT_EQ(pFloating->GetDockManager(), pDockManager);
+    EXPECT_EQ(ZUVIGlobalUtils.FindDockManager(pFloating), pDockManager);
+    EXPECT_NE(pDockManager->GetMiniFrames().Find(pFloating), nullptr);
+    EXPECT_EQ(toolBar.m_pRecentDockBar, pDockBar);
+
+    BringToFront(pFloating->GetSafeHwnd());
+    dockingtest::DoubleClick(dockingtest::FloatingCaptionPoint(*pFloating));
+    EXPECT_EQ(toolBar.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(toolBar.GetParentDockBar(), pDockBar);
     toolBar.DestroyWindow();
 }
 

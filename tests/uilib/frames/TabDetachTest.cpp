@@ -1,5 +1,5 @@
 // Dragging a tab of a tabbed pane out of its strip floats the tab's pane, once the drag passed the
-// system's drag distance and only when the tab may be detached.
+// system's drag distance and only when the tab may be detached and its pane agrees to float.
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
@@ -17,6 +17,20 @@ using editstest::MoveMouse;
 using editstest::Press;
 using editstest::Release;
 
+// A pane whose pre-float check answers as the test says, and remembers the method it was asked for.
+class CFloatCheckedPane : public CZUVIDockingControlBar
+{
+public:
+    BOOL OnBeforeFloat(CRect&, int nMethod) override
+    {
+        m_nAskedMethod = nMethod;
+        return m_bMayFloat;
+    }
+
+    BOOL m_bMayFloat = TRUE;
+    int m_nAskedMethod = -1;
+};
+
 class TabDetach : public ::testing::Test
 {
 protected:
@@ -28,7 +42,7 @@ protected:
         m_hTabbed = m_pTabbed->GetSafeHwnd();
         for (int i = 0; i < 3; ++i)
         {
-            m_panes.push_back(std::make_unique<CZUVIDockingControlBar>());
+            m_panes.push_back(std::make_unique<CFloatCheckedPane>());
             CString caption;
             caption.Format(L"Pane %d", i + 1);
             ASSERT_TRUE(m_panes.back()->CreateWithRect(caption, &m_frame, CRect(0, 0, 100, 100), TRUE, 401 + i));
@@ -76,7 +90,7 @@ protected:
     CZUVITabbedControlBar* m_pTabbed = nullptr;
     HWND m_hTabbed = nullptr;
     CZUVITabWnd* m_pTabs = nullptr;
-    std::vector<std::unique_ptr<CZUVIDockingControlBar>> m_panes;
+    std::vector<std::unique_ptr<CFloatCheckedPane>> m_panes;
 };
 
 TEST_F(TabDetach, DraggingATabOutOfTheStripFloatsItsPane)
@@ -99,5 +113,20 @@ TEST_F(TabDetach, ATabThatMayNotDetachStaysWhereverItIsDragged)
     EXPECT_EQ(m_panes[0]->GetParent(), m_pTabs);
     EXPECT_EQ(m_panes[0]->GetParentMiniFrame(), nullptr);
     EXPECT_NE(::GetCapture(), m_pTabs->GetSafeHwnd());
+}
+TEST_F(TabDetach, ATabWhosePaneRefusesToFloatStaysAndOneThatAgreesLeaves)
+{
+    m_pTabs->SetActiveTab(2);
+    m_panes[2]->m_bMayFloat = FALSE;
+    DragTab(2, AwayFromEveryDockSite());
+    EXPECT_EQ(m_panes[2]->m_nAskedMethod, 1);  // asked for a drag
+    EXPECT_EQ(m_pTabs->GetTabsNum(), 3);
+    EXPECT_EQ(m_panes[2]->GetParentMiniFrame(), nullptr);
+
+    m_panes[2]->m_bMayFloat = TRUE;
+    EXPECT_TRUE(m_pTabs->DetachTab(2, 2, FALSE));
+    EXPECT_EQ(m_panes[2]->m_nAskedMethod, 2);
+    EXPECT_EQ(m_pTabs->GetTabsNum(), 2);
+    EXPECT_NE(m_panes[2]->GetParentMiniFrame(), nullptr);
 }
 }  // namespace tab_detach_test
