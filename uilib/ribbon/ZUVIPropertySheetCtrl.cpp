@@ -51,12 +51,10 @@ BOOL CZUVIPropertySheetCtrl::OnInitDialog()
 
 void CZUVIPropertySheetCtrl::MeasureMargins(CWnd* pTab)
 {
-    CPropertyPage* pPage = GetPageCount() > 0 ? GetPage(0) : nullptr;
-    if (pTab == nullptr || pPage == nullptr || pPage->GetSafeHwnd() == nullptr)
-    {
-        m_nHorzMargin = m_nVertMargin = 0;
+    // Measured once the first page exists.
+    CPropertyPage* pPage = GetPage(0);
+    if (pPage->GetSafeHwnd() == nullptr)
         return;
-    }
     CRect rectItem;
     TabCtrl_GetItemRect(pTab->GetSafeHwnd(), 0, &rectItem);
     const int nTop = rectItem.bottom + 2;
@@ -79,19 +77,16 @@ void CZUVIPropertySheetCtrl::LayoutPages()
         RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }
+    // Before the tab control exists (the first sizing) nothing is measured yet.
     CWnd* pTab = GetTabControl();
     if (pTab == nullptr || pTab->GetSafeHwnd() == nullptr)
-    {
-        m_nHorzMargin = m_nVertMargin = 0;
-        pTab = nullptr;
-    }
-    else if (m_nHorzMargin == -1 && GetPageCount() > 0)
+        return;
+    if (m_nHorzMargin == -1 && GetPageCount() > 0)
         MeasureMargins(pTab);
 
     CRect client;
     GetClientRect(client);
-    if (pTab != nullptr)
-        pTab->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    pTab->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     for (int i = 0; i < GetPageCount(); i++)
     {
         CPropertyPage* pPage = GetPage(i);
@@ -99,10 +94,7 @@ void CZUVIPropertySheetCtrl::LayoutPages()
             continue;
         CRect rectPage;
         pPage->GetWindowRect(rectPage);
-        if (pTab != nullptr)
-            pTab->ScreenToClient(rectPage);
-        else
-            ScreenToClient(rectPage);
+        pTab->ScreenToClient(rectPage);
         pPage->SetWindowPos(nullptr, rectPage.left, rectPage.top, client.Width() - std::max(m_nHorzMargin, 0),
                             client.Height() - std::max(m_nVertMargin, 0) - rectPage.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -131,11 +123,14 @@ void CZUVIPropertySheetCtrl::OnSize(UINT nType, int cx, int cy)
     RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+BOOL CZUVIPropertySheetCtrl::TranslateOwnerAccelerator(MSG* pMsg)
+{
+    return m_hAccel != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAccel, pMsg);
+}
+
 BOOL CZUVIPropertySheetCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_hAccel != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAccel, pMsg))
-        return TRUE;
-    return CZUVIPropertySheet::PreTranslateMessage(pMsg);
+    return TranslateOwnerAccelerator(pMsg) || CZUVIPropertySheet::PreTranslateMessage(pMsg);
 }
 
 void CZUVIPropertySheetCtrl::PostNcDestroy()

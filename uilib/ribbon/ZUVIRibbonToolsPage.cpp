@@ -117,7 +117,8 @@ BOOL CZUVIRibbonToolsPage::OnInitDialog()
     }
     AttachMenu(m_wndInitialDirBtn, m_toolsManager.GetInitialDirMenuId(), m_menuInitialDir);
     AttachMenu(m_wndArgumentsBtn, m_toolsManager.GetArgumentsMenuId(), m_menuArguments);
-    EnableControls();
+    // The list selects its first item by itself.
+    m_wndToolsList.OnSelectionChanged();
     return TRUE;
 }
 

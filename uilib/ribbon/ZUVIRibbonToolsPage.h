@@ -18,8 +18,10 @@ class CRibbonToolsList : public CZUVIEditListBox
 public:
     explicit CRibbonToolsList(CZUVIRibbonToolsPage* pParent) : m_pParent(pParent) {}
 
-protected:
+    // The page shows the selected item's tool.
     void OnSelectionChanged() override;
+
+protected:
     BOOL OnBeforeRemoveItem(int iItem) override;
     void OnAfterAddItem(int iItem) override;
     void OnAfterRenameItem(int iItem) override;

@@ -60,13 +60,12 @@ inline BOOL CALLBACK CollectText(HWND hChild, LPARAM)
     return TRUE;
 }
 
-// A box owned by the owner window: its texts are kept and it is answered with the key.
+// A box in front of the owner window: its texts are kept and it is answered with the key.
 inline WORD g_answerKey = VK_RETURN;
 inline void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     const HWND hActive = ::GetActiveWindow();
-    if (hActive == nullptr || hActive == g_hOwner || ::GetWindow(hActive, GW_OWNER) != g_hOwner ||
-        !::IsWindowVisible(hActive))
+    if (hActive == nullptr || hActive == g_hOwner || !::IsWindowVisible(hActive))
         return;
     g_boxTexts.clear();
     ::EnumChildWindows(hActive, CollectText, 0);

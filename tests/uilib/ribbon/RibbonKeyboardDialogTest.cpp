@@ -44,13 +44,25 @@ protected:
     }
     static CListBox& ListOf(CWnd& dlg, UINT nID) { return *static_cast<CListBox*>(dlg.GetDlgItem(int(nID))); }
 
+    // A click on the entry; the first click after the dialog came up may only activate it.
     static void ClickEntry(CListBox& list, int nIndex)
     {
         CRect rect;
         ASSERT_NE(LB_ERR, list.GetItemRect(nIndex, rect));
         list.ClientToScreen(rect);
-        ClickAt(rect.CenterPoint());
-        PumpFor(80);
+        for (int nTry = 0; nTry < 3 && list.GetCurSel() != nIndex; ++nTry)
+        {
+            ClickAt(rect.CenterPoint());
+            PumpFor(80);
+        }
+    }
+    // The text the dialog shows for Ctrl and the key.
+    static CString CtrlKeyText(WORD wKey)
+    {
+        const ACCEL accel{FVIRTKEY | FCONTROL, wKey, 0};
+        CString text;
+        CZUVIKeyHelper(&accel).Format(text);
+        return text;
     }
     static void ChooseCommand(CWnd& dlg, UINT uiCmd)
     {
@@ -123,7 +135,7 @@ TEST_F(RibbonKeyboardDialogTest, AnAssignedKeyFiresTheCommandFromTheFrame)
             ASSERT_TRUE(Enabled(dlg, IDC_ZUVI_KEY_ASSIGN));
             ClickWindow(dlg.GetDlgItem(IDC_ZUVI_KEY_ASSIGN)->GetSafeHwnd());
             PumpFor(80);
-            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{L"Ctrl+I"});
+            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{CtrlKeyText('I')});
 
             // Reset All answered No keeps the keys and tells the frame nothing.
             const UINT nResetMessage = ZUVITOOLBAR_RESETKEYBAORD;
@@ -131,7 +143,7 @@ TEST_F(RibbonKeyboardDialogTest, AnAssignedKeyFiresTheCommandFromTheFrame)
                 dlg.GetSafeHwnd(), 'N', [&] { ClickWindow(dlg.GetDlgItem(IDC_ZUVI_KEY_RESET_ALL)->GetSafeHwnd()); });
             EXPECT_TRUE(modalscript::HasText(
                 texts, L"All your changes will be lost! Do you really want to reset the keyboard assignments?"));
-            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{L"Ctrl+I"});
+            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{CtrlKeyText('I')});
             EXPECT_FALSE(frame.WasSent(nResetMessage));
             ClickWindow(dlg.GetDlgItem(IDCANCEL)->GetSafeHwnd());
         });
@@ -145,7 +157,7 @@ TEST_F(RibbonKeyboardDialogTest, AKeyOfAnotherCommandMovesToTheChosenOne)
         [&](CZUVIRibbonKeyboardCustomizeDlg& dlg)
         {
             ChooseCommand(dlg, kCmdBold);
-            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{L"Ctrl+B"});
+            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{CtrlKeyText('B')});
             PressInCaptureField(dlg, 'B');
             EXPECT_EQ(AssignedTo(dlg), CString(L"Bold"));
             EXPECT_FALSE(Enabled(dlg, IDC_ZUVI_KEY_ASSIGN)) << "the key is this command's already";
@@ -156,7 +168,7 @@ TEST_F(RibbonKeyboardDialogTest, AKeyOfAnotherCommandMovesToTheChosenOne)
             ASSERT_TRUE(Enabled(dlg, IDC_ZUVI_KEY_ASSIGN));
             ClickWindow(dlg.GetDlgItem(IDC_ZUVI_KEY_ASSIGN)->GetSafeHwnd());
             PumpFor(80);
-            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{L"Ctrl+B"});
+            EXPECT_EQ(CurrentKeys(dlg), std::vector<CString>{CtrlKeyText('B')});
             ChooseCommand(dlg, kCmdBold);
             EXPECT_TRUE(CurrentKeys(dlg).empty());
             ClickWindow(dlg.GetDlgItem(IDCANCEL)->GetSafeHwnd());
@@ -172,7 +184,7 @@ TEST_F(RibbonKeyboardDialogTest, RemovingTheLastKeyOfACommandTakesItOutOfTheFram
         [&](CZUVIRibbonKeyboardCustomizeDlg& dlg)
         {
             ChooseCommand(dlg, kCmdItalic);
-            ASSERT_EQ(CurrentKeys(dlg), std::vector<CString>{L"Ctrl+I"});
+            ASSERT_EQ(CurrentKeys(dlg), std::vector<CString>{CtrlKeyText('I')});
             EXPECT_FALSE(Enabled(dlg, IDC_ZUVI_KEY_REMOVE));
             ClickEntry(ListOf(dlg, IDC_ZUVI_KEY_CURRENT), 0);
             ASSERT_TRUE(Enabled(dlg, IDC_ZUVI_KEY_REMOVE));

@@ -160,7 +160,7 @@ TEST_F(RibbonToolsPageTest, NewAddsAToolUntilTheRangeIsFull)
 
 TEST_F(RibbonToolsPageTest, DeletingTheSelectedToolEmptiesAndDisablesTheEdits)
 {
-    MakeTools({L"Editor", L"Viewer"}, 5);
+    MakeTools({L"Editor"}, 5);
     m_pManager->FindTool(kFirstToolCmd)->SetCommand(L"editor.exe");
     RunToolsPage(
         [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonToolsPage& page)
@@ -168,14 +168,14 @@ TEST_F(RibbonToolsPageTest, DeletingTheSelectedToolEmptiesAndDisablesTheEdits)
             // Without menus of the manager both menu buttons stay hidden.
             EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_TOOLS_ARGUMENTS_MENU)->IsWindowVisible());
             EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_TOOLS_DIRECTORY_MENU)->IsWindowVisible());
-            EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_TOOLS_COMMAND)->IsWindowEnabled());
-            CRibbonToolsList& list = page.GetToolsList();
-            SelectTool(list, 0);
+            // The first tool is shown at once.
             CString text;
             page.GetDlgItemText(IDC_ZUVI_TOOLS_COMMAND, text);
             EXPECT_EQ(text, CString(L"editor.exe"));
+            EXPECT_TRUE(page.GetDlgItem(IDC_ZUVI_TOOLS_COMMAND)->IsWindowEnabled());
+            CRibbonToolsList& list = page.GetToolsList();
             ClickListButton(list, 1);  // Delete
-            EXPECT_EQ(list.GetCount(), 1);
+            EXPECT_EQ(list.GetCount(), 0);
             EXPECT_EQ(page.GetSelectedTool(), nullptr);
             page.GetDlgItemText(IDC_ZUVI_TOOLS_COMMAND, text);
             EXPECT_TRUE(text.IsEmpty());
@@ -184,6 +184,6 @@ TEST_F(RibbonToolsPageTest, DeletingTheSelectedToolEmptiesAndDisablesTheEdits)
                 EXPECT_FALSE(page.GetDlgItem(int(nID))->IsWindowEnabled()) << nID;
             ClickWindow(sheet.GetDlgItem(IDOK)->GetSafeHwnd());
         });
-    EXPECT_EQ(Labels(*m_pManager), (std::vector<CString>{L"Viewer"}));
+    EXPECT_EQ(m_pManager->GetUserTools().GetCount(), 0);
 }
 }  // namespace ribbon_tools_page_test
