@@ -8,6 +8,7 @@
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcFileDialog.h"
 #include "platform/mfc/MfcGdi.h"
+#include "platform/mfc/MfcPrinting.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
@@ -1055,18 +1056,89 @@ CPrintInfo::CPrintInfo()
     m_pd.nToPage = 0xFFFF;
 }
 
+// The application's printer, which a job may share, stays the application's.
 CPrintInfo::~CPrintInfo()
 {
-    if (m_pd.hDevMode != nullptr)
-        GlobalFree(m_pd.hDevMode);
-    if (m_pd.hDevNames != nullptr)
-        GlobalFree(m_pd.hDevNames);
+    for (HGLOBAL hBlock : {m_pd.hDevMode, m_pd.hDevNames})
+        if (hBlock != nullptr && !AfxIsAppPrinterBlock(hBlock))
+            GlobalFree(hBlock);
 }
+
+AFX_PRINT_SETTINGS& AfxGetPrintSettings()
+{
+    static AFX_PRINT_SETTINGS settings;
+    return settings;
+}
+
+namespace
+{
+AFX_APP_PRINTER& AppPrinter()
+{
+    static AFX_APP_PRINTER printer;
+    return printer;
+}
+}  // namespace
+
+const AFX_APP_PRINTER& AfxGetAppPrinter()
+{
+    return AppPrinter();
+}
+
+void AfxSelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode)
+{
+    AFX_APP_PRINTER& printer = AppPrinter();
+    for (HGLOBAL hOld : {printer.hDevNames, printer.hDevMode})
+        if (hOld != nullptr && hOld != hDevNames && hOld != hDevMode)
+            GlobalFree(hOld);
+    printer.hDevNames = hDevNames;
+    printer.hDevMode = hDevMode;
+}
+
+BOOL AfxGetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg)
+{
+    AFX_APP_PRINTER& printer = AppPrinter();
+    if (printer.hDevNames == nullptr)
+    {
+        PRINTDLGW pd{};
+        pd.lStructSize = sizeof pd;
+        pd.Flags = PD_RETURNDEFAULT;
+        if (!PrintDlgW(&pd) || pd.hDevNames == nullptr)
+            return FALSE;
+        AfxSelectPrinter(pd.hDevNames, pd.hDevMode);
+    }
+    pPrintDlg->hDevNames = printer.hDevNames;
+    pPrintDlg->hDevMode = printer.hDevMode;
+    return TRUE;
+}
+
+BOOL AfxIsAppPrinterBlock(HGLOBAL hBlock)
+{
+    return hBlock != nullptr && (hBlock == AppPrinter().hDevNames || hBlock == AppPrinter().hDevMode);
+}
+
+namespace
+{
+constexpr DWORD kPrintSettingsFlags = PD_SELECTION | PD_PAGENUMS | PD_COLLATE | PD_PRINTTOFILE;
+
+void ApplyPrintSettings(PRINTDLGW& pd)
+{
+    const AFX_PRINT_SETTINGS& settings = AfxGetPrintSettings();
+    if (!settings.bValid)
+        return;
+    pd.Flags = (pd.Flags & ~kPrintSettingsFlags) | (settings.dwFlags & kPrintSettingsFlags);
+    pd.nFromPage = WORD(settings.nFromPage);
+    pd.nToPage = WORD(settings.nToPage);
+    pd.nCopies = WORD(std::max(settings.nCopies, 1));
+}
+}  // namespace
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->m_pd.hwndOwner = GetSafeHwnd();
     const BOOL bDefault = pInfo->m_bDirect || pInfo->m_bPreview;
+    // Without asking, a job prints on the application's printer with its settings.
+    if (bDefault && pInfo->m_pd.hDevNames == nullptr)
+        AfxGetPrinterDeviceDefaults(&pInfo->m_pd);
     // A job prepared again without asking (a preview after printer changes) keeps its printer.
     if (!bDefault || pInfo->m_pd.hDevNames == nullptr)
     {
@@ -1089,6 +1161,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
             GlobalUnlock(pInfo->m_pd.hDevMode);
         GlobalUnlock(pInfo->m_pd.hDevNames);
     }
+    if (pInfo->m_bDirect && !pInfo->m_bPreview)
+        ApplyPrintSettings(pInfo->m_pd);
     return pInfo->m_pd.hDC != nullptr;
 }
 
@@ -1127,17 +1201,37 @@ void CView::PrintJob(CPrintInfo& info)
     if (dc.StartDoc(&docInfo) > 0)
     {
         // A job that never learnt its page count prints one page.
-        const UINT nLastPage = info.GetMaxPage() == 0xFFFF ? info.GetMinPage() : info.GetMaxPage();
-        for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= nLastPage && info.m_bContinuePrinting;
-             ++info.m_nCurPage)
+        UINT nFirstPage = info.GetMinPage();
+        UINT nLastPage = info.GetMaxPage() == 0xFFFF ? info.GetMinPage() : info.GetMaxPage();
+        if ((info.m_pd.Flags & PD_PAGENUMS) != 0)
+        {
+            nFirstPage = std::max<UINT>(nFirstPage, info.m_pd.nFromPage);
+            nLastPage = std::min<UINT>(nLastPage, info.m_pd.nToPage);
+        }
+        // Copies the driver does not make itself: the whole range again when collated, else each
+        // page again.
+        const UINT nCopies = std::max<UINT>(info.m_pd.nCopies, 1);
+        const BOOL bCollate = (info.m_pd.Flags & PD_COLLATE) != 0;
+        const UINT nRuns = bCollate ? nCopies : 1;
+        const UINT nPageCopies = bCollate ? 1 : nCopies;
+        // FALSE when the device refused the page.
+        auto printOnePage = [&]
         {
             if (dc.StartPage() <= 0)
-                break;
+                return FALSE;
             info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
             OnPrepareDC(&dc, &info);
             OnPrint(&dc, &info);
-            if (dc.EndPage() <= 0)
-                break;
+            return BOOL(dc.EndPage() > 0);
+        };
+        BOOL bFailed = FALSE;
+        for (UINT nRun = 0; nRun < nRuns && !bFailed; ++nRun)
+        {
+            info.m_bContinuePrinting = TRUE;
+            for (info.m_nCurPage = nFirstPage; info.m_nCurPage <= nLastPage && info.m_bContinuePrinting && !bFailed;
+                 ++info.m_nCurPage)
+                for (UINT nCopy = 0; nCopy < nPageCopies && !bFailed; ++nCopy)
+                    bFailed = !printOnePage();
         }
         dc.EndDoc();
     }

@@ -237,8 +237,31 @@ void CPropertySheet::EndDialog(int nEndID)
         PostMessage(PSM_PRESSBUTTON, nEndID == IDOK ? PSBTN_OK : PSBTN_CANCEL);
 }
 
-int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
+namespace
 {
+// The window style a child sheet being created asks for; its dialog template takes it before the
+// window exists, so that the sheet is a child of its parent from the start.
+thread_local DWORD t_dwChildSheetStyle = 0;
+
+void MakeChildTemplate(LPARAM lParam)
+{
+    if (t_dwChildSheetStyle == 0 || lParam == 0)
+        return;
+    // An extended template starts with version 1 and signature 0xFFFF; its style follows its help id
+    // and extended style.
+    auto* pWords = reinterpret_cast<WORD*>(lParam);
+    DWORD* pStyle = pWords[1] == 0xFFFF ? reinterpret_cast<DWORD*>(pWords + 6) : reinterpret_cast<DWORD*>(pWords);
+    DWORD* pExStyle = pWords[1] == 0xFFFF ? reinterpret_cast<DWORD*>(pWords + 4) : reinterpret_cast<DWORD*>(pWords + 2);
+    const DWORD dwDialogFlags = *pStyle & 0xFFFF & ~DWORD(DS_MODALFRAME | DS_CONTEXTHELP);
+    *pStyle = (t_dwChildSheetStyle & 0xFFFF0000) | dwDialogFlags | DS_CONTROL;
+    *pExStyle = 0;
+}
+}  // namespace
+
+int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM lParam)
+{
+    if (message == PSCB_PRECREATE)
+        MakeChildTemplate(lParam);
     if (message == PSCB_INITIALIZED)
     {
         CallBorder(
@@ -302,8 +325,10 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
     m_bModeless = TRUE;
     BuildHeader(pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd());
     m_psh.dwFlags |= PSH_MODELESS;
+    t_dwChildSheetStyle = dwStyle != DWORD(-1) && (dwStyle & WS_CHILD) != 0 ? dwStyle : 0;
     AfxHookWindowCreate(this);
     const INT_PTR result = ::PropertySheet(&m_psh);
+    t_dwChildSheetStyle = 0;
     if (!AfxUnhookWindowCreate() || result <= 0)
         return FALSE;
     if (dwStyle != DWORD(-1))

@@ -97,6 +97,8 @@ public:
     UINT GetInitialDirMenuId() const { return m_uiInitialDirMenuId; }
     // The command lies in the range reserved for tools (a tool may no longer exist for it).
     BOOL IsToolCommand(UINT uiCmdId) const { return uiCmdId >= m_uiCmdFirst && uiCmdId <= m_uiCmdLast; }
+    // One tool per command id of the range.
+    int GetMaxTools() const { return int(m_uiCmdLast - m_uiCmdFirst + 1); }
 
     // A damaged list loads as no tools and FALSE.
     BOOL LoadState(LPCTSTR lpszProfileName);

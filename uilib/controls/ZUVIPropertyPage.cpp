@@ -171,6 +171,9 @@ BOOL CZUVIPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CZUVIPropertyPage::PreTranslateMessage(MSG* pMsg)
 {
+    // The page's dialog keys would swallow them.
+    if (CZUVIPropertySheet* pSheet = GetLibrarySheet(); pSheet != nullptr && pSheet->TranslateOwnerAccelerator(pMsg))
+        return TRUE;
     return m_Impl.PreTranslateMessage(pMsg) || CPropertyPage::PreTranslateMessage(pMsg);
 }
 

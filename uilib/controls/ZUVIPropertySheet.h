@@ -140,6 +140,8 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Shortcuts of the sheet's owner, asked by the pages before their dialog keys; none by default.
+    virtual BOOL TranslateOwnerAccelerator(MSG* /*pMsg*/) { return FALSE; }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

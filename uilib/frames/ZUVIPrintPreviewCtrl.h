@@ -40,6 +40,8 @@ public:
     void SetMaxZoom(int nMaxZoom) { m_nMaxZoom = nMaxZoom; }
 
     int GetCurrentPage() const { return m_nCurrentPage; }
+    // The previewed job's record: its printer, page range and flags; null before a view is set.
+    CPrintInfo* GetPrintInfo() const { return m_pPrintInfo; }
     int GetZoom() const { return m_nZoom; }
     double GetZoomFactor() const { return m_dblZoomFactor; }
     int GetMaxZoom() const { return m_nMaxZoom; }

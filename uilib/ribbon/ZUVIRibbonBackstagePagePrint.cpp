@@ -21,6 +21,14 @@ ON_BN_CLICKED(IDC_ZUVI_BACKSTAGE_PRINT_NEXT, &CZUVIRibbonBackstagePagePrint::OnN
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PAGE, &CZUVIRibbonBackstagePagePrint::OnPageChanged)
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM, &CZUVIRibbonBackstagePagePrint::OnZoomChanged)
 ON_WM_HSCROLL()
+ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PRINTERS, &CZUVIRibbonBackstagePagePrint::OnSelectPrinter)
+ON_BN_CLICKED(IDC_ZUVI_BACKSTAGE_PRINT_PROPERTIES, &CZUVIRibbonBackstagePagePrint::OnPrinterProperties)
+ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_COLLATE, &CZUVIRibbonBackstagePagePrint::OnSettingChosen)
+ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_ORIENTATION, &CZUVIRibbonBackstagePagePrint::OnSettingChosen)
+ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PAPERS, &CZUVIRibbonBackstagePagePrint::OnSettingChosen)
+ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_RANGE, &CZUVIRibbonBackstagePagePrint::OnSettingChosen)
+ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_TO_FILE, &CZUVIRibbonBackstagePagePrint::OnPrintToFile)
+ON_UPDATE_COMMAND_UI(IDC_ZUVI_BACKSTAGE_PRINT_TO_FILE, &CZUVIRibbonBackstagePagePrint::OnUpdatePrintToFile)
 END_MESSAGE_MAP()
 
 namespace
@@ -28,9 +36,7 @@ namespace
 constexpr int kPrintMaxCopies = 9999;
 constexpr int kPrintMaxPage = 32767;
 constexpr int kPrintMinZoom = 10;
-constexpr DWORD kPrintPageNumbers = 0x2;
-constexpr DWORD kPrintSelection = 0x1;
-constexpr DWORD kPrintFlagsKept = 0x33;
+constexpr DWORD kPrintFlagsKept = PD_SELECTION | PD_PAGENUMS | PD_COLLATE | PD_PRINTTOFILE;
 
 // The spooler's status bits in the order their texts are joined; the texts follow one another.
 constexpr DWORD kPrinterStatusBits[] = {
@@ -58,8 +64,7 @@ CZUVIRibbonBackstagePagePrint::~CZUVIRibbonBackstagePagePrint() = default;
 
 ZUVIBackstagePrintSettings& CZUVIRibbonBackstagePagePrint::GetPrintSettings()
 {
-    static ZUVIBackstagePrintSettings settings;
-    return settings;
+    return AfxGetPrintSettings();
 }
 
 CString CZUVIRibbonBackstagePagePrint::GetPrinterStatusText(DWORD dwStatus, DWORD dwAttributes)
@@ -100,6 +105,11 @@ void CZUVIRibbonBackstagePagePrint::DoDataExchange(CDataExchange* pDX)
 {
     CZUVIDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_PRINTERS, m_wndPrinters);
+    DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_PROPERTIES, m_wndProperties);
+    DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_RANGE, m_wndPageRange);
+    DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_COLLATE, m_wndCollate);
+    DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_ORIENTATION, m_wndOrientation);
+    DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_PAPERS, m_wndPapers);
 }
 
 BOOL CZUVIRibbonBackstagePagePrint::OnInitDialog()
@@ -112,9 +122,12 @@ BOOL CZUVIRibbonBackstagePagePrint::OnInitDialog()
     auto* pSlider = static_cast<CSliderCtrl*>(GetDlgItem(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM_SLIDER));
     pSlider->SetRange(kPrintMinZoom, m_nZoom, FALSE);
     pSlider->SetPos(kPrintMinZoom);
-    FillPrinters();
+    m_wndProperties.m_bDefaultClickProcess = TRUE;
+    FillSettings();
     AnchorControls();
-    if (m_pPreview == nullptr || m_wndPrinters.GetGallery().GetCount() == 0)
+    const CPrintInfo* pInfo = GetPrintInfo();
+    if (m_pPreview == nullptr || pInfo == nullptr || pInfo->m_pd.hDevMode == nullptr ||
+        pInfo->m_pd.hDevNames == nullptr)
         GetDlgItem(IDC_ZUVI_BACKSTAGE_PRINT_GO)->EnableWindow(FALSE);
     UpdatePageText();
     OnZoomChanged();
@@ -167,38 +180,6 @@ void CZUVIRibbonBackstagePagePrint::CreatePreview()
     m_pPreview->SetZoomCommand(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM);
     ResetPrintSettings();
     m_pPreview->SetPrintView(pView);
-}
-
-// One entry per printer the spooler knows; the default printer is chosen.
-void CZUVIRibbonBackstagePagePrint::FillPrinters()
-{
-    m_wndPrinters.Clear();
-    const DWORD dwFlags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS | PRINTER_ENUM_NETWORK;
-    DWORD cbNeeded = 0;
-    DWORD nCount = 0;
-    ::EnumPrintersW(dwFlags, nullptr, 2, nullptr, 0, &cbNeeded, &nCount);
-    std::vector<BYTE> buffer(cbNeeded);
-    if (cbNeeded == 0 || !::EnumPrintersW(dwFlags, nullptr, 2, buffer.data(), cbNeeded, &cbNeeded, &nCount))
-        nCount = 0;
-    wchar_t szDefault[512]{};
-    DWORD cchDefault = DWORD(std::size(szDefault));
-    if (!::GetDefaultPrinterW(szDefault, &cchDefault))
-        szDefault[0] = 0;
-    const auto* pInfo = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
-    int nSelect = 0;
-    for (DWORD i = 0; i < nCount; ++i)
-    {
-        const PRINTER_INFO_2W& printer = pInfo[i];
-        const CString strName = printer.pPrinterName != nullptr ? printer.pPrinterName : L"";
-        m_wndPrinters.AddItem(GetPrinterText(printer.pServerName != nullptr ? printer.pServerName : L"", strName,
-                                             printer.Status, printer.Attributes));
-        if ((printer.Attributes & PRINTER_ATTRIBUTE_DEFAULT) != 0 || strName == szDefault)
-            nSelect = int(i);
-    }
-    if (nCount == 0)
-        m_wndPrinters.EnableWindow(FALSE);
-    else
-        m_wndPrinters.SelectItem(nSelect);
 }
 
 void CZUVIRibbonBackstagePagePrint::AnchorControls()
@@ -296,7 +277,8 @@ BOOL CZUVIRibbonBackstagePagePrint::ReadNumber(UINT nID, int nMin, int nMax, int
 
 BOOL CZUVIRibbonBackstagePagePrint::DoPrint()
 {
-    if (m_pPreview == nullptr)
+    CPrintInfo* pInfo = GetPrintInfo();
+    if (m_pPreview == nullptr || pInfo == nullptr)
         return FALSE;
     const int nPages = m_pPreview->GetPageCount();
     const int nLast = nPages > 0 ? std::min(nPages, kPrintMaxPage) : kPrintMaxPage;
@@ -310,24 +292,41 @@ BOOL CZUVIRibbonBackstagePagePrint::DoPrint()
         ::MessageBeep(MB_ICONEXCLAMATION);
         return FALSE;
     }
-    ZUVIBackstagePrintSettings& settings = GetPrintSettings();
-    settings.dwFlags = 0;
-    settings.nFromPage = 1;
-    settings.nToPage = 0xFFFF;
-    if (nFrom > 0)
+    ApplySettings(TRUE, FALSE);
+
+    const int nEntry = m_wndPageRange.GetGallery().GetSelectedItem();
+    const PageRange range =
+        nEntry >= 0 && nEntry < int(m_pageRanges.size()) ? m_pageRanges[size_t(nEntry)] : PageRange::All;
+    PRINTDLGW& pd = pInfo->m_pd;
+    pd.Flags &= ~DWORD(PD_SELECTION | PD_PAGENUMS);
+    switch (range)
     {
+    case PageRange::All:
+        break;
+    case PageRange::Selection:
+        pd.Flags |= PD_SELECTION;
+        break;
+    case PageRange::Current:
+        pd.nFromPage = pd.nToPage = WORD(m_pPreview->GetCurrentPage());
+        pd.Flags |= PD_PAGENUMS;
+        break;
+    case PageRange::Custom:
         // An empty To prints from From to the end.
-        settings.nFromPage = nFrom;
-        settings.nToPage = nTo > 0 ? nTo : (nPages > 0 ? nPages : 0xFFFF);
-        if (settings.nToPage < settings.nFromPage)
+        pd.nFromPage = WORD(nFrom > 0 ? nFrom : 1);
+        pd.nToPage = WORD(nTo > 0 ? nTo : (nPages > 0 ? nPages : 0xFFFF));
+        if (pd.nToPage < pd.nFromPage)
         {
             ::MessageBeep(MB_ICONEXCLAMATION);
             return FALSE;
         }
-        settings.dwFlags |= kPrintPageNumbers;
+        pd.Flags |= PD_PAGENUMS;
+        break;
     }
-    settings.dwFlags &= kPrintFlagsKept & ~kPrintSelection;
-    settings.nCopies = nCopies;
+    ZUVIBackstagePrintSettings& settings = GetPrintSettings();
+    settings.dwFlags = pd.Flags & kPrintFlagsKept;
+    settings.nFromPage = pd.nFromPage;
+    settings.nToPage = pd.nToPage;
+    settings.nCopies = std::max<int>(pd.nCopies, 1);
     settings.bValid = TRUE;
     return TRUE;
 }

@@ -1,27 +1,51 @@
 #pragma once
-// The backstage's print page: the copies, the printer and the page range at the left, a live
-// preview of the active view with page navigation and zoom at the right. Print keeps the chosen
-// settings for the framework's print job and closes the backstage view.
+// The backstage's print page: the copies, the printer, the page range, collation, orientation and
+// paper at the left, a live preview of the active view with page navigation and zoom at the right.
+// Print keeps the chosen settings for the framework's next direct print and closes the backstage
+// view; the printer, orientation and paper live in the application's printer settings.
 
+#include "platform/mfc/MfcPrinting.h"
 #include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIURLLinkButton.h"
 #include "uilib/ribbon/ZUVIRibbonComboGalleryCtrl.h"
+
+#include <vector>
 
 class CZUVIPrintPreviewCtrl;
 
 // What the print page chose for the next print job; valid until the page is shown again.
-struct ZUVIBackstagePrintSettings
-{
-    BOOL bValid = FALSE;
-    DWORD dwFlags = 0;
-    int nFromPage = 1;
-    int nToPage = 0xFFFF;
-    int nCopies = 1;
-};
+using ZUVIBackstagePrintSettings = AFX_PRINT_SETTINGS;
 
 class CZUVIRibbonBackstagePagePrint : public CZUVIDialog
 {
     DECLARE_DYNCREATE(CZUVIRibbonBackstagePagePrint)
 public:
+    struct XPrinterInfo
+    {
+        CString strServerName;
+        CString strPrinterName;
+        CString strPortName;
+        CString strDriverName;
+        DWORD dwAttributes = 0;
+        DWORD dwStatus = 0;
+    };
+    struct XPaperInfo
+    {
+        short nPaperId = 0;
+        CString strName;
+        // Tenths of a millimetre.
+        int nWidth = 0;
+        int nHeight = 0;
+    };
+    // The entries the page-range gallery may offer.
+    enum class PageRange
+    {
+        All,
+        Selection,
+        Current,
+        Custom
+    };
+
     explicit CZUVIRibbonBackstagePagePrint(UINT nIDTemplate = 0, CWnd* pParent = nullptr);
     ~CZUVIRibbonBackstagePagePrint() override;
 
@@ -31,10 +55,23 @@ public:
     // "name" or "name on server", then a line break and the status.
     static CString GetPrinterText(const CString& strServer, const CString& strPrinter, DWORD dwStatus,
                                   DWORD dwAttributes);
+    // 0 for a local printer, 2 for a network one, 4 for a fax; one more for the default printer.
+    static int GetPrinterIcon(DWORD dwAttributes, BOOL bDefault);
 
     CZUVIPrintPreviewCtrl* GetPreview() const { return m_pPreview; }
     CZUVIRibbonComboGalleryCtrl& GetPrinters() { return m_wndPrinters; }
+    CZUVIRibbonComboGalleryCtrl& GetPageRanges() { return m_wndPageRange; }
+    CZUVIRibbonComboGalleryCtrl& GetCollation() { return m_wndCollate; }
+    CZUVIRibbonComboGalleryCtrl& GetOrientation() { return m_wndOrientation; }
+    CZUVIRibbonComboGalleryCtrl& GetPapers() { return m_wndPapers; }
+    const std::vector<XPrinterInfo>& GetPrinterInfos() const { return m_printers; }
+    const std::vector<XPaperInfo>& GetPaperInfos() const { return m_papers; }
+    // The gallery entry offering the range, or -1.
+    int FindPageRangeEntry(PageRange range) const;
 
+    // TRUE: from the controls into the printer's settings; FALSE: back to the controls. The preview
+    // is rendered again when asked.
+    virtual void ApplySettings(BOOL bToDevice, BOOL bRefreshPreview);
     virtual CRuntimeClass* GetPreviewClass() const;
     virtual void ResetPrintSettings();
     // TRUE when printing may start.
@@ -49,20 +86,39 @@ protected:
     afx_msg void OnPageChanged();
     afx_msg void OnZoomChanged();
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnSelectPrinter();
+    afx_msg void OnPrinterProperties();
+    afx_msg void OnSettingChosen();
+    afx_msg void OnPrintToFile();
+    afx_msg void OnUpdatePrintToFile(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
     static CView* FindPreviewedView();
+    CPrintInfo* GetPrintInfo() const;
     void CreatePreview();
+    void FillSettings();
+    void FillPageRanges(const CPrintInfo& info);
     void FillPrinters();
+    void FillPapers(short nWantedPaper);
+    void ChoosePrinter(int nPrinter);
+    void ApplyControlsToDevice(CPrintInfo& info, DEVMODEW& mode);
+    void ApplyDeviceToControls(const CPrintInfo& info, const DEVMODEW& mode);
+    BOOL LetDriverValidate(CPrintInfo& info, DEVMODEW& mode, DWORD dwMode);
     void AnchorControls();
     void UpdatePageText();
     BOOL ReadNumber(UINT nID, int nMin, int nMax, int& nValue, BOOL bEmptyAllowed);
 
     CZUVIRibbonComboGalleryCtrl m_wndPrinters;
+    CZUVIURLLinkButton m_wndProperties;
+    CZUVIRibbonComboGalleryCtrl m_wndPageRange;
+    CZUVIRibbonComboGalleryCtrl m_wndCollate;
+    CZUVIRibbonComboGalleryCtrl m_wndOrientation;
+    CZUVIRibbonComboGalleryCtrl m_wndPapers;
+    std::vector<XPrinterInfo> m_printers;
+    std::vector<XPaperInfo> m_papers;
+    std::vector<PageRange> m_pageRanges;
     CZUVIPrintPreviewCtrl* m_pPreview = nullptr;
     int m_nZoom = 100;
     int m_nCopies = 1;
-    int m_nFrom = 1;
-    int m_nTo = 0xFFFF;
 };

@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/ZUVIRibbonToolsPage.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCustomize, CZUVIPropertySheet)
 
@@ -14,6 +15,11 @@ CZUVIRibbonCustomize::CZUVIRibbonCustomize(CWnd* pParentWnd, CZUVIRibbonBar* pRi
         SetTitle(lpszAppName);
     m_pQATPage = std::make_unique<CZUVIRibbonCustomizeQATPage>(pRibbonBar);
     AddPage(m_pQATPage.get());
+    if (g_pUserToolsManager != nullptr)
+    {
+        m_pToolsPage = std::make_unique<CZUVIRibbonToolsPage>(pRibbonBar);
+        AddPage(m_pToolsPage.get());
+    }
     SetLook(LookList, ZUVIGlobalUtils.ScaleForDpi(150));
     EnableVisualManagerStyle();
 }

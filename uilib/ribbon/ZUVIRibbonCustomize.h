@@ -1,6 +1,6 @@
 #pragma once
-// The ribbon's customization sheet: the Quick Access Toolbar page and, when the bar allows it, the
-// ribbon page. Pages change nothing in the bar until OK.
+// The ribbon's customization sheet: the Quick Access Toolbar page, when the bar allows it the ribbon
+// page, and the Tools page when the application has user tools. Pages change nothing in the bar until OK.
 
 #include "uilib/controls/ZUVIPropertySheet.h"
 
@@ -8,6 +8,7 @@
 
 class CZUVIRibbonBar;
 class CZUVIRibbonCustomizeQATPage;
+class CZUVIRibbonToolsPage;
 
 class CZUVIRibbonCustomize : public CZUVIPropertySheet
 {
@@ -17,8 +18,11 @@ public:
     ~CZUVIRibbonCustomize() override;
 
     CZUVIRibbonCustomizeQATPage* GetQATPage() const { return m_pQATPage.get(); }
+    // Null when the application has no user tools.
+    CZUVIRibbonToolsPage* GetToolsPage() const { return m_pToolsPage.get(); }
 
 private:
     BOOL m_bStartOnQATPage;
     std::unique_ptr<CZUVIRibbonCustomizeQATPage> m_pQATPage;
+    std::unique_ptr<CZUVIRibbonToolsPage> m_pToolsPage;
 };

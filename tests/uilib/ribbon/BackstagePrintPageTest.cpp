@@ -1,6 +1,6 @@
 // The backstage's print page: printer texts and states, and in a real backstage the preview of the
-// frame's active view with page buttons, and Print keeping the settings and printing at the frame;
-// without a view to preview, Print stays disabled.
+// frame's active view with page buttons, the setting galleries, and Print keeping the settings that
+// the frame's direct print then uses; without a view to preview, Print stays disabled.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/frames/ZUVIPrintPreviewCtrl.h"
@@ -35,10 +35,29 @@ TEST(BackstagePrintPageText, StatusBitsAndServersMakeThePrinterText)
             << CStringA(c.expected).GetString();
 }
 
-// A view of three pages.
+TEST(BackstagePrintPageText, PrinterIconsTellKindAndDefault)
+{
+    struct Case
+    {
+        DWORD dwAttributes;
+        BOOL bDefaultByName;
+        int nIcon;
+    };
+    const Case cases[] = {{0, FALSE, 0},      {0x4, FALSE, 1},         {0, TRUE, 1}, {0x10, FALSE, 2}, {0x10, TRUE, 3},
+                          {0x4000, FALSE, 4}, {0x4000 | 0x4, FALSE, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CZUVIRibbonBackstagePagePrint::GetPrinterIcon(c.dwAttributes, c.bDefaultByName), c.nIcon)
+            << c.dwAttributes << " " << c.bDefaultByName;
+}
+
+// A view of three pages; a direct print records the pages it printed and whether they were wider
+// than high.
 class CThreePagesView : public CView
 {
 public:
+    std::vector<UINT> printedPages;
+    BOOL bPrintedLandscape = FALSE;
+
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
     {
         if (!DoPreparePrinting(pInfo))
@@ -46,7 +65,15 @@ public:
         pInfo->SetMaxPage(3);
         return TRUE;
     }
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override { pDC->FillSolidRect(pInfo->m_rectDraw, RGB(30, 30, 200)); }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        pDC->FillSolidRect(pInfo->m_rectDraw, RGB(30, 30, 200));
+        if (!pInfo->m_bPreview)
+        {
+            printedPages.push_back(pInfo->m_nCurPage);
+            bPrintedLandscape = pDC->GetDeviceCaps(HORZRES) > pDC->GetDeviceCaps(VERTRES);
+        }
+    }
 
 protected:
     void OnDraw(CDC*) override {}
@@ -107,6 +134,15 @@ protected:
         PumpFor(100);
     }
 
+    // A gallery entry chosen as the gallery reports it to the page.
+    static void Choose(CWnd& page, CZUVIRibbonComboGalleryCtrl& gallery, int nEntry)
+    {
+        ASSERT_GE(nEntry, 0);
+        gallery.SelectItem(nEntry);
+        page.SendMessage(WM_COMMAND, WPARAM(gallery.GetDlgCtrlID()), LPARAM(gallery.GetSafeHwnd()));
+        PumpFor(50);
+    }
+
     static CString Text(CWnd& page, UINT nID)
     {
         CString text;
@@ -118,14 +154,15 @@ protected:
     CThreePagesView* m_pView = nullptr;
 };
 
-TEST_F(BackstagePrintPageTest, WithoutAViewThePageListsThePrintersAndPrintIsDisabled)
+TEST_F(BackstagePrintPageTest, WithoutAViewTheSettingsAndPrintAreDisabled)
 {
     CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pPage->GetPreview(), nullptr);
-    EXPECT_FALSE(pPage->GetDlgItem(IDC_ZUVI_BACKSTAGE_PRINT_GO)->IsWindowEnabled());
-    // The isolated run has its PDF printer.
-    EXPECT_GT(pPage->GetPrinters().GetGallery().GetCount(), 0);
+    for (UINT nID : {UINT(IDC_ZUVI_BACKSTAGE_PRINT_GO), UINT(IDC_ZUVI_BACKSTAGE_PRINT_PRINTERS),
+                     UINT(IDC_ZUVI_BACKSTAGE_PRINT_RANGE), UINT(IDC_ZUVI_BACKSTAGE_PRINT_ORIENTATION),
+                     UINT(IDC_ZUVI_BACKSTAGE_PRINT_PAPERS), UINT(IDC_ZUVI_BACKSTAGE_PRINT_COPIES)})
+        EXPECT_FALSE(pPage->GetDlgItem(int(nID))->IsWindowEnabled()) << nID;
     EXPECT_EQ(Text(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_ZOOM), CString(L"100 %"));
 }
 
@@ -154,6 +191,7 @@ TEST_F(BackstagePrintPageTest, ThePreviewPagesByClicksAndPrintRunsAtTheFrameWith
     EXPECT_NE(FindView(), nullptr);
     EXPECT_FALSE(CZUVIRibbonBackstagePagePrint::GetPrintSettings().bValid);
     pPage->SetDlgItemText(IDC_ZUVI_BACKSTAGE_PRINT_COPIES, L"2");
+    Choose(*pPage, pPage->GetPageRanges(), pPage->FindPageRangeEntry(CZUVIRibbonBackstagePagePrint::PageRange::Custom));
     pPage->SetDlgItemText(IDC_ZUVI_BACKSTAGE_PRINT_FROM, L"2");
     pPage->SetDlgItemText(IDC_ZUVI_BACKSTAGE_PRINT_TO, L"");
     ClickControl(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_GO);
@@ -164,5 +202,44 @@ TEST_F(BackstagePrintPageTest, ThePreviewPagesByClicksAndPrintRunsAtTheFrameWith
     EXPECT_EQ(settings.nCopies, 2);
     EXPECT_EQ(settings.nFromPage, 2);
     EXPECT_EQ(settings.nToPage, 3);
+}
+
+TEST_F(BackstagePrintPageTest, TheChosenSettingsReachTheDirectPrint)
+{
+    AddView();
+    frame.SetWindowPos(nullptr, 20, 20, 900, 840, SWP_NOZORDER);
+    // The frame hands the direct print to its view, which prints for real on the run's PDF printer.
+    frame.onCommand = [&](UINT nID)
+    {
+        if (nID == ID_FILE_PRINT_DIRECT)
+            m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    };
+    CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetPreview(), nullptr);
+    ASSERT_GT(pPage->GetPrinters().GetGallery().GetCount(), 0) << "the run's PDF printer";
+    EXPECT_GT(pPage->GetPapers().GetGallery().GetCount(), 0);
+    EXPECT_EQ(pPage->GetCollation().GetGallery().GetCount(), 2);
+    EXPECT_EQ(pPage->GetOrientation().GetGallery().GetSelectedItem(), 0) << "portrait at first";
+    ASSERT_GE(pPage->FindPageRangeEntry(CZUVIRibbonBackstagePagePrint::PageRange::Current), 0);
+    const CSize portraitPage = pPage->GetPreview()->GetPageRect().Size();
+
+    ClickControl(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_NEXT);
+    pPage->SetDlgItemText(IDC_ZUVI_BACKSTAGE_PRINT_COPIES, L"2");
+    Choose(*pPage, pPage->GetCollation(), 1);
+    Choose(*pPage, pPage->GetOrientation(), 1);
+    Choose(*pPage, pPage->GetPageRanges(),
+           pPage->FindPageRangeEntry(CZUVIRibbonBackstagePagePrint::PageRange::Current));
+    // The preview turns with the paper.
+    const CSize landscapePage = pPage->GetPreview()->GetPageRect().Size();
+    EXPECT_GT(landscapePage.cx * portraitPage.cy, portraitPage.cx * landscapePage.cy);
+
+    ClickControl(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_GO);
+    ASSERT_TRUE(PumpUntil([&] { return m_pView->printedPages.size() >= 2; }, 10000));
+    EXPECT_EQ(m_pView->printedPages, (std::vector<UINT>{2, 2})) << "two copies of the current page, uncollated";
+    EXPECT_TRUE(m_pView->bPrintedLandscape);
+    const ZUVIBackstagePrintSettings& settings = CZUVIRibbonBackstagePagePrint::GetPrintSettings();
+    EXPECT_EQ(settings.dwFlags & (PD_PAGENUMS | PD_COLLATE | PD_SELECTION), DWORD(PD_PAGENUMS));
+    EXPECT_EQ(settings.nCopies, 2);
 }
 }  // namespace backstage_print_page_test
