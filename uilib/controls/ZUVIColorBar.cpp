@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIColorBar.h"
 
+#include "uilib/controls/ZUVIColorDialog.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
@@ -424,7 +425,14 @@ BOOL CZUVIColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes)
     CZUVIColorMenuButton* pMenuButton = ParentColorMenuButton();
     if (pMenuButton != nullptr)
         return pMenuButton->OpenColorDialog(colorDefault, colorRes);
-    return OpenStandardColorDialog(GetParent() != nullptr ? GetParent()->GetOwner() : nullptr, colorDefault, colorRes);
+    CWnd* pOwner = GetParent() != nullptr ? GetParent()->GetOwner() : nullptr;
+    if (m_bStdColorDlg)
+        return OpenStandardColorDialog(pOwner, colorDefault, colorRes);
+    CZUVIColorDialog dlg(colorDefault, 0, pOwner);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    colorRes = dlg.GetColor();
+    return TRUE;
 }
 
 BOOL CZUVIColorBar::OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes)

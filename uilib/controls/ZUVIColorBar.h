@@ -83,8 +83,7 @@ public:
     BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
 
     void EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable = TRUE);
-    // bAltColorDlg: the library's colour dialog rather than the platform's (which is all there is
-    // for now).
+    // bAltColorDlg: the library's colour dialog rather than the platform's.
     void EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg = TRUE, BOOL bEnable = TRUE);
     void SetColor(COLORREF color);
     COLORREF GetColor() const { return m_ColorSelected; }
