@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <commdlg.h>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIToolBarColorButton, CZUVIToolbarButton)
 IMPLEMENT_DYNAMIC(CZUVIColorBar, CZUVIPopupMenuBar)
@@ -433,6 +434,19 @@ BOOL CZUVIColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes)
         return FALSE;
     colorRes = dlg.GetColor();
     return TRUE;
+}
+
+void CZUVIColorBar::InitColors(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors)
+{
+    const HPALETTE hPalette =
+        pPalette != nullptr ? HPALETTE(pPalette->GetSafeHandle()) : HPALETTE(::GetStockObject(DEFAULT_PALETTE));
+    WORD nEntries = 0;
+    ::GetObjectW(hPalette, sizeof(nEntries), &nEntries);
+    std::vector<PALETTEENTRY> entries(nEntries);
+    ::GetPaletteEntries(hPalette, 0, nEntries, entries.data());
+    colors.SetSize(nEntries);
+    for (WORD i = 0; i < nEntries; ++i)
+        colors[i] = RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue);
 }
 
 BOOL CZUVIColorBar::OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes)

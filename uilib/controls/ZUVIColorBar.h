@@ -99,6 +99,8 @@ public:
     int GetHotButton() const { return m_nHotButton; }
 
     virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
+    // The palette's colours, or the 20 of the system's default palette without one.
+    static void InitColors(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors);
     // The platform's colour dialog owned by pOwner; TRUE with the colour on OK.
     static BOOL OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes);
     UINT GetCommandID() const { return m_nCommandID; }
