@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -188,8 +189,13 @@ void CZUVIColorPage2::UpdateEdits()
     const std::pair<UINT, int> values[] = {{IDC_ZUVI_COLOR_RED, m_r},  {IDC_ZUVI_COLOR_GREEN, m_g},
                                            {IDC_ZUVI_COLOR_BLUE, m_b}, {IDC_ZUVI_COLOR_HUE, m_h},
                                            {IDC_ZUVI_COLOR_SAT, m_s},  {IDC_ZUVI_COLOR_LUM, m_l}};
+    // An edit that already shows its value keeps its text, and so the caret of the one being typed in.
     for (const auto& [nID, nValue] : values)
-        SetDlgItemInt(int(nID), UINT(nValue), FALSE);
+    {
+        BOOL bRead = FALSE;
+        if (int(GetDlgItemInt(int(nID), &bRead, FALSE)) != nValue || !bRead)
+            SetDlgItemInt(int(nID), UINT(nValue), FALSE);
+    }
     m_bInUpdate = FALSE;
 }
 
@@ -285,6 +291,7 @@ void CZUVIColorPage2::OnDoubleClicked()
 
 BEGIN_MESSAGE_MAP(CZUVIScreenWnd, CWnd)
 ON_WM_ERASEBKGND()
+ON_WM_PAINT()
 ON_WM_SETCURSOR()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
@@ -297,10 +304,27 @@ BOOL CZUVIScreenWnd::Create(CZUVIColorDialog* pColorDlg)
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, hCursor, HBRUSH(COLOR_BTNFACE + 1), nullptr);
     CRect desktop;
     CWnd::GetDesktopWindow()->GetWindowRect(desktop);
+    CClientDC screen(nullptr);
+    if (m_bmpScreen.CreateCompatibleBitmap(&screen, desktop.Width(), desktop.Height()))
+    {
+        CZUVIBitmapDC copy(HBITMAP(m_bmpScreen.GetSafeHandle()), screen.GetSafeHdc());
+        if (copy.IsValid())
+            copy.Cdc().BitBlt(0, 0, desktop.Width(), desktop.Height(), &screen, desktop.left, desktop.top, SRCCOPY);
+    }
     return CreateEx(WS_EX_TOOLWINDOW, strClass, L"", WS_POPUP | WS_VISIBLE, desktop, nullptr, 0);
 }
 
-// The screen must stay visible under the window.
+void CZUVIScreenWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    CZUVIBitmapDC copy(HBITMAP(m_bmpScreen.GetSafeHandle()), dc.GetSafeHdc());
+    if (copy.IsValid())
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &copy.Cdc(), 0, 0, SRCCOPY);
+}
+
+// The picture of the screen is all there is to show.
 BOOL CZUVIScreenWnd::OnEraseBkgnd(CDC*)
 {
     return TRUE;
@@ -451,7 +475,7 @@ void CZUVIColorDialog::CreatePages()
     CRect rectDisplay = rectPlace;
     m_wndPages.AdjustRect(FALSE, rectDisplay);
     for (CZUVIPropertyPage* pPage : pages)
-        pPage->SetWindowPos(&m_wndPages, rectDisplay.left, rectDisplay.top, rectDisplay.Width(), rectDisplay.Height(),
+        pPage->SetWindowPos(&CWnd::wndTop, rectDisplay.left, rectDisplay.top, rectDisplay.Width(), rectDisplay.Height(),
                             SWP_NOACTIVATE);
     ShowPage(0);
 }

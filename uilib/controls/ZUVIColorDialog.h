@@ -87,7 +87,9 @@ protected:
     BOOL m_bInUpdate = FALSE;
 };
 
-// Covers the desktop while the eyedropper is active and hands the mouse to the dialog.
+// Covers the desktop while the eyedropper is active and hands the mouse to the dialog. It shows
+// the screen as it was when picking began: a window that paints nothing shows whatever the window
+// system leaves in it, which is not always the screen beneath.
 class CZUVIScreenWnd : public CWnd
 {
     DECLARE_DYNAMIC(CZUVIScreenWnd)
@@ -97,12 +99,14 @@ public:
 
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
     CZUVIColorDialog* m_pColorDlg = nullptr;
+    CBitmap m_bmpScreen;
 };
 
 class CZUVIColorDialog : public CZUVIDialog

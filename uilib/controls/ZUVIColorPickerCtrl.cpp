@@ -609,7 +609,7 @@ void CZUVIColorPickerCtrl::OnLButtonDblClk(UINT, CPoint)
         NotifyParent(BN_DOUBLECLICKED);
 }
 
-void CZUVIColorPickerCtrl::OnMouseMove(UINT, CPoint point)
+void CZUVIColorPickerCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (GetCapture() != this)
         return;
@@ -623,18 +623,18 @@ void CZUVIColorPickerCtrl::OnMouseMove(UINT, CPoint point)
             return;
     }
     else
-        ChangeByPoint(point);
+        ChangeByPoint(point, nFlags);
     NotifyParent(BN_CLICKED);
     UpdateWindow();
 }
 
-void CZUVIColorPickerCtrl::ChangeByPoint(CPoint point)
+void CZUVIColorPickerCtrl::ChangeByPoint(CPoint point, UINT nFlags)
 {
     CRect client;
     GetClientRect(client);
     const CRect before = GetCursorRect();
-    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
+    const BOOL bShift = (nFlags & MK_SHIFT) != 0;
     switch (m_nColorType)
     {
     case LUMINANCE:

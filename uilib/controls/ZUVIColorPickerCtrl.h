@@ -92,7 +92,8 @@ protected:
     void GetLuminanceBarRange(int& top, int& bottom) const;
     COLORREF DrawingColor(COLORREF color) const;
 
-    void ChangeByPoint(CPoint point);
+    // nFlags: the mouse message's; Ctrl and Shift hold an axis.
+    void ChangeByPoint(CPoint point, UINT nFlags);
     BOOL SelectCellAt(CPoint point);
     void SelectCell(const CZUVICellObj& cell);
     BOOL ChangeByArrow(UINT nChar);

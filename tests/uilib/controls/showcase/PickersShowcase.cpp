@@ -17,7 +17,7 @@
 #include <fstream>
 #include <vector>
 
-namespace
+namespace pickers_showcase
 {
 enum : UINT
 {
@@ -71,7 +71,7 @@ public:
     {
         const CString strClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_BTNFACE + 1));
         if (!CreateEx(0, strClass, L"Pickers and shell views", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                      CRect(10, 10, 10 + kWindowWidth, 640), nullptr, 0))
+                      CRect(10, 10, 10 + kWindowWidth, 600), nullptr, 0))
             return FALSE;
         SendMessage(WM_SETFONT, WPARAM(ZUVIGlobalData.regularFont.GetSafeHandle()));
         return CreateShellViews() && CreateCalendarAndCalculator() && CreateColorPickers();
@@ -110,7 +110,7 @@ private:
     BOOL CreateCalendarAndCalculator()
     {
         const int top = LowerRowTop();
-        if (!m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(kMargin, top, kMargin + 230, top + 190), this,
+        if (!m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(kMargin, top, kMargin + 230, top + 150), this,
                                kCalendarId))
             return FALSE;
         m_calendar.SetDate(COleDateTime(2026, 12, 13, 0, 0, 0));
@@ -197,13 +197,13 @@ private:
     CZUVIColorPickerCtrl m_preview;
 };
 
-}  // namespace
+}  // namespace pickers_showcase
 
 CWnd* CreatePickersShowcase()
 {
     // The shell views work through the shell's COM objects.
     ::CoInitialize(nullptr);
-    auto* pWnd = new CPickersWnd;
+    auto* pWnd = new pickers_showcase::CPickersWnd;
     if (!pWnd->CreatePickers())
     {
         // The window deletes itself when it goes; one that never came is deleted here.
