@@ -702,7 +702,9 @@ int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndColorBar.CreateControl(this, WS_CHILD | WS_VISIBLE, kColorBarId))
+    // Opened as a colour menu button's menu, the menu's own creation has made the bar already.
+    if (m_wndColorBar.GetSafeHwnd() == nullptr &&
+        !m_wndColorBar.CreateControl(this, WS_CHILD | WS_VISIBLE, kColorBarId))
         return -1;
     m_pActivePopupMenu = this;
     return 0;
