@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIColorBar.h"
 
+#include "uilib/controls/ZUVIColorDialog.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <commdlg.h>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIToolBarColorButton, CZUVIToolbarButton)
 IMPLEMENT_DYNAMIC(CZUVIColorBar, CZUVIPopupMenuBar)
@@ -424,7 +426,27 @@ BOOL CZUVIColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes)
     CZUVIColorMenuButton* pMenuButton = ParentColorMenuButton();
     if (pMenuButton != nullptr)
         return pMenuButton->OpenColorDialog(colorDefault, colorRes);
-    return OpenStandardColorDialog(GetParent() != nullptr ? GetParent()->GetOwner() : nullptr, colorDefault, colorRes);
+    CWnd* pOwner = GetParent() != nullptr ? GetParent()->GetOwner() : nullptr;
+    if (m_bStdColorDlg)
+        return OpenStandardColorDialog(pOwner, colorDefault, colorRes);
+    CZUVIColorDialog dlg(colorDefault, 0, pOwner);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    colorRes = dlg.GetColor();
+    return TRUE;
+}
+
+void CZUVIColorBar::InitColors(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors)
+{
+    const HPALETTE hPalette =
+        pPalette != nullptr ? HPALETTE(pPalette->GetSafeHandle()) : HPALETTE(::GetStockObject(DEFAULT_PALETTE));
+    WORD nEntries = 0;
+    ::GetObjectW(hPalette, sizeof(nEntries), &nEntries);
+    std::vector<PALETTEENTRY> entries(nEntries);
+    ::GetPaletteEntries(hPalette, 0, nEntries, entries.data());
+    colors.SetSize(nEntries);
+    for (WORD i = 0; i < nEntries; ++i)
+        colors[i] = RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue);
 }
 
 BOOL CZUVIColorBar::OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes)
@@ -680,7 +702,9 @@ int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndColorBar.CreateControl(this, WS_CHILD | WS_VISIBLE, kColorBarId))
+    // Opened as a colour menu button's menu, the menu's own creation has made the bar already.
+    if (m_wndColorBar.GetSafeHwnd() == nullptr &&
+        !m_wndColorBar.CreateControl(this, WS_CHILD | WS_VISIBLE, kColorBarId))
         return -1;
     m_pActivePopupMenu = this;
     return 0;

@@ -83,8 +83,7 @@ public:
     BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
 
     void EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable = TRUE);
-    // bAltColorDlg: the library's colour dialog rather than the platform's (which is all there is
-    // for now).
+    // bAltColorDlg: the library's colour dialog rather than the platform's.
     void EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg = TRUE, BOOL bEnable = TRUE);
     void SetColor(COLORREF color);
     COLORREF GetColor() const { return m_ColorSelected; }
@@ -100,6 +99,8 @@ public:
     int GetHotButton() const { return m_nHotButton; }
 
     virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
+    // The palette's colours, or the 20 of the system's default palette without one.
+    static void InitColors(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors);
     // The platform's colour dialog owned by pOwner; TRUE with the colour on OK.
     static BOOL OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes);
     UINT GetCommandID() const { return m_nCommandID; }

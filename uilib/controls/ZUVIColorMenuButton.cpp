@@ -1,8 +1,15 @@
 #include "uilib/controls/ZUVIColorMenuButton.h"
 
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVIColorDialog.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 IMPLEMENT_SERIAL(CZUVIColorMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
@@ -78,7 +85,79 @@ void CZUVIColorMenuButton::EnableDocumentColors(LPCTSTR lpszLabel, BOOL bEnable)
 
 BOOL CZUVIColorMenuButton::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes)
 {
-    return CZUVIColorBar::OpenStandardColorDialog(m_pWndParent, colorDefault, colorRes);
+    if (m_bStdColorDlg)
+        return CZUVIColorBar::OpenStandardColorDialog(m_pWndParent, colorDefault, colorRes);
+    CZUVIColorDialog dlg(colorDefault, 0, m_pWndParent);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    colorRes = dlg.GetColor();
+    return TRUE;
+}
+
+void CZUVIColorMenuButton::OnChangeParent(CWnd* pWndParent)
+{
+    CZUVIToolbarMenuButton::OnChangeParent(pWndParent);
+    if (pWndParent != nullptr &&
+        (pWndParent->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)) || pWndParent->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenuBar))))
+        m_bText = TRUE;
+    m_bMenuMode = pWndParent != nullptr && pWndParent->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenuBar));
+    m_bDrawDownArrow = TRUE;
+    m_pWndParent = pWndParent;
+}
+
+// The list shows the button as a menu button; hiding the command keeps the command manager from
+// putting an image on it.
+int CZUVIColorMenuButton::DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected)
+{
+    CRect rectItem = rect;
+    rectItem.DeflateRect(1, 1);
+    const UINT nID = m_nID;
+    m_nID = 0;
+    const int nWidth = CZUVIToolbarMenuButton::DrawInCustomizeList(pDC, rectItem, bSelected);
+    m_nID = nID;
+    return nWidth;
+}
+
+void CZUVIColorMenuButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz,
+                                  BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons)
+{
+    CZUVIToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                   bGrayDisabledButtons);
+    if (!m_bImage || GetActiveImage() < 0 || pImages == nullptr)
+        return;
+    DrawColorBar(pDC, ColorBarRect(rect, pImages->GetImageSize()), bHighlight, bCustomizeMode);
+}
+
+CRect CZUVIColorMenuButton::ColorBarRect(const CRect& rect, CSize sizeImage) const
+{
+    CRect rectContent = rect;
+    if (!m_rectArrow.IsRectEmpty())
+        rectContent.right = m_rectArrow.left;
+    const CRect rectImage(PlaceImage(rectContent, sizeImage, m_bText ? GetTextSize().cx : 0), sizeImage);
+    const int nHeight = CZUVIToolBar::IsLargeIcons() && !m_bMenuMode ? 10 : 5;
+    CRect rectBar(rectImage.left, rectImage.bottom - nHeight, rectImage.right, rectImage.bottom);
+    rectBar.OffsetRect(0, 1);
+    return rectBar;
+}
+
+void CZUVIColorMenuButton::DrawColorBar(CDC* pDC, CRect rectBar, BOOL bHighlight, BOOL bCustomizeMode)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const BOOL bDisabled = (m_nStyle & StateDisabled) != 0;
+    // A raised image casts its shadow; its colour bar goes with it.
+    if (bHighlight && !bCustomizeMode && pTheme->IsShadowHighlightedImage() && !ZUVIGlobalData.IsHighContrastMode() &&
+        (m_nStyle & (StateChecked | StatePressed | StateDisabled)) == 0)
+    {
+        pDC->FillSolidRect(rectBar, ZUVIGlobalData.barShadowColor);
+        rectBar.OffsetRect(-1, -1);
+    }
+    const COLORREF color = bDisabled                 ? ZUVIGlobalData.barShadowColor
+                           : m_Color == COLORREF(-1) ? m_colorAutomatic
+                                                     : m_Color;
+    if (OnDrawPaletteIcon(pDC, rectBar, color, m_bIsAutomaticButton, TRUE, FALSE))
+        return;
+    pDC->FillSolidRect(rectBar, PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)));
+    pDC->Draw3dRect(rectBar, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barLightColor);
 }
 
 BOOL CZUVIColorMenuButton::OnDrawPaletteIcon(CDC*, CRect, COLORREF, BOOL, BOOL, BOOL)

@@ -20,6 +20,11 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CZUVIToolbarButton& src) override;
     CZUVIPopupMenu* CreatePopupMenuObject() override;
+    void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnChangeParent(CWnd* pWndParent) override;
+    int DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
     BOOL CanOpenWithoutMenu() const override { return TRUE; }
     BOOL HasCommandIcon() const override { return FALSE; }
 
@@ -49,6 +54,9 @@ public:
 
 protected:
     void TakeColorOfCommandButtons();
+    // The strip under the button's image that shows its colour.
+    CRect ColorBarRect(const CRect& rect, CSize sizeImage) const;
+    void DrawColorBar(CDC* pDC, CRect rectBar, BOOL bHighlight, BOOL bCustomizeMode);
 
     COLORREF m_Color = COLORREF(-1);
     COLORREF m_colorAutomatic = 0;

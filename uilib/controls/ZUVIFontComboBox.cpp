@@ -5,10 +5,9 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/controls/ZUVIToolbarFontCombo.h"
 #include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
 #include "resources/uilib/uilib_res.h"
-
-#include <map>
 
 IMPLEMENT_DYNAMIC(CZUVIFontComboBox, CZUVIComboBox)
 
@@ -75,17 +74,13 @@ BOOL CZUVIFontComboBox::Setup(int nFontType, BYTE nCharSet, BYTE nPitchAndFamily
     if (m_bToolBarMode)
         return FALSE;
     ClearItems();
-    const auto fonts = CZUVIRibbonFontComboBox::EnumerateFonts(nCharSet, nPitchAndFamily);
-    std::map<CString, int> nameCount;
-    for (const auto& pDesc : fonts)
-        ++nameCount[pDesc->m_strName];
-    for (const auto& pDesc : fonts)
+    // A button of the shared font list does the reading and the naming of the items.
+    const CZUVIToolbarFontCombo fonts(0, -1, nFontType, nCharSet, CBS_DROPDOWN, 0, nPitchAndFamily);
+    for (int i = 0; i < int(fonts.GetCount()); ++i)
     {
-        if ((pDesc->m_nType & nFontType) == 0)
-            continue;
-        // A name shared by several scripts is told apart by its script.
-        const CString strText = nameCount[pDesc->m_strName] > 1 ? pDesc->GetFullName() : pDesc->m_strName;
-        if (FindStringExact(-1, strText) != CB_ERR)
+        const CString strText = fonts.GetItemText(i);
+        const CZUVIFontDesc* pDesc = fonts.GetFontDesc(i);
+        if (pDesc == nullptr || FindStringExact(-1, strText) != CB_ERR)
             continue;
         const int nIndex = AddString(strText);
         if (nIndex >= 0)

@@ -2,8 +2,10 @@
 // normal, focused and disabled states, in a themed dialog built from a template in memory; a themed
 // message box opens beside it ("--no-box" leaves it out: the box takes the focus from the dialog). The
 // focus walks down the middle column; "--focus N" keeps it on row N.
+// "--pickers" shows the window of pickers and shell views instead.
 // Run it with scripts/screenshot.sh.
 #include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/showcase/PickersShowcase.h"
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIDialog.h"
@@ -323,6 +325,11 @@ public:
     {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES};
         ::InitCommonControlsEx(&controls);
+        if (wcsstr(m_lpCmdLine, L"--pickers") != nullptr)
+        {
+            m_pMainWnd = CreatePickersShowcase();
+            return m_pMainWnd != nullptr;
+        }
         const LPCWSTR fixed = wcsstr(m_lpCmdLine, L"--focus ");
         m_dialog = std::make_unique<CShowcaseDialog>(fixed != nullptr ? _wtoi(fixed + 8) : -1,
                                                      wcsstr(m_lpCmdLine, L"--no-box") == nullptr);

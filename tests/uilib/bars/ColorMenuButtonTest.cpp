@@ -1,0 +1,89 @@
+// Colour menu buttons of one command on two real toolbars: a colour clicked in one button's popup
+// is every button's and the command's, the command reaches the frame, and a button read back from
+// its record shows the colour of its twin.
+#include "BarsTestSupport.h"
+
+#include "platform/mfc/MfcArchive.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVIColorMenuButton.h"
+
+#include <memory>
+
+namespace color_menu_button_test
+{
+constexpr UINT kColorCommand = 4950;
+const COLORREF kPalette[] = {RGB(255, 0, 0),   RGB(0, 160, 0),   RGB(0, 0, 255),  RGB(255, 255, 0),
+                             RGB(255, 0, 255), RGB(0, 255, 255), RGB(128, 64, 0), RGB(64, 0, 128)};
+
+class ColorMenuButtonTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 640, 340)));
+        m_frame.states[kColorCommand] = {TRUE, 0};
+        for (int i = 0; i < 2; ++i)
+        {
+            ASSERT_TRUE(m_toolBars[i].Create(&m_frame, CZUVIToolBar::DefaultBarStyle, 0xE800 + i));
+            m_buttons[i] = new CZUVIColorMenuButton(kColorCommand, L"Colour");
+            CArray<COLORREF, COLORREF> colors;
+            for (COLORREF clr : kPalette)
+                colors.Add(clr);
+            m_buttons[i]->SetColors(colors);
+            m_buttons[i]->SetColumnsNumber(4);
+            ASSERT_GE(m_toolBars[i].InsertButton(m_buttons[i]), 0);
+            m_toolBars[i].SetWindowPos(nullptr, 0, 30 * i, 300, 28, SWP_NOZORDER | SWP_NOACTIVATE);
+            m_toolBars[i].AdjustLayout();
+            m_toolBars[i].ShowWindow(SW_SHOWNOACTIVATE);
+        }
+        BringToFront(m_frame.GetSafeHwnd());
+    }
+    void TearDown() override { m_frame.DestroyWindow(); }
+
+    barstest::CBarsTestFrame m_frame;
+    CZUVIToolBar m_toolBars[2];
+    CZUVIColorMenuButton* m_buttons[2] = {};
+};
+
+}  // namespace color_menu_button_test
+
+using namespace color_menu_button_test;
+
+TEST_F(ColorMenuButtonTest, ColourClickedInOnePopupIsEveryButtonsAndTheCommands)
+{
+    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    PumpFor(200);
+    CZUVIColorBar* pBar = pPopup->GetMenuBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    ASSERT_GE(pBar->GetButtonCount(), 6);
+    CPoint cell = pBar->GetButton(5)->Rect().CenterPoint();
+    pBar->ClientToScreen(&cell);
+    ClickAt(cell);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+
+    for (CZUVIColorMenuButton* pButton : m_buttons)
+        EXPECT_EQ(pButton->GetColor(), kPalette[5]);
+    EXPECT_EQ(CZUVIColorMenuButton::GetColorByCmdID(kColorCommand), kPalette[5]);
+    EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
+}
+
+TEST_F(ColorMenuButtonTest, ButtonReadBackTakesTheColourOfItsTwin)
+{
+    m_buttons[0]->SetColor(kPalette[2]);
+    CZUVIColorMenuButton stored(kColorCommand, L"Colour");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&stored);
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    std::unique_ptr<CZUVIColorMenuButton> pLoaded(
+        static_cast<CZUVIColorMenuButton*>(ar.ReadObject(RUNTIME_CLASS(CZUVIColorMenuButton))));
+    ASSERT_NE(pLoaded, nullptr);
+    EXPECT_EQ(pLoaded->GetColor(), kPalette[2]);
+}

@@ -1,0 +1,288 @@
+// The colour dialog run modally and driven by real clicks and keys from timers inside its loop: a
+// honeycomb click gives the colour on OK and Cancel gives none, a double click closes with the cell's
+// colour, the custom page's edits clamp what is typed, Ctrl+C copies the colour as text, and Escape
+// during the eyedropper brings back the colour from before it.
+#include "uilib/controls/ZUVIColorDialog.h"
+#include "uilib/controls/ZUVIColorMenuButton.h"
+#include "resources/uilib/uilib_res.h"
+
+#include "DialogTestSupport.h"
+#include "EditsTestSupport.h"
+
+#include <commctrl.h>
+
+#include <functional>
+
+using namespace editstest;
+
+namespace color_dialog_test
+{
+using Step = std::function<void(CZUVIColorDialog&)>;
+
+// The steps run one per timer tick; a step that blocks (the eyedropper's own loop) lets the next one
+// run inside it.
+struct Script
+{
+    std::vector<Step> steps;
+    size_t nBlockingStep = size_t(-1);
+    size_t nNext = 0;
+    int nRunning = 0;
+    CZUVIColorDialog* pDialog = nullptr;
+};
+Script* g_pScript = nullptr;
+
+void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    Script* pScript = g_pScript;
+    if (pScript == nullptr || pScript->nNext >= pScript->steps.size() ||
+        !::IsWindowVisible(pScript->pDialog->GetSafeHwnd()))
+        return;
+    if (pScript->nRunning > 0 && pScript->nNext != pScript->nBlockingStep + 1)
+        return;
+    // The step inside the eyedropper's loop waits for the loop.
+    if (pScript->nBlockingStep != size_t(-1) && pScript->nNext == pScript->nBlockingStep + 1 &&
+        !pScript->pDialog->IsPickerMode())
+        return;
+    const size_t nStep = pScript->nNext++;
+    pScript->nRunning++;
+    pScript->steps[nStep](*pScript->pDialog);
+    pScript->nRunning--;
+}
+
+void CALLBACK CloseStuckDialog(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_pScript != nullptr && ::IsWindow(g_pScript->pDialog->GetSafeHwnd()))
+        g_pScript->pDialog->EndDialog(IDABORT);
+}
+
+// Runs the dialog with the steps inside its loop; with a watchdog so that a failure shows as such.
+INT_PTR RunDialog(CZUVIColorDialog& dialog, std::vector<Step> steps, size_t nBlockingStep = size_t(-1))
+{
+    Script script{std::move(steps), nBlockingStep};
+    script.pDialog = &dialog;
+    g_pScript = &script;
+    const UINT_PTR step = ::SetTimer(nullptr, 0, 150, RunNextStep);
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 15000, CloseStuckDialog);
+    const INT_PTR result = dialog.DoModal();
+    ::KillTimer(nullptr, step);
+    ::KillTimer(nullptr, watchdog);
+    g_pScript = nullptr;
+    EXPECT_EQ(script.nNext, script.steps.size()) << "steps not run";
+    return result;
+}
+
+CPoint ScreenPoint(CWnd& wnd, CPoint point)
+{
+    wnd.ClientToScreen(&point);
+    return point;
+}
+
+CPoint CellPoint(CZUVIColorDialog& dialog, int nCell)
+{
+    CZUVIColorPickerCtrl& honeycomb = dialog.GetPageOne()->GetHoneycomb();
+    const CZUVICellObj* pCell = honeycomb.GetCells()[nCell];
+    return ScreenPoint(honeycomb, CPoint(pCell->m_x, pCell->m_y));
+}
+
+COLORREF CellColor(CZUVIColorDialog& dialog, int nCell)
+{
+    return dialog.GetPageOne()->GetHoneycomb().GetCells()[nCell]->m_Color;
+}
+
+void ClickControl(CWnd& dialog, UINT nID)
+{
+    ClickWindow(dialog.GetDlgItem(int(nID))->GetSafeHwnd());
+}
+
+void ShowCustomPage(CZUVIColorDialog& dialog)
+{
+    const HWND hTab = ::FindWindowExW(dialog.GetSafeHwnd(), nullptr, WC_TABCONTROLW, nullptr);
+    ASSERT_NE(hTab, nullptr);
+    RECT rect{};
+    TabCtrl_GetItemRect(hTab, 1, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(hTab, &point);
+    ClickAt(point);
+    ASSERT_TRUE(dialog.GetPageTwo()->IsWindowVisible());
+}
+
+void TypeInto(CWnd& page, UINT nID, const wchar_t* lpszText)
+{
+    CWnd* pEdit = page.GetDlgItem(int(nID));
+    ClickWindow(pEdit->GetSafeHwnd());
+    pEdit->SendMessage(EM_SETSEL, 0, -1);
+    Type(lpszText);
+    PumpFor(100);
+}
+
+CString TextOf(CWnd& page, UINT nID)
+{
+    CString strText;
+    page.GetDlgItem(int(nID))->GetWindowText(strText);
+    return strText;
+}
+
+CString ClipboardText()
+{
+    CString strText;
+    if (!::OpenClipboard(nullptr))
+        return strText;
+    if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT))
+    {
+        strText = static_cast<const wchar_t*>(::GlobalLock(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    return strText;
+}
+
+void CALLBACK ChooseThenCancelInActiveDialog(HWND, UINT, UINT_PTR id, DWORD)
+{
+    auto* pDialog = DYNAMIC_DOWNCAST(CZUVIColorDialog, CWnd::FromHandlePermanent(::GetActiveWindow()));
+    if (pDialog == nullptr || !pDialog->IsWindowVisible())
+        return;
+    ::KillTimer(nullptr, id);
+    ClickAt(CellPoint(*pDialog, 20));
+    ClickControl(*pDialog, IDCANCEL);
+}
+
+}  // namespace color_dialog_test
+
+using namespace color_dialog_test;
+
+TEST(ColorDialogTest, HoneycombClickShowsInEveryPartAndOkGivesIt)
+{
+    const COLORREF clrStart = RGB(0, 0, 255);
+    CZUVIColorDialog dialog(clrStart);
+    COLORREF clrCell = 0;
+    const INT_PTR result = RunDialog(
+        dialog,
+        {[&](CZUVIColorDialog& dlg)
+         {
+             clrCell = CellColor(dlg, 9);
+             ClickAt(CellPoint(dlg, 9));
+             EXPECT_EQ(dlg.GetColor(), clrCell);
+             // The preview shows the new colour above the one the dialog started with.
+             CZUVIColorPickerCtrl& preview = dlg.GetPreview();
+             CRect client;
+             preview.GetClientRect(client);
+             EXPECT_EQ(ClientPixel(preview, CPoint(client.CenterPoint().x, client.Height() / 4)), clrCell);
+             EXPECT_EQ(ClientPixel(preview, CPoint(client.CenterPoint().x, client.Height() * 3 / 4)), clrStart);
+             CZUVIColorPage2& custom = *dlg.GetPageTwo();
+             EXPECT_EQ(TextOf(custom, IDC_ZUVI_COLOR_RED), CString(std::to_wstring(GetRValue(clrCell)).c_str()));
+             EXPECT_EQ(TextOf(custom, IDC_ZUVI_COLOR_BLUE), CString(std::to_wstring(GetBValue(clrCell)).c_str()));
+             ClickControl(dlg, IDOK);
+         }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetColor(), clrCell);
+}
+
+// The colour menu button's "other colours" path: Cancel leaves the caller's colour as it was.
+TEST(ColorDialogTest, CancelAfterAChoiceGivesNoColour)
+{
+    CZUVIColorMenuButton button(32900, L"Colour");
+    button.EnableOtherButton(L"More Colors...");
+    COLORREF clrResult = RGB(1, 2, 3);
+    // The dialog is the button's own: the step finds it as the active window.
+    const UINT_PTR step = ::SetTimer(nullptr, 0, 300, ChooseThenCancelInActiveDialog);
+    EXPECT_FALSE(button.OpenColorDialog(RGB(0, 255, 0), clrResult));
+    ::KillTimer(nullptr, step);
+    EXPECT_EQ(clrResult, RGB(1, 2, 3));
+}
+
+TEST(ColorDialogTest, DoubleClickOnACellClosesWithItsColour)
+{
+    CZUVIColorDialog dialog(RGB(0, 0, 0));
+    COLORREF clrCell = 0;
+    const INT_PTR result = RunDialog(dialog, {[&](CZUVIColorDialog& dlg)
+                                              {
+                                                  clrCell = CellColor(dlg, 40);
+                                                  ::SetCursorPos(CellPoint(dlg, 40).x, CellPoint(dlg, 40).y);
+                                                  PumpFor(50);
+                                                  for (int i = 0; i < 2; ++i)
+                                                  {
+                                                      SendMouse(MOUSEEVENTF_LEFTDOWN);
+                                                      SendMouse(MOUSEEVENTF_LEFTUP);
+                                                  }
+                                                  PumpFor(200);
+                                              }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetColor(), clrCell);
+}
+
+TEST(ColorDialogTest, CustomEditsClampWhatIsTypedAndMoveThePickers)
+{
+    CZUVIColorDialog dialog(RGB(10, 20, 30));
+    RunDialog(dialog, {[&](CZUVIColorDialog& dlg)
+                       {
+                           ShowCustomPage(dlg);
+                           CZUVIColorPage2& custom = *dlg.GetPageTwo();
+                           TypeInto(custom, IDC_ZUVI_COLOR_RED, L"300");
+                           EXPECT_EQ(TextOf(custom, IDC_ZUVI_COLOR_RED), L"255");
+                           EXPECT_EQ(dlg.GetColor(), RGB(255, 20, 30));
+
+                           // The top of the edit's range is the top of the hue's.
+                           TypeInto(custom, IDC_ZUVI_COLOR_HUE, L"255");
+                           double hue = 0, lum = 0, sat = 0;
+                           custom.GetField().GetHLS(&hue, &lum, &sat);
+                           EXPECT_EQ(hue, 1.);
+                           EXPECT_EQ(CZUVIColorPage2::FromEditValue(0), 0.5 / 255);
+                           ClickControl(dlg, IDCANCEL);
+                       }});
+}
+
+TEST(ColorDialogTest, CtrlCCopiesTheColourAsText)
+{
+    CZUVIColorDialog dialog(RGB(255, 0, 0));
+    RunDialog(dialog, {[&](CZUVIColorDialog& dlg)
+                       {
+                           dlg.GetDlgItem(IDOK)->SetFocus();
+                           SendKey(VK_CONTROL);
+                           Key('C');
+                           SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+                           PumpFor(50);
+                           EXPECT_EQ(ClipboardText(), L"RGB(255, 0, 0)");
+                           ClickControl(dlg, IDCANCEL);
+                       }});
+}
+
+TEST(ColorDialogTest, EscapeWhilePickingBringsBackTheColourBefore)
+{
+    // The eyedropper runs its loop on the application's thread object, as in the program.
+    CWinApp app(L"ColorDialogTest");
+    // A window of a known colour to pick from, away from the dialog.
+    CHostWnd host;
+    const COLORREF clrFace = RGB(0x20, 0x90, 0x40);
+    ASSERT_TRUE(host.CreateHost(CRect(900, 800, 1100, 900), clrFace));
+    host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpFor(50);
+    {
+        CClientDC screen(nullptr);
+        ASSERT_EQ(screen.GetPixel(1001, 850), clrFace);
+    }
+    const COLORREF clrStart = RGB(0, 0, 255);
+    CZUVIColorDialog dialog(clrStart);
+    COLORREF clrWhilePicking = 0;
+    RunDialog(dialog,
+              {[&](CZUVIColorDialog& dlg) { ClickControl(dlg, IDC_ZUVI_COLOR_SELECT); },
+               [&](CZUVIColorDialog& dlg)
+               {
+                   EXPECT_TRUE(dlg.IsPickerMode());
+                   MoveMouse(CPoint(120, 70));
+                   MoveMouse(CPoint(121, 70));
+                   clrWhilePicking = dlg.GetColor();
+                   // Not pumped here: the eyedropper's own loop must see the key.
+                   SendKey(VK_ESCAPE);
+                   SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+               },
+               [&](CZUVIColorDialog& dlg)
+               {
+                   EXPECT_FALSE(dlg.IsPickerMode());
+                   EXPECT_EQ(dlg.GetColor(), clrStart);
+                   ClickControl(dlg, IDCANCEL);
+               }},
+              0);
+    // Picking took a colour off the screen (none there is the starting blue).
+    EXPECT_NE(clrWhilePicking, clrStart);
+    host.DestroyWindow();
+}

@@ -1,0 +1,691 @@
+#include "uilib/controls/ZUVIColorDialog.h"
+
+#include "resources/uilib/uilib_res.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CZUVIColorDialog, CZUVIDialog)
+IMPLEMENT_DYNAMIC(CZUVIColorPage1, CZUVIPropertyPage)
+IMPLEMENT_DYNAMIC(CZUVIColorPage2, CZUVIPropertyPage)
+IMPLEMENT_DYNAMIC(CZUVIScreenWnd, CWnd)
+
+namespace
+{
+// Not IDOK: the tab control is a child of the dialog too.
+constexpr UINT kPagesId = 16971;
+constexpr int kSystemPaletteSize = 256;
+constexpr int kLuminanceBarWidth = 14;
+
+COLORREF RunStandardColorDialog(CWnd* pOwner, COLORREF colorInit, BOOL& bOk)
+{
+    static COLORREF customColors[16] = {};
+    CHOOSECOLORW cc = {};
+    cc.lStructSize = sizeof(cc);
+    cc.hwndOwner = pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr;
+    cc.rgbResult = colorInit;
+    cc.lpCustColors = customColors;
+    cc.Flags = CC_FULLOPEN | CC_ANYCOLOR | CC_RGBINIT;
+    bOk = ::ChooseColorW(&cc);
+    return bOk ? cc.rgbResult : colorInit;
+}
+
+// The colour of a page's picker without its palette-index form.
+void SplitColor(COLORREF color, BYTE& red, BYTE& green, BYTE& blue)
+{
+    red = GetRValue(color);
+    green = GetGValue(color);
+    blue = GetBValue(color);
+}
+
+}  // namespace
+
+// --- CZUVIColorPage1 ---------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZUVIColorPage1, CZUVIPropertyPage)
+ON_BN_CLICKED(IDC_ZUVI_COLOR_HEX, &CZUVIColorPage1::OnHexColor)
+ON_BN_CLICKED(IDC_ZUVI_COLOR_GREY, &CZUVIColorPage1::OnGreyscale)
+ON_BN_DOUBLECLICKED(IDC_ZUVI_COLOR_HEX, &CZUVIColorPage1::OnDoubleClicked)
+ON_BN_DOUBLECLICKED(IDC_ZUVI_COLOR_GREY, &CZUVIColorPage1::OnDoubleClicked)
+END_MESSAGE_MAP()
+
+CZUVIColorPage1::CZUVIColorPage1() : CZUVIPropertyPage(IDD_ZUVI_COLOR_PAGE_ONE) {}
+
+BOOL CZUVIColorPage1::OnInitDialog()
+{
+    CZUVIPropertyPage::OnInitDialog();
+    m_hexpicker.SubclassDlgItem(IDC_ZUVI_COLOR_HEX, this);
+    m_hexpicker_greyscale.SubclassDlgItem(IDC_ZUVI_COLOR_GREY, this);
+    m_hexpicker.SetPalette(m_pDialog->GetPalette());
+    m_hexpicker_greyscale.SetPalette(m_pDialog->GetPalette());
+    m_hexpicker.SetType(CZUVIColorPickerCtrl::HEX);
+    m_hexpicker_greyscale.SetType(CZUVIColorPickerCtrl::HEX_GREYSCALE);
+    FitPickerToPage(m_hexpicker);
+    FitPickerToPage(m_hexpicker_greyscale);
+    return TRUE;
+}
+
+void CZUVIColorPage1::FitPickerToPage(CZUVIColorPickerCtrl& picker)
+{
+    CRect client;
+    GetClientRect(client);
+    CRect rect;
+    picker.GetWindowRect(rect);
+    ScreenToClient(rect);
+    if (rect.Width() > client.Width() - 1)
+        picker.SetWindowPos(nullptr, 0, 0, client.Width() - 1, rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CZUVIColorPage1::SetRGB(COLORREF color)
+{
+    m_hexpicker.SetRGB(GetRValue(color), GetGValue(color), GetBValue(color));
+    m_hexpicker_greyscale.SetRGB(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+void CZUVIColorPage1::OnHexColor()
+{
+    const COLORREF color = m_hexpicker.GetColor();
+    m_pDialog->SetNewColor(color);
+    m_pDialog->SetPageTwo(GetRValue(color), GetGValue(color), GetBValue(color));
+    m_hexpicker_greyscale.SetRGB(GetRValue(color), GetGValue(color), GetBValue(color));
+    m_hexpicker_greyscale.Invalidate();
+}
+
+void CZUVIColorPage1::OnGreyscale()
+{
+    const COLORREF color = m_hexpicker_greyscale.GetColor();
+    m_pDialog->SetNewColor(color);
+    m_pDialog->SetPageTwo(GetRValue(color), GetGValue(color), GetBValue(color));
+    m_hexpicker.SetRGB(GetRValue(color), GetGValue(color), GetBValue(color));
+    m_hexpicker.Invalidate();
+}
+
+void CZUVIColorPage1::OnDoubleClicked()
+{
+    m_pDialog->EndDialog(IDOK);
+}
+
+// --- CZUVIColorPage2 ---------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZUVIColorPage2, CZUVIPropertyPage)
+ON_BN_CLICKED(IDC_ZUVI_COLOR_PICKER, &CZUVIColorPage2::OnColorPicker)
+ON_BN_CLICKED(IDC_ZUVI_COLOR_LUMINANCE_BAR, &CZUVIColorPage2::OnLuminance)
+ON_BN_DOUBLECLICKED(IDC_ZUVI_COLOR_PICKER, &CZUVIColorPage2::OnDoubleClicked)
+ON_EN_CHANGE(IDC_ZUVI_COLOR_HUE, &CZUVIColorPage2::OnHLSChanged)
+ON_EN_CHANGE(IDC_ZUVI_COLOR_LUM, &CZUVIColorPage2::OnHLSChanged)
+ON_EN_CHANGE(IDC_ZUVI_COLOR_SAT, &CZUVIColorPage2::OnHLSChanged)
+ON_EN_CHANGE(IDC_ZUVI_COLOR_RED, &CZUVIColorPage2::OnRGBChanged)
+ON_EN_CHANGE(IDC_ZUVI_COLOR_GREEN, &CZUVIColorPage2::OnRGBChanged)
+ON_EN_CHANGE(IDC_ZUVI_COLOR_BLUE, &CZUVIColorPage2::OnRGBChanged)
+END_MESSAGE_MAP()
+
+CZUVIColorPage2::CZUVIColorPage2() : CZUVIPropertyPage(IDD_ZUVI_COLOR_PAGE_TWO) {}
+
+int CZUVIColorPage2::ToEditValue(double value)
+{
+    return int(std::min(255u, unsigned(value * 255 + 0.5)));
+}
+
+double CZUVIColorPage2::FromEditValue(int nValue)
+{
+    return std::min(1., (nValue + 0.5) / 255);
+}
+
+BOOL CZUVIColorPage2::OnInitDialog()
+{
+    CZUVIPropertyPage::OnInitDialog();
+    m_wndColorPicker.SubclassDlgItem(IDC_ZUVI_COLOR_PICKER, this);
+    m_wndLum.SubclassDlgItem(IDC_ZUVI_COLOR_LUMINANCE_BAR, this);
+    m_wndColorPicker.SetPalette(m_pDialog->GetPalette());
+    m_wndLum.SetPalette(m_pDialog->GetPalette());
+    m_wndColorPicker.SetType(CZUVIColorPickerCtrl::PICKER);
+    m_wndLum.SetType(CZUVIColorPickerCtrl::LUMINANCE);
+    double hue = 0, lum = 0, sat = 0;
+    m_wndColorPicker.GetHLS(&hue, &lum, &sat);
+    m_wndLum.SetHLS(hue, lum, sat, TRUE);
+    m_wndLum.SetLuminanceBarWidth(kLuminanceBarWidth);
+    for (UINT nSpin : {IDC_ZUVI_COLOR_HUE_SPIN, IDC_ZUVI_COLOR_SAT_SPIN, IDC_ZUVI_COLOR_LUM_SPIN,
+                       IDC_ZUVI_COLOR_RED_SPIN, IDC_ZUVI_COLOR_GREEN_SPIN, IDC_ZUVI_COLOR_BLUE_SPIN})
+        SendDlgItemMessage(nSpin, UDM_SETRANGE, 0, MAKELPARAM(255, 0));
+    m_bIsReady = TRUE;
+    return TRUE;
+}
+
+void CZUVIColorPage2::SetValuesFromRGB(COLORREF color)
+{
+    m_r = GetRValue(color);
+    m_g = GetGValue(color);
+    m_b = GetBValue(color);
+    double hue = 0, sat = 0, lum = 0;
+    CZUVIDrawManager::RGBToHSL(color, &hue, &sat, &lum);
+    m_h = ToEditValue(hue);
+    m_s = ToEditValue(sat);
+    m_l = ToEditValue(lum);
+}
+
+void CZUVIColorPage2::SetRGB(COLORREF color)
+{
+    double hue = 0, sat = 0, lum = 0;
+    CZUVIDrawManager::RGBToHSL(color, &hue, &sat, &lum);
+    m_wndColorPicker.SetHLS(hue, lum, sat, TRUE);
+    m_wndLum.SetHLS(hue, lum, sat, TRUE);
+    SetValuesFromRGB(color);
+    if (GetSafeHwnd() != nullptr)
+        UpdateEdits();
+}
+
+void CZUVIColorPage2::UpdateEdits()
+{
+    m_bInUpdate = TRUE;
+    const std::pair<UINT, int> values[] = {{IDC_ZUVI_COLOR_RED, m_r},  {IDC_ZUVI_COLOR_GREEN, m_g},
+                                           {IDC_ZUVI_COLOR_BLUE, m_b}, {IDC_ZUVI_COLOR_HUE, m_h},
+                                           {IDC_ZUVI_COLOR_SAT, m_s},  {IDC_ZUVI_COLOR_LUM, m_l}};
+    // An edit that already shows its value keeps its text, and so the caret of the one being typed in.
+    for (const auto& [nID, nValue] : values)
+    {
+        BOOL bRead = FALSE;
+        if (int(GetDlgItemInt(int(nID), &bRead, FALSE)) != nValue || !bRead)
+            SetDlgItemInt(int(nID), UINT(nValue), FALSE);
+    }
+    m_bInUpdate = FALSE;
+}
+
+// The field's hue, lightness and saturation make the colour; the rest of the dialog follows.
+void CZUVIColorPage2::TakeFieldColor()
+{
+    double hue = 0, lum = 0, sat = 0;
+    m_wndColorPicker.GetHLS(&hue, &lum, &sat);
+    const COLORREF color = CZUVIDrawManager::HSLToRGB(hue, lum, sat);
+    m_r = GetRValue(m_wndColorPicker.GetColor());
+    m_g = GetGValue(m_wndColorPicker.GetColor());
+    m_b = GetBValue(m_wndColorPicker.GetColor());
+    m_h = ToEditValue(hue);
+    m_l = ToEditValue(lum);
+    m_s = ToEditValue(sat);
+    m_pDialog->SetNewColor(color);
+    m_pDialog->SetPageOne(GetRValue(color), GetGValue(color), GetBValue(color));
+    UpdateEdits();
+}
+
+void CZUVIColorPage2::OnColorPicker()
+{
+    double hue = 0, lum = 0, sat = 0;
+    m_wndColorPicker.GetHLS(&hue, &lum, &sat);
+    m_wndLum.SetHLS(hue, -1, sat, TRUE);
+    TakeFieldColor();
+}
+
+void CZUVIColorPage2::OnLuminance()
+{
+    double hue = 0, lum = 0, sat = 0;
+    m_wndLum.GetHLS(&hue, &lum, &sat);
+    m_wndColorPicker.SetHLS(-1, lum, -1, TRUE);
+    TakeFieldColor();
+}
+
+BOOL CZUVIColorPage2::ReadEdits(UINT nFirst, UINT nSecond, UINT nThird, int& first, int& second, int& third)
+{
+    int* targets[] = {&first, &second, &third};
+    const UINT ids[] = {nFirst, nSecond, nThird};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (GetDlgItem(int(ids[i]))->GetWindowTextLength() == 0)
+            return FALSE;
+        BOOL bRead = FALSE;
+        const UINT nValue = GetDlgItemInt(int(ids[i]), &bRead, FALSE);
+        if (!bRead)
+            return FALSE;
+        *targets[i] = int(std::min(255u, nValue));
+    }
+    return TRUE;
+}
+
+void CZUVIColorPage2::OnHLSChanged()
+{
+    int h = 0, l = 0, s = 0;
+    if (!CanReadEdits() || !ReadEdits(IDC_ZUVI_COLOR_HUE, IDC_ZUVI_COLOR_LUM, IDC_ZUVI_COLOR_SAT, h, l, s))
+        return;
+    m_h = h;
+    m_l = l;
+    m_s = s;
+    const COLORREF color = CZUVIDrawManager::HSLToRGB(FromEditValue(h), FromEditValue(l), FromEditValue(s));
+    m_r = GetRValue(color);
+    m_g = GetGValue(color);
+    m_b = GetBValue(color);
+    UpdateEdits();
+    m_pDialog->SetNewColor(color);
+    m_pDialog->SetPageOne(GetRValue(color), GetGValue(color), GetBValue(color));
+    m_wndColorPicker.SetHLS(FromEditValue(h), FromEditValue(l), FromEditValue(s), TRUE);
+    m_wndLum.SetHLS(FromEditValue(h), FromEditValue(l), FromEditValue(s), TRUE);
+}
+
+void CZUVIColorPage2::OnRGBChanged()
+{
+    int r = 0, g = 0, b = 0;
+    if (!CanReadEdits() || !ReadEdits(IDC_ZUVI_COLOR_RED, IDC_ZUVI_COLOR_GREEN, IDC_ZUVI_COLOR_BLUE, r, g, b))
+        return;
+    const COLORREF color = RGB(r, g, b);
+    m_pDialog->SetNewColor(color);
+    m_pDialog->SetPageOne(BYTE(r), BYTE(g), BYTE(b));
+    SetValuesFromRGB(color);
+    UpdateEdits();
+    m_wndColorPicker.SetHLS(FromEditValue(m_h), FromEditValue(m_l), FromEditValue(m_s), TRUE);
+    m_wndLum.SetHLS(FromEditValue(m_h), FromEditValue(m_l), FromEditValue(m_s), TRUE);
+}
+
+void CZUVIColorPage2::OnDoubleClicked()
+{
+    m_pDialog->EndDialog(IDOK);
+}
+
+// --- CZUVIScreenWnd ----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZUVIScreenWnd, CWnd)
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_SETCURSOR()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+BOOL CZUVIScreenWnd::Create(CZUVIColorDialog* pColorDlg)
+{
+    m_pColorDlg = pColorDlg;
+    HCURSOR hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDC_ZUVI_COLOR_EYEDROPPER_CURSOR));
+    const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, hCursor, HBRUSH(COLOR_BTNFACE + 1), nullptr);
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetWindowRect(desktop);
+    CClientDC screen(nullptr);
+    if (m_bmpScreen.CreateCompatibleBitmap(&screen, desktop.Width(), desktop.Height()))
+    {
+        CZUVIBitmapDC copy(HBITMAP(m_bmpScreen.GetSafeHandle()), screen.GetSafeHdc());
+        if (copy.IsValid())
+            copy.Cdc().BitBlt(0, 0, desktop.Width(), desktop.Height(), &screen, desktop.left, desktop.top, SRCCOPY);
+    }
+    return CreateEx(WS_EX_TOOLWINDOW, strClass, L"", WS_POPUP | WS_VISIBLE, desktop, nullptr, 0);
+}
+
+void CZUVIScreenWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    CZUVIBitmapDC copy(HBITMAP(m_bmpScreen.GetSafeHandle()), dc.GetSafeHdc());
+    if (copy.IsValid())
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &copy.Cdc(), 0, 0, SRCCOPY);
+}
+
+// The picture of the screen is all there is to show.
+BOOL CZUVIScreenWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+BOOL CZUVIScreenWnd::OnSetCursor(CWnd*, UINT, UINT)
+{
+    return TRUE;
+}
+
+void CZUVIScreenWnd::OnMouseMove(UINT, CPoint point)
+{
+    MapWindowPoints(m_pColorDlg, &point, 1);
+    m_pColorDlg->OnPickerMouseMove(point);
+}
+
+void CZUVIScreenWnd::OnLButtonDown(UINT, CPoint point)
+{
+    MapWindowPoints(m_pColorDlg, &point, 1);
+    m_pColorDlg->OnPickerLButtonDown(point);
+}
+
+// --- CZUVIColorDialog --------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZUVIColorDialog, CZUVIDialog)
+ON_BN_CLICKED(IDC_ZUVI_COLOR_SELECT, &CZUVIColorDialog::OnSelect)
+ON_NOTIFY(TCN_SELCHANGE, kPagesId, &CZUVIColorDialog::OnPageChanged)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_ACTIVATEAPP()
+ON_WM_SETCURSOR()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CZUVIColorDialog::CZUVIColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd, HPALETTE hPal)
+    : CZUVIDialog(IDD_ZUVI_COLOR_DIALOG, pParentWnd), m_CurrentColor(clrInit), m_NewColor(clrInit),
+      m_pPalette(hPal != nullptr ? CPalette::FromHandle(hPal) : nullptr), m_bIsMyPalette(hPal == nullptr)
+{
+    EnableVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme);
+}
+
+CZUVIColorDialog::~CZUVIColorDialog()
+{
+    if (m_bIsMyPalette)
+        delete m_pPalette;
+}
+
+BOOL CZUVIColorDialog::OnInitDialog()
+{
+    CZUVIDialog::OnInitDialog();
+    if (AfxGetMainWnd() != nullptr && AfxGetMainWnd()->GetSafeHwnd() != nullptr &&
+        (AfxGetMainWnd()->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+        ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    if (ZUVIGlobalData.bitsPerPixel < 8)
+        return RunStandardDialogInstead();
+    if (m_pPalette == nullptr)
+        RebuildPalette();
+    m_wndColors.SubclassDlgItem(IDC_ZUVI_COLOR_PICKER, this);
+    m_wndColors.SetType(CZUVIColorPickerCtrl::CURRENT);
+    m_wndColors.SetPalette(m_pPalette);
+    m_wndColors.SetOldColor(m_CurrentColor);
+    m_wndColors.SetColor(m_NewColor);
+    m_wndStaticPlaceHolder.SubclassDlgItem(IDC_ZUVI_COLOR_TAB_PLACEHOLDER, this);
+    m_btnColorSelect.SubclassDlgItem(IDC_ZUVI_COLOR_SELECT, this);
+
+    CreatePages();
+    BYTE red = 0, green = 0, blue = 0;
+    SplitColor(m_CurrentColor, red, green, blue);
+    SetPageOne(red, green, blue);
+    SetPageTwo(red, green, blue);
+    {
+        CZUVILocalResource localResource;
+        m_btnColorSelect.SetImage(IDB_ZUVI_COLOR_EYEDROPPER);
+        m_hcurPicker = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDC_ZUVI_COLOR_EYEDROPPER_CURSOR));
+    }
+    return TRUE;
+}
+
+// Displays of fewer than 256 colours cannot show the pickers: the platform's dialog answers.
+BOOL CZUVIColorDialog::RunStandardDialogInstead()
+{
+    BOOL bOk = FALSE;
+    m_NewColor = RunStandardColorDialog(GetParent(), m_CurrentColor, bOk);
+    EndDialog(bOk ? IDOK : IDCANCEL);
+    return TRUE;
+}
+
+void CZUVIColorDialog::RebuildPalette()
+{
+    if (m_bIsMyPalette)
+        delete m_pPalette;
+    m_pPalette = nullptr;
+    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + kSystemPaletteSize * sizeof(PALETTEENTRY));
+    auto* pLogPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
+    pLogPalette->palVersion = 0x300;
+    pLogPalette->palNumEntries = kSystemPaletteSize;
+    CClientDC dc(nullptr);
+    ::GetSystemPaletteEntries(dc.GetSafeHdc(), 0, kSystemPaletteSize, pLogPalette->palPalEntry);
+    auto pPalette = std::make_unique<CPalette>();
+    if (pPalette->CreatePalette(pLogPalette))
+        m_pPalette = pPalette.release();
+    m_bIsMyPalette = TRUE;
+}
+
+// The pages sit in a tab control where the placeholder is; a page taller than the room grows the
+// dialog.
+void CZUVIColorDialog::CreatePages()
+{
+    CRect rectPlace;
+    m_wndStaticPlaceHolder.GetWindowRect(rectPlace);
+    ScreenToClient(rectPlace);
+    m_wndPages.SetThemed(IsVisualManagerStyle());
+    m_wndPages.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rectPlace, this, kPagesId);
+    m_wndPages.SetFont(GetFont());
+    m_wndPages.SetWindowPos(&m_wndStaticPlaceHolder, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    m_pColourSheetOne = std::make_unique<CZUVIColorPage1>();
+    m_pColourSheetTwo = std::make_unique<CZUVIColorPage2>();
+    m_pColourSheetOne->SetDialog(this);
+    m_pColourSheetTwo->SetDialog(this);
+    CZUVIPropertyPage* pages[] = {m_pColourSheetOne.get(), m_pColourSheetTwo.get()};
+    const UINT templates[] = {IDD_ZUVI_COLOR_PAGE_ONE, IDD_ZUVI_COLOR_PAGE_TWO};
+    int nExtraHeight = 0;
+    for (int i = 0; i < 2; ++i)
+    {
+        pages[i]->Create(templates[i], this);
+        CString caption;
+        pages[i]->GetWindowText(caption);
+        // The caption names the tab; a child page shows no title bar of its own.
+        pages[i]->ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
+        m_wndPages.InsertItem(i, caption);
+        CRect rectPage;
+        pages[i]->GetWindowRect(rectPage);
+        CRect rectDisplay = rectPlace;
+        m_wndPages.AdjustRect(FALSE, rectDisplay);
+        nExtraHeight = std::max<int>(nExtraHeight, rectPage.Height() - rectDisplay.Height());
+    }
+    if (nExtraHeight > 0)
+    {
+        rectPlace.bottom += nExtraHeight;
+        m_wndPages.MoveWindow(rectPlace);
+        CRect rectDialog;
+        GetWindowRect(rectDialog);
+        SetWindowPos(nullptr, 0, 0, rectDialog.Width(), rectDialog.Height() + nExtraHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CRect rectDisplay = rectPlace;
+    m_wndPages.AdjustRect(FALSE, rectDisplay);
+    for (CZUVIPropertyPage* pPage : pages)
+        pPage->SetWindowPos(&CWnd::wndTop, rectDisplay.left, rectDisplay.top, rectDisplay.Width(), rectDisplay.Height(),
+                            SWP_NOACTIVATE);
+    ShowPage(0);
+}
+
+void CZUVIColorDialog::ShowPage(int nPage)
+{
+    m_wndPages.SetCurSel(nPage);
+    m_pColourSheetOne->ShowWindow(nPage == 0 ? SW_SHOW : SW_HIDE);
+    m_pColourSheetTwo->ShowWindow(nPage == 1 ? SW_SHOW : SW_HIDE);
+}
+
+void CZUVIColorDialog::OnPageChanged(NMHDR*, LRESULT* pResult)
+{
+    ShowPage(m_wndPages.GetCurSel());
+    *pResult = 0;
+}
+
+void CZUVIColorDialog::SetNewColor(COLORREF rgb)
+{
+    const COLORREF previous = m_NewColor;
+    if (m_pPalette != nullptr && ZUVIGlobalData.bitsPerPixel == 8)
+        rgb = PALETTEINDEX(WORD(m_pPalette->GetNearestPaletteIndex(rgb)));
+    m_NewColor = rgb;
+    if (m_wndColors.GetSafeHwnd() != nullptr)
+    {
+        m_wndColors.SetColor(rgb);
+        m_wndColors.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    OnColorChanged(previous, rgb);
+}
+
+void CZUVIColorDialog::SetPageOne(BYTE R, BYTE G, BYTE B)
+{
+    if (m_pColourSheetOne != nullptr)
+        m_pColourSheetOne->SetRGB(RGB(R, G, B));
+}
+
+void CZUVIColorDialog::SetPageTwo(BYTE R, BYTE G, BYTE B)
+{
+    if (m_pColourSheetTwo != nullptr)
+        m_pColourSheetTwo->SetRGB(RGB(R, G, B));
+}
+
+BOOL CZUVIColorDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == 'C' || pMsg->wParam == VK_INSERT) &&
+        ::GetKeyState(VK_CONTROL) < 0)
+        CopyColorToClipboard();
+    return CZUVIDialog::PreTranslateMessage(pMsg);
+}
+
+void CZUVIColorDialog::CopyColorToClipboard() const
+{
+    if (!::OpenClipboard(GetSafeHwnd()))
+        return;
+    ::EmptyClipboard();
+    wchar_t text[64] = {};
+    std::swprintf(text, 64, L"RGB(%d, %d, %d)", GetRValue(m_NewColor), GetGValue(m_NewColor), GetBValue(m_NewColor));
+    const size_t nBytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+    if (hText != nullptr)
+    {
+        std::memcpy(::GlobalLock(hText), text, nBytes);
+        ::GlobalUnlock(hText);
+        if (::SetClipboardData(CF_UNICODETEXT, hText) == nullptr)
+            ::GlobalFree(hText);
+    }
+    ::CloseClipboard();
+}
+
+// --- eyedropper ----------------------------------------------------------------------------------------
+
+void CZUVIColorDialog::OnSelect()
+{
+    if (m_bPickerMode || AfxGetThread() == nullptr)
+        return;
+    m_bPickerMode = TRUE;
+    ::SetCursor(m_hcurPicker);
+    m_pScreenWnd = std::make_unique<CZUVIScreenWnd>();
+    if (!m_pScreenWnd->Create(this))
+    {
+        // Picking goes on over the dialog alone until a click or deactivation ends it.
+        m_pScreenWnd.reset();
+        return;
+    }
+    SetForegroundWindow();
+    BringWindowToTop();
+    SetCapture();
+    m_ColorBeforePicking = m_NewColor;
+    RunPickerLoop();
+}
+
+void CZUVIColorDialog::RunPickerLoop()
+{
+    while (m_bPickerMode)
+    {
+        MSG msg = {};
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
+            ::WaitMessage();
+            continue;
+        }
+        const BOOL bKey = msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE);
+        if (bKey || msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN)
+        {
+            ::PeekMessageW(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+            if (bKey && msg.wParam == VK_ESCAPE)
+                SetNewColor(m_ColorBeforePicking);
+            m_bPickerMode = FALSE;
+            break;
+        }
+        if (!AfxGetThread()->PumpMessage())
+        {
+            ::PostQuitMessage(0);
+            return;
+        }
+    }
+    EndPicking(TRUE);
+}
+
+void CZUVIColorDialog::EndPicking(BOOL)
+{
+    ReleaseCapture();
+    if (m_pScreenWnd != nullptr)
+    {
+        m_pScreenWnd->DestroyWindow();
+        m_pScreenWnd.reset();
+    }
+    m_bPickerMode = FALSE;
+    if (AfxGetMainWnd() != nullptr && AfxGetMainWnd()->GetSafeHwnd() != nullptr)
+        AfxGetMainWnd()->SetForegroundWindow();
+}
+
+void CZUVIColorDialog::OnPickerMouseMove(CPoint point)
+{
+    if (!m_bPickerMode)
+        return;
+    ClientToScreen(&point);
+    CClientDC screen(nullptr);
+    SetNewColor(screen.GetPixel(point));
+}
+
+void CZUVIColorDialog::OnPickerLButtonDown(CPoint)
+{
+    if (!m_bPickerMode)
+        return;
+    m_bPickerMode = FALSE;
+    BYTE red = 0, green = 0, blue = 0;
+    SplitColor(m_NewColor, red, green, blue);
+    SetPageOne(red, green, blue);
+    SetPageTwo(red, green, blue);
+}
+
+void CZUVIColorDialog::OnMouseMove(UINT nFlags, CPoint point)
+{
+    OnPickerMouseMove(point);
+    CZUVIDialog::OnMouseMove(nFlags, point);
+}
+
+void CZUVIColorDialog::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_bPickerMode)
+    {
+        OnPickerLButtonDown(point);
+        return;
+    }
+    CZUVIDialog::OnLButtonDown(nFlags, point);
+}
+
+void CZUVIColorDialog::OnActivateApp(BOOL bActive, DWORD dwThreadID)
+{
+    CZUVIDialog::OnActivateApp(bActive, dwThreadID);
+    m_bPickerMode = FALSE;
+}
+
+BOOL CZUVIColorDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_bPickerMode)
+    {
+        ::SetCursor(m_hcurPicker);
+        return TRUE;
+    }
+    return CZUVIDialog::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CZUVIColorDialog::OnSysColorChange()
+{
+    CZUVIDialog::OnSysColorChange();
+    if (!m_bIsMyPalette)
+        return;
+    if (ZUVIGlobalData.bitsPerPixel < 8)
+    {
+        ShowWindow(SW_HIDE);
+        RunStandardDialogInstead();
+        return;
+    }
+    RebuildPalette();
+    for (CZUVIColorPickerCtrl* pPicker :
+         {&m_wndColors, &m_pColourSheetOne->GetHoneycomb(), &m_pColourSheetOne->GetGreyRow(),
+          &m_pColourSheetTwo->GetField(), &m_pColourSheetTwo->GetLuminanceBar()})
+        pPicker->SetPalette(m_pPalette);
+    Invalidate();
+}
+
+void CZUVIColorDialog::OnDestroy()
+{
+    if (m_bIsMyPalette)
+    {
+        delete m_pPalette;
+        m_pPalette = nullptr;
+    }
+    CZUVIDialog::OnDestroy();
+}
