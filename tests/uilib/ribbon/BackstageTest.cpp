@@ -202,4 +202,40 @@ TEST_F(BackstageTest, TheFirstCommandWithAPageIsSelectedAndPagesSwitch)
     EXPECT_FALSE(PageWindow(2)->IsWindowVisible());
     m_pPanel->SetParentMenuBar(nullptr);
 }
+
+TEST_F(BackstageTest, TheBackstageWindowCoversTheFrameBelowTheCaption)
+{
+    EXPECT_FALSE(Bar().ShowBackstageWindow()) << "no backstage-window category yet";
+    const int nBarHeight = framestest::WindowRectOf(Bar()).Height();
+    CZUVIRibbonBackstageViewPanel* pWindowPanel = Bar().AddBackstageWindowCategory(L"Account", IDB_RIBBON_TEST_SMALL);
+    ASSERT_NE(nullptr, pWindowPanel);
+    auto* pCommand = new CZUVIRibbonButton(0x8610, L"&Sign in");
+    pCommand->SetInMainPanel(TRUE);
+    pWindowPanel->Insert(pCommand, 0);
+
+    ASSERT_TRUE(Bar().ShowBackstageWindow());
+    EXPECT_TRUE(Bar().IsBackstageWindowShown());
+    EXPECT_TRUE(Bar().IsBackstageMode());
+    framestest::Settle(frame, 150);
+    CZUVIRibbonBackstageView* pView = FindView();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ(pWindowPanel, pView->GetPanel()) << "the window's own panel, not the application button's";
+    EXPECT_EQ(&button, pWindowPanel->GetMainButton());
+
+    // Only the caption is left of the bar; the band reaches 2 pixels below it and the window from there.
+    EXPECT_LT(framestest::WindowRectOf(Bar()).Height(), nBarHeight);
+    const CRect rectBand = Bar().GetBackstageBandRect();
+    EXPECT_EQ(Bar().GetCaptionRect().bottom + 2, rectBand.bottom);
+    CRect rectView;
+    pView->GetWindowRect(rectView);
+    CPoint ptBandBottom(0, rectBand.bottom);
+    Bar().ClientToScreen(&ptBandBottom);
+    EXPECT_EQ(ptBandBottom.y, rectView.top);
+
+    Bar().CloseBackstageView();
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+    EXPECT_FALSE(Bar().IsBackstageWindowShown());
+    framestest::Settle(frame, 150);
+    EXPECT_EQ(nBarHeight, framestest::WindowRectOf(Bar()).Height());
+}
 }  // namespace backstage_test

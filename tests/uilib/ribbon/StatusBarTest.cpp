@@ -13,6 +13,7 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
@@ -367,6 +368,90 @@ TEST_F(RibbonStatusBarFrameTest, TruncatedPaneShowsItsTextAsTooltip)
     editstest::MoveMouse(ribbontest::ElementScreenPoint(status, pZoomLabel->GetRect()) + CSize(1, 0));
     ASSERT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 4000));
     EXPECT_STREQ(L"Zoom level 100 per cent of the page width", pTip->GetLabelText());
+}
+
+TEST_F(RibbonStatusBarFrameTest, DraggingTheSizeGripSizesTheFrame)
+{
+    CRect rectGrip;
+    ASSERT_TRUE(status.GetSizeGripRect(rectGrip));
+    const CRect rectBefore = framestest::WindowRectOf(frame);
+    const CPoint ptGrip = ScreenPoint(rectGrip.CenterPoint());
+    // Press, moves and release are all queued before the frame's sizing loop takes them, so the
+    // loop ends with the release whatever it does meanwhile.
+    editstest::PressQueued(ptGrip);
+    for (int nStep = 1; nStep <= 4; ++nStep)
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip + CSize(10 * nStep, 8 * nStep));
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpUntil([&] { return framestest::WindowRectOf(frame).Size() != rectBefore.Size(); }, 2000);
+    framestest::Settle(frame, 100);
+    const CRect rectAfter = framestest::WindowRectOf(frame);
+    EXPECT_EQ(rectBefore.TopLeft(), rectAfter.TopLeft());
+    EXPECT_NEAR(rectBefore.Width() + 40, rectAfter.Width(), 2);
+    EXPECT_NEAR(rectBefore.Height() + 32, rectAfter.Height(), 2);
+    EXPECT_EQ(nullptr, ::GetCapture()) << "the sizing ended with the release";
+}
+
+// A theme that skins frames and says the ribbon caption is on glass while asked to.
+class GlassCaptionTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(GlassCaptionTheme)
+public:
+    BOOL IsFrameSkinned() override { return TRUE; }
+    BOOL IsDwmCompositionUsed() override { return FALSE; }
+    BOOL IsRibbonCaptionOnGlass() override { return s_bOnGlass; }
+    static BOOL s_bOnGlass;
+};
+IMPLEMENT_DYNCREATE(GlassCaptionTheme, CZUVIVisualManager)
+BOOL GlassCaptionTheme::s_bOnGlass = FALSE;
+
+class RibbonStatusBarGlassTest : public RibbonStatusBarFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        GlassCaptionTheme::s_bOnGlass = FALSE;
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(GlassCaptionTheme));
+        RibbonStatusBarFrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        RibbonStatusBarFrameTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+        GlassCaptionTheme::s_bOnGlass = FALSE;
+        PumpFor(20);
+    }
+
+    // How far the frame's window reaches below its client area.
+    int BottomBorder()
+    {
+        frame.SetWindowPos(nullptr, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        framestest::Settle(frame, 100);
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        frame.ClientToScreen(rectClient);
+        return framestest::WindowRectOf(frame).bottom - rectClient.bottom;
+    }
+};
+
+TEST_F(RibbonStatusBarGlassTest, TheStatusBarTakesTheBottomBorderOnlyUnderACaptionOnGlass)
+{
+    const int nPlain = BottomBorder();
+    EXPECT_FALSE(status.IsExtendedIntoFrame());
+    ASSERT_GT(nPlain, 0);
+
+    GlassCaptionTheme::s_bOnGlass = TRUE;
+    const int nExtended = BottomBorder();
+    EXPECT_TRUE(status.IsExtendedIntoFrame());
+    EXPECT_EQ(nPlain - int(ZUVIGlobalUtils.CalcFrameBorderSize(&frame).cy), nExtended);
+    CRect rectStatus;
+    status.GetWindowRect(rectStatus);
+    EXPECT_EQ(framestest::WindowRectOf(frame).bottom - nExtended, rectStatus.bottom) << "the bar sits on the border";
+
+    // Maximized there is no border to take.
+    frame.ShowWindow(SW_MAXIMIZE);
+    framestest::Settle(frame, 200);
+    EXPECT_FALSE(status.IsExtendedIntoFrame());
 }
 
 }  // namespace status_bar_test
