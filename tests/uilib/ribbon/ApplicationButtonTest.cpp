@@ -119,7 +119,7 @@ TEST_F(ApplicationButtonTest, AButtonWithoutTextIsTheApplicationMenuToAccessibil
 
 TEST_F(ApplicationButtonTest, OpenedFromTheAutoHidePopupTheMenuTakesTheKeyTips)
 {
-    CZUVIRibbonMainPanel* pPanel = AddMenu();
+    AddMenu();
     Bar().SetAutoHideMode(TRUE);
     framestest::Settle(frame, 200);
     ASSERT_TRUE(Bar().ShowAutoHidePopup(TRUE));
@@ -127,11 +127,13 @@ TEST_F(ApplicationButtonTest, OpenedFromTheAutoHidePopupTheMenuTakesTheKeyTips)
 
     // The button's key tip typed in the popup.
     button.OnKey(FALSE);
-    ASSERT_TRUE(PumpUntil([&] { return Menu() != nullptr && Bar().GetKeyTipLevel() >= 0; }));
+    PumpUntil([&] { return Menu() != nullptr && Bar().GetKeyTipLevel() >= 0; });
+    ASSERT_NE(nullptr, Menu());
+    ASSERT_GE(Bar().GetKeyTipLevel(), 0);
     EXPECT_EQ(nullptr, Bar().GetPopupHost()) << "the auto-hide popup made way for the menu";
     BOOL bNewHasTip = FALSE;
     for (CZUVIRibbonKeyTip* pKeyTip : Bar().GetKeyTips())
-        bNewHasTip |= pKeyTip->GetElement() == pPanel->FindByID(kCmdNew);
+        bNewHasTip |= pKeyTip->GetElement()->GetID() == kCmdNew;
     EXPECT_TRUE(bNewHasTip) << "the key tips are the menu's";
     Bar().LeaveKeyTipMode(FALSE);
 }

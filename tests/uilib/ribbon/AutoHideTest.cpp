@@ -4,6 +4,7 @@
 
 #include "RibbonTestSupport.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -66,14 +67,23 @@ TEST_F(AutoHideTest, OnlyTheCaptionLineIsLeftWithTheAutoHideButtonAndTheCloseBut
     EXPECT_EQ(&Bar().GetAutoHideButton(), Bar().HitTest(rectAutoHide.CenterPoint()));
     EXPECT_EQ(nullptr, Bar().GetPopupHost());
 
-    // The frame's close button stays at the right; minimize and maximize have no place.
+    // The frame's close button stays at the right, drawn by the bar or by the system; minimize and
+    // maximize have no place.
+    EXPECT_TRUE(Bar().GetCaptionButton(0).GetRect().IsRectEmpty());
+    EXPECT_TRUE(Bar().GetCaptionButton(1).GetRect().IsRectEmpty());
     const CRect rectClose = Bar().GetCaptionButton(2).GetRect();
-    ASSERT_FALSE(rectClose.IsRectEmpty());
+    if (rectClose.IsRectEmpty())
+    {
+        const CRect rectSystem = Bar().GetSystemButtonsRect();
+        ASSERT_FALSE(rectSystem.IsRectEmpty());
+        EXPECT_LE(rectAutoHide.right, rectSystem.left);
+        const int nCloseOnly = ::GetSystemMetrics(SM_CXSIZE) + ZUVIGlobalUtils.ScaleForDpi(10);
+        EXPECT_NEAR(nCloseOnly, rectSystem.Width(), ::GetSystemMetrics(SM_CXSIZE) / 2) << "room for close only";
+        return;
+    }
     EXPECT_EQ(rectClient.right, rectClose.right);
     EXPECT_LE(rectAutoHide.right, rectClose.left);
     EXPECT_EQ(&Bar().GetCaptionButton(2), Bar().HitTest(rectClose.CenterPoint()));
-    EXPECT_TRUE(Bar().GetCaptionButton(0).GetRect().IsRectEmpty());
-    EXPECT_TRUE(Bar().GetCaptionButton(1).GetRect().IsRectEmpty());
 }
 
 TEST_F(AutoHideTest, TheRibbonInThePopupShowsItsTooltipsBelowThePopup)

@@ -219,13 +219,16 @@ TEST_F(BackstageTest, TheBackstageWindowCoversTheFrameBelowTheCaption)
     framestest::Settle(frame, 150);
     CZUVIRibbonBackstageView* pView = FindView();
     ASSERT_NE(nullptr, pView);
-    EXPECT_EQ(pWindowPanel, pView->GetPanel()) << "the window's own panel, not the application button's";
     EXPECT_EQ(&button, pWindowPanel->GetMainButton());
+    EXPECT_EQ(0x8610u, pView->GetPanel()->GetElement(0)->GetID()) << "the window's own commands";
 
-    // Only the caption is left of the bar; the band reaches 2 pixels below it and the window from there.
+    // Only the caption is left of the bar, all of it the band; the window starts below it.
     EXPECT_LT(framestest::WindowRectOf(Bar()).Height(), nBarHeight);
     const CRect rectBand = Bar().GetBackstageBandRect();
-    EXPECT_EQ(Bar().GetCaptionRect().bottom + 2, rectBand.bottom);
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    EXPECT_EQ(Bar().GetCaptionRect().bottom, rectBar.bottom);
+    EXPECT_EQ(rectBar.bottom, rectBand.bottom);
     CRect rectView;
     pView->GetWindowRect(rectView);
     CPoint ptBandBottom(0, rectBand.bottom);

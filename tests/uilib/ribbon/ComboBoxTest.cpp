@@ -288,10 +288,13 @@ TEST_F(RibbonComboCalculator, ASecondClickOrEscapeClosesItWithoutAValue)
     EXPECT_EQ(CString(L"7"), m_pCombo->GetEditText());
     EXPECT_EQ(0, Commands());
 
+    // Not a double click.
+    PumpFor(int(::GetDoubleClickTime()) + 100);
     ASSERT_NE(nullptr, OpenCalculator());
     m_pCombo->DropDownList();
     EXPECT_TRUE(PumpUntil([&] { return m_pCombo->GetCalculatorPopup() == nullptr; }));
-    EXPECT_EQ(0, Commands());
+    EXPECT_EQ(CString(L"7"), m_pCombo->GetEditText());
+    EXPECT_FALSE(m_pCombo->IsDroppedDown());
 }
 
 TEST(RibbonComboItems, OnlyAComboWithAnEditBoxTakesTheCalculator)

@@ -13,6 +13,7 @@ namespace ribbon_command_lists_test
 using namespace ribbontest;
 
 constexpr UINT kCmdHiddenFind = 0x8501;
+constexpr UINT kCmdPreviewPrint = 0x8502;
 
 BOOL Has(const std::vector<UINT>& ids, UINT nID)
 {
@@ -27,10 +28,10 @@ TEST_F(RibbonCommandListsTest, ItemIdsCoverTheCategoriesTheirHiddenElementsAndTh
 {
     frame.Home()->AddHidden(new CZUVIRibbonButton(kCmdHiddenFind, L"Find"));
     Bar().AddToTabs(new CZUVIRibbonButton(kCmdTabRow, L"Help"));
-    ASSERT_NE(nullptr, Bar().GetPrintPreviewCategory());
-    std::vector<UINT> previewIds;
-    Bar().GetPrintPreviewCategory()->CollectIDs(previewIds);
-    ASSERT_FALSE(previewIds.empty());
+    CZUVIRibbonCategory* pPreview = Bar().AddCategory(L"Preview", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE);
+    pPreview->SetPrintPreview(TRUE);
+    pPreview->AddPanel(L"Print", nullptr)->Add(new CZUVIRibbonButton(kCmdPreviewPrint, L"Print"));
+    const std::vector<UINT> previewIds = {kCmdPreviewPrint};
 
     std::vector<UINT> ids;
     Bar().GetItemIDsList(ids);

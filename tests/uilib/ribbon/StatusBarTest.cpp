@@ -370,19 +370,47 @@ TEST_F(RibbonStatusBarFrameTest, TruncatedPaneShowsItsTextAsTooltip)
     EXPECT_STREQ(L"Zoom level 100 per cent of the page width", pTip->GetLabelText());
 }
 
+// Drives the frame's sizing loop from inside it: timer callbacks run there, and each one moves the
+// mouse a step; the last releases the button. A guard releases it and presses Esc in any case.
+struct GripDrag
+{
+    static void CALLBACK Step(HWND, UINT, UINT_PTR idEvent, DWORD)
+    {
+        if (++s_nStep <= 4)
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, s_ptStart + CSize(10 * s_nStep, 8 * s_nStep));
+            return;
+        }
+        ::KillTimer(nullptr, idEvent);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    static void CALLBACK Guard(HWND, UINT, UINT_PTR idEvent, DWORD)
+    {
+        ::KillTimer(nullptr, idEvent);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        editstest::SendKey(VK_ESCAPE);
+        editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+    }
+    static int s_nStep;
+    static CPoint s_ptStart;
+};
+int GripDrag::s_nStep = 0;
+CPoint GripDrag::s_ptStart;
+
 TEST_F(RibbonStatusBarFrameTest, DraggingTheSizeGripSizesTheFrame)
 {
     CRect rectGrip;
     ASSERT_TRUE(status.GetSizeGripRect(rectGrip));
     const CRect rectBefore = framestest::WindowRectOf(frame);
-    const CPoint ptGrip = ScreenPoint(rectGrip.CenterPoint());
-    // Press, moves and release are all queued before the frame's sizing loop takes them, so the
-    // loop ends with the release whatever it does meanwhile.
-    editstest::PressQueued(ptGrip);
-    for (int nStep = 1; nStep <= 4; ++nStep)
-        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip + CSize(10 * nStep, 8 * nStep));
-    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return framestest::WindowRectOf(frame).Size() != rectBefore.Size(); }, 2000);
+    GripDrag::s_nStep = 0;
+    GripDrag::s_ptStart = ScreenPoint(rectGrip.CenterPoint());
+    // The press waits in the queue until the timers run.
+    editstest::PressQueued(GripDrag::s_ptStart);
+    const UINT_PTR step = ::SetTimer(nullptr, 0, 60, GripDrag::Step);
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 3000, GripDrag::Guard);
+    PumpUntil([&] { return GripDrag::s_nStep > 4; }, 4000);
+    ::KillTimer(nullptr, step);
+    ::KillTimer(nullptr, guard);
     framestest::Settle(frame, 100);
     const CRect rectAfter = framestest::WindowRectOf(frame);
     EXPECT_EQ(rectBefore.TopLeft(), rectAfter.TopLeft());
