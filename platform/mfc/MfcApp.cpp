@@ -5,6 +5,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcDocView.h"
@@ -364,15 +365,47 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
 }
 
+namespace mfc_app_idle
+{
+// The visible frames of this thread that are top-level windows (popup frames among them), other
+// than the main window; collected first, since updating one may close another.
+std::vector<HWND> OtherTopLevelFrames(HWND hMainWnd)
+{
+    std::vector<HWND> frames;
+    const DWORD dwThread = ::GetCurrentThreadId();
+    for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != nullptr;
+         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    {
+        if (hWnd == hMainWnd || ::GetWindowThreadProcessId(hWnd, nullptr) != dwThread || !::IsWindowVisible(hWnd))
+            continue;
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            frames.push_back(hWnd);
+    }
+    return frames;
+}
+
+void SendIdleUpdate(CWnd* pWnd)
+{
+    AfxCallWndProc(pWnd, pWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+}
+}  // namespace mfc_app_idle
+
 BOOL CWinThread::OnIdle(LONG lCount)
 {
     if (lCount <= 0)
     {
         CWnd* pMainWnd = m_pMainWnd;
-        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible())
+        const BOOL bMainShown = pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible();
+        if (bMainShown)
+            mfc_app_idle::SendIdleUpdate(pMainWnd);
+        // Popup menus and other frames show commands too.
+        for (HWND hFrame : mfc_app_idle::OtherTopLevelFrames(bMainShown ? pMainWnd->m_hWnd : nullptr))
         {
-            AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            CWnd* pFrame = CWnd::FromHandlePermanent(hFrame);
+            if (pFrame != nullptr && ::IsWindowVisible(hFrame))
+                mfc_app_idle::SendIdleUpdate(pFrame);
         }
     }
     else

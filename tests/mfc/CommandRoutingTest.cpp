@@ -229,6 +229,37 @@ TEST_F(CommandRoutingTest, IdleUpdateDisablesButtonsThroughTheirCommandUi)
     bar.DestroyWindow();
 }
 
+TEST_F(CommandRoutingTest, IdleUpdateReachesTheThreadsOtherShownFramesToo)
+{
+    // A popup frame of the thread, as a popup menu is, and one that is not shown.
+    CFrameWnd* pShown = new CFrameWnd;
+    CFrameWnd* pHidden = new CFrameWnd;
+    ASSERT_TRUE(pShown->Create(nullptr, _T("Popup"), WS_POPUP, CRect(0, 0, 200, 60)));
+    ASSERT_TRUE(pHidden->Create(nullptr, _T("Hidden"), WS_POPUP, CRect(0, 0, 200, 60)));
+    CButtonBar shownBar;
+    CButtonBar hiddenBar;
+    ASSERT_TRUE(shownBar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), pShown, 1));
+    ASSERT_TRUE(hiddenBar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), pHidden, 1));
+    auto addButton = [](CWnd& bar, UINT id)
+    {
+        return ::CreateWindowEx(0, _T("BUTTON"), _T("b"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 40, 20,
+                                bar.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), AfxGetInstanceHandle(),
+                                nullptr);
+    };
+    HWND shownUnhandled = addButton(shownBar, ID_TEST_UNHANDLED);
+    HWND hiddenUnhandled = addButton(hiddenBar, ID_TEST_UNHANDLED);
+    pShown->ShowWindow(SW_SHOWNOACTIVATE);
+
+    TestApp().OnIdle(0);
+
+    EXPECT_FALSE(::IsWindowEnabled(shownUnhandled)) << "the shown popup frame was updated";
+    EXPECT_TRUE(::IsWindowEnabled(hiddenUnhandled)) << "a hidden frame is left alone";
+    shownBar.DestroyWindow();
+    hiddenBar.DestroyWindow();
+    pShown->DestroyWindow();
+    pHidden->DestroyWindow();
+}
+
 TEST_F(CommandRoutingTest, ClosingTheMainFrameClosesItsDocument)
 {
     const int deletedBefore = g_documentsDeleted;

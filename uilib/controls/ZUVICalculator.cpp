@@ -5,6 +5,8 @@
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +94,12 @@ CZUVICalculator::CZUVICalculator()
 
 CZUVICalculator::CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit)
     : m_dblValue(dblValue), m_uiCmdID(uiCmdID), m_pEdit(pEdit)
+{
+    FormatValue();
+}
+
+CZUVICalculator::CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit)
+    : m_dblValue(dblValue), m_uiCmdID(uiCmdID), m_pRibbonEdit(pRibbonEdit)
 {
     FormatValue();
 }
@@ -423,7 +431,10 @@ BOOL CZUVICalculator::RunCommand(UINT uiCommand)
     {
         ApplyPendingOperation();
         FormatValue();
-        OnUserCommand(uiCommand);
+        if (m_pRibbonEdit != nullptr)
+            m_pRibbonEdit->OnCalculatorUserCommand(this, uiCommand);
+        else
+            OnUserCommand(uiCommand);
         return TRUE;
     }
     return RunFunction(uiCommand);
@@ -495,9 +506,12 @@ BOOL CZUVICalculator::ApplyResult()
     m_bNewNumber = TRUE;
     m_bAfterEquals = TRUE;
     FormatValue();
-    if (m_pEdit == nullptr || m_bError)
+    if (!HasOwner() || m_bError)
         return FALSE;
-    HandBackResult();
+    if (m_pRibbonEdit != nullptr)
+        HandBackToRibbonEdit();
+    else
+        HandBackResult();
     return FALSE;
 }
 
@@ -519,18 +533,32 @@ void CZUVICalculator::HandBackResult()
     ClosePopup();
 }
 
+// The ribbon edit takes the text and tells the application as if the value had been typed.
+void CZUVICalculator::HandBackToRibbonEdit()
+{
+    if (m_pRibbonEdit->GetEditText() != m_strDisplay)
+    {
+        m_pRibbonEdit->SetEditText(m_strDisplay);
+        m_pRibbonEdit->NotifyCommand(TRUE);
+    }
+    ClosePopup();
+}
+
 void CZUVICalculator::ClosePopup()
 {
     GetParent()->PostMessage(WM_CLOSE);
     if (m_pEdit != nullptr && ::IsWindow(m_pEdit->GetSafeHwnd()))
         m_pEdit->SetFocus();
+    else if (m_pRibbonEdit != nullptr && m_pRibbonEdit->GetEditCtrl() != nullptr &&
+             ::IsWindow(m_pRibbonEdit->GetEditCtrl()->GetSafeHwnd()))
+        m_pRibbonEdit->GetEditCtrl()->SetFocus();
 }
 
 // --- input -----------------------------------------------------------------------------------------------------
 
 BOOL CZUVICalculator::ProcessKey(UINT nKey, int nKind)
 {
-    if (m_pEdit != nullptr && nKind == calculator_keys::kVirtualKey && nKey == VK_ESCAPE)
+    if (HasOwner() && nKind == calculator_keys::kVirtualKey && nKey == VK_ESCAPE)
     {
         ClosePopup();
         return TRUE;
@@ -572,7 +600,7 @@ void CZUVICalculator::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CZUVICalculator::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_pEdit != nullptr)
+    if (HasOwner())
         ClosePopup();
     else
         CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
@@ -625,6 +653,11 @@ void CZUVICalculator::OnPaint()
 
 CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit)
     : CZUVIEditPopup(pEdit), m_wndCalculator(dblValue, uiCmdID, pEdit)
+{
+}
+
+CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit)
+    : CZUVIEditPopup(nullptr), m_wndCalculator(dblValue, uiCmdID, pRibbonEdit)
 {
 }
 

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CZUVIRibbonEdit;
+
 // A double raised to an integer power by repeated squaring; negative exponents give the reciprocal.
 double PowInt(double dblBase, int nExponent);
 
@@ -49,6 +51,8 @@ public:
 
     CZUVICalculator();
     CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit);
+    // Dropped from a ribbon edit: "=" sets its text, and its own keys go to its calculator hook.
+    CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit);
 
     BOOL Create(CWnd* pParent);
 
@@ -111,6 +115,9 @@ protected:
     void ParseText();
     void SetError() { m_bError = TRUE; }
     void HandBackResult();
+    void HandBackToRibbonEdit();
+    // The calculator lives in a popup of an edit or of a ribbon edit.
+    BOOL HasOwner() const { return m_pEdit != nullptr || m_pRibbonEdit != nullptr; }
     void ClosePopup();
     int Margin() const;
 
@@ -132,6 +139,7 @@ protected:
     UINT m_uiPendingOperation = 0;
     UINT m_uiCmdID = 0;
     CZUVIEdit* m_pEdit = nullptr;
+    CZUVIRibbonEdit* m_pRibbonEdit = nullptr;
     BOOL m_bNewNumber = TRUE;
     BOOL m_bError = FALSE;
     BOOL m_bAfterEquals = FALSE;
@@ -150,6 +158,7 @@ class CZUVICalculatorPopup : public CZUVIEditPopup
     DECLARE_DYNAMIC(CZUVICalculatorPopup)
 public:
     CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit);
+    CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit);
 
     CZUVICalculator* GetCalculator() { return &m_wndCalculator; }
 

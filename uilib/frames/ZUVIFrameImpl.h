@@ -307,6 +307,10 @@ protected:
 private:
     static std::vector<CFrameWnd*> s_frames;
 
+    // Grows the client rectangle over the bottom border when the ribbon status bar takes it, and
+    // tells the status bar.
+    void ExtendStatusBarIntoBorder(CRect& rect);
+
     PreTranslation PreTranslateKeyDown(const MSG* pMsg);
     // A menu holding the bars placeholder command shows the list of bars instead; FALSE refuses it.
     BOOL FillBarsPlaceholderMenu(CZUVIPopupMenu& menu);

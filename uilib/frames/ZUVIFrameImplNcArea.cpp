@@ -15,6 +15,7 @@
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
 #include <shellapi.h>
 
@@ -308,7 +309,8 @@ BOOL CZUVIFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     const BOOL bZoomed = m_pFrame->IsZoomed();
     // On glass the ribbon draws the caption inside the client area; only the side and bottom
     // borders stay the frame's.
-    if (IsRibbonCaption() && Theme()->IsDwmCompositionUsed())
+    const BOOL bCaptionOnGlass = IsRibbonCaption() && Theme()->IsDwmCompositionUsed();
+    if (bCaptionOnGlass)
     {
         const BOOL bEdgeToEdge =
             (bZoomed || IsFullScreen()) && ZUVIGlobalData.autoHideTaskbarEdges != 0 && m_pFrame->IsWindowVisible();
@@ -317,8 +319,10 @@ BOOL CZUVIFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
             const CSize sizeBorder = ZUVIGlobalUtils.CalcFrameBorderSize(m_pFrame);
             rect.DeflateRect(sizeBorder.cx, 0, sizeBorder.cx, sizeBorder.cy);
         }
-        return TRUE;
     }
+    ExtendStatusBarIntoBorder(rect);
+    if (bCaptionOnGlass)
+        return TRUE;
     const BOOL bSkinned = IsSkinned();
     if (bSkinned && !IsRibbonCaption() && m_bHasCaption)
         rect.top += ::GetSystemMetrics(SM_CYCAPTION);
@@ -330,6 +334,24 @@ BOOL CZUVIFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
         rect.DeflateRect(sizeTheme.cx - sizeFrame.cx, sizeTheme.cy - sizeFrame.cy);
     }
     return bZoomed && (bSkinned || IsRibbonCaption());
+}
+
+// Under a ribbon caption on glass the ribbon status bar takes the bottom border into its own look.
+void CZUVIFrameImpl::ExtendStatusBarIntoBorder(CRect& rect)
+{
+    auto* pStatusBar = DYNAMIC_DOWNCAST(
+        CZUVIRibbonStatusBar, CWnd::FromHandlePermanent(::GetDlgItem(m_pFrame->GetSafeHwnd(), AFX_IDW_STATUS_BAR)));
+    if (pStatusBar == nullptr)
+        return;
+    const BOOL bShown = pStatusBar->IsWindowVisible() || !m_pFrame->IsWindowVisible();
+    const BOOL bExtend = bShown && IsSkinned() && Theme()->IsRibbonCaptionOnGlass() && !m_pFrame->IsZoomed();
+    if (bExtend)
+        rect.bottom += Theme()->IsOwnerDrawCaption() ? Theme()->GetNcFrameBorderSize().cy
+                                                     : ZUVIGlobalUtils.CalcFrameBorderSize(m_pFrame).cy;
+    if (bExtend == pStatusBar->IsExtendedIntoFrame())
+        return;
+    pStatusBar->SetExtendedIntoFrame(bExtend);
+    pStatusBar->RecalcLayout();
 }
 
 BOOL CZUVIFrameImpl::OnNcPaint()

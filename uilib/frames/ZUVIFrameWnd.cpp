@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <shellapi.h>
@@ -423,9 +424,12 @@ void CZUVIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenuPopup)
     m_dockManager.ResetBarsMenuShown();
 }
 
-BOOL CZUVIFrameWnd::OnDrawMenuImage(CDC*, const CZUVIToolbarButton*, const CRect&)
+// A menu item of a ribbon command shows the ribbon's image of it.
+BOOL CZUVIFrameWnd::OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage)
 {
-    return FALSE;
+    CZUVIRibbonBar* pRibbon = GetRibbonBar();
+    return pRibbon != nullptr &&
+           pRibbon->DrawMenuImage(pDC, pButton, CZUVIBaseRibbonElement::RibbonImageSmall, rectImage) != nullptr;
 }
 
 HICON CZUVIFrameWnd::GetFileIcon(LPCTSTR lpszPath)

@@ -2,6 +2,9 @@
 
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -106,9 +109,12 @@ CZUVIPopupMenu* CZUVIMDIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenu)
     return pCurrent != pMenu ? pCurrent : nullptr;
 }
 
-BOOL CZUVIMDIFrameWnd::OnDrawMenuImage(CDC*, const CZUVIToolbarButton*, const CRect&)
+// A menu item of a ribbon command shows the ribbon's image of it.
+BOOL CZUVIMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage)
 {
-    return FALSE;
+    CZUVIRibbonBar* pRibbon = GetRibbonBar();
+    return pRibbon != nullptr &&
+           pRibbon->DrawMenuImage(pDC, pButton, CZUVIBaseRibbonElement::RibbonImageSmall, rectImage) != nullptr;
 }
 
 void CZUVIMDIFrameWnd::BuildWindowList(CZUVIPopupMenu* pMenu)

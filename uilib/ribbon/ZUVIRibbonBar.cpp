@@ -590,6 +590,20 @@ void CZUVIRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonEl
     const_cast<CZUVIRibbonButtonsGroup&>(m_tabRowElements).GetElementsByID(uiCmdID, elements);
 }
 
+void CZUVIRibbonBar::GetItemIDsList(std::vector<UINT>& ids, BOOL bHiddenOnly, BOOL bAllCategories) const
+{
+    ids.clear();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->CollectIDs(ids);
+    for (const auto& pCategory : m_categories)
+        if (bAllCategories || !pCategory->IsPrintPreview())
+            pCategory->CollectIDs(ids, bHiddenOnly);
+    if (bHiddenOnly)
+        return;
+    const_cast<CZUVIRibbonQuickAccessToolbar&>(m_QAT).CollectIDs(ids);
+    const_cast<CZUVIRibbonButtonsGroup&>(m_tabRowElements).CollectIDs(ids);
+}
+
 // --- fonts ---
 
 LRESULT CZUVIRibbonBar::OnSetFont(WPARAM wParam, LPARAM)

@@ -34,6 +34,7 @@ class CZUVIRibbonContextCaption;
 class CZUVIRibbonPanel;
 class CZUVIRibbonInfo;
 class CZUVIToolTipCtrl;
+class CZUVIToolbarButton;
 class CZUVIVisualManager;
 
 class CZUVIRibbonBar : public CZUVIControlBar
@@ -138,8 +139,18 @@ public:
     CZUVIRibbonBackstageViewPanel* AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
                                                         CSize sizeSmallImage = CSize(16, 16),
                                                         CRuntimeClass* pRTI = nullptr);
+    // The category of a backstage that the application opens as a window of its own over the whole
+    // frame below the caption (`ShowBackstageWindow`), replacing an earlier one; answers its panel.
+    CZUVIRibbonBackstageViewPanel* AddBackstageWindowCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                              CSize sizeSmallImage = CSize(16, 16),
+                                                              CRuntimeClass* pRTI = nullptr);
     CZUVIRibbonCategory* GetMainCategory() const { return m_pMainCategory.get(); }
     CZUVIRibbonCategory* GetBackstageCategory() const { return m_pBackstageCategory.get(); }
+    CZUVIRibbonCategory* GetBackstageWindowCategory() const { return m_pBackstageWindowCategory.get(); }
+    // Opens the backstage window (leaving full-screen mode first); FALSE without its category or when
+    // the window could not be made.
+    BOOL ShowBackstageWindow();
+    BOOL IsBackstageWindowShown() const { return m_bBackstageWindowShown; }
     // With both categories, the application button opens the backstage view when this is set.
     void SetUseBackstage(BOOL bSet) { m_bUseBackstage = bSet; }
     BOOL IsUseBackstage() const { return m_bUseBackstage; }
@@ -212,6 +223,18 @@ public:
     CZUVIBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE,
                                      BOOL bNonCustomOnly = FALSE) const;
     void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements) const;
+    // Every command id of the ribbon once. Hidden only: of the categories only the elements they
+    // keep hidden, and nothing of the QAT and the tab row; the print-preview category only when all
+    // categories are asked for.
+    void GetItemIDsList(std::vector<UINT>& ids, BOOL bHiddenOnly = FALSE, BOOL bAllCategories = FALSE) const;
+
+    // --- images lent to classic menus ---
+    // Draws the image of the ribbon element with the menu button's command into the rectangle, in
+    // the button's enabled or disabled look; the element, or null when the ribbon has none.
+    CZUVIBaseRibbonElement* DrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, int nImageType,
+                                          const CRect& rectImage) const;
+    // The size of that image; (0, 0) for a button with an image of its own or without an element.
+    CSize GetMenuImageSize(const CZUVIToolbarButton* pButton) const;
     // The visible elements in keyboard and accessibility order.
     virtual void GetVisibleElements(std::vector<CZUVIBaseRibbonElement*>& elements) const;
 
@@ -248,6 +271,8 @@ public:
     void SetElementsInvalidated() { m_bElementsInvalidated = TRUE; }
     void EnableToolTips(BOOL bEnable = TRUE, BOOL bEnableDescription = TRUE);
     BOOL IsToolTipEnabled() const { return m_bToolTipsEnabled; }
+    // Gives the tip the element's description and help line; a location places it there.
+    void PrepareToolTip(CZUVIToolTipCtrl* pToolTip, CZUVIBaseRibbonElement* pElement, CPoint* pLocation);
     BOOL IsToolTipDescrEnabled() const { return m_bToolTipDescriptions; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     void HideToolTip();
@@ -311,6 +336,8 @@ public:
     // Shows the key tips that the typed keys lead to and hides the others.
     void UpdateKeyTipsVisibility(BOOL bRecreate);
     void DestroyKeyTips();
+    // The key tips go and the keys typed so far are forgotten; the key-tip level stays.
+    void RemoveKeyTips();
     void HideKeyTips();
     // The upper-case character a virtual key types; FALSE when it types none.
     static BOOL TranslateKeyTipKey(UINT& nKey);
@@ -334,6 +361,8 @@ public:
     const std::vector<CZUVIRibbonKeyTip*>& GetKeyTips() const { return m_keyTips; }
     // Set while the visible elements are collected for the keyboard.
     BOOL IsCollectingForKeyboard() const { return m_bCollectingForKeyboard; }
+    // The next full relayout shows the key tips of the open application menu or backstage view: set
+    // when the menu opens from the auto-hide popup, whose closing relayouts the bar.
     void SetKeyTipsAfterPopup(BOOL bSet) { m_bKeyTipsAfterPopup = bSet; }
 
     // Settings and display modes
@@ -481,6 +510,7 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
+    void ShowKeyTipsAfterPopup();
     afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
     // Key tips
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -508,6 +538,7 @@ private:
     void ActivateAfterRemoval(int nIndex);
     // Layout
     BOOL IsAutoHideCollapsed() const;
+    BOOL IsBodyHidden() const;
     CSize MeasureCaptionButton() const;
     int PlaceCaptionButtons(const CRect& rectClient);
     void PlaceApplicationButton(const CRect& rectClient, int nAppButtonWidth);
@@ -522,13 +553,14 @@ private:
     void OnMouseMoveAt(UINT nFlags, CPoint point);
     void RedrawElement(const CZUVIBaseRibbonElement* pElement, int nInflate = 0);
     CRect ClickableCaptionRect() const;
+    CZUVIRibbonCaptionButton* CaptionButtonAt(CPoint point);
     void StopAutoRepeat();
-    void PrepareToolTip(CZUVIToolTipCtrl* pToolTip, CZUVIBaseRibbonElement* pElement, CPoint* pLocation);
     // Accessibility
     BOOL IsBodyAreaShown() const;
     CZUVIBaseAccessibleObject* AccessibleChild(int nChildId);
     // Painting
     void DrawCaption(CDC* pDC, const CRect& rectTabRow);
+    void DrawCaptionButtons(CDC* pDC);
     void DrawTabs(CDC* pDC, const CRect& rectTabRow);
 
     BOOL m_bReplaceFrameCaption;
@@ -577,6 +609,10 @@ private:
     BOOL DrawBackstageBand(CDC* pDC);
     std::unique_ptr<CZUVIRibbonCategory> m_pMainCategory;
     std::unique_ptr<CZUVIRibbonCategory> m_pBackstageCategory;
+    std::unique_ptr<CZUVIRibbonCategory> m_pBackstageWindowCategory;
+    BOOL m_bBackstageWindowShown = FALSE;
+    // The backstage panel shown now: the window's while it is open, else the view's.
+    CZUVIRibbonBackstageViewPanel* GetShownBackstagePanel() const;
     BOOL m_bUseBackstage = FALSE;
     int m_nBackstagePageToOpen = -1;
     int m_nBackstageDefaultPage = 0;
@@ -606,6 +642,7 @@ private:
     int m_nCategoryTop = 0;
     CToolTipCtrl* m_pToolTip = nullptr;  // owned
     BOOL m_bFullRedrawPending = FALSE;
+    BOOL m_bWasMaximized = FALSE;
     BOOL m_bAutoRepeatRunning = FALSE;
     int m_nAutoRepeatDelay = 100;
     BOOL m_bGlassActive = FALSE;
@@ -659,7 +696,6 @@ private:
     BOOL OnDisplayModePress(CPoint point);
     void CloseCategoryPopupForTab(CPoint point);
     CSize CalcAutoHideCollapsedSize();
-    void PlaceAutoHideButton(const CRect& rectClient);
     // The client rectangle of the window that shows the bar: the popup host's while there is one.
     CRect GetHostClientRect() const;
     CZUVIRibbonAutoHideButton m_autoHideButton;

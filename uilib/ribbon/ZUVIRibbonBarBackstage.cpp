@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -65,6 +66,15 @@ CZUVIRibbonBackstageViewPanel* CZUVIRibbonBar::AddBackstageCategory(LPCTSTR lpsz
         m_pBackstageCategory, pCategory, lpszName, RUNTIME_CLASS(CZUVIRibbonBackstageViewPanel)));
 }
 
+CZUVIRibbonBackstageViewPanel* CZUVIRibbonBar::AddBackstageWindowCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                                          CSize sizeSmallImage, CRuntimeClass* pRTI)
+{
+    CZUVIRibbonCategory* pCategory =
+        CreateCategoryObject(lpszName, uiSmallImagesResID, 0, sizeSmallImage, CSize(32, 32), pRTI);
+    return static_cast<CZUVIRibbonBackstageViewPanel*>(ReplaceSpecialCategory(
+        m_pBackstageWindowCategory, pCategory, lpszName, RUNTIME_CLASS(CZUVIRibbonBackstageViewPanel)));
+}
+
 std::vector<CZUVIRibbonCategory*> CZUVIRibbonBar::GetSpecialCategories() const
 {
     std::vector<CZUVIRibbonCategory*> categories;
@@ -86,12 +96,38 @@ BOOL CZUVIRibbonBar::ShowBackstageView(int nPage)
     return TRUE;
 }
 
+CZUVIRibbonBackstageViewPanel* CZUVIRibbonBar::GetShownBackstagePanel() const
+{
+    const CZUVIRibbonCategory* pCategory =
+        m_bBackstageWindowShown ? m_pBackstageWindowCategory.get() : m_pBackstageCategory.get();
+    if (pCategory == nullptr || pCategory->GetPanelCount() == 0)
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel, pCategory->GetPanel(0));
+}
+
 int CZUVIRibbonBar::GetBackstagePanelWidth() const
 {
-    if (m_pBackstageCategory == nullptr || m_pBackstageCategory->GetPanelCount() == 0)
-        return 0;
-    auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel, m_pBackstageCategory->GetPanel(0));
+    const CZUVIRibbonBackstageViewPanel* pPanel = GetShownBackstagePanel();
     return pPanel != nullptr ? pPanel->GetCommandsFrame().Width() : 0;
+}
+
+BOOL CZUVIRibbonBar::ShowBackstageWindow()
+{
+    if (m_pBackstageWindowCategory == nullptr || m_pBackstageWindowCategory->GetPanelCount() == 0)
+        return FALSE;
+    auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel, m_pBackstageWindowCategory->GetPanel(0));
+    if (pPanel == nullptr)
+        return FALSE;
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, GetParent()); pFrame != nullptr && pFrame->IsFullScreen())
+        pFrame->ShowFullScreen();
+    m_bBackstageWindowShown = TRUE;
+    pPanel->SetMainButton(m_pMainButton);
+    auto* pView = new CZUVIRibbonBackstageView(this, pPanel);
+    if (pView->Create())
+        return TRUE;
+    delete pView;
+    m_bBackstageWindowShown = FALSE;
+    return FALSE;
 }
 
 CZUVIRibbonBackstageView* CZUVIRibbonBar::FindBackstageView() const
@@ -126,6 +162,7 @@ void CZUVIRibbonBar::SetBackstageMode(BOOL bOn)
     {
         m_rectBackstageBand.SetRectEmpty();
         m_backstageCloseButton.SetRect(CRect());
+        m_bBackstageWindowShown = FALSE;
     }
     // The commands outside the backstage view do not apply to it.
     for (CZUVIBaseRibbonElement* pElement : m_QAT.GetButtons())
@@ -164,7 +201,9 @@ void CZUVIRibbonBar::PlaceBackstageBand()
     CRect rectClient;
     GetClientRect(rectClient);
     const int nTop = m_rectCaption.IsRectEmpty() ? rectClient.top : m_rectCaption.top;
-    const int nBottom = (m_rectCaption.IsRectEmpty() ? rectClient.top : m_rectCaption.bottom) + m_nTabRowHeight + 2;
+    // The backstage window takes the tab row's place as well.
+    const int nTabRowHeight = m_bBackstageWindowShown ? 0 : m_nTabRowHeight;
+    const int nBottom = (m_rectCaption.IsRectEmpty() ? rectClient.top : m_rectCaption.bottom) + nTabRowHeight + 2;
     const int nWidth = std::max(GetBackstagePanelWidth(), int(m_imagesBackstageClose.GetImageSize().cx) + 8);
     m_rectBackstageBand =
         CRect(rectClient.left, nTop, rectClient.left + nWidth, std::min(nBottom, int(rectClient.bottom)));

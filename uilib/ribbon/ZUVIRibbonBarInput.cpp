@@ -42,7 +42,7 @@ using namespace ribbon_bar_input;
 CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL bCheckPanelCaption)
 {
     if (IsAutoHideCollapsed())
-        return m_autoHideButton.GetRect().PtInRect(point) ? &m_autoHideButton : nullptr;
+        return m_autoHideButton.GetRect().PtInRect(point) ? &m_autoHideButton : CaptionButtonAt(point);
     if (m_pMainButton != nullptr)
     {
         CRect rect = m_pMainButton->GetRect();
@@ -59,9 +59,8 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
     if (CZUVIBaseRibbonElement* pHit = m_bBackstageMode ? nullptr : m_tabRowElements.HitTest(point))
         if (CZUVIBaseRibbonElement* pItem = pHit->HitTest(point))
             return pItem;
-    for (CZUVIRibbonCaptionButton& button : m_captionButtons)
-        if (button.GetRect().PtInRect(point))
-            return &button;
+    if (CZUVIRibbonCaptionButton* pButton = CaptionButtonAt(point))
+        return pButton;
     if (m_bNoCategoryVisible || m_bBackstageMode)
         return nullptr;
     for (const auto& pCaption : m_contextCaptions)
@@ -73,6 +72,14 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
     if (m_pActiveCategory == nullptr || IsMinimized() || !bCheckActiveCategory)
         return nullptr;
     return m_pActiveCategory->HitTest(point, bCheckPanelCaption);
+}
+
+CZUVIRibbonCaptionButton* CZUVIRibbonBar::CaptionButtonAt(CPoint point)
+{
+    for (CZUVIRibbonCaptionButton& button : m_captionButtons)
+        if (button.GetRect().PtInRect(point))
+            return &button;
+    return nullptr;
 }
 
 // The caption strip takes presses as the frame's caption, the tab row too when the theme says so.
@@ -364,6 +371,11 @@ BOOL CZUVIRibbonBar::GetElementToolTipText(CZUVIBaseRibbonElement*, CString&)
 
 void CZUVIRibbonBar::HideToolTip()
 {
+    if (m_pPopupHost != nullptr)
+    {
+        m_pPopupHost->HideToolTip();
+        return;
+    }
     if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
         m_pToolTip->Pop();
 }
@@ -374,8 +386,7 @@ void CZUVIRibbonBar::UpdateToolTipRects()
 {
     if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr)
         return;
-    CRect rectClient;
-    GetClientRect(rectClient);
+    CRect rectClient = GetHostClientRect();
     CRect rectCaption;
     if (m_bGlassActive)
     {

@@ -5,10 +5,12 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_bar_keyboard
@@ -260,6 +262,29 @@ void CZUVIRibbonBar::DestroyKeyTips()
         delete pKeyTip;
     }
     m_keyTips.clear();
+}
+
+void CZUVIRibbonBar::RemoveKeyTips()
+{
+    DestroyKeyTips();
+    m_strTypedKeys.Empty();
+}
+
+// The application menu or the backstage view opened from the auto-hide popup takes the key tips.
+void CZUVIRibbonBar::ShowKeyTipsAfterPopup()
+{
+    m_bKeyTipsAfterPopup = FALSE;
+    if (CZUVIRibbonBackstageView* pView = FindBackstageView())
+    {
+        ShowKeyTips(pView->GetPanel(), FALSE);
+        return;
+    }
+    auto* pMenu =
+        m_pMainButton != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, m_pMainButton->GetPopupMenu()) : nullptr;
+    if (pMenu == nullptr || pMenu->GetSafeHwnd() == nullptr)
+        return;
+    pMenu->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
+    ShowKeyTips(pMenu->GetRibbonMenuBar().GetPanel(), TRUE);
 }
 
 void CZUVIRibbonBar::HideKeyTips()

@@ -36,7 +36,16 @@ using namespace ribbon_bar_layout;
 void CZUVIRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIControlBar::OnSize(nType, cx, cy);
+    // The caption changes its look between maximized and restored: all of it is painted anew.
+    CWnd* pFrame = GetParent();
+    const BOOL bMaximized = pFrame != nullptr && pFrame->IsZoomed();
+    if (bMaximized != m_bWasMaximized)
+    {
+        m_bWasMaximized = bMaximized;
+        m_bFullRedrawPending = TRUE;
+    }
     RecalcLayout();
+    UpdateToolTipRects();
     LeaveAutoHideWhenRestored();
 }
 
@@ -84,7 +93,8 @@ CSize CZUVIRibbonBar::CalcFixedLayout(BOOL, BOOL)
     CClientDC dc(this);
     CZUVIFontSelector font(dc, GetFont());
     const int nAppButtonHeight = IsScenicLook() ? 0 : ZUVIGlobalUtils.ScaleForDpi(int(m_sizeApplicationButton.cy));
-    if (IsFrameTooSmall())
+    // The backstage window covers everything below the caption.
+    if (IsFrameTooSmall() || m_bBackstageWindowShown)
     {
         m_nBarHeight = m_nCaptionHeight;
         return CSize(32767, m_nBarHeight);
@@ -133,13 +143,11 @@ void CZUVIRibbonBar::RecalcLayout()
     m_rectSystemButtons.SetRectEmpty();
     CZUVIControlBar::RecalcLayout();
     m_autoHideButton.SetRect(CRect());
-    if (IsAutoHideCollapsed())
-    {
-        PlaceAutoHideButton(rectClient);
-        return;
-    }
-    const BOOL bBodyHidden = IsFrameTooSmall();
-    const int nCategoryHeight = IsMinimized() || m_bNoCategoryVisible ? 0 : m_nCategoryHeight;
+    m_autoHideButton.SetParentRibbonBar(this);
+    const BOOL bCollapsed = IsAutoHideCollapsed();
+    const BOOL bBodyHidden = IsBodyHidden();
+    const int nCategoryHeight =
+        IsMinimized() || m_bNoCategoryVisible || m_bBackstageWindowShown ? 0 : m_nCategoryHeight;
     for (const auto& pCaption : m_contextCaptions)
         pCaption->SetRect(CRect());
 
@@ -163,6 +171,9 @@ void CZUVIRibbonBar::RecalcLayout()
             m_rectCaptionText.left =
                 m_rectCaption.left + m_sizeSpacing.cx / 2 + 8 + (IsTransparentCaption() ? GetCaptionIconSize().cx : 0);
         m_rectCaptionText.right = PlaceCaptionButtons(rectClient) - 2;
+        if (bCollapsed)
+            m_autoHideButton.SetRect(
+                CRect(m_rectCaption.left, m_rectCaption.top, m_rectCaptionText.right, m_rectCaption.bottom));
     }
     else
     {
@@ -244,9 +255,10 @@ int CZUVIRibbonBar::PlaceCaptionButtons(const CRect& rectClient)
     {
         int nReserved = MeasureCaptionButton().cx;
         const DWORD dwStyle = pFrame->GetStyle();
-        if ((dwStyle & WS_MINIMIZEBOX) != 0)
+        const BOOL bCollapsed = IsAutoHideCollapsed();
+        if ((dwStyle & WS_MINIMIZEBOX) != 0 && !bCollapsed)
             nReserved += ZUVIGlobalUtils.MeasureCaptionButton(pFrame, SC_MINIMIZE).cx;
-        if ((dwStyle & WS_MAXIMIZEBOX) != 0)
+        if ((dwStyle & WS_MAXIMIZEBOX) != 0 && !bCollapsed)
             nReserved += ZUVIGlobalUtils.MeasureCaptionButton(pFrame, SC_MAXIMIZE).cx;
         for (CZUVIRibbonCaptionButton& button : m_captionButtons)
             button.SetRect(CRect());
@@ -276,9 +288,10 @@ int CZUVIRibbonBar::PlaceCaptionButtons(const CRect& rectClient)
     };
     place(m_captionButtons[2], TRUE);
     m_captionButtons[2].SetDisabled(!IsSystemCommandEnabled(pFrame, SC_CLOSE));
-    place(m_captionButtons[1], (dwStyle & WS_MAXIMIZEBOX) != 0);
+    const BOOL bCollapsed = IsAutoHideCollapsed();
+    place(m_captionButtons[1], (dwStyle & WS_MAXIMIZEBOX) != 0 && !bCollapsed);
     m_captionButtons[1].SetID(bMaximized ? SC_RESTORE : SC_MAXIMIZE);
-    place(m_captionButtons[0], (dwStyle & WS_MINIMIZEBOX) != 0);
+    place(m_captionButtons[0], (dwStyle & WS_MINIMIZEBOX) != 0 && !bCollapsed);
     return x - ZUVIGlobalUtils.ScaleForDpi(2);
 }
 
@@ -286,7 +299,7 @@ void CZUVIRibbonBar::PlaceApplicationButton(const CRect& rectClient, int nAppBut
 {
     if (m_pMainButton == nullptr)
         return;
-    if (IsFrameTooSmall())
+    if (IsBodyHidden())
     {
         m_pMainButton->SetRect(CRect());
         return;
@@ -470,11 +483,10 @@ void CZUVIRibbonBar::LayoutActiveCategory(CDC* pDC, const CRect& rectCategory)
 LRESULT CZUVIRibbonBar::OnPostRecalcLayout(WPARAM wParam, LPARAM)
 {
     if (wParam != 0)
-    {
         RecalcAll(TRUE);
-        return 0;
-    }
-    if (CFrameWnd* pFrame = GetParentFrame())
+    else if (CFrameWnd* pFrame = GetParentFrame(); pFrame != nullptr && m_pPopupHost == nullptr)
         pFrame->RecalcLayout();
+    if (m_bKeyTipsAfterPopup)
+        ShowKeyTipsAfterPopup();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -417,4 +418,30 @@ void CZUVIRibbonBar::ShowEditContextMenu(CEdit* pEdit, int x, int y)
     default:
         break;
     }
+}
+
+// --- images lent to classic menus ---
+
+CZUVIBaseRibbonElement* CZUVIRibbonBar::DrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, int nImageType,
+                                                      const CRect& rectImage) const
+{
+    if (pDC == nullptr || pButton == nullptr || pButton->m_nID == 0 || pButton->m_nID == UINT(-1))
+        return nullptr;
+    CZUVIBaseRibbonElement* pElement = FindByID(pButton->m_nID, FALSE);
+    if (pElement == nullptr)
+        return nullptr;
+    // The element draws in the menu item's state and gets its own back.
+    const BOOL bWasDisabled = pElement->IsDisabled();
+    pElement->SetDisabled((pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0);
+    pElement->DrawImage(pDC, CZUVIBaseRibbonElement::RibbonImageType(nImageType), rectImage);
+    pElement->SetDisabled(bWasDisabled);
+    return pElement;
+}
+
+CSize CZUVIRibbonBar::GetMenuImageSize(const CZUVIToolbarButton* pButton) const
+{
+    if (pButton == nullptr || pButton->GetImage() >= 0)
+        return CSize(0, 0);
+    const CZUVIBaseRibbonElement* pElement = FindByID(pButton->m_nID, FALSE);
+    return pElement != nullptr ? pElement->GetImageSize(CZUVIBaseRibbonElement::RibbonImageSmall) : CSize(0, 0);
 }

@@ -71,7 +71,9 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
     CZUVIFontSelector font(*pDC, GetFont());
     if (IsAutoHideCollapsed())
     {
+        // The strip takes the caption's place; the frame's own buttons stay beside it.
         m_autoHideButton.OnDraw(pDC);
+        DrawCaptionButtons(pDC);
         return;
     }
     const CRect rectTabRow = GetTabRowRect();
@@ -119,9 +121,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
         Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
         if (!rectTabRow.IsRectEmpty())
             Theme()->OnFillRibbonBarFrameBackground();
-        for (CZUVIRibbonCaptionButton& button : m_captionButtons)
-            if (!button.GetRect().IsRectEmpty())
-                button.OnDraw(pDC);
+        DrawCaptionButtons(pDC);
         {
             CZUVITextColorSelector textColor(*pDC);
             const COLORREF clrText =
@@ -133,6 +133,13 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
             if (!pCaption->GetRect().IsRectEmpty())
                 pCaption->OnDraw(pDC);
     }
+}
+
+void CZUVIRibbonBar::DrawCaptionButtons(CDC* pDC)
+{
+    for (CZUVIRibbonCaptionButton& button : m_captionButtons)
+        if (!button.GetRect().IsRectEmpty())
+            button.OnDraw(pDC);
 }
 
 // The tab-row band under the caption, then the tab of every shown category and the tab-row elements.
@@ -226,11 +233,17 @@ void CZUVIRibbonBar::ApplyFrameCaptionStyle()
 
 void CZUVIRibbonBar::OnThemeChanged()
 {
+    ShowAutoHidePopup(FALSE);
     if (GetSafeHwnd() != nullptr && IsWindowVisible())
         ApplyFrameCaptionStyle();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->OnChangeVisualManager();
     for (const auto& pCategory : m_categories)
         pCategory->OnChangeVisualManager();
+    m_QAT.OnChangeVisualManager();
     m_tabRowElements.OnChangeVisualManager();
+    if (m_pCommandSearch != nullptr)
+        m_pCommandSearch->OnChangeVisualManager();
     RecalcAll(TRUE);
 }
 
@@ -254,10 +267,14 @@ void CZUVIRibbonBar::EnableWideSpacing(BOOL bEnable)
     m_sizeSpacing = bEnable ? CSize(24, 10) : CSize(0, 0);
     for (const auto& pCategory : m_categories)
         pCategory->SetElementSpacing(m_sizeSpacing);
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->SetElementSpacing(m_sizeSpacing);
     if (m_pMainButton != nullptr)
         m_pMainButton->SetPreferredSize(m_sizeSpacing);
+    m_QAT.SetPreferredSize(m_sizeSpacing);
     m_tabRowElements.SetPreferredSize(m_sizeSpacing);
     for (CZUVIRibbonCaptionButton& button : m_captionButtons)
         button.SetPreferredSize(m_sizeSpacing);
+    ShowAutoHidePopup(FALSE);
     RecalcAll(TRUE);
 }

@@ -113,20 +113,18 @@ BOOL CZUVIRibbonBar::IsAutoHideCollapsed() const
     return m_bAutoHideMode && m_pPopupHost == nullptr && !m_bBackstageMode;
 }
 
+// Only the caption shows: the frame is too small for more, or the ribbon waits collapsed for its popup.
+BOOL CZUVIRibbonBar::IsBodyHidden() const
+{
+    return IsFrameTooSmall() || IsAutoHideCollapsed();
+}
+
 // Only the one-line caption is left, and the auto-hide button covers it.
 CSize CZUVIRibbonBar::CalcAutoHideCollapsedSize()
 {
     m_nCaptionHeight = m_bReplaceFrameCaption ? ::GetSystemMetrics(SM_CYMENUSIZE) + int(m_sizeSpacing.cy) : 0;
     m_nBarHeight = m_nCaptionHeight;
     return CSize(32767, m_nBarHeight);
-}
-
-void CZUVIRibbonBar::PlaceAutoHideButton(const CRect& rectClient)
-{
-    m_rectCaption = CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nCaptionHeight);
-    m_rectCaptionText = m_rectCaption;
-    m_autoHideButton.SetParentRibbonBar(this);
-    m_autoHideButton.SetRect(m_rectCaption);
 }
 
 CRect CZUVIRibbonBar::GetHostClientRect() const

@@ -316,10 +316,11 @@ void CZUVIRibbonCategory::GetElementsByName(LPCTSTR lpszName, std::vector<CZUVIB
         pElement->GetElementsByName(lpszName, elements, dwFlags);
 }
 
-void CZUVIRibbonCategory::CollectIDs(std::vector<UINT>& ids) const
+void CZUVIRibbonCategory::CollectIDs(std::vector<UINT>& ids, BOOL bHiddenOnly) const
 {
-    for (CZUVIRibbonPanel* pPanel : m_arPanels)
-        pPanel->CollectIDs(ids);
+    if (!bHiddenOnly)
+        for (CZUVIRibbonPanel* pPanel : m_arPanels)
+            pPanel->CollectIDs(ids);
     for (CZUVIBaseRibbonElement* pElement : m_arHiddenElements)
         pElement->CollectIDs(ids);
 }

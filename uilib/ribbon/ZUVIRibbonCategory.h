@@ -67,7 +67,8 @@ public:
     // These add to the array: the panels' elements first, then the hidden elements.
     void GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonElement*>& elements) const;
     void GetElementsByName(LPCTSTR lpszName, std::vector<CZUVIBaseRibbonElement*>& elements, DWORD dwFlags = 0) const;
-    void CollectIDs(std::vector<UINT>& ids) const;
+    // Hidden only: the elements the category keeps hidden, without its panels.
+    void CollectIDs(std::vector<UINT>& ids, BOOL bHiddenOnly = FALSE) const;
     BOOL FindSearchMatches(CZUVIRibbonSearchRequest& request) const;
     CZUVIBaseRibbonElement* GetDroppedDown() const;
     CZUVIBaseRibbonElement* GetFocused() const;

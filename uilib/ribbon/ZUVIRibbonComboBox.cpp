@@ -1,11 +1,15 @@
 #include "uilib/ribbon/ZUVIRibbonComboBox.h"
 
 #include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/controls/ZUVICalculator.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+
+#include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +50,29 @@ private:
     CZUVIRibbonComboBox& m_combo;
 };
 
+// The calculator of one ribbon combo box, which it tells when it goes.
+class CZUVIRibbonComboCalculator : public CZUVICalculatorPopup
+{
+public:
+    CZUVIRibbonComboCalculator(double dblValue, CZUVIRibbonComboBox& combo)
+        : CZUVICalculatorPopup(dblValue, 0, &combo), m_combo(combo)
+    {
+    }
+
+protected:
+    void PostNcDestroy() override
+    {
+        m_combo.OnCalculatorClosed();
+        CZUVICalculatorPopup::PostNcDestroy();
+    }
+
+private:
+    CZUVIRibbonComboBox& m_combo;
+};
+
+// The calculator glyph among the edit buttons' glyphs.
+constexpr int kCalculatorGlyph = 2;
+
 int ScaledHeight(int nHeight)
 {
     return int(std::lround(nHeight * ZUVIGlobalData.GetUiScale()));
@@ -78,6 +105,8 @@ CZUVIRibbonComboBox::~CZUVIRibbonComboBox()
 {
     if (CZUVIDropDownList* pList = GetDropDownList())
         pList->DestroyWindow();
+    if (m_pCalculatorPopup != nullptr)
+        m_pCalculatorPopup->DestroyWindow();
 }
 
 // ---- items ----
@@ -243,6 +272,103 @@ void CZUVIRibbonComboBox::OnDropDownListClosed()
     SetDroppedDown(nullptr);
 }
 
+void CZUVIRibbonComboBox::OnCalculatorClosed()
+{
+    m_pCalculatorPopup = nullptr;
+    SetDroppedDown(nullptr);
+    Redraw();
+}
+
+CZUVICalculatorPopup* CZUVIRibbonComboBox::GetCalculatorPopup() const
+{
+    return m_pCalculatorPopup;
+}
+
+// ---- calculator mode ----
+
+void CZUVIRibbonComboBox::EnableCalculator(BOOL bEnable, const CStringList* plstAdditionalCommands,
+                                           const CList<UINT, UINT>* plstExtendedCommands, LPCTSTR lpszDisplayFormat)
+{
+    if (!m_bHasEditBox)
+        return;
+    m_bCalculatorMode = bEnable;
+    if (bEnable && plstAdditionalCommands != nullptr)
+    {
+        m_lstCalculatorAdditional.RemoveAll();
+        m_lstCalculatorAdditional.AddTail(plstAdditionalCommands);
+    }
+    if (plstExtendedCommands != nullptr)
+    {
+        m_lstCalculatorExtended.RemoveAll();
+        m_lstCalculatorExtended.AddTail(plstExtendedCommands);
+    }
+    if (lpszDisplayFormat != nullptr)
+        m_strCalculatorFormat = lpszDisplayFormat;
+    if (bEnable && m_imagesCalculator.GetCount() == 0)
+        LoadCalculatorGlyphs();
+}
+
+void CZUVIRibbonComboBox::LoadCalculatorGlyphs()
+{
+    CZUVILocalResource localResource;
+    m_imagesCalculator.Clear();
+    m_imagesCalculator.SetTransparentColor(RGB(255, 0, 255));
+    m_imagesCalculator.SetImageSize(CSize(16, 15));
+    const BOOL bRich = ZUVIGlobalData.allowAlphaImageSets && ZUVIGlobalData.bitsPerPixel > 15;
+    if (m_imagesCalculator.Load(bRich ? IDB_ZUVI_EDIT_BUTTONS_RICH : IDB_ZUVI_EDIT_BUTTONS))
+        ZUVIGlobalUtils.ScaleToolBarImagesForDpi(m_imagesCalculator);
+}
+
+int CZUVIRibbonComboBox::GetDropDownWidth() const
+{
+    if (m_bCalculatorMode && m_imagesCalculator.GetCount() > 0)
+        return m_imagesCalculator.GetImageSize().cx;
+    return CZUVIRibbonEdit::GetDropDownWidth();
+}
+
+void CZUVIRibbonComboBox::ToggleCalculator()
+{
+    if (m_pCalculatorPopup != nullptr)
+    {
+        m_pCalculatorPopup->SendMessage(WM_CLOSE);
+        return;
+    }
+    // A comma stands for the decimal point as well.
+    CString strText = m_strEdit;
+    strText.Replace(L",", L".");
+    double dblValue = 0.0;
+    if (strText.IsEmpty() || swscanf(strText, L"%lf", &dblValue) != 1)
+        dblValue = 0.0;
+    auto* pPopup = new CZUVIRibbonComboCalculator(dblValue, *this);
+    CZUVICalculator* pCalculator = pPopup->GetCalculator();
+    if (!m_lstCalculatorAdditional.IsEmpty())
+        pCalculator->SetAdditionalCommands(m_lstCalculatorAdditional);
+    if (!m_lstCalculatorExtended.IsEmpty())
+        pCalculator->SetExtendedCommands(m_lstCalculatorExtended);
+    if (!m_strCalculatorFormat.IsEmpty())
+        pCalculator->SetDisplayFormat(m_strCalculatorFormat);
+
+    CRect rectEdit = GetCommandRect();
+    if (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr)
+        m_pWndEdit->GetWindowRect(rectEdit);
+    else if (CWnd* pHost = GetParentWnd())
+        pHost->ClientToScreen(&rectEdit);
+    m_pCalculatorPopup = pPopup;
+    SetDroppedDown(pPopup);
+    // A popup whose window never came up is gone already.
+    if (!pPopup->Create(GetParentWnd(), rectEdit.left - m_nHorzMargin, rectEdit.bottom + m_nVertMargin, nullptr, TRUE,
+                        FALSE))
+    {
+        m_pCalculatorPopup = nullptr;
+        SetDroppedDown(nullptr);
+        return;
+    }
+    pCalculator->SetFocus();
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    pPopup->RefreshShadow(rectPopup);
+}
+
 void CZUVIRibbonComboBox::DropDownList()
 {
     if (IsDisabled() ||
@@ -256,6 +382,11 @@ void CZUVIRibbonComboBox::DropDownList()
         return;
     }
     OnShowPopupMenu();
+    if (m_bCalculatorMode)
+    {
+        ToggleCalculator();
+        return;
+    }
     if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
         return;
 
@@ -417,7 +548,10 @@ void CZUVIRibbonComboBox::OnDraw(CDC* pDC)
         m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr && CWnd::GetFocus() == m_pWndEdit;
     const BOOL bHotArrow =
         (IsMenuPartHighlighted() || IsFocused() || bEditFocused || (bHotSaved && !m_bHasEditBox)) && !bDisabled;
-    pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectMenu, bDisabled, IsDroppedDown(), bHotArrow);
+    if (m_bCalculatorMode && m_imagesCalculator.GetCount() > kCalculatorGlyph)
+        m_imagesCalculator.Draw(pDC, rectMenu, kCalculatorGlyph, 1, 1, RECT{0, 0, 0, 0}, BYTE(bDisabled ? 127 : 255));
+    else
+        pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectMenu, bDisabled, IsDroppedDown(), bHotArrow);
     SetHighlighted(bHotSaved);
 }
 
@@ -455,4 +589,12 @@ void CZUVIRibbonComboBox::CopyFrom(const CZUVIBaseRibbonElement& s)
     m_nDropDownHeight = pSrc->m_nDropDownHeight;
     m_bResizeDropDownList = pSrc->m_bResizeDropDownList;
     m_nSortOrder = pSrc->m_nSortOrder;
+    m_bCalculatorMode = pSrc->m_bCalculatorMode;
+    m_lstCalculatorAdditional.RemoveAll();
+    m_lstCalculatorAdditional.AddTail(&pSrc->m_lstCalculatorAdditional);
+    m_lstCalculatorExtended.RemoveAll();
+    m_lstCalculatorExtended.AddTail(&pSrc->m_lstCalculatorExtended);
+    m_strCalculatorFormat = pSrc->m_strCalculatorFormat;
+    if (m_bCalculatorMode)
+        LoadCalculatorGlyphs();
 }

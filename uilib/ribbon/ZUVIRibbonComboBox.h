@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CZUVICalculatorPopup;
 class CZUVIDropDownList;
 
 class CZUVIRibbonComboBox : public CZUVIRibbonEdit
@@ -41,6 +42,13 @@ public:
     void EnableDropDownListResize(BOOL bEnable = TRUE) { m_bResizeDropDownList = bEnable; }
     // The open list; null while closed.
     CZUVIDropDownList* GetDropDownList() const;
+    // Calculator mode (only with an edit box): the drop-down part shows a calculator, which hands
+    // its result back as the text. Lists and the format given replace the stored ones.
+    void EnableCalculator(BOOL bEnable = TRUE, const CStringList* plstAdditionalCommands = nullptr,
+                          const CList<UINT, UINT>* plstExtendedCommands = nullptr, LPCTSTR lpszDisplayFormat = nullptr);
+    BOOL IsCalculatorEnabled() const { return m_bCalculatorMode; }
+    // The open calculator; null while closed.
+    CZUVICalculatorPopup* GetCalculatorPopup() const;
 
     BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
     CSize GetIntermediateSize(CDC* pDC) override;
@@ -52,6 +60,7 @@ public:
     BOOL HasEditPart() const override { return TRUE; }
     void DropDownList() override;
     BOOL OnEditChange() override;
+    int GetDropDownWidth() const override;
     int FindItem(const CString& strPrefix, CString& strFullText) const override;
 
     virtual int AddItem(LPCTSTR lpszItem, DWORD_PTR dwData = 0);
@@ -65,19 +74,30 @@ public:
     virtual CSize GetDropListItemSize(CDC* pDC, int nIndex, CSize sizeDefault) { return CSize(0, 0); }
     virtual int CompareItems(const CString& strItem1, const CString& strItem2) const;
 
-    // The list tells its combo box that it is gone.
+    // The list or the calculator tells its combo box that it is gone.
     void OnDropDownListClosed();
+    void OnCalculatorClosed();
 
 protected:
     void CommonInit();
     void PlaceEditWindow(const CRect& rectPrevCommand);
     void DrawComboText(CDC* pDC, const CRect& rectCommand);
     int InsertAt(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwData);
+    // Closes an open calculator, else opens one under the edit window with the text's value.
+    void ToggleCalculator();
+    void LoadCalculatorGlyphs();
 
     std::vector<CString> m_items;
     std::vector<DWORD_PTR> m_data;
     int m_nCurSel = -1;
     BOOL m_bHasEditBox = FALSE;
+    BOOL m_bCalculatorMode = FALSE;
+    // The open calculator; it tells the combo box when it goes and deletes itself.
+    CZUVICalculatorPopup* m_pCalculatorPopup = nullptr;
+    CStringList m_lstCalculatorAdditional;
+    CList<UINT, UINT> m_lstCalculatorExtended;
+    CString m_strCalculatorFormat;
+    CZUVIToolBarImages m_imagesCalculator;
     int m_nDropDownHeight = 0;
     BOOL m_bResizeDropDownList = TRUE;
     int m_nSortOrder = SortNone;

@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 
+class CZUVICalculator;
 class CZUVIRibbonEditCtrl;
 class CZUVIRibbonSpinButtonCtrl;
 class CZUVIClearButton;
@@ -96,6 +97,8 @@ public:
     virtual void DropDownList() {}
     // Typing; TRUE when the change was handled.
     virtual BOOL OnEditChange() { return FALSE; }
+    // One of the application's own keys of a calculator dropped from this edit was pressed.
+    virtual void OnCalculatorUserCommand(CZUVICalculator* pCalculator, UINT uiCmd) {}
     virtual BOOL IsCommandSearchBox() const { return FALSE; }
     // The item that the prefix begins, for auto-completion; -1 when none.
     virtual int FindItem(const CString& strPrefix, CString& strFullText) const { return -1; }

@@ -1,5 +1,6 @@
 #include "uilib/ribbon/ZUVIRibbonFloaty.h"
 
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIShadowWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -19,6 +20,8 @@ CZUVIRibbonFloaty* CZUVIRibbonFloaty::s_pCurrent = nullptr;
 namespace ribbon_floaty
 {
 constexpr BYTE Opaque = 255;
+// Between the floaty's bottom edge and a context menu shown at the same point.
+constexpr int kContextMenuGap = 8;
 
 // How far the point lies outside the rectangle: the larger of the two axis distances.
 int DistanceOutside(const CRect& rect, CPoint point)
@@ -43,6 +46,9 @@ CZUVIRibbonFloaty::~CZUVIRibbonFloaty()
 {
     if (s_pCurrent == this)
         s_pCurrent = nullptr;
+    // Gone while its context menu tracks: later menus close the open one again.
+    if (m_bContextMenuMode && g_pContextMenuManager != nullptr)
+        g_pContextMenuManager->SetKeepOpenMenus(FALSE);
 }
 
 BOOL CZUVIRibbonFloaty::Show(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements,
@@ -56,6 +62,49 @@ BOOL CZUVIRibbonFloaty::Show(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVI
         return FALSE;
     s_pCurrent = this;
     return TRUE;
+}
+
+UINT CZUVIRibbonFloaty::ShowWithContextMenu(CZUVIRibbonBar* pRibbonBar,
+                                            const std::vector<CZUVIBaseRibbonElement*>& elements, CPoint ptScreen,
+                                            HMENU hMenu)
+{
+    if (g_pContextMenuManager == nullptr)
+        return 0;
+    m_bContextMenuMode = TRUE;
+    if (!Show(pRibbonBar, elements, ptScreen))
+        return 0;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    SetWindowPos(nullptr, rectWindow.left, ptScreen.y - rectWindow.Height() - kContextMenuGap, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const HWND hFloaty = GetSafeHwnd();
+    // Opening the menu would otherwise close the open popup, which is this floaty.
+    g_pContextMenuManager->SetKeepOpenMenus(TRUE);
+    const UINT nChoice = g_pContextMenuManager->TrackPopupMenu(hMenu, ptScreen.x, ptScreen.y, pRibbonBar);
+    if (!::IsWindow(hFloaty))
+        return nChoice;
+    g_pContextMenuManager->SetKeepOpenMenus(FALSE);
+    if (nChoice != 0)
+    {
+        SendMessage(WM_CLOSE);
+        return nChoice;
+    }
+    CZUVIPopupMenu::m_pActivePopupMenu = this;
+    LeaveContextMenuMode();
+    return 0;
+}
+
+void CZUVIRibbonFloaty::LeaveContextMenuMode()
+{
+    if (!m_bContextMenuMode)
+        return;
+    m_bContextMenuMode = FALSE;
+    SetTimer(FadeTimer, FadePeriodMs, nullptr);
+    if (ZUVIGlobalData.hasLayeredWindows)
+        ModifyStyleEx(0, WS_EX_LAYERED);
+    UpdateOpacity();
+    ApplyOpacity();
 }
 
 int CZUVIRibbonFloaty::OpacityAtDistance(int nDistance, BOOL bEntered)
@@ -128,9 +177,12 @@ int CZUVIRibbonFloaty::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIRibbonPanelMenu::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_nOpacity = Opaque;
+    // Beside a context menu the floaty stays plainly opaque until the menu goes.
+    if (m_bContextMenuMode)
+        return 0;
     if (ZUVIGlobalData.hasLayeredWindows)
         ModifyStyleEx(0, WS_EX_LAYERED);
-    m_nOpacity = Opaque;
     ApplyOpacity();
     SetTimer(FadeTimer, FadePeriodMs, nullptr);
     return 0;
@@ -145,6 +197,11 @@ void CZUVIRibbonFloaty::OnTimer(UINT_PTR nIDEvent)
         CZUVIRibbonPanelMenu::OnTimer(nIDEvent);
         if (nIDEvent == FadeTimer && GetSafeHwnd() != nullptr && m_bAnimationDone)
             SetTimer(FadeTimer, FadePeriodMs, nullptr);
+        return;
+    }
+    if (m_bContextMenuMode)
+    {
+        KillTimer(FadeTimer);
         return;
     }
     CZUVIRibbonPanel* pPanel = m_wndRibbonBar.GetPanel();

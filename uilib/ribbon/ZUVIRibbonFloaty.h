@@ -25,6 +25,15 @@ public:
     // screen point; FALSE when the window could not be made.
     BOOL Show(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements, CPoint ptScreen);
 
+    // Shows the floaty above the screen point and a context menu at the point, and tracks the menu:
+    // the chosen command, 0 when none (the caller runs it). The floaty stays opaque while the menu is
+    // up and starts fading once it closed without a choice; a choice closes the floaty too.
+    UINT ShowWithContextMenu(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& elements,
+                             CPoint ptScreen, HMENU hMenu);
+    BOOL IsContextMenuMode() const { return m_bContextMenuMode; }
+    // The context menu went: fading starts from the pointer's place now.
+    void LeaveContextMenuMode();
+
     // The opacity for a pointer the given number of pixels outside the floaty, or -1 when it is too
     // far and the floaty closes. The pointer that was once inside may go farther.
     static int OpacityAtDistance(int nDistance, BOOL bEntered);
@@ -48,6 +57,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
+    BOOL m_bContextMenuMode = FALSE;
     BYTE m_nOpacity = 0;
     BOOL m_bPointerEntered = FALSE;
     BOOL m_bKeepOpaque = FALSE;

@@ -234,6 +234,7 @@ BOOL CZUVIRibbonMainButton::OpenBackstageView(CZUVIRibbonMainPanel* pPanel)
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (!pBar->CanShowBackstageView())
         return FALSE;
+    pBar->ShowAutoHidePopup(FALSE);
     auto* pView = new CZUVIRibbonBackstageView(pBar, pPanel);
     if (!pView->Create())
         delete pView;
@@ -246,6 +247,7 @@ BOOL CZUVIRibbonMainButton::OpenApplicationMenu(CZUVIRibbonMainPanel* pPanel, co
     CZUVIRibbonBar* pBar = GetParentRibbonBar();
     if (!pBar->CanShowMainPanel())
         return FALSE;
+    pBar->ShowAutoHidePopup(FALSE);
     const BOOL bRightToLeft = (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const int x = bRightToLeft ? rectScreen.right : rectScreen.left;
     const int y = IsScenic() ? rectScreen.bottom - pBar->GetTabRowHeight() - 1 : rectScreen.CenterPoint().y;
@@ -283,8 +285,14 @@ BOOL CZUVIRibbonMainButton::OnKey(BOOL bIsMenuKey)
 {
     if (IsDisabled())
         return FALSE;
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    if (pBar != nullptr && pBar->GetKeyTipLevel() == 0)
+        pBar->RemoveKeyTips();
     if (!HasMenuCategory())
         return CZUVIRibbonButton::OnKey(bIsMenuKey);
+    // The auto-hide popup closes under the menu; the menu's key tips come once it has gone.
+    if (pBar != nullptr && pBar->GetPopupHost() != nullptr)
+        pBar->SetKeyTipsAfterPopup(TRUE);
     ShowMainPanel();
     // The menu opens with its first item selected.
     if (CZUVIPopupMenu* pPopup = GetPopupMenu())

@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVITrackMouse.h"
@@ -269,6 +270,8 @@ BOOL CZUVIRibbonPanelMenuBar::OnNeedRibbonToolTipText(UINT, NMHDR* pNMH, LRESULT
     CZUVIPopupMenu* pCurrent = CZUVIPopupMenu::GetCurrentMenu();
     if (pCurrent != nullptr && pCurrent != GetParentMenu())
         return TRUE;
+    if (m_pRibbonBar != nullptr && !m_pRibbonBar->IsToolTipEnabled())
+        return TRUE;
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
@@ -279,8 +282,30 @@ BOOL CZUVIRibbonPanelMenuBar::OnNeedRibbonToolTipText(UINT, NMHDR* pNMH, LRESULT
     if (pHit == nullptr || (IsMainPanelMenu() && pHit->HasMenu()))
         return TRUE;
     ToolTipBuffer() = pHit->GetToolTipText();
-    if (!ToolTipBuffer().IsEmpty())
-        pInfo->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(ToolTipBuffer()));
+    if (ToolTipBuffer().IsEmpty())
+        return TRUE;
+    auto* pRibbonTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, m_pRibbonToolTip);
+    if (pRibbonTip != nullptr && m_pRibbonBar != nullptr)
+    {
+        CPoint ptLocation;
+        m_pRibbonBar->PrepareToolTip(pRibbonTip, pHit, TipLocation(pHit, ptLocation) ? &ptLocation : nullptr);
+    }
+    pInfo->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(ToolTipBuffer()));
+    return TRUE;
+}
+
+// Tips of panel elements sit below the popup at the element's left edge, as on the ribbon; menu
+// items, toolbar copies and caption buttons leave the place to the tip.
+BOOL CZUVIRibbonPanelMenuBar::TipLocation(const CZUVIBaseRibbonElement* pElement, CPoint& ptLocation) const
+{
+    if (m_bIsMenuMode || IsMainPanelMenu() || pElement->IsQATCopy() || pElement->IsTabRowElement() ||
+        pElement->IsCaptionButton())
+        return FALSE;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CPoint ptLeft(pElement->GetRect().left, 0);
+    ClientToScreen(&ptLeft);
+    ptLocation = CPoint(ptLeft.x, rectWindow.bottom);
     return TRUE;
 }
 

@@ -124,6 +124,7 @@ protected:
     void OnAutoRepeatTimer();
     void StopAutoRepeat();
     void CreateBarToolTip();
+    BOOL TipLocation(const CZUVIBaseRibbonElement* pElement, CPoint& ptLocation) const;
     BOOL IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const;
     int GetVisibleIndex(CZUVIBaseRibbonElement* pElement) const;
     void GetVisibleContent(std::vector<CZUVIBaseRibbonElement*>& elements) const;

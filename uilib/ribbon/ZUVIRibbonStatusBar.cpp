@@ -10,6 +10,11 @@
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonStatusBar, CZUVIRibbonBar)
 
+BEGIN_MESSAGE_MAP(CZUVIRibbonStatusBar, CZUVIRibbonBar)
+ON_WM_LBUTTONDOWN()
+ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
 namespace ribbon_status_bar
 {
 // Room above and below the text of a pane.
@@ -108,6 +113,35 @@ BOOL CZUVIRibbonStatusBar::GetSizeGripRect(CRect& rect) const
 {
     rect = m_rectSizeGrip;
     return !rect.IsRectEmpty();
+}
+
+void CZUVIRibbonStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CWnd* pFrame = GetParent();
+    if (pFrame == nullptr || !m_rectSizeGrip.PtInRect(point))
+    {
+        CZUVIRibbonBar::OnLButtonDown(nFlags, point);
+        return;
+    }
+    // The platform's own sizing follows the mouse until the button goes up.
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    const WPARAM corner = (GetExStyle() & WS_EX_LAYOUTRTL) != 0 ? WMSZ_BOTTOMLEFT : WMSZ_BOTTOMRIGHT;
+    pFrame->SendMessage(WM_SYSCOMMAND, SC_SIZE | corner, MAKELPARAM(ptScreen.x, ptScreen.y));
+}
+
+BOOL CZUVIRibbonStatusBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (nHitTest == HTCLIENT && m_rectSizeGrip.PtInRect(point))
+    {
+        const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        ::SetCursor(::LoadCursor(nullptr, bRightToLeft ? IDC_SIZENESW : IDC_SIZENWSE));
+        return TRUE;
+    }
+    return CZUVIRibbonBar::OnSetCursor(pWnd, nHitTest, message);
 }
 
 BOOL CZUVIRibbonStatusBar::IsSizeGripShown() const

@@ -47,6 +47,12 @@ public:
     void GetVisibleElements(std::vector<CZUVIBaseRibbonElement*>& elements) const override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
+protected:
+    // A press on the size grip sizes the frame from its bottom-right corner.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    DECLARE_MESSAGE_MAP()
+
 private:
     using ElementList = std::vector<std::unique_ptr<CZUVIBaseRibbonElement>>;
 

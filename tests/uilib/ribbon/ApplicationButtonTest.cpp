@@ -5,6 +5,7 @@
 // window; and the button's accessible answers.
 #include "AppMenuTestSupport.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
+#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 
 #include <oleacc.h>
 
@@ -114,5 +115,59 @@ TEST_F(ApplicationButtonTest, AButtonWithoutTextIsTheApplicationMenuToAccessibil
     button.SetHighlighted(TRUE);
     ASSERT_TRUE(button.FillAccData(&Bar(), data));
     EXPECT_EQ(data.state, UINT(STATE_SYSTEM_HASPOPUP | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED));
+}
+
+TEST_F(ApplicationButtonTest, OpenedFromTheAutoHidePopupTheMenuTakesTheKeyTips)
+{
+    AddMenu();
+    Bar().SetAutoHideMode(TRUE);
+    framestest::Settle(frame, 200);
+    ASSERT_TRUE(Bar().ShowAutoHidePopup(TRUE));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetPopupHost() != nullptr; }));
+
+    // The button's key tip typed in the popup.
+    button.OnKey(FALSE);
+    PumpUntil([&] { return Menu() != nullptr && Bar().GetKeyTipLevel() >= 0; });
+    ASSERT_NE(nullptr, Menu());
+    ASSERT_GE(Bar().GetKeyTipLevel(), 0);
+    EXPECT_EQ(nullptr, Bar().GetPopupHost()) << "the auto-hide popup made way for the menu";
+    BOOL bNewHasTip = FALSE;
+    for (CZUVIRibbonKeyTip* pKeyTip : Bar().GetKeyTips())
+        bNewHasTip |= pKeyTip->GetElement()->GetID() == kCmdNew;
+    EXPECT_TRUE(bNewHasTip) << "the key tips are the menu's";
+    Bar().LeaveKeyTipMode(FALSE);
+}
+
+// An element that counts the theme changes that reach it.
+class CThemeCountingButton : public CZUVIRibbonButton
+{
+public:
+    using CZUVIRibbonButton::CZUVIRibbonButton;
+    void OnChangeVisualManager() override
+    {
+        ++nThemeChanges;
+        CZUVIRibbonButton::OnChangeVisualManager();
+    }
+    int nThemeChanges = 0;
+};
+
+TEST_F(ApplicationButtonTest, ThemeChangesAndWideSpacingReachTheMenuAndTheBackstage)
+{
+    CZUVIRibbonMainPanel* pMenu = AddMenu();
+    auto* pInMenu = new CThemeCountingButton(0x8700, L"Menu probe");
+    pMenu->Add(pInMenu);
+    CZUVIRibbonBackstageViewPanel* pBackstage = AddBackstage();
+    auto* pInBackstage = new CThemeCountingButton(0x8701, L"Backstage probe");
+    pBackstage->Insert(pInBackstage, pBackstage->GetCount());
+
+    Bar().OnThemeChanged();
+    EXPECT_EQ(1, pInMenu->nThemeChanges);
+    EXPECT_EQ(1, pInBackstage->nThemeChanges);
+
+    Bar().EnableWideSpacing(TRUE);
+    EXPECT_EQ(CSize(24, 10), pInMenu->GetPreferredSize());
+    EXPECT_EQ(CSize(24, 10), pInBackstage->GetPreferredSize());
+    Bar().EnableWideSpacing(FALSE);
+    EXPECT_EQ(CSize(0, 0), pInMenu->GetPreferredSize());
 }
 }  // namespace application_button_test

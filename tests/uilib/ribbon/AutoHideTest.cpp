@@ -4,6 +4,9 @@
 
 #include "RibbonTestSupport.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 namespace auto_hide_test
@@ -15,6 +18,7 @@ class AutoHideTest : public RibbonFrameTest
 protected:
     void SetUp() override
     {
+        m_tooltips.SetTooltipParams(CZUVIRibbonBar::ToolTipType, RUNTIME_CLASS(CZUVIToolTipCtrl));
         RibbonFrameTest::SetUp();
         frame.handled = {ribbontest::kCmdPaste};
         m_nFullHeight = framestest::WindowRectOf(Bar()).Height();
@@ -47,18 +51,62 @@ protected:
     static HWND PopupOf(HWND hHost) { return ::GetParent(hHost); }
 
     int m_nFullHeight = 0;
+    CZUVITooltipManager m_tooltips;
 };
 
-TEST_F(AutoHideTest, OnlyTheCaptionLineIsLeftAndItIsAllAutoHideButton)
+TEST_F(AutoHideTest, OnlyTheCaptionLineIsLeftWithTheAutoHideButtonAndTheCloseButton)
 {
     const CRect rectBar = framestest::WindowRectOf(Bar());
     EXPECT_EQ(::GetSystemMetrics(SM_CYMENUSIZE), rectBar.Height());
     EXPECT_LT(rectBar.Height(), m_nFullHeight);
     CRect rectClient;
     Bar().GetClientRect(rectClient);
-    EXPECT_EQ(rectClient, Bar().GetAutoHideButton().GetRect());
-    EXPECT_EQ(&Bar().GetAutoHideButton(), Bar().HitTest(rectClient.CenterPoint()));
+    const CRect rectAutoHide = Bar().GetAutoHideButton().GetRect();
+    EXPECT_EQ(rectClient.left, rectAutoHide.left);
+    EXPECT_EQ(rectClient.Height(), rectAutoHide.Height());
+    EXPECT_EQ(&Bar().GetAutoHideButton(), Bar().HitTest(rectAutoHide.CenterPoint()));
     EXPECT_EQ(nullptr, Bar().GetPopupHost());
+
+    // The frame's close button stays at the right, drawn by the bar or by the system; minimize and
+    // maximize have no place.
+    EXPECT_TRUE(Bar().GetCaptionButton(0).GetRect().IsRectEmpty());
+    EXPECT_TRUE(Bar().GetCaptionButton(1).GetRect().IsRectEmpty());
+    const CRect rectClose = Bar().GetCaptionButton(2).GetRect();
+    if (rectClose.IsRectEmpty())
+    {
+        const CRect rectSystem = Bar().GetSystemButtonsRect();
+        ASSERT_FALSE(rectSystem.IsRectEmpty());
+        EXPECT_LE(rectAutoHide.right, rectSystem.left);
+        const int nCloseOnly = ::GetSystemMetrics(SM_CXSIZE) + ZUVIGlobalUtils.ScaleForDpi(10);
+        EXPECT_NEAR(nCloseOnly, rectSystem.Width(), ::GetSystemMetrics(SM_CXSIZE) / 2) << "room for close only";
+        return;
+    }
+    EXPECT_EQ(rectClient.right, rectClose.right);
+    EXPECT_LE(rectAutoHide.right, rectClose.left);
+    EXPECT_EQ(&Bar().GetCaptionButton(2), Bar().HitTest(rectClose.CenterPoint()));
+}
+
+TEST_F(AutoHideTest, TheRibbonInThePopupShowsItsTooltipsBelowThePopup)
+{
+    CZUVIBaseRibbonElement* pPaste = frame.Home()->FindByID(ribbontest::kCmdPaste, TRUE, FALSE);
+    ASSERT_NE(nullptr, pPaste);
+    pPaste->SetToolTipText(L"Paste the clipboard");
+    pPaste->SetDescription(L"Puts the clipboard's contents in.");
+    const HWND hHost = PopRibbon();
+    ASSERT_NE(nullptr, hHost);
+    CZUVIRibbonPanelMenuBar* pHost = Bar().GetPopupHost();
+    auto* pTip = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, pHost->GetToolTipCtrl());
+    ASSERT_NE(nullptr, pTip);
+
+    CPoint ptPaste = pPaste->GetRect().CenterPoint();
+    ::ClientToScreen(hHost, &ptPaste);
+    editstest::MoveMouse(ptPaste + CSize(2, 0));
+    editstest::MoveMouse(ptPaste);
+    ASSERT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 4000));
+    EXPECT_EQ(CString(L"Puts the clipboard's contents in."), pTip->GetDescription());
+    CRect rectTip;
+    pTip->GetWindowRect(rectTip);
+    EXPECT_GE(rectTip.top, framestest::WindowRectOf(*pHost).bottom - 1) << "below the popup, as on the ribbon";
 }
 
 TEST_F(AutoHideTest, AClickPopsTheRibbonDownAndACommandInItRunsAndCloses)

@@ -202,4 +202,43 @@ TEST_F(BackstageTest, TheFirstCommandWithAPageIsSelectedAndPagesSwitch)
     EXPECT_FALSE(PageWindow(2)->IsWindowVisible());
     m_pPanel->SetParentMenuBar(nullptr);
 }
+
+TEST_F(BackstageTest, TheBackstageWindowCoversTheFrameBelowTheCaption)
+{
+    EXPECT_FALSE(Bar().ShowBackstageWindow()) << "no backstage-window category yet";
+    const int nBarHeight = framestest::WindowRectOf(Bar()).Height();
+    CZUVIRibbonBackstageViewPanel* pWindowPanel = Bar().AddBackstageWindowCategory(L"Account", IDB_RIBBON_TEST_SMALL);
+    ASSERT_NE(nullptr, pWindowPanel);
+    auto* pCommand = new CZUVIRibbonButton(0x8610, L"&Sign in");
+    pCommand->SetInMainPanel(TRUE);
+    pWindowPanel->Insert(pCommand, 0);
+
+    ASSERT_TRUE(Bar().ShowBackstageWindow());
+    EXPECT_TRUE(Bar().IsBackstageWindowShown());
+    EXPECT_TRUE(Bar().IsBackstageMode());
+    framestest::Settle(frame, 150);
+    CZUVIRibbonBackstageView* pView = FindView();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ(&button, pWindowPanel->GetMainButton());
+    EXPECT_EQ(0x8610u, pView->GetPanel()->GetElement(0)->GetID()) << "the window's own commands";
+
+    // Only the caption is left of the bar, all of it the band; the window starts below it.
+    EXPECT_LT(framestest::WindowRectOf(Bar()).Height(), nBarHeight);
+    const CRect rectBand = Bar().GetBackstageBandRect();
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    EXPECT_EQ(Bar().GetCaptionRect().bottom, rectBar.bottom);
+    EXPECT_EQ(rectBar.bottom, rectBand.bottom);
+    CRect rectView;
+    pView->GetWindowRect(rectView);
+    CPoint ptBandBottom(0, rectBand.bottom);
+    Bar().ClientToScreen(&ptBandBottom);
+    EXPECT_EQ(ptBandBottom.y, rectView.top);
+
+    Bar().CloseBackstageView();
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+    EXPECT_FALSE(Bar().IsBackstageWindowShown());
+    framestest::Settle(frame, 150);
+    EXPECT_EQ(nBarHeight, framestest::WindowRectOf(Bar()).Height());
+}
 }  // namespace backstage_test

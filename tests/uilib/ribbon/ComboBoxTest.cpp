@@ -6,6 +6,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/controls/ZUVICalculator.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
@@ -16,6 +17,7 @@ namespace combo_box_test
 constexpr UINT kCmdList = 0x8701;
 constexpr UINT kCmdEditable = 0x8702;
 constexpr UINT kCmdFontSize = 0x8703;
+constexpr UINT kCmdCalculator = 0x8704;
 
 CString Items(const CZUVIRibbonComboBox& combo)
 {
@@ -221,4 +223,88 @@ TEST_F(RibbonComboOnBar, TypingCompletesFromTheItemsAndSelectsTheTail)
     PumpFor(150);
     EXPECT_EQ(1, Commands(kCmdEditable));
     EXPECT_EQ(CString(L"Arrow"), m_pEditable->GetEditText());
+}
+
+// ---- calculator mode ----
+
+class RibbonComboCalculator : public ribbonelementhost::ElementHostTest
+{
+protected:
+    void SetUp() override
+    {
+        ElementHostTest::SetUp();
+        Handle({kCmdCalculator});
+        m_pCombo = new CZUVIRibbonComboBox(kCmdCalculator, TRUE, 80);
+        m_pCombo->EnableCalculator();
+        CZUVIRibbonPanel* pPanel = m_host.AddCategory(L"Home", 0, 0)->AddPanel(L"Numbers");
+        pPanel->Add(m_pCombo);
+        m_host.Place(*m_pCombo, CPoint(10, 10), ribbonelementhost::Mode::Intermediate);
+        PumpFor(50);
+    }
+    void TearDown() override
+    {
+        if (CZUVICalculatorPopup* pPopup = m_pCombo->GetCalculatorPopup())
+            pPopup->DestroyWindow();
+        ElementHostTest::TearDown();
+    }
+
+    CZUVICalculator* OpenCalculator()
+    {
+        ClickElement(*m_pCombo, m_pCombo->GetMenuRect().CenterPoint() - m_pCombo->GetRect().TopLeft());
+        PumpUntil([&] { return m_pCombo->GetCalculatorPopup() != nullptr; });
+        CZUVICalculatorPopup* pPopup = m_pCombo->GetCalculatorPopup();
+        return pPopup != nullptr ? pPopup->GetCalculator() : nullptr;
+    }
+
+    int Commands() const { return int(std::count(m_frame.commands.begin(), m_frame.commands.end(), kCmdCalculator)); }
+
+    CZUVIRibbonComboBox* m_pCombo = nullptr;
+};
+
+TEST_F(RibbonComboCalculator, TheCalculatorStartsFromTheTextAndItsResultBecomesTheText)
+{
+    EXPECT_TRUE(m_pCombo->IsCalculatorEnabled());
+    m_pCombo->SetEditText(L"1,5");
+    CZUVICalculator* pCalculator = OpenCalculator();
+    ASSERT_NE(nullptr, pCalculator);
+    EXPECT_DOUBLE_EQ(1.5, pCalculator->GetValue()) << "a comma stands for the decimal point";
+    EXPECT_TRUE(m_pCombo->IsDroppedDown());
+    EXPECT_EQ(nullptr, m_pCombo->GetDropDownList());
+
+    SendKeys({VK_MULTIPLY, '2', VK_RETURN});
+    EXPECT_TRUE(PumpUntil([&] { return m_pCombo->GetCalculatorPopup() == nullptr; }));
+    EXPECT_EQ(CString(L"3"), m_pCombo->GetEditText());
+    PumpUntil([&] { return Commands() == 1; });
+    EXPECT_EQ(1, Commands()) << "the new value reaches the application as the element's command";
+    EXPECT_FALSE(m_pCombo->IsDroppedDown());
+}
+
+TEST_F(RibbonComboCalculator, ASecondClickOrEscapeClosesItWithoutAValue)
+{
+    m_pCombo->SetEditText(L"7");
+    ASSERT_NE(nullptr, OpenCalculator());
+    SendKeys({'4', VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([&] { return m_pCombo->GetCalculatorPopup() == nullptr; }));
+    EXPECT_EQ(CString(L"7"), m_pCombo->GetEditText());
+    EXPECT_EQ(0, Commands());
+
+    // Not a double click.
+    PumpFor(int(::GetDoubleClickTime()) + 100);
+    ASSERT_NE(nullptr, OpenCalculator());
+    m_pCombo->DropDownList();
+    EXPECT_TRUE(PumpUntil([&] { return m_pCombo->GetCalculatorPopup() == nullptr; }));
+    EXPECT_EQ(CString(L"7"), m_pCombo->GetEditText());
+    EXPECT_FALSE(m_pCombo->IsDroppedDown());
+}
+
+TEST(RibbonComboItems, OnlyAComboWithAnEditBoxTakesTheCalculator)
+{
+    CZUVIRibbonComboBox list(kCmdCalculator, FALSE);
+    list.EnableCalculator();
+    EXPECT_FALSE(list.IsCalculatorEnabled());
+    CZUVIRibbonComboBox editable(kCmdCalculator, TRUE);
+    editable.EnableCalculator();
+    CZUVIRibbonComboBox copy;
+    copy.CopyFrom(editable);
+    EXPECT_TRUE(copy.IsCalculatorEnabled());
 }

@@ -3,6 +3,8 @@
 
 #include "RibbonTestSupport.h"
 
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/ribbon/ZUVIRibbonFloaty.h"
 
 namespace floaty_test
@@ -154,5 +156,181 @@ TEST_F(FloatyTest, ASecondFloatyClosesTheFirst)
     ASSERT_NE(nullptr, pSecond);
     EXPECT_FALSE(::IsWindow(hFirst));
     EXPECT_EQ(pSecond, CZUVIRibbonFloaty::GetCurrent());
+}
+
+// --- shown together with a context menu ---
+
+constexpr UINT kMenuFirst = 46001;
+constexpr UINT kMenuSecond = 46002;
+
+// What the timer callback sees and does once the context menu is open.
+struct TrackingProbe
+{
+    enum class Action
+    {
+        ChooseFirstItem,
+        Escape,
+        ClickFloatyCopy,
+    };
+    Action action = Action::Escape;
+    BOOL bActed = FALSE;
+    BOOL bFloatyInMenuMode = FALSE;
+    BOOL bFloatyLayered = TRUE;
+    HWND hFloaty = nullptr;
+};
+TrackingProbe g_probe;
+
+// A real click by raw input only: the callback runs inside the tracking loop, which pumps itself.
+void RawClick(CPoint point)
+{
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point + CSize(1, 1));
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void CALLBACK ActWhileTracking(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent();
+    if (pMenu == nullptr || !pMenu->IsWindowVisible() || pMenu->IsFloaty() || pFloaty == nullptr)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    g_probe.bActed = TRUE;
+    g_probe.hFloaty = pFloaty->GetSafeHwnd();
+    g_probe.bFloatyInMenuMode = pFloaty->IsContextMenuMode();
+    g_probe.bFloatyLayered = (pFloaty->GetExStyle() & WS_EX_LAYERED) != 0;
+    switch (g_probe.action)
+    {
+    case TrackingProbe::Action::ChooseFirstItem:
+        RawClick(barstest::ButtonPoint(*pMenu->GetMenuBar(), 0));
+        break;
+    case TrackingProbe::Action::Escape:
+        editstest::SendKey(VK_ESCAPE);
+        editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+        break;
+    case TrackingProbe::Action::ClickFloatyCopy:
+    {
+        CZUVIRibbonPanelMenuBar& bar = pFloaty->GetRibbonMenuBar();
+        if (CZUVIBaseRibbonElement* pCopy = bar.GetPanel()->FindByID(ribbontest::kCmdCopy))
+            RawClick(ElementScreenPoint(bar, pCopy->GetRect()));
+        break;
+    }
+    }
+}
+
+void CALLBACK CancelStuckTracking(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    if (g_pContextMenuManager != nullptr)
+        g_pContextMenuManager->CancelTracking();
+}
+
+class FloatyContextMenuTest : public FloatyTest
+{
+protected:
+    void SetUp() override
+    {
+        FloatyTest::SetUp();
+        m_menu.CreatePopupMenu();
+        m_menu.AppendMenu(MF_STRING, kMenuFirst, L"First");
+        m_menu.AppendMenu(MF_STRING, kMenuSecond, L"Second");
+        g_probe = TrackingProbe();
+    }
+
+    // Shows the floaty with the menu at the frame's client point (200, 250), the pointer resting 60
+    // pixels left of that point, farther than a floaty lets a pointer that never entered it go, and
+    // lets the probe act once the menu is open.
+    UINT ShowWithMenu(TrackingProbe::Action action)
+    {
+        BringToFront(frame.GetSafeHwnd());
+        CPoint ptMenu(200, 250);
+        frame.ClientToScreen(&ptMenu);
+        editstest::MoveMouse(ptMenu - CSize(60, 0));
+        std::vector<CZUVIBaseRibbonElement*> elements = {Bar().FindByID(ribbontest::kCmdCut),
+                                                         Bar().FindByID(ribbontest::kCmdCopy)};
+        auto* pFloaty = new CZUVIRibbonFloaty();
+        g_probe.action = action;
+        const UINT_PTR actor = ::SetTimer(nullptr, 0, 400, ActWhileTracking);
+        const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, CancelStuckTracking);
+        const UINT nChoice = pFloaty->ShowWithContextMenu(&Bar(), elements, ptMenu, m_menu.GetSafeHmenu());
+        ::KillTimer(nullptr, actor);
+        ::KillTimer(nullptr, guard);
+        m_hFloaty = g_probe.hFloaty;
+        return nChoice;
+    }
+
+    CWinApp m_app{L"RibbonFloatyMenu"};
+    CZUVIContextMenuManager m_manager;
+    CMenu m_menu;
+};
+
+TEST_F(FloatyContextMenuTest, StaysOpaqueBesideTheMenuAndClosesWithAChoice)
+{
+    EXPECT_EQ(kMenuFirst, ShowWithMenu(TrackingProbe::Action::ChooseFirstItem));
+    ASSERT_TRUE(g_probe.bActed);
+    EXPECT_TRUE(g_probe.bFloatyInMenuMode) << "the pointer far away did not close it while the menu was up";
+    EXPECT_FALSE(g_probe.bFloatyLayered);
+    PumpUntil([&] { return !IsFloatyOpen(); }, 1000);
+    EXPECT_FALSE(IsFloatyOpen());
+    EXPECT_EQ(0, CountCommand(frame, kMenuFirst)) << "the caller runs the choice";
+}
+
+TEST_F(FloatyContextMenuTest, FadesAfterTheMenuWasDismissed)
+{
+    EXPECT_EQ(0u, ShowWithMenu(TrackingProbe::Action::Escape));
+    ASSERT_TRUE(g_probe.bActed);
+    ASSERT_TRUE(IsFloatyOpen());
+    CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent();
+    ASSERT_NE(nullptr, pFloaty);
+    EXPECT_FALSE(pFloaty->IsContextMenuMode());
+    EXPECT_NE(0, pFloaty->GetExStyle() & WS_EX_LAYERED);
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pFloaty);
+    // The pointer 60 pixels away from a floaty it never entered: the fading closes it.
+    PumpUntil([&] { return !IsFloatyOpen(); }, 1000);
+    EXPECT_FALSE(IsFloatyOpen());
+}
+
+TEST_F(FloatyContextMenuTest, AClickOnTheFloatyClosesTheMenuAndRunsTheCommand)
+{
+    EXPECT_EQ(0u, ShowWithMenu(TrackingProbe::Action::ClickFloatyCopy));
+    ASSERT_TRUE(g_probe.bActed);
+    PumpUntil([&] { return CountCommand(frame, ribbontest::kCmdCopy) == 1; }, 1000);
+    EXPECT_EQ(1, CountCommand(frame, ribbontest::kCmdCopy));
+}
+
+TEST_F(FloatyContextMenuTest, AFloatyGoneWhileTheMenuTracksLetsLaterMenusCloseTheOpenOne)
+{
+    struct Closer
+    {
+        static void CALLBACK CloseFloaty(HWND, UINT, UINT_PTR idEvent, DWORD)
+        {
+            CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+            if (pMenu == nullptr || pMenu->IsFloaty() || CZUVIRibbonFloaty::GetCurrent() == nullptr)
+                return;
+            ::KillTimer(nullptr, idEvent);
+            CZUVIRibbonFloaty::GetCurrent()->SendMessage(WM_CLOSE);
+            editstest::SendKey(VK_ESCAPE);
+            editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+        }
+    };
+    const UINT_PTR closer = ::SetTimer(nullptr, 0, 300, Closer::CloseFloaty);
+    EXPECT_EQ(0u, ShowWithMenu(TrackingProbe::Action::Escape));
+    ::KillTimer(nullptr, closer);
+    EXPECT_EQ(nullptr, CZUVIRibbonFloaty::GetCurrent());
+
+    // With the keep-open flag left set, this menu would open beside the first instead of closing it.
+    CMenu second;
+    second.CreatePopupMenu();
+    second.AppendMenu(MF_STRING, kMenuSecond, L"Second");
+    CZUVIPopupMenu* pFirst = m_manager.ShowPopupMenu(m_menu.GetSafeHmenu(), 300, 300, &frame);
+    ASSERT_NE(nullptr, pFirst);
+    const HWND hFirst = pFirst->GetSafeHwnd();
+    CZUVIPopupMenu* pSecond = m_manager.ShowPopupMenu(second.GetSafeHmenu(), 320, 320, &frame);
+    ASSERT_NE(nullptr, pSecond);
+    PumpFor(50);
+    EXPECT_FALSE(::IsWindow(hFirst));
+    pSecond->SendMessage(WM_CLOSE);
+    PumpFor(50);
 }
 }  // namespace floaty_test

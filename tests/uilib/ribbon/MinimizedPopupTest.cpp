@@ -207,4 +207,23 @@ TEST_F(MinimizedPopupTest, ThePopupShowsTheFramesCommandStates)
     EXPECT_TRUE(pCopyButton->IsChecked());
     EXPECT_FALSE(pCopyButton->IsDisabled());
 }
+
+TEST_F(MinimizedPopupTest, TheOpenPopupFollowsTheFramesAnswersOnIdle)
+{
+    CWinApp app(L"RibbonPopupIdle");
+    Minimize();
+    CZUVIRibbonPanelMenu* pMenu = PopTab(frame.Home());
+    ASSERT_NE(nullptr, pMenu);
+    CZUVIBaseRibbonElement* pCut = pMenu->GetRibbonMenuBar().GetCategory()->FindByID(ribbontest::kCmdCut, FALSE, FALSE);
+    ASSERT_NE(nullptr, pCut);
+    ASSERT_FALSE(pCut->IsDisabled());
+
+    // The thread's idle time, as its message loop runs it.
+    frame.states[ribbontest::kCmdCut] = CommandState{FALSE, 0};
+    app.OnIdle(0);
+    EXPECT_TRUE(pCut->IsDisabled());
+    frame.states[ribbontest::kCmdCut] = CommandState{TRUE, 0};
+    app.OnIdle(0);
+    EXPECT_FALSE(pCut->IsDisabled()) << "a command the frame handles stays enabled in the popup";
+}
 }  // namespace minimized_popup_test

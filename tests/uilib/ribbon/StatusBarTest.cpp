@@ -13,6 +13,7 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
@@ -367,6 +368,118 @@ TEST_F(RibbonStatusBarFrameTest, TruncatedPaneShowsItsTextAsTooltip)
     editstest::MoveMouse(ribbontest::ElementScreenPoint(status, pZoomLabel->GetRect()) + CSize(1, 0));
     ASSERT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 4000));
     EXPECT_STREQ(L"Zoom level 100 per cent of the page width", pTip->GetLabelText());
+}
+
+// Drives the frame's sizing loop from inside it: timer callbacks run there, and each one moves the
+// mouse a step; the last releases the button. A guard releases it and presses Esc in any case.
+struct GripDrag
+{
+    static void CALLBACK Step(HWND, UINT, UINT_PTR idEvent, DWORD)
+    {
+        if (++s_nStep <= 4)
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, s_ptStart + CSize(10 * s_nStep, 8 * s_nStep));
+            return;
+        }
+        ::KillTimer(nullptr, idEvent);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    static void CALLBACK Guard(HWND, UINT, UINT_PTR idEvent, DWORD)
+    {
+        ::KillTimer(nullptr, idEvent);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        editstest::SendKey(VK_ESCAPE);
+        editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+    }
+    static int s_nStep;
+    static CPoint s_ptStart;
+};
+int GripDrag::s_nStep = 0;
+CPoint GripDrag::s_ptStart;
+
+TEST_F(RibbonStatusBarFrameTest, DraggingTheSizeGripSizesTheFrame)
+{
+    CRect rectGrip;
+    ASSERT_TRUE(status.GetSizeGripRect(rectGrip));
+    const CRect rectBefore = framestest::WindowRectOf(frame);
+    GripDrag::s_nStep = 0;
+    GripDrag::s_ptStart = ScreenPoint(rectGrip.CenterPoint());
+    // The press waits in the queue until the timers run.
+    editstest::PressQueued(GripDrag::s_ptStart);
+    const UINT_PTR step = ::SetTimer(nullptr, 0, 60, GripDrag::Step);
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 3000, GripDrag::Guard);
+    PumpUntil([&] { return GripDrag::s_nStep > 4; }, 4000);
+    ::KillTimer(nullptr, step);
+    ::KillTimer(nullptr, guard);
+    framestest::Settle(frame, 100);
+    const CRect rectAfter = framestest::WindowRectOf(frame);
+    EXPECT_EQ(rectBefore.TopLeft(), rectAfter.TopLeft());
+    EXPECT_NEAR(rectBefore.Width() + 40, rectAfter.Width(), 2);
+    EXPECT_NEAR(rectBefore.Height() + 32, rectAfter.Height(), 2);
+    EXPECT_EQ(nullptr, ::GetCapture()) << "the sizing ended with the release";
+}
+
+// A theme that skins frames and says the ribbon caption is on glass while asked to.
+class GlassCaptionTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(GlassCaptionTheme)
+public:
+    BOOL IsFrameSkinned() override { return TRUE; }
+    BOOL IsDwmCompositionUsed() override { return FALSE; }
+    BOOL IsRibbonCaptionOnGlass() override { return s_bOnGlass; }
+    static BOOL s_bOnGlass;
+};
+IMPLEMENT_DYNCREATE(GlassCaptionTheme, CZUVIVisualManager)
+BOOL GlassCaptionTheme::s_bOnGlass = FALSE;
+
+class RibbonStatusBarGlassTest : public RibbonStatusBarFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        GlassCaptionTheme::s_bOnGlass = FALSE;
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(GlassCaptionTheme));
+        RibbonStatusBarFrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        RibbonStatusBarFrameTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+        GlassCaptionTheme::s_bOnGlass = FALSE;
+        PumpFor(20);
+    }
+
+    // How far the frame's window reaches below its client area.
+    int BottomBorder()
+    {
+        frame.SetWindowPos(nullptr, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        framestest::Settle(frame, 100);
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        frame.ClientToScreen(rectClient);
+        return framestest::WindowRectOf(frame).bottom - rectClient.bottom;
+    }
+};
+
+TEST_F(RibbonStatusBarGlassTest, TheStatusBarTakesTheBottomBorderOnlyUnderACaptionOnGlass)
+{
+    const int nPlain = BottomBorder();
+    EXPECT_FALSE(status.IsExtendedIntoFrame());
+    ASSERT_GT(nPlain, 0);
+
+    GlassCaptionTheme::s_bOnGlass = TRUE;
+    const int nExtended = BottomBorder();
+    EXPECT_TRUE(status.IsExtendedIntoFrame());
+    EXPECT_EQ(nPlain - int(ZUVIGlobalUtils.CalcFrameBorderSize(&frame).cy), nExtended);
+    CRect rectStatus;
+    status.GetWindowRect(rectStatus);
+    EXPECT_EQ(framestest::WindowRectOf(frame).bottom - nExtended, rectStatus.bottom) << "the bar sits on the border";
+
+    // Maximized there is no border to take.
+    frame.ShowWindow(SW_MAXIMIZE);
+    framestest::Settle(frame, 200);
+    EXPECT_FALSE(status.IsExtendedIntoFrame());
 }
 
 }  // namespace status_bar_test
