@@ -1,6 +1,6 @@
 #pragma once
 // The ribbon's customization sheet: the Quick Access Toolbar page and, when the bar allows it, the
-// ribbon page. Pages change nothing in the bar until OK.
+// ribbon page, which the sheet opens on unless asked for the toolbar. Pages change nothing in the bar until OK.
 
 #include "uilib/controls/ZUVIPropertySheet.h"
 
@@ -8,6 +8,7 @@
 
 class CZUVIRibbonBar;
 class CZUVIRibbonCustomizeQATPage;
+class CZUVIRibbonCustomizeRibbonPage;
 
 class CZUVIRibbonCustomize : public CZUVIPropertySheet
 {
@@ -17,8 +18,11 @@ public:
     ~CZUVIRibbonCustomize() override;
 
     CZUVIRibbonCustomizeQATPage* GetQATPage() const { return m_pQATPage.get(); }
+    // Null when the bar does not allow its ribbon to be customized.
+    CZUVIRibbonCustomizeRibbonPage* GetRibbonPage() const { return m_pRibbonPage.get(); }
 
 private:
     BOOL m_bStartOnQATPage;
     std::unique_ptr<CZUVIRibbonCustomizeQATPage> m_pQATPage;
+    std::unique_ptr<CZUVIRibbonCustomizeRibbonPage> m_pRibbonPage;
 };
