@@ -422,6 +422,8 @@ void CZUVIRibbonCustomizeRibbonPage::OnOK()
         if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIRibbonCustomize, GetParent()))
             pSheet->GetQATPage()->ApplyToBar();
         UpdateData(TRUE);
+        // The bar makes its custom tabs anew: no row may keep pointing at the ones that go.
+        m_wndRibbonTree.RemoveAll();
         m_data.Apply(m_pRibbonBar);
     }
     CZUVIPropertyPage::OnOK();
@@ -431,6 +433,7 @@ void CZUVIRibbonCustomizeRibbonPage::OnCancel()
 {
     // The bar's tabs and groups are made again from its own, unchanged data: what the page added
     // to them goes, what it marked for removal comes back.
+    m_wndRibbonTree.RemoveAll();
     CZUVIRibbonCustomizationData saved;
     saved.CopyFrom(m_pRibbonBar->GetCustomizationData());
     m_pRibbonBar->ApplyCustomizationData(saved);
