@@ -457,6 +457,18 @@
 #define IDS_ZUVI_RIBBON_QAT_ALREADY_ADDED 17310
 // CZUVIRibbonKeyboardCustomizeDlg: the ribbon's shortcut dialog (controls of the keyboard page)
 #define IDD_ZUVI_RIBBON_KEYBOARD 17076
+// CZUVIRibbonCustomizeRibbonPage: the ribbon page of the ribbon customization sheet; it shares the
+// Quick Access Toolbar page's ids for the controls both have
+#define IDD_ZUVI_RIBBON_CUSTOMIZE_RIBBON 17267
+#define IDC_ZUVI_RIBBON_NEW_TAB 17268
+#define IDC_ZUVI_RIBBON_NEW_GROUP 17269
+#define IDC_ZUVI_RIBBON_RENAME 17270
+#define IDC_ZUVI_RIBBON_TREE 17271
+#define IDC_ZUVI_RIBBON_TAB_KIND 17272
+#define IDC_ZUVI_RIBBON_TREE_LABEL 17273
+#define IDC_ZUVI_RIBBON_CUSTOMIZATIONS_LABEL 17274
+#define IDS_ZUVI_RIBBON_RESET_CONFIRM 17279
+#define IDS_ZUVI_RIBBON_ADD_TO_CUSTOM_GROUP 17311
 // CZUVIRenameDlg: the display name dialog of the ribbon customization sheet
 #define IDD_ZUVI_RIBBON_RENAME 17275
 #define IDC_ZUVI_RENAME_NAME 17069

@@ -10,6 +10,9 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -504,9 +507,20 @@ int CZUVIBaseRibbonElement::AddToListBox(CListBox* pList, BOOL)
     return nIndex;
 }
 
-CZUVIGridRow* CZUVIBaseRibbonElement::AddToTree(CZUVIGridCtrl*, CZUVIGridRow*)
+// A row of its own under the parent row (at the top without one), its data the element.
+CZUVIGridRow* CZUVIBaseRibbonElement::AddToTree(CZUVIGridCtrl* pGrid, CZUVIGridRow* pParentRow)
 {
-    return nullptr;
+    if (pGrid == nullptr || HasNoCommand() || IsUserToolCommand(m_nID) || IsUserToolsPlaceholder(m_nID))
+        return nullptr;
+    LoadCommandTexts();
+    CZUVIGridRow* pRow = pGrid->CreateRow(1);
+    pRow->SetData(reinterpret_cast<DWORD_PTR>(this));
+    pRow->GetItem(0)->SetValue(COleVariant(base_ribbon_element::StrippedLabel(m_strText)), FALSE);
+    if (pParentRow != nullptr)
+        pParentRow->AddSubRow(pRow, FALSE);
+    else
+        pGrid->AddRow(pRow, FALSE);
+    return pRow;
 }
 
 // --- find ---

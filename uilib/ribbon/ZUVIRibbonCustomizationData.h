@@ -161,6 +161,8 @@ public:
     // The record of a custom panel: in its custom category, else among the custom panels of
     // standard categories, else in any custom category by its own key.
     CZUVIRibbonCustomPanel* FindCustomPanelRecord(int nPanelKey) const;
+    // Gives a command of a custom panel its own text; FALSE when the panel's record has no such command.
+    BOOL SetElementText(int nPanelKey, UINT uiID, const CString& strText);
     // Moves a command of a custom panel by delta places, kept within the panel; FALSE when the
     // panel has no record or the record no such command.
     BOOL MoveElementByKey(int nPanelKey, UINT uiID, int nDelta);
@@ -175,8 +177,8 @@ public:
     // Records a new category (its key must be positive) with its panels at a position; positioned
     // categories at or after it move up by one.
     void AddCustomCategory(const CZUVIRibbonCategory* pCategory, int nPosition, UINT uiContextID);
-    // Records a new panel of a standard category at a position; the shown positioned panels of that
-    // category at or after it move up by one.
+    // Records a new panel at a position (in its category's record when the category is custom); the
+    // shown positioned panels of that category at or after it move up by one.
     void AddCustomPanel(CZUVIRibbonPanel* pPanel, int nPosition);
     // Appends the element's command to the panel's record unless it holds the command already.
     void AddElementToCustomPanel(CZUVIRibbonPanel* pPanel, const CZUVIBaseRibbonElement* pElement);

@@ -5,6 +5,8 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
+#include <algorithm>
+
 namespace ribbon_customization_custom
 {
 int CategoryKeyOf(int nPanelKey)
@@ -97,8 +99,17 @@ void CZUVIRibbonCustomizationData::AddCustomPanel(CZUVIRibbonPanel* pPanel, int 
     if (nPanelKey == -1 || GetCustomPanelByKey(nPanelKey) != nullptr)
         return;
     MakeRoom(m_mapPanelIndexes, nPosition, &PanelOfCategory, CategoryKeyOf(nPanelKey));
-    m_mapCustomPanels.SetAt(nPanelKey, new CZUVIRibbonCustomPanel(*pPanel, nPosition));
     m_mapPanelIndexes.SetAt(nPanelKey, nPosition);
+    auto* pRecord = new CZUVIRibbonCustomPanel(*pPanel, nPosition);
+    // A custom category is made again from its own record alone, so its new panels go there.
+    if (CZUVIRibbonCustomCategory* pOwner = FindCustomCategory(pPanel->GetParentCategory()->GetKey()))
+    {
+        pOwner->m_arPanels.InsertAt(std::clamp<INT_PTR>(nPosition, 0, pOwner->m_arPanels.GetSize()), pRecord);
+        for (INT_PTR i = 0; i < pOwner->m_arPanels.GetSize(); i++)
+            pOwner->m_arPanels[i]->m_nIndex = int(i);
+        return;
+    }
+    m_mapCustomPanels.SetAt(nPanelKey, pRecord);
 }
 
 void CZUVIRibbonCustomizationData::AddElementToCustomPanel(CZUVIRibbonPanel* pPanel,
@@ -111,6 +122,20 @@ void CZUVIRibbonCustomizationData::AddElementToCustomPanel(CZUVIRibbonPanel* pPa
         if (pRecord->m_arElements[i]->m_uiID == pElement->GetID())
             return;
     pRecord->m_arElements.Add(new CZUVIRibbonCustomElement(pElement->GetID(), pElement->GetText()));
+}
+
+BOOL CZUVIRibbonCustomizationData::SetElementText(int nPanelKey, UINT uiID, const CString& strText)
+{
+    CZUVIRibbonCustomPanel* pRecord = FindCustomPanelRecord(nPanelKey);
+    for (INT_PTR i = 0; pRecord != nullptr && i < pRecord->m_arElements.GetSize(); i++)
+    {
+        if (pRecord->m_arElements[i]->m_uiID == uiID)
+        {
+            pRecord->m_arElements[i]->m_strName = strText;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 void CZUVIRibbonCustomizationData::RemoveElementFromCustomPanel(CZUVIRibbonPanel* pPanel,

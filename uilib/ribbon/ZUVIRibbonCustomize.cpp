@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/ribbon/ZUVIRibbonToolsPage.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCustomize, CZUVIPropertySheet)
@@ -15,6 +16,13 @@ CZUVIRibbonCustomize::CZUVIRibbonCustomize(CWnd* pParentWnd, CZUVIRibbonBar* pRi
         SetTitle(lpszAppName);
     m_pQATPage = std::make_unique<CZUVIRibbonCustomizeQATPage>(pRibbonBar);
     AddPage(m_pQATPage.get());
+    if (pRibbonBar->IsCustomizationEnabled())
+    {
+        m_pRibbonPage = std::make_unique<CZUVIRibbonCustomizeRibbonPage>(pRibbonBar);
+        AddPage(m_pRibbonPage.get());
+        if (!bStartOnQATPage)
+            SetActivePage(m_pRibbonPage.get());
+    }
     if (g_pUserToolsManager != nullptr)
     {
         m_pToolsPage = std::make_unique<CZUVIRibbonToolsPage>(pRibbonBar);

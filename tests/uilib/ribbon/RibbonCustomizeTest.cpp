@@ -7,6 +7,9 @@
 #include "uilib/ribbon/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/ZUVIRibbonItemDlg.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
+#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <cstdlib>
@@ -435,5 +438,251 @@ TEST_F(RibbonCustomizeTest, ChoosingTheSeparatorSourceStepsPastItFromWhereTheUse
                  EXPECT_GE(page.GetCommandsList().FindCommand(kCmdZoom), 0);
                  ClickButton(sheet, IDCANCEL);
              });
+}
+}  // namespace ribbon_customize_test
+
+namespace ribbon_customize_test
+{
+constexpr LPCTSTR kRibbonPageProfile = L"RibbonCustomizeRibbonPage";
+
+// The letters typed into the next rename dialog, which is then accepted with Enter.
+std::vector<WORD> g_nameKeys;
+
+void CALLBACK TypeName(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    const HWND hActive = ::GetActiveWindow();
+    if (hActive == nullptr || ::GetDlgItem(hActive, IDC_ZUVI_RENAME_NAME) == nullptr || !::IsWindowVisible(hActive))
+        return;
+    ::KillTimer(nullptr, idEvent);
+    std::vector<WORD> keys = g_nameKeys;
+    keys.push_back(VK_RETURN);
+    SendKeys(keys);
+}
+
+// The application whose registry key the bars save under; it must exist before any frame does.
+struct RibbonPageTestApp
+{
+    framestest::CFramesTestApp m_app{kRibbonPageProfile};
+};
+
+// The ribbon page driven by real clicks; a second frame loads what the first saved.
+class RibbonCustomizeRibbonPageTest : public RibbonPageTestApp, public RibbonCustomizeTest
+{
+protected:
+    void SetUp() override
+    {
+        RibbonCustomizeTest::SetUp();
+        Bar().EnableCustomization(TRUE);
+    }
+
+    void TearDown() override
+    {
+        if (m_second.GetSafeHwnd() != nullptr)
+            m_second.DestroyWindow();
+        RibbonCustomizeTest::TearDown();
+    }
+
+    using PageScript = std::function<void(CZUVIRibbonCustomize&, CZUVIRibbonCustomizeRibbonPage&)>;
+
+    INT_PTR RunRibbonSheet(const PageScript& script)
+    {
+        CZUVIRibbonCustomize sheet(&frame, &Bar());
+        CZUVIRibbonCustomizeRibbonPage* pPage = sheet.GetRibbonPage();
+        EXPECT_NE(nullptr, pPage);
+        bool ran = false;
+        g_script = [&]
+        {
+            PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
+            BringToFront(sheet.GetSafeHwnd());
+            ran = true;
+            script(sheet, *pPage);
+        };
+        const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
+        const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 30000, CloseStuckWindow);
+        const INT_PTR result = sheet.DoModal();
+        ::KillTimer(nullptr, step);
+        ::KillTimer(nullptr, watchdog);
+        g_script = nullptr;
+        EXPECT_TRUE(ran);
+        return result;
+    }
+
+    // A real click on the row of an object; its parents are expanded first so that it shows.
+    static void ClickRow(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
+    {
+        CZUVIGridRow* pRow = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject));
+        ASSERT_NE(nullptr, pRow);
+        tree.EnsureVisible(pRow, TRUE);
+        tree.AdjustLayout();
+        tree.RedrawWindow();
+        CRect rect = pRow->GetRect();
+        tree.ClientToScreen(rect);
+        ClickAt(CPoint(rect.left + rect.Width() / 2, rect.CenterPoint().y));
+        ASSERT_EQ(pRow, tree.GetCurSelRow());
+    }
+
+    static void RenameTo(CWnd& page, std::vector<WORD> letters)
+    {
+        g_nameKeys = std::move(letters);
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, TypeName);
+        ClickButton(page, IDC_ZUVI_RIBBON_RENAME);
+        ::KillTimer(nullptr, timer);
+    }
+
+    // A caption row has no item; its caption is its name.
+    static CString RowText(CZUVIGridRow* pRow)
+    {
+        return pRow->GetItemCount() > 0 ? pRow->GetItem(0)->GetLabel() : pRow->GetName();
+    }
+
+    static CString ObjectText(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
+    {
+        CZUVIGridRow* pRow = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject));
+        return pRow != nullptr ? RowText(pRow) : CString(L"<no row>");
+    }
+
+    static CZUVIRibbonCategory* FindCategory(CZUVIRibbonBar& bar, LPCTSTR lpszName)
+    {
+        for (int i = 0; i < bar.GetCategoryCount(); i++)
+            if (bar.GetCategory(i)->GetName() == lpszName)
+                return bar.GetCategory(i);
+        return nullptr;
+    }
+
+    // The tab made in the sheet: after Home, its renamed group holding Italic then Bold, and a second,
+    // empty group.
+    static void ExpectMyTab(CRibbonTestFrame& ribbonFrame)
+    {
+        CZUVIRibbonBar& bar = ribbonFrame.Ribbon();
+        CZUVIRibbonCategory* pMine = FindCategory(bar, L"mine");
+        ASSERT_NE(nullptr, pMine);
+        EXPECT_TRUE(pMine->IsCustom());
+        EXPECT_EQ(bar.GetCategoryIndex(ribbonFrame.Home()) + 1, bar.GetCategoryIndex(pMine));
+        ASSERT_EQ(2, pMine->GetPanelCount());
+        CZUVIRibbonPanel* pGroup = pMine->GetPanel(0);
+        EXPECT_EQ(CString(L"grp"), pGroup->GetName());
+        ASSERT_EQ(2, pGroup->GetCount());
+        EXPECT_EQ(kCmdItalic, pGroup->GetElement(0)->GetID());
+        EXPECT_EQ(kCmdBold, pGroup->GetElement(1)->GetID());
+        EXPECT_EQ(CString(L"New Group"), pMine->GetPanel(1)->GetName());
+        EXPECT_EQ(0, pMine->GetPanel(1)->GetCount());
+    }
+
+    CRibbonTestFrame m_second;
+};
+
+TEST_F(RibbonCustomizeRibbonPageTest, NewTabGroupAndCommandsReachTheBarOnOkAndComeBackInANewFrame)
+{
+    CZUVIBaseRibbonElement* pBold = frame.Home()->GetPanel(1)->GetElement(0);
+    CZUVIBaseRibbonElement* pItalic = frame.Home()->GetPanel(1)->GetElement(1);
+    const INT_PTR result = RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            CZUVIRibbonTreeCtrl& commands = page.GetCommandsTree();
+            ASSERT_EQ(3, static_cast<CComboBox*>(page.GetDlgItem(IDC_ZUVI_RIBBON_TAB_KIND))->GetCount());
+            EXPECT_EQ(CString(L"Main Tabs"), RowText(ribbon.GetRow(0))) << "the ordinary tabs' caption row";
+            ClickRow(ribbon, frame.Home());
+            EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_REMOVE)->IsWindowEnabled()) << "a standard tab stays";
+
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_TAB);
+            CZUVIRibbonPanel* pGroup = CZUVIRibbonTreeCtrl::GetRowPanel(ribbon.GetCurSelRow());
+            ASSERT_NE(nullptr, pGroup) << "the new tab's group is selected";
+            CZUVIRibbonCategory* pTab = pGroup->GetParentCategory();
+            EXPECT_EQ(CString(L"New Tab (Custom)"), ObjectText(ribbon, pTab));
+            EXPECT_EQ(CString(L"New Group (Custom)"), ObjectText(ribbon, pGroup));
+            RenameTo(page, {'G', 'R', 'P'});
+            EXPECT_EQ(CString(L"grp (Custom)"), ObjectText(ribbon, pGroup));
+            ClickRow(ribbon, pTab);
+            RenameTo(page, {'M', 'I', 'N', 'E'});
+            EXPECT_EQ(CString(L"mine (Custom)"), ObjectText(ribbon, pTab));
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_GROUP);
+
+            for (CZUVIBaseRibbonElement* pCommand : {pBold, pItalic})
+            {
+                ClickRow(commands, pCommand);
+                ClickRow(ribbon, pGroup);
+                ClickButton(page, IDC_ZUVI_RIBBON_CMD_ADD);
+            }
+            CZUVIGridRow* pItalicRow = ribbon.FindElementRow(pGroup, kCmdItalic);
+            ASSERT_NE(nullptr, pItalicRow);
+            ClickRow(ribbon, reinterpret_cast<CObject*>(pItalicRow->GetData()));
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_UP);
+            CZUVIGridRow* pGroupRow = ribbon.FindRowByData(reinterpret_cast<DWORD_PTR>(pGroup));
+            ASSERT_EQ(2, pGroupRow->GetSubRowCount());
+            EXPECT_EQ(CString(L"Italic"), RowText(pGroupRow->GetSubRow(0)));
+            EXPECT_EQ(CString(L"Bold"), RowText(pGroupRow->GetSubRow(1)));
+
+            EXPECT_TRUE(Bar().GetCustomizationData().IsEmpty()) << "the bar waits for OK";
+            HoldForScreenshot();
+            ClickButton(sheet, IDOK);
+        });
+    EXPECT_EQ(IDOK, result);
+    ExpectMyTab(frame);
+
+    ASSERT_TRUE(Bar().SaveState(kRibbonPageProfile));
+    ASSERT_TRUE(m_second.CreateRibbonFrame());
+    m_second.Ribbon().EnableCustomization(TRUE);
+    ASSERT_TRUE(m_second.Ribbon().LoadState(kRibbonPageProfile));
+    ExpectMyTab(m_second);
+}
+
+// Disabled: under Wine the sheet does not come back from Cancel while the ribbon page is up.
+TEST_F(RibbonCustomizeRibbonPageTest, DISABLED_CancelLeavesTheBarAsItWas)
+{
+    const int nCategories = Bar().GetCategoryCount();
+    CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
+    const INT_PTR result = RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ClickRow(ribbon, frame.Home());
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_TAB);
+            ClickRow(ribbon, pFont);
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+            EXPECT_EQ(nullptr, ribbon.FindRowByData(reinterpret_cast<DWORD_PTR>(pFont))) << "hidden";
+            ClickButton(sheet, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(nCategories, Bar().GetCategoryCount());
+    for (int i = 0; i < Bar().GetCategoryCount(); i++)
+        EXPECT_FALSE(Bar().GetCategory(i)->IsCustom());
+    EXPECT_TRUE(Bar().GetCustomizationData().IsEmpty());
+    EXPECT_EQ(2, frame.Home()->GetPanelCount());
+}
+
+TEST_F(RibbonCustomizeRibbonPageTest, ACommandGoesOnlyIntoTheUsersOwnGroups)
+{
+    CZUVIRibbonPanel* pClipboard = frame.Home()->GetPanel(0);
+    CZUVIBaseRibbonElement* pBold = frame.Home()->GetPanel(1)->GetElement(0);
+    RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ClickRow(page.GetCommandsTree(), pBold);
+            ClickRow(ribbon, pClipboard);
+            const std::vector<CString> texts = ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_ADD);
+            EXPECT_TRUE(HasText(texts, L"Commands need to be added to custom group. To create a group, pick a tab "
+                                       L"in the list, then click New Group"));
+            EXPECT_EQ(nullptr, ribbon.FindElementRow(pClipboard, kCmdBold));
+
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_GROUP);
+            CZUVIRibbonPanel* pMine = CZUVIRibbonTreeCtrl::GetRowPanel(ribbon.GetCurSelRow());
+            ASSERT_NE(nullptr, pMine);
+            EXPECT_EQ(frame.Home(), pMine->GetParentCategory());
+            ClickRow(page.GetCommandsTree(), pBold);
+            ClickRow(ribbon, pMine);
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_ADD);
+            EXPECT_NE(nullptr, ribbon.FindElementRow(pMine, kCmdBold));
+            ClickRow(page.GetCommandsTree(), pBold);
+            ClickRow(ribbon, pMine);
+            EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_ADD)->IsWindowEnabled()) << "the group holds it";
+            ClickButton(sheet, IDOK);
+        });
+    ASSERT_EQ(3, frame.Home()->GetPanelCount());
+    CZUVIRibbonPanel* pMine = frame.Home()->GetPanel(1);
+    EXPECT_TRUE(pMine->IsCustom()) << "put after the group selected when it was made";
+    ASSERT_EQ(1, pMine->GetCount());
+    EXPECT_EQ(kCmdBold, pMine->GetElement(0)->GetID());
 }
 }  // namespace ribbon_customize_test

@@ -5,7 +5,8 @@
 // application menu. A ribbon status bar at the bottom shows two panes, a progress bar and a zoom
 // slider. "--minimized" minimizes the ribbon and pops the Home category under its tab. Run it with
 // scripts/screenshot.sh. "--backstage" puts a backstage behind the application button and opens it
-// on its recent page.
+// on its recent page. "--customize" opens the customization sheet on its ribbon page and makes a new
+// tab there.
 #include "RibbonShowcaseResources.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -15,6 +16,8 @@
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
@@ -94,6 +97,7 @@ public:
         AppMenu,
         Minimized,
         Backstage,
+        Customize,
     };
     void ShowSceneLater(Scene scene)
     {
@@ -117,12 +121,33 @@ private:
             m_appButton.ShowMainPanel();
         else if (m_scene == Scene::Backstage)
             m_wndRibbon.ShowBackstageView(1);
+        else if (m_scene == Scene::Customize)
+            CustomizeWithNewTab();
         else if (m_scene == Scene::Minimized)
         {
             m_wndRibbon.ToggleMinimize();
             m_wndRibbon.SetActiveCategory(m_pHome);
         }
         return 0;
+    }
+
+    static inline CZUVIRibbonCustomizeRibbonPage* s_pRibbonPage = nullptr;
+
+    static void CALLBACK ClickNewTab(HWND, UINT, UINT_PTR idEvent, DWORD)
+    {
+        ::KillTimer(nullptr, idEvent);
+        if (s_pRibbonPage != nullptr && s_pRibbonPage->GetSafeHwnd() != nullptr)
+            s_pRibbonPage->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_NEW_TAB, BN_CLICKED));
+    }
+
+    void CustomizeWithNewTab()
+    {
+        m_wndRibbon.EnableCustomization(TRUE);
+        CZUVIRibbonCustomize sheet(this, &m_wndRibbon);
+        s_pRibbonPage = sheet.GetRibbonPage();
+        ::SetTimer(nullptr, 0, 400, ClickNewTab);
+        sheet.DoModal();
+        s_pRibbonPage = nullptr;
     }
 
     // Commands of the showcase run nothing; the frame only keeps them enabled.
@@ -283,6 +308,8 @@ public:
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::KeyTips);
         else if (strCommandLine.Find(L"--appmenu") >= 0)
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::AppMenu);
+        else if (strCommandLine.Find(L"--customize") >= 0)
+            pFrame->ShowSceneLater(CShowcaseFrame::Scene::Customize);
         else if (strCommandLine.Find(L"--minimized") >= 0)
             pFrame->ShowSceneLater(CShowcaseFrame::Scene::Minimized);
         else if (strCommandLine.Find(L"--backstage") >= 0)
