@@ -85,6 +85,12 @@ BOOL LoadStrip(CZUVIToolBarImages& images, UINT nId, CSize size)
 
 // --- creation ---
 
+// Commands go to the owner, else the parent, also when that is no frame (a dialog hosting the bar).
+CZUVIExplorerToolBar::CZUVIExplorerToolBar()
+{
+    m_bRouteCommandsViaFrame = FALSE;
+}
+
 CString CZUVIExplorerToolBar::GetWindowClass()
 {
     return ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIExplorerToolBar");

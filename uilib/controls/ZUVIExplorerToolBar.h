@@ -17,7 +17,7 @@ class CZUVIExplorerToolBar : public CZUVIToolBar
 public:
     static constexpr COLORREF kNoColor = 0xFF000000;
 
-    CZUVIExplorerToolBar() = default;
+    CZUVIExplorerToolBar();
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = DefaultBarStyle, UINT nID = 0xE800) override;
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0x800, DWORD dwStyle = DefaultBarStyle,

@@ -6,6 +6,8 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "resources/uilib/uilib_res.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
 
 namespace
@@ -135,6 +137,9 @@ CString CZUVIFilePane::BuildFullPath(const CString& strText) const
         return ResolveDotted(m_strCurrentFolder, strText);
     if (strText.Left(1) == L"\\" && strText.Left(2) != L"\\\\")
         return m_strCurrentFolder.Left(2) + strText;
+    // A relative path names something under the folder shown, not under the process's folder.
+    if (::PathIsRelativeW(strText))
+        return m_strCurrentFolder + strText;
     return strText;
 }
 

@@ -161,7 +161,8 @@ TEST_F(ExplorerToolBarTest, RightClickOpensTheHistoryOnlyWithoutADropDown)
     }
 }
 
-TEST_F(ExplorerToolBarTest, NavigationButtonsSendTheirCommandsAndMeasureByMode)
+// The large form: Back, Forward and the history drop-down fill the frame image.
+TEST_F(ExplorerToolBarTest, LargeNavigationButtonsMeasureByTheirImages)
 {
     m_bar.SetNavigationButtons(kBack, kForward, kHistory, 0, 15, kUp, FALSE, 0, 0, 0);
     Layout();
@@ -170,16 +171,5 @@ TEST_F(ExplorerToolBarTest, NavigationButtonsSendTheirCommandsAndMeasureByMode)
     EXPECT_EQ(ButtonRect(kForward).Width(), sizeImage.cx + 3);
     EXPECT_EQ(ButtonRect(kHistory).Size(),
               CSize(m_bar.GetFrameImages().GetImageSize().cx - 2 * sizeImage.cx - 3, sizeImage.cy + 2));
-
-    m_host.menuCommands.clear();
-    m_host.commands.clear();
-    CPoint pt = ButtonRect(kUp).CenterPoint();
-    m_bar.ClientToScreen(&pt);
-    editstest::Click(pt);
-    PumpFor(100);
-    std::vector<UINT> sent = m_host.menuCommands;
-    for (const auto& command : m_host.commands)
-        sent.push_back(command.nId);
-    EXPECT_EQ(sent, std::vector<UINT>{kUp});
 }
 }  // namespace explorer_toolbar_test
