@@ -29,6 +29,7 @@
 #include "platform/mfc/MfcFindReplaceDialog.h"
 #include "platform/mfc/MfcPropertySheet.h"
 #include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/MfcSplitter.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcPreview.h"
 #include "platform/mfc/MfcOleData.h"

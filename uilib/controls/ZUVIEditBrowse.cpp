@@ -229,22 +229,23 @@ void CZUVIEdit::BrowseForFile()
 
 BOOL CZUVIEdit::ChooseFile(const CString& strFolder, const CString& strFileName, CString& strPath)
 {
-    auto run = [&](CFileDialog& dialog)
+    if (m_bLibraryFileDialog)
     {
+        CZUVIFileDialogEx dialog(TRUE, m_strDefFileExt, strFileName, m_dwFileDialogFlags, m_strFileFilter, GetParent());
         if (!strFolder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = strFolder.GetString();
         if (dialog.DoModal() != IDOK)
             return FALSE;
-        strPath = dialog.GetPathName();
+        dialog.GetPathName(strPath);
         return TRUE;
-    };
-    if (m_bLibraryFileDialog)
-    {
-        CZUVIFileDialogEx dialog(TRUE, m_strDefFileExt, strFileName, m_dwFileDialogFlags, m_strFileFilter, GetParent());
-        return run(dialog);
     }
     CFileDialog dialog(TRUE, m_strDefFileExt, strFileName, m_dwFileDialogFlags, m_strFileFilter, GetParent());
-    return run(dialog);
+    if (!strFolder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = strFolder.GetString();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    strPath = dialog.GetPathName();
+    return TRUE;
 }
 
 void CZUVIEdit::BrowseForFolder()

@@ -432,7 +432,7 @@ BOOL CZUVIWinApp::InitApplication()
 
 std::unique_ptr<CZUVIFileDialogEx> CZUVIWinApp::CreateFileDialog(BOOL bOpenFileDialog, DWORD dwFlags, CWnd* pParentWnd)
 {
-    return std::make_unique<CZUVIFileDialogEx>(bOpenFileDialog, dwFlags, pParentWnd);
+    return std::make_unique<CZUVIFileDialogEx>(bOpenFileDialog, nullptr, nullptr, dwFlags, nullptr, pParentWnd);
 }
 
 int CZUVIWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)

@@ -320,38 +320,44 @@ void CZUVIRecentFilesListBox::OpenFolder(LPCTSTR lpszFolder)
     if (pApp == nullptr)
         return;
     const DWORD dwFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+    // The library's dialog and the system's take the same record.
+    const auto run = [&](auto& dialog)
+    {
+        CloseBackstage();
+        OPENFILENAME& ofn = dialog.m_ofn;
+        CString title;
+        title.LoadString(kOpenFileTitle);
+        ofn.lpstrTitle = title.IsEmpty() ? nullptr : title.GetString();
+        CString filter;
+        CString defaultExt;
+        if (pApp->m_pDocManager != nullptr)
+            for (POSITION pos = pApp->m_pDocManager->GetFirstDocTemplatePosition(); pos != nullptr;)
+                ZUVIGlobalUtils.AppendFilterSuffix(filter, ofn, pApp->m_pDocManager->GetNextDocTemplate(pos),
+                                                   &defaultExt);
+        CString allFiles;
+        allFiles.LoadString(kAllFilesFilter);
+        filter += allFiles;
+        filter += L'\0';
+        filter += L"*.*";
+        filter += L'\0';
+        ++ofn.nMaxCustFilter;
+        ofn.lpstrFilter = filter.GetString();
+        ofn.lpstrDefExt = defaultExt.IsEmpty() ? nullptr : defaultExt.GetString();
+        ofn.lpstrInitialDir = lpszFolder;
+        std::vector<wchar_t> file(MAX_PATH);
+        ofn.lpstrFile = file.data();
+        ofn.nMaxFile = MAX_PATH;
+        if (dialog.DoModal() == IDOK)
+            pApp->OpenDocumentFile(file.data());
+    };
     CZUVIWinApp* pLibraryApp = DYNAMIC_DOWNCAST(CZUVIWinApp, pApp);
-    std::unique_ptr<CFileDialog> pDialog;
     if (pLibraryApp != nullptr && pLibraryApp->m_bLibraryFileDialog)
-        pDialog = pLibraryApp->CreateFileDialog(TRUE, dwFlags, TopLevelFrame());
-    else
-        pDialog = std::make_unique<CFileDialog>(TRUE, nullptr, nullptr, dwFlags, nullptr, TopLevelFrame());
-    CloseBackstage();
-
-    OPENFILENAME& ofn = pDialog->m_ofn;
-    CString title;
-    title.LoadString(kOpenFileTitle);
-    ofn.lpstrTitle = title.IsEmpty() ? nullptr : title.GetString();
-    CString filter;
-    CString defaultExt;
-    if (pApp->m_pDocManager != nullptr)
-        for (POSITION pos = pApp->m_pDocManager->GetFirstDocTemplatePosition(); pos != nullptr;)
-            ZUVIGlobalUtils.AppendFilterSuffix(filter, ofn, pApp->m_pDocManager->GetNextDocTemplate(pos), &defaultExt);
-    CString allFiles;
-    allFiles.LoadString(kAllFilesFilter);
-    filter += allFiles;
-    filter += L'\0';
-    filter += L"*.*";
-    filter += L'\0';
-    ++ofn.nMaxCustFilter;
-    ofn.lpstrFilter = filter.GetString();
-    ofn.lpstrDefExt = defaultExt.IsEmpty() ? nullptr : defaultExt.GetString();
-    ofn.lpstrInitialDir = lpszFolder;
-    std::vector<wchar_t> file(MAX_PATH);
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = MAX_PATH;
-    if (pDialog->DoModal() == IDOK)
-        pApp->OpenDocumentFile(file.data());
+    {
+        run(*pLibraryApp->CreateFileDialog(TRUE, dwFlags, TopLevelFrame()));
+        return;
+    }
+    CFileDialog dialog(TRUE, nullptr, nullptr, dwFlags, nullptr, TopLevelFrame());
+    run(dialog);
 }
 
 BOOL CZUVIRecentFilesListBox::CloseBackstage()

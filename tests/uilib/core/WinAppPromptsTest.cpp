@@ -38,7 +38,7 @@ class CRecordingFileDialog : public CZUVIFileDialogEx
 {
 public:
     CRecordingFileDialog(BOOL bOpen, DWORD dwFlags, ShownFileDialog& shown, LPCTSTR lpszChoice)
-        : CZUVIFileDialogEx(bOpen, dwFlags, nullptr), m_shown(shown), m_choice(lpszChoice)
+        : CZUVIFileDialogEx(bOpen, nullptr, nullptr, dwFlags), m_shown(shown), m_choice(lpszChoice)
     {
         m_shown.bOpen = bOpen;
         m_shown.createFlags = dwFlags;
