@@ -47,6 +47,13 @@ public:
     BOOL IsPressedButtonContentShifted() override;
     BOOL IsWinXPThemeAvailable() override;
 
+    // --- menus and tabs ---
+    void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
+    int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+    BOOL IsHotTabRedrawOnLeave() override;
+    BOOL IsDockingTabsFlat() override;
+
     // --- planner ---
     COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
                                   BOOL bNoLine, BOOL bHorizontal) override;
@@ -56,6 +63,9 @@ public:
 
     // --- operations this theme adds ---
     virtual COLORREF GetBaseColor();
+    // The customize button at the end of a docked toolbar in its cut shape, with its glyphs.
+    virtual void OnFillBarShape(CDC* pDC, CRect rect, BOOL bHorizontal, int nState, BOOL bHiddenButtons,
+                                BOOL bCustomizeArrow);
     virtual COLORREF GetPaletteColor();
     virtual COLORREF DarkenPlannerColor(COLORREF color);
     virtual COLORREF GetPlannerViewBaseColor(CZUVIPlannerView* pView);

@@ -20,6 +20,7 @@
 #include "uilib/docking/ZUVIReBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVIToolBox.h"
@@ -64,6 +65,20 @@ BOOL Office2003IsToolBox(const CZUVIBaseControlBar* pBar)
 BOOL Office2003IsPlainToolBar(const CZUVIBaseControlBar* pBar)
 {
     return pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar));
+}
+
+// Glyphs of the customize button: hidden buttons and the customize arrow, for horizontal and vertical bars.
+constexpr int kGlyphHiddenHorz = 29;
+constexpr int kGlyphHiddenVert = 30;
+constexpr int kGlyphCustomizeHorz = 31;
+constexpr int kGlyphCustomizeVert = 32;
+
+// A glyph over a white copy one pixel right and down, so that it reads on the dark button.
+void Office2003DrawShapeGlyph(CDC* pDC, int nGlyph, const CRect& rect, CSize size)
+{
+    const CPoint point(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
+    CZUVIMenuGlyphSet::DrawAt(pDC, nGlyph, point + CSize(1, 1), CZUVIMenuGlyphSet::White);
+    CZUVIMenuGlyphSet::DrawAt(pDC, nGlyph, point, CZUVIMenuGlyphSet::Plain);
 }
 
 // One wide gradient from the bar's left edge over every monitor, so that bars in a row match.
@@ -139,6 +154,62 @@ void CZUVIVisualManager2003::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* 
     if (bToolBar)
         gradient.nStartBand = 25;
     Office2003FillBarGradient(pDC, clientRect, gradient);
+}
+
+void CZUVIVisualManager2003::OnFillBarShape(CDC* pDC, CRect rect, BOOL bHorizontal, int nState, BOOL bHiddenButtons,
+                                            BOOL bCustomizeArrow)
+{
+    const BOOL bNormal = nState == 0;
+    const COLORREF clrFirst = bNormal ? m_clrCustomizeButtonGradientDark : m_clrHighlightGradientDark;
+    const COLORREF clrSecond = bNormal ? m_clrCustomizeButtonGradientLight : m_clrHighlightGradientLight;
+    // the cut corner toward the bar's buttons
+    const POINT horizontal[] = {
+        {rect.left, rect.top},    {rect.left + 2, rect.top + 1}, {rect.left + 3, rect.bottom - 3},
+        {rect.left, rect.bottom}, {rect.right, rect.bottom},     {rect.right, rect.top}};
+    const POINT vertical[] = {{rect.left, rect.top},  {rect.left + 3, rect.top + 2}, {rect.right - 3, rect.top + 3},
+                              {rect.right, rect.top}, {rect.right, rect.bottom},     {rect.left, rect.bottom}};
+    CRgn shape;
+    shape.CreatePolygonRgn(bHorizontal ? horizontal : vertical, 6, WINDING);
+    CZUVIClipSelector clip(*pDC, &shape);
+    CZUVIDrawManager(*pDC).FillGradient(rect, clrFirst, clrSecond, bHorizontal);
+
+    if (bHorizontal)
+    {
+        rect.DeflateRect(0, 2);
+        rect.left += 2;
+    }
+    else
+    {
+        rect.DeflateRect(2, 0);
+        rect.top += 2;
+    }
+    const int margin = GetCustomizeButtonMenuSize();
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    if (bHiddenButtons)
+    {
+        CRect area = rect;
+        if (bHorizontal)
+            area.top = area.bottom - 2 * margin - glyph.cy;
+        else
+        {
+            area.left = area.right - 2 * margin - glyph.cx;
+            area.top += 1;
+        }
+        Office2003DrawShapeGlyph(pDC, bHorizontal ? kGlyphHiddenHorz : kGlyphHiddenVert, area, glyph);
+    }
+    if (bCustomizeArrow)
+    {
+        CRect area = rect;
+        if (bHorizontal)
+            area.bottom = area.top + 2 * margin + glyph.cy;
+        else
+        {
+            area.right = area.left + 2 * margin + glyph.cx;
+            area.top += 1;
+        }
+        Office2003DrawShapeGlyph(pDC, bHorizontal ? kGlyphCustomizeHorz : kGlyphCustomizeVert, area, glyph);
+    }
 }
 
 void CZUVIVisualManager2003::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect)

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace office2003draw
 {
 using Theme = CZUVIVisualManager2003;
 using Paper = office2003test::Office2003PaperTest<120, 90>;
@@ -62,8 +62,8 @@ TEST_F(Office2003DrawTest, GrippersPutOneDotPerFourPixelsWithAHighlightBeside)
 {
     UseScheme(Theme::SchemeOther);
     ASSERT_NE(theme.m_clrToolBarGripper, g.buttonHighlightColor);
-    for (const GripperCase& c : {GripperCase{7, 0}, GripperCase{8, 1}, GripperCase{11, 1}, GripperCase{12, 2},
-                                 GripperCase{40, 9}})
+    for (const GripperCase& c :
+         {GripperCase{7, 0}, GripperCase{8, 1}, GripperCase{11, 1}, GripperCase{12, 2}, GripperCase{40, 9}})
     {
         SCOPED_TRACE(c.length);
         dib.Fill(kThemePaper);
@@ -87,12 +87,14 @@ TEST_F(Office2003DrawTest, ToolbarSeparatorsAreADarkAndALightLineTrimmedByAFifth
     CZUVIToolBar bar;
     theme.OnDrawSeparator(&dc, &bar, CRect(10, 10, 20, 40), TRUE);
     const COLORREF dark = g.barShadowColor;
+    // lines end one pixel before their end point
     EXPECT_EQ(At(14, 16), dark);
-    EXPECT_EQ(At(14, 33), dark);
+    EXPECT_EQ(At(14, 32), dark);
     EXPECT_EQ(At(14, 15), kThemePaperColor);
-    EXPECT_EQ(At(14, 34), kThemePaperColor);
+    EXPECT_EQ(At(14, 33), kThemePaperColor);
     EXPECT_EQ(At(15, 17), g.barHighlightColor);
-    EXPECT_EQ(At(15, 34), g.barHighlightColor);
+    EXPECT_EQ(At(15, 33), g.barHighlightColor);
+    EXPECT_EQ(At(15, 34), kThemePaperColor);
 
     dib.Fill(kThemePaper);
     theme.OnDrawSeparator(&dc, &bar, CRect(10, 10, 60, 20), FALSE);
@@ -123,10 +125,10 @@ TEST_F(Office2003DrawTest, CaptionsAndBarsFillWithTheirGradients)
     const int wide = 10 + (g.workArea.right - g.workArea.left);
     const auto along = [&](int channel0, int channel1) { return channel0 + (channel1 - channel0) * 59 / wide; };
     const COLORREF d = theme.m_clrBarGradientDark, l = theme.m_clrBarGradientLight;
-    EXPECT_TRUE(ColorNear(At(59, 20),
-                          RGB(along(GetRValue(d), GetRValue(l)), along(GetGValue(d), GetGValue(l)),
-                              along(GetBValue(d), GetBValue(l))),
-                          3));
+    EXPECT_TRUE(ColorNear(
+        At(59, 20),
+        RGB(along(GetRValue(d), GetRValue(l)), along(GetGValue(d), GetGValue(l)), along(GetBValue(d), GetBValue(l))),
+        3));
 }
 
 TEST_F(Office2003DrawTest, TodaysPlannerCaptionIsAGradientWithTheBorderLineBelow)
@@ -139,6 +141,35 @@ TEST_F(Office2003DrawTest, TodaysPlannerCaptionIsAGradientWithTheBorderLineBelow
     EXPECT_TRUE(ColorNear(At(30, 11), g.buttonFaceColor, 10));
     EXPECT_EQ(At(11, 29), RGB(187, 85, 3));
     EXPECT_EQ(At(58, 29), RGB(187, 85, 3));
+}
+
+TEST_F(Office2003DrawTest, TheCustomizeButtonShapeLeavesItsCutCornerToTheBar)
+{
+    UseScheme(Theme::SchemeBlue);
+    const CRect rect(20, 10, 34, 40);
+    theme.OnFillBarShape(&dc, rect, TRUE, 0, FALSE, FALSE);
+    EXPECT_EQ(At(20, 20), kThemePaperColor) << "the cut left edge";
+    EXPECT_EQ(At(21, 38), kThemePaperColor);
+    EXPECT_TRUE(ColorNear(At(30, 39), theme.m_clrCustomizeButtonGradientDark, 8));
+    EXPECT_TRUE(ColorNear(At(30, 10), theme.m_clrCustomizeButtonGradientLight, 8));
+    EXPECT_EQ(At(34, 20), kThemePaperColor);
+
+    dib.Fill(kThemePaper);
+    theme.OnFillBarShape(&dc, rect, TRUE, 2, TRUE, TRUE);
+    EXPECT_TRUE(ColorNear(At(30, 10), theme.m_clrHighlightGradientLight, 8)) << "hot takes the hot gradient";
+    EXPECT_GT(CountColor(dib, RGB(0, 0, 0), rect), 0) << "the glyphs";
+    EXPECT_GT(CountColor(dib, RGB(255, 255, 255), rect), 0) << "and their white copies";
+}
+
+TEST_F(Office2003DrawTest, TheMenuImageColumnRunsFromTheMarginColourToTheToolbarDark)
+{
+    UseScheme(Theme::SchemeBlue);
+    theme.OnFillMenuImageMargin(&dc, CRect(10, 5, 100, 60));
+    const int width = CZUVIToolBar::GetScaledMenuImageSize().cx + 2 * theme.GetMenuImageMargin() + 2;
+    EXPECT_TRUE(ColorNear(At(9, 30), theme.m_clrMenuImageMargin, 8)) << "one pixel left of the given edge";
+    EXPECT_TRUE(ColorNear(At(9 + width - 1, 30), theme.m_clrToolBarGradientDark, 8));
+    EXPECT_EQ(At(9 + width, 30), kThemePaperColor);
+    EXPECT_EQ(At(30, 60), kThemePaperColor);
 }
 
 TEST_F(Office2003DrawTest, PoorColourFallsBackToTheOfficeXPLook)
@@ -158,4 +189,4 @@ TEST_F(Office2003DrawTest, PoorColourFallsBackToTheOfficeXPLook)
     xp.OnFillHighlightedArea(&expected.Cdc(), CRect(80, 5, 110, 30), &xp.m_brHighlight, nullptr);
     EXPECT_TRUE(SamePixels(dib, expected));
 }
-}  // namespace
+}  // namespace office2003draw

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
+#include <algorithm>
+
+namespace office2003palette
 {
 using Theme = CZUVIVisualManager2003;
 using Paper = office2003test::Office2003PaperTest<8, 8>;
@@ -237,18 +239,20 @@ TEST_F(Office2003PaletteTest, ThePlannerChainShadesNonWorkingTime)
     UseScheme(Theme::SchemeOther);
     EXPECT_EQ(theme.GetPlannerWorkingColor(nullptr), RGB(255, 255, 213));
     EXPECT_EQ(theme.DarkenPlannerColor(RGB(255, 255, 255)), g.buttonFaceColor);
-    // a pale colour keeps its hue and loses 16 % of its lightness
-    const COLORREF shaded = theme.GetPlannerNonWorkingColor(nullptr);
     double h0, s0, l0, h1, s1, l1;
-    CZUVIDrawManager::RGBToHSL(RGB(255, 255, 213), &h0, &s0, &l0);
-    CZUVIDrawManager::RGBToHSL(shaded, &h1, &s1, &l1);
+    // a colour short of full saturation keeps its hue and loses 16 % of its lightness
+    CZUVIDrawManager::RGBToHSL(RGB(200, 200, 180), &h0, &s0, &l0);
+    CZUVIDrawManager::RGBToHSL(theme.DarkenPlannerColor(RGB(200, 200, 180)), &h1, &s1, &l1);
     EXPECT_NEAR(l1, l0 * 0.84, 0.01);
     EXPECT_NEAR(h1, h0, 0.01);
-    // a fully saturated colour also turns toward red
-    CZUVIDrawManager::RGBToHSL(theme.DarkenPlannerColor(RGB(0, 255, 0)), &h1, &s1, &l1);
-    EXPECT_NEAR(l1, 0.5 * 0.95, 0.01);
-    EXPECT_LT(h1, 1.0 / 3 - 0.03);
+    // a fully saturated one, like the default pale yellow, loses 5 % and turns toward red
+    const COLORREF shaded = theme.GetPlannerNonWorkingColor(nullptr);
+    CZUVIDrawManager::RGBToHSL(RGB(255, 255, 213), &h0, &s0, &l0);
+    CZUVIDrawManager::RGBToHSL(shaded, &h1, &s1, &l1);
+    ASSERT_EQ(s0, 1.0);
+    EXPECT_NEAR(l1, l0 * 0.95, 0.01);
+    EXPECT_NEAR(h1, h0 * 0.84, 0.01);
     EXPECT_EQ(theme.GetPlannerCellColor(nullptr, FALSE, FALSE), Scale(RGB(255, 255, 213), 95));
     EXPECT_EQ(theme.GetPlannerCellColor(nullptr, TRUE, TRUE), Scale(shaded, 85));
 }
-}  // namespace
+}  // namespace office2003palette
