@@ -313,6 +313,23 @@ COLORREF CZUVIVisualManager2003::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar
     return ZUVIGlobalData.barTextColor;
 }
 
+void CZUVIVisualManager2003::OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                    COLORREF clrBorder, BOOL bFlat)
+{
+    if (clrBorder != kNoColor)
+    {
+        CBrush border(clrBorder);
+        pDC->FillRect(rect, &border);
+    }
+    else
+    {
+        const BOOL bUnthemed = pCaptionBar != nullptr && pCaptionBar->IsUnthemedDialogBar();
+        pDC->FillRect(rect, bUnthemed ? &ZUVIGlobalData.buttonFaceBrush : &ZUVIGlobalData.barFaceBrush);
+    }
+    if (!bFlat)
+        pDC->Draw3dRect(rect, m_clrBarGradientLight, m_clrToolBarBottomLine);
+}
+
 void CZUVIVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CZUVIToolbarButton* pButton)
 {
     if (!IsRichColor())

@@ -172,6 +172,19 @@ TEST_F(Office2003DrawTest, TheMenuImageColumnRunsFromTheMarginColourToTheToolbar
     EXPECT_EQ(At(30, 60), kThemePaperColor);
 }
 
+TEST_F(Office2003DrawTest, CaptionBarBordersFillAndFrameUnlessFlat)
+{
+    UseScheme(Theme::SchemeBlue);
+    const CRect rect(10, 10, 50, 30);
+    theme.OnDrawCaptionBarBorder(&dc, nullptr, rect, RGB(10, 200, 30), FALSE);
+    EXPECT_EQ(At(30, 20), RGB(10, 200, 30));
+    EXPECT_EQ(At(10, 10), theme.m_clrBarGradientLight);
+    EXPECT_EQ(At(49, 29), theme.m_clrToolBarBottomLine);
+    theme.OnDrawCaptionBarBorder(&dc, nullptr, rect, kNoColor, TRUE);
+    EXPECT_EQ(At(30, 20), g.barFaceColor);
+    EXPECT_EQ(At(49, 29), g.barFaceColor) << "a flat border has no frame";
+}
+
 TEST_F(Office2003DrawTest, PoorColourFallsBackToTheOfficeXPLook)
 {
     xptest::ScopedScheme plain(xptest::kClassic, 8);
