@@ -19,6 +19,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/themes/ZUVIVisualManager2003.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
@@ -123,6 +124,8 @@ CRuntimeClass* TableThemeClass(int nTheme)
     {
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
+    case CZUVIWinApp::ThemeOffice2003:
+        return RUNTIME_CLASS(CZUVIVisualManager2003);
     default:
         return RUNTIME_CLASS(CZUVIVisualManager);
     }
