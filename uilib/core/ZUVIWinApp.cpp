@@ -20,6 +20,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/ZUVIWinXPVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
@@ -121,6 +122,8 @@ CRuntimeClass* TableThemeClass(int nTheme)
 {
     switch (nTheme)
     {
+    case CZUVIWinApp::ThemeWindowsNative:
+        return RUNTIME_CLASS(CZUVIWinXPVisualManager);
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     default:
@@ -205,6 +208,8 @@ void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThem
         return;
     if (pThemeClass == nullptr)
         m_themeClasses.Lookup(nTheme, pThemeClass);
+    if (nTheme == ThemeWindowsNative)
+        CZUVIWinXPVisualManager::m_bThemedTabs = TRUE;
     CZUVIVisualManager::SetDefaultManager(pThemeClass != nullptr ? pThemeClass : TableThemeClass(nTheme));
     ChangeThemeOptions(nTheme, m_themeOptions);
 }
