@@ -20,6 +20,17 @@ public:
     BOOL DrawComboDropButtonThemed(CDC* pDC, CRect rect) override;
     BOOL DrawComboBorderThemed(CDC* pDC, CRect rect) override;
 
+    // --- bars, menus and toolbar buttons ---
+    void OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect) override;
+    void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    BOOL IsShadowHighlightedImage() override;
+    COLORREF GetMenuBkColor() override;
+    CSize GetButtonExtraSize() override;
+    int GetSubMenuOffset() override;
+    BOOL IsPopupMenuParentRedrawn() override;
+
     // Popup-menu bars fill with the system's menu colour whatever the style.
     virtual BOOL OnFillMenuBackground(CDC* pDC, CRect rect);
 

@@ -3,6 +3,7 @@
 // CMakeLists.txt runs the WithStyles tests again with it forced on) the style's colours rule.
 
 #include "XPThemeTestSupport.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWinApp.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
@@ -118,6 +119,15 @@ TEST_F(WinXPPaperTest, WithoutStylesItAnswersAsTheOfficeXPTheme)
     xp.OnDrawComboDropButton(&xpSheet.Cdc(), button, FALSE, FALSE, TRUE, nullptr);
     theme.OnDrawComboDropButton(&sheet.Cdc(), button, FALSE, FALSE, TRUE, nullptr);
     EXPECT_EQ(Differences(), 0);
+
+    CZUVIToolbarButton checked;
+    checked.m_nStyle = CZUVIToolbarButton::StateChecked;
+    xp.OnFillButtonInterior(&xpSheet.Cdc(), &checked, CRect(2, 2, 18, 18), 2);
+    theme.OnFillButtonInterior(&sheet.Cdc(), &checked, CRect(2, 2, 18, 18), 2);
+    xp.OnDrawButtonBorder(&xpSheet.Cdc(), &checked, CRect(2, 2, 18, 18), 2);
+    theme.OnDrawButtonBorder(&sheet.Cdc(), &checked, CRect(2, 2, 18, 18), 2);
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(theme.GetButtonExtraSize(), CSize(0, 0));
 }
 
 TEST_F(WinXPPaperTest, WithStylesTheGlobalColoursAreTheStyles)
@@ -152,5 +162,46 @@ TEST_F(WinXPPaperTest, WithStylesTheGlobalColoursAreTheStyles)
 
     EXPECT_TRUE(theme.DrawComboDropButtonThemed(&sheet.Cdc(), CRect(0, 0, 16, 20)));
     EXPECT_LT(CountColor(sheet, kThemePaperColor), kWidth * kHeight - 16 * 20 / 2) << "the style drew the part";
+}
+
+struct ToolbarStateCase
+{
+    const char* name;
+    UINT style;
+    int state;  // 0 normal, 1 pressed, 2 hot
+    int themeState;
+};
+
+const ToolbarStateCase kToolbarStateCases[] = {
+    {"hot", 0, 2, TS_HOT},
+    {"normal", 0, 0, TS_NORMAL},
+    {"pressed and hot", CZUVIToolbarButton::StatePressed, 2, TS_PRESSED},
+    {"checked", CZUVIToolbarButton::StateChecked, 0, TS_CHECKED},
+    {"checked and hot", CZUVIToolbarButton::StateChecked, 2, TS_HOTCHECKED},
+    {"checked and disabled", CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateDisabled, 2, TS_DISABLED},
+};
+
+TEST_F(WinXPPaperTest, WithStylesAToolbarButtonIsTheStylesButtonInItsState)
+{
+    if (!StylesOn())
+        GTEST_SKIP() << "the system's visual styles are off";
+    Theme theme(TRUE);
+    using DrawProc = HRESULT(WINAPI*)(HTHEME, HDC, int, int, const RECT*, const RECT*);
+    const auto drawThemeBackground =
+        reinterpret_cast<DrawProc>(::GetProcAddress(::GetModuleHandleW(L"uxtheme.dll"), "DrawThemeBackground"));
+    ASSERT_NE(drawThemeBackground, nullptr);
+    const CRect rect(4, 4, 40, 30);
+    for (const ToolbarStateCase& c : kToolbarStateCases)
+    {
+        SCOPED_TRACE(c.name);
+        xpSheet.Fill(kThemePaper);
+        sheet.Fill(kThemePaper);
+        CZUVIToolbarButton button;
+        button.m_nStyle = c.style;
+        theme.OnFillButtonInterior(&sheet.Cdc(), &button, rect, c.state);
+        drawThemeBackground(theme.GetThemeHandle(Theme::ThemeToolBar), xpSheet.Dc(), TP_BUTTON, c.themeState, &rect,
+                            nullptr);
+        EXPECT_EQ(Differences(), 0);
+    }
 }
 }  // namespace
