@@ -21,6 +21,7 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/ZUVIWinXPVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIWinApp, CWinApp)
 
@@ -122,6 +123,8 @@ CRuntimeClass* TableThemeClass(int nTheme)
 {
     switch (nTheme)
     {
+    case CZUVIWinApp::ThemeWindowsNative:
+        return RUNTIME_CLASS(CZUVIWinXPVisualManager);
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:
@@ -208,6 +211,8 @@ void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThem
         return;
     if (pThemeClass == nullptr)
         m_themeClasses.Lookup(nTheme, pThemeClass);
+    if (nTheme == ThemeWindowsNative)
+        CZUVIWinXPVisualManager::m_bThemedTabs = TRUE;
     CZUVIVisualManager::SetDefaultManager(pThemeClass != nullptr ? pThemeClass : TableThemeClass(nTheme));
     ChangeThemeOptions(nTheme, m_themeOptions);
 }
