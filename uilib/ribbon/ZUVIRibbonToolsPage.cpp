@@ -8,8 +8,6 @@
 #include "uilib/core/ZUVIWinApp.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
-#include <memory>
-
 // ---------------------------------------------------------------------------------------------
 // CRibbonToolsList
 
@@ -232,16 +230,22 @@ void CZUVIRibbonToolsPage::OnUpdateTool()
 void CZUVIRibbonToolsPage::OnBrowseCommand()
 {
     const DWORD dwFlags = 0;
-    std::unique_ptr<CFileDialog> pDialog;
+    CString strPath;
     if (DYNAMIC_DOWNCAST(CZUVIWinApp, AfxGetApp()) != nullptr)
-        pDialog = std::make_unique<CZUVIFileDialogEx>(TRUE, m_toolsManager.GetDefExt(), nullptr, dwFlags,
-                                                      m_toolsManager.GetFilter(), this);
+    {
+        CZUVIFileDialogEx dialog(TRUE, m_toolsManager.GetDefExt(), nullptr, dwFlags, m_toolsManager.GetFilter(), this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        dialog.GetPathName(strPath);
+    }
     else
-        pDialog = std::make_unique<CFileDialog>(TRUE, m_toolsManager.GetDefExt(), nullptr, dwFlags,
-                                                m_toolsManager.GetFilter(), this);
-    if (pDialog->DoModal() != IDOK)
-        return;
-    m_strCommand = pDialog->GetPathName();
+    {
+        CFileDialog dialog(TRUE, m_toolsManager.GetDefExt(), nullptr, dwFlags, m_toolsManager.GetFilter(), this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        strPath = dialog.GetPathName();
+    }
+    m_strCommand = strPath;
     UpdateData(FALSE);
     ApplyEditsToTool();
 }
