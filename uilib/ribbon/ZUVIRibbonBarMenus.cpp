@@ -13,6 +13,7 @@
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_bar_menus
 {
