@@ -175,8 +175,9 @@ BOOL CZUVIMenuBar::OnMenuItemChosen(CZUVIToolbarButton* pButton)
         return CZUVIToolBar::OnMenuItemChosen(pButton);
     if ((pWindowButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0)
         return TRUE;
+    // Posted: the command may rebuild this bar's buttons, the pressed one among them.
     if (CMDIChildWnd* pChild = ActiveMDIChild())
-        pChild->SendMessage(WM_SYSCOMMAND, pWindowButton->GetSystemCommand());
+        pChild->PostMessage(WM_SYSCOMMAND, pWindowButton->GetSystemCommand());
     else
         ::MessageBeep(MB_OK);
     return TRUE;

@@ -334,13 +334,13 @@ TEST_F(MDIFrameTest, WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChil
         expected.OffsetRect(-(size.cx + 1), 0);
     }
     // The last menu item ends before the first window button.
-    EXPECT_LE(menuBar.GetButton(nItems)->Rect().right, expected.right + size.cx + 1);
+    EXPECT_LE(menuBar.GetButton(nItems)->Rect().right, expected.right + 1);
 
     clickButton(SC_RESTORE);
-    EXPECT_FALSE(::IsZoomed(hChild));
+    EXPECT_TRUE(PumpUntil([hChild] { return !::IsZoomed(hChild); }));
     ASSERT_TRUE(maximize());
     clickButton(SC_MINIMIZE);
-    EXPECT_TRUE(::IsIconic(hChild));
+    EXPECT_TRUE(PumpUntil([hChild] { return ::IsIconic(hChild) != FALSE; }));
 
     // Buttons rebuilt while hidden come back through the refresh.
     ASSERT_TRUE(maximize());
