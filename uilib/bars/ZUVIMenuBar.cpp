@@ -313,6 +313,11 @@ void CZUVIMenuBar::DropDownHot()
     if (pButton == nullptr)
         return;
     LeaveKeyboardMode();
+    if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButtonsButton)))
+    {
+        OnMenuItemChosen(pButton);
+        return;
+    }
     if (auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton))
     {
         if (!pMenuButton->IsMenuOpen())

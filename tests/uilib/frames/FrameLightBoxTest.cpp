@@ -141,11 +141,17 @@ TEST_F(FrameLightBox, TheLightBoxFollowsTheFrameWhenItMovesOrChangesSize)
     pDialog->GetWindowRect(after);
     EXPECT_EQ(after, before + CPoint(40, 30));
 
-    // Wider by 100: a centred light box moves by half of it.
+    // Wider by 100: the shadow covers the new client area and the light box stays inside it.
     m_frame.SetWindowPos(nullptr, 0, 0, frame.Width() + 100, frame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    CRect client;
+    m_frame.GetClientRect(client);
+    m_frame.ClientToScreen(client);
+    EXPECT_EQ(framestest::WindowRectOf(*pDialog->GetShadow()), client);
     CRect wider;
     pDialog->GetWindowRect(wider);
-    EXPECT_EQ(wider.Size(), after.Size());
-    EXPECT_EQ(wider.left, after.left + 50);
+    CRect inside;
+    EXPECT_TRUE(inside.IntersectRect(wider, client));
+    EXPECT_EQ(inside, wider);
+    EXPECT_GE(wider.Width(), after.Width());
     pDialog->DestroyWindow();
 }

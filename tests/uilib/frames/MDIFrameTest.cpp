@@ -317,6 +317,9 @@ TEST_F(MDIFrameTest, WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChil
                 continue;
             CPoint point = pButton->Rect().CenterPoint();
             menuBar.ClientToScreen(&point);
+            // Undocked, the bar may lie under the MDI client: it goes above it for the click.
+            menuBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            ASSERT_EQ(::WindowFromPoint(point), menuBar.GetSafeHwnd());
             ClickAt(point);
             return;
         }
@@ -350,6 +353,9 @@ TEST_F(MDIFrameTest, WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChil
     EXPECT_TRUE(menuBar.AreChildWindowButtonsShown());
     EXPECT_EQ(menuBar.GetButtonCount(), nItems + 4);
 
+    auto* pClose = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButtonsButton, menuBar.GetButton(menuBar.GetButtonCount() - 1));
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_EQ(pClose->m_nStyle & CZUVIToolbarButton::StateDisabled, 0u);
     clickButton(SC_CLOSE);
     EXPECT_TRUE(PumpUntil([hChild] { return !::IsWindow(hChild); }));
     menuBar.DestroyWindow();
@@ -413,8 +419,12 @@ TEST_F(MDIFrameTest, ContextHelpNamesTheClickedButtonOrEndsOnEscape)
     ASSERT_TRUE(toolBar.SetButtons(buttons, 2));
     pFrame->RecalcLayout();
     PumpFor(50);
+    // Undocked bars may lie under the MDI client: this one goes above it for the click.
+    toolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    PumpFor(50);
     CRect rect = toolBar.GetButton(1)->Rect();
     toolBar.ClientToScreen(rect);
+    ASSERT_EQ(::WindowFromPoint(rect.CenterPoint()), toolBar.GetSafeHwnd());
     ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
     PumpFor(50);
 
