@@ -92,6 +92,16 @@ public:
     // takes the view's place); leaving brings them back.
     virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
+    // --- context help ---
+    // Shift+F1 mode: the help cursor until a click picks the window (and item) to show help for,
+    // or Esc, a right click or a lost capture ends it without help.
+    void OnContextHelp();
+    // FALSE refuses to start the context help mode.
+    virtual BOOL CanEnterHelpMode() { return TRUE; }
+    // Opens the application's help file at the context given.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    BOOL m_bHelpMode = FALSE;
+
     BOOL IsTracking() const
     {
         return m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_HELPMODEMESSAGE && m_nIDTracking != AFX_IDS_IDLEMESSAGE;

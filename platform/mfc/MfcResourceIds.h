@@ -44,6 +44,8 @@
 #define ID_CONTEXT_HELP 0xE145
 #define ID_HELP 0xE146
 #define ID_DEFAULT_HELP 0xE147
+// Help contexts: a command's is its id, a window's or resource's is its id over this base.
+#define HID_BASE_RESOURCE 0x20000
 #define ID_NEXT_PANE 0xE150
 #define ID_PREV_PANE 0xE151
 #define ID_FORMAT_FONT 0xE160

@@ -146,7 +146,61 @@ void CZUVIMenuBar::RemoveChildWindowButtons()
     for (int i = 0; i < m_nChildWindowButtons && nEnd - 1 - i >= 0; ++i)
         RemoveButton(nEnd - 1 - i);
     m_nChildWindowButtons = 0;
-    m_hChildSysMenu = nullptr;
+}
+
+void CZUVIMenuBar::RefreshChildWindowButtons(BOOL bRecalcLayout)
+{
+    CMDIChildWnd* pChild = ActiveMDIChild();
+    if (m_bChildButtonsShown || m_hChildSysMenu == nullptr || pChild == nullptr)
+        return;
+    AddChildWindowButtons(pChild);
+    m_bChildButtonsShown = TRUE;
+    if (!bRecalcLayout || GetSafeHwnd() == nullptr)
+        return;
+    if (m_pParentWnd != nullptr)
+        m_pParentWnd->RecalcLayout();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+CMDIChildWnd* CZUVIMenuBar::ActiveMDIChild() const
+{
+    auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentWnd);
+    return pMDIFrame != nullptr && pMDIFrame->GetSafeHwnd() != nullptr ? pMDIFrame->MDIGetActive() : nullptr;
+}
+
+BOOL CZUVIMenuBar::OnMenuItemChosen(CZUVIToolbarButton* pButton)
+{
+    const auto* pWindowButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButtonsButton, pButton);
+    if (pWindowButton == nullptr)
+        return CZUVIToolBar::OnMenuItemChosen(pButton);
+    if ((pWindowButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0)
+        return TRUE;
+    // Posted: the command may rebuild this bar's buttons, the pressed one among them.
+    if (CMDIChildWnd* pChild = ActiveMDIChild())
+        pChild->PostMessage(WM_SYSCOMMAND, pWindowButton->GetSystemCommand());
+    else
+        ::MessageBeep(MB_OK);
+    return TRUE;
+}
+
+void CZUVIMenuBar::RepositionButtons()
+{
+    CZUVIToolBar::RepositionButtons();
+    if (!m_bChildButtonsShown || m_nChildWindowButtons <= 0 || GetSafeHwnd() == nullptr)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const BOOL bHorz = IsHorizontal();
+    if (!bHorz)
+        rectClient.bottom -= m_cyTopBorder + m_cyBottomBorder;
+    const CSize sizeButton(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE));
+    const int nLast = GetButtonCount() - 1 - (GetChevronButton() != nullptr ? 1 : 0);
+    CRect rect(rectClient.BottomRight() - sizeButton, sizeButton);
+    for (int i = 0; i < m_nChildWindowButtons && nLast - i >= 0; ++i)
+    {
+        GetButton(nLast - i)->SetRect(rect);
+        rect.OffsetRect(bHorz ? -(sizeButton.cx + 1) : 0, bHorz ? 0 : -(sizeButton.cy + 1));
+    }
 }
 
 void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
@@ -259,6 +313,11 @@ void CZUVIMenuBar::DropDownHot()
     if (pButton == nullptr)
         return;
     LeaveKeyboardMode();
+    if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButtonsButton)))
+    {
+        OnMenuItemChosen(pButton);
+        return;
+    }
     if (auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton))
     {
         if (!pMenuButton->IsMenuOpen())

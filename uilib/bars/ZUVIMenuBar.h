@@ -36,6 +36,9 @@ public:
     // shown for the child given, taken away when hidden.
     virtual void ShowChildWindowButtons(BOOL bShow, CWnd* pChildFrame, BOOL bRecalcLayout);
     BOOL AreChildWindowButtonsShown() const { return m_bChildButtonsShown; }
+    // Puts back the buttons of the child last shown for the frame's active child, as after the
+    // bar's buttons were rebuilt while they were hidden.
+    virtual void RefreshChildWindowButtons(BOOL bRecalcLayout);
     // The default buttons of the menu resource, which the saved state compares with.
     virtual BOOL LoadMenuResource(UINT uiMenuResId);
     // Called with the new default menu after a reset.
@@ -54,6 +57,8 @@ public:
     CSize CalcBarLayout(int nLength, DWORD dwMode) override;
     // The menu text height; the image height once a button shows an image.
     int GetRowHeight() const override;
+    // The window buttons sit at the bar's far end, whatever room the menu items leave.
+    void RepositionButtons() override;
     // -1 unless the bar floats and its buttons wrap into rows; then where the button's popup opens.
     int GetDropSide(const CZUVIToolbarButton* pButton) const;
     BOOL HasWrappedButtons() const;
@@ -82,6 +87,9 @@ public:
 
 protected:
     BOOL IsMenuItem(int nIndex) const;
+    // A window button sends its system command to the active MDI child.
+    BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override;
+    CMDIChildWnd* ActiveMDIChild() const;
     void RemoveChildWindowButtons();
     void AddChildWindowButtons(CWnd* pChildFrame);
     int FindMnemonic(UINT nChar) const;

@@ -72,6 +72,9 @@ public:
                           CRect rcBorders = CRect(1, 1, 1, 1), UINT nID = 0xE800);
     // Every toolbar window, in creation order. UI thread only.
     static const std::vector<CZUVIToolBar*>& GetToolbarList() { return s_toolbars; }
+    // The frame's context help holds the mouse meanwhile: entering drops every bar's pressed and
+    // hot button, so that nothing is left half-clicked when the help cursor takes over.
+    static void SetHelpMode(BOOL bOn);
 
     // Rebuilds the buttons (and the default buttons) from command ids, 0 for a separator; without
     // ids, that many separators. With remapping every button takes the next image of this bar's range.

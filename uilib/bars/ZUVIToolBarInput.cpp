@@ -451,6 +451,17 @@ void CZUVIToolBar::OnCancelMode()
     CancelPressAndTracking();
 }
 
+void CZUVIToolBar::SetHelpMode(BOOL bOn)
+{
+    if (!bOn)
+        return;
+    for (CZUVIToolBar* pToolBar : s_toolbars)
+    {
+        if (pToolBar->GetSafeHwnd() != nullptr)
+            pToolBar->CancelPressAndTracking();
+    }
+}
+
 void CZUVIToolBar::CancelPressAndTracking()
 {
     if (m_bStretchButton)

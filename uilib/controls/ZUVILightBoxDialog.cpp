@@ -10,9 +10,11 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <climits>
-#include <map>
 
 IMPLEMENT_DYNAMIC(CZUVILightBoxDialog, CZUVIDialog)
 
@@ -47,10 +49,14 @@ constexpr WPARAM kFloatDeactivate = 0x20;
 constexpr WPARAM kFloatSyncActive = 0x100;
 constexpr UINT kKeepMiniActiveFlag = 0x0200;
 
-std::map<HWND, CZUVILightBoxDialog*>& FrameLightBoxes()
+// Light boxes live on library frames only; the frame keeps which one it shows.
+CZUVIFrameImpl* FrameImplOf(CWnd* pFrame)
 {
-    static std::map<HWND, CZUVILightBoxDialog*> lightBoxes;
-    return lightBoxes;
+    if (auto* pSdi = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
+        return &pSdi->GetFrameImpl();
+    if (auto* pMdi = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
+        return &pMdi->GetFrameImpl();
+    return nullptr;
 }
 }  // namespace
 
@@ -64,35 +70,29 @@ CZUVILightBoxDialog::CZUVILightBoxDialog(UINT nTemplateID, CWnd*, const CZUVILig
 CZUVILightBoxDialog::~CZUVILightBoxDialog()
 {
     StopAnimation(FALSE);
-    for (auto it = FrameLightBoxes().begin(); it != FrameLightBoxes().end();)
-        it = it->second == this ? FrameLightBoxes().erase(it) : std::next(it);
 }
 
 // --- the frame's one light box ----------------------------------------------------------------------
 
 CZUVILightBoxDialog* CZUVILightBoxDialog::GetFrameLightBox(CWnd* pFrame)
 {
-    auto it = FrameLightBoxes().find(pFrame->GetSafeHwnd());
-    return it != FrameLightBoxes().end() ? it->second : nullptr;
+    const CZUVIFrameImpl* pImpl = FrameImplOf(pFrame);
+    return pImpl != nullptr ? pImpl->GetLightBoxDialog() : nullptr;
 }
 
 BOOL CZUVILightBoxDialog::RegisterWithFrame(CWnd* pFrame, CZUVILightBoxDialog* pDialog)
 {
-    if (CZUVILightBoxDialog* pOpen = GetFrameLightBox(pFrame))
-    {
-        if (pOpen->IsModal() || !CloseLightBox(pOpen, TRUE, FALSE))
-            return FALSE;
-    }
-    FrameLightBoxes()[pFrame->GetSafeHwnd()] = pDialog;
-    return TRUE;
+    CZUVIFrameImpl* pImpl = FrameImplOf(pFrame);
+    return pImpl != nullptr && pImpl->SetLightBoxDialog(pDialog);
 }
 
-void CZUVILightBoxDialog::ClearFrameLightBox(CWnd* pFrame)
+void CZUVILightBoxDialog::ClearFrameLightBox(CWnd* pFrame, const CZUVILightBoxDialog* pDialog)
 {
-    FrameLightBoxes().erase(pFrame->GetSafeHwnd());
+    if (CZUVIFrameImpl* pImpl = FrameImplOf(pFrame))
+        pImpl->ForgetLightBoxDialog(pDialog);
 }
 
-BOOL CZUVILightBoxDialog::CloseLightBox(CZUVILightBoxDialog* pDialog, BOOL bRestoreFrame, BOOL bImmediately)
+BOOL CZUVILightBoxDialog::CloseLightBox(CZUVILightBoxDialog* pDialog, int nResult, BOOL bRestoreFrame)
 {
     if (pDialog == nullptr || !::IsWindow(pDialog->GetSafeHwnd()))
         return TRUE;
@@ -102,6 +102,7 @@ BOOL CZUVILightBoxDialog::CloseLightBox(CZUVILightBoxDialog* pDialog, BOOL bRest
         const int nOldAnimation = pDialog->m_options.closeAnimation;
         pDialog->m_options.closeAnimation = CZUVILightBoxOptions::AnimationNone;
         pDialog->m_bRestoreFrame = bRestoreFrame;
+        // The dialog's own cancel handling may refuse; when it agrees, its loop ends with the result.
         pDialog->OnCancel();
         const BOOL bClosed = pDialog->m_bClosed;
         pDialog->m_options.closeAnimation = nOldAnimation;
@@ -110,13 +111,12 @@ BOOL CZUVILightBoxDialog::CloseLightBox(CZUVILightBoxDialog* pDialog, BOOL bRest
             pDialog->m_bRestoreFrame = bOldRestore;
             return FALSE;
         }
+        pDialog->m_nModalResult = nResult;
         if (pDialog->m_pShadow != nullptr)
             pDialog->m_pShadow->DestroyWindow();
         return TRUE;
     }
     pDialog->m_bRestoreFrame = bRestoreFrame;
-    if (bImmediately)
-        pDialog->m_options.closeDuration = 0;
     pDialog->DestroyWindow();
     return TRUE;
 }
@@ -520,9 +520,13 @@ BOOL CZUVILightBoxDialog::OnNcActivate(BOOL)
 
 void CZUVILightBoxDialog::OnNcDestroy()
 {
+    CWnd* pFrame = m_pShadow != nullptr ? m_pShadow->GetFrame() : nullptr;
     if (m_pShadow != nullptr && ::IsWindow(m_pShadow->GetSafeHwnd()))
         m_pShadow->DestroyWindow();
     m_pShadow = nullptr;
+    // Gone without giving the frame back (the shadow skipped it): the frame must not keep it.
+    if (pFrame != nullptr)
+        ClearFrameLightBox(pFrame, this);
     // A modal loop waiting for input learns at once that its window went.
     if (m_bModal)
         ::PostMessageW(nullptr, WM_NULL, 0, 0);

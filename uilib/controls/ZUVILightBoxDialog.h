@@ -78,8 +78,9 @@ public:
     BOOL AnimateClosing();
     BOOL IsAnimationDone() const { return !m_isRunning; }
 
-    // Closes the frame's light box, as another one opening does; FALSE when it refused to close.
-    static BOOL CloseLightBox(CZUVILightBoxDialog* pDialog, BOOL bRestoreFrame, BOOL bImmediately);
+    // Ends a light box for its frame: a modal one ends its loop with the result; FALSE when it
+    // refused to close.
+    static BOOL CloseLightBox(CZUVILightBoxDialog* pDialog, int nResult, BOOL bRestoreFrame);
     // The light box open on a frame, or null.
     static CZUVILightBoxDialog* GetFrameLightBox(CWnd* pFrame);
 
@@ -99,7 +100,7 @@ protected:
 
     // The frame keeps one light box; a modal one refuses a newcomer, a modeless one gives way.
     static BOOL RegisterWithFrame(CWnd* pFrame, CZUVILightBoxDialog* pDialog);
-    static void ClearFrameLightBox(CWnd* pFrame);
+    static void ClearFrameLightBox(CWnd* pFrame, const CZUVILightBoxDialog* pDialog);
 
     BOOL Open(BOOL bModal);
     BOOL CreateFromTemplate();

@@ -180,7 +180,7 @@ void CZUVILightBoxShadow::RestoreFrame()
     m_pDialog->OnShadowDestroyed();
     if (!m_pDialog->ShouldRestoreFrame())
         return;
-    CZUVILightBoxDialog::ClearFrameLightBox(m_pFrame);
+    CZUVILightBoxDialog::ClearFrameLightBox(m_pFrame, m_pDialog);
     for (HWND hWnd : m_hiddenFloatingWindows)
     {
         auto* pMiniFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, CWnd::FromHandlePermanent(hWnd));

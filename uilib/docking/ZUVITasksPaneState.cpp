@@ -4,14 +4,12 @@
 #include "uilib/docking/ZUVITasksPane.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <array>
-#include <memory>
 
 namespace tasks_pane_state
 {
@@ -20,7 +18,6 @@ constexpr LPCTSTR kSettingsValue = L"Settings";
 constexpr int kMetricsVersion = 0x60210;
 constexpr int kCaptionVersion = 0x60500;
 constexpr int kExcludedVersion = 0x70000;
-constexpr UINT kArchiveBuffer = 4096;
 constexpr UINT kFileGrowth = 1024;
 
 // What one archive holds after the docking pane's record; read whole before anything is applied.
@@ -60,33 +57,15 @@ void ReadSettings(CArchive& ar, Settings& settings)
     }
 }
 
-// Reads the bytes as the pane would, into scratch objects: an exception means a damaged archive.
-BOOL IsReadable(BYTE* pData, UINT nBytes)
+// Reads the archive as the pane would, into scratch objects: an exception means a damaged archive.
+BOOL IsReadable(CArchive& ar)
 {
-    try
-    {
-        CMemFile file(pData, nBytes);
-        CArchive ar(&file, CArchive::load, kArchiveBuffer);
-        CZUVIDockingControlBar probe;
-        probe.CZUVIDockingControlBar::Serialize(ar);
-        Settings settings;
-        ReadSettings(ar, settings);
-        ar.Close();
-        return TRUE;
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        return FALSE;
-    }
+    CZUVIDockingControlBar probe;
+    probe.CZUVIDockingControlBar::Serialize(ar);
+    Settings settings;
+    ReadSettings(ar, settings);
+    return TRUE;
 }
-
-struct RegistryBytes
-{
-    ~RegistryBytes() { delete[] pData; }
-    BYTE* pData = nullptr;
-    UINT nBytes = 0;
-};
 }  // namespace tasks_pane_state
 
 CString CZUVITasksPane::StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const
@@ -144,57 +123,32 @@ void CZUVITasksPane::Serialize(CArchive& ar)
 
 BOOL CZUVITasksPane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    tasks_pane_state::RegistryBytes bytes;
     {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+        // The value comes from outside: a damaged archive is refused whole and the pane stays as it is.
         if (!registry.OpenKey(StateKey(lpszProfileName, nIndex, uiID)) ||
-            !registry.ReadBinary(tasks_pane_state::kSettingsValue, bytes.pData, bytes.nBytes))
+            !registry.ReadArchived(tasks_pane_state::kSettingsValue,
+                                   [](CArchive& ar, UINT) { return tasks_pane_state::IsReadable(ar); }))
             return FALSE;
-    }
-    // The value comes from outside: a damaged archive is refused whole and the pane stays as it is.
-    if (bytes.pData == nullptr || !tasks_pane_state::IsReadable(bytes.pData, bytes.nBytes))
-        return FALSE;
-    try
-    {
-        CMemFile file(bytes.pData, bytes.nBytes);
-        CArchive ar(&file, CArchive::load, tasks_pane_state::kArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
+        registry.ReadArchived(tasks_pane_state::kSettingsValue,
+                              [this](CArchive& ar, UINT)
+                              {
+                                  Serialize(ar);
+                                  return TRUE;
+                              });
     }
     return CZUVIControlBar::LoadState(lpszProfileName, nIndex, uiID);
 }
 
 BOOL CZUVITasksPane::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    std::unique_ptr<BYTE, void (*)(BYTE*)> pBytes(nullptr, [](BYTE* p) { free(p); });
-    UINT nBytes = 0;
-    try
-    {
-        CMemFile file(tasks_pane_state::kFileGrowth);
-        {
-            CArchive ar(&file, CArchive::store, tasks_pane_state::kArchiveBuffer);
-            Serialize(ar);
-            ar.Close();
-        }
-        nBytes = UINT(file.GetLength());
-        pBytes.reset(file.Detach());
-    }
-    catch (CMemoryException* pException)
-    {
-        pException->Delete();
-        nBytes = 0;
-    }
-    if (pBytes != nullptr && nBytes > 0)
     {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
         if (registry.CreateKey(StateKey(lpszProfileName, nIndex, uiID)))
-            registry.WriteBinary(tasks_pane_state::kSettingsValue, pBytes.get(), nBytes);
+            registry.WriteArchived(tasks_pane_state::kSettingsValue, tasks_pane_state::kFileGrowth,
+                                   [this](CArchive& ar) { Serialize(ar); });
     }
     return CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
 }

@@ -15,6 +15,7 @@ class CFrameWnd;
 class CZUVIBaseControlBar;
 class CZUVIDockManager;
 class CZUVIFrameCaptionButton;
+class CZUVILightBoxDialog;
 class CZUVIMenuBar;
 class CZUVIPopupMenu;
 class CZUVIRibbonBar;
@@ -228,6 +229,21 @@ public:
     // Backstage view: the frame keeps the view over its client area while it is shown.
     void SetBackstageView(CZUVIRibbonBackstageView* pView) { m_pBackstageView = pView; }
     CZUVIRibbonBackstageView* GetBackstageView() const { return m_pBackstageView; }
+    // Context help with the toolbars in help mode meanwhile.
+    void RunToolbarHelpMode();
+    BOOL IsInToolbarHelpMode() const { return m_bInToolbarHelpMode; }
+    // Light box: the frame shows at most one; a modal one refuses a newcomer, another gives way
+    // (ended with result 1). FALSE when refused.
+    BOOL SetLightBoxDialog(CZUVILightBoxDialog* pDialog);
+    // TRUE without a light box; FALSE when the light box refused to end.
+    BOOL CloseLightBoxDialog(int nResult = IDCANCEL, BOOL bRestoreFrame = TRUE);
+    CZUVILightBoxDialog* GetLightBoxDialog() const { return m_pLightBoxDialog; }
+    // The light box forgets the frame only when it is the one the frame shows.
+    void ForgetLightBoxDialog(const CZUVILightBoxDialog* pDialog);
+    // Sizing, restoring and caption clicks keep a shown light box above the frame's windows.
+    void BringLightBoxToTop() const;
+    // After the frame moved or changed size the light box is laid out over it again.
+    void RepositionLightBox(const WINDOWPOS* lpwndpos) const;
 
 protected:
     void DeleteUserToolbars();
@@ -303,6 +319,8 @@ protected:
     BOOL m_bNavigatorBackward = FALSE;
     // Backstage view
     CZUVIRibbonBackstageView* m_pBackstageView = nullptr;
+    CZUVILightBoxDialog* m_pLightBoxDialog = nullptr;
+    BOOL m_bInToolbarHelpMode = FALSE;
 
 private:
     static std::vector<CFrameWnd*> s_frames;

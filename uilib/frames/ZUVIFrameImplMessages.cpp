@@ -67,6 +67,17 @@ BOOL CZUVIFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_SYSCOMMAND:
         OnSysCommand(UINT(wParam));
         lResult = platform();
+        if ((wParam & 0xFFF0) == SC_RESTORE)
+            BringLightBoxToTop();
+        return TRUE;
+    case WM_NCLBUTTONDOWN:
+        lResult = platform();
+        BringLightBoxToTop();
+        return TRUE;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+        BringLightBoxToTop();
+        lResult = platform();
         return TRUE;
     case WM_SETTEXT:
         lResult = platform();

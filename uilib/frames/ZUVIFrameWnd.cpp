@@ -64,6 +64,8 @@ ON_MESSAGE(WM_MOUSEMOVE, &CZUVIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_STYLECHANGING, &CZUVIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_STYLECHANGED, &CZUVIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_SYSCOMMAND, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCLBUTTONDOWN, &CZUVIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_ENTERSIZEMOVE, &CZUVIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_SETTEXT, &CZUVIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_GETMINMAXINFO, &CZUVIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_WINDOWPOSCHANGING, &CZUVIFrameWnd::OnFrameMessage)
@@ -136,6 +138,9 @@ void CZUVIFrameWnd::OnDestroy()
 // While print preview runs, a close ends the preview only.
 void CZUVIFrameWnd::OnClose()
 {
+    // A light box that refuses to end keeps the frame open.
+    if (!m_Impl.CloseLightBoxDialog())
+        return;
     if (m_pPrintPreviewFrame != nullptr)
     {
         m_pPrintPreviewFrame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
@@ -369,6 +374,7 @@ void CZUVIFrameWnd::OnSize(UINT nType, int cx, int cy)
 
 void CZUVIFrameWnd::OnExitSizeMove()
 {
+    m_Impl.BringLightBoxToTop();
     RecalcLayout();
 }
 
@@ -498,6 +504,7 @@ void CZUVIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_Impl.OnWindowPosChanged(lpwndpos);
     CFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.UpdateShadow(::GetActiveWindow() == GetSafeHwnd());
+    m_Impl.RepositionLightBox(lpwndpos);
 }
 
 BOOL CZUVIFrameWnd::OnNcActivate(BOOL bActive)
@@ -565,4 +572,14 @@ void CZUVIFrameWnd::PlacePrintPreview()
 {
     const CRect rectClient = m_dockManager.GetOuterRect();
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_NOTIFY, nullptr, rectClient);
+}
+
+void CZUVIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (dwData == 0 && m_Impl.IsInToolbarHelpMode())
+    {
+        m_Impl.RunToolbarHelpMode();
+        return;
+    }
+    CFrameWnd::WinHelp(dwData, nCmd);
 }

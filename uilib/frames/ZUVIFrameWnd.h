@@ -21,6 +21,8 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
     CZUVIFrameImpl& GetFrameImpl() { return m_Impl; }
+    // Help with no context while the toolbar help mode runs starts that mode again.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     CZUVIDockManager* GetDockManager() { return &m_dockManager; }
     // Null while the frame has no ribbon.
     CZUVIRibbonBar* GetRibbonBar() const { return m_Impl.GetRibbonBar(); }

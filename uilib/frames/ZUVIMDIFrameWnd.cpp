@@ -34,6 +34,7 @@ ON_WM_NCACTIVATE()
 ON_WM_ENABLE()
 ON_WM_ACTIVATEAPP()
 ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_CONTEXT_HELP, &CZUVIMDIFrameWnd::OnContextHelpCommand)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CZUVIMDIFrameWnd::OnIdleUpdateCmdUI)
 ON_COMMAND(ID_WINDOW_NEW, &CZUVIMDIFrameWnd::OnWindowNew)
 ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CZUVIMDIFrameWnd::OnBarCheck)
@@ -61,6 +62,9 @@ ON_MESSAGE(WM_MOUSEMOVE, &CZUVIMDIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_STYLECHANGING, &CZUVIMDIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_STYLECHANGED, &CZUVIMDIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_SYSCOMMAND, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCLBUTTONDOWN, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_ENTERSIZEMOVE, &CZUVIMDIFrameWnd::OnFrameMessage)
+ON_MESSAGE(WM_EXITSIZEMOVE, &CZUVIMDIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_SETTEXT, &CZUVIMDIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_GETMINMAXINFO, &CZUVIMDIFrameWnd::OnFrameMessage)
 ON_MESSAGE(WM_WINDOWPOSCHANGING, &CZUVIMDIFrameWnd::OnFrameMessage)
@@ -158,6 +162,9 @@ void CZUVIMDIFrameWnd::OnDestroy()
 
 void CZUVIMDIFrameWnd::OnClose()
 {
+    // A light box that refuses to end keeps the frame open.
+    if (!m_Impl.CloseLightBoxDialog())
+        return;
     if (m_pPreviewingChild != nullptr && m_pPreviewingChild->GetSafeHwnd() != nullptr)
     {
         m_pPreviewingChild->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
@@ -213,6 +220,7 @@ void CZUVIMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_Impl.OnWindowPosChanged(lpwndpos);
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.UpdateShadow(::GetActiveWindow() == GetSafeHwnd());
+    m_Impl.RepositionLightBox(lpwndpos);
     BOOL bMaximized = FALSE;
     CMDIChildWnd* pChild = MDIGetActive(&bMaximized);
     bMaximized = bMaximized && pChild != nullptr;
@@ -544,4 +552,14 @@ void CZUVIMDIFrameWnd::GetMDIChildren(CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd
         if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, CWnd::FromHandlePermanent(hChild)))
             children.Add(pChild);
     }
+}
+
+void CZUVIMDIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (dwData == 0 && m_Impl.IsInToolbarHelpMode())
+    {
+        m_Impl.RunToolbarHelpMode();
+        return;
+    }
+    CMDIFrameWnd::WinHelp(dwData, nCmd);
 }

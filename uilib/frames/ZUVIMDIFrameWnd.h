@@ -36,6 +36,8 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
     CZUVIFrameImpl& GetFrameImpl() { return m_Impl; }
+    // Help with no context while the toolbar help mode runs starts that mode again.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     CZUVIDockManager* GetDockManager() { return &m_dockManager; }
     // Null while the frame has no ribbon.
     CZUVIRibbonBar* GetRibbonBar() const { return m_Impl.GetRibbonBar(); }
@@ -188,6 +190,7 @@ protected:
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnContextHelpCommand() { m_Impl.RunToolbarHelpMode(); }
     afx_msg void OnWindowNew();
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateBarMenu(CCmdUI* pCmdUI);

@@ -5,7 +5,6 @@
 #include "uilib/frames/ZUVIMainClientAreaWnd.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
@@ -24,7 +23,6 @@ constexpr LPCTSTR kFrameRectValue = L"MDIFrameRect";
 constexpr LPCTSTR kFrameFlagsValue = L"MDIFrameFlags";
 constexpr LPCTSTR kFrameShowCmdValue = L"MDIFrameShowCmd";
 constexpr int kPaneIDVersion = 0x90200;
-constexpr UINT kArchiveBuffer = 4096;
 constexpr UINT kFileGrowth = 1024;
 // Limits no real state reaches; a record claiming more is damaged.
 constexpr int kMaxTabs = 4096;
@@ -82,13 +80,6 @@ CRect WorkArea(HWND hWnd)
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
     return rect;
 }
-
-struct RegistryBytes
-{
-    ~RegistryBytes() { delete[] pData; }
-    BYTE* pData = nullptr;
-    UINT nBytes = 0;
-};
 }  // namespace main_client_area_state
 
 struct CZUVIMainClientAreaWnd::SavedTab
@@ -450,28 +441,10 @@ void CZUVIMainClientAreaWnd::ApplyChildren(const std::vector<SavedChild>& childr
 BOOL CZUVIMainClientAreaWnd::SaveMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement)
 {
     using namespace main_client_area_state;
-    std::unique_ptr<BYTE, void (*)(BYTE*)> pBytes(nullptr, [](BYTE* p) { free(p); });
-    UINT nBytes = 0;
-    try
-    {
-        CMemFile file(kFileGrowth);
-        {
-            CArchive ar(&file, CArchive::store, kArchiveBuffer);
-            Serialize(ar);
-            ar.Close();
-        }
-        nBytes = UINT(file.GetLength());
-        pBytes.reset(file.Detach());
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        return FALSE;
-    }
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     if (!registry.CreateKey(StateKey(lpszProfileName, nFrame)) ||
-        !registry.WriteBinary(kTabsStateValue, pBytes.get(), nBytes))
+        !registry.WriteArchived(kTabsStateValue, kFileGrowth, [this](CArchive& ar) { Serialize(ar); }))
         return FALSE;
     CFrameWnd* pFrame = GetParentFrame();
     if (bWithPlacement && pFrame != nullptr)
@@ -491,35 +464,26 @@ BOOL CZUVIMainClientAreaWnd::SaveMDITabsState(LPCTSTR lpszProfileName, int nFram
 BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement)
 {
     using namespace main_client_area_state;
-    RegistryBytes bytes;
     CRect rectFrame;
     int nFlags = 0;
     int nShowCmd = 0;
     BOOL bPlacement = FALSE;
+    // Read whole before anything changes: a damaged value leaves the documents and the presentation
+    // as they are.
+    SavedState state;
+    const auto readState = [&state](CArchive& ar, UINT)
+    {
+        state.Read(ar);
+        return TRUE;
+    };
     {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
-        if (!registry.OpenKey(StateKey(lpszProfileName, nFrame)) ||
-            !registry.ReadBinary(kTabsStateValue, bytes.pData, bytes.nBytes) || bytes.pData == nullptr)
+        if (!registry.OpenKey(StateKey(lpszProfileName, nFrame)) || !registry.ReadArchived(kTabsStateValue, readState))
             return FALSE;
         bPlacement = bWithPlacement && registry.ReadRect(kFrameRectValue, rectFrame) &&
                      registry.ReadInt(kFrameFlagsValue, nFlags) && registry.ReadInt(kFrameShowCmdValue, nShowCmd) &&
                      (nShowCmd == SW_SHOWNORMAL || nShowCmd == SW_SHOWMAXIMIZED) && !rectFrame.IsRectEmpty();
-    }
-    // Read whole before anything changes: a damaged value leaves the documents and the presentation
-    // as they are.
-    SavedState state;
-    try
-    {
-        CMemFile file(bytes.pData, bytes.nBytes);
-        CArchive ar(&file, CArchive::load, kArchiveBuffer);
-        state.Read(ar);
-        ar.Close();
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        return FALSE;
     }
     CFrameWnd* pFrame = GetParentFrame();
     if (bPlacement && pFrame != nullptr)

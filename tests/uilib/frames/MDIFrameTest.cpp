@@ -14,6 +14,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,182 @@ TEST_F(MDIFrameTest, AMaximizedChildShowsItsWindowButtonsOnTheMenuBar)
         PumpFor(20);
     }
     menuBar.DestroyWindow();
+}
+
+// The window buttons sit at the bar's right end, one pixel apart, and a real click on each runs its
+// system command on the maximized child; refreshed after the bar's buttons were rebuilt without
+// them, they come back for the active child.
+TEST_F(MDIFrameTest, WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChild)
+{
+    CZUVIMDIFrameWnd* pFrame = CreateMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CZUVIMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(pFrame));
+    pFrame->RecalcLayout();
+    const int nItems = menuBar.GetButtonCount();
+    CZUVIMDIChildWnd* pChild = CreateChild(pFrame, L"Doc");
+    ASSERT_NE(pChild, nullptr);
+    const HWND hChild = pChild->GetSafeHwnd();
+    const auto maximize = [&]
+    {
+        pFrame->MDIMaximize(pChild);
+        pFrame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        pFrame->RecalcLayout();
+        PumpFor(50);
+        return menuBar.AreChildWindowButtonsShown() && menuBar.GetButtonCount() == nItems + 4;
+    };
+    const auto clickButton = [&](UINT uiCommand)
+    {
+        for (int i = 0; i < menuBar.GetButtonCount(); ++i)
+        {
+            auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButtonsButton, menuBar.GetButton(i));
+            if (pButton == nullptr || pButton->GetSystemCommand() != uiCommand)
+                continue;
+            CPoint point = pButton->Rect().CenterPoint();
+            menuBar.ClientToScreen(&point);
+            // Undocked, the bar may lie under the MDI client: it goes above it for the click.
+            menuBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            ASSERT_EQ(::WindowFromPoint(point), menuBar.GetSafeHwnd());
+            ClickAt(point);
+            return;
+        }
+        ADD_FAILURE() << "no button for " << uiCommand;
+    };
+
+    ASSERT_TRUE(maximize());
+    CRect client;
+    menuBar.GetClientRect(client);
+    const CSize size(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE));
+    CRect expected(client.BottomRight() - size, size);
+    for (int i = menuBar.GetButtonCount() - 1; i > nItems; --i)
+    {
+        EXPECT_EQ(menuBar.GetButton(i)->Rect(), expected) << i;
+        expected.OffsetRect(-(size.cx + 1), 0);
+    }
+    // The last menu item ends before the first window button.
+    EXPECT_LE(menuBar.GetButton(nItems)->Rect().right, expected.right + 1);
+
+    clickButton(SC_RESTORE);
+    EXPECT_TRUE(PumpUntil([hChild] { return !::IsZoomed(hChild); }));
+    ASSERT_TRUE(maximize());
+    clickButton(SC_MINIMIZE);
+    EXPECT_TRUE(PumpUntil([hChild] { return ::IsIconic(hChild) != FALSE; }));
+
+    // Buttons rebuilt while hidden come back through the refresh.
+    ASSERT_TRUE(maximize());
+    menuBar.ShowChildWindowButtons(FALSE, nullptr, TRUE);
+    ASSERT_EQ(menuBar.GetButtonCount(), nItems);
+    menuBar.RefreshChildWindowButtons(TRUE);
+    EXPECT_TRUE(menuBar.AreChildWindowButtonsShown());
+    EXPECT_EQ(menuBar.GetButtonCount(), nItems + 4);
+
+    auto* pClose = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButtonsButton, menuBar.GetButton(menuBar.GetButtonCount() - 1));
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_EQ(pClose->m_nStyle & CZUVIToolbarButton::StateDisabled, 0u);
+    clickButton(SC_CLOSE);
+    EXPECT_TRUE(PumpUntil([hChild] { return !::IsWindow(hChild); }));
+    menuBar.DestroyWindow();
+}
+
+// Context help: the help cursor holds the mouse until a real click names the window under it; a
+// toolbar button gives its command's help context, Esc ends the mode without help.
+namespace mdi_frame_help_test
+{
+class CHelpRecordingFrame : public CZUVIMDIFrameWnd
+{
+public:
+    void WinHelp(DWORD_PTR dwData, UINT nCmd) override { requests.emplace_back(dwData, nCmd); }
+    std::vector<std::pair<DWORD_PTR, UINT>> requests;
+};
+
+// Runs inside the help mode's own loop: raw input only, nothing pumped, so that the mode sees it.
+std::function<void()> g_helpStep;
+void CALLBACK RunHelpStep(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    const std::function<void()> step = std::move(g_helpStep);
+    g_helpStep = nullptr;
+    if (step)
+        step();
+}
+
+void RawInput(std::vector<INPUT> inputs)
+{
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT MouseInput(DWORD dwFlags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    return input;
+}
+
+INPUT KeyInput(WORD wKey, DWORD dwFlags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = wKey;
+    input.ki.dwFlags = dwFlags;
+    return input;
+}
+}  // namespace mdi_frame_help_test
+
+using namespace mdi_frame_help_test;
+
+TEST_F(MDIFrameTest, ContextHelpNamesTheClickedButtonOrEndsOnEscape)
+{
+    auto* pFrame = new CHelpRecordingFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 440)));
+    BringToFront(pFrame->GetSafeHwnd());
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(pFrame));
+    const UINT buttons[] = {ID_FILE_NEW, ID_FILE_OPEN};
+    ASSERT_TRUE(toolBar.SetButtons(buttons, 2));
+    pFrame->RecalcLayout();
+    PumpFor(50);
+    // Undocked bars may lie under the MDI client: this one goes above it for the click.
+    toolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    PumpFor(50);
+    CRect rect = toolBar.GetButton(1)->Rect();
+    toolBar.ClientToScreen(rect);
+    ASSERT_EQ(::WindowFromPoint(rect.CenterPoint()), toolBar.GetSafeHwnd());
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    PumpFor(50);
+
+    struct Step
+    {
+        const char* name;
+        std::vector<INPUT> input;
+        std::vector<std::pair<DWORD_PTR, UINT>> expected;
+    };
+    const Step steps[] = {
+        {"click on a button",
+         {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)},
+         {{0x10000 + ID_FILE_OPEN, HELP_CONTEXT}}},
+        {"escape", {KeyInput(VK_ESCAPE, 0), KeyInput(VK_ESCAPE, KEYEVENTF_KEYUP)}, {}},
+    };
+    for (const Step& step : steps)
+    {
+        pFrame->requests.clear();
+        BOOL bInMode = FALSE;
+        g_helpStep = [&]
+        {
+            bInMode = pFrame->m_bHelpMode && pFrame->GetFrameImpl().IsInToolbarHelpMode() &&
+                      ::GetCapture() == pFrame->GetSafeHwnd();
+            RawInput(step.input);
+        };
+        ::SetTimer(nullptr, 0, 150, RunHelpStep);
+        pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        PumpFor(100);
+        EXPECT_TRUE(bInMode) << step.name;
+        EXPECT_FALSE(pFrame->m_bHelpMode) << step.name;
+        EXPECT_FALSE(pFrame->GetFrameImpl().IsInToolbarHelpMode()) << step.name;
+        EXPECT_NE(::GetCapture(), pFrame->GetSafeHwnd()) << step.name;
+        EXPECT_EQ(pFrame->requests, step.expected) << step.name;
+    }
+    toolBar.DestroyWindow();
 }
 
 // The active child first with a check mark, then the others, nine at most, then "More Windows...";
