@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/graphics/ZUVIColor.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
@@ -134,7 +135,10 @@ void CZUVIRibbonColorButton::SetColor(COLORREF color)
     if (m_Color == color)
         return;
     m_Color = color;
+    // An element placed after the bar was built knows its bar through its category only.
     CZUVIRibbonBar* pRibbon = GetParentRibbonBar();
+    if (pRibbon == nullptr && GetParentCategory() != nullptr)
+        pRibbon = GetParentCategory()->GetParentRibbonBar();
     if (pRibbon != nullptr)
     {
         std::vector<CZUVIBaseRibbonElement*> elements;
@@ -231,13 +235,13 @@ void CZUVIRibbonColorButton::OnShowPopupMenu()
     AddColorMenuItems();
     m_sizeOwnerIcon = m_sizeBox;
     CZUVIRibbonPaletteButton::OnShowPopupMenu();
-    // The document's colours belong to this opening only: the popup has its copy of them.
+    // The document's colours belong to this opening only. Their icons stay until the next opening
+    // clears the palette: the popup's boxes are copies that click through to them.
     if (nDocColors > 0)
     {
         m_arGroupNames.pop_back();
         m_arGroupLen.pop_back();
         m_nIcons -= nDocColors;
-        RemoveIcons();
     }
 }
 

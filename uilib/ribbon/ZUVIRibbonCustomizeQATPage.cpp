@@ -1,12 +1,14 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
 
 namespace ribbon_customize_qat_page
 {
@@ -17,6 +19,7 @@ IMPLEMENT_DYNAMIC(CZUVIRibbonCustomizeQATPage, CZUVIPropertyPage)
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonCustomizeQATPage, CZUVIPropertyPage)
 ON_CBN_SELENDOK(IDC_ZUVI_RIBBON_CMD_SOURCE, &CZUVIRibbonCustomizeQATPage::OnSelEndOkSource)
+ON_BN_CLICKED(IDC_ZUVI_RIBBON_KEYBOARD, &CZUVIRibbonCustomizeQATPage::OnKeyboard)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_ADD, &CZUVIRibbonCustomizeQATPage::OnAdd)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_REMOVE, &CZUVIRibbonCustomizeQATPage::OnRemove)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_UP, &CZUVIRibbonCustomizeQATPage::OnUp)
@@ -61,7 +64,8 @@ BOOL CZUVIRibbonCustomizeQATPage::OnInitDialog()
 {
     CZUVIPropertyPage::OnInitDialog();
     AnchorControls();
-    // Shortcuts are not edited from this sheet.
+    // Shortcuts are edited only where the application keeps a keyboard manager.
+    if (g_pKeyboardManager == nullptr)
     {
         GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD_LABEL)->ShowWindow(SW_HIDE);
         m_wndKeyboard.EnableWindow(FALSE);
@@ -298,6 +302,13 @@ void CZUVIRibbonCustomizeQATPage::OnResetToolbar()
     m_wndQATList.FillFromCommandIds(commands);
     UpdateButtons();
     OnSelChangeCommands();
+}
+
+void CZUVIRibbonCustomizeQATPage::OnKeyboard()
+{
+    CZUVIRibbonKeyboardCustomizeDlg dlg(m_pRibbonBar, this);
+    dlg.EnableVisualManagerStyle(IsVisualManagerStyle());
+    dlg.DoModal();
 }
 
 int CZUVIRibbonCustomizeQATPage::ShowMessage(LPCTSTR lpszText, UINT nType)

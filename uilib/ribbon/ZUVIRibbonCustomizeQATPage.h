@@ -42,6 +42,7 @@ protected:
     void OnOK() override;
 
     afx_msg void OnSelEndOkSource();
+    afx_msg void OnKeyboard();
     afx_msg void OnAdd();
     afx_msg void OnRemove();
     afx_msg void OnUp();

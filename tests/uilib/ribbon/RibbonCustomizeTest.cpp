@@ -3,9 +3,11 @@
 #include "RibbonTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/ribbon/ZUVIRenameDlg.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/ribbon/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/ZUVIRibbonItemDlg.h"
+#include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/grid/ZUVIGridItem.h"
@@ -190,6 +192,51 @@ TEST_F(RibbonCustomizeTest, OkHandsTheComposedToolbarToTheBar)
                                     });
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ((std::vector<UINT>{kCmdBold, kCmdCut}), Commands());
+}
+
+// The title of the shortcut dialog the sheet opened, which is then closed.
+CString g_keyboardTitle;
+
+void CALLBACK CloseKeyboardDialog(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    const HWND hActive = ::GetActiveWindow();
+    auto* pDialog = dynamic_cast<CZUVIRibbonKeyboardCustomizeDlg*>(CWnd::FromHandlePermanent(hActive));
+    if (pDialog == nullptr || ::GetWindow(hActive, GW_OWNER) != g_hSheet)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    pDialog->GetWindowText(g_keyboardTitle);
+    pDialog->EndDialog(IDCANCEL);
+}
+
+TEST_F(RibbonCustomizeTest, TheKeyboardButtonNeedsAKeyboardManagerAndOpensTheShortcutDialog)
+{
+    {
+        CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+        RunSheet(sheet,
+                 [&](CZUVIRibbonCustomizeQATPage& page)
+                 {
+                     EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD)->IsWindowVisible());
+                     EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD_LABEL)->IsWindowVisible());
+                     ClickButton(sheet, IDCANCEL);
+                 });
+    }
+    CZUVIKeyboardManager keyboardManager;
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    g_keyboardTitle.Empty();
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 EXPECT_TRUE(page.GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD_LABEL)->IsWindowVisible());
+                 CWnd* pButton = page.GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD);
+                 ASSERT_TRUE(pButton->IsWindowVisible());
+                 g_hSheet = sheet.GetSafeHwnd();
+                 const UINT_PTR close = ::SetTimer(nullptr, 0, 100, CloseKeyboardDialog);
+                 ClickButton(page, IDC_ZUVI_RIBBON_KEYBOARD);
+                 PumpUntil([] { return !g_keyboardTitle.IsEmpty(); }, 3000);
+                 ::KillTimer(nullptr, close);
+                 ClickButton(sheet, IDCANCEL);
+             });
+    EXPECT_EQ(CString(L"Customize Keyboard"), g_keyboardTitle);
 }
 
 TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
