@@ -286,6 +286,10 @@ void CZUVIRibbonCustomizeRibbonPage::UpdateRibbonButtons()
     m_wndRemove.EnableWindow((bCategory && m_right.pCategory->IsCustom()) || bPanel || bInPanel);
     m_wndUp.EnableWindow(bAny && !m_wndRibbonTree.IsFirstInGroup());
     m_wndDown.EnableWindow(bAny && !m_wndRibbonTree.IsLastInGroup());
+    // A focused button just disabled leaves the focus nowhere, and Esc and Enter then no longer
+    // reach the sheet: the tree takes it.
+    if (::GetFocus() == nullptr && ::GetActiveWindow() == ::GetParent(GetSafeHwnd()))
+        m_wndRibbonTree.SetFocus();
 }
 
 CZUVIRibbonCategory* CZUVIRibbonCustomizeRibbonPage::TargetCategory() const

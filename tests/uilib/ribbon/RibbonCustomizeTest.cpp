@@ -635,7 +635,13 @@ TEST_F(RibbonCustomizeRibbonPageTest, CancelLeavesTheBarAsItWas)
 {
     const std::pair<const char*, std::function<void(CZUVIRibbonCustomize&)>> ways[] = {
         {"Cancel", [](CZUVIRibbonCustomize& sheet) { ClickButton(sheet, IDCANCEL); }},
-        {"Esc", [](CZUVIRibbonCustomize&) { SendKeys({VK_ESCAPE}); }},
+        // Left to the sheet's own loop, which is where the key is turned into Cancel.
+        {"Esc",
+         [](CZUVIRibbonCustomize&)
+         {
+             editstest::SendKey(VK_ESCAPE);
+             editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+         }},
         {"close box", [](CZUVIRibbonCustomize& sheet) { sheet.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     const int nCategories = Bar().GetCategoryCount();
