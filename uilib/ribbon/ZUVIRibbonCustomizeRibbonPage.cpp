@@ -3,7 +3,9 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -21,9 +23,10 @@ IMPLEMENT_DYNAMIC(CZUVIRibbonCustomizeRibbonPage, CZUVIPropertyPage)
 BEGIN_MESSAGE_MAP(CZUVIRibbonCustomizeRibbonPage, CZUVIPropertyPage)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_ADD, &CZUVIRibbonCustomizeRibbonPage::OnAdd)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_REMOVE, &CZUVIRibbonCustomizeRibbonPage::OnRemove)
+ON_BN_CLICKED(IDC_ZUVI_RIBBON_KEYBOARD, &CZUVIRibbonCustomizeRibbonPage::OnKeyboard)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_UP, &CZUVIRibbonCustomizeRibbonPage::OnUp)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_DOWN, &CZUVIRibbonCustomizeRibbonPage::OnDown)
-ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_RESET, &CZUVIRibbonCustomizeRibbonPage::OnReset)
+ON_BN_CLICKED(IDC_ZUVI_RIBBON_CMD_RESET, &CZUVIRibbonCustomizeRibbonPage::OnResetAll)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_NEW_TAB, &CZUVIRibbonCustomizeRibbonPage::OnNewTab)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_NEW_GROUP, &CZUVIRibbonCustomizeRibbonPage::OnNewGroup)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_RENAME, &CZUVIRibbonCustomizeRibbonPage::OnRename)
@@ -78,10 +81,13 @@ BOOL CZUVIRibbonCustomizeRibbonPage::OnInitDialog()
     CreateTree(m_wndCommandsTree, IDC_ZUVI_RIBBON_CMD_LIST, L"Available commands list");
     CreateTree(m_wndRibbonTree, IDC_ZUVI_RIBBON_TREE, L"Ribbon");
     AnchorControls();
-    // Shortcuts are edited in a dialog of their own, which this library does not offer here.
-    GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD_LABEL)->ShowWindow(SW_HIDE);
-    m_wndKeyboard.EnableWindow(FALSE);
-    m_wndKeyboard.ShowWindow(SW_HIDE);
+    // Shortcuts are kept by the keyboard manager: without one there is nothing to customize.
+    if (g_pKeyboardManager == nullptr)
+    {
+        GetDlgItem(IDC_ZUVI_RIBBON_KEYBOARD_LABEL)->ShowWindow(SW_HIDE);
+        m_wndKeyboard.EnableWindow(FALSE);
+        m_wndKeyboard.ShowWindow(SW_HIDE);
+    }
     m_wndUp.SetStdImage(CZUVIMenuGlyphSet::ArrowUpLarge);
     m_wndUp.SetWindowText(L"Up");
     m_wndDown.SetStdImage(CZUVIMenuGlyphSet::ArrowDownLarge);
@@ -280,6 +286,10 @@ void CZUVIRibbonCustomizeRibbonPage::UpdateRibbonButtons()
     m_wndRemove.EnableWindow((bCategory && m_right.pCategory->IsCustom()) || bPanel || bInPanel);
     m_wndUp.EnableWindow(bAny && !m_wndRibbonTree.IsFirstInGroup());
     m_wndDown.EnableWindow(bAny && !m_wndRibbonTree.IsLastInGroup());
+    // A focused button just disabled leaves the focus nowhere, and Esc and Enter then no longer
+    // reach the sheet: the tree takes it.
+    if (::GetFocus() == nullptr && ::GetActiveWindow() == ::GetParent(GetSafeHwnd()))
+        m_wndRibbonTree.SetFocus();
 }
 
 CZUVIRibbonCategory* CZUVIRibbonCustomizeRibbonPage::TargetCategory() const
@@ -397,6 +407,13 @@ int CZUVIRibbonCustomizeRibbonPage::ShowMenu(CMenu& menu, CPoint point)
     if (g_pContextMenuManager != nullptr)
         return int(g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), point.x, point.y, this));
     return menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
+}
+
+void CZUVIRibbonCustomizeRibbonPage::OnKeyboard()
+{
+    CZUVIRibbonKeyboardCustomizeDlg dlg(m_pRibbonBar, this);
+    dlg.EnableVisualManagerStyle(IsVisualManagerStyle(), IsVisualManagerStyle());
+    dlg.DoModal();
 }
 
 int CZUVIRibbonCustomizeRibbonPage::ShowMessage(UINT nTextID, UINT nType)

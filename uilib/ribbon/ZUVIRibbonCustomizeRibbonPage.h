@@ -42,7 +42,9 @@ protected:
     afx_msg void OnRemove();
     afx_msg void OnUp();
     afx_msg void OnDown();
-    afx_msg void OnReset();
+    // Not named OnReset: that would take over the sheet's Cancel notification.
+    afx_msg void OnResetAll();
+    afx_msg void OnKeyboard();
     afx_msg void OnNewTab();
     afx_msg void OnNewGroup();
     afx_msg void OnRename();

@@ -309,7 +309,7 @@ void CZUVIRibbonCustomizeRibbonPage::Move(int nDelta)
 
 // --- Reset ---------------------------------------------------------------------------------------
 
-void CZUVIRibbonCustomizeRibbonPage::OnReset()
+void CZUVIRibbonCustomizeRibbonPage::OnResetAll()
 {
     if (ShowMessage(IDS_ZUVI_RIBBON_RESET_CONFIRM, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace ribbon_customize_test
 {
@@ -675,27 +676,47 @@ TEST_F(RibbonCustomizeRibbonPageTest, NewTabGroupAndCommandsReachTheBarOnOkAndCo
 }
 
 // Disabled: under Wine the sheet does not come back from Cancel while the ribbon page is up.
-TEST_F(RibbonCustomizeRibbonPageTest, DISABLED_CancelLeavesTheBarAsItWas)
+// Every way out but OK puts the bar back: the Cancel button, Esc and the close box (whose click
+// arrives as SC_CLOSE).
+TEST_F(RibbonCustomizeRibbonPageTest, CancelLeavesTheBarAsItWas)
 {
+    const std::pair<const char*, std::function<void(CZUVIRibbonCustomize&)>> ways[] = {
+        {"Cancel", [](CZUVIRibbonCustomize& sheet) { ClickButton(sheet, IDCANCEL); }},
+        // Left to the sheet's own loop, which is where the key is turned into Cancel.
+        {"Esc",
+         [](CZUVIRibbonCustomize&)
+         {
+             editstest::SendKey(VK_ESCAPE);
+             editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+         }},
+        {"close box", [](CZUVIRibbonCustomize& sheet) { sheet.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
     const int nCategories = Bar().GetCategoryCount();
     CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
-    const INT_PTR result = RunRibbonSheet(
-        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
-        {
-            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
-            ClickRow(ribbon, frame.Home());
-            ClickButton(page, IDC_ZUVI_RIBBON_NEW_TAB);
-            ClickRow(ribbon, pFont);
-            ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
-            EXPECT_EQ(nullptr, ribbon.FindRowByData(reinterpret_cast<DWORD_PTR>(pFont))) << "hidden";
-            ClickButton(sheet, IDCANCEL);
-        });
-    EXPECT_EQ(IDCANCEL, result);
-    EXPECT_EQ(nCategories, Bar().GetCategoryCount());
-    for (int i = 0; i < Bar().GetCategoryCount(); i++)
-        EXPECT_FALSE(Bar().GetCategory(i)->IsCustom());
-    EXPECT_TRUE(Bar().GetCustomizationData().IsEmpty());
-    EXPECT_EQ(2, frame.Home()->GetPanelCount());
+    for (const auto& [name, cancel] : ways)
+    {
+        SCOPED_TRACE(name);
+        const DWORD dwStart = ::GetTickCount();
+        const INT_PTR result = RunRibbonSheet(
+            [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+            {
+                CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+                ClickRow(ribbon, frame.Home());
+                ClickButton(page, IDC_ZUVI_RIBBON_NEW_TAB);
+                ClickRow(ribbon, pFont);
+                ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+                EXPECT_EQ(nullptr, ribbon.FindRowByData(reinterpret_cast<DWORD_PTR>(pFont))) << "hidden";
+                cancel(sheet);
+            });
+        EXPECT_LT(::GetTickCount() - dwStart, 20000u) << "closed by the watchdog, not by the user";
+        EXPECT_EQ(IDCANCEL, result);
+        EXPECT_EQ(nCategories, Bar().GetCategoryCount());
+        for (int i = 0; i < Bar().GetCategoryCount(); i++)
+            EXPECT_FALSE(Bar().GetCategory(i)->IsCustom());
+        EXPECT_TRUE(Bar().GetCustomizationData().IsEmpty());
+        ASSERT_EQ(2, frame.Home()->GetPanelCount());
+        EXPECT_FALSE(frame.Home()->GetPanel(1)->IsRemoved());
+    }
 }
 
 TEST_F(RibbonCustomizeRibbonPageTest, ACommandGoesOnlyIntoTheUsersOwnGroups)
