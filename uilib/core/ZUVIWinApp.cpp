@@ -118,13 +118,12 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 }
 
 // The theme classes of the table come with the theme subsystems; until one is there its ids take
-// the plain look of the base theme.
+// the plain look of the base theme. The native look (id 0) is the start-up theme of every program,
+// so it keeps the base look until its visual-styles class draws every part.
 CRuntimeClass* TableThemeClass(int nTheme)
 {
     switch (nTheme)
     {
-    case CZUVIWinApp::ThemeWindowsNative:
-        return RUNTIME_CLASS(CZUVIWinXPVisualManager);
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:

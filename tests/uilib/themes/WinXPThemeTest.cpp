@@ -66,7 +66,7 @@ TEST(WinXPTheme, TheConstructorRestoresTheRoomyTasksPaneAndTheClassData)
     EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CZUVIWinXPVisualManager)));
 }
 
-TEST(WinXPTheme, ThemeIdZeroInstallsItAndThemesTheTabs)
+TEST(WinXPTheme, ThemeIdZeroThemesTheTabs)
 {
     class CTestApp : public CZUVIWinApp
     {
@@ -77,7 +77,6 @@ TEST(WinXPTheme, ThemeIdZeroInstallsItAndThemesTheTabs)
     app.SetVisualTheme(CZUVIWinApp::ThemeOfficeXP);
     EXPECT_FALSE(Theme::m_bThemedTabs) << "another theme leaves the tabs in the Office XP look";
     app.SetVisualTheme(CZUVIWinApp::ThemeWindowsNative);
-    EXPECT_TRUE(CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIWinXPVisualManager)));
     EXPECT_TRUE(Theme::m_bThemedTabs);
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
 }
