@@ -434,6 +434,8 @@ TEST_F(RibbonCustomizeTest, ItemDialogPicksASymbolByClickAndKeepsNoneWhenNoneIsP
                       CRect rect = list.GetButtonAt(0)->Rect();
                       list.ClientToScreen(rect);
                       ClickAt(rect.CenterPoint());
+                      // A loaded machine may deliver the click late: OK only after it selected.
+                      EXPECT_TRUE(PumpUntil([&] { return list.GetSelectedButton() == list.GetButtonAt(0); }, 5000));
                       ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
                   });
         EXPECT_EQ(0, dialog.m_nImage);
