@@ -371,18 +371,29 @@ namespace mfc_app_idle
 // than the main window; collected first, since updating one may close another.
 std::vector<HWND> OtherTopLevelFrames(HWND hMainWnd)
 {
-    std::vector<HWND> frames;
-    const DWORD dwThread = ::GetCurrentThreadId();
-    for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != nullptr;
-         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    struct Search
     {
-        if (hWnd == hMainWnd || ::GetWindowThreadProcessId(hWnd, nullptr) != dwThread || !::IsWindowVisible(hWnd))
-            continue;
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            frames.push_back(hWnd);
-    }
-    return frames;
+        HWND hMainWnd;
+        std::vector<HWND> frames;
+    } search{hMainWnd, {}};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) noexcept -> BOOL
+        {
+            return CallBorder(FALSE,
+                              [&]
+                              {
+                                  auto& found = *reinterpret_cast<Search*>(lParam);
+                                  CWnd* pWnd = hWnd != found.hMainWnd && ::IsWindowVisible(hWnd)
+                                                   ? CWnd::FromHandlePermanent(hWnd)
+                                                   : nullptr;
+                                  if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+                                      found.frames.push_back(hWnd);
+                                  return TRUE;
+                              });
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.frames;
 }
 
 void SendIdleUpdate(CWnd* pWnd)

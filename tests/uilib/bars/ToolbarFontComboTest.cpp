@@ -2,6 +2,7 @@
 // shared font list lives from its first user to its last; a button read back from its record
 // lists the fonts again and selects the font it had.
 #include "BarsTestSupport.h"
+#include "tests/uilib/controls/FontTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -15,26 +16,6 @@
 namespace toolbar_font_combo_test
 {
 constexpr UINT kFontCommand = 4900;
-
-int CALLBACK CollectFaceName(const LOGFONTW* pLogFont, const TEXTMETRICW*, DWORD, LPARAM lParam)
-{
-    const CString strName(pLogFont->lfFaceName);
-    if (pLogFont->lfCharSet != MAC_CHARSET && !strName.IsEmpty() &&
-        !(::GetSystemMetrics(SM_DBCSENABLED) && strName[0] == L'@'))
-        reinterpret_cast<std::set<CString>*>(lParam)->insert(strName);
-    return 1;
-}
-
-std::set<CString> ScreenFaceNames()
-{
-    std::set<CString> names;
-    const HDC hDC = ::GetDC(nullptr);
-    LOGFONTW lf{};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    ::EnumFontFamiliesExW(hDC, &lf, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
-    ::ReleaseDC(nullptr, hDC);
-    return names;
-}
 
 class ToolbarFontComboTest : public testing::Test
 {
@@ -77,7 +58,7 @@ TEST_F(ToolbarFontComboTest, ListsEveryScreenFontInItsComboWindow)
         ASSERT_EQ(pDesc, pButton->GetFontDesc(i)) << i;
         listed.insert(pDesc->m_strName);
     }
-    for (const CString& strName : ScreenFaceNames())
+    for (const CString& strName : fonttest::ScreenFaceNames())
         EXPECT_EQ(listed.count(strName), 1u) << CStringA(strName).GetString();
 }
 

@@ -3,10 +3,10 @@
 #include "resources/uilib/uilib_res.h"
 
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/TestFolderSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 namespace file_dialog_test
@@ -16,6 +16,9 @@ using editstest::MoveMouse;
 using editstest::PumpFor;
 using editstest::SendMouse;
 using editstest::Type;
+using testfolders::FreshTempFolder;
+using testfolders::RemoveTree;
+using testfolders::WriteFile;
 
 constexpr LPCWSTR kFilter = L"Text files (*.txt)|*.txt|All files (*.*)|*.*||";
 
@@ -76,12 +79,6 @@ void CALLBACK WatchForBox(HWND, UINT, UINT_PTR, DWORD)
         ::EnumThreadWindows(::GetCurrentThreadId(), AnswerBox, 0);
 }
 
-void WriteFile(const CString& strPath)
-{
-    std::ofstream file(strPath.GetString(), std::ios::binary);
-    file << "x";
-}
-
 int CountEntries(const CString& strFolder)
 {
     int nCount = 0;
@@ -96,29 +93,6 @@ int CountEntries(const CString& strFolder)
     return nCount;
 }
 
-void RemoveTree(const CString& strFolder)
-{
-    WIN32_FIND_DATAW data{};
-    HANDLE hFind = ::FindFirstFileW(strFolder + L"\\*", &data);
-    if (hFind != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const CString strName = data.cFileName;
-            if (strName == L"." || strName == L"..")
-                continue;
-            const CString strPath = strFolder + L"\\" + strName;
-            ::SetFileAttributesW(strPath, FILE_ATTRIBUTE_NORMAL);
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(strPath);
-            else
-                ::DeleteFileW(strPath);
-        } while (::FindNextFileW(hFind, &data));
-        ::FindClose(hFind);
-    }
-    ::RemoveDirectoryW(strFolder);
-}
-
 // Alpha (a.txt), Beta (inner.txt), notes.txt, data.csv and the read-only locked.txt.
 class FileDialogTest : public testing::Test
 {
@@ -126,13 +100,7 @@ protected:
     void SetUp() override
     {
         ::CoInitialize(nullptr);
-        wchar_t szTemp[MAX_PATH] = {};
-        ::GetTempPathW(MAX_PATH, szTemp);
-        wchar_t szLong[MAX_PATH] = {};
-        ::GetLongPathNameW(szTemp, szLong, MAX_PATH);
-        m_strRoot = CString(szLong) + L"FileDialogTest";
-        RemoveTree(m_strRoot);
-        ::CreateDirectoryW(m_strRoot, nullptr);
+        m_strRoot = FreshTempFolder(L"FileDialogTest");
         ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
         ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
         WriteFile(m_strRoot + L"\\Alpha\\a.txt");

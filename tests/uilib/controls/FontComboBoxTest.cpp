@@ -5,6 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
+#include "FontTestSupport.h"
 
 #include <set>
 
@@ -13,28 +14,6 @@ using namespace editstest;
 namespace font_combo_box_test
 {
 constexpr UINT kFontComboId = 501;
-
-int CALLBACK CollectFaceName(const LOGFONTW* pLogFont, const TEXTMETRICW*, DWORD dwType, LPARAM lParam)
-{
-    const CString strName(pLogFont->lfFaceName);
-    if (pLogFont->lfCharSet != MAC_CHARSET && !strName.IsEmpty() &&
-        (dwType & (DEVICE_FONTTYPE | RASTER_FONTTYPE | TRUETYPE_FONTTYPE)) != 0 &&
-        !(::GetSystemMetrics(SM_DBCSENABLED) && strName[0] == L'@'))
-        reinterpret_cast<std::set<CString>*>(lParam)->insert(strName);
-    return 1;
-}
-
-// The screen's font families as the platform reports them.
-std::set<CString> ScreenFaceNames()
-{
-    std::set<CString> names;
-    const HDC hDC = ::GetDC(nullptr);
-    LOGFONTW lf{};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    ::EnumFontFamiliesExW(hDC, &lf, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
-    ::ReleaseDC(nullptr, hDC);
-    return names;
-}
 
 class FontComboBoxTest : public HostedTest
 {
@@ -69,7 +48,7 @@ using namespace font_combo_box_test;
 
 TEST_F(FontComboBoxTest, ListsEveryScreenFontOnceWithItsDescription)
 {
-    const std::set<CString> expected = ScreenFaceNames();
+    const std::set<CString> expected = fonttest::ScreenFaceNames(DEVICE_FONTTYPE | RASTER_FONTTYPE | TRUETYPE_FONTTYPE);
     ASSERT_FALSE(expected.empty());
     std::set<CString> listed;
     for (int i = 0; i < m_box.GetCount(); ++i)

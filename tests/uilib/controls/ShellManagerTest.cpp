@@ -1,22 +1,13 @@
 #include "uilib/controls/ZUVIShellManager.h"
 
+#include "tests/uilib/controls/TestFolderSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
 
 namespace shell_manager_test
 {
-CString TempFolder(LPCWSTR lpszName)
-{
-    wchar_t szTemp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, szTemp);
-    wchar_t szLong[MAX_PATH] = {};
-    ::GetLongPathNameW(szTemp, szLong, MAX_PATH);
-    CString strFolder = CString(szLong) + lpszName;
-    ::CreateDirectoryW(strFolder, nullptr);
-    return strFolder;
-}
-
 CString PathOf(LPCITEMIDLIST pidl)
 {
     wchar_t szPath[MAX_PATH] = {};
@@ -30,7 +21,7 @@ protected:
     void SetUp() override
     {
         ::CoInitialize(nullptr);
-        m_strFolder = TempFolder(L"ShellManagerTest");
+        m_strFolder = testfolders::FreshTempFolder(L"ShellManagerTest");
         ::CreateDirectoryW(m_strFolder + L"\\Inner", nullptr);
     }
     void TearDown() override

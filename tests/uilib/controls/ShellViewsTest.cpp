@@ -5,10 +5,9 @@
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/TestFolderSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace shell_views_test
 {
@@ -17,6 +16,9 @@ using editstest::Key;
 using editstest::Pump;
 using editstest::SendMouse;
 using editstest::Type;
+using testfolders::FreshTempFolder;
+using testfolders::RemoveTree;
+using testfolders::WriteFile;
 
 constexpr UINT kListId = 100;
 constexpr UINT kTreeId = 101;
@@ -41,12 +43,6 @@ protected:
     }
 };
 
-void WriteFile(const CString& strPath, size_t nBytes)
-{
-    std::ofstream file(strPath.GetString(), std::ios::binary);
-    file << std::string(nBytes, 'x');
-}
-
 // A folder tree made for each test: Alpha (empty), Beta (inner.txt) and three files of 0, 1 and 1,024 bytes.
 class ShellViewsTest : public testing::Test
 {
@@ -54,13 +50,7 @@ protected:
     void SetUp() override
     {
         ::CoInitialize(nullptr);
-        wchar_t szTemp[MAX_PATH] = {};
-        ::GetTempPathW(MAX_PATH, szTemp);
-        wchar_t szLong[MAX_PATH] = {};
-        ::GetLongPathNameW(szTemp, szLong, MAX_PATH);
-        m_strRoot = CString(szLong) + L"ShellViewsTest";
-        RemoveTree(m_strRoot);
-        ::CreateDirectoryW(m_strRoot, nullptr);
+        m_strRoot = FreshTempFolder(L"ShellViewsTest");
         ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
         ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
         WriteFile(m_strRoot + L"\\Beta\\inner.txt", 10);
@@ -75,28 +65,6 @@ protected:
         Pump();
         RemoveTree(m_strRoot);
         ::CoUninitialize();
-    }
-
-    static void RemoveTree(const CString& strFolder)
-    {
-        WIN32_FIND_DATAW data{};
-        HANDLE hFind = ::FindFirstFileW(strFolder + L"\\*", &data);
-        if (hFind != INVALID_HANDLE_VALUE)
-        {
-            do
-            {
-                const CString strName = data.cFileName;
-                if (strName == L"." || strName == L"..")
-                    continue;
-                const CString strPath = strFolder + L"\\" + strName;
-                if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveTree(strPath);
-                else
-                    ::DeleteFileW(strPath);
-            } while (::FindNextFileW(hFind, &data));
-            ::FindClose(hFind);
-        }
-        ::RemoveDirectoryW(strFolder);
     }
 
     BOOL CreateList(DWORD dwView = LVS_REPORT)
