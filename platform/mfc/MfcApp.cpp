@@ -367,32 +367,33 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
 
 namespace mfc_app_idle
 {
+struct FrameSearch
+{
+    HWND hMainWnd;
+    std::vector<HWND> frames;
+};
+
+BOOL CALLBACK CollectFrame(HWND hWnd, LPARAM lParam) noexcept
+{
+    return CallBorder(FALSE,
+                      [&]
+                      {
+                          auto& search = *reinterpret_cast<FrameSearch*>(lParam);
+                          CWnd* pWnd = hWnd != search.hMainWnd && ::IsWindowVisible(hWnd)
+                                           ? CWnd::FromHandlePermanent(hWnd)
+                                           : nullptr;
+                          if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+                              search.frames.push_back(hWnd);
+                          return TRUE;
+                      });
+}
+
 // The visible frames of this thread that are top-level windows (popup frames among them), other
 // than the main window; collected first, since updating one may close another.
 std::vector<HWND> OtherTopLevelFrames(HWND hMainWnd)
 {
-    struct Search
-    {
-        HWND hMainWnd;
-        std::vector<HWND> frames;
-    } search{hMainWnd, {}};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) noexcept -> BOOL
-        {
-            return CallBorder(FALSE,
-                              [&]
-                              {
-                                  auto& found = *reinterpret_cast<Search*>(lParam);
-                                  CWnd* pWnd = hWnd != found.hMainWnd && ::IsWindowVisible(hWnd)
-                                                   ? CWnd::FromHandlePermanent(hWnd)
-                                                   : nullptr;
-                                  if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-                                      found.frames.push_back(hWnd);
-                                  return TRUE;
-                              });
-        },
-        reinterpret_cast<LPARAM>(&search));
+    FrameSearch search{hMainWnd, {}};
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectFrame, reinterpret_cast<LPARAM>(&search));
     return search.frames;
 }
 
