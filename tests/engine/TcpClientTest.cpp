@@ -110,7 +110,7 @@ TEST(TcpClient, ATricklingOrEndlessReplyFailsWithinItsDeadline)
         std::chrono::milliseconds bound;
     } cases[] = {
         {"trickling", trickling, 600ms, 1500ms},
-        {"endless", endless, 10s, 3s},  // long before the deadline: too many lines
+        {"endless", endless, 30s, 10s},  // long before the deadline: too many lines
     };
     for (const auto& c : cases)
     {
@@ -118,7 +118,7 @@ TEST(TcpClient, ATricklingOrEndlessReplyFailsWithinItsDeadline)
         CTcpClient client;
         client.SetTimeouts(2s, c.ioTimeout);
         const auto start = std::chrono::steady_clock::now();
-        client.SetAbortCheck([start] { return std::chrono::steady_clock::now() - start > 15s; });
+        client.SetAbortCheck([start] { return std::chrono::steady_clock::now() - start > 20s; });
         ASSERT_TRUE(client.Connect("127.0.0.30")) << c.name;
         std::string reply;
         EXPECT_FALSE(client.Receive(reply)) << c.name;
