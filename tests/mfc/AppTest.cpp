@@ -97,6 +97,8 @@ TEST(ThreadTest, WorkerThreadRunsAndLocksExclude)
 {
     static CCriticalSection section;
     static std::atomic<int> counter{0};
+    // The worker reports its first try before it waits, so a slow start cannot let it in late.
+    static HANDLE tried = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
     static HANDLE done = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
     CSingleLock lock(&section, TRUE);
     EXPECT_TRUE(lock.IsLocked());
@@ -105,13 +107,16 @@ TEST(ThreadTest, WorkerThreadRunsAndLocksExclude)
         {
             CSingleLock inner(&section);
             const BOOL gotItAtOnce = inner.Lock(0);
-            inner.Lock();
+            ::SetEvent(tried);
+            if (!gotItAtOnce)
+                inner.Lock();
             counter = gotItAtOnce ? -1 : 1;
             ::SetEvent(done);
             return 0;
         },
         nullptr);
     ASSERT_NE(pThread, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(tried, 5000), WAIT_OBJECT_0);
     ::Sleep(50);
     EXPECT_EQ(counter.load(), 0) << "the worker waits for the lock";
     lock.Unlock();

@@ -85,8 +85,10 @@ protected:
     }
     // The popup's own sizing loop runs from the press on: the rest of the drag comes while it runs,
     // as a hand's would.
+    // The hand starts only once the press is queued, so its moves can never overtake the press.
     static void DragGripper(CPoint ptFrom, CPoint ptTo)
     {
+        editstest::PressQueued(ptFrom);
         std::thread hand(
             [ptFrom, ptTo]
             {
@@ -98,7 +100,6 @@ protected:
                 ::Sleep(50);
                 editstest::SendMouse(MOUSEEVENTF_LEFTUP);
             });
-        editstest::PressQueued(ptFrom);
         editstest::PumpFor(500);
         hand.join();
         editstest::PumpFor(100);

@@ -22,6 +22,30 @@ void ClickWith(WORD wModifier, CPoint ptScreen)
     editstest::PumpFor(60);
 }
 
+// Input is pumped, timers are not: the click timer cannot end a press while a slow machine takes
+// longer than the timer to deliver the moves under test.
+void PumpInputOnlyFor(int nMilliseconds)
+{
+    constexpr UINT kSystemTimer = 0x118;
+    for (int waited = 0; waited <= nMilliseconds; waited += 10)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+               ::PeekMessageW(&msg, nullptr, kSystemTimer + 1, 0xFFFFFFFF, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::Sleep(10);
+    }
+}
+
+void MoveWithoutTimers(CPoint ptScreen)
+{
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
+    PumpInputOnlyFor(60);
+}
+
 // A row that shows a check box, whatever the grid's setting.
 class CCheckRow : public CZUVIGridRow
 {
@@ -159,17 +183,19 @@ TEST_F(GridMouse, APressStaysAClickWithinFivePixelsAndTwoHundredMilliseconds)
 {
     Fill(3, 4);
     const CPoint ptCell = CellPoint(1, 1);
-    editstest::Press(ptCell);
-    editstest::MoveMouse(ptCell + CSize(5, 0));
+    editstest::PressQueued(ptCell);
+    PumpInputOnlyFor(60);
+    MoveWithoutTimers(ptCell + CSize(5, 0));
     EXPECT_TRUE(m_grid.m_bClickPending);
-    editstest::MoveMouse(ptCell + CSize(6, 0));
+    MoveWithoutTimers(ptCell + CSize(6, 0));
     EXPECT_FALSE(m_grid.m_bClickPending);
     EXPECT_TRUE(m_grid.m_bMouseSelecting);
     editstest::Release(ptCell + CSize(6, 0));
     EXPECT_FALSE(m_grid.m_bMouseSelecting);
 
     // Held past the click timer, the press is no click any more.
-    editstest::Press(ptCell);
+    editstest::PressQueued(ptCell);
+    PumpInputOnlyFor(60);
     EXPECT_TRUE(m_grid.m_bClickPending);
     editstest::PumpFor(300);
     EXPECT_FALSE(m_grid.m_bClickPending);

@@ -1,6 +1,8 @@
 // The grid's selection model: ranges, the current and last-selected positions, the marks on rows and
 // items, and what the owner hears.
 
+#include <chrono>
+
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 
@@ -344,18 +346,26 @@ TEST_F(GridSelection, MovesInALongGridVisitOnlyTheRowsTheyTouch)
     for (int i = 0; i < kRows; ++i)
         m_grid.AddRow(m_grid.CreateRow(2), FALSE);
     m_grid.AdjustLayout();
-    const DWORD dwStart = ::GetTickCount();
-    for (int nRow = kRows - 1000; nRow < kRows; ++nRow)
+    // A thousand hit tests and selections, each touching a row or two, cost at the grid's end about
+    // what they cost at its start; a walk of the grid would make the end hundreds of times dearer.
+    // Both runs are timed on the same machine at the same moment, so its load cancels out.
+    auto timeMoves = [&](int nFirstRow)
     {
-        const CPoint pt = m_grid.GetRow(nRow)->GetItem(1)->GetRect().CenterPoint();
-        CZUVIGridItemPos pos;
-        CZUVIGridItem* pItem = nullptr;
-        int nArea = -1;
-        ASSERT_EQ(m_grid.HitTest(pt, pos, pItem, nArea, TRUE), m_grid.GetRow(nRow));
-        m_grid.SetCurSel(pos, kMouseNew, FALSE);
-    }
-    // A thousand hit tests and selections, each touching a row or two: far below a walk of the grid.
-    EXPECT_LT(::GetTickCount() - dwStart, 1000u);
+        const auto start = std::chrono::steady_clock::now();
+        for (int nRow = nFirstRow; nRow < nFirstRow + 1000; ++nRow)
+        {
+            const CPoint pt = m_grid.GetRow(nRow)->GetItem(1)->GetRect().CenterPoint();
+            CZUVIGridItemPos pos;
+            CZUVIGridItem* pItem = nullptr;
+            int nArea = -1;
+            EXPECT_EQ(m_grid.HitTest(pt, pos, pItem, nArea, TRUE), m_grid.GetRow(nRow));
+            m_grid.SetCurSel(pos, kMouseNew, FALSE);
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto atStart = timeMoves(0);
+    const auto atEnd = timeMoves(kRows - 1000);
+    EXPECT_LT(atEnd, 5 * atStart + std::chrono::milliseconds(250));
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(kRows - 1, 1));
 }
 
