@@ -18,6 +18,9 @@ CString FormatTimeSpan(int64_t start, int64_t end);
 // included; links and junctions are not followed. With an empty pattern it deletes everything
 // and then the folder, returning whether that worked; otherwise it returns true.
 bool DeleteFolderFiles(const CString& folder, const CString& pattern);
+// Deletes every file below folder whose name ends with suffix (case-sensitive), sub-folders
+// included, links and junctions not followed.
+void DeleteFilesEndingWith(const CString& folder, const CString& suffix);
 
 void GetSystemLanguageName(CString& name);
 // "product(service pack)(language)", or empty when the system does not tell.
