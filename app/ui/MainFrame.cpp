@@ -151,6 +151,7 @@ BOOL CMainFrame::CreateMonitorPane()
                                      kMonitorPaneStyle, kMonitorTabbedStyle, kMonitorPaneBehaviour))
         return FALSE;
     m_wndMonitor.EnableDocking(CZUVIBaseControlBar::AlignLeft | CZUVIBaseControlBar::AlignRight);
+    AddControlBar(&m_wndMonitor);
     EnableDocking(CZUVIBaseControlBar::AlignAny);
     EnableAutoHideBars(CZUVIBaseControlBar::AlignAny);
     DockControlBar(&m_wndMonitor);

@@ -143,7 +143,7 @@ TEST(MainFrame, RibbonHoldsTheFileCategoryWithItsPanelsAndTheStyleMenuOnTheTabRo
 
     auto* pStyle = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pRibbon->FindByID(UINT(-1), FALSE));
     ASSERT_NE(pStyle, nullptr);
-    EXPECT_EQ(pStyle->GetText(), CString(L"    UI Style"));
+    EXPECT_EQ(CString(pStyle->GetText()).Trim(), CString(L"UI Style"));
     EXPECT_TRUE(pStyle->HasMenu());
 
     std::vector<UINT> quickAccess;

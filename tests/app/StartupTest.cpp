@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace fs = std::filesystem;
 
 TEST(Startup, PreparesDataFolderDatabaseAndProfileAndRemovesOnlyUtmpFiles)
@@ -66,7 +68,11 @@ TEST(Startup, ChooserAskedForByTheSettingsShowsTheCurrentStyleAndIsAskedOnlyOnce
                                 ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
                             });
     ShowStyleChooserIfNeeded(frame);
-    EXPECT_EQ(checkedStyle, TheApp().GetVisualTheme() == CZUVIWinApp::ThemeOffice2016White ? IDC_STYLE_WHITE : 0);
+    const std::map<int, int> buttonOfTheme = {{CZUVIWinApp::ThemeOffice2016Colorful, IDC_STYLE_BLUE},
+                                              {CZUVIWinApp::ThemeOffice2016Black, IDC_STYLE_BLACK},
+                                              {CZUVIWinApp::ThemeOffice2016DarkGray, IDC_STYLE_GRAY},
+                                              {CZUVIWinApp::ThemeOffice2016White, IDC_STYLE_WHITE}};
+    EXPECT_EQ(checkedStyle, buttonOfTheme.at(TheApp().GetVisualTheme()));
     EXPECT_EQ(GetConfigValue(kStyleChooserRow), "0");
 
     bool shownAgain = false;
