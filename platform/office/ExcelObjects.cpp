@@ -46,9 +46,7 @@ void SetCellValue(const WorkbookData& workbook, const CellValue& value, VARIANT&
 
 }  // namespace
 
-ExcelApplication::ExcelApplication() : AutomationObject(kExcelSource)
-{
-}
+ExcelApplication::ExcelApplication() : AutomationObject(kExcelSource) {}
 
 void ExcelApplication::Call(DISPID member, WORD flags, const CallArguments& arguments, VARIANT& result)
 {
@@ -65,9 +63,7 @@ void ExcelApplication::Call(DISPID member, WORD flags, const CallArguments& argu
     }
 }
 
-ExcelWorkbooks::ExcelWorkbooks() : AutomationObject(kExcelSource)
-{
-}
+ExcelWorkbooks::ExcelWorkbooks() : AutomationObject(kExcelSource) {}
 
 void ExcelWorkbooks::Call(DISPID member, WORD flags, const CallArguments& arguments, VARIANT& result)
 {
@@ -191,7 +187,8 @@ void ExcelRange::ReadValue2(VARIANT& result) const
     const std::uint32_t columns = m_area.lastColumn - m_area.firstColumn + 1;
     if (rows == 1 && columns == 1)
     {
-        const auto cell = std::find_if(cells.begin(), cells.end(), [&](const SheetCell& c) { return m_area.Contains(c); });
+        const auto cell =
+            std::find_if(cells.begin(), cells.end(), [&](const SheetCell& c) { return m_area.Contains(c); });
         if (cell != cells.end())
             SetCellValue(*m_workbook, cell->value, result);
         return;

@@ -26,8 +26,8 @@ std::string RelationshipPartName(std::string_view partName)
 // as a part name; a target that climbs out of the package is refused.
 std::string ResolveTarget(std::string_view sourceFolder, std::string_view target)
 {
-    std::string path = target.starts_with('/') ? std::string(target.substr(1))
-                                               : std::string(sourceFolder) + std::string(target);
+    std::string path =
+        target.starts_with('/') ? std::string(target.substr(1)) : std::string(sourceFolder) + std::string(target);
     std::vector<std::string_view> segments;
     std::string_view rest = path;
     while (!rest.empty())
@@ -56,9 +56,7 @@ std::string ResolveTarget(std::string_view sourceFolder, std::string_view target
 
 }  // namespace
 
-OfficePackage::OfficePackage(const std::wstring& path) : m_archive(ReadFileBytes(path))
-{
-}
+OfficePackage::OfficePackage(const std::wstring& path) : m_archive(ReadFileBytes(path)) {}
 
 bool OfficePackage::IsOfType(const Relationship& relationship, std::string_view kind)
 {

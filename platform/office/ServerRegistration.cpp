@@ -23,12 +23,11 @@ std::wstring ClassIdText(const CLSID& classId)
 bool SetValue(const std::wstring& key, const wchar_t* name, const std::wstring& value)
 {
     HKEY handle = nullptr;
-    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
-                          nullptr) != ERROR_SUCCESS)
+    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr) !=
+        ERROR_SUCCESS)
         return false;
-    const LSTATUS status =
-        ::RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    const LSTATUS status = ::RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                            static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     ::RegCloseKey(handle);
     return status == ERROR_SUCCESS;
 }
@@ -70,8 +69,8 @@ bool Register(const office::ServerClass& serverClass, const std::wstring& module
     const std::wstring progIdKey = kClasses + serverClass.progId;
     const std::wstring classKey = kClasses + L"CLSID\\" + classId;
     // the apartment of whoever creates it: the objects take one call at a time themselves
-    return SetValue(progIdKey, nullptr, serverClass.description) && SetValue(progIdKey + L"\\CLSID", nullptr, classId) &&
-           SetValue(classKey, nullptr, serverClass.description) &&
+    return SetValue(progIdKey, nullptr, serverClass.description) &&
+           SetValue(progIdKey + L"\\CLSID", nullptr, classId) && SetValue(classKey, nullptr, serverClass.description) &&
            SetValue(classKey + L"\\ProgID", nullptr, serverClass.progId) &&
            SetValue(classKey + L"\\InprocServer32", nullptr, modulePath) &&
            SetValue(classKey + L"\\InprocServer32", L"ThreadingModel", L"Both");

@@ -14,9 +14,7 @@ constexpr wchar_t kWordSource[] = L"Word.Application";
 
 }  // namespace
 
-WordApplication::WordApplication() : AutomationObject(kWordSource)
-{
-}
+WordApplication::WordApplication() : AutomationObject(kWordSource) {}
 
 void WordApplication::Call(DISPID member, WORD flags, const CallArguments& arguments, VARIANT& result)
 {
@@ -40,9 +38,7 @@ void WordApplication::Call(DISPID member, WORD flags, const CallArguments& argum
     }
 }
 
-WordDocuments::WordDocuments() : AutomationObject(kWordSource)
-{
-}
+WordDocuments::WordDocuments() : AutomationObject(kWordSource) {}
 
 void WordDocuments::Call(DISPID member, WORD flags, const CallArguments& arguments, VARIANT& result)
 {

@@ -23,8 +23,7 @@ std::uint32_t ParseInRange(std::string_view digits, std::uint32_t first, std::ui
 {
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < first ||
-        value > last)
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < first || value > last)
         throw OfficeFileError("a worksheet holds a number out of its range");
     return value;
 }
@@ -282,7 +281,8 @@ WorkbookData ReadXlsxWorkbook(const std::wstring& path)
             throw OfficeFileError("a sheet of the workbook has no part");
         // chart sheets and macro sheets are not worksheets
         if (OfficePackage::IsOfType(*relationship, "worksheet"))
-            workbook.sheets.push_back(SheetReader(workbook, sharedCount).Read(package.ReadPart(relationship->partName)));
+            workbook.sheets.push_back(
+                SheetReader(workbook, sharedCount).Read(package.ReadPart(relationship->partName)));
     }
     return workbook;
 }

@@ -38,7 +38,8 @@ std::uint32_t Read32(std::string_view bytes, std::size_t offset)
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y)
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y)
                       { return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y); });
 }
 
@@ -113,8 +114,8 @@ void ZipArchive::ReadDirectory()
         if (directory.size() - offset < kDirectoryEntrySize || Read32(directory, offset) != kDirectoryEntrySignature)
             throw OfficeFileError("the archive's directory is damaged");
         const std::size_t nameSize = Read16(directory, offset + 28);
-        const std::size_t recordSize = kDirectoryEntrySize + nameSize + Read16(directory, offset + 30) +
-                                       Read16(directory, offset + 32);
+        const std::size_t recordSize =
+            kDirectoryEntrySize + nameSize + Read16(directory, offset + 30) + Read16(directory, offset + 32);
         if (directory.size() - offset < recordSize)
             throw OfficeFileError("the archive's directory is damaged");
         Entry entry;
