@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 class ExcelStandIn : public ::testing::Test
 {
 protected:
@@ -251,4 +253,34 @@ TEST_F(ExcelStandIn, RefusesFilesItCannotRead)
     EXPECT_EQ(Open(L"C:\\no such folder\\list.xlsx", workbook).result, DISP_E_EXCEPTION);
     Variant ignored;
     EXPECT_EQ(Call(m_excel.Get(), 302, kMethod, Arguments(), ignored).result, S_OK);
+}
+
+// The import may run on a worker thread of the multithreaded apartment: the server is registered
+// for both apartment kinds and answers there as well.
+TEST(ExcelStandInThreads, ServesAMultithreadedApartment)
+{
+    const TestFile file(L"office-standin-worker.csv", "a@b.com");
+    HRESULT created = E_FAIL;
+    HRESULT opened = E_FAIL;
+    std::thread worker(
+        [&]
+        {
+            ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            {
+                Dispatch excel;
+                created = CreateByProgId(L"Excel.Application", excel);
+                if (SUCCEEDED(created))
+                {
+                    Dispatch workbooks = ObjectOf(excel.Get(), 572, kGet);
+                    Arguments arguments;
+                    arguments.Text(file.Path()).Omitted(14);
+                    Variant workbook;
+                    opened = Call(workbooks.Get(), 1923, kMethod, arguments, workbook).result;
+                }
+            }
+            ::CoUninitialize();
+        });
+    worker.join();
+    EXPECT_EQ(created, S_OK);
+    EXPECT_EQ(opened, S_OK);
 }
