@@ -12,8 +12,7 @@ void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
         ZUVIMessageBox(L"Please select one email at least!", MB_OK);
         return;
     }
-    if (ZUVIMessageBox(L"Are you sure to delete selected emails?", MB_YESNO) != IDYES)
-        return;
+    // Read before asking: the question takes the focus, and the selection may go with it.
     // Overlapping ranges name a row once.
     std::set<int> rows;
     for (int index = 0; index < GetSelectionCount(); ++index)
@@ -25,6 +24,8 @@ void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
         for (int row = std::max(0, std::min(range.m_nTop, range.m_nBottom)); row <= last; ++row)
             rows.insert(row);
     }
+    if (ZUVIMessageBox(L"Are you sure to delete selected emails?", MB_YESNO) != IDYES)
+        return;
     if (g_pMainList != nullptr)
         g_pMainList->DeleteUncheckedRows(std::vector<int>(rows.begin(), rows.end()));
 }
