@@ -430,3 +430,34 @@ void MoveChildControl(HWND dialog, int id, int left, int top, int right, int bot
     resultRight = left + width;
     resultBottom = top + height;
 }
+
+namespace
+{
+bool IsSpaceByte(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+}  // namespace
+
+void TrimLeftSpaces(std::string& text)
+{
+    size_t first = 0;
+    while (first < text.size() && IsSpaceByte(text[first]))
+        ++first;
+    text.erase(0, first);
+}
+
+void TrimRightSpaces(std::string& text)
+{
+    size_t end = text.size();
+    while (end > 0 && IsSpaceByte(text[end - 1]))
+        --end;
+    text.resize(end);
+}
+
+void LowerCaseAscii(std::string& text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}

@@ -40,6 +40,12 @@ bool FileExists(const CString& path);
 // The folder of the running program, with "\\" separators and none at the end.
 CString GetProgramFolder();
 
+// White space here is blank, tab, line feed, vertical tab, form feed and carriage return.
+void TrimLeftSpaces(std::string& text);
+void TrimRightSpaces(std::string& text);
+// A to Z become a to z; every other byte stays.
+void LowerCaseAscii(std::string& text);
+
 // Pieces of text between separators; empty pieces are skipped except the last one. An empty
 // separator gives the whole text.
 void SplitText(const std::string& separator, const std::string& text, std::vector<std::string>& pieces);

@@ -5,6 +5,7 @@
 #include "app/services/ProductInfo.h"
 #include "app/services/TextConversions.h"
 #include "app/services/Utilities.h"
+#include "app/ui/Dlg_MailList_Local.h"
 #include "resources/Dapplin_res.h"
 
 #include <ctime>
@@ -107,6 +108,8 @@ void CDlg_Monitor::RefreshCounters(const CVerifyPool& pool)
 
 void CDlg_Monitor::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kRefreshTimer && g_pMainList != nullptr)
+        RefreshCounters(g_pMainList->Pool());
     CZUVIDialogEx::OnTimer(nIDEvent);
 }
 

@@ -6,8 +6,12 @@
 #include "app/services/ServerParams.h"
 #include "app/services/SmallServices.h"
 #include "app/services/TextConversions.h"
+#include "app/services/Utilities.h"
+#include "app/ui/AddressImport.h"
+#include "app/ui/Dlg_MailList_Local.h"
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
+#include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
@@ -43,6 +47,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CZUVIFrameWnd)
 ON_WM_CREATE()
 ON_WM_TIMER()
 ON_WM_CLOSE()
+ON_COMMAND(ID_IMPORT_FILE, &CMainFrame::OnImportFile)
+ON_COMMAND(ID_CLEAR_LIST, &CMainFrame::OnClearList)
+ON_COMMAND(ID_START_WIZARD, &CMainFrame::OnStartWizard)
 ON_COMMAND(ID_STOP, &CMainFrame::OnStop)
 ON_UPDATE_COMMAND_UI(ID_START_WIZARD, &CMainFrame::OnUpdateStartWizard)
 ON_UPDATE_COMMAND_UI(ID_STOP, &CMainFrame::OnUpdateStop)
@@ -165,6 +172,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         KillTimer(kStartupTimer);
         ShowStyleChooserIfNeeded(*this);
         StartEngineServices();
+        StartWaitingHandoff();
     }
     CZUVIFrameWnd::OnTimer(nIDEvent);
 }
@@ -180,6 +188,44 @@ void CMainFrame::StartEngineServices()
             g_pMonitorDialog->FillInfo();
     };
     StartServiceThreads();
+}
+
+BOOL CMainFrame::StartWaitingHandoff()
+{
+    const CString path = g_AppConfig.dataDir + L"/wait.data";
+    if (!FileExists(path))
+        return FALSE;
+    std::vector<std::string> addresses;
+    ImportTextFile(path, false, addresses);
+    ::DeleteFileW(path);
+    g_pMainList->ReplaceList(std::move(addresses));
+    StartRun();
+    return TRUE;
+}
+
+void CMainFrame::StartRun()
+{
+    if (g_pMainList->StartRun())
+        SetRunStarted();
+}
+
+void CMainFrame::OnImportFile()
+{
+    if (ImportListFile(*g_pMainList))
+        StartRun();
+}
+
+void CMainFrame::OnClearList()
+{
+    if (ZUVIMessageBox(L"Are you sure to clear email list ?", MB_YESNO) == IDYES)
+        g_pMainList->ClearAll();
+}
+
+void CMainFrame::OnStartWizard()
+{
+    // Addresses still on their way into the grid belong to an import: that list is run.
+    if (g_AddList.Size() > 0)
+        StartRun();
 }
 
 void CMainFrame::SetCommandStates(BOOL bStart, BOOL bStop, BOOL bClear)
@@ -205,6 +251,7 @@ void CMainFrame::OnStop()
 {
     SetCommandStates(TRUE, FALSE, TRUE);
     RedrawStartStop();
+    g_pMainList->OnStop();
 }
 
 void CMainFrame::OnUpdateStartWizard(CCmdUI* pCmdUI)
@@ -255,7 +302,8 @@ LRESULT CMainFrame::OnVerifyFinished(WPARAM, LPARAM)
 void CMainFrame::OnClose()
 {
     ShowWindow(SW_HIDE);
-    // The engine's threads are joined here, before the windows and containers they use go.
+    // The workers and the engine's threads end here, before the windows and containers they use go.
+    g_pMainList->Pool().Stop();
     ShutdownEngine();
     CZUVIFrameWnd::OnClose();
 }

@@ -34,6 +34,9 @@ protected:
     // Timer 0: the deferred start-up, once.
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnClose();
+    afx_msg void OnImportFile();
+    afx_msg void OnClearList();
+    afx_msg void OnStartWizard();
     afx_msg void OnStop();
     afx_msg void OnUpdateStartWizard(CCmdUI* pCmdUI);
     afx_msg void OnUpdateStop(CCmdUI* pCmdUI);
@@ -54,6 +57,10 @@ private:
     void AddStyleMenu();
     BOOL CreateMonitorPane();
     void StartEngineServices();
+    // Imports "wait.data" left by a sibling program, deletes it and starts the run at once.
+    BOOL StartWaitingHandoff();
+    // The command states change only when the run really started.
+    void StartRun();
     void SetCommandStates(BOOL bStart, BOOL bStop, BOOL bClear);
     void RedrawStartStop();
 

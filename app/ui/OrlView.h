@@ -1,6 +1,7 @@
 #pragma once
 // The main window's view: a themed, empty form that the main list dialog fills.
 
+#include "app/ui/Dlg_MailList_Local.h"
 #include "platform/mfc/Mfc.h"
 #include "uilib/frames/ZUVIFormView.h"
 
@@ -13,7 +14,12 @@ public:
     ~COrlView() override;
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
+
+private:
+    CDlg_MailList_Local m_dlgMailList;
 };
 
 // Set while the view exists; theme switches re-colour the grids only then.

@@ -1,11 +1,15 @@
 // The main frame on a live program: its size and title, the ribbon built in code, the command
 // states, the monitor pane and its dialog, and the four UI styles.
 
+#include "app/engine/VerifyPool.h"
 #include "app/services/AppConfig.h"
+#include "app/services/Utilities.h"
+#include "app/ui/Dlg_MailList_Local.h"
 #include "app/ui/Dlg_Monitor.h"
 #include "app/ui/UiStyles.h"
 #include "app/ui/ZUVIEditEx.h"
 #include "resources/Dapplin_res.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/StartedApp.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -14,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace
@@ -175,12 +181,11 @@ TEST(MainFrame, StopTurnsStartAndClearOnAndAStartTurnsThemOff)
     EXPECT_TRUE(frame.GetRibbonBar()->FindByID(ID_STOP)->IsDisabled());
 }
 
-TEST(MonitorPanel, DocksAtTheRightAndTheCommandHidesAndShowsItKeepingItsValues)
+TEST(MonitorPanel, DocksAtTheRightFollowsThePoolEachSecondAndTheCommandHidesAndShowsIt)
 {
     CMainFrame& frame = MainFrame();
-    CWnd* pPane = frame.GetDlgItem(ID_MONITOR_PANEL);
-    ASSERT_TRUE(pPane != nullptr || g_pMonitorDialog != nullptr);
     ASSERT_NE(g_pMonitorDialog, nullptr);
+    ASSERT_NE(g_pMainList, nullptr);
     const HWND dialog = g_pMonitorDialog->GetSafeHwnd();
     CRect paneRect;
     ::GetWindowRect(::GetParent(dialog), &paneRect);
@@ -189,7 +194,20 @@ TEST(MonitorPanel, DocksAtTheRightAndTheCommandHidesAndShowsItKeepingItsValues)
     EXPECT_GT(paneRect.left, frameRect.CenterPoint().x) << "docked at the right";
     EXPECT_EQ(UpdateOf(frame, ID_MONITOR_PANEL).checked, 1);
 
-    ::SetDlgItemTextW(dialog, IDC_MONITOR_TOTAL, L"42");
+    CVerifyPool& pool = g_pMainList->Pool();
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 7; ++i)
+        addresses.push_back("user" + std::to_string(i) + "@example.invalid");
+    g_pMainList->ReplaceList(addresses);
+    pool.SetCounters(3, 2);
+    const CString verified = IntToWide(pool.Done());
+    auto shows = [&](int id, const CString& text) { return ItemText(dialog, id) == text; };
+    EXPECT_TRUE(PumpUntil([&] { return shows(IDC_MONITOR_TOTAL, L"7"); }, 3000));
+    EXPECT_TRUE(shows(IDC_MONITOR_VERIFIED, verified));
+    EXPECT_TRUE(shows(IDC_MONITOR_VALID, L"3"));
+    EXPECT_TRUE(shows(IDC_MONITOR_INVALID, L"2"));
+    EXPECT_TRUE(shows(IDC_MONITOR_RUN_TIME, L"00:00")) << "no run armed: the run time stays";
+
     frame.SendMessage(WM_COMMAND, ID_MONITOR_PANEL);
     PumpFor(200);
     EXPECT_FALSE(::IsWindowVisible(dialog));
@@ -198,8 +216,9 @@ TEST(MonitorPanel, DocksAtTheRightAndTheCommandHidesAndShowsItKeepingItsValues)
     PumpFor(200);
     EXPECT_TRUE(::IsWindowVisible(dialog));
     EXPECT_EQ(UpdateOf(frame, ID_MONITOR_PANEL).checked, 1);
-    EXPECT_EQ(ItemText(dialog, IDC_MONITOR_TOTAL), CString(L"42"));
-    ::SetDlgItemTextW(dialog, IDC_MONITOR_TOTAL, L"0");
+    EXPECT_TRUE(shows(IDC_MONITOR_TOTAL, L"7")) << "hiding and showing keeps the values";
+    g_pMainList->ClearAll();
+    pool.SetCounters(0, 0);
 }
 
 TEST(MonitorPanel, StartsWithTheTimeOfNowZeroRunTimeAndItsRowsLaidOutInPixels)
@@ -313,4 +332,68 @@ TEST(AppControls, ControlASelectsTheWholeTextAndAWithoutControlTypes)
         }
         edit.DestroyWindow();
     }
+}
+
+TEST(MainFrameCommands, ClearAsksFirstAndOnlyYesEmptiesTheList)
+{
+    CMainFrame& frame = MainFrame();
+    g_pMainList->ReplaceList({"one@example.com", "two@example.com"});
+    ASSERT_EQ(g_pMainList->Grid().GetRowCount(), 2);
+    for (const WPARAM answer : {WPARAM(IDNO), WPARAM(IDYES)})
+    {
+        apptest::CBoxAnswerer answerer(answer);
+        frame.SendMessage(WM_COMMAND, ID_CLEAR_LIST);
+        ASSERT_EQ(answerer.texts.size(), 1u);
+        EXPECT_EQ(answerer.texts[0], L"Are you sure to clear email list ?");
+        EXPECT_EQ(g_pMainList->Grid().GetRowCount(), answer == IDYES ? 0 : 2);
+    }
+    EXPECT_EQ(g_EmailTable.Size(), 0u);
+}
+
+TEST(MainFrameCommands, AWaitingHandoffListIsImportedDeletedAndRunAtOnceAndStopEndsTheRun)
+{
+    CMainFrame& frame = MainFrame();
+    const CString waitData = g_AppConfig.dataDir + L"/wait.data";
+    {
+        std::ofstream file(std::filesystem::path(waitData.GetString()), std::ios::binary);
+        for (int i = 0; i < 150; ++i)
+            file << "user" << i << "@example.invalid\r\n";
+    }
+    frame.SendMessage(WM_TIMER, 0);
+    EXPECT_FALSE(std::filesystem::exists(waitData.GetString()));
+    EXPECT_EQ(g_pMainList->Grid().GetRowCount(), 110) << "the rest follows with the list's timer";
+    EXPECT_TRUE(g_pMainList->Pool().IsArmed());
+    EXPECT_FALSE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_TRUE(UpdateOf(frame, ID_STOP).enabled);
+    EXPECT_FALSE(UpdateOf(frame, ID_CLEAR_LIST).enabled);
+
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    EXPECT_FALSE(g_pMainList->Pool().IsArmed());
+    EXPECT_FALSE(g_pMainList->IsRunning());
+    EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_TRUE(UpdateOf(frame, ID_CLEAR_LIST).enabled);
+
+    // Start Wizard while an import is still on its way into the grid runs that list.
+    if (g_AddList.Size() > 0)
+    {
+        frame.SendMessage(WM_COMMAND, ID_START_WIZARD);
+        EXPECT_TRUE(g_pMainList->Pool().IsArmed());
+        EXPECT_TRUE(UpdateOf(frame, ID_STOP).enabled);
+        frame.SendMessage(WM_COMMAND, ID_STOP);
+    }
+    apptest::CBoxAnswerer answerer(IDYES);
+    frame.SendMessage(WM_COMMAND, ID_CLEAR_LIST);
+}
+
+TEST(MainFrameCommands, AStartRefusedForAnEmptyListLeavesTheCommandStates)
+{
+    CMainFrame& frame = MainFrame();
+    g_pMainList->ClearAll();
+    g_AddList.Push({kStatusUnchecked, ""}, true);
+    apptest::CBoxAnswerer answerer(IDOK);
+    frame.SendMessage(WM_COMMAND, ID_START_WIZARD);
+    EXPECT_FALSE(g_pMainList->Pool().IsArmed());
+    EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled) << "states change only when a start succeeds";
+    EXPECT_FALSE(UpdateOf(frame, ID_STOP).enabled);
+    g_AddList.Clear();
 }
