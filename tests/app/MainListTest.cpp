@@ -138,7 +138,7 @@ TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
         list->Pool().CountResult(kStatusValid);
     EXPECT_FALSE(
         ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));
-    list->DrainAddList();
+    DrainAll();
     for (int i = 0; i < 90; ++i)
         list->Pool().CountResult(kStatusInvalidDomain);
     EXPECT_TRUE(
