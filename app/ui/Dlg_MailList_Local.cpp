@@ -247,6 +247,8 @@ void CDlg_MailList_Local::ApplyStatusUpdates()
     STRUCT_EMAIL_UPDATE_UI update;
     while (m_updates.PopFirst(rowId, update))
         ApplyStatusUpdate(rowId, update);
+    // One paint for all the rows touched.
+    m_grid.UpdateWindow();
     AutoScroll();
 }
 
@@ -263,7 +265,9 @@ void CDlg_MailList_Local::ApplyStatusUpdate(int rowId, const STRUCT_EMAIL_UPDATE
         status->SetTextColor(kValidTextColor, FALSE);
     if (!update.message.empty())
         row->GetItem(kLogColumn)->SetValue(COleVariant(Utf8ToWideCopy(update.message.c_str())), FALSE);
-    row->Redraw();
+    const CRect rect = row->GetRect();
+    if (!rect.IsRectEmpty())
+        m_grid.InvalidateRect(CRect(m_grid.GetRowHeaderRect().left, rect.top, rect.right, rect.bottom), FALSE);
 }
 
 void CDlg_MailList_Local::AutoScroll()
