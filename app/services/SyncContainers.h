@@ -81,6 +81,15 @@ public:
         return true;
     }
 
+    // Visits every entry in key order under the lock; the visitor must not keep references.
+    template <typename Visitor>
+    void ForEach(Visitor visit) const
+    {
+        std::lock_guard guard(m_lock);
+        for (const auto& [key, value] : m_items)
+            visit(key, value);
+    }
+
     // In-place access for callers inside a Lock/Unlock bracket; the pointer is valid only
     // while the lock is held and the entry is not erased.
     V* FindLocked(const K& key)
