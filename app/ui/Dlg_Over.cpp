@@ -12,7 +12,7 @@ enum : int
     IDC_OVER_INFO = 11011,
     IDC_TO_SORTER = 11084,
     IDC_TO_SENDER = 11085,
-    IDC_EXPORT_TEXT = 11086,
+    IDC_OVER_EXPORT_TEXT = 11086,
 };
 
 constexpr UINT_PTR kToFrontTimer = 0;
@@ -23,7 +23,7 @@ constexpr struct
     UINT link;
     UINT command;
 } kShortcuts[] = {
-    {IDC_EXPORT_TEXT, ID_EXPORT_TXT},
+    {IDC_OVER_EXPORT_TEXT, ID_EXPORT_TXT},
     {IDC_TO_SORTER, ID_EXPORT_TO_SORTER},
     {IDC_TO_SENDER, ID_EXPORT_TO_SENDER},
 };
@@ -32,7 +32,7 @@ constexpr struct
 BEGIN_MESSAGE_MAP(CDlg_Over, CZUVIDialogEx)
 ON_WM_SIZE()
 ON_WM_TIMER()
-ON_COMMAND_RANGE(IDC_TO_SORTER, IDC_EXPORT_TEXT, &CDlg_Over::OnShortcut)
+ON_COMMAND_RANGE(IDC_TO_SORTER, IDC_OVER_EXPORT_TEXT, &CDlg_Over::OnShortcut)
 END_MESSAGE_MAP()
 
 CDlg_Over::CDlg_Over(int validCount, CWnd* pParent) : CZUVIDialogEx(IDD, pParent)
@@ -43,7 +43,7 @@ CDlg_Over::CDlg_Over(int validCount, CWnd* pParent) : CZUVIDialogEx(IDD, pParent
 void CDlg_Over::DoDataExchange(CDataExchange* pDX)
 {
     CZUVIDialogEx::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_EXPORT_TEXT, m_exportText);
+    DDX_Control(pDX, IDC_OVER_EXPORT_TEXT, m_exportText);
     DDX_Control(pDX, IDC_TO_SORTER, m_toSorter);
     DDX_Control(pDX, IDC_TO_SENDER, m_toSender);
     DDX_Control(pDX, IDC_OVER_INFO, m_infoBox);
@@ -98,7 +98,7 @@ void CDlg_Over::OnSize(UINT nType, int cx, int cy)
     int bottom = 0;
     int right = 0;
     MoveChildControl(m_hWnd, IDC_OVER_INFO, 30, 45, 0, 0, infoRight, bottom);
-    MoveChildControl(m_hWnd, IDC_EXPORT_TEXT, 30, bottom + 10, 0, 0, right, bottom);
+    MoveChildControl(m_hWnd, IDC_OVER_EXPORT_TEXT, 30, bottom + 10, 0, 0, right, bottom);
     MoveChildControl(m_hWnd, IDC_TO_SORTER, 30, bottom + 8, 0, 0, right, bottom);
     MoveChildControl(m_hWnd, IDC_TO_SENDER, 30, bottom + 8, 0, 0, right, bottom);
     MoveChildControl(m_hWnd, IDCANCEL, 30, bottom + 25, 0, 0, right, bottom);

@@ -7,6 +7,7 @@
 
 #include <shellapi.h>
 
+#include <filesystem>
 #include <fstream>
 
 CSyncList<std::wstring> g_HandoffStatus;
@@ -71,7 +72,7 @@ bool WriteHandoffFile(const SHandoffJob& job)
 {
     const std::wstring exporting = L"Exporting email list to " + job.name + L"...";
     PushHandoffStatus(exporting);
-    std::ofstream file(job.dataFile, std::ios::binary | std::ios::trunc);
+    std::ofstream file(std::filesystem::path(job.dataFile), std::ios::binary | std::ios::trunc);
     int written = 0;
     g_EmailTable.ForEach(
         [&](const std::string& address, const STRUCT_MAIL_ADD& row)
