@@ -1,0 +1,116 @@
+// The hand-off to a sibling program: the file it writes, the stand-in sibling it starts, and the
+// cases it refuses before any file exists.
+#include "app/engine/EngineGlobals.h"
+#include "app/ui/SiblingHandoff.h"
+#include "tests/app/AppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+namespace fs = std::filesystem;
+using apptest::CBoxAnswerer;
+
+// This program's folder "app", a sibling installed beside it in "Corbish", and the documents
+// folder with the sibling's data folder.
+class Handoff : public ::testing::Test
+{
+protected:
+    Handoff()
+    {
+        wchar_t temp[MAX_PATH] = {};
+        ::GetTempPathW(MAX_PATH, temp);
+        root = fs::path(temp) / L"handoff-test";
+        fs::remove_all(root);
+        fs::create_directories(root / L"app");
+        fs::create_directories(root / L"docs" / L"Corbish");
+        fs::create_directories(root / L"Corbish");
+        wchar_t self[MAX_PATH] = {};
+        ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+        fs::copy_file(fs::path(self).parent_path() / L"SiblingStandIn.exe", root / L"Corbish" / L"Corbish.exe");
+        g_EmailTable.Clear();
+        g_HandoffStatus.Clear();
+    }
+    ~Handoff() override
+    {
+        g_EmailTable.Clear();
+        g_HandoffStatus.Clear();
+    }
+
+    CString Slashed(const fs::path& path) const
+    {
+        CString text = path.wstring().c_str();
+        text.Replace(L'\\', L'/');
+        return text;
+    }
+    void Run(int code) { ExportToSibling(code, Slashed(root / L"app"), Slashed(root / L"docs")); }
+    fs::path DataFile() const { return root / L"docs" / L"Corbish" / L"wait.data"; }
+    bool SiblingStarted() const
+    {
+        for (int i = 0; i < 100 && !fs::exists(root / L"Corbish" / L"started.txt"); ++i)
+            ::Sleep(100);
+        return fs::exists(root / L"Corbish" / L"started.txt");
+    }
+
+    CWinApp app{L"AppUiTests"};
+    fs::path root;
+};
+
+TEST_F(Handoff, WritesTheValidAddressesInOrderAndStartsTheSiblingFoundBesideThisProgram)
+{
+    std::string expected;
+    for (int i = 0; i < 450; ++i)
+    {
+        const std::string address = "v" + std::to_string(1000 + i) + "@x.org";
+        g_EmailTable.Insert(address, {kStatusValid, address});
+        expected += address + "\r\n";
+    }
+    g_EmailTable.Insert("a-invalid@x.org", {kStatusInvalidAddress, "a-invalid@x.org"});
+    g_EmailTable.Insert("w-unchecked@x.org", {kStatusUnchecked, "w-unchecked@x.org"});
+    CBoxAnswerer answerer(IDOK);
+    Run(kSiblingSender);
+    EXPECT_TRUE(answerer.texts.empty());
+    std::ifstream file(DataFile(), std::ios::binary);
+    EXPECT_EQ(expected, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    EXPECT_TRUE(SiblingStarted());
+}
+
+TEST_F(Handoff, RefusesBeforeAnyFileIsMade)
+{
+    struct Case
+    {
+        const char* name;
+        int code;
+        bool withRows;
+        bool withDataFolder;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"sibling not installed", 999, true, true, L"Please install <xx> at first!"},
+        {"empty list", kSiblingSender, false, true, L"Email list is empty!"},
+        {"no data folder", kSiblingSender, true, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_EmailTable.Clear();
+        if (c.withRows)
+            g_EmailTable.Insert("v@x.org", {kStatusValid, "v@x.org"});
+        if (!c.withDataFolder)
+            fs::remove_all(root / L"docs" / L"Corbish");
+        CBoxAnswerer answerer(IDOK);
+        Run(c.code);
+        ASSERT_EQ(1u, answerer.texts.size());
+        if (c.message != nullptr)
+            EXPECT_EQ(c.message, answerer.texts[0]);
+        else
+            EXPECT_NE(std::wstring::npos, answerer.texts[0].find(L"data folder of <Corbish>"));
+        EXPECT_FALSE(fs::exists(DataFile()));
+        EXPECT_FALSE(fs::exists(root / L"Corbish" / L"started.txt"));
+    }
+}
+}  // namespace
