@@ -225,10 +225,11 @@ CString FormatTimeSpan(int64_t start, int64_t end)
 namespace
 {
 
-// Deletes every file below folder whose name the predicate takes, sub-folders included; links and
-// junctions lead out of the tree and are never followed.
+// Deletes every file below folder whose name the predicate takes, sub-folders included, and with
+// removeFolders the emptied sub-folders too; links and junctions lead out of the tree and are never
+// followed.
 template <typename NameMatches>
-void DeleteMatchingFiles(const CString& folder, const NameMatches& matches)
+void DeleteMatchingFiles(const CString& folder, const NameMatches& matches, bool removeFolders)
 {
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW(folder + L"\\*.*", &entry);
@@ -242,7 +243,11 @@ void DeleteMatchingFiles(const CString& folder, const NameMatches& matches)
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         {
             if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-                DeleteMatchingFiles(path, matches);
+            {
+                DeleteMatchingFiles(path, matches, removeFolders);
+                if (removeFolders)
+                    RemoveDirectoryW(path);
+            }
         }
         else if (matches(CString(entry.cFileName)))
         {
@@ -256,13 +261,15 @@ void DeleteMatchingFiles(const CString& folder, const NameMatches& matches)
 
 bool DeleteFolderFiles(const CString& folder, const CString& pattern)
 {
-    DeleteMatchingFiles(folder, [&](const CString& name) { return pattern.IsEmpty() || name.Find(pattern) >= 0; });
+    DeleteMatchingFiles(
+        folder, [&](const CString& name) { return pattern.IsEmpty() || name.Find(pattern) >= 0; }, pattern.IsEmpty());
     return pattern.IsEmpty() ? RemoveDirectoryW(folder) != FALSE : true;
 }
 
 void DeleteFilesEndingWith(const CString& folder, const CString& suffix)
 {
-    DeleteMatchingFiles(folder, [&](const CString& name) { return name.Right(suffix.GetLength()) == suffix; });
+    DeleteMatchingFiles(
+        folder, [&](const CString& name) { return name.Right(suffix.GetLength()) == suffix; }, false);
 }
 
 void GetSystemLanguageName(CString& name)
