@@ -62,9 +62,16 @@ mkdir -p "$build/wine"
     find "$template/drive_c/users" -maxdepth 2 -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
     touch "$template/.booted"
   fi
+  # Office is not installed here: our automation stand-in (platform/office) answers
+  # "Excel.Application" and "Word.Application" in its place, registered once it has been built.
+  if [ -f "$build/bin/OfficeStandin.dll" ] && [ ! -f "$template/.office-standin" ]; then
+    WINEPREFIX=$template HOME=$run wine regsvr32 /s "$build/bin/OfficeStandin.dll" >/dev/null 2>&1 &&
+      WINEPREFIX=$template wineserver -w && touch "$template/.office-standin"
+  fi
 ) 9>"$build/wine/template.lock"
 
-cp -a "$template" "$run/prefix"
+# shared: no run copies the template while another changes it
+flock -s "$build/wine/template.lock" cp -a "$template" "$run/prefix"
 export WINEPREFIX=$run/prefix HOME=$run/home
 mkdir -p "$HOME"
 wineserver -p
