@@ -4,6 +4,7 @@
 
 #include "VS2010TestSupport.h"
 #include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 
