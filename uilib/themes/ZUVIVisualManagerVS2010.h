@@ -69,6 +69,7 @@ public:
     void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect) override;
     BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;
     void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
                             CPen* pPen) override;
 
@@ -175,6 +176,9 @@ public:
     COLORREF m_clrBackstageItem = kNoColor;
 
 private:
+    // The tab window whose tab is being drawn, for the buttons drawn with its content; null otherwise.
+    CZUVIBaseTabWnd* m_pDrawnTabWnd = nullptr;
+
     // Active: the warm gradient split in two; inactive: the blue one. The text colour that reads on it.
     COLORREF FillCaption(CDC* pDC, const CRect& rect, BOOL bActive);
     // Fills inside a round rectangle with small corners and outlines it with larger ones.

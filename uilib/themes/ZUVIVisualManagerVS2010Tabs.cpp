@@ -8,10 +8,13 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVITabCtrl.h"
 
 #include <commctrl.h>
+
+#include <utility>
 
 namespace
 {
@@ -60,7 +63,10 @@ void CZUVIVisualManagerVS2010::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex,
     BOOL bLight = FALSE;
     if (bActive || bHot || clrOwn != kNoColor)
         bLight = DrawTabShape(pDC, tabRect, nTabIndex, bActive, tabs);
+    // the close button drawn with the content asks which window it belongs to
+    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pDrawnTabWnd, pTabWnd);
     OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, TabTextColor(tabs, nTabIndex, bActive, bHot, bLight));
+    m_pDrawnTabWnd = pPreviousTabWnd;
 }
 
 BOOL CZUVIVisualManagerVS2010::DrawTabShape(CDC* pDC, const CRect& tabRect, int nTabIndex, BOOL bActive,
@@ -291,4 +297,22 @@ void CZUVIVisualManagerVS2010::FillTabOutline(CDC* pDC, const CRect& rect, DWORD
     shape.CreatePolygonRgn(outline.data(), int(outline.size()), WINDING);
     CZUVIClipSelector clip(*pDC, &shape);
     pDC->FillSolidRect(rect, color);
+}
+
+void CZUVIVisualManagerVS2010::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
+{
+    if (!IsRichColor() || m_pDrawnTabWnd == nullptr || VS2010KeepsInheritedTab(*m_pDrawnTabWnd))
+    {
+        CZUVIVisualManagerVS2008::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
+        return;
+    }
+    rect.DeflateRect(1, 0);
+    if (bHot)
+        OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlight : &m_brMenuItemPressed, nullptr);
+    // the close buttons of inactive document tabs are quieter
+    const BOOL bQuiet =
+        !bHot && !m_pDrawnTabWnd->IsDialogControl() && m_nCurrDrawedTab != m_pDrawnTabWnd->GetActiveTab();
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, bQuiet ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::Plain);
+    if (bHot)
+        DrawFrame(pDC, rect, m_clrHighlightBorder);
 }

@@ -3,12 +3,16 @@
 // palette; and the 2008 look in their place at 8 bits per pixel.
 
 #include "VS2010TestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
+#include "uilib/frames/ZUVIOleIPFrameWndCore.h"
 #include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vs2010draw
 {
@@ -109,9 +113,10 @@ TEST_F(TabsTest, AnIdleTabPaintsNothingOfItsOwnAndAHotOneIsDarkBlueGrey)
 {
     const CRect idle = CDocumentTabs::TabRect(0);
     theme.OnDrawTab(&dc, idle, 0, FALSE, &tabs);
-    EXPECT_EQ(CountColor(dib, kThemePaperColor, CRect(idle.left, idle.top, idle.left + 4, idle.bottom)),
-              4 * idle.Height())
-        << "the background shows through its left edge";
+    // the label sits at the left; beyond it the background shows through
+    const CRect beyondLabel(idle.right - 12, idle.top, idle.right, idle.bottom);
+    EXPECT_EQ(CountColor(dib, kThemePaperColor, beyondLabel), beyondLabel.Width() * beyondLabel.Height());
+    EXPECT_GT(CountColor(dib, kWhite, idle), 0) << "the label is white";
 
     tabs.SetHot(2);
     const CRect hot = CDocumentTabs::TabRect(2);
@@ -157,5 +162,64 @@ TEST_F(Paper, AGridSelectionIsBlueWithFocusAndLighterWithout)
     EXPECT_EQ(At(10, 20), theme.m_clrSeparator);
     EXPECT_EQ(At(11, 20), theme.m_clrSeparator);
     EXPECT_EQ(At(12, 20), RGB(202, 213, 242));
+}
+// The band colour of a row: the one colour in it that is not a dot.
+COLORREF BandOfRow(const TestDib& dib, int y)
+{
+    for (int x = 0; x < 8; ++x)
+        if (const COLORREF pixel = SampleColor(dib, x, y); pixel != kFrameDots)
+            return pixel;
+    return kFrameDots;
+}
+
+// Two windows at different heights of the active frame each show the bands of their own place in it.
+TEST_F(Paper, TheFrameBackgroundRunsOnUnbrokenFromOneWindowToTheNext)
+{
+    barstest::CBarsTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 360, 400)));
+    const HWND hPrevious = CZUVIOleIPFrameWndCore::GetActiveLibraryFrame();
+    CZUVIOleIPFrameWndCore::SetActiveLibraryFrame(frame.GetSafeHwnd());
+    CRect client;
+    frame.GetClientRect(client);
+    DibDC whole(client.Width(), client.Height());
+    theme.OnFillFrameBackground(&whole.Cdc(), client, &frame);
+    for (const int top : {10, 160})
+    {
+        CWnd strip;
+        ASSERT_TRUE(strip.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(20, top, 220, top + 40), &frame, 1));
+        DibDC part(200, 40);
+        theme.OnFillFrameBackground(&part.Cdc(), CRect(0, 0, 200, 40), &strip);
+        for (const int y : {0, 20, 39})
+            EXPECT_EQ(BandOfRow(part, y), BandOfRow(whole, top + y)) << "window at " << top << ", row " << y;
+        strip.DestroyWindow();
+    }
+    CZUVIOleIPFrameWndCore::SetActiveLibraryFrame(hPrevious);
+    frame.DestroyWindow();
+}
+
+TEST_F(Paper, ACollapsedExpandingBoxInARightToLeftLayoutIsTheMirrorImage)
+{
+    const CRect box(10, 10, 24, 24);
+    theme.OnDrawExpandingBox(&dc, box, FALSE, g.barTextColor);
+    DibDC mirrored(120, 80);
+    mirrored.Fill(kThemePaper);
+    {
+        ScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
+        theme.OnDrawExpandingBox(&mirrored.Cdc(), box, FALSE, g.barTextColor);
+    }
+    // the triangle keeps its place in the box and turns round
+    int left = box.right, right = box.left, drawn = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (At(x, y) == g.barDarkShadowColor)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                ++drawn;
+            }
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            EXPECT_EQ(At(x, y), SampleColor(mirrored, left + right - x, y)) << x << ", " << y;
+    EXPECT_GT(drawn, 10) << "a triangle outline in the dark shadow colour";
 }
 }  // namespace vs2010draw
