@@ -376,8 +376,11 @@ BOOL CZUVIVisualManagerVS2010::IsTextEditorDefaultLook()
     return FALSE;
 }
 
-COLORREF CZUVIVisualManagerVS2010::GetGridHeaderBackgroundColor(CZUVIGridCtrl*)
+// A theme made at 8 bits or in high contrast has no header colour until a rich display comes.
+COLORREF CZUVIVisualManagerVS2010::GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid)
 {
+    if (m_brHeader.GetSafeHandle() == nullptr)
+        return CZUVIVisualManagerVS2008::GetGridHeaderBackgroundColor(pGrid);
     return m_clrHeader;
 }
 

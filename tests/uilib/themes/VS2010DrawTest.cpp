@@ -4,6 +4,8 @@
 
 #include "VS2010TestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/frames/ZUVIOleIPFrameWndCore.h"
@@ -84,6 +86,19 @@ TEST_F(Paper, PushButtonsAreRoundedAndTintedByTheirState)
         EXPECT_EQ(At(50, 10), c.frame) << c.name;
         EXPECT_EQ(At(10, 10), kThemePaperColor) << c.name << ": a rounded corner";
     }
+}
+
+TEST_F(Paper, StatusBarsAreDarkBlueAndTheMenuBarABlueGreyGradient)
+{
+    CZUVIStatusBar statusBar;
+    theme.OnFillBarBackground(&dc, &statusBar, CRect(0, 0, 60, 20), CRect(), FALSE);
+    EXPECT_EQ(At(30, 10), RGB(41, 57, 85));
+    EXPECT_EQ(At(60, 10), kThemePaperColor);
+
+    CZUVIMenuBar menuBar;
+    theme.OnFillBarBackground(&dc, &menuBar, CRect(0, 30, 120, 62), CRect(), FALSE);
+    EXPECT_TRUE(ColorNear(At(60, 61), theme.m_clrMenuBarGradientStart, 6)) << "the bottom";
+    EXPECT_TRUE(ColorNear(At(60, 30), theme.m_clrMenuBarGradientEnd, 6)) << "the top";
 }
 
 // Three document tabs along the top of a strip, the middle one active.
