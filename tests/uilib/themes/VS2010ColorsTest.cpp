@@ -11,9 +11,9 @@
 namespace vs2010colors
 {
 using namespace vs2010test;
-using Rich = VS2010PaperTest<8, 8>;
-using LowColor = VS2010PaperTest<8, 8, 8>;
-using HighContrast = VS2010PaperTest<8, 8, 32, TRUE>;
+using VS2010Rich = VS2010PaperTest<8, 8>;
+using VS2010LowColor = VS2010PaperTest<8, 8, 8>;
+using VS2010HighContrast = VS2010PaperTest<8, 8, 32, TRUE>;
 
 struct ColorCase
 {
@@ -73,7 +73,7 @@ const ColorCase kRichColors[] = {
     {"selection light text", &CZUVIVisualManagerVS2010::m_clrEditorSelectionText, RGB(0, 0, 0)},
 };
 
-TEST_F(Rich, EveryColourOfThePaletteHasItsValue)
+TEST_F(VS2010Rich, EveryColourOfThePaletteHasItsValue)
 {
     for (const ColorCase& c : kRichColors)
         EXPECT_EQ(theme.*c.member, c.expected) << c.name;
@@ -81,7 +81,7 @@ TEST_F(Rich, EveryColourOfThePaletteHasItsValue)
               CZUVIDrawManager::MixColorsWeighted(RGB(188, 199, 216), RGB(188, 199, 216), 0.92, 1, 1));
 }
 
-TEST_F(Rich, EveryBrushAndPenPaintsItsColour)
+TEST_F(VS2010Rich, EveryBrushAndPenPaintsItsColour)
 {
     const struct
     {
@@ -118,7 +118,7 @@ TEST_F(Rich, EveryBrushAndPenPaintsItsColour)
     EXPECT_EQ(dotted.lbStyle, UINT(BS_PATTERN));
 }
 
-TEST_F(Rich, TheGlobalBarColoursAreTheThemesOwn)
+TEST_F(VS2010Rich, TheGlobalBarColoursAreTheThemesOwn)
 {
     EXPECT_EQ(g.barFaceColor, RGB(240, 240, 240));
     EXPECT_EQ(g.barShadowColor, RGB(160, 160, 160));
@@ -128,7 +128,7 @@ TEST_F(Rich, TheGlobalBarColoursAreTheThemesOwn)
     EXPECT_EQ(xptest::BrushColor(g.barFaceBrush), RGB(240, 240, 240));
 }
 
-TEST_F(LowColor, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
+TEST_F(VS2010LowColor, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
 {
     EXPECT_EQ(theme.m_brDialogBack.GetSafeHandle(), nullptr);
     EXPECT_EQ(theme.GetDialogBackgroundBrush(nullptr), g.barFaceBrush.GetSafeHandle());
@@ -142,7 +142,7 @@ TEST_F(LowColor, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
               theme.CZUVIVisualManagerVS2008::GetGridHeaderBackgroundColor(nullptr));
 }
 
-TEST_F(HighContrast, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
+TEST_F(VS2010HighContrast, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
 {
     EXPECT_EQ(theme.m_brDialogBack.GetSafeHandle(), nullptr);
     EXPECT_NE(theme.m_clrMenuBkgnd, RGB(208, 215, 236));
@@ -150,7 +150,7 @@ TEST_F(HighContrast, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush
     EXPECT_FALSE(theme.IsRibbonBackstageOnDark(nullptr));
 }
 
-TEST_F(Rich, ARebuildAfterTheColourDepthComesBackRestoresTheDialogBrush)
+TEST_F(VS2010Rich, ARebuildAfterTheColourDepthComesBackRestoresTheDialogBrush)
 {
     {
         ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
@@ -163,7 +163,7 @@ TEST_F(Rich, ARebuildAfterTheColourDepthComesBackRestoresTheDialogBrush)
     EXPECT_EQ(g.barFaceColor, RGB(240, 240, 240));
 }
 
-TEST_F(Rich, AnswersThatAreOnlyColoursOrSizes)
+TEST_F(VS2010Rich, AnswersThatAreOnlyColoursOrSizes)
 {
     EXPECT_EQ(theme.GetDisabledTextColor(), RGB(140, 140, 140));
     EXPECT_EQ(theme.GetDockingPaneCaptionExtraHeight(), 3);
@@ -186,7 +186,7 @@ TEST_F(Rich, AnswersThatAreOnlyColoursOrSizes)
     EXPECT_EQ(theme.GetOptionalMetric(), 1);
 }
 
-TEST_F(Rich, AStatusBarPaneWithoutItsOwnColourGetsWhiteOrGrayText)
+TEST_F(VS2010Rich, AStatusBarPaneWithoutItsOwnColourGetsWhiteOrGrayText)
 {
     CZUVIStatusBarPaneInfo pane;
     EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &pane), kWhite);
@@ -196,7 +196,7 @@ TEST_F(Rich, AStatusBarPaneWithoutItsOwnColourGetsWhiteOrGrayText)
     EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &pane), RGB(1, 2, 3));
 }
 
-TEST_F(Rich, ToolbarEditsAreWhiteAndDisabledOnesBlueGrey)
+TEST_F(VS2010Rich, ToolbarEditsAreWhiteAndDisabledOnesBlueGrey)
 {
     COLORREF text = 0, back = 0;
     EXPECT_EQ(theme.GetToolbarEditColors(nullptr, text, back), theme.m_brEditBack.GetSafeHandle());
@@ -222,9 +222,9 @@ void ExpectBandRow(const TestDib& dib, int y, int left, int right, COLORREF band
     EXPECT_GT(bandPixels, 0) << "y " << y;
 }
 
-using FrameBack = VS2010PaperTest<24, 80>;
+using VS2010FrameBack = VS2010PaperTest<24, 80>;
 
-TEST_F(FrameBack, WithoutAWindowTheBandsFillTheRectangleFromDarkAtTheTopToLightAtTheBottom)
+TEST_F(VS2010FrameBack, WithoutAWindowTheBandsFillTheRectangleFromDarkAtTheTopToLightAtTheBottom)
 {
     const CRect rect(4, 8, 20, 72);  // 64 rows: one band each
     theme.OnFillFrameBackground(&dc, rect, nullptr);
@@ -234,7 +234,7 @@ TEST_F(FrameBack, WithoutAWindowTheBandsFillTheRectangleFromDarkAtTheTopToLightA
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 24 * 80 - rect.Width() * rect.Height());
 }
 
-TEST_F(FrameBack, AShortRectangleSkipsItsEmptyBandsAndStillFillsEveryRow)
+TEST_F(VS2010FrameBack, AShortRectangleSkipsItsEmptyBandsAndStillFillsEveryRow)
 {
     const CRect rect(0, 10, 24, 20);
     theme.OnFillFrameBackground(&dc, rect, nullptr);

@@ -19,10 +19,10 @@
 namespace vs2010draw
 {
 using namespace vs2010test;
-using Paper = VS2010PaperTest<120, 80>;
-using LowColorPaper = VS2010PaperTest<120, 80, 8>;
+using VS2010Paper = VS2010PaperTest<120, 80>;
+using VS2010LowColorPaper = VS2010PaperTest<120, 80, 8>;
 
-TEST_F(Paper, AnActivePaneCaptionIsWarmAndAnInactiveOneBlueWithWhiteText)
+TEST_F(VS2010Paper, AnActivePaneCaptionIsWarmAndAnInactiveOneBlueWithWhiteText)
 {
     const CRect caption(0, 0, 100, 20);
     EXPECT_EQ(theme.OnFillPaneCaption(&dc, nullptr, TRUE, caption), g.barTextColor);
@@ -36,7 +36,7 @@ TEST_F(Paper, AnActivePaneCaptionIsWarmAndAnInactiveOneBlueWithWhiteText)
     EXPECT_TRUE(ColorNear(At(50, 0), theme.m_clrCaptionInactive2, 6)) << "the top";
 }
 
-TEST_F(LowColorPaper, At8BitsThePaneCaptionIsThe2008One)
+TEST_F(VS2010LowColorPaper, At8BitsThePaneCaptionIsThe2008One)
 {
     const CRect caption(0, 0, 100, 20);
     theme.OnFillPaneCaption(&dc, nullptr, FALSE, caption);
@@ -44,7 +44,7 @@ TEST_F(LowColorPaper, At8BitsThePaneCaptionIsThe2008One)
     EXPECT_EQ(At(50, 21), kThemePaperColor);
 }
 
-TEST_F(Paper, AHighlightedMenuItemIsARoundedWarmGradientNarrowedByTwoPixels)
+TEST_F(VS2010Paper, AHighlightedMenuItemIsARoundedWarmGradientNarrowedByTwoPixels)
 {
     const CRect item(10, 10, 110, 32);
     COLORREF clrText = 0;
@@ -66,7 +66,7 @@ struct PushButtonCase
     COLORREF frame;
 };
 
-TEST_F(Paper, PushButtonsAreRoundedAndTintedByTheirState)
+TEST_F(VS2010Paper, PushButtonsAreRoundedAndTintedByTheirState)
 {
     const PushButtonCase cases[] = {
         {"normal", FALSE, FALSE, RGB(240, 240, 240), RGB(160, 160, 160)},
@@ -88,7 +88,7 @@ TEST_F(Paper, PushButtonsAreRoundedAndTintedByTheirState)
     }
 }
 
-TEST_F(Paper, StatusBarsAreDarkBlueAndTheMenuBarABlueGreyGradient)
+TEST_F(VS2010Paper, StatusBarsAreDarkBlueAndTheMenuBarABlueGreyGradient)
 {
     CZUVIStatusBar statusBar;
     theme.OnFillBarBackground(&dc, &statusBar, CRect(0, 0, 60, 20), CRect(), FALSE);
@@ -118,13 +118,13 @@ public:
     static CRect TabRect(int nTab) { return CRect(2 + nTab * 38, 10, 38 + nTab * 38, 30); }
 };
 
-class TabsTest : public Paper
+class VS2010TabsTest : public VS2010Paper
 {
 protected:
     CDocumentTabs tabs;
 };
 
-TEST_F(TabsTest, AnIdleTabPaintsNothingOfItsOwnAndAHotOneIsDarkBlueGrey)
+TEST_F(VS2010TabsTest, AnIdleTabPaintsNothingOfItsOwnAndAHotOneIsDarkBlueGrey)
 {
     const CRect idle = CDocumentTabs::TabRect(0);
     theme.OnDrawTab(&dc, idle, 0, FALSE, &tabs);
@@ -140,7 +140,7 @@ TEST_F(TabsTest, AnIdleTabPaintsNothingOfItsOwnAndAHotOneIsDarkBlueGrey)
     EXPECT_TRUE(ColorNear(At(hot.left + 3, hot.top + 2), theme.m_clrHotTabDark, 8)) << "at the far edge";
 }
 
-TEST_F(TabsTest, TheActiveDocumentTabRunsIntoThePageBelowIt)
+TEST_F(VS2010TabsTest, TheActiveDocumentTabRunsIntoThePageBelowIt)
 {
     const CRect active = CDocumentTabs::TabRect(1);
     theme.OnDrawTab(&dc, active, 1, TRUE, &tabs);
@@ -158,7 +158,7 @@ public:
     CBottomAutoHideButton() { m_dwSide = CZUVIBaseControlBar::AlignBottom; }
 };
 
-TEST_F(Paper, AnAutoHideButtonWhosePaneIsHiddenIsAFlatBlueFillInItsOutline)
+TEST_F(VS2010Paper, AnAutoHideButtonWhosePaneIsHiddenIsAFlatBlueFillInItsOutline)
 {
     CBottomAutoHideButton button;
     theme.OnDrawAutoHideButtonBorder(&dc, CRect(10, 10, 80, 34), CRect(1, 1, 1, 1), &button);
@@ -167,7 +167,7 @@ TEST_F(Paper, AnAutoHideButtonWhosePaneIsHiddenIsAFlatBlueFillInItsOutline)
     EXPECT_EQ(At(79, 20), kThemePaperColor);
 }
 
-TEST_F(Paper, AGridSelectionIsBlueWithFocusAndLighterWithout)
+TEST_F(VS2010Paper, AGridSelectionIsBlueWithFocusAndLighterWithout)
 {
     CZUVIGridCtrl grid;
     const CRect cell(10, 10, 60, 30);
@@ -188,7 +188,7 @@ COLORREF BandOfRow(const TestDib& dib, int y)
 }
 
 // Two windows at different heights of the active frame each show the bands of their own place in it.
-TEST_F(Paper, TheFrameBackgroundRunsOnUnbrokenFromOneWindowToTheNext)
+TEST_F(VS2010Paper, TheFrameBackgroundRunsOnUnbrokenFromOneWindowToTheNext)
 {
     barstest::CBarsTestFrame frame;
     ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 360, 400)));
@@ -212,7 +212,7 @@ TEST_F(Paper, TheFrameBackgroundRunsOnUnbrokenFromOneWindowToTheNext)
     frame.DestroyWindow();
 }
 
-TEST_F(Paper, ACollapsedExpandingBoxInARightToLeftLayoutIsTheMirrorImage)
+TEST_F(VS2010Paper, ACollapsedExpandingBoxInARightToLeftLayoutIsTheMirrorImage)
 {
     const CRect box(10, 10, 24, 24);
     theme.OnDrawExpandingBox(&dc, box, FALSE, g.barTextColor);
