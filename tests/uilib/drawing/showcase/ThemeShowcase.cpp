@@ -54,7 +54,7 @@ private:
 BEGIN_MESSAGE_MAP(CThemeShowcaseWnd, CZUVIWnd)
 ON_WM_CREATE()
 ON_WM_PAINT()
-ON_CBN_SELCHANGE(kThemeChooserID, OnThemeChosen)
+ON_CBN_SELCHANGE(kThemeChooserID, &CThemeShowcaseWnd::OnThemeChosen)
 END_MESSAGE_MAP()
 
 CZUVIWinApp& ShowcaseApp()
@@ -66,7 +66,7 @@ int CThemeShowcaseWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_themeChooser.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(790, 8, 990, 408), this,
+    if (!m_themeChooser.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(800, 40, 990, 440), this,
                                kThemeChooserID))
         return -1;
     m_themeChooser.SetFont(&ZUVIGlobalData.regularFont);
