@@ -22,6 +22,7 @@
 #include "uilib/themes/ZUVIVisualManager2003.h"
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 #include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/ZUVIVisualManagerVS2010.h"
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
@@ -135,6 +136,8 @@ CRuntimeClass* TableThemeClass(int nTheme)
         return RUNTIME_CLASS(CZUVIVisualManagerVS2005);
     case CZUVIWinApp::ThemeVS2008:
         return RUNTIME_CLASS(CZUVIVisualManagerVS2008);
+    case CZUVIWinApp::ThemeVS2010:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2010);
     case CZUVIWinApp::ThemeVS2012Light:
     case CZUVIWinApp::ThemeVS2012Dark:
     case CZUVIWinApp::ThemeVS2012Blue:
