@@ -73,11 +73,6 @@ CWnd* VS2010FrameBackgroundReference()
     return pMainWnd != nullptr && ::IsWindow(pMainWnd->GetSafeHwnd()) ? pMainWnd : nullptr;
 }
 
-BOOL VS2010IsPaneShown(CZUVIAutoHideButton* pButton)
-{
-    CZUVIDockingControlBar* pPane = pButton != nullptr ? pButton->GetPane() : nullptr;
-    return pPane != nullptr && ::IsWindowVisible(pPane->GetSafeHwnd());
-}
 }  // namespace
 
 CZUVIVisualManagerVS2010::CZUVIVisualManagerVS2010(BOOL bTemporary) : CZUVIVisualManagerVS2008(bTemporary)
@@ -287,8 +282,7 @@ void CZUVIVisualManagerVS2010::GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLOR
 
 BOOL CZUVIVisualManagerVS2010::IsDocumentTabLook(CZUVIBaseTabWnd* pTabWnd)
 {
-    return pTabWnd != nullptr && !pTabWnd->IsDialogControl() && pTabWnd->IsTabLook() && !pTabWnd->IsStyleFlat() &&
-           !pTabWnd->IsStyle4() && !pTabWnd->IsStyle5();
+    return IsTabStripOnFrame(pTabWnd) && !pTabWnd->IsDialogControl();
 }
 
 int CZUVIVisualManagerVS2010::GetTabHorzPadding(CZUVIBaseTabWnd* pTabWnd)
@@ -314,7 +308,7 @@ int CZUVIVisualManagerVS2010::GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, 
 {
     if (!IsRichColor())
         return CZUVIVisualManagerVS2008::GetTabCloseButtonMargin(pTabWnd, nTabIndex);
-    const BOOL bPlainDialog = pTabWnd != nullptr && pTabWnd->IsDialogControl() && !pTabWnd->IsDialogLook();
+    const BOOL bPlainDialog = pTabWnd != nullptr && pTabWnd->IsDialogControl() && !pTabWnd->IsVisualManagerStyle();
     return pTabWnd != nullptr && !bPlainDialog && !pTabWnd->HasSpecialTabShape() ? 3 : -1;
 }
 
@@ -361,7 +355,13 @@ COLORREF CZUVIVisualManagerVS2010::GetAutoHideButtonBorderColor(CZUVIAutoHideBut
 {
     if (!IsRichColor())
         return CZUVIVisualManager::GetAutoHideButtonBorderColor(pButton);
-    return VS2010IsPaneShown(pButton) ? RGB(209, 209, 209) : RGB(54, 78, 111);
+    return IsAutoHidePaneShown(pButton) ? RGB(209, 209, 209) : RGB(54, 78, 111);
+}
+
+BOOL CZUVIVisualManagerVS2010::IsAutoHidePaneShown(CZUVIAutoHideButton* pButton)
+{
+    CZUVIDockingControlBar* pPane = pButton != nullptr ? pButton->GetPane() : nullptr;
+    return pPane != nullptr && ::IsWindowVisible(pPane->GetSafeHwnd());
 }
 
 int CZUVIVisualManagerVS2010::GetSmartDockingStyle()
@@ -376,8 +376,11 @@ BOOL CZUVIVisualManagerVS2010::IsTextEditorDefaultLook()
     return FALSE;
 }
 
-COLORREF CZUVIVisualManagerVS2010::GetGridHeaderBackgroundColor(CZUVIGridCtrl*)
+// A theme made at 8 bits or in high contrast has no header colour until a rich display comes.
+COLORREF CZUVIVisualManagerVS2010::GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid)
 {
+    if (m_brHeader.GetSafeHandle() == nullptr)
+        return CZUVIVisualManagerVS2008::GetGridHeaderBackgroundColor(pGrid);
     return m_clrHeader;
 }
 

@@ -57,7 +57,26 @@ public:
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     CRect GetMenuItemPadding(CRect& padding) override;
 
+    // --- tabs and the MDI area ---
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, BOOL bVertical, CRect edgeRect, CBrush* pFaceBrush,
+                         CPen* pPen) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTabScrollArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
+                          BOOL bSeparator) override;
+    void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect) override;
+    BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;
+    void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                            CPen* pPen) override;
+
     // --- captions, panes, frames and the ribbon ---
+    void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
+                                    CZUVIAutoHideButton* pButton) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
     COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
     void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
@@ -93,6 +112,10 @@ public:
     void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
     void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue) override;
+    void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled) override;
+    COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
+                                        BOOL bPressed, BOOL bHighlighted) override;
 
     // --- grid ---
     BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
@@ -153,6 +176,9 @@ public:
     COLORREF m_clrBackstageItem = kNoColor;
 
 private:
+    // The tab window whose tab is being drawn, for the buttons drawn with its content; null otherwise.
+    CZUVIBaseTabWnd* m_pDrawnTabWnd = nullptr;
+
     // Active: the warm gradient split in two; inactive: the blue one. The text colour that reads on it.
     COLORREF FillCaption(CDC* pDC, const CRect& rect, BOOL bActive);
     // Fills inside a round rectangle with small corners and outlines it with larger ones.
@@ -170,10 +196,24 @@ private:
     const XBrushWithText& GridSelectionBrush(const CZUVIGridCtrl* pGrid) const;
     void FillGridHeader(CDC* pDC, const CRect& rect);
     COLORREF ControlBorderColor(BOOL bDisabled, BOOL bHot) const;
+    COLORREF FillPropListButton(CDC* pDC, const CRect& rect, BOOL bPressed, BOOL bHighlighted);
+    static void DrawExpandedBox(CDC* pDC, CRect box, COLORREF color);
+    static void DrawCollapsedBox(CDC* pDC, CRect box, COLORREF color);
     void BuildOwnColors();
     void BuildInheritedColors();
-    // The tab windows drawn in the document look: not a dialog control, the tab-look flag set,
-    // neither flat nor style 4 or 5.
+    // MDI document tabs that stand on the frame background: neither flat nor style 4 or 5, and in a
+    // dialog only when it follows the theme.
+    static BOOL IsTabStripOnFrame(CZUVIBaseTabWnd* pTabWnd);
+    // The same tabs outside dialogs, which take this theme's tab metrics.
     static BOOL IsDocumentTabLook(CZUVIBaseTabWnd* pTabWnd);
+    // The active tab's own colour, else the light menu colour, or the highlight in the active group.
+    COLORREF ActiveTabColor(const CZUVIBaseTabWnd& tabs, int nTabIndex) const;
+    // The filled and outlined shape of an active, hot or coloured tab; TRUE when its fill is light.
+    BOOL DrawTabShape(CDC* pDC, const CRect& tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd& tabs);
+    void FillActiveTab(CDC* pDC, CRect rect, const CZUVIBaseTabWnd& tabs, int nTabIndex);
+    BOOL FillInactiveTab(CDC* pDC, const CRect& rect, COLORREF clrOwn, BOOL bTop);
+    void FillTabOutline(CDC* pDC, const CRect& rect, DWORD dwAlignment, COLORREF color);
+    COLORREF TabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot, BOOL bLight) const;
     static BOOL HasOwnCaptionColors(CZUVIGridCtrl* pGrid);
+    static BOOL IsAutoHidePaneShown(CZUVIAutoHideButton* pButton);
 };

@@ -11,6 +11,8 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 
+#include <algorithm>
+
 void CZUVIVisualManagerVS2010::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                                  CZUVIToolbarButton* pButton)
 {
@@ -140,4 +142,111 @@ void CZUVIVisualManagerVS2010::OnFillPropListCommandsArea(CDC* pDC, CZUVIPropLis
         return;
     }
     pDC->FillRect(rect, &m_brToolBarGradientLight);
+}
+
+void CZUVIVisualManagerVS2010::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManagerVS2008::OnDrawExpandingBox(pDC, rect, bOpened, clrValue);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    COLORREF color = clrValue;
+    if (clrValue == g.barTextColor)
+        color = g.barDarkShadowColor;
+    else if (clrValue == g.buttonTextColor)
+        color = g.buttonDarkShadowColor;
+
+    const int nSide = std::min(rect.Width(), rect.Height());
+    CRect box(rect.CenterPoint().x - nSide / 2, rect.CenterPoint().y - nSide / 2, 0, 0);
+    box.right = box.left + nSide;
+    box.bottom = box.top + nSide;
+    box.DeflateRect(1, 1);
+    if (bOpened)
+        DrawExpandedBox(pDC, box, color);
+    else
+        DrawCollapsedBox(pDC, box, color);
+}
+
+// A filled right triangle in the lower right half of the box.
+void CZUVIVisualManagerVS2010::DrawExpandedBox(CDC* pDC, CRect box, COLORREF color)
+{
+    box.right--;
+    box.bottom--;
+    if (!pDC->RectVisible(box))
+        return;
+    const POINT corners[] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}};
+    CRgn triangle;
+    triangle.CreatePolygonRgn(corners, 3, WINDING);
+    CZUVIClipSelector clip(*pDC, &triangle, RGN_AND);
+    pDC->FillSolidRect(box, color);
+}
+
+// A triangle outline pointing right, or left in a right-to-left layout.
+void CZUVIVisualManagerVS2010::DrawCollapsedBox(CDC* pDC, CRect box, COLORREF color)
+{
+    const int nHeight = box.Height();
+    if (nHeight % 2 == 0)
+        box.bottom--;
+    box.right = box.left + box.Height() * 5 / 7;
+    box.OffsetRect(box.Height() / 7, 0);
+    const BOOL bRtl = ZUVIGlobalData.isRtlLayout;
+    if (box.Width() % 2 == 0)
+    {
+        if (bRtl)
+            box.left++;
+        else
+            box.right--;
+    }
+    const int middle = (box.top + box.bottom) / 2;
+    const int base = bRtl ? box.right : box.left;
+    const int tip = bRtl ? box.left : box.right;
+    CZUVIDrawManager dm(*pDC);
+    dm.DrawLine(base, box.top, tip, middle, color);
+    dm.DrawLine(tip, middle, base, box.bottom, color);
+    dm.DrawLine(base, box.bottom, base, box.top, color);
+}
+
+// The face of a property list button by its state, framed; the colour it was filled with.
+COLORREF CZUVIVisualManagerVS2010::FillPropListButton(CDC* pDC, const CRect& rect, BOOL bPressed, BOOL bHighlighted)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!bPressed && !bHighlighted)
+    {
+        pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+        DrawFrame(pDC, rect, g.barShadowColor);
+        return g.barFaceColor;
+    }
+    OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
+    DrawFrame(pDC, rect, g.barDarkShadowColor);
+    return bPressed ? m_clrHighlightDn : m_clrHighlight;
+}
+
+void CZUVIVisualManagerVS2010::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManagerVS2008::OnDrawPropListComboButton(pDC, rect, pProp, bEnabled);
+        return;
+    }
+    rect.DeflateRect(1, 0);
+    int nVariant = CZUVIMenuGlyphSet::Gray;
+    if (bEnabled)
+        nVariant = CZUVIMenuGlyphSet::GetVariantForColor(FillPropListButton(pDC, rect, FALSE, FALSE), TRUE);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, nVariant);
+}
+
+COLORREF CZUVIVisualManagerVS2010::OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList,
+                                                              BOOL bBarLook, BOOL bEnabled, BOOL bPressed,
+                                                              BOOL bHighlighted)
+{
+    if (!IsRichColor() || !bBarLook)
+        return CZUVIVisualManagerVS2008::OnDrawPropListBrowseButton(pDC, rect, pPropList, bBarLook, bEnabled, bPressed,
+                                                                    bHighlighted);
+    if (!bEnabled)
+        return ZUVIGlobalData.grayTextColor;
+    rect.DeflateRect(1, 0);
+    const COLORREF clrFill = FillPropListButton(pDC, rect, bPressed, bHighlighted);
+    return !IsDarkTheme() && CZUVIDrawManager::IsDarkColor(clrFill) ? RGB(255, 255, 255) : ZUVIGlobalData.barTextColor;
 }

@@ -50,8 +50,13 @@ BOOL CZUVIVisualManagerVS2010::OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* 
     return TRUE;
 }
 
-void CZUVIVisualManagerVS2010::OnDrawGridColumnHeaderItem(CZUVIGridCtrl*, CDC* pDC, CRect rect)
+void CZUVIVisualManagerVS2010::OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
+    if (m_brHeader.GetSafeHandle() == nullptr)
+    {
+        CZUVIVisualManagerVS2008::OnDrawGridColumnHeaderItem(pGrid, pDC, rect);
+        return;
+    }
     FillGridHeader(pDC, rect);
     pDC->Draw3dRect(rect, ZUVIGlobalData.windowColor, ZUVIGlobalData.buttonShadowColor);
 }
@@ -96,8 +101,13 @@ BOOL CZUVIVisualManagerVS2010::OnFillGridRowHeaderBackground(CZUVIGridCtrl*, CDC
     return TRUE;
 }
 
-void CZUVIVisualManagerVS2010::OnFillGridRowLeftOffset(CZUVIGridCtrl*, CDC* pDC, CRect rect)
+void CZUVIVisualManagerVS2010::OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
+    if (m_clrHighlightBase == kNoColor)
+    {
+        CZUVIVisualManagerVS2008::OnFillGridRowLeftOffset(pGrid, pDC, rect);
+        return;
+    }
     CZUVIBkColorSelector back(*pDC, m_clrHighlightBase);
     pDC->ExtTextOut(0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
 }

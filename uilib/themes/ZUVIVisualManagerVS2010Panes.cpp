@@ -6,12 +6,14 @@
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVISplitterWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 
 namespace
@@ -172,4 +174,44 @@ COLORREF CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStat
     OnFillHighlightedArea(pDC, rect, pPane->bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
     DrawFrame(pDC, rect, m_clrHighlightBorder);
     return kNoColor;
+}
+
+COLORREF CZUVIVisualManagerVS2010::OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd)
+{
+    if (!IsRichColor() || (pPopupWnd != nullptr && pPopupWnd->HasCustomColors()))
+        return CZUVIVisualManagerVS2008::OnDrawPopupWindowCaption(pDC, captionRect, pPopupWnd);
+    if (pPopupWnd != nullptr)
+        pPopupWnd->ExtendOverTail(captionRect);
+    CZUVIDrawManager(*pDC).FillGradient(captionRect, m_clrMenuBkgnd, m_clrMenuGradientEnd, TRUE);
+    return ZUVIGlobalData.barTextColor;
+}
+
+void CZUVIVisualManagerVS2010::OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
+                                                          CZUVIAutoHideButton* pButton)
+{
+    if (!IsRichColor() || pButton == nullptr)
+    {
+        CZUVIVisualManagerVS2008::OnDrawAutoHideButtonBorder(pDC, boundsRect, borderSizes, pButton);
+        return;
+    }
+    const DWORD dwSide = pButton->GetSide();
+    const BOOL bHorizontal = (dwSide & CZUVIBaseControlBar::AlignHorizontal) != 0;
+    if (bHorizontal)
+        boundsRect.right--;
+    else
+        boundsRect.bottom--;
+    if (!IsAutoHidePaneShown(pButton))
+    {
+        CRect fill = boundsRect;
+        fill.DeflateRect(1, 1);
+        pDC->FillRect(fill, &m_brAutoHideButton);
+    }
+    else
+    {
+        // the lighter colour lies along the frame edge the button sits on
+        const BOOL bLightFirst = dwSide & (CZUVIBaseControlBar::AlignLeft | CZUVIBaseControlBar::AlignBottom);
+        CZUVIDrawManager(*pDC).FillGradient(boundsRect, bLightFirst ? m_clrHotTab : m_clrHotTabDark,
+                                            bLightFirst ? m_clrHotTabDark : m_clrHotTab, bHorizontal);
+    }
+    CZUVIVisualManagerVS2005::OnDrawAutoHideButtonBorder(pDC, boundsRect, borderSizes, pButton);
 }

@@ -4,6 +4,7 @@
 
 #include "VS2010TestSupport.h"
 #include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,9 @@ TEST_F(LowColor, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
     EXPECT_EQ(theme.GetDisabledTextColor(), g.grayTextColor);
     EXPECT_EQ(theme.GetListControlItemBkColor(nullptr, TRUE, FALSE), kNoColor);
     EXPECT_EQ(theme.GetTreeControlTextColor(nullptr, TRUE, FALSE, FALSE), kNoColor);
+    // no palette was ever built: the grid header keeps the inherited colour rather than black
+    EXPECT_EQ(theme.GetGridHeaderBackgroundColor(nullptr),
+              theme.CZUVIVisualManagerVS2008::GetGridHeaderBackgroundColor(nullptr));
 }
 
 TEST_F(HighContrast, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBaseBrush)
