@@ -132,6 +132,41 @@ CWnd* FindStatusBar(CWnd* pWnd)
 
 using Theme = CZUVIVisualManagerVS2012;
 
+// The small icon 2 pixels in from the left, centred in the band; answers where the text starts.
+int DrawCaptionIcon(CDC& dc, HICON hIcon, const CRect& band, int nLeft)
+{
+    if (hIcon == nullptr)
+        return nLeft;
+    const CSize iconSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    const int nTop = band.top + std::max<int>(0, (band.Height() - iconSize.cy) / 2);
+    ::DrawIconEx(dc.GetSafeHdc(), nLeft + 2, nTop, hIcon, iconSize.cx, iconSize.cy, 0, nullptr, DI_NORMAL);
+    return nLeft + 2 + iconSize.cx + 4;
+}
+
+// The visible caption buttons; answers where the text must end, 1 pixel before the leftmost one.
+int DrawCaptionButtons(Theme& theme, CDC& dc, const Theme::CaptionButtonList& buttons, BOOL bActive, BOOL bMaximized,
+                       CSize frameOffset, int nTextRight)
+{
+    CWnd* pWnd = theme.m_pNcPaintWnd;
+    const BOOL bShownMaximized = bMaximized || (pWnd != nullptr && pWnd->IsZoomed());
+    const BOOL bMinimized = pWnd != nullptr && pWnd->IsIconic();
+    for (const auto& pButton : buttons)
+    {
+        if (pButton->m_bHidden)
+            continue;
+        CRect buttonRect = pButton->GetRect();
+        if (bMaximized)
+            buttonRect.OffsetRect(frameOffset);
+        const int nState = pButton->IsPressed() && pButton->IsHighlighted() ? kStatePressed
+                           : pButton->IsHighlighted()                       ? kStateHot
+                                                                            : kStateNormal;
+        theme.OnDrawCaptionSysButton(&dc, buttonRect, CaptionButtonCommand(*pButton, bShownMaximized, bMinimized),
+                                     nState, bActive, pButton->m_bEnabled);
+        nTextRight = std::min<int>(nTextRight, buttonRect.left - 1);
+    }
+    return nTextRight;
+}
+
 // The caption band of a window without a ribbon in its caption; grows the band by the caption.
 void PaintCaptionBand(Theme& theme, CDC& dc, CWnd* pWnd, const NcWindow& window, CRect& band, const CRect& clientRect,
                       CSize frameOffset, BOOL bMaximized, BOOL bMinimized)
@@ -415,32 +450,10 @@ void CZUVIVisualManagerVS2012::OnDrawFrameCaption(CDC* pDC, CRect captionRect, D
     {
         CRect band = captionRect;
         band.top = band.bottom - nCaptionMetric;
-        const int nLeft = band.left + (bMaximized ? frameOffset.cx : 0);
-        int nTextLeft = nLeft;
-        if (hIcon != nullptr && !bToolWindow)
-        {
-            const CSize iconSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-            const int nTop = band.top + std::max<int>(0, (band.Height() - iconSize.cy) / 2);
-            ::DrawIconEx(dc.GetSafeHdc(), nLeft + 2, nTop, hIcon, iconSize.cx, iconSize.cy, 0, nullptr, DI_NORMAL);
-            nTextLeft = nLeft + 2 + iconSize.cx + 4;
-        }
-        int nTextRight = band.right;
-        const BOOL bRecordedMaximized = bMaximized || (m_pNcPaintWnd != nullptr && m_pNcPaintWnd->IsZoomed());
-        const BOOL bMinimized = m_pNcPaintWnd != nullptr && m_pNcPaintWnd->IsIconic();
-        for (const auto& pButton : captionButtons)
-        {
-            if (pButton->m_bHidden)
-                continue;
-            CRect buttonRect = pButton->GetRect();
-            if (bMaximized)
-                buttonRect.OffsetRect(frameOffset);
-            const int nState = pButton->IsPressed() && pButton->IsHighlighted() ? kStatePressed
-                               : pButton->IsHighlighted()                       ? kStateHot
-                                                                                : kStateNormal;
-            OnDrawCaptionSysButton(&dc, buttonRect, CaptionButtonCommand(*pButton, bRecordedMaximized, bMinimized),
-                                   nState, bActive, pButton->m_bEnabled);
-            nTextRight = std::min<int>(nTextRight, buttonRect.left - 1);
-        }
+        const int nTextLeft =
+            DrawCaptionIcon(dc, bToolWindow ? nullptr : hIcon, band, band.left + (bMaximized ? frameOffset.cx : 0));
+        const int nTextRight =
+            DrawCaptionButtons(*this, dc, captionButtons, bActive, bMaximized, frameOffset, band.right);
         CZUVIFontSelector font(dc, GetCaptionFont());
         OnDrawCaptionText(&dc, CRect(nTextLeft, band.top, nTextRight, band.bottom), text, bActive,
                           (dwExStyle & WS_EX_LAYOUTRTL) != 0);
