@@ -22,7 +22,7 @@ private:
     Container& m_container;
 };
 
-// Pending grid updates by row: a member of the main list dialog, handed to the pool at each start.
+// Pending grid updates by row identity: a member of the main list dialog, handed to the pool at each start.
 using CUpdateMap = CSyncMap<int, STRUCT_EMAIL_UPDATE_UI>;
 
 // Address (trimmed, lower-case) to its record; its size is the run's total.

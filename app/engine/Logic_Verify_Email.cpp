@@ -134,7 +134,7 @@ int CLogic_Verify_Email::Step()
         Abandon();
         return kIdleSleepMs;
     }
-    if (m_row == -1)
+    if (m_rowId == -1)
         return TakeNext() ? kBusySleepMs : kIdleSleepMs;
     if (!IsCurrent())
     {
@@ -180,8 +180,8 @@ bool CLogic_Verify_Email::TakeNext()
     m_sentQueries.clear();
     m_run = m_pool.Run();
     m_state = kStateTaken;
-    m_row = request.row;
-    m_pool.SetCurrentRow(request.row);
+    m_rowId = request.rowId;
+    m_pool.SetCurrentRow(request.rowId);
     SetResult(kStateTaken, kStatusVerifying, fmt::format("Begin lookup for: <{0}>", request.address));
     return true;
 }
@@ -240,7 +240,7 @@ void CLogic_Verify_Email::QueryMx()
 {
     CContainerLock idMap(g_DnsIdMap);
     std::lock_guard lock(m_lock);
-    if (!IsCurrent() || m_row == -1 || (m_state != kStateTaken && m_state != kStateQuerying))
+    if (!IsCurrent() || m_rowId == -1 || (m_state != kStateTaken && m_state != kStateQuerying))
         return;
     if (m_attempts == 0)
         ForgetMappedIds();
@@ -273,7 +273,7 @@ bool CLogic_Verify_Email::OnMxAnswer(const std::vector<std::string>& exchanges, 
         return true;  // an earlier address's
     if (fromPort != kDnsPort || !SameIPv4(fromAddress, sent->server))
         return false;
-    if (!IsCurrent() || m_row == -1 || m_state != kStateQuerying)
+    if (!IsCurrent() || m_rowId == -1 || m_state != kStateQuerying)
         return true;
     // A null MX or a name with control characters is no exchange to connect to.
     if (exchanges.empty() || !IsHostName(exchanges.front()))
@@ -320,7 +320,7 @@ void CLogic_Verify_Email::CheckSmtp()
     std::string exchange;
     {
         std::lock_guard lock(m_lock);
-        if (!IsCurrent() || m_row == -1 || m_state == kStateFinished)
+        if (!IsCurrent() || m_rowId == -1 || m_state == kStateFinished)
             return;
         address = m_address;
         exchange = m_exchange;
@@ -401,14 +401,14 @@ void CLogic_Verify_Email::SetResult(int state, int status, const std::string& me
 {
     std::lock_guard lock(m_lock);
     const auto run = m_pool.HoldRun();
-    if (!IsCurrent() || m_row == -1)
+    if (!IsCurrent() || m_rowId == -1)
         return;
     m_state = state;
     CContainerLock table(g_EmailTable);
     STRUCT_MAIL_ADD* stored = g_EmailTable.FindLocked(m_address);
     if (stored != nullptr)
     {
-        PostUpdate(m_row, status, message);
+        PostUpdate(m_rowId, status, message);
         stored->status = status;
     }
     if (state != kStateFinished)
@@ -426,17 +426,17 @@ void CLogic_Verify_Email::Log(std::string_view line)
     const auto run = m_pool.HoldRun();
     if (!IsCurrent())
         return;
-    PostUpdate(m_row, kStatusVerifying, std::string(line.substr(0, kMaxLogLine)));
+    PostUpdate(m_rowId, kStatusVerifying, std::string(line.substr(0, kMaxLogLine)));
 }
 
-void CLogic_Verify_Email::PostUpdate(int row, int status, const std::string& message)
+void CLogic_Verify_Email::PostUpdate(int rowId, int status, const std::string& message)
 {
     CUpdateMap* updates = m_pool.Updates();
-    if (updates == nullptr || row == -1)
+    if (updates == nullptr || rowId == -1)
         return;
     CContainerLock lock(*updates);
-    updates->Erase(row);
-    updates->Insert(row, {status, message});
+    updates->Erase(rowId);
+    updates->Insert(rowId, {status, message});
 }
 
 void CLogic_Verify_Email::Reset()
@@ -446,13 +446,13 @@ void CLogic_Verify_Email::Reset()
     m_domain.clear();
     m_exchange.clear();
     m_attempts = 0;
-    m_row = -1;
+    m_rowId = -1;
 }
 
 // Drops the address held when its run has ended, on this worker's own thread.
 void CLogic_Verify_Email::Abandon()
 {
     m_client.Close();
-    if (m_row != -1)
+    if (m_rowId != -1)
         Reset();
 }

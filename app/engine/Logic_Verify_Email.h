@@ -29,7 +29,7 @@ public:
     bool OnMxAnswer(const std::vector<std::string>& exchanges, uint16_t id, const std::string& fromAddress,
                     unsigned short fromPort);
 
-    bool IsIdle() const { return m_row == -1; }
+    bool IsIdle() const { return m_rowId == -1; }
     // Wakes a worker that sleeps, so that a new run or a stop is seen at once.
     void Wake();
 
@@ -54,7 +54,7 @@ private:
     void OnRecvTimeout();
     void SetResult(int state, int status, const std::string& message);
     void Log(std::string_view line);
-    void PostUpdate(int row, int status, const std::string& message);
+    void PostUpdate(int rowId, int status, const std::string& message);
     void Reset();
     void Abandon();
     void ForgetMappedIds();
@@ -66,7 +66,7 @@ private:
     // through OnMxAnswer while this worker's own thread runs the steps.
     mutable std::recursive_mutex m_lock;
     std::atomic<int> m_state{0};
-    std::atomic<int> m_row{-1};
+    std::atomic<int> m_rowId{-1};
     std::atomic<unsigned> m_run{0};
     std::string m_address;
     std::string m_localPart;

@@ -135,8 +135,16 @@ void CVerifyPool::PostFinishOnce()
 
 void CVerifyPool::SetTotal(int total)
 {
-    std::lock_guard lock(m_counterLock);
-    m_total = total;
+    bool complete;
+    {
+        std::lock_guard lock(m_counterLock);
+        m_total = total;
+        complete = m_done >= m_total;
+    }
+    // A total lowered under the done count (rows deleted, duplicates dropped) ends an armed run
+    // here, as no further result would.
+    if (complete && m_armed)
+        PostFinishOnce();
 }
 
 void CVerifyPool::SetCounters(int valid, int invalid)
@@ -159,8 +167,8 @@ int CVerifyPool::Done() const
     return m_done;
 }
 
-void CVerifyPool::SetCurrentRow(int row)
+void CVerifyPool::SetCurrentRow(int rowId)
 {
     if (std::atomic<int>* cell = m_currentRow)
-        *cell = row;
+        *cell = rowId;
 }

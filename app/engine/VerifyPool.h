@@ -59,7 +59,7 @@ public:
     bool IsArmed() const { return m_armed; }
     unsigned Run() const { return m_run; }
     CUpdateMap* Updates() const { return m_updates; }
-    void SetCurrentRow(int row);
+    void SetCurrentRow(int rowId);
     std::string DnsServer(int attempt) const;
     int64_t StartTime() const { return m_startTime; }
 

@@ -74,14 +74,15 @@ struct STRUCT_MAIL_ADD
     std::string address;
 };
 
-// One request for a worker; the row also keys the address's grid updates.
+// One request for a worker. The row identity is the grid row's own number, never reused and not
+// its position, so that an update still finds its row (or none) after rows were deleted.
 struct STRUCT_MAIL_VERIFY
 {
-    int row = -1;
+    int rowId = -1;
     std::string address;
 };
 
-// One pending grid update, keyed by row.
+// One pending grid update, keyed by row identity.
 struct STRUCT_EMAIL_UPDATE_UI
 {
     int status = kStatusUnchecked;

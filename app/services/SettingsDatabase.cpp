@@ -138,8 +138,9 @@ void InitDataPathsAndDatabase()
                               : g_AppConfig.documentsDir + L"/" + g_ProductInfo.productName;
     CreateDirectoryW(g_AppConfig.dataDir, nullptr);
     g_AppConfig.updateFilePath = g_AppConfig.dataDir + g_AppConfig.updateFileName;
-    DeleteFolderFiles(g_AppConfig.exeDir, L".utmp");
-    DeleteFolderFiles(g_AppConfig.dataDir, L".utmp");
+    // Only names that end in ".utmp" are the program's stale files; a user's "x.utmp.txt" stays.
+    DeleteFilesEndingWith(g_AppConfig.exeDir, L".utmp");
+    DeleteFilesEndingWith(g_AppConfig.dataDir, L".utmp");
     CreateDirectoryW(g_AppConfig.dataDir + L"/tmp", nullptr);
     g_AppConfig.dbPath = WideToUtf8String(g_AppConfig.dataDir + L"/m.dll");
     UpgradeSchema(g_AppConfig.dbPath);

@@ -222,31 +222,54 @@ CString FormatTimeSpan(int64_t start, int64_t end)
     return text;
 }
 
-bool DeleteFolderFiles(const CString& folder, const CString& pattern)
+namespace
+{
+
+// Deletes every file below folder whose name the predicate takes, sub-folders included, and with
+// removeFolders the emptied sub-folders too; links and junctions lead out of the tree and are never
+// followed.
+template <typename NameMatches>
+void DeleteMatchingFiles(const CString& folder, const NameMatches& matches, bool removeFolders)
 {
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW(folder + L"\\*.*", &entry);
-    if (find != INVALID_HANDLE_VALUE)
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do
     {
-        do
+        if (IsDotEntry(entry.cFileName))
+            continue;
+        const CString path = folder + L"\\" + entry.cFileName;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         {
-            if (IsDotEntry(entry.cFileName))
-                continue;
-            const CString path = folder + L"\\" + entry.cFileName;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
             {
-                // A link or junction leads out of the tree: never clean behind it.
-                if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-                    DeleteFolderFiles(path, pattern);
+                DeleteMatchingFiles(path, matches, removeFolders);
+                if (removeFolders)
+                    RemoveDirectoryW(path);
             }
-            else if (pattern.IsEmpty() || CString(entry.cFileName).Find(pattern) >= 0)
-            {
-                DeleteFileW(path);
-            }
-        } while (FindNextFileW(find, &entry));
-        FindClose(find);
-    }
+        }
+        else if (matches(CString(entry.cFileName)))
+        {
+            DeleteFileW(path);
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+}
+
+}  // namespace
+
+bool DeleteFolderFiles(const CString& folder, const CString& pattern)
+{
+    DeleteMatchingFiles(
+        folder, [&](const CString& name) { return pattern.IsEmpty() || name.Find(pattern) >= 0; }, pattern.IsEmpty());
     return pattern.IsEmpty() ? RemoveDirectoryW(folder) != FALSE : true;
+}
+
+void DeleteFilesEndingWith(const CString& folder, const CString& suffix)
+{
+    DeleteMatchingFiles(
+        folder, [&](const CString& name) { return name.Right(suffix.GetLength()) == suffix; }, false);
 }
 
 void GetSystemLanguageName(CString& name)
@@ -413,4 +436,35 @@ void MoveChildControl(HWND dialog, int id, int left, int top, int right, int bot
     SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     resultRight = left + width;
     resultBottom = top + height;
+}
+
+namespace
+{
+bool IsSpaceByte(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+}  // namespace
+
+void TrimLeftSpaces(std::string& text)
+{
+    size_t first = 0;
+    while (first < text.size() && IsSpaceByte(text[first]))
+        ++first;
+    text.erase(0, first);
+}
+
+void TrimRightSpaces(std::string& text)
+{
+    size_t end = text.size();
+    while (end > 0 && IsSpaceByte(text[end - 1]))
+        --end;
+    text.resize(end);
+}
+
+void LowerCaseAscii(std::string& text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
 }

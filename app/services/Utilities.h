@@ -18,6 +18,9 @@ CString FormatTimeSpan(int64_t start, int64_t end);
 // included; links and junctions are not followed. With an empty pattern it deletes everything
 // and then the folder, returning whether that worked; otherwise it returns true.
 bool DeleteFolderFiles(const CString& folder, const CString& pattern);
+// Deletes every file below folder whose name ends with suffix (case-sensitive), sub-folders
+// included, links and junctions not followed.
+void DeleteFilesEndingWith(const CString& folder, const CString& suffix);
 
 void GetSystemLanguageName(CString& name);
 // "product(service pack)(language)", or empty when the system does not tell.
@@ -36,6 +39,12 @@ bool FileExists(const CString& path);
 
 // The folder of the running program, with "\\" separators and none at the end.
 CString GetProgramFolder();
+
+// White space here is blank, tab, line feed, vertical tab, form feed and carriage return.
+void TrimLeftSpaces(std::string& text);
+void TrimRightSpaces(std::string& text);
+// A to Z become a to z; every other byte stays.
+void LowerCaseAscii(std::string& text);
 
 // Pieces of text between separators; empty pieces are skipped except the last one. An empty
 // separator gives the whole text.

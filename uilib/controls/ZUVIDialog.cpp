@@ -127,7 +127,7 @@ BOOL CZUVIDialog::OnInitDialog()
     const BOOL bResult = CDialog::OnInitDialog();
     const DWORD style = GetStyle();
     m_Impl.SetHadBorderAndCaption((style & WS_BORDER) != 0, (style & WS_CAPTION) == WS_CAPTION);
-    if (m_Impl.IsVisualManagerStyle())
+    if (m_Impl.IsVisualManagerStyle() || (s_bVisualManagerDialogs && m_bUseLibraryResources))
         m_Impl.EnableVisualManagerStyle(TRUE, m_Impl.IsVisualManagerNCArea(), nullptr);
     if (m_Impl.HasAeroMargins())
         m_Impl.EnableAero(m_Impl.GetAeroMargins());

@@ -46,6 +46,8 @@ public:
     void EnableVisualManagerStyle(BOOL bEnable = TRUE, BOOL bNonClientArea = FALSE,
                                   const CList<UINT, UINT>* pExcludedIDs = nullptr);
     BOOL IsVisualManagerStyle() const { return m_Impl.IsVisualManagerStyle(); }
+    // Process-wide: the library's own dialogs (from its resources) are themed as well.
+    static void SetVisualManagerDialogs(BOOL bOn) { s_bVisualManagerDialogs = bOn; }
     BOOL EnableAero(const MARGINS& margins) { return m_Impl.EnableAero(margins); }
     void EnableBackstageMode() { m_Impl.EnableBackstageMode(); }
     BOOL IsBackstageMode() const { return m_Impl.IsBackstageMode(); }
@@ -132,4 +134,5 @@ protected:
     std::unique_ptr<CZUVILocalResource> m_pLocalResource;
     std::unique_ptr<CZUVIClosePopupDialogImpl> m_pParentPopup;
     BOOL m_bClosedPopup = FALSE;
+    static inline BOOL s_bVisualManagerDialogs = FALSE;
 };

@@ -1,0 +1,21 @@
+// Reading the user's list files into addresses: text and CSV files directly, workbooks and
+// documents through the office programs' automation. The readers fill a staging list, so that
+// the main list changes only once an import succeeded and found addresses.
+#pragma once
+
+#include "platform/mfc/MfcString.h"
+
+#include <string>
+#include <vector>
+
+class CDlg_MailList_Local;
+
+bool ImportTextFile(const CString& path, bool showErrors, std::vector<std::string>& addresses);
+bool ImportExcel(const CString& path, bool showErrors, std::vector<std::string>& addresses);
+bool ImportWord(const CString& path, bool showErrors, std::vector<std::string>& addresses);
+// Picks the reader by the file's extension and shows its errors.
+bool ImportFile(const CString& path, std::vector<std::string>& addresses);
+
+// The import command: asks for a file and replaces the main list by the addresses it holds.
+// True when the list was replaced, so that a run can start.
+bool ImportListFile(CDlg_MailList_Local& list);

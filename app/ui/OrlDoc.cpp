@@ -1,0 +1,3 @@
+#include "app/ui/OrlDoc.h"
+
+IMPLEMENT_DYNCREATE(COrlDoc, CDocument)

@@ -1,0 +1,15 @@
+// The address grid of the main list: Delete removes the selected addresses not verified yet, and
+// edits send the parent no notices.
+#pragma once
+
+#include "app/ui/ZUVIGridCtrlEx.h"
+
+class CZUVIGridCtrlEmailLocal : public CZUVIGridCtrlEx
+{
+public:
+    void OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn) override {}
+    void DeleteSelectedEmails();
+
+protected:
+    void OnDeleteKey() override { DeleteSelectedEmails(); }
+};

@@ -1,0 +1,399 @@
+// The main frame on a live program: its size and title, the ribbon built in code, the command
+// states, the monitor pane and its dialog, and the four UI styles.
+
+#include "app/engine/VerifyPool.h"
+#include "app/services/AppConfig.h"
+#include "app/services/Utilities.h"
+#include "app/ui/Dlg_MailList_Local.h"
+#include "app/ui/Dlg_Monitor.h"
+#include "app/ui/UiStyles.h"
+#include "app/ui/ZUVIEditEx.h"
+#include "resources/Dapplin_res.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/StartedApp.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace
+{
+
+CString ItemText(HWND dialog, int id)
+{
+    wchar_t text[256] = {};
+    ::GetDlgItemTextW(dialog, id, text, int(std::size(text)));
+    return text;
+}
+
+CRect ChildRect(HWND dialog, int id)
+{
+    CRect rect;
+    ::GetWindowRect(::GetDlgItem(dialog, id), &rect);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Records what a command's update handlers said.
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    explicit RecordingCmdUI(UINT id) { m_nID = id; }
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    void SetCheck(int nCheck) override { checked = nCheck; }
+    void SetRadio(BOOL bOn) override { radio = bOn; }
+    BOOL enabled = FALSE;
+    int checked = -1;
+    BOOL radio = FALSE;
+};
+
+RecordingCmdUI UpdateOf(CCmdTarget& target, UINT id)
+{
+    RecordingCmdUI cmdUI(id);
+    target.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &cmdUI, nullptr);
+    return cmdUI;
+}
+
+void PressWithControl(WORD key, bool withShift)
+{
+    std::vector<INPUT> inputs;
+    auto add = [&](WORD vk, DWORD flags)
+    {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    add(VK_CONTROL, 0);
+    if (withShift)
+        add(VK_SHIFT, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (withShift)
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    add(VK_CONTROL, KEYEVENTF_KEYUP);
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+    PumpFor(150);
+}
+
+}  // namespace
+
+TEST(MainFrame, OpensAtEightyFivePercentOfTheScreenCentredWithTheProductTitle)
+{
+    CMainFrame& frame = MainFrame();
+    CRect rect;
+    frame.GetWindowRect(&rect);
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_EQ(rect.Width(), int(screenWidth * 0.85));
+    EXPECT_EQ(rect.Height(), int(screenHeight * 0.85));
+    EXPECT_NEAR(rect.left, (screenWidth - rect.Width()) / 2, 1);
+    EXPECT_NEAR(rect.top, (screenHeight - rect.Height()) / 2, 1);
+    CString title;
+    frame.GetWindowText(title);
+    EXPECT_EQ(title, CString(L"Dapplin 6.0.1.1"));
+}
+
+TEST(MainFrame, RibbonHoldsTheFileCategoryWithItsPanelsAndTheStyleMenuOnTheTabRow)
+{
+    CZUVIRibbonBar* pRibbon = MainFrame().GetRibbonBar();
+    ASSERT_NE(pRibbon, nullptr);
+    EXPECT_EQ(pRibbon->GetDlgCtrlID(), 59398);
+    ASSERT_EQ(pRibbon->GetCategoryCount(), 1);
+    CZUVIRibbonCategory* pCategory = pRibbon->GetCategory(0);
+    EXPECT_EQ(pCategory->GetName(), CString(L"File"));
+    const wchar_t* panelNames[] = {L"Email Import", L"Email Export", L"Email Export", L"Home"};
+    ASSERT_EQ(pCategory->GetPanelCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pCategory->GetPanel(i)->GetName(), CString(panelNames[i]));
+
+    const struct
+    {
+        int panel;
+        UINT id;
+        const wchar_t* text;
+        int smallImage;
+        int largeImage;
+        bool alwaysLarge;
+    } buttons[] = {
+        {0, ID_START_WIZARD, L"Start Wizard", 0, 4, true},
+        {0, ID_STOP, L"Stop", 0, 6, true},
+        {0, ID_CLEAR_LIST, L"Clear", 0, 8, true},
+        {1, ID_EXPORT_TO_SORTER, L"Export emails to Wendlow", 5, -1, false},
+        {1, ID_EXPORT_TO_SENDER, L"Export emails to Corbish", 5, -1, false},
+        {2, ID_EXPORT_TXT, L"Export emails to txt", 0, -1, false},
+        {2, ID_EXPORT_CSV, L"Export emails to csv", 1, -1, false},
+        {3, ID_HOME_PAGE, L"Home", 0, 0, true},
+        {3, ID_ABOUT, L"About", 0, 14, true},
+    };
+    for (const auto& expected : buttons)
+    {
+        auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pCategory->GetPanel(expected.panel)->FindByID(expected.id));
+        ASSERT_NE(pButton, nullptr) << expected.id;
+        EXPECT_EQ(pButton->GetText(), CString(expected.text));
+        EXPECT_EQ(pButton->GetImageIndex(FALSE), expected.smallImage) << expected.id;
+        EXPECT_EQ(pButton->GetImageIndex(TRUE), expected.largeImage) << expected.id;
+        EXPECT_EQ(pButton->IsAlwaysLarge() != FALSE, expected.alwaysLarge) << expected.id;
+    }
+    auto* pMonitor = DYNAMIC_DOWNCAST(CZUVIRibbonCheckBox, pCategory->GetPanel(1)->FindByID(ID_MONITOR_PANEL));
+    ASSERT_NE(pMonitor, nullptr);
+    EXPECT_EQ(pMonitor->GetToolTipText(), CString(L"Monitor panel"));
+    EXPECT_EQ(pMonitor->GetDescription(), CString(L"Show or hide the monitor panel"));
+
+    auto* pStyle = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pRibbon->FindByID(UINT(-1), FALSE));
+    ASSERT_NE(pStyle, nullptr);
+    EXPECT_EQ(CString(pStyle->GetText()).Trim(), CString(L"UI Style"));
+    EXPECT_TRUE(pStyle->HasMenu());
+
+    std::vector<UINT> quickAccess;
+    pRibbon->GetQuickAccessCommands(quickAccess);
+    EXPECT_TRUE(quickAccess.empty()) << "the quick access toolbar starts empty";
+    EXPECT_TRUE(pRibbon->IsCustomizationEnabled());
+}
+
+TEST(MainFrame, StopTurnsStartAndClearOnAndAStartTurnsThemOff)
+{
+    CMainFrame& frame = MainFrame();
+    EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_FALSE(UpdateOf(frame, ID_STOP).enabled);
+    EXPECT_FALSE(UpdateOf(frame, ID_CLEAR_LIST).enabled);
+
+    frame.SetRunStarted();
+    EXPECT_FALSE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_TRUE(UpdateOf(frame, ID_STOP).enabled);
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(frame.GetRibbonBar()->FindByID(ID_START_WIZARD)->IsDisabled());
+    EXPECT_FALSE(frame.GetRibbonBar()->FindByID(ID_STOP)->IsDisabled());
+
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_FALSE(UpdateOf(frame, ID_STOP).enabled);
+    EXPECT_TRUE(UpdateOf(frame, ID_CLEAR_LIST).enabled) << "after a stop the list can be cleared";
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_FALSE(frame.GetRibbonBar()->FindByID(ID_START_WIZARD)->IsDisabled());
+    EXPECT_TRUE(frame.GetRibbonBar()->FindByID(ID_STOP)->IsDisabled());
+}
+
+TEST(MonitorPanel, DocksAtTheRightFollowsThePoolEachSecondAndTheCommandHidesAndShowsIt)
+{
+    CMainFrame& frame = MainFrame();
+    ASSERT_NE(g_pMonitorDialog, nullptr);
+    ASSERT_NE(g_pMainList, nullptr);
+    const HWND dialog = g_pMonitorDialog->GetSafeHwnd();
+    CRect paneRect;
+    ::GetWindowRect(::GetParent(dialog), &paneRect);
+    CRect frameRect;
+    frame.GetWindowRect(&frameRect);
+    EXPECT_GT(paneRect.left, frameRect.CenterPoint().x) << "docked at the right";
+    EXPECT_EQ(UpdateOf(frame, ID_MONITOR_PANEL).checked, 1);
+
+    CVerifyPool& pool = g_pMainList->Pool();
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 7; ++i)
+        addresses.push_back("user" + std::to_string(i) + "@example.invalid");
+    g_pMainList->ReplaceList(addresses);
+    pool.SetCounters(3, 2);
+    const CString verified = IntToWide(pool.Done());
+    auto shows = [&](int id, const CString& text) { return ItemText(dialog, id) == text; };
+    EXPECT_TRUE(PumpUntil([&] { return shows(IDC_MONITOR_TOTAL, L"7"); }, 3000));
+    EXPECT_TRUE(shows(IDC_MONITOR_VERIFIED, verified));
+    EXPECT_TRUE(shows(IDC_MONITOR_VALID, L"3"));
+    EXPECT_TRUE(shows(IDC_MONITOR_INVALID, L"2"));
+    EXPECT_TRUE(shows(IDC_MONITOR_RUN_TIME, L"00:00")) << "no run armed: the run time stays";
+
+    frame.SendMessage(WM_COMMAND, ID_MONITOR_PANEL);
+    PumpFor(200);
+    EXPECT_FALSE(::IsWindowVisible(dialog));
+    EXPECT_EQ(UpdateOf(frame, ID_MONITOR_PANEL).checked, 0);
+    frame.SendMessage(WM_COMMAND, ID_MONITOR_PANEL);
+    PumpFor(200);
+    EXPECT_TRUE(::IsWindowVisible(dialog));
+    EXPECT_EQ(UpdateOf(frame, ID_MONITOR_PANEL).checked, 1);
+    EXPECT_TRUE(shows(IDC_MONITOR_TOTAL, L"7")) << "hiding and showing keeps the values";
+    g_pMainList->ClearAll();
+    pool.SetCounters(0, 0);
+}
+
+TEST(MonitorPanel, StartsWithTheTimeOfNowZeroRunTimeAndItsRowsLaidOutInPixels)
+{
+    MainFrame();
+    ASSERT_NE(g_pMonitorDialog, nullptr);
+    g_pMonitorDialog->FillInfo();
+    const HWND dialog = g_pMonitorDialog->GetSafeHwnd();
+    const std::wstring start = ItemText(dialog, IDC_MONITOR_START_TIME).GetString();
+    EXPECT_TRUE(std::regex_match(start, std::wregex(L"\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))) << start;
+    EXPECT_EQ(ItemText(dialog, IDC_MONITOR_RUN_TIME), CString(L"00:00"));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, IDC_MONITOR_PRODUCT)));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, IDC_MONITOR_VERSION_LABEL)));
+
+    const int rows[][2] = {
+        {IDC_MONITOR_START_TIME_LABEL, IDC_MONITOR_START_TIME}, {IDC_MONITOR_RUN_TIME_LABEL, IDC_MONITOR_RUN_TIME},
+        {IDC_MONITOR_TOTAL_LABEL, IDC_MONITOR_TOTAL},           {IDC_MONITOR_VERIFIED_LABEL, IDC_MONITOR_VERIFIED},
+        {IDC_MONITOR_VALID_LABEL, IDC_MONITOR_VALID},           {IDC_MONITOR_INVALID_LABEL, IDC_MONITOR_INVALID}};
+    int expectedTop = 50;
+    for (const auto& row : rows)
+    {
+        const CRect label = ChildRect(dialog, row[0]);
+        const CRect value = ChildRect(dialog, row[1]);
+        EXPECT_EQ(label.left, 10);
+        EXPECT_EQ(label.top, expectedTop);
+        EXPECT_EQ(value.left, label.right + 2);
+        EXPECT_EQ(value.right, 245);
+        expectedTop = value.bottom + 8;
+    }
+    const CRect runGroup = ChildRect(dialog, IDC_MONITOR_RUN_GROUP);
+    EXPECT_EQ(runGroup, CRect(2, 20, 250, ChildRect(dialog, IDC_MONITOR_INVALID).bottom + 20));
+    EXPECT_EQ(ChildRect(dialog, IDC_LINK_HALVOSS).top, runGroup.bottom + 58);
+    EXPECT_EQ(ChildRect(dialog, IDC_LINK_DAPPLIN).top, ChildRect(dialog, IDC_LINK_HALVOSS).bottom + 8);
+    EXPECT_EQ(ChildRect(dialog, IDC_MONITOR_PRODUCT_GROUP),
+              CRect(2, runGroup.bottom + 28, 250, ChildRect(dialog, IDC_LINK_THRENODY).bottom + 20));
+}
+
+TEST(UiStyles, MenuCommandsApplyTheFourSchemesRecordThemAndMarkTheCurrentOne)
+{
+    CMainFrame& frame = MainFrame();
+    const struct
+    {
+        UINT command;
+        int theme;
+        const char* name;
+    } styles[] = {
+        {ID_STYLE_BLACK, CZUVIWinApp::ThemeOffice2016Black, "Black"},
+        {ID_STYLE_GRAY, CZUVIWinApp::ThemeOffice2016DarkGray, "Gray"},
+        {ID_STYLE_WHITE, CZUVIWinApp::ThemeOffice2016White, "White"},
+        {ID_STYLE_BLUE, CZUVIWinApp::ThemeOffice2016Colorful, "Blue"},
+    };
+    for (const auto& style : styles)
+    {
+        frame.SendMessage(WM_COMMAND, style.command);
+        EXPECT_EQ(TheApp().GetVisualTheme(), style.theme);
+        EXPECT_EQ(g_AppConfig.uiStyle, style.theme) << "recorded through the view's hook";
+        const std::string suffix = std::string("(") + style.name + ")";
+        EXPECT_EQ(g_AppConfig.osText.substr(g_AppConfig.osText.size() - suffix.size()), suffix);
+        for (const auto& other : styles)
+            EXPECT_EQ(UpdateOf(TheApp(), other.command).radio != FALSE, other.command == style.command);
+    }
+    EXPECT_STREQ(StyleName(0), "Default");
+    EXPECT_STREQ(StyleName(CZUVIWinApp::ThemeOffice2019Black), "Default");
+}
+
+TEST(AppControls, DialogsTakeANinePointFontOfTheIconTitleFace)
+{
+    MainFrame();
+    LOGFONTW iconTitle{};
+    ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(iconTitle), &iconTitle, 0);
+    const HFONT font = reinterpret_cast<HFONT>(
+        ::SendDlgItemMessageW(g_pMonitorDialog->GetSafeHwnd(), IDC_MONITOR_TOTAL, WM_GETFONT, 0, 0));
+    LOGFONTW used{};
+    ASSERT_TRUE(::GetObjectW(font, sizeof(used), &used));
+    EXPECT_STREQ(used.lfFaceName, iconTitle.lfFaceName[0] != 0 ? iconTitle.lfFaceName : L"Arial");
+    HDC screen = ::GetDC(nullptr);
+    EXPECT_EQ(std::abs(used.lfHeight), ::MulDiv(9, ::GetDeviceCaps(screen, LOGPIXELSY), 72));
+    ::ReleaseDC(nullptr, screen);
+}
+
+TEST(AppControls, ControlASelectsTheWholeTextAndAWithoutControlTypes)
+{
+    CMainFrame& frame = MainFrame();
+    for (const DWORD readOnly : {DWORD(0), DWORD(ES_READONLY)})
+    {
+        CZUVIEditEx edit;
+        ASSERT_TRUE(
+            edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | readOnly, CRect(20, 200, 320, 260), &frame, 4321));
+        edit.SetWindowText(L"first line\r\nsecond line");
+        BringToFront(frame.GetSafeHwnd());
+        edit.SetFocus();
+        for (const bool withShift : {false, true})
+        {
+            edit.SetSel(3, 3);
+            PressWithControl('A', withShift);
+            int start = -1;
+            int end = -1;
+            edit.GetSel(start, end);
+            EXPECT_EQ(start, 0) << readOnly << withShift;
+            EXPECT_EQ(end, edit.GetWindowTextLength()) << readOnly << withShift;
+        }
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(text, CString(L"first line\r\nsecond line")) << "no character typed";
+        if (readOnly == 0)
+        {
+            edit.SetSel(-1, -1);
+            SendKeys({'A'});
+            edit.GetWindowText(text);
+            EXPECT_EQ(text, CString(L"first line\r\nsecond linea"));
+        }
+        edit.DestroyWindow();
+    }
+}
+
+TEST(MainFrameCommands, ClearAsksFirstAndOnlyYesEmptiesTheList)
+{
+    CMainFrame& frame = MainFrame();
+    g_pMainList->ReplaceList({"one@example.com", "two@example.com"});
+    ASSERT_EQ(g_pMainList->Grid().GetRowCount(), 2);
+    for (const WPARAM answer : {WPARAM(IDNO), WPARAM(IDYES)})
+    {
+        apptest::CBoxAnswerer answerer(answer);
+        frame.SendMessage(WM_COMMAND, ID_CLEAR_LIST);
+        ASSERT_EQ(answerer.texts.size(), 1u);
+        EXPECT_EQ(answerer.texts[0], L"Are you sure to clear email list ?");
+        EXPECT_EQ(g_pMainList->Grid().GetRowCount(), answer == IDYES ? 0 : 2);
+    }
+    EXPECT_EQ(g_EmailTable.Size(), 0u);
+}
+
+TEST(MainFrameCommands, AWaitingHandoffListIsImportedDeletedAndRunAtOnceAndStopEndsTheRun)
+{
+    CMainFrame& frame = MainFrame();
+    const CString waitData = g_AppConfig.dataDir + L"/wait.data";
+    {
+        std::ofstream file(std::filesystem::path(waitData.GetString()), std::ios::binary);
+        for (int i = 0; i < 150; ++i)
+            file << "user" << i << "@example.invalid\r\n";
+    }
+    frame.SendMessage(WM_TIMER, 0);
+    EXPECT_FALSE(std::filesystem::exists(waitData.GetString()));
+    EXPECT_EQ(g_pMainList->Grid().GetRowCount(), 110) << "the rest follows with the list's timer";
+    EXPECT_TRUE(g_pMainList->Pool().IsArmed());
+    EXPECT_FALSE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_TRUE(UpdateOf(frame, ID_STOP).enabled);
+    EXPECT_FALSE(UpdateOf(frame, ID_CLEAR_LIST).enabled);
+
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    EXPECT_FALSE(g_pMainList->Pool().IsArmed());
+    EXPECT_FALSE(g_pMainList->IsRunning());
+    EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled);
+    EXPECT_TRUE(UpdateOf(frame, ID_CLEAR_LIST).enabled);
+
+    // Start Wizard while an import is still on its way into the grid runs that list.
+    if (g_AddList.Size() > 0)
+    {
+        frame.SendMessage(WM_COMMAND, ID_START_WIZARD);
+        EXPECT_TRUE(g_pMainList->Pool().IsArmed());
+        EXPECT_TRUE(UpdateOf(frame, ID_STOP).enabled);
+        frame.SendMessage(WM_COMMAND, ID_STOP);
+    }
+    apptest::CBoxAnswerer answerer(IDYES);
+    frame.SendMessage(WM_COMMAND, ID_CLEAR_LIST);
+}
+
+TEST(MainFrameCommands, AStartRefusedForAnEmptyListLeavesTheCommandStates)
+{
+    CMainFrame& frame = MainFrame();
+    g_pMainList->ClearAll();
+    g_AddList.Push({kStatusUnchecked, ""}, true);
+    apptest::CBoxAnswerer answerer(IDOK);
+    frame.SendMessage(WM_COMMAND, ID_START_WIZARD);
+    EXPECT_FALSE(g_pMainList->Pool().IsArmed());
+    EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled) << "states change only when a start succeeds";
+    EXPECT_FALSE(UpdateOf(frame, ID_STOP).enabled);
+    g_AddList.Clear();
+}

@@ -1,0 +1,180 @@
+// The main list on a live window: rows from the add list, the queue feeder, results by row
+// identity, deletion, starts and resumes.
+#include "AppTestSupport.h"
+
+#include <set>
+
+using apptest::CBoxAnswerer;
+using apptest::MainListFixture;
+
+namespace
+{
+std::vector<STRUCT_MAIL_VERIFY> TakeQueue()
+{
+    std::vector<STRUCT_MAIL_VERIFY> requests;
+    STRUCT_MAIL_VERIFY request;
+    while (g_RequestQueue.PopFront(request))
+        requests.push_back(request);
+    return requests;
+}
+}  // namespace
+
+TEST_F(MainListFixture, AddsOneTrimmedLowerCaseReadOnlyRowPerAddress)
+{
+    list->AddAddressRow(" \t Jo@Example.COM \r\n");
+    list->AddAddressRow("jo@example.com");
+    ASSERT_EQ(list->Grid().GetRowCount(), 1);
+    EXPECT_EQ(Text(0, 0), L"jo@example.com");
+    EXPECT_EQ(Text(0, 1), L"Unchecked");
+    EXPECT_EQ(Status(0), kStatusUnchecked);
+    EXPECT_EQ(g_EmailTable.Size(), 1u);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_TRUE(Row(0)->GetItem(column)->IsReadOnly()) << column;
+}
+
+TEST_F(MainListFixture, StartingWithoutAddressesOnlyTellsTheUser)
+{
+    CBoxAnswerer answerer(IDOK);
+    EXPECT_FALSE(list->StartRun());
+    EXPECT_FALSE(list->IsRunning());
+    EXPECT_EQ(answerer.texts, std::vector<std::wstring>{L"Please import email list at first!"});
+}
+
+TEST_F(MainListFixture, FeedsAtMost101RequestsAndQueuesEachRowOncePerRun)
+{
+    AddAddresses(1000);
+    ASSERT_TRUE(list->StartRun());
+    std::vector<STRUCT_MAIL_VERIFY> first = TakeQueue();
+    ASSERT_EQ(first.size(), 101u);
+    for (int i = 0; i < 101; ++i)
+        EXPECT_EQ(first[i].rowId, RowIdentity(i)) << i;
+    list->FeedRequestQueue();
+    std::vector<STRUCT_MAIL_VERIFY> second = TakeQueue();
+    ASSERT_EQ(second.size(), 101u);
+    EXPECT_EQ(second.front().rowId, RowIdentity(101));
+    EXPECT_EQ(second.front().address, "user101@example.com");
+    EXPECT_EQ(list->FeedCursor(), 202);
+}
+
+TEST_F(MainListFixture, ResultsFindTheirRowsAfterRowsAboveWereDeleted)
+{
+    AddAddresses(20);
+    ASSERT_TRUE(list->StartRun());
+    const int validId = RowIdentity(3);
+    const int deletedId = RowIdentity(5);
+    const int laterId = RowIdentity(15);
+    PostUpdate(validId, kStatusValid, "250 OK");
+    SelectRows(0, 9);
+    {
+        CBoxAnswerer answerer(IDYES);
+        list->Grid().DeleteSelectedEmails();
+        EXPECT_EQ(answerer.texts, std::vector<std::wstring>{L"Are you sure to delete selected emails?"});
+    }
+    ASSERT_EQ(list->Grid().GetRowCount(), 11);
+    EXPECT_EQ(Text(0, 0), L"user3@example.com");
+    EXPECT_EQ(Text(0, 1), L"Valid");
+    EXPECT_EQ(Row(0)->GetItem(1)->GetTextColor(), RGB(34, 177, 76));
+    EXPECT_EQ(list->FeedCursor(), 0);
+    EXPECT_EQ(list->Pool().Counters().total, 11);
+    EXPECT_EQ(g_EmailTable.Size(), 11u);
+    PostUpdate(deletedId, kStatusInvalidDomain, "gone");
+    PostUpdate(laterId, kStatusInvalidDomain, "Get smtp server error!");
+    for (int row = 0; row < 11; ++row)
+    {
+        const bool isLater = Text(row, 0) == L"user15@example.com";
+        EXPECT_EQ(Text(row, 1), isLater ? L"Invalid" : row == 0 ? L"Valid" : L"Unchecked") << row;
+        EXPECT_EQ(Text(row, 2), isLater ? L"Get smtp server error!" : row == 0 ? L"250 OK" : L"") << row;
+    }
+}
+
+TEST_F(MainListFixture, DeleteAsksFirstAndNeedsASelection)
+{
+    AddAddresses(5);
+    {
+        CBoxAnswerer answerer(IDOK);
+        list->Grid().DeleteSelectedEmails();
+        EXPECT_EQ(answerer.texts, std::vector<std::wstring>{L"Please select one email at least!"});
+    }
+    SelectRows(0, 4);
+    CBoxAnswerer answerer(IDNO);
+    list->Grid().DeleteSelectedEmails();
+    EXPECT_EQ(answerer.texts.size(), 1u);
+    EXPECT_EQ(list->Grid().GetRowCount(), 5);
+    EXPECT_EQ(g_EmailTable.Size(), 5u);
+}
+
+TEST_F(MainListFixture, ResumeKeepsResultsAndQueuesUnfinishedRowsAgain)
+{
+    AddAddresses(6);
+    ASSERT_TRUE(list->StartRun());
+    TakeQueue();
+    PostUpdate(RowIdentity(0), kStatusValid, "");
+    PostUpdate(RowIdentity(1), kStatusInvalidAddress, "");
+    PostUpdate(RowIdentity(2), kStatusInvalidDomain, "");
+    PostUpdate(RowIdentity(3), kStatusVerifying, "Begin lookup");
+    list->OnStop();
+    ASSERT_TRUE(list->StartRun());
+    const UsageCounters counters = list->Pool().Counters();
+    EXPECT_EQ(counters.valid, 1);
+    EXPECT_EQ(counters.invalid, 2);
+    EXPECT_EQ(list->Pool().Done(), 3);
+    std::set<int> queued;
+    for (const STRUCT_MAIL_VERIFY& request : TakeQueue())
+        queued.insert(request.rowId);
+    EXPECT_EQ(queued, (std::set<int>{RowIdentity(3), RowIdentity(4), RowIdentity(5)}));
+}
+
+// Rows still on their way from the add list count: finishing the rows shown so far ends nothing.
+TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
+{
+    for (int i = 0; i < 200; ++i)
+        g_AddList.Push({kStatusUnchecked, "late" + std::to_string(i) + "@example.com"}, true);
+    list->DrainAddListLimited();
+    ASSERT_EQ(list->Grid().GetRowCount(), 110);
+    list->Pool().SetFinishWindow(host.GetSafeHwnd());
+    ASSERT_TRUE(list->StartRun());
+    MSG finished;
+    for (int i = 0; i < 110; ++i)
+        list->Pool().CountResult(kStatusValid);
+    EXPECT_FALSE(
+        ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));
+    list->DrainAddList();
+    for (int i = 0; i < 90; ++i)
+        list->Pool().CountResult(kStatusInvalidDomain);
+    EXPECT_TRUE(
+        ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));
+}
+
+TEST_F(MainListFixture, ReplacingTheListWithNothingKeepsTheCurrentOne)
+{
+    AddAddresses(3);
+    EXPECT_FALSE(list->ReplaceList({}));
+    EXPECT_EQ(list->Grid().GetRowCount(), 3);
+    EXPECT_TRUE(list->ReplaceList({"new@example.org", "NEW@example.org"}));
+    ASSERT_EQ(list->Grid().GetRowCount(), 1);
+    EXPECT_EQ(Text(0, 0), L"new@example.org");
+}
+
+TEST_F(MainListFixture, CopyIsRefusedWithoutASelectionOrForMoreThan101Rows)
+{
+    AddAddresses(150);
+    struct Case
+    {
+        int lastRow;  // -1: nothing selected
+        BOOL agreed;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {-1, FALSE, L"Content of the grid is too large, please make selection and repeat command."},
+        {100, TRUE, nullptr},
+        {101, FALSE, L"Selection is too large, please make smaller selection and repeat command."},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.lastRow >= 0)
+            SelectRows(0, c.lastRow);
+        CBoxAnswerer answerer(IDOK);
+        EXPECT_EQ(list->Grid().CanCopySelection(), c.agreed) << c.lastRow;
+        EXPECT_EQ(answerer.texts, c.message ? std::vector<std::wstring>{c.message} : std::vector<std::wstring>{});
+    }
+}
