@@ -46,11 +46,16 @@ constexpr size_t kMaxSuffixLetters = 4;
 
 // Names of files that look like addresses ("logo@2x.png"); each entry is followed by a blank, so
 // a suffix searched with a blank after it only matches a whole entry.
-const std::string kFileSuffixes = ".js .ace .ani .arc .arj .avi .bh .bmp .cab .cla .class .csv .css .exe .gif .gz "
-                                  ".ico .jar .jpeg \t\t\t\t\t.jpg .lha .mid .mov .mp2 .mp3 .mpeg .mpg .pdf .png .rar "
-                                  ".riff .rmi .tar .tif .tiff .wav .xbm \t\t\t\t\t.z .zip .7z .doc .docx .xls .xlsx "
-                                  ".msi .swf .x .xx .xxx .xxxx .xxxxx .xxxxxx .xxxxxxx \t\t\t\t\t.xxxxxxxx";
+constexpr std::string_view kFileSuffixes =
+    ".js .ace .ani .arc .arj .avi .bh .bmp .cab .cla .class .csv .css .exe .gif .gz "
+    ".ico .jar .jpeg \t\t\t\t\t.jpg .lha .mid .mov .mp2 .mp3 .mpeg .mpg .pdf .png .rar "
+    ".riff .rmi .tar .tif .tiff .wav .xbm \t\t\t\t\t.z .zip .7z .doc .docx .xls .xlsx "
+    ".msi .swf .x .xx .xxx .xxxx .xxxxx .xxxxxx .xxxxxxx \t\t\t\t\t.xxxxxxxx";
 
+}  // namespace
+
+namespace address_scan
+{
 // The leftmost start of a local part that ends at the '@' at atPos, not before from: the first
 // letter or digit of the run of local-part characters before the '@' that leaves at least one
 // more character before it. npos when there is none.
@@ -89,48 +94,41 @@ size_t FindDomainEnd(std::string_view text, size_t domainStart)
     return end;
 }
 
-bool HasFileSuffix(const std::string& address)
+}  // namespace address_scan
+
+namespace
+{
+// A match ends in a dot and at most four letters, so the key fits a small buffer.
+bool HasFileSuffix(std::string_view address)
 {
     const size_t dot = address.rfind('.');
-    if (dot == std::string::npos)
+    if (dot == std::string_view::npos || address.size() - dot > 7)
         return false;
-    return kFileSuffixes.find(address.substr(dot) + ' ') != std::string::npos;
+    char key[8] = {};
+    const size_t length = address.size() - dot;
+    std::memcpy(key, address.data() + dot, length);
+    key[length] = ' ';
+    return kFileSuffixes.find(std::string_view(key, length + 1)) != std::string_view::npos;
 }
-
 }  // namespace
 
 std::vector<AddressMatch> FindAddressMatches(std::string_view text)
 {
     std::vector<AddressMatch> matches;
-    size_t from = 0;
-    while (from < text.size())
-    {
-        const void* at = std::memchr(text.data() + from, '@', text.size() - from);
-        if (at == nullptr)
-            break;
-        const size_t atPos = static_cast<const char*>(at) - text.data();
-        const size_t start = FindLocalPartStart(text, from, atPos);
-        const size_t end = start == std::string_view::npos ? 0 : FindDomainEnd(text, atPos + 1);
-        if (end == 0)
-        {
-            from = atPos + 1;
-            continue;
-        }
-        matches.push_back({start, end - start});
-        from = end;
-    }
+    ForEachAddressMatch(text, [&](const AddressMatch& match) { matches.push_back(match); });
     return matches;
 }
 
 void ExtractEmails(std::string_view text, std::vector<std::string>& addresses)
 {
-    for (const AddressMatch& match : FindAddressMatches(text))
-    {
-        if (match.length > kMaxAddressLength)
-            continue;
-        std::string address(text.substr(match.offset, match.length));
-        LowerCaseAscii(address);
-        if (!HasFileSuffix(address))
-            addresses.push_back(std::move(address));
-    }
+    ForEachAddressMatch(text,
+                        [&](const AddressMatch& match)
+                        {
+                            if (match.length > kMaxAddressLength)
+                                return;
+                            std::string address(text.substr(match.offset, match.length));
+                            LowerCaseAscii(address);
+                            if (!HasFileSuffix(address))
+                                addresses.push_back(std::move(address));
+                        });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,40 @@ struct AddressMatch
     size_t length = 0;
 };
 
+// Calls found(match) for every match of the pattern, in text order.
+template <typename Found>
+void ForEachAddressMatch(std::string_view text, Found&& found);
 // Every match of the pattern, in text order.
 std::vector<AddressMatch> FindAddressMatches(std::string_view text);
 
 // The matches that survive the filters (at most 100 bytes, no file-name suffix), lower-cased,
 // appended to addresses in text order. Duplicates stay: the main list removes them.
 void ExtractEmails(std::string_view text, std::vector<std::string>& addresses);
+
+namespace address_scan
+{
+size_t FindLocalPartStart(std::string_view text, size_t from, size_t atPos);
+size_t FindDomainEnd(std::string_view text, size_t domainStart);
+}  // namespace address_scan
+
+template <typename Found>
+void ForEachAddressMatch(std::string_view text, Found&& found)
+{
+    size_t from = 0;
+    while (from < text.size())
+    {
+        const void* at = std::memchr(text.data() + from, '@', text.size() - from);
+        if (at == nullptr)
+            return;
+        const size_t atPos = static_cast<size_t>(static_cast<const char*>(at) - text.data());
+        const size_t start = address_scan::FindLocalPartStart(text, from, atPos);
+        const size_t end = start == std::string_view::npos ? 0 : address_scan::FindDomainEnd(text, atPos + 1);
+        if (end == 0)
+        {
+            from = atPos + 1;
+            continue;
+        }
+        found(AddressMatch{start, end - start});
+        from = end;
+    }
+}

@@ -5,6 +5,7 @@
 #include "uilib/controls/ZUVIMessageBox.h"
 
 #include <algorithm>
+#include <chrono>
 
 CDlg_MailList_Local* g_pMainList = nullptr;
 
@@ -31,6 +32,9 @@ enum Column : int
 };
 
 constexpr size_t kMaxQueuedRequests = 100;
+constexpr UINT kDrainIntervalMs = 1000;
+constexpr UINT kNextSliceDelayMs = 10;
+constexpr auto kDrainSlice = std::chrono::milliseconds(50);
 constexpr int kRowsPerDrainSlice = 110;
 constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
 constexpr int kMainListRowHeaderWidth = 80;
@@ -100,7 +104,7 @@ BOOL CDlg_MailList_Local::OnInitDialog()
     CZUVIDialogEx::OnInitDialog();
     SetupButtons();
     SetupGridColumns();
-    SetTimer(kDrainTimer, 1000, nullptr);
+    SetTimer(kDrainTimer, kDrainIntervalMs, nullptr);
     SetTimer(kUpdateTimer, 1000, nullptr);
     SetTimer(kFeedTimer, 3000, nullptr);
     PostMessage(WM_SIZE);
@@ -179,12 +183,17 @@ void CDlg_MailList_Local::OnTimer(UINT_PTR nIDEvent)
     CZUVIDialogEx::OnTimer(nIDEvent);
 }
 
+// A large import goes in slices of a bounded time, each tick soon followed by the next, so that
+// the window keeps answering while the rows arrive.
 void CDlg_MailList_Local::DrainAddList()
 {
+    const auto sliceEnd = std::chrono::steady_clock::now() + kDrainSlice;
     STRUCT_MAIL_ADD entry;
-    while (g_AddList.PopFront(entry))
+    while (std::chrono::steady_clock::now() < sliceEnd && g_AddList.PopFront(entry))
         AddAddressRow(std::move(entry.address));
     UpdatePoolTotal();
+    if (GetSafeHwnd() != nullptr)
+        SetTimer(kDrainTimer, g_AddList.Size() > 0 ? kNextSliceDelayMs : kDrainIntervalMs, nullptr);
 }
 
 void CDlg_MailList_Local::DrainAddListLimited()
@@ -238,6 +247,8 @@ void CDlg_MailList_Local::ApplyStatusUpdates()
     STRUCT_EMAIL_UPDATE_UI update;
     while (m_updates.PopFirst(rowId, update))
         ApplyStatusUpdate(rowId, update);
+    // One paint for all the rows touched.
+    m_grid.UpdateWindow();
     AutoScroll();
 }
 
@@ -254,7 +265,9 @@ void CDlg_MailList_Local::ApplyStatusUpdate(int rowId, const STRUCT_EMAIL_UPDATE
         status->SetTextColor(kValidTextColor, FALSE);
     if (!update.message.empty())
         row->GetItem(kLogColumn)->SetValue(COleVariant(Utf8ToWideCopy(update.message.c_str())), FALSE);
-    row->Redraw();
+    const CRect rect = row->GetRect();
+    if (!rect.IsRectEmpty())
+        m_grid.InvalidateRect(CRect(m_grid.GetRowHeaderRect().left, rect.top, rect.right, rect.bottom), FALSE);
 }
 
 void CDlg_MailList_Local::AutoScroll()

@@ -108,7 +108,14 @@ protected:
     {
         for (int i = 0; i < count; ++i)
             g_AddList.Push({kStatusUnchecked, "user" + std::to_string(i) + "@" + domain}, true);
-        list->DrainAddList();
+        DrainAll();
+    }
+
+    // Every waiting address into rows, one slice at a time as the timer would.
+    void DrainAll()
+    {
+        while (g_AddList.Size() > 0)
+            list->DrainAddList();
     }
 
     // Rows first to last, whole, as one new selected range.

@@ -138,7 +138,7 @@ TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
         list->Pool().CountResult(kStatusValid);
     EXPECT_FALSE(
         ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));
-    list->DrainAddList();
+    DrainAll();
     for (int i = 0; i < 90; ++i)
         list->Pool().CountResult(kStatusInvalidDomain);
     EXPECT_TRUE(
@@ -177,4 +177,26 @@ TEST_F(MainListFixture, CopyIsRefusedWithoutASelectionOrForMoreThan101Rows)
         EXPECT_EQ(list->Grid().CanCopySelection(), c.agreed) << c.lastRow;
         EXPECT_EQ(answerer.texts, c.message ? std::vector<std::wstring>{c.message} : std::vector<std::wstring>{});
     }
+}
+
+// Deleting the last unverified rows of a run leaves nothing to wait for: the run ends there.
+TEST_F(MainListFixture, DeletingTheRowsLeftEndsTheRun)
+{
+    AddAddresses(8);
+    list->Pool().SetFinishWindow(host.GetSafeHwnd());
+    ASSERT_TRUE(list->StartRun());
+    for (int row = 0; row < 5; ++row)
+    {
+        PostUpdate(RowIdentity(row), kStatusValid, "");
+        list->Pool().CountResult(kStatusValid);
+    }
+    SelectRows(0, 7);
+    {
+        CBoxAnswerer answerer(IDYES);
+        list->Grid().DeleteSelectedEmails();
+    }
+    EXPECT_EQ(list->Grid().GetRowCount(), 5);
+    MSG finished;
+    EXPECT_TRUE(
+        ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));
 }

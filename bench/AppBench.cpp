@@ -1,0 +1,168 @@
+// The main list's import path with 10,000, 100,000 and 1,000,000 addresses: extraction speed
+// (and over a long text with no '@'), import and grid fill with the slowest slice of the timer,
+// memory per address, and the cost of one second's worth of results. The text of each size is
+// written beside the program, for scripts/bench-app.sh to time grep -oE on the same bytes.
+//
+// AppBench [--addresses N]...   (default: 10000 100000 1000000)
+#include "app/engine/EngineServices.h"
+#include "app/services/TextConversions.h"
+#include "app/ui/AddressExtractor.h"
+#include "app/ui/AddressImport.h"
+#include "app/ui/Dlg_MailList_Local.h"
+#include "uilib/core/ZUVIGlobalData.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kUpdatesPerSecond = 200;  // twenty workers, a few lines each
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+SIZE_T PrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
+}
+
+// Everything but timer messages: the fill's slices are called one by one and timed.
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           ::PeekMessageW(&msg, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// A mailing list export as users bring them: a name, an address and some words per line.
+std::string ListText(int addresses)
+{
+    std::string text;
+    text.reserve(size_t(addresses) * 64);
+    for (int i = 0; i < addresses; ++i)
+        text += "Member " + std::to_string(i) + ", User.Name" + std::to_string(i) + "@Example" +
+                std::to_string(i % 997) + ".com; joined 2024, notes: none\r\n";
+    return text;
+}
+
+double ExtractMegabytesPerSecond(const std::string& text, size_t& found)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> addresses;
+    ExtractEmails(text, addresses);
+    found = addresses.size();
+    return double(text.size()) / (1024.0 * 1024.0) / SecondsSince(start);
+}
+
+struct FillFigures
+{
+    double importSeconds = 0;
+    double fillSeconds = 0;
+    double worstSliceMs = 0;
+    double worstPumpMs = 0;  // the grid's layout and paint between slices
+    double bytesPerAddress = 0;
+    double updateMs = 0;
+};
+
+FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices& engine)
+{
+    FillFigures figures;
+    const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"AppBenchHost");
+    CWnd host;
+    host.Attach(::CreateWindowExW(0, hostClass, L"Main list", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                  900, 700, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    const SIZE_T before = PrivateBytes();
+    {
+        CDlg_MailList_Local list(engine, &host);
+        list.Create(CDlg_MailList_Local::IDD, &host);
+        list.ShowWindow(SW_SHOW);
+        list.MoveWindow(0, 0, 880, 660);
+        Pump();
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> found;
+        ImportFile(path.c_str(), found);
+        list.ReplaceList(std::move(found));
+        figures.importSeconds = SecondsSince(start);
+        while (g_AddList.Size() > 0)
+        {
+            const auto slice = std::chrono::steady_clock::now();
+            list.DrainAddList();
+            figures.worstSliceMs = std::max(figures.worstSliceMs, SecondsSince(slice) * 1000.0);
+            const auto layout = std::chrono::steady_clock::now();
+            Pump();
+            figures.worstPumpMs = std::max(figures.worstPumpMs, SecondsSince(layout) * 1000.0);
+        }
+        ::UpdateWindow(list.Grid().GetSafeHwnd());
+        figures.fillSeconds = SecondsSince(start);
+        figures.bytesPerAddress = double(PrivateBytes() - before) / addresses;
+
+        list.StartRun();
+        for (int i = 0; i < kUpdatesPerSecond; ++i)
+            list.Pool().Updates()->Insert((i * 7919) % addresses, {kStatusValid, "250 2.1.5 Recipient OK"});
+        const auto update = std::chrono::steady_clock::now();
+        list.ApplyStatusUpdates();
+        ::UpdateWindow(list.Grid().GetSafeHwnd());
+        figures.updateMs = SecondsSince(update) * 1000.0;
+        list.OnStop();
+        list.ClearAll();
+        list.DestroyWindow();
+    }
+    host.DestroyWindow();
+    return figures;
+}
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::wstring(argv[i]) == L"--addresses")
+            sizes.push_back(_wtoi(argv[i + 1]));
+    if (sizes.empty())
+        sizes = {10000, 100000, 1000000};
+    CWinApp app(L"AppBench");
+    CEngineServices engine;
+    engine.ShutdownEngine();  // no worker takes a request: only the list's own work is timed
+    std::printf("architecture: %s\n", sizeof(void*) == 8 ? "x86_64" : "i686");
+
+    const std::string noAt(64 * 1024 * 1024, 'a');
+    size_t none = 0;
+    std::printf("extraction over 64 MB with no '@': %.0f MB/s\n", ExtractMegabytesPerSecond(noAt, none));
+
+    for (int addresses : sizes)
+    {
+        const std::string text = ListText(addresses);
+        const std::wstring path = L"bench-app-" + std::to_wstring(addresses) + L".txt";
+        std::ofstream(std::filesystem::path(path), std::ios::binary).write(text.data(), std::streamsize(text.size()));
+        size_t found = 0;
+        const double speed = ExtractMegabytesPerSecond(text, found);
+        const FillFigures fill = MeasureFill(path, addresses, engine);
+        std::printf("%d addresses (%.1f MB, %zu found):\n", addresses, text.size() / (1024.0 * 1024.0), found);
+        std::printf("  extraction          %8.0f MB/s   (target 100 MB/s or more)\n", speed);
+        std::printf("  import, first rows  %8.2f s\n", fill.importSeconds);
+        std::printf("  import + grid fill  %8.2f s      (target under 10 s)\n", fill.fillSeconds);
+        std::printf("  slowest fill slice  %8.1f ms     (target 100 ms at most)\n", fill.worstSliceMs);
+        std::printf("  slowest layout+paint%8.1f ms     (between slices)\n", fill.worstPumpMs);
+        std::printf("  memory per address  %8.0f bytes  (target under 1024)\n", fill.bytesPerAddress);
+        std::printf("  one second's %d results %6.2f ms (in proportion to the rows changed)\n", kUpdatesPerSecond,
+                    fill.updateMs);
+    }
+    return 0;
+}
