@@ -1,0 +1,59 @@
+#pragma once
+// What the tests of the Visual Studio 2012 family's drawing share: a temporary theme of a chosen
+// palette drawing on a sheet of paper under a forced colour scheme. The palette and the global bar
+// colours the theme rewrites go back when the test ends.
+
+#include "XPThemeTestSupport.h"
+#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+
+namespace vs2012test
+{
+using Palette = CZUVIVisualManagerVS2012::PaletteStyle;
+
+// The system colours, the bar colours and their brushes as they were before the test.
+class RestoreSystemColors
+{
+public:
+    RestoreSystemColors() = default;
+    ~RestoreSystemColors() { ZUVIGlobalData.RefreshSystemColors(); }
+    RestoreSystemColors(const RestoreSystemColors&) = delete;
+    RestoreSystemColors& operator=(const RestoreSystemColors&) = delete;
+};
+
+// The default accent, RGB(0, 122, 204), and the variants a dark accent gets outside the dark palette.
+inline constexpr COLORREF kAccent = RGB(0, 122, 204);
+inline constexpr COLORREF kAccentHilite = RGB(0, 170, 255);
+inline constexpr COLORREF kAccentText = RGB(0, 91, 153);
+// Light palette bar colours.
+inline constexpr COLORREF kLightFace = RGB(239, 239, 242);
+inline constexpr COLORREF kLightShadow = RGB(204, 206, 219);
+inline constexpr COLORREF kLightText = RGB(30, 30, 30);
+// Dark palette bar colours.
+inline constexpr COLORREF kDarkFace = RGB(45, 45, 48);
+inline constexpr COLORREF kDarkLight = RGB(90, 90, 90);
+
+// A temporary Visual Studio 2012 theme of the light palette on a fresh sheet; UsePalette rebuilds it.
+template <int Width, int Height, class Theme = CZUVIVisualManagerVS2012>
+class VS2012PaperTest : public ::testing::Test
+{
+protected:
+    VS2012PaperTest() { dib.Fill(kThemePaper); }
+    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
+    int Count(COLORREF color, const CRect& area) const { return CountColor(dib, color, area); }
+    void UsePalette(Palette palette)
+    {
+        CZUVIVisualManagerVS2012::m_Style = palette;
+        theme.OnUpdateSystemColors();
+        dib.Fill(kThemePaper);
+    }
+
+    RestoreSystemColors restoreColors;
+    ScopedValue<Palette> palette{CZUVIVisualManagerVS2012::m_Style, CZUVIVisualManagerVS2012::Light};
+    xptest::ScopedScheme scheme{xptest::kClassic};
+    DibDC dib{Width, Height};
+    CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
+    Theme theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+};
+}  // namespace vs2012test
