@@ -122,7 +122,7 @@ private:
     void DrawOlderTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
     void DrawTabSeparator(CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive, const CZUVIBaseTabWnd& tabs);
     void FillActiveOrHotTab(CDC* pDC, const CRect& tabRect, BOOL bActive, BOOL bColored, const CZUVIBaseTabWnd& tabs);
-    static void DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs);
+    static void DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs, int nInset);
     COLORREF FlatTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot);
     COLORREF ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText);
     COLORREF TabBorderColor(const CZUVIBaseTabWnd& tabs) const;

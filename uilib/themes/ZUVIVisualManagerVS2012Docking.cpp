@@ -311,3 +311,81 @@ void CZUVIVisualManagerVS2012::OnDrawSplitterBar(CDC* pDC, CZUVISplitterWnd* pSp
     else
         pDC->FillSolidRect(rect, ZUVIGlobalData.barShadowColor);
 }
+
+// --- Visual Studio 2019: its blue palette paints pane and mini-frame captions in its own two colours ---
+
+COLORREF CZUVIVisualManagerVS2019::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive,
+                                                     CRect captionRect)
+{
+    if (m_clrActivePaneCaption == kNoColor)
+        return CZUVIVisualManagerVS2013::OnFillPaneCaption(pDC, pBar, bActive, captionRect);
+    pDC->FillSolidRect(captionRect, bActive ? m_clrActivePaneCaption : m_clrInactivePaneCaption);
+    return bActive ? ZUVIGlobalData.barTextColor : RGB(255, 255, 255);
+}
+
+COLORREF CZUVIVisualManagerVS2019::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame,
+                                                          BOOL bActive)
+{
+    if (m_clrActivePaneCaption == kNoColor)
+        return CZUVIVisualManagerVS2013::OnFillMiniFrameCaption(pDC, rect, pMiniFrame, bActive);
+    const BOOL holdsToolbar =
+        pMiniFrame != nullptr && DYNAMIC_DOWNCAST(CZUVIBaseToolBar, pMiniFrame->GetBar()) != nullptr;
+    if (holdsToolbar || !bActive)
+    {
+        pDC->FillSolidRect(rect, m_clrInactivePaneCaption);
+        return RGB(255, 255, 255);
+    }
+    pDC->FillSolidRect(rect, m_clrActivePaneCaption);
+    return ZUVIGlobalData.barTextColor;
+}
+
+void CZUVIVisualManagerVS2019::OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect,
+                                                     CSize borderSizes)
+{
+    if (m_clrActivePaneCaption == kNoColor)
+    {
+        CZUVIVisualManagerVS2013::OnDrawMiniFrameBorder(pDC, pMiniFrame, borderRect, borderSizes);
+        return;
+    }
+    pDC->FillSolidRect(borderRect, m_clrInactivePaneCaption);
+    pDC->Draw3dRect(borderRect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barDarkShadowColor);
+    pDC->SelectClipRgn(nullptr);
+}
+
+// Caption buttons of the blue palette have no fill: only their glyph shows the state.
+void CZUVIVisualManagerVS2019::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive,
+                                                   BOOL bHorizontal, BOOL bMaximised, BOOL bDisabled, int nGlyphId)
+{
+    if (m_clrActivePaneCaption == kNoColor || pCaptionButton == nullptr)
+    {
+        CZUVIVisualManagerVS2013::OnDrawCaptionButton(pDC, pCaptionButton, bActive, bHorizontal, bMaximised, bDisabled,
+                                                      nGlyphId);
+        return;
+    }
+    const CRect rect = pCaptionButton->GetRect();
+    const int glyph = nGlyphId == -1 ? pCaptionButton->GetGlyphIndex(bActive, bMaximised) : nGlyphId;
+    if (glyph == -1)
+        return;
+    CSize size;
+    CZUVIMenuGlyphSet::GetSize(&size);
+    const CPoint at(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
+    OnDrawCaptionButtonIcon(pDC, pCaptionButton, glyph, bActive, bDisabled, at);
+}
+
+void CZUVIVisualManagerVS2019::OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId,
+                                                       BOOL bActive, BOOL bDisabled, CPoint point)
+{
+    if (m_clrActivePaneCaption == kNoColor)
+    {
+        CZUVIVisualManagerVS2013::OnDrawCaptionButtonIcon(pDC, pButton, nGlyphId, bActive, bDisabled, point);
+        return;
+    }
+    const BOOL hot = pButton != nullptr && pButton->m_bFocused;
+    const BOOL pushed = pButton != nullptr && pButton->m_bPushed;
+    int variant = GlyphGray;
+    if (!bDisabled && bActive)
+        variant = hot && pushed ? GlyphAccent : hot || pushed ? GlyphNormal : GlyphDisabledOnDark;
+    else if (!bDisabled)
+        variant = hot ? GlyphWhite : GlyphDisabledOnLight;
+    CZUVIMenuGlyphSet::DrawAt(pDC, nGlyphId, point, variant);
+}

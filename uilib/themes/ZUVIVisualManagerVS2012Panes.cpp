@@ -352,3 +352,18 @@ void CZUVIVisualManagerVS2012::DrawPopupCaptionGrip(CDC* pDC, const CRect& capti
         pDC->Ellipse(middle.x - dot / 2, middle.y - dot / 2, middle.x - dot / 2 + dot, middle.y - dot / 2 + dot);
     }
 }
+
+COLORREF CZUVIVisualManagerVS2019::OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                           COLORREF& clrText)
+{
+    if (!IsRichColor() || !IsBluePalette())
+        return CZUVIVisualManagerVS2013::OnFillOutlookPageButton(pDC, rect, bHighlighted, bPressed, clrText);
+    if (bPressed)
+        pDC->FillRect(rect, &m_brHighlightChecked);
+    else if (bHighlighted)
+        pDC->FillRect(rect, &m_brHighlight);
+    else
+        pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    clrText = ZUVIGlobalData.barTextColor;
+    return clrText;
+}

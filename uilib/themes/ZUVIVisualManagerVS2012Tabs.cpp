@@ -59,6 +59,20 @@ int ColorStripHeight(const CRect& tabRect)
 {
     return std::max(kMinColorStrip, tabRect.Height() / 6);
 }
+
+// A theme colour lent to an older theme's drawing for one call.
+class CLentColor
+{
+public:
+    CLentColor(COLORREF& target, COLORREF color) : m_target(target), m_saved(target) { m_target = color; }
+    ~CLentColor() { m_target = m_saved; }
+    CLentColor(const CLentColor&) = delete;
+    CLentColor& operator=(const CLentColor&) = delete;
+
+private:
+    COLORREF& m_target;
+    COLORREF m_saved;
+};
 }  // namespace
 
 void CZUVIVisualManagerVS2012::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
@@ -103,7 +117,7 @@ void CZUVIVisualManagerVS2012::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex,
     if (bActive || hot)
         FillActiveOrHotTab(pDC, tabRect, bActive, colored, tabs);
     if (colored)
-        DrawTabColorStrip(pDC, tabRect, own, tabs);
+        DrawTabColorStrip(pDC, tabRect, own, tabs, 1);
     OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, &tabs, FlatTabTextColor(tabs, nTabIndex, bActive, hot));
 }
 
@@ -112,11 +126,9 @@ void CZUVIVisualManagerVS2012::DrawOlderTab(CDC* pDC, CRect tabRect, int nTabInd
                                             CZUVIBaseTabWnd* pTabWnd)
 {
     const BOOL hotStyle4 = pTabWnd != nullptr && pTabWnd->IsStyle4() && nTabIndex == pTabWnd->GetHighlightedTab();
-    const COLORREF savedPalette = m_clrHighlightMenuItem;
-    if (hotStyle4)
-        m_clrHighlightMenuItem = IsDarkPalette() && bActive ? ZUVIGlobalData.barFaceColor : RGB(255, 255, 255);
+    const COLORREF hotColor = IsDarkPalette() && bActive ? ZUVIGlobalData.barFaceColor : RGB(255, 255, 255);
+    CLentColor palette(m_clrHighlightMenuItem, hotStyle4 ? hotColor : m_clrHighlightMenuItem);
     CZUVIVisualManagerVS2010::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
-    m_clrHighlightMenuItem = savedPalette;
 }
 
 void CZUVIVisualManagerVS2012::DrawTabSeparator(CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive,
@@ -389,4 +401,111 @@ void CZUVIVisualManagerVS2012::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton
         return;
     }
     pDC->FillRect(rect, pButton->IsPushed() ? &m_brHighlightDn : &m_brHighlight);
+}
+
+// --- Visual Studio 2013: tabs of the coloured style outside documents are flat pages with an outline ---
+
+void CZUVIVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
+{
+    if (IsRichColor() && IsBluePalette() && pTabWnd != nullptr && pTabWnd->IsStyle3() && !IsDocumentTabs(*pTabWnd) &&
+        !pTabWnd->IsDialogControl())
+    {
+        CZUVIDrawManager(*pDC).FillGradient(rect, m_clrCaptionInactive1, m_clrCaptionInactive2, FALSE);
+        return;
+    }
+    CZUVIVisualManagerVS2012::OnEraseTabsArea(pDC, rect, pTabWnd);
+}
+
+void CZUVIVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd)
+{
+    if (!IsRichColor() || pTabWnd == nullptr || !pTabWnd->IsStyle3())
+    {
+        CZUVIVisualManagerVS2012::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
+        return;
+    }
+    if (IsDocumentTabs(*pTabWnd))
+    {
+        CLentColor highlight(m_clrHighlight, IsBluePalette() ? m_clrHighlightDn : m_clrHighlight);
+        CZUVIVisualManagerVS2012::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
+        return;
+    }
+    CZUVIBaseTabWnd& tabs = *pTabWnd;
+    const BOOL hot = nTabIndex == tabs.GetHighlightedTab();
+    if (bActive)
+        pDC->FillSolidRect(ExtendTowardPage(tabRect, tabs), m_clrControlBack);
+    else if (hot)
+        FillHotPageTab(pDC, tabRect, tabs);
+    const COLORREF own = tabs.GetTabBkColor(nTabIndex);
+    if (own != kNoColor)
+        DrawTabColorStrip(pDC, tabRect, own, tabs, bActive ? 1 : 2);
+    if (bActive)
+        OutlineActivePageTab(pDC, tabRect, tabs);
+    OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, &tabs, PageTabTextColor(tabs, nTabIndex, bActive, hot));
+}
+
+void CZUVIVisualManagerVS2013::FillHotPageTab(CDC* pDC, CRect tabRect, const CZUVIBaseTabWnd& tabs)
+{
+    tabRect.DeflateRect(1, 1);
+    if (IsBluePalette() && !tabs.IsDialogControl())
+        pDC->FillSolidRect(tabRect, Darker(m_clrCaptionInactive1, 0.1));
+    else
+        pDC->FillRect(tabRect, &m_brHighlight);
+}
+
+// The three sides away from the page; the side toward it stays open.
+void CZUVIVisualManagerVS2013::OutlineActivePageTab(CDC* pDC, const CRect& tabRect, const CZUVIBaseTabWnd& tabs)
+{
+    CZUVIPenSelector pen(*pDC, ZUVIGlobalData.barShadowColor);
+    const BOOL bottom = tabs.GetLocation() == CZUVIBaseTabWnd::LOCATION_BOTTOM;
+    const int open = bottom ? tabRect.top : tabRect.bottom;
+    const int closed = bottom ? tabRect.bottom - 1 : tabRect.top;
+    pDC->MoveTo(tabRect.left, open);
+    pDC->LineTo(tabRect.left, closed);
+    pDC->LineTo(tabRect.right - 1, closed);
+    pDC->LineTo(tabRect.right - 1, open);
+}
+
+COLORREF CZUVIVisualManagerVS2013::PageTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive,
+                                                    BOOL bHot) const
+{
+    const COLORREF own = tabs.GetTabTextColor(nTabIndex);
+    if (own != kNoColor)
+        return own;
+    if (IsBluePalette())
+    {
+        if (bActive)
+            return m_clrAccentText;
+        return tabs.IsDialogControl() ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.barLightColor;
+    }
+    return bActive || bHot ? m_clrAccentText : ZUVIGlobalData.barTextColor;
+}
+
+// --- Visual Studio 2019: its blue palette lights document tabs in the active pane caption colour ---
+
+BOOL CZUVIVisualManagerVS2019::LendsPaneCaptionColor(const CZUVIBaseTabWnd* pTabWnd) const
+{
+    return m_clrActivePaneCaption != kNoColor && pTabWnd != nullptr && pTabWnd->IsStyle3() && IsDocumentTabs(*pTabWnd);
+}
+
+void CZUVIVisualManagerVS2019::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd)
+{
+    if (!LendsPaneCaptionColor(pTabWnd))
+    {
+        CZUVIVisualManagerVS2013::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
+        return;
+    }
+    CLentColor highlight(m_clrHighlight, m_clrActivePaneCaption);
+    CZUVIVisualManagerVS2012::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
+}
+
+void CZUVIVisualManagerVS2019::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect,
+                                                  COLORREF clrBorder, CPen* pPen)
+{
+    if (!LendsPaneCaptionColor(pTabWnd))
+    {
+        CZUVIVisualManagerVS2012::OnDrawTabWndBorder(pDC, pTabWnd, borderRect, clrBorder, pPen);
+        return;
+    }
+    CLentColor highlight(m_clrHighlight, m_clrActivePaneCaption);
+    CZUVIVisualManagerVS2012::OnDrawTabWndBorder(pDC, pTabWnd, borderRect, clrBorder, pPen);
 }
