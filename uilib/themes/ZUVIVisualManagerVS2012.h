@@ -80,6 +80,10 @@ public:
     int GetOutlookScrollButtonImageState(BOOL bDisabled) override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                 BOOL bCollapsible) override;
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
     COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
     void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,
                                 BOOL bFlat) override;
@@ -145,6 +149,10 @@ private:
     static void DrawVerticalSlider(CDC* pDC, CZUVISlider& slider, const CRect& rect);
 
     // --- Outlook bar, tasks pane, caption bar and popup windows ---
+    COLORREF FillGroupCaption(CDC* pDC, CZUVITasksPaneGroup& group, BOOL bHighlighted, BOOL bWindowCaption);
+    int DrawGroupExpandBox(CDC* pDC, const CZUVITasksPaneGroup& group);
+    int DrawTaskImage(CDC* pDC, const CZUVITasksPaneTask& task, CImageList* pImageList);
+    COLORREF TaskTextColor(const CZUVITasksPaneTask& task, BOOL bHighlighted);
     void FillPopupBehindButton(CDC* pDC, CZUVIPopupWndButton& button);
     void DrawPopupCaptionGrip(CDC* pDC, const CRect& captionRect);
 };

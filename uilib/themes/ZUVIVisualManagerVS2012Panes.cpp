@@ -5,11 +5,13 @@
 
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
 
 #include <algorithm>
 
@@ -19,6 +21,9 @@ namespace
 constexpr int kLightChannel = 100;
 // Caption grip dots of a popup window, on each side of the centre.
 constexpr int kGripCellsEachSide = 3;
+// Space before a group's expanding box or icon and between it and the caption text.
+constexpr int kCaptionGap = 6;
+constexpr int kExpandBox = 9;
 
 BOOL IsMessageBar(const CZUVICaptionBar* pCaptionBar)
 {
@@ -30,6 +35,21 @@ COLORREF TextOnFill(COLORREF fill)
     const BOOL light =
         GetRValue(fill) > kLightChannel && GetGValue(fill) > kLightChannel && GetBValue(fill) > kLightChannel;
     return light ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+// The pane's own offset; without a pane, or with -1, the theme's.
+int PaneMetric(const CZUVITasksPane* pPane, int (CZUVITasksPane::*getter)() const, int nThemeValue)
+{
+    const int value = pPane != nullptr ? (pPane->*getter)() : -1;
+    return value == -1 ? nThemeValue : value;
+}
+
+BOOL WrapsText(const CZUVITasksPaneTask& task)
+{
+    const CZUVITasksPane* pPane = task.m_pGroup != nullptr ? task.m_pGroup->m_pPane : nullptr;
+    if (pPane == nullptr)
+        return FALSE;
+    return task.IsLabel() ? pPane->IsWrapLabelsEnabled() : pPane->IsWrapTasksEnabled();
 }
 
 // The caption reaches over the strip the popup's tail takes.
@@ -140,6 +160,127 @@ void CZUVIVisualManagerVS2012::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
 }
 
 void CZUVIVisualManagerVS2012::OnDrawTasksGroupAreaBorder(CDC*, CRect, BOOL, BOOL) {}
+
+void CZUVIVisualManagerVS2012::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
+                                                       BOOL bWindowCaption, BOOL bCollapsible)
+{
+    if (!IsRichColor() || pGroup == nullptr)
+    {
+        CZUVIVisualManagerVS2010::OnDrawTasksGroupCaption(pDC, pGroup, bHighlighted, bWindowCaption, bCollapsible);
+        return;
+    }
+    CZUVITasksPaneGroup& group = *pGroup;
+    const COLORREF fillText = FillGroupCaption(pDC, group, bHighlighted, bWindowCaption);
+    CRect textRect = group.m_rect;
+    if (bCollapsible)
+        textRect.left = DrawGroupExpandBox(pDC, group) + kCaptionGap;
+    else if (group.m_hIcon != nullptr && group.m_sizeIcon.cx < group.m_rect.Width())
+    {
+        OnDrawTasksGroupIcon(pDC, pGroup, kCaptionGap, bHighlighted);
+        textRect.left += kCaptionGap + group.m_sizeIcon.cx + kCaptionGap;
+    }
+    else
+        textRect.left +=
+            PaneMetric(group.m_pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
+    textRect.top += PaneMetric(group.m_pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
+    COLORREF clrText = fillText;
+    if (DYNAMIC_DOWNCAST(CZUVIToolBoxEx, group.m_pPane) == nullptr)
+    {
+        const COLORREF own = bHighlighted ? group.m_clrTextHot : group.m_clrText;
+        clrText = own != kNoColor ? own : group.m_bIsSpecial ? fillText : m_clrTaskHotText;
+    }
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.boldFont, clrText, TRUE);
+    pDC->DrawText(group.m_strName, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+// Tool boxes fill their captions as the theme's group captions; other panes in the dialog colours.
+COLORREF CZUVIVisualManagerVS2012::FillGroupCaption(CDC* pDC, CZUVITasksPaneGroup& group, BOOL bHighlighted,
+                                                    BOOL bWindowCaption)
+{
+    if (auto* pToolBox = DYNAMIC_DOWNCAST(CZUVIToolBoxEx, group.m_pPane))
+    {
+        const BOOL focused = bWindowCaption && pToolBox->HasFocus();
+        return OnFillTasksGroupCaption(pDC, group.m_rect, &group, bHighlighted, group.m_bIsSpecial, focused);
+    }
+    CRect caption = group.m_rect;
+    caption.DeflateRect(1, 1);
+    pDC->FillRect(caption, bHighlighted ? &m_brHighlight : &m_brDialogBack);
+    return GetDialogTextColor(nullptr);
+}
+
+// Answers where the box ends.
+int CZUVIVisualManagerVS2012::DrawGroupExpandBox(CDC* pDC, const CZUVITasksPaneGroup& group)
+{
+    const int side = ZUVIGlobalUtils.ScaleForDpi(kExpandBox);
+    const CRect& caption = group.m_rect;
+    const int top = caption.top + (caption.Height() - side) / 2;
+    const CRect box(caption.left + kCaptionGap, top, caption.left + kCaptionGap + side, top + side);
+    OnDrawExpandingBox(pDC, box, !group.m_bIsCollapsed, ZUVIGlobalData.barTextColor);
+    return box.right;
+}
+
+void CZUVIVisualManagerVS2012::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList,
+                                          BOOL bHighlighted, BOOL bSelected)
+{
+    if (!IsRichColor() || pTask == nullptr)
+    {
+        CZUVIVisualManagerVS2010::OnDrawTask(pDC, pTask, pImageList, bHighlighted, bSelected);
+        return;
+    }
+    const CZUVITasksPaneTask& task = *pTask;
+    const CRect& rect = task.m_rect;
+    if (task.m_bIsSeparator)
+    {
+        CZUVIPenSelector pen(*pDC, &m_penSeparator);
+        pDC->MoveTo(rect.left, rect.CenterPoint().y);
+        pDC->LineTo(rect.right, rect.CenterPoint().y);
+        return;
+    }
+    if (bSelected)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barHighlightColor);
+    CRect textRect = rect;
+    textRect.left += DrawTaskImage(pDC, task, pImageList);
+    CFont* pFont = &ZUVIGlobalData.regularFont;
+    if (task.IsLabel() && task.m_bIsBold)
+        pFont = &ZUVIGlobalData.boldFont;
+    else if (bHighlighted)
+        pFont = &ZUVIGlobalData.underlineFont;
+    CZUVIFontSelector font(*pDC, pFont, TaskTextColor(task, bHighlighted), TRUE);
+    if (WrapsText(task))
+    {
+        pDC->DrawText(task.m_strName, textRect, DT_WORDBREAK | DT_NOPREFIX);
+        return;
+    }
+    CString text = task.m_strName;
+    text.Remove(L'\r');
+    text.Remove(L'\n');
+    pDC->DrawText(text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+// Answers how far the text moves right: the image and the spacing after it.
+int CZUVIVisualManagerVS2012::DrawTaskImage(CDC* pDC, const CZUVITasksPaneTask& task, CImageList* pImageList)
+{
+    int cx = 0, cy = 0;
+    if (pImageList == nullptr || task.m_nIcon < 0 || !pImageList->GetIconSize(&cx, &cy) || cx <= 0)
+        return 0;
+    const CRect& rect = task.m_rect;
+    const int y = WrapsText(task) ? rect.top : rect.top + (rect.Height() - cy) / 2;
+    pImageList->Draw(pDC, task.m_nIcon, CPoint(rect.left, y), ILD_TRANSPARENT);
+    const CZUVITasksPane* pPane = task.m_pGroup != nullptr ? task.m_pGroup->m_pPane : nullptr;
+    return cx + PaneMetric(pPane, &CZUVITasksPane::GetTasksIconHorzOffset, m_nTaskIconHorzOffset);
+}
+
+COLORREF CZUVIVisualManagerVS2012::TaskTextColor(const CZUVITasksPaneTask& task, BOOL bHighlighted)
+{
+    const COLORREF own = bHighlighted ? task.m_clrTextHot : task.m_clrText;
+    if (own != kNoColor)
+        return own;
+    if (!task.IsLabel() && !task.m_bEnabled)
+        return GetDisabledTextColor();
+    if (!task.IsLabel() && bHighlighted)
+        return m_clrTaskHotText;
+    return GetDialogTextColor(nullptr);
+}
 
 COLORREF CZUVIVisualManagerVS2012::OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup,
                                                            BOOL bHighlighted, BOOL bSpecial, BOOL bFocused)
@@ -339,7 +480,7 @@ COLORREF CZUVIVisualManagerVS2012::OnDrawPopupWindowCaption(CDC* pDC, CRect capt
 void CZUVIVisualManagerVS2012::DrawPopupCaptionGrip(CDC* pDC, const CRect& captionRect)
 {
     const int cell = captionRect.Height();
-    const int dot = std::min(int(3 * ZUVIGlobalData.GetUiScale()), cell);
+    const int dot = std::min(ZUVIGlobalUtils.ScaleForDpi(3), cell);
     if (cell <= 0 || dot <= 0)
         return;
     const COLORREF color = IsDarkTheme() ? m_clrAccentHilite : m_clrAccent;
