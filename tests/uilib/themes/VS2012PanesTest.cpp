@@ -2,6 +2,7 @@
 // caption bar buttons whose text reads on their highlight, and the Outlook bar's page buttons.
 
 #include "VS2012PaintTestSupport.h"
+#include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 
 #include <gtest/gtest.h>
@@ -54,5 +55,45 @@ TEST_F(PanesPaper, APopupCaptionIsTheDialogBackgroundWithAccentGripDots)
     EXPECT_EQ(At(2, 4), theme.m_clrDialogBack);
     EXPECT_GT(Count(vs2012test::kAccent, caption), 6) << "six dots";
     EXPECT_EQ(Count(vs2012test::kAccent, CRect(0, 0, 30, 8)), 0) << "only around the centre";
+}
+
+class VS2012TasksTest : public vs2012test::VS2012PaperTest<260, 60>
+{
+protected:
+    VS2012TasksTest()
+    {
+        pGroup = pane.AddGroup(L"Group");
+        pGroup->m_rect = CRect(4, 4, 250, 24);
+        pTask = pGroup->AddTask(L"Move this file with care", -1, 1);
+        pTask->m_rect = CRect(4, 30, 250, 50);
+    }
+
+    CZUVITasksPane pane;
+    CZUVITasksPaneGroup* pGroup = nullptr;
+    CZUVITasksPaneTask* pTask = nullptr;
+};
+
+TEST_F(VS2012TasksTest, AHotTaskIsWrittenInTheAccentTextColourAndASeparatorIsOneLine)
+{
+    theme.OnDrawTask(&dc, pTask, nullptr, TRUE, FALSE);
+    EXPECT_GT(Count(vs2012test::kAccentText, pTask->m_rect), 20);
+
+    dib.Fill(kThemePaper);
+    pTask->m_bIsSeparator = TRUE;
+    theme.OnDrawTask(&dc, pTask, nullptr, FALSE, FALSE);
+    EXPECT_EQ(Count(theme.m_clrSeparator, pTask->m_rect), pTask->m_rect.Width());
+    EXPECT_EQ(At(100, pTask->m_rect.CenterPoint().y), theme.m_clrSeparator);
+}
+
+TEST_F(VS2012TasksTest, GroupCaptionsFillInsideTheirEdgeAndGroupAreasGetNoFrame)
+{
+    theme.OnDrawTasksGroupCaption(&dc, pGroup, TRUE, FALSE, FALSE);
+    EXPECT_EQ(At(4, 10), kThemePaperColor) << "inset by one";
+    EXPECT_EQ(At(5, 10), theme.m_clrHighlight);
+    EXPECT_GT(Count(theme.m_clrTaskHotText, pGroup->m_rect), 10) << "a normal group's name";
+
+    dib.Fill(kThemePaper);
+    theme.OnDrawTasksGroupAreaBorder(&dc, CRect(4, 4, 250, 50), TRUE, FALSE);
+    EXPECT_EQ(Count(kThemePaperColor, CRect(0, 0, 260, 60)), 260 * 60);
 }
 }  // namespace
