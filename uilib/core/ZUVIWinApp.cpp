@@ -20,6 +20,9 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/ZUVIVisualManagerVS2005.h"
+#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/ZUVIVisualManagerVS2010.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
@@ -128,6 +131,12 @@ CRuntimeClass* TableThemeClass(int nTheme)
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:
         return RUNTIME_CLASS(CZUVIVisualManager2003);
+    case CZUVIWinApp::ThemeVS2005:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2005);
+    case CZUVIWinApp::ThemeVS2008:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2008);
+    case CZUVIWinApp::ThemeVS2010:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2010);
     default:
         return RUNTIME_CLASS(CZUVIVisualManager);
     }
