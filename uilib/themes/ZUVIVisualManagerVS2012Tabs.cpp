@@ -167,11 +167,12 @@ void CZUVIVisualManagerVS2012::FillActiveOrHotTab(CDC* pDC, const CRect& tabRect
 }
 
 // The strip lies along the edge away from the page; the content then starts below it.
-void CZUVIVisualManagerVS2012::DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs)
+void CZUVIVisualManagerVS2012::DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs,
+                                                 int nInset)
 {
     const int height = ColorStripHeight(tabRect);
     CRect strip = tabRect;
-    strip.DeflateRect(1, 0);
+    strip.DeflateRect(nInset, 0);
     if (tabs.GetLocation() == CZUVIBaseTabWnd::LOCATION_BOTTOM)
     {
         strip.top = strip.bottom - height;
