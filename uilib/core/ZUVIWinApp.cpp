@@ -23,6 +23,7 @@
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 #include "uilib/themes/ZUVIVisualManagerVS2008.h"
 #include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/ZUVIVisualManagerVS2012.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
@@ -137,8 +138,32 @@ CRuntimeClass* TableThemeClass(int nTheme)
         return RUNTIME_CLASS(CZUVIVisualManagerVS2008);
     case CZUVIWinApp::ThemeVS2010:
         return RUNTIME_CLASS(CZUVIVisualManagerVS2010);
+    case CZUVIWinApp::ThemeVS2012Light:
+    case CZUVIWinApp::ThemeVS2012Dark:
+    case CZUVIWinApp::ThemeVS2012Blue:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2012);
+    case CZUVIWinApp::ThemeVS2013Light:
+    case CZUVIWinApp::ThemeVS2013Dark:
+    case CZUVIWinApp::ThemeVS2013Blue:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2013);
+    case CZUVIWinApp::ThemeVS2019Light:
+    case CZUVIWinApp::ThemeVS2019Dark:
+    case CZUVIWinApp::ThemeVS2019Blue:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2019);
     default:
         return RUNTIME_CLASS(CZUVIVisualManager);
+    }
+}
+
+// Themes with palette styles take theirs before the theme object is made, so it is built with it.
+void ApplyThemeStyle(int nTheme)
+{
+    using VS2012 = CZUVIVisualManagerVS2012;
+    static const VS2012::PaletteStyle kStyles[] = {VS2012::Light, VS2012::Dark, VS2012::Blue};
+    for (int nFirst : {CZUVIWinApp::ThemeVS2012Light, CZUVIWinApp::ThemeVS2013Light, CZUVIWinApp::ThemeVS2019Light})
+    {
+        if (nTheme >= nFirst && nTheme < nFirst + 3)
+            VS2012::SetStyle(kStyles[nTheme - nFirst]);
     }
 }
 
@@ -221,6 +246,7 @@ void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThem
         m_themeClasses.Lookup(nTheme, pThemeClass);
     if (nTheme == ThemeWindowsNative)
         CZUVIWinXPVisualManager::m_bThemedTabs = TRUE;
+    ApplyThemeStyle(nTheme);
     CZUVIVisualManager::SetDefaultManager(pThemeClass != nullptr ? pThemeClass : TableThemeClass(nTheme));
     ChangeThemeOptions(nTheme, m_themeOptions);
 }

@@ -11,18 +11,18 @@
 
 namespace
 {
-using vs2012test::Palette;
-using BarsPaper = vs2012test::VS2012PaperTest<120, 60>;
+using vs2012paint::Palette;
+using BarsPaper = vs2012paint::PaintTest<120, 60>;
 
 TEST_F(BarsPaper, TheStatusBarIsAnAccentBandAndOtherBarsTheBarFace)
 {
     CZUVIStatusBar statusBar;
     theme.OnFillBarBackground(&dc, &statusBar, CRect(0, 0, 120, 20), CRect(0, 0, 120, 20), FALSE);
-    EXPECT_EQ(At(60, 10), vs2012test::kAccent);
+    EXPECT_EQ(At(60, 10), vs2012paint::kAccent);
 
     CZUVIToolBar toolBar;
     theme.OnFillBarBackground(&dc, &toolBar, CRect(0, 30, 120, 50), CRect(0, 30, 120, 50), FALSE);
-    EXPECT_EQ(At(60, 40), vs2012test::kLightFace);
+    EXPECT_EQ(At(60, 40), vs2012paint::kLightFace);
 }
 
 // A horizontal toolbar's gripper runs down the bar: a 5-pixel band whose length is whole cells.
@@ -73,10 +73,10 @@ TEST_F(BarsPaper, OnlyCheckedButtonsGetABorder)
     EXPECT_EQ(At(10, 20), kThemePaperColor);
     button.m_nStyle |= CZUVIToolbarButton::StateChecked;
     theme.OnDrawButtonBorder(&dc, &button, rect, 0);
-    EXPECT_EQ(At(10, 20), vs2012test::kAccentHilite);
+    EXPECT_EQ(At(10, 20), vs2012paint::kAccentHilite);
     button.m_nStyle |= CZUVIToolbarButton::StateDisabled;
     theme.OnDrawButtonBorder(&dc, &button, rect, 0);
-    EXPECT_EQ(At(10, 20), vs2012test::kLightShadow);
+    EXPECT_EQ(At(10, 20), vs2012paint::kLightShadow);
 }
 
 TEST_F(BarsPaper, ToolbarButtonTextColoursFollowStateAndPalette)
@@ -89,10 +89,10 @@ TEST_F(BarsPaper, ToolbarButtonTextColoursFollowStateAndPalette)
         int state;
         COLORREF text;
     } cases[] = {
-        {"light, normal", CZUVIVisualManagerVS2012::Light, 0, 0, vs2012test::kLightText},
+        {"light, normal", CZUVIVisualManagerVS2012::Light, 0, 0, vs2012paint::kLightText},
         {"light, pressed", CZUVIVisualManagerVS2012::Light, 0, 1, RGB(255, 255, 255)},
         {"light, pressed checked", CZUVIVisualManagerVS2012::Light, CZUVIToolbarButton::StateChecked, 1,
-         vs2012test::kAccentText},
+         vs2012paint::kAccentText},
         {"dark, pressed", CZUVIVisualManagerVS2012::Dark, 0, 1, RGB(241, 241, 241)},
         {"light, disabled", CZUVIVisualManagerVS2012::Light, CZUVIToolbarButton::StateDisabled, 2, RGB(162, 164, 165)},
     };

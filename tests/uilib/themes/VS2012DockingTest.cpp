@@ -11,8 +11,8 @@
 
 namespace
 {
-using vs2012test::Palette;
-using DockingPaper = vs2012test::VS2012PaperTest<200, 60>;
+using vs2012paint::Palette;
+using DockingPaper = vs2012paint::PaintTest<200, 60>;
 
 class VS2012PaneCaptionTest : public DockingPaper
 {
@@ -32,10 +32,10 @@ struct CaptionCase
 TEST_F(VS2012PaneCaptionTest, ActiveCaptionsAreAnAccentBandOneRowDeeperInactiveOnesTheBarFace)
 {
     const CaptionCase cases[] = {
-        {"light, active", CZUVIVisualManagerVS2012::Light, TRUE, vs2012test::kAccent, RGB(255, 255, 255)},
-        {"light, inactive", CZUVIVisualManagerVS2012::Light, FALSE, vs2012test::kLightFace, vs2012test::kLightText},
-        {"dark, active", CZUVIVisualManagerVS2012::Dark, TRUE, vs2012test::kAccent, RGB(255, 255, 255)},
-        {"dark, inactive", CZUVIVisualManagerVS2012::Dark, FALSE, vs2012test::kDarkFace, RGB(241, 241, 241)},
+        {"light, active", CZUVIVisualManagerVS2012::Light, TRUE, vs2012paint::kAccent, RGB(255, 255, 255)},
+        {"light, inactive", CZUVIVisualManagerVS2012::Light, FALSE, vs2012paint::kLightFace, vs2012paint::kLightText},
+        {"dark, active", CZUVIVisualManagerVS2012::Dark, TRUE, vs2012paint::kAccent, RGB(255, 255, 255)},
+        {"dark, inactive", CZUVIVisualManagerVS2012::Dark, FALSE, vs2012paint::kDarkFace, RGB(241, 241, 241)},
     };
     for (const CaptionCase& c : cases)
     {
@@ -51,12 +51,12 @@ TEST_F(VS2012PaneCaptionTest, TheBluePaletteKeepsTheOlderCaption)
 {
     UsePalette(CZUVIVisualManagerVS2012::Blue);
     theme.OnFillPaneCaption(&dc, nullptr, TRUE, caption);
-    EXPECT_NE(At(12, 12), vs2012test::kAccent);
+    EXPECT_NE(At(12, 12), vs2012paint::kAccent);
 }
 
 TEST_F(VS2012PaneCaptionTest, TheGripFollowsTheTextOnlyWhereElevenPixelsRemain)
 {
-    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont, vs2012test::kLightText, TRUE);
+    CZUVIFontSelector font(dc, &ZUVIGlobalData.regularFont, vs2012paint::kLightText, TRUE);
     const CSize textSize = dc.GetTextExtent(L"Output");
     const int gripStart = caption.left + textSize.cx + textSize.cy / 2;
 
@@ -76,8 +76,8 @@ TEST_F(VS2012PaneCaptionTest, AnActiveCaptionDrawsItsGripOverTheAccentAndKeepsTh
     const COLORREF gripper = theme.m_clrGripper;
     const COLORREF barGripper = theme.m_clrBarGripper;
     theme.OnDrawPaneCaptionText(&dc, nullptr, TRUE, CString(), caption);
-    EXPECT_GT(Count(vs2012test::kAccent, caption), 100) << "dots on the accent";
-    EXPECT_GT(Count(vs2012test::kAccentHilite, caption), 10) << "a dark accent outside the dark palette";
+    EXPECT_GT(Count(vs2012paint::kAccent, caption), 100) << "dots on the accent";
+    EXPECT_GT(Count(vs2012paint::kAccentHilite, caption), 10) << "a dark accent outside the dark palette";
     EXPECT_EQ(theme.m_clrGripper, gripper);
     EXPECT_EQ(theme.m_clrBarGripper, barGripper);
 }
@@ -132,9 +132,9 @@ TEST_F(DockingPaper, CaptionButtonFillsFollowTheirStateAndTheCaption)
         BOOL hot, pushed, active;
         COLORREF fill;
     } cases[] = {
-        {"hot, active caption", TRUE, FALSE, TRUE, vs2012test::kAccentHilite},
-        {"pressed, active caption", TRUE, TRUE, TRUE, vs2012test::kAccentText},
-        {"pressed, inactive caption", TRUE, TRUE, FALSE, vs2012test::kAccent},
+        {"hot, active caption", TRUE, FALSE, TRUE, vs2012paint::kAccentHilite},
+        {"pressed, active caption", TRUE, TRUE, TRUE, vs2012paint::kAccentText},
+        {"pressed, inactive caption", TRUE, TRUE, FALSE, vs2012paint::kAccent},
         {"hot, inactive caption", TRUE, FALSE, FALSE, theme.m_clrHighlight},
         {"neither", FALSE, FALSE, TRUE, kThemePaperColor},
     };
@@ -153,12 +153,12 @@ TEST_F(DockingPaper, SlidersAreFilledWithTheBarShadowOrDrawnAsOneLineWhenFlat)
     CZUVISlider slider;
     slider.SetSliderStyle(CZUVISlider::StyleHorizontal);
     theme.OnDrawSlider(&dc, &slider, CRect(0, 20, 200, 24), FALSE);
-    EXPECT_EQ(At(100, 21), vs2012test::kLightShadow);
+    EXPECT_EQ(At(100, 21), vs2012paint::kLightShadow);
 
     ScopedValue<BOOL> flat(CZUVIVisualManagerVS2012::m_bFlatSliders, TRUE);
     dib.Fill(kThemePaper);
     theme.OnDrawSlider(&dc, &slider, CRect(0, 20, 200, 24), FALSE);
     EXPECT_EQ(At(100, 20), theme.m_clrControlBorder) << "a slider not aligned to the top: line at its top";
-    EXPECT_EQ(At(100, 22), vs2012test::kLightFace);
+    EXPECT_EQ(At(100, 22), vs2012paint::kLightFace);
 }
 }  // namespace

@@ -1,12 +1,11 @@
 #pragma once
-// What the tests of the Visual Studio 2012 family's drawing share: a temporary theme of a chosen
-// palette drawing on a sheet of paper under a forced colour scheme. The palette and the global bar
-// colours the theme rewrites go back when the test ends.
+// What the tests of the Visual Studio 2012 family's bars, tabs, panes and popups share: one theme
+// of a chosen palette, built with the fixture and rebuilt when the palette changes, drawing on a sheet
+// of paper. The global bar brush the theme re-creates goes back with the system colours at the end.
 
-#include "XPThemeTestSupport.h"
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "VS2012TestSupport.h"
 
-namespace vs2012test
+namespace vs2012paint
 {
 using Palette = CZUVIVisualManagerVS2012::PaletteStyle;
 
@@ -20,24 +19,24 @@ public:
     RestoreSystemColors& operator=(const RestoreSystemColors&) = delete;
 };
 
-// The default accent, RGB(0, 122, 204), and the variants a dark accent gets outside the dark palette.
+// The default accent, and the variants a dark accent gets outside the dark palette.
 inline constexpr COLORREF kAccent = RGB(0, 122, 204);
 inline constexpr COLORREF kAccentHilite = RGB(0, 170, 255);
 inline constexpr COLORREF kAccentText = RGB(0, 91, 153);
-// Light palette bar colours.
+// Bar colours of the light palette.
 inline constexpr COLORREF kLightFace = RGB(239, 239, 242);
 inline constexpr COLORREF kLightShadow = RGB(204, 206, 219);
 inline constexpr COLORREF kLightText = RGB(30, 30, 30);
-// Dark palette bar colours.
+// Bar colours of the dark palette.
 inline constexpr COLORREF kDarkFace = RGB(45, 45, 48);
 inline constexpr COLORREF kDarkLight = RGB(90, 90, 90);
 
-// A temporary Visual Studio 2012 theme of the light palette on a fresh sheet; UsePalette rebuilds it.
+// A Visual Studio 2012 theme of the light palette on a fresh sheet; UsePalette rebuilds it.
 template <int Width, int Height, class Theme = CZUVIVisualManagerVS2012>
-class VS2012PaperTest : public ::testing::Test
+class PaintTest : public ::testing::Test
 {
 protected:
-    VS2012PaperTest() { dib.Fill(kThemePaper); }
+    PaintTest() { dib.Fill(kThemePaper); }
     COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
     int Count(COLORREF color, const CRect& area) const { return CountColor(dib, color, area); }
     void UsePalette(Palette palette)
@@ -48,12 +47,12 @@ protected:
     }
 
     RestoreSystemColors restoreColors;
+    vs2012test::ScopedFamilySettings settings;
     ScopedValue<Palette> palette{CZUVIVisualManagerVS2012::m_Style, CZUVIVisualManagerVS2012::Light};
     xptest::ScopedScheme scheme{xptest::kClassic};
     DibDC dib{Width, Height};
     CDC& dc = dib.Cdc();
     DcStateCheckAtEnd dcCheck{dib.Dc()};
     Theme theme{TRUE};
-    const CZUVIGlobalData& g = ZUVIGlobalData;
 };
-}  // namespace vs2012test
+}  // namespace vs2012paint

@@ -9,8 +9,8 @@
 
 namespace
 {
-using vs2012test::Palette;
-using StripPaper = vs2012test::VS2012PaperTest<260, 60>;
+using vs2012paint::Palette;
+using StripPaper = vs2012paint::PaintTest<260, 60>;
 
 // Three tabs along the top of a strip, laid out as a tab window would, without a window of its own.
 class CTabStrip : public CZUVITabWnd
@@ -46,8 +46,8 @@ TEST_F(VS2012TabsTest, AnActiveDocumentTabOfAGroupWithoutFocusTakesTheBarColours
     {
         Palette palette;
         COLORREF fill;
-    } cases[] = {{CZUVIVisualManagerVS2012::Light, vs2012test::kLightShadow},
-                 {CZUVIVisualManagerVS2012::Dark, vs2012test::kDarkLight}};
+    } cases[] = {{CZUVIVisualManagerVS2012::Light, vs2012paint::kLightShadow},
+                 {CZUVIVisualManagerVS2012::Dark, vs2012paint::kDarkLight}};
     for (const auto& c : cases)
     {
         UsePalette(c.palette);
@@ -65,7 +65,7 @@ TEST_F(VS2012TabsTest, TheHotDocumentTabTakesTheAccentHighlight)
     CTabStrip tabs(CZUVITabWnd::STYLE_3D, TRUE);
     tabs.SetHot(2);
     DrawAll(tabs);
-    EXPECT_EQ(At(CTabStrip::TabRect(2).left + 2, 12), vs2012test::kAccentHilite);
+    EXPECT_EQ(At(CTabStrip::TabRect(2).left + 2, 12), vs2012paint::kAccentHilite);
 }
 
 TEST_F(VS2012TabsTest, SeparatorsStandOnlyBeforePlainInactiveTabsThatDoNotFollowTheActiveOne)
@@ -107,10 +107,10 @@ TEST_F(VS2012TabsTest, DocumentTabsJoinTheirPageWithABandOnTheirSideAndTheFaceOn
     const CRect border(10, 5, 250, 55);
     theme.OnDrawTabWndBorder(&dc, &tabs, border, kNoColor, nullptr);
     EXPECT_EQ(At(10, 5), kThemePaperColor) << "one pixel in from the top";
-    EXPECT_EQ(At(10, 6), vs2012test::kLightShadow) << "an unfocused group: the bar shadow, the full width";
-    EXPECT_EQ(At(10, 8), vs2012test::kLightShadow);
+    EXPECT_EQ(At(10, 6), vs2012paint::kLightShadow) << "an unfocused group: the bar shadow, the full width";
+    EXPECT_EQ(At(10, 8), vs2012paint::kLightShadow);
     EXPECT_EQ(At(10, 9), kThemePaperColor);
-    EXPECT_EQ(At(14, 53), vs2012test::kLightFace) << "the far band, shortened by the edge and one";
+    EXPECT_EQ(At(14, 53), vs2012paint::kLightFace) << "the far band, shortened by the edge and one";
     EXPECT_EQ(At(13, 53), kThemePaperColor);
 }
 }  // namespace
