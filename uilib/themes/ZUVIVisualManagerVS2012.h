@@ -283,6 +283,8 @@ protected:
     };
     static BOOL IsBluePalette() { return m_Style == Blue; }
     static BOOL IsDarkPalette() { return m_Style == Dark; }
+    // A tab's own colour as a strip along its edge away from the page; the content rectangle shrinks.
+    static void DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs, int nInset);
 
     // Steps of OnUpdateAccentColors the derived themes rerun or replace.
     void ResolveAccent();
@@ -305,7 +307,6 @@ private:
     void DrawOlderTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
     void DrawTabSeparator(CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive, const CZUVIBaseTabWnd& tabs);
     void FillActiveOrHotTab(CDC* pDC, const CRect& tabRect, BOOL bActive, BOOL bColored, const CZUVIBaseTabWnd& tabs);
-    static void DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs, int nInset);
     COLORREF FlatTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot);
     COLORREF ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText);
     COLORREF TabBorderColor(const CZUVIBaseTabWnd& tabs) const;

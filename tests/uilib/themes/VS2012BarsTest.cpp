@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace vs2012bars
 {
 using vs2012paint::Palette;
-using BarsPaper = vs2012paint::PaintTest<120, 60>;
+using VS2012BarsTest = vs2012paint::PaintTest<120, 60>;
 
-TEST_F(BarsPaper, TheStatusBarIsAnAccentBandAndOtherBarsTheBarFace)
+TEST_F(VS2012BarsTest, TheStatusBarIsAnAccentBandAndOtherBarsTheBarFace)
 {
     CZUVIStatusBar statusBar;
     theme.OnFillBarBackground(&dc, &statusBar, CRect(0, 0, 120, 20), CRect(0, 0, 120, 20), FALSE);
@@ -26,7 +26,7 @@ TEST_F(BarsPaper, TheStatusBarIsAnAccentBandAndOtherBarsTheBarFace)
 }
 
 // A horizontal toolbar's gripper runs down the bar: a 5-pixel band whose length is whole cells.
-TEST_F(BarsPaper, AGripperIsCutToWholePatternCellsAndCentred)
+TEST_F(VS2012BarsTest, AGripperIsCutToWholePatternCellsAndCentred)
 {
     CZUVIToolBar toolBar;
     toolBar.SetBarStyle(toolBar.GetBarStyle() | CZUVIBaseControlBar::AlignTop);
@@ -51,7 +51,7 @@ TEST_F(BarsPaper, AGripperIsCutToWholePatternCellsAndCentred)
     EXPECT_EQ(Count(kThemePaperColor, CRect(0, 0, 120, 60)), 120 * 60) << "a rectangle under 2 pixels draws nothing";
 }
 
-TEST_F(BarsPaper, HighlightFillsOfAButtonComeOnlyFromTheTwoHighlightBrushes)
+TEST_F(VS2012BarsTest, HighlightFillsOfAButtonComeOnlyFromTheTwoHighlightBrushes)
 {
     CZUVIToolbarButton button;
     const CRect rect(10, 10, 30, 30);
@@ -65,7 +65,7 @@ TEST_F(BarsPaper, HighlightFillsOfAButtonComeOnlyFromTheTwoHighlightBrushes)
     EXPECT_EQ(At(20, 20), theme.m_clrHighlight) << "a checked button is pressed in the lighter colour";
 }
 
-TEST_F(BarsPaper, OnlyCheckedButtonsGetABorder)
+TEST_F(VS2012BarsTest, OnlyCheckedButtonsGetABorder)
 {
     CZUVIToolbarButton button;
     const CRect rect(10, 10, 30, 30);
@@ -79,7 +79,7 @@ TEST_F(BarsPaper, OnlyCheckedButtonsGetABorder)
     EXPECT_EQ(At(10, 20), vs2012paint::kLightShadow);
 }
 
-TEST_F(BarsPaper, ToolbarButtonTextColoursFollowStateAndPalette)
+TEST_F(VS2012BarsTest, ToolbarButtonTextColoursFollowStateAndPalette)
 {
     struct TextCase
     {
@@ -104,4 +104,4 @@ TEST_F(BarsPaper, ToolbarButtonTextColoursFollowStateAndPalette)
         EXPECT_EQ(theme.GetToolbarButtonTextColor(&button, c.state), c.text) << c.name;
     }
 }
-}  // namespace
+}  // namespace vs2012bars

@@ -6,15 +6,16 @@
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVISlider.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <gtest/gtest.h>
 
-namespace
+namespace vs2012docking
 {
 using vs2012paint::Palette;
-using DockingPaper = vs2012paint::PaintTest<200, 60>;
+using VS2012DockingTest = vs2012paint::PaintTest<200, 60>;
 
-class VS2012PaneCaptionTest : public DockingPaper
+class VS2012PaneCaptionTest : public VS2012DockingTest
 {
 protected:
     const CRect caption{10, 10, 190, 30};
@@ -82,7 +83,7 @@ TEST_F(VS2012PaneCaptionTest, AnActiveCaptionDrawsItsGripOverTheAccentAndKeepsTh
     EXPECT_EQ(theme.m_clrBarGripper, barGripper);
 }
 
-class VS2012AutoHideTest : public DockingPaper
+class VS2012AutoHideTest : public VS2012DockingTest
 {
 protected:
     // A button of a strip docked on a side.
@@ -121,7 +122,7 @@ TEST_F(VS2012AutoHideTest, TheBorderIsASixPixelStripOnTheDockedSideThreeShorterA
     EXPECT_EQ(theme.GetAutoHideButtonTextColor(&hot), theme.m_clrAccentText);
 }
 
-TEST_F(DockingPaper, CaptionButtonFillsFollowTheirStateAndTheCaption)
+TEST_F(VS2012DockingTest, CaptionButtonFillsFollowTheirStateAndTheCaption)
 {
     CZUVICaptionButton button;
     button.SetPosition(CPoint(20, 10));
@@ -148,7 +149,7 @@ TEST_F(DockingPaper, CaptionButtonFillsFollowTheirStateAndTheCaption)
     }
 }
 
-TEST_F(DockingPaper, SlidersAreFilledWithTheBarShadowOrDrawnAsOneLineWhenFlat)
+TEST_F(VS2012DockingTest, SlidersAreFilledWithTheBarShadowOrDrawnAsOneLineWhenFlat)
 {
     CZUVISlider slider;
     slider.SetSliderStyle(CZUVISlider::StyleHorizontal);
@@ -161,4 +162,4 @@ TEST_F(DockingPaper, SlidersAreFilledWithTheBarShadowOrDrawnAsOneLineWhenFlat)
     EXPECT_EQ(At(100, 20), theme.m_clrControlBorder) << "a slider not aligned to the top: line at its top";
     EXPECT_EQ(At(100, 22), vs2012paint::kLightFace);
 }
-}  // namespace
+}  // namespace vs2012docking

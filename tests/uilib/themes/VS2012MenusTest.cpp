@@ -62,8 +62,8 @@ TEST_F(Paper, MenuTextIsTheBarTextOrTheDisabledGrey)
 
 TEST_F(Paper, TheCheckMarkTakesThePalettesGrey)
 {
-    for (const auto& [style, grey] : {std::pair{VS2012::Light, RGB(113, 113, 113)},
-                                      std::pair{VS2012::Dark, RGB(153, 153, 153)}})
+    for (const auto& [style, grey] :
+         {std::pair{VS2012::Light, RGB(113, 113, 113)}, std::pair{VS2012::Dark, RGB(153, 153, 153)}})
     {
         VS2012& t = Use(Class2012, style);
         dib.Fill(kThemePaper);

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace vs2012panes
 {
 using vs2012paint::Palette;
-using PanesPaper = vs2012paint::PaintTest<120, 60>;
+using VS2012PanesTest = vs2012paint::PaintTest<120, 60>;
 
-TEST_F(PanesPaper, PopupWindowsAreFramedAndLinkedInTheAccent)
+TEST_F(VS2012PanesTest, PopupWindowsAreFramedAndLinkedInTheAccent)
 {
     theme.OnDrawPopupWindowBorder(&dc, CRect(0, 0, 120, 60));
     EXPECT_EQ(At(0, 30), vs2012paint::kAccent);
@@ -23,7 +23,7 @@ TEST_F(PanesPaper, PopupWindowsAreFramedAndLinkedInTheAccent)
     EXPECT_EQ(theme.GetPopupWindowLinkTextColor(nullptr, TRUE), vs2012paint::kAccentText);
 }
 
-TEST_F(PanesPaper, CaptionBarButtonTextReadsOnItsHighlight)
+TEST_F(VS2012PanesTest, CaptionBarButtonTextReadsOnItsHighlight)
 {
     const CRect rect(10, 10, 50, 30);
     // the default accent is pressed: its red channel is 100 or less
@@ -34,7 +34,7 @@ TEST_F(PanesPaper, CaptionBarButtonTextReadsOnItsHighlight)
     EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, FALSE, FALSE, TRUE), kNoColor) << "disabled";
 }
 
-TEST_F(PanesPaper, OutlookPageButtonsFillPressedWithTheAccentOnePixelShortOnTheRight)
+TEST_F(VS2012PanesTest, OutlookPageButtonsFillPressedWithTheAccentOnePixelShortOnTheRight)
 {
     COLORREF text = 0;
     theme.OnFillOutlookPageButton(&dc, CRect(10, 10, 50, 30), FALSE, TRUE, text);
@@ -46,7 +46,7 @@ TEST_F(PanesPaper, OutlookPageButtonsFillPressedWithTheAccentOnePixelShortOnTheR
     EXPECT_EQ(text, vs2012paint::kLightText);
 }
 
-TEST_F(PanesPaper, APopupCaptionIsTheDialogBackgroundWithAccentGripDots)
+TEST_F(VS2012PanesTest, APopupCaptionIsTheDialogBackgroundWithAccentGripDots)
 {
     CZUVIPopupWindow popup;
     popup.SetSmallCaption(TRUE, TRUE);
@@ -96,4 +96,4 @@ TEST_F(VS2012TasksTest, GroupCaptionsFillInsideTheirEdgeAndGroupAreasGetNoFrame)
     theme.OnDrawTasksGroupAreaBorder(&dc, CRect(4, 4, 250, 50), TRUE, FALSE);
     EXPECT_EQ(Count(kThemePaperColor, CRect(0, 0, 260, 60)), 260 * 60);
 }
-}  // namespace
+}  // namespace vs2012panes

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace vs2012tabs
 {
 using vs2012paint::Palette;
-using StripPaper = vs2012paint::PaintTest<260, 60>;
+using TabStripPaper = vs2012paint::PaintTest<260, 60>;
 
 // Three tabs along the top of a strip, laid out as a tab window would, without a window of its own.
 class CTabStrip : public CZUVITabWnd
@@ -30,7 +30,7 @@ public:
     static CRect TabRect(int nTab) { return CRect(10 + nTab * 60, 10, 70 + nTab * 60, 34); }
 };
 
-class VS2012TabsTest : public StripPaper
+class VS2012TabsTest : public TabStripPaper
 {
 protected:
     void DrawAll(CTabStrip& tabs)
@@ -113,4 +113,4 @@ TEST_F(VS2012TabsTest, DocumentTabsJoinTheirPageWithABandOnTheirSideAndTheFaceOn
     EXPECT_EQ(At(14, 53), vs2012paint::kLightFace) << "the far band, shortened by the edge and one";
     EXPECT_EQ(At(13, 53), kThemePaperColor);
 }
-}  // namespace
+}  // namespace vs2012tabs

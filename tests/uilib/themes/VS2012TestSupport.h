@@ -40,9 +40,9 @@ public:
         : m_style(VS2012::m_Style, VS2012::m_Style), m_accent(VS2012::m_clrAccent, VS2012::m_clrAccent),
           m_accentIndex(VS2012::m_nAccentIndex, VS2012::m_nAccentIndex),
           m_customAccent(VS2012::m_clrCustomAccent, VS2012::m_clrCustomAccent),
-          m_customFrame(VS2012::m_clrCustomFrame, VS2012::m_clrCustomFrame),
-          m_face(g().barFaceColor, g().barFaceColor), m_text(g().barTextColor, g().barTextColor),
-          m_shadow(g().barShadowColor, g().barShadowColor), m_hilite(g().barHighlightColor, g().barHighlightColor),
+          m_customFrame(VS2012::m_clrCustomFrame, VS2012::m_clrCustomFrame), m_face(g().barFaceColor, g().barFaceColor),
+          m_text(g().barTextColor, g().barTextColor), m_shadow(g().barShadowColor, g().barShadowColor),
+          m_hilite(g().barHighlightColor, g().barHighlightColor),
           m_dark(g().barDarkShadowColor, g().barDarkShadowColor), m_light(g().barLightColor, g().barLightColor)
     {
     }
