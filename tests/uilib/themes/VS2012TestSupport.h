@@ -69,6 +69,8 @@ protected:
         // the old theme gives the glyph colours back before the new one sets its own
         theme.reset();
         theme = MakeTheme(themeClass);
+        // as the theme switch does: the derived classes' own colours come with this rebuild
+        theme->OnUpdateSystemColors();
         return *theme;
     }
 
@@ -79,6 +81,16 @@ protected:
     DcStateCheckAtEnd dcCheck{dib.Dc()};
     std::unique_ptr<VS2012> theme;
 };
+
+// Glyphs are retinted through HSL, so their pixels land within a step or two of the colour asked for.
+inline int CountNear(const TestDib& dib, COLORREF color, const CRect& area)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += ColorNear(SampleColor(dib, x, y), color, 3);
+    return n;
+}
 
 inline COLORREF BrushColor(const CBrush& brush)
 {
