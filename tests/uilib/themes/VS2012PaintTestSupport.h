@@ -46,6 +46,8 @@ protected:
         dib.Fill(kThemePaper);
     }
 
+    // Controls made by a test ask for the current theme; made later, it would reset the bar colours.
+    CZUVIVisualManager* pCurrentTheme = CZUVIVisualManager::GetCurrentManager();
     RestoreSystemColors restoreColors;
     vs2012test::ScopedFamilySettings settings;
     ScopedValue<Palette> palette{CZUVIVisualManagerVS2012::m_Style, CZUVIVisualManagerVS2012::Light};
@@ -54,5 +56,6 @@ protected:
     CDC& dc = dib.Cdc();
     DcStateCheckAtEnd dcCheck{dib.Dc()};
     Theme theme{TRUE};
+    const CZUVIGlobalData& g = ZUVIGlobalData;
 };
 }  // namespace vs2012paint
