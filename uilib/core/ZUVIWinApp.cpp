@@ -20,6 +20,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/ZUVIVisualManager2013.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
@@ -117,13 +118,42 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
     }
 }
 
+// The Office looks keep their style class-wide; it is stored before the class is installed so that
+// the new theme object is built with it.
+CRuntimeClass* Office2013ThemeClass(int nStyle)
+{
+    CZUVIVisualManager2013::SetStyle(nStyle);
+    return RUNTIME_CLASS(CZUVIVisualManager2013);
+}
+
+CRuntimeClass* Office2016ThemeClass(CRuntimeClass* pThemeClass, int nStyle)
+{
+    CZUVIVisualManager2016::SetStyle(nStyle);
+    return pThemeClass;
+}
+
 // The theme classes of the table come with the theme subsystems; until one is there its ids take
 // the plain look of the base theme. The native look (id 0) is the start-up theme of every program,
 // so it keeps the base look until its visual-styles class draws every part.
 CRuntimeClass* TableThemeClass(int nTheme)
 {
+    using App = CZUVIWinApp;
     switch (nTheme)
     {
+    case App::ThemeOffice2013White:
+    case App::ThemeOffice2013LightGray:
+    case App::ThemeOffice2013DarkGray:
+        return Office2013ThemeClass(nTheme - App::ThemeOffice2013White);
+    case App::ThemeOffice2016Colorful:
+    case App::ThemeOffice2016DarkGray:
+    case App::ThemeOffice2016White:
+    case App::ThemeOffice2016Black:
+        return Office2016ThemeClass(RUNTIME_CLASS(CZUVIVisualManager2016), nTheme - App::ThemeOffice2016Colorful);
+    case App::ThemeOffice2019Colorful:
+    case App::ThemeOffice2019DarkGray:
+    case App::ThemeOffice2019White:
+    case App::ThemeOffice2019Black:
+        return Office2016ThemeClass(RUNTIME_CLASS(CZUVIVisualManager2019), nTheme - App::ThemeOffice2019Colorful);
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:

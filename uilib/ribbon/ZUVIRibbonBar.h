@@ -52,6 +52,8 @@ public:
     ~CZUVIRibbonBar() override;
 
     BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
+    // Hosted in a library dialog or property page rather than a frame.
+    BOOL IsInDialog() const { return m_bInDialog; }
     // A frame takes a bar that answers TRUE as its ribbon.
     virtual BOOL IsMainRibbon() const { return TRUE; }
 
