@@ -397,6 +397,12 @@ public:
     // In a dialog that keeps the system's button colours rather than the theme's.
     BOOL IsDialogControl() const { return m_bIsDlgControl; }
     void SetDialogControl(BOOL bDialog) { m_bIsDlgControl = bDialog; }
+    // A dialog-control strip that still takes the theme's dialog look.
+    BOOL IsDialogLook() const { return m_bDialogLook; }
+    void SetDialogLook(BOOL bDialogLook) { m_bDialogLook = bDialogLook; }
+    // The document look of themes that draw document tabs their own way.
+    BOOL IsTabLook() const { return m_bTabLook; }
+    void SetTabLook(BOOL bTabLook) { m_bTabLook = bTabLook; }
     // Whether this MDI tab group is the active one.
     BOOL GetActiveGroupFlag() const { return IsActiveMDIGroup(); }
     // Styles 8 and 10 shape their tabs themselves: the themes draw no tab outline for them.
@@ -529,4 +535,6 @@ protected:
     CRect m_rectTabsArea;
     int m_nImagePadding = 4;
     BOOL m_bIsDlgControl = FALSE;
+    BOOL m_bDialogLook = FALSE;
+    BOOL m_bTabLook = FALSE;
 };
