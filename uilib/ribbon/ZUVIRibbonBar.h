@@ -54,6 +54,8 @@ public:
     BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
     // Hosted in a library dialog or property page rather than a frame.
     BOOL IsInDialog() const { return m_bInDialog; }
+    // Auto-hide mode with the ribbon hidden and no backstage: only the auto-hide strip shows.
+    BOOL IsAutoHideCollapsed() const;
     // A frame takes a bar that answers TRUE as its ribbon.
     virtual BOOL IsMainRibbon() const { return TRUE; }
 
@@ -539,7 +541,6 @@ private:
     void NotifyCategoryChanged();
     void ActivateAfterRemoval(int nIndex);
     // Layout
-    BOOL IsAutoHideCollapsed() const;
     BOOL IsBodyHidden() const;
     CSize MeasureCaptionButton() const;
     int PlaceCaptionButtons(const CRect& rectClient);

@@ -14,7 +14,7 @@ CZUVIVisualManager2016::Office2016Style CZUVIVisualManager2016::m_Style = CZUVIV
 namespace
 {
 
-COLORREF Gray(int g)
+COLORREF OfficeGray(int g)
 {
     return RGB(g, g, g);
 }
@@ -28,12 +28,12 @@ struct BarGrays
 void ApplyBarGrays(const BarGrays& grays)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    g.barFaceColor = Gray(grays.face);
-    g.barTextColor = Gray(grays.text);
-    g.barShadowColor = Gray(grays.shadow);
-    g.barDarkShadowColor = Gray(grays.darkShadow);
-    g.barLightColor = Gray(grays.light);
-    g.barHighlightColor = Gray(grays.highlight);
+    g.barFaceColor = OfficeGray(grays.face);
+    g.barTextColor = OfficeGray(grays.text);
+    g.barShadowColor = OfficeGray(grays.shadow);
+    g.barDarkShadowColor = OfficeGray(grays.darkShadow);
+    g.barLightColor = OfficeGray(grays.light);
+    g.barHighlightColor = OfficeGray(grays.highlight);
     g.barFaceBrush.DeleteObject();
     g.barFaceBrush.CreateSolidBrush(g.barFaceColor);
 }
@@ -90,7 +90,7 @@ BOOL IsOfficeThemeCurrent()
 CZUVIVisualManager2013::CZUVIVisualManager2013(BOOL bTemporary) : CZUVIVisualManagerVS2012(bTemporary)
 {
     CZUVIVisualManagerVS2012::m_Style = CZUVIVisualManagerVS2012::Light;
-    m_bGripperDots = FALSE;
+    m_bGripperHighlight = FALSE;
     m_bRibbonCheckedFrame = FALSE;
     m_bFixedAccent = FALSE;
 }
@@ -129,7 +129,7 @@ void CZUVIVisualManager2013::OnUpdateSystemColors()
     if (!IsRichColor() || m_Style != DarkGray || m_clrCustomAccent != kNoColor)
         return;
     ResetSolidBrush(m_brRibbonStatusBar, RGB(51, 51, 51));
-    m_clrFrameShadow = ZUVIGlobalData.barShadowColor;
+    m_clrActiveFrameShadow = ZUVIGlobalData.barShadowColor;
 }
 
 BOOL CZUVIVisualManager2013::IsDarkTheme()
@@ -177,8 +177,8 @@ void CZUVIVisualManager2013::OnUpdateAccentColors()
 void CZUVIVisualManager2013::ApplyHighlightColors()
 {
     const COLORREF clrPale = Lightness(m_clrAccent, .9);
-    m_clrMenuLight = RGB(255, 255, 255);
-    m_clrAccentHilite = m_clrHighlight = m_clrPalette = clrPale;
+    m_clrMenuBkgnd = RGB(255, 255, 255);
+    m_clrAccentHilite = m_clrHighlight = m_clrHighlightMenuItem = clrPale;
     m_clrHighlightGradientLight = m_clrHighlightGradientDark = clrPale;
     m_clrHighlightDn = Darker(clrPale, .14);
     m_clrHighlightChecked = Darker(clrPale, .05);
@@ -196,8 +196,8 @@ void CZUVIVisualManager2013::ApplySeparatorAndTextColors()
     CZUVIMenuGlyphSet::Recolor(CZUVIMenuGlyphSet::Black, m_clrAccentText);
     m_clrControlText = RGB(102, 102, 102);
     m_clrMenuBorder = Lighter(g.barDarkShadowColor, .1);
-    m_clrSelectionBack = Lightness(m_clrAccent, .85);
-    m_clrSelectionBackLight = Lightness(m_clrAccent, .95);
+    m_clrEditorSelectionFocusedBk = Lightness(m_clrAccent, .85);
+    m_clrEditorSelectionBk = Lightness(m_clrAccent, .95);
     m_clrTabBack = g.barFaceColor;
     m_clrGripper = g.barDarkShadowColor;
     m_clrHighlightBase = g.barTextColor;
@@ -211,9 +211,9 @@ void CZUVIVisualManager2013::ApplySeparatorAndTextColors()
 void CZUVIVisualManager2013::ApplyPlannerColors()
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    m_clrPlannerLine = m_clrSeparator;
+    m_clrPlannerCell = m_clrSeparator;
     m_clrPlannerWork = RGB(205, 230, 247);
-    m_clrPlannerTodayCaption = m_clrPlannerTodayLine = RGB(153, 200, 233);
+    m_clrPlannerTodayFill = m_clrPlannerTodayBorder = RGB(153, 200, 233);
     m_clrPlannerCaptionText = g.barTextColor;
     m_clrPlannerCaptionTextSelected = g.barHighlightColor;
     m_clrPlannerHeaderText = g.barTextColor;
@@ -230,10 +230,9 @@ void CZUVIVisualManager2013::ApplyCaptionAndDialogColors()
     m_clrDialogHeader = m_clrGridCaption = Darker(m_clrDialogBack, .02);
     m_clrCaptionButtonHot = m_clrHighlight;
     m_clrCaptionButtonPressed = m_clrHighlightDn;
-    m_clrSliderTic = g.barDarkShadowColor;
     m_clrRibbonPaletteBorder = g.barShadowColor;
     m_clrRibbonPaletteButton = m_clrAccent;
-    m_clrTaskText = m_clrAccentText;
+    m_clrTaskHotText = m_clrAccentText;
 }
 
 BOOL CZUVIVisualManager2013::IsImageAutoRecolor()
@@ -329,7 +328,7 @@ void CZUVIVisualManager2016::OnUpdateSystemColors()
                                                                : Darker(m_clrCaptionButtonHot, .15);
     ResetSolidBrush(m_brRibbonStatusBar, clrStatusBar);
     if (m_Style == DarkGray || m_Style == Black)
-        m_clrFrameShadow = ZUVIGlobalData.barShadowColor;
+        m_clrActiveFrameShadow = ZUVIGlobalData.barShadowColor;
 }
 
 BOOL CZUVIVisualManager2016::IsDarkTheme()
@@ -406,10 +405,10 @@ void CZUVIVisualManager2016::ApplyColorfulColors()
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const BOOL bDarkAccent = !m_bIsAccentLight;
-    m_clrMenuLight = g.barHighlightColor;
+    m_clrMenuBkgnd = g.barHighlightColor;
     m_clrControlText = RGB(255, 255, 255);
     m_clrSeparator = RGB(213, 213, 213);
-    m_clrHighlight = m_clrPalette = Darker(g.barFaceColor, .1);
+    m_clrHighlight = m_clrHighlightMenuItem = Darker(g.barFaceColor, .1);
     m_clrHighlightDn = Darker(m_clrHighlight, .05);
     m_clrHighlightChecked = Darker(m_clrHighlight, .008);
     m_clrHighlightGradientLight = m_clrHighlightGradientDark = m_clrHighlight;
@@ -431,14 +430,14 @@ void CZUVIVisualManager2016::ApplyColorfulColors()
 void CZUVIVisualManager2016::ApplyDarkGrayColors()
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    m_clrMenuLight = RGB(240, 240, 240);
+    m_clrMenuBkgnd = RGB(240, 240, 240);
     m_clrControlText = RGB(255, 255, 255);
     m_clrAccentHilite = Lightness(m_clrAccent, .75);
     m_clrTextDisabled = Lighter(g.barShadowColor, 1.1);
     m_clrSeparator = g.barLightColor;
     m_clrMenuSeparator = RGB(227, 227, 227);
     m_clrHighlight = Darker(g.barFaceColor, .12);
-    m_clrPalette = Lighter(g.barFaceColor, .2);
+    m_clrHighlightMenuItem = Lighter(g.barFaceColor, .2);
     m_clrHighlightDn = Darker(m_clrHighlight, .02);
     m_clrHighlightChecked = Darker(m_clrHighlight, .008);
     m_clrHighlightGradientLight = m_clrHighlightGradientDark = m_clrHighlight;
@@ -460,18 +459,18 @@ void CZUVIVisualManager2016::ApplyDarkGrayColors()
     m_clrRibbonPaletteBorder = g.barLightColor;
     m_clrRibbonPaletteButton = g.barShadowColor;
     m_clrPlannerHeaderTodayText = g.barTextColor;
-    m_clrTaskText = m_clrAccentHilite;
+    m_clrTaskHotText = m_clrAccentHilite;
     CZUVIMenuGlyphSet::Recolor(CZUVIMenuGlyphSet::Plain, RGB(48, 48, 48));
 }
 
 void CZUVIVisualManager2016::ApplyBlackColors()
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    m_clrMenuLight = g.barFaceColor;
+    m_clrMenuBkgnd = g.barFaceColor;
     m_clrControlText = RGB(255, 255, 255);
     m_clrTextDisabled = Lighter(g.barShadowColor, 1.1);
     m_clrSeparator = m_clrMenuSeparator = g.barLightColor;
-    m_clrHighlight = m_clrPalette = RGB(87, 87, 87);
+    m_clrHighlight = m_clrHighlightMenuItem = RGB(87, 87, 87);
     m_clrHighlightDn = g.barLightColor;
     m_clrHighlightChecked = RGB(24, 24, 24);
     m_clrHighlightGradientLight = m_clrHighlightGradientDark = RGB(87, 87, 87);
@@ -503,9 +502,9 @@ void CZUVIVisualManager2016::ApplyBlackColors()
 
 void CZUVIVisualManager2016::ApplyCommonStyleColors()
 {
-    m_clrMenuItemBorder = m_clrHighlight;
-    m_clrPlannerLine = m_Style == Black ? m_clrFocusedBorder : m_clrSeparator;
-    m_clrPlannerTodayLine = m_clrPlannerTodayCaption;
+    m_clrHighlightBorder = m_clrHighlight;
+    m_clrPlannerCell = m_Style == Black ? m_clrFocusedBorder : m_clrSeparator;
+    m_clrPlannerTodayBorder = m_clrPlannerTodayFill;
     m_brCaptionBack.CreateSolidBrush(m_clrCaptionBack);
 }
 

@@ -5,6 +5,12 @@
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
+class CZUVIRibbonStatusBar;
+class CZUVIRibbonTab;
+class CZUVIRibbonCategory;
+class CZUVIRibbonPanel;
+class CZUVIRibbonPaletteButton;
+
 class CZUVIVisualManager2013 : public CZUVIVisualManagerVS2012
 {
     DECLARE_DYNCREATE(CZUVIVisualManager2013)
@@ -107,6 +113,14 @@ public:
     COLORREF m_clrPlannerAppointmentText = kNoColor;
 
 protected:
+    // The menu glyph variants as the family recolours them.
+    static constexpr int kNormalGlyph = 0;
+    static constexpr int kGrayGlyph = 1;
+    static constexpr int kDisabledGlyph = 2;
+    static constexpr int kWhiteGlyph = 3;
+    static constexpr int kLightGrayGlyph = 4;
+    static constexpr int kAccentGlyph = 5;
+
     // The accent table of the Office looks by index; -1 is the desktop's colorization colour.
     static COLORREF OfficeAccentColor(int nIndex, COLORREF clrCurrent);
     // An explorer navigation button without images of its own.

@@ -15,9 +15,9 @@
 namespace
 {
 // The states a toolbar button's text is asked for.
-constexpr int kButtonNormal = 0;
-constexpr int kButtonPressed = 1;
-constexpr int kButtonHot = 2;
+constexpr int kOfficeButtonNormal = 0;
+constexpr int kOfficeButtonPressed = 1;
+constexpr int kOfficeButtonHot = 2;
 // The checked state of a menu item's image in which it is pressed.
 constexpr int kMenuImagePressed = 2;
 
@@ -28,7 +28,7 @@ void DrawHorzLine(CDC* pDC, int left, int right, int y, COLORREF color)
     pDC->LineTo(right, y);
 }
 
-BOOL IsBackstage(CZUVIBaseControlBar* pBar)
+BOOL IsOfficeBackstage(CZUVIBaseControlBar* pBar)
 {
     return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBackstageView));
 }
@@ -55,7 +55,7 @@ void CZUVIVisualManager2013::OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizo
 
 void CZUVIVisualManager2013::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
 {
-    if (IsRichColor() && m_Style == DarkGray && IsBackstage(pBar))
+    if (IsRichColor() && m_Style == DarkGray && IsOfficeBackstage(pBar))
         DrawBackstageSeparator(pDC, rect, RGB(91, 91, 91));
     else
         CZUVIVisualManagerVS2012::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
@@ -136,7 +136,7 @@ COLORREF CZUVIVisualManager2013::OnFillCommandsListBackground(CDC* pDC, CRect re
     {
         rect.left = 0;
         CZUVIDrawManager dm(*pDC);
-        dm.DrawRect(rect, m_clrHighlightDn, m_clrMenuItemBorder);
+        dm.DrawRect(rect, m_clrHighlightDn, m_clrHighlightBorder);
     }
     else
     {
@@ -190,7 +190,7 @@ COLORREF CZUVIVisualManager2013::GetToolbarButtonTextColor(CZUVIToolbarButton* p
 {
     if (!IsRichColor() || pButton == nullptr || IsPlainNavigationButton(pButton))
         return CZUVIVisualManagerVS2012::GetToolbarButtonTextColor(pButton, nState);
-    if (nState == kButtonNormal && IsIdleRebarButton(pButton))
+    if (nState == kOfficeButtonNormal && IsIdleRebarButton(pButton))
         return CZUVIVisualManagerVS2010::GetToolbarButtonTextColor(pButton, nState);
     return IsToolbarButtonDisabled(pButton) ? m_clrTextDisabled : ZUVIGlobalData.barTextColor;
 }
@@ -317,7 +317,7 @@ COLORREF CZUVIVisualManager2016::OnFillOutlookPageButton(CDC* pDC, CRect rect, B
 
 void CZUVIVisualManager2016::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
 {
-    if (IsRichColor() && IsDarkTheme() && IsBackstage(pBar))
+    if (IsRichColor() && IsDarkTheme() && IsOfficeBackstage(pBar))
         DrawBackstageSeparator(pDC, rect, m_clrControlBorder);
     else
         CZUVIVisualManager2013::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
@@ -358,9 +358,9 @@ COLORREF CZUVIVisualManager2016::GetToolbarButtonTextColor(CZUVIToolbarButton* p
         return CZUVIVisualManager2013::GetToolbarButtonTextColor(pButton, nState);
     if (bDisabled)
         return m_clrTextDisabled;
-    if (nState == kButtonPressed)
+    if (nState == kOfficeButtonPressed)
         return m_clrAccent;
-    return nState == kButtonHot ? m_clrAccentText : ZUVIGlobalData.barTextColor;
+    return nState == kOfficeButtonHot ? m_clrAccentText : ZUVIGlobalData.barTextColor;
 }
 
 BOOL CZUVIVisualManager2016::OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton)

@@ -8,10 +8,6 @@
 
 namespace
 {
-constexpr int kNormalGlyph = 0;
-constexpr int kGrayGlyph = 1;
-constexpr int kDisabledGlyph = 2;
-constexpr int kLightGrayGlyph = 4;
 
 // Fill and frame of a scroll-bar button or thumb; kNoColor frames nothing.
 struct ScrollPartLook

@@ -9,12 +9,6 @@
 
 namespace
 {
-// The glyph variants as the family recolours them.
-constexpr int kNormalGlyph = 0;
-constexpr int kGrayGlyph = 1;
-constexpr int kDisabledGlyph = 2;
-constexpr int kWhiteGlyph = 3;
-constexpr int kAccentGlyph = 5;
 
 BOOL IsCaptionButtonLit(const CZUVICaptionButton& button)
 {

@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr COLORREF kNearBlack = RGB(10, 10, 10);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kOfficeNearBlack = RGB(10, 10, 10);
+constexpr COLORREF kOfficeWhite = RGB(255, 255, 255);
 
 }  // namespace
 
@@ -56,7 +56,7 @@ CRect TabFillRect(const CZUVIRibbonTab& tab)
 
 CSize CZUVIVisualManager2013::GetRibbonContextCaptionMargins(CSize& size)
 {
-    size = CSize(CZUVIGlobalUtils::ScaleForDpi(14), CZUVIGlobalUtils::ScaleForDpi(7));
+    size = CSize(ZUVIGlobalUtils.ScaleForDpi(14), ZUVIGlobalUtils.ScaleForDpi(7));
     return size;
 }
 
@@ -72,7 +72,7 @@ COLORREF CZUVIVisualManager2013::GetRibbonAreaTextColor()
 {
     if (!IsRichColor() || !m_bIsAccentLight)
         return CZUVIVisualManagerVS2012::GetRibbonAreaTextColor();
-    return m_Style == DarkGray ? kWhite : kNearBlack;
+    return m_Style == DarkGray ? kOfficeWhite : kOfficeNearBlack;
 }
 
 void CZUVIVisualManager2013::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect,
@@ -87,7 +87,7 @@ void CZUVIVisualManager2013::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement
     pDC->FillSolidRect(rect, bDark ? RGB(255, 214, 51) : RGB(82, 82, 82));
     CString upper = text;
     upper.MakeUpper();
-    CZUVITextColorSelector textColor(*pDC, bDark ? RGB(0, 0, 0) : kWhite);
+    CZUVITextColorSelector textColor(*pDC, bDark ? RGB(0, 0, 0) : kOfficeWhite);
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
     pDC->DrawText(upper, rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
@@ -140,7 +140,7 @@ COLORREF CZUVIVisualManager2016::GetRibbonAreaTextColor()
 {
     if (!IsColoredStyle())
         return CZUVIVisualManager2013::GetRibbonAreaTextColor();
-    return m_Style == Colorful && m_bIsAccentLight ? kNearBlack : kWhite;
+    return m_Style == Colorful && m_bIsAccentLight ? kOfficeNearBlack : kOfficeWhite;
 }
 
 COLORREF CZUVIVisualManager2016::OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect)
@@ -158,7 +158,7 @@ CSize CZUVIVisualManager2016::GetRibbonButtonsGroupSize(CSize& size)
 
 int CZUVIVisualManager2016::GetRibbonQuickAccessToolBarSpacing(BOOL bValue)
 {
-    return CZUVIGlobalUtils::ScaleForDpi(bValue ? 7 : 12);
+    return ZUVIGlobalUtils.ScaleForDpi(bValue ? 7 : 12);
 }
 
 // The tabs stand on the coloured caption band: the inactive ones take its text colour, the active
@@ -184,7 +184,7 @@ COLORREF CZUVIVisualManager2016::ActiveOrDialogTabText(CDC* pDC, CZUVIRibbonTab&
             pDC->FillRect(TabFillRect(tab), &m_brHighlight);
             return ZUVIGlobalData.barTextColor;
         }
-        return m_Style == DarkGray ? kWhite : clrText;
+        return m_Style == DarkGray ? kOfficeWhite : clrText;
     }
     if (!state.bShownActive)
         return OtherTabText(pDC, tab, state);
@@ -197,7 +197,7 @@ COLORREF CZUVIVisualManager2016::ActiveOrDialogTabText(CDC* pDC, CZUVIRibbonTab&
     if (clrText == m_clrAccentText && m_Style == DarkGray)
         return ZUVIGlobalData.barTextColor;
     if (clrText == m_clrAccentText && m_Style == Black)
-        return kWhite;
+        return kOfficeWhite;
     return clrText;
 }
 
@@ -208,13 +208,13 @@ COLORREF CZUVIVisualManager2016::OtherTabText(CDC* pDC, CZUVIRibbonTab& tab, con
         pDC->FillRect(TabFillRect(tab), m_Style == Black ? &m_brHighlight : &m_brAccentLight);
         if (m_bIsAccentLight && m_Style != Black)
             return m_clrAccentText;
-        return m_Style == Colorful ? m_clrAccentHilite : kWhite;
+        return m_Style == Colorful ? m_clrAccentHilite : kOfficeWhite;
     }
     if (state.bMinimized && state.bFocused)
-        return m_Style == Black ? kWhite : m_clrAccentText;
+        return m_Style == Black ? kOfficeWhite : m_clrAccentText;
     if (m_Style == Colorful)
-        return m_bIsAccentLight ? kNearBlack : kWhite;
-    return m_Style == Black ? RGB(180, 180, 180) : kWhite;
+        return m_bIsAccentLight ? kOfficeNearBlack : kOfficeWhite;
+    return m_Style == Black ? RGB(180, 180, 180) : kOfficeWhite;
 }
 
 BOOL CZUVIVisualManager2016::IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonElement* pElement)
@@ -338,8 +338,8 @@ COLORREF CZUVIVisualManager2019::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTa
 
 void CZUVIVisualManager2019::DrawTabUnderline(CDC* pDC, CZUVIRibbonTab& tab, CRect rect, BOOL bFullWidth)
 {
-    const int m = CZUVIGlobalUtils::ScaleForDpi(1);
-    const int t = CZUVIGlobalUtils::ScaleForDpi(3);
+    const int m = ZUVIGlobalUtils.ScaleForDpi(1);
+    const int t = ZUVIGlobalUtils.ScaleForDpi(3);
     CRect line(rect.left, rect.bottom - t, rect.right, rect.bottom);
     CZUVIRibbonCategory* pCategory = tab.GetParentCategory();
     if (!bFullWidth && pCategory != nullptr)

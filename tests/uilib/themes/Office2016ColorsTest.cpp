@@ -115,8 +115,8 @@ TEST_F(Office2016RebuildTest, Office2013WhiteHighlightsArePaleTintsOfTheAccent)
     EXPECT_EQ(theme->m_clrAccentHilite, pale);
     EXPECT_EQ(theme->m_clrHighlightDn, Draw::ColorMakeDarker(pale, .14));
     EXPECT_EQ(theme->m_clrHighlightChecked, Draw::ColorMakeDarker(pale, .05));
-    EXPECT_EQ(theme->m_clrMenuLight, RGB(255, 255, 255));
-    EXPECT_EQ(theme->m_clrSelectionBack, Draw::SetColorLightness(kDefaultAccent, .85));
+    EXPECT_EQ(theme->m_clrMenuBkgnd, RGB(255, 255, 255));
+    EXPECT_EQ(theme->m_clrEditorSelectionFocusedBk, Draw::SetColorLightness(kDefaultAccent, .85));
     EXPECT_EQ(theme->m_clrControlBorder, RGB(171, 171, 171));
     EXPECT_EQ(theme->m_clrPlannerWork, RGB(205, 230, 247));
     EXPECT_FALSE(theme->IsDarkTheme());
