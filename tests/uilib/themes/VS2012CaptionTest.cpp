@@ -15,13 +15,13 @@
 namespace vs2012caption
 {
 using namespace vs2012test;
-using Paper = VS2012PaperTest<120, 40>;
+using VS2012CaptionPaper = VS2012PaperTest<120, 40>;
 
 constexpr int kNormal = 0;
 constexpr int kPressed = 1;
 constexpr int kHot = 2;
 
-TEST_F(Paper, CaptionButtonGlyphVariantsFollowStatePaletteAndAccent)
+TEST_F(VS2012CaptionPaper, CaptionButtonGlyphVariantsFollowStatePaletteAndAccent)
 {
     const struct
     {
@@ -51,18 +51,18 @@ TEST_F(Paper, CaptionButtonGlyphVariantsFollowStatePaletteAndAccent)
     EXPECT_EQ(t.GetCaptionSysButtonImageState(kPressed, TRUE, TRUE), CZUVIMenuGlyphSet::DarkGray);
 }
 
-TEST_F(Paper, AHotCaptionButtonIsFilledAndShowsItsGlyphInTheAccent)
+TEST_F(VS2012CaptionPaper, AHotCaptionButtonIsFilledAndShowsItsGlyphInTheAccent)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     const CRect rect(10, 5, 40, 30);
     t.OnDrawCaptionSysButton(&dc, rect, SC_CLOSE, kHot, TRUE, TRUE);
     EXPECT_EQ(At(rect.left, rect.top), t.m_clrCaptionButtonHot);
     EXPECT_EQ(At(rect.right - 1, rect.bottom - 1), t.m_clrCaptionButtonHot);
-    EXPECT_GT(CountColor(dib, RGB(0, 122, 204), rect), 4);
+    EXPECT_GT(CountNear(dib, RGB(0, 122, 204), rect), 4);
     EXPECT_EQ(At(rect.left - 1, rect.top), kThemePaperColor);
 }
 
-TEST_F(Paper, ACommandWithoutAGlyphIsOnlyFilledAndInTheBluePaletteOutlined)
+TEST_F(VS2012CaptionPaper, ACommandWithoutAGlyphIsOnlyFilledAndInTheBluePaletteOutlined)
 {
     VS2012& t = Use(Class2012, VS2012::Blue);
     const CRect rect(10, 5, 40, 30);
@@ -73,7 +73,7 @@ TEST_F(Paper, ACommandWithoutAGlyphIsOnlyFilledAndInTheBluePaletteOutlined)
     EXPECT_EQ(CountColor(dib, t.m_clrCaptionButtonPressed, inside), inside.Width() * inside.Height());
 }
 
-TEST_F(Paper, WithACustomFrameTheGlyphContrastsWithTheFrameColour)
+TEST_F(VS2012CaptionPaper, WithACustomFrameTheGlyphContrastsWithTheFrameColour)
 {
     VS2012::m_clrCustomFrame = RGB(20, 20, 20);
     VS2012& t = Use(Class2012, VS2012::Light);
@@ -83,7 +83,7 @@ TEST_F(Paper, WithACustomFrameTheGlyphContrastsWithTheFrameColour)
     EXPECT_EQ(BrushColor(t.m_brCustomFrame), RGB(20, 20, 20));
 }
 
-TEST_F(Paper, FrameBorderColoursWithAndWithoutACustomFrame)
+TEST_F(VS2012CaptionPaper, FrameBorderColoursWithAndWithoutACustomFrame)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     EXPECT_EQ(t.GetFrameBorderColor(TRUE), t.m_clrAccentText);
@@ -93,7 +93,7 @@ TEST_F(Paper, FrameBorderColoursWithAndWithoutACustomFrame)
     EXPECT_EQ(t.GetFrameBorderColor(FALSE), RGB(1, 2, 3));
 }
 
-TEST_F(Paper, CaptionTextColoursPreferTheCustomOnes)
+TEST_F(VS2012CaptionPaper, CaptionTextColoursPreferTheCustomOnes)
 {
     VS2012& t = Use(Class2012, VS2012::Dark);
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, TRUE), RGB(241, 241, 241));
@@ -105,7 +105,7 @@ TEST_F(Paper, CaptionTextColoursPreferTheCustomOnes)
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, FALSE), RGB(2, 2, 2));
 }
 
-TEST_F(Paper, TheCaptionIsFilledOutlinedAndItsTextStopsBeforeTheButtons)
+TEST_F(VS2012CaptionPaper, TheCaptionIsFilledOutlinedAndItsTextStopsBeforeTheButtons)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     const int nHeight = ::GetSystemMetrics(SM_CYCAPTION);
@@ -127,10 +127,10 @@ TEST_F(Paper, TheCaptionIsFilledOutlinedAndItsTextStopsBeforeTheButtons)
     EXPECT_EQ(CountColor(dib, text, beforeText), 0);
     EXPECT_GT(CountColor(dib, text, textArea), 10);
     EXPECT_EQ(CountColor(dib, text, gap), 0);
-    EXPECT_GT(CountColor(dib, RGB(113, 113, 113), closeRect), 4);
+    EXPECT_GT(CountNear(dib, RGB(113, 113, 113), closeRect), 4);
 }
 
-TEST_F(Paper, TheStatusBarBandContinuesTheAccentAndFramesItOnlyForALightAccent)
+TEST_F(VS2012CaptionPaper, TheStatusBarBandContinuesTheAccentAndFramesItOnlyForALightAccent)
 {
     VS2012& darkAccent = Use(Class2012, VS2012::Light);
     darkAccent.OnFillStatusBarFrame(&dc, CRect(0, 0, 60, 20), TRUE);
@@ -176,7 +176,7 @@ protected:
         CZUVIVisualManager::SetDefaultManager(nullptr);
         ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
     }
-    VS2012* Theme() { return DYNAMIC_DOWNCAST(VS2012, CZUVIVisualManager::GetCurrentManager()); }
+    VS2012* Theme() { return DYNAMIC_DOWNCAST(CZUVIVisualManagerVS2012, CZUVIVisualManager::GetCurrentManager()); }
 
     ScopedFamilySettings settings;
     CVS2012TestApp app;

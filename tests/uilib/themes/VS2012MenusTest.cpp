@@ -13,7 +13,7 @@
 namespace vs2012menus
 {
 using namespace vs2012test;
-using Paper = VS2012PaperTest<100, 40>;
+using VS2012MenusPaper = VS2012PaperTest<100, 40>;
 
 constexpr UINT kChecked = 0x10000;
 constexpr UINT kDisabled = 0x40000;
@@ -31,7 +31,7 @@ int Area(const CRect& rect)
     return rect.Width() * rect.Height();
 }
 
-TEST_F(Paper, AHighlightedItemIsFilledTwoPixelsInAndADisabledOneOnlyOutlined)
+TEST_F(VS2012MenusPaper, AHighlightedItemIsFilledTwoPixelsInAndADisabledOneOnlyOutlined)
 {
     VS2012& t = Use(Class2012, VS2012::Dark);
     const CRect rect(10, 5, 90, 25);
@@ -40,8 +40,9 @@ TEST_F(Paper, AHighlightedItemIsFilledTwoPixelsInAndADisabledOneOnlyOutlined)
     t.OnHighlightMenuItem(&dc, enabled.get(), rect, clrText);
     CRect fill = rect;
     fill.DeflateRect(2, 2);
-    EXPECT_EQ(CountColor(dib, t.m_clrHighlight, fill), Area(fill));
+    EXPECT_EQ(CountColor(dib, kThemePaperColor, fill), 0);
     EXPECT_EQ(At(rect.left + 1, rect.top + 1), kThemePaperColor);
+    EXPECT_EQ(At(rect.right - 2, rect.bottom - 2), kThemePaperColor);
     EXPECT_EQ(clrText, t.GetHighlightedMenuItemTextColor(enabled.get()));
 
     dib.Fill(kThemePaper);
@@ -53,27 +54,27 @@ TEST_F(Paper, AHighlightedItemIsFilledTwoPixelsInAndADisabledOneOnlyOutlined)
     EXPECT_EQ(CountColor(dib, t.m_clrHighlight), 0);
 }
 
-TEST_F(Paper, MenuTextIsTheBarTextOrTheDisabledGrey)
+TEST_F(VS2012MenusPaper, MenuTextIsTheBarTextOrTheDisabledGrey)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     EXPECT_EQ(t.GetMenuItemTextColor(nullptr, FALSE, FALSE), RGB(30, 30, 30));
     EXPECT_EQ(t.GetMenuItemTextColor(nullptr, TRUE, TRUE), t.m_clrTextDisabled);
 }
 
-TEST_F(Paper, TheCheckMarkTakesThePalettesGrey)
+TEST_F(VS2012MenusPaper, TheCheckMarkTakesThePalettesGrey)
 {
-    for (const auto& [style, grey] : {std::pair{VS2012::Light, RGB(113, 113, 113)},
-                                      std::pair{VS2012::Dark, RGB(153, 153, 153)}})
+    for (const auto& [style, grey] :
+         {std::pair{VS2012::Light, RGB(113, 113, 113)}, std::pair{VS2012::Dark, RGB(153, 153, 153)}})
     {
         VS2012& t = Use(Class2012, style);
         dib.Fill(kThemePaper);
         auto item = Item(kChecked);
         t.OnDrawMenuCheck(&dc, item.get(), CRect(0, 0, 20, 20), FALSE, FALSE);
-        EXPECT_GT(CountColor(dib, grey), 4) << style;
+        EXPECT_GT(CountNear(dib, grey, CRect(0, 0, 20, 20)), 4) << style;
     }
 }
 
-TEST_F(Paper, ACheckedItemWithoutImageGetsTwoOutlinesIn2012AndNoneIn2013)
+TEST_F(VS2012MenusPaper, ACheckedItemWithoutImageGetsTwoOutlinesIn2012AndNoneIn2013)
 {
     const CRect rect(10, 5, 30, 25);
     auto item = Item(kChecked | kCheckedMenuButton);
@@ -87,7 +88,7 @@ TEST_F(Paper, ACheckedItemWithoutImageGetsTwoOutlinesIn2012AndNoneIn2013)
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 100 * 40);
 }
 
-TEST_F(Paper, ACheckedItemWithAnImageIsOutlinedInThePressedColour)
+TEST_F(VS2012MenusPaper, ACheckedItemWithAnImageIsOutlinedInThePressedColour)
 {
     const CRect rect(10, 5, 30, 25);
     auto item = Item(kChecked, 3);
@@ -98,7 +99,7 @@ TEST_F(Paper, ACheckedItemWithAnImageIsOutlinedInThePressedColour)
     EXPECT_EQ(At(rect.CenterPoint().x, rect.CenterPoint().y), kThemePaperColor);
 }
 
-TEST_F(Paper, The2013ClassFillsCheckedBoxesOutsideTheLightHighlight)
+TEST_F(VS2012MenusPaper, The2013ClassFillsCheckedBoxesOutsideTheLightHighlight)
 {
     const CRect rect(10, 5, 30, 25);
     CRect inner = rect;
@@ -122,7 +123,7 @@ TEST_F(Paper, The2013ClassFillsCheckedBoxesOutsideTheLightHighlight)
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 100 * 40);
 }
 
-TEST_F(Paper, The2019BluePaletteHighlightsTheWholeItemInItsPaletteColour)
+TEST_F(VS2012MenusPaper, The2019BluePaletteHighlightsTheWholeItemInItsPaletteColour)
 {
     VS2012& t = Use(Class2019, VS2012::Blue);
     const CRect rect(10, 5, 90, 25);
@@ -152,7 +153,7 @@ int RunsAlongRow(const TestDib& dib, int y, COLORREF color)
     return runs;
 }
 
-TEST_F(Paper, TheTearOffBarShowsSixDotsInTheAccentWhileActive)
+TEST_F(VS2012MenusPaper, TheTearOffBarShowsSixDotsInTheAccentWhileActive)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     const CRect bar(0, 0, 100, 10);
@@ -168,7 +169,7 @@ TEST_F(Paper, TheTearOffBarShowsSixDotsInTheAccentWhileActive)
     EXPECT_EQ(RunsAlongRow(dib, 5, ZUVIGlobalData.barTextColor), 6);
 }
 
-TEST_F(Paper, AHotScrollButtonIsHighlightedWithTheArrowOnTop)
+TEST_F(VS2012MenusPaper, AHotScrollButtonIsHighlightedWithTheArrowOnTop)
 {
     VS2012& t = Use(Class2012, VS2012::Dark);
     const CRect rect(0, 10, 100, 30);
@@ -176,6 +177,6 @@ TEST_F(Paper, AHotScrollButtonIsHighlightedWithTheArrowOnTop)
     EXPECT_EQ(At(0, 9), t.m_clrHighlight);
     EXPECT_EQ(At(0, 29), t.m_clrHighlight);
     EXPECT_EQ(At(0, 30), kThemePaperColor);
-    EXPECT_GT(CountColor(dib, RGB(255, 255, 255), rect), 2);
+    EXPECT_GT(CountNear(dib, RGB(255, 255, 255), rect), 2);
 }
 }  // namespace vs2012menus

@@ -5,6 +5,7 @@
 
 #include "VS2012TestSupport.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
@@ -15,7 +16,7 @@
 namespace vs2012palette
 {
 using namespace vs2012test;
-using Paper = VS2012PaperTest<16, 16>;
+using VS2012PalettePaper = VS2012PaperTest<16, 16>;
 
 COLORREF Darker(COLORREF c, double f)
 {
@@ -54,7 +55,7 @@ const BarColorsCase kBarColors[] = {
      RGB(148, 166, 202), RGB(226, 231, 245)},
 };
 
-TEST_F(Paper, EachClassAndPaletteSetsItsBarColoursAndTheBarFaceBrush)
+TEST_F(VS2012PalettePaper, EachClassAndPaletteSetsItsBarColoursAndTheBarFaceBrush)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     for (const BarColorsCase& c : kBarColors)
@@ -71,7 +72,7 @@ TEST_F(Paper, EachClassAndPaletteSetsItsBarColoursAndTheBarFaceBrush)
     }
 }
 
-TEST_F(Paper, TheDefaultAccentIsDarkAndItsVariantsAreScaledPerPalette)
+TEST_F(VS2012PalettePaper, TheDefaultAccentIsDarkAndItsVariantsAreScaledPerPalette)
 {
     VS2012& light = Use(Class2012, VS2012::Light);
     EXPECT_EQ(VS2012::m_clrAccent, RGB(0, 122, 204));
@@ -87,7 +88,7 @@ TEST_F(Paper, TheDefaultAccentIsDarkAndItsVariantsAreScaledPerPalette)
     EXPECT_EQ(dark.m_clrAccentText, RGB(0, 170, 255));
 }
 
-TEST_F(Paper, ALightAccentDarkensItsVariantsAndTextOnItTurnsNearBlack)
+TEST_F(VS2012PalettePaper, ALightAccentDarkensItsVariantsAndTextOnItTurnsNearBlack)
 {
     ScopedValue<int> keepAccent(VS2012::m_nAccentIndex, INT_MAX);
     VS2012::m_clrAccent = RGB(255, 255, 255);
@@ -101,10 +102,12 @@ TEST_F(Paper, ALightAccentDarkensItsVariantsAndTextOnItTurnsNearBlack)
     EXPECT_EQ(t.GetAccentTextColor(), RGB(10, 10, 10));
 }
 
-TEST_F(Paper, AnAccentFromTheTableTakesEffectAtTheNextRebuild)
+TEST_F(VS2012PalettePaper, AnAccentFromTheTableTakesEffectAtTheNextRebuild)
 {
     ScopedValue<int> index(VS2012::m_nAccentIndex, 4);
-    VS2012& t = Use(Class2012, VS2012::Light);
+    VS2012::m_Style = VS2012::Light;
+    theme = MakeTheme(Class2012);
+    VS2012& t = *theme;
     EXPECT_EQ(VS2012::m_clrAccent, RGB(216, 0, 115));
     EXPECT_EQ(BrushColor(t.m_brAccent), RGB(0, 122, 204));
     t.OnUpdateSystemColors();
@@ -160,7 +163,7 @@ const RowCase kRows[] = {
     {"blue grid caption", VS2012::Blue, &VS2012::m_clrGridCaption, Darker(RGB(214, 219, 233), 0.1)},
 };
 
-TEST_F(Paper, The2012PaletteTablesGiveEachMemberItsValue)
+TEST_F(VS2012PalettePaper, The2012PaletteTablesGiveEachMemberItsValue)
 {
     for (const RowCase& c : kRows)
     {
@@ -170,7 +173,7 @@ TEST_F(Paper, The2012PaletteTablesGiveEachMemberItsValue)
     }
 }
 
-TEST_F(Paper, SelectionColoursFollowTheDarkThemeQuery)
+TEST_F(VS2012PalettePaper, SelectionColoursFollowTheDarkThemeQuery)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const VS2012& dark = Use(Class2012, VS2012::Dark);
@@ -185,7 +188,7 @@ TEST_F(Paper, SelectionColoursFollowTheDarkThemeQuery)
     EXPECT_EQ(light.m_clrEditorSelectionText, g.barTextColor);
 }
 
-TEST_F(Paper, BrushesAndPensAreMadeFromTheRebuiltColours)
+TEST_F(VS2012PalettePaper, BrushesAndPensAreMadeFromTheRebuiltColours)
 {
     const VS2012& t = Use(Class2012, VS2012::Light);
     EXPECT_EQ(BrushColor(t.m_brAccent), RGB(0, 122, 204));
@@ -203,7 +206,7 @@ TEST_F(Paper, BrushesAndPensAreMadeFromTheRebuiltColours)
     EXPECT_DOUBLE_EQ(t.m_dblGrayImageLuminance, 0.8);
 }
 
-TEST_F(Paper, TheGripperPatternClearsTwoPixelsOfEveryFourByFour)
+TEST_F(VS2012PalettePaper, TheGripperPatternClearsTwoPixelsOfEveryFourByFour)
 {
     const VS2012& t = Use(Class2012, VS2012::Light);
     {
@@ -221,7 +224,7 @@ TEST_F(Paper, TheGripperPatternClearsTwoPixelsOfEveryFourByFour)
     }
 }
 
-TEST_F(Paper, The2013ClassRewritesItsOwnRowsAndKeepsThe2012CaptionButtonColour)
+TEST_F(VS2012PalettePaper, The2013ClassRewritesItsOwnRowsAndKeepsThe2012CaptionButtonColour)
 {
     const VS2012& light = Use(Class2013, VS2012::Light);
     EXPECT_EQ(light.m_clrHighlight, RGB(201, 222, 245));
@@ -238,7 +241,7 @@ TEST_F(Paper, The2013ClassRewritesItsOwnRowsAndKeepsThe2012CaptionButtonColour)
     EXPECT_EQ(BrushColor(blue.m_brHighlight), RGB(253, 244, 191));
 }
 
-TEST_F(Paper, The2019BluePaletteHasItsOwnAccentAndPaneColours)
+TEST_F(VS2012PalettePaper, The2019BluePaletteHasItsOwnAccentAndPaneColours)
 {
     auto& blue = static_cast<CZUVIVisualManagerVS2019&>(Use(Class2019, VS2012::Blue));
     EXPECT_EQ(blue.GetAccentColor(), RGB(64, 80, 141));
@@ -256,7 +259,7 @@ TEST_F(Paper, The2019BluePaletteHasItsOwnAccentAndPaneColours)
     EXPECT_EQ(light.m_clrComboHotBorder, kNoColor);
 }
 
-TEST_F(Paper, APoorDisplayKeepsTheOlderColoursAndDropsTheDialogBrush)
+TEST_F(VS2012PalettePaper, APoorDisplayKeepsTheOlderColoursAndDropsTheDialogBrush)
 {
     for (const auto& [bits, highContrast] : {std::pair{8, FALSE}, std::pair{32, TRUE}})
     {
@@ -276,7 +279,7 @@ TEST_F(Paper, APoorDisplayKeepsTheOlderColoursAndDropsTheDialogBrush)
     }
 }
 
-TEST_F(Paper, DarkBackgroundStyleFollowsTheCustomAccentOrTheAccentItself)
+TEST_F(VS2012PalettePaper, DarkBackgroundStyleFollowsTheCustomAccentOrTheAccentItself)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     EXPECT_TRUE(t.IsDarkBackgroundStyle());
@@ -298,10 +301,10 @@ int GlyphPixels(CDC& dc, const DibDC& dib, int nVariant, COLORREF color)
     const CRect cell(0, 0, 16, 16);
     dc.FillSolidRect(cell, kThemePaperColor);
     CZUVIMenuGlyphSet::Draw(&dc, CZUVIMenuGlyphSet::Check, cell, nVariant);
-    return CountColor(dib, color, cell);
+    return CountNear(dib, color, cell);
 }
 
-TEST_F(Paper, TheMenuGlyphsAreRecolouredWhileTheThemeLivesAndGivenBackAfter)
+TEST_F(VS2012PalettePaper, TheMenuGlyphsAreRecolouredWhileTheThemeLivesAndGivenBackAfter)
 {
     const int nBlackBefore = GlyphPixels(dc, dib, CZUVIMenuGlyphSet::Plain, RGB(0, 0, 0));
     ASSERT_GT(nBlackBefore, 0);
@@ -314,7 +317,7 @@ TEST_F(Paper, TheMenuGlyphsAreRecolouredWhileTheThemeLivesAndGivenBackAfter)
     EXPECT_EQ(GlyphPixels(dc, dib, CZUVIMenuGlyphSet::Gray, RGB(128, 128, 128)), nBlackBefore);
 }
 
-TEST_F(Paper, NavigationImagesAndTheirIndexesFollowThePalette)
+TEST_F(VS2012PalettePaper, NavigationImagesAndTheirIndexesFollowThePalette)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     EXPECT_EQ(t.GetNavigationButtonsImageId(FALSE), 17284u);
@@ -349,7 +352,7 @@ TEST_F(VS2012LiveStyle, SetStyleRebuildsTheCurrentFamilyThemeAtOnce)
 {
     VS2012::m_Style = VS2012::Light;
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManagerVS2013));
-    auto* pTheme = DYNAMIC_DOWNCAST(VS2012, CZUVIVisualManager::GetCurrentManager());
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManagerVS2012, CZUVIVisualManager::GetCurrentManager());
     ASSERT_NE(pTheme, nullptr);
     EXPECT_FALSE(pTheme->IsDarkTheme());
     VS2012::SetStyle(VS2012::Dark);
@@ -367,6 +370,7 @@ TEST_F(VS2012LiveStyle, SetStyleOutsideTheFamilyOnlyStoresThePalette)
     EXPECT_EQ(VS2012::m_Style, VS2012::Blue);
     EXPECT_EQ(ZUVIGlobalData.barFaceColor, face);
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManagerVS2012));
+    ASSERT_NE(DYNAMIC_DOWNCAST(CZUVIVisualManagerVS2012, CZUVIVisualManager::GetCurrentManager()), nullptr);
     EXPECT_EQ(ZUVIGlobalData.barFaceColor, RGB(214, 219, 233));
 }
 }  // namespace vs2012palette

@@ -40,9 +40,9 @@ public:
         : m_style(VS2012::m_Style, VS2012::m_Style), m_accent(VS2012::m_clrAccent, VS2012::m_clrAccent),
           m_accentIndex(VS2012::m_nAccentIndex, VS2012::m_nAccentIndex),
           m_customAccent(VS2012::m_clrCustomAccent, VS2012::m_clrCustomAccent),
-          m_customFrame(VS2012::m_clrCustomFrame, VS2012::m_clrCustomFrame),
-          m_face(g().barFaceColor, g().barFaceColor), m_text(g().barTextColor, g().barTextColor),
-          m_shadow(g().barShadowColor, g().barShadowColor), m_hilite(g().barHighlightColor, g().barHighlightColor),
+          m_customFrame(VS2012::m_clrCustomFrame, VS2012::m_clrCustomFrame), m_face(g().barFaceColor, g().barFaceColor),
+          m_text(g().barTextColor, g().barTextColor), m_shadow(g().barShadowColor, g().barShadowColor),
+          m_hilite(g().barHighlightColor, g().barHighlightColor),
           m_dark(g().barDarkShadowColor, g().barDarkShadowColor), m_light(g().barLightColor, g().barLightColor)
     {
     }
@@ -69,6 +69,8 @@ protected:
         // the old theme gives the glyph colours back before the new one sets its own
         theme.reset();
         theme = MakeTheme(themeClass);
+        // as the theme switch does: the derived classes' own colours come with this rebuild
+        theme->OnUpdateSystemColors();
         return *theme;
     }
 
@@ -79,6 +81,16 @@ protected:
     DcStateCheckAtEnd dcCheck{dib.Dc()};
     std::unique_ptr<VS2012> theme;
 };
+
+// Glyphs are retinted through HSL, so their pixels land within a step or two of the colour asked for.
+inline int CountNear(const TestDib& dib, COLORREF color, const CRect& area)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += ColorNear(SampleColor(dib, x, y), color, 3);
+    return n;
+}
 
 inline COLORREF BrushColor(const CBrush& brush)
 {
