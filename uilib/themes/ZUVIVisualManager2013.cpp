@@ -294,12 +294,25 @@ BOOL CZUVIVisualManager2013::IsDialogBackgroundWhite()
 
 CZUVIVisualManager2016::CZUVIVisualManager2016(BOOL bTemporary) : CZUVIVisualManager2013(bTemporary)
 {
-    const BOOL bBlack = m_Style == Black;
-    CZUVIVisualManager2013::m_Style = bBlack ? CZUVIVisualManager2013::DarkGray : CZUVIVisualManager2013::White;
+    MapStyle(m_Style);
+}
+
+// Gray and Black are drawn over the Office 2013 DarkGray colours, and only Black over the dark
+// palette; the same whether the style is set on a live theme or before a theme is made.
+void CZUVIVisualManager2016::MapStyle(int nStyle)
+{
+    const BOOL bBlack = nStyle == Black;
+    const BOOL bGray = nStyle == DarkGray || bBlack;
+    CZUVIVisualManager2013::m_Style = bGray ? CZUVIVisualManager2013::DarkGray : CZUVIVisualManager2013::White;
     CZUVIVisualManagerVS2012::m_Style = bBlack ? CZUVIVisualManagerVS2012::Dark : CZUVIVisualManagerVS2012::Light;
 }
 
-CZUVIVisualManager2016::~CZUVIVisualManager2016() = default;
+// The Black style recolours two more glyph variants than the older themes give back.
+CZUVIVisualManager2016::~CZUVIVisualManager2016()
+{
+    CZUVIMenuGlyphSet::Recolor(kLightGrayGlyph, kNoColor);
+    CZUVIMenuGlyphSet::Recolor(kDisabledGlyph, kNoColor);
+}
 
 void CZUVIVisualManager2016::SetStyle(int nStyle)
 {
@@ -309,8 +322,8 @@ void CZUVIVisualManager2016::SetStyle(int nStyle)
     CZUVIVisualManager2013::m_Style = bBlack ? CZUVIVisualManager2013::DarkGray : CZUVIVisualManager2013::White;
     if (nStyle < Colorful || nStyle > Black)
         return;
-    const BOOL bGray = nStyle == DarkGray || bBlack;
-    CZUVIVisualManager2013::SetStyle(bGray ? CZUVIVisualManager2013::DarkGray : CZUVIVisualManager2013::White);
+    MapStyle(nStyle);
+    CZUVIVisualManager2013::SetStyle(CZUVIVisualManager2013::m_Style);
 }
 
 BOOL CZUVIVisualManager2016::IsColoredStyle() const
@@ -324,8 +337,8 @@ void CZUVIVisualManager2016::OnUpdateSystemColors()
     if (!IsColoredStyle())
         return;
     const COLORREF clrStatusBar = m_clrCustomAccent != kNoColor ? m_clrCustomAccent
-                                  : m_Style == Colorful        ? ZUVIGlobalData.barLightColor
-                                                               : Darker(m_clrCaptionButtonHot, .15);
+                                  : m_Style == Colorful         ? ZUVIGlobalData.barLightColor
+                                                                : Darker(m_clrCaptionButtonHot, .15);
     ResetSolidBrush(m_brRibbonStatusBar, clrStatusBar);
     if (m_Style == DarkGray || m_Style == Black)
         m_clrActiveFrameShadow = ZUVIGlobalData.barShadowColor;

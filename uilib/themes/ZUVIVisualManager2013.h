@@ -245,6 +245,7 @@ protected:
     BOOL IsColoredStyle() const;
 
 private:
+    static void MapStyle(int nStyle);
     COLORREF ScrollButtonFill(BOOL bHot, BOOL bPressed) const;
     CBrush* PushButtonBrush(CZUVIButton& button, COLORREF& clrText);
     struct XTabState;

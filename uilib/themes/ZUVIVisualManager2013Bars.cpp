@@ -173,8 +173,7 @@ void CZUVIVisualManager2013::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* p
         pDC->FillRect(rect, &m_brHighlight);
 }
 
-void CZUVIVisualManager2013::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect,
-                                                       int nState)
+void CZUVIVisualManager2013::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
     if (!IsRichColor() || pButton == nullptr)
     {
@@ -255,8 +254,8 @@ COLORREF CZUVIVisualManager2013::GetStateButtonTextColor(CZUVIStateButton* pButt
 
 // --- Office 2016 ---
 
-void CZUVIVisualManager2016::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect,
-                                                 CRect clipRect, BOOL bNonClient)
+void CZUVIVisualManager2016::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                                                 BOOL bNonClient)
 {
     if (!IsColoredStyle() || pBar == nullptr)
     {
@@ -383,8 +382,8 @@ BOOL CZUVIVisualManager2016::IsGridHeaderFlat()
 
 // --- Office 2019 ---
 
-void CZUVIVisualManager2019::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect,
-                                                 CRect clipRect, BOOL bNonClient)
+void CZUVIVisualManager2019::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                                                 BOOL bNonClient)
 {
     CZUVIRibbonBar* pRibbon = AsRibbonBar(pBar);
     if (!IsRichColor() || pRibbon == nullptr)

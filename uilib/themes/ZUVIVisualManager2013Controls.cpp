@@ -40,9 +40,8 @@ COLORREF CZUVIVisualManager2013::ScrollPartBorder() const
     return m_Style == White ? m_clrSeparator : m_clrMenuBorder;
 }
 
-void CZUVIVisualManager2013::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect,
-                                                   BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bFirst,
-                                                   BOOL bDisabled)
+void CZUVIVisualManager2013::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
+                                                   BOOL bHot, BOOL bPressed, BOOL bFirst, BOOL bDisabled)
 {
     if (!IsRichColor())
     {
@@ -62,8 +61,7 @@ void CZUVIVisualManager2013::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pSc
         nVariant = IsDarkTheme() ? kLightGrayGlyph : kDisabledGlyph;
     else if (IsDarkTheme())
         nVariant = kNormalGlyph;
-    CZUVIMenuGlyphSet::Draw(pDC, ScrollArrowGlyph(static_cast<CWnd*>(pScrollBar), bHorizontal, bFirst), rect,
-                            nVariant);
+    CZUVIMenuGlyphSet::Draw(pDC, ScrollArrowGlyph(static_cast<CWnd*>(pScrollBar), bHorizontal, bFirst), rect, nVariant);
 }
 
 void CZUVIVisualManager2013::OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
@@ -76,8 +74,9 @@ void CZUVIVisualManager2013::OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScr
     }
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const COLORREF clrLit = m_Style == White ? g.barShadowColor : g.barDarkShadowColor;
-    DrawScrollPart(pDC, rect,
-                   {bHot || bDisabled ? clrLit : g.barLightColor, bPressed ? g.barDarkShadowColor : ScrollPartBorder()});
+    DrawScrollPart(
+        pDC, rect,
+        {bHot || bDisabled ? clrLit : g.barLightColor, bPressed ? g.barDarkShadowColor : ScrollPartBorder()});
 }
 
 void CZUVIVisualManager2013::OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect,
@@ -110,9 +109,8 @@ COLORREF CZUVIVisualManager2016::ScrollButtonFill(BOOL bHot, BOOL bPressed) cons
     }
 }
 
-void CZUVIVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect,
-                                                   BOOL bHorizontal, BOOL bHot, BOOL bPressed, BOOL bFirst,
-                                                   BOOL bDisabled)
+void CZUVIVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
+                                                   BOOL bHot, BOOL bPressed, BOOL bFirst, BOOL bDisabled)
 {
     if (!IsColoredStyle())
     {
@@ -127,8 +125,7 @@ void CZUVIVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pSc
     int nVariant = kNormalGlyph;
     if (bDisabled)
         nVariant = m_Style == Colorful ? kDisabledGlyph : kGrayGlyph;
-    CZUVIMenuGlyphSet::Draw(pDC, ScrollArrowGlyph(static_cast<CWnd*>(pScrollBar), bHorizontal, bFirst), rect,
-                            nVariant);
+    CZUVIMenuGlyphSet::Draw(pDC, ScrollArrowGlyph(static_cast<CWnd*>(pScrollBar), bHorizontal, bFirst), rect, nVariant);
 }
 
 void CZUVIVisualManager2016::OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
@@ -199,8 +196,8 @@ BOOL CZUVIVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton*
         return CZUVIVisualManager2013::OnDrawPushButton(pDC, rect, pButton, clrText);
     const BOOL bEnabled = pButton->IsWindowEnabled();
     clrText = ZUVIGlobalData.barTextColor;
-    const COLORREF clrPen = bEnabled && pButton->IsDefaultButton() ? ZUVIGlobalData.barDarkShadowColor
-                                                                    : ZUVIGlobalData.barShadowColor;
+    const COLORREF clrPen =
+        bEnabled && pButton->IsDefaultButton() ? ZUVIGlobalData.barDarkShadowColor : ZUVIGlobalData.barShadowColor;
     CBrush* pBrush = &m_brControlBack;
     if (bEnabled)
         pBrush = PushButtonBrush(*pButton, clrText);

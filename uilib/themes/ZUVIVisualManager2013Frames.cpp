@@ -20,8 +20,8 @@ BOOL IsCaptionButtonPushed(const CZUVICaptionButton& button, BOOL bDisabled)
     return (button.m_bPushed || button.m_bDroppedDown) && !bDisabled;
 }
 
-void DrawCaptionGlyph(CZUVIVisualManagerXP& theme, CDC* pDC, CZUVICaptionButton* pButton, int nGlyph,
-                      BOOL bActive, BOOL bDisabled)
+void DrawCaptionGlyph(CZUVIVisualManagerXP& theme, CDC* pDC, CZUVICaptionButton* pButton, int nGlyph, BOOL bActive,
+                      BOOL bDisabled)
 {
     if (nGlyph == -1)
         return;
@@ -41,8 +41,7 @@ BOOL IsToolbarMiniFrame(CZUVIMiniFrameWnd* pMiniFrame)
 
 // --- Office 2013: frame, caption, docking panes and tabs ---
 
-COLORREF CZUVIVisualManager2013::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive,
-                                                   CRect captionRect)
+COLORREF CZUVIVisualManager2013::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect)
 {
     if (!IsRichColor())
         return CZUVIVisualManagerVS2012::OnFillPaneCaption(pDC, pBar, bActive, captionRect);
@@ -67,8 +66,8 @@ void CZUVIVisualManager2013::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* p
 {
     if (!IsRichColor() || pCaptionButton == nullptr)
     {
-        CZUVIVisualManagerVS2012::OnDrawCaptionButton(pDC, pCaptionButton, bActive, bHorizontal, bMaximised,
-                                                      bDisabled, nGlyphId);
+        CZUVIVisualManagerVS2012::OnDrawCaptionButton(pDC, pCaptionButton, bActive, bHorizontal, bMaximised, bDisabled,
+                                                      nGlyphId);
         return;
     }
     const CRect rect = pCaptionButton->GetRect();
@@ -82,8 +81,8 @@ void CZUVIVisualManager2013::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* p
     DrawCaptionGlyph(*this, pDC, pCaptionButton, nGlyph, bActive, bDisabled);
 }
 
-void CZUVIVisualManager2013::OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId,
-                                                     BOOL bActive, BOOL bDisabled, CPoint point)
+void CZUVIVisualManager2013::OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive,
+                                                     BOOL bDisabled, CPoint point)
 {
     if (!IsRichColor() || pButton == nullptr)
     {
@@ -135,8 +134,7 @@ COLORREF CZUVIVisualManager2013::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtr
 
 // --- Office 2016 ---
 
-COLORREF CZUVIVisualManager2016::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive,
-                                                   CRect captionRect)
+COLORREF CZUVIVisualManager2016::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect)
 {
     const COLORREF clrText = CZUVIVisualManager2013::OnFillPaneCaption(pDC, pBar, bActive, captionRect);
     if (!IsRichColor() || m_Style != DarkGray)
@@ -187,8 +185,8 @@ void CZUVIVisualManager2016::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* p
     DrawCaptionGlyph(*this, pDC, pCaptionButton, nGlyph, bActive, bDisabled);
 }
 
-void CZUVIVisualManager2016::OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId,
-                                                     BOOL bActive, BOOL bDisabled, CPoint point)
+void CZUVIVisualManager2016::OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive,
+                                                     BOOL bDisabled, CPoint point)
 {
     if (!IsRichColor() || m_Style != DarkGray || pButton == nullptr)
     {

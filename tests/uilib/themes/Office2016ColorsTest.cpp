@@ -71,7 +71,8 @@ TEST_P(Office2016ColorsTest, StyleFixesBarColoursPaletteAndMembers)
     EXPECT_EQ(theme->IsDarkBackgroundStyle(), c.bDarkBackground);
     EXPECT_EQ(VS::m_Style, c.palette);
     EXPECT_EQ(O13::m_Style, c.style2013);
-    EXPECT_EQ(VS::m_clrAccent, kDefaultAccent);
+    // Black keeps the accent it finds, which is the one the family's constructor takes
+    EXPECT_EQ(VS::m_clrAccent, c.nStyle == O16::Black ? VS::kDefaultAccent : kDefaultAccent);
 
     if (c.clrCaptionBack == kNoColor)
         EXPECT_EQ(theme->m_brCaptionBack.GetSafeHandle(), nullptr);
@@ -146,23 +147,26 @@ TEST_F(Office2016RebuildTest, Office2013StylesPickTheirSeparatorsAndCaptionTexts
 TEST_F(Office2016RebuildTest, AccentTableByIndexAndUnknownIndexKeepsTheColour)
 {
     VS::m_nAccentIndex = 5;
-    {
-        StyledTheme<O16> theme(O16::Colorful);
-        EXPECT_EQ(VS::m_clrAccent, RGB(210, 71, 38));
-        EXPECT_EQ(xptest::BrushColor(theme->m_brCaptionBack), RGB(210, 71, 38));
-    }
+    StyledTheme<O16> theme(O16::Colorful);
+    EXPECT_EQ(VS::m_clrAccent, RGB(210, 71, 38));
+    EXPECT_EQ(xptest::BrushColor(theme->m_brCaptionBack), RGB(210, 71, 38));
+
     VS::m_nAccentIndex = 42;
     VS::m_clrAccent = RGB(1, 2, 3);
-    StyledTheme<O16> theme(O16::Colorful);
+    theme->OnUpdateSystemColors();
     EXPECT_EQ(VS::m_clrAccent, RGB(1, 2, 3));
 }
 
 TEST_F(Office2016RebuildTest, BlackKeepsTheAccentItFinds)
 {
-    VS::m_clrAccent = RGB(100, 20, 30);
     StyledTheme<O16> theme(O16::Black);
+    VS::m_clrAccent = RGB(100, 20, 30);
+    theme->OnUpdateSystemColors();
     EXPECT_EQ(VS::m_clrAccent, RGB(100, 20, 30));
     EXPECT_TRUE(theme->m_bFixedAccent);
+    // the Office table would have given index 0 its own blue
+    StyledTheme<O16> blue(O16::Colorful);
+    EXPECT_EQ(VS::m_clrAccent, kDefaultAccent);
 }
 
 TEST_F(Office2016RebuildTest, SetStyleRebuildsTheCurrentThemeAndAboveBlackOnlyStores)

@@ -21,6 +21,8 @@ public:
           m_customAccent(CZUVIVisualManagerVS2012::m_clrCustomAccent, kNoColor),
           m_barText(ZUVIGlobalData.barTextColor, ZUVIGlobalData.barTextColor)
     {
+        // made now, so that making it later does not refresh the colours a test forces
+        CZUVIVisualManager::GetCurrentManager();
     }
 
 private:
