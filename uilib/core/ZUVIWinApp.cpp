@@ -20,6 +20,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/ZUVIVisualManager2013.h"
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 #include "uilib/themes/ZUVIVisualManagerVS2008.h"
 #include "uilib/themes/ZUVIVisualManagerVS2010.h"
@@ -126,8 +127,23 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 // so it keeps the base look until its visual-styles class draws every part.
 CRuntimeClass* TableThemeClass(int nTheme)
 {
+    using App = CZUVIWinApp;
     switch (nTheme)
     {
+    case App::ThemeOffice2013White:
+    case App::ThemeOffice2013LightGray:
+    case App::ThemeOffice2013DarkGray:
+        return RUNTIME_CLASS(CZUVIVisualManager2013);
+    case App::ThemeOffice2016Colorful:
+    case App::ThemeOffice2016DarkGray:
+    case App::ThemeOffice2016White:
+    case App::ThemeOffice2016Black:
+        return RUNTIME_CLASS(CZUVIVisualManager2016);
+    case App::ThemeOffice2019Colorful:
+    case App::ThemeOffice2019DarkGray:
+    case App::ThemeOffice2019White:
+    case App::ThemeOffice2019Black:
+        return RUNTIME_CLASS(CZUVIVisualManager2019);
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:
@@ -164,6 +180,13 @@ void ApplyThemeStyle(int nTheme)
     {
         if (nTheme >= nFirst && nTheme < nFirst + 3)
             VS2012::SetStyle(kStyles[nTheme - nFirst]);
+    }
+    if (nTheme >= CZUVIWinApp::ThemeOffice2013White && nTheme <= CZUVIWinApp::ThemeOffice2013DarkGray)
+        CZUVIVisualManager2013::SetStyle(nTheme - CZUVIWinApp::ThemeOffice2013White);
+    for (int nFirst : {CZUVIWinApp::ThemeOffice2016Colorful, CZUVIWinApp::ThemeOffice2019Colorful})
+    {
+        if (nTheme >= nFirst && nTheme < nFirst + 4)
+            CZUVIVisualManager2016::SetStyle(nTheme - nFirst);
     }
 }
 
