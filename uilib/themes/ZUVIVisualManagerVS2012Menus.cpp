@@ -20,19 +20,17 @@
 
 namespace
 {
-constexpr UINT kChecked = 0x10000;
-constexpr UINT kDisabled = 0x40000;
 constexpr UINT kCheckedMenuButton = 0x800000;
 constexpr int kHighlightedState = 2;
 
-BOOL IsChecked(const CZUVIToolbarButton* pButton)
+BOOL IsCheckedItem(const CZUVIToolbarButton* pButton)
 {
-    return pButton != nullptr && (pButton->m_nStyle & kChecked) != 0;
+    return pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateChecked) != 0;
 }
 
-BOOL IsDisabled(const CZUVIToolbarButton* pButton)
+BOOL IsDisabledItem(const CZUVIToolbarButton* pButton)
 {
-    return pButton != nullptr && (pButton->m_nStyle & kDisabled) != 0;
+    return pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
 }
 
 BOOL IsCustomizeMenuButton(const CZUVIToolbarButton* pButton)
@@ -71,7 +69,7 @@ BOOL CZUVIVisualManagerVS2012::IsMenuItemDrawnHighlighted(CZUVIToolbarButton* pB
 {
     if (!IsRich() || m_Style == Blue || IsOnGlassWindow(pButton))
         return CZUVIVisualManagerVS2010::IsMenuItemDrawnHighlighted(pButton, rect, pWnd, bHighlight);
-    if (IsDisabled(pButton))
+    if (IsDisabledItem(pButton))
         return CZUVIMenuGlyphSet::Silver;
     if (bHighlight)
         return m_bIsAccentLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::White;
@@ -85,7 +83,7 @@ void CZUVIVisualManagerVS2012::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton*
         CZUVIVisualManagerVS2010::OnHighlightMenuItem(pDC, pButton, rect, clrText);
         return;
     }
-    if (IsDisabled(pButton))
+    if (IsDisabledItem(pButton))
     {
         rect.DeflateRect(1, 1);
         Outline(pDC, rect, m_clrMenuSeparator);
@@ -122,7 +120,7 @@ void CZUVIVisualManagerVS2012::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton*
         return;
     }
     // outside the blue palette the check stands on the menu without a box
-    if (m_Style == Blue && IsChecked(pButton) && HasImage(pButton))
+    if (m_Style == Blue && IsCheckedItem(pButton) && HasImage(pButton))
         OnFillButtonInterior(pDC, pButton, rect, nState);
 }
 
@@ -133,10 +131,10 @@ void CZUVIVisualManagerVS2012::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarB
         CZUVIVisualManagerVS2010::OnDrawMenuImageRectBorder(pDC, pButton, rect, nState);
         return;
     }
-    if (!IsChecked(pButton))
+    if (!IsCheckedItem(pButton))
         return;
     const BOOL bDark = m_Style == Dark;
-    if (IsDisabled(pButton) && !CZUVIToolBar::IsCustomizeMode())
+    if (IsDisabledItem(pButton) && !CZUVIToolBar::IsCustomizeMode())
     {
         Outline(pDC, rect, ZUVIGlobalData.barShadowColor);
         return;
@@ -164,7 +162,7 @@ void CZUVIVisualManagerVS2012::OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton* pBu
     }
     rect.DeflateRect(0, 1);
     int nVariant = CZUVIMenuGlyphSet::Gray;
-    if (IsDisabled(pButton))
+    if (IsDisabledItem(pButton))
         nVariant = CZUVIMenuGlyphSet::Silver;
     else if (bHighlighted)
         nVariant = m_Style == Dark ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::DarkGray;
@@ -264,7 +262,7 @@ int CZUVIVisualManagerVS2012::GetShowAllMenuItemsHeight(CDC* pDC, CSize size)
 
 void CZUVIVisualManagerVS2013::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
-    if (IsRich() && IsChecked(pButton) && !HasImage(pButton) && !IsCustomizeMenuButton(pButton))
+    if (IsRich() && IsCheckedItem(pButton) && !HasImage(pButton) && !IsCustomizeMenuButton(pButton))
         return;
     CZUVIVisualManagerVS2012::OnDrawMenuImageRectBorder(pDC, pButton, rect, nState);
 }
@@ -276,7 +274,7 @@ void CZUVIVisualManagerVS2013::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton*
         CZUVIVisualManagerVS2012::OnFillMenuImageRect(pDC, pButton, rect, nState);
         return;
     }
-    if (!IsChecked(pButton) || IsDisabled(pButton) || IsCustomizeMenuButton(pButton))
+    if (!IsCheckedItem(pButton) || IsDisabledItem(pButton) || IsCustomizeMenuButton(pButton))
         return;
     if (nState == kHighlightedState)
     {
@@ -297,7 +295,7 @@ void CZUVIVisualManagerVS2013::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton*
 
 void CZUVIVisualManagerVS2019::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText)
 {
-    if (!IsRich() || m_Style != Blue || IsDisabled(pButton))
+    if (!IsRich() || m_Style != Blue || IsDisabledItem(pButton))
     {
         CZUVIVisualManagerVS2013::OnHighlightMenuItem(pDC, pButton, rect, clrText);
         return;
@@ -313,7 +311,7 @@ void CZUVIVisualManagerVS2019::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton*
         CZUVIVisualManagerVS2013::OnFillMenuImageRect(pDC, pButton, rect, nState);
         return;
     }
-    if (!IsChecked(pButton) || IsDisabled(pButton))
+    if (!IsCheckedItem(pButton) || IsDisabledItem(pButton))
         return;
     pDC->FillSolidRect(rect, RGB(249, 252, 255));
     if (nState == kHighlightedState)
