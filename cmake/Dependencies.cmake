@@ -1,6 +1,8 @@
 # Third-party libraries, built by scripts/build-deps.sh into the prefixes of CMAKE_PREFIX_PATH.
 find_package(jsoncpp CONFIG REQUIRED)
 find_package(fmt CONFIG REQUIRED)
+# zlib goes into the executables, so that a plain Windows machine needs no zlib1.dll beside them.
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 

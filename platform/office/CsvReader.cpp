@@ -118,10 +118,9 @@ void CsvParser::EndField()
         if (!ReadNumber(m_field, value.number))
         {
             value.kind = CellValue::Kind::Text;
-            value.text = static_cast<std::uint32_t>(m_workbook.texts.size());
-            m_workbook.texts.push_back(m_field);
+            value.text = m_workbook.AddText(m_field);
         }
-        m_cells.push_back({m_row, m_column, value});
+        m_workbook.AddCell(m_cells, {m_row, m_column, value});
     }
     m_field.clear();
     ++m_column;

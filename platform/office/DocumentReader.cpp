@@ -99,7 +99,7 @@ std::wstring ReadDocumentText(const std::wstring& path)
     // binary documents (.doc) among the refused
     if (!HasExtension(path, {L".docx", L".docm"}))
         throw OfficeFileError("the file is not a document that can be read here");
-    const OfficePackage package(path);
+    OfficePackage package(path);
     return Utf8ToWide(DocumentTextReader().Read(package.ReadPart(package.MainPartName())));
 }
 

@@ -12,8 +12,6 @@ namespace
 {
 
 constexpr wchar_t kExcelSource[] = L"Excel.Application";
-// The largest array Value2 builds (a VARIANT is 16 or 24 bytes): a million rows of several columns.
-constexpr std::uint64_t kMaxArrayCells = 8u << 20;
 
 void SetCellValue(const WorkbookData& workbook, const CellValue& value, VARIANT& result)
 {
@@ -193,7 +191,8 @@ void ExcelRange::ReadValue2(VARIANT& result) const
             SetCellValue(*m_workbook, cell->value, result);
         return;
     }
-    if (std::uint64_t{rows} * columns > kMaxArrayCells)
+    // the cells between the values count too (a VARIANT is 16 or 24 bytes)
+    if (std::uint64_t{rows} * columns > kMaxCells)
         throw AutomationError(DISP_E_EXCEPTION, "The range holds too many cells.");
 
     SAFEARRAYBOUND bounds[2] = {{rows, 1}, {columns, 1}};

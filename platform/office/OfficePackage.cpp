@@ -64,7 +64,7 @@ bool OfficePackage::IsOfType(const Relationship& relationship, std::string_view 
     return std::string_view(relationship.type).substr(slash == std::string::npos ? 0 : slash + 1) == kind;
 }
 
-std::vector<OfficePackage::Relationship> OfficePackage::Relationships(std::string_view partName) const
+std::vector<OfficePackage::Relationship> OfficePackage::Relationships(std::string_view partName)
 {
     const std::string relationshipsName = RelationshipPartName(partName);
     std::vector<Relationship> relationships;
@@ -88,7 +88,7 @@ std::vector<OfficePackage::Relationship> OfficePackage::Relationships(std::strin
     return relationships;
 }
 
-std::string OfficePackage::MainPartName() const
+std::string OfficePackage::MainPartName()
 {
     for (const Relationship& relationship : Relationships(""))
     {

@@ -23,10 +23,10 @@ public:
     explicit OfficePackage(const std::wstring& path);
 
     // The part the package's "officeDocument" relationship leads to.
-    std::string MainPartName() const;
+    std::string MainPartName();
     // The relationships of a part (none when it has no relationship part); external targets are left out.
-    std::vector<Relationship> Relationships(std::string_view partName) const;
-    std::string ReadPart(std::string_view partName) const { return m_archive.Extract(partName); }
+    std::vector<Relationship> Relationships(std::string_view partName);
+    std::string ReadPart(std::string_view partName) { return m_archive.Extract(partName); }
 
     // Whether the relationship type's last segment is the one given ("worksheet", "sharedStrings" ...).
     static bool IsOfType(const Relationship& relationship, std::string_view kind);

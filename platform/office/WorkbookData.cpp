@@ -19,6 +19,22 @@ WorkbookData ReadWorkbook(const std::wstring& path)
     throw OfficeFileError("the file is not a workbook that can be read here");
 }
 
+std::uint32_t WorkbookData::AddText(std::wstring text)
+{
+    if (texts.size() >= kMaxCells)
+        throw OfficeFileError("the workbook holds too many texts");
+    texts.push_back(std::move(text));
+    return static_cast<std::uint32_t>(texts.size() - 1);
+}
+
+void WorkbookData::AddCell(std::vector<SheetCell>& sheet, const SheetCell& cell)
+{
+    if (cellCount >= kMaxCells)
+        throw OfficeFileError("the workbook holds too many cells");
+    ++cellCount;
+    sheet.push_back(cell);
+}
+
 CellArea UsedArea(const std::vector<SheetCell>& cells)
 {
     CellArea area;

@@ -2,6 +2,7 @@
 // A workbook's contents as the stand-in holds them while it is open: for each worksheet the cells
 // that hold a value, and one table of the texts they hold. Read from an .xlsx/.xlsm package or
 // from a .csv file; anything else is refused with OfficeFileError.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,11 +49,19 @@ struct CellArea
 
 constexpr std::uint32_t kMaxRows = 1048576;
 constexpr std::uint32_t kMaxColumns = 16384;
+// The cells, and the texts, that one workbook may hold: lists of a million addresses in several
+// columns fit, a crafted file of tiny cells cannot take the process's memory.
+constexpr std::size_t kMaxCells = 8u << 20;
 
 struct WorkbookData
 {
     std::vector<std::wstring> texts;
     std::vector<std::vector<SheetCell>> sheets;
+    std::size_t cellCount = 0;
+
+    // Both refuse the workbook past kMaxCells.
+    std::uint32_t AddText(std::wstring text);
+    void AddCell(std::vector<SheetCell>& sheet, const SheetCell& cell);
 };
 
 WorkbookData ReadWorkbook(const std::wstring& path);

@@ -4,11 +4,11 @@
 #include "platform/office/OfficePackage.h"
 #include "platform/office/XmlReader.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace office
 {
@@ -71,9 +71,8 @@ double ErrorCode(std::string_view text)
 }
 
 // The text items of the shared-strings part; a rich text's runs joined, its phonetic guides left out.
-std::vector<std::wstring> ReadSharedStrings(const std::string& xml)
+void ReadSharedStrings(const std::string& xml, WorkbookData& workbook)
 {
-    std::vector<std::wstring> texts;
     std::string item;
     int phoneticDepth = 0;
     bool inText = false;
@@ -91,12 +90,11 @@ std::vector<std::wstring> ReadSharedStrings(const std::string& xml)
                 inText = start && phoneticDepth == 0;
             else if (reader.Name() == "si" && !start)
             {
-                texts.push_back(Utf8ToWide(item));
+                workbook.AddText(Utf8ToWide(item));
                 item.clear();
             }
         }
     }
-    return texts;
 }
 
 // One worksheet part's cells that hold a value.
@@ -210,14 +208,13 @@ void SheetReader::EndElement(std::string_view name)
     {
         m_inCell = false;
         if (const std::optional<CellValue> value = CellValueRead())
-            m_cells.push_back({m_row, m_column, *value});
+            m_workbook.AddCell(m_cells, {m_row, m_column, *value});
     }
 }
 
 std::uint32_t SheetReader::AddText(std::string_view utf8)
 {
-    m_workbook.texts.push_back(Utf8ToWide(utf8));
-    return static_cast<std::uint32_t>(m_workbook.texts.size() - 1);
+    return m_workbook.AddText(Utf8ToWide(utf8));
 }
 
 std::optional<CellValue> SheetReader::CellValueRead()
@@ -263,26 +260,27 @@ std::vector<std::string> SheetRelationshipIds(const std::string& xml)
 
 WorkbookData ReadXlsxWorkbook(const std::wstring& path)
 {
-    const OfficePackage package(path);
+    OfficePackage package(path);
     const std::string workbookPart = package.MainPartName();
     const std::vector<OfficePackage::Relationship> relationships = package.Relationships(workbookPart);
     WorkbookData workbook;
+    std::unordered_map<std::string_view, const OfficePackage::Relationship*> byId;
     for (const OfficePackage::Relationship& relationship : relationships)
     {
+        byId.emplace(relationship.id, &relationship);
         if (OfficePackage::IsOfType(relationship, "sharedStrings"))
-            workbook.texts = ReadSharedStrings(package.ReadPart(relationship.partName));
+            ReadSharedStrings(package.ReadPart(relationship.partName), workbook);
     }
     const std::size_t sharedCount = workbook.texts.size();
     for (const std::string& id : SheetRelationshipIds(package.ReadPart(workbookPart)))
     {
-        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
-                                               [&](const OfficePackage::Relationship& r) { return r.id == id; });
-        if (relationship == relationships.end())
+        const auto relationship = byId.find(id);
+        if (relationship == byId.end())
             throw OfficeFileError("a sheet of the workbook has no part");
         // chart sheets and macro sheets are not worksheets
-        if (OfficePackage::IsOfType(*relationship, "worksheet"))
+        if (OfficePackage::IsOfType(*relationship->second, "worksheet"))
             workbook.sheets.push_back(
-                SheetReader(workbook, sharedCount).Read(package.ReadPart(relationship->partName)));
+                SheetReader(workbook, sharedCount).Read(package.ReadPart(relationship->second->partName)));
     }
     return workbook;
 }

@@ -21,6 +21,8 @@ constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kMaxCommentSize = 0xFFFF;
 // Packages hold tens of parts; the bound only keeps a crafted directory from costing memory.
 constexpr std::size_t kMaxEntries = 20000;
+// all that one archive unpacks: a part named many times is not read without end
+constexpr std::size_t kMaxUnpackedBytes = 2 * kMaxFileBytes;
 constexpr std::uint16_t kEncryptedFlag = 0x0001;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
@@ -36,11 +38,11 @@ std::uint32_t Read32(std::string_view bytes, std::size_t offset)
     return Read16(bytes, offset) | static_cast<std::uint32_t>(Read16(bytes, offset + 2)) << 16;
 }
 
-bool SameName(std::string_view a, std::string_view b)
+std::string LowerCase(std::string_view name)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y)
-                      { return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y); });
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    return lower;
 }
 
 std::string Inflate(std::string_view packed, std::size_t size)
@@ -126,6 +128,7 @@ void ZipArchive::ReadDirectory()
         entry.size = Read32(directory, offset + 24);
         entry.localHeader = Read32(directory, offset + 42);
         entry.name.assign(directory.substr(offset + kDirectoryEntrySize, nameSize));
+        m_byName.emplace(LowerCase(entry.name), m_entries.size());
         m_entries.push_back(std::move(entry));
         offset += recordSize;
     }
@@ -133,12 +136,8 @@ void ZipArchive::ReadDirectory()
 
 const ZipArchive::Entry* ZipArchive::Find(std::string_view name) const
 {
-    for (const Entry& entry : m_entries)
-    {
-        if (SameName(entry.name, name))
-            return &entry;
-    }
-    return nullptr;
+    const auto found = m_byName.find(LowerCase(name));
+    return found == m_byName.end() ? nullptr : &m_entries[found->second];
 }
 
 std::string_view ZipArchive::PackedData(const Entry& entry) const
@@ -151,15 +150,16 @@ std::string_view ZipArchive::PackedData(const Entry& entry) const
     return Bytes(dataOffset, entry.packedSize);
 }
 
-std::string ZipArchive::Extract(std::string_view name) const
+std::string ZipArchive::Extract(std::string_view name)
 {
     const Entry* entry = Find(name);
     if (entry == nullptr)
         throw OfficeFileError("a part of the package is missing");
     if ((entry->flags & kEncryptedFlag) != 0)
         throw OfficeFileError("encrypted entries are not read");
-    if (entry->size > kMaxFileBytes)
-        throw OfficeFileError("an entry of the archive is too large");
+    if (entry->size > kMaxFileBytes || entry->size > kMaxUnpackedBytes - m_unpacked)
+        throw OfficeFileError("the archive unpacks to too much data");
+    m_unpacked += entry->size;
 
     const std::string_view packed = PackedData(*entry);
     std::string unpacked;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace office
@@ -17,7 +18,7 @@ public:
 
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     // The unpacked bytes of the entry named so (names compare without regard to case).
-    std::string Extract(std::string_view name) const;
+    std::string Extract(std::string_view name);
 
 private:
     struct Entry
@@ -39,6 +40,9 @@ private:
 
     std::string m_bytes;
     std::vector<Entry> m_entries;
+    // entry indices by lower-cased name
+    std::unordered_map<std::string, std::size_t> m_byName;
+    std::size_t m_unpacked = 0;
 };
 
 }  // namespace office

@@ -20,6 +20,11 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/ZUVIVisualManagerVS2005.h"
+#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/ZUVIVisualManagerVS2012.h"
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
@@ -122,14 +127,66 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 // so it keeps the base look until its visual-styles class draws every part.
 CRuntimeClass* TableThemeClass(int nTheme)
 {
+    using App = CZUVIWinApp;
     switch (nTheme)
     {
+    case App::ThemeOffice2013White:
+    case App::ThemeOffice2013LightGray:
+    case App::ThemeOffice2013DarkGray:
+        return RUNTIME_CLASS(CZUVIVisualManager2013);
+    case App::ThemeOffice2016Colorful:
+    case App::ThemeOffice2016DarkGray:
+    case App::ThemeOffice2016White:
+    case App::ThemeOffice2016Black:
+        return RUNTIME_CLASS(CZUVIVisualManager2016);
+    case App::ThemeOffice2019Colorful:
+    case App::ThemeOffice2019DarkGray:
+    case App::ThemeOffice2019White:
+    case App::ThemeOffice2019Black:
+        return RUNTIME_CLASS(CZUVIVisualManager2019);
     case CZUVIWinApp::ThemeOfficeXP:
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:
         return RUNTIME_CLASS(CZUVIVisualManager2003);
+    case CZUVIWinApp::ThemeVS2005:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2005);
+    case CZUVIWinApp::ThemeVS2008:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2008);
+    case CZUVIWinApp::ThemeVS2010:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2010);
+    case CZUVIWinApp::ThemeVS2012Light:
+    case CZUVIWinApp::ThemeVS2012Dark:
+    case CZUVIWinApp::ThemeVS2012Blue:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2012);
+    case CZUVIWinApp::ThemeVS2013Light:
+    case CZUVIWinApp::ThemeVS2013Dark:
+    case CZUVIWinApp::ThemeVS2013Blue:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2013);
+    case CZUVIWinApp::ThemeVS2019Light:
+    case CZUVIWinApp::ThemeVS2019Dark:
+    case CZUVIWinApp::ThemeVS2019Blue:
+        return RUNTIME_CLASS(CZUVIVisualManagerVS2019);
     default:
         return RUNTIME_CLASS(CZUVIVisualManager);
+    }
+}
+
+// Themes with palette styles take theirs before the theme object is made, so it is built with it.
+void ApplyThemeStyle(int nTheme)
+{
+    using VS2012 = CZUVIVisualManagerVS2012;
+    static const VS2012::PaletteStyle kStyles[] = {VS2012::Light, VS2012::Dark, VS2012::Blue};
+    for (int nFirst : {CZUVIWinApp::ThemeVS2012Light, CZUVIWinApp::ThemeVS2013Light, CZUVIWinApp::ThemeVS2019Light})
+    {
+        if (nTheme >= nFirst && nTheme < nFirst + 3)
+            VS2012::SetStyle(kStyles[nTheme - nFirst]);
+    }
+    if (nTheme >= CZUVIWinApp::ThemeOffice2013White && nTheme <= CZUVIWinApp::ThemeOffice2013DarkGray)
+        CZUVIVisualManager2013::SetStyle(nTheme - CZUVIWinApp::ThemeOffice2013White);
+    for (int nFirst : {CZUVIWinApp::ThemeOffice2016Colorful, CZUVIWinApp::ThemeOffice2019Colorful})
+    {
+        if (nTheme >= nFirst && nTheme < nFirst + 4)
+            CZUVIVisualManager2016::SetStyle(nTheme - nFirst);
     }
 }
 
@@ -212,6 +269,7 @@ void CZUVIWinApp::ApplyThemeClass(ZUVI_VISUAL_THEME nTheme, CRuntimeClass* pThem
         m_themeClasses.Lookup(nTheme, pThemeClass);
     if (nTheme == ThemeWindowsNative)
         CZUVIWinXPVisualManager::m_bThemedTabs = TRUE;
+    ApplyThemeStyle(nTheme);
     CZUVIVisualManager::SetDefaultManager(pThemeClass != nullptr ? pThemeClass : TableThemeClass(nTheme));
     ChangeThemeOptions(nTheme, m_themeOptions);
 }

@@ -53,7 +53,8 @@ public:
     BOOL m_bEnabled = TRUE;
     BOOL m_bDroppedDown = FALSE;  // painted pressed even while the mouse is elsewhere
     COLORREF m_clrForeground = COLORREF(-1);
-    BOOL m_bLeftAlign = FALSE;  // laid out from the caption's left edge
+    BOOL m_bLeftAlign = FALSE;        // laid out from the caption's left edge
+    BOOL m_bMiniFrameButton = FALSE;  // made by a floating mini-frame, which draws its own caption look
 
     static int m_nButtonMargin;
     static int m_nButtonMarginVert;

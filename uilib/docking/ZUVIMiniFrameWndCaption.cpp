@@ -115,8 +115,11 @@ void CZUVIMiniFrameWnd::RemoveAllCaptionButtons()
 
 void CZUVIMiniFrameWnd::AddCaptionButton(UINT nHit)
 {
-    if (FindCaptionButton(nHit) == nullptr)
-        m_captionButtons.push_back(new CZUVICaptionButton(nHit, 0));
+    if (FindCaptionButton(nHit) != nullptr)
+        return;
+    auto* pButton = new CZUVICaptionButton(nHit, 0);
+    pButton->m_bMiniFrameButton = TRUE;
+    m_captionButtons.push_back(pButton);
 }
 
 CZUVICaptionButton* CZUVIMiniFrameWnd::FindCaptionButton(UINT nHit) const

@@ -348,6 +348,7 @@ void CZUVIMiniFrameWnd::SwapCaptionButton(UINT nOldHit, UINT nNewHit)
         if (pButton->GetHit() != nOldHit)
             continue;
         auto* pNew = new CZUVICaptionButton(nNewHit, 0);
+        pNew->m_bMiniFrameButton = TRUE;
         pNew->SetPosition(pButton->GetRect().TopLeft());
         delete pButton;
         pButton = pNew;

@@ -25,6 +25,17 @@ constexpr VariantColor kVariantColors[] = {
     {CZUVIMenuGlyphSet::Black, RGB(0, 0, 0)},
 };
 
+// The colour a variant is made in; none for the glyphs as loaded.
+COLORREF DefaultVariantColor(int nVariant)
+{
+    for (const VariantColor& variant : kVariantColors)
+    {
+        if (variant.variant == nVariant)
+            return variant.color;
+    }
+    return kNoColor;
+}
+
 CSize ScaledSize(CSize size, double scale)
 {
     return CSize(int(size.cx * scale + 0.5), int(size.cy * scale + 0.5));
@@ -144,6 +155,8 @@ void CZUVIMenuGlyphSet::Recolor(int nVariant, COLORREF color)
     if (s_disabled)
         return;
     Load();
+    if (color == kNoColor)
+        color = DefaultVariantColor(nVariant);
     CZUVIToolBarImages recoloured;
     double scale = 1.0;
     if (!LoadSheet(recoloured, &scale))

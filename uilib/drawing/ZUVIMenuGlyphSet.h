@@ -84,7 +84,7 @@ public:
     // The variant that shows on a text colour (bBackground FALSE) or on a background colour.
     static int GetVariantForColor(COLORREF color, BOOL bBackground);
     static BOOL Load();
-    // Rebuilds one variant in another colour (a theme's own); -1 keeps the glyphs as loaded.
+    // Rebuilds one variant in another colour (a theme's own); -1 gives the variant its own colour back.
     static void Recolor(int nVariant, COLORREF color);
     // After a system-colour change (the set loads again when next used) or, with bDisable, for good.
     static void CleanUp(BOOL bDisable);

@@ -8,7 +8,9 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
@@ -54,6 +56,9 @@ CZUVIVisualManager::CZUVIVisualManager(BOOL bTemporary)
     {
         if (s_pCurrent == nullptr)
             s_pCurrent = this;
+        // The pane and auto-hide settings of the plain look; later themes switch them as they need.
+        CZUVIDockingControlBar::m_bShowWindowPositionMenuButton = FALSE;
+        CZUVIAutoHideButton::s_bIconsOnEveryButton = TRUE;
         ZUVIGlobalData.RefreshSystemColors();
     }
     // The base colours only: a derived theme refreshes its own after its constructor has run.

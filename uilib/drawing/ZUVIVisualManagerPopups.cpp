@@ -20,26 +20,6 @@ namespace
 {
 constexpr COLORREF kPopupsUnsetColor = 0xFF000000;
 
-// The caption fill reaches over the tail's strip to the window edge.
-void PopupsExtendCaptionOverTail(CRect& rect, const CZUVIPopupWindow* pPopupWnd)
-{
-    if (pPopupWnd == nullptr)
-        return;
-    switch (pPopupWnd->GetTailPosition())
-    {
-    case CZUVIPopupWindow::TailLeft:
-        rect.left -= pPopupWnd->GetTailSize();
-        break;
-    case CZUVIPopupWindow::TailTopLeft:
-    case CZUVIPopupWindow::TailTopCenter:
-    case CZUVIPopupWindow::TailTopRight:
-        rect.top -= pPopupWnd->GetTailSize();
-        break;
-    default:
-        break;
-    }
-}
-
 CZUVIPlannerManagerCtrl* PopupsPlannerOf(const CZUVIPlannerView* pView)
 {
     return pView == nullptr ? nullptr : pView->GetPlanner();
@@ -88,7 +68,9 @@ void CZUVIVisualManager::OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, CZ
 
 COLORREF CZUVIVisualManager::OnDrawPopupWindowCaption(CDC* pDC, CRect rect, CZUVIPopupWindow* pPopupWnd)
 {
-    PopupsExtendCaptionOverTail(rect, pPopupWnd);
+    // the caption fill reaches over the tail's strip to the window edge
+    if (pPopupWnd != nullptr)
+        pPopupWnd->ExtendOverTail(rect);
     if (pPopupWnd == nullptr || !pPopupWnd->HasSmallCaption() || pPopupWnd->HasSmallCaptionGripper())
     {
         pDC->FillRect(rect, &ZUVIGlobalData.activeCaptionBrush);

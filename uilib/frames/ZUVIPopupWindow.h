@@ -90,6 +90,14 @@ public:
 
     int GetTailPosition() const { return m_nTailPosition; }
     int GetTailSize() const { return m_nTailSize; }
+    // A caption rectangle taken out over the tail when the tail sits on the caption's side.
+    void ExtendOverTail(CRect& rect) const
+    {
+        if (m_nTailPosition == TailLeft)
+            rect.left -= m_nTailSize;
+        else if (m_nTailPosition >= TailTopLeft && m_nTailPosition <= TailTopRight)
+            rect.top -= m_nTailSize;
+    }
     void SetTail(int nPosition, int nSize = 0, int nDistance = 0)
     {
         m_nTailPosition = nPosition;

@@ -52,6 +52,10 @@ public:
     ~CZUVIRibbonBar() override;
 
     BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
+    // Hosted in a library dialog or property page rather than a frame.
+    BOOL IsInDialog() const { return m_bInDialog; }
+    // Auto-hide mode with the ribbon hidden and no backstage: only the auto-hide strip shows.
+    BOOL IsAutoHideCollapsed() const;
     // A frame takes a bar that answers TRUE as its ribbon.
     virtual BOOL IsMainRibbon() const { return TRUE; }
 
@@ -537,7 +541,6 @@ private:
     void NotifyCategoryChanged();
     void ActivateAfterRemoval(int nIndex);
     // Layout
-    BOOL IsAutoHideCollapsed() const;
     BOOL IsBodyHidden() const;
     CSize MeasureCaptionButton() const;
     int PlaceCaptionButtons(const CRect& rectClient);

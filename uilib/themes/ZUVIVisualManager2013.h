@@ -1,16 +1,145 @@
 #pragma once
 // The flat Office 2013, 2016 and 2019 looks over the Visual Studio 2012 family: their own styles
-// mapped onto its palettes, with an accent colour per style.
+// mapped onto its palettes, with an accent colour per style. The application's "Blue", "Gray",
+// "White" and "Black" looks are the four Office 2016 styles.
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
+
+class CZUVIRibbonStatusBar;
+class CZUVIRibbonTab;
+class CZUVIRibbonCategory;
+class CZUVIRibbonPanel;
+class CZUVIRibbonPaletteButton;
 
 class CZUVIVisualManager2013 : public CZUVIVisualManagerVS2012
 {
     DECLARE_DYNCREATE(CZUVIVisualManager2013)
 
 public:
+    enum Office2013Style
+    {
+        White = 0,
+        LightGray = 1,
+        DarkGray = 2
+    };
+
     explicit CZUVIVisualManager2013(BOOL bTemporary = FALSE);
     ~CZUVIVisualManager2013() override;
+
+    // --- styles and accent colours ---
+    // Stores the style and rebuilds the current theme's colours when it is of this family.
+    static void SetStyle(int nStyle);
+    static Office2013Style GetStyle() { return m_Style; }
+
+    void OnUpdateSystemColors() override;
+    BOOL IsDarkTheme() override;
+    BOOL IsDarkBackgroundStyle() override;
+    void OnUpdateBarColors() override;
+    BOOL IsAccentColorUsed() override;
+    void OnUpdateAccentColors() override;
+    BOOL IsImageAutoRecolor() override;
+    BOOL IsModernCaptionStyle() override;
+    BOOL IsCaptionBarCloseButtonSeparated() override;
+    BOOL IsRibbonButtonFlat() override;
+    BOOL IsPropSheetHeaderFlat(CZUVIPropertySheet* pSheet) override;
+    BOOL IsPlannerModernLook() override;
+    int GetPlannerMonthViewDefaultOption() override;
+    BOOL IsGridScrollBarThemed() override;
+    BOOL IsRibbonKeyTipLayered() override;
+    BOOL IsRibbonCaptionSupported() override;
+    BOOL IsDialogBackgroundWhite() override;
+
+    // --- bars, menus, toolbars and the Outlook-style bar ---
+    void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar) override;
+    void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton) override;
+    void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+    void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
+    void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
+    BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton) override;
+
+    // --- dialogs and controls ---
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                              BOOL bPressed, BOOL bDisabled) override;
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                   BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+
+    // --- frame, caption, docking panes and tabs ---
+    COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
+    void OnDrawPaneCaptionText(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, const CString& text,
+                               CRect rect) override;
+    void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
+                             BOOL bMaximised, BOOL bDisabled, int nGlyphId) override;
+    void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
+                                 CPoint point) override;
+    void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                            CPen* pPen) override;
+    int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+    COLORREF GetFrameBorderColor(BOOL bActive) override;
+
+    // --- ribbon and backstage ---
+    CSize GetRibbonContextCaptionMargins(CSize& size) override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF GetRibbonAreaTextColor() override;
+    void OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text) override;
+    void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
+    BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+
+    static Office2013Style m_Style;
+
+    COLORREF m_clrRibbonPaletteBorder = kNoColor;
+    COLORREF m_clrRibbonPaletteButton = kNoColor;
+    // The accent colour stays as it is instead of following the accent table.
+    BOOL m_bFixedAccent = FALSE;
+    COLORREF m_clrPlannerCaptionText = kNoColor;
+    COLORREF m_clrPlannerCaptionTextSelected = kNoColor;
+    COLORREF m_clrPlannerHeaderText = kNoColor;
+    COLORREF m_clrPlannerHeaderTodayText = kNoColor;
+    COLORREF m_clrPlannerAppointmentText = kNoColor;
+
+protected:
+    // The menu glyph variants as the family recolours them.
+    static constexpr int kNormalGlyph = 0;
+    static constexpr int kGrayGlyph = 1;
+    static constexpr int kDisabledGlyph = 2;
+    static constexpr int kWhiteGlyph = 3;
+    static constexpr int kLightGrayGlyph = 4;
+    static constexpr int kAccentGlyph = 5;
+
+    // The accent table of the Office looks by index; -1 is the desktop's colorization colour.
+    static COLORREF OfficeAccentColor(int nIndex, COLORREF clrCurrent);
+    // An explorer navigation button without images of its own.
+    static BOOL IsPlainNavigationButton(CZUVIToolbarButton* pButton);
+    // The custom frame colour when one is set, else the style's inactive border.
+    COLORREF InactiveFrameBorderColor() const;
+
+private:
+    // The frame of scroll-bar buttons and thumbs that are not pressed.
+    COLORREF ScrollPartBorder() const;
+    BOOL IsIdleRebarButton(CZUVIToolbarButton* pButton);
+    static BOOL IsToolbarButtonDisabled(CZUVIToolbarButton* pButton);
+    COLORREF StateButtonFill(const CZUVIStateButton& button);
+    int CaptionGlyphVariant(const CZUVICaptionButton& button, BOOL bDisabled);
+    COLORREF OutlookPageButtonFill(BOOL bHighlighted, BOOL bPressed);
+    void ApplyHighlightColors();
+    void ApplySeparatorAndTextColors();
+    void ApplyPlannerColors();
+    void ApplyCaptionAndDialogColors();
 };
 
 class CZUVIVisualManager2016 : public CZUVIVisualManager2013
@@ -18,8 +147,118 @@ class CZUVIVisualManager2016 : public CZUVIVisualManager2013
     DECLARE_DYNCREATE(CZUVIVisualManager2016)
 
 public:
+    enum Office2016Style
+    {
+        Colorful = 0,
+        DarkGray = 1,
+        White = 2,
+        Black = 3
+    };
+
     explicit CZUVIVisualManager2016(BOOL bTemporary = FALSE);
     ~CZUVIVisualManager2016() override;
+
+    // --- styles and accent colours ---
+    // Stores the style and maps it onto the Office 2013 style and the Visual Studio palette; a
+    // value above Black is only stored.
+    static void SetStyle(int nStyle);
+    static Office2016Style GetStyle() { return m_Style; }
+
+    void OnUpdateSystemColors() override;
+    BOOL IsDarkTheme() override;
+    BOOL IsDarkBackgroundStyle() override;
+    void OnUpdateBarColors() override;
+    BOOL IsAccentColorUsed() override;
+    void OnUpdateAccentColors() override;
+    BOOL IsRibbonButtonFlat() override;
+    BOOL IsRibbonCaptionSupported() override;
+    BOOL IsDialogBackgroundWhite() override;
+
+    // --- bars, menus, toolbars and the Outlook-style bar ---
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                             BOOL bNonClient) override;
+    void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    void OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize) override;
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
+    BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+
+    // --- dialogs and controls ---
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                              BOOL bPressed, BOOL bDisabled) override;
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                   BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+    COLORREF GetDialogTextColor(CDialog* pDialog) override;
+    COLORREF GetControlTextColor(CWnd* pControl) override;
+    COLORREF GetPrintPreviewFrameColor(BOOL bCurrentPage) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
+    COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE) override;
+    void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
+                                   BOOL bPressed) override;
+
+    // --- frame, caption, docking panes and tabs ---
+    COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
+    void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
+                             BOOL bMaximised, BOOL bDisabled, int nGlyphId) override;
+    void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
+                                 CPoint point) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    COLORREF GetFrameBorderColor(BOOL bActive) override;
+    CBrush* GetCaptionBackgroundBrush(BOOL bActive, BOOL bDialogLike) override;
+    void OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive) override;
+    COLORREF GetCaptionTextColorOverride(CZUVIRibbonBar* pRibbonBar) override;
+
+    // --- ribbon and backstage ---
+    BOOL IsRibbonColoredCaption() override;
+    BOOL IsRibbonMainPanelFramed() override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF GetRibbonAreaTextColor() override;
+    COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
+    CSize GetRibbonButtonsGroupSize(CSize& size) override;
+    int GetRibbonQuickAccessToolBarSpacing(BOOL bValue) override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    BOOL IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonPanelOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetBackstageTextColor() override;
+    COLORREF GetBackstagePageTextColor() override;
+    void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
+
+    // --- bars ---
+    BOOL IsGridHeaderFlat() override;
+
+    static Office2016Style m_Style;
+
+    COLORREF m_clrScrollBarThumbPressed = kNoColor;
+    COLORREF m_clrScrollBarTrack = kNoColor;
+    COLORREF m_clrCaptionBack = kNoColor;
+    CBrush m_brCaptionBack;
+    CBrush m_brCloseButtonHot;
+    CBrush m_brCloseButtonPressed;
+
+protected:
+    // A rich display in one of the coloured styles (every style but White).
+    BOOL IsColoredStyle() const;
+
+private:
+    static void MapStyle(int nStyle);
+    COLORREF ScrollButtonFill(BOOL bHot, BOOL bPressed) const;
+    CBrush* PushButtonBrush(CZUVIButton& button, COLORREF& clrText);
+    struct XTabState;
+    XTabState StateOf(CZUVIRibbonTab& tab, BOOL bActive);
+    COLORREF ActiveOrDialogTabText(CDC* pDC, CZUVIRibbonTab& tab, const XTabState& state, BOOL bActive,
+                                   COLORREF clrText);
+    COLORREF OtherTabText(CDC* pDC, CZUVIRibbonTab& tab, const XTabState& state);
+    void FillRibbonStatusBar(CDC* pDC, CZUVIRibbonStatusBar* pStatusBar, CRect rect);
+    void FillRibbonBar(CDC* pDC, CZUVIRibbonBar* pRibbon, CRect rect, CRect clipRect, BOOL bNonClient);
+    void ApplyColorfulColors();
+    void ApplyDarkGrayColors();
+    void ApplyBlackColors();
+    void ApplyCommonStyleColors();
 };
 
 class CZUVIVisualManager2019 : public CZUVIVisualManager2016
@@ -29,4 +268,17 @@ class CZUVIVisualManager2019 : public CZUVIVisualManager2016
 public:
     explicit CZUVIVisualManager2019(BOOL bTemporary = FALSE);
     ~CZUVIVisualManager2019() override;
+
+    // --- bars ---
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                             BOOL bNonClient) override;
+
+    // --- ribbon ---
+    void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override;
+    BOOL IsRibbonTabDrawnByTheme(CZUVIRibbonTab* pTab, BOOL bActive) override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+
+private:
+    void DrawTabUnderline(CDC* pDC, CZUVIRibbonTab& tab, CRect rect, BOOL bFullWidth);
+    void FillRibbonCaptionBand(CDC* pDC, CZUVIRibbonBar* pRibbon, CRect rect);
 };

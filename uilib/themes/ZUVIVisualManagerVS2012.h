@@ -5,13 +5,336 @@
 
 #include "uilib/themes/ZUVIVisualManagerVS2010.h"
 
+#include <climits>
+#include <memory>
+#include <vector>
+
+class CZUVIFrameCaptionButton;
+class CZUVIToolbarMenuButton;
+class CZUVISVGImage;
+
 class CZUVIVisualManagerVS2012 : public CZUVIVisualManagerVS2010
 {
     DECLARE_DYNCREATE(CZUVIVisualManagerVS2012)
 
 public:
+    enum PaletteStyle
+    {
+        Light = 0,
+        Dark = 1,
+        Blue = 2
+    };
+    using CaptionButtonList = std::vector<std::unique_ptr<CZUVIFrameCaptionButton>>;
+
     explicit CZUVIVisualManagerVS2012(BOOL bTemporary = FALSE);
     ~CZUVIVisualManagerVS2012() override;
+
+    // --- palette, accent colour and colour rebuild ---
+    // Stores the palette for every theme of the family; a live family theme takes it at once.
+    static void SetStyle(PaletteStyle style);
+    static PaletteStyle GetStyle() { return m_Style; }
+    // The colour of an accent table entry (1 to 9), of the system colorization (-1), else the default.
+    static COLORREF AccentFromIndex(int nIndex);
+    // The text colour on an accent fill.
+    COLORREF GetAccentTextColor() const;
+
+    void OnUpdateSystemColors() override;
+    void OnUpdateBarColors() override;
+    BOOL IsDarkTheme() override;
+    BOOL IsDarkBackgroundStyle() override;
+    BOOL IsImageAutoRecolor() override;
+    BOOL IsOwnerDrawCaption() override;
+    UINT GetNavigationButtonsImageId(BOOL bLarge) override;
+    UINT GetNavigationFrameImageId(BOOL bLarge) override;
+    int GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled) override;
+    BOOL OnLoadNavigationImages(CZUVIToolBarImages& buttonImages, CZUVIToolBarImages& frameImages) override;
+    void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
+    BOOL OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight) override;
+
+    // --- frame caption and non-client area ---
+    BOOL IsFrameSkinned() override;
+    CSize GetNcFrameInset(CWnd* pWnd) override;
+    CSize GetNcFrameOffset(CWnd* pWnd) override;
+    CSize GetNcSysButtonSize(CSize& size) override;
+    COLORREF GetCaptionTextColor(CWnd* pWnd, BOOL bActive) override;
+    COLORREF GetActiveCaptionGradientColor(CZUVIBaseControlBar* pBar) override;
+    BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
+    void SetFrameActiveState(CWnd* pWnd, BOOL bActive) override;
+    COLORREF GetDialogHighlightColor(CWnd* pWnd) override;
+    COLORREF GetPrintPreviewFrameColor(BOOL bCurrentPage) override;
+    void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+    COLORREF OnDrawEditListCaption(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
+    void OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, CRect progressRect,
+                                  int nPercentage) override;
+    // The frame border of the window: the theme's own for library dialogs, property sheets and MDI
+    // children whose caption it paints, else the one the window's styles give.
+    CSize GetWindowFrameBorderSize(CWnd* pWnd);
+
+    // --- popup menus ---
+    COLORREF GetMenuItemTextColor(CZUVIToolbarButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+    BOOL IsMenuItemDrawnHighlighted(CZUVIToolbarButton* pButton, CRect rect, CWnd* pWnd, BOOL bHighlight) override;
+    void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText) override;
+    void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
+    void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, BOOL bHighlighted, BOOL bRadio) override;
+    void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
+    void OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize) override;
+    void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
+                                BOOL bDisabled) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
+    void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
+    int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
+
+    // --- operations the family adds ---
+    virtual COLORREF GetFrameBorderColor(BOOL bActive);
+    virtual CBrush* GetCaptionBackgroundBrush(BOOL bActive, BOOL bDialogLike);
+    virtual void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive, BOOL bEnabled);
+    virtual int GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled);
+    virtual void OnDrawCaptionText(CDC* pDC, CRect rect, const CString& text, BOOL bActive, BOOL bRTL);
+    virtual void OnDrawFrameCaption(CDC* pDC, CRect captionRect, DWORD dwStyle, DWORD dwExStyle, const CString& text,
+                                    HICON hIcon, BOOL bActive, const CaptionButtonList& captionButtons,
+                                    CSize frameOffset);
+    virtual BOOL IsGridHeaderFlat();
+    virtual COLORREF GetAccentColor();
+    virtual void OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive);
+    virtual BOOL IsRibbonColoredCaption();
+    virtual BOOL IsRibbonMainPanelFramed();
+    virtual COLORREF GetCaptionTextColorOverride(CZUVIRibbonBar* pRibbonBar);
+    virtual BOOL IsAccentColorUsed();
+    virtual void OnUpdateAccentColors();
+
+    // --- class-wide settings, shared by every theme of the family ---
+    static PaletteStyle m_Style;
+    static COLORREF m_clrAccent;
+    // 0 the default accent, 1 to 9 the accent table, -1 the system colorization, INT_MAX keeps m_clrAccent
+    static int m_nAccentIndex;
+    static int m_nCustomAccentIndex;  // INT_MAX: none
+    static COLORREF m_clrCustomAccent;
+    static COLORREF m_clrCustomFrame;
+    static COLORREF m_clrCustomCaptionText;
+    static COLORREF m_clrCustomInactiveCaptionText;  // none: the active caption's custom text colour
+    static BOOL m_bAutoRecolorImages;
+    static BOOL m_bFlatSliders;
+
+    static constexpr COLORREF kDefaultAccent = RGB(0, 122, 204);
+
+    // --- the palette, rebuilt with the system colours ---
+    BOOL m_bIsAccentLight = FALSE;
+    CBrush m_brAccent;
+    CBrush m_brAccentLight;
+    CBrush m_brCustomFrame;  // empty while there is no custom frame colour
+    COLORREF m_clrAccentHilite = 0;
+    COLORREF m_clrAccentLight = 0;
+    CBrush m_brAccentHilite;
+    COLORREF m_clrAccentText = 0;
+    COLORREF m_clrTextDisabled = 0;
+    COLORREF m_clrBarGripper = 0;
+    COLORREF m_clrControlText = 0;
+    COLORREF m_clrTabBack = 0;
+    COLORREF m_clrPressedText = 0;
+    BOOL m_bRibbonCheckedFrame = TRUE;
+    COLORREF m_clrRibbonBack = 0;
+    CBrush m_brRibbonBack;
+    COLORREF m_clrControlBack = 0;
+    CBrush m_brControlBack;
+    COLORREF m_clrDialogBack = 0;
+    COLORREF m_clrLightGrayText = 0;
+    COLORREF m_clrFocusedBorder = 0;
+    COLORREF m_clrDialogHeader = 0;
+    COLORREF m_clrCaptionText = 0;
+    COLORREF m_clrInactiveCaptionText = 0;
+    COLORREF m_clrInactiveFrameBorder = 0;
+    COLORREF m_clrGridCaption = 0;
+    COLORREF m_clrComboButtonBack = 0;
+    COLORREF m_clrAutoHideButton = 0;
+    COLORREF m_clrAutoHideButtonHot = 0;
+    COLORREF m_clrCaptionButtonHot = 0;
+    CBrush m_brCaptionButtonHot;
+    COLORREF m_clrCaptionButtonPressed = 0;
+    CBrush m_brCaptionButtonPressed;
+    COLORREF m_clrGrayGlyph = 0;
+    COLORREF m_clrFrameBack = 0;
+    COLORREF m_clrToolbarBorder = kNoColor;        // blue palette only
+    COLORREF m_clrToolbarButtonBorder = kNoColor;  // blue palette only
+    CWnd* m_pNcPaintWnd = nullptr;                 // the window whose caption is being painted
+    std::unique_ptr<CZUVISVGImage> m_pOutlineButtonImage;
+    BOOL m_bIsRibbonProgressBar = FALSE;
+    BOOL m_bProgressBarBorder = TRUE;
+
+    // The older themes have no slot for these; the family's drawing reads them.
+    COLORREF m_clrLight = 0;
+    CBrush m_brGridCaption;
+    CBrush m_brDialogHeader;
+
+    // --- tab windows and tab controls ---
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
+                          COLORREF clrText) override;
+    void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                            CPen* pPen) override;
+    void OnDrawTabsFrame(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, BOOL bVertical, CRect edgeRect, CBrush* pFaceBrush,
+                         CPen* pPen) override;
+    void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
+                           CBrush*& pBlackBrush) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    COLORREF GetActiveTabBkColor(CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
+    int GetTabActiveExtraHeight(CZUVIBaseTabWnd* pTabWnd) override;
+    BOOL HasTabOwnColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
+                          BOOL bSeparator) override;
+    int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex, BOOL bActive,
+                           BOOL bHighlighted) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+
+    // --- bars, toolbar buttons and status bar ---
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                             BOOL bNonClient) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar) override;
+    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CZUVIToolbarButton* pButton) override;
+    void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
+    HBRUSH GetToolbarEditColors(CZUVIToolbarButton* pButton, COLORREF& clrText, COLORREF& clrBackground) override;
+    COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE) override;
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
+
+    // --- docking panes, mini-frames, auto-hide buttons and sliders ---
+    COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
+    void OnDrawPaneCaptionText(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, const CString& text,
+                               CRect rect) override;
+    void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
+                             BOOL bMaximised, BOOL bDisabled, int nGlyphId) override;
+    void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
+                                 CPoint point) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
+    void OnFillFrameBackground(CDC* pDC, CRect rect, CWnd* pWnd) override;
+    void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
+                                    CZUVIAutoHideButton* pButton) override;
+    COLORREF GetAutoHideButtonTextColor(CZUVIAutoHideButton* pButton) override;
+    int GetSmartDockingStyle() override;
+    void OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide) override;
+    void OnDrawSplitterBar(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect& rect) override;
+
+    // --- Outlook bar, tasks pane, caption bar and popup windows ---
+    void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+    void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    void OnDrawOutlookBarFrame(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    int GetOutlookScrollButtonImageState(BOOL bDisabled) override;
+    void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                 BOOL bCollapsible) override;
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
+    COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
+    void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,
+                                BOOL bFlat) override;
+    void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                    BOOL bHighlighted, BOOL bDisabled) override;
+    void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                      BOOL bHighlighted) override;
+    void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, CZUVIPopupWindow* pPopupWnd, int nCornerSize) override;
+    COLORREF GetPopupWindowBorderColor() override;
+    COLORREF GetPopupWindowLinkTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bHover) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
+    // The strip that stands for an auto-hide button, in its normal or hot colour.
+    virtual void OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton);
+    // Answers the caption text colour.
+    virtual COLORREF OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
+                                             BOOL bSpecial, BOOL bFocused);
+
+protected:
+    // The colour operations of the family's palette tables.
+    static COLORREF Darker(COLORREF color, double ratio);
+    static COLORREF Lighter(COLORREF color, double ratio);
+    static COLORREF Lightness(COLORREF color, double lightness);
+    static COLORREF Scale(COLORREF color, int percentage);
+    static COLORREF Mix(COLORREF color, COLORREF other);
+    static COLORREF Contrast(COLORREF color);
+    // More than 8 bits per pixel, no high contrast: the family's own look applies.
+    static BOOL IsRich() { return IsRichColor(); }
+
+    // The menu glyph set's colour variants as the family recolours them.
+    enum GlyphVariant
+    {
+        GlyphNormal = 0,
+        GlyphGray = 1,
+        GlyphDisabledOnLight = 2,
+        GlyphWhite = 3,
+        GlyphDisabledOnDark = 4,
+        GlyphAccent = 5
+    };
+    static BOOL IsBluePalette() { return m_Style == Blue; }
+    static BOOL IsDarkPalette() { return m_Style == Dark; }
+    // A tab's own colour as a strip along its edge away from the page; the content rectangle shrinks.
+    static void DrawTabColorStrip(CDC* pDC, CRect& tabRect, COLORREF color, const CZUVIBaseTabWnd& tabs, int nInset);
+
+    // Steps of OnUpdateAccentColors the derived themes rerun or replace.
+    void ResolveAccent();
+    void UpdateAccentVariants(BOOL bDarkColumn);
+    void UpdateSelectionColors();
+    void RecolorGlyphs();
+    // The rows that follow from the values stored before them; VS2013 reruns them after its changes.
+    void UpdateDerivedColors();
+
+private:
+    friend class CZUVIVisualManagerVS2012TestAccess;
+
+    void UpdatePaletteColors();
+    void UpdateBluePaletteColors();
+    void RecreateBrushes();
+    void RecreateGripperBrushes();
+
+    // --- tab windows and tab controls ---
+    BOOL IsFlatTabLook(const CZUVIBaseTabWnd& tabs, int nTabIndex) const;
+    void DrawOlderTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
+    void DrawTabSeparator(CDC* pDC, CRect& tabRect, int nTabIndex, BOOL bActive, const CZUVIBaseTabWnd& tabs);
+    void FillActiveOrHotTab(CDC* pDC, const CRect& tabRect, BOOL bActive, BOOL bColored, const CZUVIBaseTabWnd& tabs);
+    COLORREF FlatTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot);
+    COLORREF ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText);
+    COLORREF TabBorderColor(const CZUVIBaseTabWnd& tabs) const;
+
+    // --- bars, toolbar buttons and status bar ---
+    BOOL FillBarByKind(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect, const CRect& clipRect,
+                       BOOL bNonClient);
+    BOOL FillDialogLikeBar(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect);
+    void DrawToolbarEdges(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect);
+    void FillGripPattern(CDC* pDC, const CRect& band, CBrush* pPattern);
+    void FillMenuBarButtonWithMenu(CDC* pDC, CZUVIToolbarMenuButton& button, CRect rect);
+    static void FillUnthemedDarkButton(CDC* pDC, CZUVIToolbarButton& button, CRect rect, int nState);
+    COLORREF ButtonBorderColor(CZUVIToolbarButton& button, int nState) const;
+    COLORREF OutlookButtonTextColor(CZUVIToolbarButton& button, int nState);
+
+    // --- docking panes, mini-frames, auto-hide buttons and sliders ---
+    void DrawCaptionGrip(CDC* pDC, CRect gripRect, CZUVIBaseControlBar* pBar, BOOL bActive);
+    int CaptionButtonGlyphVariant(const CZUVICaptionButton* pButton, BOOL bActive, BOOL bDisabled) const;
+    void DrawFlatSlider(CDC* pDC, CZUVISlider& slider, const CRect& rect);
+    static void DrawVerticalSlider(CDC* pDC, CZUVISlider& slider, const CRect& rect);
+
+    // --- Outlook bar, tasks pane, caption bar and popup windows ---
+    COLORREF FillGroupCaption(CDC* pDC, CZUVITasksPaneGroup& group, BOOL bHighlighted, BOOL bWindowCaption);
+    int DrawGroupExpandBox(CDC* pDC, const CZUVITasksPaneGroup& group);
+    int DrawTaskImage(CDC* pDC, const CZUVITasksPaneTask& task, CImageList* pImageList);
+    COLORREF TaskTextColor(const CZUVITasksPaneTask& task, BOOL bHighlighted);
+    void FillPopupBehindButton(CDC* pDC, CZUVIPopupWndButton& button);
+    void DrawPopupCaptionGrip(CDC* pDC, const CRect& captionRect);
 };
 
 class CZUVIVisualManagerVS2013 : public CZUVIVisualManagerVS2012
@@ -21,6 +344,25 @@ class CZUVIVisualManagerVS2013 : public CZUVIVisualManagerVS2012
 public:
     explicit CZUVIVisualManagerVS2013(BOOL bTemporary = FALSE);
     ~CZUVIVisualManagerVS2013() override;
+
+    void OnUpdateBarColors() override;
+    void OnUpdateAccentColors() override;
+
+    // --- popup menus ---
+    void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+
+    // --- tab windows and tab controls ---
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+
+private:
+    void UpdateChangedColors();
+
+    // --- tab windows and tab controls ---
+    void FillHotPageTab(CDC* pDC, CRect tabRect, const CZUVIBaseTabWnd& tabs);
+    static void OutlineActivePageTab(CDC* pDC, const CRect& tabRect, const CZUVIBaseTabWnd& tabs);
+    COLORREF PageTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot) const;
 };
 
 class CZUVIVisualManagerVS2019 : public CZUVIVisualManagerVS2013
@@ -30,4 +372,40 @@ class CZUVIVisualManagerVS2019 : public CZUVIVisualManagerVS2013
 public:
     explicit CZUVIVisualManagerVS2019(BOOL bTemporary = FALSE);
     ~CZUVIVisualManagerVS2019() override;
+
+    void OnUpdateBarColors() override;
+    COLORREF GetAccentColor() override;
+    void OnUpdateAccentColors() override;
+
+    // --- popup menus ---
+    void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText) override;
+    void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+
+    // Blue palette only; none otherwise.
+    COLORREF m_clrActivePaneCaption = kNoColor;
+    COLORREF m_clrInactivePaneCaption = kNoColor;
+    COLORREF m_clrComboHotBorder = kNoColor;
+
+    // --- tab windows, docking panes and the Outlook bar ---
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                            CPen* pPen) override;
+    COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
+    void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
+                             BOOL bMaximised, BOOL bDisabled, int nGlyphId) override;
+    void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
+                                 CPoint point) override;
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+
+private:
+    void UpdateBluePalette();
+
+    // --- tab windows ---
+    BOOL LendsPaneCaptionColor(const CZUVIBaseTabWnd* pTabWnd) const;
 };
+
+// Scale(colour, 85) when strong, else Scale(colour, 95): the family's planner and grid shading.
+COLORREF DarkenColorPercent(COLORREF color, int nUnused, BOOL bStrong);

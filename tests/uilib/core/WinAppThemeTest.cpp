@@ -228,7 +228,7 @@ TEST_F(WinAppThemeTest, SwitchReachesTheMainFramesTabsToolbarsAndTabbedPanes)
     app.SetVisualTheme(App::ThemeVS2005);
     EXPECT_EQ(pFrame->GetMDITabSettings().m_nTabStyle, 5);
     EXPECT_TRUE(pFrame->AreMDITabs());
-    EXPECT_FALSE(toolBar.IsRoundShape());
+    EXPECT_TRUE(toolBar.IsRoundShape()) << "the 2005 look keeps the rounded toolbars of Office 2003";
     EXPECT_EQ(tabbedPane.GetVisualTheme(), App::ThemeVS2005);
 
     pFrame->EnableMDITabbedGroups(TRUE, MDITabSettings());

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace
@@ -284,11 +283,21 @@ TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)
 class SvgHostile : public ::testing::Test
 {
 protected:
+    // Timed in the thread's own processor time, so that other processes on the machine do not count.
     void Read(const std::string& text)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         m_document = std::make_unique<SvgDocument>(text);
-        m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m_seconds = ThreadSeconds() - start;
+    }
+
+    static double ThreadSeconds()
+    {
+        FILETIME created{}, exited{}, kernel{}, user{};
+        ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+        const auto toTicks = [](const FILETIME& time)
+        { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+        return double(toTicks(kernel) + toTicks(user)) / 1e7;
     }
 
     std::unique_ptr<SvgDocument> m_document;

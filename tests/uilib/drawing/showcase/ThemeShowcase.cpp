@@ -1,8 +1,9 @@
 // A window for a person to look at: the current theme paints a bar with its gripper and separator,
 // toolbar button states, check boxes, radio buttons, switches and badges, a popup menu, the menu
 // glyphs, a nine-part skin and a shadow, then the parts of tabs, a ribbon, a grid, scroll bar and
-// slider, a tasks pane, a tooltip and a progress bar, each with its label. "--theme N" installs the
-// theme of id N through the workspace's theme switch (the base look without it). Run it with
+// slider, a tasks pane, a tooltip and a progress bar, each with its label. A theme chooser at the top
+// right lists every theme id of the workspace's theme switch by name and switches the live window;
+// "--theme N" starts with the theme of id N (the base look without it), for screenshots. Run it with
 // scripts/screenshot.sh.
 #include "ControlPartSamples.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -14,6 +15,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/docking/ZUVIThemeSelectorComboBox.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
@@ -24,13 +26,19 @@ namespace
 {
 using showcase::Label;
 
+constexpr UINT kThemeChooserID = 100;
+
 class CThemeShowcaseWnd : public CZUVIWnd
 {
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();
+    afx_msg void OnThemeChosen();
     DECLARE_MESSAGE_MAP()
 
 private:
+    void FillThemeChooser();
+    void ShowThemeInTitle();
     void DrawBars(CDC& dc, int y);
     void DrawButtons(CDC& dc, int y);
     void DrawMenu(CDC& dc, int x, int y);
@@ -40,11 +48,68 @@ private:
 
     CZUVIVisualManager* Theme() { return CZUVIVisualManager::GetCurrentManager(); }
     CZUVIControlRenderer m_skin;
+    CZUVIThemeSelectorComboBox m_themeChooser;
 };
 
 BEGIN_MESSAGE_MAP(CThemeShowcaseWnd, CZUVIWnd)
+ON_WM_CREATE()
 ON_WM_PAINT()
+ON_CBN_SELCHANGE(kThemeChooserID, &CThemeShowcaseWnd::OnThemeChosen)
 END_MESSAGE_MAP()
+
+CZUVIWinApp& ShowcaseApp()
+{
+    return *static_cast<CZUVIWinApp*>(AfxGetApp());
+}
+
+int CThemeShowcaseWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_themeChooser.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(800, 40, 990, 440), this,
+                               kThemeChooserID))
+        return -1;
+    m_themeChooser.SetFont(&ZUVIGlobalData.regularFont);
+    FillThemeChooser();
+    ShowThemeInTitle();
+    return 0;
+}
+
+// Every id of the theme switch, by its menu label without the mnemonic marks; ids without a name
+// of their own by number.
+void CThemeShowcaseWnd::FillThemeChooser()
+{
+    CZUVIWinApp& app = ShowcaseApp();
+    app.LoadDefaultVisualThemeNames();
+    for (int nTheme = 0; nTheme <= CZUVIWinApp::LastVisualTheme; ++nTheme)
+    {
+        CString label = app.GetVisualThemeLabel(nTheme);
+        label.Remove(L'&');
+        if (label.IsEmpty())
+            label.Format(L"Theme %d", nTheme);
+        const int nItem = m_themeChooser.AddString(label);
+        m_themeChooser.SetItemData(nItem, DWORD_PTR(nTheme));
+    }
+    m_themeChooser.SelectTheme(app.GetVisualTheme());
+}
+
+void CThemeShowcaseWnd::OnThemeChosen()
+{
+    const int nItem = m_themeChooser.GetCurSel();
+    if (nItem < 0)
+        return;
+    ShowcaseApp().SetVisualTheme(int(m_themeChooser.GetItemData(nItem)));
+    ShowThemeInTitle();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CThemeShowcaseWnd::ShowThemeInTitle()
+{
+    CString title;
+    title.Format(L"Theme %d (%hs)", int(ShowcaseApp().GetVisualTheme()),
+                 CZUVIVisualManager::GetCurrentManager()->GetRuntimeClass()->m_lpszClassName);
+    SetWindowText(title);
+}
 
 void CThemeShowcaseWnd::OnPaint()
 {
@@ -201,13 +266,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     const int nTheme = ThemeFromCommandLine();
     if (nTheme >= 0)
         app.SetVisualTheme(nTheme);
-    CString title;
-    title.Format(L"Theme %d (%hs)", nTheme,
-                 CZUVIVisualManager::GetCurrentManager()->GetRuntimeClass()->m_lpszClassName);
     CThemeShowcaseWnd window;
     const CString windowClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIThemeShowcase");
-    if (!window.CreateEx(0, windowClass, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 1000, 740, nullptr, 0))
+    if (!window.CreateEx(0, windowClass, L"Theme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 1000, 740, nullptr, 0))
         return 1;
+    app.m_pMainWnd = &window;
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
     {
