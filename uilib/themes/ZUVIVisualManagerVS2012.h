@@ -98,6 +98,14 @@ public:
                                BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
                                    BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+    void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition,
+                                 COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText) override;
+    void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                 BOOL bVertical) override;
+    void OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect) override;
+    // The whole flat bar: its background, the done part in the accent and the frame, as the progress
+    // flags ask.
+    virtual BOOL DrawProgressBar(CDC* pDC, CRect rect, CRect doneRect);
 
     // --- edits, combo boxes, lists and control colours ---
     COLORREF GetControlTextColor(CWnd* pControl) override;

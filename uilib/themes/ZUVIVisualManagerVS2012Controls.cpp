@@ -5,12 +5,14 @@
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 
 #include <algorithm>
 
@@ -245,4 +247,101 @@ void CZUVIVisualManagerVS2012::OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBa
 COLORREF CZUVIVisualManagerVS2012::ScrollBarBackColor() const
 {
     return m_Style == Dark ? m_clrHighlight : ZUVIGlobalData.barFaceColor;
+}
+
+BOOL CZUVIVisualManagerVS2012::DrawProgressBar(CDC* pDC, CRect rect, CRect doneRect)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const COLORREF clrFrame = m_bIsRibbonProgressBar ? g.barHighlightColor : g.buttonDarkShadowColor;
+    COLORREF clrBack = kNoColor;
+    if (m_bIsRibbonProgressBar || IsDarkTheme())
+        clrBack = m_clrAccentHilite;
+    else if (!m_bProgressBarBorder)
+        clrBack = Lightness(m_clrAccentHilite, 0.9);
+    const COLORREF clrDone = m_bIsAccentLight ? m_clrAccentText : m_clrAccent;
+
+    if (m_bProgressBarBorder)
+        doneRect.DeflateRect(1, 1);
+    if (ThemeDraw::OnGlass())
+    {
+        CZUVIDrawManager dm(*pDC);
+        if (clrBack != kNoColor)
+            dm.DrawRect(rect, clrBack, kNoColor);
+        if (!doneRect.IsRectEmpty())
+            dm.DrawRect(doneRect, clrDone, kNoColor);
+        if (m_bProgressBarBorder)
+            dm.DrawRect(rect, kNoColor, clrFrame);
+        return TRUE;
+    }
+    if (clrBack != kNoColor)
+        pDC->FillSolidRect(rect, clrBack);
+    if (!doneRect.IsRectEmpty())
+        pDC->FillSolidRect(doneRect, clrDone);
+    if (m_bProgressBarBorder)
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+    return TRUE;
+}
+
+void CZUVIVisualManagerVS2012::OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
+                                                       CRect innerRect, BOOL bVertical)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawProgressBarBorder(pDC, pProgress, rect, innerRect, bVertical);
+        return;
+    }
+    m_bIsRibbonProgressBar = FALSE;
+    m_bProgressBarBorder =
+        pProgress == nullptr || !::IsWindow(pProgress->GetSafeHwnd()) || (pProgress->GetStyle() & WS_BORDER) != 0;
+    DrawProgressBar(pDC, rect, innerRect);
+}
+
+void CZUVIVisualManagerVS2012::OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect)
+{
+    if (!IsRich() || pProgress == nullptr || !pProgress->IsVisualManagerStyle() || pProgress->GetBarColor() != kNoColor)
+    {
+        CZUVIVisualManagerVS2010::OnFillProgressBar(pDC, pProgress, rect);
+        return;
+    }
+    if (pProgress->IsOnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, m_clrAccent, kNoColor);
+    else
+        pDC->FillRect(rect, &m_brAccent);
+}
+
+void CZUVIVisualManagerVS2012::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal,
+                                                       int nPosition, COLORREF clrBar, COLORREF clrGradientEnd,
+                                                       COLORREF clrText, BOOL bShowText)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar,
+                                                          clrGradientEnd, clrText, bShowText);
+        return;
+    }
+    CRect doneRect = rect;
+    doneRect.right = nTotal > 0 ? rect.left + ThemeDraw::ProgressShare(rect.Width(), nPosition, nTotal) : rect.left;
+    {
+        const BOOL bWasRibbonBar = m_bIsRibbonProgressBar;
+        m_bIsRibbonProgressBar = TRUE;
+        DrawProgressBar(pDC, rect, doneRect);
+        m_bIsRibbonProgressBar = bWasRibbonBar;
+    }
+    // without a total there is no share to show
+    if (!bShowText || nTotal <= 0)
+        return;
+    CString text;
+    text.Format(L"%d%%", ThemeDraw::ProgressShare(100, nPosition, nTotal));
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
+    CZUVITextColorSelector textColor(*pDC, Contrast(m_clrAccentHilite));
+    constexpr UINT kFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    CRect textRect = rect;
+    pDC->DrawText(text, textRect, kFormat);
+    if (doneRect.IsRectEmpty())
+        return;
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(doneRect);
+    textColor.Set(Contrast(m_bIsAccentLight ? m_clrAccentText : m_clrAccent));
+    textRect = rect;
+    pDC->DrawText(text, textRect, kFormat | DT_NOCLIP);
 }

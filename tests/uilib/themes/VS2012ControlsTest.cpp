@@ -235,3 +235,71 @@ TEST_F(VS2012EditWindows, AReadOnlyEditTakesTheDialogBrushAndAnOrdinaryOneTheCon
     EXPECT_NE(t.GetEditBackgroundBrush(&m_edit), static_cast<HBRUSH>(t.m_brControlBack.GetSafeHandle()));
 }
 }  // namespace vs2012controls
+
+namespace vs2012progress
+{
+using namespace vs2012test;
+using VS2012ProgressPaper = VS2012PaperTest<80, 20>;
+
+TEST_F(VS2012ProgressPaper, ABorderedBarHasNoBackgroundAndAnUnborderedOneALightAccent)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    t.OnDrawProgressBarBorder(&dc, nullptr, CRect(0, 0, 80, 10), CRect(0, 0, 30, 10), FALSE);
+    EXPECT_EQ(At(0, 5), ZUVIGlobalData.buttonDarkShadowColor);
+    EXPECT_EQ(At(15, 0), ZUVIGlobalData.buttonDarkShadowColor);
+    EXPECT_EQ(At(15, 5), t.m_clrAccent);
+    EXPECT_EQ(At(29, 5), kThemePaperColor);  // the done part is one pixel in
+    EXPECT_EQ(At(50, 5), kThemePaperColor);
+
+    t.m_bProgressBarBorder = FALSE;
+    EXPECT_TRUE(t.DrawProgressBar(&dc, CRect(0, 10, 80, 20), CRect(0, 10, 30, 20)));
+    EXPECT_EQ(At(0, 15), t.m_clrAccent);
+    EXPECT_EQ(At(29, 15), t.m_clrAccent);
+    EXPECT_EQ(At(50, 15), CZUVIDrawManager::SetColorLightness(t.m_clrAccentHilite, 0.9));
+}
+
+TEST_F(VS2012ProgressPaper, TheStatusBarShowsThePercentageInEachPartsContrastColour)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    const CRect rect(0, 0, 80, 20);
+    t.m_bIsRibbonProgressBar = FALSE;
+    t.OnDrawStatusBarProgress(&dc, nullptr, rect, 80, 37, kNoColor, kNoColor, kNoColor, TRUE);
+    EXPECT_FALSE(t.m_bIsRibbonProgressBar);
+    EXPECT_EQ(At(0, 10), ZUVIGlobalData.barHighlightColor);  // the status bar frame
+
+    // the same text on the plain background, as drawn by hand
+    DibDC expected{80, 20};
+    expected.Fill(kThemePaper);
+    expected.Cdc().FillSolidRect(rect, t.m_clrAccentHilite);
+    expected.Cdc().SetBkMode(TRANSPARENT);
+    expected.Cdc().SetTextColor(CZUVIDrawManager::GetContrastColor(t.m_clrAccentHilite, kNoColor));
+    CRect textRect = rect;
+    expected.Cdc().DrawText(L"46%", textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    int nTextPixels = 0;
+    for (int y = 1; y < 19; ++y)
+        for (int x = 38; x < 79; ++x)
+        {
+            EXPECT_EQ(At(x, y), SampleColor(expected, x, y)) << x << "," << y;
+            nTextPixels += SampleColor(expected, x, y) != t.m_clrAccentHilite;
+        }
+    EXPECT_GT(nTextPixels, 10);
+
+    // over the done part the text takes the contrast of the accent fill
+    const COLORREF clrDoneText = CZUVIDrawManager::GetContrastColor(t.m_clrAccent, kNoColor);
+    int nDoneText = 0;
+    for (int y = 1; y < 19; ++y)
+        for (int x = 1; x < 36; ++x)
+        {
+            EXPECT_TRUE(At(x, y) == t.m_clrAccent || At(x, y) == clrDoneText) << x << "," << y;
+            nDoneText += At(x, y) == clrDoneText;
+        }
+    EXPECT_GT(nDoneText, 0);
+}
+
+TEST_F(VS2012ProgressPaper, AZeroTotalDrawsAnEmptyBarAndNoText)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    t.OnDrawStatusBarProgress(&dc, nullptr, CRect(0, 0, 80, 20), 0, 5, kNoColor, kNoColor, kNoColor, TRUE);
+    EXPECT_EQ(CountColor(dib, t.m_clrAccentHilite, CRect(1, 1, 79, 19)), 78 * 18);
+}
+}  // namespace vs2012progress
