@@ -125,6 +125,13 @@ public:
                                 BOOL bSelected) override;
     COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
     COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    COLORREF GetListControlBkColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
 
     // --- operations the family adds ---
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
@@ -232,6 +239,11 @@ private:
     // --- check boxes, buttons, progress bars and scroll bars ---
     void DrawCheckBoxMark(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
     COLORREF ScrollBarBackColor() const;
+
+    // --- edits, combo boxes, lists and control colours ---
+    void DrawDialogComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted);
+    void DrawToolbarComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted);
+    COLORREF UnfocusedSelectionColor();
 
     void UpdatePaletteColors();
     void UpdateBluePaletteColors();

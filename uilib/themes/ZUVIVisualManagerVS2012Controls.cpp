@@ -161,7 +161,7 @@ BOOL CZUVIVisualManagerVS2012::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButto
     COLORREF clrBorder = m_Style == Dark ? g.barShadowColor : g.barDarkShadowColor;
     if (bEnabled && pButton->IsDefaultButton())
         clrBorder = m_clrAccentText;
-    CBrush* pFill = m_Style == Blue ? const_cast<CBrush*>(&g.barFaceBrush) : &m_brControlBack;
+    CBrush* pFill = m_Style == Blue ? &ZUVIGlobalData.barFaceBrush : &m_brControlBack;
 
     if (bEnabled)
     {

@@ -3,6 +3,7 @@
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/controls/ZUVIEdit.h"
@@ -10,6 +11,8 @@
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 
 namespace
 {
@@ -182,4 +185,113 @@ COLORREF CZUVIVisualManagerVS2012::GetSelectionTextColor(CWnd* pControl, BOOL bS
     const BOOL bLightHilite =
         GetRValue(m_clrAccentHilite) > 128 && GetGValue(m_clrAccentHilite) > 128 && GetBValue(m_clrAccentHilite) > 128;
     return bLightHilite ? RGB(30, 30, 30) : RGB(241, 241, 241);
+}
+
+void CZUVIVisualManagerVS2012::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped,
+                                                     BOOL bHighlighted, CZUVIToolbarButton* pButton)
+{
+    if (!IsRich() || ThemeDraw::OnGlass() || m_Style == Blue)
+    {
+        CZUVIVisualManagerVS2010::OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, pButton);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (bDisabled)
+    {
+        pDC->FillSolidRect(rect, g.barFaceColor);
+        CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Silver);
+        return;
+    }
+    auto* pCombo = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, pButton);
+    if (pCombo != nullptr && pCombo->IsControlCombo())
+        DrawDialogComboDropButton(pDC, rect, bDropped, bHighlighted);
+    else
+        DrawToolbarComboDropButton(pDC, rect, bDropped, bHighlighted);
+}
+
+void CZUVIVisualManagerVS2012::DrawDialogComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted)
+{
+    CBrush* pFill = &ZUVIGlobalData.barFaceBrush;
+    COLORREF clrReference = ZUVIGlobalData.barFaceColor;
+    if (bDropped)
+    {
+        pFill = &m_brHighlightDn;
+        clrReference = m_clrHighlightDn;
+    }
+    else if (bHighlighted)
+    {
+        pFill = &m_brAccentHilite;
+        clrReference = m_clrAccentHilite;
+    }
+    pDC->FillRect(rect, pFill);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
+                            CZUVIMenuGlyphSet::GetVariantForColor(clrReference, TRUE));
+    if (bDropped || bHighlighted)
+        pDC->Draw3dRect(rect, m_clrFocusedBorder, m_clrFocusedBorder);
+}
+
+void CZUVIVisualManagerVS2012::DrawToolbarComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted)
+{
+    if ((bDropped || bHighlighted) && !IsDarkTheme())
+        rect.InflateRect(0, 1, 1, 1);
+    int nVariant = CZUVIMenuGlyphSet::Gray;
+    if (bDropped)
+    {
+        pDC->FillRect(rect, &m_brHighlightDn);
+        nVariant = m_bIsAccentLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::White;
+    }
+    else if (bHighlighted)
+    {
+        pDC->FillSolidRect(rect, m_clrComboButtonBack);
+        const COLORREF clrLine = m_bIsAccentLight ? m_clrHighlightDn : m_clrAccent;
+        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), clrLine);
+        nVariant = CZUVIMenuGlyphSet::Black;
+    }
+    else
+        pDC->FillSolidRect(rect, m_clrComboItemArea);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, nVariant);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlBkColor(CZUVIListCtrl* pListCtrl)
+{
+    if (!IsRich() || m_Style != Dark)
+        return CZUVIVisualManagerVS2010::GetListControlBkColor(pListCtrl);
+    return ZUVIGlobalData.barLightColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetListControlItemBkColor(pListCtrl, bFocused, bDisabled);
+    return bFocused ? m_clrAccent : UnfocusedSelectionColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetListControlItemTextColor(pListCtrl, bFocused, bDisabled);
+    return bFocused ? Contrast(m_clrAccent) : ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                         BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    if (!bSelected)
+        return m_clrControlBack;
+    return bFocused ? m_clrAccent : UnfocusedSelectionColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                           BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    return bSelected && bFocused ? GetAccentTextColor() : ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::UnfocusedSelectionColor()
+{
+    return IsDarkTheme() ? ZUVIGlobalData.barLightColor : ZUVIGlobalData.barShadowColor;
 }

@@ -4,6 +4,7 @@
 // the focus colour, and the colour answers of lists and selections.
 
 #include "VS2012TestSupport.h"
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -303,3 +304,56 @@ TEST_F(VS2012ProgressPaper, AZeroTotalDrawsAnEmptyBarAndNoText)
     EXPECT_EQ(CountColor(dib, t.m_clrAccentHilite, CRect(1, 1, 79, 19)), 78 * 18);
 }
 }  // namespace vs2012progress
+
+namespace vs2012combo
+{
+using namespace vs2012test;
+using VS2012ComboPaper = VS2012PaperTest<60, 20>;
+
+TEST_F(VS2012ComboPaper, AToolbarDropButtonGrowsWhenHotAndCarriesALeftLine)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    t.OnDrawComboDropButton(&dc, CRect(0, 2, 16, 18), FALSE, FALSE, FALSE, nullptr);
+    EXPECT_EQ(At(8, 2), t.m_clrComboItemArea);
+    EXPECT_EQ(At(8, 1), kThemePaperColor);
+
+    t.OnDrawComboDropButton(&dc, CRect(30, 2, 46, 18), FALSE, FALSE, TRUE, nullptr);
+    EXPECT_EQ(At(38, 1), t.m_clrComboButtonBack);
+    EXPECT_EQ(At(46, 10), t.m_clrComboButtonBack);
+    EXPECT_EQ(At(38, 18), t.m_clrComboButtonBack);
+    EXPECT_EQ(At(30, 10), t.m_bIsAccentLight ? t.m_clrHighlightDn : t.m_clrAccent);
+    EXPECT_GT(CountNear(dib, t.m_clrAccent, CRect(31, 2, 46, 18)), 2);
+}
+
+TEST_F(VS2012ComboPaper, ADialogComboButtonIsFramedInTheFocusColourWhenHotOrDropped)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    CZUVIToolbarComboBoxButton button;
+    button.SetControlCombo(TRUE);
+    t.OnDrawComboDropButton(&dc, CRect(0, 2, 16, 18), FALSE, FALSE, FALSE, &button);
+    EXPECT_EQ(At(0, 10), ZUVIGlobalData.barFaceColor);
+    t.OnDrawComboDropButton(&dc, CRect(20, 2, 36, 18), FALSE, FALSE, TRUE, &button);
+    EXPECT_EQ(At(20, 10), t.m_clrFocusedBorder);
+    EXPECT_EQ(At(22, 4), t.m_clrAccentHilite);
+    t.OnDrawComboDropButton(&dc, CRect(40, 2, 56, 18), FALSE, TRUE, FALSE, &button);
+    EXPECT_EQ(At(40, 10), t.m_clrFocusedBorder);
+    EXPECT_EQ(At(42, 4), t.m_clrHighlightDn);
+}
+
+TEST_F(VS2012ComboPaper, SelectedListAndTreeItemsTakeTheAccentOnlyWithFocus)
+{
+    for (VS2012::PaletteStyle style : {VS2012::Light, VS2012::Dark})
+    {
+        VS2012& t = Use(Class2012, style);
+        const COLORREF clrUnfocused =
+            style == VS2012::Dark ? ZUVIGlobalData.barLightColor : ZUVIGlobalData.barShadowColor;
+        EXPECT_EQ(t.GetListControlItemBkColor(nullptr, TRUE, FALSE), t.m_clrAccent);
+        EXPECT_EQ(t.GetListControlItemBkColor(nullptr, FALSE, FALSE), clrUnfocused);
+        EXPECT_EQ(t.GetListControlItemTextColor(nullptr, FALSE, FALSE), ZUVIGlobalData.barTextColor);
+        EXPECT_EQ(t.GetTreeControlBkColor(nullptr, FALSE, FALSE, FALSE), t.m_clrControlBack);
+        EXPECT_EQ(t.GetTreeControlBkColor(nullptr, TRUE, TRUE, FALSE), t.m_clrAccent);
+        EXPECT_EQ(t.GetTreeControlBkColor(nullptr, TRUE, FALSE, FALSE), clrUnfocused);
+        EXPECT_EQ(t.GetTreeControlTextColor(nullptr, TRUE, TRUE, FALSE), t.GetAccentTextColor());
+    }
+}
+}  // namespace vs2012combo
