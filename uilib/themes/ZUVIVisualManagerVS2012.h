@@ -88,6 +88,52 @@ public:
     int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
     int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
 
+    // --- check boxes, buttons, progress bars and scroll bars ---
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
+    COLORREF GetProgressBarFillColor(CZUVIProgressCtrl* pProgress) override;
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                              BOOL bPressed, BOOL bDisabled) override;
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                   BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+    void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition,
+                                 COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText) override;
+    void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                 BOOL bVertical) override;
+    void OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect) override;
+    // The whole flat bar: its background, the done part in the accent and the frame, as the progress
+    // flags ask.
+    virtual BOOL DrawProgressBar(CDC* pDC, CRect rect, CRect doneRect);
+
+    // --- edits, combo boxes, lists and control colours ---
+    COLORREF GetControlTextColor(CWnd* pControl) override;
+    COLORREF GetDisabledTextColor() override;
+    COLORREF GetLightGrayTextColor() override;
+    COLORREF GetWindowBkColor() override;
+    COLORREF GetWindowTextColor() override;
+    HBRUSH GetEditBackgroundBrush(CZUVIEdit* pEdit) override;
+    COLORREF GetEditTextColor(CZUVIEdit* pEdit) override;
+    COLORREF GetListControlTextColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetComboBoxTextColor(CZUVIToolbarButton* pButton, BOOL bDisabled) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+    COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+                               BOOL bSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
+                                BOOL bSelected) override;
+    COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    COLORREF GetListControlBkColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+
     // --- operations the family adds ---
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
     virtual CBrush* GetCaptionBackgroundBrush(BOOL bActive, BOOL bDialogLike);
@@ -296,6 +342,15 @@ protected:
 
 private:
     friend class CZUVIVisualManagerVS2012TestAccess;
+
+    // --- check boxes, buttons, progress bars and scroll bars ---
+    void DrawCheckBoxMark(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
+    COLORREF ScrollBarBackColor() const;
+
+    // --- edits, combo boxes, lists and control colours ---
+    void DrawDialogComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted);
+    void DrawToolbarComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted);
+    COLORREF UnfocusedSelectionColor();
 
     void UpdatePaletteColors();
     void UpdateBluePaletteColors();

@@ -1,0 +1,297 @@
+// Edit-like controls and lists of the Visual Studio 2012 family: the control back colour of the
+// palette, accent-filled selections and a two-pixel border that takes the focus colour.
+
+#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+
+namespace
+{
+constexpr COLORREF kDefaultTextColor = 0xFF000000;
+
+BOOL HasFocusWithin(CWnd* pWnd)
+{
+    const HWND hFocus = ::GetFocus();
+    return hFocus != nullptr && (hFocus == pWnd->GetSafeHwnd() || ::IsChild(pWnd->GetSafeHwnd(), hFocus));
+}
+
+BOOL IsEditLike(CWnd* pWnd)
+{
+    return pWnd->IsKindOf(RUNTIME_CLASS(CZUVIEdit)) || pWnd->IsKindOf(RUNTIME_CLASS(CZUVIComboBox)) ||
+           pWnd->IsKindOf(RUNTIME_CLASS(CZUVIIPAddressCtrl));
+}
+
+BOOL IsDroppedCombo(CWnd* pWnd)
+{
+    return pWnd->IsKindOf(RUNTIME_CLASS(CZUVIComboBox)) && pWnd->SendMessage(CB_GETDROPPEDSTATE) != 0;
+}
+
+void Frame(CDC* pDC, CRect rect, COLORREF color, BOOL bAlpha)
+{
+    if (bAlpha)
+        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, color);
+    else
+        pDC->Draw3dRect(rect, color, color);
+}
+}  // namespace
+
+COLORREF CZUVIVisualManagerVS2012::GetControlTextColor(CWnd* pControl)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetControlTextColor(pControl);
+    if (pControl != nullptr && ::IsWindow(pControl->GetSafeHwnd()) && !pControl->IsWindowEnabled())
+        return kDefaultTextColor;
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIButton, pControl);
+    if (pButton != nullptr && pButton->IsPressed())
+        return kDefaultTextColor;
+    return IsDarkTheme() ? RGB(144, 144, 144) : RGB(90, 90, 90);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetDisabledTextColor()
+{
+    return IsRich() ? m_clrTextDisabled : CZUVIVisualManagerVS2010::GetDisabledTextColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetLightGrayTextColor()
+{
+    return IsRich() ? m_clrLightGrayText : CZUVIVisualManagerVS2010::GetLightGrayTextColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetWindowBkColor()
+{
+    return IsRich() ? m_clrControlBack : CZUVIVisualManagerXP::GetWindowBkColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetWindowTextColor()
+{
+    return IsRich() ? ZUVIGlobalData.barTextColor : CZUVIVisualManagerVS2010::GetWindowTextColor();
+}
+
+HBRUSH CZUVIVisualManagerVS2012::GetEditBackgroundBrush(CZUVIEdit* pEdit)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetEditBackgroundBrush(pEdit);
+    if (pEdit != nullptr && ::IsWindow(pEdit->GetSafeHwnd()) &&
+        ((pEdit->GetStyle() & ES_READONLY) != 0 || !pEdit->IsWindowEnabled()))
+        return GetDialogBackgroundBrush(DYNAMIC_DOWNCAST(CDialog, pEdit->GetParent()));
+    return static_cast<HBRUSH>(m_brControlBack.GetSafeHandle());
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetEditTextColor(CZUVIEdit* pEdit)
+{
+    return IsRich() ? ZUVIGlobalData.barTextColor : CZUVIVisualManagerVS2010::GetEditTextColor(pEdit);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlTextColor(CZUVIListCtrl* pListCtrl)
+{
+    return IsRich() ? ZUVIGlobalData.barTextColor : CZUVIVisualManagerVS2010::GetListControlTextColor(pListCtrl);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetComboBoxTextColor(CZUVIToolbarButton* pButton, BOOL bDisabled)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetComboBoxTextColor(pButton, bDisabled);
+    return bDisabled ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.barTextColor;
+}
+
+void CZUVIVisualManagerVS2012::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawControlBorder(pDC, rect, pWnd, bGlass);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const COLORREF clrInner = IsDarkTheme() ? g.barLightColor : g.barHighlightColor;
+    COLORREF clrOuter = m_clrSeparator;
+    if (pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()) && IsEditLike(pWnd))
+    {
+        if (IsDroppedCombo(pWnd) || HasFocusWithin(pWnd))
+            clrOuter = m_clrFocusedBorder;
+        else if (!pWnd->IsWindowEnabled())
+            clrOuter = m_clrTextDisabled;
+    }
+    Frame(pDC, rect, clrOuter, bGlass);
+    rect.DeflateRect(1, 1);
+    Frame(pDC, rect, clrInner, bGlass);
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::OnFillListBox(pDC, pListBox, clientRect);
+    pDC->FillRect(clientRect, &m_brControlBack);
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+                                                     BOOL bFocused, BOOL bSelected)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
+    if (bSelected)
+    {
+        pDC->FillRect(rect, &m_brAccent);
+        return GetAccentTextColor();
+    }
+    if (bFocused)
+        pDC->FillRect(rect, &m_brHighlight);
+    return kNoColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect,
+                                                      BOOL bHighlighted, BOOL bSelected)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::OnFillComboBoxItem(pDC, pComboBox, nIndex, rect, bHighlighted, bSelected);
+    if (bSelected)
+    {
+        pDC->FillRect(rect, &m_brAccent);
+        if (bHighlighted)
+            pDC->Draw3dRect(rect, RGB(255, 255, 255), RGB(255, 255, 255));
+        return GetAccentTextColor();
+    }
+    if (bHighlighted)
+    {
+        pDC->Draw3dRect(rect, RGB(255, 255, 255), RGB(255, 255, 255));
+        return kNoColor;
+    }
+    pDC->FillRect(rect, &m_brControlBack);
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetSelectionBkColor(CWnd* pControl, BOOL bSelected)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerXP::GetSelectionBkColor(pControl, bSelected);
+    return bSelected ? m_clrAccentHilite : m_clrControlBack;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetSelectionTextColor(CWnd* pControl, BOOL bSelected)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerXP::GetSelectionTextColor(pControl, bSelected);
+    if (!bSelected)
+        return ZUVIGlobalData.barTextColor;
+    const BOOL bLightHilite =
+        GetRValue(m_clrAccentHilite) > 128 && GetGValue(m_clrAccentHilite) > 128 && GetBValue(m_clrAccentHilite) > 128;
+    return bLightHilite ? RGB(30, 30, 30) : RGB(241, 241, 241);
+}
+
+void CZUVIVisualManagerVS2012::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped,
+                                                     BOOL bHighlighted, CZUVIToolbarButton* pButton)
+{
+    if (!IsRich() || ThemeDraw::OnGlass() || m_Style == Blue)
+    {
+        CZUVIVisualManagerVS2010::OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, pButton);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (bDisabled)
+    {
+        pDC->FillSolidRect(rect, g.barFaceColor);
+        CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, CZUVIMenuGlyphSet::Silver);
+        return;
+    }
+    auto* pCombo = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, pButton);
+    if (pCombo != nullptr && pCombo->IsControlCombo())
+        DrawDialogComboDropButton(pDC, rect, bDropped, bHighlighted);
+    else
+        DrawToolbarComboDropButton(pDC, rect, bDropped, bHighlighted);
+}
+
+void CZUVIVisualManagerVS2012::DrawDialogComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted)
+{
+    CBrush* pFill = &ZUVIGlobalData.barFaceBrush;
+    COLORREF clrReference = ZUVIGlobalData.barFaceColor;
+    if (bDropped)
+    {
+        pFill = &m_brHighlightDn;
+        clrReference = m_clrHighlightDn;
+    }
+    else if (bHighlighted)
+    {
+        pFill = &m_brAccentHilite;
+        clrReference = m_clrAccentHilite;
+    }
+    pDC->FillRect(rect, pFill);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
+                            CZUVIMenuGlyphSet::GetVariantForColor(clrReference, TRUE));
+    if (bDropped || bHighlighted)
+        pDC->Draw3dRect(rect, m_clrFocusedBorder, m_clrFocusedBorder);
+}
+
+void CZUVIVisualManagerVS2012::DrawToolbarComboDropButton(CDC* pDC, CRect rect, BOOL bDropped, BOOL bHighlighted)
+{
+    if ((bDropped || bHighlighted) && !IsDarkTheme())
+        rect.InflateRect(0, 1, 1, 1);
+    int nVariant = CZUVIMenuGlyphSet::Gray;
+    if (bDropped)
+    {
+        pDC->FillRect(rect, &m_brHighlightDn);
+        nVariant = m_bIsAccentLight ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::White;
+    }
+    else if (bHighlighted)
+    {
+        pDC->FillSolidRect(rect, m_clrComboButtonBack);
+        const COLORREF clrLine = m_bIsAccentLight ? m_clrHighlightDn : m_clrAccent;
+        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), clrLine);
+        nVariant = CZUVIMenuGlyphSet::Black;
+    }
+    else
+        pDC->FillSolidRect(rect, m_clrComboItemArea);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, nVariant);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlBkColor(CZUVIListCtrl* pListCtrl)
+{
+    if (!IsRich() || m_Style != Dark)
+        return CZUVIVisualManagerVS2010::GetListControlBkColor(pListCtrl);
+    return ZUVIGlobalData.barLightColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetListControlItemBkColor(pListCtrl, bFocused, bDisabled);
+    return bFocused ? m_clrAccent : UnfocusedSelectionColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetListControlItemTextColor(pListCtrl, bFocused, bDisabled);
+    return bFocused ? Contrast(m_clrAccent) : ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                         BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    if (!bSelected)
+        return m_clrControlBack;
+    return bFocused ? m_clrAccent : UnfocusedSelectionColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                           BOOL bDisabled)
+{
+    if (!IsRich() || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    return bSelected && bFocused ? GetAccentTextColor() : ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::UnfocusedSelectionColor()
+{
+    return IsDarkTheme() ? ZUVIGlobalData.barLightColor : ZUVIGlobalData.barShadowColor;
+}
