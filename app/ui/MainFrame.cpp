@@ -8,7 +8,14 @@
 #include "app/services/TextConversions.h"
 #include "app/services/Utilities.h"
 #include "app/ui/AddressImport.h"
+#include "app/ui/Dlg_About.h"
+#include "app/ui/Dlg_Export.h"
 #include "app/ui/Dlg_MailList_Local.h"
+#include "app/ui/Dlg_NetworkTest.h"
+#include "app/ui/Dlg_Over.h"
+#include "app/ui/Dlg_Start.h"
+#include "app/ui/EmailTableExport.h"
+#include "app/ui/SiblingHandoff.h"
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "uilib/controls/ZUVIMessageBox.h"
@@ -59,6 +66,12 @@ ON_UPDATE_COMMAND_UI(ID_MONITOR_PANEL, &CMainFrame::OnUpdateMonitorPanel)
 ON_COMMAND(ID_NOTHING, &CMainFrame::OnNothing)
 ON_COMMAND(ID_HOME_PAGE, &CMainFrame::OnHomePage)
 ON_COMMAND(ID_FAQ_PAGE, &CMainFrame::OnFaqPage)
+ON_COMMAND(ID_EXPORT_TXT, &CMainFrame::OnExportTxt)
+ON_COMMAND(ID_EXPORT_CSV, &CMainFrame::OnExportCsv)
+ON_COMMAND(ID_EXPORT_TO_SORTER, &CMainFrame::OnExportToSorter)
+ON_COMMAND(ID_EXPORT_TO_SENDER, &CMainFrame::OnExportToSender)
+ON_COMMAND(ID_ABOUT, &CMainFrame::OnAbout)
+ON_COMMAND(ID_NETWORK_TEST, &CMainFrame::OnNetworkTest)
 ON_MESSAGE(WM_VERIFY_FINISHED, &CMainFrame::OnVerifyFinished)
 END_MESSAGE_MAP()
 
@@ -172,7 +185,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         KillTimer(kStartupTimer);
         ShowStyleChooserIfNeeded(*this);
         StartEngineServices();
-        StartWaitingHandoff();
+        if (!StartWaitingHandoff())
+            OnStartWizard();
     }
     CZUVIFrameWnd::OnTimer(nIDEvent);
 }
@@ -225,6 +239,8 @@ void CMainFrame::OnStartWizard()
 {
     // Addresses still on their way into the grid belong to an import: that list is run.
     if (g_AddList.Size() > 0)
+        StartRun();
+    else if (CDlg_Start(*g_pMainList, this).DoModal() == IDOK)
         StartRun();
 }
 
@@ -296,7 +312,38 @@ LRESULT CMainFrame::OnVerifyFinished(WPARAM, LPARAM)
     FlashWindow(TRUE);
     ShowWindow(SW_SHOWNORMAL);
     BringWindowToTop();
+    CDlg_Over(g_pMainList->Pool().Counters().valid, this).DoModal();
     return 0;
+}
+
+void CMainFrame::OnExportTxt()
+{
+    CDlg_Export(kExportText, int(g_EmailTable.Size())).DoModal();
+}
+
+void CMainFrame::OnExportCsv()
+{
+    CDlg_Export(kExportCsv, int(g_EmailTable.Size())).DoModal();
+}
+
+void CMainFrame::OnExportToSorter()
+{
+    ExportToSibling(kSiblingSorter, g_AppConfig.exeDir, g_AppConfig.documentsDir);
+}
+
+void CMainFrame::OnExportToSender()
+{
+    ExportToSibling(kSiblingSender, g_AppConfig.exeDir, g_AppConfig.documentsDir);
+}
+
+void CMainFrame::OnAbout()
+{
+    CDlg_About(this).DoModal();
+}
+
+void CMainFrame::OnNetworkTest()
+{
+    CDlg_NetworkTest(g_AppConfig.netTestHost, this).DoModal();
 }
 
 void CMainFrame::OnClose()

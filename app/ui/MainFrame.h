@@ -46,6 +46,12 @@ protected:
     afx_msg void OnNothing() {}
     afx_msg void OnHomePage();
     afx_msg void OnFaqPage();
+    afx_msg void OnExportTxt();
+    afx_msg void OnExportCsv();
+    afx_msg void OnExportToSorter();
+    afx_msg void OnExportToSender();
+    afx_msg void OnAbout();
+    afx_msg void OnNetworkTest();
     afx_msg LRESULT OnVerifyFinished(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -61,6 +61,15 @@ void LayOutStaleFiles()
     }
 }
 
+// Without a hand-off list the start wizard follows the chooser; the tests bring their own lists.
+constexpr int kWizardFileSourceItem = 1044;
+
+void CloseStartWizard(HWND wizard)
+{
+    g_startup.wizardShown = true;
+    ::PostMessageW(wizard, WM_COMMAND, IDCANCEL, 0);
+}
+
 void AnswerFirstRunChooser(HWND chooser)
 {
     g_startup.chooserShown = true;
@@ -73,6 +82,7 @@ void AnswerFirstRunChooser(HWND chooser)
     g_startup.osTextAfterWhiteClicked = g_AppConfig.osText;
     ClickWindow(::GetDlgItem(chooser, IDCANCEL));
     g_startup.chooserClosedByOk = !::IsWindow(chooser) || !::IsWindowVisible(chooser);
+    WhenWindowWithItemShows(kWizardFileSourceItem, CloseStartWizard);
 }
 
 void StartOnce()
@@ -84,7 +94,7 @@ void StartOnce()
     LayOutStaleFiles();
     WhenWindowWithItemShows(IDC_STYLE_BLUE, AnswerFirstRunChooser);
     g_startup.started = TheApp().InitInstance();
-    PumpUntil([] { return g_startup.chooserShown; }, 20000);
+    PumpUntil([] { return g_startup.wizardShown; }, 20000);
     PumpFor(300);
 }
 

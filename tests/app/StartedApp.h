@@ -14,6 +14,7 @@ struct StartupRecord
 {
     BOOL started = FALSE;
     bool chooserShown = false;
+    bool wizardShown = false;
     int themeWhenChooserOpened = -1;
     std::string chooserRowWhenOpened;
     bool blueCheckedWhenOpened = false;

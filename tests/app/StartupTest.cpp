@@ -52,6 +52,7 @@ TEST(Startup, FirstRunAppliesBlueAsksForAStyleAndTakesTheChoiceAtOnce)
     EXPECT_EQ(record.osTextAfterWhiteClicked.substr(record.osTextAfterWhiteClicked.size() - suffix.size()), suffix);
     EXPECT_TRUE(record.chooserClosedByOk);
     EXPECT_NE(Engine().Port25(), Port25Probe::NotRun) << "the engine's services started after the chooser";
+    EXPECT_TRUE(record.wizardShown) << "without a hand-off list the start wizard opens";
 }
 
 TEST(Startup, ChooserAskedForByTheSettingsShowsTheCurrentStyleAndIsAskedOnlyOnce)
