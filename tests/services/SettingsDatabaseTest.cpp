@@ -212,11 +212,13 @@ TEST(StartupPaths, DataFolderDatabaseAndStaleFiles)
     const fs::path programTree = fs::path(GetProgramFolder().GetString()) / L"utmp-test";
     for (const fs::path& folder : {dataFolder / L"sub", programTree})
         fs::create_directories(folder);
-    const fs::path stale[] = {dataFolder / L"update.utmp", dataFolder / L"sub" / L"a.utmp.old",
-                              programTree / L"b.utmp"};
+    const fs::path stale[] = {dataFolder / L"update.utmp", dataFolder / L"sub" / L"a.utmp", programTree / L"b.utmp"};
     for (const fs::path& file : stale)
         std::ofstream(file) << "x";
-    std::ofstream(dataFolder / L"keep.UTMP") << "x";
+    // Only names that end in ".utmp" are stale.
+    const fs::path kept[] = {dataFolder / L"keep.UTMP", dataFolder / L"sub" / L"a.utmp.old"};
+    for (const fs::path& file : kept)
+        std::ofstream(file) << "x";
 
     const std::string savedDbPath = g_AppConfig.dbPath;
     InitDataPathsAndDatabase();
@@ -231,7 +233,8 @@ TEST(StartupPaths, DataFolderDatabaseAndStaleFiles)
     EXPECT_TRUE(fs::is_directory(dataFolder / L"tmp"));
     for (const fs::path& file : stale)
         EXPECT_FALSE(fs::exists(file)) << file;
-    EXPECT_TRUE(fs::exists(dataFolder / L"keep.UTMP"));
+    for (const fs::path& file : kept)
+        EXPECT_TRUE(fs::exists(file)) << file;
     CYDatabase_sqlite3 db;
     ASSERT_TRUE(db.Open(g_AppConfig.dbPath));
     EXPECT_EQ(db.QueryInt("select count(*) from sqlite_master where name='cfg'"), 1);

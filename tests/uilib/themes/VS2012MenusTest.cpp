@@ -19,9 +19,10 @@ constexpr UINT kChecked = 0x10000;
 constexpr UINT kDisabled = 0x40000;
 constexpr UINT kCheckedMenuButton = 0x800000;
 
+// Locked, so that an image other tests gave command 100 in the command manager stays out.
 std::unique_ptr<CZUVIToolbarButton> Item(UINT nStyle, int nImage = -1)
 {
-    auto button = std::make_unique<CZUVIToolbarButton>(100, nImage, L"Item");
+    auto button = std::make_unique<CZUVIToolbarButton>(100, nImage, L"Item", FALSE, TRUE);
     button->m_nStyle = nStyle;
     return button;
 }
