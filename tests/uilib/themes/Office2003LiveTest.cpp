@@ -3,66 +3,30 @@
 // go back when another theme takes over, and switching to it and back leaves no GDI objects behind.
 
 #include "Office2003TestSupport.h"
-#include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "ThemeLiveTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace office2003live
 {
 using App = CZUVIWinApp;
+using themelive::ClientPixel;
 
-const wchar_t kAppKey[] = L"SOFTWARE\\DapplinTests\\Office2003LiveTest";
-
-class COffice2003TestApp : public CZUVIWinApp
-{
-public:
-    COffice2003TestApp() : CZUVIWinApp(L"Office2003LiveTest") { SetRegistryKey(L"DapplinTests"); }
-};
-
-COLORREF ClientPixel(CWnd& wnd, CPoint point)
-{
-    wnd.ClientToScreen(&point);
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF color = ::GetPixel(screen, point.x, point.y);
-    ::ReleaseDC(nullptr, screen);
-    return color;
-}
-
-class Office2003LiveTest : public testing::Test
+class Office2003LiveTest : public themelive::ToolbarFrameTest
 {
 protected:
+    Office2003LiveTest() : ToolbarFrameTest(L"Office2003LiveTest") {}
     void SetUp() override
     {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
-        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 300)));
-        ASSERT_TRUE(barstest::CreateTextToolBar(toolbar, frame, CRect(0, 0, 300, 30), {101, 102, 103}));
-        toolbar.SetBarStyle(toolbar.GetBarStyle() | CZUVIBaseControlBar::AlignTop);
+        ToolbarFrameTest::SetUp();
         app.AddVisualTheme(App::ThemeOffice2003, 1000);
         app.AddVisualTheme(App::ThemeOfficeXP, 1001);
-        PumpFor(100);
-    }
-    void TearDown() override
-    {
-        toolbar.DestroyWindow();
-        frame.DestroyWindow();
-        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
     }
 
     CZUVIVisualManager2003* Theme()
     {
         return DYNAMIC_DOWNCAST(CZUVIVisualManager2003, CZUVIVisualManager::GetCurrentManager());
     }
-    void Repaint()
-    {
-        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpFor(150);
-    }
-
-    COffice2003TestApp app;
-    barstest::CBarsTestFrame frame;
-    CZUVIToolBar toolbar;
 };
 
 TEST_F(Office2003LiveTest, TheThemeIdInstallsTheThemeAndTheToolbarShowsItsGradient)

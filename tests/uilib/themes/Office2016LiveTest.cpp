@@ -4,8 +4,7 @@
 // GDI objects behind.
 
 #include "Office2016TestSupport.h"
-#include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "ThemeLiveTestSupport.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +13,9 @@ namespace office2016live
 {
 using namespace office2016test;
 using App = CZUVIWinApp;
+using themelive::ClientPixel;
 using O13 = CZUVIVisualManager2013;
 using O16 = CZUVIVisualManager2016;
-
-const wchar_t kAppKey[] = L"SOFTWARE\\DapplinTests\\Office2016LiveTest";
-
-class COffice2016TestApp : public CZUVIWinApp
-{
-public:
-    COffice2016TestApp() : CZUVIWinApp(L"Office2016LiveTest") { SetRegistryKey(L"DapplinTests"); }
-};
-
-COLORREF ClientPixel(CWnd& wnd, CPoint point)
-{
-    wnd.ClientToScreen(&point);
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF color = ::GetPixel(screen, point.x, point.y);
-    ::ReleaseDC(nullptr, screen);
-    return color;
-}
 
 struct IdCase
 {
@@ -60,7 +43,7 @@ class Office2016LiveTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
+        app.DeleteSettings();
         ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 560, 360)));
         ASSERT_TRUE(ribbon.Create(&frame));
         frame.RecalcLayout();
@@ -74,7 +57,7 @@ protected:
         ribbon.DestroyWindow();
         frame.DestroyWindow();
         CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
+        app.DeleteSettings();
     }
     void Use(int nTheme) { app.SetVisualTheme(static_cast<App::ZUVI_VISUAL_THEME>(nTheme)); }
     void Repaint()
@@ -92,7 +75,7 @@ protected:
     }
 
     ScopedOfficeSettings settings;
-    COffice2016TestApp app;
+    themelive::CThemeTestApp app{L"Office2016LiveTest"};
     barstest::CBarsTestFrame frame;
     CZUVIRibbonBar ribbon;
 };

@@ -3,8 +3,7 @@
 // go back when an older theme takes over, and switching leaves no GDI objects behind.
 
 #include "VS2005TestSupport.h"
-#include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "ThemeLiveTestSupport.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
@@ -13,42 +12,12 @@
 namespace vs2005live
 {
 using App = CZUVIWinApp;
+using themelive::ClientPixel;
 
-const wchar_t kAppKey[] = L"SOFTWARE\\DapplinTests\\VS2005LiveTest";
-
-class CVS2005TestApp : public CZUVIWinApp
-{
-public:
-    CVS2005TestApp() : CZUVIWinApp(L"VS2005LiveTest") { SetRegistryKey(L"DapplinTests"); }
-};
-
-COLORREF ClientPixel(CWnd& wnd, CPoint point)
-{
-    wnd.ClientToScreen(&point);
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF color = ::GetPixel(screen, point.x, point.y);
-    ::ReleaseDC(nullptr, screen);
-    return color;
-}
-
-class VS2005LiveTest : public testing::Test
+class VS2005LiveTest : public themelive::ToolbarFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
-        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 300)));
-        ASSERT_TRUE(barstest::CreateTextToolBar(toolbar, frame, CRect(0, 0, 300, 30), {101, 102, 103}));
-        toolbar.SetBarStyle(toolbar.GetBarStyle() | CZUVIBaseControlBar::AlignTop);
-        PumpFor(100);
-    }
-    void TearDown() override
-    {
-        toolbar.DestroyWindow();
-        frame.DestroyWindow();
-        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
-    }
+    VS2005LiveTest() : ToolbarFrameTest(L"VS2005LiveTest") {}
 
     static CZUVIVisualManagerVS2005* CurrentVS2005()
     {
@@ -58,15 +27,6 @@ protected:
     {
         return CZUVIVisualManager::GetCurrentManager()->IsKindOf(RUNTIME_CLASS(CZUVIVisualManagerVS2008));
     }
-    void Repaint()
-    {
-        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpFor(150);
-    }
-
-    CVS2005TestApp app;
-    barstest::CBarsTestFrame frame;
-    CZUVIToolBar toolbar;
 };
 
 TEST_F(VS2005LiveTest, TheThemeIdsInstallTheirClassesAndTheToolbarShowsTheirGradient)

@@ -3,8 +3,7 @@
 // custom frame colour, the status bar band, and a live frame painted by the theme under its theme ids.
 
 #include "VS2012TestSupport.h"
-#include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "ThemeLiveTestSupport.h"
 #include "uilib/docking/ZUVIFrameCaptionButton.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
@@ -149,14 +148,6 @@ TEST_F(VS2012CaptionPaper, TheStatusBarBandContinuesTheAccentAndFramesItOnlyForA
 }
 
 // The theme ids of the family installed on a live frame under Xvfb.
-const wchar_t kAppKey[] = L"SOFTWARE\\DapplinTests\\VS2012CaptionTest";
-
-class CVS2012TestApp : public CZUVIWinApp
-{
-public:
-    CVS2012TestApp() : CZUVIWinApp(L"VS2012CaptionTest") { SetRegistryKey(L"DapplinTests"); }
-};
-
 COLORREF WindowPixel(CWnd& wnd, int x, int y)
 {
     HDC hdc = ::GetWindowDC(wnd.GetSafeHwnd());
@@ -168,18 +159,18 @@ COLORREF WindowPixel(CWnd& wnd, int x, int y)
 class VS2012LiveFrame : public ::testing::Test
 {
 protected:
-    void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey); }
+    void SetUp() override { app.DeleteSettings(); }
     void TearDown() override
     {
         if (frame.GetSafeHwnd() != nullptr)
             frame.DestroyWindow();
         CZUVIVisualManager::SetDefaultManager(nullptr);
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
+        app.DeleteSettings();
     }
     VS2012* Theme() { return DYNAMIC_DOWNCAST(CZUVIVisualManagerVS2012, CZUVIVisualManager::GetCurrentManager()); }
 
     ScopedFamilySettings settings;
-    CVS2012TestApp app;
+    themelive::CThemeTestApp app{L"VS2012CaptionTest"};
     barstest::CBarsTestFrame frame;
 };
 

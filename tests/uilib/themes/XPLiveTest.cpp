@@ -3,61 +3,29 @@
 // to the theme and back leaves no GDI objects behind.
 
 #include "XPThemeTestSupport.h"
-#include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "ThemeLiveTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using App = CZUVIWinApp;
+using themelive::ClientPixel;
 
-const wchar_t kAppKey[] = L"SOFTWARE\\DapplinTests\\XPLiveTest";
-
-class CXPTestApp : public CZUVIWinApp
-{
-public:
-    CXPTestApp() : CZUVIWinApp(L"XPLiveTest") { SetRegistryKey(L"DapplinTests"); }
-};
-
-// The colour of a screen pixel of a window's client area.
-COLORREF ClientPixel(CWnd& wnd, CPoint point)
-{
-    wnd.ClientToScreen(&point);
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF color = ::GetPixel(screen, point.x, point.y);
-    ::ReleaseDC(nullptr, screen);
-    return color;
-}
-
-class XPLiveTest : public testing::Test
+class XPLiveTest : public themelive::ToolbarFrameTest
 {
 protected:
+    XPLiveTest() : ToolbarFrameTest(L"XPLiveTest") {}
     void SetUp() override
     {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
-        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 300)));
-        ASSERT_TRUE(barstest::CreateTextToolBar(toolbar, frame, CRect(0, 0, 300, 30), {101, 102, 103}));
+        ToolbarFrameTest::SetUp();
         app.AddVisualTheme(App::ThemeOfficeXP, 1000);
         app.AddVisualTheme(App::ThemeOffice2000, 1001);
-        PumpFor(100);
-    }
-    void TearDown() override
-    {
-        toolbar.DestroyWindow();
-        frame.DestroyWindow();
-        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kAppKey);
     }
 
     CZUVIVisualManagerXP* Theme()
     {
         return DYNAMIC_DOWNCAST(CZUVIVisualManagerXP, CZUVIVisualManager::GetCurrentManager());
-    }
-    void Repaint()
-    {
-        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpFor(150);
     }
     // A point of the bar right of its buttons.
     CPoint EmptyBarPoint()
@@ -66,10 +34,6 @@ protected:
         toolbar.GetClientRect(client);
         return CPoint(client.right - 8, client.CenterPoint().y);
     }
-
-    CXPTestApp app;
-    barstest::CBarsTestFrame frame;
-    CZUVIToolBar toolbar;
 };
 
 TEST_F(XPLiveTest, TheThemeIdInstallsTheThemeAndTheBarRepaintsInItsColours)
