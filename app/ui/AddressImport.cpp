@@ -1,5 +1,7 @@
 #include "app/ui/AddressImport.h"
 
+#include "platform/office/DispatchIds.h"
+
 #include "app/services/TextConversions.h"
 #include "app/services/Utilities.h"
 #include "app/ui/AddressExtractor.h"
@@ -31,29 +33,9 @@ const wchar_t kWordOpenFailed[] = L"Unable to open the selected word file!";
 // meanwhile.
 constexpr auto kAutomationTimeout = std::chrono::minutes(5);
 
-namespace excel
-{
-constexpr DISPID kWorkbooks = 572;
-constexpr DISPID kOpen = 1923;
-constexpr DISPID kWorksheets = 494;
-constexpr DISPID kCount = 118;
-constexpr DISPID kItem = 170;
-constexpr DISPID kUsedRange = 412;
-constexpr DISPID kValue2 = 1388;
-constexpr DISPID kClear = 111;
-constexpr DISPID kClose = 277;
-constexpr DISPID kQuit = 302;
-}  // namespace excel
-
-namespace word
-{
-constexpr DISPID kVisible = 23;
-constexpr DISPID kDocuments = 6;
-constexpr DISPID kOpen = 15;
-constexpr DISPID kRange = 2000;
-constexpr DISPID kText = 0;
-constexpr DISPID kQuit = 1105;
-}  // namespace word
+// The same numbers the stand-in answers: Office's own numbering of its members.
+namespace excel = office::excel;
+namespace word = office::word;
 
 enum class AutomationResult
 {
