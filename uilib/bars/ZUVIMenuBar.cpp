@@ -157,6 +157,8 @@ void CZUVIMenuBar::RefreshChildWindowButtons(BOOL bRecalcLayout)
     m_bChildButtonsShown = TRUE;
     if (!bRecalcLayout || GetSafeHwnd() == nullptr)
         return;
+    // The frame's layout may keep the bar's size, so the new buttons are placed here.
+    AdjustLayout();
     if (m_pParentWnd != nullptr)
         m_pParentWnd->RecalcLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);

@@ -289,8 +289,7 @@ TEST_F(MDIFrameTest, AMaximizedChildShowsItsWindowButtonsOnTheMenuBar)
 // The window buttons sit at the bar's right end, one pixel apart, and a real click on each runs its
 // system command on the maximized child; refreshed after the bar's buttons were rebuilt without
 // them, they come back for the active child.
-// Off until a real click on the close button closes the child: placing, restore and minimize work.
-TEST_F(MDIFrameTest, DISABLED_WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChild)
+TEST_F(MDIFrameTest, WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChild)
 {
     CZUVIMDIFrameWnd* pFrame = CreateMainFrame();
     ASSERT_NE(pFrame, nullptr);
@@ -409,20 +408,20 @@ INPUT KeyInput(WORD wKey, DWORD dwFlags)
 
 using namespace mdi_frame_help_test;
 
-// Off until a click on a toolbar button in help mode names the button rather than the frame.
-TEST_F(MDIFrameTest, DISABLED_ContextHelpNamesTheClickedButtonOrEndsOnEscape)
+TEST_F(MDIFrameTest, ContextHelpNamesTheClickedButtonOrEndsOnEscape)
 {
     auto* pFrame = new CHelpRecordingFrame;
     ASSERT_TRUE(pFrame->Create(nullptr, L"Help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 440)));
     BringToFront(pFrame->GetSafeHwnd());
+    ASSERT_TRUE(pFrame->EnableDocking(CZUVIBaseControlBar::AlignAny));
     CZUVIToolBar toolBar;
     ASSERT_TRUE(toolBar.Create(pFrame));
     const UINT buttons[] = {ID_FILE_NEW, ID_FILE_OPEN};
     ASSERT_TRUE(toolBar.SetButtons(buttons, 2));
+    toolBar.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    pFrame->AddControlBar(&toolBar);
+    pFrame->DockControlBar(&toolBar);
     pFrame->RecalcLayout();
-    PumpFor(50);
-    // Undocked bars may lie under the MDI client: this one goes above it for the click.
-    toolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     PumpFor(50);
     CRect rect = toolBar.GetButton(1)->Rect();
     toolBar.ClientToScreen(rect);
