@@ -1185,10 +1185,32 @@ void CView::OnFilePrintDirect()
     PrintJob(info);
 }
 
+namespace
+{
+// A job printed to a file needs the file's name before it starts; FALSE when the user cancels.
+BOOL AskPrintFileName(CWnd* pOwner, CString& strOutput)
+{
+    CFileDialog dialog(FALSE, L"prn", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                       L"Printer Files (*.prn)|*.prn|All Files (*.*)|*.*||", pOwner);
+    dialog.m_ofn.lpstrTitle = L"Print to File";
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    strOutput = dialog.GetPathName();
+    return TRUE;
+}
+}  // namespace
+
 void CView::PrintJob(CPrintInfo& info)
 {
     if (!OnPreparePrinting(&info))
         return;
+    CString strOutput;
+    if ((info.m_pd.Flags & PD_PRINTTOFILE) != 0 && !AskPrintFileName(this, strOutput))
+    {
+        ::DeleteDC(info.m_pd.hDC);
+        info.m_pd.hDC = nullptr;
+        return;
+    }
     CDC dc;
     dc.Attach(info.m_pd.hDC);
     dc.m_bPrinting = TRUE;
@@ -1196,7 +1218,7 @@ void CView::PrintJob(CPrintInfo& info)
     CString strTitle = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
     if (strTitle.IsEmpty())
         GetWindowText(strTitle);
-    DOCINFOW docInfo{sizeof docInfo, strTitle, nullptr, nullptr, 0};
+    DOCINFOW docInfo{sizeof docInfo, strTitle, strOutput.IsEmpty() ? nullptr : strOutput.GetString(), nullptr, 0};
     OnBeginPrinting(&dc, &info);
     if (dc.StartDoc(&docInfo) > 0)
     {

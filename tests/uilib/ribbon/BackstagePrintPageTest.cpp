@@ -6,6 +6,9 @@
 #include "uilib/frames/ZUVIPrintPreviewCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonBackstagePagePrint.h"
 
+#include <atomic>
+#include <thread>
+
 namespace backstage_print_page_test
 {
 using namespace appmenutest;
@@ -241,5 +244,65 @@ TEST_F(BackstagePrintPageTest, TheChosenSettingsReachTheDirectPrint)
     const ZUVIBackstagePrintSettings& settings = CZUVIRibbonBackstagePagePrint::GetPrintSettings();
     EXPECT_EQ(settings.dwFlags & (PD_PAGENUMS | PD_COLLATE | PD_SELECTION), DWORD(PD_PAGENUMS));
     EXPECT_EQ(settings.nCopies, 2);
+}
+// Printed to a file, the job first asks the file's name: the answer receives the printer's output,
+// a cancel prints nothing. The page offers one copy to begin with.
+TEST_F(BackstagePrintPageTest, PrintToFileAsksTheFileNameFirst)
+{
+    AddView();
+    frame.SetWindowPos(nullptr, 20, 20, 900, 840, SWP_NOZORDER);
+    frame.onCommand = [&](UINT nID)
+    {
+        if (nID == ID_FILE_PRINT_DIRECT)
+            m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    };
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathW(MAX_PATH, folder), 0u);
+    const std::wstring output = std::wstring(folder) + L"BackstagePrintToFile.prn";
+    ::DeleteFileW(output.c_str());
+
+    struct Case
+    {
+        const char* name;
+        const wchar_t* answer;  // null: cancel
+        size_t nPagesPrinted;
+    };
+    for (const Case& c : {Case{"cancelled", nullptr, 0}, Case{"answered", output.c_str(), 1}})
+    {
+        m_pView->printedPages.clear();
+        CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
+        ASSERT_NE(pPage, nullptr) << c.name;
+        pPage->SendMessage(WM_COMMAND, IDC_ZUVI_BACKSTAGE_PRINT_TO_FILE);
+        Choose(*pPage, pPage->GetPageRanges(),
+               pPage->FindPageRangeEntry(CZUVIRibbonBackstagePagePrint::PageRange::Current));
+        // The question is modal inside the print: a second thread answers it.
+        std::atomic<bool> bAsked{false};
+        std::thread answer(
+            [&]
+            {
+                HWND hDialog = nullptr;
+                for (int i = 0; i < 200 && hDialog == nullptr; ++i, ::Sleep(50))
+                    hDialog = ::FindWindowW(nullptr, L"Print to File");
+                if (hDialog == nullptr)
+                    return;
+                bAsked = true;
+                ::Sleep(200);
+                if (c.answer != nullptr)
+                    ::SetDlgItemTextW(hDialog, 0x47c, c.answer);  // the file name box
+                ::PostMessageW(hDialog, WM_COMMAND, c.answer != nullptr ? IDOK : IDCANCEL, 0);
+            });
+        // The printer came without asking: one copy, never none.
+        EXPECT_EQ(Text(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_COPIES), CString(L"1")) << c.name;
+        ClickControl(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_GO);
+        PumpUntil([&] { return m_pView->printedPages.size() >= c.nPagesPrinted && FindView() == nullptr; }, 10000);
+        answer.join();
+        EXPECT_TRUE(bAsked) << c.name;
+        EXPECT_EQ(m_pView->printedPages.size(), c.nPagesPrinted) << c.name;
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        const bool bWritten =
+            ::GetFileAttributesExW(output.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow > 0;
+        EXPECT_EQ(bWritten, c.answer != nullptr) << c.name;
+    }
+    ::DeleteFileW(output.c_str());
 }
 }  // namespace backstage_print_page_test
