@@ -161,7 +161,7 @@ void CZUVIRibbonColorButton::SetColor(COLORREF color)
     }
     // A floaty stays open over the document while colours are tried.
     if (!pMenuBar->IsFloatyBar())
-        pMenuBar->GetTopLevelParent()->PostMessage(WM_CLOSE);
+        pMenuBar->GetParentOwner()->PostMessage(WM_CLOSE);
 }
 
 void CZUVIRibbonColorButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable,
@@ -306,8 +306,9 @@ BOOL CZUVIRibbonColorButton::OnClickPaletteSubItem(CZUVIRibbonButton* pButton, C
         return FALSE;
     if (pItem->GetKind() == CZUVIRibbonColorMenuButton::KindOther)
     {
+        // The drop-down goes before the dialog comes: its popup, not the frame that owns the popup.
         if (pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != nullptr)
-            pMenuBar->GetTopLevelParent()->SendMessage(WM_CLOSE);
+            pMenuBar->GetParentOwner()->SendMessage(WM_CLOSE);
         ChooseOtherColor();
         return TRUE;
     }

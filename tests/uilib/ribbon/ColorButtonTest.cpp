@@ -217,6 +217,8 @@ TEST_F(RibbonColorButtonInRibbon, TheOtherItemTakesTheDialogsColour)
     ASSERT_TRUE(bClosed);
     EXPECT_EQ(kFromDialog, m_pButton->GetColor());
     EXPECT_EQ(kFromDialog, m_pTwin->GetColor());
+    EXPECT_TRUE(PumpUntil([&] { return ribbontest::CountCommand(frame, kCmdColor) == 1; }));
+    EXPECT_TRUE(::IsWindowVisible(frame.GetSafeHwnd())) << "the frame owning the drop-down stays";
 }
 
 }  // namespace ribbon_color_button_test
