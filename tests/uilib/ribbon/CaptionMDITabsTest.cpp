@@ -328,6 +328,7 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
     const CPoint ptFrom = TabCentre(0);
     const CPoint ptTo = TabCentre(2);
     std::atomic<bool> done{false};
+    std::atomic<bool> bMoved{false};
     std::thread hand(
         [&]
         {
@@ -341,7 +342,9 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
                                      CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / 8, ptFrom.y));
                 ::Sleep(50);
             }
-            ::Sleep(150);
+            // Escape only once the drag has shown its new order, however slowly it runs.
+            for (int i = 0; i < 100 && !bMoved; ++i)
+                ::Sleep(50);
             editstest::SendKey(VK_ESCAPE);
             editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
             ::Sleep(150);
@@ -349,15 +352,18 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
             done = true;
         });
     // The drag runs its own message loop: a timer looks at the order while it runs.
-    BOOL bMoved = FALSE;
-    DragWatch() = [&] { bMoved |= Order() != m_children; };
+    DragWatch() = [&]
+    {
+        if (Order() != m_children)
+            bMoved = true;
+    };
     const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, WatchDrag);
-    PumpUntil([&] { return done.load(); }, 5000);
+    PumpUntil([&] { return done.load(); }, 10000);
     hand.join();
     ::KillTimer(nullptr, nTimer);
     DragWatch() = nullptr;
     PumpFor(150);
-    EXPECT_TRUE(bMoved) << "the drag reordered the tabs before Escape";
+    EXPECT_TRUE(bMoved.load()) << "the drag reordered the tabs before Escape";
     EXPECT_EQ(m_children, Order());
     EXPECT_FALSE(m_pRow->IsDragging());
     EXPECT_EQ(nullptr, ::GetCapture());
