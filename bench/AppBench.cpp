@@ -1,13 +1,16 @@
 // The main list's import path with 10,000, 100,000 and 1,000,000 addresses: extraction speed
-// (and over a long text with no '@'), import and grid fill with the slowest slice of the timer,
-// memory per address, and the cost of one second's worth of results. The text of each size is
-// written beside the program, for scripts/bench-app.sh to time grep -oE on the same bytes.
+// (and over a long text with no '@'), import and grid fill with the slowest slice of the timer and
+// the slowest layout and paint between slices, memory per address, the cost of one second's worth
+// of results for several numbers of changed rows, and the export of the list to text and CSV. The
+// text of each size is written beside the program, for scripts/bench-app.sh to time grep -oE on
+// the same bytes.
 //
 // AppBench [--addresses N]...   (default: 10000 100000 1000000)
 #include "app/engine/EngineServices.h"
 #include "app/services/TextConversions.h"
 #include "app/ui/AddressExtractor.h"
 #include "app/ui/AddressImport.h"
+#include "app/ui/EmailTableExport.h"
 #include "app/ui/Dlg_MailList_Local.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
@@ -19,12 +22,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
-constexpr int kUpdatesPerSecond = 200;  // twenty workers, a few lines each
+// Rows changed in one second: a few workers, the twenty of the pool, and far more than they give.
+constexpr int kChangedRows[] = {20, 200, 2000};
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -76,10 +81,38 @@ struct FillFigures
     double importSeconds = 0;
     double fillSeconds = 0;
     double worstSliceMs = 0;
-    double worstPumpMs = 0;  // the grid's layout and paint between slices
+    double worstPumpMs = 0;    // the grid's layout and paint between slices
+    double slicesSeconds = 0;  // all the slices together
+    double pumpsSeconds = 0;
     double bytesPerAddress = 0;
-    double updateMs = 0;
+    double updateMs[std::size(kChangedRows)] = {};
+    double exportTextSeconds = 0;
+    double exportCsvSeconds = 0;
 };
+
+// Results for rows spread over the whole list, the first of them on screen.
+double TimeStatusUpdates(CDlg_MailList_Local& list, int changedRows, int addresses)
+{
+    const int step = std::max(1, addresses / changedRows);
+    for (int i = 0; i < changedRows; ++i)
+        list.Pool().Updates()->Insert((i * step) % addresses, {kStatusValid, "250 2.1.5 Recipient OK"});
+    const auto start = std::chrono::steady_clock::now();
+    list.ApplyStatusUpdates();
+    ::UpdateWindow(list.Grid().GetSafeHwnd());
+    return SecondsSince(start) * 1000.0;
+}
+
+double TimeExport(int fileType, int addresses)
+{
+    const wchar_t* path = fileType == kExportText ? L"bench-export.txt" : L"bench-export.csv";
+    SExportChoice choice{fileType, true, true, true, true};
+    SExportProgress progress;
+    const auto start = std::chrono::steady_clock::now();
+    const SExportResult result = ExportEmailTable(path, choice, addresses, progress);
+    const double seconds = SecondsSince(start);
+    ::DeleteFileW(path);
+    return result.ok ? seconds : -1.0;
+}
 
 FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices& engine)
 {
@@ -104,9 +137,11 @@ FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices
         {
             const auto slice = std::chrono::steady_clock::now();
             list.DrainAddList();
+            figures.slicesSeconds += SecondsSince(slice);
             figures.worstSliceMs = std::max(figures.worstSliceMs, SecondsSince(slice) * 1000.0);
             const auto layout = std::chrono::steady_clock::now();
             Pump();
+            figures.pumpsSeconds += SecondsSince(layout);
             figures.worstPumpMs = std::max(figures.worstPumpMs, SecondsSince(layout) * 1000.0);
         }
         ::UpdateWindow(list.Grid().GetSafeHwnd());
@@ -114,13 +149,11 @@ FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices
         figures.bytesPerAddress = double(PrivateBytes() - before) / addresses;
 
         list.StartRun();
-        for (int i = 0; i < kUpdatesPerSecond; ++i)
-            list.Pool().Updates()->Insert((i * 7919) % addresses, {kStatusValid, "250 2.1.5 Recipient OK"});
-        const auto update = std::chrono::steady_clock::now();
-        list.ApplyStatusUpdates();
-        ::UpdateWindow(list.Grid().GetSafeHwnd());
-        figures.updateMs = SecondsSince(update) * 1000.0;
+        for (size_t i = 0; i < std::size(kChangedRows); ++i)
+            figures.updateMs[i] = TimeStatusUpdates(list, kChangedRows[i], addresses);
         list.OnStop();
+        figures.exportTextSeconds = TimeExport(kExportText, addresses);
+        figures.exportCsvSeconds = TimeExport(kExportCsv, addresses);
         list.ClearAll();
         list.DestroyWindow();
     }
@@ -158,11 +191,15 @@ int wmain(int argc, wchar_t** argv)
         std::printf("  extraction          %8.0f MB/s   (target 100 MB/s or more)\n", speed);
         std::printf("  import, first rows  %8.2f s\n", fill.importSeconds);
         std::printf("  import + grid fill  %8.2f s      (target under 10 s)\n", fill.fillSeconds);
+        std::printf("  rows into the grid  %8.2f s, layout and paint %.2f s\n", fill.slicesSeconds, fill.pumpsSeconds);
         std::printf("  slowest fill slice  %8.1f ms     (target 100 ms at most)\n", fill.worstSliceMs);
         std::printf("  slowest layout+paint%8.1f ms     (between slices)\n", fill.worstPumpMs);
         std::printf("  memory per address  %8.0f bytes  (target under 1024)\n", fill.bytesPerAddress);
-        std::printf("  one second's %d results %6.2f ms (in proportion to the rows changed)\n", kUpdatesPerSecond,
-                    fill.updateMs);
+        for (size_t i = 0; i < std::size(kChangedRows); ++i)
+            std::printf("  1-second update, %4d rows changed %7.2f ms (in proportion to the rows changed)\n",
+                        kChangedRows[i], fill.updateMs[i]);
+        std::printf("  export to text      %8.2f s      (target under 5 s)\n", fill.exportTextSeconds);
+        std::printf("  export to CSV       %8.2f s\n", fill.exportCsvSeconds);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -98,17 +99,41 @@ size_t FindDomainEnd(std::string_view text, size_t domainStart)
 
 namespace
 {
-// A match ends in a dot and at most four letters, so the key fits a small buffer.
-bool HasFileSuffix(std::string_view address)
+// A match ends in a dot and two to four letters, so only entries of that form can be its suffix;
+// they are packed into numbers, letters lower-cased, once.
+uint32_t PackSuffix(std::string_view letters)
 {
-    const size_t dot = address.rfind('.');
-    if (dot == std::string_view::npos || address.size() - dot > 7)
-        return false;
-    char key[8] = {};
-    const size_t length = address.size() - dot;
-    std::memcpy(key, address.data() + dot, length);
-    key[length] = ' ';
-    return kFileSuffixes.find(std::string_view(key, length + 1)) != std::string_view::npos;
+    uint32_t packed = 0;
+    for (char c : letters)
+        packed = (packed << 8) | static_cast<unsigned char>(c | 0x20);
+    return packed;
+}
+
+std::vector<uint32_t> PackedFileSuffixes()
+{
+    std::vector<uint32_t> packed;
+    size_t pos = 0;
+    while ((pos = kFileSuffixes.find('.', pos)) != std::string_view::npos)
+    {
+        size_t end = pos + 1;
+        while (end < kFileSuffixes.size() && Is(kFileSuffixes[end], kLetter))
+            ++end;
+        const size_t letters = end - pos - 1;
+        const bool wholeEntry = end < kFileSuffixes.size() && kFileSuffixes[end] == ' ';
+        if (wholeEntry && letters >= kMinSuffixLetters && letters <= kMaxSuffixLetters)
+            packed.push_back(PackSuffix(kFileSuffixes.substr(pos + 1, letters)));
+        pos = end;
+    }
+    std::sort(packed.begin(), packed.end());
+    return packed;
+}
+
+// The suffix searched with a blank after it in the list matches a whole entry only.
+bool HasFileSuffix(std::string_view match)
+{
+    static const std::vector<uint32_t> suffixes = PackedFileSuffixes();
+    const size_t dot = match.rfind('.');
+    return std::binary_search(suffixes.begin(), suffixes.end(), PackSuffix(match.substr(dot + 1)));
 }
 }  // namespace
 
@@ -124,11 +149,9 @@ void ExtractEmails(std::string_view text, std::vector<std::string>& addresses)
     ForEachAddressMatch(text,
                         [&](const AddressMatch& match)
                         {
-                            if (match.length > kMaxAddressLength)
+                            const std::string_view found = text.substr(match.offset, match.length);
+                            if (found.size() > kMaxAddressLength || HasFileSuffix(found))
                                 return;
-                            std::string address(text.substr(match.offset, match.length));
-                            LowerCaseAscii(address);
-                            if (!HasFileSuffix(address))
-                                addresses.push_back(std::move(address));
+                            LowerCaseAscii(addresses.emplace_back(found));
                         });
 }

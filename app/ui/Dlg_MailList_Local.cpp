@@ -232,13 +232,24 @@ void CDlg_MailList_Local::AddAddressRow(std::string address)
     row->GetItem(kEmailColumn)->SetReadOnly(TRUE);
     row->GetItem(kLogColumn)->SetReadOnly(TRUE);
     m_grid.AddRow(row, TRUE);
-    m_rowsById.emplace(rowId, row);
 }
 
+// Identities grow down the grid: rows are only appended or removed, and the grid never reorders
+// them, so a binary search finds a row without an index of its own per address.
 CZUVIGridRow* CDlg_MailList_Local::FindRow(int rowId) const
 {
-    const auto it = m_rowsById.find(rowId);
-    return it == m_rowsById.end() ? nullptr : it->second;
+    int low = 0;
+    int high = m_grid.GetRowCount();
+    while (low < high)
+    {
+        const int middle = low + (high - low) / 2;
+        if (RowId(m_grid.GetRow(middle)) < rowId)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    CZUVIGridRow* row = low < m_grid.GetRowCount() ? m_grid.GetRow(low) : nullptr;
+    return row != nullptr && RowId(row) == rowId ? row : nullptr;
 }
 
 void CDlg_MailList_Local::ApplyStatusUpdates()
@@ -378,7 +389,6 @@ void CDlg_MailList_Local::ClearAll()
     g_AddList.Clear();
     g_RequestQueue.Clear();
     m_updates.Clear();
-    m_rowsById.clear();
     if (m_grid.GetSafeHwnd() != nullptr)
         m_grid.RemoveAll();
     m_nFeedCursor = 0;
@@ -405,7 +415,6 @@ void CDlg_MailList_Local::DeleteUncheckedRows(const std::vector<int>& positions)
         if (row == nullptr || RowStatus(row) != kStatusUnchecked)
             continue;
         g_EmailTable.Erase(RowAddress(row));
-        m_rowsById.erase(RowId(row));
         removed.push_back(*it);
     }
     EmptyRequestQueue();

@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CEngineServices;
@@ -81,8 +80,7 @@ private:
     bool m_bRunning = false;
     int m_nFeedCursor = 0;
     CComboBox m_cmbThreads;
-    // Rows by identity: identities are never reused, so a late update of a removed row finds none.
-    std::unordered_map<int, CZUVIGridRow*> m_rowsById;
+    // Identities are never reused, so a late update of a removed row finds none.
     int m_nextRowId = 0;
 };
 

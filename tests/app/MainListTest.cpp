@@ -2,6 +2,9 @@
 // identity, deletion, starts and resumes.
 #include "AppTestSupport.h"
 
+#include <commctrl.h>
+
+#include <functional>
 #include <set>
 
 using apptest::CBoxAnswerer;
@@ -199,4 +202,60 @@ TEST_F(MainListFixture, DeletingTheRowsLeftEndsTheRun)
     MSG finished;
     EXPECT_TRUE(
         ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));
+}
+
+namespace
+{
+// The colour an image list image leaves at a point when drawn over magenta, which its mask lets
+// through.
+COLORREF ImagePixel(CImageList& images, int image, POINT point)
+{
+    const HDC screen = ::GetDC(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 16, 15);
+    ::ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    const HBRUSH magenta = ::CreateSolidBrush(RGB(255, 0, 255));
+    const RECT all{0, 0, 16, 15};
+    ::FillRect(dc, &all, magenta);
+    ::DeleteObject(magenta);
+    ImageList_Draw(images.GetSafeHandle(), image, dc, 0, 0, ILD_TRANSPARENT);
+    const COLORREF pixel = ::GetPixel(dc, point.x, point.y);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return pixel;
+}
+}  // namespace
+
+// Each status code has its picture: grey unchecked, green valid, red for both invalid codes,
+// blue verifying; the white around them is masked out.
+TEST_F(MainListFixture, StatusImagesFollowTheStatusCodes)
+{
+    CImageList* images = list->Grid().GetImageList();
+    ASSERT_NE(images, nullptr);
+    ASSERT_EQ(images->GetImageCount(), 5);
+    const auto isGreen = [](COLORREF c) { return GetGValue(c) > 140 && GetRValue(c) < 80 && GetBValue(c) < 120; };
+    const auto isRed = [](COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90; };
+    const auto isBlue = [](COLORREF c) { return GetBValue(c) > 160 && GetRValue(c) < 80; };
+    const auto isGrey = [](COLORREF c)
+    { return std::abs(GetRValue(c) - GetBValue(c)) < 40 && GetRValue(c) > 100 && GetGValue(c) > 100; };
+    struct Case
+    {
+        int status;
+        std::function<bool(COLORREF)> looks;
+    };
+    const Case cases[] = {{kStatusUnchecked, isGrey},
+                          {kStatusValid, isGreen},
+                          {kStatusInvalidAddress, isRed},
+                          {kStatusInvalidDomain, isRed},
+                          {kStatusVerifying, isBlue}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.status);
+        // Just inside the left edge of the disc, clear of the mark drawn on it.
+        const COLORREF body = ImagePixel(*images, c.status, {3, 7});
+        EXPECT_TRUE(c.looks(body)) << std::hex << body;
+        EXPECT_EQ(ImagePixel(*images, c.status, {0, 0}), RGB(255, 0, 255));
+    }
 }

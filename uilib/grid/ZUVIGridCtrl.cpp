@@ -442,7 +442,8 @@ CScrollBar* CZUVIGridCtrl::GetScrollBarCtrl(int nBar) const
 
 LRESULT CZUVIGridCtrl::OnAdjustLayoutMessage(WPARAM, LPARAM)
 {
-    AdjustLayout();
+    if (!LayOutAppendedRows())
+        AdjustLayout();
     m_bLayoutPosted = FALSE;
     return 0;
 }

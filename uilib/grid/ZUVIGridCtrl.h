@@ -979,6 +979,13 @@ protected:
 
     // Marks the rows changed and, when asked, posts one layout message per burst.
     void OnRowsChanged(BOOL bRedraw);
+    // Posts the layout message when asked and none is on its way.
+    void PostLayout(BOOL bRedraw);
+    // TRUE when a row appended now can later be placed below the laid-out rows on its own.
+    BOOL CanLayOutBelow(const CZUVIGridRow* pRow) const;
+    // Places only the rows appended since the last placement of the whole list, when nothing
+    // else changed and the scroll bars keep their shape; FALSE (nothing done) otherwise.
+    BOOL LayOutAppendedRows();
     void AttachRow(CZUVIGridRow* pRow) { pRow->SetOwnerList(this); }
     // Adds or removes the extra lines of multi-line rows.
     void AddExtraLines(int nLines) { m_nExtraLines += nLines; }
@@ -1004,6 +1011,13 @@ protected:
     // How many rows from the top of the row list have their position as index: GetRow finds
     // those without a search. Insertions and removals shorten it until the next layout.
     size_t m_nRowsInOrder = 0;
+    // Appending rows costs a layout of the new rows only: the leading rows of the row list the
+    // last placement of the whole list covered and the height they take, and the scrollable
+    // height last computed with the number of rows it counted.
+    size_t m_nRowsLaidOut = 0;
+    int m_nLaidOutHeight = 0;
+    int m_nRowsTotalHeight = 0;
+    size_t m_nRowsTotalCount = 0;
     CPoint m_ptRowsShift;
     // The laid-out positions [first, end) of the rows that meet a band of the list, in pre-shift
     // coordinates.

@@ -295,6 +295,9 @@ void CZUVIGridCtrl::AdjustScrollBars()
         OnCalcTotalHeight(rectTotal);
         m_nVertScrollTotal = rectTotal.bottom;
     }
+    // What rows appended later add to.
+    m_nRowsTotalHeight = m_nVertScrollTotal;
+    m_nRowsTotalCount = m_nRowHeight != 0 && !m_bVirtualMode && !IsDisplayListUsed() ? m_lstRows.size() : 0;
     m_nHorzScrollPage = m_rectList.Width();
     m_nHorzScrollTotal = m_Columns.GetTotalWidth();
     if (m_nVertScrollTotal + GetVertBarWidth() > m_nVertScrollPage && !m_Columns.IsAutoSize())

@@ -12,11 +12,65 @@
 void CZUVIGridCtrl::OnRowsChanged(BOOL bRedraw)
 {
     m_bRowsChanged = TRUE;
+    PostLayout(bRedraw);
+}
+
+void CZUVIGridCtrl::PostLayout(BOOL bRedraw)
+{
     // One layout message per burst: later changes wait for the one on its way.
     if (!bRedraw || m_bLayoutPosted || GetSafeHwnd() == nullptr)
         return;
     if (PostMessage(RUVO_GRID_ADJUST_LAYOUT, 0, 0))
         m_bLayoutPosted = TRUE;
+}
+
+BOOL CZUVIGridCtrl::CanLayOutBelow(const CZUVIGridRow* pRow) const
+{
+    if (m_bVirtualMode || IsDisplayListUsed() || IsSorted() || IsGrouped() || m_nRowsLaidOut == 0)
+        return FALSE;
+    return pRow->m_pParent == nullptr && pRow->m_lstSubItems.empty() && !pRow->m_bGroup && pRow->m_nLines == 1;
+}
+
+BOOL CZUVIGridCtrl::LayOutAppendedRows()
+{
+    const size_t nRows = m_lstRows.size();
+    if (m_bInAdjustLayout || m_bRowsChanged || m_bVirtualMode || IsDisplayListUsed() || GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (m_nRowsLaidOut == 0 || m_nRowsLaidOut >= nRows || m_nRowsInOrder != nRows || m_nRowHeight <= 0)
+        return FALSE;
+    if (m_nRowsTotalCount < m_nRowsLaidOut || m_nRowsTotalCount > nRows)
+        return FALSE;
+    // Until the vertical bar shows, adding rows may bring it and narrow every row.
+    if (m_nVertScrollTotal < 1 || m_pVertScrollBar == nullptr || m_pVertScrollBar->GetSafeHwnd() == nullptr)
+        return FALSE;
+    for (size_t nRow = m_nRowsLaidOut; nRow < nRows; ++nRow)
+    {
+        if (!CanLayOutBelow(m_lstRows[nRow]) || !m_lstRows[nRow]->IsShownByFilter())
+            return FALSE;
+    }
+    // With the bar shown a taller list changes only its range: the page, the offset and the
+    // horizontal bar stay as they are.
+    m_nRowsTotalHeight += int(nRows - m_nRowsTotalCount) * m_nRowHeight;
+    m_nRowsTotalCount = nRows;
+    m_nVertScrollTotal = m_nRowsTotalHeight;
+    SetBarInfo(m_pVertScrollBar.get(), m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
+
+    const int yTop = m_rectList.top - m_nVertScrollOffset;
+    int y = yTop + m_nLaidOutHeight;
+    const int yFirstNew = y;
+    m_idRowNumber = int(m_nRowsLaidOut);
+    for (size_t nRow = m_nRowsLaidOut; nRow < nRows; ++nRow)
+        m_lstRows[nRow]->Reposition(y);
+    m_nRowsLaidOut = nRows;
+    m_nLaidOutHeight = y - yTop;
+    if (yFirstNew < m_rectList.bottom)
+    {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        InvalidateRect(
+            CRect(rectClient.left, std::max<int>(yFirstNew, m_rectList.top), rectClient.right, m_rectList.bottom));
+    }
+    return TRUE;
 }
 
 const std::vector<CZUVIGridRow*>& CZUVIGridCtrl::GetLaidOutList() const
@@ -33,7 +87,12 @@ int CZUVIGridCtrl::AddRow(CZUVIGridRow* pRow, BOOL bRedraw)
         ++m_nRowsInOrder;
     m_lstRows.push_back(pRow);
     pRow->m_nIdRow = int(m_lstRows.size()) - 1;
-    OnRowsChanged(bRedraw);
+    // A plain row below an unchanged list leaves the others where they are: the layout it
+    // posts places the new rows only.
+    if (!m_bRowsChanged && CanLayOutBelow(pRow))
+        PostLayout(bRedraw);
+    else
+        OnRowsChanged(bRedraw);
     return pRow->m_nIdRow;
 }
 

@@ -336,10 +336,13 @@ void CZUVIGridCtrl::ReSort()
 void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
 {
     m_idRowNumber = 0;
-    int y = m_rectList.top - m_nVertScrollOffset;
+    const int yTop = m_rectList.top - m_nVertScrollOffset;
+    int y = yTop;
     for (CZUVIGridRow* pRow : rows)
         pRow->Reposition(y);
     m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
+    m_nRowsLaidOut = &rows == &m_lstRows && !m_bVirtualMode ? rows.size() : 0;
+    m_nLaidOutHeight = y - yTop;
 }
 
 void CZUVIGridCtrl::RetireGroupRows()

@@ -5,6 +5,8 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 
+#include <functional>
+
 namespace grid_layout_test
 {
 using namespace gridtest;
@@ -436,4 +438,140 @@ TEST_F(GridLayout, DraggedBorderSetsTheColumnWidth)
     EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), B);
     m_grid.UpdateColumnWidths(-1);
     EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), B);
+}
+
+namespace grid_layout_test
+{
+// A grid whose rows count how often the layout places them.
+class CPlacementCountingGrid : public CLayoutGrid
+{
+public:
+    using CZUVIGridCtrl::ScrollVertTo;
+
+    class CCountingRow : public CZUVIGridRow
+    {
+    public:
+        explicit CCountingRow(int& nPlacements) : m_nPlacements(nPlacements) {}
+        void SpareHookE(CRect&) override { ++m_nPlacements; }
+
+    private:
+        int& m_nPlacements;
+    };
+
+    CZUVIGridRow* AllocateRow() override { return new CCountingRow(m_nPlacements); }
+
+    int m_nPlacements = 0;
+};
+
+class GridAppendLayout : public GridFixture
+{
+protected:
+    static constexpr int kRowHeight = 20;
+
+    void SetUp() override
+    {
+        m_grid.m_nRowHeightConfigured = kRowHeight;
+        CreateGrid(m_grid, 3);
+    }
+
+    void AddRows(int nCount, BOOL bRedraw)
+    {
+        for (int i = 0; i < nCount; ++i)
+            AddTextRow(m_grid, {L"a", L"b", L"c"}, bRedraw);
+    }
+
+    // Handles the layout message the additions posted, as the message loop would.
+    void HandlePostedLayout()
+    {
+        ASSERT_EQ(TakeLayoutMessages(m_grid), 1);
+        m_grid.SendMessage(RUVO_GRID_ADJUST_LAYOUT);
+    }
+
+    std::vector<CRect> RowRects(int nFirst, int nCount)
+    {
+        std::vector<CRect> rects;
+        for (int i = nFirst; i < nFirst + nCount; ++i)
+            rects.push_back(m_grid.GetRow(i)->GetRect());
+        return rects;
+    }
+
+    int VertBarMax() const
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE;
+        ::GetScrollInfo(::GetDlgItem(m_grid.GetSafeHwnd(), CZUVIGridCtrl::kVertScrollId), SB_CTL, &info);
+        return info.nMax;
+    }
+
+    CPlacementCountingGrid m_grid;
+};
+}  // namespace grid_layout_test
+
+// Rows appended below a laid-out list are placed on their own: the work follows the rows added,
+// not the list's length, and the result is the one a full layout gives.
+TEST_F(GridAppendLayout, AppendedRowsAloneArePlacedWhereAFullLayoutPutsThem)
+{
+    constexpr int kListRows = 2000;
+    constexpr int kAdded = 25;
+    const int offsets[] = {0, 500 * kRowHeight + 7};
+    for (int nOffset : offsets)
+    {
+        SCOPED_TRACE(testing::Message() << "scrolled by " << nOffset);
+        m_grid.RemoveAll();
+        AddRows(kListRows, FALSE);
+        m_grid.AdjustLayout();
+        m_grid.ScrollVertTo(nOffset);
+        ASSERT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+
+        m_grid.m_nPlacements = 0;
+        AddRows(kAdded, TRUE);
+        HandlePostedLayout();
+        EXPECT_EQ(m_grid.m_nPlacements, kAdded);
+        EXPECT_EQ(m_grid.GetVertScrollTotal(), (kListRows + kAdded) * kRowHeight);
+        EXPECT_EQ(VertBarMax(), (kListRows + kAdded) * kRowHeight);
+        EXPECT_EQ(m_grid.GetRow(kListRows)->GetRect().top, m_grid.GetRow(kListRows - 1)->GetRect().bottom);
+        EXPECT_EQ(m_grid.GetRow(kListRows + kAdded - 1)->GetRowId(), kListRows + kAdded - 1);
+        const std::vector<CRect> appended = RowRects(kListRows - 1, kAdded + 1);
+
+        m_grid.m_nPlacements = 0;
+        m_grid.AdjustLayout();
+        EXPECT_EQ(m_grid.m_nPlacements, kListRows + kAdded);
+        EXPECT_EQ(RowRects(kListRows - 1, kAdded + 1), appended);
+        EXPECT_EQ(m_grid.GetVertScrollTotal(), (kListRows + kAdded) * kRowHeight);
+        EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+    }
+}
+
+// Whatever moves rows other than an append below them takes the whole list's layout.
+TEST_F(GridAppendLayout, OtherChangesLayOutTheWholeList)
+{
+    constexpr int kListRows = 300;
+    struct Case
+    {
+        const char* name;
+        int nRowsBefore;
+        std::function<void(CPlacementCountingGrid&)> change;
+    };
+    const Case cases[] = {
+        {"a list that fits without the bar", 3, [](CPlacementCountingGrid&) {}},
+        {"a row removed first", kListRows, [](CPlacementCountingGrid& grid) { grid.RemoveRow(kListRows - 1, FALSE); }},
+        // Last: the sort stays on.
+        {"a sorted list", kListRows, [](CPlacementCountingGrid& grid) { grid.Sort(0); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_grid.RemoveAll();
+        AddRows(c.nRowsBefore, FALSE);
+        m_grid.AdjustLayout();
+        c.change(m_grid);
+        const int nRows = m_grid.GetRowCount();
+        m_grid.m_nPlacements = 0;
+        AddRows(2, TRUE);
+        HandlePostedLayout();
+        EXPECT_GE(m_grid.m_nPlacements, nRows + 2);
+        EXPECT_EQ(m_grid.GetRow(nRows + 1)->GetRowId(), nRows + 1);
+        EXPECT_EQ(m_grid.GetRow(nRows + 1)->GetRect().top, m_grid.GetRow(nRows)->GetRect().bottom);
+    }
 }
