@@ -12,6 +12,8 @@
 class CZUVIFrameCaptionButton;
 class CZUVIToolbarMenuButton;
 class CZUVISVGImage;
+class CZUVIRibbonButton;
+class CZUVIRibbonEdit;
 
 class CZUVIVisualManagerVS2012 : public CZUVIVisualManagerVS2010
 {
@@ -133,6 +135,28 @@ public:
     COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
     COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
     COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetHeaderCtrlTextColor(CZUVIHeaderCtrl* pHeader, BOOL bPressed, BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect, BOOL bAscending) override;
+    HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl) override;
+    COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                           COLORREF& clrBackground) override;
+    void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                        BOOL bFocused) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList) override;
+    COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF GetTextEditorBkColor(CZUVITextEditCtrl* pEditor) override;
+    HBRUSH GetTextEditorBkBrush(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorTextColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorAltBkColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorAltTextColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorLineColor(CZUVITextEditCtrl* pEditor) override;
 
     // --- operations the family adds ---
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
@@ -339,6 +363,73 @@ public:
                                        CZUVIRibbonLabel* pLabel) override;
     // The application button's text colour: light on the accent, grey when disabled.
     virtual COLORREF GetRibbonApplicationButtonTextColor(CZUVIRibbonMainButton* pAppButton);
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton, CZUVIRibbonPanel* pPanel) override;
+    int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL bFocused) override;
+    COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink) override;
+    // Fills an element of the ribbon status bar by its state; answers its text colour.
+    virtual COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement);
+    // The text colour of an application menu element on the accent.
+    virtual COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement);
+
+    // --- grid ---
+    BOOL OnFillGridBackground(CDC* pDC, CRect rect) override;
+    BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnFillGridRowHeaderBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    COLORREF GetGridGroupByBoxLineColor() override;
+    void OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid) override;
+    void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE,
+                            BOOL bSortedColumn = FALSE) override;
+    void OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
+                                 COLORREF& clrHigh) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    BOOL IsGridScrollBarThemed() override;
+    COLORREF GetGridExtraColor() override;
+    COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                           BOOL bSecond) override;
+
+    // --- planner ---
+    COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                  BOOL bNoLine, BOOL bFourth) override;
+    int OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView* pView, CRect rect, const CString& text, COLORREF clrText,
+                                 UINT nAlignment, BOOL bHighlight) override;
+    void OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime) override;
+    COLORREF GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond, UINT nAppointment,
+                                         COLORREF& clrBack, COLORREF& clrSecondBack, COLORREF& clrFrame,
+                                         COLORREF& clrSelectedFrame, COLORREF& clrText) override;
+    COLORREF GetPlannerAppointmentBackColor(CZUVIAppointment* pAppointment) override;
+    COLORREF GetPlannerAppointmentDurationColor(CZUVIPlannerView* pView, CZUVIAppointment* pAppointment) override;
+    COLORREF GetPlannerCellColor(CZUVIPlannerView* pView, BOOL bWorkingTime, BOOL bDarker) override;
+    COLORREF OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bCurrentTime,
+                                  COLORREF& clrLine) override;
+    void OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    int GetPlannerCaptionExtraHeight() override;
+    void OnDrawPlannerHeaderPane(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderAllDay(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    COLORREF GetPlannerSelectionColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerHourLineColor(CZUVIPlannerView* pView) override;
+    void SetPlannerViewDrawContext(int nToday, int nSelected) override;
+    COLORREF GetPlannerWorkingColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerNonWorkingColor(CZUVIPlannerView* pView) override;
 
 protected:
     // The colour operations of the family's palette tables.
@@ -424,6 +515,15 @@ private:
     COLORREF TaskTextColor(const CZUVITasksPaneTask& task, BOOL bHighlighted);
     void FillPopupBehindButton(CDC* pDC, CZUVIPopupWndButton& button);
     void DrawPopupCaptionGrip(CDC* pDC, const CRect& captionRect);
+
+    // --- ribbon and backstage ---
+    COLORREF FillStatusBarPart(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bPressed, BOOL bChecked);
+    COLORREF FillRibbonEdit(CDC* pDC, CZUVIRibbonEdit& edit);
+    COLORREF FillApplicationMenuElement(CDC* pDC, CZUVIBaseRibbonElement& element, BOOL bHot);
+    COLORREF FillSplitButton(CDC* pDC, CZUVIRibbonButton& button);
+
+    // --- planner ---
+    BOOL UsesThemePlannerColors(CZUVIPlannerView* pView);
 };
 
 class CZUVIVisualManagerVS2013 : public CZUVIVisualManagerVS2012

@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
@@ -18,7 +19,9 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
@@ -51,6 +54,17 @@ COLORREF TabSeparatorColor(int nStrength, BOOL bDarkPalette)
     const CZUVIGlobalData& g = ZUVIGlobalData;
     return bDarkPalette ? CZUVIDrawManager::ScaleColor(g.barTextColor, std::min(nHalf + 50, 150))
                         : CZUVIDrawManager::ScaleColor(g.barFaceColor, std::max(100 - nHalf, 10));
+}
+
+BOOL IsCopy(const CZUVIBaseRibbonElement& element)
+{
+    return element.IsQATCopy() || element.IsCommandListItem();
+}
+
+BOOL IsDefaultPanelButton(CZUVIBaseRibbonElement* pElement)
+{
+    const auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    return pButton != nullptr && pButton->IsDefaultPanelButton();
 }
 }  // namespace
 
@@ -404,4 +418,266 @@ void CZUVIVisualManagerVS2012::OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibb
         text.MakeUpper();
     CZUVITextColorSelector textColor(*pDC, GetRibbonApplicationButtonTextColor(pAppButton));
     pAppButton->DrawMenuItemText(pDC, text, rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    if (pElement == nullptr)
+        return kNoColor;
+    const auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    return FillStatusBarPart(pDC, pButton != nullptr ? pButton->GetHighlightedPartRect() : pElement->GetRect(),
+                             pElement->IsHighlighted(), pElement->IsPressed(), pElement->IsChecked());
+}
+
+// A part of the accent-coloured status bar by its state; answers its text colour.
+COLORREF CZUVIVisualManagerVS2012::FillStatusBarPart(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bPressed,
+                                                     BOOL bChecked)
+{
+    if (!bHighlighted && !bChecked)
+        return IsDarkBackgroundStyle() ? RGB(255, 255, 255) : RGB(10, 10, 10);
+    const BOOL bCustom = m_clrCustomAccent != kNoColor;
+    COLORREF fill = bCustom ? Darker(m_clrCustomAccent, 0.1) : m_bIsAccentLight ? m_clrAccentHilite : m_clrAccentText;
+    if (bHighlighted && !bPressed)
+        fill = bCustom ? Lighter(m_clrCustomAccent, 0.2) : m_clrAccentLight;
+    ThemeDraw::FillRect(pDC, rect, fill);
+    return Contrast(fill);
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar,
+                                                             CZUVIStatusBarPaneInfo* pPane)
+{
+    if (pPane == nullptr || (pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
+        return CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(pDC, pStatusBar, pPane);
+    return FillStatusBarPart(pDC, pPane->rect, pPane->bHighlighted, pPane->bPressed, FALSE);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement)
+{
+    return pElement != nullptr && pElement->IsDisabled() ? RGB(192, 192, 192) : GetAccentTextColor();
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    if (!IsRich() || pElement == nullptr)
+        return CZUVIVisualManagerVS2010::OnFillRibbonButton(pDC, pElement);
+    CZUVIBaseRibbonElement& element = *pElement;
+    if (IsDefaultPanelButton(pElement) && !IsCopy(element))
+        return kNoColor;
+    if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))
+        return FillRibbonEdit(pDC, *pEdit);
+    const BOOL bHot =
+        ((element.IsHighlighted() || element.IsDroppedDown()) && !element.IsDisabled()) || element.IsFocused();
+    if (element.IsInMainPanel() && !IsCopy(element))
+        return FillApplicationMenuElement(pDC, element, bHot);
+    if (!element.IsChecked() && !bHot)
+    {
+        if (element.IsOnStatusBar())
+            return IsDarkBackgroundStyle() ? RGB(255, 255, 255) : kNoColor;
+        return kNoColor;
+    }
+    const BOOL bMenuMode = element.IsInMenuModePanel() && !element.IsPaletteIcon();
+    if (element.IsChecked() && bMenuMode && !bHot)
+        return kNoColor;
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    if (element.IsOnStatusBar())
+        return GetRibbonEditFrameColor(pDC, pElement);
+    if (pButton != nullptr && bHot && !pButton->GetMenuRect().IsRectEmpty())
+        return FillSplitButton(pDC, *pButton);
+    if (element.IsDisabled() && element.IsChecked())
+    {
+        FrameRect(pDC, element.GetRect(), m_clrHighlightDn);
+        return kNoColor;
+    }
+    const BOOL bDown = element.IsPressed() || element.IsDroppedDown();
+    CBrush* pBrush = bDown && !bMenuMode ? &m_brHighlightDn : &m_brHighlight;
+    COLORREF clrText = kNoColor;
+    if (element.IsChecked() && !bMenuMode)
+    {
+        pBrush = bHot ? &m_brHighlightChecked : &m_brHighlightDn;
+        if (!bHot && (m_bIsAccentLight || pButton == nullptr || pButton->GetCommandRect().IsRectEmpty()))
+            clrText = m_clrPressedText;
+    }
+    OnFillHighlightedArea(pDC, element.GetRect(), pBrush, nullptr);
+    return bDown && !element.IsChecked() ? m_clrPressedText : clrText;
+}
+
+COLORREF CZUVIVisualManagerVS2012::FillRibbonEdit(CDC* pDC, CZUVIRibbonEdit& edit)
+{
+    const COLORREF fill = edit.IsDisabled()   ? m_clrEditBackDisabled
+                          : edit.IsReadOnly() ? m_clrRibbonBack
+                                              : m_clrComboItemArea;
+    ThemeDraw::FillRect(pDC, edit.GetRect(), fill);
+    FrameRect(pDC, edit.GetRect(), ZUVIGlobalData.barShadowColor);
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::FillApplicationMenuElement(CDC* pDC, CZUVIBaseRibbonElement& element, BOOL bHot)
+{
+    if (bHot)
+    {
+        const COLORREF fill = IsDarkTheme()      ? Darker(m_clrAccentLight, 0.1)
+                              : m_bIsAccentLight ? m_clrAccentLight
+                                                 : m_clrAccentText;
+        ThemeDraw::FillRect(pDC, element.GetRect(), fill);
+    }
+    else if (!element.IsDisabled() && element.IsChecked() && element.GetDefaultSubItem() != nullptr)
+        ThemeDraw::FillRect(pDC, element.GetRect(), m_clrAccentLight);
+    return GetRibbonEditFaceColor(&element);
+}
+
+COLORREF CZUVIVisualManagerVS2012::FillSplitButton(CDC* pDC, CZUVIRibbonButton& button)
+{
+    CRect command = button.GetCommandRect();
+    CRect menu = button.GetMenuRect();
+    if (button.IsLargeMode())
+    {
+        menu.top++;
+        menu.right--;
+        menu.bottom--;
+        command.left++;
+        command.top++;
+        command.bottom--;
+    }
+    if (button.IsCommandPartHighlighted())
+    {
+        OnFillHighlightedArea(pDC, command, button.IsPressed() ? &m_brHighlightDn : &m_brHighlight, nullptr);
+        COLORREF clrText = kNoColor;
+        if (button.IsChecked())
+        {
+            OnFillHighlightedArea(pDC, menu, &m_brHighlightDn, nullptr);
+            if (m_clrAccentHilite != RGB(0, 0, 0))
+                clrText = m_clrPressedText;
+        }
+        FrameRect(pDC, menu, m_clrHighlightDn);
+        return clrText;
+    }
+    if (button.IsPressed() || button.IsDroppedDown())
+    {
+        OnFillHighlightedArea(pDC, button.GetRect(), &m_brHighlightDn, nullptr);
+        return m_clrPressedText;
+    }
+    if (button.IsChecked())
+        OnFillHighlightedArea(pDC, command, &m_brHighlightDn, nullptr);
+    OnFillHighlightedArea(pDC, menu, &m_brHighlight, nullptr);
+    FrameRect(pDC, command, m_clrHighlightDn);
+    return kNoColor;
+}
+
+void CZUVIVisualManagerVS2012::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    if (!IsRich() || pElement == nullptr)
+    {
+        CZUVIVisualManagerVS2010::OnDrawRibbonButtonBorder(pDC, pElement);
+        return;
+    }
+    const CZUVIBaseRibbonElement& element = *pElement;
+    if (const auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))
+    {
+        COLORREF border = m_clrControlBorder;
+        if (element.IsDisabled())
+            border = m_clrTextDisabled;
+        else if (element.IsHighlighted() || element.IsDroppedDown() || element.IsFocused())
+        {
+            const CZUVIRibbonBar* pBar = element.GetParentRibbonBar();
+            const BOOL bFrameCaption = pBar != nullptr && pBar->IsFrameCaptionBar();
+            border = IsBluePalette() && element.IsCaptionElement() && bFrameCaption ? m_clrHighlightBorder
+                                                                                    : m_clrFocusedBorder;
+        }
+        CRect rect = element.GetRect();
+        rect.left = pEdit->GetEditRect().left;
+        FrameRect(pDC, rect, border);
+        return;
+    }
+    if (!element.IsChecked() || element.IsDisabled() || (!m_bRibbonCheckedFrame && !element.IsHighlighted()))
+        return;
+    FrameRect(pDC, element.GetRect(), element.IsHighlighted() ? m_clrHighlightDn : m_clrAccent);
+}
+
+void CZUVIVisualManagerVS2012::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton,
+                                                        CZUVIRibbonPanel* pPanel)
+{
+    if (!IsRich() || pLaunchButton == nullptr)
+    {
+        CZUVIVisualManagerVS2010::OnDrawRibbonLaunchButton(pDC, pLaunchButton, pPanel);
+        return;
+    }
+    const CZUVIRibbonLaunchButton& button = *pLaunchButton;
+    OnFillRibbonButton(pDC, pLaunchButton);
+    int nVariant = GlyphNormal;
+    if (button.IsDisabled())
+        nVariant = IsDarkTheme() ? GlyphDisabledOnDark : GlyphDisabledOnLight;
+    else if ((button.IsPressed() && button.IsHighlighted()) || button.IsDroppedDown())
+        nVariant = CZUVIMenuGlyphSet::GetVariantForColor(m_clrHighlightDn, TRUE);
+    else if (button.IsHighlighted())
+        nVariant = GlyphAccent;
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::LaunchArrow, button.GetRect(), nVariant);
+    OnDrawRibbonButtonBorder(pDC, pLaunchButton);
+}
+
+int CZUVIVisualManagerVS2012::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId,
+                                                        CRect rect)
+{
+    if (!IsRich() || pElement == nullptr)
+        return CZUVIVisualManagerVS2010::OnDrawRibbonDropDownArrow(pDC, pElement, nGlyphId, rect);
+    const CZUVIBaseRibbonElement& element = *pElement;
+    const auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    const BOOL bMenuPartDown = pButton != nullptr && pButton->IsMenuPartHighlighted() && pButton->IsPressed();
+    int nVariant = GlyphNormal;
+    if (element.IsDisabled())
+        nVariant = IsDarkTheme() ? GlyphDisabledOnDark : GlyphDisabledOnLight;
+    else if (element.IsOnDarkBackground())
+        nVariant = GlyphWhite;
+    else if ((bMenuPartDown || element.IsDroppedDown()) && !IsDefaultPanelButton(pElement))
+        nVariant = CZUVIMenuGlyphSet::GetVariantForColor(m_clrHighlightDn, TRUE);
+    return CZUVIMenuGlyphSet::Draw(pDC, nGlyphId, rect, nVariant);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                                                BOOL bFocused)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocused);
+    if (bDisabled)
+        return m_clrEditBackDisabled;
+    const BOOL bReadOnly =
+        pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
+    return bReadOnly ? m_clrRibbonBack : m_clrComboItemArea;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled)
+{
+    if (bDisabled)
+        return m_clrTextDisabled;
+    if (IsDarkTheme())
+        return ZUVIGlobalData.barTextColor;
+    return CZUVIVisualManagerVS2010::GetRibbonEditTextColor(pEdit, bHighlighted, bDisabled);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink)
+{
+    if (!IsRich() || pLink == nullptr || pLink->IsDisabled())
+        return CZUVIVisualManagerVS2010::GetRibbonHyperlinkTextColor(pLink);
+    const BOOL bHot = pLink->IsHighlighted();
+    CZUVIRibbonBar* pBar = pLink->GetParentRibbonBar();
+    if (pLink->IsCaptionElement() && pBar != nullptr &&
+        CZUVIDrawManager::IsLightColor(GetRibbonMDIButtonsMetric(pBar, TRUE)))
+        return bHot ? Darker(m_clrAccentText, 0.1) : m_clrAccentText;
+    if (!IsDarkBackgroundStyle() && !m_bIsAccentLight)
+        return CZUVIVisualManagerVS2010::GetRibbonHyperlinkTextColor(pLink);
+    if (!pLink->IsOnStatusBar())
+    {
+        if (IsDarkTheme())
+            return bHot ? m_clrAccent : m_clrAccentText;
+        return bHot ? m_clrAccentText : m_clrAccentLight;
+    }
+    if (m_clrCustomAccent != kNoColor)
+    {
+        const COLORREF pale = Lightness(m_clrCustomAccent, 0.97);
+        return bHot ? Darker(pale, 0.1) : pale;
+    }
+    if (IsDarkTheme())
+        return bHot ? m_clrHighlight : m_clrAccentText;
+    if (IsDarkBackgroundStyle() || !m_bIsAccentLight)
+        return bHot ? m_clrAccentHilite : m_clrHighlight;
+    return bHot ? m_clrAccentText : Darker(m_clrAccentText, 0.1);
 }
