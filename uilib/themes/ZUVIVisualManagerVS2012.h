@@ -12,6 +12,8 @@
 class CZUVIFrameCaptionButton;
 class CZUVIToolbarMenuButton;
 class CZUVISVGImage;
+class CZUVIRibbonButton;
+class CZUVIRibbonEdit;
 
 class CZUVIVisualManagerVS2012 : public CZUVIVisualManagerVS2010
 {
@@ -133,6 +135,28 @@ public:
     COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
     COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
     COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetHeaderCtrlTextColor(CZUVIHeaderCtrl* pHeader, BOOL bPressed, BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect, BOOL bAscending) override;
+    HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl) override;
+    COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                           COLORREF& clrBackground) override;
+    void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                        BOOL bFocused) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList) override;
+    COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF GetTextEditorBkColor(CZUVITextEditCtrl* pEditor) override;
+    HBRUSH GetTextEditorBkBrush(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorTextColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorAltBkColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorAltTextColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorLineColor(CZUVITextEditCtrl* pEditor) override;
 
     // --- operations the family adds ---
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
@@ -306,6 +330,107 @@ public:
     virtual COLORREF OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
                                              BOOL bSpecial, BOOL bFocused);
 
+    // --- ribbon and backstage ---
+    void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
+    BOOL IsRibbonInFrameCaption(CWnd* pWnd) override;
+    BOOL IsRibbonButtonFlat() override;
+    COLORREF OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect) override;
+    void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF GetRibbonAreaTextColor() override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect) override;
+    COLORREF GetRibbonButtonTextColor(BOOL bDisabled) override;
+    BOOL IsRibbonTabsAreaOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonCaptionOnGlass() override;
+    void OnFillRibbonPanelMenuBarContent(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect) override;
+    int GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar* pMenuBar) override;
+    void OnDrawRibbonSeparator(CDC* pDC, int nSeparator, CRect rect, BOOL bHorizontal) override;
+    void OnDrawRibbonElementGroupFrame(CDC* pDC, CRect rect) override;
+    COLORREF GetBackstageTextColor() override;
+    COLORREF GetBackstagePageTextColor() override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId, UINT nStyle) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
+    void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                       CZUVIRibbonLabel* pLabel) override;
+    // The application button's text colour: light on the accent, grey when disabled.
+    virtual COLORREF GetRibbonApplicationButtonTextColor(CZUVIRibbonMainButton* pAppButton);
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton, CZUVIRibbonPanel* pPanel) override;
+    int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL bFocused) override;
+    COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink) override;
+    // Fills an element of the ribbon status bar by its state; answers its text colour.
+    virtual COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement);
+    // The text colour of an application menu element on the accent.
+    virtual COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement);
+
+    // --- grid ---
+    BOOL OnFillGridBackground(CDC* pDC, CRect rect) override;
+    BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnFillGridRowHeaderBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    COLORREF GetGridGroupByBoxLineColor() override;
+    void OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid) override;
+    void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE,
+                            BOOL bSortedColumn = FALSE) override;
+    void OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
+                                 COLORREF& clrHigh) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    BOOL IsGridScrollBarThemed() override;
+    COLORREF GetGridExtraColor() override;
+    COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                           BOOL bSecond) override;
+
+    // --- planner ---
+    COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                  BOOL bNoLine, BOOL bFourth) override;
+    int OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView* pView, CRect rect, const CString& text, COLORREF clrText,
+                                 UINT nAlignment, BOOL bHighlight) override;
+    void OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime) override;
+    COLORREF GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond, UINT nAppointment,
+                                         COLORREF& clrBack, COLORREF& clrSecondBack, COLORREF& clrFrame,
+                                         COLORREF& clrSelectedFrame, COLORREF& clrText) override;
+    COLORREF GetPlannerAppointmentBackColor(CZUVIAppointment* pAppointment) override;
+    COLORREF GetPlannerAppointmentDurationColor(CZUVIPlannerView* pView, CZUVIAppointment* pAppointment) override;
+    COLORREF GetPlannerCellColor(CZUVIPlannerView* pView, BOOL bWorkingTime, BOOL bDarker) override;
+    COLORREF OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bCurrentTime,
+                                  COLORREF& clrLine) override;
+    void OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    int GetPlannerCaptionExtraHeight() override;
+    void OnDrawPlannerHeaderPane(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderAllDay(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    COLORREF GetPlannerSelectionColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerHourLineColor(CZUVIPlannerView* pView) override;
+    void SetPlannerViewDrawContext(int nToday, int nSelected) override;
+    COLORREF GetPlannerWorkingColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerNonWorkingColor(CZUVIPlannerView* pView) override;
+
 protected:
     // The colour operations of the family's palette tables.
     static COLORREF Darker(COLORREF color, double ratio);
@@ -390,6 +515,15 @@ private:
     COLORREF TaskTextColor(const CZUVITasksPaneTask& task, BOOL bHighlighted);
     void FillPopupBehindButton(CDC* pDC, CZUVIPopupWndButton& button);
     void DrawPopupCaptionGrip(CDC* pDC, const CRect& captionRect);
+
+    // --- ribbon and backstage ---
+    COLORREF FillStatusBarPart(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bPressed, BOOL bChecked);
+    COLORREF FillRibbonEdit(CDC* pDC, CZUVIRibbonEdit& edit);
+    COLORREF FillApplicationMenuElement(CDC* pDC, CZUVIBaseRibbonElement& element, BOOL bHot);
+    COLORREF FillSplitButton(CDC* pDC, CZUVIRibbonButton& button);
+
+    // --- planner ---
+    BOOL UsesThemePlannerColors(CZUVIPlannerView* pView);
 };
 
 class CZUVIVisualManagerVS2013 : public CZUVIVisualManagerVS2012
@@ -410,6 +544,9 @@ public:
     // --- tab windows and tab controls ---
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+
+    // --- ribbon and backstage ---
+    BOOL IsRibbonButtonFlat() override;
 
 private:
     void UpdateChangedColors();

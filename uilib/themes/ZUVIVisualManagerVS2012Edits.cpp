@@ -1,5 +1,6 @@
-// Edit-like controls and lists of the Visual Studio 2012 family: the control back colour of the
-// palette, accent-filled selections and a two-pixel border that takes the focus colour.
+// Edit-like controls, lists, headers, property lists and the text editor of the Visual Studio 2012
+// family: the control back colour of the palette, accent-filled selections and a two-pixel border that
+// takes the focus colour.
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
@@ -7,8 +8,10 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIHeaderCtrl.h"
 #include "uilib/controls/ZUVIIPAddressCtrl.h"
 #include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -294,4 +297,179 @@ COLORREF CZUVIVisualManagerVS2012::GetTreeControlTextColor(CZUVITreeCtrl* pTreeC
 COLORREF CZUVIVisualManagerVS2012::UnfocusedSelectionColor()
 {
     return IsDarkTheme() ? ZUVIGlobalData.barLightColor : ZUVIGlobalData.barShadowColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetHeaderCtrlTextColor(CZUVIHeaderCtrl* pHeader, BOOL bPressed, BOOL bHighlighted)
+{
+    if (!IsRich() || (pHeader != nullptr && !pHeader->IsVisualManagerStyle()))
+        return CZUVIVisualManagerVS2010::GetHeaderCtrlTextColor(pHeader, bPressed, bHighlighted);
+    return bPressed ? m_clrPressedText : ZUVIGlobalData.barTextColor;
+}
+
+void CZUVIVisualManagerVS2012::OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                                      BOOL bHighlighted)
+{
+    if (!IsRich() || pHeader == nullptr || !pHeader->IsVisualManagerStyle())
+    {
+        CZUVIVisualManagerVS2010::OnDrawHeaderCtrlBorder(pHeader, pDC, rect, bPressed, bHighlighted);
+        return;
+    }
+    pDC->FillRect(rect, bPressed ? &m_brHighlightDn : bHighlighted ? &m_brHighlight : &m_brDialogBack);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
+}
+
+void CZUVIVisualManagerVS2012::OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect,
+                                                         BOOL bAscending)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawHeaderCtrlSortArrow(pHeader, pDC, rect, bAscending);
+        return;
+    }
+    CZUVIMenuGlyphSet::Draw(pDC, bAscending ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowDownLarge, rect,
+                            GlyphNormal);
+}
+
+HBRUSH CZUVIVisualManagerVS2012::GetListControlBkBrush(CZUVIListCtrl* pListCtrl)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetListControlBkBrush(pListCtrl);
+    return static_cast<HBRUSH>(m_brControlBack.GetSafeHandle());
+}
+
+// --- property list ---
+
+namespace
+{
+BOOL IsThemedPropList(const CZUVIPropList* pPropList)
+{
+    return pPropList != nullptr && pPropList->IsVisualManagerStyle();
+}
+}  // namespace
+
+COLORREF CZUVIVisualManagerVS2012::OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                                                 COLORREF& clrBackground)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList) || m_Style == Blue)
+        return CZUVIVisualManagerVS2010::OnFillPropListDescriptionArea(pDC, pPropList, rect, clrBackground);
+    pDC->FillRect(rect, &m_brControlBack);
+    clrBackground = m_clrControlBack;
+    return ZUVIGlobalData.barTextColor;
+}
+
+void CZUVIVisualManagerVS2012::OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+    {
+        CZUVIVisualManagerVS2010::OnFillPropListCommandsArea(pDC, pPropList, rect);
+        return;
+    }
+    pDC->FillRect(rect, const_cast<CBrush*>(&ZUVIGlobalData.barFaceBrush));
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList,
+                                                              CRect rect, BOOL bFocused)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2010::OnFillPropListSelectedItem(pDC, pProp, pPropList, rect, bFocused);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL bEnabled = pProp == nullptr || pProp->IsEnabled();
+    if (!bFocused)
+    {
+        CBrush fill(IsDarkTheme() ? g.barLightColor : g.barShadowColor);
+        pDC->FillRect(rect, &fill);
+        return bEnabled ? g.barTextColor : IsDarkTheme() ? g.barDarkShadowColor : g.grayTextColor;
+    }
+    if (m_Style == Blue)
+    {
+        pDC->FillRect(rect, &m_brHighlight);
+        return bEnabled ? g.barTextColor : m_clrTextDisabled;
+    }
+    pDC->FillRect(rect, &m_brAccentHilite);
+    const BOOL bLightHilite =
+        GetRValue(m_clrAccentHilite) > 128 && GetGValue(m_clrAccentHilite) > 128 && GetBValue(m_clrAccentHilite) > 128;
+    if (bEnabled)
+        return bLightHilite ? RGB(30, 30, 30) : RGB(241, 241, 241);
+    return bLightHilite ? RGB(82, 82, 82) : RGB(192, 192, 192);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetPropListGroupColor(CZUVIPropList* pPropList)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2005::GetPropListGroupColor(pPropList);
+    return m_clrDialogBack;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetPropListLineColor(CZUVIPropList* pPropList)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2010::GetPropListLineColor(pPropList);
+    return IsDarkPalette() ? ZUVIGlobalData.barTextColor : RGB(30, 30, 30);
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetPropListDisabledTextColor(CZUVIPropList* pPropList)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2010::GetPropListDisabledTextColor(pPropList);
+    return ZUVIGlobalData.barDarkShadowColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetPropListCommandTextColor(CZUVIPropList* pPropList)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2010::GetPropListCommandTextColor(pPropList);
+    return m_clrAccentText;
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2010::OnFillPropListExpandBoxArea(pDC, pPropList, rect);
+    pDC->FillRect(rect, &m_brDialogBack);
+    return IsDarkTheme() ? m_clrControlBorder : m_clrMenuBorder;
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect)
+{
+    if (!IsRich() || !IsThemedPropList(pPropList))
+        return CZUVIVisualManagerVS2010::OnFillPropListExpandBoxAreaAlt(pDC, pPropList, rect);
+    return OnFillPropListExpandBoxArea(pDC, pPropList, rect);
+}
+
+// --- text editor ---
+
+COLORREF CZUVIVisualManagerVS2012::GetTextEditorBkColor(CZUVITextEditCtrl*)
+{
+    if (!IsRich())
+        return kNoColor;
+    return IsDarkPalette() ? m_clrControlBack : ZUVIGlobalData.barFaceColor;
+}
+
+HBRUSH CZUVIVisualManagerVS2012::GetTextEditorBkBrush(CZUVITextEditCtrl* pEditor)
+{
+    if (!IsRich())
+        return ::GetSysColorBrush(COLOR_WINDOW);
+    return static_cast<HBRUSH>((IsDarkPalette() ? m_brControlBack : m_brEditBack).GetSafeHandle());
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTextEditorTextColor(CZUVITextEditCtrl*)
+{
+    if (!IsRich())
+        return ::GetSysColor(COLOR_WINDOWTEXT);
+    return IsDarkTheme() ? RGB(200, 200, 200) : ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTextEditorAltBkColor(CZUVITextEditCtrl*)
+{
+    return IsRich() ? m_clrControlBack : kNoColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTextEditorAltTextColor(CZUVITextEditCtrl*)
+{
+    return IsRich() && m_Style != Blue ? m_clrAccentText : kNoColor;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetTextEditorLineColor(CZUVITextEditCtrl*)
+{
+    return IsRich() ? ZUVIGlobalData.barDarkShadowColor : RGB(128, 128, 128);
 }

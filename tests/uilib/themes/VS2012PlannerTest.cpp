@@ -1,0 +1,82 @@
+// The Visual Studio 2012 family's planner: today's caption in the accent with white text, selected
+// and today's cells of the month view, the colours of a planner with and without its own colour,
+// and the current-time marker.
+
+#include "VS2012PaintTestSupport.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/ZUVIPlannerViewMonth.h"
+
+#include <gtest/gtest.h>
+
+namespace vs2012planner
+{
+using namespace vs2012paint;
+using VS2012PlannerPaper = PaintTest<60, 40>;
+
+TEST_F(VS2012PlannerPaper, TodaysCaptionIsAccentFilledWithWhiteTextAndOthersInTheBarFace)
+{
+    CZUVIPlannerViewMonth month;
+    const CRect rect(4, 4, 56, 20);
+    EXPECT_EQ(RGB(255, 255, 255), theme.OnFillPlannerCaption(&dc, &month, rect, TRUE, FALSE, FALSE, FALSE));
+    EXPECT_EQ(theme.m_clrPlannerTodayFill, At(30, 12));
+    EXPECT_EQ(theme.m_clrPlannerTodayBorder, At(rect.left, 12)) << "framed";
+
+    dib.Fill(kThemePaper);
+    EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, &month, rect, FALSE, FALSE, FALSE, FALSE));
+    EXPECT_EQ(g.barFaceColor, At(30, 12));
+    EXPECT_EQ(kThemePaperColor, At(30, rect.bottom - 1)) << "one row short at the bottom";
+
+    // While the month view draws its header, its captions are left alone.
+    dib.Fill(kThemePaper);
+    theme.SetPlannerDrawingHeader(TRUE);
+    EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, &month, rect, FALSE, FALSE, FALSE, FALSE));
+    theme.SetPlannerDrawingHeader(FALSE);
+    EXPECT_EQ(kThemePaperColor, At(30, 12));
+}
+
+TEST_F(VS2012PlannerPaper, MonthCellsShowSelectionAndTodayButDayCellsNoTodayFrame)
+{
+    CZUVIPlannerViewMonth month;
+    CZUVIPlannerViewDay day;
+    const CRect rect(4, 4, 56, 36);
+    theme.SetPlannerViewDrawContext(TRUE, TRUE);
+    theme.OnFillPlannerBackground(&dc, &month, rect, TRUE);
+    EXPECT_EQ(vs2012test::BrushColor(theme.m_brAccent), At(30, 20));
+    EXPECT_EQ(theme.m_clrPlannerTodayBorder, At(rect.left, 20));
+
+    dib.Fill(kThemePaper);
+    theme.OnFillPlannerBackground(&dc, &day, rect, TRUE);
+    EXPECT_EQ(vs2012test::BrushColor(theme.m_brAccent), At(rect.left, 20)) << "no frame in a day view";
+    theme.SetPlannerViewDrawContext(FALSE, FALSE);
+}
+
+TEST_F(VS2012PlannerPaper, APlannerWithItsOwnColourKeepsTheOlderRules)
+{
+    CZUVIPlannerManagerCtrl planner;
+    CZUVIPlannerViewDay day;
+    day.SetPlanner(&planner);
+    EXPECT_EQ(g.barHighlightColor, theme.GetPlannerWorkingColor(&day));
+    EXPECT_EQ(CZUVIDrawManager::BlendColors(g.barHighlightColor, g.barFaceColor, 15),
+              theme.GetPlannerNonWorkingColor(&day));
+    EXPECT_EQ(theme.m_clrPlannerCell, theme.GetPlannerCellColor(&day, TRUE, TRUE));
+    EXPECT_EQ(CZUVIDrawManager::BlendColors(g.barHighlightColor, theme.m_clrPlannerCell, 50),
+              theme.GetPlannerCellColor(&day, TRUE, FALSE));
+
+    planner.SetBackgroundColor(RGB(200, 230, 200));
+    EXPECT_EQ(RGB(200, 230, 200), theme.GetPlannerWorkingColor(&day));
+    EXPECT_EQ(CZUVIDrawManager::ScaleColor(RGB(200, 230, 200), 85), theme.GetPlannerCellColor(&day, FALSE, TRUE));
+}
+
+TEST_F(VS2012PlannerPaper, CurrentTimeMarkerRunsAlongTheBottomInTheAccent)
+{
+    CZUVIPlannerViewDay day;
+    const CRect rect(4, 4, 56, 36);
+    theme.OnDrawPlannerTimeLine(&dc, &day, rect);
+    EXPECT_EQ(theme.m_clrAccent, At(30, rect.bottom - 2));
+    EXPECT_EQ(theme.m_clrAccentHilite, At(30, rect.bottom - 1));
+    EXPECT_EQ(theme.m_clrAccentHilite, At(30, rect.bottom - 3));
+    EXPECT_EQ(kThemePaperColor, At(30, rect.bottom - 4));
+}
+}  // namespace vs2012planner
