@@ -94,6 +94,7 @@ public:
     void SetSingleMonthMode(BOOL bSingle) { m_bSingleMonth = bSingle; }
     void ShowTodayButton(BOOL bShow);
     void SetThemeLook(BOOL bThemeLook);
+    BOOL IsThemeLook() const { return m_bVisualManagerStyle; }
     void SetKeepRuntimeLocale(BOOL bKeep) { m_bKeepRuntimeLocale = bKeep; }
     // Places the month blocks, the arrows and the Today button in the client area.
     void RecalcLayout(BOOL bRedraw);

@@ -291,6 +291,8 @@ public:
     virtual void ExecuteElementCommand(CZUVIBaseRibbonElement* pElement);
     // TRUE for a bar that exposes its elements as one flat list (a ribbon status bar).
     virtual BOOL IsFlatAccessibility() const { return FALSE; }
+    // Whether the theme may frame the buttons of a group; the plain ribbon bar does not ask for it.
+    virtual BOOL IsButtonsGroupFramed(const CZUVIRibbonButtonsGroup*) const { return FALSE; }
     int GetVisibleElementCount() const;
     // The structured model's child (an element, or the active category), or null.
     virtual CZUVIBaseAccessibleObject* GetAccChild(int nIndex);

@@ -161,7 +161,8 @@ void CZUVIRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC)
     for (size_t i = 0; i < m_items.size(); i++)
     {
         CZUVIBaseRibbonElement* pItem = m_items[i];
-        pItem->SetShownInGroup(TRUE);
+        const CZUVIRibbonBar* pItemBar = pItem->GetParentRibbonBar();
+        pItem->SetShownInGroup(pItemBar == nullptr || pItemBar->IsButtonsGroupFramed(this));
         if (m_rect.IsRectEmpty())
         {
             pItem->SetRect(CRect());

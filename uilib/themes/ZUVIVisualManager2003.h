@@ -7,6 +7,8 @@
 
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
+#include <vector>
+
 class CZUVIVisualManager2003 : public CZUVIVisualManagerXP
 {
     DECLARE_DYNCREATE(CZUVIVisualManager2003)
@@ -49,12 +51,109 @@ public:
     BOOL IsPressedButtonContentShifted() override;
     BOOL IsWinXPThemeAvailable() override;
 
-    // --- menus and tabs ---
+    // --- buttons, edits and small controls ---
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE) override;
+
+    // --- menus and tooltips ---
+    void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
     void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
+    COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
     int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
+    BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
+
+    // --- tab windows and tab controls ---
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
+                   CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState) override;
+    void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
+                           CBrush*& pBlackBrush) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     BOOL IsHotTabRedrawOnLeave() override;
     BOOL IsDockingTabsFlat() override;
+
+    // --- Outlook bar, docking aids, status bar and popup windows ---
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+    void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
+    void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton) override;
+    void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
+                                    CZUVIAutoHideButton* pButton) override;
+    void GetSmartDockingBaseColors(COLORREF& clrBase, COLORREF& clrBorder) override;
+    COLORREF GetSmartDockingHighlightColor() override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId,
+                                   UINT nPaneStyle) override;
+    void OnDrawStatusBarSizeBox(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect) override;
+    void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    COLORREF GetPopupWindowBorderColor() override;
+    void OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, CZUVIPopupWindow* pPopupWnd, int nCornerSize) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bActive) override;
+    BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+
+    // --- tasks pane, headers, property lists and colour sets ---
+    void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                 BOOL bCollapsible) override;
+    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
+    void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlSortArrow(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect rect, BOOL bAscending) override;
+    COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                        BOOL bFocused) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
+
+    // --- grid ---
+    void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF clrValue) override;
+    BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin, BOOL bSelectAll) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSortArrow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending) override;
+    void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase) override;
+
+    // --- ribbon ---
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
+                               COLORREF& clrPen, COLORREF& clrBrush) override;
+    void OnDrawRibbonSeparator(CDC* pDC, int nSeparator, CRect rect, BOOL bHorizontal) override;
+    COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
 
     // --- planner ---
     COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
@@ -132,6 +231,12 @@ public:
     BOOL m_bGradientTabs = TRUE;
 
 protected:
+    // The toolbar's own vertical gradient: the dark colour at the bottom, the light one at the top.
+    void FillToolBarGradient(CDC* pDC, const CRect& rect);
+    // The sort mark of headers and grids: a large arrow that reads on the face behind it.
+    static void DrawSortMark(CDC* pDC, const CRect& rect, BOOL bUp);
+    // White over a dark fill (any channel 100 or less), black over a light one.
+    static COLORREF TextOnFill(COLORREF fill);
     // A visual-style colour of a theme class, part, state and property; the system colour when the
     // class is not open or the style does not answer.
     COLORREF GetThemedColor(ThemeClass themeClass, int nPart, int nState, int nProperty, int nFallbackIndex) const;
@@ -155,4 +260,28 @@ private:
     XLineColors BuildSchemeHighlights(COLORREF base);
     XLineColors BuildFaceHighlights();
     void BuildTasksPaneColors();
+
+    // The slanted tabs of style-4 tab windows, cut at the right end of the tabs area.
+    struct XOneNoteTab
+    {
+        std::vector<CPoint> points;
+        BOOL bClipped = FALSE;
+    };
+    struct XTabColors
+    {
+        COLORREF face = kNoColor;
+        COLORREF dark = 0;
+        COLORREF light = 0;
+        COLORREF upper = 0;
+    };
+    static XOneNoteTab OneNoteTabShape(const CRect& tab, int right, BOOL bTop);
+    XTabColors OneNoteTabColors(CZUVIBaseTabWnd& tabs, int nTab, BOOL bActive);
+    void DrawOneNoteTabOutline(CDC* pDC, const CRect& tab, const XOneNoteTab& shape, int right, BOOL bTop);
+    static void JoinOneNoteTabToPage(CDC* pDC, const CRect& tab, int right, COLORREF face, BOOL bTop);
+    void DrawOneNoteTabContent(CDC* pDC, CRect tab, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs, int right);
+    XTabColors RibbonTabColors(const CZUVIRibbonTab& tab, BOOL bActive, BOOL bHot);
+    int FillToolBoxPageCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bWindowCaption, BOOL bCollapsible);
+    void FillTasksGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group);
+    COLORREF TasksGroupTextColor(const CZUVITasksPaneGroup& group, BOOL bHot) const;
+    void EraseTabsAreaBehind(CDC* pDC, const CRect& rect, CZUVIButton& button, CZUVIBaseTabWnd& tabs);
 };

@@ -5,7 +5,11 @@
 #include "Office2003TestSupport.h"
 #include "ThemeLiveTestSupport.h"
 
+#include "uilib/frames/ZUVITabWnd.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace office2003live
 {
@@ -40,6 +44,36 @@ TEST_F(Office2003LiveTest, TheThemeIdInstallsTheThemeAndTheToolbarShowsItsGradie
     // the top quarter is a flat band of the light colour, the bottom row nearly the dark one
     EXPECT_TRUE(ColorNear(ClientPixel(toolbar, CPoint(x, client.top + 1)), Theme()->m_clrToolBarGradientLight, 3));
     EXPECT_TRUE(ColorNear(ClientPixel(toolbar, CPoint(x, client.bottom - 1)), Theme()->m_clrToolBarGradientDark, 8));
+}
+
+TEST_F(Office2003LiveTest, AStyleFourTabWindowShowsItsColouredTabInTheThemesShape)
+{
+    CZUVITabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CZUVITabWnd::STYLE_OVERLAPPED_HOT, CRect(10, 100, 390, 220), &frame, 300,
+                            CZUVIBaseTabWnd::LOCATION_TOP));
+    tabs.EnableAutoDestroy(FALSE);
+    std::array<CWnd, 2> pages;
+    for (size_t i = 0; i < pages.size(); ++i)
+    {
+        ASSERT_TRUE(pages[i].Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &tabs, UINT(301 + i)));
+        tabs.AddTab(&pages[i], i == 0 ? L"First page" : L"Second page");
+    }
+    const COLORREF own = RGB(100, 150, 200);
+    tabs.SetTabBkColor(1, own);
+    tabs.SetActiveTab(0);
+    app.SetVisualTheme(App::ThemeOffice2003);
+    ASSERT_NE(Theme(), nullptr);
+    tabs.RecalcLayout();
+    Repaint();
+    CRect tab;
+    ASSERT_TRUE(tabs.GetTabRect(1, tab));
+    const int x = tab.right - 6;
+    // the scroll buttons' strip covers the tabs' upper half, so the lower half and the outline tell
+    EXPECT_EQ(ClientPixel(tabs, CPoint(x, tab.bottom - 2)), own) << "the lower half in the tab's own colour";
+    EXPECT_EQ(ClientPixel(tabs, CPoint(tab.right, tab.bottom - 2)), ZUVIGlobalData.barDarkShadowColor)
+        << "the outline's right side";
+    EXPECT_EQ(ClientPixel(tabs, CPoint(tab.right - 20, tab.bottom - 2)), own);
+    tabs.DestroyWindow();
 }
 
 TEST_F(Office2003LiveTest, AnotherThemeGetsTheSystemBarColoursBack)

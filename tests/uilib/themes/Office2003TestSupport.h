@@ -9,6 +9,11 @@ class CZUVIVisualManager2003TestAccess
 {
 public:
     static void ApplyScheme(CZUVIVisualManager2003& theme, int nScheme) { theme.ApplyColorScheme(nScheme); }
+    // The handle of a visual-style class, so that a test can draw as if the class were not open.
+    static HTHEME& ThemeHandle(CZUVIVisualManager2003& theme, CZUVIWinXPThemeManager::ThemeClass themeClass)
+    {
+        return theme.m_hThemes[themeClass];
+    }
 };
 
 namespace office2003test
