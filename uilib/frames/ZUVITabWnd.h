@@ -208,6 +208,7 @@ protected:
     void UpdateButtonGlyphs();
     int ButtonSize() const;
     void PlaceButtons(int nButtonSize, int nRoom, BOOL bStripHidden);
+    std::vector<CRect> ScrollButtonAreas() const;
     void RecalcCloseButtonRect(CZUVITabInfo* pTab);
     int ClampScrollOffset(int nOffset) const;
     void OnButtonCommand(UINT nId);

@@ -177,18 +177,8 @@ void CZUVITabWnd::DrawTabs(CDC* pDC)
     }
 
     pDC->SelectClipRgn(nullptr);
-    CRect rectButtons;
-    for (HWND hButton : m_lstButtons)
-    {
-        if (!::IsWindowVisible(hButton))
-            continue;
-        CRect rectButton;
-        ::GetWindowRect(hButton, rectButton);
-        ScreenToClient(rectButton);
-        rectButtons.UnionRect(rectButtons, rectButton);
-    }
-    if (!rectButtons.IsRectEmpty())
-        pTheme->OnDrawTabScrollArea(pDC, this, rectButtons);
+    for (const CRect& rectArea : ScrollButtonAreas())
+        pTheme->OnDrawTabScrollArea(pDC, this, rectArea);
     if (m_bFlat && m_nTabsHorzOffset > 0)
     {
         CZUVIPenSelector pen(*pDC, &penDark);
@@ -231,4 +221,30 @@ void CZUVITabWnd::DrawTabIndicator(CDC* pDC, CZUVITabInfo* pTab, BOOL bActive)
     rectCell.DeflateRect(2, 2);
     CZUVIVisualManager::GetCurrentManager()->OnDrawTabIndicator(pDC, this, 0, rectCell, nTab, bActive,
                                                                 nTab == m_iHighlighted);
+}
+
+// Buttons that adjoin share one area; buttons at both ends of the strip (style 4) get one each, so
+// that the area never covers the tabs between them.
+std::vector<CRect> CZUVITabWnd::ScrollButtonAreas() const
+{
+    std::vector<CRect> rects;
+    for (HWND hButton : m_lstButtons)
+    {
+        if (!::IsWindowVisible(hButton))
+            continue;
+        CRect rectButton;
+        ::GetWindowRect(hButton, rectButton);
+        ScreenToClient(rectButton);
+        rects.push_back(rectButton);
+    }
+    std::sort(rects.begin(), rects.end(), [](const CRect& a, const CRect& b) { return a.left < b.left; });
+    std::vector<CRect> areas;
+    for (const CRect& rect : rects)
+    {
+        if (!areas.empty() && rect.left <= areas.back().right + 1)
+            areas.back().UnionRect(areas.back(), rect);
+        else
+            areas.push_back(rect);
+    }
+    return areas;
 }

@@ -68,8 +68,12 @@ TEST_F(Office2003LiveTest, AStyleFourTabWindowShowsItsColouredTabInTheThemesShap
     CRect tab;
     ASSERT_TRUE(tabs.GetTabRect(1, tab));
     const int x = tab.right - 6;
-    // the scroll buttons' strip covers the tabs' upper half, so the lower half and the outline tell
     EXPECT_EQ(ClientPixel(tabs, CPoint(x, tab.bottom - 2)), own) << "the lower half in the tab's own colour";
+    // The scroll buttons sit at both ends of this style's strip; their areas leave the tabs between,
+    // so the upper half shows the tab's own lighter tint, not the bar face.
+    const COLORREF upper = ClientPixel(tabs, CPoint(tab.right - 20, tab.top + tab.Height() / 3));
+    EXPECT_NE(upper, ZUVIGlobalData.barFaceColor);
+    EXPECT_TRUE(GetBValue(upper) > GetGValue(upper) && GetGValue(upper) > GetRValue(upper)) << std::hex << upper;
     EXPECT_EQ(ClientPixel(tabs, CPoint(tab.right, tab.bottom - 2)), ZUVIGlobalData.barDarkShadowColor)
         << "the outline's right side";
     EXPECT_EQ(ClientPixel(tabs, CPoint(tab.right - 20, tab.bottom - 2)), own);
