@@ -306,6 +306,40 @@ public:
     virtual COLORREF OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
                                              BOOL bSpecial, BOOL bFocused);
 
+    // --- ribbon and backstage ---
+    void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
+    BOOL IsRibbonInFrameCaption(CWnd* pWnd) override;
+    BOOL IsRibbonButtonFlat() override;
+    COLORREF OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect) override;
+    void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF GetRibbonAreaTextColor() override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect) override;
+    COLORREF GetRibbonButtonTextColor(BOOL bDisabled) override;
+    BOOL IsRibbonTabsAreaOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonCaptionOnGlass() override;
+    void OnFillRibbonPanelMenuBarContent(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect) override;
+    int GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar* pMenuBar) override;
+    void OnDrawRibbonSeparator(CDC* pDC, int nSeparator, CRect rect, BOOL bHorizontal) override;
+    void OnDrawRibbonElementGroupFrame(CDC* pDC, CRect rect) override;
+    COLORREF GetBackstageTextColor() override;
+    COLORREF GetBackstagePageTextColor() override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId, UINT nStyle) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
+    void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                       CZUVIRibbonLabel* pLabel) override;
+    // The application button's text colour: light on the accent, grey when disabled.
+    virtual COLORREF GetRibbonApplicationButtonTextColor(CZUVIRibbonMainButton* pAppButton);
+
 protected:
     // The colour operations of the family's palette tables.
     static COLORREF Darker(COLORREF color, double ratio);
@@ -410,6 +444,9 @@ public:
     // --- tab windows and tab controls ---
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+
+    // --- ribbon and backstage ---
+    BOOL IsRibbonButtonFlat() override;
 
 private:
     void UpdateChangedColors();
