@@ -44,11 +44,6 @@ const IdCase kIds[] = {
     {App::ThemeOffice2019Black, RUNTIME_CLASS(CZUVIVisualManager2019), O16::Black},
 };
 
-int Luma(COLORREF color)
-{
-    return (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
-}
-
 // The commonest colour of a band of the screen, and the one farthest from it in brightness.
 struct BandColors
 {
