@@ -226,6 +226,13 @@ COLORREF CZUVIVisualManager2013::InactiveFrameBorderColor() const
     return m_clrCustomFrame != kNoColor ? m_clrCustomFrame : m_clrInactiveFrameBorder;
 }
 
+BOOL CZUVIVisualManager2013::IsDwmCompositionUsed()
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::IsDwmCompositionUsed();
+    return FALSE;
+}
+
 COLORREF CZUVIVisualManager2016::GetFrameBorderColor(BOOL bActive)
 {
     if (!IsRichColor() || !IsDarkTheme())
@@ -238,6 +245,26 @@ CBrush* CZUVIVisualManager2016::GetCaptionBackgroundBrush(BOOL bActive, BOOL bDi
     if (!IsColoredStyle() || bDialogLike)
         return CZUVIVisualManager2013::GetCaptionBackgroundBrush(bActive, bDialogLike);
     return &m_brCaptionBack;
+}
+
+void CZUVIVisualManager2016::OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
+                                                    BOOL bEnabled)
+{
+    if (!IsRichColor() || nCommandId != SC_CLOSE || nState == kCaptionNormal)
+    {
+        CZUVIVisualManager2013::OnDrawCaptionSysButton(pDC, rect, nCommandId, nState, bActive, bEnabled);
+        return;
+    }
+    pDC->FillRect(rect, nState == kCaptionPressed ? &m_brCloseButtonPressed : &m_brCloseButtonHot);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Close, rect, kWhiteGlyph);
+}
+
+// The light glyphs on the coloured captions; only a light accent caption keeps the darker ones.
+int CZUVIVisualManager2016::GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled)
+{
+    if (!IsColoredStyle() || (m_Style == Colorful && m_bIsAccentLight))
+        return CZUVIVisualManager2013::GetCaptionSysButtonImageState(nState, bActive, bEnabled);
+    return nState == kCaptionPressed ? kWhiteGlyph : kDisabledGlyph;
 }
 
 void CZUVIVisualManager2016::OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive)

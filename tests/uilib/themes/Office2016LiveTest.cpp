@@ -215,6 +215,55 @@ TEST_F(Office2016LiveTest, MenuItemsReadOnTheirBackgroundInEveryStyle)
     CZUVIPopupMenu::SetAnimationKind(nSavedKind);
 }
 
+// The ribbon paints the frame's minimise, maximise and close buttons on its coloured caption, and
+// real clicks on them act on the frame.
+TEST_F(Office2016LiveTest, CaptionButtonsShowOnTheCaptionAndWork)
+{
+    const auto screenRect = [&](int nButton)
+    {
+        CRect rect = ribbon.GetCaptionButton(nButton).GetRect();
+        ribbon.ClientToScreen(rect);
+        return rect;
+    };
+    for (int nTheme : {App::ThemeOffice2016Colorful, App::ThemeOffice2016DarkGray, App::ThemeOffice2016White,
+                       App::ThemeOffice2016Black})
+    {
+        Use(nTheme);
+        Repaint();
+        for (int nButton = 0; nButton < 3; ++nButton)
+        {
+            const CRect rect = screenRect(nButton);
+            ASSERT_FALSE(rect.IsRectEmpty()) << nTheme << " button " << nButton;
+            const BandColors colors = ReadBand(rect);
+            EXPECT_GE(colors.Contrast(), 60) << nTheme << " button " << nButton << ": its glyph shows";
+        }
+    }
+
+    Use(App::ThemeOffice2016DarkGray);
+    Repaint();
+    BringToFront(frame.GetSafeHwnd());
+    editstest::MoveMouse(screenRect(2).CenterPoint() + CSize(0, 1));
+    editstest::MoveMouse(screenRect(2).CenterPoint() + CSize(-3, 3));
+    PumpFor(150);
+    EXPECT_TRUE(ColorNear(ReadBand(screenRect(2)).back, RGB(232, 17, 35), 2)) << "the hot close button is red";
+
+    editstest::Click(screenRect(0).CenterPoint());
+    PumpFor(200);
+    EXPECT_TRUE(frame.IsIconic());
+    frame.ShowWindow(SW_RESTORE);
+    PumpFor(200);
+    editstest::Click(screenRect(1).CenterPoint());
+    PumpFor(200);
+    EXPECT_TRUE(frame.IsZoomed());
+    editstest::Click(screenRect(1).CenterPoint());
+    PumpFor(200);
+    EXPECT_FALSE(frame.IsZoomed());
+    const HWND hFrame = frame.GetSafeHwnd();
+    editstest::Click(screenRect(2).CenterPoint());
+    PumpFor(200);
+    EXPECT_FALSE(::IsWindow(hFrame));
+}
+
 TEST_F(Office2016LiveTest, SwitchingThroughEveryIdAndBackLeavesNoGdiObjects)
 {
     const auto cycle = [&]
