@@ -89,6 +89,8 @@ public:
     void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
                             CPen* pPen) override;
     int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
@@ -213,6 +215,7 @@ public:
     void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
                                  CPoint point) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
     CBrush* GetCaptionBackgroundBrush(BOOL bActive, BOOL bDialogLike) override;
     void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
