@@ -5,6 +5,7 @@
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
+class CZUVIRibbonCaptionButton;
 class CZUVIRibbonStatusBar;
 class CZUVIRibbonTab;
 class CZUVIRibbonCategory;
@@ -88,9 +89,13 @@ public:
     void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
                             CPen* pPen) override;
     int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
+    // The family paints the whole caption, its buttons included, so it never hands them to the system.
+    BOOL IsDwmCompositionUsed() override;
 
     // --- ribbon and backstage ---
     CSize GetRibbonContextCaptionMargins(CSize& size) override;
@@ -120,6 +125,9 @@ protected:
     static constexpr int kWhiteGlyph = 3;
     static constexpr int kLightGrayGlyph = 4;
     static constexpr int kAccentGlyph = 5;
+    // The states a frame caption button is drawn in.
+    static constexpr int kCaptionNormal = 0;
+    static constexpr int kCaptionPressed = 1;
 
     // The accent table of the Office looks by index; -1 is the desktop's colorization colour.
     static COLORREF OfficeAccentColor(int nIndex, COLORREF clrCurrent);
@@ -207,12 +215,17 @@ public:
     void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
                                  CPoint point) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
     CBrush* GetCaptionBackgroundBrush(BOOL bActive, BOOL bDialogLike) override;
+    void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
+                                BOOL bEnabled) override;
+    int GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled) override;
     void OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive) override;
     COLORREF GetCaptionTextColorOverride(CZUVIRibbonBar* pRibbonBar) override;
 
     // --- ribbon and backstage ---
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     BOOL IsRibbonColoredCaption() override;
     BOOL IsRibbonMainPanelFramed() override;
     COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
@@ -254,6 +267,8 @@ private:
                                    COLORREF clrText);
     COLORREF OtherTabText(CDC* pDC, CZUVIRibbonTab& tab, const XTabState& state);
     void FillRibbonStatusBar(CDC* pDC, CZUVIRibbonStatusBar* pStatusBar, CRect rect);
+    COLORREF FillRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton& button);
+    COLORREF RibbonCaptionButtonText(const CZUVIRibbonCaptionButton& button) const;
     void FillRibbonBar(CDC* pDC, CZUVIRibbonBar* pRibbon, CRect rect, CRect clipRect, BOOL bNonClient);
     void ApplyColorfulColors();
     void ApplyDarkGrayColors();

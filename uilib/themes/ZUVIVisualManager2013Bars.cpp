@@ -1,4 +1,5 @@
 #include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/docking/ZUVIReBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -83,7 +84,10 @@ void CZUVIVisualManager2013::OnFillMenuImageMargin(CDC* pDC, CRect rect)
         CZUVIVisualManagerVS2012::OnFillMenuImageMargin(pDC, rect);
         return;
     }
+    // Only the column: the rest of the menu keeps its light background under dark item text.
     rect.left--;
+    rect.right = rect.left + CZUVIToolBar::GetScaledMenuImageSize().cx +
+                 2 * GetPopupMenuImageMargin(CZUVIPopupMenu::GetCurrentMenu()) + 2;
     pDC->FillSolidRect(rect, ZUVIGlobalData.barShadowColor);
 }
 

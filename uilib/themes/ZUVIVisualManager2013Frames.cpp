@@ -1,4 +1,5 @@
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
@@ -226,6 +227,35 @@ COLORREF CZUVIVisualManager2013::InactiveFrameBorderColor() const
     return m_clrCustomFrame != kNoColor ? m_clrCustomFrame : m_clrInactiveFrameBorder;
 }
 
+BOOL CZUVIVisualManager2013::OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
+{
+    if (!IsRichColor() || pTabWnd == nullptr || !(pTabWnd->IsStyle3() || pTabWnd->IsStyle5()))
+        return CZUVIVisualManagerVS2012::OnFillTabStripWithTabColor(pDC, rect, pTabWnd);
+    const COLORREF clrTab = pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab());
+    pDC->FillSolidRect(rect, clrTab != kNoColor ? clrTab : ZUVIGlobalData.barHighlightColor);
+    return TRUE;
+}
+
+void CZUVIVisualManager2013::OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton)
+{
+    const BOOL bHot = pButton != nullptr && pButton->IsHighlighted();
+    pDC->FillSolidRect(rect, bHot ? m_clrHighlightDn : m_clrSeparator);
+}
+
+BOOL CZUVIVisualManager2013::IsDwmCompositionUsed()
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::IsDwmCompositionUsed();
+    return FALSE;
+}
+
+COLORREF CZUVIVisualManager2016::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
+{
+    if (IsRichColor() && m_Style == DarkGray && bActive)
+        return RGB(255, 255, 255);
+    return CZUVIVisualManager2013::GetTabCtrlTextColor(pTabCtrl, bActive, bHighlighted);
+}
+
 COLORREF CZUVIVisualManager2016::GetFrameBorderColor(BOOL bActive)
 {
     if (!IsRichColor() || !IsDarkTheme())
@@ -238,6 +268,26 @@ CBrush* CZUVIVisualManager2016::GetCaptionBackgroundBrush(BOOL bActive, BOOL bDi
     if (!IsColoredStyle() || bDialogLike)
         return CZUVIVisualManager2013::GetCaptionBackgroundBrush(bActive, bDialogLike);
     return &m_brCaptionBack;
+}
+
+void CZUVIVisualManager2016::OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
+                                                    BOOL bEnabled)
+{
+    if (!IsRichColor() || nCommandId != SC_CLOSE || nState == kCaptionNormal)
+    {
+        CZUVIVisualManager2013::OnDrawCaptionSysButton(pDC, rect, nCommandId, nState, bActive, bEnabled);
+        return;
+    }
+    pDC->FillRect(rect, nState == kCaptionPressed ? &m_brCloseButtonPressed : &m_brCloseButtonHot);
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Close, rect, kWhiteGlyph);
+}
+
+// The light glyphs on the coloured captions; only a light accent caption keeps the darker ones.
+int CZUVIVisualManager2016::GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled)
+{
+    if (!IsColoredStyle() || (m_Style == Colorful && m_bIsAccentLight))
+        return CZUVIVisualManager2013::GetCaptionSysButtonImageState(nState, bActive, bEnabled);
+    return nState == kCaptionPressed ? kWhiteGlyph : kDisabledGlyph;
 }
 
 void CZUVIVisualManager2016::OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive)

@@ -1,11 +1,17 @@
 // The Office 2013, 2016 and 2019 themes installed by their theme ids on a live frame with a ribbon
 // under Xvfb: each id installs its class with its style, the ribbon's caption band and tab row take
-// the caption colour of the application's styles, and switching through every id and back leaves no
-// GDI objects behind.
+// the caption colour of the application's styles, the items of a menu dropped from the tab row read
+// on their background, and switching through every id and back leaves no GDI objects behind.
 
 #include "Office2016TestSupport.h"
 #include "ThemeLiveTestSupport.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +43,32 @@ const IdCase kIds[] = {
     {App::ThemeOffice2019White, RUNTIME_CLASS(CZUVIVisualManager2019), O16::White},
     {App::ThemeOffice2019Black, RUNTIME_CLASS(CZUVIVisualManager2019), O16::Black},
 };
+
+// The commonest colour of a band of the screen, and the one farthest from it in brightness.
+struct BandColors
+{
+    COLORREF back = 0;
+    COLORREF text = 0;
+    int Contrast() const { return std::abs(Luma(text) - Luma(back)); }
+};
+
+BandColors ReadBand(const CRect& band)
+{
+    CClientDC screen(nullptr);
+    std::map<COLORREF, int> counts;
+    for (int y = band.top; y < band.bottom; ++y)
+        for (int x = band.left; x < band.right; ++x)
+            ++counts[screen.GetPixel(x, y)];
+    BandColors colors;
+    int nMost = 0;
+    for (const auto& [color, count] : counts)
+        if (count > nMost)
+            std::tie(nMost, colors.back) = std::pair(count, color);
+    for (const auto& [color, count] : counts)
+        if (std::abs(Luma(color) - Luma(colors.back)) > colors.Contrast())
+            colors.text = color;
+    return colors;
+}
 
 class Office2016LiveTest : public testing::Test
 {
@@ -130,6 +162,106 @@ TEST_F(Office2016LiveTest, Office2019ColoursOnlyTheCaptionBand)
     auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2019, CZUVIVisualManager::GetCurrentManager());
     ASSERT_NE(pTheme, nullptr);
     EXPECT_TRUE(ColorNear(TabRowPixel(), pTheme->m_clrRibbonBack, 2));
+}
+
+// A menu dropped from a button in the tab row, as the application's style menu is.
+TEST_F(Office2016LiveTest, MenuItemsReadOnTheirBackgroundInEveryStyle)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    for (LPCTSTR text : {L"WWWW Blue", L"WWWW Gray", L"WWWW White", L"WWWW Black"})
+        ::AppendMenuW(hMenu, MF_STRING, 100 + ::GetMenuItemCount(hMenu), text);
+    auto* pStyles = new CZUVIRibbonButton(UINT(-1), L"Style");
+    pStyles->SetMenu(hMenu);
+    ribbon.AddToTabs(pStyles);
+    ribbon.RecalcLayout();
+    const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    // the text is thin and smoothed under Xvfb, so a readable item shows well under full contrast
+    constexpr int kReadable = 50;
+    for (int nTheme : {App::ThemeOffice2016Colorful, App::ThemeOffice2016DarkGray, App::ThemeOffice2016White,
+                       App::ThemeOffice2016Black})
+    {
+        Use(nTheme);
+        Repaint();
+        CPoint ptStyles = pStyles->GetRect().CenterPoint();
+        ribbon.ClientToScreen(&ptStyles);
+        editstest::Click(ptStyles);
+        PumpFor(150);
+        auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, CZUVIPopupMenu::GetCurrentMenu());
+        ASSERT_NE(pMenu, nullptr) << nTheme;
+        CZUVIRibbonPanelMenuBar& bar = pMenu->GetRibbonMenuBar();
+        CZUVIRibbonPanel* pPanel = bar.GetPanel();
+        ASSERT_TRUE(pPanel != nullptr && pPanel->GetCount() == 4) << nTheme;
+        const auto itemBand = [&](int nItem)
+        {
+            CRect rect = pPanel->GetElement(nItem)->GetRect();
+            rect.DeflateRect(2, 2);
+            bar.ClientToScreen(rect);
+            return rect;
+        };
+        const BandColors plain = ReadBand(itemBand(0));
+        EXPECT_GE(plain.Contrast(), kReadable) << nTheme << std::hex << ": " << plain.text << " on " << plain.back;
+
+        editstest::MoveMouse(itemBand(2).CenterPoint() + CSize(0, 1));
+        editstest::MoveMouse(itemBand(2).CenterPoint());
+        PumpFor(150);
+        const BandColors hot = ReadBand(itemBand(2));
+        EXPECT_NE(hot.back, plain.back) << nTheme << ": the item under the mouse is lit";
+        EXPECT_GE(hot.Contrast(), kReadable) << nTheme << std::hex << ": " << hot.text << " on " << hot.back;
+
+        pMenu->SendMessage(WM_CLOSE);
+        PumpFor(100);
+    }
+    CZUVIPopupMenu::SetAnimationKind(nSavedKind);
+}
+
+// The ribbon paints the frame's minimise, maximise and close buttons on its coloured caption, and
+// real clicks on them act on the frame.
+TEST_F(Office2016LiveTest, CaptionButtonsShowOnTheCaptionAndWork)
+{
+    const auto screenRect = [&](int nButton)
+    {
+        CRect rect = ribbon.GetCaptionButton(nButton).GetRect();
+        ribbon.ClientToScreen(rect);
+        return rect;
+    };
+    for (int nTheme : {App::ThemeOffice2016Colorful, App::ThemeOffice2016DarkGray, App::ThemeOffice2016White,
+                       App::ThemeOffice2016Black})
+    {
+        Use(nTheme);
+        Repaint();
+        for (int nButton = 0; nButton < 3; ++nButton)
+        {
+            const CRect rect = screenRect(nButton);
+            ASSERT_FALSE(rect.IsRectEmpty()) << nTheme << " button " << nButton;
+            const BandColors colors = ReadBand(rect);
+            EXPECT_GE(colors.Contrast(), 60) << nTheme << " button " << nButton << ": its glyph shows";
+        }
+    }
+
+    Use(App::ThemeOffice2016DarkGray);
+    Repaint();
+    BringToFront(frame.GetSafeHwnd());
+    editstest::MoveMouse(screenRect(2).CenterPoint() + CSize(0, 1));
+    editstest::MoveMouse(screenRect(2).CenterPoint() + CSize(-3, 3));
+    PumpFor(150);
+    EXPECT_TRUE(ColorNear(ReadBand(screenRect(2)).back, RGB(232, 17, 35), 2)) << "the hot close button is red";
+
+    editstest::Click(screenRect(0).CenterPoint());
+    PumpFor(200);
+    EXPECT_TRUE(frame.IsIconic());
+    frame.ShowWindow(SW_RESTORE);
+    PumpFor(200);
+    editstest::Click(screenRect(1).CenterPoint());
+    PumpFor(200);
+    EXPECT_TRUE(frame.IsZoomed());
+    editstest::Click(screenRect(1).CenterPoint());
+    PumpFor(200);
+    EXPECT_FALSE(frame.IsZoomed());
+    const HWND hFrame = frame.GetSafeHwnd();
+    editstest::Click(screenRect(2).CenterPoint());
+    PumpFor(200);
+    EXPECT_FALSE(::IsWindow(hFrame));
 }
 
 TEST_F(Office2016LiveTest, SwitchingThroughEveryIdAndBackLeavesNoGdiObjects)

@@ -6,6 +6,8 @@
 #include "Office2003TestSupport.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
 
+#include <memory>
+
 namespace office2016test
 {
 // The settings every Office theme test may change.
@@ -54,6 +56,41 @@ private:
     }
     std::unique_ptr<Theme> m_theme;
 };
+
+// A sheet of paper to draw on with an Office theme of a chosen class and style, made by Use.
+template <int Width, int Height>
+class OfficePaperTest : public ::testing::Test
+{
+protected:
+    OfficePaperTest() { dib.Fill(kThemePaper); }
+    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
+    template <class Theme>
+    Theme& Use(int nStyle)
+    {
+        m_theme.reset();
+        dib.Fill(kThemePaper);
+        Theme::SetStyle(nStyle);
+        auto theme = std::make_unique<Theme>(TRUE);
+        theme->OnUpdateSystemColors();
+        Theme& result = *theme;
+        m_theme = std::move(theme);
+        return result;
+    }
+
+    ScopedOfficeSettings settings;
+    xptest::ScopedScheme scheme{xptest::kClassic};
+    DibDC dib{Width, Height};
+    CDC& dc = dib.Cdc();
+    DcStateCheckAtEnd dcCheck{dib.Dc()};
+
+private:
+    std::unique_ptr<CZUVIVisualManager2013> m_theme;
+};
+
+inline int Luma(COLORREF color)
+{
+    return (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
+}
 
 inline COLORREF Gray(int g)
 {
