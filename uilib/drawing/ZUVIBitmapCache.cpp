@@ -8,8 +8,14 @@
 
 namespace
 {
-constexpr int kNear = 0;
-constexpr int kStretched = 3;
+constexpr int kCachedNear = 0;
+constexpr int kCachedStretched = 3;
+
+void MakeOpaque(DWORD* pPixels, const CSize& size)
+{
+    for (std::size_t i = 0, n = std::size_t(size.cx) * std::size_t(size.cy); i < n; ++i)
+        pPixels[i] |= 0xFF000000;
+}
 }  // namespace
 
 // --- items ----------------------------------------------------------------------------------------
@@ -30,6 +36,7 @@ void CZUVIBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CZUVIControlRe
     CDC dc;
     if (!dc.CreateCompatibleDC(nullptr))
         return;
+    const BOOL bSourceHasAlpha = rnd.GetImages().GetBitsPerPixel() == 32;
     m_bMirrored = rnd.IsMirror();
     // Rows are cached as drawn left to right; DrawY takes the ends from the other side instead.
     if (m_bMirrored)
@@ -44,6 +51,9 @@ void CZUVIBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CZUVIControlRe
             CZUVIObjectSelector selected(dc, bitmap);
             rnd.Draw(&dc, CRect(CPoint(0, 0), size), UINT(nRow), 255);
         }
+        // A skin without alpha is copied, not blended, and leaves the alpha bytes at 0.
+        if (!bSourceHasAlpha)
+            MakeOpaque(static_cast<DWORD*>(bits), size);
         m_Images.AddImage(bitmap, TRUE, FALSE, FALSE);
         ::DeleteObject(bitmap);
     }
@@ -56,7 +66,7 @@ void CZUVIBitmapCache::CBitmapCacheItem::Draw(CDC* pDC, CRect rect, int nImage, 
     if (pDC == nullptr || !HasImage(nImage))
         return;
     const CSize size = m_Images.GetImageSize();
-    m_Images.Draw(pDC, CRect(rect.TopLeft(), size), nImage, kNear, kNear, CRect(), alpha);
+    m_Images.Draw(pDC, CRect(rect.TopLeft(), size), nImage, kCachedNear, kCachedNear, CRect(), alpha);
 }
 
 int CZUVIBitmapCache::CBitmapCacheItem::DrawY(CDC* pDC, CRect rect, int nLeft, int nRight, int nImage, BYTE alpha)
@@ -70,18 +80,19 @@ int CZUVIBitmapCache::CBitmapCacheItem::DrawY(CDC* pDC, CRect rect, int nLeft, i
     const int nLeftSource = m_bMirrored ? size.cx - nLeft : 0;
     const int nRightSource = m_bMirrored ? 0 : size.cx - nRight;
     if (nLeft > 0)
-        m_Images.Draw(pDC, CRect(rect.left, rect.top, rect.left + nLeft, rect.bottom), nImage, kNear, kStretched,
-                      CRect(nLeftSource, 0, nLeftSource + nLeft, size.cy), alpha);
+        m_Images.Draw(pDC, CRect(rect.left, rect.top, rect.left + nLeft, rect.bottom), nImage, kCachedNear,
+                      kCachedStretched, CRect(nLeftSource, 0, nLeftSource + nLeft, size.cy), alpha);
     if (nRight > 0)
-        m_Images.Draw(pDC, CRect(rect.right - nRight, rect.top, rect.right, rect.bottom), nImage, kNear, kStretched,
-                      CRect(nRightSource, 0, nRightSource + nRight, size.cy), alpha);
+        m_Images.Draw(pDC, CRect(rect.right - nRight, rect.top, rect.right, rect.bottom), nImage, kCachedNear,
+                      kCachedStretched, CRect(nRightSource, 0, nRightSource + nRight, size.cy), alpha);
 
     const int nMiddle = size.cx - nLeft - nRight;
     if (nMiddle <= 0)
         return nLeft;
     const int nMiddleSource = m_bMirrored ? nRight : nLeft;
-    return m_Images.Draw(pDC, CRect(rect.left + nLeft, rect.top, rect.right - nRight, rect.bottom), nImage, kStretched,
-                         kStretched, CRect(nMiddleSource, 0, nMiddleSource + nMiddle, size.cy), alpha);
+    return m_Images.Draw(pDC, CRect(rect.left + nLeft, rect.top, rect.right - nRight, rect.bottom), nImage,
+                         kCachedStretched, kCachedStretched, CRect(nMiddleSource, 0, nMiddleSource + nMiddle, size.cy),
+                         alpha);
 }
 
 // --- the cache ------------------------------------------------------------------------------------

@@ -44,7 +44,6 @@ const CString kFullDocument = kVersionT7 + LR"(
 
 TEST_F(Office2007StyleTest, AFullDocumentGivesItsValuesAndTheDerivedDefaults)
 {
-    const COLORREF systemHighlight = ZUVIGlobalData.highlightColor;
     ASSERT_TRUE(LoadDocument(theme, kFullDocument));
 
     EXPECT_EQ(CZUVIVisualManager2007::m_strImagePrefix, L"T7_");
@@ -57,7 +56,7 @@ TEST_F(Office2007StyleTest, AFullDocumentGivesItsValuesAndTheDerivedDefaults)
     EXPECT_EQ(theme.m_clrHighlightDnGradientLight, RGB(1, 2, 3));
     EXPECT_EQ(theme.m_clrHighlightCheckedGradientDark, RGB(1, 2, 3));
     EXPECT_EQ(theme.m_clrHighlightCheckedGradientLight, RGB(4, 5, 6));
-    EXPECT_EQ(ZUVIGlobalData.highlightColor, systemHighlight);
+    EXPECT_EQ(ZUVIGlobalData.highlightColor, ::GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(theme.m_clrDlgBackground, RGB(1, 2, 3));
     EXPECT_EQ(xptest::BrushColor(theme.m_brDlgBackground), RGB(1, 2, 3));
     EXPECT_TRUE(theme.m_bToolTipStyle);
