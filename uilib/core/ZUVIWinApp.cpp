@@ -20,6 +20,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/ZUVIVisualManager2007.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 #include "uilib/themes/ZUVIVisualManagerVS2008.h"
@@ -148,6 +149,11 @@ CRuntimeClass* TableThemeClass(int nTheme)
         return RUNTIME_CLASS(CZUVIVisualManagerXP);
     case CZUVIWinApp::ThemeOffice2003:
         return RUNTIME_CLASS(CZUVIVisualManager2003);
+    case CZUVIWinApp::ThemeOffice2007Blue:
+    case CZUVIWinApp::ThemeOffice2007Black:
+    case CZUVIWinApp::ThemeOffice2007Silver:
+    case CZUVIWinApp::ThemeOffice2007Aqua:
+        return RUNTIME_CLASS(CZUVIVisualManager2007);
     case CZUVIWinApp::ThemeVS2005:
         return RUNTIME_CLASS(CZUVIVisualManagerVS2005);
     case CZUVIWinApp::ThemeVS2008:
@@ -181,6 +187,11 @@ void ApplyThemeStyle(int nTheme)
         if (nTheme >= nFirst && nTheme < nFirst + 3)
             VS2012::SetStyle(kStyles[nTheme - nFirst]);
     }
+    using VS2007 = CZUVIVisualManager2007;
+    static const int kSchemes2007[] = {VS2007::VS2007_LunaBlue, VS2007::VS2007_ObsidianBlack, VS2007::VS2007_Silver,
+                                       VS2007::VS2007_Aqua};
+    if (nTheme >= CZUVIWinApp::ThemeOffice2007Blue && nTheme <= CZUVIWinApp::ThemeOffice2007Aqua)
+        VS2007::SetStyle(kSchemes2007[nTheme - CZUVIWinApp::ThemeOffice2007Blue]);
     if (nTheme >= CZUVIWinApp::ThemeOffice2013White && nTheme <= CZUVIWinApp::ThemeOffice2013DarkGray)
         CZUVIVisualManager2013::SetStyle(nTheme - CZUVIWinApp::ThemeOffice2013White);
     for (int nFirst : {CZUVIWinApp::ThemeOffice2016Colorful, CZUVIWinApp::ThemeOffice2019Colorful})

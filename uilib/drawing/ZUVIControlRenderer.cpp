@@ -3,6 +3,7 @@
 #include "uilib/drawing/ZUVIBitmapPixels.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIControlRenderer, CObject)
@@ -133,8 +134,24 @@ BOOL CZUVIControlRenderer::Create(const CZUVIControlRendererParams& params, BOOL
 
 // --- drawing --------------------------------------------------------------------------------------
 
+int CZUVIControlRenderer::GetImageCount() const
+{
+    const int count = m_images.GetCount();
+    if (count != 1)
+        return count;
+    BITMAP bitmap{};
+    const int rowHeight = m_params.m_rectImage.Height();
+    if (rowHeight <= 0 || m_images.GetImageWell() == nullptr ||
+        ::GetObjectW(m_images.GetImageWell(), sizeof(bitmap), &bitmap) == 0)
+        return 0;
+    return std::abs(bitmap.bmHeight) / rowHeight;
+}
+
 int CZUVIControlRenderer::ImageOfRow(UINT nRow, CRect& rectImage) const
 {
+    // A state past the image's rows would be read from outside the bitmap.
+    if (nRow >= UINT(GetImageCount()))
+        return -1;
     rectImage = m_params.m_rectImage;
     if (m_images.GetCount() == 1)
     {
@@ -158,6 +175,8 @@ BOOL CZUVIControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nRow, BYTE alpha
         return FALSE;
     CRect image;
     const int index = ImageOfRow(nRow, image);
+    if (index < 0)
+        return FALSE;
     const CRect& corners = m_params.m_rectCorners;
     const CRect& sides = m_params.m_rectSides;
     const int width = rect.Width() - corners.left - corners.right;
@@ -230,6 +249,8 @@ BOOL CZUVIControlRenderer::FillInteriorEx(CDC* pDC, CRect rect, int nHorzPlaceme
         return FALSE;
     CRect image;
     const int index = ImageOfRow(nRow, image);
+    if (index < 0)
+        return FALSE;
     CRect source = m_params.m_rectInter;
     if (m_bMirror)
     {

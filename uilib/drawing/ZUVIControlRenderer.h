@@ -75,6 +75,9 @@ public:
     // Scales the image, the image rectangle and the interior; corners and sides keep their sizes.
     BOOL SmoothResize(double scale);
 
+    // The states the image holds: its image count, or for a single image the rows of the image
+    // rectangle's height that the bitmap holds; 0 when the bitmap cannot be read.
+    int GetImageCount() const;
     const CZUVIControlRendererParams& GetParams() const { return m_params; }
     CZUVIToolBarImages& GetImages() { return m_images; }
     BOOL IsMirror() const { return m_bMirror; }
@@ -83,7 +86,7 @@ public:
     void SetSideFlags(int nFlags) { m_nSideFlags = nFlags; }
 
 protected:
-    // The image and the source rectangle of one state.
+    // The image and the source rectangle of one state; -1 when the image holds no such state.
     int ImageOfRow(UINT nRow, CRect& rectImage) const;
 
     CZUVIToolBarImages m_images;

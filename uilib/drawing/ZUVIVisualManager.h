@@ -766,6 +766,13 @@ public:
     COLORREF m_clrInactiveFrameShadow = kNoColor;
     int m_bPopupMenuParentRedrawn = 0;
     int m_nPopupMenuBorderSize = 2;
+    // --- values the skinned themes take from their style documents ---
+    COLORREF m_clrMenuShadowTint = kNoColor;  // the colour menu shadows are tinted with; none: plain grey
+    COLORREF m_clrPlannerWorkingDefault = kNoColor;
+    CBrush m_brPlannerWorkingDefault;
+    CBrush m_brDlgButtonsArea;
+    CFont m_fntCaption;                   // the frame caption font of the skinned looks
+    CPoint m_ptRibbonButtonOffset{0, 0};  // how far a ribbon button's content moves when pressed
     int m_nThemeOption = -1;
 
     // --- ribbon look ---
