@@ -190,6 +190,7 @@ void CZUVIVisualManager2007::LoadStyle()
 void CZUVIVisualManager2007::ResetStyleResources()
 {
     ResetCoreStyleMembers();
+    ResetRibbonStyle();
     m_fntCaption.DeleteObject();
     m_brDlgButtonsArea.DeleteObject();
     m_penGridSeparator.DeleteObject();
