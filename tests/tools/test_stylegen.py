@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""The style generator's output: the same bytes on every run; documents whose image elements fit
+the images; images whose rows differ and whose rounded corners are transparent."""
+
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GENERATOR = os.path.join(HERE, "..", "..", "tools", "stylegen", "stylegen.py")
+
+
+def read_png(path):
+    """Width, height and RGBA rows of a PNG as the generator writes it (8-bit RGBA, filter 0)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert (depth, colour) == (8, 6)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4 + 1
+    rows = [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
+    assert all(raw[y * stride] == 0 for y in range(height))
+    return width, height, rows
+
+
+def elements(text, name):
+    return re.findall(r"<%s>(.*?)</%s>" % (name, name), text, re.S)
+
+
+class StyleGeneratorTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        cls.first = os.path.join(cls.temp.name, "first")
+        cls.second = os.path.join(cls.temp.name, "second")
+        for out in (cls.first, cls.second):
+            subprocess.run([sys.executable, GENERATOR, out], check=True)
+        with open(os.path.join(cls.first, "stylegen.rc")) as f:
+            cls.resources = re.findall(r'^"([^"]+)" (PNG|STYLE_XML) (\S+)$', f.read(), re.M)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def image(self, resource):
+        return read_png(os.path.join(self.first, "skin_%s.png" % resource))
+
+    def test_two_runs_write_the_same_bytes(self):
+        names = sorted(os.listdir(self.first))
+        self.assertEqual(names, sorted(os.listdir(self.second)))
+        for name in names:
+            with open(os.path.join(self.first, name), "rb") as a, open(os.path.join(self.second, name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), name)
+
+    def test_fragment_names_every_file_once(self):
+        files = [f for _, _, f in self.resources]
+        self.assertEqual(len(files), len(set(files)))
+        self.assertEqual(sorted(files), sorted(n for n in os.listdir(self.first) if n != "stylegen.rc"))
+        documents = [n for n, kind, _ in self.resources if kind == "STYLE_XML"]
+        self.assertIn("BLUE_IDX_RUZ_OFFICE2007_STYLE", documents)
+        self.assertIn("SILVER_IDX_RUZ_OFFICE2007_STYLE", documents)
+
+    def test_documents_are_balanced_and_their_sizes_divide_their_images(self):
+        images = {n for n, kind, _ in self.resources if kind == "PNG"}
+        for name, kind, path in self.resources:
+            if kind != "STYLE_XML":
+                continue
+            with open(os.path.join(self.first, path)) as f:
+                text = f.read()
+            opened = re.findall(r"<([A-Za-z0-9_]+)>", text)
+            closed = re.findall(r"</([A-Za-z0-9_]+)>", text)
+            self.assertEqual(sorted(opened), sorted(closed), name)
+            prefix = elements(text, "ID_PREFIX")[0]
+            self.assertTrue(any(i.startswith(prefix) for i in images), name)
+            self.assertIn("<ALPHA>straight</ALPHA>", text)
+            for size in elements(text, "SIZE"):
+                cx, cy = (int(v) for v in size.split(","))
+                self.assertTrue(any(self._fits(prefix + i[len(prefix):], cx, cy) for i in images
+                                    if i.startswith(prefix)), "%s: no image of cells %d x %d" % (name, cx, cy))
+
+    def _fits(self, resource, cx, cy):
+        width, height, _ = self.image(resource)
+        return width == cx and height % cy == 0
+
+    def test_corners_and_sides_fit_inside_every_image_cell(self):
+        for name, kind, path in self.resources:
+            if kind != "STYLE_XML":
+                continue
+            with open(os.path.join(self.first, path)) as f:
+                text = f.read()
+            for element in re.findall(r"<SIZE>([^<]*)</SIZE>\s*<CORNERS>([^<]*)</CORNERS>", text):
+                cx, cy = (int(v) for v in element[0].split(","))
+                left, top, right, bottom = (int(v) for v in element[1].split(","))
+                self.assertLessEqual(left + right, cx, name)
+                self.assertLessEqual(top + bottom, cy, name)
+
+    def test_button_rows_differ_and_rounded_corners_are_clear(self):
+        cases = [  # resource, cell height, rows that must differ
+            ("2007_2_TB_BTN", 22, (0, 1, 2, 4)),
+            ("2007_3_RB_BTN_PUSH", 22, (0, 1, 2, 5, 6)),
+            ("2007_4_RB_BTN_GRP_S", 22, (0, 1, 2, 3)),
+        ]
+        for resource, cy, rows in cases:
+            width, height, pixels = self.image(resource)
+            cells = [b"".join(pixels[r * cy:(r + 1) * cy]) for r in rows]
+            self.assertEqual(len(set(cells)), len(cells), resource)
+            for r in rows:
+                top_left = pixels[r * cy][3]
+                centre = pixels[r * cy + cy // 2][4 * (width // 2) + 3]
+                self.assertEqual(top_left, 0, resource)
+                self.assertEqual(centre, 255, resource)
+
+    def test_grouped_buttons_join_without_a_gap(self):
+        # The first button's right edge and the middle one's left edge are both opaque, and only
+        # the first one's outer corner is clear.
+        _, _, first = self.image("2007_2_RB_BTN_GRP_F")
+        width, _, middle = self.image("2007_2_RB_BTN_GRP_M")
+        self.assertEqual(first[0][3], 0)
+        self.assertEqual(first[0][4 * (width - 1) + 3], 255)
+        self.assertEqual(middle[0][3], 255)
+
+    def test_context_colours_differ_only_in_hue(self):
+        red = self.image("2007_2_RB_CTX_R_CAT_CAPTION")
+        green = self.image("2007_2_RB_CTX_G_CAT_CAPTION")
+        self.assertEqual(red[:2], green[:2])
+        x = 4 * (red[0] // 2)
+        y = red[1] // 2
+        r1, g1, b1 = red[2][y][x:x + 3]
+        r2, g2, b2 = green[2][y][x:x + 3]
+        self.assertGreater(r1, g1)
+        self.assertGreater(g2, r2)
+
+
+if __name__ == "__main__":
+    unittest.main()
