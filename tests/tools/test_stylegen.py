@@ -70,9 +70,11 @@ class StyleGeneratorTest(unittest.TestCase):
         files = [f for _, _, f in self.resources]
         self.assertEqual(len(files), len(set(files)))
         self.assertEqual(sorted(files), sorted(n for n in os.listdir(self.first) if n != "stylegen.rc"))
-        documents = [n for n, kind, _ in self.resources if kind == "STYLE_XML"]
-        self.assertIn("BLUE_IDX_RUZ_OFFICE2007_STYLE", documents)
-        self.assertIn("SILVER_IDX_RUZ_OFFICE2007_STYLE", documents)
+        documents = sorted(n for n, kind, _ in self.resources if kind == "STYLE_XML")
+        self.assertEqual(documents, sorted(
+            ["BLUE_IDX_RUZ_OFFICE2007_STYLE", "BLACK_IDX_RUZ_OFFICE2007_STYLE", "AQUA_IDX_RUZ_OFFICE2007_STYLE",
+             "SILVER_IDX_RUZ_OFFICE2007_STYLE", "BLUE_IDX_RUZ_OFFICE2010_STYLE", "SILVER_IDX_RUZ_OFFICE2010_STYLE",
+             "BLACK_IDX_RUZ_OFFICE2010_STYLE", "CARBON_IDX_RUZ_STYLE", "SCENIC_IDX_RUZ_STYLE"]))
 
     def test_documents_are_balanced_and_their_sizes_divide_their_images(self):
         images = {n for n, kind, _ in self.resources if kind == "PNG"}
@@ -132,6 +134,17 @@ class StyleGeneratorTest(unittest.TestCase):
         self.assertEqual(first[0][3], 0)
         self.assertEqual(first[0][4 * (width - 1) + 3], 255)
         self.assertEqual(middle[0][3], 255)
+
+    def test_accent_core_keeps_the_exact_colour_the_theme_recolours(self):
+        # The 2010 and Scenic application buttons: every state row holds pixels of exactly
+        # RGB(0, 0, 192), which the theme maps to the user's accent colour.
+        for resource in ("2010_2_RB_BTN_MAIN", "SCENIC_RB_BTN_MAIN"):
+            width, height, pixels = self.image(resource)
+            cy = height // 4
+            for row in range(4):
+                centre = pixels[row * cy + cy - 3]
+                x = 4 * (width // 2)
+                self.assertEqual(tuple(centre[x:x + 4]), (0, 0, 192, 255), resource)
 
     def test_context_colours_differ_only_in_hue(self):
         red = self.image("2007_2_RB_CTX_R_CAT_CAPTION")

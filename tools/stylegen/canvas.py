@@ -42,6 +42,19 @@ class Canvas:
             b[i] = (cb * sa + b[i] * da) / out
             a[i] = out
 
+    def composite(self, other):
+        """Lays a canvas of the same size over this one, source over."""
+        for i in range(self.width * self.height):
+            sa = other.a[i]
+            if sa <= 0.0:
+                continue
+            da = self.a[i] * (1.0 - sa)
+            out = sa + da
+            self.r[i] = (other.r[i] * sa + self.r[i] * da) / out
+            self.g[i] = (other.g[i] * sa + self.g[i] * da) / out
+            self.b[i] = (other.b[i] * sa + self.b[i] * da) / out
+            self.a[i] = out
+
     def blit(self, other, x, y):
         """Places another canvas at (x, y), replacing what lies under it."""
         for row in range(other.height):

@@ -411,3 +411,85 @@ def carbon(pal, writer):
 
 
 BLACK_TEXT = (0.0, 0.0, 0.0, 1.0)
+
+
+def scenic(pal, writer):
+    """The Scenic document: the Windows 7 ribbon look."""
+    w = writer
+    R, I = w.renderer, w.images
+    for letter in "ROYGBIV":
+        for part in ("CAT_BACK", "CAT_TAB", "CAT_CAPTION"):
+            w.used.add("RB_CTX_%s_%s" % (letter, part))
+    edit = [("Normal", c(WHITE)), ("Disabled", c(pal.panel_light)), ("Highlighted", c(WHITE)), ("Pressed", c(WHITE)),
+            ("BorderNormal", c(pal.border)), ("BorderDisabled", c(mix(pal.border, pal.panel_light, 0.5))),
+            ("BorderHighlighted", c(pal.hot_border)), ("BorderPressed", c(pal.press_border)),
+            ("Selection", c(pal.press)), ("BUTTON", [("IMAGE", R("COMBOBOX_BTN"))])]
+    buttons = [("BUTTON_GROUP_" + k, R("RB_BTN_GRP_" + k)) for k in ("F", "M", "L", "S")]
+    buttons += [("BUTTON_GROUPMENU_%s_%s" % (p, k), R("RB_BTN_GRPMENU_%s_%s" % (p, k))) for p in "FML" for k in "CM"]
+    buttons += [("BUTTON_NORMAL_S", R("RB_BTN_NORMAL_S")), ("BUTTON_NORMAL_B", R("RB_BTN_NORMAL_B")),
+                ("BUTTON_DEFAULT", R("RB_BTN_DEF")), ("BUTTON_DEFAULT_ICON", R("RB_BTN_DEF_ICON")),
+                ("BUTTON_DEFAULT_IMAGE", I("RB_BTN_DEF_IMAGE")), ("BUTTON_DEFAULT_QAT", R("RB_BTN_DEF_QAT"))]
+    buttons += [("BUTTON_MENU_%s_%s" % (d, k), R("RB_BTN_MENU_%s_%s" % (d, k))) for d in "HV" for k in "CM"]
+    buttons += [("BUTTON_CHECK", R("RB_BTN_CHECK")), ("BUTTON_RADIO", R("RB_BTN_RADIO")),
+                ("BUTTON_PNL_T", R("RB_BTN_PALETTE_T")), ("BUTTON_PNL_M", R("RB_BTN_PALETTE_M")),
+                ("BUTTON_PNL_B", R("RB_BTN_PALETTE_B")),
+                ("TextNormal", c(pal.text)), ("TextHighlighted", c(pal.text)), ("TextDisabled", c(pal.text_disabled))]
+    ribbon_tree = [
+        ("CATEGORY", [("BACK", R("RB_CAT_BACK")),
+                      ("TAB", [("BUTTON", R("RB_CAT_TAB")), ("TextNormal", c(pal.bar_text)),
+                               ("TextHighlighted", c(pal.bar_text)), ("TextDisabled", c(pal.bar_text_disabled))]),
+                      ("TAB_SEPARATOR", R("RB_CAT_TAB_SEP")), ("TAB_FRAME", R("RB_CAT_TAB_FRAME")),
+                      ("BUTTON_PAGE_L", R("RB_BTN_PAGE_L")), ("BUTTON_PAGE_R", R("RB_BTN_PAGE_R"))]),
+        ("PANEL", [("BACK", [("FULL", R("RB_PNL_BACK")), ("SEPARATOR", R("RB_PNL_BACK_SEP"))]),
+                   ("CAPTION", [("LAUNCH_BTN", R("RB_BTN_LAUNCH")), ("LAUNCH_ICON", I("RB_BTN_LAUNCH_ICON")),
+                                ("TextNormal", c(pal.text)), ("TextHighlighted", c(pal.text))]),
+                   ("SEPARATOR", I("RB_PNL_SEPARATOR")), ("BUTTONS", buttons), ("EDIT", edit),
+                   ("TextNormal", c(pal.text)), ("TextHighlighted", c(pal.text))]),
+        ("CONTEXT", [("CATEGORY", [("BACK", R("RB_CTX_R_CAT_BACK")),
+                                   ("TAB", [("BUTTON", R("RB_CTX_R_CAT_TAB")), ("TextNormal", c(pal.bar_text)),
+                                            ("TextHighlighted", c(pal.bar_text))]),
+                                   ("CAPTION", [("BACK", R("RB_CTX_R_CAT_CAPTION")), ("TextNormal", c(pal.text))])]),
+                     ("SEPARATOR", R("RB_CTX_SEPARATOR"))]),
+        ("MAIN_BUTTON", R("RB_BTN_MAIN")),
+        ("MAIN", [("BACK", R("RB_PNL_MAIN"))]),
+        ("CAPTION", [("QA", R("RB_CAPTION_QA"))]),
+        ("STATUS", [("PANE_BUTTON", R("RB_BTN_STATUS_PANE")),
+                    ("SLIDER", [("PLUS", R("RB_SLIDER_BTN_PLUS")), ("MINUS", R("RB_SLIDER_BTN_MINUS"))])]),
+        ("BORDERS", [("QAT", R("RB_BRD_QAT")), ("FLOATY", R("RB_BRD_FLOATY")), ("PANEL", R("RB_BRD_PANEL"))]),
+        ("KEYTIP", [("BACK", R("RB_KEYTIP_BACK")), ("TextNormal", c(darker(pal.text, 0.3))),
+                    ("TextDisabled", c(pal.text_disabled))]),
+    ]
+    tree = [
+        ("VERSION", [("NUMBER", "2007"), ("TYPE", "20"), ("ID_PREFIX", "SCENIC_")]),
+        ("DESCRIPTION", [("NAME", "Scenic"), ("ALPHA", "straight")]),
+        ("GLOBALS", [
+            ("BarText", c(pal.text)), ("GrayedText", c(pal.text_disabled)), ("BarFace", c(pal.bar_dark)),
+            ("ActiveCaption", c(pal.caption_dark)), ("CaptionText", c(pal.bar_text)),
+            ("InactiveCaption", c(pal.caption_inactive_dark)), ("InactiveCaptionText", c(pal.bar_text_disabled)),
+            ("BarShadow", c(pal.border)), ("BarDkShadow", c(darker(pal.border, 0.3))),
+            ("BarLight", c(pal.panel_light)), ("BarHilite", c(WHITE)), ("FloatToolBarBorder", c(pal.border)),
+            ("HighlightNormal", c(pal.hot)), ("HighlightDown", c(pal.press)),
+            ("HighlightChecked", c(mix(pal.hot, pal.press, 0.5))), ("PressedButtonBorder", c(pal.press_border)),
+            ("Highlight", c(pal.press)), ("HighlightText", c(pal.text)),
+            ("MenuShadowColor", c(darker(pal.bar_dark, 0.25))),
+            ("TOOLTIP", [("DRAW_SEPARATOR", "FALSE"), ("ROUNDED_CORNERS", "TRUE"),
+                         ("COLOR_FILL", c(WHITE)), ("COLOR_FILLGRADIENT", c(pal.panel_dark)),
+                         ("COLOR_TEXT", c(pal.text)), ("COLOR_BORDER", c(pal.border))]),
+        ]),
+        ("MENU", [("Light", c(pal.menu)), ("Rarely", c(pal.panel_dark)), ("Border", c(pal.border)),
+                  ("Separator1", c(pal.separator)), ("Separator2", c(WHITE)), ("ItemBorder", c(pal.hot_border)),
+                  ("BorderSize", "3"), ("ItemBack", R("MENU_ITEM_BACK")), ("ItemCheck", I("MENU_ITEM_MARKER_C")),
+                  ("ItemRadio", I("MENU_ITEM_MARKER_R")), ("Highlighted", R("MENU_BTN")),
+                  ("HighlightedDisabled", R("MENU_BTN_DISABLED")),
+                  ("TextNormal", c(pal.text)), ("TextHighlighted", c(pal.text)), ("TextDisabled", c(pal.text_disabled)),
+                  ("COLORS", [("Black", c(pal.text)), ("Black2", c(pal.text)), ("Gray", c(pal.text_disabled)),
+                              ("LtGray", c(pal.panel_dark)), ("White", c(WHITE)), ("DkGray", c(darker(pal.border, 0.3)))])]),
+        ("BARS", [("DEFAULT", [("Bkgnd", c(pal.bar_dark)), ("GradientLight", c(pal.bar_light)),
+                               ("GradientDark", c(pal.bar_dark))]),
+                  ("POPUPBAR", [("BORDER", R("POPMENU_BRD")),
+                                ("RESIZEBAR", [("BACK", R("POPMENU_RSB")), ("ICON_HV", I("POPMENU_RSB_ICON_HV")),
+                                               ("ICON_HVT", I("POPMENU_RSB_ICON_HVT")),
+                                               ("ICON_V", I("POPMENU_RSB_ICON_V"))])])]),
+        ("RIBBON", ribbon_tree),
+    ]
+    return render([("STYLE", tree)])

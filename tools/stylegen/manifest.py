@@ -526,3 +526,36 @@ def carbon():
               {"thickness": 3, "radius": 0}, (3, 0, 3, 3)),
         Entry("MINI_SYS_BTN", "glass", (16, 16), mini_rows, _mini_button, {"radius": 2}, (3, 3, 3, 3)),
     ]
+
+
+def _renamed(entry, base):
+    return Entry(base, entry.template, entry.cell, entry.rows, entry.args, entry.params, entry.corners, entry.sides,
+                 entry.interior, entry.kind, entry.glyph)
+
+
+def scenic():
+    """The Scenic images: the ribbon pieces of the Office 2007 set in the Scenic palette, one-piece
+    panels with a separator strip, and three images per context colour."""
+    kept = ("POPMENU_BRD", "POPMENU_RSB", "POPMENU_RSB_ICON_HV", "POPMENU_RSB_ICON_HVT", "POPMENU_RSB_ICON_V",
+            "COMBOBOX_BTN", "MENU_ITEM_BACK", "MENU_ITEM_MARKER_C", "MENU_ITEM_MARKER_R", "MENU_BTN",
+            "MENU_BTN_DISABLED", "RB_CAT_BACK", "RB_CAT_TAB_SEP", "RB_BTN_PAGE_L", "RB_BTN_PAGE_R",
+            "RB_PNL_SEPARATOR", "RB_PNL_MAIN", "RB_BTN_GRP_S", "RB_BTN_GRP_F", "RB_BTN_GRP_M", "RB_BTN_GRP_L",
+            "RB_BTN_GRPMENU_F_C", "RB_BTN_GRPMENU_F_M", "RB_BTN_GRPMENU_M_C", "RB_BTN_GRPMENU_M_M",
+            "RB_BTN_GRPMENU_L_C", "RB_BTN_GRPMENU_L_M", "RB_BTN_NORMAL_S", "RB_BTN_NORMAL_B", "RB_BTN_MENU_H_C",
+            "RB_BTN_MENU_H_M", "RB_BTN_MENU_V_C", "RB_BTN_MENU_V_M", "RB_BTN_LAUNCH", "RB_BTN_LAUNCH_ICON",
+            "RB_SLIDER_BTN_PLUS", "RB_SLIDER_BTN_MINUS", "RB_BTN_DEF_IMAGE", "RB_BTN_DEF", "RB_BTN_DEF_ICON",
+            "RB_BTN_DEF_QAT", "RB_BTN_CHECK", "RB_BTN_RADIO", "RB_BTN_STATUS_PANE", "RB_BTN_PALETTE_T",
+            "RB_BTN_PALETTE_M", "RB_BTN_PALETTE_B", "RB_BRD_QAT", "RB_BRD_FLOATY", "RB_KEYTIP_BACK",
+            "RB_CTX_SEPARATOR")
+    older = {e.base: e for e in office2007()}
+    newer = {e.base: e for e in office2010()}
+    context = [e for e in older.values() if e.base.startswith("RB_CTX_") and
+               e.base.endswith(("CAT_BACK", "CAT_CAPTION", "CAT_TAB"))]
+    return [older[name] for name in kept] + [
+        _renamed(older["RB_BRD_PNL"], "RB_BRD_PANEL"),
+        newer["RB_CAT_TAB_FRAME"], newer["RB_PNL_BACK"], newer["RB_CAPTION_QA"], newer["RB_BTN_MAIN"],
+        Entry("RB_CAT_TAB", "glass", (24, 23), ["hot", "active", "activehot"], _cat_tab,
+              {"radius": 3, "round": "tl tr", "open": "b", "split": 1.0}, (4, 4, 4, 2)),
+        Entry("RB_PNL_BACK_SEP", "line", (2, 90), ["normal"], lambda pal, s, p: (pal.separator, fade(WHITE, 0.8)), {},
+              (0, 4, 0, 4)),
+    ] + context

@@ -29,23 +29,9 @@ def draw_entry(entry, pal):
         row = TEMPLATES[entry.template](w, h, entry.args(pal, state, params), params)
         if entry.glyph:
             colour = mix(pal.text, pal.panel_light, 0.6) if state == "disabled" else pal.text
-            overlay = glyph(w, h, colour, {"shape": entry.glyph})
-            _over(row, overlay)
+            row.composite(glyph(w, h, colour, {"shape": entry.glyph}))
         image.blit(row, 0, index * h)
     return image
-
-
-def _over(target, source):
-    for i in range(target.width * target.height):
-        sa = source.a[i]
-        if sa <= 0.0:
-            continue
-        da = target.a[i] * (1.0 - sa)
-        out = sa + da
-        target.r[i] = (source.r[i] * sa + target.r[i] * da) / out
-        target.g[i] = (source.g[i] * sa + target.g[i] * da) / out
-        target.b[i] = (source.b[i] * sa + target.b[i] * da) / out
-        target.a[i] = out
 
 
 def _contents(path):
@@ -84,15 +70,28 @@ class Output:
         self.write(name, (header + "\n".join(self.lines) + "\n").encode("ascii"), always=True)
 
 
-# Resource name, palette, (NUMBER, TYPE, ID_PREFIX), new look (Office 2010) and the image set.
-OFFICE_DOCUMENTS = [
-    ("BLUE_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["BLUE"], (2007, 20, "2007_2_"), False, manifest.office2007),
-    ("BLACK_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["BLACK"], (2007, 20, "2007_3_"), False, manifest.office2007),
-    ("AQUA_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["AQUA"], (2007, 11, "2007_1_"), False, manifest.office2007),
-    ("SILVER_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["SILVER"], (2007, 20, "2007_4_"), False, manifest.office2007),
-    ("BLUE_IDX_RUZ_OFFICE2010_STYLE", schemes.OFFICE2010["BLUE"], (2010, 30, "2010_2_"), True, manifest.office2010),
-    ("SILVER_IDX_RUZ_OFFICE2010_STYLE", schemes.OFFICE2010["SILVER"], (2010, 30, "2010_1_"), True, manifest.office2010),
-    ("BLACK_IDX_RUZ_OFFICE2010_STYLE", schemes.OFFICE2010["BLACK"], (2010, 30, "2010_3_"), True, manifest.office2010),
+def _office(version, new_look):
+    return lambda pal, writer: document.office(pal, version, writer, new_look)
+
+
+# Resource name, palette, image name prefix, image set and the document's writer.
+DOCUMENTS = [
+    ("BLUE_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["BLUE"], "2007_2_", manifest.office2007,
+     _office((2007, 20, "2007_2_"), False)),
+    ("BLACK_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["BLACK"], "2007_3_", manifest.office2007,
+     _office((2007, 20, "2007_3_"), False)),
+    ("AQUA_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["AQUA"], "2007_1_", manifest.office2007,
+     _office((2007, 11, "2007_1_"), False)),
+    ("SILVER_IDX_RUZ_OFFICE2007_STYLE", schemes.OFFICE2007["SILVER"], "2007_4_", manifest.office2007,
+     _office((2007, 20, "2007_4_"), False)),
+    ("BLUE_IDX_RUZ_OFFICE2010_STYLE", schemes.OFFICE2010["BLUE"], "2010_2_", manifest.office2010,
+     _office((2010, 30, "2010_2_"), True)),
+    ("SILVER_IDX_RUZ_OFFICE2010_STYLE", schemes.OFFICE2010["SILVER"], "2010_1_", manifest.office2010,
+     _office((2010, 30, "2010_1_"), True)),
+    ("BLACK_IDX_RUZ_OFFICE2010_STYLE", schemes.OFFICE2010["BLACK"], "2010_3_", manifest.office2010,
+     _office((2010, 30, "2010_3_"), True)),
+    ("CARBON_IDX_RUZ_STYLE", schemes.CARBON, "CARBON_", manifest.carbon, document.carbon),
+    ("SCENIC_IDX_RUZ_STYLE", schemes.SCENIC, "SCENIC_", manifest.scenic, document.scenic),
 ]
 
 
@@ -109,15 +108,10 @@ def write_set(out, resource, text, prefix, entries, pal, writer):
 def generate(directory):
     os.makedirs(directory, exist_ok=True)
     out = Output(directory)
-    for resource, pal, version, new_look, image_set in OFFICE_DOCUMENTS:
+    for resource, pal, prefix, image_set, writes in DOCUMENTS:
         entries = image_set()
         writer = document.Writer(entries)
-        text = document.office(pal, version, writer, new_look)
-        write_set(out, resource, text, version[2], entries, pal, writer)
-    entries = manifest.carbon()
-    writer = document.Writer(entries)
-    text = document.carbon(schemes.CARBON, writer)
-    write_set(out, "CARBON_IDX_RUZ_STYLE", text, "CARBON_", entries, schemes.CARBON, writer)
+        write_set(out, resource, writes(pal, writer), prefix, entries, pal, writer)
     out.fragment("stylegen.rc")
 
 
