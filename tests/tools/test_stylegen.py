@@ -13,6 +13,32 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, "..", "..", "tools", "stylegen", "stylegen.py")
+sys.path.insert(0, os.path.dirname(GENERATOR))
+
+import manifest  # noqa: E402
+
+# The highest state row the drawing code asks of each image, plus one.
+ROWS_DRAWN_2007 = {
+    "TB_BTN": 5, "MB_BTN": 2, "SB_BACK": 2, "SB_BACK_EXT": 2, "MENU_ITEM_BACK": 2, "MENU_ITEM_MARKER_C": 2,
+    "MENU_ITEM_MARKER_R": 2, "MENU_ITEM_PIN": 2, "MENU_ITEM_SHOWALL": 2, "MENU_BTN_SCROLL_T": 2,
+    "MENU_BTN_SCROLL_B": 2, "SYS_BTN_BACK": 2, "SYS_BTN_CLOSE": 4, "SYS_BTN_RESTORE_S": 4, "MAINBRD": 2,
+    "MDICHILDBRD": 2, "DIALOGBRD": 2, "MAINBRD_CAPTION": 2, "MAINBRD_APPCAPTION": 6, "RB_BTN_NORMAL_S": 4,
+    "RB_BTN_NORMAL_B": 4, "RB_BTN_PUSH": 7, "RB_BTN_CHECK": 12, "RB_BTN_RADIO": 8, "COMBOBOX_BTN": 6,
+    "TASKPANE_SCROLL_BTN": 2, "CALC_BTN": 5, "TAB_3D": 5, "TAB_FLAT": 3, "TAB_DOT_E": 3, "TAB_DOT_R": 3,
+    "OUTLOOK_BTN_PAGE": 4, "RB_BTN_PAGE_L": 3, "RB_BTN_PAGE_R": 3, "RB_CAT_TAB": 5, "RB_BTN_LAUNCH": 3,
+    "RB_BTN_LAUNCH_ICON": 4, "RB_BTN_GRP_S": 5, "RB_BTN_GRP_F": 5, "RB_BTN_GRPMENU_M_C": 7,
+    "RB_BTN_GRPMENU_L_M": 7, "RB_BTN_MENU_H_C": 6, "RB_BTN_MENU_V_M": 6, "RB_BTN_DEF": 4, "RB_BTN_DEF_QAT": 3,
+    "RB_BTN_DEF_IMAGE": 2, "RB_BTN_PALETTE_B": 4, "RB_BTN_STATUS_PANE": 2, "RB_SLIDER_THUMB_V": 4,
+    "RB_SLIDER_BTN_PLUS": 4, "SLIDER_THUMB_L": 4, "RB_BTN_MAIN": 3, "RB_BTN_PNL_MAIN": 2, "SB_H_ITEM_1": 4,
+    "SB_V_THUMB_BACK_2": 3, "SB_V_THUMB_ICON_1": 3, "SB_H_BACK_2": 2, "RB_CTX_V_CAT_TAB": 5, "RB_CTX_R_BTN_DEF": 4,
+}
+ROWS_DRAWN_2010 = dict(ROWS_DRAWN_2007, RB_CAT_TAB=3, RB_BTN_MAIN=4, RB_PNL_BACK=2, RB_BS_BTN_NORMAL=3,
+                       RB_BS_BTN_PUSH=7, RB_BTN_MINIMIZE_ICON=2, RB_CTX_G_CAT_PANEL=2)
+ROWS_DRAWN_CARBON = {"MINI_SYS_BTN": 6, "SYS_BTN_BACK_H": 2, "SYS_BTN_BACK_C_H": 2, "MAINBRD_TB": 2,
+                     "MINIBRD_TB": 2, "SYS_BTN_HELP": 4, "TB_BTN": 5, "RB_BTN_PUSH": 7, "MENU_ITEM_MARKER_R": 2}
+ROWS_DRAWN_SCENIC = {"RB_CAT_TAB": 3, "RB_BTN_MAIN": 4, "RB_PNL_BACK": 2, "RB_BTN_CHECK": 12, "RB_BTN_RADIO": 8,
+                     "COMBOBOX_BTN": 4, "RB_BTN_GRPMENU_F_C": 7, "RB_BTN_MENU_V_C": 6, "RB_BTN_DEF_QAT": 3,
+                     "RB_SLIDER_BTN_MINUS": 4, "RB_BTN_PALETTE_M": 4, "MENU_ITEM_BACK": 2, "RB_BTN_STATUS_PANE": 2}
 
 
 def read_png(path):
@@ -97,6 +123,17 @@ class StyleGeneratorTest(unittest.TestCase):
     def _fits(self, resource, cx, cy):
         width, height, _ = self.image(resource)
         return width == cx and height % cy == 0
+
+    def test_images_hold_every_row_the_drawing_uses(self):
+        sets = [(prefix, manifest.office2007(), ROWS_DRAWN_2007) for prefix in ("2007_1_", "2007_2_", "2007_3_", "2007_4_")]
+        sets += [(prefix, manifest.office2010(), ROWS_DRAWN_2010) for prefix in ("2010_1_", "2010_2_", "2010_3_")]
+        sets += [("CARBON_", manifest.carbon(), ROWS_DRAWN_CARBON), ("SCENIC_", manifest.scenic(), ROWS_DRAWN_SCENIC)]
+        for prefix, entries, needed in sets:
+            cells = {e.base: e.cell for e in entries}
+            for base, rows in needed.items():
+                width, height, _ = self.image(prefix + base)
+                self.assertEqual(width, cells[base][0], prefix + base)
+                self.assertGreaterEqual(height // cells[base][1], rows, prefix + base)
 
     def test_corners_and_sides_fit_inside_every_image_cell(self):
         for name, kind, path in self.resources:

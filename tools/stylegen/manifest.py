@@ -2,7 +2,7 @@
 style documents state for it. Documents read their image elements from here, so the two cannot
 disagree."""
 
-from palette import BLACK as BLACK_HALO, WHITE, darker, fade, lighter, mix, tinted
+from palette import WHITE, darker, fade, lighter, mix, tinted
 
 
 class Entry:
@@ -499,7 +499,7 @@ def carbon():
             "SB_SIZEBOX", "RB_BTN_PUSH", "RB_BTN_GRP")
     base = {e.base: e for e in office2007()}
     glyph_entries = [glyphs("SYS_BTN_" + name, (11, 11), ["normal", "normal", "pressed", "disabled"], name.lower(),
-                            colour="bar_text", halo=fade(BLACK_HALO, 0.4))
+                            colour="bar_text")
                      for name in ("CLOSE", "RESTORE", "MAXIMIZE", "MINIMIZE", "HELP")]
     mini_rows = [(None, {}), ("hot", {}), ("pressed", {}), ("normal", {"close": True}), ("hot", {"close": True}),
                  ("pressed", {"close": True})]

@@ -61,6 +61,8 @@ class Palette:
         for key, value in base.items():
             setattr(self, key, rgb(*value))
         self.window = WHITE
+        # Dark schemes keep their controls dark so that their light text stays readable.
+        self.dark = colorsys.rgb_to_hls(*self.panel_light[:3])[1] < 0.5
         self.text_disabled = mix(self.text, self.panel_light, 0.55)
         self.bar_text_disabled = mix(self.bar_text, self.bar_dark, 0.5)
         self.frame_inactive = mix(self.frame, rgb(220, 220, 220), 0.45)
@@ -68,7 +70,7 @@ class Palette:
         self.caption_inactive_dark = mix(self.caption_dark, rgb(225, 225, 225), 0.5)
         self.hot_border = darker(mix(self.hot, self.press, 0.6), 0.12)
         self.press_border = darker(self.press, 0.25)
-        self.menu = lighter(self.panel_light, 0.6)
+        self.menu = darker(self.panel_dark, 0.15) if self.dark else lighter(self.panel_light, 0.6)
         self.separator = mix(self.border, self.panel_light, 0.3)
         self.backstage_text = WHITE
 
@@ -76,6 +78,7 @@ class Palette:
         """Border, top, middle, bottom and inner-highlight colours of a button state; None draws
         nothing (transparent row)."""
         hot_top, hot_bottom = lighter(self.hot, 0.55), self.hot
+        face_top = lighter(self.panel_light, 0.15 if self.dark else 0.7)
         press_top, press_bottom = lighter(self.press, 0.35), self.press
         check_top, check_bottom = lighter(self.press, 0.6), mix(self.hot, self.press, 0.5)
         looks = {
@@ -84,10 +87,10 @@ class Palette:
             "checked": (self.press_border, check_top, mix(check_top, check_bottom, 0.4), check_bottom, fade(WHITE, 0.4)),
             "checkedhot": (self.press_border, lighter(self.press, 0.45), self.press, mix(self.hot, self.press, 0.3),
                            fade(WHITE, 0.5)),
-            "normal": (self.border, lighter(self.panel_light, 0.7), self.panel_light, self.panel_dark, fade(WHITE, 0.6)),
-            "disabled": (mix(self.border, self.panel_light, 0.5), lighter(self.panel_light, 0.5), self.panel_light,
+            "normal": (self.border, face_top, self.panel_light, self.panel_dark, fade(WHITE, 0.25 if self.dark else 0.6)),
+            "disabled": (mix(self.border, self.panel_light, 0.5), face_top, self.panel_light,
                          self.panel_light, fade(WHITE, 0.3)),
-            "default": (mix(self.border, self.hot_border, 0.5), lighter(self.panel_light, 0.7), self.panel_light,
+            "default": (mix(self.border, self.hot_border, 0.5), face_top, self.panel_light,
                         mix(self.panel_dark, self.hot, 0.25), fade(WHITE, 0.8)),
             "softhot": (fade(self.hot_border, 0.6), fade(lighter(self.hot, 0.75), 0.6), fade(lighter(self.hot, 0.6), 0.6),
                         fade(lighter(self.hot, 0.5), 0.6), fade(WHITE, 0.4)),

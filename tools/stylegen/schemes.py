@@ -55,5 +55,5 @@ CARBON = Palette("Carbon", dict(bar_light=(74, 76, 80), bar_dark=(46, 48, 52), p
 SCENIC = Palette("Scenic", dict(bar_light=(245, 248, 252), bar_dark=(221, 230, 241), panel_light=(255, 255, 255),
                                 panel_dark=(235, 241, 249), border=(170, 188, 212), text=(28, 40, 60),
                                 bar_text=(28, 40, 60), frame=(196, 214, 236), caption_light=(232, 240, 250),
-                                caption_dark=(204, 220, 240), hot=(252, 226, 150), press=(246, 190, 100),
+                                caption_dark=(204, 220, 240), hot=(190, 222, 252), press=(128, 180, 236),
                                 progress=(60, 170, 70), accent=(0, 0, 192)))
