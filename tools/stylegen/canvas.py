@@ -63,25 +63,6 @@ class Canvas:
             for channel in ("r", "g", "b", "a"):
                 getattr(self, channel)[dst:dst + other.width] = getattr(other, channel)[src:src + other.width]
 
-    def flipped(self):
-        out = Canvas(self.width, self.height)
-        for row in range(self.height):
-            src = row * self.width
-            dst = (self.height - 1 - row) * self.width
-            for channel in ("r", "g", "b", "a"):
-                getattr(out, channel)[dst:dst + self.width] = getattr(self, channel)[src:src + self.width]
-        return out
-
-    def rotated(self):
-        """A quarter turn clockwise."""
-        out = Canvas(self.height, self.width)
-        for y in range(self.height):
-            for x in range(self.width):
-                src = y * self.width + x
-                dst = x * out.width + (self.height - 1 - y)
-                out.r[dst], out.g[dst], out.b[dst], out.a[dst] = self.r[src], self.g[src], self.b[src], self.a[src]
-        return out
-
     def to_bytes(self):
         out = bytearray(self.width * self.height * 4)
         for i in range(self.width * self.height):
@@ -125,11 +106,10 @@ def horizontal(x0, x1, *stops):
     return Gradient("h", x0, x1 - x0, _even(stops))
 
 
-def _even(stops):
-    if isinstance(stops[0][0], float) and len(stops[0]) == 2:
-        return list(stops)
-    n = len(stops) - 1
-    return [(i / n if n else 0.0, c) for i, c in enumerate(stops)]
+def _even(colours):
+    """Colours spread evenly from the start to the end of the box."""
+    n = len(colours) - 1
+    return [(i / n if n else 0.0, c) for i, c in enumerate(colours)]
 
 
 # --- masks -----------------------------------------------------------------------------------
@@ -222,10 +202,6 @@ def polygon(width, height, points):
                     inside += sum(1 for cx in crossings if cx > px) & 1
             mask[y * width + x] = inside / 16.0
     return tuple(mask)
-
-
-def scaled(mask, factor):
-    return tuple(m * factor for m in mask)
 
 
 def subtract(mask, cut):

@@ -26,22 +26,25 @@ class Writer:
         self.entries = {e.base: e for e in entries}
         self.used = set()
 
-    def renderer(self, base):
+    def _entry(self, base, kind):
         e = self.entries[base]
+        if e.kind != kind:
+            raise SystemExit("%s is drawn as %s but the document names it as %s" % (base, e.kind, kind))
         self.used.add(base)
+        return e
+
+    def renderer(self, base):
+        e = self._entry(base, "renderer")
         children = [("SIZE", _numbers(e.cell))]
         if e.corners is not None:
             children.append(("CORNERS", _numbers(e.corners)))
         if e.sides is not None:
             children.append(("SIDES", _numbers(e.sides)))
-        if e.interior is not None:
-            children.append(("INTERIOR", _numbers(e.interior)))
         children.append(("PREMLTCHECK", "FALSE"))
         return children
 
     def images(self, base):
-        e = self.entries[base]
-        self.used.add(base)
+        e = self._entry(base, "images")
         return [("SIZE", _numbers(e.cell)), ("PREMLTCHECK", "FALSE"), ("MAPTO3D", "FALSE")]
 
 
@@ -60,7 +63,8 @@ def office(pal, version, writer, new_look=False):
     disabled = pal.text_disabled
     caption_title = pal.bar_text
     sys_buttons = []
-    for group, suffix, const, icon in (("NORMAL", "", (25, 20), (11, 11)), ("SMALL", "_S", (17, 14), (9, 9))):
+    for group, suffix, const in (("NORMAL", "", (25, 20)), ("SMALL", "_S", (17, 14))):
+        icon = w.entries["SYS_BTN_CLOSE" + suffix].cell
         sys_buttons.append((group, R("SYS_BTN_BACK") + [("ConstSize", _numbers(const)), ("IconSize", _numbers(icon))]))
         for name in ("CLOSE", "RESTORE", "MAXIMIZE", "MINIMIZE", "HELP"):
             w.used.add("SYS_BTN_" + name + suffix)
@@ -331,6 +335,7 @@ def carbon(pal, writer):
         w.used.add("SYS_BTN_" + name)
     w.used.update(("SYS_BTN_BACK_H", "SYS_BTN_BACK_C_H"))
     title = pal.bar_text
+    icon = _numbers(w.entries["SYS_BTN_CLOSE"].cell)
     tree = [
         ("VERSION", [("NUMBER", "2007"), ("TYPE", "20"), ("ID_PREFIX", "CARBON_")]),
         ("DESCRIPTION", [("NAME", "Carbon"), ("ALPHA", "straight")]),
@@ -359,8 +364,8 @@ def carbon(pal, writer):
                          ("InactiveText", c(mix(title, pal.caption_dark, 0.55))),
                          ("ActiveTitleText", c(title)), ("InactiveTitleText", c(mix(title, pal.caption_dark, 0.45))),
                          ("TextCenter", "TRUE"), ("BORDER", R("MAINBRD_CAPTION")),
-                         ("BUTTONS", [("NORMAL", R("SYS_BTN_BACK") + [("IconSize", "11, 11")]),
-                                      ("CLOSE", R("SYS_BTN_BACK_C") + [("IconSize", "11, 11")])])]),
+                         ("BUTTONS", [("NORMAL", R("SYS_BTN_BACK") + [("IconSize", icon)]),
+                                      ("CLOSE", R("SYS_BTN_BACK_C") + [("IconSize", icon)])])]),
             ("BORDER", R("MAINBRD")), ("BORDER_L", R("MAINBRD_L")), ("BORDER_R", R("MAINBRD_R")),
             ("BORDER_TB", R("MAINBRD_TB")), ("BORDER_MDICHILD", R("MDICHILDBRD")),
             ("MainClientArea", c(darker(pal.bar_dark, 0.3))),

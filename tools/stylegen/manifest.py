@@ -6,8 +6,8 @@ from palette import WHITE, darker, fade, lighter, mix, tinted
 
 
 class Entry:
-    def __init__(self, base, template, cell, rows, args, params=None, corners=None, sides=None, interior=None,
-                 kind="renderer", glyph=None):
+    def __init__(self, base, template, cell, rows, args, params=None, corners=None, sides=None, kind="renderer",
+                 glyph=None):
         self.base = base
         self.template = template
         self.cell = cell
@@ -16,13 +16,8 @@ class Entry:
         self.params = params or {}
         self.corners = corners
         self.sides = sides
-        self.interior = interior
         self.kind = kind
         self.glyph = glyph
-
-    @property
-    def size(self):
-        return (self.cell[0], self.cell[1] * len(self.rows))
 
 
 def look(pal, state, p):
@@ -530,7 +525,7 @@ def carbon():
 
 def _renamed(entry, base):
     return Entry(base, entry.template, entry.cell, entry.rows, entry.args, entry.params, entry.corners, entry.sides,
-                 entry.interior, entry.kind, entry.glyph)
+                 entry.kind, entry.glyph)
 
 
 def scenic():

@@ -23,12 +23,6 @@ def darker(c, t):
     return mix(c, BLACK, t)
 
 
-def rotate_hue(c, degrees, saturation=1.0):
-    h, l, s = colorsys.rgb_to_hls(c[0], c[1], c[2])
-    r, g, b = colorsys.hls_to_rgb((h + degrees / 360.0) % 1.0, l, min(1.0, s * saturation))
-    return (r, g, b, c[3])
-
-
 def with_hue(c, degrees, saturation):
     _, l, _ = colorsys.rgb_to_hls(c[0], c[1], c[2])
     r, g, b = colorsys.hls_to_rgb((degrees / 360.0) % 1.0, l, saturation)

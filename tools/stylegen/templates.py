@@ -1,7 +1,5 @@
 """The image templates: each draws one state row of a cell from a palette and its parameters."""
 
-import math
-
 import canvas as cv
 from palette import WHITE, darker, fade, lighter, mix
 
