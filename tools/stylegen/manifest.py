@@ -130,7 +130,7 @@ def _progress(kind):
 CONTEXT_HUES = (("R", 0), ("O", 28), ("Y", 52), ("G", 115), ("B", 205), ("I", 240), ("V", 285))
 
 
-def _ctx_entries():
+def _ctx_entries(tab_rows):
     entries = []
     for letter, hue in CONTEXT_HUES:
         prefix = "RB_CTX_%s_" % letter
@@ -153,7 +153,7 @@ def _ctx_entries():
 
         entries.append(Entry(prefix + "CAT_CAPTION", "caption", (20, 26), ["active"], tint,
                              {"part": "caption", "radius": 0, "open_bottom": False}, (2, 2, 2, 2)))
-        entries.append(Entry(prefix + "CAT_TAB", "glass", (24, 23), [None, "hot", "hot", "active", "activehot"], tint,
+        entries.append(Entry(prefix + "CAT_TAB", "glass", (24, 23), tab_rows, tint,
                              {"part": "tab", "radius": 3, "round": "tl tr", "open": "b", "split": 0.5}, (4, 4, 4, 2)))
         entries.append(Entry(prefix + "CAT_BACK", "panel", (40, 92), ["normal"], tint,
                              {"part": "back", "radius": 3}, (4, 4, 4, 4)))
@@ -348,7 +348,7 @@ def office2007():
               round="bl br", open="t"),
         panel("RB_CTX_SEPARATOR", (6, 20), ["normal"], lambda pal, s: (fade(pal.border, 0.8), WHITE, WHITE), (1, 1, 1, 1),
               radius=0, fill=False, highlight=False),
-    ] + _ctx_entries() + [
+    ] + _ctx_entries([None, "hot", "hot", "active", "activehot"]) + [
         Entry("RB_BTN_MAIN", "orb", (40, 40), ["normal", "hot", "pressed"], _orb, {}, (0, 0, 0, 0)),
         panel("RB_PNL_MAIN", (30, 30), ["normal"], _bar, (6, 6, 6, 6), radius=4),
         panel("RB_PNL_MAIN_BRD", (12, 12), ["normal"], lambda pal, s: (pal.border, pal.menu, pal.menu), (3, 3, 3, 3),
@@ -419,13 +419,18 @@ def _ctx_2010_entries():
     return entries
 
 
+# Category tabs of the newer looks: hot, active, active while key tips show.
+NEW_TAB_ROWS = ["hot", "active", "activehot"]
+
+
 def office2010():
     """The images of an Office 2010 scheme: the Office 2007 set without the two-part panel
     background, with a one-piece panel, a tab frame, the backstage and three more context images."""
     replaced = {"RB_PNL_BACK_T", "RB_PNL_BACK_B", "RB_CAT_TAB", "RB_BTN_MAIN", "RB_CAPTION_QA"}
-    entries = [e for e in office2007() if e.base not in replaced]
+    entries = [e for e in office2007() if e.base not in replaced and not e.base.endswith("_CAT_TAB")]
+    entries += [e for e in _ctx_entries(NEW_TAB_ROWS) if e.base.endswith("_CAT_TAB")]
     entries += [
-        Entry("RB_CAT_TAB", "glass", (24, 23), ["hot", "active", "activehot"], _cat_tab,
+        Entry("RB_CAT_TAB", "glass", (24, 23), NEW_TAB_ROWS, _cat_tab,
               {"radius": 3, "round": "tl tr", "open": "b", "split": 1.0}, (4, 4, 4, 2)),
         panel("RB_CAT_TAB_FRAME", (20, 24), ["normal"], _bar, (2, 2, 2, 2), radius=0, highlight=False),
         panel("RB_PNL_BACK", (20, 90), ["normal", "hot"], _panel_colours, (4, 4, 4, 4)),
@@ -544,13 +549,12 @@ def scenic():
             "RB_CTX_SEPARATOR")
     older = {e.base: e for e in office2007()}
     newer = {e.base: e for e in office2010()}
-    context = [e for e in older.values() if e.base.startswith("RB_CTX_") and
+    context = [e for e in newer.values() if e.base.startswith("RB_CTX_") and
                e.base.endswith(("CAT_BACK", "CAT_CAPTION", "CAT_TAB"))]
     return [older[name] for name in kept] + [
         _renamed(older["RB_BRD_PNL"], "RB_BRD_PANEL"),
         newer["RB_CAT_TAB_FRAME"], newer["RB_PNL_BACK"], newer["RB_CAPTION_QA"], newer["RB_BTN_MAIN"],
-        Entry("RB_CAT_TAB", "glass", (24, 23), ["hot", "active", "activehot"], _cat_tab,
-              {"radius": 3, "round": "tl tr", "open": "b", "split": 1.0}, (4, 4, 4, 2)),
+        newer["RB_CAT_TAB"],
         Entry("RB_PNL_BACK_SEP", "line", (2, 90), ["normal"], lambda pal, s, p: (pal.separator, fade(WHITE, 0.8)), {},
               (0, 4, 0, 4)),
     ] + context
