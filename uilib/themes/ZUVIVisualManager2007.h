@@ -457,6 +457,7 @@ private:
     void ReadScrollBarSection(CZUVITagManager& tags, LPCTSTR lpszTag, int nDirection);
 
     // --- section readers from EDIT to CALCULATOR and the ribbon's ---
+public:
     virtual BOOL ParseStyleEdit(const CString& strItem);
     virtual BOOL ParseStyleCombo(const CString& strItem);
     virtual BOOL ParseStyleTask(const CString& strItem);
@@ -565,7 +566,7 @@ public:
     // The separator lines in the menu separator pens.
     virtual void OnDrawDefaultSeparator(CDC* pDC, CRect rect, BOOL bHorizontal);
 
-private:
+protected:
     // The values of a progress control the skinned bar needs.
     struct XProgressState
     {
@@ -575,6 +576,9 @@ private:
         int nMin;
         int nMax;
     };
+    void DrawStyledProgress(CDC* pDC, const CRect& rect, CRect chunk, const XProgressState& state);
+
+private:
     BOOL FillStyledBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect);
     void FillMenuBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect);
     void FillPopupMenuBarBackground(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, const CRect& clientRect);
@@ -584,7 +588,6 @@ private:
     void DrawPopupMenuSeparator(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
     void FillPopupMenuButton(CDC* pDC, UINT nStyle, CRect rect, int nState);
     void DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarMenuButton* pButton, CRect rect);
-    void DrawStyledProgress(CDC* pDC, const CRect& rect, CRect chunk, const XProgressState& state);
     void DrawInfiniteProgress(CDC* pDC, const CRect& inner, const XProgressState& state);
     void DrawHorizontalProgressChunk(CDC* pDC, const CRect& inner, const CRect& chunk);
     void DrawVerticalProgressChunk(CDC* pDC, const CRect& inner, const CRect& chunk);

@@ -138,8 +138,8 @@ void CZUVIVisualManager2007::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* 
         FillRebarPane(pDC, pBar, clientRect);
         return;
     }
-    if (pBar == nullptr || !IsStyleInForce() || BarUnthemed2007(pBar) || pBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar)) ||
-        !FillStyledBarBackground(pDC, pBar, clientRect))
+    if (pBar == nullptr || !IsStyleInForce() || BarUnthemed2007(pBar) ||
+        pBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar)) || !FillStyledBarBackground(pDC, pBar, clientRect))
         CZUVIVisualManager2003::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
 }
 
@@ -466,8 +466,7 @@ void CZUVIVisualManager2007::DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarMenu
         ButtonOnBar(pButton, RUNTIME_CLASS(CZUVIPopupMenuBar)))
         return;
     CZUVIPopupMenu* pPopup = pButton->GetPopupMenu();
-    if (pPopup == nullptr || !::IsWindowVisible(pPopup->GetSafeHwnd()) ||
-        (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+    if (pPopup == nullptr || !::IsWindowVisible(pPopup->GetSafeHwnd()) || (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         return;
     OnDrawMenuButtonPopupJoint(pButton, rect);
     CZUVIDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, nullptr, nullptr, m_clrMenuShadowTint, TRUE);
@@ -504,16 +503,14 @@ COLORREF CZUVIVisualManager2007::GetToolbarButtonTextColor(CZUVIToolbarButton* p
         return CZUVIVisualManagerXP::GetToolbarButtonTextColor(pButton, nState);
 
     const BOOL customizing = CZUVIToolBar::IsCustomizeMode();
-    const BOOL disabled = customizing ? !pButton->CanBeStored()
-                                      : (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
+    const BOOL disabled =
+        customizing ? !pButton->CanBeStored() : (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0;
     const BOOL active = nState == kStatePressed || nState == kStateHighlighted || pButton->IsMenuOpen();
     if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)))
     {
         if (customizing)
             return m_clrMenuBarBtnText;
-        return disabled ? m_clrMenuBarBtnTextDisabled
-               : active ? m_clrMenuBarBtnTextHighlighted
-                        : m_clrMenuBarBtnText;
+        return disabled ? m_clrMenuBarBtnTextDisabled : active ? m_clrMenuBarBtnTextHighlighted : m_clrMenuBarBtnText;
     }
     return disabled ? m_clrToolBarBtnTextDisabled : active ? m_clrToolBarBtnTextHighlighted : m_clrToolBarBtnText;
 }
@@ -526,8 +523,8 @@ void CZUVIVisualManager2007::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush*
         CZUVIVisualManager2003::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
         return;
     }
-    const BOOL openCustomize = pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)) &&
-                               pButton->IsMenuOpen();
+    const BOOL openCustomize =
+        pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)) && pButton->IsMenuOpen();
     COLORREF clrDark = kNoColor, clrLight = kNoColor;
     if (openCustomize || pBrush == &m_brHighlightDn)
         clrDark = m_clrHighlightDnGradientDark, clrLight = m_clrHighlightDnGradientLight;
@@ -612,7 +609,8 @@ void CZUVIVisualManager2007::OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl
     }
     int nMin = 0, nMax = 0;
     pProgress->GetRange(nMin, nMax);
-    DrawStyledProgress(pDC, rect, innerRect, {(pProgress->GetStyle() & PBS_MARQUEE) != 0, bVertical, pProgress->GetPos(), nMin, nMax});
+    DrawStyledProgress(pDC, rect, innerRect,
+                       {(pProgress->GetStyle() & PBS_MARQUEE) != 0, bVertical, pProgress->GetPos(), nMin, nMax});
 }
 
 void CZUVIVisualManager2007::DrawStyledProgress(CDC* pDC, const CRect& rect, CRect chunk, const XProgressState& state)

@@ -87,9 +87,9 @@ BOOL CZUVIVisualManager2007::ChooseMenuBorder(CZUVIPopupMenu* pMenu, CZUVIContro
         else if (pPanelBar->IsFloatyBar() && MenuSkinLoaded(m_rndRibbonBorder_Floaty))
             pBorder = &m_rndRibbonBorder_Floaty;
         else if (pPanelBar->GetPanel() != nullptr)
-            pBorder = m_nType == kCategoryBorderType       ? &m_rndRibbonCategoryBack
+            pBorder = m_nType == kCategoryBorderType            ? &m_rndRibbonCategoryBack
                       : MenuSkinLoaded(m_rndRibbonBorder_Panel) ? &m_rndRibbonBorder_Panel
-                                                           : nullptr;
+                                                                : nullptr;
         else
             return ChoosePlainMenuBorder(pMenu, pBorder);
         return TRUE;
@@ -146,8 +146,7 @@ void CZUVIVisualManager2007::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* p
 
 COLORREF CZUVIVisualManager2007::GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton)
 {
-    return IsStyleInForce() ? m_clrMenuTextHighlighted
-                            : CZUVIVisualManagerXP::GetHighlightedMenuItemTextColor(pButton);
+    return IsStyleInForce() ? m_clrMenuTextHighlighted : CZUVIVisualManagerXP::GetHighlightedMenuItemTextColor(pButton);
 }
 
 COLORREF CZUVIVisualManager2007::GetMenuItemTextColor(CZUVIToolbarButton* pButton, BOOL bHighlighted, BOOL bDisabled)
@@ -211,7 +210,7 @@ void CZUVIVisualManager2007::OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nRes
 {
     constexpr UINT kBothWays = 1;
     constexpr UINT kBothWaysAtTop = 3;
-    CZUVIToolBarImages& grip = nResize == kBothWays       ? m_imgPopupResizeBar_HV
+    CZUVIToolBarImages& grip = nResize == kBothWays        ? m_imgPopupResizeBar_HV
                                : nResize == kBothWaysAtTop ? m_imgPopupResizeBar_HVT
                                                            : m_imgPopupResizeBar_V;
     if (!IsStyleInForce() || !MenuSkinLoaded(m_rndPopupResizeBar) || grip.GetCount() == 0)
@@ -287,8 +286,8 @@ BOOL CZUVIVisualManager2007::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT n
     if (!IsStyleInForce())
         return CZUVIVisualManagerXP::OnDrawMenuSystemButton(pDC, rect, nSystemCommand, nStyle, bHighlight);
     const int set = IsNewLook() && m_imgSysBtnClose[1].GetCount() > 0 ? 1 : 0;
-    CZUVIToolBarImages* pGlyphs = nSystemCommand == SC_MINIMIZE ? &m_imgSysBtnMinimize[set]
-                                  : nSystemCommand == SC_CLOSE  ? &m_imgSysBtnClose[set]
+    CZUVIToolBarImages* pGlyphs = nSystemCommand == SC_MINIMIZE  ? &m_imgSysBtnMinimize[set]
+                                  : nSystemCommand == SC_CLOSE   ? &m_imgSysBtnClose[set]
                                   : nSystemCommand == SC_RESTORE ? &m_imgSysBtnRestore[set]
                                                                  : nullptr;
     if (pGlyphs == nullptr)

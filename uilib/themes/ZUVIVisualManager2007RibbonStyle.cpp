@@ -53,24 +53,57 @@ void CZUVIVisualManager2007::ResetRibbonStyle()
 
 std::vector<CZUVIControlRenderer*> CZUVIVisualManager2007::RibbonRenderers()
 {
-    std::vector<CZUVIControlRenderer*> renderers = {
-        &m_rndRibbonCaptionQA, &m_rndRibbonCaptionQAGlass, &m_rndRibbonCategoryBack, &m_rndRibbonCategoryTab,
-        &m_rndRibbonCategoryTabSep, &m_rndRibbonPanelBack_T, &m_rndRibbonPanelBack_B, &m_rndRibbonPanelQAT,
-        &m_rndRibbonMainPanel, &m_rndRibbonMainPanelBorder, &m_rndRibbonBtnMainPanel, &m_rndRibbonBtnGroup_S,
-        &m_rndRibbonBtnGroup_F, &m_rndRibbonBtnGroup_M, &m_rndRibbonBtnGroup_L, &m_rndRibbonBtnNormal_S,
-        &m_rndRibbonBtnNormal_B, &m_rndRibbonBtnLaunch, &m_rndRibbonBtnMain, &m_rndRibbonBtnDefault,
-        &m_rndRibbonBtnDefaultIcon, &m_rndRibbonBtnDefaultQATIcon, &m_rndRibbonBtnDefaultQAT, &m_rndRibbonBtnCheck,
-        &m_rndRibbonBtnRadio, &m_rndRibbonBtnPush, &m_rndRibbonBtnGroup, &m_rndRibbonBtnStatusPane,
-        &m_rndRibbonSliderThumb, &m_rndRibbonSliderBtnPlus, &m_rndRibbonSliderBtnMinus, &m_rndRibbonProgressBack,
-        &m_rndRibbonProgressNormal, &m_rndRibbonProgressNormalExt, &m_rndRibbonProgressInfinity,
-        &m_rndRibbonProgressBackV, &m_rndRibbonProgressNormalV, &m_rndRibbonProgressNormalExtV,
-        &m_rndRibbonProgressInfinityV, &m_rndRibbonBorder_QAT, &m_rndRibbonBorder_Floaty, &m_rndRibbonBorder_Panel,
-        &m_rndRibbonKeyTip, &m_rndRibbonComboBoxBtn, &m_rndRibbonContextPanelBack_T, &m_rndRibbonContextPanelBack_B,
-        &m_rndRibbonContextSeparator};
+    std::vector<CZUVIControlRenderer*> renderers = {&m_rndRibbonCaptionQA,
+                                                    &m_rndRibbonCaptionQAGlass,
+                                                    &m_rndRibbonCategoryBack,
+                                                    &m_rndRibbonCategoryTab,
+                                                    &m_rndRibbonCategoryTabSep,
+                                                    &m_rndRibbonPanelBack_T,
+                                                    &m_rndRibbonPanelBack_B,
+                                                    &m_rndRibbonPanelQAT,
+                                                    &m_rndRibbonMainPanel,
+                                                    &m_rndRibbonMainPanelBorder,
+                                                    &m_rndRibbonBtnMainPanel,
+                                                    &m_rndRibbonBtnGroup_S,
+                                                    &m_rndRibbonBtnGroup_F,
+                                                    &m_rndRibbonBtnGroup_M,
+                                                    &m_rndRibbonBtnGroup_L,
+                                                    &m_rndRibbonBtnNormal_S,
+                                                    &m_rndRibbonBtnNormal_B,
+                                                    &m_rndRibbonBtnLaunch,
+                                                    &m_rndRibbonBtnMain,
+                                                    &m_rndRibbonBtnDefault,
+                                                    &m_rndRibbonBtnDefaultIcon,
+                                                    &m_rndRibbonBtnDefaultQATIcon,
+                                                    &m_rndRibbonBtnDefaultQAT,
+                                                    &m_rndRibbonBtnCheck,
+                                                    &m_rndRibbonBtnRadio,
+                                                    &m_rndRibbonBtnPush,
+                                                    &m_rndRibbonBtnGroup,
+                                                    &m_rndRibbonBtnStatusPane,
+                                                    &m_rndRibbonSliderThumb,
+                                                    &m_rndRibbonSliderBtnPlus,
+                                                    &m_rndRibbonSliderBtnMinus,
+                                                    &m_rndRibbonProgressBack,
+                                                    &m_rndRibbonProgressNormal,
+                                                    &m_rndRibbonProgressNormalExt,
+                                                    &m_rndRibbonProgressInfinity,
+                                                    &m_rndRibbonProgressBackV,
+                                                    &m_rndRibbonProgressNormalV,
+                                                    &m_rndRibbonProgressNormalExtV,
+                                                    &m_rndRibbonProgressInfinityV,
+                                                    &m_rndRibbonBorder_QAT,
+                                                    &m_rndRibbonBorder_Floaty,
+                                                    &m_rndRibbonBorder_Panel,
+                                                    &m_rndRibbonKeyTip,
+                                                    &m_rndRibbonComboBoxBtn,
+                                                    &m_rndRibbonContextPanelBack_T,
+                                                    &m_rndRibbonContextPanelBack_B,
+                                                    &m_rndRibbonContextSeparator};
     for (int i = 0; i < 2; ++i)
-        for (CZUVIControlRenderer* renderer : {&m_rndRibbonBtnPage[i], &m_rndRibbonBtnGroupMenu_F[i],
-                                               &m_rndRibbonBtnGroupMenu_M[i], &m_rndRibbonBtnGroupMenu_L[i],
-                                               &m_rndRibbonBtnMenu_H[i], &m_rndRibbonBtnMenu_V[i]})
+        for (CZUVIControlRenderer* renderer :
+             {&m_rndRibbonBtnPage[i], &m_rndRibbonBtnGroupMenu_F[i], &m_rndRibbonBtnGroupMenu_M[i],
+              &m_rndRibbonBtnGroupMenu_L[i], &m_rndRibbonBtnMenu_H[i], &m_rndRibbonBtnMenu_V[i]})
             renderers.push_back(renderer);
     for (CZUVIControlRenderer& renderer : m_rndRibbonBtnPalette)
         renderers.push_back(&renderer);
@@ -81,11 +114,11 @@ std::vector<CZUVIControlRenderer*> CZUVIVisualManager2007::RibbonRenderers()
 
 std::vector<CZUVIBitmapCache*> CZUVIVisualManager2007::RibbonCaches()
 {
-    std::vector<CZUVIBitmapCache*> caches = {
-        &m_cacheRibbonContextPanelBack_T, &m_cacheRibbonContextPanelBack_B, &m_cacheRibbonCategoryBack,
-        &m_cacheRibbonPanelBack_T,        &m_cacheRibbonPanelBack_B,        &m_cacheRibbonBtnDefault,
-        &m_cacheRibbonBtnGroup_S,         &m_cacheRibbonBtnGroup_F,         &m_cacheRibbonBtnGroup_M,
-        &m_cacheRibbonBtnGroup_L};
+    std::vector<CZUVIBitmapCache*> caches = {&m_cacheRibbonContextPanelBack_T, &m_cacheRibbonContextPanelBack_B,
+                                             &m_cacheRibbonCategoryBack,       &m_cacheRibbonPanelBack_T,
+                                             &m_cacheRibbonPanelBack_B,        &m_cacheRibbonBtnDefault,
+                                             &m_cacheRibbonBtnGroup_S,         &m_cacheRibbonBtnGroup_F,
+                                             &m_cacheRibbonBtnGroup_M,         &m_cacheRibbonBtnGroup_L};
     for (int i = 0; i < 2; ++i)
         for (CZUVIBitmapCache* cache :
              {&m_cacheRibbonBtnGroupMenu_F[i], &m_cacheRibbonBtnGroupMenu_M[i], &m_cacheRibbonBtnGroupMenu_L[i]})
@@ -218,7 +251,8 @@ void CZUVIVisualManager2007::ParseRibbonPanel(const CString& strSection)
     {
         CZUVITagManager caption(group);
         ReadStyleRenderer(caption, L"LAUNCH_BTN", m_rndRibbonBtnLaunch, L"RB_BTN_LAUNCH");
-        if (ReadStyleImages(caption, L"LAUNCH_ICON", m_imgRibbonBtnLaunchIcon, L"RB_BTN_LAUNCH_ICON") && RibbonDpiScale() != 1.0)
+        if (ReadStyleImages(caption, L"LAUNCH_ICON", m_imgRibbonBtnLaunchIcon, L"RB_BTN_LAUNCH_ICON") &&
+            RibbonDpiScale() != 1.0)
             m_imgRibbonBtnLaunchIcon.SmoothResize(RibbonDpiScale());
         ReadStyleColor(caption, L"TextNormal", m_clrRibbonPanelCaptionText);
         ReadStyleColor(caption, L"TextHighlighted", m_clrRibbonPanelCaptionTextHighlighted);

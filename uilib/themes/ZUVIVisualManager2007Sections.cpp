@@ -42,11 +42,11 @@ BOOL CZUVIVisualManager2007::ParseStyleCombo(const CString& strItem)
     ReadStyleColor(tags, L"Selection", m_clrComboSelection);
     CString button;
     if (tags.CutTag(L"BUTTON", button))
-        ReadComboButton(button, {m_clrComboBtnStart, m_clrComboBtnFinish, m_clrComboBtnBorder,
-                                 m_clrComboBtnHighlightedStart, m_clrComboBtnHighlightedFinish,
-                                 m_clrComboBtnBorderHighlighted, m_clrComboBtnDisabledStart,
-                                 m_clrComboBtnDisabledFinish, m_clrComboBtnBorderDisabled, m_clrComboBtnPressedStart,
-                                 m_clrComboBtnPressedFinish, m_clrComboBtnBorderPressed, m_rndComboBoxBtn});
+        ReadComboButton(button,
+                        {m_clrComboBtnStart, m_clrComboBtnFinish, m_clrComboBtnBorder, m_clrComboBtnHighlightedStart,
+                         m_clrComboBtnHighlightedFinish, m_clrComboBtnBorderHighlighted, m_clrComboBtnDisabledStart,
+                         m_clrComboBtnDisabledFinish, m_clrComboBtnBorderDisabled, m_clrComboBtnPressedStart,
+                         m_clrComboBtnPressedFinish, m_clrComboBtnBorderPressed, m_rndComboBoxBtn});
     return TRUE;
 }
 
@@ -84,10 +84,10 @@ BOOL CZUVIVisualManager2007::ParseStyleTask(const CString& strItem)
         CZUVITagManager groupTags(group);
         CString kind;
         if (groupTags.CutTag(L"NORMAL", kind))
-            ReadTaskGroup(kind, {m_clrTaskPaneGroupCaptionDark, m_clrTaskPaneGroupCaptionLight,
-                                 m_clrTaskGroupCaptionHighDark, m_clrTaskGroupCaptionHighLight,
-                                 m_clrTaskGroupCaptionText, m_clrTaskGroupCaptionTextHigh, m_clrTaskPaneGroupAreaDark,
-                                 m_clrTaskPaneGroupAreaLight});
+            ReadTaskGroup(kind,
+                          {m_clrTaskPaneGroupCaptionDark, m_clrTaskPaneGroupCaptionLight, m_clrTaskGroupCaptionHighDark,
+                           m_clrTaskGroupCaptionHighLight, m_clrTaskGroupCaptionText, m_clrTaskGroupCaptionTextHigh,
+                           m_clrTaskPaneGroupAreaDark, m_clrTaskPaneGroupAreaLight});
         if (groupTags.CutTag(L"SPECIAL", kind))
             ReadTaskGroup(kind, {m_clrTaskPaneGroupCaptionSpecDark, m_clrTaskPaneGroupCaptionSpecLight,
                                  m_clrTaskGroupCaptionHighSpecDark, m_clrTaskGroupCaptionHighSpecLight,
@@ -189,19 +189,18 @@ BOOL CZUVIVisualManager2007::ParseStyleHeader(const CString& strItem)
     if (strItem.IsEmpty())
         return FALSE;
     CZUVITagManager tags(strItem);
-    const std::pair<LPCTSTR, COLORREF*> colors[] = {
-        {L"NormalStart", &m_clrHeaderNormalStart},
-        {L"NormalFinish", &m_clrHeaderNormalFinish},
-        {L"NormalBorder", &m_clrHeaderNormalBorder},
-        {L"TextNormal", &m_clrHeaderNormalText},
-        {L"HighlightedStart", &m_clrHeaderHighlightedStart},
-        {L"HighlightedFinish", &m_clrHeaderHighlightedFinish},
-        {L"HighlightedBorder", &m_clrHeaderHighlightedBorder},
-        {L"TextHighlighted", &m_clrHeaderHighlightedText},
-        {L"PressedStart", &m_clrHeaderPressedStart},
-        {L"PressedFinish", &m_clrHeaderPressedFinish},
-        {L"PressedBorder", &m_clrHeaderPressedBorder},
-        {L"TextPressed", &m_clrHeaderPressedText}};
+    const std::pair<LPCTSTR, COLORREF*> colors[] = {{L"NormalStart", &m_clrHeaderNormalStart},
+                                                    {L"NormalFinish", &m_clrHeaderNormalFinish},
+                                                    {L"NormalBorder", &m_clrHeaderNormalBorder},
+                                                    {L"TextNormal", &m_clrHeaderNormalText},
+                                                    {L"HighlightedStart", &m_clrHeaderHighlightedStart},
+                                                    {L"HighlightedFinish", &m_clrHeaderHighlightedFinish},
+                                                    {L"HighlightedBorder", &m_clrHeaderHighlightedBorder},
+                                                    {L"TextHighlighted", &m_clrHeaderHighlightedText},
+                                                    {L"PressedStart", &m_clrHeaderPressedStart},
+                                                    {L"PressedFinish", &m_clrHeaderPressedFinish},
+                                                    {L"PressedBorder", &m_clrHeaderPressedBorder},
+                                                    {L"TextPressed", &m_clrHeaderPressedText}};
     for (const auto& [tag, color] : colors)
         ReadStyleColor(tags, tag, *color);
     return TRUE;
@@ -345,10 +344,10 @@ BOOL CZUVIVisualManager2007::ParseStyleOutlook(const CString& strItem)
     CZUVITagManager tags(strItem);
     CString group;
     if (tags.CutTag(L"CAPTION", group))
-        {
-            CZUVITagManager caption(group);
-            ReadStyleColor(caption, L"TextNormal", m_clrOutlookCaptionText);
-        }
+    {
+        CZUVITagManager caption(group);
+        ReadStyleColor(caption, L"TextNormal", m_clrOutlookCaptionText);
+    }
     if (tags.CutTag(L"PAGEBUTTON", group))
     {
         CZUVITagManager page(group);

@@ -151,8 +151,8 @@ BOOL CZUVIVisualManager2007::ParseStyleXml(CZUVITagManager& tags)
     if (tags.CutTag(L"VERSION", strSection) && !ParseStyleVersion(strSection))
         return FALSE;
 
-    const auto readSection = [this, &tags, &strSection](LPCTSTR lpszTag,
-                                                        BOOL (CZUVIVisualManager2007::*read)(const CString&))
+    const auto readSection =
+        [this, &tags, &strSection](LPCTSTR lpszTag, BOOL (CZUVIVisualManager2007::*read)(const CString&))
     {
         if (tags.CutTag(lpszTag, strSection))
             (this->*read)(strSection);

@@ -63,7 +63,8 @@ TEST_F(Office2007RibbonStyleTest, KeyTipTextFallsBackToTheTooltipOrTheSystemInfo
         COLORREF disabled;
     } cases[] = {
         {L"<RIBBON><CATEGORY></CATEGORY></RIBBON>", info, ZUVIGlobalData.grayTextColor},
-        {L"<GLOBALS><TOOLTIP><COLOR_TEXT>200, 0, 0</COLOR_TEXT></TOOLTIP></GLOBALS><RIBBON><CATEGORY></CATEGORY></RIBBON>",
+        {L"<GLOBALS><TOOLTIP><COLOR_TEXT>200, 0, "
+         L"0</COLOR_TEXT></TOOLTIP></GLOBALS><RIBBON><CATEGORY></CATEGORY></RIBBON>",
          RGB(200, 0, 0), CZUVIDrawManager::BlendColors(RGB(200, 0, 0), ZUVIGlobalData.windowColor, 50)},
         {L"<RIBBON><KEYTIP><TextNormal>0, 100, 0</TextNormal><TextDisabled>1, 2, 3</TextDisabled></KEYTIP>"
          L"</RIBBON>",
@@ -83,7 +84,7 @@ TEST_F(Office2007RibbonStyleTest, EveryContextColourTakesTheSameTextColours)
                                                    L"<TextActive>40, 40, 40</TextActive></TAB></CATEGORY>"
                                                    L"<PANEL><TextNormal>50, 50, 50</TextNormal></PANEL></CONTEXT>"
                                                    L"</RIBBON>"));
-    for (const auto& category : theme.m_ctxCategory)
+    for (auto& category : theme.m_ctxCategory)
     {
         EXPECT_EQ(category.clrTextActive, RGB(40, 40, 40));
         EXPECT_EQ(category.clrText, RGB(3, 3, 3));

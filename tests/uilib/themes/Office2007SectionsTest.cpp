@@ -10,7 +10,7 @@ using office2007test::LoadDocument;
 using office2007test::Office2007StyleTest;
 using Reader = BOOL (CZUVIVisualManager2007::*)(const CString&);
 
-COLORREF PenColor(const CPen& pen)
+COLORREF StylePenColor(const CPen& pen)
 {
     LOGPEN logPen{};
     return pen.GetSafeHandle() != nullptr && pen.GetLogPen(&logPen) ? logPen.lopnColor : kNoColor;
@@ -20,19 +20,18 @@ using Office2007SectionsTest = Office2007StyleTest;
 
 TEST_F(Office2007SectionsTest, EveryReaderRefusesAnEmptySectionAndAcceptsAnyOther)
 {
-    const std::pair<const char*, Reader> readers[] = {
-        {"EDIT", &CZUVIVisualManager2007::ParseStyleEdit},
-        {"COMBO", &CZUVIVisualManager2007::ParseStyleCombo},
-        {"TASK", &CZUVIVisualManager2007::ParseStyleTask},
-        {"TABS", &CZUVIVisualManager2007::ParseStyleTabs},
-        {"HEADER", &CZUVIVisualManager2007::ParseStyleHeader},
-        {"RIBBON", &CZUVIVisualManager2007::ParseStyleRibbon},
-        {"PLANNER", &CZUVIVisualManager2007::ParseStylePlanner},
-        {"GRID", &CZUVIVisualManager2007::ParseStyleGrid},
-        {"OUTLOOK", &CZUVIVisualManager2007::ParseStyleOutlook},
-        {"POPUP", &CZUVIVisualManager2007::ParseStylePopup},
-        {"SLIDER", &CZUVIVisualManager2007::ParseStyleSlider},
-        {"CALCULATOR", &CZUVIVisualManager2007::ParseStyleCalculator}};
+    const std::pair<const char*, Reader> readers[] = {{"EDIT", &CZUVIVisualManager2007::ParseStyleEdit},
+                                                      {"COMBO", &CZUVIVisualManager2007::ParseStyleCombo},
+                                                      {"TASK", &CZUVIVisualManager2007::ParseStyleTask},
+                                                      {"TABS", &CZUVIVisualManager2007::ParseStyleTabs},
+                                                      {"HEADER", &CZUVIVisualManager2007::ParseStyleHeader},
+                                                      {"RIBBON", &CZUVIVisualManager2007::ParseStyleRibbon},
+                                                      {"PLANNER", &CZUVIVisualManager2007::ParseStylePlanner},
+                                                      {"GRID", &CZUVIVisualManager2007::ParseStyleGrid},
+                                                      {"OUTLOOK", &CZUVIVisualManager2007::ParseStyleOutlook},
+                                                      {"POPUP", &CZUVIVisualManager2007::ParseStylePopup},
+                                                      {"SLIDER", &CZUVIVisualManager2007::ParseStyleSlider},
+                                                      {"CALCULATOR", &CZUVIVisualManager2007::ParseStyleCalculator}};
     for (const auto& [name, read] : readers)
     {
         EXPECT_FALSE((theme.*read)(CString())) << name;
@@ -42,12 +41,13 @@ TEST_F(Office2007SectionsTest, EveryReaderRefusesAnEmptySectionAndAcceptsAnyOthe
 
 TEST_F(Office2007SectionsTest, ColoursReadAndTheirFollowersTakeThemUnlessGivenTheirOwn)
 {
-    ASSERT_TRUE(LoadDocument(theme, L"<COMBO><BorderHighlighted>10, 20, 30</BorderHighlighted>"
-                                    L"<BUTTON><BtnBorderHighlighted>40, 50, 60</BtnBorderHighlighted></BUTTON></COMBO>"
-                                    L"<GRID><GroupLine>1, 2, 3</GroupLine></GRID>"
-                                    L"<CALCULATOR><TextNumber>7, 8, 9</TextNumber></CALCULATOR>"
-                                    L"<HEADER><NormalStart>11, 12, 13</NormalStart><TextPressed>14, 15, 16</TextPressed>"
-                                    L"</HEADER><POPUP><GradientFillDark>17, 18, 19</GradientFillDark></POPUP>"));
+    ASSERT_TRUE(LoadDocument(theme,
+                             L"<COMBO><BorderHighlighted>10, 20, 30</BorderHighlighted>"
+                             L"<BUTTON><BtnBorderHighlighted>40, 50, 60</BtnBorderHighlighted></BUTTON></COMBO>"
+                             L"<GRID><GroupLine>1, 2, 3</GroupLine></GRID>"
+                             L"<CALCULATOR><TextNumber>7, 8, 9</TextNumber></CALCULATOR>"
+                             L"<HEADER><NormalStart>11, 12, 13</NormalStart><TextPressed>14, 15, 16</TextPressed>"
+                             L"</HEADER><POPUP><GradientFillDark>17, 18, 19</GradientFillDark></POPUP>"));
     const struct
     {
         const char* what;
@@ -82,7 +82,7 @@ TEST_F(Office2007SectionsTest, DamagedValuesLeaveTheirTargetsAtTheDefault)
     EXPECT_EQ(theme.m_clrEditBorder, ZUVIGlobalData.windowColor);
     EXPECT_EQ(theme.m_clrEditSelection, ZUVIGlobalData.highlightColor);
     EXPECT_EQ(theme.m_clrEditBorderDisabled, ZUVIGlobalData.buttonShadowColor);
-    EXPECT_EQ(PenColor(theme.m_penTabFlatOuter[1]), RGB(0, 0, 255));
+    EXPECT_EQ(StylePenColor(theme.m_penTabFlatOuter[1]), RGB(0, 0, 255));
     EXPECT_EQ(theme.m_penTabFlatInner[0].GetSafeHandle(), nullptr);
     EXPECT_EQ(theme.m_rndSliderThumb[0].GetImages().GetCount(), 0);
 }

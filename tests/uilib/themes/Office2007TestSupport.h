@@ -1,0 +1,41 @@
+#pragma once
+// What the Office 2007 theme tests share: a temporary theme that reads a style document written in
+// the test the way the colour refresh reads the scheme's resource, with the process-wide style
+// state and the system colours a style rewrites put back afterwards.
+
+#include "XPThemeTestSupport.h"
+#include "uilib/core/ZUVITagManager.h"
+#include "uilib/themes/ZUVIVisualManager2007.h"
+
+#include <gtest/gtest.h>
+
+namespace office2007test
+{
+// The opening of a document whose images are the test's own "T7_" strips (four 12 by 12 states).
+inline const CString kVersionT7 = L"<VERSION><NUMBER>2007</NUMBER><TYPE>20</TYPE><ID_PREFIX>T7_</ID_PREFIX></VERSION>";
+
+// Reset, the base palette, then the document: the colour refresh's steps with the text in place of
+// the resource.
+inline BOOL LoadDocument(CZUVIVisualManager2007& theme, const CString& strDocument)
+{
+    theme.ResetStyleResources();
+    theme.CZUVIVisualManager2003::OnUpdateSystemColors();
+    theme.m_nPopupMenuBorderSize = 1;
+    CZUVITagManager tags(strDocument);
+    theme.m_bStyleLoaded = theme.ParseStyleXml(tags);
+    return theme.m_bStyleLoaded;
+}
+
+class Office2007StyleTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        CZUVIVisualManager2007::ReleaseStyleModule();
+        ZUVIGlobalData.RefreshSystemColors();
+    }
+
+    xptest::ScopedScheme scheme{xptest::kClassic};
+    CZUVIVisualManager2007 theme;
+};
+}  // namespace office2007test
