@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -73,17 +74,19 @@ COLORREF ScaleHsv(COLORREF color, double saturationFactor, double valueFactor)
 }
 }  // namespace
 
-CZUVIVisualManager2007::CZUVIVisualManager2007()
+CZUVIVisualManager2007::CZUVIVisualManager2007(BOOL bTemporary) : CZUVIVisualManager2003(bTemporary)
 {
     m_ptRibbonButtonOffset = CPoint(0, -1);
 }
 
-// The scheme outlives the theme object; the module handle and the image prefix do not.
+// The scheme outlives the theme object; the module handle, the image prefix and the style's menu
+// glyph colours do not.
 CZUVIVisualManager2007::~CZUVIVisualManager2007()
 {
     const int nScheme = m_nStyleScheme;
     ReleaseStyleModule();
     m_nStyleScheme = nScheme;
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
 }
 
 BOOL CZUVIVisualManager2007::IsStyleInForce() const
@@ -191,6 +194,9 @@ void CZUVIVisualManager2007::ResetStyleResources()
 {
     ResetCoreStyleMembers();
     ResetRibbonStyle();
+    RestoreStyledSystemColors();
+    // The style's menu glyph colours; the set loads in its own colours when next drawn.
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
     m_fntCaption.DeleteObject();
     m_brDlgButtonsArea.DeleteObject();
     m_penGridSeparator.DeleteObject();
@@ -199,6 +205,21 @@ void CZUVIVisualManager2007::ResetStyleResources()
     m_gridColors = CZUVIGridColors();
     m_pNcPaintWnd = nullptr;
     m_bStyleLoaded = FALSE;
+}
+
+void CZUVIVisualManager2007::RestoreStyledSystemColors()
+{
+    CZUVIGlobalData& global = ZUVIGlobalData;
+    global.barTextColor = ::GetSysColor(COLOR_BTNTEXT);
+    global.activeCaptionColor = ::GetSysColor(COLOR_ACTIVECAPTION);
+    global.inactiveCaptionColor = ::GetSysColor(COLOR_INACTIVECAPTION);
+    global.captionTextColor = ::GetSysColor(COLOR_CAPTIONTEXT);
+    global.inactiveCaptionTextColor = ::GetSysColor(COLOR_INACTIVECAPTIONTEXT);
+    global.highlightColor = ::GetSysColor(COLOR_HIGHLIGHT);
+    global.highlightTextColor = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+    RebuildBrush(global.activeCaptionBrush, global.activeCaptionColor);
+    RebuildBrush(global.inactiveCaptionBrush, global.inactiveCaptionColor);
+    RebuildBrush(global.highlightBrush, global.highlightColor);
 }
 
 void CZUVIVisualManager2007::ResetCoreStyleMembers()
@@ -244,8 +265,32 @@ void CZUVIVisualManager2007::ResetCoreStyleMembers()
              &m_brDlgBackground, &m_brBarLight})
         pObject->DeleteObject();
 
+    // Colours a document may leave out start from none, whatever the scheme before gave them.
     for (COLORREF* pColor : {&m_clrCaptionActiveStart,
                              &m_clrCaptionActiveFinish,
+                             &m_clrCaptionInactiveStart,
+                             &m_clrCaptionInactiveFinish,
+                             &m_clrCaptionActiveText,
+                             &m_clrCaptionInactiveText,
+                             &m_clrCaptionActiveTitleText,
+                             &m_clrCaptionInactiveTitleText,
+                             &m_clrMainClientArea,
+                             &m_clrMenuBarGradientLight,
+                             &m_clrMenuBarGradientDark,
+                             &m_clrMenuBarGradientVertLight,
+                             &m_clrMenuBarGradientVertDark,
+                             &m_clrMenuBarBtnText,
+                             &m_clrMenuBarBtnTextHighlighted,
+                             &m_clrMenuBarBtnTextDisabled,
+                             &m_clrToolBarBtnText,
+                             &m_clrToolBarBtnTextHighlighted,
+                             &m_clrToolBarBtnTextDisabled,
+                             &m_clrMenuText,
+                             &m_clrMenuTextHighlighted,
+                             &m_clrMenuTextDisabled,
+                             &m_clrStatusBarText,
+                             &m_clrStatusBarTextDisabled,
+                             &m_clrStatusBarTextExtendedDisabled,
                              &m_clrEditBorder,
                              &m_clrEditBorderDisabled,
                              &m_clrEditBorderHighlighted,
@@ -267,10 +312,29 @@ void CZUVIVisualManager2007::ResetCoreStyleMembers()
                              &m_clrComboBtnHighlightedFinish,
                              &m_clrComboBtnBorderHighlighted,
                              &m_clrComboSelection,
+                             &m_clrHeaderNormalStart,
+                             &m_clrHeaderNormalFinish,
+                             &m_clrHeaderNormalBorder,
                              &m_clrHeaderNormalText,
+                             &m_clrHeaderHighlightedStart,
+                             &m_clrHeaderHighlightedFinish,
+                             &m_clrHeaderHighlightedBorder,
                              &m_clrHeaderHighlightedText,
+                             &m_clrHeaderPressedStart,
+                             &m_clrHeaderPressedFinish,
+                             &m_clrHeaderPressedBorder,
                              &m_clrHeaderPressedText,
+                             &m_clrMenuSeparator1,
+                             &m_clrMenuSeparator2,
                              &m_clrMenuGroupText,
+                             &m_clrTaskGroupCaptionHighDark,
+                             &m_clrTaskGroupCaptionHighLight,
+                             &m_clrTaskGroupCaptionHighSpecDark,
+                             &m_clrTaskGroupCaptionHighSpecLight,
+                             &m_clrTaskGroupCaptionTextSpec,
+                             &m_clrTaskGroupCaptionTextHighSpec,
+                             &m_clrTaskGroupCaptionText,
+                             &m_clrTaskGroupCaptionTextHigh,
                              &m_clrTabTextActive,
                              &m_clrTabTextInactive,
                              &m_clrTabTextHighlighted,
@@ -280,12 +344,39 @@ void CZUVIVisualManager2007::ResetCoreStyleMembers()
                              &m_clrTabFlatTextActive,
                              &m_clrTabFlatTextInactive,
                              &m_clrTabFlatTextHighlighted,
+                             &m_clrOutlookPageText,
+                             &m_clrOutlookPageTextHighlighted,
+                             &m_clrOutlookPageTextPressed,
+                             &m_clrOutlookCaptionText,
+                             &m_clrGridHeaderNormalStart,
+                             &m_clrGridHeaderNormalFinish,
+                             &m_clrGridHeaderNormalBorder,
+                             &m_clrGridHeaderPressedStart,
+                             &m_clrGridHeaderPressedFinish,
+                             &m_clrGridHeaderPressedBorder,
+                             &m_clrGridHeaderAllNormalBackStart,
+                             &m_clrGridHeaderAllNormalBackFinish,
+                             &m_clrGridHeaderAllPressedBackStart,
+                             &m_clrGridHeaderAllPressedBackFinish,
+                             &m_clrGridHeaderAllNormalBorderHighlighted,
+                             &m_clrGridHeaderAllNormalBorderShadow,
+                             &m_clrGridHeaderAllPressedBorderHighlighted,
+                             &m_clrGridHeaderAllPressedBorderShadow,
+                             &m_clrGridHeaderAllNormalSignStart,
+                             &m_clrGridHeaderAllNormalSignFinish,
+                             &m_clrGridHeaderAllPressedSignStart,
+                             &m_clrGridHeaderAllPressedSignFinish,
+                             &m_clrGridGroupLine,
+                             &m_clrGridGroupSubLine,
+                             &m_clrPopupGradientLight,
+                             &m_clrPopupGradientDark,
                              &m_clrRibbonHyperlinkInactive,
                              &m_clrRibbonHyperlinkActive,
                              &m_clrRibbonStatusbarHyperlinkInactive,
                              &m_clrRibbonStatusbarHyperlinkActive,
                              &m_clrDlgBackground,
-                             &m_clrDlgButtonsArea})
+                             &m_clrDlgButtonsArea,
+                             &m_clrMenuShadowTint})
         *pColor = kNoColor;
     for (COLORREF* pColor : {&m_clrTab3DFace, &m_clrTab3DBlack, &m_clrTab3DDark, &m_clrTab3DDarkShadow,
                              &m_clrTab3DLight, &m_clrTab3DHighlight, &m_clrTabFlatFace, &m_clrTabFlatBlack,
@@ -304,6 +395,8 @@ void CZUVIVisualManager2007::ResetCoreStyleMembers()
     m_clrGridLeftOffset = ZUVIGlobalData.barFaceColor;
     m_clrCalculatorBtnText = m_clrCalculatorBtnTextExt = m_clrCalculatorBtnTextUser = ZUVIGlobalData.buttonFaceColor;
     m_bToolTipStyle = FALSE;
+    m_bCaptionTextCenter = FALSE;
+    m_szSysBtnConst[0] = m_szSysBtnConst[1] = CSize(0, 0);
     m_nType = 20;
 }
 

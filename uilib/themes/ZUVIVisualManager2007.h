@@ -33,7 +33,8 @@ public:
         VS2007_Silver = 3
     };
 
-    CZUVIVisualManager2007();
+    // A temporary theme draws for its owner without becoming the current one.
+    explicit CZUVIVisualManager2007(BOOL bTemporary = FALSE);
     ~CZUVIVisualManager2007() override;
 
     void OnUpdateSystemColors() override;
@@ -438,6 +439,9 @@ protected:
 private:
     void LoadStyle();
     void ResetCoreStyleMembers();
+    // The system colours a style's GLOBALS may overwrite and the palette of the base theme does not
+    // rebuild, back from the system, so that the next scheme starts from them.
+    static void RestoreStyledSystemColors();
     // The defaults that ParseStyleXml derives between sections.
     void DeriveMenuDefaults();
     void DeriveEditDefaults();

@@ -36,6 +36,6 @@ protected:
     }
 
     xptest::ScopedScheme scheme{xptest::kClassic};
-    CZUVIVisualManager2007 theme;
+    CZUVIVisualManager2007 theme{TRUE};
 };
 }  // namespace office2007test
