@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr int kNear = 0;
-constexpr int kStretched = 3;
+constexpr int kCacheNear = 0;
+constexpr int kCacheStretched = 3;
 }  // namespace
 
 // --- items ----------------------------------------------------------------------------------------
@@ -56,7 +56,7 @@ void CZUVIBitmapCache::CBitmapCacheItem::Draw(CDC* pDC, CRect rect, int nImage, 
     if (pDC == nullptr || !HasImage(nImage))
         return;
     const CSize size = m_Images.GetImageSize();
-    m_Images.Draw(pDC, CRect(rect.TopLeft(), size), nImage, kNear, kNear, CRect(), alpha);
+    m_Images.Draw(pDC, CRect(rect.TopLeft(), size), nImage, kCacheNear, kCacheNear, CRect(), alpha);
 }
 
 int CZUVIBitmapCache::CBitmapCacheItem::DrawY(CDC* pDC, CRect rect, int nLeft, int nRight, int nImage, BYTE alpha)
@@ -70,18 +70,19 @@ int CZUVIBitmapCache::CBitmapCacheItem::DrawY(CDC* pDC, CRect rect, int nLeft, i
     const int nLeftSource = m_bMirrored ? size.cx - nLeft : 0;
     const int nRightSource = m_bMirrored ? 0 : size.cx - nRight;
     if (nLeft > 0)
-        m_Images.Draw(pDC, CRect(rect.left, rect.top, rect.left + nLeft, rect.bottom), nImage, kNear, kStretched,
-                      CRect(nLeftSource, 0, nLeftSource + nLeft, size.cy), alpha);
+        m_Images.Draw(pDC, CRect(rect.left, rect.top, rect.left + nLeft, rect.bottom), nImage, kCacheNear,
+                      kCacheStretched, CRect(nLeftSource, 0, nLeftSource + nLeft, size.cy), alpha);
     if (nRight > 0)
-        m_Images.Draw(pDC, CRect(rect.right - nRight, rect.top, rect.right, rect.bottom), nImage, kNear, kStretched,
-                      CRect(nRightSource, 0, nRightSource + nRight, size.cy), alpha);
+        m_Images.Draw(pDC, CRect(rect.right - nRight, rect.top, rect.right, rect.bottom), nImage, kCacheNear,
+                      kCacheStretched, CRect(nRightSource, 0, nRightSource + nRight, size.cy), alpha);
 
     const int nMiddle = size.cx - nLeft - nRight;
     if (nMiddle <= 0)
         return nLeft;
     const int nMiddleSource = m_bMirrored ? nRight : nLeft;
-    return m_Images.Draw(pDC, CRect(rect.left + nLeft, rect.top, rect.right - nRight, rect.bottom), nImage, kStretched,
-                         kStretched, CRect(nMiddleSource, 0, nMiddleSource + nMiddle, size.cy), alpha);
+    return m_Images.Draw(pDC, CRect(rect.left + nLeft, rect.top, rect.right - nRight, rect.bottom), nImage,
+                         kCacheStretched, kCacheStretched, CRect(nMiddleSource, 0, nMiddleSource + nMiddle, size.cy),
+                         alpha);
 }
 
 // --- the cache ------------------------------------------------------------------------------------

@@ -62,7 +62,7 @@ std::vector<POINT> RoundedPoints(const CZUVIPointsArray& points)
     return rounded;
 }
 
-bool SamePoint(const POINT& a, const POINT& b)
+bool SameDevicePoint(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
 }
@@ -475,7 +475,7 @@ void CZUVIGraphicsManagerGDI::StrokeVertices(std::vector<POINT> vertices, BOOL c
         return;
     }
     ::PolyBezier(dc, vertices.data(), DWORD(vertices.size()));
-    if (closed && !SamePoint(last, first))
+    if (closed && !SameDevicePoint(last, first))
     {
         ::MoveToEx(dc, last.x, last.y, nullptr);
         ::LineTo(dc, first.x, first.y);

@@ -43,7 +43,7 @@ TEST_F(Office2007RibbonStyleTest, WithoutRibbonSectionTheColoursFollowTheBarsAnd
 
 TEST_F(Office2007RibbonStyleTest, RibbonEditButtonReadsLikeTheComboButtonIntoTheRibbonColours)
 {
-    ASSERT_TRUE(LoadDocument(theme, L"<RIBBON><PANEL><EDIT><Normal>1, 2, 3</Normal><BUTTON>"
+    ASSERT_TRUE(LoadDocument(theme, L"<EDIT></EDIT><RIBBON><PANEL><EDIT><Normal>1, 2, 3</Normal><BUTTON>"
                                     L"<GradientStartNormal>4, 5, 6</GradientStartNormal>"
                                     L"<BtnBorderHighlighted>7, 8, 9</BtnBorderHighlighted></BUTTON></EDIT>"
                                     L"</PANEL></RIBBON>"));
@@ -80,10 +80,11 @@ TEST_F(Office2007RibbonStyleTest, KeyTipTextFallsBackToTheTooltipOrTheSystemInfo
 
 TEST_F(Office2007RibbonStyleTest, EveryContextColourTakesTheSameTextColours)
 {
-    ASSERT_TRUE(LoadDocument(theme, kToolBarText + L"<RIBBON><CONTEXT><CATEGORY><TAB>"
-                                                   L"<TextActive>40, 40, 40</TextActive></TAB></CATEGORY>"
-                                                   L"<PANEL><TextNormal>50, 50, 50</TextNormal></PANEL></CONTEXT>"
-                                                   L"</RIBBON>"));
+    ASSERT_TRUE(LoadDocument(theme, kToolBarText +
+                                        L"<RIBBON><CATEGORY></CATEGORY><PANEL></PANEL><CONTEXT><CATEGORY><TAB>"
+                                        L"<TextActive>40, 40, 40</TextActive></TAB></CATEGORY>"
+                                        L"<PANEL><TextNormal>50, 50, 50</TextNormal></PANEL></CONTEXT>"
+                                        L"</RIBBON>"));
     for (auto& category : theme.m_ctxCategory)
     {
         EXPECT_EQ(category.clrTextActive, RGB(40, 40, 40));

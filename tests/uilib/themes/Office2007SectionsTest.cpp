@@ -119,11 +119,12 @@ TEST_F(Office2007SectionsTest, GridWithoutColourSetOrSelectAllAreaTakesTheBarsAn
 
 TEST_F(Office2007SectionsTest, GridSelectAllColoursEachFollowTheirPartner)
 {
-    ASSERT_TRUE(LoadDocument(theme, L"<GRID><HEADER><ALL_AREA><NormalBackStart>1, 1, 1</NormalBackStart>"
-                                    L"<NormalSignStart>2, 2, 2</NormalSignStart>"
-                                    L"<PressedBorderHighlighted>3, 3, 3</PressedBorderHighlighted>"
-                                    L"</ALL_AREA></HEADER><COLORS><ODD_COLORS><COLOR_FILL>4, 4, 4</COLOR_FILL>"
-                                    L"</ODD_COLORS></COLORS></GRID>"));
+    ASSERT_TRUE(LoadDocument(theme,
+                             L"<HEADER></HEADER><GRID><HEADER><ALL_AREA><NormalBackStart>1, 1, 1</NormalBackStart>"
+                             L"<NormalSignStart>2, 2, 2</NormalSignStart>"
+                             L"<PressedBorderHighlighted>3, 3, 3</PressedBorderHighlighted>"
+                             L"</ALL_AREA></HEADER><COLORS><ODD_COLORS><COLOR_FILL>4, 4, 4</COLOR_FILL>"
+                             L"</ODD_COLORS></COLORS></GRID>"));
     EXPECT_EQ(theme.m_clrGridHeaderAllNormalBackFinish, RGB(1, 1, 1));
     EXPECT_EQ(theme.m_clrGridHeaderAllPressedBackStart, RGB(1, 1, 1));
     EXPECT_EQ(theme.m_clrGridHeaderAllPressedBackFinish, RGB(1, 1, 1));
