@@ -193,6 +193,7 @@ void CZUVIVisualManager2007::LoadStyle()
 void CZUVIVisualManager2007::ResetStyleResources()
 {
     ResetCoreStyleMembers();
+    ResetRibbonStyle();
     RestoreStyledSystemColors();
     // The style's menu glyph colours; the set loads in its own colours when next drawn.
     CZUVIMenuGlyphSet::CleanUp(FALSE);

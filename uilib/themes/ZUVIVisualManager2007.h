@@ -12,7 +12,12 @@
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
 
+#include <vector>
+
+class CZUVIPopupMenuBar;
 class CZUVITagManager;
+class CZUVIToolBar;
+class CZUVIToolbarMenuButton;
 
 class CZUVIVisualManager2007 : public CZUVIVisualManager2003
 {
@@ -227,6 +232,134 @@ public:
     CZUVIControlRenderer m_rndSliderThumb[6];
 
     // --- ribbon style members ---
+    // One context-category colour: the same geometry for all seven, only the images differ.
+    struct ContextCategoryStyle
+    {
+        CZUVIControlRenderer rndCaption;
+        CZUVIControlRenderer rndBack;
+        CZUVIControlRenderer rndTab;
+        CZUVIControlRenderer rndBtnDefault;
+        COLORREF clrCaptionText = 0;
+        COLORREF clrText = 0;
+        COLORREF clrTextHighlighted = 0;
+        COLORREF clrTextActive = 0;
+        CZUVIBitmapCache cacheBack;
+        CZUVIBitmapCache cacheBtnDefault;
+    };
+    static constexpr int kContextCategoryColors = 7;
+
+    COLORREF m_clrRibbonPanelBtnText = 0;
+    COLORREF m_clrRibbonPanelBtnTextHighlighted = 0;
+    COLORREF m_clrRibbonPanelBtnTextDisabled = 0;
+    CZUVIControlRenderer m_rndRibbonCaptionQA;
+    CZUVIControlRenderer m_rndRibbonCaptionQAGlass;
+    COLORREF m_clrRibbonCategoryText = 0;
+    COLORREF m_clrRibbonCategoryTextHighlighted = 0;
+    COLORREF m_clrRibbonCategoryTextActive = kNoColor;
+    COLORREF m_clrRibbonCategoryTextDisabled = 0;
+    CZUVIControlRenderer m_rndRibbonCategoryBack;
+    CZUVIControlRenderer m_rndRibbonCategoryTab;
+    CZUVIControlRenderer m_rndRibbonCategoryTabSep;
+    CZUVIControlRenderer m_rndRibbonBtnPage[2];
+    COLORREF m_clrRibbonPanelText = 0;
+    COLORREF m_clrRibbonPanelTextHighlighted = 0;
+    COLORREF m_clrRibbonPanelCaptionText = 0;
+    COLORREF m_clrRibbonPanelCaptionTextHighlighted = 0;
+    CZUVIControlRenderer m_rndRibbonPanelBack_T;
+    CZUVIControlRenderer m_rndRibbonPanelBack_B;
+    CZUVIToolBarImages m_imgRibbonPanelSeparator;
+    CZUVIControlRenderer m_rndRibbonPanelQAT;
+    CZUVIControlRenderer m_rndRibbonMainPanel;
+    CZUVIControlRenderer m_rndRibbonMainPanelBorder;
+    CZUVIControlRenderer m_rndRibbonBtnMainPanel;
+    COLORREF m_clrRibbonMainPanelBkgnd = kColorNotSet;
+    CBrush m_brRibbonMainPanelBkgnd;
+    CZUVIControlRenderer m_rndRibbonBtnGroup_S;
+    CZUVIControlRenderer m_rndRibbonBtnGroup_F;
+    CZUVIControlRenderer m_rndRibbonBtnGroup_M;
+    CZUVIControlRenderer m_rndRibbonBtnGroup_L;
+    CZUVIControlRenderer m_rndRibbonBtnGroupMenu_F[2];
+    CZUVIControlRenderer m_rndRibbonBtnGroupMenu_M[2];
+    CZUVIControlRenderer m_rndRibbonBtnGroupMenu_L[2];
+    CZUVIControlRenderer m_rndRibbonBtnNormal_S;
+    CZUVIControlRenderer m_rndRibbonBtnNormal_B;
+    CZUVIControlRenderer m_rndRibbonBtnMenu_H[2];
+    CZUVIControlRenderer m_rndRibbonBtnMenu_V[2];
+    CZUVIControlRenderer m_rndRibbonBtnLaunch;
+    CZUVIToolBarImages m_imgRibbonBtnLaunchIcon;
+    CZUVIControlRenderer m_rndRibbonBtnMain;
+    CZUVIControlRenderer m_rndRibbonBtnDefault;
+    CZUVIControlRenderer m_rndRibbonBtnDefaultIcon;
+    CZUVIToolBarImages m_imgRibbonBtnDefaultImage;
+    CZUVIControlRenderer m_rndRibbonBtnDefaultQATIcon;
+    CZUVIControlRenderer m_rndRibbonBtnDefaultQAT;
+    CZUVIControlRenderer m_rndRibbonBtnCheck;
+    CZUVIControlRenderer m_rndRibbonBtnRadio;
+    CZUVIControlRenderer m_rndRibbonBtnPush;
+    CZUVIControlRenderer m_rndRibbonBtnGroup;
+    CZUVIControlRenderer m_rndRibbonBtnPalette[3];
+    CZUVIControlRenderer m_rndRibbonBtnStatusPane;
+    CZUVIControlRenderer m_rndRibbonSliderThumb;
+    CZUVIControlRenderer m_rndRibbonSliderThumbA[5];
+    CZUVIControlRenderer m_rndRibbonSliderBtnPlus;
+    CZUVIControlRenderer m_rndRibbonSliderBtnMinus;
+    CZUVIControlRenderer m_rndRibbonProgressBack;
+    CZUVIControlRenderer m_rndRibbonProgressNormal;
+    CZUVIControlRenderer m_rndRibbonProgressNormalExt;
+    CZUVIControlRenderer m_rndRibbonProgressInfinity;
+    CZUVIControlRenderer m_rndRibbonProgressBackV;
+    CZUVIControlRenderer m_rndRibbonProgressNormalV;
+    CZUVIControlRenderer m_rndRibbonProgressNormalExtV;
+    CZUVIControlRenderer m_rndRibbonProgressInfinityV;
+    CZUVIControlRenderer m_rndRibbonBorder_QAT;
+    CZUVIControlRenderer m_rndRibbonBorder_Floaty;
+    CZUVIControlRenderer m_rndRibbonBorder_Panel;
+    CZUVIControlRenderer m_rndRibbonKeyTip;
+    COLORREF m_clrRibbonKeyTipText = kNoColor;
+    COLORREF m_clrRibbonKeyTipTextDisabled = kNoColor;
+    COLORREF m_clrRibbonEdit = 0;
+    COLORREF m_clrRibbonEditDisabled = 0;
+    COLORREF m_clrRibbonEditHighlighted = 0;
+    COLORREF m_clrRibbonEditPressed = 0;
+    COLORREF m_clrRibbonEditBorder = 0;
+    COLORREF m_clrRibbonEditBorderDisabled = 0;
+    COLORREF m_clrRibbonEditBorderHighlighted = 0;
+    COLORREF m_clrRibbonEditBorderPressed = 0;
+    COLORREF m_clrRibbonEditSelection = 0;
+    COLORREF m_clrRibbonComboBtnStart = 0;
+    COLORREF m_clrRibbonComboBtnFinish = 0;
+    COLORREF m_clrRibbonComboBtnBorder = 0;
+    COLORREF m_clrRibbonComboBtnDisabledStart = 0;
+    COLORREF m_clrRibbonComboBtnDisabledFinish = 0;
+    COLORREF m_clrRibbonComboBtnBorderDisabled = 0;
+    COLORREF m_clrRibbonComboBtnPressedStart = 0;
+    COLORREF m_clrRibbonComboBtnPressedFinish = 0;
+    COLORREF m_clrRibbonComboBtnBorderPressed = 0;
+    COLORREF m_clrRibbonComboBtnHighlightedStart = 0;
+    COLORREF m_clrRibbonComboBtnHighlightedFinish = 0;
+    COLORREF m_clrRibbonComboBtnBorderHighlighted = 0;
+    CZUVIControlRenderer m_rndRibbonComboBoxBtn;
+    CZUVIControlRenderer m_rndRibbonContextPanelBack_T;
+    CZUVIControlRenderer m_rndRibbonContextPanelBack_B;
+    COLORREF m_clrRibbonContextPanelText = 0;
+    COLORREF m_clrRibbonContextPanelTextHighlighted = 0;
+    COLORREF m_clrRibbonContextPanelCaptionText = 0;
+    COLORREF m_clrRibbonContextPanelCaptionTextHighlighted = 0;
+    CZUVIBitmapCache m_cacheRibbonContextPanelBack_T;
+    CZUVIBitmapCache m_cacheRibbonContextPanelBack_B;
+    CZUVIControlRenderer m_rndRibbonContextSeparator;
+    ContextCategoryStyle m_ctxCategory[kContextCategoryColors];
+    CZUVIBitmapCache m_cacheRibbonCategoryBack;
+    CZUVIBitmapCache m_cacheRibbonPanelBack_T;
+    CZUVIBitmapCache m_cacheRibbonPanelBack_B;
+    CZUVIBitmapCache m_cacheRibbonBtnDefault;
+    CZUVIBitmapCache m_cacheRibbonBtnGroup_S;
+    CZUVIBitmapCache m_cacheRibbonBtnGroup_F;
+    CZUVIBitmapCache m_cacheRibbonBtnGroup_M;
+    CZUVIBitmapCache m_cacheRibbonBtnGroup_L;
+    CZUVIBitmapCache m_cacheRibbonBtnGroupMenu_F[2];
+    CZUVIBitmapCache m_cacheRibbonBtnGroupMenu_M[2];
+    CZUVIBitmapCache m_cacheRibbonBtnGroupMenu_L[2];
 
     // --- core style members after the ribbon's ---
     int m_nType = 20;
@@ -326,4 +459,168 @@ private:
     void ReadPopupBarSection(CZUVITagManager& tags);
     void ReadStatusBarSection(CZUVITagManager& tags);
     void ReadScrollBarSection(CZUVITagManager& tags, LPCTSTR lpszTag, int nDirection);
+
+    // --- section readers from EDIT to CALCULATOR and the ribbon's ---
+public:
+    virtual BOOL ParseStyleEdit(const CString& strItem);
+    virtual BOOL ParseStyleCombo(const CString& strItem);
+    virtual BOOL ParseStyleTask(const CString& strItem);
+    virtual BOOL ParseStyleTabs(const CString& strItem);
+    virtual BOOL ParseStyleHeader(const CString& strItem);
+    virtual BOOL ParseStyleRibbon(const CString& strItem);
+    virtual BOOL ParseStylePlanner(const CString& strItem);
+    virtual BOOL ParseStyleGrid(const CString& strItem);
+    virtual BOOL ParseStyleOutlook(const CString& strItem);
+    virtual BOOL ParseStylePopup(const CString& strItem);
+    virtual BOOL ParseStyleSlider(const CString& strItem);
+    virtual BOOL ParseStyleCalculator(const CString& strItem);
+
+protected:
+    // Where a combo drop button's look goes: the plain combo box's or the ribbon's.
+    struct XComboButtonStyle
+    {
+        COLORREF& clrStart;
+        COLORREF& clrFinish;
+        COLORREF& clrBorder;
+        COLORREF& clrHighlightedStart;
+        COLORREF& clrHighlightedFinish;
+        COLORREF& clrHighlightedBorder;
+        COLORREF& clrDisabledStart;
+        COLORREF& clrDisabledFinish;
+        COLORREF& clrDisabledBorder;
+        COLORREF& clrPressedStart;
+        COLORREF& clrPressedFinish;
+        COLORREF& clrPressedBorder;
+        CZUVIControlRenderer& rndImage;
+    };
+    // The colours of a normal or a special tasks pane group.
+    struct XTaskGroupStyle
+    {
+        COLORREF& clrCaptionDark;
+        COLORREF& clrCaptionLight;
+        COLORREF& clrCaptionHotDark;
+        COLORREF& clrCaptionHotLight;
+        COLORREF& clrText;
+        COLORREF& clrTextHot;
+        COLORREF& clrAreaDark;
+        COLORREF& clrAreaLight;
+    };
+    // The look of 3-D or of flat tab windows.
+    struct XTabStyle
+    {
+        CZUVIControlRenderer (&rnd)[2];
+        COLORREF& clrFace;
+        COLORREF& clrBlack;
+        COLORREF& clrDark;
+        COLORREF& clrDarkShadow;
+        COLORREF& clrLight;
+        COLORREF& clrHighlight;
+        COLORREF& clrTextActive;
+        COLORREF& clrTextInactive;
+        COLORREF& clrTextHighlighted;
+    };
+
+    // A 1-pixel pen of the colour the document gives; the pen is kept when the tag is missing.
+    static BOOL ReadStylePen(CZUVITagManager& tags, LPCTSTR lpszTag, CPen& pen);
+    // Empties the ribbon renderers, images and caches and gives the ribbon colours their reset values.
+    void ResetRibbonStyle();
+    // The ribbon colours that follow the toolbar, menu bar, edit and combo colours read before RIBBON.
+    void SetRibbonStyleDefaults();
+
+private:
+    std::vector<CZUVIControlRenderer*> RibbonRenderers();
+    std::vector<CZUVIBitmapCache*> RibbonCaches();
+    void ParseRibbonCategory(const CString& strSection);
+    void ParseRibbonPanel(const CString& strSection);
+    void ParseRibbonPanelButtons(const CString& strSection);
+    void ParseRibbonEdit(const CString& strSection);
+    void ParseRibbonContext(const CString& strSection);
+    void ParseRibbonContextCategories(const CString& strSection);
+    void ParseRibbonStatus(const CString& strSection);
+    void ParseRibbonKeyTip(CZUVITagManager& tags);
+    void ReadComboButton(const CString& strSection, const XComboButtonStyle& target);
+    void ReadTaskGroup(const CString& strSection, const XTaskGroupStyle& target);
+    void ReadTabStyle(CZUVITagManager& tags, LPCTSTR lpszImage, const XTabStyle& target);
+    void ReadGridHeader(const CString& strSection);
+    void SetGridSelectAllDefaults();
+    void ReadGridSelectAll(const CString& strSection);
+    void SetGridColorsFromBars();
+
+    // --- bars, toolbar buttons, status bar and progress bar ---
+public:
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                             BOOL bNonClient) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar) override;
+    void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId,
+                                   UINT nPaneStyle) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    void OnDrawStatusBarSizeBox(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect) override;
+    BOOL IsRibbonCaptionOnGlass() override;
+    void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                 BOOL bVertical) override;
+    void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
+    int GetSmartDockingStyle() override;
+    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CZUVIToolbarButton* pButton) override;
+    // Two parallel lines, dark then light, across the middle of the rectangle.
+    virtual void OnDrawSeparatorLines(CDC* pDC, CRect rect, CPen* pPenDark, CPen* pPenLight, BOOL bHorizontal);
+    // The separator lines in the menu separator pens.
+    virtual void OnDrawDefaultSeparator(CDC* pDC, CRect rect, BOOL bHorizontal);
+
+protected:
+    // The values of a progress control the skinned bar needs.
+    struct XProgressState
+    {
+        BOOL bInfinite;
+        BOOL bVertical;
+        int nPos;
+        int nMin;
+        int nMax;
+    };
+    void DrawStyledProgress(CDC* pDC, const CRect& rect, CRect chunk, const XProgressState& state);
+
+private:
+    BOOL FillStyledBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect);
+    void FillMenuBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect);
+    void FillPopupMenuBarBackground(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, const CRect& clientRect);
+    void FillStatusBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, const CRect* pExtended,
+                                 BOOL bIntoBottomBorder);
+    static void CentreGripperAcrossBar(CZUVIToolBar* pToolBar, CRect& rect, BOOL bHorizontal);
+    void DrawPopupMenuSeparator(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
+    void FillPopupMenuButton(CDC* pDC, UINT nStyle, CRect rect, int nState);
+    void DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarMenuButton* pButton, CRect rect);
+    void DrawInfiniteProgress(CDC* pDC, const CRect& inner, const XProgressState& state);
+    void DrawHorizontalProgressChunk(CDC* pDC, const CRect& inner, const CRect& chunk);
+    void DrawVerticalProgressChunk(CDC* pDC, const CRect& inner, const CRect& chunk);
+
+    // --- menus and popup windows ---
+public:
+    void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
+    void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText) override;
+    COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton) override;
+    COLORREF GetMenuItemTextColor(CZUVIToolbarButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+    void OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, BOOL bHighlighted, BOOL bRadio) override;
+    void OnDrawMenuItemSplitLine(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, BOOL bHighlighted) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
+    void OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize) override;
+    void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
+                                BOOL bDisabled) override;
+    int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
+    CSize GetPinSize(BOOL bPinned) override;
+    BOOL OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHighlighted, BOOL bThirdFlag, BOOL bFourthFlag,
+                   BOOL bAlternateColor) override;
+    BOOL OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSystemCommand, UINT nStyle, BOOL bHighlight) override;
+    void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bActive) override;
+
+private:
+    BOOL ChooseMenuBorder(CZUVIPopupMenu* pMenu, CZUVIControlRenderer*& pBorder);
+    BOOL ChoosePlainMenuBorder(CZUVIPopupMenu* pMenu, CZUVIControlRenderer*& pBorder);
+    CZUVIToolBarImages* ScaledPinImages();
 };

@@ -151,31 +151,46 @@ BOOL CZUVIVisualManager2007::ParseStyleXml(CZUVITagManager& tags)
     if (tags.CutTag(L"VERSION", strSection) && !ParseStyleVersion(strSection))
         return FALSE;
 
-    const struct
+    const auto readSection =
+        [this, &tags, &strSection](LPCTSTR lpszTag, BOOL (CZUVIVisualManager2007::*read)(const CString&))
     {
-        LPCTSTR lpszTag;
-        BOOL (CZUVIVisualManager2007::*read)(const CString&);
-    } kLeadingSections[] = {{L"GLOBALS", &CZUVIVisualManager2007::ParseStyleGlobals},
-                            {L"MAINWND", &CZUVIVisualManager2007::ParseStyleMainWnd},
-                            {L"MENU", &CZUVIVisualManager2007::ParseStyleMenu},
-                            {L"BARS", &CZUVIVisualManager2007::ParseStyleBars}};
-    for (const auto& section : kLeadingSections)
-    {
-        if (tags.CutTag(section.lpszTag, strSection))
-            (this->*section.read)(strSection);
-    }
+        if (tags.CutTag(lpszTag, strSection))
+            (this->*read)(strSection);
+    };
+    readSection(L"GLOBALS", &CZUVIVisualManager2007::ParseStyleGlobals);
+    readSection(L"MAINWND", &CZUVIVisualManager2007::ParseStyleMainWnd);
+    readSection(L"MENU", &CZUVIVisualManager2007::ParseStyleMenu);
+    readSection(L"BARS", &CZUVIVisualManager2007::ParseStyleBars);
 
     DeriveMenuDefaults();
     DeriveEditDefaults();
+    readSection(L"EDIT", &CZUVIVisualManager2007::ParseStyleEdit);
     DeriveComboDefaults();
+    readSection(L"COMBO", &CZUVIVisualManager2007::ParseStyleCombo);
     m_clrTaskPaneGradientDark = m_clrTaskPaneGradientLight = m_clrBarGradientLight;
+    readSection(L"TASK", &CZUVIVisualManager2007::ParseStyleTask);
+    readSection(L"TABS", &CZUVIVisualManager2007::ParseStyleTabs);
     DeriveTabTextDefaults();
+    readSection(L"HEADER", &CZUVIVisualManager2007::ParseStyleHeader);
+    SetRibbonStyleDefaults();
+    readSection(L"RIBBON", &CZUVIVisualManager2007::ParseStyleRibbon);
+    if (m_clrRibbonMainPanelBkgnd == kColorNotSet)
+        m_clrRibbonMainPanelBkgnd = m_clrBarBkgnd;
+    RebuildBrush(m_brRibbonMainPanelBkgnd, m_clrRibbonMainPanelBkgnd);
+    readSection(L"PLANNER", &CZUVIVisualManager2007::ParseStylePlanner);
     DeriveGridDefaults();
+    SetGridSelectAllDefaults();
+    readSection(L"GRID", &CZUVIVisualManager2007::ParseStyleGrid);
     DeriveOutlookDefaults();
+    readSection(L"OUTLOOK", &CZUVIVisualManager2007::ParseStyleOutlook);
     m_clrPopupGradientLight = m_clrBarGradientLight;
     m_clrPopupGradientDark = m_clrBarGradientDark;
+    readSection(L"POPUP", &CZUVIVisualManager2007::ParseStylePopup);
+    readSection(L"SLIDER", &CZUVIVisualManager2007::ParseStyleSlider);
+    m_clrCalculatorBtnText = m_clrCalculatorBtnTextExt = m_clrCalculatorBtnTextUser = m_clrRibbonPanelText;
     m_clrDockingBarScrollButton = ZUVIGlobalData.inactiveCaptionColor;
     m_clrDockingBarScrollButtonBorder = m_clrToolBarBottomLine;
+    readSection(L"CALCULATOR", &CZUVIVisualManager2007::ParseStyleCalculator);
     return TRUE;
 }
 

@@ -1,0 +1,176 @@
+// The Office 2007 theme with the shipped style documents: every skin the bars, menus and ribbon
+// readers load exists with the rows the drawing uses, and bars, buttons, the status bar, progress
+// bars and menus paint from those rows into 32-bit device contexts.
+
+#include "Office2007TestSupport.h"
+#include "ThemeTestSupport.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIStatusBar.h"
+
+#include <climits>
+
+namespace
+{
+using office2007test::LoadDocument;
+
+constexpr LPCTSTR kSchemeDocuments[] = {L"BLUE_IDX_RUZ_OFFICE2007_STYLE", L"BLACK_IDX_RUZ_OFFICE2007_STYLE",
+                                        L"AQUA_IDX_RUZ_OFFICE2007_STYLE", L"SILVER_IDX_RUZ_OFFICE2007_STYLE"};
+
+// Reaches the progress drawing without a progress window.
+class ProgressTheme : public CZUVIVisualManager2007
+{
+public:
+    using CZUVIVisualManager2007::DrawStyledProgress;
+    using CZUVIVisualManager2007::XProgressState;
+};
+
+int Rows(CZUVIControlRenderer& renderer)
+{
+    return renderer.GetImages().GetCount() == 0 ? 0 : renderer.GetImageCount();
+}
+
+// A shipped scheme read the way the colour refresh reads it, on a fresh sheet.
+class Office2007SchemeTest : public office2007test::Office2007StyleTest
+{
+protected:
+    BOOL LoadScheme(LPCTSTR lpszDocument)
+    {
+        CZUVITagManager resource;
+        CString style;
+        return resource.LoadFromResource(lpszDocument, L"STYLE_XML") && resource.CutTag(L"STYLE", style) &&
+               LoadDocument(theme, style);
+    }
+    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
+
+    DibDC dib{64, 32};
+    CDC& dc = dib.Cdc();
+};
+
+TEST_F(Office2007SchemeTest, EverySkinTheDrawingUsesHoldsItsRows)
+{
+    for (LPCTSTR document : kSchemeDocuments)
+    {
+        ASSERT_TRUE(LoadScheme(document)) << CStringA(document).GetString();
+        const struct
+        {
+            const char* name;
+            CZUVIControlRenderer& renderer;
+            int rows;
+        } skins[] = {
+            {"toolbar button", theme.m_rndToolBarBtn, 5},
+            {"menu bar button", theme.m_rndMenuBarBtn, 2},
+            {"status bar", theme.m_rndStatusBarBack, 2},
+            {"checked menu item", theme.m_rndMenuItemBack, 2},
+            {"hot menu item", theme.m_rndMenuHighlighted[0], 1},
+            {"menu scroll button", theme.m_rndMenuScrollBtn[0], 2},
+            {"popup border", theme.m_rndPopupBorder, 1},
+            {"progress track", theme.m_rndRibbonProgressBack, 1},
+            {"progress bar", theme.m_rndRibbonProgressNormal, 1},
+            {"progress bar end", theme.m_rndRibbonProgressNormalExt, 1},
+            {"endless progress", theme.m_rndRibbonProgressInfinity, 2},
+            {"vertical track, turned", theme.m_rndRibbonProgressBackV, 1},
+            {"vertical bar, turned", theme.m_rndRibbonProgressNormalV, 1},
+            {"small ribbon button", theme.m_rndRibbonBtnNormal_S, 2},
+            {"ribbon category", theme.m_rndRibbonCategoryBack, 1},
+            {"ribbon panel", theme.m_rndRibbonPanelBack_T, 1},
+            {"main panel", theme.m_rndRibbonMainPanel, 1},
+            {"context tab, red", theme.m_ctxCategory[0].rndTab, 1},
+            {"context tab, violet", theme.m_ctxCategory[6].rndTab, 1},
+            {"3-D tab", theme.m_rndTab3D[0], 1},
+            {"3-D tab, flipped", theme.m_rndTab3D[1], 1},
+            {"calculator button", theme.m_rndCalculatorBtn, 1},
+        };
+        for (const auto& skin : skins)
+            EXPECT_GE(Rows(skin.renderer), skin.rows) << CStringA(document).GetString() << ": " << skin.name;
+        EXPECT_GT(theme.m_imgToolBarGripper.GetCount(), 0) << CStringA(document).GetString();
+        EXPECT_GT(theme.m_imgStatusBarPaneBorder.GetCount(), 0) << CStringA(document).GetString();
+        EXPECT_GT(theme.m_imgMenuItemMarkerC.GetCount(), 0) << CStringA(document).GetString();
+        EXPECT_GT(theme.m_imgRibbonPanelSeparator.GetCount(), 0) << CStringA(document).GetString();
+    }
+}
+
+// Each state of a toolbar button shows its own row; a disabled unchecked button shows none.
+TEST_F(Office2007SchemeTest, ToolBarButtonStatesPaintDistinctRows)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[0]));
+    CZUVIToolbarButton button;
+    const struct
+    {
+        UINT style;
+        int state;
+    } states[] = {{0, 2},
+                  {CZUVIToolbarButton::StatePressed, 1},
+                  {CZUVIToolbarButton::StateChecked, 1},
+                  {CZUVIToolbarButton::StateChecked, 2},
+                  {CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateDisabled, 0}};
+    std::vector<COLORREF> centres;
+    for (const auto& s : states)
+    {
+        dib.Fill(kThemePaper);
+        button.m_nStyle = s.style;
+        theme.OnFillButtonInterior(&dc, &button, CRect(0, 0, 40, 24), s.state);
+        centres.push_back(At(20, 12));
+        EXPECT_NE(centres.back(), kThemePaperColor) << s.style << "/" << s.state;
+    }
+    EXPECT_NE(centres[0], centres[1]) << "hot and pressed";
+    EXPECT_NE(centres[2], centres[3]) << "checked and checked hot";
+    EXPECT_NE(centres[0], centres[3]) << "hot and checked hot";
+
+    dib.Fill(kThemePaper);
+    button.m_nStyle = CZUVIToolbarButton::StateDisabled;
+    theme.OnFillButtonInterior(&dc, &button, CRect(0, 0, 40, 24), 2);
+    theme.OnDrawButtonBorder(&dc, &button, CRect(0, 0, 40, 24), 2);
+    EXPECT_EQ(CountColor(dib, kThemePaperColor), 64 * 32);
+}
+
+TEST_F(Office2007SchemeTest, HotMenuItemPaintsItsSkinAndItsTextFollowsTheStyle)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[0]));
+    dib.Fill(kThemePaper);
+    CZUVIToolbarButton item;
+    COLORREF text = 0;
+    theme.OnHighlightMenuItem(&dc, &item, CRect(0, 0, 64, 32), text);
+    EXPECT_NE(At(32, 16), kThemePaperColor);
+    EXPECT_EQ(theme.GetHighlightedMenuItemTextColor(&item), theme.m_clrMenuTextHighlighted);
+    EXPECT_EQ(theme.GetMenuItemTextColor(&item, TRUE, TRUE), theme.m_clrMenuTextDisabled);
+}
+
+TEST_F(Office2007SchemeTest, StatusBarPaneTextTakesThePaneColourFirstThenTheStyle)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[1]));
+    CZUVIStatusBarPaneInfo plain, own, disabled, disabledOwn;
+    own.clrText = RGB(1, 2, 3);
+    disabled.nStyle = disabledOwn.nStyle = CZUVIStatusBarPaneInfo::StyleDisabled;
+    disabledOwn.clrTextDisabled = RGB(4, 5, 6);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &plain), theme.m_clrStatusBarText);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &own), RGB(1, 2, 3));
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &disabled), theme.m_clrStatusBarTextDisabled);
+    EXPECT_EQ(theme.GetStatusBarPaneTextColor(nullptr, &disabledOwn), RGB(4, 5, 6));
+}
+
+// No range, or the widest one, must neither divide by zero nor overflow picking the endless frame.
+TEST_F(Office2007SchemeTest, EndlessProgressFramesStayInRangeForAnyRange)
+{
+    ProgressTheme progress;
+    CZUVITagManager resource;
+    CString style;
+    ASSERT_TRUE(resource.LoadFromResource(kSchemeDocuments[0], L"STYLE_XML") && resource.CutTag(L"STYLE", style));
+    ASSERT_TRUE(LoadDocument(progress, style));
+    const CRect bar(0, 0, 64, 32);
+    dib.Fill(kThemePaper);
+    progress.m_rndRibbonProgressBack.Draw(&dc, bar, 0);
+    DibDC trackOnly(64, 32);
+    trackOnly.Fill(kThemePaper);
+    progress.DrawStyledProgress(&trackOnly.Cdc(), bar, CRect(), ProgressTheme::XProgressState{TRUE, FALSE, 5, 5, 5});
+    EXPECT_TRUE(SamePixels(dib, trackOnly));
+    for (const auto& range : {std::pair{INT_MIN, INT_MAX}, std::pair{0, 1}, std::pair{-10, 10}})
+    {
+        DibDC frame(64, 32);
+        frame.Fill(kThemePaper);
+        progress.DrawStyledProgress(
+            &frame.Cdc(), bar, CRect(),
+            ProgressTheme::XProgressState{TRUE, FALSE, range.second, range.first, range.second});
+        EXPECT_FALSE(SamePixels(frame, trackOnly)) << range.first << ".." << range.second;
+    }
+}
+}  // namespace
