@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(GENERATOR))
 
 import manifest  # noqa: E402
 
-# The highest state row the drawing code asks of each image, plus one.
+# The highest state row (or image index) the drawing code asks of each image, plus one.
 ROWS_DRAWN_2007 = {
     "TB_BTN": 5, "MB_BTN": 2, "SB_BACK": 2, "SB_BACK_EXT": 2, "MENU_ITEM_BACK": 2, "MENU_ITEM_MARKER_C": 2,
     "MENU_ITEM_MARKER_R": 2, "MENU_ITEM_PIN": 2, "MENU_ITEM_SHOWALL": 2, "MENU_BTN_SCROLL_T": 2,
@@ -122,18 +122,21 @@ class StyleGeneratorTest(unittest.TestCase):
 
     def _fits(self, resource, cx, cy):
         width, height, _ = self.image(resource)
-        return width == cx and height % cy == 0
+        return (width == cx and height % cy == 0) or (height == cy and width % cx == 0)
 
     def test_images_hold_every_row_the_drawing_uses(self):
         sets = [(prefix, manifest.office2007(), ROWS_DRAWN_2007) for prefix in ("2007_1_", "2007_2_", "2007_3_", "2007_4_")]
         sets += [(prefix, manifest.office2010(), ROWS_DRAWN_2010) for prefix in ("2010_1_", "2010_2_", "2010_3_")]
         sets += [("CARBON_", manifest.carbon(), ROWS_DRAWN_CARBON), ("SCENIC_", manifest.scenic(), ROWS_DRAWN_SCENIC)]
         for prefix, entries, needed in sets:
-            cells = {e.base: e.cell for e in entries}
+            kinds = {e.base: (e.cell, e.kind) for e in entries}
             for base, rows in needed.items():
                 width, height, _ = self.image(prefix + base)
-                self.assertEqual(width, cells[base][0], prefix + base)
-                self.assertGreaterEqual(height // cells[base][1], rows, prefix + base)
+                (cx, cy), kind = kinds[base]
+                # Renderers stack their states downwards, image lists lay their images side by side.
+                along, across, cell, step = (width, height, cx, cy) if kind == "renderer" else (height, width, cy, cx)
+                self.assertEqual(along, cell, prefix + base)
+                self.assertGreaterEqual(across // step, rows, prefix + base)
 
     def test_corners_and_sides_fit_inside_every_image_cell(self):
         for name, kind, path in self.resources:

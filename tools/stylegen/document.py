@@ -107,7 +107,6 @@ def office(pal, version, writer, new_look=False):
             ("Highlight", c(mix(pal.hot, pal.press, 0.3))), ("HighlightText", c(pal.text)),
             ("MenuShadowColor", c(darker(pal.bar_dark, 0.25))),
             ("DlgBackColor", c(pal.panel_light)), ("DlgButtonsAreaColor", c(pal.panel_dark)),
-            ("AutoPremultiply", "FALSE"),
             ("TOOLTIP", tooltip),
         ]),
         ("MAINWND", [

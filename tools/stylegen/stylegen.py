@@ -20,8 +20,12 @@ from templates import TEMPLATES, glyph  # noqa: E402
 
 
 def draw_entry(entry, pal):
+    """A renderer's states are stacked as rows; an image list's images lie side by side, the way
+    the image store counts and indexes them."""
     w, h = entry.cell
-    image = cv.Canvas(w, h * len(entry.rows))
+    across = entry.kind == "images"
+    count = len(entry.rows)
+    image = cv.Canvas(w * count, h) if across else cv.Canvas(w, h * count)
     for index, (state, overrides) in enumerate(entry.rows):
         if state is None:
             continue
@@ -30,7 +34,10 @@ def draw_entry(entry, pal):
         if entry.glyph:
             colour = mix(pal.text, pal.panel_light, 0.6) if state == "disabled" else pal.text
             row.composite(glyph(w, h, colour, {"shape": entry.glyph}))
-        image.blit(row, 0, index * h)
+        if across:
+            image.blit(row, index * w, 0)
+        else:
+            image.blit(row, 0, index * h)
     return image
 
 
