@@ -1,0 +1,362 @@
+// The real program in its own process, against loopback stand-ins for DNS and SMTP, driven by real
+// clicks and keys. run-e2e.sh points the machine's resolver and host names at loopback, so the
+// program reaches the stand-ins through its ordinary settings.
+#include "tests/app/e2e/ProgramDriver.h"
+#include "tests/engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+namespace
+{
+constexpr int kStyleBlue = 10190;
+constexpr int kStyleBlack = 10191;
+constexpr int kWizardTypedText = 1004;
+constexpr int kWizardPath = 1007;
+constexpr int kOverInfo = 11011;
+constexpr int kOverExportText = 11086;
+constexpr int kExportRowsAll = 1014;
+constexpr int kExportColumnsAll = 1017;
+constexpr int kExportProgress = 1019;
+constexpr int kMonitorTotal = 1020;
+constexpr int kMonitorVerified = 1022;
+constexpr int kMonitorValid = 1024;
+constexpr int kMonitorInvalid = 1025;
+// The platform's save dialog: its file-name box.
+constexpr int kSaveNameCombo = 0x47C;
+constexpr DWORD kRunTimeoutMs = 120000;
+constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
+
+fs::path Folder(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+fs::path DataFolder()
+{
+    return Folder(CSIDL_PERSONAL) / L"Dapplin";
+}
+
+fs::path ScratchFolder()
+{
+    return fs::temp_directory_path() / L"dapplin-e2e";
+}
+
+// The program installed as a user would: its executable and settings file in a folder of their own.
+fs::path InstalledProgram()
+{
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const fs::path built = fs::path(self).parent_path();
+    const fs::path folder = ScratchFolder() / L"Dapplin";
+    fs::create_directories(folder);
+    fs::copy_file(built / L"Dapplin.exe", folder / L"Dapplin.exe", fs::copy_options::overwrite_existing);
+    if (fs::exists(built / L"service-keys.ini"))
+        fs::copy_file(built / L"service-keys.ini", folder / L"service-keys.ini", fs::copy_options::overwrite_existing);
+    return folder / L"Dapplin.exe";
+}
+
+fs::path WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// A window's client area on the screen.
+RECT ScreenClient(HWND window)
+{
+    RECT rect;
+    ::GetClientRect(window, &rect);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{sizeof(info)};
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// The address grid: the child with id 1 that is no button.
+HWND FindGrid(HWND main)
+{
+    HWND found = nullptr;
+    ::EnumChildWindows(
+        main,
+        [](HWND window, LPARAM parameter) -> BOOL
+        {
+            wchar_t className[64] = {};
+            ::GetClassNameW(window, className, 64);
+            if (::GetDlgCtrlID(window) != 1 || lstrcmpiW(className, L"Button") == 0 || !::IsWindowVisible(window))
+                return TRUE;
+            *reinterpret_cast<HWND*>(parameter) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int CountPixelsNear(const RECT& area, COLORREF colour)
+{
+    HDC screen = ::GetDC(nullptr);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; y += 1)
+        for (int x = area.left; x < area.right; x += 2)
+        {
+            const COLORREF pixel = ::GetPixel(screen, x, y);
+            if (std::abs(GetRValue(pixel) - GetRValue(colour)) < 24 &&
+                std::abs(GetGValue(pixel) - GetGValue(colour)) < 24 &&
+                std::abs(GetBValue(pixel) - GetBValue(colour)) < 24)
+                ++count;
+        }
+    ::ReleaseDC(nullptr, screen);
+    return count;
+}
+
+// The rows of the grid as Ctrl+A and Ctrl+C put them on the clipboard.
+std::wstring CopyWholeGrid(HWND grid)
+{
+    EmptyClipboardText();
+    const RECT client = ScreenClient(grid);
+    ClickAt({client.left + 150, client.top + 40});
+    PressKey('A', {VK_CONTROL});
+    PressKey('C', {VK_CONTROL});
+    std::wstring text;
+    WaitUntil([&] { return !(text = ClipboardText()).empty(); }, 5000);
+    return text;
+}
+
+// The line of the copied grid holding the address.
+std::wstring LineOf(const std::wstring& copied, const std::wstring& address)
+{
+    std::wistringstream lines(copied);
+    for (std::wstring line; std::getline(lines, line);)
+        if (line.find(address) != std::wstring::npos)
+            return line;
+    return {};
+}
+
+bool Contains(const std::wstring& text, const std::wstring& part)
+{
+    return text.find(part) != std::wstring::npos;
+}
+
+void CloseBoxWith(HWND box, int button)
+{
+    ClickItem(box, button);
+    WaitUntil([&] { return !::IsWindowVisible(box); }, 10000);
+}
+}  // namespace
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::remove_all(ScratchFolder());
+        s_program = new fs::path(InstalledProgram());
+    }
+    static void TearDownTestSuite() { delete s_program; }
+
+    EndToEnd()
+    {
+        dns.emplace();
+        dns->SetScript("good.test", Mx("mx.good.test"));
+        dns->SetScript("nomx.test", DnsScript{});
+        exchanger.emplace("127.0.0.3", SmtpScript{});
+        exchanger->SetRecipientReply("bob@good.test", {"550 5.1.1 <bob@good.test>: Recipient address rejected\r\n"});
+        publicExchanger.emplace("127.0.0.125", SmtpScript{});
+    }
+
+    std::unique_ptr<CProgram> Start() { return std::make_unique<CProgram>(*s_program, ScratchFolder()); }
+
+    // A started program's chooser of the first run, answered with Blue when it shows.
+    static HWND WaitForWizard(CProgram& program)
+    {
+        return program.WaitForWindowWithItems({kWizardPath, kWizardTypedText});
+    }
+
+    // Waits for the completion dialog, then checks the monitor panel's counters.
+    static HWND WaitForCompletion(CProgram& program)
+    {
+        return program.WaitForWindowWithItems({kOverExportText, kOverInfo}, kRunTimeoutMs);
+    }
+
+    // Drives the export dialog to write every row with its status into path; the final message's text.
+    static std::wstring ExportAllRows(CProgram& program, const fs::path& path)
+    {
+        const HWND dialog = program.WaitForWindowWithItems({kExportProgress, kExportRowsAll});
+        if (dialog == nullptr)
+            return L"no export dialog";
+        ClickItem(dialog, kExportRowsAll);
+        ClickItem(dialog, kExportColumnsAll);
+        ClickItem(dialog, IDOK);
+        if (program.WaitForWindowWithItems({kSaveNameCombo}) == nullptr)
+            return L"no save dialog";
+        TypeText(path.wstring());
+        PressKey(VK_RETURN);
+        HWND box = nullptr;
+        const std::wstring text = program.WaitForMessageBox(box, dialog);
+        if (box != nullptr)
+            CloseBoxWith(box, ::GetDlgItem(box, IDNO) != nullptr ? IDNO : IDOK);
+        WaitUntil([&] { return !::IsWindowVisible(dialog); }, 10000);
+        return text;
+    }
+
+    std::optional<CDnsPeer> dns;
+    std::optional<CSmtpPeer> exchanger;
+    std::optional<CSmtpPeer> publicExchanger;
+    static inline fs::path* s_program = nullptr;
+};
+
+// The first start, a list through the wizard, a run with each outcome, and what the user does
+// with its result: in one program, as the steps build on each other.
+TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
+{
+    const fs::path scratch = ScratchFolder();
+    const fs::path empty = WriteFile(scratch / L"no-address.txt", "no address in here\r\nnor here\r\n");
+    const fs::path list =
+        WriteFile(scratch / L"list.txt", "alice@good.test\r\nbob@good.test; carol@nomx.test\r\nnot an address\r\n");
+    auto program = Start();
+
+    const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
+    ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
+    ClickItem(chooser, kStyleBlue);
+    ClickItem(chooser, IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(chooser); }, 10000));
+
+    const HWND wizard = WaitForWizard(*program);
+    ASSERT_NE(wizard, nullptr);
+    const HWND path = FindDescendant(wizard, kWizardPath);
+    // An empty path: the wizard stays, its path box takes the focus back.
+    TypeIntoEdit(path, L"");
+    ClickItem(wizard, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(wizard) == path; }, 10000));
+    EXPECT_TRUE(::IsWindowVisible(wizard));
+
+    struct Refusal
+    {
+        fs::path file;
+        const wchar_t* message;
+    } refusals[] = {{scratch / L"missing.txt", L"Can't open selected file!"}, {empty, L"Email list is empty!"}};
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.file.string());
+        TypeIntoEdit(path, refusal.file.wstring());
+        ClickItem(wizard, IDOK);
+        HWND box = nullptr;
+        EXPECT_EQ(program->WaitForMessageBox(box, wizard), refusal.message);
+        ASSERT_NE(box, nullptr);
+        CloseBoxWith(box, IDOK);
+        EXPECT_TRUE(::IsWindowVisible(wizard));
+    }
+
+    const HWND main = program->MainWindow();
+    const HWND grid = FindGrid(main);
+    ASSERT_NE(grid, nullptr);
+    TypeIntoEdit(path, list.wstring());
+    ClickItem(wizard, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(wizard); }, 20000));
+
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr) << "the completion dialog";
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
+    const std::pair<int, const wchar_t*> counters[] = {
+        {kMonitorTotal, L"3"}, {kMonitorVerified, L"3"}, {kMonitorValid, L"1"}, {kMonitorInvalid, L"2"}};
+    for (const auto& [id, expected] : counters)
+        EXPECT_TRUE(WaitUntil([&, id = id, expected = expected]
+                              { return WindowText(FindDescendant(main, id)) == expected; }, 10000))
+            << "monitor counter " << id << " reads " << WindowText(FindDescendant(main, id)).size();
+
+    // The completion dialog's text export: every row with its status, byte for byte.
+    ClickItem(over, kOverExportText);
+    EXPECT_EQ(ExportAllRows(*program, scratch / L"all.txt"),
+              L"Exporting is completed. Do you want to open the file now?");
+    EXPECT_EQ(ReadFile(scratch / L"all.txt"),
+              "alice@good.test,Valid\r\nbob@good.test,Invalid\r\ncarol@nomx.test,Invalid\r\n");
+    if (::IsWindowVisible(over))
+        ClickItem(over, IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(over); }, 10000));
+
+    // The valid row is drawn in green; the grid's rows as the user copies them.
+    EXPECT_GT(CountPixelsNear(ScreenClient(grid), kValidTextColor), 20);
+    const std::wstring copied = CopyWholeGrid(grid);
+    const std::wstring alice = LineOf(copied, L"alice@good.test");
+    EXPECT_TRUE(Contains(alice, L"Valid") && Contains(alice, L"mx.good.test")) << copied.c_str();
+    const std::wstring bob = LineOf(copied, L"bob@good.test");
+    EXPECT_TRUE(Contains(bob, L"Invalid") && Contains(bob, L"550 5.1.1")) << copied.c_str();
+    const std::wstring carol = LineOf(copied, L"carol@nomx.test");
+    EXPECT_TRUE(Contains(carol, L"Invalid") && Contains(carol, L"Get smtp server error!")) << copied.c_str();
+
+    // CSV through the ribbon's command, then into a folder that cannot be written.
+    ::PostMessageW(main, WM_COMMAND, 2014, 0);
+    EXPECT_EQ(ExportAllRows(*program, scratch / L"all.csv"),
+              L"Exporting is completed. Do you want to open the file now?");
+    EXPECT_EQ(ReadFile(scratch / L"all.csv"),
+              "alice@good.test,Valid\nbob@good.test,Invalid\ncarol@nomx.test,Invalid\n");
+    if (const char* readOnly = std::getenv("DAPPLIN_E2E_READONLY_DIR"))
+    {
+        const fs::path target = fs::path(L"Z:") / (fs::path(readOnly).relative_path()) / L"refused.txt";
+        ::PostMessageW(main, WM_COMMAND, 2013, 0);
+        EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
+        EXPECT_FALSE(fs::exists(target));
+    }
+    program->Close();
+    EXPECT_TRUE(program->HasExited());
+}
+
+// A hand-off left a list for this program: it is run at once, without the wizard.
+TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
+{
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
+    auto program = Start();
+    bool wizardSeen = false;
+    const HWND over = program->WaitForWindowWithItems({kOverExportText, kOverInfo}, kRunTimeoutMs);
+    wizardSeen = program->WindowWithItems({kWizardPath, kWizardTypedText}) != nullptr;
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(wizardSeen);
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
+    EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
+    ClickItem(over, IDCANCEL);
+}
+
+// With no DNS server and no exchanger answering, every address ends on the DNS failure.
+TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
+{
+    dns.reset();
+    exchanger.reset();
+    publicExchanger.reset();
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\n");
+    auto program = Start();
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 0"));
+    ClickItem(over, IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(over); }, 10000));
+    const HWND grid = FindGrid(program->MainWindow());
+    ASSERT_NE(grid, nullptr);
+    const std::wstring line = LineOf(CopyWholeGrid(grid), L"alice@good.test");
+    EXPECT_TRUE(Contains(line, L"Invalid") && Contains(line, L"Connect dns server fail!")) << line.c_str();
+}
