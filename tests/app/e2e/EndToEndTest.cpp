@@ -53,18 +53,12 @@ fs::path ScratchFolder()
     return fs::temp_directory_path() / L"dapplin-e2e";
 }
 
-// The program installed as a user would: its executable and settings file in a folder of their own.
-fs::path InstalledProgram()
+// The program as built, beside this test program.
+fs::path BuiltProgram()
 {
     wchar_t self[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const fs::path built = fs::path(self).parent_path();
-    const fs::path folder = ScratchFolder() / L"Dapplin";
-    fs::create_directories(folder);
-    fs::copy_file(built / L"Dapplin.exe", folder / L"Dapplin.exe", fs::copy_options::overwrite_existing);
-    if (fs::exists(built / L"service-keys.ini"))
-        fs::copy_file(built / L"service-keys.ini", folder / L"service-keys.ini", fs::copy_options::overwrite_existing);
-    return folder / L"Dapplin.exe";
+    return fs::path(self).parent_path() / L"Dapplin.exe";
 }
 
 fs::path WriteFile(const fs::path& path, const std::string& bytes)
@@ -174,7 +168,8 @@ protected:
     static void SetUpTestSuite()
     {
         fs::remove_all(ScratchFolder());
-        s_program = new fs::path(InstalledProgram());
+        fs::create_directories(ScratchFolder());
+        s_program = new fs::path(BuiltProgram());
     }
     static void TearDownTestSuite() { delete s_program; }
 
@@ -240,6 +235,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     auto program = Start();
 
     const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
+    ASSERT_FALSE(program->HasExited());
     ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
     ClickItem(chooser, kStyleBlue);
     ClickItem(chooser, IDCANCEL);
