@@ -155,10 +155,29 @@ bool Contains(const std::wstring& text, const std::wstring& part)
     return text.find(part) != std::wstring::npos;
 }
 
+// Clicks a control until what it should do is done: a click that lands while the window is
+// being activated can be taken by the activation alone.
+bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        ClickItem(window, id);
+        if (WaitUntil(done, 4000))
+            return true;
+    }
+    return false;
+}
+
+bool IsChecked(HWND window, int id)
+{
+    DWORD_PTR state = 0;
+    ::SendMessageTimeoutW(FindDescendant(window, id), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+    return state == BST_CHECKED;
+}
+
 void CloseBoxWith(HWND box, int button)
 {
-    ClickItem(box, button);
-    WaitUntil([&] { return !::IsWindowVisible(box); }, 10000);
+    ClickUntil(box, button, [&] { return !::IsWindowVisible(box); });
 }
 }  // namespace
 
@@ -203,8 +222,8 @@ protected:
         const HWND dialog = program.WaitForWindowWithItems({kExportProgress, kExportRowsAll});
         if (dialog == nullptr)
             return L"no export dialog";
-        ClickItem(dialog, kExportRowsAll);
-        ClickItem(dialog, kExportColumnsAll);
+        ClickUntil(dialog, kExportRowsAll, [&] { return IsChecked(dialog, kExportRowsAll); });
+        ClickUntil(dialog, kExportColumnsAll, [&] { return IsChecked(dialog, kExportColumnsAll); });
         ClickItem(dialog, IDOK);
         if (program.WaitForWindowWithItems({kSaveNameCombo}) == nullptr)
             return L"no save dialog";
@@ -213,7 +232,7 @@ protected:
         HWND box = nullptr;
         const std::wstring text = program.WaitForMessageBox(box, dialog);
         if (box != nullptr)
-            CloseBoxWith(box, ::GetDlgItem(box, IDNO) != nullptr ? IDNO : IDOK);
+            CloseBoxWith(box, FindDescendant(box, IDNO) != nullptr ? IDNO : IDOK);
         WaitUntil([&] { return !::IsWindowVisible(dialog); }, 10000);
         return text;
     }
@@ -280,8 +299,8 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const std::pair<int, const wchar_t*> counters[] = {
         {kMonitorTotal, L"3"}, {kMonitorVerified, L"3"}, {kMonitorValid, L"1"}, {kMonitorInvalid, L"2"}};
     for (const auto& [id, expected] : counters)
-        EXPECT_TRUE(WaitUntil([&, id = id, expected = expected]
-                              { return WindowText(FindDescendant(main, id)) == expected; }, 10000))
+        EXPECT_TRUE(WaitUntil(
+            [&, id = id, expected = expected] { return WindowText(FindDescendant(main, id)) == expected; }, 10000))
             << "monitor counter " << id << " reads " << WindowText(FindDescendant(main, id)).size();
 
     // The completion dialog's text export: every row with its status, byte for byte.
@@ -289,10 +308,10 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     EXPECT_EQ(ExportAllRows(*program, scratch / L"all.txt"),
               L"Exporting is completed. Do you want to open the file now?");
     EXPECT_EQ(ReadFile(scratch / L"all.txt"),
+              "\xEF\xBB\xBF"
               "alice@good.test,Valid\r\nbob@good.test,Invalid\r\ncarol@nomx.test,Invalid\r\n");
     if (::IsWindowVisible(over))
-        ClickItem(over, IDCANCEL);
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(over); }, 10000));
+        EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
 
     // The valid row is drawn in green; the grid's rows as the user copies them.
     EXPECT_GT(CountPixelsNear(ScreenClient(grid), kValidTextColor), 20);
@@ -312,7 +331,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
               "alice@good.test,Valid\nbob@good.test,Invalid\ncarol@nomx.test,Invalid\n");
     if (const char* readOnly = std::getenv("DAPPLIN_E2E_READONLY_DIR"))
     {
-        const fs::path target = fs::path(L"Z:") / (fs::path(readOnly).relative_path()) / L"refused.txt";
+        const fs::path target = fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt";
         ::PostMessageW(main, WM_COMMAND, 2013, 0);
         EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
         EXPECT_FALSE(fs::exists(target));
@@ -334,7 +353,7 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_FALSE(wizardSeen);
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
     EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
-    ClickItem(over, IDCANCEL);
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
@@ -349,8 +368,7 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
     const HWND over = WaitForCompletion(*program);
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 0"));
-    ClickItem(over, IDCANCEL);
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(over); }, 10000));
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
     const HWND grid = FindGrid(program->MainWindow());
     ASSERT_NE(grid, nullptr);
     const std::wstring line = LineOf(CopyWholeGrid(grid), L"alice@good.test");

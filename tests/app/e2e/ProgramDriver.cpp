@@ -208,8 +208,8 @@ std::wstring WindowText(HWND window)
 {
     // WM_GETTEXT is carried across processes; GetWindowText would not ask another process's controls.
     wchar_t text[4096] = {};
-    ::SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                          5000, nullptr);
+    ::SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                          nullptr);
     return text;
 }
 
