@@ -165,6 +165,15 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
         if (WaitUntil(done, 4000))
             return true;
     }
+    const HWND item = FindDescendant(window, id);
+    wchar_t className[64] = {};
+    ::GetClassNameW(item, className, 64);
+    RECT itemRect{}, windowRect{};
+    ::GetWindowRect(item, &itemRect);
+    ::GetWindowRect(window, &windowRect);
+    std::printf("click on %d failed: class %ls text '%ls' at %ld,%ld-%ld,%ld in %ld,%ld-%ld,%ld enabled %d/%d fg %p win %p\n", id, className,
+                WindowText(item).c_str(), itemRect.left, itemRect.top, itemRect.right, itemRect.bottom, windowRect.left,
+                windowRect.top, windowRect.right, windowRect.bottom, ::IsWindowEnabled(window), ::IsWindowEnabled(item), (void*)::GetForegroundWindow(), (void*)window);
     return false;
 }
 
@@ -204,16 +213,28 @@ protected:
 
     std::unique_ptr<CProgram> Start() { return std::make_unique<CProgram>(*s_program, ScratchFolder()); }
 
-    // A started program's chooser of the first run, answered with Blue when it shows.
     static HWND WaitForWizard(CProgram& program)
     {
         return program.WaitForWindowWithItems({kWizardPath, kWizardTypedText});
     }
 
-    // Waits for the completion dialog, then checks the monitor panel's counters.
-    static HWND WaitForCompletion(CProgram& program)
+    // The completion dialog; the style chooser, shown when this program is the prefix's first, is
+    // answered on the way.
+    static HWND WaitForCompletion(CProgram& program, bool* wizardSeen = nullptr)
     {
-        return program.WaitForWindowWithItems({kOverExportText, kOverInfo}, kRunTimeoutMs);
+        HWND over = nullptr;
+        WaitUntil(
+            [&]
+            {
+                if (const HWND chooser = program.WindowWithItems({kStyleBlue, kStyleBlack}))
+                    ClickItem(chooser, IDCANCEL);
+                if (wizardSeen != nullptr && program.WindowWithItems({kWizardPath, kWizardTypedText}) != nullptr)
+                    *wizardSeen = true;
+                over = program.WindowWithItems({kOverExportText, kOverInfo});
+                return over != nullptr;
+            },
+            kRunTimeoutMs);
+        return over;
     }
 
     // Drives the export dialog to write every row with its status into path; the final message's text.
@@ -331,7 +352,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
               "alice@good.test,Valid\nbob@good.test,Invalid\ncarol@nomx.test,Invalid\n");
     if (const char* readOnly = std::getenv("DAPPLIN_E2E_READONLY_DIR"))
     {
-        const fs::path target = fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt";
+        const fs::path target = (fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt").make_preferred();
         ::PostMessageW(main, WM_COMMAND, 2013, 0);
         EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
         EXPECT_FALSE(fs::exists(target));
@@ -347,8 +368,7 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
     auto program = Start();
     bool wizardSeen = false;
-    const HWND over = program->WaitForWindowWithItems({kOverExportText, kOverInfo}, kRunTimeoutMs);
-    wizardSeen = program->WindowWithItems({kWizardPath, kWizardTypedText}) != nullptr;
+    const HWND over = WaitForCompletion(*program, &wizardSeen);
     ASSERT_NE(over, nullptr);
     EXPECT_FALSE(wizardSeen);
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
