@@ -3,6 +3,7 @@
 // program reaches the stand-ins through its ordinary settings.
 #include "tests/app/e2e/ProgramDriver.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/office/PackageWriter.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -31,6 +32,10 @@ constexpr int kMonitorTotal = 1020;
 constexpr int kMonitorVerified = 1022;
 constexpr int kMonitorValid = 1024;
 constexpr int kMonitorInvalid = 1025;
+constexpr int kListVerify = 1006;
+constexpr int kListStop = 1008;
+constexpr int kListClear = 1039;
+constexpr UINT kStyleBlackCommand = 32867;
 // The platform's save dialog: its file-name box.
 constexpr int kSaveNameCombo = 0x47C;
 constexpr DWORD kRunTimeoutMs = 120000;
@@ -150,6 +155,24 @@ std::wstring LineOf(const std::wstring& copied, const std::wstring& address)
     return {};
 }
 
+int Counter(HWND main, int id)
+{
+    return _wtoi(WindowText(FindDescendant(main, id)).c_str());
+}
+
+// With DAPPLIN_E2E_SHOTS set, the screen is saved as NAME.png there by run-e2e.sh's watcher
+// before the test goes on.
+void Screenshot(const char* name)
+{
+    const char* folder = std::getenv("DAPPLIN_E2E_SHOTS");
+    if (folder == nullptr)
+        return;
+    const fs::path unixFolder = (fs::path(L"Z:\\") / fs::path(folder).relative_path()).make_preferred();
+    const fs::path done = unixFolder / (std::string(name) + ".png");
+    WriteFile(unixFolder / "request", name);
+    WaitUntil([&] { return fs::exists(done) && !fs::exists(unixFolder / "request"); }, 30000);
+}
+
 bool Contains(const std::wstring& text, const std::wstring& part)
 {
     return text.find(part) != std::wstring::npos;
@@ -165,15 +188,6 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
         if (WaitUntil(done, 4000))
             return true;
     }
-    const HWND item = FindDescendant(window, id);
-    wchar_t className[64] = {};
-    ::GetClassNameW(item, className, 64);
-    RECT itemRect{}, windowRect{};
-    ::GetWindowRect(item, &itemRect);
-    ::GetWindowRect(window, &windowRect);
-    std::printf("click on %d failed: class %ls text '%ls' at %ld,%ld-%ld,%ld in %ld,%ld-%ld,%ld enabled %d/%d fg %p win %p\n", id, className,
-                WindowText(item).c_str(), itemRect.left, itemRect.top, itemRect.right, itemRect.bottom, windowRect.left,
-                windowRect.top, windowRect.right, windowRect.bottom, ::IsWindowEnabled(window), ::IsWindowEnabled(item), (void*)::GetForegroundWindow(), (void*)window);
     return false;
 }
 
@@ -393,4 +407,108 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
     ASSERT_NE(grid, nullptr);
     const std::wstring line = LineOf(CopyWholeGrid(grid), L"alice@good.test");
     EXPECT_TRUE(Contains(line, L"Invalid") && Contains(line, L"Connect dns server fail!")) << line.c_str();
+}
+
+// A run of many addresses against a slow exchanger, watched in the monitor panel while it runs:
+// stopped, resumed to its end, then cleared.
+TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
+{
+    SmtpScript slow;
+    slow.delayMs = 400;
+    exchanger.reset();
+    exchanger.emplace("127.0.0.3", slow);
+    std::string addresses;
+    constexpr int kCount = 120;
+    for (int i = 0; i < kCount; ++i)
+        addresses += "user" + std::to_string(i) + (i % 3 == 0 ? "@nomx.test\r\n" : "@good.test\r\n");
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", addresses);
+    auto program = Start();
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
+            {
+                ClickItem(chooser, kStyleBlue);
+                ClickItem(chooser, IDCANCEL);
+            }
+            main = program->MainWindow();
+            return main != nullptr && Counter(main, kMonitorVerified) > 0;
+        },
+        kRunTimeoutMs));
+    EXPECT_EQ(Counter(main, kMonitorTotal), kCount);
+    Screenshot("app-midrun-blue");
+    ::PostMessageW(main, WM_COMMAND, kStyleBlackCommand, 0);
+    Screenshot("app-midrun-black");
+
+    ASSERT_TRUE(ClickUntil(main, kListStop, [&] { return !::IsWindowEnabled(FindDescendant(main, kListStop)); }));
+    // Workers finish the addresses they hold; after that nothing more is verified.
+    int verified = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            const int before = Counter(main, kMonitorVerified);
+            ::Sleep(2500);
+            verified = Counter(main, kMonitorVerified);
+            return verified == before;
+        },
+        30000));
+    EXPECT_LT(verified, kCount);
+    EXPECT_EQ(program->WindowWithItems({kOverExportText, kOverInfo}), nullptr);
+
+    ASSERT_TRUE(ClickUntil(main, kListVerify, [&] { return !::IsWindowEnabled(FindDescendant(main, kListVerify)); }));
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(Counter(main, kMonitorVerified), kCount);
+    EXPECT_EQ(Counter(main, kMonitorValid) + Counter(main, kMonitorInvalid), kCount);
+    Screenshot("app-completion");
+    ClickItem(over, kOverExportText);
+    const HWND exportDialog = program->WaitForWindowWithItems({kExportProgress, kExportRowsAll});
+    ASSERT_NE(exportDialog, nullptr);
+    Screenshot("app-export");
+    ClickUntil(exportDialog, IDCANCEL, [&] { return !::IsWindowVisible(exportDialog); });
+    ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); });
+
+    ASSERT_TRUE(ClickUntil(main, kListClear, [&] { return program->WindowWithItems({IDYES, IDNO}) != nullptr; }));
+    HWND box = nullptr;
+    EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
+    ASSERT_NE(box, nullptr);
+    CloseBoxWith(box, IDYES);
+    const HWND grid = FindGrid(main);
+    EXPECT_TRUE(WaitUntil([&] { return CopyWholeGrid(grid).find(L"@good.test") == std::wstring::npos; }, 10000));
+}
+
+// Workbooks and documents go through the Office automation stand-in the run's prefix registers.
+TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
+{
+    const std::string cell = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann alice@good.test, "
+                             "carol@nomx.test</t></is></c></row>";
+    const std::pair<const wchar_t*, std::string> files[] = {
+        {L"list.xlsx", WriteZip(WorkbookEntries({cell}))},
+        {L"list.docx", WriteZip(DocumentEntries("<w:p><w:r><w:t>Write to alice@good.test or "
+                                                "carol@nomx.test</w:t></w:r></w:p>"))},
+    };
+    for (const auto& [name, bytes] : files)
+    {
+        SCOPED_TRACE(fs::path(name).string());
+        const fs::path file = WriteFile(ScratchFolder() / name, bytes);
+        auto program = Start();
+        HWND wizard = nullptr;
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
+                    ClickItem(chooser, IDCANCEL);
+                return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
+            },
+            30000));
+        TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring());
+        ClickItem(wizard, IDOK);
+        const HWND over = WaitForCompletion(*program);
+        ASSERT_NE(over, nullptr);
+        EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
+        EXPECT_EQ(Counter(program->MainWindow(), kMonitorTotal), 2);
+        ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); });
+    }
 }

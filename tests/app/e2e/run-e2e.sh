@@ -23,5 +23,24 @@ mount -o remount,bind,ro "$work/readonly"
 export DAPPLIN_E2E_READONLY_DIR=$work/readonly
 test_program=$1
 shift
-"$root/scripts/isolated.sh" bash -c 'case $1 in 127.*) ;; *) ip addr add "$1/32" dev lo ;; esac; shift; exec wine "$@"' \
-  _ "$dns_server" "$test_program" "$@"
+# With DAPPLIN_E2E_SHOTS=FOLDER, the test asks for screenshots by writing FOLDER/request (a name);
+# the watcher saves the screen as FOLDER/NAME.png and removes the request.
+"$root/scripts/isolated.sh" bash -c '
+  case $1 in 127.*) ;; *) ip addr add "$1/32" dev lo ;; esac
+  shift
+  if [ -n "${DAPPLIN_E2E_SHOTS:-}" ]; then
+    mkdir -p "$DAPPLIN_E2E_SHOTS"
+    while :; do
+      if [ -s "$DAPPLIN_E2E_SHOTS/request" ]; then
+        name=$(cat "$DAPPLIN_E2E_SHOTS/request")
+        import -window root "$DAPPLIN_E2E_SHOTS/$name.png"
+        rm "$DAPPLIN_E2E_SHOTS/request"
+      fi
+      sleep 0.2
+    done &
+    watcher=$!
+  fi
+  status=0
+  wine "$@" || status=$?
+  [ -z "${watcher:-}" ] || kill "$watcher"
+  exit $status' _ "$dns_server" "$test_program" "$@"
