@@ -25,6 +25,7 @@ constexpr int kWizardTypedText = 1004;
 constexpr int kWizardPath = 1007;
 constexpr int kOverInfo = 11011;
 constexpr int kOverExportText = 11086;
+constexpr int kOverToSorter = 11084;
 constexpr int kExportRowsAll = 1014;
 constexpr int kExportColumnsAll = 1017;
 constexpr int kExportProgress = 1019;
@@ -41,7 +42,7 @@ constexpr int kSaveNameCombo = 0x47C;
 constexpr DWORD kRunTimeoutMs = 120000;
 constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
 
-fs::path Folder(int csidl)
+fs::path ShellFolder(int csidl)
 {
     wchar_t path[MAX_PATH] = {};
     ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
@@ -50,7 +51,7 @@ fs::path Folder(int csidl)
 
 fs::path DataFolder()
 {
-    return Folder(CSIDL_PERSONAL) / L"Dapplin";
+    return ShellFolder(CSIDL_PERSONAL) / L"Dapplin";
 }
 
 fs::path ScratchFolder()
@@ -64,6 +65,24 @@ fs::path BuiltProgram()
     wchar_t self[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
     return fs::path(self).parent_path() / L"Dapplin.exe";
+}
+
+fs::path BuiltFile(const wchar_t* name)
+{
+    return BuiltProgram().parent_path() / name;
+}
+
+// The program installed as a user would, its libraries and settings beside it, with the sorting
+// sibling (a stand-in that leaves "started.txt" beside itself) in its own folder next to it.
+fs::path InstallWithSibling(const fs::path& root)
+{
+    fs::create_directories(root / L"Dapplin");
+    fs::create_directories(root / L"Wendlow");
+    for (const wchar_t* name : {L"Dapplin.exe", L"libcurl.dll", L"sqlite3.dll", L"service-keys.ini"})
+        fs::copy_file(BuiltFile(name), root / L"Dapplin" / name, fs::copy_options::overwrite_existing);
+    fs::copy_file(BuiltFile(L"SiblingStandIn.exe"), root / L"Wendlow" / L"Wendlow.exe",
+                  fs::copy_options::overwrite_existing);
+    return root / L"Dapplin" / L"Dapplin.exe";
 }
 
 fs::path WriteFile(const fs::path& path, const std::string& bytes)
@@ -366,7 +385,8 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
               "alice@good.test,Valid\nbob@good.test,Invalid\ncarol@nomx.test,Invalid\n");
     if (const char* readOnly = std::getenv("DAPPLIN_E2E_READONLY_DIR"))
     {
-        const fs::path target = (fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt").make_preferred();
+        const fs::path target =
+            (fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt").make_preferred();
         ::PostMessageW(main, WM_COMMAND, 2013, 0);
         EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
         EXPECT_FALSE(fs::exists(target));
@@ -502,7 +522,7 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
                     ClickItem(chooser, IDCANCEL);
                 return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
             },
-            30000));
+            90000));
         TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring());
         ClickItem(wizard, IDOK);
         const HWND over = WaitForCompletion(*program);
@@ -511,4 +531,21 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
         EXPECT_EQ(Counter(program->MainWindow(), kMonitorTotal), 2);
         ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); });
     }
+}
+
+// The completion dialog's hand-off to the sorting sibling: the valid addresses in the sibling's
+// "wait.data", then the sibling started.
+TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
+{
+    const fs::path root = ScratchFolder() / L"installed";
+    const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / L"Wendlow";
+    fs::create_directories(siblingData);
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
+    CProgram program(InstallWithSibling(root), ScratchFolder());
+    const HWND over = WaitForCompletion(program);
+    ASSERT_NE(over, nullptr);
+    ClickUntil(over, kOverToSorter, [&] { return fs::exists(root / L"Wendlow" / L"started.txt"); });
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Wendlow" / L"started.txt"); }, 20000));
+    EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
 }

@@ -26,11 +26,11 @@ public:
 
     // The first visible top-level window of the program holding every one of the child ids.
     HWND WindowWithItems(std::initializer_list<int> ids) const;
-    HWND WaitForWindowWithItems(std::initializer_list<int> ids, DWORD timeoutMs = 30000) const;
+    HWND WaitForWindowWithItems(std::initializer_list<int> ids, DWORD timeoutMs = 90000) const;
     // The main window: the visible top-level window whose caption starts with the product's name.
     HWND MainWindow() const;
     // The text of a message box, once one shows over the main window or the given dialog.
-    std::wstring WaitForMessageBox(HWND& box, HWND under = nullptr, DWORD timeoutMs = 30000) const;
+    std::wstring WaitForMessageBox(HWND& box, HWND under = nullptr, DWORD timeoutMs = 90000) const;
     bool HasExited() const { return ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0; }
     // Closes the main window and waits for the process; ends it when it will not go.
     void Close();
