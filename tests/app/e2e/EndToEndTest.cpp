@@ -4,6 +4,7 @@
 #include "tests/app/e2e/ProgramDriver.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/office/PackageWriter.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -201,6 +202,11 @@ bool Contains(const std::wstring& text, const std::wstring& part)
 // being activated can be taken by the activation alone.
 bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
 {
+    // What the user can click is what is on top: a dialog its owner covers is a fault.
+    RECT itemRect{};
+    ::GetWindowRect(FindDescendant(window, id), &itemRect);
+    const HWND top = ::WindowFromPoint({(itemRect.left + itemRect.right) / 2, (itemRect.top + itemRect.bottom) / 2});
+    EXPECT_EQ(::GetAncestor(top, GA_ROOT), window) << "control " << id << " is covered";
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         ClickItem(window, id);
@@ -434,11 +440,11 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
 {
     SmtpScript slow;
-    slow.delayMs = 400;
+    slow.delayMs = 1000;
     exchanger.reset();
     exchanger.emplace("127.0.0.3", slow);
     std::string addresses;
-    constexpr int kCount = 120;
+    constexpr int kCount = 160;
     for (int i = 0; i < kCount; ++i)
         addresses += "user" + std::to_string(i) + (i % 3 == 0 ? "@nomx.test\r\n" : "@good.test\r\n");
     fs::create_directories(DataFolder());
@@ -459,7 +465,15 @@ TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
         kRunTimeoutMs));
     EXPECT_EQ(Counter(main, kMonitorTotal), kCount);
     Screenshot("app-midrun-blue");
+    // The tab row's "UI Style" menu holds the styles; its command is posted here.
+    RECT frame;
+    ::GetWindowRect(main, &frame);
+    const POINT caption{(frame.left + frame.right) / 2, frame.top + 8};
+    const COLORREF blue = ReadScreenPixel(caption);
     ::PostMessageW(main, WM_COMMAND, kStyleBlackCommand, 0);
+    EXPECT_NE(WaitForScreenPixel(
+                  caption, [&](COLORREF pixel) { return pixel != blue; }, 10000),
+              blue);
     Screenshot("app-midrun-black");
 
     ASSERT_TRUE(ClickUntil(main, kListStop, [&] { return !::IsWindowEnabled(FindDescendant(main, kListStop)); }));
