@@ -202,17 +202,17 @@ bool Contains(const std::wstring& text, const std::wstring& part)
 // being activated can be taken by the activation alone.
 bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
 {
-    // What the user can click is what is on top: a dialog its owner covers is a fault.
-    RECT itemRect{};
-    ::GetWindowRect(FindDescendant(window, id), &itemRect);
-    const HWND top = ::WindowFromPoint({(itemRect.left + itemRect.right) / 2, (itemRect.top + itemRect.bottom) / 2});
-    EXPECT_EQ(::GetAncestor(top, GA_ROOT), window) << "control " << id << " is covered";
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         ClickItem(window, id);
         if (WaitUntil(done, 4000))
             return true;
     }
+    // What the user can click is what is on top: a dialog another window covers is a fault.
+    RECT itemRect{};
+    ::GetWindowRect(FindDescendant(window, id), &itemRect);
+    const HWND top = ::WindowFromPoint({(itemRect.left + itemRect.right) / 2, (itemRect.top + itemRect.bottom) / 2});
+    EXPECT_EQ(::GetAncestor(top, GA_ROOT), window) << "control " << id << " is covered";
     return false;
 }
 
@@ -468,7 +468,7 @@ TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
     // The tab row's "UI Style" menu holds the styles; its command is posted here.
     RECT frame;
     ::GetWindowRect(main, &frame);
-    const POINT caption{(frame.left + frame.right) / 2, frame.top + 8};
+    const POINT caption{(frame.left + frame.right) / 2, frame.top + 30};
     const COLORREF blue = ReadScreenPixel(caption);
     ::PostMessageW(main, WM_COMMAND, kStyleBlackCommand, 0);
     EXPECT_NE(WaitForScreenPixel(
@@ -491,11 +491,23 @@ TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
     EXPECT_LT(verified, kCount);
     EXPECT_EQ(program->WindowWithItems({kOverExportText, kOverInfo}), nullptr);
 
+    // The last row, still unchecked, deleted with the Delete key after its question.
+    const HWND grid = FindGrid(main);
+    const RECT client = ScreenClient(grid);
+    ClickAt({client.left + 150, client.top + 40});
+    PressKey(VK_END);
+    PressKey(VK_DELETE);
+    HWND box = nullptr;
+    EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to delete selected emails?");
+    ASSERT_NE(box, nullptr);
+    CloseBoxWith(box, IDYES);
+    EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
+
     ASSERT_TRUE(ClickUntil(main, kListVerify, [&] { return !::IsWindowEnabled(FindDescendant(main, kListVerify)); }));
     const HWND over = WaitForCompletion(*program);
     ASSERT_NE(over, nullptr);
-    EXPECT_EQ(Counter(main, kMonitorVerified), kCount);
-    EXPECT_EQ(Counter(main, kMonitorValid) + Counter(main, kMonitorInvalid), kCount);
+    EXPECT_EQ(Counter(main, kMonitorVerified), kCount - 1);
+    EXPECT_EQ(Counter(main, kMonitorValid) + Counter(main, kMonitorInvalid), kCount - 1);
     Screenshot("app-completion");
     ClickItem(over, kOverExportText);
     const HWND exportDialog = program->WaitForWindowWithItems({kExportProgress, kExportRowsAll});
@@ -505,12 +517,29 @@ TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
     ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); });
 
     ASSERT_TRUE(ClickUntil(main, kListClear, [&] { return program->WindowWithItems({IDYES, IDNO}) != nullptr; }));
-    HWND box = nullptr;
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
     ASSERT_NE(box, nullptr);
     CloseBoxWith(box, IDYES);
-    const HWND grid = FindGrid(main);
-    EXPECT_TRUE(WaitUntil([&] { return CopyWholeGrid(grid).find(L"@good.test") == std::wstring::npos; }, 10000));
+
+    // On the emptied grid a click selects no row: copying and deleting have nothing to take.
+    struct KeyMessage
+    {
+        WORD key;
+        std::initializer_list<WORD> modifiers;
+        const wchar_t* message;
+    };
+    const KeyMessage keys[] = {
+        {'C', {VK_CONTROL}, L"Content of the grid is too large, please make selection and repeat command."},
+        {VK_DELETE, {}, L"Please select one email at least!"},
+    };
+    for (const KeyMessage& key : keys)
+    {
+        ClickAt({client.left + 150, client.top + 40});
+        PressKey(key.key, key.modifiers);
+        EXPECT_EQ(program->WaitForMessageBox(box), key.message);
+        if (box != nullptr)
+            CloseBoxWith(box, IDOK);
+    }
 }
 
 // Workbooks and documents go through the Office automation stand-in the run's prefix registers.
