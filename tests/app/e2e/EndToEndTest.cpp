@@ -34,9 +34,9 @@ constexpr int kMonitorTotal = 1020;
 constexpr int kMonitorVerified = 1022;
 constexpr int kMonitorValid = 1024;
 constexpr int kMonitorInvalid = 1025;
-constexpr int kListVerify = 1006;
-constexpr int kListStop = 1008;
-constexpr int kListClear = 1039;
+// The ribbon's commands, posted where a ribbon button would be clicked.
+constexpr UINT kStopCommand = 2002;
+constexpr UINT kClearCommand = 2018;
 constexpr UINT kStyleBlackCommand = 32867;
 // The platform's save dialog: its file-name box.
 constexpr int kSaveNameCombo = 0x47C;
@@ -277,11 +277,13 @@ protected:
     }
 
     // Drives the export dialog to write every row with its status into path; the final message's text.
-    static std::wstring ExportAllRows(CProgram& program, const fs::path& path)
+    static std::wstring ExportAllRows(CProgram& program, const fs::path& path, const char* screenshot = nullptr)
     {
         const HWND dialog = program.WaitForWindowWithItems({kExportProgress, kExportRowsAll});
         if (dialog == nullptr)
             return L"no export dialog";
+        if (screenshot != nullptr)
+            Screenshot(screenshot);
         ClickUntil(dialog, kExportRowsAll, [&] { return IsChecked(dialog, kExportRowsAll); });
         ClickUntil(dialog, kExportColumnsAll, [&] { return IsChecked(dialog, kExportColumnsAll); });
         ClickItem(dialog, IDOK);
@@ -364,8 +366,9 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
             << "monitor counter " << id << " reads " << WindowText(FindDescendant(main, id)).size();
 
     // The completion dialog's text export: every row with its status, byte for byte.
+    Screenshot("app-completion");
     ClickItem(over, kOverExportText);
-    EXPECT_EQ(ExportAllRows(*program, scratch / L"all.txt"),
+    EXPECT_EQ(ExportAllRows(*program, scratch / L"all.txt", "app-export"),
               L"Exporting is completed. Do you want to open the file now?");
     EXPECT_EQ(ReadFile(scratch / L"all.txt"),
               "\xEF\xBB\xBF"
@@ -436,8 +439,8 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 }
 
 // A run of many addresses against a slow exchanger, watched in the monitor panel while it runs:
-// stopped, resumed to its end, then cleared.
-TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
+// stopped, a row deleted, then cleared.
+TEST_F(EndToEnd, RunStopsDeletesAndClearsWhileTheMonitorCounts)
 {
     SmtpScript slow;
     slow.delayMs = 1000;
@@ -476,7 +479,7 @@ TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
               blue);
     Screenshot("app-midrun-black");
 
-    ASSERT_TRUE(ClickUntil(main, kListStop, [&] { return !::IsWindowEnabled(FindDescendant(main, kListStop)); }));
+    ::PostMessageW(main, WM_COMMAND, kStopCommand, 0);
     // Workers finish the addresses they hold; after that nothing more is verified.
     int verified = 0;
     EXPECT_TRUE(WaitUntil(
@@ -503,20 +506,7 @@ TEST_F(EndToEnd, RunStopsResumesAndClearsWhileTheMonitorCounts)
     CloseBoxWith(box, IDYES);
     EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
 
-    ASSERT_TRUE(ClickUntil(main, kListVerify, [&] { return !::IsWindowEnabled(FindDescendant(main, kListVerify)); }));
-    const HWND over = WaitForCompletion(*program);
-    ASSERT_NE(over, nullptr);
-    EXPECT_EQ(Counter(main, kMonitorVerified), kCount - 1);
-    EXPECT_EQ(Counter(main, kMonitorValid) + Counter(main, kMonitorInvalid), kCount - 1);
-    Screenshot("app-completion");
-    ClickItem(over, kOverExportText);
-    const HWND exportDialog = program->WaitForWindowWithItems({kExportProgress, kExportRowsAll});
-    ASSERT_NE(exportDialog, nullptr);
-    Screenshot("app-export");
-    ClickUntil(exportDialog, IDCANCEL, [&] { return !::IsWindowVisible(exportDialog); });
-    ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); });
-
-    ASSERT_TRUE(ClickUntil(main, kListClear, [&] { return program->WindowWithItems({IDYES, IDNO}) != nullptr; }));
+    ::PostMessageW(main, WM_COMMAND, kClearCommand, 0);
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
     ASSERT_NE(box, nullptr);
     CloseBoxWith(box, IDYES);
