@@ -367,7 +367,10 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
 
     // The completion dialog's text export: every row with its status, byte for byte.
     Screenshot("app-completion");
-    ClickItem(over, kOverExportText);
+    ClickUntil(over, kOverExportText,
+               [&] {
+                   return program->WindowWithItems({kExportProgress, kExportRowsAll}) != nullptr;
+               });
     EXPECT_EQ(ExportAllRows(*program, scratch / L"all.txt", "app-export"),
               L"Exporting is completed. Do you want to open the file now?");
     EXPECT_EQ(ReadFile(scratch / L"all.txt"),
