@@ -42,8 +42,8 @@ ON_BN_CLICKED(IDC_COLUMNS_ALL, &CDlg_Export::OnColumnsAll)
 ON_MESSAGE(WM_EXPORT_DONE, &CDlg_Export::OnExportDone)
 END_MESSAGE_MAP()
 
-CDlg_Export::CDlg_Export(int fileType, int total)
-    : CZUVIDialogEx(IDD), m_fileType(fileType), m_total(total > 0 ? total : 1)
+CDlg_Export::CDlg_Export(int fileType, int total, CWnd* pParent)
+    : CZUVIDialogEx(IDD, pParent), m_fileType(fileType), m_total(total > 0 ? total : 1)
 {
 }
 

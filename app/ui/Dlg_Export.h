@@ -18,7 +18,8 @@ class CDlg_Export : public CZUVIDialogEx
 public:
     static constexpr UINT IDD = 194;
 
-    CDlg_Export(int fileType, int total);
+    // The owner is the window the user started the export from; when it closes, that one is active again.
+    CDlg_Export(int fileType, int total, CWnd* pParent = nullptr);
     ~CDlg_Export() override;
 
     BOOL OnInitDialog() override;

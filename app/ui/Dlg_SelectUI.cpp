@@ -42,7 +42,12 @@ ON_WM_SIZE()
 ON_COMMAND_RANGE(IDC_STYLE_BLUE, IDC_STYLE_WHITE, &CDlg_SelectUI::OnStyleButton)
 END_MESSAGE_MAP()
 
-CDlg_SelectUI::CDlg_SelectUI(CWnd* pParent) : CZUVIDialogEx(IDD_SELECT_UI, pParent) {}
+CDlg_SelectUI::CDlg_SelectUI(CWnd* pParent) : CZUVIDialogEx(IDD_SELECT_UI, pParent)
+{
+    // Without a caption there is no themed caption to draw: a themed frame would only be its
+    // rounded region around an unpainted border. The system draws the plain dialog frame.
+    EnableVisualManagerStyle(TRUE, FALSE);
+}
 
 void CDlg_SelectUI::DoDataExchange(CDataExchange* pDX)
 {

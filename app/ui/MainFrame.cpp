@@ -318,12 +318,14 @@ LRESULT CMainFrame::OnVerifyFinished(WPARAM, LPARAM)
 
 void CMainFrame::OnExportTxt()
 {
-    CDlg_Export(kExportText, int(g_EmailTable.Size())).DoModal();
+    // Started from the completion dialog, the export is owned by it: the main window, activated
+    // when the export closes, would otherwise cover that dialog.
+    CDlg_Export(kExportText, int(g_EmailTable.Size()), GetLastActivePopup()).DoModal();
 }
 
 void CMainFrame::OnExportCsv()
 {
-    CDlg_Export(kExportCsv, int(g_EmailTable.Size())).DoModal();
+    CDlg_Export(kExportCsv, int(g_EmailTable.Size()), GetLastActivePopup()).DoModal();
 }
 
 void CMainFrame::OnExportToSorter()

@@ -1,0 +1,587 @@
+// The real program in its own process, against loopback stand-ins for DNS and SMTP, driven by real
+// clicks and keys. run-e2e.sh points the machine's resolver and host names at loopback, so the
+// program reaches the stand-ins through its ordinary settings.
+#include "tests/app/e2e/ProgramDriver.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/office/PackageWriter.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+namespace
+{
+constexpr int kStyleBlue = 10190;
+constexpr int kStyleBlack = 10191;
+constexpr int kWizardTypedText = 1004;
+constexpr int kWizardPath = 1007;
+constexpr int kOverInfo = 11011;
+constexpr int kOverExportText = 11086;
+constexpr int kOverToSorter = 11084;
+constexpr int kExportRowsAll = 1014;
+constexpr int kExportColumnsAll = 1017;
+constexpr int kExportProgress = 1019;
+constexpr int kMonitorTotal = 1020;
+constexpr int kMonitorVerified = 1022;
+constexpr int kMonitorValid = 1024;
+constexpr int kMonitorInvalid = 1025;
+// The ribbon's commands, posted where a ribbon button would be clicked.
+constexpr UINT kStopCommand = 2002;
+constexpr UINT kClearCommand = 2018;
+constexpr UINT kStyleBlackCommand = 32867;
+// The platform's save dialog: its file-name box.
+constexpr int kSaveNameCombo = 0x47C;
+constexpr DWORD kRunTimeoutMs = 120000;
+constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
+
+fs::path ShellFolder(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+fs::path DataFolder()
+{
+    return ShellFolder(CSIDL_PERSONAL) / L"Dapplin";
+}
+
+fs::path ScratchFolder()
+{
+    return fs::temp_directory_path() / L"dapplin-e2e";
+}
+
+// The program as built, beside this test program.
+fs::path BuiltProgram()
+{
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return fs::path(self).parent_path() / L"Dapplin.exe";
+}
+
+fs::path BuiltFile(const wchar_t* name)
+{
+    return BuiltProgram().parent_path() / name;
+}
+
+// The program installed as a user would, its libraries and settings beside it, with the sorting
+// sibling (a stand-in that leaves "started.txt" beside itself) in its own folder next to it.
+fs::path InstallWithSibling(const fs::path& root)
+{
+    fs::create_directories(root / L"Dapplin");
+    fs::create_directories(root / L"Wendlow");
+    for (const wchar_t* name : {L"Dapplin.exe", L"libcurl.dll", L"sqlite3.dll", L"service-keys.ini"})
+        fs::copy_file(BuiltFile(name), root / L"Dapplin" / name, fs::copy_options::overwrite_existing);
+    fs::copy_file(BuiltFile(L"SiblingStandIn.exe"), root / L"Wendlow" / L"Wendlow.exe",
+                  fs::copy_options::overwrite_existing);
+    return root / L"Dapplin" / L"Dapplin.exe";
+}
+
+fs::path WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// A window's client area on the screen.
+RECT ScreenClient(HWND window)
+{
+    RECT rect;
+    ::GetClientRect(window, &rect);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{sizeof(info)};
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// The address grid: the child with id 1 that is no button.
+HWND FindGrid(HWND main)
+{
+    HWND found = nullptr;
+    ::EnumChildWindows(
+        main,
+        [](HWND window, LPARAM parameter) -> BOOL
+        {
+            wchar_t className[64] = {};
+            ::GetClassNameW(window, className, 64);
+            if (::GetDlgCtrlID(window) != 1 || lstrcmpiW(className, L"Button") == 0 || !::IsWindowVisible(window))
+                return TRUE;
+            *reinterpret_cast<HWND*>(parameter) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int CountPixelsNear(const RECT& area, COLORREF colour)
+{
+    HDC screen = ::GetDC(nullptr);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; y += 1)
+        for (int x = area.left; x < area.right; x += 2)
+        {
+            const COLORREF pixel = ::GetPixel(screen, x, y);
+            if (std::abs(GetRValue(pixel) - GetRValue(colour)) < 24 &&
+                std::abs(GetGValue(pixel) - GetGValue(colour)) < 24 &&
+                std::abs(GetBValue(pixel) - GetBValue(colour)) < 24)
+                ++count;
+        }
+    ::ReleaseDC(nullptr, screen);
+    return count;
+}
+
+// The rows of the grid as Ctrl+A and Ctrl+C put them on the clipboard.
+std::wstring CopyWholeGrid(HWND grid)
+{
+    EmptyClipboardText();
+    const RECT client = ScreenClient(grid);
+    ClickAt({client.left + 150, client.top + 40});
+    PressKey('A', {VK_CONTROL});
+    PressKey('C', {VK_CONTROL});
+    std::wstring text;
+    WaitUntil([&] { return !(text = ClipboardText()).empty(); }, 5000);
+    return text;
+}
+
+// The line of the copied grid holding the address.
+std::wstring LineOf(const std::wstring& copied, const std::wstring& address)
+{
+    std::wistringstream lines(copied);
+    for (std::wstring line; std::getline(lines, line);)
+        if (line.find(address) != std::wstring::npos)
+            return line;
+    return {};
+}
+
+int Counter(HWND main, int id)
+{
+    return _wtoi(WindowText(FindDescendant(main, id)).c_str());
+}
+
+// With DAPPLIN_E2E_SHOTS set, the screen is saved as NAME.png there by run-e2e.sh's watcher
+// before the test goes on.
+void Screenshot(const char* name)
+{
+    const char* folder = std::getenv("DAPPLIN_E2E_SHOTS");
+    if (folder == nullptr)
+        return;
+    const fs::path unixFolder = (fs::path(L"Z:\\") / fs::path(folder).relative_path()).make_preferred();
+    const fs::path done = unixFolder / (std::string(name) + ".png");
+    WriteFile(unixFolder / "request", name);
+    WaitUntil([&] { return fs::exists(done) && !fs::exists(unixFolder / "request"); }, 30000);
+}
+
+bool Contains(const std::wstring& text, const std::wstring& part)
+{
+    return text.find(part) != std::wstring::npos;
+}
+
+// Clicks a control until what it should do is done: a click that lands while the window is
+// being activated can be taken by the activation alone.
+bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        ClickItem(window, id);
+        if (WaitUntil(done, 4000))
+            return true;
+    }
+    // What the user can click is what is on top: a dialog another window covers is a fault.
+    RECT itemRect{};
+    ::GetWindowRect(FindDescendant(window, id), &itemRect);
+    const HWND top = ::WindowFromPoint({(itemRect.left + itemRect.right) / 2, (itemRect.top + itemRect.bottom) / 2});
+    EXPECT_EQ(::GetAncestor(top, GA_ROOT), window) << "control " << id << " is covered";
+    return false;
+}
+
+bool IsChecked(HWND window, int id)
+{
+    DWORD_PTR state = 0;
+    ::SendMessageTimeoutW(FindDescendant(window, id), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+    return state == BST_CHECKED;
+}
+
+void CloseBoxWith(HWND box, int button)
+{
+    ClickUntil(box, button, [&] { return !::IsWindowVisible(box); });
+}
+}  // namespace
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::remove_all(ScratchFolder());
+        fs::create_directories(ScratchFolder());
+        s_program = new fs::path(BuiltProgram());
+    }
+    static void TearDownTestSuite() { delete s_program; }
+
+    EndToEnd()
+    {
+        dns.emplace();
+        dns->SetScript("good.test", Mx("mx.good.test"));
+        dns->SetScript("nomx.test", DnsScript{});
+        exchanger.emplace("127.0.0.3", SmtpScript{});
+        exchanger->SetRecipientReply("bob@good.test", {"550 5.1.1 <bob@good.test>: Recipient address rejected\r\n"});
+        publicExchanger.emplace("127.0.0.125", SmtpScript{});
+    }
+
+    std::unique_ptr<CProgram> Start() { return std::make_unique<CProgram>(*s_program, ScratchFolder()); }
+
+    static HWND WaitForWizard(CProgram& program)
+    {
+        return program.WaitForWindowWithItems({kWizardPath, kWizardTypedText});
+    }
+
+    // The completion dialog; the style chooser, shown when this program is the prefix's first, is
+    // answered on the way.
+    static HWND WaitForCompletion(CProgram& program, bool* wizardSeen = nullptr)
+    {
+        HWND over = nullptr;
+        WaitUntil(
+            [&]
+            {
+                if (const HWND chooser = program.WindowWithItems({kStyleBlue, kStyleBlack}))
+                    ClickItem(chooser, IDCANCEL);
+                if (wizardSeen != nullptr && program.WindowWithItems({kWizardPath, kWizardTypedText}) != nullptr)
+                    *wizardSeen = true;
+                over = program.WindowWithItems({kOverExportText, kOverInfo});
+                return over != nullptr;
+            },
+            kRunTimeoutMs);
+        return over;
+    }
+
+    // Drives the export dialog to write every row with its status into path; the final message's text.
+    static std::wstring ExportAllRows(CProgram& program, const fs::path& path, const char* screenshot = nullptr)
+    {
+        const HWND dialog = program.WaitForWindowWithItems({kExportProgress, kExportRowsAll});
+        if (dialog == nullptr)
+            return L"no export dialog";
+        if (screenshot != nullptr)
+            Screenshot(screenshot);
+        ClickUntil(dialog, kExportRowsAll, [&] { return IsChecked(dialog, kExportRowsAll); });
+        ClickUntil(dialog, kExportColumnsAll, [&] { return IsChecked(dialog, kExportColumnsAll); });
+        ClickItem(dialog, IDOK);
+        if (program.WaitForWindowWithItems({kSaveNameCombo}) == nullptr)
+            return L"no save dialog";
+        TypeText(path.wstring());
+        PressKey(VK_RETURN);
+        HWND box = nullptr;
+        const std::wstring text = program.WaitForMessageBox(box, dialog);
+        if (box != nullptr)
+            CloseBoxWith(box, FindDescendant(box, IDNO) != nullptr ? IDNO : IDOK);
+        WaitUntil([&] { return !::IsWindowVisible(dialog); }, 10000);
+        return text;
+    }
+
+    std::optional<CDnsPeer> dns;
+    std::optional<CSmtpPeer> exchanger;
+    std::optional<CSmtpPeer> publicExchanger;
+    static inline fs::path* s_program = nullptr;
+};
+
+// The first start, a list through the wizard, a run with each outcome, and what the user does
+// with its result: in one program, as the steps build on each other.
+TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
+{
+    const fs::path scratch = ScratchFolder();
+    const fs::path empty = WriteFile(scratch / L"no-address.txt", "no address in here\r\nnor here\r\n");
+    const fs::path list =
+        WriteFile(scratch / L"list.txt", "alice@good.test\r\nbob@good.test; carol@nomx.test\r\nnot an address\r\n");
+    auto program = Start();
+
+    const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
+    ASSERT_FALSE(program->HasExited());
+    ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
+    ClickItem(chooser, kStyleBlue);
+    ClickItem(chooser, IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(chooser); }, 10000));
+
+    const HWND wizard = WaitForWizard(*program);
+    ASSERT_NE(wizard, nullptr);
+    const HWND path = FindDescendant(wizard, kWizardPath);
+    // An empty path: the wizard stays, its path box takes the focus back.
+    TypeIntoEdit(path, L"");
+    ClickItem(wizard, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(wizard) == path; }, 10000));
+    EXPECT_TRUE(::IsWindowVisible(wizard));
+
+    struct Refusal
+    {
+        fs::path file;
+        const wchar_t* message;
+    } refusals[] = {{scratch / L"missing.txt", L"Can't open selected file!"}, {empty, L"Email list is empty!"}};
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.file.string());
+        TypeIntoEdit(path, refusal.file.wstring());
+        ClickItem(wizard, IDOK);
+        HWND box = nullptr;
+        EXPECT_EQ(program->WaitForMessageBox(box, wizard), refusal.message);
+        ASSERT_NE(box, nullptr);
+        CloseBoxWith(box, IDOK);
+        EXPECT_TRUE(::IsWindowVisible(wizard));
+    }
+
+    const HWND main = program->MainWindow();
+    const HWND grid = FindGrid(main);
+    ASSERT_NE(grid, nullptr);
+    TypeIntoEdit(path, list.wstring());
+    ClickItem(wizard, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(wizard); }, 20000));
+
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr) << "the completion dialog";
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
+    const std::pair<int, const wchar_t*> counters[] = {
+        {kMonitorTotal, L"3"}, {kMonitorVerified, L"3"}, {kMonitorValid, L"1"}, {kMonitorInvalid, L"2"}};
+    for (const auto& [id, expected] : counters)
+        EXPECT_TRUE(WaitUntil(
+            [&, id = id, expected = expected] { return WindowText(FindDescendant(main, id)) == expected; }, 10000))
+            << "monitor counter " << id << " reads " << WindowText(FindDescendant(main, id)).size();
+
+    // The completion dialog's text export: every row with its status, byte for byte.
+    Screenshot("app-completion");
+    ClickUntil(over, kOverExportText,
+               [&] {
+                   return program->WindowWithItems({kExportProgress, kExportRowsAll}) != nullptr;
+               });
+    EXPECT_EQ(ExportAllRows(*program, scratch / L"all.txt", "app-export"),
+              L"Exporting is completed. Do you want to open the file now?");
+    EXPECT_EQ(ReadFile(scratch / L"all.txt"),
+              "\xEF\xBB\xBF"
+              "alice@good.test,Valid\r\nbob@good.test,Invalid\r\ncarol@nomx.test,Invalid\r\n");
+    if (::IsWindowVisible(over))
+        EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+
+    // The valid row is drawn in green; the grid's rows as the user copies them.
+    EXPECT_GT(CountPixelsNear(ScreenClient(grid), kValidTextColor), 20);
+    const std::wstring copied = CopyWholeGrid(grid);
+    const std::wstring alice = LineOf(copied, L"alice@good.test");
+    EXPECT_TRUE(Contains(alice, L"Valid") && Contains(alice, L"mx.good.test")) << copied.c_str();
+    const std::wstring bob = LineOf(copied, L"bob@good.test");
+    EXPECT_TRUE(Contains(bob, L"Invalid") && Contains(bob, L"550 5.1.1")) << copied.c_str();
+    const std::wstring carol = LineOf(copied, L"carol@nomx.test");
+    EXPECT_TRUE(Contains(carol, L"Invalid") && Contains(carol, L"Get smtp server error!")) << copied.c_str();
+
+    // CSV through the ribbon's command, then into a folder that cannot be written.
+    ::PostMessageW(main, WM_COMMAND, 2014, 0);
+    EXPECT_EQ(ExportAllRows(*program, scratch / L"all.csv"),
+              L"Exporting is completed. Do you want to open the file now?");
+    EXPECT_EQ(ReadFile(scratch / L"all.csv"),
+              "alice@good.test,Valid\nbob@good.test,Invalid\ncarol@nomx.test,Invalid\n");
+    if (const char* readOnly = std::getenv("DAPPLIN_E2E_READONLY_DIR"))
+    {
+        const fs::path target =
+            (fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt").make_preferred();
+        ::PostMessageW(main, WM_COMMAND, 2013, 0);
+        EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
+        EXPECT_FALSE(fs::exists(target));
+    }
+    program->Close();
+    EXPECT_TRUE(program->HasExited());
+}
+
+// A hand-off left a list for this program: it is run at once, without the wizard.
+TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
+{
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
+    auto program = Start();
+    bool wizardSeen = false;
+    const HWND over = WaitForCompletion(*program, &wizardSeen);
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(wizardSeen);
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
+    EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+}
+
+// With no DNS server and no exchanger answering, every address ends on the DNS failure.
+TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
+{
+    dns.reset();
+    exchanger.reset();
+    publicExchanger.reset();
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\n");
+    auto program = Start();
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 0"));
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    const HWND grid = FindGrid(program->MainWindow());
+    ASSERT_NE(grid, nullptr);
+    const std::wstring line = LineOf(CopyWholeGrid(grid), L"alice@good.test");
+    EXPECT_TRUE(Contains(line, L"Invalid") && Contains(line, L"Connect dns server fail!")) << line.c_str();
+}
+
+// A run of many addresses against a slow exchanger, watched in the monitor panel while it runs:
+// stopped, a row deleted, then cleared.
+TEST_F(EndToEnd, RunStopsDeletesAndClearsWhileTheMonitorCounts)
+{
+    SmtpScript slow;
+    slow.delayMs = 1000;
+    exchanger.reset();
+    exchanger.emplace("127.0.0.3", slow);
+    std::string addresses;
+    constexpr int kCount = 160;
+    for (int i = 0; i < kCount; ++i)
+        addresses += "user" + std::to_string(i) + (i % 3 == 0 ? "@nomx.test\r\n" : "@good.test\r\n");
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", addresses);
+    auto program = Start();
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
+            {
+                ClickItem(chooser, kStyleBlue);
+                ClickItem(chooser, IDCANCEL);
+            }
+            main = program->MainWindow();
+            return main != nullptr && Counter(main, kMonitorVerified) > 0;
+        },
+        kRunTimeoutMs));
+    EXPECT_EQ(Counter(main, kMonitorTotal), kCount);
+    Screenshot("app-midrun-blue");
+    // The tab row's "UI Style" menu holds the styles; its command is posted here.
+    RECT frame;
+    ::GetWindowRect(main, &frame);
+    const POINT caption{(frame.left + frame.right) / 2, frame.top + 30};
+    const COLORREF blue = ReadScreenPixel(caption);
+    ::PostMessageW(main, WM_COMMAND, kStyleBlackCommand, 0);
+    EXPECT_NE(WaitForScreenPixel(
+                  caption, [&](COLORREF pixel) { return pixel != blue; }, 10000),
+              blue);
+    Screenshot("app-midrun-black");
+
+    ::PostMessageW(main, WM_COMMAND, kStopCommand, 0);
+    // Workers finish the addresses they hold; after that nothing more is verified.
+    int verified = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            const int before = Counter(main, kMonitorVerified);
+            ::Sleep(2500);
+            verified = Counter(main, kMonitorVerified);
+            return verified == before;
+        },
+        30000));
+    EXPECT_LT(verified, kCount);
+    EXPECT_EQ(program->WindowWithItems({kOverExportText, kOverInfo}), nullptr);
+
+    // The last row, still unchecked, deleted with the Delete key after its question.
+    const HWND grid = FindGrid(main);
+    const RECT client = ScreenClient(grid);
+    ClickAt({client.left + 150, client.top + 40});
+    PressKey(VK_END);
+    PressKey(VK_DELETE);
+    HWND box = nullptr;
+    EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to delete selected emails?");
+    ASSERT_NE(box, nullptr);
+    CloseBoxWith(box, IDYES);
+    EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
+
+    ::PostMessageW(main, WM_COMMAND, kClearCommand, 0);
+    EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
+    ASSERT_NE(box, nullptr);
+    CloseBoxWith(box, IDYES);
+
+    // On the emptied grid a click selects no row: copying and deleting have nothing to take.
+    struct KeyMessage
+    {
+        WORD key;
+        std::initializer_list<WORD> modifiers;
+        const wchar_t* message;
+    };
+    const KeyMessage keys[] = {
+        {'C', {VK_CONTROL}, L"Content of the grid is too large, please make selection and repeat command."},
+        {VK_DELETE, {}, L"Please select one email at least!"},
+    };
+    for (const KeyMessage& key : keys)
+    {
+        ClickAt({client.left + 150, client.top + 40});
+        PressKey(key.key, key.modifiers);
+        EXPECT_EQ(program->WaitForMessageBox(box), key.message);
+        if (box != nullptr)
+            CloseBoxWith(box, IDOK);
+    }
+}
+
+// Workbooks and documents go through the Office automation stand-in the run's prefix registers.
+TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
+{
+    const std::string cell = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann alice@good.test, "
+                             "carol@nomx.test</t></is></c></row>";
+    const std::pair<const wchar_t*, std::string> files[] = {
+        {L"list.xlsx", WriteZip(WorkbookEntries({cell}))},
+        {L"list.docx", WriteZip(DocumentEntries("<w:p><w:r><w:t>Write to alice@good.test or "
+                                                "carol@nomx.test</w:t></w:r></w:p>"))},
+    };
+    for (const auto& [name, bytes] : files)
+    {
+        SCOPED_TRACE(fs::path(name).string());
+        const fs::path file = WriteFile(ScratchFolder() / name, bytes);
+        auto program = Start();
+        HWND wizard = nullptr;
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
+                    ClickItem(chooser, IDCANCEL);
+                return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
+            },
+            90000));
+        TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring());
+        ClickItem(wizard, IDOK);
+        const HWND over = WaitForCompletion(*program);
+        ASSERT_NE(over, nullptr);
+        EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
+        EXPECT_EQ(Counter(program->MainWindow(), kMonitorTotal), 2);
+        ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); });
+    }
+}
+
+// The completion dialog's hand-off to the sorting sibling: the valid addresses in the sibling's
+// "wait.data", then the sibling started.
+TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
+{
+    const fs::path root = ScratchFolder() / L"installed";
+    const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / L"Wendlow";
+    fs::create_directories(siblingData);
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
+    CProgram program(InstallWithSibling(root), ScratchFolder());
+    const HWND over = WaitForCompletion(program);
+    ASSERT_NE(over, nullptr);
+    ClickUntil(over, kOverToSorter, [&] { return fs::exists(root / L"Wendlow" / L"started.txt"); });
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Wendlow" / L"started.txt"); }, 20000));
+    EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
+}
