@@ -6,6 +6,7 @@
 #include "VS2012PaintTestSupport.h"
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
