@@ -116,22 +116,22 @@ HWND FocusOf(HWND window)
     return info.hwndFocus;
 }
 
+// A window callback must be stdcall on 32-bit Windows, which a lambda cannot be.
+BOOL CALLBACK TakeGrid(HWND window, LPARAM parameter)
+{
+    wchar_t className[64] = {};
+    ::GetClassNameW(window, className, 64);
+    if (::GetDlgCtrlID(window) != 1 || lstrcmpiW(className, L"Button") == 0 || !::IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(parameter) = window;
+    return FALSE;
+}
+
 // The address grid: the child with id 1 that is no button.
 HWND FindGrid(HWND main)
 {
     HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND window, LPARAM parameter) -> BOOL
-        {
-            wchar_t className[64] = {};
-            ::GetClassNameW(window, className, 64);
-            if (::GetDlgCtrlID(window) != 1 || lstrcmpiW(className, L"Button") == 0 || !::IsWindowVisible(window))
-                return TRUE;
-            *reinterpret_cast<HWND*>(parameter) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    ::EnumChildWindows(main, TakeGrid, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

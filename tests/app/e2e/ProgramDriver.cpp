@@ -127,24 +127,30 @@ void CProgram::Close()
     }
 }
 
+namespace
+{
+struct ProcessWindows
+{
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+// A window callback must be stdcall on 32-bit Windows, which a lambda cannot be.
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM parameter)
+{
+    auto* collect = reinterpret_cast<ProcessWindows*>(parameter);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == collect->processId && ::IsWindowVisible(window))
+        collect->windows.push_back(window);
+    return TRUE;
+}
+}  // namespace
+
 std::vector<HWND> CProgram::TopWindows() const
 {
-    struct Collect
-    {
-        DWORD processId;
-        std::vector<HWND> windows;
-    } collect{m_process.dwProcessId, {}};
-    ::EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL
-        {
-            auto* c = reinterpret_cast<Collect*>(parameter);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            if (owner == c->processId && ::IsWindowVisible(window))
-                c->windows.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&collect));
+    ProcessWindows collect{m_process.dwProcessId, {}};
+    ::EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&collect));
     return collect.windows;
 }
 
