@@ -105,7 +105,11 @@ CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
         else
             *pWndTop = nullptr;
     }
-    return FromHandle(pParent != nullptr ? hWnd : hWndTop);
+    if (pParent != nullptr)
+        return FromHandle(hWnd);
+    // with no parent given, a popup the user is already looking at (a modal dialog over the main
+    // window) owns the new one, so it opens above it and not beneath
+    return FromHandle(hWndTop != nullptr ? ::GetLastActivePopup(hWndTop) : nullptr);
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const

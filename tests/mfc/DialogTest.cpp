@@ -172,4 +172,27 @@ TEST(DialogTest, ModelessDialogUpdatesOnRequest)
     dialog.DestroyWindow();
     EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
+// A popup opened with no parent while a modeless dialog is up over the main window belongs to that
+// dialog, so it shows above it; a parent given is the owner itself.
+TEST(DialogTest, OwnerWithoutParentIsTheMainWindowsLastActivePopup)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), _T("main"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                              nullptr, nullptr));
+    CWnd* const pSavedMain = TestApp().m_pMainWnd;
+    TestApp().m_pMainWnd = &main;
+    CDataDialog popup;
+    ASSERT_TRUE(popup.Create(IDD_DATA, &main));
+    popup.ShowWindow(SW_SHOW);
+    popup.SetActiveWindow();
+    PumpMessages();
+
+    EXPECT_EQ(CWnd::GetSafeOwner()->GetSafeHwnd(), popup.GetSafeHwnd());
+    EXPECT_EQ(CWnd::GetSafeOwner(&main)->GetSafeHwnd(), main.GetSafeHwnd());
+
+    popup.DestroyWindow();
+    EXPECT_EQ(CWnd::GetSafeOwner()->GetSafeHwnd(), main.GetSafeHwnd()) << "the main window once the popup is gone";
+    TestApp().m_pMainWnd = pSavedMain;
+    main.DestroyWindow();
+}
 }  // namespace
