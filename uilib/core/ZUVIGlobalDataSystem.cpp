@@ -135,7 +135,13 @@ LRESULT CZUVIGlobalData::DwmDefWindowProc(HWND hWnd, UINT message, WPARAM wParam
 BOOL CZUVIGlobalData::DwmIsCompositionEnabled()
 {
     BOOL enabled = FALSE;
-    return pfnDwmIsCompositionEnabled != nullptr && SUCCEEDED(pfnDwmIsCompositionEnabled(&enabled)) && enabled;
+    if (pfnDwmIsCompositionEnabled == nullptr || FAILED(pfnDwmIsCompositionEnabled(&enabled)) || !enabled)
+        return FALSE;
+    // Some hosts report composition on but draw no glass frames (no caption buttons over an extended
+    // frame); the glass colour is there only where the window manager really composes the frames.
+    DWORD glassColor = 0;
+    BOOL bOpaque = FALSE;
+    return pfnDwmGetColorizationColor != nullptr && SUCCEEDED(pfnDwmGetColorizationColor(&glassColor, &bOpaque));
 }
 
 BOOL CZUVIGlobalData::DwmSetWindowAttribute(HWND hWnd, DWORD dwAttribute, LPCVOID pvAttribute, DWORD cbAttribute)

@@ -95,7 +95,6 @@ public:
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
     // The family paints the whole caption, its buttons included, so it never hands them to the system.
-    BOOL IsDwmCompositionUsed() override;
 
     // --- ribbon and backstage ---
     CSize GetRibbonContextCaptionMargins(CSize& size) override;

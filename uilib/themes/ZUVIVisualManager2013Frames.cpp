@@ -242,13 +242,6 @@ void CZUVIVisualManager2013::OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAut
     pDC->FillSolidRect(rect, bHot ? m_clrHighlightDn : m_clrSeparator);
 }
 
-BOOL CZUVIVisualManager2013::IsDwmCompositionUsed()
-{
-    if (!IsRichColor())
-        return CZUVIVisualManagerVS2012::IsDwmCompositionUsed();
-    return FALSE;
-}
-
 COLORREF CZUVIVisualManager2016::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
 {
     if (IsRichColor() && m_Style == DarkGray && bActive)

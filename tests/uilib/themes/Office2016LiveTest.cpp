@@ -82,6 +82,8 @@ protected:
         for (const IdCase& id : kIds)
             app.AddVisualTheme(static_cast<App::ZUVI_VISUAL_THEME>(id.nTheme), 1000 + id.nTheme);
         app.AddVisualTheme(App::ThemeOfficeXP, 1001);
+        for (App::ZUVI_VISUAL_THEME nTheme : {App::ThemeVS2012Light, App::ThemeVS2012Dark})
+            app.AddVisualTheme(nTheme, 1000 + nTheme);
         PumpFor(100);
     }
     void TearDown() override
@@ -178,8 +180,9 @@ TEST_F(Office2016LiveTest, MenuItemsReadOnTheirBackgroundInEveryStyle)
     CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
     // the text is thin and smoothed under Xvfb, so a readable item shows well under full contrast
     constexpr int kReadable = 50;
+    // The dark and light Visual Studio looks draw the caption of a ribbon frame the same way.
     for (int nTheme : {App::ThemeOffice2016Colorful, App::ThemeOffice2016DarkGray, App::ThemeOffice2016White,
-                       App::ThemeOffice2016Black})
+                       App::ThemeOffice2016Black, App::ThemeVS2012Light, App::ThemeVS2012Dark})
     {
         Use(nTheme);
         Repaint();
@@ -225,8 +228,9 @@ TEST_F(Office2016LiveTest, CaptionButtonsShowOnTheCaptionAndWork)
         ribbon.ClientToScreen(rect);
         return rect;
     };
+    // The dark and light Visual Studio looks draw the caption of a ribbon frame the same way.
     for (int nTheme : {App::ThemeOffice2016Colorful, App::ThemeOffice2016DarkGray, App::ThemeOffice2016White,
-                       App::ThemeOffice2016Black})
+                       App::ThemeOffice2016Black, App::ThemeVS2012Light, App::ThemeVS2012Dark})
     {
         Use(nTheme);
         Repaint();
