@@ -1054,6 +1054,7 @@ CPrintInfo::CPrintInfo()
     m_pd.nMaxPage = 0xFFFF;
     m_pd.nFromPage = 1;
     m_pd.nToPage = 0xFFFF;
+    m_pd.nCopies = 1;
 }
 
 // The application's printer, which a job may share, stays the application's.

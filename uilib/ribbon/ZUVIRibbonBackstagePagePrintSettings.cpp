@@ -435,9 +435,7 @@ void CZUVIRibbonBackstagePagePrint::ApplyControlsToDevice(CPrintInfo& info, DEVM
 void CZUVIRibbonBackstagePagePrint::ApplyDeviceToControls(const CPrintInfo& info, const DEVMODEW& mode)
 {
     const BOOL bDriverCopies = (info.m_pd.Flags & PD_USEDEVMODECOPIESANDCOLLATE) != 0;
-    // A printer answered without asking may leave the count at 0, which Print would refuse.
-    const int nCopies = bDriverCopies ? mode.dmCopies : info.m_pd.nCopies;
-    SetDlgItemInt(IDC_ZUVI_BACKSTAGE_PRINT_COPIES, UINT(std::max(nCopies, 1)), FALSE);
+    SetDlgItemInt(IDC_ZUVI_BACKSTAGE_PRINT_COPIES, bDriverCopies ? mode.dmCopies : info.m_pd.nCopies, FALSE);
     const BOOL bCollate = bDriverCopies ? mode.dmCollate == DMCOLLATE_TRUE : (info.m_pd.Flags & PD_COLLATE) != 0;
     m_wndCollate.SelectItem(bCollate ? 0 : 1);
     m_wndCollate.EnableWindow(!bDriverCopies || (mode.dmFields & DM_COLLATE) != 0);
