@@ -100,6 +100,8 @@ public:
     virtual BOOL CanEnterHelpMode() { return TRUE; }
     // Opens the application's help file at the context given.
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    // The same through the compiled-help viewer (0x000F: the topic of a context id).
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
     BOOL m_bHelpMode = FALSE;
 
     BOOL IsTracking() const

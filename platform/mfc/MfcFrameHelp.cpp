@@ -95,3 +95,19 @@ void CFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
         return;
     ::WinHelpW(m_hWnd, pApp->m_pszHelpFilePath, nCmd, dwData);
 }
+
+void CFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr || pApp->m_pszHelpFilePath == nullptr)
+        return;
+    // The viewer is loaded on first use only: most runs never ask for help.
+    using HtmlHelpProc = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
+    static const HtmlHelpProc pfnHtmlHelp = []
+    {
+        const HMODULE hViewer = ::LoadLibraryW(L"hhctrl.ocx");
+        return hViewer != nullptr ? reinterpret_cast<HtmlHelpProc>(::GetProcAddress(hViewer, "HtmlHelpW")) : nullptr;
+    }();
+    if (pfnHtmlHelp != nullptr)
+        pfnHtmlHelp(m_hWnd, pApp->m_pszHelpFilePath, nCmd, dwData);
+}

@@ -232,6 +232,8 @@ public:
     // Context help with the toolbars in help mode meanwhile.
     void RunToolbarHelpMode();
     BOOL IsInToolbarHelpMode() const { return m_bInToolbarHelpMode; }
+    // A help call with no context while that mode runs starts it again instead: TRUE when taken.
+    BOOL TakeHelpCall(DWORD_PTR dwData);
     // Light box: the frame shows at most one; a modal one refuses a newcomer, another gives way
     // (ended with result 1). FALSE when refused.
     BOOL SetLightBoxDialog(CZUVILightBoxDialog* pDialog);

@@ -15,3 +15,11 @@ void CZUVIFrameImpl::RunToolbarHelpMode()
         CZUVIToolBar::SetHelpMode(FALSE);
     m_bInToolbarHelpMode = FALSE;
 }
+
+BOOL CZUVIFrameImpl::TakeHelpCall(DWORD_PTR dwData)
+{
+    if (dwData != 0 || !m_bInToolbarHelpMode)
+        return FALSE;
+    RunToolbarHelpMode();
+    return TRUE;
+}

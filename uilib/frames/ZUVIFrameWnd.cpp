@@ -576,10 +576,12 @@ void CZUVIFrameWnd::PlacePrintPreview()
 
 void CZUVIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
 {
-    if (dwData == 0 && m_Impl.IsInToolbarHelpMode())
-    {
-        m_Impl.RunToolbarHelpMode();
-        return;
-    }
-    CFrameWnd::WinHelp(dwData, nCmd);
+    if (!m_Impl.TakeHelpCall(dwData))
+        CFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CZUVIFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (!m_Impl.TakeHelpCall(dwData))
+        CFrameWnd::HtmlHelp(dwData, nCmd);
 }

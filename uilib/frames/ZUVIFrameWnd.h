@@ -23,6 +23,7 @@ public:
     CZUVIFrameImpl& GetFrameImpl() { return m_Impl; }
     // Help with no context while the toolbar help mode runs starts that mode again.
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
     CZUVIDockManager* GetDockManager() { return &m_dockManager; }
     // Null while the frame has no ribbon.
     CZUVIRibbonBar* GetRibbonBar() const { return m_Impl.GetRibbonBar(); }

@@ -556,10 +556,12 @@ void CZUVIMDIFrameWnd::GetMDIChildren(CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd
 
 void CZUVIMDIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
 {
-    if (dwData == 0 && m_Impl.IsInToolbarHelpMode())
-    {
-        m_Impl.RunToolbarHelpMode();
-        return;
-    }
-    CMDIFrameWnd::WinHelp(dwData, nCmd);
+    if (!m_Impl.TakeHelpCall(dwData))
+        CMDIFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CZUVIMDIFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (!m_Impl.TakeHelpCall(dwData))
+        CMDIFrameWnd::HtmlHelp(dwData, nCmd);
 }

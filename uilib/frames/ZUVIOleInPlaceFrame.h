@@ -66,6 +66,17 @@ public:
         return TPlatformFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
                m_core.OnBarsMenuCommand(nID, nCode, pExtra, pHandlerInfo);
     }
+    // Help with no context while the toolbar help mode runs starts that mode again.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override
+    {
+        if (!GetFrameImpl().TakeHelpCall(dwData))
+            TPlatformFrame::WinHelp(dwData, nCmd);
+    }
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override
+    {
+        if (!GetFrameImpl().TakeHelpCall(dwData))
+            TPlatformFrame::HtmlHelp(dwData, nCmd);
+    }
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
         return m_core.PreTranslateMessage(pMsg) || TPlatformFrame::PreTranslateMessage(pMsg);

@@ -445,16 +445,22 @@ TEST_F(MDIFrameTest, ContextHelpNamesTheClickedButtonOrEndsOnEscape)
     {
         pFrame->requests.clear();
         BOOL bInMode = FALSE;
+        BOOL bHelpCallsTaken = FALSE;
         g_helpStep = [&]
         {
             bInMode = pFrame->m_bHelpMode && pFrame->GetFrameImpl().IsInToolbarHelpMode() &&
                       ::GetCapture() == pFrame->GetSafeHwnd();
+            // only a call without a context is taken back into the mode
+            bHelpCallsTaken =
+                !pFrame->GetFrameImpl().TakeHelpCall(ID_FILE_OPEN) && pFrame->GetFrameImpl().TakeHelpCall(0);
             RawInput(step.input);
         };
         ::SetTimer(nullptr, 0, 150, RunHelpStep);
         pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
         PumpFor(100);
         EXPECT_TRUE(bInMode) << step.name;
+        EXPECT_TRUE(bHelpCallsTaken) << step.name;
+        EXPECT_FALSE(pFrame->GetFrameImpl().TakeHelpCall(0)) << "outside the mode, help goes to the platform";
         EXPECT_FALSE(pFrame->m_bHelpMode) << step.name;
         EXPECT_FALSE(pFrame->GetFrameImpl().IsInToolbarHelpMode()) << step.name;
         EXPECT_NE(::GetCapture(), pFrame->GetSafeHwnd()) << step.name;
