@@ -396,8 +396,8 @@ TEST(VisualManagerFrames, RibbonCaptionRoundsTheFramesTopCorners)
     ZUVIGlobalData.bitsPerPixel = 32;
 
     // A maximised frame keeps whatever region it has and still counts as handled.
-    FramesSetRegion(frame);
     frame.ShowWindow(SW_SHOWMAXIMIZED);
+    FramesSetRegion(frame);
     EXPECT_TRUE(theme.OnSetWindowRegion(&frame, w, h));
     EXPECT_TRUE(FramesRegionHolds(frame, CPoint(0, 0)));
 

@@ -209,8 +209,9 @@ TEST_F(RibbonBarTest, TheRibbonDrawsTheCaptionInsteadOfTheSystem)
     frame.GetWindowRect(rectWindow);
     frame.GetClientRect(rectClient);
     frame.ClientToScreen(rectClient);
-    const CSize sizeBorder = ZUVIGlobalUtils.CalcFrameBorderSize(&frame);
-    EXPECT_LE(rectClient.top - rectWindow.top, sizeBorder.cy);
+    // at most the sizing border stays above the client area, never a caption's height
+    EXPECT_LE(rectClient.top - rectWindow.top,
+              ::GetSystemMetrics(SM_CYSIZEFRAME) + ::GetSystemMetrics(SM_CXPADDEDBORDER));
     EXPECT_GT(Bar().GetCaptionHeight(), 0);
     CRect rectBar;
     Bar().GetWindowRect(rectBar);
