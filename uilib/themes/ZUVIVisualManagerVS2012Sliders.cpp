@@ -57,11 +57,12 @@ void CZUVIVisualManagerVS2012::OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSli
     CZUVIDrawManager dm(*pDC);
     if (pSlider == nullptr || !pSlider->HasSelection())
     {
+        // the draw manager's lines include their end point
         const CPoint centre = rect.CenterPoint();
         if (bVertical)
-            dm.DrawLine(centre.x, rect.top, centre.x, rect.bottom, g.barDarkShadowColor);
+            dm.DrawLine(centre.x, rect.top, centre.x, rect.bottom - 1, g.barDarkShadowColor);
         else
-            dm.DrawLine(rect.left, centre.y, rect.right, centre.y, g.barDarkShadowColor);
+            dm.DrawLine(rect.left, centre.y, rect.right - 1, centre.y, g.barDarkShadowColor);
         return;
     }
     dm.DrawRect(rect, m_clrMenuBkgnd, kNoColor);
