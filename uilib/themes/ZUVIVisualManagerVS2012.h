@@ -196,6 +196,11 @@ public:
     void GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit* pEdit) override;
     BOOL OnDrawComboBoxText(CDC* pDC, CZUVIComboBox* pComboBox) override;
     void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
+    void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
+    void GetSwitchColors(CZUVISwitchColors& colors) override;
+    void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrBorder,
+                          COLORREF& clrLink) override;
 
     // --- operations the family adds ---
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
@@ -513,6 +518,8 @@ protected:
     void UpdateDerivedColors();
     // A calendar in the theme's look: the control back colour, bar text and separator lines.
     void SetThemedCalendarColors(CZUVICalendarColors& colors) const;
+    template <class GaugeColors>
+    void SetGaugeColors(GaugeColors& colors);
 
 private:
     friend class CZUVIVisualManagerVS2012TestAccess;

@@ -6,6 +6,9 @@
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/ZUVICalendarColors.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/visual/ZUVICircularGaugeColors.h"
+#include "uilib/visual/ZUVISwitchColors.h"
 
 #include <gtest/gtest.h>
 
@@ -134,5 +137,64 @@ TEST_F(VS2012CombosPaper, TheCalendarSelectsInTheAccentHilite)
     CZUVICalendarColors blueColors;
     blue.GetCalendarColors(nullptr, blueColors);
     EXPECT_NE(blueColors.m_clrSelected, blue.m_clrAccentHilite);
+}
+
+TEST_F(VS2012CombosPaper, GaugesTakeTheAccentPointerAndKeepTheBrushesTheThemeDoesNotName)
+{
+    VS2012& t = Use(Class2012, VS2012::Dark);
+    CZUVICircularGaugeColors base;
+    t.CZUVIVisualManagerVS2010::GetCircularGaugeColors(base);
+    CZUVICircularGaugeColors colors;
+    t.GetCircularGaugeColors(colors);
+    EXPECT_EQ(COLORREF(colors.m_brPointer.GetColor()), t.m_clrAccent);
+    EXPECT_EQ(COLORREF(colors.m_brPointerOutline.GetColor()), t.m_clrAccentText);
+    EXPECT_EQ(COLORREF(colors.m_brFill.GetColor()), t.m_clrControlBack);
+    EXPECT_EQ(COLORREF(colors.m_brText.GetColor()),
+              CZUVIDrawManager::ColorMakeDarker(ZUVIGlobalData.barTextColor, 0.4));
+    EXPECT_EQ(COLORREF(colors.m_brCap.GetColor()), ZUVIGlobalData.barLightColor);
+    EXPECT_TRUE(colors.m_brScale.GetColor() == base.m_brScale.GetColor());
+    EXPECT_TRUE(colors.m_brFrameInv.GetColor() == base.m_brFrameInv.GetColor());
+}
+
+TEST_F(VS2012CombosPaper, SwitchesFillOnInTheAccentAndLabelItInContrast)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    CZUVISwitchColors colors;
+    t.GetSwitchColors(colors);
+    EXPECT_EQ(COLORREF(colors.m_brFillOn.GetColor()), t.m_clrAccent);
+    EXPECT_EQ(COLORREF(colors.m_brFill.GetColor()), t.m_clrControlBack);
+    EXPECT_EQ(COLORREF(colors.m_brLabelOn.GetColor()), RGB(255, 255, 255));
+
+    CZUVISwitchColors systemLook(FALSE, TRUE);
+    t.GetSwitchColors(systemLook);
+    EXPECT_EQ(COLORREF(systemLook.m_brFillOff.GetColor()), t.m_clrControlBack);
+    EXPECT_EQ(COLORREF(systemLook.m_brFillOutline.GetColor()), ZUVIGlobalData.barDarkShadowColor);
+
+    // the blue palette leaves a system-look switch to the older themes
+    VS2012& blue = Use(Class2012, VS2012::Blue);
+    CZUVISwitchColors blueSystem(FALSE, TRUE);
+    CZUVISwitchColors baseSystem(FALSE, TRUE);
+    blue.GetSwitchColors(blueSystem);
+    blue.CZUVIVisualManagerVS2010::GetSwitchColors(baseSystem);
+    EXPECT_TRUE(blueSystem.m_brFillOn.GetColor() == baseSystem.m_brFillOn.GetColor());
+}
+
+TEST_F(VS2012CombosPaper, InfoBoxesFillOnlyTheColoursLeftUnset)
+{
+    constexpr COLORREF kUnset = 0xFF000000;
+    for (VS2012::PaletteStyle style : {VS2012::Light, VS2012::Dark})
+    {
+        VS2012& t = Use(Class2012, style);
+        COLORREF clrBack = kUnset;
+        COLORREF clrText = RGB(1, 2, 3);
+        COLORREF clrBorder = kUnset;
+        COLORREF clrLink = kUnset;
+        t.GetInfoBoxColors(nullptr, clrBack, clrText, clrBorder, clrLink);
+        const BOOL bDark = style == VS2012::Dark;
+        EXPECT_EQ(clrBack, bDark ? t.m_clrControlBack : RGB(252, 245, 195));
+        EXPECT_EQ(clrText, RGB(1, 2, 3));
+        EXPECT_EQ(clrBorder, bDark ? t.m_clrSeparator : RGB(220, 220, 220));
+        EXPECT_EQ(clrLink, bDark ? t.m_clrAccentText : ZUVIGlobalData.hotLightColor);
+    }
 }
 }  // namespace vs2012combos
