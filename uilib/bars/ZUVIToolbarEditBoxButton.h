@@ -14,6 +14,8 @@ class CZUVIToolbarEditBoxButton : public CZUVIToolbarButton
 public:
     // Child, visible, automatic horizontal scroll.
     static constexpr DWORD DefaultEditStyle = 0x50000080;
+    // Class-wide: edit boxes without a border of their own (themes that support it leave it out).
+    static inline BOOL m_bFlatLook = TRUE;
 
     CZUVIToolbarEditBoxButton();
     // A width of 0 takes the default width.

@@ -110,6 +110,35 @@ public:
     // flags ask.
     virtual BOOL DrawProgressBar(CDC* pDC, CRect rect, CRect doneRect);
 
+    // --- sliders, spin buttons, expand, clear, drop and calculator buttons ---
+    void OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass) override;
+    void OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                           BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide, BOOL bGlass) override;
+    COLORREF GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlider, BOOL bDisabled) override;
+    COLORREF GetSliderCtrlThumbFillColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                         BOOL bDisabled) override;
+    COLORREF GetSliderCtrlBorderColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled) override;
+    void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
+                               COLORREF& clrPen, COLORREF& clrBrush) override;
+    void OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus, BOOL bHighlighted,
+                                BOOL bPressed, BOOL bDisabled) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+                                 BOOL bInfinite) override;
+    BOOL OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CZUVISpinButtonCtrl* pSpin) override;
+    void OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl* pSpin, CRect rect, BOOL bDisabled) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CWnd* pControl) override;
+    CSize GetExpandButtonSize() override;
+    BOOL OnDrawExpandButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed,
+                            BOOL bEnabled) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    COLORREF GetCalculatorDisplayTextColor() override;
+    void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
+    void OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
+                        BOOL bChecked) override;
+
     // --- edits, combo boxes, lists and control colours ---
     COLORREF GetControlTextColor(CWnd* pControl) override;
     COLORREF GetDisabledTextColor() override;
@@ -157,6 +186,21 @@ public:
     COLORREF GetTextEditorAltBkColor(CZUVITextEditCtrl* pEditor) override;
     COLORREF GetTextEditorAltTextColor(CZUVITextEditCtrl* pEditor) override;
     COLORREF GetTextEditorLineColor(CZUVITextEditCtrl* pEditor) override;
+
+    // --- toolbar combo and edit boxes, combo box text, calendar colours ---
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
+    void OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
+                          CZUVIToolbarEditBoxButton* pEditBox) override;
+    void GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit* pEdit) override;
+    BOOL OnDrawComboBoxText(CDC* pDC, CZUVIComboBox* pComboBox) override;
+    void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
+    void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
+    void GetSwitchColors(CZUVISwitchColors& colors) override;
+    void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrBorder,
+                          COLORREF& clrLink) override;
 
     // --- operations the family adds ---
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
@@ -375,6 +419,11 @@ public:
     virtual COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     // The text colour of an application menu element on the accent.
     virtual COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement);
+    void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton) override;
+    void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
+    COLORREF GetRibbonComboDropButtonColor(CZUVIComboBox* pComboBox, BOOL bDisabled, BOOL bHighlighted) override;
+    using CZUVIVisualManagerVS2010::OnFillRibbonBarArea;
+    void OnFillRibbonBarArea(CDC* pDC, CZUVIRibbonBar* pBar, CRect rect) override;
 
     // --- grid ---
     BOOL OnFillGridBackground(CDC* pDC, CRect rect) override;
@@ -430,6 +479,9 @@ public:
     void SetPlannerViewDrawContext(int nToday, int nSelected) override;
     COLORREF GetPlannerWorkingColor(CZUVIPlannerView* pView) override;
     COLORREF GetPlannerNonWorkingColor(CZUVIPlannerView* pView) override;
+    void OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
+                                       BOOL bSelected) override;
 
 protected:
     // The colour operations of the family's palette tables.
@@ -464,6 +516,10 @@ protected:
     void RecolorGlyphs();
     // The rows that follow from the values stored before them; VS2013 reruns them after its changes.
     void UpdateDerivedColors();
+    // A calendar in the theme's look: the control back colour, bar text and separator lines.
+    void SetThemedCalendarColors(CZUVICalendarColors& colors) const;
+    template <class GaugeColors>
+    void SetGaugeColors(GaugeColors& colors);
 
 private:
     friend class CZUVIVisualManagerVS2012TestAccess;
@@ -521,6 +577,8 @@ private:
     COLORREF FillRibbonEdit(CDC* pDC, CZUVIRibbonEdit& edit);
     COLORREF FillApplicationMenuElement(CDC* pDC, CZUVIBaseRibbonElement& element, BOOL bHot);
     COLORREF FillSplitButton(CDC* pDC, CZUVIRibbonButton& button);
+    // The application button's face in the accent, as OnFillRibbonButton meets it.
+    COLORREF FillApplicationButton(CDC* pDC, CZUVIRibbonMainButton& button);
 
     // --- planner ---
     BOOL UsesThemePlannerColors(CZUVIPlannerView* pView);
@@ -547,6 +605,13 @@ public:
 
     // --- ribbon and backstage ---
     BOOL IsRibbonButtonFlat() override;
+
+    // --- grid ---
+    COLORREF GetGridExpandBoxColor(CZUVIGridCtrl* pGrid, BOOL bSelected, BOOL bExpanded) override;
+
+    // --- toolbar combo boxes ---
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
 
 private:
     void UpdateChangedColors();
@@ -592,8 +657,29 @@ public:
     COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                      COLORREF& clrText) override;
 
+    // --- edits, combo boxes, lists, trees, property lists and calendar in the blue palette ---
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+                               BOOL bSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
+                                BOOL bSelected) override;
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                           COLORREF& clrBackground) override;
+    COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                        BOOL bFocused) override;
+    void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+
 private:
     void UpdateBluePalette();
+    // The blue palette on a rich display: the only case where the overrides above differ.
+    BOOL IsBlueLook() const;
 
     // --- tab windows ---
     BOOL LendsPaneCaptionColor(const CZUVIBaseTabWnd* pTabWnd) const;

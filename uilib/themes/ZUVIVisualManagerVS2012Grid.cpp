@@ -289,3 +289,13 @@ BOOL CZUVIVisualManagerVS2012::OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGr
                                 g.barShadowColor};
     return TRUE;
 }
+
+// A focused single-line grid with its own colours shows the expand box of its selected row in the
+// bar text, not in the system's selection text.
+COLORREF CZUVIVisualManagerVS2013::GetGridExpandBoxColor(CZUVIGridCtrl* pGrid, BOOL bSelected, BOOL bExpanded)
+{
+    if (!IsRich() || pGrid == nullptr || !bSelected || !pGrid->IsSingleLineRows() || UsesThemeColors(pGrid) ||
+        !pGrid->IsFocused())
+        return CZUVIVisualManagerVS2012::GetGridExpandBoxColor(pGrid, bSelected, bExpanded);
+    return m_Style == Blue ? ZUVIGlobalData.highlightTextColor : ZUVIGlobalData.barTextColor;
+}

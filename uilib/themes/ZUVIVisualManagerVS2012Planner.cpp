@@ -229,3 +229,32 @@ COLORREF CZUVIVisualManagerVS2012::GetPlannerNonWorkingColor(CZUVIPlannerView* p
     const CZUVIGlobalData& g = ZUVIGlobalData;
     return CZUVIDrawManager::BlendColors(g.barHighlightColor, g.barFaceColor, IsDarkTheme() ? 50 : 15);
 }
+
+void CZUVIVisualManagerVS2012::OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawPlannerHeader(pDC, pView, rect);
+        return;
+    }
+    pDC->FillSolidRect(rect, IsMonthView(pView) ? ZUVIGlobalData.barFaceColor : GetPlannerHourLineColor(pView));
+}
+
+void CZUVIVisualManagerVS2012::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
+                                                             BOOL bSelected)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawPlannerHeaderAllDayItem(pDC, pView, rect, bToday, bSelected);
+        return;
+    }
+    CRect item = rect;
+    item.left++;
+    if (bSelected)
+        pDC->FillSolidRect(item, GetPlannerSelectionColor(pView));
+    if (!bToday)
+        return;
+    CRect frame = rect;
+    frame.InflateRect(0, 1);
+    pDC->Draw3dRect(frame, m_clrPlannerTodayBorder, m_clrPlannerTodayBorder);
+}

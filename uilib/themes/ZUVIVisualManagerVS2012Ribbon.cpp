@@ -461,6 +461,8 @@ COLORREF CZUVIVisualManagerVS2012::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonE
     if (!IsRich() || pElement == nullptr)
         return CZUVIVisualManagerVS2010::OnFillRibbonButton(pDC, pElement);
     CZUVIBaseRibbonElement& element = *pElement;
+    if (auto* pAppButton = DYNAMIC_DOWNCAST(CZUVIRibbonMainButton, pElement))
+        return FillApplicationButton(pDC, *pAppButton);
     if (IsDefaultPanelButton(pElement) && !IsCopy(element))
         return kNoColor;
     if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))

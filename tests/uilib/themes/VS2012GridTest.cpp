@@ -112,4 +112,18 @@ TEST_F(VS2012GridPaper, ColourAnswersFollowTheDarkTheme)
     EXPECT_TRUE(theme.IsGridScrollBarThemed());
     EXPECT_EQ(g.barShadowColor, theme.GetGridHorzLineColor(&grid));
 }
+
+using VS2013GridPaper = PaintTest<10, 10, CZUVIVisualManagerVS2013>;
+
+TEST_F(VS2013GridPaper, AFocusedSelectedRowShowsItsExpandBoxInTheBarText)
+{
+    CZUVIGridCtrl grid;
+    const COLORREF clrBase = theme.CZUVIVisualManager::GetGridExpandBoxColor(&grid, TRUE, FALSE);
+    EXPECT_EQ(clrBase, theme.GetGridExpandBoxColor(&grid, TRUE, FALSE)) << "without focus the base answer";
+    grid.SetFocused(TRUE);
+    EXPECT_EQ(g.barTextColor, theme.GetGridExpandBoxColor(&grid, TRUE, FALSE));
+    EXPECT_EQ(clrBase, theme.GetGridExpandBoxColor(&grid, FALSE, FALSE)) << "an unselected row";
+    UsePalette(VS2012::Blue);
+    EXPECT_EQ(g.highlightTextColor, theme.GetGridExpandBoxColor(&grid, TRUE, FALSE));
+}
 }  // namespace vs2012grid
