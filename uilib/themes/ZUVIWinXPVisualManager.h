@@ -38,6 +38,7 @@ public:
                                BOOL bSelected) override;
     COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
                                 BOOL bSelected) override;
+    void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
     BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
@@ -56,6 +57,9 @@ public:
     void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
                                  CPoint point) override;
     int GetDockingPaneCaptionExtraHeight() override;
+    COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
+    void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,
+                                BOOL bFlat) override;
     CSize GetCaptionButtonExtraSize() override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
     void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
@@ -63,15 +67,20 @@ public:
     COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                      COLORREF& clrText) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
     BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar) override;
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed) override;
     BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
+                           CBrush*& pBlackBrush) override;
     BOOL IsHighlightHotTabs() override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
     void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
     void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
                                    BOOL bPressed) override;
 
@@ -79,6 +88,8 @@ public:
     void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId,
                                    UINT nPaneStyle) override;
     void OnDrawStatusBarSizeBox(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect) override;
+    void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition,
+                                 COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText) override;
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                CZUVIToolbarButton* pButton) override;
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
@@ -101,7 +112,10 @@ public:
     BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
     BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
     BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin, BOOL bSelectAll) override;
+    void OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
     BOOL IsGridScrollBarThemed() override;
+    void OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
     void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
                                COLORREF& clrPen, COLORREF& clrBrush) override;

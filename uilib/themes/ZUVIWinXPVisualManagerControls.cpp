@@ -76,6 +76,15 @@ void CZUVIWinXPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CZUVIStatusBar* p
         CZUVIVisualManager::OnDrawStatusBarSizeBox(pDC, pStatusBar, rect);
 }
 
+void CZUVIWinXPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal,
+                                                      int nPosition, COLORREF clrBar, COLORREF clrGradientEnd,
+                                                      COLORREF clrText, BOOL bShowText)
+{
+    if (!DrawStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar, clrGradientEnd, clrText, bShowText))
+        CZUVIVisualManager::OnDrawStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar, clrGradientEnd,
+                                                    clrText, bShowText);
+}
+
 void CZUVIWinXPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped,
                                                     BOOL bHighlighted, CZUVIToolbarButton* pButton)
 {
@@ -270,6 +279,39 @@ BOOL CZUVIWinXPVisualManager::OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* p
 BOOL CZUVIWinXPVisualManager::OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed)
 {
     return OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
+}
+
+void CZUVIWinXPVisualManager::OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin,
+                                                          BOOL bSelectAll)
+{
+    if (!HasStyle(ThemeStatus))
+    {
+        CZUVIVisualManagerXP::OnDrawGridSelectAllMarkerEx(pGrid, pDC, rect, nMargin, bSelectAll);
+        return;
+    }
+    rect.left -= nMargin;
+    rect.top -= nMargin;
+    DrawThemePart(ThemeStatus, pDC, SP_GRIPPER, 0, rect);
+}
+
+void CZUVIWinXPVisualManager::OnDrawGridHeaderImageFrame(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed)
+{
+    if (!HasStyle(ThemeToolBar))
+    {
+        CZUVIVisualManagerXP::OnDrawGridHeaderImageFrame(pGrid, pDC, rect, bPressed);
+        return;
+    }
+    rect.DeflateRect(1, 1);
+    if (bPressed)
+        DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, TS_HOT, rect);
+}
+
+void CZUVIWinXPVisualManager::OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode)
+{
+    if (!HasStyle(ThemeButton))
+        CZUVIVisualManager::OnDrawTextEditorOutlineButton(pDC, rect, pNode);
+    else
+        DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, PBS_HOT, rect);
 }
 
 BOOL CZUVIWinXPVisualManager::IsGridScrollBarThemed()

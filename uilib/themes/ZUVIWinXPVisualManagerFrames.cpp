@@ -10,6 +10,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 
 #include <algorithm>
 #include <vssym32.h>
@@ -159,6 +160,33 @@ CSize CZUVIWinXPVisualManager::GetCaptionButtonExtraSize()
     return ZUVIGlobalData.isWin8OrLater ? CSize(5, 5) : CSize(1, 1);
 }
 
+COLORREF CZUVIWinXPVisualManager::GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar)
+{
+    // The caption bar reads as a tooltip; the style's tooltip text goes with it.
+    if (!HasStyle(ThemeToolTip) || ZUVIGlobalData.IsHighContrastMode() || pCaptionBar == nullptr ||
+        pCaptionBar->IsMessageBarMode())
+        return CZUVIVisualManager::GetCaptionBarTextColor(pCaptionBar);
+    COLORREF text = ZUVIGlobalData.barTextColor;
+    ReadStyleColor(ThemeToolTip, TTP_STANDARD, 0, TMT_TEXTCOLOR, text);
+    return text;
+}
+
+void CZUVIWinXPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                     COLORREF clrBorder, BOOL bFlat)
+{
+    if (!HasStyle(ThemeRebar) || ZUVIGlobalData.IsHighContrastMode())
+    {
+        CZUVIVisualManager::OnDrawCaptionBarBorder(pDC, pCaptionBar, rect, clrBorder, bFlat);
+        return;
+    }
+    if (clrBorder == kNoColor)
+        DrawThemePart(ThemeRebar, pDC, 0, 0, rect);
+    else
+        pDC->FillSolidRect(rect, clrBorder);
+    if (!bFlat)
+        pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barShadowColor);
+}
+
 COLORREF CZUVIWinXPVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame,
                                                          BOOL bActive)
 {
@@ -207,6 +235,18 @@ void CZUVIWinXPVisualManager::OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rec
 {
     if (!HasStyle(ThemeButton))
         CZUVIVisualManager::OnDrawOutlookPageButtonBorder(pDC, rect, bHighlighted, bPressed);
+}
+
+void CZUVIWinXPVisualManager::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!g.isVistaOrLater || g.bitsPerPixel <= 8 || g.IsHighContrastMode())
+    {
+        CZUVIVisualManager::OnFillOutlookBarCaption(pDC, rect, clrText);
+        return;
+    }
+    CZUVIDrawManager(*pDC).FillGradient(rect, g.inactiveCaptionGradientColor, g.inactiveCaptionColor, TRUE);
+    clrText = g.inactiveCaptionTextColor;
 }
 
 BOOL CZUVIWinXPVisualManager::IsOutlookBarClassicLayout(CZUVIBaseControlBar*)
@@ -288,6 +328,20 @@ BOOL CZUVIWinXPVisualManager::OnFillTabStripWithTabColor(CDC* pDC, CRect rect, C
     return FALSE;
 }
 
+void CZUVIWinXPVisualManager::GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                                COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                                COLORREF& clrLight, CBrush*& pFaceBrush, CBrush*& pBlackBrush)
+{
+    CZUVIVisualManager::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow, clrLight,
+                                          pFaceBrush, pBlackBrush);
+    if (!m_bThemedTabs || !HasStyle(ThemeTab) || !IsPlainTabShape(pTabWnd))
+        return;
+    // The tab edges take the style's edge colour, the bar shadow while it has none.
+    COLORREF edge = ZUVIGlobalData.barShadowColor;
+    ReadStyleColor(ThemeTab, TABP_TABITEM, 0, TMT_EDGEFILLCOLOR, edge);
+    clrDark = clrBlack = clrHighlight = edge;
+}
+
 BOOL CZUVIWinXPVisualManager::IsHighlightHotTabs()
 {
     return HasStyle(ThemeTab);
@@ -317,6 +371,22 @@ void CZUVIWinXPVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, B
         return;
     rect.bottom = rect.top + 1;
     DrawThemePart(ThemeExplorerBar, pDC, bSpecial ? EBP_SPECIALGROUPHEAD : EBP_NORMALGROUPHEAD, 0, rect);
+}
+
+void CZUVIWinXPVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted)
+{
+    if (!HasStyle(ThemeToolBar))
+    {
+        CZUVIVisualManagerXP::OnDrawTasksScrollButton(pDC, rect, bUp, nGlyph, bHighlighted);
+        return;
+    }
+    // The button sits on the pane's face; only a hot one shows the style's button.
+    CRect face = rect;
+    face.bottom++;
+    pDC->FillRect(face, &ZUVIGlobalData.barFaceBrush);
+    if (bHighlighted)
+        DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, TS_HOT, rect);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, bHighlighted ? CZUVIMenuGlyphSet::Black : CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIWinXPVisualManager::OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect,

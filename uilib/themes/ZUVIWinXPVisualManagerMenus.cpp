@@ -4,9 +4,11 @@
 
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <vssym32.h>
@@ -156,6 +158,20 @@ COLORREF CZUVIWinXPVisualManager::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pC
         return DrawMenuItem(pDC, rect, TRUE, ZUVIGlobalData.barTextColor);
     pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
     return ZUVIGlobalData.windowTextColor;
+}
+
+void CZUVIWinXPVisualManager::OnFillMenuImageMargin(CDC* pDC, CRect rect)
+{
+    if (!HasStyledMenus())
+    {
+        CZUVIVisualManagerXP::OnFillMenuImageMargin(pDC, rect);
+        return;
+    }
+    // The image column is a shade darker than the menu over its full height.
+    CRect column = rect;
+    column.left = rect.left - 1;
+    column.right = rect.left + 2 * GetMenuImageMargin() + CZUVIToolBar::GetScaledMenuImageSize().cx + 1;
+    CZUVIDrawManager(*pDC).HighlightRect(column, 94);
 }
 
 BOOL CZUVIWinXPVisualManager::OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton)

@@ -8,6 +8,7 @@
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
 #include <functional>
@@ -66,6 +67,13 @@ const FallbackCase kFallbackCases[] = {
     // The base theme's close button draws its glyph through the Office XP theme's glyph operation.
     {"tab close button", Fallback::OfficeXP,
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCloseButton(&dc, CRect(10, 10, 26, 26), TRUE, FALSE); }},
+    {"grid select-all marker", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawGridSelectAllMarkerEx(nullptr, &dc, CRect(10, 10, 30, 30), 2, TRUE); }},
+    {"hot tasks scroll button", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTasksScrollButton(&dc, CRect(10, 10, 40, 24), TRUE, 7, TRUE); }},
+    {"menu image margin", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnFillMenuImageMargin(&dc, CRect(4, 0, 30, 40)); }},
     {"status bar size box", Fallback::Base,
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawStatusBarSizeBox(&dc, nullptr, CRect(30, 10, 50, 30)); }},
     {"pressed header item", Fallback::Base,
@@ -78,6 +86,9 @@ const FallbackCase kFallbackCases[] = {
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawExpandingBox(&dc, CRect(10, 10, 19, 19), TRUE, RGB(0, 0, 0)); }},
     {"checked check box", Fallback::Base,
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawCheckBoxEx(&dc, CRect(10, 10, 23, 23), 1, FALSE, FALSE, TRUE); }},
+    {"caption bar border", Fallback::Base,
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawCaptionBarBorder(&dc, nullptr, CRect(0, 0, 60, 30), kNoColor, FALSE); }},
     {"floating toolbar border", Fallback::Base,
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawFloatingToolbarBorder(&dc, nullptr, CRect(0, 0, 60, 40), CSize(3, 3)); }},
@@ -208,6 +219,15 @@ const StyledCase kStyledCases[] = {
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawExpandingBox(&dc, CRect(10, 10, 19, 19), TRUE, RGB(0, 0, 0)); }},
     {"grid row header", Theme::ThemeHeader, HP_HEADERITEMLEFT, HILS_NORMAL, CRect(2, 2, 30, 20),
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawGridRowHeaderItemBorder(nullptr, &dc, CRect(2, 2, 30, 20), FALSE); }},
+    {"grid select-all marker moves out by the margin", Theme::ThemeStatus, SP_GRIPPER, 0, CRect(8, 8, 30, 30),
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawGridSelectAllMarkerEx(nullptr, &dc, CRect(10, 10, 30, 30), 2, TRUE); }},
+    {"pressed grid header image", Theme::ThemeToolBar, TP_BUTTON, TS_HOT, CRect(5, 5, 35, 25),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawGridHeaderImageFrame(nullptr, &dc, CRect(4, 4, 36, 26), TRUE); }},
+    {"grid header image not pressed", Theme::ThemeToolBar, 0, 0, CRect(),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawGridHeaderImageFrame(nullptr, &dc, CRect(4, 4, 36, 26), FALSE); }},
+    {"outline button", Theme::ThemeButton, BP_PUSHBUTTON, PBS_HOT, CRect(10, 10, 21, 21),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTextEditorOutlineButton(&dc, CRect(10, 10, 21, 21), nullptr); }},
 };
 
 TEST_F(WinXPPaperTest, WithStylesEveryOperationDrawsTheStylesPartInItsState)
@@ -279,6 +299,70 @@ TEST_F(WinXPPaperTest, WithStylesTheAnswersTurnToTheStyle)
         CZUVIStateButton idle;
         EXPECT_TRUE(theme.OnFillStateButton(&sheet.Cdc(), rect, &idle));
         EXPECT_EQ(CountColor(sheet, kThemePaperColor), kWidth * kHeight) << "an idle state button is not filled";
+    }
+}
+// Two 3-D tabs along the top, the second active, laid out as a tab window would.
+class CTwoTabs : public CZUVITabWnd
+{
+public:
+    CTwoTabs()
+    {
+        ModifyTabStyle(STYLE_3D);
+        SetLocation(LOCATION_TOP);
+        m_rectTabsArea = CRect(0, 8, 60, 40);
+        for (LPCTSTR label : {L"A", L"B"})
+            AddTab(nullptr, label);
+        SetActiveTab(1);
+    }
+};
+
+TEST_F(WinXPPaperTest, WithStylesTabsTakeTheStylesTabsOnceThemeIdZeroChoseThem)
+{
+    if (!StylesOn())
+        GTEST_SKIP() << "the system's visual styles are off";
+    Theme theme(TRUE);
+    const HTHEME tab = theme.GetThemeHandle(Theme::ThemeTab);
+    if (tab == nullptr)
+        GTEST_SKIP() << "the style has no tab parts";
+    CTwoTabs tabs;
+    const CRect tabRect(5, 10, 55, 34);
+    // The rows above the label, where only the tab's own face shows.
+    const auto differencesAtTheTop = [&]
+    {
+        int n = 0;
+        for (int y = tabRect.top; y < tabRect.top + 4; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += SampleColor(xpSheet, x, y) != SampleColor(sheet, x, y);
+        return n;
+    };
+    {
+        ScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, FALSE);
+        CZUVIVisualManagerXP xp(TRUE);
+        xp.OnDrawTab(&xpSheet.Cdc(), tabRect, 0, FALSE, &tabs);
+        theme.OnDrawTab(&sheet.Cdc(), tabRect, 0, FALSE, &tabs);
+        EXPECT_EQ(Differences(), 0) << "the Office XP tabs until the theme id chose the style's";
+    }
+    ScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, TRUE);
+    struct Case
+    {
+        int index;
+        BOOL active;
+        int part, state;
+        CRect partRect;  // right edge one further, an active tab two lower
+    };
+    const Case cases[] = {
+        {0, FALSE, TABP_TABITEMLEFTEDGE, TIS_NORMAL, CRect(5, 10, 56, 34)},
+        {1, TRUE, TABP_TABITEM, TIS_SELECTED, CRect(5, 10, 56, 36)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        xpSheet.Fill(kThemePaper);
+        sheet.Fill(kThemePaper);
+        DrawStylePart(tab, xpSheet.Dc(), c.part, c.state, c.partRect);
+        theme.OnDrawTab(&sheet.Cdc(), tabRect, c.index, c.active, &tabs);
+        EXPECT_EQ(differencesAtTheTop(), 0);
+        EXPECT_LT(CountColor(sheet, kThemePaperColor), kWidth * kHeight - tabRect.Width() * 4) << "the tab is drawn";
     }
 }
 }  // namespace
