@@ -124,13 +124,14 @@ void ChangeThemeOptions(int nTheme, CZUVIThemeOptions& options)
 }
 
 // The theme classes of the table come with the theme subsystems; until one is there its ids take
-// the plain look of the base theme. The native look (id 0) is the start-up theme of every program,
-// so it keeps the base look until its visual-styles class draws every part.
+// the plain look of the base theme.
 CRuntimeClass* TableThemeClass(int nTheme)
 {
     using App = CZUVIWinApp;
     switch (nTheme)
     {
+    case App::ThemeWindowsNative:
+        return RUNTIME_CLASS(CZUVIWinXPVisualManager);
     case App::ThemeOffice2013White:
     case App::ThemeOffice2013LightGray:
     case App::ThemeOffice2013DarkGray:

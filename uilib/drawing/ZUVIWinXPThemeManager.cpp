@@ -101,9 +101,9 @@ void CZUVIWinXPThemeManager::CloseThemeHandles()
     }
 }
 
-void CZUVIWinXPThemeManager::DrawThemePart(ThemeClass themeClass, CDC* pDC, int nPart, int nState, const CRect& rect)
+BOOL CZUVIWinXPThemeManager::DrawThemePart(ThemeClass themeClass, CDC* pDC, int nPart, int nState, const CRect& rect)
 {
-    m_pfnDrawThemeBackground(m_hThemes[themeClass], pDC->GetSafeHdc(), nPart, nState, &rect, nullptr);
+    return m_pfnDrawThemeBackground(m_hThemes[themeClass], pDC->GetSafeHdc(), nPart, nState, &rect, nullptr) == S_OK;
 }
 
 BOOL CZUVIWinXPThemeManager::DrawWindowThemeImage(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHot,

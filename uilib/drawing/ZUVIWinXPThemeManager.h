@@ -76,7 +76,8 @@ public:
     double m_dblCheckMarkLineWidth = 1.0;
 
 protected:
-    void DrawThemePart(ThemeClass themeClass, CDC* pDC, int nPart, int nState, const CRect& rect);
+    // TRUE when the style drew the part.
+    BOOL DrawThemePart(ThemeClass themeClass, CDC* pDC, int nPart, int nState, const CRect& rect);
     // The theme's name test, kept apart so that it can be checked without the system's theme files.
     static int ClassifyStandardTheme(LPCWSTR lpszThemeFile, LPCWSTR lpszColorScheme, BOOL bAccentReadable);
 

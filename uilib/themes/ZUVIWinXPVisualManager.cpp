@@ -68,28 +68,32 @@ void CZUVIWinXPVisualManager::OnUpdateSystemColors()
 void CZUVIWinXPVisualManager::ReadStyleColors()
 {
     CZUVIGlobalData& global = ZUVIGlobalData;
-    ReadStyleColor(ThemeToolBar, TP_BUTTON, TMT_TEXTCOLOR, global.barTextColor);
-    ReadStyleColor(ThemeToolBar, TP_BUTTON, TMT_FILLCOLOR, global.barFaceColor);
-    ReadStyleColor(ThemeToolBar, TP_BUTTON, TMT_LIGHT3D, global.barLightColor);
-    ReadStyleColor(ThemeToolBar, TP_BUTTON, TMT_EDGEHIGHLIGHTCOLOR, global.barHighlightColor);
-    ReadStyleColor(ThemeToolBar, TP_BUTTON, TMT_EDGESHADOWCOLOR, global.barShadowColor);
-    ReadStyleColor(ThemeToolBar, TP_BUTTON, TMT_EDGEDKSHADOWCOLOR, global.barDarkShadowColor);
-    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, TMT_TEXTCOLOR, global.buttonTextColor);
-    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, TMT_FILLCOLOR, global.buttonFaceColor);
-    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, TMT_EDGELIGHTCOLOR, global.buttonLightColor);
-    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, TMT_EDGEHIGHLIGHTCOLOR, global.buttonHighlightColor);
-    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, TMT_EDGESHADOWCOLOR, global.buttonShadowColor);
-    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, TMT_EDGEDKSHADOWCOLOR, global.buttonDarkShadowColor);
-    ReadStyleColor(ThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, TMT_FILLCOLOR, m_clrExplorerGroupBack);
-    ReadStyleColor(ThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, TMT_TEXTCOLOR, m_clrExplorerGroupText);
+    ReadStyleColor(ThemeToolBar, TP_BUTTON, 0, TMT_TEXTCOLOR, global.barTextColor);
+    ReadStyleColor(ThemeToolBar, TP_BUTTON, 0, TMT_FILLCOLOR, global.barFaceColor);
+    ReadStyleColor(ThemeToolBar, TP_BUTTON, 0, TMT_LIGHT3D, global.barLightColor);
+    ReadStyleColor(ThemeToolBar, TP_BUTTON, 0, TMT_EDGEHIGHLIGHTCOLOR, global.barHighlightColor);
+    ReadStyleColor(ThemeToolBar, TP_BUTTON, 0, TMT_EDGESHADOWCOLOR, global.barShadowColor);
+    ReadStyleColor(ThemeToolBar, TP_BUTTON, 0, TMT_EDGEDKSHADOWCOLOR, global.barDarkShadowColor);
+    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, 0, TMT_TEXTCOLOR, global.buttonTextColor);
+    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, 0, TMT_FILLCOLOR, global.buttonFaceColor);
+    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, 0, TMT_EDGELIGHTCOLOR, global.buttonLightColor);
+    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, 0, TMT_EDGEHIGHLIGHTCOLOR, global.buttonHighlightColor);
+    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, 0, TMT_EDGESHADOWCOLOR, global.buttonShadowColor);
+    ReadStyleColor(ThemeButton, BP_PUSHBUTTON, 0, TMT_EDGEDKSHADOWCOLOR, global.buttonDarkShadowColor);
+    ReadStyleColor(ThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, 0, TMT_FILLCOLOR, m_clrExplorerGroupBack);
+    ReadStyleColor(ThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, 0, TMT_TEXTCOLOR, m_clrExplorerGroupText);
 }
 
-void CZUVIWinXPVisualManager::ReadStyleColor(ThemeClass themeClass, int nPart, int nProperty, COLORREF& target)
+BOOL CZUVIWinXPVisualManager::ReadStyleColor(ThemeClass themeClass, int nPart, int nState, int nProperty,
+                                             COLORREF& target)
 {
     const HTHEME hTheme = GetThemeHandle(themeClass);
     COLORREF color = 0;
-    if (hTheme != nullptr && m_pfnGetThemeColor(hTheme, nPart, 0, nProperty, &color) == S_OK)
-        target = color;
+    if (hTheme == nullptr || m_pfnGetThemeColor == nullptr ||
+        m_pfnGetThemeColor(hTheme, nPart, nState, nProperty, &color) != S_OK)
+        return FALSE;
+    target = color;
+    return TRUE;
 }
 
 BOOL CZUVIWinXPVisualManager::DrawComboDropButtonThemed(CDC* pDC, CRect rect)

@@ -2,9 +2,19 @@
 
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
+#include "uilib/bars/ZUVIDropDownToolBar.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
 #include <vssym32.h>
 
@@ -42,6 +52,160 @@ BOOL IsMenuButtonOn(CZUVIToolbarButton* pButton, CRuntimeClass* pParentClass)
            pButton->GetParentWnd() != nullptr && pButton->GetParentWnd()->IsKindOf(pParentClass);
 }
 }  // namespace
+
+void CZUVIWinXPVisualManager::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                                                  BOOL bNonClient)
+{
+    if (pBar != nullptr && pBar->IsOnGlass())
+    {
+        pDC->FillSolidRect(clientRect, RGB(0, 0, 0));
+        return;
+    }
+    const BOOL statusBar = pBar != nullptr && (pBar->IsKindOf(RUNTIME_CLASS(CZUVIStatusBar)) ||
+                                               pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonStatusBar)));
+    if (statusBar && HasStyle(ThemeStatus))
+    {
+        DrawThemePart(ThemeStatus, pDC, 0, 0, clientRect);
+        return;
+    }
+    if (pBar == nullptr || !HasStyle(ThemeRebar) || pBar->IsUnthemedDialogBar() ||
+        pBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) ||
+        !FillStyledBar(pDC, pBar, clientRect))
+        CZUVIVisualManagerXP::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
+}
+
+BOOL CZUVIWinXPVisualManager::FillStyledBar(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& rect)
+{
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVICaptionBar)))
+    {
+        // The caption bar reads as a tooltip laid over the rebar.
+        CRect rebar = rect;
+        rebar.InflateRect(2, 2);
+        return DrawThemePart(ThemeRebar, pDC, 0, 0, rebar) && HasStyle(ThemeToolTip) &&
+               DrawThemePart(ThemeToolTip, pDC, TTP_STANDARD, 0, rect);
+    }
+    if (auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar))
+    {
+        if (m_bOfficeXPStyleMenus)
+            return FALSE;
+        FillPopupMenuBar(pDC, *pMenuBar, rect);
+        return TRUE;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIDropDownToolBar)))
+    {
+        if (!DrawThemePart(ThemeRebar, pDC, 0, 0, rect))
+            pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+        return TRUE;
+    }
+    FillRebarPane(pDC, pBar, rect);
+    return TRUE;
+}
+
+void CZUVIWinXPVisualManager::FillPopupMenuBar(CDC* pDC, CZUVIPopupMenuBar& menuBar, const CRect& rect)
+{
+    if (menuBar.IsPaintWindowBackground())
+        pDC->FillRect(rect, &m_brMenuBkgnd);
+    else
+        OnFillMenuBackground(pDC, rect);
+    if (!HasStyle(ThemeMenu) || !menuBar.HasImageColumn())
+        return;
+    CRect gutter = rect;
+    gutter.right = gutter.left + menuBar.GetImageColumnWidth();
+    gutter.DeflateRect(0, 1);
+    gutter.right += 2;
+    DrawThemePart(ThemeMenu, pDC, MENU_POPUPGUTTER, 0, gutter);
+}
+
+void CZUVIWinXPVisualManager::OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar)
+{
+    if (!HasStyle(ThemeRebar) || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+    {
+        CZUVIVisualManagerXP::OnDrawBarGripper(pDC, rect, bHorizontal, pBar);
+        return;
+    }
+    const BOOL dockingBar = pBar->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar));
+    const BOOL horizontal = dockingBar ? !bHorizontal : bHorizontal;
+    CZUVITextColorSelector text(*pDC, ZUVIGlobalData.buttonShadowColor);
+    CZUVIBkColorSelector back(*pDC, ZUVIGlobalData.buttonFaceColor);
+    CRect gripper = rect;
+    if (horizontal)
+    {
+        gripper.DeflateRect(0, 2);
+        gripper.OffsetRect(2, 0);
+        gripper.right = gripper.left + 6;
+    }
+    else
+    {
+        gripper.DeflateRect(2, 0);
+        gripper.OffsetRect(0, 2);
+        gripper.bottom = gripper.top + 6;
+    }
+    DrawThemePart(ThemeRebar, pDC, horizontal ? RP_GRIPPER : RP_GRIPPERVERT, 0, gripper);
+    if (dockingBar)
+        DrawGripperCaption(pDC, rect, bHorizontal, *pBar);
+}
+
+void CZUVIWinXPVisualManager::DrawGripperCaption(CDC* pDC, const CRect& rect, BOOL bHorizontal,
+                                                 CZUVIBaseControlBar& bar)
+{
+    CString caption;
+    bar.GetWindowText(caption);
+    caption = L" " + caption + L" ";
+    CZUVIBkModeSelector mode(*pDC, TRANSPARENT);
+    CZUVITextColorSelector text(*pDC, ZUVIGlobalData.buttonTextColor);
+    CFont& font = bHorizontal ? ZUVIGlobalData.regularFont : ZUVIGlobalData.verticalFont;
+    CZUVIObjectSelector fontSelector(*pDC, &font);
+    TEXTMETRIC metrics{};
+    pDC->GetTextMetrics(&metrics);
+    CRect textRect = rect;
+    if (bHorizontal)
+    {
+        textRect.top += (rect.Height() - metrics.tmHeight - 1) / 2;
+        pDC->DrawText(caption, textRect, 0);
+        return;
+    }
+    textRect.left = rect.right - (rect.Width() - metrics.tmHeight + 1) / 2;
+    pDC->DrawText(caption, textRect, DT_NOCLIP);
+}
+
+void CZUVIWinXPVisualManager::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
+{
+    auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar);
+    if (!HasStyle(ThemeToolBar) || (pBar != nullptr && pBar->IsUnthemedDialogBar()) ||
+        (pMenuBar != nullptr && m_bOfficeXPStyleMenus))
+    {
+        CZUVIVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    if (pMenuBar != nullptr && HasStyle(ThemeMenu) && !pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonPanelMenuBar)))
+    {
+        DrawMenuSeparator(pDC, *pMenuBar, rect);
+        return;
+    }
+    if (pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonStatusBar)))
+    {
+        CRect client;
+        pBar->GetClientRect(client);
+        rect.top = client.top;
+        rect.bottom = client.bottom;
+    }
+    if (bHorizontal && rect.Width() < 2)
+        rect.right++;
+    DrawThemePart(ThemeToolBar, pDC, bHorizontal ? TP_SEPARATOR : TP_SEPARATORVERT, 0, rect);
+}
+
+void CZUVIWinXPVisualManager::DrawMenuSeparator(CDC* pDC, CZUVIPopupMenuBar& menuBar, CRect rect)
+{
+    CRect client;
+    menuBar.GetClientRect(client);
+    if (menuBar.HasImageColumn())
+        rect.left = client.left + menuBar.GetImageColumnWidth();
+    rect.right = client.right;
+    const int oldBottom = rect.bottom;
+    rect.top = (rect.top + rect.bottom) / 2 - 3;
+    rect.bottom = (rect.top + oldBottom) / 2 + 3;
+    DrawThemePart(ThemeMenu, pDC, MENU_POPUPSEPARATOR, 0, rect);
+}
 
 void CZUVIWinXPVisualManager::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect)
 {

@@ -50,7 +50,8 @@ TEST(PlaceholderMenu, TheThemePlaceholderListsTheApplicationsThemesAndAClickSwit
     ClickAt(rectItem.CenterPoint());
     EXPECT_TRUE(PumpUntil([&] { return app.GetVisualTheme() == CZUVIWinApp::ThemeVS2005; }));
 
-    app.SetVisualTheme(CZUVIWinApp::ThemeWindowsNative);
+    // The tests after this one paint with the base theme, not with the start-up theme's visual styles.
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
     frame.DestroyWindow();
 }
 

@@ -2,7 +2,7 @@
 // must answer as the Office XP theme does; with Wine's light style on (the test prefix has it, and
 // CMakeLists.txt runs the WithStyles tests again with it forced on) the style's colours rule.
 
-#include "XPThemeTestSupport.h"
+#include "WinXPTestSupport.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWinApp.h"
@@ -15,34 +15,7 @@
 namespace
 {
 using Theme = CZUVIWinXPVisualManager;
-
-// Draws the same operation with the XP theme and this theme on two sheets under the classic scheme.
-class WinXPPaperTest : public ::testing::Test
-{
-protected:
-    WinXPPaperTest()
-    {
-        xpSheet.Fill(kThemePaper);
-        sheet.Fill(kThemePaper);
-    }
-    // The number of pixels where the two sheets differ.
-    int Differences() const
-    {
-        int n = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                n += SampleColor(xpSheet, x, y) != SampleColor(sheet, x, y);
-        return n;
-    }
-    static BOOL StylesOn() { return Theme(TRUE).IsWinXPThemeAvailable(); }
-
-    static constexpr int kWidth = 60;
-    static constexpr int kHeight = 40;
-    xptest::ScopedScheme scheme{xptest::kClassic};
-    DibDC xpSheet{kWidth, kHeight};
-    DibDC sheet{kWidth, kHeight};
-    DcStateCheckAtEnd dcCheck{sheet.Dc()};
-};
+using winxptest::WinXPPaperTest;
 
 TEST(WinXPTheme, TheConstructorRestoresTheRoomyTasksPaneAndTheClassData)
 {
