@@ -113,6 +113,7 @@ TEST_F(Office2007SchemeTest, ToolBarButtonStatesPaintDistinctRows)
         EXPECT_NE(centres.back(), kThemePaperColor) << s.style << "/" << s.state;
     }
     EXPECT_NE(centres[0], centres[1]) << "hot and pressed";
+    EXPECT_NE(centres[1], centres[2]) << "pressed and checked";
     EXPECT_NE(centres[2], centres[3]) << "checked and checked hot";
     EXPECT_NE(centres[0], centres[3]) << "hot and checked hot";
 
