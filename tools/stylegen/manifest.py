@@ -175,9 +175,12 @@ def _cat_tab(pal, state, p):
 
 
 def _tab(pal, state, p):
-    if state in ("active", "activehot"):
-        return (pal.border, WHITE, lighter(pal.panel_light, 0.7), lighter(pal.panel_light, 0.4),
-                fade(pal.hot, 0.8) if state == "activehot" else fade(WHITE, 0.8))
+    if state == "active":
+        return (pal.border, WHITE, lighter(pal.panel_light, 0.7), lighter(pal.panel_light, 0.4), fade(WHITE, 0.8))
+    if state == "activehot":
+        # Warmed through, not only at the rim, so the hot active tab reads apart from the active one.
+        return (pal.border, WHITE, mix(lighter(pal.panel_light, 0.7), pal.hot, 0.2),
+                mix(lighter(pal.panel_light, 0.4), pal.hot, 0.35), fade(pal.hot, 0.8))
     if state == "area":
         return (fade(pal.border, 0.0), pal.bar_light, pal.bar_light, pal.bar_dark, fade(WHITE, 0.0))
     return pal.look(state)
