@@ -663,4 +663,33 @@ private:
     BOOL TabsSkinned(CZUVIBaseTabWnd* pTabWnd) const;
     void Draw3DTab(CDC* pDC, const CRect& rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs);
     void DrawFlatTab(CDC* pDC, CRect rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs);
+
+    // --- check boxes, combo borders, headers, list items and selection colours ---
+public:
+    BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled, BOOL bPressed) override;
+    BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    CSize GetCheckRadioDefaultSize() override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
+    COLORREF GetDisabledTextColor() override;
+    COLORREF GetHeaderCtrlTextColor(CZUVIHeaderCtrl* pHeader, BOOL bPressed, BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                BOOL bHighlighted) override;
+    int GetListBoxItemExtraHeight(CZUVIListBox* pListBox) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+                               BOOL bSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nItem, CRect rect, BOOL bHighlighted,
+                                BOOL bSelected) override;
+    HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetListControlTextColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+
+private:
+    // A hot or selected list item: the small button skin, or flat colours where the skin would not fit.
+    void FillListItem(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bSelected, BOOL bTallEnough);
 };
