@@ -692,4 +692,14 @@ public:
 private:
     // A hot or selected list item: the small button skin, or flat colours where the skin would not fit.
     void FillListItem(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bSelected, BOOL bTallEnough);
+
+    // --- tasks pane, property sheet and calculator ---
+public:
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
+    void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
 };
