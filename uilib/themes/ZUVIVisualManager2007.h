@@ -702,4 +702,19 @@ public:
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
+
+    // --- scroll bars ---
+public:
+    BOOL IsOwnerDrawnScrollBar() override;
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                              BOOL bPressed, BOOL bDisabled) override;
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                   BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+
+private:
+    // The skin of a scroll bar part: by direction, then the alternate style's images or the usual ones.
+    static CZUVIControlRenderer& ScrollBarSkin(CZUVIControlRenderer (&skins)[2][2], const CZUVIScrollBar* pScrollBar,
+                                               BOOL bHorizontal);
 };

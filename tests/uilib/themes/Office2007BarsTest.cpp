@@ -63,7 +63,6 @@ TEST_F(Office2007SchemeTest, EverySkinTheDrawingUsesHoldsItsRows)
             {"endless progress", theme.m_rndRibbonProgressInfinity, 2},
             {"vertical track, turned", theme.m_rndRibbonProgressBackV, 1},
             {"vertical bar, turned", theme.m_rndRibbonProgressNormalV, 1},
-            {"small ribbon button", theme.m_rndRibbonBtnNormal_S, 2},
             {"ribbon category", theme.m_rndRibbonCategoryBack, 1},
             {"ribbon panel", theme.m_rndRibbonPanelBack_T, 1},
             {"main panel", theme.m_rndRibbonMainPanel, 1},
@@ -77,7 +76,15 @@ TEST_F(Office2007SchemeTest, EverySkinTheDrawingUsesHoldsItsRows)
             {"square page mark", theme.m_rndTabDotRect, 3},
             {"Outlook page button", theme.m_rndOutlookPageButton, 4},
             {"push button (tab control tabs)", theme.m_rndRibbonBtnPush, 4},
-            {"calculator button", theme.m_rndCalculatorBtn, 1},
+            {"calculator button", theme.m_rndCalculatorBtn, 5},
+            {"tasks pane scroll button", theme.m_rndTaskScrollBtn, 2},
+            {"check box", theme.m_rndRibbonBtnCheck, 12},
+            {"radio button", theme.m_rndRibbonBtnRadio, 8},
+            {"list item", theme.m_rndRibbonBtnNormal_S, 3},
+            {"scroll track", theme.m_rndScrollBarBack[0][1], 2},
+            {"scroll button", theme.m_rndScrollBarItem[0][0], 4},
+            {"scroll thumb", theme.m_rndScrollBarThumbBack[1][1], 3},
+            {"scroll grip", theme.m_rndScrollBarThumbIcon[1][0], 3},
         };
         for (const auto& skin : skins)
             EXPECT_GE(Rows(skin.renderer), skin.rows) << CStringA(document).GetString() << ": " << skin.name;

@@ -106,4 +106,25 @@ TEST_F(Office2007ControlsTest, AMarkedHeaderItemIsClosedOnItsLeftAndANormalOneIs
     EXPECT_EQ(theme.GetHeaderCtrlTextColor(nullptr, TRUE, TRUE), theme.m_clrHeaderPressedText);
     EXPECT_EQ(theme.GetHeaderCtrlTextColor(nullptr, FALSE, TRUE), theme.m_clrHeaderHighlightedText);
 }
+// The thumb shows a row per state over the track; a disabled one leaves the track alone.
+TEST_F(Office2007ControlsTest, ScrollBarThumbStatesDifferAndADisabledThumbShowsOnlyTheTrack)
+{
+    const CRect thumb(0, 4, 24, 20);
+    ASSERT_TRUE(theme.IsOwnerDrawnScrollBar());
+    const auto track =
+        Sheet([&](CDC& dc) { theme.OnScrollBarFillBackground(&dc, nullptr, thumb, TRUE, FALSE, FALSE, FALSE, FALSE); });
+    const auto disabled =
+        Sheet([&](CDC& dc) { theme.OnScrollBarDrawThumb(&dc, nullptr, thumb, TRUE, FALSE, FALSE, TRUE); });
+    EXPECT_TRUE(SamePixels(*track, *disabled));
+    std::vector<std::unique_ptr<DibDC>> states;
+    for (const auto& [hot, pressed] : {std::pair{FALSE, FALSE}, std::pair{TRUE, FALSE}, std::pair{TRUE, TRUE}})
+        states.push_back(
+            Sheet([&](CDC& dc) { theme.OnScrollBarDrawThumb(&dc, nullptr, thumb, TRUE, hot, pressed, FALSE); }));
+    for (size_t a = 0; a < states.size(); ++a)
+    {
+        EXPECT_FALSE(SamePixels(*states[a], *track)) << a;
+        for (size_t b = a + 1; b < states.size(); ++b)
+            EXPECT_FALSE(SamePixels(*states[a], *states[b])) << a << " and " << b;
+    }
+}
 }  // namespace office2007controls
