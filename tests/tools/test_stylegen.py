@@ -152,7 +152,9 @@ class StyleGeneratorTest(unittest.TestCase):
 
     def test_button_rows_differ_and_rounded_corners_are_clear(self):
         cases = [  # resource, cell height, rows that must differ
-            ("2007_2_TB_BTN", 22, (0, 1, 2, 4)),
+            ("2007_2_TB_BTN", 22, (0, 1, 2, 3, 4)),
+            ("2007_1_MENU_BTN", 20, (0,)),
+            ("2007_1_TAB_3D", 20, (0, 1, 2, 3, 4)),
             ("2007_3_RB_BTN_PUSH", 22, (0, 1, 2, 5, 6)),
             ("2007_4_RB_BTN_GRP_S", 22, (0, 1, 2, 3)),
         ]

@@ -93,7 +93,7 @@ def office(pal, version, writer, new_look=False):
         ("VERSION", [("NUMBER", str(number)), ("TYPE", str(style_type)), ("ID_PREFIX", prefix)]),
         ("DESCRIPTION", [("NAME", pal.name), ("ALPHA", "straight")]),
         ("GLOBALS", [
-            ("BarText", c(pal.text)), ("BarFace", c(pal.bar_dark)),
+            ("BarText", c(pal.bar_text)), ("BarFace", c(pal.bar_dark)),
             ("ActiveCaption", c(pal.caption_dark)), ("CaptionText", c(caption_title)),
             ("InactiveCaption", c(pal.caption_inactive_dark)), ("InactiveCaptionText", c(bar_text_disabled)),
             ("BarShadow", c(pal.border)), ("BarDkShadow", c(darker(pal.border, 0.3))),
@@ -339,7 +339,7 @@ def carbon(pal, writer):
         ("VERSION", [("NUMBER", "2007"), ("TYPE", "20"), ("ID_PREFIX", "CARBON_")]),
         ("DESCRIPTION", [("NAME", "Carbon"), ("ALPHA", "straight")]),
         ("GLOBALS", [
-            ("BarText", c(pal.text)), ("BarFace", c(pal.bar_dark)), ("ActiveCaption", c(pal.caption_dark)),
+            ("BarText", c(pal.bar_text)), ("BarFace", c(pal.bar_dark)), ("ActiveCaption", c(pal.caption_dark)),
             ("CaptionText", c(title)), ("InactiveCaption", c(pal.caption_inactive_dark)),
             ("InactiveCaptionText", c(pal.bar_text_disabled)),
             ("BarShadow", c(pal.border)), ("BarDkShadow", c(darker(pal.border, 0.4))),

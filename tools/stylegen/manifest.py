@@ -175,9 +175,12 @@ def _cat_tab(pal, state, p):
 
 
 def _tab(pal, state, p):
-    if state in ("active", "activehot"):
-        return (pal.border, WHITE, lighter(pal.panel_light, 0.7), lighter(pal.panel_light, 0.4),
-                fade(pal.hot, 0.8) if state == "activehot" else fade(WHITE, 0.8))
+    if state == "active":
+        return (pal.border, WHITE, lighter(pal.panel_light, 0.7), lighter(pal.panel_light, 0.4), fade(WHITE, 0.8))
+    if state == "activehot":
+        # Warmed through, not only at the rim, so the hot active tab reads apart from the active one.
+        return (pal.border, WHITE, mix(lighter(pal.panel_light, 0.7), pal.hot, 0.2),
+                mix(lighter(pal.panel_light, 0.4), pal.hot, 0.35), fade(pal.hot, 0.8))
     if state == "area":
         return (fade(pal.border, 0.0), pal.bar_light, pal.bar_light, pal.bar_dark, fade(WHITE, 0.0))
     return pal.look(state)
@@ -237,8 +240,8 @@ def office2007():
         Entry("MENU_ITEM_PIN", "glyph", (16, 16), [("normal", {"shape": "pin"}), ("normal", {"shape": "pinned"})],
               _glyph_colour, {"colour": "text"}, kind="images"),
         glyphs("MENU_ITEM_SHOWALL", (16, 12), ["normal", "pressed"], "chevrons", kind="renderer", corners=(0, 0, 0, 0)),
-        button("MENU_BTN", (20, 20), ["hot"], radius=2),
-        button("MENU_BTN_DISABLED", (20, 20), ["softhot"], radius=2),
+        button("MENU_BTN", (20, 20), ["hot"], radius=3),
+        button("MENU_BTN_DISABLED", (20, 20), ["softhot"], radius=3),
         Entry("MENU_BTN_V_SEPARATOR", "line", (2, 20), ["normal"], lambda pal, s, p: (pal.hot_border, fade(WHITE, 0.7)),
               {}, (0, 4, 0, 4)),
         button("MENU_BTN_SCROLL_T", (20, 14), ["normal", "hot"], radius=0, template="flat"),
@@ -246,7 +249,7 @@ def office2007():
         # bars
         glyphs("GRIPPER", (4, 4), ["normal"], "grip", colour="border", halo=fade(WHITE, 0.8)),
         glyphs("TEAR", (30, 5), ["normal"], "tear", colour="border"),
-        button("TB_BTN", (22, 22), ["checked", "hot", "pressed", "pressed", "checkedhot"], radius=3),
+        button("TB_BTN", (22, 22), ["checkeddisabled", "hot", "pressed", "checked", "checkedhot"], radius=3),
         button("MB_BTN", (22, 22), ["hot", "checked"], radius=3),
         panel("POPMENU_BRD", (12, 12), ["normal"], _popup, (3, 3, 3, 3), radius=2),
         panel("POPMENU_RSB", (12, 10), ["normal"], lambda pal, s: (pal.border, pal.panel_light, pal.panel_dark),

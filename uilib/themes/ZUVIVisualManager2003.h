@@ -240,6 +240,8 @@ protected:
     // A visual-style colour of a theme class, part, state and property; the system colour when the
     // class is not open or the style does not answer.
     COLORREF GetThemedColor(ThemeClass themeClass, int nPart, int nState, int nProperty, int nFallbackIndex) const;
+    // Paints the tabs area again behind a tab button, in the button's own coordinates.
+    void EraseTabsAreaBehind(CDC* pDC, const CRect& rect, CZUVIButton& button, CZUVIBaseTabWnd& tabs);
 
 private:
     friend class CZUVIVisualManager2003TestAccess;
@@ -283,5 +285,4 @@ private:
     int FillToolBoxPageCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bWindowCaption, BOOL bCollapsible);
     void FillTasksGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group);
     COLORREF TasksGroupTextColor(const CZUVITasksPaneGroup& group, BOOL bHot) const;
-    void EraseTabsAreaBehind(CDC* pDC, const CRect& rect, CZUVIButton& button, CZUVIBaseTabWnd& tabs);
 };

@@ -623,4 +623,98 @@ private:
     BOOL ChooseMenuBorder(CZUVIPopupMenu* pMenu, CZUVIControlRenderer*& pBorder);
     BOOL ChoosePlainMenuBorder(CZUVIPopupMenu* pMenu, CZUVIControlRenderer*& pBorder);
     CZUVIToolBarImages* ScaledPinImages();
+
+    // --- pane captions, caption bar, tabs, Outlook bar and mini frames ---
+public:
+    COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
+    COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
+    void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                    BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+    void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
+    void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
+                   CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState) override;
+    int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex, BOOL bActive,
+                           BOOL bHighlighted) override;
+    void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
+                           CBrush*& pBlackBrush) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    COLORREF GetTabTextColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex, BOOL bActive) override;
+    int GetTabExtraWidth(CZUVIBaseTabWnd* pTabWnd) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
+                          BOOL bSeparator) override;
+
+private:
+    // The caption gradient of docking panes and mini frames.
+    void FillCaptionGradient(CDC* pDC, const CRect& rect, BOOL bActive);
+    // Skinned and in a tab look the skins cover.
+    BOOL TabsSkinned(CZUVIBaseTabWnd* pTabWnd) const;
+    void Draw3DTab(CDC* pDC, const CRect& rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs);
+    void DrawFlatTab(CDC* pDC, CRect rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs);
+
+    // --- check boxes, combo borders, headers, list items and selection colours ---
+public:
+    BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled, BOOL bPressed) override;
+    BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    CSize GetCheckRadioDefaultSize() override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
+    COLORREF GetDisabledTextColor() override;
+    COLORREF GetHeaderCtrlTextColor(CZUVIHeaderCtrl* pHeader, BOOL bPressed, BOOL bHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                BOOL bHighlighted) override;
+    int GetListBoxItemExtraHeight(CZUVIListBox* pListBox) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+                               BOOL bSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nItem, CRect rect, BOOL bHighlighted,
+                                BOOL bSelected) override;
+    HBRUSH GetListControlBkBrush(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetListControlTextColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+
+private:
+    // A hot or selected list item: the small button skin, or flat colours where the skin would not fit.
+    void FillListItem(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bSelected, BOOL bTallEnough);
+
+    // --- tasks pane, property sheet and calculator ---
+public:
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
+    void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
+
+    // --- scroll bars ---
+public:
+    BOOL IsOwnerDrawnScrollBar() override;
+    void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                              BOOL bPressed, BOOL bDisabled) override;
+    void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
+                                   BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+
+private:
+    // The skin of a scroll bar part: by direction, then the alternate style's images or the usual ones.
+    static CZUVIControlRenderer& ScrollBarSkin(CZUVIControlRenderer (&skins)[2][2], const CZUVIScrollBar* pScrollBar,
+                                               BOOL bHorizontal);
 };

@@ -8,13 +8,12 @@
 #include "uilib/bars/ZUVIStatusBar.h"
 
 #include <climits>
+#include <cstdlib>
 
 namespace
 {
+using office2007test::kSchemeDocuments;
 using office2007test::LoadDocument;
-
-constexpr LPCTSTR kSchemeDocuments[] = {L"BLUE_IDX_RUZ_OFFICE2007_STYLE", L"BLACK_IDX_RUZ_OFFICE2007_STYLE",
-                                        L"AQUA_IDX_RUZ_OFFICE2007_STYLE", L"SILVER_IDX_RUZ_OFFICE2007_STYLE"};
 
 // Reaches the progress drawing without a progress window.
 class ProgressTheme : public CZUVIVisualManager2007
@@ -33,13 +32,7 @@ int Rows(CZUVIControlRenderer& renderer)
 class Office2007SchemeTest : public office2007test::Office2007StyleTest
 {
 protected:
-    BOOL LoadScheme(LPCTSTR lpszDocument)
-    {
-        CZUVITagManager resource;
-        CString style;
-        return resource.LoadFromResource(lpszDocument, L"STYLE_XML") && resource.CutTag(L"STYLE", style) &&
-               LoadDocument(theme, style);
-    }
+    BOOL LoadScheme(LPCTSTR lpszDocument) { return office2007test::LoadShippedScheme(theme, lpszDocument); }
     COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
 
     DibDC dib{64, 32};
@@ -70,15 +63,28 @@ TEST_F(Office2007SchemeTest, EverySkinTheDrawingUsesHoldsItsRows)
             {"endless progress", theme.m_rndRibbonProgressInfinity, 2},
             {"vertical track, turned", theme.m_rndRibbonProgressBackV, 1},
             {"vertical bar, turned", theme.m_rndRibbonProgressNormalV, 1},
-            {"small ribbon button", theme.m_rndRibbonBtnNormal_S, 2},
             {"ribbon category", theme.m_rndRibbonCategoryBack, 1},
             {"ribbon panel", theme.m_rndRibbonPanelBack_T, 1},
             {"main panel", theme.m_rndRibbonMainPanel, 1},
             {"context tab, red", theme.m_ctxCategory[0].rndTab, 1},
             {"context tab, violet", theme.m_ctxCategory[6].rndTab, 1},
-            {"3-D tab", theme.m_rndTab3D[0], 1},
-            {"3-D tab, flipped", theme.m_rndTab3D[1], 1},
-            {"calculator button", theme.m_rndCalculatorBtn, 1},
+            {"3-D tab", theme.m_rndTab3D[0], 5},
+            {"3-D tab, flipped", theme.m_rndTab3D[1], 5},
+            {"flat tab", theme.m_rndTabFlat[0], 3},
+            {"flat tab, flipped", theme.m_rndTabFlat[1], 3},
+            {"round page mark", theme.m_rndTabDotEllipse, 3},
+            {"square page mark", theme.m_rndTabDotRect, 3},
+            {"Outlook page button", theme.m_rndOutlookPageButton, 4},
+            {"push button (tab control tabs)", theme.m_rndRibbonBtnPush, 4},
+            {"calculator button", theme.m_rndCalculatorBtn, 5},
+            {"tasks pane scroll button", theme.m_rndTaskScrollBtn, 2},
+            {"check box", theme.m_rndRibbonBtnCheck, 12},
+            {"radio button", theme.m_rndRibbonBtnRadio, 8},
+            {"list item", theme.m_rndRibbonBtnNormal_S, 3},
+            {"scroll track", theme.m_rndScrollBarBack[0][1], 2},
+            {"scroll button", theme.m_rndScrollBarItem[0][0], 4},
+            {"scroll thumb", theme.m_rndScrollBarThumbBack[1][1], 3},
+            {"scroll grip", theme.m_rndScrollBarThumbIcon[1][0], 3},
         };
         for (const auto& skin : skins)
             EXPECT_GE(Rows(skin.renderer), skin.rows) << CStringA(document).GetString() << ": " << skin.name;
@@ -113,6 +119,7 @@ TEST_F(Office2007SchemeTest, ToolBarButtonStatesPaintDistinctRows)
         EXPECT_NE(centres.back(), kThemePaperColor) << s.style << "/" << s.state;
     }
     EXPECT_NE(centres[0], centres[1]) << "hot and pressed";
+    EXPECT_NE(centres[1], centres[2]) << "pressed and checked";
     EXPECT_NE(centres[2], centres[3]) << "checked and checked hot";
     EXPECT_NE(centres[0], centres[3]) << "hot and checked hot";
 
@@ -152,10 +159,7 @@ TEST_F(Office2007SchemeTest, StatusBarPaneTextTakesThePaneColourFirstThenTheStyl
 TEST_F(Office2007SchemeTest, EndlessProgressFramesStayInRangeForAnyRange)
 {
     ProgressTheme progress;
-    CZUVITagManager resource;
-    CString style;
-    ASSERT_TRUE(resource.LoadFromResource(kSchemeDocuments[0], L"STYLE_XML") && resource.CutTag(L"STYLE", style));
-    ASSERT_TRUE(LoadDocument(progress, style));
+    ASSERT_TRUE(office2007test::LoadShippedScheme(progress, kSchemeDocuments[0]));
     const CRect bar(0, 0, 64, 32);
     dib.Fill(kThemePaper);
     progress.m_rndRibbonProgressBack.Draw(&dc, bar, 0);
@@ -171,6 +175,42 @@ TEST_F(Office2007SchemeTest, EndlessProgressFramesStayInRangeForAnyRange)
             &frame.Cdc(), bar, CRect(),
             ProgressTheme::XProgressState{TRUE, FALSE, range.second, range.first, range.second});
         EXPECT_FALSE(SamePixels(frame, trackOnly)) << range.first << ".." << range.second;
+    }
+}
+// Perceived brightness on a 0..255 scale.
+int Brightness(COLORREF color)
+{
+    return (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
+}
+
+// Text on bars, toolbars and ribbon panels stands out from what lies behind it in every scheme,
+// the dark one included.
+TEST_F(Office2007SchemeTest, TextReadsOnTheBarsAndPanelsOfEveryScheme)
+{
+    constexpr int kMinimumContrast = 100;
+    for (LPCTSTR document : kSchemeDocuments)
+    {
+        ASSERT_TRUE(LoadScheme(document)) << CStringA(document).GetString();
+        dib.Fill(kThemePaper);
+        theme.OnFillBarBackground(&dc, nullptr, CRect(0, 0, 64, 32), CRect(), FALSE);
+        const COLORREF bar = At(32, 16);
+        theme.m_rndRibbonPanelBack_T.Draw(&dc, CRect(0, 0, 64, 32), 0);
+        const COLORREF panel = At(32, 16);
+        const struct
+        {
+            const char* what;
+            COLORREF text;
+            COLORREF back;
+        } pairs[] = {
+            {"bar text on the bar face", ZUVIGlobalData.barTextColor, bar},
+            {"toolbar button text on the toolbar", theme.m_clrToolBarBtnText, theme.m_clrToolBarGradientLight},
+            {"toolbar button text, toolbar's dark end", theme.m_clrToolBarBtnText, theme.m_clrToolBarGradientDark},
+            {"ribbon button text on the panel", theme.m_clrRibbonPanelBtnText, panel},
+            {"ribbon panel text on the panel", theme.m_clrRibbonPanelText, panel},
+        };
+        for (const auto& pair : pairs)
+            EXPECT_GE(std::abs(Brightness(pair.text) - Brightness(pair.back)), kMinimumContrast)
+                << CStringA(document).GetString() << ": " << pair.what;
     }
 }
 }  // namespace

@@ -26,6 +26,19 @@ inline BOOL LoadDocument(CZUVIVisualManager2007& theme, const CString& strDocume
     return theme.m_bStyleLoaded;
 }
 
+// The four shipped scheme documents: Luna blue, Obsidian black, Aqua, Silver.
+inline constexpr LPCTSTR kSchemeDocuments[] = {L"BLUE_IDX_RUZ_OFFICE2007_STYLE", L"BLACK_IDX_RUZ_OFFICE2007_STYLE",
+                                               L"AQUA_IDX_RUZ_OFFICE2007_STYLE", L"SILVER_IDX_RUZ_OFFICE2007_STYLE"};
+
+// A shipped scheme document read the way the colour refresh reads it.
+inline BOOL LoadShippedScheme(CZUVIVisualManager2007& theme, LPCTSTR lpszDocument)
+{
+    CZUVITagManager resource;
+    CString style;
+    return resource.LoadFromResource(lpszDocument, L"STYLE_XML") && resource.CutTag(L"STYLE", style) &&
+           LoadDocument(theme, style);
+}
+
 class Office2007StyleTest : public ::testing::Test
 {
 protected:

@@ -181,10 +181,11 @@ void CThemeShowcaseWnd::DrawMenu(CDC& dc, int x, int y)
         CRect item(menu.left + 2, top, menu.right - 2, top + 20);
         CZUVIToolbarButton button;
         button.m_nStyle = i == 2 ? CZUVIToolbarButton::StateDisabled : 0;
-        COLORREF clrText = ZUVIGlobalData.barTextColor;
-        if (i == 1 || i == 2)
+        const BOOL highlighted = i == 1 || i == 2;
+        COLORREF clrText = Theme()->GetMenuItemTextColor(&button, highlighted, i == 2);
+        if (highlighted)
             Theme()->OnHighlightMenuItem(&dc, &button, item, clrText);
-        dc.SetTextColor(i == 2 ? ZUVIGlobalData.grayTextColor : clrText);
+        dc.SetTextColor(clrText);
         item.left = textLeft;
         dc.DrawText(names[i], -1, item, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }

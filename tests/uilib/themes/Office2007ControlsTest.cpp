@@ -1,0 +1,130 @@
+// The Office 2007 theme's ordinary controls with the shipped Luna blue document, drawn into 32-bit
+// device contexts: check and radio boxes per state, combo borders by state, header items.
+
+#include "Office2007TestSupport.h"
+#include "ThemeTestSupport.h"
+
+#include <memory>
+#include <vector>
+
+namespace office2007controls
+{
+class Office2007ControlsTest : public office2007test::Office2007StyleTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(office2007test::LoadShippedScheme(theme, office2007test::kSchemeDocuments[0]));
+    }
+
+    // A fresh sheet with one drawing on it.
+    template <typename Draw>
+    std::unique_ptr<DibDC> Sheet(Draw draw)
+    {
+        auto sheet = std::make_unique<DibDC>(24, 24);
+        sheet->Fill(kThemePaper);
+        draw(sheet->Cdc());
+        return sheet;
+    }
+};
+
+TEST_F(Office2007ControlsTest, EveryCheckAndRadioStateShowsItsOwnImage)
+{
+    const CRect box(2, 2, 22, 22);
+    struct State
+    {
+        int nCheck;
+        BOOL bHot;
+        BOOL bPressed;
+        BOOL bEnabled;
+    };
+    const State states[] = {{0, FALSE, FALSE, TRUE},  {0, TRUE, FALSE, TRUE},  {0, TRUE, TRUE, TRUE},
+                            {0, FALSE, FALSE, FALSE}, {1, FALSE, FALSE, TRUE}, {2, FALSE, FALSE, TRUE}};
+    std::vector<std::unique_ptr<DibDC>> checks, radios;
+    for (const State& s : states)
+    {
+        checks.push_back(
+            Sheet([&](CDC& dc) { theme.OnDrawCheckBoxEx(&dc, box, s.nCheck, s.bHot, s.bPressed, s.bEnabled); }));
+        EXPECT_NE(SampleColor(*checks.back(), 12, 12), kThemePaperColor);
+        if (s.nCheck < 2)
+            radios.push_back(Sheet(
+                [&](CDC& dc) { theme.OnDrawRadioButton(&dc, box, s.nCheck == 1, s.bHot, s.bPressed, s.bEnabled); }));
+    }
+    for (size_t a = 0; a < checks.size(); ++a)
+        for (size_t b = a + 1; b < checks.size(); ++b)
+            EXPECT_FALSE(SamePixels(*checks[a], *checks[b])) << "check states " << a << " and " << b;
+    for (size_t a = 0; a < radios.size(); ++a)
+        for (size_t b = a + 1; b < radios.size(); ++b)
+            EXPECT_FALSE(SamePixels(*radios[a], *radios[b])) << "radio states " << a << " and " << b;
+}
+
+// Scaled up, a checked box is the empty image under a vector mark in the panel button text colour.
+TEST_F(Office2007ControlsTest, AScaledCheckedBoxIsTheEmptyImageWithAVectorMark)
+{
+    const CRect box(2, 2, 22, 22);
+    ScopedValue<int> scaled(theme.m_nVectorCheckMark, 1);
+    ScopedValue<double> width(theme.m_dblCheckMarkLineWidth, 2.0);
+    const auto empty = Sheet([&](CDC& dc) { theme.DrawCheckBox(&dc, box, FALSE, 0, TRUE, FALSE); });
+    const auto checked = Sheet([&](CDC& dc) { theme.DrawCheckBox(&dc, box, FALSE, 1, TRUE, FALSE); });
+    EXPECT_FALSE(SamePixels(*empty, *checked));
+    EXPECT_EQ(SampleColor(*checked, 3, 3), SampleColor(*empty, 3, 3)) << "the box itself is the empty one";
+    EXPECT_GT(CountColor(*checked, theme.m_clrRibbonPanelBtnText), 0);
+}
+
+TEST_F(Office2007ControlsTest, ComboBordersTakeTheColourOfTheirState)
+{
+    const struct
+    {
+        BOOL bDisabled;
+        BOOL bDropped;
+        BOOL bHot;
+        COLORREF expected;
+    } cases[] = {{FALSE, FALSE, FALSE, theme.m_clrComboBorder},
+                 {TRUE, TRUE, TRUE, theme.m_clrComboBorderDisabled},
+                 {FALSE, FALSE, TRUE, theme.m_clrComboBorderHighlighted},
+                 {FALSE, TRUE, TRUE, theme.m_clrComboBorderPressed},
+                 {FALSE, TRUE, FALSE, theme.m_clrComboBorderPressed}};
+    for (const auto& c : cases)
+    {
+        const auto sheet =
+            Sheet([&](CDC& dc)
+                  { theme.OnDrawComboBorder(&dc, CRect(0, 0, 24, 24), c.bDisabled, c.bDropped, c.bHot, nullptr); });
+        EXPECT_EQ(SampleColor(*sheet, 1, 12), c.expected) << c.bDisabled << c.bDropped << c.bHot;
+        EXPECT_EQ(SampleColor(*sheet, 0, 12), kThemePaperColor) << "inside by one pixel";
+    }
+}
+
+TEST_F(Office2007ControlsTest, AMarkedHeaderItemIsClosedOnItsLeftAndANormalOneIsNot)
+{
+    CRect item(2, 2, 22, 20);
+    const auto normal = Sheet([&](CDC& dc) { theme.OnDrawHeaderCtrlBorder(nullptr, &dc, item, FALSE, FALSE); });
+    EXPECT_EQ(SampleColor(*normal, 21, 10), theme.m_clrHeaderNormalBorder) << "right edge";
+    EXPECT_EQ(SampleColor(*normal, 10, 19), theme.m_clrHeaderNormalBorder) << "bottom edge";
+    EXPECT_NE(SampleColor(*normal, 2, 10), theme.m_clrHeaderNormalBorder) << "no left edge";
+    const auto pressed = Sheet([&](CDC& dc) { theme.OnDrawHeaderCtrlBorder(nullptr, &dc, item, TRUE, FALSE); });
+    EXPECT_EQ(SampleColor(*pressed, 2, 10), theme.m_clrHeaderPressedBorder) << "left edge";
+    EXPECT_EQ(theme.GetHeaderCtrlTextColor(nullptr, TRUE, TRUE), theme.m_clrHeaderPressedText);
+    EXPECT_EQ(theme.GetHeaderCtrlTextColor(nullptr, FALSE, TRUE), theme.m_clrHeaderHighlightedText);
+}
+// The thumb shows a row per state over the track; a disabled one leaves the track alone.
+TEST_F(Office2007ControlsTest, ScrollBarThumbStatesDifferAndADisabledThumbShowsOnlyTheTrack)
+{
+    const CRect thumb(0, 4, 24, 20);
+    ASSERT_TRUE(theme.IsOwnerDrawnScrollBar());
+    const auto track =
+        Sheet([&](CDC& dc) { theme.OnScrollBarFillBackground(&dc, nullptr, thumb, TRUE, FALSE, FALSE, FALSE, FALSE); });
+    const auto disabled =
+        Sheet([&](CDC& dc) { theme.OnScrollBarDrawThumb(&dc, nullptr, thumb, TRUE, FALSE, FALSE, TRUE); });
+    EXPECT_TRUE(SamePixels(*track, *disabled));
+    std::vector<std::unique_ptr<DibDC>> states;
+    for (const auto& [hot, pressed] : {std::pair{FALSE, FALSE}, std::pair{TRUE, FALSE}, std::pair{TRUE, TRUE}})
+        states.push_back(
+            Sheet([&](CDC& dc) { theme.OnScrollBarDrawThumb(&dc, nullptr, thumb, TRUE, hot, pressed, FALSE); }));
+    for (size_t a = 0; a < states.size(); ++a)
+    {
+        EXPECT_FALSE(SamePixels(*states[a], *track)) << a;
+        for (size_t b = a + 1; b < states.size(); ++b)
+            EXPECT_FALSE(SamePixels(*states[a], *states[b])) << a << " and " << b;
+    }
+}
+}  // namespace office2007controls
