@@ -39,3 +39,24 @@ protected:
     CZUVIVisualManager2007 theme{TRUE};
 };
 }  // namespace office2007test
+
+namespace office2007test
+{
+// The shipped style documents of the four schemes, in scheme order.
+inline constexpr LPCTSTR kShippedSchemes[] = {L"BLUE_IDX_RUZ_OFFICE2007_STYLE", L"BLACK_IDX_RUZ_OFFICE2007_STYLE",
+                                              L"AQUA_IDX_RUZ_OFFICE2007_STYLE", L"SILVER_IDX_RUZ_OFFICE2007_STYLE"};
+
+// A shipped scheme's document read the way the colour refresh reads it.
+inline BOOL LoadShippedScheme(CZUVIVisualManager2007& theme, LPCTSTR lpszDocument)
+{
+    CZUVITagManager resource;
+    CString style;
+    return resource.LoadFromResource(lpszDocument, L"STYLE_XML") && resource.CutTag(L"STYLE", style) &&
+           LoadDocument(theme, style);
+}
+
+inline int RendererRows(CZUVIControlRenderer& renderer)
+{
+    return renderer.GetImages().GetCount() == 0 ? 0 : renderer.GetImageCount();
+}
+}  // namespace office2007test
