@@ -201,8 +201,9 @@ void CZUVIVisualManager2007::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCat
     const BOOL bRTL = pBar != nullptr && pBar->GetSafeHwnd() != nullptr && (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const BOOL bPointsLeft = bRTL ? !bLeft : bLeft;
     const BOOL bVertical = button.IsVertical();
-    const int nGlyph = bPointsLeft ? (bVertical ? CZUVIMenuGlyphSet::ArrowUp : CZUVIMenuGlyphSet::ArrowLeft)
-                                   : (bVertical ? CZUVIMenuGlyphSet::ArrowDown : CZUVIMenuGlyphSet::ArrowRight);
+    const int nGlyph = bPointsLeft
+                           ? (bVertical ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowLeftLarge)
+                           : (bVertical ? CZUVIMenuGlyphSet::ArrowDownLarge : CZUVIMenuGlyphSet::ArrowRightLarge);
     CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), CZUVIMenuGlyphSet::Plain);
 }
 
