@@ -80,6 +80,12 @@ public:
     int GetImageCount() const;
     const CZUVIControlRendererParams& GetParams() const { return m_params; }
     CZUVIToolBarImages& GetImages() { return m_images; }
+    // Corner and side sizes changed for a drawing that wants only a thin edge of the image.
+    void SetGeometry(const CRect& rectCorners, const CRect& rectSides)
+    {
+        m_params.m_rectCorners = rectCorners;
+        m_params.m_rectSides = rectSides;
+    }
     BOOL IsMirror() const { return m_bMirror; }
     BOOL IsScaled() const { return m_bScaled; }
     int GetSideFlags() const { return m_nSideFlags; }

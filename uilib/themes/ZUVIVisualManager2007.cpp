@@ -65,14 +65,15 @@ public:
     CColorShiftScope& operator=(const CColorShiftScope&) = delete;
 };
 
-COLORREF ScaleHsv(COLORREF color, double saturationFactor, double valueFactor)
+}  // namespace
+
+COLORREF CZUVIVisualManager2007::ScaleHsv(COLORREF color, double saturationFactor, double valueFactor)
 {
     double hue = 0, saturation = 0, value = 0;
     CZUVIDrawManager::RGBToHSV(color, &hue, &saturation, &value);
     return CZUVIDrawManager::HSVToRGB(hue, std::min(saturation * saturationFactor, 1.0),
                                       std::min(value * valueFactor, 1.0));
 }
-}  // namespace
 
 CZUVIVisualManager2007::CZUVIVisualManager2007(BOOL bTemporary) : CZUVIVisualManager2003(bTemporary)
 {

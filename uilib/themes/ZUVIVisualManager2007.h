@@ -12,8 +12,11 @@
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
 
+#include <memory>
 #include <vector>
 
+class CZUVICaptionButton;
+class CZUVIFrameCaptionButton;
 class CZUVIPopupMenuBar;
 class CZUVITagManager;
 class CZUVIToolBar;
@@ -717,4 +720,181 @@ private:
     // The skin of a scroll bar part: by direction, then the alternate style's images or the usual ones.
     static CZUVIControlRenderer& ScrollBarSkin(CZUVIControlRenderer (&skins)[2][2], const CZUVIScrollBar* pScrollBar,
                                                BOOL bHorizontal);
+
+    // --- frame caption and non-client area ---
+public:
+    using CaptionButtonList = std::vector<std::unique_ptr<CZUVIFrameCaptionButton>>;
+
+    BOOL IsFrameSkinned() override;
+    BOOL OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight) override;
+    BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
+    CSize GetNcSysButtonSize(CSize& size) override;
+    BOOL OnFillDialog(CDC* pDC, CDialog* pDialog, CRect rect) override;
+    HBRUSH GetDialogBackgroundBrush(CDialog* pDialog) override;
+    void OnDrawDialogSizeGrip(CDC* pDC, CDialog* pDialog, CRect rect) override;
+    HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine) override;
+    COLORREF GetDialogHighlightColor(CWnd* pWnd) override;
+    CFont* GetCaptionFont() override;
+    COLORREF GetCaptionTextColor(CWnd* pWnd, BOOL bActive) override;
+    BOOL IsRibbonInFrameCaption(CWnd* pWnd) override;
+    // The title (bTitle) or the document part of a caption text.
+    virtual COLORREF GetFrameCaptionTextColor(BOOL bActive, BOOL bTitle);
+    // A caption button: nState 0 normal, 1 pressed, 2 highlighted.
+    virtual void OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT nCommand, int nState, BOOL bSmall, BOOL bActive,
+                                          BOOL bRibbonStyle, BOOL bEnabled);
+    // The title and the document name of a caption, each in its own colour.
+    virtual void OnDrawFrameCaptionText(CDC* pDC, CRect rect, const CString& strTitle, const CString& strDocument,
+                                        BOOL bPrefix, BOOL bActive, BOOL bRTL, BOOL bCenter, BOOL bOnGlass,
+                                        int nGlowSize, COLORREF clrGlow);
+    virtual void OnDrawFrameCaption(CDC* pDC, CRect captionRect, DWORD dwStyle, DWORD dwExStyle,
+                                    const CString& strTitle, const CString& strDocument, HICON hIcon, BOOL bPrefix,
+                                    BOOL bActive, BOOL bCenter, const CaptionButtonList& captionButtons);
+    // A frame's window text split at its frame title; answers the prefix flag.
+    static BOOL SplitFrameCaptionText(CWnd* pWnd, CString& strTitle, CString& strDocument);
+
+protected:
+    // Saturation and value scaled in HSV, both capped at 1.
+    static COLORREF ScaleHsv(COLORREF color, double saturationFactor, double valueFactor);
+    // The caption's symmetric gradient of the gradient-caption scheme inside the renderer's sides.
+    void FillGradientCaption(CDC* pDC, CRect rect, BOOL bActive);
+
+private:
+    void DrawAppCaption(CDC& dc, CRect rect, BOOL bActive, BOOL bNoCaptionBar, BOOL bMaximized, CSize border);
+    void DrawNcBorders(CDC& dc, CWnd* pWnd, CRect windowRect, BOOL bActive, BOOL bDialog, CSize border);
+    void DrawNcStatusBar(CDC& dc, CWnd* pWnd, const CRect& windowRect, BOOL bActive, CSize border);
+    BOOL m_bNcMaximized = FALSE;
+    // --- planner and grid ---
+public:
+    COLORREF GetPlannerViewBaseColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerWorkingColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerNonWorkingColor(CZUVIPlannerView* pView) override;
+    COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                  BOOL bNoBorder, BOOL bHorizontal) override;
+    int OnDrawPlannerCaptionText(CDC* pDC, CZUVIPlannerView* pView, CRect rect, const CString& text, COLORREF clrText,
+                                 UINT nAlignment, BOOL bHighlight) override;
+    void OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime) override;
+    COLORREF GetPlannerAppointmentDurationColor(CZUVIPlannerView* pView, CZUVIAppointment* pAppointment) override;
+    COLORREF GetPlannerCellColor(CZUVIPlannerView* pView, BOOL bWorkingTime, BOOL bDarker) override;
+    COLORREF OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bCurrentTime,
+                                  COLORREF& clrLine) override;
+    void OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    COLORREF GetPlannerControlColor() override;
+    int GetPlannerCaptionExtraHeight() override;
+    void OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderPane(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderAllDay(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
+                                       BOOL bSelected) override;
+    COLORREF GetPlannerSelectionColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerHourLineColor(CZUVIPlannerView* pView) override;
+    void SetPlannerViewDrawContext(int nToday, int nSelected) override;
+
+    BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnFillGridRowHeaderBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin, BOOL bPressed) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    void OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid) override;
+    COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    HBRUSH GetGridCaptionBrush(CZUVIGridCtrl* pGrid) override;
+    void OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase) override;
+    // --- ribbon drawing ---
+public:
+    COLORREF OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect) override;
+    void OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton) override;
+    void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                       CZUVIRibbonLabel* pLabel) override;
+    void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override;
+    void OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect) override;
+    void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton) override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF GetRibbonAreaTextColor() override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    void OnDrawRibbonPanelCaption(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect captionRect) override;
+    void OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton, CZUVIRibbonPanel* pPanel) override;
+    void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
+    void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect) override;
+    COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem, BOOL* pDarkText) override;
+    void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem) override;
+    COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    CSize GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar) override;
+    void OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect captionRect, CRect textRect) override;
+    BOOL IsRibbonCaptionPlain(CZUVIRibbonBar* pRibbonBar) override;
+    int GetRibbonQuickAccessToolBarOffset() override;
+    int GetRibbonQuickAccessToolBarRightMargin() override;
+    void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect) override;
+    void OnDrawRibbonMainPanelBorder(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect) override;
+    void OnFillRibbonMainPanelCommands(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect) override;
+    void OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    void OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect) override;
+    int GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar* pMenuBar) override;
+    BOOL IsRibbonKeyTipLayered() override;
+    void OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text) override;
+
+    // --- ribbon buttons and small elements ---
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                          BOOL bFocusedOrReadOnly) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect) override;
+    COLORREF GetRibbonButtonTextColor(BOOL bDisabled) override;
+    BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonGalleryTextColor(BOOL bDisabled) override;
+    void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    void OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus, BOOL bHighlighted,
+                                BOOL bPressed, BOOL bDisabled) override;
+    void OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect) override;
+    void OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect, BOOL bHighlighted,
+                                 BOOL bPressed, BOOL bDisabled) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+                                 BOOL bInfinite) override;
+    void OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton* pCheckBox, CRect rect) override;
+    void OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton* pRadio, CRect rect) override;
+    COLORREF GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink) override;
+    COLORREF GetRibbonEditLabelColor(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsDarkColorScheme() override;
+
+protected:
+    // A renderer holds a bitmap.
+    static BOOL IsRendererLoaded(CZUVIControlRenderer& renderer);
+    // The row drawn through the cache at the target's size (or the image's width and the target's
+    // height), or straight through the renderer when the cache cannot take it.
+    static void DrawThroughCache(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, const CRect& rect,
+                                 int nRow, BOOL bImageWidth);
+
+private:
+    // The element's state as the button fill reads it.
+    struct XRibbonButtonState
+    {
+        BOOL bDisabled;
+        BOOL bOwnDisabled;
+        BOOL bFocused;
+        BOOL bPressed;
+        BOOL bChecked;
+        BOOL bHot;
+        BOOL bOpen;
+    };
+    static XRibbonButtonState RibbonButtonState(CZUVIBaseRibbonElement& element);
+    COLORREF RibbonButtonTextColor(CZUVIBaseRibbonElement& element, BOOL bOwnDisabled, BOOL bFilled);
+    COLORREF FillGroupedSplitButton(CDC* pDC, CZUVIRibbonButton& button, const XRibbonButtonState& state);
+    COLORREF FillGroupedButton(CDC* pDC, CZUVIBaseRibbonElement& element, const XRibbonButtonState& state);
+    COLORREF FillDefaultPanelButton(CDC* pDC, CZUVIBaseRibbonElement& element, const XRibbonButtonState& state);
+    COLORREF FillSplitButton(CDC* pDC, CZUVIRibbonButton& button, const XRibbonButtonState& state);
+    COLORREF FillPlainButton(CDC* pDC, CZUVIBaseRibbonElement& element, const XRibbonButtonState& state);
+    void DrawListMark(CDC* pDC, CZUVIToolBarImages& marks, CRect rect);
 };

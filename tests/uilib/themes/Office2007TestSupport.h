@@ -26,7 +26,7 @@ inline BOOL LoadDocument(CZUVIVisualManager2007& theme, const CString& strDocume
     return theme.m_bStyleLoaded;
 }
 
-// The four shipped scheme documents: Luna blue, Obsidian black, Aqua, Silver.
+// The four shipped scheme documents: Blue, Black, Aqua, Silver.
 inline constexpr LPCTSTR kSchemeDocuments[] = {L"BLUE_IDX_RUZ_OFFICE2007_STYLE", L"BLACK_IDX_RUZ_OFFICE2007_STYLE",
                                                L"AQUA_IDX_RUZ_OFFICE2007_STYLE", L"SILVER_IDX_RUZ_OFFICE2007_STYLE"};
 
@@ -51,4 +51,12 @@ protected:
     xptest::ScopedScheme scheme{xptest::kClassic};
     CZUVIVisualManager2007 theme{TRUE};
 };
+}  // namespace office2007test
+
+namespace office2007test
+{
+inline int RendererRows(CZUVIControlRenderer& renderer)
+{
+    return renderer.GetImages().GetCount() == 0 ? 0 : renderer.GetImageCount();
+}
 }  // namespace office2007test

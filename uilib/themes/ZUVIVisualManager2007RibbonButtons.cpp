@@ -1,0 +1,586 @@
+// How the skinned Office 2007 look paints the ribbon's small elements: the fill of every ribbon
+// button (plain, split, grouped, collapsed-panel), edit borders and backgrounds, gallery parts,
+// status bar panes, slider parts, the progress bar, check marks on lists and the text colours
+// ribbon elements ask for.
+
+#include "uilib/themes/ZUVIVisualManager2007.h"
+
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+
+namespace
+{
+constexpr int kNoButtonRow = -1;
+// A slider's style bits: upright, and tick marks on either side.
+constexpr DWORD kSliderVertical = 0x2;
+constexpr DWORD kSliderTicksBoth = 0x4;
+constexpr DWORD kSliderTicksOther = 0x8;
+
+int ElementContextRecord(const CZUVIBaseRibbonElement& element)
+{
+    const CZUVIRibbonCategory* pCategory = element.GetParentCategory();
+    const int nColor = pCategory != nullptr ? pCategory->GetContextColor() : 0;
+    return nColor >= 1 && nColor <= CZUVIVisualManager2007::kContextCategoryColors ? nColor - 1 : -1;
+}
+
+void DrawButtonRowIfAny(CDC* pDC, CZUVIControlRenderer& renderer, const CRect& rect, int nRow)
+{
+    if (nRow != kNoButtonRow)
+        renderer.Draw(pDC, rect, nRow);
+}
+
+BOOL IsInGroupedLook(const CZUVIBaseRibbonElement& element)
+{
+    const int nLocation = element.GetLocationInGroup();
+    return nLocation >= CZUVIBaseRibbonElement::GroupLocationSingle &&
+           nLocation <= CZUVIBaseRibbonElement::GroupLocationMiddle;
+}
+
+// Row of a slider or zoom button: disabled 3, pressed 2 when hot, hot 1.
+int RibbonControlRow(BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
+{
+    if (bDisabled)
+        return 3;
+    if (bPressed)
+        return bHighlighted ? 2 : 0;
+    return bHighlighted ? 1 : 0;
+}
+}  // namespace
+
+CZUVIVisualManager2007::XRibbonButtonState CZUVIVisualManager2007::RibbonButtonState(CZUVIBaseRibbonElement& element)
+{
+    XRibbonButtonState state{};
+    BOOL bInMenu = element.IsInMenuModePanel();
+    state.bOwnDisabled = element.IsDisabled();
+    state.bDisabled = element.IsDisabled() && !element.HasMenu();
+    state.bFocused = element.IsFocused();
+    const BOOL bDropped = element.IsDroppedDown();
+    state.bPressed = element.IsPressed() && !bInMenu;
+    state.bChecked = element.IsChecked();
+    state.bHot = element.IsHighlighted() || state.bFocused;
+    if (element.IsInMainPanel() && !state.bDisabled && !element.IsQATCopy() && element.GetDefaultSubItem() != nullptr &&
+        state.bChecked)
+    {
+        bInMenu = FALSE;
+        state.bHot = FALSE;
+    }
+    if (state.bFocused)
+        state.bDisabled = FALSE;
+    state.bOpen = bDropped && !bInMenu;
+    if (state.bOpen)
+    {
+        state.bChecked = TRUE;
+        state.bPressed = FALSE;
+        state.bHot = FALSE;
+    }
+    if (state.bChecked && bInMenu && !element.IsPaletteIcon())
+        state.bChecked = FALSE;
+    return state;
+}
+
+COLORREF CZUVIVisualManager2007::RibbonButtonTextColor(CZUVIBaseRibbonElement& element, BOOL bOwnDisabled, BOOL bFilled)
+{
+    if (bOwnDisabled)
+        return m_clrRibbonPanelBtnTextDisabled;
+    if (bFilled)
+        return m_clrRibbonPanelBtnTextHighlighted;
+    if (element.IsOnStatusBar())
+        return m_clrStatusBarText;
+    return m_clrRibbonPanelBtnText;
+}
+
+COLORREF CZUVIVisualManager2007::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    if (!IsStyleInForce() || pElement == nullptr)
+        return CZUVIVisualManager2003::OnFillRibbonButton(pDC, pElement);
+    CZUVIBaseRibbonElement& element = *pElement;
+    const XRibbonButtonState state = RibbonButtonState(element);
+    if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))
+    {
+        const COLORREF clrBack =
+            GetRibbonEditBackgroundColor(nullptr, state.bChecked || state.bHot, state.bDisabled, FALSE);
+        CRect rect = pEdit->GetRect();
+        rect.left = pEdit->GetEditRect().left;
+        CZUVIDrawManager(*pDC).DrawRect(rect, clrBack, kNoColor);
+        return kNoColor;
+    }
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    const BOOL bHasMenuPart = pButton != nullptr && !pButton->GetMenuRect().IsRectEmpty();
+    if (IsInGroupedLook(element))
+        return bHasMenuPart ? FillGroupedSplitButton(pDC, *pButton, state) : FillGroupedButton(pDC, element, state);
+    if (pButton != nullptr && pButton->IsDefaultPanelButton() && !element.IsQATCopy() && !element.IsCommandListItem())
+        return FillDefaultPanelButton(pDC, element, state);
+    const BOOL bFilled = !state.bDisabled && (state.bPressed || state.bChecked || state.bHot || state.bOpen);
+    if (!bFilled)
+        return RibbonButtonTextColor(element, state.bOwnDisabled, FALSE);
+    if (bHasMenuPart)
+        return FillSplitButton(pDC, *pButton, state);
+    return FillPlainButton(pDC, element, state);
+}
+
+COLORREF CZUVIVisualManager2007::FillGroupedSplitButton(CDC* pDC, CZUVIRibbonButton& button,
+                                                        const XRibbonButtonState& state)
+{
+    const BOOL bCommandHot = button.IsCommandPartHighlighted();
+    const BOOL bMenuHot = button.IsMenuPartHighlighted();
+    int nCommand = 0;
+    int nMenu = 0;
+    if (m_nType >= 20)
+    {
+        if (state.bDisabled && state.bChecked)
+        {
+            nCommand = 5;
+            nMenu = 4;
+        }
+        else if (state.bDisabled)
+            nCommand = nMenu = 0;
+        else if (state.bOpen)
+        {
+            nCommand = button.IsChecked() ? 3 : 6;
+            nMenu = 3;
+        }
+        else
+        {
+            nCommand = state.bChecked ? 3 : 0;
+            nMenu = state.bChecked && state.bHot ? 5 : 0;
+            if (state.bFocused)
+            {
+                nCommand = 6;
+                nMenu = 5;
+            }
+            if (bCommandHot || bMenuHot)
+            {
+                nCommand = bCommandHot ? (state.bChecked ? 4 : 1) : (state.bChecked ? 3 : 6);
+                nMenu = bMenuHot ? 1 : 5;
+            }
+            if (state.bPressed && bCommandHot)
+                nCommand = 2;
+        }
+    }
+    else if (state.bDisabled)
+        nCommand = nMenu = 0;
+    else if (state.bOpen)
+    {
+        nCommand = button.IsChecked() ? 3 : 0;
+        nMenu = 3;
+    }
+    else if (state.bPressed && bCommandHot)
+    {
+        nCommand = 2;
+        nMenu = 1;
+    }
+    else if (state.bPressed)
+        nCommand = state.bChecked ? 3 : 0;
+    else if (state.bHot)
+    {
+        nCommand = state.bChecked ? 4 : 1;
+        nMenu = 1;
+    }
+    else
+        nCommand = state.bChecked ? 3 : 0;
+
+    int nCommandPart = 0;
+    int nMenuPart = 2;
+    CZUVIControlRenderer* pFirst = m_rndRibbonBtnGroupMenu_F;
+    CZUVIControlRenderer* pMiddle = m_rndRibbonBtnGroupMenu_M;
+    CZUVIControlRenderer* pLast = m_rndRibbonBtnGroupMenu_L;
+    CZUVIBitmapCache* pFirstCache = m_cacheRibbonBtnGroupMenu_F;
+    CZUVIBitmapCache* pMiddleCache = m_cacheRibbonBtnGroupMenu_M;
+    CZUVIBitmapCache* pLastCache = m_cacheRibbonBtnGroupMenu_L;
+    switch (button.GetLocationInGroup())
+    {
+    case CZUVIBaseRibbonElement::GroupLocationLast:
+        nCommandPart = 2;
+        nMenuPart = 2;
+        break;
+    case CZUVIBaseRibbonElement::GroupLocationMiddle:
+        nCommandPart = 1;
+        nMenuPart = 1;
+        break;
+    case CZUVIBaseRibbonElement::GroupLocationFirst:
+        nMenuPart = 0;
+        break;
+    default:
+        break;
+    }
+    CZUVIControlRenderer* renderers[3] = {pFirst, pMiddle, pLast};
+    CZUVIBitmapCache* caches[3] = {pFirstCache, pMiddleCache, pLastCache};
+    DrawThroughCache(pDC, renderers[nCommandPart][0], caches[nCommandPart][0], button.GetCommandRect(), nCommand,
+                     FALSE);
+    DrawThroughCache(pDC, renderers[nMenuPart][1], caches[nMenuPart][1], button.GetMenuRect(), nMenu, FALSE);
+    return kNoColor;
+}
+
+COLORREF CZUVIVisualManager2007::FillGroupedButton(CDC* pDC, CZUVIBaseRibbonElement& element,
+                                                   const XRibbonButtonState& state)
+{
+    CZUVIControlRenderer* pRenderer = &m_rndRibbonBtnGroup_S;
+    CZUVIBitmapCache* pCache = &m_cacheRibbonBtnGroup_S;
+    switch (element.GetLocationInGroup())
+    {
+    case CZUVIBaseRibbonElement::GroupLocationFirst:
+        pRenderer = &m_rndRibbonBtnGroup_F;
+        pCache = &m_cacheRibbonBtnGroup_F;
+        break;
+    case CZUVIBaseRibbonElement::GroupLocationLast:
+        pRenderer = &m_rndRibbonBtnGroup_L;
+        pCache = &m_cacheRibbonBtnGroup_L;
+        break;
+    case CZUVIBaseRibbonElement::GroupLocationMiddle:
+        pRenderer = &m_rndRibbonBtnGroup_M;
+        pCache = &m_cacheRibbonBtnGroup_M;
+        break;
+    default:
+        break;
+    }
+    int nRow = state.bChecked ? 3 : 0;
+    if (state.bDisabled)
+        nRow = 0;
+    else if (state.bPressed && state.bHot)
+        nRow = 2;
+    else if (state.bPressed)
+        nRow = state.bChecked ? 3 : 0;
+    else if (state.bHot)
+        nRow = state.bChecked ? 4 : 1;
+    DrawThroughCache(pDC, *pRenderer, *pCache, element.GetRect(), nRow, FALSE);
+    return RibbonButtonTextColor(element, state.bOwnDisabled, TRUE);
+}
+
+COLORREF CZUVIVisualManager2007::FillDefaultPanelButton(CDC* pDC, CZUVIBaseRibbonElement& element,
+                                                        const XRibbonButtonState& state)
+{
+    CZUVIControlRenderer* pRenderer = &m_rndRibbonBtnDefault;
+    CZUVIBitmapCache* pCache = &m_cacheRibbonBtnDefault;
+    const int nRecord = ElementContextRecord(element);
+    if (nRecord >= 0)
+    {
+        pRenderer = &m_ctxCategory[nRecord].rndBtnDefault;
+        pCache = &m_ctxCategory[nRecord].cacheBtnDefault;
+    }
+    int nRow = state.bPressed ? (state.bHot ? 2 : 0) : (state.bHot ? 1 : (state.bChecked ? 2 : 0));
+    if (state.bFocused && !element.IsDroppedDown() && m_rndRibbonBtnDefault.GetImageCount() > 3)
+        nRow = 3;
+    DrawThroughCache(pDC, *pRenderer, *pCache, element.GetRect(), nRow, TRUE);
+    return m_clrToolBarBtnTextHighlighted;
+}
+
+COLORREF CZUVIVisualManager2007::FillSplitButton(CDC* pDC, CZUVIRibbonButton& button, const XRibbonButtonState& state)
+{
+    const BOOL bCommandHot = button.IsCommandPartHighlighted();
+    const BOOL bMenuHot = button.IsMenuPartHighlighted();
+    int nCommand = kNoButtonRow;
+    int nMenu = kNoButtonRow;
+    if (m_nType >= 20)
+    {
+        if (state.bOpen)
+        {
+            nCommand = 5;
+            nMenu = 2;
+        }
+        else if (!bCommandHot && !bMenuHot)
+        {
+            nCommand = state.bChecked ? 2 : (state.bFocused ? 5 : kNoButtonRow);
+            nMenu = state.bChecked ? 2 : (state.bFocused ? 4 : kNoButtonRow);
+        }
+        else if (state.bPressed && bCommandHot)
+        {
+            nCommand = 1;
+            nMenu = 4;
+        }
+        else if (state.bPressed || bMenuHot)
+        {
+            nCommand = state.bChecked ? 3 : 5;
+            nMenu = state.bPressed ? 4 : 0;
+        }
+        else
+        {
+            nCommand = state.bChecked ? 3 : 0;
+            nMenu = 4;
+        }
+    }
+    else if (state.bOpen)
+        nCommand = nMenu = 2;
+    else if (state.bPressed && state.bHot)
+    {
+        nCommand = bCommandHot ? 1 : (state.bChecked ? 2 : 0);
+        nMenu = state.bChecked ? 2 : 0;
+    }
+    else if (state.bHot)
+        nCommand = nMenu = state.bChecked ? 3 : 0;
+    else
+        nCommand = nMenu = state.bChecked ? 2 : kNoButtonRow;
+
+    const BOOL bVertical = button.GetMenuRect().top >= button.GetCommandRect().bottom;
+    CZUVIControlRenderer* pPair = bVertical ? m_rndRibbonBtnMenu_V : m_rndRibbonBtnMenu_H;
+    DrawButtonRowIfAny(pDC, pPair[0], button.GetCommandRect(), nCommand);
+    DrawButtonRowIfAny(pDC, pPair[1], button.GetMenuRect(), nMenu);
+    return kNoColor;
+}
+
+COLORREF CZUVIVisualManager2007::FillPlainButton(CDC* pDC, CZUVIBaseRibbonElement& element,
+                                                 const XRibbonButtonState& state)
+{
+    CZUVIControlRenderer* pRenderer = &m_rndRibbonBtnNormal_S;
+    const int nSmallHeight = m_rndRibbonBtnNormal_S.GetParams().m_rectImage.Height();
+    if (IsRendererLoaded(m_rndRibbonBtnNormal_B) && element.GetRect().Height() * 2 > nSmallHeight * 3)
+        pRenderer = &m_rndRibbonBtnNormal_B;
+    int nRow = state.bChecked ? 2 : kNoButtonRow;
+    if (state.bPressed)
+        nRow = state.bHot ? 1 : (state.bChecked ? 2 : kNoButtonRow);
+    else if (state.bHot)
+        nRow = state.bChecked ? 3 : 0;
+    DrawButtonRowIfAny(pDC, *pRenderer, element.GetRect(), nRow);
+    return RibbonButtonTextColor(element, state.bOwnDisabled, nRow != kNoButtonRow);
+}
+
+COLORREF CZUVIVisualManager2007::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                                              BOOL bFocusedOrReadOnly)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);
+    if (bDisabled)
+        return m_clrRibbonEditDisabled;
+    const BOOL bReadOnly =
+        pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
+    if (!bHighlighted || bReadOnly)
+        return m_clrRibbonEdit;
+    return m_clrRibbonEditHighlighted;
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManagerXP::OnDrawRibbonButtonBorder(pDC, pElement);
+        return;
+    }
+    auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement);
+    if (pEdit == nullptr)
+        return;
+    COLORREF clrBorder = m_clrRibbonEditBorder;
+    if (pEdit->IsDisabled())
+        clrBorder = m_clrRibbonEditBorderDisabled;
+    else if (pEdit->IsDroppedDown())
+        clrBorder = m_clrRibbonEditBorderPressed;
+    else if (pEdit->IsHighlighted() || pEdit->IsFocused())
+        clrBorder = m_clrRibbonEditBorderHighlighted;
+    CRect rect = pEdit->GetRect();
+    rect.left = pEdit->GetEditRect().left;
+    if (ThemeDraw::OnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
+    else
+        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2003::OnDrawRibbonCheckedImageFrame(pDC, pElement, rect);
+        return;
+    }
+    m_rndMenuItemBack.Draw(pDC, rect, 0);
+}
+
+COLORREF CZUVIVisualManager2007::GetRibbonButtonTextColor(BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetRibbonButtonTextColor(bDisabled);
+    return bDisabled ? m_clrRibbonCategoryTextDisabled : m_clrRibbonCategoryText;
+}
+
+BOOL CZUVIVisualManager2007::IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement)
+{
+    if (!IsStyleInForce() || m_nStyleScheme != VS2007_ObsidianBlack || pElement == nullptr)
+        return FALSE;
+    const CZUVIBaseRibbonElement& element = *pElement;
+    return element.GetParentGroup() == nullptr && !element.IsChecked() && !element.IsDroppedDown() &&
+           !(element.IsHighlighted() && !element.IsDisabled());
+}
+
+COLORREF CZUVIVisualManager2007::GetRibbonGalleryTextColor(BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetRibbonGalleryTextColor(bDisabled);
+    return bDisabled ? m_clrRibbonPanelBtnTextDisabled : m_clrRibbonPanelBtnText;
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton)
+{
+    auto* pIcon = DYNAMIC_DOWNCAST(CZUVIRibbonPaletteIcon, pButton);
+    if (!IsStyleInForce() || pIcon == nullptr)
+    {
+        CZUVIVisualManager2003::OnDrawRibbonPaletteIconButton(pDC, pButton);
+        return;
+    }
+    const BOOL bHot = pIcon->IsHighlighted() || pIcon->IsFocused();
+    int nRow = pIcon->IsPressed() ? (pIcon->IsHighlighted() ? 2 : 0) : (bHot ? 1 : 0);
+    if (pIcon->IsDisabled())
+        nRow = 3;
+    int nPart = 1;
+    if (pIcon->IsMoreIcon())
+        nPart = 2;
+    else if (pIcon->IsScrollUpIcon())
+        nPart = 0;
+    m_rndRibbonBtnPalette[nPart].Draw(pDC, pIcon->GetRect(), nRow);
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2003::OnDrawRibbonPaletteBorder(pDC, pPalette, rect);
+        return;
+    }
+    rect.right -= 5;
+    CZUVIDrawManager(*pDC).DrawRect(rect, m_clrRibbonEdit, m_clrRibbonEditBorder);
+}
+
+// The pane hands over its rectangle and state; it has no checked state and no place in the extended area.
+COLORREF CZUVIVisualManager2007::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar,
+                                                           CZUVIStatusBarPaneInfo* pPane)
+{
+    if (!IsStyleInForce() || pPane == nullptr)
+        return CZUVIVisualManager2003::OnDrawRibbonStatusBarPane(pDC, pStatusBar, pPane);
+    const BOOL bHot = pPane->bHighlighted;
+    if (bHot)
+    {
+        CRect rect = pPane->rect;
+        rect.DeflateRect(1, 1);
+        m_rndRibbonBtnStatusPane.Draw(pDC, rect, pPane->bPressed ? 1 : 0);
+    }
+    if ((pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
+        return m_clrStatusBarTextDisabled;
+    return bHot ? m_clrToolBarBtnTextHighlighted : m_clrStatusBarText;
+}
+
+void CZUVIVisualManager2007::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus,
+                                                    BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2003::OnDrawSliderZoomButton(pDC, pSlider, rect, bMinus, bHighlighted, bPressed, bDisabled);
+        return;
+    }
+    CZUVIControlRenderer& renderer = bMinus ? m_rndRibbonSliderBtnMinus : m_rndRibbonSliderBtnPlus;
+    renderer.FillInteriorEx(pDC, rect, 1, 1, RibbonControlRow(bHighlighted, bPressed, bDisabled));
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
+{
+    if (!IsStyleInForce() || pSlider == nullptr)
+    {
+        CZUVIVisualManager2003::OnDrawRibbonSliderTrack(pDC, pSlider, rect);
+        return;
+    }
+    const BOOL bVertical = (pSlider->GetStyle() & kSliderVertical) != 0 && !pSlider->IsQATCopy();
+    OnDrawSeparatorLines(pDC, rect, &m_penBottomLineLight, &m_penMenuSeparator2, !bVertical);
+    // the centre mark across the channel
+    const CPoint centre = rect.CenterPoint();
+    const CRect mark = bVertical ? CRect(rect.left - 2, centre.y - 1, rect.right + 2, centre.y + 1)
+                                 : CRect(centre.x - 1, rect.top - 2, centre.x + 1, rect.bottom + 2);
+    OnDrawSeparatorLines(pDC, mark, &m_penBottomLineLight, &m_penMenuSeparator2, bVertical);
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect,
+                                                     BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
+{
+    if (!IsStyleInForce() || pSlider == nullptr)
+    {
+        CZUVIVisualManager2003::OnDrawRibbonSliderThumb(pDC, pSlider, thumbRect, bHighlighted, bPressed, bDisabled);
+        return;
+    }
+    const DWORD dwStyle = pSlider->GetStyle();
+    int nThumb = 0;
+    if ((dwStyle & (kSliderTicksBoth | kSliderTicksOther)) != 0)
+        nThumb = (dwStyle & kSliderTicksOther) != 0 || (dwStyle & kSliderTicksBoth) == 0 ? 1 : 2;
+    if ((dwStyle & kSliderVertical) != 0 && !pSlider->IsQATCopy())
+        nThumb += 3;
+    CZUVIControlRenderer& renderer = nThumb == 0 ? m_rndRibbonSliderThumb : m_rndRibbonSliderThumbA[nThumb - 1];
+    const int nRow = bDisabled ? 3 : (bPressed ? 2 : (bHighlighted ? 1 : 0));
+    renderer.FillInteriorEx(pDC, thumbRect, 1, 1, nRow);
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
+                                                     CRect filledRect, BOOL bInfinite)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2003::OnDrawRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
+        return;
+    }
+    // the element hands over its rectangles only: the position is the filled part of the width
+    const BOOL bVertical = rect.Height() > rect.Width() && filledRect.Width() == rect.Width();
+    const XProgressState state{bInfinite, bVertical, bVertical ? filledRect.Height() : filledRect.Width(), 0,
+                               bVertical ? rect.Height() : rect.Width()};
+    DrawStyledProgress(pDC, rect, filledRect, state);
+}
+
+void CZUVIVisualManager2007::DrawListMark(CDC* pDC, CZUVIToolBarImages& marks, CRect rect)
+{
+    const double scale = ZUVIGlobalUtils.GetDpiScale();
+    if (scale != 1.0)
+    {
+        rect.DeflateRect(5, 5);
+        marks.Draw(pDC, rect, 0, 3, 3);
+        return;
+    }
+    marks.Draw(pDC, rect, 0, 1, 1);
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton* pCheckBox, CRect rect)
+{
+    if (!IsStyleInForce() || m_imgMenuItemMarkerC.GetCount() == 0)
+    {
+        CZUVIVisualManager2003::OnDrawRibbonCheckBoxOnList(pDC, pCheckBox, rect);
+        return;
+    }
+    DrawListMark(pDC, m_imgMenuItemMarkerC, rect);
+}
+
+void CZUVIVisualManager2007::OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton* pRadio, CRect rect)
+{
+    if (!IsStyleInForce() || m_imgMenuItemMarkerR.GetCount() == 0)
+    {
+        CZUVIVisualManager2003::OnDrawRibbonRadioButtonOnList(pDC, pRadio, rect);
+        return;
+    }
+    DrawListMark(pDC, m_imgMenuItemMarkerR, rect);
+}
+
+COLORREF CZUVIVisualManager2007::GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink)
+{
+    if (!IsStyleInForce() || pLink == nullptr || pLink->IsDisabled())
+        return CZUVIVisualManager2003::GetRibbonHyperlinkTextColor(pLink);
+    const BOOL bHot = pLink->IsHighlighted();
+    COLORREF clrText = bHot ? m_clrRibbonHyperlinkActive : m_clrRibbonHyperlinkInactive;
+    auto* pStatusBar = DYNAMIC_DOWNCAST(CZUVIRibbonStatusBar, pLink->GetParentRibbonBar());
+    if (m_clrRibbonStatusbarHyperlinkActive != kNoColor && m_clrRibbonStatusbarHyperlinkInactive != kNoColor &&
+        pStatusBar != nullptr && !pStatusBar->IsExtendedElement(pLink))
+        clrText = bHot ? m_clrRibbonStatusbarHyperlinkActive : m_clrRibbonStatusbarHyperlinkInactive;
+    return clrText == kNoColor ? CZUVIVisualManager2003::GetRibbonHyperlinkTextColor(pLink) : clrText;
+}
+
+COLORREF CZUVIVisualManager2007::GetRibbonEditLabelColor(CZUVIBaseRibbonElement* pElement)
+{
+    return IsStyleInForce() ? m_clrStatusBarText : CZUVIVisualManager2003::GetRibbonEditLabelColor(pElement);
+}
+
+BOOL CZUVIVisualManager2007::IsDarkColorScheme()
+{
+    return m_nStyleScheme == VS2007_ObsidianBlack;
+}
