@@ -403,8 +403,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
         EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
         EXPECT_FALSE(fs::exists(target));
     }
-    program->Close();
-    EXPECT_TRUE(program->HasExited());
+    EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
 // A hand-off left a list for this program: it is run at once, without the wizard.
@@ -420,6 +419,9 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
     EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    // Closed while the server parameters are still being fetched in vain: the exit waits for no
+    // request and calls through nothing already destroyed.
+    EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
