@@ -11,6 +11,7 @@
 #include "resources/Dapplin_res.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/ScreenPixels.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
@@ -254,6 +255,45 @@ TEST(MonitorPanel, StartsWithTheTimeOfNowZeroRunTimeAndItsRowsLaidOutInPixels)
     EXPECT_EQ(ChildRect(dialog, IDC_LINK_DAPPLIN).top, ChildRect(dialog, IDC_LINK_HALVOSS).bottom + 8);
     EXPECT_EQ(ChildRect(dialog, IDC_MONITOR_PRODUCT_GROUP),
               CRect(2, runGroup.bottom + 28, 250, ChildRect(dialog, IDC_LINK_THRENODY).bottom + 20));
+}
+
+// A counter that shrinks from a wide figure to one digit: the old digits must not stay beside
+// the new one (the labels have no background of their own).
+TEST(MonitorPanel, ACounterThatShrinksLeavesNoTraceOfItsOldFigure)
+{
+    CMainFrame& frame = MainFrame();
+    ASSERT_NE(g_pMonitorDialog, nullptr);
+    ASSERT_NE(g_pMainList, nullptr);
+    frame.SetForegroundWindow();
+    const HWND dialog = g_pMonitorDialog->GetSafeHwnd();
+    CVerifyPool& pool = g_pMainList->Pool();
+    auto shows = [&](const wchar_t* text) { return ItemText(dialog, IDC_MONITOR_VALID) == text; };
+    pool.SetCounters(8888888, 0);
+    ASSERT_TRUE(PumpUntil([&] { return shows(L"8888888"); }, 3000));
+    PumpFor(300);
+    pool.SetCounters(1, 0);
+    ASSERT_TRUE(PumpUntil([&] { return shows(L"1"); }, 3000));
+    PumpFor(300);
+
+    CRect value;
+    ::GetWindowRect(::GetDlgItem(dialog, IDC_MONITOR_VALID), &value);
+    // Past the one digit, as far as the wide figure reached, only the background remains.
+    const COLORREF background = ReadScreenPixel({value.right - 2, value.CenterPoint().y});
+    HDC screen = ::GetDC(nullptr);
+    int traces = 0;
+    for (int y = value.top; y < value.bottom; ++y)
+        for (int x = value.left + 12; x < value.left + 70; ++x)
+        {
+            const COLORREF pixel = ::GetPixel(screen, x, y);
+            if (std::abs(GetRValue(pixel) - GetRValue(background)) +
+                    std::abs(GetGValue(pixel) - GetGValue(background)) +
+                    std::abs(GetBValue(pixel) - GetBValue(background)) >
+                60)
+                ++traces;
+        }
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(traces, 0) << "pixels of the old figure";
+    pool.SetCounters(0, 0);
 }
 
 TEST(UiStyles, MenuCommandsApplyTheFourSchemesRecordThemAndMarkTheCurrentOne)
