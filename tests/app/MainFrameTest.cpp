@@ -437,3 +437,31 @@ TEST(MainFrameCommands, AStartRefusedForAnEmptyListLeavesTheCommandStates)
     EXPECT_FALSE(UpdateOf(frame, ID_STOP).enabled);
     g_AddList.Clear();
 }
+
+// A run that ends between two ticks of the monitor: the completion dialog comes up with the
+// monitor already showing the run's final figures.
+TEST(MainFrameCommands, TheCompletionDialogComesUpWithTheMonitorShowingTheFinalFigures)
+{
+    constexpr int kOverInfoItem = 11011;
+    CMainFrame& frame = MainFrame();
+    ASSERT_NE(g_pMonitorDialog, nullptr);
+    const HWND monitor = g_pMonitorDialog->GetSafeHwnd();
+    CVerifyPool& pool = g_pMainList->Pool();
+    // Just after a tick, so that the next one is a second away.
+    pool.SetCounters(1, 1);
+    ASSERT_TRUE(PumpUntil([&] { return ItemText(monitor, IDC_MONITOR_VERIFIED) == L"2"; }, 3000));
+    pool.SetCounters(4, 3);
+    std::wstring verifiedWhenShown;
+    std::wstring validWhenShown;
+    WhenWindowWithItemShows(kOverInfoItem,
+                            [&](HWND over)
+                            {
+                                verifiedWhenShown = ItemText(monitor, IDC_MONITOR_VERIFIED).GetString();
+                                validWhenShown = ItemText(monitor, IDC_MONITOR_VALID).GetString();
+                                ::PostMessageW(over, WM_COMMAND, IDCANCEL, 0);
+                            });
+    frame.SendMessage(WM_VERIFY_FINISHED);
+    EXPECT_EQ(verifiedWhenShown, L"7");
+    EXPECT_EQ(validWhenShown, L"4");
+    pool.SetCounters(0, 0);
+}

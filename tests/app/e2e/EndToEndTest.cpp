@@ -539,10 +539,9 @@ TEST_F(EndToEnd, RunStopsDeletesAndClearsWhileTheMonitorCounts)
     }
 }
 
-// Workbooks and documents go through the Office automation stand-in the run's prefix registers.
-// Off until the monitor's total is seen after an import through the Office stand-in: in a full run
-// it read 0 once the completion dialog was up.
-TEST_F(EndToEnd, DISABLED_SpreadsheetAndDocumentImportThroughTheWizard)
+// Workbooks and documents go through the Office automation stand-in the run's prefix registers;
+// the monitor shows the run's total as soon as the completion dialog is up.
+TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
 {
     const std::string cell = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann alice@good.test, "
                              "carol@nomx.test</t></is></c></row>";
