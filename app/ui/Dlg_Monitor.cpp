@@ -86,8 +86,8 @@ void CDlg_Monitor::FillInfo()
     const time_t now = time(nullptr);
     wchar_t startText[64] = {};
     wcsftime(startText, std::size(startText), L"%m-%d %H:%M:%S", localtime(&now));
-    m_startTime.SetWindowText(startText);
-    m_runTime.SetWindowText(L"00:00");
+    ShowValue(m_startTime, startText);
+    ShowValue(m_runTime, L"00:00");
     for (size_t i = 0; i < m_links.size(); ++i)
     {
         m_links[i].SetURL(g_AppConfig.siblingPages[kLinks[i].page]);
@@ -98,12 +98,25 @@ void CDlg_Monitor::FillInfo()
 void CDlg_Monitor::RefreshCounters(const CVerifyPool& pool)
 {
     if (pool.IsArmed())
-        m_runTime.SetWindowText(FormatTimeSpan(pool.StartTime(), time(nullptr)));
+        ShowValue(m_runTime, FormatTimeSpan(pool.StartTime(), time(nullptr)));
     const UsageCounters counters = pool.Counters();
-    m_total.SetWindowText(IntToWide(counters.total));
-    m_verified.SetWindowText(IntToWide(pool.Done()));
-    m_valid.SetWindowText(IntToWide(counters.valid));
-    m_invalid.SetWindowText(IntToWide(counters.invalid));
+    ShowValue(m_total, IntToWide(counters.total));
+    ShowValue(m_verified, IntToWide(pool.Done()));
+    ShowValue(m_valid, IntToWide(counters.valid));
+    ShowValue(m_invalid, IntToWide(counters.invalid));
+}
+
+void CDlg_Monitor::ShowValue(CStatic& label, const CString& text)
+{
+    CString shown;
+    label.GetWindowText(shown);
+    if (shown == text)
+        return;
+    label.SetWindowText(text);
+    CRect area;
+    label.GetWindowRect(&area);
+    ScreenToClient(&area);
+    RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CDlg_Monitor::OnTimer(UINT_PTR nIDEvent)

@@ -29,6 +29,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The labels draw their text on a transparent background: the dialog's background is
+    // painted under a changed one first, or the new text lands on the old.
+    void ShowValue(CStatic& label, const CString& text);
+
     CStatic m_product;
     CStatic m_version;
     CStatic m_startTime;

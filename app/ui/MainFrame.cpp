@@ -309,6 +309,10 @@ void CMainFrame::OnFaqPage()
 LRESULT CMainFrame::OnVerifyFinished(WPARAM, LPARAM)
 {
     OnStop();
+    // The monitor takes the final figures now, not at its next tick: a short run ends before
+    // that tick, and the completion dialog would come up beside figures of before the run.
+    if (g_pMonitorDialog != nullptr)
+        g_pMonitorDialog->RefreshCounters(g_pMainList->Pool());
     FlashWindow(TRUE);
     ShowWindow(SW_SHOWNORMAL);
     BringWindowToTop();

@@ -23,9 +23,10 @@ COrlApp::COrlApp()
     RegisterStyleCommands(*this);
 }
 
-COrlApp::~COrlApp()
+int COrlApp::ExitInstance()
 {
     HttpGlobalCleanup();
+    return CZUVIWinApp::ExitInstance();
 }
 
 BOOL COrlApp::InitInstance()

@@ -9,9 +9,12 @@ class COrlApp : public CZUVIWinApp
 {
 public:
     COrlApp();
-    ~COrlApp() override;
 
     BOOL InitInstance() override;
+    // Ends the HTTP library while the program is whole: a request still out on a detached thread
+    // (a usage report, the server parameters) is cancelled and waited for here, before the
+    // static objects it calls through are destroyed.
+    int ExitInstance() override;
     // Re-colours the registered grids after every theme switch, once the view exists.
     void OnAfterThemeChange(CWnd* pMainWnd) override;
     void BeforeLoadStateHook() override;

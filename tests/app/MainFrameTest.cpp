@@ -11,6 +11,7 @@
 #include "resources/Dapplin_res.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/ScreenPixels.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
@@ -256,6 +257,45 @@ TEST(MonitorPanel, StartsWithTheTimeOfNowZeroRunTimeAndItsRowsLaidOutInPixels)
               CRect(2, runGroup.bottom + 28, 250, ChildRect(dialog, IDC_LINK_THRENODY).bottom + 20));
 }
 
+// A counter that shrinks from a wide figure to one digit: the old digits must not stay beside
+// the new one (the labels have no background of their own).
+TEST(MonitorPanel, ACounterThatShrinksLeavesNoTraceOfItsOldFigure)
+{
+    CMainFrame& frame = MainFrame();
+    ASSERT_NE(g_pMonitorDialog, nullptr);
+    ASSERT_NE(g_pMainList, nullptr);
+    frame.SetForegroundWindow();
+    const HWND dialog = g_pMonitorDialog->GetSafeHwnd();
+    CVerifyPool& pool = g_pMainList->Pool();
+    auto shows = [&](const wchar_t* text) { return ItemText(dialog, IDC_MONITOR_VALID) == text; };
+    pool.SetCounters(8888888, 0);
+    ASSERT_TRUE(PumpUntil([&] { return shows(L"8888888"); }, 3000));
+    PumpFor(300);
+    pool.SetCounters(1, 0);
+    ASSERT_TRUE(PumpUntil([&] { return shows(L"1"); }, 3000));
+    PumpFor(300);
+
+    CRect value;
+    ::GetWindowRect(::GetDlgItem(dialog, IDC_MONITOR_VALID), &value);
+    // Past the one digit, as far as the wide figure reached, only the background remains.
+    const COLORREF background = ReadScreenPixel({value.right - 2, value.CenterPoint().y});
+    HDC screen = ::GetDC(nullptr);
+    int traces = 0;
+    for (int y = value.top; y < value.bottom; ++y)
+        for (int x = value.left + 12; x < value.left + 70; ++x)
+        {
+            const COLORREF pixel = ::GetPixel(screen, x, y);
+            if (std::abs(GetRValue(pixel) - GetRValue(background)) +
+                    std::abs(GetGValue(pixel) - GetGValue(background)) +
+                    std::abs(GetBValue(pixel) - GetBValue(background)) >
+                60)
+                ++traces;
+        }
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(traces, 0) << "pixels of the old figure";
+    pool.SetCounters(0, 0);
+}
+
 TEST(UiStyles, MenuCommandsApplyTheFourSchemesRecordThemAndMarkTheCurrentOne)
 {
     CMainFrame& frame = MainFrame();
@@ -396,4 +436,32 @@ TEST(MainFrameCommands, AStartRefusedForAnEmptyListLeavesTheCommandStates)
     EXPECT_TRUE(UpdateOf(frame, ID_START_WIZARD).enabled) << "states change only when a start succeeds";
     EXPECT_FALSE(UpdateOf(frame, ID_STOP).enabled);
     g_AddList.Clear();
+}
+
+// A run that ends between two ticks of the monitor: the completion dialog comes up with the
+// monitor already showing the run's final figures.
+TEST(MainFrameCommands, TheCompletionDialogComesUpWithTheMonitorShowingTheFinalFigures)
+{
+    constexpr int kOverInfoItem = 11011;
+    CMainFrame& frame = MainFrame();
+    ASSERT_NE(g_pMonitorDialog, nullptr);
+    const HWND monitor = g_pMonitorDialog->GetSafeHwnd();
+    CVerifyPool& pool = g_pMainList->Pool();
+    // Just after a tick, so that the next one is a second away.
+    pool.SetCounters(1, 1);
+    ASSERT_TRUE(PumpUntil([&] { return ItemText(monitor, IDC_MONITOR_VERIFIED) == L"2"; }, 3000));
+    pool.SetCounters(4, 3);
+    std::wstring verifiedWhenShown;
+    std::wstring validWhenShown;
+    WhenWindowWithItemShows(kOverInfoItem,
+                            [&](HWND over)
+                            {
+                                verifiedWhenShown = ItemText(monitor, IDC_MONITOR_VERIFIED).GetString();
+                                validWhenShown = ItemText(monitor, IDC_MONITOR_VALID).GetString();
+                                ::PostMessageW(over, WM_COMMAND, IDCANCEL, 0);
+                            });
+    frame.SendMessage(WM_VERIFY_FINISHED);
+    EXPECT_EQ(verifiedWhenShown, L"7");
+    EXPECT_EQ(validWhenShown, L"4");
+    pool.SetCounters(0, 0);
 }

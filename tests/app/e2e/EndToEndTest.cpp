@@ -403,8 +403,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
         EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
         EXPECT_FALSE(fs::exists(target));
     }
-    program->Close();
-    EXPECT_TRUE(program->HasExited());
+    EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
 // A hand-off left a list for this program: it is run at once, without the wizard.
@@ -420,6 +419,9 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
     EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    // Closed while the server parameters are still being fetched in vain: the exit waits for no
+    // request and calls through nothing already destroyed.
+    EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
@@ -537,10 +539,9 @@ TEST_F(EndToEnd, RunStopsDeletesAndClearsWhileTheMonitorCounts)
     }
 }
 
-// Workbooks and documents go through the Office automation stand-in the run's prefix registers.
-// Off until the monitor's total is seen after an import through the Office stand-in: in a full run
-// it read 0 once the completion dialog was up.
-TEST_F(EndToEnd, DISABLED_SpreadsheetAndDocumentImportThroughTheWizard)
+// Workbooks and documents go through the Office automation stand-in the run's prefix registers;
+// the monitor shows the run's total as soon as the completion dialog is up.
+TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
 {
     const std::string cell = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann alice@good.test, "
                              "carol@nomx.test</t></is></c></row>";

@@ -114,17 +114,21 @@ CProgram::~CProgram()
     ::CloseHandle(m_process.hProcess);
 }
 
-void CProgram::Close()
+DWORD CProgram::Close()
 {
-    if (HasExited())
-        return;
-    if (const HWND main = MainWindow())
-        ::PostMessageW(main, WM_CLOSE, 0, 0);
-    if (!WaitUntil([this] { return HasExited(); }, 20000))
+    if (!HasExited())
     {
-        ::TerminateProcess(m_process.hProcess, 1);
-        ::WaitForSingleObject(m_process.hProcess, 10000);
+        if (const HWND main = MainWindow())
+            ::PostMessageW(main, WM_CLOSE, 0, 0);
+        if (!WaitUntil([this] { return HasExited(); }, 20000))
+        {
+            ::TerminateProcess(m_process.hProcess, 1);
+            ::WaitForSingleObject(m_process.hProcess, 10000);
+        }
     }
+    DWORD exitCode = STILL_ACTIVE;
+    ::GetExitCodeProcess(m_process.hProcess, &exitCode);
+    return exitCode;
 }
 
 namespace

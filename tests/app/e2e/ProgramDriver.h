@@ -32,8 +32,9 @@ public:
     // The text of a message box, once one shows over the main window or the given dialog.
     std::wstring WaitForMessageBox(HWND& box, HWND under = nullptr, DWORD timeoutMs = 90000) const;
     bool HasExited() const { return ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0; }
-    // Closes the main window and waits for the process; ends it when it will not go.
-    void Close();
+    // Closes the main window and waits for the process; ends it (exit code 1) when it will not go.
+    // The process's exit code.
+    DWORD Close();
 
 private:
     std::vector<HWND> TopWindows() const;
