@@ -173,4 +173,26 @@ private:
                             CZUVIControlRenderer& linked, LPCTSTR lpszImage);
     void ReadSourceImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& source,
                           CZUVIToolBarImages& linked, LPCTSTR lpszImage);
+
+    // --- colours of controls, property lists and the grid ---
+public:
+    COLORREF GetListControlBkColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListGroupTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPopupWindowLinkTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bHover) override;
+    void OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl* pEditor, CRect rect) override;
+    void OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
+                                 COLORREF& clrHigh) override;
+    COLORREF GetGridSelectionBorderColor(CZUVIGridCtrl* pGrid) override;
+    COLORREF GetGridPopupBorderColor(CWnd* pWnd) override;
+    COLORREF GetItemTextColorByState(BOOL bState) override;
+    BOOL IsButtonTransparentBackground() override;
+    BOOL IsButtonFocusRectShown() override;
+
+private:
+    BOOL UsesThemeColors(CZUVIPropList* pPropList) const;
 };

@@ -7,6 +7,7 @@
 #include "ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/controls/ZUVIPropList.h"
 #include "uilib/themes/ZUVIVisualManagerCarbon.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,43 @@ TEST_F(CarbonLiveTest, HueRotationRecoloursLinksButNotGreysOrDirectValues)
     EXPECT_EQ(GetRValue(ZUVIGlobalData.barFaceColor), GetGValue(ZUVIGlobalData.barFaceColor));
     pTheme->SetHueSaturationOffsets(0.0, 0.0);
     EXPECT_EQ(pTheme->m_clrTab3DFace, tabFace);
+}
+
+TEST_F(CarbonLiveTest, ControlsTakeTheCarbonColoursOnlyWhileSkinned)
+{
+    app.SetVisualTheme(App::ThemeCarbon);
+    Carbon* pTheme = Theme();
+    ASSERT_NE(pTheme, nullptr);
+    EXPECT_EQ(pTheme->GetListControlBkColor(nullptr), pTheme->m_clrToolBarSeparatorLight);
+    EXPECT_EQ(pTheme->GetGridSelectionBorderColor(nullptr), RGB(197, 197, 197));
+    EXPECT_EQ(pTheme->GetGridPopupBorderColor(nullptr), RGB(0, 0, 0));
+    COLORREF low = 0, middle = 0, high = 0;
+    pTheme->GetGridColorScaleColors(nullptr, low, middle, high);
+    EXPECT_EQ(low, RGB(50, 0, 0));
+    EXPECT_EQ(middle, RGB(174, 112, 0));
+    EXPECT_EQ(high, RGB(0, 100, 0));
+    EXPECT_FALSE(pTheme->IsButtonFocusRectShown());
+    EXPECT_EQ(pTheme->GetPopupWindowLinkTextColor(nullptr, TRUE), pTheme->m_clrLinkHotText);
+
+    // property lists change only when they ask for theme colours
+    CZUVIPropList plain, themed;
+    themed.SetVisualManagerStyle(TRUE);
+    EXPECT_EQ(pTheme->GetPropListLineColor(&themed), pTheme->m_clrToolBarBtnText);
+    EXPECT_EQ(pTheme->GetPropListGroupTextColor(&themed), ZUVIGlobalData.barTextColor);
+    EXPECT_EQ(pTheme->GetPropListGroupTextColor(&plain), kNoColor);
+
+    // the data bar keeps its fixed green gradient and frame
+    DibDC dib(40, 10);
+    dib.Fill(kThemePaper);
+    pTheme->OnDrawGridDataBar(nullptr, &dib.Cdc(), CRect(0, 0, 40, 10));
+    EXPECT_EQ(SampleColor(dib, 0, 5), RGB(44, 116, 69));
+    EXPECT_TRUE(ColorNear(SampleColor(dib, 38, 5), RGB(60, 160, 95), 6));
+
+    // after a reset the link colours are "not set": commands take the hot light, popup links keep it
+    pTheme->ResetStyleResources();
+    EXPECT_EQ(pTheme->m_clrActionText, VM2007::kColorNotSet);
+    EXPECT_EQ(pTheme->GetPopupWindowLinkTextColor(nullptr, FALSE), VM2007::kColorNotSet);
+    EXPECT_NE(pTheme->GetGridSelectionBorderColor(nullptr), RGB(197, 197, 197));
 }
 
 TEST(CarbonShiftColor, HueWrapsBothWaysAndGreyStaysGrey)
