@@ -21,6 +21,8 @@
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
 #include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/ZUVIVisualManagerCarbon.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 #include "uilib/themes/ZUVIVisualManagerVS2008.h"
@@ -155,6 +157,12 @@ CRuntimeClass* TableThemeClass(int nTheme)
     case CZUVIWinApp::ThemeOffice2007Silver:
     case CZUVIWinApp::ThemeOffice2007Aqua:
         return RUNTIME_CLASS(CZUVIVisualManager2007);
+    case CZUVIWinApp::ThemeOffice2010Blue:
+    case CZUVIWinApp::ThemeOffice2010Black:
+    case CZUVIWinApp::ThemeOffice2010Silver:
+        return RUNTIME_CLASS(CZUVIVisualManager2010);
+    case CZUVIWinApp::ThemeCarbon:
+        return RUNTIME_CLASS(CZUVIVisualManagerCarbon);
     case CZUVIWinApp::ThemeVS2005:
         return RUNTIME_CLASS(CZUVIVisualManagerVS2005);
     case CZUVIWinApp::ThemeVS2008:
@@ -193,6 +201,10 @@ void ApplyThemeStyle(int nTheme)
                                        VS2007::VS2007_Aqua};
     if (nTheme >= CZUVIWinApp::ThemeOffice2007Blue && nTheme <= CZUVIWinApp::ThemeOffice2007Aqua)
         VS2007::SetStyle(kSchemes2007[nTheme - CZUVIWinApp::ThemeOffice2007Blue]);
+    using VS2010 = CZUVIVisualManager2010;
+    static const int kSchemes2010[] = {VS2010::Office2010_Blue, VS2010::Office2010_Black, VS2010::Office2010_Silver};
+    if (nTheme >= CZUVIWinApp::ThemeOffice2010Blue && nTheme <= CZUVIWinApp::ThemeOffice2010Silver)
+        VS2010::SetStyle(kSchemes2010[nTheme - CZUVIWinApp::ThemeOffice2010Blue]);
     if (nTheme >= CZUVIWinApp::ThemeOffice2013White && nTheme <= CZUVIWinApp::ThemeOffice2013DarkGray)
         CZUVIVisualManager2013::SetStyle(nTheme - CZUVIWinApp::ThemeOffice2013White);
     for (int nFirst : {CZUVIWinApp::ThemeOffice2016Colorful, CZUVIWinApp::ThemeOffice2019Colorful})

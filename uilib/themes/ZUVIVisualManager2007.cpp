@@ -171,22 +171,23 @@ void CZUVIVisualManager2007::OnUpdateSystemColors()
         if (m_bStyleLoaded)
             return;
     }
-    LoadStyle();
+    LoadStyle(GetStyleResourceName(m_nStyleScheme), 20);
 }
 
-void CZUVIVisualManager2007::LoadStyle()
+BOOL CZUVIVisualManager2007::LoadStyle(const CString& strResource, int nType)
 {
     CResourceModuleScope module(m_hStyleModule);
     CColorShiftScope shift(m_clrTintFrom, m_clrTintTo);
     CZUVITagManager document;
-    if (!document.LoadFromResource(GetStyleResourceName(m_nStyleScheme), kStyleResourceType))
-        return;
-    m_nType = 20;
+    if (!document.LoadFromResource(strResource, kStyleResourceType))
+        return FALSE;
+    m_nType = nType;
     CString strStyle;
     if (!document.CutTag(L"STYLE", strStyle))
-        return;
+        return TRUE;
     CZUVITagManager style(strStyle);
     m_bStyleLoaded = ParseStyleXml(style);
+    return TRUE;
 }
 
 // --- reset ----------------------------------------------------------------------------------------

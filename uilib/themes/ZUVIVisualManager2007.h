@@ -438,9 +438,14 @@ protected:
     // An image list from its element and the prefixed image; left empty when the image size does
     // not fit the image.
     static BOOL ReadStyleImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images, LPCTSTR lpszImage);
+    // The menu glyph colours of a MENU section, recoloured process-wide until the next reset.
+    void ReadMenuGlyphColors(CZUVITagManager& tags);
+
+    // Reads the named document of the style module into the members, the style type starting at
+    // nType; FALSE when the document is not there.
+    BOOL LoadStyle(const CString& strResource, int nType);
 
 private:
-    void LoadStyle();
     void ResetCoreStyleMembers();
     // The system colours a style's GLOBALS may overwrite and the palette of the base theme does not
     // rebuild, back from the system, so that the next scheme starts from them.
@@ -456,7 +461,6 @@ private:
     void ReadGlobalHighlights(CZUVITagManager& tags);
     void ReadCaptionSection(CZUVITagManager& tags);
     void ReadSysButtons(CZUVITagManager& tags, LPCTSTR lpszTag, int nSize);
-    void ReadMenuGlyphColors(CZUVITagManager& tags);
     void ReadToolBarSection(CZUVITagManager& tags);
     void ReadMenuBarSection(CZUVITagManager& tags);
     void ReadPopupBarSection(CZUVITagManager& tags);

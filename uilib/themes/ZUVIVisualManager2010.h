@@ -1,0 +1,129 @@
+#pragma once
+// The skinned "Office 2010" look: the Office 2007 machinery with documents of its own (three colour
+// schemes, version 2010, type 30), a one-piece ribbon panel, the backstage view's buttons and
+// separators, and an accent colour (the theme option) that recolours the application button and the
+// backstage buttons.
+
+#include "uilib/themes/ZUVIVisualManager2007.h"
+
+class CZUVICaptionBar;
+class CZUVIRibbonTab;
+
+class CZUVIVisualManager2010 : public CZUVIVisualManager2007
+{
+    DECLARE_DYNCREATE(CZUVIVisualManager2010)
+
+public:
+    enum Style
+    {
+        Office2010_Blue = 0,
+        Office2010_Silver = 1,
+        Office2010_Black = 2
+    };
+
+    explicit CZUVIVisualManager2010(BOOL bTemporary = FALSE);
+    ~CZUVIVisualManager2010() override;
+
+    void OnUpdateSystemColors() override;
+    void SetThemeOption(int nValue) override;
+    void ResetStyleResources() override;
+    BOOL IsNewLook() override;
+    BOOL ParseStyleVersion(const CString& strItem) override;
+    BOOL ParseStyleRibbon(const CString& strItem) override;
+
+    // --- scheme and style module (the module and image prefix are the Office 2007 statics) ---
+    static BOOL SetStyle(int nScheme);
+    static int GetStyle() { return m_nStyleScheme; }
+    static void SetStyleModule(HINSTANCE hinst);
+    static void ReleaseStyleModule();
+    static CString GetStyleResourceName(int nScheme);
+
+    static int m_nStyleScheme;
+
+    // Additions of one context colour to its Office 2007 record.
+    struct ContextCategoryExtra
+    {
+        CZUVIControlRenderer rndSeparator;
+        CZUVIControlRenderer rndPanel;
+        CZUVIControlRenderer rndTabGlow;
+        CZUVIBitmapCache cachePanel;
+    };
+
+    // --- style members of this look ---
+    CZUVIToolBarImages m_imgRibbonMinimizeIcon;
+    CZUVIControlRenderer m_rndRibbonCategoryTabFrame;
+    CZUVIControlRenderer m_rndRibbonPanelBack;
+    CZUVIControlRenderer m_rndRibbonBtnGroupSeparator;
+    CZUVIControlRenderer m_rndBackstageBtnNormal;
+    CZUVIControlRenderer m_rndBackstageBtnView;
+    CZUVIToolBarImages m_imgBackstageViewIcon;
+    CZUVIToolBarImages m_imgBackstageListIcon;
+    CZUVIToolBarImages m_imgBackstageSepHorz;
+    CZUVIToolBarImages m_imgBackstageSepVert;
+    CZUVIControlRenderer m_rndBackstagePanelBack;
+    COLORREF m_clrBackstageText = kNoColor;
+    COLORREF m_clrBackstageTextHighlighted = kNoColor;
+    COLORREF m_clrBackstageTextActive = kNoColor;
+    COLORREF m_clrBackstageTextDisabled = kNoColor;
+    CZUVIControlRenderer m_rndBackstageBtnPush;
+    CZUVIBitmapCache m_cacheRibbonPanelBack;
+    ContextCategoryExtra m_ctxCategoryExtra[kContextCategoryColors];
+    CZUVIControlRenderer m_rndRibbonBtnMainTinted;
+    CZUVIControlRenderer m_rndBackstageBtnNormalTinted;
+    CZUVIControlRenderer m_rndBackstageBtnViewTinted;
+
+    // The renderer to draw: the source, or its copy in the accent colour while one is set.
+    CZUVIControlRenderer& TintedRenderer(CZUVIControlRenderer& source, CZUVIControlRenderer& tinted);
+
+private:
+    void ParseRibbonAdditions(const CString& strItem);
+    void ParseRibbonContextAdditions(const CString& strContext);
+    void ParseBackstage(CZUVITagManager& tags);
+    void CleanTintedRenderers();
+
+    // --- bars, menus, captions, lists ---
+public:
+    // A horizontal separator of the backstage: a fill in the light separator colour with the
+    // separator image tiled along its middle row.
+    virtual void OnDrawSeparatorGradient(CDC* pDC, CRect rect, BOOL bHorizontal);
+    void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
+    int GetMessageBarMargin() override;
+    int GetOutlookBarSplitterHeight() override;
+    void OnDrawOutlookBarFrame(CDC* pDC, CRect rect) override;
+    COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine) override;
+    COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+
+private:
+    void DrawPopupMenuSeparator2010(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
+
+    // --- ribbon and backstage ---
+public:
+    BOOL GetRibbonDefaultCaptionOption() override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
+    int GetRibbonQuickAccessToolBarOffset() override;
+    int GetRibbonQuickAccessToolBarRightMargin() override;
+    BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+    int OnDrawRibbonContextCaptionText(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption, const CString& text,
+                                       CRect rect, BOOL bGlass, BOOL bGlow) override;
+    BOOL IsBarEmptyAreaCaption() override;
+    BOOL IsDarkColorScheme() override;
+    int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
+    CSize GetRibbonMinimizeButtonImageSize(CSize& size) override;
+    int GetRibbonButtonsGroupHorzMargin() override;
+    BOOL IsRibbonElementGroupDrawn() override;
+    void OnDrawRibbonElementGroupFrame(CDC* pDC, CRect rect) override;
+    int GetRibbonTabsExtraHeight() override;
+    void OnDrawRibbonBarBottomLine(CDC* pDC, CRect rect) override;
+
+private:
+    void DrawContextTabGlow(CDC* pDC, const CRect& tabRect, CZUVIControlRenderer& glow);
+};

@@ -1,0 +1,206 @@
+// How the Office 2010 theme differs outside the ribbon: separators (the backstage's tiled one among
+// them), menu labels, the Outlook bar, selections, property lists and a few plain colours.
+
+#include "uilib/themes/ZUVIVisualManager2010.h"
+
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+
+namespace
+{
+COLORREF PenColor2010(CPen& pen)
+{
+    LOGPEN logPen{};
+    return pen.GetSafeHandle() != nullptr && pen.GetLogPen(&logPen) ? logPen.lopnColor : kNoColor;
+}
+}  // namespace
+
+// --- separators -----------------------------------------------------------------------------------
+
+void CZUVIVisualManager2010::OnDrawSeparatorGradient(CDC* pDC, CRect rect, BOOL bHorizontal)
+{
+    if (!IsStyleInForce() || !bHorizontal)
+    {
+        OnDrawDefaultSeparator(pDC, rect, bHorizontal);
+        return;
+    }
+    const COLORREF clrFill = PenColor2010(m_penMenuSeparator2);
+    if (clrFill != kNoColor)
+    {
+        if (ThemeDraw::OnGlass())
+            CZUVIDrawManager(*pDC).DrawRect(rect, clrFill, kNoColor);
+        else
+        {
+            CBrush brush(clrFill);
+            pDC->FillRect(rect, &brush);
+        }
+    }
+    const int width = m_imgBackstageSepHorz.GetImageSize().cx;
+    if (width <= 0 || m_imgBackstageSepHorz.GetCount() == 0)
+        return;
+    const int y = rect.top + rect.Height() / 2;
+    const int whole = rect.Width() / width;
+    for (int i = 0; i < whole; ++i)
+        m_imgBackstageSepHorz.Draw(pDC, CRect(rect.left + i * width, y - 1, rect.left + (i + 1) * width, y), 0, 3, 3);
+    if (whole * width < rect.Width())
+        m_imgBackstageSepHorz.Draw(pDC, CRect(rect.left + whole * width, y - 1, rect.right, y), 0, 3, 3);
+}
+
+void CZUVIVisualManager2010::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
+{
+    if (!IsStyleInForce() || pBar == nullptr || pBar->IsUnthemedDialogBar())
+    {
+        CZUVIVisualManager2007::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    if (auto* pStatusBar = DYNAMIC_DOWNCAST(CZUVIRibbonStatusBar, pBar))
+    {
+        rect.InflateRect(1, 5, 1, pStatusBar->IsExtendedIntoFrame() ? 2 : 5);
+        m_imgStatusBarPaneBorder.Draw(pDC, rect, 0, 3, 3);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBackstageView)))
+    {
+        OnDrawSeparatorGradient(pDC, rect, !bHorizontal);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBar)))
+    {
+        const CSize image = m_imgRibbonPanelSeparator.GetImageSize();
+        if (rect.Width() < image.cx)
+            rect.left = rect.right - image.cx;
+        m_imgRibbonPanelSeparator.Draw(pDC, rect, 0, 1, 1);
+        return;
+    }
+    auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar);
+    const BOOL panelMenuBar = pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonPanelMenuBar));
+    if (!bHorizontal && pMenuBar != nullptr && !panelMenuBar)
+    {
+        DrawPopupMenuSeparator2010(pDC, pMenuBar, rect);
+        return;
+    }
+    if (bHorizontal || panelMenuBar)
+        rect.DeflateRect(0, rect.Height() / 5);
+    else
+        rect.DeflateRect(rect.Width() / 5, 0);
+    OnDrawSeparatorLines(pDC, rect, &m_penBottomLineLight, &m_penSeparatorLight, !bHorizontal && !panelMenuBar);
+}
+
+void CZUVIVisualManager2010::DrawPopupMenuSeparator2010(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect)
+{
+    const BOOL ownColumn = pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) ||
+                           pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)) ||
+                           pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar));
+    if (!ownColumn)
+    {
+        rect.left = pMenuBar->HasImageColumn()
+                        ? rect.left + GetMenuImageMargin() + CZUVIToolBar::GetScaledMenuImageSize().cx + 1
+                        : 0;
+        CRect client;
+        pMenuBar->GetClientRect(client);
+        if (client.right - rect.right < 50)
+            rect.right = client.right;
+    }
+    CWnd* pParent = pMenuBar->GetParent();
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
+        OnDrawSeparatorLines(pDC, rect, &m_penBottomLineLight, &m_penMenuSeparator2, TRUE);
+    else
+        OnDrawSeparatorGradient(pDC, rect, TRUE);
+}
+
+// --- menus, Outlook bar, caption bars -------------------------------------------------------------
+
+COLORREF CZUVIVisualManager2010::OnDrawMenuLabel(CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::OnDrawMenuLabel(pDC, rect);
+    pDC->FillRect(rect, m_brMenuGroupBackground.GetSafeHandle() != nullptr ? &m_brMenuGroupBackground : &m_brBarBkgnd);
+    return m_clrMenuGroupText != kNoColor ? m_clrMenuGroupText : m_clrMenuText;
+}
+
+void CZUVIVisualManager2010::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect)
+{
+    if (!IsStyleInForce())
+        CZUVIVisualManager2007::OnDrawCaptionBarInfoArea(pDC, pCaptionBar, rect);
+}
+
+int CZUVIVisualManager2010::GetMessageBarMargin()
+{
+    return 0;
+}
+
+int CZUVIVisualManager2010::GetOutlookBarSplitterHeight()
+{
+    return 6;
+}
+
+void CZUVIVisualManager2010::OnDrawOutlookBarFrame(CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager::OnDrawOutlookBarFrame(pDC, rect);
+        return;
+    }
+    const COLORREF face = ZUVIGlobalData.barFaceColor;
+    pDC->Draw3dRect(rect, face, face);
+}
+
+// --- selections, property lists, plain colours ----------------------------------------------------
+
+COLORREF CZUVIVisualManager2010::GetSelectionBkColor(CWnd* pControl, BOOL bSelected)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManagerXP::GetSelectionBkColor(pControl, bSelected);
+    return bSelected ? m_clrRibbonComboBtnHighlightedStart : m_clrToolBarGradientLight;
+}
+
+COLORREF CZUVIVisualManager2010::GetPropListGroupColor(CZUVIPropList* pPropList)
+{
+    if (!IsStyleInForce() || pPropList == nullptr || !pPropList->IsVisualManagerStyle())
+        return CZUVIVisualManager2003::GetPropListGroupColor(pPropList);
+    return m_clrToolBarGradientDark;
+}
+
+COLORREF CZUVIVisualManager2010::GetPropListLineColor(CZUVIPropList* pPropList)
+{
+    if (!IsStyleInForce() || pPropList == nullptr || !pPropList->IsVisualManagerStyle())
+        return CZUVIVisualManager2003::GetPropListLineColor(pPropList);
+    return m_clrToolBarBtnText;
+}
+
+HBRUSH CZUVIVisualManager2010::GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::GetDialogHeaderBrush(pDialog, pclrLine);
+    const HBRUSH brush = CZUVIVisualManager::GetDialogHeaderBrush(pDialog, pclrLine);
+    if (pclrLine != nullptr)
+        *pclrLine = ZUVIGlobalData.barShadowColor;
+    return brush;
+}
+
+COLORREF CZUVIVisualManager2010::GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin)
+{
+    if (!IsStyleInForce() || m_nStyleScheme != Office2010_Black)
+        return CZUVIVisualManager2007::GetSpinButtonBorderColor(pSpin);
+    return ZUVIGlobalData.barFaceColor;
+}
+
+COLORREF CZUVIVisualManager2010::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::GetTabCtrlBackgroundColor(pTabCtrl);
+    return m_nStyleScheme == Office2010_Silver ? ZUVIGlobalData.barHighlightColor : m_clrToolBarGradientLight;
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The dark "Carbon" look: the black Office 2007 scheme loaded in full, then the Carbon style document
+// read into source members of this theme, which two fixed tables of links copy over the Office 2007
+// members and the global colours. Every linked colour and every non-grey pixel of a linked image goes
+// through a hue rotation and a saturation offset, so the whole skin can be tinted without a reload.
+
+#include "uilib/themes/ZUVIVisualManager2007.h"
+
+#include <vector>
+
+class CZUVIVisualManagerCarbon : public CZUVIVisualManager2007
+{
+    DECLARE_DYNCREATE(CZUVIVisualManagerCarbon)
+
+public:
+    // Copies the pixels of the source into the destination, recoloured.
+    struct XLinkImages
+    {
+        CZUVIToolBarImages* pSrc;
+        CZUVIToolBarImages* pDst;
+    };
+    // Copies the source colour into the destination, recoloured unless it is "no colour".
+    struct XLinkColors
+    {
+        COLORREF* pSrc;
+        COLORREF* pDst;
+    };
+
+    explicit CZUVIVisualManagerCarbon(BOOL bTemporary = FALSE);
+    ~CZUVIVisualManagerCarbon() override;
+
+    void OnUpdateSystemColors() override;
+    void ResetStyleResources() override;
+    // Rotates the hue (degrees) and offsets the saturation of everything linked; the sources stay.
+    virtual void SetHueSaturationOffsets(double dblHue, double dblSaturation);
+    virtual void ApplyStyleLinks();
+
+    static CString GetStyleResourceName();
+    static BOOL SelectStyleModule();
+    // The colour after the rotation and offset; the lightness never changes.
+    static COLORREF ShiftColor(COLORREF color, double dblHue, double dblSaturation);
+
+    // --- sources, as the Carbon document gives them ---
+    CZUVIControlRenderer m_ctrlMainBorderCaptionSrc;
+    CZUVIControlRenderer m_ctrlMainBorderLSrc;
+    CZUVIControlRenderer m_ctrlMainBorderRSrc;
+    CZUVIControlRenderer m_ctrlMainBorderTBSrc;
+    CZUVIControlRenderer m_ctrlMainBorderSrc;
+    CZUVIControlRenderer m_ctrlMDIChildBorderSrc;
+    CZUVIControlRenderer m_ctrlMiniBorderCaptionSrc;
+    CZUVIControlRenderer m_ctrlMiniBorderTBSrc;
+    CZUVIControlRenderer m_ctrlMiniBorderSrc;
+    CZUVIControlRenderer m_ctrlDialogBorderSrc;
+    CZUVIControlRenderer m_ctrlSysBtnBackSrc[2];
+    CZUVIControlRenderer m_ctrlSysBtnBackCloseSrc[2];
+    CZUVIControlRenderer m_ctrlStatusBackSrc;
+    CZUVIControlRenderer m_ctrlStatusBackExtSrc;
+    CZUVIControlRenderer m_ctrlMenuBarBtnSrc;
+    CZUVIControlRenderer m_ctrlPopupBorderSrc;
+    CZUVIToolBarImages m_ToolBarGripperSrc;
+    CZUVIToolBarImages m_ToolBarTearSrc;
+    CZUVIToolBarImages m_StatusPaneBorderSrc;
+    CZUVIToolBarImages m_StatusSizeBoxSrc;
+    CZUVIControlRenderer m_ctrlToolBarBtnSrc;
+    CZUVIControlRenderer m_ctrlMenuItemBackSrc;
+    CZUVIToolBarImages m_MenuItemMarkerCSrc;
+    CZUVIToolBarImages m_MenuItemMarkerRSrc;
+    CZUVIControlRenderer m_ctrlRibbonBtnPushSrc;
+
+    COLORREF m_clrSrcBarFace = kNoColor;
+    COLORREF m_clrSrcActiveCaption = kNoColor;
+    COLORREF m_clrSrcInactiveCaption = kNoColor;
+    COLORREF m_clrSrcBarShadow = kNoColor;
+    COLORREF m_clrSrcBarDkShadow = kNoColor;
+    COLORREF m_clrSrcBarLight = kNoColor;
+    COLORREF m_clrSrcFloatToolBarBorder = kNoColor;
+    COLORREF m_clrSrcHighlightGradientDark = kNoColor;
+    COLORREF m_clrSrcHighlightGradientLight = kNoColor;
+    COLORREF m_clrSrcHighlightDnGradientDark = kNoColor;
+    COLORREF m_clrSrcHighlightDnGradientLight = kNoColor;
+    COLORREF m_clrSrcHighlightCheckedGradientDark = kNoColor;
+    COLORREF m_clrSrcHighlightCheckedGradientLight = kNoColor;
+    COLORREF m_clrSrcPressedButtonBorder = kNoColor;
+    COLORREF m_clrSrcDlgBackColor = kNoColor;
+    COLORREF m_clrSrcDlgButtonsAreaColor = kNoColor;
+    CZUVIToolTipParams m_ToolTipParamsSrc;
+    COLORREF m_clrSrcMainClientArea = kNoColor;
+    COLORREF m_clrSrcMenuLight = kNoColor;
+    COLORREF m_clrSrcMenuRarely = kNoColor;
+    COLORREF m_clrSrcMenuBorder = kNoColor;
+    COLORREF m_clrSrcMenuItemBorder = kNoColor;
+    COLORREF m_clrSrcMenuGutterLight = kColorNotSet;
+    COLORREF m_clrSrcMenuGutterDark = kColorNotSet;
+    COLORREF m_clrSrcMenuSeparator1 = kNoColor;
+    COLORREF m_clrSrcMenuSeparator2 = kNoColor;
+    COLORREF m_clrSrcBarsBkgnd = kNoColor;
+    COLORREF m_clrSrcBarsGradientLight = kNoColor;
+    COLORREF m_clrSrcBarsGradientDark = kNoColor;
+    COLORREF m_clrSrcToolBarGradientLight = kNoColor;
+    COLORREF m_clrSrcToolBarGradientDark = kNoColor;
+    COLORREF m_clrSrcToolBarGradientMix = kNoColor;
+    COLORREF m_clrSrcToolBarGradientVertLight = kNoColor;
+    COLORREF m_clrSrcToolBarGradientVertDark = kNoColor;
+    COLORREF m_clrSrcCustomizeButtonGradientLight = kNoColor;
+    COLORREF m_clrSrcCustomizeButtonGradientDark = kNoColor;
+    COLORREF m_clrSrcToolBarBottomLine = kNoColor;
+    COLORREF m_clrSrcToolBarSeparatorLight = kNoColor;
+    COLORREF m_clrSrcToolBarSeparatorDark = kNoColor;
+    COLORREF m_clrSrcMenuBarGradientLight = kNoColor;
+    COLORREF m_clrSrcMenuBarGradientDark = kNoColor;
+    COLORREF m_clrSrcMenuBarGradientVertLight = kNoColor;
+    COLORREF m_clrSrcMenuBarGradientVertDark = kNoColor;
+    COLORREF m_clrSrcCaptionBarGradientLight = kNoColor;
+    COLORREF m_clrSrcCaptionBarGradientDark = kNoColor;
+    // Face, Black, Dark, DarkShadow, Light, Highlight
+    COLORREF m_clrSrcTab3D[6] = {kColorNotSet, kColorNotSet, kColorNotSet, kColorNotSet, kColorNotSet, kColorNotSet};
+    COLORREF m_clrSrcTabFlat[6] = {kColorNotSet, kColorNotSet, kColorNotSet, kColorNotSet, kColorNotSet, kColorNotSet};
+    COLORREF m_clrSrcPopupGradientLight = kNoColor;
+    COLORREF m_clrSrcPopupGradientDark = kNoColor;
+
+    // --- recoloured pieces without an Office 2007 counterpart ---
+    CZUVIControlRenderer m_ctrlMainBorderL;
+    CZUVIControlRenderer m_ctrlMainBorderR;
+    CZUVIControlRenderer m_ctrlMainBorderTB;
+    CZUVIControlRenderer m_ctrlMiniBorderCaption;
+    CZUVIControlRenderer m_ctrlMiniBorderTB;
+    CZUVIControlRenderer m_ctrlMiniBorder;
+    CZUVIControlRenderer m_ctrlSysBtnBackClose[2];
+    CZUVIControlRenderer m_ctrlSysBtnBackHot[2];
+    CZUVIControlRenderer m_ctrlSysBtnBackCloseHot[2];
+    CZUVIControlRenderer m_ctrlMiniSysBtn;
+    COLORREF m_clrMenuGutterLight = kColorNotSet;
+    COLORREF m_clrMenuGutterDark = kColorNotSet;
+    COLORREF m_clrToolBarSeparatorLight = kNoColor;
+    COLORREF m_clrToolBarSeparatorDark = kNoColor;
+    COLORREF m_clrFloatToolBarBorder = kNoColor;
+    COLORREF m_clrLinkText = kColorNotSet;
+    COLORREF m_clrLinkHotText = kColorNotSet;
+    COLORREF m_clrActionText = kColorNotSet;
+
+    BOOL m_bLoading = FALSE;
+    std::vector<XLinkImages> m_arLinkImages;
+    std::vector<XLinkColors> m_arLinkColors;
+    double m_dblHueShift = 0.0;
+    double m_dblSaturationShift = 0.0;
+
+private:
+    void AddImageLinks();
+    void AddColorLinks();
+    void LoadCarbonStyle();
+    void ReadCarbonDocument(CZUVITagManager& tags);
+    void ApplyImageLink(const XLinkImages& link);
+    void RebuildLinkedGdiObjects();
+    void DeriveEditAndComboColors();
+
+    // --- the Carbon document's sections ---
+    void ReadCarbonGlobals(const CString& strSection);
+    void ReadCarbonMainWnd(const CString& strSection);
+    void ReadCarbonCaption(CZUVITagManager& mainWnd);
+    void ReadCarbonSysButtons(CZUVITagManager& buttons, int nSize);
+    void ReadCarbonMiniWnd(const CString& strSection);
+    void ReadCarbonMenu(const CString& strSection);
+    void ReadCarbonBars(const CString& strSection);
+    void ReadCarbonToolBar(CZUVITagManager& bars);
+    void ReadCarbonMenuBar(CZUVITagManager& bars);
+    void ReadCarbonStatusBar(CZUVITagManager& bars);
+    void ReadCarbonTabs(const CString& strSection);
+    void ReadCarbonRibbon(const CString& strSection);
+    void ReadCarbonOutlook(const CString& strSection);
+    void ReadCarbonPopup(const CString& strSection);
+    // A renderer or image store read into its source and copied at once to where its link points.
+    void ReadSourceRenderer(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIControlRenderer& source,
+                            CZUVIControlRenderer& linked, LPCTSTR lpszImage);
+    void ReadSourceImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& source,
+                          CZUVIToolBarImages& linked, LPCTSTR lpszImage);
+
+    // --- colours of controls, property lists and the grid ---
+public:
+    COLORREF GetListControlBkColor(CZUVIListCtrl* pListCtrl) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListGroupTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPopupWindowLinkTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bHover) override;
+    void OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl* pEditor, CRect rect) override;
+    void OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
+                                 COLORREF& clrHigh) override;
+    COLORREF GetGridSelectionBorderColor(CZUVIGridCtrl* pGrid) override;
+    COLORREF GetGridPopupBorderColor(CWnd* pWnd) override;
+    COLORREF GetItemTextColorByState(BOOL bState) override;
+    BOOL IsButtonTransparentBackground() override;
+    BOOL IsButtonFocusRectShown() override;
+
+private:
+    BOOL UsesThemeColors(CZUVIPropList* pPropList) const;
+};
