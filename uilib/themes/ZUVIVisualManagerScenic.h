@@ -54,10 +54,12 @@ public:
     void FillRebarPane(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rectClient) override;
     void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
                              BOOL bNonClient) override;
+    void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
     void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
     COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
     void OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize) override;
     void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
     void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText) override;
     COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton) override;
     BOOL IsShadowHighlightedImage() override;
@@ -86,6 +88,12 @@ public:
     COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
     COLORREF GetRibbonAreaTextColor() override;
     COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                          BOOL bFocusedOrReadOnly) override;
+    void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect) override;
+    void OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text) override;
+    void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled) override;
     int GetRibbonQuickAccessToolBarOffset() override;
     BOOL IsRibbonKeyTipLayered() override;
 
@@ -101,6 +109,10 @@ public:
                            COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
                            CBrush*& pBlackBrush) override;
     BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
+    void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
+    void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     COLORREF GetTextEditorBkColor(CZUVITextEditCtrl* pEditor) override;
     void OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl* pEditor, CRect rect) override;
     BOOL GetRibbonDefaultCaptionOption() override;

@@ -157,3 +157,36 @@ BOOL CZUVIVisualManagerScenic::GetRibbonDefaultCaptionOption()
 {
     return TRUE;
 }
+
+// --- Outlook bar and caption bar ------------------------------------------------------------------
+
+void CZUVIVisualManagerScenic::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIWinXPVisualManager::OnFillOutlookBarCaption(pDC, rect, clrText);
+        return;
+    }
+    FillVertical(pDC, rect, RGB(255, 255, 255), m_clrBarGradientDark);
+    clrText = ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerScenic::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                          BOOL bPressed)
+{
+    const COLORREF clrText = CZUVIWinXPVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bPressed);
+    return IsRichColor() ? ZUVIGlobalData.barTextColor : clrText;
+}
+
+COLORREF CZUVIVisualManagerScenic::GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar)
+{
+    if (!IsStyleInForce())
+        return CZUVIWinXPVisualManager::GetCaptionBarTextColor(pCaptionBar);
+    return ZUVIGlobalData.barTextColor;
+}
+
+void CZUVIVisualManagerScenic::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect)
+{
+    if (!IsStyleInForce())
+        CZUVIVisualManagerXP::OnDrawCaptionBarInfoArea(pDC, pCaptionBar, rect);
+}

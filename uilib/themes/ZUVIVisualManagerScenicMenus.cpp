@@ -18,6 +18,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
@@ -355,4 +356,53 @@ void CZUVIVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CZUVIToolbarButton* pBu
         return;
     }
     DrawImageRow(pDC, marks, rect, IsDisabled(pButton) ? 1 : 0);
+}
+
+// --- popup menu borders ---------------------------------------------------------------------------
+
+void CZUVIVisualManagerScenic::OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIWinXPVisualManager::OnDrawMenuBorder(pDC, pMenu, rect);
+        return;
+    }
+    CZUVIControlRenderer* pBorder = &m_rndPopupBorder;
+    auto* pPanelBar = pMenu != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenuBar, pMenu->GetMenuBar()) : nullptr;
+    if (pPanelBar != nullptr)
+    {
+        CZUVIRibbonPanel* pPanel = pPanelBar->GetPanel();
+        if (pPanel != nullptr && pPanel->IsMainPanel())
+            pBorder = HasImage(m_rndRibbonMainPanel) ? &m_rndRibbonMainPanel : &m_rndPopupBorder;
+        else if (pPanelBar->IsOverflowRow())
+            pBorder = HasImage(m_rndRibbonBorderQAT) ? &m_rndRibbonBorderQAT : &m_rndPopupBorder;
+        else if (pPanelBar->GetCategory() != nullptr)
+            return;
+        else if (pPanelBar->IsFloatyBar())
+            pBorder = &m_rndRibbonBorderFloaty;
+        else if (pPanel != nullptr)
+            pBorder = &m_rndRibbonBorderPanel;
+    }
+    else if (pMenu != nullptr)
+    {
+        // A menu dropped from a toolbar or the menu bar keeps the border that joins it to its button.
+        CWnd* pButtonBar = nullptr;
+        for (CZUVIPopupMenu* pLevel = pMenu; pLevel != nullptr && pLevel->GetParentButton() != nullptr;
+             pLevel = pLevel->GetParentMenu())
+            pButtonBar = pLevel->GetParentButton()->GetParentWnd();
+        if (pButtonBar != nullptr && !pButtonBar->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenuBar)))
+        {
+            CZUVIWinXPVisualManager::OnDrawMenuBorder(pDC, pMenu, rect);
+            return;
+        }
+    }
+    if (HasImage(*pBorder))
+        pBorder->DrawFrame(pDC, rect, 0);
+}
+
+void CZUVIVisualManagerScenic::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
+{
+    if (IsStyleInForce() && IsPopupMenuItem(pButton))
+        return;
+    CZUVIWinXPVisualManager::OnDrawButtonBorder(pDC, pButton, rect, nState);
 }

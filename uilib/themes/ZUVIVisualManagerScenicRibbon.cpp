@@ -3,6 +3,7 @@
 
 #include "uilib/themes/ZUVIVisualManagerScenic.h"
 
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -322,4 +323,101 @@ int CZUVIVisualManagerScenic::GetRibbonQuickAccessToolBarOffset()
 BOOL CZUVIVisualManagerScenic::IsRibbonKeyTipLayered()
 {
     return IsStyleInForce();
+}
+
+COLORREF CZUVIVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect)
+{
+    if (GetEffectiveStyle() == StyleWindows8 && pPanel != nullptr)
+    {
+        CZUVIPenSelector pen(*pDC, ZUVIGlobalData.barShadowColor);
+        pDC->MoveTo(rect.right - 1, rect.top + 1);
+        pDC->LineTo(rect.right - 1, rect.bottom - 1);
+        return ZUVIGlobalData.barTextColor;
+    }
+    if (!IsStyleInForce() || pPanel == nullptr)
+        return CZUVIVisualManagerXP::OnDrawRibbonPanel(pDC, pPanel, rect, captionRect);
+    COLORREF clrText = m_clrRibbonPanelText;
+    if (pPanel->IsMainPanel())
+    {
+        if (pPanel->IsBackstage())
+            return OnFillRibbonArea(pDC, rect);
+        const int nBorder = GetPopupMenuBorderSize();
+        rect.InflateRect(nBorder, nBorder);
+        m_rndRibbonMainPanel.Draw(pDC, rect, 0);
+        return clrText;
+    }
+    if (pPanel->IsCollapsed() || pPanel->IsMenuMode())
+        return clrText;
+    const BOOL bHighlighted = pPanel->IsHighlighted();
+    if (bHighlighted)
+        clrText = m_clrRibbonPanelTextHighlighted;
+    CZUVIControlRenderer* pRenderer = &m_rndRibbonPanelBack;
+    CZUVIBitmapCache* pCache = &m_cacheRibbon[CachePanelBack];
+    CZUVIRibbonCategory* pCategory = pPanel->GetParentCategory();
+    const int nColor = pCategory != nullptr ? pCategory->GetContextColor() : 0;
+    if (nColor >= 1 && nColor <= kContextColors && HasImage(m_RibbonContext[nColor - 1].m_rndPanel))
+    {
+        pRenderer = &m_RibbonContext[nColor - 1].m_rndPanel;
+        pCache = &m_RibbonContext[nColor - 1].m_cachePanel;
+    }
+    if (HasImage(m_rndRibbonPanelBackSep) && pPanel->GetParentMenuBar() == nullptr)
+    {
+        const int cxSeparator = m_rndRibbonPanelBackSep.GetParams().m_rectImage.Width();
+        const CRect separator(rect.right - cxSeparator, rect.top, rect.right, rect.bottom);
+        m_rndRibbonPanelBackSep.Draw(pDC, separator, 0);
+        rect.right = separator.left;
+    }
+    if (HasImage(*pRenderer))
+        DrawCachedY(pDC, *pRenderer, *pCache, rect, bHighlighted ? 1 : 0);
+    return clrText;
+}
+
+COLORREF CZUVIVisualManagerScenic::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                                                BOOL bFocusedOrReadOnly)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);
+    if (bDisabled)
+        return m_clrRibbonEdit[1];
+    const BOOL bReadOnly =
+        pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
+    return !bHighlighted || bReadOnly ? m_clrRibbonEdit[0] : m_clrRibbonEdit[2];
+}
+
+void CZUVIVisualManagerScenic::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManagerXP::OnDrawRibbonCheckedImageFrame(pDC, pElement, rect);
+        return;
+    }
+    m_rndMenuItemBack.Draw(pDC, rect, 0);
+}
+
+void CZUVIVisualManagerScenic::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect,
+                                                  const CString& text)
+{
+    if (!IsStyleInForce() || !HasImage(m_rndRibbonKeyTip))
+    {
+        CZUVIWinXPVisualManager::OnDrawRibbonKeyTip(pDC, pElement, rect, text);
+        return;
+    }
+    m_rndRibbonKeyTip.Draw(pDC, rect, 0);
+    const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
+    CString strUpper = text;
+    strUpper.MakeUpper();
+    CZUVITextColorSelector textColor(*pDC, m_clrRibbonKeyTipText[bDisabled ? 1 : 0]);
+    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
+    pDC->DrawText(strUpper, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CZUVIVisualManagerScenic::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled)
+{
+    const int nImage = bDisabled ? 1 : 0;
+    if (!IsStyleInForce() || m_imgRibbonBtnDefaultImage.GetCount() <= nImage)
+    {
+        CZUVIWinXPVisualManager::OnDrawDefaultImage(pDC, rect, bDisabled);
+        return;
+    }
+    m_imgRibbonBtnDefaultImage.Draw(pDC, rect, nImage, 1, 1);
 }

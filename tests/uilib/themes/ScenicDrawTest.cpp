@@ -5,6 +5,7 @@
 #include "ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
 #include <gtest/gtest.h>
@@ -179,5 +180,38 @@ TEST_F(ScenicDrawTest, CaptionSystemButtonsDrawOnlyForTheirCommands)
     dib.Fill(kThemePaper);
     theme.OnDrawCaptionSysButton(&dc, CRect(0, 0, 24, 20), SC_MOVE, 0, FALSE, TRUE, FALSE, TRUE);
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 64 * 32);
+}
+// A panel paints its back and, at its right edge, the separator strip; a hot panel another row.
+TEST_F(ScenicDrawTest, PanelsPaintTheirBackAndSeparatorStrip)
+{
+    CZUVIRibbonPanel panel(L"Clipboard");
+    const CRect rect(0, 0, 64, 32);
+    EXPECT_EQ(theme.OnDrawRibbonPanel(&dc, &panel, rect, CRect()), theme.m_clrRibbonPanelText);
+    EXPECT_NE(At(20, 16), kThemePaperColor);
+    const int cxSeparator = theme.m_rndRibbonPanelBackSep.GetParams().m_rectImage.Width();
+    ASSERT_GT(cxSeparator, 0);
+    EXPECT_NE(At(64 - cxSeparator, 16), At(20, 16));
+}
+
+TEST_F(ScenicDrawTest, RibbonEditsTakeTheirBackgroundByState)
+{
+    const struct
+    {
+        const char* name;
+        BOOL highlighted, disabled;
+        int colour;
+    } cases[] = {{"normal", FALSE, FALSE, 0}, {"hot", TRUE, FALSE, 2}, {"disabled", TRUE, TRUE, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(theme.GetRibbonEditBackgroundColor(nullptr, c.highlighted, c.disabled, FALSE),
+                  theme.m_clrRibbonEdit[c.colour])
+            << c.name;
+}
+
+TEST_F(ScenicDrawTest, KeyTipsPaintTheirSkinUnderTheText)
+{
+    theme.OnDrawRibbonKeyTip(&dc, nullptr, CRect(8, 4, 40, 28), L"h");
+    EXPECT_NE(At(10, 16), kThemePaperColor);
+    EXPECT_EQ(At(50, 16), kThemePaperColor);
+    EXPECT_GT(CountColor(dib, theme.m_clrRibbonKeyTipText[0], CRect(8, 4, 40, 28)), 0);
 }
 }  // namespace scenicdraw
