@@ -23,6 +23,7 @@
 #include "uilib/themes/ZUVIVisualManager2007.h"
 #include "uilib/themes/ZUVIVisualManager2010.h"
 #include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/ZUVIVisualManagerScenic.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 #include "uilib/themes/ZUVIVisualManagerVS2008.h"
@@ -169,6 +170,8 @@ CRuntimeClass* TableThemeClass(int nTheme)
         return RUNTIME_CLASS(CZUVIVisualManagerVS2008);
     case CZUVIWinApp::ThemeVS2010:
         return RUNTIME_CLASS(CZUVIVisualManagerVS2010);
+    case CZUVIWinApp::ThemeScenic:
+        return RUNTIME_CLASS(CZUVIVisualManagerScenic);
     case CZUVIWinApp::ThemeVS2012Light:
     case CZUVIWinApp::ThemeVS2012Dark:
     case CZUVIWinApp::ThemeVS2012Blue:

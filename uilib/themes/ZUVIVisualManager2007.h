@@ -10,6 +10,7 @@
 #include "uilib/drawing/ZUVIControlRenderer.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridColors.h"
+#include "uilib/themes/ZUVIStyleValues.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
 
 #include <memory>
@@ -417,7 +418,7 @@ public:
     CWnd* m_pNcPaintWnd = nullptr;
 
     // The "not set by the style document" sentinel; the reader or the drawing code gives a default.
-    static constexpr COLORREF kColorNotSet = 0xFF000000;
+    static constexpr COLORREF kColorNotSet = CZUVIStyleValues::kColorNotSet;
 
 protected:
     // More than 8 bits per pixel, no high-contrast scheme and the style loaded: the skin applies.

@@ -7,59 +7,14 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/themes/ZUVIStyleValues.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
 // The style document's version that these readers understand.
 constexpr int kStyleVersion = 2007;
-
-// The size of a strip's bitmap; empty when there is none.
-CSize BitmapSize(HBITMAP hBitmap)
-{
-    BITMAP bitmap{};
-    if (hBitmap == nullptr || ::GetObjectW(hBitmap, sizeof(bitmap), &bitmap) == 0)
-        return CSize(0, 0);
-    return CSize(bitmap.bmWidth, std::abs(bitmap.bmHeight));
-}
-
-BOOL IsInside(const CRect& inner, const CRect& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-// Fixed borders fit when none is negative and opposite ones do not overlap.
-BOOL BordersFit(const CRect& borders, const CSize& size)
-{
-    return borders.left >= 0 && borders.top >= 0 && borders.right >= 0 && borders.bottom >= 0 &&
-           borders.left + borders.right <= size.cx && borders.top + borders.bottom <= size.cy;
-}
-
-// The whole nine-part geometry lies in the image's first state and the bitmap holds that state.
-BOOL RendererFitsImage(CZUVIControlRenderer& renderer)
-{
-    const CZUVIControlRendererParams& params = renderer.GetParams();
-    const CRect& image = params.m_rectImage;
-    const CSize bitmap = BitmapSize(renderer.GetImages().GetImageWell());
-    const CSize size = image.Size();
-    const CRect interior = params.m_rectInter;
-    return !image.IsRectEmpty() && IsInside(image, CRect(CPoint(0, 0), bitmap)) &&
-           BordersFit(params.m_rectCorners, size) && BordersFit(params.m_rectSides, size) &&
-           interior.left <= interior.right && interior.top <= interior.bottom &&
-           IsInside(interior, CRect(CPoint(0, 0), size)) && renderer.GetImageCount() > 0;
-}
-
-// A store's cells hold a whole image each: not of zero width or height, nor larger than the bitmap.
-BOOL ImagesFitBitmap(const CZUVIToolBarImages& images)
-{
-    const CSize cell = images.GetImageSize();
-    const CSize bitmap = BitmapSize(images.GetImageWell());
-    return cell.cx > 0 && cell.cy > 0 && cell.cx <= bitmap.cx && cell.cy <= bitmap.cy && images.GetCount() > 0;
-}
 
 // The element's content read as a renderer element of its own.
 BOOL ReadRendererContent(const CString& strContent, CZUVIControlRenderer& renderer, LPCTSTR lpszImage,
@@ -84,63 +39,34 @@ void RecreateCaptionFont(CFont& font)
 
 COLORREF CZUVIVisualManager2007::DrawableColor(COLORREF color)
 {
-    // A high byte would make GDI read the value as a palette index or a system colour.
-    if (color == kNoColor || color == kColorNotSet)
-        return color;
-    return color & 0x00FFFFFF;
+    return CZUVIStyleValues::DrawableColor(color);
 }
 
 BOOL CZUVIVisualManager2007::ReadStyleColor(CZUVITagManager& tags, LPCTSTR lpszTag, COLORREF& color)
 {
-    COLORREF value = color;
-    if (!tags.ReadColor(lpszTag, value))
-        return FALSE;
-    color = DrawableColor(value);
-    return TRUE;
+    return CZUVIStyleValues::ReadColor(tags, lpszTag, color);
 }
 
 void CZUVIVisualManager2007::RebuildBrush(CBrush& brush, COLORREF color)
 {
-    brush.DeleteObject();
-    if (color != kNoColor && color != kColorNotSet)
-        brush.CreateSolidBrush(DrawableColor(color));
+    CZUVIStyleValues::RebuildBrush(brush, color);
 }
 
 void CZUVIVisualManager2007::RebuildPen(CPen& pen, COLORREF color)
 {
-    pen.DeleteObject();
-    if (color != kNoColor && color != kColorNotSet)
-        pen.CreatePen(PS_SOLID, 1, DrawableColor(color));
+    CZUVIStyleValues::RebuildPen(pen, color);
 }
 
 BOOL CZUVIVisualManager2007::ReadStyleRenderer(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIControlRenderer& renderer,
                                                LPCTSTR lpszImage)
 {
-    renderer.CleanUp();
-    if (!tags.ReadControlRenderer(lpszTag, renderer, GetImageResourceName(lpszImage)))
-    {
-        renderer.CleanUp();
-        return FALSE;
-    }
-    if (!RendererFitsImage(renderer))
-    {
-        renderer.CleanUp();
-        return FALSE;
-    }
-    return TRUE;
+    return CZUVIStyleValues::ReadRenderer(tags, lpszTag, renderer, GetImageResourceName(lpszImage));
 }
 
 BOOL CZUVIVisualManager2007::ReadStyleImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images,
                                              LPCTSTR lpszImage)
 {
-    if (!tags.ReadToolBarImages(lpszTag, images, GetImageResourceName(lpszImage)))
-        return FALSE;
-    if (!ImagesFitBitmap(images))
-    {
-        images.Clear();
-        return FALSE;
-    }
-    return TRUE;
+    return CZUVIStyleValues::ReadImages(tags, lpszTag, images, GetImageResourceName(lpszImage));
 }
 
 // --- the document ---------------------------------------------------------------------------------
@@ -431,7 +357,7 @@ void CZUVIVisualManager2007::ReadSysButtons(CZUVITagManager& buttons, LPCTSTR lp
             glyph.pImages->Clear();
             glyph.pImages->SetImageSize(sizeIcon);
             if (!glyph.pImages->LoadEx(GetImageResourceName(CString(glyph.lpszImage) + strSuffix)) ||
-                !ImagesFitBitmap(*glyph.pImages))
+                !CZUVIStyleValues::ImagesFit(*glyph.pImages))
                 glyph.pImages->Clear();
         }
     }
@@ -485,30 +411,7 @@ BOOL CZUVIVisualManager2007::ParseStyleMenu(const CString& strItem)
 // Glyph variants: 0 black, 1 grey, 2 light grey, 3 white, 4 dark grey, 5 a second black.
 void CZUVIVisualManager2007::ReadMenuGlyphColors(CZUVITagManager& menu)
 {
-    COLORREF clrGlyph = m_clrMenuText;
-    CString strColors;
-    if (!menu.CutTag(L"COLORS", strColors))
-    {
-        ReadStyleColor(menu, L"ImagesColor", clrGlyph);
-        CZUVIMenuGlyphSet::Recolor(0, clrGlyph);
-        CZUVIMenuGlyphSet::Recolor(5, clrGlyph);
-        return;
-    }
-    CZUVITagManager tags(strColors);
-    ReadStyleColor(tags, L"Black", clrGlyph);
-    CZUVIMenuGlyphSet::Recolor(0, clrGlyph);
-    ReadStyleColor(tags, L"Black2", clrGlyph);
-    CZUVIMenuGlyphSet::Recolor(5, clrGlyph);
-    const struct
-    {
-        LPCTSTR lpszTag;
-        int nVariant;
-    } kVariants[] = {{L"Gray", 1}, {L"LtGray", 2}, {L"White", 3}, {L"DkGray", 4}};
-    for (const auto& variant : kVariants)
-    {
-        if (ReadStyleColor(tags, variant.lpszTag, clrGlyph))
-            CZUVIMenuGlyphSet::Recolor(variant.nVariant, clrGlyph);
-    }
+    CZUVIStyleValues::ReadMenuGlyphColors(menu, m_clrMenuText);
 }
 
 // --- BARS -----------------------------------------------------------------------------------------

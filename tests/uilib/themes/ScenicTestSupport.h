@@ -1,0 +1,59 @@
+#pragma once
+// What the Scenic theme tests share: a temporary theme that loads the shipped style (the Windows 7
+// look, whatever the system) through its own colour refresh, on the classic scheme at 32 bits, with
+// the requested style and the system colours the document rewrites put back afterwards.
+
+#include "XPThemeTestSupport.h"
+#include "uilib/core/ZUVITagManager.h"
+#include "uilib/themes/ZUVIVisualManagerScenic.h"
+
+#include <gtest/gtest.h>
+
+namespace scenictest
+{
+// The requested style, set for the life of a fixture before the theme object is made.
+class ScopedScenicStyle
+{
+public:
+    explicit ScopedScenicStyle(int nStyle) : m_saved(CZUVIVisualManagerScenic::m_nStyle)
+    {
+        CZUVIVisualManagerScenic::m_nStyle = nStyle;
+    }
+    ~ScopedScenicStyle() { CZUVIVisualManagerScenic::m_nStyle = m_saved; }
+    ScopedScenicStyle(const ScopedScenicStyle&) = delete;
+    ScopedScenicStyle& operator=(const ScopedScenicStyle&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The text of the shipped document, as the resource holds it.
+inline CString ShippedDocument()
+{
+    CZUVITagManager resource;
+    CString strStyle;
+    if (!resource.LoadFromResource(L"SCENIC_IDX_RUZ_STYLE", L"STYLE_XML") || !resource.CutTag(L"STYLE", strStyle))
+        return CString();
+    return L"<STYLE>" + strStyle + L"</STYLE>";
+}
+
+// Reset, the visual-styles colours, then the document: the colour refresh's steps with the text in
+// place of the resource.
+inline BOOL LoadDocument(CZUVIVisualManagerScenic& theme, const CString& strDocument)
+{
+    theme.ResetStyleResources();
+    theme.CZUVIWinXPVisualManager::OnUpdateSystemColors();
+    CZUVITagManager document(strDocument);
+    return theme.LoadStyleDocument(document);
+}
+
+class ScenicTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { ZUVIGlobalData.RefreshSystemColors(); }
+
+    xptest::ScopedScheme scheme{xptest::kClassic};
+    ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows7};
+    CZUVIVisualManagerScenic theme{TRUE};
+};
+}  // namespace scenictest

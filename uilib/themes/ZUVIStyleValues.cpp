@@ -1,0 +1,152 @@
+// The value readers the style documents share, with the checks that keep values from a damaged
+// document away from GDI and from outside the images they describe.
+
+#include "uilib/themes/ZUVIStyleValues.h"
+
+#include "uilib/core/ZUVITagManager.h"
+#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+
+#include <cstdlib>
+
+namespace
+{
+// The size of a strip's bitmap; empty when there is none.
+CSize BitmapSize(HBITMAP hBitmap)
+{
+    BITMAP bitmap{};
+    if (hBitmap == nullptr || ::GetObjectW(hBitmap, sizeof(bitmap), &bitmap) == 0)
+        return CSize(0, 0);
+    return CSize(bitmap.bmWidth, std::abs(bitmap.bmHeight));
+}
+
+BOOL IsInside(const CRect& inner, const CRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Fixed borders fit when none is negative and opposite ones do not overlap.
+BOOL BordersFit(const CRect& borders, const CSize& size)
+{
+    return borders.left >= 0 && borders.top >= 0 && borders.right >= 0 && borders.bottom >= 0 &&
+           borders.left + borders.right <= size.cx && borders.top + borders.bottom <= size.cy;
+}
+
+// The whole nine-part geometry lies in the image's first state and the bitmap holds that state.
+BOOL RendererFitsImage(CZUVIControlRenderer& renderer)
+{
+    const CZUVIControlRendererParams& params = renderer.GetParams();
+    const CRect& image = params.m_rectImage;
+    const CSize bitmap = BitmapSize(renderer.GetImages().GetImageWell());
+    const CSize size = image.Size();
+    const CRect interior = params.m_rectInter;
+    return !image.IsRectEmpty() && IsInside(image, CRect(CPoint(0, 0), bitmap)) &&
+           BordersFit(params.m_rectCorners, size) && BordersFit(params.m_rectSides, size) &&
+           interior.left <= interior.right && interior.top <= interior.bottom &&
+           IsInside(interior, CRect(CPoint(0, 0), size)) && renderer.GetImageCount() > 0;
+}
+}  // namespace
+
+COLORREF CZUVIStyleValues::DrawableColor(COLORREF color)
+{
+    // A high byte would make GDI read the value as a palette index or a system colour.
+    if (color == kNoColor || color == kColorNotSet)
+        return color;
+    return color & 0x00FFFFFF;
+}
+
+BOOL CZUVIStyleValues::ReadColor(CZUVITagManager& tags, LPCTSTR lpszTag, COLORREF& color)
+{
+    COLORREF value = color;
+    if (!tags.ReadColor(lpszTag, value))
+        return FALSE;
+    color = DrawableColor(value);
+    return TRUE;
+}
+
+void CZUVIStyleValues::RebuildBrush(CBrush& brush, COLORREF color)
+{
+    brush.DeleteObject();
+    if (color != kNoColor && color != kColorNotSet)
+        brush.CreateSolidBrush(DrawableColor(color));
+}
+
+void CZUVIStyleValues::RebuildPen(CPen& pen, COLORREF color)
+{
+    pen.DeleteObject();
+    if (color != kNoColor && color != kColorNotSet)
+        pen.CreatePen(PS_SOLID, 1, DrawableColor(color));
+}
+
+BOOL CZUVIStyleValues::ReadRenderer(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIControlRenderer& renderer,
+                                    LPCTSTR lpszImage)
+{
+    renderer.CleanUp();
+    if (!tags.ReadControlRenderer(lpszTag, renderer, lpszImage) || !RendererFitsImage(renderer))
+    {
+        renderer.CleanUp();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIStyleValues::CreateRenderer(const CZUVIControlRendererParams& params, CZUVIControlRenderer& renderer)
+{
+    renderer.CleanUp();
+    if (!renderer.Create(params) || !RendererFitsImage(renderer))
+    {
+        renderer.CleanUp();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIStyleValues::ReadImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images, LPCTSTR lpszImage)
+{
+    if (!tags.ReadToolBarImages(lpszTag, images, lpszImage))
+        return FALSE;
+    if (!ImagesFit(images))
+    {
+        images.Clear();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIStyleValues::ImagesFit(const CZUVIToolBarImages& images)
+{
+    const CSize cell = images.GetImageSize();
+    const CSize bitmap = BitmapSize(images.GetImageWell());
+    return cell.cx > 0 && cell.cy > 0 && cell.cx <= bitmap.cx && cell.cy <= bitmap.cy && images.GetCount() > 0;
+}
+
+void CZUVIStyleValues::ReadMenuGlyphColors(CZUVITagManager& menu, COLORREF clrMenuText)
+{
+    COLORREF clrGlyph = clrMenuText;
+    CString strColors;
+    if (!menu.CutTag(L"COLORS", strColors))
+    {
+        ReadColor(menu, L"ImagesColor", clrGlyph);
+        CZUVIMenuGlyphSet::Recolor(0, clrGlyph);
+        CZUVIMenuGlyphSet::Recolor(5, clrGlyph);
+        return;
+    }
+    CZUVITagManager tags(strColors);
+    ReadColor(tags, L"Black", clrGlyph);
+    CZUVIMenuGlyphSet::Recolor(0, clrGlyph);
+    ReadColor(tags, L"Black2", clrGlyph);
+    CZUVIMenuGlyphSet::Recolor(5, clrGlyph);
+    const struct
+    {
+        LPCTSTR lpszTag;
+        int nVariant;
+    } kVariants[] = {{L"Gray", 1}, {L"LtGray", 2}, {L"White", 3}, {L"DkGray", 4}};
+    for (const auto& variant : kVariants)
+    {
+        if (ReadColor(tags, variant.lpszTag, clrGlyph))
+            CZUVIMenuGlyphSet::Recolor(variant.nVariant, clrGlyph);
+    }
+}
