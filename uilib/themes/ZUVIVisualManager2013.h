@@ -69,6 +69,7 @@ public:
     BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
 
     // --- dialogs and controls ---
     void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
@@ -215,6 +216,7 @@ public:
                                      COLORREF& clrText) override;
     COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
     BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
 
     // --- dialogs and controls ---
     void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
