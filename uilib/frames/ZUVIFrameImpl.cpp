@@ -560,7 +560,12 @@ void CZUVIFrameImpl::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lPar
 {
     CView* pActiveView = m_pFrame->GetActiveView();
     if (pActiveView == nullptr)
+    {
+        // While the frame loads (its saved theme is applied then) no view is active yet, but its
+        // views exist already and must hear of the change.
+        SendMessageToChildViews(message, wParam, lParam);
         return;
+    }
     if (CDocument* pDocument = pActiveView->GetDocument())
     {
         for (POSITION pos = pDocument->GetFirstViewPosition(); pos != nullptr;)
@@ -571,6 +576,16 @@ void CZUVIFrameImpl::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lPar
         }
     }
     pActiveView->SendMessage(message, wParam, lParam);
+}
+
+void CZUVIFrameImpl::SendMessageToChildViews(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (CWnd* pChild = m_pFrame->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        CWnd* pWnd = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
+        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CView)))
+            pWnd->SendMessage(message, wParam, lParam);
+    }
 }
 
 void CZUVIFrameImpl::OnDwmCompositionChanged()

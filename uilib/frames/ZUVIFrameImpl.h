@@ -325,6 +325,8 @@ protected:
     BOOL m_bInToolbarHelpMode = FALSE;
 
 private:
+    // Every view among the frame's own children, for the time no view is active.
+    void SendMessageToChildViews(UINT message, WPARAM wParam, LPARAM lParam);
     static std::vector<CFrameWnd*> s_frames;
 
     // Grows the client rectangle over the bottom border when the ribbon status bar takes it, and

@@ -69,6 +69,7 @@ public:
     BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
 
     // --- dialogs and controls ---
     void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
@@ -103,6 +104,29 @@ public:
     void OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text) override;
     void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
     BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+
+    // --- grid ---
+    BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF GetGridHeaderTextColor(CZUVIGridCtrl* pGrid, BOOL bSelected, BOOL bRowHeader) override;
+    BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    COLORREF GetGridGroupByBoxLineColor() override;
+    void OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridHeaderBackgroundColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnFillGridRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF GetGridItemTextColor(CZUVIGridCtrl* pGrid, BOOL bSelected) override;
+    BOOL IsGridSelectionFocusFrameShown() override;
+    void OnFillGridRowLeftOffset(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE,
+                            BOOL bSortedColumn = FALSE) override;
+    HBRUSH GetGridCaptionBrush(CZUVIGridCtrl* pGrid) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    COLORREF GetGridExtraColor() override;
+    COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                           BOOL bSecond) override;
 
     static Office2013Style m_Style;
 
@@ -191,6 +215,7 @@ public:
                                      COLORREF& clrText) override;
     COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
     BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
 
     // --- dialogs and controls ---
     void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
@@ -242,6 +267,31 @@ public:
 
     // --- bars ---
     BOOL IsGridHeaderFlat() override;
+
+    // --- grid ---
+    BOOL OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnFillGridRowHeaderBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridRowHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnFillGridSelectAllAreaBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectAllMarkerEx(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, int nMargin, BOOL bSelectAll) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    COLORREF GetGridGroupByBoxLineColor() override;
+    void OnDrawGridColumnHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL OnFillGridRowBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    BOOL IsGridSelectionFocusFrameShown() override;
+    COLORREF GetGridExpandBoxColor(CZUVIGridCtrl* pGrid, BOOL bSelected, BOOL bExpanded) override;
+    COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE,
+                            BOOL bSortedColumn = FALSE) override;
+    void OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridCaptionRow(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    HBRUSH GetGridCaptionBrush(CZUVIGridCtrl* pGrid) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                           BOOL bSecond) override;
+    void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase) override;
 
     static Office2016Style m_Style;
 

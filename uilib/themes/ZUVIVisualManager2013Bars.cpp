@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/docking/ZUVIReBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -423,4 +424,34 @@ void CZUVIVisualManager2019::FillRibbonCaptionBand(CDC* pDC, CZUVIRibbonBar* pRi
         pDC->MoveTo(rect.left, band.bottom);
         pDC->LineTo(rect.right, band.bottom);
     }
+}
+
+namespace
+{
+// A status bar pane that leaves its text colour (for its state) to the theme.
+BOOL TakesThemeTextColor(const CZUVIStatusBarPaneInfo& pane)
+{
+    const BOOL bDisabled = (pane.nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0;
+    return (bDisabled ? pane.clrTextDisabled : pane.clrText) == kNoColor;
+}
+
+BOOL IsDisabledPane(const CZUVIStatusBarPaneInfo& pane)
+{
+    return (pane.nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0;
+}
+}  // namespace
+
+COLORREF CZUVIVisualManager2013::GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane)
+{
+    if (!IsRich() || m_Style != DarkGray || m_clrCustomAccent != kNoColor || pPane == nullptr ||
+        !TakesThemeTextColor(*pPane))
+        return CZUVIVisualManagerVS2012::GetStatusBarPaneTextColor(pStatusBar, pPane);
+    return IsDisabledPane(*pPane) ? m_clrTextDisabled : RGB(255, 255, 255);
+}
+
+COLORREF CZUVIVisualManager2016::GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane)
+{
+    if (!IsColoredStyle() || m_clrCustomAccent != kNoColor || pPane == nullptr || !TakesThemeTextColor(*pPane))
+        return CZUVIVisualManager2013::GetStatusBarPaneTextColor(pStatusBar, pPane);
+    return IsDisabledPane(*pPane) ? m_clrTextDisabled : GetDialogTextColor(nullptr);
 }

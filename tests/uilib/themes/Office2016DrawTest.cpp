@@ -3,6 +3,7 @@
 // an active tab control tab.
 
 #include "Office2016TestSupport.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
@@ -90,5 +91,30 @@ TEST_F(Office2016Paper, GrayShowsTheActiveTabControlTabInWhite)
     EXPECT_EQ(gray.GetTabCtrlTextColor(nullptr, TRUE, FALSE), RGB(255, 255, 255));
     O16& blue = Use<O16>(O16::Colorful);
     EXPECT_EQ(blue.GetTabCtrlTextColor(nullptr, TRUE, FALSE), blue.m_clrAccentText);
+}
+TEST_F(Office2016Paper, StatusBarPaneTextPerStyle)
+{
+    CZUVIStatusBarPaneInfo pane;
+    CZUVIStatusBarPaneInfo disabled;
+    disabled.nStyle = CZUVIStatusBarPaneInfo::StyleDisabled;
+    for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& theme = Use<O16>(nStyle);
+        EXPECT_EQ(theme.GetDialogTextColor(nullptr), theme.GetStatusBarPaneTextColor(nullptr, &pane));
+        EXPECT_EQ(theme.m_clrTextDisabled, theme.GetStatusBarPaneTextColor(nullptr, &disabled));
+    }
+    CZUVIStatusBarPaneInfo own;
+    own.clrText = RGB(1, 2, 3);
+    O16& white = Use<O16>(O16::White);
+    EXPECT_EQ(white.CZUVIVisualManagerVS2012::GetStatusBarPaneTextColor(nullptr, &pane),
+              white.GetStatusBarPaneTextColor(nullptr, &pane));
+    EXPECT_EQ(white.CZUVIVisualManagerVS2012::GetStatusBarPaneTextColor(nullptr, &own),
+              white.GetStatusBarPaneTextColor(nullptr, &own))
+        << "a pane with its own colour";
+
+    O13& gray = Use<O13>(O13::DarkGray);
+    EXPECT_EQ(RGB(255, 255, 255), gray.GetStatusBarPaneTextColor(nullptr, &pane));
+    EXPECT_EQ(gray.m_clrTextDisabled, gray.GetStatusBarPaneTextColor(nullptr, &disabled));
 }
 }  // namespace office2016draw

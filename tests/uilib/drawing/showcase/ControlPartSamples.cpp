@@ -151,7 +151,12 @@ void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR nam
 
 void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::array<LPCTSTR, 3>& cells, BOOL bSelected)
 {
-    Theme().OnFillGridRowBackground(&grid, &dc, row);
+    // As the grid paints its rows: the colour set's background, else the theme's row fill.
+    const COLORREF clrBack = grid.GetColorTheme().m_clrBackground;
+    if (clrBack != kNoColor)
+        dc.FillSolidRect(row, clrBack);
+    else
+        Theme().OnFillGridRowBackground(&grid, &dc, row);
     const int width = row.Width() / int(cells.size());
     for (size_t i = 0; i < cells.size(); ++i)
     {
@@ -170,6 +175,8 @@ void DrawGrid(CDC& dc, int x, int y)
     Label(dc, x, y, L"Grid: column headers sorted by name; the second row selected");
     CZUVIGridCtrl grid;
     grid.SetFocused(TRUE);
+    // The application's grids follow the theme's colour set.
+    grid.SetVisualManagerColorTheme(TRUE, FALSE);
     constexpr int kColumn = 96;
     const std::array<LPCTSTR, 3> headers{L"Name", L"Size", L"Kind"};
     for (size_t i = 0; i < headers.size(); ++i)
