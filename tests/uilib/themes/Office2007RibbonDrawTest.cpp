@@ -54,6 +54,7 @@ TEST_F(Office2007RibbonPaper, EveryRibbonSkinTheDrawingUsesHoldsItsRows)
             {"collapsed panel", theme.m_rndRibbonBtnDefault, 3},
             {"collapsed panel on the toolbar", theme.m_rndRibbonBtnDefaultQAT, 3},
             {"small button", theme.m_rndRibbonBtnNormal_S, 4},
+            {"small grouped button", theme.m_rndRibbonBtnGroup_S, 5},
             {"large button", theme.m_rndRibbonBtnNormal_B, 4},
             {"split command part", theme.m_rndRibbonBtnMenu_H[0], 6},
             {"split menu part", theme.m_rndRibbonBtnMenu_H[1], 5},

@@ -222,5 +222,13 @@ TEST_F(Office2010LiveTest, PanelsAndElementGroupsDrawFromTheirSkins)
     EXPECT_NE(SampleColor(dib, 10, 20), kThemePaperColor);
     EXPECT_EQ(SampleColor(dib, 25, 20), kThemePaperColor);  // the frame has no interior
     EXPECT_EQ(SampleColor(dib, 50, 20), kThemePaperColor);
+
+    // every scheme finds its separator skin, whatever the order of names among the resources
+    for (App::ZUVI_VISUAL_THEME nTheme : {App::ThemeOffice2010Blue, App::ThemeOffice2010Silver})
+    {
+        app.SetVisualTheme(nTheme);
+        ASSERT_NE(Theme(), nullptr);
+        EXPECT_TRUE(Loaded(Theme()->m_rndRibbonBtnGroupSeparator)) << nTheme;
+    }
 }
 }  // namespace office2010theme

@@ -52,6 +52,8 @@ TEST_F(ScenicTest, TheShippedStyleLoadsThroughTheColourRefresh)
         {"radio button", theme.m_rndRibbonBtnRadio, 8},
         {"application button", theme.m_rndRibbonBtnMain, 4},
         {"split group first", theme.m_rndRibbonBtnGroupMenu[0][0], 5},
+        {"group first", theme.m_rndRibbonBtnGroup[1], 5},
+        {"group last", theme.m_rndRibbonBtnGroup[3], 5},
         {"small button", theme.m_rndRibbonBtnNormal[0], 4},
         {"key tip", theme.m_rndRibbonKeyTip, 1},
         {"red context tab", theme.m_RibbonContext[0].m_rndTab, 3},
