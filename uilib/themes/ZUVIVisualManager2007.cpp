@@ -116,21 +116,26 @@ CString CZUVIVisualManager2007::GetImageResourceName(LPCTSTR lpszName)
 
 BOOL CZUVIVisualManager2007::SetStyle(int nScheme)
 {
-    if (CurrentTheme2007() == nullptr)
+    return SwitchScheme(m_nStyleScheme, nScheme, GetStyleResourceName(nScheme), CurrentTheme2007() != nullptr);
+}
+
+BOOL CZUVIVisualManager2007::SwitchScheme(int& nClassScheme, int nScheme, const CString& strResource,
+                                          BOOL bClassCurrent)
+{
+    if (!bClassCurrent)
     {
-        // Another theme is current: the scheme waits for the next Office 2007 theme.
-        m_nStyleScheme = nScheme;
+        // Another theme is current: the scheme waits for the next theme of the class.
+        nClassScheme = nScheme;
         return TRUE;
     }
-    if (nScheme == m_nStyleScheme && IsModuleHandle(m_hStyleModule))
+    if (nScheme == nClassScheme && IsModuleHandle(m_hStyleModule))
         return TRUE;
 
-    const CString strResource = GetStyleResourceName(nScheme);
     const HINSTANCE hinst = AfxFindResourceHandle(strResource, kStyleResourceType);
     if (hinst == nullptr || ::FindResourceW(hinst, strResource, kStyleResourceType) == nullptr)
         return FALSE;
     ReleaseStyleModule();
-    m_nStyleScheme = nScheme;
+    nClassScheme = nScheme;
     SetStyleModule(hinst);
     return TRUE;
 }

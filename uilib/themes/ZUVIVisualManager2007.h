@@ -49,6 +49,13 @@ public:
     static void SetStyleModule(HINSTANCE hinst);
     static void ReleaseStyleModule();
     static CString GetStyleResourceName(int nScheme);
+
+protected:
+    // A class of the family switches to a scheme of its own: the scheme is only noted while another
+    // theme is current; else the module with the scheme's document becomes the style module.
+    static BOOL SwitchScheme(int& nClassScheme, int nScheme, const CString& strResource, BOOL bClassCurrent);
+
+public:
     static CString GetImageResourceName(LPCTSTR lpszName);
 
     // --- planner colours, in HSV with the value never above 1 ---

@@ -4,6 +4,7 @@
 // strips, the title and the document name in two colours, and nine-part border images.
 
 #include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/ZUVINcWindow.h"
 
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVIDialog.h"
@@ -32,32 +33,6 @@ constexpr int kCaptionButtonPressed = 1;
 constexpr int kCaptionButtonHot = 2;
 // The caption's title and document parts are joined by a three-character separator kept with the title.
 constexpr int kTitleSeparatorLength = 3;
-
-struct SkinnedWindow
-{
-    BOOL bDialog = FALSE;
-    BOOL bMDIChild = FALSE;
-    CZUVIRibbonBar* pRibbonBar = nullptr;
-    const CZUVIVisualManager2007::CaptionButtonList* pButtons = nullptr;
-};
-
-SkinnedWindow DescribeSkinnedWindow(CWnd* pWnd)
-{
-    SkinnedWindow window;
-    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
-        window = {FALSE, FALSE, pFrame->GetFrameImpl().GetRibbonBar(), &pFrame->GetFrameImpl().GetCaptionButtons()};
-    else if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
-        window = {FALSE, FALSE, pMDIFrame->GetFrameImpl().GetRibbonBar(),
-                  &pMDIFrame->GetFrameImpl().GetCaptionButtons()};
-    else if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pWnd))
-        window = {TRUE, FALSE, nullptr, &pDialog->GetDlgImpl().GetCaptionButtons()};
-    else if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIPropertySheet, pWnd))
-        window = {TRUE, FALSE, nullptr, &pSheet->GetDlgImpl().GetCaptionButtons()};
-    else if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWnd))
-        window = {FALSE, TRUE, nullptr, &pChild->GetFrameImpl().GetCaptionButtons()};
-    window.bMDIChild = window.bMDIChild || (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)));
-    return window;
-}
 
 BOOL IsLibraryDialog(const CWnd* pWnd)
 {
@@ -153,7 +128,7 @@ BOOL CZUVIVisualManager2007::OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeig
     {
         if (!region.CreateRoundRectRgn(0, 0, nWidth + 1, nHeight + 1, nCorner, nCorner))
             return FALSE;
-        const SkinnedWindow window = DescribeSkinnedWindow(pWnd);
+        const CZUVINcWindow window = CZUVINcWindow::Describe(pWnd);
         if (window.bMDIChild || window.bDialog)
         {
             // only the top corners are round
@@ -504,7 +479,7 @@ void CZUVIVisualManager2007::OnDrawFrameCaption(CDC* pDC, CRect captionRect, DWO
 void CZUVIVisualManager2007::DrawNcBorders(CDC& dc, CWnd* pWnd, CRect windowRect, BOOL bActive, BOOL bDialog,
                                            CSize border)
 {
-    const SkinnedWindow window = DescribeSkinnedWindow(pWnd);
+    const CZUVINcWindow window = CZUVINcWindow::Describe(pWnd);
     CZUVIControlRenderer* pBorder = &m_rndMainBorder;
     if (window.bMDIChild)
         pBorder = &m_rndMDIChildBorder;
@@ -573,7 +548,7 @@ BOOL CZUVIVisualManager2007::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionB
 
     const BOOL bActive = GetFrameActiveState(pWnd);
     const CSize border = ZUVIGlobalUtils.CalcFrameBorderSize(pWnd);
-    const SkinnedWindow window = DescribeSkinnedWindow(pWnd);
+    const CZUVINcWindow window = CZUVINcWindow::Describe(pWnd);
     const DWORD dwStyle = pWnd->GetStyle();
     const BOOL bMinimized = pWnd->IsIconic();
     CRect captionRect = windowRect;

@@ -14,7 +14,6 @@ int CZUVIVisualManager2010::m_nStyleScheme = CZUVIVisualManager2010::Office2010_
 
 namespace
 {
-constexpr LPCTSTR kStyleResourceType2010 = L"STYLE_XML";
 constexpr int kStyleVersion2010 = 2010;
 constexpr int kStyleType2010 = 30;
 // The image colour the accent replaces.
@@ -22,11 +21,6 @@ constexpr COLORREF kAccentSource = RGB(0, 0, 192);
 
 constexpr LPCTSTR kContextImagePrefixes2010[] = {L"RB_CTX_R_", L"RB_CTX_O_", L"RB_CTX_Y_", L"RB_CTX_G_",
                                                  L"RB_CTX_B_", L"RB_CTX_I_", L"RB_CTX_V_"};
-
-BOOL IsModuleHandle2010(HINSTANCE hinst)
-{
-    return reinterpret_cast<ULONG_PTR>(hinst) > 32;
-}
 
 CZUVIVisualManager2010* CurrentTheme2010()
 {
@@ -65,32 +59,7 @@ CString CZUVIVisualManager2010::GetStyleResourceName(int nScheme)
 
 BOOL CZUVIVisualManager2010::SetStyle(int nScheme)
 {
-    if (CurrentTheme2010() == nullptr)
-    {
-        m_nStyleScheme = nScheme;
-        return TRUE;
-    }
-    if (nScheme == m_nStyleScheme && IsModuleHandle2010(m_hStyleModule))
-        return TRUE;
-
-    const CString strResource = GetStyleResourceName(nScheme);
-    const HINSTANCE hinst = AfxFindResourceHandle(strResource, kStyleResourceType2010);
-    if (hinst == nullptr || ::FindResourceW(hinst, strResource, kStyleResourceType2010) == nullptr)
-        return FALSE;
-    ReleaseStyleModule();
-    m_nStyleScheme = nScheme;
-    SetStyleModule(hinst);
-    return TRUE;
-}
-
-void CZUVIVisualManager2010::SetStyleModule(HINSTANCE hinst)
-{
-    m_bStyleModuleOwned = FALSE;
-    if (hinst == m_hStyleModule)
-        return;
-    m_hStyleModule = hinst;
-    if (CZUVIVisualManager2010* pTheme = CurrentTheme2010())
-        pTheme->OnUpdateSystemColors();
+    return SwitchScheme(m_nStyleScheme, nScheme, GetStyleResourceName(nScheme), CurrentTheme2010() != nullptr);
 }
 
 void CZUVIVisualManager2010::ReleaseStyleModule()

@@ -34,7 +34,6 @@ public:
     // --- scheme and style module (the module and image prefix are the Office 2007 statics) ---
     static BOOL SetStyle(int nScheme);
     static int GetStyle() { return m_nStyleScheme; }
-    static void SetStyleModule(HINSTANCE hinst);
     static void ReleaseStyleModule();
     static CString GetStyleResourceName(int nScheme);
 

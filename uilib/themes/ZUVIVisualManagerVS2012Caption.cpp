@@ -4,6 +4,7 @@
 // that go with it.
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/ZUVINcWindow.h"
 
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
@@ -32,32 +33,6 @@ namespace
 constexpr int kStateNormal = 0;
 constexpr int kStatePressed = 1;
 constexpr int kStateHot = 2;
-
-// What a window tells the non-client painting about itself.
-struct NcWindow
-{
-    BOOL bAnswered = FALSE;  // a library frame, dialog or MDI child
-    BOOL bDialogLike = FALSE;
-    CZUVIRibbonBar* pRibbonBar = nullptr;
-    const CZUVIVisualManagerVS2012::CaptionButtonList* pButtons = nullptr;
-};
-
-NcWindow DescribeNcWindow(CWnd* pWnd)
-{
-    NcWindow window;
-    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
-        window = {TRUE, FALSE, pFrame->GetFrameImpl().GetRibbonBar(), &pFrame->GetFrameImpl().GetCaptionButtons()};
-    else if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
-        window = {TRUE, FALSE, pMDIFrame->GetFrameImpl().GetRibbonBar(),
-                  &pMDIFrame->GetFrameImpl().GetCaptionButtons()};
-    else if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pWnd))
-        window = {TRUE, TRUE, nullptr, &pDialog->GetDlgImpl().GetCaptionButtons()};
-    else if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIPropertySheet, pWnd))
-        window = {TRUE, TRUE, nullptr, &pSheet->GetDlgImpl().GetCaptionButtons()};
-    else if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWnd))
-        window = {TRUE, FALSE, nullptr, &pChild->GetFrameImpl().GetCaptionButtons()};
-    return window;
-}
 
 BOOL IsDialogLike(CWnd* pWnd)
 {
@@ -168,8 +143,8 @@ int DrawCaptionButtons(Theme& theme, CDC& dc, const Theme::CaptionButtonList& bu
 }
 
 // The caption band of a window without a ribbon in its caption; grows the band by the caption.
-void PaintCaptionBand(Theme& theme, CDC& dc, CWnd* pWnd, const NcWindow& window, CRect& band, const CRect& clientRect,
-                      CSize frameOffset, BOOL bMaximized, BOOL bMinimized)
+void PaintCaptionBand(Theme& theme, CDC& dc, CWnd* pWnd, const CZUVINcWindow& window, CRect& band,
+                      const CRect& clientRect, CSize frameOffset, BOOL bMaximized, BOOL bMinimized)
 {
     const DWORD dwExStyle = pWnd->GetExStyle();
     const int nCaption = ::GetSystemMetrics((dwExStyle & WS_EX_TOOLWINDOW) != 0 ? SM_CYSMCAPTION : SM_CYCAPTION);
@@ -222,14 +197,14 @@ COLORREF PaintRibbonCaptionBand(Theme& theme, CDC& dc, CZUVIRibbonBar* pRibbonBa
 }
 
 // The border around the client area, and its outline.
-void PaintFrameBorder(Theme& theme, CDC& dc, CWnd* pWnd, const NcWindow& window, const CRect& windowRect,
+void PaintFrameBorder(Theme& theme, CDC& dc, CWnd* pWnd, const CZUVINcWindow& window, const CRect& windowRect,
                       const CRect& band, COLORREF clrRibbonBand, BOOL bActive, BOOL bCaptionDrawn)
 {
     CRect frame = windowRect;
     frame.DeflateRect(1, 0, 1, 1);
     if (theme.m_brCustomFrame.GetSafeHandle() != nullptr)
         dc.FillRect(frame, &theme.m_brCustomFrame);
-    else if (window.bDialogLike)
+    else if (window.bDialog)
         ::FillRect(dc.GetSafeHdc(), frame, theme.GetDialogBackgroundBrush(DYNAMIC_DOWNCAST(CDialog, pWnd)));
     else
         dc.FillRect(frame, &ZUVIGlobalData.barFaceBrush);
@@ -486,7 +461,7 @@ BOOL CZUVIVisualManagerVS2012::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
     if (!redrawRect.IsRectEmpty() && !ZUVIGlobalData.isRemoteSession)
         clip.Intersect(redrawRect);
 
-    const NcWindow window = DescribeNcWindow(pWnd);
+    const CZUVINcWindow window = CZUVINcWindow::Describe(pWnd);
     CZUVIRibbonBar* pRibbonBar = window.pRibbonBar;
     const BOOL bBackstageOpen = pRibbonBar != nullptr && pRibbonBar->IsBackstageMode();
     const BOOL bBackstage = bBackstageOpen && IsRibbonOwnCaptionBand();
@@ -505,9 +480,9 @@ BOOL CZUVIVisualManagerVS2012::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
     const BOOL bMinimized = pWnd->IsIconic();
     CSize frameOffset = GetWindowFrameBorderSize(pWnd);
     BOOL bWantCaption = TRUE;
-    if (window.bAnswered)
+    if (window.bLibraryWindow)
     {
-        if (bMaximized && !window.bDialogLike)
+        if (bMaximized && !window.bDialog)
         {
             frameOffset = ZUVIGlobalUtils.CalcFrameBorderSize(pWnd);
             bMaximized = FALSE;
@@ -544,7 +519,7 @@ BOOL CZUVIVisualManagerVS2012::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
     }
 
     PaintFrameBorder(*this, dc, pWnd, window, windowRect, band, clrRibbonBand, bActive, !band.IsRectEmpty());
-    if (window.bDialogLike)
+    if (window.bDialog)
     {
         PaintSheetHeader(*this, dc, pWnd, windowRect, band);
         return TRUE;

@@ -425,8 +425,8 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
-// Off until the completion dialog stays above the main window after a run started at start-up: in a
-// full run it sometimes lands beneath it and its Close button cannot be reached.
+// Off until the completion dialog of a run started at start-up is found uncovered: in a full run
+// another top-level window lies over its Close button.
 TEST_F(EndToEnd, DISABLED_RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 {
     dns.reset();

@@ -26,7 +26,8 @@ shift
 # With DAPPLIN_E2E_SHOTS=FOLDER, the test asks for screenshots by writing FOLDER/request (a name);
 # the watcher saves the screen as FOLDER/NAME.png and removes the request.
 "$root/scripts/isolated.sh" bash -c '
-  case $1 in 127.*) ;; *) ip addr add "$1/32" dev lo ;; esac
+  # the run shares the isolated network with the tests beside it: the address goes with the run
+  case $1 in 127.*) ;; *) ip addr add "$1/32" dev lo && trap "ip addr del $1/32 dev lo" EXIT ;; esac
   shift
   if [ -n "${DAPPLIN_E2E_SHOTS:-}" ]; then
     mkdir -p "$DAPPLIN_E2E_SHOTS"

@@ -244,6 +244,9 @@ TEST_F(CustomizeSheet, TheApplicationsCustomizeCommandOpensTheSheetForTheMainFra
         pSheet->DestroyWindow();
         app.m_pMainWnd = nullptr;
     }
+    // a new application object installs its first theme for the whole process: the tests after
+    // this one draw with the base theme again
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
 }
 
 TEST_F(CustomizeSheet, CommandsPageListsCategoriesAndTheirCommands)

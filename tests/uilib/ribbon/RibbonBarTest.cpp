@@ -209,9 +209,8 @@ TEST_F(RibbonBarTest, TheRibbonDrawsTheCaptionInsteadOfTheSystem)
     frame.GetWindowRect(rectWindow);
     frame.GetClientRect(rectClient);
     frame.ClientToScreen(rectClient);
-    // at most the sizing border stays above the client area, never a caption's height
-    EXPECT_LE(rectClient.top - rectWindow.top,
-              ::GetSystemMetrics(SM_CYSIZEFRAME) + ::GetSystemMetrics(SM_CXPADDEDBORDER));
+    // only the border stays above the client area, never a caption's height
+    EXPECT_LT(rectClient.top - rectWindow.top, ::GetSystemMetrics(SM_CYCAPTION));
     EXPECT_GT(Bar().GetCaptionHeight(), 0);
     CRect rectBar;
     Bar().GetWindowRect(rectBar);

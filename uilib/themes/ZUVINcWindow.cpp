@@ -1,0 +1,28 @@
+#include "uilib/themes/ZUVINcWindow.h"
+
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+
+CZUVINcWindow CZUVINcWindow::Describe(CWnd* pWnd)
+{
+    CZUVINcWindow window;
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
+        window = {TRUE, FALSE, FALSE, pFrame->GetFrameImpl().GetRibbonBar(),
+                  &pFrame->GetFrameImpl().GetCaptionButtons()};
+    else if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
+        window = {TRUE, FALSE, FALSE, pMDIFrame->GetFrameImpl().GetRibbonBar(),
+                  &pMDIFrame->GetFrameImpl().GetCaptionButtons()};
+    else if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pWnd))
+        window = {TRUE, TRUE, FALSE, nullptr, &pDialog->GetDlgImpl().GetCaptionButtons()};
+    else if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIPropertySheet, pWnd))
+        window = {TRUE, TRUE, FALSE, nullptr, &pSheet->GetDlgImpl().GetCaptionButtons()};
+    else if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWnd))
+        window = {TRUE, FALSE, TRUE, nullptr, &pChild->GetFrameImpl().GetCaptionButtons()};
+    window.bMDIChild = window.bMDIChild || (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)));
+    return window;
+}
