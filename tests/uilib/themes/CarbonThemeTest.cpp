@@ -243,19 +243,8 @@ TEST_F(CarbonLiveTest, TheBlackSchemeAfterCarbonLoadsAsFreshAndSwitchingLeaksNot
     ASSERT_NE(pTheme, nullptr);
     EXPECT_TRUE(Snapshot(*pTheme) == fresh);
 
-    const int themes[] = {App::ThemeCarbon, App::ThemeOffice2010Blue, App::ThemeOffice2010Black,
-                          App::ThemeOffice2010Silver};
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            for (int theme : themes)
-            {
-                app.SetVisualTheme(theme);
-                Repaint();
-                app.SetVisualTheme(App::ThemeOfficeXP);
-                Repaint();
-            }
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(GdiObjectsLeftByRoundTrips(
+                  {App::ThemeCarbon, App::ThemeOffice2010Blue, App::ThemeOffice2010Black, App::ThemeOffice2010Silver}),
+              0);
 }
 }  // namespace carbontheme

@@ -93,14 +93,6 @@ TEST_F(Office2003LiveTest, AnotherThemeGetsTheSystemBarColoursBack)
 
 TEST_F(Office2003LiveTest, SwitchingToTheThemeAndBackLeavesNoGdiObjects)
 {
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            app.SetVisualTheme(App::ThemeOffice2003);
-            Repaint();
-            app.SetVisualTheme(App::ThemeOfficeXP);
-            Repaint();
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(GdiObjectsLeftByRoundTrips({App::ThemeOffice2003}), 0);
 }
 }  // namespace office2003live

@@ -12,6 +12,7 @@
 
 namespace
 {
+using office2007test::ExpectEverySchemeHoldsTheRows;
 using office2007test::kSchemeDocuments;
 using office2007test::LoadDocument;
 
@@ -22,11 +23,6 @@ public:
     using CZUVIVisualManager2007::DrawStyledProgress;
     using CZUVIVisualManager2007::XProgressState;
 };
-
-int Rows(CZUVIControlRenderer& renderer)
-{
-    return renderer.GetImages().GetCount() == 0 ? 0 : renderer.GetImageCount();
-}
 
 // A shipped scheme read the way the colour refresh reads it, on a fresh sheet.
 class Office2007SchemeTest : public office2007test::Office2007StyleTest
@@ -41,58 +37,51 @@ protected:
 
 TEST_F(Office2007SchemeTest, EverySkinTheDrawingUsesHoldsItsRows)
 {
-    for (LPCTSTR document : kSchemeDocuments)
-    {
-        ASSERT_TRUE(LoadScheme(document)) << CStringA(document).GetString();
-        const struct
-        {
-            const char* name;
-            CZUVIControlRenderer& renderer;
-            int rows;
-        } skins[] = {
-            {"toolbar button", theme.m_rndToolBarBtn, 5},
-            {"menu bar button", theme.m_rndMenuBarBtn, 2},
-            {"status bar", theme.m_rndStatusBarBack, 2},
-            {"checked menu item", theme.m_rndMenuItemBack, 2},
-            {"hot menu item", theme.m_rndMenuHighlighted[0], 1},
-            {"menu scroll button", theme.m_rndMenuScrollBtn[0], 2},
-            {"popup border", theme.m_rndPopupBorder, 1},
-            {"progress track", theme.m_rndRibbonProgressBack, 1},
-            {"progress bar", theme.m_rndRibbonProgressNormal, 1},
-            {"progress bar end", theme.m_rndRibbonProgressNormalExt, 1},
-            {"endless progress", theme.m_rndRibbonProgressInfinity, 2},
-            {"vertical track, turned", theme.m_rndRibbonProgressBackV, 1},
-            {"vertical bar, turned", theme.m_rndRibbonProgressNormalV, 1},
-            {"ribbon category", theme.m_rndRibbonCategoryBack, 1},
-            {"ribbon panel", theme.m_rndRibbonPanelBack_T, 1},
-            {"main panel", theme.m_rndRibbonMainPanel, 1},
-            {"context tab, red", theme.m_ctxCategory[0].rndTab, 1},
-            {"context tab, violet", theme.m_ctxCategory[6].rndTab, 1},
-            {"3-D tab", theme.m_rndTab3D[0], 5},
-            {"3-D tab, flipped", theme.m_rndTab3D[1], 5},
-            {"flat tab", theme.m_rndTabFlat[0], 3},
-            {"flat tab, flipped", theme.m_rndTabFlat[1], 3},
-            {"round page mark", theme.m_rndTabDotEllipse, 3},
-            {"square page mark", theme.m_rndTabDotRect, 3},
-            {"Outlook page button", theme.m_rndOutlookPageButton, 4},
-            {"push button (tab control tabs)", theme.m_rndRibbonBtnPush, 4},
-            {"calculator button", theme.m_rndCalculatorBtn, 5},
-            {"tasks pane scroll button", theme.m_rndTaskScrollBtn, 2},
-            {"check box", theme.m_rndRibbonBtnCheck, 12},
-            {"radio button", theme.m_rndRibbonBtnRadio, 8},
-            {"list item", theme.m_rndRibbonBtnNormal_S, 3},
-            {"scroll track", theme.m_rndScrollBarBack[0][1], 2},
-            {"scroll button", theme.m_rndScrollBarItem[0][0], 4},
-            {"scroll thumb", theme.m_rndScrollBarThumbBack[1][1], 3},
-            {"scroll grip", theme.m_rndScrollBarThumbIcon[1][0], 3},
-        };
-        for (const auto& skin : skins)
-            EXPECT_GE(Rows(skin.renderer), skin.rows) << CStringA(document).GetString() << ": " << skin.name;
-        EXPECT_GT(theme.m_imgToolBarGripper.GetCount(), 0) << CStringA(document).GetString();
-        EXPECT_GT(theme.m_imgStatusBarPaneBorder.GetCount(), 0) << CStringA(document).GetString();
-        EXPECT_GT(theme.m_imgMenuItemMarkerC.GetCount(), 0) << CStringA(document).GetString();
-        EXPECT_GT(theme.m_imgRibbonPanelSeparator.GetCount(), 0) << CStringA(document).GetString();
-    }
+    ExpectEverySchemeHoldsTheRows(theme,
+                                  {
+                                      {"toolbar button", theme.m_rndToolBarBtn, 5},
+                                      {"menu bar button", theme.m_rndMenuBarBtn, 2},
+                                      {"status bar", theme.m_rndStatusBarBack, 2},
+                                      {"checked menu item", theme.m_rndMenuItemBack, 2},
+                                      {"hot menu item", theme.m_rndMenuHighlighted[0], 1},
+                                      {"menu scroll button", theme.m_rndMenuScrollBtn[0], 2},
+                                      {"popup border", theme.m_rndPopupBorder, 1},
+                                      {"progress track", theme.m_rndRibbonProgressBack, 1},
+                                      {"progress bar", theme.m_rndRibbonProgressNormal, 1},
+                                      {"progress bar end", theme.m_rndRibbonProgressNormalExt, 1},
+                                      {"endless progress", theme.m_rndRibbonProgressInfinity, 2},
+                                      {"vertical track, turned", theme.m_rndRibbonProgressBackV, 1},
+                                      {"vertical bar, turned", theme.m_rndRibbonProgressNormalV, 1},
+                                      {"ribbon category", theme.m_rndRibbonCategoryBack, 1},
+                                      {"ribbon panel", theme.m_rndRibbonPanelBack_T, 1},
+                                      {"main panel", theme.m_rndRibbonMainPanel, 1},
+                                      {"context tab, red", theme.m_ctxCategory[0].rndTab, 1},
+                                      {"context tab, violet", theme.m_ctxCategory[6].rndTab, 1},
+                                      {"3-D tab", theme.m_rndTab3D[0], 5},
+                                      {"3-D tab, flipped", theme.m_rndTab3D[1], 5},
+                                      {"flat tab", theme.m_rndTabFlat[0], 3},
+                                      {"flat tab, flipped", theme.m_rndTabFlat[1], 3},
+                                      {"round page mark", theme.m_rndTabDotEllipse, 3},
+                                      {"square page mark", theme.m_rndTabDotRect, 3},
+                                      {"Outlook page button", theme.m_rndOutlookPageButton, 4},
+                                      {"push button (tab control tabs)", theme.m_rndRibbonBtnPush, 4},
+                                      {"calculator button", theme.m_rndCalculatorBtn, 5},
+                                      {"tasks pane scroll button", theme.m_rndTaskScrollBtn, 2},
+                                      {"check box", theme.m_rndRibbonBtnCheck, 12},
+                                      {"radio button", theme.m_rndRibbonBtnRadio, 8},
+                                      {"list item", theme.m_rndRibbonBtnNormal_S, 3},
+                                      {"scroll track", theme.m_rndScrollBarBack[0][1], 2},
+                                      {"scroll button", theme.m_rndScrollBarItem[0][0], 4},
+                                      {"scroll thumb", theme.m_rndScrollBarThumbBack[1][1], 3},
+                                      {"scroll grip", theme.m_rndScrollBarThumbIcon[1][0], 3},
+                                  },
+                                  [&]
+                                  {
+                                      EXPECT_GT(theme.m_imgToolBarGripper.GetCount(), 0);
+                                      EXPECT_GT(theme.m_imgStatusBarPaneBorder.GetCount(), 0);
+                                      EXPECT_GT(theme.m_imgMenuItemMarkerC.GetCount(), 0);
+                                      EXPECT_GT(theme.m_imgRibbonPanelSeparator.GetCount(), 0);
+                                  });
 }
 
 // Each state of a toolbar button shows its own row; a disabled unchecked button shows none.

@@ -39,16 +39,9 @@ protected:
 
 TEST_F(Office2007FramePaper, EveryFrameSkinHoldsTheRowsTheDrawingUses)
 {
-    for (LPCTSTR document : kSchemeDocuments)
-    {
-        SCOPED_TRACE(CStringA(document).GetString());
-        ASSERT_TRUE(LoadShippedScheme(theme, document));
-        const struct
+    ExpectEverySchemeHoldsTheRows(
+        theme,
         {
-            const char* name;
-            CZUVIControlRenderer& renderer;
-            int rows;
-        } skins[] = {
             {"caption button back", theme.m_rndSysBtnBack[0], 2},
             {"small caption button back", theme.m_rndSysBtnBack[1], 2},
             {"main border", theme.m_rndMainBorder, 2},
@@ -58,15 +51,15 @@ TEST_F(Office2007FramePaper, EveryFrameSkinHoldsTheRowsTheDrawingUses)
             {"application caption, captionless dialog rows", theme.m_rndMainBorderAppCaption, 6},
             {"status bar strip", theme.m_rndStatusBarBack, 2},
             {"status bar grip strip", theme.m_rndStatusBarBackExt, 2},
-        };
-        for (const auto& skin : skins)
-            EXPECT_GE(RendererRows(skin.renderer), skin.rows) << skin.name;
-        for (int nSet = 0; nSet < 2; ++nSet)
-            for (CZUVIToolBarImages* pGlyphs :
-                 {&theme.m_imgSysBtnClose[nSet], &theme.m_imgSysBtnRestore[nSet], &theme.m_imgSysBtnMaximize[nSet],
-                  &theme.m_imgSysBtnMinimize[nSet], &theme.m_imgSysBtnHelp[nSet]})
-                EXPECT_GE(pGlyphs->GetCount(), 4) << "glyph set " << nSet;
-    }
+        },
+        [&]
+        {
+            for (int nSet = 0; nSet < 2; ++nSet)
+                for (CZUVIToolBarImages* pGlyphs :
+                     {&theme.m_imgSysBtnClose[nSet], &theme.m_imgSysBtnRestore[nSet], &theme.m_imgSysBtnMaximize[nSet],
+                      &theme.m_imgSysBtnMinimize[nSet], &theme.m_imgSysBtnHelp[nSet]})
+                    EXPECT_GE(pGlyphs->GetCount(), 4) << "glyph set " << nSet;
+        });
 }
 
 // Normal, hot and pressed close buttons differ in their face; an inactive frame greys the glyph.
@@ -285,15 +278,7 @@ TEST_F(Office2007LiveFrame, SwitchingEachIdToAndBackLeavesNoGdiObjects)
         SCOPED_TRACE(nTheme);
         app.SetVisualTheme(nTheme);
         Repaint();
-        const long left = GdiObjectsLeftBehind(
-            [&]
-            {
-                app.SetVisualTheme(nTheme);
-                Repaint();
-                app.SetVisualTheme(CZUVIWinApp::ThemeOfficeXP);
-                Repaint();
-            });
-        EXPECT_EQ(left, 0);
+        EXPECT_EQ(themelive::GdiObjectsLeftByRoundTrips(app, {nTheme}, [this] { Repaint(); }), 0);
     }
 }
 }  // namespace

@@ -34,47 +34,36 @@ protected:
 
 TEST_F(Office2007RibbonPaper, EveryRibbonSkinTheDrawingUsesHoldsItsRows)
 {
-    for (LPCTSTR document : kSchemeDocuments)
-    {
-        SCOPED_TRACE(CStringA(document).GetString());
-        ASSERT_TRUE(LoadShippedScheme(theme, document));
-        const struct
-        {
-            const char* name;
-            CZUVIControlRenderer& renderer;
-            int rows;
-        } skins[] = {
-            {"category tab", theme.m_rndRibbonCategoryTab, 5},
-            {"tab scroll button", theme.m_rndRibbonBtnPage[0], 3},
-            {"panel top", theme.m_rndRibbonPanelBack_T, 2},
-            {"panel caption", theme.m_rndRibbonPanelBack_B, 2},
-            {"context panel top", theme.m_rndRibbonContextPanelBack_T, 2},
-            {"launch button", theme.m_rndRibbonBtnLaunch, 3},
-            {"application button", theme.m_rndRibbonBtnMain, 3},
-            {"collapsed panel", theme.m_rndRibbonBtnDefault, 3},
-            {"collapsed panel on the toolbar", theme.m_rndRibbonBtnDefaultQAT, 3},
-            {"small button", theme.m_rndRibbonBtnNormal_S, 4},
-            {"small grouped button", theme.m_rndRibbonBtnGroup_S, 5},
-            {"large button", theme.m_rndRibbonBtnNormal_B, 4},
-            {"split command part", theme.m_rndRibbonBtnMenu_H[0], 6},
-            {"split menu part", theme.m_rndRibbonBtnMenu_H[1], 5},
-            {"split command part, upright", theme.m_rndRibbonBtnMenu_V[0], 6},
-            {"split menu part, upright", theme.m_rndRibbonBtnMenu_V[1], 5},
-            {"command list button", theme.m_rndRibbonBtnPush, 3},
-            {"gallery buttons", theme.m_rndRibbonBtnPalette[1], 4},
-            {"status pane", theme.m_rndRibbonBtnStatusPane, 2},
-            {"slider thumb", theme.m_rndRibbonSliderThumb, 4},
-            {"zoom plus", theme.m_rndRibbonSliderBtnPlus, 4},
-            {"zoom minus", theme.m_rndRibbonSliderBtnMinus, 4},
-            {"application menu button", theme.m_rndRibbonBtnMainPanel, 2},
-            {"checked image frame", theme.m_rndMenuItemBack, 1},
-            {"context tab, orange", theme.m_ctxCategory[1].rndTab, 5},
-            {"context collapsed panel, violet", theme.m_ctxCategory[6].rndBtnDefault, 3},
-        };
-        for (const auto& skin : skins)
-            EXPECT_GE(RendererRows(skin.renderer), skin.rows) << skin.name;
-        EXPECT_GE(theme.m_imgRibbonBtnLaunchIcon.GetCount(), 3);
-    }
+    ExpectEverySchemeHoldsTheRows(theme,
+                                  {
+                                      {"category tab", theme.m_rndRibbonCategoryTab, 5},
+                                      {"tab scroll button", theme.m_rndRibbonBtnPage[0], 3},
+                                      {"panel top", theme.m_rndRibbonPanelBack_T, 2},
+                                      {"panel caption", theme.m_rndRibbonPanelBack_B, 2},
+                                      {"context panel top", theme.m_rndRibbonContextPanelBack_T, 2},
+                                      {"launch button", theme.m_rndRibbonBtnLaunch, 3},
+                                      {"application button", theme.m_rndRibbonBtnMain, 3},
+                                      {"collapsed panel", theme.m_rndRibbonBtnDefault, 3},
+                                      {"collapsed panel on the toolbar", theme.m_rndRibbonBtnDefaultQAT, 3},
+                                      {"small button", theme.m_rndRibbonBtnNormal_S, 4},
+                                      {"small grouped button", theme.m_rndRibbonBtnGroup_S, 5},
+                                      {"large button", theme.m_rndRibbonBtnNormal_B, 4},
+                                      {"split command part", theme.m_rndRibbonBtnMenu_H[0], 6},
+                                      {"split menu part", theme.m_rndRibbonBtnMenu_H[1], 5},
+                                      {"split command part, upright", theme.m_rndRibbonBtnMenu_V[0], 6},
+                                      {"split menu part, upright", theme.m_rndRibbonBtnMenu_V[1], 5},
+                                      {"command list button", theme.m_rndRibbonBtnPush, 3},
+                                      {"gallery buttons", theme.m_rndRibbonBtnPalette[1], 4},
+                                      {"status pane", theme.m_rndRibbonBtnStatusPane, 2},
+                                      {"slider thumb", theme.m_rndRibbonSliderThumb, 4},
+                                      {"zoom plus", theme.m_rndRibbonSliderBtnPlus, 4},
+                                      {"zoom minus", theme.m_rndRibbonSliderBtnMinus, 4},
+                                      {"application menu button", theme.m_rndRibbonBtnMainPanel, 2},
+                                      {"checked image frame", theme.m_rndMenuItemBack, 1},
+                                      {"context tab, orange", theme.m_ctxCategory[1].rndTab, 5},
+                                      {"context collapsed panel, violet", theme.m_ctxCategory[6].rndBtnDefault, 3},
+                                  },
+                                  [&] { EXPECT_GE(theme.m_imgRibbonBtnLaunchIcon.GetCount(), 3); });
 }
 
 // Normal, hot, active and active-hot tabs draw distinct rows; a violet context tab takes its own

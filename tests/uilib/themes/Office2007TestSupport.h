@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace office2007test
 {
 // The opening of a document whose images are the test's own "T7_" strips (four 12 by 12 states).
@@ -58,5 +60,29 @@ namespace office2007test
 inline int RendererRows(CZUVIControlRenderer& renderer)
 {
     return renderer.GetImages().GetCount() == 0 ? 0 : renderer.GetImageCount();
+}
+
+// A skin the drawing picks rows of, and how many rows it needs.
+struct SkinRows
+{
+    const char* name;
+    CZUVIControlRenderer& renderer;
+    int rows;
+};
+
+// Reads each shipped scheme into the theme and checks that every skin holds its rows, then runs the
+// caller's own checks on that scheme.
+inline void ExpectEverySchemeHoldsTheRows(CZUVIVisualManager2007& theme, std::initializer_list<SkinRows> skins,
+                                          const std::function<void()>& schemeChecks = {})
+{
+    for (LPCTSTR document : kSchemeDocuments)
+    {
+        SCOPED_TRACE(CStringA(document).GetString());
+        ASSERT_TRUE(LoadShippedScheme(theme, document));
+        for (const SkinRows& skin : skins)
+            EXPECT_GE(RendererRows(skin.renderer), skin.rows) << skin.name;
+        if (schemeChecks)
+            schemeChecks();
+    }
 }
 }  // namespace office2007test

@@ -200,18 +200,9 @@ TEST_F(Office2007LiveTest, EachThemeIdInstallsItsSchemeAndSwitchingBackLeavesNoG
         // the scheme outlives the theme object
         EXPECT_EQ(CZUVIVisualManager2007::GetStyle(), c.scheme);
     }
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            for (const auto& c : cases)
-            {
-                app.SetVisualTheme(c.theme);
-                Repaint();
-                app.SetVisualTheme(App::ThemeOfficeXP);
-                Repaint();
-            }
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(GdiObjectsLeftByRoundTrips({App::ThemeOffice2007Blue, App::ThemeOffice2007Black,
+                                          App::ThemeOffice2007Silver, App::ThemeOffice2007Aqua}),
+              0);
 }
 
 TEST_F(Office2007LiveTest, ASchemeWithoutItsDocumentIsRefusedOnlyWhileTheThemeIsCurrent)

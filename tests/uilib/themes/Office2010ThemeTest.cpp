@@ -89,18 +89,9 @@ TEST_F(Office2010LiveTest, EachThemeIdReadsItsSchemeDocumentAndTheSchemeOutlives
         EXPECT_EQ(Theme(), nullptr);
         EXPECT_EQ(VM2010::GetStyle(), c.scheme);
     }
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            for (const auto& c : cases)
-            {
-                app.SetVisualTheme(c.theme);
-                Repaint();
-                app.SetVisualTheme(App::ThemeOfficeXP);
-                Repaint();
-            }
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(
+        GdiObjectsLeftByRoundTrips({App::ThemeOffice2010Blue, App::ThemeOffice2010Black, App::ThemeOffice2010Silver}),
+        0);
 }
 
 TEST_F(Office2010LiveTest, SchemeNamesAndRefusedDocuments)

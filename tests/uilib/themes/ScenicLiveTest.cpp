@@ -38,17 +38,6 @@ TEST_F(ScenicLiveTest, ThemeTwelveLoadsTheStyleAndSwitchingBackLeavesNoGdiObject
     app.SetVisualTheme(App::ThemeOfficeXP);
     EXPECT_EQ(Theme(), nullptr);
 
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            for (int i = 0; i < 3; ++i)
-            {
-                app.SetVisualTheme(App::ThemeScenic);
-                Repaint();
-                app.SetVisualTheme(App::ThemeOfficeXP);
-                Repaint();
-            }
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(GdiObjectsLeftByRoundTrips({App::ThemeScenic}, 3), 0);
 }
 }  // namespace scenillive

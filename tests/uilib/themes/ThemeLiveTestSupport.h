@@ -4,6 +4,7 @@
 // read back from the screen.
 
 #include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/core/ZUVIWinApp.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,25 @@ inline COLORREF ClientPixel(CWnd& wnd, CPoint point)
     return color;
 }
 
+// Switches to each theme in turn and back to Office XP, repainting after each switch, as often as
+// asked; the GDI objects the round trips left behind.
+template <class Repaint>
+long GdiObjectsLeftByRoundTrips(CZUVIWinApp& app, std::initializer_list<int> themes, Repaint repaint, int nTimes = 1)
+{
+    return GdiObjectsLeftBehind(
+        [&]
+        {
+            for (int i = 0; i < nTimes; ++i)
+                for (int nTheme : themes)
+                {
+                    app.SetVisualTheme(nTheme);
+                    repaint();
+                    app.SetVisualTheme(CZUVIWinApp::ThemeOfficeXP);
+                    repaint();
+                }
+        });
+}
+
 // The base theme comes back and the settings go after each test.
 class ToolbarFrameTest : public testing::Test
 {
@@ -58,6 +78,11 @@ protected:
     {
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         PumpFor(150);
+    }
+    long GdiObjectsLeftByRoundTrips(std::initializer_list<int> themes, int nTimes = 1)
+    {
+        return themelive::GdiObjectsLeftByRoundTrips(
+            app, themes, [this] { Repaint(); }, nTimes);
     }
 
     CThemeTestApp app;

@@ -53,14 +53,6 @@ TEST_F(VS2010LiveTest, AnotherThemeGetsTheSystemBarColoursBack)
 
 TEST_F(VS2010LiveTest, SwitchingToTheThemeAndBackLeavesNoGdiObjects)
 {
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            app.SetVisualTheme(App::ThemeVS2010);
-            Repaint();
-            app.SetVisualTheme(App::ThemeOfficeXP);
-            Repaint();
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(GdiObjectsLeftByRoundTrips({App::ThemeVS2010}), 0);
 }
 }  // namespace vs2010live

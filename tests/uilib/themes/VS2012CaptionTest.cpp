@@ -215,15 +215,9 @@ TEST_F(VS2012LiveFrame, EveryThemeIdInstallsItsClassAndPaletteAndLeavesNoGdiObje
         EXPECT_EQ(pTheme->GetRuntimeClass(), c.pClass);
         EXPECT_EQ(ZUVIGlobalData.barFaceColor, c.face);
         EXPECT_EQ(pTheme->IsDarkTheme(), c.face == RGB(45, 45, 48));
-        const long left = GdiObjectsLeftBehind(
-            [&]
-            {
-                app.SetVisualTheme(c.nTheme);
-                frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                app.SetVisualTheme(CZUVIWinApp::ThemeOfficeXP);
-                frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-            });
-        EXPECT_EQ(left, 0);
+        const auto repaint = [&]
+        { frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN); };
+        EXPECT_EQ(themelive::GdiObjectsLeftByRoundTrips(app, {c.nTheme}, repaint), 0);
     }
 }
 }  // namespace vs2012caption

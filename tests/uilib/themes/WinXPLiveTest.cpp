@@ -61,18 +61,6 @@ TEST_F(WinXPLiveTest, ThemeIdZeroInstallsTheThemeAndTheBarTakesTheStylesBackgrou
 
 TEST_F(WinXPLiveTest, SwitchingToTheThemeAndBackLeavesNoGdiObjects)
 {
-    const long left = GdiObjectsLeftBehind(
-        [&]
-        {
-            app.SetVisualTheme(App::ThemeWindowsNative);
-            Repaint();
-            app.SetVisualTheme(App::ThemeOfficeXP);
-            Repaint();
-            app.SetVisualTheme(App::ThemeWindowsNative);
-            Repaint();
-            app.SetVisualTheme(App::ThemeOfficeXP);
-            Repaint();
-        });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(GdiObjectsLeftByRoundTrips({App::ThemeWindowsNative}, 2), 0);
 }
 }  // namespace
