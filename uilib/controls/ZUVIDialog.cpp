@@ -342,6 +342,7 @@ void CZUVIDialog::OnSettingChange(UINT, LPCTSTR lpszSection)
 
 void CZUVIDialog::OnCompositionChanged()
 {
+    ZUVIGlobalData.ForgetComposition();
     m_Impl.OnChangeVisualManager();
     if (m_Impl.HasAeroMargins())
         m_Impl.EnableAero(m_Impl.GetAeroMargins());

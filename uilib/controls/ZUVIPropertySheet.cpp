@@ -964,6 +964,7 @@ void CZUVIPropertySheet::OnSysColorChange()
 
 void CZUVIPropertySheet::OnCompositionChanged()
 {
+    ZUVIGlobalData.ForgetComposition();
     m_Impl.OnChangeVisualManager();
 }
 

@@ -67,7 +67,9 @@ public:
 
     BOOL DwmExtendFrameIntoClientArea(HWND hWnd, const MARGINS* pMargins);
     LRESULT DwmDefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Kept from the first question until the composition-change message says it may differ.
     BOOL DwmIsCompositionEnabled();
+    void ForgetComposition() { compositionAnswer = -1; }
     BOOL DwmSetWindowAttribute(HWND hWnd, DWORD dwAttribute, LPCVOID pvAttribute, DWORD cbAttribute);
     BOOL SetNcRenderingPolicy(HWND hWnd, BOOL bEnable);
     BOOL DwmSetIconicThumbnail(HWND hWnd, HBITMAP hBitmap, DWORD dwFlags);
@@ -295,6 +297,8 @@ private:
     void ReadIsChineseUiLocale();
     void FreeBoundModules();
     void LoadScaledCursorImages();
+
+    int compositionAnswer = -1;  // -1 until asked
 };
 
 // The library's one global data object.

@@ -73,6 +73,7 @@ void CZUVIGlobalData::BindUser32()
 
 void CZUVIGlobalData::BindDwmApi()
 {
+    ForgetComposition();
     HMODULE module = Reload(dwmApiModule, L"dwmapi.dll");
     ZUVIBindProc(module, pfnDwmExtendFrameIntoClientArea, "DwmExtendFrameIntoClientArea");
     ZUVIBindProc(module, pfnDwmDefWindowProc, "DwmDefWindowProc");
@@ -134,14 +135,17 @@ LRESULT CZUVIGlobalData::DwmDefWindowProc(HWND hWnd, UINT message, WPARAM wParam
 
 BOOL CZUVIGlobalData::DwmIsCompositionEnabled()
 {
+    if (compositionAnswer >= 0)
+        return compositionAnswer;
     BOOL enabled = FALSE;
     if (pfnDwmIsCompositionEnabled == nullptr || FAILED(pfnDwmIsCompositionEnabled(&enabled)) || !enabled)
-        return FALSE;
+        return compositionAnswer = FALSE;
     // Some hosts report composition on but draw no glass frames (no caption buttons over an extended
     // frame); the glass colour is there only where the window manager really composes the frames.
     DWORD glassColor = 0;
     BOOL bOpaque = FALSE;
-    return pfnDwmGetColorizationColor != nullptr && SUCCEEDED(pfnDwmGetColorizationColor(&glassColor, &bOpaque));
+    return compositionAnswer = pfnDwmGetColorizationColor != nullptr &&
+                            SUCCEEDED(pfnDwmGetColorizationColor(&glassColor, &bOpaque));
 }
 
 BOOL CZUVIGlobalData::DwmSetWindowAttribute(HWND hWnd, DWORD dwAttribute, LPCVOID pvAttribute, DWORD cbAttribute)
@@ -484,6 +488,7 @@ void CZUVIGlobalData::FreeBoundModules()
     pfnDwmSetIconicLivePreviewBitmap = nullptr;
     pfnDwmInvalidateIconicBitmaps = nullptr;
     pfnDwmGetColorizationColor = nullptr;
+    ForgetComposition();
 }
 
 void CZUVIGlobalData::CleanUp()

@@ -590,6 +590,7 @@ void CZUVIFrameImpl::SendMessageToChildViews(UINT message, WPARAM wParam, LPARAM
 
 void CZUVIFrameImpl::OnDwmCompositionChanged()
 {
+    ZUVIGlobalData.ForgetComposition();
     OnChangeVisualManager();
 }
 

@@ -133,4 +133,35 @@ TEST_F(FrameNcArea, MaximizeButtonActsOnlyWhenReleasedOverIt)
     editstest::Click(ptMaximize);
     EXPECT_TRUE(PumpUntil([&] { return m_frame.IsZoomed() != FALSE; }));
 }
+
+namespace
+{
+int s_nCompositionQueries = 0;
+HRESULT WINAPI CountedCompositionQuery(BOOL* pEnabled)
+{
+    ++s_nCompositionQueries;
+    *pEnabled = FALSE;
+    return S_OK;
+}
+}  // namespace
+
+// Frames ask whether the desktop composes while painting: the system is asked once, and again only
+// after the message that says composition changed.
+TEST_F(FrameNcArea, CompositionIsAskedOnceUntilItChanges)
+{
+    ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 460, 360)));
+    const auto query = ZUVIGlobalData.pfnDwmIsCompositionEnabled;
+    ZUVIGlobalData.pfnDwmIsCompositionEnabled = CountedCompositionQuery;
+    ZUVIGlobalData.ForgetComposition();
+    s_nCompositionQueries = 0;
+    for (int i = 0; i < 3; ++i)
+        m_frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_FALSE(ZUVIGlobalData.DwmIsCompositionEnabled());
+    EXPECT_EQ(s_nCompositionQueries, 1);
+    m_frame.SendMessage(WM_DWMCOMPOSITIONCHANGED);
+    EXPECT_FALSE(ZUVIGlobalData.DwmIsCompositionEnabled());
+    EXPECT_EQ(s_nCompositionQueries, 2);
+    ZUVIGlobalData.pfnDwmIsCompositionEnabled = query;
+    ZUVIGlobalData.ForgetComposition();
+}
 }  // namespace frame_nc_area_test
