@@ -2,6 +2,7 @@
 
 #include "app/services/TextConversions.h"
 #include "app/services/Utilities.h"
+#include "app/ui/UiStyles.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 
 #include <algorithm>
@@ -148,6 +149,7 @@ void CDlg_MailList_Local::SetupGridColumns()
     m_grid.InsertColumn(kLogColumn, L"Log", 250);
     m_grid.EnableColumnAutoSize(TRUE);
     m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderSelectRow, kMainListRowHeaderWidth);
+    RegisterStyledGrid(&m_grid);
     m_grid.ShowWindow(SW_SHOW);
 }
 

@@ -12,6 +12,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/ScreenPixels.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
@@ -319,6 +321,9 @@ TEST(UiStyles, MenuCommandsApplyTheFourSchemesRecordThemAndMarkTheCurrentOne)
         EXPECT_EQ(g_AppConfig.osText.substr(g_AppConfig.osText.size() - suffix.size()), suffix);
         for (const auto& other : styles)
             EXPECT_EQ(UpdateOf(TheApp(), other.command).radio != FALSE, other.command == style.command);
+        CZUVIGridColors colors;
+        CZUVIVisualManager::GetCurrentManager()->OnSetGridColorTheme(&g_pMainList->Grid(), colors);
+        EXPECT_EQ(g_pMainList->Grid().GetColorTheme().m_clrBackground, colors.m_clrBackground) << style.name;
     }
     EXPECT_STREQ(StyleName(0), "Default");
     EXPECT_STREQ(StyleName(CZUVIWinApp::ThemeOffice2019Black), "Default");
